@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what HospitalDesk needs to build, test and run on Debian.
+set -euo pipefail
+PKGS=(cmake ninja-build g++ pkg-config ccache
+      qt6-base-dev libqt6sql6-sqlite qt6-charts-dev libgl-dev
+      libsodium-dev libxlsxwriter-dev libgtest-dev
+      xvfb xauth fonts-dejavu-core)
+missing=()
+for p in "${PKGS[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,8 @@
+#include "allforms.h"
+
+#include "app/appforms.h"
+
+void registerAllForms()
+{
+    registerAppForms();
+}

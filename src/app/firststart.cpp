@@ -1,0 +1,35 @@
+#include "app/firststart.h"
+
+#include "db/database.h"
+#include "db/paths.h"
+#include "db/seed.h"
+
+#include <QFile>
+
+namespace firststart {
+
+namespace {
+bool (*g_hook)(QString*) = nullptr;
+}
+
+void setNewDatabaseHook(bool (*hook)(QString* error)) { g_hook = hook; }
+
+bool ensureDatabase(QString* error)
+{
+    const QString path = paths::employeeDb();
+    if (QFile::exists(path))
+        return true;
+    bool ok = seed::createEmployeeDb(db::employee(), error);
+    if (ok && g_hook)
+        ok = g_hook(error);
+    if (!ok) {
+        // A half-made database would be taken for a real one at the next start.
+        db::closeAll();
+        QFile::remove(path);
+        QFile::remove(path + QStringLiteral("-wal"));
+        QFile::remove(path + QStringLiteral("-shm"));
+    }
+    return ok;
+}
+
+} // namespace firststart

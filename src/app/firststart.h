@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// First start: when EMPLOYEE.db is missing from the program folder it is created with
+// its seed rows (and, through the hook below, the current financial year).
+namespace firststart {
+
+// Creates the database when it is missing. Returns false, with a reason, when it could
+// not be created; an existing database is left as it is.
+bool ensureDatabase(QString* error = nullptr);
+
+// Run after the seed rows are written, in the same start (the years set it to create
+// the current financial year).
+void setNewDatabaseHook(bool (*hook)(QString* error));
+
+} // namespace firststart

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QSqlDatabase>
+
+// The program-wide values that the main window's load sets: fixed captions and invoice
+// texts, the working financial year and the firm's texts from FFYR, the settings
+// record from RPTSS and the window geometry from SC. Every read that fails is passed
+// over and leaves the values it would have set as they were.
+namespace startup {
+
+// Fixed texts of the implementer's choice.
+extern const char* const ProductTitle;
+extern const char* const MainCaption;
+
+// Steps 1-11 of the main window's load, over db (EMPLOYEE.db).
+void loadProgramValues(QSqlDatabase db);
+
+// Reads the RPTSS row into app().Rpt in start-up order; false when there is no row.
+bool loadSettingsRow(QSqlDatabase db);
+// Reads the SC row into app().Screen by position; false when there is no row.
+bool loadScreenRow(QSqlDatabase db);
+// Reads the FFYR row of a year code into the year and firm values; false when absent.
+bool loadYearRow(QSqlDatabase db, int yearCode);
+
+} // namespace startup

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "common/rptsettings.h"
+
+#include <QDate>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+// The program-wide values: one object, so that a test can reset them. Names are the
+// names every screen reads them by.
+struct AppState
+{
+    // Year and firm (set at start-up and when another year is selected).
+    int16_t YearCode = 0;
+    int32_t Year1 = 0, Year2 = 0;
+    QDate YearStart, YearEnd;
+    QString YearLabel;
+    QString CompName, CompAdd2, CompAdd3, CompAdd4, CompAdd5, CompAdd6, CompAdd7, CompAdd8, CompAdd9,
+        CompAdd10;
+    QString TaxIdLabel, PanLabel, BankLabel, DeclLabel;
+    QString BillClause1, BillClause2, BillClause3, BillClause4;
+    int16_t GstMode = 0;
+    QString InvSeries;
+    int16_t PrintOn = 0;
+    QString PosMode;
+    QString PayHead1, PayHead2;
+
+    // Settings.
+    RptSettings Rpt; // RptSettings
+    ScreenSize Screen; // ScreenSize
+    QString DataFile;
+
+    // The signed-in user.
+    QString UserName, UserPass, UserType;
+    std::array<int16_t, 28> RightFlags{};
+
+    // Hand-over values.
+    QString CallerTag, MasterKind;
+    float OpenBillNo = 0;
+    int16_t SaleOpen = 0, SrrOpen = 0, PrrOpen = 0, PurOpen = 0, RcptOpen = 0, PayOpen = 0, JrnOpen = 0,
+            CtrOpen = 0;
+    QString PatOpen, AcOpen;
+    QString VchType;
+    double VchNo = 0;
+    QString SelName, SelGroup;
+    QString FoundName;
+    QString RptFrom, RptTo;
+    double OpenDr = 0, OpenCr = 0, NetBal = 0;
+    int16_t DatesFromRpl = 0;
+    QString NameBuf, NameHit;
+    int16_t PickListOpen = 0;
+    int16_t Slr15Mode = 0;
+    QString TaxType;
+    float VatPct = 0;
+    QString PayModeSel;
+    int16_t DisShown = 0;
+
+    // The one flag that says a form's connection is open.
+    int16_t ConnOpen = 0;
+
+    // Every value back to its start (tests).
+    void reset() { *this = AppState(); }
+};
+
+AppState& app();
+
+// The working year's name of a year table, quoted for SQL: yt("LEDGER") is "4LEDGER"
+// in double quotes for year code 4.
+QString yt(const QString& base);
+// The same, unquoted.
+QString ytName(const QString& base);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+// The field chain of a form: Enter moves to the next control, Up to the previous one,
+// Esc leaves the form; a focused control turns RGB(255,100,100) and white again when
+// left. Each form configures which of these it has.
+class FieldChain : public QObject
+{
+    Q_OBJECT
+public:
+    struct Options
+    {
+        bool enter = true;
+        bool up = false;
+        bool colours = true;
+        // Esc in any control of the chain; empty for none.
+        std::function<void()> escape;
+    };
+
+    FieldChain(QWidget* owner, const QList<QWidget*>& controls, Options options);
+    FieldChain(QWidget* owner, const QList<QWidget*>& controls) : FieldChain(owner, controls, Options()) {}
+
+    // A check that must pass before Enter moves on from a control; it shows its own
+    // message and puts the focus where it wants it when it fails.
+    void setEnterCheck(QWidget* control, std::function<bool()> check);
+
+    QWidget* next(QWidget* control) const;
+    QWidget* previous(QWidget* control) const;
+
+private:
+    QList<QPointer<QWidget>> m_controls;
+    QHash<QWidget*, std::function<bool()>> m_checks;
+};

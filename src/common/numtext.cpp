@@ -1,0 +1,175 @@
+#include "common/numtext.h"
+
+#include <cmath>
+#include <limits>
+
+namespace numtext {
+
+double INDCOMMA_VAL = 0;
+QString INDCOMMA_TXT;
+
+double val(const QString& text)
+{
+    QString number;
+    bool digits = false, point = false, exponent = false, expDigits = false;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            continue;
+        if ((c == QLatin1Char('+') || c == QLatin1Char('-')) && number.isEmpty()) {
+            number += c;
+            continue;
+        }
+        if (c.isDigit() && c.unicode() < 128) {
+            number += c;
+            (exponent ? expDigits : digits) = true;
+            continue;
+        }
+        if (c == QLatin1Char('.') && !point && !exponent) {
+            number += c;
+            point = true;
+            continue;
+        }
+        if ((c == QLatin1Char('e') || c == QLatin1Char('E') || c == QLatin1Char('d') || c == QLatin1Char('D'))
+            && digits && !exponent) {
+            exponent = true;
+            number += QLatin1Char('e');
+            // An exponent sign may follow.
+            int j = i + 1;
+            while (j < text.size() && text[j] == QLatin1Char(' '))
+                ++j;
+            if (j < text.size() && (text[j] == QLatin1Char('+') || text[j] == QLatin1Char('-'))) {
+                number += text[j];
+                i = j;
+            }
+            continue;
+        }
+        break;
+    }
+    if (exponent && !expDigits) {
+        // "12e" reads as 12: drop the dangling exponent.
+        number.truncate(number.indexOf(QLatin1Char('e')));
+    }
+    bool ok = false;
+    const double d = number.toDouble(&ok);
+    return ok ? d : 0.0;
+}
+
+double roundHalfEven(double value) { return std::nearbyint(value); }
+
+std::optional<int16_t> toInt16(double value)
+{
+    const double r = roundHalfEven(value);
+    if (!std::isfinite(r) || r < -32768.0 || r > 32767.0)
+        return std::nullopt;
+    return static_cast<int16_t>(r);
+}
+
+std::optional<int32_t> toInt32(double value)
+{
+    const double r = roundHalfEven(value);
+    if (!std::isfinite(r) || r < -2147483648.0 || r > 2147483647.0)
+        return std::nullopt;
+    return static_cast<int32_t>(r);
+}
+
+QString singleText(float value)
+{
+    QString s = QString::number(static_cast<double>(value), 'g', 7);
+    return s;
+}
+
+namespace {
+
+// The amount's decimal text with at most 15 significant digits and no trailing zeros.
+QString text15(double amount)
+{
+    const int wholeDigits = amount < 1 ? 1 : static_cast<int>(std::floor(std::log10(amount))) + 1;
+    QString s = QString::number(amount, 'f', std::max(0, 15 - wholeDigits));
+    if (s.contains(QLatin1Char('.'))) {
+        while (s.endsWith(QLatin1Char('0')))
+            s.chop(1);
+        if (s.endsWith(QLatin1Char('.')))
+            s.chop(1);
+    }
+    return s;
+}
+
+QString groupIndian(const QString& whole)
+{
+    if (whole.size() <= 3)
+        return whole;
+    QString head = whole.left(whole.size() - 3);
+    const QString tail = whole.right(3);
+    QString out;
+    while (head.size() > 2) {
+        out = QLatin1Char(',') + head.right(2) + out;
+        head.chop(2);
+    }
+    return head + out + QLatin1Char(',') + tail;
+}
+
+} // namespace
+
+std::optional<QString> indComma(double amount)
+{
+    if (!(amount >= 0) || amount >= 100000000.0)
+        return std::nullopt;
+    const QString text = text15(amount);
+    const int dot = text.indexOf(QLatin1Char('.'));
+    QString whole = dot < 0 ? text : text.left(dot);
+    const QString fraction = dot < 0 ? QString() : text.mid(dot + 1);
+
+    int decimals = 0;
+    if (!fraction.isEmpty()) {
+        decimals = (fraction.left(2) + QLatin1String("0")).left(2).toInt();
+        if (fraction.size() >= 3 && fraction[2] >= QLatin1Char('6'))
+            decimals += 1;
+    }
+    if (decimals == 100) {
+        // 0.996 and the like carry into the whole rupees.
+        decimals = 0;
+        whole = QString::number(whole.toLongLong() + 1);
+    }
+    return groupIndian(whole) + QLatin1Char('.') + QStringLiteral("%1").arg(decimals, 2, 10, QLatin1Char('0'));
+}
+
+void INDCOMMA()
+{
+    if (auto t = indComma(INDCOMMA_VAL))
+        INDCOMMA_TXT = *t;
+}
+
+QString boxText(const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")); }
+QString dashText(const QDate& date) { return date.toString(QStringLiteral("dd-MM-yyyy")); }
+QString isoText(const QDate& date) { return date.toString(Qt::ISODate); }
+
+QDate fromBoxText(const QString& text)
+{
+    if (text.size() < 10)
+        return {};
+    bool d = false, m = false, y = false;
+    const int day = text.mid(0, 2).trimmed().toInt(&d);
+    const int month = text.mid(3, 2).trimmed().toInt(&m);
+    const int year = text.mid(6, 4).trimmed().toInt(&y);
+    if (!d || !m || !y || text.mid(6, 4).trimmed().size() != 4)
+        return {};
+    return QDate(year, month, day);
+}
+
+QDate fromAnyText(const QString& text)
+{
+    const QString t = text.trimmed();
+    QDate d = QDate::fromString(t, Qt::ISODate);
+    if (d.isValid())
+        return d;
+    d = QDate::fromString(t, QStringLiteral("dd-MM-yyyy"));
+    if (d.isValid())
+        return d;
+    d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+    if (d.isValid())
+        return d;
+    return QDate::fromString(t, QStringLiteral("d-M-yyyy"));
+}
+
+} // namespace numtext

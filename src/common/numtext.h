@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+// How numbers and dates turn into text and back at the edges of the screens. Every
+// form calls these; none re-implements them.
+namespace numtext {
+
+// The number a text begins with: blanks anywhere in it are skipped, a sign, digits,
+// one decimal point and an exponent are read, and reading stops at the first other
+// character ("12a" gives 12, "1 2" gives 12, "abc" gives 0, "1,500" gives 1).
+double val(const QString& text);
+
+// Rounds to the nearest whole number, a half going to the even neighbour (2.5 gives 2,
+// 3.5 gives 4); no value when the result is outside the type's range.
+std::optional<int16_t> toInt16(double value);
+std::optional<int32_t> toInt32(double value);
+// The same rounding without a range.
+double roundHalfEven(double value);
+
+// A single-precision value as the screens show it: its shortest text of at most 7
+// significant digits ("0.5", "10", "0.25").
+QString singleText(float value);
+
+// Indian digit grouping with two decimals: 1,23,45,678.00. The two decimals are the
+// first two fraction digits of the amount's 15-digit text, raised by one when the third
+// is 6 to 9. No value for amounts below 0 or from 100,000,000 up.
+std::optional<QString> indComma(double amount);
+
+// The program-wide pair of the amount formatter: INDCOMMA reads INDCOMMA_VAL and writes
+// INDCOMMA_TXT, leaving it as it was for an amount outside the range.
+extern double INDCOMMA_VAL;
+extern QString INDCOMMA_TXT;
+void INDCOMMA();
+
+// Dates: the DD/MM/YYYY box text, the "dd-mm-yyyy" text and ISO text.
+QString boxText(const QDate& date);  // "31/03/2025"
+QString dashText(const QDate& date); // "31-03-2025"
+QString isoText(const QDate& date);  // "2025-03-31"
+// Day first, by position: characters 1-2 day, 4-5 month, 7-10 year. Invalid when the
+// text is not a real date.
+QDate fromBoxText(const QString& text);
+// "dd-mm-yyyy", "dd/mm/yyyy" or ISO text; invalid otherwise.
+QDate fromAnyText(const QString& text);
+
+} // namespace numtext

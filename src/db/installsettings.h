@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// Installation settings that cannot live in the databases they guard, kept in
+// hospitaldesk.conf of the config folder. Each has a documented default that the
+// first start writes there, so an administrator can change it in one place.
+namespace installsettings {
+
+// The main database password handed to every connection. SQLite files carry no
+// password of their own; the value is kept for databases that do.
+// Default "HDESK#24".
+QString databasePassword();
+
+// The first password of the seed users (default "HOSPITAL").
+QString seedPassword();
+
+// The service access code of the service settings panel, stored only as a hash.
+// Default code: R7P2W9K4D6H1QZ80357.
+bool serviceCodeMatches(const QString& typed);
+void setServiceCode(const QString& code);
+
+} // namespace installsettings

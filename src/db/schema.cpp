@@ -1,0 +1,127 @@
+#include "db/schema.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace schema {
+
+// Declared in schema_tables.cpp.
+QList<Table> declaredFixedTables();
+QList<Table> declaredYearTables();
+
+int Table::indexOf(const QString& column) const
+{
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns[i].name.compare(column, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+const QList<Table>& fixedTables()
+{
+    static const QList<Table> tables = declaredFixedTables();
+    return tables;
+}
+
+const QList<Table>& yearTables()
+{
+    static const QList<Table> tables = declaredYearTables();
+    return tables;
+}
+
+const Table* fixedTable(const QString& name)
+{
+    for (const Table& t : fixedTables())
+        if (t.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &t;
+    return nullptr;
+}
+
+const Table* yearTable(const QString& base)
+{
+    for (const Table& t : yearTables())
+        if (t.name.compare(base, Qt::CaseInsensitive) == 0)
+            return &t;
+    return nullptr;
+}
+
+QString yearName(int yearCode, const QString& base) { return QString::number(yearCode) + base; }
+
+QString quoted(const QString& name)
+{
+    QString n = name;
+    n.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + n + QLatin1Char('"');
+}
+
+namespace {
+QString sqlType(Type t)
+{
+    switch (t) {
+    case Type::Text:
+    case Type::Memo:
+        return QStringLiteral("TEXT COLLATE NOCASE");
+    case Type::Date:
+        return QStringLiteral("TEXT");
+    case Type::Integer:
+    case Type::Long:
+        return QStringLiteral("INTEGER");
+    case Type::Number:
+    case Type::Single:
+    case Type::Double:
+        return QStringLiteral("REAL");
+    }
+    return QStringLiteral("TEXT");
+}
+} // namespace
+
+QString createSql(const Table& table, const QString& actualName)
+{
+    QStringList cols;
+    for (const Column& c : table.columns)
+        cols << quoted(c.name) + QLatin1Char(' ') + sqlType(c.type);
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(quoted(actualName), cols.join(QLatin1String(", ")));
+}
+
+bool create(QSqlDatabase& db, const Table& table, const QString& actualName, QString* error)
+{
+    QSqlQuery q(db);
+    if (!q.exec(createSql(table, actualName))) {
+        if (error)
+            *error = q.lastError().text();
+        return false;
+    }
+    int n = 0;
+    for (const QString& index : table.indexes) {
+        QStringList cols;
+        for (const QString& c : index.split(QLatin1Char(',')))
+            cols << quoted(c.trimmed());
+        const QString name = QStringLiteral("ix_%1_%2").arg(actualName).arg(++n);
+        const QString sql = QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                                .arg(quoted(name), quoted(actualName), cols.join(QLatin1String(", ")));
+        if (!q.exec(sql)) {
+            if (error)
+                *error = q.lastError().text();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool createFixed(QSqlDatabase& db, QString* error)
+{
+    for (const Table& t : fixedTables())
+        if (!create(db, t, t.name, error))
+            return false;
+    return true;
+}
+
+bool createYear(QSqlDatabase& db, int yearCode, QString* error)
+{
+    for (const Table& t : yearTables())
+        if (!create(db, t, yearName(yearCode, t.name), error))
+            return false;
+    return true;
+}
+
+} // namespace schema

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+// Every table of the program, declared once: name, columns in order, types. First
+// start, year creation and tests build tables from here; nothing else writes CREATE
+// TABLE. Text columns compare without regard to letter case (COLLATE NOCASE); dates
+// are ISO text yyyy-mm-dd.
+namespace schema {
+
+enum class Type {
+    Text,    // short text
+    Memo,    // long text
+    Number,  // a number whose kind the layout leaves open (stored as REAL)
+    Single,  // 4-byte floating point as the screens use it (stored as REAL)
+    Double,  // 8-byte floating point
+    Integer, // 16-bit whole number
+    Long,    // 32-bit whole number
+    Date,    // ISO date text
+};
+
+struct Column
+{
+    QString name;
+    Type type;
+};
+
+// What year creation does with a per-year table.
+enum class Year {
+    Fixed,     // not a year table
+    Kept,      // copied into the new year with its rows
+    Emptied,   // made empty in the new year
+    NotCopied, // a year table that year creation does not make
+};
+
+struct Table
+{
+    QString name; // base name for a year table
+    Year year = Year::Fixed;
+    QList<Column> columns;
+    // Indexes to make: each entry a comma-separated column list.
+    QStringList indexes = {};
+
+    bool perYear() const { return year != Year::Fixed; }
+    int indexOf(const QString& column) const; // case-insensitive; -1 when absent
+};
+
+// Fixed tables of EMPLOYEE.db (no year code).
+const QList<Table>& fixedTables();
+// Year tables, in the order year creation makes them (Kept and Emptied), then those
+// it does not make (NotCopied).
+const QList<Table>& yearTables();
+
+// A fixed table, or a year table by its base name; nullptr when unknown.
+const Table* fixedTable(const QString& name);
+const Table* yearTable(const QString& base);
+
+// The per-year name: year code in decimal followed by the base name ("4LEDGER").
+QString yearName(int yearCode, const QString& base);
+// The name quoted for SQL ("\"4LEDGER\"").
+QString quoted(const QString& name);
+
+QString createSql(const Table& table, const QString& actualName);
+// Creates the table (and its indexes) under actualName when it does not exist.
+bool create(QSqlDatabase& db, const Table& table, const QString& actualName, QString* error = nullptr);
+// Creates every fixed table.
+bool createFixed(QSqlDatabase& db, QString* error = nullptr);
+// Creates every year table of year creation (Kept, Emptied and NotCopied) for a year.
+bool createYear(QSqlDatabase& db, int yearCode, QString* error = nullptr);
+
+} // namespace schema

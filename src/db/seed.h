@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QSqlDatabase>
+
+// A new EMPLOYEE.db: every fixed table with the rows that come with the database
+// (groups, profit-and-loss classes, number words, months, the settings rows, the
+// report options and the seed users).
+namespace seed {
+
+// Creates the fixed tables and writes the seed rows in one transaction.
+bool createEmployeeDb(QSqlDatabase db, QString* error = nullptr);
+
+// The seed users: name and type.
+struct SeedUser
+{
+    const char* name;
+    const char* type;
+};
+extern const SeedUser seedUsers[3];
+
+} // namespace seed

@@ -1,0 +1,32 @@
+#include "platform/forms/datebox.h"
+
+DateBox::DateBox(QWidget* parent) : QLineEdit(parent)
+{
+    // '0': a digit may stand here; blanks show as spaces.
+    setInputMask(QStringLiteral("00/00/0000; "));
+    QLineEdit::setText(QString());
+}
+
+QString DateBox::Text() const { return displayText(); }
+
+void DateBox::setText(const QString& text)
+{
+    QString digits;
+    for (QChar c : text)
+        if (c.isDigit() || c == QLatin1Char(' '))
+            digits += c;
+    // The mask takes the characters in order, skipping its separators.
+    QLineEdit::setText(digits);
+}
+
+void DateBox::setDate(const QDate& date)
+{
+    setText(date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+}
+
+QDate DateBox::date() const
+{
+    return QDate::fromString(Text(), QStringLiteral("dd/MM/yyyy"));
+}
+
+bool DateBox::isEmptyBox() const { return Text() == QLatin1String(Empty); }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDate>
+#include <QLineEdit>
+
+// A masked date box: mask "##/##/####" with a blank as prompt character, so an empty
+// box reads "  /  /    ". Its text is always the ten-character DD/MM/YYYY layout that
+// readers cut by position.
+class DateBox : public QLineEdit
+{
+    Q_OBJECT
+public:
+    static constexpr const char* Empty = "  /  /    ";
+
+    explicit DateBox(QWidget* parent = nullptr);
+
+    // The box's text with blanks in the unfilled places.
+    QString Text() const;
+    // Sets the text; a shorter text fills the box from the left.
+    void setText(const QString& text);
+    void setDate(const QDate& date);
+    void clearBox() { setText(QString()); }
+
+    // The date the text names (day first), or an invalid date.
+    QDate date() const;
+    bool isEmptyBox() const;
+};

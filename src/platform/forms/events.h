@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QColor>
+#include <functional>
+
+class QKeyEvent;
+class QWidget;
+
+// Event hooks in the style the screens are described in: KeyPress, GotFocus, LostFocus.
+// Focus events follow the rule that only a move of the focus to another control is a
+// loss: a message box, a menu or another window taking the focus is not.
+namespace events {
+
+// fn returns true when it consumed the key.
+void onKeyPress(QWidget* w, std::function<bool(QKeyEvent*)> fn);
+void onGotFocus(QWidget* w, std::function<void()> fn);
+void onLostFocus(QWidget* w, std::function<void()> fn);
+
+// A check that runs when the focus leaves w for another control of its form. When it
+// returns false the focus stays in (or goes back to) the control it named and the
+// mouse click that moved the focus is swallowed, so the clicked button does not act.
+void onLostFocusCheck(QWidget* w, std::function<bool()> check);
+
+// Back colour of an edit box or a button.
+void setBackColor(QWidget* w, const QColor& colour);
+QColor backColor(const QWidget* w);
+
+// Focus colours: `focused` on GotFocus, white again on LostFocus.
+void focusColours(QWidget* w, const QColor& focused = QColor(255, 100, 100),
+                  const QColor& left = QColor(255, 255, 255));
+
+// True when the key is Enter or Return.
+bool isEnter(const QKeyEvent* e);
+
+} // namespace events

@@ -1,0 +1,93 @@
+#include "platform/forms/form.h"
+
+#include "platform/forms/formregistry.h"
+#include "platform/forms/twips.h"
+
+#include <QCloseEvent>
+#include <QMdiSubWindow>
+
+Form::Form(const QString& name, Kind kind) : m_name(name), m_kind(kind)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+Form::~Form()
+{
+    runUnload();
+    forms().forget(this);
+}
+
+void Form::Show() { forms().showForm(this); }
+
+void Form::Unload() { forms().unload(m_name); }
+
+QMdiSubWindow* Form::subWindow() const
+{
+    return qobject_cast<QMdiSubWindow*>(parentWidget());
+}
+
+void Form::setTwipsGeometry(double left, double top, double width, double height)
+{
+    setTwipsPos(left, top);
+    setTwipsSize(width, height);
+}
+
+void Form::setTwipsSize(double width, double height)
+{
+    const QSize size(twips::toPixels(width), twips::toPixels(height));
+    if (auto* sub = subWindow())
+        sub->resize(size);
+    else
+        resize(size);
+}
+
+void Form::setTwipsPos(double left, double top)
+{
+    const QPoint pos(twips::toPixels(left), twips::toPixels(top));
+    if (auto* sub = subWindow())
+        sub->move(pos);
+    else
+        move(pos);
+}
+
+void Form::setBackColor(const QColor& colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colour);
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+void Form::runLoad() { Form_Load(); }
+
+void Form::runActivate() { Form_Activate(); }
+
+void Form::runUnload()
+{
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    Form_Unload();
+}
+
+bool Form::event(QEvent* e)
+{
+    // Top-level forms learn of their activation from the window system; MDI children
+    // from the MDI area (see FormRegistry::setMdiArea).
+    if (e->type() == QEvent::WindowActivate && isWindow())
+        runActivate();
+    return QWidget::event(e);
+}
+
+void Form::closeEvent(QCloseEvent* e)
+{
+    // Closing a form's window unloads it: the next touch creates a new instance.
+    e->accept();
+    runUnload();
+    forms().forget(this);
+    if (auto* sub = subWindow())
+        sub->deleteLater();
+    else
+        deleteLater();
+}

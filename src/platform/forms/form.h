@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+class QMdiSubWindow;
+
+// One screen of the program. Every form has a single program-wide instance that the
+// form registry creates on first touch; its Form_Load runs then, hidden. Form_Activate
+// runs each time the form becomes the active window (or active MDI child).
+class Form : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class Kind { MdiChild, TopLevel };
+
+    Form(const QString& name, Kind kind);
+    ~Form() override;
+
+    QString formName() const { return m_name; }
+    Kind kind() const { return m_kind; }
+
+    // Shows the form modeless through the registry: brings it to the front when shown.
+    void Show();
+    // Closes the form and drops its instance; the next touch loads it afresh.
+    void Unload();
+
+    // Geometry in twips; for an MDI child the sub-window is moved and sized.
+    void setTwipsGeometry(double left, double top, double width, double height);
+    void setTwipsSize(double width, double height);
+    void setTwipsPos(double left, double top);
+    void setBackColor(const QColor& colour);
+
+    QMdiSubWindow* subWindow() const;
+
+    // Called by the registry; forms override the hooks below.
+    void runLoad();
+    void runActivate();
+
+protected:
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    // Runs before the form goes away, however it is closed.
+    virtual void Form_Unload() {}
+
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    friend class FormRegistry;
+    void runUnload();
+
+    QString m_name;
+    Kind m_kind;
+    bool m_unloaded = false;
+};

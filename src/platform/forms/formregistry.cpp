@@ -1,0 +1,117 @@
+#include "platform/forms/formregistry.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+FormRegistry& forms()
+{
+    static FormRegistry registry;
+    return registry;
+}
+
+void FormRegistry::add(const QString& name, Factory factory)
+{
+    m_factories.insert(name, std::move(factory));
+}
+
+bool FormRegistry::has(const QString& name) const { return m_factories.contains(name); }
+
+Form* FormRegistry::loaded(const QString& name) const
+{
+    auto it = m_instances.constFind(name);
+    return it == m_instances.constEnd() ? nullptr : it.value().data();
+}
+
+Form* FormRegistry::get(const QString& name)
+{
+    if (Form* f = loaded(name))
+        return f;
+    auto factory = m_factories.constFind(name);
+    if (factory == m_factories.constEnd())
+        return nullptr;
+    Form* form = factory.value()();
+    m_instances.insert(name, form);
+    form->runLoad();
+    // A load may unload the form again (a refusal); the instance is then gone.
+    return loaded(name);
+}
+
+Form* FormRegistry::show(const QString& name)
+{
+    Form* form = get(name);
+    if (form)
+        showForm(form);
+    return form;
+}
+
+void FormRegistry::showForm(Form* form)
+{
+    if (form->kind() == Form::Kind::MdiChild && m_mdi) {
+        QMdiSubWindow* sub = form->subWindow();
+        if (!sub) {
+            sub = m_mdi->addSubWindow(form);
+            sub->setAttribute(Qt::WA_DeleteOnClose, true);
+            sub->setWindowTitle(form->windowTitle());
+        }
+        sub->show();
+        form->show();
+        sub->raise();
+        m_mdi->setActiveSubWindow(sub);
+        return;
+    }
+    if (form->kind() == Form::Kind::MdiChild && !form->isWindow())
+        form->setParent(nullptr);
+    const bool wasVisible = form->isVisible();
+    form->show();
+    form->raise();
+    form->activateWindow();
+    // Offscreen and some window managers do not report an activation for a window that
+    // is already active; a first show always activates.
+    if (!wasVisible && QApplication::activeWindow() != form)
+        form->runActivate();
+}
+
+void FormRegistry::unload(const QString& name)
+{
+    Form* form = loaded(name);
+    if (!form)
+        return;
+    m_instances.remove(name);
+    form->runUnload();
+    form->hide();
+    if (auto* sub = form->subWindow()) {
+        sub->hide();
+        sub->deleteLater();
+    } else {
+        form->deleteLater();
+    }
+}
+
+void FormRegistry::forget(Form* form)
+{
+    auto it = m_instances.find(form->formName());
+    if (it != m_instances.end() && (it.value() == form || it.value().isNull()))
+        m_instances.erase(it);
+}
+
+void FormRegistry::setMdiArea(QMdiArea* area)
+{
+    m_mdi = area;
+    if (!area)
+        return;
+    QObject::connect(area, &QMdiArea::subWindowActivated, area, [](QMdiSubWindow* sub) {
+        if (!sub)
+            return;
+        if (auto* form = qobject_cast<Form*>(sub->widget()))
+            form->runActivate();
+    });
+}
+
+void FormRegistry::unloadAll()
+{
+    const auto names = m_instances.keys();
+    for (const QString& name : names)
+        unload(name);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

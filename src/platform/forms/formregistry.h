@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/forms/form.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+#include <QMdiArea>
+
+// The program-wide instances of the forms. A form is created, hidden and loaded, the
+// first time any code touches it; Show brings a shown form to the front without
+// loading it again. Forms of different folders reach each other by name, so a menu
+// can ask whether a form is built (has) before it offers it.
+class FormRegistry
+{
+public:
+    using Factory = std::function<Form*()>;
+
+    void add(const QString& name, Factory factory);
+    bool has(const QString& name) const;
+
+    // The instance, created and loaded when it does not exist; nullptr for an unknown name.
+    Form* get(const QString& name);
+    template <class T> T* get()
+    {
+        const QString name = QString::fromLatin1(T::Name);
+        if (!has(name))
+            add(name, [] { return new T; });
+        return static_cast<T*>(get(name));
+    }
+    // The instance when loaded, else nullptr; never creates it.
+    Form* loaded(const QString& name) const;
+    bool isLoaded(const QString& name) const { return loaded(name) != nullptr; }
+
+    // Creates (and loads) when needed, shows modeless and activates.
+    Form* show(const QString& name);
+    template <class T> T* show()
+    {
+        get<T>();
+        return static_cast<T*>(show(QString::fromLatin1(T::Name)));
+    }
+    void unload(const QString& name);
+
+    // MDI children are placed in this area; without one they show as windows.
+    void setMdiArea(QMdiArea* area);
+    QMdiArea* mdiArea() const { return m_mdi; }
+
+    // Unloads every form (tests, end of run).
+    void unloadAll();
+
+private:
+    friend class Form;
+    void showForm(Form* form);
+    void forget(Form* form);
+
+    QHash<QString, Factory> m_factories;
+    QHash<QString, QPointer<Form>> m_instances;
+    QPointer<QMdiArea> m_mdi;
+};
+
+FormRegistry& forms();

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+
+// The one message box of the program: text, buttons, icon and the application's title.
+// Tests install a MessageBoxScript: nothing is shown, every text is recorded and the
+// answers come from the script.
+class MessageBox
+{
+public:
+    enum Buttons { OkOnly, OkCancel, YesNo, YesNoCancel };
+    enum Icon { NoIcon, Information, Question, Exclamation, Critical };
+    enum Answer { Ok, Cancel, Yes, No };
+
+    static Answer show(const QString& text, Buttons buttons = OkOnly, Icon icon = NoIcon);
+};
+
+struct MessageBoxScript
+{
+    struct Shown
+    {
+        QString text;
+        MessageBox::Buttons buttons;
+        MessageBox::Icon icon;
+    };
+    // Answers given in order; when they run out a box answers its first button.
+    std::deque<MessageBox::Answer> answers;
+    std::vector<Shown> shown;
+
+    QStringList texts() const;
+    QString last() const { return shown.empty() ? QString() : shown.back().text; }
+    void clear() { answers.clear(); shown.clear(); }
+};
+
+// Installs a script (nullptr removes it); returns the one it replaced.
+MessageBoxScript* setMessageBoxScript(MessageBoxScript* script);

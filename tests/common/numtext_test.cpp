@@ -1,0 +1,96 @@
+#include "common/numtext.h"
+
+#include <gtest/gtest.h>
+
+TEST(IndComma, GroupsIndianStyleWithTwoDecimals)
+{
+    struct Case
+    {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, "0.00"},
+        {7, "7.00"},
+        {12.345, "12.34"},
+        {12.346, "12.35"},
+        {1.005, "1.00"},
+        {1.0059, "1.00"},
+        {123.456, "123.46"},
+        {1234, "1,234.00"},
+        {1234.5, "1,234.50"},
+        {1234.56, "1,234.56"},
+        {1234.056, "1,234.06"},
+        {12345.678, "12,345.68"},
+        {123456.78, "1,23,456.78"},
+        {1234567.5, "12,34,567.50"},
+        {1234567.05, "12,34,567.05"},
+        {12345678, "1,23,45,678.00"},
+        {12345678.12, "1,23,45,678.12"},
+        {12345678.127, "1,23,45,678.13"},
+        {99999999, "9,99,99,999.00"},
+        {0.996, "1.00"},
+        {999.997, "1,000.00"},
+    };
+    for (const Case& c : cases) {
+        numtext::INDCOMMA_VAL = c.value;
+        numtext::INDCOMMA();
+        EXPECT_EQ(numtext::INDCOMMA_TXT.toStdString(), c.text) << c.value;
+    }
+}
+
+TEST(IndComma, OutOfRangeLeavesTheTextAsItWas)
+{
+    numtext::INDCOMMA_TXT = QStringLiteral("before");
+    for (double v : {100000000.0, -5.0, 123456789.0}) {
+        numtext::INDCOMMA_VAL = v;
+        numtext::INDCOMMA();
+        EXPECT_EQ(numtext::INDCOMMA_TXT, "before") << v;
+    }
+}
+
+TEST(Val, ReadsTheNumberATextBeginsWith)
+{
+    struct Case
+    {
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {
+        {"", 0},      {"abc", 0},     {"12abc", 12},  {"1 2", 12},     {" 0.25", 0.25},
+        {"-5", -5},   {"1,500", 1},   {"2.5.1", 2.5}, {"1e3", 1000},   {"12e", 12},
+        {" - 3", -3}, {".5", 0.5},    {"40000", 40000},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(numtext::val(QString::fromLatin1(c.text)), c.value) << c.text;
+}
+
+TEST(ToInt16, RoundsHalfToEvenAndRefusesOutOfRange)
+{
+    EXPECT_EQ(numtext::toInt16(2.5), int16_t(2));
+    EXPECT_EQ(numtext::toInt16(3.5), int16_t(4));
+    EXPECT_EQ(numtext::toInt16(-2.5), int16_t(-2));
+    EXPECT_EQ(numtext::toInt16(32767.4), int16_t(32767));
+    EXPECT_FALSE(numtext::toInt16(40000).has_value());
+    EXPECT_FALSE(numtext::toInt16(-32768.6).has_value());
+    EXPECT_EQ(numtext::toInt32(2147483647.0), 2147483647);
+}
+
+TEST(Dates, BoxTextIsCutByPosition)
+{
+    EXPECT_EQ(numtext::fromBoxText("31/03/2026"), QDate(2026, 3, 31));
+    EXPECT_FALSE(numtext::fromBoxText("31/02/2026").isValid());
+    EXPECT_FALSE(numtext::fromBoxText("  /  /    ").isValid());
+    EXPECT_EQ(numtext::boxText(QDate(2025, 4, 1)), "01/04/2025");
+    EXPECT_EQ(numtext::dashText(QDate(2025, 4, 1)), "01-04-2025");
+    EXPECT_EQ(numtext::fromAnyText("2025-04-01"), QDate(2025, 4, 1));
+    EXPECT_EQ(numtext::fromAnyText("01-04-2025"), QDate(2025, 4, 1));
+}
+
+TEST(SingleText, ShortestText)
+{
+    EXPECT_EQ(numtext::singleText(0.5f), "0.5");
+    EXPECT_EQ(numtext::singleText(10.0f), "10");
+    EXPECT_EQ(numtext::singleText(0.25f), "0.25");
+    EXPECT_EQ(numtext::singleText(0.1f), "0.1");
+}

@@ -1,0 +1,59 @@
+#include "db/database.h"
+#include "db/rows.h"
+#include "db/schema.h"
+#include "db/seed.h"
+#include "platform/crypto/passwordhash.h"
+#include "testenv.h"
+
+#include <QDate>
+#include <gtest/gtest.h>
+
+using schema::Type;
+
+TEST(Rows, ValuesAreConvertedToTheirColumnType)
+{
+    EXPECT_EQ(rows::toColumn(QStringLiteral("1,500.00"), Type::Number).toDouble(), 1500.0);
+    EXPECT_EQ(rows::toColumn(QStringLiteral(""), Type::Number).toDouble(), 0.0);
+    EXPECT_EQ(rows::toColumn(QStringLiteral("2.5"), Type::Integer).toLongLong(), 2);
+    EXPECT_EQ(rows::toColumn(QStringLiteral("31-03-2026"), Type::Date).toString(), "2026-03-31");
+    EXPECT_EQ(rows::toColumn(QStringLiteral("01/04/2025"), Type::Date).toString(), "2025-04-01");
+    EXPECT_EQ(rows::toColumn(QDate(2025, 4, 1), Type::Date).toString(), "2025-04-01");
+    EXPECT_EQ(rows::toColumn(42, Type::Text).toString(), "42");
+    EXPECT_TRUE(rows::toColumn(QVariant(), Type::Text).isNull());
+}
+
+TEST(Rows, ShortRowFillsLeadingColumnsAndTooLongIsRefused)
+{
+    TestEnv env;
+    QString error;
+    ASSERT_TRUE(rows::insertFixed(env.db(), "USM", {"NEWUSER", "x", "    "}, &error)) << error.toStdString();
+    EXPECT_EQ(env.scalar("SELECT P_TYPE FROM USM WHERE USER_NAME = 'newuser'").toString(), "    ");
+    EXPECT_TRUE(env.scalar("SELECT md1 FROM USM WHERE USER_NAME = 'NEWUSER'").isNull());
+    EXPECT_FALSE(rows::insertFixed(env.db(), "monthd", {"a", "b"}, &error));
+}
+
+TEST(Seed, NewDatabaseHoldsTheSeedRows)
+{
+    TestEnv env;
+    EXPECT_EQ(env.count("USM"), 3);
+    EXPECT_EQ(env.count("RPT"), 1);
+    EXPECT_EQ(env.count("RPTSS"), 1);
+    EXPECT_EQ(env.count("SC"), 1);
+    EXPECT_EQ(env.count("num"), 99);
+    EXPECT_EQ(env.count("monthd"), 12);
+    EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM num WHERE num1 = 0").toInt(), 0);
+    for (const char* g : {"Cash in Hands", "Bank Accounts", "Sundry Debtors", "Sundry Creditors", "Income(Indirect)"})
+        EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM GP WHERE NAME = ?", {QString::fromLatin1(g)}).toInt(), 1) << g;
+    EXPECT_EQ(env.scalar("SELECT GP_NAME FROM PL_DATA WHERE D_GP_SL = 6").toString(), "Income(Indirect)");
+    const QString stored = env.scalar("SELECT PASS FROM USM WHERE P_TYPE = 'SUADM'").toString();
+    EXPECT_TRUE(passwordhash::isHashed(stored));
+    EXPECT_TRUE(passwordhash::matches(stored, "HOSPITAL"));
+    EXPECT_FALSE(passwordhash::matches(stored, "hospital"));
+}
+
+TEST(Passwords, PlainTextStoredValuesCompareExactly)
+{
+    EXPECT_TRUE(passwordhash::matches("secret", "secret"));
+    EXPECT_FALSE(passwordhash::matches("secret", "SECRET"));
+    EXPECT_FALSE(passwordhash::matches("secret", " secret"));
+}

@@ -1,0 +1,139 @@
+#include "platform/forms/datebox.h"
+#include "platform/forms/events.h"
+#include "platform/forms/form.h"
+#include "platform/forms/formregistry.h"
+#include "testenv.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+class CountingForm : public Form
+{
+public:
+    static constexpr const char* Name = "TESTFORM";
+    static inline int loads = 0;
+    static inline int activations = 0;
+    CountingForm() : Form(QString::fromLatin1(Name), Kind::TopLevel)
+    {
+        auto* l = new QVBoxLayout(this);
+        box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("box"));
+        other = new QLineEdit(this);
+        button = new QPushButton(QStringLiteral("OK"), this);
+        l->addWidget(box);
+        l->addWidget(other);
+        l->addWidget(button);
+    }
+    QLineEdit* box;
+    QLineEdit* other;
+    QPushButton* button;
+
+protected:
+    void Form_Load() override
+    {
+        ++loads;
+        box->setText(QStringLiteral("loaded"));
+    }
+    void Form_Activate() override { ++activations; }
+};
+
+} // namespace
+
+TEST(FormRegistry, TouchingAFormLoadsItHiddenOnceAndShowDoesNotReload)
+{
+    TestEnv env(TestEnv::Database::None);
+    CountingForm::loads = 0;
+    auto* f = forms().get<CountingForm>();
+    EXPECT_EQ(CountingForm::loads, 1);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(f->box->text(), "loaded");
+
+    f->box->setText(QStringLiteral("typed"));
+    forms().show<CountingForm>();
+    forms().show<CountingForm>();
+    EXPECT_EQ(CountingForm::loads, 1);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->box->text(), "typed");
+    EXPECT_GE(CountingForm::activations, 1);
+
+    f->Unload();
+    settle();
+    EXPECT_FALSE(forms().isLoaded(QString::fromLatin1(CountingForm::Name)));
+    auto* again = forms().get<CountingForm>();
+    EXPECT_EQ(CountingForm::loads, 2);
+    EXPECT_EQ(again->box->text(), "loaded");
+}
+
+TEST(FormRegistry, UnknownNameIsNotCreated)
+{
+    TestEnv env(TestEnv::Database::None);
+    EXPECT_FALSE(forms().has(QStringLiteral("NOSUCHFORM")));
+    EXPECT_EQ(forms().get(QStringLiteral("NOSUCHFORM")), nullptr);
+}
+
+TEST(DateBox, EmptyBoxReadsTheMaskWithBlanks)
+{
+    DateBox box;
+    EXPECT_EQ(box.Text(), "  /  /    ");
+    EXPECT_TRUE(box.isEmptyBox());
+    box.setText(QStringLiteral("01/04/2025"));
+    EXPECT_EQ(box.Text(), "01/04/2025");
+    EXPECT_EQ(box.date(), QDate(2025, 4, 1));
+    box.setText(QStringLiteral("31/02/2025"));
+    EXPECT_FALSE(box.date().isValid());
+    box.clearBox();
+    EXPECT_EQ(box.Text(), "  /  /    ");
+}
+
+TEST(DateBox, TypedDigitsFillThePositions)
+{
+    DateBox box;
+    box.show();
+    box.setFocus();
+    box.home(false);
+    QTest::keyClicks(&box, QStringLiteral("15082025"));
+    EXPECT_EQ(box.Text(), "15/08/2025");
+}
+
+TEST(FocusCheck, RefusedFocusLossKeepsFocusAndSwallowsTheClick)
+{
+    TestEnv env(TestEnv::Database::None);
+    auto* f = forms().show<CountingForm>();
+    f->activateWindow();
+    QApplication::setActiveWindow(f);
+    int clicks = 0;
+    QObject::connect(f->button, &QPushButton::clicked, [&] { ++clicks; });
+    bool allow = false;
+    events::onLostFocusCheck(f->box, [&] {
+        if (allow)
+            return true;
+        MessageBox::show(QStringLiteral("NOT YET"));
+        f->box->setFocus();
+        return false;
+    });
+    f->box->setFocus();
+    QTest::mouseClick(f->button, Qt::LeftButton);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"NOT YET"});
+    EXPECT_TRUE(f->box->hasFocus());
+
+    allow = true;
+    QTest::mouseClick(f->button, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(MessageBoxScript, AnswersInOrderThenFirstButton)
+{
+    MessageBoxScript script;
+    auto* old = setMessageBoxScript(&script);
+    script.answers.push_back(MessageBox::No);
+    EXPECT_EQ(MessageBox::show("want to exit", MessageBox::YesNo), MessageBox::No);
+    EXPECT_EQ(MessageBox::show("want to exit", MessageBox::YesNo), MessageBox::Yes);
+    EXPECT_EQ(script.texts().size(), 2);
+    setMessageBoxScript(old);
+}

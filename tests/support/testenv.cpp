@@ -1,0 +1,70 @@
+#include "testenv.h"
+
+#include "common/appstate.h"
+#include "db/database.h"
+#include "db/seed.h"
+#include "platform/forms/formregistry.h"
+
+#include <QApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+#include <gtest/gtest.h>
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TestEnv::TestEnv(Database database)
+{
+    m_oldHome = qgetenv("HOSPITALDESK_HOME");
+    m_oldConfig = qgetenv("HOSPITALDESK_CONFIG");
+    qputenv("HOSPITALDESK_HOME", m_home.path().toUtf8());
+    qputenv("HOSPITALDESK_CONFIG", m_config.path().toUtf8());
+    forms().unloadAll();
+    settle();
+    db::closeAll();
+    db::setDataFile(QString());
+    app().reset();
+    m_oldScript = setMessageBoxScript(&msgs);
+    if (database == Database::Seeded) {
+        QString error;
+        if (!seed::createEmployeeDb(db::employee(), &error))
+            ADD_FAILURE() << "seed failed: " << error.toStdString();
+    }
+}
+
+TestEnv::~TestEnv()
+{
+    forms().unloadAll();
+    settle();
+    db::closeAll();
+    db::setDataFile(QString());
+    app().reset();
+    setMessageBoxScript(m_oldScript);
+    qputenv("HOSPITALDESK_HOME", m_oldHome);
+    qputenv("HOSPITALDESK_CONFIG", m_oldConfig);
+}
+
+QSqlDatabase TestEnv::db() const { return db::employee(); }
+
+void TestEnv::exec(const QString& sql, const QVariantList& values) const
+{
+    QString error;
+    if (!db::exec(db(), sql, values, &error))
+        ADD_FAILURE() << sql.toStdString() << ": " << error.toStdString();
+}
+
+QVariant TestEnv::scalar(const QString& sql, const QVariantList& values) const
+{
+    return db::scalar(db(), sql, values);
+}
+
+int TestEnv::count(const QString& table) const
+{
+    return scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table)).toInt();
+}

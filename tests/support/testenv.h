@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/forms/messagebox.h"
+
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+#include <QVariantList>
+
+// A fresh program folder, config folder and EMPLOYEE.db per test, program-wide values
+// at their start, no form loaded, and message boxes answered from a script with every
+// text recorded.
+class TestEnv
+{
+public:
+    enum class Database { Seeded, None };
+    explicit TestEnv(Database database = Database::Seeded);
+    ~TestEnv();
+
+    TestEnv(const TestEnv&) = delete;
+    TestEnv& operator=(const TestEnv&) = delete;
+
+    QString folder() const { return m_home.path(); }
+    QSqlDatabase db() const;
+
+    // Runs SQL on EMPLOYEE.db; fails the test on error.
+    void exec(const QString& sql, const QVariantList& values = {}) const;
+    // The first column of the first row.
+    QVariant scalar(const QString& sql, const QVariantList& values = {}) const;
+    int count(const QString& table) const;
+
+    // Answers for the next message boxes, in order.
+    void answer(MessageBox::Answer a) { msgs.answers.push_back(a); }
+
+    MessageBoxScript msgs;
+
+private:
+    QTemporaryDir m_home;
+    QTemporaryDir m_config;
+    QByteArray m_oldHome;
+    QByteArray m_oldConfig;
+    MessageBoxScript* m_oldScript;
+};
+
+// Processes pending events (deferred deletes, queued activations).
+void settle();
