@@ -1,0 +1,36 @@
+#include "common/datecheck.h"
+
+#include "common/appstate.h"
+#include "common/numtext.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/messagebox.h"
+
+namespace datecheck {
+
+QString yearMessage()
+{
+    return QStringLiteral("DATE MUST BE") + numtext::boxText(app().YearStart) + QStringLiteral(" AND ")
+           + numtext::boxText(app().YearEnd);
+}
+
+QString problem(const QString& boxText, bool yearCheck)
+{
+    const QDate d = numtext::fromBoxText(boxText);
+    if (!d.isValid())
+        return QStringLiteral("DATE IS NOT VALIED");
+    if (yearCheck && (d < app().YearStart || d > app().YearEnd))
+        return yearMessage();
+    return {};
+}
+
+bool enterCheck(DateBox* box, bool yearCheck)
+{
+    const QString message = problem(box->Text(), yearCheck);
+    if (message.isEmpty())
+        return true;
+    MessageBox::show(message);
+    box->setFocus();
+    return false;
+}
+
+} // namespace datecheck

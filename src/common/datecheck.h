@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+class DateBox;
+
+// The date-box Enter rule shared by the period dialogs and the entry forms: the text
+// must be a real date ("DATE IS NOT VALIED"), and, where asked, inside the working
+// year ("DATE MUST BE" with the year's first and last day). Each failure shows its
+// message and leaves the focus in the box.
+namespace datecheck {
+
+// The message for a date outside the working year.
+QString yearMessage();
+
+// True when the box holds a valid date (and, with yearCheck, one inside YearStart to
+// YearEnd, both ends included). On failure the message is shown and the box keeps
+// the focus.
+bool enterCheck(DateBox* box, bool yearCheck);
+
+// The same rules without a box: "" when the text passes, else the message.
+QString problem(const QString& boxText, bool yearCheck);
+
+} // namespace datecheck
