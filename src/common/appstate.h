@@ -30,6 +30,8 @@ struct AppState
     RptSettings Rpt; // RptSettings
     ScreenSize Screen; // ScreenSize
     QString DataFile;
+    // The logo printed on the bills: the settings' file, or the working year's.
+    QString LogoFile;
 
     // The signed-in user.
     QString UserName, UserPass, UserType;
@@ -45,6 +47,15 @@ struct AppState
     double VchNo = 0;
     QString SelName, SelGroup;
     QString FoundName;
+    // What a pick in the master search hands to a master.
+    QString FoundCode, FoundText1, FoundText2, FoundText3, FoundText4;
+    float FoundNum1 = 0, FoundNum2 = 0, FoundNum3 = 0;
+    // Pick lists opened by Enter in an empty field: -1 once shown.
+    int16_t ListShown = 0;
+    // F3 from a bill grid to the other charge master and back.
+    int16_t ScPickFlag = 0;
+    QString ScPickText;
+    QString NewSundryName;
     QString RptFrom, RptTo;
     double OpenDr = 0, OpenCr = 0, NetBal = 0;
     int16_t DatesFromRpl = 0;
