@@ -137,3 +137,27 @@ TEST(MessageBoxScript, AnswersInOrderThenFirstButton)
     EXPECT_EQ(script.texts().size(), 2);
     setMessageBoxScript(old);
 }
+
+namespace {
+class SecondForm : public Form
+{
+public:
+    static constexpr const char* Name = "SECONDFORM";
+    SecondForm() : Form(QString::fromLatin1(Name), Kind::TopLevel) {}
+};
+} // namespace
+
+TEST(FormRegistry, FirstShowActivatesOnceAndComingBackActivatesAgain)
+{
+    TestEnv env(TestEnv::Database::None);
+    CountingForm::activations = 0;
+    forms().show<CountingForm>();
+    EXPECT_EQ(CountingForm::activations, 1);
+    settle();
+    EXPECT_EQ(CountingForm::activations, 1);
+    forms().show<SecondForm>();
+    settle();
+    forms().show<CountingForm>();
+    settle();
+    EXPECT_EQ(CountingForm::activations, 2);
+}

@@ -68,8 +68,10 @@ void FormRegistry::showForm(Form* form)
     form->activateWindow();
     // Offscreen and some window managers do not report an activation for a window that
     // is already active; a first show always activates.
-    if (!wasVisible && QApplication::activeWindow() != form)
+    if (!wasVisible && QApplication::activeWindow() != form) {
+        form->m_activatedByShow = true;
         form->runActivate();
+    }
 }
 
 void FormRegistry::unload(const QString& name)
