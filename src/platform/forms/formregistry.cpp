@@ -99,6 +99,15 @@ void FormRegistry::forget(Form* form)
 
 void FormRegistry::setMdiArea(QMdiArea* area)
 {
+    if (m_mdi && m_mdi != area) {
+        // The children of the old main window close with it, each through its unload.
+        const auto names = m_instances.keys();
+        for (const QString& name : names) {
+            Form* f = loaded(name);
+            if (f && f->subWindow() && f->subWindow()->mdiArea() == m_mdi)
+                unload(name);
+        }
+    }
     m_mdi = area;
     if (!area)
         return;
