@@ -1,4 +1,4 @@
-// The layouts of every table. Year tables follow the order of year creation.
+// The layouts of the fixed tables. The year tables are in schema_year.cpp.
 #include "db/schema.h"
 
 namespace schema {
@@ -78,11 +78,6 @@ QList<Table> declaredFixedTables()
     t << Table{QStringLiteral("monthd"), Year::Fixed, {{"month", T}}};
     Q_UNUSED(M) Q_UNUSED(N) Q_UNUSED(D)
     return t;
-}
-
-QList<Table> declaredYearTables()
-{
-    return {};
 }
 
 } // namespace schema
