@@ -1,7 +1,11 @@
 #include "app/appforms.h"
 
 #include "app/frmd.h"
+#include "app/frmdt.h"
+#include "app/frmdts.h"
+#include "app/frmlist.h"
 #include "app/frmmm.h"
+#include "app/frmrpl.h"
 #include "platform/forms/formregistry.h"
 
 template <class T> static void add()
@@ -13,4 +17,8 @@ void registerAppForms()
 {
     add<FRMMM>();
     add<FRMD>();
+    add<FRMDT>();
+    add<FRMDTS>();
+    add<FRMLIST>();
+    add<FRMRPL>();
 }

@@ -1,0 +1,55 @@
+#include "app/frmrpl_store.h"
+
+#include "common/appstate.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace rplstore {
+
+QStringList accountNames(QSqlDatabase db)
+{
+    QStringList names;
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT NAME FROM %1 ORDER BY NAME").arg(yt(QStringLiteral("ACCOUNT")))))
+        return names;
+    while (q.next())
+        names << q.value(0).toString();
+    return names;
+}
+
+std::optional<Account> account(QSqlDatabase db, const QString& name)
+{
+    QSqlQuery q(db);
+    if (!q.prepare(QStringLiteral("SELECT NAME, ADC, OP_BAL FROM %1 WHERE NAME = ?")
+                       .arg(yt(QStringLiteral("ACCOUNT")))))
+        return std::nullopt;
+    q.addBindValue(name);
+    if (!q.exec() || !q.next())
+        return std::nullopt;
+    return Account{q.value(0).toString(), q.value(1).toString(), q.value(2).toDouble()};
+}
+
+std::optional<Admission> admission(QSqlDatabase db, const QString& adno)
+{
+    QSqlQuery q(db);
+    if (!q.prepare(QStringLiteral("SELECT ADNO, NAME FROM %1 WHERE ADNO = ?")
+                       .arg(yt(QStringLiteral("AGEN")))))
+        return std::nullopt;
+    q.addBindValue(adno);
+    if (!q.exec() || !q.next())
+        return std::nullopt;
+    return Admission{q.value(0).toString(), q.value(1).toString()};
+}
+
+Opening opening(const Account& account)
+{
+    Opening o;
+    if (account.adc == QLatin1String("D"))
+        o.dr = account.opBal;
+    else if (account.adc == QLatin1String("C"))
+        o.cr = account.opBal;
+    return o;
+}
+
+} // namespace rplstore

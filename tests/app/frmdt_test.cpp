@@ -1,0 +1,189 @@
+#include "app/frmdt.h"
+#include "app/frmdts.h"
+#include "common/appstate.h"
+#include "dialogtest.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/formregistry.h"
+#include "testenv.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace dialogtest;
+
+namespace {
+
+const QStringList DateRangeTargets{"FRMSLR",   "FRMSLR4",  "FRMSLR15", "FRMTRIAL", "FRMBK", "FRMDB",
+                                   "FRMPAYLIST", "FRMSTOCK", "FRMPL",    "FRMABL",   "FRMSLLIST"};
+
+FRMDT* shownDialog()
+{
+    auto* f = forms().show<FRMDT>();
+    activate(f);
+    return f;
+}
+
+} // namespace
+
+TEST(FRMDT, StartDefaultIsTheYearStartOnlyForAnExactY)
+{
+    const struct
+    {
+        const char* setting;
+        QDate start;
+    } cases[] = {{"Y", yearStart()}, {"y", QDate::currentDate()}, {"N", QDate::currentDate()}, {"", QDate::currentDate()}};
+    for (const auto& c : cases) {
+        TestEnv env(TestEnv::Database::None);
+        setWorkingYear();
+        app().Rpt.D_FY_DT = QString::fromLatin1(c.setting);
+        auto* f = forms().get<FRMDT>();
+        EXPECT_FALSE(f->isVisible()) << c.setting;
+        EXPECT_EQ(f->txtdt1->Text(), c.start.toString("dd/MM/yyyy")) << c.setting;
+        EXPECT_EQ(f->TXTDT2->Text(), today()) << c.setting;
+    }
+}
+
+TEST(FRMDT, EnterPassesTheYearsOwnDaysAndRefusesTheDaysAround)
+{
+    const QString outside = "DATE MUST BE01/04/2025 AND 31/03/2026";
+    const struct
+    {
+        const char* typed;
+        QString message;
+    } cases[] = {{"01/04/2025", ""},
+                 {"31/03/2026", ""},
+                 {"31/03/2025", outside},
+                 {"01/04/2026", outside},
+                 {"31/02/2025", "DATE IS NOT VALIED"}};
+    TestEnv env(TestEnv::Database::None);
+    setWorkingYear();
+    auto* f = shownDialog();
+    for (const auto& c : cases) {
+        env.msgs.clear();
+        typeDate(f->txtdt1, c.typed);
+        ASSERT_EQ(f->txtdt1->Text(), QString::fromLatin1(c.typed));
+        pressEnter(f->txtdt1);
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(env.msgs.texts().isEmpty()) << c.typed;
+            EXPECT_TRUE(f->TXTDT2->hasFocus()) << c.typed;
+        } else {
+            EXPECT_EQ(env.msgs.texts(), QStringList{c.message}) << c.typed;
+            EXPECT_TRUE(f->txtdt1->hasFocus()) << c.typed;
+        }
+    }
+    // The end box checks its own text and then moves to OK.
+    env.msgs.clear();
+    typeDate(f->TXTDT2, "15/01/2026");
+    pressEnter(f->TXTDT2);
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_TRUE(f->Command1->hasFocus());
+}
+
+TEST(FRMDT, OkShowsTheFormOfTheTagStandingAtTheClick)
+{
+    const struct
+    {
+        const char* tag;
+        const char* target;
+    } cases[] = {{"FRMSLR", "FRMSLR"},         {"FRMSLR4", "FRMSLR4"},       {"FRMSLR15", "FRMSLR15"},
+                 {"FRMTRIAL", "FRMTRIAL"},     {"FRMBK", "FRMBK"},           {"FRMDB", "FRMDB"},
+                 {"FRMRECLIST", "FRMPAYLIST"}, {"FRMPAYLIST", "FRMPAYLIST"}, {"FRMJVMLIST", "FRMPAYLIST"},
+                 {"FRMCNLIST", "FRMPAYLIST"},  {"FRMSTOCK", "FRMSTOCK"},     {"PL", "FRMPL"},
+                 {"BSHEET", "FRMABL"},         {"bsheet", "FRMSLLIST"},      {"FRMSRLIST", "FRMSLLIST"},
+                 {"", "FRMSLLIST"}};
+    TestEnv env(TestEnv::Database::None);
+    setWorkingYear();
+    registerStubs(DateRangeTargets);
+    auto* f = shownDialog();
+    for (const auto& c : cases) {
+        // The tag changes while the dialog stays open.
+        app().CallerTag = QString::fromLatin1(c.tag);
+        QTest::mouseClick(f->Command1, Qt::LeftButton);
+        EXPECT_EQ(shownStubs(DateRangeTargets), QStringList{c.target}) << c.tag;
+        EXPECT_TRUE(f->isVisible()) << c.tag;
+        unloadStubs(DateRangeTargets);
+    }
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+}
+
+TEST(FRMDT, OkLeavesTheDatesUncheckedAndEnterOnOkClicks)
+{
+    TestEnv env(TestEnv::Database::None);
+    setWorkingYear();
+    registerStubs(DateRangeTargets);
+    app().CallerTag = "FRMTRIAL";
+    auto* f = shownDialog();
+    typeDate(f->txtdt1, "10/03/2026");
+    typeDate(f->TXTDT2, "01/01/2020");
+    f->Command1->setFocus();
+    pressEnter(f->Command1);
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_EQ(shownStubs(DateRangeTargets), QStringList{"FRMTRIAL"});
+    // The report reads the boxes as the user left them.
+    EXPECT_EQ(forms().get<FRMDT>()->txtdt1->Text(), "10/03/2026");
+    EXPECT_EQ(forms().get<FRMDT>()->TXTDT2->Text(), "01/01/2020");
+}
+
+TEST(FRMDT, EscUnloadsAndALaterReadGetsTheLoadDefaults)
+{
+    for (QString from : {"txtdt1", "Command1"}) {
+        TestEnv env(TestEnv::Database::None);
+        setWorkingYear();
+        app().Rpt.D_FY_DT = "Y";
+        auto* f = shownDialog();
+        typeDate(f->txtdt1, "15/05/2025");
+        typeDate(f->TXTDT2, "20/05/2025");
+        app().ConnOpen = -1;
+        pressEsc(f->findChild<QWidget*>(from));
+        settle();
+        EXPECT_EQ(app().ConnOpen, 0) << from.toStdString();
+        EXPECT_FALSE(forms().isLoaded("FRMDT")) << from.toStdString();
+
+        auto* again = forms().get<FRMDT>();
+        EXPECT_FALSE(again->isVisible());
+        EXPECT_EQ(again->txtdt1->Text(), "01/04/2025");
+        EXPECT_EQ(again->TXTDT2->Text(), today());
+    }
+}
+
+TEST(FRMDTS, ReadBeforeEverShownGivesTodayHidden)
+{
+    TestEnv env(TestEnv::Database::None);
+    setWorkingYear();
+    app().Rpt.D_FY_DT = "Y";
+    auto* f = forms().get<FRMDTS>();
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(f->txtdt1->Text(), today());
+}
+
+TEST(FRMDTS, OutsideDateIsRefusedOnEnterYetOkSetsRptToAndShowsTheDayBook)
+{
+    TestEnv env(TestEnv::Database::None);
+    setWorkingYear();
+    registerStubs({"FRMDB"});
+    auto* f = forms().show<FRMDTS>();
+    activate(f);
+    EXPECT_TRUE(f->Command1->hasFocus());
+
+    typeDate(f->txtdt1, "01/04/2026");
+    pressEnter(f->txtdt1);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DATE MUST BE01/04/2025 AND 31/03/2026"});
+    EXPECT_TRUE(f->txtdt1->hasFocus());
+
+    // No Esc: the dialog stays.
+    pressEsc(f->txtdt1);
+    pressEsc(f->Command1);
+    settle();
+    EXPECT_TRUE(forms().isLoaded("FRMDTS"));
+
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(app().RptTo, "01/04/2026");
+    EXPECT_EQ(shownStubs({"FRMDB"}), QStringList{"FRMDB"});
+    EXPECT_TRUE(f->isVisible());
+
+    typeDate(f->txtdt1, "31/03/2026");
+    pressEnter(f->txtdt1);
+    EXPECT_TRUE(f->Command1->hasFocus());
+    EXPECT_EQ(env.msgs.texts().size(), 1);
+}

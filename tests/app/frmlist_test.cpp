@@ -1,0 +1,127 @@
+#include "app/frmlist.h"
+#include "common/appstate.h"
+#include "dialogtest.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/formregistry.h"
+#include "testenv.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace dialogtest;
+
+namespace {
+
+const QStringList ListTargets{"FRMPAYLIST", "FRMRECLIST", "FRMRPD", "FRMSLLIST"};
+
+FRMLIST* shownList()
+{
+    auto* f = forms().show<FRMLIST>();
+    activate(f);
+    return f;
+}
+
+void clearBox(DateBox* box)
+{
+    typeDate(box, QString());
+}
+
+} // namespace
+
+TEST(FRMLIST, EmptyBoxesAreRefusedAtOkAndNothingIsShown)
+{
+    TestEnv env(TestEnv::Database::None);
+    setWorkingYear();
+    registerStubs(ListTargets);
+    app().CallerTag = "FRMPAYLIST";
+    auto* f = shownList();
+    EXPECT_EQ(f->windowTitle(), "REPORT OPTION");
+
+    clearBox(f->txtdt1);
+    ASSERT_TRUE(f->txtdt1->isEmptyBox());
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"STARTING DATE IS EMPTY"});
+    EXPECT_TRUE(f->txtdt1->hasFocus());
+
+    env.msgs.clear();
+    typeDate(f->txtdt1, "01/05/2025");
+    clearBox(f->TXTDT2);
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"ENDING DATE  IS EMPTY"});
+    EXPECT_TRUE(f->TXTDT2->hasFocus());
+
+    EXPECT_TRUE(shownStubs(ListTargets).isEmpty());
+    EXPECT_TRUE(app().RptFrom.isEmpty());
+    EXPECT_TRUE(app().RptTo.isEmpty());
+}
+
+TEST(FRMLIST, EnterChecksOnlyTheDateItselfAndOkTakesTheBoxesAsTyped)
+{
+    TestEnv env(TestEnv::Database::None);
+    setWorkingYear();
+    registerStubs(ListTargets);
+    app().CallerTag = "FRMRECLIST";
+    auto* f = shownList();
+
+    // Outside the working year and the wrong way round: all pass.
+    typeDate(f->txtdt1, "10/06/2027");
+    pressEnter(f->txtdt1);
+    EXPECT_TRUE(f->TXTDT2->hasFocus());
+    typeDate(f->TXTDT2, "31/02/2025");
+    pressEnter(f->TXTDT2);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DATE IS NOT VALIED"});
+    EXPECT_TRUE(f->TXTDT2->hasFocus());
+    typeDate(f->TXTDT2, "01/01/2024");
+    pressEnter(f->TXTDT2);
+    EXPECT_TRUE(f->Command1->hasFocus());
+
+    pressEnter(f->Command1);
+    EXPECT_EQ(app().RptFrom, "10/06/2027");
+    EXPECT_EQ(app().RptTo, "01/01/2024");
+    EXPECT_EQ(shownStubs(ListTargets), QStringList{"FRMRECLIST"});
+
+    // A second OK with other dates overwrites them.
+    typeDate(f->txtdt1, "01/04/2025");
+    typeDate(f->TXTDT2, "30/04/2025");
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(app().RptFrom, "01/04/2025");
+    EXPECT_EQ(app().RptTo, "30/04/2025");
+    EXPECT_EQ(env.msgs.texts().size(), 1);
+}
+
+TEST(FRMLIST, OkShowsTheListOfTheTag)
+{
+    const struct
+    {
+        const char* tag;
+        const char* target;
+    } cases[] = {{"FRMJVMLIST", "FRMPAYLIST"}, {"FRMPAYLIST", "FRMPAYLIST"}, {"FRMCNLIST", "FRMPAYLIST"},
+                 {"FRMRECLIST", "FRMRECLIST"}, {"FRMSTOCK", "FRMRPD"},       {"FRMSLLIST", "FRMSLLIST"},
+                 {"FRMPULIST", "FRMSLLIST"},   {"FRMSRLIST", "FRMSLLIST"},   {"frmpaylist", "FRMSLLIST"},
+                 {"", "FRMSLLIST"}};
+    TestEnv env(TestEnv::Database::None);
+    setWorkingYear();
+    registerStubs(ListTargets);
+    auto* f = shownList();
+    for (const auto& c : cases) {
+        app().CallerTag = QString::fromLatin1(c.tag);
+        QTest::mouseClick(f->Command1, Qt::LeftButton);
+        EXPECT_EQ(shownStubs(ListTargets), QStringList{c.target}) << c.tag;
+        unloadStubs(ListTargets);
+    }
+}
+
+TEST(FRMLIST, EscUnloadsAndALaterReadGetsTheLoadDefaults)
+{
+    TestEnv env(TestEnv::Database::None);
+    setWorkingYear();
+    auto* f = shownList();
+    typeDate(f->txtdt1, "15/05/2025");
+    app().ConnOpen = -1;
+    pressEsc(f->TXTDT2);
+    settle();
+    EXPECT_EQ(app().ConnOpen, 0);
+    EXPECT_FALSE(forms().isLoaded("FRMLIST"));
+    EXPECT_EQ(forms().get<FRMLIST>()->txtdt1->Text(), today());
+}

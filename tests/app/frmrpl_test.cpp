@@ -1,0 +1,329 @@
+#include "app/frmrpl.h"
+#include "common/appstate.h"
+#include "dialogtest.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/formregistry.h"
+#include "testenv.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace dialogtest;
+
+namespace {
+
+const QStringList RplTargets{"FRMOLED", "FRMLEDGER", "FRMSLR"};
+
+// The working year's accounts and admissions.
+class RplFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        setWorkingYear();
+        env.exec("CREATE TABLE \"4ACCOUNT\" (NAME TEXT COLLATE NOCASE, ADC TEXT COLLATE NOCASE, "
+                 "OP_BAL REAL)");
+        env.exec("CREATE TABLE \"4AGEN\" (ADNO TEXT COLLATE NOCASE, NAME TEXT COLLATE NOCASE)");
+        addAccount("XYZ TRADERS", "D", 10);
+        addAccount("ABD", "D", 700);
+        addAccount("ABC", "C", 1500);
+        addAccount("AAA CASH", "D", 200);
+        addAccount("D'SOUZA", "C", 40);
+        addAccount("RAMA DEVI", "D", 350);
+        addAccount("ODD SIDE", "d", 90);
+        env.exec("INSERT INTO \"4AGEN\" (ADNO, NAME) VALUES ('101', 'RAMA DEVI')");
+        registerStubs(RplTargets);
+    }
+
+    void addAccount(const QString& name, const QString& adc, const QVariant& opBal)
+    {
+        env.exec("INSERT INTO \"4ACCOUNT\" (NAME, ADC, OP_BAL) VALUES (?, ?, ?)", {name, adc, opBal});
+    }
+
+    FRMRPL* shownRpl()
+    {
+        auto* f = forms().show<FRMRPL>();
+        activate(f);
+        return f;
+    }
+
+    QStringList listEntries(FRMRPL* f) const
+    {
+        QStringList out;
+        for (int i = 0; i < f->wlist->count(); ++i)
+            out << f->wlist->item(i)->text();
+        return out;
+    }
+
+    QString selected(FRMRPL* f) const
+    {
+        const auto items = f->wlist->selectedItems();
+        return items.isEmpty() ? QString() : items.first()->text();
+    }
+
+    TestEnv env;
+};
+
+} // namespace
+
+TEST_F(RplFixture, LoadListsTheAccountsInNameOrderAndFocusesTheNameBox)
+{
+    app().CallerTag = "FRMOLED";
+    app().NameBuf = "LEFT OVER";
+    auto* f = shownRpl();
+    EXPECT_EQ(f->windowTitle(), "Report Option");
+    EXPECT_EQ(listEntries(f), (QStringList{"AAA CASH", "ABC", "ABD", "D'SOUZA", "ODD SIDE", "RAMA DEVI",
+                                           "XYZ TRADERS"}));
+    EXPECT_FALSE(f->wlist->isVisible());
+    EXPECT_TRUE(f->TXTNAME->hasFocus());
+    EXPECT_TRUE(f->TXTNAME->text().isEmpty());
+    EXPECT_EQ(f->txtdt1->Text(), today());
+    EXPECT_EQ(f->TXTDT2->Text(), today());
+}
+
+TEST_F(RplFixture, TypingSelectsTheFirstMatchAndRefusesACharacterNoNameContinues)
+{
+    auto* f = shownRpl();
+    QTest::keyClicks(f->TXTNAME, "ab");
+    EXPECT_TRUE(f->wlist->isVisible());
+    EXPECT_EQ(selected(f), "ABC");
+    EXPECT_EQ(f->I1, 1);
+    EXPECT_EQ(app().NameBuf, "ab");
+    EXPECT_EQ(app().NameHit, "ab");
+
+    QTest::keyClick(f->TXTNAME, Qt::Key_X);
+    EXPECT_EQ(f->TXTNAME->text(), "ab");
+    EXPECT_EQ(app().NameBuf, "ab");
+    EXPECT_EQ(app().NameHit, "ab");
+    EXPECT_EQ(selected(f), "ABC");
+
+    QTest::keyClick(f->TXTNAME, Qt::Key_D);
+    EXPECT_EQ(f->TXTNAME->text(), "abd");
+    EXPECT_EQ(selected(f), "ABD");
+    EXPECT_EQ(f->I1, 2);
+
+    QTest::keyClick(f->TXTNAME, Qt::Key_Backspace);
+    EXPECT_EQ(f->TXTNAME->text(), "ab");
+    EXPECT_EQ(app().NameHit, "ab");
+
+    // Enter takes the selected entry with its name as stored.
+    QTest::keyClick(f->TXTNAME, Qt::Key_Return);
+    EXPECT_EQ(f->TXTNAME->text(), "ABD");
+    EXPECT_EQ(app().NameBuf, "ABD");
+    EXPECT_EQ(app().OpenDr, 700);
+    EXPECT_EQ(app().OpenCr, 0);
+    EXPECT_FALSE(f->wlist->isVisible());
+    EXPECT_TRUE(f->txtdt1->hasFocus());
+}
+
+TEST_F(RplFixture, ANameWithAnApostropheIsFoundLikeAnyOther)
+{
+    app().CallerTag = "FRMOLED";
+    auto* f = shownRpl();
+    QTest::keyClicks(f->TXTNAME, "d'");
+    EXPECT_EQ(selected(f), "D'SOUZA");
+    pressEnter(f->TXTNAME);
+    EXPECT_EQ(app().NameBuf, "D'SOUZA");
+    EXPECT_EQ(app().OpenCr, 40);
+
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(app().SelName, "D'SOUZA");
+    EXPECT_EQ(app().OpenCr, 40);
+    EXPECT_EQ(app().OpenDr, 0);
+}
+
+TEST_F(RplFixture, TwoEntersInTheEmptyBoxTakeTheFirstAccount)
+{
+    auto* f = shownRpl();
+    pressEnter(f->TXTNAME);
+    EXPECT_TRUE(f->wlist->isVisible());
+    EXPECT_EQ(selected(f), "AAA CASH");
+    EXPECT_EQ(app().PickListOpen, -1);
+    EXPECT_TRUE(f->TXTNAME->hasFocus());
+
+    pressEnter(f->TXTNAME);
+    EXPECT_EQ(f->TXTNAME->text(), "AAA CASH");
+    EXPECT_EQ(app().OpenDr, 200);
+    EXPECT_EQ(app().OpenCr, 0);
+    EXPECT_FALSE(f->wlist->isVisible());
+    EXPECT_TRUE(f->txtdt1->hasFocus());
+}
+
+TEST_F(RplFixture, DownMovesIntoTheListAndEnterThereTakesTheEntry)
+{
+    auto* f = shownRpl();
+    QTest::keyClicks(f->TXTNAME, "ab");
+    QTest::keyClick(f->TXTNAME, Qt::Key_Down);
+    EXPECT_TRUE(f->wlist->hasFocus());
+    EXPECT_EQ(selected(f), "ABD");
+    QTest::keyClick(f->wlist, Qt::Key_Down);
+    pressEnter(f->wlist);
+    EXPECT_EQ(f->TXTNAME->text(), "D'SOUZA");
+    EXPECT_EQ(app().NameBuf, "D'SOUZA");
+    EXPECT_FALSE(f->wlist->isVisible());
+    EXPECT_TRUE(f->txtdt1->hasFocus());
+}
+
+TEST_F(RplFixture, OkComputesTheOpeningBalanceOnItsSideAndShowsTheTagsReport)
+{
+    const struct
+    {
+        const char* tag;
+        const char* name;
+        double dr, cr;
+        QStringList shown;
+        int datesFromRpl;
+    } cases[] = {
+        {"FRMOLED", "ABC", 0, 1500, {"FRMOLED"}, -1},
+        {"FRMLEDGER", "abd", 700, 0, {"FRMLEDGER"}, 0},
+        {"FRMOLED", "ODD SIDE", 0, 0, {"FRMOLED"}, -1},   // side "d" is no side
+        {"FRMOLED", "", 0, 0, {"FRMOLED"}, -1},           // no account at all
+        {"frmoled", "ABC", 0, 1500, {}, 0},               // unknown tag: values only
+        {"FRMHST", "XYZ TRADERS", 10, 0, {}, 0},
+    };
+    for (const auto& c : cases) {
+        app().DatesFromRpl = 0;
+        app().OpenDr = app().OpenCr = -1;
+        app().CallerTag = QString::fromLatin1(c.tag);
+        auto* f = shownRpl();
+        app().NameBuf = QString::fromLatin1(c.name);
+        f->TXTNAME->setText(app().NameBuf);
+        typeDate(f->txtdt1, "01/05/2025");
+        typeDate(f->TXTDT2, "31/05/2025");
+        QTest::mouseClick(f->Command1, Qt::LeftButton);
+        EXPECT_EQ(app().OpenDr, c.dr) << c.tag << c.name;
+        EXPECT_EQ(app().OpenCr, c.cr) << c.tag << c.name;
+        EXPECT_EQ(app().NetBal, 0);
+        EXPECT_EQ(app().RptFrom, "01/05/2025");
+        EXPECT_EQ(app().RptTo, "31/05/2025");
+        EXPECT_EQ(app().DatesFromRpl, c.datesFromRpl) << c.tag;
+        EXPECT_EQ(shownStubs(RplTargets), c.shown) << c.tag;
+        EXPECT_TRUE(f->isVisible());
+        unloadStubs(RplTargets);
+        forms().unload("FRMRPL");
+        settle();
+    }
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+}
+
+TEST_F(RplFixture, OkSetsSelNameToTheNameAsStored)
+{
+    app().CallerTag = "NONE";
+    auto* f = shownRpl();
+    app().NameBuf = "abc";
+    f->TXTNAME->setText("abc");
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(app().SelName, "abc");
+    EXPECT_EQ(f->TXTNAME->text(), "ABC");
+    EXPECT_EQ(app().NameBuf, "ABC");
+    EXPECT_EQ(app().OpenCr, 1500);
+}
+
+TEST_F(RplFixture, EmptyDatesAreRefusedAtOk)
+{
+    app().CallerTag = "FRMOLED";
+    auto* f = shownRpl();
+    typeDate(f->txtdt1, "");
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"STARTING DATE IS EMPTY"});
+    EXPECT_TRUE(f->txtdt1->hasFocus());
+    env.msgs.clear();
+    typeDate(f->txtdt1, "01/05/2025");
+    typeDate(f->TXTDT2, "");
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"ENDING DATE IS EMPTY"});
+    EXPECT_TRUE(f->TXTDT2->hasFocus());
+    EXPECT_TRUE(shownStubs(RplTargets).isEmpty());
+    EXPECT_EQ(app().DatesFromRpl, 0);
+}
+
+TEST_F(RplFixture, DateBoxesCheckTheYearAndHaveNoEsc)
+{
+    auto* f = shownRpl();
+    typeDate(f->txtdt1, "31/03/2025");
+    pressEnter(f->txtdt1);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DATE MUST BE01/04/2025 AND 31/03/2026"});
+    EXPECT_TRUE(f->txtdt1->hasFocus());
+    typeDate(f->txtdt1, "01/04/2025");
+    pressEnter(f->txtdt1);
+    EXPECT_TRUE(f->TXTDT2->hasFocus());
+    typeDate(f->TXTDT2, "31/03/2026");
+    pressEnter(f->TXTDT2);
+    EXPECT_TRUE(f->Command1->hasFocus());
+    pressEsc(f->TXTDT2);
+    settle();
+    EXPECT_TRUE(forms().isLoaded("FRMRPL"));
+}
+
+TEST_F(RplFixture, IpdNumberFillsThePatientsNameAndEnterThenTakesItsAccount)
+{
+    auto* f = shownRpl();
+    f->txtadno->setFocus();
+    QTest::keyClicks(f->txtadno, "999");
+    pressEnter(f->txtadno);
+    EXPECT_TRUE(f->TXTNAME->hasFocus());
+    EXPECT_TRUE(f->TXTNAME->text().isEmpty());
+
+    f->txtadno->setFocus();
+    f->txtadno->clear();
+    QTest::keyClicks(f->txtadno, "101");
+    pressEnter(f->txtadno);
+    EXPECT_TRUE(f->TXTNAME->hasFocus());
+    EXPECT_EQ(f->TXTNAME->text(), "RAMA DEVI");
+    EXPECT_EQ(app().NameBuf, "RAMA DEVI");
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+
+    // Nothing is selected in the list, so the typed name finds the account; the list
+    // stays and gets the name at its end.
+    pressEnter(f->TXTNAME);
+    EXPECT_EQ(app().OpenDr, 350);
+    EXPECT_EQ(f->wlist->item(f->wlist->count() - 1)->text(), "RAMA DEVI");
+    EXPECT_TRUE(f->txtdt1->hasFocus());
+}
+
+TEST_F(RplFixture, UnknownNameLeavesTheFocusInTheBox)
+{
+    auto* f = shownRpl();
+    app().NameBuf = "NOBODY";
+    f->TXTNAME->setText("NOBODY");
+    pressEnter(f->TXTNAME);
+    EXPECT_TRUE(f->TXTNAME->hasFocus());
+    EXPECT_EQ(app().OpenDr, 0);
+    EXPECT_EQ(app().OpenCr, 0);
+}
+
+TEST_F(RplFixture, IpdRegisterTagShowsOnlyThePeriod)
+{
+    app().CallerTag = "FRMSLR";
+    app().Rpt.D_FY_DT = "Y";
+    auto* f = shownRpl();
+    for (QWidget* w : std::initializer_list<QWidget*>{f->LBL1, f->LBL2, f->txtadno, f->TXTNAME, f->wlist})
+        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+    EXPECT_TRUE(f->txtdt1->isVisible());
+    EXPECT_TRUE(f->TXTDT2->isVisible());
+    EXPECT_TRUE(f->txtdt1->hasFocus());
+    EXPECT_EQ(f->txtdt1->Text(), "01/04/2025");
+    EXPECT_EQ(f->TXTDT2->Text(), today());
+
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(shownStubs(RplTargets), QStringList{"FRMSLR"});
+    EXPECT_EQ(app().SelName, "");
+}
+
+TEST_F(RplFixture, TheBoxAlwaysShowsNameBufAndUnloadClearsIt)
+{
+    auto* f = shownRpl();
+    QTest::keyClicks(f->TXTNAME, "ra");
+    // A change that is not typing goes back to what was typed.
+    f->TXTNAME->setText("SOMETHING ELSE");
+    EXPECT_EQ(f->TXTNAME->text(), "ra");
+    app().ConnOpen = -1;
+    f->Unload();
+    settle();
+    EXPECT_TRUE(app().NameBuf.isEmpty());
+    EXPECT_EQ(app().ConnOpen, 0);
+}
