@@ -1,5 +1,6 @@
 #include "app/frmrpl.h"
 #include "common/appstate.h"
+#include "db/schema.h"
 #include "dialogtest.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
@@ -25,9 +26,9 @@ protected:
     void SetUp() override
     {
         setWorkingYear();
-        env.exec("CREATE TABLE \"4ACCOUNT\" (NAME TEXT COLLATE NOCASE, ADC TEXT COLLATE NOCASE, "
-                 "OP_BAL REAL)");
-        env.exec("CREATE TABLE \"4AGEN\" (ADNO TEXT COLLATE NOCASE, NAME TEXT COLLATE NOCASE)");
+        QSqlDatabase db = env.db();
+        QString error;
+        ASSERT_TRUE(schema::createYear(db, 4, &error)) << error.toStdString();
         addAccount("XYZ TRADERS", "D", 10);
         addAccount("ABD", "D", 700);
         addAccount("ABC", "C", 1500);
