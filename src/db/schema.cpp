@@ -92,19 +92,26 @@ bool create(QSqlDatabase& db, const Table& table, const QString& actualName, QSt
         return false;
     }
     int n = 0;
-    for (const QString& index : table.indexes) {
+    auto makeIndex = [&](const QString& index, const char* kind) {
         QStringList cols;
         for (const QString& c : index.split(QLatin1Char(',')))
             cols << quoted(c.trimmed());
         const QString name = QStringLiteral("ix_%1_%2").arg(actualName).arg(++n);
-        const QString sql = QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
-                                .arg(quoted(name), quoted(actualName), cols.join(QLatin1String(", ")));
-        if (!q.exec(sql)) {
-            if (error)
-                *error = q.lastError().text();
+        const QString sql = QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
+                                .arg(QLatin1String(kind), quoted(name), quoted(actualName),
+                                     cols.join(QLatin1String(", ")));
+        if (q.exec(sql))
+            return true;
+        if (error)
+            *error = q.lastError().text();
+        return false;
+    };
+    for (const QString& index : table.indexes)
+        if (!makeIndex(index, ""))
             return false;
-        }
-    }
+    for (const QString& index : table.unique)
+        if (!makeIndex(index, "UNIQUE "))
+            return false;
     return true;
 }
 

@@ -42,6 +42,8 @@ struct Table
     QList<Column> columns;
     // Indexes to make: each entry a comma-separated column list.
     QStringList indexes = {};
+    // Unique indexes (a key the database itself refuses to repeat), in the same form.
+    QStringList unique = {};
 
     bool perYear() const { return year != Year::Fixed; }
     int indexOf(const QString& column) const; // case-insensitive; -1 when absent

@@ -1,5 +1,6 @@
 // The layouts of the fixed tables. The year tables are in schema_year.cpp.
 #include "db/schema.h"
+#include "db/schema_fixed.h"
 
 namespace schema {
 
@@ -76,6 +77,7 @@ QList<Table> declaredFixedTables()
     t << Table{QStringLiteral("PL_DATA"), Year::Fixed, {{"GP_NAME", T}, {"D_GP_SL", I}}};
     t << Table{QStringLiteral("num"), Year::Fixed, {{"num1", I}, {"num2", T}}};
     t << Table{QStringLiteral("monthd"), Year::Fixed, {{"month", T}}};
+    t += declaredBusinessFixedTables();
     Q_UNUSED(M) Q_UNUSED(N) Q_UNUSED(D)
     return t;
 }

@@ -179,6 +179,8 @@ bool createEmployeeDb(QSqlDatabase db, QString* error)
     for (const char* m : months)
         if (!rows::insertFixed(db, QStringLiteral("monthd"), {QLatin1String(m)}, error))
             return false;
+    if (!fixedTableRows(db, error))
+        return false;
     if (!tx.commit()) {
         if (error)
             *error = db.lastError().text();

@@ -10,6 +10,11 @@ namespace seed {
 // Creates the fixed tables and writes the seed rows in one transaction.
 bool createEmployeeDb(QSqlDatabase db, QString* error = nullptr);
 
+// The seed rows of the fixed tables beyond the shell's own (tax rates, payroll staging
+// rows and rates, report card indicators and grade bands, lab test masters). Runs inside
+// the caller's transaction.
+bool fixedTableRows(QSqlDatabase db, QString* error = nullptr);
+
 // The seed users: name and type.
 struct SeedUser
 {

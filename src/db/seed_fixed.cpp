@@ -1,0 +1,176 @@
+// The rows that come with a new database for the fixed tables beyond the shell's own:
+// tax rates, the payroll's staging rows, rates and column switches, the report card's
+// indicator row and grade bands, and the lab test masters.
+#include "db/seed.h"
+
+#include "db/rows.h"
+#include "db/schema.h"
+
+#include <QHash>
+
+namespace seed {
+
+namespace {
+
+// A row given by column name; every column not named gets the blank its type starts
+// with: one space for text (the system's empty text), no date, 0 for numbers.
+bool insertNamed(QSqlDatabase db, const char* table, const QHash<QString, QVariant>& named, QString* error)
+{
+    const schema::Table* t = schema::fixedTable(QLatin1String(table));
+    if (!t) {
+        if (error)
+            *error = QStringLiteral("no table %1").arg(QLatin1String(table));
+        return false;
+    }
+    QVariantList values;
+    for (const schema::Column& c : t->columns) {
+        const auto it = named.constFind(c.name.toLower());
+        if (it != named.constEnd())
+            values << *it;
+        else if (c.type == schema::Type::Text || c.type == schema::Type::Memo)
+            values << QStringLiteral(" ");
+        else if (c.type == schema::Type::Date)
+            values << QVariant();
+        else
+            values << 0;
+    }
+    return rows::insertFixed(db, t->name, values, error);
+}
+
+// Every new employee is copied from this row, so it holds the standing rates: a member
+// of PF and ESI (pfr, esr above 0; otherwise no one would appear in the PF statement,
+// the ESI return or the bonus), pension fund 8.33 %, administrative charges 0.5 %,
+// extra administrative charges 0.01 %, ESI employer's rate 3.25 %.
+bool payrollRows(QSqlDatabase db, QString* error)
+{
+    const QHash<QString, QVariant> employee{{"pfr", 1},  {"esr", 1},   {"fpf", 8.33},
+                                            {"adm", 0.5}, {"ir", 0.01}, {"esi_employer", 3.25}};
+    if (!insertNamed(db, "EMPMSAT", employee, error))
+        return false;
+    if (!insertNamed(db, "temp_esi", {{"insurance_number", QStringLiteral("0")}}, error))
+        return false;
+    if (!insertNamed(db, "TEMP_BONUS", {}, error))
+        return false;
+    // Employer's EPF share 3.67 % (12 % less the 8.33 % pension), insurance 0.5 %.
+    if (!rows::insertFixed(db, QStringLiteral("company"), {3.67, 0.5}, error))
+        return false;
+    // Every salary grid column shown until the installation switches some off.
+    QVariantList switches;
+    for (int k = 0; k < 38; ++k)
+        switches << QStringLiteral("T");
+    return rows::insertFixed(db, QStringLiteral("soft"), switches, error);
+}
+
+// The co-scholastic indicator names and descriptive texts the second part of the
+// report card starts with (lines 1-15 and 16-30).
+bool indicatorRow(QSqlDatabase db, QString* error)
+{
+    static const char* const names[30] = {
+        "Work Experince",          "Art Education",          "Physical and Health Education",
+        "Thinking Skills",         "Social Skills",          "Emottional Skills",
+        "Teachers",                "School Mates",           "School Programmes",
+        "School Programmes",       "Value Systems",          "Literary  & Creative Skills",
+        "Scientfic  & ICT Skills", "Sports Indigenous/ Spor", "Yoga",
+        "Work Experince",          "Art Education",          "Physical and Health Education",
+        "Physical and Health Education", "Physical and Health Education", "Emottional Skills",
+        "Teachers",                "School Mates",           "School Programmes",
+        "School Programmes",       "Value Systems",          "Literary  & Creative Skills",
+        "Scientfic  & ICT Skills", "Sports Indigenous/ Spor", "Yoga",
+    };
+    static const char* const texts[3] = {
+        "Displays ",
+        "Plans works and healpfull",
+        "Is creative and original and displays keen observation skills",
+    };
+    QHash<QString, QVariant> row;
+    for (int n = 1; n <= 30; ++n)
+        row.insert(QStringLiteral("w%1").arg(n), QLatin1String(names[n - 1]));
+    for (int i = 1; i <= 15; ++i)
+        for (int part = 1; part <= 2; ++part)
+            row.insert(QStringLiteral("w%1_d%2").arg(i).arg(part), QLatin1String(texts[i % 3]));
+    return insertNamed(db, "RESULTM", row, error);
+}
+
+// Grade bands on a 100-mark scale (A1 to E) for the common subjects of both terms.
+// Bands match subject and exam heading exactly, so an installation adds its own
+// subjects and exams here.
+bool gradeBands(QSqlDatabase db, QString* error)
+{
+    static const struct
+    {
+        int from, to;
+        const char* grade;
+    } bands[] = {{91, 100, "A1"}, {81, 90, "A2"}, {71, 80, "B1"}, {61, 70, "B2"},
+                 {51, 60, "C1"},  {41, 50, "C2"}, {33, 40, "D"},  {0, 32, "E"}};
+    for (const char* subject : {"ENGLISH", "HINDI", "MATHEMATICS", "SCIENCE", "SOCIAL SCIENCE"})
+        for (const char* exam : {"HALF YEARLY", "ANNUAL"})
+            for (const auto& b : bands)
+                if (!rows::insertFixed(db, QStringLiteral("FRMU"),
+                                       {QLatin1String(subject), QLatin1String(exam), b.from, b.to,
+                                        QLatin1String(b.grade)},
+                                       error))
+                    return false;
+    return true;
+}
+
+// A handful of common tests so that a new lab can bill at once; each test's group is
+// a TMGP row and a non-zero TS_CODE names its TNMK profile.
+bool labMasters(QSqlDatabase db, QString* error)
+{
+    for (const char* g : {"HAEMATOLOGY", "BIOCHEMISTRY", "SEROLOGY", "CLINICAL PATHOLOGY"})
+        if (!rows::insertFixed(db, QStringLiteral("TMGP"), {QLatin1String(g)}, error))
+            return false;
+    static const struct
+    {
+        const char* name;
+        int code;
+    } profiles[] = {{"LIVER FUNCTION TEST", 1}, {"KIDNEY FUNCTION TEST", 2}, {"LIPID PROFILE", 3}};
+    for (const auto& p : profiles)
+        if (!rows::insertFixed(db, QStringLiteral("TNMK"), {QLatin1String(p.name), p.code}, error))
+            return false;
+    static const struct
+    {
+        const char *name, *barcode;
+        double general, cgs, lab;
+        const char *shortDes, *profile, *group;
+        int groupCode;
+        const char* place;
+    } tests[] = {
+        {"HAEMOGLOBIN", "1001", 100, 80, 70, "HB", "0", "HAEMATOLOGY", 1, "INSIDE"},
+        {"COMPLETE BLOOD COUNT", "1002", 350, 300, 250, "CBC", "0", "HAEMATOLOGY", 1, "INSIDE"},
+        {"ESR", "1003", 80, 70, 60, "ESR", "0", "HAEMATOLOGY", 1, "INSIDE"},
+        {"BLOOD SUGAR FASTING", "2001", 60, 50, 40, "FBS", "0", "BIOCHEMISTRY", 2, "INSIDE"},
+        {"BLOOD SUGAR PP", "2002", 60, 50, 40, "PPBS", "0", "BIOCHEMISTRY", 2, "INSIDE"},
+        {"SGPT", "2003", 150, 130, 110, "SGPT", "1", "BIOCHEMISTRY", 2, "INSIDE"},
+        {"SERUM BILIRUBIN", "2004", 150, 130, 110, "BILIRUBIN", "1", "BIOCHEMISTRY", 2, "INSIDE"},
+        {"BLOOD UREA", "2005", 150, 130, 110, "UREA", "2", "BIOCHEMISTRY", 2, "INSIDE"},
+        {"SERUM CREATININE", "2006", 150, 130, 110, "CREATININE", "2", "BIOCHEMISTRY", 2, "INSIDE"},
+        {"TOTAL CHOLESTEROL", "2007", 150, 130, 110, "CHOLESTEROL", "3", "BIOCHEMISTRY", 2, "INSIDE"},
+        {"WIDAL TEST", "3001", 150, 130, 110, "WIDAL", "0", "SEROLOGY", 3, "INSIDE"},
+        {"URINE ROUTINE", "4001", 100, 80, 70, "URINE R/E", "0", "CLINICAL PATHOLOGY", 4, "INSIDE"},
+        {"THYROID PROFILE", "2008", 600, 550, 500, "T3 T4 TSH", "0", "BIOCHEMISTRY", 2, "OUTSIDE"},
+    };
+    int serial = 0;
+    for (const auto& t : tests) {
+        const QVariantList row{QLatin1String(t.name),     QLatin1String(t.barcode), t.general, t.cgs, t.lab,
+                               QLatin1String(t.shortDes), QLatin1String(t.profile), QString::number(t.groupCode),
+                               QStringLiteral("TEST"),    ++serial,                 1,
+                               QLatin1String(t.group),    QLatin1String(t.group),   QString::number(t.groupCode),
+                               QLatin1String(t.place)};
+        if (!rows::insertFixed(db, QStringLiteral("BNMK"), row, error))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool fixedTableRows(QSqlDatabase db, QString* error)
+{
+    // GST slab rates in percent.
+    if (!rows::insertFixed(db, QStringLiteral("tax_mast"), {5, 12, 18, 28}, error))
+        return false;
+    return payrollRows(db, error) && indicatorRow(db, error) && gradeBands(db, error) && labMasters(db, error);
+}
+
+} // namespace seed
