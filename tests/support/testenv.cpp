@@ -31,6 +31,7 @@ TestEnv::TestEnv(Database database)
     db::setDataFile(QString());
     app().reset();
     m_oldScript = setMessageBoxScript(&msgs);
+    m_oldPrinters = setPrinters(&printers);
     if (database == Database::Seeded) {
         QString error;
         if (!seed::createEmployeeDb(db::employee(), &error))
@@ -46,6 +47,7 @@ TestEnv::~TestEnv()
     db::setDataFile(QString());
     app().reset();
     setMessageBoxScript(m_oldScript);
+    setPrinters(m_oldPrinters);
     qputenv("HOSPITALDESK_HOME", m_oldHome);
     qputenv("HOSPITALDESK_CONFIG", m_oldConfig);
 }

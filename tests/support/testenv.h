@@ -1,14 +1,16 @@
 #pragma once
 
 #include "platform/forms/messagebox.h"
+#include "printerrecorder.h"
 
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QVariantList>
 
 // A fresh program folder, config folder and EMPLOYEE.db per test, program-wide values
-// at their start, no form loaded, and message boxes answered from a script with every
-// text recorded.
+// at their start, no form loaded, message boxes answered from a script with every
+// text recorded, and a printer recorder in place of the system's printers (no
+// printer installed until the test adds one).
 class TestEnv
 {
 public:
@@ -32,6 +34,7 @@ public:
     void answer(MessageBox::Answer a) { msgs.answers.push_back(a); }
 
     MessageBoxScript msgs;
+    PrinterRecorder printers;
 
 private:
     QTemporaryDir m_home;
@@ -39,6 +42,7 @@ private:
     QByteArray m_oldHome;
     QByteArray m_oldConfig;
     MessageBoxScript* m_oldScript;
+    PrinterList* m_oldPrinters;
 };
 
 // Processes pending events (deferred deletes, queued activations).

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QPrinter;
+
+// What a settings listing of one printer shows. Numbers follow the printer-settings
+// record of the old platform, so a listing reads the same whatever the driver:
+// orientation 1 portrait / 2 landscape, 0 unknown; printQuality in dots per inch, or
+// -4 high, -3 medium, -2 low, -1 draft; color 1 monochrome / 2 colour, 0 unknown;
+// duplex 1 off, 2 long edge (vertical), 3 short edge (horizontal).
+struct PrinterDetails
+{
+    QString deviceName;
+    int orientation = 0;
+    int printQuality = 0;
+    int trueTypeOption = 0; // no driver here offers one: always 0 (undefined)
+    int color = 0;
+    int scale = 0;          // percent; 0 when the driver does not scale
+    bool collateSupported = false;
+    int collate = 0;        // 0 off, 1 on
+    bool duplexSupported = false;
+    int duplex = 1;
+    int yResolution = 0;    // dots per inch
+    int copies = 1;
+};
+
+// The installed printers and the program's current printer. Printing goes through
+// this one interface, so tests replace it with a recorder. The orientation set here
+// applies to the program's own print jobs only: the system's printer defaults are
+// never rewritten.
+class PrinterList
+{
+public:
+    enum Orientation { Portrait = 1, Landscape = 2 };
+
+    virtual ~PrinterList() = default;
+
+    // Device names of the installed printers, in the system's order.
+    virtual QStringList deviceNames() const = 0;
+
+    // The program's current printer: the system's default printer until a printer is
+    // selected; empty when there is none.
+    virtual QString currentPrinter() const = 0;
+    // Makes the first installed printer whose device name equals name exactly (case
+    // included) the current printer. False, and the current printer stays, when no
+    // printer has that name (an empty name, an empty list).
+    virtual bool selectPrinter(const QString& name) = 0;
+
+    // Orientation of the program's print jobs on the current printer (Portrait or
+    // Landscape): the printer's own default until set; 0 without a current printer.
+    virtual int orientation() const = 0;
+    // Sets it for the current printer. False when there is no current printer, the
+    // printer is no longer installed, or the value is neither Portrait nor Landscape.
+    virtual bool setOrientation(int orientation) = 0;
+
+    // The settings of one installed printer; no value when it is not installed.
+    virtual std::optional<PrinterDetails> details(const QString& name) const = 0;
+
+    // Prints one line of text in the given point size on the current printer, in the
+    // program's orientation, as a job of one page. False when nothing was printed.
+    virtual bool printLine(const QString& text, int pointSize) = 0;
+};
+
+// The program-wide printer list: the system's printers unless a test installed another.
+PrinterList& printers();
+// Installs a printer list (nullptr restores the system's); returns the one it replaced,
+// nullptr when that was the system's.
+PrinterList* setPrinters(PrinterList* list);
+
+// Points a QPrinter at the program's current printer with the program's orientation,
+// for every print job the program starts.
+void configurePrinter(QPrinter& printer);
+void configurePrinter(QPrinter& printer, const QString& name, int orientation);

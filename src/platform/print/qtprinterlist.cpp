@@ -1,0 +1,102 @@
+#include "platform/print/qtprinterlist.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace {
+
+int orientationOf(const QPrinter& p)
+{
+    return p.pageLayout().orientation() == QPageLayout::Landscape ? PrinterList::Landscape
+                                                                   : PrinterList::Portrait;
+}
+
+int duplexCode(QPrinter::DuplexMode mode)
+{
+    switch (mode) {
+    case QPrinter::DuplexLongSide:
+    case QPrinter::DuplexAuto: return 2;
+    case QPrinter::DuplexShortSide: return 3;
+    case QPrinter::DuplexNone: break;
+    }
+    return 1;
+}
+
+} // namespace
+
+QStringList QtPrinterList::deviceNames() const { return QPrinterInfo::availablePrinterNames(); }
+
+QString QtPrinterList::currentPrinter() const
+{
+    return m_selected.isEmpty() ? QPrinterInfo::defaultPrinterName() : m_selected;
+}
+
+bool QtPrinterList::selectPrinter(const QString& name)
+{
+    if (name.isEmpty() || !deviceNames().contains(name, Qt::CaseSensitive))
+        return false;
+    m_selected = name;
+    return true;
+}
+
+int QtPrinterList::orientation() const
+{
+    const QString name = currentPrinter();
+    if (name.isEmpty())
+        return 0;
+    auto it = m_orientation.constFind(name);
+    if (it != m_orientation.constEnd())
+        return it.value();
+    const auto d = details(name);
+    return d && d->orientation ? d->orientation : Portrait;
+}
+
+bool QtPrinterList::setOrientation(int orientation)
+{
+    const QString name = currentPrinter();
+    if (name.isEmpty() || (orientation != Portrait && orientation != Landscape)
+        || !deviceNames().contains(name, Qt::CaseSensitive))
+        return false;
+    m_orientation.insert(name, orientation);
+    return true;
+}
+
+std::optional<PrinterDetails> QtPrinterList::details(const QString& name) const
+{
+    const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+    if (name.isEmpty() || info.isNull())
+        return std::nullopt;
+    QPrinter p(info, QPrinter::HighResolution);
+    PrinterDetails d;
+    d.deviceName = info.printerName();
+    d.orientation = orientationOf(p);
+    d.printQuality = p.resolution();
+    d.yResolution = p.resolution();
+    d.color = info.defaultColorMode() == QPrinter::Color ? 2 : 1;
+    d.scale = 100;
+    d.collateSupported = p.supportsMultipleCopies();
+    d.collate = p.collateCopies() ? 1 : 0;
+    d.duplexSupported = info.supportedDuplexModes().size() > 1;
+    d.duplex = duplexCode(info.defaultDuplexMode());
+    d.copies = p.copyCount();
+    return d;
+}
+
+bool QtPrinterList::printLine(const QString& text, int pointSize)
+{
+    const QString name = currentPrinter();
+    if (name.isEmpty())
+        return false;
+    QPrinter printer(QPrinterInfo::printerInfo(name));
+    configurePrinter(printer, name, orientation());
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    QFont font = painter.font();
+    font.setPointSize(pointSize);
+    painter.setFont(font);
+    painter.drawText(QPointF(0, painter.fontMetrics().ascent()), text);
+    return painter.end();
+}

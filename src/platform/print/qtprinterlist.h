@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/print/printerlist.h"
+
+#include <QHash>
+
+// The system's printers (CUPS) through Qt's printer information. The orientation of
+// the program's jobs is kept per printer for the run; the printer's stored defaults
+// are only read.
+class QtPrinterList : public PrinterList
+{
+public:
+    QStringList deviceNames() const override;
+    QString currentPrinter() const override;
+    bool selectPrinter(const QString& name) override;
+    int orientation() const override;
+    bool setOrientation(int orientation) override;
+    std::optional<PrinterDetails> details(const QString& name) const override;
+    bool printLine(const QString& text, int pointSize) override;
+
+private:
+    // Empty until a printer is selected: the current printer follows the system's default.
+    QString m_selected;
+    QHash<QString, int> m_orientation;
+};

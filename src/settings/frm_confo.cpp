@@ -1,0 +1,255 @@
+#include "settings/frm_confo.h"
+
+#include "common/appstate.h"
+#include "common/fieldchain.h"
+#include "common/numtext.h"
+#include "db/database.h"
+#include "platform/forms/events.h"
+#include "platform/forms/messagebox.h"
+#include "platform/forms/twips.h"
+#include "settings/settings_store.h"
+#include "settings/settingswidgets.h"
+#include "settings/valuekind.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using valuekind::Kind;
+namespace sw = settingswidgets;
+
+namespace {
+
+enum class In { Window, LogoFrame, DetailFrame };
+
+// One box of the screen: its setting, kind and place (twips). A setting of SC names
+// the ScreenSize field it edits; every other setting is the RPTSS column of the same
+// name in RptSettings.
+struct Setting
+{
+    const char* box;
+    const char* column;
+    Kind kind;
+    int16_t ScreenSize::*screen;
+    In in;
+    int left, top, width, height;
+    const char* caption; // nullptr: the box has no label of its own
+    int labelLeft, labelTop, labelWidth;
+};
+
+constexpr int16_t ScreenSize::*NoScreen = nullptr;
+
+// Left column: labels at 240, boxes 615 wide at 5280, rows 480 apart from 840.
+constexpr Setting left(int row, const char* box, const char* column, Kind kind, const char* caption,
+                       int16_t ScreenSize::*screen = NoScreen)
+{
+    return {box, column, kind, screen, In::Window, 5280, 840 + 480 * row, 615, 375, caption, 240, 840 + 480 * row, 4900};
+}
+
+// The screen's settings, top to bottom and column by column. The first nineteen are
+// the Enter chain, in its order.
+const Setting kSettings[] = {
+    left(0, "TXT_TP_M", "DTPM", Kind::Decimal, "TOP MARGINE"),
+    left(1, "TXT_BT_M", "DFTM", Kind::Decimal, "BOTTOM MARGINE"),
+    left(2, "TXT_LF_M", "DLFM", Kind::Decimal, "LEFT MARGINE"),
+    left(3, "TXT_RT_M", "DRTM", Kind::Decimal, "RIGHT MARGINE"),
+    left(4, "TXT_BD_LN", "DBDL", Kind::Decimal, "BODY LINES"),
+    left(5, "TXT_PG_LN", "DTCU", Kind::Whole, "PAGE LENGTH"),
+    left(6, "TXT_MAX_IT_LN", "DLIPID", Kind::Whole, "ITEM MAX LN IN BILL"),
+    left(7, "TXT_LOGO", "D_LOGO_P", Kind::Whole, "LOGO PRINT"),
+    left(8, "TXT_CODE_YN", "PD_CODE_V_YN", Kind::Text, "ITEM CODE IN BILL"),
+    left(9, "TXT_LN_H", "DHECA", Kind::Whole, "BODY LINE HEIGHT"),
+    left(10, "TXT_RPT_NO", "RPT_NO", Kind::Whole, "REPORT TYPE"),
+    left(11, "TXT_SD_P_YN", "SD_V_PAY_YN", Kind::Text, "SUNDRY DEBTORS IN  PAYMENT"),
+    left(12, "TXT_SC_R_YN", "SC_V_REC_YN", Kind::Text, "SUNDRY CREDITORS IN RECEIVE"),
+    left(13, "TXT_WTH", "s_WIDTH", Kind::Whole, "SCREEN WIDTH", &ScreenSize::width),
+    left(14, "TXT_H", "s_height", Kind::Whole, "SCREEN HEIGHT", &ScreenSize::height),
+    {"TXT_C_LK", "D_COL_CR_MOVE", Kind::Whole, NoScreen, In::Window, 9120, 840, 975, 375, "CULUMN LOCK", 6480, 840, 2580},
+    {"TXT_PR_L_YN", "D_PRICE_LOCK", Kind::Whole, NoScreen, In::Window, 9120, 1320, 975, 375, "PRICE LOCK", 6480, 1320, 2580},
+    {"TXT_POS_YN", "D_POS", Kind::Whole, NoScreen, In::Window, 9120, 1800, 975, 375, "POS BILLING", 6480, 1800, 2580},
+    {"TXT_FY_DT", "D_FY_DT", Kind::Text, NoScreen, In::Window, 9120, 2280, 975, 375, "FINANCIAL YR DATE", 6480, 2280, 2580},
+    {"TXT_LOGO_FL", "CP_LOGO_FL_NAME", Kind::Text, NoScreen, In::Window, 8280, 2880, 2535, 375, "LOGO FILE", 6480, 2880, 1740},
+    {"TXT_BG_FL", "D_CP_BG_FL_NAME", Kind::Text, NoScreen, In::Window, 8280, 3480, 2535, 375, "BG FILE NAME", 6480, 3480, 1740},
+    {"TXT_LOGO_TOP", "D_LOGO_TOP", Kind::WholeNotNegative, NoScreen, In::LogoFrame, 420, 600, 1215, 375, "TOP", 420, 300, 1215},
+    {"TXT_LOGO_H", "D_LOGO_HT", Kind::WholeNotNegative, NoScreen, In::LogoFrame, 420, 1560, 1215, 375, "HEIGHT", 420, 1260, 1215},
+    {"TXT_LOGO_W", "D_LOGO_WD", Kind::WholeNotNegative, NoScreen, In::LogoFrame, 420, 2520, 1215, 375, "WIDTH", 420, 2220, 1215},
+    {"TXT_LOGO_L", "D_LOGO_LEFT", Kind::WholeNotNegative, NoScreen, In::LogoFrame, 420, 3480, 1215, 375, "LEFT", 420, 3180, 1215},
+    {"TXT_PRINT_PLAIN", "D_RPT_TY", Kind::Whole, NoScreen, In::Window, 8640, 4440, 975, 375, "PRINT LETTER HEAD", 8520, 4080, 2600},
+    {"TXT_OPD_BTm", "D_OPD_BTM", Kind::Whole, NoScreen, In::Window, 8640, 5520, 975, 375, "OPD BOTTOM MARJIN", 8520, 5160, 2600},
+    {"TXT_IPD_BTM", "D_IPD_BTM", Kind::Whole, NoScreen, In::Window, 8640, 6480, 975, 375, "IPD BOTTOM MARJIN", 8520, 6120, 2600},
+    {"TXT_DISCH_HD1", "D_DISCH_HD1", Kind::Text, NoScreen, In::Window, 14520, 240, 4575, 375, "DISCHARGE  HD1", 11520, 240, 2940},
+    {"TXT_DISCH_HD2", "D_DISCH_HD2", Kind::Text, NoScreen, In::Window, 14520, 750, 4575, 375, "DISCHARGE  HD2", 11520, 750, 2940},
+    {"TXT_DISCH_HD3", "D_DISCH_HD3", Kind::Text, NoScreen, In::Window, 14520, 1260, 4575, 375, "DISCHARGE  HD3", 11520, 1260, 2940},
+    {"TXT_DISCH_HD4", "D_DISCH_HD4", Kind::Text, NoScreen, In::Window, 14520, 1770, 4575, 375, "DISCHARGE  HD4", 11520, 1770, 2940},
+    {"TXT_DISCH_HD5", "D_DISCH_HD5", Kind::Text, NoScreen, In::Window, 14520, 2280, 4575, 375, "DISCHARGE  HD5", 11520, 2280, 2940},
+    {"TXT_DISCH_DT1", "D_DISCH_DET1", Kind::Text, NoScreen, In::DetailFrame, 960, 360, 7575, 855, nullptr, 0, 0, 0},
+    {"TXT_DISCH_DT2", "D_DISCH_DET2", Kind::Text, NoScreen, In::DetailFrame, 960, 1470, 7575, 855, nullptr, 0, 0, 0},
+    {"TXT_DISCH_DT3", "D_DISCH_DET3", Kind::Text, NoScreen, In::DetailFrame, 960, 2580, 7575, 855, nullptr, 0, 0, 0},
+    {"TXT_DISCH_DT4", "D_DISCH_DET4", Kind::Text, NoScreen, In::DetailFrame, 960, 3690, 7575, 855, nullptr, 0, 0, 0},
+    {"TXT_DISCH_DT5", "D_DISCH_DET5", Kind::Text, NoScreen, In::DetailFrame, 960, 4800, 7575, 855, nullptr, 0, 0, 0},
+};
+constexpr int kChainLength = 19;
+// Focus goes first to this box when the screen opens; the tab order starts there.
+constexpr int kFirstTab = 12; // TXT_SC_R_YN
+
+// The letterhead switch is written back but not read at load: the box shows the value
+// start-up (or an earlier UPDATE) left in the program-wide settings.
+bool readAtLoad(const Setting& s) { return !s.screen && qstrcmp(s.column, "D_RPT_TY") != 0; }
+
+bool isDischargeHeading(const Setting& s) { return QByteArray(s.column).startsWith("D_DISCH_"); }
+
+QVariant fieldValue(const Setting& s)
+{
+    if (s.screen)
+        return int(app().Screen.*(s.screen));
+    return app().Rpt.get(QLatin1String(s.column));
+}
+
+// Takes a box's value into its field; an invalid value keeps the field as it was.
+void setField(const Setting& s, const QVariant& v)
+{
+    if (!v.isValid())
+        return;
+    if (!s.screen) {
+        app().Rpt.set(QLatin1String(s.column), v);
+        return;
+    }
+    if (auto n = numtext::toInt16(v.toDouble()))
+        app().Screen.*(s.screen) = *n;
+}
+
+QStringList settingsColumns(bool loading)
+{
+    QStringList out;
+    for (const Setting& s : kSettings)
+        if (!s.screen && (!loading || readAtLoad(s)))
+            out << QLatin1String(s.column);
+    return out;
+}
+
+QStringList dischargeColumns()
+{
+    QStringList out;
+    for (const Setting& s : kSettings)
+        if (isDischargeHeading(s))
+            out << QLatin1String(s.column);
+    return out;
+}
+
+} // namespace
+
+FRM_CONFO::FRM_CONFO() : Form(QString::fromLatin1(Name), Kind::TopLevel)
+{
+    setWindowTitle(QStringLiteral("Form2"));
+    setBackColor(sw::FormBlue);
+
+    Frame1 = new QGroupBox(QStringLiteral("logo alignment"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(twips::rect(6240, 3960, 2055, 4095));
+    QPalette p1 = Frame1->palette();
+    p1.setColor(QPalette::WindowText, QColor(192, 64, 0));
+    Frame1->setPalette(p1);
+
+    Frame2 = new QGroupBox(QStringLiteral("DISCHARGE DETAILS"), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2->setGeometry(twips::rect(11160, 3000, 8775, 6135));
+    QPalette p2 = Frame2->palette();
+    p2.setColor(QPalette::Window, QColor(255, 224, 192));
+    Frame2->setPalette(p2);
+    Frame2->setAutoFillBackground(true);
+
+    buildBoxes();
+    Command7 = sw::button(this, QStringLiteral("Command7"), QStringLiteral("UPDATE"), 4800, 9000, 1455);
+    connect(Command7, &QPushButton::clicked, this, &FRM_CONFO::UPDATE);
+
+    QList<QWidget*> chain;
+    for (int i = 0; i < kChainLength; ++i) {
+        chain << m_boxes.value(QLatin1String(kSettings[i].box));
+        events::focusColours(chain.last());
+    }
+    chain << Command7;
+    // Enter and the focus colours only: Up and Esc do nothing here, and the button
+    // keeps its own colour.
+    FieldChain::Options options;
+    options.colours = false;
+    m_chain = new FieldChain(this, chain, options);
+}
+
+void FRM_CONFO::buildBoxes()
+{
+    QList<QWidget*> tabOrder;
+    for (const Setting& s : kSettings) {
+        QWidget* parent = s.in == In::LogoFrame ? static_cast<QWidget*>(Frame1)
+                          : s.in == In::DetailFrame ? static_cast<QWidget*>(Frame2)
+                                                    : this;
+        QLineEdit* b = sw::box(parent, QLatin1String(s.box), s.left, s.top, s.width, s.height);
+        m_boxes.insert(QLatin1String(s.box), b);
+        tabOrder << b;
+        if (s.caption) {
+            QLabel* l = sw::label(parent, QLatin1String(s.caption), s.labelLeft, s.labelTop, s.labelWidth);
+            if (s.in == In::LogoFrame) {
+                l->setAlignment(Qt::AlignHCenter);
+                QPalette p = l->palette();
+                p.setColor(QPalette::WindowText, Qt::white);
+                l->setPalette(p);
+            }
+        }
+    }
+    // The number beside each detail box.
+    for (int i = 0; i < 5; ++i) {
+        QLineEdit* n = sw::box(Frame2, QStringLiteral("Text%1").arg(i + 1), 240, 360 + 1110 * i, 495);
+        n->setText(QString::number(i + 1));
+        n->setFocusPolicy(Qt::NoFocus);
+    }
+    std::rotate(tabOrder.begin(), tabOrder.begin() + kFirstTab, tabOrder.end());
+    for (int i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
+
+void FRM_CONFO::fillBoxes()
+{
+    for (const Setting& s : kSettings)
+        m_boxes.value(QLatin1String(s.box))->setText(valuekind::shown(s.kind, fieldValue(s)));
+}
+
+void FRM_CONFO::Form_Load()
+{
+    QSqlDatabase db = db::employee();
+    if (auto row = settingsstore::readSettingsRow(db))
+        settingsstore::takeColumns(*row, settingsColumns(true), app().Rpt, dischargeColumns());
+    // SC is read by position: height first, then width.
+    if (auto row = settingsstore::readScreenRow(db)) {
+        int16_t* fields[] = {&app().Screen.height, &app().Screen.width};
+        for (int i = 0; i < 2 && i < row->count(); ++i)
+            if (!row->value(i).isNull())
+                if (auto n = numtext::toInt16(row->value(i).toDouble()))
+                    *fields[i] = *n;
+    }
+    fillBoxes();
+    // Hidden, the detail boxes still hold their values and UPDATE writes them back.
+    Frame2->setVisible(app().Rpt.D_DISCH_DET_SHOW > 0);
+    box(QLatin1String(kSettings[kFirstTab].box))->setFocus();
+}
+
+void FRM_CONFO::Form_Activate() { setTwipsGeometry(600, 100, 19500, 10000); }
+
+void FRM_CONFO::UPDATE()
+{
+    for (const Setting& s : kSettings) {
+        QLineEdit* b = box(QLatin1String(s.box));
+        // A blank report type is the one entry refused; the rest is still taken and saved.
+        if (qstrcmp(s.box, "TXT_RPT_NO") == 0 && b->text().isEmpty()) {
+            MessageBox::show(QStringLiteral(" REPORT NO MUST BE > ZERO"));
+            b->setFocus();
+            continue;
+        }
+        setField(s, valuekind::taken(s.kind, b->text()));
+    }
+    const auto r = settingsstore::writeSettingsAndScreen(db::employee(), app().Rpt, settingsColumns(false),
+                                                         app().Screen);
+    if (r.written())
+        MessageBox::show(QStringLiteral("DATA UPDATED SUCESSFULLY"));
+    else
+        MessageBox::show(QStringLiteral("DATA NOT UPDATED: ") + r.reason());
+}

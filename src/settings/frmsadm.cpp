@@ -1,0 +1,156 @@
+#include "settings/frmsadm.h"
+
+#include "db/database.h"
+#include "db/installsettings.h"
+#include "platform/forms/events.h"
+#include "platform/forms/formregistry.h"
+#include "platform/forms/messagebox.h"
+#include "platform/forms/twips.h"
+#include "settings/service_store.h"
+#include "settings/settings_store.h"
+#include "settings/settingswidgets.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace sw = settingswidgets;
+using servicestore::Kind;
+
+namespace {
+
+enum class Save { Yes, No };
+
+// One box of the panel's frame (places relative to the frame, twips).
+struct ServiceBox
+{
+    const char* box;
+    const char* column;
+    Kind kind;
+    Save save;
+    const char* initial;
+    int left, top, width;
+    const char* caption; // nullptr: no label
+    int labelLeft, labelTop;
+};
+
+// In the order the panel replaces blank boxes.
+const ServiceBox kBoxes[] = {
+    {"TXT_DMSDR", "DMSDR", Kind::Text, Save::Yes, "", 7560, 1680, 1215, "DMSDR", 6240, 1680},
+    {"TXT_REMI", "D_REMI", Kind::Number, Save::Yes, "C", 2280, 600, 3015, "REMINDER", 240, 720},
+    {"TXT_REMI_A", "D_REMI_AUTO", Kind::Number, Save::Yes, "C", 2280, 1080, 3015, "REMINDER AUTO", 240, 1200},
+    {"TXT_BL", "D_lbl_prt_bl", Kind::Number, Save::No, "", 7560, 2160, 1215, "BILL FORMAT", 5760, 2160},
+    {"TXT_LOGO", "D_CP_BG_FL_NAME", Kind::Text, Save::Yes, "", 2040, 2640, 2535, "LOGO FILE", 240, 2640},
+    {"TXT_LINE", "DTCU", Kind::Number, Save::Yes, "", 6840, 5040, 1215, "NO OF LINES", 5040, 5160},
+    {"TXT_PRINT_FL", "D_PRINT_FL", Kind::Text, Save::Yes, "", 6840, 4560, 2535, "PRINT FILE", 5040, 4560},
+    {"TXT_DISCH", "D_DISCH_LK", Kind::Number, Save::Yes, "", 240, 5520, 1215, nullptr, 0, 0},
+    {"TXT_MREC", "D_MREC_LK", Kind::Number, Save::Yes, "", 2040, 5520, 1215, nullptr, 0, 0},
+    {"TXT_DISCH_DT_SHOW", "D_DISCH_DET_SHOW", Kind::Number, Save::Yes, "", 3600, 5520, 1215, nullptr, 0, 0},
+    {"TXT_D_FL", "D_DATA_FL", Kind::Text, Save::Yes, "", 11160, 4560, 2535, nullptr, 0, 0},
+    {"TXT_CROM", "D_CROM_FL", Kind::Text, Save::Yes, "", 8400, 1200, 5055, "CROME FILE LOCATION", 5640, 1200},
+    {"TXT_QR_FL", "D_QR_FL", Kind::Text, Save::Yes, "", 8400, 360, 5055, "QR FILE NAME", 5640, 360},
+    {"TXT_QR_LO", "D_QR_LO", Kind::Text, Save::Yes, "", 8400, 780, 5055, "QR LOCATION", 5640, 780},
+};
+
+// A null QR column empties its box; any other null leaves the box's initial text.
+bool nullEmpties(const ServiceBox& b) { return QByteArray(b.column).startsWith("D_QR_"); }
+
+QString captionOf(const ServiceBox& b) { return QLatin1String(b.caption ? b.caption : b.column); }
+
+} // namespace
+
+FRMSADM::FRMSADM() : Form(QString::fromLatin1(Name), Kind::TopLevel)
+{
+    setWindowTitle(QStringLiteral("Form3"));
+    setBackColor(sw::FormBlue);
+
+    sw::label(this, QStringLiteral("PASSWORD"), 840, 1320, 2055, 255)->setObjectName(QStringLiteral("Label4_2"));
+    TXTPASS = sw::box(this, QStringLiteral("TXTPASS"), 3360, 1320, 5055);
+    TXTPASS->setEchoMode(QLineEdit::Password);
+    TXTPASS->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
+    m_boxes.insert(TXTPASS->objectName(), TXTPASS);
+
+    Command7 = sw::button(this, QStringLiteral("Command7"), QStringLiteral("UPDATE"), 4680, 120, 1455);
+    connect(Command7, &QPushButton::clicked, this, &FRMSADM::UPDATE);
+
+    Frame1 = new QFrame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setFrameShape(QFrame::Box);
+    Frame1->setGeometry(twips::rect(1080, 1920, 14535, 6975));
+    buildFrame();
+
+    events::onKeyPress(TXTPASS, [this](QKeyEvent* e) {
+        if (!events::isEnter(e))
+            return false;
+        checkCode();
+        return true;
+    });
+    events::onLostFocus(TXTPASS, [this] { checkCode(); });
+}
+
+void FRMSADM::buildFrame()
+{
+    for (const ServiceBox& b : kBoxes) {
+        QLineEdit* e = sw::box(Frame1, QLatin1String(b.box), b.left, b.top, b.width);
+        e->setText(QLatin1String(b.initial));
+        m_boxes.insert(e->objectName(), e);
+        if (b.caption) {
+            // A label reaches up to its box when the two share a row.
+            const int width = b.left > b.labelLeft ? b.left - b.labelLeft - 60 : 2000;
+            sw::label(Frame1, QLatin1String(b.caption), b.labelLeft, b.labelTop, width);
+        }
+    }
+    Command1 = sw::button(Frame1, QStringLiteral("Command1"), QStringLiteral("CREATE FINANCIAL YEAR"), 11280, 5280, 2295);
+    Command2 = sw::button(Frame1, QStringLiteral("Command2"), QStringLiteral("CLEAR DATA"), 11280, 6000, 2535);
+    connect(Command1, &QPushButton::clicked, this, [] { forms().show(QStringLiteral("FRMFNCDT")); });
+    connect(Command2, &QPushButton::clicked, this, [] { forms().show(QStringLiteral("FRMCLEAR")); });
+}
+
+bool FRMSADM::isOpen() const { return Frame1->isVisibleTo(this) && Command7->isVisibleTo(this); }
+
+void FRMSADM::checkCode()
+{
+    const bool open = installsettings::serviceCodeMatches(TXTPASS->text());
+    Frame1->setVisible(open);
+    Command7->setVisible(open);
+}
+
+void FRMSADM::Form_Load()
+{
+    Frame1->hide();
+    Command7->hide();
+    auto row = settingsstore::readSettingsRow(db::employee());
+    if (!row)
+        return;
+    for (const ServiceBox& b : kBoxes) {
+        const int i = row->indexOf(QLatin1String(b.column));
+        if (i < 0)
+            continue;
+        const QVariant v = row->value(i);
+        if (!v.isNull())
+            box(QLatin1String(b.box))->setText(v.toString());
+        else if (nullEmpties(b))
+            box(QLatin1String(b.box))->clear();
+    }
+}
+
+void FRMSADM::Form_Activate() { setTwipsGeometry(100, 100, 19500, 10500); }
+
+void FRMSADM::UPDATE()
+{
+    QList<servicestore::Entry> entries;
+    for (const ServiceBox& b : kBoxes) {
+        QLineEdit* e = box(QLatin1String(b.box));
+        if (e->text().isEmpty())
+            e->setText(servicestore::blankText(b.kind));
+        if (b.save == Save::Yes)
+            entries.append({QLatin1String(b.column), b.kind, e->text(), captionOf(b)});
+    }
+    const auto r = servicestore::save(db::employee(), entries);
+    if (r.written())
+        MessageBox::show(QStringLiteral("DATA UPDATED SUCESSFULLY"));
+    else
+        MessageBox::show(QStringLiteral("ERROR") + QStringLiteral(": DATA NOT UPDATED - ") + r.reason());
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/forms/form.h"
+
+#include <QHash>
+
+class QFrame;
+class QLineEdit;
+class QPushButton;
+
+// The service panel: the data file, the report database, the browser and QR paths and
+// the service switches, behind the installation's service access code, with the
+// buttons to the financial-year creation and clear-data forms. It writes the settings
+// table only: a saved change applies from the next start.
+class FRMSADM : public Form
+{
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "FRMSADM";
+    FRMSADM();
+
+    // A box of the panel by its name (TXT_QR_FL ...), the access code box included.
+    QLineEdit* box(const QString& name) const { return m_boxes.value(name); }
+
+    QLineEdit* TXTPASS;
+    QFrame* Frame1;
+    QPushButton* Command7; // UPDATE
+    QPushButton* Command1; // CREATE FINANCIAL YEAR
+    QPushButton* Command2; // CLEAR DATA
+
+    bool isOpen() const;
+    void UPDATE();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+
+private:
+    void buildFrame();
+    // Opens the panel when the code box holds the access code, locks it otherwise.
+    void checkCode();
+
+    QHash<QString, QLineEdit*> m_boxes;
+};

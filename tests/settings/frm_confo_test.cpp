@@ -1,0 +1,169 @@
+#include "common/appstate.h"
+#include "formdriver.h"
+#include "platform/forms/events.h"
+#include "settings/frm_confo.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct RoundTrip
+{
+    const char* what;
+    const char* box;
+    const char* typed;
+    const char* stored; // SELECT that reads the stored value
+    const char* expected;
+    const char* shownAgain;
+};
+
+// The seed row holds DTCU 60, RPT_NO 1, D_LOGO_TOP 100, D_OPD_BTM 400.
+const RoundTrip kRoundTrips[] = {
+    {"blank decimal is 0", "TXT_TP_M", "", "SELECT DTPM FROM RPTSS", "0", "0"},
+    {"decimal fraction", "TXT_TP_M", "0.25", "SELECT DTPM FROM RPTSS", "0.25", "0.25"},
+    {"decimal stored as its short text", "TXT_BD_LN", "0.1", "SELECT DBDL FROM RPTSS", "0.1", "0.1"},
+    {"leading number of a text", "TXT_TP_M", "12abc", "SELECT DTPM FROM RPTSS", "12", "12"},
+    {"text without a number is 0", "TXT_TP_M", "abc", "SELECT DTPM FROM RPTSS", "0", "0"},
+    {"blanks inside a number skipped", "TXT_TP_M", "1 2", "SELECT DTPM FROM RPTSS", "12", "12"},
+    {"whole rounds half down to even", "TXT_PG_LN", "2.5", "SELECT DTCU FROM RPTSS", "2", "2"},
+    {"whole rounds half up to even", "TXT_PG_LN", "3.5", "SELECT DTCU FROM RPTSS", "4", "4"},
+    {"whole out of range keeps earlier value", "TXT_PG_LN", "40000", "SELECT DTCU FROM RPTSS", "60", "60"},
+    {"negative logo place gives 0", "TXT_LOGO_TOP", "-5", "SELECT D_LOGO_TOP FROM RPTSS", "0", "0"},
+    {"negative bottom margin kept", "TXT_OPD_BTm", "-5", "SELECT D_OPD_BTM FROM RPTSS", "-5", "-5"},
+    {"logo switch", "TXT_LOGO", "1", "SELECT D_LOGO_P FROM RPTSS", "1", "1"},
+    {"blank text is one space", "TXT_CODE_YN", "", "SELECT PD_CODE_V_YN FROM RPTSS", " ", " "},
+    {"text kept as typed", "TXT_FY_DT", " y ", "SELECT D_FY_DT FROM RPTSS", " y ", " y "},
+    {"apostrophe in a heading", "TXT_DISCH_HD1", "PATIENT'S HISTORY", "SELECT D_DISCH_HD1 FROM RPTSS",
+     "PATIENT'S HISTORY", "PATIENT'S HISTORY"},
+    {"screen width into SC", "TXT_WTH", "15000", "SELECT s_WIDTH FROM SC", "15000", "15000"},
+    {"screen height into SC", "TXT_H", "9000", "SELECT s_height FROM SC", "9000", "9000"},
+};
+
+} // namespace
+
+TEST(FRM_CONFO, TypedValuesAreStoredByTheirKindAndShownAgain)
+{
+    for (const RoundTrip& c : kRoundTrips) {
+        SCOPED_TRACE(c.what);
+        TestEnv env;
+        auto* f = openForm<FRM_CONFO>();
+        retype(f->box(c.box), QString::fromUtf8(c.typed));
+        QTest::mouseClick(f->Command7, Qt::LeftButton);
+        EXPECT_EQ(env.msgs.texts(), QStringList{"DATA UPDATED SUCESSFULLY"});
+        EXPECT_EQ(env.scalar(c.stored).toString(), QString::fromUtf8(c.expected));
+
+        f->Unload();
+        settle();
+        auto* again = forms().get<FRM_CONFO>();
+        EXPECT_EQ(again->box(c.box)->text(), QString::fromUtf8(c.shownAgain));
+    }
+}
+
+TEST(FRM_CONFO, UpdateRefreshesTheProgramWideSettings)
+{
+    TestEnv env;
+    auto* f = openForm<FRM_CONFO>();
+    EXPECT_EQ(f->box("TXT_TP_M")->text(), "400");
+    EXPECT_EQ(app().Rpt.DTPM, 400.0f);
+    retype(f->box("TXT_TP_M"), "0.5");
+    retype(f->box("TXT_WTH"), "15000");
+    retype(f->box("TXT_SD_P_YN"), "N");
+    QTest::mouseClick(f->Command7, Qt::LeftButton);
+    EXPECT_EQ(app().Rpt.DTPM, 0.5f);
+    EXPECT_EQ(app().Rpt.SD_V_PAY_YN, "N");
+    EXPECT_EQ(app().Screen.width, 15000);
+}
+
+TEST(FRM_CONFO, BlankReportTypeIsRefusedAndTheRestStillStored)
+{
+    TestEnv env;
+    auto* f = openForm<FRM_CONFO>();
+    retype(f->box("TXT_RPT_NO"), "");
+    retype(f->box("TXT_BT_M"), "55");
+    QTest::mouseClick(f->Command7, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{" REPORT NO MUST BE > ZERO", "DATA UPDATED SUCESSFULLY"}));
+    EXPECT_EQ(env.scalar("SELECT RPT_NO FROM RPTSS").toInt(), 1);
+    EXPECT_EQ(env.scalar("SELECT DFTM FROM RPTSS").toDouble(), 55.0);
+    EXPECT_TRUE(f->box("TXT_RPT_NO")->hasFocus());
+}
+
+TEST(FRM_CONFO, EnterWalksTheChainToUpdateAndSaves)
+{
+    TestEnv env;
+    auto* f = openForm<FRM_CONFO>();
+    // The screen opens in the first box of its tab order.
+    EXPECT_EQ(QApplication::focusWidget(), f->box("TXT_SC_R_YN"));
+
+    QTest::mouseClick(f->box("TXT_TP_M"), Qt::LeftButton);
+    EXPECT_EQ(events::backColor(f->box("TXT_TP_M")), QColor(255, 100, 100));
+    for (int i = 0; i < 19; ++i)
+        pressEnter();
+    EXPECT_EQ(QApplication::focusWidget(), f->Command7);
+    EXPECT_EQ(events::backColor(f->box("TXT_TP_M")), QColor(255, 255, 255));
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+
+    pressEnter();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DATA UPDATED SUCESSFULLY"});
+}
+
+TEST(FRM_CONFO, BoxesOutsideTheChainIgnoreEnter)
+{
+    TestEnv env;
+    auto* f = openForm<FRM_CONFO>();
+    QTest::mouseClick(f->box("TXT_LOGO_FL"), Qt::LeftButton);
+    pressEnter();
+    EXPECT_EQ(QApplication::focusWidget(), f->box("TXT_LOGO_FL"));
+    EXPECT_NE(events::backColor(f->box("TXT_LOGO_FL")), QColor(255, 100, 100));
+}
+
+TEST(FRM_CONFO, DischargeDetailsFollowTheSwitchAndAreSavedWhileHidden)
+{
+    TestEnv env;
+    env.exec("UPDATE RPTSS SET D_DISCH_DET1 = NULL, D_DISCH_DET2 = 'BLOOD GROUP'");
+    app().Rpt.D_DISCH_DET_SHOW = 0;
+    auto* f = openForm<FRM_CONFO>();
+    EXPECT_FALSE(f->Frame2->isVisible());
+    EXPECT_EQ(f->box("TXT_DISCH_DT1")->text(), "");
+    EXPECT_EQ(f->box("TXT_DISCH_DT2")->text(), "BLOOD GROUP");
+    QTest::mouseClick(f->Command7, Qt::LeftButton);
+    EXPECT_EQ(env.scalar("SELECT D_DISCH_DET1 FROM RPTSS").toString(), " ");
+    EXPECT_EQ(env.scalar("SELECT D_DISCH_DET2 FROM RPTSS").toString(), "BLOOD GROUP");
+
+    f->Unload();
+    settle();
+    app().Rpt.D_DISCH_DET_SHOW = 1;
+    f = openForm<FRM_CONFO>();
+    EXPECT_TRUE(f->Frame2->isVisible());
+    retype(f->box("TXT_DISCH_DT3"), "ALLERGIES");
+    QTest::mouseClick(f->Command7, Qt::LeftButton);
+    EXPECT_EQ(env.scalar("SELECT D_DISCH_DET3 FROM RPTSS").toString(), "ALLERGIES");
+}
+
+TEST(FRM_CONFO, NothingWrittenSaysTheSettingsWereNotSaved)
+{
+    struct Fault
+    {
+        const char* what;
+        const char* sql;
+    };
+    const Fault faults[] = {
+        {"no settings row", "DELETE FROM RPTSS"},
+        {"screen table missing", "DROP TABLE SC"},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.what);
+        TestEnv env;
+        env.exec(fault.sql);
+        auto* f = openForm<FRM_CONFO>();
+        retype(f->box("TXT_TP_M"), "777");
+        QTest::mouseClick(f->Command7, Qt::LeftButton);
+        ASSERT_EQ(env.msgs.texts().size(), 1);
+        EXPECT_TRUE(env.msgs.last().startsWith("DATA NOT UPDATED: ")) << env.msgs.last().toStdString();
+        // The settings row, when there is one, is left as it was.
+        EXPECT_NE(env.scalar("SELECT DTPM FROM RPTSS").toString(), "777");
+        // The running program still takes the values for this session.
+        EXPECT_EQ(app().Rpt.DTPM, 777.0f);
+    }
+}

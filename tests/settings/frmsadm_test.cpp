@@ -1,0 +1,135 @@
+#include "common/appstate.h"
+#include "formdriver.h"
+#include "settings/frmsadm.h"
+
+#include <QFrame>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const kCode = "R7P2W9K4D6H1QZ80357";
+
+FRMSADM* openUnlocked()
+{
+    auto* f = openForm<FRMSADM>();
+    retype(f->TXTPASS, kCode);
+    pressEnter();
+    return f;
+}
+
+// Stand-ins for the year forms the panel opens by name.
+class StubForm : public Form
+{
+public:
+    explicit StubForm(const char* name) : Form(QString::fromLatin1(name), Kind::TopLevel) {}
+};
+
+} // namespace
+
+TEST(FRMSADM, LockedUntilTheAccessCodeAndLockedAgainByAWrongOne)
+{
+    TestEnv env;
+    auto* f = openForm<FRMSADM>();
+    EXPECT_FALSE(f->isOpen());
+
+    retype(f->TXTPASS, "WRONG");
+    pressEnter();
+    EXPECT_FALSE(f->isOpen());
+
+    retype(f->TXTPASS, QString::fromLatin1(kCode).toLower());
+    pressEnter();
+    EXPECT_FALSE(f->isOpen()) << "the code is compared with its letter case";
+
+    retype(f->TXTPASS, kCode);
+    pressEnter();
+    EXPECT_TRUE(f->isOpen());
+    EXPECT_TRUE(f->Command7->isVisible());
+
+    // A wrong code locks the panel again when the focus leaves the box.
+    retype(f->TXTPASS, "R7P2");
+    QTest::mouseClick(f->box("TXT_QR_FL"), Qt::LeftButton);
+    EXPECT_FALSE(f->isOpen());
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+}
+
+TEST(FRMSADM, BlankBoxesAreStoredAsSpaceOrZeroAndPathsExactly)
+{
+    TestEnv env;
+    env.exec("UPDATE RPTSS SET DMSDR = 'X', D_REMI = 3, D_QR_FL = 'qr', DTCU = 60, D_lbl_prt_bl = 'B1'");
+    auto* f = openUnlocked();
+    EXPECT_EQ(f->box("TXT_REMI")->text(), "3");
+    EXPECT_EQ(f->box("TXT_BL")->text(), "B1");
+    const QString path = QStringLiteral("/srv/O'Neil data/EMPLOYEE.db");
+    for (const char* name : {"TXT_DMSDR", "TXT_REMI", "TXT_QR_FL", "TXT_LINE"})
+        retype(f->box(name), "");
+    retype(f->box("TXT_D_FL"), path);
+    retype(f->box("TXT_BL"), "7");
+    const QString dataFileBefore = app().Rpt.D_DATA_FL;
+    QTest::mouseClick(f->Command7, Qt::LeftButton);
+
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DATA UPDATED SUCESSFULLY"});
+    EXPECT_EQ(env.scalar("SELECT DMSDR FROM RPTSS").toString(), " ");
+    EXPECT_EQ(env.scalar("SELECT D_REMI FROM RPTSS").toInt(), 0);
+    EXPECT_EQ(env.scalar("SELECT D_QR_FL FROM RPTSS").toString(), " ");
+    EXPECT_EQ(env.scalar("SELECT DTCU FROM RPTSS").toInt(), 0);
+    EXPECT_EQ(env.scalar("SELECT D_DATA_FL FROM RPTSS").toString(), path);
+    // BILL FORMAT is shown only.
+    EXPECT_EQ(env.scalar("SELECT D_lbl_prt_bl FROM RPTSS").toString(), "B1");
+    EXPECT_EQ(f->box("TXT_DMSDR")->text(), " ");
+    EXPECT_EQ(f->box("TXT_REMI")->text(), "0");
+    // The panel writes the table only; the running program keeps its settings.
+    EXPECT_EQ(app().Rpt.D_DATA_FL, dataFileBefore);
+
+    f->Unload();
+    settle();
+    f = forms().get<FRMSADM>();
+    EXPECT_EQ(f->box("TXT_D_FL")->text(), path);
+    EXPECT_EQ(f->box("TXT_BL")->text(), "B1");
+}
+
+TEST(FRMSADM, NullReminderKeepsItsLetterAndTheSaveFailsWithoutWriting)
+{
+    TestEnv env;
+    env.exec("UPDATE RPTSS SET D_REMI = NULL, D_QR_LO = NULL, DMSDR = 'OLD'");
+    auto* f = openUnlocked();
+    EXPECT_EQ(f->box("TXT_REMI")->text(), "C");
+    EXPECT_EQ(f->box("TXT_QR_LO")->text(), "");
+    retype(f->box("TXT_DMSDR"), "NEW");
+    QTest::mouseClick(f->Command7, Qt::LeftButton);
+    ASSERT_EQ(env.msgs.texts().size(), 1);
+    EXPECT_TRUE(env.msgs.last().startsWith("ERROR")) << env.msgs.last().toStdString();
+    EXPECT_TRUE(env.msgs.last().contains("REMINDER"));
+    EXPECT_EQ(env.scalar("SELECT DMSDR FROM RPTSS").toString(), "OLD");
+    // The blank replacements already made stay in the boxes.
+    EXPECT_EQ(f->box("TXT_QR_LO")->text(), " ");
+}
+
+TEST(FRMSADM, NoSettingsRowSaysNothingWasSaved)
+{
+    TestEnv env;
+    env.exec("DELETE FROM RPTSS");
+    auto* f = openUnlocked();
+    EXPECT_EQ(f->box("TXT_REMI")->text(), "C");
+    retype(f->box("TXT_REMI"), "1");
+    retype(f->box("TXT_REMI_A"), "1");
+    QTest::mouseClick(f->Command7, Qt::LeftButton);
+    ASSERT_EQ(env.msgs.texts().size(), 1);
+    EXPECT_TRUE(env.msgs.last().startsWith("ERROR: DATA NOT UPDATED")) << env.msgs.last().toStdString();
+    EXPECT_EQ(env.count("RPTSS"), 0);
+}
+
+TEST(FRMSADM, ButtonsOpenTheYearFormsByName)
+{
+    TestEnv env;
+    forms().add("FRMFNCDT", [] { return new StubForm("FRMFNCDT"); });
+    forms().add("FRMCLEAR", [] { return new StubForm("FRMCLEAR"); });
+    auto* f = openUnlocked();
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    ASSERT_NE(forms().loaded("FRMFNCDT"), nullptr);
+    EXPECT_TRUE(forms().loaded("FRMFNCDT")->isVisible());
+    EXPECT_EQ(forms().loaded("FRMCLEAR"), nullptr);
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    ASSERT_NE(forms().loaded("FRMCLEAR"), nullptr);
+    EXPECT_TRUE(forms().loaded("FRMCLEAR")->isVisible());
+}
