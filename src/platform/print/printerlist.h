@@ -6,8 +6,8 @@
 
 class QPrinter;
 
-// What a settings listing of one printer shows. Numbers follow the printer-settings
-// record of the old platform, so a listing reads the same whatever the driver:
+// What a settings listing of one printer shows, in the usual printer-settings codes,
+// so a listing reads the same whatever the driver:
 // orientation 1 portrait / 2 landscape, 0 unknown; printQuality in dots per inch, or
 // -4 high, -3 medium, -2 low, -1 draft; color 1 monochrome / 2 colour, 0 unknown;
 // duplex 1 off, 2 long edge (vertical), 3 short edge (horizontal).
