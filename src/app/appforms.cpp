@@ -1,11 +1,14 @@
 #include "app/appforms.h"
 
+#include "app/frmadm.h"
 #include "app/frmd.h"
 #include "app/frmdt.h"
 #include "app/frmdts.h"
 #include "app/frmlist.h"
+#include "app/frmlogin.h"
 #include "app/frmmm.h"
 #include "app/frmrpl.h"
+#include "app/msc.h"
 #include "platform/forms/formregistry.h"
 
 template <class T> static void add()
@@ -21,4 +24,7 @@ void registerAppForms()
     add<FRMDTS>();
     add<FRMLIST>();
     add<FRMRPL>();
+    add<frmlogin>();
+    add<MSC>();
+    add<FRMADM>();
 }

@@ -161,3 +161,23 @@ TEST(FormRegistry, FirstShowActivatesOnceAndComingBackActivatesAgain)
     settle();
     EXPECT_EQ(CountingForm::activations, 2);
 }
+
+TEST(FocusCheck, ARefusalThatSendsTheFocusBackRunsNoCheckOfTheControlItWasMovingTo)
+{
+    TestEnv env(TestEnv::Database::None);
+    auto* f = forms().show<CountingForm>();
+    QApplication::setActiveWindow(f);
+    int otherChecks = 0;
+    events::onLostFocusCheck(f->box, [&] {
+        f->box->setFocus();
+        return false;
+    });
+    events::onLostFocusCheck(f->other, [&] {
+        ++otherChecks;
+        return true;
+    });
+    f->box->setFocus();
+    QTest::keyClick(f->box, Qt::Key_Tab);
+    EXPECT_TRUE(f->box->hasFocus());
+    EXPECT_EQ(otherChecks, 0);
+}

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -55,7 +56,7 @@ private:
 class Hooks : public QObject
 {
 public:
-    explicit Hooks(QWidget* w) : QObject(w), m_widget(w) { w->installEventFilter(this); }
+    explicit Hooks(QWidget* w) : QObject(w), m_widget(w), m_hasFocus(w->hasFocus()) { w->installEventFilter(this); }
 
     static Hooks* of(QWidget* w)
     {
@@ -84,6 +85,7 @@ protected:
             return false;
         }
         case QEvent::FocusIn: {
+            m_hasFocus = true;
             auto* fe = static_cast<QFocusEvent*>(e);
             if (fe->reason() == Qt::ActiveWindowFocusReason || fe->reason() == Qt::PopupFocusReason)
                 return false;
@@ -92,8 +94,12 @@ protected:
             return false;
         }
         case QEvent::FocusOut: {
+            // A check that sends the focus back from inside a focus move makes Qt send
+            // a focus-out to the control the focus was moving to, which never had it:
+            // that control lost nothing.
+            const bool hadFocus = std::exchange(m_hasFocus, false);
             auto* fe = static_cast<QFocusEvent*>(e);
-            if (!isRealFocusLoss(fe))
+            if (!hadFocus || !isRealFocusLoss(fe))
                 return false;
             for (auto& fn : lostFocus)
                 fn();
@@ -116,6 +122,7 @@ protected:
 
 private:
     QWidget* m_widget;
+    bool m_hasFocus;
 };
 
 } // namespace

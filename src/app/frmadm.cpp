@@ -1,0 +1,342 @@
+#include "app/frmadm.h"
+
+#include "app/adm_store.h"
+#include "app/usm_store.h"
+#include "common/appstate.h"
+#include "db/database.h"
+#include "platform/crypto/passwordhash.h"
+#include "platform/forms/capitals.h"
+#include "platform/forms/events.h"
+#include "platform/forms/messagebox.h"
+#include "platform/forms/twips.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+const QString Mismatch =
+    QStringLiteral("CHANGE PASSWORD AND CONFIRMED PASSWORD NOT MATCHING PLEASE CORRECT IT");
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& r)
+{
+    auto* l = new QLabel(text, parent);
+    if (name)
+        l->setObjectName(QLatin1String(name));
+    l->setGeometry(r);
+    return l;
+}
+
+QLineEdit* box(QWidget* parent, const char* name, const QRect& r, bool secret)
+{
+    auto* b = new QLineEdit(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setGeometry(r);
+    if (secret)
+        b->setEchoMode(QLineEdit::Password);
+    // Red while focused; white when typed into or left.
+    events::focusColours(b);
+    QObject::connect(b, &QLineEdit::textChanged, b, [b] { events::setBackColor(b, QColor(255, 255, 255)); });
+    return b;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& text, const QRect& r)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setGeometry(r);
+    b->setAutoDefault(true);
+    return b;
+}
+
+// Enter runs the box's action; the key itself never reaches the box.
+void onEnter(QLineEdit* b, std::function<void()> action)
+{
+    events::onKeyPress(b, [action](QKeyEvent* e) {
+        if (!events::isEnter(e))
+            return false;
+        action();
+        return true;
+    });
+}
+
+bool blank(const QLineEdit* b) { return b->text().trimmed().isEmpty(); }
+
+bool isAdministrator(const QString& type) { return type == QLatin1String("SUADM") || type == QLatin1String("ADM"); }
+
+} // namespace
+
+FRMADM::FRMADM() : Form(QString::fromLatin1(Name), Kind::MdiChild)
+{
+    setWindowTitle(QStringLiteral("Administration"));
+    setBackColor(QColor(128, 128, 255));
+    buildControls();
+    wireEvents();
+}
+
+void FRMADM::buildControls()
+{
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(twips::rect(120, 60, 8600, 800));
+    Command1 = button(Frame1, "Command1", QStringLiteral("SAVE"), twips::rect(200, 200, 1500, 450));
+    Command2 = button(Frame1, "Command2", QStringLiteral("EXIT"), twips::rect(1900, 200, 1500, 450));
+    Command4 = button(Frame1, "Command4", QStringLiteral("CLEAN DATA"), twips::rect(3600, 200, 1800, 450));
+
+    label(this, nullptr, QStringLiteral("USER NAME"), twips::rect(600, 1100, 2600, 400));
+    Text1 = box(this, "Text1", twips::rect(3400, 1050, 3600, 450), false);
+    label(this, nullptr, QStringLiteral("PASSWORD"), twips::rect(600, 1700, 2600, 400));
+    Text2 = box(this, "Text2", twips::rect(3400, 1650, 3600, 450), true);
+
+    Frame2 = new QGroupBox(QStringLiteral("CHOOSE"), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2->setGeometry(twips::rect(600, 2250, 6400, 700));
+    Option1 = new QRadioButton(QStringLiteral("CREATENEW USER"), Frame2);
+    Option1->setObjectName(QStringLiteral("Option1"));
+    Option1->setGeometry(twips::rect(200, 250, 2800, 350));
+    Option2 = new QRadioButton(QStringLiteral("CHANGE PASSWORD"), Frame2);
+    Option2->setObjectName(QStringLiteral("Option2"));
+    Option2->setGeometry(twips::rect(3200, 250, 2800, 350));
+
+    buildCredentialBoxes();
+    setTabOrder(Text1, Text2);
+    setTabOrder(Text2, Text5);
+    setTabOrder(Text5, Text3);
+    setTabOrder(Text3, Text4);
+    setTabOrder(Text4, TXTRPT);
+    Text1->setFocus();
+}
+
+void FRMADM::buildCredentialBoxes()
+{
+    Label3 = label(this, "Label3", QString(), twips::rect(600, 3150, 2600, 400));
+    Text5 = box(this, "Text5", twips::rect(3400, 3100, 3600, 450), false);
+    Label1 = label(this, "Label1", QStringLiteral("CHANGE PASSWORD"), twips::rect(600, 3750, 2600, 400));
+    Text3 = box(this, "Text3", twips::rect(3400, 3700, 3600, 450), true);
+    Label2 = label(this, "Label2", QString(), twips::rect(600, 4350, 2600, 400));
+    Text4 = box(this, "Text4", twips::rect(3400, 4300, 3600, 450), true);
+    label(this, nullptr, QStringLiteral("REPORT FOOTER"), twips::rect(600, 4950, 2600, 400));
+    TXTRPT = box(this, "TXTRPT", twips::rect(3400, 4900, 3600, 450), true);
+}
+
+void FRMADM::wireEvents()
+{
+    capitals::typeInCapitals(Text1);
+    capitals::typeInCapitals(Text5);
+    // The confirmation box keeps letter case like the new-password box, so a password
+    // with small letters can be set.
+    onEnter(Text1, [this] {
+        if (!blank(Text1))
+            Text2->setFocus(Qt::TabFocusReason);
+    });
+    onEnter(Text2, [this] {
+        if (!blank(Text1))
+            signIn();
+    });
+    onEnter(Text5, [this] { Text3->setFocus(Qt::TabFocusReason); });
+    onEnter(Text3, [this] { Text4->setFocus(Qt::TabFocusReason); });
+    onEnter(Text4, [this] {
+        if (!blank(Text2) && Text4->text().trimmed() == Text3->text().trimmed())
+            TXTRPT->setFocus(Qt::TabFocusReason);
+    });
+    onEnter(TXTRPT, [this] { Command1->setFocus(Qt::TabFocusReason); });
+    events::onLostFocusCheck(Text4, [this] {
+        // A box hidden while it held the focus has nothing to confirm.
+        if (!Text4->isVisible())
+            return true;
+        return confirmationMatches();
+    });
+    connect(Option1, &QRadioButton::clicked, this, &FRMADM::setCaptions);
+    connect(Option2, &QRadioButton::clicked, this, &FRMADM::setCaptions);
+    connect(Command1, &QPushButton::clicked, this, &FRMADM::save);
+    connect(Command2, &QPushButton::clicked, this, [this] { Unload(); });
+    connect(Command4, &QPushButton::clicked, this, &FRMADM::cleanData);
+}
+
+void FRMADM::Form_Activate()
+{
+    setTwipsGeometry(1, 1, 9000, 6500);
+    app().ConnOpen = 0;
+    for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Text3),
+                       static_cast<QWidget*>(Text4), static_cast<QWidget*>(Text5), static_cast<QWidget*>(Command4),
+                       static_cast<QWidget*>(Frame2)})
+        w->hide();
+    // Coming back signs the screen out: a save needs a new sign-in, and what was typed
+    // into the hidden boxes is not saved unseen.
+    Text3->clear();
+    Text4->clear();
+    Text5->clear();
+    m_signedType.clear();
+    Option2->setChecked(true);
+    setCaptions();
+}
+
+void FRMADM::Form_Unload()
+{
+    if (app().ConnOpen)
+        app().ConnOpen = 0;
+}
+
+void FRMADM::setCaptions()
+{
+    if (Option1->isChecked()) {
+        Label3->setText(QStringLiteral("NEW USER"));
+        Label2->setText(QStringLiteral("NEW PASSWORD"));
+    } else {
+        Label3->setText(QStringLiteral("CHNAGE USER NAME"));
+        Label2->setText(QStringLiteral("CHANGE PASSWORD"));
+    }
+}
+
+void FRMADM::signIn()
+{
+    AppState& a = app();
+    a.ConnOpen = -1;
+    QString error;
+    const std::optional<usm::User> user = usm::findUser(db::employee(), Text1->text(), &error);
+    if (!user) {
+        MessageBox::show(error.isEmpty() ? QStringLiteral("USER NAME NOT FOUND") : QStringLiteral("ERROR") + error);
+    } else if (isAdministrator(user->P_TYPE) || user->P_TYPE == QLatin1String("SADM")) {
+        if (!passwordhash::matches(user->PASS, Text2->text())) {
+            MessageBox::show(QStringLiteral("PASSWORD IS NOT CORRECT"));
+        } else if (user->P_TYPE == QLatin1String("SADM")) {
+            m_signedType = user->P_TYPE;
+            Command4->show();
+        } else {
+            m_signedType = user->P_TYPE;
+            if (const auto options = usm::readReportOptions(db::employee()))
+                TXTRPT->setText(options->RPTS_TY);
+            for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
+                               static_cast<QWidget*>(Text3), static_cast<QWidget*>(Text4),
+                               static_cast<QWidget*>(Text5), static_cast<QWidget*>(Frame2)})
+                w->show();
+            Text5->setFocus(Qt::OtherFocusReason);
+        }
+    } else {
+        Command4->hide();
+        MessageBox::show(QStringLiteral("YOU ARE NOT AUTHORISED"));
+    }
+    a.ConnOpen = 0;
+}
+
+bool FRMADM::confirmationMatches()
+{
+    if (!Text4->text().isEmpty() && Text4->text().trimmed() == Text3->text().trimmed())
+        return true;
+    MessageBox::show(Mismatch);
+    Text3->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+bool FRMADM::boxesFilled()
+{
+    // A box of blanks counts as filled.
+    const struct
+    {
+        QLineEdit* box;
+        const char* message;
+        MessageBox::Icon icon;
+    } order[] = {
+        {Text1, "USER NAME shound not be empty", MessageBox::NoIcon},
+        {Text2, "PASSWORD is NOT mentioned", MessageBox::Information},
+        {Text5, "CHANGE USER NAME IS EMPTY", MessageBox::NoIcon},
+        {Text4, "CONFIRMED PASSWORD FIELD is empty", MessageBox::NoIcon},
+        {Text3, "CHANGE PASSWORD field is empty", MessageBox::NoIcon},
+    };
+    for (const auto& o : order)
+        if (o.box->text().isEmpty()) {
+            MessageBox::show(QLatin1String(o.message), MessageBox::OkOnly, o.icon);
+            o.box->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    return true;
+}
+
+// Writes the new user or the changed password; false, with the message shown, when
+// nothing was written.
+bool FRMADM::writeSave()
+{
+    QString error;
+    if (Option1->isChecked()) {
+        if (usm::addUser(db::employee(), Text5->text(), Text4->text(), &error))
+            return true;
+        MessageBox::show(error.isEmpty() ? QStringLiteral("USER NOT CREATED : NO ROW WAS WRITTEN")
+                                         : QStringLiteral("ERROR") + error);
+        return false;
+    }
+    adm::PasswordChange change;
+    change.name = Text1->text();
+    change.password = Text2->text();
+    change.newName = Text5->text();
+    change.newPassword = Text4->text();
+    change.setSupervisor = m_signedType == QLatin1String("ADM");
+    change.footer = TXTRPT->text();
+    const adm::Result r = adm::changePassword(db::employee(), change);
+    switch (r.status) {
+    case adm::Status::Done:
+        return true;
+    case adm::Status::NoMatch:
+        MessageBox::show(QStringLiteral("PASSWORD NOT CHANGED : USER NAME OR PASSWORD IS NOT CORRECT"));
+        return false;
+    case adm::Status::Failed:
+        break;
+    }
+    MessageBox::show(QStringLiteral("ERROR") + r.error);
+    return false;
+}
+
+void FRMADM::save()
+{
+    AppState& a = app();
+    a.ConnOpen = -1;
+    const bool written = [this] {
+        if (!boxesFilled())
+            return false;
+        // The password stored is the confirmation; it must still be the one typed above.
+        if (Text4->text().trimmed() != Text3->text().trimmed()) {
+            MessageBox::show(Mismatch);
+            Text3->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+        // Only an administrator who signed in on this screen may save.
+        if (!isAdministrator(m_signedType)) {
+            MessageBox::show(QStringLiteral("YOU ARE NOT AUTHORISED"));
+            return false;
+        }
+        return writeSave();
+    }();
+    a.ConnOpen = 0;
+    if (!written)
+        return;
+    for (QLineEdit* b : {Text1, Text2, Text3, Text4, Text5})
+        b->clear();
+    Text3->hide();
+    Text4->hide();
+    Text5->hide();
+}
+
+void FRMADM::cleanData()
+{
+    AppState& a = app();
+    if (a.YearCode <= 0) {
+        MessageBox::show(QStringLiteral("please select finiancial year"));
+        return;
+    }
+    if (m_signedType != QLatin1String("SADM")) {
+        MessageBox::show(QStringLiteral("YOU ARE NOT AUTHORISED"));
+        return;
+    }
+    a.ConnOpen = -1;
+    const adm::CleanResult r = adm::cleanData(db::employee(), a.YearCode);
+    if (!r.ok) {
+        MessageBox::show(QStringLiteral("DATA NOT CLEANED, NOTHING WAS DELETED : ERROR %1 %2")
+                             .arg(r.failedTable, r.error)
+                             .simplified());
+        return;
+    }
+    MessageBox::show(QStringLiteral("DATABASE IS READY"));
+}

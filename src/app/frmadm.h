@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/forms/form.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// Administration: an administrator signs in again on the screen and creates an
+// ordinary user or changes his own name and password ("ADM" also sets the supervisor
+// password and the report footer); a "SADM" who signs in may empty the payroll, item
+// and the working year's payment, receipt and ledger tables.
+class FRMADM : public Form
+{
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "FRMADM";
+    FRMADM();
+
+    QGroupBox* Frame1;
+    QPushButton* Command1; // SAVE
+    QPushButton* Command2; // EXIT
+    QPushButton* Command4; // CLEAN DATA
+    QLineEdit* Text1;      // sign-in name
+    QLineEdit* Text2;      // sign-in password
+    QGroupBox* Frame2;     // CHOOSE
+    QRadioButton* Option1; // CREATENEW USER
+    QRadioButton* Option2; // CHANGE PASSWORD
+    QLabel* Label3;
+    QLineEdit* Text5; // new user name
+    QLabel* Label1;
+    QLineEdit* Text3; // new password
+    QLabel* Label2;
+    QLineEdit* Text4; // new password again
+    QLineEdit* TXTRPT; // report footer
+
+protected:
+    void Form_Activate() override;
+    void Form_Unload() override;
+
+private:
+    void buildControls();
+    void buildCredentialBoxes();
+    void wireEvents();
+    void setCaptions();
+    void signIn();
+    bool confirmationMatches();
+    bool boxesFilled();
+    bool writeSave();
+    void save();
+    void cleanData();
+
+    // P_TYPE of the last successful sign-in on this screen; empty when signed out.
+    QString m_signedType;
+};

@@ -1,0 +1,100 @@
+#include "app/msc.h"
+
+#include "app/usm_store.h"
+#include "common/appstate.h"
+#include "db/database.h"
+#include "platform/crypto/passwordhash.h"
+#include "platform/forms/capitals.h"
+#include "platform/forms/events.h"
+#include "platform/forms/formregistry.h"
+#include "platform/forms/messagebox.h"
+#include "platform/forms/twips.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+// Enter in a box that holds more than blanks moves the focus on.
+void enterMovesOn(QLineEdit* box, QWidget* next)
+{
+    events::onKeyPress(box, [box, next](QKeyEvent* e) {
+        if (!events::isEnter(e))
+            return false;
+        if (!box->text().trimmed().isEmpty())
+            next->setFocus(Qt::TabFocusReason);
+        return true;
+    });
+}
+} // namespace
+
+MSC::MSC() : Form(QString::fromLatin1(Name), Kind::TopLevel)
+{
+    setWindowTitle(QStringLiteral("Login"));
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(twips::rect(300, 300, 5200, 2200));
+    LBL4 = new QLabel(QStringLiteral("USER NAME"), Frame1);
+    LBL4->setObjectName(QStringLiteral("LBL4"));
+    LBL4->setGeometry(twips::rect(200, 400, 1700, 400));
+    Text1 = new QLineEdit(Frame1);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(twips::rect(2000, 350, 3000, 450));
+    LBL5 = new QLabel(QStringLiteral("PASSWORD"), Frame1);
+    LBL5->setObjectName(QStringLiteral("LBL5"));
+    LBL5->setGeometry(twips::rect(200, 1200, 1700, 400));
+    Text2 = new QLineEdit(Frame1);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setEchoMode(QLineEdit::Password);
+    Text2->setGeometry(twips::rect(2000, 1150, 3000, 450));
+
+    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command2 = new QPushButton(QStringLiteral("CANCEL"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command1->setAutoDefault(true);
+    Command2->setAutoDefault(true);
+    setTabOrder(Text1, Text2);
+    setTabOrder(Text2, Command1);
+    setTabOrder(Command1, Command2);
+    Text1->setFocus();
+
+    capitals::typeInCapitals(Text1);
+    enterMovesOn(Text1, Text2);
+    enterMovesOn(Text2, Command1);
+    connect(Command1, &QPushButton::clicked, this, &MSC::okClick);
+    connect(Command2, &QPushButton::clicked, this, [this] { Unload(); });
+}
+
+void MSC::Form_Activate()
+{
+    setTwipsSize(6000, 5000);
+    Command1->setGeometry(twips::rect(2000, 3000, 900, 450));
+    Command2->setGeometry(twips::rect(3000, 3000, 900, 450));
+}
+
+void MSC::okClick()
+{
+    AppState& a = app();
+    a.ConnOpen = -1;
+    // Name and password are compared as typed, blanks included.
+    const std::optional<usm::User> user = usm::findUser(db::employee(), Text1->text());
+    a.ConnOpen = 0;
+    if (!user) {
+        MessageBox::show(QStringLiteral("USER NAME NOT FOUND"));
+        return;
+    }
+    if (!passwordhash::matches(user->PASS, Text2->text())) {
+        MessageBox::show(QStringLiteral("PASSWORD IS NOT CORRECT"));
+        return;
+    }
+    a.UserPass = user->PASS;
+    a.UserName = user->USER_NAME;
+    a.UserType = user->P_TYPE;
+    a.RightFlags = user->md;
+    // The main window first: closing the last window would end the program.
+    forms().show(QStringLiteral("FRMMM"));
+    Unload();
+}

@@ -1,0 +1,232 @@
+#include "app/appforms.h"
+#include "app/frmlogin.h"
+#include "app/usm_store.h"
+#include "common/appstate.h"
+#include "platform/forms/events.h"
+#include "platform/forms/formregistry.h"
+#include "qtprint.h"
+#include "testenv.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Seed = QStringLiteral("HOSPITAL");
+
+class Login : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        registerAppForms();
+        ASSERT_TRUE(usm::addUser(env.db(), "CLERK", "Secret1"));
+        // A password written in plain text before passwords were hashed.
+        env.exec("INSERT INTO USM (USER_NAME, PASS, P_TYPE) VALUES ('OLDHAND', 'plain1', '    ')");
+        open();
+    }
+
+    void open()
+    {
+        f = static_cast<frmlogin*>(forms().show(QStringLiteral("frmlogin")));
+        QApplication::setActiveWindow(f);
+        settle();
+    }
+
+    // Types into the box that holds the focus, as a user would.
+    void type(const QString& text)
+    {
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClicks(QApplication::focusWidget(), text);
+    }
+    void enter() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
+    void logIn(const QString& name, const QString& pass)
+    {
+        type(name);
+        enter();
+        type(pass);
+        enter();
+    }
+    bool loginLoaded() const { return forms().isLoaded(QStringLiteral("frmlogin")); }
+
+    TestEnv env;
+    frmlogin* f = nullptr;
+};
+
+} // namespace
+
+TEST_F(Login, UserNameLookupCases)
+{
+    struct Case
+    {
+        const char* typed;
+        bool accepted;
+        const char* boxAfter;
+        const char* userName;
+        const char* userType;
+    } cases[] = {
+        {"  ADMIN  ", true, "  ADMIN  ", "ADMIN", "SUADM"},
+        // Found by the database, refused by the exact comparison: the text stays.
+        {"admin", false, "admin", "ADMIN", "SUADM"},
+        {"NOBODY", false, "", "", "'"},
+        {"", false, "", "", "'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        forms().unloadAll();
+        settle();
+        app().reset();
+        env.msgs.clear();
+        open();
+        ASSERT_TRUE(f->TXTUSER->hasFocus());
+        type(c.typed);
+        enter();
+        EXPECT_EQ(env.msgs.texts(), c.accepted ? QStringList{} : QStringList{"User Not Found"});
+        EXPECT_EQ(f->TXTUSER->text(), c.boxAfter);
+        EXPECT_EQ(c.accepted ? f->TXTPASS->hasFocus() : f->TXTUSER->hasFocus(), true);
+        EXPECT_EQ(app().UserName, c.userName);
+        EXPECT_EQ(app().UserType, c.userType);
+        EXPECT_FALSE(f->Command1->isEnabled());
+    }
+}
+
+TEST_F(Login, WrongThenRightPasswordEnablesOkAndNothingElseDoes)
+{
+    type("ADMIN");
+    enter();
+    enter(); // empty password box
+    EXPECT_EQ(env.msgs.texts(), QStringList{"Incorrect Password"});
+    EXPECT_TRUE(f->TXTPASS->hasFocus());
+
+    for (const char* wrong : {"hospital", "HOSPITALX"}) {
+        env.msgs.clear();
+        type(wrong);
+        enter();
+        EXPECT_EQ(env.msgs.texts(), QStringList{"Incorrect Password"});
+        EXPECT_EQ(f->TXTPASS->text(), "");
+        EXPECT_TRUE(f->TXTPASS->hasFocus());
+        QTest::mouseClick(f->Command1, Qt::LeftButton);
+        EXPECT_TRUE(loginLoaded());
+        EXPECT_FALSE(f->Command1->isEnabled());
+    }
+
+    env.msgs.clear();
+    type("  " + Seed + " ");
+    enter();
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_TRUE(f->Command1->isEnabled());
+    EXPECT_TRUE(f->Command1->hasFocus());
+}
+
+TEST_F(Login, OkShowsTheMainWindowAndClosesTheLogin)
+{
+    logIn("ADMIN", Seed);
+    ASSERT_TRUE(f->Command1->hasFocus());
+    enter();
+    settle();
+    EXPECT_FALSE(loginLoaded());
+    Form* main = forms().loaded(QStringLiteral("FRMMM"));
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(app().UserName, "ADMIN");
+    EXPECT_EQ(app().UserType, "SUADM");
+    EXPECT_EQ(app().ConnOpen, 0);
+}
+
+TEST_F(Login, APasswordStoredInPlainTextStillLogsIn)
+{
+    logIn("OLDHAND", "plain1");
+    ASSERT_TRUE(f->Command1->isEnabled());
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    settle();
+    EXPECT_FALSE(loginLoaded());
+    EXPECT_EQ(app().UserName, "OLDHAND");
+    EXPECT_EQ(app().UserType, "    ");
+}
+
+TEST_F(Login, ChangingTheNameAfterARightPasswordDisablesOkUntilTheNewUsersPassword)
+{
+    logIn("ADMIN", Seed);
+    ASSERT_TRUE(f->Command1->isEnabled());
+    QTest::mouseClick(f->TXTUSER, Qt::LeftButton);
+    ASSERT_TRUE(f->TXTUSER->hasFocus());
+    f->TXTUSER->selectAll();
+    type("CLERK");
+    enter();
+    EXPECT_FALSE(f->Command1->isEnabled());
+    ASSERT_TRUE(f->TXTPASS->hasFocus());
+    // The box still holds the first user's password; it is tested against the new user.
+    enter();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"Incorrect Password"});
+    EXPECT_FALSE(f->Command1->isEnabled());
+    type("Secret1");
+    enter();
+    ASSERT_TRUE(f->Command1->isEnabled());
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(app().UserName, "CLERK");
+    EXPECT_EQ(app().UserType, "    ");
+}
+
+TEST_F(Login, AClickOnCancelActsOnlyWhenTheCheckOfTheLeftBoxPasses)
+{
+    // At start the empty name box holds the focus: its check refuses and eats the click.
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"User Not Found"});
+    EXPECT_TRUE(loginLoaded());
+    EXPECT_TRUE(f->TXTUSER->hasFocus());
+
+    type("ADMIN");
+    enter();
+    type("WRONG");
+    env.msgs.clear();
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"Incorrect Password"});
+    EXPECT_TRUE(loginLoaded());
+    EXPECT_TRUE(f->TXTPASS->hasFocus());
+
+    // An empty password box may be left (the way back to the name), but the click is eaten.
+    env.msgs.clear();
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"Incorrect Password"});
+    EXPECT_TRUE(loginLoaded());
+
+    // A right password passes the check, and the click ends the program.
+    QTest::mouseClick(f->TXTPASS, Qt::LeftButton);
+    ASSERT_TRUE(f->TXTPASS->hasFocus());
+    type(Seed);
+    env.msgs.clear();
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_FALSE(loginLoaded());
+    EXPECT_FALSE(forms().isLoaded(QStringLiteral("FRMMM")));
+}
+
+TEST_F(Login, EnterOnCancelEndsTheProgram)
+{
+    logIn("ADMIN", Seed);
+    ASSERT_TRUE(f->Command1->hasFocus());
+    QTest::keyClick(f->Command1, Qt::Key_Tab);
+    ASSERT_TRUE(f->Command2->hasFocus());
+    enter();
+    settle();
+    EXPECT_FALSE(loginLoaded());
+    EXPECT_FALSE(forms().isLoaded(QStringLiteral("FRMMM")));
+}
+
+TEST_F(Login, LeavingTheNameBoxRunsItsLookupAndNothingElse)
+{
+    type("NOBODY");
+    QTest::keyClick(f->TXTUSER, Qt::Key_Tab);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"User Not Found"});
+    EXPECT_TRUE(f->TXTUSER->hasFocus());
+
+    env.msgs.clear();
+    type("ADMIN");
+    QTest::keyClick(f->TXTUSER, Qt::Key_Tab);
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_TRUE(f->TXTPASS->hasFocus());
+}
