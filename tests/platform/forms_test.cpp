@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -180,4 +181,14 @@ TEST(FocusCheck, ARefusalThatSendsTheFocusBackRunsNoCheckOfTheControlItWasMoving
     QTest::keyClick(f->box, Qt::Key_Tab);
     EXPECT_TRUE(f->box->hasFocus());
     EXPECT_EQ(otherChecks, 0);
+}
+
+TEST(FormRegistry, UnloadingTheLastWindowEndsTheProgram)
+{
+    TestEnv env(TestEnv::Database::None);
+    forms().show<CountingForm>();
+    QTimer::singleShot(0, [] { forms().unload(QString::fromLatin1(CountingForm::Name)); });
+    // A program still running after its last window went is ended here with code 7.
+    QTimer::singleShot(3000, [] { QCoreApplication::exit(7); });
+    EXPECT_EQ(QApplication::exec(), 0);
 }

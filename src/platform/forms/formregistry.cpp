@@ -81,11 +81,15 @@ void FormRegistry::unload(const QString& name)
         return;
     m_instances.remove(name);
     form->runUnload();
-    form->hide();
     if (auto* sub = form->subWindow()) {
+        form->hide();
         sub->hide();
         sub->deleteLater();
     } else {
+        // A window of its own is closed, not only hidden: the program ends when its last
+        // window closes, and hiding does not count as closing.
+        form->close();
+        form->hide();
         form->deleteLater();
     }
 }
