@@ -1,5 +1,6 @@
 #include "app/appforms.h"
 #include "app/frmlogin.h"
+#include "app/msc.h"
 #include "app/usm_store.h"
 #include "common/appstate.h"
 #include "platform/forms/events.h"
@@ -229,4 +230,83 @@ TEST_F(Login, LeavingTheNameBoxRunsItsLookupAndNothingElse)
     QTest::keyClick(f->TXTUSER, Qt::Key_Tab);
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     EXPECT_TRUE(f->TXTPASS->hasFocus());
+}
+
+namespace {
+class SecondLogin : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        registerAppForms();
+        env.exec("UPDATE USM SET md3 = 5, md28 = NULL WHERE USER_NAME = 'MANAGER'");
+        p = forms().show<MSC>();
+        QApplication::setActiveWindow(p);
+        settle();
+    }
+    void press(const QString& name, const QString& pass)
+    {
+        p->Text1->clear();
+        p->Text2->clear();
+        QTest::mouseClick(p->Text1, Qt::LeftButton);
+        QTest::keyClicks(p->Text1, name);
+        QTest::mouseClick(p->Text2, Qt::LeftButton);
+        QTest::keyClicks(p->Text2, pass);
+        QTest::mouseClick(p->Command1, Qt::LeftButton);
+    }
+    TestEnv env;
+    MSC* p = nullptr;
+};
+} // namespace
+
+TEST_F(SecondLogin, RefusalsLeaveTheUserValuesAsTheyWere)
+{
+    struct Case
+    {
+        const char* name;
+        const char* pass;
+        const char* message;
+    } cases[] = {
+        {"MANAGER", "hospital", "PASSWORD IS NOT CORRECT"},
+        {"MANAGER", " HOSPITAL", "PASSWORD IS NOT CORRECT"},
+        {" MANAGER", "HOSPITAL", "USER NAME NOT FOUND"},
+        {"NOBODY", "HOSPITAL", "USER NAME NOT FOUND"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + "/" + c.pass);
+        env.msgs.clear();
+        press(c.name, c.pass);
+        EXPECT_EQ(env.msgs.texts(), QStringList{c.message});
+        EXPECT_TRUE(forms().isLoaded(QString::fromLatin1(MSC::Name)));
+        EXPECT_EQ(app().UserName, "");
+        EXPECT_EQ(app().UserType, "");
+        EXPECT_EQ(app().RightFlags[2], 0);
+        EXPECT_EQ(p->Text2->text(), c.pass);
+    }
+}
+
+TEST_F(SecondLogin, ANameTypedSmallIsFoundAndARightPasswordTakesTheFlags)
+{
+    QTest::keyClick(p->Text1, Qt::Key_Return);
+    EXPECT_TRUE(p->Text1->hasFocus());
+    QTest::keyClicks(p->Text1, "manager");
+    EXPECT_EQ(p->Text1->text(), "MANAGER");
+    QTest::keyClick(p->Text1, Qt::Key_Return);
+    ASSERT_TRUE(p->Text2->hasFocus());
+    QTest::keyClick(p->Text2, Qt::Key_Return);
+    EXPECT_TRUE(p->Text2->hasFocus());
+    QTest::keyClicks(p->Text2, Seed);
+    QTest::keyClick(p->Text2, Qt::Key_Return);
+    ASSERT_TRUE(p->Command1->hasFocus());
+    QTest::keyClick(p->Command1, Qt::Key_Return);
+    settle();
+
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_FALSE(forms().isLoaded(QString::fromLatin1(MSC::Name)));
+    EXPECT_TRUE(forms().isLoaded(QStringLiteral("FRMMM")));
+    EXPECT_EQ(app().UserName, "MANAGER");
+    EXPECT_EQ(app().UserType, "ADM");
+    EXPECT_TRUE(app().UserPass.startsWith("$argon2id$"));
+    EXPECT_EQ(app().RightFlags[2], 5);
+    EXPECT_EQ(app().RightFlags[27], 0);
 }

@@ -1,0 +1,324 @@
+#include "app/appforms.h"
+#include "app/frmadm.h"
+#include "app/frmlogin.h"
+#include "app/msc.h"
+#include "app/usm_store.h"
+#include "common/appstate.h"
+#include "platform/crypto/passwordhash.h"
+#include "platform/forms/formregistry.h"
+#include "qtprint.h"
+#include "testenv.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Seed = QStringLiteral("HOSPITAL");
+
+class Adm : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        registerAppForms();
+        ASSERT_TRUE(usm::addUser(env.db(), "CLERK", "Secret1"));
+        env.exec("INSERT INTO USM (USER_NAME, PASS, P_TYPE) VALUES ('SMALL', ?, 'suadm')", {passwordhash::hash("pw")});
+        env.exec("UPDATE RPT SET RPTS_TY = 'OLD FOOTER'");
+        open();
+    }
+
+    void open()
+    {
+        f = static_cast<FRMADM*>(forms().show(QStringLiteral("FRMADM")));
+        QApplication::setActiveWindow(f);
+        settle();
+    }
+
+    void typeInto(QLineEdit* box, const QString& text)
+    {
+        QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_TRUE(box->hasFocus());
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+    void signIn(const QString& name, const QString& pass)
+    {
+        typeInto(f->Text1, name);
+        QTest::keyClick(f->Text1, Qt::Key_Return);
+        ASSERT_TRUE(f->Text2->hasFocus());
+        QTest::keyClicks(f->Text2, pass);
+        QTest::keyClick(f->Text2, Qt::Key_Return);
+    }
+    // After a sign-in that put the focus in the new-name box.
+    void newCredentials(const QString& name, const QString& pass, const QString& again)
+    {
+        ASSERT_TRUE(f->Text5->hasFocus());
+        QTest::keyClicks(f->Text5, name);
+        QTest::keyClick(f->Text5, Qt::Key_Return);
+        QTest::keyClicks(f->Text3, pass);
+        QTest::keyClick(f->Text3, Qt::Key_Return);
+        QTest::keyClicks(f->Text4, again);
+        QTest::keyClick(f->Text4, Qt::Key_Return);
+    }
+    void save() { QTest::mouseClick(f->Command1, Qt::LeftButton); }
+    bool passwordIs(const QString& name, const QString& pass)
+    {
+        const auto u = usm::findUser(env.db(), name);
+        return u && passwordhash::matches(u->PASS, pass);
+    }
+
+    TestEnv env;
+    FRMADM* f = nullptr;
+};
+
+} // namespace
+
+TEST_F(Adm, SignInOutcomes)
+{
+    struct Case
+    {
+        const char* name;
+        const char* pass;
+        const char* message; // empty: none
+        bool credentials;    // the CHOOSE frame and the new-credential boxes shown
+        bool cleanData;
+    } cases[] = {
+        {"nobody", "x", "USER NAME NOT FOUND", false, false},
+        {"admin", "WRONG", "PASSWORD IS NOT CORRECT", false, false},
+        {"admin", "HOSPITAL", "", true, false}, // typed small, turned to capitals
+        {"MANAGER", "HOSPITAL", "", true, false},
+        {"SUPERVISOR", "hospital", "PASSWORD IS NOT CORRECT", false, false},
+        {"SUPERVISOR", "HOSPITAL", "", false, true},
+        {"CLERK", "Secret1", "YOU ARE NOT AUTHORISED", false, false},
+        {"SMALL", "pw", "YOU ARE NOT AUTHORISED", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.pass);
+        forms().unloadAll();
+        settle();
+        env.msgs.clear();
+        open();
+        signIn(c.name, c.pass);
+        EXPECT_EQ(env.msgs.texts(), *c.message ? QStringList{c.message} : QStringList{});
+        EXPECT_EQ(f->Frame2->isVisible(), c.credentials);
+        EXPECT_EQ(f->Text5->isVisible(), c.credentials);
+        EXPECT_EQ(f->Text5->hasFocus(), c.credentials);
+        EXPECT_EQ(f->TXTRPT->text(), c.credentials ? "OLD FOOTER" : "");
+        EXPECT_EQ(f->Command4->isVisible(), c.cleanData);
+    }
+}
+
+TEST_F(Adm, ARefusedSignInHidesCleanDataAndComingBackSignsOut)
+{
+    signIn("SUPERVISOR", Seed);
+    ASSERT_TRUE(f->Command4->isVisible());
+    signIn("CLERK", "Secret1");
+    EXPECT_FALSE(f->Command4->isVisible());
+
+    signIn("ADMIN", Seed);
+    ASSERT_TRUE(f->Text5->isVisible());
+    QTest::keyClicks(f->Text5, "TYPED");
+    auto* other = forms().show<MSC>();
+    QApplication::setActiveWindow(other);
+    settle();
+    forms().show<FRMADM>();
+    QApplication::setActiveWindow(f);
+    settle();
+    EXPECT_FALSE(f->Text5->isVisible());
+    EXPECT_FALSE(f->Frame2->isVisible());
+    EXPECT_EQ(f->Text5->text(), "");
+    EXPECT_EQ(f->Text1->text(), "ADMIN");
+    EXPECT_TRUE(f->Option2->isChecked());
+}
+
+TEST_F(Adm, ACreatedUserWithASmallLetterPasswordLogsIn)
+{
+    signIn("ADMIN", Seed);
+    QTest::mouseClick(f->Option1, Qt::LeftButton);
+    EXPECT_EQ(f->Label3->text(), "NEW USER");
+    EXPECT_EQ(f->Label2->text(), "NEW PASSWORD");
+    QTest::mouseClick(f->Text5, Qt::LeftButton);
+    newCredentials("nurse", "ward7", "ward7");
+    ASSERT_TRUE(f->TXTRPT->hasFocus());
+    QTest::keyClick(f->TXTRPT, Qt::Key_Return);
+    ASSERT_TRUE(f->Command1->hasFocus());
+    QTest::keyClick(f->Command1, Qt::Key_Return);
+
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    const auto u = usm::findUser(env.db(), "NURSE");
+    ASSERT_TRUE(u);
+    EXPECT_EQ(u->USER_NAME, "NURSE");
+    EXPECT_EQ(u->P_TYPE, "    ");
+    EXPECT_TRUE(passwordhash::isHashed(u->PASS));
+    EXPECT_EQ(f->Text1->text(), "");
+    EXPECT_FALSE(f->Text5->isVisible());
+    EXPECT_TRUE(f->Frame2->isVisible());
+    // The footer is stored only with an "ADM" password change.
+    EXPECT_EQ(env.scalar("SELECT RPTS_TY FROM RPT").toString(), "OLD FOOTER");
+
+    f->Unload();
+    settle();
+    auto* login = static_cast<frmlogin*>(forms().show(QStringLiteral("frmlogin")));
+    QApplication::setActiveWindow(login);
+    settle();
+    QTest::keyClicks(login->TXTUSER, "NURSE");
+    QTest::keyClick(login->TXTUSER, Qt::Key_Return);
+    QTest::keyClicks(login->TXTPASS, "ward7");
+    QTest::keyClick(login->TXTPASS, Qt::Key_Return);
+    ASSERT_TRUE(login->Command1->isEnabled());
+    QTest::mouseClick(login->Command1, Qt::LeftButton);
+    EXPECT_EQ(app().UserName, "NURSE");
+    EXPECT_EQ(app().UserType, "    ");
+    EXPECT_TRUE(forms().isLoaded(QStringLiteral("FRMMM")));
+}
+
+TEST_F(Adm, PasswordChangeOfAnAdmAlsoSetsTheSupervisorPasswordAndFooter)
+{
+    struct Case
+    {
+        const char* name;
+        bool setsRpt;
+    } cases[] = {{"ADMIN", false}, {"MANAGER", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString dpass = env.scalar("SELECT DPASS FROM RPT").toString();
+        signIn(c.name, Seed);
+        EXPECT_EQ(f->Label3->text(), "CHNAGE USER NAME");
+        newCredentials(QString(c.name) + "X", "New1pw", "New1pw");
+        typeInto(f->TXTRPT, "NEW FOOTER");
+        save();
+
+        EXPECT_TRUE(env.msgs.texts().isEmpty());
+        EXPECT_FALSE(usm::findUser(env.db(), c.name));
+        EXPECT_TRUE(passwordIs(QString(c.name) + "X", "New1pw"));
+        const QString newDpass = env.scalar("SELECT DPASS FROM RPT").toString();
+        EXPECT_EQ(env.scalar("SELECT RPTS_TY FROM RPT").toString(), c.setsRpt ? "NEW FOOTER" : "OLD FOOTER");
+        if (c.setsRpt)
+            EXPECT_TRUE(passwordhash::isHashed(newDpass) && passwordhash::matches(newDpass, "New1pw"));
+        else
+            EXPECT_EQ(newDpass, dpass);
+        EXPECT_EQ(f->Text1->text(), "");
+        EXPECT_FALSE(f->Text4->isVisible());
+    }
+}
+
+TEST_F(Adm, AWrongSignInPasswordAtSaveChangesNothingAndSaysSo)
+{
+    const QString dpass = env.scalar("SELECT DPASS FROM RPT").toString();
+    signIn("MANAGER", Seed);
+    newCredentials("BOSS", "abc", "abc");
+    typeInto(f->Text2, "WRONG");
+    save();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"PASSWORD NOT CHANGED : USER NAME OR PASSWORD IS NOT CORRECT"});
+    EXPECT_TRUE(passwordIs("MANAGER", Seed));
+    EXPECT_FALSE(usm::findUser(env.db(), "BOSS"));
+    EXPECT_EQ(env.scalar("SELECT DPASS FROM RPT").toString(), dpass);
+    EXPECT_EQ(env.scalar("SELECT RPTS_TY FROM RPT").toString(), "OLD FOOTER");
+    // The screen keeps what was typed, so the user can correct it.
+    EXPECT_EQ(f->Text5->text(), "BOSS");
+}
+
+TEST_F(Adm, SaveRefusalsWriteNothing)
+{
+    const QString mismatch = "CHANGE PASSWORD AND CONFIRMED PASSWORD NOT MATCHING PLEASE CORRECT IT";
+    // A fresh screen: the new-name box is hidden and empty.
+    typeInto(f->Text1, "ADMIN");
+    typeInto(f->Text2, Seed);
+    save();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"CHANGE USER NAME IS EMPTY"});
+
+    // The confirmation is checked when it is left: the click on SAVE is eaten.
+    env.msgs.clear();
+    signIn("ADMIN", Seed);
+    newCredentials("BOSS", "abc", "ABC");
+    EXPECT_TRUE(f->Text4->hasFocus());
+    save();
+    EXPECT_EQ(env.msgs.texts(), QStringList{mismatch});
+    EXPECT_TRUE(f->Text3->hasFocus());
+    EXPECT_TRUE(passwordIs("ADMIN", Seed));
+
+    // Corrected, it saves.
+    env.msgs.clear();
+    f->Text3->selectAll();
+    QTest::keyClicks(f->Text3, "ABC");
+    save();
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_TRUE(passwordIs("BOSS", "ABC"));
+
+    // A new password changed after its confirmation is refused at SAVE.
+    signIn("BOSS", "ABC");
+    newCredentials("BOSS2", "one", "one");
+    typeInto(f->Text3, "two");
+    save();
+    EXPECT_EQ(env.msgs.texts(), QStringList{mismatch});
+    EXPECT_TRUE(passwordIs("BOSS", "ABC"));
+}
+
+namespace {
+void fill(TestEnv& env, const QStringList& tables)
+{
+    for (const QString& t : tables) {
+        env.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS \"%1\" (A TEXT)").arg(t));
+        env.exec(QStringLiteral("INSERT INTO \"%1\" DEFAULT VALUES").arg(t));
+    }
+}
+const QStringList Cleaned{"SGP", "SCHEEM", "PAY", "4PAYMENT", "4RECEIVE", "4LEDGER"};
+const QStringList Kept{"3LEDGER", "5PAYMENT", "4ACCOUNT"};
+} // namespace
+
+TEST_F(Adm, CleanDataEmptiesTheWorkingYearsTablesOnly)
+{
+    fill(env, Cleaned + Kept);
+    // A missing table is passed over.
+    env.exec("DROP TABLE IF EXISTS EMPMAST");
+    signIn("SUPERVISOR", Seed);
+
+    app().YearCode = 0;
+    QTest::mouseClick(f->Command4, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"please select finiancial year"});
+    EXPECT_EQ(env.count("SGP"), 1);
+
+    env.msgs.clear();
+    app().YearCode = 4;
+    QTest::mouseClick(f->Command4, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DATABASE IS READY"});
+    for (const QString& t : Cleaned)
+        EXPECT_EQ(env.count(t), 0) << t.toStdString();
+    for (const QString& t : Kept)
+        EXPECT_EQ(env.count(t), 1) << t.toStdString();
+    EXPECT_GT(env.count("USM"), 0);
+}
+
+TEST_F(Adm, CleanDataThatFailsOnOneTableDeletesNothing)
+{
+    fill(env, Cleaned);
+    env.exec("CREATE TRIGGER keep4 BEFORE DELETE ON \"4LEDGER\" BEGIN SELECT RAISE(ABORT, 'ledger is locked'); END");
+    signIn("SUPERVISOR", Seed);
+    app().YearCode = 4;
+    QTest::mouseClick(f->Command4, Qt::LeftButton);
+    ASSERT_EQ(env.msgs.texts().size(), 1);
+    EXPECT_TRUE(env.msgs.last().startsWith("DATA NOT CLEANED, NOTHING WAS DELETED"));
+    EXPECT_TRUE(env.msgs.last().contains("4LEDGER"));
+    for (const QString& t : Cleaned)
+        EXPECT_EQ(env.count(t), 1) << t.toStdString();
+}
+
+TEST_F(Adm, CleanDataNeedsTheSadmWhoSignedIn)
+{
+    fill(env, Cleaned);
+    app().YearCode = 4;
+    signIn("SUPERVISOR", Seed);
+    signIn("ADMIN", Seed); // an administrator now: the button is still shown
+    ASSERT_TRUE(f->Command4->isVisible());
+    env.msgs.clear();
+    QTest::mouseClick(f->Command4, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"YOU ARE NOT AUTHORISED"});
+    EXPECT_EQ(env.count("SGP"), 1);
+}
