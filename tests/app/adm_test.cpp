@@ -4,6 +4,7 @@
 #include "app/msc.h"
 #include "app/usm_store.h"
 #include "common/appstate.h"
+#include "db/schema.h"
 #include "platform/crypto/passwordhash.h"
 #include "platform/forms/formregistry.h"
 #include "qtprint.h"
@@ -262,8 +263,12 @@ TEST_F(Adm, SaveRefusalsWriteNothing)
 }
 
 namespace {
+// One row in each table, the year tables laid out as year creation makes them.
 void fill(TestEnv& env, const QStringList& tables)
 {
+    QSqlDatabase db = env.db();
+    for (int year : {3, 4, 5})
+        ASSERT_TRUE(schema::createYear(db, year));
     for (const QString& t : tables) {
         env.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS \"%1\" (A TEXT)").arg(t));
         env.exec(QStringLiteral("INSERT INTO \"%1\" DEFAULT VALUES").arg(t));
