@@ -161,10 +161,9 @@ void FRMADM::Form_Activate()
 {
     setTwipsGeometry(1, 1, 9000, 6500);
     app().ConnOpen = 0;
-    for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Text3),
-                       static_cast<QWidget*>(Text4), static_cast<QWidget*>(Text5), static_cast<QWidget*>(Command4),
-                       static_cast<QWidget*>(Frame2)})
+    for (QWidget* w : credentialControls())
         w->hide();
+    Command4->hide();
     // Coming back signs the screen out: a save needs a new sign-in, and what was typed
     // into the hidden boxes is not saved unseen.
     Text3->clear();
@@ -180,6 +179,8 @@ void FRMADM::Form_Unload()
     if (app().ConnOpen)
         app().ConnOpen = 0;
 }
+
+QList<QWidget*> FRMADM::credentialControls() const { return {Label1, Label2, Text3, Text4, Text5, Frame2}; }
 
 void FRMADM::setCaptions()
 {
@@ -210,9 +211,7 @@ void FRMADM::signIn()
             m_signedType = user->P_TYPE;
             if (const auto options = usm::readReportOptions(db::employee()))
                 TXTRPT->setText(options->RPTS_TY);
-            for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
-                               static_cast<QWidget*>(Text3), static_cast<QWidget*>(Text4),
-                               static_cast<QWidget*>(Text5), static_cast<QWidget*>(Frame2)})
+            for (QWidget* w : credentialControls())
                 w->show();
             Text5->setFocus(Qt::OtherFocusReason);
         }

@@ -44,6 +44,8 @@ private:
     void buildControls();
     void buildCredentialBoxes();
     void wireEvents();
+    // The CHOOSE frame and the new-credential boxes with their labels.
+    QList<QWidget*> credentialControls() const;
     void setCaptions();
     void signIn();
     bool confirmationMatches();
