@@ -4,6 +4,7 @@
 #include "app/frmd.h"
 #include "app/frmdt.h"
 #include "app/frmdts.h"
+#include "app/frmhl.h"
 #include "app/frmlist.h"
 #include "app/frmlogin.h"
 #include "app/frmmm.h"
@@ -27,4 +28,5 @@ void registerAppForms()
     add<frmlogin>();
     add<MSC>();
     add<FRMADM>();
+    add<FRMHL>();
 }

@@ -1,33 +1,160 @@
 #include "app/frmd.h"
 
+#include "app/frmmm.h"
+#include "app/picturebutton.h"
+#include "app/shellaction.h"
 #include "app/startup.h"
 #include "common/appstate.h"
+#include "common/callertag.h"
 #include "db/paths.h"
+#include "platform/forms/formregistry.h"
 #include "platform/forms/picture.h"
 #include "platform/forms/twips.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <algorithm>
+#include <vector>
 
 namespace {
-QLabel* label(QWidget* parent, const char* name)
+
+struct DesktopButton
+{
+    const char* name;
+    const char* label;
+    bool right;     // right-hand column
+    int top;        // twips
+    int tabOrder;   // 1 takes the focus first
+    ShellAction action;
+};
+
+const QStringList kSadm{QStringLiteral("SADM")};
+const char* const kQuit = "Command13";
+
+const std::vector<DesktopButton>& desktopButtons()
+{
+    using shell::guarded;
+    using shell::opens;
+    static const std::vector<DesktopButton> table = {
+        {"Command1", "Ledger Creation", false, 480, 2, opens("FRMACN")},
+        {"Command2", "Doctor Master", false, 1320, 3, opens("FRMDRE", [](AppState& a) {
+             a.FoundName.clear();
+             a.CallerTag = callertag::PRODUCT;
+         })},
+        {"Command3", "Charge Master", false, 2160, 4, opens("FRMFNA")},
+        {"Command6", "Schedule", false, 3000, 5, guarded(kSadm, shell::NotAuthorisedMixed, "FRMREMI")},
+        {"Command15", "Reminder", false, 3840, 1, guarded(kSadm, shell::NotAuthorisedUpper, "FRMREMINL")},
+        {"Command16", "Reshedule", false, 4680, 14,
+         guarded(kSadm, shell::NotAuthorisedUpper, "FRMREMI_E",
+                 [](AppState& a) { a.CallerTag = callertag::FRMOLED; })},
+        {kQuit, "Quit", false, 5520, 12, {}},
+        {"Command7", "OPD", true, 480, 6, opens("FRMNKOTO", [](AppState& a) { a.OpenBillNo = 0; })},
+        {"Command8", "IPD Registration", true, 1320, 7, opens("FRMAC", [](AppState& a) {
+             a.SaleOpen = 0;
+             a.SelName.clear();
+         })},
+        {"Command9", "IPD", true, 2160, 8, opens("FRMNKOT", [](AppState& a) { a.OpenBillNo = 0; })},
+        {"Command10", "Receipt", true, 3000, 9, opens("FRMNKOTR", [](AppState& a) {
+             a.SrrOpen = 0;
+             a.OpenBillNo = 0;
+             a.CallerTag = callertag::FRMHST;
+         })},
+        {"Command11", "Ledger", true, 3840, 10, guarded(kSadm, shell::NotAuthorisedMixed, "FRMRPL", [](AppState& a) {
+             a.PrrOpen = 0;
+             a.OpenBillNo = 0;
+             a.CallerTag = callertag::FRMOLED;
+         })},
+        {"Command12", "Discharge", true, 4680, 11,
+         opens("FRMHIST", [](AppState& a) { a.CallerTag = callertag::FRMHST; })},
+        {"Command17", "Search", true, 5520, 15, opens("FRMSEARCH")},
+        {"Command14", "Bulk SMS", true, 6360, 13,
+         guarded(kSadm, shell::NotAuthorisedMixed, "FRMLIST",
+                 [](AppState& a) { a.CallerTag = callertag::FRMSTOCK; })},
+    };
+    return table;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QFont& font, const QColor& colour)
 {
     auto* l = new QLabel(parent);
     l->setObjectName(QLatin1String(name));
     l->setAlignment(Qt::AlignCenter);
+    l->setFont(font);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, colour);
+    l->setPalette(p);
     return l;
 }
+
+QFont labelFont(const char* family, int points, bool bold)
+{
+    QFont f{QLatin1String(family)};
+    f.setPointSize(points);
+    f.setBold(bold);
+    return f;
+}
+
+// The picture the desktop shows until the settings name one: a plain hospital sign.
+QPixmap designLogo()
+{
+    QPixmap logo(240, 240);
+    logo.fill(Qt::transparent);
+    QPainter p(&logo);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::white);
+    p.setPen(QPen(QColor(0, 0, 64), 6));
+    p.drawEllipse(logo.rect().adjusted(6, 6, -6, -6));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(200, 30, 40));
+    p.drawRect(95, 40, 50, 160);
+    p.drawRect(40, 95, 160, 50);
+    return logo;
+}
+
 } // namespace
 
 FRMD::FRMD() : Form(QString::fromLatin1(Name), Kind::MdiChild)
 {
-    setWindowFlags(Qt::FramelessWindowHint);
     setBackColor(QColor(192, 192, 255));
     img1 = new QLabel(this);
     img1->setObjectName(QStringLiteral("img1"));
-    Label1 = label(this, "Label1");
-    Label2 = label(this, "Label2");
-    LABEL3 = label(this, "LABEL3");
-    LBLFY = label(this, "LBLFY");
+    // Not stretched: the picture keeps its size at the top left of the control.
+    img1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    img1->setPixmap(designLogo());
+    Label1 = label(this, "Label1", labelFont("Calibri", 36, true), QColor(0, 0, 64));
+    Label2 = label(this, "Label2", labelFont("Times New Roman", 24, false), QColor(64, 0, 0));
+    LABEL3 = label(this, "LABEL3", labelFont("Verdana", 24, true), QColor(128, 64, 0));
+    LBLFY = label(this, "LBLFY", labelFont("Times New Roman", 24, false), QColor(64, 0, 0));
+    buildButtons();
+}
+
+void FRMD::buildButtons()
+{
+    std::vector<const DesktopButton*> byTab;
+    for (const DesktopButton& b : desktopButtons()) {
+        auto* button = new PictureButton(this);
+        const QString name = QLatin1String(b.name);
+        button->setObjectName(name);
+        button->setAccessibleName(QLatin1String(b.label));
+        button->setFace(PictureButton::paintFace(QLatin1String(b.label)));
+        button->setGeometry(twips::rect(b.right ? RightColumnDesign : LeftColumn, b.top, 3135, 495));
+        m_buttons.insert(name, button);
+        byTab.push_back(&b);
+        if (name == QLatin1String(kQuit)) {
+            connect(button, &QPushButton::clicked, this, &FRMD::quit);
+            continue;
+        }
+        // A button whose screen is not part of this program is shown, greyed.
+        button->setEnabled(shell::available(b.action));
+        const ShellAction* action = &b.action;
+        connect(button, &QPushButton::clicked, this, [action] { shell::run(*action); });
+    }
+    std::sort(byTab.begin(), byTab.end(),
+              [](const DesktopButton* a, const DesktopButton* b) { return a->tabOrder < b->tabOrder; });
+    for (size_t i = 1; i < byTab.size(); ++i)
+        setTabOrder(button(QLatin1String(byTab[i - 1]->name)), button(QLatin1String(byTab[i]->name)));
 }
 
 void FRMD::fill()
@@ -40,6 +167,15 @@ void FRMD::fill()
     LBLFY->setText(a.YearLabel);
 }
 
+bool FRMD::event(QEvent* e)
+{
+    // No caption, control box or maximise button: the sub-window gets no title bar.
+    if (e->type() == QEvent::ParentChange)
+        if (auto* sub = subWindow())
+            sub->setWindowFlags(Qt::FramelessWindowHint);
+    return Form::event(e);
+}
+
 void FRMD::Form_Activate()
 {
     const int w = app().Screen.width;
@@ -49,4 +185,20 @@ void FRMD::Form_Activate()
     Label2->setGeometry(twips::rect(100, 7800, w, 500));
     LABEL3->setGeometry(twips::rect(100, 8300, w, 1000));
     LBLFY->setGeometry(twips::rect(100, 9300, w, 500));
+    for (const DesktopButton& b : desktopButtons())
+        if (b.right) {
+            QWidget* button = this->button(QLatin1String(b.name));
+            button->move(twips::toPixels(RightColumn), button->y());
+        }
+    // When the desktop shows, the first button of the tab order has the focus.
+    if (!focusWidget())
+        button(QStringLiteral("Command15"))->setFocus();
+}
+
+void FRMD::quit()
+{
+    if (!shell::confirmExit())
+        return;
+    Unload();
+    forms().unload(QString::fromLatin1(FRMMM::Name));
 }

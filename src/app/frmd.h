@@ -2,10 +2,14 @@
 
 #include "platform/forms/form.h"
 
+#include <QHash>
+
 class QLabel;
+class PictureButton;
 
 // The desktop: a child window of the main window with the firm's name, an address
-// line, the product title, the year's label and the picture buttons.
+// line, the product title, the year's label and fifteen picture buttons in two
+// columns that open the daily screens. It has no load step and reads no database.
 class FRMD : public Form
 {
     Q_OBJECT
@@ -16,12 +20,27 @@ public:
     // Start-up's fill: picture, firm name, address line, product title, year label.
     void fill();
 
+    // A button by its control name ("Command7").
+    PictureButton* button(const QString& name) const { return m_buttons.value(name); }
+
     QLabel* img1;
     QLabel* Label1;
     QLabel* Label2;
     QLabel* LABEL3;
     QLabel* LBLFY;
 
+    // Twips.
+    static constexpr int LeftColumn = 360;
+    static constexpr int RightColumnDesign = 11280;
+    static constexpr int RightColumn = 16800;
+
 protected:
     void Form_Activate() override;
+    bool event(QEvent* e) override;
+
+private:
+    void buildButtons();
+    void quit();
+
+    QHash<QString, PictureButton*> m_buttons;
 };

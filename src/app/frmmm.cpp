@@ -1,14 +1,22 @@
 #include "app/frmmm.h"
 
 #include "app/frmd.h"
+#include "app/mainmenu.h"
+#include "app/shellaction.h"
 #include "app/startup.h"
 #include "common/appstate.h"
 #include "db/database.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/twips.h"
 
+#include <QAction>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QSet>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 FRMMM::FRMMM() : Form(QString::fromLatin1(Name), Kind::TopLevel)
@@ -20,9 +28,13 @@ FRMMM::FRMMM() : Form(QString::fromLatin1(Name), Kind::TopLevel)
     m_menu->setNativeMenuBar(false);
     m_mdi = new QMdiArea(this);
     m_mdi->setObjectName(QStringLiteral("MDIArea"));
+    // A maximised child (the help page) must not maximise the desktop when the
+    // desktop becomes active again: the desktop lays itself out on activation.
+    m_mdi->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     layout->setMenuBar(m_menu);
     layout->addWidget(m_mdi);
     buildMenu();
+    addShortcuts();
 }
 
 FRMMM::~FRMMM()
@@ -31,17 +43,92 @@ FRMMM::~FRMMM()
         forms().setMdiArea(nullptr);
 }
 
-void FRMMM::buildMenu() {}
+void FRMMM::buildMenu()
+{
+    const auto& table = mainmenu::entries();
+    QSet<QString> parents;
+    for (const MenuEntry& e : table)
+        if (e.parent)
+            parents.insert(QLatin1String(e.parent));
+
+    QHash<QString, QMenu*> menus;
+    for (const MenuEntry& e : table) {
+        const QString name = QLatin1String(e.name);
+        const QString caption = QString::fromLatin1(e.caption);
+        QMenu* owner = e.parent ? menus.value(QLatin1String(e.parent)) : nullptr;
+        QAction* item;
+        if (parents.contains(name)) {
+            auto* menu = new QMenu(caption, owner ? static_cast<QWidget*>(owner) : m_menu);
+            menu->setObjectName(name);
+            menus.insert(name, menu);
+            item = menu->menuAction();
+            owner ? owner->addAction(item) : m_menu->addAction(item);
+        } else {
+            item = new QAction(caption, owner ? static_cast<QObject*>(owner) : m_menu);
+            owner ? owner->addAction(item) : m_menu->addAction(item);
+        }
+        item->setObjectName(name);
+        item->setVisible(!(e.flags & MenuEntry::Hidden));
+        item->setEnabled(!(e.flags & MenuEntry::Disabled));
+        m_items.insert(name, item);
+        if (e.action.hasTarget() || e.action.sets) {
+            const ShellAction* action = &e.action;
+            connect(item, &QAction::triggered, this, [action] { shell::run(*action); });
+        }
+    }
+    connect(menuItem(QLatin1String(mainmenu::ExitItem)), &QAction::triggered, this, &FRMMM::exitItem);
+}
+
+void FRMMM::addShortcuts()
+{
+    const struct
+    {
+        QKeySequence keys;
+        const char* form;
+    } shortcuts[] = {
+        {QKeySequence(Qt::Key_F1), HelpForm},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), ServicePanelForm},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), OrientationForm},
+    };
+    for (const auto& s : shortcuts) {
+        auto* shortcut = new QShortcut(s.keys, this);
+        const QString form = QLatin1String(s.form);
+        shortcut->setObjectName(QStringLiteral("shortcut_") + form);
+        connect(shortcut, &QShortcut::activated, this, [form] {
+            if (forms().has(form))
+                forms().show(form);
+        });
+    }
+}
+
+// An item whose form is not part of this program is shown, greyed.
+void FRMMM::setAvailability()
+{
+    for (const MenuEntry& e : mainmenu::entries())
+        if (e.action.hasTarget())
+            m_items.value(QLatin1String(e.name))
+                ->setEnabled(!(e.flags & MenuEntry::Disabled) && shell::available(e.action));
+}
+
+void FRMMM::sizeFromSettings()
+{
+    // Width first, then height, as the settings are applied; a maximised window
+    // keeps these as its normal size.
+    const ScreenSize& s = app().Screen;
+    resize(twips::toPixels(s.width), height());
+    resize(width(), twips::toPixels(s.height));
+}
 
 void FRMMM::Form_Load()
 {
     setWindowTitle(QLatin1String(startup::MainCaption));
-    if (app().ConnOpen)
-        app().ConnOpen = 0;
+    // The main window reads EMPLOYEE.db of the program folder, never the data file.
     startup::loadProgramValues(db::employee());
+    if (app().Rpt.DSTOOL < 1)
+        menuItem(QLatin1String(mainmenu::IpdRegisterItem))->setVisible(false);
+    sizeFromSettings();
     app().ConnOpen = 0;
-
-    resize(twips::toPixels(app().Screen.width), twips::toPixels(app().Screen.height));
+    setAvailability();
     setWindowState(windowState() | Qt::WindowMaximized);
     forms().setMdiArea(m_mdi);
 
@@ -50,9 +137,19 @@ void FRMMM::Form_Load()
     desk->Show();
 }
 
+void FRMMM::exitItem()
+{
+    if (shell::confirmExit())
+        Unload();
+}
+
 void FRMMM::Form_Unload()
 {
-    // The main window's children close with it; forms shown on their own stay.
-    forms().unload(QString::fromLatin1(FRMD::Name));
+    // The main window's children (the desktop and every form shown inside it) close
+    // with it; forms shown as windows of their own stay open.
+    const auto subs = m_mdi->subWindowList();
+    for (QMdiSubWindow* sub : subs)
+        if (auto* form = qobject_cast<Form*>(sub->widget()))
+            forms().unload(form->formName());
     forms().setMdiArea(nullptr);
 }

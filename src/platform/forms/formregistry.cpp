@@ -17,6 +17,8 @@ void FormRegistry::add(const QString& name, Factory factory)
 
 bool FormRegistry::has(const QString& name) const { return m_factories.contains(name); }
 
+void FormRegistry::remove(const QString& name) { m_factories.remove(name); }
+
 Form* FormRegistry::loaded(const QString& name) const
 {
     auto it = m_instances.constFind(name);
@@ -86,10 +88,10 @@ void FormRegistry::unload(const QString& name)
         sub->hide();
         sub->deleteLater();
     } else {
-        // A window of its own is closed, not only hidden: the program ends when its last
-        // window closes, and hiding does not count as closing.
-        form->close();
-        form->hide();
+        // A shown window is closed, not hidden: the program ends when its last
+        // window closes, and a hidden one would leave it running without a window.
+        if (!(form->isWindow() && form->isVisible() && form->close()))
+            form->hide();
         form->deleteLater();
     }
 }

@@ -20,6 +20,8 @@ public:
 
     void add(const QString& name, Factory factory);
     bool has(const QString& name) const;
+    // Forgets a form's factory (tests that stand in for a form); a loaded instance stays.
+    void remove(const QString& name);
 
     // The instance, created and loaded when it does not exist; nullptr for an unknown name.
     Form* get(const QString& name);

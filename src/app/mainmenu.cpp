@@ -1,0 +1,181 @@
+#include "app/mainmenu.h"
+
+#include "common/appstate.h"
+#include "common/callertag.h"
+
+namespace mainmenu {
+
+namespace {
+
+using shell::guarded;
+using shell::opens;
+
+constexpr int H = MenuEntry::Hidden;
+constexpr int HD = MenuEntry::Hidden | MenuEntry::Disabled;
+constexpr int On = MenuEntry::None;
+
+// The ADD items of bills and vouchers: the target proposes its next number.
+void newBill(AppState& a) { a.OpenBillNo = 0; }
+
+// Patient registration prepares a new admission instead of loading one.
+void newPatient(AppState& a)
+{
+    a.SaleOpen = 0;
+    a.SelName.clear();
+}
+
+shell::Sets caller(QLatin1String tag)
+{
+    return [tag](AppState& a) { a.CallerTag = tag; };
+}
+
+shell::Sets kind(QLatin1String word)
+{
+    return [word](AppState& a) { a.MasterKind = word; };
+}
+
+const QStringList kSadm{QStringLiteral("SADM")};
+const QStringList kAdministrators{QStringLiteral("SUADM"), QStringLiteral("ADM")};
+
+std::vector<MenuEntry> financialYear()
+{
+    return {
+        {nullptr, "fn", "Financial Year", On, {}},
+        {"fn", "fnc", "Create", On, guarded(kSadm, shell::NotAuthorisedMixed, "FRMFNCDT")},
+        {"fn", "fns", "Select", On, opens("FRMFYSL")},
+        {"fn", "cpd", "Company Details", On, opens("FRMCPDT")},
+        {"fn", "bltrs", "Balance Transfer", On, {}},
+    };
+}
+
+std::vector<MenuEntry> master()
+{
+    return {
+        {nullptr, "MAST", "Master", On, {}},
+        {"MAST", "ACCA", "ACCOUNT", On, {}},
+        {"ACCA", "ACADA", "ADD", On, opens("FRMACN")},
+        {"ACCA", "ME", "MODIFY", On, opens("FRMAC_SEARC", kind(masterkind::ACCOUNT))},
+        {"ACCA", "ACLISTA", "LIST", On, opens("FRMACLISTN")},
+        {"MAST", "AGR", "PATIENT REGISTRATION", On, {}},
+        {"AGR", "ACAD", "ADD", On, opens("FRMAC", newPatient)},
+        {"AGR", "ACLIST", "LIST", H, opens("FRMACLIST")},
+        {"MAST", "CL", "WARD", On, {}},
+        {"CL", "CLAD", "ADD", On, opens("FRMCLA")},
+        {"MAST", "AFEEN", "CHARGE NAME", On, {}},
+        {"AFEEN", "AFADD", "ADD", On, opens("FRMFNA")},
+        {"AFEEN", "AFLLIST", "LIST", H, {}},
+        {"MAST", "FEEADD", "FEE DETAILS ENTRY", HD, {}},
+        {"FEEADD", "FEEDTADD", "ADD", On, {}},
+        {"MAST", "FEEDTLIST", "CHARGE CATEGORY", On, {}},
+        {"FEEDTLIST", "CHAD", "ADD", On, opens("FRMFC")},
+        {"MAST", "EXM", "DEPARTMENT", On, {}},
+        {"EXM", "EXAD", "ADD", On, opens("FRMEXA")},
+        {"MAST", "SUBJ", "PAYMENT TYPE", On, {}},
+        {"SUBJ", "SUA", "ADD", On, opens("frmuna")},
+        {"MAST", "FC", "CAST CATEGORY", On, {}},
+        {"FC", "FCAD", "ADD", On, opens("FRMCC")},
+        {"MAST", "CS", "OTHER CHARGE", HD, {}},
+        {"CS", "CSAD", "ADD", On, opens("FRMSC")},
+        {"MAST", "EF", "FEE DETAILS ENTRY", H, opens("FRMNM")},
+        {"MAST", "och", "CHARGE DETAILS ENTRY", HD, {}},
+        {"och", "PDA", "ADD", On, opens("FRMNM", [](AppState& a) {
+             a.FoundName.clear();
+             a.CallerTag = callertag::PRODUCT;
+         })},
+        {"och", "PMFI", "MODIFY", H, opens("FRMAC_SEARC", kind(masterkind::PRODUCT))},
+        {"och", "PDL", "LIST", H, opens("FRMPDLIST")},
+        {"MAST", "SNDM", "OTHER CHARGES", HD, {}},
+        {"SNDM", "SDMAD", "ADD", On, opens("FRMSUBA", caller(callertag::SUNDRY))},
+        {"MAST", "FDM", "DOCTOR MASTER", On, opens("FRMDRE")},
+        {"MAST", "CNFG", "CONFIGURATION", On, opens("FRM_CONFO")},
+        {"MAST", "PRT_SP", "PRINTER SETUP", On, opens("FRMPRINTER")},
+    };
+}
+
+std::vector<MenuEntry> transaction()
+{
+    return {
+        {nullptr, "SAL", "Transaction", On, {}},
+        {"SAL", "MS", "RESULT", H, {}},
+        {"MS", "SLAD", "ADD", H, opens("FRMRESULT", newBill)},
+        {"MS", "SLLIST", "LIST", On, opens("FRMLIST", caller(callertag::FRMSLLIST))},
+        {"SAL", "Bill", "OPD", On, {}},
+        {"Bill", "BLAD", "ADD", On, opens("FRMNKOTO", newBill)},
+        {"Bill", "BLLIST", "CANCELLATION", H, opens("FRMNKOTOE")},
+        {"Bill", "SL3", "LIST", On, opens("FRMLIST", caller(callertag::FRMSLLIST))},
+        {"SAL", "PUR", "IPD", On, {}},
+        {"PUR", "PUADD", "ADD", On, opens("FRMAC", newPatient)},
+        {"PUR", "PULIST", "LIST", H, opens("FRMLIST", caller(callertag::FRMPULIST))},
+        {"PUR", "BLRPT", "REPRINT", On, opens("FRMNKOTE")},
+        {"SAL", "slr", "Sale Return", H, {}},
+        {"slr", "SRADD", "ADD", On, opens("FRMSRR2", [](AppState& a) {
+             a.SrrOpen = 0;
+             a.OpenBillNo = 0;
+             a.CallerTag = callertag::FRMSRR2;
+         })},
+        {"slr", "SRLIST", "LIST", On, opens("FRMLIST", caller(callertag::FRMSRLIST))},
+        {"SAL", "PR", "Purchase Return", H, {}},
+        {"PR", "PRADD", "ADD", On, opens("FRMPRR2", [](AppState& a) {
+             a.PrrOpen = 0;
+             a.OpenBillNo = 0;
+             a.CallerTag = callertag::FRMPRR2;
+         })},
+        {"PR", "PRLIST", "LIST", On, opens("FRMLIST", caller(callertag::FRMPRLIST))},
+        {"SAL", "PAY", "Payment", On, {}},
+        {"PAY", "PAY1", "ADD", On, opens("FRMPAY", newBill)},
+        {"PAY", "PAY2", "LIST", On, opens("FRMLIST", caller(callertag::FRMPAYLIST))},
+        {"SAL", "RCV", "Receive", On, {}},
+        {"RCV", "RCAD", "ADD", On, opens("FRMNKOTR", [](AppState& a) {
+             a.SrrOpen = 0;
+             a.OpenBillNo = 0;
+             a.CallerTag = callertag::FRMHST;
+         })},
+        {"RCV", "RCLIST", "LIST", On, opens("FRMLIST", caller(callertag::FRMRECLIST))},
+        {"SAL", "rcjr", "Journal", On, {}},
+        {"rcjr", "RCJAD", "ADD", On, opens("FRMJVNAD", newBill)},
+        {"rcjr", "JRLIST", "LIST", On, opens("FRMLIST", caller(callertag::FRMJVMLIST))},
+        {"SAL", "CN", "Contra", On, {}},
+        {"CN", "CNAD", "ADD", On, opens("FRMCNAD", newBill)},
+        {"CN", "CNLIST", "LIST", On, opens("FRMLIST", caller(callertag::FRMCNLIST))},
+    };
+}
+
+std::vector<MenuEntry> report()
+{
+    return {
+        {nullptr, "RPT", "Report", On, {}},
+        {"RPT", "DBK", "DAY BOOK", H, opens("FRMDT", caller(callertag::FRMDB))},
+        {"RPT", "rptst", "DEPARTMENT SUMERY", On, opens("frmreg", caller(callertag::FRMREG))},
+        {"RPT", IpdRegisterItem, "IPD  REGISTER", On,
+         guarded(kSadm, shell::NotAuthorisedUpper, "FRMDT", caller(callertag::FRMSLR))},
+        {"RPT", "RDCR", "OPD REGISTER", On, opens("FRMDT", caller(callertag::FRMSLR4))},
+        {"RPT", "DAILYO", "Product Wise Sale", H, opens("FRMDT", caller(callertag::FRMSLR4))},
+        {"RPT", "DCRR", "DAILY COLLECTION REPORT (RECEIPT)", H, opens("FRMDT", caller(callertag::FRMSLR15))},
+        {"RPT", "rptled", "Ledger", On, opens("FRMRPL", caller(callertag::FRMOLED))},
+        {"RPT", "trb", "Trail Balance", On, opens("FRMDT", caller(callertag::FRMTRIAL))},
+        {"RPT", "APL", "P/L ACCOUNT", On, opens("FRMDT", caller(callertag::PL))},
+        {"RPT", "ABL", "BALANCE SHEET", H, opens("FRMDT", caller(callertag::BSHEET))},
+        {"RPT", "BR", "BANK RECONSILLATION", On, opens("FRMDT", caller(callertag::FRMBK))},
+    };
+}
+
+std::vector<MenuEntry> build()
+{
+    std::vector<MenuEntry> all;
+    for (auto part : {financialYear(), master(), transaction(), report()})
+        all.insert(all.end(), part.begin(), part.end());
+    all.push_back({nullptr, "ADM", "Administration", On,
+                   guarded(kAdministrators, shell::NotAuthorisedUpper, "FRMADM")});
+    all.push_back({nullptr, ExitItem, "Exit", On, {}});
+    return all;
+}
+
+} // namespace
+
+const std::vector<MenuEntry>& entries()
+{
+    static const std::vector<MenuEntry> table = build();
+    return table;
+}
+
+} // namespace mainmenu

@@ -1,0 +1,53 @@
+#include "app/shellaction.h"
+
+#include "common/appstate.h"
+#include "platform/forms/formregistry.h"
+#include "platform/forms/messagebox.h"
+
+namespace shell {
+
+ShellAction opens(const QString& form, Sets sets)
+{
+    ShellAction a;
+    a.target = form;
+    a.sets = std::move(sets);
+    return a;
+}
+
+ShellAction guarded(const QStringList& types, const char* refusal, const QString& form, Sets sets)
+{
+    ShellAction a = opens(form, std::move(sets));
+    a.allowedTypes = types;
+    a.refusal = QString::fromLatin1(refusal);
+    return a;
+}
+
+bool userAllowed(const ShellAction& action, const QString& userType)
+{
+    return action.allowedTypes.isEmpty() || action.allowedTypes.contains(userType, Qt::CaseSensitive);
+}
+
+bool available(const ShellAction& action)
+{
+    return !action.hasTarget() || forms().has(action.target);
+}
+
+bool run(const ShellAction& action)
+{
+    if (!userAllowed(action, app().UserType)) {
+        MessageBox::show(action.refusal);
+        return false;
+    }
+    if (action.sets)
+        action.sets(app());
+    if (!action.hasTarget())
+        return false;
+    return forms().show(action.target) != nullptr;
+}
+
+bool confirmExit()
+{
+    return MessageBox::show(QStringLiteral("want to exit"), MessageBox::YesNo) == MessageBox::Yes;
+}
+
+} // namespace shell

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+struct AppState;
+
+// What a menu item or a desktop button does: an optional user-type check, the
+// hand-over values it sets, then the form it shows modeless (its one instance; a
+// form already open comes to the front without loading again).
+struct ShellAction
+{
+    // Empty: every user may. Otherwise the user type must equal one of the words,
+    // exactly and with case ("sadm" and "SADM " pass nothing).
+    QStringList allowedTypes;
+    QString refusal;
+    std::function<void(AppState&)> sets;
+    // The form shown by name; empty for an item that does nothing.
+    QString target;
+
+    bool hasTarget() const { return !target.isEmpty(); }
+};
+
+namespace shell {
+
+inline const char* const NotAuthorisedUpper = "YOU ARE NOT AUTHORISED";
+inline const char* const NotAuthorisedMixed = "You are not Authorised";
+
+// Builders for the action tables.
+using Sets = std::function<void(AppState&)>;
+ShellAction opens(const QString& form, Sets sets = {});
+// The same, reserved for users whose type is one of types.
+ShellAction guarded(const QStringList& types, const char* refusal, const QString& form, Sets sets = {});
+
+// Whether the user type passes the action's check.
+bool userAllowed(const ShellAction& action, const QString& userType);
+// Whether the action's target form is built into this program; an action without a
+// target is always available.
+bool available(const ShellAction& action);
+// Checks the signed-in user's type at this moment (a refusal shows its message and
+// nothing else happens), sets the values and shows the target. Returns whether the
+// target was shown.
+bool run(const ShellAction& action);
+
+// The shell's exit question "want to exit" (Yes / No); true on Yes.
+bool confirmExit();
+
+} // namespace shell

@@ -1,0 +1,263 @@
+// The desktop: its texts, its layout on activation, its buttons with their user-type
+// checks and hand-over values, the keyboard, and Quit.
+#include "app/frmd.h"
+#include "app/frmmm.h"
+#include "app/picturebutton.h"
+#include "common/appstate.h"
+#include "stubforms.h"
+#include "testenv.h"
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList kTargets = {"FRMACN",  "FRMDRE",  "FRMFNA",    "FRMREMI", "FRMREMINL", "FRMREMI_E",
+                              "FRMNKOTO", "FRMAC",  "FRMNKOT",   "FRMNKOTR", "FRMRPL",   "FRMHIST",
+                              "FRMSEARCH", "FRMLIST"};
+
+FRMD* showDesktop()
+{
+    forms().show<FRMMM>();
+    settle();
+    return static_cast<FRMD*>(forms().loaded(FRMD::Name));
+}
+
+PictureButton* button(FRMD* desk, const char* name)
+{
+    PictureButton* b = desk->button(QLatin1String(name));
+    if (!b)
+        ADD_FAILURE() << "no button " << name;
+    return b;
+}
+
+int px(int twips) { return twips / 15; }
+
+} // namespace
+
+TEST(Desktop, LaysItselfOutFromTheScreenWidthOnEveryActivation)
+{
+    TestEnv env;
+    env.exec("UPDATE SC SET s_WIDTH = 18000");
+    StubForms stubs({"FRMSEARCH"});
+    FRMD* desk = showDesktop();
+    ASSERT_NE(desk, nullptr);
+    EXPECT_EQ(desk->subWindow()->size(), QSize(px(18000), px(10000)));
+    EXPECT_EQ(desk->img1->geometry(), QRect(px(3900), px(100), px(18000), px(6400)));
+    EXPECT_EQ(desk->LBLFY->geometry().top(), px(9300));
+    for (const char* name : {"Command7", "Command8", "Command9", "Command10", "Command11", "Command12",
+                             "Command14", "Command17"})
+        EXPECT_EQ(button(desk, name)->x(), px(16800)) << name;
+    for (const char* name : {"Command1", "Command2", "Command3", "Command6", "Command15", "Command16", "Command13"})
+        EXPECT_EQ(button(desk, name)->x(), px(360)) << name;
+    EXPECT_EQ(button(desk, "Command14")->geometry(), QRect(px(16800), px(6360), px(3135), px(495)));
+    EXPECT_EQ(button(desk, "Command13")->y(), px(5520));
+
+    // Another child window comes and goes; the desktop, active again, takes the new width.
+    button(desk, "Command17")->click();
+    settle();
+    ASSERT_TRUE(forms().isLoaded("FRMSEARCH"));
+    app().Screen.width = 21000;
+    forms().loaded("FRMSEARCH")->subWindow()->close();
+    settle();
+    auto* mdi = static_cast<FRMMM*>(forms().loaded(FRMMM::Name))->mdiArea();
+    if (mdi->activeSubWindow() != desk->subWindow())
+        QTest::mouseClick(desk, Qt::LeftButton, {}, QPoint(5, 5));
+    settle();
+    EXPECT_EQ(mdi->activeSubWindow(), desk->subWindow());
+    EXPECT_EQ(desk->subWindow()->width(), px(21000));
+    EXPECT_EQ(desk->Label1->width(), px(21000));
+    EXPECT_EQ(button(desk, "Command7")->x(), px(16800));
+}
+
+TEST(Desktop, ShowsTheFirmTheYearAndHasNoCaption)
+{
+    TestEnv env;
+    env.exec("INSERT INTO FFYR (YCODE, REMARKS, COMP_N, CADD2) VALUES (1, '2025-2026', 'SUNRISE CLINIC', 'Lake Road')");
+    FRMD* desk = showDesktop();
+    EXPECT_EQ(desk->Label1->text(), "SUNRISE CLINIC");
+    EXPECT_EQ(desk->Label2->text(), "Lake Road");
+    EXPECT_EQ(desk->LBLFY->text(), "2025-2026");
+    EXPECT_TRUE(desk->subWindow()->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(desk->windowTitle().isEmpty());
+    EXPECT_EQ(desk->palette().color(QPalette::Window), QColor(192, 192, 255));
+}
+
+TEST(Desktop, ButtonFacesShowTheLabelInWhiteOnViolet)
+{
+    TestEnv env;
+    FRMD* desk = showDesktop();
+    PictureButton* opd = button(desk, "Command7");
+    EXPECT_TRUE(opd->text().isEmpty());
+    EXPECT_EQ(opd->accessibleName(), "OPD");
+    const QImage face = opd->face().toImage();
+    EXPECT_EQ(face.size(), QSize(210, 54));
+    EXPECT_EQ(face.pixelColor(2, 2), PictureButton::ground);
+    bool white = false;
+    for (int x = 0; x < face.width() && !white; ++x)
+        white = face.pixelColor(x, 27) == QColor(Qt::white);
+    EXPECT_TRUE(white);
+}
+
+TEST(Desktop, ReservedButtonsRefuseEveryoneButSadmWithTheirOwnMessage)
+{
+    const struct
+    {
+        const char* button;
+        const char* refusal;
+        const char* form;
+    } buttons[] = {
+        {"Command6", "You are not Authorised", "FRMREMI"},
+        {"Command11", "You are not Authorised", "FRMRPL"},
+        {"Command14", "You are not Authorised", "FRMLIST"},
+        {"Command15", "YOU ARE NOT AUTHORISED", "FRMREMINL"},
+        {"Command16", "YOU ARE NOT AUTHORISED", "FRMREMI_E"},
+    };
+    TestEnv env;
+    StubForms stubs(kTargets);
+    FRMD* desk = showDesktop();
+    for (const char* type : {"SUADM", "ADM", "    ", "sadm", "SADM"}) {
+        for (const auto& b : buttons) {
+            SCOPED_TRACE(QStringLiteral("%1 / %2").arg(type, b.button).toStdString());
+            stubs.unloadAll();
+            settle();
+            env.msgs.clear();
+            app().UserType = QLatin1String(type);
+            app().CallerTag = QStringLiteral("OLD");
+            QTest::mouseClick(button(desk, b.button), Qt::LeftButton);
+            settle();
+            if (QLatin1String(type) == QLatin1String("SADM")) {
+                EXPECT_TRUE(env.msgs.texts().isEmpty());
+                EXPECT_EQ(stubs.shown(), QStringList{b.form});
+            } else {
+                EXPECT_EQ(env.msgs.texts(), QStringList{b.refusal});
+                EXPECT_TRUE(stubs.shown().isEmpty());
+                EXPECT_EQ(app().CallerTag, "OLD");
+            }
+        }
+    }
+}
+
+TEST(Desktop, EachButtonSetsItsHandOverValuesAndShowsItsForm)
+{
+    struct Values
+    {
+        float OpenBillNo = 9;
+        int SaleOpen = -1, SrrOpen = -1, PrrOpen = -1;
+        QString SelName = "OLD", FoundName = "OLD", CallerTag = "OLD";
+    };
+    const struct
+    {
+        const char* button;
+        const char* form;
+        Values after;
+    } cases[] = {
+        {"Command1", "FRMACN", {}},
+        {"Command2", "FRMDRE", {.FoundName = "", .CallerTag = "PRODUCT"}},
+        {"Command3", "FRMFNA", {}},
+        {"Command6", "FRMREMI", {}},
+        {"Command15", "FRMREMINL", {}},
+        {"Command16", "FRMREMI_E", {.CallerTag = "FRMOLED"}},
+        {"Command7", "FRMNKOTO", {.OpenBillNo = 0}},
+        {"Command8", "FRMAC", {.SaleOpen = 0, .SelName = ""}},
+        {"Command9", "FRMNKOT", {.OpenBillNo = 0}},
+        {"Command10", "FRMNKOTR", {.OpenBillNo = 0, .SrrOpen = 0, .CallerTag = "FRMHST"}},
+        {"Command11", "FRMRPL", {.OpenBillNo = 0, .PrrOpen = 0, .CallerTag = "FRMOLED"}},
+        {"Command12", "FRMHIST", {.CallerTag = "FRMHST"}},
+        {"Command17", "FRMSEARCH", {}},
+        {"Command14", "FRMLIST", {.CallerTag = "FRMSTOCK"}},
+    };
+    TestEnv env;
+    StubForms stubs(kTargets);
+    FRMD* desk = showDesktop();
+    app().UserType = QStringLiteral("SADM");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        stubs.unloadAll();
+        settle();
+        AppState& a = app();
+        const Values before;
+        a.OpenBillNo = before.OpenBillNo;
+        a.SaleOpen = before.SaleOpen;
+        a.SrrOpen = before.SrrOpen;
+        a.PrrOpen = before.PrrOpen;
+        a.SelName = before.SelName;
+        a.FoundName = before.FoundName;
+        a.CallerTag = before.CallerTag;
+        QTest::mouseClick(button(desk, c.button), Qt::LeftButton);
+        settle();
+        EXPECT_EQ(stubs.shown(), QStringList{c.form});
+        EXPECT_EQ(a.OpenBillNo, c.after.OpenBillNo);
+        EXPECT_EQ(a.SaleOpen, c.after.SaleOpen);
+        EXPECT_EQ(a.SrrOpen, c.after.SrrOpen);
+        EXPECT_EQ(a.PrrOpen, c.after.PrrOpen);
+        EXPECT_EQ(a.SelName, c.after.SelName);
+        EXPECT_EQ(a.FoundName, c.after.FoundName);
+        EXPECT_EQ(a.CallerTag, c.after.CallerTag);
+    }
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+}
+
+TEST(Desktop, ButtonsOfFormsNotBuiltAreGreyed)
+{
+    TestEnv env;
+    StubForms stubs({"FRMNKOTO"});
+    FRMD* desk = showDesktop();
+    EXPECT_TRUE(button(desk, "Command7")->isEnabled());
+    EXPECT_FALSE(button(desk, "Command9")->isEnabled());
+    EXPECT_FALSE(button(desk, "Command14")->isEnabled());
+    EXPECT_TRUE(button(desk, "Command13")->isEnabled());
+}
+
+TEST(Desktop, ReminderHasTheFocusAndTabEnterAndSpaceWork)
+{
+    TestEnv env;
+    StubForms stubs(kTargets);
+    FRMD* desk = showDesktop();
+    auto* mm = forms().loaded(FRMMM::Name);
+    mm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mm));
+    EXPECT_EQ(QApplication::focusWidget(), button(desk, "Command15"));
+
+    const QStringList order = {"Command15", "Command1", "Command2", "Command3", "Command6",
+                               "Command7",  "Command8", "Command9", "Command10", "Command11",
+                               "Command12", "Command13", "Command14", "Command16", "Command17"};
+    QStringList visited;
+    for (int i = 0; i < order.size(); ++i) {
+        visited << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(visited, order);
+
+    app().UserType = QStringLiteral("SADM");
+    button(desk, "Command7")->setFocus();
+    QTest::keyClick(button(desk, "Command7"), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(stubs.shown(), QStringList{"FRMNKOTO"});
+    button(desk, "Command17")->setFocus();
+    QTest::keyClick(button(desk, "Command17"), Qt::Key_Space);
+    settle();
+    EXPECT_TRUE(stubs.shown().contains("FRMSEARCH"));
+}
+
+TEST(Desktop, QuitAsksAndOnYesClosesDesktopAndMainWindow)
+{
+    TestEnv env;
+    FRMD* desk = showDesktop();
+    env.answer(MessageBox::No);
+    QTest::mouseClick(button(desk, "Command13"), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"want to exit"});
+    EXPECT_EQ(env.msgs.shown.back().buttons, MessageBox::YesNo);
+    EXPECT_TRUE(forms().isLoaded(FRMD::Name));
+    EXPECT_TRUE(forms().isLoaded(FRMMM::Name));
+
+    env.answer(MessageBox::Yes);
+    QTest::mouseClick(button(desk, "Command13"), Qt::LeftButton);
+    settle();
+    EXPECT_FALSE(forms().isLoaded(FRMD::Name));
+    EXPECT_FALSE(forms().isLoaded(FRMMM::Name));
+}

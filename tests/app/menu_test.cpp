@@ -1,0 +1,434 @@
+// The main window: its load, its menu tree, the user-type checks, the values each
+// item hands over, the items of forms not built, Exit and the keyboard shortcuts.
+#include "app/appforms.h"
+#include "app/frmd.h"
+#include "app/frmmm.h"
+#include "app/startup.h"
+#include "common/appstate.h"
+#include "stubforms.h"
+#include "testenv.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+FRMMM* showMain()
+{
+    auto* mm = forms().show<FRMMM>();
+    settle();
+    return mm;
+}
+
+QAction* item(FRMMM* mm, const char* name)
+{
+    QAction* a = mm->menuItem(QLatin1String(name));
+    if (!a)
+        ADD_FAILURE() << "no menu item " << name;
+    return a;
+}
+
+// Every form a menu item shows.
+const QStringList kTargets = {
+    "FRMFNCDT", "FRMFYSL", "FRMCPDT", "FRMACN", "FRMAC_SEARC", "FRMACLISTN", "FRMAC", "FRMACLIST",
+    "FRMCLA", "FRMFNA", "FRMFC", "FRMEXA", "frmuna", "FRMCC", "FRMSC", "FRMNM", "FRMPDLIST",
+    "FRMSUBA", "FRMDRE", "FRM_CONFO", "FRMPRINTER", "FRMRESULT", "FRMLIST", "FRMNKOTO",
+    "FRMNKOTOE", "FRMNKOTE", "FRMSRR2", "FRMPRR2", "FRMPAY", "FRMNKOTR", "FRMJVNAD", "FRMCNAD",
+    "FRMDT", "frmreg", "FRMRPL", "FRMADM"};
+
+} // namespace
+
+TEST(MainMenu, TreeHasTheCaptionsAndFlagsUsersSee)
+{
+    TestEnv env;
+    StubForms stubs(kTargets);
+    auto* mm = showMain();
+    QStringList bar;
+    for (QAction* a : mm->menuBar()->actions())
+        bar << a->objectName() + "=" + a->text();
+    EXPECT_EQ(bar, QStringList({"fn=Financial Year", "MAST=Master", "SAL=Transaction", "RPT=Report",
+                                "ADM=Administration", "EX=Exit"}));
+
+    QStringList report;
+    for (QAction* a : item(mm, "RPT")->menu()->actions())
+        report << a->objectName() + (a->isVisible() ? "" : " hidden") + "=" + a->text();
+    EXPECT_EQ(report, QStringList({"DBK hidden=DAY BOOK", "rptst=DEPARTMENT SUMERY", "EMPM=IPD  REGISTER",
+                                   "RDCR=OPD REGISTER", "DAILYO hidden=Product Wise Sale",
+                                   "DCRR hidden=DAILY COLLECTION REPORT (RECEIPT)", "rptled=Ledger",
+                                   "trb=Trail Balance", "APL=P/L ACCOUNT", "ABL hidden=BALANCE SHEET",
+                                   "BR=BANK RECONSILLATION"}));
+
+    // Hidden parents are disabled as well; their items keep their handlers.
+    for (const char* name : {"FEEADD", "CS", "och", "SNDM"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(item(mm, name)->isVisible());
+        EXPECT_FALSE(item(mm, name)->isEnabled());
+    }
+    for (const char* name : {"ACLIST", "AFLLIST", "EF", "PMFI", "PDL", "MS", "SLAD", "BLLIST", "PULIST", "slr", "PR"})
+        EXPECT_FALSE(item(mm, name)->isVisible()) << name;
+    EXPECT_EQ(item(mm, "PDA")->parent()->objectName(), "och");
+    EXPECT_EQ(item(mm, "Bill")->text(), "OPD");
+    EXPECT_EQ(item(mm, "PUR")->text(), "IPD");
+    EXPECT_EQ(item(mm, "FEEDTLIST")->text(), "CHARGE CATEGORY");
+}
+
+TEST(MainMenu, GuardedItemsFollowTheExactStoredUserType)
+{
+    struct Case
+    {
+        const char* userType;
+        const char* item;
+        const char* refusal; // nullptr: the form opens
+        const char* form;
+    };
+    const Case cases[] = {
+        {"SUADM", "fnc", "You are not Authorised", "FRMFNCDT"},
+        {"SUADM", "EMPM", "YOU ARE NOT AUTHORISED", "FRMDT"},
+        {"SUADM", "ADM", nullptr, "FRMADM"},
+        {"SADM", "fnc", nullptr, "FRMFNCDT"},
+        {"SADM", "EMPM", nullptr, "FRMDT"},
+        {"SADM", "ADM", "YOU ARE NOT AUTHORISED", "FRMADM"},
+        {"ADM", "fnc", "You are not Authorised", "FRMFNCDT"},
+        {"ADM", "EMPM", "YOU ARE NOT AUTHORISED", "FRMDT"},
+        {"ADM", "ADM", nullptr, "FRMADM"},
+        {"    ", "fnc", "You are not Authorised", "FRMFNCDT"},
+        {"    ", "EMPM", "YOU ARE NOT AUTHORISED", "FRMDT"},
+        {"    ", "ADM", "YOU ARE NOT AUTHORISED", "FRMADM"},
+        {"", "ADM", "YOU ARE NOT AUTHORISED", "FRMADM"},
+        {"sadm", "fnc", "You are not Authorised", "FRMFNCDT"},
+        {"sadm", "EMPM", "YOU ARE NOT AUTHORISED", "FRMDT"},
+        {"suadm", "ADM", "YOU ARE NOT AUTHORISED", "FRMADM"},
+        {"SUADM ", "ADM", "YOU ARE NOT AUTHORISED", "FRMADM"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 / %2").arg(c.userType, c.item).toStdString());
+        TestEnv env;
+        StubForms stubs({"FRMFNCDT", "FRMDT", "FRMADM"});
+        auto* mm = showMain();
+        app().UserType = QLatin1String(c.userType);
+        app().CallerTag = QStringLiteral("OLD");
+        item(mm, c.item)->trigger();
+        settle();
+        if (c.refusal) {
+            EXPECT_EQ(env.msgs.texts(), QStringList{c.refusal});
+            EXPECT_EQ(env.msgs.shown.front().buttons, MessageBox::OkOnly);
+            EXPECT_EQ(env.msgs.shown.front().icon, MessageBox::NoIcon);
+            EXPECT_TRUE(stubs.shown().isEmpty());
+            EXPECT_EQ(app().CallerTag, "OLD");
+        } else {
+            EXPECT_TRUE(env.msgs.texts().isEmpty());
+            EXPECT_EQ(stubs.shown(), QStringList{c.form});
+        }
+    }
+}
+
+TEST(MainMenu, EachItemSetsItsHandOverValuesAndShowsItsForm)
+{
+    // What a value holds when the item leaves it alone.
+    struct Values
+    {
+        float OpenBillNo = 9;
+        int SaleOpen = -1, SrrOpen = -1, PrrOpen = -1;
+        QString SelName = "OLD", FoundName = "OLD", CallerTag = "OLD", MasterKind = "OLD";
+    };
+    struct Case
+    {
+        const char* item;
+        const char* form;
+        Values after;
+    };
+    const Case cases[] = {
+        {"fns", "FRMFYSL", {}},
+        {"cpd", "FRMCPDT", {}},
+        {"ACADA", "FRMACN", {}},
+        {"ME", "FRMAC_SEARC", {.MasterKind = "ACCOUNT"}},
+        {"ACLISTA", "FRMACLISTN", {}},
+        {"ACAD", "FRMAC", {.SaleOpen = 0, .SelName = ""}},
+        {"ACLIST", "FRMACLIST", {}},
+        {"CLAD", "FRMCLA", {}},
+        {"AFADD", "FRMFNA", {}},
+        {"CHAD", "FRMFC", {}},
+        {"EXAD", "FRMEXA", {}},
+        {"SUA", "frmuna", {}},
+        {"FCAD", "FRMCC", {}},
+        {"CSAD", "FRMSC", {}},
+        {"EF", "FRMNM", {}},
+        {"PDA", "FRMNM", {.FoundName = "", .CallerTag = "PRODUCT"}},
+        {"PMFI", "FRMAC_SEARC", {.MasterKind = "PRODUCT"}},
+        {"PDL", "FRMPDLIST", {}},
+        {"SDMAD", "FRMSUBA", {.CallerTag = "SUNDRY"}},
+        {"FDM", "FRMDRE", {}},
+        {"CNFG", "FRM_CONFO", {}},
+        {"PRT_SP", "FRMPRINTER", {}},
+        {"SLAD", "FRMRESULT", {.OpenBillNo = 0}},
+        {"SLLIST", "FRMLIST", {.CallerTag = "FRMSLLIST"}},
+        {"BLAD", "FRMNKOTO", {.OpenBillNo = 0}},
+        {"BLLIST", "FRMNKOTOE", {}},
+        {"SL3", "FRMLIST", {.CallerTag = "FRMSLLIST"}},
+        {"PUADD", "FRMAC", {.SaleOpen = 0, .SelName = ""}},
+        {"PULIST", "FRMLIST", {.CallerTag = "FRMPULIST"}},
+        {"BLRPT", "FRMNKOTE", {}},
+        {"SRADD", "FRMSRR2", {.OpenBillNo = 0, .SrrOpen = 0, .CallerTag = "FRMSRR2"}},
+        {"SRLIST", "FRMLIST", {.CallerTag = "FRMSRLIST"}},
+        {"PRADD", "FRMPRR2", {.OpenBillNo = 0, .PrrOpen = 0, .CallerTag = "FRMPRR2"}},
+        {"PRLIST", "FRMLIST", {.CallerTag = "FRMPRLIST"}},
+        {"PAY1", "FRMPAY", {.OpenBillNo = 0}},
+        {"PAY2", "FRMLIST", {.CallerTag = "FRMPAYLIST"}},
+        {"RCAD", "FRMNKOTR", {.OpenBillNo = 0, .SrrOpen = 0, .CallerTag = "FRMHST"}},
+        {"RCLIST", "FRMLIST", {.CallerTag = "FRMRECLIST"}},
+        {"RCJAD", "FRMJVNAD", {.OpenBillNo = 0}},
+        {"JRLIST", "FRMLIST", {.CallerTag = "FRMJVMLIST"}},
+        {"CNAD", "FRMCNAD", {.OpenBillNo = 0}},
+        {"CNLIST", "FRMLIST", {.CallerTag = "FRMCNLIST"}},
+        {"DBK", "FRMDT", {.CallerTag = "FRMDB"}},
+        {"rptst", "frmreg", {.CallerTag = "FRMREG"}},
+        {"EMPM", "FRMDT", {.CallerTag = "FRMSLR"}},
+        {"RDCR", "FRMDT", {.CallerTag = "FRMSLR4"}},
+        {"DAILYO", "FRMDT", {.CallerTag = "FRMSLR4"}},
+        {"DCRR", "FRMDT", {.CallerTag = "FRMSLR15"}},
+        {"rptled", "FRMRPL", {.CallerTag = "FRMOLED"}},
+        {"trb", "FRMDT", {.CallerTag = "FRMTRIAL"}},
+        {"APL", "FRMDT", {.CallerTag = "PL"}},
+        {"ABL", "FRMDT", {.CallerTag = "BSHEET"}},
+        {"BR", "FRMDT", {.CallerTag = "FRMBK"}},
+    };
+    TestEnv env;
+    StubForms stubs(kTargets);
+    auto* mm = showMain();
+    app().UserType = QStringLiteral("SADM");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        stubs.unloadAll();
+        settle();
+        const Values before;
+        AppState& a = app();
+        a.OpenBillNo = before.OpenBillNo;
+        a.SaleOpen = before.SaleOpen;
+        a.SrrOpen = before.SrrOpen;
+        a.PrrOpen = before.PrrOpen;
+        a.SelName = before.SelName;
+        a.FoundName = before.FoundName;
+        a.CallerTag = before.CallerTag;
+        a.MasterKind = before.MasterKind;
+
+        item(mm, c.item)->trigger();
+        settle();
+        EXPECT_EQ(stubs.shown(), QStringList{c.form});
+        EXPECT_EQ(a.OpenBillNo, c.after.OpenBillNo);
+        EXPECT_EQ(a.SaleOpen, c.after.SaleOpen);
+        EXPECT_EQ(a.SrrOpen, c.after.SrrOpen);
+        EXPECT_EQ(a.PrrOpen, c.after.PrrOpen);
+        EXPECT_EQ(a.SelName, c.after.SelName);
+        EXPECT_EQ(a.FoundName, c.after.FoundName);
+        EXPECT_EQ(a.CallerTag, c.after.CallerTag);
+        EXPECT_EQ(a.MasterKind, c.after.MasterKind);
+    }
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+}
+
+TEST(MainMenu, AddOnAnOpenBillBringsItToTheFrontWithoutLoadingAgain)
+{
+    TestEnv env;
+    StubForms stubs({"FRMNKOTO", "FRMSLR"});
+    auto* mm = showMain();
+    item(mm, "BLAD")->trigger();
+    settle();
+    Form* bill = forms().loaded("FRMNKOTO");
+    ASSERT_NE(bill, nullptr);
+    forms().show("FRMSLR");
+    app().OpenBillNo = 12;
+    item(mm, "BLAD")->trigger();
+    settle();
+    EXPECT_EQ(forms().loaded("FRMNKOTO"), bill);
+    EXPECT_EQ(mm->mdiArea()->activeSubWindow(), bill->subWindow());
+    EXPECT_EQ(app().OpenBillNo, 0);
+}
+
+TEST(MainMenu, BalanceTransferDoesNothing)
+{
+    TestEnv env;
+    auto* mm = showMain();
+    app().CallerTag = QStringLiteral("OLD");
+    ASSERT_TRUE(item(mm, "bltrs")->isEnabled());
+    item(mm, "bltrs")->trigger();
+    settle();
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_EQ(app().CallerTag, "OLD");
+    EXPECT_EQ(mm->mdiArea()->subWindowList().size(), 1);
+}
+
+TEST(MainMenu, ItemsOfFormsNotBuiltAreGreyedUntilTheFormIsRegistered)
+{
+    TestEnv env;
+    {
+        StubForms stubs({"FRMNKOTO"});
+        auto* mm = showMain();
+        EXPECT_TRUE(item(mm, "BLAD")->isEnabled());
+        EXPECT_TRUE(item(mm, "Bill")->isEnabled());
+        EXPECT_FALSE(item(mm, "PAY1")->isEnabled());
+        EXPECT_FALSE(item(mm, "ADM")->isEnabled());
+        EXPECT_FALSE(item(mm, "EMPM")->isEnabled());
+        EXPECT_TRUE(item(mm, "EX")->isEnabled());
+        EXPECT_TRUE(item(mm, "bltrs")->isEnabled());
+        // A greyed item cannot be clicked.
+        app().OpenBillNo = 5;
+        item(mm, "PAY1")->trigger();
+        EXPECT_EQ(app().OpenBillNo, 5);
+        forms().unload(FRMMM::Name);
+        settle();
+    }
+    StubForms payment({"FRMPAY", "FRMADM"});
+    auto* mm = showMain();
+    EXPECT_TRUE(item(mm, "PAY1")->isEnabled());
+    EXPECT_TRUE(item(mm, "ADM")->isEnabled());
+    EXPECT_FALSE(item(mm, "BLAD")->isEnabled());
+    // A parent disabled by design stays disabled whatever its items' forms.
+    EXPECT_FALSE(item(mm, "FEEADD")->isEnabled());
+}
+
+TEST(MainWindowLoad, FillsTheDesktopFromTheWorkingYearAndSizesItself)
+{
+    TestEnv env;
+    env.exec("INSERT INTO FFYR (YCODE, YEAR1, YEAR2, FDATE1, FDATE2, REMARKS, COMP_N, CADD2) "
+             "VALUES (3, 2024, 2025, '2024-04-01', '2025-03-31', 'F.Y. 2024-2025', 'CITY HOSPITAL', 'Station Road')");
+    env.exec("UPDATE SC SET s_height = 9000, s_WIDTH = 15000");
+    env.exec("UPDATE RPTSS SET D_CP_BG_FL_NAME = 'missing.jpg'");
+    app().ConnOpen = -1;
+    auto* mm = forms().get<FRMMM>();
+    EXPECT_EQ(mm->windowTitle(), startup::MainCaption);
+    EXPECT_EQ(mm->size(), QSize(1000, 600));
+    EXPECT_TRUE(mm->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(app().ConnOpen, 0);
+    EXPECT_EQ(app().YearCode, 3);
+
+    auto* desk = static_cast<FRMD*>(forms().loaded(FRMD::Name));
+    ASSERT_NE(desk, nullptr);
+    EXPECT_EQ(desk->subWindow()->mdiArea(), mm->mdiArea());
+    EXPECT_EQ(desk->Label1->text(), "CITY HOSPITAL");
+    EXPECT_EQ(desk->Label2->text(), "Station Road");
+    EXPECT_EQ(desk->LABEL3->text(), startup::ProductTitle);
+    EXPECT_EQ(desk->LBLFY->text(), "F.Y. 2024-2025");
+    // A picture file that is not there leaves the design-time picture.
+    EXPECT_FALSE(desk->img1->pixmap().isNull());
+}
+
+TEST(MainWindowLoad, IpdRegisterItemFollowsTheSetting)
+{
+    const struct
+    {
+        int dstool;
+        bool visible;
+    } cases[] = {{0, false}, {-1, false}, {1, true}, {2, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dstool);
+        TestEnv env;
+        env.exec("UPDATE RPTSS SET DSTOOL = ?", {c.dstool});
+        auto* mm = showMain();
+        EXPECT_EQ(item(mm, "EMPM")->isVisible(), c.visible);
+    }
+    TestEnv env;
+    env.exec("DELETE FROM RPTSS");
+    EXPECT_FALSE(item(showMain(), "EMPM")->isVisible());
+}
+
+TEST(Exit, NoLeavesEverythingOpen)
+{
+    TestEnv env;
+    auto* mm = showMain();
+    env.answer(MessageBox::No);
+    item(mm, "EX")->trigger();
+    settle();
+    ASSERT_EQ(env.msgs.texts(), QStringList{"want to exit"});
+    EXPECT_EQ(env.msgs.shown.front().buttons, MessageBox::YesNo);
+    EXPECT_EQ(env.msgs.shown.front().icon, MessageBox::NoIcon);
+    EXPECT_EQ(forms().loaded(FRMMM::Name), mm);
+    EXPECT_TRUE(mm->isVisible());
+    EXPECT_TRUE(forms().loaded(FRMD::Name)->isVisible());
+}
+
+TEST(Exit, YesClosesTheMainWindowAndItsChildrenButNotFormsOfTheirOwn)
+{
+    TestEnv env;
+    StubForms inside({"FRMNKOTO"});
+    StubForms own({"FRMPRINTER"}, Form::Kind::TopLevel);
+    auto* mm = showMain();
+    forms().show("FRMNKOTO");
+    forms().show("FRMPRINTER");
+    settle();
+    ASSERT_TRUE(forms().loaded("FRMNKOTO")->subWindow());
+    env.answer(MessageBox::Yes);
+    item(mm, "EX")->trigger();
+    settle();
+    EXPECT_FALSE(forms().isLoaded(FRMMM::Name));
+    EXPECT_FALSE(forms().isLoaded(FRMD::Name));
+    EXPECT_FALSE(forms().isLoaded("FRMNKOTO"));
+    ASSERT_TRUE(forms().isLoaded("FRMPRINTER"));
+    EXPECT_TRUE(forms().loaded("FRMPRINTER")->isVisible());
+}
+
+// The program ends when its last window closes: a form loaded hidden keeps nothing
+// alive, a form shown on its own does until it is closed.
+TEST(Exit, ProgramEndsWhenTheLastShownWindowCloses)
+{
+    for (bool ownWindowOpen : {false, true}) {
+        SCOPED_TRACE(ownWindowOpen);
+        TestEnv env;
+        StubForms own({"FRMPRINTER", "FRMHIDDEN"}, Form::Kind::TopLevel);
+        forms().get("FRMHIDDEN");
+        auto* mm = showMain();
+        if (ownWindowOpen)
+            forms().show("FRMPRINTER");
+        env.answer(MessageBox::Yes);
+        bool stillRunningAfterExit = false;
+        QTimer::singleShot(0, mm, [mm] { mm->menuItem("EX")->trigger(); });
+        QTimer::singleShot(300, [&] {
+            stillRunningAfterExit = true;
+            if (Form* f = forms().loaded("FRMPRINTER"))
+                f->close();
+        });
+        QTimer::singleShot(5000, [] { QApplication::exit(7); });
+        EXPECT_EQ(QApplication::exec(), 0);
+        EXPECT_EQ(stillRunningAfterExit, ownWindowOpen);
+        settle();
+    }
+}
+
+TEST(Shortcuts, OpenTheFormsNoMenuItemOpens)
+{
+    TestEnv env;
+    registerAppForms();
+    auto* mm = showMain();
+    mm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mm));
+
+    QTest::keyClick(mm, Qt::Key_F1);
+    settle();
+    ASSERT_TRUE(forms().isLoaded("FRMHL"));
+    EXPECT_EQ(forms().loaded("FRMHL")->subWindow()->mdiArea(), mm->mdiArea());
+
+    // Not built yet: the keys do nothing.
+    QTest::keyClick(mm, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(mm, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+    settle();
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+
+    StubForms settings({"FRMSADM", "PRINTER2"}, Form::Kind::TopLevel);
+    mm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mm));
+    QTest::keyClick(mm, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    settle();
+    EXPECT_EQ(settings.shown(), QStringList{"FRMSADM"});
+    mm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mm));
+    QTest::keyClick(mm, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+    settle();
+    EXPECT_EQ(settings.shown(), QStringList({"FRMSADM", "PRINTER2"}));
+}
