@@ -11,10 +11,8 @@
 
 #include <QAction>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 #include <QSet>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -145,11 +143,7 @@ void FRMMM::exitItem()
 
 void FRMMM::Form_Unload()
 {
-    // The main window's children (the desktop and every form shown inside it) close
-    // with it; forms shown as windows of their own stay open.
-    const auto subs = m_mdi->subWindowList();
-    for (QMdiSubWindow* sub : subs)
-        if (auto* form = qobject_cast<Form*>(sub->widget()))
-            forms().unload(form->formName());
+    // Leaving the MDI area unloads the main window's children (the desktop and every
+    // form shown inside it); forms shown as windows of their own stay open.
     forms().setMdiArea(nullptr);
 }

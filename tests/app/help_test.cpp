@@ -1,5 +1,4 @@
 // The help page: six hints, two empty labels, OK closes it, and it opens again whole.
-#include "app/appforms.h"
 #include "app/frmhl.h"
 #include "app/frmmm.h"
 #include "platform/forms/formregistry.h"
@@ -14,7 +13,8 @@
 TEST(HelpForm, ShowsSixHintsMaximisedInsideTheMainWindowAndOkClosesIt)
 {
     TestEnv env;
-    registerAppForms();
+    // Only the help form is real here: the other shell forms are stood in for.
+    forms().add(FRMHL::Name, [] { return new FRMHL; });
     auto* mm = forms().show<FRMMM>();
     mm->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(mm));

@@ -1,7 +1,7 @@
 // The main window: its load, its menu tree, the user-type checks, the values each
 // item hands over, the items of forms not built, Exit and the keyboard shortcuts.
-#include "app/appforms.h"
 #include "app/frmd.h"
+#include "app/frmhl.h"
 #include "app/frmmm.h"
 #include "app/startup.h"
 #include "common/appstate.h"
@@ -404,7 +404,8 @@ TEST(Exit, ProgramEndsWhenTheLastShownWindowCloses)
 TEST(Shortcuts, OpenTheFormsNoMenuItemOpens)
 {
     TestEnv env;
-    registerAppForms();
+    // Only the help form is real here: the other shell forms are stood in for.
+    forms().add(FRMHL::Name, [] { return new FRMHL; });
     auto* mm = showMain();
     mm->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(mm));

@@ -4,6 +4,7 @@
 #include "platform/forms/formregistry.h"
 
 #include <QStringList>
+#include <gtest/gtest.h>
 
 // Stand-ins for forms other folders build: registered under the real names for the
 // life of the object, so the shell can show them and a test can see what was shown.
@@ -12,8 +13,12 @@ class StubForms
 public:
     explicit StubForms(const QStringList& names, Form::Kind kind = Form::Kind::MdiChild) : m_names(names)
     {
-        for (const QString& name : names)
+        for (const QString& name : names) {
+            // The stand-in is dropped afterwards, so it must not hide a real form.
+            if (forms().has(name))
+                ADD_FAILURE() << "a real form is registered as " << name.toStdString();
             forms().add(name, [name, kind] { return new Form(name, kind); });
+        }
     }
     ~StubForms()
     {
