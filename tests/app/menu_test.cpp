@@ -388,13 +388,20 @@ TEST(Exit, ProgramEndsWhenTheLastShownWindowCloses)
             forms().show("FRMPRINTER");
         env.answer(MessageBox::Yes);
         bool stillRunningAfterExit = false;
-        QTimer::singleShot(0, mm, [mm] { mm->menuItem("EX")->trigger(); });
-        QTimer::singleShot(300, [&] {
+        // Timers owned by this iteration, so none fires into a later one.
+        QTimer exitItem, closeOwn, giveUp;
+        for (QTimer* t : {&exitItem, &closeOwn, &giveUp})
+            t->setSingleShot(true);
+        QObject::connect(&exitItem, &QTimer::timeout, [mm] { mm->menuItem("EX")->trigger(); });
+        QObject::connect(&closeOwn, &QTimer::timeout, [&] {
             stillRunningAfterExit = true;
             if (Form* f = forms().loaded("FRMPRINTER"))
                 f->close();
         });
-        QTimer::singleShot(5000, [] { QApplication::exit(7); });
+        QObject::connect(&giveUp, &QTimer::timeout, [] { QApplication::exit(7); });
+        exitItem.start(0);
+        closeOwn.start(300);
+        giveUp.start(5000);
         EXPECT_EQ(QApplication::exec(), 0);
         EXPECT_EQ(stillRunningAfterExit, ownWindowOpen);
         settle();
