@@ -2,9 +2,11 @@
 
 #include "app/appforms.h"
 #include "settings/settingsforms.h"
+#include "years/yearsforms.h"
 
 void registerAllForms()
 {
     registerAppForms();
     registerSettingsForms();
+    registerYearsForms();
 }

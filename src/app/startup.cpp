@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "common/appstate.h"
+#include "common/billclause.h"
 #include "common/numtext.h"
 #include "db/database.h"
 
@@ -13,8 +14,9 @@ namespace startup {
 const char* const ProductTitle = "HospitalDesk - Hospital Management & Accounts";
 const char* const MainCaption = "HospitalDesk  -  Hospital Front Office and Accounts";
 
+const char* const DefaultFirm = "YOUR HOSPITAL NAME";
+
 namespace {
-const char* const kDefaultFirm = "YOUR HOSPITAL NAME";
 const char* const kDefaultAdd2 = "Hospital Road";
 const char* const kDefaultAdd3 = "Your City";
 const char* const kDefaultTin = "00000000000";
@@ -63,8 +65,7 @@ bool loadYearRow(QSqlDatabase db, int yearCode)
     take(q, "CADD5", a.CompAdd5);
     take(q, "CADD6", a.CompAdd6);
     take(q, "CADD7", a.CompAdd7);
-    a.BillClause1 = QStringLiteral("1)  Please pay by A/C Payee Cheque   only in favour of ") + QLatin1Char(' ')
-                    + a.CompName.trimmed();
+    a.BillClause1 = billClause1(a.CompName);
     a.TaxIdLabel = a.GstMode >= 1 ? QStringLiteral("GSTIN NO.") : QStringLiteral("Company's VAT/TIN");
     take(q, "CADD10", a.CompAdd10);
     take(q, "CADD8", a.CompAdd8);
@@ -127,7 +128,7 @@ void loadProgramValues(QSqlDatabase db)
     a.PayHead2 = QStringLiteral("UNDER THE HOSPITAL TRUST");
     a.PrintOn = -1;
     a.GstMode = 1;
-    a.CompName = QLatin1String(kDefaultFirm);
+    a.CompName = QLatin1String(DefaultFirm);
     a.CompAdd2 = QLatin1String(kDefaultAdd2);
     a.CompAdd3 = QLatin1String(kDefaultAdd3);
     a.CompAdd4.clear();

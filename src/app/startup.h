@@ -11,6 +11,8 @@ namespace startup {
 // Fixed texts of the implementer's choice.
 extern const char* const ProductTitle;
 extern const char* const MainCaption;
+// The firm's name until a year's record names it (also the first year's record).
+extern const char* const DefaultFirm;
 
 // Steps 1-11 of the main window's load, over db (EMPLOYEE.db).
 void loadProgramValues(QSqlDatabase db);

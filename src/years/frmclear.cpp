@@ -1,0 +1,75 @@
+#include "years/frmclear.h"
+
+#include "common/numtext.h"
+#include "db/database.h"
+#include "platform/forms/messagebox.h"
+#include "platform/forms/twips.h"
+#include "years/year_store.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+QCheckBox* check(QWidget* parent, const char* name, const char* caption, double top)
+{
+    auto* c = new QCheckBox(QLatin1String(caption), parent);
+    c->setObjectName(QLatin1String(name));
+    c->setGeometry(twips::rect(480, top, 2775, 375));
+    QPalette p = c->palette();
+    p.setColor(QPalette::WindowText, p.color(QPalette::ToolTipText));
+    c->setPalette(p);
+    return c;
+}
+} // namespace
+
+FRMCLEAR::FRMCLEAR() : Form(QString::fromLatin1(Name), Kind::TopLevel)
+{
+    setWindowTitle(QStringLiteral("CLEAR DATA"));
+    setBackColor(QColor(128, 128, 255));
+    TEXTB = new QLineEdit(this);
+    TEXTB->setObjectName(QStringLiteral("TEXTB"));
+    TEXTB->setGeometry(twips::rect(2400, 120, 1215, 495));
+    Frame1 = new QGroupBox(QStringLiteral("OPTION"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(twips::rect(840, 720, 3975, 2895));
+    Check1 = check(Frame1, "Check1", "ACCOUNT", 480);
+    Check2 = check(Frame1, "Check2", "PRODUCT", 960);
+    Check3 = check(Frame1, "Check3", "ALL TRANSACTION", 1440);
+    Command1 = new QPushButton(QStringLiteral("CLEAR DATA"), Frame1);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(twips::rect(480, 1920, 2055, 495));
+    setTabOrder(Check1, Check2);
+    setTabOrder(Check2, Check3);
+    setTabOrder(Check3, Command1);
+    setTabOrder(Command1, TEXTB);
+    Check1->setFocus();
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+}
+
+void FRMCLEAR::Form_Activate() { setTwipsGeometry(1, 1, 6000, 6000); }
+
+void FRMCLEAR::Command1_Click()
+{
+    // The code the box's text begins with, rounded half to even. The working year
+    // stays as it is: clearing another year does not switch to it.
+    const std::optional<int16_t> code = numtext::toInt16(numtext::val(TEXTB->text()));
+    if (!code) {
+        MessageBox::show(QStringLiteral("DATA NOT CLEARED: THE YEAR CODE IS OUT OF RANGE"), MessageBox::OkOnly,
+                         MessageBox::Critical);
+        return;
+    }
+    const years::ClearGroups groups{Check1->isChecked(), Check2->isChecked(), Check3->isChecked()};
+    if (years::clearedTables(groups).isEmpty()) {
+        MessageBox::show(QStringLiteral("NOTHING CLEARED: NO OPTION IS TICKED"));
+        return;
+    }
+    const years::ClearResult r = years::clearYear(db::employee(), *code, groups);
+    if (!r.error.isEmpty())
+        MessageBox::show(QStringLiteral("DATA NOT CLEARED: ") + r.error, MessageBox::OkOnly, MessageBox::Critical);
+    else if (r.rows == 0)
+        MessageBox::show(QStringLiteral("NOTHING CLEARED: THE TABLES HOLD NO DATA"));
+    else
+        MessageBox::show(QStringLiteral("DATA IS CLEARED"));
+}

@@ -1,0 +1,230 @@
+#include "years/frmcpdt.h"
+
+#include "common/appstate.h"
+#include "common/fieldchain.h"
+#include "db/database.h"
+#include "platform/forms/events.h"
+#include "platform/forms/messagebox.h"
+#include "platform/forms/twips.h"
+#include "years/desktoplines.h"
+#include "years/year_store.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+
+namespace {
+
+const QColor kFocus(255, 100, 100);
+const QColor kBack(128, 128, 255);
+
+struct Row
+{
+    QLineEdit* FRMCPDT::*box;
+    const char* name;
+    const char* label; // nullptr: no label
+    int top;
+    int width;
+};
+
+const Row kRows[] = {
+    {&FRMCPDT::TXT_COMP, "TXT_COMP", "COMPANY NAME", 480, 5175},
+    {&FRMCPDT::TXTAD1, "TXTAD1", "FINANCIAL YEAR", 960, 5175},
+    {&FRMCPDT::TXTAD2, "TXTAD2", "Address", 1440, 5175},
+    {&FRMCPDT::TXTAD3, "TXTAD3", nullptr, 1920, 5175},
+    {&FRMCPDT::TXTAD4, "TXTAD4", nullptr, 2400, 5175},
+    {&FRMCPDT::TXTMOBILE, "TXTMOBILE", "Mobile No", 2880, 3735},
+    {&FRMCPDT::TXTEMAIL, "TXTEMAIL", "E-Mail", 3360, 5175},
+    {&FRMCPDT::TXTIT, "TXTIT", "IT PAN", 3850, 3735},
+    {&FRMCPDT::TXTLST, "TXTLST", "GSTIN NO", 4350, 3735},
+    {&FRMCPDT::TXTCST, "TXTCST", "BANK DETAILS", 4850, 3735},
+    {&FRMCPDT::TXTTIN, "TXTTIN", "TIN NO", 5350, 3735},
+    {&FRMCPDT::TXT_LOGO, "TXT_LOGO", "LOGO FILE", 5850, 5175},
+    {&FRMCPDT::TXT_INV_SER, "TXT_INV_SER", "INVOICE SERIES", 6360, 2415},
+};
+
+const char* const kNoName = "COMPANY NAME IS BLANK";
+const char* const kNoYear = "FINANCIAL YEAR IS BLANK";
+
+} // namespace
+
+FRMCPDT::FRMCPDT() : Form(QString::fromLatin1(Name), Kind::TopLevel)
+{
+    setWindowTitle(QStringLiteral("COMPANY DETAILS"));
+    setBackColor(kBack);
+    buildBoxes();
+    wireEntry();
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+}
+
+QList<QLineEdit*> FRMCPDT::boxes() const
+{
+    QList<QLineEdit*> out;
+    for (const Row& r : kRows)
+        out << this->*r.box;
+    return out;
+}
+
+void FRMCPDT::buildBoxes()
+{
+    Frame2 = new QGroupBox(QStringLiteral("Address Info"), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2->setGeometry(twips::rect(360, 240, 9135, 6975));
+    QPalette fp = Frame2->palette();
+    fp.setColor(QPalette::Window, kBack);
+    fp.setColor(QPalette::WindowText, QColor(128, 0, 0));
+    Frame2->setPalette(fp);
+    QFont labelFont(QStringLiteral("MS Sans Serif"));
+    labelFont.setPointSizeF(9.75);
+    labelFont.setBold(true);
+    for (const Row& r : kRows) {
+        auto* box = new QLineEdit(Frame2);
+        box->setObjectName(QLatin1String(r.name));
+        box->setGeometry(twips::rect(2400, r.top, r.width, 300));
+        this->*r.box = box;
+        if (!r.label)
+            continue;
+        auto* label = new QLabel(QLatin1String(r.label), Frame2);
+        label->setGeometry(twips::rect(240, r.top, 2100, 300));
+        label->setFont(labelFont);
+        QPalette lp = label->palette();
+        lp.setColor(QPalette::WindowText, lp.color(QPalette::ToolTipText));
+        label->setPalette(lp);
+    }
+    Command1 = new QPushButton(QStringLiteral("SAVE"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(twips::rect(4320, 7440, 975, 495));
+    // Tab meets the SAVE button before the logo and the invoice series.
+    const QList<QWidget*> tabs{TXT_COMP, TXTAD1,  TXTAD2, TXTAD3, TXTAD4,   TXTMOBILE,  TXTEMAIL,
+                               TXTIT,    TXTLST,  TXTCST, TXTTIN, Command1, TXT_LOGO, TXT_INV_SER};
+    for (int i = 0; i + 1 < tabs.size(); ++i)
+        setTabOrder(tabs[i], tabs[i + 1]);
+}
+
+void FRMCPDT::wireEntry()
+{
+    QList<QWidget*> chain;
+    for (QLineEdit* b : boxes())
+        chain << b;
+    chain << Command1;
+    // Enter only: colours and Up differ per box below; Esc does nothing here.
+    m_chain = new FieldChain(this, chain, {true, false, false, {}});
+    m_chain->setEnterCheck(TXT_COMP, [this] { return blankOnEnter(TXT_COMP, kNoName); });
+    m_chain->setEnterCheck(TXTAD1, [this] { return blankOnEnter(TXTAD1, kNoYear); });
+    events::onLostFocusCheck(TXT_COMP, [this] { return blankOnLeave(TXT_COMP, TXTAD1, kNoName); });
+    events::onLostFocusCheck(TXTAD1, [this] { return blankOnLeave(TXTAD1, TXTAD2, kNoYear); });
+
+    const QList<QLineEdit*> all = boxes();
+    for (QLineEdit* b : all)
+        if (b != TXT_LOGO)
+            events::focusColours(b, kFocus, Qt::white);
+    // From the year label to the TIN any change of text, typed or loaded, turns white;
+    // the same boxes but the label take Up back to the box above.
+    for (int i = 1; i <= 10; ++i) {
+        QLineEdit* b = all[i];
+        connect(b, &QLineEdit::textChanged, this, [b] { events::setBackColor(b, Qt::white); });
+        if (i >= 2)
+            b->installEventFilter(this);
+    }
+}
+
+bool FRMCPDT::eventFilter(QObject* watched, QEvent* event)
+{
+    // Up acts when the key is released, once however long it was held.
+    if (event->type() == QEvent::KeyRelease) {
+        auto* ke = static_cast<QKeyEvent*>(event);
+        if (ke->key() == Qt::Key_Up && !ke->isAutoRepeat()) {
+            const QList<QLineEdit*> all = boxes();
+            const int i = all.indexOf(static_cast<QLineEdit*>(watched));
+            if (i > 0)
+                all[i - 1]->setFocus(Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return Form::eventFilter(watched, event);
+}
+
+bool FRMCPDT::blankOnEnter(QLineEdit* box, const char* message)
+{
+    if (!box->text().isEmpty())
+        return true;
+    MessageBox::show(QLatin1String(message), MessageBox::OkOnly, MessageBox::Critical);
+    box->setFocus();
+    return false;
+}
+
+bool FRMCPDT::blankOnLeave(QLineEdit* box, QLineEdit* next, const char* message)
+{
+    // With both boxes empty, the check that brings the focus back must not set off
+    // the other box's check, or the two would hand the focus back and forth.
+    if (m_checking)
+        return true;
+    QScopedValueRollback<bool> guard(m_checking, true);
+    if (box->text().isEmpty()) {
+        MessageBox::show(QLatin1String(message), MessageBox::OkOnly, MessageBox::Critical);
+        box->setFocus(Qt::OtherFocusReason);
+        events::setBackColor(box, kFocus);
+        return false;
+    }
+    events::setBackColor(box, Qt::white);
+    if (QApplication::focusWidget() == next)
+        return true;
+    // A filled box sends the focus on to the next one, wherever the user went.
+    next->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void FRMCPDT::Form_Load()
+{
+    QString error;
+    if (const auto d = years::loadCompany(db::data(), app().YearCode, &error)) {
+        TXT_COMP->setText(d->COMP_N);
+        TXTAD1->setText(d->REMARKS);
+        TXTAD2->setText(d->CADD2);
+        TXTAD3->setText(d->CADD3);
+        TXTAD4->setText(d->CADD4);
+        TXTMOBILE->setText(d->CADD5);
+        TXTEMAIL->setText(d->CADD6);
+        TXTIT->setText(d->CADD7);
+        TXTLST->setText(d->CADD8);
+        TXTCST->setText(d->CADD9);
+        TXTTIN->setText(d->CADD10);
+        TXT_LOGO->setText(d->COMP_LOGO);
+        TXT_INV_SER->setText(d->D_INV_SER);
+    }
+    TXT_COMP->setFocus();
+}
+
+void FRMCPDT::Form_Activate() { setTwipsGeometry(100, 600, 14500, 9500); }
+
+void FRMCPDT::Command1_Click()
+{
+    // Every box but the name and the year label is stored as a single space when empty.
+    const QList<QLineEdit*> all = boxes();
+    for (int i = 2; i < all.size(); ++i)
+        if (all[i]->text().isEmpty())
+            all[i]->setText(QStringLiteral(" "));
+    const years::CompanyDetails d{TXT_COMP->text(),  TXTAD1->text(),   TXTAD2->text(), TXTAD3->text(),
+                                  TXTAD4->text(),    TXTMOBILE->text(), TXTEMAIL->text(), TXTIT->text(),
+                                  TXTLST->text(),    TXTCST->text(),   TXTTIN->text(), TXT_LOGO->text(),
+                                  TXT_INV_SER->text()};
+    // The record of the year in force at the click, whichever year the screen loaded.
+    const int code = app().YearCode;
+    const years::SaveResult r = years::saveCompany(db::data(), code, d);
+    if (!r.error.isEmpty()) {
+        MessageBox::show(QStringLiteral("DATA NOT SAVED: ") + r.error, MessageBox::OkOnly, MessageBox::Critical);
+        return;
+    }
+    if (r.rows == 0) {
+        MessageBox::show(QStringLiteral("NOTHING SAVED: FINANCIAL YEAR %1 HAS NO RECORD").arg(code),
+                         MessageBox::OkOnly, MessageBox::Exclamation);
+        return;
+    }
+    const AppState& a = app();
+    years::showOnDesktop(a.CompName, a.CompAdd2, a.YearLabel);
+    MessageBox::show(QStringLiteral("Data saved successfully"));
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/forms/form.h"
+
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+
+// "SELECT FINANCIAL YEAR": lists the years by their labels; Enter on one makes it the
+// working year, Enter in the year box then shows it on the desktop and closes.
+class FRMFYSL : public Form
+{
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "FRMFYSL";
+    FRMFYSL();
+
+    QLabel* Label4;
+    QLineEdit* txtfr;
+    QListWidget* FLIST;
+    // The label of the year last chosen in the list.
+    QString fr;
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload() override;
+
+private:
+    bool txtfrKey(QKeyEvent* e);
+    void txtfrEnter();
+    void FLISTEnter();
+    void showList();
+};
