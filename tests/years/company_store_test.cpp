@@ -1,0 +1,73 @@
+#include "common/appstate.h"
+#include "testenv.h"
+#include "yeartest.h"
+#include "years/year_store.h"
+
+#include <gtest/gtest.h>
+
+using namespace yeartest;
+
+TEST(CompanyStore, NullColumnsLoadAsTheScreenShowsThem)
+{
+    TestEnv env;
+    makeYear(env, 4, 2024);
+    env.exec("UPDATE FFYR SET COMP_N = NULL, CADD3 = NULL, COMP_LOGO = NULL, D_INV_SER = NULL WHERE YCODE = 4");
+    const auto d = years::loadCompany(env.db(), 4);
+    ASSERT_TRUE(d.has_value());
+    EXPECT_EQ(d->COMP_N, "");
+    EXPECT_EQ(d->REMARKS, labelOf(2024));
+    EXPECT_EQ(d->CADD2, "Road 4");
+    EXPECT_EQ(d->CADD3, "");
+    EXPECT_EQ(d->COMP_LOGO, " ");
+    EXPECT_EQ(d->D_INV_SER, " ");
+    QString error;
+    EXPECT_FALSE(years::loadCompany(env.db(), 7, &error).has_value());
+    EXPECT_EQ(error, "");
+}
+
+TEST(CompanyStore, SaveWritesTheTextsAsTypedAndReadsThemBack)
+{
+    TestEnv env;
+    makeYear(env, 4, 2024, "OLD");
+    ASSERT_EQ(years::selectYear(env.db(), 4), "");
+    app().GstMode = 1;
+    const years::CompanyDetails typed{"D'SOUZA CLINIC", "FY '24", "1 O'Brien St", " ", "Kochi", "98470", " ",
+                                      "PAN", "32ABC", "SBI", "TIN", "logo.png", "DS/"};
+    for (int round = 0; round < 2; ++round) {
+        const years::SaveResult r = years::saveCompany(env.db(), 4, typed);
+        ASSERT_EQ(r.error, "");
+        EXPECT_EQ(r.rows, 1);
+        const auto back = years::loadCompany(env.db(), 4);
+        ASSERT_TRUE(back.has_value());
+        EXPECT_EQ(back->COMP_N, "D'SOUZA CLINIC");
+        EXPECT_EQ(back->REMARKS, "FY '24");
+        EXPECT_EQ(back->CADD2, "1 O'Brien St");
+        EXPECT_EQ(back->CADD6, " ");
+        EXPECT_EQ(back->D_INV_SER, "DS/");
+    }
+    const AppState& a = app();
+    EXPECT_EQ(a.YearCode, 4);
+    EXPECT_EQ(a.CompName, "D'SOUZA CLINIC");
+    EXPECT_EQ(a.YearLabel, "FY '24");
+    EXPECT_EQ(a.CompAdd2, "1 O'Brien St");
+    EXPECT_EQ(a.CompAdd4, "Kochi");
+    EXPECT_EQ(a.CompAdd6, " ");
+    EXPECT_EQ(a.CompAdd10, "TIN");
+    EXPECT_EQ(a.LogoFile, "logo.png");
+    EXPECT_EQ(a.InvSeries, "DS/");
+    EXPECT_EQ(a.TaxIdLabel, "GSTIN NO.");
+    EXPECT_TRUE(a.BillClause1.endsWith("favour of  D'SOUZA CLINIC"));
+    EXPECT_EQ(a.YearStart, QDate(2024, 4, 1));
+}
+
+TEST(CompanyStore, AYearWithoutARecordSavesNothing)
+{
+    TestEnv env;
+    makeYear(env, 4, 2024, "FOUR");
+    ASSERT_EQ(years::selectYear(env.db(), 4), "");
+    const years::SaveResult r = years::saveCompany(env.db(), 6, {"OTHER", "X", "", "", "", "", "", "", "", "", "", "", ""});
+    EXPECT_EQ(r.error, "");
+    EXPECT_EQ(r.rows, 0);
+    EXPECT_EQ(app().CompName, "FOUR");
+    EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM FFYR WHERE COMP_N = 'OTHER'").toInt(), 0);
+}

@@ -1,0 +1,101 @@
+#include "common/appstate.h"
+#include "db/schema.h"
+#include "testenv.h"
+#include "yeartest.h"
+#include "years/year_store.h"
+
+#include <gtest/gtest.h>
+
+using namespace yeartest;
+
+namespace {
+
+const QStringList kAccount{"ACCOUNT"};
+const QStringList kProduct{"SCHEEM", "FCAT", "FEEN", "SUBM", "FEED"};
+const QStringList kUntouched{"CCAT", "SAMPS", "SC", "KOT", "PAY", "PURCHASE", "BILL_INFO"};
+
+QStringList allGroups()
+{
+    return years::clearedTables({true, true, true});
+}
+
+// One row in every table a group empties and in the ones no group touches, for a year.
+void fillYear(TestEnv& env, int code)
+{
+    for (const QString& base : allGroups() + kUntouched)
+        addRow(env, code, base, {1});
+}
+
+} // namespace
+
+TEST(ClearYear, EmptiesTheTickedGroupsOfTheTypedYearOnly)
+{
+    const struct
+    {
+        const char* name;
+        years::ClearGroups groups;
+    } cases[] = {{"account", {true, false, false}},
+                 {"product", {false, true, false}},
+                 {"transactions", {false, false, true}},
+                 {"all three", {true, true, true}}};
+    for (const auto& c : cases) {
+        TestEnv env;
+        makeYear(env, 3, 2023);
+        makeYear(env, 4, 2024);
+        fillYear(env, 3);
+        fillYear(env, 4);
+        fillBillg(env, {0, 12, 40});
+        app().YearCode = 4;
+
+        const QStringList cleared = years::clearedTables(c.groups);
+        const years::ClearResult r = years::clearYear(env.db(), 3, c.groups);
+        ASSERT_EQ(r.error, "") << c.name;
+        const int billgReset = c.groups.transactions ? 2 : 0;
+        EXPECT_EQ(r.rows, cleared.size() + billgReset) << c.name;
+        for (const QString& base : allGroups() + kUntouched) {
+            EXPECT_EQ(env.count("3" + base), cleared.contains(base) ? 0 : 1) << c.name << " " << base.toStdString();
+            EXPECT_EQ(env.count("4" + base), 1) << c.name << " " << base.toStdString();
+        }
+        EXPECT_EQ(env.scalar("SELECT SUM(BILL_NO) FROM BILLG").toInt(), c.groups.transactions ? 0 : 52) << c.name;
+        EXPECT_EQ(app().YearCode, 4) << c.name;
+    }
+}
+
+TEST(ClearYear, GroupsHoldTheirTablesInOrder)
+{
+    EXPECT_EQ(years::clearedTables({true, false, false}), kAccount);
+    EXPECT_EQ(years::clearedTables({false, true, false}), kProduct);
+    const QStringList all = allGroups();
+    EXPECT_EQ(all.size(), 1 + 5 + 23);
+    EXPECT_EQ(all.last(), "PERH_DT");
+    for (const QString& base : all)
+        EXPECT_NE(schema::yearTable(base), nullptr) << base.toStdString();
+}
+
+TEST(ClearYear, NothingToClearIsToldApart)
+{
+    TestEnv env;
+    makeYear(env, 4, 2024);
+    fillBillg(env, {0});
+    EXPECT_EQ(years::clearYear(env.db(), 4, {}).rows, 0);
+    const years::ClearResult empty = years::clearYear(env.db(), 4, {true, true, true});
+    EXPECT_EQ(empty.error, "");
+    EXPECT_EQ(empty.rows, 0);
+}
+
+TEST(ClearYear, AMissingTableClearsNothing)
+{
+    TestEnv env;
+    makeYear(env, 4, 2024);
+    fillYear(env, 4);
+    fillBillg(env, {9});
+    env.exec("DROP TABLE \"4LEDGER\"");
+    const years::ClearResult r = years::clearYear(env.db(), 4, {true, true, true});
+    EXPECT_TRUE(r.error.startsWith("4LEDGER: ")) << r.error.toStdString();
+    EXPECT_EQ(env.count("4ACCOUNT"), 1);
+    EXPECT_EQ(env.count("4AGEN"), 1);
+    EXPECT_EQ(env.scalar("SELECT BILL_NO FROM BILLG").toInt(), 9);
+
+    // An empty year box gives code 0, whose tables do not exist.
+    EXPECT_FALSE(years::clearYear(env.db(), 0, {true, false, false}).error.isEmpty());
+}

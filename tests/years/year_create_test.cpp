@@ -1,0 +1,200 @@
+#include "app/firststart.h"
+#include "common/appstate.h"
+#include "db/database.h"
+#include "db/schema.h"
+#include "testenv.h"
+#include "yeartest.h"
+#include "years/year_store.h"
+#include "years/yearsforms.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <gtest/gtest.h>
+
+using namespace yeartest;
+
+namespace {
+
+// Every table year creation makes, and the three it adds empty, under a code.
+QStringList schemaTablesOf(int code)
+{
+    QStringList out;
+    for (const schema::Table& t : schema::yearTables())
+        out << schema::yearName(code, t.name).toUpper();
+    out.sort();
+    return out;
+}
+
+QSqlRecord ffyrRow(TestEnv& env, int code)
+{
+    QSqlQuery q(env.db());
+    q.prepare("SELECT * FROM FFYR WHERE YCODE = ?");
+    q.addBindValue(code);
+    q.exec();
+    return q.next() ? q.record() : QSqlRecord();
+}
+
+int ffyrCount(TestEnv& env) { return env.scalar("SELECT COUNT(*) FROM FFYR").toInt(); }
+
+const years::NewYear kNext{"01/04/2025", "31/03/2026", "ST. MARY'S HOSPITAL"};
+
+} // namespace
+
+TEST(CreateYear, KeptTablesKeepTheirRowsAndTheOthersStartEmpty)
+{
+    TestEnv env;
+    makeYear(env, 9, 2024);
+    addRow(env, 9, "FEEN", {"X-RAY", "7", "HOSPITAL", "RADIOLOGY", 450, 3});
+    addRow(env, 9, "FEEN", {"ECG", "8", "HOSPITAL", "CARDIOLOGY", 300, 4});
+    addRow(env, 9, "SCHEEM", {"P1", "PARACETAMOL", "TABLETS", 2.5, 12, 100, 0});
+    addRow(env, 9, "SUBM", {1, "FREIGHT", "Additive", "Absolute", 50});
+    addRow(env, 9, "ACCOUNT", {"CASH", "1", "Cash in Hands", 500, "D"});
+    addRow(env, 9, "AGEN", {1});
+    addRow(env, 9, "LEDGER", {1});
+    app().YearCode = 9;
+    app().YearLabel = labelOf(2024);
+
+    const years::CreateResult r = years::createNextYear(env.db(), 9, kNext);
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    EXPECT_EQ(r.code, 10);
+
+    // Code 10 follows 9 without a leading zero; every table of the schema is there.
+    EXPECT_EQ(tablesOfYear(env, 10), schemaTablesOf(10));
+    for (const char* kept : {"FEEN", "SCHEEM", "SUBM"})
+        EXPECT_EQ(env.scalar(QString("SELECT COUNT(*) FROM (SELECT * FROM \"9%1\" EXCEPT SELECT * FROM \"10%1\")")
+                                 .arg(kept)).toInt(), 0) << kept;
+    EXPECT_EQ(env.count("10FEEN"), 2);
+    EXPECT_EQ(env.count("10SCHEEM"), 1);
+    for (const char* emptied : {"ACCOUNT", "AGEN", "LEDGER"})
+        EXPECT_EQ(env.count(QString("10%1").arg(emptied)), 0) << emptied;
+    EXPECT_EQ(env.count("9LEDGER"), 1);
+
+    const QSqlRecord row = ffyrRow(env, 10);
+    EXPECT_EQ(row.value("YEAR1").toInt(), 2025);
+    EXPECT_EQ(row.value("YEAR2").toInt(), 2026);
+    EXPECT_EQ(row.value("YEARS").toString(), "2025 - 2026");
+    EXPECT_EQ(row.value("FDATE1").toString(), "2025-04-01");
+    EXPECT_EQ(row.value("FDATE2").toString(), "2026-03-31");
+    EXPECT_EQ(row.value("REMARKS").toString(), "01/04/2025 - 31/03/2026");
+    EXPECT_EQ(row.value("COMP_N").toString(), "ST. MARY'S HOSPITAL");
+    for (const char* blank : {"CADD2", "CADD3", "CADD4", "CADD5", "CADD6", "CADD7", "CADD8", "CADD9", "CADD10",
+                              "COMP_LOGO", "D_INV_SER"})
+        EXPECT_EQ(row.value(blank).toString(), " ") << blank;
+
+    // Creating a year does not switch to it.
+    EXPECT_EQ(app().YearCode, 9);
+    EXPECT_EQ(app().YearLabel, labelOf(2024));
+}
+
+TEST(CreateYear, ATableOfTheNewCodeWithTheLayoutIsKeptAsItStands)
+{
+    TestEnv env;
+    makeYear(env, 4, 2024);
+    QSqlDatabase db = env.db();
+    ASSERT_TRUE(schema::create(db, *schema::yearTable("LEDGER"), "5Ledger"));
+    addRow(env, 5, "LEDGER", {77});
+    const years::CreateResult r = years::createNextYear(env.db(), 4, kNext);
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    EXPECT_EQ(env.count("5LEDGER"), 1);
+    EXPECT_EQ(tablesOfYear(env, 5), schemaTablesOf(5));
+    EXPECT_EQ(ffyrRow(env, 5).value("YCODE").toInt(), 5);
+}
+
+TEST(CreateYear, AFailureHalfwayLeavesNoTraceOfTheNewYear)
+{
+    const struct
+    {
+        const char* name;
+        const char* setup;
+        const char* error;
+    } cases[] = {
+        // A table under the new year's name that is not the year's table.
+        {"conflicting table", "CREATE TABLE \"5LEDGER\" (X TEXT)", "5LEDGER already exists with other columns"},
+        // The record refused after every table was made.
+        {"record refused",
+         "CREATE TRIGGER refuse BEFORE INSERT ON FFYR BEGIN SELECT RAISE(ABORT, 'refused'); END",
+         "could not be written"},
+    };
+    for (const auto& c : cases) {
+        TestEnv env;
+        makeYear(env, 4, 2024);
+        addRow(env, 4, "FEEN", {"X-RAY", "7"});
+        env.exec(c.setup);
+        const QStringList before = tablesOfYear(env, 5);
+        const years::CreateResult r = years::createNextYear(env.db(), 4, kNext);
+        EXPECT_FALSE(r.ok()) << c.name;
+        EXPECT_TRUE(r.error.contains(c.error)) << c.name << ": " << r.error.toStdString();
+        EXPECT_EQ(tablesOfYear(env, 5), before) << c.name;
+        EXPECT_EQ(ffyrCount(env), 1) << c.name;
+        EXPECT_EQ(env.count("4FEEN"), 1) << c.name;
+    }
+}
+
+TEST(CreateYear, RefusesBadDatesAndATakenCode)
+{
+    const struct
+    {
+        const char* start;
+        const char* end;
+        const char* error; // "" when the year is made
+    } cases[] = {
+        {"01/04/2025", "31/03/2025", "before the starting date"},
+        {"01/04/2025", "  /  /    ", "not valid"},
+        {"31/02/2025", "31/03/2026", "not valid"},
+        {"02/04/2025", "01/05/2025", ""}, // compared as dates, not as text
+        {"01/04/2025", "01/04/2025", ""}, // one day is a year
+    };
+    for (const auto& c : cases) {
+        TestEnv env;
+        makeYear(env, 4, 2024);
+        const years::CreateResult r = years::createNextYear(env.db(), 4, {c.start, c.end, "A"});
+        EXPECT_EQ(r.error.isEmpty(), QString(c.error).isEmpty()) << c.start << " " << c.end;
+        EXPECT_TRUE(r.error.contains(c.error)) << r.error.toStdString();
+        EXPECT_EQ(ffyrCount(env), r.ok() ? 2 : 1);
+        if (!r.ok()) {
+            EXPECT_TRUE(tablesOfYear(env, 5).isEmpty());
+        }
+    }
+
+    // A second creation from the same year finds its code taken and makes nothing.
+    TestEnv env;
+    makeYear(env, 4, 2024);
+    ASSERT_TRUE(years::createNextYear(env.db(), 4, kNext).ok());
+    const years::CreateResult again = years::createNextYear(env.db(), 4, kNext);
+    EXPECT_EQ(again.error, "financial year 5 already exists");
+    EXPECT_EQ(ffyrCount(env), 2);
+    EXPECT_TRUE(tablesOfYear(env, 6).isEmpty());
+}
+
+TEST(FirstYear, TheFinancialYearOfADayRunsFromAprilToMarch)
+{
+    const struct
+    {
+        QDate day;
+        int first;
+    } cases[] = {{QDate(2025, 3, 31), 2024}, {QDate(2025, 4, 1), 2025}, {QDate(2025, 12, 31), 2025},
+                 {QDate(2026, 1, 1), 2025}};
+    for (const auto& c : cases) {
+        const years::Period p = years::financialYearOf(c.day);
+        EXPECT_EQ(p.start, QDate(c.first, 4, 1)) << c.day.toString().toStdString();
+        EXPECT_EQ(p.end, QDate(c.first + 1, 3, 31)) << c.day.toString().toStdString();
+    }
+}
+
+TEST(FirstYear, ANewDatabaseComesWithTheCurrentYearAndItsTables)
+{
+    registerYearsForms();
+    TestEnv env(TestEnv::Database::None);
+    QString error;
+    ASSERT_TRUE(firststart::ensureDatabase(&error)) << error.toStdString();
+    const years::Period p = years::financialYearOf(QDate::currentDate());
+    const QSqlRecord row = ffyrRow(env, 1);
+    EXPECT_EQ(row.value("YEAR1").toInt(), p.start.year());
+    EXPECT_EQ(row.value("FDATE1").toString(), p.start.toString(Qt::ISODate));
+    EXPECT_EQ(row.value("FDATE2").toString(), p.end.toString(Qt::ISODate));
+    EXPECT_EQ(row.value("REMARKS").toString(),
+              p.start.toString("dd/MM/yyyy") + " - " + p.end.toString("dd/MM/yyyy"));
+    EXPECT_FALSE(row.value("COMP_N").toString().trimmed().isEmpty());
+    EXPECT_EQ(ffyrCount(env), 1);
+    EXPECT_EQ(tablesOfYear(env, 1), schemaTablesOf(1));
+}
