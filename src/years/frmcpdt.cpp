@@ -122,30 +122,30 @@ void FRMCPDT::wireEntry()
     for (QLineEdit* b : all)
         if (b != TXT_LOGO)
             events::focusColours(b, kFocus, Qt::white);
-    // From the year label to the TIN any change of text, typed or loaded, turns white;
-    // the same boxes but the label take Up back to the box above.
+    // From the year label to the TIN any change of text, typed or loaded, turns white.
     for (int i = 1; i <= 10; ++i) {
         QLineEdit* b = all[i];
         connect(b, &QLineEdit::textChanged, this, [b] { events::setBackColor(b, Qt::white); });
-        if (i >= 2)
-            b->installEventFilter(this);
     }
+    for (QLineEdit* b : all)
+        b->installEventFilter(this);
 }
 
 bool FRMCPDT::eventFilter(QObject* watched, QEvent* event)
 {
-    // Up acts when the key is released, once however long it was held.
-    if (event->type() == QEvent::KeyRelease) {
-        auto* ke = static_cast<QKeyEvent*>(event);
-        if (ke->key() == Qt::Key_Up && !ke->isAutoRepeat()) {
-            const QList<QLineEdit*> all = boxes();
-            const int i = all.indexOf(static_cast<QLineEdit*>(watched));
-            if (i > 0)
-                all[i - 1]->setFocus(Qt::BacktabFocusReason);
-            return true;
-        }
-    }
-    return Form::eventFilter(watched, event);
+    // Up acts when the key is released, once however long it was held, and only from
+    // the first address line to the TIN; its press moves nothing anywhere.
+    const bool press = event->type() == QEvent::KeyPress;
+    if (!press && event->type() != QEvent::KeyRelease)
+        return Form::eventFilter(watched, event);
+    auto* ke = static_cast<QKeyEvent*>(event);
+    if (ke->key() != Qt::Key_Up)
+        return Form::eventFilter(watched, event);
+    const QList<QLineEdit*> all = boxes();
+    const int i = all.indexOf(static_cast<QLineEdit*>(watched));
+    if (!press && !ke->isAutoRepeat() && i >= 2 && i <= 10)
+        all[i - 1]->setFocus(Qt::BacktabFocusReason);
+    return true;
 }
 
 bool FRMCPDT::blankOnEnter(QLineEdit* box, const char* message)
@@ -196,7 +196,9 @@ void FRMCPDT::Form_Load()
         TXT_LOGO->setText(d->COMP_LOGO);
         TXT_INV_SER->setText(d->D_INV_SER);
     }
+    // The first box has the focus when the screen opens, in the focus colour.
     TXT_COMP->setFocus();
+    events::setBackColor(TXT_COMP, kFocus);
 }
 
 void FRMCPDT::Form_Activate() { setTwipsGeometry(100, 600, 14500, 9500); }

@@ -1,0 +1,87 @@
+#include "common/appstate.h"
+#include "dialogtest.h"
+#include "platform/forms/formregistry.h"
+#include "testenv.h"
+#include "yeartest.h"
+#include "years/frmclear.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace dialogtest;
+using namespace yeartest;
+
+namespace {
+
+FRMCLEAR* shownForm()
+{
+    auto* f = forms().show<FRMCLEAR>();
+    activate(f);
+    return f;
+}
+
+void typeCode(FRMCLEAR* f, const QString& text)
+{
+    f->TEXTB->setFocus();
+    f->TEXTB->selectAll();
+    QTest::keyClick(f->TEXTB, Qt::Key_Backspace);
+    QTest::keyClicks(f->TEXTB, text);
+}
+
+} // namespace
+
+TEST(FRMCLEAR, ClearsTheTickedGroupOfTheTypedYear)
+{
+    const struct
+    {
+        const char* typed;
+        int cleared;
+    } cases[] = {{"3", 3}, {" 3", 3}, {"3A", 3}, {"3.5", 4}, {"2.5", 2}};
+    for (const auto& c : cases) {
+        TestEnv env;
+        for (int code : {2, 3, 4}) {
+            makeYear(env, code, 2020 + code);
+            addRow(env, code, "ACCOUNT", {"CASH"});
+            addRow(env, code, "FEEN", {"X-RAY"});
+        }
+        app().YearCode = 4;
+        auto* f = shownForm();
+        EXPECT_TRUE(f->Check1->hasFocus());
+        QTest::keyClick(f->Check1, Qt::Key_Space);
+        typeCode(f, c.typed);
+        QTest::mouseClick(f->Command1, Qt::LeftButton);
+        EXPECT_EQ(env.msgs.texts(), QStringList{"DATA IS CLEARED"}) << c.typed;
+        for (int code : {2, 3, 4}) {
+            EXPECT_EQ(env.count(QString("%1ACCOUNT").arg(code)), code == c.cleared ? 0 : 1) << c.typed;
+            EXPECT_EQ(env.count(QString("%1FEEN").arg(code)), 1) << c.typed;
+        }
+        EXPECT_EQ(app().YearCode, 4);
+        EXPECT_TRUE(f->Check1->isChecked());
+        EXPECT_EQ(f->TEXTB->text(), QString(c.typed));
+    }
+}
+
+TEST(FRMCLEAR, SaysWhenNothingWasCleared)
+{
+    TestEnv env;
+    makeYear(env, 4, 2024);
+    addRow(env, 4, "ACCOUNT", {"CASH"});
+    auto* f = shownForm();
+    typeCode(f, "4");
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    f->Check1->setFocus();
+    QTest::keyClick(f->Check1, Qt::Key_Space);
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    typeCode(f, "");
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    const QStringList shown = env.msgs.texts();
+    ASSERT_EQ(shown.size(), 4);
+    EXPECT_EQ(shown[0], "NOTHING CLEARED: NO OPTION IS TICKED");
+    EXPECT_EQ(shown[1], "DATA IS CLEARED");
+    EXPECT_EQ(shown[2], "NOTHING CLEARED: THE TABLES HOLD NO DATA");
+    EXPECT_TRUE(shown[3].startsWith("DATA NOT CLEARED: 0ACCOUNT: ")) << shown[3].toStdString();
+}

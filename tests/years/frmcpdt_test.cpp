@@ -1,0 +1,209 @@
+#include "app/frmd.h"
+#include "common/appstate.h"
+#include "dialogtest.h"
+#include "platform/forms/events.h"
+#include "platform/forms/formregistry.h"
+#include "testenv.h"
+#include "yeartest.h"
+#include "years/frmcpdt.h"
+#include "years/year_store.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace dialogtest;
+using namespace yeartest;
+
+namespace {
+
+const QColor kFocus(255, 100, 100);
+
+// Year 4 is the working year, the desktop shows it, the screen is open.
+struct Fixture
+{
+    explicit Fixture(TestEnv& env)
+    {
+        makeYear(env, 4, 2024, "CITY HOSPITAL");
+        EXPECT_EQ(years::selectYear(env.db(), 4), "");
+        app().GstMode = 1;
+        desk = forms().get<FRMD>();
+        desk->fill();
+        form = forms().show<FRMCPDT>();
+        activate(form);
+    }
+    FRMD* desk;
+    FRMCPDT* form;
+};
+
+void retype(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, text);
+}
+
+} // namespace
+
+TEST(FRMCPDT, OpensOnTheWorkingYearsRecord)
+{
+    TestEnv env;
+    Fixture x(env);
+    FRMCPDT* f = x.form;
+    EXPECT_TRUE(f->TXT_COMP->hasFocus());
+    EXPECT_EQ(events::backColor(f->TXT_COMP), kFocus);
+    EXPECT_EQ(f->TXT_COMP->text(), "CITY HOSPITAL");
+    EXPECT_EQ(f->TXTAD1->text(), labelOf(2024));
+    EXPECT_EQ(f->TXTMOBILE->text(), "90000004");
+    EXPECT_EQ(f->TXTTIN->text(), "TIN4");
+    EXPECT_EQ(f->TXT_INV_SER->text(), "S4/");
+}
+
+TEST(FRMCPDT, TheEnterChainEndsOnSaveAndSaveStoresAndShows)
+{
+    TestEnv env;
+    Fixture x(env);
+    FRMCPDT* f = x.form;
+    const QString title = x.desk->LABEL3->text();
+    retype(f->TXT_COMP, "D'SOUZA CLINIC");
+    pressEnter(f->TXT_COMP);
+    retype(f->TXTAD1, "FY 2024-25");
+    QLineEdit* chain[] = {f->TXTAD1, f->TXTAD2, f->TXTAD3, f->TXTAD4, f->TXTMOBILE, f->TXTEMAIL,
+                          f->TXTIT,  f->TXTLST, f->TXTCST, f->TXTTIN, f->TXT_LOGO, f->TXT_INV_SER};
+    for (QLineEdit* box : chain) {
+        if (box == f->TXTEMAIL)
+            retype(box, "");
+        EXPECT_TRUE(box->hasFocus()) << box->objectName().toStdString();
+        pressEnter(box);
+    }
+    EXPECT_TRUE(f->Command1->hasFocus());
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    pressEnter(f->Command1);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"Data saved successfully"});
+
+    EXPECT_EQ(env.scalar("SELECT COMP_N FROM FFYR WHERE YCODE = 4").toString(), "D'SOUZA CLINIC");
+    EXPECT_EQ(env.scalar("SELECT CADD6 FROM FFYR WHERE YCODE = 4").toString(), " ");
+    EXPECT_EQ(f->TXTEMAIL->text(), " ");
+    EXPECT_EQ(f->TXT_COMP->text(), "D'SOUZA CLINIC");
+    EXPECT_EQ(app().CompName, "D'SOUZA CLINIC");
+    EXPECT_EQ(app().CompAdd6, " ");
+    EXPECT_EQ(app().YearLabel, "FY 2024-25");
+    EXPECT_EQ(x.desk->Label1->text(), "D'SOUZA CLINIC");
+    EXPECT_EQ(x.desk->Label2->text(), "Road 4");
+    EXPECT_EQ(x.desk->LBLFY->text(), "FY 2024-25");
+    EXPECT_EQ(x.desk->LABEL3->text(), title);
+    // Year selection now lists the year under its new label.
+    EXPECT_EQ(years::listYears(env.db()).first().label, "FY 2024-25");
+}
+
+TEST(FRMCPDT, NameAndYearMayNotBeLeftEmpty)
+{
+    TestEnv env;
+    Fixture x(env);
+    FRMCPDT* f = x.form;
+    retype(f->TXT_COMP, "");
+    pressEnter(f->TXT_COMP);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"COMPANY NAME IS BLANK"});
+    EXPECT_EQ(env.msgs.shown.back().icon, MessageBox::Critical);
+    EXPECT_TRUE(f->TXT_COMP->hasFocus());
+
+    // Leaving by a click: the message, the focus back, the clicked box untouched.
+    env.msgs.clear();
+    QTest::mouseClick(f->TXTEMAIL, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"COMPANY NAME IS BLANK"});
+    EXPECT_TRUE(f->TXT_COMP->hasFocus());
+    EXPECT_EQ(events::backColor(f->TXT_COMP), kFocus);
+
+    // Both empty: one message, and the focus stays put instead of bouncing.
+    retype(f->TXTAD1, "");
+    f->TXT_COMP->setFocus();
+    env.msgs.clear();
+    QTest::keyClick(f->TXT_COMP, Qt::Key_Tab);
+    settle();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"COMPANY NAME IS BLANK"});
+    EXPECT_TRUE(f->TXT_COMP->hasFocus());
+
+    // Blanks pass; a filled box sends a click elsewhere on to the next box.
+    env.msgs.clear();
+    QTest::keyClicks(f->TXT_COMP, " ");
+    QTest::mouseClick(f->TXTEMAIL, Qt::LeftButton);
+    EXPECT_TRUE(f->TXTAD1->hasFocus());
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"FINANCIAL YEAR IS BLANK"});
+    EXPECT_TRUE(f->TXTAD1->hasFocus());
+    EXPECT_EQ(env.scalar("SELECT COMP_N FROM FFYR WHERE YCODE = 4").toString(), "CITY HOSPITAL");
+}
+
+TEST(FRMCPDT, UpOnReleaseAndTheColoursOfEachBox)
+{
+    TestEnv env;
+    Fixture x(env);
+    FRMCPDT* f = x.form;
+    pressEnter(f->TXT_COMP);
+    pressEnter(f->TXTAD1);
+    ASSERT_TRUE(f->TXTAD2->hasFocus());
+    QTest::keyPress(f->TXTAD2, Qt::Key_Up);
+    EXPECT_TRUE(f->TXTAD2->hasFocus()) << "the press alone does nothing";
+    QTest::keyRelease(f->TXTAD2, Qt::Key_Up);
+    EXPECT_TRUE(f->TXTAD1->hasFocus());
+    EXPECT_EQ(events::backColor(f->TXTAD1), kFocus);
+    EXPECT_EQ(events::backColor(f->TXTAD2), QColor(Qt::white));
+    QTest::keyClick(f->TXTAD1, Qt::Key_Up);
+    EXPECT_TRUE(f->TXTAD1->hasFocus());
+    pressEnter(f->TXTAD1);
+    for (QLineEdit* still : {f->TXT_LOGO, f->TXT_INV_SER}) {
+        still->setFocus();
+        QTest::keyClick(still, Qt::Key_Up);
+        EXPECT_TRUE(still->hasFocus()) << still->objectName().toStdString();
+    }
+    QTest::keyClick(f->TXT_INV_SER, Qt::Key_Escape);
+    EXPECT_NE(forms().loaded("FRMCPDT"), nullptr);
+
+    // The logo box has no colours of its own.
+    const QColor logo = events::backColor(f->TXT_LOGO);
+    f->TXT_LOGO->setFocus();
+    EXPECT_EQ(events::backColor(f->TXT_LOGO), logo);
+    // A change of text turns the address lines white.
+    f->TXTAD3->setFocus();
+    EXPECT_EQ(events::backColor(f->TXTAD3), kFocus);
+    QTest::keyClicks(f->TXTAD3, "x");
+    EXPECT_EQ(events::backColor(f->TXTAD3), QColor(Qt::white));
+
+    // Enter and Tab part after the TIN.
+    f->TXTTIN->setFocus();
+    pressEnter(f->TXTTIN);
+    EXPECT_TRUE(f->TXT_LOGO->hasFocus());
+    f->TXTTIN->setFocus();
+    QTest::keyClick(f->TXTTIN, Qt::Key_Tab);
+    EXPECT_TRUE(f->Command1->hasFocus());
+
+    // The name keeps its colour while typed into.
+    f->TXT_COMP->setFocus();
+    QTest::keyClicks(f->TXT_COMP, "x");
+    EXPECT_EQ(events::backColor(f->TXT_COMP), kFocus);
+}
+
+TEST(FRMCPDT, SaveWritesTheYearInForceAtTheClick)
+{
+    TestEnv env;
+    Fixture x(env);
+    makeYear(env, 5, 2025, "FIVE");
+    ASSERT_EQ(years::selectYear(env.db(), 5), "");
+    FRMCPDT* f = x.form;
+    f->Command1->setFocus();
+    pressEnter(f->Command1);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"Data saved successfully"});
+    EXPECT_EQ(env.scalar("SELECT COMP_N FROM FFYR WHERE YCODE = 5").toString(), "CITY HOSPITAL");
+    EXPECT_EQ(env.scalar("SELECT COMP_N FROM FFYR WHERE YCODE = 4").toString(), "CITY HOSPITAL");
+    EXPECT_EQ(app().YearCode, 5);
+    EXPECT_EQ(app().YearStart, QDate(2025, 4, 1));
+
+    // A working year without a record: nothing is saved and the screen says so.
+    app().YearCode = 9;
+    env.msgs.clear();
+    pressEnter(f->Command1);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"NOTHING SAVED: FINANCIAL YEAR 9 HAS NO RECORD"});
+}

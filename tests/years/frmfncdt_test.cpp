@@ -1,0 +1,139 @@
+#include "common/appstate.h"
+#include "dialogtest.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/formregistry.h"
+#include "testenv.h"
+#include "yeartest.h"
+#include "years/frmfncdt.h"
+#include "years/year_store.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace dialogtest;
+using namespace yeartest;
+
+namespace {
+
+FRMFNCDT* shownForm()
+{
+    auto* f = forms().show<FRMFNCDT>();
+    activate(f);
+    return f;
+}
+
+int yearCount(TestEnv& env) { return env.scalar("SELECT COUNT(*) FROM FFYR").toInt(); }
+
+} // namespace
+
+TEST(FRMFNCDT, EnterChecksEachDateAndEndsOnOk)
+{
+    const QString notValid = "DATE IS NOT VALIED";
+    const QString endFirst = "END DATE MUST BE >= STARTING DATE";
+    const struct
+    {
+        const char* start; // nullptr: the start box is passed over
+        const char* end;
+        QString message;
+    } cases[] = {
+        {"02/04/2025", "01/05/2025", ""}, // dates, not texts, are compared
+        {"01/04/2025", "01/04/2025", ""},
+        {"01/04/2025", "31/03/2025", endFirst},
+        {"01/04/2025", "31/02/2026", notValid},
+        {nullptr, "31/03/2026", endFirst},
+        {"01/04/2025", "01/04/2028", ""}, // no limit on the length
+    };
+    for (const auto& c : cases) {
+        TestEnv env;
+        makeYear(env, 4, 2024);
+        auto* f = shownForm();
+        EXPECT_TRUE(f->txtdt1->hasFocus());
+        EXPECT_EQ(f->txtdt1->Text(), "  /  /    ");
+        if (c.start) {
+            typeDate(f->txtdt1, c.start);
+            pressEnter(f->txtdt1);
+            EXPECT_TRUE(f->TXTDT2->hasFocus()) << c.start;
+        } else {
+            QTest::keyClick(f->txtdt1, Qt::Key_Tab);
+        }
+        typeDate(f->TXTDT2, c.end);
+        pressEnter(f->TXTDT2);
+        EXPECT_EQ(env.msgs.texts().join("|"), c.message) << c.end;
+        EXPECT_EQ(c.message.isEmpty() ? static_cast<QWidget*>(f->Command1) : f->TXTDT2, QApplication::focusWidget())
+            << c.end;
+        EXPECT_EQ(yearCount(env), 1) << "the chain itself creates nothing";
+    }
+}
+
+TEST(FRMFNCDT, OnlyEnterChecksAndOtherKeysDoNothing)
+{
+    TestEnv env;
+    makeYear(env, 4, 2024);
+    auto* f = shownForm();
+    pressEnter(f->txtdt1);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DATE IS NOT VALIED"});
+    EXPECT_TRUE(f->txtdt1->hasFocus());
+    for (Qt::Key k : {Qt::Key_Escape, Qt::Key_F2, Qt::Key_F11, Qt::Key_Up})
+        QTest::keyClick(f->txtdt1, k);
+    EXPECT_TRUE(f->txtdt1->hasFocus());
+    EXPECT_NE(forms().loaded("FRMFNCDT"), nullptr);
+    // Leaving a box holding no date by Tab shows nothing.
+    env.msgs.clear();
+    typeDate(f->txtdt1, "45");
+    QTest::keyClick(f->txtdt1, Qt::Key_Tab);
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+}
+
+TEST(FRMFNCDT, OkMakesTheNextYearAndLeavesTheWorkingYearAlone)
+{
+    TestEnv env;
+    makeYear(env, 3, 2023, "OLDER");
+    makeYear(env, 4, 2024, "NEWER");
+    ASSERT_EQ(years::selectYear(env.db(), 3), "");
+    auto* f = shownForm();
+    typeDate(f->txtdt1, "01/04/2025");
+    pressEnter(f->txtdt1);
+    typeDate(f->TXTDT2, "31/03/2026");
+    pressEnter(f->TXTDT2);
+    pressEnter(f->Command1);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"FINIANCIAL YEAR CREATED SUCCESSFULLY"});
+    // The new year follows the highest, not the selected one.
+    EXPECT_EQ(env.scalar("SELECT REMARKS FROM FFYR WHERE YCODE = 5").toString(), "01/04/2025 - 31/03/2026");
+    EXPECT_EQ(env.scalar("SELECT COMP_N FROM FFYR WHERE YCODE = 5").toString(), "OLDER");
+    EXPECT_EQ(env.count("5LEDGER"), 0);
+    EXPECT_EQ(app().YearCode, 3);
+    EXPECT_EQ(app().Year1, 2023);
+    EXPECT_EQ(app().YearStart, QDate(2023, 4, 1));
+    EXPECT_EQ(app().YearLabel, labelOf(2023));
+    EXPECT_EQ(f->txtdt1->Text(), "01/04/2025");
+
+    // A second OK finds the year made and says so.
+    env.msgs.clear();
+    pressEnter(f->Command1);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"FINANCIAL YEAR NOT CREATED: financial year 5 already exists"});
+    EXPECT_EQ(yearCount(env), 3);
+}
+
+TEST(FRMFNCDT, OkClickedDirectlyRefusesWhatEnterWouldHave)
+{
+    const struct
+    {
+        const char* start;
+        const char* end;
+        const char* message;
+    } cases[] = {{"01/04/2025", "31/03/2025", "END DATE MUST BE >= STARTING DATE"},
+                 {"01/04/2025", "", "DATE IS NOT CORRECT"},
+                 {"", "31/03/2026", "DATE IS NOT CORRECT"}};
+    for (const auto& c : cases) {
+        TestEnv env;
+        makeYear(env, 4, 2024);
+        auto* f = shownForm();
+        typeDate(f->txtdt1, c.start);
+        typeDate(f->TXTDT2, c.end);
+        QTest::mouseClick(f->Command1, Qt::LeftButton);
+        EXPECT_EQ(env.msgs.texts(), QStringList{c.message}) << c.start << " " << c.end;
+        EXPECT_EQ(yearCount(env), 1);
+        EXPECT_TRUE(tablesOfYear(env, 5).isEmpty());
+    }
+}

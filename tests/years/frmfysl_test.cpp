@@ -1,0 +1,136 @@
+#include "app/frmd.h"
+#include "common/appstate.h"
+#include "dialogtest.h"
+#include "platform/forms/events.h"
+#include "platform/forms/formregistry.h"
+#include "testenv.h"
+#include "yeartest.h"
+#include "years/frmfysl.h"
+#include "years/year_store.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace dialogtest;
+using namespace yeartest;
+
+namespace {
+
+// Years 3 to 5, working in 5, with the desktop loaded and showing it.
+struct Fixture
+{
+    explicit Fixture(TestEnv& env)
+    {
+        makeYear(env, 3, 2023, "THREE");
+        makeYear(env, 4, 2024, "FOUR");
+        makeYear(env, 5, 2025, "FIVE");
+        makeYear(env, 6, 2026, "SIX");
+        env.exec("UPDATE FFYR SET REMARKS = 'Year ''24', CADD5 = NULL WHERE YCODE = 4");
+        env.exec("UPDATE FFYR SET REMARKS = NULL WHERE YCODE = 6");
+        EXPECT_EQ(years::selectYear(env.db(), 5), "");
+        desk = forms().get<FRMD>();
+        desk->fill();
+        form = forms().show<FRMFYSL>();
+        activate(form);
+    }
+    FRMD* desk;
+    FRMFYSL* form;
+};
+
+QStringList listed(QListWidget* list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+bool closed()
+{
+    settle();
+    return forms().loaded("FRMFYSL") == nullptr;
+}
+
+} // namespace
+
+TEST(FRMFYSL, ChoosingARowSwitchesTheYearAndTheDesktop)
+{
+    TestEnv env;
+    Fixture x(env);
+    FRMFYSL* f = x.form;
+    EXPECT_EQ(listed(f->FLIST), (QStringList{labelOf(2023), "Year '24", labelOf(2025)}));
+    EXPECT_TRUE(f->FLIST->selectedItems().isEmpty());
+    EXPECT_TRUE(f->txtfr->hasFocus());
+    EXPECT_EQ(f->txtfr->text(), "");
+    const QString title = x.desk->LABEL3->text();
+
+    // The first key in the empty box opens the list at its first row.
+    QTest::keyClick(f->txtfr, Qt::Key_Down);
+    EXPECT_TRUE(f->FLIST->hasFocus());
+    EXPECT_EQ(f->FLIST->currentRow(), 0);
+    QTest::keyClick(f->FLIST, Qt::Key_Down);
+    pressEnter(f->FLIST);
+
+    const AppState& a = app();
+    EXPECT_EQ(a.YearCode, 4);
+    EXPECT_EQ(a.YearLabel, "Year '24");
+    EXPECT_EQ(a.YearStart, QDate(2024, 4, 1));
+    EXPECT_EQ(a.CompName, "FOUR");
+    EXPECT_EQ(a.CompAdd5, "");
+    EXPECT_EQ(a.LogoFile, "logo4.png");
+    EXPECT_FALSE(f->FLIST->isVisible());
+    EXPECT_TRUE(f->txtfr->hasFocus());
+    EXPECT_EQ(f->txtfr->text(), "Year '24");
+    EXPECT_EQ(x.desk->Label1->text(), "FOUR");
+    EXPECT_EQ(x.desk->Label2->text(), "Road 4");
+    EXPECT_EQ(x.desk->LBLFY->text(), "Year '24");
+    EXPECT_EQ(x.desk->LABEL3->text(), title);
+
+    // Enter in the year box puts its text on the desktop and closes.
+    QTest::keyClick(f->txtfr, Qt::Key_End);
+    QTest::keyClicks(f->txtfr, "!");
+    pressEnter(f->txtfr);
+    EXPECT_TRUE(closed());
+    EXPECT_EQ(x.desk->LBLFY->text(), "Year '24!");
+    EXPECT_EQ(app().YearLabel, "Year '24");
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+}
+
+TEST(FRMFYSL, EnterInTheEmptyBoxFollowsTheListFlag)
+{
+    TestEnv env;
+    Fixture x(env);
+    FRMFYSL* f = x.form;
+    pressEnter(f->txtfr);
+    EXPECT_EQ(app().ListShown, -1);
+    EXPECT_TRUE(f->FLIST->hasFocus());
+    EXPECT_EQ(f->FLIST->currentRow(), 0);
+    EXPECT_FALSE(closed());
+
+    // With the flag left at -1 the empty box's Enter closes without a choice.
+    f->txtfr->setFocus();
+    pressEnter(f->txtfr);
+    EXPECT_TRUE(closed());
+    EXPECT_EQ(app().YearCode, 5);
+    EXPECT_EQ(x.desk->Label1->text(), "FIVE");
+    EXPECT_EQ(x.desk->LBLFY->text(), "");
+}
+
+TEST(FRMFYSL, AYearWithoutItsDatesIsNotChosen)
+{
+    TestEnv env;
+    Fixture x(env);
+    env.exec("UPDATE FFYR SET FDATE2 = NULL WHERE YCODE = 3");
+    FRMFYSL* f = x.form;
+    QTest::keyClick(f->txtfr, Qt::Key_Down);
+    pressEnter(f->FLIST);
+    EXPECT_EQ(env.msgs.texts(),
+              QStringList{"FINANCIAL YEAR NOT SELECTED: the record of financial year 3 has no FDATE2"});
+    EXPECT_EQ(app().YearCode, 5);
+    EXPECT_EQ(app().CompName, "FIVE");
+    EXPECT_EQ(x.desk->LBLFY->text(), labelOf(2025));
+    EXPECT_TRUE(f->FLIST->isVisible());
+}
