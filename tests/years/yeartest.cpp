@@ -64,8 +64,6 @@ void addRow(TestEnv& env, int code, const QString& base, const QVariantList& val
 
 void fillBillg(TestEnv& env, const QList<int>& numbers)
 {
-    if (!schema::fixedTable(QStringLiteral("BILLG")))
-        env.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS BILLG (BILL_NO REAL)"));
     for (int n : numbers)
         env.exec(QStringLiteral("INSERT INTO BILLG (BILL_NO) VALUES (?)"), {n});
 }

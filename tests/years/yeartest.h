@@ -18,7 +18,7 @@ QString labelOf(int firstYear);
 QStringList tablesOfYear(TestEnv& env, int code);
 // A row of a table's first columns, by the schema's layout of a year table.
 void addRow(TestEnv& env, int code, const QString& base, const QVariantList& values);
-// BILLG with rows of these numbers (the table is made when the schema lacks it).
+// Rows of these numbers in BILLG.
 void fillBillg(TestEnv& env, const QList<int>& numbers);
 
 } // namespace yeartest
