@@ -160,8 +160,9 @@ bool FRMCPDT::blankOnEnter(QLineEdit* box, const char* message)
 bool FRMCPDT::blankOnLeave(QLineEdit* box, QLineEdit* next, const char* message)
 {
     // With both boxes empty, the check that brings the focus back must not set off
-    // the other box's check, or the two would hand the focus back and forth.
-    if (m_checking)
+    // the other box's check, or the two would hand the focus back and forth. A screen
+    // that is closing checks nothing.
+    if (m_checking || !isVisible())
         return true;
     QScopedValueRollback<bool> guard(m_checking, true);
     if (box->text().isEmpty()) {

@@ -64,9 +64,12 @@ ClearResult clearYear(QSqlDatabase db, int code, const ClearGroups& groups)
     if (groups.transactions) {
         // Only the numbers that are not 0 yet count as changed.
         int reset = 0;
+        QString error;
         if (!db::exec(db, QStringLiteral("UPDATE BILLG SET BILL_NO = 0 WHERE BILL_NO IS NULL OR BILL_NO <> 0"), {},
-                      &result.error, &reset))
+                      &error, &reset)) {
+            result.error = QStringLiteral("BILLG: ") + error;
             return result;
+        }
         result.rows += reset;
     }
     if (!tx.commit()) {
