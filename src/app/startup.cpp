@@ -157,6 +157,7 @@ void loadProgramValues(QSqlDatabase db)
     loadSettingsRow(db);
     a.DataFile = a.Rpt.D_DATA_FL;
     db::setDataFile(a.DataFile);
+    a.LogoFile = a.Rpt.CP_LOGO_FL_NAME;
     loadScreenRow(db);
 }
 

@@ -51,6 +51,7 @@ TEST(Startup, SettingsAndScreenRowsLoad)
     EXPECT_EQ(app().Rpt.D_DISCH_HD3, "");
     EXPECT_EQ(app().Rpt.D_DISCH_HD1, "DIAGNOSIS");
     EXPECT_EQ(app().Rpt.D_FY_DT, "Y");
+    EXPECT_EQ(app().LogoFile, app().Rpt.CP_LOGO_FL_NAME);
     EXPECT_EQ(app().Rpt.DSTOOL, -1);
     EXPECT_EQ(app().Screen.height, 9000);
     EXPECT_EQ(app().Screen.width, 15000);
