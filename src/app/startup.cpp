@@ -15,10 +15,10 @@ const char* const ProductTitle = "HospitalDesk - Hospital Management & Accounts"
 const char* const MainCaption = "HospitalDesk  -  Hospital Front Office and Accounts";
 
 const char* const DefaultFirm = "YOUR HOSPITAL NAME";
+const char* const DefaultAdd2 = "Hospital Road";
+const char* const DefaultAdd3 = "Your City";
 
 namespace {
-const char* const kDefaultAdd2 = "Hospital Road";
-const char* const kDefaultAdd3 = "Your City";
 const char* const kDefaultTin = "00000000000";
 
 // Assigns a non-null column to a text value.
@@ -129,8 +129,8 @@ void loadProgramValues(QSqlDatabase db)
     a.PrintOn = -1;
     a.GstMode = 1;
     a.CompName = QLatin1String(DefaultFirm);
-    a.CompAdd2 = QLatin1String(kDefaultAdd2);
-    a.CompAdd3 = QLatin1String(kDefaultAdd3);
+    a.CompAdd2 = QLatin1String(DefaultAdd2);
+    a.CompAdd3 = QLatin1String(DefaultAdd3);
     a.CompAdd4.clear();
     a.CompAdd5.clear();
     a.CompAdd6.clear();

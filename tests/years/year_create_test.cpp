@@ -195,6 +195,7 @@ TEST(FirstYear, ANewDatabaseComesWithTheCurrentYearAndItsTables)
     EXPECT_EQ(row.value("REMARKS").toString(),
               p.start.toString("dd/MM/yyyy") + " - " + p.end.toString("dd/MM/yyyy"));
     EXPECT_FALSE(row.value("COMP_N").toString().trimmed().isEmpty());
+    EXPECT_FALSE(row.value("CADD2").toString().trimmed().isEmpty()); // the desktop's address line
     EXPECT_EQ(ffyrCount(env), 1);
     EXPECT_EQ(tablesOfYear(env, 1), schemaTablesOf(1));
 }
