@@ -1,6 +1,7 @@
 #include "allforms.h"
 
 #include "app/appforms.h"
+#include "masters/mastersforms.h"
 #include "settings/settingsforms.h"
 #include "years/yearsforms.h"
 
@@ -9,4 +10,5 @@ void registerAllForms()
     registerAppForms();
     registerSettingsForms();
     registerYearsForms();
+    registerMastersForms();
 }

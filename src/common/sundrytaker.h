@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// A trading bill that takes a new bill sundry back from the bill sundry master. The
+// master saves the sundry, puts its name into NewSundryName, calls addToSundryList, sets
+// the bill's opened-from-list flag and then calls DATA_FLEX_SN, which writes the sundry
+// into the grid row from which the master was opened.
+class SundryTaker
+{
+public:
+    virtual ~SundryTaker() = default;
+    // Adds the name as a new entry of the bill's sundry list SUNDLIST and hides the list.
+    virtual void addToSundryList(const QString& name) = 0;
+    // Reads the sundry named by NewSundryName into the kept grid row; nothing when the
+    // year has no sundry of that name.
+    virtual void DATA_FLEX_SN() = 0;
+};

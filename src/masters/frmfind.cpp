@@ -1,0 +1,118 @@
+#include "masters/frmfind.h"
+
+#include "common/appstate.h"
+#include "db/database.h"
+#include "masters/masterform.h"
+#include "masters/search_store.h"
+#include "platform/forms/events.h"
+#include "platform/forms/formregistry.h"
+#include "platform/forms/simplecombo.h"
+#include "platform/forms/twips.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QToolTip>
+
+using namespace masters;
+
+FRMFIND::FRMFIND() : Form(QString::fromLatin1(Name), Kind::TopLevel)
+{
+    setWindowTitle(QStringLiteral("SEARCH"));
+    setTwipsSize(3750, 2400);
+
+    Label3 = new QLabel(QStringLiteral("Type in the Keyword to find"), this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    QFont lf(QStringLiteral("Tahoma"));
+    lf.setPointSizeF(9.75);
+    Label3->setFont(lf);
+    Label3->setAutoFillBackground(true);
+    QPalette lp = Label3->palette();
+    lp.setColor(QPalette::Window, QColor(128, 255, 255));
+    lp.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    Label3->setPalette(lp);
+    Label3->move(twips::toPixels(156), 0);
+    Label3->adjustSize();
+
+    CmbFind = new SimpleCombo(this);
+    CmbFind->setObjectName(QStringLiteral("CmbFind"));
+    CmbFind->setGeometry(twips::rect(0, 240, 6465, 3540));
+    QFont cf(QStringLiteral("MS Sans Serif"));
+    cf.setPointSizeF(9.75);
+    cf.setBold(true);
+    CmbFind->setFont(cf);
+    QPalette cp = CmbFind->palette();
+    cp.setColor(QPalette::Base, QToolTip::palette().color(QPalette::ToolTipBase));
+    cp.setColor(QPalette::Text, QColor(0, 0, 128));
+    CmbFind->edit()->setPalette(cp);
+    CmbFind->list()->setPalette(cp);
+
+    connect(CmbFind, &SimpleCombo::Click, this, [this] { pick(); });
+    // Esc in the edit line or in the list; every other key is left to the combo.
+    for (QWidget* w : {static_cast<QWidget*>(CmbFind->edit()), static_cast<QWidget*>(CmbFind->list())})
+        events::onKeyPress(w, [this](QKeyEvent* e) {
+            if (e->key() != Qt::Key_Escape)
+                return false;
+            escape();
+            return true;
+        });
+}
+
+void FRMFIND::Form_Activate()
+{
+    // Every activation lists afresh for the current word and drops what was typed.
+    setBackColor(QColor(138, 255, 255));
+    CmbFind->clear();
+    drop();
+    m_spec = search::specFor(app().CallerTag);
+    if (!m_spec)
+        return;
+    // A table that cannot be read lists nothing, as an empty one does.
+    if (!search::listRows(db::data(), *m_spec, app().YearCode, &m_rows) || m_rows.isEmpty()) {
+        m_rows.clear();
+        return;
+    }
+    app().FindConnOpen = -1;
+    for (const QString& name : search::names(*m_spec, m_rows))
+        CmbFind->addItem(name);
+}
+
+void FRMFIND::pick()
+{
+    const search::Spec* spec = search::specFor(app().CallerTag);
+    if (app().FindConnOpen != -1 || !spec || spec != m_spec)
+        return;
+    const int row = search::findRow(*spec, m_rows, CmbFind->text());
+    if (row < 0)
+        return;
+    // A master closed since its FIND gets nothing: it is not loaded again for a pick.
+    auto* master = dynamic_cast<MasterForm*>(forms().loaded(spec->form));
+    if (master)
+        search::handOver(*spec, m_rows[row], app());
+    drop();
+    if (master)
+        master->FILLFIELDS();
+    hide();
+}
+
+void FRMFIND::drop()
+{
+    m_rows.clear();
+    app().FindConnOpen = 0;
+}
+
+void FRMFIND::escape()
+{
+    CmbFind->clear();
+    drop();
+    app().ConnOpen = 0;
+    hide();
+}
+
+void FRMFIND::Form_Unload()
+{
+    CmbFind->clear();
+    drop();
+    app().ConnOpen = 0;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/forms/form.h"
+
+#include <QList>
+#include <QSqlRecord>
+
+class QLabel;
+class SimpleCombo;
+
+namespace masters::search {
+struct Spec;
+}
+
+// The master search "SEARCH" that every master's FIND opens. On each activation it lists
+// the names of the table that CallerTag names; selecting a name hands that row over
+// through the Found values to the master's FILLFIELDS and hides the dialog. It never
+// writes to the database and shows no message.
+class FRMFIND : public Form
+{
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "FRMFIND";
+    FRMFIND();
+
+    QLabel* Label3;
+    SimpleCombo* CmbFind;
+
+protected:
+    void Form_Activate() override;
+    void Form_Unload() override;
+
+private:
+    void pick();
+    void escape();
+    void drop();
+
+    // The rows of the last listing; a pick scans them from the first.
+    QList<QSqlRecord> m_rows;
+    const masters::search::Spec* m_spec = nullptr;
+};

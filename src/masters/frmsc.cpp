@@ -1,0 +1,232 @@
+#include "masters/frmsc.h"
+
+#include "common/appstate.h"
+#include "common/numtext.h"
+#include "masters/grouppicker.h"
+#include "masters/item_store.h"
+#include "platform/forms/events.h"
+#include "platform/forms/messagebox.h"
+#include "platform/forms/twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+MasterForm::Config itemConfig()
+{
+    MasterForm::Config c;
+    c.caption = QStringLiteral("OTHER CHARGE MASTER");
+    c.table = {QStringLiteral("SCHEEM"), true, QStringLiteral("SG_CODE"), QStringLiteral("SG_NAME")};
+    c.findTag = QStringLiteral("FRMSC");
+    c.codeLabel = QStringLiteral("OTHER CHARGES CODE ");
+    c.nameLabel = QStringLiteral("OTHER CHARGES");
+    c.codeVisible = false;
+    c.label1 = {720, 480, 2655, 375};
+    c.code = {3600, 480, 852, 288};
+    c.label2 = {720, 1080, 2535, 255};
+    c.name = {3600, 1080, 5535, 288};
+    c.frame = {3840, 2640, 4695, 732};
+    c.buttons = {{{120, 240, 852, 372}, {960, 240, 852, 372}, {1800, 240, 852, 372}, {2640, 240, 852, 372},
+                  {3480, 240, 972, 372}}};
+    c.activeSize = {10000, 6000};
+    c.escapeQuits = false;
+    c.buttonFocusColours = false;
+    c.boxColour = Qt::white;
+    c.buttonColour = QColor(255, 224, 192);
+    c.tabOrder = {"TXTCODE", "TXTNAME", "txtpr", "Command1", "Command2", "Command3", "Command4",
+                  "Command5", "TXTOPBAL", "txttx", "List1", "TXTGROUP"};
+    return c;
+}
+
+QString numberText(const QVariant& v) { return numtext::singleText(static_cast<float>(v.toDouble())); }
+
+} // namespace
+
+FRMSC::FRMSC() : MasterForm(Name, itemConfig())
+{
+    Label4 = addLabel(this, "Label4", QStringLiteral("PRICE"), {720, 1560, 1095, 255});
+    txtpr = addBox(this, "txtpr", {3600, 1560, 1212, 288});
+    Label3 = addLabel(this, "Label3", QStringLiteral("GROUP"), {720, 2160, 1335, 375});
+    TXTGROUP = addBox(this, "TXTGROUP", {3600, 2160, 5415, 300});
+    List1 = new QListWidget(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setGeometry(twips::rect(3600, 3360, 5415, 2460));
+    List1->hide();
+    Label6 = addLabel(this, "Label6", QStringLiteral("OP STOCK"), {7440, 3960, 1095, 255});
+    TXTOPBAL = addBox(this, "TXTOPBAL", {9360, 3960, 1335, 288});
+    Label5 = addLabel(this, "Label5", QStringLiteral("TAX"), {7440, 5160, 1215, 255});
+    txttx = addBox(this, "txttx", {9360, 5160, 1335, 288});
+    for (QWidget* w : {static_cast<QWidget*>(Label6), static_cast<QWidget*>(TXTOPBAL), static_cast<QWidget*>(Label5),
+                       static_cast<QWidget*>(txttx)})
+        w->hide();
+    events::setBackColor(TXTOPBAL, QColor(192, 192, 255));
+    events::setBackColor(txttx, QColor(192, 192, 255));
+    m_group = new GroupPicker(TXTGROUP, List1, Command1,
+                              [this](const QString& name) { return masters::findDepartment(database(), name); });
+}
+
+void FRMSC::wireKeys()
+{
+    // The name box turns white again as soon as its text changes; the group box does
+    // so through its picker, whose keys come before the chain's.
+    connect(TXTNAME, &QLineEdit::textChanged, this, [this] { events::setBackColor(TXTNAME, Qt::white); });
+    chainKeys({TXTNAME, txtpr, TXTGROUP}, true);
+    buttonKeys();
+}
+
+void FRMSC::onLoad()
+{
+    CLEAR_FIELDS();
+    // An item named by a pick list or an earlier pick is shown at once.
+    if (!app().FoundName.isEmpty())
+        showItem(app().FoundName);
+    List1->clear();
+    List1->addItems(masters::departments(database()));
+}
+
+void FRMSC::showItem(const QString& foundName)
+{
+    const masters::LoadedItem item = masters::loadItem(database(), yearCode(), foundName);
+    if (!item.found)
+        return;
+    // A Null column leaves its box as the clearing left it.
+    if (!item.code.isNull())
+        TXTCODE->setText(item.code.toString());
+    if (!item.name.isNull())
+        TXTNAME->setText(item.name.toString());
+    if (!item.opBal.isNull())
+        TXTOPBAL->setText(numberText(item.opBal));
+    if (!item.price.isNull())
+        txtpr->setText(numberText(item.price));
+    if (!item.tax.isNull())
+        txttx->setText(numberText(item.tax));
+    if (!item.group.isNull())
+        m_group->setText(item.group.toString());
+    remember(item.name.toString());
+}
+
+void FRMSC::remember(const QString& name)
+{
+    m_loadedName = name;
+    m_loadedTax = txttx->text();
+    m_loadedOpBal = TXTOPBAL->text();
+}
+
+void FRMSC::FILLFIELDS()
+{
+    const AppState& a = app();
+    TXTCODE->setText(a.FoundCode);
+    TXTNAME->setText(a.FoundName);
+    TXTOPBAL->setText(numtext::singleText(a.FoundNum3));
+    txtpr->setText(numtext::singleText(a.FoundNum1));
+    txttx->setText(numtext::singleText(a.FoundNum2));
+    m_group->setText(a.FoundText1);
+    remember(a.FoundName);
+}
+
+void FRMSC::CLEAR_FIELDS()
+{
+    // The opening stock box is left as it is.
+    TXTCODE->clear();
+    TXTNAME->clear();
+    txtpr->setText(QStringLiteral("0"));
+    m_group->clear();
+    txttx->setText(QStringLiteral("0"));
+    m_loadedName.clear();
+    m_loadedTax.clear();
+    m_loadedOpBal.clear();
+}
+
+int FRMSC::CHECK_FIELDS()
+{
+    if (TXTCODE->text().isEmpty())
+        TXTCODE->setText(QStringLiteral(" "));
+    if (TXTNAME->text().isEmpty()) {
+        MessageBox::show(QStringLiteral("Product Name is NOT mentioned"), MessageBox::OkOnly, MessageBox::Information);
+        TXTNAME->setFocus();
+        return 0;
+    }
+    if (numtext::val(TXTOPBAL->text()) < 0)
+        TXTOPBAL->setText(QStringLiteral("0"));
+    if (txtpr->text().isEmpty())
+        txtpr->setText(QStringLiteral("0"));
+    if (txttx->text().isEmpty())
+        txttx->setText(QStringLiteral("0"));
+    return -1;
+}
+
+bool FRMSC::numbers(double* price, double* tax)
+{
+    QString error;
+    const auto p = masters::parseNumber(txtpr->text(), &error);
+    const auto t = p ? masters::parseNumber(txttx->text(), &error) : std::nullopt;
+    if (!p || !t) {
+        showError(error);
+        return false;
+    }
+    *price = *p;
+    *tax = *t;
+    return true;
+}
+
+void FRMSC::SAVE()
+{
+    if (CHECK_FIELDS() != -1)
+        return;
+    TXTOPBAL->setText(QStringLiteral("0"));
+    masters::Item item{TXTCODE->text(), TXTNAME->text(), TXTGROUP->text()};
+    if (!numbers(&item.price, &item.tax))
+        return;
+    const masters::ItemSave saved = masters::saveItem(database(), yearCode(), item);
+    if (!saved.outcome.ok) {
+        showError(saved.outcome.error);
+        return;
+    }
+    if (saved.itemExists)
+        MessageBox::show(QStringLiteral("CHARGES NAME ALREADY EXSIST "));
+    else if (saved.accountExists)
+        MessageBox::show(QStringLiteral("CHARGES NAME ALREADY EXSIST IN ACCOUNT"));
+    // The name goes back to the bill grid whether it was saved now or existed already.
+    app().ScPickText = TXTNAME->text();
+    CLEAR_FIELDS();
+    TXTNAME->setFocus();
+}
+
+void FRMSC::UPDATE()
+{
+    if (CHECK_FIELDS() != -1)
+        return;
+    masters::ItemChange change;
+    change.name = TXTNAME->text();
+    change.group = TXTGROUP->text();
+    double tax = 0;
+    if (!numbers(&change.price, &tax))
+        return;
+    // The hidden tax and opening stock boxes hold what the item came with; they are
+    // written only when something changed them.
+    if (txttx->text() != m_loadedTax)
+        change.tax = tax;
+    if (TXTOPBAL->text() != m_loadedOpBal)
+        change.opBal = numtext::val(TXTOPBAL->text());
+    // Only the item the screen loaded is rewritten, never one that a later pick of
+    // another master left in FoundName.
+    masters::Outcome o;
+    if (!m_loadedName.isEmpty())
+        o = masters::updateItem(database(), yearCode(), m_loadedName, change);
+    if (!report(o, QStringLiteral("DATA UPDATED"), NothingUpdated))
+        return;
+    CLEAR_FIELDS();
+}
+
+void FRMSC::DELETE()
+{
+    if (CHECK_FIELDS() != -1)
+        return;
+    if (!report(masters::deleteItem(database(), yearCode(), TXTNAME->text()), QStringLiteral("DATA DELETED"),
+                NothingDeleted))
+        return;
+    CLEAR_FIELDS();
+}

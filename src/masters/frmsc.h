@@ -1,0 +1,52 @@
+#pragma once
+
+#include "masters/masterform.h"
+
+class GroupPicker;
+class QListWidget;
+
+// The other charge master "OTHER CHARGE MASTER": items of the year's SCHEEM, each with
+// an income account. A bill grid's F3 opens it and takes the saved name back through
+// ScPickText. It proposes no number; UPDATE rewrites the item the screen loaded.
+class FRMSC : public MasterForm
+{
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "FRMSC";
+    FRMSC();
+
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;
+    QLabel* Label6;
+    QLineEdit* txtpr;
+    QLineEdit* TXTGROUP;
+    QListWidget* List1;
+    QLineEdit* TXTOPBAL;
+    QLineEdit* txttx;
+
+    void FILLFIELDS() override;
+
+protected:
+    void onLoad() override;
+    void wireKeys() override;
+    void CLEAR_FIELDS() override;
+    void BILLGEON() override {}
+    int CHECK_FIELDS() override;
+    void SAVE() override;
+    void UPDATE() override;
+    void DELETE() override;
+
+private:
+    void showItem(const QString& foundName);
+    void remember(const QString& name);
+    // The price and tax boxes as numbers; false after showing the error.
+    bool numbers(double* price, double* tax);
+
+    GroupPicker* m_group = nullptr;
+    // The item the screen shows since a load or a pick, and the tax and opening stock it
+    // came with; empty once the fields are cleared.
+    QString m_loadedName;
+    QString m_loadedTax;
+    QString m_loadedOpBal;
+};

@@ -1,0 +1,253 @@
+#include "masters/frmsuba.h"
+
+#include "common/appstate.h"
+#include "common/numtext.h"
+#include "common/sundrytaker.h"
+#include "masters/master_tables.h"
+#include "platform/forms/events.h"
+#include "platform/forms/formregistry.h"
+#include "platform/forms/messagebox.h"
+#include "platform/forms/twips.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+const QString Absolute = QStringLiteral("Absolute");
+const QString Percentage = QStringLiteral("Percentage");
+
+MasterForm::Config sundryConfig()
+{
+    MasterForm::Config c;
+    c.caption = QStringLiteral("MM");
+    c.table = masters::sundryTable();
+    c.findTag = QStringLiteral("FRMSUBA");
+    c.codeLabel = QStringLiteral("SUBJECT CODE");
+    c.nameLabel = QStringLiteral("SUNDRY NAME");
+    c.label1 = {480, 360, 1695, 255};
+    c.code = {3300, 360, 852, 288};
+    c.label2 = {480, 960, 2295, 255};
+    c.name = {3300, 960, 3132, 288};
+    c.frame = {840, 4560, 4452, 732};
+    c.activeSize = {7000, 6000};
+    c.emptyCodeMessage = QStringLiteral("Waiter Code is Empty");
+    c.emptyNameMessage = QStringLiteral("Waiter Name is Empty");
+    c.duplicateMessage = QStringLiteral(" Sundry Name is Already Exsist@");
+    c.escapeOnDelete = true;
+    c.tabOrder = {"TXTCODE", "TXTNAME", "txtsnd_ty", "TXTSNDAMT", "LISTSUND", "Command1",
+                  "Command2", "Command3", "Command4", "Command5", "Option1", "Option2"};
+    return c;
+}
+
+QRadioButton* option(QWidget* parent, const char* name, const QString& caption, const QRect& twips)
+{
+    auto* o = new QRadioButton(caption, parent);
+    o->setObjectName(QLatin1String(name));
+    o->setGeometry(twips::rect(twips.x(), twips.y(), twips.width(), twips.height()));
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(9.75);
+    o->setFont(f);
+    return o;
+}
+
+} // namespace
+
+FRMSUBA::FRMSUBA() : MasterForm(Name, sundryConfig())
+{
+    Label4 = addLabel(this, "Label4", QStringLiteral("SUNDRY TYPE"), {480, 1560, 2295, 255});
+    txtsnd_ty = addBox(this, "txtsnd_ty", {3300, 1560, 1935, 288});
+    Label5 = addLabel(this, "Label5", QStringLiteral("SUNDRY DEFAULT VALUE"), {480, 2160, 2655, 255});
+    TXTSNDAMT = addBox(this, "TXTSNDAMT", {3300, 2040, 1935, 288});
+    LISTSUND = new QListWidget(this);
+    LISTSUND->setObjectName(QStringLiteral("LISTSUND"));
+    LISTSUND->setGeometry(twips::rect(3300, 2520, 1935, 1560));
+    QFont lf(QStringLiteral("MS Sans Serif"));
+    lf.setPointSize(12);
+    LISTSUND->setFont(lf);
+    events::setBackColor(LISTSUND, QColor(255, 192, 255));
+
+    Frame2 = new QGroupBox(QStringLiteral("BILL SUNDRY TYPE"), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2->setGeometry(twips::rect(360, 3120, 4935, 1215));
+    Frame2->setStyleSheet(QStringLiteral("QGroupBox { color: rgb(255, 0, 0); }"));
+    Option1 = option(Frame2, "Option1", Absolute, {360, 480, 1455, 255});
+    // The second option lies over the frame but belongs to the form.
+    Option2 = option(this, "Option2", Percentage, {2880, 3480, 2055, 495});
+    Option2->raise();
+    // The two switch each other off; choosing one sets the effect to its caption.
+    auto* group = new QButtonGroup(this);
+    group->addButton(Option1);
+    group->addButton(Option2);
+    connect(Option1, &QRadioButton::toggled, this, [this](bool on) { if (on) SUEF = Option1->text(); });
+    connect(Option2, &QRadioButton::toggled, this, [this](bool on) { if (on) SUEF = Option2->text(); });
+    connect(Option1, &QRadioButton::clicked, this, [this] { SUEF = Option1->text(); });
+    connect(Option2, &QRadioButton::clicked, this, [this] { SUEF = Option2->text(); });
+    LISTSUND->raise();
+}
+
+void FRMSUBA::onLoad()
+{
+    BILLGEON();
+    LISTSUND->clear();
+    LISTSUND->addItems({QStringLiteral("Additive"), QStringLiteral("Substractive")});
+    Option2->setChecked(true);
+    SUEF = Percentage;
+    LISTSUND->hide();
+}
+
+void FRMSUBA::wireKeys()
+{
+    events::onKeyPress(txtsnd_ty, [this](QKeyEvent* e) { return typeKey(e); });
+    events::onKeyPress(LISTSUND, [this](QKeyEvent* e) {
+        if (events::isEnter(e)) {
+            takeType();
+            return true;
+        }
+        if (e->key() == Qt::Key_Escape) {
+            ES_CALL2();
+            return true;
+        }
+        return false;
+    });
+    chainKeys({TXTCODE, TXTNAME, txtsnd_ty, TXTSNDAMT, static_cast<QWidget*>(Command1)});
+    buttonKeys();
+}
+
+bool FRMSUBA::typeKey(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        if (!ES_CALL2())
+            openTypeList();
+        return true;
+    }
+    if (events::isEnter(e)) {
+        if (txtsnd_ty->text().isEmpty())
+            openTypeList();
+        else
+            TXTSNDAMT->setFocus();
+        return true;
+    }
+    // Any typed character opens the list instead: the type is chosen, not typed.
+    const QString text = e->text();
+    if (e->key() == Qt::Key_Backspace || (!text.isEmpty() && text[0].isPrint())) {
+        openTypeList();
+        return true;
+    }
+    return false;
+}
+
+void FRMSUBA::openTypeList()
+{
+    LISTSUND->show();
+    LISTSUND->setCurrentRow(0);
+    LISTSUND->setFocus();
+}
+
+void FRMSUBA::takeType()
+{
+    if (const QListWidgetItem* item = LISTSUND->currentItem())
+        txtsnd_ty->setText(item->text());
+    LISTSUND->hide();
+    txtsnd_ty->setFocus();
+}
+
+void FRMSUBA::FILLFIELDS()
+{
+    const AppState& a = app();
+    TXTCODE->setText(a.FoundCode);
+    TXTNAME->setText(a.FoundName);
+    txtsnd_ty->setText(a.FoundText1);
+    TXTSNDAMT->setText(numtext::singleText(a.FoundNum1));
+    // An effect that is neither caption leaves both options as they were.
+    SUEF = a.FoundText2;
+    if (SUEF == Option1->text())
+        Option1->setChecked(true);
+    else if (SUEF == Option2->text())
+        Option2->setChecked(true);
+}
+
+void FRMSUBA::CLEAR_FIELDS()
+{
+    TXTCODE->clear();
+    TXTNAME->clear();
+    txtsnd_ty->clear();
+    TXTSNDAMT->clear();
+}
+
+void FRMSUBA::CLEAR_FIELDS1()
+{
+    TXTNAME->clear();
+    txtsnd_ty->clear();
+    TXTSNDAMT->clear();
+}
+
+int FRMSUBA::CHECK_FIELDS()
+{
+    if (MasterForm::CHECK_FIELDS() != -1)
+        return 0;
+    if (txtsnd_ty->text().isEmpty()) {
+        MessageBox::show(QStringLiteral("Sundry Type is Empty"));
+        txtsnd_ty->setFocus();
+        return 0;
+    }
+    // A negative amount becomes 0; an empty box stays empty and is stored as 0.
+    if (numtext::val(TXTSNDAMT->text()) < 0)
+        TXTSNDAMT->setText(QStringLiteral("0"));
+    return -1;
+}
+
+masters::Sundry FRMSUBA::sundry() const
+{
+    return {TXTCODE->text(), TXTNAME->text(), txtsnd_ty->text(), SUEF, numtext::val(TXTSNDAMT->text())};
+}
+
+masters::Outcome FRMSUBA::storeSave() { return masters::saveSundry(database(), yearCode(), sundry()); }
+
+masters::Outcome FRMSUBA::storeUpdate() { return masters::updateSundry(database(), yearCode(), sundry()); }
+
+masters::Outcome FRMSUBA::storeDelete() { return masters::deleteSundry(database(), yearCode(), TXTCODE->text()); }
+
+masters::NameLookup FRMSUBA::storeLookup() { return masters::sundryName(database(), yearCode(), TXTCODE->text()); }
+
+void FRMSUBA::afterSave()
+{
+    // The caller word is read now, not when the form opened: whoever set it last decides.
+    const QString tag = app().CallerTag;
+    if (tag == QLatin1String("PURCHASE") || tag == QLatin1String("PURCHASE RETURN")
+        || tag == QLatin1String("SALES RETURN")) {
+        if (tag == QLatin1String("PURCHASE"))
+            handBack(QStringLiteral("FRMPUR2"), &AppState::PurOpen);
+        else if (tag == QLatin1String("PURCHASE RETURN"))
+            handBack(QStringLiteral("FRMPRR2"), &AppState::PrrOpen);
+        else
+            handBack(QStringLiteral("FRMSRR2"), &AppState::SrrOpen);
+        Unload();
+        return;
+    }
+    if (tag == QLatin1String("SALES")) {
+        Unload();
+        return;
+    }
+    MasterForm::afterSave();
+}
+
+bool FRMSUBA::handBack(const QString& billForm, int16_t AppState::*flag)
+{
+    app().NewSundryName = TXTNAME->text();
+    // A bill closed since its F3 is not loaded again for the hand-back, and its
+    // opened-from-list flag is not left set for its next opening.
+    auto* bill = dynamic_cast<SundryTaker*>(forms().loaded(billForm));
+    if (!bill)
+        return false;
+    bill->addToSundryList(app().NewSundryName);
+    app().*flag = -1;
+    bill->DATA_FLEX_SN();
+    return true;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "masters/masterform.h"
+#include "masters/sundry_store.h"
+
+#include <cstdint>
+
+struct AppState;
+class QButtonGroup;
+class QListWidget;
+class QRadioButton;
+
+// The bill sundry master "MM": the year's bill sundries (SUBM) with type, effect and
+// default value. Opened by F3 in a GST trading bill, its SAVE hands the new sundry back
+// to that bill and closes; otherwise it stays open for the next sundry.
+class FRMSUBA : public MasterForm
+{
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "FRMSUBA";
+    FRMSUBA();
+
+    QLabel* Label4;
+    QLineEdit* txtsnd_ty;
+    QLabel* Label5;
+    QLineEdit* TXTSNDAMT;
+    QListWidget* LISTSUND;
+    QGroupBox* Frame2;
+    QRadioButton* Option1; // "Absolute"
+    QRadioButton* Option2; // "Percentage"
+
+    // The chosen effect: "Absolute", "Percentage", or what a pick brought.
+    QString SUEF;
+
+    void FILLFIELDS() override;
+
+protected:
+    void onLoad() override;
+    void wireKeys() override;
+    void CLEAR_FIELDS() override;
+    void CLEAR_FIELDS1() override;
+    int CHECK_FIELDS() override;
+    masters::Outcome storeSave() override;
+    masters::Outcome storeUpdate() override;
+    masters::Outcome storeDelete() override;
+    masters::NameLookup storeLookup() override;
+    void afterSave() override;
+
+private:
+    masters::Sundry sundry() const;
+    void openTypeList();
+    void takeType();
+    bool typeKey(QKeyEvent* e);
+    bool handBack(const QString& billForm, int16_t AppState::*flag);
+};

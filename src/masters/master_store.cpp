@@ -1,0 +1,184 @@
+#include "masters/master_store.h"
+
+#include "db/database.h"
+#include "db/rows.h"
+#include "db/schema.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace masters {
+
+Outcome Outcome::failed(const QString& error)
+{
+    Outcome o;
+    o.ok = false;
+    o.error = error;
+    return o;
+}
+
+QString actualName(const MasterTable& t, int yearCode)
+{
+    return t.perYear ? schema::yearName(yearCode, t.base) : t.base;
+}
+
+QString sqlName(const MasterTable& t, int yearCode) { return schema::quoted(actualName(t, yearCode)); }
+
+std::optional<qint64> parseCode(const QString& text, QString* error)
+{
+    bool ok = false;
+    const qint64 code = text.trimmed().toLongLong(&ok);
+    if (ok)
+        return code;
+    if (error)
+        *error = QStringLiteral("\"%1\" is not a whole number").arg(text);
+    return std::nullopt;
+}
+
+qint64 nextCode(QSqlDatabase db, const MasterTable& t, int yearCode)
+{
+    // Only proposed: nothing is reserved, and a failed read proposes 1.
+    const QVariant max = db::scalar(
+        db, QStringLiteral("SELECT MAX(%1) FROM %2").arg(schema::quoted(t.codeColumn), sqlName(t, yearCode)));
+    if (!max.isValid() || max.isNull())
+        return 1;
+    return max.toLongLong() + 1;
+}
+
+Outcome execute(QSqlDatabase db, const QString& sql, const QVariantList& values)
+{
+    Outcome o;
+    QString error;
+    if (!db::exec(db, sql, values, &error, &o.rows))
+        return Outcome::failed(error);
+    return o;
+}
+
+Outcome inTransaction(QSqlDatabase db, const std::function<Outcome()>& fn)
+{
+    if (!db.isOpen())
+        return Outcome::failed(db.lastError().text().isEmpty() ? QStringLiteral("the database is not open")
+                                                                 : db.lastError().text());
+    db::Transaction tx(db);
+    if (!tx.ok())
+        return Outcome::failed(db.lastError().text());
+    Outcome o = fn();
+    if (o.ok && !tx.commit())
+        return Outcome::failed(db.lastError().text());
+    return o;
+}
+
+namespace {
+
+const schema::Table* layoutOf(const MasterTable& t)
+{
+    return t.perYear ? schema::yearTable(t.base) : schema::fixedTable(t.base);
+}
+
+// Whether a row of the table has this name; a failed read is reported.
+Outcome nameTaken(QSqlDatabase db, const MasterTable& t, int yearCode, const QString& name, bool* taken)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?")
+                  .arg(sqlName(t, yearCode), schema::quoted(t.nameColumn)));
+    q.addBindValue(name);
+    if (!q.exec() || !q.next())
+        return Outcome::failed(q.lastError().text());
+    *taken = q.value(0).toInt() > 0;
+    return {};
+}
+
+} // namespace
+
+Outcome insertRow(QSqlDatabase db, const MasterTable& t, int yearCode, const QVariantList& values,
+                  bool refuseExistingName, const QString& name)
+{
+    const schema::Table* layout = layoutOf(t);
+    if (!layout)
+        return Outcome::failed(QStringLiteral("no table %1").arg(t.base));
+    return inTransaction(db, [&]() -> Outcome {
+        if (refuseExistingName) {
+            bool taken = false;
+            Outcome read = nameTaken(db, t, yearCode, name, &taken);
+            if (!read.ok)
+                return read;
+            if (taken) {
+                Outcome o;
+                o.exists = true;
+                return o;
+            }
+        }
+        QString error;
+        if (!rows::insert(db, *layout, actualName(t, yearCode), values, &error))
+            return Outcome::failed(error);
+        Outcome o;
+        o.rows = 1;
+        return o;
+    });
+}
+
+Outcome insertCoded(QSqlDatabase db, const MasterTable& t, int yearCode, const QString& code,
+                    const QVariantList& rest, bool refuseExistingName, const QString& name)
+{
+    QString error;
+    const auto number = parseCode(code, &error);
+    if (!number)
+        return Outcome::failed(error);
+    return insertRow(db, t, yearCode, QVariantList{*number} + rest, refuseExistingName, name);
+}
+
+Outcome updateByCode(QSqlDatabase db, const MasterTable& t, int yearCode, const QString& code,
+                     const QList<Assign>& set)
+{
+    QString error;
+    const auto number = parseCode(code, &error);
+    if (!number)
+        return Outcome::failed(error);
+    QStringList sets;
+    QVariantList values;
+    for (const Assign& a : set) {
+        sets << schema::quoted(a.column) + QStringLiteral(" = ?");
+        values << a.value;
+    }
+    values << *number;
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                            .arg(sqlName(t, yearCode), sets.join(QLatin1String(", ")), schema::quoted(t.codeColumn));
+    return inTransaction(db, [&] { return execute(db, sql, values); });
+}
+
+Outcome deleteByCode(QSqlDatabase db, const MasterTable& t, int yearCode, const QString& code)
+{
+    QString error;
+    const auto number = parseCode(code, &error);
+    if (!number)
+        return Outcome::failed(error);
+    const QString sql =
+        QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(sqlName(t, yearCode), schema::quoted(t.codeColumn));
+    return inTransaction(db, [&] { return execute(db, sql, {*number}); });
+}
+
+NameLookup nameByCode(QSqlDatabase db, const MasterTable& t, int yearCode, const QString& code)
+{
+    NameLookup r;
+    QString error;
+    const auto number = parseCode(code, &error);
+    if (!number) {
+        r.outcome = Outcome::failed(error);
+        return r;
+    }
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                  .arg(schema::quoted(t.nameColumn), sqlName(t, yearCode), schema::quoted(t.codeColumn)));
+    q.addBindValue(*number);
+    if (!q.exec()) {
+        r.outcome = Outcome::failed(q.lastError().text());
+        return r;
+    }
+    if (q.next()) {
+        r.found = true;
+        r.name = q.value(0).toString();
+    }
+    return r;
+}
+
+} // namespace masters

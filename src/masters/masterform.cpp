@@ -1,0 +1,336 @@
+#include "masters/masterform.h"
+
+#include "common/appstate.h"
+#include "common/fieldchain.h"
+#include "db/database.h"
+#include "masters/frmfind.h"
+#include "platform/forms/events.h"
+#include "platform/forms/formregistry.h"
+#include "platform/forms/messagebox.h"
+#include "platform/forms/twips.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QToolTip>
+
+const QString MasterForm::NothingUpdated = QStringLiteral("NOTHING UPDATED: NO SUCH ENTRY");
+const QString MasterForm::NothingDeleted = QStringLiteral("NOTHING DELETED: NO SUCH ENTRY");
+
+namespace {
+
+// The application-workspace colour of the masters' forms, frames and labels.
+const QColor Workspace(171, 171, 171);
+
+QRect place(const QRect& twips) { return twips::rect(twips.x(), twips.y(), twips.width(), twips.height()); }
+
+// Where a form stands on the screen, in twips.
+QPoint screenTwips(const Form* form)
+{
+    const QWidget* w = form->subWindow() ? static_cast<const QWidget*>(form->subWindow()) : form;
+    const QPoint p = w->isWindow() ? w->frameGeometry().topLeft() : w->mapToGlobal(QPoint(0, 0));
+    return {twips::fromPixels(p.x()), twips::fromPixels(p.y())};
+}
+
+} // namespace
+
+MasterForm::MasterForm(const char* name, Config config)
+    : Form(QString::fromLatin1(name), Kind::TopLevel), m_config(std::move(config))
+{
+    setWindowTitle(m_config.caption);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setBackColor(Workspace);
+    Label1 = addLabel(this, "Label1", m_config.codeLabel, m_config.label1);
+    TXTCODE = addBox(this, "TXTCODE", m_config.code);
+    Label2 = addLabel(this, "Label2", m_config.nameLabel, m_config.label2);
+    TXTNAME = addBox(this, "TXTNAME", m_config.name);
+    Label1->setVisible(m_config.codeVisible);
+    TXTCODE->setVisible(m_config.codeVisible);
+
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(place(m_config.frame));
+    Command1 = addButton("Command1", "SAVE", m_config.buttons[0]);
+    Command2 = addButton("Command2", "UPDATE", m_config.buttons[1]);
+    Command3 = addButton("Command3", "DELETE", m_config.buttons[2]);
+    Command4 = addButton("Command4", "EXIT", m_config.buttons[3]);
+    Command5 = addButton("Command5", "FIND", m_config.buttons[4]);
+    connect(Command1, &QPushButton::clicked, this, [this] { SAVE(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { UPDATE(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { DELETE(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { EXIT(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { FIND(); });
+    events::onLostFocus(TXTCODE, [this] { codeLookup(); });
+}
+
+QLabel* MasterForm::addLabel(QWidget* parent, const char* name, const QString& text, const QRect& twips)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    l->setGeometry(place(twips));
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(8.25);
+    f.setBold(true);
+    l->setFont(f);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QToolTip::palette().color(QPalette::ToolTipBase));
+    l->setPalette(p);
+    return l;
+}
+
+QLineEdit* MasterForm::addBox(QWidget* parent, const char* name, const QRect& twips)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(place(twips));
+    events::setBackColor(box, m_config.boxColour);
+    return box;
+}
+
+QPushButton* MasterForm::addButton(const char* name, const char* caption, const QRect& twips)
+{
+    auto* b = new QPushButton(QLatin1String(caption), Frame1);
+    b->setObjectName(QLatin1String(name));
+    b->setGeometry(place(twips));
+    events::setBackColor(b, m_config.buttonColour);
+    if (m_config.buttonFocusColours)
+        events::focusColours(b, QColor(255, 204, 204), QColor(240, 240, 240));
+    return b;
+}
+
+void MasterForm::applyTabOrder()
+{
+    QWidget* previous = nullptr;
+    for (const QString& name : m_config.tabOrder) {
+        auto* w = findChild<QWidget*>(name);
+        if (w && previous)
+            setTabOrder(previous, w);
+        if (w)
+            previous = w;
+    }
+}
+
+QSqlDatabase MasterForm::database() const { return db::data(); }
+
+int MasterForm::yearCode() const { return app().YearCode; }
+
+void MasterForm::Form_Load()
+{
+    fmc = -1;
+    applyTabOrder();
+    wireKeys();
+    onLoad();
+    if (QWidget* w = firstFocus())
+        w->setFocus();
+}
+
+void MasterForm::onLoad() { BILLGEON(); }
+
+QWidget* MasterForm::firstFocus() { return m_config.codeVisible ? TXTCODE : TXTNAME; }
+
+void MasterForm::Form_Activate() { setTwipsGeometry(1, 1, m_config.activeSize.width(), m_config.activeSize.height()); }
+
+void MasterForm::Form_Unload()
+{
+    m_unloading = true;
+    fmc = 0;
+}
+
+void MasterForm::wireKeys()
+{
+    chainKeys({TXTCODE, TXTNAME, Command1});
+    buttonKeys();
+}
+
+void MasterForm::chainKeys(const QList<QWidget*>& chain, bool colours)
+{
+    FieldChain::Options o;
+    o.colours = colours;
+    if (m_config.escapeQuits)
+        o.escape = [this] { ES_CALL2(); };
+    new FieldChain(this, chain, o);
+}
+
+void MasterForm::buttonKeys()
+{
+    FieldChain::Options quits;
+    quits.colours = false;
+    if (m_config.escapeQuits)
+        quits.escape = [this] { ES_CALL2(); };
+    FieldChain::Options stays = quits;
+    if (!m_config.escapeOnDelete)
+        stays.escape = nullptr;
+    new FieldChain(this, {Command2, Command4, Command5}, quits);
+    new FieldChain(this, {Command3}, stays);
+}
+
+void MasterForm::FILLFIELDS()
+{
+    TXTCODE->setText(app().FoundCode);
+    TXTNAME->setText(app().FoundName);
+}
+
+void MasterForm::CLEAR_FIELDS()
+{
+    TXTCODE->clear();
+    TXTNAME->clear();
+}
+
+void MasterForm::CLEAR_FIELDS1() { TXTNAME->clear(); }
+
+void MasterForm::BILLGEON()
+{
+    GC = masters::nextCode(database(), m_config.table, yearCode());
+    TXTCODE->setText(QString::number(GC));
+}
+
+int MasterForm::CHECK_FIELDS()
+{
+    if (TXTCODE->text().isEmpty()) {
+        MessageBox::show(m_config.emptyCodeMessage);
+        // A hidden code box cannot take the focus; it stays where it was.
+        if (TXTCODE->isVisibleTo(this))
+            TXTCODE->setFocus();
+        return 0;
+    }
+    if (TXTNAME->text().isEmpty()) {
+        if (m_config.emptyNameMessage.isEmpty()) {
+            TXTNAME->setText(QStringLiteral(" "));
+            return -1;
+        }
+        MessageBox::show(m_config.emptyNameMessage);
+        if (TXTCODE->isVisibleTo(this))
+            TXTCODE->setFocus();
+        return 0;
+    }
+    return -1;
+}
+
+void MasterForm::showError(const QString& description)
+{
+    MessageBox::show(QStringLiteral("ERROR") + description);
+}
+
+bool MasterForm::report(const masters::Outcome& outcome, const QString& done, const QString& nothing)
+{
+    if (!outcome.ok) {
+        showError(outcome.error);
+        return false;
+    }
+    MessageBox::show(outcome.rows > 0 ? done : nothing);
+    return true;
+}
+
+masters::Outcome MasterForm::storeSave()
+{
+    const bool refuse = !m_config.duplicateMessage.isEmpty();
+    return masters::insertCoded(database(), m_config.table, yearCode(), TXTCODE->text(), {TXTNAME->text()}, refuse,
+                                TXTNAME->text());
+}
+
+masters::Outcome MasterForm::storeUpdate()
+{
+    return masters::updateByCode(database(), m_config.table, yearCode(), TXTCODE->text(),
+                                 {{m_config.table.nameColumn, TXTNAME->text()}});
+}
+
+masters::Outcome MasterForm::storeDelete()
+{
+    return masters::deleteByCode(database(), m_config.table, yearCode(), TXTCODE->text());
+}
+
+masters::NameLookup MasterForm::storeLookup()
+{
+    return masters::nameByCode(database(), m_config.table, yearCode(), TXTCODE->text());
+}
+
+void MasterForm::SAVE()
+{
+    if (CHECK_FIELDS() != -1)
+        return;
+    const masters::Outcome o = storeSave();
+    if (!o.ok) {
+        // Nothing was written: the boxes keep their text and no number is proposed.
+        showError(o.error);
+        return;
+    }
+    if (o.exists) {
+        MessageBox::show(m_config.duplicateMessage);
+        if (m_config.focusNameAfterDuplicate)
+            TXTNAME->setFocus();
+        return;
+    }
+    afterSave();
+}
+
+void MasterForm::afterSave()
+{
+    CLEAR_FIELDS();
+    BILLGEON();
+    TXTNAME->setFocus();
+}
+
+void MasterForm::UPDATE()
+{
+    if (CHECK_FIELDS() != -1)
+        return;
+    if (!report(storeUpdate(), QStringLiteral("DATA UPDATED"), NothingUpdated))
+        return;
+    CLEAR_FIELDS();
+    BILLGEON();
+}
+
+void MasterForm::DELETE()
+{
+    if (CHECK_FIELDS() != -1)
+        return;
+    // No question is asked before a delete.
+    if (!report(storeDelete(), QStringLiteral("DATA DELETED"), NothingDeleted))
+        return;
+    CLEAR_FIELDS();
+    BILLGEON();
+}
+
+void MasterForm::codeLookup()
+{
+    if (m_unloading || !TXTCODE->isVisibleTo(this))
+        return;
+    const masters::NameLookup r = storeLookup();
+    if (!r.outcome.ok) {
+        showError(r.outcome.error);
+        return;
+    }
+    if (r.found)
+        TXTNAME->setText(r.name);
+    else
+        CLEAR_FIELDS1();
+}
+
+void MasterForm::FIND()
+{
+    app().CallerTag = m_config.findTag;
+    auto* find = forms().get<FRMFIND>();
+    if (!find)
+        return;
+    find->setTwipsSize(3600, 3600);
+    forms().show<FRMFIND>();
+    const QPoint at = screenTwips(this);
+    find->setTwipsGeometry(at.x() + 4000, at.y() + 900, 7000, 5000);
+}
+
+void MasterForm::EXIT()
+{
+    fmc = 0;
+    Unload();
+}
+
+bool MasterForm::ES_CALL2()
+{
+    if (MessageBox::show(QStringLiteral("DO WANT TO QUIT "), MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes)
+        return false;
+    Unload();
+    return true;
+}

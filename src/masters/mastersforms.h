@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the forms of the masters folder with the form registry.
+void registerMastersForms();

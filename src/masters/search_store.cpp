@@ -1,0 +1,159 @@
+#include "masters/search_store.h"
+
+#include "common/appstate.h"
+#include "db/schema.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace masters::search {
+
+namespace {
+
+using S = Slot;
+
+QList<Spec> declared()
+{
+    return {
+        {"FRMCLA", "TBL", false, "TBL_NAME", "FRMCLA", {{"TBL_NO", S::Code}, {"TBL_NAME", S::Name}}},
+        {"FRMSC",
+         "SCHEEM",
+         true,
+         "SG_NAME",
+         "FRMSC",
+         {{"SG_CODE", S::Code},
+          {"SG_NAME", S::Name},
+          {"PRICE", S::Num1, true},
+          {"TAX", S::Num2, true},
+          {"GR_NAME", S::Text1},
+          {"OP_BAL", S::Num3}}},
+        {"FRMSUBA",
+         "SUBM",
+         true,
+         "SU_NAME",
+         "FRMSUBA",
+         {{"SU_NO", S::Code}, {"SU_NAME", S::Name}, {"SU_TYPE", S::Text1}, {"SU_EF", S::Text2}, {"SU_AMT", S::Num1}}},
+        // The charge name master's name travels as the code and its code as the name.
+        {"FRMFNA",
+         "FEEN",
+         true,
+         "FEENAME",
+         "FRMFNA",
+         {{"FEENAME", S::Code},
+          {"DFTY", S::Text3},
+          {"DPNAME", S::Text4},
+          {"FN_CODE", S::Name},
+          {"PRICE", S::Num1},
+          {"DP_CODE", S::Num2}}},
+        {"FRMEXA",
+         "WTM",
+         false,
+         "WT_NAME",
+         "FRMEXA",
+         {{"WT_NO", S::Code}, {"WT_NAME", S::Name}, {"PRIM_GP", S::Text3}, {"UND_GP", S::Text4}, {"DMARKS", S::Num1}}},
+        {"FRMFCAT", "FCAT", true, "FC_NAME", "FRMFC", {{"FC_NO", S::Code}, {"FC_NAME", S::Name}}},
+        {"FRMCAT", "CCAT", true, "CC_NAME", "FRMCC", {{"CC_NO", S::Code}, {"CC_NAME", S::Name}}},
+        {"FRMUNM", "SAMPS", true, "UN_NAME", "frmuna", {{"UN_NO", S::Code}, {"UN_NAME", S::Name}}},
+    };
+}
+
+QString* textSlot(Slot slot, AppState& s)
+{
+    switch (slot) {
+    case S::Code: return &s.FoundCode;
+    case S::Name: return &s.FoundName;
+    case S::Text1: return &s.FoundText1;
+    case S::Text2: return &s.FoundText2;
+    case S::Text3: return &s.FoundText3;
+    case S::Text4: return &s.FoundText4;
+    default: return nullptr;
+    }
+}
+
+float* numberSlot(Slot slot, AppState& s)
+{
+    switch (slot) {
+    case S::Num1: return &s.FoundNum1;
+    case S::Num2: return &s.FoundNum2;
+    case S::Num3: return &s.FoundNum3;
+    default: return nullptr;
+    }
+}
+
+// A column as text: a whole number without a decimal part, other values as they read.
+QString asText(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::Double) {
+        const double d = v.toDouble();
+        if (d == static_cast<double>(static_cast<qint64>(d)))
+            return QString::number(static_cast<qint64>(d));
+    }
+    return v.toString();
+}
+
+} // namespace
+
+const QList<Spec>& specs()
+{
+    static const QList<Spec> all = declared();
+    return all;
+}
+
+const Spec* specFor(const QString& tag)
+{
+    for (const Spec& s : specs())
+        if (s.tag == tag)
+            return &s;
+    return nullptr;
+}
+
+bool listRows(QSqlDatabase db, const Spec& spec, int yearCode, QList<QSqlRecord>* rows)
+{
+    rows->clear();
+    const QString table = spec.perYear ? schema::yearName(yearCode, spec.table) : spec.table;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(schema::quoted(table), schema::quoted(spec.nameColumn))))
+        return false;
+    while (q.next())
+        rows->append(q.record());
+    return true;
+}
+
+QStringList names(const Spec& spec, const QList<QSqlRecord>& rows)
+{
+    QStringList out;
+    for (const QSqlRecord& r : rows)
+        if (!r.isNull(spec.nameColumn))
+            out << asText(r.value(spec.nameColumn));
+    return out;
+}
+
+int findRow(const Spec& spec, const QList<QSqlRecord>& rows, const QString& text)
+{
+    for (int i = 0; i < rows.size(); ++i)
+        if (!rows[i].isNull(spec.nameColumn) && asText(rows[i].value(spec.nameColumn)) == text)
+            return i;
+    return -1;
+}
+
+void handOver(const Spec& spec, const QSqlRecord& row, AppState& state)
+{
+    for (const Copy& c : spec.copies) {
+        const int i = row.indexOf(c.column);
+        if (i < 0)
+            continue; // a column that cannot be read leaves its value as it was
+        const bool isNull = row.isNull(i);
+        if (QString* text = textSlot(c.slot, state)) {
+            if (!isNull)
+                *text = asText(row.value(i));
+        } else if (float* number = numberSlot(c.slot, state)) {
+            if (!isNull)
+                *number = static_cast<float>(row.value(i).toDouble());
+            else if (c.zeroWhenNull)
+                *number = 0;
+        }
+    }
+}
+
+} // namespace masters::search

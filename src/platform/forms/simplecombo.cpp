@@ -1,0 +1,76 @@
+#include "platform/forms/simplecombo.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+
+SimpleCombo::SimpleCombo(QWidget* parent) : QWidget(parent)
+{
+    m_edit = new QLineEdit(this);
+    m_edit->setObjectName(QStringLiteral("edit"));
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("list"));
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    setFocusProxy(m_edit);
+    m_edit->installEventFilter(this);
+    connect(m_list, &QListWidget::currentRowChanged, this, &SimpleCombo::selectionChanged);
+}
+
+void SimpleCombo::clear()
+{
+    m_quiet = true;
+    m_list->clear();
+    m_edit->clear();
+    m_quiet = false;
+}
+
+void SimpleCombo::addItem(const QString& text) { m_list->addItem(text); }
+
+int SimpleCombo::listCount() const { return m_list->count(); }
+
+QString SimpleCombo::itemText(int index) const
+{
+    const QListWidgetItem* item = m_list->item(index);
+    return item ? item->text() : QString();
+}
+
+QString SimpleCombo::text() const { return m_edit->text(); }
+
+void SimpleCombo::setText(const QString& text) { m_edit->setText(text); }
+
+int SimpleCombo::listIndex() const { return m_list->currentRow(); }
+
+void SimpleCombo::setListIndex(int index) { m_list->setCurrentRow(index); }
+
+void SimpleCombo::selectionChanged(int row)
+{
+    if (m_quiet || row < 0)
+        return;
+    m_edit->setText(itemText(row));
+    emit Click();
+}
+
+void SimpleCombo::resizeEvent(QResizeEvent*)
+{
+    const int h = m_edit->sizeHint().height();
+    m_edit->setGeometry(0, 0, width(), h);
+    m_list->setGeometry(0, h, width(), qMax(0, height() - h));
+}
+
+bool SimpleCombo::eventFilter(QObject* watched, QEvent* e)
+{
+    // The arrows in the edit line walk the list, as in the list itself.
+    if (watched == m_edit && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Down || key == Qt::Key_Up) {
+            const int last = m_list->count() - 1;
+            if (last < 0)
+                return true;
+            int row = m_list->currentRow();
+            row = key == Qt::Key_Down ? qMin(row + 1, last) : qMax(row - 1, 0);
+            setListIndex(row);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}
