@@ -163,7 +163,8 @@ void MasterForm::buttonKeys()
     FieldChain::Options stays = quits;
     if (!m_config.escapeOnDelete)
         stays.escape = nullptr;
-    new FieldChain(this, {Command2, Command4, Command5}, quits);
+    // SAVE may stand in the chain of the boxes too; whichever is wired first acts.
+    new FieldChain(this, {Command1, Command2, Command4, Command5}, quits);
     new FieldChain(this, {Command3}, stays);
 }
 

@@ -1,0 +1,157 @@
+// The ward master, driven from the keyboard and mouse as a user would: the master form
+// template's save / update / delete / find round trip and its messages.
+#include "masters/frmcla.h"
+#include "masters/frmfind.h"
+#include "masters/mastersforms.h"
+#include "mastersenv.h"
+#include "platform/forms/events.h"
+#include "platform/forms/simplecombo.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+class WardMaster : public ::testing::Test
+{
+protected:
+    void SetUp() override { registerMastersForms(); }
+    QString ward(int no) const
+    {
+        return env.scalar("SELECT TBL_NAME FROM TBL WHERE TBL_NO = ?", {no}).toString();
+    }
+    MastersEnv env;
+};
+
+} // namespace
+
+TEST_F(WardMaster, RoundTripThroughTheKeyboardAndTheSearch)
+{
+    auto* f = showActive<FRMCLA>();
+    EXPECT_EQ(f->windowTitle(), "WARD MASTER");
+    EXPECT_FALSE(f->TXTCODE->isVisible());
+    EXPECT_EQ(f->TXTCODE->text(), "1");
+    ASSERT_TRUE(f->TXTNAME->hasFocus());
+
+    // Type, Enter to SAVE, Enter to press it: saved silently, next number proposed.
+    QTest::keyClicks(f->TXTNAME, "GENERAL WARD");
+    enter(f->TXTNAME);
+    EXPECT_TRUE(f->Command1->hasFocus());
+    enter(f->Command1);
+    EXPECT_EQ(ward(1), "GENERAL WARD");
+    EXPECT_EQ(env.scalar("SELECT BNR FROM TBL WHERE TBL_NO = 1").toInt(), 0);
+    EXPECT_EQ(f->TXTCODE->text(), "2");
+    EXPECT_TRUE(f->TXTNAME->text().isEmpty());
+    EXPECT_TRUE(f->TXTNAME->hasFocus());
+    QTest::keyClicks(f->TXTNAME, "O'NEIL WARD");
+    enter(f->TXTNAME);
+    enter(f->Command1);
+    EXPECT_EQ(ward(2), "O'NEIL WARD");
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+
+    // FIND lists the wards by name; a click on one fills the master and hides the search.
+    QTest::mouseClick(f->Command5, Qt::LeftButton);
+    auto* find = static_cast<FRMFIND*>(forms().loaded("FRMFIND"));
+    ASSERT_NE(find, nullptr);
+    EXPECT_EQ(app().CallerTag, "FRMCLA");
+    EXPECT_TRUE(find->isVisible());
+    ASSERT_EQ(find->CmbFind->listCount(), 2);
+    EXPECT_EQ(find->CmbFind->itemText(1), "O'NEIL WARD");
+    clickEntry(find->CmbFind->list(), 1);
+    EXPECT_FALSE(find->isVisible());
+    EXPECT_EQ(f->TXTCODE->text(), "2");
+    EXPECT_EQ(f->TXTNAME->text(), "O'NEIL WARD");
+    EXPECT_EQ(app().FoundCode, "2");
+
+    // UPDATE renames the found ward.
+    f->TXTNAME->selectAll();
+    QTest::keyClicks(f->TXTNAME, "ICU");
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DATA UPDATED"});
+    EXPECT_EQ(ward(2), "ICU");
+    EXPECT_EQ(f->TXTCODE->text(), "3");
+    EXPECT_TRUE(f->TXTNAME->text().isEmpty());
+
+    // Found again, DELETE by the keyboard removes it without a question.
+    QTest::mouseClick(f->Command5, Qt::LeftButton);
+    clickEntry(find->CmbFind->list(), 1);
+    EXPECT_EQ(f->TXTNAME->text(), "ICU");
+    f->Command3->setFocus();
+    enter(f->Command3);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"DATA UPDATED", "DATA DELETED"}));
+    EXPECT_EQ(env.count("TBL"), 1);
+    EXPECT_EQ(f->TXTCODE->text(), "2");
+}
+
+TEST_F(WardMaster, UpdateAndDeleteOfANumberNoWardHasSayNothingChanged)
+{
+    env.exec("INSERT INTO TBL VALUES (1, 'GENERAL', 0)");
+    auto* f = showActive<FRMCLA>();
+    QTest::keyClicks(f->TXTNAME, "ICU");
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    QTest::mouseClick(f->Command3, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{MasterForm::NothingUpdated, MasterForm::NothingDeleted}));
+    EXPECT_EQ(ward(1), "GENERAL");
+    EXPECT_EQ(env.count("TBL"), 1);
+}
+
+TEST_F(WardMaster, AnEmptyNameIsSavedAsOneBlank)
+{
+    auto* f = showActive<FRMCLA>();
+    enter(f->TXTNAME);
+    enter(f->Command1);
+    EXPECT_EQ(ward(1), " ");
+    EXPECT_EQ(f->TXTCODE->text(), "2");
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+}
+
+TEST_F(WardMaster, AFailingStatementSaysErrorAndKeepsTheScreen)
+{
+    auto* f = showActive<FRMCLA>();
+    env.exec("DROP TABLE TBL");
+    QTest::keyClicks(f->TXTNAME, "ICU");
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    ASSERT_EQ(env.msgs.texts().size(), 1);
+    EXPECT_TRUE(env.msgs.last().startsWith("ERROR"));
+    EXPECT_GT(env.msgs.last().size(), 5); // the database's own description follows
+    EXPECT_EQ(f->TXTNAME->text(), "ICU");
+    EXPECT_EQ(f->TXTCODE->text(), "1");
+}
+
+TEST_F(WardMaster, EscAsksToQuitExceptOnDeleteAndExitClosesAtOnce)
+{
+    auto* f = showActive<FRMCLA>();
+    env.answer(MessageBox::No);
+    QTest::keyClick(f->TXTNAME, Qt::Key_Escape);
+    ASSERT_EQ(env.msgs.shown.size(), 1u);
+    EXPECT_EQ(env.msgs.shown[0].text, "DO WANT TO QUIT ");
+    EXPECT_EQ(env.msgs.shown[0].buttons, MessageBox::YesNo);
+    EXPECT_EQ(env.msgs.shown[0].icon, MessageBox::Question);
+    EXPECT_TRUE(forms().isLoaded("FRMCLA"));
+
+    QTest::keyClick(f->Command3, Qt::Key_Escape);
+    EXPECT_EQ(env.msgs.shown.size(), 1u);
+
+    env.answer(MessageBox::Yes);
+    QTest::keyClick(f->Command5, Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(forms().isLoaded("FRMCLA"));
+
+    f = showActive<FRMCLA>();
+    QTest::mouseClick(f->Command4, Qt::LeftButton);
+    settle();
+    EXPECT_FALSE(forms().isLoaded("FRMCLA"));
+    EXPECT_EQ(env.msgs.shown.size(), 2u);
+}
+
+TEST_F(WardMaster, ButtonsTakeTheirFocusColours)
+{
+    auto* f = showActive<FRMCLA>();
+    EXPECT_EQ(events::backColor(f->Command2), QColor(224, 224, 224));
+    f->Command2->setFocus();
+    EXPECT_EQ(events::backColor(f->Command2), QColor(255, 204, 204));
+    f->Command4->setFocus();
+    EXPECT_EQ(events::backColor(f->Command2), QColor(240, 240, 240));
+    EXPECT_EQ(events::backColor(f->TXTNAME), QColor(192, 192, 255));
+}

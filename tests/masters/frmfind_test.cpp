@@ -1,0 +1,149 @@
+// The master search: what it lists for each caller, which selections pick, and what
+// Esc, a second master and a closed master do.
+#include "masters/frmcla.h"
+#include "masters/frmfind.h"
+#include "masters/frmsuba.h"
+#include "masters/mastersforms.h"
+#include "mastersenv.h"
+#include "platform/forms/simplecombo.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+class MasterSearch : public ::testing::Test
+{
+protected:
+    void SetUp() override { registerMastersForms(); }
+    // The user clicks FIND in the master's window, which makes that window active first.
+    FRMFIND* findFrom(MasterForm* master)
+    {
+        QApplication::setActiveWindow(master);
+        QTest::mouseClick(master->Command5, Qt::LeftButton);
+        settle();
+        auto* find = static_cast<FRMFIND*>(forms().loaded("FRMFIND"));
+        EXPECT_NE(find, nullptr);
+        return find;
+    }
+    QStringList listed(FRMFIND* find) const
+    {
+        QStringList out;
+        for (int i = 0; i < find->CmbFind->listCount(); ++i)
+            out << find->CmbFind->itemText(i);
+        return out;
+    }
+    MastersEnv env;
+};
+
+} // namespace
+
+TEST_F(MasterSearch, AnEmptyTableListsNothingAndEscHides)
+{
+    auto* ward = showActive<FRMCLA>();
+    auto* find = findFrom(ward);
+    EXPECT_TRUE(listed(find).isEmpty());
+    EXPECT_EQ(app().FindConnOpen, 0);
+    app().ConnOpen = -1;
+    QTest::keyClick(find->CmbFind->edit(), Qt::Key_Escape);
+    EXPECT_FALSE(find->isVisible());
+    EXPECT_EQ(app().ConnOpen, 0);
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+}
+
+TEST_F(MasterSearch, TypingAndEnterNeverPickOnlyASelectionDoes)
+{
+    env.exec("INSERT INTO TBL VALUES (9, 'ICU', 0)");
+    env.exec("INSERT INTO TBL VALUES (4, 'GENERAL', 0)");
+    env.exec("INSERT INTO TBL VALUES (7, 'GENERAL', 0)");
+    auto* ward = showActive<FRMCLA>();
+    auto* find = findFrom(ward);
+    EXPECT_EQ(listed(find), (QStringList{"GENERAL", "GENERAL", "ICU"}));
+    EXPECT_EQ(app().FindConnOpen, -1);
+
+    QTest::keyClicks(find->CmbFind->edit(), "ICU");
+    enter(find->CmbFind->edit());
+    EXPECT_TRUE(find->isVisible());
+    EXPECT_TRUE(ward->TXTNAME->text().isEmpty());
+
+    // The Down arrow selects the first entry and picks it at once: of two equal names the
+    // first in the listing wins.
+    QTest::keyClick(find->CmbFind->edit(), Qt::Key_Down);
+    EXPECT_FALSE(find->isVisible());
+    EXPECT_EQ(ward->TXTCODE->text(), "4");
+    EXPECT_EQ(ward->TXTNAME->text(), "GENERAL");
+    EXPECT_EQ(app().FindConnOpen, 0);
+}
+
+TEST_F(MasterSearch, EachActivationListsAfreshAndDropsWhatWasTyped)
+{
+    env.exec("INSERT INTO TBL VALUES (1, 'GENERAL', 0)");
+    auto* ward = showActive<FRMCLA>();
+    auto* find = findFrom(ward);
+    QTest::keyClicks(find->CmbFind->edit(), "GEN");
+    env.exec("INSERT INTO TBL VALUES (2, 'ICU', 0)");
+    findFrom(ward);
+    EXPECT_TRUE(find->CmbFind->text().isEmpty());
+    EXPECT_EQ(listed(find), (QStringList{"GENERAL", "ICU"}));
+}
+
+TEST_F(MasterSearch, FindInASecondMasterSwitchesTheListAndFillsOnlyThatMaster)
+{
+    env.exec("INSERT INTO TBL VALUES (1, 'GENERAL', 0)");
+    env.exec("INSERT INTO " + MastersEnv::yt("SUBM") + " VALUES (3, 'FREIGHT', 'Additive', 'Absolute', 50)");
+    auto* ward = showActive<FRMCLA>();
+    auto* find = findFrom(ward);
+    EXPECT_EQ(listed(find), QStringList{"GENERAL"});
+
+    auto* sundry = showActive<FRMSUBA>();
+    findFrom(sundry);
+    EXPECT_EQ(app().CallerTag, "FRMSUBA");
+    EXPECT_EQ(listed(find), QStringList{"FREIGHT"});
+    clickEntry(find->CmbFind->list(), 0);
+    EXPECT_EQ(sundry->TXTNAME->text(), "FREIGHT");
+    EXPECT_EQ(sundry->TXTCODE->text(), "3");
+    EXPECT_TRUE(ward->TXTNAME->text().isEmpty());
+}
+
+TEST_F(MasterSearch, AWordNoMasterUsesListsNothing)
+{
+    env.exec("INSERT INTO TBL VALUES (1, 'GENERAL', 0)");
+    app().CallerTag = "SUNDRY";
+    auto* find = showActive<FRMFIND>();
+    EXPECT_TRUE(listed(find).isEmpty());
+    app().CallerTag = "frmcla"; // letter case counts
+    find->hide();
+    find = showActive<FRMFIND>();
+    EXPECT_TRUE(listed(find).isEmpty());
+}
+
+TEST_F(MasterSearch, APickForAMasterClosedMeanwhileIsIgnored)
+{
+    env.exec("INSERT INTO TBL VALUES (1, 'GENERAL', 0)");
+    auto* ward = showActive<FRMCLA>();
+    auto* find = findFrom(ward);
+    ward->Unload();
+    settle();
+    app().FoundName = "EARLIER";
+    clickEntry(find->CmbFind->list(), 0);
+    EXPECT_FALSE(forms().isLoaded("FRMCLA"));
+    EXPECT_EQ(app().FoundName, "EARLIER");
+    EXPECT_FALSE(find->isVisible());
+}
+
+TEST_F(MasterSearch, TheCloseBoxUnloadsTheDialogAsEscHidesIt)
+{
+    env.exec("INSERT INTO TBL VALUES (1, 'GENERAL', 0)");
+    auto* ward = showActive<FRMCLA>();
+    auto* find = findFrom(ward);
+    EXPECT_EQ(app().FindConnOpen, -1);
+    app().ConnOpen = -1;
+    find->close();
+    settle();
+    EXPECT_FALSE(forms().isLoaded("FRMFIND"));
+    EXPECT_EQ(app().FindConnOpen, 0);
+    EXPECT_EQ(app().ConnOpen, 0);
+    find = findFrom(ward);
+    EXPECT_EQ(listed(find), QStringList{"GENERAL"});
+}

@@ -1,0 +1,211 @@
+// The other charge master: an item typed and saved from the keyboard with its group
+// picked, the hand-back to a bill grid, and an UPDATE that rewrites only the item the
+// screen loaded and keeps its tax and opening stock.
+#include "masters/frmfind.h"
+#include "masters/frmsc.h"
+#include "masters/mastersforms.h"
+#include "mastersenv.h"
+#include "platform/forms/events.h"
+#include "platform/forms/simplecombo.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+class OtherChargeMaster : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        registerMastersForms();
+        for (const char* d : {"ANAESTHESIA", "CARDIOLOGY", "SURGERY"})
+            env.exec("INSERT INTO WTM (WT_NAME) VALUES (?)", {QLatin1String(d)});
+    }
+    void addItem(const char* name, double price, double tax, double opBal)
+    {
+        env.exec("INSERT INTO " + MastersEnv::yt("SCHEEM")
+                     + " (SG_CODE, SG_NAME, GR_NAME, PRICE, TAX, OP_BAL) VALUES ('7', ?, 'CARDIOLOGY', ?, ?, ?)",
+                 {QLatin1String(name), price, tax, opBal});
+    }
+    QVariantList item(const char* name) const
+    {
+        QSqlQuery q(env.db());
+        q.prepare("SELECT SG_CODE, SG_NAME, GR_NAME, PRICE, TAX, OP_BAL, RPT_V FROM " + MastersEnv::yt("SCHEEM")
+                  + " WHERE SG_NAME = ?");
+        q.addBindValue(QLatin1String(name));
+        QVariantList out;
+        if (q.exec() && q.next())
+            for (int i = 0; i < q.record().count(); ++i)
+                out << q.value(i);
+        return out;
+    }
+    MastersEnv env;
+};
+
+} // namespace
+
+TEST_F(OtherChargeMaster, SaveFromTheKeyboardWritesItemAndAccountAndHandsTheNameBack)
+{
+    auto* f = showActive<FRMSC>();
+    EXPECT_EQ(f->windowTitle(), "OTHER CHARGE MASTER");
+    ASSERT_TRUE(f->TXTNAME->hasFocus());
+    QTest::keyClicks(f->TXTNAME, "DOCTOR'S VISIT");
+    EXPECT_EQ(events::backColor(f->TXTNAME), QColor(Qt::white));
+    enter(f->TXTNAME);
+    ASSERT_TRUE(f->txtpr->hasFocus());
+    f->txtpr->selectAll();
+    QTest::keyClicks(f->txtpr, "250.5");
+    enter(f->txtpr);
+    ASSERT_TRUE(f->TXTGROUP->hasFocus());
+
+    EXPECT_EQ(events::backColor(f->TXTGROUP), QColor(255, 100, 100));
+    EXPECT_EQ(events::backColor(f->txtpr), QColor(Qt::white));
+
+    // Typing the start of a department selects it; a character no department continues
+    // is dropped; Enter takes the department and moves to SAVE.
+    QTest::keyClicks(f->TXTGROUP, "sX");
+    EXPECT_EQ(f->TXTGROUP->text(), "s");
+    EXPECT_TRUE(f->List1->isVisible());
+    QTest::keyClicks(f->TXTGROUP, "u");
+    EXPECT_EQ(f->TXTGROUP->text(), "su");
+    EXPECT_EQ(f->List1->currentItem()->text(), "SURGERY");
+    enter(f->TXTGROUP);
+    EXPECT_EQ(f->TXTGROUP->text(), "SURGERY");
+    EXPECT_FALSE(f->List1->isVisible());
+    ASSERT_TRUE(f->Command1->hasFocus());
+    enter(f->Command1);
+
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_EQ(item("DOCTOR'S VISIT"), (QVariantList{" ", "DOCTOR'S VISIT", "SURGERY", 250.5, 0.0, 0.0, 0.0}));
+    EXPECT_EQ(env.scalar("SELECT AC_GROUP || '/' || ADC || '/' || ENTRY_TY FROM " + MastersEnv::yt("ACCOUNT")
+                         + " WHERE NAME = 'DOCTOR''S VISIT'"),
+              "Income(Indirect)/C/OTHER CHARGE");
+    EXPECT_EQ(app().ScPickText, "DOCTOR'S VISIT");
+    EXPECT_TRUE(f->TXTNAME->text().isEmpty());
+    EXPECT_EQ(f->txtpr->text(), "0");
+    EXPECT_TRUE(f->TXTGROUP->text().isEmpty());
+    EXPECT_TRUE(f->TXTNAME->hasFocus());
+    EXPECT_TRUE(forms().isLoaded("FRMSC"));
+}
+
+TEST_F(OtherChargeMaster, TheFirstDepartmentIsReachedByEnterOnTheEmptyGroup)
+{
+    auto* f = showActive<FRMSC>();
+    f->TXTGROUP->setFocus();
+    QTest::keyClicks(f->TXTGROUP, "an");
+    EXPECT_TRUE(f->TXTGROUP->text().isEmpty());
+    enter(f->TXTGROUP);
+    EXPECT_TRUE(f->List1->isVisible());
+    EXPECT_EQ(f->List1->currentItem()->text(), "ANAESTHESIA");
+    enter(f->TXTGROUP);
+    EXPECT_EQ(f->TXTGROUP->text(), "ANAESTHESIA");
+    EXPECT_TRUE(f->Command1->hasFocus());
+}
+
+TEST_F(OtherChargeMaster, SavingAnExistingNameWritesNothingButStillHandsItBack)
+{
+    addItem("ECG", 150, 5, 0);
+    env.exec("INSERT INTO " + MastersEnv::yt("ACCOUNT") + " (NAME, ENTRY_TY) VALUES ('X-RAY', 'SALES')");
+    auto* f = showActive<FRMSC>();
+    QTest::keyClicks(f->TXTNAME, "ecg");
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"CHARGES NAME ALREADY EXSIST "});
+    EXPECT_EQ(app().ScPickText, "ecg");
+    EXPECT_EQ(env.count(schema::yearName(MastersEnv::Year, "SCHEEM")), 1);
+
+    QTest::keyClicks(f->TXTNAME, "X-RAY");
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.last(), "CHARGES NAME ALREADY EXSIST IN ACCOUNT");
+    EXPECT_FALSE(item("X-RAY").isEmpty());
+    EXPECT_EQ(env.count(schema::yearName(MastersEnv::Year, "ACCOUNT")), 1);
+}
+
+TEST_F(OtherChargeMaster, AnEmptyNameOrAPriceThatIsNoNumberWritesNothing)
+{
+    auto* f = showActive<FRMSC>();
+    for (QPushButton* b : {f->Command1, f->Command2, f->Command3}) {
+        QTest::mouseClick(b, Qt::LeftButton);
+        EXPECT_EQ(env.msgs.last(), "Product Name is NOT mentioned");
+        EXPECT_EQ(env.msgs.shown.back().icon, MessageBox::Information);
+        EXPECT_TRUE(f->TXTNAME->hasFocus());
+    }
+    QTest::keyClicks(f->TXTNAME, "ECG");
+    f->txtpr->setText("12abc");
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_TRUE(env.msgs.last().startsWith("ERROR"));
+    EXPECT_EQ(f->TXTNAME->text(), "ECG");
+    EXPECT_EQ(env.count(schema::yearName(MastersEnv::Year, "SCHEEM")), 0);
+    EXPECT_EQ(app().ScPickText, "");
+}
+
+TEST_F(OtherChargeMaster, UpdateKeepsTaxAndOpeningStockOfTheItemLoadedByName)
+{
+    addItem("ECG", 150, 5, 40);
+    app().FoundName = "ECG"; // as a product list hands it over
+    auto* f = showActive<FRMSC>();
+    EXPECT_EQ(f->TXTNAME->text(), "ECG");
+    EXPECT_EQ(f->txtpr->text(), "150");
+    EXPECT_EQ(f->TXTGROUP->text(), "CARDIOLOGY");
+    f->txtpr->setText("175");
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DATA UPDATED"});
+    EXPECT_EQ(item("ECG").mid(0, 6), (QVariantList{"7", "ECG", "CARDIOLOGY", 175.0, 5.0, 40.0}));
+    EXPECT_TRUE(f->TXTNAME->text().isEmpty());
+}
+
+TEST_F(OtherChargeMaster, UpdateAfterAPickRenamesThePickedItemAndAStaleNameChangesNothing)
+{
+    addItem("ECG", 150, 5, 40);
+    addItem("X-RAY", 300, 12, 0);
+    auto* f = showActive<FRMSC>();
+    QApplication::setActiveWindow(f);
+    QTest::mouseClick(f->Command5, Qt::LeftButton);
+    settle();
+    auto* find = static_cast<FRMFIND*>(forms().loaded("FRMFIND"));
+    ASSERT_EQ(find->CmbFind->listCount(), 2);
+    clickEntry(find->CmbFind->list(), 0);
+    EXPECT_EQ(f->TXTNAME->text(), "ECG");
+    EXPECT_EQ(f->txttx->text(), "5");
+    EXPECT_EQ(f->TXTOPBAL->text(), "40");
+    f->TXTNAME->setText("E.C.G.");
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    EXPECT_EQ(item("E.C.G.").mid(0, 6), (QVariantList{"7", "E.C.G.", "CARDIOLOGY", 150.0, 5.0, 40.0}));
+
+    // FoundName still names the picked item, but the screen was cleared: typing another
+    // name and pressing UPDATE must not rename anything.
+    EXPECT_EQ(app().FoundName, "ECG");
+    env.exec("UPDATE " + MastersEnv::yt("SCHEEM") + " SET SG_NAME = 'ECG' WHERE SG_NAME = 'E.C.G.'");
+    QTest::keyClicks(f->TXTNAME, "ULTRASOUND");
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"DATA UPDATED", MasterForm::NothingUpdated}));
+    EXPECT_FALSE(item("ECG").isEmpty());
+    EXPECT_TRUE(item("ULTRASOUND").isEmpty());
+    EXPECT_EQ(item("X-RAY")[4], 12.0);
+}
+
+TEST_F(OtherChargeMaster, DeleteRemovesItemAndItsAccountAndSaysWhenNothingWasThere)
+{
+    auto* f = showActive<FRMSC>();
+    QTest::keyClicks(f->TXTNAME, "ECG");
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    QTest::keyClicks(f->TXTNAME, "ECG");
+    QTest::mouseClick(f->Command3, Qt::LeftButton);
+    QTest::keyClicks(f->TXTNAME, "ECG");
+    QTest::mouseClick(f->Command3, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"DATA DELETED", MasterForm::NothingDeleted}));
+    EXPECT_EQ(env.count(schema::yearName(MastersEnv::Year, "SCHEEM")), 0);
+    EXPECT_EQ(env.count(schema::yearName(MastersEnv::Year, "ACCOUNT")), 0);
+}
+
+TEST_F(OtherChargeMaster, NoKeyLeavesTheForm)
+{
+    auto* f = showActive<FRMSC>();
+    QTest::keyClick(f->TXTNAME, Qt::Key_Escape);
+    QTest::keyClick(f->Command1, Qt::Key_Escape);
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_TRUE(forms().isLoaded("FRMSC"));
+}
