@@ -4,11 +4,37 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+namespace {
+
+// The list part. An item view that takes the focus makes its first row current; here
+// only the user selects, so a focus that arrives selects nothing.
+class ComboList : public QListWidget
+{
+public:
+    explicit ComboList(QWidget* parent, bool* quiet) : QListWidget(parent), m_quiet(quiet) {}
+
+protected:
+    void focusInEvent(QFocusEvent* e) override
+    {
+        const int row = currentRow();
+        *m_quiet = true;
+        QListWidget::focusInEvent(e);
+        if (row < 0)
+            setCurrentRow(-1);
+        *m_quiet = false;
+    }
+
+private:
+    bool* m_quiet;
+};
+
+} // namespace
+
 SimpleCombo::SimpleCombo(QWidget* parent) : QWidget(parent)
 {
     m_edit = new QLineEdit(this);
     m_edit->setObjectName(QStringLiteral("edit"));
-    m_list = new QListWidget(this);
+    m_list = new ComboList(this, &m_quiet);
     m_list->setObjectName(QStringLiteral("list"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     setFocusProxy(m_edit);
@@ -24,7 +50,15 @@ void SimpleCombo::clear()
     m_quiet = false;
 }
 
-void SimpleCombo::addItem(const QString& text) { m_list->addItem(text); }
+void SimpleCombo::addItem(const QString& text)
+{
+    const int row = m_list->currentRow();
+    m_quiet = true;
+    m_list->addItem(text);
+    if (m_list->currentRow() != row)
+        m_list->setCurrentRow(row);
+    m_quiet = false;
+}
 
 int SimpleCombo::listCount() const { return m_list->count(); }
 

@@ -1,0 +1,297 @@
+// The bill sundry master: the keyboard path with its type list, the fall-through that
+// stays open for the next sundry, and the hand-back to a trading bill.
+#include "common/sundrytaker.h"
+#include "masters/frmfind.h"
+#include "masters/frmsuba.h"
+#include "masters/mastersforms.h"
+#include "mastersenv.h"
+#include "platform/forms/simplecombo.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+// Stands in for the GST purchase bill: records what the master hands back.
+class FakePurchaseBill : public Form, public SundryTaker
+{
+public:
+    static constexpr const char* Name = "FRMPUR2";
+    FakePurchaseBill() : Form(QString::fromLatin1(Name), Kind::TopLevel) {}
+    void addToSundryList(const QString& name) override { calls << "SUNDLIST " + name; }
+    void DATA_FLEX_SN() override
+    {
+        calls << QStringLiteral("DATA_FLEX_SN %1 %2").arg(app().NewSundryName).arg(app().PurOpen);
+    }
+    QStringList calls;
+};
+
+class SundryMaster : public ::testing::Test
+{
+protected:
+    void SetUp() override { registerMastersForms(); }
+    QVariantList sundry(int no) const
+    {
+        QSqlQuery q(env.db());
+        q.prepare("SELECT SU_NO, SU_NAME, SU_TYPE, SU_EF, SU_AMT FROM " + MastersEnv::yt("SUBM") + " WHERE SU_NO = ?");
+        q.addBindValue(no);
+        QVariantList out;
+        if (q.exec() && q.next())
+            for (int i = 0; i < q.record().count(); ++i)
+                out << q.value(i);
+        return out;
+    }
+    // Types a sundry and saves it from the keyboard, the type chosen in the list.
+    void typeAndSave(FRMSUBA* f, const char* name, bool substractive, const char* amount)
+    {
+        f->TXTCODE->setFocus();
+        enter(f->TXTCODE);
+        QTest::keyClicks(f->TXTNAME, name);
+        enter(f->TXTNAME);
+        enter(f->txtsnd_ty);
+        if (substractive)
+            QTest::keyClick(f->LISTSUND, Qt::Key_Down);
+        enter(f->LISTSUND);
+        enter(f->txtsnd_ty);
+        QTest::keyClicks(f->TXTSNDAMT, amount);
+        enter(f->TXTSNDAMT);
+        enter(f->Command1);
+    }
+    MastersEnv env;
+};
+
+} // namespace
+
+TEST_F(SundryMaster, OnItsOwnASaveStaysOpenClearedWithTheNextNumber)
+{
+    app().CallerTag = "SUNDRY";
+    auto* f = showActive<FRMSUBA>();
+    EXPECT_EQ(f->windowTitle(), "MM");
+    EXPECT_EQ(f->TXTCODE->text(), "1");
+    EXPECT_TRUE(f->TXTCODE->hasFocus());
+    EXPECT_TRUE(f->Option2->isChecked());
+    EXPECT_FALSE(f->LISTSUND->isVisible());
+
+    enter(f->TXTCODE);
+    QTest::keyClicks(f->TXTNAME, "Packer's freight");
+    enter(f->TXTNAME);
+    ASSERT_TRUE(f->txtsnd_ty->hasFocus());
+    // Enter on the empty type opens the list on "Additive".
+    enter(f->txtsnd_ty);
+    ASSERT_TRUE(f->LISTSUND->isVisible());
+    EXPECT_TRUE(f->LISTSUND->hasFocus());
+    EXPECT_EQ(f->LISTSUND->currentItem()->text(), "Additive");
+    QTest::keyClick(f->LISTSUND, Qt::Key_Down);
+    enter(f->LISTSUND);
+    EXPECT_EQ(f->txtsnd_ty->text(), "Substractive");
+    EXPECT_FALSE(f->LISTSUND->isVisible());
+    EXPECT_TRUE(f->txtsnd_ty->hasFocus());
+    enter(f->txtsnd_ty);
+    QTest::keyClicks(f->TXTSNDAMT, "12.5abc");
+    enter(f->TXTSNDAMT);
+    ASSERT_TRUE(f->Command1->hasFocus());
+    enter(f->Command1);
+
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_EQ(sundry(1), (QVariantList{1, "Packer's freight", "Substractive", "Percentage", 12.5}));
+    EXPECT_TRUE(forms().isLoaded("FRMSUBA"));
+    EXPECT_EQ(f->TXTCODE->text(), "2");
+    EXPECT_TRUE(f->TXTNAME->text().isEmpty());
+    EXPECT_TRUE(f->txtsnd_ty->text().isEmpty());
+    EXPECT_TRUE(f->TXTSNDAMT->text().isEmpty());
+    EXPECT_TRUE(f->TXTNAME->hasFocus());
+    EXPECT_TRUE(app().NewSundryName.isEmpty());
+}
+
+TEST_F(SundryMaster, FromAPurchaseBillTheSundryIsHandedBackAndTheMasterCloses)
+{
+    auto* bill = forms().get<FakePurchaseBill>();
+    app().CallerTag = "PURCHASE";
+    auto* f = showActive<FRMSUBA>();
+    QTest::mouseClick(f->Option1, Qt::LeftButton);
+    typeAndSave(f, "Cartage", false, "40");
+    settle();
+    EXPECT_EQ(sundry(1), (QVariantList{1, "Cartage", "Additive", "Absolute", 40.0}));
+    EXPECT_EQ(app().NewSundryName, "Cartage");
+    EXPECT_EQ(app().PurOpen, -1);
+    EXPECT_EQ(bill->calls, (QStringList{"SUNDLIST Cartage", "DATA_FLEX_SN Cartage -1"}));
+    EXPECT_FALSE(forms().isLoaded("FRMSUBA"));
+}
+
+TEST_F(SundryMaster, WithThePurchaseBillClosedOnlyTheNameIsLeftAndNoFlag)
+{
+    app().CallerTag = "PURCHASE";
+    auto* f = showActive<FRMSUBA>();
+    typeAndSave(f, "Cartage", false, "40");
+    settle();
+    EXPECT_EQ(sundry(1).value(1), "Cartage");
+    EXPECT_EQ(app().NewSundryName, "Cartage");
+    EXPECT_EQ(app().PurOpen, 0);
+    EXPECT_FALSE(forms().isLoaded("FRMSUBA"));
+    EXPECT_FALSE(forms().isLoaded("FRMPUR2"));
+}
+
+TEST_F(SundryMaster, SalesClosesWithoutHandingBackAndFindMakesTheSaveStayOpen)
+{
+    app().CallerTag = "SALES";
+    auto* f = showActive<FRMSUBA>();
+    typeAndSave(f, "Cartage", false, "40");
+    settle();
+    EXPECT_FALSE(forms().isLoaded("FRMSUBA"));
+    EXPECT_TRUE(app().NewSundryName.isEmpty());
+
+    // FIND puts its own word into CallerTag: the next save falls through.
+    forms().get<FakePurchaseBill>();
+    app().CallerTag = "PURCHASE";
+    f = showActive<FRMSUBA>();
+    QApplication::setActiveWindow(f);
+    QTest::mouseClick(f->Command5, Qt::LeftButton);
+    settle();
+    static_cast<FRMFIND*>(forms().loaded("FRMFIND"))->hide();
+    typeAndSave(f, "Octroi", false, "5");
+    EXPECT_TRUE(forms().isLoaded("FRMSUBA"));
+    EXPECT_EQ(f->TXTCODE->text(), "3");
+    EXPECT_EQ(app().PurOpen, 0);
+}
+
+TEST_F(SundryMaster, ANameTheYearHasIsRefusedInAnyLetterCase)
+{
+    env.exec("INSERT INTO " + MastersEnv::yt("SUBM") + " VALUES (1, 'Freight', 'Additive', 'Absolute', 50)");
+    app().CallerTag = "PURCHASE";
+    auto* f = showActive<FRMSUBA>();
+    typeAndSave(f, "FREIGHT", false, "60");
+    EXPECT_EQ(env.msgs.texts(), QStringList{" Sundry Name is Already Exsist@"});
+    EXPECT_EQ(env.count(schema::yearName(MastersEnv::Year, "SUBM")), 1);
+    EXPECT_TRUE(forms().isLoaded("FRMSUBA"));
+    EXPECT_EQ(f->TXTNAME->text(), "FREIGHT");
+    EXPECT_TRUE(app().NewSundryName.isEmpty());
+}
+
+TEST_F(SundryMaster, TheChecksAndTheAmountRules)
+{
+    auto* f = showActive<FRMSUBA>();
+    // An empty name: the message, and the focus goes to the code box.
+    f->TXTNAME->setFocus();
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.last(), "Waiter Name is Empty");
+    EXPECT_TRUE(f->TXTCODE->hasFocus());
+    // Leaving the code box loads the name of its number first (none here).
+    f->TXTNAME->setFocus();
+    QTest::keyClicks(f->TXTNAME, "Discount");
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.last(), "Sundry Type is Empty");
+    EXPECT_TRUE(f->txtsnd_ty->hasFocus());
+    f->TXTCODE->clear();
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.last(), "Waiter Code is Empty");
+    EXPECT_EQ(env.count(schema::yearName(MastersEnv::Year, "SUBM")), 0);
+    EXPECT_EQ(env.msgs.texts().size(), 3);
+
+    // A negative amount becomes 0; an empty one is stored as 0.
+    struct Case
+    {
+        const char* amount;
+        double stored;
+    } cases[] = {{"-5", 0}, {"", 0}, {"12.5 kg", 12.5}};
+    int no = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amount);
+        f->TXTCODE->setText(QString::number(++no));
+        f->TXTNAME->setFocus();
+        f->TXTNAME->setText("Sundry " + QString::number(no));
+        f->txtsnd_ty->setText("Additive");
+        f->TXTSNDAMT->setText(QLatin1String(c.amount));
+        QTest::mouseClick(f->Command1, Qt::LeftButton);
+        EXPECT_EQ(sundry(no).value(4), c.stored);
+    }
+    EXPECT_EQ(env.msgs.texts().size(), 3);
+}
+
+TEST_F(SundryMaster, APickFillsTheBoxesAndChoosesTheOptionByItsEffect)
+{
+    env.exec("INSERT INTO " + MastersEnv::yt("SUBM") + " VALUES (3, 'Cartage', 'Additive', 'Absolute', 40)");
+    env.exec("INSERT INTO " + MastersEnv::yt("SUBM") + " VALUES (4, 'Odd', 'Additive', 'Fixed', 2.5)");
+    auto* f = showActive<FRMSUBA>();
+    auto pick = [&](int row) {
+        QApplication::setActiveWindow(f);
+        QTest::mouseClick(f->Command5, Qt::LeftButton);
+        settle();
+        clickEntry(static_cast<FRMFIND*>(forms().loaded("FRMFIND"))->CmbFind->list(), row);
+    };
+    pick(0);
+    EXPECT_EQ(f->TXTCODE->text(), "3");
+    EXPECT_EQ(f->TXTNAME->text(), "Cartage");
+    EXPECT_EQ(f->txtsnd_ty->text(), "Additive");
+    EXPECT_EQ(f->TXTSNDAMT->text(), "40");
+    EXPECT_TRUE(f->Option1->isChecked());
+    EXPECT_FALSE(f->Option2->isChecked());
+    EXPECT_EQ(f->SUEF, "Absolute");
+
+    // An effect that is neither caption leaves the options, and UPDATE writes it back.
+    pick(1);
+    EXPECT_TRUE(f->Option1->isChecked());
+    EXPECT_EQ(f->SUEF, "Fixed");
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DATA UPDATED"});
+    EXPECT_EQ(sundry(4), (QVariantList{4, "Odd", "Additive", "Fixed", 2.5}));
+    EXPECT_EQ(f->TXTCODE->text(), "5");
+}
+
+TEST_F(SundryMaster, ATypedNumberLoadsOnlyTheNameAndAnUnknownOneClears)
+{
+    env.exec("INSERT INTO " + MastersEnv::yt("SUBM") + " VALUES (3, 'Cartage', 'Additive', 'Absolute', 40)");
+    auto* f = showActive<FRMSUBA>();
+    f->txtsnd_ty->setText("Substractive");
+    f->TXTSNDAMT->setText("9");
+    f->TXTCODE->setText("3");
+    enter(f->TXTCODE);
+    EXPECT_EQ(f->TXTNAME->text(), "Cartage");
+    EXPECT_EQ(f->txtsnd_ty->text(), "Substractive");
+    EXPECT_EQ(f->TXTSNDAMT->text(), "9");
+
+    f->TXTCODE->setFocus();
+    f->TXTCODE->setText("8");
+    enter(f->TXTCODE);
+    EXPECT_TRUE(f->TXTNAME->text().isEmpty());
+    EXPECT_TRUE(f->txtsnd_ty->text().isEmpty());
+    EXPECT_TRUE(f->TXTSNDAMT->text().isEmpty());
+
+    // Not a number: the error message, as for a failing statement.
+    f->TXTCODE->setFocus();
+    f->TXTCODE->setText("x");
+    enter(f->TXTCODE);
+    EXPECT_TRUE(env.msgs.last().startsWith("ERROR"));
+}
+
+TEST_F(SundryMaster, UpdateAndDeleteOfANumberNoSundryHasSayNothingChanged)
+{
+    auto* f = showActive<FRMSUBA>();
+    f->TXTNAME->setFocus();
+    f->TXTNAME->setText("Cartage");
+    f->txtsnd_ty->setText("Additive");
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    f->TXTNAME->setText("Cartage");
+    f->txtsnd_ty->setText("Additive");
+    QTest::mouseClick(f->Command3, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{MasterForm::NothingUpdated, MasterForm::NothingDeleted}));
+}
+
+TEST_F(SundryMaster, EscInTheTypeBoxAnsweredNoOpensTheTypeList)
+{
+    auto* f = showActive<FRMSUBA>();
+    f->txtsnd_ty->setFocus();
+    env.answer(MessageBox::No);
+    QTest::keyClick(f->txtsnd_ty, Qt::Key_Escape);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
+    EXPECT_TRUE(f->LISTSUND->isVisible());
+    EXPECT_EQ(f->LISTSUND->currentItem()->text(), "Additive");
+
+    env.answer(MessageBox::Yes);
+    QTest::keyClick(f->Command3, Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(forms().isLoaded("FRMSUBA"));
+}
