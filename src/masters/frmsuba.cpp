@@ -216,21 +216,33 @@ masters::Outcome FRMSUBA::storeDelete() { return masters::deleteSundry(database(
 
 masters::NameLookup FRMSUBA::storeLookup() { return masters::sundryName(database(), yearCode(), TXTCODE->text()); }
 
+namespace {
+
+// The trading bills that open this master with F3, and their opened-from-list flags.
+struct Bill
+{
+    const char* tag;
+    const char* form;
+    int16_t AppState::*flag;
+};
+const Bill Bills[] = {
+    {"PURCHASE", "FRMPUR2", &AppState::PurOpen},
+    {"PURCHASE RETURN", "FRMPRR2", &AppState::PrrOpen},
+    {"SALES RETURN", "FRMSRR2", &AppState::SrrOpen},
+};
+
+} // namespace
+
 void FRMSUBA::afterSave()
 {
     // The caller word is read now, not when the form opened: whoever set it last decides.
     const QString tag = app().CallerTag;
-    if (tag == QLatin1String("PURCHASE") || tag == QLatin1String("PURCHASE RETURN")
-        || tag == QLatin1String("SALES RETURN")) {
-        if (tag == QLatin1String("PURCHASE"))
-            handBack(QStringLiteral("FRMPUR2"), &AppState::PurOpen);
-        else if (tag == QLatin1String("PURCHASE RETURN"))
-            handBack(QStringLiteral("FRMPRR2"), &AppState::PrrOpen);
-        else
-            handBack(QStringLiteral("FRMSRR2"), &AppState::SrrOpen);
-        Unload();
-        return;
-    }
+    for (const Bill& b : Bills)
+        if (tag == QLatin1String(b.tag)) {
+            handBack(QLatin1String(b.form), b.flag);
+            Unload();
+            return;
+        }
     if (tag == QLatin1String("SALES")) {
         Unload();
         return;
@@ -238,16 +250,15 @@ void FRMSUBA::afterSave()
     MasterForm::afterSave();
 }
 
-bool FRMSUBA::handBack(const QString& billForm, int16_t AppState::*flag)
+void FRMSUBA::handBack(const QString& billForm, int16_t AppState::*flag)
 {
     app().NewSundryName = TXTNAME->text();
     // A bill closed since its F3 is not loaded again for the hand-back, and its
     // opened-from-list flag is not left set for its next opening.
     auto* bill = dynamic_cast<SundryTaker*>(forms().loaded(billForm));
     if (!bill)
-        return false;
+        return;
     bill->addToSundryList(app().NewSundryName);
     app().*flag = -1;
     bill->DATA_FLEX_SN();
-    return true;
 }

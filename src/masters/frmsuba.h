@@ -51,5 +51,5 @@ private:
     void openTypeList();
     void takeType();
     bool typeKey(QKeyEvent* e);
-    bool handBack(const QString& billForm, int16_t AppState::*flag);
+    void handBack(const QString& billForm, int16_t AppState::*flag);
 };
