@@ -65,31 +65,31 @@ void FRMFIND::Form_Activate()
     setBackColor(QColor(138, 255, 255));
     CmbFind->clear();
     drop();
-    m_spec = search::specFor(app().CallerTag);
-    if (!m_spec)
+    m_source = search::sourceFor(app().CallerTag);
+    if (!m_source)
         return;
     // A table that cannot be read lists nothing, as an empty one does.
-    if (!search::listRows(db::data(), *m_spec, app().YearCode, &m_rows) || m_rows.isEmpty()) {
+    if (!search::listRows(db::data(), *m_source, app().YearCode, &m_rows) || m_rows.isEmpty()) {
         m_rows.clear();
         return;
     }
     app().FindConnOpen = -1;
-    for (const QString& name : search::names(*m_spec, m_rows))
+    for (const QString& name : search::names(*m_source, m_rows))
         CmbFind->addItem(name);
 }
 
 void FRMFIND::pick()
 {
-    const search::Spec* spec = search::specFor(app().CallerTag);
-    if (app().FindConnOpen != -1 || !spec || spec != m_spec)
+    const search::Source* source = search::sourceFor(app().CallerTag);
+    if (app().FindConnOpen != -1 || !source || source != m_source)
         return;
-    const int row = search::findRow(*spec, m_rows, CmbFind->text());
+    const int row = search::findRow(*source, m_rows, CmbFind->text());
     if (row < 0)
         return;
     // A master closed since its FIND gets nothing: it is not loaded again for a pick.
-    auto* master = dynamic_cast<MasterForm*>(forms().loaded(spec->form));
+    auto* master = dynamic_cast<MasterForm*>(forms().loaded(source->form));
     if (master)
-        search::handOver(*spec, m_rows[row], app());
+        search::handOver(*source, m_rows[row], app());
     drop();
     if (master)
         master->FILLFIELDS();

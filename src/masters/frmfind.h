@@ -9,7 +9,7 @@ class QLabel;
 class SimpleCombo;
 
 namespace masters::search {
-struct Spec;
+struct Source;
 }
 
 // The master search "SEARCH" that every master's FIND opens. On each activation it lists
@@ -37,5 +37,5 @@ private:
 
     // The rows of the last listing; a pick scans them from the first.
     QList<QSqlRecord> m_rows;
-    const masters::search::Spec* m_spec = nullptr;
+    const masters::search::Source* m_source = nullptr;
 };

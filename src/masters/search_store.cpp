@@ -12,7 +12,7 @@ namespace {
 
 using S = Slot;
 
-QList<Spec> declared()
+QList<Source> declared()
 {
     return {
         {"FRMCLA", "TBL", false, "TBL_NAME", "FRMCLA", {{"TBL_NO", S::Code}, {"TBL_NAME", S::Name}}},
@@ -93,53 +93,53 @@ QString asText(const QVariant& v)
 
 } // namespace
 
-const QList<Spec>& specs()
+const QList<Source>& sources()
 {
-    static const QList<Spec> all = declared();
+    static const QList<Source> all = declared();
     return all;
 }
 
-const Spec* specFor(const QString& tag)
+const Source* sourceFor(const QString& tag)
 {
-    for (const Spec& s : specs())
+    for (const Source& s : sources())
         if (s.tag == tag)
             return &s;
     return nullptr;
 }
 
-bool listRows(QSqlDatabase db, const Spec& spec, int yearCode, QList<QSqlRecord>* rows)
+bool listRows(QSqlDatabase db, const Source& source, int yearCode, QList<QSqlRecord>* rows)
 {
     rows->clear();
-    const QString table = spec.perYear ? schema::yearName(yearCode, spec.table) : spec.table;
+    const QString table = source.perYear ? schema::yearName(yearCode, source.table) : source.table;
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(schema::quoted(table), schema::quoted(spec.nameColumn))))
+    if (!q.exec(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(schema::quoted(table), schema::quoted(source.nameColumn))))
         return false;
     while (q.next())
         rows->append(q.record());
     return true;
 }
 
-QStringList names(const Spec& spec, const QList<QSqlRecord>& rows)
+QStringList names(const Source& source, const QList<QSqlRecord>& rows)
 {
     QStringList out;
     for (const QSqlRecord& r : rows)
-        if (!r.isNull(spec.nameColumn))
-            out << asText(r.value(spec.nameColumn));
+        if (!r.isNull(source.nameColumn))
+            out << asText(r.value(source.nameColumn));
     return out;
 }
 
-int findRow(const Spec& spec, const QList<QSqlRecord>& rows, const QString& text)
+int findRow(const Source& source, const QList<QSqlRecord>& rows, const QString& text)
 {
     for (int i = 0; i < rows.size(); ++i)
-        if (!rows[i].isNull(spec.nameColumn) && asText(rows[i].value(spec.nameColumn)) == text)
+        if (!rows[i].isNull(source.nameColumn) && asText(rows[i].value(source.nameColumn)) == text)
             return i;
     return -1;
 }
 
-void handOver(const Spec& spec, const QSqlRecord& row, AppState& state)
+void handOver(const Source& source, const QSqlRecord& row, AppState& state)
 {
-    for (const Copy& c : spec.copies) {
+    for (const Copy& c : source.copies) {
         const int i = row.indexOf(c.column);
         if (i < 0)
             continue; // a column that cannot be read leaves its value as it was

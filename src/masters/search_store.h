@@ -22,7 +22,7 @@ struct Copy
     bool zeroWhenNull = false;
 };
 
-struct Spec
+struct Source
 {
     QString tag;        // the CallerTag word, compared exactly
     QString table;      // fixed name, or base name of a year table
@@ -32,17 +32,17 @@ struct Spec
     QList<Copy> copies; // in the order they are copied
 };
 
-// The spec of a caller word; nullptr for a word no master uses.
-const Spec* specFor(const QString& tag);
-const QList<Spec>& specs();
+// What a caller word lists and hands over; nullptr for a word no master uses.
+const Source* sourceFor(const QString& tag);
+const QList<Source>& sources();
 
 // Every row of the word's table in name order; false (and no rows) when it cannot be read.
-bool listRows(QSqlDatabase db, const Spec& spec, int yearCode, QList<QSqlRecord>* rows);
+bool listRows(QSqlDatabase db, const Source& source, int yearCode, QList<QSqlRecord>* rows);
 // The names to list: the rows' name column as text, Null names left out.
-QStringList names(const Spec& spec, const QList<QSqlRecord>& rows);
+QStringList names(const Source& source, const QList<QSqlRecord>& rows);
 // The first row whose name equals text exactly (letter case counts); -1 for none.
-int findRow(const Spec& spec, const QList<QSqlRecord>& rows, const QString& text);
-// Copies the row's columns into the hand-over values, in the spec's order.
-void handOver(const Spec& spec, const QSqlRecord& row, AppState& state);
+int findRow(const Source& source, const QList<QSqlRecord>& rows, const QString& text);
+// Copies the row's columns into the hand-over values, in the order of source.copies.
+void handOver(const Source& source, const QSqlRecord& row, AppState& state);
 
 } // namespace masters::search

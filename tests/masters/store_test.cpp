@@ -194,15 +194,15 @@ TEST(SearchStore, EveryWordListsItsTableAndHandsOverItsColumns)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
-        const search::Spec* spec = search::specFor(QLatin1String(c.tag));
-        ASSERT_NE(spec, nullptr);
-        EXPECT_EQ(spec->form, QLatin1String(c.form));
+        const search::Source* source = search::sourceFor(QLatin1String(c.tag));
+        ASSERT_NE(source, nullptr);
+        EXPECT_EQ(source->form, QLatin1String(c.form));
         QList<QSqlRecord> rows;
-        ASSERT_TRUE(search::listRows(env.db(), *spec, MastersEnv::Year, &rows));
-        ASSERT_EQ(search::names(*spec, rows), QStringList{QLatin1String(c.name)});
+        ASSERT_TRUE(search::listRows(env.db(), *source, MastersEnv::Year, &rows));
+        ASSERT_EQ(search::names(*source, rows), QStringList{QLatin1String(c.name)});
         app().reset();
         app().FoundNum2 = 99; // a Null TAX gives 0; other columns not copied keep their value
-        search::handOver(*spec, rows[search::findRow(*spec, rows, QLatin1String(c.name))], app());
+        search::handOver(*source, rows[search::findRow(*source, rows, QLatin1String(c.name))], app());
         EXPECT_EQ(app().FoundCode, c.code);
         EXPECT_EQ(app().FoundName, c.found);
         EXPECT_EQ(app().FoundText1, c.text1);
@@ -214,8 +214,8 @@ TEST(SearchStore, EveryWordListsItsTableAndHandsOverItsColumns)
         EXPECT_FLOAT_EQ(app().FoundNum2, copiesNum2 ? c.num2 : 99.0f);
         EXPECT_FLOAT_EQ(app().FoundNum3, c.num3);
     }
-    EXPECT_EQ(search::specFor(QStringLiteral("frmcla")), nullptr);
-    EXPECT_EQ(search::specFor(QStringLiteral("SUNDRY")), nullptr);
+    EXPECT_EQ(search::sourceFor(QStringLiteral("frmcla")), nullptr);
+    EXPECT_EQ(search::sourceFor(QStringLiteral("SUNDRY")), nullptr);
 }
 
 TEST(SearchStore, APickFindsTheFirstOfEqualNamesAndLetterCaseCounts)
@@ -225,15 +225,15 @@ TEST(SearchStore, APickFindsTheFirstOfEqualNamesAndLetterCaseCounts)
     env.exec("INSERT INTO TBL VALUES (9, 'GENERAL', 0)");
     env.exec("INSERT INTO TBL VALUES (2, 'ICU', 0)");
     env.exec("INSERT INTO TBL VALUES (3, NULL, 0)");
-    const search::Spec& spec = *search::specFor(QStringLiteral("FRMCLA"));
+    const search::Source& source = *search::sourceFor(QStringLiteral("FRMCLA"));
     QList<QSqlRecord> rows;
-    ASSERT_TRUE(search::listRows(env.db(), spec, MastersEnv::Year, &rows));
-    EXPECT_EQ(search::names(spec, rows), (QStringList{"GENERAL", "GENERAL", "ICU"}));
-    const int hit = search::findRow(spec, rows, QStringLiteral("GENERAL"));
+    ASSERT_TRUE(search::listRows(env.db(), source, MastersEnv::Year, &rows));
+    EXPECT_EQ(search::names(source, rows), (QStringList{"GENERAL", "GENERAL", "ICU"}));
+    const int hit = search::findRow(source, rows, QStringLiteral("GENERAL"));
     ASSERT_GE(hit, 0);
     EXPECT_EQ(rows[hit].value("TBL_NO").toInt(), 4);
-    EXPECT_EQ(search::findRow(spec, rows, QStringLiteral("general")), -1);
-    EXPECT_EQ(search::findRow(spec, rows, QString()), -1);
+    EXPECT_EQ(search::findRow(source, rows, QStringLiteral("general")), -1);
+    EXPECT_EQ(search::findRow(source, rows, QString()), -1);
 }
 
 TEST(SearchStore, ATableThatCannotBeReadListsNothing)
@@ -241,6 +241,6 @@ TEST(SearchStore, ATableThatCannotBeReadListsNothing)
     MastersEnv env;
     env.exec("DROP TABLE " + MastersEnv::yt("SUBM"));
     QList<QSqlRecord> rows;
-    EXPECT_FALSE(search::listRows(env.db(), *search::specFor(QStringLiteral("FRMSUBA")), MastersEnv::Year, &rows));
+    EXPECT_FALSE(search::listRows(env.db(), *search::sourceFor(QStringLiteral("FRMSUBA")), MastersEnv::Year, &rows));
     EXPECT_TRUE(rows.isEmpty());
 }
