@@ -1,5 +1,5 @@
 #include "allforms.h"
-#include "app/firststart.h"
+#include "db/firststart.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
 

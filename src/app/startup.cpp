@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "common/appstate.h"
+#include "common/firmdefaults.h"
 #include "common/billclause.h"
 #include "common/numtext.h"
 #include "db/database.h"
@@ -14,9 +15,6 @@ namespace startup {
 const char* const ProductTitle = "HospitalDesk - Hospital Management & Accounts";
 const char* const MainCaption = "HospitalDesk  -  Hospital Front Office and Accounts";
 
-const char* const DefaultFirm = "YOUR HOSPITAL NAME";
-const char* const DefaultAdd2 = "Hospital Road";
-const char* const DefaultAdd3 = "Your City";
 
 namespace {
 const char* const kDefaultTin = "00000000000";
@@ -128,9 +126,9 @@ void loadProgramValues(QSqlDatabase db)
     a.PayHead2 = QStringLiteral("UNDER THE HOSPITAL TRUST");
     a.PrintOn = -1;
     a.GstMode = 1;
-    a.CompName = QLatin1String(DefaultFirm);
-    a.CompAdd2 = QLatin1String(DefaultAdd2);
-    a.CompAdd3 = QLatin1String(DefaultAdd3);
+    a.CompName = QLatin1String(firmdefaults::Name);
+    a.CompAdd2 = QLatin1String(firmdefaults::Address2);
+    a.CompAdd3 = QLatin1String(firmdefaults::Address3);
     a.CompAdd4.clear();
     a.CompAdd5.clear();
     a.CompAdd6.clear();

@@ -12,9 +12,6 @@ namespace startup {
 extern const char* const ProductTitle;
 extern const char* const MainCaption;
 // The firm's name until a year's record names it (also the first year's record).
-extern const char* const DefaultFirm;
-extern const char* const DefaultAdd2;
-extern const char* const DefaultAdd3;
 
 // Steps 1-11 of the main window's load, over db (EMPLOYEE.db).
 void loadProgramValues(QSqlDatabase db);

@@ -1,6 +1,5 @@
 #include "years/desktoplines.h"
 
-#include "app/frmd.h"
 #include "platform/forms/formregistry.h"
 
 #include <QLabel>
@@ -9,12 +8,13 @@ namespace years {
 
 void showOnDesktop(const QString& company, const QString& address, const QString& year)
 {
-    auto* desk = qobject_cast<FRMD*>(forms().loaded(QString::fromLatin1(FRMD::Name)));
+    Form* desk = forms().loaded(QStringLiteral("FRMD"));
     if (!desk)
         return;
-    desk->Label1->setText(company);
-    desk->Label2->setText(address);
-    desk->LBLFY->setText(year);
+    const std::pair<const char*, QString> lines[] = {{"Label1", company}, {"Label2", address}, {"LBLFY", year}};
+    for (const auto& [name, text] : lines)
+        if (auto* label = desk->findChild<QLabel*>(QLatin1String(name)))
+            label->setText(text);
 }
 
 } // namespace years

@@ -1,7 +1,7 @@
 #include "years/yearsforms.h"
 
-#include "app/firststart.h"
-#include "app/startup.h"
+#include "db/firststart.h"
+#include "common/firmdefaults.h"
 #include "db/database.h"
 #include "platform/forms/formregistry.h"
 #include "years/frmclear.h"
@@ -22,12 +22,12 @@ template <class T> void add()
 // A new database opens in the financial year of today, so a new user can work at once.
 bool makeFirstYear(QString* error)
 {
-    if (!years::createFirstYear(db::employee(), QDate::currentDate(), QLatin1String(startup::DefaultFirm), error))
+    if (!years::createFirstYear(db::employee(), QDate::currentDate(), QLatin1String(firmdefaults::Name), error))
         return false;
     // The first year starts with the default address lines, so the desktop shows a
     // complete heading until the company details are typed in.
     return db::exec(db::employee(), QStringLiteral("UPDATE FFYR SET CADD2 = ?, CADD3 = ? WHERE YCODE = 1"),
-                    {QLatin1String(startup::DefaultAdd2), QLatin1String(startup::DefaultAdd3)}, error);
+                    {QLatin1String(firmdefaults::Address2), QLatin1String(firmdefaults::Address3)}, error);
 }
 
 } // namespace

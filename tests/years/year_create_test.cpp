@@ -1,4 +1,4 @@
-#include "app/firststart.h"
+#include "db/firststart.h"
 #include "common/appstate.h"
 #include "db/database.h"
 #include "db/schema.h"

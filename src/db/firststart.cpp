@@ -1,4 +1,4 @@
-#include "app/firststart.h"
+#include "db/firststart.h"
 
 #include "db/database.h"
 #include "db/paths.h"
