@@ -4,6 +4,7 @@
 #include "db/paths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -13,12 +14,12 @@ namespace db {
 namespace {
 QString g_dataFile;
 
-QSqlDatabase openFile(const QString& connection, const QString& path, bool withPassword)
+QSqlDatabase openFile(const QString& connection, const QString& path, bool withPassword, bool mayCreate = true)
 {
     if (QSqlDatabase::contains(connection)) {
         QSqlDatabase db = QSqlDatabase::database(connection, false);
         if (db.databaseName() == path) {
-            if (!db.isOpen())
+            if (!db.isOpen() && (mayCreate || QFile::exists(path)))
                 db.open();
             return db;
         }
@@ -31,6 +32,10 @@ QSqlDatabase openFile(const QString& connection, const QString& path, bool withP
     if (withPassword)
         db.setPassword(installsettings::databasePassword());
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    // A data file that is not there is not made empty in its place: its statements fail
+    // instead of writing documents into a new, empty file.
+    if (!mayCreate && !QFile::exists(path))
+        return db;
     if (db.open()) {
         QSqlQuery q(db);
         q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
@@ -62,7 +67,7 @@ QSqlDatabase data()
     const QString path = dataFilePath();
     if (path == QDir::cleanPath(paths::employeeDb()))
         return employee();
-    return openFile(QStringLiteral("DATA"), path, true);
+    return openFile(QStringLiteral("DATA"), path, true, false);
 }
 
 QSqlDatabase print() { return openFile(QStringLiteral("PRINT"), paths::printDb(), false); }

@@ -13,7 +13,8 @@ namespace db {
 // busy timeout). The returned handle is invalid/closed when the file cannot be opened.
 QSqlDatabase employee();
 // The data file. An empty path, or the path of EMPLOYEE.db, gives employee(); a
-// relative path is taken in the program folder.
+// relative path is taken in the program folder. A data file that does not exist is
+// not created: the handle stays closed and its statements fail.
 QSqlDatabase data();
 void setDataFile(const QString& path);
 QString dataFilePath();

@@ -101,7 +101,7 @@ bool settingsRows(QSqlDatabase db, QString* error)
     set("D_POS", 10);
     set("D_FY_DT", "Y");
     set("D_CP_BG_FL_NAME", "desktop.png");
-    set("D_DATA_FL", paths::employeeDb());
+    set("D_DATA_FL", "EMPLOYEE.db"); // in the program folder, wherever that is
     set("D_KOT_PRINTER", " ");
     set("D_BILL_PRINTER", " ");
     set("D_PRINT_FL", paths::printDb());

@@ -6,6 +6,8 @@
 #include "testenv.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 using schema::Type;
@@ -56,4 +58,19 @@ TEST(Passwords, PlainTextStoredValuesCompareExactly)
     EXPECT_TRUE(passwordhash::matches("secret", "secret"));
     EXPECT_FALSE(passwordhash::matches("secret", "SECRET"));
     EXPECT_FALSE(passwordhash::matches("secret", " secret"));
+}
+
+TEST(DataFile, RelativeNameIsInTheProgramFolderAndAMissingFileIsNotCreated)
+{
+    TestEnv env;
+    db::setDataFile(QStringLiteral("EMPLOYEE.db"));
+    EXPECT_EQ(db::data().databaseName(), db::employee().databaseName());
+
+    QDir().mkpath(env.folder() + QStringLiteral("/moved"));
+    const QString missing = env.folder() + QStringLiteral("/moved/DATA.db");
+    db::setDataFile(missing);
+    EXPECT_FALSE(db::data().isOpen());
+    EXPECT_FALSE(db::exec(db::data(), QStringLiteral("CREATE TABLE t (a)")));
+    EXPECT_FALSE(QFile::exists(missing));
+    db::setDataFile(QString());
 }
