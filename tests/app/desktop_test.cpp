@@ -123,7 +123,6 @@ TEST(Desktop, ReservedButtonsRefuseEveryoneButSadmWithTheirOwnMessage)
         for (const auto& b : buttons) {
             SCOPED_TRACE(QStringLiteral("%1 / %2").arg(type, b.button).toStdString());
             stubs.unloadAll();
-            settle();
             env.msgs.clear();
             app().UserType = QLatin1String(type);
             app().CallerTag = QStringLiteral("OLD");
@@ -177,7 +176,6 @@ TEST(Desktop, EachButtonSetsItsHandOverValuesAndShowsItsForm)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         stubs.unloadAll();
-        settle();
         AppState& a = app();
         const Values before;
         a.OpenBillNo = before.OpenBillNo;

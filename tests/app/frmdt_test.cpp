@@ -1,28 +1,21 @@
 #include "app/frmdt.h"
 #include "app/frmdts.h"
 #include "common/appstate.h"
-#include "dialogtest.h"
+#include "formdriver.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
+#include "stubforms.h"
 #include "testenv.h"
+#include "workingyear.h"
 
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
-using namespace dialogtest;
-
 namespace {
 
 const QStringList DateRangeTargets{"FRMSLR",   "FRMSLR4",  "FRMSLR15", "FRMTRIAL", "FRMBK", "FRMDB",
                                    "FRMPAYLIST", "FRMSTOCK", "FRMPL",    "FRMABL",   "FRMSLLIST"};
-
-FRMDT* shownDialog()
-{
-    auto* f = forms().show<FRMDT>();
-    activate(f);
-    return f;
-}
 
 } // namespace
 
@@ -58,7 +51,7 @@ TEST(FRMDT, EnterPassesTheYearsOwnDaysAndRefusesTheDaysAround)
                  {"31/02/2025", "DATE IS NOT VALIED"}};
     TestEnv env(TestEnv::Database::None);
     setWorkingYear();
-    auto* f = shownDialog();
+    auto* f = showActive<FRMDT>();
     for (const auto& c : cases) {
         env.msgs.clear();
         typeDate(f->txtdt1, c.typed);
@@ -94,15 +87,15 @@ TEST(FRMDT, OkShowsTheFormOfTheTagStandingAtTheClick)
                  {"", "FRMSLLIST"}};
     TestEnv env(TestEnv::Database::None);
     setWorkingYear();
-    registerStubs(DateRangeTargets);
-    auto* f = shownDialog();
+    StubForms stubs(DateRangeTargets, Form::Kind::TopLevel);
+    auto* f = showActive<FRMDT>();
     for (const auto& c : cases) {
         // The tag changes while the dialog stays open.
         app().CallerTag = QString::fromLatin1(c.tag);
         QTest::mouseClick(f->Command1, Qt::LeftButton);
-        EXPECT_EQ(shownStubs(DateRangeTargets), QStringList{c.target}) << c.tag;
+        EXPECT_EQ(stubs.shown(), QStringList{c.target}) << c.tag;
         EXPECT_TRUE(f->isVisible()) << c.tag;
-        unloadStubs(DateRangeTargets);
+        stubs.unloadAll();
     }
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 }
@@ -111,15 +104,15 @@ TEST(FRMDT, OkLeavesTheDatesUncheckedAndEnterOnOkClicks)
 {
     TestEnv env(TestEnv::Database::None);
     setWorkingYear();
-    registerStubs(DateRangeTargets);
+    StubForms stubs(DateRangeTargets, Form::Kind::TopLevel);
     app().CallerTag = "FRMTRIAL";
-    auto* f = shownDialog();
+    auto* f = showActive<FRMDT>();
     typeDate(f->txtdt1, "10/03/2026");
     typeDate(f->TXTDT2, "01/01/2020");
     f->Command1->setFocus();
     pressEnter(f->Command1);
     EXPECT_TRUE(env.msgs.texts().isEmpty());
-    EXPECT_EQ(shownStubs(DateRangeTargets), QStringList{"FRMTRIAL"});
+    EXPECT_EQ(stubs.shown(), QStringList{"FRMTRIAL"});
     // The report reads the boxes as the user left them.
     EXPECT_EQ(forms().get<FRMDT>()->txtdt1->Text(), "10/03/2026");
     EXPECT_EQ(forms().get<FRMDT>()->TXTDT2->Text(), "01/01/2020");
@@ -131,7 +124,7 @@ TEST(FRMDT, EscUnloadsAndALaterReadGetsTheLoadDefaults)
         TestEnv env(TestEnv::Database::None);
         setWorkingYear();
         app().Rpt.D_FY_DT = "Y";
-        auto* f = shownDialog();
+        auto* f = showActive<FRMDT>();
         typeDate(f->txtdt1, "15/05/2025");
         typeDate(f->TXTDT2, "20/05/2025");
         app().ConnOpen = -1;
@@ -161,9 +154,8 @@ TEST(FRMDTS, OutsideDateIsRefusedOnEnterYetOkSetsRptToAndShowsTheDayBook)
 {
     TestEnv env(TestEnv::Database::None);
     setWorkingYear();
-    registerStubs({"FRMDB"});
-    auto* f = forms().show<FRMDTS>();
-    activate(f);
+    StubForms stubs({"FRMDB"}, Form::Kind::TopLevel);
+    auto* f = showActive<FRMDTS>();
     EXPECT_TRUE(f->Command1->hasFocus());
 
     typeDate(f->txtdt1, "01/04/2026");
@@ -179,7 +171,7 @@ TEST(FRMDTS, OutsideDateIsRefusedOnEnterYetOkSetsRptToAndShowsTheDayBook)
 
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(app().RptTo, "01/04/2026");
-    EXPECT_EQ(shownStubs({"FRMDB"}), QStringList{"FRMDB"});
+    EXPECT_EQ(stubs.shown(), QStringList{"FRMDB"});
     EXPECT_TRUE(f->isVisible());
 
     typeDate(f->txtdt1, "31/03/2026");

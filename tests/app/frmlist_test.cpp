@@ -1,26 +1,19 @@
 #include "app/frmlist.h"
 #include "common/appstate.h"
-#include "dialogtest.h"
+#include "formdriver.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
+#include "stubforms.h"
 #include "testenv.h"
+#include "workingyear.h"
 
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
-using namespace dialogtest;
-
 namespace {
 
 const QStringList ListTargets{"FRMPAYLIST", "FRMRECLIST", "FRMRPD", "FRMSLLIST"};
-
-FRMLIST* shownList()
-{
-    auto* f = forms().show<FRMLIST>();
-    activate(f);
-    return f;
-}
 
 void clearBox(DateBox* box)
 {
@@ -33,9 +26,9 @@ TEST(FRMLIST, EmptyBoxesAreRefusedAtOkAndNothingIsShown)
 {
     TestEnv env(TestEnv::Database::None);
     setWorkingYear();
-    registerStubs(ListTargets);
+    StubForms stubs(ListTargets, Form::Kind::TopLevel);
     app().CallerTag = "FRMPAYLIST";
-    auto* f = shownList();
+    auto* f = showActive<FRMLIST>();
     EXPECT_EQ(f->windowTitle(), "REPORT OPTION");
 
     clearBox(f->txtdt1);
@@ -51,7 +44,7 @@ TEST(FRMLIST, EmptyBoxesAreRefusedAtOkAndNothingIsShown)
     EXPECT_EQ(env.msgs.texts(), QStringList{"ENDING DATE  IS EMPTY"});
     EXPECT_TRUE(f->TXTDT2->hasFocus());
 
-    EXPECT_TRUE(shownStubs(ListTargets).isEmpty());
+    EXPECT_TRUE(stubs.shown().isEmpty());
     EXPECT_TRUE(app().RptFrom.isEmpty());
     EXPECT_TRUE(app().RptTo.isEmpty());
 }
@@ -60,9 +53,9 @@ TEST(FRMLIST, EnterChecksOnlyTheDateItselfAndOkTakesTheBoxesAsTyped)
 {
     TestEnv env(TestEnv::Database::None);
     setWorkingYear();
-    registerStubs(ListTargets);
+    StubForms stubs(ListTargets, Form::Kind::TopLevel);
     app().CallerTag = "FRMRECLIST";
-    auto* f = shownList();
+    auto* f = showActive<FRMLIST>();
 
     // Outside the working year and the wrong way round: all pass.
     typeDate(f->txtdt1, "10/06/2027");
@@ -79,7 +72,7 @@ TEST(FRMLIST, EnterChecksOnlyTheDateItselfAndOkTakesTheBoxesAsTyped)
     pressEnter(f->Command1);
     EXPECT_EQ(app().RptFrom, "10/06/2027");
     EXPECT_EQ(app().RptTo, "01/01/2024");
-    EXPECT_EQ(shownStubs(ListTargets), QStringList{"FRMRECLIST"});
+    EXPECT_EQ(stubs.shown(), QStringList{"FRMRECLIST"});
 
     // A second OK with other dates overwrites them.
     typeDate(f->txtdt1, "01/04/2025");
@@ -102,13 +95,13 @@ TEST(FRMLIST, OkShowsTheListOfTheTag)
                  {"", "FRMSLLIST"}};
     TestEnv env(TestEnv::Database::None);
     setWorkingYear();
-    registerStubs(ListTargets);
-    auto* f = shownList();
+    StubForms stubs(ListTargets, Form::Kind::TopLevel);
+    auto* f = showActive<FRMLIST>();
     for (const auto& c : cases) {
         app().CallerTag = QString::fromLatin1(c.tag);
         QTest::mouseClick(f->Command1, Qt::LeftButton);
-        EXPECT_EQ(shownStubs(ListTargets), QStringList{c.target}) << c.tag;
-        unloadStubs(ListTargets);
+        EXPECT_EQ(stubs.shown(), QStringList{c.target}) << c.tag;
+        stubs.unloadAll();
     }
 }
 
@@ -116,7 +109,7 @@ TEST(FRMLIST, EscUnloadsAndALaterReadGetsTheLoadDefaults)
 {
     TestEnv env(TestEnv::Database::None);
     setWorkingYear();
-    auto* f = shownList();
+    auto* f = showActive<FRMLIST>();
     typeDate(f->txtdt1, "15/05/2025");
     app().ConnOpen = -1;
     pressEsc(f->TXTDT2);

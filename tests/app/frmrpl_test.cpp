@@ -1,10 +1,12 @@
 #include "app/frmrpl.h"
 #include "common/appstate.h"
 #include "db/schema.h"
-#include "dialogtest.h"
+#include "formdriver.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
+#include "stubforms.h"
 #include "testenv.h"
+#include "workingyear.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -12,8 +14,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
-
-using namespace dialogtest;
 
 namespace {
 
@@ -37,19 +37,11 @@ protected:
         addAccount("RAMA DEVI", "D", 350);
         addAccount("ODD SIDE", "d", 90);
         env.exec("INSERT INTO \"4AGEN\" (ADNO, NAME) VALUES ('101', 'RAMA DEVI')");
-        registerStubs(RplTargets);
     }
 
     void addAccount(const QString& name, const QString& adc, const QVariant& opBal)
     {
         env.exec("INSERT INTO \"4ACCOUNT\" (NAME, ADC, OP_BAL) VALUES (?, ?, ?)", {name, adc, opBal});
-    }
-
-    FRMRPL* shownRpl()
-    {
-        auto* f = forms().show<FRMRPL>();
-        activate(f);
-        return f;
     }
 
     QStringList listEntries(FRMRPL* f) const
@@ -67,6 +59,7 @@ protected:
     }
 
     TestEnv env;
+    StubForms stubs{RplTargets, Form::Kind::TopLevel};
 };
 
 } // namespace
@@ -75,7 +68,7 @@ TEST_F(RplFixture, LoadListsTheAccountsInNameOrderAndFocusesTheNameBox)
 {
     app().CallerTag = "FRMOLED";
     app().NameBuf = "LEFT OVER";
-    auto* f = shownRpl();
+    auto* f = showActive<FRMRPL>();
     EXPECT_EQ(f->windowTitle(), "Report Option");
     EXPECT_EQ(listEntries(f), (QStringList{"AAA CASH", "ABC", "ABD", "D'SOUZA", "ODD SIDE", "RAMA DEVI",
                                            "XYZ TRADERS"}));
@@ -88,7 +81,7 @@ TEST_F(RplFixture, LoadListsTheAccountsInNameOrderAndFocusesTheNameBox)
 
 TEST_F(RplFixture, TypingSelectsTheFirstMatchAndRefusesACharacterNoNameContinues)
 {
-    auto* f = shownRpl();
+    auto* f = showActive<FRMRPL>();
     QTest::keyClicks(f->TXTNAME, "ab");
     EXPECT_TRUE(f->wlist->isVisible());
     EXPECT_EQ(selected(f), "ABC");
@@ -124,7 +117,7 @@ TEST_F(RplFixture, TypingSelectsTheFirstMatchAndRefusesACharacterNoNameContinues
 TEST_F(RplFixture, ANameWithAnApostropheIsFoundLikeAnyOther)
 {
     app().CallerTag = "FRMOLED";
-    auto* f = shownRpl();
+    auto* f = showActive<FRMRPL>();
     QTest::keyClicks(f->TXTNAME, "d'");
     EXPECT_EQ(selected(f), "D'SOUZA");
     pressEnter(f->TXTNAME);
@@ -139,7 +132,7 @@ TEST_F(RplFixture, ANameWithAnApostropheIsFoundLikeAnyOther)
 
 TEST_F(RplFixture, TwoEntersInTheEmptyBoxTakeTheFirstAccount)
 {
-    auto* f = shownRpl();
+    auto* f = showActive<FRMRPL>();
     pressEnter(f->TXTNAME);
     EXPECT_TRUE(f->wlist->isVisible());
     EXPECT_EQ(selected(f), "AAA CASH");
@@ -156,7 +149,7 @@ TEST_F(RplFixture, TwoEntersInTheEmptyBoxTakeTheFirstAccount)
 
 TEST_F(RplFixture, DownMovesIntoTheListAndEnterThereTakesTheEntry)
 {
-    auto* f = shownRpl();
+    auto* f = showActive<FRMRPL>();
     QTest::keyClicks(f->TXTNAME, "ab");
     QTest::keyClick(f->TXTNAME, Qt::Key_Down);
     EXPECT_TRUE(f->wlist->hasFocus());
@@ -190,7 +183,7 @@ TEST_F(RplFixture, OkComputesTheOpeningBalanceOnItsSideAndShowsTheTagsReport)
         app().DatesFromRpl = 0;
         app().OpenDr = app().OpenCr = -1;
         app().CallerTag = QString::fromLatin1(c.tag);
-        auto* f = shownRpl();
+        auto* f = showActive<FRMRPL>();
         app().NameBuf = QString::fromLatin1(c.name);
         f->TXTNAME->setText(app().NameBuf);
         typeDate(f->txtdt1, "01/05/2025");
@@ -202,9 +195,9 @@ TEST_F(RplFixture, OkComputesTheOpeningBalanceOnItsSideAndShowsTheTagsReport)
         EXPECT_EQ(app().RptFrom, "01/05/2025");
         EXPECT_EQ(app().RptTo, "31/05/2025");
         EXPECT_EQ(app().DatesFromRpl, c.datesFromRpl) << c.tag;
-        EXPECT_EQ(shownStubs(RplTargets), c.shown) << c.tag;
+        EXPECT_EQ(stubs.shown(), c.shown) << c.tag;
         EXPECT_TRUE(f->isVisible());
-        unloadStubs(RplTargets);
+        stubs.unloadAll();
         forms().unload("FRMRPL");
         settle();
     }
@@ -214,7 +207,7 @@ TEST_F(RplFixture, OkComputesTheOpeningBalanceOnItsSideAndShowsTheTagsReport)
 TEST_F(RplFixture, OkSetsSelNameToTheNameAsStored)
 {
     app().CallerTag = "NONE";
-    auto* f = shownRpl();
+    auto* f = showActive<FRMRPL>();
     app().NameBuf = "abc";
     f->TXTNAME->setText("abc");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
@@ -227,7 +220,7 @@ TEST_F(RplFixture, OkSetsSelNameToTheNameAsStored)
 TEST_F(RplFixture, EmptyDatesAreRefusedAtOk)
 {
     app().CallerTag = "FRMOLED";
-    auto* f = shownRpl();
+    auto* f = showActive<FRMRPL>();
     typeDate(f->txtdt1, "");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{"STARTING DATE IS EMPTY"});
@@ -238,13 +231,13 @@ TEST_F(RplFixture, EmptyDatesAreRefusedAtOk)
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{"ENDING DATE IS EMPTY"});
     EXPECT_TRUE(f->TXTDT2->hasFocus());
-    EXPECT_TRUE(shownStubs(RplTargets).isEmpty());
+    EXPECT_TRUE(stubs.shown().isEmpty());
     EXPECT_EQ(app().DatesFromRpl, 0);
 }
 
 TEST_F(RplFixture, DateBoxesCheckTheYearAndHaveNoEsc)
 {
-    auto* f = shownRpl();
+    auto* f = showActive<FRMRPL>();
     typeDate(f->txtdt1, "31/03/2025");
     pressEnter(f->txtdt1);
     EXPECT_EQ(env.msgs.texts(), QStringList{"DATE MUST BE01/04/2025 AND 31/03/2026"});
@@ -262,7 +255,7 @@ TEST_F(RplFixture, DateBoxesCheckTheYearAndHaveNoEsc)
 
 TEST_F(RplFixture, IpdNumberFillsThePatientsNameAndEnterThenTakesItsAccount)
 {
-    auto* f = shownRpl();
+    auto* f = showActive<FRMRPL>();
     f->txtadno->setFocus();
     QTest::keyClicks(f->txtadno, "999");
     pressEnter(f->txtadno);
@@ -288,7 +281,7 @@ TEST_F(RplFixture, IpdNumberFillsThePatientsNameAndEnterThenTakesItsAccount)
 
 TEST_F(RplFixture, UnknownNameLeavesTheFocusInTheBox)
 {
-    auto* f = shownRpl();
+    auto* f = showActive<FRMRPL>();
     app().NameBuf = "NOBODY";
     f->TXTNAME->setText("NOBODY");
     pressEnter(f->TXTNAME);
@@ -301,7 +294,7 @@ TEST_F(RplFixture, IpdRegisterTagShowsOnlyThePeriod)
 {
     app().CallerTag = "FRMSLR";
     app().Rpt.D_FY_DT = "Y";
-    auto* f = shownRpl();
+    auto* f = showActive<FRMRPL>();
     for (QWidget* w : std::initializer_list<QWidget*>{f->LBL1, f->LBL2, f->txtadno, f->TXTNAME, f->wlist})
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     EXPECT_TRUE(f->txtdt1->isVisible());
@@ -311,13 +304,13 @@ TEST_F(RplFixture, IpdRegisterTagShowsOnlyThePeriod)
     EXPECT_EQ(f->TXTDT2->Text(), today());
 
     QTest::mouseClick(f->Command1, Qt::LeftButton);
-    EXPECT_EQ(shownStubs(RplTargets), QStringList{"FRMSLR"});
+    EXPECT_EQ(stubs.shown(), QStringList{"FRMSLR"});
     EXPECT_EQ(app().SelName, "");
 }
 
 TEST_F(RplFixture, TheBoxAlwaysShowsNameBufAndUnloadClearsIt)
 {
-    auto* f = shownRpl();
+    auto* f = showActive<FRMRPL>();
     QTest::keyClicks(f->TXTNAME, "ra");
     // A change that is not typing goes back to what was typed.
     f->TXTNAME->setText("SOMETHING ELSE");

@@ -207,7 +207,6 @@ TEST(MainMenu, EachItemSetsItsHandOverValuesAndShowsItsForm)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         stubs.unloadAll();
-        settle();
         const Values before;
         AppState& a = app();
         a.OpenBillNo = before.OpenBillNo;

@@ -36,17 +36,17 @@ TEST_F(WardMaster, RoundTripThroughTheKeyboardAndTheSearch)
 
     // Type, Enter to SAVE, Enter to press it: saved silently, next number proposed.
     QTest::keyClicks(f->TXTNAME, "GENERAL WARD");
-    enter(f->TXTNAME);
+    pressEnter(f->TXTNAME);
     EXPECT_TRUE(f->Command1->hasFocus());
-    enter(f->Command1);
+    pressEnter(f->Command1);
     EXPECT_EQ(ward(1), "GENERAL WARD");
     EXPECT_EQ(env.scalar("SELECT BNR FROM TBL WHERE TBL_NO = 1").toInt(), 0);
     EXPECT_EQ(f->TXTCODE->text(), "2");
     EXPECT_TRUE(f->TXTNAME->text().isEmpty());
     EXPECT_TRUE(f->TXTNAME->hasFocus());
     QTest::keyClicks(f->TXTNAME, "O'NEIL WARD");
-    enter(f->TXTNAME);
-    enter(f->Command1);
+    pressEnter(f->TXTNAME);
+    pressEnter(f->Command1);
     EXPECT_EQ(ward(2), "O'NEIL WARD");
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 
@@ -78,7 +78,7 @@ TEST_F(WardMaster, RoundTripThroughTheKeyboardAndTheSearch)
     clickEntry(find->CmbFind->list(), 1);
     EXPECT_EQ(f->TXTNAME->text(), "ICU");
     f->Command3->setFocus();
-    enter(f->Command3);
+    pressEnter(f->Command3);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"DATA UPDATED", "DATA DELETED"}));
     EXPECT_EQ(env.count("TBL"), 1);
     EXPECT_EQ(f->TXTCODE->text(), "2");
@@ -99,8 +99,8 @@ TEST_F(WardMaster, UpdateAndDeleteOfANumberNoWardHasSayNothingChanged)
 TEST_F(WardMaster, AnEmptyNameIsSavedAsOneBlank)
 {
     auto* f = showActive<FRMCLA>();
-    enter(f->TXTNAME);
-    enter(f->Command1);
+    pressEnter(f->TXTNAME);
+    pressEnter(f->Command1);
     EXPECT_EQ(ward(1), " ");
     EXPECT_EQ(f->TXTCODE->text(), "2");
     EXPECT_TRUE(env.msgs.texts().isEmpty());

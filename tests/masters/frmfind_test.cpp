@@ -63,7 +63,7 @@ TEST_F(MasterSearch, TypingAndEnterNeverPickOnlyASelectionDoes)
     EXPECT_EQ(app().FindConnOpen, -1);
 
     QTest::keyClicks(find->CmbFind->edit(), "ICU");
-    enter(find->CmbFind->edit());
+    pressEnter(find->CmbFind->edit());
     EXPECT_TRUE(find->isVisible());
     EXPECT_TRUE(ward->TXTNAME->text().isEmpty());
 

@@ -55,11 +55,11 @@ TEST_F(OtherChargeMaster, SaveFromTheKeyboardWritesItemAndAccountAndHandsTheName
     ASSERT_TRUE(f->TXTNAME->hasFocus());
     QTest::keyClicks(f->TXTNAME, "DOCTOR'S VISIT");
     EXPECT_EQ(events::backColor(f->TXTNAME), QColor(Qt::white));
-    enter(f->TXTNAME);
+    pressEnter(f->TXTNAME);
     ASSERT_TRUE(f->txtpr->hasFocus());
     f->txtpr->selectAll();
     QTest::keyClicks(f->txtpr, "250.5");
-    enter(f->txtpr);
+    pressEnter(f->txtpr);
     ASSERT_TRUE(f->TXTGROUP->hasFocus());
 
     EXPECT_EQ(events::backColor(f->TXTGROUP), QColor(255, 100, 100));
@@ -73,11 +73,11 @@ TEST_F(OtherChargeMaster, SaveFromTheKeyboardWritesItemAndAccountAndHandsTheName
     QTest::keyClicks(f->TXTGROUP, "u");
     EXPECT_EQ(f->TXTGROUP->text(), "su");
     EXPECT_EQ(f->List1->currentItem()->text(), "SURGERY");
-    enter(f->TXTGROUP);
+    pressEnter(f->TXTGROUP);
     EXPECT_EQ(f->TXTGROUP->text(), "SURGERY");
     EXPECT_FALSE(f->List1->isVisible());
     ASSERT_TRUE(f->Command1->hasFocus());
-    enter(f->Command1);
+    pressEnter(f->Command1);
 
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     EXPECT_EQ(item("DOCTOR'S VISIT"), (QVariantList{" ", "DOCTOR'S VISIT", "SURGERY", 250.5, 0.0, 0.0, 0.0}));
@@ -98,10 +98,10 @@ TEST_F(OtherChargeMaster, TheFirstDepartmentIsReachedByEnterOnTheEmptyGroup)
     f->TXTGROUP->setFocus();
     QTest::keyClicks(f->TXTGROUP, "an");
     EXPECT_TRUE(f->TXTGROUP->text().isEmpty());
-    enter(f->TXTGROUP);
+    pressEnter(f->TXTGROUP);
     EXPECT_TRUE(f->List1->isVisible());
     EXPECT_EQ(f->List1->currentItem()->text(), "ANAESTHESIA");
-    enter(f->TXTGROUP);
+    pressEnter(f->TXTGROUP);
     EXPECT_EQ(f->TXTGROUP->text(), "ANAESTHESIA");
     EXPECT_TRUE(f->Command1->hasFocus());
 }

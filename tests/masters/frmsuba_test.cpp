@@ -6,6 +6,7 @@
 #include "masters/mastersforms.h"
 #include "mastersenv.h"
 #include "platform/forms/simplecombo.h"
+#include "stubforms.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -49,19 +50,20 @@ protected:
     void typeAndSave(FRMSUBA* f, const char* name, bool substractive, const char* amount)
     {
         f->TXTCODE->setFocus();
-        enter(f->TXTCODE);
+        pressEnter(f->TXTCODE);
         QTest::keyClicks(f->TXTNAME, name);
-        enter(f->TXTNAME);
-        enter(f->txtsnd_ty);
+        pressEnter(f->TXTNAME);
+        pressEnter(f->txtsnd_ty);
         if (substractive)
             QTest::keyClick(f->LISTSUND, Qt::Key_Down);
-        enter(f->LISTSUND);
-        enter(f->txtsnd_ty);
+        pressEnter(f->LISTSUND);
+        pressEnter(f->txtsnd_ty);
         QTest::keyClicks(f->TXTSNDAMT, amount);
-        enter(f->TXTSNDAMT);
-        enter(f->Command1);
+        pressEnter(f->TXTSNDAMT);
+        pressEnter(f->Command1);
     }
     MastersEnv env;
+    StubForms stubs;
 };
 
 } // namespace
@@ -76,25 +78,25 @@ TEST_F(SundryMaster, OnItsOwnASaveStaysOpenClearedWithTheNextNumber)
     EXPECT_TRUE(f->Option2->isChecked());
     EXPECT_FALSE(f->LISTSUND->isVisible());
 
-    enter(f->TXTCODE);
+    pressEnter(f->TXTCODE);
     QTest::keyClicks(f->TXTNAME, "Packer's freight");
-    enter(f->TXTNAME);
+    pressEnter(f->TXTNAME);
     ASSERT_TRUE(f->txtsnd_ty->hasFocus());
     // Enter on the empty type opens the list on "Additive".
-    enter(f->txtsnd_ty);
+    pressEnter(f->txtsnd_ty);
     ASSERT_TRUE(f->LISTSUND->isVisible());
     EXPECT_TRUE(f->LISTSUND->hasFocus());
     EXPECT_EQ(f->LISTSUND->currentItem()->text(), "Additive");
     QTest::keyClick(f->LISTSUND, Qt::Key_Down);
-    enter(f->LISTSUND);
+    pressEnter(f->LISTSUND);
     EXPECT_EQ(f->txtsnd_ty->text(), "Substractive");
     EXPECT_FALSE(f->LISTSUND->isVisible());
     EXPECT_TRUE(f->txtsnd_ty->hasFocus());
-    enter(f->txtsnd_ty);
+    pressEnter(f->txtsnd_ty);
     QTest::keyClicks(f->TXTSNDAMT, "12.5abc");
-    enter(f->TXTSNDAMT);
+    pressEnter(f->TXTSNDAMT);
     ASSERT_TRUE(f->Command1->hasFocus());
-    enter(f->Command1);
+    pressEnter(f->Command1);
 
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     EXPECT_EQ(sundry(1), (QVariantList{1, "Packer's freight", "Substractive", "Percentage", 12.5}));
@@ -109,6 +111,7 @@ TEST_F(SundryMaster, OnItsOwnASaveStaysOpenClearedWithTheNextNumber)
 
 TEST_F(SundryMaster, FromAPurchaseBillTheSundryIsHandedBackAndTheMasterCloses)
 {
+    stubs.add<FakePurchaseBill>();
     auto* bill = forms().get<FakePurchaseBill>();
     app().CallerTag = "PURCHASE";
     auto* f = showActive<FRMSUBA>();
@@ -145,6 +148,7 @@ TEST_F(SundryMaster, SalesClosesWithoutHandingBackAndFindMakesTheSaveStayOpen)
     EXPECT_TRUE(app().NewSundryName.isEmpty());
 
     // FIND puts its own word into CallerTag: the next save falls through.
+    stubs.add<FakePurchaseBill>();
     forms().get<FakePurchaseBill>();
     app().CallerTag = "PURCHASE";
     f = showActive<FRMSUBA>();
@@ -248,14 +252,14 @@ TEST_F(SundryMaster, ATypedNumberLoadsOnlyTheNameAndAnUnknownOneClears)
     f->txtsnd_ty->setText("Substractive");
     f->TXTSNDAMT->setText("9");
     f->TXTCODE->setText("3");
-    enter(f->TXTCODE);
+    pressEnter(f->TXTCODE);
     EXPECT_EQ(f->TXTNAME->text(), "Cartage");
     EXPECT_EQ(f->txtsnd_ty->text(), "Substractive");
     EXPECT_EQ(f->TXTSNDAMT->text(), "9");
 
     f->TXTCODE->setFocus();
     f->TXTCODE->setText("8");
-    enter(f->TXTCODE);
+    pressEnter(f->TXTCODE);
     EXPECT_TRUE(f->TXTNAME->text().isEmpty());
     EXPECT_TRUE(f->txtsnd_ty->text().isEmpty());
     EXPECT_TRUE(f->TXTSNDAMT->text().isEmpty());
@@ -263,7 +267,7 @@ TEST_F(SundryMaster, ATypedNumberLoadsOnlyTheNameAndAnUnknownOneClears)
     // Not a number: the error message, as for a failing statement.
     f->TXTCODE->setFocus();
     f->TXTCODE->setText("x");
-    enter(f->TXTCODE);
+    pressEnter(f->TXTCODE);
     EXPECT_TRUE(env.msgs.last().startsWith("ERROR"));
 }
 

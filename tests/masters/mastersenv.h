@@ -2,6 +2,7 @@
 
 #include "common/appstate.h"
 #include "db/schema.h"
+#include "formdriver.h"
 #include "platform/forms/formregistry.h"
 #include "testenv.h"
 
@@ -27,21 +28,9 @@ public:
     static QString yt(const char* base) { return schema::quoted(schema::yearName(Year, QLatin1String(base))); }
 };
 
-// Shows a form as the user's menu would and makes it the active window.
-template <class T> T* showActive()
-{
-    T* f = forms().show<T>();
-    f->activateWindow();
-    QApplication::setActiveWindow(f);
-    settle();
-    return f;
-}
-
 // A mouse click on a list entry, as the user picks it.
 inline void clickEntry(QListWidget* list, int row)
 {
     const QRect r = list->visualItemRect(list->item(row));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
 }
-
-inline void enter(QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }

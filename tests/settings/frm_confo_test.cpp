@@ -2,9 +2,13 @@
 #include "formdriver.h"
 #include "platform/forms/events.h"
 #include "settings/frm_confo.h"
+#include "testenv.h"
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,7 +52,7 @@ TEST(FRM_CONFO, TypedValuesAreStoredByTheirKindAndShownAgain)
     for (const RoundTrip& c : kRoundTrips) {
         SCOPED_TRACE(c.what);
         TestEnv env;
-        auto* f = openForm<FRM_CONFO>();
+        auto* f = showActive<FRM_CONFO>();
         retype(f->box(c.box), QString::fromUtf8(c.typed));
         QTest::mouseClick(f->Command7, Qt::LeftButton);
         EXPECT_EQ(env.msgs.texts(), QStringList{"DATA UPDATED SUCESSFULLY"});
@@ -64,7 +68,7 @@ TEST(FRM_CONFO, TypedValuesAreStoredByTheirKindAndShownAgain)
 TEST(FRM_CONFO, UpdateRefreshesTheProgramWideSettings)
 {
     TestEnv env;
-    auto* f = openForm<FRM_CONFO>();
+    auto* f = showActive<FRM_CONFO>();
     EXPECT_EQ(f->box("TXT_TP_M")->text(), "400");
     EXPECT_EQ(app().Rpt.DTPM, 400.0f);
     retype(f->box("TXT_TP_M"), "0.5");
@@ -79,7 +83,7 @@ TEST(FRM_CONFO, UpdateRefreshesTheProgramWideSettings)
 TEST(FRM_CONFO, BlankReportTypeIsRefusedAndTheRestStillStored)
 {
     TestEnv env;
-    auto* f = openForm<FRM_CONFO>();
+    auto* f = showActive<FRM_CONFO>();
     retype(f->box("TXT_RPT_NO"), "");
     retype(f->box("TXT_BT_M"), "55");
     QTest::mouseClick(f->Command7, Qt::LeftButton);
@@ -92,7 +96,7 @@ TEST(FRM_CONFO, BlankReportTypeIsRefusedAndTheRestStillStored)
 TEST(FRM_CONFO, EnterWalksTheChainToUpdateAndSaves)
 {
     TestEnv env;
-    auto* f = openForm<FRM_CONFO>();
+    auto* f = showActive<FRM_CONFO>();
     // The screen opens in the first box of its tab order.
     EXPECT_EQ(QApplication::focusWidget(), f->box("TXT_SC_R_YN"));
 
@@ -111,7 +115,7 @@ TEST(FRM_CONFO, EnterWalksTheChainToUpdateAndSaves)
 TEST(FRM_CONFO, BoxesOutsideTheChainIgnoreEnter)
 {
     TestEnv env;
-    auto* f = openForm<FRM_CONFO>();
+    auto* f = showActive<FRM_CONFO>();
     QTest::mouseClick(f->box("TXT_LOGO_FL"), Qt::LeftButton);
     pressEnter();
     EXPECT_EQ(QApplication::focusWidget(), f->box("TXT_LOGO_FL"));
@@ -123,7 +127,7 @@ TEST(FRM_CONFO, DischargeDetailsFollowTheSwitchAndAreSavedWhileHidden)
     TestEnv env;
     env.exec("UPDATE RPTSS SET D_DISCH_DET1 = NULL, D_DISCH_DET2 = 'BLOOD GROUP'");
     app().Rpt.D_DISCH_DET_SHOW = 0;
-    auto* f = openForm<FRM_CONFO>();
+    auto* f = showActive<FRM_CONFO>();
     EXPECT_FALSE(f->Frame2->isVisible());
     EXPECT_EQ(f->box("TXT_DISCH_DT1")->text(), "");
     EXPECT_EQ(f->box("TXT_DISCH_DT2")->text(), "BLOOD GROUP");
@@ -134,7 +138,7 @@ TEST(FRM_CONFO, DischargeDetailsFollowTheSwitchAndAreSavedWhileHidden)
     f->Unload();
     settle();
     app().Rpt.D_DISCH_DET_SHOW = 1;
-    f = openForm<FRM_CONFO>();
+    f = showActive<FRM_CONFO>();
     EXPECT_TRUE(f->Frame2->isVisible());
     retype(f->box("TXT_DISCH_DT3"), "ALLERGIES");
     QTest::mouseClick(f->Command7, Qt::LeftButton);
@@ -156,7 +160,7 @@ TEST(FRM_CONFO, NothingWrittenSaysTheSettingsWereNotSaved)
         SCOPED_TRACE(fault.what);
         TestEnv env;
         env.exec(fault.sql);
-        auto* f = openForm<FRM_CONFO>();
+        auto* f = showActive<FRM_CONFO>();
         retype(f->box("TXT_TP_M"), "777");
         QTest::mouseClick(f->Command7, Qt::LeftButton);
         ASSERT_EQ(env.msgs.texts().size(), 1);

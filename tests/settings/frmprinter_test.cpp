@@ -1,10 +1,13 @@
 #include "common/appstate.h"
 #include "formdriver.h"
 #include "settings/frmprinter.h"
+#include "testenv.h"
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -39,7 +42,7 @@ TEST(FRMPRINTER, LoadListsThePrintersInOrderAndShowsTheSavedNames)
     TestEnv env;
     install(env);
     env.exec("UPDATE RPTSS SET D_KOT_PRINTER = 'Ward PDF', D_BILL_PRINTER = NULL");
-    auto* f = openForm<FRMPRINTER>();
+    auto* f = showActive<FRMPRINTER>();
     EXPECT_EQ(items(f->List2), kInstalled);
     EXPECT_EQ(f->List2->currentRow(), 0);
     EXPECT_TRUE(f->Option1->isChecked());
@@ -55,7 +58,7 @@ TEST(FRMPRINTER, EnterFillsTheChosenBoxAndMakesThePrinterCurrent)
 {
     TestEnv env;
     install(env);
-    auto* f = openForm<FRMPRINTER>();
+    auto* f = showActive<FRMPRINTER>();
     const QString kotBefore = f->TXT_KOT->text();
 
     enterOnRow(f, 2);
@@ -76,7 +79,7 @@ TEST(FRMPRINTER, SaveStoresTheNamesExactlyAndBlankForAnEmptyBox)
 {
     TestEnv env;
     install(env);
-    auto* f = openForm<FRMPRINTER>();
+    auto* f = showActive<FRMPRINTER>();
     enterOnRow(f, 2);
     retype(f->TXT_BILL, "");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
@@ -97,7 +100,7 @@ TEST(FRMPRINTER, WithoutPrintersEnterEmptiesTheBoxAndChangesNoPrinter)
 {
     TestEnv env;
     env.exec("UPDATE RPTSS SET D_KOT_PRINTER = 'Gone Printer'");
-    auto* f = openForm<FRMPRINTER>();
+    auto* f = showActive<FRMPRINTER>();
     EXPECT_EQ(f->List2->count(), 0);
     EXPECT_EQ(f->TXT_KOT->text(), "Gone Printer");
     enterOnRow(f, 0);
@@ -111,7 +114,7 @@ TEST(FRMPRINTER, NoSettingsRowLeavesTheSettingsAndSaysNothingWasSaved)
     install(env);
     env.exec("DELETE FROM RPTSS");
     app().Rpt.D_KOT_PRINTER = "Front Desk Laser";
-    auto* f = openForm<FRMPRINTER>();
+    auto* f = showActive<FRMPRINTER>();
     EXPECT_EQ(f->TXT_KOT->text(), "");
     EXPECT_EQ(app().Rpt.D_KOT_PRINTER, "Front Desk Laser");
     enterOnRow(f, 1);

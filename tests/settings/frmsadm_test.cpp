@@ -1,9 +1,13 @@
 #include "common/appstate.h"
 #include "formdriver.h"
 #include "settings/frmsadm.h"
+#include "stubforms.h"
+#include "testenv.h"
 
 #include <QFrame>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -12,25 +16,18 @@ const char* const kCode = "R7P2W9K4D6H1QZ80357";
 
 FRMSADM* openUnlocked()
 {
-    auto* f = openForm<FRMSADM>();
+    auto* f = showActive<FRMSADM>();
     retype(f->TXTPASS, kCode);
     pressEnter();
     return f;
 }
-
-// Stand-ins for the year forms the panel opens by name.
-class StubForm : public Form
-{
-public:
-    explicit StubForm(const char* name) : Form(QString::fromLatin1(name), Kind::TopLevel) {}
-};
 
 } // namespace
 
 TEST(FRMSADM, LockedUntilTheAccessCodeAndLockedAgainByAWrongOne)
 {
     TestEnv env;
-    auto* f = openForm<FRMSADM>();
+    auto* f = showActive<FRMSADM>();
     EXPECT_FALSE(f->isOpen());
 
     retype(f->TXTPASS, "WRONG");
@@ -122,8 +119,8 @@ TEST(FRMSADM, NoSettingsRowSaysNothingWasSaved)
 TEST(FRMSADM, ButtonsOpenTheYearFormsByName)
 {
     TestEnv env;
-    forms().add("FRMFNCDT", [] { return new StubForm("FRMFNCDT"); });
-    forms().add("FRMCLEAR", [] { return new StubForm("FRMCLEAR"); });
+    // Stand-ins for the year forms the panel opens by name.
+    StubForms stubs({"FRMFNCDT", "FRMCLEAR"}, Form::Kind::TopLevel);
     auto* f = openUnlocked();
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     ASSERT_NE(forms().loaded("FRMFNCDT"), nullptr);

@@ -1,15 +1,18 @@
 #include "formdriver.h"
 #include "settings/frmprinter.h"
 #include "settings/printer2.h"
+#include "testenv.h"
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 TEST(PRINTER2, WithoutACurrentPrinterTheButtonDoesNothing)
 {
     TestEnv env;
-    auto* f = openForm<PRINTER2>();
+    auto* f = showActive<PRINTER2>();
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     EXPECT_TRUE(env.printers.orientations.isEmpty());
@@ -22,7 +25,7 @@ TEST(PRINTER2, TurnsTheProgramsJobsOnTheCurrentPrinterToLandscape)
     env.printers.addPrinter("Front Desk Laser");
     env.printers.addPrinter("Ward PDF");
     env.printers.setDefault("Front Desk Laser");
-    auto* f = openForm<PRINTER2>();
+    auto* f = showActive<PRINTER2>();
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{"2"});
     EXPECT_EQ(env.printers.orientationOf("Front Desk Laser"), 2);
@@ -36,12 +39,12 @@ TEST(PRINTER2, WorksOnThePrinterPickedInThePrinterChoice)
     env.printers.addPrinter("Front Desk Laser");
     env.printers.addPrinter("Ward PDF");
     env.printers.setDefault("Front Desk Laser");
-    auto* choice = openForm<FRMPRINTER>();
+    auto* choice = showActive<FRMPRINTER>();
     choice->List2->setCurrentRow(1);
     choice->List2->setFocus();
     QTest::keyClick(choice->List2, Qt::Key_Return);
 
-    auto* f = openForm<PRINTER2>();
+    auto* f = showActive<PRINTER2>();
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.printers.currentPrinter(), "Ward PDF");
     EXPECT_EQ(env.printers.orientationOf("Ward PDF"), 2);
@@ -54,7 +57,7 @@ TEST(PRINTER2, ARefusedOrientationPrintsTheFixedLineAndShowsNoMessage)
     env.printers.addPrinter("Front Desk Laser");
     env.printers.setDefault("Front Desk Laser");
     env.printers.refuseOrientation = true;
-    auto* f = openForm<PRINTER2>();
+    auto* f = showActive<PRINTER2>();
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     ASSERT_EQ(env.printers.printed.size(), 1);

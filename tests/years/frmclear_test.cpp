@@ -1,5 +1,5 @@
 #include "common/appstate.h"
-#include "dialogtest.h"
+#include "formdriver.h"
 #include "platform/forms/formregistry.h"
 #include "testenv.h"
 #include "yeartest.h"
@@ -11,27 +11,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-using namespace dialogtest;
 using namespace yeartest;
-
-namespace {
-
-FRMCLEAR* shownForm()
-{
-    auto* f = forms().show<FRMCLEAR>();
-    activate(f);
-    return f;
-}
-
-void typeCode(FRMCLEAR* f, const QString& text)
-{
-    f->TEXTB->setFocus();
-    f->TEXTB->selectAll();
-    QTest::keyClick(f->TEXTB, Qt::Key_Backspace);
-    QTest::keyClicks(f->TEXTB, text);
-}
-
-} // namespace
 
 TEST(FRMCLEAR, ClearsTheTickedGroupOfTheTypedYear)
 {
@@ -48,10 +28,10 @@ TEST(FRMCLEAR, ClearsTheTickedGroupOfTheTypedYear)
             addRow(env, code, "FEEN", {"X-RAY"});
         }
         app().YearCode = 4;
-        auto* f = shownForm();
+        auto* f = showActive<FRMCLEAR>();
         EXPECT_TRUE(f->Check1->hasFocus());
         QTest::keyClick(f->Check1, Qt::Key_Space);
-        typeCode(f, c.typed);
+        typeOver(f->TEXTB, c.typed);
         QTest::mouseClick(f->Command1, Qt::LeftButton);
         EXPECT_EQ(env.msgs.texts(), QStringList{"DATA IS CLEARED"}) << c.typed;
         for (int code : {2, 3, 4}) {
@@ -69,14 +49,14 @@ TEST(FRMCLEAR, SaysWhenNothingWasCleared)
     TestEnv env;
     makeYear(env, 4, 2024);
     addRow(env, 4, "ACCOUNT", {"CASH"});
-    auto* f = shownForm();
-    typeCode(f, "4");
+    auto* f = showActive<FRMCLEAR>();
+    typeOver(f->TEXTB, "4");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     f->Check1->setFocus();
     QTest::keyClick(f->Check1, Qt::Key_Space);
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     QTest::mouseClick(f->Command1, Qt::LeftButton);
-    typeCode(f, "");
+    typeOver(f->TEXTB, "");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     const QStringList shown = env.msgs.texts();
     ASSERT_EQ(shown.size(), 4);

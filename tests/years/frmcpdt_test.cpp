@@ -1,6 +1,6 @@
 #include "app/frmd.h"
 #include "common/appstate.h"
-#include "dialogtest.h"
+#include "formdriver.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
 #include "testenv.h"
@@ -14,7 +14,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-using namespace dialogtest;
 using namespace yeartest;
 
 namespace {
@@ -31,20 +30,11 @@ struct Fixture
         app().GstMode = 1;
         desk = forms().get<FRMD>();
         desk->fill();
-        form = forms().show<FRMCPDT>();
-        activate(form);
+        form = showActive<FRMCPDT>();
     }
     FRMD* desk;
     FRMCPDT* form;
 };
-
-void retype(QLineEdit* box, const QString& text)
-{
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Backspace);
-    QTest::keyClicks(box, text);
-}
 
 } // namespace
 
@@ -68,14 +58,14 @@ TEST(FRMCPDT, TheEnterChainEndsOnSaveAndSaveStoresAndShows)
     Fixture x(env);
     FRMCPDT* f = x.form;
     const QString title = x.desk->LABEL3->text();
-    retype(f->TXT_COMP, "D'SOUZA CLINIC");
+    typeOver(f->TXT_COMP, "D'SOUZA CLINIC");
     pressEnter(f->TXT_COMP);
-    retype(f->TXTAD1, "FY 2024-25");
+    typeOver(f->TXTAD1, "FY 2024-25");
     QLineEdit* chain[] = {f->TXTAD1, f->TXTAD2, f->TXTAD3, f->TXTAD4, f->TXTMOBILE, f->TXTEMAIL,
                           f->TXTIT,  f->TXTLST, f->TXTCST, f->TXTTIN, f->TXT_LOGO, f->TXT_INV_SER};
     for (QLineEdit* box : chain) {
         if (box == f->TXTEMAIL)
-            retype(box, "");
+            typeOver(box, "");
         EXPECT_TRUE(box->hasFocus()) << box->objectName().toStdString();
         pressEnter(box);
     }
@@ -104,7 +94,7 @@ TEST(FRMCPDT, NameAndYearMayNotBeLeftEmpty)
     TestEnv env;
     Fixture x(env);
     FRMCPDT* f = x.form;
-    retype(f->TXT_COMP, "");
+    typeOver(f->TXT_COMP, "");
     pressEnter(f->TXT_COMP);
     EXPECT_EQ(env.msgs.texts(), QStringList{"COMPANY NAME IS BLANK"});
     EXPECT_EQ(env.msgs.shown.back().icon, MessageBox::Critical);
@@ -118,7 +108,7 @@ TEST(FRMCPDT, NameAndYearMayNotBeLeftEmpty)
     EXPECT_EQ(events::backColor(f->TXT_COMP), kFocus);
 
     // Both empty: one message, and the focus stays put instead of bouncing.
-    retype(f->TXTAD1, "");
+    typeOver(f->TXTAD1, "");
     f->TXT_COMP->setFocus();
     env.msgs.clear();
     QTest::keyClick(f->TXT_COMP, Qt::Key_Tab);

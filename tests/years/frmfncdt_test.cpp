@@ -1,5 +1,5 @@
 #include "common/appstate.h"
-#include "dialogtest.h"
+#include "formdriver.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
 #include "testenv.h"
@@ -11,17 +11,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-using namespace dialogtest;
 using namespace yeartest;
 
 namespace {
-
-FRMFNCDT* shownForm()
-{
-    auto* f = forms().show<FRMFNCDT>();
-    activate(f);
-    return f;
-}
 
 int yearCount(TestEnv& env) { return env.scalar("SELECT COUNT(*) FROM FFYR").toInt(); }
 
@@ -47,7 +39,7 @@ TEST(FRMFNCDT, EnterChecksEachDateAndEndsOnOk)
     for (const auto& c : cases) {
         TestEnv env;
         makeYear(env, 4, 2024);
-        auto* f = shownForm();
+        auto* f = showActive<FRMFNCDT>();
         EXPECT_TRUE(f->txtdt1->hasFocus());
         EXPECT_EQ(f->txtdt1->Text(), "  /  /    ");
         if (c.start) {
@@ -70,7 +62,7 @@ TEST(FRMFNCDT, OnlyEnterChecksAndOtherKeysDoNothing)
 {
     TestEnv env;
     makeYear(env, 4, 2024);
-    auto* f = shownForm();
+    auto* f = showActive<FRMFNCDT>();
     pressEnter(f->txtdt1);
     EXPECT_EQ(env.msgs.texts(), QStringList{"DATE IS NOT VALIED"});
     EXPECT_TRUE(f->txtdt1->hasFocus());
@@ -91,7 +83,7 @@ TEST(FRMFNCDT, OkMakesTheNextYearAndLeavesTheWorkingYearAlone)
     makeYear(env, 3, 2023, "OLDER");
     makeYear(env, 4, 2024, "NEWER");
     ASSERT_EQ(years::selectYear(env.db(), 3), "");
-    auto* f = shownForm();
+    auto* f = showActive<FRMFNCDT>();
     typeDate(f->txtdt1, "01/04/2025");
     pressEnter(f->txtdt1);
     typeDate(f->TXTDT2, "31/03/2026");
@@ -128,7 +120,7 @@ TEST(FRMFNCDT, OkClickedDirectlyRefusesWhatEnterWouldHave)
     for (const auto& c : cases) {
         TestEnv env;
         makeYear(env, 4, 2024);
-        auto* f = shownForm();
+        auto* f = showActive<FRMFNCDT>();
         typeDate(f->txtdt1, c.start);
         typeDate(f->TXTDT2, c.end);
         QTest::mouseClick(f->Command1, Qt::LeftButton);

@@ -1,6 +1,6 @@
 #include "app/frmd.h"
 #include "common/appstate.h"
-#include "dialogtest.h"
+#include "formdriver.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
 #include "testenv.h"
@@ -14,7 +14,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-using namespace dialogtest;
 using namespace yeartest;
 
 namespace {
@@ -33,8 +32,7 @@ struct Fixture
         EXPECT_EQ(years::selectYear(env.db(), 5), "");
         desk = forms().get<FRMD>();
         desk->fill();
-        form = forms().show<FRMFYSL>();
-        activate(form);
+        form = showActive<FRMFYSL>();
     }
     FRMD* desk;
     FRMFYSL* form;

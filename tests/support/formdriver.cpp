@@ -1,0 +1,63 @@
+#include "formdriver.h"
+
+#include "platform/forms/datebox.h"
+#include "platform/forms/form.h"
+#include "testenv.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+void activate(Form* form)
+{
+    form->activateWindow();
+    QApplication::setActiveWindow(form);
+    settle();
+}
+
+namespace {
+
+void clearByKeys(QLineEdit* box)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+}
+
+} // namespace
+
+void typeOver(QLineEdit* box, const QString& text)
+{
+    clearByKeys(box);
+    QTest::keyClicks(box, text);
+}
+
+void retype(QLineEdit* box, const QString& text)
+{
+    QTest::mouseClick(box, Qt::LeftButton);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+}
+
+void typeDate(DateBox* box, const QString& text)
+{
+    clearByKeys(box);
+    // The mask keeps its blanks: typing starts at the first place.
+    box->home(false);
+    QString digits;
+    for (QChar c : text)
+        if (c.isDigit())
+            digits += c;
+    QTest::keyClicks(box, digits);
+}
+
+void pressEnter(QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }
+
+void pressEnter()
+{
+    if (QWidget* w = QApplication::focusWidget())
+        QTest::keyClick(w, Qt::Key_Return);
+}
+
+void pressEsc(QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }

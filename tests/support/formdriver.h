@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/forms/formregistry.h"
+
+#include <QString>
+
+class DateBox;
+class Form;
+class QLineEdit;
+class QWidget;
+
+// Driving forms as a user does: windows made active, boxes typed over, keys pressed.
+
+// Makes the form's window the active one, so focus moves can be seen.
+void activate(Form* form);
+// Shows a form as the menu would and makes it the active window.
+template <class T> T* showActive()
+{
+    T* f = forms().show<T>();
+    activate(f);
+    return f;
+}
+
+// Gives the box the focus from the keyboard, clears it and types the text.
+void typeOver(QLineEdit* box, const QString& text);
+// Clicks into the box, selects what it holds and types over it ("" empties it).
+void retype(QLineEdit* box, const QString& text);
+// Clears a date box with keys and types the text's digits; "" leaves it empty.
+void typeDate(DateBox* box, const QString& text);
+
+void pressEnter(QWidget* w);
+// Presses Enter in whatever control holds the focus.
+void pressEnter();
+void pressEsc(QWidget* w);

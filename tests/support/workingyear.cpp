@@ -1,0 +1,10 @@
+#include "workingyear.h"
+
+#include "common/appstate.h"
+
+void setWorkingYear()
+{
+    app().YearCode = 4;
+    app().YearStart = yearStart();
+    app().YearEnd = yearEnd();
+}
