@@ -1,34 +1,32 @@
 #include "app/dialogtargets.h"
 
-#include <QStringList>
+#include "common/callertag.h"
 
 namespace dialogtargets {
 
 namespace {
 bool isVoucherList(const QString& tag)
 {
-    static const QStringList tags{QStringLiteral("FRMJVMLIST"), QStringLiteral("FRMPAYLIST"),
-                                  QStringLiteral("FRMCNLIST")};
-    return tags.contains(tag, Qt::CaseSensitive);
+    return tag == callertag::FRMJVMLIST || tag == callertag::FRMPAYLIST || tag == callertag::FRMCNLIST;
 }
 } // namespace
 
 QString dateRange(const QString& tag)
 {
-    static const QStringList ownName{QStringLiteral("FRMSLR"), QStringLiteral("FRMSLR4"),
-                                     QStringLiteral("FRMSLR15"), QStringLiteral("FRMTRIAL"),
-                                     QStringLiteral("FRMBK"), QStringLiteral("FRMDB")};
-    if (ownName.contains(tag, Qt::CaseSensitive))
-        return tag;
+    // These reports are forms of the tag's own name.
+    for (QLatin1String own : {callertag::FRMSLR, callertag::FRMSLR4, callertag::FRMSLR15, callertag::FRMTRIAL,
+                              callertag::FRMBK, callertag::FRMDB})
+        if (tag == own)
+            return tag;
     // The date-range dialog sends the receive list to the voucher list as well, which
     // then lists the receive vouchers.
-    if (tag == QLatin1String("FRMRECLIST") || isVoucherList(tag))
+    if (tag == callertag::FRMRECLIST || isVoucherList(tag))
         return QStringLiteral("FRMPAYLIST");
-    if (tag == QLatin1String("FRMSTOCK"))
+    if (tag == callertag::FRMSTOCK)
         return QStringLiteral("FRMSTOCK");
-    if (tag == QLatin1String("PL"))
+    if (tag == callertag::PL)
         return QStringLiteral("FRMPL");
-    if (tag == QLatin1String("BSHEET"))
+    if (tag == callertag::BSHEET)
         return QStringLiteral("FRMABL");
     return QStringLiteral("FRMSLLIST");
 }
@@ -37,17 +35,17 @@ QString listPeriod(const QString& tag)
 {
     if (isVoucherList(tag))
         return QStringLiteral("FRMPAYLIST");
-    if (tag == QLatin1String("FRMRECLIST"))
+    if (tag == callertag::FRMRECLIST)
         return QStringLiteral("FRMRECLIST");
     // Stock goes to the chooser of stock reports, not to a report directly.
-    if (tag == QLatin1String("FRMSTOCK"))
+    if (tag == callertag::FRMSTOCK)
         return QStringLiteral("FRMRPD");
     return QStringLiteral("FRMSLLIST");
 }
 
 QString reportOption(const QString& tag)
 {
-    if (tag == QLatin1String("FRMLEDGER") || tag == QLatin1String("FRMOLED") || tag == QLatin1String("FRMSLR"))
+    if (tag == callertag::FRMLEDGER || tag == callertag::FRMOLED || tag == callertag::FRMSLR)
         return tag;
     return {};
 }

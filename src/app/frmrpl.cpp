@@ -4,6 +4,7 @@
 #include "app/frmrpl_store.h"
 #include "app/perioddialog.h"
 #include "common/appstate.h"
+#include "common/callertag.h"
 #include "db/database.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
@@ -125,7 +126,7 @@ void FRMRPL::Form_Load()
     wlist->raise();
     wlist->hide();
 
-    if (app().CallerTag == QLatin1String("FRMSLR")) {
+    if (app().CallerTag == callertag::FRMSLR) {
         // The IPD register takes only a period.
         for (QWidget* w : {static_cast<QWidget*>(LBL1), static_cast<QWidget*>(LBL2), static_cast<QWidget*>(txtadno),
                            static_cast<QWidget*>(TXTNAME), static_cast<QWidget*>(wlist)})
@@ -314,8 +315,9 @@ void FRMRPL::Command1_Click()
     a.SelName = TXTNAME->text();
     OBCAL();
     // Any other tag: the values are set and nothing is shown.
-    const QString target = dialogtargets::reportOption(a.CallerTag);
-    if (target == QLatin1String("FRMOLED"))
+    const QString tag = a.CallerTag;
+    const QString target = dialogtargets::reportOption(tag);
+    if (tag == callertag::FRMOLED)
         a.DatesFromRpl = -1;
     if (!target.isEmpty())
         forms().show(target);

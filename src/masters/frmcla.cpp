@@ -1,5 +1,6 @@
 #include "masters/frmcla.h"
 
+#include "common/callertag.h"
 #include "masters/master_tables.h"
 #include "masters/ward_store.h"
 
@@ -12,7 +13,7 @@ MasterForm::Config wardConfig()
     MasterForm::Config c;
     c.caption = QStringLiteral("WARD MASTER");
     c.table = masters::wardTable();
-    c.findTag = QStringLiteral("FRMCLA");
+    c.findTag = callertag::FRMCLA;
     c.nameLabel = QStringLiteral("WARD");
     c.codeVisible = false;
     c.tabOrder = {"TXTCODE", "TXTNAME", "Command5", "Command4", "Command3", "Command2", "Command1"};

@@ -1,6 +1,7 @@
 #include "masters/frmsc.h"
 
 #include "common/appstate.h"
+#include "common/callertag.h"
 #include "common/numtext.h"
 #include "masters/grouppicker.h"
 #include "masters/item_store.h"
@@ -20,7 +21,7 @@ MasterForm::Config itemConfig()
     MasterForm::Config c;
     c.caption = QStringLiteral("OTHER CHARGE MASTER");
     c.table = {QStringLiteral("SCHEEM"), true, QStringLiteral("SG_CODE"), QStringLiteral("SG_NAME")};
-    c.findTag = QStringLiteral("FRMSC");
+    c.findTag = callertag::FRMSC;
     c.codeLabel = QStringLiteral("OTHER CHARGES CODE ");
     c.nameLabel = QStringLiteral("OTHER CHARGES");
     c.codeVisible = false;

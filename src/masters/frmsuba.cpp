@@ -1,6 +1,7 @@
 #include "masters/frmsuba.h"
 
 #include "common/appstate.h"
+#include "common/callertag.h"
 #include "common/numtext.h"
 #include "common/sundrytaker.h"
 #include "masters/master_tables.h"
@@ -28,7 +29,7 @@ MasterForm::Config sundryConfig()
     MasterForm::Config c;
     c.caption = QStringLiteral("MM");
     c.table = masters::sundryTable();
-    c.findTag = QStringLiteral("FRMSUBA");
+    c.findTag = callertag::FRMSUBA;
     c.codeLabel = QStringLiteral("SUBJECT CODE");
     c.nameLabel = QStringLiteral("SUNDRY NAME");
     c.label1 = {480, 360, 1695, 255};
@@ -221,14 +222,14 @@ namespace {
 // The trading bills that open this master with F3, and their opened-from-list flags.
 struct Bill
 {
-    const char* tag;
+    QLatin1String tag;
     const char* form;
     int16_t AppState::*flag;
 };
 const Bill Bills[] = {
-    {"PURCHASE", "FRMPUR2", &AppState::PurOpen},
-    {"PURCHASE RETURN", "FRMPRR2", &AppState::PrrOpen},
-    {"SALES RETURN", "FRMSRR2", &AppState::SrrOpen},
+    {callertag::PURCHASE, "FRMPUR2", &AppState::PurOpen},
+    {callertag::PURCHASE_RETURN, "FRMPRR2", &AppState::PrrOpen},
+    {callertag::SALES_RETURN, "FRMSRR2", &AppState::SrrOpen},
 };
 
 } // namespace
@@ -238,12 +239,12 @@ void FRMSUBA::afterSave()
     // The caller word is read now, not when the form opened: whoever set it last decides.
     const QString tag = app().CallerTag;
     for (const Bill& b : Bills)
-        if (tag == QLatin1String(b.tag)) {
+        if (tag == b.tag) {
             handBack(QLatin1String(b.form), b.flag);
             Unload();
             return;
         }
-    if (tag == QLatin1String("SALES")) {
+    if (tag == callertag::SALES) {
         Unload();
         return;
     }

@@ -1,6 +1,7 @@
 #include "masters/search_store.h"
 
 #include "common/appstate.h"
+#include "common/callertag.h"
 #include "db/schema.h"
 
 #include <QSqlQuery>
@@ -15,8 +16,8 @@ using S = Slot;
 QList<Source> declared()
 {
     return {
-        {"FRMCLA", "TBL", false, "TBL_NAME", "FRMCLA", {{"TBL_NO", S::Code}, {"TBL_NAME", S::Name}}},
-        {"FRMSC",
+        {callertag::FRMCLA, "TBL", false, "TBL_NAME", "FRMCLA", {{"TBL_NO", S::Code}, {"TBL_NAME", S::Name}}},
+        {callertag::FRMSC,
          "SCHEEM",
          true,
          "SG_NAME",
@@ -27,14 +28,14 @@ QList<Source> declared()
           {"TAX", S::Num2, true},
           {"GR_NAME", S::Text1},
           {"OP_BAL", S::Num3}}},
-        {"FRMSUBA",
+        {callertag::FRMSUBA,
          "SUBM",
          true,
          "SU_NAME",
          "FRMSUBA",
          {{"SU_NO", S::Code}, {"SU_NAME", S::Name}, {"SU_TYPE", S::Text1}, {"SU_EF", S::Text2}, {"SU_AMT", S::Num1}}},
         // The charge name master's name travels as the code and its code as the name.
-        {"FRMFNA",
+        {callertag::FRMFNA,
          "FEEN",
          true,
          "FEENAME",
@@ -45,15 +46,15 @@ QList<Source> declared()
           {"FN_CODE", S::Name},
           {"PRICE", S::Num1},
           {"DP_CODE", S::Num2}}},
-        {"FRMEXA",
+        {callertag::FRMEXA,
          "WTM",
          false,
          "WT_NAME",
          "FRMEXA",
          {{"WT_NO", S::Code}, {"WT_NAME", S::Name}, {"PRIM_GP", S::Text3}, {"UND_GP", S::Text4}, {"DMARKS", S::Num1}}},
-        {"FRMFCAT", "FCAT", true, "FC_NAME", "FRMFC", {{"FC_NO", S::Code}, {"FC_NAME", S::Name}}},
-        {"FRMCAT", "CCAT", true, "CC_NAME", "FRMCC", {{"CC_NO", S::Code}, {"CC_NAME", S::Name}}},
-        {"FRMUNM", "SAMPS", true, "UN_NAME", "frmuna", {{"UN_NO", S::Code}, {"UN_NAME", S::Name}}},
+        {callertag::FRMFCAT, "FCAT", true, "FC_NAME", "FRMFC", {{"FC_NO", S::Code}, {"FC_NAME", S::Name}}},
+        {callertag::FRMCAT, "CCAT", true, "CC_NAME", "FRMCC", {{"CC_NO", S::Code}, {"CC_NAME", S::Name}}},
+        {callertag::FRMUNM, "SAMPS", true, "UN_NAME", "frmuna", {{"UN_NO", S::Code}, {"UN_NAME", S::Name}}},
     };
 }
 
