@@ -5,7 +5,6 @@
 #include "common/appstate.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
-#include "platform/forms/messagebox.h"
 
 #include <QPushButton>
 
@@ -45,16 +44,8 @@ void FRMLIST::escape()
 
 void FRMLIST::Command1_Click()
 {
-    if (txtdt1->isEmptyBox()) {
-        MessageBox::show(QStringLiteral("STARTING DATE IS EMPTY"));
-        txtdt1->setFocus();
+    if (!perioddialog::datesFilled(txtdt1, TXTDT2, QStringLiteral("ENDING DATE  IS EMPTY")))
         return;
-    }
-    if (TXTDT2->isEmptyBox()) {
-        MessageBox::show(QStringLiteral("ENDING DATE  IS EMPTY"));
-        TXTDT2->setFocus();
-        return;
-    }
     // Validity, year and order of the dates are the list's affair.
     app().RptFrom = txtdt1->Text();
     app().RptTo = TXTDT2->Text();

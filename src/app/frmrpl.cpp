@@ -9,7 +9,6 @@
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
-#include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
 
 #include <QKeyEvent>
@@ -300,16 +299,8 @@ void FRMRPL::OBCAL()
 void FRMRPL::Command1_Click()
 {
     AppState& a = app();
-    if (txtdt1->isEmptyBox()) {
-        MessageBox::show(QStringLiteral("STARTING DATE IS EMPTY"));
-        txtdt1->setFocus();
+    if (!perioddialog::datesFilled(txtdt1, TXTDT2, QStringLiteral("ENDING DATE IS EMPTY")))
         return;
-    }
-    if (TXTDT2->isEmptyBox()) {
-        MessageBox::show(QStringLiteral("ENDING DATE IS EMPTY"));
-        TXTDT2->setFocus();
-        return;
-    }
     a.RptFrom = txtdt1->Text();
     a.RptTo = TXTDT2->Text();
     a.SelName = TXTNAME->text();

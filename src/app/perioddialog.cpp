@@ -4,6 +4,7 @@
 #include "common/datecheck.h"
 #include "common/fieldchain.h"
 #include "platform/forms/datebox.h"
+#include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
 
 #include <QLabel>
@@ -69,6 +70,21 @@ FieldChain* dateKeys(QWidget* owner, const QList<QWidget*>& chain, bool yearChec
         if (auto* box = qobject_cast<DateBox*>(w))
             keys->setEnterCheck(box, [box, yearCheck] { return datecheck::enterCheck(box, yearCheck); });
     return keys;
+}
+
+bool datesFilled(DateBox* from, DateBox* to, const QString& endEmpty)
+{
+    if (from->isEmptyBox()) {
+        MessageBox::show(QStringLiteral("STARTING DATE IS EMPTY"));
+        from->setFocus();
+        return false;
+    }
+    if (to->isEmptyBox()) {
+        MessageBox::show(endEmpty);
+        to->setFocus();
+        return false;
+    }
+    return true;
 }
 
 } // namespace perioddialog

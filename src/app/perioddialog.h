@@ -37,4 +37,9 @@ void setDefaults(DateBox* from, DateBox* to);
 FieldChain* dateKeys(QWidget* owner, const QList<QWidget*>& chain, bool yearCheck,
                      std::function<void()> escape = {});
 
+// The check at OK: an empty start box shows "STARTING DATE IS EMPTY", an empty end box
+// shows endEmpty (each dialog spells it its own way); the empty box takes the focus and
+// the result is false. Whether the dates are valid is left to the report.
+bool datesFilled(DateBox* from, DateBox* to, const QString& endEmpty);
+
 } // namespace perioddialog
