@@ -3,7 +3,6 @@
 #include "db/database.h"
 #include "platform/crypto/passwordhash.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariantList>
@@ -11,23 +10,6 @@
 namespace usm {
 
 namespace {
-
-bool run(QSqlQuery& q, const QString& sql, const QVariantList& values, QString* error)
-{
-    if (!q.prepare(sql)) {
-        if (error)
-            *error = q.lastError().text();
-        return false;
-    }
-    for (const QVariant& v : values)
-        q.addBindValue(v);
-    if (!q.exec()) {
-        if (error)
-            *error = q.lastError().text();
-        return false;
-    }
-    return true;
-}
 
 User userOf(const QSqlQuery& q)
 {
@@ -49,8 +31,8 @@ std::optional<User> findUser(QSqlDatabase db, const QString& name, QString* erro
     // The name is compared without regard to letter case whatever the column was
     // declared with; "first" is the first row written.
     QSqlQuery q(db);
-    if (!run(q, QStringLiteral("SELECT * FROM USM WHERE USER_NAME = ? COLLATE NOCASE ORDER BY rowid LIMIT 1"),
-             {name}, error))
+    if (!db::run(q, QStringLiteral("SELECT * FROM USM WHERE USER_NAME = ? COLLATE NOCASE ORDER BY rowid LIMIT 1"),
+                 {name}, error))
         return std::nullopt;
     if (!q.next())
         return std::nullopt;
@@ -61,7 +43,7 @@ QStringList listUserNames(QSqlDatabase db)
 {
     QStringList names;
     QSqlQuery q(db);
-    if (!run(q, QStringLiteral("SELECT USER_NAME FROM USM ORDER BY USER_NAME"), {}, nullptr))
+    if (!db::run(q, QStringLiteral("SELECT USER_NAME FROM USM ORDER BY USER_NAME"), {}, nullptr))
         return names;
     while (q.next())
         names << q.value(0).toString();
@@ -95,8 +77,8 @@ int renameUser(QSqlDatabase db, const QString& name, const QString& password, co
     // A hash cannot be matched in SQL: read the rows of the name, check each stored
     // password here, and change only the rows that passed.
     QSqlQuery q(db);
-    if (!run(q, QStringLiteral("SELECT rowid, PASS FROM USM WHERE USER_NAME = ? COLLATE NOCASE ORDER BY rowid"),
-             {name}, error))
+    if (!db::run(q, QStringLiteral("SELECT rowid, PASS FROM USM WHERE USER_NAME = ? COLLATE NOCASE ORDER BY rowid"),
+                 {name}, error))
         return -1;
     QVariantList rowids;
     while (q.next())
@@ -116,7 +98,7 @@ int renameUser(QSqlDatabase db, const QString& name, const QString& password, co
 std::optional<ReportOptions> readReportOptions(QSqlDatabase db)
 {
     QSqlQuery q(db);
-    if (!run(q, QStringLiteral("SELECT VATP, DDISp, DPASS, RPTS_TY FROM RPT ORDER BY rowid LIMIT 1"), {}, nullptr)
+    if (!db::run(q, QStringLiteral("SELECT VATP, DDISp, DPASS, RPTS_TY FROM RPT ORDER BY rowid LIMIT 1"), {}, nullptr)
         || !q.next())
         return std::nullopt;
     ReportOptions o;

@@ -83,9 +83,8 @@ void closeAll()
     }
 }
 
-bool exec(QSqlDatabase db, const QString& sql, const QVariantList& values, QString* error, int* rowsAffected)
+bool run(QSqlQuery& q, const QString& sql, const QVariantList& values, QString* error)
 {
-    QSqlQuery q(db);
     if (!q.prepare(sql)) {
         if (error)
             *error = q.lastError().text();
@@ -98,6 +97,14 @@ bool exec(QSqlDatabase db, const QString& sql, const QVariantList& values, QStri
             *error = q.lastError().text();
         return false;
     }
+    return true;
+}
+
+bool exec(QSqlDatabase db, const QString& sql, const QVariantList& values, QString* error, int* rowsAffected)
+{
+    QSqlQuery q(db);
+    if (!run(q, sql, values, error))
+        return false;
     if (rowsAffected)
         *rowsAffected = q.numRowsAffected();
     return true;
@@ -106,11 +113,7 @@ bool exec(QSqlDatabase db, const QString& sql, const QVariantList& values, QStri
 QVariant scalar(QSqlDatabase db, const QString& sql, const QVariantList& values)
 {
     QSqlQuery q(db);
-    if (!q.prepare(sql))
-        return {};
-    for (const QVariant& v : values)
-        q.addBindValue(v);
-    if (!q.exec() || !q.next())
+    if (!run(q, sql, values) || !q.next())
         return {};
     return q.value(0);
 }

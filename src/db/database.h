@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVariantList>
 
+class QSqlQuery;
+
 // Connections to the program's database files. The shell, the login, the settings
 // screens and the years read EMPLOYEE.db in the program folder; the data forms open
 // the data file that the settings name, normally the same file.
@@ -24,6 +26,9 @@ QSqlDatabase print();
 // Closes and forgets every connection (tests, a change of program folder).
 void closeAll();
 
+// Prepares sql on q, binds the values in order and runs it, leaving q on its result
+// rows. On failure returns false and puts the database's description into *error.
+bool run(QSqlQuery& q, const QString& sql, const QVariantList& values = {}, QString* error = nullptr);
 // Runs one statement with bound values. On failure returns false and puts the
 // database's description into *error.
 bool exec(QSqlDatabase db, const QString& sql, const QVariantList& values = {}, QString* error = nullptr,
