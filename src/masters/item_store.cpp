@@ -14,18 +14,6 @@ namespace {
 QString scheem(int yearCode) { return schema::quoted(schema::yearName(yearCode, QStringLiteral("SCHEEM"))); }
 QString account(int yearCode) { return schema::quoted(schema::yearName(yearCode, QStringLiteral("ACCOUNT"))); }
 
-Outcome countWhere(QSqlDatabase db, const QString& sql, const QVariantList& values, bool* any)
-{
-    QSqlQuery q(db);
-    q.prepare(sql);
-    for (const QVariant& v : values)
-        q.addBindValue(v);
-    if (!q.exec() || !q.next())
-        return Outcome::failed(q.lastError().text());
-    *any = q.value(0).toInt() > 0;
-    return {};
-}
-
 QVariantList accountRow(const QString& name)
 {
     QVariantList row{name, QStringLiteral(" "), ItemAccountGroup, 0, QStringLiteral("C")};
@@ -42,7 +30,7 @@ ItemSave saveItem(QSqlDatabase db, int yearCode, const Item& item)
     ItemSave result;
     result.outcome = inTransaction(db, [&]() -> Outcome {
         bool any = false;
-        Outcome read = countWhere(
+        Outcome read = countsAny(
             db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SG_NAME = ?").arg(scheem(yearCode)), {item.name}, &any);
         if (!read.ok)
             return read;
@@ -58,8 +46,8 @@ ItemSave saveItem(QSqlDatabase db, int yearCode, const Item& item)
         Outcome written;
         written.rows = 1;
         // An account of that name, of whatever kind, is not made twice; the item stays.
-        read = countWhere(db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NAME = ?").arg(account(yearCode)),
-                          {item.name}, &any);
+        read = countsAny(db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NAME = ?").arg(account(yearCode)),
+                         {item.name}, &any);
         if (!read.ok)
             return read;
         if (any) {
@@ -145,19 +133,7 @@ QStringList departments(QSqlDatabase db)
 
 NameLookup findDepartment(QSqlDatabase db, const QString& name)
 {
-    NameLookup r;
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT WT_NAME FROM WTM WHERE WT_NAME = ?"));
-    q.addBindValue(name);
-    if (!q.exec()) {
-        r.outcome = Outcome::failed(q.lastError().text());
-        return r;
-    }
-    if (q.next()) {
-        r.found = true;
-        r.name = q.value(0).toString();
-    }
-    return r;
+    return firstName(db, QStringLiteral("SELECT WT_NAME FROM WTM WHERE WT_NAME = ?"), {name});
 }
 
 std::optional<double> parseNumber(const QString& text, QString* error)

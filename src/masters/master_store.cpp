@@ -54,6 +54,36 @@ Outcome execute(QSqlDatabase db, const QString& sql, const QVariantList& values)
     return o;
 }
 
+Outcome countsAny(QSqlDatabase db, const QString& sql, const QVariantList& values, bool* any)
+{
+    QSqlQuery q(db);
+    q.prepare(sql);
+    for (const QVariant& v : values)
+        q.addBindValue(v);
+    if (!q.exec() || !q.next())
+        return Outcome::failed(q.lastError().text());
+    *any = q.value(0).toInt() > 0;
+    return {};
+}
+
+NameLookup firstName(QSqlDatabase db, const QString& sql, const QVariantList& values)
+{
+    NameLookup r;
+    QSqlQuery q(db);
+    q.prepare(sql);
+    for (const QVariant& v : values)
+        q.addBindValue(v);
+    if (!q.exec()) {
+        r.outcome = Outcome::failed(q.lastError().text());
+        return r;
+    }
+    if (q.next()) {
+        r.found = true;
+        r.name = q.value(0).toString();
+    }
+    return r;
+}
+
 Outcome inTransaction(QSqlDatabase db, const std::function<Outcome()>& fn)
 {
     if (!db.isOpen())
@@ -78,14 +108,10 @@ const schema::Table* layoutOf(const MasterTable& t)
 // Whether a row of the table has this name; a failed read is reported.
 Outcome nameTaken(QSqlDatabase db, const MasterTable& t, int yearCode, const QString& name, bool* taken)
 {
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?")
-                  .arg(sqlName(t, yearCode), schema::quoted(t.nameColumn)));
-    q.addBindValue(name);
-    if (!q.exec() || !q.next())
-        return Outcome::failed(q.lastError().text());
-    *taken = q.value(0).toInt() > 0;
-    return {};
+    return countsAny(db,
+                     QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?")
+                         .arg(sqlName(t, yearCode), schema::quoted(t.nameColumn)),
+                     {name}, taken);
 }
 
 } // namespace
@@ -166,19 +192,10 @@ NameLookup nameByCode(QSqlDatabase db, const MasterTable& t, int yearCode, const
         r.outcome = Outcome::failed(error);
         return r;
     }
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                  .arg(schema::quoted(t.nameColumn), sqlName(t, yearCode), schema::quoted(t.codeColumn)));
-    q.addBindValue(*number);
-    if (!q.exec()) {
-        r.outcome = Outcome::failed(q.lastError().text());
-        return r;
-    }
-    if (q.next()) {
-        r.found = true;
-        r.name = q.value(0).toString();
-    }
-    return r;
+    return firstName(db,
+                     QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                         .arg(schema::quoted(t.nameColumn), sqlName(t, yearCode), schema::quoted(t.codeColumn)),
+                     {*number});
 }
 
 } // namespace masters

@@ -81,5 +81,10 @@ NameLookup nameByCode(QSqlDatabase db, const MasterTable& t, int yearCode, const
 Outcome inTransaction(QSqlDatabase db, const std::function<Outcome()>& fn);
 // One statement with bound values, rows affected counted into the outcome.
 Outcome execute(QSqlDatabase db, const QString& sql, const QVariantList& values);
+// Runs a SELECT COUNT(*) with bound values: *any says whether it counted a row; a failed
+// read is reported and leaves *any as it was.
+Outcome countsAny(QSqlDatabase db, const QString& sql, const QVariantList& values, bool* any);
+// Runs a query with bound values: the first column of its first row is the name found.
+NameLookup firstName(QSqlDatabase db, const QString& sql, const QVariantList& values);
 
 } // namespace masters
