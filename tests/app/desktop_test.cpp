@@ -4,6 +4,7 @@
 #include "app/frmmm.h"
 #include "app/picturebutton.h"
 #include "common/appstate.h"
+#include "handover.h"
 #include "stubforms.h"
 #include "testenv.h"
 
@@ -142,17 +143,11 @@ TEST(Desktop, ReservedButtonsRefuseEveryoneButSadmWithTheirOwnMessage)
 
 TEST(Desktop, EachButtonSetsItsHandOverValuesAndShowsItsForm)
 {
-    struct Values
-    {
-        float OpenBillNo = 9;
-        int SaleOpen = -1, SrrOpen = -1, PrrOpen = -1;
-        QString SelName = "OLD", FoundName = "OLD", CallerTag = "OLD";
-    };
     const struct
     {
         const char* button;
         const char* form;
-        Values after;
+        HandOver after;
     } cases[] = {
         {"Command1", "FRMACN", {}},
         {"Command2", "FRMDRE", {.FoundName = "", .CallerTag = "PRODUCT"}},
@@ -175,26 +170,8 @@ TEST(Desktop, EachButtonSetsItsHandOverValuesAndShowsItsForm)
     app().UserType = QStringLiteral("SADM");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
-        stubs.unloadAll();
-        AppState& a = app();
-        const Values before;
-        a.OpenBillNo = before.OpenBillNo;
-        a.SaleOpen = before.SaleOpen;
-        a.SrrOpen = before.SrrOpen;
-        a.PrrOpen = before.PrrOpen;
-        a.SelName = before.SelName;
-        a.FoundName = before.FoundName;
-        a.CallerTag = before.CallerTag;
-        QTest::mouseClick(button(desk, c.button), Qt::LeftButton);
-        settle();
-        EXPECT_EQ(stubs.shown(), QStringList{c.form});
-        EXPECT_EQ(a.OpenBillNo, c.after.OpenBillNo);
-        EXPECT_EQ(a.SaleOpen, c.after.SaleOpen);
-        EXPECT_EQ(a.SrrOpen, c.after.SrrOpen);
-        EXPECT_EQ(a.PrrOpen, c.after.PrrOpen);
-        EXPECT_EQ(a.SelName, c.after.SelName);
-        EXPECT_EQ(a.FoundName, c.after.FoundName);
-        EXPECT_EQ(a.CallerTag, c.after.CallerTag);
+        expectShownWithHandOver(
+            stubs, [&] { QTest::mouseClick(button(desk, c.button), Qt::LeftButton); }, c.form, c.after);
     }
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 }

@@ -5,6 +5,7 @@
 #include "app/frmmm.h"
 #include "app/startup.h"
 #include "common/appstate.h"
+#include "handover.h"
 #include "stubforms.h"
 #include "testenv.h"
 
@@ -132,18 +133,11 @@ TEST(MainMenu, GuardedItemsFollowTheExactStoredUserType)
 
 TEST(MainMenu, EachItemSetsItsHandOverValuesAndShowsItsForm)
 {
-    // What a value holds when the item leaves it alone.
-    struct Values
-    {
-        float OpenBillNo = 9;
-        int SaleOpen = -1, SrrOpen = -1, PrrOpen = -1;
-        QString SelName = "OLD", FoundName = "OLD", CallerTag = "OLD", MasterKind = "OLD";
-    };
     struct Case
     {
         const char* item;
         const char* form;
-        Values after;
+        HandOver after;
     };
     const Case cases[] = {
         {"fns", "FRMFYSL", {}},
@@ -206,29 +200,7 @@ TEST(MainMenu, EachItemSetsItsHandOverValuesAndShowsItsForm)
     app().UserType = QStringLiteral("SADM");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
-        stubs.unloadAll();
-        const Values before;
-        AppState& a = app();
-        a.OpenBillNo = before.OpenBillNo;
-        a.SaleOpen = before.SaleOpen;
-        a.SrrOpen = before.SrrOpen;
-        a.PrrOpen = before.PrrOpen;
-        a.SelName = before.SelName;
-        a.FoundName = before.FoundName;
-        a.CallerTag = before.CallerTag;
-        a.MasterKind = before.MasterKind;
-
-        item(mm, c.item)->trigger();
-        settle();
-        EXPECT_EQ(stubs.shown(), QStringList{c.form});
-        EXPECT_EQ(a.OpenBillNo, c.after.OpenBillNo);
-        EXPECT_EQ(a.SaleOpen, c.after.SaleOpen);
-        EXPECT_EQ(a.SrrOpen, c.after.SrrOpen);
-        EXPECT_EQ(a.PrrOpen, c.after.PrrOpen);
-        EXPECT_EQ(a.SelName, c.after.SelName);
-        EXPECT_EQ(a.FoundName, c.after.FoundName);
-        EXPECT_EQ(a.CallerTag, c.after.CallerTag);
-        EXPECT_EQ(a.MasterKind, c.after.MasterKind);
+        expectShownWithHandOver(stubs, [&] { item(mm, c.item)->trigger(); }, c.form, c.after);
     }
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 }
