@@ -1,14 +1,12 @@
-#include "app/appforms.h"
 #include "app/frmadm.h"
 #include "app/frmlogin.h"
 #include "app/msc.h"
-#include "app/usm_store.h"
 #include "common/appstate.h"
 #include "db/schema.h"
 #include "platform/crypto/passwordhash.h"
 #include "platform/forms/formregistry.h"
 #include "qtprint.h"
-#include "testenv.h"
+#include "signin.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -21,26 +19,18 @@
 
 namespace {
 
-const QString Seed = QStringLiteral("HOSPITAL");
-
-class Adm : public ::testing::Test
+class Adm : public SignInTest
 {
 protected:
     void SetUp() override
     {
-        registerAppForms();
-        ASSERT_TRUE(usm::addUser(env.db(), "CLERK", "Secret1"));
+        SignInTest::SetUp();
         env.exec("INSERT INTO USM (USER_NAME, PASS, P_TYPE) VALUES ('SMALL', ?, 'suadm')", {passwordhash::hash("pw")});
         env.exec("UPDATE RPT SET RPTS_TY = 'OLD FOOTER'");
         open();
     }
 
-    void open()
-    {
-        f = static_cast<FRMADM*>(forms().show(QStringLiteral("FRMADM")));
-        QApplication::setActiveWindow(f);
-        settle();
-    }
+    void open() { f = showActive<FRMADM>(); }
 
     void typeInto(QLineEdit* box, const QString& text)
     {
@@ -75,7 +65,6 @@ protected:
         return u && passwordhash::matches(u->PASS, pass);
     }
 
-    TestEnv env;
     FRMADM* f = nullptr;
 };
 
@@ -126,12 +115,8 @@ TEST_F(Adm, ARefusedSignInHidesCleanDataAndComingBackSignsOut)
     signIn("ADMIN", Seed);
     ASSERT_TRUE(f->Text5->isVisible());
     QTest::keyClicks(f->Text5, "TYPED");
-    auto* other = forms().show<MSC>();
-    QApplication::setActiveWindow(other);
-    settle();
-    forms().show<FRMADM>();
-    QApplication::setActiveWindow(f);
-    settle();
+    showActive<MSC>();
+    showActive<FRMADM>();
     EXPECT_FALSE(f->Text5->isVisible());
     EXPECT_FALSE(f->Frame2->isVisible());
     EXPECT_EQ(f->Text5->text(), "");
@@ -166,13 +151,8 @@ TEST_F(Adm, ACreatedUserWithASmallLetterPasswordLogsIn)
 
     f->Unload();
     settle();
-    auto* login = static_cast<frmlogin*>(forms().show(QStringLiteral("frmlogin")));
-    QApplication::setActiveWindow(login);
-    settle();
-    QTest::keyClicks(login->TXTUSER, "NURSE");
-    QTest::keyClick(login->TXTUSER, Qt::Key_Return);
-    QTest::keyClicks(login->TXTPASS, "ward7");
-    QTest::keyClick(login->TXTPASS, Qt::Key_Return);
+    auto* login = showActive<frmlogin>();
+    logIn("NURSE", "ward7");
     ASSERT_TRUE(login->Command1->isEnabled());
     QTest::mouseClick(login->Command1, Qt::LeftButton);
     EXPECT_EQ(app().UserName, "NURSE");

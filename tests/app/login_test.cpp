@@ -1,12 +1,10 @@
-#include "app/appforms.h"
 #include "app/frmlogin.h"
 #include "app/msc.h"
-#include "app/usm_store.h"
 #include "common/appstate.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
 #include "qtprint.h"
-#include "testenv.h"
+#include "signin.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -16,44 +14,20 @@
 
 namespace {
 
-const QString Seed = QStringLiteral("HOSPITAL");
-
-class Login : public ::testing::Test
+class Login : public SignInTest
 {
 protected:
     void SetUp() override
     {
-        registerAppForms();
-        ASSERT_TRUE(usm::addUser(env.db(), "CLERK", "Secret1"));
+        SignInTest::SetUp();
         // A password written in plain text before passwords were hashed.
         env.exec("INSERT INTO USM (USER_NAME, PASS, P_TYPE) VALUES ('OLDHAND', 'plain1', '    ')");
         open();
     }
 
-    void open()
-    {
-        f = static_cast<frmlogin*>(forms().show(QStringLiteral("frmlogin")));
-        QApplication::setActiveWindow(f);
-        settle();
-    }
-
-    // Types into the box that holds the focus, as a user would.
-    void type(const QString& text)
-    {
-        ASSERT_NE(QApplication::focusWidget(), nullptr);
-        QTest::keyClicks(QApplication::focusWidget(), text);
-    }
-    void enter() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
-    void logIn(const QString& name, const QString& pass)
-    {
-        type(name);
-        enter();
-        type(pass);
-        enter();
-    }
+    void open() { f = showActive<frmlogin>(); }
     bool loginLoaded() const { return forms().isLoaded(QStringLiteral("frmlogin")); }
 
-    TestEnv env;
     frmlogin* f = nullptr;
 };
 
@@ -83,8 +57,8 @@ TEST_F(Login, UserNameLookupCases)
         env.msgs.clear();
         open();
         ASSERT_TRUE(f->TXTUSER->hasFocus());
-        type(c.typed);
-        enter();
+        typeHere(c.typed);
+        pressEnter();
         EXPECT_EQ(env.msgs.texts(), c.accepted ? QStringList{} : QStringList{"User Not Found"});
         EXPECT_EQ(f->TXTUSER->text(), c.boxAfter);
         EXPECT_EQ(c.accepted ? f->TXTPASS->hasFocus() : f->TXTUSER->hasFocus(), true);
@@ -96,16 +70,16 @@ TEST_F(Login, UserNameLookupCases)
 
 TEST_F(Login, WrongThenRightPasswordEnablesOkAndNothingElseDoes)
 {
-    type("ADMIN");
-    enter();
-    enter(); // empty password box
+    typeHere("ADMIN");
+    pressEnter();
+    pressEnter(); // empty password box
     EXPECT_EQ(env.msgs.texts(), QStringList{"Incorrect Password"});
     EXPECT_TRUE(f->TXTPASS->hasFocus());
 
     for (const char* wrong : {"hospital", "HOSPITALX"}) {
         env.msgs.clear();
-        type(wrong);
-        enter();
+        typeHere(wrong);
+        pressEnter();
         EXPECT_EQ(env.msgs.texts(), QStringList{"Incorrect Password"});
         EXPECT_EQ(f->TXTPASS->text(), "");
         EXPECT_TRUE(f->TXTPASS->hasFocus());
@@ -115,8 +89,8 @@ TEST_F(Login, WrongThenRightPasswordEnablesOkAndNothingElseDoes)
     }
 
     env.msgs.clear();
-    type("  " + Seed + " ");
-    enter();
+    typeHere("  " + Seed + " ");
+    pressEnter();
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     EXPECT_TRUE(f->Command1->isEnabled());
     EXPECT_TRUE(f->Command1->hasFocus());
@@ -126,7 +100,7 @@ TEST_F(Login, OkShowsTheMainWindowAndClosesTheLogin)
 {
     logIn("ADMIN", Seed);
     ASSERT_TRUE(f->Command1->hasFocus());
-    enter();
+    pressEnter();
     settle();
     EXPECT_FALSE(loginLoaded());
     Form* main = forms().loaded(QStringLiteral("FRMMM"));
@@ -155,16 +129,16 @@ TEST_F(Login, ChangingTheNameAfterARightPasswordDisablesOkUntilTheNewUsersPasswo
     QTest::mouseClick(f->TXTUSER, Qt::LeftButton);
     ASSERT_TRUE(f->TXTUSER->hasFocus());
     f->TXTUSER->selectAll();
-    type("CLERK");
-    enter();
+    typeHere("CLERK");
+    pressEnter();
     EXPECT_FALSE(f->Command1->isEnabled());
     ASSERT_TRUE(f->TXTPASS->hasFocus());
     // The box still holds the first user's password; it is tested against the new user.
-    enter();
+    pressEnter();
     EXPECT_EQ(env.msgs.texts(), QStringList{"Incorrect Password"});
     EXPECT_FALSE(f->Command1->isEnabled());
-    type("Secret1");
-    enter();
+    typeHere("Secret1");
+    pressEnter();
     ASSERT_TRUE(f->Command1->isEnabled());
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(app().UserName, "CLERK");
@@ -179,9 +153,9 @@ TEST_F(Login, AClickOnCancelActsOnlyWhenTheCheckOfTheLeftBoxPasses)
     EXPECT_TRUE(loginLoaded());
     EXPECT_TRUE(f->TXTUSER->hasFocus());
 
-    type("ADMIN");
-    enter();
-    type("WRONG");
+    typeHere("ADMIN");
+    pressEnter();
+    typeHere("WRONG");
     env.msgs.clear();
     QTest::mouseClick(f->Command2, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{"Incorrect Password"});
@@ -197,7 +171,7 @@ TEST_F(Login, AClickOnCancelActsOnlyWhenTheCheckOfTheLeftBoxPasses)
     // A right password passes the check, and the click ends the program.
     QTest::mouseClick(f->TXTPASS, Qt::LeftButton);
     ASSERT_TRUE(f->TXTPASS->hasFocus());
-    type(Seed);
+    typeHere(Seed);
     env.msgs.clear();
     QTest::mouseClick(f->Command2, Qt::LeftButton);
     settle();
@@ -212,7 +186,7 @@ TEST_F(Login, EnterOnCancelEndsTheProgram)
     ASSERT_TRUE(f->Command1->hasFocus());
     QTest::keyClick(f->Command1, Qt::Key_Tab);
     ASSERT_TRUE(f->Command2->hasFocus());
-    enter();
+    pressEnter();
     settle();
     EXPECT_FALSE(loginLoaded());
     EXPECT_FALSE(forms().isLoaded(QStringLiteral("FRMMM")));
@@ -220,13 +194,13 @@ TEST_F(Login, EnterOnCancelEndsTheProgram)
 
 TEST_F(Login, LeavingTheNameBoxRunsItsLookupAndNothingElse)
 {
-    type("NOBODY");
+    typeHere("NOBODY");
     QTest::keyClick(f->TXTUSER, Qt::Key_Tab);
     EXPECT_EQ(env.msgs.texts(), QStringList{"User Not Found"});
     EXPECT_TRUE(f->TXTUSER->hasFocus());
 
     env.msgs.clear();
-    type("ADMIN");
+    typeHere("ADMIN");
     QTest::keyClick(f->TXTUSER, Qt::Key_Tab);
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     EXPECT_TRUE(f->TXTPASS->hasFocus());
@@ -240,9 +214,7 @@ protected:
     {
         registerAppForms();
         env.exec("UPDATE USM SET md3 = 5, md28 = NULL WHERE USER_NAME = 'MANAGER'");
-        p = forms().show<MSC>();
-        QApplication::setActiveWindow(p);
-        settle();
+        p = showActive<MSC>();
     }
     void press(const QString& name, const QString& pass)
     {
