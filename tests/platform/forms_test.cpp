@@ -101,6 +101,25 @@ TEST(DateBox, TypedDigitsFillThePositions)
     EXPECT_EQ(box.Text(), "15/08/2025");
 }
 
+TEST(DateBox, ADatePutInByTheProgramIsTypedOverFromTheFirstPlace)
+{
+    // A form empties its date box or proposes a date when it loads, and gives it the
+    // focus while still hidden; the focus arrives when the window shows. What the user
+    // then types must fill the box, not be lost past its end.
+    for (const char* start : {"", "  /  /    ", "01/04/2025", "31/12"}) {
+        SCOPED_TRACE(start);
+        QWidget window;
+        auto* box = new DateBox(&window);
+        box->setText(QLatin1String(start));
+        box->setFocus();
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(box->hasFocus());
+        QTest::keyClicks(box, QStringLiteral("15082025"));
+        EXPECT_EQ(box->Text(), "15/08/2025");
+    }
+}
+
 TEST(FocusCheck, RefusedFocusLossKeepsFocusAndSwallowsTheClick)
 {
     TestEnv env(TestEnv::Database::None);

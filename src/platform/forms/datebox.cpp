@@ -17,6 +17,7 @@ void DateBox::setText(const QString& text)
             digits += c;
     // The mask takes the characters in order, skipping its separators.
     QLineEdit::setText(digits);
+    setCursorPosition(0);
 }
 
 void DateBox::setDate(const QDate& date)

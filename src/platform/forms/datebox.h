@@ -16,7 +16,9 @@ public:
 
     // The box's text with blanks in the unfilled places.
     QString Text() const;
-    // Sets the text; a shorter text fills the box from the left.
+    // Sets the text; a shorter text fills the box from the left. The cursor goes to the
+    // first place, so that what the user types next fills the box from its start (the
+    // mask overwrites) instead of being lost past its end.
     void setText(const QString& text);
     void setDate(const QDate& date);
     void clearBox() { setText(QString()); }
