@@ -1,0 +1,206 @@
+// A new installation: the first start makes the database, the seed users log in with
+// the first password the README gives, and the main window opens on the desktop of
+// the current financial year with the menu items of the built screens enabled.
+#include "app/frmd.h"
+#include "app/frmlogin.h"
+#include "app/frmmm.h"
+#include "app/mainmenu.h"
+#include "app/shellaction.h"
+#include "app/picturebutton.h"
+#include "common/appstate.h"
+#include "platform/forms/formregistry.h"
+#include "program.h"
+#include "years/frmcpdt.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <algorithm>
+
+TEST(FirstStart, TheSeedUsersLogInToTheDesktopOfTheCurrentYear)
+{
+    Program p;
+    ASSERT_TRUE(QFile::exists(p.env.folder() + "/EMPLOYEE.db"));
+    const QDate start = Program::yearStartOf(QDate::currentDate());
+
+    const struct
+    {
+        const char* name;
+        const char* type;
+    } users[] = {{"ADMIN", "SUADM"}, {"MANAGER", "ADM"}, {"SUPERVISOR", "SADM"}};
+    for (const auto& u : users) {
+        SCOPED_TRACE(u.name);
+        frmlogin* login = p.restart();
+        ASSERT_TRUE(login->TXTUSER->hasFocus());
+        FRMMM* mm = p.logIn(u.name, Program::Password);
+        ASSERT_NE(mm, nullptr);
+        EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.texts().join("|").toStdString();
+        EXPECT_FALSE(forms().isLoaded("frmlogin"));
+        EXPECT_TRUE(mm->isVisible());
+        EXPECT_EQ(app().UserName, u.name);
+        EXPECT_EQ(app().UserType, u.type);
+
+        // The desktop stands inside the main window with the firm and the year.
+        FRMD* desk = p.desk();
+        ASSERT_NE(desk, nullptr);
+        ASSERT_NE(desk->subWindow(), nullptr);
+        EXPECT_EQ(desk->subWindow()->mdiArea(), mm->mdiArea());
+        EXPECT_TRUE(desk->isVisible());
+        EXPECT_EQ(desk->Label1->text(), "YOUR HOSPITAL NAME");
+        EXPECT_EQ(desk->Label2->text(), "Hospital Road");
+        EXPECT_EQ(desk->LBLFY->text(), Program::yearLabel(start));
+        EXPECT_EQ(app().YearCode, 1);
+        EXPECT_EQ(app().YearStart, start);
+        EXPECT_EQ(app().YearEnd, start.addYears(1).addDays(-1));
+    }
+    // The first year's tables are there to work in.
+    EXPECT_EQ(p.env.count("1LEDGER"), 0);
+    EXPECT_EQ(p.env.count("FFYR"), 1);
+}
+
+TEST(FirstStart, AFirstPasswordSetBeforeTheFirstStartIsTheOneTheSeedUsersGet)
+{
+    Program p(QStringLiteral("Dawn2027"));
+    frmlogin* login = p.start();
+    QTest::keyClicks(login->TXTUSER, "SUPERVISOR");
+    Program::enter(login->TXTUSER);
+    QTest::keyClicks(login->TXTPASS, Program::Password);
+    Program::enter(login->TXTPASS);
+    EXPECT_EQ(p.env.msgs.texts(), QStringList{"Incorrect Password"});
+    EXPECT_FALSE(login->Command1->isEnabled());
+
+    p.restart();
+    p.env.msgs.clear();
+    ASSERT_NE(p.logIn("SUPERVISOR", "Dawn2027"), nullptr);
+    EXPECT_EQ(app().UserType, "SADM");
+}
+
+TEST(FirstStart, TheMenuOffersTheBuiltScreensAndGreysTheOthers)
+{
+    Program p;
+    p.start();
+    ASSERT_NE(p.logIn("ADMIN", Program::Password), nullptr);
+
+    const QStringList built = {"fnc", "fns", "cpd", "CLAD", "CNFG", "PRT_SP", "ADM", "rptled", "trb",
+                               "APL", "BR", "RDCR", "EX"};
+    for (const QString& name : built) {
+        ASSERT_NE(p.item(name), nullptr) << name.toStdString();
+        EXPECT_TRUE(p.item(name)->isEnabled()) << name.toStdString();
+    }
+    const QStringList later = {"BLAD", "ACADA", "ME", "ACLISTA", "ACAD", "AFADD", "CHAD", "EXAD", "SUA",
+                               "FCAD", "FDM", "PUADD", "PAY1", "RCAD", "RCJAD", "CNAD", "rptst"};
+    for (const QString& name : later) {
+        ASSERT_NE(p.item(name), nullptr) << name.toStdString();
+        EXPECT_FALSE(p.item(name)->isEnabled()) << name.toStdString();
+    }
+
+    // A greyed item cannot be clicked; an enabled one opens its screen.
+    EXPECT_FALSE(p.choose({"SAL", "Bill", "BLAD"}));
+    EXPECT_FALSE(forms().isLoaded("FRMNKOTO"));
+    EXPECT_TRUE(p.choose({"MAST", "CL", "CLAD"}));
+    EXPECT_TRUE(forms().isLoaded("FRMCLA"));
+
+    // The desktop greys its buttons the same way.
+    EXPECT_TRUE(p.desk()->button("Command11")->isEnabled()); // Ledger
+    EXPECT_FALSE(p.desk()->button("Command7")->isEnabled()); // OPD
+}
+
+TEST(FirstStart, ExitAsksAndYesClosesTheMainWindowAndTheDesktop)
+{
+    Program p;
+    p.start();
+    ASSERT_NE(p.logIn("ADMIN", Program::Password), nullptr);
+    p.env.answer(MessageBox::No);
+    EXPECT_TRUE(p.choose({"EX"}));
+    EXPECT_EQ(p.env.msgs.texts(), QStringList{"want to exit"});
+    EXPECT_TRUE(forms().isLoaded("FRMMM"));
+
+    p.env.answer(MessageBox::Yes);
+    EXPECT_TRUE(p.choose({"EX"}));
+    settle();
+    EXPECT_FALSE(forms().isLoaded("FRMMM"));
+    EXPECT_FALSE(forms().isLoaded("FRMD"));
+}
+
+TEST(FirstStart, CompanyDetailsTypedInHeadTheDesktopNowAndAtTheNextStart)
+{
+    Program p;
+    p.start();
+    ASSERT_NE(p.logIn("ADMIN", Program::Password), nullptr);
+    ASSERT_TRUE(p.choose({"fn", "cpd"}));
+    auto* f = static_cast<FRMCPDT*>(forms().loaded("FRMCPDT"));
+    ASSERT_NE(f, nullptr);
+    Program::activate(f);
+    ASSERT_TRUE(f->TXT_COMP->hasFocus());
+    EXPECT_EQ(f->TXT_COMP->text(), "YOUR HOSPITAL NAME");
+    EXPECT_EQ(f->TXTAD2->text(), "Hospital Road");
+
+    f->TXT_COMP->selectAll();
+    QTest::keyClicks(f->TXT_COMP, "CITY CARE HOSPITAL");
+    Program::enter(f->TXT_COMP);
+    ASSERT_TRUE(f->TXTAD1->hasFocus());
+    Program::enter(f->TXTAD1);
+    ASSERT_TRUE(f->TXTAD2->hasFocus());
+    f->TXTAD2->selectAll();
+    QTest::keyClicks(f->TXTAD2, "12 Station Road");
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(p.env.msgs.texts(), QStringList{"Data saved successfully"});
+    EXPECT_EQ(p.desk()->Label1->text(), "CITY CARE HOSPITAL");
+    EXPECT_EQ(p.desk()->Label2->text(), "12 Station Road");
+
+    p.restart();
+    ASSERT_NE(p.logIn("MANAGER", Program::Password), nullptr);
+    EXPECT_EQ(p.desk()->Label1->text(), "CITY CARE HOSPITAL");
+    EXPECT_EQ(p.desk()->Label2->text(), "12 Station Road");
+    EXPECT_EQ(p.desk()->LBLFY->text(), Program::yearLabel(Program::yearStartOf(QDate::currentDate())));
+    EXPECT_EQ(app().CompName, "CITY CARE HOSPITAL");
+}
+
+TEST(FirstStart, EveryEnabledMenuItemOpensItsScreenOrSaysWhyNot)
+{
+    Program p;
+    QHash<QString, const MenuEntry*> byName;
+    for (const MenuEntry& e : mainmenu::entries())
+        byName.insert(QLatin1String(e.name), &e);
+
+    for (const char* user : {"ADMIN", "SUPERVISOR"}) {
+        p.restart();
+        ASSERT_NE(p.logIn(user, Program::Password), nullptr);
+        for (const MenuEntry& e : mainmenu::entries()) {
+            const QString name = QLatin1String(e.name);
+            if (!e.action.hasTarget())
+                continue;
+            // Only what the user can reach: the item and every menu above it shown and enabled.
+            QStringList path{name};
+            for (const MenuEntry* up = &e; up->parent; up = byName.value(QLatin1String(up->parent)))
+                path.prepend(QLatin1String(up->parent));
+            const bool reachable = std::all_of(path.begin(), path.end(), [&](const QString& n) {
+                return p.item(n)->isEnabled() && p.item(n)->isVisible();
+            });
+            if (!reachable)
+                continue;
+            SCOPED_TRACE((QString(user) + " " + path.join(" > ")).toStdString());
+            p.env.msgs.clear();
+            ASSERT_TRUE(p.choose(path));
+            const bool allowed = shell::userAllowed(e.action, app().UserType);
+            Form* shown = forms().loaded(e.action.target);
+            if (allowed) {
+                ASSERT_NE(shown, nullptr);
+                EXPECT_TRUE(shown->isVisible());
+                EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.texts().join("|").toStdString();
+            } else {
+                EXPECT_EQ(shown, nullptr);
+                EXPECT_EQ(p.env.msgs.texts(), QStringList{e.action.refusal});
+            }
+            forms().unload(e.action.target);
+            settle();
+            ASSERT_NE(p.main(), nullptr);
+        }
+    }
+}

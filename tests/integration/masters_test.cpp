@@ -1,0 +1,109 @@
+// Master > WARD > ADD driven from the keyboard: a ward saved, found again through
+// FIND, renamed and deleted, with the messages the clerk sees.
+#include "masters/frmcla.h"
+#include "masters/frmfind.h"
+#include "platform/forms/formregistry.h"
+#include "platform/forms/simplecombo.h"
+#include "program.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Tab from the focused control until `to` has the focus; false when it never does.
+bool tabTo(QWidget* to)
+{
+    for (int i = 0; i < 8 && QApplication::focusWidget() != to; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    return QApplication::focusWidget() == to;
+}
+
+// FIND by the keyboard: Tab to the button, Enter, then Down in the search's line
+// picks the first ward.
+void findFirstWard(FRMCLA* w)
+{
+    ASSERT_TRUE(tabTo(w->Command5));
+    Program::enter(w->Command5);
+    auto* find = static_cast<FRMFIND*>(forms().loaded("FRMFIND"));
+    ASSERT_NE(find, nullptr);
+    ASSERT_TRUE(find->isVisible());
+    Program::activate(find);
+    ASSERT_GE(find->CmbFind->listCount(), 1);
+    QTest::keyClick(find->CmbFind->edit(), Qt::Key_Down);
+    EXPECT_FALSE(find->isVisible());
+    Program::activate(w);
+}
+
+QStringList wards(Program& p)
+{
+    QStringList out;
+    for (int no = 1; no <= 3; ++no) {
+        const QVariant v = p.env.scalar("SELECT TBL_NAME FROM TBL WHERE TBL_NO = ?", {no});
+        if (v.isValid() && !v.isNull())
+            out << QString::number(no) + "=" + v.toString();
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(WardMaster, SaveFindUpdateDeleteThroughTheKeyboard)
+{
+    Program p;
+    p.start();
+    ASSERT_NE(p.logIn("ADMIN", Program::Password), nullptr);
+    ASSERT_TRUE(p.choose({"MAST", "CL", "CLAD"}));
+    auto* w = static_cast<FRMCLA*>(forms().loaded("FRMCLA"));
+    ASSERT_NE(w, nullptr);
+    Program::activate(w);
+    ASSERT_TRUE(w->TXTNAME->hasFocus());
+
+    // SAVE: the name, Enter to SAVE, Enter on it. Saved silently; the next number waits.
+    QTest::keyClicks(w->TXTNAME, "GENERAL WARD");
+    Program::enter(w->TXTNAME);
+    ASSERT_TRUE(w->Command1->hasFocus());
+    Program::enter(w->Command1);
+    EXPECT_TRUE(p.env.msgs.texts().isEmpty());
+    EXPECT_EQ(wards(p), QStringList{"1=GENERAL WARD"});
+    EXPECT_EQ(w->TXTCODE->text(), "2");
+    EXPECT_TRUE(w->TXTNAME->text().isEmpty());
+    ASSERT_TRUE(w->TXTNAME->hasFocus());
+
+    // FIND brings it back; UPDATE renames it.
+    findFirstWard(w);
+    EXPECT_EQ(w->TXTCODE->text(), "1");
+    EXPECT_EQ(w->TXTNAME->text(), "GENERAL WARD");
+    QTest::mouseClick(w->TXTNAME, Qt::LeftButton);
+    w->TXTNAME->selectAll();
+    QTest::keyClicks(w->TXTNAME, "SURGICAL WARD");
+    ASSERT_TRUE(tabTo(w->Command2));
+    Program::enter(w->Command2);
+    EXPECT_EQ(p.env.msgs.texts(), QStringList{"DATA UPDATED"});
+    EXPECT_EQ(wards(p), QStringList{"1=SURGICAL WARD"});
+    EXPECT_EQ(w->TXTCODE->text(), "2");
+
+    // FIND again; DELETE removes it without a question.
+    findFirstWard(w);
+    EXPECT_EQ(w->TXTNAME->text(), "SURGICAL WARD");
+    ASSERT_TRUE(tabTo(w->Command3));
+    Program::enter(w->Command3);
+    EXPECT_EQ(p.env.msgs.texts(), (QStringList{"DATA UPDATED", "DATA DELETED"}));
+    EXPECT_EQ(p.env.count("TBL"), 0);
+    EXPECT_EQ(w->TXTCODE->text(), "1");
+
+    // Esc asks to quit: No stays, Yes closes.
+    p.env.msgs.clear();
+    QTest::mouseClick(w->TXTNAME, Qt::LeftButton);
+    p.env.answer(MessageBox::No);
+    QTest::keyClick(w->TXTNAME, Qt::Key_Escape);
+    EXPECT_TRUE(forms().isLoaded("FRMCLA"));
+    p.env.answer(MessageBox::Yes);
+    QTest::keyClick(w->TXTNAME, Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(forms().isLoaded("FRMCLA"));
+    EXPECT_EQ(p.env.msgs.texts(), (QStringList{"DO WANT TO QUIT ", "DO WANT TO QUIT "}));
+}

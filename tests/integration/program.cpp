@@ -1,0 +1,135 @@
+#include "program.h"
+
+#include "allforms.h"
+#include "app/frmd.h"
+#include "app/frmlogin.h"
+#include "app/frmmm.h"
+#include "common/appstate.h"
+#include "db/firststart.h"
+#include "platform/forms/formregistry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+#include <gtest/gtest.h>
+
+Program::Program(const QString& firstPassword)
+{
+    registerAllForms();
+    if (!firstPassword.isEmpty()) {
+        QSettings conf(qEnvironmentVariable("HOSPITALDESK_CONFIG") + QStringLiteral("/hospitaldesk.conf"),
+                       QSettings::IniFormat);
+        conf.setValue(QStringLiteral("users/firstPassword"), firstPassword);
+    }
+    QString error;
+    if (!firststart::ensureDatabase(&error))
+        ADD_FAILURE() << "first start: " << error.toStdString();
+}
+
+frmlogin* Program::start()
+{
+    auto* login = static_cast<frmlogin*>(forms().show(QStringLiteral("frmlogin")));
+    activate(login);
+    return login;
+}
+
+FRMMM* Program::logIn(const QString& name, const QString& password)
+{
+    auto* login = static_cast<frmlogin*>(forms().loaded(QStringLiteral("frmlogin")));
+    if (!login || !login->TXTUSER->hasFocus()) {
+        ADD_FAILURE() << "the login is not waiting for a user name";
+        return nullptr;
+    }
+    QTest::keyClicks(login->TXTUSER, name);
+    enter(login->TXTUSER);
+    QTest::keyClicks(login->TXTPASS, password);
+    enter(login->TXTPASS);
+    if (!login->Command1->hasFocus())
+        return nullptr;
+    enter(login->Command1);
+    settle();
+    FRMMM* mm = main();
+    if (mm)
+        activate(mm);
+    return mm;
+}
+
+frmlogin* Program::restart()
+{
+    forms().unloadAll();
+    settle();
+    app().reset();
+    return start();
+}
+
+FRMMM* Program::main() const { return static_cast<FRMMM*>(forms().loaded(QString::fromLatin1(FRMMM::Name))); }
+
+FRMD* Program::desk() const { return static_cast<FRMD*>(forms().loaded(QString::fromLatin1(FRMD::Name))); }
+
+QAction* Program::item(const QString& name) const
+{
+    FRMMM* mm = main();
+    return mm ? mm->menuItem(name) : nullptr;
+}
+
+bool Program::choose(const QStringList& path)
+{
+    FRMMM* mm = main();
+    if (!mm || path.isEmpty())
+        return false;
+    activate(mm);
+    QMenuBar* bar = mm->menuBar();
+    QAction* top = mm->menuItem(path.first());
+    if (!top || !top->isVisible() || !top->isEnabled())
+        return false;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
+    for (qsizetype i = 1; i < path.size(); ++i) {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QAction* a = mm->menuItem(path[i]);
+        if (!menu || !a || !menu->actions().contains(a) || !a->isVisible() || !a->isEnabled()) {
+            // Esc closes whatever menu is open, as the user would leave it.
+            while (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+            return false;
+        }
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+        // A sub-menu opens after the menu's short delay.
+        if (a->menu() && !QTest::qWaitFor([a] { return QApplication::activePopupWidget() == a->menu(); }, 2000))
+            return false;
+    }
+    settle();
+    return true;
+}
+
+void Program::activate(QWidget* w)
+{
+    QWidget* window = w->window();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    settle();
+}
+
+void Program::enter(QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }
+
+void Program::typeOver(QLineEdit* box, const QString& text)
+{
+    QTest::mouseClick(box, Qt::LeftButton);
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+QDate Program::yearStartOf(const QDate& day)
+{
+    return QDate(day.month() >= 4 ? day.year() : day.year() - 1, 4, 1);
+}
+
+QString Program::yearLabel(const QDate& start)
+{
+    const QString f = QStringLiteral("dd/MM/yyyy");
+    return start.toString(f) + QStringLiteral(" - ") + start.addYears(1).addDays(-1).toString(f);
+}

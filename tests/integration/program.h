@@ -1,0 +1,58 @@
+#pragma once
+
+#include "testenv.h"
+
+#include <QDate>
+#include <QStringList>
+
+class FRMD;
+class FRMMM;
+class Form;
+class QAction;
+class QLineEdit;
+class QWidget;
+class frmlogin;
+
+// The whole program on a new program folder, driven as a clerk drives it: every form
+// registered, the database made by the first start, the login typed in, menu items
+// chosen with the mouse on the main window's menu bar.
+class Program
+{
+public:
+    // firstPassword, when given, is written into the installation settings before the
+    // first start, as an administrator does to seed other passwords.
+    explicit Program(const QString& firstPassword = {});
+
+    TestEnv env{TestEnv::Database::None};
+
+    // The seed users of a new installation and their first password.
+    static inline const QString Password = QStringLiteral("HOSPITAL");
+
+    // Shows the login as the program's start does.
+    frmlogin* start();
+    // Types name and password into the login (Enter after each) and presses OK with
+    // Enter; returns the main window, or nullptr when it did not open.
+    FRMMM* logIn(const QString& name, const QString& password);
+    // Ends the session the way a new start begins: every form unloaded, the
+    // program-wide values back to their start, the login shown.
+    frmlogin* restart();
+
+    FRMMM* main() const;
+    FRMD* desk() const;
+
+    // Opens the menu bar's menu and clicks down the path of control names
+    // ("MAST", "CL", "CLAD"); false when an item on the way cannot be clicked.
+    bool choose(const QStringList& path);
+    QAction* item(const QString& name) const;
+
+    // Makes the form's window the active one, as the user's click on it does.
+    static void activate(QWidget* w);
+    static void enter(QWidget* w);
+    // Clicks into the box, selects what it holds and types over it.
+    static void typeOver(QLineEdit* box, const QString& text);
+
+    // The financial year that holds a day: 1 April to 31 March.
+    static QDate yearStartOf(const QDate& day);
+    // A year's label as year creation writes it: "01/04/2026 - 31/03/2027".
+    static QString yearLabel(const QDate& start);
+};

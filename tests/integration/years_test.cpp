@@ -1,0 +1,128 @@
+// Financial years as the supervisor keeps them: Financial Year > Create makes the
+// next year, Financial Year > Select makes it the working year, and the desktop and
+// the screens follow it.
+#include "app/frmd.h"
+#include "common/appstate.h"
+#include "masters/frmcla.h"
+#include "masters/frmfind.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/formregistry.h"
+#include "platform/forms/simplecombo.h"
+#include "program.h"
+#include "years/frmfncdt.h"
+#include "years/frmfysl.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+void typeDate(DateBox* box, const QDate& d)
+{
+    QTest::keyClicks(box, d.toString("ddMMyyyy"));
+}
+
+// Master > WARD > ADD: one ward typed and saved with Enter, then EXIT.
+void addWard(Program& p, const QString& name)
+{
+    ASSERT_TRUE(p.choose({"MAST", "CL", "CLAD"}));
+    auto* w = static_cast<FRMCLA*>(forms().loaded("FRMCLA"));
+    ASSERT_NE(w, nullptr);
+    Program::activate(w);
+    ASSERT_TRUE(w->TXTNAME->hasFocus());
+    QTest::keyClicks(w->TXTNAME, name);
+    Program::enter(w->TXTNAME);
+    Program::enter(w->Command1);
+    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    settle();
+}
+
+} // namespace
+
+TEST(Years, TheSupervisorCreatesAndSelectsTheNextYear)
+{
+    Program p;
+    p.start();
+    ASSERT_NE(p.logIn("SUPERVISOR", Program::Password), nullptr);
+    const QDate thisYear = Program::yearStartOf(QDate::currentDate());
+    const QDate nextYear = thisYear.addYears(1);
+    addWard(p, "GENERAL WARD");
+    // Rows of the first year in a table the new year keeps and in one it starts empty.
+    p.env.exec("INSERT INTO \"1CCAT\" (CC_NO, CC_NAME) VALUES (1, 'GENERAL')");
+    p.env.exec("INSERT INTO \"1LEDGER\" (NAME, DEBIT) VALUES ('CASH', 100)");
+
+    ASSERT_TRUE(p.choose({"fn", "fnc"}));
+    auto* create = static_cast<FRMFNCDT*>(forms().loaded("FRMFNCDT"));
+    ASSERT_NE(create, nullptr);
+    Program::activate(create);
+    ASSERT_TRUE(create->txtdt1->hasFocus());
+    typeDate(create->txtdt1, nextYear);
+    EXPECT_EQ(create->txtdt1->Text(), nextYear.toString("dd/MM/yyyy")) << create->txtdt1->cursorPosition();
+    Program::enter(create->txtdt1);
+    ASSERT_TRUE(create->TXTDT2->hasFocus()) << p.env.msgs.texts().join("|").toStdString();
+    typeDate(create->TXTDT2, nextYear.addYears(1).addDays(-1));
+    Program::enter(create->TXTDT2);
+    ASSERT_TRUE(create->Command1->hasFocus());
+    Program::enter(create->Command1);
+    EXPECT_EQ(p.env.msgs.texts(), QStringList{"FINIANCIAL YEAR CREATED SUCCESSFULLY"});
+    EXPECT_EQ(p.env.count("FFYR"), 2);
+    // A second OK on the same screen makes no third year.
+    Program::enter(create->Command1);
+    ASSERT_EQ(p.env.msgs.texts().size(), 2);
+    EXPECT_TRUE(p.env.msgs.last().startsWith("FINANCIAL YEAR NOT CREATED: ")) << p.env.msgs.last().toStdString();
+    EXPECT_EQ(p.env.count("FFYR"), 2);
+    // Creating is not selecting: the desktop still shows the first year.
+    EXPECT_EQ(app().YearCode, 1);
+    EXPECT_EQ(p.desk()->LBLFY->text(), Program::yearLabel(thisYear));
+    forms().unload("FRMFNCDT");
+
+    ASSERT_TRUE(p.choose({"fn", "fns"}));
+    auto* select = static_cast<FRMFYSL*>(forms().loaded("FRMFYSL"));
+    ASSERT_NE(select, nullptr);
+    Program::activate(select);
+    ASSERT_TRUE(select->txtfr->hasFocus());
+    QTest::keyClick(select->txtfr, Qt::Key_Down); // opens the list at its first year
+    ASSERT_TRUE(select->FLIST->hasFocus());
+    ASSERT_EQ(select->FLIST->count(), 2);
+    EXPECT_EQ(select->FLIST->item(0)->text(), Program::yearLabel(thisYear));
+    QTest::keyClick(select->FLIST, Qt::Key_Down);
+    EXPECT_EQ(select->FLIST->currentItem()->text(), Program::yearLabel(nextYear));
+    Program::enter(select->FLIST);
+    ASSERT_TRUE(select->txtfr->hasFocus());
+    Program::enter(select->txtfr);
+    settle();
+    EXPECT_FALSE(forms().isLoaded("FRMFYSL"));
+    EXPECT_EQ(p.env.msgs.texts().size(), 2);
+
+    EXPECT_EQ(app().YearCode, 2);
+    EXPECT_EQ(app().YearStart, nextYear);
+    EXPECT_EQ(app().YearLabel, Program::yearLabel(nextYear));
+    FRMD* desk = p.desk();
+    EXPECT_EQ(desk->LBLFY->text(), Program::yearLabel(nextYear));
+    EXPECT_EQ(desk->Label1->text(), "YOUR HOSPITAL NAME");
+
+    // The new year kept its masters and started its books empty.
+    EXPECT_EQ(p.env.scalar("SELECT CC_NAME FROM \"2CCAT\"").toString(), "GENERAL");
+    EXPECT_EQ(p.env.count("2LEDGER"), 0);
+    EXPECT_EQ(p.env.count("1LEDGER"), 1);
+    // The wards serve every year: the ward master finds the ward in the new year.
+    ASSERT_TRUE(p.choose({"MAST", "CL", "CLAD"}));
+    auto* ward = static_cast<FRMCLA*>(forms().loaded("FRMCLA"));
+    Program::activate(ward);
+    EXPECT_EQ(ward->TXTCODE->text(), "2");
+    QTest::mouseClick(ward->Command5, Qt::LeftButton);
+    auto* find = static_cast<FRMFIND*>(forms().loaded("FRMFIND"));
+    ASSERT_NE(find, nullptr);
+    ASSERT_EQ(find->CmbFind->listCount(), 1);
+    EXPECT_EQ(find->CmbFind->itemText(0), "GENERAL WARD");
+
+    // At the next start the program opens in the newest year.
+    p.restart();
+    ASSERT_NE(p.logIn("ADMIN", Program::Password), nullptr);
+    EXPECT_EQ(app().YearCode, 2);
+    EXPECT_EQ(p.desk()->LBLFY->text(), Program::yearLabel(nextYear));
+}
