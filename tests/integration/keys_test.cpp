@@ -1,0 +1,49 @@
+// The keys of the main window the README lists, pressed wherever its focus is.
+#include "app/frmd.h"
+#include "app/frmmm.h"
+#include "platform/forms/formregistry.h"
+#include "program.h"
+#include "settings/frmsadm.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+TEST(MainWindowKeys, HelpServicePanelAndOrientationOpenFromTheDesktop)
+{
+    Program p;
+    p.start();
+    FRMMM* mm = p.logIn("ADMIN", Program::Password);
+    ASSERT_NE(mm, nullptr);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    ASSERT_EQ(focus->window(), mm);
+
+    QTest::keyClick(focus, Qt::Key_F1);
+    settle();
+    ASSERT_TRUE(forms().isLoaded("FRMHL"));
+    EXPECT_TRUE(forms().loaded("FRMHL")->isVisible());
+
+    Program::activate(mm);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+    settle();
+    EXPECT_TRUE(forms().isLoaded("PRINTER2"));
+
+    // The service panel opens locked; the access code of a new installation opens it.
+    Program::activate(mm);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    settle();
+    auto* panel = static_cast<FRMSADM*>(forms().loaded("FRMSADM"));
+    ASSERT_NE(panel, nullptr);
+    Program::activate(panel);
+    EXPECT_FALSE(panel->isOpen());
+    Program::typeOver(panel->TXTPASS, "R7P2W9K4D6H1QZ8035");
+    Program::enter(panel->TXTPASS);
+    EXPECT_FALSE(panel->isOpen());
+    Program::typeOver(panel->TXTPASS, "R7P2W9K4D6H1QZ80357");
+    Program::enter(panel->TXTPASS);
+    EXPECT_TRUE(panel->isOpen());
+    EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.texts().join("|").toStdString();
+}
