@@ -145,18 +145,19 @@ int FRMSC::CHECK_FIELDS()
 {
     if (TXTCODE->text().isEmpty())
         TXTCODE->setText(QStringLiteral(" "));
-    if (TXTNAME->text().isEmpty()) {
+    const bool named = !TXTNAME->text().isEmpty();
+    if (!named) {
         MessageBox::show(QStringLiteral("Product Name is NOT mentioned"), MessageBox::OkOnly, MessageBox::Information);
         TXTNAME->setFocus();
-        return 0;
     }
+    // The defaults fill the empty boxes even when the missing name refuses the action.
     if (numtext::val(TXTOPBAL->text()) < 0)
         TXTOPBAL->setText(QStringLiteral("0"));
     if (txtpr->text().isEmpty())
         txtpr->setText(QStringLiteral("0"));
     if (txttx->text().isEmpty())
         txttx->setText(QStringLiteral("0"));
-    return -1;
+    return named ? -1 : 0;
 }
 
 bool FRMSC::numbers(double* price, double* tax)

@@ -42,8 +42,10 @@ MasterForm::Config sundryConfig()
     c.emptyNameMessage = QStringLiteral("Waiter Name is Empty");
     c.duplicateMessage = QStringLiteral(" Sundry Name is Already Exsist@");
     c.escapeOnDelete = true;
-    c.tabOrder = {"TXTCODE", "TXTNAME", "txtsnd_ty", "TXTSNDAMT", "LISTSUND", "Command1",
-                  "Command2", "Command3", "Command4", "Command5", "Option1", "Option2"};
+    // "Absolute" stands in the effect frame, which Tab reaches before the buttons'
+    // frame; "Percentage" belongs to the form and comes last.
+    c.tabOrder = {"TXTCODE", "TXTNAME", "txtsnd_ty", "TXTSNDAMT", "LISTSUND", "Option1",
+                  "Command1", "Command2", "Command3", "Command4", "Command5", "Option2"};
     return c;
 }
 

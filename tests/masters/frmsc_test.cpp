@@ -128,10 +128,13 @@ TEST_F(OtherChargeMaster, AnEmptyNameOrAPriceThatIsNoNumberWritesNothing)
 {
     auto* f = showActive<FRMSC>();
     for (QPushButton* b : {f->Command1, f->Command2, f->Command3}) {
+        // The refused check still puts 0 into an emptied price box.
+        f->txtpr->clear();
         QTest::mouseClick(b, Qt::LeftButton);
         EXPECT_EQ(env.msgs.last(), "Product Name is NOT mentioned");
         EXPECT_EQ(env.msgs.shown.back().icon, MessageBox::Information);
         EXPECT_TRUE(f->TXTNAME->hasFocus());
+        EXPECT_EQ(f->txtpr->text(), "0");
     }
     QTest::keyClicks(f->TXTNAME, "ECG");
     f->txtpr->setText("12abc");

@@ -299,3 +299,17 @@ TEST_F(SundryMaster, EscInTheTypeBoxAnsweredNoOpensTheTypeList)
     settle();
     EXPECT_FALSE(forms().isLoaded("FRMSUBA"));
 }
+
+TEST_F(SundryMaster, TabReachesTheAbsoluteOptionBeforeTheButtons)
+{
+    auto* f = showActive<FRMSUBA>();
+    f->TXTSNDAMT->setFocus();
+    QTest::keyClick(f->TXTSNDAMT, Qt::Key_Tab);
+    ASSERT_TRUE(f->Option1->hasFocus());
+    QTest::keyClick(f->Option1, Qt::Key_Space);
+    EXPECT_TRUE(f->Option1->isChecked());
+    EXPECT_FALSE(f->Option2->isChecked());
+    EXPECT_EQ(f->SUEF, "Absolute");
+    QTest::keyClick(f->Option1, Qt::Key_Tab);
+    EXPECT_TRUE(f->Command1->hasFocus());
+}
