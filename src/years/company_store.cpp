@@ -66,6 +66,8 @@ void readBack(const QSqlRecord& row)
         take(row, QStringLiteral("CADD%1").arg(i + 2), *lines[i]);
     a.TaxIdLabel = a.GstMode > 0 ? QStringLiteral("GSTIN NO.") : QStringLiteral("Company's VAT/TIN");
     take(row, QStringLiteral("COMP_LOGO"), a.LogoFile);
+    // The prints read the logo from the settings' copy: it follows the year too.
+    take(row, QStringLiteral("COMP_LOGO"), a.Rpt.CP_LOGO_FL_NAME);
     take(row, QStringLiteral("D_INV_SER"), a.InvSeries);
     // The cheque clause names the company: it follows a renamed company at once.
     a.BillClause1 = billClause1(a.CompName);

@@ -76,6 +76,8 @@ QString selectYear(QSqlDatabase db, int code)
     for (int i = 0; i < 9; ++i)
         *lines[i] = text(*row, QStringLiteral("CADD%1").arg(i + 2));
     a.LogoFile = text(*row, QStringLiteral("COMP_LOGO"));
+    // The prints read the logo from the settings' copy: it follows the year too.
+    a.Rpt.CP_LOGO_FL_NAME = a.LogoFile;
     a.InvSeries = text(*row, QStringLiteral("D_INV_SER"));
     a.BillClause1 = billClause1(a.CompName);
     return {};

@@ -32,7 +32,7 @@ TEST(CompanyStore, SaveWritesTheTextsAsTypedAndReadsThemBack)
     ASSERT_EQ(years::selectYear(env.db(), 4), "");
     app().GstMode = 1;
     const years::CompanyDetails typed{"D'SOUZA CLINIC", "FY '24", "1 O'Brien St", " ", "Kochi", "98470", " ",
-                                      "PAN", "32ABC", "SBI", "TIN", "logo.png", "DS/"};
+                                      "PAN", "32ABC", "SBI", "TIN", "clinic.png", "DS/"};
     for (int round = 0; round < 2; ++round) {
         const years::SaveResult r = years::saveCompany(env.db(), 4, typed);
         ASSERT_EQ(r.error, "");
@@ -53,7 +53,8 @@ TEST(CompanyStore, SaveWritesTheTextsAsTypedAndReadsThemBack)
     EXPECT_EQ(a.CompAdd4, "Kochi");
     EXPECT_EQ(a.CompAdd6, " ");
     EXPECT_EQ(a.CompAdd10, "TIN");
-    EXPECT_EQ(a.LogoFile, "logo.png");
+    EXPECT_EQ(a.LogoFile, "clinic.png");
+    EXPECT_EQ(a.Rpt.CP_LOGO_FL_NAME, "clinic.png");
     EXPECT_EQ(a.InvSeries, "DS/");
     EXPECT_EQ(a.TaxIdLabel, "GSTIN NO.");
     EXPECT_TRUE(a.BillClause1.endsWith("favour of  D'SOUZA CLINIC"));

@@ -30,6 +30,7 @@ TEST(SelectYear, SwitchesEveryYearAndCompanyValueTogether)
     ASSERT_EQ(years::selectYear(env.db(), 4), "");
     EXPECT_EQ(app().CompAdd5, "90000004");
     EXPECT_EQ(app().LogoFile, "logo4.png");
+    EXPECT_EQ(app().Rpt.CP_LOGO_FL_NAME, "logo4.png");
 
     ASSERT_EQ(years::selectYear(env.db(), 5), "");
     const AppState& a = app();
@@ -46,6 +47,7 @@ TEST(SelectYear, SwitchesEveryYearAndCompanyValueTogether)
                                   "TIN5"}));
     // An empty column gives an empty value, never the year before's.
     EXPECT_EQ(a.LogoFile, "");
+    EXPECT_EQ(a.Rpt.CP_LOGO_FL_NAME, "");
     EXPECT_EQ(a.InvSeries, "S5/");
     EXPECT_TRUE(a.BillClause1.endsWith("favour of  NEW NAME"));
 }
