@@ -211,3 +211,32 @@ TEST(FormRegistry, UnloadingTheLastWindowEndsTheProgram)
     QTimer::singleShot(3000, [] { QCoreApplication::exit(7); });
     EXPECT_EQ(QApplication::exec(), 0);
 }
+
+TEST(FormRegistry, ComingBackFromAWindowThatIsNoFormIsNoActivation)
+{
+    // A message box, or another program's window, takes the activation for a moment;
+    // the form coming back to the front is not activated again by that.
+    TestEnv env(TestEnv::Database::None);
+    CountingForm::activations = 0;
+    auto* f = forms().show<CountingForm>();
+    settle();
+    ASSERT_EQ(CountingForm::activations, 1);
+
+    QWidget box;
+    box.show();
+    box.activateWindow();
+    QApplication::setActiveWindow(&box);
+    settle();
+    box.close();
+    f->activateWindow();
+    QApplication::setActiveWindow(f);
+    settle();
+    EXPECT_EQ(CountingForm::activations, 1);
+
+    forms().show<SecondForm>();
+    settle();
+    f->activateWindow();
+    QApplication::setActiveWindow(f);
+    settle();
+    EXPECT_EQ(CountingForm::activations, 2);
+}

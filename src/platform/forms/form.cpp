@@ -75,14 +75,10 @@ bool Form::event(QEvent* e)
 {
     // Top-level forms learn of their activation from the window system; MDI children
     // from the MDI area (see FormRegistry::setMdiArea).
-    if (e->type() == QEvent::WindowActivate && isWindow()) {
-        if (m_activatedByShow)
-            m_activatedByShow = false;
-        else
-            runActivate();
-    } else if (e->type() == QEvent::WindowDeactivate || e->type() == QEvent::Hide) {
-        m_activatedByShow = false;
-    }
+    if (e->type() == QEvent::WindowActivate && isWindow())
+        forms().activated(this);
+    else if (e->type() == QEvent::Hide)
+        forms().hidden(this);
     return QWidget::event(e);
 }
 

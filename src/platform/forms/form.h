@@ -54,7 +54,4 @@ private:
     QString m_name;
     Kind m_kind;
     bool m_unloaded = false;
-    // A first show runs Form_Activate at once; the window system's own activation
-    // that follows is then not a second one.
-    bool m_activatedByShow = false;
 };

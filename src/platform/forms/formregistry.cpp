@@ -64,16 +64,32 @@ void FormRegistry::showForm(Form* form)
     }
     if (form->kind() == Form::Kind::MdiChild && !form->isWindow())
         form->setParent(nullptr);
-    const bool wasVisible = form->isVisible();
     form->show();
     form->raise();
     form->activateWindow();
-    // Offscreen and some window managers do not report an activation for a window that
-    // is already active; a first show always activates.
-    if (!wasVisible && QApplication::activeWindow() != form) {
-        form->m_activatedByShow = true;
-        form->runActivate();
+    // The window system reports the activation later, or not at all for a window that
+    // is already active: a shown form counts as active now. Its own report that
+    // follows then finds it active already.
+    activated(form);
+}
+
+void FormRegistry::activated(Form* form)
+{
+    if (m_mdi && form == m_mdi->window()) {
+        if (QMdiSubWindow* sub = m_mdi->activeSubWindow())
+            if (auto* child = qobject_cast<Form*>(sub->widget()))
+                form = child;
     }
+    if (form == m_lastActive)
+        return;
+    m_lastActive = form;
+    form->runActivate();
+}
+
+void FormRegistry::hidden(Form* form)
+{
+    if (form == m_lastActive)
+        m_lastActive = nullptr;
 }
 
 void FormRegistry::unload(const QString& name)
@@ -117,11 +133,11 @@ void FormRegistry::setMdiArea(QMdiArea* area)
     m_mdi = area;
     if (!area)
         return;
-    QObject::connect(area, &QMdiArea::subWindowActivated, area, [](QMdiSubWindow* sub) {
+    QObject::connect(area, &QMdiArea::subWindowActivated, area, [this](QMdiSubWindow* sub) {
         if (!sub)
             return;
         if (auto* form = qobject_cast<Form*>(sub->widget()))
-            form->runActivate();
+            activated(form);
     });
 }
 

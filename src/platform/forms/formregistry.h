@@ -52,6 +52,14 @@ public:
     // Unloads every form (tests, end of run).
     void unloadAll();
 
+    // A window of the program became active. Form_Activate runs when the form that is
+    // now active differs from the last one: coming back from a message box or from
+    // another program is no activation, coming back from another form is. For the main
+    // window, the form is its active child.
+    void activated(Form* form);
+    // A hidden form is no longer the active one: shown again, it is activated again.
+    void hidden(Form* form);
+
 private:
     friend class Form;
     void showForm(Form* form);
@@ -60,6 +68,7 @@ private:
     QHash<QString, Factory> m_factories;
     QHash<QString, QPointer<Form>> m_instances;
     QPointer<QMdiArea> m_mdi;
+    QPointer<Form> m_lastActive;
 };
 
 FormRegistry& forms();
