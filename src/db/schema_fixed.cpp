@@ -1,6 +1,7 @@
 // Layouts of the fixed tables beyond the shell's own. Where rows are written by
 // position the column order is the layout; where the columns are only read by name
 // the order here is our own.
+#include "db/schema_types.h"
 #include "db/schema_fixed.h"
 
 #include <initializer_list>
@@ -11,14 +12,7 @@ namespace schema {
 QList<Table> declaredYearTables();
 
 namespace {
-constexpr Type T = Type::Text;
-constexpr Type M = Type::Memo;
-constexpr Type N = Type::Number;
-constexpr Type S = Type::Single;
-constexpr Type D = Type::Double;
-constexpr Type I = Type::Integer;
-constexpr Type L = Type::Long;
-constexpr Type Dt = Type::Date;
+using namespace types;
 
 QList<Column> named(std::initializer_list<const char*> names, Type type)
 {

@@ -1,18 +1,12 @@
 // The layouts of the fixed tables. The year tables are in schema_year.cpp.
+#include "db/schema_types.h"
 #include "db/schema.h"
 #include "db/schema_fixed.h"
 
 namespace schema {
 
 namespace {
-constexpr Type T = Type::Text;
-constexpr Type M = Type::Memo;
-constexpr Type N = Type::Number;
-constexpr Type S = Type::Single;
-constexpr Type D = Type::Double;
-constexpr Type I = Type::Integer;
-constexpr Type L = Type::Long;
-constexpr Type Dt = Type::Date;
+using namespace types;
 
 QList<Column> numbered(const QString& prefix, int from, int to, Type type)
 {
@@ -78,7 +72,6 @@ QList<Table> declaredFixedTables()
     t << Table{QStringLiteral("num"), Year::Fixed, {{"num1", I}, {"num2", T}}};
     t << Table{QStringLiteral("monthd"), Year::Fixed, {{"month", T}}};
     t += declaredBusinessFixedTables();
-    Q_UNUSED(M) Q_UNUSED(N) Q_UNUSED(D)
     return t;
 }
 

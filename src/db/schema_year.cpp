@@ -9,19 +9,13 @@
 //   that means the same; values that have no such column get trailing columns of
 //   their own, after the shared layout, so no positional writer is disturbed.
 // - Columns that readers name but no writer fills come last, so those reads work.
+#include "db/schema_types.h"
 #include "db/schema.h"
 
 namespace schema {
 
 namespace {
-constexpr Type T = Type::Text;
-constexpr Type M = Type::Memo;
-constexpr Type N = Type::Number;
-constexpr Type S = Type::Single;
-constexpr Type D = Type::Double;
-constexpr Type I = Type::Integer;
-constexpr Type L = Type::Long;
-constexpr Type Dt = Type::Date;
+using namespace types;
 
 Table kept(const char* name, QList<Column> columns, QStringList indexes = {})
 {
