@@ -113,10 +113,7 @@ TEST(Administration, AChangedPasswordReplacesTheFirstOneAtTheNextLogin)
     EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.texts().join("|").toStdString();
 
     frmlogin* login = p.restart();
-    QTest::keyClicks(login->TXTUSER, "MANAGER");
-    Program::enter(login->TXTUSER);
-    QTest::keyClicks(login->TXTPASS, Program::Password);
-    Program::enter(login->TXTPASS);
+    Program::typeLogin(login, "MANAGER", Program::Password);
     EXPECT_EQ(p.env.msgs.texts(), QStringList{"Incorrect Password"});
     EXPECT_FALSE(login->Command1->isEnabled());
 

@@ -68,10 +68,7 @@ TEST(FirstStart, AFirstPasswordSetBeforeTheFirstStartIsTheOneTheSeedUsersGet)
 {
     Program p(QStringLiteral("Dawn2027"));
     frmlogin* login = p.start();
-    QTest::keyClicks(login->TXTUSER, "SUPERVISOR");
-    Program::enter(login->TXTUSER);
-    QTest::keyClicks(login->TXTPASS, Program::Password);
-    Program::enter(login->TXTPASS);
+    Program::typeLogin(login, "SUPERVISOR", Program::Password);
     EXPECT_EQ(p.env.msgs.texts(), QStringList{"Incorrect Password"});
     EXPECT_FALSE(login->Command1->isEnabled());
 

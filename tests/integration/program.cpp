@@ -45,10 +45,7 @@ FRMMM* Program::logIn(const QString& name, const QString& password)
         ADD_FAILURE() << "the login is not waiting for a user name";
         return nullptr;
     }
-    QTest::keyClicks(login->TXTUSER, name);
-    enter(login->TXTUSER);
-    QTest::keyClicks(login->TXTPASS, password);
-    enter(login->TXTPASS);
+    typeLogin(login, name, password);
     if (!login->Command1->hasFocus())
         return nullptr;
     enter(login->Command1);
@@ -132,4 +129,12 @@ QString Program::yearLabel(const QDate& start)
 {
     const QString f = QStringLiteral("dd/MM/yyyy");
     return start.toString(f) + QStringLiteral(" - ") + start.addYears(1).addDays(-1).toString(f);
+}
+
+void Program::typeLogin(frmlogin* login, const QString& name, const QString& password)
+{
+    QTest::keyClicks(login->TXTUSER, name);
+    enter(login->TXTUSER);
+    QTest::keyClicks(login->TXTPASS, password);
+    enter(login->TXTPASS);
 }

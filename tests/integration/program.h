@@ -36,6 +36,9 @@ public:
     // Ends the session the way a new start begins: every form unloaded, the
     // program-wide values back to their start, the login shown.
     frmlogin* restart();
+    // Types a name and password into the login screen as a clerk does (Enter after
+    // each) and leaves the screen as the password check left it.
+    static void typeLogin(frmlogin* login, const QString& name, const QString& password);
 
     FRMMM* main() const;
     FRMD* desk() const;
