@@ -1,22 +1,83 @@
-# hd_add_library(NAME SOURCES ... DEPENDS ...)
-# One static library per source folder; dependencies point down only.
+# Build helpers: every CMakeLists.txt of the project is a list of files through these.
+
+set(HD_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+
+# Refuses arguments the helper does not know, so a misspelt keyword fails the
+# configure step instead of being swallowed into a file list.
+macro(hd_refuse_unknown fn)
+  if(ARG_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "${fn}(${name}): unknown arguments: ${ARG_UNPARSED_ARGUMENTS}")
+  endif()
+  if(ARG_KEYWORDS_MISSING_VALUES)
+    message(FATAL_ERROR "${fn}(${name}): no value for ${ARG_KEYWORDS_MISSING_VALUES}")
+  endif()
+endmacro()
+
+# hd_add_library(NAME SOURCES ... [HEADERS ...] [DEPENDS ...] [UI])
+# One static library. Its public headers are the .h beside each source plus HEADERS
+# (headers with no source of their own); they are reached as "<folder>/<file>.h" from
+# an include directory that holds only this library's headers, so a library sees the
+# headers of the libraries it depends on and no others. UI marks a library of
+# widgets: it gets the widget precompiled header.
 function(hd_add_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "UI" "" "SOURCES;HEADERS;DEPENDS")
+  hd_refuse_unknown(hd_add_library)
+  if(NOT ARG_SOURCES)
+    message(FATAL_ERROR "hd_add_library(${name}): no SOURCES")
+  endif()
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+  set(headers ${ARG_HEADERS})
+  foreach(src IN LISTS ARG_SOURCES)
+    string(REGEX REPLACE "\\.cpp$" ".h" h ${src})
+    if(NOT h STREQUAL src AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${h})
+      list(APPEND headers ${h})
+    endif()
+  endforeach()
+  foreach(h IN LISTS ARG_HEADERS)
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${h})
+      message(FATAL_ERROR "hd_add_library(${name}): no header ${h}")
+    endif()
+  endforeach()
+  set(inc ${PROJECT_BINARY_DIR}/include/${name})
+  file(REMOVE_RECURSE ${inc})
+  foreach(h IN LISTS headers)
+    get_filename_component(dir ${inc}/${folder}/${h} DIRECTORY)
+    file(MAKE_DIRECTORY ${dir})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${h} ${inc}/${folder}/${h} SYMBOLIC)
+  endforeach()
+  add_library(${name} STATIC ${ARG_SOURCES} ${ARG_HEADERS})
+  target_include_directories(${name} PUBLIC ${inc})
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
-  target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  target_compile_options(${name} PRIVATE ${HD_WARNINGS})
+  if(ARG_UI)
+    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch_ui.h)
+  else()
+    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch_core.h)
+  endif()
 endfunction()
 
 # hd_add_test(NAME SOURCES ... DEPENDS ... [GUI])
-# GUI tests run on the offscreen platform with a QApplication.
+# One test program per test folder. GUI tests run with a QApplication on the offscreen
+# platform; the others with a QCoreApplication. Each test case is its own CTest test,
+# so ctest spreads them over the cores.
 function(hd_add_test name)
-  cmake_parse_arguments(ARG "GUI" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "GUI" "" "SOURCES;DEPENDS")
+  hd_refuse_unknown(hd_add_test)
+  if(NOT ARG_SOURCES)
+    message(FATAL_ERROR "hd_add_test(${name}): no SOURCES")
+  endif()
   add_executable(${name} ${ARG_SOURCES})
+  if(ARG_GUI)
+    target_link_libraries(${name} PRIVATE hd_test_main_gui)
+  else()
+    target_link_libraries(${name} PRIVATE hd_test_main_core)
+  endif()
   target_link_libraries(${name} PRIVATE hd_test_support ${ARG_DEPENDS} GTest::gtest Qt6::Test)
-  target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false"
-    TIMEOUT 600)
+  target_compile_options(${name} PRIVATE ${HD_WARNINGS})
+  target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch_test.h)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false"
+      TIMEOUT 300)
 endfunction()

@@ -16,7 +16,7 @@ int main(int argc, char** argv)
 
     QString error;
     if (!firststart::ensureDatabase(&error)) {
-        MessageBox::show(QStringLiteral("THE DATABASE COULD NOT BE CREATED: ") + error);
+        MessageBox::show(QStringLiteral("THE DATABASE COULD NOT BE OPENED: ") + error);
         return 1;
     }
 

@@ -2,31 +2,19 @@
 
 #include "app/usm_store.h"
 #include "db/database.h"
+#include "db/tx.h"
 #include "db/schema.h"
 
 #include <QSqlError>
 
 namespace adm {
 
-namespace {
-
-bool tableExists(QSqlDatabase db, const QString& name)
-{
-    return db::scalar(db,
-                      QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
-                      {name})
-               .toInt()
-           > 0;
-}
-
-} // namespace
-
 Result changePassword(QSqlDatabase db, const PasswordChange& change)
 {
     Result r;
-    db::Transaction tx(db);
+    db::Tx tx(db);
     if (!tx.ok()) {
-        r.error = db.lastError().text();
+        r.error = tx.status().error();
         return r;
     }
     const int changed = usm::renameUser(db, change.name, change.password, change.newName, change.newPassword, &r.error);
@@ -45,8 +33,8 @@ Result changePassword(QSqlDatabase db, const PasswordChange& change)
         if (usm::setReportOptions(db, options, &r.error) < 0)
             return r;
     }
-    if (!tx.commit()) {
-        r.error = db.lastError().text();
+    if (const ::Status committed = tx.commit(); !committed.ok()) {
+        r.error = committed.error();
         return r;
     }
     r.status = Status::Done;
@@ -64,23 +52,27 @@ QStringList cleanTables(int yearCode)
 CleanResult cleanData(QSqlDatabase db, int yearCode)
 {
     CleanResult r;
-    db::Transaction tx(db);
+    db::Tx tx(db);
     if (!tx.ok()) {
-        r.error = db.lastError().text();
+        r.error = tx.status().error();
         return r;
     }
     for (const QString& table : cleanTables(yearCode)) {
-        if (!tableExists(db, table))
+        const auto exists = db::tableExists(db, table);
+        if (exists.ok() && !*exists)
             continue;
-        if (!db::exec(db, QStringLiteral("DELETE FROM ") + schema::quoted(table), {}, &r.error)) {
+        const auto emptied = exists.ok() ? db::exec(db, QStringLiteral("DELETE FROM ") + schema::quoted(table))
+                                         : ::Result<int>(exists.status());
+        if (!emptied.ok()) {
+            r.error = emptied.error();
             r.failedTable = table;
             r.emptied.clear();
             return r;
         }
         r.emptied << table;
     }
-    if (!tx.commit()) {
-        r.error = db.lastError().text();
+    if (const ::Status committed = tx.commit(); !committed.ok()) {
+        r.error = committed.error();
         r.emptied.clear();
         return r;
     }

@@ -3,7 +3,7 @@
 #include "app/usm_store.h"
 #include "common/appstate.h"
 #include "db/database.h"
-#include "platform/crypto/passwordhash.h"
+#include "core/passwordhash.h"
 #include "platform/forms/capitals.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"

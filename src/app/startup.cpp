@@ -3,8 +3,10 @@
 #include "common/appstate.h"
 #include "common/firmdefaults.h"
 #include "common/billclause.h"
-#include "common/numtext.h"
+#include "core/numtext.h"
 #include "db/database.h"
+#include "db/upgrade.h"
+#include "platform/forms/messagebox.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -146,7 +148,7 @@ void loadProgramValues(QSqlDatabase db)
     a.DeclLabel = QStringLiteral("Declaration :-");
     a.PosMode.clear();
 
-    const QVariant maxCode = db::scalar(db, QStringLiteral("SELECT MAX(YCODE) FROM FFYR"));
+    const QVariant maxCode = db::scalar(db, QStringLiteral("SELECT MAX(YCODE) FROM FFYR")).valueOr(QVariant());
     if (maxCode.isValid() && !maxCode.isNull())
         if (auto code = numtext::toInt16(maxCode.toDouble()))
             a.YearCode = *code;
@@ -155,6 +157,12 @@ void loadProgramValues(QSqlDatabase db)
     loadSettingsRow(db);
     a.DataFile = a.Rpt.D_DATA_FL;
     db::setDataFile(a.DataFile);
+    // A data file of its own is brought up to this build's layout too (its tables only).
+    if (db::data().isOpen() && db::data().databaseName() != db.databaseName()) {
+        const Status upgraded = upgrade::run(db::data(), upgrade::thisBuild(false));
+        if (!upgraded.ok())
+            MessageBox::show(QStringLiteral("THE DATA FILE COULD NOT BE OPENED: ") + upgraded.error());
+    }
     a.LogoFile = a.Rpt.CP_LOGO_FL_NAME;
     loadScreenRow(db);
 }

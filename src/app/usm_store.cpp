@@ -1,7 +1,7 @@
 #include "app/usm_store.h"
 
 #include "db/database.h"
-#include "platform/crypto/passwordhash.h"
+#include "core/passwordhash.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -31,9 +31,13 @@ std::optional<User> findUser(QSqlDatabase db, const QString& name, QString* erro
     // The name is compared without regard to letter case whatever the column was
     // declared with; "first" is the first row written.
     QSqlQuery q(db);
-    if (!db::run(q, QStringLiteral("SELECT * FROM USM WHERE USER_NAME = ? COLLATE NOCASE ORDER BY rowid LIMIT 1"),
-                 {name}, error))
+    const Status read =
+        db::run(q, QStringLiteral("SELECT * FROM USM WHERE USER_NAME = ? COLLATE NOCASE ORDER BY rowid LIMIT 1"), {name});
+    if (!read.ok()) {
+        if (error)
+            *error = read.error();
         return std::nullopt;
+    }
     if (!q.next())
         return std::nullopt;
     return userOf(q);
@@ -43,7 +47,7 @@ QStringList listUserNames(QSqlDatabase db)
 {
     QStringList names;
     QSqlQuery q(db);
-    if (!db::run(q, QStringLiteral("SELECT USER_NAME FROM USM ORDER BY USER_NAME"), {}, nullptr))
+    if (!db::run(q, QStringLiteral("SELECT USER_NAME FROM USM ORDER BY USER_NAME")).ok())
         return names;
     while (q.next())
         names << q.value(0).toString();
@@ -63,9 +67,13 @@ bool addUser(QSqlDatabase db, const QString& name, const QString& password, QStr
         marks << QStringLiteral("?");
     const QString sql =
         QStringLiteral("INSERT INTO USM (%1) VALUES (%2)").arg(cols.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
-    int written = 0;
-    if (!db::exec(db, sql, values, error, &written))
+    const auto result = db::exec(db, sql, values);
+    if (!result.ok()) {
+        if (error)
+            *error = result.error();
         return false;
+    }
+    const int written = *result;
     if (written != 1 && error)
         error->clear();
     return written == 1;
@@ -77,9 +85,13 @@ int renameUser(QSqlDatabase db, const QString& name, const QString& password, co
     // A hash cannot be matched in SQL: read the rows of the name, check each stored
     // password here, and change only the rows that passed.
     QSqlQuery q(db);
-    if (!db::run(q, QStringLiteral("SELECT rowid, PASS FROM USM WHERE USER_NAME = ? COLLATE NOCASE ORDER BY rowid"),
-                 {name}, error))
+    const Status read =
+        db::run(q, QStringLiteral("SELECT rowid, PASS FROM USM WHERE USER_NAME = ? COLLATE NOCASE ORDER BY rowid"), {name});
+    if (!read.ok()) {
+        if (error)
+            *error = read.error();
         return -1;
+    }
     QVariantList rowids;
     while (q.next())
         if (passwordhash::matches(q.value(1).toString(), password))
@@ -88,17 +100,22 @@ int renameUser(QSqlDatabase db, const QString& name, const QString& password, co
     if (rowids.isEmpty())
         return 0;
     const QString stored = passwordhash::hash(newPassword);
-    for (const QVariant& rowid : rowids)
-        if (!db::exec(db, QStringLiteral("UPDATE USM SET USER_NAME = ?, PASS = ? WHERE rowid = ?"),
-                      {newName, stored, rowid}, error))
+    for (const QVariant& rowid : rowids) {
+        const auto r = db::exec(db, QStringLiteral("UPDATE USM SET USER_NAME = ?, PASS = ? WHERE rowid = ?"),
+                                {newName, stored, rowid});
+        if (!r.ok()) {
+            if (error)
+                *error = r.error();
             return -1;
+        }
+    }
     return static_cast<int>(rowids.size());
 }
 
 std::optional<ReportOptions> readReportOptions(QSqlDatabase db)
 {
     QSqlQuery q(db);
-    if (!db::run(q, QStringLiteral("SELECT VATP, DDISp, DPASS, RPTS_TY FROM RPT ORDER BY rowid LIMIT 1"), {}, nullptr)
+    if (!db::run(q, QStringLiteral("SELECT VATP, DDISp, DPASS, RPTS_TY FROM RPT ORDER BY rowid LIMIT 1")).ok()
         || !q.next())
         return std::nullopt;
     ReportOptions o;
@@ -132,10 +149,13 @@ int setReportOptions(QSqlDatabase db, const ReportOptionChange& change, QString*
     }
     if (sets.isEmpty())
         return 0;
-    int changed = 0;
-    if (!db::exec(db, QStringLiteral("UPDATE RPT SET ") + sets.join(QLatin1String(", ")), values, error, &changed))
+    const auto changed = db::exec(db, QStringLiteral("UPDATE RPT SET ") + sets.join(QLatin1String(", ")), values);
+    if (!changed.ok()) {
+        if (error)
+            *error = changed.error();
         return -1;
-    return changed;
+    }
+    return *changed;
 }
 
 } // namespace usm

@@ -1,7 +1,7 @@
 #include "common/datecheck.h"
 
 #include "common/appstate.h"
-#include "common/numtext.h"
+#include "core/numtext.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/messagebox.h"
 

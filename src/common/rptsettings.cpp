@@ -1,6 +1,6 @@
 #include "common/rptsettings.h"
 
-#include "common/numtext.h"
+#include "core/numtext.h"
 
 #define SGL(n) RptSettings::Field{#n, RptSettings::Kind::Single, &RptSettings::n, nullptr, nullptr}
 #define INT(n) RptSettings::Field{#n, RptSettings::Kind::Integer, nullptr, &RptSettings::n, nullptr}

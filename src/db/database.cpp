@@ -83,55 +83,75 @@ void closeAll()
     }
 }
 
-bool run(QSqlQuery& q, const QString& sql, const QVariantList& values, QString* error)
+QSqlDatabase openConnection(const QString& connectionName, const QString& path)
 {
-    if (!q.prepare(sql)) {
-        if (error)
-            *error = q.lastError().text();
-        return false;
-    }
+    return openFile(connectionName, path, true);
+}
+
+Status run(QSqlQuery& q, const QString& sql, const QVariantList& values)
+{
+    if (!q.prepare(sql))
+        return Status::failure(q.lastError().text());
     for (const QVariant& v : values)
         q.addBindValue(v);
-    if (!q.exec()) {
-        if (error)
-            *error = q.lastError().text();
-        return false;
-    }
-    return true;
+    if (!q.exec())
+        return Status::failure(q.lastError().text());
+    return Status::success();
 }
 
-bool exec(QSqlDatabase db, const QString& sql, const QVariantList& values, QString* error, int* rowsAffected)
+Result<int> exec(QSqlDatabase db, const QString& sql, const QVariantList& values)
 {
     QSqlQuery q(db);
-    if (!run(q, sql, values, error))
-        return false;
-    if (rowsAffected)
-        *rowsAffected = q.numRowsAffected();
-    return true;
+    const Status s = run(q, sql, values);
+    if (!s.ok())
+        return s;
+    return q.numRowsAffected();
 }
 
-QVariant scalar(QSqlDatabase db, const QString& sql, const QVariantList& values)
+Result<QVariant> scalar(QSqlDatabase db, const QString& sql, const QVariantList& values)
 {
     QSqlQuery q(db);
-    if (!run(q, sql, values) || !q.next())
-        return {};
+    const Status s = run(q, sql, values);
+    if (!s.ok())
+        return s;
+    if (!q.next())
+        return QVariant();
     return q.value(0);
 }
 
-Transaction::Transaction(QSqlDatabase db) : m_db(db) { m_open = m_db.isOpen() && m_db.transaction(); }
-
-Transaction::~Transaction()
+Result<QList<QSqlRecord>> query(QSqlDatabase db, const QString& sql, const QVariantList& values)
 {
-    if (m_open)
-        m_db.rollback();
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    const Status s = run(q, sql, values);
+    if (!s.ok())
+        return s;
+    QList<QSqlRecord> rows;
+    while (q.next())
+        rows.append(q.record());
+    return rows;
 }
 
-bool Transaction::commit()
+Result<bool> tableExists(QSqlDatabase db, const QString& name)
 {
-    if (!m_open)
-        return false;
-    m_open = false;
-    return m_db.commit();
+    const auto n = scalar(db,
+                          QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ? "
+                                         "COLLATE NOCASE"),
+                          {name});
+    if (!n.ok())
+        return n.status();
+    return n->toInt() > 0;
+}
+
+Result<QStringList> columnsOf(QSqlDatabase db, const QString& name)
+{
+    const auto rows = query(db, QStringLiteral("SELECT name FROM pragma_table_info(?)"), {name});
+    if (!rows.ok())
+        return rows.status();
+    QStringList out;
+    for (const QSqlRecord& r : *rows)
+        out << r.value(0).toString();
+    return out;
 }
 
 } // namespace db

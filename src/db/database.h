@@ -1,6 +1,11 @@
 #pragma once
 
+#include "core/result.h"
+
+#include <QList>
 #include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QStringList>
 #include <QString>
 #include <QVariantList>
 
@@ -26,28 +31,25 @@ QSqlDatabase print();
 // Closes and forgets every connection (tests, a change of program folder).
 void closeAll();
 
+// A second connection of this thread to a database file, under its own name, set up as
+// the program's own are (WAL, busy timeout). For work that must not share the
+// program's connection, such as a second workstation in a test.
+QSqlDatabase openConnection(const QString& connectionName, const QString& path);
+
 // Prepares sql on q, binds the values in order and runs it, leaving q on its result
-// rows. On failure returns false and puts the database's description into *error.
-bool run(QSqlQuery& q, const QString& sql, const QVariantList& values = {}, QString* error = nullptr);
-// Runs one statement with bound values. On failure returns false and puts the
-// database's description into *error.
-bool exec(QSqlDatabase db, const QString& sql, const QVariantList& values = {}, QString* error = nullptr,
-          int* rowsAffected = nullptr);
-// The first column of the first row, or an invalid QVariant.
-QVariant scalar(QSqlDatabase db, const QString& sql, const QVariantList& values = {});
+// rows. A failure carries the database's description.
+Status run(QSqlQuery& q, const QString& sql, const QVariantList& values = {});
+// Runs one statement with bound values; the rows it changed.
+Result<int> exec(QSqlDatabase db, const QString& sql, const QVariantList& values = {});
+// The first column of the first row; an invalid QVariant when there is no row, a Null
+// one when the value is Null.
+Result<QVariant> scalar(QSqlDatabase db, const QString& sql, const QVariantList& values = {});
+// Every row of a query. Fields are found by name without regard to letter case.
+Result<QList<QSqlRecord>> query(QSqlDatabase db, const QString& sql, const QVariantList& values = {});
 
-// One transaction: commit() makes it land; leaving scope without commit rolls back.
-class Transaction
-{
-public:
-    explicit Transaction(QSqlDatabase db);
-    ~Transaction();
-    bool ok() const { return m_open; }
-    bool commit();
-
-private:
-    QSqlDatabase m_db;
-    bool m_open = false;
-};
+// Whether the database holds a table of that name, letter case ignored.
+Result<bool> tableExists(QSqlDatabase db, const QString& name);
+// The column names of a table in their order; empty for a missing table.
+Result<QStringList> columnsOf(QSqlDatabase db, const QString& name);
 
 } // namespace db

@@ -3,6 +3,7 @@
 #include "db/database.h"
 #include "db/paths.h"
 #include "db/seed.h"
+#include "db/upgrade.h"
 
 #include <QFile>
 
@@ -17,8 +18,12 @@ void setNewDatabaseHook(bool (*hook)(QString* error)) { g_hook = hook; }
 bool ensureDatabase(QString* error)
 {
     const QString path = paths::employeeDb();
-    if (QFile::exists(path))
-        return true;
+    if (QFile::exists(path)) {
+        const Status upgraded = upgrade::run(db::employee());
+        if (!upgraded.ok() && error)
+            *error = upgraded.error();
+        return upgraded.ok();
+    }
     bool ok = seed::createEmployeeDb(db::employee(), error);
     if (ok && g_hook)
         ok = g_hook(error);

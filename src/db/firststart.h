@@ -6,8 +6,9 @@
 // its seed rows (and, through the hook below, the current financial year).
 namespace firststart {
 
-// Creates the database when it is missing. Returns false, with a reason, when it could
-// not be created; an existing database is left as it is.
+// Creates the database when it is missing, and brings an existing one up to this
+// build's version. Returns false, with a reason, when it could not be created or
+// upgraded; its rows are never lost either way.
 bool ensureDatabase(QString* error = nullptr);
 
 // Run after the seed rows are written, in the same start (the years set it to create

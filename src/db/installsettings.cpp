@@ -1,7 +1,7 @@
 #include "db/installsettings.h"
 
 #include "db/paths.h"
-#include "platform/crypto/passwordhash.h"
+#include "core/passwordhash.h"
 
 #include <QDir>
 #include <QSettings>

@@ -1,6 +1,6 @@
 #include "db/rows.h"
 
-#include "db/database.h"
+#include "core/numtext.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -11,14 +11,7 @@ namespace rows {
 
 namespace {
 
-double numberFromText(const QString& text)
-{
-    QString t = text.trimmed();
-    t.remove(QLatin1Char(','));
-    bool ok = false;
-    const double d = t.toDouble(&ok);
-    return ok ? d : 0.0;
-}
+double numberFromText(const QString& text) { return numtext::number(text).value_or(0.0); }
 
 QVariant dateFromText(const QString& text)
 {
@@ -39,86 +32,63 @@ QVariant dateFromText(const QString& text)
     return t;
 }
 
+Result<QVariant> whole(double d, const schema::Column& column)
+{
+    const bool isShort = column.type == schema::Type::Integer;
+    std::optional<qint64> n;
+    if (isShort) {
+        if (const auto v = numtext::toInt16(d))
+            n = *v;
+    } else if (const auto v = numtext::toInt32(d)) {
+        n = *v;
+    }
+    if (!n)
+        return Result<QVariant>::failure(QStringLiteral("%1 does not fit the whole-number column %2")
+                                             .arg(QString::number(d, 'g', 17), column.name));
+    return QVariant(*n);
+}
+
 } // namespace
 
-QVariant toColumn(const QVariant& value, schema::Type type)
+Result<QVariant> convert(const QVariant& value, const schema::Column& column)
 {
     if (!value.isValid() || value.isNull())
         return QVariant();
     using schema::Type;
     const int id = value.metaType().id();
-    switch (type) {
+    const bool isText = id == QMetaType::QString;
+    switch (column.type) {
     case Type::Text:
     case Type::Memo:
         if (id == QMetaType::QDate)
-            return value.toDate().toString(QStringLiteral("dd-MM-yyyy"));
-        return value.toString();
+            return QVariant(value.toDate().toString(QStringLiteral("dd-MM-yyyy")));
+        return QVariant(value.toString());
     case Type::Date:
         if (id == QMetaType::QDate)
-            return value.toDate().toString(Qt::ISODate);
+            return QVariant(value.toDate().toString(Qt::ISODate));
         if (id == QMetaType::QDateTime)
-            return value.toDateTime().date().toString(Qt::ISODate);
+            return QVariant(value.toDateTime().date().toString(Qt::ISODate));
         return dateFromText(value.toString());
     case Type::Integer:
-    case Type::Long: {
-        const double d = id == QMetaType::QString ? numberFromText(value.toString()) : value.toDouble();
-        return static_cast<qlonglong>(std::nearbyint(d)); // half to even in the default mode
-    }
+    case Type::Long:
     case Type::Number:
     case Type::Single:
-    case Type::Double:
-        if (id == QMetaType::QString)
-            return numberFromText(value.toString());
-        return value.toDouble();
+    case Type::Double: {
+        const double d = isText ? numberFromText(value.toString()) : value.toDouble();
+        if (!std::isfinite(d))
+            return Result<QVariant>::failure(QStringLiteral("%1 is not a number for the column %2")
+                                                 .arg(value.toString(), column.name));
+        if (column.type == Type::Integer || column.type == Type::Long)
+            return whole(d, column);
+        return QVariant(d);
+    }
     }
     return value;
 }
 
-bool insert(QSqlDatabase db, const schema::Table& table, const QString& actualName, const QVariantList& values,
-            QString* error)
+QVariant toColumn(const QVariant& value, schema::Type type)
 {
-    if (values.size() > table.columns.size()) {
-        if (error)
-            *error = QStringLiteral("%1 values for the %2 columns of %3")
-                         .arg(values.size())
-                         .arg(table.columns.size())
-                         .arg(actualName);
-        return false;
-    }
-    QStringList cols;
-    QStringList marks;
-    QVariantList bound;
-    for (int i = 0; i < values.size(); ++i) {
-        cols << schema::quoted(table.columns[i].name);
-        marks << QStringLiteral("?");
-        bound << toColumn(values[i], table.columns[i].type);
-    }
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(schema::quoted(actualName), cols.join(QLatin1String(", ")),
-                                 marks.join(QLatin1String(", ")));
-    return db::exec(db, sql, bound, error);
-}
-
-bool insertYear(QSqlDatabase db, int yearCode, const QString& base, const QVariantList& values, QString* error)
-{
-    const schema::Table* t = schema::yearTable(base);
-    if (!t) {
-        if (error)
-            *error = QStringLiteral("no year table %1").arg(base);
-        return false;
-    }
-    return insert(db, *t, schema::yearName(yearCode, t->name), values, error);
-}
-
-bool insertFixed(QSqlDatabase db, const QString& name, const QVariantList& values, QString* error)
-{
-    const schema::Table* t = schema::fixedTable(name);
-    if (!t) {
-        if (error)
-            *error = QStringLiteral("no table %1").arg(name);
-        return false;
-    }
-    return insert(db, *t, t->name, values, error);
+    return convert(value, schema::Column{QString(), type}).valueOr(QVariant());
 }
 
 } // namespace rows

@@ -75,11 +75,13 @@ QString sqlType(Type t)
 }
 } // namespace
 
+QString columnSql(const Column& column) { return quoted(column.name) + QLatin1Char(' ') + sqlType(column.type); }
+
 QString createSql(const Table& table, const QString& actualName)
 {
     QStringList cols;
     for (const Column& c : table.columns)
-        cols << quoted(c.name) + QLatin1Char(' ') + sqlType(c.type);
+        cols << columnSql(c);
     return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(quoted(actualName), cols.join(QLatin1String(", ")));
 }
 

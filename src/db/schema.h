@@ -64,6 +64,8 @@ QString yearName(int yearCode, const QString& base);
 // The name quoted for SQL ("\"4LEDGER\"").
 QString quoted(const QString& name);
 
+// A column's definition for CREATE TABLE and ALTER TABLE ADD COLUMN.
+QString columnSql(const Column& column);
 QString createSql(const Table& table, const QString& actualName);
 // Creates the table (and its indexes) under actualName when it does not exist.
 bool create(QSqlDatabase& db, const Table& table, const QString& actualName, QString* error = nullptr);

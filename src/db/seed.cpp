@@ -3,14 +3,27 @@
 #include "db/database.h"
 #include "db/installsettings.h"
 #include "db/paths.h"
-#include "db/rows.h"
+#include "db/sql.h"
+#include "db/upgrade.h"
 #include "db/schema.h"
-#include "platform/crypto/passwordhash.h"
+#include "core/passwordhash.h"
 
 #include <QSqlError>
 #include <QStringList>
 
 namespace seed {
+
+bool succeeded(const Status& status, QString* error)
+{
+    if (!status.ok() && error)
+        *error = status.error();
+    return status.ok();
+}
+
+bool putFixed(db::Tx& tx, const char* table, const QVariantList& values, QString* error)
+{
+    return succeeded(db::insertRow(tx, db::TableRef::fixed(QLatin1String(table)), values), error);
+}
 
 const SeedUser seedUsers[3] = {
     {"ADMIN", "SUADM"},
@@ -67,17 +80,10 @@ const struct
     {"Income(Indirect)", 6},
 };
 
-bool settingsRows(QSqlDatabase db, QString* error)
+bool settingsRows(db::Tx& tx, QString* error)
 {
-    const schema::Table* t = schema::fixedTable(QStringLiteral("RPTSS"));
-    QStringList cols;
-    QStringList marks;
-    QVariantList values;
-    auto set = [&](const char* col, const QVariant& v) {
-        cols << schema::quoted(QLatin1String(col));
-        marks << QStringLiteral("?");
-        values << rows::toColumn(v, t->columns[t->indexOf(QLatin1String(col))].type);
-    };
+    db::Values values;
+    auto set = [&](const char* col, const QVariant& v) { values.append({QLatin1String(col), v}); };
     // Working defaults: margins in twips, a plain letterhead, the year's first day as
     // the From date of the report dialogs, the IPD register offered in the menu.
     set("RPT_NO", 1);
@@ -132,25 +138,22 @@ bool settingsRows(QSqlDatabase db, QString* error)
     set("D_REMI_AUTO", 0);
     set("DMSDR", " ");
     set("D_lbl_prt_bl", " ");
-    const QString sql = QStringLiteral("INSERT INTO RPTSS (%1) VALUES (%2)")
-                            .arg(cols.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
-    if (!db::exec(db, sql, values, error))
+    if (!succeeded(db::insert(tx, db::TableRef::fixed(QStringLiteral("RPTSS")), values), error))
         return false;
     // Main window 20400 x 12000 twips (1360 x 800 pixels) at the top left.
-    return rows::insertFixed(db, QStringLiteral("SC"), {12000, 20400, 0, 0}, error);
+    return putFixed(tx, "SC", {12000, 20400, 0, 0}, error);
 }
 
 } // namespace
 
 bool createEmployeeDb(QSqlDatabase db, QString* error)
 {
-    db::Transaction tx(db);
-    if (!tx.ok()) {
-        if (error)
-            *error = QStringLiteral("the database could not be opened");
+    db::Tx tx(db);
+    if (!succeeded(tx.status(), error))
         return false;
-    }
     if (!schema::createFixed(db, error))
+        return false;
+    if (!succeeded(upgrade::stamp(tx), error))
         return false;
 
     const QString firstPassword = passwordhash::hash(installsettings::seedPassword());
@@ -158,35 +161,30 @@ bool createEmployeeDb(QSqlDatabase db, QString* error)
         QVariantList v{QLatin1String(u.name), firstPassword, QLatin1String(u.type)};
         for (int i = 0; i < 28; ++i)
             v << 0;
-        if (!rows::insertFixed(db, QStringLiteral("USM"), v, error))
+        if (!putFixed(tx, "USM", v, error))
             return false;
     }
-    if (!rows::insertFixed(db, QStringLiteral("RPT"), {0, 0, firstPassword, QString()}, error))
+    if (!putFixed(tx, "RPT", {0, 0, firstPassword, QString()}, error))
         return false;
-    if (!settingsRows(db, error))
+    if (!settingsRows(tx, error))
         return false;
     for (const auto& g : groups)
-        if (!rows::insertFixed(db, QStringLiteral("GP"), {QLatin1String(g[0]), QLatin1String(g[1])}, error))
+        if (!putFixed(tx, "GP", {QLatin1String(g[0]), QLatin1String(g[1])}, error))
             return false;
     for (const auto& p : plClasses)
-        if (!rows::insertFixed(db, QStringLiteral("PL_DATA"), {QLatin1String(p.group), p.cls}, error))
+        if (!putFixed(tx, "PL_DATA", {QLatin1String(p.group), p.cls}, error))
             return false;
     for (int n = 1; n <= 99; ++n)
-        if (!rows::insertFixed(db, QStringLiteral("num"), {n, numberWord(n)}, error))
+        if (!putFixed(tx, "num", {n, numberWord(n)}, error))
             return false;
     static const char* months[] = {"January", "February", "March",     "April",   "May",      "June",
                                    "July",    "August",   "September", "October", "November", "December"};
     for (const char* m : months)
-        if (!rows::insertFixed(db, QStringLiteral("monthd"), {QLatin1String(m)}, error))
+        if (!putFixed(tx, "monthd", {QLatin1String(m)}, error))
             return false;
-    if (!fixedTableRows(db, error))
+    if (!fixedTableRows(tx, error))
         return false;
-    if (!tx.commit()) {
-        if (error)
-            *error = db.lastError().text();
-        return false;
-    }
-    return true;
+    return succeeded(tx.commit(), error);
 }
 
 } // namespace seed

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/result.h"
+#include "db/tx.h"
+
 #include <QSqlDatabase>
+#include <QVariantList>
 
 // A new EMPLOYEE.db: every fixed table with the rows that come with the database
 // (groups, profit-and-loss classes, number words, months, the settings rows, the
@@ -13,7 +17,12 @@ bool createEmployeeDb(QSqlDatabase db, QString* error = nullptr);
 // The seed rows of the fixed tables beyond the shell's own (tax rates, payroll staging
 // rows and rates, report card indicators and grade bands, lab test masters). Runs inside
 // the caller's transaction.
-bool fixedTableRows(QSqlDatabase db, QString* error = nullptr);
+bool fixedTableRows(db::Tx& tx, QString* error = nullptr);
+
+// A row written by position into a fixed table; false, with the reason, on failure.
+bool putFixed(db::Tx& tx, const char* table, const QVariantList& values, QString* error);
+// Whether status succeeded; when not, its message goes into *error.
+bool succeeded(const Status& status, QString* error);
 
 // The seed users: name and type.
 struct SeedUser

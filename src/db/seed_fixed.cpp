@@ -3,7 +3,7 @@
 // indicator row and grade bands, and the lab test masters.
 #include "db/seed.h"
 
-#include "db/rows.h"
+#include "db/sql.h"
 #include "db/schema.h"
 
 #include <QHash>
@@ -14,7 +14,7 @@ namespace {
 
 // A row given by column name; every column not named gets the blank its type starts
 // with: one space for text (the system's empty text), no date, 0 for numbers.
-bool insertNamed(QSqlDatabase db, const char* table, const QHash<QString, QVariant>& named, QString* error)
+bool insertNamed(db::Tx& tx, const char* table, const QHash<QString, QVariant>& named, QString* error)
 {
     const schema::Table* t = schema::fixedTable(QLatin1String(table));
     if (!t) {
@@ -34,36 +34,36 @@ bool insertNamed(QSqlDatabase db, const char* table, const QHash<QString, QVaria
         else
             values << 0;
     }
-    return rows::insertFixed(db, t->name, values, error);
+    return putFixed(tx, table, values, error);
 }
 
 // Every new employee is copied from this row, so it holds the standing rates: a member
 // of PF and ESI (pfr, esr above 0; otherwise no one would appear in the PF statement,
 // the ESI return or the bonus), pension fund 8.33 %, administrative charges 0.5 %,
 // extra administrative charges 0.01 %, ESI employer's rate 3.25 %.
-bool payrollRows(QSqlDatabase db, QString* error)
+bool payrollRows(db::Tx& tx, QString* error)
 {
     const QHash<QString, QVariant> employee{{"pfr", 1},  {"esr", 1},   {"fpf", 8.33},
                                             {"adm", 0.5}, {"ir", 0.01}, {"esi_employer", 3.25}};
-    if (!insertNamed(db, "EMPMSAT", employee, error))
+    if (!insertNamed(tx, "EMPMSAT", employee, error))
         return false;
-    if (!insertNamed(db, "temp_esi", {{"insurance_number", QStringLiteral("0")}}, error))
+    if (!insertNamed(tx, "temp_esi", {{"insurance_number", QStringLiteral("0")}}, error))
         return false;
-    if (!insertNamed(db, "TEMP_BONUS", {}, error))
+    if (!insertNamed(tx, "TEMP_BONUS", {}, error))
         return false;
     // Employer's EPF share 3.67 % (12 % less the 8.33 % pension), insurance 0.5 %.
-    if (!rows::insertFixed(db, QStringLiteral("company"), {3.67, 0.5}, error))
+    if (!putFixed(tx, "company", {3.67, 0.5}, error))
         return false;
     // Every salary grid column shown until the installation switches some off.
     QVariantList switches;
     for (int k = 0; k < 38; ++k)
         switches << QStringLiteral("T");
-    return rows::insertFixed(db, QStringLiteral("soft"), switches, error);
+    return putFixed(tx, "soft", switches, error);
 }
 
 // The co-scholastic indicator names and descriptive texts the second part of the
 // report card starts with (lines 1-15 and 16-30).
-bool indicatorRow(QSqlDatabase db, QString* error)
+bool indicatorRow(db::Tx& tx, QString* error)
 {
     static const char* const names[30] = {
         "Work Experince",          "Art Education",          "Physical and Health Education",
@@ -88,13 +88,13 @@ bool indicatorRow(QSqlDatabase db, QString* error)
     for (int i = 1; i <= 15; ++i)
         for (int part = 1; part <= 2; ++part)
             row.insert(QStringLiteral("w%1_d%2").arg(i).arg(part), QLatin1String(texts[i % 3]));
-    return insertNamed(db, "RESULTM", row, error);
+    return insertNamed(tx, "RESULTM", row, error);
 }
 
 // Grade bands on a 100-mark scale (A1 to E) for the common subjects of both terms.
 // Bands match subject and exam heading exactly, so an installation adds its own
 // subjects and exams here.
-bool gradeBands(QSqlDatabase db, QString* error)
+bool gradeBands(db::Tx& tx, QString* error)
 {
     static const struct
     {
@@ -105,20 +105,20 @@ bool gradeBands(QSqlDatabase db, QString* error)
     for (const char* subject : {"ENGLISH", "HINDI", "MATHEMATICS", "SCIENCE", "SOCIAL SCIENCE"})
         for (const char* exam : {"HALF YEARLY", "ANNUAL"})
             for (const auto& b : bands)
-                if (!rows::insertFixed(db, QStringLiteral("FRMU"),
-                                       {QLatin1String(subject), QLatin1String(exam), b.from, b.to,
-                                        QLatin1String(b.grade)},
-                                       error))
+                if (!putFixed(tx, "FRMU",
+                             {QLatin1String(subject), QLatin1String(exam), b.from, b.to,
+                              QLatin1String(b.grade)},
+                             error))
                     return false;
     return true;
 }
 
 // A handful of common tests so that a new lab can bill at once; each test's group is
 // a TMGP row and a non-zero TS_CODE names its TNMK profile.
-bool labMasters(QSqlDatabase db, QString* error)
+bool labMasters(db::Tx& tx, QString* error)
 {
     for (const char* g : {"HAEMATOLOGY", "BIOCHEMISTRY", "SEROLOGY", "CLINICAL PATHOLOGY"})
-        if (!rows::insertFixed(db, QStringLiteral("TMGP"), {QLatin1String(g)}, error))
+        if (!putFixed(tx, "TMGP", {QLatin1String(g)}, error))
             return false;
     static const struct
     {
@@ -126,7 +126,7 @@ bool labMasters(QSqlDatabase db, QString* error)
         int code;
     } profiles[] = {{"LIVER FUNCTION TEST", 1}, {"KIDNEY FUNCTION TEST", 2}, {"LIPID PROFILE", 3}};
     for (const auto& p : profiles)
-        if (!rows::insertFixed(db, QStringLiteral("TNMK"), {QLatin1String(p.name), p.code}, error))
+        if (!putFixed(tx, "TNMK", {QLatin1String(p.name), p.code}, error))
             return false;
     static const struct
     {
@@ -157,7 +157,7 @@ bool labMasters(QSqlDatabase db, QString* error)
                                QStringLiteral("TEST"),    ++serial,                 1,
                                QLatin1String(t.group),    QLatin1String(t.group),   QString::number(t.groupCode),
                                QLatin1String(t.place)};
-        if (!rows::insertFixed(db, QStringLiteral("BNMK"), row, error))
+        if (!putFixed(tx, "BNMK", row, error))
             return false;
     }
     return true;
@@ -165,12 +165,12 @@ bool labMasters(QSqlDatabase db, QString* error)
 
 } // namespace
 
-bool fixedTableRows(QSqlDatabase db, QString* error)
+bool fixedTableRows(db::Tx& tx, QString* error)
 {
     // GST slab rates in percent.
-    if (!rows::insertFixed(db, QStringLiteral("tax_mast"), {5, 12, 18, 28}, error))
+    if (!putFixed(tx, "tax_mast", {5, 12, 18, 28}, error))
         return false;
-    return payrollRows(db, error) && indicatorRow(db, error) && gradeBands(db, error) && labMasters(db, error);
+    return payrollRows(tx, error) && indicatorRow(tx, error) && gradeBands(tx, error) && labMasters(tx, error);
 }
 
 } // namespace seed

@@ -2,7 +2,7 @@
 
 #include "common/appstate.h"
 #include "common/callertag.h"
-#include "common/numtext.h"
+#include "core/numtext.h"
 #include "masters/grouppicker.h"
 #include "masters/item_store.h"
 #include "platform/forms/events.h"

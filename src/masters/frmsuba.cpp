@@ -2,7 +2,7 @@
 
 #include "common/appstate.h"
 #include "common/callertag.h"
-#include "common/numtext.h"
+#include "core/numtext.h"
 #include "common/sundrytaker.h"
 #include "masters/master_tables.h"
 #include "platform/forms/events.h"

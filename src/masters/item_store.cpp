@@ -38,11 +38,11 @@ ItemSave saveItem(QSqlDatabase db, int yearCode, const Item& item)
             result.itemExists = true;
             return {};
         }
-        QString error;
         // SG_CODE, SG_NAME, GR_NAME, PRICE, TAX, OP_BAL, and the seventh column.
-        if (!rows::insertYear(db, yearCode, QStringLiteral("SCHEEM"),
-                              {item.code, item.name, item.group, item.price, item.tax, 0, 0}, &error))
-            return Outcome::failed(error);
+        Outcome o = insertInto(db, db::TableRef::year(yearCode, QStringLiteral("SCHEEM")),
+                               {item.code, item.name, item.group, item.price, item.tax, 0, 0});
+        if (!o.ok)
+            return o;
         Outcome written;
         written.rows = 1;
         // An account of that name, of whatever kind, is not made twice; the item stays.
@@ -54,8 +54,9 @@ ItemSave saveItem(QSqlDatabase db, int yearCode, const Item& item)
             result.accountExists = true;
             return written;
         }
-        if (!rows::insertYear(db, yearCode, QStringLiteral("ACCOUNT"), accountRow(item.name), &error))
-            return Outcome::failed(error);
+        o = insertInto(db, db::TableRef::year(yearCode, QStringLiteral("ACCOUNT")), accountRow(item.name));
+        if (!o.ok)
+            return o;
         written.rows = 2;
         return written;
     });

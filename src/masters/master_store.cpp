@@ -1,7 +1,7 @@
 #include "masters/master_store.h"
 
 #include "db/database.h"
-#include "db/rows.h"
+#include "db/sql.h"
 #include "db/schema.h"
 
 #include <QSqlError>
@@ -38,8 +38,9 @@ std::optional<qint64> parseCode(const QString& text, QString* error)
 qint64 nextCode(QSqlDatabase db, const MasterTable& t, int yearCode)
 {
     // Only proposed: nothing is reserved, and a failed read proposes 1.
-    const QVariant max = db::scalar(
-        db, QStringLiteral("SELECT MAX(%1) FROM %2").arg(schema::quoted(t.codeColumn), sqlName(t, yearCode)));
+    const QVariant max = db::scalar(db, QStringLiteral("SELECT MAX(%1) FROM %2")
+                                            .arg(schema::quoted(t.codeColumn), sqlName(t, yearCode)))
+                             .valueOr(QVariant());
     if (!max.isValid() || max.isNull())
         return 1;
     return max.toLongLong() + 1;
@@ -47,10 +48,11 @@ qint64 nextCode(QSqlDatabase db, const MasterTable& t, int yearCode)
 
 Outcome execute(QSqlDatabase db, const QString& sql, const QVariantList& values)
 {
+    const auto changed = db::exec(db, sql, values);
+    if (!changed.ok())
+        return Outcome::failed(changed.error());
     Outcome o;
-    QString error;
-    if (!db::exec(db, sql, values, &error, &o.rows))
-        return Outcome::failed(error);
+    o.rows = *changed;
     return o;
 }
 
@@ -89,12 +91,27 @@ Outcome inTransaction(QSqlDatabase db, const std::function<Outcome()>& fn)
     if (!db.isOpen())
         return Outcome::failed(db.lastError().text().isEmpty() ? QStringLiteral("the database is not open")
                                                                  : db.lastError().text());
-    db::Transaction tx(db);
+    db::Tx tx(db);
     if (!tx.ok())
-        return Outcome::failed(db.lastError().text());
+        return Outcome::failed(tx.status().error());
     Outcome o = fn();
-    if (o.ok && !tx.commit())
-        return Outcome::failed(db.lastError().text());
+    if (!o.ok)
+        return o;
+    if (const Status committed = tx.commit(); !committed.ok())
+        return Outcome::failed(committed.error());
+    return o;
+}
+
+Outcome insertInto(QSqlDatabase db, const db::TableRef& table, const QVariantList& values)
+{
+    db::Tx tx(db);
+    const Status written = db::insertRow(tx, table, values);
+    if (!written.ok())
+        return Outcome::failed(written.error());
+    if (const Status committed = tx.commit(); !committed.ok())
+        return Outcome::failed(committed.error());
+    Outcome o;
+    o.rows = 1;
     return o;
 }
 
@@ -134,12 +151,7 @@ Outcome insertRow(QSqlDatabase db, const MasterTable& t, int yearCode, const QVa
                 return o;
             }
         }
-        QString error;
-        if (!rows::insert(db, *layout, actualName(t, yearCode), values, &error))
-            return Outcome::failed(error);
-        Outcome o;
-        o.rows = 1;
-        return o;
+        return insertInto(db, db::TableRef(layout, actualName(t, yearCode)), values);
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/sql.h"
+
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -79,6 +81,8 @@ NameLookup nameByCode(QSqlDatabase db, const MasterTable& t, int yearCode, const
 
 // Runs fn inside one transaction; commits when it returns ok, else rolls back.
 Outcome inTransaction(QSqlDatabase db, const std::function<Outcome()>& fn);
+// One row written by position, inside the unit of work open on db (or its own).
+Outcome insertInto(QSqlDatabase db, const db::TableRef& table, const QVariantList& values);
 // One statement with bound values, rows affected counted into the outcome.
 Outcome execute(QSqlDatabase db, const QString& sql, const QVariantList& values);
 // Runs a SELECT COUNT(*) with bound values: *any says whether it counted a row; a failed

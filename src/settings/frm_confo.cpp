@@ -2,7 +2,7 @@
 
 #include "common/appstate.h"
 #include "common/fieldchain.h"
-#include "common/numtext.h"
+#include "core/numtext.h"
 #include "db/database.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"

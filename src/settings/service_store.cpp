@@ -1,6 +1,6 @@
 #include "settings/service_store.h"
 
-#include "common/numtext.h"
+#include "core/numtext.h"
 
 namespace servicestore {
 

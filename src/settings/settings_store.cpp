@@ -1,7 +1,8 @@
 #include "settings/settings_store.h"
 
-#include "common/numtext.h"
+#include "core/numtext.h"
 #include "db/database.h"
+#include "db/tx.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -28,13 +29,14 @@ WriteResult update(QSqlDatabase db, const QString& table, const ColumnValues& va
         bound << value;
     }
     WriteResult r;
-    int changed = 0;
     const QString sql = QStringLiteral("UPDATE %1 SET %2").arg(table, sets.join(QStringLiteral(", ")));
-    if (!db::exec(db, sql, bound, &r.error, &changed)) {
+    const auto changed = db::exec(db, sql, bound);
+    if (!changed.ok()) {
+        r.error = changed.error();
         r.status = WriteResult::Failed;
         return r;
     }
-    r.status = changed > 0 ? WriteResult::Written : WriteResult::NoRow;
+    r.status = *changed > 0 ? WriteResult::Written : WriteResult::NoRow;
     return r;
 }
 
@@ -99,11 +101,11 @@ QVariant columnValue(const RptSettings& rpt, const QString& column)
 
 WriteResult writeSettings(QSqlDatabase db, const ColumnValues& values)
 {
-    db::Transaction tx(db);
+    db::Tx tx(db);
     if (!tx.ok())
         return notOpened(db);
     WriteResult r = update(db, QStringLiteral("RPTSS"), values);
-    if (r.written() && !tx.commit())
+    if (r.written() && !tx.commit().ok())
         return notOpened(db);
     return r;
 }
@@ -116,7 +118,7 @@ WriteResult writeSettings(QSqlDatabase db, const RptSettings& rpt, const QString
 WriteResult writeSettingsAndScreen(QSqlDatabase db, const RptSettings& rpt, const QStringList& columns,
                                    const ScreenSize& screen)
 {
-    db::Transaction tx(db);
+    db::Tx tx(db);
     if (!tx.ok())
         return notOpened(db);
     WriteResult r = update(db, QStringLiteral("RPTSS"), fromSettings(rpt, columns));
@@ -124,7 +126,7 @@ WriteResult writeSettingsAndScreen(QSqlDatabase db, const RptSettings& rpt, cons
         return r;
     r = update(db, QStringLiteral("SC"),
                {{QStringLiteral("s_WIDTH"), int(screen.width)}, {QStringLiteral("s_height"), int(screen.height)}});
-    if (r.written() && !tx.commit())
+    if (r.written() && !tx.commit().ok())
         return notOpened(db);
     return r;
 }

@@ -1,6 +1,6 @@
 #include "settings/valuekind.h"
 
-#include "common/numtext.h"
+#include "core/numtext.h"
 
 #include <cmath>
 #include <limits>

@@ -4,7 +4,7 @@
 
 #include "common/appstate.h"
 #include "common/billclause.h"
-#include "common/numtext.h"
+#include "core/numtext.h"
 #include "db/database.h"
 
 #include <QSqlQuery>
@@ -103,7 +103,13 @@ SaveResult saveCompany(QSqlDatabase db, int code, const CompanyDetails& details)
     values << code;
     // One statement: the record is written whole or not at all.
     const QString sql = QStringLiteral("UPDATE FFYR SET %1 WHERE YCODE = ?").arg(sets.join(QLatin1String(", ")));
-    if (!db::exec(db, sql, values, &result.error, &result.rows) || result.rows == 0)
+    const auto written = db::exec(db, sql, values);
+    if (!written.ok()) {
+        result.error = written.error();
+        return result;
+    }
+    result.rows = *written;
+    if (result.rows == 0)
         return result;
     QString error;
     if (const std::optional<QSqlRecord> row = sql::yearRow(db, code, &error))

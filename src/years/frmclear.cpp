@@ -1,6 +1,6 @@
 #include "years/frmclear.h"
 
-#include "common/numtext.h"
+#include "core/numtext.h"
 #include "db/database.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"

@@ -3,7 +3,7 @@
 #include "common/appstate.h"
 #include "common/datecheck.h"
 #include "common/fieldchain.h"
-#include "common/numtext.h"
+#include "core/numtext.h"
 #include "db/database.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/messagebox.h"

@@ -2,6 +2,7 @@
 #include "years/year_store.h"
 
 #include "db/database.h"
+#include "db/tx.h"
 #include "db/schema.h"
 
 namespace years {
@@ -35,11 +36,10 @@ QString emptyTable(QSqlDatabase db, int code, const QString& base, int& rows)
     if (!table)
         return QStringLiteral("%1 is not a year table").arg(base);
     const QString name = schema::yearName(code, table->name);
-    QString error;
-    int removed = 0;
-    if (!db::exec(db, QStringLiteral("DELETE FROM %1").arg(schema::quoted(name)), {}, &error, &removed))
-        return QStringLiteral("%1: %2").arg(name, error);
-    rows += removed;
+    const auto removed = db::exec(db, QStringLiteral("DELETE FROM %1").arg(schema::quoted(name)));
+    if (!removed.ok())
+        return QStringLiteral("%1: %2").arg(name, removed.error());
+    rows += *removed;
     return {};
 }
 
@@ -51,7 +51,7 @@ ClearResult clearYear(QSqlDatabase db, int code, const ClearGroups& groups)
     const QStringList tables = clearedTables(groups);
     if (tables.isEmpty())
         return result;
-    db::Transaction tx(db);
+    db::Tx tx(db);
     if (!tx.ok()) {
         result.error = QStringLiteral("the database could not be opened");
         return result;
@@ -63,16 +63,15 @@ ClearResult clearYear(QSqlDatabase db, int code, const ClearGroups& groups)
     }
     if (groups.transactions) {
         // Only the numbers that are not 0 yet count as changed.
-        int reset = 0;
-        QString error;
-        if (!db::exec(db, QStringLiteral("UPDATE BILLG SET BILL_NO = 0 WHERE BILL_NO IS NULL OR BILL_NO <> 0"), {},
-                      &error, &reset)) {
-            result.error = QStringLiteral("BILLG: ") + error;
+        const auto reset =
+            db::exec(db, QStringLiteral("UPDATE BILLG SET BILL_NO = 0 WHERE BILL_NO IS NULL OR BILL_NO <> 0"));
+        if (!reset.ok()) {
+            result.error = QStringLiteral("BILLG: ") + reset.error();
             return result;
         }
-        result.rows += reset;
+        result.rows += *reset;
     }
-    if (!tx.commit()) {
+    if (!tx.commit().ok()) {
         result.error = QStringLiteral("the clearing could not be stored");
         result.rows = 0;
     }

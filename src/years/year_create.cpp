@@ -3,9 +3,9 @@
 #include "years/year_sql.h"
 #include "years/year_store.h"
 
-#include "common/numtext.h"
+#include "core/numtext.h"
 #include "db/database.h"
-#include "db/rows.h"
+#include "db/sql.h"
 #include "db/schema.h"
 
 #include <QSqlError>
@@ -42,7 +42,7 @@ bool containsAll(const QStringList& have, const schema::Table& table)
 // year made under an older layout still hands over what it holds.
 QString copyRows(QSqlDatabase db, const schema::Table& table, const QString& source, const QString& target)
 {
-    const QStringList have = sql::columnsOf(db, source);
+    const QStringList have = db::columnsOf(db, source).valueOr({});
     QStringList cols;
     for (const schema::Column& c : table.columns)
         if (have.contains(c.name, Qt::CaseInsensitive))
@@ -50,12 +50,9 @@ QString copyRows(QSqlDatabase db, const schema::Table& table, const QString& sou
     if (cols.isEmpty())
         return {};
     const QString list = cols.join(QLatin1String(", "));
-    QString error;
-    db::exec(db,
-             QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3")
-                 .arg(schema::quoted(target), list, schema::quoted(source)),
-             {}, &error);
-    return error;
+    return db::exec(db, QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3")
+                            .arg(schema::quoted(target), list, schema::quoted(source)))
+        .error();
 }
 
 // One year table of the new year. A target that exists is kept as it stands when it
@@ -64,8 +61,11 @@ QString copyRows(QSqlDatabase db, const schema::Table& table, const QString& sou
 QString makeTable(QSqlDatabase db, const schema::Table& table, int sourceCode, int code)
 {
     const QString target = schema::yearName(code, table.name);
-    if (sql::tableExists(db, target)) {
-        if (containsAll(sql::columnsOf(db, target), table))
+    const auto exists = db::tableExists(db, target);
+    if (!exists.ok())
+        return exists.error();
+    if (*exists) {
+        if (containsAll(db::columnsOf(db, target).valueOr({}), table))
             return {};
         return QStringLiteral("table %1 already exists with other columns").arg(target);
     }
@@ -73,7 +73,7 @@ QString makeTable(QSqlDatabase db, const schema::Table& table, int sourceCode, i
     if (!schema::create(db, table, target, &error))
         return QStringLiteral("table %1 could not be made: %2").arg(target, error);
     const QString source = schema::yearName(sourceCode, table.name);
-    if (table.year == schema::Year::Kept && sql::tableExists(db, source)) {
+    if (table.year == schema::Year::Kept && db::tableExists(db, source).valueOr(false)) {
         error = copyRows(db, table, source, target);
         if (!error.isEmpty())
             return QStringLiteral("rows of %1 could not be copied: %2").arg(source, error);
@@ -111,11 +111,11 @@ QString checkCodeFree(QSqlDatabase db, int sourceCode)
 {
     if (sourceCode >= std::numeric_limits<int16_t>::max())
         return QStringLiteral("no year code is left after %1").arg(sourceCode);
-    const QVariant above = db::scalar(db, QStringLiteral("SELECT MAX(YCODE) FROM FFYR WHERE YCODE > ?"), {sourceCode});
-    if (!above.isValid())
+    const auto above = db::scalar(db, QStringLiteral("SELECT MAX(YCODE) FROM FFYR WHERE YCODE > ?"), {sourceCode});
+    if (!above.ok())
         return QStringLiteral("the financial years could not be read");
-    if (!above.isNull())
-        return QStringLiteral("financial year %1 already exists").arg(above.toInt());
+    if (above->isValid() && !above->isNull())
+        return QStringLiteral("financial year %1 already exists").arg(above->toInt());
     return {};
 }
 
@@ -129,9 +129,9 @@ CreateResult createNextYear(QSqlDatabase db, int sourceCode, const NewYear& year
     result.error = checkDates(start, end);
     if (!result.error.isEmpty())
         return result;
-    db::Transaction tx(db);
+    db::Tx tx(db);
     if (!tx.ok()) {
-        result.error = QStringLiteral("the database could not be opened: ") + db.lastError().text();
+        result.error = QStringLiteral("the database could not be opened: ") + tx.status().error();
         return result;
     }
     // Leaving on an error rolls back every table made so far.
@@ -144,13 +144,13 @@ CreateResult createNextYear(QSqlDatabase db, int sourceCode, const NewYear& year
     }
     if (!result.error.isEmpty())
         return result;
-    QString error;
-    if (!rows::insertFixed(db, QStringLiteral("FFYR"), ffyrValues(code, start, end, year), &error)) {
-        result.error = QStringLiteral("the year's record could not be written: ") + error;
+    const Status written = db::insertRow(tx, db::TableRef::fixed(QStringLiteral("FFYR")), ffyrValues(code, start, end, year));
+    if (!written.ok()) {
+        result.error = QStringLiteral("the year's record could not be written: ") + written.error();
         return result;
     }
-    if (!tx.commit()) {
-        result.error = QStringLiteral("the new year could not be stored: ") + db.lastError().text();
+    if (const Status committed = tx.commit(); !committed.ok()) {
+        result.error = QStringLiteral("the new year could not be stored: ") + committed.error();
         return result;
     }
     result.code = code;

@@ -4,7 +4,7 @@
 
 #include "common/appstate.h"
 #include "common/billclause.h"
-#include "common/numtext.h"
+#include "core/numtext.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -26,8 +26,11 @@ bool makeFirstYear(QString* error)
         return false;
     // The first year starts with the default address lines, so the desktop shows a
     // complete heading until the company details are typed in.
-    return db::exec(db::employee(), QStringLiteral("UPDATE FFYR SET CADD2 = ?, CADD3 = ? WHERE YCODE = 1"),
-                    {QLatin1String(firmdefaults::Address2), QLatin1String(firmdefaults::Address3)}, error);
+    const auto written = db::exec(db::employee(), QStringLiteral("UPDATE FFYR SET CADD2 = ?, CADD3 = ? WHERE YCODE = 1"),
+                                  {QLatin1String(firmdefaults::Address2), QLatin1String(firmdefaults::Address3)});
+    if (!written.ok() && error)
+        *error = written.error();
+    return written.ok();
 }
 
 } // namespace

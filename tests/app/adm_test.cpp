@@ -3,7 +3,7 @@
 #include "app/msc.h"
 #include "common/appstate.h"
 #include "db/schema.h"
-#include "platform/crypto/passwordhash.h"
+#include "core/passwordhash.h"
 #include "platform/forms/formregistry.h"
 #include "qtprint.h"
 #include "signin.h"

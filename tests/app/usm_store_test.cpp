@@ -1,6 +1,6 @@
 #include "app/adm_store.h"
 #include "app/usm_store.h"
-#include "platform/crypto/passwordhash.h"
+#include "core/passwordhash.h"
 #include "qtprint.h"
 #include "testenv.h"
 

@@ -2,7 +2,7 @@
 #include "db/rows.h"
 #include "db/schema.h"
 #include "db/seed.h"
-#include "platform/crypto/passwordhash.h"
+#include "core/passwordhash.h"
 #include "testenv.h"
 
 #include <QDate>
@@ -28,10 +28,10 @@ TEST(Rows, ShortRowFillsLeadingColumnsAndTooLongIsRefused)
 {
     TestEnv env;
     QString error;
-    ASSERT_TRUE(rows::insertFixed(env.db(), "USM", {"NEWUSER", "x", "    "}, &error)) << error.toStdString();
+    ASSERT_TRUE(putRow(env.db(), db::TableRef::fixed("USM"), {"NEWUSER", "x", "    "}));
     EXPECT_EQ(env.scalar("SELECT P_TYPE FROM USM WHERE USER_NAME = 'newuser'").toString(), "    ");
     EXPECT_TRUE(env.scalar("SELECT md1 FROM USM WHERE USER_NAME = 'NEWUSER'").isNull());
-    EXPECT_FALSE(rows::insertFixed(env.db(), "monthd", {"a", "b"}, &error));
+    EXPECT_FALSE(putRow(env.db(), db::TableRef::fixed("monthd"), {"a", "b"}));
 }
 
 TEST(Seed, NewDatabaseHoldsTheSeedRows)
@@ -70,7 +70,7 @@ TEST(DataFile, RelativeNameIsInTheProgramFolderAndAMissingFileIsNotCreated)
     const QString missing = env.folder() + QStringLiteral("/moved/DATA.db");
     db::setDataFile(missing);
     EXPECT_FALSE(db::data().isOpen());
-    EXPECT_FALSE(db::exec(db::data(), QStringLiteral("CREATE TABLE t (a)")));
+    EXPECT_FALSE(db::exec(db::data(), QStringLiteral("CREATE TABLE t (a)")).ok());
     EXPECT_FALSE(QFile::exists(missing));
     db::setDataFile(QString());
 }

@@ -98,8 +98,7 @@ TEST(FixedTables, PayrollRowsPassBetweenTablesByPosition)
     env.exec("INSERT INTO EMPMAST SELECT * FROM EMPMSAT");
     EXPECT_GT(env.scalar("SELECT pfr FROM EMPMAST WHERE EMP_CODE = 7").toDouble(), 0.0);
     EXPECT_GT(env.scalar("SELECT esr FROM EMPMAST WHERE EMP_CODE = 7").toDouble(), 0.0);
-    QString error;
-    EXPECT_FALSE(db::exec(env.db(), "INSERT INTO EMPMAST SELECT * FROM EMPMSAT", {}, &error))
+    EXPECT_FALSE(db::exec(env.db(), "INSERT INTO EMPMAST SELECT * FROM EMPMSAT").ok())
         << "a second employee 7 must be refused";
 
     env.exec("UPDATE EMPMAST SET smonth = 'April', syear = '2025'");
@@ -154,7 +153,7 @@ TEST(FixedTables, PositionalRowLandsEachValueInItsColumn)
         for (int i = 1; i <= c.writerOrder.size(); ++i)
             values << QString::number(i);
         QString error;
-        ASSERT_TRUE(rows::insertFixed(env.db(), table, values, &error)) << c.table << ": " << error.toStdString();
+        ASSERT_TRUE(putRow(env.db(), db::TableRef::fixed(table), values)) << c.table;
         for (int i = 1; i <= c.writerOrder.size(); ++i)
             EXPECT_EQ(env.scalar(QStringLiteral("SELECT %1 FROM %2").arg(schema::quoted(c.writerOrder[i - 1]),
                                                                          schema::quoted(table)))
@@ -169,18 +168,16 @@ TEST(FixedTables, StoredFormsOfTheWrittenTexts)
     TestEnv env;
     QString error;
     // A schedule's date arrives as "dd-mm-yyyy" and is kept as a date.
-    ASSERT_TRUE(rows::insertFixed(env.db(), "REMIN", {"3", "05-06-2025", "CHECK UP", "ASHA", "10:00", "09:00", " ", " "},
-                                  &error));
+    ASSERT_TRUE(putRow(env.db(), db::TableRef::fixed("REMIN"), {"3", "05-06-2025", "CHECK UP", "ASHA", "10:00", "09:00", " ", " "}));
     EXPECT_EQ(env.scalar("SELECT RDATE FROM REMIN WHERE REMI_NO = 3").toString(), "2025-06-05");
     // The lab bill's totals row keeps the paid amount with its leading blank and an
     // empty due amount as written.
     QVariantList totals{"12", "05-06-2025", "10:15:00", "ASHA", "450", "0", "450", " 500", "", "50", "7"};
-    ASSERT_TRUE(rows::insertFixed(env.db(), "DSALE", totals, &error)) << error.toStdString();
+    ASSERT_TRUE(putRow(env.db(), db::TableRef::fixed("DSALE"), totals));
     EXPECT_EQ(env.scalar("SELECT PAID FROM DSALE WHERE BILL_NO = 12").toString(), " 500");
     EXPECT_EQ(env.scalar("SELECT DUE FROM DSALE WHERE BILL_NO = 12").toString(), "");
     // A counter bill of the same number lives apart from the lab bill.
-    ASSERT_TRUE(rows::insertFixed(env.db(), "COUNTER_DSALE", {"12", "05-06-2025", "3", "12:00:00", "TABLE 3", "200"},
-                                  &error));
+    ASSERT_TRUE(putRow(env.db(), db::TableRef::fixed("COUNTER_DSALE"), {"12", "05-06-2025", "3", "12:00:00", "TABLE 3", "200"}));
     env.exec("DELETE FROM DSALE WHERE BILL_NO = 12");
     EXPECT_EQ(env.count("COUNTER_DSALE"), 1);
 }

@@ -50,8 +50,7 @@ QVariant cell(const TestEnv& env, int year, const QString& base, const QString& 
 void insertRow(const TestEnv& env, const QString& base, const QVariantList& values)
 {
     QString error;
-    ASSERT_TRUE(rows::insertYear(env.db(), 4, base, values, &error)) << base.toStdString() << ": "
-                                                                     << error.toStdString();
+    ASSERT_TRUE(putRow(env.db(), db::TableRef::year(4, base), values)) << base.toStdString();
 }
 
 void makeYear4(const TestEnv& env)
@@ -84,7 +83,7 @@ TEST(YearSchema, CreateYearMakesTheThirtyNineTablesInListOrderWithTheirMarks)
     EXPECT_EQ(schema::yearName(9, "LEDGER"), "9LEDGER");
 
     // Making a year again keeps its tables and their rows.
-    ASSERT_TRUE(rows::insertYear(db, 10, "FCAT", {1, "GENERAL"}, &error)) << error.toStdString();
+    ASSERT_TRUE(putRow(db, db::TableRef::year(10, "FCAT"), {1, "GENERAL"}));
     ASSERT_TRUE(schema::createYear(db, 10, &error)) << error.toStdString();
     EXPECT_EQ(env.count("10FCAT"), 1);
 }
@@ -95,7 +94,7 @@ TEST(YearSchema, YearTableNamesIgnoreLetterCase)
     QSqlDatabase db = env.db();
     QString error;
     ASSERT_TRUE(schema::createYear(db, 4, &error)) << error.toStdString();
-    ASSERT_TRUE(rows::insertYear(db, 4, "ledger", {0, 0, 0, 0, 7}, &error)) << error.toStdString();
+    ASSERT_TRUE(putRow(db, db::TableRef::year(4, "ledger"), {0, 0, 0, 0, 7}));
     for (const char* name : {"4ledger", "4LEDGER", "4Ledger"})
         EXPECT_EQ(env.scalar(QStringLiteral("SELECT pv_no FROM \"%1\"").arg(QLatin1String(name))).toInt(), 7) << name;
     ASSERT_NE(schema::yearTable("Dpur"), nullptr);

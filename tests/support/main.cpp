@@ -1,13 +1,24 @@
-// Test entry point: a QApplication on the offscreen platform around GoogleTest.
+// Test entry point around GoogleTest: a QApplication on the offscreen platform for tests
+// of screens, a QCoreApplication for tests without widgets.
+#ifdef HD_TEST_CORE
+#include <QCoreApplication>
+using Application = QCoreApplication;
+#else
 #include <QApplication>
+using Application = QApplication;
+#endif
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
+#ifndef HD_TEST_CORE
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+#endif
+    Application app(argc, argv);
+#ifndef HD_TEST_CORE
     QApplication::setApplicationDisplayName(QStringLiteral("HospitalDesk"));
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -56,17 +56,31 @@ QSqlDatabase TestEnv::db() const { return db::employee(); }
 
 void TestEnv::exec(const QString& sql, const QVariantList& values) const
 {
-    QString error;
-    if (!db::exec(db(), sql, values, &error))
-        ADD_FAILURE() << sql.toStdString() << ": " << error.toStdString();
+    const auto done = db::exec(db(), sql, values);
+    if (!done.ok())
+        ADD_FAILURE() << sql.toStdString() << ": " << done.error().toStdString();
 }
 
 QVariant TestEnv::scalar(const QString& sql, const QVariantList& values) const
 {
-    return db::scalar(db(), sql, values);
+    const auto value = db::scalar(db(), sql, values);
+    if (!value.ok())
+        ADD_FAILURE() << sql.toStdString() << ": " << value.error().toStdString();
+    return value.valueOr(QVariant());
 }
 
 int TestEnv::count(const QString& table) const
 {
     return scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table)).toInt();
+}
+
+::testing::AssertionResult putRow(QSqlDatabase db, const db::TableRef& table, const QVariantList& values)
+{
+    db::Tx tx(db);
+    Status s = db::insertRow(tx, table, values);
+    if (s.ok())
+        s = tx.commit();
+    if (s.ok())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << table.name().toStdString() << ": " << s.error().toStdString();
 }

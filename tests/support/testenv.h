@@ -1,11 +1,13 @@
 #pragma once
 
+#include "db/sql.h"
 #include "platform/forms/messagebox.h"
 #include "printerrecorder.h"
 
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QVariantList>
+#include <gtest/gtest.h>
 
 // A fresh program folder, config folder and EMPLOYEE.db per test, program-wide values
 // at their start, no form loaded, message boxes answered from a script with every
@@ -44,6 +46,9 @@ private:
     MessageBoxScript* m_oldScript;
     PrinterList* m_oldPrinters;
 };
+
+// Writes one row by position in its own unit of work; the failure names the table.
+::testing::AssertionResult putRow(QSqlDatabase db, const db::TableRef& table, const QVariantList& values);
 
 // Processes pending events (deferred deletes, queued activations).
 void settle();

@@ -40,7 +40,7 @@ void makeYear(TestEnv& env, int code, int firstYear, const QString& company)
                            company,
                            QStringLiteral("logo%1.png").arg(code),
                            QStringLiteral("S%1/").arg(code)};
-    ASSERT_TRUE(rows::insertFixed(db, QStringLiteral("FFYR"), row, &error)) << error.toStdString();
+    ASSERT_TRUE(putRow(db, db::TableRef::fixed(QStringLiteral("FFYR")), row));
 }
 
 QStringList tablesOfYear(TestEnv& env, int code)
@@ -59,7 +59,7 @@ QStringList tablesOfYear(TestEnv& env, int code)
 void addRow(TestEnv& env, int code, const QString& base, const QVariantList& values)
 {
     QString error;
-    ASSERT_TRUE(rows::insertYear(env.db(), code, base, values, &error)) << error.toStdString();
+    ASSERT_TRUE(putRow(env.db(), db::TableRef::year(code, base), values));
 }
 
 void fillBillg(TestEnv& env, const QList<int>& numbers)

@@ -14,6 +14,24 @@ namespace numtext {
 // character ("12a" gives 12, "1 2" gives 12, "abc" gives 0, "1,500" gives 1).
 double val(const QString& text);
 
+// The one reader of number text that val and number share. It reads from the start of
+// the text: a sign, digits, one decimal point and an exponent ("e" or "d"); blanks are
+// skipped before the number, and with BlanksAnywhere inside it too; with Grouped,
+// digit-grouping commas inside the whole part are passed over. Nothing when no digit
+// was read or the value is not a finite double ("inf", "nan", "1e999").
+enum class Reading { BlanksAnywhere, Grouped };
+struct Scanned
+{
+    double value;
+    int end; // index just past the last character of the number
+};
+std::optional<Scanned> scanNumber(const QString& text, Reading how);
+
+// A text that is wholly a number, as a stored amount is written: blanks around it,
+// digit grouping ("1,500.00", "1,23,456"), a sign, an exponent. Nothing for any other
+// text ("12a", "abc", "", "inf", "nan", "1e999").
+std::optional<double> number(const QString& text);
+
 // Rounds to the nearest whole number, a half going to the even neighbour (2.5 gives 2,
 // 3.5 gives 4); no value when the result is outside the type's range.
 std::optional<int16_t> toInt16(double value);

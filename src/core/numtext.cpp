@@ -1,4 +1,4 @@
-#include "common/numtext.h"
+#include "core/numtext.h"
 
 #include <cmath>
 #include <limits>
@@ -8,13 +8,18 @@ namespace numtext {
 double INDCOMMA_VAL = 0;
 QString INDCOMMA_TXT;
 
-double val(const QString& text)
+std::optional<Scanned> scanNumber(const QString& text, Reading how)
 {
     QString number;
     bool digits = false, point = false, exponent = false, expDigits = false;
-    for (int i = 0; i < text.size(); ++i) {
+    int i = 0;
+    int end = 0;
+    auto blank = [](QChar c) {
+        return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
+    };
+    for (; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+        if (blank(c) && (how == Reading::BlanksAnywhere || number.isEmpty()))
             continue;
         if ((c == QLatin1Char('+') || c == QLatin1Char('-')) && number.isEmpty()) {
             number += c;
@@ -23,11 +28,16 @@ double val(const QString& text)
         if (c.isDigit() && c.unicode() < 128) {
             number += c;
             (exponent ? expDigits : digits) = true;
+            end = i + 1;
             continue;
         }
+        if (c == QLatin1Char(',') && how == Reading::Grouped && digits && !point && !exponent)
+            continue;
         if (c == QLatin1Char('.') && !point && !exponent) {
             number += c;
             point = true;
+            if (digits)
+                end = i + 1;
             continue;
         }
         if ((c == QLatin1Char('e') || c == QLatin1Char('E') || c == QLatin1Char('d') || c == QLatin1Char('D'))
@@ -36,7 +46,7 @@ double val(const QString& text)
             number += QLatin1Char('e');
             // An exponent sign may follow.
             int j = i + 1;
-            while (j < text.size() && text[j] == QLatin1Char(' '))
+            while (j < text.size() && text[j] == QLatin1Char(' ') && how == Reading::BlanksAnywhere)
                 ++j;
             if (j < text.size() && (text[j] == QLatin1Char('+') || text[j] == QLatin1Char('-'))) {
                 number += text[j];
@@ -46,13 +56,36 @@ double val(const QString& text)
         }
         break;
     }
+    if (!digits)
+        return std::nullopt;
     if (exponent && !expDigits) {
         // "12e" reads as 12: drop the dangling exponent.
         number.truncate(number.indexOf(QLatin1Char('e')));
     }
     bool ok = false;
     const double d = number.toDouble(&ok);
-    return ok ? d : 0.0;
+    // Text such as "1e999" names no number a column can hold.
+    if (!ok || !std::isfinite(d))
+        return std::nullopt;
+    return Scanned{d, end};
+}
+
+double val(const QString& text)
+{
+    const auto n = scanNumber(text, Reading::BlanksAnywhere);
+    return n ? n->value : 0.0;
+}
+
+std::optional<double> number(const QString& text)
+{
+    const auto n = scanNumber(text, Reading::Grouped);
+    if (!n)
+        return std::nullopt;
+    // Nothing but blanks may follow the number.
+    for (int i = n->end; i < text.size(); ++i)
+        if (!text[i].isSpace())
+            return std::nullopt;
+    return n->value;
 }
 
 double roundHalfEven(double value) { return std::nearbyint(value); }

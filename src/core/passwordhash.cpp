@@ -1,4 +1,4 @@
-#include "platform/crypto/passwordhash.h"
+#include "core/passwordhash.h"
 
 #include <sodium.h>
 #include <stdexcept>

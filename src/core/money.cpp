@@ -1,0 +1,29 @@
+#include "core/money.h"
+
+#include <cmath>
+
+namespace money {
+
+qint64 paise(double rupees)
+{
+    if (!std::isfinite(rupees))
+        return 0;
+    const double scaled = rupees * 100.0;
+    // A few units in the last place lift an amount whose decimal form ends in a half
+    // paisa over the binary shortfall of the multiplication; they are far below any
+    // amount a clerk can type.
+    const double a = std::abs(scaled);
+    if (a >= 9.0e18)
+        return scaled < 0 ? -9000000000000000000LL : 9000000000000000000LL;
+    const double nudged = a + 4 * (std::nextafter(a, INFINITY) - a);
+    const qint64 whole = static_cast<qint64>(std::floor(nudged + 0.5));
+    return scaled < 0 ? -whole : whole;
+}
+
+double round(double rupees) { return static_cast<double>(paise(rupees)) / 100.0; }
+
+bool equal(double a, double b) { return paise(a) == paise(b); }
+
+bool isZero(double rupees) { return paise(rupees) == 0; }
+
+} // namespace money

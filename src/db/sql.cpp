@@ -1,0 +1,256 @@
+#include "db/sql.h"
+
+#include "db/database.h"
+#include "db/rows.h"
+
+#include <cmath>
+
+namespace db {
+
+TableRef TableRef::fixed(const QString& name)
+{
+    const schema::Table* t = schema::fixedTable(name);
+    return TableRef(t, t ? t->name : name);
+}
+
+TableRef TableRef::year(int yearCode, const QString& base)
+{
+    const schema::Table* t = schema::yearTable(base);
+    return TableRef(t, schema::yearName(yearCode, t ? t->name : base));
+}
+
+TableRef::TableRef(const schema::Table* layout, QString actualName) : m_layout(layout), m_name(std::move(actualName)) {}
+
+QString TableRef::sqlName() const { return schema::quoted(m_name); }
+
+Result<QString> TableRef::column(const QString& name) const
+{
+    if (!m_layout)
+        return Result<QString>::failure(QStringLiteral("no table %1 is declared").arg(m_name));
+    const int i = m_layout->indexOf(name);
+    if (i < 0)
+        return Result<QString>::failure(QStringLiteral("table %1 has no column %2").arg(m_name, name));
+    return schema::quoted(m_layout->columns[i].name);
+}
+
+namespace {
+
+// A column checked and a value converted for it.
+struct Bound
+{
+    QString column;
+    QVariant value;
+};
+
+Result<Bound> bind(const TableRef& table, const QString& column, const QVariant& value)
+{
+    const auto name = table.column(column);
+    if (!name.ok())
+        return name.status();
+    const auto& col = table.layout()->columns[table.layout()->indexOf(column)];
+    const auto v = rows::convert(value, col);
+    if (!v.ok())
+        return v.status();
+    return Bound{*name, *v};
+}
+
+bool knownOp(const QString& op)
+{
+    static const QStringList ops = {QStringLiteral("="),  QStringLiteral("<>"), QStringLiteral("<"),
+                                    QStringLiteral("<="), QStringLiteral(">"),  QStringLiteral(">="),
+                                    QStringLiteral("LIKE")};
+    return ops.contains(op, Qt::CaseInsensitive);
+}
+
+bool nullOp(const QString& op)
+{
+    return op.compare(QLatin1String("IS NULL"), Qt::CaseInsensitive) == 0
+        || op.compare(QLatin1String("IS NOT NULL"), Qt::CaseInsensitive) == 0;
+}
+
+// " WHERE a = ? AND b < ?" with its values; empty for no condition.
+Status whereClause(const TableRef& table, const Where& where, QString* sql, QVariantList* values)
+{
+    QStringList parts;
+    for (const Cond& c : where) {
+        if (nullOp(c.op)) {
+            const auto name = table.column(c.column);
+            if (!name.ok())
+                return name.status();
+            parts << *name + QLatin1Char(' ') + c.op.toUpper();
+            continue;
+        }
+        if (!knownOp(c.op))
+            return Status::failure(QStringLiteral("unknown comparison %1").arg(c.op));
+        const auto b = bind(table, c.column, c.value);
+        if (!b.ok())
+            return b.status();
+        parts << b->column + QLatin1Char(' ') + c.op.toUpper() + QStringLiteral(" ?");
+        *values << b->value;
+    }
+    if (!parts.isEmpty())
+        *sql += QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
+    return Status::success();
+}
+
+Status write(Tx& tx, const QString& sql, const QVariantList& values)
+{
+    if (!tx.ok())
+        return tx.status();
+    const auto n = exec(tx.db(), sql, values);
+    if (!n.ok())
+        return n.status();
+    return Status::success(*n);
+}
+
+Status insertBound(Tx& tx, const TableRef& table, const QList<Bound>& bound)
+{
+    QStringList cols, marks;
+    QVariantList values;
+    for (const Bound& b : bound) {
+        cols << b.column;
+        marks << QStringLiteral("?");
+        values << b.value;
+    }
+    return write(tx,
+                 QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                     .arg(table.sqlName(), cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                 values);
+}
+
+} // namespace
+
+Status insert(Tx& tx, const TableRef& table, const Values& values)
+{
+    QList<Bound> bound;
+    for (const auto& [column, value] : values) {
+        const auto b = bind(table, column, value);
+        if (!b.ok())
+            return b.status();
+        bound << *b;
+    }
+    return insertBound(tx, table, bound);
+}
+
+Status insertRow(Tx& tx, const TableRef& table, const QVariantList& values)
+{
+    if (!table.valid())
+        return Status::failure(QStringLiteral("no table %1 is declared").arg(table.name()));
+    const auto& columns = table.layout()->columns;
+    if (values.size() > columns.size())
+        return Status::failure(QStringLiteral("%1 values for the %2 columns of %3")
+                                   .arg(values.size())
+                                   .arg(columns.size())
+                                   .arg(table.name()));
+    QList<Bound> bound;
+    for (int i = 0; i < values.size(); ++i) {
+        const auto b = bind(table, columns[i].name, values[i]);
+        if (!b.ok())
+            return b.status();
+        bound << *b;
+    }
+    return insertBound(tx, table, bound);
+}
+
+Status update(Tx& tx, const TableRef& table, const Values& set, const Where& where)
+{
+    QStringList sets;
+    QVariantList values;
+    for (const auto& [column, value] : set) {
+        const auto b = bind(table, column, value);
+        if (!b.ok())
+            return b.status();
+        sets << b->column + QStringLiteral(" = ?");
+        values << b->value;
+    }
+    if (sets.isEmpty())
+        return Status::failure(QStringLiteral("nothing to set in %1").arg(table.name()));
+    QString sql = QStringLiteral("UPDATE %1 SET %2").arg(table.sqlName(), sets.join(QStringLiteral(", ")));
+    const Status w = whereClause(table, where, &sql, &values);
+    if (!w.ok())
+        return w;
+    return write(tx, sql, values);
+}
+
+Status remove(Tx& tx, const TableRef& table, const Where& where)
+{
+    if (!table.valid())
+        return Status::failure(QStringLiteral("no table %1 is declared").arg(table.name()));
+    QString sql = QStringLiteral("DELETE FROM %1").arg(table.sqlName());
+    QVariantList values;
+    const Status w = whereClause(table, where, &sql, &values);
+    if (!w.ok())
+        return w;
+    return write(tx, sql, values);
+}
+
+Result<QList<QSqlRecord>> select(QSqlDatabase db, const TableRef& table, const Select& query)
+{
+    if (!table.valid())
+        return Result<QList<QSqlRecord>>::failure(QStringLiteral("no table %1 is declared").arg(table.name()));
+    QStringList cols;
+    for (const QString& c : query.columns) {
+        const auto name = table.column(c);
+        if (!name.ok())
+            return name.status();
+        cols << *name;
+    }
+    if (cols.isEmpty())
+        for (const schema::Column& c : table.layout()->columns)
+            cols << schema::quoted(c.name);
+    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(cols.join(QStringLiteral(", ")), table.sqlName());
+    QVariantList values;
+    const Status w = whereClause(table, query.where, &sql, &values);
+    if (!w.ok())
+        return w;
+    QStringList order;
+    for (const QString& o : query.orderBy) {
+        const QStringList words = o.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const bool desc = words.size() == 2 && words[1].compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0;
+        const bool asc = words.size() == 2 && words[1].compare(QLatin1String("ASC"), Qt::CaseInsensitive) == 0;
+        if (words.isEmpty() || words.size() > 2 || (words.size() == 2 && !desc && !asc))
+            return Result<QList<QSqlRecord>>::failure(QStringLiteral("cannot order by %1").arg(o));
+        const auto name = table.column(words[0]);
+        if (!name.ok())
+            return name.status();
+        order << *name + (desc ? QStringLiteral(" DESC") : QString());
+    }
+    if (!order.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
+    if (query.limit >= 0)
+        sql += QStringLiteral(" LIMIT %1").arg(query.limit);
+    return db::query(db, sql, values);
+}
+
+Result<std::optional<QSqlRecord>> selectFirst(QSqlDatabase db, const TableRef& table, Select query)
+{
+    query.limit = 1;
+    const auto rows = select(db, table, query);
+    if (!rows.ok())
+        return rows.status();
+    if (rows->isEmpty())
+        return std::optional<QSqlRecord>();
+    return std::optional<QSqlRecord>(rows->first());
+}
+
+Result<qint64> nextNumber(Tx& tx, const TableRef& table, const QString& column, const Where& where)
+{
+    if (!tx.ok())
+        return tx.status();
+    const auto name = table.column(column);
+    if (!name.ok())
+        return name.status();
+    QString sql = QStringLiteral("SELECT MAX(%1) FROM %2").arg(*name, table.sqlName());
+    QVariantList values;
+    const Status w = whereClause(table, where, &sql, &values);
+    if (!w.ok())
+        return w;
+    const auto max = scalar(tx.db(), sql, values);
+    if (!max.ok())
+        return max.status();
+    if (!max->isValid() || max->isNull())
+        return qint64(1);
+    return static_cast<qint64>(std::floor(max->toDouble())) + 1;
+}
+
+} // namespace db

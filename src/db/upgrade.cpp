@@ -1,0 +1,121 @@
+#include "db/upgrade.h"
+
+#include "db/database.h"
+
+namespace upgrade {
+
+Target thisBuild(bool createFixed)
+{
+    Target t;
+    t.fixed = schema::fixedTables();
+    t.year = schema::yearTables();
+    t.createFixed = createFixed;
+    // Steps of later layouts go here, in version order.
+    return t;
+}
+
+Result<int> versionOf(QSqlDatabase db)
+{
+    const auto v = db::scalar(db, QStringLiteral("PRAGMA user_version"));
+    if (!v.ok())
+        return v.status();
+    return v->toInt();
+}
+
+Status stamp(db::Tx& tx, int version)
+{
+    if (!tx.ok())
+        return tx.status();
+    // A pragma takes no bound value; the version is a number of ours.
+    const auto r = db::exec(tx.db(), QStringLiteral("PRAGMA user_version = %1").arg(version));
+    return r.ok() ? Status::success() : r.status();
+}
+
+namespace {
+
+// Creates the table when it is missing, else adds the columns it lacks, then makes its
+// indexes.
+Status complete(db::Tx& tx, const schema::Table& table, const QString& actualName, bool mayCreate)
+{
+    QSqlDatabase db = tx.db();
+    const auto exists = db::tableExists(db, actualName);
+    if (!exists.ok())
+        return exists.status();
+    if (!*exists && !mayCreate)
+        return Status::success();
+    if (*exists) {
+        const auto have = db::columnsOf(db, actualName);
+        if (!have.ok())
+            return have.status();
+        for (const schema::Column& c : table.columns) {
+            if (have->contains(c.name, Qt::CaseInsensitive))
+                continue;
+            const auto added = db::exec(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
+                                                .arg(schema::quoted(actualName), schema::columnSql(c)));
+            if (!added.ok())
+                return added.status().prefixed(QStringLiteral("column %1 of %2: ").arg(c.name, actualName));
+        }
+    }
+    QString error;
+    if (!schema::create(db, table, actualName, &error))
+        return Status::failure(QStringLiteral("table %1: %2").arg(actualName, error));
+    return Status::success();
+}
+
+Status sync(db::Tx& tx, const Target& target)
+{
+    for (const schema::Table& t : target.fixed) {
+        const Status s = complete(tx, t, t.name, target.createFixed);
+        if (!s.ok())
+            return s;
+    }
+    const auto hasYears = db::tableExists(tx.db(), QStringLiteral("FFYR"));
+    if (!hasYears.ok())
+        return hasYears.status();
+    if (!*hasYears)
+        return Status::success();
+    const auto codes = db::query(tx.db(), QStringLiteral("SELECT YCODE FROM FFYR ORDER BY YCODE"));
+    if (!codes.ok())
+        return codes.status();
+    for (const QSqlRecord& r : *codes) {
+        const int code = r.value(0).toInt();
+        for (const schema::Table& t : target.year) {
+            const Status s = complete(tx, t, schema::yearName(code, t.name), true);
+            if (!s.ok())
+                return s;
+        }
+    }
+    return Status::success();
+}
+
+} // namespace
+
+Status run(QSqlDatabase db, const Target& target)
+{
+    const auto version = versionOf(db);
+    if (!version.ok())
+        return version.status().prefixed(QStringLiteral("the database version could not be read: "));
+    if (*version == target.version)
+        return Status::success();
+    if (*version > target.version)
+        return Status::failure(QStringLiteral("the database was made by a newer version of the program (%1, this "
+                                              "one knows %2)")
+                                   .arg(*version)
+                                   .arg(target.version));
+    db::Tx tx(db);
+    for (const Step& step : target.steps) {
+        if (step.version <= *version || step.version > target.version)
+            continue;
+        const Status s = step.run(tx);
+        if (!s.ok())
+            return s.prefixed(QStringLiteral("upgrade to version %1: ").arg(step.version));
+    }
+    Status s = sync(tx, target);
+    if (s.ok())
+        s = stamp(tx, target.version);
+    if (s.ok())
+        s = tx.commit();
+    return s.ok() ? s : s.prefixed(QStringLiteral("the database could not be upgraded: "));
+}
+
+} // namespace upgrade

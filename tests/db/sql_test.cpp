@@ -1,0 +1,86 @@
+#include "db/database.h"
+#include "db/sql.h"
+#include "testenv.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+const db::TableRef Users = db::TableRef::fixed(QStringLiteral("USM"));
+const db::TableRef Wards = db::TableRef::fixed(QStringLiteral("TBL"));
+} // namespace
+
+TEST(CheckedSql, AColumnNotInTheLayoutFailsBeforeAnythingRuns)
+{
+    TestEnv env;
+    db::Tx tx(env.db());
+    const Status inserted = db::insert(tx, Users, {{"USER_NAME", "X"}, {"PASSWORD", "y"}});
+    EXPECT_FALSE(inserted.ok());
+    EXPECT_TRUE(inserted.error().contains("PASSWORD")) << inserted.error().toStdString();
+    EXPECT_FALSE(db::update(tx, Users, {{"P_TYP", "SUADM"}}, {}).ok());
+    EXPECT_FALSE(db::update(tx, Users, {{"P_TYPE", "SUADM"}}, {db::eq("USERNAME", "ADMIN")}).ok());
+    EXPECT_FALSE(db::remove(tx, Users, {db::eq("NAME", "ADMIN")}).ok());
+    EXPECT_FALSE(db::select(env.db(), Users, {{"USER_NAME", "PAS"}}).ok());
+    EXPECT_FALSE(db::select(env.db(), Users, {{}, {}, {"USER_NAME; DROP"}}).ok());
+    EXPECT_FALSE(db::insertRow(tx, db::TableRef::fixed("NO_SUCH_TABLE"), {1}).ok());
+    EXPECT_FALSE(db::update(tx, Users, {{"P_TYPE", "x"}}, {{"USER_NAME", "OR 1=1 --", "x"}}).ok())
+        << "only the listed comparisons are taken";
+    tx.commit();
+    EXPECT_EQ(env.count("USM"), 3);
+    EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM USM WHERE P_TYPE = 'SUADM'").toInt(), 1);
+}
+
+TEST(CheckedSql, InsertUpdateSelectAndDeleteByNameConvertTheValues)
+{
+    TestEnv env;
+    db::Tx tx(env.db());
+    ASSERT_TRUE(db::insert(tx, Wards, {{"tbl_name", "GENERAL"}, {"TBL_NO", "1,001"}}).ok());
+    ASSERT_TRUE(db::insertRow(tx, Wards, {"7", "ICU", 0}).ok());
+    const Status changed = db::update(tx, Wards, {{"BNR", 1}}, {{"TBL_NO", ">", "1000"}});
+    ASSERT_TRUE(changed.ok()) << changed.error().toStdString();
+    EXPECT_EQ(changed.rows(), 1);
+    ASSERT_TRUE(tx.commit().ok());
+
+    const auto rows = db::select(env.db(), Wards, {{"TBL_NO", "TBL_NAME", "BNR"}, {}, {"TBL_NO DESC"}});
+    ASSERT_TRUE(rows.ok()) << rows.error().toStdString();
+    ASSERT_EQ(rows->size(), 2);
+    EXPECT_EQ(rows->at(0).value("tbl_no").toLongLong(), 1001);
+    EXPECT_EQ(rows->at(0).value("BNR").toInt(), 1);
+    EXPECT_EQ(rows->at(1).value("TBL_NAME").toString(), "ICU");
+
+    const auto icu = db::selectFirst(env.db(), Wards, {{"TBL_NO"}, {db::eq("TBL_NAME", "icu")}});
+    ASSERT_TRUE(icu.ok());
+    ASSERT_TRUE(icu->has_value()) << "names compare without regard to letter case";
+    EXPECT_EQ((*icu)->value(0).toInt(), 7);
+
+    db::Tx del(env.db());
+    EXPECT_EQ(db::remove(del, Wards, {db::eq("TBL_NO", 7)}).rows(), 1);
+    ASSERT_TRUE(del.commit().ok());
+    EXPECT_EQ(env.count("TBL"), 1);
+}
+
+TEST(CheckedSql, AValueItsColumnCannotHoldIsRefused)
+{
+    TestEnv env;
+    db::Tx tx(env.db());
+    // BNR is a 16-bit whole number; TBL_NO 32-bit.
+    EXPECT_FALSE(db::insertRow(tx, Wards, {1, "A", 40000}).ok());
+    EXPECT_FALSE(db::insertRow(tx, Wards, {3000000000.0, "B", 0}).ok());
+    EXPECT_FALSE(db::insertRow(tx, Wards, {std::numeric_limits<double>::infinity(), "C", 0}).ok());
+    // A text that is not a number stores 0, as the screens' empty boxes do; "inf" is such a text.
+    ASSERT_TRUE(db::insertRow(tx, Wards, {"inf", "D", "2.5"}).ok());
+    ASSERT_TRUE(tx.commit().ok());
+    EXPECT_EQ(env.scalar("SELECT TBL_NO FROM TBL WHERE TBL_NAME = 'D'").toInt(), 0);
+    EXPECT_EQ(env.scalar("SELECT BNR FROM TBL WHERE TBL_NAME = 'D'").toInt(), 2) << "half to even";
+}
+
+TEST(CheckedSql, NextNumberIsOneForAnEmptyTableAndCountsWithinTheConditions)
+{
+    TestEnv env;
+    db::Tx tx(env.db());
+    EXPECT_EQ(db::nextNumber(tx, Wards, "TBL_NO").valueOr(-1), 1);
+    ASSERT_TRUE(db::insertRow(tx, Wards, {4, "A", 0}).ok());
+    ASSERT_TRUE(db::insertRow(tx, Wards, {9, "B", 1}).ok());
+    EXPECT_EQ(db::nextNumber(tx, Wards, "TBL_NO").valueOr(-1), 10);
+    EXPECT_EQ(db::nextNumber(tx, Wards, "TBL_NO", {db::eq("BNR", 0)}).valueOr(-1), 5);
+    EXPECT_FALSE(db::nextNumber(tx, Wards, "TBL_NUMBER").ok());
+}

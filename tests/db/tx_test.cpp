@@ -1,0 +1,126 @@
+#include "db/database.h"
+#include "db/paths.h"
+#include "db/sql.h"
+#include "db/tx.h"
+#include "testenv.h"
+
+#include <QThread>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+const db::TableRef Months = db::TableRef::fixed(QStringLiteral("monthd"));
+
+int months(const TestEnv& env) { return env.count(QStringLiteral("monthd")); }
+
+} // namespace
+
+TEST(UnitOfWork, LeavingWithoutCommitTakesEverythingBack)
+{
+    TestEnv env;
+    {
+        db::Tx tx(env.db());
+        ASSERT_TRUE(db::insertRow(tx, Months, {"Thirteenth"}).ok());
+    }
+    EXPECT_EQ(months(env), 12);
+}
+
+TEST(UnitOfWork, InnerLevelsNestAndAFailedInnerLevelLeavesTheOuterWork)
+{
+    TestEnv env;
+    int ran = 0;
+    db::Tx outer(env.db());
+    ASSERT_TRUE(outer.ok());
+    ASSERT_TRUE(db::insertRow(outer, Months, {"Outer"}).ok());
+    {
+        db::Tx inner(env.db());
+        ASSERT_TRUE(inner.ok()) << inner.status().error().toStdString();
+        EXPECT_TRUE(inner.nested());
+        ASSERT_TRUE(db::insertRow(inner, Months, {"Kept"}).ok());
+        inner.afterCommit([&] { ++ran; });
+        ASSERT_TRUE(inner.commit().ok());
+    }
+    {
+        db::Tx failed(env.db());
+        ASSERT_TRUE(db::insertRow(failed, Months, {"Dropped"}).ok());
+        failed.afterCommit([&] { ran += 100; });
+        // Left without commit: only this level's row goes.
+    }
+    EXPECT_EQ(ran, 0) << "after-commit steps wait for the outermost commit";
+    ASSERT_TRUE(outer.commit().ok());
+    EXPECT_EQ(ran, 1) << "the rolled-back level's step is dropped";
+    EXPECT_EQ(months(env), 14);
+    EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM monthd WHERE month = 'Dropped'").toInt(), 0);
+}
+
+TEST(UnitOfWork, AStatementThatFailsIsReportedAndTheSaveCommitsNothing)
+{
+    TestEnv env;
+    db::Tx tx(env.db());
+    ASSERT_TRUE(db::insertRow(tx, Months, {"One"}).ok());
+    const Status bad = db::insertRow(tx, Months, {"Two", "a column too many"});
+    EXPECT_FALSE(bad.ok());
+    EXPECT_FALSE(bad.error().isEmpty());
+    tx.rollback();
+    EXPECT_FALSE(tx.commit().ok()) << "a level already ended cannot commit";
+    EXPECT_EQ(months(env), 12);
+    // The connection is usable again at once.
+    db::Tx again(env.db());
+    EXPECT_TRUE(again.ok()) << again.status().error().toStdString();
+}
+
+TEST(UnitOfWork, AClosedDatabaseIsAFailureNotACrash)
+{
+    TestEnv env;
+    db::Tx tx(QSqlDatabase{});
+    EXPECT_FALSE(tx.ok());
+    EXPECT_FALSE(db::insertRow(tx, Months, {"x"}).ok());
+    EXPECT_FALSE(tx.commit().ok());
+}
+
+// Two workstations on one file: each save takes its number inside its own unit of
+// work, so no number is stored twice.
+TEST(Numbering, TwoConnectionsSavingAtOnceNeverTakeOneNumber)
+{
+    TestEnv env;
+    const QString path = paths::employeeDb();
+    const auto table = db::TableRef::fixed(QStringLiteral("TBL"));
+    constexpr int perStation = 25;
+    auto station = [&](int id) {
+        const QString name = QStringLiteral("station%1").arg(id);
+        {
+            QSqlDatabase conn = db::openConnection(name, path);
+            for (int i = 0; i < perStation; ++i) {
+                db::Tx tx(conn);
+                if (!tx.ok()) {
+                    --i; // the other station holds the lock longer than the busy timeout
+                    continue;
+                }
+                const auto n = db::nextNumber(tx, table, QStringLiteral("TBL_NO"));
+                if (!n.ok())
+                    return;
+                QThread::usleep(200); // widen the window between reading and writing
+                if (!db::insertRow(tx, table, {*n, QStringLiteral("WARD %1").arg(*n), 0}).ok())
+                    return;
+                tx.commit();
+            }
+        }
+        QSqlDatabase::removeDatabase(name);
+    };
+    QThread* a = QThread::create(station, 1);
+    QThread* b = QThread::create(station, 2);
+    a->start();
+    b->start();
+    a->wait();
+    b->wait();
+    delete a;
+    delete b;
+    const auto rows = db::query(env.db(), QStringLiteral("SELECT TBL_NO FROM TBL"));
+    ASSERT_TRUE(rows.ok());
+    std::set<qint64> numbers;
+    for (const QSqlRecord& r : *rows)
+        numbers.insert(r.value(0).toLongLong());
+    EXPECT_EQ(rows->size(), 2 * perStation);
+    EXPECT_EQ(numbers.size(), size_t(rows->size())) << "a number was stored twice";
+}

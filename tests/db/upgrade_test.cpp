@@ -1,0 +1,100 @@
+#include "db/database.h"
+#include "db/paths.h"
+#include "db/schema.h"
+#include "db/upgrade.h"
+#include "testenv.h"
+
+#include <gtest/gtest.h>
+
+using schema::Type;
+
+namespace {
+
+// A database as this build makes it, with a year (code 1) and rows in a fixed table
+// and a year table; the test then changes the declared layout.
+void fillToday(TestEnv& env)
+{
+    QSqlDatabase db = env.db();
+    QString error;
+    ASSERT_TRUE(schema::createYear(db, 1, &error)) << error.toStdString();
+    env.exec("INSERT INTO FFYR (YCODE, REMARKS) VALUES (1, 'FIRST')");
+    env.exec("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES (5, 'GENERAL', 0)");
+    env.exec("INSERT INTO \"1FCAT\" VALUES (1, 'GENERAL')");
+}
+
+upgrade::Target laterBuild()
+{
+    upgrade::Target t = upgrade::thisBuild();
+    t.version = upgrade::Version + 1;
+    for (schema::Table& table : t.fixed)
+        if (table.name == "TBL")
+            table.columns.append({"BEDS", Type::Long});
+    for (schema::Table& table : t.year)
+        if (table.name == "FCAT")
+            table.columns.append({"REMARK", Type::Text});
+    t.fixed.append(schema::Table{"NEW_FIXED", schema::Year::Fixed, {{"A", Type::Text}}});
+    t.year.append(schema::Table{"NEWYEAR", schema::Year::Emptied, {{"B", Type::Double}}});
+    // A step for what the sync cannot say: every ward starts with one bed.
+    t.steps.append({upgrade::Version + 1, [](db::Tx& tx) {
+                        auto r = db::exec(tx.db(), "ALTER TABLE TBL ADD COLUMN BEDS INTEGER");
+                        if (r.ok())
+                            r = db::exec(tx.db(), "UPDATE TBL SET BEDS = 1");
+                        return r.ok() ? Status::success() : r.status();
+                    }});
+    return t;
+}
+
+} // namespace
+
+TEST(Upgrade, ANewDatabaseCarriesThisBuildsVersion)
+{
+    TestEnv env;
+    EXPECT_EQ(upgrade::versionOf(env.db()).valueOr(-1), upgrade::Version);
+    EXPECT_TRUE(upgrade::run(env.db()).ok());
+}
+
+TEST(Upgrade, ALaterLayoutAddsTablesAndColumnsAndKeepsEveryRow)
+{
+    TestEnv env;
+    fillToday(env);
+    const int ledgerColumns = db::columnsOf(env.db(), "1LEDGER").valueOr({}).size();
+
+    const Status s = upgrade::run(env.db(), laterBuild());
+    ASSERT_TRUE(s.ok()) << s.error().toStdString();
+    EXPECT_EQ(upgrade::versionOf(env.db()).valueOr(-1), upgrade::Version + 1);
+    EXPECT_EQ(env.scalar("SELECT TBL_NAME FROM TBL WHERE TBL_NO = 5").toString(), "GENERAL");
+    EXPECT_EQ(env.scalar("SELECT BEDS FROM TBL WHERE TBL_NO = 5").toInt(), 1) << "the step ran";
+    EXPECT_EQ(env.scalar("SELECT FC_NAME FROM \"1FCAT\"").toString(), "GENERAL");
+    EXPECT_TRUE(env.scalar("SELECT REMARK FROM \"1FCAT\"").isNull());
+    EXPECT_TRUE(db::tableExists(env.db(), "NEW_FIXED").valueOr(false));
+    EXPECT_TRUE(db::tableExists(env.db(), "1NEWYEAR").valueOr(false));
+    EXPECT_EQ(db::columnsOf(env.db(), "1LEDGER").valueOr({}).size(), ledgerColumns);
+    EXPECT_EQ(env.count("USM"), 3);
+
+    // Nothing more to do the second time; a newer database is refused by an older build.
+    EXPECT_TRUE(upgrade::run(env.db(), laterBuild()).ok());
+    EXPECT_FALSE(upgrade::run(env.db()).ok());
+}
+
+TEST(Upgrade, AFailingStepLeavesTheDatabaseAsItWas)
+{
+    TestEnv env;
+    fillToday(env);
+    upgrade::Target t = laterBuild();
+    t.steps.append({upgrade::Version + 1, [](db::Tx&) { return Status::failure("refused"); }});
+    EXPECT_FALSE(upgrade::run(env.db(), t).ok());
+    EXPECT_EQ(upgrade::versionOf(env.db()).valueOr(-1), upgrade::Version);
+    EXPECT_FALSE(db::tableExists(env.db(), "NEW_FIXED").valueOr(true));
+    EXPECT_EQ(db::columnsOf(env.db(), "TBL").valueOr({}).size(), 3);
+}
+
+TEST(Upgrade, ADatabaseFromBeforeVersionsGetsTheTablesItLacks)
+{
+    TestEnv env;
+    fillToday(env);
+    env.exec("DROP TABLE WTM");
+    env.exec("PRAGMA user_version = 0");
+    ASSERT_TRUE(upgrade::run(env.db()).ok());
+    EXPECT_TRUE(db::tableExists(env.db(), "WTM").valueOr(false));
+    EXPECT_EQ(upgrade::versionOf(env.db()).valueOr(-1), upgrade::Version);
+}
