@@ -1,4 +1,6 @@
 #include "allforms.h"
+#include "app/frmlogin.h"
+#include "app/frmmm.h"
 #include "db/firststart.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
@@ -21,9 +23,10 @@ int main(int argc, char** argv)
     }
 
     // The program starts at the login screen; without one the main window opens.
-    if (forms().has(QStringLiteral("frmlogin")))
-        forms().show(QStringLiteral("frmlogin"));
+    const QString login = QLatin1String(frmlogin::Name);
+    if (forms().has(login))
+        forms().show(login);
     else
-        forms().show(QStringLiteral("FRMMM"));
+        forms().show(QLatin1String(FRMMM::Name));
     return application.exec();
 }

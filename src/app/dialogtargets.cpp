@@ -5,49 +5,74 @@
 namespace dialogtargets {
 
 namespace {
-bool isVoucherList(const QString& tag)
+
+QString follow(const Routes& routes, const QString& tag)
 {
-    return tag == callertag::FRMJVMLIST || tag == callertag::FRMPAYLIST || tag == callertag::FRMCNLIST;
+    for (const Route& r : routes.known)
+        if (tag == r.tag)
+            return r.form;
+    return routes.otherwise;
 }
+
 } // namespace
 
-QString dateRange(const QString& tag)
+const Routes& dateRangeRoutes()
 {
-    // These reports are forms of the tag's own name.
-    for (QLatin1String own : {callertag::FRMSLR, callertag::FRMSLR4, callertag::FRMSLR15, callertag::FRMTRIAL,
-                              callertag::FRMBK, callertag::FRMDB})
-        if (tag == own)
-            return tag;
-    // The date-range dialog sends the receive list to the voucher list as well, which
-    // then lists the receive vouchers.
-    if (tag == callertag::FRMRECLIST || isVoucherList(tag))
-        return QStringLiteral("FRMPAYLIST");
-    if (tag == callertag::FRMSTOCK)
-        return QStringLiteral("FRMSTOCK");
-    if (tag == callertag::PL)
-        return QStringLiteral("FRMPL");
-    if (tag == callertag::BSHEET)
-        return QStringLiteral("FRMABL");
-    return QStringLiteral("FRMSLLIST");
+    static const Routes routes{
+        {
+            // These reports are forms of the tag's own name.
+            {callertag::FRMSLR, callertag::FRMSLR},
+            {callertag::FRMSLR4, callertag::FRMSLR4},
+            {callertag::FRMSLR15, callertag::FRMSLR15},
+            {callertag::FRMTRIAL, callertag::FRMTRIAL},
+            {callertag::FRMBK, callertag::FRMBK},
+            {callertag::FRMDB, callertag::FRMDB},
+            // The date-range dialog sends the receive list to the voucher list as well,
+            // which then lists the receive vouchers.
+            {callertag::FRMRECLIST, QLatin1String("FRMPAYLIST")},
+            {callertag::FRMJVMLIST, QLatin1String("FRMPAYLIST")},
+            {callertag::FRMPAYLIST, QLatin1String("FRMPAYLIST")},
+            {callertag::FRMCNLIST, QLatin1String("FRMPAYLIST")},
+            {callertag::FRMSTOCK, QLatin1String("FRMSTOCK")},
+            {callertag::PL, QLatin1String("FRMPL")},
+            {callertag::BSHEET, QLatin1String("FRMABL")},
+        },
+        QLatin1String("FRMSLLIST")};
+    return routes;
 }
 
-QString listPeriod(const QString& tag)
+const Routes& listPeriodRoutes()
 {
-    if (isVoucherList(tag))
-        return QStringLiteral("FRMPAYLIST");
-    if (tag == callertag::FRMRECLIST)
-        return QStringLiteral("FRMRECLIST");
-    // Stock goes to the chooser of stock reports, not to a report directly.
-    if (tag == callertag::FRMSTOCK)
-        return QStringLiteral("FRMRPD");
-    return QStringLiteral("FRMSLLIST");
+    static const Routes routes{
+        {
+            {callertag::FRMJVMLIST, QLatin1String("FRMPAYLIST")},
+            {callertag::FRMPAYLIST, QLatin1String("FRMPAYLIST")},
+            {callertag::FRMCNLIST, QLatin1String("FRMPAYLIST")},
+            {callertag::FRMRECLIST, QLatin1String("FRMRECLIST")},
+            // Stock goes to the chooser of stock reports, not to a report directly.
+            {callertag::FRMSTOCK, QLatin1String("FRMRPD")},
+        },
+        QLatin1String("FRMSLLIST")};
+    return routes;
 }
 
-QString reportOption(const QString& tag)
+const Routes& reportOptionRoutes()
 {
-    if (tag == callertag::FRMLEDGER || tag == callertag::FRMOLED || tag == callertag::FRMSLR)
-        return tag;
-    return {};
+    // The ledgers and the register are forms of the tag's own name.
+    static const Routes routes{
+        {
+            {callertag::FRMLEDGER, callertag::FRMLEDGER},
+            {callertag::FRMOLED, callertag::FRMOLED},
+            {callertag::FRMSLR, callertag::FRMSLR},
+        },
+        QLatin1String()};
+    return routes;
 }
+
+QString dateRange(const QString& tag) { return follow(dateRangeRoutes(), tag); }
+
+QString listPeriod(const QString& tag) { return follow(listPeriodRoutes(), tag); }
+
+QString reportOption(const QString& tag) { return follow(reportOptionRoutes(), tag); }
 
 } // namespace dialogtargets

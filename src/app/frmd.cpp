@@ -20,20 +20,12 @@
 
 namespace {
 
-struct DesktopButton
-{
-    const char* name;
-    const char* label;
-    bool right;     // right-hand column
-    int top;        // twips
-    int tabOrder;   // 1 takes the focus first
-    ShellAction action;
-};
-
 const QStringList kSadm{QStringLiteral("SADM")};
 const char* const kQuit = "Command13";
 
-const std::vector<DesktopButton>& desktopButtons()
+} // namespace
+
+const std::vector<DesktopButton>& FRMD::buttons()
 {
     using shell::guarded;
     using shell::opens;
@@ -75,6 +67,8 @@ const std::vector<DesktopButton>& desktopButtons()
     };
     return table;
 }
+
+namespace {
 
 QLabel* label(QWidget* parent, const char* name, const QFont& font, const QColor& colour)
 {
@@ -133,7 +127,7 @@ FRMD::FRMD() : Form(QString::fromLatin1(Name), Kind::MdiChild)
 void FRMD::buildButtons()
 {
     std::vector<const DesktopButton*> byTab;
-    for (const DesktopButton& b : desktopButtons()) {
+    for (const DesktopButton& b : buttons()) {
         auto* button = new PictureButton(this);
         const QString name = QLatin1String(b.name);
         button->setObjectName(name);
@@ -185,7 +179,7 @@ void FRMD::Form_Activate()
     Label2->setGeometry(twips::rect(100, 7800, w, 500));
     LABEL3->setGeometry(twips::rect(100, 8300, w, 1000));
     LBLFY->setGeometry(twips::rect(100, 9300, w, 500));
-    for (const DesktopButton& b : desktopButtons())
+    for (const DesktopButton& b : buttons())
         if (b.right) {
             QWidget* button = this->button(QLatin1String(b.name));
             button->move(twips::toPixels(RightColumn), button->y());

@@ -1,11 +1,25 @@
 #pragma once
 
+#include "app/shellaction.h"
 #include "platform/forms/form.h"
 
 #include <QHash>
+#include <vector>
 
 class QLabel;
 class PictureButton;
+
+// One picture button of the desktop: its control name, its face text, where it stands
+// and what a click does.
+struct DesktopButton
+{
+    const char* name;
+    const char* label;
+    bool right;     // right-hand column
+    int top;        // twips
+    int tabOrder;   // 1 takes the focus first
+    ShellAction action;
+};
 
 // The desktop: a child window of the main window with the firm's name, an address
 // line, the product title, the year's label and fifteen picture buttons in two
@@ -19,6 +33,9 @@ public:
 
     // Start-up's fill: picture, firm name, address line, product title, year label.
     void fill();
+
+    // The buttons in creation order; the quit button has no action of its own.
+    static const std::vector<DesktopButton>& buttons();
 
     // A button by its control name ("Command7").
     PictureButton* button(const QString& name) const { return m_buttons.value(name); }

@@ -35,5 +35,5 @@ void FRMDTS::Form_Activate() { setTwipsPos(1, 1); }
 void FRMDTS::Command1_Click()
 {
     app().RptTo = txtdt1->Text();
-    forms().show(QStringLiteral("FRMDB"));
+    forms().show(QLatin1String(DayBookForm));
 }

@@ -14,6 +14,8 @@ class FRMDTS : public Form
     Q_OBJECT
 public:
     static constexpr const char* Name = "FRMDTS";
+    // The day book, which OK shows.
+    static constexpr const char* DayBookForm = "FRMDB";
     FRMDTS();
 
     QLabel* Label5;

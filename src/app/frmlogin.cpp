@@ -1,5 +1,6 @@
 #include "app/frmlogin.h"
 
+#include "app/frmmm.h"
 #include "app/usm_store.h"
 #include "common/appstate.h"
 #include "db/database.h"
@@ -192,7 +193,7 @@ void frmlogin::okClick()
         return;
     if (app().ConnOpen == -1)
         app().ConnOpen = 0;
-    forms().show(QStringLiteral("FRMMM"));
+    forms().show(QLatin1String(FRMMM::Name));
     Unload();
 }
 

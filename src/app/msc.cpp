@@ -1,5 +1,6 @@
 #include "app/msc.h"
 
+#include "app/frmmm.h"
 #include "app/usm_store.h"
 #include "common/appstate.h"
 #include "db/database.h"
@@ -95,6 +96,6 @@ void MSC::okClick()
     a.UserType = user->P_TYPE;
     a.RightFlags = user->md;
     // The main window first: closing the last window would end the program.
-    forms().show(QStringLiteral("FRMMM"));
+    forms().show(QLatin1String(FRMMM::Name));
     Unload();
 }

@@ -219,28 +219,21 @@ masters::Outcome FRMSUBA::storeDelete() { return masters::deleteSundry(database(
 
 masters::NameLookup FRMSUBA::storeLookup() { return masters::sundryName(database(), yearCode(), TXTCODE->text()); }
 
-namespace {
-
-// The trading bills that open this master with F3, and their opened-from-list flags.
-struct Bill
+std::span<const FRMSUBA::HandBack> FRMSUBA::handBacks()
 {
-    QLatin1String tag;
-    const char* form;
-    int16_t AppState::*flag;
-};
-const Bill Bills[] = {
-    {callertag::PURCHASE, "FRMPUR2", &AppState::PurOpen},
-    {callertag::PURCHASE_RETURN, "FRMPRR2", &AppState::PrrOpen},
-    {callertag::SALES_RETURN, "FRMSRR2", &AppState::SrrOpen},
-};
-
-} // namespace
+    static const HandBack bills[] = {
+        {callertag::PURCHASE, "FRMPUR2", &AppState::PurOpen},
+        {callertag::PURCHASE_RETURN, "FRMPRR2", &AppState::PrrOpen},
+        {callertag::SALES_RETURN, "FRMSRR2", &AppState::SrrOpen},
+    };
+    return bills;
+}
 
 void FRMSUBA::afterSave()
 {
     // The caller word is read now, not when the form opened: whoever set it last decides.
     const QString tag = app().CallerTag;
-    for (const Bill& b : Bills)
+    for (const HandBack& b : handBacks())
         if (tag == b.tag) {
             handBack(QLatin1String(b.form), b.flag);
             Unload();

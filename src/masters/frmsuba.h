@@ -3,7 +3,9 @@
 #include "masters/masterform.h"
 #include "masters/sundry_store.h"
 
+#include <QLatin1String>
 #include <cstdint>
+#include <span>
 
 struct AppState;
 class QButtonGroup;
@@ -33,6 +35,16 @@ public:
     QString SUEF;
 
     void FILLFIELDS() override;
+
+    // The trading bills that open this master with F3, by the caller word they leave,
+    // and their opened-from-list flags: a save hands the new sundry back to the bill.
+    struct HandBack
+    {
+        QLatin1String tag;
+        const char* form;
+        int16_t AppState::*flag;
+    };
+    static std::span<const HandBack> handBacks();
 
 protected:
     void onLoad() override;

@@ -104,8 +104,8 @@ void FRMSADM::buildFrame()
     }
     Command1 = sw::button(Frame1, QStringLiteral("Command1"), QStringLiteral("CREATE FINANCIAL YEAR"), 11280, 5280, 2295);
     Command2 = sw::button(Frame1, QStringLiteral("Command2"), QStringLiteral("CLEAR DATA"), 11280, 6000, 2535);
-    connect(Command1, &QPushButton::clicked, this, [] { forms().show(QStringLiteral("FRMFNCDT")); });
-    connect(Command2, &QPushButton::clicked, this, [] { forms().show(QStringLiteral("FRMCLEAR")); });
+    connect(Command1, &QPushButton::clicked, this, [] { forms().show(QLatin1String(CreateYearForm)); });
+    connect(Command2, &QPushButton::clicked, this, [] { forms().show(QLatin1String(ClearDataForm)); });
 }
 
 bool FRMSADM::isOpen() const { return Frame1->isVisibleTo(this) && Command7->isVisibleTo(this); }

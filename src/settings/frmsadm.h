@@ -17,6 +17,9 @@ class FRMSADM : public Form
     Q_OBJECT
 public:
     static constexpr const char* Name = "FRMSADM";
+    // The forms its CREATE FINANCIAL YEAR and CLEAR DATA buttons show.
+    static constexpr const char* CreateYearForm = "FRMFNCDT";
+    static constexpr const char* ClearDataForm = "FRMCLEAR";
     FRMSADM();
 
     // A box of the panel by its name (TXT_QR_FL ...), the access code box included.

@@ -8,7 +8,7 @@ namespace years {
 
 void showOnDesktop(const QString& company, const QString& address, const QString& year)
 {
-    Form* desk = forms().loaded(QStringLiteral("FRMD"));
+    Form* desk = forms().loaded(QLatin1String(DesktopForm));
     if (!desk)
         return;
     const std::pair<const char*, QString> lines[] = {{"Label1", company}, {"Label2", address}, {"LBLFY", year}};

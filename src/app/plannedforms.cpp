@@ -1,0 +1,34 @@
+#include "app/plannedforms.h"
+
+const QStringList& plannedForms()
+{
+    static const QStringList names = {
+        // Masters: accounts, patients, charges, departments, payment types, castes,
+        // ward charge rates, items and doctors, and the pick list and lists of them.
+        QStringLiteral("FRMACN"), QStringLiteral("FRMAC_SEARC"), QStringLiteral("FRMACLISTN"),
+        QStringLiteral("FRMAC"), QStringLiteral("FRMACLIST"), QStringLiteral("FRMFNA"), QStringLiteral("FRMFC"),
+        QStringLiteral("FRMEXA"), QStringLiteral("frmuna"), QStringLiteral("FRMCC"), QStringLiteral("FRMNM"),
+        QStringLiteral("FRMPDLIST"), QStringLiteral("FRMDRE"),
+        // Bills: OPD and IPD bills, their edit, reprint and cancellation screens, the
+        // receipts against bills, the discharge summary and the report card.
+        QStringLiteral("FRMNKOTO"), QStringLiteral("FRMNKOTOE"), QStringLiteral("FRMNKOT"),
+        QStringLiteral("FRMNKOTE"), QStringLiteral("FRMNKOTR"), QStringLiteral("FRMHIST"),
+        QStringLiteral("FRMRESULT"),
+        // Trading bills: purchase, purchase return and sales return.
+        QStringLiteral("FRMPUR2"), QStringLiteral("FRMPRR2"), QStringLiteral("FRMSRR2"),
+        // Vouchers: payment, journal and contra.
+        QStringLiteral("FRMPAY"), QStringLiteral("FRMJVNAD"), QStringLiteral("FRMCNAD"),
+        // Lists: bills, vouchers, receipts, and the patient search.
+        QStringLiteral("FRMSLLIST"), QStringLiteral("FRMPAYLIST"), QStringLiteral("FRMRECLIST"),
+        QStringLiteral("FRMSEARCH"),
+        // Reports: registers, ledgers, day book, trial balance, profit and loss, group
+        // balances, bank reconciliation, stock and the sale register.
+        QStringLiteral("frmreg"), QStringLiteral("FRMSLR"), QStringLiteral("FRMSLR4"), QStringLiteral("FRMSLR15"),
+        QStringLiteral("FRMOLED"), QStringLiteral("FRMLEDGER"), QStringLiteral("FRMDB"), QStringLiteral("FRMTRIAL"),
+        QStringLiteral("FRMPL"), QStringLiteral("FRMABL"), QStringLiteral("FRMBK"), QStringLiteral("FRMSTOCK"),
+        QStringLiteral("FRMRPD"),
+        // Schedules: schedule entry, reminder list and reschedule.
+        QStringLiteral("FRMREMI"), QStringLiteral("FRMREMINL"), QStringLiteral("FRMREMI_E"),
+    };
+    return names;
+}

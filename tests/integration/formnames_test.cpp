@@ -1,0 +1,110 @@
+// The names forms are opened by: every one is a form the program registers, or stands
+// on the list of forms not built yet. A misspelt name otherwise looks exactly like a
+// form not built yet (its menu item greyed, its dialog's OK doing nothing).
+#include "allforms.h"
+#include "app/dialogtargets.h"
+#include "app/frmd.h"
+#include "app/frmdts.h"
+#include "app/frmmm.h"
+#include "app/mainmenu.h"
+#include "app/plannedforms.h"
+#include "masters/frmsuba.h"
+#include "masters/search_store.h"
+#include "platform/forms/formregistry.h"
+#include "settings/frmsadm.h"
+#include "years/desktoplines.h"
+
+#include <QMap>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Names opened, by the place that opens them ("menu BLAD", "FRMDT FRMSLR4").
+using Uses = QMap<QString, QStringList>;
+
+void use(Uses& uses, const QString& place, const QString& form) { uses[form] << place; }
+
+void menuAndDesktop(Uses& uses)
+{
+    for (const MenuEntry& e : mainmenu::entries())
+        if (e.action.hasTarget())
+            use(uses, QStringLiteral("menu ") + QLatin1String(e.name), e.action.target);
+    for (const DesktopButton& b : FRMD::buttons())
+        if (b.action.hasTarget())
+            use(uses, QStringLiteral("desktop ") + QLatin1String(b.name), b.action.target);
+    for (const char* form : {FRMMM::HelpForm, FRMMM::ServicePanelForm, FRMMM::OrientationForm})
+        use(uses, QStringLiteral("main window shortcut"), QLatin1String(form));
+}
+
+void periodDialogs(Uses& uses)
+{
+    const std::pair<const char*, const dialogtargets::Routes*> dialogs[] = {
+        {"FRMDT", &dialogtargets::dateRangeRoutes()},
+        {"FRMLIST", &dialogtargets::listPeriodRoutes()},
+        {"FRMRPL", &dialogtargets::reportOptionRoutes()},
+    };
+    for (const auto& [dialog, routes] : dialogs) {
+        const QString place = QLatin1String(dialog) + QLatin1Char(' ');
+        for (const dialogtargets::Route& r : routes->known)
+            use(uses, place + r.tag, r.form);
+        if (!routes->otherwise.isEmpty())
+            use(uses, place + QStringLiteral("any other tag"), routes->otherwise);
+    }
+}
+
+void mastersAndButtons(Uses& uses)
+{
+    for (const masters::search::Source& s : masters::search::sources())
+        use(uses, QStringLiteral("master search ") + s.tag, s.form);
+    for (const FRMSUBA::HandBack& b : FRMSUBA::handBacks())
+        use(uses, QStringLiteral("sundry hand-back ") + b.tag, QLatin1String(b.form));
+    use(uses, QStringLiteral("FRMDTS OK"), QLatin1String(FRMDTS::DayBookForm));
+    use(uses, QStringLiteral("FRMSADM CREATE FINANCIAL YEAR"), QLatin1String(FRMSADM::CreateYearForm));
+    use(uses, QStringLiteral("FRMSADM CLEAR DATA"), QLatin1String(FRMSADM::ClearDataForm));
+    use(uses, QStringLiteral("year's desktop lines"), QLatin1String(years::DesktopForm));
+}
+
+Uses namesInUse()
+{
+    Uses uses;
+    menuAndDesktop(uses);
+    periodDialogs(uses);
+    mastersAndButtons(uses);
+    return uses;
+}
+
+class FormNames : public testing::Test
+{
+protected:
+    // The forms the program registers at start, and only those.
+    static void SetUpTestSuite() { registerAllForms(); }
+};
+
+} // namespace
+
+TEST_F(FormNames, EveryNameOpenedIsABuiltFormOrOneNotBuiltYet)
+{
+    const Uses uses = namesInUse();
+    QStringList unknown;
+    for (auto it = uses.cbegin(); it != uses.cend(); ++it)
+        if (!forms().has(it.key()) && !plannedForms().contains(it.key()))
+            unknown << it.key() + QStringLiteral(" (") + it.value().join(QStringLiteral(", ")) + QLatin1Char(')');
+    EXPECT_TRUE(unknown.isEmpty()) << "not a built form and not on the list of forms not built yet:\n  "
+                                   << unknown.join(QStringLiteral("\n  ")).toStdString();
+}
+
+TEST_F(FormNames, NoBuiltFormStandsOnTheListOfFormsNotBuiltYet)
+{
+    QStringList built;
+    QStringList twice;
+    for (const QString& name : plannedForms()) {
+        if (forms().has(name))
+            built << name;
+        if (plannedForms().count(name) > 1 && !twice.contains(name))
+            twice << name;
+    }
+    EXPECT_TRUE(built.isEmpty()) << "built, yet on the list of forms not built yet: "
+                                 << built.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(twice.isEmpty()) << "twice on the list of forms not built yet: "
+                                 << twice.join(QStringLiteral(", ")).toStdString();
+}
