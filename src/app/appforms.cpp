@@ -12,21 +12,16 @@
 #include "app/msc.h"
 #include "platform/forms/formregistry.h"
 
-template <class T> static void add()
-{
-    forms().add(QString::fromLatin1(T::Name), [] { return new T; });
-}
-
 void registerAppForms()
 {
-    add<FRMMM>();
-    add<FRMD>();
-    add<FRMDT>();
-    add<FRMDTS>();
-    add<FRMLIST>();
-    add<FRMRPL>();
-    add<frmlogin>();
-    add<MSC>();
-    add<FRMADM>();
-    add<FRMHL>();
+    registerForm<FRMMM>();
+    registerForm<FRMD>();
+    registerForm<FRMDT>();
+    registerForm<FRMDTS>();
+    registerForm<FRMLIST>();
+    registerForm<FRMRPL>();
+    registerForm<frmlogin>();
+    registerForm<MSC>();
+    registerForm<FRMADM>();
+    registerForm<FRMHL>();
 }

@@ -1,16 +1,12 @@
 #pragma once
 
-#include "platform/forms/form.h"
-
-class DateBox;
-class QLabel;
-class QPushButton;
+#include "common/perioddialog.h"
 
 // The date-range dialog in front of the registers and the accounting summaries. OK
 // shows the report form the caller tag names; the dialog stays open behind it, and the
 // report reads the two boxes itself (DD/MM/YYYY, cut by position). Reading a box while
 // the dialog is not loaded creates it hidden with its load defaults.
-class FRMDT : public Form
+class FRMDT : public PeriodDialog
 {
     Q_OBJECT
 public:
@@ -18,16 +14,5 @@ public:
     FRMDT();
 
     QLabel* Label2;
-    DateBox* txtdt1;
     QLabel* Label1;
-    DateBox* TXTDT2;
-    QPushButton* Command1;
-
-protected:
-    void Form_Load() override;
-    void Form_Activate() override;
-
-private:
-    void Command1_Click();
-    void escape();
 };

@@ -1,15 +1,11 @@
 #pragma once
 
-#include "platform/forms/form.h"
-
-class DateBox;
-class QLabel;
-class QPushButton;
+#include "common/perioddialog.h"
 
 // The one-date dialog "AT THE END OF": one date box holding today and OK, which sets
 // RptTo and shows the day book. The day book reads the box while loading, which creates
 // the dialog hidden when it is not open. There is no Esc.
-class FRMDTS : public Form
+class FRMDTS : public PeriodDialog
 {
     Q_OBJECT
 public:
@@ -19,13 +15,4 @@ public:
     FRMDTS();
 
     QLabel* Label5;
-    DateBox* txtdt1;
-    QPushButton* Command1;
-
-protected:
-    void Form_Load() override;
-    void Form_Activate() override;
-
-private:
-    void Command1_Click();
 };

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "platform/forms/form.h"
+#include "common/perioddialog.h"
 
-class DateBox;
-class QKeyEvent;
-class QLabel;
+class PickList;
 class QLineEdit;
 class QListWidget;
-class QPushButton;
 
 namespace rplstore {
 struct Account;
@@ -18,7 +15,7 @@ struct Account;
 // number. OK puts account, period and opening balance into the program-wide values and
 // shows the report the caller tag names; the dialog stays open behind it and the ledger
 // reads its date boxes.
-class FRMRPL : public Form
+class FRMRPL : public PeriodDialog
 {
     Q_OBJECT
 public:
@@ -31,10 +28,7 @@ public:
     QLineEdit* TXTNAME;
     QListWidget* wlist;
     QLabel* Label5;
-    DateBox* txtdt1;
     QLabel* Label1;
-    DateBox* TXTDT2;
-    QPushButton* Command1;
 
     // The pick-list entry the typed name last matched.
     int I1 = 0;
@@ -44,23 +38,19 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_Activate() override;
     void Form_Unload() override;
+    void accepted(const QString& tag) override;
 
 private:
     void buildControls();
     void wireNameBox();
-    bool TXTNAME_KeyPress(QKeyEvent* e);
-    void typeCharacter(const QString& c);
-    void backspace();
     void TXTNAME_Enter();
-    void TXTNAME_Down();
     void wlist_Enter();
     void txtadno_Enter();
-    void Command1_Click();
 
-    // The box always shows NameBuf, cursor at the end, white.
-    void showNameBuf();
     void takeAccount(const rplstore::Account& account);
     QString selectedEntry() const;
+
+    // The name box with the account list; the box always shows NameBuf.
+    PickList* m_names = nullptr;
 };

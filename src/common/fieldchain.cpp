@@ -7,24 +7,15 @@
 
 FieldChain::FieldChain(QWidget* owner, const QList<QWidget*>& controls, Options options) : QObject(owner)
 {
+    m_enterHandled = options.enter;
     for (QWidget* w : controls)
         m_controls << w;
     for (QWidget* w : controls) {
         if (options.colours)
             events::focusColours(w);
         events::onKeyPress(w, [this, w, options](QKeyEvent* e) {
-            if (options.enter && events::isEnter(e)) {
-                auto check = m_checks.constFind(w);
-                if (check != m_checks.constEnd() && !check.value()())
-                    return true;
-                if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-                    button->click();
-                    return true;
-                }
-                if (QWidget* n = next(w))
-                    n->setFocus(Qt::TabFocusReason);
-                return true;
-            }
+            if (options.enter && events::isEnter(e))
+                return enter(w);
             if (options.up && e->key() == Qt::Key_Up) {
                 if (QWidget* p = previous(w))
                     p->setFocus(Qt::BacktabFocusReason);
@@ -37,6 +28,37 @@ FieldChain::FieldChain(QWidget* owner, const QList<QWidget*>& controls, Options 
             return false;
         });
     }
+}
+
+bool FieldChain::enter(QWidget* w)
+{
+    auto check = m_checks.constFind(w);
+    if (check != m_checks.constEnd() && !check.value()())
+        return true;
+    auto action = m_actions.constFind(w);
+    if (action != m_actions.constEnd()) {
+        // A copy: the action may replace itself.
+        const std::function<void()> run = action.value();
+        run();
+        return true;
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        button->click();
+        return true;
+    }
+    if (QWidget* n = next(w))
+        n->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
+void FieldChain::setEnterAction(QWidget* control, std::function<void()> action)
+{
+    const bool inChain = m_controls.contains(control) && m_enterHandled;
+    const bool hooked = inChain || m_actions.contains(control);
+    m_actions.insert(control, std::move(action));
+    if (hooked)
+        return;
+    events::onKeyPress(control, [this, control](QKeyEvent* e) { return events::isEnter(e) && enter(control); });
 }
 
 void FieldChain::setEnterCheck(QWidget* control, std::function<bool()> check)

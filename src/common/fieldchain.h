@@ -28,11 +28,19 @@ public:
     // A check that must pass before Enter moves on from a control; it shows its own
     // message and puts the focus where it wants it when it fails.
     void setEnterCheck(QWidget* control, std::function<bool()> check);
+    // What Enter does in a control in place of moving on (after its check passed). A
+    // control outside the chain gets Enter for this action only; the key never reaches
+    // the control.
+    void setEnterAction(QWidget* control, std::function<void()> action);
 
     QWidget* next(QWidget* control) const;
     QWidget* previous(QWidget* control) const;
 
 private:
+    bool enter(QWidget* control);
+
     QList<QPointer<QWidget>> m_controls;
     QHash<QWidget*, std::function<bool()>> m_checks;
+    QHash<QWidget*, std::function<void()>> m_actions;
+    bool m_enterHandled = true;
 };

@@ -3,7 +3,7 @@
 #include "common/appstate.h"
 #include "common/callertag.h"
 #include "core/numtext.h"
-#include "masters/grouppicker.h"
+#include "common/picklist.h"
 #include "masters/item_store.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
@@ -65,8 +65,62 @@ FRMSC::FRMSC() : MasterForm(Name, itemConfig())
         w->hide();
     events::setBackColor(TXTOPBAL, QColor(192, 192, 255));
     events::setBackColor(txttx, QColor(192, 192, 255));
-    m_group = new GroupPicker(TXTGROUP, List1, Command1,
-                              [this](const QString& name) { return masters::findDepartment(database(), name); });
+    // Typing tries the departments from the second on; the first is reached by Enter
+    // on the empty box or by the Down arrow. A character no department continues is
+    // dropped and the first entry selected.
+    PickList::Options o;
+    o.firstMatchRow = 1;
+    o.refusal = PickList::Refusal::BackToMatch;
+    o.backspaceTrims = true;
+    o.matchOpens = true;
+    o.down = PickList::Down::FirstThenSecond;
+    o.belowOnTyping = 350;
+    o.belowOnEnter = 400;
+    o.enter = [this] { groupEnter(); };
+    o.take = [this] {
+        takeGroup();
+        Command1->setFocus();
+    };
+    m_group = new PickList(TXTGROUP, List1, o);
+}
+
+void FRMSC::groupEnter()
+{
+    if (TXTGROUP->text().isEmpty()) {
+        takeGroup();
+        return;
+    }
+    // A box with text takes the selected group when it begins with what was typed (a
+    // group typed in part); otherwise the text stays as it is, a group loaded with the
+    // item among them.
+    const QListWidgetItem* current = List1->currentItem();
+    QString typed = m_group->typed();
+    while (!typed.isEmpty() && typed.back().isSpace())
+        typed.chop(1);
+    if (!List1->isHidden() && current && current->text().startsWith(typed, Qt::CaseInsensitive)) {
+        takeGroup();
+        return;
+    }
+    List1->hide();
+    Command1->setFocus();
+}
+
+void FRMSC::takeGroup()
+{
+    const QListWidgetItem* current = List1->currentItem();
+    if (!current)
+        return;
+    const masters::NameLookup found = masters::findDepartment(database(), current->text());
+    if (!found.outcome.ok) {
+        MessageBox::show(found.outcome.error);
+        return;
+    }
+    if (!found.found)
+        return;
+    m_group->setText(found.name);
+    m_group->opened() = 0;
+    List1->hide();
+    Command1->setFocus();
 }
 
 void FRMSC::wireKeys()

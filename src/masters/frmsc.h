@@ -2,7 +2,7 @@
 
 #include "masters/masterform.h"
 
-class GroupPicker;
+class PickList;
 class QListWidget;
 
 // The other charge master "OTHER CHARGE MASTER": items of the year's SCHEEM, each with
@@ -42,8 +42,12 @@ private:
     void remember(const QString& name);
     // The price and tax boxes as numbers; false after showing the error.
     bool numbers(double* price, double* tax);
+    // The group picker's Enter in a box with text, and the take of a department.
+    void groupEnter();
+    void takeGroup();
 
-    GroupPicker* m_group = nullptr;
+    // The group box with its list of departments.
+    PickList* m_group = nullptr;
     // The item the screen shows since a load or a pick, and the tax and opening stock it
     // came with; empty once the fields are cleared.
     QString m_loadedName;

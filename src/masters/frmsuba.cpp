@@ -2,7 +2,9 @@
 
 #include "common/appstate.h"
 #include "common/callertag.h"
+#include "common/controls.h"
 #include "core/numtext.h"
+#include "common/picklist.h"
 #include "common/sundrytaker.h"
 #include "masters/master_tables.h"
 #include "platform/forms/events.h"
@@ -54,9 +56,7 @@ QRadioButton* option(QWidget* parent, const char* name, const QString& caption, 
     auto* o = new QRadioButton(caption, parent);
     o->setObjectName(QLatin1String(name));
     o->setGeometry(twips::rect(twips.x(), twips.y(), twips.width(), twips.height()));
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(9.75);
-    o->setFont(f);
+    o->setFont(controls::sansSerif(9.75));
     return o;
 }
 
@@ -68,13 +68,8 @@ FRMSUBA::FRMSUBA() : MasterForm(Name, sundryConfig())
     txtsnd_ty = addBox(this, "txtsnd_ty", {3300, 1560, 1935, 288});
     Label5 = addLabel(this, "Label5", QStringLiteral("SUNDRY DEFAULT VALUE"), {480, 2160, 2655, 255});
     TXTSNDAMT = addBox(this, "TXTSNDAMT", {3300, 2040, 1935, 288});
-    LISTSUND = new QListWidget(this);
-    LISTSUND->setObjectName(QStringLiteral("LISTSUND"));
-    LISTSUND->setGeometry(twips::rect(3300, 2520, 1935, 1560));
-    QFont lf(QStringLiteral("MS Sans Serif"));
-    lf.setPointSize(12);
-    LISTSUND->setFont(lf);
-    events::setBackColor(LISTSUND, QColor(255, 192, 255));
+    LISTSUND = controls::list(this, "LISTSUND", {3300, 2520, 1935, 1560}, controls::sansSerif(12),
+                              QColor(255, 192, 255));
 
     Frame2 = new QGroupBox(QStringLiteral("BILL SUNDRY TYPE"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
@@ -107,50 +102,30 @@ void FRMSUBA::onLoad()
 
 void FRMSUBA::wireKeys()
 {
-    events::onKeyPress(txtsnd_ty, [this](QKeyEvent* e) { return typeKey(e); });
-    events::onKeyPress(LISTSUND, [this](QKeyEvent* e) {
-        if (events::isEnter(e)) {
-            takeType();
-            return true;
-        }
-        if (e->key() == Qt::Key_Escape) {
-            ES_CALL2();
-            return true;
-        }
-        return false;
+    // Esc asks to quit; answered No in the type box, it opens the type list.
+    events::onKeyPress(txtsnd_ty, [this](QKeyEvent* e) {
+        if (e->key() != Qt::Key_Escape)
+            return false;
+        if (!ES_CALL2())
+            m_types->open();
+        return true;
     });
+    events::onKeyPress(LISTSUND, [this](QKeyEvent* e) {
+        if (e->key() != Qt::Key_Escape)
+            return false;
+        ES_CALL2();
+        return true;
+    });
+    PickList::Options o;
+    o.typing = PickList::Typing::OpensList;
+    o.emptyEnter = PickList::EmptyEnter::Opens;
+    o.openMovesIn = true;
+    o.enterWhitens = false;
+    o.enter = [this] { TXTSNDAMT->setFocus(); };
+    o.take = [this] { takeType(); };
+    m_types = new PickList(txtsnd_ty, LISTSUND, o);
     chainKeys({TXTCODE, TXTNAME, txtsnd_ty, TXTSNDAMT, static_cast<QWidget*>(Command1)});
     buttonKeys();
-}
-
-bool FRMSUBA::typeKey(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Escape) {
-        if (!ES_CALL2())
-            openTypeList();
-        return true;
-    }
-    if (events::isEnter(e)) {
-        if (txtsnd_ty->text().isEmpty())
-            openTypeList();
-        else
-            TXTSNDAMT->setFocus();
-        return true;
-    }
-    // Any typed character opens the list instead: the type is chosen, not typed.
-    const QString text = e->text();
-    if (e->key() == Qt::Key_Backspace || (!text.isEmpty() && text[0].isPrint())) {
-        openTypeList();
-        return true;
-    }
-    return false;
-}
-
-void FRMSUBA::openTypeList()
-{
-    LISTSUND->show();
-    LISTSUND->setCurrentRow(0);
-    LISTSUND->setFocus();
 }
 
 void FRMSUBA::takeType()

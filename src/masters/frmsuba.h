@@ -8,6 +8,7 @@
 #include <span>
 
 struct AppState;
+class PickList;
 class QButtonGroup;
 class QListWidget;
 class QRadioButton;
@@ -60,8 +61,9 @@ protected:
 
 private:
     masters::Sundry sundry() const;
-    void openTypeList();
     void takeType();
-    bool typeKey(QKeyEvent* e);
     void handBack(const QString& billForm, int16_t AppState::*flag);
+
+    // The type box: a type is chosen from LISTSUND, never typed.
+    PickList* m_types = nullptr;
 };

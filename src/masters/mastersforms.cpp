@@ -6,15 +6,10 @@
 #include "masters/frmsuba.h"
 #include "platform/forms/formregistry.h"
 
-template <class T> static void add()
-{
-    forms().add(QString::fromLatin1(T::Name), [] { return new T; });
-}
-
 void registerMastersForms()
 {
-    add<FRMCLA>();
-    add<FRMFIND>();
-    add<FRMSC>();
-    add<FRMSUBA>();
+    registerForm<FRMCLA>();
+    registerForm<FRMFIND>();
+    registerForm<FRMSC>();
+    registerForm<FRMSUBA>();
 }

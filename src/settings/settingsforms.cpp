@@ -6,17 +6,10 @@
 #include "settings/frmsadm.h"
 #include "settings/printer2.h"
 
-namespace {
-template <class T> void add()
-{
-    forms().add(QString::fromLatin1(T::Name), [] { return new T; });
-}
-} // namespace
-
 void registerSettingsForms()
 {
-    add<FRM_CONFO>();
-    add<FRMSADM>();
-    add<FRMPRINTER>();
-    add<PRINTER2>();
+    registerForm<FRM_CONFO>();
+    registerForm<FRMSADM>();
+    registerForm<FRMPRINTER>();
+    registerForm<PRINTER2>();
 }

@@ -2,7 +2,7 @@
 
 #include "platform/forms/form.h"
 
-class QKeyEvent;
+class PickList;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -28,8 +28,8 @@ protected:
     void Form_Unload() override;
 
 private:
-    bool txtfrKey(QKeyEvent* e);
     void txtfrEnter();
     void FLISTEnter();
-    void showList();
+
+    PickList* m_years = nullptr;
 };

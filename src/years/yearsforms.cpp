@@ -14,11 +14,6 @@
 
 namespace {
 
-template <class T> void add()
-{
-    forms().add(QString::fromLatin1(T::Name), [] { return new T; });
-}
-
 // A new database opens in the financial year of today, so a new user can work at once.
 bool makeFirstYear(QString* error)
 {
@@ -37,9 +32,9 @@ bool makeFirstYear(QString* error)
 
 void registerYearsForms()
 {
-    add<FRMFNCDT>();
-    add<FRMFYSL>();
-    add<FRMCLEAR>();
-    add<FRMCPDT>();
+    registerForm<FRMFNCDT>();
+    registerForm<FRMFYSL>();
+    registerForm<FRMCLEAR>();
+    registerForm<FRMCPDT>();
     firststart::setNewDatabaseHook(&makeFirstYear);
 }

@@ -72,3 +72,10 @@ private:
 };
 
 FormRegistry& forms();
+
+// Registers the form class T under its name (T::Name), created with its default
+// constructor on first touch.
+template <class T> void registerForm()
+{
+    forms().add(QString::fromLatin1(T::Name), [] { return new T; });
+}

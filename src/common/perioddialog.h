@@ -1,0 +1,119 @@
+#pragma once
+
+#include "common/controls.h"
+#include "platform/forms/form.h"
+
+#include <QColor>
+#include <QDate>
+#include <QFont>
+#include <QRectF>
+#include <QSizeF>
+#include <functional>
+#include <optional>
+
+class DateBox;
+class FieldChain;
+class QLabel;
+class QPushButton;
+
+// The period dialog: one or two date boxes with their labels and an OK button, the
+// load's dates, the date-box keys and the check and hand-over at OK, configured per
+// dialog. Each dialog is its own form class (opened by name) made from this one.
+//
+// Keys: Enter in a date box passes only a real date (and, with yearCheck, one inside
+// the working year; with endNotBeforeStart, an end not before the start), then moves
+// on; Enter on OK clicks it; Esc leaves the dialog where configured.
+// OK (Command1_Click): with endEmpty set, an empty box is refused; then the dates are
+// kept in RptFrom / RptTo as configured, accepted() runs, and the report the target
+// names for the caller tag of the moment is shown. Whether the dates are valid is left
+// to the report.
+class PeriodDialog : public Form
+{
+    Q_OBJECT
+public:
+    static inline const QColor BackColour{128, 128, 255};
+    static constexpr const char* EndBeforeStart = "END DATE MUST BE >= STARTING DATE";
+
+    struct DateField
+    {
+        const char* labelName;
+        QString caption;
+        QRectF label;
+        const char* boxName;
+        QRectF box;
+    };
+    // The dates a load puts into the boxes: the start default and today; today in the
+    // only box; or an emptied start box and the end box as it was.
+    enum class Start { Defaults, Today, EmptyStart };
+    // What OK keeps: nothing, both dates (RptFrom, RptTo), or the last box (RptTo).
+    enum class Keep { Nothing, Period, End };
+
+    struct Config
+    {
+        QString caption;
+        Kind kind = Kind::TopLevel;
+        // Invalid: the window's own colour.
+        QColor back = BackColour;
+        // Twips; an empty size is not set.
+        QSizeF size;
+        // Each activation: position, and size when not empty.
+        std::optional<QRectF> place;
+        DateField from;
+        // None for a one-date dialog.
+        std::optional<DateField> to;
+        QRectF ok;
+        QFont labelFont = controls::sansSerif(8.25, true);
+        // Labels in the window's 3D-light colour.
+        bool lightLabels = true;
+        // Not set when equal to QFont().
+        QFont boxFont;
+        // The focus starts on OK, which comes first in the tab order.
+        bool okFirst = false;
+        Start start = Start::Defaults;
+        bool yearCheck = true;
+        bool endNotBeforeStart = false;
+        bool escapeLeaves = false;
+        // The message for an empty end box at OK; empty for no check of empty boxes.
+        QString endEmpty;
+        Keep keep = Keep::Nothing;
+        // The report for the caller tag; an empty name shows nothing.
+        std::function<QString(const QString& tag)> target;
+    };
+
+    DateBox* txtdt1;
+    // nullptr in a one-date dialog.
+    DateBox* TXTDT2;
+    QPushButton* Command1;
+
+    // The start of a report period: the working year's first day when the setting
+    // D_FY_DT is exactly "Y", else today.
+    static QDate startDefault();
+
+protected:
+    PeriodDialog(const char* name, Config config);
+
+    QLabel* fromLabel() const { return m_fromLabel; }
+    QLabel* toLabel() const { return m_toLabel; }
+    FieldChain* dateKeys() const { return m_keys; }
+    const Config& config() const { return m_config; }
+
+    void Form_Load() override;
+    void Form_Activate() override;
+
+    virtual void Command1_Click();
+    // After the checks and the kept dates, before the target is shown.
+    virtual void accepted(const QString& tag) {}
+
+    // True when the end box's date lies before the start box's, or the start is no date.
+    bool endBeforeStart() const;
+
+private:
+    bool datesFilled();
+    bool endEnter();
+    void escape();
+
+    Config m_config;
+    QLabel* m_fromLabel;
+    QLabel* m_toLabel = nullptr;
+    FieldChain* m_keys;
+};

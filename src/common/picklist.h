@@ -1,0 +1,116 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+class QKeyEvent;
+class QLineEdit;
+class QListWidget;
+
+// A box with a pick list under it: the one type-ahead and pick mechanism of the
+// screens, configured per use.
+//
+// Typing (Typing::Match): the box shows only the typed text. A character is added to
+// it and the list shows; the first entry (from firstMatchRow on) that begins with the
+// typed text without trailing blanks, letter case ignored, becomes the list's selection.
+// A character that no entry continues is refused as `refusal` says. Backspace takes a
+// character off. Down moves towards the list as `down` says.
+// Typing::OpensList: any character or Backspace opens the list instead; an entry is
+// chosen, never typed. Typing::OpensListWhenEmpty: any key in the empty box opens the
+// list; a box with text is edited freely.
+//
+// Enter in the empty box opens the list on its first entry: every time, or only the
+// first time (the list-open flag goes from 0 to -1, and Enter then does the `enter`
+// action). Enter in a box with text runs `enter`; Enter in the list runs `take`.
+// Opening moves the focus into the list when `openMovesIn` is set and the list has
+// entries.
+class PickList : public QObject
+{
+public:
+    enum class Typing { Match, OpensList, OpensListWhenEmpty };
+    enum class Refusal {
+        // The character is taken off again; the last match stays selected.
+        DropCharacter,
+        // The typed text goes back to the last matched text; the first entry is selected.
+        BackToMatch,
+    };
+    enum class Down {
+        None,
+        // Selects the entry after the last match; moves into a shown list.
+        AfterLastMatch,
+        // A hidden list is shown on its first entry; a shown one selects its second
+        // entry and takes the focus.
+        FirstThenSecond,
+    };
+    enum class EmptyEnter { Opens, OpensOnce };
+
+    struct Options
+    {
+        Typing typing = Typing::Match;
+        int firstMatchRow = 0;
+        Refusal refusal = Refusal::DropCharacter;
+        // Backspace: false takes the last character off (blanks alone become nothing);
+        // true takes the typed text without its outer blanks, less its last character.
+        bool backspaceTrims = false;
+        // A match counts as the list opened: Enter in the emptied box then runs `enter`.
+        bool matchOpens = false;
+        Down down = Down::AfterLastMatch;
+        EmptyEnter emptyEnter = EmptyEnter::OpensOnce;
+        bool openMovesIn = false;
+        // Enter turns the box white before anything else.
+        bool enterWhitens = true;
+        // Where the list goes when typing (or Down) and when Enter shows it, in twips
+        // below the box's top; negative leaves the list where it stands.
+        int belowOnTyping = -1;
+        int belowOnEnter = -1;
+        // Where the typed text, the matched text, the list-open flag and the row of the
+        // last match live when they are program-wide or form values; by default in the
+        // pick list.
+        QString* typed = nullptr;
+        QString* matched = nullptr;
+        int16_t* opened = nullptr;
+        int* lastMatch = nullptr;
+        // Enter in the box once the empty-box rule did not apply.
+        std::function<void()> enter;
+        // Enter in the list.
+        std::function<void()> take;
+    };
+
+    PickList(QLineEdit* box, QListWidget* list, Options options);
+
+    // The typed text and the box together (Typing::Match), caret at the end, white.
+    void setText(const QString& text);
+    void clear() { setText(QString()); }
+    QString typed() const { return *m_typed; }
+    int16_t& opened() { return *m_opened; }
+    int lastMatch() const { return *m_lastMatch; }
+
+    // Shows the list on its first entry (moving in as configured).
+    void open(int below = -1);
+    // Shows the list, placed `below` twips under the box's top when not negative.
+    void showList(int below = -1);
+    void hideList();
+
+private:
+    bool boxKey(QKeyEvent* e);
+    bool listKey(QKeyEvent* e);
+    void enter();
+    void type(const QString& c);
+    void backspace();
+    void down();
+    void showTyped();
+
+    QLineEdit* m_box;
+    QListWidget* m_list;
+    Options m_options;
+    QString m_ownTyped;
+    QString m_ownMatched;
+    int16_t m_ownOpened = 0;
+    int m_ownLastMatch = 0;
+    QString* m_typed;
+    QString* m_matched;
+    int16_t* m_opened;
+    int* m_lastMatch;
+};
