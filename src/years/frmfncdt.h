@@ -33,6 +33,7 @@ private:
     bool endBeforeStart() const;
 
     FieldChain* m_chain;
-    // The year the new one follows: the highest code when the form loaded.
+    // The year the new one follows: the highest code when the form loaded, then the
+    // year last made here.
     int m_sourceCode = 0;
 };
