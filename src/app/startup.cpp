@@ -2,14 +2,13 @@
 
 #include "common/appstate.h"
 #include "common/firmdefaults.h"
-#include "common/billclause.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/upgrade.h"
 #include "platform/forms/messagebox.h"
+#include "years/year_store.h"
 
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QVariant>
 
 namespace startup {
@@ -21,14 +20,6 @@ const char* const MainCaption = "HospitalDesk  -  Hospital Front Office and Acco
 namespace {
 const char* const kDefaultTin = "00000000000";
 
-// Assigns a non-null column to a text value.
-void take(const QSqlQuery& q, const char* column, QString& target)
-{
-    const QVariant v = q.value(QLatin1String(column));
-    if (v.isValid() && !v.isNull())
-        target = v.toString();
-}
-
 // The columns start-up reads, in its order. The discharge headings follow with their
 // own null rule.
 const char* const kSettingsOrder[] = {
@@ -39,40 +30,6 @@ const char* const kSettingsOrder[] = {
     "D_LOGO_WD", "D_LOGO_HT", "D_RPT_TY", "D_OPD_BTM", "D_IPD_BTM",
 };
 } // namespace
-
-bool loadYearRow(QSqlDatabase db, int yearCode)
-{
-    AppState& a = app();
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT * FROM FFYR WHERE YCODE = ?"));
-    q.addBindValue(yearCode);
-    if (!q.exec() || !q.next())
-        return false;
-    auto v = [&](const char* c) { return q.value(QLatin1String(c)); };
-    if (!v("YEAR1").isNull())
-        a.Year1 = v("YEAR1").toInt();
-    if (!v("YEAR2").isNull())
-        a.Year2 = v("YEAR2").toInt();
-    if (!v("FDATE1").isNull())
-        a.YearStart = numtext::fromAnyText(v("FDATE1").toString());
-    if (!v("FDATE2").isNull())
-        a.YearEnd = numtext::fromAnyText(v("FDATE2").toString());
-    take(q, "REMARKS", a.YearLabel);
-    take(q, "COMP_N", a.CompName);
-    take(q, "CADD2", a.CompAdd2);
-    take(q, "CADD3", a.CompAdd3);
-    take(q, "CADD4", a.CompAdd4);
-    take(q, "CADD5", a.CompAdd5);
-    take(q, "CADD6", a.CompAdd6);
-    take(q, "CADD7", a.CompAdd7);
-    a.BillClause1 = billClause1(a.CompName);
-    a.TaxIdLabel = a.GstMode >= 1 ? QStringLiteral("GSTIN NO.") : QStringLiteral("Company's VAT/TIN");
-    take(q, "CADD10", a.CompAdd10);
-    take(q, "CADD8", a.CompAdd8);
-    take(q, "CADD9", a.CompAdd9);
-    take(q, "D_INV_SER", a.InvSeries);
-    return true;
-}
 
 bool loadSettingsRow(QSqlDatabase db)
 {
@@ -148,11 +105,10 @@ void loadProgramValues(QSqlDatabase db)
     a.DeclLabel = QStringLiteral("Declaration :-");
     a.PosMode.clear();
 
-    const QVariant maxCode = db::scalar(db, QStringLiteral("SELECT MAX(YCODE) FROM FFYR")).valueOr(QVariant());
-    if (maxCode.isValid() && !maxCode.isNull())
-        if (auto code = numtext::toInt16(maxCode.toDouble()))
-            a.YearCode = *code;
-    loadYearRow(db, a.YearCode);
+    // The program opens in the newest year, whatever its record lacks. With no year, or
+    // one that cannot be read, the values above stay.
+    if (const Result<int> newest = years::highestCode(db); newest.ok())
+        years::selectYear(db, *newest, years::Incomplete::Taken);
 
     loadSettingsRow(db);
     a.DataFile = a.Rpt.D_DATA_FL;

@@ -20,7 +20,5 @@ void loadProgramValues(QSqlDatabase db);
 bool loadSettingsRow(QSqlDatabase db);
 // Reads the SC row into app().Screen by position; false when there is no row.
 bool loadScreenRow(QSqlDatabase db);
-// Reads the FFYR row of a year code into the year and firm values; false when absent.
-bool loadYearRow(QSqlDatabase db, int yearCode);
 
 } // namespace startup

@@ -2,6 +2,7 @@
 
 #include "core/numtext.h"
 #include "db/database.h"
+#include "db/tx.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
 #include "years/year_store.h"
@@ -65,10 +66,13 @@ void FRMCLEAR::Command1_Click()
         MessageBox::show(QStringLiteral("NOTHING CLEARED: NO OPTION IS TICKED"));
         return;
     }
-    const years::ClearResult r = years::clearYear(db::employee(), *code, groups);
-    if (!r.error.isEmpty())
-        MessageBox::show(QStringLiteral("DATA NOT CLEARED: ") + r.error, MessageBox::OkOnly, MessageBox::Critical);
-    else if (r.rows == 0)
+    db::Tx tx(db::employee());
+    const Status cleared = tx.ok() ? years::clearYear(tx, *code, groups)
+                                   : tx.status().prefixed(QStringLiteral("the database could not be opened: "));
+    const Status stored = cleared.ok() ? tx.commit().prefixed(QStringLiteral("the clearing could not be stored: ")) : cleared;
+    if (!stored.ok())
+        MessageBox::show(QStringLiteral("DATA NOT CLEARED: ") + stored.error(), MessageBox::OkOnly, MessageBox::Critical);
+    else if (cleared.rows() == 0)
         MessageBox::show(QStringLiteral("NOTHING CLEARED: THE TABLES HOLD NO DATA"));
     else
         MessageBox::show(QStringLiteral("DATA IS CLEARED"));

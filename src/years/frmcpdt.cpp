@@ -3,6 +3,7 @@
 #include "common/appstate.h"
 #include "common/fieldchain.h"
 #include "db/database.h"
+#include "db/tx.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
@@ -181,8 +182,11 @@ bool FRMCPDT::blankOnLeave(QLineEdit* box, QLineEdit* next, const char* message)
 
 void FRMCPDT::Form_Load()
 {
-    QString error;
-    if (const auto d = years::loadCompany(db::data(), app().YearCode, &error)) {
+    const auto loaded = years::loadCompany(db::data(), app().YearCode);
+    if (!loaded.ok())
+        MessageBox::show(QStringLiteral("COMPANY DETAILS NOT READ: ") + loaded.error(), MessageBox::OkOnly,
+                         MessageBox::Critical);
+    else if (const auto& d = *loaded) {
         TXT_COMP->setText(d->COMP_N);
         TXTAD1->setText(d->REMARKS);
         TXTAD2->setText(d->CADD2);
@@ -217,17 +221,25 @@ void FRMCPDT::Command1_Click()
                                   TXT_INV_SER->text()};
     // The record of the year in force at the click, whichever year the screen loaded.
     const int code = app().YearCode;
-    const years::SaveResult r = years::saveCompany(db::data(), code, d);
-    if (!r.error.isEmpty()) {
-        MessageBox::show(QStringLiteral("DATA NOT SAVED: ") + r.error, MessageBox::OkOnly, MessageBox::Critical);
+    db::Tx tx(db::data());
+    const Status saved = tx.ok() ? years::saveCompany(tx, code, d)
+                                 : tx.status().prefixed(QStringLiteral("the database could not be opened: "));
+    const Status stored = saved.ok() && saved.rows() > 0 ? tx.commit() : saved;
+    if (!stored.ok()) {
+        MessageBox::show(QStringLiteral("DATA NOT SAVED: ") + stored.error(), MessageBox::OkOnly, MessageBox::Critical);
         return;
     }
-    if (r.rows == 0) {
+    if (saved.rows() == 0) {
         MessageBox::show(QStringLiteral("NOTHING SAVED: FINANCIAL YEAR %1 HAS NO RECORD").arg(code),
                          MessageBox::OkOnly, MessageBox::Exclamation);
         return;
     }
+    // The year in force is read again as it now stands, so the company follows at once.
+    const Status reread = years::selectYear(db::data(), code, years::Incomplete::Taken);
     const AppState& a = app();
     years::showOnDesktop(a.CompName, a.CompAdd2, a.YearLabel);
     MessageBox::show(QStringLiteral("Data saved successfully"));
+    if (!reread.ok())
+        MessageBox::show(QStringLiteral("THE SAVED DETAILS ARE NOT IN FORCE YET: ") + reread.error(), MessageBox::OkOnly,
+                         MessageBox::Critical);
 }

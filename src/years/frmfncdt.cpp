@@ -3,6 +3,7 @@
 #include "common/appstate.h"
 #include "core/numtext.h"
 #include "db/database.h"
+#include "db/tx.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/messagebox.h"
 #include "years/year_store.h"
@@ -45,7 +46,7 @@ void FRMFNCDT::Form_Load()
 {
     PeriodDialog::Form_Load();
     // The program-wide YearCode is the working year's; only selection changes it.
-    m_sourceCode = years::highestCode(db::data()).value_or(app().YearCode);
+    m_sourceCode = years::highestCode(db::data()).valueOr(app().YearCode);
 }
 
 void FRMFNCDT::Form_Activate()
@@ -75,11 +76,16 @@ void FRMFNCDT::Command1_Click()
         TXTDT2->setFocus();
         return;
     }
-    const years::CreateResult r = years::createNextYear(db::data(), m_sourceCode, {start, end, app().CompName});
-    if (!r.ok()) {
-        MessageBox::show(QStringLiteral("FINANCIAL YEAR NOT CREATED: ") + r.error, MessageBox::OkOnly,
+    db::Tx tx(db::data());
+    const Result<int> made = tx.ok() ? years::createNextYear(tx, m_sourceCode, {start, end, app().CompName})
+                                     : Result<int>(tx.status().prefixed(QStringLiteral("the database could not be opened: ")));
+    const Status stored = made.ok() ? tx.commit().prefixed(QStringLiteral("the new year could not be stored: ")) : made.status();
+    if (!stored.ok()) {
+        MessageBox::show(QStringLiteral("FINANCIAL YEAR NOT CREATED: ") + stored.error(), MessageBox::OkOnly,
                          MessageBox::Critical);
         return;
     }
+    // The next year made on this screen follows the one just made.
+    m_sourceCode = *made;
     MessageBox::show(QStringLiteral("FINIANCIAL YEAR CREATED SUCCESSFULLY"));
 }

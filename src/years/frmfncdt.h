@@ -20,6 +20,7 @@ protected:
     void Command1_Click() override;
 
 private:
-    // The year the new one follows: the highest code when the form loaded.
+    // The year the new one follows: the highest code when the form loaded, then the
+    // year last made here.
     int m_sourceCode = 0;
 };

@@ -48,8 +48,11 @@ FRMFYSL::FRMFYSL() : Form(QString::fromLatin1(Name), Kind::TopLevel)
 
 void FRMFYSL::Form_Load()
 {
-    QString error;
-    for (const years::YearEntry& y : years::listYears(db::data(), &error)) {
+    const auto list = years::listYears(db::data());
+    if (!list.ok())
+        MessageBox::show(QStringLiteral("FINANCIAL YEARS NOT READ: ") + list.error(), MessageBox::OkOnly,
+                         MessageBox::Critical);
+    for (const years::YearEntry& y : list.valueOr({})) {
         auto* item = new QListWidgetItem(y.label, FLIST);
         item->setData(Qt::UserRole, y.code);
     }
@@ -75,9 +78,9 @@ void FRMFYSL::FLISTEnter()
     if (!item || !item->isSelected())
         return;
     // The chosen row's own code: two years under one label stay two choices.
-    const QString error = years::selectYear(db::data(), item->data(Qt::UserRole).toInt());
-    if (!error.isEmpty()) {
-        MessageBox::show(QStringLiteral("FINANCIAL YEAR NOT SELECTED: ") + error, MessageBox::OkOnly,
+    const Status selected = years::selectYear(db::data(), item->data(Qt::UserRole).toInt());
+    if (!selected.ok()) {
+        MessageBox::show(QStringLiteral("FINANCIAL YEAR NOT SELECTED: ") + selected.error(), MessageBox::OkOnly,
                          MessageBox::Critical);
         return;
     }

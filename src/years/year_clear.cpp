@@ -1,9 +1,7 @@
 // Clearing a year's data by groups of tables.
 #include "years/year_store.h"
 
-#include "db/database.h"
-#include "db/tx.h"
-#include "db/schema.h"
+#include "db/sql.h"
 
 namespace years {
 
@@ -27,55 +25,38 @@ QStringList clearedTables(const ClearGroups& groups)
     return out;
 }
 
-namespace {
-
-// Empties one year table; adds the rows removed.
-QString emptyTable(QSqlDatabase db, int code, const QString& base, int& rows)
+Status clearYear(db::Tx& tx, int code, const ClearGroups& groups)
 {
-    const schema::Table* table = schema::yearTable(base);
-    if (!table)
-        return QStringLiteral("%1 is not a year table").arg(base);
-    const QString name = schema::yearName(code, table->name);
-    const auto removed = db::exec(db, QStringLiteral("DELETE FROM %1").arg(schema::quoted(name)));
-    if (!removed.ok())
-        return QStringLiteral("%1: %2").arg(name, removed.error());
-    rows += *removed;
-    return {};
-}
-
-} // namespace
-
-ClearResult clearYear(QSqlDatabase db, int code, const ClearGroups& groups)
-{
-    ClearResult result;
     const QStringList tables = clearedTables(groups);
     if (tables.isEmpty())
-        return result;
-    db::Tx tx(db);
-    if (!tx.ok()) {
-        result.error = QStringLiteral("the database could not be opened");
-        return result;
-    }
+        return Status::success();
+    // A level of its own: a table that fails takes back the tables emptied before it.
+    db::Tx inner(tx.db());
+    if (!inner.ok())
+        return inner.status().prefixed(QStringLiteral("the database could not be opened: "));
+    int rows = 0;
     for (const QString& base : tables) {
-        result.error = emptyTable(db, code, base, result.rows);
-        if (!result.error.isEmpty())
-            return result; // rolled back
+        const db::TableRef table = db::TableRef::year(code, base);
+        const Status removed = db::remove(inner, table, {});
+        if (!removed.ok())
+            return removed.prefixed(table.name() + QStringLiteral(": "));
+        rows += removed.rows();
     }
     if (groups.transactions) {
         // Only the numbers that are not 0 yet count as changed.
-        const auto reset =
-            db::exec(db, QStringLiteral("UPDATE BILLG SET BILL_NO = 0 WHERE BILL_NO IS NULL OR BILL_NO <> 0"));
-        if (!reset.ok()) {
-            result.error = QStringLiteral("BILLG: ") + reset.error();
-            return result;
+        const db::TableRef billg = db::TableRef::fixed(QStringLiteral("BILLG"));
+        const QString column = QStringLiteral("BILL_NO");
+        const db::Where notZero[] = {{{column, QStringLiteral("IS NULL"), {}}}, {{column, QStringLiteral("<>"), 0}}};
+        for (const db::Where& where : notZero) {
+            const Status reset = db::update(inner, billg, {{column, 0}}, where);
+            if (!reset.ok())
+                return reset.prefixed(QStringLiteral("BILLG: "));
+            rows += reset.rows();
         }
-        result.rows += *reset;
     }
-    if (!tx.commit().ok()) {
-        result.error = QStringLiteral("the clearing could not be stored");
-        result.rows = 0;
-    }
-    return result;
+    if (const Status kept = inner.commit(); !kept.ok())
+        return kept.prefixed(QStringLiteral("the clearing could not be stored: "));
+    return Status::success(rows);
 }
 
 } // namespace years

@@ -1,6 +1,5 @@
 // Creating the next financial year: the year tables under the new code and its FFYR
 // row, in one transaction.
-#include "years/year_sql.h"
 #include "years/year_store.h"
 
 #include "core/numtext.h"
@@ -8,11 +7,20 @@
 #include "db/sql.h"
 #include "db/schema.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
+#include <QSqlRecord>
 #include <limits>
 
 namespace years {
+
+namespace {
+
+const db::TableRef& ffyr()
+{
+    static const db::TableRef t = db::TableRef::fixed(QStringLiteral("FFYR"));
+    return t;
+}
+
+} // namespace
 
 Period financialYearOf(const QDate& day)
 {
@@ -20,12 +28,12 @@ Period financialYearOf(const QDate& day)
     return {QDate(first, 4, 1), QDate(first + 1, 3, 31)};
 }
 
-std::optional<int> highestCode(QSqlDatabase db)
+Result<int> highestCode(QSqlDatabase db)
 {
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT MAX(YCODE) FROM FFYR")) || !q.next())
-        return std::nullopt;
-    return q.value(0).isNull() ? 0 : q.value(0).toInt();
+    const auto top = db::selectFirst(db, ffyr(), {{QStringLiteral("YCODE")}, {}, {QStringLiteral("YCODE DESC")}, 1});
+    if (!top.ok())
+        return top.status().prefixed(QStringLiteral("the financial years could not be read: "));
+    return top->has_value() ? (**top).value(0).toInt() : 0;
 }
 
 namespace {
@@ -106,65 +114,61 @@ QString checkDates(const QDate& start, const QDate& end)
     return {};
 }
 
-// A year above the source exists already: the new code is taken.
-QString checkCodeFree(QSqlDatabase db, int sourceCode)
+// The new year's code is taken (a year above the source exists already: another
+// workstation made it), or a year starting on the same day exists (the same year made
+// again by a second OK).
+QString checkYearFree(QSqlDatabase db, int sourceCode, const QDate& start)
 {
     if (sourceCode >= std::numeric_limits<int16_t>::max())
         return QStringLiteral("no year code is left after %1").arg(sourceCode);
-    const auto above = db::scalar(db, QStringLiteral("SELECT MAX(YCODE) FROM FFYR WHERE YCODE > ?"), {sourceCode});
-    if (!above.ok())
-        return QStringLiteral("the financial years could not be read");
-    if (above->isValid() && !above->isNull())
-        return QStringLiteral("financial year %1 already exists").arg(above->toInt());
+    const QString ycode = QStringLiteral("YCODE");
+    const db::Where clashes[] = {{{ycode, QStringLiteral(">"), sourceCode}}, {db::eq(QStringLiteral("FDATE1"), start)}};
+    for (const db::Where& where : clashes) {
+        const auto found = db::selectFirst(db, ffyr(), {{ycode}, where, {ycode + QStringLiteral(" DESC")}, 1});
+        if (!found.ok())
+            return QStringLiteral("the financial years could not be read: ") + found.error();
+        if (found->has_value())
+            return QStringLiteral("financial year %1 already exists").arg((**found).value(0).toInt());
+    }
     return {};
 }
 
 } // namespace
 
-CreateResult createNextYear(QSqlDatabase db, int sourceCode, const NewYear& year)
+Result<int> createNextYear(db::Tx& tx, int sourceCode, const NewYear& year)
 {
-    CreateResult result;
     const QDate start = numtext::fromBoxText(year.startText);
     const QDate end = numtext::fromBoxText(year.endText);
-    result.error = checkDates(start, end);
-    if (!result.error.isEmpty())
-        return result;
-    db::Tx tx(db);
-    if (!tx.ok()) {
-        result.error = QStringLiteral("the database could not be opened: ") + tx.status().error();
-        return result;
-    }
-    // Leaving on an error rolls back every table made so far.
-    result.error = checkCodeFree(db, sourceCode);
+    if (const QString bad = checkDates(start, end); !bad.isEmpty())
+        return Status::failure(bad);
+    // A level of its own, so that a failure takes back every table made so far
+    // whatever the caller does next.
+    db::Tx inner(tx.db());
+    if (!inner.ok())
+        return inner.status().prefixed(QStringLiteral("the database could not be opened: "));
+    QSqlDatabase db = inner.db();
+    QString error = checkYearFree(db, sourceCode, start);
     const int code = sourceCode + 1;
     for (const schema::Table& table : schema::yearTables()) {
-        if (!result.error.isEmpty())
+        if (!error.isEmpty())
             break;
-        result.error = makeTable(db, table, sourceCode, code);
+        error = makeTable(db, table, sourceCode, code);
     }
-    if (!result.error.isEmpty())
-        return result;
-    const Status written = db::insertRow(tx, db::TableRef::fixed(QStringLiteral("FFYR")), ffyrValues(code, start, end, year));
-    if (!written.ok()) {
-        result.error = QStringLiteral("the year's record could not be written: ") + written.error();
-        return result;
-    }
-    if (const Status committed = tx.commit(); !committed.ok()) {
-        result.error = QStringLiteral("the new year could not be stored: ") + committed.error();
-        return result;
-    }
-    result.code = code;
-    return result;
+    if (!error.isEmpty())
+        return Status::failure(error);
+    const Status written = db::insertRow(inner, ffyr(), ffyrValues(code, start, end, year));
+    if (!written.ok())
+        return written.prefixed(QStringLiteral("the year's record could not be written: "));
+    if (const Status kept = inner.commit(); !kept.ok())
+        return kept.prefixed(QStringLiteral("the new year could not be stored: "));
+    return code;
 }
 
-bool createFirstYear(QSqlDatabase db, const QDate& today, const QString& compName, QString* error)
+Status createFirstYear(db::Tx& tx, const QDate& today, const QString& compName)
 {
     const Period p = financialYearOf(today);
-    const CreateResult r =
-        createNextYear(db, 0, {numtext::boxText(p.start), numtext::boxText(p.end), compName});
-    if (!r.ok() && error)
-        *error = QStringLiteral("the first financial year could not be made: ") + r.error;
-    return r.ok();
+    const Result<int> made = createNextYear(tx, 0, {numtext::boxText(p.start), numtext::boxText(p.end), compName});
+    return made.status().prefixed(QStringLiteral("the first financial year could not be made: "));
 }
 
 } // namespace years

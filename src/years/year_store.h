@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/result.h"
+#include "db/tx.h"
+
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
@@ -7,10 +10,14 @@
 #include <QStringList>
 #include <optional>
 
+struct AppState;
+
 // The financial years: the FFYR record of each year and the tables named by its code.
-// Every function works on the database it is handed, shows nothing, and says what went
-// wrong in its result (an empty error when it succeeded). Table names come only from a
-// year code and the base names of the schema; every value is bound.
+// Every function works on the database or the unit of work it is handed, shows
+// nothing, and says what went wrong in its result. Writers take the caller's unit of
+// work and leave nothing of their own behind when they fail, but never commit it.
+// Table names come only from a year code and the base names of the schema; every value
+// is bound.
 namespace years {
 
 // The financial year that contains `day`: 1 April to 31 March.
@@ -20,8 +27,59 @@ struct Period
 };
 Period financialYearOf(const QDate& day);
 
-// The highest YCODE of FFYR; 0 when FFYR has no row; nothing when it cannot be read.
-std::optional<int> highestCode(QSqlDatabase db);
+// The highest YCODE of FFYR; 0 when FFYR has no row.
+Result<int> highestCode(QSqlDatabase db);
+
+// ---- The record of a year --------------------------------------------------------
+
+// One FFYR row as stored. A Null column is held as nothing (a date that is Null or not
+// a date as an invalid date), so that each reader decides what Null means to it.
+struct YearRecord
+{
+    using Text = std::optional<QString>;
+    int YCODE = 0;
+    std::optional<int> YEAR1, YEAR2;
+    Text YEARS;
+    QDate FDATE1, FDATE2;
+    Text REMARKS;
+    Text CADD2, CADD3, CADD4, CADD5, CADD6, CADD7, CADD8, CADD9, CADD10;
+    Text COMP_N, COMP_LOGO, D_INV_SER;
+
+    // The first of YEAR1, YEAR2, FDATE1, FDATE2 and COMP_N that the record lacks (a date
+    // that is not a date counts as lacking); empty when it has them all.
+    QString lacking() const;
+};
+
+// The record of `code`; nothing when there is no such row.
+Result<std::optional<YearRecord>> readYear(QSqlDatabase db, int code);
+
+// Makes the record the working year's: YearCode, Year1, Year2, YearStart, YearEnd,
+// YearLabel, CompName, CompAdd2 to CompAdd10, LogoFile (and the prints' copy of it,
+// Rpt.CP_LOGO_FL_NAME), InvSeries all take the record's values at once, BillClause1
+// follows the company name and TaxIdLabel follows GstMode. A Null column gives an empty
+// value (0 for a year, no date for a date), never the value in force before: the
+// working year's values all come from one record.
+void applyYear(AppState& a, const YearRecord& y);
+
+// ---- Selecting a year ------------------------------------------------------------
+
+struct YearEntry
+{
+    int code = 0;
+    QString label; // REMARKS
+};
+// The years that have a label, in ascending code.
+Result<QList<YearEntry>> listYears(QSqlDatabase db);
+
+// Whether a record that lacks its years, dates or company name may become the working
+// year. A year chosen by the user must be complete; start-up opens the newest year
+// whatever its record lacks, and a year already in force is read again as it stands.
+enum class Incomplete { Refused, Taken };
+
+// Reads the record of `code` and applies it to the program-wide values (applyYear).
+// Fails, and changes nothing, when the row is missing or cannot be read, or when it is
+// incomplete and `incomplete` refuses that.
+Status selectYear(QSqlDatabase db, int code, Incomplete incomplete = Incomplete::Refused);
 
 // ---- Creating a year -------------------------------------------------------------
 
@@ -32,42 +90,19 @@ struct NewYear
     QString compName;  // the company name the new year's record starts with
 };
 
-struct CreateResult
-{
-    int code = 0; // the new year's code when it was made
-    QString error;
-    bool ok() const { return error.isEmpty(); }
-};
-
-// Makes year sourceCode + 1 in one transaction: every year table of the schema under
-// the new code (kept tables with the rows of the source year's table, the others
-// empty) and the new FFYR row; either all of it lands or none. A table of the new code
-// that exists already with the schema's columns is left as it is; one with other
-// columns is a conflict and nothing is made. Refused when the dates are not dates, the
-// end is before the start, or a year above sourceCode exists already (a second OK, or
-// another workstation). Program-wide values are not touched.
-CreateResult createNextYear(QSqlDatabase db, int sourceCode, const NewYear& year);
+// Makes year sourceCode + 1 inside tx and returns its code: every year table of the
+// schema under the new code (kept tables with the rows of the source year's table, the
+// others empty) and the new FFYR row; on a failure none of it is left in tx. A table of
+// the new code that exists already with the schema's columns is left as it is; one with
+// other columns is a conflict and nothing is made. Refused when the dates are not
+// dates, the end is before the start, a year above sourceCode exists already (another
+// workstation made it), or a year starting on the same day exists (the same year made
+// again by a second OK). Program-wide values are not touched.
+Result<int> createNextYear(db::Tx& tx, int sourceCode, const NewYear& year);
 
 // The first year of a new database: code 1, the financial year that contains `today`,
 // its tables and its FFYR row.
-bool createFirstYear(QSqlDatabase db, const QDate& today, const QString& compName, QString* error = nullptr);
-
-// ---- Selecting a year ------------------------------------------------------------
-
-struct YearEntry
-{
-    int code = 0;
-    QString label; // REMARKS
-};
-// The years that have a label, in ascending code.
-QList<YearEntry> listYears(QSqlDatabase db, QString* error = nullptr);
-
-// Makes the year of `code` the working year: YearCode, Year1, Year2, YearStart,
-// YearEnd, YearLabel, CompName, CompAdd2 to CompAdd10, LogoFile, InvSeries and
-// BillClause1 all take that year's values at once (an empty company text gives an
-// empty value). Returns the error and changes nothing when the row is missing, cannot
-// be read, or lacks its years, dates or company name.
-QString selectYear(QSqlDatabase db, int code);
+Status createFirstYear(db::Tx& tx, const QDate& today, const QString& compName);
 
 // ---- Company details -------------------------------------------------------------
 
@@ -81,20 +116,13 @@ struct CompanyDetails
 
 // The record of `code` as the screen shows it: a Null name, label or address line
 // reads as an empty text, a Null logo or invoice series as a single space. Nothing
-// when there is no such row (error stays empty) or it cannot be read (error set).
-std::optional<CompanyDetails> loadCompany(QSqlDatabase db, int code, QString* error = nullptr);
+// when there is no such row.
+Result<std::optional<CompanyDetails>> loadCompany(QSqlDatabase db, int code);
 
-struct SaveResult
-{
-    int rows = 0; // records written
-    QString error;
-};
-
-// Writes the texts into the record of `code` in one statement, then reads the record
-// back into the program-wide values (a Null column leaves its value as it was;
-// TaxIdLabel follows GstMode; BillClause1 follows the company name). Nothing is read
-// back when no row was written or the write failed.
-SaveResult saveCompany(QSqlDatabase db, int code, const CompanyDetails& details);
+// Writes the texts into the record of `code` in one statement; the status counts the
+// records written (0 when the year has no record). The program-wide values are the
+// caller's to refresh once the work is committed (selectYear).
+Status saveCompany(db::Tx& tx, int code, const CompanyDetails& details);
 
 // ---- Clearing a year's data ------------------------------------------------------
 
@@ -108,15 +136,10 @@ struct ClearGroups
 // The base names the ticked groups empty, in the order they are emptied.
 QStringList clearedTables(const ClearGroups& groups);
 
-struct ClearResult
-{
-    int rows = 0; // rows removed, and BILLG rows reset
-    QString error;
-};
-
-// Empties the ticked groups' tables of year `code` in one transaction; with "ALL
-// TRANSACTION" every BILL_NO of BILLG becomes 0 as well. A table that does not exist
-// is an error and nothing is cleared.
-ClearResult clearYear(QSqlDatabase db, int code, const ClearGroups& groups);
+// Empties the ticked groups' tables of year `code` inside tx; with "ALL TRANSACTION"
+// every BILL_NO of BILLG becomes 0 as well. The status counts the rows removed and the
+// BILLG rows reset. A table that does not exist is an error ("<table>: <reason>") and
+// nothing is cleared.
+Status clearYear(db::Tx& tx, int code, const ClearGroups& groups);
 
 } // namespace years

@@ -3,6 +3,8 @@
 #include "db/firststart.h"
 #include "common/firmdefaults.h"
 #include "db/database.h"
+#include "db/sql.h"
+#include "db/tx.h"
 #include "platform/forms/formregistry.h"
 #include "years/frmclear.h"
 #include "years/frmcpdt.h"
@@ -17,15 +19,21 @@ namespace {
 // A new database opens in the financial year of today, so a new user can work at once.
 bool makeFirstYear(QString* error)
 {
-    if (!years::createFirstYear(db::employee(), QDate::currentDate(), QLatin1String(firmdefaults::Name), error))
-        return false;
+    db::Tx tx(db::employee());
+    Status made = tx.ok() ? years::createFirstYear(tx, QDate::currentDate(), QLatin1String(firmdefaults::Name))
+                          : tx.status();
     // The first year starts with the default address lines, so the desktop shows a
     // complete heading until the company details are typed in.
-    const auto written = db::exec(db::employee(), QStringLiteral("UPDATE FFYR SET CADD2 = ?, CADD3 = ? WHERE YCODE = 1"),
-                                  {QLatin1String(firmdefaults::Address2), QLatin1String(firmdefaults::Address3)});
-    if (!written.ok() && error)
-        *error = written.error();
-    return written.ok();
+    if (made.ok())
+        made = db::update(tx, db::TableRef::fixed(QStringLiteral("FFYR")),
+                          {{QStringLiteral("CADD2"), QLatin1String(firmdefaults::Address2)},
+                           {QStringLiteral("CADD3"), QLatin1String(firmdefaults::Address3)}},
+                          {db::eq(QStringLiteral("YCODE"), 1)});
+    if (made.ok())
+        made = tx.commit();
+    if (!made.ok() && error)
+        *error = made.error();
+    return made.ok();
 }
 
 } // namespace

@@ -12,7 +12,9 @@ TEST(CompanyStore, NullColumnsLoadAsTheScreenShowsThem)
     TestEnv env;
     makeYear(env, 4, 2024);
     env.exec("UPDATE FFYR SET COMP_N = NULL, CADD3 = NULL, COMP_LOGO = NULL, D_INV_SER = NULL WHERE YCODE = 4");
-    const auto d = years::loadCompany(env.db(), 4);
+    const auto loaded = years::loadCompany(env.db(), 4);
+    ASSERT_TRUE(loaded.ok()) << loaded.error().toStdString();
+    const auto& d = *loaded;
     ASSERT_TRUE(d.has_value());
     EXPECT_EQ(d->COMP_N, "");
     EXPECT_EQ(d->REMARKS, labelOf(2024));
@@ -20,24 +22,25 @@ TEST(CompanyStore, NullColumnsLoadAsTheScreenShowsThem)
     EXPECT_EQ(d->CADD3, "");
     EXPECT_EQ(d->COMP_LOGO, " ");
     EXPECT_EQ(d->D_INV_SER, " ");
-    QString error;
-    EXPECT_FALSE(years::loadCompany(env.db(), 7, &error).has_value());
-    EXPECT_EQ(error, "");
+    const auto none = years::loadCompany(env.db(), 7);
+    EXPECT_TRUE(none.ok());
+    EXPECT_FALSE(none->has_value());
 }
 
 TEST(CompanyStore, SaveWritesTheTextsAsTypedAndReadsThemBack)
 {
     TestEnv env;
     makeYear(env, 4, 2024, "OLD");
-    ASSERT_EQ(years::selectYear(env.db(), 4), "");
+    ASSERT_EQ(years::selectYear(env.db(), 4).error(), "");
     app().GstMode = 1;
     const years::CompanyDetails typed{"D'SOUZA CLINIC", "FY '24", "1 O'Brien St", " ", "Kochi", "98470", " ",
                                       "PAN", "32ABC", "SBI", "TIN", "clinic.png", "DS/"};
     for (int round = 0; round < 2; ++round) {
-        const years::SaveResult r = years::saveCompany(env.db(), 4, typed);
-        ASSERT_EQ(r.error, "");
-        EXPECT_EQ(r.rows, 1);
-        const auto back = years::loadCompany(env.db(), 4);
+        const Status r = committed(env, [&](db::Tx& tx) { return years::saveCompany(tx, 4, typed); });
+        ASSERT_EQ(r.error(), "");
+        EXPECT_EQ(r.rows(), 1);
+        ASSERT_EQ(years::selectYear(env.db(), 4, years::Incomplete::Taken).error(), "");
+        const std::optional<years::CompanyDetails> back = years::loadCompany(env.db(), 4).valueOr({});
         ASSERT_TRUE(back.has_value());
         EXPECT_EQ(back->COMP_N, "D'SOUZA CLINIC");
         EXPECT_EQ(back->REMARKS, "FY '24");
@@ -65,10 +68,11 @@ TEST(CompanyStore, AYearWithoutARecordSavesNothing)
 {
     TestEnv env;
     makeYear(env, 4, 2024, "FOUR");
-    ASSERT_EQ(years::selectYear(env.db(), 4), "");
-    const years::SaveResult r = years::saveCompany(env.db(), 6, {"OTHER", "X", "", "", "", "", "", "", "", "", "", "", ""});
-    EXPECT_EQ(r.error, "");
-    EXPECT_EQ(r.rows, 0);
+    ASSERT_EQ(years::selectYear(env.db(), 4).error(), "");
+    const Status r = committed(
+        env, [&](db::Tx& tx) { return years::saveCompany(tx, 6, {"OTHER", "X", "", "", "", "", "", "", "", "", "", "", ""}); });
+    EXPECT_EQ(r.error(), "");
+    EXPECT_EQ(r.rows(), 0);
     EXPECT_EQ(app().CompName, "FOUR");
     EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM FFYR WHERE COMP_N = 'OTHER'").toInt(), 0);
 }

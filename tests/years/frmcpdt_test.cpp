@@ -26,7 +26,7 @@ struct Fixture
     explicit Fixture(TestEnv& env)
     {
         makeYear(env, 4, 2024, "CITY HOSPITAL");
-        EXPECT_EQ(years::selectYear(env.db(), 4), "");
+        EXPECT_EQ(years::selectYear(env.db(), 4).error(), "");
         app().GstMode = 1;
         desk = forms().get<FRMD>();
         desk->fill();
@@ -86,7 +86,7 @@ TEST(FRMCPDT, TheEnterChainEndsOnSaveAndSaveStoresAndShows)
     EXPECT_EQ(x.desk->LBLFY->text(), "FY 2024-25");
     EXPECT_EQ(x.desk->LABEL3->text(), title);
     // Year selection now lists the year under its new label.
-    EXPECT_EQ(years::listYears(env.db()).first().label, "FY 2024-25");
+    EXPECT_EQ(years::listYears(env.db())->first().label, "FY 2024-25");
 }
 
 TEST(FRMCPDT, NameAndYearMayNotBeLeftEmpty)
@@ -181,7 +181,7 @@ TEST(FRMCPDT, SaveWritesTheYearInForceAtTheClick)
     TestEnv env;
     Fixture x(env);
     makeYear(env, 5, 2025, "FIVE");
-    ASSERT_EQ(years::selectYear(env.db(), 5), "");
+    ASSERT_EQ(years::selectYear(env.db(), 5).error(), "");
     FRMCPDT* f = x.form;
     f->Command1->setFocus();
     pressEnter(f->Command1);

@@ -82,7 +82,7 @@ TEST(FRMFNCDT, OkMakesTheNextYearAndLeavesTheWorkingYearAlone)
     TestEnv env;
     makeYear(env, 3, 2023, "OLDER");
     makeYear(env, 4, 2024, "NEWER");
-    ASSERT_EQ(years::selectYear(env.db(), 3), "");
+    ASSERT_EQ(years::selectYear(env.db(), 3).error(), "");
     auto* f = showActive<FRMFNCDT>();
     typeDate(f->txtdt1, "01/04/2025");
     pressEnter(f->txtdt1);
@@ -105,6 +105,37 @@ TEST(FRMFNCDT, OkMakesTheNextYearAndLeavesTheWorkingYearAlone)
     pressEnter(f->Command1);
     EXPECT_EQ(env.msgs.texts(), QStringList{"FINANCIAL YEAR NOT CREATED: financial year 5 already exists"});
     EXPECT_EQ(yearCount(env), 3);
+}
+
+TEST(FRMFNCDT, ASecondYearInARowFollowsTheYearJustMadeWithoutReopening)
+{
+    TestEnv env;
+    makeYear(env, 4, 2024);
+    addRow(env, 4, "FEEN", {"X-RAY", "7"});
+    auto* f = showActive<FRMFNCDT>();
+    const auto create = [&](const char* start, const char* end) {
+        typeDate(f->txtdt1, start);
+        pressEnter(f->txtdt1);
+        typeDate(f->TXTDT2, end);
+        pressEnter(f->TXTDT2);
+        pressEnter(f->Command1);
+    };
+    create("01/04/2025", "31/03/2026");
+    // A master added to the year just made goes on into the year after it.
+    addRow(env, 5, "FEEN", {"ECG", "8"});
+    create("01/04/2026", "31/03/2027");
+    EXPECT_EQ(env.msgs.texts(),
+              (QStringList{"FINIANCIAL YEAR CREATED SUCCESSFULLY", "FINIANCIAL YEAR CREATED SUCCESSFULLY"}));
+    EXPECT_EQ(env.scalar("SELECT REMARKS FROM FFYR WHERE YCODE = 6").toString(), "01/04/2026 - 31/03/2027");
+    EXPECT_EQ(env.count("6FEEN"), 2);
+    EXPECT_EQ(env.count("6LEDGER"), 0);
+
+    // The same dates again are the year just made, not a third one.
+    env.msgs.clear();
+    pressEnter(f->Command1);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"FINANCIAL YEAR NOT CREATED: financial year 6 already exists"});
+    EXPECT_EQ(yearCount(env), 3);
+    EXPECT_TRUE(tablesOfYear(env, 7).isEmpty());
 }
 
 TEST(FRMFNCDT, OkClickedDirectlyRefusesWhatEnterWouldHave)

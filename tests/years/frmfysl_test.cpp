@@ -29,7 +29,7 @@ struct Fixture
         makeYear(env, 6, 2026, "SIX");
         env.exec("UPDATE FFYR SET REMARKS = 'Year ''24', CADD5 = NULL WHERE YCODE = 4");
         env.exec("UPDATE FFYR SET REMARKS = NULL WHERE YCODE = 6");
-        EXPECT_EQ(years::selectYear(env.db(), 5), "");
+        EXPECT_EQ(years::selectYear(env.db(), 5).error(), "");
         desk = forms().get<FRMD>();
         desk->fill();
         form = showActive<FRMFYSL>();

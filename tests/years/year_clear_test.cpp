@@ -1,5 +1,6 @@
 #include "common/appstate.h"
 #include "db/schema.h"
+#include "db/sql.h"
 #include "testenv.h"
 #include "yeartest.h"
 #include "years/year_store.h"
@@ -48,10 +49,10 @@ TEST(ClearYear, EmptiesTheTickedGroupsOfTheTypedYearOnly)
         app().YearCode = 4;
 
         const QStringList cleared = years::clearedTables(c.groups);
-        const years::ClearResult r = years::clearYear(env.db(), 3, c.groups);
-        ASSERT_EQ(r.error, "") << c.name;
+        const Status r = committed(env, [&](db::Tx& tx) { return years::clearYear(tx, 3, c.groups); });
+        ASSERT_EQ(r.error(), "") << c.name;
         const int billgReset = c.groups.transactions ? 2 : 0;
-        EXPECT_EQ(r.rows, cleared.size() + billgReset) << c.name;
+        EXPECT_EQ(r.rows(), cleared.size() + billgReset) << c.name;
         for (const QString& base : allGroups() + kUntouched) {
             EXPECT_EQ(env.count("3" + base), cleared.contains(base) ? 0 : 1) << c.name << " " << base.toStdString();
             EXPECT_EQ(env.count("4" + base), 1) << c.name << " " << base.toStdString();
@@ -77,10 +78,10 @@ TEST(ClearYear, NothingToClearIsToldApart)
     TestEnv env;
     makeYear(env, 4, 2024);
     fillBillg(env, {0});
-    EXPECT_EQ(years::clearYear(env.db(), 4, {}).rows, 0);
-    const years::ClearResult empty = years::clearYear(env.db(), 4, {true, true, true});
-    EXPECT_EQ(empty.error, "");
-    EXPECT_EQ(empty.rows, 0);
+    EXPECT_EQ(committed(env, [&](db::Tx& tx) { return years::clearYear(tx, 4, {}); }).rows(), 0);
+    const Status empty = committed(env, [&](db::Tx& tx) { return years::clearYear(tx, 4, {true, true, true}); });
+    EXPECT_EQ(empty.error(), "");
+    EXPECT_EQ(empty.rows(), 0);
 }
 
 TEST(ClearYear, AMissingTableClearsNothing)
@@ -90,12 +91,31 @@ TEST(ClearYear, AMissingTableClearsNothing)
     fillYear(env, 4);
     fillBillg(env, {9});
     env.exec("DROP TABLE \"4LEDGER\"");
-    const years::ClearResult r = years::clearYear(env.db(), 4, {true, true, true});
-    EXPECT_TRUE(r.error.startsWith("4LEDGER: ")) << r.error.toStdString();
+    const Status r = committed(env, [&](db::Tx& tx) { return years::clearYear(tx, 4, {true, true, true}); });
+    EXPECT_TRUE(r.error().startsWith("4LEDGER: ")) << r.error().toStdString();
     EXPECT_EQ(env.count("4ACCOUNT"), 1);
     EXPECT_EQ(env.count("4AGEN"), 1);
     EXPECT_EQ(env.scalar("SELECT BILL_NO FROM BILLG").toInt(), 9);
 
     // An empty year box gives code 0, whose tables do not exist.
-    EXPECT_FALSE(years::clearYear(env.db(), 0, {true, false, false}).error.isEmpty());
+    EXPECT_FALSE(committed(env, [&](db::Tx& tx) { return years::clearYear(tx, 0, {true, false, false}); }).ok());
+}
+
+TEST(ClearYear, AFailedClearingTakesBackItsOwnWorkOnlyAndCommitsNothing)
+{
+    TestEnv env;
+    makeYear(env, 4, 2024);
+    fillYear(env, 4);
+    fillBillg(env, {9});
+    env.exec("DROP TABLE \"4LEDGER\"");
+    {
+        db::Tx tx(env.db());
+        ASSERT_TRUE(db::insert(tx, db::TableRef::fixed("BILLG"), {{"BILL_NO", 5}}).ok());
+        EXPECT_FALSE(years::clearYear(tx, 4, {true, true, true}).ok());
+        // The caller's own work before the clearing is still there to commit.
+        ASSERT_TRUE(tx.commit().ok());
+    }
+    EXPECT_EQ(env.count("4ACCOUNT"), 1);
+    EXPECT_EQ(env.count("4AGEN"), 1);
+    EXPECT_EQ(env.scalar("SELECT SUM(BILL_NO) FROM BILLG").toInt(), 14);
 }

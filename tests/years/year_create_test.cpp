@@ -54,9 +54,9 @@ TEST(CreateYear, KeptTablesKeepTheirRowsAndTheOthersStartEmpty)
     app().YearCode = 9;
     app().YearLabel = labelOf(2024);
 
-    const years::CreateResult r = years::createNextYear(env.db(), 9, kNext);
-    ASSERT_TRUE(r.ok()) << r.error.toStdString();
-    EXPECT_EQ(r.code, 10);
+    const Result<int> r = committed(env, [&](db::Tx& tx) { return years::createNextYear(tx, 9, kNext); });
+    ASSERT_TRUE(r.ok()) << r.error().toStdString();
+    EXPECT_EQ(*r, 10);
 
     // Code 10 follows 9 without a leading zero; every table of the schema is there.
     EXPECT_EQ(tablesOfYear(env, 10), schemaTablesOf(10));
@@ -93,8 +93,8 @@ TEST(CreateYear, ATableOfTheNewCodeWithTheLayoutIsKeptAsItStands)
     QSqlDatabase db = env.db();
     ASSERT_TRUE(schema::create(db, *schema::yearTable("LEDGER"), "5Ledger"));
     addRow(env, 5, "LEDGER", {77});
-    const years::CreateResult r = years::createNextYear(env.db(), 4, kNext);
-    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    const Result<int> r = committed(env, [&](db::Tx& tx) { return years::createNextYear(tx, 4, kNext); });
+    ASSERT_TRUE(r.ok()) << r.error().toStdString();
     EXPECT_EQ(env.count("5LEDGER"), 1);
     EXPECT_EQ(tablesOfYear(env, 5), schemaTablesOf(5));
     EXPECT_EQ(ffyrRow(env, 5).value("YCODE").toInt(), 5);
@@ -121,9 +121,9 @@ TEST(CreateYear, AFailureHalfwayLeavesNoTraceOfTheNewYear)
         addRow(env, 4, "FEEN", {"X-RAY", "7"});
         env.exec(c.setup);
         const QStringList before = tablesOfYear(env, 5);
-        const years::CreateResult r = years::createNextYear(env.db(), 4, kNext);
+        const Result<int> r = committed(env, [&](db::Tx& tx) { return years::createNextYear(tx, 4, kNext); });
         EXPECT_FALSE(r.ok()) << c.name;
-        EXPECT_TRUE(r.error.contains(c.error)) << c.name << ": " << r.error.toStdString();
+        EXPECT_TRUE(r.error().contains(c.error)) << c.name << ": " << r.error().toStdString();
         EXPECT_EQ(tablesOfYear(env, 5), before) << c.name;
         EXPECT_EQ(ffyrCount(env), 1) << c.name;
         EXPECT_EQ(env.count("4FEEN"), 1) << c.name;
@@ -147,9 +147,9 @@ TEST(CreateYear, RefusesBadDatesAndATakenCode)
     for (const auto& c : cases) {
         TestEnv env;
         makeYear(env, 4, 2024);
-        const years::CreateResult r = years::createNextYear(env.db(), 4, {c.start, c.end, "A"});
-        EXPECT_EQ(r.error.isEmpty(), QString(c.error).isEmpty()) << c.start << " " << c.end;
-        EXPECT_TRUE(r.error.contains(c.error)) << r.error.toStdString();
+        const Result<int> r = committed(env, [&](db::Tx& tx) { return years::createNextYear(tx, 4, {c.start, c.end, "A"}); });
+        EXPECT_EQ(r.error().isEmpty(), QString(c.error).isEmpty()) << c.start << " " << c.end;
+        EXPECT_TRUE(r.error().contains(c.error)) << r.error().toStdString();
         EXPECT_EQ(ffyrCount(env), r.ok() ? 2 : 1);
         if (!r.ok()) {
             EXPECT_TRUE(tablesOfYear(env, 5).isEmpty());
@@ -159,9 +159,9 @@ TEST(CreateYear, RefusesBadDatesAndATakenCode)
     // A second creation from the same year finds its code taken and makes nothing.
     TestEnv env;
     makeYear(env, 4, 2024);
-    ASSERT_TRUE(years::createNextYear(env.db(), 4, kNext).ok());
-    const years::CreateResult again = years::createNextYear(env.db(), 4, kNext);
-    EXPECT_EQ(again.error, "financial year 5 already exists");
+    ASSERT_TRUE(committed(env, [&](db::Tx& tx) { return years::createNextYear(tx, 4, kNext); }).ok());
+    const Result<int> again = committed(env, [&](db::Tx& tx) { return years::createNextYear(tx, 4, kNext); });
+    EXPECT_EQ(again.error(), "financial year 5 already exists");
     EXPECT_EQ(ffyrCount(env), 2);
     EXPECT_TRUE(tablesOfYear(env, 6).isEmpty());
 }
@@ -198,4 +198,19 @@ TEST(FirstYear, ANewDatabaseComesWithTheCurrentYearAndItsTables)
     EXPECT_FALSE(row.value("CADD2").toString().trimmed().isEmpty()); // the desktop's address line
     EXPECT_EQ(ffyrCount(env), 1);
     EXPECT_EQ(tablesOfYear(env, 1), schemaTablesOf(1));
+}
+
+TEST(CreateYear, AYearMadeInsideAWorkTheCallerRollsBackLeavesNothing)
+{
+    TestEnv env;
+    makeYear(env, 4, 2024);
+    addRow(env, 4, "FEEN", {"X-RAY", "7"});
+    {
+        db::Tx tx(env.db());
+        const Result<int> r = years::createNextYear(tx, 4, kNext);
+        ASSERT_TRUE(r.ok()) << r.error().toStdString();
+        EXPECT_EQ(env.count("5FEEN"), 1) << "made inside the caller's work";
+    }
+    EXPECT_TRUE(tablesOfYear(env, 5).isEmpty());
+    EXPECT_EQ(ffyrCount(env), 1);
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/result.h"
+#include "db/tx.h"
+#include "testenv.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
-
-class TestEnv;
+#include <utility>
 
 // Years made on the test database the way a database holds them: the schema's tables
 // under the code and the FFYR row.
@@ -20,5 +23,20 @@ QStringList tablesOfYear(TestEnv& env, int code);
 void addRow(TestEnv& env, int code, const QString& base, const QVariantList& values);
 // Rows of these numbers in BILLG.
 void fillBillg(TestEnv& env, const QList<int>& numbers);
+
+// Runs a writer of the years in a unit of work of its own that commits when the
+// writer succeeded, as the screens run them.
+template <class Work>
+auto committed(TestEnv& env, Work work) -> decltype(work(std::declval<db::Tx&>()))
+{
+    db::Tx tx(env.db());
+    if (!tx.ok())
+        return tx.status();
+    auto done = work(tx);
+    if (done.ok())
+        if (const Status kept = tx.commit(); !kept.ok())
+            return kept;
+    return done;
+}
 
 } // namespace yeartest
