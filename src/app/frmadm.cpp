@@ -3,15 +3,16 @@
 #include "app/adm_store.h"
 #include "app/usm_store.h"
 #include "common/appstate.h"
+#include "common/fieldchain.h"
 #include "db/database.h"
 #include "platform/crypto/passwordhash.h"
 #include "platform/forms/capitals.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
+#include "platform/forms/passwordbox.h"
 #include "platform/forms/twips.h"
 
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,7 +38,7 @@ QLineEdit* box(QWidget* parent, const char* name, const QRect& r, bool secret)
     b->setObjectName(QLatin1String(name));
     b->setGeometry(r);
     if (secret)
-        b->setEchoMode(QLineEdit::Password);
+        passwordbox::make(b);
     // Red while focused; white when typed into or left.
     events::focusColours(b);
     QObject::connect(b, &QLineEdit::textChanged, b, [b] { events::setBackColor(b, QColor(255, 255, 255)); });
@@ -51,17 +52,6 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text, cons
     b->setGeometry(r);
     b->setAutoDefault(true);
     return b;
-}
-
-// Enter runs the box's action; the key itself never reaches the box.
-void onEnter(QLineEdit* b, std::function<void()> action)
-{
-    events::onKeyPress(b, [action](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
-        action();
-        return true;
-    });
 }
 
 bool blank(const QLineEdit* b) { return b->text().trimmed().isEmpty(); }
@@ -129,21 +119,17 @@ void FRMADM::wireEvents()
     capitals::typeInCapitals(Text5);
     // The confirmation box keeps letter case like the new-password box, so a password
     // with small letters can be set.
-    onEnter(Text1, [this] {
-        if (!blank(Text1))
-            Text2->setFocus(Qt::TabFocusReason);
-    });
-    onEnter(Text2, [this] {
+    // Enter moves on; the key itself never reaches a box.
+    auto* chain = new FieldChain(this, {Text1, Text2, Text5, Text3, Text4, TXTRPT}, {true, false, false, {}});
+    chain->setEnterCheck(Text1, [this] { return !blank(Text1); });
+    chain->setEnterAction(Text2, [this] {
         if (!blank(Text1))
             signIn();
     });
-    onEnter(Text5, [this] { Text3->setFocus(Qt::TabFocusReason); });
-    onEnter(Text3, [this] { Text4->setFocus(Qt::TabFocusReason); });
-    onEnter(Text4, [this] {
-        if (!blank(Text2) && Text4->text().trimmed() == Text3->text().trimmed())
-            TXTRPT->setFocus(Qt::TabFocusReason);
+    chain->setEnterCheck(Text4, [this] {
+        return !blank(Text2) && Text4->text().trimmed() == Text3->text().trimmed();
     });
-    onEnter(TXTRPT, [this] { Command1->setFocus(Qt::TabFocusReason); });
+    chain->setEnterAction(TXTRPT, [this] { Command1->setFocus(Qt::TabFocusReason); });
     events::onLostFocusCheck(Text4, [this] {
         // A box hidden while it held the focus has nothing to confirm.
         if (!Text4->isVisible())
