@@ -1,4 +1,5 @@
 #include "allforms.h"
+#include "app/startup.h"
 #include "db/firststart.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
@@ -8,9 +9,7 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("HospitalDesk"));
-    QApplication::setApplicationName(QStringLiteral("HospitalDesk"));
-    QApplication::setApplicationDisplayName(QStringLiteral("HospitalDesk"));
+    startup::nameApplication();
 
     registerAllForms();
 

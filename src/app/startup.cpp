@@ -6,6 +6,7 @@
 #include "common/numtext.h"
 #include "db/database.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
@@ -15,6 +16,11 @@ namespace startup {
 const char* const ProductTitle = "HospitalDesk - Hospital Management & Accounts";
 const char* const MainCaption = "HospitalDesk  -  Hospital Front Office and Accounts";
 
+void nameApplication()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("HospitalDesk"));
+    QCoreApplication::setApplicationName(QStringLiteral("HospitalDesk"));
+}
 
 namespace {
 const char* const kDefaultTin = "00000000000";

@@ -6,19 +6,17 @@
 #include "platform/crypto/passwordhash.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
-#include "platform/forms/messagebox.h"
 #include "qtprint.h"
+#include "realmessageboxes.h"
 #include "signin.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -311,36 +309,6 @@ TEST_F(Adm, CleanDataNeedsTheSadmWhoSignedIn)
     EXPECT_EQ(env.msgs.texts(), QStringList{"YOU ARE NOT AUTHORISED"});
     EXPECT_EQ(env.count("SGP"), 1);
 }
-
-namespace {
-
-// Shows the program's real message boxes while it lives: the next one that opens is
-// answered with Enter by a key sent to it, and its text is kept.
-struct RealMessageBoxes
-{
-    RealMessageBoxes() : m_script(setMessageBoxScript(nullptr)) {}
-    ~RealMessageBoxes() { setMessageBoxScript(m_script); }
-
-    void answerNextWithEnter()
-    {
-        QTimer::singleShot(0, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) {
-                answerNextWithEnter();
-                return;
-            }
-            texts << box->text();
-            QTest::keyClick(box, Qt::Key_Return);
-        });
-    }
-
-    QStringList texts;
-
-private:
-    MessageBoxScript* m_script;
-};
-
-} // namespace
 
 TEST_F(Adm, TheBoxAMessageSendsTheFocusToGetsItsFocusColour)
 {
