@@ -26,6 +26,17 @@ bool isRealFocusLoss(const QFocusEvent* e) { return !isWindowSwitch(e); }
 class Hooks;
 Hooks* hooksOf(QWidget* w);
 
+// The one instance of an application-wide event filter, installed on first use.
+template <class Filter> Filter& appFilter()
+{
+    static Filter* filter = [] {
+        auto* f = new Filter;
+        qApp->installEventFilter(f);
+        return f;
+    }();
+    return *filter;
+}
+
 // Keeps, per form (or per window outside a form), the control that last had the focus.
 // When the window gets the focus back and hands it to another control of the form
 // than the one that had it (a check moved the focus while a message box was open), the
@@ -34,15 +45,7 @@ Hooks* hooksOf(QWidget* w);
 class FocusTracker : public QObject
 {
 public:
-    static FocusTracker& instance()
-    {
-        static FocusTracker* t = [] {
-            auto* tracker = new FocusTracker;
-            qApp->installEventFilter(tracker);
-            return tracker;
-        }();
-        return *t;
-    }
+    static FocusTracker& instance() { return appFilter<FocusTracker>(); }
 
     // True while w's focus-in is a move from another control of its form.
     bool movedIn(const QWidget* w) const { return m_movedIn == w; }
@@ -68,15 +71,7 @@ private:
 class ClickBlocker : public QObject
 {
 public:
-    static ClickBlocker& instance()
-    {
-        static ClickBlocker* b = [] {
-            auto* blocker = new ClickBlocker;
-            qApp->installEventFilter(blocker);
-            return blocker;
-        }();
-        return *b;
-    }
+    static ClickBlocker& instance() { return appFilter<ClickBlocker>(); }
     void block() { m_blocking = true; }
 
 protected:
