@@ -2,7 +2,7 @@
 # Installs what HospitalDesk needs to build, test and run on Debian.
 set -euo pipefail
 PKGS=(cmake ninja-build g++ pkg-config ccache
-      qt6-base-dev libqt6sql6-sqlite qt6-charts-dev libgl-dev
+      qt6-base-dev libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev libgl-dev
       libsodium-dev libxlsxwriter-dev libgtest-dev
       xvfb xauth fonts-dejavu-core)
 missing=()
