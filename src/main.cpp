@@ -1,6 +1,7 @@
 #include "allforms.h"
 #include "app/frmlogin.h"
 #include "app/frmmm.h"
+#include "app/startup.h"
 #include "db/firststart.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
@@ -10,9 +11,7 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("HospitalDesk"));
-    QApplication::setApplicationName(QStringLiteral("HospitalDesk"));
-    QApplication::setApplicationDisplayName(QStringLiteral("HospitalDesk"));
+    startup::nameApplication();
 
     registerAllForms();
 

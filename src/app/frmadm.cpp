@@ -3,15 +3,17 @@
 #include "app/adm_store.h"
 #include "app/usm_store.h"
 #include "common/appstate.h"
+#include "common/controls.h"
+#include "common/fieldchain.h"
 #include "db/database.h"
 #include "core/passwordhash.h"
 #include "platform/forms/capitals.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
+#include "platform/forms/passwordbox.h"
 #include "platform/forms/twips.h"
 
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,46 +24,22 @@ namespace {
 const QString Mismatch =
     QStringLiteral("CHANGE PASSWORD AND CONFIRMED PASSWORD NOT MATCHING PLEASE CORRECT IT");
 
-QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& r)
+QLineEdit* box(QWidget* parent, const char* name, const QRectF& twips, bool secret)
 {
-    auto* l = new QLabel(text, parent);
-    if (name)
-        l->setObjectName(QLatin1String(name));
-    l->setGeometry(r);
-    return l;
-}
-
-QLineEdit* box(QWidget* parent, const char* name, const QRect& r, bool secret)
-{
-    auto* b = new QLineEdit(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setGeometry(r);
+    auto* b = controls::box(parent, name, twips);
     if (secret)
-        b->setEchoMode(QLineEdit::Password);
+        passwordbox::make(b);
     // Red while focused; white when typed into or left.
     events::focusColours(b);
     QObject::connect(b, &QLineEdit::textChanged, b, [b] { events::setBackColor(b, QColor(255, 255, 255)); });
     return b;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& text, const QRect& r)
+QPushButton* button(QWidget* parent, const char* name, const QString& text, const QRectF& twips)
 {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setGeometry(r);
+    auto* b = controls::button(parent, name, text, twips);
     b->setAutoDefault(true);
     return b;
-}
-
-// Enter runs the box's action; the key itself never reaches the box.
-void onEnter(QLineEdit* b, std::function<void()> action)
-{
-    events::onKeyPress(b, [action](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
-        action();
-        return true;
-    });
 }
 
 bool blank(const QLineEdit* b) { return b->text().trimmed().isEmpty(); }
@@ -83,14 +61,14 @@ void FRMADM::buildControls()
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twips::rect(120, 60, 8600, 800));
-    Command1 = button(Frame1, "Command1", QStringLiteral("SAVE"), twips::rect(200, 200, 1500, 450));
-    Command2 = button(Frame1, "Command2", QStringLiteral("EXIT"), twips::rect(1900, 200, 1500, 450));
-    Command4 = button(Frame1, "Command4", QStringLiteral("CLEAN DATA"), twips::rect(3600, 200, 1800, 450));
+    Command1 = button(Frame1, "Command1", QStringLiteral("SAVE"), {200, 200, 1500, 450});
+    Command2 = button(Frame1, "Command2", QStringLiteral("EXIT"), {1900, 200, 1500, 450});
+    Command4 = button(Frame1, "Command4", QStringLiteral("CLEAN DATA"), {3600, 200, 1800, 450});
 
-    label(this, nullptr, QStringLiteral("USER NAME"), twips::rect(600, 1100, 2600, 400));
-    Text1 = box(this, "Text1", twips::rect(3400, 1050, 3600, 450), false);
-    label(this, nullptr, QStringLiteral("PASSWORD"), twips::rect(600, 1700, 2600, 400));
-    Text2 = box(this, "Text2", twips::rect(3400, 1650, 3600, 450), true);
+    controls::label(this, nullptr, QStringLiteral("USER NAME"), {600, 1100, 2600, 400});
+    Text1 = box(this, "Text1", {3400, 1050, 3600, 450}, false);
+    controls::label(this, nullptr, QStringLiteral("PASSWORD"), {600, 1700, 2600, 400});
+    Text2 = box(this, "Text2", {3400, 1650, 3600, 450}, true);
 
     Frame2 = new QGroupBox(QStringLiteral("CHOOSE"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
@@ -113,14 +91,14 @@ void FRMADM::buildControls()
 
 void FRMADM::buildCredentialBoxes()
 {
-    Label3 = label(this, "Label3", QString(), twips::rect(600, 3150, 2600, 400));
-    Text5 = box(this, "Text5", twips::rect(3400, 3100, 3600, 450), false);
-    Label1 = label(this, "Label1", QStringLiteral("CHANGE PASSWORD"), twips::rect(600, 3750, 2600, 400));
-    Text3 = box(this, "Text3", twips::rect(3400, 3700, 3600, 450), true);
-    Label2 = label(this, "Label2", QString(), twips::rect(600, 4350, 2600, 400));
-    Text4 = box(this, "Text4", twips::rect(3400, 4300, 3600, 450), true);
-    label(this, nullptr, QStringLiteral("REPORT FOOTER"), twips::rect(600, 4950, 2600, 400));
-    TXTRPT = box(this, "TXTRPT", twips::rect(3400, 4900, 3600, 450), true);
+    Label3 = controls::label(this, "Label3", QString(), {600, 3150, 2600, 400});
+    Text5 = box(this, "Text5", {3400, 3100, 3600, 450}, false);
+    Label1 = controls::label(this, "Label1", QStringLiteral("CHANGE PASSWORD"), {600, 3750, 2600, 400});
+    Text3 = box(this, "Text3", {3400, 3700, 3600, 450}, true);
+    Label2 = controls::label(this, "Label2", QString(), {600, 4350, 2600, 400});
+    Text4 = box(this, "Text4", {3400, 4300, 3600, 450}, true);
+    controls::label(this, nullptr, QStringLiteral("REPORT FOOTER"), {600, 4950, 2600, 400});
+    TXTRPT = box(this, "TXTRPT", {3400, 4900, 3600, 450}, true);
 }
 
 void FRMADM::wireEvents()
@@ -129,21 +107,17 @@ void FRMADM::wireEvents()
     capitals::typeInCapitals(Text5);
     // The confirmation box keeps letter case like the new-password box, so a password
     // with small letters can be set.
-    onEnter(Text1, [this] {
-        if (!blank(Text1))
-            Text2->setFocus(Qt::TabFocusReason);
-    });
-    onEnter(Text2, [this] {
+    // Enter moves on; the key itself never reaches a box.
+    auto* chain = new FieldChain(this, {Text1, Text2, Text5, Text3, Text4, TXTRPT}, {true, false, false, {}});
+    chain->setEnterCheck(Text1, [this] { return !blank(Text1); });
+    chain->setEnterAction(Text2, [this] {
         if (!blank(Text1))
             signIn();
     });
-    onEnter(Text5, [this] { Text3->setFocus(Qt::TabFocusReason); });
-    onEnter(Text3, [this] { Text4->setFocus(Qt::TabFocusReason); });
-    onEnter(Text4, [this] {
-        if (!blank(Text2) && Text4->text().trimmed() == Text3->text().trimmed())
-            TXTRPT->setFocus(Qt::TabFocusReason);
+    chain->setEnterCheck(Text4, [this] {
+        return !blank(Text2) && Text4->text().trimmed() == Text3->text().trimmed();
     });
-    onEnter(TXTRPT, [this] { Command1->setFocus(Qt::TabFocusReason); });
+    chain->setEnterAction(TXTRPT, [this] { Command1->setFocus(Qt::TabFocusReason); });
     events::onLostFocusCheck(Text4, [this] {
         // A box hidden while it held the focus has nothing to confirm.
         if (!Text4->isVisible())

@@ -74,6 +74,8 @@ QLabel* label(QWidget* parent, const char* name, const QFont& font, const QColor
 {
     auto* l = new QLabel(parent);
     l->setObjectName(QLatin1String(name));
+    // The company, its address and the year label are shown as typed, never as markup.
+    l->setTextFormat(Qt::PlainText);
     l->setAlignment(Qt::AlignCenter);
     l->setFont(font);
     QPalette p = l->palette();

@@ -3,15 +3,16 @@
 #include "app/frmmm.h"
 #include "app/usm_store.h"
 #include "common/appstate.h"
+#include "common/fieldchain.h"
 #include "db/database.h"
 #include "core/passwordhash.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
+#include "platform/forms/passwordbox.h"
 #include "platform/forms/twips.h"
 
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,7 +47,7 @@ void frmlogin::buildControls()
     passLabel->setGeometry(twips::rect(300, 1100, 1800, 400));
     TXTPASS = new QLineEdit(Frame1);
     TXTPASS->setObjectName(QStringLiteral("TXTPASS"));
-    TXTPASS->setEchoMode(QLineEdit::Password);
+    passwordbox::make(TXTPASS);
     TXTPASS->setGeometry(twips::rect(2300, 1050, 3900, 450));
 
     Command1 = new QPushButton(QStringLiteral("OK"), this);
@@ -83,18 +84,10 @@ void frmlogin::wireEvents()
 {
     connect(TXTUSER, &QLineEdit::textChanged, this, [this] { events::setBackColor(TXTUSER, White); });
     connect(TXTPASS, &QLineEdit::textChanged, this, [this] { events::setBackColor(TXTPASS, White); });
-    events::onKeyPress(TXTUSER, [this](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
-        userLookup();
-        return true;
-    });
-    events::onKeyPress(TXTPASS, [this](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
-        passwordCheck();
-        return true;
-    });
+    // Enter runs the box's check, which moves the focus on when it passes.
+    auto* chain = new FieldChain(this, {TXTUSER, TXTPASS}, {true, false, false, {}});
+    chain->setEnterAction(TXTUSER, [this] { userLookup(); });
+    chain->setEnterAction(TXTPASS, [this] { passwordCheck(); });
     // Leaving a box runs its check; a refusal swallows the click that moved the focus.
     events::onLostFocusCheck(TXTUSER, [this] { return m_movingFocus || userLookup(); });
     events::onLostFocusCheck(TXTPASS, [this] { return m_movingFocus || passwordCheck(); });

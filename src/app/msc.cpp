@@ -3,33 +3,19 @@
 #include "app/frmmm.h"
 #include "app/usm_store.h"
 #include "common/appstate.h"
+#include "common/fieldchain.h"
 #include "db/database.h"
 #include "core/passwordhash.h"
 #include "platform/forms/capitals.h"
-#include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
+#include "platform/forms/passwordbox.h"
 #include "platform/forms/twips.h"
 
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace {
-// Enter in a box that holds more than blanks moves the focus on.
-void enterMovesOn(QLineEdit* box, QWidget* next)
-{
-    events::onKeyPress(box, [box, next](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
-        if (!box->text().trimmed().isEmpty())
-            next->setFocus(Qt::TabFocusReason);
-        return true;
-    });
-}
-} // namespace
 
 MSC::MSC() : Form(QString::fromLatin1(Name), Kind::TopLevel)
 {
@@ -48,7 +34,7 @@ MSC::MSC() : Form(QString::fromLatin1(Name), Kind::TopLevel)
     LBL5->setGeometry(twips::rect(200, 1200, 1700, 400));
     Text2 = new QLineEdit(Frame1);
     Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setEchoMode(QLineEdit::Password);
+    passwordbox::make(Text2);
     Text2->setGeometry(twips::rect(2000, 1150, 3000, 450));
 
     Command1 = new QPushButton(QStringLiteral("OK"), this);
@@ -63,8 +49,10 @@ MSC::MSC() : Form(QString::fromLatin1(Name), Kind::TopLevel)
     Text1->setFocus();
 
     capitals::typeInCapitals(Text1);
-    enterMovesOn(Text1, Text2);
-    enterMovesOn(Text2, Command1);
+    // Enter in a box that holds more than blanks moves the focus on.
+    auto* chain = new FieldChain(this, {Text1, Text2, Command1}, {true, false, false, {}});
+    for (QLineEdit* box : {Text1, Text2})
+        chain->setEnterCheck(box, [box] { return !box->text().trimmed().isEmpty(); });
     connect(Command1, &QPushButton::clicked, this, &MSC::okClick);
     connect(Command2, &QPushButton::clicked, this, [this] { Unload(); });
 }

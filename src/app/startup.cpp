@@ -8,6 +8,7 @@
 #include "platform/forms/messagebox.h"
 #include "years/year_store.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -16,6 +17,11 @@ namespace startup {
 const char* const ProductTitle = "HospitalDesk - Hospital Management & Accounts";
 const char* const MainCaption = "HospitalDesk  -  Hospital Front Office and Accounts";
 
+void nameApplication()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("HospitalDesk"));
+    QCoreApplication::setApplicationName(QStringLiteral("HospitalDesk"));
+}
 
 namespace {
 const char* const kDefaultTin = "00000000000";

@@ -13,6 +13,11 @@ extern const char* const ProductTitle;
 extern const char* const MainCaption;
 // The firm's name until a year's record names it (also the first year's record).
 
+// Names the organisation and the application (the program folder and the settings go
+// by them). No display name is set: the window system would append it to every
+// window's caption, and each form shows exactly its own caption.
+void nameApplication();
+
 // Steps 1-11 of the main window's load, over db (EMPLOYEE.db).
 void loadProgramValues(QSqlDatabase db);
 

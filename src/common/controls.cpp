@@ -14,7 +14,8 @@ namespace {
 
 template <class W> W* placed(W* w, const char* name, const QRectF& place, const QFont& font)
 {
-    w->setObjectName(QLatin1String(name));
+    if (name)
+        w->setObjectName(QLatin1String(name));
     w->setGeometry(twips::rect(place.x(), place.y(), place.width(), place.height()));
     if (font != QFont())
         w->setFont(font);

@@ -14,16 +14,18 @@ class QWidget;
 
 // The one place that makes a form's label, box, list or button: a name, a place in
 // twips, a font and, where given, colours. Labels show their text as plain text, so a
-// stored name that looks like markup is shown as typed.
+// stored name that looks like markup is shown as typed. A null name leaves the control
+// unnamed.
 namespace controls {
 
 // "MS Sans Serif", the screens' font, at the given size.
 QFont sansSerif(double points = 8.25, bool bold = false);
 
 // A label; `text` colours its caption when valid.
-QLabel* label(QWidget* parent, const char* name, const QString& caption, const QRectF& twips, const QFont& font,
-              const QColor& text = QColor());
-QLineEdit* box(QWidget* parent, const char* name, const QRectF& twips, const QFont& font);
+// Controls given QFont() keep the font they inherit.
+QLabel* label(QWidget* parent, const char* name, const QString& caption, const QRectF& twips,
+              const QFont& font = QFont(), const QColor& text = QColor());
+QLineEdit* box(QWidget* parent, const char* name, const QRectF& twips, const QFont& font = QFont());
 DateBox* dateBox(QWidget* parent, const char* name, const QRectF& twips, const QFont& font);
 // A list box; `back` colours its background when valid.
 QListWidget* list(QWidget* parent, const char* name, const QRectF& twips, const QFont& font,

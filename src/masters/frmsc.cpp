@@ -2,12 +2,12 @@
 
 #include "common/appstate.h"
 #include "common/callertag.h"
+#include "common/controls.h"
 #include "core/numtext.h"
 #include "common/picklist.h"
 #include "masters/item_store.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
-#include "platform/forms/twips.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -52,9 +52,7 @@ FRMSC::FRMSC() : MasterForm(Name, itemConfig())
     txtpr = addBox(this, "txtpr", {3600, 1560, 1212, 288});
     Label3 = addLabel(this, "Label3", QStringLiteral("GROUP"), {720, 2160, 1335, 375});
     TXTGROUP = addBox(this, "TXTGROUP", {3600, 2160, 5415, 300});
-    List1 = new QListWidget(this);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setGeometry(twips::rect(3600, 3360, 5415, 2460));
+    List1 = controls::list(this, "List1", {3600, 3360, 5415, 2460}, QFont());
     List1->hide();
     Label6 = addLabel(this, "Label6", QStringLiteral("OP STOCK"), {7440, 3960, 1095, 255});
     TXTOPBAL = addBox(this, "TXTOPBAL", {9360, 3960, 1335, 288});

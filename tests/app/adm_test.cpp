@@ -4,8 +4,10 @@
 #include "common/appstate.h"
 #include "db/schema.h"
 #include "core/passwordhash.h"
+#include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
 #include "qtprint.h"
+#include "realmessageboxes.h"
 #include "signin.h"
 
 #include <QApplication>
@@ -306,4 +308,39 @@ TEST_F(Adm, CleanDataNeedsTheSadmWhoSignedIn)
     QTest::mouseClick(f->Command4, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{"YOU ARE NOT AUTHORISED"});
     EXPECT_EQ(env.count("SGP"), 1);
+}
+
+TEST_F(Adm, TheBoxAMessageSendsTheFocusToGetsItsFocusColour)
+{
+    signIn("ADMIN", Seed);
+    newCredentials("BOSS", "abc", "ABC");
+    ASSERT_TRUE(f->Text4->hasFocus());
+    {
+        RealMessageBoxes boxes;
+        boxes.answerNextWithEnter();
+        QTest::keyClick(f->Text4, Qt::Key_Tab);
+        settle();
+        EXPECT_EQ(boxes.texts,
+                  QStringList{"CHANGE PASSWORD AND CONFIRMED PASSWORD NOT MATCHING PLEASE CORRECT IT"});
+    }
+    // The window system gives the form back its focus.
+    activate(f);
+    EXPECT_TRUE(f->Text3->hasFocus());
+    EXPECT_EQ(events::backColor(f->Text3), QColor(255, 100, 100));
+    EXPECT_EQ(events::backColor(f->Text4), QColor(255, 255, 255));
+
+    // Coming back to the same box after a message box is no new focus: typing turned
+    // it white, and it stays white.
+    QTest::keyClicks(f->Text3, "C");
+    ASSERT_EQ(events::backColor(f->Text3), QColor(255, 255, 255));
+    {
+        RealMessageBoxes boxes;
+        boxes.answerNextWithEnter();
+        MessageBox::show("A MESSAGE");
+        settle();
+        EXPECT_EQ(boxes.texts, QStringList{"A MESSAGE"});
+    }
+    activate(f);
+    EXPECT_TRUE(f->Text3->hasFocus());
+    EXPECT_EQ(events::backColor(f->Text3), QColor(255, 255, 255));
 }

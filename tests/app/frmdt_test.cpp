@@ -150,6 +150,14 @@ TEST(FRMDTS, ReadBeforeEverShownGivesTodayHidden)
     EXPECT_EQ(f->txtdt1->Text(), today());
 }
 
+TEST(FRMDT, TheTwoDateDialogsHaveAnEmptyCaption)
+{
+    TestEnv env(TestEnv::Database::None);
+    setWorkingYear();
+    EXPECT_EQ(showActive<FRMDT>()->windowTitle(), "");
+    EXPECT_EQ(showActive<FRMDTS>()->windowTitle(), "");
+}
+
 TEST(FRMDTS, OutsideDateIsRefusedOnEnterYetOkSetsRptToAndShowsTheDayBook)
 {
     TestEnv env(TestEnv::Database::None);

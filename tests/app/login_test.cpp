@@ -1,3 +1,4 @@
+#include "app/frmadm.h"
 #include "app/frmlogin.h"
 #include "app/msc.h"
 #include "common/appstate.h"
@@ -281,4 +282,18 @@ TEST_F(SecondLogin, ANameTypedSmallIsFoundAndARightPasswordTakesTheFlags)
     EXPECT_TRUE(app().UserPass.startsWith("$argon2id$"));
     EXPECT_EQ(app().RightFlags[2], 5);
     EXPECT_EQ(app().RightFlags[27], 0);
+}
+
+TEST_F(Login, EveryPasswordBoxShowsAStarForEachTypedCharacter)
+{
+    auto* second = forms().show<MSC>();
+    auto* adm = forms().show<FRMADM>();
+    for (QLineEdit* box : {f->TXTPASS, second->Text2, adm->Text2, adm->Text3, adm->Text4, adm->TXTRPT}) {
+        SCOPED_TRACE(box->window()->objectName().toStdString() + " " + box->objectName().toStdString());
+        box->setText("pw1");
+        EXPECT_EQ(box->echoMode(), QLineEdit::Password);
+        EXPECT_EQ(box->displayText(), "***");
+        EXPECT_EQ(box->text(), "pw1");
+    }
+    EXPECT_EQ(f->TXTUSER->echoMode(), QLineEdit::Normal);
 }

@@ -2,6 +2,7 @@
 #include "common/appstate.h"
 #include "testenv.h"
 
+#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,4 +58,17 @@ TEST(Startup, SettingsAndScreenRowsLoad)
     EXPECT_EQ(app().Screen.width, 15000);
     EXPECT_EQ(app().Screen.top, 10);
     EXPECT_EQ(app().Screen.left, 20);
+}
+
+TEST(Startup, TheApplicationHasNoDisplayNameThatTheWindowSystemWouldAppendToCaptions)
+{
+    const QString name = QCoreApplication::applicationName();
+    const QString organisation = QCoreApplication::organizationName();
+    startup::nameApplication();
+    EXPECT_EQ(QCoreApplication::applicationName(), "HospitalDesk");
+    // Without a display name of its own the application's display name follows its name.
+    QCoreApplication::setApplicationName("renamed");
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "renamed");
+    QCoreApplication::setApplicationName(name);
+    QCoreApplication::setOrganizationName(organisation);
 }

@@ -16,9 +16,6 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
     Application app(argc, argv);
-#ifndef HD_TEST_CORE
-    QApplication::setApplicationDisplayName(QStringLiteral("HospitalDesk"));
-#endif
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

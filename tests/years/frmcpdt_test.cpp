@@ -1,6 +1,7 @@
 #include "app/frmd.h"
 #include "common/appstate.h"
 #include "formdriver.h"
+#include "realmessageboxes.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
 #include "testenv.h"
@@ -196,4 +197,30 @@ TEST(FRMCPDT, SaveWritesTheYearInForceAtTheClick)
     env.msgs.clear();
     pressEnter(f->Command1);
     EXPECT_EQ(env.msgs.texts(), QStringList{"NOTHING SAVED: FINANCIAL YEAR 9 HAS NO RECORD"});
+}
+
+TEST(FRMCPDT, MarkupTypedAsTheCompanyNameIsShownAsTypedOnTheDesktopAndInAMessage)
+{
+    TestEnv env;
+    Fixture x(env);
+    FRMCPDT* f = x.form;
+    const QString name = "<B>CITY</B> &AMP; <FONT COLOR=RED>CO</FONT>";
+    const QString year = "<H1>FY</H1>";
+    typeOver(f->TXT_COMP, name);
+    typeOver(f->TXTAD1, year);
+    f->Command1->setFocus();
+    pressEnter(f->Command1);
+    ASSERT_EQ(env.msgs.texts(), QStringList{"Data saved successfully"});
+    for (QLabel* label : {x.desk->Label1, x.desk->LBLFY}) {
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+        EXPECT_FALSE(label->text().isEmpty());
+    }
+    EXPECT_EQ(x.desk->Label1->text(), name);
+    EXPECT_EQ(x.desk->LBLFY->text(), year);
+
+    RealMessageBoxes boxes;
+    boxes.answerNextWithEnter();
+    MessageBox::show(app().CompName);
+    EXPECT_EQ(boxes.texts, QStringList{name});
+    EXPECT_EQ(boxes.formats, QList<Qt::TextFormat>{Qt::PlainText});
 }

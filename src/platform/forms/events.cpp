@@ -1,8 +1,11 @@
 #include "platform/forms/events.h"
 
+#include "platform/forms/form.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QHash>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
@@ -12,24 +15,63 @@
 
 namespace {
 
-bool isRealFocusLoss(const QFocusEvent* e)
+// A message box, a menu or another window taking the focus or giving it back.
+bool isWindowSwitch(const QFocusEvent* e)
 {
-    return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
+    return e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason;
 }
+
+bool isRealFocusLoss(const QFocusEvent* e) { return !isWindowSwitch(e); }
+
+class Hooks;
+Hooks* hooksOf(QWidget* w);
+
+// The one instance of an application-wide event filter, installed on first use.
+template <class Filter> Filter& appFilter()
+{
+    static Filter* filter = [] {
+        auto* f = new Filter;
+        qApp->installEventFilter(f);
+        return f;
+    }();
+    return *filter;
+}
+
+// Keeps, per form (or per window outside a form), the control that last had the focus.
+// When the window gets the focus back and hands it to another control of the form
+// than the one that had it (a check moved the focus while a message box was open), the
+// focus moved between two controls: the one that had it loses it, if it still held
+// it, and the new one gets it. Giving it back to the same control is no focus change.
+class FocusTracker : public QObject
+{
+public:
+    static FocusTracker& instance() { return appFilter<FocusTracker>(); }
+
+    // True while w's focus-in is a move from another control of its form.
+    bool movedIn(const QWidget* w) const { return m_movedIn == w; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    static QObject* formOf(QWidget* w)
+    {
+        // A message box's parent is a form, but the box is a window of its own.
+        for (QWidget* p = w; p; p = p->parentWidget())
+            if (qobject_cast<Form*>(p) || p->isWindow())
+                return p;
+        return w;
+    }
+
+    QHash<QObject*, QPointer<QWidget>> m_last;
+    QPointer<QWidget> m_movedIn;
+};
 
 // Swallows the mouse press and release that follow a refused focus move.
 class ClickBlocker : public QObject
 {
 public:
-    static ClickBlocker& instance()
-    {
-        static ClickBlocker* b = [] {
-            auto* blocker = new ClickBlocker;
-            qApp->installEventFilter(blocker);
-            return blocker;
-        }();
-        return *b;
-    }
+    static ClickBlocker& instance() { return appFilter<ClickBlocker>(); }
     void block() { m_blocking = true; }
 
 protected:
@@ -60,9 +102,9 @@ public:
 
     static Hooks* of(QWidget* w)
     {
-        for (QObject* c : w->children())
-            if (auto* h = dynamic_cast<Hooks*>(c))
-                return h;
+        FocusTracker::instance();
+        if (Hooks* h = hooksOf(w))
+            return h;
         return new Hooks(w);
     }
 
@@ -87,7 +129,7 @@ protected:
         case QEvent::FocusIn: {
             m_hasFocus = true;
             auto* fe = static_cast<QFocusEvent*>(e);
-            if (fe->reason() == Qt::ActiveWindowFocusReason || fe->reason() == Qt::PopupFocusReason)
+            if (isWindowSwitch(fe) && !FocusTracker::instance().movedIn(m_widget))
                 return false;
             for (auto& fn : gotFocus)
                 fn();
@@ -97,22 +139,11 @@ protected:
             // A check that sends the focus back from inside a focus move makes Qt send
             // a focus-out to the control the focus was moving to, which never had it:
             // that control lost nothing.
-            const bool hadFocus = std::exchange(m_hasFocus, false);
+            // A window switch leaves the control holding the focus for its form.
             auto* fe = static_cast<QFocusEvent*>(e);
-            if (!hadFocus || !isRealFocusLoss(fe))
+            if (!isRealFocusLoss(fe) || !m_hasFocus)
                 return false;
-            for (auto& fn : lostFocus)
-                fn();
-            QPointer<QWidget> self = m_widget;
-            for (auto& check : checks) {
-                if (!check()) {
-                    if (fe->reason() == Qt::MouseFocusReason)
-                        ClickBlocker::instance().block();
-                    break;
-                }
-                if (!self)
-                    break;
-            }
+            loseFocus(fe->reason());
             return false;
         }
         default:
@@ -120,10 +151,60 @@ protected:
         }
     }
 
+public:
+    // The lost-focus steps, once per focus the control held.
+    void loseFocus(Qt::FocusReason reason)
+    {
+        if (!std::exchange(m_hasFocus, false))
+            return;
+        for (auto& fn : lostFocus)
+            fn();
+        QPointer<QWidget> self = m_widget;
+        for (auto& check : checks) {
+            if (!check()) {
+                if (reason == Qt::MouseFocusReason)
+                    ClickBlocker::instance().block();
+                break;
+            }
+            if (!self)
+                break;
+        }
+    }
+
 private:
     QWidget* m_widget;
+    // The control holds the focus as its form sees it: set by any focus-in, cleared
+    // when its lost-focus steps ran.
     bool m_hasFocus;
 };
+
+Hooks* hooksOf(QWidget* w)
+{
+    for (QObject* c : w->children())
+        if (auto* h = dynamic_cast<Hooks*>(c))
+            return h;
+    return nullptr;
+}
+
+bool FocusTracker::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() != QEvent::FocusIn || !o->isWidgetType())
+        return false;
+    auto* w = static_cast<QWidget*>(o);
+    QObject* form = formOf(w);
+    QPointer<QWidget>& last = m_last[form];
+    const QPointer<QWidget> previous = last;
+    last = w;
+    m_movedIn = nullptr;
+    if (!isWindowSwitch(static_cast<QFocusEvent*>(e)) || !previous || previous == w)
+        return false;
+    if (Hooks* h = hooksOf(previous))
+        h->loseFocus(Qt::OtherFocusReason);
+    // A lost-focus check that sent the focus elsewhere leaves this control without it.
+    if (QApplication::focusWidget() == w)
+        m_movedIn = w;
+    return false;
+}
 
 } // namespace
 

@@ -7,8 +7,11 @@ class QKeyEvent;
 class QWidget;
 
 // Event hooks in the style the screens are described in: KeyPress, GotFocus, LostFocus.
-// Focus events follow the rule that only a move of the focus to another control is a
-// loss: a message box, a menu or another window taking the focus is not.
+// A control loses the focus, and another gets it, when the focus moves between two
+// controls of the same form, also when the move happened while a message box was open.
+// A message box, a menu or another window taking the focus and giving it back to the
+// same control is no focus change. Each form's control that last had the focus is kept
+// to tell the two apart.
 namespace events {
 
 // fn returns true when it consumed the key.

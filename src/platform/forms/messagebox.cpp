@@ -45,7 +45,9 @@ MessageBox::Answer MessageBox::show(const QString& text, Buttons buttons, Icon i
     }
 
     QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(QApplication::applicationDisplayName());
+    box.setWindowTitle(QApplication::applicationName());
+    // The text is shown as it stands: a stored name that looks like markup is not drawn.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     switch (icon) {
     case Information: box.setIcon(QMessageBox::Information); break;

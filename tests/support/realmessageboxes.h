@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/forms/messagebox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+
+// Shows the program's real message boxes while it lives (no script): the next box that
+// opens is answered with Enter, a key sent to it, after its text and text format are kept.
+class RealMessageBoxes
+{
+public:
+    RealMessageBoxes() : m_script(setMessageBoxScript(nullptr)) {}
+    ~RealMessageBoxes() { setMessageBoxScript(m_script); }
+    RealMessageBoxes(const RealMessageBoxes&) = delete;
+    RealMessageBoxes& operator=(const RealMessageBoxes&) = delete;
+
+    void answerNextWithEnter()
+    {
+        QTimer::singleShot(0, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {
+                answerNextWithEnter();
+                return;
+            }
+            texts << box->text();
+            formats << box->textFormat();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+    }
+
+    QStringList texts;
+    QList<Qt::TextFormat> formats;
+
+private:
+    MessageBoxScript* m_script;
+};
