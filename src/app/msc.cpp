@@ -1,15 +1,14 @@
 #include "app/msc.h"
 
 #include "app/frmmm.h"
-#include "app/usm_store.h"
 #include "common/appstate.h"
 #include "db/database.h"
-#include "core/passwordhash.h"
 #include "platform/forms/capitals.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
+#include "users/usm_store.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -81,13 +80,14 @@ void MSC::okClick()
     AppState& a = app();
     a.ConnOpen = -1;
     // Name and password are compared as typed, blanks included.
-    const std::optional<usm::User> user = usm::findUser(db::employee(), Text1->text());
+    // A user table that cannot be read counts as a name that is not found.
+    const std::optional<usm::User> user = usm::findUser(db::employee(), Text1->text()).valueOr(std::nullopt);
     a.ConnOpen = 0;
     if (!user) {
         MessageBox::show(QStringLiteral("USER NAME NOT FOUND"));
         return;
     }
-    if (!passwordhash::matches(user->PASS, Text2->text())) {
+    if (!usm::passwordMatches(*user, Text2->text())) {
         MessageBox::show(QStringLiteral("PASSWORD IS NOT CORRECT"));
         return;
     }
