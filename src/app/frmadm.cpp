@@ -204,10 +204,10 @@ void FRMADM::signIn()
     if (!found.ok()) {
         MessageBox::show(adm::databaseFailure(found.status()).error());
     } else if (!user) {
-        MessageBox::show(QStringLiteral("USER NAME NOT FOUND"));
+        MessageBox::show(usm::UnknownName);
     } else if (isAdministrator(user->P_TYPE) || user->P_TYPE == QLatin1String("SADM")) {
         if (!usm::passwordMatches(*user, Text2->text())) {
-            MessageBox::show(QStringLiteral("PASSWORD IS NOT CORRECT"));
+            MessageBox::show(usm::WrongPassword);
         } else if (user->P_TYPE == QLatin1String("SADM")) {
             m_signedType = user->P_TYPE;
             Command4->show();

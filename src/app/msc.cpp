@@ -80,15 +80,10 @@ void MSC::okClick()
     AppState& a = app();
     a.ConnOpen = -1;
     // Name and password are compared as typed, blanks included.
-    // A user table that cannot be read counts as a name that is not found.
-    const std::optional<usm::User> user = usm::findUser(db::employee(), Text1->text()).valueOr(std::nullopt);
+    const auto user = usm::checkSignIn(db::employee(), Text1->text(), Text2->text());
     a.ConnOpen = 0;
-    if (!user) {
-        MessageBox::show(QStringLiteral("USER NAME NOT FOUND"));
-        return;
-    }
-    if (!usm::passwordMatches(*user, Text2->text())) {
-        MessageBox::show(QStringLiteral("PASSWORD IS NOT CORRECT"));
+    if (!user.ok()) {
+        MessageBox::show(user.error());
         return;
     }
     a.UserPass = user->PASS;

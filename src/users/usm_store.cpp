@@ -50,6 +50,16 @@ Result<std::optional<User>> findUser(QSqlDatabase db, const QString& name)
 
 bool passwordMatches(const User& user, const QString& typed) { return passwordhash::matches(user.PASS, typed); }
 
+Result<User> checkSignIn(QSqlDatabase db, const QString& name, const QString& password)
+{
+    const std::optional<User> user = findUser(db, name).valueOr(std::nullopt);
+    if (!user)
+        return Result<User>::failure(UnknownName);
+    if (!passwordMatches(*user, password))
+        return Result<User>::failure(WrongPassword);
+    return *user;
+}
+
 Status addUser(db::Tx& tx, const QString& name, const QString& password)
 {
     const auto taken = rowsNamed(tx.db(), name, QStringLiteral("rowid"));

@@ -34,6 +34,15 @@ Result<std::optional<User>> findUser(QSqlDatabase db, const QString& name);
 // Whether the stored password of the user matches the typed one.
 bool passwordMatches(const User& user, const QString& typed);
 
+// What a sign-in refused for its name or its password says.
+inline const QString UnknownName = QStringLiteral("USER NAME NOT FOUND");
+inline const QString WrongPassword = QStringLiteral("PASSWORD IS NOT CORRECT");
+
+// A name and a password typed together, both as typed (blanks included): the user
+// whose name it is (findUser) when the password matches; else UnknownName (a table
+// that cannot be read included) or WrongPassword.
+Result<User> checkSignIn(QSqlDatabase db, const QString& name, const QString& password);
+
 // The type the administration gives a new user: an ordinary user.
 inline const QString OrdinaryType = QStringLiteral("    ");
 

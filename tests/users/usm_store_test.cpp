@@ -57,6 +57,34 @@ TEST(UsmStore, FindUserIgnoresCaseTakesTheFirstRowAndReadsEmptyFlagsAsZero)
     EXPECT_FALSE(user(env, " TWIN"));
 }
 
+TEST(UsmStore, SignInCheckTakesNameAndPasswordAsTyped)
+{
+    TestEnv env;
+    addPlainUser(env, "NURSE", passwordhash::hash("Ward7"));
+    const struct
+    {
+        const char* name;
+        const char* password;
+        QString refusal; // empty: signed in
+    } cases[] = {
+        {"NURSE", "Ward7", QString()},
+        {"nurse", "Ward7", QString()},
+        {"NURSE", "ward7", usm::WrongPassword},
+        {"NURSE", "Ward7 ", usm::WrongPassword},
+        {"NURSE ", "Ward7", usm::UnknownName},
+        {"NOBODY", "Ward7", usm::UnknownName},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + "/" + c.password);
+        const auto u = usm::checkSignIn(env.db(), c.name, c.password);
+        EXPECT_EQ(u.ok(), c.refusal.isEmpty());
+        if (u.ok())
+            EXPECT_EQ(u->USER_NAME, "NURSE");
+        else
+            EXPECT_EQ(u.error(), c.refusal);
+    }
+}
+
 TEST(UsmStore, AnUnreadableUserTableIsAFailureNotAMissingUser)
 {
     TestEnv env;
