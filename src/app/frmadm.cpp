@@ -1,17 +1,17 @@
 #include "app/frmadm.h"
 
-#include "app/adm_store.h"
-#include "app/usm_store.h"
 #include "common/appstate.h"
 #include "common/controls.h"
 #include "common/fieldchain.h"
 #include "db/database.h"
-#include "core/passwordhash.h"
+#include "db/tx.h"
 #include "platform/forms/capitals.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/passwordbox.h"
 #include "platform/forms/twips.h"
+#include "users/adm_store.h"
+#include "users/usm_store.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -105,8 +105,10 @@ void FRMADM::wireEvents()
 {
     capitals::typeInCapitals(Text1);
     capitals::typeInCapitals(Text5);
-    // The confirmation box keeps letter case like the new-password box, so a password
-    // with small letters can be set.
+    // The confirmation box turns typed letters to capitals and the new-password box
+    // does not; the two must match with letter case respected, so every password set
+    // here is in capitals and one typed in small letters is refused as a mismatch.
+    capitals::typeInCapitals(Text4);
     // Enter moves on; the key itself never reaches a box.
     auto* chain = new FieldChain(this, {Text1, Text2, Text5, Text3, Text4, TXTRPT}, {true, false, false, {}});
     chain->setEnterCheck(Text1, [this] { return !blank(Text1); });
@@ -171,13 +173,15 @@ void FRMADM::signIn()
 {
     AppState& a = app();
     a.ConnOpen = -1;
-    QString error;
-    const std::optional<usm::User> user = usm::findUser(db::employee(), Text1->text(), &error);
-    if (!user) {
-        MessageBox::show(error.isEmpty() ? QStringLiteral("USER NAME NOT FOUND") : QStringLiteral("ERROR") + error);
+    const auto found = usm::findUser(db::employee(), Text1->text());
+    const std::optional<usm::User> user = found.valueOr(std::nullopt);
+    if (!found.ok()) {
+        MessageBox::show(adm::databaseFailure(found.status()).error());
+    } else if (!user) {
+        MessageBox::show(usm::UnknownName);
     } else if (isAdministrator(user->P_TYPE) || user->P_TYPE == QLatin1String("SADM")) {
-        if (!passwordhash::matches(user->PASS, Text2->text())) {
-            MessageBox::show(QStringLiteral("PASSWORD IS NOT CORRECT"));
+        if (!usm::passwordMatches(*user, Text2->text())) {
+            MessageBox::show(usm::WrongPassword);
         } else if (user->P_TYPE == QLatin1String("SADM")) {
             m_signedType = user->P_TYPE;
             Command4->show();
@@ -229,37 +233,29 @@ bool FRMADM::boxesFilled()
     return true;
 }
 
-// Writes the new user or the changed password; false, with the message shown, when
-// nothing was written.
+// Writes the new user or the changed password in one unit of work; false, with the
+// message shown, when nothing was written.
 bool FRMADM::writeSave()
 {
-    QString error;
-    if (Option1->isChecked()) {
-        if (usm::addUser(db::employee(), Text5->text(), Text4->text(), &error))
-            return true;
-        MessageBox::show(error.isEmpty() ? QStringLiteral("USER NOT CREATED : NO ROW WAS WRITTEN")
-                                         : QStringLiteral("ERROR") + error);
-        return false;
+    db::Tx tx(db::employee());
+    Status written = tx.ok() ? Status() : adm::databaseFailure(tx.status());
+    if (written.ok() && Option1->isChecked()) {
+        written = adm::createUser(tx, Text5->text(), Text4->text());
+    } else if (written.ok()) {
+        adm::PasswordChange change;
+        change.name = Text1->text();
+        change.password = Text2->text();
+        change.newName = Text5->text();
+        change.newPassword = Text4->text();
+        change.setSupervisor = m_signedType == QLatin1String("ADM");
+        change.footer = TXTRPT->text();
+        written = adm::changePassword(tx, change);
     }
-    adm::PasswordChange change;
-    change.name = Text1->text();
-    change.password = Text2->text();
-    change.newName = Text5->text();
-    change.newPassword = Text4->text();
-    change.setSupervisor = m_signedType == QLatin1String("ADM");
-    change.footer = TXTRPT->text();
-    const adm::Result r = adm::changePassword(db::employee(), change);
-    switch (r.status) {
-    case adm::Status::Done:
-        return true;
-    case adm::Status::NoMatch:
-        MessageBox::show(QStringLiteral("PASSWORD NOT CHANGED : USER NAME OR PASSWORD IS NOT CORRECT"));
-        return false;
-    case adm::Status::Failed:
-        break;
-    }
-    MessageBox::show(QStringLiteral("ERROR") + r.error);
-    return false;
+    if (written.ok())
+        written = adm::databaseFailure(tx.commit());
+    if (!written.ok())
+        MessageBox::show(written.error());
+    return written.ok();
 }
 
 void FRMADM::save()
@@ -304,11 +300,16 @@ void FRMADM::cleanData()
         return;
     }
     a.ConnOpen = -1;
-    const adm::CleanResult r = adm::cleanData(db::employee(), a.YearCode);
-    if (!r.ok) {
-        MessageBox::show(QStringLiteral("DATA NOT CLEANED, NOTHING WAS DELETED : ERROR %1 %2")
-                             .arg(r.failedTable, r.error)
-                             .simplified());
+    db::Tx tx(db::employee());
+    const Status cleaned = [&] {
+        if (!tx.ok())
+            return tx.status();
+        const auto emptied = adm::cleanData(tx, a.YearCode);
+        return emptied.ok() ? tx.commit() : emptied.status();
+    }();
+    if (!cleaned.ok()) {
+        MessageBox::show(
+            QStringLiteral("DATA NOT CLEANED, NOTHING WAS DELETED : ERROR %1").arg(cleaned.error()).simplified());
         return;
     }
     MessageBox::show(QStringLiteral("DATABASE IS READY"));

@@ -1,16 +1,16 @@
 #include "app/frmlogin.h"
 
 #include "app/frmmm.h"
-#include "app/usm_store.h"
 #include "common/appstate.h"
 #include "common/fieldchain.h"
-#include "db/database.h"
 #include "core/passwordhash.h"
+#include "db/database.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/passwordbox.h"
 #include "platform/forms/twips.h"
+#include "users/usm_store.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -127,7 +127,7 @@ bool frmlogin::userLookup()
     const QString typed = TXTUSER->text().trimmed();
     a.ConnOpen = -1;
     // A database that cannot be read counts as a name that is not found.
-    const std::optional<usm::User> user = usm::findUser(db::employee(), typed);
+    const std::optional<usm::User> user = usm::findUser(db::employee(), typed).valueOr(std::nullopt);
     a.ConnOpen = 0;
     if (!user) {
         a.UserPass.clear();

@@ -1,16 +1,15 @@
 #include "app/msc.h"
 
 #include "app/frmmm.h"
-#include "app/usm_store.h"
 #include "common/appstate.h"
 #include "common/fieldchain.h"
 #include "db/database.h"
-#include "core/passwordhash.h"
 #include "platform/forms/capitals.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/passwordbox.h"
 #include "platform/forms/twips.h"
+#include "users/usm_store.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -69,14 +68,10 @@ void MSC::okClick()
     AppState& a = app();
     a.ConnOpen = -1;
     // Name and password are compared as typed, blanks included.
-    const std::optional<usm::User> user = usm::findUser(db::employee(), Text1->text());
+    const auto user = usm::checkSignIn(db::employee(), Text1->text(), Text2->text());
     a.ConnOpen = 0;
-    if (!user) {
-        MessageBox::show(QStringLiteral("USER NAME NOT FOUND"));
-        return;
-    }
-    if (!passwordhash::matches(user->PASS, Text2->text())) {
-        MessageBox::show(QStringLiteral("PASSWORD IS NOT CORRECT"));
+    if (!user.ok()) {
+        MessageBox::show(user.error());
         return;
     }
     a.UserPass = user->PASS;

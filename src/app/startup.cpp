@@ -6,6 +6,7 @@
 #include "db/database.h"
 #include "db/upgrade.h"
 #include "platform/forms/messagebox.h"
+#include "settings/settings_store.h"
 #include "years/year_store.h"
 
 #include <QCoreApplication>
@@ -26,63 +27,7 @@ void nameApplication()
 namespace {
 const char* const kDefaultTin = "00000000000";
 
-// The columns start-up reads, in its order. The discharge headings follow with their
-// own null rule.
-const char* const kSettingsOrder[] = {
-    "RPT_NO", "D_RPT_DUE_PT", "DBDL", "DTPM", "DFTM", "DLFM", "DRTM", "DLIPID", "D_LOGO_P",
-    "PD_CODE_V_YN", "SD_V_PAY_YN", "SC_V_REC_YN", "CP_LOGO_FL_NAME", "DTCU", "DHECA", "DSTOOL",
-    "D_COL_CR_MOVE", "D_PRICE_LOCK", "D_POS", "D_FY_DT", "D_CP_BG_FL_NAME", "D_DATA_FL",
-    "D_KOT_PRINTER", "D_BILL_PRINTER", "D_PRINT_FL", "D_MREC_LK", "D_LOGO_TOP", "D_LOGO_LEFT",
-    "D_LOGO_WD", "D_LOGO_HT", "D_RPT_TY", "D_OPD_BTM", "D_IPD_BTM",
-};
 } // namespace
-
-bool loadSettingsRow(QSqlDatabase db)
-{
-    AppState& a = app();
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT * FROM RPTSS")) || !q.next())
-        return false;
-    for (const char* col : kSettingsOrder)
-        a.Rpt.set(QLatin1String(col), q.value(QLatin1String(col)));
-    QString* heads[] = {&a.Rpt.D_DISCH_HD1, &a.Rpt.D_DISCH_HD2, &a.Rpt.D_DISCH_HD3, &a.Rpt.D_DISCH_HD4,
-                        &a.Rpt.D_DISCH_HD5};
-    for (int i = 0; i < 5; ++i) {
-        const QVariant v = q.value(QStringLiteral("D_DISCH_HD%1").arg(i + 1));
-        *heads[i] = v.isNull() ? QString() : v.toString();
-    }
-    // The switch of the detail headings is copied before it is tested, so that a
-    // switched-on installation loads them at start as well.
-    a.Rpt.set(QStringLiteral("D_DISCH_DET_SHOW"), q.value(QStringLiteral("D_DISCH_DET_SHOW")));
-    if (a.Rpt.D_DISCH_DET_SHOW > 0) {
-        QString* dets[] = {&a.Rpt.D_DISCH_DET1, &a.Rpt.D_DISCH_DET2, &a.Rpt.D_DISCH_DET3, &a.Rpt.D_DISCH_DET4,
-                           &a.Rpt.D_DISCH_DET5};
-        for (int i = 0; i < 5; ++i) {
-            const QVariant v = q.value(QStringLiteral("D_DISCH_DET%1").arg(i + 1));
-            *dets[i] = v.isNull() ? QString() : v.toString();
-        }
-    }
-    for (const char* col : {"D_CROM_FL", "D_QR_FL", "D_QR_LO"})
-        a.Rpt.set(QLatin1String(col), q.value(QLatin1String(col)));
-    return true;
-}
-
-bool loadScreenRow(QSqlDatabase db)
-{
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT * FROM SC")) || !q.next())
-        return false;
-    ScreenSize& s = app().Screen;
-    int16_t* fields[] = {&s.height, &s.width, &s.top, &s.left};
-    for (int i = 0; i < 4; ++i) {
-        const QVariant v = q.value(i);
-        if (v.isNull())
-            continue;
-        if (auto n = numtext::toInt16(v.toDouble()))
-            *fields[i] = *n;
-    }
-    return true;
-}
 
 void loadProgramValues(QSqlDatabase db)
 {
@@ -116,7 +61,10 @@ void loadProgramValues(QSqlDatabase db)
     if (const Result<int> newest = years::highestCode(db); newest.ok())
         years::selectYear(db, *newest, years::Incomplete::Taken);
 
-    loadSettingsRow(db);
+    // The settings record, its logo file included, and the window size become the
+    // ones in use.
+    if (auto rpt = settingsstore::readStartupSettings(db, a.Rpt))
+        a.takeSettings(*rpt);
     a.DataFile = a.Rpt.D_DATA_FL;
     db::setDataFile(a.DataFile);
     // A data file of its own is brought up to this build's layout too (its tables only).
@@ -125,8 +73,8 @@ void loadProgramValues(QSqlDatabase db)
         if (!upgraded.ok())
             MessageBox::show(QStringLiteral("THE DATA FILE COULD NOT BE OPENED: ") + upgraded.error());
     }
-    a.LogoFile = a.Rpt.CP_LOGO_FL_NAME;
-    loadScreenRow(db);
+    if (auto screen = settingsstore::readScreen(db, a.Screen))
+        a.takeScreen(*screen);
 }
 
 } // namespace startup

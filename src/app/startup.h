@@ -21,9 +21,5 @@ void nameApplication();
 // Steps 1-11 of the main window's load, over db (EMPLOYEE.db).
 void loadProgramValues(QSqlDatabase db);
 
-// Reads the RPTSS row into app().Rpt in start-up order; false when there is no row.
-bool loadSettingsRow(QSqlDatabase db);
-// Reads the SC row into app().Screen by position; false when there is no row.
-bool loadScreenRow(QSqlDatabase db);
 
 } // namespace startup

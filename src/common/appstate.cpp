@@ -8,6 +8,20 @@ AppState& app()
     return state;
 }
 
+void SettingsState::takeSettings(const RptSettings& rpt)
+{
+    Rpt = rpt;
+    setLogoFile(rpt.CP_LOGO_FL_NAME);
+}
+
+void SettingsState::takeScreen(const ScreenSize& screen) { Screen = screen; }
+
+void SettingsState::setLogoFile(const QString& file)
+{
+    LogoFile = file;
+    Rpt.CP_LOGO_FL_NAME = file;
+}
+
 QString ytName(const QString& base) { return schema::yearName(app().YearCode, base); }
 
 QString yt(const QString& base) { return schema::quoted(ytName(base)); }

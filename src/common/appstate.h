@@ -8,14 +8,23 @@
 #include <cstdint>
 
 // The program-wide values: one object, so that a test can reset them. Names are the
-// names every screen reads them by.
-struct AppState
+// names every screen reads them by; the values are grouped by the part of the program
+// that sets them, and AppState holds every group, so app().YearCode and the others
+// read as they always did.
+
+// The working financial year (set at start-up and when another year is selected).
+struct YearState
 {
-    // Year and firm (set at start-up and when another year is selected).
     int16_t YearCode = 0;
     int32_t Year1 = 0, Year2 = 0;
     QDate YearStart, YearEnd;
     QString YearLabel;
+};
+
+// The firm's texts printed on bills and reports, and the billing switches set with
+// them at start-up.
+struct FirmTexts
+{
     QString CompName, CompAdd2, CompAdd3, CompAdd4, CompAdd5, CompAdd6, CompAdd7, CompAdd8, CompAdd9,
         CompAdd10;
     QString TaxIdLabel, PanLabel, BankLabel, DeclLabel;
@@ -25,19 +34,36 @@ struct AppState
     int16_t PrintOn = 0;
     QString PosMode;
     QString PayHead1, PayHead2;
+};
 
-    // Settings.
+// The settings in use: the settings record, the screen size and the data file.
+struct SettingsState
+{
     RptSettings Rpt; // RptSettings
     ScreenSize Screen; // ScreenSize
     QString DataFile;
-    // The logo printed on the bills: the settings' file, or the working year's.
+    // The logo printed on the bills: the settings' file, or the working year's. The
+    // same fact as Rpt.CP_LOGO_FL_NAME; set both through setLogoFile.
     QString LogoFile;
 
-    // The signed-in user.
+    // The settings record read or saved becomes the one in use; its logo file is the
+    // logo printed from now on.
+    void takeSettings(const RptSettings& rpt);
+    void takeScreen(const ScreenSize& screen);
+    // The logo printed from now on (LogoFile and Rpt.CP_LOGO_FL_NAME together).
+    void setLogoFile(const QString& file);
+};
+
+// The signed-in user.
+struct SignedInUser
+{
     QString UserName, UserPass, UserType;
     std::array<int16_t, 28> RightFlags{};
+};
 
-    // Hand-over values.
+// Values one form hands to the next.
+struct HandOverValues
+{
     QString CallerTag, MasterKind;
     float OpenBillNo = 0;
     int16_t SaleOpen = 0, SrrOpen = 0, PrrOpen = 0, PurOpen = 0, RcptOpen = 0, PayOpen = 0, JrnOpen = 0,
@@ -68,7 +94,10 @@ struct AppState
     float VatPct = 0;
     QString PayModeSel;
     int16_t DisShown = 0;
+};
 
+struct AppState : YearState, FirmTexts, SettingsState, SignedInUser, HandOverValues
+{
     // The one flag that says a form's connection is open.
     int16_t ConnOpen = 0;
 

@@ -4,6 +4,7 @@
 #include "common/fieldchain.h"
 #include "core/numtext.h"
 #include "db/database.h"
+#include "db/tx.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
@@ -107,16 +108,16 @@ QVariant fieldValue(const Setting& s)
 }
 
 // Takes a box's value into its field; an invalid value keeps the field as it was.
-void setField(const Setting& s, const QVariant& v)
+void setField(const Setting& s, const QVariant& v, RptSettings& rpt, ScreenSize& screen)
 {
     if (!v.isValid())
         return;
     if (!s.screen) {
-        app().Rpt.set(QLatin1String(s.column), v);
+        rpt.set(QLatin1String(s.column), v);
         return;
     }
     if (auto n = numtext::toInt16(v.toDouble()))
-        app().Screen.*(s.screen) = *n;
+        screen.*(s.screen) = *n;
 }
 
 QStringList settingsColumns(bool loading)
@@ -216,16 +217,11 @@ void FRM_CONFO::fillBoxes()
 void FRM_CONFO::Form_Load()
 {
     QSqlDatabase db = db::employee();
-    if (auto row = settingsstore::readSettingsRow(db))
-        settingsstore::takeColumns(*row, settingsColumns(true), app().Rpt, dischargeColumns());
-    // SC is read by position: height first, then width.
-    if (auto row = settingsstore::readScreenRow(db)) {
-        int16_t* fields[] = {&app().Screen.height, &app().Screen.width};
-        for (int i = 0; i < 2 && i < row->count(); ++i)
-            if (!row->value(i).isNull())
-                if (auto n = numtext::toInt16(row->value(i).toDouble()))
-                    *fields[i] = *n;
-    }
+    if (auto rpt = settingsstore::readSettings(db, app().Rpt, settingsColumns(true), dischargeColumns()))
+        app().takeSettings(*rpt);
+    // Of SC, the screen shows the height and the width.
+    if (auto screen = settingsstore::readScreen(db, app().Screen, 2))
+        app().takeScreen(*screen);
     fillBoxes();
     // Hidden, the detail boxes still hold their values and UPDATE writes them back.
     Frame2->setVisible(app().Rpt.D_DISCH_DET_SHOW > 0);
@@ -236,6 +232,8 @@ void FRM_CONFO::Form_Activate() { setTwipsGeometry(600, 100, 19500, 10000); }
 
 void FRM_CONFO::UPDATE()
 {
+    RptSettings rpt = app().Rpt;
+    ScreenSize screen = app().Screen;
     for (const Setting& s : kSettings) {
         QLineEdit* b = box(QLatin1String(s.box));
         // A blank report type is the one entry refused; the rest is still taken and saved.
@@ -244,12 +242,25 @@ void FRM_CONFO::UPDATE()
             b->setFocus();
             continue;
         }
-        setField(s, valuekind::taken(s.kind, b->text()));
+        setField(s, valuekind::taken(s.kind, b->text()), rpt, screen);
     }
-    const auto r = settingsstore::writeSettingsAndScreen(db::employee(), app().Rpt, settingsColumns(false),
-                                                         app().Screen);
-    if (r.written())
+    // The values saved are the ones in use from the next print on; a save that fails
+    // leaves the values in use as they were.
+    db::Tx tx(db::employee());
+    Status saved = tx.status();
+    if (saved.ok())
+        saved = settingsstore::writeSettings(tx, rpt, settingsColumns(false));
+    if (saved.ok())
+        saved = settingsstore::writeScreen(tx, screen);
+    if (saved.ok()) {
+        tx.afterCommit([rpt, screen] {
+            app().takeSettings(rpt);
+            app().takeScreen(screen);
+        });
+        saved = tx.commit();
+    }
+    if (saved.ok())
         MessageBox::show(QStringLiteral("DATA UPDATED SUCESSFULLY"));
     else
-        MessageBox::show(QStringLiteral("DATA NOT UPDATED: ") + r.reason());
+        MessageBox::show(QStringLiteral("DATA NOT UPDATED: ") + saved.error());
 }

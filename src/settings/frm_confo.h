@@ -11,9 +11,9 @@ class QPushButton;
 
 // The configuration screen: print layout, logo placement, letterhead, discharge
 // headings, switches and the screen size. Load reads the settings row into the
-// program-wide settings and shows them; UPDATE takes the boxes back into the
-// program-wide settings and writes both settings tables, so a change applies to the
-// next print or the next form that loads.
+// program-wide settings and shows them; UPDATE writes the boxes into both settings
+// tables and, once they are saved, into the program-wide settings, so a change
+// applies to the next print or the next form that loads.
 class FRM_CONFO : public Form
 {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include "common/appstate.h"
 #include "db/database.h"
+#include "db/tx.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
@@ -103,12 +104,14 @@ void FRMPRINTER::Form_Load()
         List2->setCurrentRow(0);
     if (auto row = settingsstore::readSettingsRow(db::employee())) {
         QLineEdit* boxes[] = {TXT_KOT, TXT_BILL};
+        RptSettings rpt = app().Rpt;
         for (int i = 0; i < 2; ++i) {
             const QVariant v = row->value(kColumns[i]);
             const QString text = v.isNull() ? QString() : v.toString();
             boxes[i]->setText(text);
-            app().Rpt.set(kColumns[i], nameOrBlank(text));
+            rpt.set(kColumns[i], nameOrBlank(text));
         }
+        app().takeSettings(rpt);
     }
     Option1->setChecked(true);
 }
@@ -128,13 +131,22 @@ void FRMPRINTER::SelectPrinter(const QString& name) { printers().selectPrinter(n
 
 void FRMPRINTER::SAVE()
 {
-    app().Rpt.D_KOT_PRINTER = nameOrBlank(TXT_KOT->text());
-    app().Rpt.D_BILL_PRINTER = nameOrBlank(TXT_BILL->text());
-    const auto r = settingsstore::writeSettings(db::employee(), app().Rpt, kColumns);
-    if (r.written())
+    RptSettings rpt = app().Rpt;
+    rpt.D_KOT_PRINTER = nameOrBlank(TXT_KOT->text());
+    rpt.D_BILL_PRINTER = nameOrBlank(TXT_BILL->text());
+    // The printers saved are the ones in use; a save that fails changes neither.
+    db::Tx tx(db::employee());
+    Status saved = tx.status();
+    if (saved.ok())
+        saved = settingsstore::writeSettings(tx, rpt, kColumns);
+    if (saved.ok()) {
+        tx.afterCommit([rpt] { app().takeSettings(rpt); });
+        saved = tx.commit();
+    }
+    if (saved.ok())
         MessageBox::show(QStringLiteral("PRINTER SETUP UPDATED"));
     else
-        MessageBox::show(QStringLiteral("PRINTER SETUP NOT UPDATED: ") + r.reason());
+        MessageBox::show(QStringLiteral("PRINTER SETUP NOT UPDATED: ") + saved.error());
 }
 
 bool FRMPRINTER::GetPrinterSettings(const QString& szPrinterName)

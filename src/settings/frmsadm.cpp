@@ -1,6 +1,7 @@
 #include "settings/frmsadm.h"
 
 #include "db/database.h"
+#include "db/tx.h"
 #include "db/installsettings.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
@@ -148,9 +149,15 @@ void FRMSADM::UPDATE()
         if (b.save == Save::Yes)
             entries.append({QLatin1String(b.column), b.kind, e->text(), captionOf(b)});
     }
-    const auto r = servicestore::save(db::employee(), entries);
-    if (r.written())
+    db::Tx tx(db::employee());
+    Status saved = tx.status();
+    if (saved.ok())
+        saved = servicestore::save(tx, entries);
+    if (saved.ok())
+        saved = tx.commit();
+    // A failure is "ERROR" followed at once by its description.
+    if (saved.ok())
         MessageBox::show(QStringLiteral("DATA UPDATED SUCESSFULLY"));
     else
-        MessageBox::show(QStringLiteral("ERROR") + QStringLiteral(": DATA NOT UPDATED - ") + r.reason());
+        MessageBox::show(QStringLiteral("ERROR") + saved.error());
 }

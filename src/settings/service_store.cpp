@@ -23,25 +23,21 @@ std::optional<int> wholeNumber(const QString& text)
 
 } // namespace
 
-settingsstore::WriteResult save(QSqlDatabase db, const QList<Entry>& entries)
+Status save(db::Tx& tx, const QList<Entry>& entries)
 {
-    settingsstore::ColumnValues values;
+    db::Values values;
     for (const Entry& e : entries) {
         if (e.kind == Kind::Text) {
             values.append({e.column, e.text});
             continue;
         }
         const auto n = wholeNumber(e.text);
-        if (!n) {
-            settingsstore::WriteResult r;
-            r.status = settingsstore::WriteResult::Failed;
-            r.error = QStringLiteral("%1 must be a whole number from -32768 to 32767, not \"%2\"")
-                          .arg(e.caption, e.text);
-            return r;
-        }
+        if (!n)
+            return Status::failure(QStringLiteral("%1 must be a whole number from -32768 to 32767, not \"%2\"")
+                                       .arg(e.caption, e.text));
         values.append({e.column, *n});
     }
-    return settingsstore::writeSettings(db, values);
+    return settingsstore::writeSettings(tx, values);
 }
 
 } // namespace servicestore

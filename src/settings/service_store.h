@@ -3,7 +3,6 @@
 #include "settings/settings_store.h"
 
 #include <QList>
-#include <QSqlDatabase>
 #include <QString>
 
 // What the service settings panel stores: its boxes' texts into their RPTSS columns,
@@ -28,6 +27,6 @@ QString blankText(Kind kind);
 // text holds. A Number box whose text is not a number (or does not fit a whole-number
 // column) fails the save before anything is written, with a description that names
 // the box.
-settingsstore::WriteResult save(QSqlDatabase db, const QList<Entry>& entries);
+Status save(db::Tx& tx, const QList<Entry>& entries);
 
 } // namespace servicestore

@@ -2,79 +2,42 @@
 
 #include "core/numtext.h"
 #include "db/database.h"
-#include "db/tx.h"
-
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace settingsstore {
 
 namespace {
 
-std::optional<QSqlRecord> firstRow(QSqlDatabase db, const QString& sql)
+const db::TableRef Settings = db::TableRef::fixed(QStringLiteral("RPTSS"));
+const db::TableRef Screen = db::TableRef::fixed(QStringLiteral("SC"));
+
+std::optional<QSqlRecord> firstRow(QSqlDatabase db, const db::TableRef& table)
 {
-    QSqlQuery q(db);
-    if (!q.exec(sql) || !q.next())
+    const auto row = db::selectFirst(db, table, {});
+    if (!row.ok())
         return std::nullopt;
-    return q.record();
+    return *row;
 }
 
-// Runs one UPDATE without a WHERE clause; Written only when it changed a row.
-WriteResult update(QSqlDatabase db, const QString& table, const ColumnValues& values)
+// The columns start-up reads, in its order. The discharge headings follow with their
+// own null rule.
+const char* const kStartupOrder[] = {
+    "RPT_NO", "D_RPT_DUE_PT", "DBDL", "DTPM", "DFTM", "DLFM", "DRTM", "DLIPID", "D_LOGO_P",
+    "PD_CODE_V_YN", "SD_V_PAY_YN", "SC_V_REC_YN", "CP_LOGO_FL_NAME", "DTCU", "DHECA", "DSTOOL",
+    "D_COL_CR_MOVE", "D_PRICE_LOCK", "D_POS", "D_FY_DT", "D_CP_BG_FL_NAME", "D_DATA_FL",
+    "D_KOT_PRINTER", "D_BILL_PRINTER", "D_PRINT_FL", "D_MREC_LK", "D_LOGO_TOP", "D_LOGO_LEFT",
+    "D_LOGO_WD", "D_LOGO_HT", "D_RPT_TY", "D_OPD_BTM", "D_IPD_BTM",
+};
+
+QStringList numbered(const QString& prefix)
 {
-    QStringList sets;
-    QVariantList bound;
-    for (const auto& [column, value] : values) {
-        sets << column + QStringLiteral(" = ?");
-        bound << value;
-    }
-    WriteResult r;
-    const QString sql = QStringLiteral("UPDATE %1 SET %2").arg(table, sets.join(QStringLiteral(", ")));
-    const auto changed = db::exec(db, sql, bound);
-    if (!changed.ok()) {
-        r.error = changed.error();
-        r.status = WriteResult::Failed;
-        return r;
-    }
-    r.status = *changed > 0 ? WriteResult::Written : WriteResult::NoRow;
-    return r;
+    QStringList out;
+    for (int i = 1; i <= 5; ++i)
+        out << prefix + QString::number(i);
+    return out;
 }
 
-WriteResult notOpened(QSqlDatabase db)
-{
-    WriteResult r;
-    r.status = WriteResult::Failed;
-    r.error = db.isOpen() ? db.lastError().text() : QStringLiteral("the settings database could not be opened");
-    if (r.error.trimmed().isEmpty())
-        r.error = QStringLiteral("the settings database could not be written");
-    return r;
-}
-
-ColumnValues fromSettings(const RptSettings& rpt, const QStringList& columns)
-{
-    ColumnValues values;
-    for (const QString& c : columns)
-        values.append({c, columnValue(rpt, c)});
-    return values;
-}
-
-} // namespace
-
-QString WriteResult::reason() const
-{
-    switch (status) {
-    case Written: return {};
-    case NoRow: return QStringLiteral("the settings table has no row to update");
-    case Failed: return error;
-    }
-    return {};
-}
-
-std::optional<QSqlRecord> readSettingsRow(QSqlDatabase db) { return firstRow(db, QStringLiteral("SELECT * FROM RPTSS")); }
-
-std::optional<QSqlRecord> readScreenRow(QSqlDatabase db) { return firstRow(db, QStringLiteral("SELECT * FROM SC")); }
-
-void takeColumns(const QSqlRecord& row, const QStringList& columns, RptSettings& rpt, const QStringList& nullGivesEmpty)
+void takeColumns(const QSqlRecord& row, const QStringList& columns, RptSettings& rpt,
+                 const QStringList& nullGivesEmpty = {})
 {
     for (const QString& c : columns) {
         const int i = row.indexOf(c);
@@ -88,6 +51,61 @@ void takeColumns(const QSqlRecord& row, const QStringList& columns, RptSettings&
     }
 }
 
+Status written(const Status& s) { return s.ok() && s.rows() == 0 ? Status::failure(NoRow) : s; }
+
+} // namespace
+
+std::optional<QSqlRecord> readSettingsRow(QSqlDatabase db) { return firstRow(db, Settings); }
+
+std::optional<RptSettings> readStartupSettings(QSqlDatabase db, RptSettings rpt)
+{
+    const auto row = readSettingsRow(db);
+    if (!row)
+        return std::nullopt;
+    QStringList columns;
+    for (const char* c : kStartupOrder)
+        columns << QLatin1String(c);
+    takeColumns(*row, columns, rpt);
+    const QStringList heads = numbered(QStringLiteral("D_DISCH_HD"));
+    takeColumns(*row, heads, rpt, heads);
+    // The switch of the detail headings is copied before it is tested, so that a
+    // switched-on installation loads them at start as well.
+    takeColumns(*row, {QStringLiteral("D_DISCH_DET_SHOW")}, rpt);
+    if (rpt.D_DISCH_DET_SHOW > 0) {
+        const QStringList details = numbered(QStringLiteral("D_DISCH_DET"));
+        takeColumns(*row, details, rpt, details);
+    }
+    takeColumns(*row, {QStringLiteral("D_CROM_FL"), QStringLiteral("D_QR_FL"), QStringLiteral("D_QR_LO")}, rpt);
+    return rpt;
+}
+
+std::optional<RptSettings> readSettings(QSqlDatabase db, RptSettings rpt, const QStringList& columns,
+                                        const QStringList& nullGivesEmpty)
+{
+    const auto row = readSettingsRow(db);
+    if (!row)
+        return std::nullopt;
+    takeColumns(*row, columns, rpt, nullGivesEmpty);
+    return rpt;
+}
+
+std::optional<ScreenSize> readScreen(QSqlDatabase db, ScreenSize s, int fields)
+{
+    const auto row = firstRow(db, Screen);
+    if (!row)
+        return std::nullopt;
+    // SC is read by position: height, width, top, left.
+    int16_t* byPosition[] = {&s.height, &s.width, &s.top, &s.left};
+    for (int i = 0; i < fields && i < 4 && i < row->count(); ++i) {
+        const QVariant v = row->value(i);
+        if (v.isNull())
+            continue;
+        if (auto n = numtext::toInt16(v.toDouble()))
+            *byPosition[i] = *n;
+    }
+    return s;
+}
+
 QVariant columnValue(const RptSettings& rpt, const QString& column)
 {
     const RptSettings::Field* f = RptSettings::field(column);
@@ -99,36 +117,21 @@ QVariant columnValue(const RptSettings& rpt, const QString& column)
     return v;
 }
 
-WriteResult writeSettings(QSqlDatabase db, const ColumnValues& values)
+Status writeSettings(db::Tx& tx, const db::Values& values) { return written(db::update(tx, Settings, values, {})); }
+
+Status writeSettings(db::Tx& tx, const RptSettings& rpt, const QStringList& columns)
 {
-    db::Tx tx(db);
-    if (!tx.ok())
-        return notOpened(db);
-    WriteResult r = update(db, QStringLiteral("RPTSS"), values);
-    if (r.written() && !tx.commit().ok())
-        return notOpened(db);
-    return r;
+    db::Values values;
+    for (const QString& c : columns)
+        values.append({c, columnValue(rpt, c)});
+    return writeSettings(tx, values);
 }
 
-WriteResult writeSettings(QSqlDatabase db, const RptSettings& rpt, const QStringList& columns)
+Status writeScreen(db::Tx& tx, const ScreenSize& screen)
 {
-    return writeSettings(db, fromSettings(rpt, columns));
-}
-
-WriteResult writeSettingsAndScreen(QSqlDatabase db, const RptSettings& rpt, const QStringList& columns,
-                                   const ScreenSize& screen)
-{
-    db::Tx tx(db);
-    if (!tx.ok())
-        return notOpened(db);
-    WriteResult r = update(db, QStringLiteral("RPTSS"), fromSettings(rpt, columns));
-    if (!r.written())
-        return r;
-    r = update(db, QStringLiteral("SC"),
-               {{QStringLiteral("s_WIDTH"), int(screen.width)}, {QStringLiteral("s_height"), int(screen.height)}});
-    if (r.written() && !tx.commit().ok())
-        return notOpened(db);
-    return r;
+    return written(db::update(tx, Screen,
+                              {{QStringLiteral("s_WIDTH"), int(screen.width)}, {QStringLiteral("s_height"), int(screen.height)}},
+                              {}));
 }
 
 } // namespace settingsstore

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/rptsettings.h"
+#include "core/result.h"
+#include "db/sql.h"
 
-#include <QList>
-#include <QPair>
 #include <QSqlDatabase>
 #include <QSqlRecord>
 #include <QString>
@@ -11,49 +11,47 @@
 #include <QVariant>
 #include <optional>
 
-// Reading and writing the one-row settings tables RPTSS and SC of EMPLOYEE.db. The
-// tables are read by their first row and written with UPDATEs without a WHERE clause
-// (the table holds one row; a second row would change with it). Each screen writes
-// only the columns it owns; every value goes in as a bound parameter.
+// Reading and writing the one-row settings tables RPTSS and SC of EMPLOYEE.db: the one
+// place that reads them. The readers return values; the screens and the start-up hand
+// them to the program-wide settings (AppState::takeSettings, takeScreen). The tables
+// are read by their first row and written with UPDATEs without a condition (the table
+// holds one row; a second row would change with it). Each screen writes only the
+// columns it owns, inside the unit of work it opened.
 namespace settingsstore {
 
-// The outcome of a save. A save writes nothing unless every table it names had a row
-// and every statement succeeded.
-struct WriteResult
-{
-    enum Status { Written, NoRow, Failed };
-    Status status = Failed;
-    QString error; // the database's description when Failed
+// Why a save wrote nothing when the table it updates has no row.
+inline const QString NoRow = QStringLiteral("the settings table has no row to update");
 
-    bool written() const { return status == Written; }
-    // Why nothing was saved, in words for the message the screen shows.
-    QString reason() const;
-};
-
-// The first row of RPTSS (or SC); no value when the table has no row or cannot be read.
+// The first row of RPTSS; no value when the table has no row or cannot be read.
 // Columns are found by name without regard to case.
 std::optional<QSqlRecord> readSettingsRow(QSqlDatabase db);
-std::optional<QSqlRecord> readScreenRow(QSqlDatabase db);
 
-// Copies the named columns of the row into the settings. A missing or null column
-// leaves its field as it was, except that a null column of nullGivesEmpty becomes
-// empty text.
-void takeColumns(const QSqlRecord& row, const QStringList& columns, RptSettings& rpt,
-                 const QStringList& nullGivesEmpty = {});
+// The settings as the start-up takes them: `base` with the columns the start-up reads
+// taken from the row. A null column leaves its field as it was, except the discharge
+// headings, which a null empties; the detail headings are read only when the row's
+// own switch D_DISCH_DET_SHOW is on. No value when there is no row.
+std::optional<RptSettings> readStartupSettings(QSqlDatabase db, RptSettings base);
+
+// `base` with the named columns taken from the row. A missing or null column leaves
+// its field as it was, except that a null column of nullGivesEmpty becomes empty text.
+// No value when there is no row.
+std::optional<RptSettings> readSettings(QSqlDatabase db, RptSettings base, const QStringList& columns,
+                                        const QStringList& nullGivesEmpty = {});
+
+// `base` with the first `fields` columns of SC taken by position (height, width, top,
+// left); a null column, or one that does not fit, leaves its field. No value when SC
+// has no row.
+std::optional<ScreenSize> readScreen(QSqlDatabase db, ScreenSize base, int fields = 4);
 
 // The value of a settings field as it is written: a single-precision field as the
 // number its shortest text shows (0.1, not 0.100000001), a whole number, or text.
 QVariant columnValue(const RptSettings& rpt, const QString& column);
 
-using ColumnValues = QList<QPair<QString, QVariant>>;
-
-// One UPDATE of the named columns of RPTSS in one transaction.
-WriteResult writeSettings(QSqlDatabase db, const ColumnValues& values);
+// One UPDATE of the named columns of RPTSS. A table without a row is a failure (NoRow).
+Status writeSettings(db::Tx& tx, const db::Values& values);
 // The named columns of RPTSS from the settings' fields.
-WriteResult writeSettings(QSqlDatabase db, const RptSettings& rpt, const QStringList& columns);
-// The columns of RPTSS from the settings' fields and the screen's width and height into
-// SC, together: both tables are written or neither.
-WriteResult writeSettingsAndScreen(QSqlDatabase db, const RptSettings& rpt, const QStringList& columns,
-                                   const ScreenSize& screen);
+Status writeSettings(db::Tx& tx, const RptSettings& rpt, const QStringList& columns);
+// The screen's width and height into SC. A table without a row is a failure (NoRow).
+Status writeScreen(db::Tx& tx, const ScreenSize& screen);
 
 } // namespace settingsstore

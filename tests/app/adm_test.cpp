@@ -63,7 +63,7 @@ protected:
     void save() { QTest::mouseClick(f->Command1, Qt::LeftButton); }
     bool passwordIs(const QString& name, const QString& pass)
     {
-        const auto u = usm::findUser(env.db(), name);
+        const auto u = usm::findUser(env.db(), name).valueOr(std::nullopt);
         return u && passwordhash::matches(u->PASS, pass);
     }
 
@@ -126,21 +126,23 @@ TEST_F(Adm, ARefusedSignInHidesCleanDataAndComingBackSignsOut)
     EXPECT_TRUE(f->Option2->isChecked());
 }
 
-TEST_F(Adm, ACreatedUserWithASmallLetterPasswordLogsIn)
+TEST_F(Adm, ACreatedUserLogsInWithThePasswordInCapitals)
 {
     signIn("ADMIN", Seed);
     QTest::mouseClick(f->Option1, Qt::LeftButton);
     EXPECT_EQ(f->Label3->text(), "NEW USER");
     EXPECT_EQ(f->Label2->text(), "NEW PASSWORD");
     QTest::mouseClick(f->Text5, Qt::LeftButton);
-    newCredentials("nurse", "ward7", "ward7");
+    // The confirmation box turns what is typed into capitals.
+    newCredentials("nurse", "WARD7", "ward7");
+    EXPECT_EQ(f->Text4->text(), "WARD7");
     ASSERT_TRUE(f->TXTRPT->hasFocus());
     QTest::keyClick(f->TXTRPT, Qt::Key_Return);
     ASSERT_TRUE(f->Command1->hasFocus());
     QTest::keyClick(f->Command1, Qt::Key_Return);
 
     EXPECT_TRUE(env.msgs.texts().isEmpty());
-    const auto u = usm::findUser(env.db(), "NURSE");
+    const auto u = usm::findUser(env.db(), "NURSE").valueOr(std::nullopt);
     ASSERT_TRUE(u);
     EXPECT_EQ(u->USER_NAME, "NURSE");
     EXPECT_EQ(u->P_TYPE, "    ");
@@ -154,12 +156,74 @@ TEST_F(Adm, ACreatedUserWithASmallLetterPasswordLogsIn)
     f->Unload();
     settle();
     auto* login = showActive<frmlogin>();
-    logIn("NURSE", "ward7");
+    logIn("NURSE", "WARD7");
     ASSERT_TRUE(login->Command1->isEnabled());
     QTest::mouseClick(login->Command1, Qt::LeftButton);
     EXPECT_EQ(app().UserName, "NURSE");
     EXPECT_EQ(app().UserType, "    ");
     EXPECT_TRUE(forms().isLoaded(QStringLiteral("FRMMM")));
+}
+
+TEST_F(Adm, ANewPasswordTypedInSmallLettersNeverMatchesItsConfirmation)
+{
+    signIn("ADMIN", Seed);
+    QTest::mouseClick(f->Option1, Qt::LeftButton);
+    QTest::mouseClick(f->Text5, Qt::LeftButton);
+    newCredentials("NURSE", "ward7", "ward7");
+    EXPECT_EQ(f->Text4->text(), "WARD7");
+    // Enter does not move on from a confirmation that differs; leaving it says so.
+    ASSERT_TRUE(f->Text4->hasFocus());
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    save();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"CHANGE PASSWORD AND CONFIRMED PASSWORD NOT MATCHING PLEASE CORRECT IT"});
+    EXPECT_TRUE(f->Text3->hasFocus());
+    EXPECT_FALSE(usm::findUser(env.db(), "NURSE").valueOr(std::nullopt));
+}
+
+// A second row of a name hides one of the two users at the login, so a name another
+// user has is refused, both for a new user and for a rename; keeping one's own name
+// and changing only the password is allowed.
+TEST_F(Adm, ANameAnotherUserHasIsRefusedAndTheScreenKeepsWhatWasTyped)
+{
+    const struct
+    {
+        const char* signIn;
+        bool create;
+        const char* newName;
+    } cases[] = {
+        {"ADMIN", true, "CLERK"},
+        {"MANAGER", false, "ADMIN"},
+        {"MANAGER", false, "clerk"}, // typed small, the box gives capitals
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.signIn) + " -> " + c.newName);
+        env.msgs.clear();
+        signIn(c.signIn, Seed);
+        if (c.create)
+            QTest::mouseClick(f->Option1, Qt::LeftButton);
+        QTest::mouseClick(f->Text5, Qt::LeftButton);
+        newCredentials(c.newName, "NEW1", "NEW1");
+        save();
+        EXPECT_EQ(env.msgs.texts(), QStringList{"USER NAME ALREADY EXISTS"});
+        EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM USM WHERE USER_NAME = ?", {QString(c.newName).toUpper()}).toInt(), 1);
+        EXPECT_TRUE(passwordIs(c.signIn, Seed));
+        EXPECT_TRUE(passwordIs("ADMIN", Seed));
+        EXPECT_TRUE(passwordIs("CLERK", "Secret1"));
+        EXPECT_EQ(f->Text5->text(), QString(c.newName).toUpper());
+        EXPECT_TRUE(f->Text5->isVisible());
+        f->Text5->clear();
+        f->Text3->clear();
+        f->Text4->clear();
+        QTest::mouseClick(f->Option2, Qt::LeftButton);
+    }
+
+    env.msgs.clear();
+    signIn("MANAGER", Seed);
+    newCredentials("MANAGER", "NEW2", "NEW2");
+    save();
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join("|").toStdString();
+    EXPECT_TRUE(passwordIs("MANAGER", "NEW2"));
+    EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM USM WHERE USER_NAME = 'MANAGER'").toInt(), 1);
 }
 
 TEST_F(Adm, PasswordChangeOfAnAdmAlsoSetsTheSupervisorPasswordAndFooter)
@@ -174,17 +238,17 @@ TEST_F(Adm, PasswordChangeOfAnAdmAlsoSetsTheSupervisorPasswordAndFooter)
         const QString dpass = env.scalar("SELECT DPASS FROM RPT").toString();
         signIn(c.name, Seed);
         EXPECT_EQ(f->Label3->text(), "CHNAGE USER NAME");
-        newCredentials(QString(c.name) + "X", "New1pw", "New1pw");
+        newCredentials(QString(c.name) + "X", "NEW1PW", "NEW1PW");
         typeInto(f->TXTRPT, "NEW FOOTER");
         save();
 
         EXPECT_TRUE(env.msgs.texts().isEmpty());
-        EXPECT_FALSE(usm::findUser(env.db(), c.name));
-        EXPECT_TRUE(passwordIs(QString(c.name) + "X", "New1pw"));
+        EXPECT_FALSE(usm::findUser(env.db(), c.name).valueOr(std::nullopt));
+        EXPECT_TRUE(passwordIs(QString(c.name) + "X", "NEW1PW"));
         const QString newDpass = env.scalar("SELECT DPASS FROM RPT").toString();
         EXPECT_EQ(env.scalar("SELECT RPTS_TY FROM RPT").toString(), c.setsRpt ? "NEW FOOTER" : "OLD FOOTER");
         if (c.setsRpt)
-            EXPECT_TRUE(passwordhash::isHashed(newDpass) && passwordhash::matches(newDpass, "New1pw"));
+            EXPECT_TRUE(passwordhash::isHashed(newDpass) && passwordhash::matches(newDpass, "NEW1PW"));
         else
             EXPECT_EQ(newDpass, dpass);
         EXPECT_EQ(f->Text1->text(), "");
@@ -196,12 +260,12 @@ TEST_F(Adm, AWrongSignInPasswordAtSaveChangesNothingAndSaysSo)
 {
     const QString dpass = env.scalar("SELECT DPASS FROM RPT").toString();
     signIn("MANAGER", Seed);
-    newCredentials("BOSS", "abc", "abc");
+    newCredentials("BOSS", "ABC", "ABC");
     typeInto(f->Text2, "WRONG");
     save();
     EXPECT_EQ(env.msgs.texts(), QStringList{"PASSWORD NOT CHANGED : USER NAME OR PASSWORD IS NOT CORRECT"});
     EXPECT_TRUE(passwordIs("MANAGER", Seed));
-    EXPECT_FALSE(usm::findUser(env.db(), "BOSS"));
+    EXPECT_FALSE(usm::findUser(env.db(), "BOSS").valueOr(std::nullopt));
     EXPECT_EQ(env.scalar("SELECT DPASS FROM RPT").toString(), dpass);
     EXPECT_EQ(env.scalar("SELECT RPTS_TY FROM RPT").toString(), "OLD FOOTER");
     // The screen keeps what was typed, so the user can correct it.
@@ -237,8 +301,8 @@ TEST_F(Adm, SaveRefusalsWriteNothing)
 
     // A new password changed after its confirmation is refused at SAVE.
     signIn("BOSS", "ABC");
-    newCredentials("BOSS2", "one", "one");
-    typeInto(f->Text3, "two");
+    newCredentials("BOSS2", "ONE", "ONE");
+    typeInto(f->Text3, "TWO");
     save();
     EXPECT_EQ(env.msgs.texts(), QStringList{mismatch});
     EXPECT_TRUE(passwordIs("BOSS", "ABC"));

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "app/appforms.h"
-#include "app/usm_store.h"
+#include "users/usm_store.h"
+#include "db/tx.h"
 #include "formdriver.h"
 #include "testenv.h"
 
@@ -20,7 +21,9 @@ protected:
     void SetUp() override
     {
         registerAppForms();
-        ASSERT_TRUE(usm::addUser(env.db(), "CLERK", "Secret1"));
+        db::Tx tx(env.db());
+        ASSERT_TRUE(usm::addUser(tx, "CLERK", "Secret1").ok());
+        ASSERT_TRUE(tx.commit().ok());
     }
 
     TestEnv env;

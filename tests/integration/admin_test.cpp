@@ -57,7 +57,7 @@ TEST(Administration, ANewUserLogsInAtTheNextStartAndIsRefusedTheReservedScreens)
     ASSERT_NE(p.logIn("ADMIN", Program::Password), nullptr);
     FRMADM* f = openAdministration(p);
     ASSERT_NE(f, nullptr);
-    createUser(f, "nurse", "Ward7x");
+    createUser(f, "nurse", "WARD7X");
     EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.texts().join("|").toStdString();
     EXPECT_EQ(p.env.scalar("SELECT P_TYPE FROM USM WHERE USER_NAME = 'NURSE'").toString(), "    ");
     QTest::mouseClick(f->Command2, Qt::LeftButton); // EXIT
@@ -71,7 +71,7 @@ TEST(Administration, ANewUserLogsInAtTheNextStartAndIsRefusedTheReservedScreens)
     EXPECT_EQ(p.env.msgs.texts(), QStringList{"User Not Found"});
     login->TXTUSER->clear();
     p.env.msgs.clear();
-    ASSERT_NE(p.logIn("NURSE", "Ward7x"), nullptr);
+    ASSERT_NE(p.logIn("NURSE", "WARD7X"), nullptr);
     EXPECT_TRUE(p.env.msgs.texts().isEmpty());
     EXPECT_EQ(app().UserName, "NURSE");
     EXPECT_EQ(app().UserType, "    ");
@@ -104,9 +104,9 @@ TEST(Administration, AChangedPasswordReplacesTheFirstOneAtTheNextLogin)
     EXPECT_TRUE(f->Option2->isChecked()); // CHANGE PASSWORD
     QTest::keyClicks(f->Text5, "MANAGER");
     Program::enter(f->Text5);
-    QTest::keyClicks(f->Text3, "Chief9");
+    QTest::keyClicks(f->Text3, "CHIEF9");
     Program::enter(f->Text3);
-    QTest::keyClicks(f->Text4, "Chief9");
+    QTest::keyClicks(f->Text4, "CHIEF9");
     Program::enter(f->Text4);
     Program::enter(f->TXTRPT);
     Program::enter(f->Command1);
@@ -119,6 +119,6 @@ TEST(Administration, AChangedPasswordReplacesTheFirstOneAtTheNextLogin)
 
     p.restart();
     p.env.msgs.clear();
-    ASSERT_NE(p.logIn("MANAGER", "Chief9"), nullptr);
+    ASSERT_NE(p.logIn("MANAGER", "CHIEF9"), nullptr);
     EXPECT_EQ(app().UserType, "ADM");
 }

@@ -80,6 +80,40 @@ TEST(FRM_CONFO, UpdateRefreshesTheProgramWideSettings)
     EXPECT_EQ(app().Screen.width, 15000);
 }
 
+// The logo file is one fact: the configuration's logo is the one the bills print from
+// the save on, without a new start.
+TEST(FRM_CONFO, ASavedLogoFileIsTheLogoPrintedAtOnce)
+{
+    TestEnv env;
+    app().setLogoFile("year-logo.png");
+    auto* f = showActive<FRM_CONFO>();
+    retype(f->box("TXT_LOGO_FL"), "clinic-logo.png");
+    QTest::mouseClick(f->Command7, Qt::LeftButton);
+    ASSERT_EQ(env.msgs.texts(), QStringList{"DATA UPDATED SUCESSFULLY"});
+    EXPECT_EQ(env.scalar("SELECT CP_LOGO_FL_NAME FROM RPTSS").toString(), "clinic-logo.png");
+    EXPECT_EQ(app().LogoFile, "clinic-logo.png");
+    EXPECT_EQ(app().Rpt.CP_LOGO_FL_NAME, "clinic-logo.png");
+}
+
+TEST(FRM_CONFO, ASaveThatTheDatabaseRefusesLeavesTheValuesInUse)
+{
+    TestEnv env;
+    env.exec("CREATE TRIGGER keep_sc BEFORE UPDATE ON SC BEGIN SELECT RAISE(ABORT, 'screen size is locked'); END");
+    auto* f = showActive<FRM_CONFO>();
+    const float margin = app().Rpt.DTPM;
+    const QString logo = app().LogoFile;
+    retype(f->box("TXT_TP_M"), "0.5");
+    retype(f->box("TXT_LOGO_FL"), "other.png");
+    QTest::mouseClick(f->Command7, Qt::LeftButton);
+    ASSERT_EQ(env.msgs.texts().size(), 1);
+    EXPECT_TRUE(env.msgs.last().startsWith("DATA NOT UPDATED: screen size is locked")) << env.msgs.last().toStdString();
+    // The settings row written first is taken back with the refused screen size.
+    EXPECT_NE(env.scalar("SELECT DTPM FROM RPTSS").toDouble(), 0.5);
+    EXPECT_EQ(app().Rpt.DTPM, margin);
+    EXPECT_EQ(app().LogoFile, logo);
+    EXPECT_EQ(app().Rpt.CP_LOGO_FL_NAME, logo);
+}
+
 TEST(FRM_CONFO, BlankReportTypeIsRefusedAndTheRestStillStored)
 {
     TestEnv env;
@@ -161,13 +195,20 @@ TEST(FRM_CONFO, NothingWrittenSaysTheSettingsWereNotSaved)
         TestEnv env;
         env.exec(fault.sql);
         auto* f = showActive<FRM_CONFO>();
+        const RptSettings inUse = app().Rpt;
+        const ScreenSize screenInUse = app().Screen;
         retype(f->box("TXT_TP_M"), "777");
+        retype(f->box("TXT_LOGO_FL"), "new-logo.png");
+        retype(f->box("TXT_WTH"), "12345");
         QTest::mouseClick(f->Command7, Qt::LeftButton);
         ASSERT_EQ(env.msgs.texts().size(), 1);
         EXPECT_TRUE(env.msgs.last().startsWith("DATA NOT UPDATED: ")) << env.msgs.last().toStdString();
         // The settings row, when there is one, is left as it was.
         EXPECT_NE(env.scalar("SELECT DTPM FROM RPTSS").toString(), "777");
-        // The running program still takes the values for this session.
-        EXPECT_EQ(app().Rpt.DTPM, 777.0f);
+        // The values in use stay as they were: what was not saved is not used either.
+        EXPECT_EQ(app().Rpt.DTPM, inUse.DTPM);
+        EXPECT_EQ(app().Rpt.CP_LOGO_FL_NAME, inUse.CP_LOGO_FL_NAME);
+        EXPECT_EQ(app().LogoFile, inUse.CP_LOGO_FL_NAME);
+        EXPECT_EQ(app().Screen.width, screenInUse.width);
     }
 }

@@ -95,11 +95,24 @@ TEST(FRMSADM, NullReminderKeepsItsLetterAndTheSaveFailsWithoutWriting)
     retype(f->box("TXT_DMSDR"), "NEW");
     QTest::mouseClick(f->Command7, Qt::LeftButton);
     ASSERT_EQ(env.msgs.texts().size(), 1);
-    EXPECT_TRUE(env.msgs.last().startsWith("ERROR")) << env.msgs.last().toStdString();
-    EXPECT_TRUE(env.msgs.last().contains("REMINDER"));
+    EXPECT_EQ(env.msgs.last(), "ERRORREMINDER must be a whole number from -32768 to 32767, not \"C\"");
     EXPECT_EQ(env.scalar("SELECT DMSDR FROM RPTSS").toString(), "OLD");
     // The blank replacements already made stay in the boxes.
     EXPECT_EQ(f->box("TXT_QR_LO")->text(), " ");
+}
+
+// A failure reads "ERROR" followed at once by the database's own description.
+TEST(FRMSADM, ARefusedSaveShowsErrorWithTheDatabasesDescriptionAndWritesNothing)
+{
+    TestEnv env;
+    env.exec("UPDATE RPTSS SET DMSDR = 'OLD'");
+    env.exec("CREATE TRIGGER keep_rptss BEFORE UPDATE ON RPTSS BEGIN SELECT RAISE(ABORT, 'settings are locked'); END");
+    auto* f = openUnlocked();
+    retype(f->box("TXT_DMSDR"), "NEW");
+    QTest::mouseClick(f->Command7, Qt::LeftButton);
+    ASSERT_EQ(env.msgs.texts().size(), 1);
+    EXPECT_TRUE(env.msgs.last().startsWith("ERRORsettings are locked")) << env.msgs.last().toStdString();
+    EXPECT_EQ(env.scalar("SELECT DMSDR FROM RPTSS").toString(), "OLD");
 }
 
 TEST(FRMSADM, NoSettingsRowSaysNothingWasSaved)
@@ -112,7 +125,7 @@ TEST(FRMSADM, NoSettingsRowSaysNothingWasSaved)
     retype(f->box("TXT_REMI_A"), "1");
     QTest::mouseClick(f->Command7, Qt::LeftButton);
     ASSERT_EQ(env.msgs.texts().size(), 1);
-    EXPECT_TRUE(env.msgs.last().startsWith("ERROR: DATA NOT UPDATED")) << env.msgs.last().toStdString();
+    EXPECT_EQ(env.msgs.last(), "ERRORthe settings table has no row to update");
     EXPECT_EQ(env.count("RPTSS"), 0);
 }
 

@@ -1,0 +1,74 @@
+#include "users/adm_store.h"
+
+#include "db/database.h"
+#include "db/schema.h"
+#include "users/usm_store.h"
+
+namespace adm {
+
+Status databaseFailure(const Status& s) { return s.prefixed(QStringLiteral("ERROR")); }
+
+namespace {
+
+// A refusal keeps its own words; anything else is the database's.
+Status shown(const Status& s)
+{
+    if (s.ok() || s.error() == usm::NameTaken)
+        return s;
+    return databaseFailure(s);
+}
+
+} // namespace
+
+Status createUser(db::Tx& tx, const QString& name, const QString& password)
+{
+    return shown(usm::addUser(tx, name, password));
+}
+
+Status changePassword(db::Tx& tx, const PasswordChange& change)
+{
+    const Status renamed = usm::renameUser(tx, change.name, change.password, change.newName, change.newPassword);
+    if (!renamed.ok())
+        return shown(renamed);
+    // Without the user's own change nothing else is written, the supervisor password
+    // included: the whole save did not happen.
+    if (renamed.rows() == 0)
+        return Status::failure(NoMatch);
+    if (change.setSupervisor) {
+        usm::ReportOptionChange options;
+        options.DPASS = change.newPassword;
+        options.RPTS_TY = change.footer;
+        if (const Status set = usm::setReportOptions(tx, options); !set.ok())
+            return databaseFailure(set);
+    }
+    return renamed;
+}
+
+QStringList cleanTables(int yearCode)
+{
+    QStringList names{QStringLiteral("SGP"), QStringLiteral("SCHEEM"), QStringLiteral("EMPMAST"), QStringLiteral("PAY")};
+    for (const char* base : {"PAYMENT", "RECEIVE", "LEDGER"})
+        names << schema::yearName(yearCode, QLatin1String(base));
+    return names;
+}
+
+Result<QStringList> cleanData(db::Tx& tx, int yearCode)
+{
+    QStringList emptied;
+    for (const QString& table : cleanTables(yearCode)) {
+        const auto exists = db::tableExists(tx.db(), table);
+        if (exists.ok() && !*exists)
+            continue;
+        // Some of these are emptied under a bare name that the schema lays out as a
+        // year's table, so the statement is built from the name itself.
+        const Status deleted = exists.ok()
+                                   ? db::exec(tx.db(), QStringLiteral("DELETE FROM ") + schema::quoted(table)).status()
+                                   : exists.status();
+        if (!deleted.ok())
+            return deleted.prefixed(table + QLatin1Char(' '));
+        emptied << table;
+    }
+    return emptied;
+}
+
+} // namespace adm

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "core/result.h"
+#include "db/tx.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+// The user table USM and the report options RPT of EMPLOYEE.db. Stored passwords
+// (PASS, DPASS) are salted hashes; they are compared in code with
+// passwordhash::matches, since a hash cannot be matched in SQL. Every value is bound.
+// Writers take the unit of work the form opened; the form commits.
+namespace usm {
+
+struct User
+{
+    QString USER_NAME;
+    QString PASS; // stored form
+    QString P_TYPE;
+    std::array<int16_t, 28> md{}; // md1..md28; an empty column reads 0
+};
+
+// What a refused write says.
+inline const QString NameTaken = QStringLiteral("USER NAME ALREADY EXISTS");
+
+// The first row (in the order the rows were written) whose USER_NAME equals name,
+// letter case ignored; the name is used as given (no blanks removed). No value when
+// there is none; a failure carries the database's text.
+Result<std::optional<User>> findUser(QSqlDatabase db, const QString& name);
+
+// Whether the stored password of the user matches the typed one.
+bool passwordMatches(const User& user, const QString& typed);
+
+// What a sign-in refused for its name or its password says.
+inline const QString UnknownName = QStringLiteral("USER NAME NOT FOUND");
+inline const QString WrongPassword = QStringLiteral("PASSWORD IS NOT CORRECT");
+
+// A name and a password typed together, both as typed (blanks included): the user
+// whose name it is (findUser) when the password matches; else UnknownName (a table
+// that cannot be read included) or WrongPassword.
+Result<User> checkSignIn(QSqlDatabase db, const QString& name, const QString& password);
+
+// The type the administration gives a new user: an ordinary user.
+inline const QString OrdinaryType = QStringLiteral("    ");
+
+// Writes a new ordinary user: name as given, the password's hash, type four blanks,
+// every rights flag 0. A name that a user already has (letter case ignored) is
+// refused with NameTaken: the login would find the older row and lock the new user
+// out. A failure otherwise carries the database's text.
+Status addUser(db::Tx& tx, const QString& name, const QString& password);
+
+// In the rows whose USER_NAME equals name (case ignored) and whose stored password
+// matches password, sets USER_NAME to newName and PASS to the hash of newPassword;
+// the type and flags stay. The status counts the rows changed (0: no such user with
+// that password, nothing written). A newName that another user has is refused with
+// NameTaken; keeping one's own name (a change of password only) is allowed.
+Status renameUser(db::Tx& tx, const QString& name, const QString& password, const QString& newName,
+                  const QString& newPassword);
+
+// The report options, read from the first RPT row.
+struct ReportOptions
+{
+    double VATP = 0;
+    double DDISp = 0;
+    QString DPASS; // stored form
+    QString RPTS_TY;
+};
+// No value when RPT has no row or cannot be read.
+std::optional<ReportOptions> readReportOptions(QSqlDatabase db);
+
+// The options to set; those left empty are not touched.
+struct ReportOptionChange
+{
+    std::optional<double> VATP;
+    std::optional<double> DDISp;
+    std::optional<QString> DPASS; // plain text; stored as its hash
+    std::optional<QString> RPTS_TY;
+};
+// Sets the given columns in every RPT row (none when the table is empty); the status
+// counts the rows changed.
+Status setReportOptions(db::Tx& tx, const ReportOptionChange& change);
+
+} // namespace usm
