@@ -1,7 +1,6 @@
 #include "masters/frmcla.h"
 
 #include "common/callertag.h"
-#include "masters/master_tables.h"
 #include "masters/ward_store.h"
 
 #include <QLineEdit>
@@ -12,7 +11,6 @@ MasterForm::Config wardConfig()
 {
     MasterForm::Config c;
     c.caption = QStringLiteral("WARD MASTER");
-    c.table = masters::wardTable();
     c.findTag = callertag::FRMCLA;
     c.nameLabel = QStringLiteral("WARD");
     c.codeVisible = false;
@@ -22,12 +20,24 @@ MasterForm::Config wardConfig()
 
 } // namespace
 
-FRMCLA::FRMCLA() : MasterForm(Name, wardConfig()) {}
-
-masters::Outcome FRMCLA::storeSave() { return masters::saveWard(database(), TXTCODE->text(), TXTNAME->text()); }
-
-masters::Outcome FRMCLA::storeUpdate() { return masters::renameWard(database(), TXTCODE->text(), TXTNAME->text()); }
-
-masters::Outcome FRMCLA::storeDelete() { return masters::deleteWard(database(), TXTCODE->text()); }
-
-masters::NameLookup FRMCLA::storeLookup() { return masters::wardName(database(), TXTCODE->text()); }
+FRMCLA::FRMCLA() : MasterForm(Name, wardConfig())
+{
+    MasterBinding<masters::Ward> b;
+    b.gather = [this]() -> Result<masters::Ward> {
+        const Result<qint64> number = masters::parseCode(TXTCODE->text());
+        if (!number)
+            return number.status();
+        return masters::Ward{*number, TXTNAME->text()};
+    };
+    b.save = [this](db::Tx& tx, const masters::Ward& w) -> Result<MasterWritten> {
+        const Result<masters::Saved> saved = masters::saveWard(tx, w, numberingOf(w.number));
+        if (!saved)
+            return saved.status();
+        return MasterWritten::of(saved->rows);
+    };
+    b.update = masters::renameWard;
+    b.remove = [](db::Tx& tx, const masters::Ward& w) { return masters::deleteWard(tx, w.number); };
+    b.nameOf = masters::wardName;
+    b.nextCode = masters::nextWardNo;
+    bind(std::move(b));
+}

@@ -10,10 +10,4 @@ class FRMCLA : public MasterForm
 public:
     static constexpr const char* Name = "FRMCLA";
     FRMCLA();
-
-protected:
-    masters::Outcome storeSave() override;
-    masters::Outcome storeUpdate() override;
-    masters::Outcome storeDelete() override;
-    masters::NameLookup storeLookup() override;
 };

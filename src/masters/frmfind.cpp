@@ -69,10 +69,9 @@ void FRMFIND::Form_Activate()
     if (!m_source)
         return;
     // A table that cannot be read lists nothing, as an empty one does.
-    if (!search::listRows(db::data(), *m_source, app().YearCode, &m_rows) || m_rows.isEmpty()) {
-        m_rows.clear();
+    m_rows = search::listRows(db::data(), *m_source, app().YearCode).valueOr({});
+    if (m_rows.isEmpty())
         return;
-    }
     app().FindConnOpen = -1;
     for (const QString& name : search::names(*m_source, m_rows))
         CmbFind->addItem(name);

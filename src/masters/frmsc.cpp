@@ -20,7 +20,6 @@ MasterForm::Config itemConfig()
 {
     MasterForm::Config c;
     c.caption = QStringLiteral("OTHER CHARGE MASTER");
-    c.table = {QStringLiteral("SCHEEM"), true, QStringLiteral("SG_CODE"), QStringLiteral("SG_NAME")};
     c.findTag = callertag::FRMSC;
     c.codeLabel = QStringLiteral("OTHER CHARGES CODE ");
     c.nameLabel = QStringLiteral("OTHER CHARGES");
@@ -80,6 +79,17 @@ FRMSC::FRMSC() : MasterForm(Name, itemConfig())
         Command1->setFocus();
     };
     m_group = new PickList(TXTGROUP, List1, o);
+
+    MasterBinding<Entry> b;
+    b.gather = [this] { return Result<Entry>(entry()); };
+    b.save = [this](db::Tx& tx, const Entry& e) { return save(tx, e); };
+    b.update = [this](db::Tx& tx, const Entry& e) { return update(tx, e); };
+    b.remove = [this](db::Tx& tx, const Entry& e) { return masters::deleteItem(tx, yearCode(), e.name); };
+    b.FILLFIELDS = [this] { fillFields(); };
+    b.CLEAR_FIELDS = [this] { clearFields(); };
+    b.CHECK_FIELDS = [this] { return checkFields(); };
+    b.afterSave = [this] { afterSave(); };
+    bind(std::move(b));
 }
 
 void FRMSC::groupEnter()
@@ -142,9 +152,11 @@ void FRMSC::onLoad()
 
 void FRMSC::showItem(const QString& foundName)
 {
-    const masters::LoadedItem item = masters::loadItem(database(), yearCode(), foundName);
-    if (!item.found)
+    // The load passes a table that cannot be read over, as one without the item.
+    const auto loaded = masters::loadItem(database(), yearCode(), foundName);
+    if (!loaded || !*loaded)
         return;
+    const masters::LoadedItem& item = **loaded;
     // A Null column leaves its box as the clearing left it.
     if (!item.code.isNull())
         TXTCODE->setText(item.code.toString());
@@ -168,7 +180,7 @@ void FRMSC::remember(const QString& name)
     m_loadedOpBal = TXTOPBAL->text();
 }
 
-void FRMSC::FILLFIELDS()
+void FRMSC::fillFields()
 {
     const AppState& a = app();
     TXTCODE->setText(a.FoundCode);
@@ -180,7 +192,7 @@ void FRMSC::FILLFIELDS()
     remember(a.FoundName);
 }
 
-void FRMSC::CLEAR_FIELDS()
+void FRMSC::clearFields()
 {
     // The opening stock box is left as it is.
     TXTCODE->clear();
@@ -193,7 +205,7 @@ void FRMSC::CLEAR_FIELDS()
     m_loadedOpBal.clear();
 }
 
-int FRMSC::CHECK_FIELDS()
+int FRMSC::checkFields()
 {
     if (TXTCODE->text().isEmpty())
         TXTCODE->setText(QStringLiteral(" "));
@@ -212,75 +224,70 @@ int FRMSC::CHECK_FIELDS()
     return named ? -1 : 0;
 }
 
-bool FRMSC::numbers(double* price, double* tax)
+FRMSC::Entry FRMSC::entry() const
 {
-    QString error;
-    const auto p = masters::parseNumber(txtpr->text(), &error);
-    const auto t = p ? masters::parseNumber(txttx->text(), &error) : std::nullopt;
-    if (!p || !t) {
-        showError(error);
-        return false;
-    }
-    *price = *p;
-    *tax = *t;
-    return true;
+    Entry e{TXTCODE->text(),
+            TXTNAME->text(),
+            TXTGROUP->text(),
+            masters::parseNumber(txtpr->text()),
+            masters::parseNumber(txttx->text()),
+            m_loadedName,
+            false,
+            std::nullopt};
+    // The hidden tax and opening stock boxes hold what the item came with; they are
+    // written only when something changed them.
+    e.taxChanged = txttx->text() != m_loadedTax;
+    if (TXTOPBAL->text() != m_loadedOpBal)
+        e.opBal = numtext::val(TXTOPBAL->text());
+    return e;
 }
 
-void FRMSC::SAVE()
+Result<MasterWritten> FRMSC::save(db::Tx& tx, const Entry& e)
 {
-    if (CHECK_FIELDS() != -1)
-        return;
+    static const QString ItemExists = QStringLiteral("CHARGES NAME ALREADY EXSIST ");
     TXTOPBAL->setText(QStringLiteral("0"));
-    masters::Item item{TXTCODE->text(), TXTNAME->text(), TXTGROUP->text()};
-    if (!numbers(&item.price, &item.tax))
-        return;
-    const masters::ItemSave saved = masters::saveItem(database(), yearCode(), item);
-    if (!saved.outcome.ok) {
-        showError(saved.outcome.error);
-        return;
+    if (!e.price || !e.tax) {
+        // A name the year has is reported as such before the numbers are read: nothing
+        // would be written, and the name still goes back to the bill grid.
+        const Result<bool> exists = masters::itemExists(tx.db(), yearCode(), e.name);
+        if (!exists)
+            return exists.status();
+        if (!*exists)
+            return (e.price ? e.tax : e.price).status();
+        return MasterWritten::of(0, false, ItemExists);
     }
-    if (saved.itemExists)
-        MessageBox::show(QStringLiteral("CHARGES NAME ALREADY EXSIST "));
-    else if (saved.accountExists)
-        MessageBox::show(QStringLiteral("CHARGES NAME ALREADY EXSIST IN ACCOUNT"));
+    const Result<masters::ItemSave> saved =
+        masters::saveItem(tx, yearCode(), {e.code, e.name, e.group, *e.price, *e.tax});
+    if (!saved)
+        return saved.status();
+    MasterWritten written = MasterWritten::of(saved->rows);
+    if (saved->itemExists)
+        written.notice = ItemExists;
+    else if (saved->accountExists)
+        written.notice = QStringLiteral("CHARGES NAME ALREADY EXSIST IN ACCOUNT");
+    return written;
+}
+
+void FRMSC::afterSave()
+{
     // The name goes back to the bill grid whether it was saved now or existed already.
     app().ScPickText = TXTNAME->text();
     CLEAR_FIELDS();
     TXTNAME->setFocus();
 }
 
-void FRMSC::UPDATE()
+Status FRMSC::update(db::Tx& tx, const Entry& e)
 {
-    if (CHECK_FIELDS() != -1)
-        return;
-    masters::ItemChange change;
-    change.name = TXTNAME->text();
-    change.group = TXTGROUP->text();
-    double tax = 0;
-    if (!numbers(&change.price, &tax))
-        return;
-    // The hidden tax and opening stock boxes hold what the item came with; they are
-    // written only when something changed them.
-    if (txttx->text() != m_loadedTax)
-        change.tax = tax;
-    if (TXTOPBAL->text() != m_loadedOpBal)
-        change.opBal = numtext::val(TXTOPBAL->text());
+    if (!e.price)
+        return e.price.status();
+    if (!e.tax)
+        return e.tax.status();
     // Only the item the screen loaded is rewritten, never one that a later pick of
     // another master left in FoundName.
-    masters::Outcome o;
-    if (!m_loadedName.isEmpty())
-        o = masters::updateItem(database(), yearCode(), m_loadedName, change);
-    if (!report(o, QStringLiteral("DATA UPDATED"), NothingUpdated))
-        return;
-    CLEAR_FIELDS();
-}
-
-void FRMSC::DELETE()
-{
-    if (CHECK_FIELDS() != -1)
-        return;
-    if (!report(masters::deleteItem(database(), yearCode(), TXTNAME->text()), QStringLiteral("DATA DELETED"),
-                NothingDeleted))
-        return;
-    CLEAR_FIELDS();
+    if (e.loadedName.isEmpty())
+        return Status::success(0);
+    masters::ItemChange change{e.name, e.group, *e.price, std::nullopt, e.opBal};
+    if (e.taxChanged)
+        change.tax = *e.tax;
+    return masters::updateItem(tx, yearCode(), e.loadedName, change);
 }

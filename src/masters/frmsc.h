@@ -25,23 +25,34 @@ public:
     QLineEdit* TXTOPBAL;
     QLineEdit* txttx;
 
-    void FILLFIELDS() override;
-
 protected:
     void onLoad() override;
     void wireKeys() override;
-    void CLEAR_FIELDS() override;
-    void BILLGEON() override {}
-    int CHECK_FIELDS() override;
-    void SAVE() override;
-    void UPDATE() override;
-    void DELETE() override;
 
 private:
+    // The screen as SAVE, UPDATE and DELETE take it. The price and tax boxes may hold
+    // no number: SAVE of a name the year has does not read them.
+    struct Entry
+    {
+        QString code, name, group;
+        Result<double> price, tax;
+        // The item the screen loaded; the tax box changed since; the opening stock when changed.
+        QString loadedName;
+        bool taxChanged = false;
+        std::optional<double> opBal;
+    };
+    Entry entry() const;
+    Result<MasterWritten> save(db::Tx& tx, const Entry& e);
+    Status update(db::Tx& tx, const Entry& e);
+
+    // The procedures the template binds.
+    void fillFields();
+    void clearFields();
+    int checkFields();
+    void afterSave();
+
     void showItem(const QString& foundName);
     void remember(const QString& name);
-    // The price and tax boxes as numbers; false after showing the error.
-    bool numbers(double* price, double* tax);
     // The group picker's Enter in a box with text, and the take of a department.
     void groupEnter();
     void takeGroup();

@@ -6,7 +6,6 @@
 #include "core/numtext.h"
 #include "common/picklist.h"
 #include "common/sundrytaker.h"
-#include "masters/master_tables.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
@@ -30,7 +29,6 @@ MasterForm::Config sundryConfig()
 {
     MasterForm::Config c;
     c.caption = QStringLiteral("MM");
-    c.table = masters::sundryTable();
     c.findTag = callertag::FRMSUBA;
     c.codeLabel = QStringLiteral("SUBJECT CODE");
     c.nameLabel = QStringLiteral("SUNDRY NAME");
@@ -88,6 +86,27 @@ FRMSUBA::FRMSUBA() : MasterForm(Name, sundryConfig())
     connect(Option1, &QRadioButton::clicked, this, [this] { SUEF = Option1->text(); });
     connect(Option2, &QRadioButton::clicked, this, [this] { SUEF = Option2->text(); });
     LISTSUND->raise();
+
+    MasterBinding<masters::Sundry> b;
+    b.gather = [this] { return sundry(); };
+    b.save = [this](db::Tx& tx, const masters::Sundry& s) -> Result<MasterWritten> {
+        const Result<masters::Saved> saved = masters::saveSundry(tx, yearCode(), s, numberingOf(s.number));
+        if (!saved)
+            return saved.status();
+        return MasterWritten::of(saved->rows, saved->nameExists);
+    };
+    b.update = [this](db::Tx& tx, const masters::Sundry& s) { return masters::updateSundry(tx, yearCode(), s); };
+    b.remove = [this](db::Tx& tx, const masters::Sundry& s) {
+        return masters::deleteSundry(tx, yearCode(), s.number);
+    };
+    b.nameOf = [this](QSqlDatabase db, qint64 number) { return masters::sundryName(db, yearCode(), number); };
+    b.nextCode = [this](QSqlDatabase db) { return masters::nextSundryNo(db, yearCode()); };
+    b.FILLFIELDS = [this] { fillFields(); };
+    b.CLEAR_FIELDS = [this] { clearFields(); };
+    b.CLEAR_FIELDS1 = [this] { clearAfterCode(); };
+    b.CHECK_FIELDS = [this] { return checkFields(); };
+    b.afterSave = [this] { afterSave(); };
+    bind(std::move(b));
 }
 
 void FRMSUBA::onLoad()
@@ -136,7 +155,7 @@ void FRMSUBA::takeType()
     txtsnd_ty->setFocus();
 }
 
-void FRMSUBA::FILLFIELDS()
+void FRMSUBA::fillFields()
 {
     const AppState& a = app();
     TXTCODE->setText(a.FoundCode);
@@ -151,7 +170,7 @@ void FRMSUBA::FILLFIELDS()
         Option2->setChecked(true);
 }
 
-void FRMSUBA::CLEAR_FIELDS()
+void FRMSUBA::clearFields()
 {
     TXTCODE->clear();
     TXTNAME->clear();
@@ -159,16 +178,16 @@ void FRMSUBA::CLEAR_FIELDS()
     TXTSNDAMT->clear();
 }
 
-void FRMSUBA::CLEAR_FIELDS1()
+void FRMSUBA::clearAfterCode()
 {
     TXTNAME->clear();
     txtsnd_ty->clear();
     TXTSNDAMT->clear();
 }
 
-int FRMSUBA::CHECK_FIELDS()
+int FRMSUBA::checkFields()
 {
-    if (MasterForm::CHECK_FIELDS() != -1)
+    if (checkCodeAndName() != -1)
         return 0;
     if (txtsnd_ty->text().isEmpty()) {
         MessageBox::show(QStringLiteral("Sundry Type is Empty"));
@@ -181,18 +200,13 @@ int FRMSUBA::CHECK_FIELDS()
     return -1;
 }
 
-masters::Sundry FRMSUBA::sundry() const
+Result<masters::Sundry> FRMSUBA::sundry() const
 {
-    return {TXTCODE->text(), TXTNAME->text(), txtsnd_ty->text(), SUEF, numtext::val(TXTSNDAMT->text())};
+    const Result<qint64> number = masters::parseCode(TXTCODE->text());
+    if (!number)
+        return number.status();
+    return masters::Sundry{*number, TXTNAME->text(), txtsnd_ty->text(), SUEF, numtext::val(TXTSNDAMT->text())};
 }
-
-masters::Outcome FRMSUBA::storeSave() { return masters::saveSundry(database(), yearCode(), sundry()); }
-
-masters::Outcome FRMSUBA::storeUpdate() { return masters::updateSundry(database(), yearCode(), sundry()); }
-
-masters::Outcome FRMSUBA::storeDelete() { return masters::deleteSundry(database(), yearCode(), TXTCODE->text()); }
-
-masters::NameLookup FRMSUBA::storeLookup() { return masters::sundryName(database(), yearCode(), TXTCODE->text()); }
 
 std::span<const FRMSUBA::HandBack> FRMSUBA::handBacks()
 {
@@ -218,7 +232,7 @@ void FRMSUBA::afterSave()
         Unload();
         return;
     }
-    MasterForm::afterSave();
+    nextEntry();
 }
 
 void FRMSUBA::handBack(const QString& billForm, int16_t AppState::*flag)

@@ -35,8 +35,6 @@ public:
     // The chosen effect: "Absolute", "Percentage", or what a pick brought.
     QString SUEF;
 
-    void FILLFIELDS() override;
-
     // The trading bills that open this master with F3, by the caller word they leave,
     // and their opened-from-list flags: a save hands the new sundry back to the bill.
     struct HandBack
@@ -50,17 +48,16 @@ public:
 protected:
     void onLoad() override;
     void wireKeys() override;
-    void CLEAR_FIELDS() override;
-    void CLEAR_FIELDS1() override;
-    int CHECK_FIELDS() override;
-    masters::Outcome storeSave() override;
-    masters::Outcome storeUpdate() override;
-    masters::Outcome storeDelete() override;
-    masters::NameLookup storeLookup() override;
-    void afterSave() override;
 
 private:
-    masters::Sundry sundry() const;
+    // The procedures the template binds: the pick's values, the clearing, the checks,
+    // and the hand-back that follows a save.
+    void fillFields();
+    void clearFields();
+    void clearAfterCode();
+    int checkFields();
+    void afterSave();
+    Result<masters::Sundry> sundry() const;
     void takeType();
     void handBack(const QString& billForm, int16_t AppState::*flag);
 

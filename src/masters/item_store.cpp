@@ -1,18 +1,12 @@
 #include "masters/item_store.h"
 
-#include "db/rows.h"
-#include "db/schema.h"
-
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
-
 namespace masters {
 
 namespace {
 
-QString scheem(int yearCode) { return schema::quoted(schema::yearName(yearCode, QStringLiteral("SCHEEM"))); }
-QString account(int yearCode) { return schema::quoted(schema::yearName(yearCode, QStringLiteral("ACCOUNT"))); }
+db::TableRef scheem(int yearCode) { return db::TableRef::year(yearCode, QStringLiteral("SCHEEM")); }
+db::TableRef account(int yearCode) { return db::TableRef::year(yearCode, QStringLiteral("ACCOUNT")); }
+db::TableRef wtm() { return db::TableRef::fixed(QStringLiteral("WTM")); }
 
 QVariantList accountRow(const QString& name)
 {
@@ -23,121 +17,115 @@ QVariantList accountRow(const QString& name)
     return row;
 }
 
+Result<bool> any(QSqlDatabase db, const db::TableRef& table, const QString& column, const QString& name)
+{
+    const auto row = db::selectFirst(db, table, {{column}, {db::eq(column, name)}});
+    if (!row)
+        return row.status();
+    return row->has_value();
+}
+
 } // namespace
 
-ItemSave saveItem(QSqlDatabase db, int yearCode, const Item& item)
+Result<bool> itemExists(QSqlDatabase db, int yearCode, const QString& name)
+{
+    return any(db, scheem(yearCode), QStringLiteral("SG_NAME"), name);
+}
+
+Result<ItemSave> saveItem(db::Tx& tx, int yearCode, const Item& item)
 {
     ItemSave result;
-    result.outcome = inTransaction(db, [&]() -> Outcome {
-        bool any = false;
-        Outcome read = countsAny(
-            db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SG_NAME = ?").arg(scheem(yearCode)), {item.name}, &any);
-        if (!read.ok)
-            return read;
-        if (any) {
-            result.itemExists = true;
-            return {};
-        }
-        // SG_CODE, SG_NAME, GR_NAME, PRICE, TAX, OP_BAL, and the seventh column.
-        Outcome o = insertInto(db, db::TableRef::year(yearCode, QStringLiteral("SCHEEM")),
-                               {item.code, item.name, item.group, item.price, item.tax, 0, 0});
-        if (!o.ok)
-            return o;
-        Outcome written;
-        written.rows = 1;
-        // An account of that name, of whatever kind, is not made twice; the item stays.
-        read = countsAny(db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NAME = ?").arg(account(yearCode)),
-                         {item.name}, &any);
-        if (!read.ok)
-            return read;
-        if (any) {
-            result.accountExists = true;
-            return written;
-        }
-        o = insertInto(db, db::TableRef::year(yearCode, QStringLiteral("ACCOUNT")), accountRow(item.name));
-        if (!o.ok)
-            return o;
-        written.rows = 2;
+    const Result<bool> taken = itemExists(tx.db(), yearCode, item.name);
+    if (!taken)
+        return taken.status();
+    if (*taken) {
+        result.itemExists = true;
+        return result;
+    }
+    // SG_CODE, SG_NAME, GR_NAME, PRICE, TAX, OP_BAL, and the seventh column.
+    Status written =
+        db::insertRow(tx, scheem(yearCode), {item.code, item.name, item.group, item.price, item.tax, 0, 0});
+    if (!written)
         return written;
-    });
-    if (!result.outcome.ok)
-        result.accountExists = false;
+    result.rows = written.rows();
+    // An account of that name, of whatever kind, is not made twice; the item stays.
+    const Result<bool> named = any(tx.db(), account(yearCode), QStringLiteral("NAME"), item.name);
+    if (!named)
+        return named.status();
+    if (*named) {
+        result.accountExists = true;
+        return result;
+    }
+    written = db::insertRow(tx, account(yearCode), accountRow(item.name));
+    if (!written)
+        return written;
+    result.rows += written.rows();
     return result;
 }
 
-Outcome updateItem(QSqlDatabase db, int yearCode, const QString& loadedName, const ItemChange& change)
+Status updateItem(db::Tx& tx, int yearCode, const QString& loadedName, const ItemChange& change)
 {
-    QString sets = QStringLiteral("SG_NAME = ?, GR_NAME = ?, PRICE = ?");
-    QVariantList values{change.name, change.group, change.price};
-    if (change.tax) {
-        sets += QStringLiteral(", TAX = ?");
-        values << *change.tax;
-    }
-    if (change.opBal) {
-        sets += QStringLiteral(", OP_BAL = ?");
-        values << *change.opBal;
-    }
-    values << loadedName;
-    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE SG_NAME = ?").arg(scheem(yearCode), sets);
-    return inTransaction(db, [&] { return execute(db, sql, values); });
+    db::Values set{{QStringLiteral("SG_NAME"), change.name},
+                   {QStringLiteral("GR_NAME"), change.group},
+                   {QStringLiteral("PRICE"), change.price}};
+    if (change.tax)
+        set.append({QStringLiteral("TAX"), *change.tax});
+    if (change.opBal)
+        set.append({QStringLiteral("OP_BAL"), *change.opBal});
+    return db::update(tx, scheem(yearCode), set, {db::eq(QStringLiteral("SG_NAME"), loadedName)});
 }
 
-Outcome deleteItem(QSqlDatabase db, int yearCode, const QString& name)
+Status deleteItem(db::Tx& tx, int yearCode, const QString& name)
 {
-    return inTransaction(db, [&]() -> Outcome {
-        Outcome items = execute(db, QStringLiteral("DELETE FROM %1 WHERE SG_NAME = ?").arg(scheem(yearCode)), {name});
-        if (!items.ok)
-            return items;
-        Outcome accounts = execute(
-            db, QStringLiteral("DELETE FROM %1 WHERE NAME = ? AND ENTRY_TY = ?").arg(account(yearCode)),
-            {name, ItemAccountEntry});
-        if (!accounts.ok)
-            return accounts;
-        accounts.rows += items.rows;
+    const Status items = db::remove(tx, scheem(yearCode), {db::eq(QStringLiteral("SG_NAME"), name)});
+    if (!items)
+        return items;
+    const Status accounts = db::remove(
+        tx, account(yearCode),
+        {db::eq(QStringLiteral("NAME"), name), db::eq(QStringLiteral("ENTRY_TY"), ItemAccountEntry)});
+    if (!accounts)
         return accounts;
-    });
+    return Status::success(items.rows() + accounts.rows());
 }
 
-LoadedItem loadItem(QSqlDatabase db, int yearCode, const QString& name)
+Result<std::optional<LoadedItem>> loadItem(QSqlDatabase db, int yearCode, const QString& name)
 {
-    LoadedItem item;
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT SG_CODE, SG_NAME, GR_NAME, PRICE, TAX, OP_BAL FROM %1 WHERE SG_NAME = ?")
-                  .arg(scheem(yearCode)));
-    q.addBindValue(name);
-    if (!q.exec()) {
-        item.outcome = Outcome::failed(q.lastError().text());
-        return item;
-    }
-    if (!q.next())
-        return item;
-    item.found = true;
-    item.code = q.value(0);
-    item.name = q.value(1);
-    item.group = q.value(2);
-    item.price = q.value(3);
-    item.tax = q.value(4);
-    item.opBal = q.value(5);
-    return item;
+    const auto row = db::selectFirst(db, scheem(yearCode),
+                                     {{"SG_CODE", "SG_NAME", "GR_NAME", "PRICE", "TAX", "OP_BAL"},
+                                      {db::eq(QStringLiteral("SG_NAME"), name)}});
+    if (!row)
+        return row.status();
+    if (!*row)
+        return std::optional<LoadedItem>();
+    const QSqlRecord& r = **row;
+    return std::optional<LoadedItem>(LoadedItem{r.value(0), r.value(1), r.value(2), r.value(3), r.value(4), r.value(5)});
 }
 
 QStringList departments(QSqlDatabase db)
 {
     QStringList names;
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT WT_NAME FROM WTM ORDER BY WT_NAME")))
-        return names;
-    while (q.next())
-        names << q.value(0).toString();
+    const auto rows = db::select(db, wtm(), {{QStringLiteral("WT_NAME")}, {}, {QStringLiteral("WT_NAME")}});
+    for (const QSqlRecord& r : rows.valueOr({}))
+        names << r.value(0).toString();
     return names;
 }
 
 NameLookup findDepartment(QSqlDatabase db, const QString& name)
 {
-    return firstName(db, QStringLiteral("SELECT WT_NAME FROM WTM WHERE WT_NAME = ?"), {name});
+    NameLookup found;
+    const auto row =
+        db::selectFirst(db, wtm(), {{QStringLiteral("WT_NAME")}, {db::eq(QStringLiteral("WT_NAME"), name)}});
+    if (!row) {
+        found.outcome.ok = false;
+        found.outcome.error = row.error();
+    } else if (*row) {
+        found.found = true;
+        found.name = (*row)->value(0).toString();
+    }
+    return found;
 }
 
-std::optional<double> parseNumber(const QString& text, QString* error)
+Result<double> parseNumber(const QString& text)
 {
     QString t = text.trimmed();
     t.remove(QLatin1Char(','));
@@ -145,9 +133,7 @@ std::optional<double> parseNumber(const QString& text, QString* error)
     const double d = t.toDouble(&ok);
     if (ok)
         return d;
-    if (error)
-        *error = QStringLiteral("\"%1\" is not a number").arg(text);
-    return std::nullopt;
+    return Result<double>::failure(QStringLiteral("\"%1\" is not a number").arg(text));
 }
 
 } // namespace masters

@@ -25,13 +25,15 @@ struct Item
 
 struct ItemSave
 {
-    Outcome outcome;
     bool itemExists = false;    // the year has an item of that name: nothing written
     bool accountExists = false; // the item was written, but an account of that name exists
+    int rows = 0;
 };
-// One transaction: the item row (opening stock 0) and, unless an account of that name
-// exists (of any kind), its income account.
-ItemSave saveItem(QSqlDatabase db, int yearCode, const Item& item);
+// Inside tx: the item row (opening stock 0) and, unless an account of that name exists
+// (of any kind), its income account. A failure leaves tx to be rolled back whole.
+Result<ItemSave> saveItem(db::Tx& tx, int yearCode, const Item& item);
+// Whether the year has an item of that name, letter case ignored.
+Result<bool> itemExists(QSqlDatabase db, int yearCode, const QString& name);
 
 struct ItemChange
 {
@@ -45,25 +47,24 @@ struct ItemChange
 };
 // Rewrites the items named `loadedName` (the item the screen loaded); the item's account
 // keeps its name.
-Outcome updateItem(QSqlDatabase db, int yearCode, const QString& loadedName, const ItemChange& change);
+Status updateItem(db::Tx& tx, int yearCode, const QString& loadedName, const ItemChange& change);
 // Removes the items of that name and their accounts of this master's kind.
-Outcome deleteItem(QSqlDatabase db, int yearCode, const QString& name);
+Status deleteItem(db::Tx& tx, int yearCode, const QString& name);
 
 struct LoadedItem
 {
-    Outcome outcome;
-    bool found = false;
     // Null where the row holds none.
     QVariant code, name, group, price, tax, opBal;
 };
-LoadedItem loadItem(QSqlDatabase db, int yearCode, const QString& name);
+// The first item of that name; none when the year has none.
+Result<std::optional<LoadedItem>> loadItem(QSqlDatabase db, int yearCode, const QString& name);
 
-// The department names (WTM) in name order.
+// The department names (WTM) in name order; none when the table cannot be read.
 QStringList departments(QSqlDatabase db);
 NameLookup findDepartment(QSqlDatabase db, const QString& name);
 
 // A price or tax box's number: blanks and digit grouping allowed, anything else is no
-// number and the reason goes to *error.
-std::optional<double> parseNumber(const QString& text, QString* error);
+// number and the failure says so.
+Result<double> parseNumber(const QString& text);
 
 } // namespace masters

@@ -1,30 +1,18 @@
 #pragma once
 
+#include "core/result.h"
 #include "db/sql.h"
+#include "db/tx.h"
 
-#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
-#include <functional>
 #include <optional>
 
-// Storing the simple masters: tables kept by a whole-number code and a name. Every
-// function is one transaction over values; none reads a screen. Values are always bound.
+// Storing the simple masters: tables kept by a whole-number code and a name. Writers
+// work inside the unit of work they are handed and never commit it; readers report a
+// table that cannot be read. No function reads a screen; values are always bound.
 namespace masters {
-
-// What an operation did: ok with the number of rows written or removed, or the
-// database's description of the statement that failed (nothing was changed then).
-struct Outcome
-{
-    bool ok = true;
-    QString error;
-    int rows = 0;
-    // The name was there already: nothing was written.
-    bool exists = false;
-
-    static Outcome failed(const QString& error);
-};
 
 // A master table: a fixed table, or a year table by its base name.
 struct MasterTable
@@ -35,60 +23,57 @@ struct MasterTable
     QString nameColumn;
 };
 
-// The table's name in the given year, quoted for SQL.
-QString sqlName(const MasterTable& t, int yearCode);
-// The same, unquoted.
-QString actualName(const MasterTable& t, int yearCode);
+// The table in the given year (a fixed table is the same in every year).
+db::TableRef tableRef(const MasterTable& t, int yearCode);
 
-// The code a code box holds: a whole number, else no value and the reason in *error.
+// The code a code box holds: a whole number, else the failure saying the text is none.
 // Text that is not a whole number never reaches a statement.
-std::optional<qint64> parseCode(const QString& text, QString* error);
+Result<qint64> parseCode(const QString& text);
 
-// The highest code plus 1; 1 for an empty table or a table that cannot be read.
-qint64 nextCode(QSqlDatabase db, const MasterTable& t, int yearCode);
+// The code to propose for a new row: the highest code plus 1, 1 for an empty table.
+// Nothing is reserved: the save decides (see Numbering).
+Result<qint64> nextCode(QSqlDatabase db, const MasterTable& t, int yearCode);
 
-// Writes one row by position (values in the layout's order, converted to the columns'
-// types). With refuseExistingName, a row whose name equals `name` (letter case ignored,
-// as the table compares) stops the save: Outcome.exists, nothing written.
-Outcome insertRow(QSqlDatabase db, const MasterTable& t, int yearCode, const QVariantList& values,
-                  bool refuseExistingName = false, const QString& name = QString());
+// How a new row's code is taken. A code the user typed or found is stored as given
+// (several rows may share it, as they always could); a code the form proposed that
+// another save took meanwhile gives way to the next free code, taken inside the save.
+enum class Numbering { AsGiven, NextWhenTaken };
 
-// The same for a row that begins with the code box's number: `code` must be a whole
-// number, `rest` holds the values after it.
-Outcome insertCoded(QSqlDatabase db, const MasterTable& t, int yearCode, const QString& code,
-                    const QVariantList& rest, bool refuseExistingName = false, const QString& name = QString());
-
-struct Assign
+// What a save of a new row did.
+struct Saved
 {
-    QString column;
-    QVariant value;
+    // The table had the name already (letter case ignored): nothing was written.
+    bool nameExists = false;
+    // The code the row was stored under.
+    qint64 code = 0;
+    int rows = 0;
 };
 
-// Sets the columns of every row whose code equals `code`; Outcome.rows says how many.
-Outcome updateByCode(QSqlDatabase db, const MasterTable& t, int yearCode, const QString& code,
-                     const QList<Assign>& set);
-// Removes every row whose code equals `code`.
-Outcome deleteByCode(QSqlDatabase db, const MasterTable& t, int yearCode, const QString& code);
+// Writes one row by position: the code, then `rest` in the layout's order, converted to
+// the columns' types. With refuseName, a row of that name stops the save.
+Result<Saved> insertCoded(db::Tx& tx, const MasterTable& t, int yearCode, qint64 code, Numbering numbering,
+                          const QVariantList& rest, const std::optional<QString>& refuseName = std::nullopt);
+// Sets the columns of every row with that code; the status counts them.
+Status updateByCode(db::Tx& tx, const MasterTable& t, int yearCode, qint64 code, const db::Values& set);
+// Removes every row with that code; the status counts them.
+Status deleteByCode(db::Tx& tx, const MasterTable& t, int yearCode, qint64 code);
 
+// The name of the first row with that code; none when no row has it.
+Result<std::optional<QString>> nameByCode(QSqlDatabase db, const MasterTable& t, int yearCode, qint64 code);
+// Whether a row has that name, letter case ignored (the table compares so).
+Result<bool> nameTaken(QSqlDatabase db, const MasterTable& t, int yearCode, const QString& name);
+
+// The look-up the other charge master's group picker takes (a department by name); it
+// goes with that picker.
 struct NameLookup
 {
-    Outcome outcome;
+    struct
+    {
+        bool ok = true;
+        QString error;
+    } outcome;
     bool found = false;
     QString name;
 };
-// The name of the first row whose code equals `code`.
-NameLookup nameByCode(QSqlDatabase db, const MasterTable& t, int yearCode, const QString& code);
-
-// Runs fn inside one transaction; commits when it returns ok, else rolls back.
-Outcome inTransaction(QSqlDatabase db, const std::function<Outcome()>& fn);
-// One row written by position, inside the unit of work open on db (or its own).
-Outcome insertInto(QSqlDatabase db, const db::TableRef& table, const QVariantList& values);
-// One statement with bound values, rows affected counted into the outcome.
-Outcome execute(QSqlDatabase db, const QString& sql, const QVariantList& values);
-// Runs a SELECT COUNT(*) with bound values: *any says whether it counted a row; a failed
-// read is reported and leaves *any as it was.
-Outcome countsAny(QSqlDatabase db, const QString& sql, const QVariantList& values, bool* any);
-// Runs a query with bound values: the first column of its first row is the name found.
-NameLookup firstName(QSqlDatabase db, const QString& sql, const QVariantList& values);
 
 } // namespace masters

@@ -170,25 +170,50 @@ void MasterForm::buttonKeys()
 
 void MasterForm::FILLFIELDS()
 {
+    if (m_bound.fill) {
+        m_bound.fill();
+        return;
+    }
     TXTCODE->setText(app().FoundCode);
     TXTNAME->setText(app().FoundName);
 }
 
 void MasterForm::CLEAR_FIELDS()
 {
+    if (m_bound.clear) {
+        m_bound.clear();
+        return;
+    }
     TXTCODE->clear();
     TXTNAME->clear();
 }
 
-void MasterForm::CLEAR_FIELDS1() { TXTNAME->clear(); }
+void MasterForm::CLEAR_FIELDS1()
+{
+    if (m_bound.clearName)
+        m_bound.clearName();
+    else
+        TXTNAME->clear();
+}
 
 void MasterForm::BILLGEON()
 {
-    GC = masters::nextCode(database(), m_config.table, yearCode());
+    if (!m_bound.nextCode)
+        return;
+    // Only proposed: a table that cannot be read proposes 1, and the save takes the next
+    // free number when this one was taken meanwhile.
+    GC = m_bound.nextCode(database()).valueOr(1);
     TXTCODE->setText(QString::number(GC));
 }
 
-int MasterForm::CHECK_FIELDS()
+masters::Numbering MasterForm::numberingOf(qint64 code) const
+{
+    return m_bound.nextCode && code == GC ? masters::Numbering::NextWhenTaken : masters::Numbering::AsGiven;
+}
+
+int MasterForm::CHECK_FIELDS() { return m_bound.check ? m_bound.check() : checkCodeAndName(); }
+
+int MasterForm::checkCodeAndName()
 {
     if (TXTCODE->text().isEmpty()) {
         MessageBox::show(m_config.emptyCodeMessage);
@@ -215,59 +240,59 @@ void MasterForm::showError(const QString& description)
     MessageBox::show(QStringLiteral("ERROR") + description);
 }
 
-bool MasterForm::report(const masters::Outcome& outcome, const QString& done, const QString& nothing)
+bool MasterForm::report(const Result<MasterWritten>& written, const QString& done, const QString& nothing)
 {
-    if (!outcome.ok) {
-        showError(outcome.error);
+    if (!written) {
+        showError(written.error());
         return false;
     }
-    MessageBox::show(outcome.rows > 0 ? done : nothing);
+    MessageBox::show(written->rows > 0 ? done : nothing);
     return true;
 }
 
-masters::Outcome MasterForm::storeSave()
+Result<MasterWritten> MasterForm::store(const Gathered& gathered)
 {
-    const bool refuse = !m_config.duplicateMessage.isEmpty();
-    return masters::insertCoded(database(), m_config.table, yearCode(), TXTCODE->text(), {TXTNAME->text()}, refuse,
-                                TXTNAME->text());
-}
-
-masters::Outcome MasterForm::storeUpdate()
-{
-    return masters::updateByCode(database(), m_config.table, yearCode(), TXTCODE->text(),
-                                 {{m_config.table.nameColumn, TXTNAME->text()}});
-}
-
-masters::Outcome MasterForm::storeDelete()
-{
-    return masters::deleteByCode(database(), m_config.table, yearCode(), TXTCODE->text());
-}
-
-masters::NameLookup MasterForm::storeLookup()
-{
-    return masters::nameByCode(database(), m_config.table, yearCode(), TXTCODE->text());
+    if (!gathered)
+        return MasterWritten{};
+    const Result<Write> write = gathered();
+    if (!write)
+        return write.status();
+    db::Tx tx(database());
+    if (!tx.ok())
+        return tx.status();
+    const Result<MasterWritten> written = (*write)(tx);
+    if (!written)
+        return written;
+    if (const Status committed = tx.commit(); !committed)
+        return committed;
+    return written;
 }
 
 void MasterForm::SAVE()
 {
     if (CHECK_FIELDS() != -1)
         return;
-    const masters::Outcome o = storeSave();
-    if (!o.ok) {
+    const Result<MasterWritten> written = store(m_bound.save);
+    if (!written) {
         // Nothing was written: the boxes keep their text and no number is proposed.
-        showError(o.error);
+        showError(written.error());
         return;
     }
-    if (o.exists) {
+    if (written->nameExists) {
         MessageBox::show(m_config.duplicateMessage);
         if (m_config.focusNameAfterDuplicate)
             TXTNAME->setFocus();
         return;
     }
-    afterSave();
+    if (!written->notice.isEmpty())
+        MessageBox::show(written->notice);
+    if (m_bound.afterSave)
+        m_bound.afterSave();
+    else
+        nextEntry();
 }
 
-void MasterForm::afterSave()
+void MasterForm::nextEntry()
 {
     CLEAR_FIELDS();
     BILLGEON();
@@ -278,7 +303,7 @@ void MasterForm::UPDATE()
 {
     if (CHECK_FIELDS() != -1)
         return;
-    if (!report(storeUpdate(), QStringLiteral("DATA UPDATED"), NothingUpdated))
+    if (!report(store(m_bound.update), QStringLiteral("DATA UPDATED"), NothingUpdated))
         return;
     CLEAR_FIELDS();
     BILLGEON();
@@ -289,7 +314,7 @@ void MasterForm::DELETE()
     if (CHECK_FIELDS() != -1)
         return;
     // No question is asked before a delete.
-    if (!report(storeDelete(), QStringLiteral("DATA DELETED"), NothingDeleted))
+    if (!report(store(m_bound.remove), QStringLiteral("DATA DELETED"), NothingDeleted))
         return;
     CLEAR_FIELDS();
     BILLGEON();
@@ -297,15 +322,20 @@ void MasterForm::DELETE()
 
 void MasterForm::codeLookup()
 {
-    if (m_unloading || !TXTCODE->isVisibleTo(this))
+    if (m_unloading || !TXTCODE->isVisibleTo(this) || !m_bound.nameOf)
         return;
-    const masters::NameLookup r = storeLookup();
-    if (!r.outcome.ok) {
-        showError(r.outcome.error);
+    const Result<qint64> code = masters::parseCode(TXTCODE->text());
+    if (!code) {
+        showError(code.error());
         return;
     }
-    if (r.found)
-        TXTNAME->setText(r.name);
+    const Result<std::optional<QString>> name = m_bound.nameOf(database(), *code);
+    if (!name) {
+        showError(name.error());
+        return;
+    }
+    if (*name)
+        TXTNAME->setText(**name);
     else
         CLEAR_FIELDS1();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/result.h"
+#include "db/tx.h"
 #include "masters/master_store.h"
 #include "platform/forms/form.h"
 
@@ -8,17 +10,66 @@
 #include <QSize>
 #include <QStringList>
 #include <array>
+#include <functional>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
+// What a write of a master came to, for the form to go on with.
+struct MasterWritten
+{
+    // Rows written, changed or removed.
+    int rows = 0;
+    // A save refused because the table has the name: nothing was written.
+    bool nameExists = false;
+    // A message to show before the save goes on as usual (a name found elsewhere).
+    QString notice;
+
+    static MasterWritten of(int rows, bool nameExists = false, QString notice = {})
+    {
+        MasterWritten w;
+        w.rows = rows;
+        w.nameExists = nameExists;
+        w.notice = std::move(notice);
+        return w;
+    }
+};
+
+// How a master form reads and writes: the screen gathered into the master's value T,
+// the stores that take it inside the unit of work the form opens, and the procedures
+// over the boxes. An unset procedure is the template's own.
+template <class T>
+struct MasterBinding
+{
+    // The screen as a value; a failure's reason is shown after "ERROR" and nothing is stored.
+    std::function<Result<T>()> gather;
+    // The writes of SAVE, UPDATE and DELETE; the form commits after them.
+    std::function<Result<MasterWritten>(db::Tx&, const T&)> save;
+    std::function<Status(db::Tx&, const T&)> update;
+    std::function<Status(db::Tx&, const T&)> remove;
+    // The name stored under a typed code (the visible code box's look-up).
+    std::function<Result<std::optional<QString>>(QSqlDatabase, qint64)> nameOf;
+    // The code BILLGEON proposes; unset for a master that proposes none.
+    std::function<Result<qint64>(QSqlDatabase)> nextCode;
+
+    std::function<void()> FILLFIELDS;
+    std::function<void()> CLEAR_FIELDS;
+    std::function<void()> CLEAR_FIELDS1;
+    // -1 to go on, 0 to stop.
+    std::function<int()> CHECK_FIELDS;
+    // What follows a SAVE that went through.
+    std::function<void()> afterSave;
+};
+
 // The master form template: a code box and a name box, and the buttons SAVE, UPDATE,
 // DELETE, EXIT and FIND in a frame; the proposed next number, the field check, the quit
 // question, FIND through the master search and the FILLFIELDS / CLEAR_FIELDS1 families.
-// A simple master is this template configured (table, captions, places, messages, keys);
-// a master with more boxes adds them and overrides the procedures that touch them.
+// A master is this template configured (captions, places, messages, keys) and bound to
+// its value and stores (bind); a master with more boxes adds them and binds the
+// procedures that touch them.
 class MasterForm : public Form
 {
     Q_OBJECT
@@ -26,8 +77,6 @@ public:
     struct Config
     {
         QString caption;
-        // The table that numbering and the look-up by code read.
-        masters::MasterTable table;
         // The word FIND puts into CallerTag.
         QString findTag;
         QString codeLabel = QStringLiteral("CODE");
@@ -80,7 +129,7 @@ public:
     QPushButton* Command5; // FIND
 
     // Called by the master search after a pick: the hand-over values into the boxes.
-    virtual void FILLFIELDS();
+    void FILLFIELDS();
 
     const Config& config() const { return m_config; }
 
@@ -96,37 +145,38 @@ protected:
     // What the load does after the keys are wired: by default proposes the next number.
     virtual void onLoad();
     virtual void wireKeys();
-    virtual QWidget* firstFocus();
 
-    virtual void CLEAR_FIELDS();
-    virtual void CLEAR_FIELDS1();
-    virtual void BILLGEON();
+    // Binds the master to its value and stores; each master does so once, when made.
+    template <class T>
+    void bind(MasterBinding<T> binding);
+
+    void CLEAR_FIELDS();
+    void CLEAR_FIELDS1();
+    void BILLGEON();
     // -1 to go on, 0 to stop.
-    virtual int CHECK_FIELDS();
-    virtual void SAVE();
-    virtual void UPDATE();
-    virtual void DELETE();
+    int CHECK_FIELDS();
+    void SAVE();
+    void UPDATE();
+    void DELETE();
     void FIND();
     void EXIT();
     // The quit question; true when the form was unloaded.
     bool ES_CALL2();
-    // The code box's LostFocus: the name of the typed number.
-    virtual void codeLookup();
 
-    // What SAVE, UPDATE, DELETE and the look-up store and read; by default the code and
-    // the name of the configured table.
-    virtual masters::Outcome storeSave();
-    virtual masters::Outcome storeUpdate();
-    virtual masters::Outcome storeDelete();
-    virtual masters::NameLookup storeLookup();
-    // What follows a SAVE that wrote its row: clear, propose the next number, focus name.
-    virtual void afterSave();
+    // The template's field check: an empty code stops, an empty name stops or becomes
+    // one blank as configured.
+    int checkCodeAndName();
+    // The template's step after a save: clear, propose the next number, focus the name.
+    void nextEntry();
+    // How a new row's code is taken: the number BILLGEON proposed gives way to the next
+    // free one when another save took it meanwhile; a typed or found number is kept.
+    masters::Numbering numberingOf(qint64 code) const;
 
     // "ERROR" followed directly by the database's description.
     void showError(const QString& description);
     // Shows the error, or `done` when rows changed and `nothing` when none did; false
     // on an error.
-    bool report(const masters::Outcome& outcome, const QString& done, const QString& nothing);
+    bool report(const Result<MasterWritten>& written, const QString& done, const QString& nothing);
 
     // The Enter chain of the boxes (Enter moves on; on a button it presses it); Esc asks
     // to quit where the configuration says so.
@@ -144,9 +194,59 @@ protected:
     qint64 GC = 0;
 
 private:
+    // A write the screen asked for: the gathered value bound to its store.
+    using Write = std::function<Result<MasterWritten>(db::Tx&)>;
+    using Gathered = std::function<Result<Write>()>;
+    // The binding with its value type set aside.
+    struct Bound
+    {
+        Gathered save, update, remove;
+        std::function<Result<std::optional<QString>>(QSqlDatabase, qint64)> nameOf;
+        std::function<Result<qint64>(QSqlDatabase)> nextCode;
+        std::function<void()> fill, clear, clearName, afterSave;
+        std::function<int()> check;
+    };
+
     QPushButton* addButton(const char* name, const char* caption, const QRect& twips);
     void applyTabOrder();
+    QWidget* firstFocus();
+    // The code box's LostFocus: the name of the typed number.
+    void codeLookup();
+    // Gathers the screen, opens the unit of work, writes and commits.
+    Result<MasterWritten> store(const Gathered& gathered);
 
     Config m_config;
+    Bound m_bound;
     bool m_unloading = false;
 };
+
+template <class T>
+void MasterForm::bind(MasterBinding<T> b)
+{
+    const auto gathered = [gather = b.gather](std::function<Result<MasterWritten>(db::Tx&, const T&)> write) {
+        return Gathered([gather, write]() -> Result<Write> {
+            Result<T> value = gather();
+            if (!value)
+                return value.status();
+            return Write([write, v = std::move(value).value()](db::Tx& tx) { return write(tx, v); });
+        });
+    };
+    const auto counted = [](std::function<Status(db::Tx&, const T&)> write) {
+        return [write](db::Tx& tx, const T& v) -> Result<MasterWritten> {
+            const Status s = write(tx, v);
+            if (!s)
+                return s;
+            return MasterWritten::of(s.rows());
+        };
+    };
+    m_bound.save = gathered(b.save);
+    m_bound.update = gathered(counted(b.update));
+    m_bound.remove = gathered(counted(b.remove));
+    m_bound.nameOf = b.nameOf;
+    m_bound.nextCode = b.nextCode;
+    m_bound.fill = b.FILLFIELDS;
+    m_bound.clear = b.CLEAR_FIELDS;
+    m_bound.clearName = b.CLEAR_FIELDS1;
+    m_bound.check = b.CHECK_FIELDS;
+    m_bound.afterSave = b.afterSave;
+}

@@ -2,9 +2,8 @@
 
 #include "common/appstate.h"
 #include "common/callertag.h"
-#include "db/schema.h"
+#include "db/sql.h"
 
-#include <QSqlQuery>
 #include <QVariant>
 
 namespace masters::search {
@@ -108,17 +107,11 @@ const Source* sourceFor(const QString& tag)
     return nullptr;
 }
 
-bool listRows(QSqlDatabase db, const Source& source, int yearCode, QList<QSqlRecord>* rows)
+Result<QList<QSqlRecord>> listRows(QSqlDatabase db, const Source& source, int yearCode)
 {
-    rows->clear();
-    const QString table = source.perYear ? schema::yearName(yearCode, source.table) : source.table;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(schema::quoted(table), schema::quoted(source.nameColumn))))
-        return false;
-    while (q.next())
-        rows->append(q.record());
-    return true;
+    const db::TableRef table =
+        source.perYear ? db::TableRef::year(yearCode, source.table) : db::TableRef::fixed(source.table);
+    return db::select(db, table, {{}, {}, {source.nameColumn}});
 }
 
 QStringList names(const Source& source, const QList<QSqlRecord>& rows)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/result.h"
+
 #include <QList>
 #include <QSqlDatabase>
 #include <QSqlRecord>
@@ -36,8 +38,8 @@ struct Source
 const Source* sourceFor(const QString& tag);
 const QList<Source>& sources();
 
-// Every row of the word's table in name order; false (and no rows) when it cannot be read.
-bool listRows(QSqlDatabase db, const Source& source, int yearCode, QList<QSqlRecord>* rows);
+// Every row of the word's table in name order, or the failure that kept it from being read.
+Result<QList<QSqlRecord>> listRows(QSqlDatabase db, const Source& source, int yearCode);
 // The names to list: the rows' name column as text, Null names left out.
 QStringList names(const Source& source, const QList<QSqlRecord>& rows);
 // The first row whose name equals text exactly (letter case counts); -1 for none.

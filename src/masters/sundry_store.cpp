@@ -4,28 +4,28 @@
 
 namespace masters {
 
-qint64 nextSundryNo(QSqlDatabase db, int yearCode) { return nextCode(db, sundryTable(), yearCode); }
+Result<qint64> nextSundryNo(QSqlDatabase db, int yearCode) { return nextCode(db, sundryTable(), yearCode); }
 
-Outcome saveSundry(QSqlDatabase db, int yearCode, const Sundry& s)
+Result<Saved> saveSundry(db::Tx& tx, int yearCode, const Sundry& s, Numbering numbering)
 {
-    return insertCoded(db, sundryTable(), yearCode, s.number, {s.name, s.type, s.effect, s.amount}, true, s.name);
+    return insertCoded(tx, sundryTable(), yearCode, s.number, numbering, {s.name, s.type, s.effect, s.amount}, s.name);
 }
 
-Outcome updateSundry(QSqlDatabase db, int yearCode, const Sundry& s)
+Status updateSundry(db::Tx& tx, int yearCode, const Sundry& s)
 {
-    return updateByCode(db, sundryTable(), yearCode, s.number,
+    return updateByCode(tx, sundryTable(), yearCode, s.number,
                         {{QStringLiteral("SU_NAME"), s.name},
                          {QStringLiteral("SU_TYPE"), s.type},
                          {QStringLiteral("SU_EF"), s.effect},
                          {QStringLiteral("SU_AMT"), s.amount}});
 }
 
-Outcome deleteSundry(QSqlDatabase db, int yearCode, const QString& number)
+Status deleteSundry(db::Tx& tx, int yearCode, qint64 number)
 {
-    return deleteByCode(db, sundryTable(), yearCode, number);
+    return deleteByCode(tx, sundryTable(), yearCode, number);
 }
 
-NameLookup sundryName(QSqlDatabase db, int yearCode, const QString& number)
+Result<std::optional<QString>> sundryName(QSqlDatabase db, int yearCode, qint64 number)
 {
     return nameByCode(db, sundryTable(), yearCode, number);
 }

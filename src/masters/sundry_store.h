@@ -8,20 +8,20 @@ namespace masters {
 
 struct Sundry
 {
-    QString number; // as typed in the code box
+    qint64 number = 0;
     QString name;
     QString type;
     QString effect;
     double amount = 0;
 };
 
-qint64 nextSundryNo(QSqlDatabase db, int yearCode);
+Result<qint64> nextSundryNo(QSqlDatabase db, int yearCode);
 // A new sundry; a name the year has already (letter case ignored) is refused with
-// Outcome.exists and nothing written.
-Outcome saveSundry(QSqlDatabase db, int yearCode, const Sundry& s);
+// Saved.nameExists and nothing written.
+Result<Saved> saveSundry(db::Tx& tx, int yearCode, const Sundry& s, Numbering numbering = Numbering::AsGiven);
 // Rewrites name, type, effect and amount of every sundry with that number.
-Outcome updateSundry(QSqlDatabase db, int yearCode, const Sundry& s);
-Outcome deleteSundry(QSqlDatabase db, int yearCode, const QString& number);
-NameLookup sundryName(QSqlDatabase db, int yearCode, const QString& number);
+Status updateSundry(db::Tx& tx, int yearCode, const Sundry& s);
+Status deleteSundry(db::Tx& tx, int yearCode, qint64 number);
+Result<std::optional<QString>> sundryName(QSqlDatabase db, int yearCode, qint64 number);
 
 } // namespace masters

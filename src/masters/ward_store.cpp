@@ -4,21 +4,23 @@
 
 namespace masters {
 
-qint64 nextWardNo(QSqlDatabase db) { return nextCode(db, wardTable(), 0); }
+Result<qint64> nextWardNo(QSqlDatabase db) { return nextCode(db, wardTable(), 0); }
 
-Outcome saveWard(QSqlDatabase db, const QString& number, const QString& name)
+Result<Saved> saveWard(db::Tx& tx, const Ward& w, Numbering numbering)
 {
-    // The ward master neither tests the number nor the name for an existing ward.
-    return insertCoded(db, wardTable(), 0, number, {name, 0});
+    return insertCoded(tx, wardTable(), 0, w.number, numbering, {w.name, 0});
 }
 
-Outcome renameWard(QSqlDatabase db, const QString& number, const QString& name)
+Status renameWard(db::Tx& tx, const Ward& w)
 {
-    return updateByCode(db, wardTable(), 0, number, {{wardTable().nameColumn, name}});
+    return updateByCode(tx, wardTable(), 0, w.number, {{wardTable().nameColumn, w.name}});
 }
 
-Outcome deleteWard(QSqlDatabase db, const QString& number) { return deleteByCode(db, wardTable(), 0, number); }
+Status deleteWard(db::Tx& tx, qint64 number) { return deleteByCode(tx, wardTable(), 0, number); }
 
-NameLookup wardName(QSqlDatabase db, const QString& number) { return nameByCode(db, wardTable(), 0, number); }
+Result<std::optional<QString>> wardName(QSqlDatabase db, qint64 number)
+{
+    return nameByCode(db, wardTable(), 0, number);
+}
 
 } // namespace masters

@@ -6,12 +6,19 @@
 // column BNR the ward master writes as 0 (the kitchen orders set it).
 namespace masters {
 
-qint64 nextWardNo(QSqlDatabase db);
-// A new ward (number, name, 0); the number must be a whole number.
-Outcome saveWard(QSqlDatabase db, const QString& number, const QString& name);
+struct Ward
+{
+    qint64 number = 0;
+    QString name;
+};
+
+Result<qint64> nextWardNo(QSqlDatabase db);
+// A new ward (number, name, 0). Neither the number nor the name is tested for an
+// existing ward, except that a proposed number another save took gives way (Numbering).
+Result<Saved> saveWard(db::Tx& tx, const Ward& w, Numbering numbering = Numbering::AsGiven);
 // Renames every ward with that number.
-Outcome renameWard(QSqlDatabase db, const QString& number, const QString& name);
-Outcome deleteWard(QSqlDatabase db, const QString& number);
-NameLookup wardName(QSqlDatabase db, const QString& number);
+Status renameWard(db::Tx& tx, const Ward& w);
+Status deleteWard(db::Tx& tx, qint64 number);
+Result<std::optional<QString>> wardName(QSqlDatabase db, qint64 number);
 
 } // namespace masters

@@ -111,9 +111,8 @@ void applyYear(AppState& a, const YearRecord& y)
     a.CompName = y.COMP_N.value_or(QString());
     for (const Line& l : kLines)
         a.*l.value = (y.*l.column).value_or(QString());
-    a.LogoFile = y.COMP_LOGO.value_or(QString());
-    // The prints read the logo from the settings' copy: it follows the year too.
-    a.Rpt.CP_LOGO_FL_NAME = a.LogoFile;
+    // The year's logo is the one the prints use.
+    a.setLogoFile(y.COMP_LOGO.value_or(QString()));
     a.InvSeries = y.D_INV_SER.value_or(QString());
     // The cheque clause names the company: it follows a renamed company at once.
     a.BillClause1 = billClause1(a.CompName);

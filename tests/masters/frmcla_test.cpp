@@ -155,3 +155,23 @@ TEST_F(WardMaster, ButtonsTakeTheirFocusColours)
     EXPECT_EQ(events::backColor(f->Command2), QColor(240, 240, 240));
     EXPECT_EQ(events::backColor(f->TXTNAME), QColor(192, 192, 255));
 }
+
+TEST_F(WardMaster, ANumberTakenByAnotherSaveMeanwhileGivesWayToTheNextFreeOne)
+{
+    auto* f = showActive<FRMCLA>();
+    ASSERT_EQ(f->TXTCODE->text(), "1");
+    env.exec("INSERT INTO TBL VALUES (1, 'ICU', 0)"); // a second workstation
+    QTest::keyClicks(f->TXTNAME, "GENERAL");
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_EQ(ward(1), "ICU");
+    EXPECT_EQ(ward(2), "GENERAL");
+    EXPECT_EQ(f->TXTCODE->text(), "3");
+
+    // A number found by the search is the user's: SAVE stores it as given.
+    app().FoundCode = "1";
+    app().FoundName = "ICU 2";
+    f->FILLFIELDS();
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM TBL WHERE TBL_NO = 1").toInt(), 2);
+}

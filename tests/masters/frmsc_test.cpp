@@ -143,6 +143,15 @@ TEST_F(OtherChargeMaster, AnEmptyNameOrAPriceThatIsNoNumberWritesNothing)
     EXPECT_EQ(f->TXTNAME->text(), "ECG");
     EXPECT_EQ(env.count(schema::yearName(MastersEnv::Year, "SCHEEM")), 0);
     EXPECT_EQ(app().ScPickText, "");
+
+    // A name the year has is reported as such before the price is read, and still goes
+    // back to the bill grid.
+    addItem("ECG", 150, 5, 0);
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.last(), "CHARGES NAME ALREADY EXSIST ");
+    EXPECT_EQ(app().ScPickText, "ECG");
+    EXPECT_TRUE(f->TXTNAME->text().isEmpty());
+    EXPECT_EQ(item("ECG")[3], 150.0);
 }
 
 TEST_F(OtherChargeMaster, UpdateKeepsTaxAndOpeningStockOfTheItemLoadedByName)

@@ -24,65 +24,136 @@ QVariantList row(const TestEnv& env, const QString& sql)
     return out;
 }
 
+// Runs a writer in a unit of work of its own and commits it when it succeeded, as a
+// form does.
+template <class Write>
+auto committed(const TestEnv& env, Write write)
+{
+    db::Tx tx(env.db());
+    auto done = write(tx);
+    if (done.ok()) {
+        EXPECT_TRUE(tx.commit().ok());
+    }
+    return done;
+}
+
+Result<Saved> addWard(const TestEnv& env, qint64 no, const QString& name,
+                      Numbering numbering = Numbering::AsGiven)
+{
+    return committed(env, [&](db::Tx& tx) { return saveWard(tx, {no, name}, numbering); });
+}
+
+Status rename(const TestEnv& env, qint64 no, const QString& name)
+{
+    return committed(env, [&](db::Tx& tx) { return renameWard(tx, {no, name}); });
+}
+
+Status dropWard(const TestEnv& env, qint64 no)
+{
+    return committed(env, [&](db::Tx& tx) { return deleteWard(tx, no); });
+}
+
+Result<ItemSave> addItem(const TestEnv& env, const Item& item)
+{
+    return committed(env, [&](db::Tx& tx) { return saveItem(tx, MastersEnv::Year, item); });
+}
+
 } // namespace
 
 TEST(WardStore, NextNumberIsTheHighestPlusOneEvenAfterGaps)
 {
     MastersEnv env;
-    EXPECT_EQ(nextWardNo(env.db()), 1);
-    for (const char* n : {"3", "7", "5"})
-        ASSERT_TRUE(saveWard(env.db(), QLatin1String(n), QStringLiteral("W")).ok);
-    EXPECT_EQ(nextWardNo(env.db()), 8);
-    ASSERT_EQ(deleteWard(env.db(), QStringLiteral("3")).rows, 1);
-    ASSERT_EQ(deleteWard(env.db(), QStringLiteral("5")).rows, 1);
-    EXPECT_EQ(nextWardNo(env.db()), 8);
+    EXPECT_EQ(nextWardNo(env.db()).valueOr(0), 1);
+    for (qint64 n : {3, 7, 5})
+        ASSERT_TRUE(addWard(env, n, QStringLiteral("W")).ok());
+    EXPECT_EQ(nextWardNo(env.db()).valueOr(0), 8);
+    ASSERT_EQ(dropWard(env, 3).rows(), 1);
+    ASSERT_EQ(dropWard(env, 5).rows(), 1);
+    EXPECT_EQ(nextWardNo(env.db()).valueOr(0), 8);
 }
 
 TEST(WardStore, SaveWritesNumberNameAndZeroWithApostrophesIntact)
 {
     MastersEnv env;
-    const Outcome o = saveWard(env.db(), QStringLiteral("4"), QStringLiteral("O'Neil's ward"));
-    ASSERT_TRUE(o.ok) << o.error.toStdString();
-    EXPECT_EQ(o.rows, 1);
+    const Result<Saved> s = addWard(env, 4, QStringLiteral("O'Neil's ward"));
+    ASSERT_TRUE(s.ok()) << s.error().toStdString();
+    EXPECT_EQ(s->rows, 1);
+    EXPECT_EQ(s->code, 4);
     EXPECT_EQ(row(env, "SELECT TBL_NO, TBL_NAME, BNR FROM TBL"), (QVariantList{4, "O'Neil's ward", 0}));
-    EXPECT_EQ(wardName(env.db(), QStringLiteral("4")).name, "O'Neil's ward");
+    EXPECT_EQ(wardName(env.db(), 4).valueOr(std::nullopt), std::optional<QString>("O'Neil's ward"));
+    EXPECT_EQ(wardName(env.db(), 5).valueOr(QString("?")), std::nullopt);
 }
 
 TEST(WardStore, TextThatIsNoWholeNumberNeverReachesAStatement)
 {
-    MastersEnv env;
-    ASSERT_TRUE(saveWard(env.db(), QStringLiteral("1"), QStringLiteral("GENERAL")).ok);
     for (const char* bad : {"", "abc", "1 OR 1=1", "2.5"}) {
         SCOPED_TRACE(bad);
-        const QString code = QLatin1String(bad);
-        EXPECT_FALSE(saveWard(env.db(), code, QStringLiteral("X")).ok);
-        const Outcome renamed = renameWard(env.db(), code, QStringLiteral("X"));
-        EXPECT_FALSE(renamed.ok);
-        EXPECT_FALSE(renamed.error.isEmpty());
-        EXPECT_FALSE(deleteWard(env.db(), code).ok);
-        EXPECT_FALSE(wardName(env.db(), code).outcome.ok);
+        const Result<qint64> code = parseCode(QLatin1String(bad));
+        EXPECT_FALSE(code.ok());
+        EXPECT_EQ(code.error(), QStringLiteral("\"%1\" is not a whole number").arg(QLatin1String(bad)));
     }
-    EXPECT_EQ(row(env, "SELECT COUNT(*), MIN(TBL_NAME) FROM TBL"), (QVariantList{1, "GENERAL"}));
+    EXPECT_EQ(parseCode(QStringLiteral(" 12 ")).valueOr(0), 12);
 }
 
 TEST(WardStore, RenameAndDeleteCountTheRowsTheyChanged)
 {
     MastersEnv env;
-    ASSERT_TRUE(saveWard(env.db(), QStringLiteral("2"), QStringLiteral("A")).ok);
-    ASSERT_TRUE(saveWard(env.db(), QStringLiteral("2"), QStringLiteral("B")).ok); // no test for a taken number
-    EXPECT_EQ(renameWard(env.db(), QStringLiteral("9"), QStringLiteral("C")).rows, 0);
-    EXPECT_EQ(renameWard(env.db(), QStringLiteral("2"), QStringLiteral("C")).rows, 2);
-    EXPECT_EQ(deleteWard(env.db(), QStringLiteral("9")).rows, 0);
-    EXPECT_EQ(deleteWard(env.db(), QStringLiteral("2")).rows, 2);
+    ASSERT_TRUE(addWard(env, 2, QStringLiteral("A")).ok());
+    ASSERT_TRUE(addWard(env, 2, QStringLiteral("B")).ok()); // a number given is stored as given
+    EXPECT_EQ(rename(env, 9, QStringLiteral("C")).rows(), 0);
+    EXPECT_EQ(rename(env, 2, QStringLiteral("C")).rows(), 2);
+    EXPECT_EQ(dropWard(env, 9).rows(), 0);
+    EXPECT_EQ(dropWard(env, 2).rows(), 2);
+}
+
+TEST(WardStore, AProposedNumberTakenMeanwhileGivesWayToTheNextFreeOne)
+{
+    MastersEnv env;
+    const qint64 proposed = nextWardNo(env.db()).valueOr(0);
+    ASSERT_EQ(proposed, 1);
+    // A second workstation saves wards 1 and 2 while this screen shows 1.
+    env.exec("INSERT INTO TBL VALUES (1, 'ICU', 0)");
+    env.exec("INSERT INTO TBL VALUES (2, 'CCU', 0)");
+    const Result<Saved> s = addWard(env, proposed, QStringLiteral("GENERAL"), Numbering::NextWhenTaken);
+    ASSERT_TRUE(s.ok()) << s.error().toStdString();
+    EXPECT_EQ(s->code, 3);
+    EXPECT_EQ(env.scalar("SELECT TBL_NAME FROM TBL WHERE TBL_NO = 3").toString(), "GENERAL");
+    EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM TBL WHERE TBL_NO = 1").toInt(), 1);
+    // A proposal nobody took is kept, also above the highest number.
+    EXPECT_EQ(addWard(env, 7, QStringLiteral("NEW"), Numbering::NextWhenTaken).valueOr({}).code, 7);
+}
+
+TEST(WardStore, TheCallersRollbackTakesTheWardBack)
+{
+    MastersEnv env;
+    {
+        db::Tx tx(env.db());
+        ASSERT_TRUE(saveWard(tx, {1, QStringLiteral("ICU")}).ok());
+        ASSERT_TRUE(renameWard(tx, {1, QStringLiteral("CCU")}).ok());
+        EXPECT_EQ(env.count("TBL"), 1); // visible inside the unit of work
+        tx.rollback();
+    }
+    EXPECT_EQ(env.count("TBL"), 0);
+    {
+        db::Tx outer(env.db());
+        {
+            db::Tx tx(env.db());
+            ASSERT_TRUE(saveWard(tx, {1, QStringLiteral("ICU")}).ok());
+            ASSERT_TRUE(tx.commit().ok());
+        }
+        // Not committed by the store nor by the inner level: the outer one decides.
+    }
+    EXPECT_EQ(env.count("TBL"), 0);
 }
 
 TEST(ItemStore, SaveWritesTheItemAndItsIncomeAccountInOneGo)
 {
     MastersEnv env;
-    const ItemSave s = saveItem(env.db(), MastersEnv::Year, {" ", "Doctor's visit", "SURGERY", 250.5, 0});
-    ASSERT_TRUE(s.outcome.ok) << s.outcome.error.toStdString();
-    EXPECT_FALSE(s.itemExists);
-    EXPECT_FALSE(s.accountExists);
+    const Result<ItemSave> s = addItem(env, {" ", "Doctor's visit", "SURGERY", 250.5, 0});
+    ASSERT_TRUE(s.ok()) << s.error().toStdString();
+    EXPECT_FALSE(s->itemExists);
+    EXPECT_FALSE(s->accountExists);
+    EXPECT_EQ(s->rows, 2);
     EXPECT_EQ(row(env, "SELECT SG_CODE, SG_NAME, GR_NAME, PRICE, TAX, OP_BAL, RPT_V FROM " + MastersEnv::yt("SCHEEM")),
               (QVariantList{" ", "Doctor's visit", "SURGERY", 250.5, 0.0, 0.0, 0.0}));
     EXPECT_EQ(row(env, "SELECT NAME, CODE, AC_GROUP, OP_BAL, ADC, ADD1, TIN, ENTRY_TY FROM " + MastersEnv::yt("ACCOUNT")),
@@ -92,16 +163,17 @@ TEST(ItemStore, SaveWritesTheItemAndItsIncomeAccountInOneGo)
 TEST(ItemStore, AnExistingItemWritesNothingAndAnExistingAccountKeepsTheItem)
 {
     MastersEnv env;
-    ASSERT_TRUE(saveItem(env.db(), MastersEnv::Year, {" ", "X-RAY", "", 100, 0}).outcome.ok);
-    const ItemSave again = saveItem(env.db(), MastersEnv::Year, {" ", "x-ray", "", 300, 0});
-    EXPECT_TRUE(again.outcome.ok);
-    EXPECT_TRUE(again.itemExists);
+    ASSERT_TRUE(addItem(env, {" ", "X-RAY", "", 100, 0}).ok());
+    const Result<ItemSave> again = addItem(env, {" ", "x-ray", "", 300, 0});
+    ASSERT_TRUE(again.ok());
+    EXPECT_TRUE(again->itemExists);
+    EXPECT_TRUE(itemExists(env.db(), MastersEnv::Year, "x-RAY").valueOr(false));
     EXPECT_EQ(env.count(schema::yearName(MastersEnv::Year, "SCHEEM")), 1);
 
     env.exec("INSERT INTO " + MastersEnv::yt("ACCOUNT") + " (NAME, ENTRY_TY) VALUES ('ECG', 'SALES')");
-    const ItemSave ecg = saveItem(env.db(), MastersEnv::Year, {" ", "ECG", "", 150, 0});
-    EXPECT_TRUE(ecg.outcome.ok);
-    EXPECT_TRUE(ecg.accountExists);
+    const Result<ItemSave> ecg = addItem(env, {" ", "ECG", "", 150, 0});
+    ASSERT_TRUE(ecg.ok());
+    EXPECT_TRUE(ecg->accountExists);
     EXPECT_EQ(env.count(schema::yearName(MastersEnv::Year, "SCHEEM")), 2);
     EXPECT_EQ(env.count(schema::yearName(MastersEnv::Year, "ACCOUNT")), 2);
 }
@@ -110,9 +182,9 @@ TEST(ItemStore, AFailingAccountWriteTakesTheItemBackToo)
 {
     MastersEnv env;
     env.exec("DROP TABLE " + MastersEnv::yt("ACCOUNT"));
-    const ItemSave s = saveItem(env.db(), MastersEnv::Year, {" ", "ECG", "", 150, 0});
-    EXPECT_FALSE(s.outcome.ok);
-    EXPECT_FALSE(s.outcome.error.isEmpty());
+    const Result<ItemSave> s = addItem(env, {" ", "ECG", "", 150, 0});
+    EXPECT_FALSE(s.ok());
+    EXPECT_FALSE(s.error().isEmpty());
     EXPECT_EQ(env.count(schema::yearName(MastersEnv::Year, "SCHEEM")), 0);
 }
 
@@ -121,42 +193,51 @@ TEST(ItemStore, UpdateRewritesTheLoadedItemAndKeepsTaxAndStockUnlessGiven)
     MastersEnv env;
     env.exec("INSERT INTO " + MastersEnv::yt("SCHEEM")
              + " (SG_CODE, SG_NAME, GR_NAME, PRICE, TAX, OP_BAL) VALUES ('7', 'ECG', 'CARDIO', 150, 5, 40)");
-    ASSERT_TRUE(saveItem(env.db(), MastersEnv::Year, {" ", "OTHER", "", 1, 0}).outcome.ok);
-    ItemChange change;
-    change.name = "E.C.G.";
-    change.group = "CARDIOLOGY";
-    change.price = 175;
-    EXPECT_EQ(updateItem(env.db(), MastersEnv::Year, "ECG", change).rows, 1);
+    ASSERT_TRUE(addItem(env, {" ", "OTHER", "", 1, 0}).ok());
+    const auto change = [&](const QString& loaded, const ItemChange& c) {
+        return committed(env, [&](db::Tx& tx) { return updateItem(tx, MastersEnv::Year, loaded, c); }).rows();
+    };
+    ItemChange c;
+    c.name = "E.C.G.";
+    c.group = "CARDIOLOGY";
+    c.price = 175;
+    EXPECT_EQ(change("ECG", c), 1);
     EXPECT_EQ(row(env, "SELECT SG_NAME, GR_NAME, PRICE, TAX, OP_BAL FROM " + MastersEnv::yt("SCHEEM") + " WHERE SG_CODE = '7'"),
               (QVariantList{"E.C.G.", "CARDIOLOGY", 175.0, 5.0, 40.0}));
-    change.tax = 12;
-    change.opBal = 0;
-    EXPECT_EQ(updateItem(env.db(), MastersEnv::Year, "E.C.G.", change).rows, 1);
+    c.tax = 12;
+    c.opBal = 0;
+    EXPECT_EQ(change("E.C.G.", c), 1);
     EXPECT_EQ(row(env, "SELECT TAX, OP_BAL FROM " + MastersEnv::yt("SCHEEM") + " WHERE SG_CODE = '7'"),
               (QVariantList{12.0, 0.0}));
-    EXPECT_EQ(updateItem(env.db(), MastersEnv::Year, "NO SUCH ITEM", change).rows, 0);
+    EXPECT_EQ(change("NO SUCH ITEM", c), 0);
 }
 
 TEST(ItemStore, DeleteRemovesTheItemAndOnlyItsOwnKindOfAccount)
 {
     MastersEnv env;
-    ASSERT_TRUE(saveItem(env.db(), MastersEnv::Year, {" ", "ECG", "", 150, 0}).outcome.ok);
+    ASSERT_TRUE(addItem(env, {" ", "ECG", "", 150, 0}).ok());
     env.exec("INSERT INTO " + MastersEnv::yt("ACCOUNT") + " (NAME, ENTRY_TY) VALUES ('ECG', 'SALES')");
-    EXPECT_EQ(deleteItem(env.db(), MastersEnv::Year, "ECG").rows, 2);
+    const auto drop = [&] {
+        return committed(env, [&](db::Tx& tx) { return deleteItem(tx, MastersEnv::Year, "ECG"); }).rows();
+    };
+    EXPECT_EQ(drop(), 2);
     EXPECT_EQ(row(env, "SELECT COUNT(*), MIN(ENTRY_TY) FROM " + MastersEnv::yt("ACCOUNT")), (QVariantList{1, "SALES"}));
-    EXPECT_EQ(deleteItem(env.db(), MastersEnv::Year, "ECG").rows, 0);
+    EXPECT_EQ(drop(), 0);
 }
 
 TEST(SundryStore, ANameTheYearHasInAnyLetterCaseIsRefused)
 {
     MastersEnv env;
-    EXPECT_EQ(nextSundryNo(env.db(), MastersEnv::Year), 1);
-    ASSERT_EQ(saveSundry(env.db(), MastersEnv::Year, {"1", "Freight", "Additive", "Absolute", 50}).rows, 1);
-    const Outcome again = saveSundry(env.db(), MastersEnv::Year, {"2", "FREIGHT", "Additive", "Absolute", 60});
-    EXPECT_TRUE(again.ok);
-    EXPECT_TRUE(again.exists);
+    const auto add = [&](const Sundry& s) {
+        return committed(env, [&](db::Tx& tx) { return saveSundry(tx, MastersEnv::Year, s); });
+    };
+    EXPECT_EQ(nextSundryNo(env.db(), MastersEnv::Year).valueOr(0), 1);
+    ASSERT_EQ(add({1, "Freight", "Additive", "Absolute", 50}).valueOr({}).rows, 1);
+    const Result<Saved> again = add({2, "FREIGHT", "Additive", "Absolute", 60});
+    ASSERT_TRUE(again.ok());
+    EXPECT_TRUE(again->nameExists);
     EXPECT_EQ(row(env, "SELECT COUNT(*), MAX(SU_AMT) FROM " + MastersEnv::yt("SUBM")), (QVariantList{1, 50.0}));
-    EXPECT_EQ(nextSundryNo(env.db(), MastersEnv::Year), 2);
+    EXPECT_EQ(nextSundryNo(env.db(), MastersEnv::Year).valueOr(0), 2);
 }
 
 // What each caller word lists and what a pick of its one row hands over.
@@ -197,8 +278,9 @@ TEST(SearchStore, EveryWordListsItsTableAndHandsOverItsColumns)
         const search::Source* source = search::sourceFor(QLatin1String(c.tag));
         ASSERT_NE(source, nullptr);
         EXPECT_EQ(source->form, QLatin1String(c.form));
-        QList<QSqlRecord> rows;
-        ASSERT_TRUE(search::listRows(env.db(), *source, MastersEnv::Year, &rows));
+        const auto listed = search::listRows(env.db(), *source, MastersEnv::Year);
+        ASSERT_TRUE(listed.ok());
+        const QList<QSqlRecord>& rows = *listed;
         ASSERT_EQ(search::names(*source, rows), QStringList{QLatin1String(c.name)});
         app().reset();
         app().FoundNum2 = 99; // a Null TAX gives 0; other columns not copied keep their value
@@ -226,8 +308,9 @@ TEST(SearchStore, APickFindsTheFirstOfEqualNamesAndLetterCaseCounts)
     env.exec("INSERT INTO TBL VALUES (2, 'ICU', 0)");
     env.exec("INSERT INTO TBL VALUES (3, NULL, 0)");
     const search::Source& source = *search::sourceFor(QStringLiteral("FRMCLA"));
-    QList<QSqlRecord> rows;
-    ASSERT_TRUE(search::listRows(env.db(), source, MastersEnv::Year, &rows));
+    const auto listed = search::listRows(env.db(), source, MastersEnv::Year);
+    ASSERT_TRUE(listed.ok());
+    const QList<QSqlRecord>& rows = *listed;
     EXPECT_EQ(search::names(source, rows), (QStringList{"GENERAL", "GENERAL", "ICU"}));
     const int hit = search::findRow(source, rows, QStringLiteral("GENERAL"));
     ASSERT_GE(hit, 0);
@@ -240,7 +323,7 @@ TEST(SearchStore, ATableThatCannotBeReadListsNothing)
 {
     MastersEnv env;
     env.exec("DROP TABLE " + MastersEnv::yt("SUBM"));
-    QList<QSqlRecord> rows;
-    EXPECT_FALSE(search::listRows(env.db(), *search::sourceFor(QStringLiteral("FRMSUBA")), MastersEnv::Year, &rows));
-    EXPECT_TRUE(rows.isEmpty());
+    const auto rows = search::listRows(env.db(), *search::sourceFor(QStringLiteral("FRMSUBA")), MastersEnv::Year);
+    EXPECT_FALSE(rows.ok());
+    EXPECT_FALSE(rows.error().isEmpty());
 }
