@@ -118,14 +118,14 @@ void FRMSC::takeGroup()
     const QListWidgetItem* current = List1->currentItem();
     if (!current)
         return;
-    const masters::NameLookup found = masters::findDepartment(database(), current->text());
-    if (!found.outcome.ok) {
-        MessageBox::show(found.outcome.error);
+    const auto found = masters::findDepartment(database(), current->text());
+    if (!found) {
+        MessageBox::show(found.error());
         return;
     }
-    if (!found.found)
+    if (!*found)
         return;
-    m_group->setText(found.name);
+    m_group->setText(**found);
     m_group->opened() = 0;
     List1->hide();
     Command1->setFocus();
@@ -147,7 +147,9 @@ void FRMSC::onLoad()
     if (!app().FoundName.isEmpty())
         showItem(app().FoundName);
     List1->clear();
-    List1->addItems(masters::departments(database()));
+    // A department table that cannot be read leaves the list empty; the group can
+    // still be typed.
+    List1->addItems(masters::departments(database()).valueOr({}));
 }
 
 void FRMSC::showItem(const QString& foundName)

@@ -1,5 +1,7 @@
 #include "masters/item_store.h"
 
+#include "core/numtext.h"
+
 namespace masters {
 
 namespace {
@@ -101,38 +103,32 @@ Result<std::optional<LoadedItem>> loadItem(QSqlDatabase db, int yearCode, const 
     return std::optional<LoadedItem>(LoadedItem{r.value(0), r.value(1), r.value(2), r.value(3), r.value(4), r.value(5)});
 }
 
-QStringList departments(QSqlDatabase db)
+Result<QStringList> departments(QSqlDatabase db)
 {
-    QStringList names;
     const auto rows = db::select(db, wtm(), {{QStringLiteral("WT_NAME")}, {}, {QStringLiteral("WT_NAME")}});
-    for (const QSqlRecord& r : rows.valueOr({}))
+    if (!rows)
+        return rows.status();
+    QStringList names;
+    for (const QSqlRecord& r : *rows)
         names << r.value(0).toString();
     return names;
 }
 
-NameLookup findDepartment(QSqlDatabase db, const QString& name)
+Result<std::optional<QString>> findDepartment(QSqlDatabase db, const QString& name)
 {
-    NameLookup found;
     const auto row =
         db::selectFirst(db, wtm(), {{QStringLiteral("WT_NAME")}, {db::eq(QStringLiteral("WT_NAME"), name)}});
-    if (!row) {
-        found.outcome.ok = false;
-        found.outcome.error = row.error();
-    } else if (*row) {
-        found.found = true;
-        found.name = (*row)->value(0).toString();
-    }
-    return found;
+    if (!row)
+        return row.status();
+    if (!*row)
+        return std::optional<QString>();
+    return std::optional<QString>((*row)->value(0).toString());
 }
 
 Result<double> parseNumber(const QString& text)
 {
-    QString t = text.trimmed();
-    t.remove(QLatin1Char(','));
-    bool ok = false;
-    const double d = t.toDouble(&ok);
-    if (ok)
-        return d;
+    if (const auto d = numtext::number(text))
+        return *d;
     return Result<double>::failure(QStringLiteral("\"%1\" is not a number").arg(text));
 }
 

@@ -59,9 +59,10 @@ struct LoadedItem
 // The first item of that name; none when the year has none.
 Result<std::optional<LoadedItem>> loadItem(QSqlDatabase db, int yearCode, const QString& name);
 
-// The department names (WTM) in name order; none when the table cannot be read.
-QStringList departments(QSqlDatabase db);
-NameLookup findDepartment(QSqlDatabase db, const QString& name);
+// The department names (WTM) in name order.
+Result<QStringList> departments(QSqlDatabase db);
+// The department of that name as stored (letter case ignored), or none.
+Result<std::optional<QString>> findDepartment(QSqlDatabase db, const QString& name);
 
 // A price or tax box's number: blanks and digit grouping allowed, anything else is no
 // number and the failure says so.

@@ -63,17 +63,5 @@ Result<std::optional<QString>> nameByCode(QSqlDatabase db, const MasterTable& t,
 // Whether a row has that name, letter case ignored (the table compares so).
 Result<bool> nameTaken(QSqlDatabase db, const MasterTable& t, int yearCode, const QString& name);
 
-// The look-up the other charge master's group picker takes (a department by name); it
-// goes with that picker.
-struct NameLookup
-{
-    struct
-    {
-        bool ok = true;
-        QString error;
-    } outcome;
-    bool found = false;
-    QString name;
-};
 
 } // namespace masters
