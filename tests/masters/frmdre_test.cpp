@@ -105,6 +105,14 @@ TEST_F(DoctorMaster, RowsTypedAndSavedComeBackInNameOrderAndAreWrittenWhole)
     EXPECT_EQ(f->TEXT2->cursorPosition(), 8);
     QTest::keyClick(f->TEXT2, Qt::Key_Backspace);
     QTest::keyClick(f->TEXT2, Qt::Key_Return);
+    // Backspace on the grid is a character like any other: the editor gets it after
+    // the cell's text. Enter on the grid then drops the edit.
+    f->MF3->setCurrentCell(3, 1);
+    QTest::keyClick(f->MF3, Qt::Key_Backspace);
+    EXPECT_EQ(f->TEXT2->text(), "CARL\b");
+    f->MF3->setFocus();
+    QTest::keyClick(f->MF3, Qt::Key_Return);
+    EXPECT_FALSE(f->TEXT2->isVisible());
 
     // F10 goes to SAVE; Enter there saves and closes without a message.
     QTest::keyClick(f->MF3, Qt::Key_F10);
@@ -166,16 +174,17 @@ TEST_F(DoctorMaster, QuitByFocusAsksBeforeItDropsChanges)
     struct Case
     {
         const char* what;
+        Qt::Key key; // on SAVE: Tab, or Q that takes the focus to QUIT
         bool change;
         std::optional<MessageBox::Answer> answer;
         bool stays;
         QStringList names;
     };
     const Case cases[] = {
-        {"unchanged: closes at once", false, std::nullopt, false, {"ABEL"}},
-        {"Cancel stays", true, MessageBox::Cancel, true, {"ABEL"}},
-        {"No drops the change", true, MessageBox::No, false, {"ABEL"}},
-        {"Yes saves", true, MessageBox::Yes, false, {"ABEL", "BEN"}},
+        {"unchanged: closes at once", Qt::Key_Q, false, std::nullopt, false, {"ABEL"}},
+        {"Cancel stays", Qt::Key_Tab, true, MessageBox::Cancel, true, {"ABEL"}},
+        {"No drops the change", Qt::Key_Q, true, MessageBox::No, false, {"ABEL"}},
+        {"Yes saves", Qt::Key_Tab, true, MessageBox::Yes, false, {"ABEL", "BEN"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -187,9 +196,9 @@ TEST_F(DoctorMaster, QuitByFocusAsksBeforeItDropsChanges)
         }
         if (c.answer)
             env.answer(*c.answer);
-        // Tab from the grid to SAVE, and on: QUIT acts when it takes the focus.
+        // F10 from the grid to SAVE, and on: QUIT acts when it takes the focus.
         QTest::keyClick(f->MF3, Qt::Key_F10);
-        QTest::keyClick(f->Command1, Qt::Key_Tab);
+        QTest::keyClick(f->Command1, c.key);
         EXPECT_EQ(env.msgs.texts(), c.change ? QStringList{"SAVE CHANGES?"} : QStringList{});
         EXPECT_EQ(open(), c.stays);
         if (c.stays) {
@@ -222,4 +231,23 @@ TEST_F(DoctorMaster, TheGridGrowsSoNoDoctorIsDroppedPastFiveHundred)
     EXPECT_FALSE(open());
     EXPECT_EQ(env.count("DNMK"), 502);
     EXPECT_EQ(env.scalar("SELECT SUM(CPER) FROM DNMK").toDouble(), 502.0 * 503 / 2);
+}
+
+TEST_F(DoctorMaster, AListThatCouldNotBeReadIsNeverSavedOverTheTable)
+{
+    addDoctor("DR.", "ABEL", 300);
+    const QList<QVariantList> before = table();
+    env.exec("ALTER TABLE DNMK RENAME TO DNMK_AWAY");
+    auto* f = showActive<FRMDRE>();
+    ASSERT_EQ(env.msgs.texts().size(), 1);
+    EXPECT_TRUE(env.msgs.last().startsWith("DOCTORS NOT READ: ")) << env.msgs.last().toStdString();
+    EXPECT_TRUE(f->MF3->rows().isEmpty());
+
+    // The table is back, but the screen never showed it: SAVE must not empty it.
+    env.exec("ALTER TABLE DNMK_AWAY RENAME TO DNMK");
+    env.msgs.clear();
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DOCTORS NOT SAVED: THE LIST COULD NOT BE READ"});
+    EXPECT_TRUE(open());
+    EXPECT_EQ(table(), before);
 }
