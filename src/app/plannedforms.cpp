@@ -8,7 +8,7 @@ const QStringList& plannedForms()
         QStringLiteral("FRMACN"), QStringLiteral("FRMAC_SEARC"), QStringLiteral("FRMACLISTN"),
         QStringLiteral("FRMAC"), QStringLiteral("FRMACLIST"), QStringLiteral("FRMFNA"), QStringLiteral("FRMFC"),
         QStringLiteral("FRMEXA"), QStringLiteral("frmuna"), QStringLiteral("FRMCC"), QStringLiteral("FRMNM"),
-        QStringLiteral("FRMPDLIST"), QStringLiteral("FRMDRE"),
+        QStringLiteral("FRMPDLIST"),
         // Bills: OPD and IPD bills, their edit, reprint and cancellation screens, the
         // receipts against bills, the discharge summary and the report card.
         QStringLiteral("FRMNKOTO"), QStringLiteral("FRMNKOTOE"), QStringLiteral("FRMNKOT"),

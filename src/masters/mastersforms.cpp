@@ -1,6 +1,7 @@
 #include "masters/mastersforms.h"
 
 #include "masters/frmcla.h"
+#include "masters/frmdre.h"
 #include "masters/frmfind.h"
 #include "masters/frmsc.h"
 #include "masters/frmsuba.h"
@@ -9,6 +10,7 @@
 void registerMastersForms()
 {
     registerForm<FRMCLA>();
+    registerForm<FRMDRE>();
     registerForm<FRMFIND>();
     registerForm<FRMSC>();
     registerForm<FRMSUBA>();

@@ -1,0 +1,155 @@
+#pragma once
+
+#include <QColor>
+#include <QHash>
+#include <QList>
+#include <QStringList>
+#include <QTableWidget>
+#include <functional>
+
+class QKeyEvent;
+class QLineEdit;
+
+// The entry grid of the bills, vouchers and list masters: a grid whose cells are never
+// typed into in place. Typing on the current cell lays one text box, the editor, over
+// that cell and hands it the character; Enter in the editor writes its text into the
+// cell and moves the cursor on; Enter on the grid moves the cursor on without writing.
+// The current cell is painted RGB(255,100,100), a cell left white again.
+//
+// A form configures the grid with a column table and a few switches; it never
+// subclasses or copies it. Columns are counted from 0 in the data (the fixed column of
+// line numbers is the grid's row header and holds no data). Values go in and out as
+// plain rows of cell texts, so what a form stores never sees a widget.
+class EntryGrid : public QTableWidget
+{
+    Q_OBJECT
+public:
+    using Rows = QList<QStringList>;
+
+    enum class Kind {
+        Text,
+        // Shown and edited right-aligned; the text is kept as typed.
+        Number,
+        // Edited through a DD/MM/YYYY mask; an unfilled mask writes an empty cell.
+        Date,
+    };
+
+    struct Column
+    {
+        QString title;
+        Kind kind = Kind::Text;
+        // Width in twips; 0 leaves the grid's default width.
+        int widthTwips = 0;
+        // Typing does not open the editor here; Enter still moves on.
+        bool readOnly = false;
+        // The column Enter moves to in the same row; -1 for the next column (from the
+        // last column the cursor goes to the next row, as the grid's switches say).
+        int enterTo = -1;
+        // Runs after Enter in the editor wrote the cell: a look-up that fills the row, a
+        // row recomputation. Returning false keeps the cursor on the cell.
+        std::function<bool(int row)> committed = nullptr;
+        // Enter on the grid itself (editor hidden): when set and returning true, the key
+        // is handled and the cursor stays.
+        std::function<bool(int row)> gridEnter = nullptr;
+        // A character typed on the grid before the editor opens: returning false
+        // refuses it (the hook shows its own message and moves the cursor).
+        std::function<bool(int row, const QString& text)> typing = nullptr;
+    };
+
+    enum class Typing {
+        // The editor opens with the cell's text and the character after it, whatever
+        // the character is (control characters included); caret at the end.
+        AppendToCell,
+        // The editor opens with the character alone.
+        CharacterOnly,
+    };
+    // Enter on the last column of the last row.
+    enum class AtLastRow {
+        // A row is added (up to maxRows) and the cursor goes to its first column.
+        Grow,
+        // The cursor goes to the first column of the same row.
+        Stay,
+    };
+
+    struct Options
+    {
+        // Data rows at the start and after clear(); setRows adds rows for longer data.
+        int rows = 1;
+        // The most rows Grow adds up to; -1 for no limit.
+        int maxRows = -1;
+        AtLastRow atLastRow = AtLastRow::Grow;
+        Typing typing = Typing::AppendToCell;
+        // Width in twips of the fixed column that shows the line numbers 1, 2, ...
+        int lineNumberTwips = 500;
+        QColor current{255, 100, 100};
+        // Keys the grid acts on (F-keys, Del) while it has the focus; the action reads
+        // the current cell from the grid.
+        QHash<int, std::function<void()>> keys;
+        // Runs after the editor wrote a cell and after a line was removed.
+        std::function<void()> totals;
+        // Runs when Enter leaves the last column for the next row (the row it left).
+        std::function<void(int row)> rowDone;
+        // Up on the first row.
+        std::function<void()> upFromFirstRow;
+        // Keys in the editor before the grid's own handling (a search box over a pick
+        // list, say); returning true consumes the key.
+        std::function<bool(QKeyEvent* e, int row, int column)> editorKey;
+    };
+
+    EntryGrid(QWidget* parent, QList<Column> columns, Options options);
+
+    // The editor laid over the current cell (hidden while nobody edits).
+    QLineEdit* editor() const { return m_editor; }
+    const Column& column(int c) const { return m_columns.at(c); }
+
+    // Every row up to the last one that holds any text, each with one text per column.
+    Rows rows() const;
+    // Empties the grid to its starting rows, then fills it from row 0; rows are added
+    // when the data is longer (never beyond maxRows, where the rest is dropped).
+    void setRows(const Rows& rows);
+    // Empties every cell, back to the starting row count.
+    void clearRows();
+
+    QString text(int row, int column) const;
+    void setText(int row, int column, const QString& text);
+    // Empties the given columns of a row, in the order given.
+    void clearCells(int row, const QList<int>& columns);
+    // Removes a line: the rows below move up one, the last row is left empty; the
+    // totals run.
+    void removeLine(int row);
+    // Puts the current cell there; rows are added up to it when allowed.
+    void moveTo(int row, int column);
+
+    // The cell Enter moves to from (row, column): the column's enterTo or the next
+    // column, else the first column of the next row as AtLastRow says.
+    QPair<int, int> nextCell(int row, int column) const;
+    // Enter on the grid: the cursor moves on, a shown editor is hidden unwritten.
+    void enter();
+    // Enter in the editor: its text goes into its cell, then the cursor moves on.
+    void commitEditor();
+    // Opens the editor on the current cell with this text, caret at the end.
+    void openEditor(const QString& text);
+    // Hides and empties the editor without writing it.
+    void closeEditor();
+    bool editing() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void ensureRows(int count);
+    QTableWidgetItem* cell(int row, int column);
+    void typed(const QString& text);
+    void advance(int row, int column);
+    void paint(int row, int column, const QColor& colour);
+    void placeEditor();
+    bool editorKey(QKeyEvent* e);
+
+    QList<Column> m_columns;
+    Options m_options;
+    QLineEdit* m_editor;
+    // The cell the editor works on.
+    int m_editRow = -1;
+    int m_editColumn = -1;
+};
