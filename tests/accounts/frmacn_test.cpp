@@ -8,8 +8,10 @@
 #include "common/accounttaker.h"
 #include "common/callertag.h"
 #include "formdriver.h"
+#include "platform/forms/events.h"
 #include "stubforms.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -203,4 +205,42 @@ TEST_F(AccountMaster, DeleteGoesByTheStoredUserTypeAsksAndRefusesAnAccountWithPo
     env.answer(MessageBox::Yes);
     f->Command7->click();
     EXPECT_EQ(env.msgs.last(), "NOTHING DELETED: NO SUCH ACCOUNT");
+}
+
+TEST_F(AccountMaster, TheChainMovesOnWithEnterAndDownAndOnePressOfUpGoesBackTwoBoxes)
+{
+    auto* f = showActive<FRMACN>();
+    // Up acts when it goes down in a box and again when it comes up in the box that
+    // then holds the focus.
+    auto up = [](QLineEdit* box) {
+        QTest::keyPress(box, Qt::Key_Up);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Up);
+    };
+    QTest::keyClicks(f->TXTCNAME, "X");
+    EXPECT_EQ(events::backColor(f->TXTCNAME), QColor(Qt::white));
+    QTest::keyClick(f->TXTCNAME, Qt::Key_Down);
+    EXPECT_EQ(events::backColor(f->TXTCODE), QColor(255, 100, 100));
+    pressEnter(f->TXTCODE);
+    ASSERT_TRUE(f->TXTGROUP->hasFocus());
+    EXPECT_EQ(events::backColor(f->TXTGROUP), QColor(Qt::white));
+    // Left empty while its list is hidden, the group box asks for a group.
+    QTest::keyClick(f->TXTGROUP, Qt::Key_Tab);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"GROUP NAME IS BLANK"});
+    EXPECT_TRUE(f->TXTGROUP->hasFocus());
+    // Down on the hidden group list shows it where it stands, on its first group.
+    QTest::keyClick(f->TXTGROUP, Qt::Key_Down);
+    EXPECT_TRUE(f->List1->isVisible());
+    EXPECT_EQ(f->List1->currentItem()->text(), "Bank Accounts");
+    EXPECT_TRUE(f->TXTGROUP->hasFocus());
+    pressEnter(f->TXTGROUP);
+    pressEnter(f->TXTGROUP);
+    ASSERT_TRUE(f->TXTOPBAL->hasFocus());
+    for (QLineEdit* b : {f->TXTOPBAL, f->TXTDC, f->TXTAD1, f->TXTAD2})
+        QTest::keyClick(b, Qt::Key_Down);
+    ASSERT_TRUE(f->Txtad3->hasFocus());
+    up(f->Txtad3);
+    EXPECT_TRUE(f->TXTAD1->hasFocus());
+    f->TXTOPBAL->setFocus();
+    up(f->TXTOPBAL);
+    EXPECT_TRUE(f->TXTCNAME->hasFocus());
 }
