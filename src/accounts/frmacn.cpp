@@ -1,10 +1,9 @@
 #include "accounts/frmacn.h"
 
+#include "accounts/account_handback.h"
 #include "accounts/account_store.h"
 #include "app/usm_store.h"
-#include "common/accounttaker.h"
 #include "common/appstate.h"
-#include "common/callertag.h"
 #include "common/controls.h"
 #include "common/picklist.h"
 #include "db/database.h"
@@ -535,57 +534,14 @@ void FRMACN::SAVE()
         }
         return;
     }
-    if (handBack())
+    const accounts::NewAccount made{account.NAME, {account.ADD1, account.ADD2, account.ADD3}, account.LST};
+    if (accounts::handBack(app().CallerTag, made)) {
+        Unload();
         return;
+    }
     CLEAR_FIELDS();
     app().AcOpen.clear();
     m_opened.clear();
-}
-
-std::span<const FRMACN::HandBack> FRMACN::handBacks()
-{
-    static const HandBack takers[] = {
-        {callertag::SALES, "FRMNKOTO", false, true},
-        {callertag::PURCHASE, "FRMPUR2", false, true},
-        {callertag::SALES_RETURN, "FRMSRR2", false, true},
-        {callertag::PURCHASE_RETURN, "FRMPRR2", false, true},
-        {callertag::PAYMENT, "FRMPAY", true, false},
-        {callertag::JOURNAL, "FRMJVNAD", true, false},
-        {callertag::CONTRA, "FRMCNAD", true, false},
-        {callertag::RECEIVE, "FRMNKOTR", false, false},
-    };
-    return takers;
-}
-
-bool FRMACN::handBack()
-{
-    // The caller word is read now and compared whole, case included: whoever set it
-    // last decides. A form that is not built into this program takes nothing, and the
-    // master stays open for the next account.
-    const QString tag = app().CallerTag;
-    for (const HandBack& h : handBacks()) {
-        if (tag != h.tag)
-            continue;
-        const QString form = QLatin1String(h.form);
-        if (!forms().has(form))
-            return false;
-        AppState& a = app();
-        const QString name = TXTCNAME->text();
-        if (h.voucher) {
-            a.PartyAdd1 = TXTAD1->text();
-        } else {
-            a.SearchText = name;
-            if (h.gstin)
-                a.PartyGstin = TXTLST->text();
-        }
-        // A receiving form that is not open is loaded unshown and shows the account
-        // when it is next shown.
-        if (auto* taker = dynamic_cast<AccountTaker*>(forms().get(form)))
-            taker->takeNewAccount(name, {TXTAD1->text(), TXTAD2->text(), Txtad3->text()});
-        Unload();
-        return true;
-    }
-    return false;
 }
 
 void FRMACN::DELETE()

@@ -4,8 +4,6 @@
 #include "platform/forms/form.h"
 
 #include <QHash>
-#include <QLatin1String>
-#include <span>
 
 class PickList;
 class QGroupBox;
@@ -18,7 +16,7 @@ class QPushButton;
 // changed or deleted. Opens empty for a new account, or on the account named in
 // AcOpen. Its SAVE stores the account (carrying a changed name into the year's bills,
 // vouchers, receipts and ledger) and hands a new account back to the form whose F3
-// opened it, chosen by CallerTag.
+// opened it, chosen by CallerTag (account_handback.h).
 class FRMACN : public Form
 {
     Q_OBJECT
@@ -51,18 +49,6 @@ public:
     QPushButton* Command1; // SAVE
     QPushButton* Command3; // QUIT
     QPushButton* Command7; // DELETE
-
-    // The forms that open this master with F3 for a new account, by the caller word
-    // they leave: a save hands the account back to that form. A party form (bills,
-    // receipts) takes SearchText and, where set, PartyGstin; a voucher takes PartyAdd1.
-    struct HandBack
-    {
-        QLatin1String tag;
-        const char* form;
-        bool voucher;
-        bool gstin;
-    };
-    static std::span<const HandBack> handBacks();
 
     // The name of the stored account the screen holds; empty for a new account.
     const QString& openedName() const { return m_opened; }
@@ -98,7 +84,6 @@ private:
     void fillFrom(const accounts::Account& a);
 
     void SAVE();
-    bool handBack();
     void DELETE();
 
     QList<QLabel*> m_labels;
