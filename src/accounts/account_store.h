@@ -39,7 +39,7 @@ Result<std::optional<Account>> findAccount(QSqlDatabase db, int yearCode, const 
 // party lines of the bills, are carried into the year's bill, voucher, receipt and
 // ledger rows that name the old name. A name that another account already has is
 // refused (NameTaken) and nothing is written, so two accounts' postings never merge.
-// The replacement and the renames are one piece of work: they all land or none does.
+// The replacement and the renames are one unit of work: they all land or none does.
 Status saveAccount(db::Tx& tx, int yearCode, const Account& account, const QString& oldName);
 
 // The name, and for the bills also the address, contact and tax lines, written over the
