@@ -49,23 +49,45 @@ function(hd_add_library name)
   target_include_directories(${name} PUBLIC ${inc})
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
   target_compile_options(${name} PRIVATE ${HD_WARNINGS})
-  if(ARG_UI)
-    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch_ui.h)
+  hd_use_pch(${name} ${ARG_UI})
+endfunction()
+
+# Precompiled headers: a header compiles once per kind of library and the others of
+# that kind reuse it, which needs the same compile definitions. The libraries of data
+# and rules share hd_db's (Qt Core and SQL), the libraries of screens hd_common_ui's
+# (Qt Widgets and SQL); the two lowest, hd_core and hd_platform, link less and compile
+# their own.
+set(HD_PCH_DATA hd_db)
+set(HD_PCH_UI hd_common_ui)
+function(hd_use_pch name ui)
+  if(ui)
+    set(owner ${HD_PCH_UI})
+    set(header ${PROJECT_SOURCE_DIR}/cmake/pch_ui.h)
   else()
-    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch_core.h)
+    set(owner ${HD_PCH_DATA})
+    set(header ${PROJECT_SOURCE_DIR}/cmake/pch_core.h)
+  endif()
+  if(name STREQUAL owner OR name STREQUAL "hd_core" OR name STREQUAL "hd_platform")
+    target_precompile_headers(${name} PRIVATE ${header})
+  else()
+    target_precompile_headers(${name} REUSE_FROM ${owner})
   endif()
 endfunction()
 
 # hd_add_test(NAME SOURCES ... DEPENDS ... [GUI])
 # One test program per test folder. GUI tests run with a QApplication on the offscreen
 # platform; the others with a QCoreApplication. Each test case is its own CTest test,
-# so ctest spreads them over the cores.
+# so ctest spreads them over the cores. The test folders' lists are included into
+# tests/CMakeLists.txt, so every test program has the same compile definitions and
+# reuses the test support's precompiled header; SOURCES are taken relative to the
+# list that names them.
 function(hd_add_test name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "GUI" "" "SOURCES;DEPENDS")
   hd_refuse_unknown(hd_add_test)
   if(NOT ARG_SOURCES)
     message(FATAL_ERROR "hd_add_test(${name}): no SOURCES")
   endif()
+  list(TRANSFORM ARG_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_GUI)
     target_link_libraries(${name} PRIVATE hd_test_main_gui)
@@ -74,7 +96,7 @@ function(hd_add_test name)
   endif()
   target_link_libraries(${name} PRIVATE hd_test_support ${ARG_DEPENDS} GTest::gtest Qt6::Test)
   target_compile_options(${name} PRIVATE ${HD_WARNINGS})
-  target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch_test.h)
+  target_precompile_headers(${name} REUSE_FROM hd_test_support)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES

@@ -1,5 +1,6 @@
 #include "allforms.h"
 
+#include "accounts/accountsforms.h"
 #include "app/appforms.h"
 #include "masters/mastersforms.h"
 #include "settings/settingsforms.h"
@@ -11,4 +12,5 @@ void registerAllForms()
     registerSettingsForms();
     registerYearsForms();
     registerMastersForms();
+    registerAccountsForms();
 }

@@ -30,7 +30,10 @@ const std::vector<DesktopButton>& FRMD::buttons()
     using shell::guarded;
     using shell::opens;
     static const std::vector<DesktopButton> table = {
-        {"Command1", "Ledger Creation", false, 480, 2, opens("FRMACN")},
+        {"Command1", "Ledger Creation", false, 480, 2, opens("FRMACN", [](AppState& a) {
+             // A new account from the desktop goes back to no form.
+             a.CallerTag.clear();
+         })},
         {"Command2", "Doctor Master", false, 1320, 3, opens("FRMDRE", [](AppState& a) {
              a.FoundName.clear();
              a.CallerTag = callertag::PRODUCT;

@@ -17,6 +17,10 @@ constexpr int On = MenuEntry::None;
 // The ADD items of bills and vouchers: the target proposes its next number.
 void newBill(AppState& a) { a.OpenBillNo = 0; }
 
+// A new account from the menu or the desktop goes back to no form: a caller word left
+// by earlier work must not send it anywhere.
+void newAccount(AppState& a) { a.CallerTag.clear(); }
+
 // Patient registration prepares a new admission instead of loading one.
 void newPatient(AppState& a)
 {
@@ -53,7 +57,7 @@ std::vector<MenuEntry> master()
     return {
         {nullptr, "MAST", "Master", On, {}},
         {"MAST", "ACCA", "ACCOUNT", On, {}},
-        {"ACCA", "ACADA", "ADD", On, opens("FRMACN")},
+        {"ACCA", "ACADA", "ADD", On, opens("FRMACN", newAccount)},
         {"ACCA", "ME", "MODIFY", On, opens("FRMAC_SEARC", kind(masterkind::ACCOUNT))},
         {"ACCA", "ACLISTA", "LIST", On, opens("FRMACLISTN")},
         {"MAST", "AGR", "PATIENT REGISTRATION", On, {}},

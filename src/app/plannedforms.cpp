@@ -5,7 +5,7 @@ const QStringList& plannedForms()
     static const QStringList names = {
         // Masters: accounts, patients, charges, departments, payment types, castes,
         // ward charge rates, items and doctors, and the pick list and lists of them.
-        QStringLiteral("FRMACN"), QStringLiteral("FRMAC_SEARC"), QStringLiteral("FRMACLISTN"),
+        QStringLiteral("FRMACLISTN"),
         QStringLiteral("FRMAC"), QStringLiteral("FRMACLIST"), QStringLiteral("FRMFNA"), QStringLiteral("FRMFC"),
         QStringLiteral("FRMEXA"), QStringLiteral("frmuna"), QStringLiteral("FRMCC"), QStringLiteral("FRMNM"),
         QStringLiteral("FRMPDLIST"),

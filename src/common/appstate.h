@@ -89,6 +89,17 @@ struct HandOverValues
     int16_t DatesFromRpl = 0;
     QString NameBuf, NameHit;
     int16_t PickListOpen = 0;
+    // The type-ahead boxes of the pick lists and party names: the text typed so far,
+    // the text as it last matched, and -1 once an entry was taken by Enter in a list.
+    QString SearchText, SearchPrev;
+    int16_t ListPicked = 0;
+    // The balance side letter ("D" or "C") the account master and the vouchers work with.
+    QString SideLetter;
+    // The party last picked or made for a bill (its GSTIN), or for a voucher line (its
+    // first address line).
+    QString PartyGstin, PartyAdd1;
+    // -1 while a form holds its second record set open.
+    int16_t RsOpen = 0;
     int16_t Slr15Mode = 0;
     QString TaxType;
     float VatPct = 0;

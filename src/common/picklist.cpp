@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
+#include <algorithm>
 
 namespace {
 
@@ -113,6 +115,15 @@ bool PickList::boxKey(QKeyEvent* e)
         backspace();
         return true;
     }
+    if (e->key() == Qt::Key_Escape && m_options.escape) {
+        // A form that is gone after the question takes its boxes with it.
+        QPointer<QLineEdit> box = m_box;
+        if (!m_options.escape() || !box || !box->isVisible())
+            return true;
+        showList(m_options.belowOnTyping);
+        type(QString(QChar(27)));
+        return true;
+    }
     if (character) {
         showList(m_options.belowOnTyping);
         type(text);
@@ -156,17 +167,39 @@ void PickList::type(const QString& c)
             return;
         }
     }
-    if (m_options.refusal == Refusal::DropCharacter) {
-        if (*m_lastMatch >= 0 && *m_lastMatch < m_list->count())
-            m_list->setCurrentRow(*m_lastMatch);
+    switch (m_options.refusal) {
+    case Refusal::DropCharacter:
+        selectRow(*m_lastMatch);
         m_typed->chop(c.size());
         *m_matched = *m_typed;
-    } else {
-        if (m_list->count() > 0)
-            m_list->setCurrentRow(0);
+        break;
+    case Refusal::BackToMatch:
+        selectRow(0);
         *m_typed = *m_matched;
+        break;
+    case Refusal::BackToMatchKeepsSelection:
+        selectRow(*m_lastMatch);
+        *m_typed = *m_matched;
+        break;
+    case Refusal::CutToTrimmedLength: {
+        selectRow(*m_lastMatch);
+        const qsizetype n = m_typed->trimmed().size();
+        if (n > 0) {
+            *m_typed = m_typed->left(n - 1);
+            *m_matched = *m_typed;
+        } else {
+            *m_typed = *m_matched;
+        }
+        break;
+    }
     }
     showTyped();
+}
+
+void PickList::selectRow(int row)
+{
+    if (row >= 0 && row < m_list->count())
+        m_list->setCurrentRow(row);
 }
 
 void PickList::backspace()
@@ -174,7 +207,8 @@ void PickList::backspace()
     QString& typed = *m_typed;
     if (m_options.backspaceTrims) {
         const QString t = typed.trimmed();
-        typed = t.left(t.size() - 1);
+        typed = m_options.backspaceKeepsLeadingBlanks ? typed.left(std::max<qsizetype>(t.size() - 1, 0))
+                                                      : t.left(t.size() - 1);
     } else {
         typed.chop(1);
         if (typed.trimmed().isEmpty())
@@ -195,6 +229,11 @@ void PickList::down()
         if (m_list->count() > 1)
             m_list->setCurrentRow(1);
         m_list->setFocus();
+        return;
+    }
+    if (m_options.down == Down::AfterLastMatchOrShowFirst && m_list->isHidden()) {
+        showList();
+        selectRow(0);
         return;
     }
     if (*m_lastMatch + 1 < m_list->count())

@@ -35,6 +35,13 @@ public:
         DropCharacter,
         // The typed text goes back to the last matched text; the first entry is selected.
         BackToMatch,
+        // The typed text goes back to the last matched text; the last match is selected
+        // again.
+        BackToMatchKeepsSelection,
+        // The last match is selected again and the typed text is cut to its length
+        // without outer blanks, less one character (" x" becomes ""); a text of blanks
+        // alone goes back to the last matched text.
+        CutToTrimmedLength,
     };
     enum class Down {
         None,
@@ -43,6 +50,9 @@ public:
         // A hidden list is shown on its first entry; a shown one selects its second
         // entry and takes the focus.
         FirstThenSecond,
+        // A shown list selects the entry after the last match and takes the focus; a
+        // hidden one is shown where it stands, on its first entry, the focus staying.
+        AfterLastMatchOrShowFirst,
     };
     enum class EmptyEnter { Opens, OpensOnce };
 
@@ -54,6 +64,9 @@ public:
         // Backspace: false takes the last character off (blanks alone become nothing);
         // true takes the typed text without its outer blanks, less its last character.
         bool backspaceTrims = false;
+        // With backspaceTrims: the length is counted without the outer blanks, but the
+        // cut keeps the text's leading blanks (" ab" becomes " ").
+        bool backspaceKeepsLeadingBlanks = false;
         // A match counts as the list opened: Enter in the emptied box then runs `enter`.
         bool matchOpens = false;
         Down down = Down::AfterLastMatch;
@@ -76,6 +89,10 @@ public:
         std::function<void()> enter;
         // Enter in the list.
         std::function<void()> take;
+        // Esc in the box, before anything else (a leave question). Returns whether the
+        // form is still open; the Esc then goes on as a typed character, which no entry
+        // begins with. Without it Esc is left to the form.
+        std::function<bool()> escape;
     };
 
     PickList(QLineEdit* box, QListWidget* list, Options options);
@@ -101,6 +118,7 @@ private:
     void backspace();
     void down();
     void showTyped();
+    void selectRow(int row);
 
     QLineEdit* m_box;
     QListWidget* m_list;

@@ -149,7 +149,7 @@ TEST(Desktop, EachButtonSetsItsHandOverValuesAndShowsItsForm)
         const char* form;
         HandOver after;
     } cases[] = {
-        {"Command1", "FRMACN", {}},
+        {"Command1", "FRMACN", {.CallerTag = ""}},
         {"Command2", "FRMDRE", {.FoundName = "", .CallerTag = "PRODUCT"}},
         {"Command3", "FRMFNA", {}},
         {"Command6", "FRMREMI", {}},

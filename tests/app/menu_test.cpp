@@ -142,7 +142,7 @@ TEST(MainMenu, EachItemSetsItsHandOverValuesAndShowsItsForm)
     const Case cases[] = {
         {"fns", "FRMFYSL", {}},
         {"cpd", "FRMCPDT", {}},
-        {"ACADA", "FRMACN", {}},
+        {"ACADA", "FRMACN", {.CallerTag = ""}},
         {"ME", "FRMAC_SEARC", {.MasterKind = "ACCOUNT"}},
         {"ACLISTA", "FRMACLISTN", {}},
         {"ACAD", "FRMAC", {.SaleOpen = 0, .SelName = ""}},

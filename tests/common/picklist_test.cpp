@@ -52,6 +52,13 @@ PickList::Options groupStyle()
     return o;
 }
 
+PickList::Options refusal(PickList::Refusal r)
+{
+    PickList::Options o;
+    o.refusal = r;
+    return o;
+}
+
 } // namespace
 
 TEST(PickList, TypingSelectsTheFirstMatchAndARefusedCharacterFollowsTheConfiguredRule)
@@ -70,6 +77,12 @@ TEST(PickList, TypingSelectsTheFirstMatchAndARefusedCharacterFollowsTheConfigure
         {"first entry never matched", groupStyle(), "aa", "a", "AAA"},
         {"back to the match, first entry selected", groupStyle(), "abx", "ab", "AAA"},
         {"match from the second entry", groupStyle(), "abd", "abd", "ABD"},
+        {"back to the match, the match stays selected", refusal(PickList::Refusal::BackToMatchKeepsSelection),
+         "abdx", "abd", "ABD"},
+        {"cut to the length without outer blanks", refusal(PickList::Refusal::CutToTrimmedLength), "ab x", "ab ",
+         "ABC"},
+        {"a leading blank is not counted by the cut", refusal(PickList::Refusal::CutToTrimmedLength), " x", "",
+         "AAA"},
     };
     for (const auto& c : cases) {
         Picker p(c.options);

@@ -1,6 +1,8 @@
 // The names forms are opened by: every one is a form the program registers, or stands
 // on the list of forms not built yet. A misspelt name otherwise looks exactly like a
 // form not built yet (its menu item greyed, its dialog's OK doing nothing).
+#include "accounts/account_handback.h"
+#include "accounts/frmac_searc.h"
 #include "allforms.h"
 #include "app/dialogtargets.h"
 #include "app/frmd.h"
@@ -58,6 +60,10 @@ void mastersAndButtons(Uses& uses)
         use(uses, QStringLiteral("master search ") + s.tag, s.form);
     for (const FRMSUBA::HandBack& b : FRMSUBA::handBacks())
         use(uses, QStringLiteral("sundry hand-back ") + b.tag, QLatin1String(b.form));
+    for (const accounts::HandBack& b : accounts::handBacks())
+        use(uses, QStringLiteral("account hand-back ") + b.tag, QLatin1String(b.form));
+    use(uses, QStringLiteral("FRMAC_SEARC account"), QLatin1String(FRMAC_SEARC::AccountMaster));
+    use(uses, QStringLiteral("FRMAC_SEARC product"), QLatin1String(FRMAC_SEARC::ItemMaster));
     use(uses, QStringLiteral("FRMDTS OK"), QLatin1String(FRMDTS::DayBookForm));
     use(uses, QStringLiteral("FRMSADM CREATE FINANCIAL YEAR"), QLatin1String(FRMSADM::CreateYearForm));
     use(uses, QStringLiteral("FRMSADM CLEAR DATA"), QLatin1String(FRMSADM::ClearDataForm));

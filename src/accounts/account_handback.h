@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QLatin1String>
+#include <QString>
+#include <QStringList>
+#include <span>
+
+// Where the account master hands a new account: the form whose F3 opened it, named by
+// the caller word that form left in CallerTag.
+namespace accounts {
+
+// A party form (bills, receipts) takes SearchText and, where `gstin` is set,
+// PartyGstin; a voucher takes PartyAdd1.
+struct HandBack
+{
+    QLatin1String tag;
+    const char* form;
+    bool voucher;
+    bool gstin;
+};
+std::span<const HandBack> handBacks();
+
+struct NewAccount
+{
+    QString name;
+    QStringList address; // the first three address lines, as stored
+    QString gstin;
+};
+
+// Hands the account to the form the caller word names: sets the program-wide values
+// that form reads, then gives it the account (loading it unshown when it is not open).
+// The word is compared whole, case included. False, with nothing set, for a word no
+// form takes and for a form not built into this program: no form is waiting then.
+bool handBack(const QString& callerTag, const NewAccount& account);
+
+} // namespace accounts

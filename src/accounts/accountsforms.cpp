@@ -1,0 +1,11 @@
+#include "accounts/accountsforms.h"
+
+#include "accounts/frmac_searc.h"
+#include "accounts/frmacn.h"
+#include "platform/forms/formregistry.h"
+
+void registerAccountsForms()
+{
+    registerForm<FRMACN>();
+    registerForm<FRMAC_SEARC>();
+}

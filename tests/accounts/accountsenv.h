@@ -1,0 +1,50 @@
+#pragma once
+
+#include "common/appstate.h"
+#include "db/schema.h"
+#include "testenv.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+// A seeded database with the tables of working year 4, signed in as the seeded
+// super-administrator, and the five account groups the tests pick from.
+class AccountsEnv : public TestEnv
+{
+public:
+    static constexpr int Year = 4;
+    AccountsEnv()
+    {
+        QString error;
+        QSqlDatabase d = db();
+        if (!schema::createYear(d, Year, &error))
+            ADD_FAILURE() << "year tables: " << error.toStdString();
+        app().YearCode = Year;
+        app().UserName = QStringLiteral("ADMIN");
+        app().UserType = QStringLiteral("SUADM");
+        exec(QStringLiteral("DELETE FROM GP"));
+        for (const auto& [name, side] : {std::pair{"Bank Accounts", "D"}, {"Cash in Hands", "D"},
+                                          {"Income(Indirect)", "C"}, {"Sundry Creditors", "C"},
+                                          {"Sundry Debtors", "D"}})
+            exec(QStringLiteral("INSERT INTO GP (NAME, A_GROUP) VALUES (?, ?)"),
+                 {QLatin1String(name), QLatin1String(side)});
+    }
+    static QString yt(const char* base, int year = Year)
+    {
+        return schema::quoted(schema::yearName(year, QLatin1String(base)));
+    }
+    // The named columns of every row of a table, in row order, as text.
+    QList<QStringList> rows(const QString& table, const QStringList& columns) const
+    {
+        QSqlQuery q(db());
+        q.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(columns.join(QStringLiteral(", ")), table));
+        QList<QStringList> out;
+        while (q.next()) {
+            QStringList row;
+            for (int i = 0; i < columns.size(); ++i)
+                row << (q.isNull(i) ? QStringLiteral("<null>") : q.value(i).toString());
+            out << row;
+        }
+        return out;
+    }
+};
