@@ -54,14 +54,7 @@ db::Values partyValues(const PartyColumns& c, const Account& a)
 
 Result<QStringList> groupNames(QSqlDatabase db)
 {
-    const auto rows = db::select(db, db::TableRef::fixed(QStringLiteral("GP")),
-                                 {{QStringLiteral("NAME")}, {}, {QStringLiteral("NAME")}});
-    if (!rows)
-        return rows.status();
-    QStringList names;
-    for (const QSqlRecord& r : *rows)
-        names << r.value(0).toString();
-    return names;
+    return db::selectTexts(db, db::TableRef::fixed(QStringLiteral("GP")), QStringLiteral("NAME"));
 }
 
 Result<std::optional<Group>> findGroup(QSqlDatabase db, const QString& name)

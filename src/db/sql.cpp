@@ -222,6 +222,17 @@ Result<QList<QSqlRecord>> select(QSqlDatabase db, const TableRef& table, const S
     return db::query(db, sql, values);
 }
 
+Result<QStringList> selectTexts(QSqlDatabase db, const TableRef& table, const QString& column, const Where& where)
+{
+    const auto rows = select(db, table, {{column}, where, {column}});
+    if (!rows.ok())
+        return rows.status();
+    QStringList texts;
+    for (const QSqlRecord& r : *rows)
+        texts << r.value(0).toString();
+    return texts;
+}
+
 Result<std::optional<QSqlRecord>> selectFirst(QSqlDatabase db, const TableRef& table, Select query)
 {
     query.limit = 1;

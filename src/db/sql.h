@@ -74,6 +74,9 @@ struct Select
     int limit = -1;
 };
 Result<QList<QSqlRecord>> select(QSqlDatabase db, const TableRef& table, const Select& query);
+// The texts of one column of the rows that match, in that column's order (a name list
+// for a pick list).
+Result<QStringList> selectTexts(QSqlDatabase db, const TableRef& table, const QString& column, const Where& where = {});
 // The first row of a select, or none.
 Result<std::optional<QSqlRecord>> selectFirst(QSqlDatabase db, const TableRef& table, Select query);
 

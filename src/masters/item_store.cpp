@@ -105,13 +105,7 @@ Result<std::optional<LoadedItem>> loadItem(QSqlDatabase db, int yearCode, const 
 
 Result<QStringList> departments(QSqlDatabase db)
 {
-    const auto rows = db::select(db, wtm(), {{QStringLiteral("WT_NAME")}, {}, {QStringLiteral("WT_NAME")}});
-    if (!rows)
-        return rows.status();
-    QStringList names;
-    for (const QSqlRecord& r : *rows)
-        names << r.value(0).toString();
-    return names;
+    return db::selectTexts(db, wtm(), QStringLiteral("WT_NAME"));
 }
 
 Result<std::optional<QString>> findDepartment(QSqlDatabase db, const QString& name)
