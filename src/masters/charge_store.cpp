@@ -43,6 +43,21 @@ Result<std::optional<QString>> chargeName(QSqlDatabase db, int yearCode, qint64 
     return nameByCode(db, chargeTable(), yearCode, code);
 }
 
+Result<std::optional<Charge>> chargeByNameAndCode(QSqlDatabase db, int yearCode, const QString& name, qint64 code)
+{
+    const auto row = db::selectFirst(
+        db, feen(yearCode),
+        {{"FN_CODE", "FEENAME", "DFTY", "DPNAME", "PRICE", "DP_CODE"},
+         {db::eq(QStringLiteral("FEENAME"), name), db::eq(QStringLiteral("FN_CODE"), code)}});
+    if (!row)
+        return row.status();
+    if (!*row)
+        return std::optional<Charge>();
+    const QSqlRecord& r = **row;
+    return std::optional<Charge>(Charge{r.value(0).toLongLong(), r.value(1).toString(), r.value(2).toString(),
+                                        r.value(3).toString(), r.value(4).toDouble(), r.value(5).toDouble()});
+}
+
 Result<Saved> saveCharge(db::Tx& tx, int yearCode, const Charge& c, Numbering numbering)
 {
     Saved saved;

@@ -25,6 +25,9 @@ Result<qint64> nextChargeCode(QSqlDatabase db, int yearCode);
 // The name of the first charge with that code, or none.
 Result<std::optional<QString>> chargeName(QSqlDatabase db, int yearCode, qint64 code);
 
+// The first charge of that name and code as stored, or none.
+Result<std::optional<Charge>> chargeByNameAndCode(QSqlDatabase db, int yearCode, const QString& name, qint64 code);
+
 // A new charge and, unless an account of its name exists, its account. A name the
 // year's charges have (letter case ignored) is refused with Saved.nameExists and
 // nothing is written.

@@ -178,6 +178,15 @@ void FRMFNA::fillFields()
     TXTCODE->setText(m_foundCode);
     TXT_PR->setText(numtext::singleText(a.FoundNum1));
     TXT_DP_CODE->setText(numtext::singleText(a.FoundNum2));
+    // The search hands numbers over to seven digits; the stored price and department
+    // code are shown whole, so that an UPDATE of another field does not round them.
+    if (const Result<qint64> code = masters::parseCode(m_foundCode)) {
+        const auto stored = masters::chargeByNameAndCode(database(), yearCode(), m_foundName, *code);
+        if (stored && *stored) {
+            TXT_PR->setText(QString::number((*stored)->price, 'g', 15));
+            TXT_DP_CODE->setText(QString::number((*stored)->departmentCode, 'g', 15));
+        }
+    }
     TXTEXUND->show();
 }
 

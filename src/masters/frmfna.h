@@ -27,10 +27,6 @@ public:
     QLineEdit* TXTEXUND;    // the department (UNDER GROUP)
     QListWidget* List2;
 
-    // The charge the last pick handed back: its name and its code as text; UPDATE
-    // rewrites only this charge.
-    const QString& foundName() const { return m_foundName; }
-
 protected:
     void onLoad() override;
     void wireKeys() override;
@@ -47,6 +43,9 @@ private:
     void departmentEscape();
 
     PickList* m_departments = nullptr;
+    // The charge the last pick handed back, read when it was handed over: its name and
+    // its code as text. UPDATE rewrites only this charge, never one another master's
+    // pick left in the hand-over values.
     QString m_foundName;
     QString m_foundCode;
 };

@@ -12,8 +12,6 @@ namespace masters {
 
 // The ENTRY_TY word of the accounts the other charge master makes.
 inline const QString ItemAccountEntry = QStringLiteral("OTHER CHARGE");
-// The group of those accounts.
-inline const QString ItemAccountGroup = IncomeGroup;
 
 struct Item
 {

@@ -261,6 +261,19 @@ TEST_F(ChargeMaster, FindThenRenameMovesTheOneAccountAlong)
     EXPECT_EQ(accounts().size(), 2);
 }
 
+TEST_F(ChargeMaster, APriceOfMoreThanSevenDigitsSurvivesAFindAndAnUpdate)
+{
+    addCharge("MRI", 2, 123456.78, 3);
+    addAccount("MRI", "FEE NAME");
+    auto* f = showActive<FRMFNA>();
+    find(f, 0);
+    EXPECT_EQ(f->TXT_PR->text(), "123456.78");
+    retype(f->TXTPRY, "Y");
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"GROUP UPDATED SUCCESSFULLY"});
+    EXPECT_EQ(charges(), (QList<QVariantList>{{"MRI", "Y", "CARDIOLOGY", 0.0, 2, 0.0, 123456.78, 3.0}}));
+}
+
 TEST_F(ChargeMaster, ARenameOntoAnExistingAccountOrOfAChargeWithoutOneLeavesOneAccountPerName)
 {
     const int year = MastersEnv::Year;
