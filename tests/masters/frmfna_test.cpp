@@ -142,6 +142,35 @@ TEST_F(ChargeMaster, TypedFromTheKeyboardWithItsDepartmentAndSavedWithItsIncomeA
     EXPECT_EQ(f->TXT_DP_CODE->text(), "3");
 }
 
+TEST_F(ChargeMaster, DownMovesIntoTheDepartmentListAndEscAnsweredNoShowsItAgain)
+{
+    env.exec("INSERT INTO WTM VALUES (8, 'SURGICAL ICU', 0, 'Y', ' ')");
+    auto* f = showActive<FRMFNA>();
+    pressEnter(f->TXTCODE);
+    f->TXTPRY->setText("N");
+    f->TXTPRY->setFocus();
+    pressEnter(f->TXTPRY);
+    ASSERT_TRUE(f->TXTEXUND->hasFocus());
+    QTest::keyClicks(f->TXTEXUND, "SUR");
+    EXPECT_EQ(f->List2->currentItem()->text(), "SURGERY");
+    QTest::keyClick(f->TXTEXUND, Qt::Key_Down);
+    EXPECT_EQ(f->List2->currentItem()->text(), "SURGICAL ICU");
+    ASSERT_TRUE(f->List2->hasFocus());
+    pressEnter(f->List2);
+    EXPECT_EQ(f->TXTEXUND->text(), "SURGICAL ICU");
+    EXPECT_EQ(f->TXT_DP_CODE->text(), "8");
+    EXPECT_TRUE(f->Command1->hasFocus());
+
+    // Esc asks to quit; No shows the list again on the department last matched.
+    f->TXTEXUND->setFocus();
+    env.answer(MessageBox::No);
+    pressEsc(f->TXTEXUND);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
+    EXPECT_TRUE(f->List2->isVisible());
+    EXPECT_EQ(f->List2->currentItem()->text(), "SURGERY");
+    EXPECT_TRUE(forms().isLoaded("FRMFNA"));
+}
+
 TEST_F(ChargeMaster, ANameTakenOrAnAccountOfThatNameMakesNoSecondRow)
 {
     addCharge("X-RAY", 1, 300, 3);
