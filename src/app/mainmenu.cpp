@@ -78,7 +78,9 @@ std::vector<MenuEntry> master()
         {"SUBJ", "SUA", "ADD", On, opens("frmuna")},
         {"MAST", "FC", "CAST CATEGORY", On, {}},
         {"FC", "FCAD", "ADD", On, opens("FRMCC")},
-        {"MAST", "CS", "OTHER CHARGE", HD, {}},
+        // The other charge and bill sundry masters open from their menus: no other
+        // menu item or button reaches them.
+        {"MAST", "CS", "OTHER CHARGE", On, {}},
         {"CS", "CSAD", "ADD", On, opens("FRMSC")},
         {"MAST", "EF", "FEE DETAILS ENTRY", H, opens("FRMNM")},
         {"MAST", "och", "CHARGE DETAILS ENTRY", HD, {}},
@@ -88,7 +90,7 @@ std::vector<MenuEntry> master()
          })},
         {"och", "PMFI", "MODIFY", H, opens("FRMAC_SEARC", kind(masterkind::PRODUCT))},
         {"och", "PDL", "LIST", H, opens("FRMPDLIST")},
-        {"MAST", "SNDM", "OTHER CHARGES", HD, {}},
+        {"MAST", "SNDM", "OTHER CHARGES", On, {}},
         {"SNDM", "SDMAD", "ADD", On, opens("FRMSUBA", caller(callertag::SUNDRY))},
         {"MAST", "FDM", "DOCTOR MASTER", On, opens("FRMDRE")},
         {"MAST", "CNFG", "CONFIGURATION", On, opens("FRM_CONFO")},

@@ -3,11 +3,8 @@
 const QStringList& plannedForms()
 {
     static const QStringList names = {
-        // Masters: accounts, patients, charges, departments, payment types, castes,
-        // ward charge rates, items and doctors, and the pick list and lists of them.
-        QStringLiteral("FRMACLISTN"),
-        QStringLiteral("FRMAC"), QStringLiteral("FRMACLIST"), QStringLiteral("FRMFNA"), QStringLiteral("FRMFC"),
-        QStringLiteral("FRMEXA"), QStringLiteral("frmuna"), QStringLiteral("FRMCC"), QStringLiteral("FRMNM"),
+        // Masters: patients and ward charge rates, and the lists of them.
+        QStringLiteral("FRMACLISTN"), QStringLiteral("FRMAC"), QStringLiteral("FRMACLIST"), QStringLiteral("FRMNM"),
         QStringLiteral("FRMPDLIST"),
         // Bills: OPD and IPD bills, their edit, reprint and cancellation screens, the
         // receipts against bills, the discharge summary and the report card.

@@ -53,7 +53,8 @@ void PickList::showTyped()
     if (m_box->text() != *m_typed)
         m_box->setText(*m_typed);
     m_box->end(false);
-    events::setBackColor(m_box, Qt::white);
+    if (m_options.typedWhitens)
+        events::setBackColor(m_box, Qt::white);
 }
 
 void PickList::showList(int below)

@@ -74,6 +74,8 @@ public:
         bool openMovesIn = false;
         // Enter turns the box white before anything else.
         bool enterWhitens = true;
+        // Showing the typed text turns the box white; false keeps the box's colour.
+        bool typedWhitens = true;
         // Where the list goes when typing (or Down) and when Enter shows it, in twips
         // below the box's top; negative leaves the list where it stands.
         int belowOnTyping = -1;
@@ -97,7 +99,8 @@ public:
 
     PickList(QLineEdit* box, QListWidget* list, Options options);
 
-    // The typed text and the box together (Typing::Match), caret at the end, white.
+    // The typed text and the box together (Typing::Match), caret at the end, white
+    // unless the box keeps its colour.
     void setText(const QString& text);
     void clear() { setText(QString()); }
     QString typed() const { return *m_typed; }

@@ -1,6 +1,7 @@
 #include "masters/item_store.h"
 
 #include "core/numtext.h"
+#include "masters/income_account.h"
 
 namespace masters {
 
@@ -9,15 +10,6 @@ namespace {
 db::TableRef scheem(int yearCode) { return db::TableRef::year(yearCode, QStringLiteral("SCHEEM")); }
 db::TableRef account(int yearCode) { return db::TableRef::year(yearCode, QStringLiteral("ACCOUNT")); }
 db::TableRef wtm() { return db::TableRef::fixed(QStringLiteral("WTM")); }
-
-QVariantList accountRow(const QString& name)
-{
-    QVariantList row{name, QStringLiteral(" "), ItemAccountGroup, 0, QStringLiteral("C")};
-    for (int i = 0; i < 13; ++i) // ADD1 to TIN
-        row << QStringLiteral(" ");
-    row << ItemAccountEntry;
-    return row;
-}
 
 Result<bool> any(QSqlDatabase db, const db::TableRef& table, const QString& column, const QString& name)
 {
@@ -51,14 +43,14 @@ Result<ItemSave> saveItem(db::Tx& tx, int yearCode, const Item& item)
         return written;
     result.rows = written.rows();
     // An account of that name, of whatever kind, is not made twice; the item stays.
-    const Result<bool> named = any(tx.db(), account(yearCode), QStringLiteral("NAME"), item.name);
+    const Result<bool> named = accountExists(tx.db(), yearCode, item.name);
     if (!named)
         return named.status();
     if (*named) {
         result.accountExists = true;
         return result;
     }
-    written = db::insertRow(tx, account(yearCode), accountRow(item.name));
+    written = insertIncomeAccount(tx, yearCode, item.name, ItemAccountEntry);
     if (!written)
         return written;
     result.rows += written.rows();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "masters/income_account.h"
 #include "masters/master_store.h"
 
 #include <QStringList>
@@ -11,8 +12,6 @@ namespace masters {
 
 // The ENTRY_TY word of the accounts the other charge master makes.
 inline const QString ItemAccountEntry = QStringLiteral("OTHER CHARGE");
-// The group of those accounts.
-inline const QString ItemAccountGroup = QStringLiteral("Income(Indirect)");
 
 struct Item
 {

@@ -23,6 +23,13 @@ struct MasterTable
     QString nameColumn;
 };
 
+// A row of a code-and-name table.
+struct CodeName
+{
+    qint64 code = 0;
+    QString name;
+};
+
 // The table in the given year (a fixed table is the same in every year).
 db::TableRef tableRef(const MasterTable& t, int yearCode);
 

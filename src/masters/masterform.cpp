@@ -257,10 +257,15 @@ Result<MasterWritten> MasterForm::store(const Gathered& gathered)
     const Result<Write> write = gathered();
     if (!write)
         return write.status();
+    return inTx(*write);
+}
+
+Result<MasterWritten> MasterForm::inTx(const std::function<Result<MasterWritten>(db::Tx&)>& write)
+{
     db::Tx tx(database());
     if (!tx.ok())
         return tx.status();
-    const Result<MasterWritten> written = (*write)(tx);
+    const Result<MasterWritten> written = write(tx);
     if (!written)
         return written;
     if (const Status committed = tx.commit(); !committed)
@@ -322,11 +327,19 @@ void MasterForm::DELETE()
 
 void MasterForm::codeLookup()
 {
-    if (m_unloading || !TXTCODE->isVisibleTo(this) || !m_bound.nameOf)
+    if (m_unloading || !TXTCODE->isVisibleTo(this) || (!m_bound.nameOf && !m_bound.showCode))
         return;
     const Result<qint64> code = masters::parseCode(TXTCODE->text());
     if (!code) {
         showError(code.error());
+        return;
+    }
+    if (m_bound.showCode) {
+        const Result<bool> shown = m_bound.showCode(database(), *code);
+        if (!shown)
+            showError(shown.error());
+        else if (!*shown)
+            CLEAR_FIELDS1();
         return;
     }
     const Result<std::optional<QString>> name = m_bound.nameOf(database(), *code);

@@ -52,6 +52,9 @@ struct MasterBinding
     std::function<Status(db::Tx&, const T&)> remove;
     // The name stored under a typed code (the visible code box's look-up).
     std::function<Result<std::optional<QString>>(QSqlDatabase, qint64)> nameOf;
+    // In place of nameOf, for a master that shows more than the name: puts the row
+    // stored under the code into the boxes; false when no row has it.
+    std::function<Result<bool>(QSqlDatabase, qint64)> showCode;
     // The code BILLGEON proposes; unset for a master that proposes none.
     std::function<Result<qint64>(QSqlDatabase)> nextCode;
 
@@ -156,8 +159,9 @@ protected:
     // -1 to go on, 0 to stop.
     int CHECK_FIELDS();
     void SAVE();
-    void UPDATE();
-    void DELETE();
+    // A master whose UPDATE or DELETE selects and reports otherwise replaces them.
+    virtual void UPDATE();
+    virtual void DELETE();
     void FIND();
     void EXIT();
     // The quit question; true when the form was unloaded.
@@ -171,6 +175,10 @@ protected:
     // How a new row's code is taken: the number BILLGEON proposed gives way to the next
     // free one when another save took it meanwhile; a typed or found number is kept.
     masters::Numbering numberingOf(qint64 code) const;
+
+    // Opens the unit of work, runs the write and commits; nothing stays written on a
+    // failure.
+    Result<MasterWritten> inTx(const std::function<Result<MasterWritten>(db::Tx&)>& write);
 
     // "ERROR" followed directly by the database's description.
     void showError(const QString& description);
@@ -202,6 +210,7 @@ private:
     {
         Gathered save, update, remove;
         std::function<Result<std::optional<QString>>(QSqlDatabase, qint64)> nameOf;
+        std::function<Result<bool>(QSqlDatabase, qint64)> showCode;
         std::function<Result<qint64>(QSqlDatabase)> nextCode;
         std::function<void()> fill, clear, clearName, afterSave;
         std::function<int()> check;
@@ -243,6 +252,7 @@ void MasterForm::bind(MasterBinding<T> b)
     m_bound.update = gathered(counted(b.update));
     m_bound.remove = gathered(counted(b.remove));
     m_bound.nameOf = b.nameOf;
+    m_bound.showCode = b.showCode;
     m_bound.nextCode = b.nextCode;
     m_bound.fill = b.FILLFIELDS;
     m_bound.clear = b.CLEAR_FIELDS;

@@ -68,10 +68,16 @@ TEST(MainMenu, TreeHasTheCaptionsAndFlagsUsersSee)
                                    "BR=BANK RECONSILLATION"}));
 
     // Hidden parents are disabled as well; their items keep their handlers.
-    for (const char* name : {"FEEADD", "CS", "och", "SNDM"}) {
+    for (const char* name : {"FEEADD", "och"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(item(mm, name)->isVisible());
         EXPECT_FALSE(item(mm, name)->isEnabled());
+    }
+    // The other charge and bill sundry masters have no other way in: their menus show.
+    for (const char* name : {"CS", "CSAD", "SNDM", "SDMAD"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(item(mm, name)->isVisible());
+        EXPECT_TRUE(item(mm, name)->isEnabled());
     }
     for (const char* name : {"ACLIST", "AFLLIST", "EF", "PMFI", "PDL", "MS", "SLAD", "BLLIST", "PULIST", "slr", "PR"})
         EXPECT_FALSE(item(mm, name)->isVisible()) << name;

@@ -84,14 +84,14 @@ TEST(FirstStart, TheMenuOffersTheBuiltScreensAndGreysTheOthers)
     p.start();
     ASSERT_NE(p.logIn("ADMIN", Program::Password), nullptr);
 
-    const QStringList built = {"fnc", "fns", "cpd", "ACADA", "ME", "CLAD", "CNFG", "PRT_SP", "ADM", "rptled",
-                               "trb", "APL", "BR", "RDCR", "FDM", "EX"};
+    const QStringList built = {"fnc", "fns", "cpd", "ACADA", "ME", "CLAD", "AFADD", "CHAD", "EXAD", "SUA", "FCAD",
+                               "CSAD", "SDMAD", "CNFG", "PRT_SP", "ADM", "rptled", "trb", "APL", "BR", "RDCR", "FDM",
+                               "EX"};
     for (const QString& name : built) {
         ASSERT_NE(p.item(name), nullptr) << name.toStdString();
         EXPECT_TRUE(p.item(name)->isEnabled()) << name.toStdString();
     }
-    const QStringList later = {"BLAD", "ACLISTA", "ACAD", "AFADD", "CHAD", "EXAD", "SUA",
-                               "FCAD", "PUADD", "PAY1", "RCAD", "RCJAD", "CNAD", "rptst"};
+    const QStringList later = {"BLAD", "ACLISTA", "ACAD", "PUADD", "PAY1", "RCAD", "RCJAD", "CNAD", "rptst"};
     for (const QString& name : later) {
         ASSERT_NE(p.item(name), nullptr) << name.toStdString();
         EXPECT_FALSE(p.item(name)->isEnabled()) << name.toStdString();
@@ -107,6 +107,7 @@ TEST(FirstStart, TheMenuOffersTheBuiltScreensAndGreysTheOthers)
     EXPECT_TRUE(p.desk()->button("Command11")->isEnabled()); // Ledger
     EXPECT_TRUE(p.desk()->button("Command2")->isEnabled());  // Doctor Master
     EXPECT_TRUE(p.desk()->button("Command1")->isEnabled());  // Ledger Creation
+    EXPECT_TRUE(p.desk()->button("Command3")->isEnabled());  // Charge Master
     EXPECT_FALSE(p.desk()->button("Command7")->isEnabled()); // OPD
 }
 

@@ -1,6 +1,9 @@
 // Master > WARD > ADD driven from the keyboard: a ward saved, found again through
 // FIND, renamed and deleted, with the messages the clerk sees.
 #include "masters/frmcla.h"
+#include "app/frmd.h"
+#include "app/picturebutton.h"
+#include "common/appstate.h"
 #include "masters/frmfind.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/simplecombo.h"
@@ -106,4 +109,39 @@ TEST(WardMaster, SaveFindUpdateDeleteThroughTheKeyboard)
     settle();
     EXPECT_FALSE(forms().isLoaded("FRMCLA"));
     EXPECT_EQ(p.env.msgs.texts(), (QStringList{"DO WANT TO QUIT ", "DO WANT TO QUIT "}));
+}
+
+// Every master opens from a visible, enabled menu item: the charge, category,
+// department and payment type masters, and the other charge and bill sundry masters
+// that no other item or button reaches. The desktop's Charge Master button opens the
+// charge name master.
+TEST(MasterMenus, EveryMasterOpensFromAVisibleEnabledItem)
+{
+    Program p;
+    p.start();
+    ASSERT_NE(p.logIn("ADMIN", Program::Password), nullptr);
+    struct Case
+    {
+        QStringList path;
+        const char* form;
+    };
+    const Case cases[] = {
+        {{"MAST", "AFEEN", "AFADD"}, "FRMFNA"}, {{"MAST", "FEEDTLIST", "CHAD"}, "FRMFC"},
+        {{"MAST", "EXM", "EXAD"}, "FRMEXA"},    {{"MAST", "SUBJ", "SUA"}, "frmuna"},
+        {{"MAST", "FC", "FCAD"}, "FRMCC"},      {{"MAST", "CS", "CSAD"}, "FRMSC"},
+        {{"MAST", "SNDM", "SDMAD"}, "FRMSUBA"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        EXPECT_TRUE(p.choose(c.path));
+        ASSERT_TRUE(forms().isLoaded(QLatin1String(c.form)));
+        EXPECT_TRUE(forms().loaded(QLatin1String(c.form))->isVisible());
+        forms().loaded(QLatin1String(c.form))->Unload();
+        settle();
+    }
+    EXPECT_EQ(app().CallerTag, "SUNDRY");
+
+    QTest::mouseClick(p.desk()->button("Command3"), Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(forms().isLoaded("FRMFNA"));
 }

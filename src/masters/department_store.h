@@ -1,0 +1,31 @@
+#pragma once
+
+#include "masters/master_store.h"
+
+// The departments (WTM, one table for every year): code, name, total marks, the
+// primary-group mark ("Y", or "N" for a department under another) and the department
+// it falls under (one blank for none). Neither codes nor names are kept unique.
+namespace masters {
+
+struct Department
+{
+    qint64 number = 0;
+    QString name;
+    double marks = 0;
+    QString primary;
+    QString under;
+};
+
+Result<qint64> nextDepartmentNo(QSqlDatabase db);
+// A new department; nothing is read first but the proposed code (see Numbering).
+Result<Saved> saveDepartment(db::Tx& tx, const Department& d, Numbering numbering = Numbering::AsGiven);
+// Rewrites name, marks and the two groups of every department with that code.
+Status updateDepartment(db::Tx& tx, const Department& d);
+Status deleteDepartment(db::Tx& tx, qint64 number);
+// The first department with that code; a Null name or marks reads as empty or 0, a
+// Null group as one blank.
+Result<std::optional<Department>> departmentByNo(QSqlDatabase db, qint64 number);
+// The first department of that name (letter case ignored), or none.
+Result<std::optional<Department>> departmentByName(QSqlDatabase db, const QString& name);
+
+} // namespace masters

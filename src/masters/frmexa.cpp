@@ -1,0 +1,132 @@
+#include "masters/frmexa.h"
+
+#include "common/appstate.h"
+#include "common/callertag.h"
+#include "common/controls.h"
+#include "core/numtext.h"
+#include "masters/department_store.h"
+#include "masters/item_store.h"
+#include "platform/forms/messagebox.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace {
+
+MasterForm::Config departmentConfig()
+{
+    MasterForm::Config c;
+    c.caption = QStringLiteral("DEPT. MASTER");
+    c.findTag = callertag::FRMEXA;
+    c.codeLabel = QStringLiteral("DEPT CODE");
+    c.nameLabel = QStringLiteral("DEPT NAME");
+    c.label1 = {480, 360, 1695, 255};
+    c.code = {2280, 360, 852, 288};
+    c.label2 = {480, 960, 1815, 255};
+    c.name = {2280, 960, 3132, 288};
+    c.frame = {1800, 1680, 4452, 732};
+    c.activeSize = {7000, 7000};
+    c.emptyCodeMessage = QStringLiteral("Waiter Code is Empty");
+    c.emptyNameMessage = QStringLiteral("Waiter Name is Empty");
+    c.escapeQuits = false;
+    c.buttonFocusColours = false;
+    c.buttonColour = QColor(255, 224, 192);
+    c.tabOrder = {"TXTCODE", "TXTNAME", "TXTMARKS", "TXTPRY", "TXTEXUND", "List2",
+                  "Command1", "Command2", "Command3", "Command4", "Command5"};
+    return c;
+}
+
+} // namespace
+
+FRMEXA::FRMEXA() : MasterForm(Name, departmentConfig())
+{
+    Label3 = addLabel(this, "Label3", QStringLiteral("TOTAL MARKS"), {});
+    TXTMARKS = addBox(this, "TXTMARKS", {});
+    Label4 = addLabel(this, "Label4", QStringLiteral("PRIMARY GROUP"), {});
+    TXTPRY = addBox(this, "TXTPRY", {});
+    LBLUGP = addLabel(this, "LBLUGP", QStringLiteral("UNDER GROUP"), {});
+    TXTEXUND = addBox(this, "TXTEXUND", {});
+    List2 = controls::list(this, "List2", {}, QFont());
+    for (QWidget* w : std::initializer_list<QWidget*>{Label3, TXTMARKS, Label4, TXTPRY, LBLUGP, TXTEXUND, List2})
+        w->hide();
+
+    using masters::Department;
+    MasterBinding<Department> b;
+    b.gather = [this]() -> Result<Department> {
+        const Result<qint64> number = masters::parseCode(TXTCODE->text());
+        if (!number)
+            return number.status();
+        // The marks box is never shown: left empty, it holds no marks.
+        double marks = 0;
+        if (!TXTMARKS->text().isEmpty()) {
+            const Result<double> m = masters::parseNumber(TXTMARKS->text());
+            if (!m)
+                return m.status();
+            marks = static_cast<float>(*m);
+        }
+        return Department{*number, TXTNAME->text(), marks, TXTPRY->text(), TXTEXUND->text()};
+    };
+    b.save = [this](db::Tx& tx, const Department& d) -> Result<MasterWritten> {
+        const Result<masters::Saved> saved = masters::saveDepartment(tx, d, numberingOf(d.number));
+        if (!saved)
+            return saved.status();
+        return MasterWritten::of(saved->rows);
+    };
+    b.update = masters::updateDepartment;
+    b.remove = [](db::Tx& tx, const Department& d) { return masters::deleteDepartment(tx, d.number); };
+    b.showCode = [this](QSqlDatabase db, qint64 number) -> Result<bool> {
+        const Result<std::optional<Department>> d = masters::departmentByNo(db, number);
+        if (!d)
+            return d.status();
+        if (!*d)
+            return false;
+        TXTNAME->setText((*d)->name);
+        TXTMARKS->setText(numtext::singleText(static_cast<float>((*d)->marks)));
+        TXTPRY->setText((*d)->primary);
+        TXTEXUND->setText((*d)->under);
+        return true;
+    };
+    b.nextCode = masters::nextDepartmentNo;
+    b.FILLFIELDS = [this] { fillFields(); };
+    b.CLEAR_FIELDS = [this] { clearFields(); };
+    b.CLEAR_FIELDS1 = [this] { clearName(); };
+    b.CHECK_FIELDS = [this] { return checkFields(); };
+    bind(std::move(b));
+}
+
+void FRMEXA::fillFields()
+{
+    const AppState& a = app();
+    TXTCODE->setText(a.FoundCode);
+    TXTNAME->setText(a.FoundName);
+    TXTMARKS->setText(numtext::singleText(a.FoundNum1));
+    TXTPRY->setText(a.FoundText3);
+    TXTEXUND->setText(a.FoundText4);
+}
+
+// The group boxes keep their text: a department saved next takes them over.
+void FRMEXA::clearFields()
+{
+    TXTCODE->clear();
+    clearName();
+}
+
+void FRMEXA::clearName()
+{
+    TXTNAME->clear();
+    TXTMARKS->setText(QStringLiteral("0"));
+}
+
+int FRMEXA::checkFields()
+{
+    if (checkCodeAndName() != -1)
+        return 0;
+    if (numtext::val(TXTMARKS->text()) < 0)
+        TXTMARKS->setText(QStringLiteral("0"));
+    if (TXTPRY->text().isEmpty())
+        TXTPRY->setText(QStringLiteral("Y"));
+    if (TXTEXUND->text().isEmpty())
+        TXTEXUND->setText(QStringLiteral(" "));
+    return -1;
+}

@@ -1,0 +1,305 @@
+#include "masters/frmfna.h"
+
+#include "common/appstate.h"
+#include "common/callertag.h"
+#include "common/controls.h"
+#include "common/picklist.h"
+#include "core/numtext.h"
+#include "masters/department_store.h"
+#include "masters/item_store.h"
+#include "platform/forms/events.h"
+#include "platform/forms/messagebox.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+MasterForm::Config chargeConfig()
+{
+    MasterForm::Config c;
+    c.caption = QStringLiteral("CHARGE MASTER");
+    c.findTag = callertag::FRMFNA;
+    c.codeLabel = QStringLiteral("CHARGE/PRICE");
+    c.nameLabel = QStringLiteral("CHARGE NAME");
+    c.label1 = {480, 1440, 1815, 255};
+    c.code = {2280, 300, 852, 405};
+    c.label2 = {480, 800, 1815, 255};
+    c.name = {2280, 800, 3132, 405};
+    c.frame = {2160, 4920, 4452, 732};
+    c.activeSize = {7000, 7000};
+    c.emptyNameMessage = QStringLiteral("Waiter Name is Empty");
+    c.duplicateMessage = QStringLiteral("CHARGES ALREADY EXSIST");
+    c.escapeOnDelete = true;
+    c.tabOrder = {"TXTCODE", "TXTNAME", "TXT_PR", "TXTPRY", "TXTEXUND", "List2", "Command1",
+                  "Command2", "Command5", "Command4", "Command3", "TXT_DP_CODE"};
+    return c;
+}
+
+} // namespace
+
+FRMFNA::FRMFNA() : MasterForm(Name, chargeConfig())
+{
+    Label3 = addLabel(this, "Label3", QStringLiteral("CODE"), {480, 430, 1695, 255});
+    TXT_PR = addBox(this, "TXT_PR", {2280, 1320, 1455, 405});
+    Label4 = addLabel(this, "Label4", QStringLiteral("PRIMARY GROUP"), {480, 1920, 1695, 255});
+    TXTPRY = addBox(this, "TXTPRY", {2280, 1800, 375, 405});
+    TXT_DP_CODE = addBox(this, "TXT_DP_CODE", {3360, 1800, 375, 405});
+    LBLUGP = addLabel(this, "LBLUGP", QStringLiteral("UNDER GROUP"), {480, 2400, 1695, 255});
+    TXTEXUND = addBox(this, "TXTEXUND", {2280, 2280, 3375, 405});
+    List2 = controls::list(this, "List2", {2280, 2760, 3375, 1860}, controls::sansSerif(12), QColor(255, 192, 255));
+    List2->raise();
+
+    using masters::Charge;
+    MasterBinding<Charge> b;
+    b.gather = [this] { return charge(); };
+    b.save = [this](db::Tx& tx, const Charge& c) -> Result<MasterWritten> {
+        const Result<masters::Saved> saved = masters::saveCharge(tx, yearCode(), c, numberingOf(c.code));
+        if (!saved)
+            return saved.status();
+        return MasterWritten::of(saved->rows, saved->nameExists);
+    };
+    b.nameOf = [this](QSqlDatabase db, qint64 code) { return masters::chargeName(db, yearCode(), code); };
+    b.nextCode = [this](QSqlDatabase db) { return masters::nextChargeCode(db, yearCode()); };
+    b.FILLFIELDS = [this] { fillFields(); };
+    b.CLEAR_FIELDS = [this] { clearFields(); };
+    b.CLEAR_FIELDS1 = [this] { clearFields(); };
+    b.CHECK_FIELDS = [this] { return checkFields(); };
+    bind(std::move(b));
+}
+
+void FRMFNA::onLoad()
+{
+    LBLUGP->hide();
+    TXTEXUND->hide();
+    // The departments are listed once, when the form opens; a table that cannot be read
+    // lists none, and the department code can still be typed.
+    List2->clear();
+    List2->addItems(masters::departments(database()).valueOr({}));
+    List2->hide();
+    BILLGEON();
+}
+
+namespace {
+
+// Enter runs `enter`; Esc runs `escape` when given. Other keys go to the control.
+void keys(QWidget* w, std::function<void()> enter, std::function<void()> escape = {})
+{
+    events::onKeyPress(w, [enter = std::move(enter), escape = std::move(escape)](QKeyEvent* e) {
+        if (events::isEnter(e) && enter) {
+            enter();
+            return true;
+        }
+        if (e->key() == Qt::Key_Escape && escape) {
+            escape();
+            return true;
+        }
+        return false;
+    });
+}
+
+} // namespace
+
+void FRMFNA::wireKeys()
+{
+    const auto quit = [this] { ES_CALL2(); };
+    keys(TXTCODE, [this] { TXTNAME->setFocus(); }, quit);
+    keys(TXTNAME, [this] { TXT_PR->setFocus(); }, quit);
+    keys(TXT_PR, [this] { TXTPRY->setFocus(); });
+    keys(TXTPRY, [this] { primaryGroupEnter(); }, quit);
+    keys(List2, {}, quit);
+    keys(TXTEXUND, {}, [this] { departmentEscape(); });
+
+    // The department picker: typing selects the first department that begins with the
+    // typed text; Enter on the empty box opens the list once, then takes the selected
+    // department, as Enter in the list does. The box keeps its colour.
+    PickList::Options o;
+    o.down = PickList::Down::AfterLastMatch;
+    o.emptyEnter = PickList::EmptyEnter::OpensOnce;
+    o.enterWhitens = false;
+    o.typedWhitens = false;
+    o.enter = [this] { takeDepartment(); };
+    o.take = [this] { takeDepartment(); };
+    m_departments = new PickList(TXTEXUND, List2, o);
+    buttonKeys();
+}
+
+void FRMFNA::primaryGroupEnter()
+{
+    // Only a capital N, alone, asks for a department.
+    if (TXTPRY->text() != QStringLiteral("N")) {
+        Command1->setFocus();
+        return;
+    }
+    LBLUGP->show();
+    TXTEXUND->show();
+    m_departments->showList();
+    TXTEXUND->setFocus();
+}
+
+void FRMFNA::takeDepartment()
+{
+    const QListWidgetItem* item = List2->currentItem();
+    if (!item)
+        return;
+    // A department that cannot be read, or that no longer stands in the table, is not
+    // taken: the boxes stay as they are and the list stays shown.
+    const auto found = masters::departmentByName(database(), item->text());
+    if (!found || !*found)
+        return;
+    m_departments->setText((*found)->name);
+    TXT_DP_CODE->setText(QString::number((*found)->number));
+    List2->hide();
+    Command1->setFocus();
+}
+
+void FRMFNA::departmentEscape()
+{
+    if (ES_CALL2())
+        return;
+    // Answered No, the list shows the department the typing last selected.
+    m_departments->showList();
+    if (m_departments->lastMatch() < List2->count())
+        List2->setCurrentRow(m_departments->lastMatch());
+}
+
+void FRMFNA::fillFields()
+{
+    // The search hands a charge's name over as the code and its code as the name.
+    const AppState& a = app();
+    m_foundName = a.FoundCode;
+    m_foundCode = a.FoundName;
+    TXTNAME->setText(m_foundName);
+    TXTPRY->setText(a.FoundText3);
+    m_departments->setText(a.FoundText4);
+    TXTCODE->setText(m_foundCode);
+    TXT_PR->setText(numtext::singleText(a.FoundNum1));
+    TXT_DP_CODE->setText(numtext::singleText(a.FoundNum2));
+    // The search hands numbers over to seven digits; the stored price and department
+    // code are shown whole, so that an UPDATE of another field does not round them.
+    if (const Result<qint64> code = masters::parseCode(m_foundCode)) {
+        const auto stored = masters::chargeByNameAndCode(database(), yearCode(), m_foundName, *code);
+        if (stored && *stored) {
+            TXT_PR->setText(QString::number((*stored)->price, 'g', 15));
+            TXT_DP_CODE->setText(QString::number((*stored)->departmentCode, 'g', 15));
+        }
+    }
+    TXTEXUND->show();
+}
+
+// The code, price and department code boxes keep their text.
+void FRMFNA::clearFields()
+{
+    TXTNAME->clear();
+    TXTPRY->clear();
+    m_departments->clear();
+    m_departments->opened() = 0;
+    List2->hide();
+}
+
+int FRMFNA::checkFields()
+{
+    // "Empty" is the empty text: a blank is a value.
+    if (TXTNAME->text().isEmpty()) {
+        MessageBox::show(QStringLiteral("Waiter Name is Empty"));
+        TXTCODE->setFocus();
+        return 0;
+    }
+    if (TXTPRY->text().isEmpty()) {
+        MessageBox::show(QStringLiteral("PRIMARY GROUP Iss Empty"));
+        TXTCODE->setFocus();
+        return 0;
+    }
+    if (TXTEXUND->text().isEmpty())
+        m_departments->setText(QStringLiteral(" "));
+    if (TXT_PR->text().isEmpty() || numtext::val(TXT_PR->text()) < 0)
+        TXT_PR->setText(QStringLiteral("0"));
+    if (TXT_DP_CODE->text().isEmpty()) {
+        MessageBox::show(QStringLiteral("DP CODE IS BLANK"));
+        TXT_DP_CODE->setFocus();
+        return 0;
+    }
+    return -1;
+}
+
+Result<masters::Charge> FRMFNA::charge() const
+{
+    const Result<qint64> code = masters::parseCode(TXTCODE->text());
+    if (!code)
+        return code.status();
+    const Result<double> price = masters::parseNumber(TXT_PR->text());
+    if (!price)
+        return price.status();
+    const Result<double> departmentCode = masters::parseNumber(TXT_DP_CODE->text());
+    if (!departmentCode)
+        return departmentCode.status();
+    return masters::Charge{*code, TXTNAME->text(), TXTPRY->text(), TXTEXUND->text(), *price, *departmentCode};
+}
+
+void FRMFNA::UPDATE()
+{
+    if (CHECK_FIELDS() != -1)
+        return;
+    const Result<masters::Charge> c = charge();
+    if (!c) {
+        showError(c.error());
+        return;
+    }
+    masters::ChargeUpdate done;
+    const Result<MasterWritten> written = inTx([&](db::Tx& tx) -> Result<MasterWritten> {
+        const Result<masters::ChargeUpdate> u = masters::updateCharge(tx, yearCode(), m_foundName, m_foundCode, *c);
+        if (!u)
+            return u.status();
+        done = *u;
+        return MasterWritten::of(u->rows);
+    });
+    if (!written) {
+        showError(written.error());
+        return;
+    }
+    switch (done.outcome) {
+    case masters::ChargeUpdate::NotFound:
+        MessageBox::show(NothingUpdated);
+        return;
+    case masters::ChargeUpdate::NameTaken:
+        MessageBox::show(QStringLiteral("FEE NAME ALREADY EXSIST"));
+        return;
+    case masters::ChargeUpdate::Changed:
+        // The charge stays on screen, and stays the one a next UPDATE changes.
+        m_foundName = c->name;
+        MessageBox::show(QStringLiteral("GROUP UPDATED SUCCESSFULLY"));
+        return;
+    case masters::ChargeUpdate::Renamed:
+        // The code box keeps the code; no next code is proposed.
+        m_foundName = c->name;
+        MessageBox::show(QStringLiteral("DATA UPDATED"));
+        CLEAR_FIELDS();
+        return;
+    }
+}
+
+void FRMFNA::DELETE()
+{
+    if (CHECK_FIELDS() != -1)
+        return;
+    const QString name = TXTNAME->text();
+    const Result<MasterWritten> written = inTx([&](db::Tx& tx) -> Result<MasterWritten> {
+        const Status removed = masters::deleteCharge(tx, yearCode(), name);
+        if (!removed)
+            return removed;
+        return MasterWritten::of(removed.rows());
+    });
+    if (!written) {
+        showError(written.error());
+        return;
+    }
+    // A name no charge has: nothing changed and nothing said.
+    if (written->rows == 0)
+        return;
+    // The charge's account stays; the code box keeps the code.
+    MessageBox::show(QStringLiteral("DATA DELETED"));
+    CLEAR_FIELDS();
+}

@@ -1,0 +1,120 @@
+// The department master: departments typed and saved from the keyboard, loaded by
+// code, found and changed, with the hidden marks and group boxes carried along.
+#include "masters/frmexa.h"
+#include "masters/frmfind.h"
+#include "masters/mastersforms.h"
+#include "mastersenv.h"
+#include "platform/forms/simplecombo.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+class DepartmentMaster : public ::testing::Test
+{
+protected:
+    void SetUp() override { registerMastersForms(); }
+    // Every department, whole, by code.
+    QList<QVariantList> departments() const
+    {
+        QList<QVariantList> out;
+        QSqlQuery q(env.db());
+        q.exec("SELECT WT_NO, WT_NAME, DMARKS, PRIM_GP, UND_GP FROM WTM ORDER BY WT_NO, rowid");
+        while (q.next()) {
+            QVariantList row;
+            for (int i = 0; i < 5; ++i)
+                row << q.value(i);
+            out << row;
+        }
+        return out;
+    }
+    MastersEnv env;
+};
+
+} // namespace
+
+TEST_F(DepartmentMaster, TypedAndSavedFromTheKeyboardThenLoadedByCodeAndUpdated)
+{
+    env.exec("DELETE FROM WTM");
+    auto* f = showActive<FRMEXA>();
+    EXPECT_EQ(f->windowTitle(), "DEPT. MASTER");
+    EXPECT_EQ(f->TXTCODE->text(), "1");
+    ASSERT_TRUE(f->TXTCODE->hasFocus());
+    EXPECT_FALSE(f->TXTMARKS->isVisible());
+
+    pressEnter(f->TXTCODE);
+    ASSERT_TRUE(f->TXTNAME->hasFocus());
+    QTest::keyClicks(f->TXTNAME, "CARDIOLOGY");
+    pressEnter(f->TXTNAME);
+    ASSERT_TRUE(f->Command1->hasFocus());
+    pressEnter(f->Command1);
+    EXPECT_EQ(departments(), (QList<QVariantList>{{1, "CARDIOLOGY", 0.0, "Y", " "}}));
+    EXPECT_EQ(f->TXTCODE->text(), "2");
+    EXPECT_TRUE(f->TXTNAME->hasFocus());
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+
+    // A department under another, with marks, loaded by its code: SAVE of a new code
+    // takes its groups over; UPDATE writes them back unchanged.
+    env.exec("INSERT INTO WTM VALUES (7, 'ECHO', 40, 'N', 'CARDIOLOGY')");
+    retype(f->TXTCODE, "7");
+    pressEnter(f->TXTCODE);
+    EXPECT_EQ(f->TXTNAME->text(), "ECHO");
+    EXPECT_EQ(f->TXTMARKS->text(), "40");
+    retype(f->TXTNAME, "ECHO LAB");
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DATA UPDATED"});
+    EXPECT_EQ(departments().last(), (QVariantList{7, "ECHO LAB", 40.0, "N", "CARDIOLOGY"}));
+    EXPECT_EQ(f->TXTCODE->text(), "8");
+    QTest::keyClicks(f->TXTNAME, "TMT");
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(departments().last(), (QVariantList{8, "TMT", 0.0, "N", "CARDIOLOGY"}));
+
+    // A code that no department has empties the name; Esc does nothing anywhere.
+    f->TXTCODE->setFocus();
+    retype(f->TXTCODE, "99");
+    pressEnter(f->TXTCODE);
+    EXPECT_TRUE(f->TXTNAME->text().isEmpty());
+    EXPECT_EQ(f->TXTMARKS->text(), "0");
+    pressEsc(f->TXTNAME);
+    pressEsc(f->Command2);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DATA UPDATED"});
+    EXPECT_TRUE(forms().isLoaded("FRMEXA"));
+}
+
+TEST_F(DepartmentMaster, FindHandsTheHiddenValuesBackAndDeleteRemovesTheCodesRows)
+{
+    env.exec("DELETE FROM WTM");
+    env.exec("INSERT INTO WTM VALUES (3, 'SURGERY', -5, NULL, NULL)");
+    auto* f = showActive<FRMEXA>();
+    QTest::mouseClick(f->Command5, Qt::LeftButton);
+    EXPECT_EQ(app().CallerTag, "FRMEXA");
+    auto* find = static_cast<FRMFIND*>(forms().loaded("FRMFIND"));
+    ASSERT_EQ(find->CmbFind->listCount(), 1);
+    clickEntry(find->CmbFind->list(), 0);
+    EXPECT_EQ(f->TXTCODE->text(), "3");
+    EXPECT_EQ(f->TXTMARKS->text(), "-5");
+    // A negative mark and Null groups are written back as 0, "Y" and one blank.
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    EXPECT_EQ(departments(), (QList<QVariantList>{{3, "SURGERY", 0.0, "Y", " "}}));
+
+    // An empty name stops every action; UPDATE and DELETE of a code no row has say so.
+    for (QPushButton* b : {f->Command1, f->Command2, f->Command3})
+        QTest::mouseClick(b, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"DATA UPDATED", "Waiter Name is Empty", "Waiter Name is Empty",
+                                             "Waiter Name is Empty"}));
+    EXPECT_TRUE(f->TXTCODE->hasFocus());
+    pressEnter(f->TXTCODE);
+    QTest::keyClicks(f->TXTNAME, "X");
+    QTest::mouseClick(f->Command3, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.last(), MasterForm::NothingDeleted);
+
+    retype(f->TXTCODE, "3");
+    pressEnter(f->TXTCODE);
+    QTest::mouseClick(f->Command3, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.last(), "DATA DELETED");
+    EXPECT_TRUE(departments().isEmpty());
+    EXPECT_EQ(f->TXTCODE->text(), "1");
+}
