@@ -1,6 +1,10 @@
 # Build helpers: every CMakeLists.txt of the project is a list of files through these.
 
 set(HD_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+# Test programs are compiled without optimisation: they run briefly, and most of their
+# build time would go into optimising assertion code. The test support library uses the
+# same options, since the test programs reuse its precompiled header.
+set(HD_TEST_OPTIONS ${HD_WARNINGS} -O0)
 
 # Refuses arguments the helper does not know, so a misspelt keyword fails the
 # configure step instead of being swallowed into a file list.
@@ -95,7 +99,10 @@ function(hd_add_test name)
     target_link_libraries(${name} PRIVATE hd_test_main_core)
   endif()
   target_link_libraries(${name} PRIVATE hd_test_support ${ARG_DEPENDS} GTest::gtest Qt6::Test)
-  target_compile_options(${name} PRIVATE ${HD_WARNINGS})
+  target_compile_options(${name} PRIVATE ${HD_TEST_OPTIONS})
+  # Test files are compiled eight at a time as one unit: a file's local helpers need
+  # names of their own within its folder.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   target_precompile_headers(${name} REUSE_FROM hd_test_support)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST

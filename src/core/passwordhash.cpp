@@ -6,6 +6,8 @@
 namespace passwordhash {
 
 namespace {
+bool g_fast = false;
+
 void initSodium()
 {
     static const bool ok = sodium_init() >= 0;
@@ -20,11 +22,14 @@ QString hash(const QString& plain)
     const QByteArray utf8 = plain.toUtf8();
     char out[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str_alg(out, utf8.constData(), static_cast<unsigned long long>(utf8.size()),
-                              crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE,
+                              g_fast ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                              g_fast ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE,
                               crypto_pwhash_ALG_ARGON2ID13) != 0)
         throw std::runtime_error("out of memory while hashing a password");
     return QString::fromLatin1(out);
 }
+
+void useFastHashing() { g_fast = true; }
 
 bool isHashed(const QString& stored) { return stored.startsWith(QLatin1String("$argon2id$")); }
 

@@ -6,13 +6,13 @@ namespace masters {
 
 namespace {
 
-db::TableRef account(int yearCode) { return db::TableRef::year(yearCode, QStringLiteral("ACCOUNT")); }
+db::TableRef accountTable(int yearCode) { return db::TableRef::year(yearCode, QStringLiteral("ACCOUNT")); }
 
 } // namespace
 
 Result<bool> accountExists(QSqlDatabase db, int yearCode, const QString& name)
 {
-    const auto row = db::selectFirst(db, account(yearCode), {{QStringLiteral("NAME")}, {db::eq(QStringLiteral("NAME"), name)}});
+    const auto row = db::selectFirst(db, accountTable(yearCode), {{QStringLiteral("NAME")}, {db::eq(QStringLiteral("NAME"), name)}});
     if (!row)
         return row.status();
     return row->has_value();
@@ -24,7 +24,7 @@ Status insertIncomeAccount(db::Tx& tx, int yearCode, const QString& name, const 
     for (int i = 0; i < 13; ++i) // ADD1 to TIN
         row << QStringLiteral(" ");
     row << entryType;
-    return db::insertRow(tx, account(yearCode), row);
+    return db::insertRow(tx, accountTable(yearCode), row);
 }
 
 Status ensureIncomeAccount(db::Tx& tx, int yearCode, const QString& name, const QString& entryType)

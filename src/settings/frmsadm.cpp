@@ -18,7 +18,7 @@
 #include <QPushButton>
 
 namespace sw = settingswidgets;
-using servicestore::Kind;
+using ServiceKind = servicestore::Kind;
 
 namespace {
 
@@ -29,7 +29,7 @@ struct ServiceBox
 {
     const char* box;
     const char* column;
-    Kind kind;
+    ServiceKind kind;
     Save save;
     const char* initial;
     int left, top, width;
@@ -39,20 +39,20 @@ struct ServiceBox
 
 // In the order the panel replaces blank boxes.
 const ServiceBox kBoxes[] = {
-    {"TXT_DMSDR", "DMSDR", Kind::Text, Save::Yes, "", 7560, 1680, 1215, "DMSDR", 6240, 1680},
-    {"TXT_REMI", "D_REMI", Kind::Number, Save::Yes, "C", 2280, 600, 3015, "REMINDER", 240, 720},
-    {"TXT_REMI_A", "D_REMI_AUTO", Kind::Number, Save::Yes, "C", 2280, 1080, 3015, "REMINDER AUTO", 240, 1200},
-    {"TXT_BL", "D_lbl_prt_bl", Kind::Number, Save::No, "", 7560, 2160, 1215, "BILL FORMAT", 5760, 2160},
-    {"TXT_LOGO", "D_CP_BG_FL_NAME", Kind::Text, Save::Yes, "", 2040, 2640, 2535, "LOGO FILE", 240, 2640},
-    {"TXT_LINE", "DTCU", Kind::Number, Save::Yes, "", 6840, 5040, 1215, "NO OF LINES", 5040, 5160},
-    {"TXT_PRINT_FL", "D_PRINT_FL", Kind::Text, Save::Yes, "", 6840, 4560, 2535, "PRINT FILE", 5040, 4560},
-    {"TXT_DISCH", "D_DISCH_LK", Kind::Number, Save::Yes, "", 240, 5520, 1215, nullptr, 0, 0},
-    {"TXT_MREC", "D_MREC_LK", Kind::Number, Save::Yes, "", 2040, 5520, 1215, nullptr, 0, 0},
-    {"TXT_DISCH_DT_SHOW", "D_DISCH_DET_SHOW", Kind::Number, Save::Yes, "", 3600, 5520, 1215, nullptr, 0, 0},
-    {"TXT_D_FL", "D_DATA_FL", Kind::Text, Save::Yes, "", 11160, 4560, 2535, nullptr, 0, 0},
-    {"TXT_CROM", "D_CROM_FL", Kind::Text, Save::Yes, "", 8400, 1200, 5055, "CROME FILE LOCATION", 5640, 1200},
-    {"TXT_QR_FL", "D_QR_FL", Kind::Text, Save::Yes, "", 8400, 360, 5055, "QR FILE NAME", 5640, 360},
-    {"TXT_QR_LO", "D_QR_LO", Kind::Text, Save::Yes, "", 8400, 780, 5055, "QR LOCATION", 5640, 780},
+    {"TXT_DMSDR", "DMSDR", ServiceKind::Text, Save::Yes, "", 7560, 1680, 1215, "DMSDR", 6240, 1680},
+    {"TXT_REMI", "D_REMI", ServiceKind::Number, Save::Yes, "C", 2280, 600, 3015, "REMINDER", 240, 720},
+    {"TXT_REMI_A", "D_REMI_AUTO", ServiceKind::Number, Save::Yes, "C", 2280, 1080, 3015, "REMINDER AUTO", 240, 1200},
+    {"TXT_BL", "D_lbl_prt_bl", ServiceKind::Number, Save::No, "", 7560, 2160, 1215, "BILL FORMAT", 5760, 2160},
+    {"TXT_LOGO", "D_CP_BG_FL_NAME", ServiceKind::Text, Save::Yes, "", 2040, 2640, 2535, "LOGO FILE", 240, 2640},
+    {"TXT_LINE", "DTCU", ServiceKind::Number, Save::Yes, "", 6840, 5040, 1215, "NO OF LINES", 5040, 5160},
+    {"TXT_PRINT_FL", "D_PRINT_FL", ServiceKind::Text, Save::Yes, "", 6840, 4560, 2535, "PRINT FILE", 5040, 4560},
+    {"TXT_DISCH", "D_DISCH_LK", ServiceKind::Number, Save::Yes, "", 240, 5520, 1215, nullptr, 0, 0},
+    {"TXT_MREC", "D_MREC_LK", ServiceKind::Number, Save::Yes, "", 2040, 5520, 1215, nullptr, 0, 0},
+    {"TXT_DISCH_DT_SHOW", "D_DISCH_DET_SHOW", ServiceKind::Number, Save::Yes, "", 3600, 5520, 1215, nullptr, 0, 0},
+    {"TXT_D_FL", "D_DATA_FL", ServiceKind::Text, Save::Yes, "", 11160, 4560, 2535, nullptr, 0, 0},
+    {"TXT_CROM", "D_CROM_FL", ServiceKind::Text, Save::Yes, "", 8400, 1200, 5055, "CROME FILE LOCATION", 5640, 1200},
+    {"TXT_QR_FL", "D_QR_FL", ServiceKind::Text, Save::Yes, "", 8400, 360, 5055, "QR FILE NAME", 5640, 360},
+    {"TXT_QR_LO", "D_QR_LO", ServiceKind::Text, Save::Yes, "", 8400, 780, 5055, "QR LOCATION", 5640, 780},
 };
 
 // A null QR column empties its box; any other null leaves the box's initial text.

@@ -14,11 +14,6 @@ namespace years {
 
 namespace {
 
-const db::TableRef& ffyr()
-{
-    static const db::TableRef t = db::TableRef::fixed(QStringLiteral("FFYR"));
-    return t;
-}
 
 } // namespace
 

@@ -13,13 +13,13 @@
 
 namespace years {
 
-namespace {
-
 const db::TableRef& ffyr()
 {
     static const db::TableRef t = db::TableRef::fixed(QStringLiteral("FFYR"));
     return t;
 }
+
+namespace {
 
 YearRecord::Text text(const QSqlRecord& row, const QString& column)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/result.h"
+#include "db/sql.h"
 #include "db/tx.h"
 
 #include <QDate>
@@ -19,6 +20,9 @@ struct AppState;
 // Table names come only from a year code and the base names of the schema; every value
 // is bound.
 namespace years {
+
+// The table of the financial years.
+const db::TableRef& ffyr();
 
 // The financial year that contains `day`: 1 April to 31 March.
 struct Period

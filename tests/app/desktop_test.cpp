@@ -16,7 +16,7 @@
 
 namespace {
 
-const QStringList kTargets = {"FRMACN",  "FRMDRE",  "FRMFNA",    "FRMREMI", "FRMREMINL", "FRMREMI_E",
+const QStringList kDesktopTargets = {"FRMACN",  "FRMDRE",  "FRMFNA",    "FRMREMI", "FRMREMINL", "FRMREMI_E",
                               "FRMNKOTO", "FRMAC",  "FRMNKOT",   "FRMNKOTR", "FRMRPL",   "FRMHIST",
                               "FRMSEARCH", "FRMLIST"};
 
@@ -118,7 +118,7 @@ TEST(Desktop, ReservedButtonsRefuseEveryoneButSadmWithTheirOwnMessage)
         {"Command16", "YOU ARE NOT AUTHORISED", "FRMREMI_E"},
     };
     TestEnv env;
-    StubForms stubs(kTargets);
+    StubForms stubs(kDesktopTargets);
     FRMD* desk = showDesktop();
     for (const char* type : {"SUADM", "ADM", "    ", "sadm", "SADM"}) {
         for (const auto& b : buttons) {
@@ -165,7 +165,7 @@ TEST(Desktop, EachButtonSetsItsHandOverValuesAndShowsItsForm)
         {"Command14", "FRMLIST", {.CallerTag = "FRMSTOCK"}},
     };
     TestEnv env;
-    StubForms stubs(kTargets);
+    StubForms stubs(kDesktopTargets);
     FRMD* desk = showDesktop();
     app().UserType = QStringLiteral("SADM");
     for (const auto& c : cases) {
@@ -190,7 +190,7 @@ TEST(Desktop, ButtonsOfFormsNotBuiltAreGreyed)
 TEST(Desktop, ReminderHasTheFocusAndTabEnterAndSpaceWork)
 {
     TestEnv env;
-    StubForms stubs(kTargets);
+    StubForms stubs(kDesktopTargets);
     FRMD* desk = showDesktop();
     auto* mm = forms().loaded(FRMMM::Name);
     mm->activateWindow();

@@ -38,7 +38,7 @@ QAction* item(FRMMM* mm, const char* name)
 }
 
 // Every form a menu item shows.
-const QStringList kTargets = {
+const QStringList kMenuTargets = {
     "FRMFNCDT", "FRMFYSL", "FRMCPDT", "FRMACN", "FRMAC_SEARC", "FRMACLISTN", "FRMAC", "FRMACLIST",
     "FRMCLA", "FRMFNA", "FRMFC", "FRMEXA", "frmuna", "FRMCC", "FRMSC", "FRMNM", "FRMPDLIST",
     "FRMSUBA", "FRMDRE", "FRM_CONFO", "FRMPRINTER", "FRMRESULT", "FRMLIST", "FRMNKOTO",
@@ -50,7 +50,7 @@ const QStringList kTargets = {
 TEST(MainMenu, TreeHasTheCaptionsAndFlagsUsersSee)
 {
     TestEnv env;
-    StubForms stubs(kTargets);
+    StubForms stubs(kMenuTargets);
     auto* mm = showMain();
     QStringList bar;
     for (QAction* a : mm->menuBar()->actions())
@@ -201,7 +201,7 @@ TEST(MainMenu, EachItemSetsItsHandOverValuesAndShowsItsForm)
         {"BR", "FRMDT", {.CallerTag = "FRMBK"}},
     };
     TestEnv env;
-    StubForms stubs(kTargets);
+    StubForms stubs(kMenuTargets);
     auto* mm = showMain();
     app().UserType = QStringLiteral("SADM");
     for (const Case& c : cases) {

@@ -7,6 +7,8 @@ using Application = QCoreApplication;
 #include <QApplication>
 using Application = QApplication;
 #endif
+#include "core/passwordhash.h"
+
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
@@ -16,6 +18,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
     Application app(argc, argv);
+    passwordhash::useFastHashing();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
