@@ -1,5 +1,8 @@
 #include "printerrecorder.h"
 
+#include <QImage>
+#include <QPainter>
+
 PrinterDetails& PrinterRecorder::addPrinter(const QString& name, int orientation)
 {
     PrinterDetails d;
@@ -65,5 +68,23 @@ bool PrinterRecorder::printLine(const QString& text, int pointSize)
     if (m_current.isEmpty())
         return false;
     printed.append({m_current, orientation(), text, pointSize});
+    return true;
+}
+
+bool PrinterRecorder::printPages(const QString& name, const PrintJob& job)
+{
+    const QString target = name.isEmpty() ? m_current : name;
+    if (target.isEmpty() || job.pageCount <= 0 || !deviceNames().contains(target))
+        return false;
+    const QSize size = job.pageLayout.fullRectPoints().size();
+    for (int page = 0; page < job.pageCount; ++page) {
+        QImage image(size, QImage::Format_RGB32);
+        image.setDotsPerMeterX(2835); // 72 dots per inch
+        image.setDotsPerMeterY(2835);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        job.drawPage(painter, page);
+    }
+    jobs.append({target, job.title, job.pageLayout, job.pageCount});
     return true;
 }

@@ -32,6 +32,9 @@ public:
     bool setOrientation(int orientation) override;
     std::optional<PrinterDetails> details(const QString& name) const override;
     bool printLine(const QString& text, int pointSize) override;
+    // Records the job and draws each of its pages on an image of the paper at 72 dots
+    // per inch, so a drawing fault shows in tests.
+    bool printPages(const QString& printer, const PrintJob& job) override;
 
     // The orientation the program's jobs use on a printer (its default until set).
     int orientationOf(const QString& name) const;
@@ -42,6 +45,14 @@ public:
     QStringList selections;   // every name passed to selectPrinter
     QList<int> orientations;  // every value passed to setOrientation
     QList<Printed> printed;
+    struct PrintedJob
+    {
+        QString printer;
+        QString title;
+        QPageLayout pageLayout;
+        int pageCount;
+    };
+    QList<PrintedJob> jobs;
 
 private:
     QList<PrinterDetails> m_installed;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QPageLayout>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
+class QPainter;
 class QPrinter;
 
 // What a settings listing of one printer shows, in the usual printer-settings codes,
@@ -25,6 +28,16 @@ struct PrinterDetails
     int duplex = 1;
     int yResolution = 0;    // dots per inch
     int copies = 1;
+};
+
+// A print job of pages the caller draws. Each page is drawn on the whole paper: the
+// painter's device has no margins of its own, and its resolution is the device's.
+struct PrintJob
+{
+    QString title;
+    QPageLayout pageLayout; // paper size and orientation; its margins are not used
+    int pageCount = 0;
+    std::function<void(QPainter& painter, int page)> drawPage;
 };
 
 // The installed printers and the program's current printer. Printing goes through
@@ -62,6 +75,11 @@ public:
     // Prints one line of text in the given point size on the current printer, in the
     // program's orientation, as a job of one page. False when nothing was printed.
     virtual bool printLine(const QString& text, int pointSize) = 0;
+
+    // Prints a job on the named printer (empty: the current printer) in the job's paper
+    // and orientation. False, and nothing printed, when no installed printer has that
+    // name, or the job has no pages.
+    virtual bool printPages(const QString& printer, const PrintJob& job) = 0;
 };
 
 // The program-wide printer list: the system's printers unless a test installed another.

@@ -100,3 +100,26 @@ bool QtPrinterList::printLine(const QString& text, int pointSize)
     painter.drawText(QPointF(0, painter.fontMetrics().ascent()), text);
     return painter.end();
 }
+
+bool QtPrinterList::printPages(const QString& name, const PrintJob& job)
+{
+    const QString target = name.isEmpty() ? currentPrinter() : name;
+    if (target.isEmpty() || job.pageCount <= 0 || !deviceNames().contains(target, Qt::CaseSensitive))
+        return false;
+    QPrinter printer(QPrinterInfo::printerInfo(target), QPrinter::HighResolution);
+    printer.setPrinterName(target);
+    printer.setDocName(job.title);
+    printer.setFullPage(true);
+    printer.setPageLayout(job.pageLayout);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    for (int page = 0; page < job.pageCount; ++page) {
+        if (page > 0)
+            printer.newPage();
+        painter.save();
+        job.drawPage(painter, page);
+        painter.restore();
+    }
+    return painter.end();
+}

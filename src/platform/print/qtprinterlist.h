@@ -17,6 +17,7 @@ public:
     bool setOrientation(int orientation) override;
     std::optional<PrinterDetails> details(const QString& name) const override;
     bool printLine(const QString& text, int pointSize) override;
+    bool printPages(const QString& printer, const PrintJob& job) override;
 
 private:
     // Empty until a printer is selected: the current printer follows the system's default.

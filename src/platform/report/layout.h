@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/result.h"
+
+#include <QList>
+#include <QRect>
+#include <QString>
+
+// A report layout as data: the report's paper and margins and five bands of controls,
+// every measure in twips (1440 to the inch). Layouts are JSON, read from the program's
+// resources (":/reports/<name>.json") or from a file; the format is the one written
+// out in parseLayout below.
+namespace report {
+
+struct Font
+{
+    QString family = QStringLiteral("Arial");
+    double points = 10;
+    bool bold = false;
+    bool italic = false;
+    bool operator==(const Font&) const = default;
+};
+
+enum class Align { Left, Center, Right };
+
+struct Control
+{
+    enum Kind { Label, Field, Line, Box, Image };
+    // What a label or field shows. A line, box or image takes none (an image's
+    // caption is the picture's resource or file path).
+    enum Content { None, Caption, FieldValue, RunTimeCaption, PageOfPages, Sum };
+
+    Kind kind = Label;
+    QString name;
+    QRect rect; // twips, from the top left of the band
+    Font font;
+    Align align = Align::Left;
+    Content content = None;
+    QString text;     // the caption, the field name (of FieldValue and Sum) or the run-time caption's name
+    int decimals = -1; // fixed decimals for numbers; -1 shows them as they are
+};
+
+struct Section
+{
+    int height = 0; // twips
+    QList<Control> controls;
+};
+
+struct Layout
+{
+    enum Paper { A4, A5 };
+    QString name;
+    Paper paper = A4;
+    bool landscape = false;
+    int marginLeft = 1440, marginTop = 1440, marginRight = 1440, marginBottom = 1440;
+    // False: the first page starts with the report header alone, without the page header.
+    bool pageHeaderOnFirstPage = true;
+
+    Section reportHeader, pageHeader, detail, pageFooter, reportFooter;
+
+    // The paper in twips, in the layout's orientation.
+    QSize paperSize() const;
+};
+
+// Reads a layout:
+// {"name": "...", "paper": "A4"|"A5", "orientation": "portrait"|"landscape",
+//  "margins": {"left":, "top":, "right":, "bottom":}, "pageHeaderOnFirstPage": true,
+//  "reportHeader"|"pageHeader"|"detail"|"pageFooter"|"reportFooter":
+//     {"height": twips, "controls": [control, ...]}}
+// control: {"kind": "label"|"field"|"line"|"box"|"image", "name":, "left":, "top":,
+//  "width":, "height":, "font": {"family":, "points":, "bold":, "italic":},
+//  "align": "left"|"center"|"right", "decimals": n, and one content:
+//  "caption": text | "field": name | "runtimeCaption": name |
+//  "expression": "pageOfPages" | "expression": "sum" with "field": name}
+// A missing section is empty; a missing measure is 0. Fails, naming the control, for
+// an unknown kind, alignment, paper or expression, a negative size, and for text that
+// is not a JSON object.
+Result<Layout> parseLayout(const QByteArray& json);
+// Reads the layout at a path: a file, or a resource (":/reports/RPTOPD.json").
+Result<Layout> loadLayout(const QString& path);
+
+} // namespace report

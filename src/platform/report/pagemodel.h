@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/report/layout.h"
+
+#include <QList>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+// Laid-out pages: what a report run puts where, in twips from the paper's top left.
+// Drawing reads only this, and tests inspect it.
+namespace report {
+
+struct PageItem
+{
+    enum Kind { Text, Line, Box, Image };
+    Kind kind = Text;
+    QString control; // the control it came from
+    QRect rect;      // a line runs from rect's top left to its bottom right
+    QString text;    // the text shown; an image's path
+    Font font;
+    Align align = Align::Left;
+};
+
+struct Page
+{
+    QList<PageItem> items;
+
+    // The items a control put on this page, in order.
+    QList<PageItem> itemsOf(const QString& control) const
+    {
+        QList<PageItem> found;
+        for (const PageItem& i : items)
+            if (i.control == control)
+                found.append(i);
+        return found;
+    }
+    QStringList textsOf(const QString& control) const
+    {
+        QStringList texts;
+        for (const PageItem& i : itemsOf(control))
+            texts.append(i.text);
+        return texts;
+    }
+};
+
+struct PageModel
+{
+    QSize paper; // twips, in the report's orientation
+    bool landscape = false;
+    QList<Page> pages;
+};
+
+} // namespace report

@@ -1,0 +1,261 @@
+#include "platform/report/report.h"
+
+#include "platform/print/printerlist.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+namespace report {
+
+namespace {
+
+// Where each band goes: the page, its top in twips, and the row of a detail band.
+struct Placement
+{
+    const Section* section;
+    int page;
+    int top;
+    int row = -1;
+};
+
+// Fields sum as numbers; a value that is not a number counts as 0.
+double sumOf(const RecordSet& rows, const QString& field)
+{
+    const int index = rows.indexOf(field);
+    double sum = 0;
+    for (int r = 0; index >= 0 && r < rows.rowCount(); ++r)
+        sum += rows.value(r, index).toDouble();
+    return sum;
+}
+
+QString shown(const QVariant& value, int decimals)
+{
+    if (value.isNull())
+        return {};
+    if (decimals >= 0) {
+        bool isNumber = false;
+        const double d = value.toDouble(&isNumber);
+        if (isNumber)
+            return QString::number(d, 'f', decimals);
+    }
+    return value.toString();
+}
+
+struct Run
+{
+    const Layout& layout;
+    const RecordSet& rows;
+    const Captions& captions;
+    int pageCount;
+
+    QString textOf(const Control& c, int row, int page) const
+    {
+        switch (c.content) {
+        case Control::None: return {};
+        case Control::Caption: return c.text;
+        case Control::RunTimeCaption: return captions.value(c.text);
+        case Control::FieldValue: return shown(rows.value(row, c.text), c.decimals);
+        case Control::PageOfPages:
+            return QStringLiteral("Page %1 of %2").arg(page + 1).arg(pageCount);
+        case Control::Sum: return shown(sumOf(rows, c.text), c.decimals);
+        }
+        return {};
+    }
+
+    void place(const Placement& p, Page& page) const
+    {
+        const QPoint origin(layout.marginLeft, p.top);
+        for (const Control& c : p.section->controls) {
+            PageItem item;
+            item.control = c.name;
+            item.rect = c.rect.translated(origin);
+            item.font = c.font;
+            item.align = c.align;
+            switch (c.kind) {
+            case Control::Label:
+            case Control::Field:
+                item.kind = PageItem::Text;
+                item.text = textOf(c, p.row, p.page);
+                break;
+            case Control::Line: item.kind = PageItem::Line; break;
+            case Control::Box: item.kind = PageItem::Box; break;
+            case Control::Image:
+                item.kind = PageItem::Image;
+                item.text = c.text;
+                break;
+            }
+            page.items.append(item);
+        }
+    }
+};
+
+} // namespace
+
+PageModel paginate(const Layout& layout, const RecordSet& rows, const Captions& captions)
+{
+    const QSize paper = layout.paperSize();
+    const int footerTop = paper.height() - layout.marginBottom - layout.pageFooter.height;
+
+    QList<Placement> placements;
+    int page = 0;
+    int y = layout.marginTop;
+    const auto startPage = [&](bool first) {
+        if (!first) {
+            ++page;
+            y = layout.marginTop;
+        }
+        if (!first || layout.pageHeaderOnFirstPage) {
+            placements.append({&layout.pageHeader, page, y});
+            y += layout.pageHeader.height;
+        }
+    };
+    // A band moves to a new page when it does not fit above the page footer, unless the
+    // page holds nothing below its header yet: then no page would hold it, and it is
+    // placed where it stands rather than lost.
+    const auto fitOrTurn = [&](int height, int bodyTop) {
+        if (y + height > footerTop && y > bodyTop)
+            startPage(false);
+    };
+
+    placements.append({&layout.reportHeader, page, y});
+    y += layout.reportHeader.height;
+    startPage(true);
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        fitOrTurn(layout.detail.height, layout.marginTop + layout.pageHeader.height);
+        placements.append({&layout.detail, page, y, r});
+        y += layout.detail.height;
+    }
+    fitOrTurn(layout.reportFooter.height, layout.marginTop + layout.pageHeader.height);
+    placements.append({&layout.reportFooter, page, y});
+
+    PageModel model;
+    model.paper = paper;
+    model.landscape = layout.landscape;
+    model.pages.resize(page + 1);
+    const Run run{layout, rows, captions, page + 1};
+    for (const Placement& p : placements)
+        run.place(p, model.pages[p.page]);
+    for (int i = 0; i <= page; ++i)
+        run.place({&layout.pageFooter, i, footerTop}, model.pages[i]);
+    return model;
+}
+
+namespace {
+
+QFont qfontOf(const Font& f)
+{
+    QFont font(f.family);
+    // A point is 20 twips; the painter draws in twips.
+    font.setPixelSize(qMax(1, qRound(f.points * 20)));
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    return font;
+}
+
+Qt::Alignment qalignOf(Align a)
+{
+    switch (a) {
+    case Align::Left: return Qt::AlignLeft;
+    case Align::Center: return Qt::AlignHCenter;
+    case Align::Right: return Qt::AlignRight;
+    }
+    return Qt::AlignLeft;
+}
+
+QPageLayout pageLayoutOf(const PageModel& model)
+{
+    const QSize portrait = model.landscape ? model.paper.transposed() : model.paper;
+    const QPageSize size(QSizeF(portrait.width() / 20.0, portrait.height() / 20.0), QPageSize::Point,
+                         QString(), QPageSize::FuzzyMatch);
+    return QPageLayout(size, model.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF());
+}
+
+} // namespace
+
+void drawPage(QPainter& painter, const PageModel& model, int page)
+{
+    if (page < 0 || page >= model.pages.size())
+        return;
+    painter.save();
+    const double scale = painter.device()->logicalDpiX() / 1440.0;
+    painter.scale(scale, painter.device()->logicalDpiY() / 1440.0);
+    QPen pen(Qt::black);
+    pen.setWidth(15); // three quarters of a point
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    for (const PageItem& item : model.pages[page].items) {
+        switch (item.kind) {
+        case PageItem::Text:
+            painter.setFont(qfontOf(item.font));
+            painter.drawText(item.rect, int(qalignOf(item.align) | Qt::AlignTop | Qt::TextWordWrap),
+                             item.text);
+            break;
+        case PageItem::Line: painter.drawLine(item.rect.topLeft(), item.rect.bottomRight()); break;
+        case PageItem::Box: painter.drawRect(item.rect); break;
+        case PageItem::Image: {
+            const QImage image(item.text);
+            if (!image.isNull())
+                painter.drawImage(QRectF(item.rect), image);
+            break;
+        }
+        }
+    }
+    painter.restore();
+}
+
+bool print(const PageModel& model, const QString& printer, const QString& title)
+{
+    PrintJob job;
+    job.title = title;
+    job.pageLayout = pageLayoutOf(model);
+    job.pageCount = int(model.pages.size());
+    job.drawPage = [&model](QPainter& painter, int page) { drawPage(painter, model, page); };
+    return printers().printPages(printer, job);
+}
+
+Status writePdf(const PageModel& model, const QString& path, const QString& title)
+{
+    QPdfWriter writer(path);
+    writer.setTitle(title);
+    writer.setResolution(1200);
+    writer.setPageLayout(pageLayoutOf(model));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return Status::failure(QStringLiteral("%1 cannot be written").arg(path));
+    for (int page = 0; page < model.pages.size(); ++page) {
+        if (page > 0)
+            writer.newPage();
+        drawPage(painter, model, page);
+    }
+    if (!painter.end())
+        return Status::failure(QStringLiteral("%1 cannot be written").arg(path));
+    return Status::success();
+}
+
+void preview(const PageModel& model, const QString& title, QWidget* parent)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    configurePrinter(printer);
+    printer.setDocName(title);
+    printer.setFullPage(true);
+    printer.setPageLayout(pageLayoutOf(model));
+    QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setWindowTitle(title);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&model](QPrinter* p) {
+        QPainter painter(p);
+        for (int page = 0; page < model.pages.size(); ++page) {
+            if (page > 0)
+                p->newPage();
+            drawPage(painter, model, page);
+        }
+    });
+    dialog.exec();
+}
+
+} // namespace report

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/record_set.h"
+#include "core/result.h"
+#include "platform/report/layout.h"
+#include "platform/report/pagemodel.h"
+
+#include <QHash>
+#include <QString>
+
+class QPainter;
+class QWidget;
+
+// A report run: a layout bound to its rows and run-time captions, laid out into pages,
+// then drawn to the printer, to a PDF file or to a preview window.
+namespace report {
+
+// Run-time captions by control-independent name, set by the code that prints
+// (the hospital's name, the period, the user).
+using Captions = QHash<QString, QString>;
+
+// Lays the report out: the report header at the top of the first page; the page header
+// at the top of every page (of the first only when the layout says so); one detail band
+// per row, moved whole to the next page when it does not fit above the page footer;
+// the page footer at the foot of every page; the report footer after the last detail,
+// on a new page when it does not fit. A field the rows do not hold, or a run-time caption
+// not given, shows empty. Always at least one page.
+PageModel paginate(const Layout& layout, const RecordSet& rows, const Captions& captions = {});
+
+// Draws one page on a painter whose device shows the whole paper (no margins of its own).
+void drawPage(QPainter& painter, const PageModel& model, int page);
+
+// Prints on the named printer (empty: the program's current printer) in the layout's
+// paper and orientation. False, and nothing printed, when no installed printer has that
+// name or the report has nothing to print.
+bool print(const PageModel& model, const QString& printer, const QString& title);
+// Writes the pages to a PDF file. Fails when the file cannot be written.
+Status writePdf(const PageModel& model, const QString& path, const QString& title);
+// Shows the pages in a modal print preview window, from which the user may print.
+void preview(const PageModel& model, const QString& title, QWidget* parent = nullptr);
+
+// The same in one call from the layout, its rows and captions; the layout's name is the title.
+inline bool print(const Layout& layout, const RecordSet& rows, const Captions& captions,
+                  const QString& printer)
+{
+    return print(paginate(layout, rows, captions), printer, layout.name);
+}
+inline Status writePdf(const Layout& layout, const RecordSet& rows, const Captions& captions,
+                       const QString& path)
+{
+    return writePdf(paginate(layout, rows, captions), path, layout.name);
+}
+inline void preview(const Layout& layout, const RecordSet& rows, const Captions& captions,
+                    QWidget* parent = nullptr)
+{
+    preview(paginate(layout, rows, captions), layout.name, parent);
+}
+
+} // namespace report

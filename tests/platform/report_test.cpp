@@ -1,0 +1,182 @@
+#include "platform/report/report.h"
+#include "printerrecorder.h"
+#include "qtprint.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+report::Layout dayListLayout()
+{
+    auto layout = report::loadLayout(":/reports/DAYLIST.json");
+    EXPECT_TRUE(layout.ok()) << layout.error().toStdString();
+    return layout.valueOr({});
+}
+
+// Rows ITEM "ITEM n", AMOUNT n for n = 1..count.
+RecordSet dayListRows(int count)
+{
+    RecordSet rows({{"ITEM", QMetaType::fromType<QString>()}, {"AMOUNT", QMetaType::fromType<double>()}});
+    for (int n = 1; n <= count; ++n)
+        rows.addRow({QStringLiteral("ITEM %1").arg(n), n});
+    return rows;
+}
+
+int pdfPageCount(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QString text = QString::fromLatin1(f.readAll());
+    return int(text.count(QRegularExpression("/Type\\s*/Page[^s]")));
+}
+
+} // namespace
+
+TEST(ReportLayout, ReadsPaperMarginsBandsAndControlsFromTheResources)
+{
+    const report::Layout l = dayListLayout();
+    EXPECT_EQ(l.name, "DAYLIST");
+    EXPECT_EQ(l.paperSize(), QSize(11906, 16838));
+    EXPECT_EQ(l.marginBottom, 1440);
+    EXPECT_EQ(l.detail.height, 300);
+    ASSERT_EQ(l.detail.controls.size(), 3);
+    const report::Control& amount = l.detail.controls[1];
+    EXPECT_EQ(amount.kind, report::Control::Field);
+    EXPECT_EQ(amount.content, report::Control::FieldValue);
+    EXPECT_EQ(amount.rect, QRect(6000, 0, 3000, 280));
+    EXPECT_EQ(amount.align, report::Align::Right);
+    const report::Control& title = l.reportHeader.controls[0];
+    EXPECT_EQ(title.font, (report::Font{"Arial", 14, true, false}));
+    EXPECT_EQ(title.text, "DAY LIST");
+    EXPECT_EQ(l.reportFooter.controls[0].content, report::Control::Sum);
+    EXPECT_EQ(l.pageFooter.controls[0].content, report::Control::PageOfPages);
+}
+
+TEST(ReportLayout, RefusesWhatItCannotDrawNamingTheControl)
+{
+    const struct
+    {
+        const char* json;
+        const char* error;
+    } cases[] = {
+        {"[1, 2]", "not a JSON object"},
+        {R"({"paper": "A3"})", "A3"},
+        {R"({"detail": {"controls": [{"kind": "chart", "name": "chtX"}]}})", "chtX"},
+        {R"({"detail": {"controls": [{"kind": "label", "name": "lblX", "expression": "Today"}]}})", "Today"},
+        {R"({"detail": {"controls": [{"kind": "label", "name": "lblY", "align": "justify"}]}})", "lblY"},
+        {R"({"detail": {"controls": [{"kind": "box", "name": "boxZ", "width": -5}]}})", "boxZ"},
+    };
+    for (const auto& c : cases) {
+        const auto l = report::parseLayout(c.json);
+        EXPECT_FALSE(l.ok()) << c.json;
+        EXPECT_TRUE(l.error().contains(c.error)) << l.error().toStdString();
+    }
+    const auto missing = report::loadLayout(":/reports/NOSUCH.json");
+    EXPECT_FALSE(missing.ok());
+    EXPECT_TRUE(missing.error().contains("NOSUCH")) << missing.error().toStdString();
+}
+
+TEST(ReportPages, DetailsFlowOverPagesWithHeadersAndFootersOnEachAndTheTotalOnce)
+{
+    const report::PageModel m =
+        report::paginate(dayListLayout(), dayListRows(95), {{"HOSPITAL", "CITY HOSPITAL"}});
+    // The page footer starts at 16838 - 1440 - 500 = 14898. Page 1 holds the report
+    // header (1000) and the page header (400) above (14898 - 2840) / 300 = 40 rows; later
+    // pages (14898 - 1840) / 300 = 43.
+    ASSERT_EQ(m.pages.size(), 3);
+    const int perPage[] = {40, 43, 12};
+    int first = 1;
+    for (int p = 0; p < 3; ++p) {
+        const report::Page& page = m.pages[p];
+        const QStringList items = page.textsOf("txtItem");
+        ASSERT_EQ(items.size(), perPage[p]) << "page " << p + 1;
+        EXPECT_EQ(items.first(), QStringLiteral("ITEM %1").arg(first));
+        first += perPage[p];
+        EXPECT_EQ(page.textsOf("txtHospital"), QStringList{"CITY HOSPITAL"});
+        EXPECT_EQ(page.textsOf("lblPage"), QStringList{QStringLiteral("Page %1 of 3").arg(p + 1)});
+        EXPECT_EQ(page.itemsOf("lblPage").first().rect.top(), 14898 + 100);
+        for (const report::PageItem& row : page.itemsOf("boxRow"))
+            EXPECT_LE(row.rect.bottom(), 14898) << "a detail runs into the page footer";
+        EXPECT_EQ(page.textsOf("lblTitle").size(), p == 0 ? 1 : 0);
+        EXPECT_EQ(page.textsOf("txtTotal").size(), p == 2 ? 1 : 0);
+    }
+    EXPECT_EQ(m.pages[0].itemsOf("txtItem").first().rect, QRect(1440, 2840, 4000, 280));
+    EXPECT_EQ(m.pages[1].itemsOf("txtItem").first().rect.top(), 1840);
+    EXPECT_EQ(m.pages[2].textsOf("txtAmount").last(), "95.00");
+    EXPECT_EQ(m.pages[2].textsOf("txtTotal"), QStringList{"4560.00"}); // 1 + 2 + ... + 95
+}
+
+TEST(ReportPages, AReportFooterThatDoesNotFitGoesOnAPageOfItsOwn)
+{
+    // 83 rows fill pages 1 and 2 to 14740; the footer of 600 would pass 14898.
+    const report::PageModel m = report::paginate(dayListLayout(), dayListRows(83));
+    ASSERT_EQ(m.pages.size(), 3);
+    EXPECT_TRUE(m.pages[2].itemsOf("txtItem").isEmpty());
+    EXPECT_EQ(m.pages[2].textsOf("txtTotal"), QStringList{"3486.00"});
+    EXPECT_EQ(m.pages[2].itemsOf("txtTotal").first().rect.top(), 1840);
+    EXPECT_EQ(m.pages[2].textsOf("lblPage"), QStringList{"Page 3 of 3"});
+    EXPECT_EQ(m.pages[0].textsOf("txtHospital"), QStringList{""}) << "a caption not given shows empty";
+}
+
+TEST(ReportPages, NoRowsGiveOnePageAndFieldsTheRowsLackShowEmpty)
+{
+    report::Layout l = dayListLayout();
+    l.pageHeaderOnFirstPage = false;
+    const report::PageModel empty = report::paginate(l, RecordSet(QList<RecordSet::Field>{{"ITEM", {}}}));
+    ASSERT_EQ(empty.pages.size(), 1);
+    EXPECT_TRUE(empty.pages[0].itemsOf("txtHospital").isEmpty());
+    EXPECT_EQ(empty.pages[0].textsOf("txtTotal"), QStringList{"0.00"});
+    EXPECT_EQ(empty.pages[0].textsOf("lblPage"), QStringList{"Page 1 of 1"});
+
+    RecordSet rows(QList<RecordSet::Field>{{"iTeM", {}}});
+    rows.addRow({"ECG"});
+    const report::PageModel one = report::paginate(l, rows);
+    EXPECT_EQ(one.pages[0].textsOf("txtItem"), QStringList{"ECG"});
+    EXPECT_EQ(one.pages[0].textsOf("txtAmount"), QStringList{""});
+}
+
+TEST(ReportOutput, APdfHasOnePagePerLaidOutPageAndLandscapeTurnsThePaper)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("daylist.pdf");
+    report::Layout l = dayListLayout();
+    const Status written = report::writePdf(l, dayListRows(95), {{"HOSPITAL", "CITY"}}, path);
+    ASSERT_TRUE(written.ok()) << written.error().toStdString();
+    EXPECT_GT(QFileInfo(path).size(), 1000);
+    EXPECT_EQ(pdfPageCount(path), 3);
+
+    l.landscape = true;
+    EXPECT_EQ(l.paperSize(), QSize(16838, 11906));
+    const report::PageModel wide = report::paginate(l, dayListRows(95));
+    EXPECT_EQ(wide.pages.first().itemsOf("lblPage").first().rect.top(), 11906 - 1440 - 500 + 100);
+    EXPECT_FALSE(report::writePdf(wide, dir.filePath("no/such/folder/x.pdf"), "X").ok());
+}
+
+TEST(ReportOutput, PrintsOnTheNamedPrinterOnlyAndDrawsEveryPage)
+{
+    PrinterRecorder recorder;
+    recorder.addPrinter("LaserJet");
+    recorder.addPrinter("Office");
+    recorder.setDefault("LaserJet");
+    ScopedPrinters scoped(&recorder);
+    report::Layout l = dayListLayout();
+    l.landscape = true;
+
+    EXPECT_FALSE(report::print(l, dayListRows(5), {}, "NoSuchPrinter"));
+    EXPECT_TRUE(recorder.jobs.isEmpty()) << "nothing is printed without a matching printer";
+
+    ASSERT_TRUE(report::print(l, dayListRows(95), {}, "Office"));
+    ASSERT_EQ(recorder.jobs.size(), 1);
+    EXPECT_EQ(recorder.jobs[0].printer, "Office");
+    EXPECT_EQ(recorder.jobs[0].title, "DAYLIST");
+    EXPECT_EQ(recorder.jobs[0].pageCount, int(report::paginate(l, dayListRows(95)).pages.size()));
+    EXPECT_EQ(recorder.jobs[0].pageLayout.orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(recorder.selections, QStringList()) << "the program's current printer stays";
+
+    ASSERT_TRUE(report::print(l, dayListRows(1), {}, QString()));
+    EXPECT_EQ(recorder.jobs.last().printer, "LaserJet");
+}
