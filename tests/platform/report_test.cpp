@@ -122,6 +122,31 @@ TEST(ReportPages, AReportFooterThatDoesNotFitGoesOnAPageOfItsOwn)
     EXPECT_EQ(m.pages[0].textsOf("txtHospital"), QStringList{""}) << "a caption not given shows empty";
 }
 
+TEST(ReportPages, FieldsOutsideTheDetailShowTheRowsAroundThem)
+{
+    report::Layout l = dayListLayout();
+    report::Control first;
+    first.kind = report::Control::Field;
+    first.name = "txtFirst";
+    first.content = report::Control::FieldValue;
+    first.text = "ITEM";
+    report::Control last = first;
+    last.name = "txtLast";
+    l.pageHeader.controls.append(first);
+    l.reportHeader.controls.append(first);
+    l.pageFooter.controls.append(last);
+    l.reportFooter.controls.append(last);
+    const report::PageModel m = report::paginate(l, dayListRows(95));
+    ASSERT_EQ(m.pages.size(), 3);
+    // The report header, then the page header of page 1, show the first row.
+    EXPECT_EQ(m.pages[0].textsOf("txtFirst"), QStringList({"ITEM 1", "ITEM 1"}));
+    EXPECT_EQ(m.pages[1].textsOf("txtFirst"), QStringList{"ITEM 41"});
+    EXPECT_EQ(m.pages[2].textsOf("txtFirst"), QStringList{"ITEM 84"});
+    EXPECT_EQ(m.pages[0].textsOf("txtLast"), QStringList{"ITEM 40"});
+    EXPECT_EQ(m.pages[1].textsOf("txtLast"), QStringList{"ITEM 83"});
+    EXPECT_EQ(m.pages[2].textsOf("txtLast"), QStringList({"ITEM 95", "ITEM 95"}));
+}
+
 TEST(ReportPages, NoRowsGiveOnePageAndFieldsTheRowsLackShowEmpty)
 {
     report::Layout l = dayListLayout();

@@ -96,42 +96,51 @@ struct Run
 
 } // namespace
 
+// A field outside the detail band shows a row as the bands around it do: the report
+// header and a page header the row printed next (the first row), a page footer and the
+// report footer the last row printed so far. So a bill's header fields, repeated on
+// every staged line, print in the headers.
 PageModel paginate(const Layout& layout, const RecordSet& rows, const Captions& captions)
 {
     const QSize paper = layout.paperSize();
     const int footerTop = paper.height() - layout.marginBottom - layout.pageFooter.height;
+    const int lastRow = rows.rowCount() - 1;
 
     QList<Placement> placements;
+    QList<int> footerRows; // per page, the last row printed up to its foot
     int page = 0;
     int y = layout.marginTop;
-    const auto startPage = [&](bool first) {
+    const auto startPage = [&](bool first, int nextRow) {
         if (!first) {
             ++page;
             y = layout.marginTop;
         }
+        footerRows.append(first ? qMin(0, lastRow) : footerRows.last());
         if (!first || layout.pageHeaderOnFirstPage) {
-            placements.append({&layout.pageHeader, page, y});
+            placements.append({&layout.pageHeader, page, y, nextRow});
             y += layout.pageHeader.height;
         }
     };
     // A band moves to a new page when it does not fit above the page footer, unless the
     // page holds nothing below its header yet: then no page would hold it, and it is
     // placed where it stands rather than lost.
-    const auto fitOrTurn = [&](int height, int bodyTop) {
+    const int bodyTop = layout.marginTop + layout.pageHeader.height;
+    const auto fitOrTurn = [&](int height, int nextRow) {
         if (y + height > footerTop && y > bodyTop)
-            startPage(false);
+            startPage(false, nextRow);
     };
 
-    placements.append({&layout.reportHeader, page, y});
+    placements.append({&layout.reportHeader, page, y, qMin(0, lastRow)});
     y += layout.reportHeader.height;
-    startPage(true);
-    for (int r = 0; r < rows.rowCount(); ++r) {
-        fitOrTurn(layout.detail.height, layout.marginTop + layout.pageHeader.height);
+    startPage(true, qMin(0, lastRow));
+    for (int r = 0; r <= lastRow; ++r) {
+        fitOrTurn(layout.detail.height, r);
         placements.append({&layout.detail, page, y, r});
         y += layout.detail.height;
+        footerRows.last() = r;
     }
-    fitOrTurn(layout.reportFooter.height, layout.marginTop + layout.pageHeader.height);
-    placements.append({&layout.reportFooter, page, y});
+    fitOrTurn(layout.reportFooter.height, lastRow);
+    placements.append({&layout.reportFooter, page, y, lastRow});
 
     PageModel model;
     model.paper = paper;
@@ -141,7 +150,7 @@ PageModel paginate(const Layout& layout, const RecordSet& rows, const Captions& 
     for (const Placement& p : placements)
         run.place(p, model.pages[p.page]);
     for (int i = 0; i <= page; ++i)
-        run.place({&layout.pageFooter, i, footerTop}, model.pages[i]);
+        run.place({&layout.pageFooter, i, footerTop, footerRows[i]}, model.pages[i]);
     return model;
 }
 
