@@ -5,6 +5,17 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+// The named reports' layouts are compiled into this static library; their resources
+// must be registered by hand before the first look-up, or the linker leaves them out.
+static void registerLayouts()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(layouts);
+        return true;
+    }();
+    (void)registered;
+}
+
 namespace report {
 
 namespace {
@@ -136,6 +147,7 @@ Result<Layout> parseLayout(const QByteArray& json)
 
 Result<Layout> loadLayout(const QString& path)
 {
+    registerLayouts();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Result<Layout>::failure(QStringLiteral("the report layout %1 cannot be read").arg(path));

@@ -8,8 +8,10 @@
 
 // A report layout as data: the report's paper and margins and five bands of controls,
 // every measure in twips (1440 to the inch). Layouts are JSON, read from the program's
-// resources (":/reports/<name>.json") or from a file; the format is the one written
-// out in parseLayout below.
+// resources or from a file; the format is the one written out at parseLayout below.
+// The named reports are src/platform/report/layouts/<NAME>.json, listed in layouts.qrc
+// there, and load as ":/reports/<NAME>.json". A caller may change a loaded layout before
+// the run (the margins of the settings, say).
 namespace report {
 
 struct Font
