@@ -15,7 +15,7 @@ class QWidget;
 // then drawn to the printer, to a PDF file or to a preview window.
 namespace report {
 
-// Run-time captions by control-independent name, set by the code that prints
+// Run-time captions by name, set by the code that prints
 // (the hospital's name, the period, the user).
 using Captions = QHash<QString, QString>;
 
