@@ -173,6 +173,59 @@ void INDCOMMA()
         INDCOMMA_TXT = *t;
 }
 
+namespace {
+
+// A number as plain decimal text: its digits, sign and fraction, nothing grouped.
+QString plainNumber(double v)
+{
+    QString s = QString::number(v, 'f', 2);
+    if (s.contains(QLatin1Char('.'))) {
+        while (s.endsWith(QLatin1Char('0')))
+            s.chop(1);
+        if (s.endsWith(QLatin1Char('.')))
+            s.chop(1);
+    }
+    return s;
+}
+
+QString groupedWhole(double whole) { return groupIndian(QString::number(static_cast<qint64>(whole))); }
+
+} // namespace
+
+QString COMMAPR(const QString& t)
+{
+    const double v = val(t);
+    if (!(v >= 1000 && v <= 99999999))
+        return t;
+    // The larger bands once sliced the characters of t and so served plain whole
+    // numbers only; a fraction there is rounded like the first band's.
+    return groupedWhole(std::round(v));
+}
+
+QString NUMC(const QString& cellText)
+{
+    QString kept;
+    for (const QChar c : cellText) {
+        if (c == QLatin1Char(' '))
+            break;
+        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.'))
+            kept += c;
+    }
+    return kept;
+}
+
+double cellValue(const QString& cellText) { return val(NUMC(cellText)); }
+
+QString lbltotText(double gridtot)
+{
+    if (!(gridtot >= 0) || gridtot > 99999999)
+        return plainNumber(gridtot);
+    const double whole = std::floor(gridtot);
+    if (whole < 100000)
+        return groupedWhole(whole) + QStringLiteral(".00");
+    return groupedWhole(whole);
+}
+
 QString boxText(const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")); }
 QString dashText(const QDate& date) { return date.toString(QStringLiteral("dd-MM-yyyy")); }
 QString isoText(const QDate& date) { return date.toString(Qt::ISODate); }

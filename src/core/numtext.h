@@ -54,6 +54,34 @@ extern double INDCOMMA_VAL;
 extern QString INDCOMMA_TXT;
 void INDCOMMA();
 
+// The copies of the Indian grouping that the entry grids use. They differ from
+// indComma and from each other on purpose: each is what its screen has always shown.
+// A value a copy has no form for is shown as its plain number, sign and every digit
+// kept, never as the previous cell's text.
+
+// The text a grid cell receives from the cell editor's text t. v is the number t begins
+// with: from 1000 to 99,999,999 the cell shows v as a whole number, a half rounded away
+// from zero, grouped without decimals (1500 gives 1,500, 1234.5 gives 1,235, 15000000
+// gives 1,50,00,000); any other t (below 1000, negative, from ten crore up, no number)
+// is written as it stands.
+QString COMMAPR(const QString& t);
+
+// A grid cell's text cut down to what its value is read from: digits and points are
+// kept, anything else (grouping commas, a sign, letters) is skipped, and a blank ends
+// the text ("1,23,456.50" gives "123456.50", "12 kg" gives "12", "-5" gives "5",
+// " 5" gives ""). The quantity, rate and amount cells (NUMCqt, NUMCrt, NUMCamt) and
+// the payment share it.
+QString NUMC(const QString& cellText);
+// The value of such a cell: the number the cut-down text begins with, 0 for none.
+double cellValue(const QString& cellText);
+
+// The grid total's label: below 1000 the whole rupees and ".00" (150.5 gives 150.00,
+// the fraction cut off), from 1000 to 99,999 grouped with ".00" (1,234.00), from one
+// lakh to 9,99,99,999 grouped without decimals (1,23,45,678). A fraction above 1000 is
+// cut off the same way. A negative total and one from ten crore up show their plain
+// number.
+QString lbltotText(double gridtot);
+
 // Dates: the DD/MM/YYYY box text, the "dd-mm-yyyy" text and ISO text.
 QString boxText(const QDate& date);  // "31/03/2025"
 QString dashText(const QDate& date); // "31-03-2025"

@@ -1,6 +1,6 @@
 #include "masters/charge_store.h"
 
-#include "masters/income_account.h"
+#include "accounts/income_account.h"
 #include "masters/master_tables.h"
 
 namespace masters {
@@ -29,7 +29,7 @@ Status renameAccount(db::Tx& tx, int yearCode, const QString& oldName, const QSt
     return db::update(tx, account(yearCode),
                       {{QStringLiteral("NAME"), newName},
                        {QStringLiteral("CODE"), QString()},
-                       {QStringLiteral("AC_GROUP"), IncomeGroup},
+                       {QStringLiteral("AC_GROUP"), accounts::IncomeGroup},
                        {QStringLiteral("OP_BAL"), 0}},
                       {db::eq(QStringLiteral("NAME"), oldName), db::eq(QStringLiteral("ENTRY_TY"), ChargeAccountEntry)});
 }
@@ -86,7 +86,7 @@ Result<Saved> saveCharge(db::Tx& tx, int yearCode, const Charge& c, Numbering nu
         db::insertRow(tx, feen(yearCode), {c.name, c.primary, c.department, 0, code, 0, c.price, c.departmentCode});
     if (!row)
         return row;
-    const Status account = ensureIncomeAccount(tx, yearCode, c.name, ChargeAccountEntry);
+    const Status account = accounts::ensureIncomeAccount(tx, yearCode, c.name, ChargeAccountEntry);
     if (!account)
         return account;
     saved.code = code;
@@ -122,7 +122,7 @@ Result<ChargeUpdate> updateCharge(db::Tx& tx, int yearCode, const QString& found
     // The account follows the name. Where the new name has an account already (letter
     // case ignored), that account serves and no second one is made; a charge without
     // an account gets one.
-    const Result<bool> named = accountExists(tx.db(), yearCode, c.name);
+    const Result<bool> named = accounts::accountExists(tx.db(), yearCode, c.name);
     if (!named)
         return named.status();
     if (*named)
@@ -133,7 +133,7 @@ Result<ChargeUpdate> updateCharge(db::Tx& tx, int yearCode, const QString& found
     result.rows += moved.rows();
     if (moved.rows() > 0)
         return result;
-    const Status added = insertIncomeAccount(tx, yearCode, c.name, ChargeAccountEntry);
+    const Status added = accounts::insertIncomeAccount(tx, yearCode, c.name, ChargeAccountEntry);
     if (!added)
         return added;
     result.rows += added.rows();

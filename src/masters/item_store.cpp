@@ -1,7 +1,7 @@
 #include "masters/item_store.h"
 
 #include "core/numtext.h"
-#include "masters/income_account.h"
+#include "accounts/income_account.h"
 
 namespace masters {
 
@@ -43,14 +43,14 @@ Result<ItemSave> saveItem(db::Tx& tx, int yearCode, const Item& item)
         return written;
     result.rows = written.rows();
     // An account of that name, of whatever kind, is not made twice; the item stays.
-    const Result<bool> named = accountExists(tx.db(), yearCode, item.name);
+    const Result<bool> named = accounts::accountExists(tx.db(), yearCode, item.name);
     if (!named)
         return named.status();
     if (*named) {
         result.accountExists = true;
         return result;
     }
-    written = insertIncomeAccount(tx, yearCode, item.name, ItemAccountEntry);
+    written = accounts::insertIncomeAccount(tx, yearCode, item.name, ItemAccountEntry);
     if (!written)
         return written;
     result.rows += written.rows();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masters/income_account.h"
+#include "accounts/income_account.h"
 #include "masters/master_store.h"
 
 #include <QStringList>

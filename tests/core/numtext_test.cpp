@@ -94,3 +94,47 @@ TEST(SingleText, ShortestText)
     EXPECT_EQ(numtext::singleText(0.25f), "0.25");
     EXPECT_EQ(numtext::singleText(0.1f), "0.1");
 }
+
+TEST(GridNumberText, EachGroupingCopyAndTheCellReader)
+{
+    struct Case
+    {
+        const char* in;
+        const char* out;
+    };
+    const Case commapr[] = {
+        {"999", "999"},           {"999.5", "999.5"},         {"1000", "1,000"},
+        {"1234.5", "1,235"},      {"99999", "99,999"},        {"99999.5", "1,00,000"},
+        {"100000", "1,00,000"},   {"150000", "1,50,000"},     {"1500000", "15,00,000"},
+        {"9999999", "99,99,999"}, {"15000000", "1,50,00,000"}, {"99999999", "9,99,99,999"},
+        {"123456.7", "1,23,457"}, {"100000000", "100000000"}, {"-1500", "-1500"},
+        {"PCS", "PCS"},           {"", ""},                   {"1,500", "1,500"},
+    };
+    for (const Case& c : commapr)
+        EXPECT_EQ(numtext::COMMAPR(QLatin1String(c.in)).toStdString(), c.out) << "COMMAPR " << c.in;
+
+    const Case numc[] = {
+        {"1,234.00", "1234.00"}, {"1,23,456.50", "123456.50"}, {"12 kg", "12"}, {" 5", ""},
+        {"-5", "5"},             {"1.2.3", "1.2.3"},           {"Rs.100", ".100"}, {"", ""},
+    };
+    for (const Case& c : numc)
+        EXPECT_EQ(numtext::NUMC(QLatin1String(c.in)).toStdString(), c.out) << "NUMC " << c.in;
+    EXPECT_EQ(numtext::cellValue(QStringLiteral("1.2.3")), 1.2);
+    EXPECT_EQ(numtext::cellValue(QStringLiteral("-250")), 250);
+    EXPECT_EQ(numtext::cellValue(QStringLiteral("Rs.100")), 0.1);
+    EXPECT_EQ(numtext::cellValue(QString()), 0);
+
+    struct Total
+    {
+        double value;
+        const char* label;
+    };
+    const Total totals[] = {
+        {0, "0.00"},           {5, "5.00"},          {150.5, "150.00"},        {999.99, "999.00"},
+        {1000, "1,000.00"},    {1750.5, "1,750.00"}, {9999.5, "9,999.00"},     {99999, "99,999.00"},
+        {100000, "1,00,000"},  {9999999, "99,99,999"}, {12345678, "1,23,45,678"}, {99999999, "9,99,99,999"},
+        {123456789, "123456789"}, {-250.5, "-250.5"},
+    };
+    for (const Total& t : totals)
+        EXPECT_EQ(numtext::lbltotText(t.value).toStdString(), t.label) << "total " << t.value;
+}

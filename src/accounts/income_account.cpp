@@ -1,0 +1,70 @@
+#include "accounts/income_account.h"
+
+#include "accounts/account_store.h"
+#include "db/sql.h"
+
+namespace accounts {
+
+namespace {
+
+db::TableRef accountTable(int yearCode) { return db::TableRef::year(yearCode, QStringLiteral("ACCOUNT")); }
+
+// Adds the account unless the name has one; `side` gives the side once the name is
+// known to be new.
+template <class Side>
+Status ensureNamed(db::Tx& tx, int yearCode, const QString& name, const QString& group, const QString& entryType,
+                   Side side)
+{
+    const Result<bool> named = accountExists(tx.db(), yearCode, name);
+    if (!named)
+        return named.status();
+    if (*named)
+        return Status::success(0);
+    const Result<QString> s = side();
+    if (!s)
+        return s.status();
+    return insertAccount(tx, yearCode, name, group, *s, entryType);
+}
+
+} // namespace
+
+Result<bool> accountExists(QSqlDatabase db, int yearCode, const QString& name)
+{
+    const auto row = db::selectFirst(db, accountTable(yearCode), {{QStringLiteral("NAME")}, {db::eq(QStringLiteral("NAME"), name)}});
+    if (!row)
+        return row.status();
+    return row->has_value();
+}
+
+Status insertAccount(db::Tx& tx, int yearCode, const QString& name, const QString& group, const QString& side,
+                     const QString& entryType)
+{
+    QVariantList row{name, QStringLiteral(" "), group, 0, side};
+    for (int i = 0; i < 13; ++i) // ADD1 to TIN
+        row << QStringLiteral(" ");
+    row << entryType;
+    return db::insertRow(tx, accountTable(yearCode), row);
+}
+
+Status ensureAccount(db::Tx& tx, int yearCode, const QString& name, const QString& group, const QString& entryType)
+{
+    return ensureNamed(tx, yearCode, name, group, entryType, [&]() -> Result<QString> {
+        const auto found = findGroup(tx.db(), group);
+        if (!found)
+            return found.status();
+        return found->has_value() && !(*found)->A_GROUP.trimmed().isEmpty() ? (*found)->A_GROUP.trimmed()
+                                                                           : QStringLiteral("D");
+    });
+}
+
+Status insertIncomeAccount(db::Tx& tx, int yearCode, const QString& name, const QString& entryType)
+{
+    return insertAccount(tx, yearCode, name, IncomeGroup, QStringLiteral("C"), entryType);
+}
+
+Status ensureIncomeAccount(db::Tx& tx, int yearCode, const QString& name, const QString& entryType)
+{
+    return ensureNamed(tx, yearCode, name, IncomeGroup, entryType, [] { return Result<QString>(QStringLiteral("C")); });
+}
+
+} // namespace accounts

@@ -1,0 +1,95 @@
+#include "accounts/posting.h"
+
+#include "accounts/income_account.h"
+#include "core/money.h"
+
+namespace accounts {
+
+namespace {
+
+db::TableRef ledgerTable(int yearCode) { return db::TableRef::year(yearCode, QStringLiteral("LEDGER")); }
+
+// The group a standing account comes into ACCOUNT with, or empty for any other name.
+QString standingGroup(const QString& account)
+{
+    const QString name = account.trimmed();
+    for (const auto& [standing, group] : {std::pair{&DiscountAllowed, &DiscountAllowedGroup},
+                                          {&ExtraCharges, &ExtraChargesGroup},
+                                          {&RoundOff, &RoundOffGroup}})
+        if (name.compare(*standing, Qt::CaseInsensitive) == 0)
+            return *group;
+    return {};
+}
+
+db::Values ledgerValues(const Posting& p)
+{
+    db::Values v{{QStringLiteral("BILL_NO"), p.docNo},
+                 {QStringLiteral("LRDATE"), p.date},
+                 {QStringLiteral("NAME"), p.account},
+                 {QStringLiteral("DESCRIPTION"), p.narration},
+                 {QStringLiteral("DEBIT"), p.debit},
+                 {QStringLiteral("CREDIT"), p.credit},
+                 {QStringLiteral("m_group"), p.group},
+                 {QStringLiteral("etype"), p.typeWord},
+                 {QStringLiteral("VOUCHER"), p.docNo},
+                 {QStringLiteral("ac_name1"), p.party},
+                 {QStringLiteral("VCH_rem"), p.remark},
+                 {QStringLiteral("FEE_BILL"), p.feeBill}};
+    // The number columns of other documents stay 0 and the spare texts one blank unless
+    // the document fills them.
+    const auto given = [&](const QString& column) {
+        for (const auto& [name, value] : p.more)
+            if (name.compare(column, Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    };
+    for (const char* column : {"PBILL_NO", "PRBILL_NO", "SRBILL_NO", "pv_no", "Rv_no", "Jv_no", "CRv_no", "SPARE_NO",
+                               "SPARE_AMT"})
+        if (!given(QLatin1String(column)))
+            v.append({QLatin1String(column), 0});
+    for (const char* column : {"LREF", "SPARE1", "SPARE2", "SPARE3", "LCL_DT"})
+        if (!given(QLatin1String(column)))
+            v.append({QLatin1String(column), QStringLiteral(" ")});
+    v.append(p.more);
+    return v;
+}
+
+} // namespace
+
+Status post(db::Tx& tx, int yearCode, const QList<Posting>& rows)
+{
+    double debits = 0;
+    double credits = 0;
+    for (const Posting& p : rows) {
+        debits += p.debit;
+        credits += p.credit;
+    }
+    if (!money::equal(debits, credits))
+        return Status::failure(Unbalanced);
+
+    db::Tx step(tx.db());
+    if (!step.ok())
+        return step.status();
+    const db::TableRef ledger = ledgerTable(yearCode);
+    for (const Posting& p : rows) {
+        const QString group = standingGroup(p.account);
+        if (!group.isEmpty()) {
+            const Status added = ensureAccount(step, yearCode, p.account.trimmed(), group);
+            if (!added)
+                return added;
+        }
+        const Status written = db::insert(step, ledger, ledgerValues(p));
+        if (!written)
+            return written;
+    }
+    const Status done = step.commit();
+    return done ? Status::success(int(rows.size())) : done;
+}
+
+Status unpost(db::Tx& tx, int yearCode, qint64 docNo, const QString& typeWord)
+{
+    return db::remove(tx, ledgerTable(yearCode),
+                      {db::eq(QStringLiteral("BILL_NO"), docNo), db::eq(QStringLiteral("etype"), typeWord)});
+}
+
+} // namespace accounts

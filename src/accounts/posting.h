@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/result.h"
+#include "db/sql.h"
+#include "db/tx.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+// The one writer of the year's LEDGER rows. Every document (bill, receipt, voucher)
+// hands its rows over as Postings; the writer refuses a document whose debits and
+// credits differ, and a re-save, cancel or delete takes a document's rows back by its
+// number and type word.
+namespace accounts {
+
+// The standing accounts a document posts the amounts that its own lines do not carry:
+// a discount is debited to DISCOUNT ALLOWED, an extra amount credited to EXTRA CHARGES,
+// a rounding goes to ROUND OFF. Each comes into the year's ACCOUNT with its group the
+// first time a document posts to it.
+inline const QString DiscountAllowed = QStringLiteral("DISCOUNT ALLOWED");
+inline const QString DiscountAllowedGroup = QStringLiteral("Expence (Indirect)");
+inline const QString ExtraCharges = QStringLiteral("EXTRA CHARGES");
+inline const QString ExtraChargesGroup = QStringLiteral("Income(Indirect)");
+inline const QString RoundOff = QStringLiteral("ROUND OFF");
+inline const QString RoundOffGroup = QStringLiteral("Expence (Indirect)");
+
+// The refusal of a document whose debits and credits differ by a paisa or more.
+inline const QString Unbalanced = QStringLiteral("THE DEBIT AND CREDIT OF THE ENTRY DO NOT MATCH");
+
+// One LEDGER row, by meaning. Texts are stored as they stand; a text the document
+// leaves alone is one blank, as the ledger's readers expect, and a number 0.
+struct Posting
+{
+    QDate date;                               // LRDATE
+    QString account;                          // NAME: the account posted
+    QString group = QStringLiteral(" ");      // m_group: the account's group
+    double debit = 0;                         // DEBIT
+    double credit = 0;                        // CREDIT
+    qint64 docNo = 0;                         // BILL_NO and VOUCHER: the document's number
+    QString typeWord;                         // etype: "OPD", "IPD", "RECEIPT" ...
+    QString party = QStringLiteral(" ");      // ac_name1: the document's party (patient, payee)
+    QString narration = QStringLiteral(" ");  // DESCRIPTION
+    QString remark = QStringLiteral(" ");     // VCH_rem
+    qint64 feeBill = 0;                       // FEE_BILL: the IPD bill the row belongs to
+    // Further columns a document fills (a voucher's own number column, LREF, LCL_DT),
+    // by name.
+    db::Values more = {};
+
+    bool operator==(const Posting&) const = default;
+};
+
+// Writes the document's rows in order, as one step of the caller's unit of work: all
+// of them or, after a failure, none. A document whose debits and credits differ by a
+// paisa or more is refused with Unbalanced and nothing is written. A posting to one of
+// the standing accounts first adds that account to the year's ACCOUNT when it has none.
+// The status counts the ledger rows written.
+Status post(db::Tx& tx, int yearCode, const QList<Posting>& rows);
+
+// Removes the rows of the document of that number and type word (letter case ignored),
+// and no other; the status counts them.
+Status unpost(db::Tx& tx, int yearCode, qint64 docNo, const QString& typeWord);
+
+} // namespace accounts

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/result.h"
+#include "db/sql.h"
+#include "db/tx.h"
+
+// The number of a numbered document (bill, receipt, voucher, admission, master code):
+// one more than the highest number its series holds. One function serves every form;
+// a form names its series, and takes the number inside the save that stores the
+// document, so two workstations never store two documents under one number.
+namespace billnumber {
+
+// Where a document's numbers are kept: a table (a year's or a fixed one), its number
+// column and, where one table holds two series, the rows of this one.
+struct Series
+{
+    db::TableRef table;
+    QString column = QStringLiteral("BILL_NO");
+    db::Where where = {};
+};
+// The series of a year's table ("SALES", "NFEE", "RECEIVE", "PAYMENT", ...).
+Series yearSeries(int yearCode, const QString& base, const QString& column = QStringLiteral("BILL_NO"));
+// The series of a fixed table ("kot", "EMPMAST", ...).
+Series fixedSeries(const QString& table, const QString& column);
+
+// The number the screen proposes: `handedOver` when another screen handed one over for
+// this form (not 0), else one more than the highest stored number (1 for none).
+// Numbers are not capped at 32767: the number columns hold larger ones.
+Result<qint64> BILLGEON(db::Tx& tx, const Series& series, qint64 handedOver = 0);
+
+// The number a document is stored under. A document loaded from storage keeps its own
+// number (its save replaces it). A new one keeps the proposed number while no stored
+// document has it; when one has (a stale proposal, another workstation saved first, a
+// number handed over for another form), it takes the next free number, so a new
+// document never replaces a stored one. The screen shows the number returned.
+Result<qint64> numberAtSave(db::Tx& tx, const Series& series, qint64 proposed, bool loadedFromStorage);
+
+} // namespace billnumber
