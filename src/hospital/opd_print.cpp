@@ -35,6 +35,10 @@ QString taxMarker(const QString& text)
 
 bool isStaged(const OpdLine& line) { return leadingNumber(line.amount) > 0 || leadingNumber(line.tax) > 0; }
 
+// A net amount as staged: single precision, seven significant digits, a large amount
+// with an upper-case exponent ("1.234568E+07").
+QString singleAsText(double value) { return numtext::singleText(float(value)).toUpper(); }
+
 QString wholeText(double value) { return QString::number(numtext::roundHalfEven(value), 'f', 0); }
 
 } // namespace
@@ -51,7 +55,7 @@ Status stageOpdBill(db::Tx& tx, const OpdBill& bill, const StageTexts& texts, Co
 
     const QString words = QStringLiteral("Rupees ") + texts.amountWords.trimmed() + QStringLiteral(" only");
     const QString signature = QStringLiteral("For ") + texts.compName.trimmed();
-    const QString netText = numtext::singleText(float(bill.net));
+    const QString netText = singleAsText(bill.net);
     const QString paidText = wholeText(bill.paid);
     double running = 0;
     int rows = 0;
@@ -70,7 +74,7 @@ Status stageOpdBill(db::Tx& tx, const OpdBill& bill, const StageTexts& texts, Co
                            taxMarker(line.tax), blankIfEmpty(bill.address1), blankIfEmpty(bill.address2),
                            bill.doctor, QStringLiteral(" "), blankIfEmpty(bill.address3), blankIfEmpty(bill.mobile),
                            texts.compName, texts.compAdd2, texts.compAdd3, texts.compAdd4, bill.payMode,
-                           leftOut ? numtext::singleText(float(running)) : netText,
+                           leftOut ? singleAsText(running) : netText,
                            leftOut ? wholeText(running) : paidText, words, signature, bill.ageSex,
                            blankIfEmpty(bill.weight), blankIfEmpty(bill.bloodPressure)});
         if (!s.ok())

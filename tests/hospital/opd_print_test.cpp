@@ -196,3 +196,35 @@ TEST(OpdReports, TheBillPrintsAsOneJobOnTheSettingsPrinter)
     EXPECT_EQ(env.printers.jobs[0].pageCount, 1);
     EXPECT_EQ(env.printers.currentPrinter(), "Report Printer");
 }
+
+TEST(OpdStaging, NetIsSinglePrecisionTextAndPaidAWholeNumberHalfToEven)
+{
+    struct Case { double net, paid; const char* netText; const char* paidText; };
+    for (const Case& c : {Case{1250, 1250, "1250", "1250"}, Case{1250, 1250.5, "1250", "1250"},
+                          Case{1251, 1251.5, "1251", "1252"}, Case{12345678, 0, "1.234568E+07", "0"}}) {
+        TestEnv env;
+        OpdBill b = threeLineBill();
+        b.net = c.net;
+        b.paid = c.paid;
+        ASSERT_TRUE(stage(b).ok());
+        const QStringList row = stagedRows().value(0);
+        EXPECT_EQ(row.value(23), c.netText) << c.net;
+        EXPECT_EQ(row.value(24), c.paidText) << c.paid;
+    }
+}
+
+TEST(OpdReports, ThePrescriptionSlipShowsPatientDoctorAndDateWithoutChargeLines)
+{
+    TestEnv env;
+    ASSERT_TRUE(stage(threeLineBill()).ok());
+    for (const char* name : {"RPTSLIP", "RPTSLIP6"}) {
+        const auto pages = opdPages(name, db::print(), reportSettings({}), {});
+        ASSERT_TRUE(pages.ok()) << name << ": " << pages.error().toStdString();
+        ASSERT_EQ(pages->pages.size(), 1) << name;
+        const report::Page& page = pages->pages.first();
+        EXPECT_EQ(page.textsOf("Patient"), QStringList{"Ram O'Neil"}) << name;
+        EXPECT_EQ(page.textsOf("Doctor"), QStringList{"DR MEHTA"}) << name;
+        EXPECT_EQ(page.textsOf("BillDate"), QStringList{"03-04-2025"}) << name;
+        EXPECT_TRUE(page.itemsOf("Charge").isEmpty()) << name;
+    }
+}
