@@ -2,6 +2,7 @@
 
 #include "db/installsettings.h"
 #include "db/paths.h"
+#include "db/schema.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,7 +71,18 @@ QSqlDatabase data()
     return openFile(QStringLiteral("DATA"), path, true, false);
 }
 
-QSqlDatabase print() { return openFile(QStringLiteral("PRINT"), paths::printDb(), false); }
+QSqlDatabase print()
+{
+    const QString name = QStringLiteral("PRINT");
+    const bool wasOpen = QSqlDatabase::contains(name) && QSqlDatabase::database(name, false).isOpen()
+                         && QSqlDatabase::database(name, false).databaseName() == paths::printDb();
+    QSqlDatabase db = openFile(name, paths::printDb(), false);
+    // The staging tables are made when the file is opened, so a PRINT.db from an older
+    // build, or one deleted by hand, gets them back before the next print.
+    if (!wasOpen && db.isOpen())
+        schema::createPrint(db);
+    return db;
+}
 
 void closeAll()
 {

@@ -55,6 +55,11 @@ const QList<Table>& fixedTables();
 // it does not make (NotCopied).
 const QList<Table>& yearTables();
 
+// The print staging tables of PRINT.db (no year code): each print empties its table
+// and writes the rows of one document for the named report to read.
+const QList<Table>& printTables();
+const Table* printTable(const QString& name);
+
 // A fixed table, or a year table by its base name; nullptr when unknown.
 const Table* fixedTable(const QString& name);
 const Table* yearTable(const QString& base);
@@ -71,6 +76,8 @@ QString createSql(const Table& table, const QString& actualName);
 bool create(QSqlDatabase& db, const Table& table, const QString& actualName, QString* error = nullptr);
 // Creates every fixed table.
 bool createFixed(QSqlDatabase& db, QString* error = nullptr);
+// Creates every print staging table that PRINT.db does not hold yet.
+bool createPrint(QSqlDatabase& db, QString* error = nullptr);
 // Creates every year table of year creation (Kept, Emptied and NotCopied) for a year.
 bool createYear(QSqlDatabase& db, int yearCode, QString* error = nullptr);
 

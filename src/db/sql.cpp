@@ -13,6 +13,12 @@ TableRef TableRef::fixed(const QString& name)
     return TableRef(t, t ? t->name : name);
 }
 
+TableRef TableRef::print(const QString& name)
+{
+    const schema::Table* t = schema::printTable(name);
+    return TableRef(t, t ? t->name : name);
+}
+
 TableRef TableRef::year(int yearCode, const QString& base)
 {
     const schema::Table* t = schema::yearTable(base);

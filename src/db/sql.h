@@ -23,6 +23,8 @@ class TableRef
 public:
     static TableRef fixed(const QString& name);
     static TableRef year(int yearCode, const QString& base);
+    // A print staging table of PRINT.db.
+    static TableRef print(const QString& name);
     // A table laid out as `layout` under another name.
     TableRef(const schema::Table* layout, QString actualName);
 

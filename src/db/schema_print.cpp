@@ -1,0 +1,50 @@
+// The layouts of the print staging tables of PRINT.db.
+#include "db/schema_types.h"
+#include "db/schema.h"
+
+namespace schema {
+
+namespace {
+using namespace types;
+
+// The OPD bill and the prescription slip: one row per printed bill line, the bill's
+// header and footer repeated on every row. Rows are written by position; every value
+// is kept as the text the screen showed (an amount keeps its digit grouping, the date
+// is "dd-mm-yyyy"), so every column is text. The table holds the last print only.
+Table tempSales()
+{
+    return Table{QStringLiteral("TEMP_SALES"), Year::Fixed,
+                 {{"T_BILL_NO", T},  {"T_BILL_DT", T},   {"T_TIME", T},      {"T_TABLE", T},
+                  {"T_NAME", T},     {"T_LINE", T},      {"T_CODE", T},      {"T_CHARGE", T},
+                  {"T_QTY", T},      {"T_RATE", T},      {"T_AMOUNT", T},    {"T_TAX", T},
+                  {"T_ADD1", T},     {"T_ADD2", T},      {"T_DR", T},        {"T_BLANK", T},
+                  {"T_ADD3", T},     {"T_MOBILE", T},    {"T_COMP", T},      {"T_COMP_ADD2", T},
+                  {"T_COMP_ADD3", T}, {"T_COMP_ADD4", T}, {"T_PAY_MODE", T}, {"T_NET", T},
+                  {"T_PAYMENT", T},  {"T_WORDS", T},     {"T_FOR", T},       {"T_AGE_SEX", T},
+                  {"T_WEIGHT", T},   {"T_BP", T}}};
+}
+} // namespace
+
+const QList<Table>& printTables()
+{
+    static const QList<Table> tables{tempSales()};
+    return tables;
+}
+
+const Table* printTable(const QString& name)
+{
+    for (const Table& t : printTables())
+        if (t.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &t;
+    return nullptr;
+}
+
+bool createPrint(QSqlDatabase& db, QString* error)
+{
+    for (const Table& t : printTables())
+        if (!create(db, t, t.name, error))
+            return false;
+    return true;
+}
+
+} // namespace schema
