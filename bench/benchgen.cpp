@@ -1,0 +1,322 @@
+#include "benchgen.h"
+
+#include "accounts/income_account.h"
+#include "accounts/posting.h"
+#include "db/database.h"
+#include "db/firststart.h"
+#include "db/sql.h"
+#include "db/tx.h"
+#include "years/year_store.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+#include <cmath>
+#include <cstdio>
+#include <random>
+
+namespace benchgen {
+
+namespace {
+
+// Rows written per unit of work while generating.
+constexpr int BatchRows = 10000;
+
+// Generated account names carry this start, so a run on an existing folder finds them.
+const QString AccountPrefix = QStringLiteral("BENCH PATIENT ");
+
+bool makeYear(QString* error)
+{
+    db::Tx tx(db::employee());
+    Status made = tx.ok() ? years::createFirstYear(tx, QDate::currentDate(), QStringLiteral("BENCH HOSPITAL"))
+                          : tx.status();
+    if (made.ok())
+        made = tx.commit();
+    if (!made.ok() && error)
+        *error = made.error();
+    return made.ok();
+}
+
+void progress(const char* what, qint64 done, qint64 total)
+{
+    std::fprintf(stderr, "\r%s %lld / %lld", what, static_cast<long long>(done), static_cast<long long>(total));
+    if (done == total)
+        std::fprintf(stderr, "\n");
+}
+
+class Random
+{
+public:
+    explicit Random(quint32 seed) : m_gen(seed) {}
+    int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(m_gen); }
+    template <class T>
+    const T& pick(const QList<T>& list) { return list.at(between(0, int(list.size()) - 1)); }
+
+private:
+    std::mt19937 m_gen;
+};
+
+const QStringList Charges = {QStringLiteral("CONSULTATION"), QStringLiteral("DRESSING"), QStringLiteral("INJECTION"),
+                             QStringLiteral("ECG"),          QStringLiteral("X-RAY"),    QStringLiteral("BLOOD TEST"),
+                             QStringLiteral("URINE TEST"),   QStringLiteral("NEBULISATION")};
+const QStringList Doctors = {QStringLiteral("DR. A. SHARMA"), QStringLiteral("DR. R. MEHTA"),
+                             QStringLiteral("DR. S. KHAN")};
+const QStringList PayModes = {QStringLiteral("CASH"), QStringLiteral("BANK")};
+
+Status writeAccounts(Year& year, const Sizes& sizes, Random&)
+{
+    QSqlDatabase db = db::data();
+    for (int first = 0; first < sizes.accounts; first += BatchRows) {
+        db::Tx tx(db);
+        if (!tx.ok())
+            return tx.status();
+        const int last = std::min(sizes.accounts, first + BatchRows);
+        for (int i = first; i < last; ++i) {
+            const QString name = AccountPrefix + QString::number(i + 1).rightJustified(6, QLatin1Char('0'));
+            const Status s = accounts::ensureAccount(tx, year.code, name, QStringLiteral("Sundry Debtors"));
+            if (!s.ok())
+                return s;
+            year.accounts.append(name);
+        }
+        const Status done = tx.commit();
+        if (!done.ok())
+            return done;
+        progress("accounts", last, sizes.accounts);
+    }
+    return Status::success();
+}
+
+Status writeBills(const Year& year, const Sizes& sizes, Random& rnd)
+{
+    const db::TableRef header = db::TableRef::year(year.code, QStringLiteral("DSALE"));
+    const db::TableRef lines = db::TableRef::year(year.code, QStringLiteral("SALES"));
+    const int days = std::max<qint64>(1, year.start.daysTo(year.end) + 1);
+    QSqlDatabase db = db::data();
+    int bill = 0;
+    while (bill < sizes.bills) {
+        db::Tx tx(db);
+        if (!tx.ok())
+            return tx.status();
+        int rows = 0;
+        while (bill < sizes.bills && rows < BatchRows) {
+            ++bill;
+            // Bills are numbered in date order through the year.
+            const QDate date = year.start.addDays(qint64(bill - 1) * days / std::max(1, sizes.bills));
+            const QString time = QStringLiteral("%1:%2").arg(rnd.between(9, 19), 2, 10, QLatin1Char('0'))
+                                     .arg(rnd.between(0, 59), 2, 10, QLatin1Char('0'));
+            const QString patient = rnd.pick(year.accounts);
+            const QString mobile = QStringLiteral("98%1").arg(rnd.between(10000000, 99999999));
+            const QString ageSex = QStringLiteral("%1/%2").arg(rnd.between(1, 90)).arg(rnd.between(0, 1) ? "M" : "F");
+            const int lineCount = rnd.between(1, 5);
+            double gross = 0;
+            for (int sl = 1; sl <= lineCount; ++sl) {
+                const int qty = rnd.between(1, 3);
+                const double rate = rnd.between(5, 200) * 10.0;
+                const double amount = qty * rate;
+                gross += amount;
+                const QString charge = rnd.pick(Charges);
+                const Status s = db::insertRow(
+                    tx, lines,
+                    {bill, date, time, QStringLiteral("OPD"), patient, sl, QString::number(sl), charge, qty, rate,
+                     amount, 0, QStringLiteral("ADDRESS LINE 1"), QStringLiteral("ADDRESS LINE 2"), QStringLiteral(" "),
+                     QStringLiteral(" "), QStringLiteral(" "), mobile, QStringLiteral(" "), QStringLiteral(" "),
+                     QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" "), QStringLiteral("ADMIN"),
+                     QStringLiteral(" "), 0, 0, 0, 0, amount, QStringLiteral(" "), charge});
+                if (!s.ok())
+                    return s;
+                ++rows;
+            }
+            const double discp = rnd.between(0, 3) == 0 ? 10 : 0;
+            const double discount = std::round(gross * discp) / 100.0;
+            const double net = std::round(gross - discount);
+            const double paid = rnd.between(0, 9) == 0 ? std::floor(net / 2) : net;
+            const Status s = db::insertRow(
+                tx, header,
+                {bill, date, QStringLiteral("OPD"), time, patient, gross, discp, discount, 0, net, QStringLiteral(" "),
+                 rnd.pick(PayModes), paid, net - paid, QStringLiteral(" "), rnd.pick(Doctors), mobile,
+                 QStringLiteral("ADDRESS LINE 1"), ageSex, QStringLiteral("%1 KG").arg(rnd.between(3, 95)),
+                 QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" "), 0, 0, QStringLiteral(" "),
+                 QStringLiteral("ADMIN"), QStringLiteral(" ")});
+            if (!s.ok())
+                return s;
+            ++rows;
+        }
+        const Status done = tx.commit();
+        if (!done.ok())
+            return done;
+        progress("bills", bill, sizes.bills);
+    }
+    return Status::success();
+}
+
+// Balanced documents of 2 to 10 rows: one account debited with the sum of the credits
+// to the others, under the type words a hospital's documents carry.
+Status writeLedger(const Year& year, const Sizes& sizes, Random& rnd)
+{
+    const QStringList types = {QStringLiteral("OPD"), QStringLiteral("RECEIPT"), QStringLiteral("JOURNAL")};
+    QHash<QString, qint64> numbers;
+    const int days = std::max<qint64>(1, year.start.daysTo(year.end) + 1);
+    QSqlDatabase db = db::data();
+    qint64 written = 0;
+    while (written < sizes.ledgerRows) {
+        db::Tx tx(db);
+        if (!tx.ok())
+            return tx.status();
+        qint64 inBatch = 0;
+        while (written < sizes.ledgerRows && inBatch < BatchRows * 10) {
+            const int rowsLeft = int(std::min<qint64>(10, sizes.ledgerRows - written));
+            const int count = rowsLeft < 2 ? rowsLeft : rnd.between(2, rowsLeft);
+            const QString type = rnd.pick(types);
+            const qint64 docNo = ++numbers[type];
+            const QDate date = year.start.addDays(written * days / std::max<qint64>(1, sizes.ledgerRows));
+            const QString party = rnd.pick(year.accounts);
+            QList<accounts::Posting> rows;
+            double total = 0;
+            for (int i = 1; i < count; ++i) {
+                accounts::Posting p;
+                p.date = date;
+                p.account = rnd.pick(year.accounts);
+                p.group = QStringLiteral("Sundry Debtors");
+                p.credit = rnd.between(1, 500) * 10.0;
+                p.docNo = docNo;
+                p.typeWord = type;
+                p.party = party;
+                p.narration = QStringLiteral("BY ") + type;
+                total += p.credit;
+                rows.append(p);
+            }
+            accounts::Posting debit;
+            debit.date = date;
+            debit.account = count == 1 ? party : QStringLiteral("CASH");
+            debit.group = QStringLiteral("Cash-in-hand");
+            debit.debit = total;
+            debit.docNo = docNo;
+            debit.typeWord = type;
+            debit.party = party;
+            debit.narration = QStringLiteral("TO ") + type;
+            rows.prepend(debit);
+            const Status s = accounts::post(tx, year.code, rows);
+            if (!s.ok())
+                return s;
+            written += count;
+            inBatch += count;
+        }
+        const Status done = tx.commit();
+        if (!done.ok())
+            return done;
+        progress("ledger rows", written, sizes.ledgerRows);
+    }
+    return Status::success();
+}
+
+} // namespace
+
+Result<Year> openFolder(const QString& folder)
+{
+    if (!QDir().mkpath(folder) || !QDir().mkpath(folder + QStringLiteral("/config")))
+        return Result<Year>::failure(QStringLiteral("cannot make the folder ") + folder);
+    qputenv("HOSPITALDESK_HOME", QDir(folder).absolutePath().toUtf8());
+    qputenv("HOSPITALDESK_CONFIG", QDir(folder + QStringLiteral("/config")).absolutePath().toUtf8());
+    firststart::setNewDatabaseHook(&makeYear);
+    QString error;
+    if (!firststart::ensureDatabase(&error))
+        return Result<Year>::failure(error);
+    const Result<int> code = years::highestCode(db::employee());
+    if (!code.ok())
+        return Result<Year>::failure(code.error());
+    const auto record = years::readYear(db::employee(), *code);
+    if (!record.ok())
+        return Result<Year>::failure(record.error());
+    if (!record->has_value())
+        return Result<Year>::failure(QStringLiteral("no working year in FFYR"));
+    Year year;
+    year.code = *code;
+    year.start = (*record)->FDATE1;
+    year.end = (*record)->FDATE2;
+    return year;
+}
+
+Status generate(Year& year, const Sizes& sizes)
+{
+    Random rnd(sizes.seed);
+    Status s = writeAccounts(year, sizes, rnd);
+    if (s.ok() && sizes.bills > 0)
+        s = writeBills(year, sizes, rnd);
+    if (s.ok() && sizes.ledgerRows > 0)
+        s = writeLedger(year, sizes, rnd);
+    return s;
+}
+
+Status loadAccounts(Year& year)
+{
+    const auto names = db::selectTexts(db::data(), db::TableRef::year(year.code, QStringLiteral("ACCOUNT")),
+                                       QStringLiteral("NAME"), {{QStringLiteral("NAME"), QStringLiteral("LIKE"),
+                                                                 AccountPrefix + QLatin1Char('%')}});
+    if (!names.ok())
+        return Status::failure(names.error());
+    year.accounts = *names;
+    if (year.accounts.isEmpty())
+        return Status::failure(QStringLiteral("the folder holds no generated accounts"));
+    return Status::success();
+}
+
+void addOptions(QCommandLineParser& parser)
+{
+    const Sizes d;
+    parser.addHelpOption();
+    parser.addOptions({
+        {QStringLiteral("dir"), QStringLiteral("Program folder to fill or reuse (default: a new temporary folder)."),
+         QStringLiteral("path")},
+        {QStringLiteral("accounts"), QStringLiteral("Accounts to make (default %1).").arg(d.accounts),
+         QStringLiteral("n"), QString::number(d.accounts)},
+        {QStringLiteral("bills"), QStringLiteral("OPD bills to make (default %1).").arg(d.bills), QStringLiteral("n"),
+         QString::number(d.bills)},
+        {QStringLiteral("ledger"), QStringLiteral("LEDGER rows to post (default %1).").arg(d.ledgerRows),
+         QStringLiteral("n"), QString::number(d.ledgerRows)},
+        {QStringLiteral("seed"), QStringLiteral("Seed of the generator (default %1).").arg(d.seed),
+         QStringLiteral("n"), QString::number(d.seed)},
+    });
+}
+
+QString folderFrom(const QCommandLineParser& parser)
+{
+    if (parser.isSet(QStringLiteral("dir")))
+        return parser.value(QStringLiteral("dir"));
+    return QDir::temp().filePath(QStringLiteral("hd-bench-%1").arg(QCoreApplication::applicationPid()));
+}
+
+Sizes sizesFrom(const QCommandLineParser& parser)
+{
+    Sizes s;
+    s.accounts = parser.value(QStringLiteral("accounts")).toInt();
+    s.bills = parser.value(QStringLiteral("bills")).toInt();
+    s.ledgerRows = parser.value(QStringLiteral("ledger")).toLongLong();
+    s.seed = parser.value(QStringLiteral("seed")).toUInt();
+    return s;
+}
+
+std::optional<Year> openFromOptions(const QCommandLineParser& parser)
+{
+    const QString folder = folderFrom(parser);
+    auto year = openFolder(folder);
+    if (!year.ok()) {
+        std::fprintf(stderr, "cannot open %s: %s\n", qPrintable(folder), qPrintable(year.error()));
+        return std::nullopt;
+    }
+    return *year;
+}
+
+double peakMemoryMb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return -1;
+    QTextStream in(&f);
+    for (QString line = in.readLine(); !line.isNull(); line = in.readLine())
+        if (line.startsWith(QLatin1String("VmHWM:")))
+            return line.section(QLatin1Char(':'), 1).trimmed().section(QLatin1Char(' '), 0, 0).toDouble() / 1024.0;
+    return -1;
+}
+
+} // namespace benchgen
