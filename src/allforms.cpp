@@ -2,6 +2,7 @@
 
 #include "accounts/accountsforms.h"
 #include "app/appforms.h"
+#include "hospital/hospitalforms.h"
 #include "masters/mastersforms.h"
 #include "settings/settingsforms.h"
 #include "years/yearsforms.h"
@@ -13,4 +14,5 @@ void registerAllForms()
     registerYearsForms();
     registerMastersForms();
     registerAccountsForms();
+    registerHospitalForms();
 }

@@ -1,0 +1,7 @@
+#include "hospital/hospitalforms.h"
+
+#include "platform/forms/formregistry.h"
+
+void registerHospitalForms()
+{
+}
