@@ -82,6 +82,18 @@ double cellValue(const QString& cellText);
 // number.
 QString lbltotText(double gridtot);
 
+// A quantity, rate or amount as the entry grid's editor writes it back into its cell:
+// the whole rupees in Indian grouping (4,50,000), then ".00" when `decimals` is set. A
+// fraction keeps its digits after the point (2.5 gives "2.50" with decimals, "2.5"
+// without), so the cell reads back through cellValue as the value it was made from. A
+// value from ten crore up, or below 0, is written as its plain number.
+QString gridCellText(double value, bool decimals);
+
+// The pattern "#,##,###.00" of the bill footer's labels: groups of three digits, always
+// two decimals, no digit before the point below 1 (0 gives ".00", 0.5 gives ".50",
+// 123456.5 gives "123,456.50"); a negative amount has its sign first.
+QString footerText(double value);
+
 // Dates: the DD/MM/YYYY box text, the "dd-mm-yyyy" text and ISO text.
 QString boxText(const QDate& date);  // "31/03/2025"
 QString dashText(const QDate& date); // "31-03-2025"
