@@ -6,6 +6,7 @@
 #include "common/entrygrid.h"
 #include "db/schema.h"
 #include "formdriver.h"
+#include "hospital/frmbill_info.h"
 #include "hospital/frmnkoto.h"
 #include "hospital/hospitalforms.h"
 #include "platform/forms/datebox.h"
@@ -428,6 +429,46 @@ TEST_F(OpdBillScreen, TheMobileRecallsTheLastPatientAndListsTheirBills)
         EXPECT_EQ(f->txtname->text(), "NEW") << mobile;
         EXPECT_EQ(focused(), f->txtname);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OpdBillScreen, TheDoctorIsTypedAheadAndItsFeeBecomesTheFirstLine)
+{
+    FRMNKOTO* f = open();
+    f->MF2->setRows({{"ECG", "1", "200", "200", "0"}});
+    f->txtclp->setFocus();
+    // Letter case is ignored; a letter that continues no doctor is refused.
+    QTest::keyClicks(f->txtclp, "dr sq");
+    EXPECT_EQ(f->txtclp->text(), "dr s");
+    EXPECT_EQ(f->List2->currentItem()->text(), "DR SEN");
+    pressEnter(f->txtclp);
+    EXPECT_EQ(f->txtclp->text(), "D1 DR SEN");
+    EXPECT_EQ(app().DrText, "D1 DR SEN");
+    EXPECT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"Dr. Consultancy Charge", "1", "300", "300", "0"}}));
+    EXPECT_EQ(f->footer->lbltot->text(), "300.00");
+    EXPECT_EQ(focused(), f->TXTMOB);
+}
+
+TEST_F(OpdBillScreen, F8OpensTheBillDetailsWhoseLastEnterGoesBackToTheGrid)
+{
+    FRMNKOTO* f = open();
+    QTest::keyClick(f->txtdt, Qt::Key_F8);
+    auto* info = qobject_cast<FRMBILL_INFO*>(forms().loaded("FRMBILL_INFO"));
+    ASSERT_NE(info, nullptr);
+    activate(info);
+    info->TXTCHALLAN->setFocus();
+    for (const char* text : {"C-7", "RAVI", "01/04/2025", "O-9", "30/04/2025", "VRL", "D-5", "02/04/2025", "PUNE"}) {
+        QTest::keyClicks(QApplication::focusWidget(), QLatin1String(text));
+        pressEnter();
+    }
+    settle();
+    EXPECT_EQ(QStringList({app().BillChallanNo, app().BillChallanDt, app().BillTransport, app().BillPlace}),
+              QStringList({"C-7", "RAVI", "VRL", "PUNE"}));
+    EXPECT_FALSE(forms().isLoaded("FRMBILL_INFO"));
+    EXPECT_EQ(cursor(f), Cell(0, 0));
 }
 
 } // namespace
