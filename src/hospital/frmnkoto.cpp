@@ -224,14 +224,12 @@ void FRMNKOTO::Form_Load()
     MF2->setCurrentCell(0, DESCRIPTION);
     events::setBackColor(Text2, Focus);
     MF3->hide();
+    // The screen opens on the date box; coming back from another form keeps the
+    // control that had the focus (the grid after the master picker).
     setFocusProxy(txtdt);
 }
 
-void FRMNKOTO::Form_Activate()
-{
-    setTwipsGeometry(1, 1, 20500, 9000);
-    txtdt->setFocus(Qt::OtherFocusReason);
-}
+void FRMNKOTO::Form_Activate() { setTwipsGeometry(1, 1, 20500, 9000); }
 
 void FRMNKOTO::Form_Unload()
 {
