@@ -202,6 +202,24 @@ QString COMMAPR(const QString& t)
     return groupedWhole(std::round(v));
 }
 
+QString gridCellText(double value, bool decimals)
+{
+    if (!(value >= 0) || value >= 100000000.0)
+        return plainNumber(value);
+    // To the paisa first, so 2.999 shows as 3 and not as 2 with no fraction.
+    const double paise = std::round(value * 100) / 100;
+    const double whole = std::floor(paise);
+    QString out = groupedWhole(whole);
+    QString fraction = plainNumber(paise - whole);
+    if (fraction.startsWith(QLatin1String("0.")))
+        fraction = fraction.mid(2);
+    else
+        fraction.clear();
+    if (!fraction.isEmpty())
+        return out + QLatin1Char('.') + (decimals ? fraction.leftJustified(2, QLatin1Char('0')) : fraction);
+    return decimals ? out + QStringLiteral(".00") : out;
+}
+
 QString NUMC(const QString& cellText)
 {
     QString kept;

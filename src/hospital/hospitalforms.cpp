@@ -1,7 +1,11 @@
 #include "hospital/hospitalforms.h"
 
+#include "hospital/frmbill_info.h"
+#include "hospital/frmnkoto.h"
 #include "platform/forms/formregistry.h"
 
 void registerHospitalForms()
 {
+    registerForm<FRMBILL_INFO>();
+    registerForm<FRMNKOTO>();
 }
