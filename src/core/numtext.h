@@ -82,6 +82,15 @@ double cellValue(const QString& cellText);
 // number.
 QString lbltotText(double gridtot);
 
+// A number as plain decimal text, to the paisa, without grouping or trailing zeros
+// (1500, 1250.5, -0.4).
+QString plainNumber(double value);
+
+// The format pattern "##,###.00": digits grouped in threes with commas, always two
+// decimals (to the paisa, half away from zero), no digit before the point when the
+// whole part is 0 (0 gives ".00", 0.5 ".50", 1234567.5 "1,234,567.50", -500 "-500.00").
+QString hashFormat(double value);
+
 // Dates: the DD/MM/YYYY box text, the "dd-mm-yyyy" text and ISO text.
 QString boxText(const QDate& date);  // "31/03/2025"
 QString dashText(const QDate& date); // "31-03-2025"

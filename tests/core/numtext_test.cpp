@@ -138,3 +138,15 @@ TEST(GridNumberText, EachGroupingCopyAndTheCellReader)
     for (const Total& t : totals)
         EXPECT_EQ(numtext::lbltotText(t.value).toStdString(), t.label) << "total " << t.value;
 }
+
+TEST(NumberText, TheHashPatternGroupsByThreesWithTwoDecimalsAndNoLeadingZero)
+{
+    const struct
+    {
+        double value;
+        const char* text;
+    } cases[] = {{0, ".00"}, {0.5, ".50"}, {5, "5.00"}, {1234.5, "1,234.50"}, {1234567.5, "1,234,567.50"},
+                 {-500, "-500.00"}, {-0.4, "-.40"}, {999.995, "1,000.00"}, {100000, "100,000.00"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(numtext::hashFormat(c.value), QLatin1String(c.text)) << c.value;
+}
