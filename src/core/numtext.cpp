@@ -1,5 +1,7 @@
 #include "core/numtext.h"
 
+#include "core/money.h"
+
 #include <cmath>
 #include <limits>
 
@@ -173,8 +175,6 @@ void INDCOMMA()
         INDCOMMA_TXT = *t;
 }
 
-namespace {
-
 // A number as plain decimal text: its digits, sign and fraction, nothing grouped.
 QString plainNumber(double v)
 {
@@ -187,6 +187,8 @@ QString plainNumber(double v)
     }
     return s;
 }
+
+namespace {
 
 QString groupedWhole(double whole) { return groupIndian(QString::number(static_cast<qint64>(whole))); }
 
@@ -279,20 +281,15 @@ QString reloadText(double value, bool wholeFromLakh)
 QString hashesText(double value)
 {
     if (!std::isfinite(value))
-        return QString();
-    // Half away from zero at the second decimal, as the format does.
-    const double cents = std::round(std::abs(value) * 100.0);
-    const qint64 whole = static_cast<qint64>(cents / 100.0);
-    const int fraction = static_cast<int>(cents - static_cast<double>(whole) * 100.0);
+        return plainNumber(value);
+    const qint64 p = money::paise(value);
+    const qint64 whole = (p < 0 ? -p : p) / 100;
+    const int fraction = int((p < 0 ? -p : p) % 100);
     QString digits = whole == 0 ? QString() : QString::number(whole);
-    QString grouped;
-    while (digits.size() > 3) {
-        grouped = QLatin1Char(',') + digits.right(3) + grouped;
-        digits.chop(3);
-    }
-    grouped = digits + grouped;
-    const QString sign = value < 0 && cents > 0 ? QStringLiteral("-") : QString();
-    return sign + grouped + QLatin1Char('.') + QStringLiteral("%1").arg(fraction, 2, 10, QLatin1Char('0'));
+    for (int i = int(digits.size()) - 3; i > 0; i -= 3)
+        digits.insert(i, QLatin1Char(','));
+    return (p < 0 ? QStringLiteral("-") : QString()) + digits + QLatin1Char('.')
+           + QStringLiteral("%1").arg(fraction, 2, 10, QLatin1Char('0'));
 }
 
 QString boxText(const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")); }

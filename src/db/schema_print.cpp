@@ -23,11 +23,29 @@ Table tempSales()
                   {"T_PAYMENT", T},  {"T_WORDS", T},     {"T_FOR", T},       {"T_AGE_SEX", T},
                   {"T_WEIGHT", T},   {"T_BP", T}}};
 }
+
+// The IPD bill: one row per bill line, then one per receipt of the stay, the header
+// and the footer repeated on every row. Every value is staged as the text the print
+// shows, so every column is text. The table holds the last print only.
+Table tempNfee()
+{
+    QList<Column> c;
+    for (const char* name :
+         {"T_BILL_NO",   "T_BILL_DT",   "T_ADNO",      "T_BED",       "T_WARD",    "T_BLOCK",   "T_NAME",
+          "T_FNAME",     "T_ADD1",      "T_ADD2",      "T_PARTICULARS", "T_LINE_DT", "T_LINE_TM", "T_FEEMOD",
+          "T_RATE",      "T_QTY",       "T_AMOUNT",    "T_CATEG",     "T_BLANK1",  "T_BLANK2",  "T_BLANK3",
+          "T_MARK",      "T_ADM_DT",    "T_ADM_TY",    "T_ADM_TM",    "T_COMP",    "T_COMP_ADD2", "T_COMP_ADD3",
+          "T_COMP_ADD4", "T_ROW",       "T_PAY_MODE",  "T_NET",       "T_PAYMENT", "T_WORDS",   "T_FOR",
+          "T_AGE_SEX",   "T_DR",        "T_MOBILE",    "T_DCH_DT",    "T_DCH_TM",  "T_DP_CODE", "T_DP_NAME",
+          "T_TOTAL",     "T_DISCP",     "T_DISC",      "T_DUES"})
+        c.append({name, T});
+    return Table{QStringLiteral("temp_nfee"), Year::Fixed, c};
+}
 } // namespace
 
 const QList<Table>& printTables()
 {
-    static const QList<Table> tables{tempSales()};
+    static const QList<Table> tables{tempSales(), tempNfee()};
     return tables;
 }
 
