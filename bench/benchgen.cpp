@@ -345,4 +345,10 @@ double peakMemoryMb()
     return -1;
 }
 
+bool resetPeakMemory()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
+}
+
 } // namespace benchgen

@@ -74,5 +74,8 @@ std::optional<Year> openFromOptions(const QCommandLineParser& parser);
 
 // Peak resident memory of this process in MB (VmHWM), or -1 when unknown.
 double peakMemoryMb();
+// Starts the peak afresh from the present resident memory, so that a phase's peak is
+// told apart from what came before it; false where the kernel does not offer it.
+bool resetPeakMemory();
 
 } // namespace benchgen

@@ -10,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -42,14 +41,6 @@ double percentile(const std::vector<double>& sorted, double p)
     return sorted[i];
 }
 
-// Starts the peak resident memory (VmHWM) afresh, so it tells the saves' peak apart from
-// the generator's in the same process. False where the kernel does not offer it.
-bool resetPeakMemory()
-{
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -70,6 +61,7 @@ int main(int argc, char** argv)
     auto year = benchgen::openFromOptions(parser);
     if (!year)
         return 1;
+    benchgen::resetPeakMemory(); // the folder's opening (seed users' password hashing) is not counted
     QElapsedTimer clock;
     clock.start();
     const bool reuse = parser.isSet(QStringLiteral("reuse"));
@@ -80,7 +72,7 @@ int main(int argc, char** argv)
     }
     if (!reuse)
         std::printf("generated in %.1f s, peak memory %.1f MB\n", clock.elapsed() / 1000.0, benchgen::peakMemoryMb());
-    const bool peakReset = resetPeakMemory();
+    const bool peakReset = benchgen::resetPeakMemory();
 
     const int saves = std::max(1, parser.value(QStringLiteral("saves")).toInt());
     std::vector<double> ms;
