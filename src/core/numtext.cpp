@@ -226,6 +226,18 @@ QString lbltotText(double gridtot)
     return groupedWhole(whole);
 }
 
+QString thousandsText(double value)
+{
+    const double cents = std::round(std::fabs(value) * 100);
+    const qint64 whole = qint64(cents / 100);
+    const int fraction = int(cents - double(whole) * 100);
+    QString digits = whole == 0 ? QString() : QString::number(whole);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, QLatin1Char(','));
+    const QString sign = value < 0 && cents > 0 ? QStringLiteral("-") : QString();
+    return sign + digits + QStringLiteral(".%1").arg(fraction, 2, 10, QLatin1Char('0'));
+}
+
 QString boxText(const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")); }
 QString dashText(const QDate& date) { return date.toString(QStringLiteral("dd-MM-yyyy")); }
 QString isoText(const QDate& date) { return date.toString(Qt::ISODate); }

@@ -82,6 +82,11 @@ double cellValue(const QString& cellText);
 // number.
 QString lbltotText(double gridtot);
 
+// The pattern "##,###.00": thousands grouped in threes, two decimals rounded half away
+// from zero, no leading zero (0 gives ".00", 0.5 gives ".50", 1234567.891 gives
+// "1,234,567.89"); a negative amount keeps its sign ("-1,500.00").
+QString thousandsText(double value);
+
 // Dates: the DD/MM/YYYY box text, the "dd-mm-yyyy" text and ISO text.
 QString boxText(const QDate& date);  // "31/03/2025"
 QString dashText(const QDate& date); // "31-03-2025"

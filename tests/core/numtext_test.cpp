@@ -138,3 +138,17 @@ TEST(GridNumberText, EachGroupingCopyAndTheCellReader)
     for (const Total& t : totals)
         EXPECT_EQ(numtext::lbltotText(t.value).toStdString(), t.label) << "total " << t.value;
 }
+
+TEST(ThousandsText, GroupsInThreesWithTwoDecimalsAndNoLeadingZero)
+{
+    struct Case
+    {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {{0, ".00"},           {0.5, ".50"},          {7, "7.00"},
+                          {999.996, "1,000.00"}, {1500, "1,500.00"},  {123456, "123,456.00"},
+                          {1234567.891, "1,234,567.89"}, {-1500, "-1,500.00"}, {-0.001, ".00"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(numtext::thousandsText(c.value).toStdString(), c.text) << c.value;
+}

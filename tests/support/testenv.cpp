@@ -32,6 +32,8 @@ TestEnv::TestEnv(Database database)
     app().reset();
     m_oldScript = setMessageBoxScript(&msgs);
     m_oldPrinters = setPrinters(&printers);
+    launches() = LauncherRecorder();
+    setLauncher(&launches());
     if (database == Database::Seeded) {
         QString error;
         if (!seed::createEmployeeDb(db::employee(), &error))
@@ -48,8 +50,15 @@ TestEnv::~TestEnv()
     app().reset();
     setMessageBoxScript(m_oldScript);
     setPrinters(m_oldPrinters);
+    setLauncher(nullptr);
     qputenv("HOSPITALDESK_HOME", m_oldHome);
     qputenv("HOSPITALDESK_CONFIG", m_oldConfig);
+}
+
+LauncherRecorder& TestEnv::launches()
+{
+    static LauncherRecorder recorder;
+    return recorder;
 }
 
 QSqlDatabase TestEnv::db() const { return db::employee(); }

@@ -2,6 +2,7 @@
 
 #include "db/sql.h"
 #include "platform/forms/messagebox.h"
+#include "launcherrecorder.h"
 #include "printerrecorder.h"
 
 #include <QSqlDatabase>
@@ -12,7 +13,8 @@
 // A fresh program folder, config folder and EMPLOYEE.db per test, program-wide values
 // at their start, no form loaded, message boxes answered from a script with every
 // text recorded, and a printer recorder in place of the system's printers (no
-// printer installed until the test adds one).
+// printer installed until the test adds one), and a launcher recorder in place of
+// starting programs.
 class TestEnv
 {
 public:
@@ -37,6 +39,8 @@ public:
 
     MessageBoxScript msgs;
     PrinterRecorder printers;
+    // Emptied for each test.
+    static LauncherRecorder& launches();
 
 private:
     QTemporaryDir m_home;
