@@ -10,6 +10,9 @@ namespace {
 // A number as staged: plain decimals, only those the value has (1500, 1500.5, 0).
 QString plain(double value) { return QString::number(value, 'g', 15); }
 
+// A text staged as empty text, never as Null.
+QString text(const QString& value) { return value.isNull() ? QStringLiteral("") : value; }
+
 QString withoutLeadingBlanks(const QString& text)
 {
     qsizetype i = 0;
@@ -47,12 +50,13 @@ Status stageReceipt(db::Tx& tx, const Receipt& r, const ReceiptStageTexts& texts
             lastPayType = l.payType;
         const QString byLine = QStringLiteral("By ") + r.payMode + blank + r.chequeNo.trimmed()
                                + QStringLiteral(" as ") + lastPayType;
-        const QVariantList row{r.receiptNo, numtext::dashText(r.date), texts.time, QStringLiteral("1"),
-                               storedText(r.name), QString::number(l.sl), QString(), l.payType,
+        const QVariantList row{text(r.receiptNo), numtext::dashText(r.date), text(texts.time), QStringLiteral("1"),
+                               storedText(r.name), QString::number(l.sl), text({}), l.payType,
                                QStringLiteral("0"), QStringLiteral("0"), plain(l.amount), QStringLiteral("0"),
                                storedText(r.address1), storedText(r.address2), storedText(r.tableName), blank,
-                               storedText(r.address3), plain(double(l.billNo)), payer, texts.firm.CompName,
-                               texts.firm.CompAdd2, texts.firm.CompAdd3, texts.firm.CompAdd4, r.payMode,
+                               storedText(r.address3), plain(double(l.billNo)), payer, text(texts.firm.CompName),
+                               text(texts.firm.CompAdd2), text(texts.firm.CompAdd3), text(texts.firm.CompAdd4),
+                               text(r.payMode),
                                plain(totals.gross), plain(totals.payment), wordsLine, signature, byLine};
         if (Status s = db::insertRow(tx, table, row); !s)
             return s;

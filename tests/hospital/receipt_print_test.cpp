@@ -56,16 +56,10 @@ Status stagePrint(const Receipt& r)
 
 QList<QStringList> staged()
 {
-    QList<QStringList> rows;
-    QSqlQuery q(db::print());
-    EXPECT_TRUE(q.exec(QStringLiteral("SELECT * FROM temp_rece ORDER BY rowid")));
-    while (q.next()) {
-        QStringList r;
-        for (int i = 0; i < q.record().count(); ++i)
-            r << q.value(i).toString();
-        rows << r;
-    }
-    return rows;
+    QStringList columns;
+    for (const schema::Column& c : schema::printTable("temp_rece")->columns)
+        columns << c.name;
+    return tableRows(db::print(), "temp_rece", columns);
 }
 
 TEST(ReceiptStaging, EveryCountedLineIsOneRowAndABlankTypeIsPaidAsTheLineAbove)

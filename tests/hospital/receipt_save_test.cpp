@@ -21,16 +21,7 @@ QString rcTable(const char* base) { return schema::quoted(schema::yearName(RcYea
 
 QList<QStringList> rcRows(const TestEnv& env, const char* base, const QStringList& columns, const QString& where = {})
 {
-    QSqlQuery q(env.db());
-    q.exec(QStringLiteral("SELECT %1 FROM %2 %3 ORDER BY rowid").arg(columns.join(", "), rcTable(base), where));
-    QList<QStringList> out;
-    while (q.next()) {
-        QStringList row;
-        for (int i = 0; i < columns.size(); ++i)
-            row << (q.isNull(i) ? QStringLiteral("<null>") : q.value(i).toString());
-        out << row;
-    }
-    return out;
+    return tableRows(env.db(), rcTable(base), columns, where);
 }
 
 const QStringList ReceiveColumns{"BILL_NO", "BILL_DT", "TIME",   "TBL_NO", "WT_NAME", "SL",   "ICODE",

@@ -93,3 +93,18 @@ int TestEnv::count(const QString& table) const
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << table.name().toStdString() << ": " << s.error().toStdString();
 }
+
+QList<QStringList> tableRows(QSqlDatabase db, const QString& table, const QStringList& columns, const QString& where)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT %1 FROM %2 %3 ORDER BY rowid").arg(columns.join(", "), table, where)))
+        ADD_FAILURE() << q.lastError().text().toStdString();
+    QList<QStringList> out;
+    while (q.next()) {
+        QStringList row;
+        for (int i = 0; i < columns.size(); ++i)
+            row << (q.isNull(i) ? QStringLiteral("<null>") : q.value(i).toString());
+        out << row;
+    }
+    return out;
+}

@@ -6,6 +6,7 @@
 #include "printerrecorder.h"
 
 #include <QSqlDatabase>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QVariantList>
 #include <gtest/gtest.h>
@@ -53,6 +54,11 @@ private:
 
 // Writes one row by position in its own unit of work; the failure names the table.
 ::testing::AssertionResult putRow(QSqlDatabase db, const db::TableRef& table, const QVariantList& values);
+
+// The named columns of a table's rows in the order they were written, each value as
+// text ("<null>" for Null); `where` is an SQL condition ("WHERE etype = 'RECEIVE'").
+QList<QStringList> tableRows(QSqlDatabase db, const QString& table, const QStringList& columns,
+                             const QString& where = {});
 
 // Processes pending events (deferred deletes, queued activations).
 void settle();
