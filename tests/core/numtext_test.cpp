@@ -184,3 +184,12 @@ TEST(HashesText, RoundsToThePaisaAndKeepsTheSign)
     for (const auto& c : cases)
         EXPECT_EQ(numtext::hashesText(c.value), QLatin1String(c.text)) << c.value;
 }
+
+TEST(HashesText, CarriesTheRoundingIntoTheWholeRupees)
+{
+    const QPair<double, const char*> cases[] = {{7, "7.00"},          {999.996, "1,000.00"},
+                                                {123456, "123,456.00"}, {1234567.891, "1,234,567.89"},
+                                                {-1500, "-1,500.00"},   {-0.001, ".00"}};
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(numtext::hashesText(value), QLatin1String(text)) << value;
+}
