@@ -214,7 +214,7 @@ Table feen()
 Table feesale()
 {
     return emptied("FEESALE",
-                   {{"BILL_NO", I},  {"BILL_DT", Dt},  {"TBL_NO", T},   {"TIME", T},     {"PAT_NAME", T},
+                   {{"BILL_NO", L},  {"BILL_DT", Dt},  {"TBL_NO", T},   {"TIME", T},     {"PAT_NAME", T},
                     {"gross", D},    {"discp", D},     {"discount", D}, {"sv_amt", D},   {"net_amount", D},
                     {"noteS", T},    {"PAY_MODE", T},  {"payment", L},  {"dues", L},     {"BREMARK", T},
                     {"DBANK", T},    {"DBKDT", T},     {"ADNO", T}},
@@ -257,7 +257,7 @@ Table ledger()
 Table nfee()
 {
     return emptied("NFEE",
-                   {{"BILL_NO", I},    {"BLDate", Dt},   {"ADNO", T},      {"ROLL", T},      {"CLASS", T},
+                   {{"BILL_NO", L},    {"BLDate", Dt},   {"ADNO", T},      {"ROLL", T},      {"CLASS", T},
                     {"SECTION", T},    {"NAME", T},      {"FNAME", T},     {"ADD1", T},      {"ADD2", T},
                     {"FEENAME", T},    {"FEEF", Dt},     {"FEETO", T},     {"FEEMOD", T},    {"FEEPM", D},
                     {"MONTHNO", N},    {"AMOUNT", S},    {"CATEGR", T},    {"BREMARK", T},   {"DSPARE1", T},
