@@ -82,8 +82,9 @@ std::vector<MenuEntry> master()
         // menu item or button reaches them.
         {"MAST", "CS", "OTHER CHARGE", On, {}},
         {"CS", "CSAD", "ADD", On, opens("FRMSC")},
-        {"MAST", "EF", "FEE DETAILS ENTRY", H, opens("FRMNM")},
-        {"MAST", "och", "CHARGE DETAILS ENTRY", HD, {}},
+        // The charge details (ward rates) open only from these two items: they show.
+        {"MAST", "EF", "FEE DETAILS ENTRY", On, opens("FRMNM")},
+        {"MAST", "och", "CHARGE DETAILS ENTRY", On, {}},
         {"och", "PDA", "ADD", On, opens("FRMNM", [](AppState& a) {
              a.FoundName.clear();
              a.CallerTag = callertag::PRODUCT;

@@ -4,11 +4,11 @@ const QStringList& plannedForms()
 {
     static const QStringList names = {
         // Masters: patients and ward charge rates, and the lists of them.
-        QStringLiteral("FRMACLISTN"), QStringLiteral("FRMAC"), QStringLiteral("FRMACLIST"), QStringLiteral("FRMNM"),
+        QStringLiteral("FRMACLISTN"), QStringLiteral("FRMAC"), QStringLiteral("FRMACLIST"),
         QStringLiteral("FRMPDLIST"),
         // Bills: OPD and IPD bills, their edit, reprint and cancellation screens, the
         // receipts against bills, the discharge summary and the report card.
-        QStringLiteral("FRMNKOTOE"), QStringLiteral("FRMNKOT"),
+        QStringLiteral("FRMNKOTOE"),
         QStringLiteral("FRMNKOTE"), QStringLiteral("FRMNKOTR"), QStringLiteral("FRMHIST"),
         QStringLiteral("FRMRESULT"),
         // Trading bills: purchase, purchase return and sales return.

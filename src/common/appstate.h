@@ -98,6 +98,12 @@ struct HandOverValues
     // The party last picked or made for a bill (its GSTIN), or for a voucher line (its
     // first address line).
     QString PartyGstin, PartyAdd1;
+    // The patient's second and third address lines, as the IPD admission lookups set them.
+    QString PartyAdd2, PartyAdd3;
+    // -1 while the IPD bill edit screen's grid holds the focus.
+    int16_t GridFocusFlag = 0;
+    // -1 while a reprint runs; its print clears the screen after it.
+    int16_t ReprintOn = 0;
     // -1 while a form holds its second record set open.
     int16_t RsOpen = 0;
     int16_t Slr15Mode = 0;

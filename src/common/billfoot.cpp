@@ -1,5 +1,6 @@
 #include "common/billfoot.h"
 
+#include "core/money.h"
 #include "core/numtext.h"
 
 #include <limits>
@@ -43,12 +44,15 @@ Sums SUNCAL(const Entry& e)
     }
     s.discount = float(e.gridtot * double(s.discountPercent) / 100.0);
     s.LBLDISAMT = numtext::hashesText(s.discount);
-    s.afterDiscount = whole32(e.gridtot - double(s.discount));
     s.lbltot = numtext::hashesText(e.gridtot);
-    s.extra = float(numtext::val(e.extraText));
-    s.LBLSVAMT = numtext::hashesText(s.extra);
-    // The extra amount goes in as the single it is held in: 0.4 lies just above 0.4.
-    s.net = whole32(double(s.extra) + s.afterDiscount + 0.1);
+    const double extra = numtext::val(e.extraText);
+    s.extra = float(extra);
+    s.LBLSVAMT = numtext::hashesText(extra);
+    // The net is worked out exactly, as the bill stores keep it: an extra 0.40 on 900
+    // nets 900.
+    const money::Net n = money::billNet(e.gridtot, double(s.discount), extra);
+    s.afterDiscount = whole32(n.afterDiscount);
+    s.net = whole32(n.net);
     s.LBLNETAMT = numtext::hashesText(s.net);
     if (e.payment > 0) {
         s.paymentTaken = e.payment;

@@ -49,7 +49,8 @@ struct Sums
 
 // The discount (percent of the total), the amount after it and the net amount in whole
 // rupees (halves to the even number), the extra amount added with 0.1 so that a
-// fraction from 0.4 up rounds up, and the dues: net less the payment.
+// fraction above 0.4 rounds up, worked out exactly (money::billNet, as the stores
+// do), and the dues: net less the payment.
 Sums SUNCAL(const Entry& entry);
 
 // A typed payment: its digits and points up to the first blank, read as a number and

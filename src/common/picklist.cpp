@@ -29,6 +29,15 @@ int firstStartingWith(const QListWidget* list, const QString& typed, int from)
     return -1;
 }
 
+int firstContaining(const QListWidget* list, const QString& typed, int from)
+{
+    const QString wanted = withoutTrailingBlanks(typed);
+    for (int i = std::max(from, 0); i < list->count(); ++i)
+        if (list->item(i)->text().contains(wanted, Qt::CaseInsensitive))
+            return i;
+    return -1;
+}
+
 PickList::PickList(QLineEdit* box, QListWidget* list, Options options)
     : QObject(box), m_box(box), m_list(list), m_options(std::move(options)),
       m_typed(m_options.typed ? m_options.typed : &m_ownTyped),
@@ -152,6 +161,13 @@ void PickList::enter()
             open(m_options.belowOnEnter);
             return;
         }
+        if (m_options.emptyEnter == EmptyEnter::TakesFirst) {
+            showList(m_options.belowOnEnter);
+            selectRow(0);
+            if (m_options.enter)
+                m_options.enter();
+            return;
+        }
         if (*m_opened == 0) {
             open(m_options.belowOnEnter);
             *m_opened = -1;
@@ -166,7 +182,9 @@ void PickList::type(const QString& c)
 {
     *m_typed += c;
     const QString wanted = withoutTrailingBlanks(*m_typed);
-    if (const int i = firstStartingWith(m_list, *m_typed, m_options.firstMatchRow); i >= 0) {
+    const int i = m_options.anywhere ? firstContaining(m_list, *m_typed, m_options.firstMatchRow)
+                                     : firstStartingWith(m_list, *m_typed, m_options.firstMatchRow);
+    if (i >= 0) {
         m_list->setCurrentRow(i);
         *m_lastMatch = i;
         *m_matched = wanted;

@@ -29,6 +29,8 @@ class QListWidget;
 // The first entry, from `from` on, whose text begins with the typed text without its
 // trailing blanks, letter case ignored; -1 when none does.
 int firstStartingWith(const QListWidget* list, const QString& typed, int from = 0);
+// The same for an entry that holds the typed text anywhere.
+int firstContaining(const QListWidget* list, const QString& typed, int from = 0);
 
 class PickList : public QObject
 {
@@ -58,12 +60,15 @@ public:
         // hidden one is shown where it stands, on its first entry, the focus staying.
         AfterLastMatchOrShowFirst,
     };
-    enum class EmptyEnter { Opens, OpensOnce };
+    // TakesFirst: the list shows on its first entry and `enter` runs at once.
+    enum class EmptyEnter { Opens, OpensOnce, TakesFirst };
 
     struct Options
     {
         Typing typing = Typing::Match;
         int firstMatchRow = 0;
+        // An entry matches when it holds the typed text anywhere, not only at its start.
+        bool anywhere = false;
         Refusal refusal = Refusal::DropCharacter;
         // Backspace: false takes the last character off (blanks alone become nothing);
         // true takes the typed text without its outer blanks, less its last character.

@@ -1,11 +1,15 @@
 #include "hospital/hospitalforms.h"
 
 #include "hospital/frmbill_info.h"
+#include "hospital/frmnkot.h"
 #include "hospital/frmnkoto.h"
+#include "hospital/frmnm.h"
 #include "platform/forms/formregistry.h"
 
 void registerHospitalForms()
 {
     registerForm<FRMBILL_INFO>();
     registerForm<FRMNKOTO>();
+    registerForm<FRMNKOT>();
+    registerForm<FRMNM>();
 }

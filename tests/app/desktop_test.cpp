@@ -182,7 +182,7 @@ TEST(Desktop, ButtonsOfFormsNotBuiltAreGreyed)
     StubForms stubs({"FRMNKOTO"});
     FRMD* desk = showDesktop();
     EXPECT_TRUE(button(desk, "Command7")->isEnabled());
-    EXPECT_FALSE(button(desk, "Command9")->isEnabled());
+    EXPECT_FALSE(button(desk, "Command10")->isEnabled());
     EXPECT_FALSE(button(desk, "Command14")->isEnabled());
     EXPECT_TRUE(button(desk, "Command13")->isEnabled());
 }

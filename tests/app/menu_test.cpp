@@ -68,18 +68,18 @@ TEST(MainMenu, TreeHasTheCaptionsAndFlagsUsersSee)
                                    "BR=BANK RECONSILLATION"}));
 
     // Hidden parents are disabled as well; their items keep their handlers.
-    for (const char* name : {"FEEADD", "och"}) {
+    for (const char* name : {"FEEADD"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(item(mm, name)->isVisible());
         EXPECT_FALSE(item(mm, name)->isEnabled());
     }
     // The other charge and bill sundry masters have no other way in: their menus show.
-    for (const char* name : {"CS", "CSAD", "SNDM", "SDMAD"}) {
+    for (const char* name : {"CS", "CSAD", "SNDM", "SDMAD", "EF", "och", "PDA"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(item(mm, name)->isVisible());
         EXPECT_TRUE(item(mm, name)->isEnabled());
     }
-    for (const char* name : {"ACLIST", "AFLLIST", "EF", "PMFI", "PDL", "MS", "SLAD", "BLLIST", "PULIST", "slr", "PR"})
+    for (const char* name : {"ACLIST", "AFLLIST", "PMFI", "PDL", "MS", "SLAD", "BLLIST", "PULIST", "slr", "PR"})
         EXPECT_FALSE(item(mm, name)->isVisible()) << name;
     EXPECT_EQ(item(mm, "PDA")->parent()->objectName(), "och");
     EXPECT_EQ(item(mm, "Bill")->text(), "OPD");

@@ -109,7 +109,7 @@ TEST(FirstStart, TheMenuOffersTheBuiltScreensAndGreysTheOthers)
     EXPECT_TRUE(p.desk()->button("Command1")->isEnabled());  // Ledger Creation
     EXPECT_TRUE(p.desk()->button("Command3")->isEnabled());  // Charge Master
     EXPECT_TRUE(p.desk()->button("Command7")->isEnabled()); // OPD
-    EXPECT_FALSE(p.desk()->button("Command9")->isEnabled()); // IPD
+    EXPECT_TRUE(p.desk()->button("Command9")->isEnabled()); // IPD
 }
 
 TEST(FirstStart, ExitAsksAndYesClosesTheMainWindowAndTheDesktop)

@@ -1,0 +1,167 @@
+#pragma once
+
+#include "hospital/ipd_bill.h"
+#include "hospital/ipd_lookup.h"
+#include "platform/forms/form.h"
+
+#include <cstdint>
+
+class DateBox;
+class EntryGrid;
+class FieldChain;
+class PickList;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+class SearchPanel;
+
+// The IPD bill "ZIROVA BILLING SYSTEM": the admission of the bill (by IPD number, by the
+// patient's whole name or from the search panel), dated charge lines and doctor visits
+// added one at a time from the entry row into the grid, the footer (discount percent,
+// "FINE", the stay's receipts as the payment, the dues), the save in one unit of work
+// with its print, the reload of a saved bill and its reprint.
+class FRMNKOT : public Form
+{
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "FRMNKOT";
+    FRMNKOT();
+
+    // The grid's columns (the row numbers are the grid's own).
+    enum Col { DATE, TIME, DESCRIPTION, QTY, RATE, AMOUNT, DP_CODE, DP_NAME };
+    static constexpr int Lines = 999;
+
+    // Header.
+    QLineEdit* TXTKOT;
+    DateBox* txtdt;
+    QLineEdit* txtadty;
+    QLineEdit* TXTADMNO;
+    DateBox* TXT_ADT;
+    QLineEdit* TXT_TM;
+    QLineEdit* TXTCLASS;
+    QLineEdit* TXTROLL;
+    DateBox* txt_d_dt;
+    QLineEdit* txt_dt_tm;
+    QLineEdit* TXTNAME;
+    QLineEdit* TXTBDT;
+    QLineEdit* TXTMOBILE;
+    QLineEdit* TXTFNAME;
+    QLineEdit* TXTFEECATEG;
+    QLineEdit* TXTSEC;
+    // Doctor visits.
+    QLineEdit* TXT_DR;
+    QLineEdit* TXT_DR_AMT;
+    QPushButton* DR_ADD;
+    QListWidget* DR_LIST;
+    QLineEdit* TXT_DR_DP_CODE;
+    QLineEdit* TXT_DR_DP_NM;
+    // The entry row of a dated charge line.
+    DateBox* TXT_EN_DT;
+    QLineEdit* TXT_EN_TM;
+    QLineEdit* TXT_PRODUCT;
+    QLineEdit* TXT_PR;
+    QLineEdit* TXT_Q_UN;
+    QLineEdit* TXT_AMT;
+    QPushButton* Command1;
+    QListWidget* List1;
+    QLineEdit* TXT_DP_CODE;
+    QLineEdit* TXT_DP_NM;
+    // Lines, receipts, search.
+    EntryGrid* MF2;
+    QTableWidget* MF10;
+    SearchPanel* Frame5;
+    QPushButton* CMD_LIST;
+    QPushButton* CMD_QUIT;
+    QPushButton* Command2; // "REPRINT"
+    // Footer.
+    QLabel* lbltot;
+    QLineEdit* TXTDISP;
+    QLabel* LBLDISAMT;
+    QLineEdit* TXTTXP;
+    QLabel* LBLSVAMT;
+    QLabel* LBLNETAMT;
+    QLineEdit* TXTDUES;
+    QLineEdit* TXTPAYMENT;
+    QLineEdit* TXTBANK;
+    QLineEdit* TXTCHQDD;
+    QLineEdit* TXTBKDT;
+    QLineEdit* TXTPAYMOD;
+
+    // The screen as a bill, and the screen filled from a saved one.
+    hospital::IpdBill bill() const;
+    void showBill(const hospital::IpdBill& bill);
+    // The footer's figures as the last SUNCAL worked them out.
+    const hospital::IpdFigures& figures() const { return m_figures; }
+    qint64 RcptTotal() const { return m_rcptTotal; }
+    double TOT() const { return m_tot; }
+
+    void ES_CALL();
+    void BILLGEON();
+    void CLEAR_FIELDS();
+    void IPD_STAT();
+    void IPD_REG();
+    void IPD_BL();
+    void ROWCH_N();
+    void TOTCAL();
+    void SUNCAL();
+    void ROWDEL();
+    void SAVE();
+    void PRT();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload() override;
+
+private:
+    void buildHeader();
+    void buildEntry();
+    void buildFooter();
+    void buildSearch();
+    void wireHeader();
+    void wireEntry();
+    void wireFooter();
+
+    // The admission: the header, then its receipts and the footer.
+    bool lookupAdmission(const Result<std::optional<hospital::IpdAdmission>>& found);
+    void showAdmission(const hospital::IpdAdmission& a);
+    void showReceipts(const QString& ipdNo);
+    void toNextLine();
+    void admissionEnter();
+    void nameKey(QKeyEvent* e, bool& handled);
+    void nameEnter();
+
+    // The entry row and the grid.
+    void chargeEnter();
+    void doctorEnter();
+    void quantityEnter();
+    bool addLine(const hospital::IpdLine& line);
+    void addCharge();
+    void addVisit();
+
+    // The save and the prints.
+    bool saveBill(const hospital::IpdBill& b);
+    void savep();
+    void loadBill(qint64 number);
+
+    FieldChain* m_entryChain = nullptr;
+    FieldChain* m_footChain = nullptr;
+    PickList* m_charge = nullptr;
+    PickList* m_doctor = nullptr;
+
+    double m_tot = 0;
+    hospital::IpdFigures m_figures;
+    qint64 m_rcptTotal = 0;
+    QList<hospital::IpdReceipt> m_receipts;
+    int srow = 1;
+    // The charge and doctor searches and the row of the last match of either.
+    QString XX, XXX, DrText, DrKept;
+    int I1 = 0;
+    int16_t m_chargeOpen = 0, m_doctorOpen = 0;
+    // The bill on the screen was reloaded from storage: its save replaces it.
+    bool m_loaded = false;
+    // The bill's doctor, which a visit's Add gives back to the doctor box.
+    QString m_billDoctor;
+};

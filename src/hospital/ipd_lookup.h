@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/result.h"
+#include "hospital/billload.h"
+#include "hospital/ipd_bill.h"
+
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// What the IPD bill screen reads: the admission of a bill (by IPD number or by the
+// patient's whole name), the search list of the year's admissions with each one's first
+// saved bill, the charges and doctors it bills, and a saved bill to reopen.
+namespace hospital {
+
+// The admission header as the screen shows it. Empty columns come back as the screen
+// shows them: one blank for the times, the doctor, the mobile and the address lines,
+// empty text for the others; the age and sex as "age/sex" without leading blanks.
+struct IpdAdmission
+{
+    QString ipdNo;
+    QDate admissionDate;
+    QString admissionTime;
+    QString admissionType;
+    QString ward;
+    QString block;
+    QString bed;
+    QString name;
+    QString fatherName;
+    QString feeCategory;
+    QString address1, address2;
+    QString ageSex;
+    QString doctor;
+    QString mobile;
+    // The third address line from AGENO; none when the admission has no row there.
+    std::optional<QString> address3;
+    bool operator==(const IpdAdmission&) const = default;
+};
+
+// The admission whose IPD number is the text as typed (blanks and leading zeros count:
+// "05" is not admission 5), or none.
+Result<std::optional<IpdAdmission>> admissionByNumber(QSqlDatabase db, int yearCode, const QString& ipdNo);
+// The first admission (in the order they were stored) whose name is the whole text, or
+// none.
+Result<std::optional<IpdAdmission>> admissionByName(QSqlDatabase db, int yearCode, const QString& name);
+
+// The search list: every admission matching the filter, highest IPD number first, one
+// row each: IPD no, admission date, name, doctor, then the number, date, discharge date
+// and discharge time of its first saved bill (the lowest bill number; empty when it has
+// none), and the mobile. Dates as "dd-mm-yyyy".
+enum class AdmissionFilter { All, Number, NamePrefix, Mobile };
+Result<QList<QStringList>> searchAdmissions(QSqlDatabase db, int yearCode, AdmissionFilter filter,
+                                            const QString& text = {});
+
+// A charge or a doctor picked on the screen: the rate and the department. A Null
+// column comes back as no value, so the box keeps what it showed.
+struct IpdPick
+{
+    QString name;
+    std::optional<QString> rate, deptCode, deptName;
+};
+// The year's charge names in the order the table holds them; doctors by name.
+Result<QStringList> ipdChargeNames(QSqlDatabase db, int yearCode);
+Result<QStringList> ipdDoctorNames(QSqlDatabase db);
+Result<std::optional<IpdPick>> ipdCharge(QSqlDatabase db, int yearCode, const QString& name);
+Result<std::optional<IpdPick>> ipdDoctor(QSqlDatabase db, const QString& name);
+
+// The saved IPD bill of that number: the header from its first line, the lines in the
+// order they were stored (dates as "dd/mm/yyyy", numbers as plain text), the footer's
+// inputs from its totals row.
+Result<LoadedBill<IpdBill>> loadIpdBill(QSqlDatabase db, int yearCode, qint64 number);
+
+} // namespace hospital
