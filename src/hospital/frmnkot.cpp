@@ -379,6 +379,7 @@ void FRMNKOT::CLEAR_FIELDS()
     m_rcptTotal = 0;
     MF10->clearContents();
     m_loaded = false;
+    m_changed = false;
 }
 
 void FRMNKOT::IPD_STAT()

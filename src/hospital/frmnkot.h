@@ -162,6 +162,8 @@ private:
     int16_t m_chargeOpen = 0, m_doctorOpen = 0;
     // The bill on the screen was reloaded from storage: its save replaces it.
     bool m_loaded = false;
+    // Lines were added or removed since the screen was loaded, saved or cleared.
+    bool m_changed = false;
     // The bill's doctor, which a visit's Add gives back to the doctor box.
     QString m_billDoctor;
 };

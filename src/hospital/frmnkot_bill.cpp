@@ -217,6 +217,13 @@ void FRMNKOT::loadBill(qint64 number)
         events::setBackColor(TXTKOT, Qt::white);
         return;
     }
+    // Lines added since the last load or save are not dropped without asking.
+    if (m_changed && !MF2->rows().isEmpty()
+        && MessageBox::show(QStringLiteral("THE LINES ON THE SCREEN ARE NOT SAVED. LOAD BILL NO. ")
+                                + QString::number(number) + QStringLiteral(" ?"),
+                            MessageBox::YesNo, MessageBox::Question)
+               != MessageBox::Yes)
+        return;
     const auto loaded = hospital::loadIpdBill(db::data(), app().YearCode, number);
     if (!loaded) {
         MessageBox::show(QStringLiteral("THE BILL COULD NOT BE READ: ") + loaded.error(), MessageBox::OkOnly,
@@ -229,6 +236,7 @@ void FRMNKOT::loadBill(qint64 number)
     }
     showBill(loaded->bill);
     m_loaded = true;
+    m_changed = false;
     showReceipts(loaded->bill.ipdNo);
     TOTCAL();
     SUNCAL();
@@ -313,15 +321,8 @@ void FRMNKOT::PRT()
     if (designer) {
         const hospital::IpdBill b = bill();
         const hospital::IpdFigures f = hospital::ipdFigures(b.lines, b.discountPercent, b.fine, double(m_rcptTotal));
-        RecordSet rows;
-        for (const char* field : {"SL", "ITEM", "NOD", "RATE", "AMOUNT"})
-            rows.addField(QLatin1String(field));
-        int sl = 0;
-        for (const hospital::CountedLine& l : hospital::countedLines(b.lines))
-            rows.addRow({++sl, l.description, numtext::plainNumber(l.qty), numtext::plainNumber(l.rate),
-                         numtext::plainNumber(l.amount)});
         report::Designer& d = *designer;
-        d.bind(rows);
+        d.bind(hospital::reprintRows(b));
         const int P = report::Designer::PageHeader;
         const int F = report::Designer::ReportFooter;
         const RptSettings& rs = a.Rpt;

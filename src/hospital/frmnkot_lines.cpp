@@ -227,6 +227,7 @@ bool FRMNKOT::addLine(const hospital::IpdLine& line)
     for (int c = 0; c < cells.size(); ++c)
         MF2->setText(srow - 1, c, cells[c]);
     ++srow;
+    m_changed = true;
     return true;
 }
 
@@ -273,5 +274,6 @@ void FRMNKOT::ROWDEL()
     if (r < 0)
         return;
     srow = r + 1;
+    m_changed = true;
     MF2->removeLine(r);
 }

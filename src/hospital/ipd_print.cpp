@@ -149,4 +149,16 @@ Status printIpdReport(const QString& reportName, QSqlDatabase printDb, const Rpt
     return Status::success();
 }
 
+RecordSet reprintRows(const IpdBill& bill)
+{
+    RecordSet rows;
+    for (const char* field : {"SL", "ITEM", "NOD", "RATE", "AMOUNT"})
+        rows.addField(QLatin1String(field));
+    int sl = 0;
+    for (const CountedLine& l : countedLines(bill.lines))
+        rows.addRow({++sl, l.description, numtext::plainNumber(l.qty), numtext::plainNumber(l.rate),
+                     numtext::plainNumber(l.amount)});
+    return rows;
+}
+
 } // namespace hospital

@@ -38,6 +38,11 @@ Status stageIpdBill(db::Tx& tx, const IpdBill& bill, const IpdFigures& figures, 
 // "RPTBILL" when the report type setting is 1 or more, "RPTBILL6" otherwise.
 QString ipdReportName(int reportType);
 
+// The detail rows of the reprint on the bill designer RPTSALES: one per counted line of
+// the bill (the lines the save stores), numbered from 1: SL, ITEM, NOD (the quantity),
+// RATE, AMOUNT.
+RecordSet reprintRows(const IpdBill& bill);
+
 // The staged rows in their order.
 Result<RecordSet> stagedIpdRows(QSqlDatabase printDb);
 

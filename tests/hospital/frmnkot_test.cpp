@@ -243,7 +243,10 @@ TEST_F(IpdBillScreen, AReloadedBillSavedAgainGivesTheSameRows)
 
     // Another bill's lines on the screen go when the saved bill is reloaded.
     addCharge(f, "04/04/2025", "diet", "1");
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
     pickFromSearch(f, "7");
+    EXPECT_EQ(env.msgs.texts(), QStringList({"THE LINES ON THE SCREEN ARE NOT SAVED. LOAD BILL NO. 1 ?"}));
     EXPECT_EQ(f->TXTKOT->text(), "1");
     EXPECT_EQ(f->MF2->rows().size(), 2);
     EXPECT_EQ(f->TXTDISP->text(), "10");
@@ -409,8 +412,16 @@ TEST_F(IpdBillScreen, ABillNumberWithoutABillChangesNothingAndF7RemovesALine)
     QTest::keyClick(f->txtdt, Qt::Key_F2);
     EXPECT_EQ(focusNow(), f->TXTKOT);
     typeOver(f->TXTKOT, "99");
+    env.answer(MessageBox::No);
     pressEnter(f->TXTKOT);
-    EXPECT_EQ(env.msgs.texts(), QStringList({"IPD BILL NOT FOUND"}));
+    EXPECT_EQ(env.msgs.texts(), QStringList({"THE LINES ON THE SCREEN ARE NOT SAVED. LOAD BILL NO. 99 ?"}));
+    EXPECT_EQ(f->MF2->rows().size(), 3);
+    env.msgs.clear();
+    QTest::keyClick(f->txtdt, Qt::Key_F2);
+    env.answer(MessageBox::Yes);
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(env.msgs.texts(), QStringList({"THE LINES ON THE SCREEN ARE NOT SAVED. LOAD BILL NO. 99 ?",
+                                             "IPD BILL NOT FOUND"}));
     EXPECT_EQ(f->MF2->rows().size(), 3);
     EXPECT_EQ(f->TXTADMNO->text(), "7");
 

@@ -155,3 +155,14 @@ TEST(IpdStaging, TheReceiptDepartmentIsOneAboveTheHighestDepartment)
     env.exec("INSERT INTO WTM (WT_NO, WT_NAME) VALUES (4, 'LAB'), (9, 'X-RAY')");
     EXPECT_EQ(receiptDepartmentCode(env.db()).valueOr(0), 10);
 }
+
+TEST(IpdReprint, TheDesignerRowsAreTheCountedLinesAlsoBelowALineThatDoesNotCount)
+{
+    const RecordSet rows = reprintRows(printedStay());
+    ASSERT_EQ(rows.rowCount(), 2);
+    QList<QVariantList> got;
+    for (int r = 0; r < rows.rowCount(); ++r)
+        got << QVariantList{rows.value(r, "SL"), rows.value(r, "ITEM"), rows.value(r, "NOD"), rows.value(r, "RATE"),
+                            rows.value(r, "AMOUNT")};
+    EXPECT_EQ(got, QList<QVariantList>({{1, "BED CHARGE", "3", "500", "1500"}, {2, "", "1", "0", "0"}}));
+}
