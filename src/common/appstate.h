@@ -105,6 +105,13 @@ struct HandOverValues
     float VatPct = 0;
     QString PayModeSel;
     int16_t DisShown = 0;
+    // The type-ahead pick boxes that several forms share (the ward box and its hidden
+    // twin, the caste and charge-category boxes): the text each shows, the text as it
+    // last matched, and -1 once Enter on the empty box opened its list. They keep their
+    // values while the program runs.
+    QString ClpHeld, ClaHeld, CcategHeld, FcategHeld;
+    QString ClpPrefix, CcategPrefix, FcategPrefix;
+    int16_t ClpListOpen = 0, CcategListOpen = 0, FcategListOpen = 0;
 };
 
 struct AppState : YearState, FirmTexts, SettingsState, SignedInUser, HandOverValues

@@ -1,7 +1,10 @@
 #include "hospital/hospitalforms.h"
 
+#include "hospital/frmac.h"
+
 #include "platform/forms/formregistry.h"
 
 void registerHospitalForms()
 {
+    registerForm<FRMAC>();
 }
