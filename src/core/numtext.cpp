@@ -202,6 +202,24 @@ QString COMMAPR(const QString& t)
     return groupedWhole(std::round(v));
 }
 
+QString gridCellText(double value, bool decimals)
+{
+    if (!(value >= 0) || value >= 100000000.0)
+        return plainNumber(value);
+    // To the paisa first, so 2.999 shows as 3 and not as 2 with no fraction.
+    const double paise = std::round(value * 100) / 100;
+    const double whole = std::floor(paise);
+    QString out = groupedWhole(whole);
+    QString fraction = plainNumber(paise - whole);
+    if (fraction.startsWith(QLatin1String("0.")))
+        fraction = fraction.mid(2);
+    else
+        fraction.clear();
+    if (!fraction.isEmpty())
+        return out + QLatin1Char('.') + (decimals ? fraction.leftJustified(2, QLatin1Char('0')) : fraction);
+    return decimals ? out + QStringLiteral(".00") : out;
+}
+
 QString NUMC(const QString& cellText)
 {
     QString kept;
@@ -224,6 +242,57 @@ QString lbltotText(double gridtot)
     if (whole < 100000)
         return groupedWhole(whole) + QStringLiteral(".00");
     return groupedWhole(whole);
+}
+
+namespace {
+
+// The shortest decimal text with at least `minDecimals` decimals that reads back to v.
+QString exactText(double v, int minDecimals)
+{
+    for (int d = minDecimals; d < 17; ++d) {
+        const QString s = QString::number(v, 'f', d);
+        if (s.toDouble() == v)
+            return s;
+    }
+    return QString::number(v, 'f', 17);
+}
+
+} // namespace
+
+QString reloadText(double value, bool wholeFromLakh)
+{
+    if (!std::isfinite(value))
+        return QString();
+    if (value < 0 || value >= 100000000.0) {
+        QString s = exactText(value, 0);
+        return s;
+    }
+    const QString s = exactText(value, 2);
+    const int dot = s.indexOf(QLatin1Char('.'));
+    const QString whole = s.left(dot);
+    QString fraction = s.mid(dot);
+    if (wholeFromLakh && whole.size() >= 6 && fraction == QLatin1String(".00"))
+        fraction.clear();
+    return groupIndian(whole) + fraction;
+}
+
+QString hashesText(double value)
+{
+    if (!std::isfinite(value))
+        return QString();
+    // Half away from zero at the second decimal, as the format does.
+    const double cents = std::round(std::abs(value) * 100.0);
+    const qint64 whole = static_cast<qint64>(cents / 100.0);
+    const int fraction = static_cast<int>(cents - static_cast<double>(whole) * 100.0);
+    QString digits = whole == 0 ? QString() : QString::number(whole);
+    QString grouped;
+    while (digits.size() > 3) {
+        grouped = QLatin1Char(',') + digits.right(3) + grouped;
+        digits.chop(3);
+    }
+    grouped = digits + grouped;
+    const QString sign = value < 0 && cents > 0 ? QStringLiteral("-") : QString();
+    return sign + grouped + QLatin1Char('.') + QStringLiteral("%1").arg(fraction, 2, 10, QLatin1Char('0'));
 }
 
 QString boxText(const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")); }

@@ -82,6 +82,26 @@ double cellValue(const QString& cellText);
 // number.
 QString lbltotText(double gridtot);
 
+// A stored quantity, rate, amount or payment shown in the cell or box a reloaded bill
+// fills: the whole rupees grouped by their digit count (1,500; 12,000; 1,25,000;
+// 12,50,000; 1,25,00,000), then the fraction with at least two decimals and as many
+// more as the stored value needs, so the text reads back to that value exactly
+// (number()). Whole values from one lakh up end without ".00" when wholeFromLakh (the
+// quantity and the payment) and with it otherwise. A negative value and one from ten
+// crore up show their plain number.
+QString reloadText(double value, bool wholeFromLakh);
+
+// "#,##,###.00": digits grouped by three, two decimals (a half rounded away from 0),
+// no digit before the point below 1 (1234.5 gives 1,234.50, 0.5 gives .50, 0 gives .00).
+QString hashesText(double value);
+
+// A quantity, rate or amount as the entry grid's editor writes it back into its cell:
+// the whole rupees in Indian grouping (4,50,000), then ".00" when `decimals` is set. A
+// fraction keeps its digits after the point (2.5 gives "2.50" with decimals, "2.5"
+// without), so the cell reads back through cellValue as the value it was made from. A
+// value from ten crore up, or below 0, is written as its plain number.
+QString gridCellText(double value, bool decimals);
+
 // Dates: the DD/MM/YYYY box text, the "dd-mm-yyyy" text and ISO text.
 QString boxText(const QDate& date);  // "31/03/2025"
 QString dashText(const QDate& date); // "31-03-2025"

@@ -123,11 +123,6 @@ Result<QList<AdmissionLine>> RPL3(QSqlDatabase db, int yearCode, const QString& 
     return matching(db, yearCode, QStringLiteral("DMBN"), mobile);
 }
 
-Result<QStringList> doctorNames(QSqlDatabase db)
-{
-    return names(db, db::TableRef::fixed(QStringLiteral("DNMK")), QStringLiteral("DR_NAME"));
-}
-
 Result<QStringList> casteNames(QSqlDatabase db, int yearCode)
 {
     return names(db, db::TableRef::year(yearCode, QStringLiteral("CCAT")), QStringLiteral("CC_NAME"));

@@ -32,8 +32,7 @@ Result<QList<AdmissionLine>> RPL2(QSqlDatabase db, int yearCode, const QString& 
 Result<QList<AdmissionLine>> RPL3(QSqlDatabase db, int yearCode, const QString& mobile);
 
 // The pick lists' names in name order; a Null name adds no entry, a repeated name one
-// entry each.
-Result<QStringList> doctorNames(QSqlDatabase db);
+// entry each. The doctors' names: opd_lookup.h.
 Result<QStringList> casteNames(QSqlDatabase db, int yearCode);
 Result<QStringList> chargeCategoryNames(QSqlDatabase db, int yearCode);
 Result<QStringList> wardNames(QSqlDatabase db);

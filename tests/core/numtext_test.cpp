@@ -138,3 +138,37 @@ TEST(GridNumberText, EachGroupingCopyAndTheCellReader)
     for (const Total& t : totals)
         EXPECT_EQ(numtext::lbltotText(t.value).toStdString(), t.label) << "total " << t.value;
 }
+
+TEST(ReloadText, GroupsByDigitCountKeepsEveryDecimalAndReadsBackExactly)
+{
+    struct Case
+    {
+        double value;
+        bool wholeFromLakh;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, false, "0.00"},           {5, false, "5.00"},          {250, true, "250.00"},
+        {1500, false, "1,500.00"},    {12000, true, "12,000.00"},  {125000, false, "1,25,000.00"},
+        {125000, true, "1,25,000"},   {1250000, true, "12,50,000"}, {12500000, false, "1,25,00,000.00"},
+        // A fraction is kept, not dropped: the text must read back to the stored value.
+        {12.5, false, "12.50"},       {999.99, false, "999.99"},   {1234.75, true, "1,234.75"},
+        {125000.5, true, "1,25,000.50"}, {33.333, false, "33.333"}, {0.1, false, "0.10"},
+        // Outside the grouped range: the plain number, sign and every digit.
+        {-40, false, "-40"},          {-2.5, true, "-2.5"},        {123456789, false, "123456789"},
+    };
+    for (const Case& c : cases) {
+        const QString t = numtext::reloadText(c.value, c.wholeFromLakh);
+        EXPECT_EQ(t, c.text) << c.value;
+        EXPECT_EQ(numtext::number(t), c.value) << c.text;
+    }
+}
+
+TEST(HashesText, GroupsByThreeWithTwoDecimalsAndNoLeadingZero)
+{
+    const QPair<double, const char*> cases[] = {
+        {0, ".00"}, {0.5, ".50"}, {1, "1.00"}, {1234.5, "1,234.50"}, {1234567.125, "1,234,567.13"},
+        {125000, "125,000.00"}, {-1234.5, "-1,234.50"}, {0.004, ".00"}};
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(numtext::hashesText(value), text) << value;
+}

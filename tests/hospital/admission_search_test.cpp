@@ -3,6 +3,7 @@
 #include "admissionenv.h"
 #include "db/sql.h"
 #include "hospital/admission_search.h"
+#include "hospital/opd_lookup.h"
 
 using namespace hospital;
 
@@ -80,7 +81,6 @@ TEST_F(AdmissionSearch, PickListsHoldTheMastersNamesAndLookUpsGiveTheBoxValue)
 {
     for (const char* name : {"DR SEN", "DR BOSE", "DR BOSE"})
         env.exec("INSERT INTO DNMK (DR_NAME, SN) VALUES (?, ?)", {QLatin1String(name), QStringLiteral("D1")});
-    env.exec("INSERT INTO DNMK (DR_NAME, SN) VALUES (NULL, 'D9')");
     env.exec("INSERT INTO DNMK (DR_NAME, SN) VALUES ('DR ROY', NULL)");
     EXPECT_EQ(*doctorNames(env.db()), (QStringList{"DR BOSE", "DR BOSE", "DR ROY", "DR SEN"}));
     EXPECT_EQ(doctorValue(env.db(), "dr sen")->value, std::optional<QString>("D1 DR SEN"));

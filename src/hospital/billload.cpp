@@ -1,0 +1,37 @@
+#include "hospital/billload.h"
+
+#include "db/sql.h"
+
+#include <cmath>
+
+namespace hospital {
+
+Result<StoredBill> readStoredBill(QSqlDatabase db, int yearCode, const BillTables& tables, qint64 number)
+{
+    StoredBill out;
+    const db::Where mine{db::eq(tables.number, number)};
+    auto lines = db::select(db, db::TableRef::year(yearCode, tables.lines), {{}, mine, tables.lineOrder});
+    if (!lines)
+        return lines.status();
+    out.lines = std::move(*lines);
+    if (!tables.totals.isEmpty()) {
+        auto totals = db::selectFirst(db, db::TableRef::year(yearCode, tables.totals), {{}, mine});
+        if (!totals)
+            return totals.status();
+        out.totals = std::move(*totals);
+    }
+    return out;
+}
+
+QString storedText(const QVariant& value) { return value.isNull() ? QString() : value.toString(); }
+
+qint64 billNumberOf(const QString& text)
+{
+    const double n = numtext::val(text);
+    // Bill numbers are whole; a text that begins with a fraction names no bill.
+    if (!(n > 0) || n != std::floor(n) || n > 9e15)
+        return 0;
+    return static_cast<qint64>(n);
+}
+
+} // namespace hospital

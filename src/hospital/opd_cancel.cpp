@@ -1,0 +1,71 @@
+#include "hospital/opd_cancel.h"
+
+#include "db/sql.h"
+#include "users/usm_store.h"
+
+namespace hospital {
+
+namespace {
+
+const QString TypeWord = QStringLiteral("OPD");
+const QString MayCancel = QStringLiteral("SADM");
+const QString NotCancelled = QStringLiteral("THE BILL WAS NOT CANCELLED: ");
+
+} // namespace
+
+Result<bool> mayCancelOpdBill(QSqlDatabase users, const QString& userName)
+{
+    const auto user = usm::findUser(users, userName);
+    if (!user)
+        return user.status();
+    return user->has_value() && (*user)->P_TYPE == MayCancel;
+}
+
+Status cancelOpdBill(db::Tx& tx, int yearCode, qint64 billNo, QSqlDatabase users, const QString& userName)
+{
+    const auto may = mayCancelOpdBill(users, userName);
+    if (!may)
+        return may.status().prefixed(NotCancelled);
+    if (!*may)
+        return Status::failure(CancelNotAuthorised);
+
+    db::Tx inner(tx.db());
+    const QString no = QStringLiteral("BILL_NO");
+    const db::Where mine{db::eq(no, billNo)};
+    const QString empty = QStringLiteral("");
+    const Status lines = db::update(inner, db::TableRef::year(yearCode, QStringLiteral("SALES")),
+                                    {{QStringLiteral("WT_NAME"), empty},
+                                     {QStringLiteral("QTY"), 0},
+                                     {QStringLiteral("RATE"), 0},
+                                     {QStringLiteral("AMOUNT"), 0},
+                                     {QStringLiteral("BREMARK"), CancelledMark}},
+                                    mine);
+    if (!lines)
+        return lines.prefixed(NotCancelled);
+    const Status totals = db::update(inner, db::TableRef::year(yearCode, QStringLiteral("DSALE")),
+                                     {{QStringLiteral("WT_NAME"), empty},
+                                      {QStringLiteral("gross"), 0},
+                                      {QStringLiteral("discp"), 0},
+                                      {QStringLiteral("discount"), 0},
+                                      {QStringLiteral("sv_amt"), 0},
+                                      {QStringLiteral("net_amount"), 0},
+                                      {QStringLiteral("BREMARK"), CancelledMark}},
+                                     mine);
+    if (!totals)
+        return totals.prefixed(NotCancelled);
+    if (lines.rows() == 0 && totals.rows() == 0)
+        return Status::failure(CancelNoBill);
+    // Only the bill's own postings: another document of the same number keeps its rows.
+    const Status postings = db::update(inner, db::TableRef::year(yearCode, QStringLiteral("LEDGER")),
+                                       {{QStringLiteral("DEBIT"), 0},
+                                        {QStringLiteral("CREDIT"), 0},
+                                        {QStringLiteral("VCH_rem"), CancelledMark}},
+                                       {db::eq(no, billNo), db::eq(QStringLiteral("etype"), TypeWord)});
+    if (!postings)
+        return postings.prefixed(NotCancelled);
+    if (Status s = inner.commit(); !s)
+        return s.prefixed(NotCancelled);
+    return Status::success(lines.rows() + totals.rows() + postings.rows());
+}
+
+} // namespace hospital

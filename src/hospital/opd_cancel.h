@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/result.h"
+#include "db/tx.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+// Cancelling a saved OPD bill: it keeps its rows under its number and date, with its
+// amounts set to zero and the mark "CANCELLED"; nothing is deleted.
+namespace hospital {
+
+inline const QString CancelNotAuthorised = QStringLiteral("You are not Authorised");
+inline const QString CancelQuestion = QStringLiteral("CANCEL OTHERS BILL NVOICE");
+inline const QString CancelDone = QStringLiteral("OTHERS BILL  IS CANCEL SUCCESSFULY");
+inline const QString CancelNoBill = QStringLiteral("NO SAVED OPD BILL HAS THIS NUMBER: NOTHING WAS CANCELLED");
+inline const QString CancelledMark = QStringLiteral("CANCELLED");
+
+// Whether the user of that name may cancel an OPD bill now: the stored type of the
+// user (in `users`, EMPLOYEE.db) is exactly "SADM", letter case included. A user who
+// is not stored may not; a failure carries the database's text.
+Result<bool> mayCancelOpdBill(QSqlDatabase users, const QString& userName);
+
+// Cancels the bill of that number in the year, as one step of the caller's unit of
+// work: every SALES line gets an empty patient name, quantity, rate and amount 0 and
+// the mark in BREMARK; the DSALE row an empty patient name, gross, discount percent,
+// discount, extra and net amount 0 and the mark (its payment and dues stay); every
+// LEDGER row of the bill (its number with the type word "OPD") debit and credit 0 and
+// the mark in VCH_rem. The patient's account and every other row stay.
+// Refused, changing nothing, with CancelNotAuthorised unless mayCancelOpdBill, and
+// with CancelNoBill when no line and no totals row has the number. The status counts
+// the rows changed. The caller commits, then shows CancelDone.
+Status cancelOpdBill(db::Tx& tx, int yearCode, qint64 billNo, QSqlDatabase users, const QString& userName);
+
+} // namespace hospital

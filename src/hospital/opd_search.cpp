@@ -1,0 +1,135 @@
+#include "hospital/opd_search.h"
+
+#include "core/numtext.h"
+#include "db/database.h"
+#include "db/sql.h"
+#include "hospital/billload.h"
+
+#include <QSqlRecord>
+
+namespace hospital {
+
+namespace {
+
+const QStringList Read{QStringLiteral("BILL_NO"), QStringLiteral("BILL_DT"), QStringLiteral("WT_NAME"),
+                       QStringLiteral("ITEM"),    QStringLiteral("QTY"),     QStringLiteral("dist_unit"),
+                       QStringLiteral("RATE"),    QStringLiteral("DCLASS"),  QStringLiteral("D_MOB"),
+                       QStringLiteral("BL_REM"),  QStringLiteral("BREMARK")};
+// A found bill's lines stay together and in their order.
+const QStringList ByBill{QStringLiteral("BILL_NO"), QStringLiteral("SL")};
+
+db::TableRef sales(int yearCode) { return db::TableRef::year(yearCode, QStringLiteral("SALES")); }
+
+QString text(const QSqlRecord& r, const char* column) { return storedText(r.value(QLatin1String(column))); }
+
+QString dateText(const QSqlRecord& r)
+{
+    const QString stored = text(r, "BILL_DT");
+    const QDate d = numtext::fromAnyText(stored);
+    return d.isValid() ? numtext::dashText(d) : stored;
+}
+
+QString remark(const QSqlRecord& r)
+{
+    for (const char* column : {"BL_REM", "BREMARK"})
+        if (!r.value(QLatin1String(column)).isNull())
+            return text(r, column);
+    return QStringLiteral(" ");
+}
+
+SearchRows rowsOf(const QList<QSqlRecord>& lines)
+{
+    SearchRows out;
+    std::optional<qint64> current;
+    for (const QSqlRecord& r : lines) {
+        const qint64 no = r.value(QStringLiteral("BILL_NO")).toLongLong();
+        QStringList row(8);
+        row[3] = text(r, "ITEM");
+        if (const QVariant qty = r.value(QStringLiteral("QTY")); !qty.isNull())
+            row[4] = numtext::hashesText(qty.toDouble()) + QLatin1Char(' ') + text(r, "dist_unit");
+        if (const QVariant rate = r.value(QStringLiteral("RATE")); !rate.isNull())
+            row[5] = numtext::hashesText(rate.toDouble());
+        if (current != no) {
+            current = no;
+            row[0] = dateText(r);
+            row[1] = remark(r) + QStringLiteral("   ") + QString::number(no);
+            row[2] = text(r, "WT_NAME");
+            row[6] = text(r, "DCLASS");
+            row[7] = text(r, "D_MOB");
+        }
+        out << row;
+    }
+    return out;
+}
+
+Result<SearchRows> selected(QSqlDatabase db, int yearCode, const db::Where& where, const QStringList& order)
+{
+    auto lines = db::select(db, sales(yearCode), {Read, where, order});
+    if (!lines)
+        return lines.status();
+    return rowsOf(*lines);
+}
+
+// A statement the checked builder cannot say (a function of a column, a collation):
+// the table and column names still come from the layout.
+Result<SearchRows> matching(QSqlDatabase db, int yearCode, const QString& condition, const QVariantList& values)
+{
+    const db::TableRef t = sales(yearCode);
+    QStringList columns;
+    for (const QString& c : Read) {
+        auto quoted = t.column(c);
+        if (!quoted)
+            return quoted.status();
+        columns << *quoted;
+    }
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY \"BILL_NO\", \"SL\"")
+                            .arg(columns.join(QLatin1String(", ")), t.sqlName(), condition);
+    auto lines = db::query(db, sql, values);
+    if (!lines)
+        return lines.status();
+    return rowsOf(*lines);
+}
+
+} // namespace
+
+Result<SearchRows> opdDayList(QSqlDatabase db, int yearCode, const QDate& day)
+{
+    if (!day.isValid())
+        return SearchRows{};
+    return selected(db, yearCode, {db::eq(QStringLiteral("BILL_DT"), day)},
+                    {QStringLiteral("BILL_NO DESC"), QStringLiteral("SL")});
+}
+
+Result<SearchRows> opdByNumber(QSqlDatabase db, int yearCode, qint64 billNo)
+{
+    if (billNo <= 0)
+        return SearchRows{};
+    return selected(db, yearCode, {db::eq(QStringLiteral("BILL_NO"), billNo)}, ByBill);
+}
+
+Result<SearchRows> opdByName(QSqlDatabase db, int yearCode, const QString& prefix)
+{
+    QString p = prefix;
+    while (p.endsWith(QLatin1Char(' ')))
+        p.chop(1);
+    // The name's first characters, as many as the prefix has, compared as text
+    // without regard to letter case: no pattern characters exist in this comparison.
+    return matching(db, yearCode, QStringLiteral("\"WT_NAME\" IS NOT NULL AND substr(\"WT_NAME\", 1, ?) = ? COLLATE NOCASE"),
+                    {p.size(), p});
+}
+
+Result<SearchRows> opdByMobile(QSqlDatabase db, int yearCode, const QString& mobile)
+{
+    // The save stores a blank for a bill without a mobile; blanks around the number
+    // are no part of it.
+    return matching(db, yearCode, QStringLiteral("trim(\"D_MOB\") = ? COLLATE NOCASE"), {mobile.trimmed()});
+}
+
+qint64 opdNumberInCell(const QString& cell)
+{
+    const QString t = cell.trimmed();
+    const qsizetype blank = t.lastIndexOf(QLatin1Char(' '));
+    return billNumberOf(t.mid(blank + 1));
+}
+
+} // namespace hospital

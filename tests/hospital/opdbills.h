@@ -1,0 +1,83 @@
+#pragma once
+
+// A fresh database with one year's tables, the account groups the OPD bill posts to and
+// a cash account; bills saved through the bill's own store, and rows read back whole.
+#include "db/database.h"
+#include "db/schema.h"
+#include "db/tx.h"
+#include "hospital/opd_save.h"
+#include "testenv.h"
+
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+class OpdBills : public ::testing::Test
+{
+protected:
+    static constexpr int Year = 4;
+
+    OpdBills()
+    {
+        QString error;
+        QSqlDatabase d = env.db();
+        if (!schema::createYear(d, Year, &error))
+            ADD_FAILURE() << "year tables: " << error.toStdString();
+        env.exec("DELETE FROM GP");
+        for (const auto& [name, side] : {std::pair{"Cash in Hands", "D"}, {"Income(Indirect)", "C"},
+                                          {"Sundry Debtors", "D"}, {"Expence (Indirect)", "D"}})
+            env.exec("INSERT INTO GP (NAME, A_GROUP) VALUES (?, ?)", {QLatin1String(name), QLatin1String(side)});
+        env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('CASH', 'Cash in Hands')").arg(table("ACCOUNT")));
+    }
+
+    static QString table(const char* base) { return schema::quoted(schema::yearName(Year, QLatin1String(base))); }
+
+    // A bill as the screen gathers it: one line a row of texts {charge, qty, rate, amount, tax}.
+    static hospital::OpdBill bill(const QString& no, const QDate& date, const QString& name,
+                                  const QList<hospital::OpdLine>& lines)
+    {
+        hospital::OpdBill b;
+        b.billNo = no;
+        b.date = date;
+        b.name = name;
+        b.doctor = "DR SEN";
+        b.mobile = "98300";
+        b.lines = lines;
+        for (const hospital::OpdLine& l : lines)
+            b.total += numtext::cellValue(l.amount);
+        b.net = b.total;
+        b.payMode = "CASH";
+        b.paid = b.total;
+        return b;
+    }
+
+    qint64 save(const hospital::OpdBill& b, bool loaded = false)
+    {
+        db::Tx tx(db::data());
+        auto saved = hospital::saveOpdBill(tx, Year, b, loaded);
+        if (!saved) {
+            ADD_FAILURE() << "save: " << saved.error().toStdString();
+            return 0;
+        }
+        if (Status s = tx.commit(); !s)
+            ADD_FAILURE() << "commit: " << s.error().toStdString();
+        return saved->billNo;
+    }
+
+    // Every column of every row of a year table, in a stable order, as text.
+    QList<QStringList> rows(const char* base, const QString& orderBy = QStringLiteral("rowid")) const
+    {
+        QSqlQuery q(env.db());
+        if (!q.exec(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(table(base), orderBy)))
+            ADD_FAILURE() << q.lastError().text().toStdString();
+        QList<QStringList> out;
+        while (q.next()) {
+            QStringList row;
+            for (int i = 0; i < q.record().count(); ++i)
+                row << (q.isNull(i) ? QStringLiteral("<null>") : q.value(i).toString());
+            out << row;
+        }
+        return out;
+    }
+
+    TestEnv env;
+};
