@@ -39,6 +39,7 @@ FRMAC::FRMAC() : Form(QString::fromLatin1(Name), Kind::MdiChild)
 {
     setWindowTitle(QStringLiteral("Patient Registration"));
     buildControls();
+    buildSearch();
     wirePickBoxes();
     wireChain();
     wireBoxes();
@@ -412,7 +413,3 @@ void FRMAC::wireButtons()
 }
 
 void FRMAC::ES_CALL() { Unload(); }
-
-void FRMAC::IPD_STAT() {}
-
-void FRMAC::hideSearch() {}

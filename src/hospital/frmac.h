@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class SearchPanel;
 
 // "Patient Registration": an in-patient admitted under the next IPD number of the year,
 // or a stored admission found by its number and corrected. SAVE stores the admission
@@ -134,6 +135,8 @@ private:
     };
 
     void buildControls();
+    void buildSearch();
+    void searchPicked(const QString& adno);
     void wireChain();
     void wirePickBoxes();
     void wireBoxes();
@@ -154,6 +157,7 @@ private:
     void PRINT();
     void DELETE();
 
+    SearchPanel* m_search = nullptr; // Frame5, "SEARCH"
     QList<QLabel*> m_labels;
     QList<Pick> m_picks;
     FieldChain* m_chain = nullptr;

@@ -4,6 +4,7 @@
 
 #include "common/appstate.h"
 #include "common/picklist.h"
+#include "common/searchpanel.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/tx.h"
@@ -59,6 +60,8 @@ void FRMAC::Form_Load()
         loadAdmission(handed);
     }
     IPD_STAT();
+    // The form opens with the focus on the list of the year's admissions.
+    m_search->focusFirstCell();
 }
 
 void FRMAC::fillLists()

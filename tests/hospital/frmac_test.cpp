@@ -5,6 +5,7 @@
 #include "db/tx.h"
 #include "formdriver.h"
 #include "hospital/admission_store.h"
+#include "common/searchpanel.h"
 #include "hospital/frmac.h"
 #include "platform/forms/datebox.h"
 
@@ -272,4 +273,52 @@ TEST_F(RegistrationForm, TheChainWalksForwardAndUpGoesWhereTheFormSays)
     pressEsc(f->TXTBDT);
     settle();
     EXPECT_FALSE(forms().isLoaded("FRMAC"));
+}
+
+TEST_F(RegistrationForm, TheSearchPanelFindsAnAdmissionByNumberNameOrMobileAndEnterLoadsIt)
+{
+    store(fullAdmission()); // 7, RAM O'NEIL, 9830012345
+    Admission other = fullAdmission();
+    other.ADNO = "12";
+    other.NAME = "SITA DEVI";
+    other.DMBN = "9000000000";
+    store(other);
+    FRMAC* f = open();
+    auto* panel = f->findChild<SearchPanel*>("Frame5");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->rowTexts(0).value(0), "12") << "the highest IPD number first";
+    EXPECT_EQ(panel->rowTexts(1).value(0), "7");
+
+    QLineEdit* byName = panel->box(1);
+    typeOver(byName, "ram o'");
+    pressEnter(byName);
+    EXPECT_EQ(panel->rowTexts(0).value(2), "IPD ETAILS");
+    EXPECT_EQ(panel->rowTexts(1).mid(0, 3), (QStringList{"7", "06-05-2025", "RAM O'NEIL"}));
+    EXPECT_TRUE(panel->rowTexts(2).value(0).isEmpty());
+
+    QLineEdit* byMobile = panel->box(2);
+    typeOver(byMobile, "9000000000");
+    pressEnter(byMobile);
+    EXPECT_EQ(panel->rowTexts(1).value(0), "12");
+    panel->grid()->setFocus();
+    panel->grid()->setCurrentCell(1, 3);
+    pressEnter(panel->grid());
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(f->TXTCODE->text(), "12");
+    EXPECT_TRUE(f->TXTCODE->hasFocus());
+    EXPECT_EQ(f->txtname->text(), "SITA DEVI");
+    EXPECT_EQ(f->loadedAdno(), "12");
+
+    QTest::mouseClick(f->CMD_LIST, Qt::LeftButton);
+    QLineEdit* byNumber = panel->box(0);
+    typeOver(byNumber, "99");
+    pressEnter(byNumber);
+    EXPECT_EQ(env.msgs.texts(), QStringList{IpdNoNotFound});
+
+    QTest::mouseClick(panel->newButton(), Qt::LeftButton);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(f->TXTCODE->text(), "13");
+    EXPECT_EQ(f->txtname->text(), "");
+    EXPECT_TRUE(f->TXTDTA->hasFocus());
 }
