@@ -210,7 +210,7 @@ void FRMAC::wirePickBoxes()
         o.lastMatch = &LastMatchIdx;
         return o;
     };
-    struct Spec
+    struct PickSetup
     {
         QLineEdit* box;
         QListWidget* list;
@@ -222,7 +222,7 @@ void FRMAC::wirePickBoxes()
         QWidget* next;
         bool doctor;
     };
-    const Spec specs[] = {
+    const PickSetup setups[] = {
         {TXT_DR, DLIST, &DrHeld, &DrPrefix, &DrListOpen, PickList::Refusal::BackToMatchKeepsSelection,
          [](const QString& n) { return doctorValue(db::data(), n); }, txtname, true},
         {txtccateg, LIST3, &app().CcategHeld, &app().CcategPrefix, &app().CcategListOpen,
@@ -234,7 +234,7 @@ void FRMAC::wirePickBoxes()
         {txtclp, LIST2, &app().ClpHeld, &app().ClpPrefix, &app().ClpListOpen, PickList::Refusal::CutToTrimmedLength,
          [](const QString& n) { return wardValue(db::data(), n); }, TXTROLL, false},
     };
-    for (const Spec& s : specs) {
+    for (const PickSetup& s : setups) {
         const int index = m_picks.size();
         PickList::Options o = options(s.typed, s.matched, s.opened, s.refusal);
         o.enter = [this, index] { lookUp(m_picks.at(index), true); };
