@@ -4,7 +4,7 @@ const QStringList& plannedForms()
 {
     static const QStringList names = {
         // Masters: patients and ward charge rates, and the lists of them.
-        QStringLiteral("FRMACLISTN"), QStringLiteral("FRMAC"), QStringLiteral("FRMACLIST"), QStringLiteral("FRMNM"),
+        QStringLiteral("FRMACLISTN"), QStringLiteral("FRMACLIST"), QStringLiteral("FRMNM"),
         QStringLiteral("FRMPDLIST"),
         // Bills: OPD and IPD bills, their edit, reprint and cancellation screens, the
         // receipts against bills, the discharge summary and the report card.
