@@ -1,6 +1,7 @@
 #include "hospital/opd_print.h"
 
 #include "common/namedreport.h"
+#include "hospital/staged_report.h"
 #include "core/numtext.h"
 #include "db/recordset.h"
 #include "db/sql.h"
@@ -90,14 +91,7 @@ QString opdReportName(OpdReport report, int reportType)
     return reportType >= 1 ? base : base + QLatin1Char('6');
 }
 
-Result<RecordSet> stagedOpdRows(QSqlDatabase printDb)
-{
-    const db::TableRef table = db::TableRef::print(SalesTable);
-    const auto rows = db::select(printDb, table, {});
-    if (!rows.ok())
-        return rows.status();
-    return db::toRecordSet(printDb.record(table.name()), *rows);
-}
+Result<RecordSet> stagedOpdRows(QSqlDatabase printDb) { return stagedRows(printDb, SalesTable); }
 
 report::Captions firmCaptions(const FirmTexts& firm) { return namedreport::firmCaptions(firm); }
 
