@@ -36,15 +36,6 @@ public:
     // The named columns of every row of a table, in row order, as text.
     QList<QStringList> rows(const QString& table, const QStringList& columns) const
     {
-        QSqlQuery q(db());
-        q.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(columns.join(QStringLiteral(", ")), table));
-        QList<QStringList> out;
-        while (q.next()) {
-            QStringList row;
-            for (int i = 0; i < columns.size(); ++i)
-                row << (q.isNull(i) ? QStringLiteral("<null>") : q.value(i).toString());
-            out << row;
-        }
-        return out;
+        return tableRows(db(), table, columns);
     }
 };
