@@ -33,9 +33,19 @@ public:
     {
         return schema::quoted(schema::yearName(year, QLatin1String(base)));
     }
-    // The named columns of every row of a table, in row order, as text.
+    // The named columns of every row of a table, in row order, as text; nothing for a
+    // table the year does not have (the snapshots walk every year table name).
     QList<QStringList> rows(const QString& table, const QStringList& columns) const
     {
-        return tableRows(db(), table, columns);
+        QSqlQuery q(db());
+        q.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(columns.join(QStringLiteral(", ")), table));
+        QList<QStringList> out;
+        while (q.next()) {
+            QStringList row;
+            for (int i = 0; i < columns.size(); ++i)
+                row << (q.isNull(i) ? QStringLiteral("<null>") : q.value(i).toString());
+            out << row;
+        }
+        return out;
     }
 };
