@@ -1,4 +1,5 @@
 #include "schedule/frmremi.h"
+#include "schedule/messagepanel.h"
 
 #include "common/appstate.h"
 #include "common/controls.h"
@@ -75,12 +76,7 @@ void ScheduleForm::build()
     TXTMOB = controls::box(this, "TXTMOB", {13440, 840, 2500, 375}, f);
     controls::label(this, nullptr, QStringLiteral("DOCTOR"), {120, 1440, 1500, 315}, f);
     TXT_REP = controls::box(this, "TXT_REP", {1680, 1440, 7200, 375}, f);
-    TXT_MSG = new QPlainTextEdit(this);
-    TXT_MSG->setObjectName(QStringLiteral("TXT_MSG"));
-    TXT_MSG->setGeometry(twips::rect(9360, 1440, 9600, 2400));
-    TXT_MSG->setFont(f);
-    TXT_MSG->setTabChangesFocus(true);
-    TXT_MSG->setPlainText(QStringLiteral("TYPE YOUR MESSAGE"));
+    TXT_MSG = messagepanel::box(this, {9360, 1440, 9600, 2400}, f);
     controls::label(this, nullptr, QStringLiteral("PURPOSE"), {120, 2040, 1500, 315}, f);
     TXTDES = controls::box(this, "TXTDES", {1680, 2040, 7200, 375}, f);
     Command1 = controls::button(this, "Command1", QStringLiteral("SAVE"), {1680, 3000, 1455, 495}, f);
@@ -111,11 +107,7 @@ void ScheduleForm::wire()
     new FieldChain(this, {Command1, Command2, SEND, cmd_clear}, FieldChain::Options{true, false, false, {}});
     connect(Command1, &QPushButton::clicked, this, [this] { SAVE(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Unload(); });
-    connect(SEND, &QPushButton::clicked, this, [this] { sendMessage(); });
-    connect(cmd_clear, &QPushButton::clicked, this, [this] {
-        TXT_MSG->clear();
-        TXT_MSG->setFocus(Qt::OtherFocusReason);
-    });
+    messagepanel::wire(TXT_MSG, TXTMOB, SEND, cmd_clear);
 }
 
 void ScheduleForm::Form_Load()
@@ -190,8 +182,6 @@ void ScheduleForm::buildMessage()
     if (m_config.purposeMovesOn)
         Command1->setFocus(Qt::TabFocusReason);
 }
-
-void ScheduleForm::sendMessage() { smsbox::send(sms::recipient(TXTMOB->text()), TXT_MSG->toPlainText()); }
 
 void ScheduleForm::SAVE()
 {

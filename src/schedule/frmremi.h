@@ -55,8 +55,6 @@ public:
     void lookUpMobile();
     // Enter in the purpose box: the message text from the templates.
     void buildMessage();
-    // The single send: the message box to "91" and the mobile box.
-    void sendMessage();
 
 protected:
     void Form_Load() override;

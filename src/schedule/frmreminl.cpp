@@ -5,13 +5,13 @@
 #include "common/entrygrid.h"
 #include "common/fieldchain.h"
 #include "common/sms.h"
-#include "common/smsbox.h"
 #include "db/database.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
 #include "schedule/frmremi.h"
+#include "schedule/messagepanel.h"
 #include "schedule/schedule_store.h"
 
 #include <QFrame>
@@ -65,12 +65,7 @@ FRMREMINL::FRMREMINL() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     Command1 = controls::button(Frame1, "Command1", QStringLiteral("SEND SMS"), {120, 120, 1815, 495}, f);
     CMDOK = controls::button(Frame1, "CMDOK", QStringLiteral("RESCHEDULE"), {2040, 120, 1935, 495}, f);
 
-    TXT_MSG = new QPlainTextEdit(this);
-    TXT_MSG->setObjectName(QStringLiteral("TXT_MSG"));
-    TXT_MSG->setGeometry(twips::rect(5040, 6840, 9000, 1455));
-    TXT_MSG->setFont(f);
-    TXT_MSG->setTabChangesFocus(true);
-    TXT_MSG->setPlainText(QStringLiteral("TYPE YOUR MESSAGE"));
+    TXT_MSG = messagepanel::box(this, {5040, 6840, 9000, 1455}, f);
     controls::label(this, "Label7", QStringLiteral("MOBILE NO"), {14280, 6840, 1400, 315}, f);
     TXTMOB = controls::box(this, "TXTMOB", {15720, 6840, 2500, 375}, f);
     cmd_clear = controls::button(this, "cmd_clear", QStringLiteral("CLEAR MESSAGE BOX"), {5040, 8400, 2775, 495}, f);
@@ -80,12 +75,8 @@ FRMREMINL::FRMREMINL() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     new FieldChain(this, {Command1, CMDOK, SEND, Command2, cmd_clear}, FieldChain::Options{true, false, false, {}});
     connect(CMDOK, &QPushButton::clicked, this, [this] { reschedule(); });
     connect(Command1, &QPushButton::clicked, this, [this] { prepareRow(); });
-    connect(SEND, &QPushButton::clicked, this, [this] { sendMessage(); });
+    messagepanel::wire(TXT_MSG, TXTMOB, SEND, cmd_clear);
     connect(Command2, &QPushButton::clicked, this, [this] { sendAll(); });
-    connect(cmd_clear, &QPushButton::clicked, this, [this] {
-        TXT_MSG->clear();
-        TXT_MSG->setFocus(Qt::OtherFocusReason);
-    });
 }
 
 void FRMREMINL::Form_Load()
@@ -140,8 +131,6 @@ void FRMREMINL::prepareRow()
     TXTMOB->setText(MF3->text(row, MOBILE));
     SEND->setFocus(Qt::OtherFocusReason);
 }
-
-void FRMREMINL::sendMessage() { smsbox::send(sms::recipient(TXTMOB->text()), TXT_MSG->toPlainText()); }
 
 void FRMREMINL::sendAll()
 {

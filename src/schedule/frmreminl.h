@@ -37,7 +37,6 @@ public:
 
     void reschedule();
     void prepareRow();
-    void sendMessage();
     void sendAll();
 
 protected:

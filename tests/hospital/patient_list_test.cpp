@@ -19,8 +19,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-namespace {
-
 class PatientList : public ::testing::Test
 {
 protected:
@@ -66,6 +64,8 @@ protected:
 
     TestEnv env;
 };
+
+namespace {
 
 QByteArray referenceBytes(const char* name)
 {
@@ -135,6 +135,13 @@ TEST_F(PatientList, TheScreenListsAppliesAWardByKeysAndOpensTheRegistration)
     EXPECT_EQ(app().PatOpen, "0");
     EXPECT_EQ(stubs.shown(), QStringList{"FRMAC"});
     EXPECT_TRUE(env.msgs.texts().isEmpty());
+
+    // Esc in the grid closes the list.
+    activate(f);
+    f->MF2->setFocus();
+    pressEsc(f->MF2);
+    settle();
+    EXPECT_FALSE(forms().isLoaded("FRMACLIST"));
 }
 
 TEST_F(PatientList, ThePrintoutIsTheReferenceTextInWindows1252WithCrLf)

@@ -9,6 +9,7 @@
 #include "httprecorder.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
+#include "reminrows.h"
 #include "schedule/frmreminl.h"
 #include "schedule/frmremi.h"
 #include "schedule/scheduleforms.h"
@@ -24,8 +25,6 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <gtest/gtest.h>
-
-namespace {
 
 class ScheduleScreens : public ::testing::Test
 {
@@ -44,19 +43,7 @@ protected:
         s.setValue(QStringLiteral("sms/gatewayKey"), QStringLiteral("KEY"));
     }
 
-    QList<QStringList> rows() const
-    {
-        QSqlQuery q(env.db());
-        q.exec(QStringLiteral("SELECT REMI_NO, RDATE, DES, CP, DTIME, ITIME, D_MOB, D_REP FROM REMIN ORDER BY rowid"));
-        QList<QStringList> out;
-        while (q.next()) {
-            QStringList row;
-            for (int i = 0; i < 8; ++i)
-                row << q.value(i).toString();
-            out << row;
-        }
-        return out;
-    }
+    QList<QStringList> rows() const { return reminRows(env); }
 
     void addRow(int number, const QDate& date, const char* name, const char* mobile, const char* purpose)
     {
@@ -70,8 +57,6 @@ protected:
     TestEnv env;
     HttpRecorder gateway;
 };
-
-} // namespace
 
 TEST_F(ScheduleScreens, ANewScheduleIsTypedSavedAndItsMessageSentOnYes)
 {

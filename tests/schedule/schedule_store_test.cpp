@@ -4,6 +4,7 @@
 #include "db/database.h"
 #include "db/schema.h"
 #include "db/tx.h"
+#include "reminrows.h"
 #include "schedule/schedule_store.h"
 #include "testenv.h"
 
@@ -14,20 +15,6 @@
 namespace {
 
 constexpr int StoreYear = 4;
-
-QList<QStringList> reminRows(const TestEnv& env)
-{
-    QSqlQuery q(env.db());
-    q.exec(QStringLiteral("SELECT REMI_NO, RDATE, DES, CP, DTIME, ITIME, D_MOB, D_REP FROM REMIN ORDER BY rowid"));
-    QList<QStringList> out;
-    while (q.next()) {
-        QStringList row;
-        for (int i = 0; i < 8; ++i)
-            row << q.value(i).toString();
-        out << row;
-    }
-    return out;
-}
 
 schedule::Schedule sample(qint64 number, const QDate& date, const QString& mobile = QStringLiteral("9876543210"))
 {
