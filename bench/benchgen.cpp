@@ -6,11 +6,13 @@
 #include "db/firststart.h"
 #include "db/sql.h"
 #include "db/tx.h"
+#include "hospital/opd_save.h"
 #include "years/year_store.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTextStream>
 #include <cmath>
 #include <cstdio>
@@ -52,6 +54,7 @@ public:
     int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(m_gen); }
     template <class T>
     const T& pick(const QList<T>& list) { return list.at(between(0, int(list.size()) - 1)); }
+    quint32 next() { return quint32(m_gen()); }
 
 private:
     std::mt19937 m_gen;
@@ -62,11 +65,29 @@ const QStringList Charges = {QStringLiteral("CONSULTATION"), QStringLiteral("DRE
                              QStringLiteral("URINE TEST"),   QStringLiteral("NEBULISATION")};
 const QStringList Doctors = {QStringLiteral("DR. A. SHARMA"), QStringLiteral("DR. R. MEHTA"),
                              QStringLiteral("DR. S. KHAN")};
-const QStringList PayModes = {QStringLiteral("CASH"), QStringLiteral("BANK")};
+const QStringList PayModes = {CashAccount, BankAccount};
 
-Status writeAccounts(Year& year, const Sizes& sizes, Random&)
+Status commitBatch(db::Tx& tx, const char* what, qint64 done, qint64 total)
+{
+    const Status s = tx.commit();
+    if (s.ok())
+        progress(what, done, total);
+    return s;
+}
+
+Status writeAccounts(Year& year, const Sizes& sizes)
 {
     QSqlDatabase db = db::data();
+    {
+        db::Tx tx(db);
+        Status s = accounts::ensureAccount(tx, year.code, CashAccount, QStringLiteral("Cash in Hands"));
+        if (s.ok())
+            s = accounts::ensureAccount(tx, year.code, BankAccount, QStringLiteral("Bank Accounts"));
+        if (s.ok())
+            s = tx.commit();
+        if (!s.ok())
+            return s;
+    }
     for (int first = 0; first < sizes.accounts; first += BatchRows) {
         db::Tx tx(db);
         if (!tx.ok())
@@ -79,97 +100,70 @@ Status writeAccounts(Year& year, const Sizes& sizes, Random&)
                 return s;
             year.accounts.append(name);
         }
-        const Status done = tx.commit();
-        if (!done.ok())
-            return done;
-        progress("accounts", last, sizes.accounts);
+        if (Status s = commitBatch(tx, "accounts", last, sizes.accounts); !s.ok())
+            return s;
     }
     return Status::success();
 }
 
+// The bills go through the bill's store, numbered in date order through the year, so
+// their lines, totals and ledger rows are the rows the program itself writes.
 Status writeBills(const Year& year, const Sizes& sizes, Random& rnd)
 {
-    const db::TableRef header = db::TableRef::year(year.code, QStringLiteral("DSALE"));
-    const db::TableRef lines = db::TableRef::year(year.code, QStringLiteral("SALES"));
-    const int days = std::max<qint64>(1, year.start.daysTo(year.end) + 1);
+    constexpr int BillsPerBatch = 2000;
+    const qint64 days = std::max<qint64>(1, year.start.daysTo(year.end) + 1);
     QSqlDatabase db = db::data();
     int bill = 0;
     while (bill < sizes.bills) {
         db::Tx tx(db);
         if (!tx.ok())
             return tx.status();
-        int rows = 0;
-        while (bill < sizes.bills && rows < BatchRows) {
+        const int last = std::min(sizes.bills, bill + BillsPerBatch);
+        while (bill < last) {
             ++bill;
-            // Bills are numbered in date order through the year.
-            const QDate date = year.start.addDays(qint64(bill - 1) * days / std::max(1, sizes.bills));
-            const QString time = QStringLiteral("%1:%2").arg(rnd.between(9, 19), 2, 10, QLatin1Char('0'))
-                                     .arg(rnd.between(0, 59), 2, 10, QLatin1Char('0'));
-            const QString patient = rnd.pick(year.accounts);
-            const QString mobile = QStringLiteral("98%1").arg(rnd.between(10000000, 99999999));
-            const QString ageSex = QStringLiteral("%1/%2").arg(rnd.between(1, 90)).arg(rnd.between(0, 1) ? "M" : "F");
-            const int lineCount = rnd.between(1, 5);
-            double gross = 0;
-            for (int sl = 1; sl <= lineCount; ++sl) {
-                const int qty = rnd.between(1, 3);
-                const double rate = rnd.between(5, 200) * 10.0;
-                const double amount = qty * rate;
-                gross += amount;
-                const QString charge = rnd.pick(Charges);
-                const Status s = db::insertRow(
-                    tx, lines,
-                    {bill, date, time, QStringLiteral("OPD"), patient, sl, QString::number(sl), charge, qty, rate,
-                     amount, 0, QStringLiteral("ADDRESS LINE 1"), QStringLiteral("ADDRESS LINE 2"), QStringLiteral(" "),
-                     QStringLiteral(" "), QStringLiteral(" "), mobile, QStringLiteral(" "), QStringLiteral(" "),
-                     QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" "), QStringLiteral("ADMIN"),
-                     QStringLiteral(" "), 0, 0, 0, 0, amount, QStringLiteral(" "), charge});
-                if (!s.ok())
-                    return s;
-                ++rows;
-            }
-            const double discp = rnd.between(0, 3) == 0 ? 10 : 0;
-            const double discount = std::round(gross * discp) / 100.0;
-            const double net = std::round(gross - discount);
-            const double paid = rnd.between(0, 9) == 0 ? std::floor(net / 2) : net;
-            const Status s = db::insertRow(
-                tx, header,
-                {bill, date, QStringLiteral("OPD"), time, patient, gross, discp, discount, 0, net, QStringLiteral(" "),
-                 rnd.pick(PayModes), paid, net - paid, QStringLiteral(" "), rnd.pick(Doctors), mobile,
-                 QStringLiteral("ADDRESS LINE 1"), ageSex, QStringLiteral("%1 KG").arg(rnd.between(3, 95)),
-                 QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" "), 0, 0, QStringLiteral(" "),
-                 QStringLiteral("ADMIN"), QStringLiteral(" ")});
-            if (!s.ok())
-                return s;
-            ++rows;
+            BillShape shape;
+            shape.lines = rnd.between(1, 5);
+            shape.date = year.start.addDays(qint64(bill - 1) * days / std::max(1, sizes.bills));
+            shape.patient = rnd.pick(year.accounts);
+            shape.proposedNo = bill;
+            shape.discounted = rnd.between(0, 3) == 0;
+            shape.partPaid = rnd.between(0, 9) == 0;
+            shape.payMode = rnd.pick(PayModes);
+            const auto saved = hospital::saveOpdBill(tx, year.code, opdBill(shape, rnd.next()), false);
+            if (!saved)
+                return saved.status();
         }
-        const Status done = tx.commit();
-        if (!done.ok())
-            return done;
-        progress("bills", bill, sizes.bills);
+        if (Status s = commitBatch(tx, "bills", bill, sizes.bills); !s.ok())
+            return s;
     }
     return Status::success();
 }
 
-// Balanced documents of 2 to 10 rows: one account debited with the sum of the credits
-// to the others, under the type words a hospital's documents carry.
+// Balanced receipts and journals of 2 to 10 rows, until the ledger holds its size: one
+// account debited with the sum of the credits to the others.
 Status writeLedger(const Year& year, const Sizes& sizes, Random& rnd)
 {
-    const QStringList types = {QStringLiteral("OPD"), QStringLiteral("RECEIPT"), QStringLiteral("JOURNAL")};
+    const db::TableRef ledger = db::TableRef::year(year.code, QStringLiteral("LEDGER"));
+    const auto have = db::scalar(db::data(), QStringLiteral("SELECT COUNT(*) FROM ") + ledger.sqlName());
+    if (!have.ok())
+        return have.status();
+    const qint64 wanted = std::max<qint64>(0, sizes.ledgerRows - have->toLongLong());
+    const QStringList types = {QStringLiteral("RECEIPT"), QStringLiteral("JOURNAL")};
     QHash<QString, qint64> numbers;
-    const int days = std::max<qint64>(1, year.start.daysTo(year.end) + 1);
+    const qint64 days = std::max<qint64>(1, year.start.daysTo(year.end) + 1);
     QSqlDatabase db = db::data();
     qint64 written = 0;
-    while (written < sizes.ledgerRows) {
+    while (written < wanted) {
         db::Tx tx(db);
         if (!tx.ok())
             return tx.status();
         qint64 inBatch = 0;
-        while (written < sizes.ledgerRows && inBatch < BatchRows * 10) {
-            const int rowsLeft = int(std::min<qint64>(10, sizes.ledgerRows - written));
+        while (written < wanted && inBatch < BatchRows * 10) {
+            const int rowsLeft = int(std::min<qint64>(10, wanted - written));
             const int count = rowsLeft < 2 ? rowsLeft : rnd.between(2, rowsLeft);
             const QString type = rnd.pick(types);
             const qint64 docNo = ++numbers[type];
-            const QDate date = year.start.addDays(written * days / std::max<qint64>(1, sizes.ledgerRows));
+            const QDate date = year.start.addDays(written * days / std::max<qint64>(1, wanted));
             const QString party = rnd.pick(year.accounts);
             QList<accounts::Posting> rows;
             double total = 0;
@@ -188,8 +182,8 @@ Status writeLedger(const Year& year, const Sizes& sizes, Random& rnd)
             }
             accounts::Posting debit;
             debit.date = date;
-            debit.account = count == 1 ? party : QStringLiteral("CASH");
-            debit.group = QStringLiteral("Cash-in-hand");
+            debit.account = count == 1 ? party : CashAccount;
+            debit.group = count == 1 ? QStringLiteral("Sundry Debtors") : QStringLiteral("Cash in Hands");
             debit.debit = total;
             debit.docNo = docNo;
             debit.typeWord = type;
@@ -202,10 +196,8 @@ Status writeLedger(const Year& year, const Sizes& sizes, Random& rnd)
             written += count;
             inBatch += count;
         }
-        const Status done = tx.commit();
-        if (!done.ok())
-            return done;
-        progress("ledger rows", written, sizes.ledgerRows);
+        if (Status s = commitBatch(tx, "ledger rows", written, wanted); !s.ok())
+            return s;
     }
     return Status::success();
 }
@@ -240,12 +232,46 @@ Result<Year> openFolder(const QString& folder)
 Status generate(Year& year, const Sizes& sizes)
 {
     Random rnd(sizes.seed);
-    Status s = writeAccounts(year, sizes, rnd);
+    Status s = writeAccounts(year, sizes);
     if (s.ok() && sizes.bills > 0)
         s = writeBills(year, sizes, rnd);
     if (s.ok() && sizes.ledgerRows > 0)
         s = writeLedger(year, sizes, rnd);
     return s;
+}
+
+hospital::OpdBill opdBill(const BillShape& shape, quint32 seed)
+{
+    Random rnd(seed);
+    const QLocale shown(QLocale::English);
+    hospital::OpdBill b;
+    if (shape.proposedNo > 0)
+        b.billNo = QString::number(shape.proposedNo);
+    b.date = shape.date;
+    b.name = shape.patient;
+    b.ageSex = QStringLiteral("%1/%2").arg(rnd.between(1, 90)).arg(rnd.between(0, 1) ? "M" : "F");
+    b.address1 = QStringLiteral("ADDRESS LINE 1");
+    b.address2 = QStringLiteral("ADDRESS LINE 2");
+    b.mobile = QStringLiteral("98%1").arg(rnd.between(10000000, 99999999));
+    b.weight = QStringLiteral("%1 KG").arg(rnd.between(3, 95));
+    b.bloodPressure = QStringLiteral("120/80");
+    b.doctor = rnd.pick(Doctors);
+    for (int i = 0; i < shape.lines; ++i) {
+        const int qty = rnd.between(1, 3);
+        const double rate = rnd.between(5, 200) * 10.0;
+        const double amount = qty * rate;
+        b.total += amount;
+        b.lines.append({rnd.pick(Charges), QString::number(qty), shown.toString(rate, 'f', 2),
+                        shown.toString(amount, 'f', 2), QString()});
+    }
+    // Rates are whole tens, so a tenth off leaves whole rupees and no rounding.
+    b.discountPercent = shape.discounted ? 10 : 0;
+    b.discount = b.total * b.discountPercent / 100;
+    b.net = b.total - b.discount;
+    b.payMode = shape.payMode;
+    b.paid = shape.partPaid ? std::floor(b.net / 2) : b.net;
+    b.dues = b.net - b.paid;
+    return b;
 }
 
 Status loadAccounts(Year& year)
@@ -317,6 +343,12 @@ double peakMemoryMb()
         if (line.startsWith(QLatin1String("VmHWM:")))
             return line.section(QLatin1Char(':'), 1).trimmed().section(QLatin1Char(' '), 0, 0).toDouble() / 1024.0;
     return -1;
+}
+
+bool resetPeakMemory()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
 }
 
 } // namespace benchgen

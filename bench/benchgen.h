@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/result.h"
+#include "hospital/opd_bill.h"
 
 #include <QCommandLineParser>
 #include <QDate>
@@ -9,15 +10,17 @@
 #include <optional>
 
 // Fills a fresh program folder with a working year of generated data for the
-// benchmarks: accounts, OPD bills (header and lines) and balanced ledger documents.
-// The same sizes and seed always give the same rows.
+// benchmarks: patients' accounts, the cash and bank accounts, OPD bills saved through
+// the bill's own store (lines, totals and their ledger rows) and, up to the ledger's
+// size, balanced receipts and journals. The same sizes and seed give the same rows
+// (the bills' time of saving aside).
 namespace benchgen {
 
 struct Sizes
 {
     int accounts = 5000;
     int bills = 100000;
-    qint64 ledgerRows = 1000000;
+    qint64 ledgerRows = 1000000; // all LEDGER rows, the bills' own included
     quint32 seed = 20240401;
 };
 
@@ -38,6 +41,25 @@ Result<Year> openFolder(const QString& folder);
 // standard error.
 Status generate(Year& year, const Sizes& sizes);
 
+// The accounts bills are paid into, made with the year's data.
+inline const QString CashAccount = QStringLiteral("CASH");
+inline const QString BankAccount = QStringLiteral("BANK");
+
+// What a generated OPD bill is like; the charges and rates come from the seed.
+struct BillShape
+{
+    int lines = 10;
+    QDate date;
+    QString patient;
+    qint64 proposedNo = 0;  // the number the screen proposes (0: none)
+    bool discounted = false; // 10 % off
+    bool partPaid = false;   // half the net amount paid, the rest owed
+    QString payMode = CashAccount;
+};
+// A new OPD bill as the screen hands it to the store: grid texts as shown, footer
+// totals as the screen computes them.
+hospital::OpdBill opdBill(const BillShape& shape, quint32 seed);
+
 // Reads the names of the year's generated accounts back (for a run on a folder
 // generated before).
 Status loadAccounts(Year& year);
@@ -52,5 +74,8 @@ std::optional<Year> openFromOptions(const QCommandLineParser& parser);
 
 // Peak resident memory of this process in MB (VmHWM), or -1 when unknown.
 double peakMemoryMb();
+// Starts the peak afresh from the present resident memory, so that a phase's peak is
+// told apart from what came before it; false where the kernel does not offer it.
+bool resetPeakMemory();
 
 } // namespace benchgen

@@ -23,8 +23,7 @@ QString standingGroup(const QString& account)
 
 db::Values ledgerValues(const Posting& p)
 {
-    db::Values v{{QStringLiteral("BILL_NO"), p.docNo},
-                 {QStringLiteral("LRDATE"), p.date},
+    db::Values v{{QStringLiteral("LRDATE"), p.date},
                  {QStringLiteral("NAME"), p.account},
                  {QStringLiteral("DESCRIPTION"), p.narration},
                  {QStringLiteral("DEBIT"), p.debit},
@@ -43,9 +42,11 @@ db::Values ledgerValues(const Posting& p)
                 return true;
         return false;
     };
-    for (const char* column : {"PBILL_NO", "PRBILL_NO", "SRBILL_NO", "pv_no", "Rv_no", "Jv_no", "CRv_no", "SPARE_NO",
+    if (!p.numberColumn.isEmpty())
+        v.append({p.numberColumn, p.docNo});
+    for (const char* column : {"BILL_NO", "PBILL_NO", "PRBILL_NO", "SRBILL_NO", "pv_no", "Rv_no", "Jv_no", "CRv_no", "SPARE_NO",
                                "SPARE_AMT"})
-        if (!given(QLatin1String(column)))
+        if (!given(QLatin1String(column)) && p.numberColumn.compare(QLatin1String(column), Qt::CaseInsensitive) != 0)
             v.append({QLatin1String(column), 0});
     for (const char* column : {"LREF", "SPARE1", "SPARE2", "SPARE3", "LCL_DT"})
         if (!given(QLatin1String(column)))
@@ -90,6 +91,32 @@ Status unpost(db::Tx& tx, int yearCode, qint64 docNo, const QString& typeWord)
 {
     return db::remove(tx, ledgerTable(yearCode),
                       {db::eq(QStringLiteral("BILL_NO"), docNo), db::eq(QStringLiteral("etype"), typeWord)});
+}
+
+Status unpostFeeBill(db::Tx& tx, int yearCode, qint64 billNo)
+{
+    return db::remove(tx, ledgerTable(yearCode), {db::eq(QStringLiteral("FEE_BILL"), billNo)});
+}
+
+QList<Posting> adjustmentPostings(const Posting& like, double discount, double extra, double rounding)
+{
+    QList<Posting> rows;
+    // `debit` is the amount on the debit side; below 0 it goes to the credit side.
+    const auto add = [&](const QString& account, const QString& group, double debit) {
+        if (money::isZero(debit))
+            return;
+        Posting p = like;
+        p.account = account;
+        p.group = group;
+        p.narration = QStringLiteral(" ");
+        p.debit = debit > 0 ? debit : 0;
+        p.credit = debit < 0 ? -debit : 0;
+        rows.append(p);
+    };
+    add(DiscountAllowed, DiscountAllowedGroup, discount);
+    add(ExtraCharges, ExtraChargesGroup, -extra);
+    add(RoundOff, RoundOffGroup, -rounding);
+    return rows;
 }
 
 } // namespace accounts

@@ -37,7 +37,11 @@ struct Posting
     QString group = QStringLiteral(" ");      // m_group: the account's group
     double debit = 0;                         // DEBIT
     double credit = 0;                        // CREDIT
-    qint64 docNo = 0;                         // BILL_NO and VOUCHER: the document's number
+    qint64 docNo = 0;                         // VOUCHER and numberColumn: the document's number
+    // The document-number column of the document's kind that holds docNo besides
+    // VOUCHER: BILL_NO for an OPD bill; empty for a document found by another column
+    // (an IPD bill's rows leave BILL_NO 0 and carry the number in FEE_BILL).
+    QString numberColumn = QStringLiteral("BILL_NO");
     QString typeWord;                         // etype: "OPD", "IPD", "RECEIPT" ...
     QString party = QStringLiteral(" ");      // ac_name1: the document's party (patient, payee)
     QString narration = QStringLiteral(" ");  // DESCRIPTION
@@ -60,5 +64,16 @@ Status post(db::Tx& tx, int yearCode, const QList<Posting>& rows);
 // Removes the rows of the document of that number and type word (letter case ignored),
 // and no other; the status counts them.
 Status unpost(db::Tx& tx, int yearCode, qint64 docNo, const QString& typeWord);
+// Removes every row of the IPD bill of that number (FEE_BILL), whatever its type word;
+// the status counts them.
+Status unpostFeeBill(db::Tx& tx, int yearCode, qint64 billNo);
+
+// The rows that balance a document whose own rows do not carry its discount, extra
+// amount and rounding: a discount debits DISCOUNT ALLOWED, an extra amount credits
+// EXTRA CHARGES, a rounding that raised the net credits ROUND OFF and one that lowered
+// it debits it (a negative amount goes to the other side). An amount of 0 gives no
+// row. Each row is `like` (date, number, type word, party) with the account, its group,
+// a blank narration and the amount.
+QList<Posting> adjustmentPostings(const Posting& like, double discount, double extra, double rounding);
 
 } // namespace accounts

@@ -8,7 +8,7 @@ const QStringList& plannedForms()
         QStringLiteral("FRMPDLIST"),
         // Bills: OPD and IPD bills, their edit, reprint and cancellation screens, the
         // receipts against bills, the discharge summary and the report card.
-        QStringLiteral("FRMNKOTO"), QStringLiteral("FRMNKOTOE"), QStringLiteral("FRMNKOT"),
+        QStringLiteral("FRMNKOTOE"), QStringLiteral("FRMNKOT"),
         QStringLiteral("FRMNKOTE"), QStringLiteral("FRMNKOTR"), QStringLiteral("FRMHIST"),
         QStringLiteral("FRMRESULT"),
         // Trading bills: purchase, purchase return and sales return.

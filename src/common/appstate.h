@@ -105,9 +105,25 @@ struct HandOverValues
     float VatPct = 0;
     QString PayModeSel;
     int16_t DisShown = 0;
+    // -1 after a stored bill was loaded into a bill screen; 0 after its clearing.
+    int16_t BillLoaded = 0;
+    // -1 after a party pick list of a bill, receipt or voucher made its choice.
+    int16_t PartyPicked = 0;
+    // The doctor box of the bill screens: the text typed or chosen, and the longest
+    // typed text that still matched a doctor.
+    QString DrText, DrSeek;
 };
 
-struct AppState : YearState, FirmTexts, SettingsState, SignedInUser, HandOverValues
+// A bill's dispatch and paperwork details, recorded by the bill details dialog and
+// printed by the trading invoices. BillChallanDt holds the sales person and
+// BillSalesPer the challan date: the dialog and the prints take them so.
+struct BillDetails
+{
+    QString BillChallanNo, BillChallanDt, BillSalesPer, BillOrderNo, BillChqDueDt, BillTransport, BillDocket,
+        BillGrDate, BillPlace;
+};
+
+struct AppState : YearState, FirmTexts, SettingsState, SignedInUser, HandOverValues, BillDetails
 {
     // The one flag that says a form's connection is open.
     int16_t ConnOpen = 0;

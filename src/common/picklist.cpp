@@ -20,6 +20,15 @@ QString withoutTrailingBlanks(QString s)
 
 } // namespace
 
+int firstStartingWith(const QListWidget* list, const QString& typed, int from)
+{
+    const QString wanted = withoutTrailingBlanks(typed);
+    for (int i = std::max(from, 0); i < list->count(); ++i)
+        if (list->item(i)->text().startsWith(wanted, Qt::CaseInsensitive))
+            return i;
+    return -1;
+}
+
 PickList::PickList(QLineEdit* box, QListWidget* list, Options options)
     : QObject(box), m_box(box), m_list(list), m_options(std::move(options)),
       m_typed(m_options.typed ? m_options.typed : &m_ownTyped),
@@ -157,16 +166,14 @@ void PickList::type(const QString& c)
 {
     *m_typed += c;
     const QString wanted = withoutTrailingBlanks(*m_typed);
-    for (int i = m_options.firstMatchRow; i < m_list->count(); ++i) {
-        if (m_list->item(i)->text().startsWith(wanted, Qt::CaseInsensitive)) {
-            m_list->setCurrentRow(i);
-            *m_lastMatch = i;
-            *m_matched = wanted;
-            if (m_options.matchOpens)
-                *m_opened = -1;
-            showTyped();
-            return;
-        }
+    if (const int i = firstStartingWith(m_list, *m_typed, m_options.firstMatchRow); i >= 0) {
+        m_list->setCurrentRow(i);
+        *m_lastMatch = i;
+        *m_matched = wanted;
+        if (m_options.matchOpens)
+            *m_opened = -1;
+        showTyped();
+        return;
     }
     switch (m_options.refusal) {
     case Refusal::DropCharacter:

@@ -26,6 +26,10 @@ class QListWidget;
 // action). Enter in a box with text runs `enter`; Enter in the list runs `take`.
 // Opening moves the focus into the list when `openMovesIn` is set and the list has
 // entries.
+// The first entry, from `from` on, whose text begins with the typed text without its
+// trailing blanks, letter case ignored; -1 when none does.
+int firstStartingWith(const QListWidget* list, const QString& typed, int from = 0);
+
 class PickList : public QObject
 {
 public:

@@ -26,4 +26,30 @@ bool equal(double a, double b) { return paise(a) == paise(b); }
 
 bool isZero(double rupees) { return paise(rupees) == 0; }
 
+namespace {
+
+// Paise to whole rupees, an exact half going to the even rupee.
+qint64 wholeRupees(qint64 p)
+{
+    qint64 q = p / 100;
+    qint64 r = p % 100;
+    if (r < 0) {
+        r += 100;
+        --q;
+    }
+    if (r > 50 || (r == 50 && q % 2 != 0))
+        ++q;
+    return q;
+}
+
+} // namespace
+
+Net billNet(double gross, double discount, double extra)
+{
+    const qint64 after = wholeRupees(paise(gross) - paise(discount));
+    const qint64 net = wholeRupees(paise(extra) + after * 100 + 10);
+    const qint64 exact = paise(gross) - paise(discount) + paise(extra);
+    return {double(after), double(net), double(net * 100 - exact) / 100.0};
+}
+
 } // namespace money

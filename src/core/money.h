@@ -16,4 +16,17 @@ double round(double rupees);
 bool equal(double a, double b);
 bool isZero(double rupees);
 
+// A bill's net amount in whole rupees, worked out exactly in paise: the gross less the
+// discount is rounded to whole rupees, then the extra amount and a tenth of a rupee
+// are added and the sum rounded again, an exact half going to the even neighbour each
+// time (an extra amount of 0.40 on 900 gives 900; 0.39 gives 900; 0.50 gives 901).
+struct Net
+{
+    double afterDiscount = 0; // whole rupees
+    double net = 0;           // whole rupees
+    // What the roundings added to gross - discount + extra (below 0: took off).
+    double rounding = 0;
+};
+Net billNet(double gross, double discount, double extra);
+
 } // namespace money

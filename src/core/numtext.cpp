@@ -1,5 +1,7 @@
 #include "core/numtext.h"
 
+#include "core/money.h"
+
 #include <cmath>
 #include <limits>
 
@@ -173,8 +175,6 @@ void INDCOMMA()
         INDCOMMA_TXT = *t;
 }
 
-namespace {
-
 // A number as plain decimal text: its digits, sign and fraction, nothing grouped.
 QString plainNumber(double v)
 {
@@ -188,6 +188,8 @@ QString plainNumber(double v)
     return s;
 }
 
+namespace {
+
 QString groupedWhole(double whole) { return groupIndian(QString::number(static_cast<qint64>(whole))); }
 
 } // namespace
@@ -200,6 +202,24 @@ QString COMMAPR(const QString& t)
     // The larger bands once sliced the characters of t and so served plain whole
     // numbers only; a fraction there is rounded like the first band's.
     return groupedWhole(std::round(v));
+}
+
+QString gridCellText(double value, bool decimals)
+{
+    if (!(value >= 0) || value >= 100000000.0)
+        return plainNumber(value);
+    // To the paisa first, so 2.999 shows as 3 and not as 2 with no fraction.
+    const double paise = std::round(value * 100) / 100;
+    const double whole = std::floor(paise);
+    QString out = groupedWhole(whole);
+    QString fraction = plainNumber(paise - whole);
+    if (fraction.startsWith(QLatin1String("0.")))
+        fraction = fraction.mid(2);
+    else
+        fraction.clear();
+    if (!fraction.isEmpty())
+        return out + QLatin1Char('.') + (decimals ? fraction.leftJustified(2, QLatin1Char('0')) : fraction);
+    return decimals ? out + QStringLiteral(".00") : out;
 }
 
 QString NUMC(const QString& cellText)
@@ -261,20 +281,15 @@ QString reloadText(double value, bool wholeFromLakh)
 QString hashesText(double value)
 {
     if (!std::isfinite(value))
-        return QString();
-    // Half away from zero at the second decimal, as the format does.
-    const double cents = std::round(std::abs(value) * 100.0);
-    const qint64 whole = static_cast<qint64>(cents / 100.0);
-    const int fraction = static_cast<int>(cents - static_cast<double>(whole) * 100.0);
+        return plainNumber(value);
+    const qint64 p = money::paise(value);
+    const qint64 whole = (p < 0 ? -p : p) / 100;
+    const int fraction = int((p < 0 ? -p : p) % 100);
     QString digits = whole == 0 ? QString() : QString::number(whole);
-    QString grouped;
-    while (digits.size() > 3) {
-        grouped = QLatin1Char(',') + digits.right(3) + grouped;
-        digits.chop(3);
-    }
-    grouped = digits + grouped;
-    const QString sign = value < 0 && cents > 0 ? QStringLiteral("-") : QString();
-    return sign + grouped + QLatin1Char('.') + QStringLiteral("%1").arg(fraction, 2, 10, QLatin1Char('0'));
+    for (int i = int(digits.size()) - 3; i > 0; i -= 3)
+        digits.insert(i, QLatin1Char(','));
+    return (p < 0 ? QStringLiteral("-") : QString()) + digits + QLatin1Char('.')
+           + QStringLiteral("%1").arg(fraction, 2, 10, QLatin1Char('0'));
 }
 
 QString boxText(const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")); }

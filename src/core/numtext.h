@@ -91,9 +91,23 @@ QString lbltotText(double gridtot);
 // crore up show their plain number.
 QString reloadText(double value, bool wholeFromLakh);
 
-// "#,##,###.00": digits grouped by three, two decimals (a half rounded away from 0),
-// no digit before the point below 1 (1234.5 gives 1,234.50, 0.5 gives .50, 0 gives .00).
+// The format patterns "#,##,###.00" and "##,###.00" (the same text): digits grouped in
+// threes with commas, always two decimals (to the paisa, half away from zero), no digit
+// before the point when the whole part is 0 (0 gives ".00", 0.5 ".50", 1234567.5
+// "1,234,567.50", -500 "-500.00", -0.4 "-.40").
 QString hashesText(double value);
+
+// A quantity, rate or amount as the entry grid's editor writes it back into its cell:
+// the whole rupees in Indian grouping (4,50,000), then ".00" when `decimals` is set. A
+// fraction keeps its digits after the point (2.5 gives "2.50" with decimals, "2.5"
+// without), so the cell reads back through cellValue as the value it was made from. A
+// value from ten crore up, or below 0, is written as its plain number.
+QString gridCellText(double value, bool decimals);
+
+// A number as plain decimal text, to the paisa, without grouping or trailing zeros
+// (1500, 1250.5, -0.4).
+QString plainNumber(double value);
+
 
 // Dates: the DD/MM/YYYY box text, the "dd-mm-yyyy" text and ISO text.
 QString boxText(const QDate& date);  // "31/03/2025"

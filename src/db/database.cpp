@@ -41,6 +41,16 @@ QSqlDatabase openFile(const QString& connection, const QString& path, bool withP
         QSqlQuery q(db);
         q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
         q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+        // A save is a savepoint inside the unit of work; its undo record stays in memory
+        // instead of a temporary file made and removed on every save.
+        q.exec(QStringLiteral("PRAGMA temp_store=MEMORY"));
+        // A year's ledger has a dozen indexes; a bill's rows land all over them, so a
+        // page cache of 32 MB (instead of 2) keeps their upper pages at hand.
+        q.exec(QStringLiteral("PRAGMA cache_size=-32768"));
+        // The save whose commit fills the log copies it into the file. At 10,000 pages
+        // (about 40 MB) that falls on one bill save in some 180 rather than one in 18;
+        // it takes a few hundred ms then.
+        q.exec(QStringLiteral("PRAGMA wal_autocheckpoint=10000"));
     }
     return db;
 }

@@ -12,6 +12,8 @@ namespace {
 const char* kDefaultDbPassword = "HDESK#24";
 const char* kDefaultSeedPassword = "HOSPITAL";
 const char* kDefaultServiceCode = "R7P2W9K4D6H1QZ80357";
+const char* kDefaultChatLinkBase = "https://chat.invalid/";
+const char* kDefaultReportPageBase = "https://reports.invalid";
 
 QSettings settings()
 {
@@ -31,6 +33,10 @@ QString valueOrDefault(const char* key, const char* fallback)
 QString databasePassword() { return valueOrDefault("database/password", kDefaultDbPassword); }
 
 QString seedPassword() { return valueOrDefault("users/firstPassword", kDefaultSeedPassword); }
+
+QString chatLinkBase() { return valueOrDefault("links/ChatLinkBase", kDefaultChatLinkBase); }
+
+QString reportPageBase() { return valueOrDefault("links/ReportPageBase", kDefaultReportPageBase); }
 
 bool serviceCodeMatches(const QString& typed)
 {

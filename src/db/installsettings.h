@@ -15,6 +15,14 @@ QString databasePassword();
 // The first password of the seed users (default "HOSPITAL").
 QString seedPassword();
 
+// The discharge summary's sharing links: the chat service's click-to-chat address
+// (scheme, host and closing slash; the country code follows it) and the scheme and
+// host of the web service for report pages (no closing slash). The defaults are
+// placeholders an installation replaces.
+// Defaults "https://chat.invalid/" and "https://reports.invalid".
+QString chatLinkBase();
+QString reportPageBase();
+
 // The service access code of the service settings panel, stored only as a hash.
 // Default code: R7P2W9K4D6H1QZ80357.
 bool serviceCodeMatches(const QString& typed);

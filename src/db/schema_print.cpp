@@ -23,11 +23,60 @@ Table tempSales()
                   {"T_PAYMENT", T},  {"T_WORDS", T},     {"T_FOR", T},       {"T_AGE_SEX", T},
                   {"T_WEIGHT", T},   {"T_BP", T}}};
 }
+
+// The IPD bill: one row per bill line, then one per receipt of the stay, the header
+// and the footer repeated on every row. Every value is staged as the text the print
+// shows, so every column is text. The table holds the last print only.
+Table tempNfee()
+{
+    QList<Column> c;
+    for (const char* name :
+         {"T_BILL_NO",   "T_BILL_DT",   "T_ADNO",      "T_BED",       "T_WARD",    "T_BLOCK",   "T_NAME",
+          "T_FNAME",     "T_ADD1",      "T_ADD2",      "T_PARTICULARS", "T_LINE_DT", "T_LINE_TM", "T_FEEMOD",
+          "T_RATE",      "T_QTY",       "T_AMOUNT",    "T_CATEG",     "T_BLANK1",  "T_BLANK2",  "T_BLANK3",
+          "T_MARK",      "T_ADM_DT",    "T_ADM_TY",    "T_ADM_TM",    "T_COMP",    "T_COMP_ADD2", "T_COMP_ADD3",
+          "T_COMP_ADD4", "T_ROW",       "T_PAY_MODE",  "T_NET",       "T_PAYMENT", "T_WORDS",   "T_FOR",
+          "T_AGE_SEX",   "T_DR",        "T_MOBILE",    "T_DCH_DT",    "T_DCH_TM",  "T_DP_CODE", "T_DP_NAME",
+          "T_TOTAL",     "T_DISCP",     "T_DISC",      "T_DUES"})
+        c.append({name, T});
+    return Table{QStringLiteral("temp_nfee"), Year::Fixed, c};
+}
+
+// The receipt: one row per receipt line, the receipt's header and footer repeated on
+// every row. Its first 19 columns are the receipt line's (RECEIVE), then the firm, the
+// payment account, the total, the payment, the amount in words, the signature line and
+// the line's "By ..." text. Every value is staged as the text the print shows.
+Table tempRece()
+{
+    return Table{QStringLiteral("temp_rece"), Year::Fixed,
+                 {{"BILL_NO", T},  {"BILL_DT", T},   {"TIME", T},      {"TBL_NO", T},    {"WT_NAME", T},
+                  {"SL", T},       {"ICODE", T},     {"ITEM", T},      {"QTY", T},       {"RATE", T},
+                  {"AMOUNT", T},   {"TAX", T},       {"DFNAME", T},    {"DAD1", T},      {"DCLASS", T},
+                  {"BREMARK", T},  {"DAD3", T},      {"D_SALE_BILL", T}, {"ADNO", T},    {"COMP_N", T},
+                  {"CADD2", T},    {"CADD3", T},     {"CADD4", T},     {"PAY_MODE", T},  {"GROSS", T},
+                  {"PAYMENT", T},  {"AMT_WORDS", T}, {"FOR_COMP", T},  {"BY_LINE", T}}};
+}
+
+// The discharge summary: a title row and a text row per section that holds text, then
+// the medicines heading and one row per medicine, in the order they print. The first
+// 23 columns are the saved summary's (PERH_DT, with the row number and the row's text
+// in 8 and 9), then the row kind (1 title or heading, 0 text), the firm and the path of
+// the admission's QR picture. Every value is staged as text.
+Table tempHDt()
+{
+    return Table{QStringLiteral("TEMPH_DT"), Year::Fixed,
+                 {{"REF_NO", T},    {"REC_DT", T},    {"P_NAME", T},    {"FNAME", T},     {"ADD1", T},
+                  {"ADD2", T},      {"D_MOB", T},     {"t_code", T},    {"test_v", T},    {"WARD", T},
+                  {"SECTION", T},   {"BED_NO", T},    {"age", T},       {"USER_NAME", T}, {"DBLANK", T},
+                  {"USER_TYPE", T}, {"TIME_A", T},    {"dch_DT", T},    {"dch_time", T},  {"bill_no", T},
+                  {"amount", T},    {"due", T},       {"D_DR", T},      {"ROW_KIND", T},  {"COMP_N", T},
+                  {"CADD2", T},     {"CADD3", T},     {"CADD4", T},     {"QR_PIC", T}}};
+}
 } // namespace
 
 const QList<Table>& printTables()
 {
-    static const QList<Table> tables{tempSales()};
+    static const QList<Table> tables{tempSales(), tempNfee(), tempRece(), tempHDt()};
     return tables;
 }
 

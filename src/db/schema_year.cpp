@@ -176,11 +176,12 @@ Table drec()
 
 // OPD bill totals, then the columns that the cancel, the reloads, the sale register and
 // the GST register name (cancel mark, bank, cheque date, tax, freight, user, pay type,
-// tax slots); the OPD save writes the first 20.
+// tax slots); the OPD save writes the first 20. A year's OPD bills run past 32,767, so
+// their number is a 32-bit whole number here and in SALES.
 Table dsale()
 {
     return emptied("DSALE",
-                   {{"BILL_NO", I},    {"BILL_DT", Dt},   {"TBL_NO", T},    {"TIME", T},       {"WT_NAME", T},
+                   {{"BILL_NO", L},    {"BILL_DT", Dt},   {"TBL_NO", T},    {"TIME", T},       {"WT_NAME", T},
                     {"gross", S},      {"discp", S},      {"discount", S},  {"sv_amt", S},     {"net_amount", L},
                     {"noteS", T},      {"PAY_MODE", T},   {"payment", L},   {"dues", L},       {"DBLANK", T},
                     {"DR_NAME", T},    {"D_MOB", T},      {"DADD1", T},     {"D_AGE_SEX", T},  {"D_WEIGHT", T},
@@ -213,7 +214,7 @@ Table feen()
 Table feesale()
 {
     return emptied("FEESALE",
-                   {{"BILL_NO", I},  {"BILL_DT", Dt},  {"TBL_NO", T},   {"TIME", T},     {"PAT_NAME", T},
+                   {{"BILL_NO", L},  {"BILL_DT", Dt},  {"TBL_NO", T},   {"TIME", T},     {"PAT_NAME", T},
                     {"gross", D},    {"discp", D},     {"discount", D}, {"sv_amt", D},   {"net_amount", D},
                     {"noteS", T},    {"PAY_MODE", T},  {"payment", L},  {"dues", L},     {"BREMARK", T},
                     {"DBANK", T},    {"DBKDT", T},     {"ADNO", T}},
@@ -256,7 +257,7 @@ Table ledger()
 Table nfee()
 {
     return emptied("NFEE",
-                   {{"BILL_NO", I},    {"BLDate", Dt},   {"ADNO", T},      {"ROLL", T},      {"CLASS", T},
+                   {{"BILL_NO", L},    {"BLDate", Dt},   {"ADNO", T},      {"ROLL", T},      {"CLASS", T},
                     {"SECTION", T},    {"NAME", T},      {"FNAME", T},     {"ADD1", T},      {"ADD2", T},
                     {"FEENAME", T},    {"FEEF", Dt},     {"FEETO", T},     {"FEEMOD", T},    {"FEEPM", D},
                     {"MONTHNO", N},    {"AMOUNT", S},    {"CATEGR", T},    {"BREMARK", T},   {"DSPARE1", T},
@@ -325,7 +326,7 @@ Table receive()
 Table sales()
 {
     return emptied("SALES",
-                   {{"BILL_NO", I},      {"BILL_DT", Dt},    {"TIME", T},        {"TBL_NO", T},     {"WT_NAME", T},
+                   {{"BILL_NO", L},      {"BILL_DT", Dt},    {"TIME", T},        {"TBL_NO", T},     {"WT_NAME", T},
                     {"SL", I},           {"ICODE", T},       {"ITEM", T},        {"QTY", N},        {"RATE", D},
                     {"AMOUNT", D},       {"TAX", N},         {"DFNAME", T},      {"DAD1", T},       {"DCLASS", T},
                     {"DBLANK", T},       {"DAD3", T},        {"D_MOB", T},       {"BREMARK", T},    {"BL_REM", T},

@@ -1,9 +1,13 @@
 #include "hospital/hospitalforms.h"
 
 #include "hospital/frmaclist.h"
+#include "hospital/frmbill_info.h"
+#include "hospital/frmnkoto.h"
 #include "platform/forms/formregistry.h"
 
 void registerHospitalForms()
 {
+    registerForm<FRMBILL_INFO>();
+    registerForm<FRMNKOTO>();
     registerForm<FRMACLIST>();
 }

@@ -1,5 +1,7 @@
 #include "hospital/opd_save.h"
 
+#include "hospital/bill_store.h"
+
 #include "accounts/income_account.h"
 #include "accounts/posting.h"
 #include "common/billnumber.h"
@@ -7,8 +9,6 @@
 #include "core/numtext.h"
 #include "db/sql.h"
 
-#include <QLocale>
-#include <QTime>
 
 namespace hospital {
 
@@ -25,8 +25,7 @@ double leading(const QString& text)
     return n ? n->value : 0;
 }
 
-// A patient box is never stored empty.
-QString box(const QString& text) { return text.isEmpty() ? Blank : text; }
+QString box(const QString& text) { return boxOrBlank(text); }
 
 struct StoredLine
 {
@@ -61,21 +60,6 @@ Result<QString> groupOf(QSqlDatabase db, int yearCode, const QString& account)
     return (*row)->value(0).toString();
 }
 
-Status addPatientAccount(db::Tx& tx, int yearCode, const OpdBill& bill)
-{
-    const QString name = box(bill.name);
-    const auto exists = accounts::accountExists(tx.db(), yearCode, name);
-    if (!exists)
-        return exists.status();
-    if (*exists)
-        return Status::success();
-    QVariantList row{name, Blank, Debtors, 0, QStringLiteral("D"), box(bill.address1), box(bill.address2),
-                     box(bill.address3)};
-    while (row.size() < 19)
-        row.append(Blank);
-    return db::insertRow(tx, db::TableRef::year(yearCode, QStringLiteral("ACCOUNT")), row);
-}
-
 Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, bool loadedFromStorage)
 {
     if (!bill.date.isValid())
@@ -84,10 +68,9 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, bool loade
     double gross = 0;
     for (const StoredLine& l : lines)
         gross += l.amount;
-    // The footer's net amount, made from the stored lines: after the discount rounded
-    // to whole rupees, then the extra amount added and the whole rounded again.
-    const double afterDiscount = numtext::roundHalfEven(gross - bill.discount);
-    const double net = numtext::roundHalfEven(bill.extra + afterDiscount + 0.1);
+    // The footer's net amount, made from the stored lines.
+    const money::Net figures = money::billNet(gross, bill.discount, bill.extra);
+    const double net = figures.net;
     if (bill.net <= 0 || net <= 0)
         return Result<SavedBill>::failure(AmountNotAboveZero);
     if (lines.isEmpty())
@@ -103,7 +86,7 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, bool loade
     if (!no)
         return no.status();
     saved.billNo = *no;
-    saved.time = QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat);
+    saved.time = saveTimeText();
     saved.lines = lines.size();
     saved.net = net;
     saved.dues = dues;
@@ -151,20 +134,9 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, bool loade
     QList<accounts::Posting> rows;
     for (const StoredLine& l : lines)
         rows.append(posting(l.item, accounts::IncomeGroup, 0, l.amount, Blank));
-    if (!money::isZero(bill.discount))
-        rows.append(bill.discount > 0 ? posting(accounts::DiscountAllowed, accounts::DiscountAllowedGroup,
-                                                bill.discount, 0, Blank)
-                                      : posting(accounts::DiscountAllowed, accounts::DiscountAllowedGroup, 0,
-                                                -bill.discount, Blank));
-    if (!money::isZero(bill.extra))
-        rows.append(bill.extra > 0
-                        ? posting(accounts::ExtraCharges, accounts::ExtraChargesGroup, 0, bill.extra, Blank)
-                        : posting(accounts::ExtraCharges, accounts::ExtraChargesGroup, -bill.extra, 0, Blank));
     // The net amount is whole rupees; what its rounding added or took off goes to ROUND OFF.
-    const double rounding = net - (gross - bill.discount + bill.extra);
-    if (!money::isZero(rounding))
-        rows.append(rounding > 0 ? posting(accounts::RoundOff, accounts::RoundOffGroup, 0, rounding, Blank)
-                                 : posting(accounts::RoundOff, accounts::RoundOffGroup, -rounding, 0, Blank));
+    rows.append(accounts::adjustmentPostings(posting({}, {}, 0, 0, Blank), bill.discount, bill.extra,
+                                             figures.rounding));
     const QString bp = box(bill.bloodPressure);
     if (!bill.payMode.trimmed().isEmpty()) {
         const auto group = groupOf(tx.db(), yearCode, bill.payMode);
@@ -183,7 +155,8 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, bool loade
     if (Status s = accounts::post(tx, yearCode, rows); !s)
         return s;
     if (dues != 0)
-        if (Status s = addPatientAccount(tx, yearCode, bill); !s)
+        if (Status s = ensurePatientAccount(tx, yearCode, bill.name, bill.address1, bill.address2, bill.address3);
+            !s)
             return s;
     return saved;
 }
@@ -192,18 +165,8 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, bool loade
 
 Result<SavedBill> saveOpdBill(db::Tx& tx, int yearCode, const OpdBill& bill, bool loadedFromStorage)
 {
-    db::Tx inner(tx.db());
-    auto saved = save(inner, yearCode, bill, loadedFromStorage);
-    if (!saved) {
-        // A refusal shows as it stands; a failing statement says that the bill was not saved.
-        const QString& e = saved.error();
-        if (e == DateNotCorrect || e == AmountNotAboveZero || e == NoChargeLine || e == NoPaymentAccount)
-            return saved;
-        return Result<SavedBill>::failure(QStringLiteral("THE BILL WAS NOT SAVED: ") + e);
-    }
-    if (Status s = inner.commit(); !s)
-        return Result<SavedBill>::failure(QStringLiteral("THE BILL WAS NOT SAVED: ") + s.error());
-    return saved;
+    return saveAsOneStep<SavedBill>(tx, {DateNotCorrect, AmountNotAboveZero, NoChargeLine, NoPaymentAccount},
+                                    [&](db::Tx& inner) { return save(inner, yearCode, bill, loadedFromStorage); });
 }
 
 } // namespace hospital

@@ -21,7 +21,9 @@ QStringList clearedTables(const ClearGroups& groups)
                            QStringLiteral("PRSUND"), QStringLiteral("SRR"),     QStringLiteral("DSRR"),
                            QStringLiteral("SRSUND"), QStringLiteral("PAYMENT"), QStringLiteral("RECEIVE"),
                            QStringLiteral("DREC"),   QStringLiteral("JOURNAL"), QStringLiteral("CONTRA"),
-                           QStringLiteral("LEDGER"), QStringLiteral("PERH_DT")};
+                           QStringLiteral("LEDGER"), QStringLiteral("PERH_DT"),
+                           // A summary's medicines go with its texts.
+                           QStringLiteral("PERH_MD")};
     return out;
 }
 

@@ -29,6 +29,31 @@ TEST(Money, RoundsTheDecimalAmountToThePaisa)
     EXPECT_EQ(money::paise(std::nan("")), 0);
 }
 
+TEST(Money, ABillNetIsExactWholeRupeesWithTheTenthAndHalfToEven)
+{
+    const struct
+    {
+        double gross, discount, extra;
+        double after, net, rounding;
+    } cases[] = {
+        {900, 0, 0.40, 900, 900, -0.40},   // 900.5 exactly: to the even 900
+        {900, 0, 0.39, 900, 900, -0.39},
+        {900, 0, 0.50, 900, 901, 0.50},
+        {1000.50, 0, 0, 1000, 1000, -0.50}, // the discount rounding is half to even too
+        {1001.50, 0, 0, 1002, 1002, 0.50},
+        {10000, 500, 250.50, 9500, 9751, 0.50},
+        {1950, 195.4, 20, 1755, 1775, 0.40},
+        {0, 0, 0, 0, 0, 0},
+        {100, 150, 0, -50, -50, 0},
+    };
+    for (const auto& c : cases) {
+        const money::Net n = money::billNet(c.gross, c.discount, c.extra);
+        EXPECT_EQ(n.afterDiscount, c.after) << c.gross << " " << c.extra;
+        EXPECT_EQ(n.net, c.net) << c.gross << " " << c.extra;
+        EXPECT_TRUE(money::equal(n.rounding, c.rounding)) << c.gross << " " << c.extra << " " << n.rounding;
+    }
+}
+
 TEST(NumberText, OnlyATextThatIsWhollyAFiniteNumberIsANumber)
 {
     const struct

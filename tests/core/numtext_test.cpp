@@ -172,3 +172,24 @@ TEST(HashesText, GroupsByThreeWithTwoDecimalsAndNoLeadingZero)
     for (const auto& [value, text] : cases)
         EXPECT_EQ(numtext::hashesText(value), text) << value;
 }
+
+TEST(HashesText, RoundsToThePaisaAndKeepsTheSign)
+{
+    const struct
+    {
+        double value;
+        const char* text;
+    } cases[] = {{0, ".00"}, {0.5, ".50"}, {5, "5.00"}, {1234.5, "1,234.50"}, {1234567.5, "1,234,567.50"},
+                 {-500, "-500.00"}, {-0.4, "-.40"}, {999.995, "1,000.00"}, {100000, "100,000.00"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(numtext::hashesText(c.value), QLatin1String(c.text)) << c.value;
+}
+
+TEST(HashesText, CarriesTheRoundingIntoTheWholeRupees)
+{
+    const QPair<double, const char*> cases[] = {{7, "7.00"},          {999.996, "1,000.00"},
+                                                {123456, "123,456.00"}, {1234567.891, "1,234,567.89"},
+                                                {-1500, "-1,500.00"},   {-0.001, ".00"}};
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(numtext::hashesText(value), QLatin1String(text)) << value;
+}

@@ -221,6 +221,18 @@ TEST_F(OpdSave, AProposedNumberTakenMeanwhileMovesToTheNextFreeOne)
               (QList<QStringList>{{"1"}, {"2"}}));
 }
 
+TEST_F(OpdSave, ABusyYearNumbersItsBillsPast32767)
+{
+    hospital::OpdBill b = threeLineBill();
+    b.billNo = "32767";
+    ASSERT_TRUE(saveBill(b));
+    const auto next = saveBill(b); // proposed 32767, taken: the next is 32768
+    ASSERT_TRUE(next) << next.error().toStdString();
+    EXPECT_EQ(next->billNo, 32768);
+    for (const char* base : {"SALES", "DSALE", "LEDGER"})
+        EXPECT_FALSE(saveRows(env, saveTable(base), {"BILL_NO"}, "WHERE BILL_NO = 32768").isEmpty()) << base;
+}
+
 TEST_F(OpdSave, AFailingStatementMidSaveLeavesNothingOfTheSaveBehind)
 {
     ASSERT_TRUE(saveBill(threeLineBill()));

@@ -158,11 +158,18 @@ TEST_F(PatientList, ThePrintoutIsTheReferenceTextInWindows1252WithCrLf)
     env.msgs.clear();
     const QString path = f->PRT();
     ASSERT_EQ(path, env.folder() + "/TRAIL.txt");
-    EXPECT_EQ(env.msgs.texts(), QStringList{"PRINTOUT WRITTEN: " + path});
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_EQ(TestEnv::launches().opened, QStringList{path});
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     EXPECT_EQ(bytes, referenceBytes("patient_list.txt"));
+
+    // No viewer: the clerk is told where the file is.
+    TestEnv::launches().succeed = false;
+    EXPECT_EQ(f->PRT(), path);
+    EXPECT_EQ(env.msgs.texts(),
+              QStringList{"THE PRINTOUT WAS WRITTEN TO " + path + ", BUT NO PROGRAM OPENED IT"});
 }
 
 TEST_F(PatientList, TwentyFivePatientsFillAPageAndTheTwentySixthStartsThePageAfter)

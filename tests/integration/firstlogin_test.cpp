@@ -86,20 +86,20 @@ TEST(FirstStart, TheMenuOffersTheBuiltScreensAndGreysTheOthers)
 
     const QStringList built = {"fnc", "fns", "cpd", "ACADA", "ME", "CLAD", "AFADD", "CHAD", "EXAD", "SUA", "FCAD",
                                "CSAD", "SDMAD", "CNFG", "PRT_SP", "ADM", "rptled", "trb", "APL", "BR", "RDCR", "FDM",
-                               "EX", "ACLIST"};
+                               "EX", "BLAD", "ACLIST"};
     for (const QString& name : built) {
         ASSERT_NE(p.item(name), nullptr) << name.toStdString();
         EXPECT_TRUE(p.item(name)->isEnabled()) << name.toStdString();
     }
-    const QStringList later = {"BLAD", "ACLISTA", "ACAD", "PUADD", "PAY1", "RCAD", "RCJAD", "CNAD", "rptst"};
+    const QStringList later = {"ACLISTA", "ACAD", "PUADD", "PAY1", "RCAD", "RCJAD", "CNAD", "rptst"};
     for (const QString& name : later) {
         ASSERT_NE(p.item(name), nullptr) << name.toStdString();
         EXPECT_FALSE(p.item(name)->isEnabled()) << name.toStdString();
     }
 
     // A greyed item cannot be clicked; an enabled one opens its screen.
-    EXPECT_FALSE(p.choose({"SAL", "Bill", "BLAD"}));
-    EXPECT_FALSE(forms().isLoaded("FRMNKOTO"));
+    EXPECT_FALSE(p.choose({"MAST", "ACCA", "ACLISTA"}));
+    EXPECT_FALSE(forms().isLoaded("FRMACLISTN"));
     EXPECT_TRUE(p.choose({"MAST", "CL", "CLAD"}));
     EXPECT_TRUE(forms().isLoaded("FRMCLA"));
 
@@ -111,7 +111,8 @@ TEST(FirstStart, TheMenuOffersTheBuiltScreensAndGreysTheOthers)
     EXPECT_TRUE(p.desk()->button("Command6")->isEnabled());  // Schedule
     EXPECT_TRUE(p.desk()->button("Command15")->isEnabled()); // Reminder
     EXPECT_TRUE(p.desk()->button("Command16")->isEnabled()); // Reschedule
-    EXPECT_FALSE(p.desk()->button("Command7")->isEnabled()); // OPD
+    EXPECT_TRUE(p.desk()->button("Command7")->isEnabled()); // OPD
+    EXPECT_FALSE(p.desk()->button("Command9")->isEnabled()); // IPD
 }
 
 TEST(FirstStart, ExitAsksAndYesClosesTheMainWindowAndTheDesktop)

@@ -32,6 +32,8 @@ TestEnv::TestEnv(Database database)
     app().reset();
     m_oldScript = setMessageBoxScript(&msgs);
     m_oldPrinters = setPrinters(&printers);
+    launches() = LauncherRecorder();
+    setLauncher(&launches());
     if (database == Database::Seeded) {
         QString error;
         if (!seed::createEmployeeDb(db::employee(), &error))
@@ -48,8 +50,15 @@ TestEnv::~TestEnv()
     app().reset();
     setMessageBoxScript(m_oldScript);
     setPrinters(m_oldPrinters);
+    setLauncher(nullptr);
     qputenv("HOSPITALDESK_HOME", m_oldHome);
     qputenv("HOSPITALDESK_CONFIG", m_oldConfig);
+}
+
+LauncherRecorder& TestEnv::launches()
+{
+    static LauncherRecorder recorder;
+    return recorder;
 }
 
 QSqlDatabase TestEnv::db() const { return db::employee(); }
@@ -83,4 +92,19 @@ int TestEnv::count(const QString& table) const
     if (s.ok())
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << table.name().toStdString() << ": " << s.error().toStdString();
+}
+
+QList<QStringList> tableRows(QSqlDatabase db, const QString& table, const QStringList& columns, const QString& where)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT %1 FROM %2 %3 ORDER BY rowid").arg(columns.join(", "), table, where)))
+        ADD_FAILURE() << q.lastError().text().toStdString();
+    QList<QStringList> out;
+    while (q.next()) {
+        QStringList row;
+        for (int i = 0; i < columns.size(); ++i)
+            row << (q.isNull(i) ? QStringLiteral("<null>") : q.value(i).toString());
+        out << row;
+    }
+    return out;
 }

@@ -2,9 +2,11 @@
 
 #include "db/sql.h"
 #include "platform/forms/messagebox.h"
+#include "launcherrecorder.h"
 #include "printerrecorder.h"
 
 #include <QSqlDatabase>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QVariantList>
 #include <gtest/gtest.h>
@@ -12,7 +14,8 @@
 // A fresh program folder, config folder and EMPLOYEE.db per test, program-wide values
 // at their start, no form loaded, message boxes answered from a script with every
 // text recorded, and a printer recorder in place of the system's printers (no
-// printer installed until the test adds one).
+// printer installed until the test adds one), and a launcher recorder in place of
+// starting programs.
 class TestEnv
 {
 public:
@@ -37,6 +40,8 @@ public:
 
     MessageBoxScript msgs;
     PrinterRecorder printers;
+    // Emptied for each test.
+    static LauncherRecorder& launches();
 
 private:
     QTemporaryDir m_home;
@@ -49,6 +54,11 @@ private:
 
 // Writes one row by position in its own unit of work; the failure names the table.
 ::testing::AssertionResult putRow(QSqlDatabase db, const db::TableRef& table, const QVariantList& values);
+
+// The named columns of a table's rows in the order they were written, each value as
+// text ("<null>" for Null); `where` is an SQL condition ("WHERE etype = 'RECEIVE'").
+QList<QStringList> tableRows(QSqlDatabase db, const QString& table, const QStringList& columns,
+                             const QString& where = {});
 
 // Processes pending events (deferred deletes, queued activations).
 void settle();

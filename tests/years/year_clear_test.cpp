@@ -67,8 +67,8 @@ TEST(ClearYear, GroupsHoldTheirTablesInOrder)
     EXPECT_EQ(years::clearedTables({true, false, false}), kAccount);
     EXPECT_EQ(years::clearedTables({false, true, false}), kProduct);
     const QStringList all = allGroups();
-    EXPECT_EQ(all.size(), 1 + 5 + 23);
-    EXPECT_EQ(all.last(), "PERH_DT");
+    EXPECT_EQ(all.size(), 1 + 5 + 24);
+    EXPECT_EQ(all.last(), "PERH_MD");
     for (const QString& base : all)
         EXPECT_NE(schema::yearTable(base), nullptr) << base.toStdString();
 }

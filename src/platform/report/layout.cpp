@@ -67,6 +67,8 @@ Result<Control> readControl(const QJsonObject& o)
         return fail(QStringLiteral("unknown alignment \"%1\"").arg(align));
     c.align = aligns.value(align);
     c.decimals = o.value(QLatin1String("decimals")).toInt(-1);
+    c.grouped = o.value(QLatin1String("grouped")).toBool(false);
+    c.visible = o.value(QLatin1String("visible")).toBool(true);
 
     const QString field = o.value(QLatin1String("field")).toString();
     if (o.contains(QLatin1String("expression"))) {
@@ -82,6 +84,8 @@ Result<Control> readControl(const QJsonObject& o)
     } else if (o.contains(QLatin1String("runtimeCaption"))) {
         c.content = Control::RunTimeCaption;
         c.text = o.value(QLatin1String("runtimeCaption")).toString();
+    } else if (o.contains(QLatin1String("picture"))) {
+        c.text = o.value(QLatin1String("picture")).toString();
     } else if (o.contains(QLatin1String("caption"))) {
         c.content = Control::Caption, c.text = o.value(QLatin1String("caption")).toString();
     }

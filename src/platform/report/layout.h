@@ -40,6 +40,8 @@ struct Control
     Content content = None;
     QString text;     // the caption, the field name (of FieldValue and Sum) or the run-time caption's name
     int decimals = -1; // fixed decimals for numbers; -1 shows them as they are
+    bool grouped = false; // numbers with thousands separators ("#,##0.00")
+    bool visible = true;  // a hidden control puts nothing on the page
 };
 
 struct Section
@@ -71,9 +73,11 @@ struct Layout
 //     {"height": twips, "controls": [control, ...]}}
 // control: {"kind": "label"|"field"|"line"|"box"|"image", "name":, "left":, "top":,
 //  "width":, "height":, "font": {"family":, "points":, "bold":, "italic":},
-//  "align": "left"|"center"|"right", "decimals": n, and one content:
+//  "align": "left"|"center"|"right", "decimals": n, "grouped": true, "visible": false,
+//  and one content:
 //  "caption": text | "field": name | "runtimeCaption": name |
-//  "expression": "pageOfPages" | "expression": "sum" with "field": name}
+//  "expression": "pageOfPages" | "expression": "sum" with "field": name | "picture": path
+//  (an image's file or resource; none draws nothing)}
 // A missing section is empty; a missing measure is 0. Fails, naming the control, for
 // an unknown kind, alignment, paper or expression, a negative size, and for text that
 // is not a JSON object.

@@ -9,6 +9,7 @@
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <memory>
 
 namespace report {
 
@@ -33,7 +34,20 @@ double sumOf(const RecordSet& rows, const QString& field)
     return sum;
 }
 
-QString shown(const QVariant& value, int decimals)
+// Commas between the thousands of a plain number text ("-1234567.50" gives
+// "-1,234,567.50").
+QString withThousands(QString text)
+{
+    int end = int(text.indexOf(QLatin1Char('.')));
+    if (end < 0)
+        end = int(text.size());
+    const int first = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    for (int i = end - 3; i > first; i -= 3)
+        text.insert(i, QLatin1Char(','));
+    return text;
+}
+
+QString shown(const QVariant& value, int decimals, bool grouped = false)
 {
     if (value.isNull())
         return {};
@@ -41,7 +55,7 @@ QString shown(const QVariant& value, int decimals)
         bool isNumber = false;
         const double d = value.toDouble(&isNumber);
         if (isNumber)
-            return QString::number(d, 'f', decimals);
+            return grouped ? withThousands(QString::number(d, 'f', decimals)) : QString::number(d, 'f', decimals);
     }
     return value.toString();
 }
@@ -59,10 +73,10 @@ struct Run
         case Control::None: return {};
         case Control::Caption: return c.text;
         case Control::RunTimeCaption: return captions.value(c.text);
-        case Control::FieldValue: return shown(rows.value(row, c.text), c.decimals);
+        case Control::FieldValue: return shown(rows.value(row, c.text), c.decimals, c.grouped);
         case Control::PageOfPages:
             return QStringLiteral("Page %1 of %2").arg(page + 1).arg(pageCount);
-        case Control::Sum: return shown(sumOf(rows, c.text), c.decimals);
+        case Control::Sum: return shown(sumOf(rows, c.text), c.decimals, c.grouped);
         }
         return {};
     }
@@ -71,6 +85,8 @@ struct Run
     {
         const QPoint origin(layout.marginLeft, p.top);
         for (const Control& c : p.section->controls) {
+            if (!c.visible)
+                continue;
             PageItem item;
             item.control = c.name;
             item.rect = c.rect.translated(origin);
@@ -247,16 +263,19 @@ Status writePdf(const PageModel& model, const QString& path, const QString& titl
     return Status::success();
 }
 
-void preview(const PageModel& model, const QString& title, QWidget* parent)
+namespace {
+
+// A preview dialog over its own copy of the pages, drawn whenever it asks.
+QPrintPreviewDialog* previewDialog(const PageModel& model, const QString& title, QWidget* parent)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    configurePrinter(printer);
-    printer.setDocName(title);
-    printer.setFullPage(true);
-    printer.setPageLayout(pageLayoutOf(model));
-    QPrintPreviewDialog dialog(&printer, parent);
-    dialog.setWindowTitle(title);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&model](QPrinter* p) {
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    configurePrinter(*printer);
+    printer->setDocName(title);
+    printer->setFullPage(true);
+    printer->setPageLayout(pageLayoutOf(model));
+    auto* dialog = new QPrintPreviewDialog(printer.get(), parent);
+    dialog->setWindowTitle(title);
+    QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog, [model, printer](QPrinter* p) {
         QPainter painter(p);
         for (int page = 0; page < model.pages.size(); ++page) {
             if (page > 0)
@@ -264,7 +283,25 @@ void preview(const PageModel& model, const QString& title, QWidget* parent)
             drawPage(painter, model, page);
         }
     });
-    dialog.exec();
+    return dialog;
+}
+
+} // namespace
+
+void preview(const PageModel& model, const QString& title, QWidget* parent)
+{
+    QPrintPreviewDialog* dialog = previewDialog(model, title, parent);
+    dialog->exec();
+    delete dialog;
+}
+
+QWidget* showPreview(const PageModel& model, const QString& title, QWidget* parent)
+{
+    QPrintPreviewDialog* dialog = previewDialog(model, title, parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::NonModal);
+    dialog->show();
+    return dialog;
 }
 
 } // namespace report

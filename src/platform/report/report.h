@@ -38,6 +38,9 @@ bool print(const PageModel& model, const QString& printer, const QString& title)
 Status writePdf(const PageModel& model, const QString& path, const QString& title);
 // Shows the pages in a modal print preview window, from which the user may print.
 void preview(const PageModel& model, const QString& title, QWidget* parent = nullptr);
+// The same window, not modal: it is shown and the call returns at once; the window
+// keeps its own copy of the pages and is deleted when the user closes it.
+QWidget* showPreview(const PageModel& model, const QString& title, QWidget* parent = nullptr);
 
 // The same in one call from the layout, its rows and captions; the layout's name is the title.
 inline bool print(const Layout& layout, const RecordSet& rows, const Captions& captions,

@@ -1,0 +1,108 @@
+// bench_opd_save: the time to save a new 10-line OPD bill with its ledger rows through
+// the bill's store, each bill in its own unit of work as the bill form saves it, on a
+// folder of generated data; and the peak resident memory of the process.
+#include "benchgen.h"
+
+#include "db/database.h"
+#include "db/sql.h"
+#include "db/tx.h"
+#include "hospital/opd_save.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// The n-th bill of the run. One in four is discounted, one in ten part paid (the patient
+// owes the rest), one in five for a patient new to the year (an account is added when
+// money is owed), one in three paid into the bank. Most propose the number after the
+// last one saved, as a screen opened after that save would; one in ten proposes a
+// number taken meanwhile and moves on to the next free one.
+benchgen::BillShape shape(const benchgen::Year& year, int n, qint64 lastSaved)
+{
+    benchgen::BillShape s;
+    s.lines = 10;
+    s.date = year.end.addDays(-(n % 30));
+    s.patient = n % 5 == 4 ? QStringLiteral("WALK-IN PATIENT %1").arg(n)
+                           : year.accounts.at((n * 7919) % year.accounts.size());
+    s.proposedNo = n % 10 == 9 ? lastSaved : lastSaved + 1;
+    s.discounted = n % 4 == 0;
+    s.partPaid = n % 10 == 3 || n % 5 == 4;
+    s.payMode = n % 3 == 2 ? benchgen::BankAccount : benchgen::CashAccount;
+    return s;
+}
+
+double percentile(const std::vector<double>& sorted, double p)
+{
+    const size_t i = std::min(sorted.size() - 1, size_t(p * double(sorted.size() - 1) + 0.5));
+    return sorted[i];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Saves 10-line OPD bills through the bill's store and reports their latency."));
+    benchgen::addOptions(parser);
+    parser.addOptions({
+        {QStringLiteral("saves"), QStringLiteral("Bills to save (default 2000)."), QStringLiteral("n"),
+         QStringLiteral("2000")},
+        {QStringLiteral("reuse"), QStringLiteral("Use the data already generated in --dir instead of generating.")},
+    });
+    parser.process(app);
+
+    const QString folder = benchgen::folderFrom(parser);
+    auto year = benchgen::openFromOptions(parser);
+    if (!year)
+        return 1;
+    benchgen::resetPeakMemory(); // the folder's opening (seed users' password hashing) is not counted
+    QElapsedTimer clock;
+    clock.start();
+    const bool reuse = parser.isSet(QStringLiteral("reuse"));
+    const Status ready = reuse ? benchgen::loadAccounts(*year) : benchgen::generate(*year, benchgen::sizesFrom(parser));
+    if (!ready.ok()) {
+        std::fprintf(stderr, "no data: %s\n", qPrintable(ready.error()));
+        return 1;
+    }
+    if (!reuse)
+        std::printf("generated in %.1f s, peak memory %.1f MB\n", clock.elapsed() / 1000.0, benchgen::peakMemoryMb());
+    const bool peakReset = benchgen::resetPeakMemory();
+
+    const int saves = std::max(1, parser.value(QStringLiteral("saves")).toInt());
+    std::vector<double> ms;
+    ms.reserve(size_t(saves));
+    qint64 lastSaved = 0;
+    {
+        db::Tx tx(db::data());
+        const auto next = db::nextNumber(tx, db::TableRef::year(year->code, QStringLiteral("SALES")),
+                                         QStringLiteral("BILL_NO"));
+        lastSaved = next.valueOr(1) - 1;
+    }
+    for (int n = 0; n < saves; ++n) {
+        const hospital::OpdBill bill = benchgen::opdBill(shape(*year, n, lastSaved), quint32(n));
+        clock.start();
+        db::Tx tx(db::data());
+        auto saved = hospital::saveOpdBill(tx, year->code, bill, false);
+        Status s = saved ? tx.commit() : saved.status();
+        ms.push_back(clock.nsecsElapsed() / 1e6);
+        if (!s.ok()) {
+            std::fprintf(stderr, "bill %d failed: %s\n", n + 1, qPrintable(s.error()));
+            return 1;
+        }
+        lastSaved = saved->billNo;
+    }
+    std::sort(ms.begin(), ms.end());
+    std::printf("bench_opd_save: %d new 10-line OPD bills, each in its own unit of work (folder %s)\n", saves,
+                qPrintable(folder));
+    std::printf("  p50 %.3f ms   p99 %.3f ms   max %.3f ms   peak memory %.1f MB%s\n", percentile(ms, 0.50),
+                percentile(ms, 0.99), ms.back(), benchgen::peakMemoryMb(),
+                peakReset ? " (of the saves)" : " (of the whole run)");
+    std::printf("  budget: p50 <= 5 ms, p99 <= 20 ms, peak <= 150 MB\n");
+    return 0;
+}

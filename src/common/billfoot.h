@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+
+// The arithmetic of a bill's footer and of its entry grid's total, over plain values:
+// the grid's cell texts, the footer boxes' texts. The screens show what these return.
+namespace billfoot {
+
+// The grid total and the total of the taxable lines. Every line whose amount cell
+// reads above 0 counts, wherever it stands: the total covers every line a bill
+// stores, also lines below a line without an amount. A line is taxable when its tax
+// cell reads above 0; its amount is added to `taxable` rounded to whole rupees.
+struct GridTotal
+{
+    double gridtot = 0;
+    int32_t taxable = 0;
+};
+// Cells are read as the grid's number texts (grouping commas passed over).
+GridTotal TOTCAL(const QList<QStringList>& rows, int amountColumn, int taxColumn);
+
+// What SUNCAL reads from the footer.
+struct Entry
+{
+    double gridtot = 0;
+    QString discountText;    // the discount-percent box
+    QString extraText;       // the extra-amount box, in rupees
+    int32_t payment = 0;     // the payment kept by paycal or the account pick
+    float discountPercent = 0; // the percent of the last SUNCAL, kept when the box does not convert
+};
+
+// What SUNCAL works out and what the footer shows.
+struct Sums
+{
+    float discountPercent = 0;
+    bool discountBoxZero = false; // the discount box is to show "0"
+    float discount = 0;
+    int32_t afterDiscount = 0;
+    float extra = 0;
+    int32_t net = 0;
+    bool paymentBoxZero = false; // the payment box is to show "0"
+    int32_t paymentTaken = 0;
+    int64_t dues = 0;
+    QString lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT, TXTDUES;
+};
+
+// The discount (percent of the total), the amount after it and the net amount in whole
+// rupees (halves to the even number), the extra amount added with 0.1 so that a
+// fraction from 0.4 up rounds up, and the dues: net less the payment.
+Sums SUNCAL(const Entry& entry);
+
+// A typed payment: its digits and points up to the first blank, read as a number and
+// rounded to whole rupees; `text` is its PAYGROUP text, none when it has none (the box
+// then keeps its text).
+struct Paid
+{
+    int32_t payment = 0;
+    std::optional<QString> text;
+};
+Paid paycal(const QString& typed);
+
+// A whole-number payment with Indian digit groups: ".00" after amounts below one lakh
+// (450.00, 45,000.00), none from one lakh to 9,99,99,999 (4,50,000); none below 0 or
+// from ten crore up.
+std::optional<QString> PAYGROUP(int64_t payment);
+
+} // namespace billfoot

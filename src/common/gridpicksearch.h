@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+
+class EntryGrid;
+class QKeyEvent;
+class QListWidget;
+
+// The pick list of an entry grid's name column: while a name is typed in the grid's
+// editor, the list lies under the current cell and keeps the first entry that begins
+// with the typed text (letter case ignored) selected. A character with which no entry
+// continues the text is refused; the editor always shows the typed text.
+//
+// The typed text, the text as it last matched and the row of the last match may live
+// in the form (its other type-ahead boxes share the row of the last match).
+class GridPickSearch : public QObject
+{
+public:
+    struct Options
+    {
+        // How far below the cell's top the list lies, in twips.
+        int belowTwips = 350;
+        QString* typed = nullptr;
+        QString* kept = nullptr;
+        int* lastMatch = nullptr;
+    };
+
+    GridPickSearch(EntryGrid* grid, QListWidget* list, Options options);
+
+    QString typed() const { return *m_typed; }
+    // The typed text as one character typed on the grid opens the editor with it.
+    void start(const QString& text);
+    // Both texts emptied.
+    void clear();
+    // 1 after a scan found an entry for the text, 0 after one found none.
+    int matchFlag() const { return m_matchFlag; }
+
+    // Lays the list under the grid's current cell, shows it on its first entry.
+    void showFirst();
+    void hide();
+
+    // A key in the editor over the name column: Backspace shortens the text, Down goes
+    // into the list after the last match, a character searches. True when handled.
+    bool editorKey(QKeyEvent* e);
+    // Backspace on the grid itself: the text is shortened, nothing shows.
+    void shorten();
+
+private:
+    void type(const QString& c);
+    void showTyped();
+
+    EntryGrid* m_grid;
+    QListWidget* m_list;
+    Options m_options;
+    QString m_ownTyped, m_ownKept;
+    int m_ownLastMatch = 0;
+    QString* m_typed;
+    QString* m_kept;
+    int* m_lastMatch;
+    int m_matchFlag = 0;
+};

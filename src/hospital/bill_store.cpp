@@ -1,0 +1,32 @@
+#include "hospital/bill_store.h"
+
+#include "accounts/income_account.h"
+#include "db/sql.h"
+
+#include <QLocale>
+#include <QTime>
+
+namespace hospital {
+
+QString boxOrBlank(const QString& text) { return text.isEmpty() ? QStringLiteral(" ") : text; }
+
+QString saveTimeText() { return QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat); }
+
+Status ensurePatientAccount(db::Tx& tx, int yearCode, const QString& name, const QString& address1,
+                            const QString& address2, const QString& address3)
+{
+    const QString account = boxOrBlank(name);
+    const auto exists = accounts::accountExists(tx.db(), yearCode, account);
+    if (!exists)
+        return exists.status();
+    if (*exists)
+        return Status::success();
+    const QString blank = QStringLiteral(" ");
+    QVariantList row{account, blank, QStringLiteral("Sundry Debtors"), 0, QStringLiteral("D"),
+                     boxOrBlank(address1), boxOrBlank(address2), boxOrBlank(address3)};
+    while (row.size() < 19)
+        row.append(blank);
+    return db::insertRow(tx, db::TableRef::year(yearCode, QStringLiteral("ACCOUNT")), row);
+}
+
+} // namespace hospital

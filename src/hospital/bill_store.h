@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/result.h"
+#include "db/tx.h"
+
+#include <QString>
+#include <QStringList>
+
+// What the bill stores share: how a box is stored, the time of saving, the patient's
+// account, and how a save runs as one step of its caller's unit of work.
+namespace hospital {
+
+inline const QString NotSavedPrefix = QStringLiteral("THE BILL WAS NOT SAVED: ");
+
+// A header box is never stored empty: an empty one is one blank.
+QString boxOrBlank(const QString& text);
+
+// The time of day a bill is saved at, as its totals row keeps it.
+QString saveTimeText();
+
+// Adds the patient's account to the year's ACCOUNT (group "Sundry Debtors", opening
+// balance 0 on the debit side, the address lines) unless an account of that name
+// exists; a blank name is the account " ".
+Status ensurePatientAccount(db::Tx& tx, int yearCode, const QString& name, const QString& address1,
+                            const QString& address2, const QString& address3);
+
+// Runs a save inside a savepoint of `tx`: all of its rows or none. A refusal (a message
+// in `refusals`) is returned as it stands; any other failure says that the bill was not
+// saved.
+template <class T, class Save>
+Result<T> saveAsOneStep(db::Tx& tx, const QStringList& refusals, Save save)
+{
+    db::Tx inner(tx.db());
+    Result<T> saved = save(inner);
+    if (!saved)
+        return refusals.contains(saved.error()) ? saved : Result<T>::failure(NotSavedPrefix + saved.error());
+    if (Status s = inner.commit(); !s)
+        return Result<T>::failure(NotSavedPrefix + s.error());
+    return saved;
+}
+
+} // namespace hospital

@@ -1,0 +1,67 @@
+#include "hospital/discharge.h"
+
+#include "core/numtext.h"
+
+namespace hospital {
+
+namespace {
+
+bool blank(const QString& text) { return text.trimmed().isEmpty(); }
+
+void fillBlank(QString& box)
+{
+    if (blank(box))
+        box = QStringLiteral(" ");
+}
+
+void fillZero(QString& box)
+{
+    if (blank(box) || numtext::val(box) < 0)
+        box = QStringLiteral("0");
+}
+
+} // namespace
+
+QString summaryRefusal(const DischargeSummary& s)
+{
+    // An IPD number that is not a number names no admission's rows.
+    if (!numtext::number(s.ipdNo) || !s.discharged.isValid())
+        return SummaryIpdOrDateMissing;
+    if (blank(s.name))
+        return SummaryNameMissing;
+    return {};
+}
+
+DischargeSummary withFills(const DischargeSummary& summary)
+{
+    DischargeSummary s = summary;
+    for (QString* box : {&s.relative, &s.address1, &s.address2, &s.mobile, &s.ward, &s.section, &s.admitTime,
+                         &s.dischargeTime})
+        fillBlank(*box);
+    for (QString* box : {&s.billNo, &s.billAmount, &s.dues})
+        fillZero(*box);
+    return s;
+}
+
+bool sectionHasText(const SummarySection& section)
+{
+    for (const QChar c : section.text)
+        if (c != QLatin1Char(' '))
+            return true;
+    return false;
+}
+
+QList<Medicine> listedMedicines(const DischargeSummary& summary)
+{
+    QList<Medicine> out;
+    for (const Medicine& m : summary.medicines) {
+        const QString name = m.name.trimmed();
+        if (name.isEmpty() || name == QLatin1String("END") || name == QLatin1String("End")
+            || name == QLatin1String("end"))
+            break;
+        out.append(m);
+    }
+    return out;
+}
+
+} // namespace hospital

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <array>
+
+// A discharge summary as its screen holds it: the patient header, six titled text
+// sections and the medicines grid. No widgets, no SQL: the form gathers it, the store
+// saves it, the print stages it.
+namespace hospital {
+
+inline const QString SummaryIpdOrDateMissing =
+    QStringLiteral("IPD NO NO AND DISCHARGE DATE  IS MUST FOR SAVE DATA");
+inline const QString SummaryNameMissing = QStringLiteral("NAME IS NOT MENTIONED ");
+// A warning only: the summary is saved and printed without a doctor.
+inline const QString SummaryDoctorMissing = QStringLiteral("DOCTOR NAME IS NOT MENTIONED");
+
+struct SummarySection
+{
+    QString title;
+    QString text; // the plain text, line breaks kept
+};
+
+// One row of the medicines grid.
+struct Medicine
+{
+    QString name, dose, days;
+};
+
+struct DischargeSummary
+{
+    QString ipdNo;
+    QDate admitted;     // invalid when the box holds no date
+    QString admitTime;
+    QDate discharged;
+    QString dischargeTime;
+    QString billNo, billAmount, dues;
+    QString ward, section, bed;
+    QString doctor;
+    QString name, relative, ageSex;
+    QString address1, address2, mobile;
+    std::array<SummarySection, 6> sections;
+    QList<Medicine> medicines; // grid rows from row 1 down
+};
+
+// The refusal of a summary that cannot be saved or printed, or an empty text: an IPD
+// number that is blank or not a number, or no discharge date (SummaryIpdOrDateMissing);
+// a blank name (SummaryNameMissing).
+QString summaryRefusal(const DischargeSummary& summary);
+
+// The summary with the boxes filled as the screen shows them after a save or print:
+// a blank relative, address, mobile, ward, section, admission time or discharge time
+// becomes one blank; a blank bill number, amount or dues, or one that begins with a
+// number below 0, becomes "0".
+DischargeSummary withFills(const DischargeSummary& summary);
+
+// Whether a section is stored and printed: its text holds something besides blanks.
+bool sectionHasText(const SummarySection& section);
+
+// The medicines stored and printed: the grid rows before the first row whose medicine
+// is blank or reads "END", "End" or "end" (blanks around it ignored).
+QList<Medicine> listedMedicines(const DischargeSummary& summary);
+
+} // namespace hospital

@@ -1,0 +1,161 @@
+#include "hospital/ipd_save.h"
+
+#include "accounts/income_account.h"
+#include "accounts/posting.h"
+#include "core/money.h"
+#include "core/numtext.h"
+#include "db/sql.h"
+#include "hospital/bill_store.h"
+#include "hospital/ipd_lines.h"
+
+#include <cmath>
+
+namespace hospital {
+
+namespace {
+
+const QString Blank = QStringLiteral(" ");
+
+QVariant dateOrNull(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
+
+// The bill number box: a whole number above 0, else nothing.
+std::optional<qint64> wholeBillNo(const QString& text)
+{
+    const auto n = numtext::number(text);
+    if (!n || *n < 1 || *n != std::floor(*n) || *n > 1e15)
+        return std::nullopt;
+    return qint64(*n);
+}
+
+QVariantList lineRow(qint64 billNo, const IpdBill& b, const CountedLine& l, int slno)
+{
+    const QDate discharge = b.dischargeDate.isValid() ? b.dischargeDate : QDate::currentDate();
+    return {billNo,         b.date,           b.ipdNo,          b.bed,
+            b.ward,         b.block,          boxOrBlank(b.name), boxOrBlank(b.fatherName),
+            boxOrBlank(b.address1), boxOrBlank(b.address2), l.description, dateOrNull(l.date),
+            l.time,         Blank,            l.rate,           l.qty,
+            l.amount,       b.feeCategory,    Blank,            Blank,
+            Blank,          QStringLiteral("C"), b.admissionDate, boxOrBlank(b.admissionType),
+            boxOrBlank(b.admissionTime), slno, discharge,       boxOrBlank(b.dischargeTime),
+            b.ageSex,       boxOrBlank(b.mobile), boxOrBlank(b.doctor), l.deptCode,
+            l.deptName};
+}
+
+QList<accounts::Posting> postings(qint64 billNo, const IpdBill& b, const QList<CountedLine>& lines,
+                                  const IpdFigures& f)
+{
+    accounts::Posting like;
+    like.date = b.date;
+    like.docNo = billNo;
+    like.numberColumn.clear();
+    like.feeBill = billNo;
+    like.party = boxOrBlank(b.name);
+
+    QList<accounts::Posting> rows;
+    for (const CountedLine& l : lines) {
+        accounts::Posting p = like;
+        p.account = boxOrBlank(l.description);
+        p.group = accounts::IncomeGroup;
+        p.credit = l.amount;
+        p.typeWord = QStringLiteral("INDOR");
+        rows.append(p);
+    }
+    like.typeWord = QStringLiteral("IPD");
+    rows.append(accounts::adjustmentPostings(like, f.discount, f.fine, f.rounding));
+    accounts::Posting patient = like;
+    patient.account = boxOrBlank(b.name);
+    patient.group = QStringLiteral("Sundry Debtors");
+    patient.narration = boxOrBlank(b.chequeNo);
+    patient.party = QStringLiteral("IPD BILL ");
+    patient.debit = f.net > 0 ? f.net : 0;
+    patient.credit = f.net < 0 ? -f.net : 0;
+    rows.append(patient);
+    return rows;
+}
+
+Result<SavedIpdBill> save(db::Tx& tx, int yearCode, const IpdBill& b, bool loadedFromStorage)
+{
+    if (!b.date.isValid() || !b.admissionDate.isValid())
+        return Result<SavedIpdBill>::failure(BillOrAdmissionDateNotCorrect);
+    const auto proposed = wholeBillNo(b.billNo);
+    if (!proposed)
+        return Result<SavedIpdBill>::failure(BillNoNotANumber);
+    const QList<CountedLine> lines = countedLines(b.lines);
+    if (lines.isEmpty())
+        return Result<SavedIpdBill>::failure(NoBillLine);
+
+    const auto no = billnumber::numberAtSave(tx, ipdBillSeries(yearCode), *proposed, loadedFromStorage);
+    if (!no)
+        return no.status();
+    const auto receipts = admissionReceipts(tx.db(), yearCode, b.ipdNo);
+    if (!receipts)
+        return receipts.status();
+
+    SavedIpdBill saved;
+    saved.billNo = *no;
+    saved.time = saveTimeText();
+    saved.lines = int(lines.size());
+    saved.figures = ipdFigures(b.lines, b.discountPercent, b.fine, double(receipts->total));
+    const IpdFigures& f = saved.figures;
+
+    const db::TableRef nfee = db::TableRef::year(yearCode, QStringLiteral("NFEE"));
+    const db::TableRef feesale = db::TableRef::year(yearCode, QStringLiteral("FEESALE"));
+    const db::Where mine{db::eq(QStringLiteral("BILL_NO"), saved.billNo)};
+    for (const db::TableRef& t : {nfee, feesale})
+        if (Status s = db::remove(tx, t, mine); !s)
+            return s;
+    if (Status s = accounts::unpostFeeBill(tx, yearCode, saved.billNo); !s)
+        return s;
+
+    for (int i = 0; i < lines.size(); ++i)
+        if (Status s = db::insertRow(tx, nfee, lineRow(saved.billNo, b, lines[i], i + 1)); !s)
+            return s;
+    const QVariantList totals{saved.billNo,  b.date,        QStringLiteral("1"), saved.time,
+                              boxOrBlank(b.name), f.total,  f.discountPercent,   f.discount,
+                              f.fine,        f.net,         boxOrBlank(b.chequeNo), b.payMode,
+                              f.payment,     f.dues,        Blank,               boxOrBlank(b.bank),
+                              boxOrBlank(b.chequeDate), b.ipdNo};
+    if (Status s = db::insertRow(tx, feesale, totals); !s)
+        return s;
+    if (Status s = accounts::post(tx, yearCode, postings(saved.billNo, b, lines, f)); !s)
+        return s;
+    if (Status s = ensurePatientAccount(tx, yearCode, b.name, b.address1, b.address2, QString()); !s)
+        return s;
+    return saved;
+}
+
+} // namespace
+
+billnumber::Series ipdBillSeries(int yearCode) { return billnumber::yearSeries(yearCode, QStringLiteral("NFEE")); }
+
+Result<AdmissionReceipts> admissionReceipts(QSqlDatabase db, int yearCode, const QString& ipdNo)
+{
+    const auto rows = db::select(db, db::TableRef::year(yearCode, QStringLiteral("DREC")),
+                                 {{QStringLiteral("BILL_NO"), QStringLiteral("BILL_DT"), QStringLiteral("TIME"),
+                                   QStringLiteral("payment"), QStringLiteral("PAY_MODE")},
+                                  {db::eq(QStringLiteral("ADNO"), ipdNo)},
+                                  {QStringLiteral("BILL_NO"), QStringLiteral("BILL_DT")}});
+    if (!rows)
+        return rows.status();
+    AdmissionReceipts out;
+    for (const QSqlRecord& r : *rows) {
+        IpdReceipt receipt;
+        receipt.number = r.value(0).toLongLong();
+        receipt.date = numtext::fromAnyText(r.value(1).toString());
+        receipt.time = r.value(2).toString();
+        receipt.amount = r.value(3).toDouble();
+        receipt.payMode = r.value(4).toString();
+        if (!r.isNull(3))
+            out.total = qint64(numtext::roundHalfEven(double(out.total) + receipt.amount));
+        out.receipts.append(receipt);
+    }
+    return out;
+}
+
+Result<SavedIpdBill> saveIpdBill(db::Tx& tx, int yearCode, const IpdBill& bill, bool loadedFromStorage)
+{
+    return saveAsOneStep<SavedIpdBill>(tx, {BillOrAdmissionDateNotCorrect, BillNoNotANumber, NoBillLine},
+                                       [&](db::Tx& inner) { return save(inner, yearCode, bill, loadedFromStorage); });
+}
+
+} // namespace hospital

@@ -1,0 +1,50 @@
+#include "hospital/receipt.h"
+
+#include "core/numtext.h"
+
+namespace hospital {
+
+double cellAmount(const QString& cellText)
+{
+    return numtext::val(cellText) > 0 ? numtext::cellValue(cellText) : 0;
+}
+
+QList<CountedLine> countedLines(const Receipt& receipt)
+{
+    QList<CountedLine> out;
+    for (const ReceiptLine& l : receipt.lines) {
+        const double amount = cellAmount(l.amount);
+        const qint64 bill = qint64(cellAmount(l.billNo));
+        // A row without an amount or a bill number is passed over, not the end of the
+        // receipt: the total, the stored rows, the postings and the print all cover
+        // the same lines.
+        if (amount <= 0 && bill <= 0)
+            continue;
+        out.append({int(out.size()) + 1, l.payType.isEmpty() ? QStringLiteral(" ") : l.payType, amount, bill});
+    }
+    return out;
+}
+
+ReceiptTotals receiptTotals(const Receipt& receipt)
+{
+    ReceiptTotals t;
+    for (const CountedLine& l : countedLines(receipt))
+        t.gross += l.amount;
+    const double percent = receipt.discountPercent > 0 ? receipt.discountPercent : 0;
+    t.discount = t.gross * percent / 100;
+    const double afterDiscount = numtext::roundHalfEven(t.gross - t.discount);
+    t.net = numtext::roundHalfEven(receipt.extra + afterDiscount + 0.1);
+    t.payment = receipt.payment > 0 ? numtext::roundHalfEven(receipt.payment) : 0;
+    t.dues = t.net - t.payment;
+    return t;
+}
+
+QString bankDescription(const Receipt& receipt)
+{
+    return receipt.bank.trimmed() + QStringLiteral("  CHQ. ") + receipt.chequeNo.trimmed() + QLatin1Char(' ')
+           + receipt.chequeDate.trimmed();
+}
+
+QString storedText(const QString& text) { return text.trimmed().isEmpty() ? QStringLiteral(" ") : text; }
+
+} // namespace hospital

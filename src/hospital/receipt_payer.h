@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/result.h"
+
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// What the receipt screen shows of its payer: the admission of an IPD number, the
+// balance of the ledger rows posted under the payer code, and the receipts stored
+// under it. The payer code is compared as it stands, blanks included.
+namespace hospital {
+
+struct Admission
+{
+    QString name;
+    QString address1;
+};
+// The year's admission of that IPD number, or none (a blank number too).
+Result<std::optional<Admission>> admissionOf(QSqlDatabase db, int yearCode, const QString& payerCode);
+
+// The balance of the ledger rows posted under the payer code: the larger side less the
+// smaller, "Dr." when the debits are at least the credits, else "Cr.".
+struct PayerBalance
+{
+    double amount = 0;
+    QString side = QStringLiteral("Dr.");
+    // The amount as the screen shows it: plain, no grouping, no trailing zeros (1234.5).
+    QString amountText() const;
+};
+Result<PayerBalance> payerBalance(QSqlDatabase db, int yearCode, const QString& payerCode);
+
+struct PayerReceipt
+{
+    QDate date;
+    qint64 receiptNo = 0;
+    double net = 0;
+    QString payMode;
+};
+// The receipts stored under the payer code, by receipt number.
+Result<QList<PayerReceipt>> payerReceipts(QSqlDatabase db, int yearCode, const QString& payerCode);
+
+// The receipts list as its grid shows it, heading row first: "SL", "DATE",
+// "RECEIPT NO", "AMOUNT", "PAYMENT MODE"; rows numbered from 1, at least 15 of them;
+// the receipts, one empty row, then "TOTAL" and the sum. Amounts with Indian grouping
+// and two decimals, dates "dd-mm-yyyy". A list longer than the grid's 15 rows grows.
+QList<QStringList> receiptsListCells(const QList<PayerReceipt>& receipts);
+
+} // namespace hospital

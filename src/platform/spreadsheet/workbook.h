@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/result.h"
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+// A workbook written cell by cell: sheets, texts and numbers with their formats,
+// column widths. It is written to its file in one go by save(); nothing of it exists
+// on disk before. Exports lay out their workbook here (the fixed texts, fonts and
+// widths a template would have held) and then open the file through the launcher.
+namespace spreadsheet {
+
+enum class Align { General, Left, Center, Right };
+
+// How a cell looks. A default Format leaves the cell as the spreadsheet shows any cell.
+struct Format
+{
+    QString font;         // empty: the workbook's default font
+    double points = 0;    // 0: the default size
+    bool bold = false;
+    bool italic = false;
+    Align align = Align::General;
+    QString numberFormat; // "#,##0.00"; empty: General
+    bool border = false;  // a thin border on all four sides
+
+    bool operator==(const Format&) const = default;
+};
+
+// A cell by zero-based row and column.
+struct Cell
+{
+    int row = 0;
+    int column = 0;
+    bool operator==(const Cell&) const = default;
+};
+// "C2" gives row 1, column 2; "AA10" row 9, column 26. Nothing for text that is not a
+// cell name.
+std::optional<Cell> cellOf(const QString& name);
+// The name of a cell: row 1, column 2 gives "C2".
+QString nameOf(const Cell& cell);
+
+class Workbook
+{
+public:
+    explicit Workbook(const QString& path);
+    ~Workbook();
+    Workbook(const Workbook&) = delete;
+    Workbook& operator=(const Workbook&) = delete;
+
+    // Adds a sheet at the end (an empty name: "Sheet1", "Sheet2" ...) and makes it the
+    // sheet the writes below go to. The first write adds one when there is none.
+    void addSheet(const QString& name = {});
+
+    // A text stays text, whatever it looks like ("0012", "01/04/2025").
+    void writeText(const Cell& cell, const QString& text, const Format& format = {});
+    void writeNumber(const Cell& cell, double value, const Format& format = {});
+    // Width of columns first to last in characters of the default font.
+    void setColumnWidth(int first, int last, double width);
+
+    // Writes the file, replacing one of the same name. Fails, saying why, when the
+    // file cannot be written or a write above was refused (a cell outside the sheet).
+    Status save();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace spreadsheet

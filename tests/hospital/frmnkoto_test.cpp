@@ -1,0 +1,474 @@
+// The OPD bill screen driven by keys: a whole bill typed and saved in one unit of work
+// with balanced postings and its print; the refusals; a failing save that leaves
+// nothing and keeps the screen; the grid's walk and the charge search; the recall.
+#include "common/appstate.h"
+#include "common/billfooter.h"
+#include "common/entrygrid.h"
+#include "db/schema.h"
+#include "formdriver.h"
+#include "hospital/frmbill_info.h"
+#include "hospital/frmnkoto.h"
+#include "hospital/hospitalforms.h"
+#include "platform/forms/datebox.h"
+#include "testenv.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int BillYear = 4;
+
+QString billTable(const char* base) { return schema::quoted(schema::yearName(BillYear, QLatin1String(base))); }
+
+// The named columns of every row, in row order, as text.
+QList<QStringList> tableRows(const TestEnv& env, const QString& table, const QStringList& columns,
+                             const QString& where = {})
+{
+    QSqlQuery q(env.db());
+    q.exec(QStringLiteral("SELECT %1 FROM %2 %3 ORDER BY rowid").arg(columns.join(", "), table, where));
+    QList<QStringList> out;
+    while (q.next()) {
+        QStringList row;
+        for (int i = 0; i < columns.size(); ++i)
+            row << q.value(i).toString();
+        out << row;
+    }
+    return out;
+}
+
+using Cell = QPair<int, int>;
+
+class OpdBillScreen : public ::testing::Test
+{
+protected:
+    OpdBillScreen()
+    {
+        QString error;
+        QSqlDatabase d = env.db();
+        if (!schema::createYear(d, BillYear, &error))
+            ADD_FAILURE() << "year tables: " << error.toStdString();
+        app().YearCode = BillYear;
+        registerHospitalForms();
+        for (const auto& [name, sn, fee] : {std::tuple{"DR SEN", "D1", 300.0}, {"DR AMAR", "D2", 500.0}})
+            EXPECT_TRUE(putRow(env.db(), db::TableRef::fixed("DNMK"),
+                               {QLatin1String(name), QLatin1String(sn), "", "", "", "10:00:00", fee, 1, "VISIT"}));
+        for (const auto& [name, price] :
+             {std::pair{"DRESSING", 150.0}, {"DIET CHART", 50.0}, {"ECG", 200.0}, {"X-RAY", 450.0}})
+            EXPECT_TRUE(putRow(env.db(), db::TableRef::year(BillYear, "FEEN"),
+                               {QLatin1String(name), "Y", " ", 0, 1, 0, price, 0}));
+        for (const auto& [name, group] : {std::pair{"BANK OF X", "Bank Accounts"}, {"CASH", "Cash in Hands"}})
+            env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES (?, ?)").arg(billTable("ACCOUNT")),
+                     {QLatin1String(name), QLatin1String(group)});
+        app().Rpt.D_KOT_PRINTER = "OPD PRINTER";
+        app().Rpt.D_RPT_TY = 1;
+        app().CompName = "CITY HOSPITAL";
+        env.printers.addPrinter("OPD PRINTER");
+        // Another form's percentage must not reach a patient's bill.
+        app().VatPct = 5;
+    }
+    ~OpdBillScreen() override { forms().unloadAll(); }
+
+    FRMNKOTO* open()
+    {
+        FRMNKOTO* f = showActive<FRMNKOTO>();
+        typeDate(f->txtdt, "05/04/2025");
+        return f;
+    }
+    static Cell cursor(FRMNKOTO* f) { return {f->MF2->currentRow(), f->MF2->currentColumn()}; }
+    static QWidget* focused() { return QApplication::focusWidget(); }
+    // A charge typed into the name cell: the first character opens the editor, the
+    // others search the charge list; Enter takes the selected charge.
+    static void typeCharge(FRMNKOTO* f, const QString& prefix)
+    {
+        QTest::keyClicks(f->MF2, prefix.left(1));
+        QTest::keyClicks(f->Text2, prefix.mid(1));
+        QTest::keyClick(f->Text2, Qt::Key_Return);
+    }
+    static void enterOnGrid(FRMNKOTO* f, int times)
+    {
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(f->MF2, Qt::Key_Return);
+    }
+    // Doctor through the list, mobile, patient header, three charges, payment account,
+    // the payment typed; Enter in the payment box saves.
+    void typeBill(FRMNKOTO* f, const QString& payment)
+    {
+        pressEnter(f->txtdt);
+        EXPECT_EQ(focused(), f->txtclp);
+        pressEnter(f->txtclp); // the list opens on its first doctor
+        EXPECT_TRUE(f->List2->isVisible());
+        QTest::keyClick(f->txtclp, Qt::Key_Down);
+        EXPECT_EQ(focused(), f->List2);
+        pressEnter(f->List2);
+        EXPECT_EQ(f->txtclp->text(), "D1 DR SEN");
+        EXPECT_EQ(focused(), f->TXTMOB);
+        QTest::keyClicks(f->TXTMOB, "98300");
+        pressEnter(f->TXTMOB);
+        for (const char* text : {"RAM O'NEIL", "MAIN ROAD", "", "", "40/M", "70", "120/80"}) {
+            QTest::keyClicks(focused(), QLatin1String(text));
+            pressEnter();
+        }
+        EXPECT_EQ(focused(), f->MF2);
+        EXPECT_EQ(cursor(f), Cell(0, 0));
+        enterOnGrid(f, 5); // across the consultancy line to the next one
+        EXPECT_EQ(cursor(f), Cell(1, 0));
+        typeCharge(f, "dr"); // DRESSING, not DIET CHART
+        EXPECT_EQ(cursor(f), Cell(1, 1));
+        QTest::keyClicks(f->MF2, "2");
+        QTest::keyClick(f->Text2, Qt::Key_Return);
+        EXPECT_EQ(cursor(f), Cell(1, 3)) << "QTY. passes RATE over";
+        enterOnGrid(f, 2);
+        typeCharge(f, "ec");
+        enterOnGrid(f, 4);
+        typeCharge(f, "x-");
+        enterOnGrid(f, 4);
+        EXPECT_EQ(f->footer->lbltot->text(), "1,250.00");
+        QTest::keyClick(f->MF2, Qt::Key_F2);
+        EXPECT_EQ(focused(), f->footer->TXTPAYMOD);
+        QTest::keyClicks(f->footer->TXTPAYMOD, "caz"); // z continues no account
+        EXPECT_EQ(f->footer->TXTPAYMOD->text(), "ca");
+        pressEnter(f->footer->TXTPAYMOD);
+        EXPECT_EQ(f->footer->TXTPAYMOD->text(), "CASH");
+        EXPECT_EQ(f->footer->TXTPAYMENT->text(), "1,250.00") << "the total is proposed";
+        retype(f->footer->TXTPAYMENT, payment);
+        pressEnter(f->footer->TXTPAYMENT);
+    }
+
+    TestEnv env;
+};
+
+TEST_F(OpdBillScreen, ABillTypedByKeysIsStoredWholeBalancedAndPrinted)
+{
+    FRMNKOTO* f = open();
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_FALSE(f->TXTKOT->isEnabled());
+    EXPECT_EQ(f->MF2->rowCount(), 104);
+    env.answer(MessageBox::Yes); // SAVE INVOICE
+    env.answer(MessageBox::Yes); // PRINT INVOICE
+    env.answer(MessageBox::Yes); // ADD DR CONSULTANCY CHARGE
+    env.answer(MessageBox::No);  // PRINT PRISCRIPTION
+    typeBill(f, "1,000");
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", "PRINT INVOICE", "ADD DR CONSULTANCY CHARGE",
+                                             "PRINT PRISCRIPTION "}));
+
+    const QString t = env.scalar("SELECT TIME FROM " + billTable("DSALE")).toString();
+    auto line = [&](const char* sl, const char* item, const char* qty, const char* rate, const char* amount) {
+        return QStringList{"1", "2025-04-05", t, "1", "RAM O'NEIL", sl, "", item, qty, rate, amount, "0",
+                           "MAIN ROAD", " ", "D1 DR SEN", " ", " ", "98300"};
+    };
+    EXPECT_EQ(tableRows(env, billTable("SALES"),
+                        {"BILL_NO", "BILL_DT", "TIME", "TBL_NO", "WT_NAME", "SL", "ICODE", "ITEM", "QTY", "RATE",
+                         "AMOUNT", "TAX", "DFNAME", "DAD1", "DCLASS", "DBLANK", "DAD3", "D_MOB"}),
+              (QList<QStringList>{line("1", "Dr. Consultancy Charge", "1", "300", "300"),
+                                  line("2", "DRESSING", "2", "150", "300"), line("3", "ECG", "1", "200", "200"),
+                                  line("4", "X-RAY", "1", "450", "450")}));
+    EXPECT_EQ(tableRows(env, billTable("DSALE"),
+                        {"BILL_NO", "BILL_DT", "TBL_NO", "WT_NAME", "gross", "discp", "discount", "sv_amt",
+                         "net_amount", "noteS", "PAY_MODE", "payment", "dues", "DR_NAME", "D_MOB", "DADD1",
+                         "D_AGE_SEX", "D_WEIGHT"}),
+              (QList<QStringList>{{"1", "2025-04-05", "1", "RAM O'NEIL", "1250", "0", "0", "0", "1250", "120/80",
+                                   "CASH", "1000", "250", "D1 DR SEN", "98300", "MAIN ROAD", "40/M", "70"}}));
+    auto ledger = [](const char* name, const char* desc, const char* debit, const char* credit, const char* group) {
+        return QStringList{"1", "2025-04-05", name, desc, debit, credit, group, "OPD", "1", "RAM O'NEIL"};
+    };
+    EXPECT_EQ(tableRows(env, billTable("LEDGER"),
+                        {"BILL_NO", "LRDATE", "NAME", "DESCRIPTION", "DEBIT", "CREDIT", "m_group", "etype",
+                         "VOUCHER", "ac_name1"}),
+              (QList<QStringList>{ledger("Dr. Consultancy Charge", " ", "0", "300", "Income(Indirect)"),
+                                  ledger("DRESSING", " ", "0", "300", "Income(Indirect)"),
+                                  ledger("ECG", " ", "0", "200", "Income(Indirect)"),
+                                  ledger("X-RAY", " ", "0", "450", "Income(Indirect)"),
+                                  ledger("CASH", "120/80", "1000", "0", "Cash in Hands"),
+                                  ledger("RAM O'NEIL", "120/80", "250", "0", "Sundry Debtors")}));
+    EXPECT_EQ(env.scalar("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM " + billTable("LEDGER")).toDouble(), 0);
+    EXPECT_EQ(tableRows(env, billTable("ACCOUNT"), {"NAME", "AC_GROUP", "ADC", "ADD1"},
+                        "WHERE NAME = 'RAM O''NEIL'"),
+              (QList<QStringList>{{"RAM O'NEIL", "Sundry Debtors", "D", "MAIN ROAD"}}));
+
+    // The bill printed with its consultancy line on the report printer.
+    ASSERT_EQ(env.printers.jobs.size(), 1);
+    EXPECT_EQ(env.printers.jobs[0].printer, "OPD PRINTER");
+    EXPECT_EQ(env.printers.jobs[0].title, "RPTOPD");
+    QSqlQuery staged(db::print());
+    ASSERT_TRUE(staged.exec("SELECT COUNT(*) FROM TEMP_SALES") && staged.next());
+    EXPECT_EQ(staged.value(0).toInt(), 4);
+
+    // The screen is ready for the next bill: every line gone, the next number, no extra.
+    EXPECT_TRUE(f->MF2->rows().isEmpty());
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+    EXPECT_EQ(f->txtname->text(), "");
+    EXPECT_EQ(f->footer->TXTTXP->text(), "0");
+    EXPECT_EQ(focused(), f->txtdt);
+}
+
+TEST_F(OpdBillScreen, TheDiscountInTheHiddenBoxPostsBalancedAndThePrescriptionPrints)
+{
+    FRMNKOTO* f = open();
+    f->footer->TXTDISP->setText("10");
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::No);
+    env.answer(MessageBox::Yes); // PRINT PRISCRIPTION
+    typeBill(f, "0");
+    // 1,250 less 10 % is 1,125; nothing paid, all of it due.
+    EXPECT_EQ(tableRows(env, billTable("DSALE"), {"gross", "discp", "discount", "net_amount", "payment", "dues"}),
+              (QList<QStringList>{{"1250", "10", "125", "1125", "0", "1125"}}));
+    EXPECT_EQ(tableRows(env, billTable("LEDGER"), {"NAME", "DEBIT", "CREDIT"}, "WHERE CREDIT = 0"),
+              (QList<QStringList>{{"DISCOUNT ALLOWED", "125", "0"}, {"CASH", "0", "0"}, {"RAM O'NEIL", "1125", "0"}}));
+    EXPECT_EQ(env.scalar("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM " + billTable("LEDGER")).toDouble(), 0);
+    ASSERT_EQ(env.printers.jobs.size(), 1);
+    EXPECT_EQ(env.printers.jobs[0].title, "RPTSLIP");
+}
+
+TEST_F(OpdBillScreen, TheDateAndTheAmountAreRefusedFromTheScreenAndNothingIsWritten)
+{
+    struct Case
+    {
+        const char* what;
+        const char* date;
+        bool charges;
+        QStringList shown;
+    };
+    const QList<Case> cases{
+        {"no date", "31/02/2025", true, {"SAVE INVOICE", "DATE FIELD IS NOT CORRECT"}},
+        {"no date and no amount", "  /  /    ", false, {"SAVE INVOICE", "DATE FIELD IS NOT CORRECT"}},
+        {"no amount", "05/04/2025", false, {"SAVE INVOICE", "AMOUNT MUST BE > 0 "}},
+    };
+    for (const Case& c : cases) {
+        FRMNKOTO* f = showActive<FRMNKOTO>();
+        f->txtdt->setText(QLatin1String(c.date));
+        if (c.charges) {
+            f->MF2->setFocus();
+            f->MF2->setCurrentCell(0, 0);
+            typeCharge(f, "ec");
+            QTest::keyClick(f->MF2, Qt::Key_F2);
+        }
+        f->footer->TXTPAYMENT->setFocus();
+        env.msgs.clear();
+        env.answer(MessageBox::Yes);
+        pressEnter(f->footer->TXTPAYMENT);
+        EXPECT_EQ(env.msgs.texts(), c.shown) << c.what;
+        EXPECT_EQ(env.count(schema::yearName(BillYear, "SALES")), 0) << c.what;
+        EXPECT_EQ(f->MF2->text(0, 0), c.charges ? "ECG" : "") << c.what;
+        f->ES_CALL();
+        settle();
+    }
+    // No to the save question: nothing, and the focus goes to the date.
+    FRMNKOTO* f = showActive<FRMNKOTO>();
+    env.answer(MessageBox::No);
+    f->footer->TXTPAYMENT->setFocus();
+    pressEnter(f->footer->TXTPAYMENT);
+    EXPECT_EQ(focused(), f->txtdt);
+}
+
+TEST_F(OpdBillScreen, ASaveThatFailsMidwayLeavesNothingAndTheScreenKeepsTheBill)
+{
+    env.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END")
+                 .arg(billTable("LEDGER")));
+    FRMNKOTO* f = open();
+    env.answer(MessageBox::Yes);
+    typeBill(f, "1,250");
+    ASSERT_EQ(env.msgs.texts().size(), 2);
+    EXPECT_TRUE(env.msgs.last().startsWith("THE BILL WAS NOT SAVED")) << env.msgs.last().toStdString();
+    for (const char* t : {"SALES", "DSALE", "LEDGER"})
+        EXPECT_EQ(env.count(schema::yearName(BillYear, QLatin1String(t))), 0) << t;
+    EXPECT_EQ(f->MF2->rows().size(), 4);
+    EXPECT_EQ(f->txtname->text(), "RAM O'NEIL");
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_TRUE(env.printers.jobs.isEmpty());
+}
+
+TEST_F(OpdBillScreen, TheGridWalksRefusesGapsDeletesLinesAndSearchesTheChargeList)
+{
+    FRMNKOTO* f = open();
+    EntryGrid* g = f->MF2;
+    g->setFocus();
+    g->setCurrentCell(0, 0);
+
+    // Enter on an empty name cell shows the list under the cell, the editor over it.
+    QTest::keyClick(g, Qt::Key_Return);
+    EXPECT_TRUE(f->List1->isVisible());
+    EXPECT_TRUE(g->editing());
+    EXPECT_EQ(f->List1->currentRow(), 0);
+    // The search, key by key: what the editor shows and which charge is selected.
+    struct Step
+    {
+        const char* keys;
+        const char* shown;
+        const char* selected;
+    };
+    const QList<Step> steps{
+        {"D", "D", "DIET CHART"}, {"R", "DR", "DRESSING"}, {"x", "DR", "DRESSING"}, // x continues nothing
+        {"\b", "D", "DIET CHART"},                                               // the list back on its first
+        {"\bE", "E", "ECG"},
+    };
+    for (const Step& s : steps) {
+        for (QChar c : QString::fromLatin1(s.keys))
+            c == QLatin1Char('\b') ? QTest::keyClick(f->Text2, Qt::Key_Backspace)
+                                   : QTest::keyClicks(f->Text2, QString(c));
+        EXPECT_EQ(f->Text2->text(), s.shown) << s.keys;
+        if (QLatin1String(s.keys) != QLatin1String("\b")) {
+            EXPECT_EQ(f->List1->currentItem()->text(), s.selected) << s.keys;
+        }
+    }
+    QTest::keyClick(f->Text2, Qt::Key_Return);
+    EXPECT_EQ(g->rows(), (EntryGrid::Rows{{"ECG", "1", "200", "200", "0"}}));
+    EXPECT_FALSE(f->List1->isVisible());
+    EXPECT_EQ(f->footer->lbltot->text(), "") << "taking a charge leaves the total";
+
+    // The walk: QTY. to AMOUNT, AMOUNT to the tax column, on to the next line.
+    struct Walk
+    {
+        const char* typed; // "" for Enter on the grid
+        Cell from, to;
+        QStringList row;
+    };
+    const QList<Walk> walk{
+        {"3", {0, 1}, {0, 3}, {"ECG", "3", "200.00", "600.00", "0"}},
+        {"2.5", {0, 1}, {0, 3}, {"ECG", "2.5", "200.00", "500.00", "0"}},
+        {"", {0, 1}, {0, 2}, {"ECG", "2.5", "200.00", "500.00", "0"}},
+        {"1,500", {0, 2}, {0, 3}, {"ECG", "2.50", "1,500.00", "3,750.00", "0"}},
+        {"99", {0, 3}, {0, 4}, {"ECG", "2.50", "1,500.00", "99.00", "0"}},
+        {"", {0, 4}, {1, 0}, {"ECG", "2.50", "1,500.00", "99.00", "0"}},
+    };
+    for (const Walk& w : walk) {
+        g->setCurrentCell(w.from.first, w.from.second);
+        if (QLatin1String(w.typed).isEmpty()) {
+            QTest::keyClick(g, Qt::Key_Return);
+        } else {
+            QTest::keyClicks(g, QLatin1String(w.typed).left(1));
+            QTest::keyClicks(f->Text2, QLatin1String(w.typed).mid(1));
+            QTest::keyClick(f->Text2, Qt::Key_Return);
+        }
+        EXPECT_EQ(cursor(f), w.to) << w.typed;
+        EXPECT_EQ(g->rows().value(0), w.row) << w.typed;
+    }
+    EXPECT_EQ(f->footer->lbltot->text(), "99.00");
+
+    // A line below an empty one is refused with the number of the line above the gap.
+    g->setCurrentCell(3, 0);
+    env.msgs.clear();
+    QTest::keyClicks(g, "D");
+    EXPECT_EQ(env.msgs.texts(), QStringList{"INVALID SL.NO2"});
+    EXPECT_EQ(cursor(f), Cell(2, 0));
+    EXPECT_FALSE(g->editing());
+
+    // F7 takes a line out, the lines below move up and the total follows every line.
+    g->setCurrentCell(1, 0);
+    typeCharge(f, "x-");
+    g->setCurrentCell(2, 0);
+    typeCharge(f, "ec");
+    EXPECT_EQ(f->gridtot(), 99) << "taking a charge leaves the total";
+    g->setCurrentCell(2, 4);
+    QTest::keyClick(g, Qt::Key_Return);
+    EXPECT_EQ(f->gridtot(), 99 + 450 + 200);
+    g->setCurrentCell(1, 2);
+    QTest::keyClick(g, Qt::Key_F7);
+    EXPECT_EQ(g->rows().size(), 2);
+    EXPECT_EQ(g->text(1, 0), "ECG");
+    EXPECT_EQ(f->gridtot(), 99 + 200);
+
+    // Row 104 is the last: Enter on its tax column stays on it.
+    g->setCurrentCell(103, 4);
+    QTest::keyClick(g, Qt::Key_Return);
+    EXPECT_EQ(cursor(f), Cell(103, 0));
+    EXPECT_EQ(g->rowCount(), 104);
+}
+
+TEST_F(OpdBillScreen, TheTotalCountsEveryLineTheSaveStores)
+{
+    FRMNKOTO* f = open();
+    // A line without an amount between two that have one: both amounts count.
+    f->MF2->setRows({{"ECG", "1", "200", "200", "0"}, {"NOTE", "", "", "0", "0"}, {"X-RAY", "1", "450", "450", "0"}});
+    f->TOTCAL();
+    EXPECT_EQ(f->gridtot(), 650);
+    EXPECT_EQ(f->footer->lbltot->text(), "650.00");
+}
+
+TEST_F(OpdBillScreen, TheMobileRecallsTheLastPatientAndListsTheirBills)
+{
+    auto storeBill = [&](int no, const char* name, double net) {
+        EXPECT_TRUE(putRow(env.db(), db::TableRef::year(BillYear, "SALES"),
+                           {no, QDate(2025, 4, no), "10:00", "1", QLatin1String(name), 1, "", "ECG", 1, net, net, 0,
+                            "MAIN ROAD", "WARD 2", "D1 DR SEN", " ", " ", "98300"}));
+        EXPECT_TRUE(putRow(env.db(), db::TableRef::year(BillYear, "DSALE"),
+                           {no, QDate(2025, 4, no), "1", "10:00", QLatin1String(name), net, 0, 0, 0, net, " ", "CASH",
+                            net, 0, " ", "D1 DR SEN", "98300"}));
+    };
+    storeBill(1, "RAM", 200);
+    storeBill(2, "SITA", 300);
+    storeBill(3, "RAM", 450);
+    FRMNKOTO* f = open();
+    f->TXTMOB->setFocus();
+    QTest::keyClicks(f->TXTMOB, "98300");
+    pressEnter(f->TXTMOB);
+    EXPECT_EQ(focused(), f->txtname);
+    EXPECT_EQ(QStringList({f->txtname->text(), f->TXTAD1->text(), f->TXTAD2->text()}),
+              QStringList({"RAM", "MAIN ROAD", "WARD 2"}));
+    ASSERT_TRUE(f->MF3->isVisible());
+    auto cells = [&](int row) {
+        QStringList out;
+        for (int c = 1; c < 5; ++c)
+            out << (f->MF3->item(row, c) ? f->MF3->item(row, c)->text() : QString());
+        return out;
+    };
+    EXPECT_EQ(cells(0), (QStringList{"1", "01-04-2025", "D1 DR SEN", "200"}));
+    EXPECT_EQ(cells(2), (QStringList{"3", "03-04-2025", "D1 DR SEN", "450"}));
+    EXPECT_EQ(cells(4), (QStringList{"", "TOTAL", "", "950"}));
+
+    // An unknown mobile keeps what was typed; a blank one looks nothing up.
+    for (const char* mobile : {"11111", "   "}) {
+        f->txtname->setText("NEW");
+        retype(f->TXTMOB, QLatin1String(mobile));
+        pressEnter(f->TXTMOB);
+        EXPECT_EQ(f->txtname->text(), "NEW") << mobile;
+        EXPECT_EQ(focused(), f->txtname);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OpdBillScreen, TheDoctorIsTypedAheadAndItsFeeBecomesTheFirstLine)
+{
+    FRMNKOTO* f = open();
+    f->MF2->setRows({{"ECG", "1", "200", "200", "0"}});
+    f->txtclp->setFocus();
+    // Letter case is ignored; a letter that continues no doctor is refused.
+    QTest::keyClicks(f->txtclp, "dr sq");
+    EXPECT_EQ(f->txtclp->text(), "dr s");
+    EXPECT_EQ(f->List2->currentItem()->text(), "DR SEN");
+    pressEnter(f->txtclp);
+    EXPECT_EQ(f->txtclp->text(), "D1 DR SEN");
+    EXPECT_EQ(app().DrText, "D1 DR SEN");
+    EXPECT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"Dr. Consultancy Charge", "1", "300", "300", "0"}}));
+    EXPECT_EQ(f->footer->lbltot->text(), "300.00");
+    EXPECT_EQ(focused(), f->TXTMOB);
+}
+
+TEST_F(OpdBillScreen, F8OpensTheBillDetailsWhoseLastEnterGoesBackToTheGrid)
+{
+    FRMNKOTO* f = open();
+    QTest::keyClick(f->txtdt, Qt::Key_F8);
+    auto* info = qobject_cast<FRMBILL_INFO*>(forms().loaded("FRMBILL_INFO"));
+    ASSERT_NE(info, nullptr);
+    activate(info);
+    info->TXTCHALLAN->setFocus();
+    for (const char* text : {"C-7", "RAVI", "01/04/2025", "O-9", "30/04/2025", "VRL", "D-5", "02/04/2025", "PUNE"}) {
+        QTest::keyClicks(QApplication::focusWidget(), QLatin1String(text));
+        pressEnter();
+    }
+    settle();
+    EXPECT_EQ(QStringList({app().BillChallanNo, app().BillChallanDt, app().BillTransport, app().BillPlace}),
+              QStringList({"C-7", "RAVI", "VRL", "PUNE"}));
+    EXPECT_FALSE(forms().isLoaded("FRMBILL_INFO"));
+    EXPECT_EQ(cursor(f), Cell(0, 0));
+}
+
+} // namespace

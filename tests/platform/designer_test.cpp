@@ -1,0 +1,132 @@
+// The report designer as its fillers use it: rows bound to the detail band, controls
+// found by section and name whatever their letter case, captions, visibility, place and
+// picture set at run time, a preview that does not wait and a print without a dialog.
+#include "platform/report/designer.h"
+#include "printerrecorder.h"
+#include "qtprint.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+RecordSet billRows(int lines)
+{
+    RecordSet rows({{"SL", QMetaType::fromType<int>()},
+                    {"ITEM", QMetaType::fromType<QString>()},
+                    {"NOD", QMetaType::fromType<double>()},
+                    {"RATE", QMetaType::fromType<double>()},
+                    {"AMOUNT", QMetaType::fromType<double>()}});
+    for (int n = 1; n <= lines; ++n)
+        rows.addRow({n, QStringLiteral("BED %1").arg(n), n == 1 ? 1234.5 : 0, 1000, 1234567.5});
+    return rows;
+}
+
+report::Designer salesDesigner()
+{
+    auto d = report::Designer::named("RPTSALES", "DataReport2");
+    EXPECT_TRUE(d.ok()) << d.error().toStdString();
+    return d.ok() ? *d : report::Designer(report::Layout{});
+}
+
+} // namespace
+
+TEST(BillDesigner, TheStoredDesignHasItsSectionsControlsAndDetailFields)
+{
+    report::Designer d = salesDesigner();
+    const report::Layout& l = d.layout();
+    EXPECT_EQ(l.reportHeader.height, 45);
+    EXPECT_EQ(l.pageHeader.height, 5895);
+    EXPECT_EQ(l.pageHeader.controls.size(), 32);
+    EXPECT_EQ(l.detail.height, 225);
+    EXPECT_EQ(l.pageFooter.height, 0);
+    EXPECT_EQ(l.reportFooter.controls.size(), 16);
+    QStringList fields;
+    for (const report::Control& c : l.detail.controls)
+        fields << c.text;
+    EXPECT_EQ(fields, (QStringList{"SL", "ITEM", "NOD", "AMOUNT", "RATE"}));
+    const report::Control* logo = d.control(report::Designer::PageHeader, "img1");
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->kind, report::Control::Image);
+    EXPECT_EQ(logo->rect, QRect(33, 100, 1800, 2168));
+}
+
+TEST(BillDesigner, FillersAddressControlsByCaseBlindNameInTheirSectionOnly)
+{
+    report::Designer d = salesDesigner();
+    d.bind(billRows(2));
+    d.setCaption(report::Designer::ReportFooter, "LBLTOt", "2,469.00");
+    d.setCaption(report::Designer::PageHeader, "LBLN", "SITA DEVI");
+    // LBLFN is a page header control: addressed in the report footer it changes nothing.
+    d.setCaption(report::Designer::ReportFooter, "LBLFN", "FATHER");
+    d.setCaption(report::Designer::ReportFooter, "LBLDUES", "10.00");
+    d.setVisible(report::Designer::PageHeader, "lblblhd1", false);
+    d.setVisible(report::Designer::PageHeader, "IMG1", true);
+    d.setGeometry(report::Designer::PageHeader, "IMG1", QRect(200, 300, 900, 800));
+    d.setPicture(report::Designer::PageHeader, "IMG1", "/logo.png");
+    d.setPicture(report::Designer::PageHeader, "LBLN", "/not-an-image.png");
+
+    const report::PageModel model = d.pages();
+    ASSERT_EQ(model.pages.size(), 1);
+    const report::Page& page = model.pages[0];
+    EXPECT_EQ(page.textsOf("lbltot"), QStringList{"2,469.00"});
+    EXPECT_EQ(page.textsOf("lbLN"), QStringList{"SITA DEVI"});
+    EXPECT_EQ(page.textsOf("LBLFN"), QStringList{""});
+    EXPECT_TRUE(page.itemsOf("LBLBLHD1").isEmpty());
+    const auto logo = page.itemsOf("IMG1");
+    ASSERT_EQ(logo.size(), 1);
+    EXPECT_EQ(logo[0].text, "/logo.png");
+    EXPECT_EQ(logo[0].rect.size(), QSize(900, 800));
+    EXPECT_EQ(page.itemsOf("IMG1")[0].rect.topLeft() - page.itemsOf("Label16")[0].rect.topLeft(),
+              QPoint(200, 300) - QPoint(0, 1900));
+
+    // Detail numbers "#,##0.00"; SL and ITEM as they are.
+    EXPECT_EQ(page.textsOf("Text2"), (QStringList{"1", "2"}));
+    EXPECT_EQ(page.textsOf("Text3"), (QStringList{"BED 1", "BED 2"}));
+    EXPECT_EQ(page.textsOf("Text7"), (QStringList{"1,234.50", "0.00"}));
+    EXPECT_EQ(page.textsOf("Text8"), (QStringList{"1,234,567.50", "1,234,567.50"}));
+
+    // Binding again replaces the rows.
+    d.bind(billRows(1));
+    EXPECT_EQ(d.pages().pages[0].textsOf("Text2"), QStringList{"1"});
+}
+
+TEST(BillDesigner, ThePageHeaderRepeatsAndTheReportFooterPrintsOnceAfterTheLastLine)
+{
+    report::Designer d = salesDesigner();
+    d.bind(billRows(60));
+    const report::PageModel model = d.pages();
+    ASSERT_GT(model.pages.size(), 1);
+    for (const report::Page& p : model.pages)
+        EXPECT_EQ(p.itemsOf("Label6").size(), 1);
+    int footers = 0;
+    for (const report::Page& p : model.pages)
+        footers += int(p.itemsOf("Label14").size());
+    EXPECT_EQ(footers, 1);
+    EXPECT_EQ(model.pages.last().itemsOf("Label14").size(), 1);
+    EXPECT_EQ(model.pages.last().textsOf("Text2").last(), "60");
+}
+
+TEST(BillDesigner, ThePreviewDoesNotWaitAndPrintingNeedsNoDialog)
+{
+    PrinterRecorder recorder;
+    recorder.addPrinter("Counter");
+    recorder.setDefault("Counter");
+    ScopedPrinters scoped(&recorder);
+    report::Designer d = salesDesigner();
+    d.bind(billRows(3));
+
+    QWidget* window = d.show();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "DataReport2");
+    EXPECT_EQ(window->windowModality(), Qt::NonModal);
+    window->close();
+    QApplication::processEvents();
+
+    ASSERT_TRUE(d.printAll());
+    ASSERT_EQ(recorder.jobs.size(), 1);
+    EXPECT_EQ(recorder.jobs[0].printer, "Counter");
+    EXPECT_EQ(recorder.jobs[0].title, "DataReport2");
+}
