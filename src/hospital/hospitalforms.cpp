@@ -1,6 +1,7 @@
 #include "hospital/hospitalforms.h"
 
 #include "hospital/frmac.h"
+#include "hospital/frmaclist.h"
 #include "hospital/frmbill_info.h"
 #include "hospital/frmnkoto.h"
 #include "platform/forms/formregistry.h"
@@ -10,4 +11,5 @@ void registerHospitalForms()
     registerForm<FRMAC>();
     registerForm<FRMBILL_INFO>();
     registerForm<FRMNKOTO>();
+    registerForm<FRMACLIST>();
 }
