@@ -192,6 +192,7 @@ void FRMNKOTO::wireHeader()
     });
     m_chain->setEnterAction(TXTMOB, [this] { recall(); });
     m_chain->setEnterAction(txtname, [this] {
+        showPanel(false);
         events::setBackColor(txtname, Qt::white);
         TXTAD1->setFocus(Qt::TabFocusReason);
     });

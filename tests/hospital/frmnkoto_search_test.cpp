@@ -6,6 +6,7 @@
 #include "hospital/opd_cancel.h"
 #include "hospital/opd_load.h"
 #include "hospital/opd_search.h"
+#include "opdbills.h"
 #include "opdscreen.h"
 
 #include <QApplication>
@@ -35,17 +36,10 @@ protected:
     // A bill saved through the bill's own store, as an earlier screen saved it.
     void store(const char* date, const char* name, const char* mobile, const QList<hospital::OpdLine>& lines)
     {
-        hospital::OpdBill b;
-        b.date = QDate::fromString(QLatin1String(date), "dd/MM/yyyy");
-        b.name = QLatin1String(name);
+        hospital::OpdBill b = opdTestBill(QString(), QDate::fromString(QLatin1String(date), "dd/MM/yyyy"),
+                                          QLatin1String(name), lines);
         b.mobile = QLatin1String(mobile);
         b.doctor = "D1 DR SEN";
-        b.lines = lines;
-        for (const hospital::OpdLine& l : lines)
-            b.total += numtext::cellValue(l.amount);
-        b.net = b.total;
-        b.payMode = "CASH";
-        b.paid = b.total;
         db::Tx tx(db::data());
         ASSERT_TRUE(hospital::saveOpdBill(tx, BillYear, b, false));
         ASSERT_TRUE(tx.commit());
