@@ -4,6 +4,7 @@
 #include "app/appforms.h"
 #include "hospital/hospitalforms.h"
 #include "masters/mastersforms.h"
+#include "schedule/scheduleforms.h"
 #include "settings/settingsforms.h"
 #include "years/yearsforms.h"
 
@@ -15,4 +16,5 @@ void registerAllForms()
     registerMastersForms();
     registerAccountsForms();
     registerHospitalForms();
+    registerScheduleForms();
 }

@@ -144,15 +144,23 @@ Status carryRename(db::Tx& tx, int yearCode, const QString& oldName, const Accou
     return Status::success(rows);
 }
 
+Result<bool> hasPostings(QSqlDatabase db, int yearCode, const QString& name)
+{
+    const auto posting = db::selectFirst(db, db::TableRef::year(yearCode, QStringLiteral("LEDGER")),
+                                         {{QStringLiteral("NAME")}, {db::eq(QStringLiteral("NAME"), name)}, {}, 1});
+    if (!posting)
+        return posting.status();
+    return posting->has_value();
+}
+
 Status deleteAccount(db::Tx& tx, int yearCode, const QString& name, const QString& entryType)
 {
     if (!tx.ok())
         return tx.status();
-    const auto posting = db::selectFirst(tx.db(), db::TableRef::year(yearCode, QStringLiteral("LEDGER")),
-                                         {{QStringLiteral("NAME")}, {db::eq(QStringLiteral("NAME"), name)}, {}, 1});
-    if (!posting)
-        return posting.status();
-    if (posting->has_value())
+    const auto posted = hasPostings(tx.db(), yearCode, name);
+    if (!posted)
+        return posted.status();
+    if (*posted)
         return Status::failure(HasPostings);
     return db::remove(tx, accountTable(yearCode),
                       {db::eq(QStringLiteral("NAME"), name), db::eq(QStringLiteral("ENTRY_TY"), entryType)});

@@ -48,6 +48,9 @@ Status saveAccount(db::Tx& tx, int yearCode, const Account& account, const QStri
 // MOBILE; a line that a table has no column for is not carried there.
 Status carryRename(db::Tx& tx, int yearCode, const QString& oldName, const Account& account);
 
+// Whether any of the year's LEDGER rows names the account.
+Result<bool> hasPostings(QSqlDatabase db, int yearCode, const QString& name);
+
 // Removes the account of that name and entry type; refused with HasPostings while any
 // of the year's LEDGER rows names it. Success counts the rows removed (0 when no
 // account of that name and type exists).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounts/account.h"
 #include "core/result.h"
 #include "db/tx.h"
 
@@ -27,6 +28,13 @@ Status insertAccount(db::Tx& tx, int yearCode, const QString& name, const QStrin
 // rows written (0 when the name had one).
 Status ensureAccount(db::Tx& tx, int yearCode, const QString& name, const QString& group,
                      const QString& entryType = QStringLiteral("ACCOUNT"));
+
+// A writer's own account row, written whole (a patient's, with the address and contact
+// lines of the admission): the rows of that name and the account's entry type are
+// replaced. An account of another entry type under that name (a supplier, a bank, an
+// OPD patient) is left as it is and no second row of the name is written, since one
+// name is one account. The status counts the rows written (0 or 1).
+Status writeOwnAccount(db::Tx& tx, int yearCode, const Account& account);
 
 // A charge's or item's income account: group "Income(Indirect)", credit side.
 Status insertIncomeAccount(db::Tx& tx, int yearCode, const QString& name, const QString& entryType);

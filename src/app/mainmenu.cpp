@@ -62,7 +62,7 @@ std::vector<MenuEntry> master()
         {"ACCA", "ACLISTA", "LIST", On, opens("FRMACLISTN")},
         {"MAST", "AGR", "PATIENT REGISTRATION", On, {}},
         {"AGR", "ACAD", "ADD", On, opens("FRMAC", newPatient)},
-        {"AGR", "ACLIST", "LIST", H, opens("FRMACLIST")},
+        {"AGR", "ACLIST", "LIST", On, opens("FRMACLIST")},
         {"MAST", "CL", "WARD", On, {}},
         {"CL", "CLAD", "ADD", On, opens("FRMCLA")},
         {"MAST", "AFEEN", "CHARGE NAME", On, {}},

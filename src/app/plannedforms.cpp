@@ -4,7 +4,7 @@ const QStringList& plannedForms()
 {
     static const QStringList names = {
         // Masters: patients and ward charge rates, and the lists of them.
-        QStringLiteral("FRMACLISTN"), QStringLiteral("FRMAC"), QStringLiteral("FRMACLIST"),
+        QStringLiteral("FRMACLISTN"),
         QStringLiteral("FRMPDLIST"),
         // Bills: OPD and IPD bills, their edit, reprint and cancellation screens, the
         // receipts against bills, the discharge summary and the report card.
@@ -24,8 +24,6 @@ const QStringList& plannedForms()
         QStringLiteral("FRMOLED"), QStringLiteral("FRMLEDGER"), QStringLiteral("FRMDB"), QStringLiteral("FRMTRIAL"),
         QStringLiteral("FRMPL"), QStringLiteral("FRMABL"), QStringLiteral("FRMBK"), QStringLiteral("FRMSTOCK"),
         QStringLiteral("FRMRPD"),
-        // Schedules: schedule entry, reminder list and reschedule.
-        QStringLiteral("FRMREMI"), QStringLiteral("FRMREMINL"), QStringLiteral("FRMREMI_E"),
     };
     return names;
 }

@@ -118,6 +118,13 @@ struct HandOverValues
     // The doctor box of the bill screens: the text typed or chosen, and the longest
     // typed text that still matched a doctor.
     QString DrText, DrSeek;
+    // The type-ahead pick boxes that several forms share (the ward box and its hidden
+    // twin, the caste and charge-category boxes): the text each shows, the text as it
+    // last matched, and -1 once Enter on the empty box opened its list. They keep their
+    // values while the program runs.
+    QString ClpHeld, ClaHeld, CcategHeld, FcategHeld;
+    QString ClpPrefix, CcategPrefix, FcategPrefix;
+    int16_t ClpListOpen = 0, CcategListOpen = 0, FcategListOpen = 0;
 };
 
 // A bill's dispatch and paperwork details, recorded by the bill details dialog and

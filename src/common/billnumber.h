@@ -35,4 +35,13 @@ Result<qint64> BILLGEON(db::Tx& tx, const Series& series, qint64 handedOver = 0)
 // document never replaces a stored one. The screen shows the number returned.
 Result<qint64> numberAtSave(db::Tx& tx, const Series& series, qint64 proposed, bool loadedFromStorage);
 
+// Series whose number column holds text (the IPD number, typed freely). A stored number
+// counts by the number its text begins with ("12B" counts as 12, "A7" as 0), and the
+// next number is one more than the highest, a stored fraction carrying into it (12.5
+// gives 13.5); "1" for none.
+Result<QString> nextTextNumber(QSqlDatabase db, const Series& series);
+// The text number a document is stored under, by the rule of numberAtSave: a new
+// document whose number a stored one has (the same text) takes nextTextNumber.
+Result<QString> textNumberAtSave(db::Tx& tx, const Series& series, const QString& proposed, bool loadedFromStorage);
+
 } // namespace billnumber

@@ -10,7 +10,6 @@
 
 namespace {
 
-const QColor White(255, 255, 255);
 const QString DateMask = QStringLiteral("99/99/9999");
 
 bool hasDigit(const QString& text)
@@ -52,7 +51,7 @@ EntryGrid::EntryGrid(QWidget* parent, QList<Column> columns, Options options)
     m_editor->installEventFilter(this);
 
     connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int column, int oldRow, int oldColumn) {
-        paint(oldRow, oldColumn, White);
+        paint(oldRow, oldColumn, m_options.left);
         paint(row, column, m_options.current);
     });
     // The editor stays over its cell while the grid scrolls.

@@ -82,6 +82,8 @@ public:
         // Width in twips of the fixed column that shows the line numbers 1, 2, ...
         int lineNumberTwips = 500;
         QColor current{255, 100, 100};
+        // The colour a cell takes when the cursor leaves it.
+        QColor left{255, 255, 255};
         // Keys the grid acts on (F-keys, Del) while it has the focus; the action reads
         // the current cell from the grid.
         QHash<int, std::function<void()>> keys;

@@ -13,15 +13,17 @@ FieldChain::FieldChain(QWidget* owner, const QList<QWidget*>& controls, Options 
     for (QWidget* w : controls) {
         if (options.colours)
             events::focusColours(w);
+        if (options.up && options.upOnRelease)
+            w->installEventFilter(this);
         events::onKeyPress(w, [this, w, options](QKeyEvent* e) {
             if (options.enter && events::isEnter(e))
                 return enter(w);
             if (options.up && e->key() == Qt::Key_Up) {
-                if (QWidget* p = previous(w))
-                    p->setFocus(Qt::BacktabFocusReason);
+                if (!options.upOnRelease)
+                    up(w);
                 return true;
             }
-            if (options.escape && e->key() == Qt::Key_Escape) {
+            if (options.escape && e->key() == Qt::Key_Escape && !m_noEscape.contains(w)) {
                 options.escape();
                 return true;
             }
@@ -29,6 +31,30 @@ FieldChain::FieldChain(QWidget* owner, const QList<QWidget*>& controls, Options 
         });
     }
 }
+
+bool FieldChain::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::KeyRelease) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Up && !k->isAutoRepeat()) {
+            up(static_cast<QWidget*>(watched));
+            return true;
+        }
+    }
+    return false;
+}
+
+void FieldChain::up(QWidget* w)
+{
+    auto target = m_upTargets.constFind(w);
+    QWidget* p = target != m_upTargets.constEnd() ? target.value().data() : previous(w);
+    if (p)
+        p->setFocus(Qt::BacktabFocusReason);
+}
+
+void FieldChain::setUpTarget(QWidget* control, QWidget* target) { m_upTargets.insert(control, target); }
+
+void FieldChain::setNoEscape(QWidget* control) { m_noEscape.insert(control); }
 
 bool FieldChain::enter(QWidget* w)
 {

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 #include <functional>
 
@@ -20,6 +21,9 @@ public:
         bool colours = true;
         // Esc in any control of the chain; empty for none.
         std::function<void()> escape;
+        // Up acts when the key is released rather than when it goes down; holding it
+        // down moves back one control only.
+        bool upOnRelease = false;
     };
 
     FieldChain(QWidget* owner, const QList<QWidget*>& controls, Options options);
@@ -33,14 +37,26 @@ public:
     // the control.
     void setEnterAction(QWidget* control, std::function<void()> action);
 
+    // Where Up leads from a control in place of the control before it; nullptr: Up
+    // does nothing there.
+    void setUpTarget(QWidget* control, QWidget* target);
+    // Esc does nothing in the control (the chain's escape is not run).
+    void setNoEscape(QWidget* control);
+
     QWidget* next(QWidget* control) const;
     QWidget* previous(QWidget* control) const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
     bool enter(QWidget* control);
+    void up(QWidget* control);
 
     QList<QPointer<QWidget>> m_controls;
     QHash<QWidget*, std::function<bool()>> m_checks;
     QHash<QWidget*, std::function<void()>> m_actions;
+    QHash<QWidget*, QPointer<QWidget>> m_upTargets;
+    QSet<QWidget*> m_noEscape;
     bool m_enterHandled = true;
 };

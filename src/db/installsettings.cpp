@@ -54,4 +54,15 @@ void setServiceCode(const QString& code)
     settings().setValue(QStringLiteral("service/accessCodeHash"), passwordhash::hash(code));
 }
 
+QString smsGatewayAddress() { return valueOrDefault("sms/gatewayAddress", "").trimmed(); }
+
+QString smsGatewayKey() { return valueOrDefault("sms/gatewayKey", ""); }
+
+int smsTimeoutSeconds()
+{
+    bool ok = false;
+    const int seconds = valueOrDefault("sms/timeoutSeconds", "30").trimmed().toInt(&ok);
+    return ok && seconds > 0 ? seconds : 30;
+}
+
 } // namespace installsettings

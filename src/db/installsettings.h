@@ -28,4 +28,12 @@ QString reportPageBase();
 bool serviceCodeMatches(const QString& typed);
 void setServiceCode(const QString& code);
 
+// The SMS gateway. Its base address (scheme and host, "https://sms.example.in"), empty
+// until the installer sets it: without it no message can be sent. Default "".
+QString smsGatewayAddress();
+// The gateway account's key. Sent with every message; never shown or logged. Default "".
+QString smsGatewayKey();
+// How long a send waits for the gateway's answer, in seconds (1 at least). Default 30.
+int smsTimeoutSeconds();
+
 } // namespace installsettings

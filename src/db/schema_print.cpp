@@ -72,11 +72,40 @@ Table tempHDt()
                   {"amount", T},    {"due", T},       {"D_DR", T},      {"ROW_KIND", T},  {"COMP_N", T},
                   {"CADD2", T},     {"CADD3", T},     {"CADD4", T},     {"QR_PIC", T}}};
 }
+
+// The admission form: the admission as the registration screen shows it, with the
+// firm's heading lines. Every value is staged as the screen's text. Emptied before
+// each print, as is temp_ageno, so the report reads the one admission printed.
+Table tempAgen()
+{
+    return Table{QStringLiteral("temp_agen"), Year::Fixed,
+                 {{"T_ADNO", T},      {"T_ADATE", T},     {"T_BED", T},        {"T_WARD", T},
+                  {"T_MARITAL", T},   {"T_NAME", T},      {"T_FNAME", T},      {"T_ADD1", T},
+                  {"T_ADD2", T},      {"T_CASTE", T},     {"T_AGE_SEX", T},    {"T_MNAME", T},
+                  {"T_DISCH", T},     {"T_DISCH_NO", T},  {"T_DISCH_DT", T},   {"T_STRUCK", T},
+                  {"T_STRUCK_DT", T}, {"T_WARD2", T},     {"T_FREE", T},       {"T_CHARGE_CAT", T},
+                  {"T_BLANK1", T},    {"T_BLANK2", T},    {"T_ADM_TYPE", T},   {"T_BUS", T},
+                  {"T_BLANK3", T},    {"T_ZERO", T},      {"T_REASON", T},     {"T_SEX", T},
+                  {"T_OPD_NO", T},    {"T_MOBILE", T},    {"T_FINAL_DIAG", T}, {"T_ADVANCE", T},
+                  {"T_SECOND_DIAG", T}, {"T_MARKS", T},   {"T_OPERATION", T},  {"T_TIME", T},
+                  {"T_COMP", T},      {"T_COMP_ADD2", T}, {"T_COMP_ADD3", T},  {"T_COMP_ADD4", T},
+                  {"T_DR", T},        {"T_RELIGION", T}}};
+}
+
+// The admission's second record as printed. The columns carry their own prefix so the
+// report reads both rows joined, by the staged IPD number, as one record.
+Table tempAgeno()
+{
+    return Table{QStringLiteral("temp_ageno"), Year::Fixed,
+                 {{"O_ADNO", T},  {"O_ADD3", T},   {"O_NATIONALITY", T}, {"O_TEL", T},
+                  {"O_FAX", T},   {"O_EMAIL", T},  {"O_RELIGION", T},    {"O_OTHER", T},
+                  {"O_DETAIL1", T}, {"O_DETAIL2", T}, {"O_REMARKS", T},  {"O_PICTURE", T}}};
+}
 } // namespace
 
 const QList<Table>& printTables()
 {
-    static const QList<Table> tables{tempSales(), tempNfee(), tempRece(), tempHDt()};
+    static const QList<Table> tables{tempSales(), tempNfee(), tempRece(), tempHDt(), tempAgen(), tempAgeno()};
     return tables;
 }
 

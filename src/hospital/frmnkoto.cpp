@@ -8,6 +8,7 @@
 #include "common/fieldchain.h"
 #include "common/gridpicksearch.h"
 #include "common/picklist.h"
+#include "common/searchpanel.h"
 #include "accounts/account_store.h"
 #include "core/numtext.h"
 #include "db/database.h"
@@ -18,6 +19,7 @@
 #include "platform/forms/formregistry.h"
 #include "platform/forms/twips.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -80,6 +82,9 @@ FRMNKOTO::FRMNKOTO() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     wireDoctor();
     wireHeader();
     wireGrid();
+    buildSearch();
+    wireBillNumber();
+    setTabOrder();
     // The bill details of a trading bill, reached from the bill screen.
     auto* details = new QShortcut(QKeySequence(Qt::Key_F8), this);
     details->setContext(Qt::WidgetWithChildrenShortcut);
@@ -178,11 +183,16 @@ void FRMNKOTO::wireHeader()
         return true;
     });
     events::onLostFocus(txtdt, [this] {
-        if (!m_toBillNo && isVisible() && !txtclp->hasFocus())
+        // The search panel and SEARCH are reached from the date box too, so that a day's
+        // bills can be listed by keys.
+        const QWidget* to = QApplication::focusWidget();
+        const bool toSearch = to && (to == CMD_LIST || Frame5->isAncestorOf(to));
+        if (!m_toBillNo && !toSearch && isVisible() && !txtclp->hasFocus())
             txtclp->setFocus(Qt::TabFocusReason);
     });
     m_chain->setEnterAction(TXTMOB, [this] { recall(); });
     m_chain->setEnterAction(txtname, [this] {
+        showPanel(false);
         events::setBackColor(txtname, Qt::white);
         TXTAD1->setFocus(Qt::TabFocusReason);
     });
@@ -224,12 +234,20 @@ void FRMNKOTO::Form_Load()
     MF2->setCurrentCell(0, DESCRIPTION);
     events::setBackColor(Text2, Focus);
     MF3->hide();
-    // The screen opens on the date box; coming back from another form keeps the
-    // control that had the focus (the grid after the master picker).
-    setFocusProxy(txtdt);
+    // The screen opens on the list of the day's bills; coming back from another form
+    // keeps the control that had the focus (the grid after the master picker).
+    OPD_STAT();
+    m_loadedNo = 0;
+    markClean();
 }
 
-void FRMNKOTO::Form_Activate() { setTwipsGeometry(1, 1, 20500, 9000); }
+void FRMNKOTO::Form_Activate()
+{
+    setTwipsGeometry(1, 1, 20500, 9000);
+    // A bill handed over by a list form is opened once the screen is in front.
+    if (app().SaleOpen == -1)
+        loadSaved(LoadPath::HandedOver);
+}
 
 void FRMNKOTO::Form_Unload()
 {
@@ -276,6 +294,7 @@ void FRMNKOTO::CLEAR_FIELDS()
     m_listOpen = 0;
     XX.clear();
     a.BillLoaded = 0;
+    a.PartyPicked = 0;
     // Every line goes, also lines below an empty one.
     MF2->clearRows();
     MF2->setCurrentCell(0, DESCRIPTION);
@@ -324,7 +343,10 @@ hospital::OpdBill FRMNKOTO::bill() const
 void FRMNKOTO::showBill(const hospital::OpdBill& b)
 {
     TXTKOT->setText(b.billNo);
-    txtdt->setDate(b.date);
+    if (b.date.isValid())
+        txtdt->setDate(b.date);
+    else
+        txtdt->setText(QString::fromLatin1(DateBox::Empty));
     TM = b.time;
     txtname->setText(b.name);
     TXTCODE->setText(b.ageSex);
@@ -341,10 +363,11 @@ void FRMNKOTO::showBill(const hospital::OpdBill& b)
         rows << QStringList{l.charge, l.qty, l.rate, l.amount, l.tax};
     MF2->setRows(rows);
     TOTCAL();
-    footer->TXTDISP->setText(numtext::singleText(float(b.discountPercent)));
-    footer->TXTTXP->setText(numtext::singleText(float(b.extra)));
+    // Every figure keeps its decimals, so saving the bill again stores what was stored.
+    footer->TXTDISP->setText(numtext::plainNumber(b.discountPercent));
+    footer->TXTTXP->setText(numtext::plainNumber(b.extra));
     footer->showAccount(b.payMode);
-    footer->TXTPAYMENT->setText(billfoot::PAYGROUP(qint64(b.paid)).value_or(QString::number(b.paid)));
+    footer->TXTPAYMENT->setText(numtext::reloadText(b.paid, true));
     footer->paycal();
     footer->SUNCAL();
 }

@@ -4,6 +4,7 @@
 #include "hospital/opd_bill.h"
 #include "platform/forms/form.h"
 
+#include <QStringList>
 #include <cstdint>
 
 class BillFooter;
@@ -19,11 +20,15 @@ class QPushButton;
 class QRadioButton;
 class QTableWidget;
 class QGroupBox;
+class SearchPanel;
 
 // The OPD bill "OPD": doctor, patient header, the charge grid typed through its
 // floating editor and charge list, the footer with the payment; Enter in the payment
 // saves the bill in one unit of work and offers its prints. F8 opens the bill details
-// dialog.
+// dialog. Over the grid lies the search panel: the day's bills, searches by number,
+// name and mobile; a saved bill comes back onto the screen from there, from the
+// bill-number box or from another form's hand-over, to be reprinted, cancelled or
+// saved again.
 class FRMNKOTO : public Form, public AccountTaker
 {
     Q_OBJECT
@@ -58,6 +63,17 @@ public:
     QRadioButton* Option1;
     QRadioButton* Option2;
 
+    // The search panel and its controls.
+    SearchPanel* Frame5;
+    QLineEdit* TXTREF;
+    QLineEdit* TXTN;
+    QLineEdit* TXTMOBILE;
+    QPushButton* CMD_QF;
+    EntryGrid* MF4;
+    QPushButton* CMD_LIST;
+    QPushButton* CMDRP;
+    QPushButton* CMD_CANC;
+
     // The screen as a bill; the screen filled from one (a stored bill's reload).
     hospital::OpdBill bill() const;
     void showBill(const hospital::OpdBill& bill);
@@ -72,6 +88,21 @@ public:
     void ROWDEL();
     void SAVE();
 
+    // The day list: the panel shown with every line of the bills dated as the date box,
+    // the newest bill first, the focus on its grid.
+    void OPD_STAT();
+
+    // Where a saved bill's load was started from: Enter on the search grid, the focus
+    // entering or leaving the bill-number box, another form's hand-over (SaleOpen).
+    enum class LoadPath { SearchGrid, BoxEntered, BoxLeft, HandedOver };
+    // Puts the saved bill whose number TXTKOT holds on the screen. Nothing happens for a
+    // box without a number above 0. A screen with unsaved changes is replaced only
+    // after the user agrees; otherwise the box gets the screen's number back. Returns
+    // whether the screen was reloaded.
+    bool loadSaved(LoadPath path);
+    // Whether the screen holds changes made since the last load, save or reset.
+    bool unsaved() const;
+
     void takeNewAccount(const QString& name, const QStringList& address) override;
 
 protected:
@@ -85,6 +116,20 @@ private:
     void wireHeader();
     void wireDoctor();
     void wireGrid();
+    void buildSearch();
+    void wireBillNumber();
+    void setTabOrder();
+    void showPanel(bool shown);
+    void searchBy(int box, const QString& text);
+    void CMDRP_Click();
+    void CMD_CANC_Click();
+    void CMD_QF_Click();
+    // The screen as it is now counts as holding nothing unsaved.
+    void markClean();
+    // What unsaved() compares: the bill without its number, date and time, and the
+    // footer boxes as typed.
+    hospital::OpdBill comparable() const;
+    QStringList footerTexts() const;
 
     // The grid.
     bool typing(int row, const QString& text);
@@ -124,4 +169,17 @@ private:
     QString RptName;
     // F11, F2 or Up in the date box is moving to the bill number.
     bool m_toBillNo = false;
+    // The number of the saved bill on the screen (0 for a new bill): only a save under
+    // that number replaces the stored bill.
+    qint64 m_loadedNo = 0;
+    // The number the bill on the screen stands under, given back to the box when the
+    // user keeps an unsaved bill.
+    QString m_screenNo;
+    // The screen as last loaded, saved or reset, its number and date aside.
+    hospital::OpdBill m_clean;
+    QStringList m_cleanTexts;
+    // The box was entered with this text and the user kept the unsaved bill: leaving it
+    // unchanged asks no second time.
+    QString m_enteredText;
+    bool m_entryDeclined = false;
 };

@@ -10,6 +10,7 @@
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/tx.h"
+#include "hospital/billload.h"
 #include "hospital/opd_lookup.h"
 #include "hospital/opd_print.h"
 #include "hospital/opd_save.h"
@@ -170,6 +171,10 @@ void FRMNKOTO::SAVE()
 
     CLEAR_FIELDS();
     BILLGEON();
+    m_loadedNo = 0;
+    // The list shows the bills of the saved bill's day, this one first.
+    OPD_STAT();
+    markClean();
     txtdt->setFocus(Qt::OtherFocusReason);
 }
 
@@ -180,7 +185,9 @@ bool FRMNKOTO::saveBill(const hospital::OpdBill& b)
     Result<hospital::SavedBill> saved = Status::failure(QString());
     {
         db::Tx tx(db::data());
-        saved = tx.ok() ? hospital::saveOpdBill(tx, app().YearCode, b, app().BillLoaded == -1)
+        // Only the saved bill that was put on the screen is replaced by this one.
+        const bool loaded = m_loadedNo > 0 && hospital::billNumberOf(TXTKOT->text()) == m_loadedNo;
+        saved = tx.ok() ? hospital::saveOpdBill(tx, app().YearCode, b, loaded)
                         : Result<hospital::SavedBill>(tx.status());
         if (saved)
             if (Status s = tx.commit(); !s)

@@ -8,6 +8,7 @@
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/tx.h"
+#include "hospital/admission_search.h"
 #include "hospital/opd_lookup.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
@@ -125,7 +126,7 @@ void FRMNM::Form_Load()
     if (const auto charges = hospital::chargeNames(db::data(), a.YearCode))
         List1->addItems(*charges);
     List2->clear();
-    if (const auto categories = hospital::feeCategories(db::data(), a.YearCode))
+    if (const auto categories = hospital::chargeCategoryNames(db::data(), a.YearCode))
         List2->addItems(*categories);
     wlist->hide();
     List1->hide();
@@ -197,8 +198,8 @@ void FRMNM::pick(int column, bool fromList)
     if (column == FEENAME) {
         if (const auto c = hospital::findCharge(db::data(), app().YearCode, wanted); c && c->has_value())
             found = (*c)->name;
-    } else if (const auto c = hospital::feeCategory(db::data(), app().YearCode, wanted); c && c->has_value()) {
-        found = **c;
+    } else if (const auto c = hospital::chargeCategoryValue(db::data(), app().YearCode, wanted); c && c->found) {
+        found = c->value.value_or(QString());
     }
     search->hide();
     if (found) {

@@ -1,5 +1,7 @@
 #include "hospital/hospitalforms.h"
 
+#include "hospital/frmac.h"
+#include "hospital/frmaclist.h"
 #include "hospital/frmbill_info.h"
 #include "hospital/frmnkot.h"
 #include "hospital/frmnkoto.h"
@@ -8,8 +10,10 @@
 
 void registerHospitalForms()
 {
+    registerForm<FRMAC>();
     registerForm<FRMBILL_INFO>();
     registerForm<FRMNKOTO>();
+    registerForm<FRMACLIST>();
     registerForm<FRMNKOT>();
     registerForm<FRMNM>();
 }

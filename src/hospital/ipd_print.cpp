@@ -7,7 +7,7 @@
 #include "db/sql.h"
 #include "hospital/bill_store.h"
 #include "hospital/ipd_lines.h"
-#include "platform/print/printerlist.h"
+#include "hospital/staged_report.h"
 #include "platform/report/report.h"
 
 namespace hospital {
@@ -108,45 +108,25 @@ Status stageIpdBill(db::Tx& tx, const IpdBill& bill, const IpdFigures& figures, 
 
 QString ipdReportName(int reportType) { return reportType >= 1 ? QStringLiteral("RPTBILL") : QStringLiteral("RPTBILL6"); }
 
-Result<RecordSet> stagedIpdRows(QSqlDatabase printDb)
+Result<RecordSet> stagedIpdRows(QSqlDatabase printDb) { return stagedRows(printDb, StageTable); }
+
+namespace {
+
+StagedReport ipdReport(const QString& reportName, const RptSettings& settings)
 {
-    const db::TableRef table = db::TableRef::print(StageTable);
-    const auto rows = db::select(printDb, table, {});
-    if (!rows.ok())
-        return rows.status();
-    return db::toRecordSet(printDb.record(table.name()), *rows);
+    return StagedReport{reportName, StageTable, double(settings.D_IPD_BTM)};
 }
+
+} // namespace
 
 Result<report::PageModel> ipdPages(const QString& reportName, QSqlDatabase printDb, const RptSettings& settings)
 {
-    auto layout = report::loadLayout(QStringLiteral(":/reports/%1.json").arg(reportName));
-    if (!layout.ok())
-        return Status::failure(
-            QStringLiteral("The report %1 cannot be loaded: %2").arg(reportName, layout.status().error()));
-    const auto rows = stagedIpdRows(printDb);
-    if (!rows.ok())
-        return rows.status();
-    const auto twips = [](double v) { return int(numtext::roundHalfEven(v)); };
-    layout->marginTop = twips(settings.DTPM);
-    layout->marginBottom = settings.D_IPD_BTM;
-    layout->marginLeft = twips(settings.DLFM);
-    layout->marginRight = twips(settings.DRTM);
-    return report::paginate(*layout, *rows);
+    return stagedPages(ipdReport(reportName, settings), printDb, settings, {});
 }
 
 Status printIpdReport(const QString& reportName, QSqlDatabase printDb, const RptSettings& settings)
 {
-    const QString printer = settings.D_KOT_PRINTER;
-    if (printer.isEmpty() || !printers().deviceNames().contains(printer))
-        return Status::failure(
-            QStringLiteral("The printer \"%1\" is not installed: %2 was not printed.").arg(printer, reportName));
-    const auto pages = ipdPages(reportName, printDb, settings);
-    if (!pages.ok())
-        return pages.status();
-    printers().selectPrinter(printer);
-    if (!report::print(*pages, printer, reportName))
-        return Status::failure(QStringLiteral("%1 was not printed on \"%2\".").arg(reportName, printer));
-    return Status::success();
+    return printStaged(ipdReport(reportName, settings), printDb, settings, {});
 }
 
 RecordSet reprintRows(const IpdBill& bill)

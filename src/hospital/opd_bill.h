@@ -48,6 +48,7 @@ struct OpdBill
     double paid = 0;
     double dues = 0;
     QString remarks;
+    bool operator==(const OpdBill&) const = default;
 };
 
 } // namespace hospital

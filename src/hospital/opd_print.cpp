@@ -1,9 +1,10 @@
 #include "hospital/opd_print.h"
 
+#include "common/namedreport.h"
+#include "hospital/staged_report.h"
 #include "core/numtext.h"
 #include "db/recordset.h"
 #include "db/sql.h"
-#include "platform/print/printerlist.h"
 
 namespace hospital {
 
@@ -90,75 +91,58 @@ QString opdReportName(OpdReport report, int reportType)
     return reportType >= 1 ? base : base + QLatin1Char('6');
 }
 
-Result<RecordSet> stagedOpdRows(QSqlDatabase printDb)
+Result<RecordSet> stagedOpdRows(QSqlDatabase printDb) { return stagedRows(printDb, SalesTable); }
+
+report::Captions firmCaptions(const FirmTexts& firm) { return namedreport::firmCaptions(firm); }
+
+namespace {
+
+// The OPD reports print with the settings' OPD bottom margin.
+Result<namedreport::Request> opdRequest(const QString& reportName, QSqlDatabase printDb,
+                                        const RptSettings& settings, const report::Captions& captions)
 {
-    const db::TableRef table = db::TableRef::print(SalesTable);
-    const auto rows = db::select(printDb, table, {});
+    auto rows = stagedOpdRows(printDb);
     if (!rows.ok())
         return rows.status();
-    return db::toRecordSet(printDb.record(table.name()), *rows);
+    return namedreport::Request{reportName, std::move(rows).value(), captions, double(settings.D_OPD_BTM)};
 }
 
-report::Captions firmCaptions(const FirmTexts& firm)
-{
-    return {{QStringLiteral("CompName"), firm.CompName},
-            {QStringLiteral("CompAdd2"), firm.CompAdd2},
-            {QStringLiteral("CompAdd3"), firm.CompAdd3},
-            {QStringLiteral("CompAdd4"), firm.CompAdd4}};
-}
+} // namespace
 
 Result<report::PageModel> opdPages(const QString& reportName, QSqlDatabase printDb, const RptSettings& settings,
                                    const report::Captions& captions)
 {
-    auto layout = report::loadLayout(QStringLiteral(":/reports/%1.json").arg(reportName));
-    if (!layout.ok())
-        return Status::failure(QStringLiteral("The report %1 cannot be loaded: %2")
-                                   .arg(reportName, layout.status().error()));
-    const auto rows = stagedOpdRows(printDb);
-    if (!rows.ok())
-        return rows.status();
-    auto twips = [](double v) { return int(numtext::roundHalfEven(v)); };
-    layout->marginTop = twips(settings.DTPM);
-    layout->marginBottom = settings.D_OPD_BTM;
-    layout->marginLeft = twips(settings.DLFM);
-    layout->marginRight = twips(settings.DRTM);
-    return report::paginate(*layout, *rows, captions);
+    const auto request = opdRequest(reportName, printDb, settings, captions);
+    if (!request.ok())
+        return request.status();
+    return namedreport::pages(*request, settings);
 }
 
 Status printOpdReport(const QString& reportName, QSqlDatabase printDb, const RptSettings& settings,
                       const report::Captions& captions)
 {
-    const QString printer = settings.D_KOT_PRINTER;
-    // Matched exactly, blanks and letter case counted; an empty name matches nothing.
-    if (printer.isEmpty() || !printers().deviceNames().contains(printer))
-        return Status::failure(QStringLiteral("The printer \"%1\" is not installed: %2 was not printed.")
-                                   .arg(printer, reportName));
-    const auto pages = opdPages(reportName, printDb, settings, captions);
-    if (!pages.ok())
-        return pages.status();
-    printers().selectPrinter(printer);
-    if (!report::print(*pages, printer, reportName))
-        return Status::failure(QStringLiteral("%1 was not printed on \"%2\".").arg(reportName, printer));
-    return Status::success();
+    const auto request = opdRequest(reportName, printDb, settings, captions);
+    if (!request.ok())
+        return request.status();
+    return namedreport::print(*request, settings);
 }
 
 Status writeOpdPdf(const QString& reportName, QSqlDatabase printDb, const RptSettings& settings,
                    const report::Captions& captions, const QString& path)
 {
-    const auto pages = opdPages(reportName, printDb, settings, captions);
-    if (!pages.ok())
-        return pages.status();
-    return report::writePdf(*pages, path, reportName);
+    const auto request = opdRequest(reportName, printDb, settings, captions);
+    if (!request.ok())
+        return request.status();
+    return namedreport::writePdf(*request, settings, path);
 }
 
 Status previewOpdReport(const QString& reportName, QSqlDatabase printDb, const RptSettings& settings,
                         const report::Captions& captions, QWidget* parent)
 {
-    const auto pages = opdPages(reportName, printDb, settings, captions);
-    if (!pages.ok())
-        return pages.status();
-    report::preview(*pages, reportName, parent);
-    return Status::success();
+    const auto request = opdRequest(reportName, printDb, settings, captions);
+    if (!request.ok())
+        return request.status();
+    return namedreport::preview(*request, settings, parent);
 }
 
 } // namespace hospital

@@ -9,9 +9,9 @@ double cellAmount(const QString& cellText)
     return numtext::val(cellText) > 0 ? numtext::cellValue(cellText) : 0;
 }
 
-QList<CountedLine> countedLines(const Receipt& receipt)
+QList<CountedReceiptLine> countedLines(const Receipt& receipt)
 {
-    QList<CountedLine> out;
+    QList<CountedReceiptLine> out;
     for (const ReceiptLine& l : receipt.lines) {
         const double amount = cellAmount(l.amount);
         const qint64 bill = qint64(cellAmount(l.billNo));
@@ -28,7 +28,7 @@ QList<CountedLine> countedLines(const Receipt& receipt)
 ReceiptTotals receiptTotals(const Receipt& receipt)
 {
     ReceiptTotals t;
-    for (const CountedLine& l : countedLines(receipt))
+    for (const CountedReceiptLine& l : countedLines(receipt))
         t.gross += l.amount;
     const double percent = receipt.discountPercent > 0 ? receipt.discountPercent : 0;
     t.discount = t.gross * percent / 100;

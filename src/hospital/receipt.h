@@ -39,14 +39,14 @@ struct Receipt
 
 // A line the receipt stores, posts and prints: a grid row whose amount or bill number
 // reads above 0. Every such row counts, also below an empty row.
-struct CountedLine
+struct CountedReceiptLine
 {
     int sl = 0;           // 1, 2, 3 ... in grid order
     QString payType;      // one blank when the cell is empty
     double amount = 0;    // 0 when the cell reads no amount above 0
     qint64 billNo = 0;    // 0 when the cell names no bill
 };
-QList<CountedLine> countedLines(const Receipt& receipt);
+QList<CountedReceiptLine> countedLines(const Receipt& receipt);
 
 // The value a grid cell stands for: 0 unless the number its text begins with is above
 // 0; otherwise its digits and points up to the first blank ("1,500.00" gives 1500).

@@ -6,18 +6,18 @@
 
 namespace hospital {
 
-Result<std::optional<Admission>> admissionOf(QSqlDatabase db, int yearCode, const QString& payerCode)
+Result<std::optional<PayerAdmission>> admissionOf(QSqlDatabase db, int yearCode, const QString& payerCode)
 {
     if (payerCode.trimmed().isEmpty())
-        return std::optional<Admission>();
+        return std::optional<PayerAdmission>();
     const auto row = db::selectFirst(db, db::TableRef::year(yearCode, QStringLiteral("AGEN")),
                                      {{QStringLiteral("NAME"), QStringLiteral("ADD1")},
                                       {db::eq(QStringLiteral("ADNO"), payerCode)}});
     if (!row)
         return row.status();
     if (!row->has_value())
-        return std::optional<Admission>();
-    return std::optional<Admission>(Admission{(*row)->value(0).toString(), (*row)->value(1).toString()});
+        return std::optional<PayerAdmission>();
+    return std::optional<PayerAdmission>(PayerAdmission{(*row)->value(0).toString(), (*row)->value(1).toString()});
 }
 
 QString PayerBalance::amountText() const { return QString::number(amount, 'g', 15); }

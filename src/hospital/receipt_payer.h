@@ -14,13 +14,13 @@
 // under it. The payer code is compared as it stands, blanks included.
 namespace hospital {
 
-struct Admission
+struct PayerAdmission
 {
     QString name;
     QString address1;
 };
 // The year's admission of that IPD number, or none (a blank number too).
-Result<std::optional<Admission>> admissionOf(QSqlDatabase db, int yearCode, const QString& payerCode);
+Result<std::optional<PayerAdmission>> admissionOf(QSqlDatabase db, int yearCode, const QString& payerCode);
 
 // The balance of the ledger rows posted under the payer code: the larger side less the
 // smaller, "Dr." when the debits are at least the credits, else "Cr.".

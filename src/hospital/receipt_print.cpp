@@ -44,7 +44,7 @@ Status stageReceipt(db::Tx& tx, const Receipt& r, const ReceiptStageTexts& texts
     const QString blank = QStringLiteral(" ");
     QString lastPayType;
     int rows = 0;
-    for (const CountedLine& l : countedLines(r)) {
+    for (const CountedReceiptLine& l : countedLines(r)) {
         // A line without a payment type is paid "as" the type of the line above it.
         if (l.payType != blank)
             lastPayType = l.payType;

@@ -69,7 +69,7 @@ Result<SavedReceipt> save(db::Tx& tx, int yearCode, const Receipt& r, bool loade
 {
     if (!r.date.isValid())
         return Result<SavedReceipt>::failure(ReceiptDateNotCorrect);
-    const QList<CountedLine> lines = countedLines(r);
+    const QList<CountedReceiptLine> lines = countedLines(r);
     if (lines.isEmpty())
         return Result<SavedReceipt>::failure(NoReceiptLine);
     if (r.name.trimmed().isEmpty())
@@ -124,7 +124,7 @@ Result<SavedReceipt> save(db::Tx& tx, int yearCode, const Receipt& r, bool loade
         p.more = {{QStringLiteral("Rv_no"), saved.receiptNo}, {QStringLiteral("LREF"), code}};
         return p;
     };
-    for (const CountedLine& l : lines) {
+    for (const CountedReceiptLine& l : lines) {
         const QVariantList row{saved.receiptNo, r.date, saved.time, one, name, l.sl, QString(""), l.payType, 0, 0,
                                l.amount, 0, storedText(r.address1), storedText(r.address2),
                                storedText(r.tableName), blank, storedText(r.address3), l.billNo, code};

@@ -8,7 +8,6 @@ namespace hospital {
 namespace {
 
 db::TableRef feed(int yearCode) { return db::TableRef::year(yearCode, QStringLiteral("FEED")); }
-db::TableRef fcat(int yearCode) { return db::TableRef::year(yearCode, QStringLiteral("FCAT")); }
 
 QString orBlank(const QString& cell, const QString& stored) { return cell.isEmpty() ? QStringLiteral(" ") : stored; }
 
@@ -61,27 +60,6 @@ Status saveWardRates(db::Tx& tx, int yearCode, const QString& ward, const QList<
     if (Status s = step.commit(); !s)
         return s;
     return Status::success(written);
-}
-
-Result<QStringList> wardNames(QSqlDatabase db)
-{
-    return db::selectTexts(db, db::TableRef::fixed(QStringLiteral("TBL")), QStringLiteral("TBL_NAME"));
-}
-
-
-Result<QStringList> feeCategories(QSqlDatabase db, int yearCode)
-{
-    return db::selectTexts(db, fcat(yearCode), QStringLiteral("FC_NAME"));
-}
-
-Result<std::optional<QString>> feeCategory(QSqlDatabase db, int yearCode, const QString& name)
-{
-    const auto row = db::selectFirst(db, fcat(yearCode), {{QStringLiteral("FC_NAME")}, {db::eq(QStringLiteral("FC_NAME"), name)}});
-    if (!row)
-        return row.status();
-    if (!row->has_value())
-        return std::optional<QString>();
-    return std::optional<QString>((*row)->value(0).toString());
 }
 
 } // namespace hospital

@@ -6,8 +6,6 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
-#include <QStringList>
-#include <optional>
 
 // The charge rates of each ward in the year's FEED: one row per charge line, the ward
 // by its name in CCODE. The charge details screen loads a ward's rows into its grid and
@@ -47,12 +45,5 @@ Result<QList<WardRate>> loadWardRates(QSqlDatabase db, int yearCode, const QStri
 // when above 0 (else 0), the category as typed (one blank when empty). Refuses an empty
 // ward name with WardNameEmpty, changing nothing; the status counts the rows written.
 Status saveWardRates(db::Tx& tx, int yearCode, const QString& ward, const QList<WardRate>& grid);
-
-// What the charge details screen lists: the wards (TBL) and the year's fee categories
-// (FCAT), each in name order; and the stored name of a category (letter case ignored),
-// or none.
-Result<QStringList> wardNames(QSqlDatabase db);
-Result<QStringList> feeCategories(QSqlDatabase db, int yearCode);
-Result<std::optional<QString>> feeCategory(QSqlDatabase db, int yearCode, const QString& name);
 
 } // namespace hospital

@@ -33,7 +33,8 @@ public:
     {
         return schema::quoted(schema::yearName(year, QLatin1String(base)));
     }
-    // The named columns of every row of a table, in row order, as text.
+    // The named columns of every row of a table, in row order, as text; nothing for a
+    // table the year does not have (the snapshots walk every year table name).
     QList<QStringList> rows(const QString& table, const QStringList& columns) const
     {
         QSqlQuery q(db());

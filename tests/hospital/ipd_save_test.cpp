@@ -21,16 +21,7 @@ QString ipdTable(const char* base) { return schema::quoted(schema::yearName(IpdY
 QList<QStringList> ipdRows(const TestEnv& env, const char* base, const QStringList& columns,
                            const QString& where = {})
 {
-    QSqlQuery q(env.db());
-    q.exec(QStringLiteral("SELECT %1 FROM %2 %3 ORDER BY rowid").arg(columns.join(", "), ipdTable(base), where));
-    QList<QStringList> out;
-    while (q.next()) {
-        QStringList row;
-        for (int i = 0; i < columns.size(); ++i)
-            row << (q.isNull(i) ? QStringLiteral("<null>") : q.value(i).toString());
-        out << row;
-    }
-    return out;
+    return tableRows(env.db(), ipdTable(base), columns, where);
 }
 
 const QStringList NfeeColumns{"BILL_NO", "BLDate",  "ADNO",    "ROLL",   "CLASS",     "SECTION",  "NAME",

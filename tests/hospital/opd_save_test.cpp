@@ -21,16 +21,7 @@ QString saveTable(const char* base) { return schema::quoted(schema::yearName(Sav
 QList<QStringList> saveRows(const TestEnv& env, const QString& table, const QStringList& columns,
                             const QString& where = {})
 {
-    QSqlQuery q(env.db());
-    q.exec(QStringLiteral("SELECT %1 FROM %2 %3 ORDER BY rowid").arg(columns.join(", "), table, where));
-    QList<QStringList> out;
-    while (q.next()) {
-        QStringList row;
-        for (int i = 0; i < columns.size(); ++i)
-            row << (q.isNull(i) ? QStringLiteral("<null>") : q.value(i).toString());
-        out << row;
-    }
-    return out;
+    return tableRows(env.db(), table, columns, where);
 }
 
 const QStringList SalesColumns{"BILL_NO", "BILL_DT", "TIME",   "TBL_NO", "WT_NAME", "SL",    "ICODE", "ITEM",  "QTY",

@@ -11,6 +11,26 @@
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
+// A bill as the screen gathers it, paid in full in cash by a patient of doctor DR SEN
+// and mobile 98300: one line a row of texts {charge, qty, rate, amount, tax}.
+inline hospital::OpdBill opdTestBill(const QString& no, const QDate& date, const QString& name,
+                                     const QList<hospital::OpdLine>& lines)
+{
+    hospital::OpdBill b;
+    b.billNo = no;
+    b.date = date;
+    b.name = name;
+    b.doctor = "DR SEN";
+    b.mobile = "98300";
+    b.lines = lines;
+    for (const hospital::OpdLine& l : lines)
+        b.total += numtext::cellValue(l.amount);
+    b.net = b.total;
+    b.payMode = "CASH";
+    b.paid = b.total;
+    return b;
+}
+
 class OpdBills : public ::testing::Test
 {
 protected:
@@ -35,19 +55,7 @@ protected:
     static hospital::OpdBill bill(const QString& no, const QDate& date, const QString& name,
                                   const QList<hospital::OpdLine>& lines)
     {
-        hospital::OpdBill b;
-        b.billNo = no;
-        b.date = date;
-        b.name = name;
-        b.doctor = "DR SEN";
-        b.mobile = "98300";
-        b.lines = lines;
-        for (const hospital::OpdLine& l : lines)
-            b.total += numtext::cellValue(l.amount);
-        b.net = b.total;
-        b.payMode = "CASH";
-        b.paid = b.total;
-        return b;
+        return opdTestBill(no, date, name, lines);
     }
 
     qint64 save(const hospital::OpdBill& b, bool loaded = false)

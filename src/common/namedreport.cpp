@@ -1,0 +1,68 @@
+#include "common/namedreport.h"
+
+#include "core/numtext.h"
+#include "platform/print/printerlist.h"
+
+namespace namedreport {
+
+namespace {
+
+int twips(double v) { return int(numtext::roundHalfEven(v)); }
+
+} // namespace
+
+report::Captions firmCaptions(const FirmTexts& firm)
+{
+    return {{QStringLiteral("CompName"), firm.CompName},
+            {QStringLiteral("CompAdd2"), firm.CompAdd2},
+            {QStringLiteral("CompAdd3"), firm.CompAdd3},
+            {QStringLiteral("CompAdd4"), firm.CompAdd4}};
+}
+
+Result<report::PageModel> pages(const Request& request, const RptSettings& settings)
+{
+    auto layout = report::loadLayout(QStringLiteral(":/reports/%1.json").arg(request.name));
+    if (!layout.ok())
+        return Status::failure(QStringLiteral("The report %1 cannot be loaded: %2")
+                                   .arg(request.name, layout.status().error()));
+    layout->marginTop = twips(settings.DTPM);
+    layout->marginBottom = twips(request.bottomMargin);
+    layout->marginLeft = twips(settings.DLFM);
+    layout->marginRight = twips(settings.DRTM);
+    return report::paginate(*layout, request.rows, request.captions);
+}
+
+Status print(const Request& request, const RptSettings& settings)
+{
+    const QString printer = settings.D_KOT_PRINTER;
+    // Matched exactly, blanks and letter case counted; an empty name matches nothing.
+    if (printer.isEmpty() || !printers().deviceNames().contains(printer))
+        return Status::failure(QStringLiteral("The printer \"%1\" is not installed: %2 was not printed.")
+                                   .arg(printer, request.name));
+    const auto laidOut = pages(request, settings);
+    if (!laidOut.ok())
+        return laidOut.status();
+    printers().selectPrinter(printer);
+    if (!report::print(*laidOut, printer, request.name))
+        return Status::failure(QStringLiteral("%1 was not printed on \"%2\".").arg(request.name, printer));
+    return Status::success();
+}
+
+Status writePdf(const Request& request, const RptSettings& settings, const QString& path)
+{
+    const auto laidOut = pages(request, settings);
+    if (!laidOut.ok())
+        return laidOut.status();
+    return report::writePdf(*laidOut, path, request.name);
+}
+
+Status preview(const Request& request, const RptSettings& settings, QWidget* parent)
+{
+    const auto laidOut = pages(request, settings);
+    if (!laidOut.ok())
+        return laidOut.status();
+    report::preview(*laidOut, request.name, parent);
+    return Status::success();
+}
+
+} // namespace namedreport

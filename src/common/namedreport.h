@@ -1,0 +1,43 @@
+#pragma once
+
+#include "common/appstate.h"
+#include "common/rptsettings.h"
+#include "core/record_set.h"
+#include "core/result.h"
+#include "platform/report/report.h"
+
+#include <QString>
+
+class QWidget;
+
+// A named report: the layout ":/reports/<name>.json" of the report engine over rows a
+// print has staged, printed on the report printer of the settings. Every printing form
+// (bills, receipts, the admission form) goes through here; each names its report, hands
+// over its staged rows and says which bottom margin it prints with.
+namespace namedreport {
+
+struct Request
+{
+    QString name;
+    RecordSet rows;
+    report::Captions captions;
+    // In twips; the top, left and right margins come from the settings (DTPM, DLFM,
+    // DRTM). A fraction of a twip is rounded half to even.
+    double bottomMargin = 0;
+};
+
+// The firm's heading lines as the reports' run-time captions CompName, CompAdd2..4.
+report::Captions firmCaptions(const FirmTexts& firm);
+
+// The report laid out over its rows with the margins. Fails for a report the program
+// does not hold.
+Result<report::PageModel> pages(const Request& request, const RptSettings& settings);
+
+// Prints on the printer the settings name for reports (D_KOT_PRINTER), matched exactly,
+// letter case included; that printer becomes the current printer. With no installed
+// printer of that name (an empty name too) nothing is printed and the failure says so.
+Status print(const Request& request, const RptSettings& settings);
+Status writePdf(const Request& request, const RptSettings& settings, const QString& path);
+Status preview(const Request& request, const RptSettings& settings, QWidget* parent = nullptr);
+
+} // namespace namedreport

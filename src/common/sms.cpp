@@ -1,0 +1,85 @@
+#include "common/sms.h"
+
+#include "core/cp1252.h"
+#include "db/installsettings.h"
+#include "platform/http/httpclient.h"
+
+namespace sms {
+
+QString URLEncode(const QString& text)
+{
+    QString out;
+    const QByteArray codes = cp1252::encode(text);
+    for (const char ch : codes) {
+        const auto c = static_cast<unsigned char>(ch);
+        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
+            out += QLatin1Char(char(c));
+        else if (c == ' ')
+            out += QLatin1Char('+');
+        else
+            out += QStringLiteral("%%1").arg(c, 2, 16, QLatin1Char('0')).toUpper();
+    }
+    return out;
+}
+
+QString recipient(const QString& mobile) { return QStringLiteral("91") + mobile.trimmed(); }
+
+QString Outcome::message() const
+{
+    switch (kind) {
+    case Sent:
+        return QLatin1String(SentMessage);
+    case Silent:
+        return QString();
+    case Failed:
+        break;
+    }
+    return QStringLiteral("ERROR ") + why;
+}
+
+namespace {
+
+// The gateway's answer text may echo the request; the key is taken out of anything shown.
+QString withoutKey(QString text, const QString& key)
+{
+    if (!key.isEmpty())
+        text.replace(key, QStringLiteral("****"));
+    return text;
+}
+
+Outcome failed(const QString& why) { return {Outcome::Failed, why}; }
+
+} // namespace
+
+Outcome send(const QString& mobiles, const QString& text)
+{
+    QString address = installsettings::smsGatewayAddress();
+    if (address.isEmpty())
+        return failed(QStringLiteral("no SMS gateway is set"));
+    while (address.endsWith(QLatin1Char('/')))
+        address.chop(1);
+    const QString key = installsettings::smsGatewayKey();
+    const http::FormFields fields = {
+        {QStringLiteral("authkey"), key},
+        {QStringLiteral("mobiles"), mobiles},
+        {QStringLiteral("message"), URLEncode(text)},
+        {QStringLiteral("sender"), QString()},
+        {QStringLiteral("route"), QStringLiteral("4")},
+    };
+    const http::Reply reply = httpClient().postForm(address + QStringLiteral("/api/sendhttp.php?"), fields,
+                                                    installsettings::smsTimeoutSeconds());
+    if (!reply.answered)
+        return failed(withoutKey(QStringLiteral("the gateway did not answer: ") + reply.error, key));
+    const QString answer = QString::fromUtf8(reply.body).trimmed();
+    if (reply.status < 200 || reply.status > 299) {
+        QString why = QStringLiteral("the gateway refused the message (HTTP %1)").arg(reply.status);
+        if (!answer.isEmpty())
+            why += QStringLiteral(": ") + answer.left(200);
+        return failed(withoutKey(why, key));
+    }
+    if (reply.body.isEmpty())
+        return {Outcome::Silent, QString()};
+    return {Outcome::Sent, QString()};
+}
+
+} // namespace sms

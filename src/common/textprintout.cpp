@@ -1,0 +1,133 @@
+#include "common/textprintout.h"
+
+#include "core/cp1252.h"
+#include "db/paths.h"
+
+#include <QSaveFile>
+#include <cmath>
+
+namespace textprintout {
+
+namespace {
+
+QString blanks(int n) { return QString(std::max(0, n), QLatin1Char(' ')); }
+
+// The text without outer blanks, padded to the width.
+QString cell(const QString& text, int width)
+{
+    const QString t = text.trimmed();
+    return t + blanks(width - int(t.size()));
+}
+
+} // namespace
+
+Writer::Writer(Layout layout) : m_layout(std::move(layout)) { headingBlock(); }
+
+QString Writer::centred(const QString& text) const
+{
+    if (text.trimmed().isEmpty())
+        return QString();
+    // Half a blank rounds to the even count: a 13-character name stands after 52.
+    const double room = (m_layout.pageWidth - int(text.trimmed().size())) / 2.0;
+    return blanks(m_layout.margin) + blanks(int(std::nearbyint(room))) + text;
+}
+
+QString Writer::rule() const { return blanks(m_layout.margin) + QString(m_layout.ruleWidth, QLatin1Char('=')); }
+
+// Headings and totals keep their text as given, padded by the width less the text's
+// length without outer blanks.
+QString Writer::headingStyle(const QStringList& texts, const QString& close) const
+{
+    QString line = blanks(m_layout.margin) + QStringLiteral("|  ");
+    const auto& columns = m_layout.columns;
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        const QString text = texts.value(i);
+        line += text + blanks(columns[i].width - int(text.trimmed().size()));
+        line += i + 1 < columns.size() ? QStringLiteral(" | ") : close;
+    }
+    return line;
+}
+
+void Writer::headingBlock()
+{
+    m_lines << centred(m_layout.company) << QString() << centred(m_layout.title) << QString()
+            << centred(m_layout.subTitle) << QString() << rule();
+    QStringList headings;
+    for (const Column& c : m_layout.columns)
+        headings << c.heading;
+    m_lines << headingStyle(headings, QStringLiteral(" |")) << rule();
+    m_count = m_layout.headingLines;
+}
+
+void Writer::breakIfFull()
+{
+    if (m_count <= m_layout.pageLines)
+        return;
+    ++m_page;
+    m_lines << rule() << blanks(m_layout.continuedIndent) + QStringLiteral("Cont...on Page ") + QString::number(m_page)
+            << QString();
+    headingBlock();
+}
+
+void Writer::entry(const QStringList& cells)
+{
+    breakIfFull();
+    const QString lead = blanks(m_layout.margin) + QStringLiteral("|  ");
+    QString line = lead;
+    QString more = lead;
+    bool wrapped = false;
+    const auto& columns = m_layout.columns;
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        const Column& c = columns[i];
+        QString text = cells.value(i).trimmed();
+        QString rest;
+        if (c.wrapAbove >= 0 && text.size() > c.wrapAbove) {
+            rest = text.mid(c.width);
+            text = text.left(c.width);
+            wrapped = true;
+        }
+        line += cell(text, c.width) + QStringLiteral(" | ");
+        more += cell(rest, c.width) + QStringLiteral(" | ");
+    }
+    m_lines << line;
+    if (wrapped)
+        m_lines << more;
+    m_lines << blanks(m_layout.margin) + QLatin1Char('|') + blanks(m_layout.ruleWidth) + QLatin1Char('|')
+            << blanks(m_layout.margin) + QLatin1Char('|') + QString(m_layout.ruleWidth, QLatin1Char('-'))
+                   + QLatin1Char('|');
+    m_count += m_layout.entryLines;
+}
+
+void Writer::total(const QStringList& cells)
+{
+    breakIfFull();
+    m_lines << rule() << headingStyle(cells, QStringLiteral("  |")) << rule();
+    m_count += m_layout.entryLines;
+}
+
+QStringList Writer::finish()
+{
+    QStringList out = m_lines;
+    out << rule();
+    return out;
+}
+
+QByteArray fileBytes(const QStringList& lines)
+{
+    QByteArray out;
+    for (const QString& line : lines)
+        out += cp1252::encode(line) + "\r\n";
+    return out;
+}
+
+Result<QString> write(const QStringList& lines, const QString& fileName)
+{
+    const QString path = paths::inProgramFolder(fileName);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(fileBytes(lines)) < 0 || !file.commit())
+        return Result<QString>::failure(QStringLiteral("THE PRINTOUT WAS NOT WRITTEN: ") + path + QStringLiteral(": ")
+                                        + file.errorString());
+    return path;
+}
+
+} // namespace textprintout

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "core/result.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The text printout: a report laid out in fixed-width lines, written to a text file of
+// the program folder in Windows-1252 with CR LF line ends, then opened by the caller.
+//
+// Its frame: every line but the page-continuation line starts with the left margin; the
+// firm's name, the title and a sub-heading stand centred over the page width; rules of
+// "="; a heading line of the column headings between "|" separators; each entry is its
+// line (and a continuation line for wrapped texts) boxed by a framed blank line and a
+// dashed line; once more than `pageLines` lines are counted, the next entry goes on a
+// new page, marked by a rule, "Cont...on Page <n>" and the heading block again; a
+// closing rule ends the report. The file holds no form feeds: the lines alone mark the
+// pages.
+namespace textprintout {
+
+struct Column
+{
+    QString heading;
+    int width = 0;
+    // A text longer than this (without outer blanks) keeps `width` characters in its
+    // cell and puts the rest on a continuation line; -1 never wraps.
+    int wrapAbove = -1;
+};
+
+struct Layout
+{
+    QString company;
+    QString title;
+    // The heading's third line, centred like the title; empty leaves the line empty.
+    QString subTitle;
+    QList<Column> columns;
+    int margin = 10;
+    // The width the firm's name and the title are centred over.
+    int pageWidth = 118;
+    // "=" in a rule; blanks or "-" between the "|" of the framed blank and dashed lines.
+    int ruleWidth = 121;
+    // A page takes entries while its count is not above this.
+    int pageLines = 83;
+    // The count after a heading block, and what an entry or a total line adds to it
+    // (continuation lines are not counted).
+    int headingLines = 10;
+    int entryLines = 3;
+    // Blanks before "Cont...on Page ".
+    int continuedIndent = 60;
+};
+
+// Lays a report out line by line. Cells are laid out without their outer blanks and
+// padded to the column's width, so the separators stand in line; a text longer than
+// its column prints whole and pushes the rest of its line to the right.
+class Writer
+{
+public:
+    explicit Writer(Layout layout);
+
+    // One entry: its line, a continuation line when a wrapped text needed one, the
+    // framed blank line and the dashed line. Missing cells are empty.
+    void entry(const QStringList& cells);
+    // A total line between two rules, laid out as the heading line.
+    void total(const QStringList& cells);
+    // The report's lines with the closing rule.
+    QStringList finish();
+
+    int page() const { return m_page; }
+
+private:
+    void headingBlock();
+    void breakIfFull();
+    QString centred(const QString& text) const;
+    QString rule() const;
+    QString headingStyle(const QStringList& texts, const QString& close) const;
+
+    Layout m_layout;
+    QStringList m_lines;
+    int m_page = 1;
+    int m_count = 0;
+};
+
+// The lines as the file holds them: Windows-1252, each line ended by CR LF.
+QByteArray fileBytes(const QStringList& lines);
+
+// Writes the lines to `fileName` in the program folder, replacing an earlier file;
+// returns the file's path, or why it could not be written.
+Result<QString> write(const QStringList& lines, const QString& fileName = QStringLiteral("TRAIL.txt"));
+
+} // namespace textprintout
