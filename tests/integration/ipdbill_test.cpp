@@ -1,0 +1,105 @@
+// From the desktop to a printed IPD bill: a new installation, a patient admitted in
+// registration, the bill typed by keys from the search list, saved and printed, its
+// rows balanced and the bill on its admission's search row.
+#include "common/appstate.h"
+#include "common/entrygrid.h"
+#include "common/searchpanel.h"
+#include "db/database.h"
+#include "db/schema.h"
+#include "db/tx.h"
+#include "app/frmd.h"
+#include "hospital/admission_store.h"
+#include "hospital/frmnkot.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/formregistry.h"
+#include "program.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(IpdBillFromTheDesktop, ANewUserBillsTheRegisteredPatientAndTheBillPrints)
+{
+    Program p;
+    p.start();
+    ASSERT_NE(p.logIn("ADMIN", Program::Password), nullptr);
+    AppState& a = app();
+    const int year = a.YearCode;
+    QSqlDatabase d = db::data();
+    ASSERT_TRUE(putRow(d, db::TableRef::year(year, "FEEN"), {"ROOM RENT", "Y", "WARD", 0, 1, 0, 1000.0, 3}));
+    ASSERT_TRUE(putRow(d, db::TableRef::fixed("DNMK"), {"DR SEN", "D1", "", "", "", "", 500.0, 2, "MEDICINE"}));
+    hospital::Admission adm;
+    adm.ADNO = "1";
+    adm.ADATE = QDate::currentDate();
+    adm.CLASS = "GENERAL";
+    adm.ROLL = "4";
+    adm.NAME = "ASHA RANI";
+    adm.DR_NAME = "D1 DR SEN";
+    {
+        db::Tx tx(d);
+        const auto saved = hospital::saveAdmission(tx, year, adm, false);
+        ASSERT_TRUE(saved) << saved.error().toStdString();
+        ASSERT_TRUE(tx.commit());
+    }
+    a.Rpt.D_KOT_PRINTER = "WARD PRINTER";
+    p.env.printers.addPrinter("WARD PRINTER");
+
+    QTest::mouseClick(p.desk()->button("Command9"), Qt::LeftButton);
+    auto* f = forms().get<FRMNKOT>();
+    ASSERT_TRUE(f->isVisible());
+    Program::activate(f);
+    EXPECT_EQ(f->Frame5->grid()->text(0, 2), "ASHA RANI");
+    f->Frame5->grid()->setFocus();
+    Program::enter(f->Frame5->grid());
+    EXPECT_EQ(QApplication::focusWidget(), f->TXT_EN_DT);
+
+    // The room charge: today's date and time as proposed, the charge by part of its name.
+    Program::enter(f->TXT_EN_DT);
+    Program::enter(f->TXT_EN_TM);
+    QTest::keyClicks(f->TXT_PRODUCT, "rent");
+    Program::enter(f->TXT_PRODUCT);
+    Program::enter(f->TXT_PR);
+    QTest::keyClicks(f->TXT_Q_UN, "2");
+    Program::enter(f->TXT_Q_UN);
+    QTest::keyClick(f->TXT_AMT, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    // The doctor's visit: the doctor found by part of his name.
+    f->TXT_DR->setFocus();
+    for (int i = f->TXT_DR->text().size(); i > 0; --i)
+        QTest::keyClick(f->TXT_DR, Qt::Key_Backspace);
+    QTest::keyClicks(f->TXT_DR, "sen");
+    Program::enter(f->TXT_DR);
+    QTest::keyClick(f->TXT_DR_AMT, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ASSERT_EQ(f->MF2->rows().size(), 2);
+
+    f->MF2->setFocus();
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    QTest::keyClicks(f->TXTDISP, "5");
+    p.env.answer(MessageBox::Yes); // SAVE INVOICE
+    p.env.answer(MessageBox::Yes); // PRINT INVOICE
+    for (int i = 0; i < 5; ++i) // Disc %, FINE, BANK, CHQ/DD NO, DATE
+        Program::enter(QApplication::focusWidget());
+
+    const QString nfee = schema::quoted(schema::yearName(year, "NFEE"));
+    const QString feesale = schema::quoted(schema::yearName(year, "FEESALE"));
+    const QString ledger = schema::quoted(schema::yearName(year, "LEDGER"));
+    EXPECT_EQ(tableRows(d, nfee, {"SLNO", "FEENAME", "AMOUNT"}),
+              QList<QStringList>({{"1", "ROOM RENT", "2000"}, {"2", "DR SEN", "500"}}));
+    // 2,500 less 5 %: 2,375, nothing received yet.
+    EXPECT_EQ(tableRows(d, feesale, {"BILL_NO", "net_amount", "payment", "dues"}),
+              QList<QStringList>({{"1", "2375", "0", "2375"}}));
+    EXPECT_EQ(tableRows(d, ledger, {"COUNT(*)", "TOTAL(DEBIT)", "TOTAL(CREDIT)"}, "WHERE FEE_BILL = 1"),
+              QList<QStringList>({{"4", "2500", "2500"}}));
+    ASSERT_EQ(p.env.printers.jobs.size(), 1);
+    EXPECT_EQ(p.env.printers.jobs[0].printer, "WARD PRINTER");
+
+    QTest::mouseClick(f->CMD_LIST, Qt::LeftButton);
+    EXPECT_EQ(f->Frame5->grid()->text(0, 4), "1") << "SEARCH shows the bill on its admission's row";
+}
+
+} // namespace
