@@ -78,10 +78,9 @@ Result<QList<QSqlRecord>> agenWhere(QSqlDatabase db, int yearCode, const QString
     const auto col = t.column(column);
     if (!col)
         return col.status();
-    // Compared exactly: the table compares text without regard to case, an admission
-    // number or a name must match as typed.
-    return db::query(db, QStringLiteral("SELECT * FROM %1 WHERE %2 = ? COLLATE BINARY ORDER BY rowid").arg(t.sqlName(), *col),
-                     {text});
+    // The whole text: no blank is dropped and no wildcard stands for anything; letter
+    // case is ignored as the column does.
+    return db::query(db, QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY rowid").arg(t.sqlName(), *col), {text});
 }
 
 Result<std::optional<IpdPick>> pickOf(const Result<std::optional<QSqlRecord>>& row, const char* rate,
@@ -171,19 +170,19 @@ Result<QList<QStringList>> searchAdmissions(QSqlDatabase db, int yearCode, Admis
     case AdmissionFilter::All:
         break;
     case AdmissionFilter::Number:
-        where = QStringLiteral("WHERE a.ADNO = ? COLLATE BINARY");
+        where = QStringLiteral("WHERE a.ADNO = ?");
         values << text;
         break;
     case AdmissionFilter::NamePrefix: {
         QString prefix = text;
         while (!prefix.isEmpty() && prefix.back() == QLatin1Char(' '))
             prefix.chop(1);
-        where = QStringLiteral("WHERE substr(a.NAME, 1, ?) = ?");
+        where = QStringLiteral("WHERE substr(a.NAME, 1, ?) = ? COLLATE NOCASE");
         values << prefix.size() << prefix;
         break;
     }
     case AdmissionFilter::Mobile:
-        where = QStringLiteral("WHERE a.DMBN = ? COLLATE BINARY");
+        where = QStringLiteral("WHERE a.DMBN = ?");
         values << text;
         break;
     }
@@ -191,7 +190,7 @@ Result<QList<QStringList>> searchAdmissions(QSqlDatabase db, int yearCode, Admis
     const QString sql = QStringLiteral(
                             "SELECT a.ADNO, a.ADATE, a.NAME, a.DR_NAME, b.BILL_NO, b.BLDate, b.D_DT, b.D_DTM, a.DMBN "
                             "FROM %1 a LEFT JOIN %2 b ON b.rowid = ("
-                            " SELECT f.rowid FROM %2 f WHERE f.ADNO = a.ADNO COLLATE BINARY"
+                            " SELECT f.rowid FROM %2 f WHERE f.ADNO = a.ADNO"
                             " ORDER BY f.BILL_NO, f.SLNO, f.rowid LIMIT 1) "
                             "%3 ORDER BY CAST(a.ADNO AS INTEGER) DESC, a.rowid")
                             .arg(a, n, where);

@@ -43,8 +43,8 @@ struct IpdAdmission
 // The admission whose IPD number is the text as typed (blanks and leading zeros count:
 // "05" is not admission 5), or none.
 Result<std::optional<IpdAdmission>> admissionByNumber(QSqlDatabase db, int yearCode, const QString& ipdNo);
-// The first admission (in the order they were stored) whose name is the whole text, or
-// none.
+// The first admission (in the order they were stored) whose name is the whole text,
+// letter case ignored, or none.
 Result<std::optional<IpdAdmission>> admissionByName(QSqlDatabase db, int yearCode, const QString& name);
 
 // The search list: every admission matching the filter, highest IPD number first, one
