@@ -270,6 +270,13 @@ void FRMNKOT::nameKey(QKeyEvent* e, bool& handled)
         handled = true;
         return;
     }
+    // Esc leaves the screen, as it does from the IPD number box, rather than becoming
+    // part of the name.
+    if (e->key() == Qt::Key_Escape) {
+        handled = true;
+        ES_CALL();
+        return;
+    }
     if (e->key() == Qt::Key_Backspace) {
         const qsizetype n = a.NameBuf.trimmed().size();
         a.NameBuf = n > 0 ? a.NameBuf.left(n - 1) : QString();

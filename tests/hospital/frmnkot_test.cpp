@@ -433,4 +433,22 @@ TEST_F(IpdBillScreen, ABillNumberWithoutABillChangesNothingAndF7RemovesALine)
     EXPECT_EQ(f->lbltot->text(), "900.00");
 }
 
+TEST_F(IpdBillScreen, TheReprintShowsTheBillAndClearsTheScreenForTheNext)
+{
+    FRMNKOT* f = open();
+    pickFromSearch(f, "7");
+    addCharge(f, "02/04/2025", "oxy", "1");
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    EXPECT_EQ(app().ReprintOn, 0);
+    EXPECT_TRUE(f->MF2->rows().isEmpty());
+    EXPECT_TRUE(f->TXTADMNO->text().isEmpty());
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(focusNow(), f->txtdt);
+    EXPECT_EQ(stored(), 0) << "a reprint stores nothing";
+    // Esc in the name box leaves the screen.
+    f->TXTNAME->setFocus();
+    pressEsc(f->TXTNAME);
+    EXPECT_FALSE(f->isVisible());
+}
+
 } // namespace
