@@ -451,4 +451,24 @@ TEST_F(IpdBillScreen, TheReprintShowsTheBillAndClearsTheScreenForTheNext)
     EXPECT_FALSE(f->isVisible());
 }
 
+TEST_F(IpdBillScreen, ANewBillWhoseNumberWasTakenMeanwhileTakesTheNextFreeOne)
+{
+    FRMNKOT* f = open();
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    // Another workstation saves bill 1 while this one is typed.
+    env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, ADNO, FEENAME, AMOUNT) VALUES (1, '9', 'DIET', 50)")
+                 .arg(stayTable("NFEE")));
+    pickFromSearch(f, "7");
+    addCharge(f, "02/04/2025", "oxy", "1");
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::Ok);
+    env.answer(MessageBox::No);
+    f->TXTBKDT->setFocus();
+    pressEnter(f->TXTBKDT);
+    EXPECT_EQ(env.msgs.texts(), QStringList({"SAVE INVOICE", "THE BILL WAS SAVED AS BILL NO. 2", "PRINT INVOICE"}));
+    EXPECT_EQ(rows("NFEE", {"BILL_NO", "ADNO"}), QList<QStringList>({{"1", "9"}, {"2", "7"}}));
+    EXPECT_EQ(f->TXTKOT->text(), "3");
+
+}
+
 } // namespace
