@@ -28,7 +28,6 @@ namespace {
 const QColor Back(255, 232, 221);
 const QColor Lavender(192, 192, 255);
 const QColor Orange(255, 192, 128);
-const QColor Pink(255, 192, 255);
 
 QFont bold12() { return controls::sansSerif(12, true); }
 QFont bold975() { return controls::sansSerif(9.75, true); }
@@ -160,7 +159,7 @@ void FRMNKOT::buildSearch()
     o.onNew = [this] {
         CLEAR_FIELDS();
         BILLGEON();
-        Frame5->hide();
+        hideSearch();
         TXTADMNO->setFocus(Qt::OtherFocusReason);
     };
     o.gridName = "MF3";
@@ -180,7 +179,7 @@ void FRMNKOT::buildSearch()
             TXTADMNO->setText(texts.value(0));
             IPD_REG();
         }
-        Frame5->hide();
+        hideSearch();
     };
     Frame5 = new SearchPanel(this, o);
     Frame5->setObjectName(QStringLiteral("Frame5"));
@@ -339,7 +338,6 @@ void FRMNKOT::Form_Load()
     TXTTXP->setText(QStringLiteral("0"));
     List1->hide();
     IPD_STAT();
-    setFocusProxy(Frame5->grid());
     Frame5->grid()->setFocus(Qt::OtherFocusReason);
 }
 
@@ -351,6 +349,12 @@ void FRMNKOT::Form_Unload()
 }
 
 void FRMNKOT::ES_CALL() { Unload(); }
+
+void FRMNKOT::hideSearch()
+{
+    setFocusProxy(nullptr);
+    Frame5->hide();
+}
 
 void FRMNKOT::BILLGEON()
 {
@@ -389,10 +393,12 @@ void FRMNKOT::CLEAR_FIELDS()
     m_changed = false;
 }
 
+// While the search panel is shown the screen opens on its list.
 void FRMNKOT::IPD_STAT()
 {
     Frame5->show();
     Frame5->raise();
+    setFocusProxy(Frame5->grid());
     Frame5->prepare();
     if (const auto rows = hospital::searchAdmissions(db::data(), app().YearCode, hospital::AdmissionFilter::All))
         Frame5->fill(*rows);
@@ -487,7 +493,7 @@ bool FRMNKOT::lookupAdmission(const Result<std::optional<hospital::IpdAdmission>
 
 void FRMNKOT::admissionEnter()
 {
-    Frame5->hide();
+    hideSearch();
     lookupAdmission(hospital::admissionByNumber(db::data(), app().YearCode, TXTADMNO->text()));
 }
 

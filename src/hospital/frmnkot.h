@@ -129,6 +129,7 @@ private:
     void showAdmission(const hospital::IpdAdmission& a);
     void showReceipts(const QString& ipdNo);
     void toNextLine();
+    void hideSearch();
     void admissionEnter();
     void nameKey(QKeyEvent* e, bool& handled);
     void nameEnter();

@@ -88,7 +88,11 @@ void FRMNM::wireGrid()
     o.typing = EntryGrid::Typing::CharacterOnly;
     o.current = QColor(255, 100, 100);
     o.keys.insert(Qt::Key_F2, [this] { Command1->setFocus(Qt::OtherFocusReason); });
-    o.keys.insert(Qt::Key_F7, [this] { MF2->removeLine(MF2->currentRow()); });
+    // F7 removes the line; only then is the total worked out again.
+    o.keys.insert(Qt::Key_F7, [this] {
+        MF2->removeLine(MF2->currentRow());
+        TOTCAL();
+    });
     o.totals = [] {};
     o.editorKey = [this](QKeyEvent* e, int row, int column) { return editorKey(e, row, column); };
     auto listed = [this](const QString& title, int column, int width) {
@@ -111,8 +115,6 @@ void FRMNM::wireGrid()
     Text2 = MF2->editor();
     Text2->setObjectName(QStringLiteral("Text2"));
     events::onGotFocus(MF2, [this] { wlist->hide(); });
-    // F7 removes the line; only then is the total worked out again.
-    connect(MF2, &QTableWidget::cellChanged, this, [] {});
 }
 
 void FRMNM::Form_Load()

@@ -125,6 +125,7 @@ TEST_F(ChargeDetailsScreen, SavingAWardWithoutALineAsksFirst)
     f->MF2->setCurrentCell(0, 0);
     QTest::keyClick(f->MF2, Qt::Key_F7);
     EXPECT_TRUE(f->MF2->rows().isEmpty());
+    EXPECT_EQ(f->lbltot->text(), "0");
     env.answer(MessageBox::No);
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts().size(), 1);
