@@ -72,6 +72,7 @@ public:
     EntryGrid* MF4;
     QPushButton* CMD_LIST;
     QPushButton* CMDRP;
+    QPushButton* CMDPV;
     QPushButton* CMD_CANC;
 
     // The screen as a bill; the screen filled from one (a stored bill's reload).
@@ -147,7 +148,9 @@ private:
     void recall();
 
     // The save's prints.
+    bool stageBill(const QString& reportName, bool consultancy);
     void savep(const QString& reportName, bool consultancy);
+    void CMDPV_Click();
     bool saveBill(const hospital::OpdBill& bill);
 
     FieldChain* m_chain = nullptr;

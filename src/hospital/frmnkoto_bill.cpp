@@ -17,6 +17,7 @@
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
+#include "platform/report/report.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -207,9 +208,9 @@ bool FRMNKOTO::saveBill(const hospital::OpdBill& b)
     return true;
 }
 
-// Stages the bill on the screen and prints the named report on the report printer.
-// With no installed printer of the settings' name nothing is printed.
-void FRMNKOTO::savep(const QString& reportName, bool consultancy)
+// Stages the bill on the screen for the named report. A failure is shown and nothing
+// is printed.
+bool FRMNKOTO::stageBill(const QString& reportName, bool consultancy)
 {
     RptName = reportName;
     const hospital::OpdBill b = bill();
@@ -226,10 +227,35 @@ void FRMNKOTO::savep(const QString& reportName, bool consultancy)
         if (s)
             s = tx.commit();
     }
-    if (!s) {
+    if (!s)
         MessageBox::show(QStringLiteral("THE BILL WAS NOT PRINTED: ") + s.error(), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+    return bool(s);
+}
+
+// Stages the bill on the screen and prints the named report on the report printer.
+// With no installed printer of the settings' name nothing is printed.
+void FRMNKOTO::savep(const QString& reportName, bool consultancy)
+{
+    if (!stageBill(reportName, consultancy))
+        return;
+    const AppState& a = app();
+    hospital::printOpdReport(RptName, db::print(), a.Rpt, hospital::firmCaptions(a));
+}
+
+// Shows the bill on the screen as the bill report lays it out, in a preview window
+// that leaves the screen usable and from which the clerk may print; nothing is saved
+// and the screen keeps the bill.
+void FRMNKOTO::CMDPV_Click()
+{
+    const AppState& a = app();
+    if (!stageBill(hospital::opdReportName(hospital::OpdReport::Bill, a.Rpt.D_RPT_TY), true))
+        return;
+    const auto pages = hospital::opdPages(RptName, db::print(), a.Rpt, hospital::firmCaptions(a));
+    if (!pages) {
+        MessageBox::show(QStringLiteral("THE BILL CANNOT BE SHOWN: ") + pages.error(), MessageBox::OkOnly,
                          MessageBox::Exclamation);
         return;
     }
-    hospital::printOpdReport(RptName, db::print(), a.Rpt, hospital::firmCaptions(a));
+    report::showPreview(*pages, RptName, this);
 }

@@ -97,9 +97,12 @@ void FRMNKOTO::buildSearch()
     CMDRP = controls::button(this, "CMDRP", QStringLiteral("REPRINT"), {360, 5400, 1455, 372});
     CMD_CANC = controls::button(this, "CMD_CANC", QStringLiteral("CANCELLED"), {2040, 5400, 1455, 372});
     connect(CMD_LIST, &QPushButton::clicked, this, [this] { OPD_STAT(); });
+    // Our own: the bill on the screen in a preview window, before or after it is saved.
+    CMDPV = controls::button(this, "CMDPV", QStringLiteral("PREVIEW"), {360, 5880, 1455, 372});
     connect(CMDRP, &QPushButton::clicked, this, [this] { CMDRP_Click(); });
+    connect(CMDPV, &QPushButton::clicked, this, [this] { CMDPV_Click(); });
     connect(CMD_CANC, &QPushButton::clicked, this, [this] { CMD_CANC_Click(); });
-    for (QPushButton* b : {CMD_LIST, CMDRP, CMD_CANC, CMD_QF, CMD_QUIT})
+    for (QPushButton* b : {CMD_LIST, CMDRP, CMDPV, CMD_CANC, CMD_QF, CMD_QUIT})
         enterClicks(b);
     // Typing a patient's name means a bill is being typed: the list goes out of the way.
     connect(txtname, &QLineEdit::textChanged, this, [this] { showPanel(false); });
@@ -134,7 +137,7 @@ void FRMNKOTO::setTabOrder()
                                 List1,     footer->TXTDISP,      footer->TXTTXP,   footer->TXTFRPM,
                                 footer->TXTFREIGHT,   TXTTBL,    footer->tlist,    footer->TXTDUES,
                                 footer->TXTPAYMENT,   footer->TXTPAYMOD,           CMDRP,
-                                CMD_CANC,  MF3,       CMD_QF,    TXTMOBILE,        TXTN,
+                                CMDPV,     CMD_CANC,  MF3,       CMD_QF,    TXTMOBILE,        TXTN,
                                 TXTREF,    CMD_LIST,  CMD_QUIT};
     for (int i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);

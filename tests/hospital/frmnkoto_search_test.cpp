@@ -445,6 +445,37 @@ TEST_F(SavedOpdBills, TheReprintPrintsWhatTheScreenShowsAndSavesNothing)
     }
 }
 
+TEST_F(SavedOpdBills, PreviewShowsTheBillOnTheScreenInAWindowAndKeepsTheBill)
+{
+    storeThree();
+    FRMNKOTO* f = showActive<FRMNKOTO>();
+    app().Rpt.D_RPT_TY = 1;
+    const auto sales = storedRows(env, "SALES");
+    openByNumber(f, "1");
+    retype(f->txtname, "RAM K. SHARMA");
+    pressButton(f->CMDPV);
+
+    QWidget* preview = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle().contains("RPTOPD"))
+            preview = w;
+    ASSERT_NE(preview, nullptr);
+    preview->close();
+    // Staged as shown, printed nowhere, stored rows and the screen as they were.
+    QSqlQuery staged(db::print());
+    staged.exec("SELECT T_NAME, T_CHARGE FROM TEMP_SALES ORDER BY rowid");
+    QStringList charges;
+    while (staged.next()) {
+        EXPECT_EQ(staged.value(0).toString(), "RAM K. SHARMA");
+        charges << staged.value(1).toString();
+    }
+    EXPECT_EQ(charges, (QStringList{"ECG", "X-RAY"}));
+    EXPECT_TRUE(env.printers.jobs.isEmpty());
+    EXPECT_EQ(storedRows(env, "SALES"), sales);
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(f->txtname->text(), "RAM K. SHARMA");
+}
+
 TEST_F(SavedOpdBills, NewClearsEveryLinePutsTheListAwayAndStartsOnTheDoctor)
 {
     storeThree();
