@@ -86,12 +86,12 @@ TEST(FirstStart, TheMenuOffersTheBuiltScreensAndGreysTheOthers)
 
     const QStringList built = {"fnc", "fns", "cpd", "ACADA", "ME", "CLAD", "AFADD", "CHAD", "EXAD", "SUA", "FCAD",
                                "CSAD", "SDMAD", "CNFG", "PRT_SP", "ADM", "rptled", "trb", "APL", "BR", "RDCR", "FDM",
-                               "EX", "BLAD"};
+                               "EX", "BLAD", "RCAD"};
     for (const QString& name : built) {
         ASSERT_NE(p.item(name), nullptr) << name.toStdString();
         EXPECT_TRUE(p.item(name)->isEnabled()) << name.toStdString();
     }
-    const QStringList later = {"ACLISTA", "ACAD", "PUADD", "PAY1", "RCAD", "RCJAD", "CNAD", "rptst"};
+    const QStringList later = {"ACLISTA", "ACAD", "PUADD", "PAY1", "RCJAD", "CNAD", "rptst"};
     for (const QString& name : later) {
         ASSERT_NE(p.item(name), nullptr) << name.toStdString();
         EXPECT_FALSE(p.item(name)->isEnabled()) << name.toStdString();
@@ -109,6 +109,8 @@ TEST(FirstStart, TheMenuOffersTheBuiltScreensAndGreysTheOthers)
     EXPECT_TRUE(p.desk()->button("Command1")->isEnabled());  // Ledger Creation
     EXPECT_TRUE(p.desk()->button("Command3")->isEnabled());  // Charge Master
     EXPECT_TRUE(p.desk()->button("Command7")->isEnabled()); // OPD
+    EXPECT_TRUE(p.desk()->button("Command10")->isEnabled()); // Receipt
+    EXPECT_TRUE(p.desk()->button("Command12")->isEnabled()); // Discharge
     EXPECT_FALSE(p.desk()->button("Command9")->isEnabled()); // IPD
 }
 
