@@ -9,6 +9,7 @@
 #include "common/controls.h"
 #include "common/entrygrid.h"
 #include "common/gridpicksearch.h"
+#include "common/picklist.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/tx.h"
@@ -146,6 +147,11 @@ void FRMNKOTR::takePaymentType(bool fromList)
         if (List1->count() > 0)
             List1->setCurrentRow(0);
         FLAGWI = true;
+    } else if (!fromList && !Text2->text().isEmpty()) {
+        // One letter typed opens the editor without a search; Enter then takes the
+        // first type that begins with what stands in the editor.
+        if (const int i = firstStartingWith(List1, Text2->text()); i >= 0)
+            List1->setCurrentRow(i);
     }
     const QListWidgetItem* entry = List1->currentItem();
     const auto found = hospital::findPaymentType(db::data(), app().YearCode, entry ? entry->text() : QString());
