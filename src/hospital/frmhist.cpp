@@ -35,11 +35,17 @@ const QColor Focus(255, 100, 100);
 FRMHIST::FRMHIST() : Form(QString::fromLatin1(Name), Kind::MdiChild)
 {
     setWindowTitle(QStringLiteral("DISCHARGE SUMMARY"));
+    // The panel's admission list comes first in the tab order: the screen opens on it.
+    buildPanel();
+    setTabOrder(MF4, TXTREF);
+    setTabOrder(TXTREF, TXTN);
+    setTabOrder(TXTN, TXTMOBILE);
+    setTabOrder(TXTMOBILE, Frame5->newButton());
     buildHeader();
     buildSections();
     buildGrid();
     buildButtons();
-    buildPanel();
+    Frame5->raise();
 }
 
 void FRMHIST::buildHeader()
@@ -260,7 +266,6 @@ void FRMHIST::buildPanel()
         Unload();
         return true;
     });
-    Frame5->raise();
 }
 
 void FRMHIST::Form_Load()
@@ -281,7 +286,9 @@ void FRMHIST::Form_Load()
     const QString heads[] = {rpt.D_DISCH_HD1, rpt.D_DISCH_HD2, rpt.D_DISCH_HD3, rpt.D_DISCH_HD4, rpt.D_DISCH_HD5};
     for (int n = 0; n < 5; ++n)
         titles[n]->setText(heads[n]);
+    // The screen opens on the admission list.
     setFocusProxy(MF4);
+    MF4->setFocus(Qt::OtherFocusReason);
 }
 
 void FRMHIST::Form_Activate() { setTwipsGeometry(1, 1, 20500, 11500); }

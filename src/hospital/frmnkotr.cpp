@@ -41,13 +41,20 @@ FRMNKOTR::FRMNKOTR() : Form(QString::fromLatin1(Name), Kind::MdiChild)
 {
     setWindowTitle(QStringLiteral("RECEIVE ENTRY SYSTEM"));
     setBackColor(Back);
+    // The panel's admission list comes first in the tab order: the screen opens on it.
+    buildPanel();
+    setTabOrder(MF4, TXTREF);
+    setTabOrder(TXTREF, TXTN);
+    setTabOrder(TXTN, TXTMOB);
+    setTabOrder(TXTMOB, Frame5->newButton());
     buildHeader();
     buildPayer();
     buildGrid();
     buildFooter();
-    buildPanel();
     wirePayer();
     wireKeys();
+    // In front of the entry area while it shows.
+    Frame5->raise();
 }
 
 void FRMNKOTR::buildHeader()
@@ -117,8 +124,6 @@ void FRMNKOTR::buildPanel()
     TXTN = Frame5->box(1);
     TXTMOB = Frame5->box(2);
     MF4 = Frame5->grid();
-    // In front of the entry area while it shows.
-    Frame5->raise();
 }
 
 void FRMNKOTR::buildPayer()
@@ -283,7 +288,9 @@ void FRMNKOTR::Form_Load()
     a.PartyPicked = 0;
     MF2->setCurrentCell(0, DESCRIPTION);
     events::setBackColor(Text2, Focus);
+    // The screen opens on the admission list.
     setFocusProxy(MF4);
+    MF4->setFocus(Qt::OtherFocusReason);
 }
 
 void FRMNKOTR::Form_Activate()

@@ -13,13 +13,16 @@
 #include "hospital/frmnkotr.h"
 #include "hospital/hospitalforms.h"
 #include "hospital/opd_save.h"
+#include "hospital/receipt_export.h"
 #include "hospital/receipt_save.h"
 #include "platform/forms/datebox.h"
 #include "testenv.h"
+#include "xlsxreader.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTest>
@@ -388,6 +391,52 @@ TEST_F(ReceiptScreen, ANamePickedInTheMasterIsTakenOnceWhenTheGridHasTheFocusAga
     f->txtname->setFocus();
     f->MF2->setFocus();
     EXPECT_TRUE(f->MF2->text(0, FRMNKOTR::DESCRIPTION).isEmpty());
+}
+
+TEST_F(ReceiptScreen, AReceiptHandedOverByAListLoadsAndItsPayersReceiptsGoToTheSpreadsheet)
+{
+    {
+        hospital::Receipt stored;
+        stored.receiptNo = "1";
+        stored.date = QDate(2025, 4, 4);
+        stored.name = "SITA DEVI";
+        stored.payerCode = "12";
+        stored.lines = {{"ADVANCE", "1500", "1"}};
+        stored.payMode = "STATE BANK";
+        stored.bank = "SBI";
+        stored.chequeNo = "4711";
+        stored.payment = 1500;
+        db::Tx tx(db::data());
+        ASSERT_TRUE(hospital::saveReceipt(tx, RsYear, stored, false));
+        ASSERT_TRUE(tx.commit());
+    }
+    // As the receipts list does: the flag, the number into the box, then the screen.
+    app().RcptOpen = -1;
+    FRMNKOTR* f = forms().get<FRMNKOTR>();
+    EXPECT_TRUE(f->TXTKOT->isEnabled());
+    f->TXTKOT->setText("1");
+    showActive<FRMNKOTR>();
+    EXPECT_TRUE(f->txtname->text().isEmpty()) << "nothing loads before the box has the focus";
+    EXPECT_EQ(focused(), f->MF4) << "the screen opens on the admission list";
+    f->TXTKOT->setFocus();
+    EXPECT_EQ(app().RcptOpen, 0);
+    EXPECT_EQ(f->txtname->text(), "SITA DEVI");
+    EXPECT_EQ(f->txtdt->Text(), "04/04/2025");
+    EXPECT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"ADVANCE", "1,500.00", "1"}}));
+    EXPECT_EQ(f->footer->TXTPAYMOD->text(), "STATE BANK");
+    EXPECT_EQ(f->TXTBANK->text(), "SBI");
+    EXPECT_EQ(f->TXTCHQDD->text(), "4711");
+    // Both sides of a receipt are posted under its payer code.
+    EXPECT_EQ(f->TXTDUE_AMT->text(), "0");
+    EXPECT_EQ(f->TXTDRCR->text(), "Dr.");
+
+    QTest::mouseClick(f->PRINT_DET, Qt::LeftButton);
+    EXPECT_EQ(TestEnv::launches().opened, QStringList{hospital::paymentDetailsPath()});
+    const auto cells = readFirstSheet(hospital::paymentDetailsPath());
+    EXPECT_TRUE(cells.value("C4").contains("NAME : SITA DEVI")) << cells.value("C4").toStdString();
+    EXPECT_TRUE(cells.value("C4").endsWith("Reg./IPD No. 12"));
+    EXPECT_EQ(cells.value("B7"), "1");
+    EXPECT_EQ(cells.value("C7"), "1,500.00");
 }
 
 } // namespace
