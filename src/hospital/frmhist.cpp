@@ -8,7 +8,7 @@
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/tx.h"
-#include "hospital/admission_list.h"
+#include "hospital/admission_panel.h"
 #include "hospital/discharge_links.h"
 #include "hospital/discharge_store.h"
 #include "hospital/opd_lookup.h"
@@ -37,10 +37,6 @@ FRMHIST::FRMHIST() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     setWindowTitle(QStringLiteral("DISCHARGE SUMMARY"));
     // The panel's admission list comes first in the tab order: the screen opens on it.
     buildPanel();
-    setTabOrder(MF4, TXTREF);
-    setTabOrder(TXTREF, TXTN);
-    setTabOrder(TXTN, TXTMOBILE);
-    setTabOrder(TXTMOBILE, Frame5->newButton());
     buildHeader();
     buildSections();
     buildGrid();
@@ -225,37 +221,21 @@ void FRMHIST::buildButtons()
 
 void FRMHIST::buildPanel()
 {
-    using Box = SearchPanel::Box;
-    using By = hospital::AdmissionFilter::By;
-    SearchPanel::Options o;
-    o.twips = {120, 0, 18975, 6615};
-    o.boxes = {Box{.name = "TXTREF", .label = QStringLiteral("IPD NO"), .labelTwips = {1320, 360, 1095, 420},
-                   .twips = {2520, 360, 1935, 420},
-                   .enter = [this](const QString& t) { listAdmissions(int(By::Number), t); }},
-               Box{.name = "TXTN", .label = QStringLiteral("NAME"), .labelTwips = {4800, 360, 1095, 420},
-                   .twips = {6000, 360, 3135, 420},
-                   .enter = [this](const QString& t) { listAdmissions(int(By::NamePrefix), t); }},
-               Box{.name = "TXTMOBILE", .label = QStringLiteral("MOBILE NO"), .labelTwips = {9960, 360, 1455, 420},
-                   .twips = {11520, 360, 2655, 420},
-                   .enter = [this](const QString& t) { listAdmissions(int(By::Mobile), t); }}};
-    o.newTwips = {14640, 360, 855, 495};
-    o.onNew = [this] { Frame5->hide(); };
-    o.gridName = "MF4";
-    o.gridTwips = {240, 960, 18615, 5415};
-    for (const hospital::AdmissionColumn& c : hospital::AdmissionColumns)
-        o.columns.append({QLatin1String(c.heading), c.widthTwips});
-    o.keyColumn = hospital::AdmissionNumberAt;
-    // The admission is taken into the number boxes; reading its summary back is the
-    // summary loader's.
-    o.gridEnter = [this](int, const QStringList& row) {
-        TXTADMNO->setText(row.value(hospital::AdmissionNumberAt));
-        const QString bill = row.value(hospital::AdmissionNumberAt + 4);
-        if (numtext::val(bill) > 0)
-            TXT_BILL->setText(bill);
-        Frame5->hide();
-    };
-    Frame5 = new SearchPanel(this, o);
-    Frame5->setObjectName(QStringLiteral("Frame5"));
+    Frame5 = hospital::admissionPanel(
+        this, {.twips = {120, 0, 18975, 6615},
+               .gridTwips = {240, 960, 18615, 5415},
+               .mobileName = "TXTMOBILE",
+               .onNew = [this] { Frame5->hide(); },
+               // The admission is taken into the number boxes; reading its summary back
+               // is the summary loader's.
+               .take =
+                   [this](const QStringList& row) {
+                       TXTADMNO->setText(row.value(hospital::AdmissionNumberAt));
+                       const QString bill = row.value(hospital::AdmissionNumberAt + 4);
+                       if (numtext::val(bill) > 0)
+                           TXT_BILL->setText(bill);
+                       Frame5->hide();
+                   }});
     TXTREF = Frame5->box(0);
     TXTN = Frame5->box(1);
     TXTMOBILE = Frame5->box(2);
@@ -301,21 +281,7 @@ void FRMHIST::ES_CALL()
     Unload();
 }
 
-void FRMHIST::IPD_STAT()
-{
-    Frame5->show();
-    listAdmissions(int(hospital::AdmissionFilter::By::All), QString());
-    MF4->setCurrentCell(0, 0);
-}
-
-void FRMHIST::listAdmissions(int by, const QString& text)
-{
-    Frame5->prepare();
-    const auto rows =
-        hospital::admissionRows(db::data(), app().YearCode, {hospital::AdmissionFilter::By(by), text});
-    if (rows)
-        Frame5->fill(*rows);
-}
+void FRMHIST::IPD_STAT() { hospital::showAdmissions(Frame5, app().YearCode); }
 
 // The doctor of the list's entry, else of the typed text: the box shows serial and
 // name and the focus goes on to the contact number.

@@ -84,7 +84,6 @@ private:
     void buildGrid();
     void buildButtons();
     void buildPanel();
-    void listAdmissions(int by, const QString& text);
     // The refusals and the doctor warning the save and the print share; false when the
     // summary may not go on.
     bool checked(const hospital::DischargeSummary& s);

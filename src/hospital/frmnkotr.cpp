@@ -1,6 +1,5 @@
 #include "hospital/frmnkotr.h"
 
-#include "accounts/account_store.h"
 #include "common/appstate.h"
 #include "common/billfooter.h"
 #include "common/billnumber.h"
@@ -10,7 +9,7 @@
 #include "common/searchpanel.h"
 #include "core/numtext.h"
 #include "db/database.h"
-#include "hospital/admission_list.h"
+#include "hospital/admission_panel.h"
 #include "hospital/billload.h"
 #include "hospital/opd_lookup.h"
 #include "hospital/receipt_lookup.h"
@@ -43,10 +42,6 @@ FRMNKOTR::FRMNKOTR() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     setBackColor(Back);
     // The panel's admission list comes first in the tab order: the screen opens on it.
     buildPanel();
-    setTabOrder(MF4, TXTREF);
-    setTabOrder(TXTREF, TXTN);
-    setTabOrder(TXTN, TXTMOB);
-    setTabOrder(TXTMOB, Frame5->newButton());
     buildHeader();
     buildPayer();
     buildGrid();
@@ -78,48 +73,27 @@ void FRMNKOTR::buildHeader()
 
 void FRMNKOTR::buildPanel()
 {
-    using Box = SearchPanel::Box;
-    SearchPanel::Options o;
-    o.twips = {240, 720, 18975, 7095};
-    o.boxes = {Box{.name = "TXTREF", .label = QStringLiteral("IPD NO"), .labelTwips = {1320, 360, 1095, 420},
-                   .twips = {2520, 360, 1935, 420},
-                   .enter = [this](const QString& t) {
-                       MF3->clearContents();
-                       listAdmissions(int(hospital::AdmissionFilter::By::Number), t);
-                   }},
-               Box{.name = "TXTN", .label = QStringLiteral("NAME"), .labelTwips = {4800, 360, 1095, 420},
-                   .twips = {6000, 360, 3135, 420},
-                   .enter = [this](const QString& t) {
-                       listAdmissions(int(hospital::AdmissionFilter::By::NamePrefix), t);
-                   }},
-               Box{.name = "TXTMOB", .label = QStringLiteral("MOBILE NO"), .labelTwips = {9960, 360, 1455, 420},
-                   .twips = {11520, 360, 2655, 420},
-                   .enter = [this](const QString& t) {
-                       listAdmissions(int(hospital::AdmissionFilter::By::Mobile), t);
-                   }}};
-    o.newTwips = {14640, 360, 855, 495};
-    o.onNew = [this] {
-        if (keepUnsaved())
-            return;
-        CLEAR_FIELDS();
-        BILLGEON();
-        Frame5->hide();
-        TXTCODE->setFocus(Qt::OtherFocusReason);
-    };
-    o.gridName = "MF4";
-    o.gridTwips = {240, 960, 18615, 6015};
-    for (const hospital::AdmissionColumn& c : hospital::AdmissionColumns)
-        o.columns.append({QLatin1String(c.heading), c.widthTwips});
-    o.keyColumn = hospital::AdmissionNumberAt;
-    o.gridEnter = [this](int, const QStringList& texts) {
-        // Loading the discharge summary's admission is the summary screen's; here the
-        // admission's patient becomes the payer.
-        TXTCODE->setText(texts.value(hospital::AdmissionNumberAt));
-        IPD_REG();
-        Frame5->hide();
-    };
-    Frame5 = new SearchPanel(this, o);
-    Frame5->setObjectName(QStringLiteral("Frame5"));
+    Frame5 = hospital::admissionPanel(
+        this, {.twips = {240, 720, 18975, 7095},
+               .gridTwips = {240, 960, 18615, 6015},
+               .onNew =
+                   [this] {
+                       if (keepUnsaved())
+                           return;
+                       CLEAR_FIELDS();
+                       BILLGEON();
+                       Frame5->hide();
+                       TXTCODE->setFocus(Qt::OtherFocusReason);
+                   },
+               // Loading the discharge summary's admission is the summary screen's; here
+               // the admission's patient becomes the payer.
+               .take =
+                   [this](const QStringList& row) {
+                       TXTCODE->setText(row.value(hospital::AdmissionNumberAt));
+                       IPD_REG();
+                       Frame5->hide();
+                   },
+               .beforeNumberSearch = [this] { MF3->clearContents(); }});
     TXTREF = Frame5->box(0);
     TXTN = Frame5->box(1);
     TXTMOB = Frame5->box(2);
@@ -185,12 +159,10 @@ void FRMNKOTR::buildFooter()
                              .LBLSVAMT = {0, 9720, 1335, 372},
                              .LBLNETAMT = {0, 9720, 1335, 372}},
                             {.gridtot = [this] { return m_tot; },
-                             .accountGroup = [](const QString& name) -> std::optional<QString> {
-                                 const auto a = accounts::findAccount(db::data(), app().YearCode, name);
-                                 if (!a || !a->has_value())
-                                     return std::nullopt;
-                                 return (*a)->AC_GROUP;
-                             },
+                             .accountGroup =
+                                 [](const QString& name) {
+                                     return hospital::accountGroupOf(db::data(), app().YearCode, name);
+                                 },
                              .save = [this] { SAVE(); },
                              .escape = [this] { ES_CALL2(); },
                              .lastMatch = &I1,

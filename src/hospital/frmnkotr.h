@@ -99,8 +99,6 @@ private:
     void wireKeys();
     void wirePayer();
 
-    // The search panel's lists.
-    void listAdmissions(int by, const QString& text);
     // The payer by account name.
     void accountLookup();
     // The grid.

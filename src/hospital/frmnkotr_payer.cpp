@@ -11,7 +11,7 @@
 #include "common/picklist.h"
 #include "common/searchpanel.h"
 #include "db/database.h"
-#include "hospital/admission_list.h"
+#include "hospital/admission_panel.h"
 #include "hospital/receipt_payer.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
@@ -114,22 +114,7 @@ void FRMNKOTR::wirePayer()
         connect(box, &QLineEdit::textChanged, this, [box] { events::setBackColor(box, Qt::white); });
 }
 
-void FRMNKOTR::IPD_STAT()
-{
-    Frame5->show();
-    listAdmissions(int(hospital::AdmissionFilter::By::All), QString());
-    MF4->setCurrentCell(0, 0);
-}
-
-void FRMNKOTR::listAdmissions(int by, const QString& text)
-{
-    Frame5->prepare();
-    const auto rows = hospital::admissionRows(db::data(), app().YearCode,
-                                              {hospital::AdmissionFilter::By(by), text});
-    // A list that cannot be read stays empty.
-    if (rows)
-        Frame5->fill(*rows);
-}
+void FRMNKOTR::IPD_STAT() { hospital::showAdmissions(Frame5, app().YearCode); }
 
 void FRMNKOTR::IPD_REG()
 {
