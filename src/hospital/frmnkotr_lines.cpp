@@ -101,25 +101,12 @@ bool FRMNKOTR::ROWCH(int row)
 
 bool FRMNKOTR::typing(int row, const QString& text)
 {
-    if (!ROWCH(row))
-        return false;
-    if (text == QLatin1String("\b")) {
-        m_search->shorten();
-        return false;
-    }
-    m_search->start(text);
-    return true;
+    return ROWCH(row) && m_search->typedOnGrid(text);
 }
 
 bool FRMNKOTR::gridEnter(int row)
 {
-    if (!ROWCH(row))
-        return true;
-    if (!MF2->text(row, DESCRIPTION).isEmpty())
-        return false;
-    m_search->showFirst();
-    MF2->openEditor(XX);
-    return true;
+    return !ROWCH(row) || m_search->openOnEmpty(row, DESCRIPTION);
 }
 
 bool FRMNKOTR::editorKey(QKeyEvent* e, int, int column)

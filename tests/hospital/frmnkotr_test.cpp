@@ -149,6 +149,24 @@ protected:
     {
         return tableRows(env.db(), rsTable(base), columns, where);
     }
+    // Receipt 1 of 04/04/2025 as another screen stores it.
+    static hospital::Receipt storedReceipt(const QString& name, const QString& code, const hospital::ReceiptLine& line,
+                                           const QString& account)
+    {
+        hospital::Receipt r;
+        r.receiptNo = "1";
+        r.date = QDate(2025, 4, 4);
+        r.name = name;
+        r.payerCode = code;
+        r.lines = {line};
+        r.payMode = account;
+        return r;
+    }
+    static bool store(const hospital::Receipt& r)
+    {
+        db::Tx tx(db::data());
+        return hospital::saveReceipt(tx, RsYear, r, false) && tx.commit();
+    }
     int count(const char* base) const
     {
         return env.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(rsTable(base))).toInt();
@@ -299,19 +317,9 @@ TEST_F(ReceiptScreen, ANumberTakenMeanwhileIsNeverOverwritten)
 {
     FRMNKOTR* f = open();
     EXPECT_EQ(f->TXTKOT->text(), "1");
-    {
-        // Another workstation stores receipt 1 while this one is typed.
-        hospital::Receipt other;
-        other.receiptNo = "1";
-        other.date = QDate(2025, 4, 4);
-        other.name = "GOPAL DAS";
-        other.payerCode = "11";
-        other.lines = {{"ADVANCE", "100", ""}};
-        other.payMode = "CASH";
-        db::Tx tx(db::data());
-        ASSERT_TRUE(hospital::saveReceipt(tx, RsYear, other, false));
-        ASSERT_TRUE(tx.commit());
-    }
+    // Another workstation stores receipt 1 while this one is typed.
+    hospital::Receipt other = storedReceipt("GOPAL DAS", "11", {"ADVANCE", "100", ""}, "CASH");
+    ASSERT_TRUE(store(other));
     takeAdmission(f);
     typeLine(f, "adv", "500", "1");
     env.answer(MessageBox::Yes); // SAVE VOUCHER
@@ -395,21 +403,11 @@ TEST_F(ReceiptScreen, ANamePickedInTheMasterIsTakenOnceWhenTheGridHasTheFocusAga
 
 TEST_F(ReceiptScreen, AReceiptHandedOverByAListLoadsAndItsPayersReceiptsGoToTheSpreadsheet)
 {
-    {
-        hospital::Receipt stored;
-        stored.receiptNo = "1";
-        stored.date = QDate(2025, 4, 4);
-        stored.name = "SITA DEVI";
-        stored.payerCode = "12";
-        stored.lines = {{"ADVANCE", "1500", "1"}};
-        stored.payMode = "STATE BANK";
-        stored.bank = "SBI";
-        stored.chequeNo = "4711";
-        stored.payment = 1500;
-        db::Tx tx(db::data());
-        ASSERT_TRUE(hospital::saveReceipt(tx, RsYear, stored, false));
-        ASSERT_TRUE(tx.commit());
-    }
+    hospital::Receipt stored = storedReceipt("SITA DEVI", "12", {"ADVANCE", "1500", "1"}, "STATE BANK");
+    stored.bank = "SBI";
+    stored.chequeNo = "4711";
+    stored.payment = 1500;
+    ASSERT_TRUE(store(stored));
     // As the receipts list does: the flag, the number into the box, then the screen.
     app().RcptOpen = -1;
     FRMNKOTR* f = forms().get<FRMNKOTR>();
