@@ -155,4 +155,28 @@ TEST_F(SummaryScreen, ARefusedSummaryWritesNothing)
     }
 }
 
+TEST_F(SummaryScreen, TheLinkButtonsOpenTheirLinksInTheBrowserAndTheChatWantsAMobile)
+{
+    app().Rpt.D_CROM_FL = "browser";
+    app().Rpt.D_QR_FL = " https://example.org/rpt/ ";
+    FRMHIST* f = showActive<FRMHIST>();
+    f->Frame5->hide();
+    typeOver(f->TXTADMNO, "12");
+    f->TXTREF->setText("12");
+
+    QTest::mouseClick(f->CMDNT, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), QStringList{hospital::MobileMissing});
+    EXPECT_TRUE(TestEnv::launches().started.isEmpty());
+
+    QTest::mouseClick(f->CMDUT, Qt::LeftButton);
+    typeOver(f->TXTMOB, "9830012345");
+    QTest::mouseClick(f->CMDNT, Qt::LeftButton);
+    const auto& started = TestEnv::launches().started;
+    ASSERT_EQ(started.size(), 2);
+    EXPECT_EQ(started[0].program, "browser");
+    EXPECT_EQ(started[0].arguments.last(), "https://example.org/rpt/rpt_upload.php?id=12&fol=https%3A%2F%2Fexample.org%2Frpt%2F");
+    EXPECT_TRUE(started[1].arguments.last().contains("919830012345")) << started[1].arguments.last().toStdString();
+    EXPECT_TRUE(started[1].arguments.last().endsWith("12.pdf")) << started[1].arguments.last().toStdString();
+}
+
 } // namespace
