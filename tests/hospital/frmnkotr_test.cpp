@@ -437,4 +437,45 @@ TEST_F(ReceiptScreen, AReceiptHandedOverByAListLoadsAndItsPayersReceiptsGoToTheS
     EXPECT_EQ(cells.value("C7"), "1,500.00");
 }
 
+TEST_F(ReceiptScreen, AFailingSaveLeavesNothingBehindAndKeepsTheScreen)
+{
+    // The header table is gone: the lines, postings and the bill's payment written before
+    // it must go back too.
+    env.exec("DROP TABLE " + rsTable("DREC"));
+    FRMNKOTR* f = open();
+    takeAdmission(f);
+    typeLine(f, "adv", "500", "1");
+    env.answer(MessageBox::Yes); // SAVE VOUCHER
+    payBy(f, "ca");
+    ASSERT_EQ(env.msgs.texts().size(), 2);
+    EXPECT_TRUE(env.msgs.texts()[1].startsWith("THE RECEIPT WAS NOT SAVED")) << env.msgs.texts()[1].toStdString();
+    EXPECT_EQ(count("RECEIVE"), 0);
+    EXPECT_EQ(rows("LEDGER", {"NAME"}, "WHERE etype = 'RECEIVE'"), QList<QStringList>());
+    EXPECT_EQ(rows("DSALE", {"payment", "dues"}), (QList<QStringList>{{"200", "1300"}}));
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(f->txtname->text(), "SITA DEVI");
+    EXPECT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"ADVANCE", "500.00", "1"}}));
+}
+
+TEST_F(ReceiptScreen, EscClosesAnOpenListFirstAndAsksBeforeLeaving)
+{
+    FRMNKOTR* f = open();
+    f->Frame5->hide();
+    f->txtname->setFocus();
+    QTest::keyClicks(f->txtname, "r");
+    ASSERT_TRUE(f->wlist->isVisible());
+    QTest::keyClick(f->wlist, Qt::Key_Down);
+    f->wlist->setFocus();
+    env.answer(MessageBox::No);
+    QTest::keyClick(f->wlist, Qt::Key_Escape);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
+    EXPECT_FALSE(f->wlist->isVisible());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(focused(), f->MF2) << "staying, the grid's first cell takes the focus";
+
+    env.answer(MessageBox::Yes);
+    QTest::keyClick(f->txtdt, Qt::Key_Escape);
+    EXPECT_FALSE(forms().isLoaded(FRMNKOTR::Name));
+}
+
 } // namespace
