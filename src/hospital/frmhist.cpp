@@ -117,8 +117,8 @@ void FRMHIST::buildHeader()
     o.matched = &m_doctorMatched;
     o.lastMatch = &m_lastMatch;
     o.opened = &DrListShown;
-    o.enter = [this] { doctorEnter(false); };
-    o.take = [this] { doctorEnter(true); };
+    o.enter = [this] { doctorEnter(); };
+    o.take = [this] { doctorEnter(); };
     m_doctor = new PickList(txtclp, List2, o);
 }
 
@@ -285,12 +285,10 @@ void FRMHIST::IPD_STAT() { hospital::showAdmissions(Frame5, app().YearCode); }
 
 // The doctor of the list's entry, else of the typed text: the box shows serial and
 // name and the focus goes on to the contact number.
-void FRMHIST::doctorEnter(bool fromList)
+void FRMHIST::doctorEnter()
 {
     const QListWidgetItem* entry = List2->currentItem();
-    auto found = hospital::findDoctor(db::data(), fromList && entry ? entry->text() : QString());
-    if (!found || !found->has_value())
-        found = hospital::findDoctor(db::data(), entry ? entry->text() : QString());
+    auto found = hospital::findDoctor(db::data(), entry ? entry->text() : QString());
     if (!found || !found->has_value())
         found = hospital::findDoctor(db::data(), m_doctorTyped);
     if (!found || !found->has_value())

@@ -87,7 +87,8 @@ private:
     // The refusals and the doctor warning the save and the print share; false when the
     // summary may not go on.
     bool checked(const hospital::DischargeSummary& s);
-    void doctorEnter(bool fromList);
+    // Enter in the doctor box or its list: the list's entry, else the typed name.
+    void doctorEnter();
 
     PickList* m_doctor = nullptr;
     QString m_doctorTyped, m_doctorMatched;

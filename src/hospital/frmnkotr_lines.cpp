@@ -156,11 +156,13 @@ void FRMNKOTR::takePaymentType(bool fromList)
     MF2->moveTo(row, AMOUNT);
 }
 
-// Enter in the editor over AMOUNT: the cell shows the amount in the grid's form and the
-// total follows; the cursor goes on to the bill number.
+// Enter in the editor over AMOUNT: the cell shows the amount in the grid's form, read as
+// the save reads it (a text that does not begin with a number above 0 is no amount, so
+// "-75" shows 0.00 and is never stored as 75), and the total follows; the cursor goes on
+// to the bill number.
 bool FRMNKOTR::amountDone(int row)
 {
-    const double amount = numtext::cellValue(MF2->text(row, AMOUNT));
+    const double amount = hospital::cellAmount(MF2->text(row, AMOUNT));
     MF2->setText(row, AMOUNT, numtext::gridCellText(amount, true));
     TOTCAL();
     return true;

@@ -179,4 +179,32 @@ TEST_F(SummaryScreen, TheLinkButtonsOpenTheirLinksInTheBrowserAndTheChatWantsAMo
     EXPECT_TRUE(started[1].arguments.last().endsWith("12.pdf")) << started[1].arguments.last().toStdString();
 }
 
+TEST_F(SummaryScreen, TheMedicineKeysEmptyCellsAndTheLastRowIsTheEnd)
+{
+    FRMHIST* f = showActive<FRMHIST>();
+    f->Frame5->hide();
+    f->MF3->setFocus();
+    f->MF3->setCurrentCell(0, FRMHIST::MEDICINE);
+    for (const char* cell : {"PARACETAMOL", "1-0-1", "5"})
+        typeCell(f, QLatin1String(cell));
+    // A character opens the editor with the cell's text before it.
+    f->MF3->setCurrentCell(0, FRMHIST::DAYS);
+    typeCell(f, "0");
+    EXPECT_EQ(f->MF3->text(0, FRMHIST::DAYS), "50");
+    f->MF3->setCurrentCell(0, FRMHIST::DOSE);
+    QTest::keyClick(f->MF3, Qt::Key_F6);
+    EXPECT_EQ(f->MF3->rows(), (EntryGrid::Rows{{"PARACETAMOL", "", "50"}}));
+    f->MF3->setText(0, FRMHIST::DOSE, "1-0-1");
+    QTest::keyClick(f->MF3, Qt::Key_F9);
+    EXPECT_EQ(f->MF3->rows(), (EntryGrid::Rows{{"", "", "50"}}));
+    EXPECT_EQ(f->MF3->currentColumn(), int(FRMHIST::DOSE));
+
+    f->MF3->setCurrentCell(FRMHIST::MedicineRows - 1, FRMHIST::DAYS);
+    pressEnter(f->MF3);
+    EXPECT_EQ(f->MF3->currentRow(), FRMHIST::MedicineRows - 1);
+    EXPECT_EQ(f->MF3->currentColumn(), int(FRMHIST::MEDICINE));
+    QTest::keyClick(f->MF3, Qt::Key_F10);
+    EXPECT_EQ(focused(), f->Command1);
+}
+
 } // namespace
