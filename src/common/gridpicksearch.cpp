@@ -17,6 +17,25 @@ GridPickSearch::GridPickSearch(EntryGrid* grid, QListWidget* list, Options optio
 
 void GridPickSearch::start(const QString& text) { *m_typed = text; }
 
+bool GridPickSearch::typedOnGrid(const QString& text)
+{
+    if (text == QLatin1String("\b")) {
+        shorten();
+        return false;
+    }
+    start(text);
+    return true;
+}
+
+bool GridPickSearch::openOnEmpty(int row, int column)
+{
+    if (!m_grid->text(row, column).isEmpty())
+        return false;
+    showFirst();
+    m_grid->openEditor(*m_typed);
+    return true;
+}
+
 void GridPickSearch::clear()
 {
     m_typed->clear();

@@ -37,6 +37,16 @@ public:
     // 1 after a scan found an entry for the text, 0 after one found none.
     int matchFlag() const { return m_matchFlag; }
 
+    // A character typed on the name cell before the editor opens (the grid's typing
+    // hook): Backspace shortens the text and opens nothing; any other character starts
+    // the text, the editor opening with it and the list following the next one.
+    // Returns whether the editor opens.
+    bool typedOnGrid(const QString& text);
+    // Enter on the grid over an empty name cell: the list lies under it on its first
+    // entry and the editor opens with the typed text. False for a filled cell, which
+    // lets the cursor move on.
+    bool openOnEmpty(int row, int column);
+
     // Lays the list under the grid's current cell, shows it on its first entry.
     void showFirst();
     void hide();

@@ -9,7 +9,6 @@
 #include "common/gridpicksearch.h"
 #include "common/picklist.h"
 #include "common/searchpanel.h"
-#include "accounts/account_store.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "hospital/frmbill_info.h"
@@ -59,12 +58,10 @@ FRMNKOTO::FRMNKOTO() : Form(QString::fromLatin1(Name), Kind::MdiChild)
                              .LBLSVAMT = {12600, 6240, 1335, 372},
                              .LBLNETAMT = {12600, 6720, 1335, 372}},
                             {.gridtot = [this] { return m_gridtot; },
-                             .accountGroup = [](const QString& name) -> std::optional<QString> {
-                                 const auto a = accounts::findAccount(db::data(), app().YearCode, name);
-                                 if (!a || !a->has_value())
-                                     return std::nullopt;
-                                 return (*a)->AC_GROUP;
-                             },
+                             .accountGroup =
+                                 [](const QString& name) {
+                                     return hospital::accountGroupOf(db::data(), app().YearCode, name);
+                                 },
                              .save = [this] { SAVE(); },
                              .escape = [this] { ES_CALL(); },
                              .lastMatch = &I1,

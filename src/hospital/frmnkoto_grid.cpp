@@ -99,13 +99,7 @@ bool FRMNKOTO::typing(int row, const QString& text)
         MessageBox::show(QStringLiteral("INVALID SL.NO") + QString::number(row - 1));
         return false;
     }
-    if (text == QLatin1String("\b")) {
-        m_search->shorten();
-        return false;
-    }
-    // The first character opens the editor with it; the list follows the next one.
-    m_search->start(text);
-    return true;
+    return m_search->typedOnGrid(text);
 }
 
 bool FRMNKOTO::gridEnter(int row)
@@ -114,11 +108,7 @@ bool FRMNKOTO::gridEnter(int row)
         MessageBox::show(QStringLiteral("INVALID SL.NO") + QString::number(row - 1));
         return true;
     }
-    if (!MF2->text(row, DESCRIPTION).isEmpty())
-        return false;
-    m_search->showFirst();
-    MF2->openEditor(XX);
-    return true;
+    return m_search->openOnEmpty(row, DESCRIPTION);
 }
 
 bool FRMNKOTO::editorKey(QKeyEvent* e, int, int column)

@@ -3,8 +3,10 @@
 #include "hospital/frmac.h"
 #include "hospital/frmaclist.h"
 #include "hospital/frmbill_info.h"
+#include "hospital/frmhist.h"
 #include "hospital/frmnkot.h"
 #include "hospital/frmnkoto.h"
+#include "hospital/frmnkotr.h"
 #include "hospital/frmnm.h"
 #include "platform/forms/formregistry.h"
 
@@ -12,8 +14,10 @@ void registerHospitalForms()
 {
     registerForm<FRMAC>();
     registerForm<FRMBILL_INFO>();
+    registerForm<FRMHIST>();
     registerForm<FRMNKOTO>();
     registerForm<FRMACLIST>();
     registerForm<FRMNKOT>();
     registerForm<FRMNM>();
+    registerForm<FRMNKOTR>();
 }

@@ -1,5 +1,6 @@
 #include "hospital/opd_lookup.h"
 
+#include "accounts/account_store.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/sql.h"
@@ -113,6 +114,14 @@ Result<Recall> recallByMobile(QSqlDatabase db, int yearCode, const QString& mobi
         out.netTotal += r.value(3).toDouble();
     }
     return out;
+}
+
+std::optional<QString> accountGroupOf(QSqlDatabase db, int yearCode, const QString& name)
+{
+    const auto a = accounts::findAccount(db, yearCode, name);
+    if (!a || !a->has_value())
+        return std::nullopt;
+    return (*a)->AC_GROUP;
 }
 
 } // namespace hospital

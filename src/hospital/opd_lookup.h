@@ -39,6 +39,11 @@ Result<std::optional<ChargeRate>> findCharge(QSqlDatabase db, int yearCode, cons
 // table holds them.
 Result<QStringList> paymentAccounts(QSqlDatabase db, int yearCode);
 
+// The group of the year's account of that name (letter case ignored): what the bill
+// footers post a payment account under. None when the year has no such account or it
+// cannot be read.
+std::optional<QString> accountGroupOf(QSqlDatabase db, int yearCode, const QString& name);
+
 // A returning patient, found by the mobile number as typed (blanks included).
 struct Recall
 {

@@ -86,12 +86,12 @@ TEST(FirstStart, TheMenuOffersTheBuiltScreensAndGreysTheOthers)
 
     const QStringList built = {"fnc", "fns", "cpd", "ACADA", "ME", "CLAD", "AFADD", "CHAD", "EXAD", "SUA", "FCAD",
                                "CSAD", "SDMAD", "CNFG", "PRT_SP", "ADM", "rptled", "trb", "APL", "BR", "RDCR", "FDM",
-                               "EX", "BLAD", "ACAD", "PUADD", "ACLIST"};
+                               "EX", "BLAD", "ACAD", "PUADD", "ACLIST", "RCAD"};
     for (const QString& name : built) {
         ASSERT_NE(p.item(name), nullptr) << name.toStdString();
         EXPECT_TRUE(p.item(name)->isEnabled()) << name.toStdString();
     }
-    const QStringList later = {"ACLISTA", "PAY1", "RCAD", "RCJAD", "CNAD", "rptst"};
+    const QStringList later = {"ACLISTA", "PAY1", "RCJAD", "CNAD", "rptst"};
     for (const QString& name : later) {
         ASSERT_NE(p.item(name), nullptr) << name.toStdString();
         EXPECT_FALSE(p.item(name)->isEnabled()) << name.toStdString();
@@ -114,6 +114,8 @@ TEST(FirstStart, TheMenuOffersTheBuiltScreensAndGreysTheOthers)
     EXPECT_TRUE(p.desk()->button("Command7")->isEnabled()); // OPD
     EXPECT_TRUE(p.desk()->button("Command8")->isEnabled()); // IPD Registration
     EXPECT_TRUE(p.desk()->button("Command9")->isEnabled()); // IPD
+    EXPECT_TRUE(p.desk()->button("Command10")->isEnabled()); // Receipt
+    EXPECT_TRUE(p.desk()->button("Command12")->isEnabled()); // Discharge
 }
 
 TEST(FirstStart, ExitAsksAndYesClosesTheMainWindowAndTheDesktop)

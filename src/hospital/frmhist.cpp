@@ -1,0 +1,406 @@
+#include "hospital/frmhist.h"
+
+#include "common/appstate.h"
+#include "common/controls.h"
+#include "common/entrygrid.h"
+#include "common/picklist.h"
+#include "common/searchpanel.h"
+#include "core/numtext.h"
+#include "db/database.h"
+#include "db/tx.h"
+#include "hospital/admission_panel.h"
+#include "hospital/discharge_links.h"
+#include "hospital/discharge_store.h"
+#include "hospital/opd_lookup.h"
+#include "hospital/opd_print.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/events.h"
+#include "platform/forms/messagebox.h"
+#include "platform/forms/twips.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTime>
+
+namespace {
+
+const QColor Focus(255, 100, 100);
+
+} // namespace
+
+FRMHIST::FRMHIST() : Form(QString::fromLatin1(Name), Kind::MdiChild)
+{
+    setWindowTitle(QStringLiteral("DISCHARGE SUMMARY"));
+    // The panel's admission list comes first in the tab order: the screen opens on it.
+    buildPanel();
+    buildHeader();
+    buildSections();
+    buildGrid();
+    buildButtons();
+    Frame5->raise();
+}
+
+void FRMHIST::buildHeader()
+{
+    struct Caption
+    {
+        const char* text;
+        QRectF at;
+    };
+    const Caption captions[] = {
+        {"IPD NO", {240, 120, 1575, 372}},           {"Date of Admission", {4320, 120, 2055, 405}},
+        {"Time of Admission", {8160, 120, 1935, 372}}, {"Date of Discharge", {12000, 120, 1935, 405}},
+        {"Bill No.", {240, 600, 1575, 372}},         {"BILL AMOUNT", {4320, 600, 2055, 372}},
+        {"DUES", {8160, 600, 1935, 372}},            {"Time of Discharge", {12000, 600, 1935, 372}},
+        {"Ward", {240, 1080, 1575, 372}},            {"Bed No", {6600, 1080, 1455, 372}},
+        {"Consultant Doctor", {10200, 1080, 2415, 405}}, {"Name", {240, 1560, 1575, 372}},
+        {"FNAME", {6600, 1560, 1455, 372}},          {"AGE/SEX", {240, 2040, 1575, 360}},
+        {"Fee Category", {240, 2520, 1575, 372}},    {"ADDRESS", {6600, 2040, 1455, 372}},
+        {"CONTACT NO", {6600, 3000, 1455, 372}}};
+    for (const Caption& c : captions)
+        controls::label(this, nullptr, QLatin1String(c.text), c.at);
+    TXTADMNO = controls::box(this, "TXTADMNO", {1920, 120, 2175, 372});
+    TXT_ADT = controls::dateBox(this, "TXT_ADT", {6480, 120, 1335, 405}, QFont());
+    TXT_TM = controls::box(this, "TXT_TM", {10200, 120, 1575, 372});
+    TXT_DDT = controls::dateBox(this, "TXT_DDT", {14040, 120, 1335, 405}, QFont());
+    TXT_BILL = controls::box(this, "TXT_BILL", {1920, 600, 2175, 372});
+    TXT_BILL_AMT = controls::box(this, "TXT_BILL_AMT", {6480, 600, 1695, 372});
+    TXT_DUES = controls::box(this, "TXT_DUES", {10200, 600, 1575, 372});
+    TXT_DTM = controls::box(this, "TXT_DTM", {14040, 600, 1335, 372});
+    TXTCLASS = controls::box(this, "TXTCLASS", {1920, 1080, 2175, 372});
+    TXTSEC = controls::box(this, "TXTSEC", {4920, 1080, 1575, 372});
+    TXTROLL = controls::box(this, "TXTROLL", {8160, 1080, 1575, 372});
+    txtclp = controls::box(this, "txtclp", {12720, 1080, 5055, 405});
+    TXTNAME = controls::box(this, "TXTNAME", {1920, 1560, 4575, 372});
+    TXTFNAME = controls::box(this, "TXTFNAME", {8160, 1560, 4455, 372});
+    TXTBDT = controls::box(this, "TXTBDT", {1920, 2040, 1455, 360});
+    TXTFEECATEG = controls::box(this, "TXTFEECATEG", {1920, 2520, 2295, 372});
+    TXTAD1 = controls::box(this, "TXTAD1", {8160, 2040, 4455, 372});
+    TXTAD2 = controls::box(this, "TXTAD2", {8160, 2520, 4455, 372});
+    TXTMOB = controls::box(this, "TXTMOB", {8160, 3000, 4455, 372});
+    List2 = controls::list(this, "List2", {12720, 1560, 5055, 1560}, QFont());
+    List2->hide();
+
+    events::onGotFocus(TXTADMNO, [this] { events::setBackColor(TXTADMNO, Focus); });
+    connect(TXTADMNO, &QLineEdit::textChanged, this, [this] { events::setBackColor(TXTADMNO, Qt::white); });
+    events::onKeyPress(TXTADMNO, [this](QKeyEvent* e) {
+        if (e->key() != Qt::Key_Escape)
+            return false;
+        ES_CALL();
+        return true;
+    });
+    events::onKeyPress(TXTMOB, [this](QKeyEvent* e) {
+        if (!events::isEnter(e))
+            return false;
+        texts[0]->setFocus(Qt::TabFocusReason);
+        return true;
+    });
+    events::onKeyPress(TXT_DDT, [this](QKeyEvent* e) {
+        if (e->key() != Qt::Key_F7)
+            return false;
+        TXT_DDT->clearBox();
+        return true;
+    });
+
+    PickList::Options o;
+    o.typing = PickList::Typing::Match;
+    o.refusal = PickList::Refusal::BackToMatchKeepsSelection;
+    o.down = PickList::Down::AfterLastMatch;
+    o.emptyEnter = PickList::EmptyEnter::Opens;
+    o.belowOnTyping = 480;
+    o.belowOnEnter = 480;
+    o.typed = &m_doctorTyped;
+    o.matched = &m_doctorMatched;
+    o.lastMatch = &m_lastMatch;
+    o.opened = &DrListShown;
+    o.enter = [this] { doctorEnter(); };
+    o.take = [this] { doctorEnter(); };
+    m_doctor = new PickList(txtclp, List2, o);
+}
+
+void FRMHIST::buildSections()
+{
+    // Sections are plain text: what is typed is stored and printed as it stands, line
+    // breaks kept. F11 hands the focus on; the last section hands it to the medicines.
+    const char* titleNames[] = {"Text1", "TEXT22", "Text3", "Text4", "Text5", "Text6"};
+    const char* textNames[] = {"RT1", "RT2", "RT3", "RT4", "RT5", "RT6"};
+    const double titleTops[] = {3000, 3960, 5010, 6120, 7080, 8160};
+    const double textTops[] = {3360, 4395, 5460, 6480, 7530, 8610};
+    const double titleWidths[] = {5655, 7215, 5292, 5292, 5292, 5292};
+    for (int n = 0; n < 6; ++n) {
+        titles[n] = controls::box(this, titleNames[n], {240, titleTops[n], titleWidths[n], 420});
+        auto* t = new QTextEdit(this);
+        t->setObjectName(QLatin1String(textNames[n]));
+        t->setAcceptRichText(false);
+        t->setTabChangesFocus(true);
+        t->setGeometry(twips::rect(240, textTops[n], 11415, 615));
+        texts[n] = t;
+        events::onGotFocus(t, [t] { events::setBackColor(t, Focus); });
+        events::onLostFocus(t, [t] { events::setBackColor(t, Qt::white); });
+        connect(t, &QTextEdit::textChanged, this, [t] { events::setBackColor(t, Qt::white); });
+        events::onKeyPress(t, [this, n](QKeyEvent* e) {
+            if (e->key() != Qt::Key_F11)
+                return false;
+            if (n < 5) {
+                texts[n + 1]->setFocus(Qt::TabFocusReason);
+            } else {
+                MF3->setCurrentCell(0, MEDICINE);
+                MF3->setFocus(Qt::TabFocusReason);
+            }
+            return true;
+        });
+    }
+    titles[5]->setText(QStringLiteral("REMARKS"));
+    for (int n : {0, 2, 3, 4})
+        events::focusColours(titles[n]);
+}
+
+void FRMHIST::buildGrid()
+{
+    EntryGrid::Options o;
+    o.rows = MedicineRows;
+    o.maxRows = MedicineRows;
+    o.atLastRow = EntryGrid::AtLastRow::Stay;
+    o.typing = EntryGrid::Typing::AppendToCell;
+    o.lineNumberTwips = 500;
+    o.keys.insert(Qt::Key_F6, [this] { MF3->setText(MF3->currentRow(), MF3->currentColumn(), QString()); });
+    o.keys.insert(Qt::Key_F9, [this] {
+        const int row = MF3->currentRow();
+        MF3->clearCells(row, {MEDICINE, DOSE});
+        MF3->setCurrentCell(row, DOSE);
+    });
+    o.keys.insert(Qt::Key_F10, [this] { Command1->setFocus(Qt::OtherFocusReason); });
+    MF3 = new EntryGrid(this,
+                        {{.title = QStringLiteral("MEDICINE"), .widthTwips = 4500},
+                         {.title = QStringLiteral("DOSE"), .widthTwips = 1000},
+                         {.title = QStringLiteral("NO OF DAYS"), .widthTwips = 1500}},
+                        o);
+    MF3->setObjectName(QStringLiteral("MF3"));
+    MF3->setGeometry(twips::rect(12000, 4080, 10000, 2775));
+    Text2 = MF3->editor();
+    Text2->setObjectName(QStringLiteral("Text2"));
+}
+
+void FRMHIST::buildButtons()
+{
+    Command1 = controls::button(this, "Command1", QStringLiteral("PRINT"), {11760, 7080, 735, 495});
+    Command2 = controls::button(this, "Command2", QStringLiteral("SAVE"), {12600, 7080, 615, 495});
+    CMD_QR = controls::button(this, "CMD_QR", QStringLiteral("SUMMARY PAGE"), {13320, 7080, 1575, 495});
+    CMDUT = controls::button(this, "CMDUT", QStringLiteral("UPLOAD"), {15000, 7080, 2415, 495});
+    CMDNT = controls::button(this, "CMDNT", QStringLiteral("SEND ON CHAT"), {13680, 7680, 2295, 495});
+    CMD_LIST = controls::button(this, "CMD_LIST", QStringLiteral("SEARCH"), {15720, 120, 1215, 372});
+    CMD_QUIT = controls::button(this, "CMD_QUIT", QStringLiteral("QUIT"), {15720, 600, 1215, 375});
+    controls::label(this, nullptr, QStringLiteral("PRESS F11 TO MOVE ONE WINDOW TO ANOTHER"), {12240, 8520, 5000, 300});
+    controls::label(this, nullptr, QStringLiteral("PRESS F7 DELETE DATE"), {12240, 8880, 5000, 300});
+    controls::label(this, nullptr, QStringLiteral("PRESS F10 TO GO IN PRINT MODE"), {12285, 9240, 5000, 300});
+    connect(Command1, &QPushButton::clicked, this, [this] { print(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { savep(); });
+    connect(CMD_LIST, &QPushButton::clicked, this, [this] { IPD_STAT(); });
+    connect(CMD_QUIT, &QPushButton::clicked, this, [this] { Unload(); });
+    auto opened = [](const Status& s) {
+        if (!s)
+            MessageBox::show(s.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+    };
+    auto settings = [] { return hospital::linkSettings(app().Rpt.D_CROM_FL, app().Rpt.D_QR_FL); };
+    connect(CMD_QR, &QPushButton::clicked, this, [this, opened, settings] {
+        const auto s = settings();
+        opened(hospital::openLink(s, hospital::summaryPageLink(s, TXTADMNO->text())));
+    });
+    connect(CMDNT, &QPushButton::clicked, this, [this, opened, settings] {
+        opened(hospital::openChatLink(settings(), TXTMOB->text(), TXTREF->text()));
+    });
+    connect(CMDUT, &QPushButton::clicked, this, [this, opened, settings] {
+        const auto s = settings();
+        opened(hospital::openLink(s, hospital::uploadLink(s, TXTREF->text())));
+    });
+}
+
+void FRMHIST::buildPanel()
+{
+    Frame5 = hospital::admissionPanel(
+        this, {.twips = {120, 0, 18975, 6615},
+               .gridTwips = {240, 960, 18615, 5415},
+               .mobileName = "TXTMOBILE",
+               .onNew = [this] { Frame5->hide(); },
+               // The admission is taken into the number boxes; reading its summary back
+               // is the summary loader's.
+               .take =
+                   [this](const QStringList& row) {
+                       TXTADMNO->setText(row.value(hospital::AdmissionNumberAt));
+                       const QString bill = row.value(hospital::AdmissionNumberAt + 4);
+                       if (numtext::val(bill) > 0)
+                           TXT_BILL->setText(bill);
+                       Frame5->hide();
+                   }});
+    TXTREF = Frame5->box(0);
+    TXTN = Frame5->box(1);
+    TXTMOBILE = Frame5->box(2);
+    MF4 = Frame5->grid();
+    events::onKeyPress(TXTREF, [this](QKeyEvent* e) {
+        if (e->key() != Qt::Key_Escape)
+            return false;
+        Unload();
+        return true;
+    });
+}
+
+void FRMHIST::Form_Load()
+{
+    const RptSettings& rpt = app().Rpt;
+    TXTNAME->clear();
+    for (DateBox* box : {TXT_ADT, TXT_DDT}) {
+        box->setText(QString::fromLatin1(DateBox::Empty));
+        box->setDate(QDate::currentDate());
+    }
+    TXT_DTM->setText(QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat));
+    List2->clear();
+    if (const auto doctors = hospital::doctorNames(db::data()))
+        List2->addItems(*doctors);
+    List2->hide();
+    MF3->clearRows();
+    IPD_STAT();
+    const QString heads[] = {rpt.D_DISCH_HD1, rpt.D_DISCH_HD2, rpt.D_DISCH_HD3, rpt.D_DISCH_HD4, rpt.D_DISCH_HD5};
+    for (int n = 0; n < 5; ++n)
+        titles[n]->setText(heads[n]);
+    // The screen opens on the admission list.
+    setFocusProxy(MF4);
+    MF4->setFocus(Qt::OtherFocusReason);
+}
+
+void FRMHIST::Form_Activate() { setTwipsGeometry(1, 1, 20500, 11500); }
+
+void FRMHIST::ES_CALL()
+{
+    AppState& a = app();
+    a.RsOpen = 0;
+    a.ListPicked = 0;
+    Unload();
+}
+
+void FRMHIST::IPD_STAT() { hospital::showAdmissions(Frame5, app().YearCode); }
+
+// The doctor of the list's entry, else of the typed text: the box shows serial and
+// name and the focus goes on to the contact number.
+void FRMHIST::doctorEnter()
+{
+    const QListWidgetItem* entry = List2->currentItem();
+    auto found = hospital::findDoctor(db::data(), entry ? entry->text() : QString());
+    if (!found || !found->has_value())
+        found = hospital::findDoctor(db::data(), m_doctorTyped);
+    if (!found || !found->has_value())
+        return;
+    const hospital::DoctorFee& d = **found;
+    m_doctor->setText(d.sn.toString() + QLatin1Char(' ') + d.name.toString());
+    List2->hide();
+    DrListShown = 0;
+    TXTMOB->setFocus(Qt::TabFocusReason);
+}
+
+hospital::DischargeSummary FRMHIST::summary() const
+{
+    hospital::DischargeSummary s;
+    s.ipdNo = TXTADMNO->text();
+    s.admitted = TXT_ADT->date();
+    s.admitTime = TXT_TM->text();
+    s.discharged = TXT_DDT->date();
+    s.dischargeTime = TXT_DTM->text();
+    s.billNo = TXT_BILL->text();
+    s.billAmount = TXT_BILL_AMT->text();
+    s.dues = TXT_DUES->text();
+    s.ward = TXTCLASS->text();
+    s.section = TXTSEC->text();
+    s.bed = TXTROLL->text();
+    s.doctor = txtclp->text();
+    s.name = TXTNAME->text();
+    s.relative = TXTFNAME->text();
+    s.ageSex = TXTBDT->text();
+    s.address1 = TXTAD1->text();
+    s.address2 = TXTAD2->text();
+    s.mobile = TXTMOB->text();
+    for (int n = 0; n < 6; ++n)
+        s.sections[n] = {titles[n]->text(), texts[n]->toPlainText()};
+    for (const QStringList& row : MF3->rows())
+        s.medicines.append({row.value(MEDICINE), row.value(DOSE), row.value(DAYS)});
+    return s;
+}
+
+void FRMHIST::showFills(const hospital::DischargeSummary& s)
+{
+    const std::pair<QLineEdit*, QString> boxes[] = {
+        {TXTFNAME, s.relative}, {TXTAD1, s.address1}, {TXTAD2, s.address2}, {TXTMOB, s.mobile},
+        {TXTCLASS, s.ward},     {TXTSEC, s.section},  {TXT_TM, s.admitTime}, {TXT_DTM, s.dischargeTime},
+        {TXT_BILL, s.billNo},   {TXT_BILL_AMT, s.billAmount}, {TXT_DUES, s.dues}};
+    for (const auto& [box, text] : boxes)
+        if (box->text() != text)
+            box->setText(text);
+}
+
+bool FRMHIST::checked(const hospital::DischargeSummary& s)
+{
+    if (const QString refusal = hospital::summaryRefusal(s); !refusal.isEmpty()) {
+        MessageBox::show(refusal);
+        return false;
+    }
+    if (s.doctor.trimmed().isEmpty()) {
+        MessageBox::show(hospital::SummaryDoctorMissing);
+        txtclp->setFocus(Qt::OtherFocusReason);
+    }
+    return true;
+}
+
+// The summary in one unit of work: every earlier row of its IPD number replaced, or,
+// when anything fails, the earlier rows kept and the screen as it was.
+void FRMHIST::savep()
+{
+    const hospital::DischargeSummary s = summary();
+    if (!checked(s))
+        return;
+    const AppState& a = app();
+    Status st;
+    {
+        db::Tx tx(db::data());
+        st = tx.ok() ? hospital::saveDischargeSummary(tx, a.YearCode, s, {a.UserName, a.UserType}) : tx.status();
+        if (st)
+            st = tx.commit();
+    }
+    if (!st) {
+        MessageBox::show(QStringLiteral("THE SUMMARY WAS NOT SAVED: ") + st.error(), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+        return;
+    }
+    showFills(hospital::withFills(s));
+}
+
+void FRMHIST::print()
+{
+    const hospital::DischargeSummary s = summary();
+    const AppState& a = app();
+    Result<hospital::StagedSummary> staged = Status::failure(QString());
+    {
+        db::Tx tx(db::print());
+        staged = tx.ok() ? hospital::stageDischargeSummary(tx, s, {a.UserName, a.UserType},
+                                                            {a.CompName, a.CompAdd2, a.CompAdd3, a.CompAdd4,
+                                                             a.Rpt.D_QR_LO})
+                         : Result<hospital::StagedSummary>(tx.status());
+        if (staged)
+            if (Status c = tx.commit(); !c)
+                staged = c;
+    }
+    if (!staged) {
+        MessageBox::show(QStringLiteral("THE SUMMARY WAS NOT PRINTED: ") + staged.error(), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+        return;
+    }
+    if (!checked(s))
+        return;
+    showFills(hospital::withFills(s));
+    const Status p = hospital::printStaged(hospital::summaryReport(a.Rpt.D_RPT_TY, a.Rpt.DFTM), db::print(), a.Rpt,
+                                           hospital::firmCaptions(a));
+    if (!p)
+        MessageBox::show(QStringLiteral("THE SUMMARY WAS NOT PRINTED: ") + p.error(), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+}

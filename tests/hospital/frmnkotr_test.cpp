@@ -1,0 +1,481 @@
+// The receipt screen driven by keys: a patient's receipt of two lines against an OPD
+// bill stored whole and balanced, the bill's payment raised and the receipt printed;
+// the refusals that write nothing; a reopened receipt saved again; a stale number; the
+// payer taken by account name.
+#include "common/appstate.h"
+#include "common/billfooter.h"
+#include "common/entrygrid.h"
+#include "common/searchpanel.h"
+#include "db/database.h"
+#include "db/schema.h"
+#include "db/tx.h"
+#include "formdriver.h"
+#include "hospital/frmnkotr.h"
+#include "hospital/hospitalforms.h"
+#include "hospital/opd_save.h"
+#include "hospital/receipt_export.h"
+#include "hospital/receipt_save.h"
+#include "platform/forms/datebox.h"
+#include "testenv.h"
+#include "xlsxreader.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int RsYear = 4;
+
+QString rsTable(const char* base) { return schema::quoted(schema::yearName(RsYear, QLatin1String(base))); }
+
+const QStringList RsReceiveColumns{"BILL_NO", "BILL_DT", "TIME",   "TBL_NO", "WT_NAME", "SL",   "ITEM",
+                                   "AMOUNT",  "DFNAME",  "DAD1",   "DAD3",   "D_SALE_BILL", "ADNO"};
+const QStringList RsDrecColumns{"BILL_NO", "BILL_DT", "WT_NAME", "gross",   "discp", "sv_amt", "net_amount",
+                                "noteS",   "PAY_MODE", "payment", "dues",   "DBANK", "DBKDT",  "ADNO"};
+const QStringList RsLedgerColumns{"Rv_no", "LRDATE", "NAME", "DESCRIPTION", "DEBIT", "CREDIT", "LREF",
+                                  "m_group", "etype", "VOUCHER", "ac_name1"};
+
+using RsCell = QPair<int, int>;
+
+class ReceiptScreen : public ::testing::Test
+{
+protected:
+    ReceiptScreen()
+    {
+        QString error;
+        QSqlDatabase d = env.db();
+        if (!schema::createYear(d, RsYear, &error))
+            ADD_FAILURE() << "year tables: " << error.toStdString();
+        AppState& a = app();
+        a.YearCode = RsYear;
+        a.Rpt.D_KOT_PRINTER = "RECEIPT PRINTER";
+        a.Rpt.D_RPT_TY = 1;
+        a.Rpt.SC_V_REC_YN = "N";
+        a.CompName = "CITY HOSPITAL";
+        // Another form's percentage must never reach a receipt.
+        a.VatPct = 5;
+        env.printers.addPrinter("RECEIPT PRINTER");
+        registerHospitalForms();
+        for (const char* type : {"ADVANCE", "CHEQUE", "ADJUSTMENT"})
+            env.exec(QStringLiteral("INSERT INTO %1 (UN_NAME) VALUES (?)").arg(rsTable("SAMPS")), {type});
+        for (const auto& [name, group, add1] : {std::tuple{"CASH", "Cash in Hands", ""},
+                                                {"STATE BANK", "Bank Accounts", ""},
+                                                {"RAJ TRADERS", "Sundry Debtors", "NEW MARKET"},
+                                                {"RAM SUPPLY", "Sundry Creditors", "OLD MARKET"}})
+            env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADD1) VALUES (?, ?, ?)").arg(rsTable("ACCOUNT")),
+                     {name, group, add1});
+        for (const auto& [adno, name, add1] : {std::tuple{"11", "GOPAL DAS", "HILL ROAD"}, {"12", "SITA DEVI", "LAKE ROAD"}})
+            env.exec(QStringLiteral("INSERT INTO %1 (ADNO, NAME, ADD1, ADATE) VALUES (?, ?, ?, '2025-04-01')")
+                         .arg(rsTable("AGEN")),
+                     {adno, name, add1});
+        // OPD bill 1: net 1,500 of which 200 paid at the counter.
+        hospital::OpdBill bill;
+        bill.billNo = "1";
+        bill.date = QDate(2025, 4, 2);
+        bill.name = "SITA DEVI";
+        bill.lines = {{"CONSULTATION", "1", "1500", "1,500.00", ""}};
+        bill.net = 1500;
+        bill.payMode = "CASH";
+        bill.paid = 200;
+        db::Tx tx(db::data());
+        const auto saved = hospital::saveOpdBill(tx, RsYear, bill, false);
+        if (!saved || !tx.commit())
+            ADD_FAILURE() << "OPD bill: " << saved.error().toStdString();
+    }
+    ~ReceiptScreen() override { forms().unloadAll(); }
+
+    FRMNKOTR* open()
+    {
+        FRMNKOTR* f = showActive<FRMNKOTR>();
+        f->txtdt->setFocus();
+        typeDate(f->txtdt, "05/04/2025");
+        return f;
+    }
+    static QWidget* focused() { return QApplication::focusWidget(); }
+    static RsCell cursor(FRMNKOTR* f) { return {f->MF2->currentRow(), f->MF2->currentColumn()}; }
+
+    // The admission of IPD number 12 taken from the search panel: the patient is the
+    // payer and the grid has the focus.
+    static void takeAdmission(FRMNKOTR* f)
+    {
+        f->IPD_STAT();
+        f->MF4->setFocus();
+        ASSERT_EQ(f->MF4->text(0, 0), "12") << "the highest IPD number first";
+        QTest::keyClick(f->MF4, Qt::Key_Down);
+        QTest::keyClick(f->MF4, Qt::Key_Up);
+        pressEnter(f->MF4);
+    }
+    // A line: the payment type by its first letters, the amount, the bill number.
+    static void typeLine(FRMNKOTR* f, const QString& type, const QString& amount, const QString& bill)
+    {
+        QTest::keyClicks(f->MF2, type.left(1));
+        QTest::keyClicks(f->Text2, type.mid(1));
+        QTest::keyClick(f->Text2, Qt::Key_Return);
+        EXPECT_EQ(cursor(f).second, int(FRMNKOTR::AMOUNT));
+        QTest::keyClicks(f->MF2, amount.left(1));
+        QTest::keyClicks(f->Text2, amount.mid(1));
+        QTest::keyClick(f->Text2, Qt::Key_Return);
+        EXPECT_EQ(cursor(f).second, int(FRMNKOTR::BILL_NO));
+        if (bill.isEmpty()) {
+            QTest::keyClick(f->MF2, Qt::Key_Return);
+            return;
+        }
+        QTest::keyClicks(f->MF2, bill.left(1));
+        QTest::keyClicks(f->Text2, bill.mid(1));
+        QTest::keyClick(f->Text2, Qt::Key_Return);
+    }
+    // F2 to the bank details, Enter through them, the account by type-ahead; Enter in
+    // the payment box saves.
+    static void payBy(FRMNKOTR* f, const QString& typed, const QString& payment = {})
+    {
+        QTest::keyClick(f->MF2, Qt::Key_F2);
+        EXPECT_EQ(focused(), f->TXTBANK);
+        for (int i = 0; i < 3; ++i)
+            pressEnter();
+        EXPECT_EQ(focused(), f->footer->TXTPAYMOD);
+        QTest::keyClicks(f->footer->TXTPAYMOD, typed);
+        pressEnter(f->footer->TXTPAYMOD);
+        if (!payment.isEmpty())
+            retype(f->footer->TXTPAYMENT, payment);
+        pressEnter(f->footer->TXTPAYMENT);
+    }
+    QList<QStringList> rows(const char* base, const QStringList& columns, const QString& where = {}) const
+    {
+        return tableRows(env.db(), rsTable(base), columns, where);
+    }
+    // Receipt 1 of 04/04/2025 as another screen stores it.
+    static hospital::Receipt storedReceipt(const QString& name, const QString& code, const hospital::ReceiptLine& line,
+                                           const QString& account)
+    {
+        hospital::Receipt r;
+        r.receiptNo = "1";
+        r.date = QDate(2025, 4, 4);
+        r.name = name;
+        r.payerCode = code;
+        r.lines = {line};
+        r.payMode = account;
+        return r;
+    }
+    static bool store(const hospital::Receipt& r)
+    {
+        db::Tx tx(db::data());
+        return hospital::saveReceipt(tx, RsYear, r, false) && tx.commit();
+    }
+    int count(const char* base) const
+    {
+        return env.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(rsTable(base))).toInt();
+    }
+
+    TestEnv env;
+};
+
+TEST_F(ReceiptScreen, APatientsReceiptTypedByKeysIsStoredWholeBalancedAndPrinted)
+{
+    FRMNKOTR* f = open();
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_FALSE(f->TXTKOT->isEnabled());
+    EXPECT_EQ(f->footer->TXTTXP->text(), "0");
+    takeAdmission(f);
+    EXPECT_EQ(f->TXTCODE->text(), "12");
+    EXPECT_EQ(f->txtname->text(), "SITA DEVI");
+    EXPECT_EQ(f->TXTAD1->text(), "LAKE ROAD");
+    EXPECT_FALSE(f->Frame5->isVisible());
+    EXPECT_EQ(focused(), f->MF2);
+    EXPECT_EQ(cursor(f), RsCell(0, 0));
+
+    typeLine(f, "adv", "500", "1"); // "ad" would be ADJUSTMENT
+    EXPECT_EQ(f->MF2->text(0, FRMNKOTR::DESCRIPTION), "ADVANCE");
+    EXPECT_EQ(cursor(f), RsCell(1, 0));
+    typeLine(f, "ch", "300", "1");
+    EXPECT_EQ(f->footer->lbltot->text(), "800.00");
+
+    env.answer(MessageBox::Yes); // SAVE VOUCHER
+    env.answer(MessageBox::Yes); // PRINT VOUCHER
+    payBy(f, "caz"); // z continues no account
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
+
+    const QString t = env.scalar("SELECT TIME FROM " + rsTable("DREC")).toString();
+    auto line = [&](const char* sl, const char* type, const char* amount) {
+        return QStringList{"1", "2025-04-05", t, "1", "SITA DEVI", sl, type, amount, "LAKE ROAD", " ", " ", "1", "12"};
+    };
+    EXPECT_EQ(rows("RECEIVE", RsReceiveColumns),
+              (QList<QStringList>{line("1", "ADVANCE", "500"), line("2", "CHEQUE", "300")}));
+    EXPECT_EQ(rows("DREC", RsDrecColumns), (QList<QStringList>{{"1", "2025-04-05", "SITA DEVI", "800", "0", "0",
+                                                                "800", " ", "CASH", "800", "0", " ", " ", "12"}}));
+    const QString chq = QStringLiteral("  CHQ.  ");
+    auto posting = [&](const char* name, const char* debit, const char* credit, const char* group, const char* other) {
+        return QStringList{"1", "2025-04-05", name, chq, debit, credit, "12", group, "RECEIVE", "1", other};
+    };
+    EXPECT_EQ(rows("LEDGER", RsLedgerColumns, "WHERE etype = 'RECEIVE'"),
+              (QList<QStringList>{posting("CASH", "500", "0", "Cash in Hands", "SITA DEVI"),
+                                  posting("SITA DEVI", "0", "500", "Income(Revenue)", "CASH"),
+                                  posting("CASH", "300", "0", "Cash in Hands", "SITA DEVI"),
+                                  posting("SITA DEVI", "0", "300", "Income(Revenue)", "CASH")}));
+    EXPECT_DOUBLE_EQ(env.scalar("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM " + rsTable("LEDGER")).toDouble(), 0);
+    EXPECT_EQ(rows("DSALE", {"BILL_NO", "net_amount", "payment", "dues"}),
+              (QList<QStringList>{{"1", "1500", "1000", "500"}}));
+
+    ASSERT_EQ(env.printers.jobs.size(), 1);
+    EXPECT_EQ(env.printers.jobs[0].printer, "RECEIPT PRINTER");
+    EXPECT_EQ(env.printers.jobs[0].title, "RPTRECEIPT");
+
+    // A new receipt follows, the search panel showing the admissions again.
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+    EXPECT_TRUE(f->MF2->text(0, FRMNKOTR::DESCRIPTION).isEmpty());
+    EXPECT_TRUE(f->txtname->text().isEmpty());
+    EXPECT_TRUE(f->Frame5->isVisible());
+    EXPECT_EQ(focused(), f->txtdt);
+}
+
+TEST_F(ReceiptScreen, ARefusedReceiptWritesNothingAndStaysOnTheScreen)
+{
+    struct Case
+    {
+        const char* name;
+        bool patient, line, account;
+        QString refusal;
+    };
+    const Case cases[] = {{"no line", true, false, true, hospital::NoReceiptLine},
+                          {"no payer", false, true, true, hospital::ReceiptNameMissing},
+                          {"no payment account", true, true, false, hospital::PaymentModeMissing}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        env.msgs.clear();
+        FRMNKOTR* f = open();
+        if (c.patient) {
+            takeAdmission(f);
+        } else {
+            f->Frame5->hide();
+            f->MF2->setFocus();
+        }
+        if (c.line)
+            typeLine(f, "adv", "500", "1");
+        env.answer(MessageBox::Yes); // SAVE VOUCHER
+        if (c.account) {
+            payBy(f, "ca");
+        } else {
+            f->footer->TXTPAYMENT->setFocus();
+            pressEnter(f->footer->TXTPAYMENT);
+        }
+        EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE VOUCHER", c.refusal}));
+        EXPECT_EQ(count("RECEIVE") + count("DREC"), 0);
+        EXPECT_EQ(rows("LEDGER", {"NAME"}, "WHERE etype = 'RECEIVE'"), QList<QStringList>());
+        EXPECT_EQ(rows("DSALE", {"payment", "dues"}), (QList<QStringList>{{"200", "1300"}}));
+        // The screen keeps the receipt to be mended.
+        EXPECT_EQ(f->TXTKOT->text(), "1");
+        EXPECT_EQ(f->MF2->text(0, FRMNKOTR::DESCRIPTION), c.line ? "ADVANCE" : "");
+        forms().unloadAll();
+    }
+}
+
+TEST_F(ReceiptScreen, AReopenedReceiptSavedAgainKeepsItsNumberAndTheBillsPaymentRight)
+{
+    FRMNKOTR* f = open();
+    takeAdmission(f);
+    typeLine(f, "adv", "500", "1");
+    typeLine(f, "ch", "300", "1");
+    env.answer(MessageBox::Yes); // SAVE VOUCHER
+    env.answer(MessageBox::No);  // PRINT VOUCHER
+    payBy(f, "ca");
+    ASSERT_EQ(count("DREC"), 1);
+
+    // F2 in the date box opens the number; leaving it with another number loads that one.
+    QTest::keyClick(f->txtdt, Qt::Key_F2);
+    EXPECT_EQ(focused(), f->TXTKOT);
+    retype(f->TXTKOT, "1");
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(focused(), f->txtdt);
+    EXPECT_EQ(f->txtname->text(), "SITA DEVI");
+    EXPECT_EQ(f->TXTCODE->text(), "12");
+    EXPECT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"ADVANCE", "500.00", "1"}, {"CHEQUE", "300.00", "1"}}));
+    EXPECT_EQ(f->footer->TXTPAYMOD->text(), "CASH");
+    EXPECT_EQ(f->footer->TXTPAYMENT->text(), "800.00");
+    EXPECT_EQ(f->footer->TXTTXP->text(), "0");
+    EXPECT_FLOAT_EQ(app().VatPct, 5) << "a reload leaves the settings' percentage alone";
+    EXPECT_EQ(f->MF3->item(1, 2)->text(), "1") << "the payer's receipts list";
+
+    env.msgs.clear();
+    env.answer(MessageBox::Yes); // SAVE VOUCHER
+    env.answer(MessageBox::No);  // PRINT VOUCHER
+    f->footer->TXTPAYMENT->setFocus();
+    pressEnter(f->footer->TXTPAYMENT);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
+    EXPECT_EQ(rows("RECEIVE", {"BILL_NO", "SL", "AMOUNT"}), (QList<QStringList>{{"1", "1", "500"}, {"1", "2", "300"}}));
+    EXPECT_EQ(rows("DSALE", {"payment", "dues"}), (QList<QStringList>{{"1000", "500"}}))
+        << "the re-saved amounts are counted once";
+    EXPECT_EQ(count("DREC"), 1);
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+}
+
+TEST_F(ReceiptScreen, ANumberTakenMeanwhileIsNeverOverwritten)
+{
+    FRMNKOTR* f = open();
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    // Another workstation stores receipt 1 while this one is typed.
+    hospital::Receipt other = storedReceipt("GOPAL DAS", "11", {"ADVANCE", "100", ""}, "CASH");
+    ASSERT_TRUE(store(other));
+    takeAdmission(f);
+    typeLine(f, "adv", "500", "1");
+    env.answer(MessageBox::Yes); // SAVE VOUCHER
+    env.answer(MessageBox::Ok);  // saved as 2
+    env.answer(MessageBox::No);  // PRINT VOUCHER
+    payBy(f, "ca");
+    EXPECT_EQ(env.msgs.texts(),
+              (QStringList{"SAVE VOUCHER", "THE RECEIPT WAS SAVED AS RECEIPT NO. 2", "PRINT VOUCHER"}));
+    EXPECT_EQ(rows("DREC", {"BILL_NO", "WT_NAME"}), (QList<QStringList>{{"1", "GOPAL DAS"}, {"2", "SITA DEVI"}}));
+    EXPECT_EQ(f->TXTKOT->text(), "3");
+}
+
+TEST_F(ReceiptScreen, AnotherNumberAsksBeforeAnUnsavedReceiptIsDropped)
+{
+    FRMNKOTR* f = open();
+    takeAdmission(f);
+    typeLine(f, "adv", "500", "1");
+    f->txtdt->setFocus();
+    QTest::keyClick(f->txtdt, Qt::Key_F11);
+    ASSERT_EQ(focused(), f->TXTKOT);
+    env.answer(MessageBox::No);
+    retype(f->TXTKOT, "7");
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(env.msgs.texts().size(), 1);
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(f->MF2->text(0, FRMNKOTR::DESCRIPTION), "ADVANCE");
+
+    // Leaving the number as it stands loads nothing and asks nothing.
+    env.msgs.clear();
+    QTest::keyClick(f->txtdt, Qt::Key_F2);
+    pressEnter(f->TXTKOT);
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_EQ(f->txtname->text(), "SITA DEVI");
+}
+
+TEST_F(ReceiptScreen, APayerByAccountNameIsTypedAheadAndTheMastersAccountComesBack)
+{
+    FRMNKOTR* f = open();
+    f->Frame5->hide();
+    // Sundry creditors are left out of the list by the setting.
+    QStringList listed;
+    for (int i = 0; i < f->wlist->count(); ++i)
+        listed << f->wlist->item(i)->text();
+    EXPECT_EQ(listed, (QStringList{"CASH", "RAJ TRADERS", "SITA DEVI", "STATE BANK"}));
+
+    f->txtname->setFocus();
+    QTest::keyClicks(f->txtname, "ram"); // no listed account begins with "ram"
+    EXPECT_EQ(f->txtname->text(), "ra");
+    EXPECT_EQ(f->wlist->currentItem()->text(), "RAJ TRADERS");
+    pressEnter(f->txtname);
+    EXPECT_EQ(f->txtname->text(), "RAJ TRADERS");
+    EXPECT_EQ(f->TXTAD1->text(), "NEW MARKET");
+    EXPECT_FALSE(f->wlist->isVisible());
+    EXPECT_EQ(focused(), f->MF2);
+    EXPECT_TRUE(f->TXTCODE->text().isEmpty());
+
+    // An account the master saves comes back as the payer, last in the list.
+    static_cast<AccountTaker*>(f)->takeNewAccount("RAM SUPPLY", {"OLD MARKET", "", ""});
+    EXPECT_EQ(f->txtname->text(), "RAM SUPPLY");
+    EXPECT_EQ(f->TXTAD1->text(), "OLD MARKET");
+    EXPECT_EQ(f->wlist->item(f->wlist->count() - 1)->text(), "RAM SUPPLY");
+    EXPECT_EQ(focused(), f->TXTAD1);
+}
+
+TEST_F(ReceiptScreen, ANamePickedInTheMasterIsTakenOnceWhenTheGridHasTheFocusAgain)
+{
+    FRMNKOTR* f = open();
+    f->Frame5->hide();
+    app().ScPickFlag = -1;
+    app().ScPickText = "ADVANCE";
+    f->MF2->setFocus();
+    EXPECT_EQ(f->MF2->text(0, FRMNKOTR::DESCRIPTION), "ADVANCE");
+    EXPECT_EQ(app().ScPickFlag, 0);
+    EXPECT_EQ(cursor(f), RsCell(0, int(FRMNKOTR::AMOUNT)));
+
+    f->MF2->setText(0, FRMNKOTR::DESCRIPTION, QString());
+    f->txtname->setFocus();
+    f->MF2->setFocus();
+    EXPECT_TRUE(f->MF2->text(0, FRMNKOTR::DESCRIPTION).isEmpty());
+}
+
+TEST_F(ReceiptScreen, AReceiptHandedOverByAListLoadsAndItsPayersReceiptsGoToTheSpreadsheet)
+{
+    hospital::Receipt stored = storedReceipt("SITA DEVI", "12", {"ADVANCE", "1500", "1"}, "STATE BANK");
+    stored.bank = "SBI";
+    stored.chequeNo = "4711";
+    stored.payment = 1500;
+    ASSERT_TRUE(store(stored));
+    // As the receipts list does: the flag, the number into the box, then the screen.
+    app().RcptOpen = -1;
+    FRMNKOTR* f = forms().get<FRMNKOTR>();
+    EXPECT_TRUE(f->TXTKOT->isEnabled());
+    f->TXTKOT->setText("1");
+    showActive<FRMNKOTR>();
+    EXPECT_TRUE(f->txtname->text().isEmpty()) << "nothing loads before the box has the focus";
+    EXPECT_EQ(focused(), f->MF4) << "the screen opens on the admission list";
+    f->TXTKOT->setFocus();
+    EXPECT_EQ(app().RcptOpen, 0);
+    EXPECT_EQ(f->txtname->text(), "SITA DEVI");
+    EXPECT_EQ(f->txtdt->Text(), "04/04/2025");
+    EXPECT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"ADVANCE", "1,500.00", "1"}}));
+    EXPECT_EQ(f->footer->TXTPAYMOD->text(), "STATE BANK");
+    EXPECT_EQ(f->TXTBANK->text(), "SBI");
+    EXPECT_EQ(f->TXTCHQDD->text(), "4711");
+    // Both sides of a receipt are posted under its payer code.
+    EXPECT_EQ(f->TXTDUE_AMT->text(), "0");
+    EXPECT_EQ(f->TXTDRCR->text(), "Dr.");
+
+    QTest::mouseClick(f->PRINT_DET, Qt::LeftButton);
+    EXPECT_EQ(TestEnv::launches().opened, QStringList{hospital::paymentDetailsPath()});
+    const auto cells = readFirstSheet(hospital::paymentDetailsPath());
+    EXPECT_TRUE(cells.value("C4").contains("NAME : SITA DEVI")) << cells.value("C4").toStdString();
+    EXPECT_TRUE(cells.value("C4").endsWith("Reg./IPD No. 12"));
+    EXPECT_EQ(cells.value("B7"), "1");
+    EXPECT_EQ(cells.value("C7"), "1,500.00");
+}
+
+TEST_F(ReceiptScreen, AFailingSaveLeavesNothingBehindAndKeepsTheScreen)
+{
+    // The header table is gone: the lines, postings and the bill's payment written before
+    // it must go back too.
+    env.exec("DROP TABLE " + rsTable("DREC"));
+    FRMNKOTR* f = open();
+    takeAdmission(f);
+    typeLine(f, "adv", "500", "1");
+    env.answer(MessageBox::Yes); // SAVE VOUCHER
+    payBy(f, "ca");
+    ASSERT_EQ(env.msgs.texts().size(), 2);
+    EXPECT_TRUE(env.msgs.texts()[1].startsWith("THE RECEIPT WAS NOT SAVED")) << env.msgs.texts()[1].toStdString();
+    EXPECT_EQ(count("RECEIVE"), 0);
+    EXPECT_EQ(rows("LEDGER", {"NAME"}, "WHERE etype = 'RECEIVE'"), QList<QStringList>());
+    EXPECT_EQ(rows("DSALE", {"payment", "dues"}), (QList<QStringList>{{"200", "1300"}}));
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(f->txtname->text(), "SITA DEVI");
+    EXPECT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"ADVANCE", "500.00", "1"}}));
+}
+
+TEST_F(ReceiptScreen, EscClosesAnOpenListFirstAndAsksBeforeLeaving)
+{
+    FRMNKOTR* f = open();
+    f->Frame5->hide();
+    f->txtname->setFocus();
+    QTest::keyClicks(f->txtname, "r");
+    ASSERT_TRUE(f->wlist->isVisible());
+    QTest::keyClick(f->wlist, Qt::Key_Down);
+    f->wlist->setFocus();
+    env.answer(MessageBox::No);
+    QTest::keyClick(f->wlist, Qt::Key_Escape);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
+    EXPECT_FALSE(f->wlist->isVisible());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(focused(), f->MF2) << "staying, the grid's first cell takes the focus";
+
+    env.answer(MessageBox::Yes);
+    QTest::keyClick(f->txtdt, Qt::Key_Escape);
+    EXPECT_FALSE(forms().isLoaded(FRMNKOTR::Name));
+}
+
+} // namespace

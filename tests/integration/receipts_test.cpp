@@ -1,0 +1,129 @@
+// A new installation takes money from an admitted patient and writes the patient's
+// discharge summary, both reached from the desktop and driven by keys: the receipt is
+// stored, posted and printed and the patient's IPD bill counts it as paid; the summary
+// is saved and printed.
+#include "app/frmd.h"
+#include "app/picturebutton.h"
+#include "common/appstate.h"
+#include "common/billfooter.h"
+#include "common/entrygrid.h"
+#include "db/schema.h"
+#include "formdriver.h"
+#include "hospital/frmhist.h"
+#include "hospital/frmnkotr.h"
+#include "hospital/ipd_save.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/formregistry.h"
+#include "program.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString yearTable(const char* base) { return schema::quoted(schema::yearName(app().YearCode, QLatin1String(base))); }
+
+// A new user on a new installation, with one admitted patient, the cash account, a
+// payment type and a report printer.
+void admitOnePatient(Program& p)
+{
+    p.start();
+    ASSERT_NE(p.logIn("ADMIN", Program::Password), nullptr);
+    p.env.exec(QStringLiteral("INSERT INTO %1 (ADNO, NAME, ADD1, ADATE) VALUES ('1', 'SITA DEVI', 'LAKE ROAD', ?)")
+                   .arg(yearTable("AGEN")),
+               {QDate::currentDate()});
+    p.env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('CASH', 'Cash in Hands')")
+                   .arg(yearTable("ACCOUNT")));
+    p.env.exec(QStringLiteral("INSERT INTO %1 (UN_NAME) VALUES ('ADVANCE')").arg(yearTable("SAMPS")));
+    app().Rpt.D_KOT_PRINTER = "FRONT DESK";
+    app().Rpt.D_RPT_TY = 0;
+    p.env.printers.addPrinter("FRONT DESK");
+}
+
+} // namespace
+
+TEST(FrontDesk, AnAdvanceFromTheDesktopIsStoredPostedPrintedAndPaysTheIpdBill)
+{
+    Program p;
+    admitOnePatient(p);
+    QTest::mouseClick(p.desk()->button("Command10"), Qt::LeftButton);
+    auto* f = static_cast<FRMNKOTR*>(forms().loaded("FRMNKOTR"));
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->isVisible());
+    Program::activate(f);
+
+    // The admitted patient from the list that opens with the screen.
+    f->MF4->setFocus();
+    pressEnter(f->MF4);
+    EXPECT_EQ(f->txtname->text(), "SITA DEVI");
+    ASSERT_EQ(QApplication::focusWidget(), f->MF2);
+    // An advance line: the type by its first letter, then the amount.
+    QTest::keyClicks(f->MF2, "a");
+    QTest::keyClick(f->Text2, Qt::Key_Return);
+    QTest::keyClicks(f->MF2, "2");
+    QTest::keyClicks(f->Text2, "000");
+    QTest::keyClick(f->Text2, Qt::Key_Return);
+    // The cash account by type-ahead, the amount received, Yes to save and to print.
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    for (int i = 0; i < 3; ++i)
+        pressEnter();
+    QTest::keyClicks(f->footer->TXTPAYMOD, "c");
+    pressEnter(f->footer->TXTPAYMOD);
+    retype(f->footer->TXTPAYMENT, "2000");
+    p.env.answer(MessageBox::Yes);
+    p.env.answer(MessageBox::Yes);
+    pressEnter(f->footer->TXTPAYMENT);
+    EXPECT_EQ(p.env.msgs.texts(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
+
+    ASSERT_EQ(p.env.printers.jobs.size(), 1);
+    EXPECT_EQ(p.env.printers.jobs[0].title, "RPTRECEIPT6");
+    EXPECT_EQ(tableRows(p.env.db(), yearTable("RECEIVE"), {"BILL_NO", "ITEM", "AMOUNT", "ADNO"}),
+              (QList<QStringList>{{"1", "ADVANCE", "2000", "1"}}));
+    EXPECT_EQ(tableRows(p.env.db(), yearTable("DREC"), {"BILL_NO", "WT_NAME", "net_amount", "PAY_MODE", "ADNO"}),
+              (QList<QStringList>{{"1", "SITA DEVI", "2000", "CASH", "1"}}));
+    EXPECT_EQ(tableRows(p.env.db(), yearTable("LEDGER"), {"NAME", "DEBIT", "CREDIT"}),
+              (QList<QStringList>{{"CASH", "2000", "0"}, {"SITA DEVI", "0", "2000"}}));
+    const auto paid = hospital::admissionReceipts(p.env.db(), app().YearCode, "1");
+    ASSERT_TRUE(paid);
+    EXPECT_EQ(paid->total, 2000) << "the IPD bill counts the advance as paid";
+}
+
+TEST(FrontDesk, ASummaryFromTheDesktopIsSavedAndPrinted)
+{
+    Program p;
+    admitOnePatient(p);
+    QTest::mouseClick(p.desk()->button("Command12"), Qt::LeftButton);
+    auto* f = static_cast<FRMHIST*>(forms().loaded("FRMHIST"));
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->isVisible());
+    Program::activate(f);
+    f->MF4->setFocus();
+    pressEnter(f->MF4);
+    Program::typeOver(f->TXTNAME, "SITA DEVI");
+    Program::typeOver(f->txtclp, "");
+    f->TXTMOB->setFocus();
+    pressEnter(f->TXTMOB);
+    QTest::keyClicks(f->texts[0], "Enteric fever");
+    QTest::keyClick(f->texts[0], Qt::Key_F11);
+    QTest::keyClicks(f->texts[1], "None");
+    for (int n = 1; n < 6; ++n)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
+    for (const char* cell : {"PARACETAMOL", "1-0-1", "5", "ORS", "AS NEEDED", "3"}) {
+        QTest::keyClicks(f->MF3, QLatin1String(cell).left(1));
+        QTest::keyClicks(f->Text2, QLatin1String(cell).mid(1));
+        QTest::keyClick(f->Text2, Qt::Key_Return);
+    }
+    // Without a doctor the clerk is warned and the summary goes on.
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(p.env.msgs.texts(), (QStringList{"DOCTOR NAME IS NOT MENTIONED", "DOCTOR NAME IS NOT MENTIONED"}));
+    EXPECT_EQ(tableRows(p.env.db(), yearTable("PERH_DT"), {"REF_NO", "t_code"}),
+              (QList<QStringList>{{"1", "1"}, {"1", "2"}, {"1", "3"}, {"1", "4"}}));
+    EXPECT_EQ(tableRows(p.env.db(), yearTable("PERH_MD"), {"PRODUCT"}), (QList<QStringList>{{"PARACETAMOL"}, {"ORS"}}));
+    ASSERT_EQ(p.env.printers.jobs.size(), 1);
+    EXPECT_EQ(p.env.printers.jobs[0].title, "REPORTD6");
+}
