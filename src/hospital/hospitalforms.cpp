@@ -2,6 +2,7 @@
 
 #include "hospital/frmac.h"
 #include "hospital/frmaclist.h"
+#include "hospital/frmbill.h"
 #include "hospital/frmbill_info.h"
 #include "hospital/frmnkoto.h"
 #include "platform/forms/formregistry.h"
@@ -12,4 +13,5 @@ void registerHospitalForms()
     registerForm<FRMBILL_INFO>();
     registerForm<FRMNKOTO>();
     registerForm<FRMACLIST>();
+    registerForm<FRMBILL>();
 }
