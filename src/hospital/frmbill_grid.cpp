@@ -109,20 +109,10 @@ void FRMBILL::wireGrid()
     });
 }
 
-bool FRMBILL::ROWCH(int row)
-{
-    if (row < 1 || !MF2->text(row - 1, TEST_NAME).isEmpty())
-        return true;
-    MF2->setCurrentCell(row - 1, TEST_NAME);
-    return false;
-}
-
 bool FRMBILL::typing(int row, const QString& t)
 {
-    if (!ROWCH(row)) {
-        MessageBox::show(QStringLiteral("INVALID SL.NO") + QString::number(row - 1));
+    if (!MF2->ROWCH(row, TEST_NAME))
         return false;
-    }
     if (t == QLatin1String("\b")) {
         m_search->shorten();
         return false;
@@ -137,10 +127,8 @@ bool FRMBILL::typing(int row, const QString& t)
 
 bool FRMBILL::gridEnter(int row)
 {
-    if (!ROWCH(row)) {
-        MessageBox::show(QStringLiteral("INVALID SL.NO") + QString::number(row - 1));
+    if (!MF2->ROWCH(row, TEST_NAME))
         return true;
-    }
     if (!MF2->text(row, TEST_NAME).isEmpty())
         return false;
     m_search->showFirst();

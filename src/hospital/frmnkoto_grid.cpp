@@ -84,21 +84,10 @@ void FRMNKOTO::wireGrid()
     });
 }
 
-bool FRMNKOTO::ROWCH(int row)
-{
-    if (row < 1 || !MF2->text(row - 1, DESCRIPTION).isEmpty())
-        return true;
-    MF2->setCurrentCell(row - 1, DESCRIPTION);
-    return false;
-}
-
 bool FRMNKOTO::typing(int row, const QString& text)
 {
-    if (!ROWCH(row)) {
-        // The number of the line above the empty one the cursor now stands on.
-        MessageBox::show(QStringLiteral("INVALID SL.NO") + QString::number(row - 1));
+    if (!MF2->ROWCH(row, DESCRIPTION))
         return false;
-    }
     if (text == QLatin1String("\b")) {
         m_search->shorten();
         return false;
@@ -110,10 +99,8 @@ bool FRMNKOTO::typing(int row, const QString& text)
 
 bool FRMNKOTO::gridEnter(int row)
 {
-    if (!ROWCH(row)) {
-        MessageBox::show(QStringLiteral("INVALID SL.NO") + QString::number(row - 1));
+    if (!MF2->ROWCH(row, DESCRIPTION))
         return true;
-    }
     if (!MF2->text(row, DESCRIPTION).isEmpty())
         return false;
     m_search->showFirst();
