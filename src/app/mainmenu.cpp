@@ -110,6 +110,7 @@ std::vector<MenuEntry> transaction()
         {"Bill", "BLAD", "ADD", On, opens("FRMNKOTO", newBill)},
         {"Bill", "BLLIST", "CANCELLATION", H, opens("FRMNKOTOE")},
         {"Bill", "SL3", "LIST", On, opens("FRMLIST", caller(callertag::FRMSLLIST))},
+        {"SAL", "LABBILL", "LAB BILL", On, opens("FRMBILL")},
         {"SAL", "PUR", "IPD", On, {}},
         {"PUR", "PUADD", "ADD", On, opens("FRMAC", newPatient)},
         {"PUR", "PULIST", "LIST", H, opens("FRMLIST", caller(callertag::FRMPULIST))},

@@ -79,4 +79,51 @@ std::optional<QString> PAYGROUP(int64_t payment)
     return numtext::gridCellText(double(payment), payment < 100000);
 }
 
+QString hashesPlain(double value)
+{
+    QString t = QString::number(value, 'f', 2);
+    if (t.startsWith(QLatin1String("0.")))
+        t.remove(0, 1);
+    else if (t.startsWith(QLatin1String("-0.")))
+        t.remove(1, 1);
+    return t == QLatin1String("-.00") ? QStringLiteral(".00") : t;
+}
+
+AmountSums SUNCAL(const AmountEntry& entry)
+{
+    AmountSums s;
+    const double total = numtext::val(entry.total);
+    double net = 0;
+    if (numtext::val(entry.discount) > 0) {
+        // "12a" passes the test but converts to no discount.
+        s.discount = float(numtext::number(entry.discount).value_or(0));
+        net = numtext::roundHalfEven(total - double(s.discount));
+        s.LBLDISAMT = hashesPlain(s.discount);
+    } else {
+        s.discountBoxZero = true;
+        net = numtext::roundHalfEven(total);
+    }
+    if (const double c = numtext::val(entry.charge); c > 0) {
+        s.charge = c;
+        net = numtext::roundHalfEven(c + net);
+        s.LBLCOL_CH = hashesPlain(c);
+    } else {
+        s.chargeBoxZero = true;
+    }
+    s.LBLDISTOT = hashesPlain(net);
+    s.net = net;
+    const double paid = numtext::val(entry.paid);
+    if (paid > 0) {
+        s.paid = paid;
+        if (paid > net)
+            s.lblrefund = hashesPlain(paid - net);
+        else if (paid < net)
+            s.lbldue = hashesPlain(net - paid);
+    } else {
+        s.paidBoxZero = true;
+        s.lbldue = QString::number(qint64(net));
+    }
+    return s;
+}
+
 } // namespace billfoot

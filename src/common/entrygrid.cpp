@@ -1,6 +1,7 @@
 #include "common/entrygrid.h"
 
 #include "platform/forms/events.h"
+#include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
 
 #include <QHeaderView>
@@ -324,4 +325,13 @@ bool EntryGrid::editorKey(QKeyEvent* e)
     static_cast<QObject*>(m_editor)->event(e);
     e->accept();
     return true;
+}
+
+bool EntryGrid::ROWCH(int row, int column)
+{
+    if (row < 1 || !text(row - 1, column).isEmpty())
+        return true;
+    setCurrentCell(row - 1, column);
+    MessageBox::show(QStringLiteral("INVALID SL.NO") + QString::number(row - 1));
+    return false;
 }

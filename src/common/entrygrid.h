@@ -134,6 +134,10 @@ public:
     // Hides and empties the editor without writing it.
     void closeEditor();
     bool editing() const;
+    // The row check of a name column: a key is taken on the first row and below a line
+    // that holds a name. Below an empty line the cursor goes up to that line and
+    // "INVALID SL.NO" with the number of the line above it is shown; returns false.
+    bool ROWCH(int row, int column);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -103,7 +103,7 @@ bool GridPickSearch::editorKey(QKeyEvent* e)
 void GridPickSearch::type(const QString& c)
 {
     *m_typed += c;
-    if (const int i = firstStartingWith(m_list, *m_typed); i >= 0) {
+    if (const int i = firstMatch(m_list, *m_typed, m_options.firstSearched, m_options.match); i >= 0) {
         m_list->setCurrentRow(i);
         QString kept = *m_typed;
         while (!kept.isEmpty() && kept.back().isSpace())

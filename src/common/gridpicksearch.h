@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/picklist.h"
+
 #include <QObject>
 #include <QString>
 #include <cstdint>
@@ -22,6 +24,9 @@ public:
     {
         // How far below the cell's top the list lies, in twips.
         int belowTwips = 350;
+        // Where the typed text must stand in an entry, and the first entry searched.
+        PickMatch match = PickMatch::Prefix;
+        int firstSearched = 0;
         QString* typed = nullptr;
         QString* kept = nullptr;
         int* lastMatch = nullptr;

@@ -32,10 +32,17 @@ int firstStartingWith(const QListWidget* list, const QString& typed, int from)
 int firstContaining(const QListWidget* list, const QString& typed, int from)
 {
     const QString wanted = withoutTrailingBlanks(typed);
-    for (int i = std::max(from, 0); i < list->count(); ++i)
-        if (list->item(i)->text().contains(wanted, Qt::CaseInsensitive))
+    for (int i = std::max(from, 0); i < list->count(); ++i) {
+        const QString entry = list->item(i)->text();
+        if (wanted.isEmpty() ? !entry.isEmpty() : entry.contains(wanted, Qt::CaseInsensitive))
             return i;
+    }
     return -1;
+}
+
+int firstMatch(const QListWidget* list, const QString& typed, int from, PickMatch how)
+{
+    return how == PickMatch::Anywhere ? firstContaining(list, typed, from) : firstStartingWith(list, typed, from);
 }
 
 PickList::PickList(QLineEdit* box, QListWidget* list, Options options)
@@ -182,9 +189,7 @@ void PickList::type(const QString& c)
 {
     *m_typed += c;
     const QString wanted = withoutTrailingBlanks(*m_typed);
-    const int i = m_options.anywhere ? firstContaining(m_list, *m_typed, m_options.firstMatchRow)
-                                     : firstStartingWith(m_list, *m_typed, m_options.firstMatchRow);
-    if (i >= 0) {
+    if (const int i = firstMatch(m_list, *m_typed, m_options.firstMatchRow, m_options.match); i >= 0) {
         m_list->setCurrentRow(i);
         *m_lastMatch = i;
         *m_matched = wanted;

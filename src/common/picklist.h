@@ -29,8 +29,14 @@ class QListWidget;
 // The first entry, from `from` on, whose text begins with the typed text without its
 // trailing blanks, letter case ignored; -1 when none does.
 int firstStartingWith(const QListWidget* list, const QString& typed, int from = 0);
-// The same for an entry that holds the typed text anywhere.
+// The first entry, from `from` on, that holds the typed text without its trailing
+// blanks anywhere, letter case ignored; -1 when none does. Typed blanks alone match
+// the first entry that is not empty.
 int firstContaining(const QListWidget* list, const QString& typed, int from = 0);
+
+// How a typed text matches a list entry: at the entry's start, or anywhere in it.
+enum class PickMatch { Prefix, Anywhere };
+int firstMatch(const QListWidget* list, const QString& typed, int from, PickMatch how);
 
 class PickList : public QObject
 {
@@ -67,8 +73,7 @@ public:
     {
         Typing typing = Typing::Match;
         int firstMatchRow = 0;
-        // An entry matches when it holds the typed text anywhere, not only at its start.
-        bool anywhere = false;
+        PickMatch match = PickMatch::Prefix;
         Refusal refusal = Refusal::DropCharacter;
         // Backspace: false takes the last character off (blanks alone become nothing);
         // true takes the typed text without its outer blanks, less its last character.

@@ -113,7 +113,7 @@ void FRMNKOT::wireEntry()
     auto search = [this](QString* typed, QString* kept, int16_t* opened, std::function<void()> take) {
         PickList::Options p;
         p.typing = PickList::Typing::Match;
-        p.anywhere = true;
+        p.match = PickMatch::Anywhere;
         p.refusal = PickList::Refusal::CutToTrimmedLength;
         p.backspaceTrims = true;
         p.down = PickList::Down::AfterLastMatch;

@@ -135,7 +135,6 @@ private:
     // The grid.
     bool typing(int row, const QString& text);
     bool gridEnter(int row);
-    bool ROWCH(int row);
     bool editorKey(QKeyEvent* e, int row, int column);
     void takeCharge();
     void takeListCharge();

@@ -84,30 +84,17 @@ void FRMNKOTO::wireGrid()
     });
 }
 
-bool FRMNKOTO::ROWCH(int row)
-{
-    if (row < 1 || !MF2->text(row - 1, DESCRIPTION).isEmpty())
-        return true;
-    MF2->setCurrentCell(row - 1, DESCRIPTION);
-    return false;
-}
-
 bool FRMNKOTO::typing(int row, const QString& text)
 {
-    if (!ROWCH(row)) {
-        // The number of the line above the empty one the cursor now stands on.
-        MessageBox::show(QStringLiteral("INVALID SL.NO") + QString::number(row - 1));
+    if (!MF2->ROWCH(row, DESCRIPTION))
         return false;
-    }
     return m_search->typedOnGrid(text);
 }
 
 bool FRMNKOTO::gridEnter(int row)
 {
-    if (!ROWCH(row)) {
-        MessageBox::show(QStringLiteral("INVALID SL.NO") + QString::number(row - 1));
+    if (!MF2->ROWCH(row, DESCRIPTION))
         return true;
-    }
     return m_search->openOnEmpty(row, DESCRIPTION);
 }
 

@@ -125,7 +125,7 @@ void FRMNKOTR::IPD_REG()
         txtname->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const hospital::Admission& adm = **found;
+    const hospital::PayerAdmission& adm = **found;
     app().NameBuf = adm.name;
     txtname->setText(adm.name);
     TXTAD1->setText(adm.address1);

@@ -2,6 +2,7 @@
 
 #include "hospital/frmac.h"
 #include "hospital/frmaclist.h"
+#include "hospital/frmbill.h"
 #include "hospital/frmbill_info.h"
 #include "hospital/frmhist.h"
 #include "hospital/frmnkot.h"
@@ -20,4 +21,5 @@ void registerHospitalForms()
     registerForm<FRMNKOT>();
     registerForm<FRMNM>();
     registerForm<FRMNKOTR>();
+    registerForm<FRMBILL>();
 }

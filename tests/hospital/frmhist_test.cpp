@@ -8,6 +8,7 @@
 #include "db/schema.h"
 #include "formdriver.h"
 #include "hospital/discharge.h"
+#include "hospital/discharge_links.h"
 #include "hospital/frmhist.h"
 #include "hospital/hospitalforms.h"
 #include "platform/forms/datebox.h"

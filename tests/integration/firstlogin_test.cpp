@@ -86,7 +86,7 @@ TEST(FirstStart, TheMenuOffersTheBuiltScreensAndGreysTheOthers)
 
     const QStringList built = {"fnc", "fns", "cpd", "ACADA", "ME", "CLAD", "AFADD", "CHAD", "EXAD", "SUA", "FCAD",
                                "CSAD", "SDMAD", "CNFG", "PRT_SP", "ADM", "rptled", "trb", "APL", "BR", "RDCR", "FDM",
-                               "EX", "BLAD", "ACAD", "PUADD", "ACLIST", "RCAD"};
+                               "EX", "BLAD", "ACAD", "PUADD", "ACLIST", "RCAD", "LABBILL"};
     for (const QString& name : built) {
         ASSERT_NE(p.item(name), nullptr) << name.toStdString();
         EXPECT_TRUE(p.item(name)->isEnabled()) << name.toStdString();
@@ -102,6 +102,8 @@ TEST(FirstStart, TheMenuOffersTheBuiltScreensAndGreysTheOthers)
     EXPECT_FALSE(forms().isLoaded("FRMACLISTN"));
     EXPECT_TRUE(p.choose({"MAST", "CL", "CLAD"}));
     EXPECT_TRUE(forms().isLoaded("FRMCLA"));
+    EXPECT_TRUE(p.choose({"SAL", "LABBILL"}));
+    EXPECT_TRUE(forms().isLoaded("FRMBILL"));
 
     // The desktop greys its buttons the same way.
     EXPECT_TRUE(p.desk()->button("Command11")->isEnabled()); // Ledger

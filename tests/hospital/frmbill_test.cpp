@@ -1,0 +1,227 @@
+// The lab bill screen driven by keys on a fresh database with a test master and doctors.
+#include "common/appstate.h"
+#include "common/entrygrid.h"
+#include "common/namedreport.h"
+#include "formdriver.h"
+#include "hospital/frmbill.h"
+#include "hospital/hospitalforms.h"
+#include "platform/forms/datebox.h"
+#include "testenv.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class LabBillScreen : public ::testing::Test
+{
+protected:
+    LabBillScreen()
+    {
+        registerHospitalForms();
+        for (const auto& [name, sn] : {std::pair{"DR SEN", "D1"}, {"DR AMAR NATH", "D2"}})
+            EXPECT_TRUE(putRow(env.db(), db::TableRef::fixed("DNMK"),
+                               {QLatin1String(name), QLatin1String(sn), "", "", "", "", 0, 1, ""}));
+        // The first entry of the test list is never searched, as on the old screen.
+        for (const auto& [name, code, general, cgs, place] :
+             {std::tuple{"ALBUMIN", "B001", 90.0, 80.0, "INSIDE"}, {"CBC", "B100", 200.0, 150.0, "INSIDE"},
+              {"LIPID PROFILE", "B200", 600.0, 500.0, "OUTSIDE"}})
+            EXPECT_TRUE(putRow(env.db(), db::TableRef::fixed("BNMK"),
+                               {QLatin1String(name), QLatin1String(code), general, cgs, 100.0,
+                                QLatin1String(name).left(3), "TS", "GS", "TT", 7, 2, "HEAD", "BLOOD", "3",
+                                QLatin1String(place)}));
+        app().CompName = "CITY LAB";
+        app().UserName = "SADM";
+        app().UserType = "ADM";
+    }
+    ~LabBillScreen() override { forms().unloadAll(); }
+
+    FRMBILL* open()
+    {
+        FRMBILL* f = showActive<FRMBILL>();
+        f->previewer = [this](const namedreport::Request& r) { previewed.push_back(r); };
+        typeDate(f->TXTRDT, "05/03/2024");
+        return f;
+    }
+    static QWidget* focused() { return QApplication::focusWidget(); }
+
+    // Header by keys: reference as proposed, mobile, patient type by its letter, the
+    // salutation from its list, name, age and unit, the doctor by part of his name.
+    void typeHeader(FRMBILL* f, const char* typeLetter)
+    {
+        pressEnter(f->TXTRDT);
+        EXPECT_EQ(focused(), f->TXTREF);
+        pressEnter(f->TXTREF);
+        EXPECT_EQ(focused(), f->TXTMOB);
+        QTest::keyClicks(f->TXTMOB, "98300");
+        pressEnter(f->TXTMOB);
+        QTest::keyClicks(f->TXTSAMP, typeLetter);
+        pressEnter(f->TXTSAMP);
+        EXPECT_EQ(focused(), f->txtmr);
+        QTest::keyClick(f->txtmr, Qt::Key_M);
+        EXPECT_EQ(focused(), f->LIST4);
+        QTest::keyClick(f->LIST4, Qt::Key_Down);
+        pressEnter(f->LIST4);
+        EXPECT_EQ(f->txtmr->text(), "Mr. ");
+        EXPECT_EQ(f->txtyfm->text(), "/M");
+        QTest::keyClicks(f->txtname, "ram o'neil");
+        pressEnter(f->txtname);
+        QTest::keyClicks(f->txtage, "40");
+        pressEnter(f->txtage);
+        pressEnter(f->List2);
+        EXPECT_EQ(f->txtyfm->text(), "Yrs./M");
+        pressEnter(f->txtyfm);
+        EXPECT_EQ(focused(), f->TXTINV);
+        QTest::keyClicks(f->TXTINV, "sen");
+        pressEnter(f->TXTINV);
+        EXPECT_EQ(f->TXTINV->text(), "D1 DR SEN");
+        EXPECT_EQ(focused(), f->MF2);
+    }
+    // CBC typed by part of its name; the lipid profile picked from the list.
+    void typeTests(FRMBILL* f)
+    {
+        QTest::keyClicks(f->MF2, "b");
+        QTest::keyClicks(f->Text2, "c");
+        EXPECT_EQ(f->List1->currentItem()->text(), "CBC");
+        QTest::keyClick(f->Text2, Qt::Key_Return);
+        EXPECT_EQ(f->MF2->currentRow(), 1);
+        QTest::keyClick(f->MF2, Qt::Key_Return);
+        EXPECT_TRUE(f->List1->isVisible());
+        QTest::keyClicks(f->Text2, "prof");
+        QTest::keyClick(f->Text2, Qt::Key_Down);
+        QTest::keyClick(f->List1, Qt::Key_Up);
+        pressEnter(f->List1);
+    }
+
+    TestEnv env;
+    std::vector<namedreport::Request> previewed;
+};
+
+} // namespace
+
+TEST_F(LabBillScreen, TwoTestsForACgsPatientAreSavedAndShownInThePreview)
+{
+    FRMBILL* f = open();
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(f->TXTREF->text(), "1");
+    typeHeader(f, "c");
+    EXPECT_EQ(f->TXTSAMP->text(), "CGS");
+    typeTests(f);
+    EXPECT_EQ(f->MF2->text(0, 2), "150");
+    EXPECT_EQ(f->MF2->text(1, 0), "LIPID PROFILE");
+    EXPECT_EQ(f->MF2->text(1, 2), "500");
+    EXPECT_EQ(f->LBLTOT->text(), "650");
+    EXPECT_EQ(f->TXTINVD->text(), "CBC,LIP,");
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    EXPECT_EQ(focused(), f->TXTDISP);
+    QTest::keyClicks(f->TXTDISP, "50");
+    pressEnter(f->TXTDISP);
+    QTest::keyClicks(f->TXTCOL_CH, "30");
+    pressEnter(f->TXTCOL_CH);
+    EXPECT_EQ(f->LBLDISTOT->text(), "630.00");
+    EXPECT_TRUE(f->TXT_MSG->text().endsWith(" RS. 630.00 You will get a message when the report is ready"));
+    QTest::keyClicks(f->txtpay, "600");
+    pressEnter(f->txtpay);
+    EXPECT_EQ(f->lbldue->text(), "30.00");
+    EXPECT_EQ(focused(), f->Command6);
+    env.answer(MessageBox::Yes); // PRINT BILL
+    pressEnter(f->Command6);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"PRINT BILL"});
+
+    EXPECT_EQ(tableRows(env.db(), "SALES",
+                        {"BILL_NO", "BILL_DT", "PAT_NAME", "SL", "ITEM", "QTY", "RATE", "AMOUNT", "DR_NAME",
+                         "PAID", "DISCP", "PAT_TYPE", "DREF", "SALUTATION", "AGE", "AGE_SEX", "BILL_TOTAL", "DUE",
+                         "COL_CHARGE", "D_MOB", "D_USER", "TEST_PLACE"}),
+              (QList<QStringList>{{"1", "2024-03-05", "RAM O'NEIL", "1", "CBC", "1", "150", "150", "D1 DR SEN",
+                                   "600", "50", "CGS", "1", "Mr. ", "40", "Yrs./M", "650", "30", "30", "98300",
+                                   "SADM", "INSIDE"},
+                                  {"1", "2024-03-05", "RAM O'NEIL", "2", "LIPID PROFILE", "1", "500", "500",
+                                   "D1 DR SEN", "600", "50", "CGS", "1", "Mr. ", "40", "Yrs./M", "650", "30", "30",
+                                   "98300", "SADM", "OUTSIDE"}}));
+    EXPECT_EQ(tableRows(env.db(), "DSALE", {"BILL_NO", "TOTAL", "NET_AMOUNT", "PAID", "DUE", "OUTSIDE_TOTAL"}),
+              (QList<QStringList>{{"1", "650", "630", " 600", "30", "500"}}));
+    ASSERT_EQ(previewed.size(), 1u);
+    EXPECT_EQ(previewed[0].name, "LABBILL");
+    EXPECT_EQ(previewed[0].rows.rowCount(), 2);
+    EXPECT_EQ(previewed[0].captions.value("lblN"), "RAM O'NEIL");
+    EXPECT_EQ(previewed[0].captions.value("lblDRm"), "30.00");
+    // The next bill starts at once.
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+    EXPECT_EQ(f->TXTREF->text(), "2");
+    EXPECT_TRUE(f->MF2->text(0, 0).isEmpty());
+    EXPECT_EQ(focused(), f->TXTRDT);
+}
+
+TEST_F(LabBillScreen, ARefusedSaveKeepsTheBillOnTheScreenAndAsksNoPrint)
+{
+    FRMBILL* f = open();
+    typeHeader(f, "g");
+    // No test: the total is 0.
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    QTest::keyClick(f->TXTDISP, Qt::Key_F2);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"CHECK BILL NO, DATE, NAME,TOTAL AMOUNT"});
+    EXPECT_EQ(env.count("SALES"), 0);
+    EXPECT_EQ(f->txtname->text(), "RAM O'NEIL");
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+}
+
+TEST_F(LabBillScreen, AReferenceUsedOnTheSameDateIsRefusedWhenTheBoxIsLeft)
+{
+    FRMBILL* f = open();
+    typeHeader(f, "c");
+    typeTests(f);
+    env.answer(MessageBox::No);
+    f->Command3->click();
+    retype(f->TXTREF, "1");
+    pressEnter(f->TXTRDT);
+    pressEnter(f->TXTREF);
+    EXPECT_EQ(env.msgs.last(), "REF NO ALREADY EXSIST PLEASE ENTER ANOTHER REF NO");
+    EXPECT_EQ(focused(), f->TXTREF);
+    typeDate(f->TXTRDT, "06/03/2024");
+    pressEnter(f->TXTRDT);
+    pressEnter(f->TXTREF);
+    EXPECT_EQ(focused(), f->TXTMOB);
+}
+
+TEST_F(LabBillScreen, TheGridMarksDeletesAndTakesAPickedTestOnce)
+{
+    FRMBILL* f = open();
+    typeHeader(f, "g");
+    typeTests(f);
+    EXPECT_EQ(f->LBLTOT->text(), "800");
+    f->MF2->setCurrentCell(0, 0);
+    QTest::keyClick(f->MF2, Qt::Key_F12);
+    EXPECT_EQ(f->MF2->text(0, 8), "1");
+    QTest::keyClick(f->MF2, Qt::Key_F12);
+    EXPECT_EQ(f->MF2->text(0, 8), "0");
+    // The outside test moves up with its place.
+    f->MF2->setCurrentCell(0, 0);
+    QTest::keyClick(f->MF2, Qt::Key_F7);
+    EXPECT_EQ(f->MF2->text(0, 0), "LIPID PROFILE");
+    EXPECT_EQ(f->MF2->text(0, 14), "OUTSIDE");
+    EXPECT_TRUE(f->MF2->text(1, 14).isEmpty());
+    EXPECT_EQ(f->LBLTOT->text(), "600");
+    // A name saved in the other-charge master comes into the line once.
+    app().ScPickFlag = -1;
+    app().ScPickText = "CBC";
+    f->MF2->setCurrentCell(1, 0);
+    f->TXTDISP->setFocus();
+    f->MF2->setFocus();
+    EXPECT_EQ(f->MF2->text(1, 0), "CBC");
+    EXPECT_EQ(f->MF2->text(1, 2), "200");
+    EXPECT_EQ(app().ScPickFlag, 0);
+}
+
+TEST_F(LabBillScreen, QuitClosesOnlyWhenPressed)
+{
+    FRMBILL* f = open();
+    f->Command2->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(f->isVisible());
+    pressEnter(f->Command2);
+    EXPECT_FALSE(f->isVisible());
+}
