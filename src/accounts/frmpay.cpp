@@ -385,50 +385,54 @@ void VoucherForm::takeNewAccount(const QString& name, const QStringList& address
     MF2->setFocus(Qt::OtherFocusReason);
 }
 
+// Asks before acting on the stored voucher of the number shown, runs the action in one
+// unit of work and says how it went; true when it was done.
+bool VoucherForm::actOnStored(qint64 no, const char* verb, const char* done,
+                              const std::function<Status(db::Tx&)>& action)
+{
+    if (MessageBox::show(QStringLiteral("%1 %2 NO. %3 ?").arg(QLatin1String(verb), m_kind.title).arg(no),
+                         MessageBox::YesNo, MessageBox::Question)
+        != MessageBox::Yes)
+        return false;
+    db::Tx tx(db::data());
+    Status s = action(tx);
+    if (s)
+        s = tx.commit();
+    if (!s) {
+        MessageBox::show(s.error());
+        return false;
+    }
+    MessageBox::show(QStringLiteral("%1 NO. %2 IS %3").arg(m_kind.title).arg(no).arg(QLatin1String(done)));
+    return true;
+}
+
 void VoucherForm::Command7_Click()
 {
     const qint64 no = shownNumber();
     if (no == 0)
         return;
-    AppState& a = app();
+    const AppState& a = app();
     const auto may = accounts::mayDeleteVoucher(db::data(), a.UserName);
     if (may && !*may) {
         MessageBox::show(accounts::VoucherNotAuthorised);
         return;
     }
-    if (MessageBox::show(QStringLiteral("DELETE %1 NO. %2 ?").arg(m_kind.title).arg(no), MessageBox::YesNo,
-                         MessageBox::Question)
-        != MessageBox::Yes)
-        return;
-    db::Tx tx(db::data());
-    Status s = accounts::deleteVoucher(tx, m_kind, a.YearCode, no, db::data(), a.UserName);
-    if (s)
-        s = tx.commit();
-    if (!s) {
-        MessageBox::show(s.error());
-        return;
-    }
-    MessageBox::show(QStringLiteral("%1 NO. %2 IS DELETED").arg(m_kind.title).arg(no));
-    CLEAR_FIELDS2();
+    const bool deleted = actOnStored(no, "DELETE", "DELETED", [&](db::Tx& tx) {
+        return accounts::deleteVoucher(tx, m_kind, a.YearCode, no, db::data(), a.UserName);
+    });
+    if (deleted)
+        CLEAR_FIELDS2();
 }
 
+// Open to every user.
 void VoucherForm::Command8_Click()
 {
     const qint64 no = shownNumber();
     if (no == 0)
         return;
-    if (MessageBox::show(QStringLiteral("CANCEL %1 NO. %2 ?").arg(m_kind.title).arg(no), MessageBox::YesNo,
-                         MessageBox::Question)
-        != MessageBox::Yes)
-        return;
-    db::Tx tx(db::data());
-    Status s = accounts::cancelVoucher(tx, m_kind, app().YearCode, no);
-    if (s)
-        s = tx.commit();
-    if (!s) {
-        MessageBox::show(s.error());
-        return;
-    }
-    MessageBox::show(QStringLiteral("%1 NO. %2 IS CANCELLED").arg(m_kind.title).arg(no));
-    CLEAR_FIELDS();
+    const bool cancelled = actOnStored(no, "CANCEL", "CANCELLED", [&](db::Tx& tx) {
+        return accounts::cancelVoucher(tx, m_kind, app().YearCode, no);
+    });
+    if (cancelled)
+        CLEAR_FIELDS();
 }

@@ -2,7 +2,11 @@
 
 #include "accounts/voucher.h"
 #include "common/accounttaker.h"
+#include "core/result.h"
+#include "db/tx.h"
 #include "platform/forms/form.h"
+
+#include <functional>
 
 class DateBox;
 class EntryGrid;
@@ -90,6 +94,7 @@ private:
     bool editorKey(QKeyEvent* e, int row, int column);
     // The number in TXTKOT when it names a voucher (above 0), else 0.
     qint64 shownNumber() const;
+    bool actOnStored(qint64 no, const char* verb, const char* done, const std::function<Status(db::Tx&)>& action);
 
     const accounts::VoucherKind& m_kind;
     QString m_party;

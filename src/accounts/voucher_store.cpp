@@ -10,6 +10,7 @@
 #include "users/usm_store.h"
 
 #include <QHash>
+#include <functional>
 
 namespace accounts {
 
@@ -218,6 +219,33 @@ QString noVoucherMessage(const VoucherKind& kind, qint64 number)
     return QStringLiteral("NO %1 NO. %2 IS STORED: NOTHING WAS CHANGED").arg(kind.title).arg(number);
 }
 
+namespace {
+
+// Acts on the stored voucher of that number in one step of the caller's unit of work:
+// what its lines paid on purchase bills comes off first, then `lines` and `postings`
+// change its rows. Nothing changes when no voucher of the number is stored.
+Status onStored(db::Tx& tx, const VoucherKind& kind, int yearCode, qint64 number, const char* what,
+                const std::function<Status(db::Tx&)>& lines, const std::function<Status(db::Tx&)>& postings)
+{
+    db::Tx inner(tx.db());
+    const auto taken = takeBackPayments(inner, kind, yearCode, number);
+    if (!taken)
+        return taken.status().prefixed(notDone(kind, what));
+    if (*taken == 0)
+        return Status::failure(noVoucherMessage(kind, number));
+    const Status l = lines(inner);
+    if (!l)
+        return l.prefixed(notDone(kind, what));
+    const Status p = postings(inner);
+    if (!p)
+        return p.prefixed(notDone(kind, what));
+    if (Status s = inner.commit(); !s)
+        return s.prefixed(notDone(kind, what));
+    return Status::success(l.rows() + p.rows());
+}
+
+} // namespace
+
 Status deleteVoucher(db::Tx& tx, const VoucherKind& kind, int yearCode, qint64 number, QSqlDatabase users,
                      const QString& userName)
 {
@@ -226,43 +254,25 @@ Status deleteVoucher(db::Tx& tx, const VoucherKind& kind, int yearCode, qint64 n
         return may.status().prefixed(notDone(kind, "DELETED"));
     if (!*may)
         return Status::failure(VoucherNotAuthorised);
-    db::Tx inner(tx.db());
-    const auto taken = takeBackPayments(inner, kind, yearCode, number);
-    if (!taken)
-        return taken.status().prefixed(notDone(kind, "DELETED"));
-    if (*taken == 0)
-        return Status::failure(noVoucherMessage(kind, number));
-    const Status lines = db::remove(inner, linesTable(kind, yearCode), {db::eq(BillNo, number)});
-    if (!lines)
-        return lines.prefixed(notDone(kind, "DELETED"));
-    const Status postings = unpost(inner, yearCode, PostedDocument{kind.numberColumn, number});
-    if (!postings)
-        return postings.prefixed(notDone(kind, "DELETED"));
-    if (Status s = inner.commit(); !s)
-        return s.prefixed(notDone(kind, "DELETED"));
-    return Status::success(lines.rows() + postings.rows());
+    return onStored(
+        tx, kind, yearCode, number, "DELETED",
+        [&](db::Tx& t) { return db::remove(t, linesTable(kind, yearCode), {db::eq(BillNo, number)}); },
+        [&](db::Tx& t) { return unpost(t, yearCode, PostedDocument{kind.numberColumn, number}); });
 }
 
 Status cancelVoucher(db::Tx& tx, const VoucherKind& kind, int yearCode, qint64 number)
 {
-    db::Tx inner(tx.db());
-    const auto taken = takeBackPayments(inner, kind, yearCode, number);
-    if (!taken)
-        return taken.status().prefixed(notDone(kind, "CANCELLED"));
-    if (*taken == 0)
-        return Status::failure(noVoucherMessage(kind, number));
-    const Status lines = db::update(inner, linesTable(kind, yearCode),
-                                    {{QStringLiteral("DEBIT"), 0}, {QStringLiteral("CREDIT"), 0},
-                                     {QStringLiteral("BL_REM"), VoucherCancelMark}},
-                                    {db::eq(BillNo, number)});
-    if (!lines)
-        return lines.prefixed(notDone(kind, "CANCELLED"));
-    const Status postings = cancelPosted(inner, yearCode, PostedDocument{kind.numberColumn, number}, VoucherCancelMark);
-    if (!postings)
-        return postings.prefixed(notDone(kind, "CANCELLED"));
-    if (Status s = inner.commit(); !s)
-        return s.prefixed(notDone(kind, "CANCELLED"));
-    return Status::success(lines.rows() + postings.rows());
+    return onStored(
+        tx, kind, yearCode, number, "CANCELLED",
+        [&](db::Tx& t) {
+            return db::update(t, linesTable(kind, yearCode),
+                              {{QStringLiteral("DEBIT"), 0}, {QStringLiteral("CREDIT"), 0},
+                               {QStringLiteral("BL_REM"), VoucherCancelMark}},
+                              {db::eq(BillNo, number)});
+        },
+        [&](db::Tx& t) {
+            return cancelPosted(t, yearCode, PostedDocument{kind.numberColumn, number}, VoucherCancelMark);
+        });
 }
 
 Result<QList<UnpaidBill>> unpaidBills(QSqlDatabase db, int yearCode, const QString& party)
