@@ -220,3 +220,23 @@ TEST_F(PaymentScreen, ReprintWritesTheScreenAsItStandsAndOpensIt)
     EXPECT_TRUE(lines.at(10).startsWith(QByteArray(10, ' ') + "|  D   | Rent "));
     EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "PAYMENT")), 0);
 }
+
+TEST_F(PaymentScreen, EscOnAButtonAsksBeforeClosingAndQuitClosesAtOnce)
+{
+    auto* f = screenWith(RentInCash);
+    env.answer(MessageBox::No);
+    pressEsc(f->Command1);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
+    EXPECT_TRUE(forms().isLoaded("FRMPAY"));
+    env.answer(MessageBox::Yes);
+    pressEsc(f->Command8);
+    settle();
+    EXPECT_FALSE(forms().isLoaded("FRMPAY"));
+
+    env.msgs.clear();
+    f = showActive<FRMPAY>();
+    f->Command3->click();
+    settle();
+    EXPECT_FALSE(forms().isLoaded("FRMPAY"));
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+}
