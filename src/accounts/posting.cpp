@@ -89,8 +89,31 @@ Status post(db::Tx& tx, int yearCode, const QList<Posting>& rows)
 
 Status unpost(db::Tx& tx, int yearCode, qint64 docNo, const QString& typeWord)
 {
-    return db::remove(tx, ledgerTable(yearCode),
-                      {db::eq(QStringLiteral("BILL_NO"), docNo), db::eq(QStringLiteral("etype"), typeWord)});
+    return unpost(tx, yearCode, PostedDocument{QStringLiteral("BILL_NO"), docNo, typeWord});
+}
+
+namespace {
+
+db::Where rowsOf(const PostedDocument& d)
+{
+    db::Where where{db::eq(d.numberColumn, d.docNo)};
+    if (!d.typeWord.isEmpty())
+        where.append(db::eq(QStringLiteral("etype"), d.typeWord));
+    return where;
+}
+
+} // namespace
+
+Status unpost(db::Tx& tx, int yearCode, const PostedDocument& document)
+{
+    return db::remove(tx, ledgerTable(yearCode), rowsOf(document));
+}
+
+Status cancelPosted(db::Tx& tx, int yearCode, const PostedDocument& document, const QString& mark)
+{
+    return db::update(tx, ledgerTable(yearCode),
+                      {{QStringLiteral("DEBIT"), 0}, {QStringLiteral("CREDIT"), 0}, {QStringLiteral("VCH_rem"), mark}},
+                      rowsOf(document));
 }
 
 Status unpostFeeBill(db::Tx& tx, int yearCode, qint64 billNo)

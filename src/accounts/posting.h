@@ -61,9 +61,25 @@ struct Posting
 // The status counts the ledger rows written.
 Status post(db::Tx& tx, int yearCode, const QList<Posting>& rows);
 
+// The rows of one document: its number in the number column of its kind and, where
+// that column is shared by several kinds (BILL_NO), its type word; an empty type word
+// takes every row of the number.
+struct PostedDocument
+{
+    QString numberColumn;
+    qint64 docNo = 0;
+    QString typeWord = {};
+};
+
 // Removes the rows of the document of that number and type word (letter case ignored),
 // and no other; the status counts them.
 Status unpost(db::Tx& tx, int yearCode, qint64 docNo, const QString& typeWord);
+// Removes the document's rows, and no other; the status counts them.
+Status unpost(db::Tx& tx, int yearCode, const PostedDocument& document);
+// Cancels the document's rows: they stay, with DEBIT and CREDIT 0 and `mark` in VCH_rem,
+// so the number stays taken and the ledgers show the document at nothing. The status
+// counts them.
+Status cancelPosted(db::Tx& tx, int yearCode, const PostedDocument& document, const QString& mark);
 // Removes every row of the IPD bill of that number (FEE_BILL), whatever its type word;
 // the status counts them.
 Status unpostFeeBill(db::Tx& tx, int yearCode, qint64 billNo);

@@ -7,11 +7,7 @@
 
 namespace datecheck {
 
-QString yearMessage()
-{
-    return QStringLiteral("DATE MUST BE") + numtext::boxText(app().YearStart) + QStringLiteral(" AND ")
-           + numtext::boxText(app().YearEnd);
-}
+QString yearMessage() { return yearMessage(app().YearStart, app().YearEnd); }
 
 QString problem(const QString& boxText, bool yearCheck)
 {

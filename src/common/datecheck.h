@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/yearcheck.h"
+
 #include <QDate>
 #include <QString>
 

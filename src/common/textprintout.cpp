@@ -25,7 +25,7 @@ Writer::Writer(Layout layout) : m_layout(std::move(layout)) { headingBlock(); }
 
 QString Writer::centred(const QString& text) const
 {
-    if (text.trimmed().isEmpty())
+    if (text.trimmed().isEmpty() && !m_layout.centreEmpty)
         return QString();
     // Half a blank rounds to the even count: a 13-character name stands after 52.
     const double room = (m_layout.pageWidth - int(text.trimmed().size())) / 2.0;
@@ -51,11 +51,14 @@ QString Writer::headingStyle(const QStringList& texts, const QString& close) con
 void Writer::headingBlock()
 {
     m_lines << centred(m_layout.company) << QString() << centred(m_layout.title) << QString()
-            << centred(m_layout.subTitle) << QString() << rule();
+            << centred(m_layout.subTitle) << QString();
+    if (!m_layout.numberLine.isEmpty())
+        m_lines << blanks(m_layout.margin) + m_layout.numberLine;
+    m_lines << rule();
     QStringList headings;
     for (const Column& c : m_layout.columns)
         headings << c.heading;
-    m_lines << headingStyle(headings, QStringLiteral(" |")) << rule();
+    m_lines << headingStyle(headings, m_layout.headingClose) << rule();
     m_count = m_layout.headingLines;
 }
 
@@ -81,6 +84,8 @@ void Writer::entry(const QStringList& cells)
         const Column& c = columns[i];
         QString text = cells.value(i).trimmed();
         QString rest;
+        if (c.cut)
+            text = text.left(c.width);
         if (c.wrapAbove >= 0 && text.size() > c.wrapAbove) {
             rest = text.mid(c.width);
             text = text.left(c.width);
@@ -104,6 +109,8 @@ void Writer::total(const QStringList& cells)
     m_lines << rule() << headingStyle(cells, QStringLiteral("  |")) << rule();
     m_count += m_layout.entryLines;
 }
+
+void Writer::line(const QString& text) { m_lines << blanks(m_layout.margin) + text; }
 
 QStringList Writer::finish()
 {

@@ -27,14 +27,23 @@ struct Column
     // A text longer than this (without outer blanks) keeps `width` characters in its
     // cell and puts the rest on a continuation line; -1 never wraps.
     int wrapAbove = -1;
+    // A longer text keeps its first `width` characters and loses the rest.
+    bool cut = false;
 };
 
 struct Layout
 {
     QString company;
     QString title;
-    // The heading's third line, centred like the title; empty leaves the line empty.
+    // The heading's third line, centred like the title; empty leaves the line empty,
+    // unless centreEmpty keeps its centring blanks.
     QString subTitle;
+    bool centreEmpty = false;
+    // A document's own line (its number and date) after the sub-heading's empty line,
+    // before the rule over the column headings; empty writes none.
+    QString numberLine;
+    // What follows the last column heading.
+    QString headingClose = QStringLiteral(" |");
     QList<Column> columns;
     int margin = 10;
     // The width the firm's name and the title are centred over.
@@ -64,6 +73,11 @@ public:
     void entry(const QStringList& cells);
     // A total line between two rules, laid out as the heading line.
     void total(const QStringList& cells);
+    // A line of the report's own after the margin, not counted.
+    void line(const QString& text);
+    // Starts a new page when the page is full; entry() and total() do this first. A
+    // report whose end counts as an entry calls it there itself.
+    void breakIfFull();
     // The report's lines with the closing rule.
     QStringList finish();
 
@@ -71,7 +85,6 @@ public:
 
 private:
     void headingBlock();
-    void breakIfFull();
     QString centred(const QString& text) const;
     QString rule() const;
     QString headingStyle(const QStringList& texts, const QString& close) const;

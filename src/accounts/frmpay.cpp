@@ -1,0 +1,438 @@
+#include "accounts/frmpay.h"
+
+#include "accounts/account_store.h"
+#include "accounts/frmacn.h"
+#include "accounts/voucher_print.h"
+#include "accounts/voucher_store.h"
+#include "common/appstate.h"
+#include "common/billnumber.h"
+#include "common/controls.h"
+#include "common/entrygrid.h"
+#include "common/textprintout.h"
+#include "common/textprintoutview.h"
+#include "core/numtext.h"
+#include "db/database.h"
+#include "db/sql.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/events.h"
+#include "platform/forms/formregistry.h"
+#include "platform/forms/messagebox.h"
+#include "platform/forms/twips.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+const QColor Back(255, 232, 221);
+const QColor Focus(255, 100, 100);
+const QColor ButtonFocus(255, 204, 204);
+const QColor ButtonLeft(240, 240, 240);
+const QString CashInHands = QStringLiteral("Cash in Hands");
+const QString BankAccounts = QStringLiteral("Bank Accounts");
+const QString SundryDebtors = QStringLiteral("Sundry Debtors");
+
+// The unpaid-bills grid: captions and serial numbers in 16 rows.
+constexpr int BillRows = 16;
+
+} // namespace
+
+VoucherForm::VoucherForm(const char* name, const accounts::VoucherKind& kind)
+    : Form(QString::fromLatin1(name), Kind::MdiChild), m_kind(kind)
+{
+    setWindowTitle(kind.caption);
+    setBackColor(Back);
+    Label1 = controls::label(this, "Label1", QStringLiteral("SERIAL  NO"), {120, 0, 1335, 375});
+    TXTKOT = controls::box(this, "TXTKOT", {1560, 0, 1335, 375});
+    Label2 = controls::label(this, "Label2", QStringLiteral("Date"), {3960, 0, 1215, 375});
+    txtdt = controls::dateBox(this, "txtdt", {5400, 0, 1575, 375}, QFont());
+    LBLDRTOT = controls::label(this, "LBLDRTOT", QStringLiteral("DR"), {5200, 5400, 1215, 375});
+    LBLCRTOT = controls::label(this, "LBLCRTOT", QStringLiteral("CR"), {6500, 5400, 1215, 375});
+    buildGrid();
+    buildButtons();
+    events::focusColours(TXTKOT);
+}
+
+FRMPAY::FRMPAY() : VoucherForm(Name, accounts::paymentVoucher()) {}
+
+void VoucherForm::buildGrid()
+{
+    EntryGrid::Options o;
+    o.rows = Lines;
+    o.maxRows = Lines;
+    o.atLastRow = EntryGrid::AtLastRow::Stay;
+    o.totals = [this] { TOTCAL(); };
+    o.editorKey = [this](QKeyEvent* e, int row, int column) { return editorKey(e, row, column); };
+    auto column = [](const QString& title, int width, EntryGrid::Kind kind = EntryGrid::Kind::Text) {
+        return EntryGrid::Column{.title = title, .kind = kind, .widthTwips = width};
+    };
+    MF2 = new EntryGrid(this,
+                        {column(QStringLiteral("D/C"), 500), column(QStringLiteral("ACCOUNT"), 4000),
+                         column(QStringLiteral("DEBIT (Rs.)"), 1500, EntryGrid::Kind::Number),
+                         column(QStringLiteral("CREDIT (Rs.)"), 1500, EntryGrid::Kind::Number),
+                         column(m_kind.referenceHeading, 2300), column(QStringLiteral("NARRATION"), 5000),
+                         column(QStringLiteral("CLEARING DT."), 1900)},
+                        o);
+    MF2->setObjectName(QStringLiteral("MF2"));
+    MF2->setGeometry(twips::rect(240, 1320, 18375, 3975));
+    MF2->editor()->setObjectName(QStringLiteral("Text2"));
+    events::setBackColor(MF2->editor(), Focus);
+
+    List1 = controls::list(this, "List1", {8760, 1320, 2415, 2940}, QFont());
+    List1->hide();
+    events::onKeyPress(List1, [this](QKeyEvent* e) {
+        if (e->key() == Qt::Key_F3) {
+            openAccountMaster();
+            return true;
+        }
+        if (!events::isEnter(e))
+            return false;
+        pickAccount();
+        return true;
+    });
+
+    MF3 = new QTableWidget(BillRows - 1, 5, this);
+    MF3->setObjectName(QStringLiteral("MF3"));
+    MF3->setGeometry(twips::rect(12840, 1080, 6900, 3900));
+    MF3->setHorizontalHeaderLabels({QStringLiteral("SL"), QStringLiteral("DATE"), QStringLiteral("BILL NO"),
+                                    QStringLiteral("BILL AMOUNT"), QStringLiteral("DUES")});
+    MF3->verticalHeader()->hide();
+    MF3->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    const int widths[] = {500, 1200, 1200, 2000, 2000};
+    for (int c = 0; c < 5; ++c)
+        MF3->setColumnWidth(c, twips::toPixels(widths[c]));
+    MF3->hide();
+}
+
+void VoucherForm::buildButtons()
+{
+    auto button = [this](const char* name, const QString& caption, double left, auto action) {
+        QPushButton* b = controls::button(this, name, caption, {left, 6120, 975, 495});
+        events::focusColours(b, ButtonFocus, ButtonLeft);
+        connect(b, &QPushButton::clicked, this, action);
+        events::onKeyPress(b, [this](QKeyEvent* e) {
+            if (e->key() != Qt::Key_Escape)
+                return false;
+            ES_CALL2();
+            return true;
+        });
+        return b;
+    };
+    Command1 = button("Command1", QStringLiteral("SAVE"), 1560, [this] { SAVE(); });
+    Command3 = button("Command3", QStringLiteral("QUIT"), 2640, [this] { Unload(); });
+    Command7 = button("Command7", QStringLiteral("DELETE"), 3600, [this] { Command7_Click(); });
+    Command8 = button("Command8", QStringLiteral("CANCEL"), 4680, [this] { Command8_Click(); });
+    Command9 = button("Command9", QStringLiteral("REPRINT"), 5760, [this] { PRT(); });
+}
+
+void VoucherForm::Form_Load()
+{
+    txtdt->setDate(QDate::currentDate());
+    fillAccountList();
+    BILLGEON();
+    TXTKOT->setFocus(Qt::OtherFocusReason);
+}
+
+void VoucherForm::Form_Activate()
+{
+    setTwipsGeometry(1, 1, 20500, 9000);
+    List1->hide();
+    setBackColor(Back);
+}
+
+// The accounts offered before a line's side is chosen, by the setting "SUNDRY DEBTORS
+// IN  PAYMENT": "A" every account, "N" every account outside the cash, bank and debtors
+// groups; any other value none (the side's list comes with the line).
+void VoucherForm::fillAccountList()
+{
+    List1->clear();
+    const QString setting = app().Rpt.SD_V_PAY_YN.toUpper();
+    if (setting != QStringLiteral("A") && setting != QStringLiteral("N"))
+        return;
+    db::Where where{{QStringLiteral("AC_GROUP"), QStringLiteral("<>"), CashInHands},
+                    {QStringLiteral("AC_GROUP"), QStringLiteral("<>"), BankAccounts}};
+    if (setting == QStringLiteral("N"))
+        where.append({QStringLiteral("AC_GROUP"), QStringLiteral("<>"), SundryDebtors});
+    const auto names = db::select(db::data(), db::TableRef::year(app().YearCode, QStringLiteral("ACCOUNT")),
+                                  {{QStringLiteral("NAME")}, where, {QStringLiteral("NAME")}});
+    if (!names)
+        return;
+    for (const QSqlRecord& r : *names)
+        List1->addItem(r.value(0).toString());
+}
+
+qint64 VoucherForm::shownNumber() const
+{
+    const auto n = numtext::number(TXTKOT->text());
+    return n && *n >= 1 ? qint64(*n) : 0;
+}
+
+accounts::Voucher VoucherForm::voucher() const
+{
+    accounts::Voucher v;
+    v.number = TXTKOT->text();
+    v.date = numtext::fromBoxText(txtdt->Text());
+    for (const QStringList& row : MF2->rows())
+        v.lines.append({row.value(DC), row.value(ACCOUNT), row.value(DEBIT), row.value(CREDIT), row.value(REFERENCE),
+                        row.value(NARRATION), row.value(CLEARING)});
+    return v;
+}
+
+void VoucherForm::setLines(const QList<accounts::VoucherLine>& lines)
+{
+    EntryGrid::Rows rows;
+    for (const accounts::VoucherLine& l : lines)
+        rows.append({l.side, l.account, l.debit, l.credit, l.reference, l.narration, l.clearing});
+    MF2->setRows(rows);
+    TOTCAL();
+}
+
+void VoucherForm::TOTCAL()
+{
+    const accounts::VoucherTotals t = accounts::voucherTotals(voucher());
+    LBLDRTOT->setText(numtext::plainNumber(t.debit));
+    LBLCRTOT->setText(numtext::plainNumber(t.credit));
+}
+
+void VoucherForm::BILLGEON()
+{
+    AppState& a = app();
+    Result<qint64> no = Status::failure(QString());
+    {
+        db::Tx tx(db::data());
+        if (tx.ok())
+            no = billnumber::BILLGEON(tx, billnumber::yearSeries(a.YearCode, m_kind.table), qint64(a.OpenBillNo));
+    }
+    // A number handed over opens that voucher once; the next proposal is a new one.
+    a.OpenBillNo = 0;
+    MF3->hide();
+    TXTKOT->setText(QString::number(no ? *no : 1));
+}
+
+void VoucherForm::SAVE()
+{
+    AppState& a = app();
+    db::Tx tx(db::data());
+    auto saved = accounts::saveVoucher(tx, m_kind, {a.YearCode, a.YearStart, a.YearEnd}, voucher(), m_loaded);
+    Status done = saved ? tx.commit() : saved.status();
+    if (!done) {
+        MessageBox::show(done.error());
+        return;
+    }
+    TXTKOT->setText(QString::number(saved->number));
+    if (MessageBox::show(m_kind.printQuestion, MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes)
+        PRT();
+    CLEAR_FIELDS();
+    BILLGEON();
+    txtdt->setFocus(Qt::OtherFocusReason);
+}
+
+void VoucherForm::CLEAR_FIELDS()
+{
+    TXTKOT->setText(QStringLiteral("0"));
+    CLEAR_FIELDS2();
+}
+
+// The lines go; the clearing-date column and the totals stay until they are next
+// worked out.
+void VoucherForm::CLEAR_FIELDS2()
+{
+    for (int row = 0; row < MF2->rowCount(); ++row)
+        MF2->clearCells(row, {DC, ACCOUNT, DEBIT, CREDIT, REFERENCE, NARRATION});
+    m_loaded = false;
+}
+
+void VoucherForm::ES_CALL2()
+{
+    if (List1->isVisible()) {
+        List1->hide();
+        MF2->setFocus(Qt::OtherFocusReason);
+    }
+    if (MessageBox::show(QStringLiteral("DO WANT TO QUIT "), MessageBox::YesNo, MessageBox::Question)
+        != MessageBox::Yes)
+        return;
+    Unload();
+}
+
+void VoucherForm::PRT()
+{
+    accounts::VoucherPrint p;
+    p.company = app().CompName;
+    p.title = m_kind.title;
+    p.numberWords = m_kind.numberWords;
+    p.number = TXTKOT->text();
+    p.date = txtdt->Text();
+    for (int c = DC; c <= NARRATION; ++c)
+        p.headings << MF2->column(c).title;
+    for (const QStringList& row : MF2->rows())
+        p.rows << row.mid(DC, NARRATION + 1);
+    p.debitTotal = LBLDRTOT->text();
+    p.creditTotal = LBLCRTOT->text();
+    const auto written = textprintout::write(accounts::voucherPrintout(p));
+    if (!written) {
+        MessageBox::show(written.error());
+        return;
+    }
+    openTextPrintout(*written);
+}
+
+void VoucherForm::DUES_FILL()
+{
+    MF3->clearContents();
+    for (int r = 0; r < MF3->rowCount(); ++r)
+        MF3->setItem(r, 0, new QTableWidgetItem(QString::number(r + 1)));
+    const auto bills = accounts::unpaidBills(db::data(), app().YearCode, m_party);
+    if (!bills || bills->isEmpty()) {
+        MF3->hide();
+        return;
+    }
+    // Past the rows the grid has, it grows: every unpaid bill is listed.
+    MF3->setRowCount(std::max<int>(BillRows - 1, int(bills->size()) + 2));
+    auto grouped = [](double amount) { return numtext::indComma(amount).value_or(numtext::plainNumber(amount)); };
+    auto put = [this](int row, int column, const QString& text) { MF3->setItem(row, column, new QTableWidgetItem(text)); };
+    double amount = 0;
+    double dues = 0;
+    int row = 0;
+    for (const accounts::UnpaidBill& b : *bills) {
+        put(row, 0, QString::number(row + 1));
+        put(row, 1, numtext::dashText(b.date));
+        put(row, 2, QString::number(b.billNo));
+        put(row, 3, grouped(b.amount));
+        put(row, 4, grouped(b.dues));
+        amount += b.amount;
+        dues += b.dues;
+        ++row;
+    }
+    // One empty row, then the totals.
+    put(row + 1, 2, QStringLiteral("TOTAL"));
+    put(row + 1, 3, grouped(amount));
+    put(row + 1, 4, grouped(dues));
+    MF3->show();
+}
+
+// Enter in the pick list: the chosen account goes into the line, its group into the
+// clearing-date column, and the cursor to the amount of the line's side; a credit line
+// is offered what the debits exceed the credits by.
+bool VoucherForm::pickAccount()
+{
+    QListWidgetItem* item = List1->currentItem();
+    const auto account = item ? accounts::findAccount(db::data(), app().YearCode, item->text())
+                              : Result<std::optional<accounts::Account>>(std::optional<accounts::Account>());
+    List1->hide();
+    if (!account || !account->has_value()) {
+        MessageBox::show(QStringLiteral("ACCOUNT NOT FOUND"));
+        MF2->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    const int row = std::max(0, MF2->currentRow());
+    const QString name = (*account)->NAME;
+    MF2->closeEditor();
+    MF2->setText(row, ACCOUNT, name);
+    MF2->setText(row, CLEARING, (*account)->AC_GROUP);
+    m_party = name;
+    const bool debitLine = MF2->text(row, DC).trimmed().toUpper() == QStringLiteral("D");
+    if (!debitLine) {
+        const double debit = numtext::val(LBLDRTOT->text());
+        const double credit = numtext::val(LBLCRTOT->text());
+        if (debit > credit)
+            MF2->setText(row, CREDIT, numtext::plainNumber(debit - credit));
+    }
+    MF2->moveTo(row, debitLine ? DEBIT : CREDIT);
+    DUES_FILL();
+    MF2->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void VoucherForm::openAccountMaster()
+{
+    AppState& a = app();
+    a.CallerTag = m_kind.callerWord;
+    a.MasterKind = m_kind.callerWord;
+    forms().show<FRMACN>();
+}
+
+bool VoucherForm::editorKey(QKeyEvent* e, int row, int column)
+{
+    Q_UNUSED(row);
+    if (e->key() == Qt::Key_F3) {
+        openAccountMaster();
+        return true;
+    }
+    if (e->key() == Qt::Key_Down && column == ACCOUNT && List1->count() > 0) {
+        // The entry after the one the typed text matches; the last one stays chosen.
+        List1->setCurrentRow(std::min(I1 + 1, List1->count() - 1));
+        List1->show();
+        List1->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return false;
+}
+
+void VoucherForm::takeNewAccount(const QString& name, const QStringList& address)
+{
+    Q_UNUSED(address);
+    MF2->editor()->setText(name);
+    List1->addItem(name);
+    List1->hide();
+    MF2->closeEditor();
+    MF2->setText(std::max(0, MF2->currentRow()), ACCOUNT, name);
+    m_party = name;
+    MF2->setFocus(Qt::OtherFocusReason);
+}
+
+// Asks before acting on the stored voucher of the number shown, runs the action in one
+// unit of work and says how it went; true when it was done.
+bool VoucherForm::actOnStored(qint64 no, const char* verb, const char* done,
+                              const std::function<Status(db::Tx&)>& action)
+{
+    if (MessageBox::show(QStringLiteral("%1 %2 NO. %3 ?").arg(QLatin1String(verb), m_kind.title).arg(no),
+                         MessageBox::YesNo, MessageBox::Question)
+        != MessageBox::Yes)
+        return false;
+    db::Tx tx(db::data());
+    Status s = action(tx);
+    if (s)
+        s = tx.commit();
+    if (!s) {
+        MessageBox::show(s.error());
+        return false;
+    }
+    MessageBox::show(QStringLiteral("%1 NO. %2 IS %3").arg(m_kind.title).arg(no).arg(QLatin1String(done)));
+    return true;
+}
+
+void VoucherForm::Command7_Click()
+{
+    const qint64 no = shownNumber();
+    if (no == 0)
+        return;
+    const AppState& a = app();
+    const auto may = accounts::mayDeleteVoucher(db::data(), a.UserName);
+    if (may && !*may) {
+        MessageBox::show(accounts::VoucherNotAuthorised);
+        return;
+    }
+    const bool deleted = actOnStored(no, "DELETE", "DELETED", [&](db::Tx& tx) {
+        return accounts::deleteVoucher(tx, m_kind, a.YearCode, no, db::data(), a.UserName);
+    });
+    if (deleted)
+        CLEAR_FIELDS2();
+}
+
+// Open to every user.
+void VoucherForm::Command8_Click()
+{
+    const qint64 no = shownNumber();
+    if (no == 0)
+        return;
+    const bool cancelled = actOnStored(no, "CANCEL", "CANCELLED", [&](db::Tx& tx) {
+        return accounts::cancelVoucher(tx, m_kind, app().YearCode, no);
+    });
+    if (cancelled)
+        CLEAR_FIELDS();
+}

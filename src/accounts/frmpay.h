@@ -1,0 +1,113 @@
+#pragma once
+
+#include "accounts/voucher.h"
+#include "common/accounttaker.h"
+#include "core/result.h"
+#include "db/tx.h"
+#include "platform/forms/form.h"
+
+#include <functional>
+
+class DateBox;
+class EntryGrid;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+
+// The voucher screen: a number, a date and up to 104 lines of debits and credits in the
+// line grid, the account pick list over the grid, the chosen party's unpaid purchase
+// bills beside it, the two totals, and SAVE, QUIT, DELETE, CANCEL and REPRINT. What
+// tells the payment, journal and contra vouchers apart (table, number column, type word,
+// caption, words and lists) is its VoucherKind; each voucher form is this screen
+// configured.
+class VoucherForm : public Form, public AccountTaker
+{
+    Q_OBJECT
+public:
+    // The grid's columns (the line numbers are the grid's row header).
+    enum Col { DC, ACCOUNT, DEBIT, CREDIT, REFERENCE, NARRATION, CLEARING };
+    static constexpr int Lines = 104;
+
+    VoucherForm(const char* name, const accounts::VoucherKind& kind);
+
+    const accounts::VoucherKind& kind() const { return m_kind; }
+
+    QLabel* Label1;
+    QLineEdit* TXTKOT;
+    QLabel* Label2;
+    DateBox* txtdt;
+    EntryGrid* MF2;
+    QListWidget* List1;
+    QTableWidget* MF3;
+    QLabel* LBLDRTOT;
+    QLabel* LBLCRTOT;
+    QPushButton* Command1; // SAVE
+    QPushButton* Command3; // QUIT
+    QPushButton* Command7; // DELETE
+    QPushButton* Command8; // CANCEL
+    QPushButton* Command9; // REPRINT
+
+    // The screen as a voucher; its lines put on the grid from the first row down.
+    accounts::Voucher voucher() const;
+    void setLines(const QList<accounts::VoucherLine>& lines);
+    // Whether the voucher on the screen was loaded from storage: its save then
+    // replaces the stored one of its number.
+    bool loadedFromStorage() const { return m_loaded; }
+    void setLoadedFromStorage(bool loaded) { m_loaded = loaded; }
+
+    // The proposed number: the one handed over in OpenBillNo (used once), else one more
+    // than the year's highest.
+    void BILLGEON();
+    // Stores the voucher in one unit of work; on success offers the print, clears the
+    // screen and proposes the next number. A refusal or failure is shown and the screen
+    // keeps its lines.
+    void SAVE();
+    // The debit and credit totals of the lines the save stores, into the two labels.
+    void TOTCAL();
+    void CLEAR_FIELDS();
+    void CLEAR_FIELDS2();
+    void ES_CALL2();
+    // The text printout of the screen as it stands, opened through the launcher.
+    void PRT();
+    // The chosen party's unpaid purchase bills into MF3; hidden when it has none.
+    void DUES_FILL();
+    void Command7_Click();
+    void Command8_Click();
+
+    // The account the pick list or the account master chose last.
+    QString party() const { return m_party; }
+
+    void takeNewAccount(const QString& name, const QStringList& address) override;
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+
+private:
+    void buildGrid();
+    void buildButtons();
+    void fillAccountList();
+    bool pickAccount();
+    void openAccountMaster();
+    bool editorKey(QKeyEvent* e, int row, int column);
+    // The number in TXTKOT when it names a voucher (above 0), else 0.
+    qint64 shownNumber() const;
+    bool actOnStored(qint64 no, const char* verb, const char* done, const std::function<Status(db::Tx&)>& action);
+
+    const accounts::VoucherKind& m_kind;
+    QString m_party;
+    bool m_loaded = false;
+    // The index in List1 of the entry the typed text matches.
+    int I1 = 0;
+};
+
+// The payment voucher "PAYMENT ENTRY SYSTEM".
+class FRMPAY : public VoucherForm
+{
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "FRMPAY";
+    FRMPAY();
+};

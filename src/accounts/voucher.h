@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// A voucher as its screen holds it: a number, a date and lines of debits and credits
+// against the year's accounts. No widgets, no SQL: the voucher screen gathers it, the
+// voucher store saves it, the voucher print lays it out.
+namespace accounts {
+
+// One line of the voucher grid, its cells as shown.
+struct VoucherLine
+{
+    QString side;      // D/C: "D" or "C" as typed
+    QString account;   // ACCOUNT
+    QString debit;     // DEBIT (Rs.)
+    QString credit;    // CREDIT (Rs.)
+    QString reference; // VOUCHER / BILL NO
+    QString narration; // NARRATION
+    QString clearing;  // CLEARING DT. (the pick writes the account's group there)
+
+    bool operator==(const VoucherLine&) const = default;
+};
+
+struct Voucher
+{
+    QString number;           // the number box as shown
+    QDate date;               // invalid when the date box holds no date
+    QList<VoucherLine> lines; // grid rows from the first down
+
+    bool operator==(const Voucher&) const = default;
+};
+
+// What tells one voucher form from another: where its lines and postings go, its
+// words and its lists. The payment, journal and contra screens are one screen
+// configured by one of these.
+struct VoucherKind
+{
+    QString form;            // the form's name: "FRMPAY"
+    QString caption;         // the window caption
+    QString table;           // the year table of the lines: "PAYMENT"
+    QString numberColumn;    // the LEDGER column of the voucher's number: "pv_no"
+    QString typeWord;        // etype of its LEDGER rows: "PAYMENT"
+    QString title;           // the print's title, and the name in the screen's messages
+    QString numberWords;     // the print's number line before the number
+    QString printQuestion;   // asked after a save
+    QString callerWord;      // CallerTag and MasterKind of F3 into the account master
+    QString referenceHeading; // the caption of the VOUCHER / BILL NO column
+    // A line's debit pays the purchase bill its reference names (the line's own party's).
+    bool paysPurchaseBills = false;
+};
+
+// The payment voucher "PAYMENT ENTRY SYSTEM".
+const VoucherKind& paymentVoucher();
+
+// The lines a voucher stores: from the first down to the line before the first one
+// without an account. Lines below that are not part of the voucher, whatever they hold.
+QList<VoucherLine> storedLines(const Voucher& voucher);
+
+// The amount a debit or credit cell stands for: the cell read as a number as a whole
+// ("1,500.00" gives 1500), when that is above 0; 0 for anything else ("12a", "-5", "").
+double lineAmount(const QString& cellText);
+
+// The number a reference cell or the number box stands for: the number its text begins
+// with ("17", "17A" give 17; "" gives 0).
+qint64 referenceNumber(const QString& cellText);
+
+struct VoucherTotals
+{
+    double debit = 0;
+    double credit = 0;
+};
+// The debits and credits of the stored lines.
+VoucherTotals voucherTotals(const Voucher& voucher);
+
+} // namespace accounts

@@ -1,0 +1,291 @@
+#include "accounts/voucher_store.h"
+
+#include "accounts/account_store.h"
+#include "accounts/posting.h"
+#include "common/billnumber.h"
+#include "common/yearcheck.h"
+#include "core/money.h"
+#include "core/numtext.h"
+#include "db/sql.h"
+#include "users/usm_store.h"
+
+#include <QHash>
+#include <functional>
+
+namespace accounts {
+
+namespace {
+
+const QString BillNo = QStringLiteral("BILL_NO");
+const QString Blank = QStringLiteral(" ");
+const QString MayDelete = QStringLiteral("SUADM");
+// The credit row's other side keeps this many characters of the accounts so far.
+constexpr int NamesWidth = 50;
+
+db::TableRef linesTable(const VoucherKind& kind, int yearCode) { return db::TableRef::year(yearCode, kind.table); }
+db::TableRef dpur(int yearCode) { return db::TableRef::year(yearCode, QStringLiteral("DPUR")); }
+
+QString orBlank(const QString& text) { return text.isEmpty() ? Blank : text; }
+
+// Adds `amount` to the payment of the party's purchase bill of that number and works
+// its dues out again. A bill of another party, or no bill, changes nothing.
+Status payBill(db::Tx& tx, int yearCode, qint64 billNo, const QString& party, double amount)
+{
+    if (billNo <= 0 || money::isZero(amount))
+        return Status::success();
+    const db::Where bill{db::eq(BillNo, billNo), db::eq(QStringLiteral("WT_NAME"), party)};
+    const auto row = db::selectFirst(tx.db(), dpur(yearCode), {{QStringLiteral("PAYMENT"), QStringLiteral("NET_AMOUNT")}, bill});
+    if (!row)
+        return row.status();
+    if (!row->has_value())
+        return Status::success();
+    const double payment = (*row)->value(0).toDouble() + amount;
+    const double net = (*row)->value(1).toDouble();
+    return db::update(tx, dpur(yearCode), {{QStringLiteral("PAYMENT"), payment}, {QStringLiteral("DUES"), net - payment}},
+                      bill);
+}
+
+// Takes what the stored lines of the voucher paid off the bills they named, so a
+// re-save, delete or cancel counts each payment once. Returns the lines found.
+Result<int> takeBackPayments(db::Tx& tx, const VoucherKind& kind, int yearCode, qint64 number)
+{
+    const auto lines = db::select(tx.db(), linesTable(kind, yearCode),
+                                  {{QStringLiteral("ac_NAME"), QStringLiteral("DEBIT"), QStringLiteral("M_VOUCHER")},
+                                   {db::eq(BillNo, number)}});
+    if (!lines)
+        return lines.status();
+    if (kind.paysPurchaseBills)
+        for (const QSqlRecord& l : *lines)
+            if (Status s = payBill(tx, yearCode, l.value(2).toLongLong(), l.value(0).toString(), -l.value(1).toDouble());
+                !s)
+                return s;
+    return int(lines->size());
+}
+
+// The groups of the voucher's accounts, as the year's ACCOUNT holds them; one blank for
+// an account it does not hold.
+Result<QHash<QString, QString>> accountGroups(QSqlDatabase db, int yearCode, const QList<VoucherLine>& lines)
+{
+    QHash<QString, QString> groups;
+    for (const VoucherLine& l : lines) {
+        if (groups.contains(l.account))
+            continue;
+        const auto account = findAccount(db, yearCode, l.account);
+        if (!account)
+            return account.status();
+        groups.insert(l.account, account->has_value() ? orBlank((*account)->AC_GROUP) : Blank);
+    }
+    return groups;
+}
+
+QString refusal(const Voucher& v, const VoucherYear& year, const QList<VoucherLine>& lines)
+{
+    if (numtext::val(v.number) < 1)
+        return VoucherNumberNotCorrect;
+    if (!v.date.isValid())
+        return VoucherDateNotCorrect;
+    if (v.date < year.start || v.date > year.end)
+        return datecheck::yearMessage(year.start, year.end);
+    if (lines.isEmpty())
+        return NoVoucherLine;
+    const VoucherTotals t = voucherTotals(v);
+    if (!money::equal(t.debit, t.credit))
+        return VoucherUnbalanced;
+    return {};
+}
+
+Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear& year, const Voucher& v,
+                          bool loadedFromStorage)
+{
+    const QList<VoucherLine> lines = storedLines(v);
+    if (const QString why = refusal(v, year, lines); !why.isEmpty())
+        return Result<SavedVoucher>::failure(why);
+    const auto groups = accountGroups(tx.db(), year.code, lines);
+    if (!groups)
+        return groups.status();
+
+    SavedVoucher saved;
+    const auto no = billnumber::numberAtSave(tx, billnumber::yearSeries(year.code, kind.table),
+                                             qint64(numtext::val(v.number)), loadedFromStorage);
+    if (!no)
+        return no.status();
+    saved.number = *no;
+
+    const PostedDocument document{kind.numberColumn, saved.number};
+    if (auto taken = takeBackPayments(tx, kind, year.code, saved.number); !taken)
+        return taken.status();
+    if (Status s = db::remove(tx, linesTable(kind, year.code), {db::eq(BillNo, saved.number)}); !s)
+        return s;
+    if (Status s = unpost(tx, year.code, document); !s)
+        return s;
+
+    // The other side of every debit row is this voucher's own first credit account.
+    QString firstCredit = Blank;
+    for (const VoucherLine& l : lines)
+        if (lineAmount(l.credit) > 0) {
+            firstCredit = l.account;
+            break;
+        }
+
+    QString description; // the references and narrations of the lines so far
+    QString names;       // the accounts of the lines so far
+    QList<Posting> postings;
+    int dsl = 0;
+    for (const VoucherLine& l : lines) {
+        ++dsl;
+        const double debit = lineAmount(l.debit);
+        const double credit = lineAmount(l.credit);
+        const qint64 reference = l.reference.isEmpty() ? 0 : referenceNumber(l.reference);
+        if (!l.reference.isEmpty())
+            description += QStringLiteral(" V. NO ") + QString::number(reference);
+        if (!l.narration.isEmpty())
+            description += Blank + l.narration;
+        names += Blank + l.account;
+
+        const QVariantList row{saved.number, v.date, l.account, debit, credit, orBlank(l.side), orBlank(l.narration),
+                               Blank, reference, dsl, orBlank(l.clearing)};
+        if (Status s = db::insertRow(tx, linesTable(kind, year.code), row); !s)
+            return s;
+        if (kind.paysPurchaseBills)
+            if (Status s = payBill(tx, year.code, reference, l.account, debit); !s)
+                return s;
+
+        Posting p;
+        p.date = v.date;
+        p.account = l.account;
+        p.group = groups->value(l.account, Blank);
+        p.docNo = saved.number;
+        p.numberColumn = kind.numberColumn;
+        p.typeWord = kind.typeWord;
+        p.more = {{QStringLiteral("LREF"), orBlank(l.reference)}, {QStringLiteral("LCL_DT"), orBlank(l.clearing)}};
+        if (debit > 0) {
+            Posting d = p;
+            d.debit = debit;
+            d.party = firstCredit;
+            d.narration = l.reference.trimmed() + Blank + orBlank(l.narration);
+            postings.append(d);
+        }
+        if (credit > 0) {
+            Posting c = p;
+            c.credit = credit;
+            c.party = names.left(NamesWidth);
+            c.narration = orBlank(description);
+            postings.append(c);
+        }
+    }
+    const Status posted = post(tx, year.code, postings);
+    if (!posted)
+        return posted;
+    saved.lines = int(lines.size());
+    saved.postings = posted.rows();
+    return saved;
+}
+
+bool isRefusal(const QString& e)
+{
+    return e == VoucherNumberNotCorrect || e == VoucherDateNotCorrect || e == NoVoucherLine || e == VoucherUnbalanced
+           || e.startsWith(QStringLiteral("DATE MUST BE"));
+}
+
+QString notDone(const VoucherKind& kind, const char* what)
+{
+    return QStringLiteral("THE %1 WAS NOT %2: ").arg(kind.title, QLatin1String(what));
+}
+
+} // namespace
+
+Result<SavedVoucher> saveVoucher(db::Tx& tx, const VoucherKind& kind, const VoucherYear& year, const Voucher& voucher,
+                                 bool loadedFromStorage)
+{
+    db::Tx inner(tx.db());
+    auto saved = save(inner, kind, year, voucher, loadedFromStorage);
+    if (!saved)
+        return isRefusal(saved.error()) ? saved : saved.status().prefixed(notDone(kind, "SAVED"));
+    if (Status s = inner.commit(); !s)
+        return s.prefixed(notDone(kind, "SAVED"));
+    return saved;
+}
+
+Result<bool> mayDeleteVoucher(QSqlDatabase users, const QString& userName)
+{
+    const auto user = usm::findUser(users, userName);
+    if (!user)
+        return user.status();
+    return user->has_value() && (*user)->P_TYPE == MayDelete;
+}
+
+QString noVoucherMessage(const VoucherKind& kind, qint64 number)
+{
+    return QStringLiteral("NO %1 NO. %2 IS STORED: NOTHING WAS CHANGED").arg(kind.title).arg(number);
+}
+
+namespace {
+
+// Acts on the stored voucher of that number in one step of the caller's unit of work:
+// what its lines paid on purchase bills comes off first, then `lines` and `postings`
+// change its rows. Nothing changes when no voucher of the number is stored.
+Status onStored(db::Tx& tx, const VoucherKind& kind, int yearCode, qint64 number, const char* what,
+                const std::function<Status(db::Tx&)>& lines, const std::function<Status(db::Tx&)>& postings)
+{
+    db::Tx inner(tx.db());
+    const auto taken = takeBackPayments(inner, kind, yearCode, number);
+    if (!taken)
+        return taken.status().prefixed(notDone(kind, what));
+    if (*taken == 0)
+        return Status::failure(noVoucherMessage(kind, number));
+    const Status l = lines(inner);
+    if (!l)
+        return l.prefixed(notDone(kind, what));
+    const Status p = postings(inner);
+    if (!p)
+        return p.prefixed(notDone(kind, what));
+    if (Status s = inner.commit(); !s)
+        return s.prefixed(notDone(kind, what));
+    return Status::success(l.rows() + p.rows());
+}
+
+} // namespace
+
+Status deleteVoucher(db::Tx& tx, const VoucherKind& kind, int yearCode, qint64 number, QSqlDatabase users,
+                     const QString& userName)
+{
+    const auto may = mayDeleteVoucher(users, userName);
+    if (!may)
+        return may.status().prefixed(notDone(kind, "DELETED"));
+    if (!*may)
+        return Status::failure(VoucherNotAuthorised);
+    return onStored(
+        tx, kind, yearCode, number, "DELETED",
+        [&](db::Tx& t) { return db::remove(t, linesTable(kind, yearCode), {db::eq(BillNo, number)}); },
+        [&](db::Tx& t) { return unpost(t, yearCode, PostedDocument{kind.numberColumn, number}); });
+}
+
+Status cancelVoucher(db::Tx& tx, const VoucherKind& kind, int yearCode, qint64 number)
+{
+    return onStored(
+        tx, kind, yearCode, number, "CANCELLED",
+        [&](db::Tx& t) {
+            return db::update(t, linesTable(kind, yearCode),
+                              {{QStringLiteral("DEBIT"), 0}, {QStringLiteral("CREDIT"), 0},
+                               {QStringLiteral("BL_REM"), VoucherCancelMark}},
+                              {db::eq(BillNo, number)});
+        },
+        [&](db::Tx& t) {
+            return cancelPosted(t, yearCode, PostedDocument{kind.numberColumn, number}, VoucherCancelMark);
+        });
+}
+
+Result<QList<UnpaidBill>> unpaidBills(QSqlDatabase db, int yearCode, const QString& party)
+{
+    const auto rows = db::select(db, dpur(yearCode),
+                                 {{QStringLiteral("bill_dt"), BillNo, QStringLiteral("NET_AMOUNT"), QStringLiteral("DUES")},
+                                  {db::eq(QStringLiteral("WT_NAME"), party), {QStringLiteral("DUES"), ">", 0}}});
+    if (!rows)
+        return rows.status();
+    QList<UnpaidBill> bills;
+    for (const QSqlRecord& r : *rows)
+        bills.append({r.value(0).toDate(), r.value(1).toLongLong(), r.value(2).toDouble(), r.value(3).toDouble()});
+    return bills;
+}
+
+} // namespace accounts

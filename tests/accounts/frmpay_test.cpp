@@ -1,0 +1,242 @@
+// The payment voucher screen: a voucher put on it saves balanced PAYMENT and LEDGER
+// rows and the screen proposes the next number; refusals keep the lines; the handed-over
+// number is used once; the account pick list by its setting, the pick into a line with
+// the party's unpaid bills, the account master's hand-back; DELETE, CANCEL and REPRINT.
+#include "accounts/account_handback.h"
+#include "accounts/accountsforms.h"
+#include "accounts/frmpay.h"
+#include "accounts/voucher_store.h"
+#include "accountsenv.h"
+#include "common/entrygrid.h"
+#include "formdriver.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/formregistry.h"
+#include "workingyear.h"
+
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+using accounts::VoucherLine;
+
+const QList<VoucherLine> RentInCash{{"D", "Rent", "500", "", "17", "March rent", "Expence (Indirect)"},
+                                    {"C", "Cash", "", "500", "", "paid", "Cash in Hands"}};
+
+} // namespace
+
+class PaymentScreen : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        registerAccountsForms();
+        // The program registers the screen with its menu entry; until then the tests do.
+        registerForm<FRMPAY>();
+        setWorkingYear();
+        app().YearCode = AccountsEnv::Year;
+        app().CompName = "CITY HOSPITAL";
+        for (const auto& [name, group] : {std::pair{"Rent", "Expence (Indirect)"}, {"Cash", "Cash in Hands"},
+                                          {"ACME", "Sundry Creditors"}, {"PATIENT", "Sundry Debtors"}})
+            env.exec("INSERT INTO " + AccountsEnv::yt("ACCOUNT") + " (NAME, AC_GROUP) VALUES (?, ?)",
+                     {QLatin1String(name), QLatin1String(group)});
+    }
+    FRMPAY* screenWith(const QList<VoucherLine>& lines)
+    {
+        auto* f = showActive<FRMPAY>();
+        f->txtdt->setText("02/04/2025");
+        f->setLines(lines);
+        return f;
+    }
+    QList<QStringList> ledger() { return env.rows(AccountsEnv::yt("LEDGER"), {"pv_no", "NAME", "DEBIT", "CREDIT", "m_group"}); }
+
+    AccountsEnv env;
+};
+
+
+TEST_F(PaymentScreen, AVoucherPutOnTheScreenSavesBalancedRowsAndTheNextNumberIsProposed)
+{
+    auto* f = screenWith(RentInCash);
+    EXPECT_EQ(f->windowTitle(), "PAYMENT ENTRY SYSTEM");
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(f->LBLDRTOT->text(), "500");
+    EXPECT_EQ(f->LBLCRTOT->text(), "500");
+    env.answer(MessageBox::No);
+    f->Command1->click();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"PRINT PAYMENT VOUCHER"});
+    EXPECT_EQ(env.rows(AccountsEnv::yt("PAYMENT"), {"BILL_NO", "ac_NAME", "DEBIT", "CREDIT", "DCL_DT"}),
+              (QList<QStringList>{{"1", "Rent", "500", "0", "Expence (Indirect)"}, {"1", "Cash", "0", "500", "Cash in Hands"}}));
+    EXPECT_EQ(ledger(), (QList<QStringList>{{"1", "Rent", "500", "0", "Expence (Indirect)"},
+                                            {"1", "Cash", "0", "500", "Cash in Hands"}}));
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+    EXPECT_TRUE(f->MF2->rows().isEmpty() || f->MF2->text(0, VoucherForm::ACCOUNT).isEmpty());
+    EXPECT_TRUE(TestEnv::launches().opened.isEmpty());
+}
+
+TEST_F(PaymentScreen, ARefusedSaveShowsWhyAndKeepsTheLines)
+{
+    auto* f = screenWith({{"D", "Rent", "500", "", "", "", ""}, {"C", "Cash", "", "400", "", "", ""}});
+    f->Command1->click();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DEBIT & CREDIT TOTAL MUST BE EQUAL"});
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "400");
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "PAYMENT")), 0);
+}
+
+TEST_F(PaymentScreen, AHandedOverNumberIsUsedOnce)
+{
+    app().OpenBillNo = 7;
+    auto* f = screenWith(RentInCash);
+    EXPECT_EQ(f->TXTKOT->text(), "7");
+    EXPECT_EQ(app().OpenBillNo, 0);
+    env.answer(MessageBox::No);
+    f->Command1->click();
+    EXPECT_EQ(env.rows(AccountsEnv::yt("PAYMENT"), {"BILL_NO"}), (QList<QStringList>{{"7"}, {"7"}}));
+    EXPECT_EQ(f->TXTKOT->text(), "8");
+}
+
+TEST_F(PaymentScreen, ThePickListFollowsTheSettingAndAPickFillsTheLineAndListsThePartysBills)
+{
+    for (const auto& [setting, names] : {std::pair{"N", QStringList{"ACME", "Rent"}},
+                                          {"a", QStringList{"ACME", "PATIENT", "Rent"}}, {"Y", QStringList{}}}) {
+        app().Rpt.SD_V_PAY_YN = setting;
+        auto* f = showActive<FRMPAY>();
+        QStringList shown;
+        for (int i = 0; i < f->List1->count(); ++i)
+            shown << f->List1->item(i)->text();
+        EXPECT_EQ(shown, names) << setting;
+        f->Unload();
+        settle();
+    }
+    app().Rpt.SD_V_PAY_YN = "N";
+    env.exec("INSERT INTO " + AccountsEnv::yt("DPUR")
+             + " (BILL_NO, bill_dt, WT_NAME, NET_AMOUNT, PAYMENT, DUES) VALUES (7, '2025-04-01', 'ACME', 1000, 400, 600),"
+               " (8, '2025-04-03', 'ACME', 500, 500, 0)");
+    auto* f = screenWith({{"D", "Rent", "1500", "", "", "", ""}, {"C", "Cash", "", "500", "", "", ""}, {"C", "", "", "", "", "", ""}});
+    f->MF2->setCurrentCell(2, VoucherForm::ACCOUNT);
+    f->List1->setCurrentRow(0);
+    f->List1->show();
+    pressEnter(f->List1);
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_EQ(f->MF2->text(2, VoucherForm::ACCOUNT), "ACME");
+    EXPECT_EQ(f->MF2->text(2, VoucherForm::CLEARING), "Sundry Creditors");
+    // Debits exceed credits by 1000: the credit line is offered it.
+    EXPECT_EQ(f->MF2->text(2, VoucherForm::CREDIT), "1000");
+    EXPECT_EQ(f->MF2->currentColumn(), int(VoucherForm::CREDIT));
+    EXPECT_FALSE(f->List1->isVisible());
+    ASSERT_TRUE(f->MF3->isVisible());
+    auto cell = [&](int r, int c) { return f->MF3->item(r, c) ? f->MF3->item(r, c)->text() : QString(); };
+    EXPECT_EQ((QStringList{cell(0, 1), cell(0, 2), cell(0, 3), cell(0, 4)}),
+              (QStringList{"01-04-2025", "7", "1,000.00", "600.00"}));
+    EXPECT_EQ(cell(1, 2), "");
+    EXPECT_EQ((QStringList{cell(2, 2), cell(2, 3), cell(2, 4)}), (QStringList{"TOTAL", "1,000.00", "600.00"}));
+
+    // An account without unpaid bills hides the list; no chosen entry is no account.
+    f->MF2->setCurrentCell(1, VoucherForm::ACCOUNT);
+    f->List1->setCurrentRow(1);
+    pressEnter(f->List1);
+    EXPECT_FALSE(f->MF3->isVisible());
+    f->List1->setCurrentRow(-1);
+    pressEnter(f->List1);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"ACCOUNT NOT FOUND"});
+}
+
+TEST_F(PaymentScreen, F3OpensTheAccountMasterAndTheNewAccountComesBackIntoTheLine)
+{
+    auto* f = screenWith({{"D", "", "", "", "", "", ""}});
+    f->MF2->setCurrentCell(0, VoucherForm::ACCOUNT);
+    f->MF2->setFocus();
+    QTest::keyClicks(f->MF2, "N");
+    ASSERT_TRUE(f->MF2->editing());
+    QTest::keyClick(f->MF2->editor(), Qt::Key_F3);
+    EXPECT_EQ(app().CallerTag, "PAYMENT");
+    EXPECT_EQ(app().MasterKind, "PAYMENT");
+    EXPECT_TRUE(forms().isLoaded("FRMACN"));
+    ASSERT_TRUE(accounts::handBack("PAYMENT", {"NEW LANDLORD", {"MG ROAD"}, ""}));
+    EXPECT_EQ(f->MF2->text(0, VoucherForm::ACCOUNT), "NEW LANDLORD");
+    EXPECT_EQ(f->List1->item(f->List1->count() - 1)->text(), "NEW LANDLORD");
+    EXPECT_FALSE(f->MF2->editing());
+}
+
+TEST_F(PaymentScreen, DeleteIsRefusedToOthersCancelKeepsZeroedRowsAndANumberOfNoVoucherDoesNothing)
+{
+    auto* f = screenWith(RentInCash);
+    env.answer(MessageBox::No);
+    f->Command1->click();
+    env.msgs.clear();
+
+    f->TXTKOT->setText("1");
+    env.exec("UPDATE USM SET P_TYPE = 'SADM' WHERE USER_NAME = 'ADMIN'");
+    f->Command7->click();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"YOU ARE NOT AUTHORISED"});
+    EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "PAYMENT")), 2);
+
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    f->Command8->click();
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"CANCEL PAYMENT VOUCHER NO. 1 ?", "PAYMENT VOUCHER NO. 1 IS CANCELLED"}));
+    EXPECT_EQ(f->TXTKOT->text(), "0");
+    EXPECT_EQ(ledger(), (QList<QStringList>{{"1", "Rent", "0", "0", "Expence (Indirect)"},
+                                            {"1", "Cash", "0", "0", "Cash in Hands"}}));
+
+    // "0", a blank or text names no voucher: no question, no message.
+    env.msgs.clear();
+    for (const char* text : {"0", "", "ABC"}) {
+        f->TXTKOT->setText(text);
+        f->Command7->click();
+        f->Command8->click();
+    }
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+
+    env.exec("UPDATE USM SET P_TYPE = 'SUADM' WHERE USER_NAME = 'ADMIN'");
+    f->TXTKOT->setText("5");
+    env.answer(MessageBox::Yes);
+    f->Command7->click();
+    EXPECT_EQ(env.msgs.last(), accounts::noVoucherMessage(accounts::paymentVoucher(), 5));
+    f->TXTKOT->setText("1");
+    env.answer(MessageBox::Yes);
+    f->Command7->click();
+    EXPECT_EQ(env.msgs.last(), "PAYMENT VOUCHER NO. 1 IS DELETED");
+    EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "LEDGER")), 0);
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+}
+
+TEST_F(PaymentScreen, ReprintWritesTheScreenAsItStandsAndOpensIt)
+{
+    auto* f = screenWith(RentInCash);
+    f->Command9->click();
+    ASSERT_EQ(TestEnv::launches().opened.size(), 1);
+    QFile file(TestEnv::launches().opened.at(0));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_GT(lines.size(), 12);
+    EXPECT_EQ(lines.at(6), QByteArray(10, ' ') + "COMPUTTER PAYMENT VOUCHER NO  1  DATE: 02/04/2025\r");
+    EXPECT_TRUE(lines.at(10).startsWith(QByteArray(10, ' ') + "|  D   | Rent "));
+    EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "PAYMENT")), 0);
+}
+
+TEST_F(PaymentScreen, EscOnAButtonAsksBeforeClosingAndQuitClosesAtOnce)
+{
+    auto* f = screenWith(RentInCash);
+    env.answer(MessageBox::No);
+    pressEsc(f->Command1);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
+    EXPECT_TRUE(forms().isLoaded("FRMPAY"));
+    env.answer(MessageBox::Yes);
+    pressEsc(f->Command8);
+    settle();
+    EXPECT_FALSE(forms().isLoaded("FRMPAY"));
+
+    env.msgs.clear();
+    f = showActive<FRMPAY>();
+    f->Command3->click();
+    settle();
+    EXPECT_FALSE(forms().isLoaded("FRMPAY"));
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+}
