@@ -29,6 +29,13 @@ Result<report::PageModel> pages(const Request& request, const RptSettings& setti
     layout->marginBottom = twips(request.bottomMargin);
     layout->marginLeft = twips(settings.DLFM);
     layout->marginRight = twips(settings.DRTM);
+    for (const Picture& p : request.pictures)
+        for (report::Control& c : layout->pageHeader.controls)
+            if (c.kind == report::Control::Image && c.name.compare(p.control, Qt::CaseInsensitive) == 0) {
+                c.rect = p.twips;
+                c.text = p.file;
+                c.visible = true;
+            }
     return report::paginate(*layout, request.rows, request.captions);
 }
 

@@ -6,6 +6,8 @@
 #include "core/result.h"
 #include "platform/report/report.h"
 
+#include <QList>
+#include <QRect>
 #include <QString>
 
 class QWidget;
@@ -16,6 +18,15 @@ class QWidget;
 // over its staged rows and says which bottom margin it prints with.
 namespace namedreport {
 
+// A picture put at run time into an image control of the page header: its place and
+// size in twips and its file. The control shows it whatever the layout says.
+struct Picture
+{
+    QString control;
+    QRect twips;
+    QString file;
+};
+
 struct Request
 {
     QString name;
@@ -24,6 +35,7 @@ struct Request
     // In twips; the top, left and right margins come from the settings (DTPM, DLFM,
     // DRTM). A fraction of a twip is rounded half to even.
     double bottomMargin = 0;
+    QList<Picture> pictures;
 };
 
 // The firm's heading lines as the reports' run-time captions CompName, CompAdd2..4.

@@ -4,6 +4,8 @@
 #include "db/recordset.h"
 #include "db/sql.h"
 
+#include <QDir>
+
 namespace hospital {
 
 Result<namedreport::Request> labBillRequest(QSqlDatabase db, qint64 billNo, const LabPrintTexts& t,
@@ -49,6 +51,15 @@ Result<namedreport::Request> labBillRequest(QSqlDatabase db, qint64 billNo, cons
         firmName.remove(0, 1);
     c[QStringLiteral("LBLFOR")] = QStringLiteral("For ") + firmName;
     return namedreport::Request{QStringLiteral("LABBILL"), db::toRecordSet(*rows), c, 400};
+}
+
+QList<namedreport::Picture> labLogo(const SettingsState& settings, const QString& programFolder)
+{
+    const RptSettings& r = settings.Rpt;
+    if (r.D_LOGO_P <= 0 || settings.LogoFile.trimmed().isEmpty())
+        return {};
+    return {{QStringLiteral("IMG1"), QRect(int(r.D_LOGO_LEFT), int(r.D_LOGO_TOP), int(r.D_LOGO_WD), int(r.D_LOGO_HT)),
+             QDir(programFolder).filePath(settings.LogoFile)}};
 }
 
 } // namespace hospital

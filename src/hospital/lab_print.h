@@ -24,4 +24,9 @@ struct LabPrintTexts
 Result<namedreport::Request> labBillRequest(QSqlDatabase db, qint64 billNo, const LabPrintTexts& texts,
                                             const FirmTexts& firm);
 
+// The logo in the page header's IMG1, when the settings print one (D_LOGO_P above 0) and
+// name its file: placed by D_LOGO_LEFT, D_LOGO_TOP, D_LOGO_WD and D_LOGO_HT, the file
+// read from the program folder. None otherwise, and the layout keeps IMG1 hidden.
+QList<namedreport::Picture> labLogo(const SettingsState& settings, const QString& programFolder);
+
 } // namespace hospital

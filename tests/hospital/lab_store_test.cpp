@@ -1,8 +1,10 @@
 // The lab bill's store, its numbers and its footer arithmetic, on a fresh database.
 #include "common/billfoot.h"
+#include "common/namedreport.h"
 #include "db/database.h"
 #include "db/tx.h"
 #include "hospital/bill_store.h"
+#include "hospital/lab_print.h"
 #include "hospital/lab_store.h"
 #include "testenv.h"
 
@@ -217,5 +219,40 @@ TEST(LabFooter, TheNetAmountIsWholeRupeesAndTheDueOrRefundFollowsThePayment)
         EXPECT_EQ(s.lblrefund, QLatin1String(c.refund)) << at;
         EXPECT_EQ(s.discountBoxZero, c.discZero) << at;
         EXPECT_EQ(s.paidBoxZero, c.paidZero) << at;
+    }
+}
+
+// The logo stands on the bill only when the settings print one and name its file, at
+// the settings' place and size.
+TEST(LabPrint, TheLogoIsPrintedWhereTheSettingsPutIt)
+{
+    struct Case
+    {
+        const char* name;
+        int16_t printLogo;
+        const char* file;
+        bool shown;
+    };
+    for (const Case& c : {Case{"printed", 1, "logo.png", true}, Case{"switched off", 0, "logo.png", false},
+                          Case{"no file", 1, " ", false}}) {
+        SCOPED_TRACE(c.name);
+        SettingsState s;
+        s.Rpt.D_LOGO_P = c.printLogo;
+        s.Rpt.D_LOGO_LEFT = 200;
+        s.Rpt.D_LOGO_TOP = 100;
+        s.Rpt.D_LOGO_WD = 1500;
+        s.Rpt.D_LOGO_HT = 900;
+        s.setLogoFile(QLatin1String(c.file));
+        namedreport::Request r{QStringLiteral("LABBILL"), RecordSet{}, {}, 400, labLogo(s, "/home/lab")};
+        const auto laidOut = namedreport::pages(r, s.Rpt);
+        ASSERT_TRUE(laidOut.ok());
+        ASSERT_FALSE(laidOut->pages.isEmpty());
+        const QList<report::PageItem> logo = laidOut->pages.front().itemsOf("IMG1");
+        ASSERT_EQ(logo.size(), c.shown ? 1 : 0);
+        if (c.shown) {
+            EXPECT_EQ(logo[0].kind, report::PageItem::Image);
+            EXPECT_EQ(logo[0].text, "/home/lab/logo.png");
+            EXPECT_EQ(logo[0].rect.size(), QSize(1500, 900));
+        }
     }
 }
