@@ -138,6 +138,9 @@ public:
     // that holds a name. Below an empty line the cursor goes up to that line and
     // "INVALID SL.NO" with the number of the line above it is shown; returns false.
     bool ROWCH(int row, int column);
+    // A cell's back colour, for the forms that mark cells beyond the cursor's own
+    // painting; a cell outside the grid is passed over.
+    void paint(int row, int column, const QColor& colour);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -148,7 +151,6 @@ private:
     QTableWidgetItem* cell(int row, int column);
     void typed(const QString& text);
     void advance(int row, int column);
-    void paint(int row, int column, const QColor& colour);
     void placeEditor();
     bool editorKey(QKeyEvent* e);
 

@@ -95,15 +95,22 @@ bool GridPickSearch::editorKey(QKeyEvent* e)
     if (text.isEmpty() || !text.at(0).isPrint())
         return false;
     showFirst();
-    type(text);
+    type(text, m_options.match);
     showTyped();
     return true;
 }
 
-void GridPickSearch::type(const QString& c)
+void GridPickSearch::searchFirst(const QString& c, PickMatch match)
+{
+    showFirst();
+    type(c, match);
+    showTyped();
+}
+
+void GridPickSearch::type(const QString& c, PickMatch match)
 {
     *m_typed += c;
-    if (const int i = firstMatch(m_list, *m_typed, m_options.firstSearched, m_options.match); i >= 0) {
+    if (const int i = firstMatch(m_list, *m_typed, m_options.firstSearched, match); i >= 0) {
         m_list->setCurrentRow(i);
         QString kept = *m_typed;
         while (!kept.isEmpty() && kept.back().isSpace())

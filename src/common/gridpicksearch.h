@@ -61,9 +61,12 @@ public:
     bool editorKey(QKeyEvent* e);
     // Backspace on the grid itself: the text is shortened, nothing shows.
     void shorten();
+    // A character typed on the grid itself, the editor open: searched as `match`
+    // says, which may differ from the search of the characters typed after it.
+    void searchFirst(const QString& c, PickMatch match);
 
 private:
-    void type(const QString& c);
+    void type(const QString& c, PickMatch match);
     void showTyped();
 
     EntryGrid* m_grid;

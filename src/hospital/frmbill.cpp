@@ -9,6 +9,7 @@
 #include "common/picklist.h"
 #include "core/numtext.h"
 #include "db/database.h"
+#include "db/paths.h"
 #include "db/sql.h"
 #include "hospital/bill_store.h"
 #include "hospital/lab_print.h"
@@ -211,7 +212,8 @@ void FRMBILL::CLEAR_FIELDS()
 
 // The total of the lines from the first down to the first line without an amount
 // above 0, the short descriptions of those lines and the amount of the tests done
-// outside.
+// outside. The AMOUNT cell that ends the bill is painted as the next one to fill; the
+// cursor stays where the entry needs it.
 void FRMBILL::TOTCAL()
 {
     double sum = 0;
@@ -219,8 +221,10 @@ void FRMBILL::TOTCAL()
     QString descriptions;
     for (int r = 0; r < Lines; ++r) {
         const double amount = numtext::val(MF2->text(r, hospital::AMOUNT));
-        if (amount <= 0)
+        if (amount <= 0) {
+            MF2->paint(r, hospital::AMOUNT, QColor(255, 100, 100));
             break;
+        }
         sum += amount;
         descriptions += MF2->text(r, hospital::SHORT_DES) + QLatin1Char(',');
         if (MF2->text(r, hospital::TEST_PLACE).trimmed() == QLatin1String("OUTSIDE"))
@@ -360,7 +364,9 @@ void FRMBILL::PRT(bool preview)
                               txtage->text(), txtyfm->text(), TXTINV->text(), LBLTOT->text(), LBLDISAMT->text(),
                               LBLDISTOT->text(), txtpay->text(), lbldue->text(), lblrefund->text(),
                               TXTCOL_CH->text(), QDate::currentDate()};
-    const auto request = hospital::labBillRequest(db::data(), qint64(numtext::val(TXTKOT->text())), t, a);
+    auto request = hospital::labBillRequest(db::data(), qint64(numtext::val(TXTKOT->text())), t, a);
+    if (request)
+        request->pictures = hospital::labLogo(a, paths::programFolder());
     if (!request) {
         MessageBox::show(QStringLiteral("THE BILL WAS NOT PRINTED: ") + request.error(), MessageBox::OkOnly,
                          MessageBox::Exclamation);

@@ -108,6 +108,7 @@ private:
     // The grid.
     bool typing(int row, const QString& text);
     bool gridEnter(int row);
+    void noMarker();
     bool editorKey(QKeyEvent* e, int row, int column);
     void takeTest(bool fromList);
     void fillLine(int row, const QSqlRecord& test, const QString& rate);

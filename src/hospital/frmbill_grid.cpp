@@ -101,6 +101,10 @@ void FRMBILL::wireGrid()
         takeTest(true);
         return true;
     });
+    // The cell the cursor stands on when the grid loses the focus is painted as a cell
+    // the cursor left.
+    events::onLostFocus(MF2,
+                        [this] { MF2->paint(MF2->currentRow(), MF2->currentColumn(), QColor(255, 255, 200)); });
     events::onGotFocus(MF2, [this] {
         DLIST->hide();
         if (MF2->currentRow() < 0)
@@ -109,19 +113,30 @@ void FRMBILL::wireGrid()
     });
 }
 
+// A line holding the master's "NO" row is not a test: a key on it says so and sends
+// the focus to the total, and the key is still handled.
+void FRMBILL::noMarker()
+{
+    if (MF2->text(MF2->currentRow(), TEST_NAME) != QLatin1String("NO"))
+        return;
+    MessageBox::show(QStringLiteral("MF2 KEYPRESS"));
+    LBLTOT->setFocus(Qt::OtherFocusReason);
+}
+
 bool FRMBILL::typing(int row, const QString& t)
 {
     if (!MF2->ROWCH(row, TEST_NAME))
         return false;
+    noMarker();
     if (t == QLatin1String("\b")) {
         m_search->shorten();
         return false;
     }
-    // The first character already searches the list, as every later one does.
+    // The character typed on the grid finds a test that begins with it; the ones typed
+    // after it in the editor find the text anywhere in a name.
     MF2->openEditor(QString());
     m_search->start(QString());
-    QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, t);
-    m_search->editorKey(&key);
+    m_search->searchFirst(t, PickMatch::Prefix);
     return false;
 }
 
@@ -129,6 +144,7 @@ bool FRMBILL::gridEnter(int row)
 {
     if (!MF2->ROWCH(row, TEST_NAME))
         return true;
+    noMarker();
     if (!MF2->text(row, TEST_NAME).isEmpty())
         return false;
     m_search->showFirst();

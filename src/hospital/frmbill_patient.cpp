@@ -116,6 +116,14 @@ void FRMBILL::wirePatient()
     // Patient type: a letter selects the first type it begins; Enter takes the
     // selection ("GENERAL" for an empty box).
     events::onKeyPress(TXTSAMP, [this](QKeyEvent* e) {
+        // F3: the payment type master, for an ADM user only.
+        if (e->key() == Qt::Key_F3) {
+            if (app().UserType == QLatin1String("ADM"))
+                forms().show(QStringLiteral("frmuna"));
+            else
+                MessageBox::show(QStringLiteral("You  are not Authorised"));
+            return true;
+        }
         if (events::isEnter(e)) {
             if (TXTSAMP->text().isEmpty() || SAMPLIST->currentRow() < 0)
                 SAMPLIST->setCurrentRow(0);
@@ -209,6 +217,12 @@ void FRMBILL::wirePatient()
         return false;
     });
     events::onKeyPress(txtage, [this](QKeyEvent* e) {
+        // Once the price and discount pop-up has been shown the age box types over:
+        // a printable character replaces the one to the right of the caret.
+        const QString t = e->text();
+        if (app().DisShown != 0 && t.size() == 1 && t.at(0).unicode() > 32 && !txtage->hasSelectedText()
+            && !events::isEnter(e))
+            txtage->setSelection(txtage->cursorPosition(), 1);
         if (!events::isEnter(e))
             return false;
         List2->show();
@@ -301,6 +315,7 @@ void FRMBILL::wirePatient()
     r.matched = &spmatch;
     r.belowOnTyping = -1;
     r.belowOnEnter = -1;
+    r.emptyEnter = PickList::EmptyEnter::TakesFirst;
     r.enter = [this] { referrerEnter(); };
     m_referrer = new PickList(TXT_SALES_PER, DLIST, r);
     (void)a;
@@ -327,8 +342,19 @@ void FRMBILL::doctorEnter()
     MF2->setCurrentCell(0, hospital::TEST_NAME);
 }
 
+// Enter in the referrer box: an empty box takes the list's first entry (" SELF") without
+// a look-up; otherwise the selected entry is looked up in the doctor master.
 void FRMBILL::referrerEnter()
 {
+    if (TXT_SALES_PER->text().trimmed().isEmpty()) {
+        if (DLIST->count() > 0) {
+            DLIST->setCurrentRow(0);
+            m_referrer->setText(DLIST->item(0)->text());
+        }
+        DLIST->hide();
+        TXTDISP->setFocus(Qt::TabFocusReason);
+        return;
+    }
     const QListWidgetItem* entry = DLIST->currentItem();
     const QString name = entry ? entry->text() : QString();
     const auto found = hospital::findDoctor(db::data(), name);
@@ -395,7 +421,8 @@ void FRMBILL::wireFooter()
     connect(Command6, &QPushButton::clicked, this, [this] { savePrint(true); });
     // QUIT closes the form when it is pressed, never because it received the focus.
     connect(Command2, &QPushButton::clicked, this, [this] { Unload(); });
-    connect(SEND, &QPushButton::clicked, this, [this] { smsbox::send(TXTMOB->text(), TXT_MSG->text()); });
+    connect(SEND, &QPushButton::clicked, this,
+            [this] { smsbox::send(sms::recipient(TXTMOB->text()), TXT_MSG->text()); });
     connect(cmd_clear, &QPushButton::clicked, this, [this] {
         TXT_MSG->setText(QStringLiteral("Hi "));
         sdes.clear();

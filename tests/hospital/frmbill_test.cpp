@@ -2,13 +2,17 @@
 #include "common/appstate.h"
 #include "common/entrygrid.h"
 #include "common/namedreport.h"
+#include "db/paths.h"
 #include "formdriver.h"
+#include "httprecorder.h"
 #include "hospital/frmbill.h"
 #include "hospital/hospitalforms.h"
 #include "platform/forms/datebox.h"
 #include "testenv.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QSettings>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -224,4 +228,127 @@ TEST_F(LabBillScreen, QuitClosesOnlyWhenPressed)
     EXPECT_TRUE(f->isVisible());
     pressEnter(f->Command2);
     EXPECT_FALSE(f->isVisible());
+}
+
+// The character typed on the grid finds a name beginning with it, where a search
+// anywhere would take BLOOD SUGAR FASTING for "l" or "a". A character no searched
+// name begins with (the first entry is never searched) is dropped again.
+TEST_F(LabBillScreen, TheFirstCharacterOnTheGridSearchesNamesByTheirBeginning)
+{
+    struct Case
+    {
+        const char* key;
+        const char* editor;
+        const char* selected;
+    };
+    for (const Case& c : {Case{"l", "l", "LIPID PROFILE"}, Case{"C", "C", "CBC"}, Case{"a", "", "ALBUMIN"}}) {
+        SCOPED_TRACE(c.key);
+        FRMBILL* f = open();
+        f->MF2->setFocus();
+        f->MF2->setCurrentCell(0, 0);
+        QTest::keyClicks(f->MF2, c.key);
+        EXPECT_TRUE(f->List1->isVisible());
+        EXPECT_EQ(f->Text2->text(), c.editor);
+        ASSERT_TRUE(f->List1->currentItem());
+        EXPECT_EQ(f->List1->currentItem()->text(), c.selected);
+        forms().unloadAll();
+    }
+}
+
+TEST_F(LabBillScreen, AKeyOnTheNoLineSaysSoAndSendsTheFocusToTheTotal)
+{
+    FRMBILL* f = open();
+    f->MF2->setFocus();
+    f->MF2->setText(0, 0, "NO");
+    f->MF2->setCurrentCell(0, 0);
+    QTest::keyClick(f->MF2, Qt::Key_Return);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"MF2 KEYPRESS"});
+    EXPECT_EQ(focused(), f->LBLTOT);
+}
+
+TEST_F(LabBillScreen, EnterInAnEmptyReferrerBoxTakesSelfWithoutALookUp)
+{
+    for (const char* typed : {"", " "}) {
+        SCOPED_TRACE(typed);
+        FRMBILL* f = open();
+        f->TXT_SALES_PER->setFocus();
+        QTest::keyClicks(f->TXT_SALES_PER, typed);
+        pressEnter(f->TXT_SALES_PER);
+        EXPECT_EQ(f->TXT_SALES_PER->text(), " SELF");
+        EXPECT_FALSE(f->DLIST->isVisible());
+        EXPECT_EQ(focused(), f->TXTDISP);
+        EXPECT_TRUE(env.msgs.texts().isEmpty());
+        forms().unloadAll();
+    }
+}
+
+// Once the price and discount pop-up has been shown, the age box types over.
+TEST_F(LabBillScreen, TheAgeBoxTypesOverOnlyAfterTheDiscountPopUp)
+{
+    for (const auto& [shown, age] : {std::pair{int16_t(0), "435"}, {int16_t(-1), "45"}}) {
+        SCOPED_TRACE(shown);
+        app().DisShown = shown;
+        FRMBILL* f = open();
+        f->txtage->setFocus();
+        QTest::keyClicks(f->txtage, "35");
+        QTest::keyClick(f->txtage, Qt::Key_Home);
+        QTest::keyClicks(f->txtage, "4");
+        EXPECT_EQ(f->txtage->text(), age);
+        forms().unloadAll();
+    }
+    app().DisShown = 0;
+}
+
+TEST_F(LabBillScreen, F3InThePatientTypeBoxIsRefusedToAnyButAnAdmUser)
+{
+    for (const char* type : {"SUADM", "USER"}) {
+        SCOPED_TRACE(type);
+        app().UserType = type;
+        FRMBILL* f = open();
+        f->TXTSAMP->setFocus();
+        QTest::keyClick(f->TXTSAMP, Qt::Key_F3);
+        EXPECT_EQ(env.msgs.last(), "You  are not Authorised");
+        EXPECT_TRUE(f->TXTSAMP->text().isEmpty());
+        forms().unloadAll();
+    }
+}
+
+// SEND goes to the gateway with the country code before the mobile number and shows
+// how it went.
+TEST_F(LabBillScreen, SendPostsTheMessageToTheMobileAndSaysHowItWent)
+{
+    QSettings s(QDir(paths::configFolder()).filePath(QStringLiteral("hospitaldesk.conf")), QSettings::IniFormat);
+    s.setValue(QStringLiteral("sms/gatewayAddress"), QStringLiteral("http://gateway.test"));
+    s.setValue(QStringLiteral("sms/gatewayKey"), QStringLiteral("KEY"));
+    s.sync();
+    HttpRecorder gateway;
+    gateway.replies = {HttpRecorder::answer(200, "id1"), HttpRecorder::answer(401, "bad key")};
+    FRMBILL* f = open();
+    f->TXTMOB->setText(" 98300 ");
+    f->TXT_MSG->setText("Hi RAM");
+    f->SEND->click();
+    ASSERT_EQ(gateway.requests.size(), 1u);
+    EXPECT_EQ(gateway.requests[0].url, "http://gateway.test/api/sendhttp.php?");
+    EXPECT_EQ(gateway.requests[0].body(), "authkey=KEY&mobiles=9198300&message=Hi+RAM&sender=&route=4");
+    f->SEND->click();
+    EXPECT_EQ(env.msgs.texts(), (QStringList{" MESSAGE SEND SUCCESSFULLY",
+                                             "ERROR the gateway refused the message (HTTP 401): bad key"}));
+}
+
+// After a bill is cleared the first AMOUNT cell shows as the next to fill; the cell
+// under the cursor is painted as left when the grid loses the focus.
+TEST_F(LabBillScreen, TheGridPaintsTheNextAmountAfterAClearAndTheCursorCellWhenLeft)
+{
+    FRMBILL* f = open();
+    typeHeader(f, "g");
+    typeTests(f);
+    env.answer(MessageBox::No);
+    f->Command3->click();
+    ASSERT_TRUE(f->MF2->text(0, 0).isEmpty());
+    EXPECT_EQ(f->MF2->item(0, 3)->background().color(), QColor(255, 100, 100));
+    f->MF2->setFocus();
+    f->MF2->setCurrentCell(1, 0);
+    EXPECT_EQ(f->MF2->item(1, 0)->background().color(), QColor(255, 100, 100));
+    f->TXTDISP->setFocus();
+    EXPECT_EQ(f->MF2->item(1, 0)->background().color(), QColor(255, 255, 200));
 }
