@@ -194,6 +194,7 @@ void FRMBILL::CLEAR_FIELDS()
     for (QLineEdit* box : {txtname, TXTSAMP, TXTUHID, TXTINV, TXTMOB})
         box->clear();
     m_doctor->clear();
+    m_doctorPicked = false;
     m_typeText.clear();
     app().ListShown = 0;
     LBLTOT->setText(QStringLiteral("0"));

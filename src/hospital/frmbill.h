@@ -145,4 +145,6 @@ private:
     // The bill number box was unlocked: its number is the user's, not a proposal.
     bool m_unlocked = false;
     bool m_checkingRef = false;
+    // The doctor box holds an entry of the doctor list as it stands.
+    bool m_doctorPicked = false;
 };

@@ -266,12 +266,20 @@ void FRMBILL::wirePatient()
         return true;
     });
 
+    // The doctor box holds an entry of the list (Esc, or Enter in the empty box) until a
+    // character is typed; Backspace keeps the mark.
+    events::onKeyPress(TXTINV, [this](QKeyEvent* e) {
+        if (!e->text().isEmpty() && !events::isEnter(e) && e->key() != Qt::Key_Backspace
+            && e->key() != Qt::Key_Escape)
+            m_doctorPicked = false;
+        return false;
+    });
     PickList::Options o;
     o.typing = PickList::Typing::Match;
     o.match = PickMatch::Anywhere;
     o.refusal = PickList::Refusal::DropCharacter;
     o.down = PickList::Down::AfterLastMatch;
-    o.emptyEnter = PickList::EmptyEnter::Opens;
+    o.emptyEnter = PickList::EmptyEnter::TakesFirst;
     o.belowOnTyping = 400;
     o.belowOnEnter = 400;
     o.typed = &m_doctorText;
@@ -301,6 +309,7 @@ void FRMBILL::wirePatient()
         if (onEsc(e)) {
             const QListWidgetItem* entry = DLIST->currentItem();
             m_doctor->setText(entry ? entry->text() : QString());
+            m_doctorPicked = true;
             DLIST->hide();
             MF2->setFocus(Qt::OtherFocusReason);
             MF2->setCurrentCell(0, hospital::TEST_NAME);
@@ -315,29 +324,36 @@ void FRMBILL::wirePatient()
     r.matched = &spmatch;
     r.belowOnTyping = -1;
     r.belowOnEnter = -1;
-    r.emptyEnter = PickList::EmptyEnter::TakesFirst;
     r.enter = [this] { referrerEnter(); };
     m_referrer = new PickList(TXT_SALES_PER, DLIST, r);
     (void)a;
 }
 
-// Enter in the doctor box: the selected doctor, else the typed name, from the master;
-// an empty box offers SELF first.
+// Enter in the doctor box. An empty box takes the list's first entry (" SELF") and
+// keeps the focus; a box holding an entry of the list moves on to the grid as it is.
+// Otherwise the doctor is looked up by the selected entry, then by the typed text; the
+// master's name, with its title, goes into the box. A name the master does not hold
+// keeps the focus in the box (Esc takes the selected entry as it stands).
 void FRMBILL::doctorEnter()
 {
-    const QListWidgetItem* entry = DLIST->currentItem();
-    const QString name = entry ? entry->text() : QString();
-    if (name.trimmed() == QLatin1String("SELF") || m_doctorText == name) {
-        m_doctor->setText(name);
-    } else {
-        auto found = hospital::findDoctor(db::data(), name);
-        if (!found || !found->has_value())
+    if (TXTINV->text().isEmpty()) {
+        if (DLIST->count() > 0)
+            m_doctor->setText(DLIST->item(0)->text());
+        m_doctorPicked = true;
+        return;
+    }
+    if (!m_doctorPicked) {
+        const QListWidgetItem* entry = DLIST->currentItem();
+        auto found = hospital::findDoctor(db::data(), entry ? entry->text() : QString());
+        const bool byEntry = found && found->has_value();
+        if (!byEntry)
             found = hospital::findDoctor(db::data(), m_doctorText);
         if (!found || !found->has_value())
             return;
         m_doctor->setText((*found)->sn.toString() + QLatin1Char(' ') + (*found)->name.toString());
+        if (byEntry)
+            DLIST->hide();
     }
-    DLIST->hide();
     MF2->setFocus(Qt::OtherFocusReason);
     MF2->setCurrentCell(0, hospital::TEST_NAME);
 }

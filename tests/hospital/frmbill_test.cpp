@@ -352,3 +352,37 @@ TEST_F(LabBillScreen, TheGridPaintsTheNextAmountAfterAClearAndTheCursorCellWhenL
     f->TXTDISP->setFocus();
     EXPECT_EQ(f->MF2->item(1, 0)->background().color(), QColor(255, 255, 200));
 }
+
+// The doctor box moves on as it stands only while it holds an entry of the list (Esc,
+// or Enter in the empty box); a typed name is looked up, even one spelled as the list
+// has it, and takes the master's title; a name the master lacks keeps the focus.
+TEST_F(LabBillScreen, TheDoctorBoxTakesTheMastersNameUnlessItHoldsAnEntryOfTheList)
+{
+    struct Case
+    {
+        const char* typed;
+        bool esc;
+        int enters;
+        const char* shown;
+        bool toGrid;
+    };
+    for (const Case& c : {Case{"DR SEN", false, 1, "D1 DR SEN", true}, Case{"", false, 1, " SELF", false},
+                          Case{"", false, 2, " SELF", true}, Case{"ama", true, 0, "DR AMAR NATH", true},
+                          Case{"ama", true, 1, "DR AMAR NATH", true}, Case{"sel", false, 1, "sel", false}}) {
+        SCOPED_TRACE(std::string(c.typed) + (c.esc ? " Esc " : " ") + std::to_string(c.enters));
+        FRMBILL* f = open();
+        f->TXTINV->setFocus();
+        QTest::keyClicks(f->TXTINV, c.typed);
+        if (c.esc) {
+            QTest::keyClick(f->TXTINV, Qt::Key_Escape);
+            if (c.enters > 0)
+                f->TXTINV->setFocus();
+        }
+        for (int i = 0; i < c.enters; ++i)
+            pressEnter(f->TXTINV);
+        EXPECT_EQ(f->TXTINV->text(), c.shown);
+        EXPECT_EQ(focused() == f->MF2, c.toGrid);
+        EXPECT_TRUE(env.msgs.texts().isEmpty());
+        forms().unloadAll();
+    }
+}
