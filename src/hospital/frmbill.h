@@ -117,6 +117,7 @@ private:
     void fromPicker();
 
     void refCheck();
+    bool refOk();
     void doctorEnter();
     void referrerEnter();
     void unlock();

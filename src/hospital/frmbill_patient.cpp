@@ -78,6 +78,7 @@ void FRMBILL::wireHeader()
         }
         return false;
     });
+    events::onLostFocusCheck(TXTREF, [this] { return refOk(); });
     events::onKeyPress(TXTMOB, [this](QKeyEvent* e) {
         if (events::isEnter(e)) {
             TXTSAMP->setFocus(Qt::TabFocusReason);
@@ -91,23 +92,31 @@ void FRMBILL::wireHeader()
     });
 }
 
-// The reference number is not used twice on one date; checked when Enter leaves the
-// box and again when the bill is saved.
+// The reference number is not used twice on one date: checked whenever the box is
+// left (Enter, Up, Tab, a click elsewhere) and again when the bill is saved. A refused
+// number keeps the focus in the box; Enter on a good one moves on to the mobile.
+bool FRMBILL::refOk()
+{
+    QString refused;
+    if (TXTREF->text().isEmpty()) {
+        refused = hospital::LabRefEmpty;
+    } else {
+        const auto taken = hospital::labRefTaken(db::data(), TXTREF->text(), TXTRDT->date(),
+                                                 qint64(numtext::val(TXTKOT->text())));
+        if (taken && *taken)
+            refused = hospital::LabRefTaken;
+    }
+    if (refused.isEmpty())
+        return true;
+    MessageBox::show(refused);
+    TXTREF->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
 void FRMBILL::refCheck()
 {
-    if (TXTREF->text().isEmpty()) {
-        MessageBox::show(hospital::LabRefEmpty);
-        TXTREF->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    const auto taken = hospital::labRefTaken(db::data(), TXTREF->text(), TXTRDT->date(),
-                                             qint64(numtext::val(TXTKOT->text())));
-    if (taken && *taken) {
-        MessageBox::show(hospital::LabRefTaken);
-        TXTREF->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    TXTMOB->setFocus(Qt::TabFocusReason);
+    if (refOk())
+        TXTMOB->setFocus(Qt::TabFocusReason);
 }
 
 void FRMBILL::wirePatient()

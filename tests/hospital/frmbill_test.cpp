@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -385,4 +386,43 @@ TEST_F(LabBillScreen, TheDoctorBoxTakesTheMastersNameUnlessItHoldsAnEntryOfTheLi
         EXPECT_TRUE(env.msgs.texts().isEmpty());
         forms().unloadAll();
     }
+}
+
+// A reference already used on the bill's date keeps the focus in its box whichever way
+// the box is left; a click on PRINT is swallowed with it.
+TEST_F(LabBillScreen, AUsedReferenceKeepsTheFocusWhicheverWayTheBoxIsLeft)
+{
+    FRMBILL* f = open();
+    typeHeader(f, "c");
+    typeTests(f);
+    env.answer(MessageBox::No);
+    f->Command3->click();
+    retype(f->TXTREF, "1");
+    const std::vector<std::pair<const char*, std::function<void()>>> ways{
+        {"Up", [f] { QTest::keyClick(f->TXTREF, Qt::Key_Up); }},
+        {"click on the mobile", [f] { QTest::mouseClick(f->TXTMOB, Qt::LeftButton); }},
+        {"click on PRINT", [f] { QTest::mouseClick(f->Command3, Qt::LeftButton); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        env.msgs.shown.clear();
+        leave();
+        EXPECT_EQ(env.msgs.texts(), QStringList{"REF NO ALREADY EXSIST PLEASE ENTER ANOTHER REF NO"});
+        EXPECT_EQ(focused(), f->TXTREF);
+    }
+    EXPECT_EQ(env.count("SALES"), 2);
+    retype(f->TXTREF, "");
+    QTest::mouseClick(f->TXTMOB, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.last(), "REF NO SHOULD NOT EMPTY");
+    EXPECT_EQ(focused(), f->TXTREF);
+    retype(f->TXTREF, "7");
+    QTest::mouseClick(f->TXTMOB, Qt::LeftButton);
+    EXPECT_EQ(focused(), f->TXTMOB);
+    // Leaving the screen is no leaving of the box.
+    retype(f->TXTREF, "1");
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    QTest::keyClick(f->TXTREF, Qt::Key_Escape);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
+    EXPECT_FALSE(f->isVisible());
 }
