@@ -205,3 +205,31 @@ TEST(ReportOutput, PrintsOnTheNamedPrinterOnlyAndDrawsEveryPage)
     ASSERT_TRUE(report::print(l, dayListRows(1), {}, QString()));
     EXPECT_EQ(recorder.jobs.last().printer, "LaserJet");
 }
+
+TEST(ReportPages, AGrowingFieldShowsEveryLineOfItsTextAndPushesTheRowsBelowDown)
+{
+    report::Layout l = dayListLayout();
+    report::Control* item = nullptr;
+    for (report::Control& c : l.detail.controls)
+        if (c.name == "txtItem")
+            item = &c;
+    ASSERT_NE(item, nullptr);
+    item->grows = true;
+    RecordSet rows(QList<RecordSet::Field>{{"ITEM", {}}});
+    for (const char* text : {"ECG", "Fever\nCough\nHeadache", "X-RAY"})
+        rows.addRow({QString::fromUtf8(text)});
+    const report::PageModel model = report::paginate(l, rows);
+    const QList<report::PageItem> items = model.pages[0].itemsOf("txtItem");
+    ASSERT_EQ(items.size(), 3);
+    // One line keeps the band as designed; three lines take about three times its field.
+    EXPECT_EQ(items[0].rect.height(), item->rect.height());
+    EXPECT_GE(items[1].rect.height(), 2 * item->rect.height());
+    EXPECT_EQ(items[1].text, "Fever\nCough\nHeadache");
+    EXPECT_EQ(items[1].rect.top() - items[0].rect.top(), l.detail.height);
+    EXPECT_EQ(items[2].rect.top() - items[1].rect.top(), l.detail.height + items[1].rect.height() - item->rect.height());
+
+    // A field that does not grow keeps its height whatever its text.
+    item->grows = false;
+    const report::PageModel fixed = report::paginate(l, rows);
+    EXPECT_EQ(fixed.pages[0].itemsOf("txtItem")[1].rect.height(), item->rect.height());
+}

@@ -69,6 +69,7 @@ Result<Control> readControl(const QJsonObject& o)
     c.decimals = o.value(QLatin1String("decimals")).toInt(-1);
     c.grouped = o.value(QLatin1String("grouped")).toBool(false);
     c.visible = o.value(QLatin1String("visible")).toBool(true);
+    c.grows = o.value(QLatin1String("grows")).toBool(false);
 
     const QString field = o.value(QLatin1String("field")).toString();
     if (o.contains(QLatin1String("expression"))) {

@@ -42,6 +42,9 @@ struct Control
     int decimals = -1; // fixed decimals for numbers; -1 shows them as they are
     bool grouped = false; // numbers with thousands separators ("#,##0.00")
     bool visible = true;  // a hidden control puts nothing on the page
+    // A field of the detail band that grows downwards until its whole text shows,
+    // word-wrapped in its width, and its band with it.
+    bool grows = false;
 };
 
 struct Section
@@ -74,6 +77,7 @@ struct Layout
 // control: {"kind": "label"|"field"|"line"|"box"|"image", "name":, "left":, "top":,
 //  "width":, "height":, "font": {"family":, "points":, "bold":, "italic":},
 //  "align": "left"|"center"|"right", "decimals": n, "grouped": true, "visible": false,
+//  "grows": true (a detail field that grows to show its whole text),
 //  and one content:
 //  "caption": text | "field": name | "runtimeCaption": name |
 //  "expression": "pageOfPages" | "expression": "sum" with "field": name | "picture": path

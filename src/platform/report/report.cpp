@@ -3,6 +3,7 @@
 #include "platform/print/printerlist.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
@@ -22,7 +23,10 @@ struct Placement
     int page;
     int top;
     int row = -1;
+    int height = 0; // the band's height here: more than its own when a field grows
 };
+
+QFont qfontOf(const Font& f);
 
 // Fields sum as numbers; a value that is not a number counts as 0.
 double sumOf(const RecordSet& rows, const QString& field)
@@ -81,8 +85,26 @@ struct Run
         return {};
     }
 
+    // The detail band's height for a row: its own, or more where a growing field needs
+    // more lines to show its whole text.
+    int heightFor(const Section& section, int row) const
+    {
+        int extra = 0;
+        for (const Control& c : section.controls) {
+            if (!c.visible || !c.grows || c.kind != Control::Field)
+                continue;
+            const QFontMetrics metrics(qfontOf(c.font));
+            const QRect needed = metrics.boundingRect(QRect(0, 0, c.rect.width(), 1 << 24),
+                                                      int(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap),
+                                                      textOf(c, row, 0));
+            extra = qMax(extra, needed.height() - c.rect.height());
+        }
+        return section.height + extra;
+    }
+
     void place(const Placement& p, Page& page) const
     {
+        const int grown = qMax(0, p.height - p.section->height);
         const QPoint origin(layout.marginLeft, p.top);
         for (const Control& c : p.section->controls) {
             if (!c.visible)
@@ -90,6 +112,8 @@ struct Run
             PageItem item;
             item.control = c.name;
             item.rect = c.rect.translated(origin);
+            if (c.grows)
+                item.rect.setHeight(c.rect.height() + grown);
             item.font = c.font;
             item.align = c.align;
             switch (c.kind) {
@@ -149,10 +173,12 @@ PageModel paginate(const Layout& layout, const RecordSet& rows, const Captions& 
     placements.append({&layout.reportHeader, page, y, qMin(0, lastRow)});
     y += layout.reportHeader.height;
     startPage(true, qMin(0, lastRow));
+    const Run measure{layout, rows, captions, 0};
     for (int r = 0; r <= lastRow; ++r) {
-        fitOrTurn(layout.detail.height, r);
-        placements.append({&layout.detail, page, y, r});
-        y += layout.detail.height;
+        const int height = measure.heightFor(layout.detail, r);
+        fitOrTurn(height, r);
+        placements.append({&layout.detail, page, y, r, height});
+        y += height;
         footerRows.last() = r;
     }
     fitOrTurn(layout.reportFooter.height, lastRow);
