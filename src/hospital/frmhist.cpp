@@ -225,22 +225,32 @@ void FRMHIST::buildPanel()
         this, {.twips = {120, 0, 18975, 6615},
                .gridTwips = {240, 960, 18615, 5415},
                .mobileName = "TXTMOBILE",
-               .onNew = [this] { Frame5->hide(); },
+               .numberWhiteOnLeave = true,
                // The admission is taken into the number boxes; reading its summary back
                // is the summary loader's.
                .take =
                    [this](const QStringList& row) {
-                       TXTADMNO->setText(row.value(hospital::AdmissionNumberAt));
-                       const QString bill = row.value(hospital::AdmissionNumberAt + 4);
+                       TXTADMNO->setText(row.value(0));
+                       const QString bill = row.value(4);
                        if (numtext::val(bill) > 0)
                            TXT_BILL->setText(bill);
                        Frame5->hide();
+                   },
+               .onNew = [this] { Frame5->hide(); },
+               .afterSearch =
+                   [this](hospital::AdmissionQuery::By by) {
+                       if (by == hospital::AdmissionQuery::By::Number)
+                           leaveNumberSearch();
                    }});
     TXTREF = Frame5->box(0);
     TXTN = Frame5->box(1);
     TXTMOBILE = Frame5->box(2);
     MF4 = Frame5->grid();
     events::onKeyPress(TXTREF, [this](QKeyEvent* e) {
+        if (e->key() == Qt::Key_Down) {
+            leaveNumberSearch();
+            return true;
+        }
         if (e->key() != Qt::Key_Escape)
             return false;
         Unload();
@@ -279,6 +289,15 @@ void FRMHIST::ES_CALL()
     a.RsOpen = 0;
     a.ListPicked = 0;
     Unload();
+}
+
+// A report of the histopathology kind waits in the IPD number box until an admission is
+// in the screen; otherwise the IPD number search goes on to the discharge date.
+void FRMHIST::leaveNumberSearch()
+{
+    if (app().TextBuf == QLatin1String("HISTOPATH") && TXTADMNO->text().isEmpty())
+        return;
+    TXT_DDT->setFocus(Qt::OtherFocusReason);
 }
 
 void FRMHIST::IPD_STAT() { hospital::showAdmissions(Frame5, app().YearCode); }

@@ -71,6 +71,7 @@ public:
 
     void ES_CALL();
     void IPD_STAT();
+    void leaveNumberSearch();
     void savep();
     void print();
 
