@@ -226,14 +226,17 @@ void FRMHIST::buildPanel()
                .gridTwips = {240, 960, 18615, 5415},
                .mobileName = "TXTMOBILE",
                .numberWhiteOnLeave = true,
-               // The admission is taken into the number boxes; reading its summary back
-               // is the summary loader's.
+               // A row with an IPD bill loads by the bill, any other by the IPD number.
                .take =
                    [this](const QStringList& row) {
                        TXTADMNO->setText(row.value(0));
                        const QString bill = row.value(4);
-                       if (numtext::val(bill) > 0)
+                       if (numtext::val(bill) > 0) {
                            TXT_BILL->setText(bill);
+                           IPD_BL();
+                       } else {
+                           IPD_REG();
+                       }
                        Frame5->hide();
                    },
                .onNew = [this] { Frame5->hide(); },
@@ -260,22 +263,12 @@ void FRMHIST::buildPanel()
 
 void FRMHIST::Form_Load()
 {
-    const RptSettings& rpt = app().Rpt;
-    TXTNAME->clear();
-    for (DateBox* box : {TXT_ADT, TXT_DDT}) {
-        box->setText(QString::fromLatin1(DateBox::Empty));
-        box->setDate(QDate::currentDate());
-    }
-    TXT_DTM->setText(QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat));
     List2->clear();
     if (const auto doctors = hospital::doctorNames(db::data()))
         List2->addItems(*doctors);
     List2->hide();
-    MF3->clearRows();
+    loadState();
     IPD_STAT();
-    const QString heads[] = {rpt.D_DISCH_HD1, rpt.D_DISCH_HD2, rpt.D_DISCH_HD3, rpt.D_DISCH_HD4, rpt.D_DISCH_HD5};
-    for (int n = 0; n < 5; ++n)
-        titles[n]->setText(heads[n]);
     // The screen opens on the admission list.
     setFocusProxy(MF4);
     MF4->setFocus(Qt::OtherFocusReason);
