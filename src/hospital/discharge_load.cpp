@@ -121,6 +121,59 @@ Result<std::optional<SummaryLoad>> summaryByIpdNumber(QSqlDatabase db, int yearC
     return std::optional<SummaryLoad>(load);
 }
 
+Result<std::optional<SummaryLoad>> summaryByIpdBox(QSqlDatabase db, int yearCode, const QString& ipdNo)
+{
+    auto saved = savedSummary(db, yearCode, ipdNo);
+    if (!saved || saved->has_value())
+        return saved;
+    const auto found = db::selectFirst(db, db::TableRef::year(yearCode, QStringLiteral("AGEN")),
+                                       {{}, {db::eq(QStringLiteral("ADNO"), ipdNo)}});
+    if (!found)
+        return found.status();
+    if (!found->has_value())
+        return std::optional<SummaryLoad>();
+    const QSqlRecord& r = **found;
+    auto blankIfNull = [&r](const char* column) {
+        return r.value(QLatin1String(column)).isNull() ? QStringLiteral(" ") : textOf(r, column);
+    };
+    SummaryLoad load;
+    load.from = SummaryLoad::From::Admission;
+    DischargeSummary& s = load.summary;
+    s.ipdNo = ipdNo;
+    s.admitted = storedSummaryDate(textOf(r, "ADATE"));
+    s.admitTime = blankIfNull("D_TM");
+    // The age as typed at registration; nothing is computed.
+    s.ageSex = textOf(r, "DBIRTH").trimmed() + QStringLiteral(" Yrs/") + textOf(r, "DSEX").trimmed();
+    s.doctor = textOf(r, "DR_NAME");
+    s.ward = textOf(r, "CLASS");
+    s.section = textOf(r, "SECTION");
+    s.bed = textOf(r, "ROLL");
+    s.name = textOf(r, "NAME");
+    s.relative = textOf(r, "FNAME");
+    s.address1 = blankIfNull("ADD1");
+    s.address2 = blankIfNull("ADD2");
+    s.mobile = blankIfNull("DMBN");
+    load.feeCategory = textOf(r, "DFCATEG");
+    QString notes = textOf(r, "DHOUNERS");
+    for (const char* column : {"DPG", "SUB_TAKEN"})
+        if (!r.value(QLatin1String(column)).isNull())
+            notes += QLatin1Char(' ') + textOf(r, column);
+    s.sections[1].text = notes;
+    const auto bill = db::selectFirst(db, db::TableRef::year(yearCode, QStringLiteral("FEESALE")),
+                                      {{QStringLiteral("BILL_NO"), QStringLiteral("net_amount"), QStringLiteral("dues")},
+                                       {db::eq(QStringLiteral("ADNO"), ipdNo)},
+                                       {QStringLiteral("BILL_NO")}});
+    if (!bill)
+        return bill.status();
+    load.billFound = bill->has_value();
+    if (load.billFound) {
+        s.billNo = numberOf(**bill, "BILL_NO");
+        s.billAmount = numberOf(**bill, "net_amount");
+        s.dues = numberOf(**bill, "dues");
+    }
+    return std::optional<SummaryLoad>(load);
+}
+
 Result<std::optional<SummaryLoad>> summaryByBill(QSqlDatabase db, int yearCode, const QString& ipdNo,
                                                  const QString& billNo)
 {

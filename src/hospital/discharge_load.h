@@ -31,11 +31,19 @@ struct SummaryLoad
     // Whether the source carries discharge date and time (the saved summary and the
     // bill); an admission leaves the screen's own.
     bool hasDischarge = false;
+    // The IPD number box's admission path: whether the admission has an IPD bill.
+    bool billFound = true;
 };
 
 // The saved summary of the IPD number, else the admission's header; none when neither
 // exists. The IPD number of a saved summary is compared as a number.
 Result<std::optional<SummaryLoad>> summaryByIpdNumber(QSqlDatabase db, int yearCode, const QString& ipdNo);
+// What Enter in the IPD number box loads: the saved summary, else the admission's header
+// with its age as "45 Yrs/MALE", its three registration notes joined by blanks as the
+// second section's text (empty notes dropped), blank address and mobile as one blank,
+// and the number, net amount and dues of its lowest-numbered IPD bill (billFound false
+// when it has none); none when neither exists.
+Result<std::optional<SummaryLoad>> summaryByIpdBox(QSqlDatabase db, int yearCode, const QString& ipdNo);
 // The saved summary of the IPD number, else the header of the bill's first line (lowest
 // line number) with the bill's net amount and dues; none when neither exists.
 Result<std::optional<SummaryLoad>> summaryByBill(QSqlDatabase db, int yearCode, const QString& ipdNo,

@@ -88,6 +88,10 @@ void FRMHIST::buildHeader()
     events::onGotFocus(TXTADMNO, [this] { events::setBackColor(TXTADMNO, Focus); });
     connect(TXTADMNO, &QLineEdit::textChanged, this, [this] { events::setBackColor(TXTADMNO, Qt::white); });
     events::onKeyPress(TXTADMNO, [this](QKeyEvent* e) {
+        if (events::isEnter(e)) {
+            numberEnter();
+            return true;
+        }
         if (e->key() != Qt::Key_Escape)
             return false;
         ES_CALL();

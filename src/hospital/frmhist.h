@@ -76,6 +76,8 @@ public:
     // changes nothing.
     void IPD_REG();
     void IPD_BL();
+    // Enter in TXTADMNO: the saved summary, else the admission with its bill figures.
+    void numberEnter();
 
     void ES_CALL();
     void IPD_STAT();

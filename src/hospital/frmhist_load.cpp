@@ -102,6 +102,29 @@ void FRMHIST::IPD_REG()
     showLoaded(**found);
 }
 
+void FRMHIST::numberEnter()
+{
+    const auto found = hospital::summaryByIpdBox(db::data(), app().YearCode, TXTADMNO->text());
+    if (!found) {
+        MessageBox::show(QStringLiteral("THE SUMMARY COULD NOT BE READ: ") + found.error(), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+        return;
+    }
+    if (!found->has_value()) {
+        MessageBox::show(QStringLiteral("Admission No Not Found"));
+        return;
+    }
+    const hospital::SummaryLoad& load = **found;
+    showLoaded(load);
+    if (load.from == hospital::SummaryLoad::From::Saved) {
+        TXTADMNO->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (!load.billFound)
+        MessageBox::show(QStringLiteral("BILL IS NOT PREPARED FOR THIS IPD NO"));
+    txtclp->setFocus(Qt::OtherFocusReason);
+}
+
 void FRMHIST::IPD_BL()
 {
     events::setBackColor(TXT_BILL, QColor(255, 255, 255));

@@ -136,6 +136,61 @@ TEST_F(SummaryLoads, WithoutASavedSummaryTheAdmissionOrTheBillsFirstLineGivesThe
     EXPECT_FALSE(summaryByIpdNumber(env.db(), 9, "12")) << "a year without tables fails";
 }
 
+TEST_F(SummaryLoads, TheNumberBoxTakesAgeNotesAndTheLowestBillOfTheAdmission)
+{
+    env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, ADNO, net_amount, dues) VALUES (9, '14', 99, 9), (7, '14', 700, 70)")
+                 .arg(dlTable("FEESALE")));
+    struct Case
+    {
+        QVariant age, sex, houners, pg, taken;
+        const char* ageSex;
+        const char* notes;
+    };
+    const QVariant null;
+    const Case cases[] = {
+        {"45", "MALE", "A", null, "C", "45 Yrs/MALE", "A C"},
+        {" 7 ", "F", null, "B", "C", "7 Yrs/F", " B C"},
+        {null, null, null, null, null, " Yrs/", ""},
+    };
+    for (const Case& c : cases) {
+        env.exec(QStringLiteral("UPDATE %1 SET DBIRTH = ?, DSEX = ?, Dhouners = ?, Dpg = ?, SUB_TAKEN = ? "
+                                "WHERE ADNO = '14'")
+                     .arg(dlTable("AGEN")),
+                 {c.age, c.sex, c.houners, c.pg, c.taken});
+        const SummaryLoad l = loaded(summaryByIpdBox(env.db(), DlYear, "14"));
+        EXPECT_EQ(l.summary.ageSex, c.ageSex);
+        EXPECT_EQ(l.summary.sections[1].text, c.notes);
+        EXPECT_EQ((QStringList{l.summary.billNo, l.summary.billAmount, l.summary.dues, l.summary.address1}),
+                  (QStringList{"5", "2400", "150.50", " "}))
+            << "the lowest bill number; a Null address shows one blank";
+    }
+    EXPECT_FALSE(loaded(summaryByIpdBox(env.db(), DlYear, "16")).billFound);
+    EXPECT_EQ(loaded(summaryByIpdBox(env.db(), DlYear, "12")).from, SummaryLoad::From::Saved);
+    EXPECT_FALSE(summaryByIpdBox(env.db(), DlYear, " 14")->has_value()) << "the number as typed";
+}
+
+TEST_F(SummaryLoads, EnterInTheNumberBoxLoadsThePatientAndSaysWhenTheBillIsMissing)
+{
+    FRMHIST* f = showActive<FRMHIST>();
+    f->MF4->setCurrentCell(2, 0);
+    f->MF4->setFocus();
+    pressEnter(f->MF4); // patient 12's saved summary, with its medicines
+    f->TXTADMNO->setFocus();
+    typeOver(f->TXTADMNO, "16");
+    pressEnter(f->TXTADMNO);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"BILL IS NOT PREPARED FOR THIS IPD NO"});
+    EXPECT_EQ(f->TXTNAME->text(), "HARI");
+    EXPECT_EQ(f->TXT_BILL->text(), "") << "no bill figures of the patient before";
+    EXPECT_TRUE(f->MF3->rows().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), f->txtclp);
+
+    env.msgs.clear();
+    typeOver(f->TXTADMNO, "77");
+    pressEnter(f->TXTADMNO);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"Admission No Not Found"});
+    EXPECT_EQ(f->TXTNAME->text(), "HARI");
+}
+
 TEST_F(SummaryLoads, APatientLoadedAfterAnotherShowsNothingOfTheFirst)
 {
     FRMHIST* f = showActive<FRMHIST>();
