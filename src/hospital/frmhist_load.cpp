@@ -19,6 +19,20 @@
 
 namespace {
 
+// The value a loader read, or none after saying why: the read failed, or found nothing.
+std::optional<hospital::SummaryLoad> readOrSay(const Result<std::optional<hospital::SummaryLoad>>& found,
+                                               const QString& notFound)
+{
+    if (!found) {
+        MessageBox::show(QStringLiteral("THE SUMMARY COULD NOT BE READ: ") + found.error(), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+        return std::nullopt;
+    }
+    if (!found->has_value())
+        MessageBox::show(notFound);
+    return *found;
+}
+
 void showDate(DateBox* box, const QDate& date)
 {
     box->setText(QString::fromLatin1(DateBox::Empty));
@@ -85,42 +99,29 @@ void FRMHIST::showLoaded(const hospital::SummaryLoad& load)
 void FRMHIST::IPD_REG()
 {
     const auto found = hospital::summaryByIpdNumber(db::data(), app().YearCode, TXTADMNO->text());
-    if (!found) {
-        MessageBox::show(QStringLiteral("THE SUMMARY COULD NOT BE READ: ") + found.error(), MessageBox::OkOnly,
-                         MessageBox::Exclamation);
+    if (const auto load = readOrSay(found, QStringLiteral("Admission No Not Found"))) {
+        showLoaded(*load);
         return;
     }
-    if (!found->has_value()) {
-        MessageBox::show(QStringLiteral("Admission No Not Found"));
-        if (MessageBox::show(QStringLiteral("SEARCH WITH NAME"), MessageBox::YesNo, MessageBox::Question)
-            == MessageBox::Yes) {
-            events::setBackColor(TXTADMNO, QColor(255, 255, 255));
-            TXTNAME->setFocus(Qt::OtherFocusReason);
-        }
-        return;
+    if (found && MessageBox::show(QStringLiteral("SEARCH WITH NAME"), MessageBox::YesNo, MessageBox::Question)
+                     == MessageBox::Yes) {
+        events::setBackColor(TXTADMNO, QColor(255, 255, 255));
+        TXTNAME->setFocus(Qt::OtherFocusReason);
     }
-    showLoaded(**found);
 }
 
 void FRMHIST::numberEnter()
 {
-    const auto found = hospital::summaryByIpdBox(db::data(), app().YearCode, TXTADMNO->text());
-    if (!found) {
-        MessageBox::show(QStringLiteral("THE SUMMARY COULD NOT BE READ: ") + found.error(), MessageBox::OkOnly,
-                         MessageBox::Exclamation);
+    const auto load = readOrSay(hospital::summaryByIpdBox(db::data(), app().YearCode, TXTADMNO->text()),
+                                QStringLiteral("Admission No Not Found"));
+    if (!load)
         return;
-    }
-    if (!found->has_value()) {
-        MessageBox::show(QStringLiteral("Admission No Not Found"));
-        return;
-    }
-    const hospital::SummaryLoad& load = **found;
-    showLoaded(load);
-    if (load.from == hospital::SummaryLoad::From::Saved) {
+    showLoaded(*load);
+    if (load->from == hospital::SummaryLoad::From::Saved) {
         TXTADMNO->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (!load.billFound)
+    if (!load->billFound)
         MessageBox::show(QStringLiteral("BILL IS NOT PREPARED FOR THIS IPD NO"));
     txtclp->setFocus(Qt::OtherFocusReason);
 }
@@ -128,15 +129,9 @@ void FRMHIST::numberEnter()
 void FRMHIST::IPD_BL()
 {
     events::setBackColor(TXT_BILL, QColor(255, 255, 255));
-    const auto found = hospital::summaryByBill(db::data(), app().YearCode, TXTADMNO->text(), TXT_BILL->text());
-    if (!found) {
-        MessageBox::show(QStringLiteral("THE SUMMARY COULD NOT BE READ: ") + found.error(), MessageBox::OkOnly,
-                         MessageBox::Exclamation);
-        return;
-    }
-    if (!found->has_value()) {
-        MessageBox::show(QStringLiteral("IPD BILL NOT FOUND"));
-        return;
-    }
-    showLoaded(**found);
+    const auto load = readOrSay(
+        hospital::summaryByBill(db::data(), app().YearCode, TXTADMNO->text(), TXT_BILL->text()),
+        QStringLiteral("IPD BILL NOT FOUND"));
+    if (load)
+        showLoaded(*load);
 }
