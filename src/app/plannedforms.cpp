@@ -15,9 +15,8 @@ const QStringList& plannedForms()
         // Vouchers: payment (its screen is built; it is registered with its menu entry), journal
         // and contra.
         QStringLiteral("FRMPAY"), QStringLiteral("FRMJVNAD"), QStringLiteral("FRMCNAD"),
-        // Lists: bills, vouchers, receipts, and the patient search.
+        // Lists: bills, vouchers and receipts.
         QStringLiteral("FRMSLLIST"), QStringLiteral("FRMPAYLIST"), QStringLiteral("FRMRECLIST"),
-        QStringLiteral("FRMSEARCH"),
         // Reports: registers, ledgers, day book, trial balance, profit and loss, group
         // balances, bank reconciliation, stock and the sale register.
         QStringLiteral("frmreg"), QStringLiteral("FRMSLR"), QStringLiteral("FRMSLR4"), QStringLiteral("FRMSLR15"),

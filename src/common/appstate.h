@@ -125,6 +125,8 @@ struct HandOverValues
     QString ClpHeld, ClaHeld, CcategHeld, FcategHeld;
     QString ClpPrefix, CcategPrefix, FcategPrefix;
     int16_t ClpListOpen = 0, CcategListOpen = 0, FcategListOpen = 0;
+    // The report kind the report list hands to the discharge summary ("HISTOPATH").
+    QString TextBuf;
 };
 
 // A bill's dispatch and paperwork details, recorded by the bill details dialog and

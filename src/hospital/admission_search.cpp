@@ -13,38 +13,55 @@ namespace {
 
 db::TableRef agenTable(int yearCode) { return db::TableRef::year(yearCode, QStringLiteral("AGEN")); }
 
-enum class NullShows { Empty, Blank };
-
-AdmissionLine lineOf(const QSqlRecord& r, NullShows nulls)
+QString dashDate(const QVariant& v)
 {
-    auto text = [&](const char* column) {
-        const QVariant v = r.value(QLatin1String(column));
-        return v.isNull() ? (nulls == NullShows::Blank ? QStringLiteral(" ") : QString()) : v.toString();
+    const QDate d = numtext::fromAnyText(v.toString());
+    return d.isValid() ? numtext::dashText(d) : v.toString();
+}
+
+// A number as typed: 7, not 7.0.
+QString plainNumber(const QVariant& v)
+{
+    bool whole = false;
+    const double d = v.toDouble(&whole);
+    if (whole && d == double(qint64(d)))
+        return QString::number(qint64(d));
+    return v.toString();
+}
+
+QStringList rowOf(const QSqlRecord& r, const AdmissionQuery& q)
+{
+    auto shown = [&](const QString& column, QString (*format)(const QVariant&)) {
+        const QVariant v = r.value(column);
+        if (v.isNull())
+            return q.nulls == NullShows::Blank ? QStringLiteral(" ") : QString();
+        return format ? format(v) : v.toString();
     };
-    const QVariant date = r.value(QStringLiteral("ADATE"));
-    const QString shownDate = date.isNull() ? text("ADATE") : numtext::dashText(numtext::fromAnyText(date.toString()));
-    const QVariant ward = r.value(QStringLiteral("CLASS"));
-    const QVariant bed = r.value(QStringLiteral("ROLL"));
-    const QString wardBed = ward.isNull() || bed.isNull()
-                                ? QString()
-                                : ward.toString().trimmed() + QLatin1Char('/') + bed.toString().trimmed();
-    return {text("ADNO"), shownDate, text("NAME"), text("ADD1"), text("DR_NAME"), wardBed, text("DMBN")};
-}
-
-QList<AdmissionLine> linesOf(const QList<QSqlRecord>& rows, NullShows nulls)
-{
-    QList<AdmissionLine> lines;
-    for (const QSqlRecord& r : rows)
-        lines << lineOf(r, nulls);
-    return lines;
-}
-
-Result<QList<AdmissionLine>> matching(QSqlDatabase db, int yearCode, const QString& column, const QString& value)
-{
-    const auto rows = db::select(db, agenTable(yearCode), {{}, {db::eq(column, value)}});
-    if (!rows)
-        return rows.status();
-    return linesOf(*rows, NullShows::Blank);
+    auto text = [&](const char* column) { return shown(QLatin1String(column), nullptr); };
+    const QString date = shown(QStringLiteral("ADATE"), dashDate);
+    if (q.layout == AdmissionLayout::Address) {
+        const QVariant ward = r.value(QStringLiteral("CLASS"));
+        const QVariant bed = r.value(QStringLiteral("ROLL"));
+        const QString wardBed = ward.isNull() || bed.isNull()
+                                    ? QString()
+                                    : ward.toString().trimmed() + QLatin1Char('/') + bed.toString().trimmed();
+        return {text("ADNO"), date, text("NAME"), text("ADD1"), text("DR_NAME"), wardBed, text("DMBN")};
+    }
+    // An admission without a bill line shows the four bill cells empty, whatever the
+    // rule for Nulls.
+    const bool billed = !r.value(QStringLiteral("B_ROW")).isNull();
+    auto bill = [&](const char* column, QString (*format)(const QVariant&)) {
+        return billed ? shown(QLatin1String(column), format) : QString();
+    };
+    return {text("ADNO"),
+            date,
+            text("NAME"),
+            text("DR_NAME"),
+            bill("B_BILL_NO", plainNumber),
+            bill("B_BLDATE", dashDate),
+            bill("B_D_DT", dashDate),
+            bill("B_D_DTM", nullptr),
+            text("DMBN")};
 }
 
 Result<QStringList> names(QSqlDatabase db, const db::TableRef& table, const QString& column)
@@ -81,46 +98,59 @@ Result<MasterValue> lookUp(QSqlDatabase db, const db::TableRef& table, const QSt
 
 } // namespace
 
-Result<QList<AdmissionLine>> IPD_STAT(QSqlDatabase db, int yearCode)
+Result<QList<QStringList>> admissionRows(QSqlDatabase db, int yearCode, const AdmissionQuery& q)
 {
-    auto rows = db::select(db, agenTable(yearCode), {});
-    if (!rows)
-        return rows.status();
-    QList<QSqlRecord> sorted = *rows;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const QSqlRecord& a, const QSqlRecord& b) {
-        return numtext::val(a.value(QStringLiteral("ADNO")).toString())
-               > numtext::val(b.value(QStringLiteral("ADNO")).toString());
-    });
-    return linesOf(sorted, NullShows::Empty);
-}
-
-Result<QList<AdmissionLine>> RPL(QSqlDatabase db, int yearCode, const QString& adno)
-{
-    return matching(db, yearCode, QStringLiteral("ADNO"), adno);
-}
-
-Result<QList<AdmissionLine>> RPL2(QSqlDatabase db, int yearCode, const QString& namePrefix)
-{
-    QString prefix = namePrefix;
-    while (!prefix.isEmpty() && prefix.back().isSpace())
-        prefix.chop(1);
-    const db::TableRef table = agenTable(yearCode);
-    const auto name = table.column(QStringLiteral("NAME"));
-    if (!name)
-        return name.status();
-    // A prefix compared as text, so wildcard characters find only themselves.
-    const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 IS NOT NULL AND substr(%2, 1, ?) = ? COLLATE NOCASE "
-                                       "ORDER BY rowid")
-                            .arg(table.sqlName(), *name);
-    const auto rows = db::query(db, sql, {prefix.size(), prefix});
-    if (!rows)
-        return rows.status();
-    return linesOf(*rows, NullShows::Blank);
-}
-
-Result<QList<AdmissionLine>> RPL3(QSqlDatabase db, int yearCode, const QString& mobile)
-{
-    return matching(db, yearCode, QStringLiteral("DMBN"), mobile);
+    const db::TableRef agen = agenTable(yearCode);
+    QString where;
+    QVariantList values;
+    switch (q.by) {
+    case AdmissionQuery::By::All:
+        break;
+    case AdmissionQuery::By::Number:
+        where = QStringLiteral("WHERE a.ADNO = ?");
+        values << q.text;
+        break;
+    case AdmissionQuery::By::NamePrefix: {
+        QString prefix = q.text;
+        while (prefix.endsWith(QLatin1Char(' ')))
+            prefix.chop(1);
+        // Compared as text, so "%" and "_" find only themselves; a Null name never
+        // matches, not even the empty start.
+        where = QStringLiteral("WHERE substr(a.NAME, 1, ?) = ? COLLATE NOCASE");
+        values << prefix.size() << prefix;
+        break;
+    }
+    case AdmissionQuery::By::Mobile:
+        where = QStringLiteral("WHERE a.DMBN = ?");
+        values << q.text;
+        break;
+    }
+    QString bill;
+    QString billJoin;
+    if (q.layout == AdmissionLayout::Bill) {
+        // Each admission once, with the first line of its lowest-numbered bill, in the
+        // same statement.
+        bill = QStringLiteral(", b.rowid AS B_ROW, b.BILL_NO AS B_BILL_NO, b.BLDate AS B_BLDATE, b.D_DT AS B_D_DT, "
+                              "b.D_DTM AS B_D_DTM");
+        billJoin = QStringLiteral(" LEFT JOIN %1 b ON b.rowid = (SELECT f.rowid FROM %1 f WHERE f.ADNO = a.ADNO "
+                                  "ORDER BY f.BILL_NO, f.SLNO, f.rowid LIMIT 1)")
+                       .arg(db::TableRef::year(yearCode, QStringLiteral("NFEE")).sqlName());
+    }
+    const QString sql = QStringLiteral("SELECT a.*%1 FROM %2 a%3 %4 ORDER BY a.rowid")
+                            .arg(bill, agen.sqlName(), billJoin, where);
+    const auto found = db::query(db, sql, values);
+    if (!found)
+        return found.status();
+    QList<QSqlRecord> records = *found;
+    if (q.by == AdmissionQuery::By::All)
+        std::stable_sort(records.begin(), records.end(), [](const QSqlRecord& x, const QSqlRecord& y) {
+            return numtext::val(x.value(QStringLiteral("ADNO")).toString())
+                   > numtext::val(y.value(QStringLiteral("ADNO")).toString());
+        });
+    QList<QStringList> rows;
+    for (const QSqlRecord& r : records)
+        rows << rowOf(r, q);
+    return rows;
 }
 
 Result<QStringList> casteNames(QSqlDatabase db, int yearCode)

@@ -8,28 +8,38 @@
 #include <QStringList>
 #include <optional>
 
-// The registration screen's reads besides the admission itself: the admissions of the
-// year as its search grid lists them, the names of its pick lists with their look-ups,
+// The admissions of the year as the patient search panels list them; the registration
+// screen's other reads: the names of its pick lists with their look-ups,
 // and the patient's name on an OPD bill. Every value is bound.
 namespace hospital {
 
-// One admission as the search grid shows it, seven texts: IPD number, admission date
-// ("dd-mm-yyyy"), patient, first address line, doctor, ward and bed joined by "/",
-// mobile.
-using AdmissionLine = QStringList;
+// The patient search panels' one query: the year's admissions as a search grid lists
+// them. Two layouts:
+// - Address, seven texts: IPD number, admission date ("dd-mm-yyyy"), patient, first
+//   address line, doctor, ward and bed joined by "/" (without their outer blanks; empty
+//   when either is Null), mobile;
+// - Bill, nine texts: IPD number, admission date, patient, doctor, then the bill number,
+//   bill date, discharge date and time of the admission's first IPD bill line (lowest
+//   bill number, then line number; all four empty when it has none), mobile.
+// The full list comes highest IPD number first (by its leading number, ties in stored
+// order); a search comes in the order the admissions were stored.
+enum class AdmissionLayout { Address, Bill };
+enum class NullShows { Empty, Blank };
 
-// Every admission of the year, the highest IPD number (by its leading number) first. A
-// Null shows as an empty text; ward and bed without their outer blanks, the pair empty
-// when either is Null.
-Result<QList<AdmissionLine>> IPD_STAT(QSqlDatabase db, int yearCode);
-// The admissions of that IPD number, matched as text. A Null shows as one blank.
-Result<QList<AdmissionLine>> RPL(QSqlDatabase db, int yearCode, const QString& adno);
-// The admissions whose patient's name begins with the text without its trailing blanks
-// (letter case ignored; "%", "_" and apostrophes are plain characters), in the order
-// they were stored; an empty text lists every admission with a name.
-Result<QList<AdmissionLine>> RPL2(QSqlDatabase db, int yearCode, const QString& namePrefix);
-// The admissions of that mobile number.
-Result<QList<AdmissionLine>> RPL3(QSqlDatabase db, int yearCode, const QString& mobile);
+struct AdmissionQuery
+{
+    enum class By { All, Number, NamePrefix, Mobile };
+    By by = By::All;
+    // The IPD number or mobile number, matched as the whole text (blanks count); or the
+    // start of the name, its trailing blanks dropped, letter case ignored, every
+    // character itself (an empty start lists every admission with a name).
+    QString text;
+    AdmissionLayout layout = AdmissionLayout::Address;
+    // How a Null column shows: empty text or one blank.
+    NullShows nulls = NullShows::Empty;
+};
+
+Result<QList<QStringList>> admissionRows(QSqlDatabase db, int yearCode, const AdmissionQuery& query);
 
 // The pick lists' names in name order; a Null name adds no entry, a repeated name one
 // entry each. The doctors' names: opd_lookup.h.

@@ -88,6 +88,10 @@ void FRMHIST::buildHeader()
     events::onGotFocus(TXTADMNO, [this] { events::setBackColor(TXTADMNO, Focus); });
     connect(TXTADMNO, &QLineEdit::textChanged, this, [this] { events::setBackColor(TXTADMNO, Qt::white); });
     events::onKeyPress(TXTADMNO, [this](QKeyEvent* e) {
+        if (events::isEnter(e)) {
+            numberEnter();
+            return true;
+        }
         if (e->key() != Qt::Key_Escape)
             return false;
         ES_CALL();
@@ -225,22 +229,35 @@ void FRMHIST::buildPanel()
         this, {.twips = {120, 0, 18975, 6615},
                .gridTwips = {240, 960, 18615, 5415},
                .mobileName = "TXTMOBILE",
-               .onNew = [this] { Frame5->hide(); },
-               // The admission is taken into the number boxes; reading its summary back
-               // is the summary loader's.
+               .numberWhiteOnLeave = true,
+               // A row with an IPD bill loads by the bill, any other by the IPD number.
                .take =
                    [this](const QStringList& row) {
-                       TXTADMNO->setText(row.value(hospital::AdmissionNumberAt));
-                       const QString bill = row.value(hospital::AdmissionNumberAt + 4);
-                       if (numtext::val(bill) > 0)
+                       TXTADMNO->setText(row.value(0));
+                       const QString bill = row.value(4);
+                       if (numtext::val(bill) > 0) {
                            TXT_BILL->setText(bill);
+                           IPD_BL();
+                       } else {
+                           IPD_REG();
+                       }
                        Frame5->hide();
+                   },
+               .onNew = [this] { Frame5->hide(); },
+               .afterSearch =
+                   [this](hospital::AdmissionQuery::By by) {
+                       if (by == hospital::AdmissionQuery::By::Number)
+                           leaveNumberSearch();
                    }});
     TXTREF = Frame5->box(0);
     TXTN = Frame5->box(1);
     TXTMOBILE = Frame5->box(2);
     MF4 = Frame5->grid();
     events::onKeyPress(TXTREF, [this](QKeyEvent* e) {
+        if (e->key() == Qt::Key_Down) {
+            leaveNumberSearch();
+            return true;
+        }
         if (e->key() != Qt::Key_Escape)
             return false;
         Unload();
@@ -250,22 +267,12 @@ void FRMHIST::buildPanel()
 
 void FRMHIST::Form_Load()
 {
-    const RptSettings& rpt = app().Rpt;
-    TXTNAME->clear();
-    for (DateBox* box : {TXT_ADT, TXT_DDT}) {
-        box->setText(QString::fromLatin1(DateBox::Empty));
-        box->setDate(QDate::currentDate());
-    }
-    TXT_DTM->setText(QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat));
     List2->clear();
     if (const auto doctors = hospital::doctorNames(db::data()))
         List2->addItems(*doctors);
     List2->hide();
-    MF3->clearRows();
+    loadState();
     IPD_STAT();
-    const QString heads[] = {rpt.D_DISCH_HD1, rpt.D_DISCH_HD2, rpt.D_DISCH_HD3, rpt.D_DISCH_HD4, rpt.D_DISCH_HD5};
-    for (int n = 0; n < 5; ++n)
-        titles[n]->setText(heads[n]);
     // The screen opens on the admission list.
     setFocusProxy(MF4);
     MF4->setFocus(Qt::OtherFocusReason);
@@ -279,6 +286,15 @@ void FRMHIST::ES_CALL()
     a.RsOpen = 0;
     a.ListPicked = 0;
     Unload();
+}
+
+// A report of the histopathology kind waits in the IPD number box until an admission is
+// in the screen; otherwise the IPD number search goes on to the discharge date.
+void FRMHIST::leaveNumberSearch()
+{
+    if (app().TextBuf == QLatin1String("HISTOPATH") && TXTADMNO->text().isEmpty())
+        return;
+    TXT_DDT->setFocus(Qt::OtherFocusReason);
 }
 
 void FRMHIST::IPD_STAT() { hospital::showAdmissions(Frame5, app().YearCode); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hospital/discharge.h"
+#include "hospital/discharge_load.h"
 #include "platform/forms/form.h"
 
 #include <array>
@@ -69,8 +70,18 @@ public:
     hospital::DischargeSummary summary() const;
     void showFills(const hospital::DischargeSummary& s);
 
+    // Fill the screen for the IPD number in TXTADMNO (its saved summary, else its
+    // admission) or for the bill in TXT_BILL (the saved summary, else the bill). Each
+    // starts from the screen as it loads; a number that finds nothing says so and
+    // changes nothing.
+    void IPD_REG();
+    void IPD_BL();
+    // Enter in TXTADMNO: the saved summary, else the admission with its bill figures.
+    void numberEnter();
+
     void ES_CALL();
     void IPD_STAT();
+    void leaveNumberSearch();
     void savep();
     void print();
 
@@ -84,6 +95,9 @@ private:
     void buildGrid();
     void buildButtons();
     void buildPanel();
+    // The boxes, sections and medicines as the form's load leaves them.
+    void loadState();
+    void showLoaded(const hospital::SummaryLoad& load);
     // The refusals and the doctor warning the save and the print share; false when the
     // summary may not go on.
     bool checked(const hospital::DischargeSummary& s);

@@ -8,6 +8,7 @@
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/tx.h"
+#include "hospital/admission_panel.h"
 #include "hospital/ipd_save.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
@@ -123,67 +124,37 @@ void FRMNKOT::buildHeader()
 
 void FRMNKOT::buildSearch()
 {
-    SearchPanel::Options o;
-    o.twips = {120, 3120, 19935, 7095};
-    o.boxes = {
-        {"TXTREF", QStringLiteral("IPD NO"), {120, 240, 975, 330}, {1200, 240, 1335, 360},
-         [this](const QString& text) {
-             Frame5->prepare();
-             if (numtext::val(text) > 0)
-                 if (const auto rows = hospital::searchAdmissions(db::data(), app().YearCode,
-                                                                  hospital::AdmissionFilter::Number, text))
-                     Frame5->fill(*rows);
-             Frame5->grid()->setCurrentCell(0, 0);
-         },
-         true, true, false, true},
-        {"TXTN", QStringLiteral("NAME"), {2760, 240, 735, 330}, {3600, 240, 4095, 360},
-         [this](const QString& text) {
-             Frame5->prepare();
-             if (const auto rows = hospital::searchAdmissions(db::data(), app().YearCode,
-                                                              hospital::AdmissionFilter::NamePrefix, text))
-                 Frame5->fill(*rows);
-             Frame5->grid()->setCurrentCell(0, 0);
-         },
-         true, true, true, false},
-        {"TXTMOB", QStringLiteral("MOBILE NO"), {7920, 240, 1215, 330}, {9240, 240, 2055, 360},
-         [this](const QString& text) {
-             Frame5->prepare();
-             if (const auto rows = hospital::searchAdmissions(db::data(), app().YearCode,
-                                                              hospital::AdmissionFilter::Mobile, text))
-                 Frame5->fill(*rows);
-             Frame5->grid()->setCurrentCell(0, 0);
-         },
-         true, true, false, false},
-    };
-    o.newTwips = {11520, 240, 1095, 360};
-    o.onNew = [this] {
-        CLEAR_FIELDS();
-        BILLGEON();
-        hideSearch();
-        TXTADMNO->setFocus(Qt::OtherFocusReason);
-    };
-    o.gridName = "MF3";
-    o.gridTwips = {120, 720, 19695, 6255};
-    o.numberHeading = QString();
-    o.columns = {{QStringLiteral("IPD NO"), 1200},    {QStringLiteral("DATE"), 1500},
-                 {QStringLiteral("PATIENT NAME"), 3600}, {QStringLiteral("DOCTOR NAME"), 3500},
-                 {QStringLiteral("BILL NO"), 1500},   {QStringLiteral("DATE"), 1500},
-                 {QStringLiteral("DIS. DATE"), 1500}, {QStringLiteral("TIME"), 1500},
-                 {QStringLiteral("MOBILE NO"), 1600}};
-    o.keyColumn = 4;
-    o.gridEnter = [this](int, const QStringList& texts) {
-        if (hospital::billNumberOf(texts.value(4)) > 0) {
-            TXTKOT->setText(texts.value(4));
-            IPD_BL();
-        } else {
-            TXTADMNO->setText(texts.value(0));
-            IPD_REG();
-        }
-        hideSearch();
-    };
-    Frame5 = new SearchPanel(this, o);
-    Frame5->setObjectName(QStringLiteral("Frame5"));
-
+    hospital::AdmissionPanelSetup setup{
+        .twips = {120, 3120, 19935, 7095},
+        .gridTwips = {120, 720, 19695, 6255},
+        .gridName = "MF3",
+        .labelTwips = {{120, 240, 975, 330}, {2760, 240, 735, 330}, {7920, 240, 1215, 330}},
+        .boxTwips = {{1200, 240, 1335, 360}, {3600, 240, 4095, 360}, {9240, 240, 2055, 360}},
+        .newTwips = {11520, 240, 1095, 360},
+        .widths = {1200, 1500, 3600, 3500, 1500, 1500, 1500, 1500, 1600},
+        .numberHeading = QString(),
+        // Enter on an admission with a bill reopens the bill; else the admission is
+        // taken for a new bill.
+        .keyColumn = 4,
+        .take =
+            [this](const QStringList& texts) {
+                if (hospital::billNumberOf(texts.value(4)) > 0) {
+                    TXTKOT->setText(texts.value(4));
+                    IPD_BL();
+                } else {
+                    TXTADMNO->setText(texts.value(0));
+                    IPD_REG();
+                }
+                hideSearch();
+            },
+        .onNew =
+            [this] {
+                CLEAR_FIELDS();
+                BILLGEON();
+                hideSearch();
+                TXTADMNO->setFocus(Qt::OtherFocusReason);
+            }};
+    Frame5 = hospital::admissionPanel(this, setup);
     colourButton(Frame5->newButton(), Orange);
 }
 
@@ -396,13 +367,8 @@ void FRMNKOT::CLEAR_FIELDS()
 // While the search panel is shown the screen opens on its list.
 void FRMNKOT::IPD_STAT()
 {
-    Frame5->show();
-    Frame5->raise();
+    hospital::showAdmissions(Frame5, app().YearCode);
     setFocusProxy(Frame5->grid());
-    Frame5->prepare();
-    if (const auto rows = hospital::searchAdmissions(db::data(), app().YearCode, hospital::AdmissionFilter::All))
-        Frame5->fill(*rows);
-    Frame5->grid()->setCurrentCell(0, 0);
 }
 
 // The header of the admission; the receipts of its stay and the footer follow it.

@@ -76,6 +76,14 @@ void FRMNKOTR::buildPanel()
     Frame5 = hospital::admissionPanel(
         this, {.twips = {240, 720, 18975, 7095},
                .gridTwips = {240, 960, 18615, 6015},
+               // Loading the discharge summary's admission is the summary screen's; here
+               // the admission's patient becomes the payer.
+               .take =
+                   [this](const QStringList& row) {
+                       TXTCODE->setText(row.value(0));
+                       IPD_REG();
+                       Frame5->hide();
+                   },
                .onNew =
                    [this] {
                        if (keepUnsaved())
@@ -84,14 +92,6 @@ void FRMNKOTR::buildPanel()
                        BILLGEON();
                        Frame5->hide();
                        TXTCODE->setFocus(Qt::OtherFocusReason);
-                   },
-               // Loading the discharge summary's admission is the summary screen's; here
-               // the admission's patient becomes the payer.
-               .take =
-                   [this](const QStringList& row) {
-                       TXTCODE->setText(row.value(hospital::AdmissionNumberAt));
-                       IPD_REG();
-                       Frame5->hide();
                    },
                .beforeNumberSearch = [this] { MF3->clearContents(); }});
     TXTREF = Frame5->box(0);

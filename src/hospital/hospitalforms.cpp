@@ -9,6 +9,7 @@
 #include "hospital/frmnkoto.h"
 #include "hospital/frmnkotr.h"
 #include "hospital/frmnm.h"
+#include "hospital/frmsearch.h"
 #include "platform/forms/formregistry.h"
 
 void registerHospitalForms()
@@ -22,4 +23,5 @@ void registerHospitalForms()
     registerForm<FRMNM>();
     registerForm<FRMNKOTR>();
     registerForm<FRMBILL>();
+    registerForm<FRMSEARCH>();
 }

@@ -160,51 +160,6 @@ Result<std::optional<IpdAdmission>> admissionByName(QSqlDatabase db, int yearCod
     return withAddress3(db, yearCode, *rows);
 }
 
-Result<QList<QStringList>> searchAdmissions(QSqlDatabase db, int yearCode, AdmissionFilter filter, const QString& text)
-{
-    const QString a = agen(yearCode).sqlName();
-    const QString n = db::TableRef::year(yearCode, QStringLiteral("NFEE")).sqlName();
-    QString where;
-    QVariantList values;
-    switch (filter) {
-    case AdmissionFilter::All:
-        break;
-    case AdmissionFilter::Number:
-        where = QStringLiteral("WHERE a.ADNO = ?");
-        values << text;
-        break;
-    case AdmissionFilter::NamePrefix: {
-        QString prefix = text;
-        while (!prefix.isEmpty() && prefix.back() == QLatin1Char(' '))
-            prefix.chop(1);
-        where = QStringLiteral("WHERE substr(a.NAME, 1, ?) = ? COLLATE NOCASE");
-        values << prefix.size() << prefix;
-        break;
-    }
-    case AdmissionFilter::Mobile:
-        where = QStringLiteral("WHERE a.DMBN = ?");
-        values << text;
-        break;
-    }
-    // Each admission once, with the first line of its lowest-numbered bill.
-    const QString sql = QStringLiteral(
-                            "SELECT a.ADNO, a.ADATE, a.NAME, a.DR_NAME, b.BILL_NO, b.BLDate, b.D_DT, b.D_DTM, a.DMBN "
-                            "FROM %1 a LEFT JOIN %2 b ON b.rowid = ("
-                            " SELECT f.rowid FROM %2 f WHERE f.ADNO = a.ADNO"
-                            " ORDER BY f.BILL_NO, f.SLNO, f.rowid LIMIT 1) "
-                            "%3 ORDER BY CAST(a.ADNO AS INTEGER) DESC, a.rowid")
-                            .arg(a, n, where);
-    const auto rows = db::query(db, sql, values);
-    if (!rows)
-        return rows.status();
-    QList<QStringList> out;
-    for (const QSqlRecord& r : *rows)
-        out << QStringList{r.value(0).toString(), dashDate(r.value(1)), r.value(2).toString(),
-                           r.value(3).toString(), plainText(r.value(4)), dashDate(r.value(5)),
-                           dashDate(r.value(6)), r.value(7).toString(), r.value(8).toString()};
-    return out;
-}
-
 Result<QStringList> ipdChargeNames(QSqlDatabase db, int yearCode)
 {
     const auto rows = db::query(db, QStringLiteral("SELECT FEENAME FROM %1 ORDER BY rowid")

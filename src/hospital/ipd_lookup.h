@@ -12,8 +12,7 @@
 #include <optional>
 
 // What the IPD bill screen reads: the admission of a bill (by IPD number or by the
-// patient's whole name), the search list of the year's admissions with each one's first
-// saved bill, the charges and doctors it bills, and a saved bill to reopen.
+// patient's whole name), the charges and doctors it bills, and a saved bill to reopen.
 namespace hospital {
 
 // The admission header as the screen shows it. Empty columns come back as the screen
@@ -46,14 +45,6 @@ Result<std::optional<IpdAdmission>> admissionByNumber(QSqlDatabase db, int yearC
 // The first admission (in the order they were stored) whose name is the whole text,
 // letter case ignored, or none.
 Result<std::optional<IpdAdmission>> admissionByName(QSqlDatabase db, int yearCode, const QString& name);
-
-// The search list: every admission matching the filter, highest IPD number first, one
-// row each: IPD no, admission date, name, doctor, then the number, date, discharge date
-// and discharge time of its first saved bill (the lowest bill number; empty when it has
-// none), and the mobile. Dates as "dd-mm-yyyy".
-enum class AdmissionFilter { All, Number, NamePrefix, Mobile };
-Result<QList<QStringList>> searchAdmissions(QSqlDatabase db, int yearCode, AdmissionFilter filter,
-                                            const QString& text = {});
 
 // A charge or a doctor picked on the screen: the rate and the department. A Null
 // column comes back as no value, so the box keeps what it showed.

@@ -17,64 +17,106 @@ protected:
                      .arg(table("AGEN")),
                  {adno, ward, name, mobile});
     }
-    static QStringList numbers(const QList<AdmissionLine>& lines)
+    static QStringList numbers(const QList<QStringList>& lines)
     {
         QStringList out;
-        for (const AdmissionLine& l : lines)
+        for (const QStringList& l : lines)
             out << l.value(0);
         return out;
     }
 };
 
-namespace {
-
-} // namespace
-
-TEST_F(AdmissionSearch, TheYearsListShowsEveryAdmissionHighestNumberFirst)
+// The year's admissions as every search panel lists them: five admissions, stored in
+// the order 9, 10, 2, 3, 9B; admission 9 has two IPD bills, the lower numbered stored
+// last, each of two lines stored last line first.
+class AdmissionRows : public AdmissionSearch
 {
-    admit("2", "ASHA", "111");
-    admit("10", "BINA", "222", QVariant(QMetaType(QMetaType::QString)));
-    admit("9B", "CHITRA", "333");
-    const auto lines = IPD_STAT(env.db(), Year);
-    ASSERT_TRUE(lines) << lines.error().toStdString();
-    EXPECT_EQ(numbers(*lines), (QStringList{"10", "9B", "2"}));
-    EXPECT_EQ(lines->value(1), (AdmissionLine{"9B", "06-05-2025", "CHITRA", "MAIN ROAD", "D1 DR SEN", "ICU/3", "333"}));
-    EXPECT_EQ(lines->value(0).value(5), "") << "a ward that is Null leaves ward and bed empty";
-}
-
-TEST_F(AdmissionSearch, ANamePrefixFindsOnlyWhatItSays)
-{
-    admit("1", "RAM O'NEIL", "111");
-    admit("2", "RAMESH", "222");
-    admit("3", "100% FIT", "333");
-    admit("4", "SITA", "444");
-    struct Case { const char* prefix; QStringList found; };
-    const Case cases[] = {
-        {"ram", {"1", "2"}},
-        {"RAM O'", {"1"}},
-        {"RAM  ", {"1", "2"}},
-        {"100%", {"3"}},
-        {"%", {}},
-        {"_", {}},
-        {"", {"1", "2", "3", "4"}},
-    };
-    for (const Case& c : cases) {
-        const auto lines = RPL2(env.db(), Year, QString::fromUtf8(c.prefix));
-        ASSERT_TRUE(lines) << lines.error().toStdString();
-        EXPECT_EQ(numbers(*lines), c.found) << c.prefix;
+protected:
+    AdmissionRows()
+    {
+        admit("9", "RAM O'NEIL", "98300");
+        admit("10", "RAMESH", "98311", QVariant(QMetaType(QMetaType::QString)));
+        admit("2", "SITA", "98300");
+        admit("3", "100% FIT", "333");
+        admit("9B", QString(), "444");
+        env.exec(QStringLiteral("UPDATE %1 SET NAME = NULL WHERE ADNO = '9B'").arg(table("AGEN")));
+        const QString nfee = QStringLiteral("INSERT INTO %1 (BILL_NO, BLDate, ADNO, SLNO, D_DT, D_DTM) "
+                                            "VALUES (?, ?, '9', ?, ?, ?)")
+                                 .arg(table("NFEE"));
+        env.exec(nfee, {5, "2025-04-09", 2, "2025-04-09", "10:00"});
+        env.exec(nfee, {5, "2025-04-09", 1, "2025-04-09", "10:00"});
+        env.exec(nfee, {3, "2025-04-06", 2, "2025-04-07", "12:00"});
+        env.exec(nfee, {3, "2025-04-06", 1, "2025-04-06", "11:00"});
     }
+    QList<QStringList> rows(const AdmissionQuery& q)
+    {
+        const auto found = admissionRows(env.db(), Year, q);
+        EXPECT_TRUE(found) << found.error().toStdString();
+        return found ? *found : QList<QStringList>();
+    }
+};
+
+TEST_F(AdmissionRows, EverySearchFindsTheSameAdmissionsInEitherLayoutTheListNewestFirstSearchesAsStored)
+{
+    using By = AdmissionQuery::By;
+    struct Case
+    {
+        By by;
+        const char* text;
+        QStringList found;
+    };
+    const Case cases[] = {
+        {By::All, "", {"10", "9", "9B", "3", "2"}},
+        {By::Number, "9", {"9"}},
+        {By::Number, "09", {}},
+        {By::Number, " 9", {}},
+        {By::NamePrefix, "ram", {"9", "10"}},
+        {By::NamePrefix, "RAM  ", {"9", "10"}},
+        {By::NamePrefix, "RAM O'", {"9"}},
+        {By::NamePrefix, " RAM", {}},
+        {By::NamePrefix, "100%", {"3"}},
+        {By::NamePrefix, "%", {}},
+        {By::NamePrefix, "_", {}},
+        {By::NamePrefix, "", {"9", "10", "2", "3"}},
+        {By::NamePrefix, "   ", {"9", "10", "2", "3"}},
+        {By::Mobile, "98300", {"9", "2"}},
+        {By::Mobile, "983", {}},
+    };
+    for (AdmissionLayout layout : {AdmissionLayout::Address, AdmissionLayout::Bill})
+        for (const Case& c : cases)
+            EXPECT_EQ(numbers(rows({c.by, QLatin1String(c.text), layout})), c.found)
+                << int(c.by) << " '" << c.text << "' layout " << int(layout);
 }
 
-TEST_F(AdmissionSearch, NumberAndMobileMatchAsTextAndNullsShowAsBlanks)
+TEST_F(AdmissionRows, TheBillLayoutShowsTheFirstLineOfTheLowestBillAndEmptyCellsWithoutOne)
 {
-    admit("5", "ASHA", "98300");
-    env.exec(QStringLiteral("UPDATE %1 SET ADD1 = NULL").arg(table("AGEN")));
-    EXPECT_TRUE(RPL(env.db(), Year, "05")->isEmpty());
-    const auto byNumber = RPL(env.db(), Year, "5");
-    ASSERT_EQ(byNumber->size(), 1);
-    EXPECT_EQ(byNumber->value(0).value(3), " ");
-    EXPECT_EQ(numbers(*RPL3(env.db(), Year, "98300")), QStringList{"5"});
-    EXPECT_TRUE(RPL3(env.db(), Year, "9830")->isEmpty());
+    const QList<QStringList> all = rows({AdmissionQuery::By::All, {}, AdmissionLayout::Bill});
+    ASSERT_EQ(all.size(), 5);
+    EXPECT_EQ(all[0], (QStringList{"10", "06-05-2025", "RAMESH", "D1 DR SEN", "", "", "", "", "98311"}));
+    EXPECT_EQ(all[1], (QStringList{"9", "06-05-2025", "RAM O'NEIL", "D1 DR SEN", "3", "06-04-2025", "06-04-2025",
+                                   "11:00", "98300"}));
+    env.exec(QStringLiteral("UPDATE %1 SET DR_NAME = NULL").arg(table("AGEN")));
+    const QList<QStringList> blanks =
+        rows({AdmissionQuery::By::Mobile, "98311", AdmissionLayout::Bill, NullShows::Blank});
+    EXPECT_EQ(blanks.value(0), (QStringList{"10", "06-05-2025", "RAMESH", " ", "", "", "", "", "98311"}))
+        << "a missing bill leaves its cells empty even where a Null shows as a blank";
+}
+
+TEST_F(AdmissionRows, TheAddressLayoutShowsWardAndBedAndNullsAsAsked)
+{
+    env.exec(QStringLiteral("UPDATE %1 SET ADD1 = NULL WHERE ADNO = '9'").arg(table("AGEN")));
+    EXPECT_EQ(rows({AdmissionQuery::By::Number, "9"}).value(0),
+              (QStringList{"9", "06-05-2025", "RAM O'NEIL", "", "D1 DR SEN", "ICU/3", "98300"}));
+    EXPECT_EQ(rows({AdmissionQuery::By::Number, "9", AdmissionLayout::Address, NullShows::Blank}).value(0).value(3),
+              " ");
+    EXPECT_EQ(rows({AdmissionQuery::By::Number, "10"}).value(0).value(5), "")
+        << "a ward that is Null leaves ward and bed empty";
+}
+
+TEST_F(AdmissionRows, AYearWithoutTablesIsAFailureNotAnEmptyList)
+{
+    EXPECT_FALSE(admissionRows(env.db(), 9, {}));
+    EXPECT_FALSE(admissionRows(env.db(), 9, {AdmissionQuery::By::NamePrefix, "R", AdmissionLayout::Bill}));
 }
 
 TEST_F(AdmissionSearch, PickListsHoldTheMastersNamesAndLookUpsGiveTheBoxValue)

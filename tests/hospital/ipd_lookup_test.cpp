@@ -1,5 +1,4 @@
-// What the IPD bill screen reads: the search list with each admission's first bill by
-// the lowest bill number, its three filters, and the admission header with its rules
+// What the IPD bill screen reads: the admission header with its rules
 // for empty columns.
 #include "db/schema.h"
 #include "hospital/ipd_lookup.h"
@@ -36,38 +35,8 @@ protected:
         env.exec(nfee, {3, "2025-04-06", "9", 1, "2025-04-06", "11:00"});
         env.exec(nfee, {3, "2025-04-06", "9", 2, "2025-04-06", "11:00"});
     }
-    QList<QStringList> search(hospital::AdmissionFilter filter, const QString& text = {})
-    {
-        const auto rows = hospital::searchAdmissions(env.db(), LookYear, filter, text);
-        EXPECT_TRUE(rows) << rows.error().toStdString();
-        return rows ? *rows : QList<QStringList>();
-    }
     TestEnv env;
 };
-
-TEST_F(IpdLookup, TheSearchListShowsEachAdmissionOnceWithItsLowestNumberedBill)
-{
-    EXPECT_EQ(search(hospital::AdmissionFilter::All),
-              QList<QStringList>({{"10", "03-04-2025", "Sitaram", "", "", "", "", "", "97000"},
-                                  {"9", "02-04-2025", "Sita Devi", "DR SEN", "3", "06-04-2025", "06-04-2025", "11:00",
-                                   "98300"},
-                                  {"2", "01-04-2025", "Gopal", "DR AMAR", "", "", "", "", "98300"}}));
-    const std::tuple<hospital::AdmissionFilter, const char*, QStringList> filters[] = {
-        {hospital::AdmissionFilter::Number, "9", {"9"}},
-        {hospital::AdmissionFilter::Number, "09", {}},
-        {hospital::AdmissionFilter::NamePrefix, "Sita  ", {"10", "9"}},
-        {hospital::AdmissionFilter::NamePrefix, "sita", {"10", "9"}},
-        {hospital::AdmissionFilter::NamePrefix, "Sita%", {}},
-        {hospital::AdmissionFilter::NamePrefix, "", {"10", "9", "2"}},
-        {hospital::AdmissionFilter::Mobile, "98300", {"9", "2"}},
-    };
-    for (const auto& [filter, text, numbers] : filters) {
-        QStringList got;
-        for (const QStringList& row : search(filter, QLatin1String(text)))
-            got << row.value(0);
-        EXPECT_EQ(got, numbers) << text;
-    }
-}
 
 TEST_F(IpdLookup, AnAdmissionIsFoundByItsExactNumberOrWholeNameWithItsEmptyColumnsShown)
 {

@@ -118,6 +118,7 @@ TEST(FirstStart, TheMenuOffersTheBuiltScreensAndGreysTheOthers)
     EXPECT_TRUE(p.desk()->button("Command9")->isEnabled()); // IPD
     EXPECT_TRUE(p.desk()->button("Command10")->isEnabled()); // Receipt
     EXPECT_TRUE(p.desk()->button("Command12")->isEnabled()); // Discharge
+    EXPECT_TRUE(p.desk()->button("Command17")->isEnabled()); // Search
 }
 
 TEST(FirstStart, ExitAsksAndYesClosesTheMainWindowAndTheDesktop)

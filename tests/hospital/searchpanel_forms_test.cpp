@@ -1,0 +1,205 @@
+// The patient search panel as the registration, IPD bill, receipt and discharge summary
+// screens carry it, driven by keys over one set of admissions: the list's order and
+// layout, the name search's order and Nulls, the IPD number's guard and its not-found
+// rule, Enter on a row; then the summary's focus rule, a list longer than the grid, and
+// a search whose query fails.
+#include "common/appstate.h"
+#include "common/entrygrid.h"
+#include "common/searchpanel.h"
+#include "db/schema.h"
+#include "formdriver.h"
+#include "hospital/admission_store.h"
+#include "hospital/frmac.h"
+#include "hospital/frmhist.h"
+#include "hospital/frmnkot.h"
+#include "hospital/frmnkotr.h"
+#include "hospital/hospitalforms.h"
+#include "platform/forms/datebox.h"
+#include "testenv.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <functional>
+
+namespace {
+
+constexpr int SpYear = 4;
+
+QString spTable(const char* base) { return schema::quoted(schema::yearName(SpYear, QLatin1String(base))); }
+
+struct PanelForm
+{
+    const char* name;
+    std::function<Form*()> open;
+    int columns;       // 7: address and ward; 9: the first bill line
+    bool sectionRows;  // searches under "IPD ETAILS", Nulls as a blank, the not-found message
+    const char* takes; // the box Enter on a row fills with the IPD number
+};
+
+const PanelForm Forms[] = {
+    {"FRMAC", [] { return showActive<FRMAC>(); }, 7, true, "TXTCODE"},
+    {"FRMNKOT", [] { return showActive<FRMNKOT>(); }, 9, false, "TXTADMNO"},
+    {"FRMNKOTR", [] { return showActive<FRMNKOTR>(); }, 9, false, "TXTCODE"},
+    {"FRMHIST", [] { return showActive<FRMHIST>(); }, 9, false, "TXTADMNO"},
+};
+
+// Admissions stored as 9, 10, 2; 10 has no doctor; 9 has two bills, the lower numbered
+// stored last with its second line first.
+class PanelForms : public ::testing::Test
+{
+protected:
+    PanelForms()
+    {
+        QString error;
+        QSqlDatabase d = env.db();
+        if (!schema::createYear(d, SpYear, &error))
+            ADD_FAILURE() << "year tables: " << error.toStdString();
+        AppState& a = app();
+        a.YearCode = SpYear;
+        a.UserName = "ADMIN";
+        a.UserType = "ADMIN";
+        registerHospitalForms();
+        const QString agen = QStringLiteral("INSERT INTO %1 (ADNO, ADATE, ROLL, CLASS, NAME, ADD1, DR_NAME, DMBN) "
+                                            "VALUES (?, '2025-05-06', 3, 'ICU', ?, 'MAIN ROAD', ?, ?)")
+                                 .arg(spTable("AGEN"));
+        env.exec(agen, {"9", "RAM O'NEIL", "DR SEN", "98300"});
+        env.exec(agen, {"10", "RAMESH", QVariant(), "98311"});
+        env.exec(agen, {"2", "SITA", "DR SEN", "98300"});
+        const QString nfee = QStringLiteral("INSERT INTO %1 (BILL_NO, BLDate, ADNO, SLNO, D_DT, D_DTM) "
+                                            "VALUES (?, ?, '9', ?, ?, ?)")
+                                 .arg(spTable("NFEE"));
+        env.exec(nfee, {5, "2025-04-09", 1, "2025-04-09", "10:00"});
+        env.exec(nfee, {3, "2025-04-06", 2, "2025-04-07", "12:00"});
+        env.exec(nfee, {3, "2025-04-06", 1, "2025-04-06", "11:00"});
+    }
+    ~PanelForms() override { forms().unloadAll(); }
+
+    static SearchPanel* panelOf(Form* f) { return f->findChild<SearchPanel*>(QStringLiteral("Frame5")); }
+    static QStringList column(SearchPanel* p, int c, int rows)
+    {
+        QStringList out;
+        for (int r = 0; r < rows; ++r)
+            out << p->rowTexts(r).value(c);
+        return out;
+    }
+    void search(SearchPanel* p, int box, const QString& text)
+    {
+        typeOver(p->box(box), text);
+        pressEnter(p->box(box));
+    }
+
+    TestEnv env;
+};
+
+TEST_F(PanelForms, EveryScreenListsSearchesAndHandsOverFromTheSameQueries)
+{
+    for (const PanelForm& form : Forms) {
+        SCOPED_TRACE(form.name);
+        env.msgs.clear();
+        Form* f = form.open();
+        SearchPanel* p = panelOf(f);
+        ASSERT_NE(p, nullptr);
+        ASSERT_TRUE(p->isVisible());
+        const int doctor = form.columns == 7 ? 4 : 3;
+        EXPECT_EQ(p->grid()->columnCount(), form.columns);
+
+        // The list: highest IPD number first; a Null shows empty; the first line of the
+        // lowest bill.
+        EXPECT_EQ(column(p, 0, 4), (QStringList{"10", "9", "2", ""}));
+        EXPECT_EQ(p->rowTexts(0).value(doctor), "");
+        if (form.columns == 9) {
+            EXPECT_EQ(p->rowTexts(1).mid(4, 4), (QStringList{"3", "06-04-2025", "06-04-2025", "11:00"}));
+        } else {
+            EXPECT_EQ(p->rowTexts(1).value(5), "ICU/3");
+        }
+
+        // A name's start, trailing blanks and case ignored, in stored order.
+        search(p, 1, "ram  ");
+        const int first = form.sectionRows ? 1 : 0;
+        if (form.sectionRows) {
+            EXPECT_EQ(p->rowTexts(0), (QStringList{"", "", "IPD ETAILS", "", "", "", ""}));
+        }
+        EXPECT_EQ(column(p, 0, first + 3).mid(first), (QStringList{"9", "10", ""}));
+        EXPECT_EQ(p->rowTexts(first + 1).value(doctor), form.sectionRows ? " " : "");
+        EXPECT_TRUE(p->box(1)->text() == "ram  ") << "the box keeps its text";
+
+        // A number that is not above 0 searches nothing and says nothing; one that
+        // finds nothing says so only where the screen's rule has it.
+        search(p, 0, "0");
+        EXPECT_EQ(p->rowTexts(0).value(0), "");
+        EXPECT_TRUE(env.msgs.texts().isEmpty());
+        search(p, 0, "77");
+        EXPECT_EQ(p->rowTexts(0).value(0), "");
+        EXPECT_EQ(env.msgs.texts(), form.sectionRows ? QStringList{hospital::IpdNoNotFound} : QStringList());
+        search(p, 0, "9");
+        EXPECT_EQ(p->rowTexts(first).value(0), "9");
+
+        // Enter on a row of the full list hands its IPD number over and closes the panel.
+        QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("CMD_LIST")), Qt::LeftButton);
+        ASSERT_TRUE(p->isVisible());
+        p->grid()->setFocus();
+        p->grid()->setCurrentCell(0, 2);
+        pressEnter(p->grid());
+        EXPECT_FALSE(p->isVisible());
+        EXPECT_EQ(f->findChild<QLineEdit*>(QLatin1String(form.takes))->text(), "10");
+        forms().unloadAll();
+    }
+}
+
+TEST_F(PanelForms, TheSummarysNumberSearchWaitsForAnAdmissionOnlyForAHistopathologyReport)
+{
+    struct Case
+    {
+        const char* textBuf;
+        const char* admission;
+        bool staysInBox;
+    };
+    const Case cases[] = {
+        {"HISTOPATH", "", true},
+        {"HISTOPATH", "9", false},
+        {"histopath", "", false},
+        {"", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.textBuf) + "/" + c.admission);
+        app().TextBuf = QLatin1String(c.textBuf);
+        FRMHIST* f = showActive<FRMHIST>();
+        f->TXTADMNO->setText(QLatin1String(c.admission));
+        search(panelOf(f), 0, "9");
+        EXPECT_EQ(f->TXTREF->hasFocus(), c.staysInBox);
+        EXPECT_EQ(f->TXT_DDT->hasFocus(), !c.staysInBox);
+        // The Down arrow moves by the same rule without a search.
+        f->TXTREF->setFocus();
+        QTest::keyClick(f->TXTREF, Qt::Key_Down);
+        EXPECT_EQ(f->TXT_DDT->hasFocus(), !c.staysInBox);
+        forms().unloadAll();
+    }
+    app().TextBuf.clear();
+}
+
+TEST_F(PanelForms, AListLongerThanTheGridGrowsItInsteadOfOverwritingTheLastRow)
+{
+    env.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 100 UNION ALL SELECT i + 1 FROM n WHERE i < 6100) "
+                            "INSERT INTO %1 (ADNO, NAME) SELECT CAST(i AS TEXT), 'X' FROM n")
+                 .arg(spTable("AGEN")));
+    FRMNKOTR* f = showActive<FRMNKOTR>();
+    SearchPanel* p = panelOf(f);
+    ASSERT_EQ(p->grid()->rowCount(), 6004);
+    EXPECT_EQ(p->rowTexts(0).value(0), "6100");
+    EXPECT_EQ(p->rowTexts(6003).value(0), "2") << "the lowest number is the last row";
+    EXPECT_EQ(p->rowTexts(6002).value(0), "9");
+}
+
+TEST_F(PanelForms, ASearchWhoseQueryFailsSaysSo)
+{
+    FRMHIST* f = showActive<FRMHIST>();
+    env.exec(QStringLiteral("DROP TABLE %1").arg(spTable("AGEN")));
+    search(panelOf(f), 1, "RAM");
+    ASSERT_EQ(env.msgs.texts().size(), 1);
+    EXPECT_EQ(panelOf(f)->rowTexts(0).value(0), "");
+}
+
+} // namespace
