@@ -80,6 +80,11 @@ protected:
 
 TEST_F(IpdEditScreen, EnterOnANumberFillsHeaderGridAndFooter)
 {
+    // A percentage another form left behind is no "FINE" here.
+    app().VatPct = 5;
+    FRMNKOTE* opened = showActive<FRMNKOTE>();
+    EXPECT_EQ(opened->footer->TXTTXP->text(), "0");
+    EXPECT_EQ(QApplication::focusWidget(), opened->MF2);
     FRMNKOTE* f = openBill("7");
     EXPECT_EQ(f->loadedNo(), 7);
     EXPECT_EQ(f->txtname->text(), "SITA");
@@ -136,7 +141,7 @@ TEST_F(IpdEditScreen, ALinesTotalFollowsItsOwnCountAndTheNumberBoxKeepsTheEdit)
     EXPECT_EQ(f->txtname->text(), "GITA");
 }
 
-TEST_F(IpdEditScreen, AChargeTakesTheRateOfThePatientsWardAndAHalfDayCounts)
+TEST_F(IpdEditScreen, AChargeTakesItsWardRateAHalfDayCountsAndAPickFillsOnlyItsOwnLineOnce)
 {
     FRMNKOTE* f = openBill("7");
     typeCell(f, 2, PARTICULARS, "NUR");
@@ -147,6 +152,22 @@ TEST_F(IpdEditScreen, AChargeTakesTheRateOfThePatientsWardAndAHalfDayCounts)
     typeCell(f, 2, CHARGE, "100");
     EXPECT_EQ(f->MF2->text(2, TOTAL), "250");
     EXPECT_FLOAT_EQ(f->TOT, 10000);
+
+    // The charge master's pick fills the line the cursor is on, once.
+    const auto before = f->MF2->rows();
+    app().ScPickText = "NURSING";
+    app().ScPickFlag = -1;
+    f->TXTKOT->setFocus();
+    f->MF2->moveTo(3, PARTICULARS);
+    f->MF2->setFocus();
+    EXPECT_EQ(app().ScPickFlag, 0);
+    EXPECT_EQ(f->MF2->rows().mid(0, 3), before);
+    EXPECT_EQ(f->MF2->text(3, PARTICULARS), "NURSING");
+    EXPECT_EQ(f->MF2->text(3, CHARGE), "400");
+    f->MF2->moveTo(4, PARTICULARS);
+    f->TXTKOT->setFocus();
+    f->MF2->setFocus();
+    EXPECT_TRUE(f->MF2->text(4, PARTICULARS).isEmpty());
 }
 
 TEST_F(IpdEditScreen, CancelMarksTheLoadedBillAndOnlyTheAdministratorMay)
