@@ -35,6 +35,10 @@ BillFooter::BillFooter(QWidget* form, const Places& p, Options options) : QObjec
     for (QWidget* w : std::initializer_list<QWidget*>{TXTDISP, TXTTXP, TXTFRPM, TXTFREIGHT, LBLDISAMT, LBLSVAMT,
                                                       LBLNETAMT})
         w->setVisible(m_options.extrasShown);
+    if (m_options.afterExtra) {
+        TXTFRPM->hide();
+        TXTFREIGHT->hide();
+    }
 
     PickList::Options o;
     o.typing = PickList::Typing::Match;
@@ -84,20 +88,27 @@ void BillFooter::wireExtras()
 {
     // Enter walks the discount, extra-amount and freight boxes; each recomputes the
     // footer when left, and Enter in the freight box saves.
-    auto* chain = new FieldChain(qobject_cast<QWidget*>(parent()), {TXTDISP, TXTTXP, TXTFRPM, TXTFREIGHT});
-    for (QLineEdit* box : {TXTTXP, TXTFRPM})
+    QList<QWidget*> boxes{TXTDISP, TXTTXP, TXTFRPM, TXTFREIGHT};
+    if (m_options.afterExtra)
+        boxes = {TXTDISP, TXTTXP, m_options.afterExtra};
+    auto* chain = new FieldChain(qobject_cast<QWidget*>(parent()), boxes);
+    const QList<QLineEdit*> walked = m_options.afterExtra ? QList<QLineEdit*>{TXTTXP} : QList<QLineEdit*>{TXTTXP, TXTFRPM};
+    for (QLineEdit* box : walked)
         chain->setEnterAction(box, [this, chain, box] {
             events::setBackColor(box, Qt::white);
             SUNCAL();
             if (QWidget* n = chain->next(box))
                 n->setFocus(Qt::TabFocusReason);
         });
-    chain->setEnterAction(TXTFREIGHT, [this] {
-        events::setBackColor(TXTFREIGHT, Qt::white);
-        SUNCAL();
-        if (m_options.save)
-            m_options.save();
-    });
+    if (m_options.afterExtra)
+        chain->setEnterAction(m_options.afterExtra, [this] { TXTPAYMOD->setFocus(Qt::TabFocusReason); });
+    else
+        chain->setEnterAction(TXTFREIGHT, [this] {
+            events::setBackColor(TXTFREIGHT, Qt::white);
+            SUNCAL();
+            if (m_options.save)
+                m_options.save();
+        });
     for (QLineEdit* box : {TXTDISP, TXTTXP, TXTFRPM, TXTFREIGHT}) {
         events::onLostFocus(box, [this] { SUNCAL(); });
         connect(box, &QLineEdit::textChanged, this, [box] { events::setBackColor(box, Qt::white); });
@@ -156,9 +167,11 @@ void BillFooter::pick()
     // account, never this hand-over value.
     app().PayModeSel = *group;
     tlist->hide();
-    m_payment = numtext::toInt32(m_options.gridtot ? m_options.gridtot() : 0).value_or(0);
-    if (const auto text = billfoot::PAYGROUP(m_payment))
-        TXTPAYMENT->setText(*text);
+    if (m_options.proposesTotal) {
+        m_payment = numtext::toInt32(m_options.gridtot ? m_options.gridtot() : 0).value_or(0);
+        if (const auto text = billfoot::PAYGROUP(m_payment))
+            TXTPAYMENT->setText(*text);
+    }
     TXTPAYMENT->setFocus(Qt::OtherFocusReason);
 }
 

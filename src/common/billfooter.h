@@ -43,6 +43,11 @@ public:
         int16_t* listOpen = nullptr;
         // The discount, extra-amount and freight boxes and their labels are shown.
         bool extrasShown = false;
+        // Without freight boxes: Enter in the extra-amount box goes here (the freight
+        // boxes stay hidden even when the extras are shown).
+        QWidget* afterExtra = nullptr;
+        // A picked account proposes the total as the payment.
+        bool proposesTotal = true;
     };
 
     BillFooter(QWidget* form, const Places& places, Options options);

@@ -6,6 +6,7 @@
 #include "hospital/frmbill_info.h"
 #include "hospital/frmhist.h"
 #include "hospital/frmnkot.h"
+#include "hospital/frmnkote.h"
 #include "hospital/frmnkoto.h"
 #include "hospital/frmnkotr.h"
 #include "hospital/frmnm.h"
@@ -20,6 +21,7 @@ void registerHospitalForms()
     registerForm<FRMNKOTO>();
     registerForm<FRMACLIST>();
     registerForm<FRMNKOT>();
+    registerForm<FRMNKOTE>();
     registerForm<FRMNM>();
     registerForm<FRMNKOTR>();
     registerForm<FRMBILL>();

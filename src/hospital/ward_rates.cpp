@@ -38,6 +38,26 @@ Result<QList<WardRate>> loadWardRates(QSqlDatabase db, int yearCode, const QStri
     return out;
 }
 
+Result<std::optional<WardRate>> findWardRate(QSqlDatabase db, int yearCode, const QString& charge,
+                                             const QString& ward, const QString& category,
+                                             const QString& admissionType)
+{
+    const auto row = db::selectFirst(db, feed(yearCode),
+                                     {{QStringLiteral("FEENAME"), QStringLiteral("FP"), QStringLiteral("AMOUNT"),
+                                       QStringLiteral("FEEREM"), QStringLiteral("FEECATEG")},
+                                      {db::eq(QStringLiteral("FEENAME"), charge), db::eq(QStringLiteral("CCODE"), ward),
+                                       db::eq(QStringLiteral("FEECATEG"), category),
+                                       db::eq(QStringLiteral("FP"), admissionType)}});
+    if (!row)
+        return row.status();
+    if (!row->has_value())
+        return std::optional<WardRate>{};
+    const QSqlRecord& r = **row;
+    return std::optional<WardRate>{WardRate{r.value(0).toString(), r.value(1).toString(),
+                                            r.isNull(2) ? QString() : QString::number(r.value(2).toDouble()),
+                                            r.value(3).toString(), r.value(4).toString()}};
+}
+
 Status saveWardRates(db::Tx& tx, int yearCode, const QString& ward, const QList<WardRate>& grid)
 {
     if (ward.isEmpty())

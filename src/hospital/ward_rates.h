@@ -7,6 +7,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <optional>
+
 // The charge rates of each ward in the year's FEED: one row per charge line, the ward
 // by its name in CCODE. The charge details screen loads a ward's rows into its grid and
 // saves the grid back in their place.
@@ -45,5 +47,16 @@ Result<QList<WardRate>> loadWardRates(QSqlDatabase db, int yearCode, const QStri
 // when above 0 (else 0), the category as typed (one blank when empty). Refuses an empty
 // ward name with WardNameEmpty, changing nothing; the status counts the rows written.
 Status saveWardRates(db::Tx& tx, int yearCode, const QString& ward, const QList<WardRate>& grid);
+
+} // namespace hospital
+
+namespace hospital {
+
+// The rate of a charge for a ward, fee category and admission type: the first of the
+// year's FEED rows that match all four texts as they stand (nothing trimmed), with its
+// charge name, amount (plain number text) and fee mode; none when no row matches.
+Result<std::optional<WardRate>> findWardRate(QSqlDatabase db, int yearCode, const QString& charge,
+                                             const QString& ward, const QString& category,
+                                             const QString& admissionType);
 
 } // namespace hospital

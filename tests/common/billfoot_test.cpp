@@ -30,6 +30,10 @@ TEST(BillFoot, SuncalWorksOutDiscountNetAndDues)
         {"an extra of 1.5", 100, "0", "1.5", 0, 100, 102, 102, "100.00", ".00"},
         {"paid above the net", 100, "0", "0", 120, 100, 100, -20, "100.00", ".00"},
         {"nothing on the bill", 0, "", "", 0, 0, 0, 0, ".00", ".00"},
+        {"10 % of 1,250.00", 1250, "10", "0", 0, 1125, 1125, 1125, "1,250.00", "125.00"},
+        {"a fine of 10.4 stays below the next rupee", 100, "0", "10.4", 0, 100, 110, 110, "100.00", ".00"},
+        {"a fine of 10.5 reaches it", 100, "0", "10.5", 0, 100, 111, 111, "100.00", ".00"},
+        {"a fine below 0 takes off", 100, "0", "-25", 0, 100, 75, 75, "100.00", ".00"},
         {"a large total groups by threes", 123456.5, "0", "0", 0, 123456, 123456, 123456, "123,456.50", ".00"},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "core/result.h"
+#include "platform/forms/form.h"
+
+#include <QStringList>
+#include <cstdint>
+
+namespace db { class Tx; }
+
+class BillFooter;
+class DateBox;
+class EntryGrid;
+class GridPickSearch;
+class QKeyEvent;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// The IPD bill edit screen "IPD BILL EDIT/MODIFY": a saved IPD bill of the working year
+// opened by its number, its dated charge lines changed in the entry grid (rates from
+// the ward rates of the patient's ward, fee category and admission type), its discount,
+// extra amount and payment changed in the footer. The administrator type cancels or
+// deletes the bill as a whole. Saving and reprinting come with the bill's print.
+class FRMNKOTE : public Form
+{
+public:
+    static constexpr const char* Name = "FRMNKOTE";
+    FRMNKOTE();
+
+    static constexpr int Lines = 104;
+
+    // Header.
+    QLineEdit* TXTKOT;
+    DateBox* txtdt;
+    QLineEdit* txtadty;
+    QLineEdit* TXTADMNO;
+    DateBox* TXT_ADT;
+    QLineEdit* TXT_TM;
+    QLineEdit* TXTCLASS;
+    QLineEdit* TXTROLL;
+    DateBox* txt_d_dt;
+    QLineEdit* txt_dt_tm;
+    QLineEdit* txtname;
+    QLineEdit* TXTBDT;
+    QLineEdit* TXTMOBILE;
+    QLineEdit* TXTFNAME;
+    QLineEdit* TXTFEECATEG;
+    QLineEdit* TXT_DR;
+    QLineEdit* TXTSEC;
+    QLineEdit* TXTBREM;
+    QLineEdit* TXTTBL;
+    // Grid and footer.
+    EntryGrid* MF2;
+    QLineEdit* Text2;
+    QListWidget* List1;
+    BillFooter* footer;
+    QLineEdit* TXTBANK;
+    QLineEdit* TXTCHQDD;
+    QLineEdit* TXTBKDT;
+    QPushButton* Command7; // DELETE
+    QPushButton* Command3; // REPRINT
+    QPushButton* Command1; // CANCELLED
+
+    // The bill total of the grid; recomputed by TOTCAL.
+    float TOT = 0;
+    void TOTCAL();
+    void ES_CALL();
+    // Empties header, grid and footer back to how the screen opens.
+    void CLEAR_FIELDS();
+
+    // Puts the saved bill whose number TXTKOT holds on the screen; nothing happens for
+    // a box without a number above 0. Entering the box reloads only another number
+    // than the one on the screen; a screen with unsaved edits is replaced only after
+    // the user agrees (otherwise the box gets the screen's number back). Returns
+    // whether the screen was reloaded.
+    enum class LoadPath { BoxEntered, Enter };
+    bool CALL_RP(LoadPath path);
+    bool unsaved() const;
+    qint64 loadedNo() const { return m_loadedNo; }
+
+protected:
+    void Form_Load() override;
+
+private:
+    void buildHeader();
+    void buildFooter();
+    void wireGrid();
+    void wireBillNumber();
+    void Command1_Click();
+    void Command7_Click();
+    void changeBill(const QString& question, const QString& done,
+                    Status (*step)(db::Tx&, int, const QString&, qint64));
+    // The screen as it now is counts as holding nothing unsaved.
+    void markClean();
+    QStringList snapshot() const;
+
+    // The grid.
+    bool typing(int row, const QString& text);
+    bool gridEnter(int row);
+    bool editorKey(QKeyEvent* e, int row, int column);
+    void takeCharge(const QString& name);
+    bool fromDate(int row);
+    bool lineChanged(int row);
+    void fromPicker();
+    void ROWDEL();
+
+    GridPickSearch* m_search = nullptr;
+    QString XX;
+    QString m_kept;
+    int I1 = 0;
+    int16_t m_listOpen = 0;
+    qint64 m_loadedNo = 0;
+    QStringList m_clean;
+};

@@ -1,0 +1,203 @@
+// The charge grid of the IPD bill edit screen: the dated-charge columns, the editor and
+// charge list over PARTICULARS, the ward-rate lookup, the line recomputation from the
+// line's own cells and the hand-back of the charge master.
+#include "hospital/frmnkote.h"
+
+#include "common/appstate.h"
+#include "common/billfooter.h"
+#include "common/controls.h"
+#include "common/entrygrid.h"
+#include "common/gridpicksearch.h"
+#include "core/numtext.h"
+#include "db/database.h"
+#include "hospital/ipd_edit.h"
+#include "hospital/ipd_lines.h"
+#include "hospital/ward_rates.h"
+#include "platform/forms/events.h"
+#include "platform/forms/formregistry.h"
+#include "platform/forms/twips.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+using namespace hospital;
+
+namespace {
+
+QString plain(double v) { return numtext::singleText(float(v)); }
+
+} // namespace
+
+void FRMNKOTE::wireGrid()
+{
+    EntryGrid::Options o;
+    o.rows = Lines;
+    // A long stay needs more lines than the screen starts with.
+    o.maxRows = -1;
+    o.atLastRow = EntryGrid::AtLastRow::Grow;
+    o.typing = EntryGrid::Typing::CharacterOnly;
+    o.lineNumberTwips = 500;
+    o.keys.insert(Qt::Key_F2, [this] { footer->TXTDISP->setFocus(Qt::OtherFocusReason); });
+    o.keys.insert(Qt::Key_F3, [this] {
+        app().ScPickFlag = -1;
+        forms().show(QStringLiteral("FRMSC"));
+    });
+    o.keys.insert(Qt::Key_F7, [this] { ROWDEL(); });
+    o.keys.insert(Qt::Key_Escape, [this] { ES_CALL(); });
+    o.totals = [this] { TOTCAL(); };
+    o.editorKey = [this](QKeyEvent* e, int row, int column) { return editorKey(e, row, column); };
+    const auto number = [this](const QString& title, int width) {
+        return EntryGrid::Column{.title = title,
+                                 .kind = EntryGrid::Kind::Number,
+                                 .widthTwips = width,
+                                 .committed = [this](int row) { return lineChanged(row); }};
+    };
+    MF2 = new EntryGrid(this,
+                        {{.title = QStringLiteral("PARTICULARS"),
+                          .widthTwips = 4600,
+                          .gridEnter = [this](int row) { return gridEnter(row); },
+                          .typing = [this](int row, const QString& text) { return typing(row, text); }},
+                         {.title = QStringLiteral("FROM"),
+                          .kind = EntryGrid::Kind::Date,
+                          .widthTwips = 1500,
+                          .committed = [this](int row) { return fromDate(row); }},
+                         {.title = QStringLiteral("TO"), .widthTwips = 1500},
+                         {.title = QStringLiteral("FM"), .widthTwips = 1000},
+                         number(QStringLiteral("NO OF DAYS"), 1900),
+                         number(QStringLiteral("CHARGE"), 0),
+                         {.title = QStringLiteral("TOTAL"),
+                          .kind = EntryGrid::Kind::Number,
+                          .committed =
+                              [this](int) {
+                                  TOTCAL();
+                                  return true;
+                              }}},
+                        o);
+    MF2->setObjectName(QStringLiteral("MF2"));
+    MF2->setGeometry(twips::rect(120, 2100, 17000, 5300));
+    Text2 = MF2->editor();
+    Text2->setObjectName(QStringLiteral("Text2"));
+    List1 = controls::list(this, "List1", {600, 2800, 4600, 2940}, QFont());
+    List1->hide();
+    m_search = new GridPickSearch(MF2, List1, {.typed = &XX, .kept = &m_kept, .lastMatch = &I1});
+    events::onKeyPress(List1, [this](QKeyEvent* e) {
+        if (!events::isEnter(e))
+            return false;
+        const QListWidgetItem* entry = List1->currentItem();
+        takeCharge(entry ? entry->text() : QString());
+        MF2->setFocus(Qt::OtherFocusReason);
+        return true;
+    });
+    events::onGotFocus(MF2, [this] {
+        if (MF2->currentRow() < 0)
+            MF2->setCurrentCell(0, PARTICULARS);
+        footer->tlist->hide();
+        fromPicker();
+    });
+}
+
+bool FRMNKOTE::typing(int row, const QString& text)
+{
+    if (!MF2->ROWCH(row, PARTICULARS))
+        return false;
+    return m_search->typedOnGrid(text);
+}
+
+bool FRMNKOTE::gridEnter(int row)
+{
+    if (!MF2->ROWCH(row, PARTICULARS))
+        return true;
+    return m_search->openOnEmpty(row, PARTICULARS);
+}
+
+bool FRMNKOTE::editorKey(QKeyEvent* e, int, int column)
+{
+    if (e->key() == Qt::Key_Escape) {
+        ES_CALL();
+        return true;
+    }
+    if (column != PARTICULARS)
+        return false;
+    if (events::isEnter(e)) {
+        const QListWidgetItem* entry = List1->currentItem();
+        takeCharge(entry ? entry->text() : Text2->text());
+        return true;
+    }
+    return m_search->editorKey(e);
+}
+
+// A charge into the current line: its rate and fee mode for the patient's ward, fee
+// category and admission type. A charge without a rate there keeps the line's numbers.
+void FRMNKOTE::takeCharge(const QString& name)
+{
+    const int row = MF2->currentRow();
+    const auto rate = findWardRate(db::data(), app().YearCode, name, TXTCLASS->text(), TXTFEECATEG->text(),
+                                   txtadty->text());
+    if (rate && rate->has_value()) {
+        const WardRate& r = **rate;
+        MF2->setText(row, PARTICULARS, r.charge);
+        MF2->setText(row, FM, r.feeMode);
+        MF2->setText(row, NO_OF_DAYS, r.feeMode == FixedFeeMode ? QStringLiteral("12") : QStringLiteral("1"));
+        MF2->setText(row, CHARGE, r.amount);
+    } else {
+        MF2->setText(row, PARTICULARS, name);
+    }
+    m_search->clear();
+    m_search->hide();
+    MF2->closeEditor();
+    MF2->moveTo(row, FROM);
+}
+
+// The period of a line, from its own FROM and its own count: its TO and its TOTAL.
+bool FRMNKOTE::lineChanged(int row)
+{
+    const double count = numtext::val(MF2->text(row, NO_OF_DAYS));
+    const double charge = numtext::val(MF2->text(row, CHARGE));
+    const QString mode = MF2->text(row, FM);
+    MF2->setText(row, NO_OF_DAYS, plain(count));
+    MF2->setText(row, CHARGE, plain(charge));
+    const QDate from = numtext::fromBoxText(MF2->text(row, FROM));
+    if (from.isValid()) {
+        const int months = int(numtext::roundHalfEven(count));
+        MF2->setText(row, TO, numtext::boxText(dtcalto(from, months, mode, charge).end));
+    }
+    MF2->setText(row, TOTAL, plain(editLineTotal(count, charge, mode)));
+    TOTCAL();
+    return true;
+}
+
+// Enter in the FROM editor: a fixed charge runs twelve months and its line is done;
+// any other line goes on to its count.
+bool FRMNKOTE::fromDate(int row)
+{
+    if (MF2->text(row, FM).trimmed() != FixedFeeMode) {
+        MF2->moveTo(row, NO_OF_DAYS);
+        return false;
+    }
+    MF2->setText(row, NO_OF_DAYS, QStringLiteral("12"));
+    lineChanged(row);
+    MF2->moveTo(row + 1, PARTICULARS);
+    return false;
+}
+
+void FRMNKOTE::TOTCAL()
+{
+    const EditTotal t = editTotal(MF2->rows(), PARTICULARS, TOTAL);
+    TOT = t.total;
+    footer->lbltot->setText(numtext::hashesText(TOT));
+}
+
+void FRMNKOTE::ROWDEL() { MF2->removeLine(MF2->currentRow()); }
+
+// The charge the master picker saved, into the current line only, once: the pick is
+// over as soon as it is taken.
+void FRMNKOTE::fromPicker()
+{
+    AppState& a = app();
+    if (a.ScPickFlag != -1 || MF2->currentColumn() != PARTICULARS)
+        return;
+    a.ScPickFlag = 0;
+    takeCharge(a.ScPickText);
+}

@@ -1,0 +1,217 @@
+// The IPD bill edit screen driven by keys: a saved bill opened by its number, a line's
+// count changed with its total following, the number box that keeps edits, a charge
+// rated for the patient's ward, and the cancel and delete buttons.
+#include "common/appstate.h"
+#include "common/billfooter.h"
+#include "common/entrygrid.h"
+#include "formdriver.h"
+#include "hospital/frmnkote.h"
+#include "hospital/hospitalforms.h"
+#include "hospital/ipd_edit.h"
+#include "ipdeditbills.h"
+#include "platform/forms/datebox.h"
+#include "testenv.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace hospital;
+
+namespace {
+
+constexpr int ScreenYear = 5;
+
+class IpdEditScreen : public ::testing::Test
+{
+protected:
+    IpdEditScreen()
+    {
+        QString error;
+        QSqlDatabase d = env.db();
+        if (!schema::createYear(d, ScreenYear, &error))
+            ADD_FAILURE() << "year tables: " << error.toStdString();
+        putEditBills(env, ScreenYear);
+        env.exec(QStringLiteral("INSERT INTO %1 (FEENAME, CCODE, FP, AMOUNT, FEEREM, FEECATEG) VALUES "
+                                "('NURSING', 'ICU', 'CASH', 900, ' ', 'NORMAL'), "
+                                "('NURSING', 'GENERAL', 'CASH', 400, ' ', 'NORMAL')")
+                     .arg(yearTable(ScreenYear, "FEED")));
+        env.exec(QStringLiteral("INSERT INTO %1 (FEENAME) VALUES ('ANNUAL FEE'), ('NURSING'), ('ROOM RENT')")
+                     .arg(yearTable(ScreenYear, "FEEN")));
+        AppState& a = app();
+        a.YearCode = ScreenYear;
+        a.UserType = "SUADM";
+        registerHospitalForms();
+    }
+    ~IpdEditScreen() override { forms().unloadAll(); }
+
+    FRMNKOTE* openBill(const QString& number)
+    {
+        FRMNKOTE* f = showActive<FRMNKOTE>();
+        typeOver(f->TXTKOT, number);
+        pressEnter(f->TXTKOT);
+        return f;
+    }
+    // Types into a grid cell through its editor and presses Enter.
+    static void typeCell(FRMNKOTE* f, int row, int column, const QString& text)
+    {
+        f->MF2->setFocus();
+        f->MF2->moveTo(row, column);
+        // The first character opens the editor over the cell; the rest go to it.
+        QTest::keyClicks(f->MF2, text.left(1));
+        QTest::keyClicks(f->Text2, text.mid(1));
+        pressEnter(f->Text2);
+    }
+    QList<QStringList> rows(const char* base) const
+    {
+        QStringList columns;
+        for (const auto& c : schema::yearTable(QLatin1String(base))->columns)
+            columns << c.name;
+        return tableRows(env.db(), yearTable(ScreenYear, base), columns);
+    }
+
+    TestEnv env;
+};
+
+} // namespace
+
+TEST_F(IpdEditScreen, EnterOnANumberFillsHeaderGridAndFooter)
+{
+    // A percentage another form left behind is no "FINE" here.
+    app().VatPct = 5;
+    FRMNKOTE* opened = showActive<FRMNKOTE>();
+    EXPECT_EQ(opened->footer->TXTTXP->text(), "0");
+    EXPECT_EQ(QApplication::focusWidget(), opened->MF2);
+    FRMNKOTE* f = openBill("7");
+    EXPECT_EQ(f->loadedNo(), 7);
+    EXPECT_EQ(f->txtname->text(), "SITA");
+    EXPECT_EQ(f->TXTADMNO->text(), "31");
+    EXPECT_EQ(f->TXTCLASS->text(), "GENERAL");
+    EXPECT_EQ(f->txtdt->text(), "02/05/2025");
+    EXPECT_EQ(f->TXT_ADT->text(), "15/04/2025");
+    EXPECT_EQ(f->MF2->rows(), (QList<QStringList>{{"ANNUAL FEE", "01/04/2025", "31/03/2026", "Y", "12", "6000", "6000"},
+                                                 {"ROOM RENT", "15/04/2025", "30/06/2025", "", "2.5", "1500", "3750"}}));
+    EXPECT_FLOAT_EQ(f->TOT, 9750);
+    EXPECT_EQ(f->footer->TXTDISP->text(), "10");
+    EXPECT_EQ(f->footer->TXTTXP->text(), "0");
+    EXPECT_EQ(f->footer->TXTPAYMOD->text(), "CASH");
+    EXPECT_EQ(f->footer->sums().net, 8775);
+    EXPECT_EQ(QApplication::focusWidget(), f->MF2);
+    EXPECT_FALSE(f->unsaved());
+
+    // A number without lines says so and leaves the bill on the screen.
+    typeOver(f->TXTKOT, "99");
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"IPD BILL NOT FOUND"});
+    EXPECT_EQ(f->loadedNo(), 7);
+}
+
+TEST_F(IpdEditScreen, ALinesTotalFollowsItsOwnCountAndTheNumberBoxKeepsTheEdit)
+{
+    FRMNKOTE* f = openBill("7");
+    // The room line: 3 months from 15/04/2025 at its own charge of 1500.
+    typeCell(f, 1, NO_OF_DAYS, "3");
+    EXPECT_EQ(f->MF2->text(1, TO), "30/06/2025");
+    EXPECT_EQ(f->MF2->text(1, TOTAL), "4500");
+    EXPECT_FLOAT_EQ(f->TOT, 10500);
+    // The yearly line's charge changes: its count of 12 does not multiply it.
+    typeCell(f, 0, CHARGE, "100");
+    EXPECT_EQ(f->MF2->text(0, TOTAL), "100");
+    EXPECT_FLOAT_EQ(f->TOT, 4600);
+    EXPECT_TRUE(f->unsaved());
+
+    // Going back into the number box reads nothing over the edit.
+    f->TXTKOT->setFocus();
+    EXPECT_EQ(f->MF2->text(1, TOTAL), "4500");
+    // Enter on it asks; No keeps the edit.
+    env.answer(MessageBox::No);
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(f->MF2->text(1, TOTAL), "4500");
+    EXPECT_EQ(env.msgs.texts().size(), 1);
+
+    // Another bill after Yes: nothing of bill 7 stays.
+    env.answer(MessageBox::Yes);
+    typeOver(f->TXTKOT, "8");
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(f->loadedNo(), 8);
+    EXPECT_EQ(f->MF2->rows(), (QList<QStringList>{{"ROOM RENT", "20/04/2025", "30/04/2025", "", "1", "1500", "1500"}}));
+    EXPECT_EQ(f->txtname->text(), "GITA");
+}
+
+TEST_F(IpdEditScreen, AChargeTakesItsWardRateAHalfDayCountsAndAPickFillsOnlyItsOwnLineOnce)
+{
+    FRMNKOTE* f = openBill("7");
+    typeCell(f, 2, PARTICULARS, "NUR");
+    EXPECT_EQ(f->MF2->text(2, PARTICULARS), "NURSING");
+    EXPECT_EQ(f->MF2->text(2, CHARGE), "400");
+    EXPECT_EQ(f->MF2->text(2, NO_OF_DAYS), "1");
+    typeCell(f, 2, NO_OF_DAYS, "2.5");
+    typeCell(f, 2, CHARGE, "100");
+    EXPECT_EQ(f->MF2->text(2, TOTAL), "250");
+    EXPECT_FLOAT_EQ(f->TOT, 10000);
+
+    // The charge master's pick fills the line the cursor is on, once.
+    const auto before = f->MF2->rows();
+    app().ScPickText = "NURSING";
+    app().ScPickFlag = -1;
+    f->TXTKOT->setFocus();
+    f->MF2->moveTo(3, PARTICULARS);
+    f->MF2->setFocus();
+    EXPECT_EQ(app().ScPickFlag, 0);
+    EXPECT_EQ(f->MF2->rows().mid(0, 3), before);
+    EXPECT_EQ(f->MF2->text(3, PARTICULARS), "NURSING");
+    EXPECT_EQ(f->MF2->text(3, CHARGE), "400");
+    f->MF2->moveTo(4, PARTICULARS);
+    f->TXTKOT->setFocus();
+    f->MF2->setFocus();
+    EXPECT_TRUE(f->MF2->text(4, PARTICULARS).isEmpty());
+}
+
+TEST_F(IpdEditScreen, CancelMarksTheLoadedBillAndOnlyTheAdministratorMay)
+{
+    FRMNKOTE* f = openBill("7");
+    app().UserType = "SADM";
+    QTest::keyClick(f->Command1, Qt::Key_Space);
+    QTest::keyClick(f->Command7, Qt::Key_Space);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{IpdEditNotAuthorised, IpdEditNotAuthorised}));
+    EXPECT_FALSE(f->Command3->isEnabled());
+
+    app().UserType = "SUADM";
+    const auto ledger8 = tableRows(env.db(), yearTable(ScreenYear, "LEDGER"), {"NAME", "FEE_BILL"}, "WHERE FEE_BILL = 8");
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::Ok);
+    QTest::keyClick(f->Command1, Qt::Key_Space);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{IpdCancelQuestion, IpdCancelDone}));
+    EXPECT_EQ(tableRows(env.db(), yearTable(ScreenYear, "NFEE"), {"FEENAME", "AMOUNT", "BREMARK"}, "WHERE BILL_NO = 7"),
+              (QList<QStringList>{{"ROOM RENT", "3750", "CANCEL"}, {"ANNUAL FEE", "6000", "CANCEL"}}));
+    EXPECT_EQ(tableRows(env.db(), yearTable(ScreenYear, "FEESALE"), {"net_amount", "BREMARK"}, "WHERE BILL_NO = 7"),
+              (QList<QStringList>{{"8775", "CANCEL"}}));
+    EXPECT_EQ(tableRows(env.db(), yearTable(ScreenYear, "LEDGER"), {"NAME", "FEE_BILL"}), ledger8);
+    EXPECT_EQ(f->loadedNo(), 0);
+    EXPECT_TRUE(f->MF2->rows().isEmpty());
+
+    // Nothing loaded: the buttons do nothing, whatever the box holds.
+    const auto before = rows("NFEE") + rows("FEESALE");
+    env.msgs.clear();
+    f->TXTKOT->setText("8");
+    QTest::keyClick(f->Command7, Qt::Key_Space);
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_EQ(rows("NFEE") + rows("FEESALE"), before);
+}
+
+TEST_F(IpdEditScreen, DeleteRemovesTheLoadedBill)
+{
+    FRMNKOTE* f = openBill("8");
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::Ok);
+    QTest::keyClick(f->Command7, Qt::Key_Space);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{IpdDeleteQuestion, IpdDeleteDone}));
+    for (const char* base : {"NFEE", "FEESALE"})
+        EXPECT_TRUE(tableRows(env.db(), yearTable(ScreenYear, base), {"BILL_NO"}, "WHERE BILL_NO = 8").isEmpty());
+    EXPECT_TRUE(tableRows(env.db(), yearTable(ScreenYear, "LEDGER"), {"FEE_BILL"}, "WHERE FEE_BILL = 8").isEmpty());
+    EXPECT_EQ(tableRows(env.db(), yearTable(ScreenYear, "NFEE"), {"BILL_NO"}).size(), 2);
+}
