@@ -132,6 +132,7 @@ bool VoucherForm::dateLeft()
         return true;
     MessageBox::show(QStringLiteral("YOUR DATE MUST BE >") + a.YearStart.toString(DateLayout) + QStringLiteral(" AND  < ")
                      + a.YearEnd.toString(DateLayout));
+    txtdt->setFocus(Qt::OtherFocusReason);
     return false;
 }
 

@@ -375,3 +375,24 @@ TEST_F(PaymentScreen, AVoucherHandedOverLoadsOnceAndACancelledOneSaysSo)
     EXPECT_EQ(f->MF2->text(1, VoucherForm::ACCOUNT), "Cash");
     EXPECT_EQ(f->LBLDRTOT->text(), "0");
 }
+
+TEST_F(PaymentScreen, TheDateBoxKeepsTheDateInsideTheWorkingYearAndItsOwnLayout)
+{
+    auto* f = showActive<FRMPAY>();
+    const struct { const char* typed; QStringList messages; bool stays; } cases[] = {
+        {"01/04/2025", {}, false},
+        {"31/03/2026", {}, false},
+        {"31/03/2025", {"YOUR DATE MUST BE >01/04/2025 AND  < 31/03/2026"}, true},
+        {"01/04/2026", {"YOUR DATE MUST BE >01/04/2025 AND  < 31/03/2026"}, true},
+        {"31/02/2026", {}, false},
+    };
+    for (const auto& c : cases) {
+        env.msgs.clear();
+        typeDate(f->txtdt, c.typed);
+        pressEnter(f->txtdt);
+        settle();
+        EXPECT_EQ(env.msgs.texts(), c.messages) << c.typed;
+        EXPECT_EQ(f->txtdt->hasFocus(), c.stays) << c.typed;
+        EXPECT_EQ(f->txtdt->Text(), c.typed);
+    }
+}
