@@ -2,10 +2,12 @@
 
 #include "accounts/frmac_searc.h"
 #include "accounts/frmacn.h"
+#include "accounts/frmpay.h"
 #include "platform/forms/formregistry.h"
 
 void registerAccountsForms()
 {
     registerForm<FRMACN>();
     registerForm<FRMAC_SEARC>();
+    registerForm<FRMPAY>();
 }

@@ -2,6 +2,7 @@
 
 #include "accounts/account_store.h"
 #include "accounts/frmacn.h"
+#include "accounts/voucher_load.h"
 #include "accounts/voucher_print.h"
 #include "accounts/voucher_store.h"
 #include "common/appstate.h"
@@ -33,9 +34,6 @@ const QColor Back(255, 232, 221);
 const QColor Focus(255, 100, 100);
 const QColor ButtonFocus(255, 204, 204);
 const QColor ButtonLeft(240, 240, 240);
-const QString CashInHands = QStringLiteral("Cash in Hands");
-const QString BankAccounts = QStringLiteral("Bank Accounts");
-const QString SundryDebtors = QStringLiteral("Sundry Debtors");
 
 // The unpaid-bills grid: captions and serial numbers in 16 rows.
 constexpr int BillRows = 16;
@@ -43,7 +41,7 @@ constexpr int BillRows = 16;
 } // namespace
 
 VoucherForm::VoucherForm(const char* name, const accounts::VoucherKind& kind)
-    : Form(QString::fromLatin1(name), Kind::MdiChild), m_kind(kind)
+    : Form(QString::fromLatin1(name), Kind::MdiChild), m_kind(kind), m_policy(accounts::entryPolicy(kind))
 {
     setWindowTitle(kind.caption);
     setBackColor(Back);
@@ -56,6 +54,26 @@ VoucherForm::VoucherForm(const char* name, const accounts::VoucherKind& kind)
     buildGrid();
     buildButtons();
     events::focusColours(TXTKOT);
+    // Esc asks before quitting; Enter moves on.
+    auto escAndEnter = [this](QWidget* box, std::function<void()> onEnter) {
+        events::onKeyPress(box, [this, onEnter](QKeyEvent* e) {
+            if (e->key() == Qt::Key_Escape) {
+                ES_CALL2();
+                return true;
+            }
+            if (!events::isEnter(e))
+                return false;
+            onEnter();
+            return true;
+        });
+    };
+    escAndEnter(TXTKOT, [this] { txtdt->setFocus(Qt::OtherFocusReason); });
+    events::onLostFocus(TXTKOT, [this] { reloadShown(); });
+    escAndEnter(txtdt, [this] {
+        MF2->moveTo(0, DC);
+        MF2->setFocus(Qt::OtherFocusReason);
+    });
+    events::onLostFocusCheck(txtdt, [this] { return dateLeft(); });
 }
 
 FRMPAY::FRMPAY() : VoucherForm(Name, accounts::paymentVoucher()) {}
@@ -68,14 +86,35 @@ void VoucherForm::buildGrid()
     o.atLastRow = EntryGrid::AtLastRow::Stay;
     o.totals = [this] { TOTCAL(); };
     o.editorKey = [this](QKeyEvent* e, int row, int column) { return editorKey(e, row, column); };
+    o.rowDone = [this](int row) { lineDone(row); };
+    o.keys = {{Qt::Key_F2, [this] { F2(); }}, {Qt::Key_F7, [this] { ROWDEL(); }},
+              {Qt::Key_F3, [this] { openAccountMaster(); }}};
     auto column = [](const QString& title, int width, EntryGrid::Kind kind = EntryGrid::Kind::Text) {
         return EntryGrid::Column{.title = title, .kind = kind, .widthTwips = width};
     };
+    EntryGrid::Column side = column(QStringLiteral("D/C"), 500);
+    side.typing = [this](int row, const QString& text) { return sideTyped(row, text); };
+    side.committed = [this](int row) {
+        sideCommitted(row);
+        return true;
+    };
+    // Enter on the side cell settles the side as it stands.
+    side.gridEnter = [this](int row) {
+        app().SideLetter = MF2->text(row, DC);
+        return false;
+    };
+    EntryGrid::Column account = column(QStringLiteral("ACCOUNT"), 4000);
+    account.typing = [this](int, const QString& text) { return accountTyped(text); };
+    account.gridEnter = [this](int row) { return accountEnter(row); };
+    // Enter in the narration goes on to the next line; the clearing date is reached only
+    // by moving the cursor there.
+    EntryGrid::Column narration = column(QStringLiteral("NARRATION"), 5000);
+    narration.enterTo = CLEARING + 1;
     MF2 = new EntryGrid(this,
-                        {column(QStringLiteral("D/C"), 500), column(QStringLiteral("ACCOUNT"), 4000),
+                        {side, account,
                          column(QStringLiteral("DEBIT (Rs.)"), 1500, EntryGrid::Kind::Number),
                          column(QStringLiteral("CREDIT (Rs.)"), 1500, EntryGrid::Kind::Number),
-                         column(m_kind.referenceHeading, 2300), column(QStringLiteral("NARRATION"), 5000),
+                         column(m_kind.referenceHeading, 2300), narration,
                          column(QStringLiteral("CLEARING DT."), 1900)},
                         o);
     MF2->setObjectName(QStringLiteral("MF2"));
@@ -135,6 +174,13 @@ void VoucherForm::Form_Load()
     txtdt->setDate(QDate::currentDate());
     fillAccountList();
     BILLGEON();
+    m_clean = voucher().lines;
+    // Opened for a stored voucher: it is shown at once, and the flag is spent.
+    AppState& a = app();
+    if (a.PayOpen == -1) {
+        a.PayOpen = 0;
+        reloadShown();
+    }
     TXTKOT->setFocus(Qt::OtherFocusReason);
 }
 
@@ -145,25 +191,24 @@ void VoucherForm::Form_Activate()
     setBackColor(Back);
 }
 
-// The accounts offered before a line's side is chosen, by the setting "SUNDRY DEBTORS
-// IN  PAYMENT": "A" every account, "N" every account outside the cash, bank and debtors
-// groups; any other value none (the side's list comes with the line).
-void VoucherForm::fillAccountList()
+void VoucherForm::fillAccountList() { CLEARLIST(); }
+
+void VoucherForm::CLEARLIST()
 {
     List1->clear();
-    const QString setting = app().Rpt.SD_V_PAY_YN.toUpper();
-    if (setting != QStringLiteral("A") && setting != QStringLiteral("N"))
-        return;
-    db::Where where{{QStringLiteral("AC_GROUP"), QStringLiteral("<>"), CashInHands},
-                    {QStringLiteral("AC_GROUP"), QStringLiteral("<>"), BankAccounts}};
-    if (setting == QStringLiteral("N"))
-        where.append({QStringLiteral("AC_GROUP"), QStringLiteral("<>"), SundryDebtors});
-    const auto names = db::select(db::data(), db::TableRef::year(app().YearCode, QStringLiteral("ACCOUNT")),
-                                  {{QStringLiteral("NAME")}, where, {QStringLiteral("NAME")}});
-    if (!names)
-        return;
-    for (const QSqlRecord& r : *names)
-        List1->addItem(r.value(0).toString());
+    m_search.reset();
+    const AppState& a = app();
+    const auto names = accounts::sideAccounts(db::data(), a.YearCode, m_policy.lists, a.SideLetter, a.Rpt.SD_V_PAY_YN);
+    if (names)
+        List1->addItems(*names);
+}
+
+QStringList VoucherForm::listNames() const
+{
+    QStringList names;
+    for (int i = 0; i < List1->count(); ++i)
+        names << List1->item(i)->text();
+    return names;
 }
 
 qint64 VoucherForm::shownNumber() const
@@ -245,6 +290,7 @@ void VoucherForm::CLEAR_FIELDS2()
     for (int row = 0; row < MF2->rowCount(); ++row)
         MF2->clearCells(row, {DC, ACCOUNT, DEBIT, CREDIT, REFERENCE, NARRATION});
     m_loaded = false;
+    m_clean = voucher().lines;
 }
 
 void VoucherForm::ES_CALL2()
@@ -329,6 +375,7 @@ bool VoucherForm::pickAccount()
         MF2->setFocus(Qt::OtherFocusReason);
         return false;
     }
+    m_search.reset(true);
     const int row = std::max(0, MF2->currentRow());
     const QString name = (*account)->NAME;
     MF2->closeEditor();
@@ -359,13 +406,31 @@ void VoucherForm::openAccountMaster()
 bool VoucherForm::editorKey(QKeyEvent* e, int row, int column)
 {
     Q_UNUSED(row);
+    if (column == ACCOUNT) {
+        // The editor shows the search text; Enter takes the list's chosen account.
+        if (events::isEnter(e)) {
+            pickAccount();
+            return true;
+        }
+        if (e->key() == Qt::Key_Backspace) {
+            m_search.backspace();
+            MF2->editor()->setText(m_search.text());
+            return true;
+        }
+        if (!e->text().isEmpty() && e->text().at(0).isPrint()) {
+            if (m_search.type(listNames(), e->text(), m_policy.search))
+                List1->setCurrentRow(m_search.found());
+            MF2->editor()->setText(m_search.text());
+            return true;
+        }
+    }
     if (e->key() == Qt::Key_F3) {
         openAccountMaster();
         return true;
     }
     if (e->key() == Qt::Key_Down && column == ACCOUNT && List1->count() > 0) {
         // The entry after the one the typed text matches; the last one stays chosen.
-        List1->setCurrentRow(std::min(I1 + 1, List1->count() - 1));
+        List1->setCurrentRow(std::min(m_search.found() + 1, List1->count() - 1));
         List1->show();
         List1->setFocus(Qt::OtherFocusReason);
         return true;

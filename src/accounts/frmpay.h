@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounts/voucher.h"
+#include "accounts/voucher_entry.h"
 #include "common/accounttaker.h"
 #include "core/result.h"
 #include "db/tx.h"
@@ -73,6 +74,15 @@ public:
     void PRT();
     // The chosen party's unpaid purchase bills into MF3; hidden when it has none.
     void DUES_FILL();
+    // The account list for the side of the line being entered.
+    void CLEARLIST();
+    // F7: the current line goes, the lines below move up.
+    void ROWDEL();
+    // F2: on to SAVE when the totals agree.
+    void F2();
+    // Leaving the number box: the stored voucher of the number shown replaces the
+    // screen; lines not saved are dropped only when the clerk says so.
+    void reloadShown();
     void Command7_Click();
     void Command8_Click();
 
@@ -92,15 +102,24 @@ private:
     bool pickAccount();
     void openAccountMaster();
     bool editorKey(QKeyEvent* e, int row, int column);
+    bool sideTyped(int row, const QString& text);
+    void sideCommitted(int row);
+    bool accountTyped(const QString& text);
+    bool accountEnter(int row);
+    void lineDone(int row);
+    bool dateLeft();
+    QStringList listNames() const;
     // The number in TXTKOT when it names a voucher (above 0), else 0.
     qint64 shownNumber() const;
     bool actOnStored(qint64 no, const char* verb, const char* done, const std::function<Status(db::Tx&)>& action);
 
     const accounts::VoucherKind& m_kind;
+    const accounts::VoucherEntryPolicy m_policy;
+    accounts::AccountSearch m_search;
+    // The lines as last loaded or cleared: anything else on the screen is not saved.
+    QList<accounts::VoucherLine> m_clean;
     QString m_party;
     bool m_loaded = false;
-    // The index in List1 of the entry the typed text matches.
-    int I1 = 0;
 };
 
 // The payment voucher "PAYMENT ENTRY SYSTEM".

@@ -13,6 +13,7 @@
 #include "platform/forms/formregistry.h"
 #include "workingyear.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -37,8 +38,6 @@ protected:
     void SetUp() override
     {
         registerAccountsForms();
-        // The program registers the screen with its menu entry; until then the tests do.
-        registerForm<FRMPAY>();
         setWorkingYear();
         app().YearCode = AccountsEnv::Year;
         app().CompName = "CITY HOSPITAL";
@@ -239,4 +238,161 @@ TEST_F(PaymentScreen, EscOnAButtonAsksBeforeClosingAndQuitClosesAtOnce)
     settle();
     EXPECT_FALSE(forms().isLoaded("FRMPAY"));
     EXPECT_TRUE(env.msgs.texts().isEmpty());
+}
+
+namespace {
+
+// Types into whatever holds the focus, as the clerk's fingers would: "\n" is Enter.
+void typeKeys(const QString& keys)
+{
+    for (const QChar ch : keys) {
+        QWidget* w = QApplication::focusWidget();
+        ASSERT_NE(w, nullptr);
+        if (ch == QLatin1Char('\n'))
+            QTest::keyClick(w, Qt::Key_Return);
+        else
+            QTest::keyClicks(w, QString(ch));
+    }
+}
+
+} // namespace
+
+TEST_F(PaymentScreen, AVoucherTypedThroughTheKeysOffersTheBalancingSideAndSavesItsRowsWhole)
+{
+    app().Rpt.SD_V_PAY_YN = "N";
+    auto* f = showActive<FRMPAY>();
+    f->txtdt->setText("02/04/2025");
+    f->MF2->moveTo(0, VoucherForm::DC);
+    f->MF2->setFocus();
+    // A debit line: "d" is taken as D; the account found by letters inside its name.
+    typeKeys("d\nen\n");
+    EXPECT_EQ(f->MF2->text(0, VoucherForm::ACCOUNT), "Rent");
+    EXPECT_EQ(f->MF2->currentColumn(), int(VoucherForm::DEBIT));
+    typeKeys("200\n\n17\nrent for march\n");
+    // The next line is offered the credit side and the credit list: cash and bank only.
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::DC), "C");
+    EXPECT_EQ(f->List1->count(), 1);
+    EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(1, VoucherForm::DC)));
+    typeKeys("\nca\n");
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::ACCOUNT), "Cash");
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "200");
+    typeKeys("\n\npaid\n");
+    EXPECT_EQ(f->LBLDRTOT->text(), "200");
+    EXPECT_EQ(f->LBLCRTOT->text(), "200");
+    // Balanced: nothing is offered to the third line.
+    EXPECT_EQ(f->MF2->text(2, VoucherForm::DC), "");
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    EXPECT_TRUE(f->Command1->hasFocus());
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    env.answer(MessageBox::No);
+    f->Command1->click();
+
+    EXPECT_EQ(env.rows(AccountsEnv::yt("PAYMENT"), {"BILL_NO", "BILL_DT", "ac_NAME", "DEBIT", "CREDIT", "rem", "sh_nar",
+                                                     "BL_REM", "M_VOUCHER", "dsl", "DCL_DT"}),
+              (QList<QStringList>{{"1", "2025-04-02", "Rent", "200", "0", "D", "rent for march", " ", "17", "1",
+                                   "Expence (Indirect)"},
+                                  {"1", "2025-04-02", "Cash", "0", "200", "C", "paid", " ", "0", "2", "Cash in Hands"}}));
+    EXPECT_EQ(env.rows(AccountsEnv::yt("LEDGER"), {"pv_no", "LRDATE", "NAME", "DEBIT", "CREDIT", "LREF", "m_group",
+                                                    "etype", "ac_name1"}),
+              (QList<QStringList>{{"1", "2025-04-02", "Rent", "200", "0", "17", "Expence (Indirect)", "PAYMENT", "Cash"},
+                                  {"1", "2025-04-02", "Cash", "0", "200", " ", "Cash in Hands", "PAYMENT", " Rent Cash"}}));
+}
+
+TEST_F(PaymentScreen, TheSideColumnRefusesAGapAndF2AndF7KeepTheTotalsHonest)
+{
+    auto* f = screenWith({{"D", "Rent", "500", "", "", "", ""}, {"C", "Cash", "", "400", "", "", ""},
+                          {"D", "ACME", "12a", "", "", "", ""}});
+    // "12a" is not a number as a whole: it counts 0 everywhere.
+    EXPECT_EQ(f->LBLDRTOT->text(), "500");
+    f->MF2->setFocus();
+    // The fourth line is empty: a side typed on the fifth sends the cursor up to it.
+    f->MF2->moveTo(4, VoucherForm::DC);
+    QTest::keyClicks(f->MF2, "d");
+    EXPECT_EQ(env.msgs.texts(), QStringList{"INVALID SL.NO3"});
+    EXPECT_EQ(f->MF2->currentRow(), 3);
+    EXPECT_FALSE(f->MF2->editing());
+
+    env.msgs.clear();
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DEBIT & CREDIT TOTAL MUST BE EQUAL"});
+    EXPECT_FALSE(f->Command1->hasFocus());
+
+    // F7 on the second line: the third moves up whole and the totals follow.
+    f->MF2->moveTo(1, VoucherForm::ACCOUNT);
+    QTest::keyClick(f->MF2, Qt::Key_F7);
+    EXPECT_EQ(f->voucher().lines.value(1), (VoucherLine{"D", "ACME", "12a", "", "", "", ""}));
+    EXPECT_EQ(f->LBLCRTOT->text(), "0");
+}
+
+TEST_F(PaymentScreen, ANumberLeftInTheBoxReloadsItsVoucherInLineOrderAndAsksBeforeDroppingUnsavedLines)
+{
+    // Stored out of line order, with a clearing date on one line only.
+    env.exec("INSERT INTO " + AccountsEnv::yt("PAYMENT")
+             + " (BILL_NO, BILL_DT, ac_NAME, DEBIT, CREDIT, rem, sh_nar, BL_REM, M_VOUCHER, dsl, DCL_DT) VALUES"
+               " (4, '2025-05-03', 'Cash', 0, 750.5, 'C', 'paid', ' ', 0, 2, NULL),"
+               " (4, '2025-05-03', 'Rent', 750.5, 0, 'D', 'rent', ' ', 17, 1, 'Expence (Indirect)')");
+    auto* f = showActive<FRMPAY>();
+    typeOver(f->TXTKOT, "4");
+    pressEnter(f->TXTKOT);
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_EQ(f->txtdt->Text(), "03/05/2025");
+    EXPECT_EQ(f->voucher().lines,
+              (QList<VoucherLine>{{"D", "Rent", "750.5", "0", "17", "rent", "Expence (Indirect)"},
+                                  {"C", "Cash", "0", "750.5", "0", "paid", " "}}));
+    EXPECT_EQ(f->LBLDRTOT->text(), "750.5");
+    EXPECT_TRUE(f->loadedFromStorage());
+
+    // A changed line is not dropped without asking; No keeps it.
+    f->MF2->setText(0, VoucherForm::NARRATION, "changed");
+    typeOver(f->TXTKOT, "4");
+    env.answer(MessageBox::No);
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE VOUCHER ON THE SCREEN IS NOT SAVED. CLEAR IT AND OPEN PAYMENT VOUCHER NO. 4 ?"});
+    EXPECT_EQ(f->MF2->text(0, VoucherForm::NARRATION), "changed");
+
+    // A number with nothing stored leaves unsaved lines alone; a clean screen is cleared.
+    env.msgs.clear();
+    typeOver(f->TXTKOT, "9");
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(f->MF2->text(0, VoucherForm::NARRATION), "changed");
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+}
+
+TEST_F(PaymentScreen, AVoucherHandedOverLoadsOnceAndACancelledOneSaysSo)
+{
+    env.exec("INSERT INTO " + AccountsEnv::yt("PAYMENT")
+             + " (BILL_NO, BILL_DT, ac_NAME, DEBIT, CREDIT, rem, sh_nar, BL_REM, M_VOUCHER, dsl) VALUES"
+               " (3, '2025-04-05', 'Rent', 0, 0, 'D', ' ', 'CANCEL', 0, 1),"
+               " (3, '2025-04-05', 'Cash', 0, 0, 'C', ' ', 'CANCEL', 0, 2)");
+    app().OpenBillNo = 3;
+    app().PayOpen = -1;
+    auto* f = showActive<FRMPAY>();
+    EXPECT_EQ(f->TXTKOT->text(), "3");
+    EXPECT_EQ(app().PayOpen, 0);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"3 PAYMENT VOUCHER Is Cancelled"});
+    // Day first, as saved: 5 April.
+    EXPECT_EQ(f->txtdt->Text(), "05/04/2025");
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::ACCOUNT), "Cash");
+    EXPECT_EQ(f->LBLDRTOT->text(), "0");
+}
+
+TEST_F(PaymentScreen, TheDateBoxKeepsTheDateInsideTheWorkingYearAndItsOwnLayout)
+{
+    auto* f = showActive<FRMPAY>();
+    const struct { const char* typed; QStringList messages; bool stays; } cases[] = {
+        {"01/04/2025", {}, false},
+        {"31/03/2026", {}, false},
+        {"31/03/2025", {"YOUR DATE MUST BE >01/04/2025 AND  < 31/03/2026"}, true},
+        {"01/04/2026", {"YOUR DATE MUST BE >01/04/2025 AND  < 31/03/2026"}, true},
+        {"31/02/2026", {}, false},
+    };
+    for (const auto& c : cases) {
+        env.msgs.clear();
+        typeDate(f->txtdt, c.typed);
+        pressEnter(f->txtdt);
+        settle();
+        EXPECT_EQ(env.msgs.texts(), c.messages) << c.typed;
+        EXPECT_EQ(f->txtdt->hasFocus(), c.stays) << c.typed;
+        EXPECT_EQ(f->txtdt->Text(), c.typed);
+    }
 }

@@ -1,10 +1,10 @@
-#include "hospital/billload.h"
+#include "common/billload.h"
 
 #include "db/sql.h"
 
 #include <cmath>
 
-namespace hospital {
+namespace billload {
 
 Result<StoredBill> readStoredBill(QSqlDatabase db, int yearCode, const BillTables& tables, qint64 number)
 {
@@ -34,4 +34,4 @@ qint64 billNumberOf(const QString& text)
     return static_cast<qint64>(n);
 }
 
-} // namespace hospital
+} // namespace billload

@@ -1,0 +1,166 @@
+// The voucher grid's keys on the screen: the side column, the account search, the line
+// finished, F2 and F7, the date box and the reload by number. The rules are the voucher
+// entry's; this file moves the cursor and shows the messages by them.
+#include "accounts/frmpay.h"
+
+#include "accounts/voucher_load.h"
+#include "common/appstate.h"
+#include "common/entrygrid.h"
+#include "core/numtext.h"
+#include "db/database.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/events.h"
+#include "platform/forms/messagebox.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+const QString DateLayout = QStringLiteral("dd/MM/yyyy");
+
+} // namespace
+
+bool VoucherForm::sideTyped(int row, const QString& text)
+{
+    if (const auto gap = accounts::sideGap(voucher().lines, row)) {
+        MF2->moveTo(*gap, DC);
+        MessageBox::show(accounts::sideGapMessage(*gap));
+        return false;
+    }
+    const auto side = accounts::sideKey(text);
+    if (!side)
+        return false;
+    app().SideLetter = *side;
+    MF2->openEditor(*side);
+    return false;
+}
+
+// Whatever else went into the editor, the cell takes the side; the amount follows it.
+void VoucherForm::sideCommitted(int row)
+{
+    const QString side = app().SideLetter;
+    MF2->setText(row, DC, side);
+    accounts::VoucherLine line;
+    line.debit = MF2->text(row, DEBIT);
+    line.credit = MF2->text(row, CREDIT);
+    if (accounts::sideKey(side)) {
+        accounts::settleSide(line, side);
+        MF2->setText(row, DEBIT, line.debit);
+        MF2->setText(row, CREDIT, line.credit);
+    }
+    CLEARLIST();
+}
+
+bool VoucherForm::accountTyped(const QString& text)
+{
+    if (!text.at(0).isPrint())
+        return false;
+    if (m_search.type(listNames(), text, m_policy.search))
+        List1->setCurrentRow(m_search.found());
+    List1->show();
+    MF2->openEditor(m_search.text());
+    return false;
+}
+
+// Enter on a filled account cell goes on to the amount of the line's side; on an empty
+// one it opens the search at the list's first entry.
+bool VoucherForm::accountEnter(int row)
+{
+    if (!MF2->text(row, ACCOUNT).isEmpty()) {
+        MF2->moveTo(row, app().SideLetter.toUpper() == QStringLiteral("C") ? CREDIT : DEBIT);
+        return true;
+    }
+    m_search.reset();
+    List1->setCurrentRow(0);
+    List1->show();
+    MF2->openEditor(QString());
+    return true;
+}
+
+// A finished line: the next one is offered the side that balances the voucher, or,
+// when the totals agree, the voucher is ready to save.
+void VoucherForm::lineDone(int row)
+{
+    TOTCAL();
+    AppState& a = app();
+    const auto offered = accounts::balancingSide(accounts::voucherTotals(voucher()), a.SideLetter);
+    if (offered && offered->isEmpty()) {
+        events::setBackColor(Command1, QColor(255, 100, 100));
+        return;
+    }
+    if (offered && row + 1 < Lines) {
+        a.SideLetter = *offered;
+        MF2->setText(row + 1, DC, *offered);
+    }
+    CLEARLIST();
+}
+
+void VoucherForm::F2()
+{
+    if (const auto refusal = accounts::saveRefusal(accounts::voucherTotals(voucher()))) {
+        MessageBox::show(*refusal);
+        return;
+    }
+    Command1->setFocus(Qt::OtherFocusReason);
+}
+
+void VoucherForm::ROWDEL()
+{
+    const int row = MF2->currentRow();
+    const int column = MF2->currentColumn();
+    QList<accounts::VoucherLine> lines = voucher().lines;
+    if (row < 0 || row >= lines.size())
+        return;
+    accounts::deleteLine(lines, row);
+    setLines(lines);
+    MF2->moveTo(row, std::max(0, column));
+}
+
+// A date outside the working year keeps the focus in the box; a text that is no date
+// is left to the save.
+bool VoucherForm::dateLeft()
+{
+    events::setBackColor(txtdt, QColor(255, 255, 255));
+    const QDate d = txtdt->date();
+    if (!d.isValid())
+        return true;
+    const AppState& a = app();
+    if (d >= a.YearStart && d <= a.YearEnd)
+        return true;
+    MessageBox::show(QStringLiteral("YOUR DATE MUST BE >") + a.YearStart.toString(DateLayout) + QStringLiteral(" AND  < ")
+                     + a.YearEnd.toString(DateLayout));
+    txtdt->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void VoucherForm::reloadShown()
+{
+    const bool unsaved = voucher().lines != m_clean;
+    const qint64 no = shownNumber();
+    const auto loaded = no > 0 ? accounts::loadVoucher(db::data(), m_kind, app().YearCode, no)
+                               : Result<std::optional<accounts::LoadedVoucher>>(std::nullopt);
+    const bool found = loaded && loaded->has_value();
+    if (unsaved) {
+        // Lines not saved stay unless a stored voucher is to take their place and the
+        // clerk agrees.
+        if (!found)
+            return;
+        const QString question =
+            QStringLiteral("THE VOUCHER ON THE SCREEN IS NOT SAVED. CLEAR IT AND OPEN %1 NO. %2 ?").arg(m_kind.title).arg(no);
+        if (MessageBox::show(question, MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes)
+            return;
+    }
+    CLEAR_FIELDS2();
+    if (!found)
+        return;
+    const accounts::LoadedVoucher& v = **loaded;
+    if (v.cancelled)
+        MessageBox::show(accounts::cancelledVoucherMessage(m_kind, TXTKOT->text()));
+    txtdt->setDate(v.voucher.date);
+    setLines(v.voucher.lines);
+    m_loaded = true;
+    m_clean = voucher().lines;
+}

@@ -1,0 +1,164 @@
+#include "accounts/voucher_entry.h"
+
+#include "core/numtext.h"
+#include "db/sql.h"
+
+#include <QSqlRecord>
+
+namespace accounts {
+
+namespace {
+
+const QString CashInHands = QStringLiteral("Cash in Hands");
+const QString BankAccounts = QStringLiteral("Bank Accounts");
+const QString SundryDebtors = QStringLiteral("Sundry Debtors");
+
+bool isSide(const QString& s, QChar letter)
+{
+    return s.size() == 1 && s.at(0).toUpper() == letter;
+}
+
+} // namespace
+
+VoucherEntryPolicy entryPolicy(const VoucherKind& kind)
+{
+    if (kind.table == QStringLiteral("PAYMENT"))
+        return {VoucherEntryPolicy::Search::Anywhere, VoucherEntryPolicy::Lists::Payment};
+    return {VoucherEntryPolicy::Search::Start, VoucherEntryPolicy::Lists::Journal};
+}
+
+std::optional<int> sideGap(const QList<VoucherLine>& lines, int row)
+{
+    if (row < 1)
+        return std::nullopt;
+    const bool above = row - 1 < lines.size() && !lines.at(row - 1).side.isEmpty();
+    if (above)
+        return std::nullopt;
+    return row - 1;
+}
+
+QString sideGapMessage(int emptyRow)
+{
+    return QStringLiteral("INVALID SL.NO") + QString::number(emptyRow);
+}
+
+std::optional<QString> sideKey(const QString& typed)
+{
+    if (isSide(typed, QLatin1Char('D')))
+        return QStringLiteral("D");
+    if (isSide(typed, QLatin1Char('C')))
+        return QStringLiteral("C");
+    return std::nullopt;
+}
+
+void settleSide(VoucherLine& line, const QString& side)
+{
+    QString* to = nullptr;
+    QString* from = nullptr;
+    if (isSide(side, QLatin1Char('D'))) {
+        to = &line.debit;
+        from = &line.credit;
+    } else if (isSide(side, QLatin1Char('C'))) {
+        to = &line.credit;
+        from = &line.debit;
+    } else {
+        return;
+    }
+    const QString moved = *from;
+    from->clear();
+    if (numtext::val(moved) > 0)
+        *to = moved;
+}
+
+std::optional<QString> balancingSide(const VoucherTotals& totals, const QString& sideLetter)
+{
+    if (totals.debit == totals.credit)
+        return QString();
+    if (sideLetter != QStringLiteral("D") && sideLetter != QStringLiteral("C"))
+        return std::nullopt;
+    return totals.credit > totals.debit ? QStringLiteral("D") : QStringLiteral("C");
+}
+
+std::optional<QString> saveRefusal(const VoucherTotals& totals)
+{
+    if (totals.debit == totals.credit)
+        return std::nullopt;
+    return QStringLiteral("DEBIT & CREDIT TOTAL MUST BE EQUAL");
+}
+
+int findAccount(const QStringList& names, const QString& typed, VoucherEntryPolicy::Search search)
+{
+    QString t = typed;
+    while (!t.isEmpty() && t.back() == QLatin1Char(' '))
+        t.chop(1);
+    t = t.toLower();
+    for (int i = 0; i < names.size(); ++i) {
+        const QString name = names.at(i).toLower();
+        if (search == VoucherEntryPolicy::Search::Start ? name.startsWith(t) : name.contains(t))
+            return i;
+    }
+    return -1;
+}
+
+bool AccountSearch::type(const QStringList& names, const QString& character, VoucherEntryPolicy::Search search)
+{
+    const int i = findAccount(names, m_text + character, search);
+    if (i < 0)
+        return false;
+    m_text += character;
+    m_found = i;
+    return true;
+}
+
+void AccountSearch::backspace()
+{
+    m_text = m_text.trimmed();
+    m_text.chop(1);
+}
+
+void AccountSearch::reset(bool keepFound)
+{
+    m_text.clear();
+    if (!keepFound)
+        m_found = 0;
+}
+
+Result<QStringList> sideAccounts(QSqlDatabase db, int yearCode, VoucherEntryPolicy::Lists lists,
+                                 const QString& sideLetter, const QString& paymentSetting)
+{
+    QStringList left;  // groups not offered
+    QStringList only;  // when set, the only groups offered
+    if (lists == VoucherEntryPolicy::Lists::Journal) {
+        left = {CashInHands};
+    } else if (isSide(sideLetter, QLatin1Char('C'))) {
+        only = {CashInHands, BankAccounts};
+    } else {
+        const QString setting = paymentSetting.toUpper();
+        if (setting != QStringLiteral("A") && setting != QStringLiteral("N"))
+            return QStringList();
+        left = {CashInHands, BankAccounts};
+        if (setting == QStringLiteral("N"))
+            left << SundryDebtors;
+    }
+    const auto rows = db::select(db, db::TableRef::year(yearCode, QStringLiteral("ACCOUNT")),
+                                 {{QStringLiteral("NAME"), QStringLiteral("AC_GROUP")}, {}, {QStringLiteral("NAME")}});
+    if (!rows)
+        return rows.status();
+    QStringList names;
+    for (const QSqlRecord& r : *rows) {
+        const QString group = r.value(1).toString();
+        if (only.isEmpty() ? !left.contains(group, Qt::CaseInsensitive) : only.contains(group, Qt::CaseInsensitive))
+            names << r.value(0).toString();
+    }
+    return names;
+}
+
+void deleteLine(QList<VoucherLine>& lines, int row)
+{
+    if (row < 0 || row >= lines.size())
+        return;
+    lines.removeAt(row);
+    lines.append(VoucherLine{});
+}
+
+} // namespace accounts

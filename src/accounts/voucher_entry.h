@@ -1,0 +1,82 @@
+#pragma once
+
+#include "accounts/voucher.h"
+#include "core/result.h"
+
+#include <QSqlDatabase>
+#include <optional>
+
+// What the voucher grid does with the keys, as rules over the lines: no widgets. The
+// voucher screen asks these and moves its cursor, shows its messages and fills its list
+// by the answers, so every voucher form types alike and differs only by its policy.
+namespace accounts {
+
+// How one voucher form differs in its grid.
+struct VoucherEntryPolicy
+{
+    // How typed letters find an account: anywhere in its name, or at its start.
+    enum class Search { Anywhere, Start };
+    // Which accounts the list offers for a line's side.
+    enum class Lists { Payment, Journal };
+    Search search = Search::Anywhere;
+    Lists lists = Lists::Payment;
+};
+
+VoucherEntryPolicy entryPolicy(const VoucherKind& kind);
+
+// The gap check of the side column: a side typed on a row below an empty side cell is
+// refused; the answer is the empty row the cursor goes up to (rows counted from 0).
+std::optional<int> sideGap(const QList<VoucherLine>& lines, int row);
+// "INVALID SL.NO" and the number the clerk sees for that empty row: the line above it.
+QString sideGapMessage(int emptyRow);
+
+// The side a typed key stands for: "D" or "C" for d, D, c and C; nothing for any other.
+std::optional<QString> sideKey(const QString& typed);
+
+// A line's side settled: its amount goes over to the side's column. The other column is
+// emptied; its text moves only when it begins with a number above 0.
+void settleSide(VoucherLine& line, const QString& side);
+
+// The side offered to the line after one is finished: empty when the totals agree (the
+// voucher is ready to save), "D" when the credits are the larger, "C" when the debits
+// are. Nothing is offered while the current side is neither "D" nor "C".
+std::optional<QString> balancingSide(const VoucherTotals& totals, const QString& sideLetter);
+
+// F2: the refusal to move to SAVE, when the totals differ.
+std::optional<QString> saveRefusal(const VoucherTotals& totals);
+
+// The index of the first account whose name holds the typed text as the policy says
+// (letter case ignored, trailing blanks of the text dropped); -1 when none does.
+int findAccount(const QStringList& names, const QString& typed, VoucherEntryPolicy::Search search);
+
+// The typed search over the account list: a character that finds no account is refused
+// and the text stays as it was; Backspace shortens the text and leaves the choice.
+class AccountSearch
+{
+public:
+    // The text typed so far and the index of the account it found last.
+    const QString& text() const { return m_text; }
+    int found() const { return m_found; }
+    // True when the character was taken.
+    bool type(const QStringList& names, const QString& character, VoucherEntryPolicy::Search search);
+    void backspace();
+    // A refilled list starts at its first entry; an accepted account starts a new search.
+    void reset(bool keepFound = false);
+
+private:
+    QString m_text;
+    int m_found = 0;
+};
+
+// The accounts the list offers for a line's side, by name: the payment voucher's credit
+// lines take cash and bank accounts; its debit lines every other account by the setting
+// "SUNDRY DEBTORS IN  PAYMENT" ("A" all, "N" not the debtors, anything else none); the
+// journal's lines every account outside cash in hand.
+Result<QStringList> sideAccounts(QSqlDatabase db, int yearCode, VoucherEntryPolicy::Lists lists,
+                                 const QString& sideLetter, const QString& paymentSetting);
+
+// F7: the line goes and the lines below move up one, every cell with them; the last
+// line is left empty.
+void deleteLine(QList<VoucherLine>& lines, int row);
+
+} // namespace accounts
