@@ -80,10 +80,7 @@ FRMPAY::FRMPAY() : VoucherForm(Name, accounts::paymentVoucher()) {}
 
 void VoucherForm::buildGrid()
 {
-    EntryGrid::Options o;
-    o.rows = Lines;
-    o.maxRows = Lines;
-    o.atLastRow = EntryGrid::AtLastRow::Stay;
+    EntryGrid::Options o = EntryGrid::Options::fixedLines(Lines);
     o.totals = [this] { TOTCAL(); };
     o.editorKey = [this](QKeyEvent* e, int row, int column) { return editorKey(e, row, column); };
     o.rowDone = [this](int row) { lineDone(row); };

@@ -73,6 +73,17 @@ public:
 
     struct Options
     {
+        // A grid of a fixed number of lines: the cursor stays on the last one, no line is
+        // ever added (the bills' and lists' grids).
+        static Options fixedLines(int lines)
+        {
+            Options o;
+            o.rows = lines;
+            o.maxRows = lines;
+            o.atLastRow = AtLastRow::Stay;
+            return o;
+        }
+
         // Data rows at the start and after clear(); setRows adds rows for longer data.
         int rows = 1;
         // The most rows Grow adds up to; -1 for no limit.

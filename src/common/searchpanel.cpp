@@ -48,10 +48,7 @@ SearchPanel::SearchPanel(QWidget* parent, Options options) : QGroupBox(parent), 
         };
         columns << gc;
     }
-    EntryGrid::Options go;
-    go.rows = m_options.rows;
-    go.maxRows = m_options.rows;
-    go.atLastRow = EntryGrid::AtLastRow::Stay;
+    EntryGrid::Options go = EntryGrid::Options::fixedLines(m_options.rows);
     go.lineNumberTwips = m_options.numberTwips;
     m_grid = new EntryGrid(this, columns, go);
     if (m_options.gridName)

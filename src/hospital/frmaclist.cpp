@@ -53,10 +53,7 @@ FRMACLIST::FRMACLIST() : Form(QString::fromLatin1(Name), Kind::TopLevel)
     for (int i = 0; i < 7; ++i)
         columns << EntryGrid::Column{.title = heads.at(i + 1), .widthTwips = widths[i], .gridEnter = gridEnter,
                                      .typing = typing};
-    EntryGrid::Options o;
-    o.rows = ListRows;
-    o.maxRows = ListRows;
-    o.atLastRow = EntryGrid::AtLastRow::Stay;
+    EntryGrid::Options o = EntryGrid::Options::fixedLines(ListRows);
     o.left = QColor(255, 255, 200);
     o.keys.insert(Qt::Key_Escape, [this] { Unload(); });
     MF2 = new EntryGrid(this, columns, o);

@@ -42,10 +42,7 @@ QString number(const QSqlRecord& r, const char* column)
 
 void FRMBILL::wireGrid()
 {
-    EntryGrid::Options o;
-    o.rows = Lines;
-    o.maxRows = Lines;
-    o.atLastRow = EntryGrid::AtLastRow::Stay;
+    EntryGrid::Options o = EntryGrid::Options::fixedLines(Lines);
     o.typing = EntryGrid::Typing::CharacterOnly;
     o.lineNumberTwips = 500;
     o.left = QColor(255, 255, 200);

@@ -165,10 +165,7 @@ void FRMHIST::buildSections()
 
 void FRMHIST::buildGrid()
 {
-    EntryGrid::Options o;
-    o.rows = MedicineRows;
-    o.maxRows = MedicineRows;
-    o.atLastRow = EntryGrid::AtLastRow::Stay;
+    EntryGrid::Options o = EntryGrid::Options::fixedLines(MedicineRows);
     o.typing = EntryGrid::Typing::AppendToCell;
     o.lineNumberTwips = 500;
     o.keys.insert(Qt::Key_F6, [this] { MF3->setText(MF3->currentRow(), MF3->currentColumn(), QString()); });

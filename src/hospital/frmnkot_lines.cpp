@@ -72,10 +72,7 @@ void FRMNKOT::buildEntry()
                                                   {"", 600},        {"", 0}};
     for (const auto& [title, width] : layout)
         columns.append({QLatin1String(title), EntryGrid::Kind::Text, width, true});
-    EntryGrid::Options o;
-    o.rows = Lines;
-    o.maxRows = Lines;
-    o.atLastRow = EntryGrid::AtLastRow::Stay;
+    EntryGrid::Options o = EntryGrid::Options::fixedLines(Lines);
     o.totals = [this] { TOTCAL(); };
     o.keys = {{Qt::Key_F2, [this] { TXTDISP->setFocus(Qt::OtherFocusReason); }},
               {Qt::Key_F3,

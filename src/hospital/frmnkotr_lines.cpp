@@ -37,10 +37,7 @@ const QString TypeNotFound = QStringLiteral("PAYMENT TYPE NOT FOUND");
 
 void FRMNKOTR::buildGrid()
 {
-    EntryGrid::Options o;
-    o.rows = Lines;
-    o.maxRows = Lines;
-    o.atLastRow = EntryGrid::AtLastRow::Stay;
+    EntryGrid::Options o = EntryGrid::Options::fixedLines(Lines);
     o.typing = EntryGrid::Typing::CharacterOnly;
     o.lineNumberTwips = 500;
     o.keys.insert(Qt::Key_F2, [this] { TXTBANK->setFocus(Qt::OtherFocusReason); });

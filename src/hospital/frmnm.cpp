@@ -81,10 +81,7 @@ FRMNM::FRMNM() : Form(QString::fromLatin1(Name), Kind::TopLevel)
 
 void FRMNM::wireGrid()
 {
-    EntryGrid::Options o;
-    o.rows = Lines;
-    o.maxRows = Lines;
-    o.atLastRow = EntryGrid::AtLastRow::Stay;
+    EntryGrid::Options o = EntryGrid::Options::fixedLines(Lines);
     o.typing = EntryGrid::Typing::CharacterOnly;
     o.current = QColor(255, 100, 100);
     o.keys.insert(Qt::Key_F2, [this] { Command1->setFocus(Qt::OtherFocusReason); });

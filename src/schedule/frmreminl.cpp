@@ -45,10 +45,7 @@ FRMREMINL::FRMREMINL() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     for (const auto& [title, width] : heads)
         columns << EntryGrid::Column{.title = QLatin1String(title), .widthTwips = width, .readOnly = true,
                                      .gridEnter = onEnter};
-    EntryGrid::Options o;
-    o.rows = ListRows;
-    o.maxRows = ListRows;
-    o.atLastRow = EntryGrid::AtLastRow::Stay;
+    EntryGrid::Options o = EntryGrid::Options::fixedLines(ListRows);
     MF3 = new EntryGrid(this, columns, o);
     MF3->setObjectName(QStringLiteral("MF3"));
     MF3->setGeometry(twips::rect(120, 120, 19000, 6600));
