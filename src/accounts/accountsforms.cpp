@@ -2,6 +2,7 @@
 
 #include "accounts/frmac_searc.h"
 #include "accounts/frmacn.h"
+#include "accounts/frmledger.h"
 #include "accounts/frmpay.h"
 #include "platform/forms/formregistry.h"
 
@@ -10,4 +11,5 @@ void registerAccountsForms()
     registerForm<FRMACN>();
     registerForm<FRMAC_SEARC>();
     registerForm<FRMPAY>();
+    registerForm<FRMLEDGER>();
 }

@@ -36,29 +36,38 @@ QString Writer::rule() const { return blanks(m_layout.margin) + QString(m_layout
 
 // Headings and totals keep their text as given, padded by the width less the text's
 // length without outer blanks.
-QString Writer::headingStyle(const QStringList& texts, const QString& close) const
+QString Writer::headingStyle(const QStringList& texts, const QString& close, bool firstPage) const
 {
     QString line = blanks(m_layout.margin) + QStringLiteral("|  ");
     const auto& columns = m_layout.columns;
     for (qsizetype i = 0; i < columns.size(); ++i) {
+        const Column& c = columns[i];
+        const bool own = firstPage && c.firstPageWidth >= 0;
         const QString text = texts.value(i);
-        line += text + blanks(columns[i].width - int(text.trimmed().size()));
-        line += i + 1 < columns.size() ? QStringLiteral(" | ") : close;
+        line += text + blanks((own ? c.firstPageWidth : c.width) - int(text.trimmed().size()));
+        if (i + 1 == columns.size())
+            line += close;
+        else if (firstPage && !c.firstPageSeparator.isEmpty())
+            line += c.firstPageSeparator;
+        else
+            line += QStringLiteral(" | ");
     }
     return line;
 }
 
 void Writer::headingBlock()
 {
-    m_lines << centred(m_layout.company) << QString() << centred(m_layout.title) << QString()
-            << centred(m_layout.subTitle) << QString();
+    const QString sub = m_layout.subTitleAsIs ? blanks(m_layout.margin) + m_layout.subTitle : centred(m_layout.subTitle);
+    m_lines << centred(m_layout.company) << QString() << centred(m_layout.title) << QString() << sub << QString();
+    if (m_page == 1)
+        m_lines << m_layout.firstPageLines;
     if (!m_layout.numberLine.isEmpty())
         m_lines << blanks(m_layout.margin) + m_layout.numberLine;
     m_lines << rule();
     QStringList headings;
     for (const Column& c : m_layout.columns)
         headings << c.heading;
-    m_lines << headingStyle(headings, m_layout.headingClose) << rule();
+    m_lines << headingStyle(headings, m_layout.headingClose, m_page == 1) << rule();
     m_count = m_layout.headingLines;
 }
 
@@ -82,31 +91,34 @@ void Writer::entry(const QStringList& cells)
     const auto& columns = m_layout.columns;
     for (qsizetype i = 0; i < columns.size(); ++i) {
         const Column& c = columns[i];
+        const int width = c.entryWidth >= 0 ? c.entryWidth : c.width;
         QString text = cells.value(i).trimmed();
         QString rest;
         if (c.cut)
-            text = text.left(c.width);
+            text = text.left(width);
         if (c.wrapAbove >= 0 && text.size() > c.wrapAbove) {
-            rest = text.mid(c.width);
-            text = text.left(c.width);
+            rest = text.mid(width);
+            text = text.left(width);
             wrapped = true;
         }
-        line += cell(text, c.width) + QStringLiteral(" | ");
-        more += cell(rest, c.width) + QStringLiteral(" | ");
+        const bool last = i + 1 == columns.size();
+        line += cell(text, width) + (last ? m_layout.entryClose : QStringLiteral(" | "));
+        more += cell(rest, c.continuationWidth >= 0 ? c.continuationWidth : width)
+                + (last ? m_layout.continuationClose : QStringLiteral(" | "));
     }
     m_lines << line;
     if (wrapped)
         m_lines << more;
-    m_lines << blanks(m_layout.margin) + QLatin1Char('|') + blanks(m_layout.ruleWidth) + QLatin1Char('|')
-            << blanks(m_layout.margin) + QLatin1Char('|') + QString(m_layout.ruleWidth, QLatin1Char('-'))
-                   + QLatin1Char('|');
+    const int frame = m_layout.frameWidth >= 0 ? m_layout.frameWidth : m_layout.ruleWidth;
+    m_lines << blanks(m_layout.margin) + QLatin1Char('|') + blanks(frame) + QLatin1Char('|')
+            << blanks(m_layout.margin) + QLatin1Char('|') + QString(frame, QLatin1Char('-')) + QLatin1Char('|');
     m_count += m_layout.entryLines;
 }
 
 void Writer::total(const QStringList& cells)
 {
     breakIfFull();
-    m_lines << rule() << headingStyle(cells, QStringLiteral("  |")) << rule();
+    m_lines << rule() << headingStyle(cells, QStringLiteral("  |"), false) << rule();
     m_count += m_layout.entryLines;
 }
 

@@ -29,6 +29,15 @@ struct Column
     int wrapAbove = -1;
     // A longer text keeps its first `width` characters and loses the rest.
     bool cut = false;
+    // The entries' width where it differs from the heading's (-1: width); a wrapped
+    // text keeps this many characters on the entry line.
+    int entryWidth = -1;
+    // The width of the cell on a continuation line (-1: the entries' width).
+    int continuationWidth = -1;
+    // The first page's heading cell: its width and the separator after it, where they
+    // differ from the later pages' (-1, empty: the same).
+    int firstPageWidth = -1;
+    QString firstPageSeparator = {};
 };
 
 struct Layout
@@ -44,6 +53,17 @@ struct Layout
     QString numberLine;
     // What follows the last column heading.
     QString headingClose = QStringLiteral(" |");
+    // The sub-heading written as it stands after the margin instead of centred.
+    bool subTitleAsIs = false;
+    // Lines of the first page's heading block alone, written as they stand (no margin)
+    // after the sub-heading's empty line.
+    QStringList firstPageLines = {};
+    // What follows the last cell of an entry line and of a continuation line.
+    QString entryClose = QStringLiteral(" | ");
+    QString continuationClose = QStringLiteral(" | ");
+    // Blanks or "-" between the two "|" of the framed blank and dashed lines; -1: as
+    // many as the rule has "=".
+    int frameWidth = -1;
     QList<Column> columns;
     int margin = 10;
     // The width the firm's name and the title are centred over.
@@ -87,7 +107,7 @@ private:
     void headingBlock();
     QString centred(const QString& text) const;
     QString rule() const;
-    QString headingStyle(const QStringList& texts, const QString& close) const;
+    QString headingStyle(const QStringList& texts, const QString& close, bool firstPage) const;
 
     Layout m_layout;
     QStringList m_lines;

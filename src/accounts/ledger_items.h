@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/result.h"
+
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+// The ledger of one account between two dates in which every trading bill posted to it
+// ("SALES", "PURCHASE", "SALES RET", "PURC RET", the type word compared exactly) is
+// opened up into its item lines, its totals lines and its net amount; every other
+// posting is one row. The rows are what the ledger with item lines shows in its grid.
+namespace accounts {
+
+// A balance on its side: the larger side less the smaller in "#,##,###.00", then " Dr."
+// when the debit side is at least the credit side (a tie included), else " Cr.".
+QString sideBalanceText(double debit, double credit);
+// The larger side less the smaller, never negative.
+double sideBalanceAmount(double debit, double credit);
+// A period total under a ledger's grid: "#,##,###.00" with at least one digit before
+// the point (0.00, 0.50, 1,500.00).
+QString ledgerTotalText(double amount);
+
+// The grid's columns after the line numbers.
+enum class ItemCol {
+    Date, Type, Number, Item, Rate, Qty, Amount, Site, Debit, Credit, Balance, Narration, Count
+};
+
+struct LedgerItemsRequest
+{
+    QString account;
+    QDate from, to; // both days included
+    // The account's opening balance at the start of the year, on its side.
+    double openDr = 0, openCr = 0;
+};
+
+struct LedgerItems
+{
+    // ItemCol::Count cells a row. A bill is its item lines, "TOTAL", the discount, tax
+    // and freight lines for amounts above 0, and "Net Amount" with the net on its side
+    // and the balance after it. After the last posting a row holds "END" in its date
+    // cell; a period without postings has no rows at all.
+    QList<QStringList> rows;
+    // The sides before the period (the opening plus the postings dated before it) and
+    // after its last posting.
+    double openDr = 0, openCr = 0;
+    double closeDr = 0, closeCr = 0;
+    // The period's own debits and credits (a bill counts with its net amount).
+    double periodDr = 0, periodCr = 0;
+    QString openText, closeText;
+};
+
+// Reads the account's postings from the working year's LEDGER and the bills' lines and
+// totals (the year's SALES/DSALE and PURCHASE/DPUR, the older returns' SRR/DSRR and
+// PRR/DPRR). A bill posting whose bill has no lines is shown as a plain row; a bill
+// with lines but no totals row counts 0 and leaves one empty row after its lines. A
+// failing read fails the whole ledger, saying which.
+Result<LedgerItems> ledgerWithItems(QSqlDatabase db, int yearCode, const LedgerItemsRequest& request);
+
+} // namespace accounts

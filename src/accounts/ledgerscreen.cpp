@@ -1,0 +1,96 @@
+#include "accounts/ledgerscreen.h"
+
+#include "common/controls.h"
+#include "common/entrygrid.h"
+#include "platform/forms/twips.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+const QColor DarkGreen(0, 0x40, 0);
+const QColor Orange(0xFF, 0x80, 0);
+const QColor TipBack(255, 255, 225);
+
+} // namespace
+
+LedgerScreen::LedgerScreen(const char* name, Config config)
+    : Form(QString::fromLatin1(name), Kind::TopLevel), m_config(std::move(config))
+{
+    const Config& c = m_config;
+    setWindowTitle(c.caption);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    for (const Label& l : c.labels) {
+        QLabel* w = controls::label(this, l.name, QString(), l.place, controls::sansSerif(l.points, true),
+                                    l.green ? DarkGreen : QColor());
+        w->setAutoFillBackground(true);
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, TipBack);
+        w->setPalette(p);
+    }
+
+    auto enter = [this](int row) {
+        drillDown(row);
+        return true;
+    };
+    auto refuse = [](int, const QString&) { return false; };
+    QList<EntryGrid::Column> columns;
+    for (qsizetype i = 0; i < c.headings.size(); ++i)
+        columns << EntryGrid::Column{.title = c.headings[i],
+                                     .widthTwips = c.widths.value(i),
+                                     .readOnly = true,
+                                     .gridEnter = enter,
+                                     .typing = refuse};
+    EntryGrid::Options o;
+    o.rows = c.rows;
+    o.atLastRow = EntryGrid::AtLastRow::Stay;
+    o.current = c.entered;
+    o.left = c.left;
+    o.keys.insert(Qt::Key_Escape, [this] { Unload(); });
+    MF2 = new EntryGrid(this, columns, o);
+    MF2->setObjectName(QStringLiteral("MF2"));
+    MF2->setGeometry(twips::rect(c.grid.x(), c.grid.y(), c.grid.width(), c.grid.height()));
+    MF2->setFont(controls::sansSerif(9.75));
+    if (c.cells.isValid())
+        MF2->setStyleSheet(QStringLiteral("QTableWidget { background-color: %1; }").arg(c.cells.name()));
+
+    const QFont bold = controls::sansSerif(9.75, true);
+    LBLDBTOT = controls::label(this, "LBLDBTOT", QString(), {c.debitLeft, c.totalsTop, 1500, 372}, bold);
+    LBLCBTOT = controls::label(this, "LBLCBTOT", QString(), {c.creditLeft, c.totalsTop, 1500, 372}, bold);
+    for (QLabel* l : {LBLDBTOT, LBLCBTOT})
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Command1 = controls::button(this, "Command1", QStringLiteral("PRINT"), c.print);
+    QPalette p = Command1->palette();
+    p.setColor(QPalette::Button, Orange);
+    Command1->setPalette(p);
+    connect(Command1, &QPushButton::clicked, this, [this] { print(); });
+    setTabOrder(MF2, Command1);
+}
+
+QLabel* LedgerScreen::label(const char* name) const { return findChild<QLabel*>(QLatin1String(name)); }
+
+void LedgerScreen::Form_Activate()
+{
+    const QRectF& p = m_config.place;
+    setTwipsGeometry(p.x(), p.y(), p.width(), p.height());
+}
+
+QList<QStringList> LedgerScreen::gridRows() const
+{
+    QList<QStringList> rows;
+    for (int r = 0; r < MF2->rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < MF2->columnCount(); ++c)
+            row << MF2->text(r, c);
+        rows << row;
+    }
+    return rows;
+}
+
+void LedgerScreen::showRows(const QList<QStringList>& rows)
+{
+    MF2->setRows(rows);
+    MF2->setCurrentCell(0, 0);
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/forms/form.h"
+
+#include <QColor>
+#include <QList>
+#include <QRectF>
+#include <QStringList>
+
+class EntryGrid;
+class QLabel;
+class QPushButton;
+
+// The screen of a ledger statement: heading labels over a read-only grid of postings
+// (the line numbers are the grid's row header), the period's two totals under it, a
+// PRINT button and the closing line. Enter on a row runs the form's drill-down, Esc
+// closes the form; the current cell is coloured. Each ledger form is this screen
+// configured; a fill puts its rows on an emptied grid, which grows to hold them.
+class LedgerScreen : public Form
+{
+    Q_OBJECT
+public:
+    struct Label
+    {
+        const char* name;
+        QRectF place; // twips
+        double points;
+        bool green; // the firm's and the title's dark green
+    };
+    struct Config
+    {
+        QString caption;
+        QList<Label> labels;
+        QStringList headings; // DATE onwards
+        QList<int> widths;    // twips; 0 keeps the grid's default
+        QRectF grid;
+        // Rows the grid shows before it grows.
+        int rows = 104;
+        QColor entered{255, 100, 100};
+        QColor left{255, 255, 255};
+        QColor cells; // invalid: the grid's own
+        double totalsTop = 7300;
+        double debitLeft = 9400, creditLeft = 10900;
+        QRectF print;
+        // Each activation.
+        QRectF place;
+    };
+
+    EntryGrid* MF2;
+    QLabel* LBLDBTOT;
+    QLabel* LBLCBTOT;
+    QPushButton* Command1; // PRINT
+
+    QLabel* label(const char* name) const;
+    // Every grid row, one text per column, as the screen holds them.
+    QList<QStringList> gridRows() const;
+
+protected:
+    LedgerScreen(const char* name, Config config);
+
+    void Form_Activate() override;
+    // Enter on a grid row; the cursor stays on the row's number cell.
+    virtual void drillDown(int row) = 0;
+    virtual void print() = 0;
+
+    // The rows from the top of an emptied grid.
+    void showRows(const QList<QStringList>& rows);
+
+private:
+    Config m_config;
+};
