@@ -240,4 +240,55 @@ Result<LedgerItems> ledgerWithItems(QSqlDatabase db, int yearCode, const LedgerI
     return out;
 }
 
+namespace {
+
+bool hasRows(QSqlDatabase db, const db::TableRef& t, const QString& column, qint64 number)
+{
+    const auto rows = db::select(db, t, {{column}, {db::eq(column, number)}, {}, 1});
+    return rows && !rows->isEmpty();
+}
+
+// A receipt voucher names its account on its rows; a receipt against bills does not.
+bool receiptVoucher(QSqlDatabase db, int yearCode, qint64 number)
+{
+    const db::TableRef t = db::TableRef::year(yearCode, "RECEIVE");
+    const auto rows = db::select(db, t, {{"ac_NAME"}, {db::eq("BILL_NO", number)}});
+    if (!rows)
+        return false;
+    for (const QSqlRecord& r : *rows)
+        if (!r.value(0).toString().trimmed().isEmpty())
+            return true;
+    return false;
+}
+
+} // namespace
+
+std::optional<LedgerDocument> itemLedgerDocument(QSqlDatabase db, int yearCode, const QString& type,
+                                                 const QString& numberText)
+{
+    const auto n = numtext::number(numberText);
+    if (!n || *n < 1 || *n != std::floor(*n))
+        return std::nullopt;
+    const qint64 number = qint64(*n);
+    if (type == QLatin1String("SALES")) {
+        if (!hasRows(db, db::TableRef::year(yearCode, "NFEE"), "BILL_NO", number))
+            return std::nullopt;
+        return LedgerDocument{QStringLiteral("FRMNKOT"), number};
+    }
+    if (type == QLatin1String("PAYMENT"))
+        return LedgerDocument{QStringLiteral("FRMPAY"), number};
+    if (type == QLatin1String("RECEIVE"))
+        return LedgerDocument{receiptVoucher(db, yearCode, number) ? QStringLiteral("FRMREC")
+                                                                   : QStringLiteral("FRMNKOTR"),
+                              number};
+    if (type == QLatin1String("CONTRA"))
+        return LedgerDocument{QStringLiteral("FRMCNADD"), number};
+    if (type == QLatin1String("PURC RET")) {
+        if (!hasRows(db, db::TableRef::fixed("PRR"), "BILL_NO", number))
+            return std::nullopt;
+        return LedgerDocument{QStringLiteral("FRMPRRAD"), number};
+    }
+    return std::nullopt;
+}
+
 } // namespace accounts

@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // The ledger of one account between two dates in which every trading bill posted to it
 // ("SALES", "PURCHASE", "SALES RET", "PURC RET", the type word compared exactly) is
@@ -58,5 +59,20 @@ struct LedgerItems
 // with lines but no totals row counts 0 and leaves one empty row after its lines. A
 // failing read fails the whole ledger, saying which.
 Result<LedgerItems> ledgerWithItems(QSqlDatabase db, int yearCode, const LedgerItemsRequest& request);
+
+// The document Enter on a row of this ledger opens: its form and number. The type word
+// compares exactly: "SALES" opens the IPD bill, "PAYMENT" the payment voucher,
+// "RECEIVE" the receipt voucher or, when the number's rows are receipts against bills,
+// the receipts, "CONTRA" the older contra voucher, "PURC RET" the older purchase
+// return. Nothing for another type, a number text that is no whole number above 0, and
+// a bill or return whose form's table holds no lines of that number.
+struct LedgerDocument
+{
+    QString form;
+    qint64 number = 0;
+    bool operator==(const LedgerDocument&) const = default;
+};
+std::optional<LedgerDocument> itemLedgerDocument(QSqlDatabase db, int yearCode, const QString& type,
+                                                 const QString& numberText);
 
 } // namespace accounts
