@@ -69,6 +69,12 @@ VoucherForm::VoucherForm(const char* name, const accounts::VoucherKind& kind)
     };
     escAndEnter(TXTKOT, [this] { txtdt->setFocus(Qt::OtherFocusReason); });
     events::onLostFocus(TXTKOT, [this] { reloadShown(); });
+    events::onGotFocus(TXTKOT, [this] {
+        if (app().PayOpen != -1)
+            return;
+        app().PayOpen = 0;
+        reloadShown();
+    });
     escAndEnter(txtdt, [this] {
         MF2->moveTo(0, DC);
         MF2->setFocus(Qt::OtherFocusReason);
@@ -170,11 +176,14 @@ void VoucherForm::Form_Load()
 {
     txtdt->setDate(QDate::currentDate());
     fillAccountList();
+    AppState& a = app();
+    const bool numberHanded = a.OpenBillNo > 0;
     BILLGEON();
     m_clean = voucher().lines;
-    // Opened for a stored voucher: it is shown at once, and the flag is spent.
-    AppState& a = app();
-    if (a.PayOpen == -1) {
+    // Opened for a stored voucher: a list hands its number over and it is shown at
+    // once; a ledger writes the number into the box after the load, and the voucher is
+    // shown when the box gets the focus. Either way the flag is spent.
+    if (a.PayOpen == -1 && numberHanded) {
         a.PayOpen = 0;
         reloadShown();
     }

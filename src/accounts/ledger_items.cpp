@@ -248,17 +248,12 @@ bool hasRows(QSqlDatabase db, const db::TableRef& t, const QString& column, qint
     return rows && !rows->isEmpty();
 }
 
-// A receipt voucher names its account on its rows; a receipt against bills does not.
+// A receipt against bills keeps its header in DREC; a receipt voucher has only its
+// RECEIVE rows.
 bool receiptVoucher(QSqlDatabase db, int yearCode, qint64 number)
 {
-    const db::TableRef t = db::TableRef::year(yearCode, "RECEIVE");
-    const auto rows = db::select(db, t, {{"ac_NAME"}, {db::eq("BILL_NO", number)}});
-    if (!rows)
-        return false;
-    for (const QSqlRecord& r : *rows)
-        if (!r.value(0).toString().trimmed().isEmpty())
-            return true;
-    return false;
+    return !hasRows(db, db::TableRef::year(yearCode, "DREC"), "BILL_NO", number)
+           && hasRows(db, db::TableRef::year(yearCode, "RECEIVE"), "BILL_NO", number);
 }
 
 } // namespace

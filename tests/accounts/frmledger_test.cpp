@@ -38,9 +38,10 @@ protected:
         app().CompName = "CITY HOSPITAL";
         post(QDate(2025, 4, 2), "PAYMENT", 9, 0, 1500);
         post(QDate(2025, 4, 3), "RECEIVE", 4, 200, 0);
-        // The receipt voucher names its account on its rows.
+        // A receipt voucher has its rows alone; a receipt against bills its header too.
         putItemRow(env.db(), db::TableRef::year(4, "RECEIVE"), {{"BILL_NO", 4}, {"ac_NAME", "CASH"}});
         putItemRow(env.db(), db::TableRef::year(4, "RECEIVE"), {{"BILL_NO", 5}, {"ITEM", "BILL 17"}});
+        putItemRow(env.db(), db::TableRef::year(4, "DREC"), {{"BILL_NO", 5}});
     }
     void post(const QDate& date, const char* type, int voucher, double dr, double cr)
     {
