@@ -68,11 +68,8 @@ void FRMLEDGER::Form_Load()
     label("LBLHD1")->setText(QStringLiteral("ACCOUNT LEDGER"));
     label("LBLHD2")->setText(QStringLiteral(" ACCOUNT : ") + m_account + blanks(150) + QStringLiteral("FROM ") + m_from
                              + QStringLiteral(" TO ") + m_to);
-    label("LBLHD3")->setText(blanks(190) + QStringLiteral("OPENING BALANCE ") + l.openText);
     showRows(l.rows);
-    LBLDBTOT->setText(accounts::ledgerTotalText(l.periodDr));
-    LBLCBTOT->setText(accounts::ledgerTotalText(l.periodCr));
-    label("LBLHD4")->setText(blanks(190) + QStringLiteral("CLOSING BALANCE ") + l.closeText);
+    setBalances(l.openText, l.closeText, l.periodDr, l.periodCr);
     // The sides go on as the running sums: after the ledger they hold its closing.
     a.OpenDr = l.closeDr;
     a.OpenCr = l.closeCr;

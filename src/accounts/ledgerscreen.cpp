@@ -1,7 +1,15 @@
 #include "accounts/ledgerscreen.h"
 
+#include "accounts/ledger_items.h"
+#include "accounts/ledger_print.h"
+#include "common/appstate.h"
 #include "common/controls.h"
 #include "common/entrygrid.h"
+#include "common/textprintout.h"
+#include "common/textprintoutview.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/formregistry.h"
+#include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
 
 #include <QLabel>
@@ -12,6 +20,8 @@ namespace {
 const QColor DarkGreen(0, 0x40, 0);
 const QColor Orange(0xFF, 0x80, 0);
 const QColor TipBack(255, 255, 225);
+
+QString blanks(int n) { return QString(std::max(0, n), QLatin1Char(' ')); }
 
 } // namespace
 
@@ -93,4 +103,46 @@ void LedgerScreen::showRows(const QList<QStringList>& rows)
 {
     MF2->setRows(rows);
     MF2->setCurrentCell(0, 0);
+}
+
+void LedgerScreen::setFirmLines(int lead, const QString& title)
+{
+    const QString& firm = app().CompName;
+    const int L = int(firm.size());
+    label("LBLHD7")->setText(blanks(lead - L) + firm);
+    label("LBLHD1")->setText(blanks(125 - L + L / 2) + title);
+}
+
+void LedgerScreen::setBalances(const QString& openText, const QString& closeText, double debit, double credit)
+{
+    label("LBLHD3")->setText(blanks(190) + QStringLiteral("OPENING BALANCE ") + openText);
+    label("LBLHD4")->setText(blanks(190) + QStringLiteral("CLOSING BALANCE ") + closeText);
+    LBLDBTOT->setText(accounts::ledgerTotalText(debit));
+    LBLCBTOT->setText(accounts::ledgerTotalText(credit));
+}
+
+QPair<QString, QString> LedgerScreen::dialogPeriod(const QString& dialog)
+{
+    Form* d = forms().get(dialog);
+    auto box = [d](const char* name) {
+        const DateBox* b = d ? d->findChild<DateBox*>(QLatin1String(name)) : nullptr;
+        return b ? b->Text() : QString();
+    };
+    return {box("txtdt1"), box("TXTDT2")};
+}
+
+QString LedgerScreen::writePrintout(accounts::LedgerPrintout p) const
+{
+    p.company = app().CompName;
+    p.headings = m_config.headings;
+    p.rows = gridRows();
+    p.debitTotal = LBLDBTOT->text();
+    p.creditTotal = LBLCBTOT->text();
+    const auto written = textprintout::write(accounts::ledgerPrintoutLines(p), QStringLiteral("LEDGER.txt"));
+    if (!written) {
+        MessageBox::show(written.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+        return QString();
+    }
+    openTextPrintout(*written);
+    return *written;
 }

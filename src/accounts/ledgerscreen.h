@@ -7,6 +7,9 @@
 #include <QRectF>
 #include <QStringList>
 
+namespace accounts {
+struct LedgerPrintout;
+}
 class EntryGrid;
 class QLabel;
 class QPushButton;
@@ -65,6 +68,17 @@ protected:
 
     // The rows from the top of an emptied grid.
     void showRows(const QList<QStringList>& rows);
+    // The firm's line (its name after `lead` less its length in blanks, in LBLHD7) and
+    // the title's (LBLHD1) over the grid.
+    void setFirmLines(int lead, const QString& title);
+    // The opening line (LBLHD3), the closing line (LBLHD4) and the period's totals.
+    void setBalances(const QString& openText, const QString& closeText, double debit, double credit);
+    // The start and end boxes of a period dialog as they show (touching the dialog
+    // loads it when it is not loaded).
+    static QPair<QString, QString> dialogPeriod(const QString& dialog);
+    // The screen as LEDGER.txt in the printout's layout, opened through the launcher;
+    // the file's path, or "" when it was not written (which is said).
+    QString writePrintout(accounts::LedgerPrintout p) const;
 
 private:
     Config m_config;

@@ -52,10 +52,10 @@ struct ItemLedgerEnv : AccountsEnv
     }
 };
 
-QStringList row(std::initializer_list<const char*> cells)
+QStringList itemRow(std::initializer_list<const char*> texts)
 {
     QStringList r;
-    for (const char* c : cells)
+    for (const char* c : texts)
         r << QString::fromUtf8(c);
     return r;
 }
@@ -85,17 +85,17 @@ TEST(LedgerWithItems, BillsOpenIntoTheirLinesAndTotalsAndOtherPostingsArePlainRo
 
     const accounts::LedgerItems l = env.read();
     const QList<QStringList> expected{
-        row({"02-04-2025", "SALES", "7", "SOAP", "50", "2", "100", "GATE 2 UP32", "", "", "", ""}),
-        row({"02-04-2025", "SALES", "7", "OIL", "400", "1", "400", " ", "", "", "", ""}),
-        row({"", "", "", "", "", "TOTAL", "500", "", "", "", "", ""}),
-        row({"", "", "", "", "", "Disc. 10", "50", "", "", "", "", ""}),
-        row({"", "", "", "", "", "Net Amount", "450", "", "450", "", "1,150.00 Dr.", ""}),
-        row({"02-04-2025", "PAYMENT", "9", "BANK", "0.00", "1,500.00", "350.00 Cr.", "RENT"}) + QStringList(4),
-        row({"03-04-2025", "Sales", "4", "CASH", "100.00", "0.00", "250.00 Cr.", " "}) + QStringList(4),
-        row({"04-04-2025", "PURC RET", "5", "CASH", "60.00", "0.00", "190.00 Cr.", " "}) + QStringList(4),
-        row({"02-04-2025", "SALES RET", "6", "SOAP", "80", "1", "80", "", "", "", "190.00 Cr.", ""}),
+        itemRow({"02-04-2025", "SALES", "7", "SOAP", "50", "2", "100", "GATE 2 UP32", "", "", "", ""}),
+        itemRow({"02-04-2025", "SALES", "7", "OIL", "400", "1", "400", " ", "", "", "", ""}),
+        itemRow({"", "", "", "", "", "TOTAL", "500", "", "", "", "", ""}),
+        itemRow({"", "", "", "", "", "Disc. 10", "50", "", "", "", "", ""}),
+        itemRow({"", "", "", "", "", "Net Amount", "450", "", "450", "", "1,150.00 Dr.", ""}),
+        itemRow({"02-04-2025", "PAYMENT", "9", "BANK", "0.00", "1,500.00", "350.00 Cr.", "RENT"}) + QStringList(4),
+        itemRow({"03-04-2025", "Sales", "4", "CASH", "100.00", "0.00", "250.00 Cr.", " "}) + QStringList(4),
+        itemRow({"04-04-2025", "PURC RET", "5", "CASH", "60.00", "0.00", "190.00 Cr.", " "}) + QStringList(4),
+        itemRow({"02-04-2025", "SALES RET", "6", "SOAP", "80", "1", "80", "", "", "", "190.00 Cr.", ""}),
         QStringList(12),
-        row({"END", "", "", "", "", "", "", "", "", "", "", ""}),
+        itemRow({"END", "", "", "", "", "", "", "", "", "", "", ""}),
     };
     // Plain rows put their amounts after the item columns.
     QList<QStringList> shown;
@@ -156,9 +156,9 @@ TEST(LedgerWithItems, TheReportPrintsTheRowsDownToEndWithDatesAndNarrationFed)
     r.closeText = "350.00 Cr.";
     r.debitTotal = "0.00";
     r.creditTotal = "1,050.00";
-    r.rows = {row({"02-04-2025", "PAYMENT", "9", "BANK", "", "", "", "", "0.00", "1,050.00", "350.00 Cr.", "RENT"}),
-              row({"END", "", "", "", "", "", "", "", "", "", "", ""}),
-              row({"09-04-2025", "PAYMENT", "10", "LEFT OVER", "", "", "", "", "", "", "", ""})};
+    r.rows = {itemRow({"02-04-2025", "PAYMENT", "9", "BANK", "", "", "", "", "0.00", "1,050.00", "350.00 Cr.", "RENT"}),
+              itemRow({"END", "", "", "", "", "", "", "", "", "", "", ""}),
+              itemRow({"09-04-2025", "PAYMENT", "10", "LEFT OVER", "", "", "", "", "", "", "", ""})};
     auto d = accounts::ledgerItemsReport(r);
     ASSERT_TRUE(d.ok()) << d.error().toStdString();
     QStringList texts;
