@@ -69,12 +69,6 @@ VoucherForm::VoucherForm(const char* name, const accounts::VoucherKind& kind)
     };
     escAndEnter(TXTKOT, [this] { txtdt->setFocus(Qt::OtherFocusReason); });
     events::onLostFocus(TXTKOT, [this] { reloadShown(); });
-    events::onGotFocus(TXTKOT, [this] {
-        if (app().PayOpen != -1)
-            return;
-        app().PayOpen = 0;
-        reloadShown();
-    });
     escAndEnter(txtdt, [this] {
         MF2->moveTo(0, DC);
         MF2->setFocus(Qt::OtherFocusReason);
@@ -182,7 +176,7 @@ void VoucherForm::Form_Load()
     m_clean = voucher().lines;
     // Opened for a stored voucher: a list hands its number over and it is shown at
     // once; a ledger writes the number into the box after the load, and the voucher is
-    // shown when the box gets the focus. Either way the flag is spent.
+    // shown when the form comes to the front. Either way the flag is spent.
     if (a.PayOpen == -1 && numberHanded) {
         a.PayOpen = 0;
         reloadShown();
@@ -192,6 +186,10 @@ void VoucherForm::Form_Load()
 
 void VoucherForm::Form_Activate()
 {
+    if (app().PayOpen == -1) {
+        app().PayOpen = 0;
+        reloadShown();
+    }
     setTwipsGeometry(1, 1, 20500, 9000);
     List1->hide();
     setBackColor(Back);
