@@ -158,6 +158,19 @@ TEST_F(OtherChargesScreen, EnterInThePaymentOffersTheReceiptAndStoresNothing)
     ASSERT_TRUE(putRow(env.db(), db::TableRef::year(Year, "NFEE"), {41, "2025-04-07", "31"}));
     const auto before = stored();
     FRMNKOTOE* f = screen();
+    // F3 on the name opens the patient registration beside the screen; the name stays.
+    typeOver(f->txtname, "RAM");
+    QTest::keyClick(f->txtname, Qt::Key_F3);
+    EXPECT_TRUE(forms().isLoaded("FRMAC"));
+    EXPECT_EQ(f->txtname->text(), "RAM");
+    // The payment mode is picked by type-ahead from the payment accounts.
+    f->footer->TXTPAYMOD->setFocus();
+    QTest::keyClicks(f->footer->TXTPAYMOD, "c");
+    pressEnter(f->footer->TXTPAYMOD);
+    EXPECT_EQ(f->footer->TXTPAYMOD->text(), "CASH");
+    EXPECT_EQ(app().PayModeSel, "Cash in Hands");
+    EXPECT_EQ(QApplication::focusWidget(), f->footer->TXTPAYMENT);
+
     typeOver(f->TXTKOT, "1");
     for (MessageBox::Answer answer : {MessageBox::No, MessageBox::Yes}) {
         env.answer(answer);
