@@ -160,6 +160,8 @@ std::vector<MenuEntry> report()
         {"RPT", "DAILYO", "Product Wise Sale", H, opens("FRMDT", caller(callertag::FRMSLR4))},
         {"RPT", "DCRR", "DAILY COLLECTION REPORT (RECEIPT)", H, opens("FRMDT", caller(callertag::FRMSLR15))},
         {"RPT", "rptled", "Ledger", On, opens("FRMRPL", caller(callertag::FRMOLED))},
+        // No other command hands the ledger dialog the tag of the ledger with item lines.
+        {"RPT", "rptledi", "Ledger with Item", On, opens("FRMRPL", caller(callertag::FRMLEDGER))},
         {"RPT", "trb", "Trail Balance", On, opens("FRMDT", caller(callertag::FRMTRIAL))},
         {"RPT", "APL", "P/L ACCOUNT", On, opens("FRMDT", caller(callertag::PL))},
         {"RPT", "ABL", "BALANCE SHEET", H, opens("FRMDT", caller(callertag::BSHEET))},

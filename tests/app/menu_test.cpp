@@ -64,7 +64,7 @@ TEST(MainMenu, TreeHasTheCaptionsAndFlagsUsersSee)
     EXPECT_EQ(report, QStringList({"DBK hidden=DAY BOOK", "rptst=DEPARTMENT SUMERY", "EMPM=IPD  REGISTER",
                                    "RDCR=OPD REGISTER", "DAILYO hidden=Product Wise Sale",
                                    "DCRR hidden=DAILY COLLECTION REPORT (RECEIPT)", "rptled=Ledger",
-                                   "trb=Trail Balance", "APL=P/L ACCOUNT", "ABL hidden=BALANCE SHEET",
+                                   "rptledi=Ledger with Item", "trb=Trail Balance", "APL=P/L ACCOUNT", "ABL hidden=BALANCE SHEET",
                                    "BR=BANK RECONSILLATION"}));
 
     // Hidden parents are disabled as well; their items keep their handlers.
@@ -199,6 +199,7 @@ TEST(MainMenu, EachItemSetsItsHandOverValuesAndShowsItsForm)
         {"DAILYO", "FRMDT", {.CallerTag = "FRMSLR4"}},
         {"DCRR", "FRMDT", {.CallerTag = "FRMSLR15"}},
         {"rptled", "FRMRPL", {.CallerTag = "FRMOLED"}},
+        {"rptledi", "FRMRPL", {.CallerTag = "FRMLEDGER"}},
         {"trb", "FRMDT", {.CallerTag = "FRMTRIAL"}},
         {"APL", "FRMDT", {.CallerTag = "PL"}},
         {"ABL", "FRMDT", {.CallerTag = "BSHEET"}},
