@@ -132,6 +132,17 @@ QString headsQuery(bool marked)
         .arg(marked ? QStringLiteral(" AND h.{mark} > 0") : QString());
 }
 
+// A name as the database's NOCASE comparison sees it, the comparison the marking and
+// the heads' grouping use: the ASCII letters A to Z fold to lower case, every other
+// character stays as it is.
+QString nocaseKey(QString name)
+{
+    for (QChar& c : name)
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + ('a' - 'A'));
+    return name;
+}
+
 QString cellText(const QVariant& v, bool isDate)
 {
     if (v.isNull())
@@ -166,7 +177,7 @@ Result<BillRegister> readRegister(QSqlDatabase db, const Source& source, const S
         return heads.status();
     QHash<QString, int> headIndex;
     for (const QSqlRecord& r : *heads) {
-        headIndex.insert(r.value(0).toString(), int(reg.heads.size()));
+        headIndex.insert(nocaseKey(r.value(0).toString()), int(reg.heads.size()));
         reg.heads << r.value(0).toString();
     }
 
@@ -197,10 +208,8 @@ Result<BillRegister> readRegister(QSqlDatabase db, const Source& source, const S
     // A line goes to the head its name matches as the marking compared it.
     const auto lines = db::query(
         db,
-        st.sql(QStringLiteral("SELECT l.{%1}, h.HEAD, l.{%2} FROM {lines} l JOIN (%3) h "
-                              "ON l.{%4} = h.HEAD COLLATE NOCASE WHERE %5")
-                   .arg(source.bill, source.amount, st.sql(headsQuery(marked)), source.name,
-                        st.periodCondition(byDoctor))),
+        st.sql(QStringLiteral("SELECT l.{%1}, l.{%2}, l.{%3} FROM {lines} l WHERE %4")
+                   .arg(source.bill, source.name, source.amount, st.periodCondition(byDoctor))),
         values);
     if (!lines)
         return lines.status();
@@ -208,7 +217,7 @@ Result<BillRegister> readRegister(QSqlDatabase db, const Source& source, const S
     QList<QList<bool>> placed(reg.bills.size(), QList<bool>(reg.heads.size(), false));
     for (const QSqlRecord& r : *lines) {
         const auto b = billIndex.constFind(r.value(0).toLongLong());
-        const auto h = headIndex.constFind(r.value(1).toString());
+        const auto h = headIndex.constFind(nocaseKey(r.value(1).toString()));
         if (b == billIndex.cend() || h == headIndex.cend())
             continue;
         paise[*b][*h] += money::paise(r.value(2).toDouble());

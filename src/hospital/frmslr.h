@@ -11,8 +11,4 @@ class FRMSLR : public RegisterForm
 public:
     static constexpr const char* Name = "FRMSLR";
     FRMSLR();
-
-protected:
-    Result<hospital::BillRegister> build(const hospital::RegisterPeriod& period) override;
-    void openBill(qint64 billNo) override;
 };

@@ -4,7 +4,7 @@
 #include "common/controls.h"
 #include "common/picklist.h"
 #include "db/database.h"
-#include "db/tx.h"
+#include "hospital/doctorpick.h"
 #include "hospital/opd_lookup.h"
 #include "platform/forms/events.h"
 
@@ -20,7 +20,8 @@ const QColor Focus(255, 100, 100);
 
 FRMSLR4::FRMSLR4()
     : RegisterForm(Name, {hospital::RegisterKind::Opd, QStringLiteral("OPD REGISTER"),
-                          {500, 1500, 4000, 1000, 1500, 1000, 1000, 1000, 1500}})
+                          {500, 1500, 4000, 1000, 1500, 1000, 1000, 1000, 1500}, hospital::opdRegister,
+                          QStringLiteral("FRMNKOTO"), true})
 {
     setBackColor(QColor(255, 255, 225));
     const QFont f = controls::sansSerif(9.75, true);
@@ -32,20 +33,7 @@ FRMSLR4::FRMSLR4()
     setTabOrder(LIST2, txtclp);
 
     // The box shares its text with the OPD bill screen's doctor box.
-    AppState& a = app();
-    PickList::Options o;
-    o.typing = PickList::Typing::Match;
-    o.refusal = PickList::Refusal::BackToMatchKeepsSelection;
-    o.backspaceTrims = true;
-    o.backspaceKeepsLeadingBlanks = true;
-    o.down = PickList::Down::AfterLastMatch;
-    o.emptyEnter = PickList::EmptyEnter::OpensOnce;
-    o.belowOnTyping = 550;
-    o.belowOnEnter = 400;
-    o.typed = &a.DrText;
-    o.matched = &a.DrSeek;
-    o.lastMatch = &m_lastMatch;
-    o.opened = &m_listOpen;
+    PickList::Options o = doctorPickOptions(&m_lastMatch, &m_listOpen);
     o.enter = [this] { pickDoctor(); };
     o.take = [this] { pickDoctor(); };
     m_doctor = new PickList(txtclp, LIST2, o);
@@ -63,18 +51,6 @@ void FRMSLR4::Form_Load()
         LIST2->addItems(*doctors);
     RegisterForm::Form_Load();
     LIST2->hide();
-}
-
-Result<hospital::BillRegister> FRMSLR4::build(const hospital::RegisterPeriod& period)
-{
-    // The marks are set and the heads read in one unit of work.
-    db::Tx tx(db::data());
-    auto reg = hospital::opdRegister(tx, app().YearCode, period);
-    if (!reg)
-        return reg;
-    if (Status s = tx.commit(); !s)
-        return s;
-    return reg;
 }
 
 void FRMSLR4::fill_fields()
@@ -101,12 +77,4 @@ void FRMSLR4::pickDoctor()
     else
         m_listOpen = 0;
     fill_fields();
-}
-
-void FRMSLR4::openBill(qint64 billNo)
-{
-    AppState& a = app();
-    a.VchNo = double(billNo);
-    a.SaleOpen = -1;
-    handBillTo(QStringLiteral("FRMNKOTO"), billNo);
 }

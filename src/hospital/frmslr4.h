@@ -29,8 +29,6 @@ public:
 
 protected:
     void Form_Load() override;
-    Result<hospital::BillRegister> build(const hospital::RegisterPeriod& period) override;
-    void openBill(qint64 billNo) override;
 
 private:
     void pickDoctor();

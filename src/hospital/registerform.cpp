@@ -4,6 +4,7 @@
 #include "common/controls.h"
 #include "common/perioddialog.h"
 #include "core/numtext.h"
+#include "db/database.h"
 #include "hospital/bill_register_export.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
@@ -43,16 +44,6 @@ QString monthFirst(const QString& boxText)
 }
 
 } // namespace
-
-void handBillTo(const QString& formName, qint64 billNo)
-{
-    Form* target = forms().get(formName);
-    if (!target)
-        return;
-    if (auto* box = target->findChild<QLineEdit*>(QStringLiteral("TXTKOT")))
-        box->setText(QString::number(billNo));
-    forms().show(formName);
-}
 
 RegisterForm::RegisterForm(const char* name, Config config)
     : Form(QString::fromLatin1(name), Kind::MdiChild), m_config(std::move(config))
@@ -149,6 +140,18 @@ void RegisterForm::showRegister(const Result<hospital::BillRegister>& reg, const
     MF2->setUpdatesEnabled(true);
 }
 
+Result<hospital::BillRegister> RegisterForm::build(const hospital::RegisterPeriod& period)
+{
+    // The heads are marked and read in one unit of work.
+    db::Tx tx(db::data());
+    auto reg = m_config.query(tx, app().YearCode, period);
+    if (!reg)
+        return reg;
+    if (Status s = tx.commit(); !s)
+        return s;
+    return reg;
+}
+
 void RegisterForm::gridKey()
 {
     const int row = MF2->currentRow();
@@ -158,7 +161,16 @@ void RegisterForm::gridKey()
     const qint64 billNo = m_register.bills[row].billNo;
     if (billNo <= 0)
         return;
-    openBill(billNo);
+    AppState& a = app();
+    a.VchNo = double(billNo);
+    if (m_config.openedFromList)
+        a.SaleOpen = -1;
+    Form* target = forms().get(m_config.billForm);
+    if (!target)
+        return;
+    if (auto* box = target->findChild<QLineEdit*>(QStringLiteral("TXTKOT")))
+        box->setText(QString::number(billNo));
+    forms().show(m_config.billForm);
 }
 
 void RegisterForm::Command1_Click()
