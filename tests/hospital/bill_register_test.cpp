@@ -257,3 +257,13 @@ TEST_F(BillRegisters, TheOpdWorkbookOfOneDoctorNamesTheDoctorInItsTitle)
     ASSERT_TRUE(second.ok());
     EXPECT_EQ(readFirstSheet(*second).value("C3"), "OPD REGISTER FROM 01/04/2025 TO 30/04/2025");
 }
+
+TEST_F(BillRegisters, AYearWithoutTablesIsAFailureNotAnEmptyRegister)
+{
+    db::Tx tx(env.db());
+    const auto ipdReg = hospital::ipdRegister(tx, 9, April);
+    EXPECT_FALSE(ipdReg.ok());
+    const auto opdReg = hospital::opdRegister(tx, 9, April);
+    EXPECT_FALSE(opdReg.ok());
+    EXPECT_FALSE(hospital::opdDoctorRegister(env.db(), 9, April, "12 D'SOUZA").ok());
+}

@@ -101,6 +101,9 @@ TEST(Registers, TheIpdRegisterListsEachBillOpensItAndPrintsItsWorkbook)
     Program::activate(reg);
     EXPECT_EQ(reg->LBLHD2->text(),
               "FROM " + from.toString("dd/MM/yyyy") + " TO " + today.toString("dd/MM/yyyy"));
+    // Other reports read the period month first.
+    EXPECT_EQ(app().RptFrom, from.toString("MM/dd/yyyy"));
+    EXPECT_EQ(app().RptTo, today.toString("MM/dd/yyyy"));
     QTableWidget* g = reg->MF2;
     EXPECT_EQ(headings(g), (QStringList{"SL", "DISCHARGE DATE", "ADMISSION DATE", "IPD NO", "PATIENT NAME", "BILL NO",
                                         "NURSIN", "ROOM R", "TOTAL"}));
@@ -191,11 +194,21 @@ TEST(Registers, TheOpdRegisterNarrowsToTheDoctorPickedAndOpensABillInTheOpdScree
               "OPD REGISTER FROM " + from.toString("dd/MM/yyyy") + " TO " + today.toString("dd/MM/yyyy")
                   + " OF DOCTOR : 12 ANAND");
 
+    // A second pick shows nothing of the first doctor's register.
+    reg->txtclp->setFocus();
+    for (int i = reg->txtclp->text().size(); i > 0; --i)
+        QTest::keyClick(reg->txtclp, Qt::Key_Backspace);
+    QTest::keyClicks(reg->txtclp, "ar");
+    Program::enter(reg->txtclp);
+    EXPECT_EQ(reg->txtclp->text(), "7 ARORA");
+    EXPECT_EQ(gridRow(g, 0), (QStringList{"1", today.toString("dd-MM-yyyy"), "PATIENT 2", "2", "200", "150", "350"}));
+    EXPECT_EQ(g->rowCount(), 4);
+
     enterOnRow(g, 0);
     auto* bill = static_cast<FRMNKOTO*>(forms().loaded("FRMNKOTO"));
     ASSERT_NE(bill, nullptr);
     EXPECT_TRUE(bill->isVisible());
-    EXPECT_EQ(bill->TXTKOT->text(), "1");
-    EXPECT_EQ(bill->txtname->text(), "PATIENT 1");
+    EXPECT_EQ(bill->TXTKOT->text(), "2");
+    EXPECT_EQ(bill->txtname->text(), "PATIENT 2");
     EXPECT_EQ(app().SaleOpen, 0); // the hand-over was taken
 }
