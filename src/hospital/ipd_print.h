@@ -35,6 +35,17 @@ Result<int> receiptDepartmentCode(QSqlDatabase data);
 // rows.
 Status stageIpdBill(db::Tx& tx, const IpdBill& bill, const IpdFigures& figures, const IpdStageTexts& texts);
 
+// Empties temp_nfee and writes one row per chargeable line of the edit screen's bill
+// (ipd_edit.h: every line the save stores, wherever it stands), numbered by its grid
+// row; no receipt rows. The bill and IPD numbers carry the year's bill series before
+// them (leading blanks of both dropped: " A/" and 12 give "A/12"); FROM and TO are
+// printed as dates "dd-mm-yyyy" where they are dates; a count not above 0 is a blank;
+// the net and the payment are plain whole numbers. The department, the gross, the
+// discount and the dues follow as on the IPD bill's rows.
+struct IpdEditBill;
+Status stageIpdEditBill(db::Tx& tx, const IpdEditBill& bill, const IpdFigures& figures, const IpdStageTexts& texts,
+                        const QString& invSeries);
+
 // "RPTBILL" when the report type setting is 1 or more, "RPTBILL6" otherwise.
 QString ipdReportName(int reportType);
 
