@@ -5,7 +5,6 @@
 #include "common/amountwords.h"
 #include "common/appstate.h"
 #include "common/billfooter.h"
-#include "common/billnumber.h"
 #include "common/entrygrid.h"
 #include "core/numtext.h"
 #include "db/database.h"
@@ -77,15 +76,9 @@ void FRMNKOTE::SAVE()
         txtdt->setFocus(Qt::OtherFocusReason);
         return;
     }
-    Result<hospital::SavedIpdBill> saved = Status::failure(QString());
-    {
-        db::Tx tx(db::data());
-        saved = tx.ok() ? hospital::saveIpdEditBill(tx, app().YearCode, bill(), m_loadedNo)
-                        : Result<hospital::SavedIpdBill>(tx.status());
-        if (saved)
-            if (Status s = tx.commit(); !s)
-                saved = Status::failure(hospital::NotSavedPrefix + s.error());
-    }
+    const hospital::IpdEditBill e = bill();
+    const Result<hospital::SavedIpdBill> saved = hospital::saveCommitted<hospital::SavedIpdBill>(
+        db::data(), [&](db::Tx& tx) { return hospital::saveIpdEditBill(tx, app().YearCode, e, m_loadedNo); });
     if (!saved) {
         MessageBox::show(saved.error(), MessageBox::OkOnly, MessageBox::Exclamation);
         if (saved.error() == hospital::BillOrAdmissionDateNotCorrect)
@@ -103,13 +96,7 @@ void FRMNKOTE::SAVE()
 
 void FRMNKOTE::BILLGEON()
 {
-    Result<qint64> no = Status::failure(QString());
-    {
-        db::Tx tx(db::data());
-        if (tx.ok())
-            no = billnumber::BILLGEON(tx, hospital::ipdBillSeries(app().YearCode));
-    }
-    TXTKOT->setText(QString::number(no ? *no : 1));
+    TXTKOT->setText(QString::number(hospital::proposedIpdBillNo(db::data(), app().YearCode)));
 }
 
 void FRMNKOTE::NTOWORD()
@@ -124,15 +111,8 @@ void FRMNKOTE::savep()
     const hospital::IpdFigures figures = hospital::editFigures(e);
     NTOWORD();
     const hospital::IpdStageTexts texts{a.CompName, a.CompAdd2, a.CompAdd3, a.CompAdd4, NUMP};
-    Status s;
-    {
-        db::Tx tx(db::print());
-        s = tx.ok() ? hospital::stageIpdEditBill(tx, e, figures, texts, a.InvSeries) : tx.status();
-        if (s)
-            s = tx.commit();
-    }
-    if (s)
-        s = hospital::printIpdReport(hospital::ipdReportName(a.Rpt.D_RPT_TY), db::print(), a.Rpt);
+    const Status s = hospital::printIpdBill(
+        [&](db::Tx& tx) { return hospital::stageIpdEditBill(tx, e, figures, texts, a.InvSeries); }, a.Rpt);
     if (!s)
         MessageBox::show(QStringLiteral("THE BILL WAS NOT PRINTED: ") + s.error(), MessageBox::OkOnly,
                          MessageBox::Exclamation);

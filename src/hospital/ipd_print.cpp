@@ -217,6 +217,19 @@ Status printIpdReport(const QString& reportName, QSqlDatabase printDb, const Rpt
     return printStaged(ipdReport(reportName, settings), printDb, settings, {});
 }
 
+Status printIpdBill(const std::function<Status(db::Tx&)>& stage, const RptSettings& settings)
+{
+    {
+        db::Tx tx(db::print());
+        Status s = tx.ok() ? stage(tx) : tx.status();
+        if (s)
+            s = tx.commit();
+        if (!s)
+            return s;
+    }
+    return printIpdReport(ipdReportName(settings.D_RPT_TY), db::print(), settings);
+}
+
 RecordSet reprintRows(const IpdBill& bill)
 {
     RecordSet rows;

@@ -9,6 +9,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <functional>
 
 // The IPD bill's print: the bill on the screen is staged in temp_nfee of PRINT.db, then
 // the named report RPTBILL (with the firm's heading) or RPTBILL6 (for stationery that
@@ -60,6 +61,11 @@ Result<RecordSet> stagedIpdRows(QSqlDatabase printDb);
 // The named report over the staged rows, with the settings' margins: top, the IPD
 // bottom margin, left, right (a fraction of a twip rounded half to even).
 Result<report::PageModel> ipdPages(const QString& reportName, QSqlDatabase printDb, const RptSettings& settings);
+
+// An IPD bill screen's print: `stage` fills temp_nfee in one unit of work on PRINT.db,
+// then the IPD bill report the settings' report type chooses is printed. Nothing is
+// printed when the staging fails.
+Status printIpdBill(const std::function<Status(db::Tx&)>& stage, const RptSettings& settings);
 
 // Prints the named report on the settings' report printer (D_KOT_PRINTER), matched
 // exactly, letter case included; that printer becomes the current printer. With no

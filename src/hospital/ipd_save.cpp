@@ -75,6 +75,15 @@ Result<SavedIpdBill> save(db::Tx& tx, int yearCode, const IpdBill& b, bool loade
 
 billnumber::Series ipdBillSeries(int yearCode) { return billnumber::yearSeries(yearCode, QStringLiteral("NFEE")); }
 
+qint64 proposedIpdBillNo(QSqlDatabase db, int yearCode)
+{
+    db::Tx tx(db);
+    if (!tx.ok())
+        return 1;
+    const Result<qint64> no = billnumber::BILLGEON(tx, ipdBillSeries(yearCode));
+    return no ? *no : 1;
+}
+
 Result<AdmissionReceipts> admissionReceipts(QSqlDatabase db, int yearCode, const QString& ipdNo)
 {
     const auto rows = db::select(db, db::TableRef::year(yearCode, QStringLiteral("DREC")),

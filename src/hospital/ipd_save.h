@@ -22,6 +22,9 @@ inline const QString BillNoNotANumber = QStringLiteral("THE BILL NUMBER IS NOT A
 // with billnumber::BILLGEON on it (never a handed-over number) and the save takes the
 // number with billnumber::numberAtSave.
 billnumber::Series ipdBillSeries(int yearCode);
+// The number an IPD bill screen proposes: the next of the year's series on `db`; 1 when
+// the year cannot be read.
+qint64 proposedIpdBillNo(QSqlDatabase db, int yearCode);
 
 // The receipts of an admission (the year's DREC rows whose ADNO is the IPD number,
 // whatever bill they were taken against) in receipt-number order, and their total in
