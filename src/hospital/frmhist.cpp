@@ -152,6 +152,9 @@ void FRMHIST::buildHeader()
     o.opened = &DrListShown;
     o.enter = [this] { doctorEnter(); };
     o.take = [this] { doctorTaken(); };
+    // Esc does not leave from here: it shows the list and, beginning no doctor's name,
+    // is refused like any such character.
+    o.escape = [] { return true; };
     m_doctor = new PickList(txtclp, List2, o);
 }
 

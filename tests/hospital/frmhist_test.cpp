@@ -219,7 +219,9 @@ TEST_F(SummaryScreen, TheDoctorBoxOpensItsListOnceAndTheHeaderBoxesKeepTheirKeys
     // Typed letters keep only what begins a doctor's name, letter case ignored.
     f->txtclp->setFocus();
     QTest::keyClicks(f->txtclp, "dr shx");
+    QTest::keyClick(f->txtclp, Qt::Key_Escape);
     EXPECT_EQ(f->txtclp->text(), "dr sh");
+    ASSERT_TRUE(f->isVisible());
     ASSERT_TRUE(f->List2->isVisible());
     EXPECT_EQ(f->List2->currentItem()->text(), "DR SHAH");
     // Backspace counts the text without its outer blanks.

@@ -174,8 +174,13 @@ TEST_F(IpdEditSaving, ReprintPrintsTheScreenAsItIsForEveryUser)
     QTest::keyClick(f->Command3, Qt::Key_Space);
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     ASSERT_EQ(env.printers.jobs.size(), 1);
-    // 1,600 less 10 % nets 1,440.
+    // 1,600 less 10 % nets 1,440, in words on the bill.
     EXPECT_EQ(stagedFirstColumns(), QStringList{"A/8|ROOM RENT|1600|1440"});
+    QSqlQuery words(db::print());
+    ASSERT_TRUE(words.exec("SELECT T_WORDS FROM temp_nfee"));
+    ASSERT_TRUE(words.next());
+    EXPECT_EQ(words.value(0).toString(), "Rupees One Thousand Four Hundred Forty only");
+    EXPECT_EQ(f->NUMP.trimmed(), "One Thousand Four Hundred Forty");
     EXPECT_EQ(billRows("NFEE", {"AMOUNT"}, "WHERE BILL_NO = 8"), before);
     EXPECT_EQ(f->loadedNo(), 8);
     EXPECT_EQ(f->MF2->text(0, TOTAL), "1600");
