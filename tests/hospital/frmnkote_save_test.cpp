@@ -126,6 +126,22 @@ TEST_F(IpdEditSaving, EnterOnThePaymentSavesTheOpenedBillPrintsItAndProposesTheN
     EXPECT_EQ(QApplication::focusWidget(), f->txtdt);
 }
 
+TEST_F(IpdEditSaving, ALineMovedUpByF7KeepsItsStoredDepartment)
+{
+    env.exec(QStringLiteral("UPDATE %1 SET DP_CODE = '3', DP_NAME = 'WARD' WHERE BILL_NO = 7 AND SLNO = 2")
+                 .arg(yearTable(SavingYear, "NFEE")));
+    FRMNKOTE* f = openSaved("7");
+    f->MF2->setFocus();
+    f->MF2->moveTo(0, PARTICULARS);
+    QTest::keyClick(f->MF2, Qt::Key_F7);
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::No);
+    f->footer->TXTPAYMENT->setFocus();
+    pressEnter(f->footer->TXTPAYMENT);
+    EXPECT_EQ(billRows("NFEE", {"FEENAME", "SLNO", "DP_CODE", "DP_NAME"}, "WHERE BILL_NO = 7"),
+              (QList<QStringList>{{"ROOM RENT", "1", "3", "WARD"}}));
+}
+
 TEST_F(IpdEditSaving, AWrongDateOrAnEmptyScreenKeepsTheStoredBill)
 {
     const auto before = storedBill7();
