@@ -151,10 +151,15 @@ void VoucherForm::buildButtons()
         QPushButton* b = controls::button(this, name, caption, {left, 6120, 975, 495});
         events::focusColours(b, ButtonFocus, ButtonLeft);
         connect(b, &QPushButton::clicked, this, action);
-        events::onKeyPress(b, [this](QKeyEvent* e) {
-            if (e->key() != Qt::Key_Escape)
+        // Esc asks before quitting; Enter clicks the button, as on every screen.
+        events::onKeyPress(b, [this, b](QKeyEvent* e) {
+            if (e->key() == Qt::Key_Escape) {
+                ES_CALL2();
+                return true;
+            }
+            if (!events::isEnter(e))
                 return false;
-            ES_CALL2();
+            b->click();
             return true;
         });
         return b;
