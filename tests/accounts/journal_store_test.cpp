@@ -3,6 +3,7 @@
 // narration carried down within one voucher only, each row its own side's exact amount
 // and its account's group; a failing statement keeps the earlier voucher; who may
 // delete and cancel; the text printout with the narration as wide as the accounts.
+#include "accounts/voucher_entry.h"
 #include "accounts/voucher_print.h"
 #include "accounts/voucher_store.h"
 #include "accountsenv.h"
@@ -222,6 +223,28 @@ TEST_F(JournalContraStore, TheJournalKeepsDeleteAndCancelForAdministratorsTheCon
     EXPECT_EQ(remove(journal, 9).error(), accounts::noVoucherMessage(journal, 9));
     EXPECT_TRUE(remove(contra, 1));
     EXPECT_EQ(env.rows(AccountsEnv::yt("LEDGER"), {"Jv_no", "CRv_no"}), (QList<QStringList>{{"1", "0"}, {"1", "0"}}));
+}
+
+TEST_F(JournalContraStore, TheContraOffersCashToACreditLineAndCashAndBankToAnyOther)
+{
+    const auto contra = accounts::entryPolicy(accounts::contraVoucher());
+    EXPECT_EQ(contra.search, accounts::VoucherEntryPolicy::Search::Start);
+    EXPECT_FALSE(contra.groupToClearing);
+    const struct
+    {
+        const char* side;
+        QStringList names;
+    } cases[] = {
+        {"C", {"Cash", "Petty Cash"}},
+        {"c", {"Cash", "Petty Cash"}},
+        {"D", {"Bank", "Cash", "Petty Cash"}},
+        {"", {"Bank", "Cash", "Petty Cash"}},
+    };
+    for (const auto& c : cases) {
+        const auto names = accounts::sideAccounts(env.db(), AccountsEnv::Year, contra.lists, c.side, "N");
+        ASSERT_TRUE(names) << names.status().error().toStdString();
+        EXPECT_EQ(*names, c.names) << c.side;
+    }
 }
 
 namespace {
