@@ -97,16 +97,16 @@ TEST_F(JournalContraStore, AJournalPostsEveryLineUnderItsOwnAccountWithTheRefere
     // its own account all the same.
     ASSERT_TRUE(save(journal, voucher("1", {{"D", "Rent", "100", "", "JV 7", "rent due", "Expence (Indirect)"},
                                             {"C", "Bank", "", "60", "", "", ""},
-                                            {"C", "ACME", "", "40", "", "part", ""}}))
+                                            {"C", "ACME", "", "40", "", "balance", ""}}))
                     .ok());
     EXPECT_EQ(lines("JOURNAL"),
               (QList<QStringList>{{"1", "2025-04-02", "Rent", "100", "0", "D", "rent due", " ", "JV 7", "1"},
                                   {"1", "2025-04-02", "Bank", "0", "60", "C", "rent due", " ", "JV 7", "2"},
-                                  {"1", "2025-04-02", "ACME", "0", "40", "C", "part", " ", "JV 7", "3"}}));
+                                  {"1", "2025-04-02", "ACME", "0", "40", "C", "balance", " ", "JV 7", "3"}}));
     EXPECT_EQ(ledger(),
               (QList<QStringList>{journalRow("1", "Rent", "JV 7 rent due", "100", "0", "JV 7", "Expence (Indirect)", "Bank"),
                                   journalRow("1", "Bank", "JV 7 rent due", "0", "60", "JV 7", "Bank Accounts", "Rent"),
-                                  journalRow("1", "ACME", "JV 7 part", "0", "40", "JV 7", "Sundry Creditors", "Rent")}));
+                                  journalRow("1", "ACME", "JV 7 balance", "0", "40", "JV 7", "Sundry Creditors", "Rent")}));
 
     // The next voucher carries nothing of this one: its first line has no reference or
     // narration, and its other sides are its own accounts.
