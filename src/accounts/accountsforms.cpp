@@ -2,6 +2,8 @@
 
 #include "accounts/frmac_searc.h"
 #include "accounts/frmacn.h"
+#include "accounts/frmcnad.h"
+#include "accounts/frmjvnad.h"
 #include "accounts/frmledger.h"
 #include "accounts/frmpay.h"
 #include "platform/forms/formregistry.h"
@@ -11,5 +13,7 @@ void registerAccountsForms()
     registerForm<FRMACN>();
     registerForm<FRMAC_SEARC>();
     registerForm<FRMPAY>();
+    registerForm<FRMJVNAD>();
+    registerForm<FRMCNAD>();
     registerForm<FRMLEDGER>();
 }
