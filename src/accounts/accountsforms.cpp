@@ -3,6 +3,7 @@
 #include "accounts/frmac_searc.h"
 #include "accounts/frmacn.h"
 #include "accounts/frmpay.h"
+#include "accounts/frmrec.h"
 #include "platform/forms/formregistry.h"
 
 void registerAccountsForms()
@@ -10,4 +11,5 @@ void registerAccountsForms()
     registerForm<FRMACN>();
     registerForm<FRMAC_SEARC>();
     registerForm<FRMPAY>();
+    registerForm<FRMREC>();
 }

@@ -99,6 +99,11 @@ protected:
     void Form_Activate() override;
     // F3 in the grid.
     virtual void openAccountMaster();
+    // Asked before the lines on the screen, not saved, give way to the stored voucher of
+    // that number; false when none is found or the clerk says No.
+    bool mayReplaceLines(bool found, qint64 no);
+    // The number in TXTKOT when it names a voucher (above 0), else 0.
+    qint64 shownNumber() const;
     // The control Enter in the date box leads to; the grid when none.
     QWidget* m_afterDate = nullptr;
     // The date box keeps the date inside the working year.
@@ -123,8 +128,6 @@ private:
     void lineDone(int row);
     bool dateLeft();
     QStringList listNames() const;
-    // The number in TXTKOT when it names a voucher (above 0), else 0.
-    qint64 shownNumber() const;
     bool actOnStored(qint64 no, const char* verb, const char* done, const std::function<Status(db::Tx&)>& action);
 
     const accounts::VoucherKind& m_kind;

@@ -189,6 +189,17 @@ bool VoucherForm::dateLeft()
     return false;
 }
 
+// Lines not saved stay unless a stored voucher is to take their place and the clerk
+// agrees.
+bool VoucherForm::mayReplaceLines(bool found, qint64 no)
+{
+    if (!found)
+        return false;
+    const QString question =
+        QStringLiteral("THE VOUCHER ON THE SCREEN IS NOT SAVED. CLEAR IT AND OPEN %1 NO. %2 ?").arg(m_kind.title).arg(no);
+    return MessageBox::show(question, MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes;
+}
+
 void VoucherForm::reloadShown()
 {
     const bool unsaved = voucher().lines != m_clean;
@@ -196,16 +207,8 @@ void VoucherForm::reloadShown()
     const auto loaded = no > 0 ? accounts::loadVoucher(db::data(), m_kind, app().YearCode, no)
                                : Result<std::optional<accounts::LoadedVoucher>>(std::nullopt);
     const bool found = loaded && loaded->has_value();
-    if (unsaved) {
-        // Lines not saved stay unless a stored voucher is to take their place and the
-        // clerk agrees.
-        if (!found)
-            return;
-        const QString question =
-            QStringLiteral("THE VOUCHER ON THE SCREEN IS NOT SAVED. CLEAR IT AND OPEN %1 NO. %2 ?").arg(m_kind.title).arg(no);
-        if (MessageBox::show(question, MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes)
-            return;
-    }
+    if (unsaved && !mayReplaceLines(found, no))
+        return;
     CLEAR_FIELDS2();
     if (!found)
         return;
