@@ -94,7 +94,7 @@ void VoucherForm::buildGrid()
     o.editorKey = [this](QKeyEvent* e, int row, int column) { return editorKey(e, row, column); };
     o.rowDone = [this](int row) { lineDone(row); };
     o.keys = {{Qt::Key_F2, [this] { F2(); }}, {Qt::Key_F7, [this] { ROWDEL(); }},
-              {Qt::Key_F3, [this] { openAccountMaster(); }}};
+              {Qt::Key_F3, [this] { openAccountMaster(); }}, {Qt::Key_Escape, [this] { ES_CALL2(); }}};
     auto column = [](const QString& title, int width, EntryGrid::Kind kind = EntryGrid::Kind::Text) {
         return EntryGrid::Column{.title = title, .kind = kind, .widthTwips = width};
     };
@@ -457,6 +457,10 @@ void VoucherForm::openAccountMaster()
 
 bool VoucherForm::editorKey(QKeyEvent* e, int row, int column)
 {
+    if (e->key() == Qt::Key_Escape) {
+        ES_CALL2();
+        return true;
+    }
     if ((column == DEBIT || column == CREDIT) && events::isEnter(e))
         return amountEntered(row, column);
     if (column == ACCOUNT) {

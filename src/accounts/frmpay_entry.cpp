@@ -157,7 +157,7 @@ void VoucherForm::F2()
         MessageBox::show(*refusal);
         return;
     }
-    Command1->setFocus(Qt::OtherFocusReason);
+    focusSave();
 }
 
 void VoucherForm::ROWDEL()

@@ -472,4 +472,14 @@ TEST_F(PaymentScreen, ALineThatBalancesTheVoucherPassesSaveTheFocusAndGivesItBac
     EXPECT_TRUE(f->MF2->hasFocus());
     EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(2, VoucherForm::DC)));
     EXPECT_EQ(f->MF2->text(2, VoucherForm::DC), "");
+
+    // Esc on the grid and in the editor asks before quitting; No keeps the screen.
+    env.answer(MessageBox::No);
+    QTest::keyClick(f->MF2, Qt::Key_Escape);
+    QTest::keyClicks(f->MF2, "D");
+    ASSERT_TRUE(f->MF2->editing());
+    env.answer(MessageBox::No);
+    QTest::keyClick(f->MF2->editor(), Qt::Key_Escape);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"DO WANT TO QUIT ", "DO WANT TO QUIT "}));
+    EXPECT_TRUE(forms().isLoaded("FRMPAY"));
 }

@@ -104,7 +104,9 @@ TEST_F(ReceiptVoucherTest, AVoucherTypedByKeysStoresItsLinesAndPostsEachCreditAg
     f->TXTBANK->setText("SBI");
     f->MF2->moveTo(0, VoucherForm::DC);
     f->MF2->setFocus();
-    // Small side letters are no sides here; the debit line lists cash and bank only.
+    // Esc means nothing here. Small side letters are no sides; the debit line lists cash
+    // and bank only.
+    QTest::keyClick(f->MF2, Qt::Key_Escape);
     typeOnRec("d");
     EXPECT_FALSE(f->MF2->editing());
     typeOnRec("D\n");
