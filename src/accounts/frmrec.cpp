@@ -187,6 +187,8 @@ void FRMREC::SAVE()
 // The receipt is for the credit total, in whole rupees in words.
 void FRMREC::printReceipt(const accounts::SavedReceiptVoucher& saved, const QString& number)
 {
+    if (app().PrintOn != -1)
+        return;
     accounts::MoneyReceipt m;
     m.number = number;
     m.date = txtdt->Text();

@@ -324,6 +324,7 @@ TEST_F(ReceiptVoucherTest, TheMoneyReceiptShowsTheCreditTotalInWordsOnItsRowAndT
     auto* f = showActive<FRMREC>();
     QList<namedreport::Request> shown;
     f->previewer = [&](const namedreport::Request& r) { shown << r; };
+    app().PrintOn = -1;
     app().CallerTag = "FRMDT";
     f->txtdt->setText("02/04/2025");
     f->TXTBANK->setText("SBI");
