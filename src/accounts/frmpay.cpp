@@ -77,7 +77,12 @@ VoucherForm::VoucherForm(const char* name, const accounts::VoucherKind& kind, Fo
         MF2->moveTo(0, DC);
         MF2->setFocus(Qt::OtherFocusReason);
     });
-    events::onLostFocusCheck(txtdt, [this] { return !m_checksYear || dateLeft(); });
+    events::onLostFocusCheck(txtdt, [this] {
+        if (m_checksYear)
+            return dateLeft();
+        events::setBackColor(txtdt, QColor(255, 255, 255));
+        return true;
+    });
 }
 
 FRMPAY::FRMPAY() : VoucherForm(Name, accounts::paymentVoucher()) {}
@@ -171,6 +176,8 @@ void VoucherForm::buildButtons()
 {
     auto button = [this](const char* name, const QString& caption, double left, auto action) {
         QPushButton* b = controls::button(this, name, caption, {left, 6120, 975, 495});
+        // Enter presses the button that has the focus (SAVE after F2).
+        b->setAutoDefault(true);
         events::focusColours(b, ButtonFocus, ButtonLeft);
         connect(b, &QPushButton::clicked, this, action);
         events::onKeyPress(b, [this](QKeyEvent* e) {

@@ -289,7 +289,7 @@ TEST_F(PaymentScreen, AVoucherTypedThroughTheKeysOffersTheBalancingSideAndSavesI
     EXPECT_TRUE(f->Command1->hasFocus());
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     env.answer(MessageBox::No);
-    f->Command1->click();
+    QTest::keyClick(f->Command1, Qt::Key_Return);
 
     EXPECT_EQ(env.rows(AccountsEnv::yt("PAYMENT"), {"BILL_NO", "BILL_DT", "ac_NAME", "DEBIT", "CREDIT", "rem", "sh_nar",
                                                      "BL_REM", "M_VOUCHER", "dsl", "DCL_DT"}),

@@ -129,7 +129,7 @@ TEST_F(ReceiptVoucherTest, AVoucherTypedByKeysStoresItsLinesAndPostsEachCreditAg
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 
     env.answer(MessageBox::No);
-    f->Command1->click();
+    QTest::keyClick(f->Command1, Qt::Key_Return);
     EXPECT_EQ(env.msgs.texts(), QStringList{"PRINT RECEIPT"});
     EXPECT_EQ(receive(), (QList<QStringList>{
                              {"1", "2025-04-02", "Cash", "1000", "0", "D", " ", " ", "SBI", " ", "Q Stores ROAD", "PUNE", "1"},
