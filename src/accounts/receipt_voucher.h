@@ -49,8 +49,9 @@ struct SavedReceiptVoucher
     int lines = 0;
     int postings = 0;
     double debit = 0, credit = 0; // the stored lines' totals, to the paisa
-    // What the money receipt prints: the last credit line's account, the last other
-    // line's account, and the narration carried down to the last line.
+    // What the money receipt prints: the last credit line's account (PartyName), the
+    // last other line's account (DebitName), and the narration carried down to the last
+    // line (HeldNarration, which starts empty with each voucher).
     QString partyName, debitName, narration;
 };
 
