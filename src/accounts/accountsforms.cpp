@@ -5,6 +5,7 @@
 #include "accounts/frmcnad.h"
 #include "accounts/frmjvnad.h"
 #include "accounts/frmpay.h"
+#include "accounts/frmrec.h"
 #include "platform/forms/formregistry.h"
 
 void registerAccountsForms()
@@ -14,4 +15,5 @@ void registerAccountsForms()
     registerForm<FRMPAY>();
     registerForm<FRMJVNAD>();
     registerForm<FRMCNAD>();
+    registerForm<FRMREC>();
 }
