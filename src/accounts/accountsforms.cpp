@@ -2,10 +2,13 @@
 
 #include "accounts/frmac_searc.h"
 #include "accounts/frmacn.h"
+#include "accounts/frmbk.h"
 #include "accounts/frmcnad.h"
 #include "accounts/frmjvnad.h"
 #include "accounts/frmledger.h"
+#include "accounts/frmoled.h"
 #include "accounts/frmpay.h"
+#include "accounts/frmrec.h"
 #include "platform/forms/formregistry.h"
 
 void registerAccountsForms()
@@ -15,5 +18,8 @@ void registerAccountsForms()
     registerForm<FRMPAY>();
     registerForm<FRMJVNAD>();
     registerForm<FRMCNAD>();
+    registerForm<FRMREC>();
     registerForm<FRMLEDGER>();
+    registerForm<FRMOLED>();
+    registerForm<FRMBK>();
 }

@@ -16,8 +16,8 @@ const QStringList& plannedForms()
         // Reports: registers, ledgers, day book, trial balance, profit and loss, group
         // balances, bank reconciliation, stock and the sale register.
         QStringLiteral("frmreg"), QStringLiteral("FRMSLR15"),
-        QStringLiteral("FRMOLED"), QStringLiteral("FRMDB"), QStringLiteral("FRMTRIAL"),
-        QStringLiteral("FRMPL"), QStringLiteral("FRMABL"), QStringLiteral("FRMBK"), QStringLiteral("FRMSTOCK"),
+        QStringLiteral("FRMDB"), QStringLiteral("FRMTRIAL"),
+        QStringLiteral("FRMPL"), QStringLiteral("FRMABL"), QStringLiteral("FRMSTOCK"),
         QStringLiteral("FRMRPD"),
     };
     return names;

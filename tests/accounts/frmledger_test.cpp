@@ -90,11 +90,13 @@ TEST_F(ItemLedgerScreen, EnterOnARowOpensItsDocumentAndEscClosesTheLedger)
     EXPECT_EQ(app().VchType, "PAYMENT");
     EXPECT_DOUBLE_EQ(app().VchNo, 9);
 
-    // The receipt voucher is not built here: its row opens nothing.
+    // A receipt voucher's number opens the receipt voucher, not the receipts.
     activate(f);
     f->MF2->setCurrentCell(1, 3);
     QTest::keyClick(f->MF2, Qt::Key_Return);
-    EXPECT_FALSE(forms().isLoaded("FRMREC"));
+    ASSERT_TRUE(forms().isLoaded("FRMREC"));
+    EXPECT_EQ(forms().loaded("FRMREC")->findChild<QLineEdit*>("TXTKOT")->text(), "4");
+    EXPECT_FALSE(forms().isLoaded("FRMNKOTR"));
 
     activate(f);
     QTest::keyClick(f->MF2, Qt::Key_Escape);
