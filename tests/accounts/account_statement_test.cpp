@@ -105,7 +105,7 @@ TEST_F(AccountStatementTest, TotalsBeforeADayMatchAPlainSumAcrossMonthEdges)
         env.post({d, "CASH", 0.07, 0, "Bank Accounts"});
         amount *= 3;
     }
-    const QDate days[] = {QDate(2024, 3, 31), QDate(2024, 4, 1),  QDate(2024, 4, 15), QDate(2024, 4, 30),
+    const QDate days[] = {QDate(2024, 3, 31), QDate(2024, 4, 1),  QDate(2024, 4, 15), QDate(2024, 4, 16), QDate(2024, 4, 30),
                           QDate(2024, 5, 1),  QDate(2024, 5, 31), QDate(2024, 6, 1),  QDate(2025, 4, 1)};
     for (const QDate& day : days) {
         for (const bool inclusive : {false, true}) {
