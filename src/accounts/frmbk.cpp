@@ -91,7 +91,7 @@ void FRMBK::Form_Load()
     setFirmLines(125, QStringLiteral("BANK RECONCILLATION"));
     label("LBLHD2")->setText(QStringLiteral(" ACCOUNT : ") + group + blanks(150) + QStringLiteral("FROM ") + m_from
                              + QStringLiteral(" TO ") + m_to);
-    m_openText = accounts::sideBalanceText(s.openingDr, s.openingCr);
+    m_openText = accounts::ledgerBalanceText(s.openingNet(), s.openingDebit());
 
     QList<QStringList> rows;
     for (const accounts::StatementLine& l : s.lines)
@@ -101,15 +101,14 @@ void FRMBK::Form_Load()
                             l.particulars,
                             amount(l.debit),
                             amount(l.credit),
-                            numtext::hashesText(l.balance)
-                                + (l.balanceDebit ? QStringLiteral(" Dr.") : QStringLiteral(" Cr.")),
+                            accounts::ledgerBalanceText(l.balance, l.balanceDebit),
                             l.account};
     showRows(rows);
     // Enter at once acts on the last posting.
     if (!rows.isEmpty())
         MF2->setCurrentCell(int(rows.size()) - 1, BANK);
 
-    m_closeText = accounts::sideBalanceText(s.totalDr, s.totalCr);
+    m_closeText = accounts::ledgerBalanceText(s.closingNet(), s.closingDebit());
     setBalances(m_openText, m_closeText, s.periodDr, s.periodCr);
     a.OpenDr = s.totalDr;
     a.OpenCr = s.totalCr;

@@ -121,7 +121,7 @@ void FRMOLED::fill_fields()
     setFirmLines(110, QStringLiteral("ACCOUNT LEDGER"));
     label("LBLHD2")->setText(QStringLiteral(" ACCOUNT : ") + m_account + blanks(120) + QStringLiteral("FROM ")
                              + headingDate(m_from) + QStringLiteral(" TO ") + headingDate(m_to));
-    m_openText = accounts::sideBalanceText(s.openingDr, s.openingCr);
+    m_openText = accounts::ledgerBalanceText(s.openingNet(), s.openingDebit());
 
     QList<QStringList> rows;
     for (const accounts::StatementLine& l : s.lines)
@@ -137,7 +137,7 @@ void FRMOLED::fill_fields()
     // Enter right after a fill stands on the END row and opens nothing.
     MF2->setCurrentCell(int(rows.size()) - 1, DATE);
 
-    m_closeText = accounts::sideBalanceText(s.totalDr, s.totalCr);
+    m_closeText = accounts::ledgerBalanceText(s.closingNet(), s.closingDebit());
     setBalances(m_openText, m_closeText, s.periodDr, s.periodCr);
     a.OpenDr = s.totalDr;
     a.OpenCr = s.totalCr;

@@ -1,5 +1,6 @@
 #include "accounts/ledger_items.h"
 
+#include "accounts/account_statement.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/sql.h"
@@ -11,8 +12,7 @@ namespace accounts {
 
 QString sideBalanceText(double debit, double credit)
 {
-    return numtext::hashesText(sideBalanceAmount(debit, credit))
-           + (debit >= credit ? QStringLiteral(" Dr.") : QStringLiteral(" Cr."));
+    return ledgerBalanceText(sideBalanceAmount(debit, credit), debit >= credit);
 }
 
 double sideBalanceAmount(double debit, double credit) { return debit >= credit ? debit - credit : credit - debit; }
