@@ -2,7 +2,6 @@
 
 #include "accounts/account_statement.h"
 #include "accounts/ledger_items.h"
-#include "accounts/ledger_open.h"
 #include "accounts/ledger_print.h"
 #include "accounts/ledger_sums.h"
 #include "common/appstate.h"
@@ -117,19 +116,7 @@ void FRMBK::Form_Load()
 
 void FRMBK::Form_Unload() { app().NameBuf.clear(); }
 
-void FRMBK::drillDown(int row)
-{
-    AppState& a = app();
-    MF2->setCurrentCell(row, TYPE);
-    a.VchType = MF2->text(row, TYPE);
-    MF2->setCurrentCell(row, VCH);
-    const auto target = accounts::drillTarget(db::data(), a.YearCode, accounts::DrillFrom::BankStatement, a.VchType,
-                                              MF2->text(row, VCH));
-    if (target)
-        a.VchNo = double(target->number);
-    if (target)
-        accounts::openLedgerDocument(target->form, target->number, target->flag);
-}
+void FRMBK::drillDown(int row) { openRowDocument(row, accounts::DrillFrom::BankStatement); }
 
 QString FRMBK::PRT()
 {

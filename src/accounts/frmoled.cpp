@@ -2,7 +2,6 @@
 
 #include "accounts/account_statement.h"
 #include "accounts/ledger_items.h"
-#include "accounts/ledger_open.h"
 #include "accounts/ledger_print.h"
 #include "common/appstate.h"
 #include "common/controls.h"
@@ -144,20 +143,7 @@ void FRMOLED::fill_fields()
     a.NetBal = accounts::sideBalanceAmount(s.totalDr, s.totalCr);
 }
 
-void FRMOLED::drillDown(int row)
-{
-    AppState& a = app();
-    MF2->setCurrentCell(row, TYPE);
-    a.VchType = MF2->text(row, TYPE);
-    MF2->setCurrentCell(row, VCH);
-    const QString number = MF2->text(row, VCH);
-    const auto target =
-        accounts::drillTarget(db::data(), a.YearCode, accounts::DrillFrom::AccountLedger, a.VchType, number);
-    if (target)
-        a.VchNo = double(target->number);
-    if (target)
-        accounts::openLedgerDocument(target->form, target->number, target->flag);
-}
+void FRMOLED::drillDown(int row) { openRowDocument(row, accounts::DrillFrom::AccountLedger); }
 
 QString FRMOLED::PRT()
 {

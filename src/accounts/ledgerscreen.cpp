@@ -1,12 +1,15 @@
 #include "accounts/ledgerscreen.h"
 
+#include "accounts/account_statement.h"
 #include "accounts/ledger_items.h"
+#include "accounts/ledger_open.h"
 #include "accounts/ledger_print.h"
 #include "common/appstate.h"
 #include "common/controls.h"
 #include "common/entrygrid.h"
 #include "common/textprintout.h"
 #include "common/textprintoutview.h"
+#include "db/database.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
@@ -145,4 +148,18 @@ QString LedgerScreen::writePrintout(accounts::LedgerPrintout p) const
     }
     openTextPrintout(*written);
     return *written;
+}
+
+void LedgerScreen::openRowDocument(int row, accounts::DrillFrom from)
+{
+    // The statements' columns: the type after the date, the number after the type.
+    AppState& a = app();
+    MF2->setCurrentCell(row, 1);
+    a.VchType = MF2->text(row, 1);
+    MF2->setCurrentCell(row, 2);
+    const auto target = accounts::drillTarget(db::data(), a.YearCode, from, a.VchType, MF2->text(row, 2));
+    if (!target)
+        return;
+    a.VchNo = double(target->number);
+    accounts::openLedgerDocument(target->form, target->number, target->flag);
 }

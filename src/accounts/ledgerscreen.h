@@ -9,6 +9,7 @@
 
 namespace accounts {
 struct LedgerPrintout;
+enum class DrillFrom;
 }
 class EntryGrid;
 class QLabel;
@@ -79,6 +80,9 @@ protected:
     // The screen as LEDGER.txt in the printout's layout, opened through the launcher;
     // the file's path, or "" when it was not written (which is said).
     QString writePrintout(accounts::LedgerPrintout p) const;
+    // Enter on a statement's row: its type (VchType) and number (VchNo) open the
+    // document by the statement's table; the cursor is left on the number.
+    void openRowDocument(int row, accounts::DrillFrom from);
 
 private:
     Config m_config;
