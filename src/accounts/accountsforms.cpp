@@ -3,6 +3,9 @@
 #include "accounts/frmac_searc.h"
 #include "accounts/frmacn.h"
 #include "accounts/frmpay.h"
+#include "accounts/frmtrial.h"
+#include "accounts/frmtrialdet.h"
+#include "accounts/frmtrialen.h"
 #include "platform/forms/formregistry.h"
 
 void registerAccountsForms()
@@ -10,4 +13,7 @@ void registerAccountsForms()
     registerForm<FRMACN>();
     registerForm<FRMAC_SEARC>();
     registerForm<FRMPAY>();
+    registerForm<FRMTRIAL>();
+    registerForm<FRMTRIALDET>();
+    registerForm<FRMTRIALEN>();
 }

@@ -52,8 +52,8 @@ void Writer::headingBlock()
 {
     m_lines << centred(m_layout.company) << QString() << centred(m_layout.title) << QString()
             << centred(m_layout.subTitle) << QString();
-    if (!m_layout.numberLine.isEmpty())
-        m_lines << blanks(m_layout.margin) + m_layout.numberLine;
+    if (m_layout.numberLine)
+        m_lines << blanks(m_layout.margin) + *m_layout.numberLine;
     m_lines << rule();
     QStringList headings;
     for (const Column& c : m_layout.columns)
@@ -91,15 +91,16 @@ void Writer::entry(const QStringList& cells)
             text = text.left(c.width);
             wrapped = true;
         }
-        line += cell(text, c.width) + QStringLiteral(" | ");
-        more += cell(rest, c.width) + QStringLiteral(" | ");
+        const QString close = i + 1 < columns.size() ? QStringLiteral(" | ") : m_layout.entryClose;
+        line += cell(text, c.width) + close;
+        more += cell(rest, c.width) + close;
     }
     m_lines << line;
     if (wrapped)
         m_lines << more;
-    m_lines << blanks(m_layout.margin) + QLatin1Char('|') + blanks(m_layout.ruleWidth) + QLatin1Char('|')
-            << blanks(m_layout.margin) + QLatin1Char('|') + QString(m_layout.ruleWidth, QLatin1Char('-'))
-                   + QLatin1Char('|');
+    const int frame = m_layout.frameWidth < 0 ? m_layout.ruleWidth : m_layout.frameWidth;
+    m_lines << blanks(m_layout.margin) + QLatin1Char('|') + blanks(frame) + QLatin1Char('|')
+            << blanks(m_layout.margin) + QLatin1Char('|') + QString(frame, QLatin1Char('-')) + QLatin1Char('|');
     m_count += m_layout.entryLines;
 }
 
@@ -111,6 +112,8 @@ void Writer::total(const QStringList& cells)
 }
 
 void Writer::line(const QString& text) { m_lines << blanks(m_layout.margin) + text; }
+
+void Writer::closingLine(const QStringList& cells) { m_lines << headingStyle(cells, QStringLiteral("  |")); }
 
 QStringList Writer::finish()
 {

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // The text printout: a report laid out in fixed-width lines, written to a text file of
 // the program folder in Windows-1252 with CR LF line ends, then opened by the caller.
@@ -39,17 +40,22 @@ struct Layout
     // unless centreEmpty keeps its centring blanks.
     QString subTitle;
     bool centreEmpty = false;
-    // A document's own line (its number and date) after the sub-heading's empty line,
-    // before the rule over the column headings; empty writes none.
-    QString numberLine;
-    // What follows the last column heading.
+    // A document's own line (its number and date), or a report's sub-heading, after the
+    // sub-heading's empty line, before the rule over the column headings; none writes
+    // none (an empty text still writes its margin).
+    std::optional<QString> numberLine;
+    // What follows the last column heading, and the last cell of an entry.
     QString headingClose = QStringLiteral(" |");
+    QString entryClose = QStringLiteral(" | ");
     QList<Column> columns;
     int margin = 10;
     // The width the firm's name and the title are centred over.
     int pageWidth = 118;
-    // "=" in a rule; blanks or "-" between the "|" of the framed blank and dashed lines.
+    // "=" in a rule.
     int ruleWidth = 121;
+    // Blanks or "-" between the "|" of the framed blank and dashed lines; -1 for as
+    // many as the rule has "=".
+    int frameWidth = -1;
     // A page takes entries while its count is not above this.
     int pageLines = 83;
     // The count after a heading block, and what an entry or a total line adds to it
@@ -75,6 +81,8 @@ public:
     void total(const QStringList& cells);
     // A line of the report's own after the margin, not counted.
     void line(const QString& text);
+    // A closing line laid out as a total line, without its rules, not counted.
+    void closingLine(const QStringList& cells);
     // Starts a new page when the page is full; entry() and total() do this first. A
     // report whose end counts as an entry calls it there itself.
     void breakIfFull();
