@@ -1,0 +1,119 @@
+#include "common/sheetexport.h"
+
+#include "db/paths.h"
+#include "platform/launch/launcher.h"
+#include "platform/spreadsheet/workbook.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace sheetexport {
+
+namespace {
+
+// A text the spreadsheet program would take as a number when typed: an optional
+// minus, digits without grouping or a leading zero, an optional fraction.
+bool isPlainNumber(const QString& text)
+{
+    static const QRegularExpression plain(QStringLiteral("^-?(0|[1-9][0-9]*)(\\.[0-9]+)?$"));
+    return plain.match(text).hasMatch();
+}
+
+// Takes the first free name of the template's series and creates the file empty, so
+// that no other export takes the same name before this one is written.
+Result<QString> reserveNewFile(const QString& templateName)
+{
+    const QFileInfo name(templateName);
+    const QString base = name.completeBaseName();
+    const QString suffix = name.suffix().isEmpty() ? QString() : QStringLiteral(".") + name.suffix();
+    for (int n = 1; n < 100000; ++n) {
+        const QString fileName = n == 1 ? templateName : QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(suffix);
+        const QString path = paths::inProgramFolder(fileName);
+        if (QFileInfo::exists(path))
+            continue;
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return path;
+        if (!QFileInfo::exists(path))
+            return Result<QString>::failure(
+                QStringLiteral("The workbook %1 was not written: %2").arg(path, file.errorString()));
+    }
+    return Result<QString>::failure(
+        QStringLiteral("The workbook was not written: no free name for %1 in the program folder").arg(templateName));
+}
+
+} // namespace
+
+QString companyLine(const QString& compName)
+{
+    return QString(qMax(0, 48 - int(compName.size())), QLatin1Char(' ')) + compName;
+}
+
+QList<QStringList> copiedRows(const QList<QStringList>& grid, const QList<int>& columns)
+{
+    QList<QStringList> rows;
+    for (const QStringList& gridRow : grid) {
+        const QString first = gridRow.value(1);
+        if (first == QLatin1String("END") || first == QLatin1String("End"))
+            break;
+        QStringList row;
+        row.reserve(columns.size());
+        for (int c : columns)
+            row.append(c == 1 ? QStringLiteral(" ") + gridRow.value(1).trimmed() : gridRow.value(c));
+        rows.append(row);
+    }
+    return rows;
+}
+
+Status write(const QString& path, const Sheet& sheet)
+{
+    using spreadsheet::Cell;
+    spreadsheet::Workbook book(path);
+    book.addSheet();
+    for (int c = 0; c < sheet.columnWidths.size(); ++c)
+        if (sheet.columnWidths[c] > 0)
+            book.setColumnWidth(c, c, sheet.columnWidths[c]);
+
+    spreadsheet::Format heading;
+    heading.bold = true;
+    heading.points = 12;
+    for (const HeadingText& h : sheet.headings)
+        book.writeText(Cell{h.row - 1, h.column - 1}, h.text, heading);
+
+    spreadsheet::Format head;
+    head.bold = true;
+    head.border = true;
+    spreadsheet::Format boxed;
+    boxed.border = true;
+    for (int r = 0; r < sheet.body.size(); ++r) {
+        const spreadsheet::Format& f = r == 0 ? head : boxed;
+        const QStringList& row = sheet.body[r];
+        for (int c = 0; c < row.size(); ++c) {
+            const Cell cell{sheet.bodyRow - 1 + r, c};
+            if (isPlainNumber(row[c]))
+                book.writeNumber(cell, row[c].toDouble(), f);
+            else
+                book.writeText(cell, row[c], f);
+        }
+    }
+    return book.save();
+}
+
+Result<QString> exportSheet(const Sheet& sheet)
+{
+    Result<QString> reserved = reserveNewFile(sheet.templateName);
+    if (!reserved)
+        return reserved;
+    const QString path = *reserved;
+    if (Status s = write(path, sheet); !s) {
+        QFile::remove(path);
+        return s;
+    }
+    if (!launcher().open(path))
+        return Result<QString>::failure(
+            QStringLiteral("The workbook was written to %1, but no program opened it.").arg(path));
+    return path;
+}
+
+} // namespace sheetexport
