@@ -254,8 +254,8 @@ reportprintout::Print printout(const QString& company, const Period& period, con
     return p;
 }
 
-QList<reportsheet::HeadingCell> sheetHeadings(View view, const QString& company, const Period& period,
-                                              const QString& group)
+QList<sheetexport::HeadingText> sheetHeadings(View view, const QString& company, const Period& period,
+                                               const QString& group)
 {
     if (view == View::AllAccounts)
         return {{2, 3, company},

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/reportprintout.h"
-#include "common/reportsheet.h"
+#include "common/sheetexport.h"
 #include "common/reporttable.h"
 #include "core/record_set.h"
 #include "core/result.h"
@@ -65,8 +65,8 @@ QString periodLine(View view, const Period& period, const QString& group = {});
 reportprintout::Print printout(const QString& company, const Period& period, const QString& subHeading);
 
 // The workbook's heading cells of each view.
-QList<reportsheet::HeadingCell> sheetHeadings(View view, const QString& company, const Period& period,
-                                              const QString& group = {});
+QList<sheetexport::HeadingText> sheetHeadings(View view, const QString& company, const Period& period,
+                                               const QString& group = {});
 
 // The designer's rows: description, debit and credit of every grid row down to the
 // first row with an empty first column, then one empty row.

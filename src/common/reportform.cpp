@@ -114,9 +114,21 @@ void ReportForm::printGrid(reportprintout::Print print)
     openTextPrintout(*written);
 }
 
-void ReportForm::exportGrid(const QString& templateName, const QList<reportsheet::HeadingCell>& headings)
+void ReportForm::exportGrid(const QString& templateName, const QList<sheetexport::HeadingText>& headings)
 {
-    const auto done = reportsheet::exportCells(templateName, reportsheet::cells(headings, MF2->table()));
+    // The grid as the export copies it: the row numbers in column 0, the headings in row 0.
+    const reporttable::Table& t = MF2->table();
+    QList<QStringList> grid{QStringList{QString()} + t.headings};
+    for (const QStringList& row : t.cells())
+        grid << QStringList{QString()} + row;
+    QList<int> columns;
+    QList<double> widths;
+    for (int c = 1; c <= t.headings.size(); ++c) {
+        columns << c;
+        widths << (c == 1 ? 45 : 18);
+    }
+    sheetexport::Sheet sheet{templateName, headings, 6, sheetexport::copiedRows(grid, columns), widths};
+    const auto done = sheetexport::exportSheet(sheet);
     if (!done)
         MessageBox::show(done.error(), MessageBox::OkOnly, MessageBox::Exclamation);
 }

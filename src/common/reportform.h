@@ -2,7 +2,7 @@
 
 #include "common/reportgrid.h"
 #include "common/reportprintout.h"
-#include "common/reportsheet.h"
+#include "common/sheetexport.h"
 #include "core/result.h"
 #include "platform/forms/form.h"
 
@@ -82,9 +82,10 @@ protected:
     // said. The rows, the headings and the closing totals are the grid's and the total
     // labels' as shown; the rest is the caller's.
     void printGrid(reportprintout::Print print);
-    // Writes the grid into a new workbook in the template's layout and opens it; a
-    // workbook that cannot be written or opened is said.
-    void exportGrid(const QString& templateName, const QList<reportsheet::HeadingCell>& headings);
+    // Copies the grid into a new workbook in the template's layout under the heading
+    // texts, from sheet row 6 down to the row before "END", and opens it; a workbook
+    // that cannot be written or opened is said.
+    void exportGrid(const QString& templateName, const QList<sheetexport::HeadingText>& headings);
 
 private:
     Config m_config;

@@ -246,7 +246,7 @@ TEST_F(TrialScreens, TheExportOfOneGroupWritesItsHeadingsAndRowsUpToEnd)
         {"B7", "1,300.00"},
         {"C7", ""},
         {"A8", " Petty Cash"},
-        {"B8", "50.00"},
+        {"B8", "50"}, // a plain amount goes in as the number the spreadsheet takes
         {"C8", ""},
         {"A9", " "},
         {"B9", ""},
