@@ -108,7 +108,7 @@ std::vector<MenuEntry> transaction()
         {"MS", "SLLIST", "LIST", On, opens("FRMLIST", caller(callertag::FRMSLLIST))},
         {"SAL", "Bill", "OPD", On, {}},
         {"Bill", "BLAD", "ADD", On, opens("FRMNKOTO", newBill)},
-        {"Bill", "BLLIST", "CANCELLATION", H, opens("FRMNKOTOE")},
+        {"Bill", "BLLIST", "CANCELLATION", On, opens("FRMNKOTOE")},
         {"Bill", "SL3", "LIST", On, opens("FRMLIST", caller(callertag::FRMSLLIST))},
         {"SAL", "LABBILL", "LAB BILL", On, opens("FRMBILL")},
         {"SAL", "PUR", "IPD", On, {}},

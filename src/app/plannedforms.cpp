@@ -8,7 +8,6 @@ const QStringList& plannedForms()
         QStringLiteral("FRMPDLIST"),
         // Bills: OPD and IPD bills, their edit, reprint and cancellation screens, the
         // receipts against bills, the discharge summary and the report card.
-        QStringLiteral("FRMNKOTOE"),
         QStringLiteral("FRMRESULT"),
         // Trading bills: purchase, purchase return and sales return.
         QStringLiteral("FRMPUR2"), QStringLiteral("FRMPRR2"), QStringLiteral("FRMSRR2"),

@@ -6,7 +6,7 @@
 #include "common/controls.h"
 #include "common/entrygrid.h"
 #include "common/fieldchain.h"
-#include "common/gridpicksearch.h"
+#include "hospital/opd_charge_grid.h"
 #include "common/picklist.h"
 #include "common/searchpanel.h"
 #include "core/numtext.h"
@@ -271,7 +271,7 @@ void FRMNKOTO::BILLGEON()
     }
     // Without a readable year the first number is proposed.
     TXTKOT->setText(QString::number(no ? *no : 1));
-    PickArmed = -1;
+    m_grid->armed = -1;
     TXTKOT->setEnabled(false);
     txtdt->setFocus(Qt::OtherFocusReason);
 }
@@ -287,7 +287,7 @@ void FRMNKOTO::CLEAR_FIELDS()
     footer->clear(QStringLiteral("0"));
     m_gridtot = 0;
     m_taxable = 0;
-    PickArmed = 0;
+    m_grid->armed = 0;
     m_listOpen = 0;
     XX.clear();
     a.BillLoaded = 0;

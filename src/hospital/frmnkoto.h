@@ -11,7 +11,7 @@ class BillFooter;
 class DateBox;
 class EntryGrid;
 class FieldChain;
-class GridPickSearch;
+class OpdChargeGrid;
 class PickList;
 class QLabel;
 class QLineEdit;
@@ -132,15 +132,6 @@ private:
     hospital::OpdBill comparable() const;
     QStringList footerTexts() const;
 
-    // The grid.
-    bool typing(int row, const QString& text);
-    bool gridEnter(int row);
-    bool editorKey(QKeyEvent* e, int row, int column);
-    void takeCharge();
-    void takeListCharge();
-    bool recompute(int row, int column);
-    void fromPicker();
-
     // The doctor and the patient.
     void doctorEnter(bool fromList);
     bool lookupDoctor(bool& byItem);
@@ -154,15 +145,13 @@ private:
 
     FieldChain* m_chain = nullptr;
     PickList* m_doctor = nullptr;
-    GridPickSearch* m_search = nullptr;
+    OpdChargeGrid* m_grid = nullptr;
 
     double m_gridtot = 0;
     int32_t m_taxable = 0;
     // The search of the charge list and the row of the last match of any type-ahead.
     QString XX, KeptPrefix;
     int I1 = 0;
-    // Enter on an empty name cell takes the selected charge once this is set.
-    int16_t PickArmed = 0;
     // One list-open flag for the doctor and the payment-mode boxes.
     int16_t m_listOpen = 0;
     int16_t m_fee = 0;

@@ -8,6 +8,7 @@
 #include "hospital/frmnkot.h"
 #include "hospital/frmnkote.h"
 #include "hospital/frmnkoto.h"
+#include "hospital/frmnkotoe.h"
 #include "hospital/frmnkotr.h"
 #include "hospital/frmnm.h"
 #include "hospital/frmsearch.h"
@@ -19,6 +20,7 @@ void registerHospitalForms()
     registerForm<FRMBILL_INFO>();
     registerForm<FRMHIST>();
     registerForm<FRMNKOTO>();
+    registerForm<FRMNKOTOE>();
     registerForm<FRMACLIST>();
     registerForm<FRMNKOT>();
     registerForm<FRMNKOTE>();

@@ -79,8 +79,10 @@ TEST(MainMenu, TreeHasTheCaptionsAndFlagsUsersSee)
         EXPECT_TRUE(item(mm, name)->isVisible());
         EXPECT_TRUE(item(mm, name)->isEnabled());
     }
-    for (const char* name : {"AFLLIST", "PMFI", "PDL", "MS", "SLAD", "BLLIST", "PULIST", "slr", "PR"})
+    for (const char* name : {"AFLLIST", "PMFI", "PDL", "MS", "SLAD", "PULIST", "slr", "PR"})
         EXPECT_FALSE(item(mm, name)->isVisible()) << name;
+    // The other-charges cancellation has no other way in: its menu item shows.
+    EXPECT_TRUE(item(mm, "BLLIST")->isVisible());
     // The patient list has no other way in: its menu item shows.
     EXPECT_TRUE(item(mm, "ACLIST")->isVisible());
     EXPECT_EQ(item(mm, "PDA")->parent()->objectName(), "och");

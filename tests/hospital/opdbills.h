@@ -2,6 +2,7 @@
 
 // A fresh database with one year's tables, the account groups the OPD bill posts to and
 // a cash account; bills saved through the bill's own store, and rows read back whole.
+#include "core/numtext.h"
 #include "db/database.h"
 #include "db/schema.h"
 #include "db/tx.h"

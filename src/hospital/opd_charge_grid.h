@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+
+class EntryGrid;
+class GridPickSearch;
+class QKeyEvent;
+class QLineEdit;
+class QListWidget;
+class QWidget;
+
+// The charge grid of the OPD bill tables' screens: DESCRIPTION typed over the year's
+// charge list laid under the cell, QTY., RATE and AMOUNT worked out from each other, and
+// the line's tax marker. Enter in the editor or in the list takes the selected charge
+// at its price; F3 asks the other-charge master for an item, which fills the current
+// line when the grid has the focus again; F7 removes a line. A form places the grid,
+// gives the column widths and its own keys, and says what its total and Esc are.
+class OpdChargeGrid : public QObject
+{
+public:
+    enum Col { DESCRIPTION, QTY, RATE, AMOUNT, TAX };
+
+    struct Options
+    {
+        QRectF gridTwips;
+        QRectF listTwips;
+        // DESCRIPTION, QTY., RATE, AMOUNT and the tax marker, in twips.
+        QList<int> widthsTwips;
+        int lines = 104;
+        // The form's own keys on the grid (F2, F6 ...); F3, F7 and Esc are the grid's.
+        QHash<int, std::function<void()>> keys;
+        std::function<void()> escape;
+        // The form's total of the grid: after a cell is written, a line removed or a row
+        // left by Enter.
+        std::function<void()> totals;
+        std::function<void()> upFromFirstRow;
+        // Runs first when the grid takes the focus (a footer list put away).
+        std::function<void()> gotFocus;
+        // The typed charge text, its last matched text and the row of the last match, when
+        // the form keeps them.
+        QString* typed = nullptr;
+        QString* kept = nullptr;
+        int* lastMatch = nullptr;
+    };
+
+    OpdChargeGrid(QWidget* form, Options options);
+
+    EntryGrid* grid() const { return m_grid; }
+    QListWidget* list() const { return m_list; }
+    QLineEdit* editor() const;
+
+    // The charges the list offers.
+    void setCharges(const QStringList& charges);
+    // Enter on an empty DESCRIPTION editor takes the selected charge once this is -1;
+    // before, it shows the list on its first entry. A new bill arms it; a cleared screen
+    // does not.
+    int16_t armed = 0;
+    // Forgets the typed charge text.
+    void clearSearch();
+    void ROWDEL();
+
+private:
+    bool typing(int row, const QString& text);
+    bool gridEnter(int row);
+    bool editorKey(QKeyEvent* e, int row, int column);
+    void takeCharge();
+    void takeListCharge();
+    bool recompute(int row, int column);
+    void fromPicker();
+    void fillLine(int row, const QString& name, const QString& qty, const QString& rate, const QString& amount,
+                  const QString& tax);
+
+    Options m_options;
+    EntryGrid* m_grid = nullptr;
+    QListWidget* m_list = nullptr;
+    GridPickSearch* m_search = nullptr;
+    QString m_ownTyped, m_ownKept;
+    int m_ownLastMatch = 0;
+};

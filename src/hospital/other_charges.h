@@ -1,0 +1,102 @@
+#pragma once
+
+#include "common/appstate.h"
+#include "common/namedreport.h"
+#include "core/result.h"
+#include "db/tx.h"
+
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+// The other-charges cancellation: a saved bill of the OPD bill tables (lines in the
+// year's SALES, totals in DSALE) opened by its number to be looked at, printed again on
+// the receipt layout RPTTRTP, cancelled or deleted as a whole.
+namespace hospital {
+
+inline const QString OtherChargesNotAuthorised = QStringLiteral("YOU ARE NOT AUTHORISED");
+inline const QString OtherChargesCancelQuestion = QStringLiteral("CANCEL OTHER CHARGES");
+inline const QString OtherChargesCancelDone = QStringLiteral("OTHER CHARGES IS CANCELLED SUCCESSFULY");
+inline const QString OtherChargesDeleteQuestion = QStringLiteral("DELETE OTHER CHARGES");
+inline const QString OtherChargesDeleteDone = QStringLiteral("OTHER CHARGES IS DELETED SUCCESSFULY");
+inline const QString OtherChargesNotFound =
+    QStringLiteral("OTHER CHARGES BILL_NO NOT FOUND IT MAY BE IN FEE COLLECTION");
+inline const QString OtherChargesNoBill =
+    QStringLiteral("NO SAVED OTHER CHARGES BILL HAS THIS NUMBER: NOTHING WAS CHANGED");
+inline const QString OtherChargesCancelMark = QStringLiteral("CANCEL");
+inline const QString OtherChargesPrintQuestion = QStringLiteral("PRINT FEE RECEIPT");
+
+// One line as the screen shows it: the stored texts, quantity, rate and amount as the
+// plain text of their single-precision values (150, 12.5), and the amount as a number.
+struct OtherChargesLine
+{
+    QString item, qty, rate, amount, tax;
+    double value = 0;
+    bool operator==(const OtherChargesLine&) const = default;
+};
+
+// A saved bill as the screen shows it: the header from its first line, its lines in
+// their stored order, the footer from its totals row (a Null text empty; the bank and
+// its date one blank when empty).
+struct OtherChargesBill
+{
+    QString doctor, name, fatherName, address, remark;
+    QDate date;
+    QList<OtherChargesLine> lines;
+    QString chequeNo, payMode, bank, bankDate;
+    double gross = 0, discountPercent = 0, discount = 0, extra = 0, net = 0, payment = 0, dues = 0;
+    // The sum of the line amounts in single precision: the bill total the footer starts from.
+    float total = 0;
+};
+
+struct LoadedOtherCharges
+{
+    OtherChargesBill bill;
+    bool hasLines = false;
+    bool hasTotals = false;
+    bool found() const { return hasLines || hasTotals; }
+};
+
+// The bill of that number in the year. A number with neither lines nor totals is not
+// found; a failure carries the database's text.
+Result<LoadedOtherCharges> loadOtherCharges(QSqlDatabase db, int yearCode, qint64 billNo);
+
+// Whether the signed-in user of that name may cancel or delete now: the type stored for
+// the user (in `users`, EMPLOYEE.db) is exactly "SADM" or "SUADM". A user who is not
+// stored may not; a failure carries the database's text.
+Result<bool> mayChangeOtherCharges(QSqlDatabase users, const QString& userName);
+
+// Cancels the bill of that number, as one step of the caller's unit of work: its own
+// LEDGER rows (its number in BILL_NO with the type word "OPD") are removed and every
+// SALES and DSALE row of it gets the mark in BREMARK; amounts, payment and dues stay,
+// and so do the patient's account, the receipts and every other document's postings.
+// Refused with OtherChargesNotAuthorised unless mayChangeOtherCharges, and with
+// OtherChargesNoBill when the number has no line and no totals row; a refusal or a
+// failing statement leaves every table as it was. The status counts the rows changed.
+Status cancelOtherCharges(db::Tx& tx, int yearCode, qint64 billNo, QSqlDatabase users, const QString& userName);
+
+// Deletes the bill of that number: its own LEDGER rows, its SALES lines and its DSALE
+// row, with the same refusals and the same all-or-nothing step as cancelOtherCharges.
+Status deleteOtherCharges(db::Tx& tx, int yearCode, qint64 billNo, QSqlDatabase users, const QString& userName);
+
+// What the receipt print shows, as the screen holds it.
+struct OtherChargesPrint
+{
+    QString billNo, date, doctor, name, fatherName, address, payMode, chequeNo, bank, bankDate, payment;
+    QList<OtherChargesLine> lines;
+    float total = 0;
+    // The net amount in words, without "Rupees" and "only".
+    QString netWords;
+};
+
+// The detail rows of the print: one per line, numbered from 1, with its item, quantity,
+// rate and amount as numbers (ICODE empty). Built afresh from the lines each time.
+RecordSet otherChargesRows(const QList<OtherChargesLine>& lines);
+
+// The receipt RPTTRTP over those rows, with the header, total, words, bank and payment
+// as run-time captions and the firm's heading lines. The payment shows only when the
+// number its text begins with is above 0.
+namedreport::Request otherChargesRequest(const OtherChargesPrint& print, const FirmTexts& firm);
+
+} // namespace hospital
