@@ -4,6 +4,7 @@
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/schema.h"
+#include "db/tx.h"
 
 #include <QSqlRecord>
 
@@ -53,12 +54,22 @@ Result<Figures> groupFigures(QSqlDatabase db, int16_t year, const Period& period
 {
     const QString account = yearTable(year, "ACCOUNT");
     const QString ledger = yearTable(year, "LEDGER");
-    // The later of two accounts of one name decides their rows' group.
-    const auto stamped = db::exec(db, QStringLiteral("UPDATE %1 SET m_group = (SELECT a.AC_GROUP FROM %2 a WHERE a.NAME = %1.NAME "
-                                                     "ORDER BY a.NAME DESC, a.rowid DESC LIMIT 1) WHERE NAME IN (SELECT NAME FROM %2)")
-                                      .arg(ledger, account));
-    if (!stamped)
-        return stamped.status();
+    // Only rows whose group differs from their account's are rewritten, in one unit of
+    // work; the later of two accounts of one name decides their rows' group.
+    const QString group = QStringLiteral("(SELECT a.AC_GROUP FROM %2 a WHERE a.NAME = %1.NAME ORDER BY a.rowid DESC LIMIT 1)")
+                              .arg(ledger, account);
+    {
+        db::Tx tx(db);
+        if (!tx.ok())
+            return tx.status();
+        const auto stamped = db::exec(db, QStringLiteral("UPDATE %1 SET m_group = %3 WHERE NAME IN (SELECT NAME FROM %2) "
+                                                         "AND m_group IS NOT %3")
+                                              .arg(ledger, account, group));
+        if (!stamped)
+            return stamped.status();
+        if (Status s = tx.commit(); !s)
+            return s;
+    }
     const auto rows = db::query(
         db, QStringLiteral("SELECT g.NAME, "
                            "(SELECT TOTAL(OP_BAL) FROM %1 WHERE AC_GROUP = g.NAME AND ADC = 'D'), "

@@ -138,6 +138,22 @@ TEST_F(TrialScreens, EachGroupWithAccountsShowsItsBalanceAndEqualTotalsLeaveABla
     EXPECT_EQ(gridRows(f).at(2), (QStringList{"Sundry Creditors", "", "1,000.00"}));
 }
 
+TEST_F(TrialScreens, AMovedAccountCountsInItsNewGroupAndARowOfNoAccountKeepsItsGroup)
+{
+    // A row of a name no account has counts in the group it was stamped with.
+    env.exec("INSERT INTO " + AccountsEnv::yt("LEDGER") + " (LRDATE, NAME, DEBIT, CREDIT, m_group) "
+             "VALUES ('2025-07-01', 'Gone', 0, 100, 'Income(Indirect)')");
+    auto* f = showActive<FRMTRIAL>();
+    EXPECT_EQ(gridRows(f).at(1), (QStringList{"Income(Indirect)", "", "600.00"}));
+
+    env.exec("UPDATE " + AccountsEnv::yt("ACCOUNT") + " SET AC_GROUP = 'Bank Accounts' WHERE NAME = 'Cash'");
+    f->fill_fields();
+    EXPECT_EQ(gridRows(f).first(), (QStringList{"Bank Accounts", "1,300.00", ""}));
+    EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM " + AccountsEnv::yt("LEDGER") + " WHERE m_group = 'Bank Accounts'").toInt(), 2);
+    EXPECT_EQ(env.scalar("SELECT m_group FROM " + AccountsEnv::yt("LEDGER") + " WHERE NAME = 'Gone'").toString(),
+              "Income(Indirect)");
+}
+
 TEST_F(TrialScreens, EnterOnAGroupListsItsAccountsAndEnterOnAnAccountOpensItsLedgerFromItsOpening)
 {
     auto* f = showActive<FRMTRIAL>();
