@@ -1,15 +1,12 @@
 #pragma once
 
-#include "common/reportform.h"
+#include "accounts/trialform.h"
 
 // The trial balance by account group, "TRIAL BALANCE": each group that has accounts
 // with its balance up to the period's end, in DEBIT or CREDIT, the two totals, and
 // "DIFFERENCE IN OB" when they differ by a paisa or more. Every activation stamps each
-// account's group into its ledger rows and computes the report again for the date
-// dialog's period. Enter lists the accounts of the group under the cursor (FRMTRIALEN),
-// F2 every account (FRMTRIALDET), Esc closes; PRINT writes TRAIL.txt, EXPORT TO EXCEL a
-// workbook.
-class FRMTRIAL : public ReportForm
+// account's group into its ledger rows first. F2 shows every account (FRMTRIALDET).
+class FRMTRIAL : public TrialForm
 {
     Q_OBJECT
 public:
@@ -17,11 +14,8 @@ public:
     FRMTRIAL();
 
     // The report designer RPTTRIAL filled from the grid and shown; nothing calls it.
-    void PRT();
+    void PRT() { showDesigner(); }
 
 protected:
     Result<reporttable::Report> fill() override;
-    void rowEnter(int row) override;
-    void Command1_Click() override;
-    void Command2_Click() override;
 };

@@ -159,38 +159,17 @@ reporttable::Report tableOf(const Figures& f, bool differenceRow)
 
 } // namespace
 
-Result<reporttable::Report> groupWise(QSqlDatabase db, int16_t year, const QString& company, const Period& period)
+Result<reporttable::Report> report(QSqlDatabase db, int16_t year, View view, const QString& company,
+                                   const Period& period, const QString& group)
 {
-    const auto figures = groupFigures(db, year, period);
+    const auto figures = view == View::GroupWise ? groupFigures(db, year, period)
+                                                 : accountFigures(db, year, period, view == View::OneGroup ? &group : nullptr);
     if (!figures)
         return figures.status();
-    reporttable::Report r = tableOf(*figures, true);
-    r.firm = firmLine(View::GroupWise, company);
-    r.title = titleLine(View::GroupWise, company);
-    r.period = periodLine(View::GroupWise, period);
-    return r;
-}
-
-Result<reporttable::Report> allAccounts(QSqlDatabase db, int16_t year, const QString& company, const Period& period)
-{
-    const auto figures = accountFigures(db, year, period, nullptr);
-    if (!figures)
-        return figures.status();
-    reporttable::Report r = tableOf(*figures, true);
-    r.firm = firmLine(View::AllAccounts, company);
-    r.title = titleLine(View::AllAccounts, company);
-    r.period = periodLine(View::AllAccounts, period);
-    return r;
-}
-
-Result<reporttable::Report> oneGroup(QSqlDatabase db, int16_t year, const Period& period, const QString& group)
-{
-    const auto figures = accountFigures(db, year, period, &group);
-    if (!figures)
-        return figures.status();
-    reporttable::Report r = tableOf(*figures, false);
-    r.title = titleLine(View::OneGroup, {});
-    r.period = periodLine(View::OneGroup, period, group);
+    reporttable::Report r = tableOf(*figures, view != View::OneGroup);
+    r.firm = firmLine(view, company);
+    r.title = titleLine(view, company);
+    r.period = periodLine(view, period, group);
     return r;
 }
 

@@ -30,16 +30,15 @@ struct Period
 
 enum class View { GroupWise, AllAccounts, OneGroup };
 
-// The three views for the period, of the working year's tables. The group-wise view
-// first stamps every account's group into its ledger rows. Each gives its headings,
-// its rows (the group or account with its balance in DEBIT or CREDIT), the
-// "DIFFERENCE IN OB" row when the totals differ by a paisa or more (both total labels
-// then show the larger total), else a blank row, then "END"; the one-group view never
-// has a difference row. An end box that holds no date counts no posting.
-Result<reporttable::Report> groupWise(QSqlDatabase db, int16_t year, const QString& company, const Period& period);
-Result<reporttable::Report> allAccounts(QSqlDatabase db, int16_t year, const QString& company,
-                                        const Period& period);
-Result<reporttable::Report> oneGroup(QSqlDatabase db, int16_t year, const Period& period, const QString& group);
+// A view for the period, of the working year's tables (the one-group view lists
+// `group`). The group-wise view first stamps every account's group into its ledger
+// rows. Each gives its headings, its rows (the group or account with its balance in
+// DEBIT or CREDIT), the "DIFFERENCE IN OB" row when the totals differ by a paisa or
+// more (both total labels then show the larger total), else a blank row, then "END";
+// the one-group view never has a difference row. An end box that holds no date counts
+// no posting.
+Result<reporttable::Report> report(QSqlDatabase db, int16_t year, View view, const QString& company,
+                                   const Period& period, const QString& group = {});
 
 // An account's opening as the ledger is opened with it: the first ACCOUNT row of the
 // name gives its stored name and its OP_BAL on the side ADC names ("D" or "C", compared
