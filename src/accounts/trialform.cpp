@@ -15,6 +15,9 @@ using trialreport::View;
 namespace {
 
 const QColor DarkGreen(0, 64, 0);
+// The period line carries its dates after some 150 blanks: it spans the form's width,
+// so that the dates show whole in the screen's font.
+constexpr double PeriodWidth = 17850;
 
 ReportForm::LabelPlace place(QRectF rect, double points, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter,
                              QColor text = {})
@@ -34,7 +37,7 @@ ReportForm::Config trialConfig(View view, const QHash<int, std::function<void()>
     c.gridOptions.keys = keys;
     if (view == View::OneGroup) {
         c.title = place({0, 0, 15135, 615}, 12, Qt::AlignCenter, DarkGreen);
-        c.period = place({0, 600, 15135, 495}, 9.75);
+        c.period = place({0, 600, PeriodWidth, 495}, 9.75);
         c.grid = {0, 1200, 13935, 5775};
         c.debitTotal = place({9000, 7305, 1500, 375}, 9.75, right);
         c.creditTotal = place({12000, 7305, 1500, 375}, 9.75, right);
@@ -44,10 +47,11 @@ ReportForm::Config trialConfig(View view, const QHash<int, std::function<void()>
         return c;
     }
     const bool groups = view == View::GroupWise;
-    c.firm = place({groups ? 960.0 : 0.0, -240, 15135, 375}, 12, Qt::AlignLeft | Qt::AlignVCenter, DarkGreen);
+    // The firm's line stands at the form's top edge, whole.
+    c.firm = place({groups ? 960.0 : 0.0, 0, 15135, 375}, 12, Qt::AlignLeft | Qt::AlignVCenter, DarkGreen);
     c.title = place({-2640, 360, 17775, 375}, 9.75, groups ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter,
                     DarkGreen);
-    c.period = place({0, 720, 15135, 255}, 9.75);
+    c.period = place({0, 720, PeriodWidth, 255}, 9.75);
     c.grid = {0, 1080, 13932, 6132};
     c.debitTotal = place({9000, 8040, 1500, 375}, 9.75, right);
     c.creditTotal = place({12000, 8040, 1500, 375}, 9.75, right);

@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 
 ReportGrid::ReportGrid(QWidget* parent, Options options) : QTableWidget(parent), m_options(std::move(options))
 {
@@ -23,10 +24,24 @@ ReportGrid::ReportGrid(QWidget* parent, Options options) : QTableWidget(parent),
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
     setTabKeyNavigation(false);
+    setCornerButtonEnabled(false);
+    m_corner = new QLabel(m_options.lineNumberTitle, this);
+    m_corner->setObjectName(QStringLiteral("corner"));
+    m_corner->setAlignment(Qt::AlignCenter);
+    m_corner->setAutoFillBackground(true);
+    m_corner->setStyleSheet(QStringLiteral("background-color: %1;").arg(fixed));
     connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int column, int oldRow, int oldColumn) {
         paintCell(oldRow, oldColumn, m_options.left);
         paintCell(row, column, m_options.current);
     });
+}
+
+void ReportGrid::resizeEvent(QResizeEvent* e)
+{
+    QTableWidget::resizeEvent(e);
+    // The label covers the corner where the row numbers and the headings meet.
+    m_corner->setGeometry(frameWidth(), frameWidth(), verticalHeader()->width(), horizontalHeader()->height());
+    m_corner->raise();
 }
 
 void ReportGrid::paintCell(int row, int column, const QColor& colour)

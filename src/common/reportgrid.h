@@ -22,6 +22,8 @@
 // A form configures the grid with a column table and a few switches; it never
 // subclasses or copies it. Columns are counted from 0 in the data (the row numbers are
 // the grid's row header).
+class QLabel;
+
 class ReportGrid : public QTableWidget
 {
     Q_OBJECT
@@ -37,6 +39,8 @@ public:
     {
         QList<Column> columns;
         int lineNumberTwips = 500;
+        // The heading over the row numbers.
+        QString lineNumberTitle = QStringLiteral("SL");
         QColor fixed{192, 255, 192};
         QColor current{125, 125, 255};
         QColor left{255, 255, 255};
@@ -62,10 +66,12 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void paintCell(int row, int column, const QColor& colour);
 
     Options m_options;
     reporttable::Table m_table;
+    QLabel* m_corner;
 };
