@@ -79,8 +79,12 @@ void openLedger(const QString& account)
         a.OpenDr = (*found)->debit;
         a.OpenCr = (*found)->credit;
     }
-    // The ledger takes its period from the date dialog, as this view did, not from a
-    // ledger dialog used earlier.
+    // The ledger is handed this view's period, the date dialog's, as the ledger dialog
+    // hands its own (box texts in RptFrom / RptTo); a ledger dialog used earlier no
+    // longer holds it.
+    const trialreport::Period p = TrialForm::period();
+    a.RptFrom = p.from;
+    a.RptTo = p.to;
     a.DatesFromRpl = 0;
     if (forms().has(QStringLiteral("FRMOLED")))
         forms().show(QStringLiteral("FRMOLED"));
