@@ -50,6 +50,7 @@ QString isoEnd(const Period& period)
     return end.isValid() ? end.toString(Qt::ISODate) : QStringLiteral("0000-00-00");
 }
 
+// The side of an opening is compared exactly: "d" is neither side.
 Result<Figures> groupFigures(QSqlDatabase db, int16_t year, const Period& period)
 {
     const QString account = yearTable(year, "ACCOUNT");
@@ -72,8 +73,8 @@ Result<Figures> groupFigures(QSqlDatabase db, int16_t year, const Period& period
     }
     const auto rows = db::query(
         db, QStringLiteral("SELECT g.NAME, "
-                           "(SELECT TOTAL(OP_BAL) FROM %1 WHERE AC_GROUP = g.NAME AND ADC = 'D'), "
-                           "(SELECT TOTAL(OP_BAL) FROM %1 WHERE AC_GROUP = g.NAME AND ADC = 'C'), "
+                           "(SELECT TOTAL(OP_BAL) FROM %1 WHERE AC_GROUP = g.NAME AND ADC = 'D' COLLATE BINARY), "
+                           "(SELECT TOTAL(OP_BAL) FROM %1 WHERE AC_GROUP = g.NAME AND ADC = 'C' COLLATE BINARY), "
                            "(SELECT TOTAL(DEBIT) FROM %2 WHERE m_group = g.NAME AND LRDATE <= ?), "
                            "(SELECT TOTAL(CREDIT) FROM %2 WHERE m_group = g.NAME AND LRDATE <= ?) "
                            "FROM GP g WHERE EXISTS (SELECT 1 FROM %1 WHERE AC_GROUP = g.NAME) ORDER BY g.NAME")
@@ -100,8 +101,8 @@ Result<Figures> accountFigures(QSqlDatabase db, int16_t year, const Period& peri
         values << *group;
     const auto rows = db::query(
         db, QStringLiteral("SELECT a.NAME, "
-                           "(SELECT TOTAL(OP_BAL) FROM %1 WHERE NAME = a.NAME AND ADC = 'D'), "
-                           "(SELECT TOTAL(OP_BAL) FROM %1 WHERE NAME = a.NAME AND ADC = 'C'), "
+                           "(SELECT TOTAL(OP_BAL) FROM %1 WHERE NAME = a.NAME AND ADC = 'D' COLLATE BINARY), "
+                           "(SELECT TOTAL(OP_BAL) FROM %1 WHERE NAME = a.NAME AND ADC = 'C' COLLATE BINARY), "
                            "(SELECT TOTAL(DEBIT) FROM %2 WHERE NAME = a.NAME AND LRDATE <= ?), "
                            "(SELECT TOTAL(CREDIT) FROM %2 WHERE NAME = a.NAME AND LRDATE <= ?), "
                            "a.ADC, a.OP_BAL FROM %1 a %3 ORDER BY a.NAME")
