@@ -106,6 +106,21 @@ Status writeAccounts(Year& year, const Sizes& sizes)
     return Status::success();
 }
 
+// The charges the bills bill, as rows of the year's item master, so that the OPD
+// register has its heads.
+Status writeCharges(const Year& year)
+{
+    db::Tx tx(db::data());
+    const db::TableRef items = db::TableRef::year(year.code, QStringLiteral("SCHEEM"));
+    for (int i = 0; i < Charges.size(); ++i)
+        if (Status s = db::insert(tx, items, {{QStringLiteral("SG_CODE"), QString::number(i + 1)},
+                                              {QStringLiteral("SG_NAME"), Charges[i]},
+                                              {QStringLiteral("RPT_V"), 0}});
+            !s.ok())
+            return s;
+    return tx.commit();
+}
+
 // The bills go through the bill's store, numbered in date order through the year, so
 // their lines, totals and ledger rows are the rows the program itself writes.
 Status writeBills(const Year& year, const Sizes& sizes, Random& rnd)
@@ -233,6 +248,8 @@ Status generate(Year& year, const Sizes& sizes)
 {
     Random rnd(sizes.seed);
     Status s = writeAccounts(year, sizes);
+    if (s.ok())
+        s = writeCharges(year);
     if (s.ok() && sizes.bills > 0)
         s = writeBills(year, sizes, rnd);
     if (s.ok() && sizes.ledgerRows > 0)

@@ -17,7 +17,7 @@ const QStringList& plannedForms()
         QStringLiteral("FRMSLLIST"), QStringLiteral("FRMPAYLIST"), QStringLiteral("FRMRECLIST"),
         // Reports: registers, ledgers, day book, trial balance, profit and loss, group
         // balances, bank reconciliation, stock and the sale register.
-        QStringLiteral("frmreg"), QStringLiteral("FRMSLR"), QStringLiteral("FRMSLR4"), QStringLiteral("FRMSLR15"),
+        QStringLiteral("frmreg"), QStringLiteral("FRMSLR15"),
         QStringLiteral("FRMOLED"), QStringLiteral("FRMLEDGER"), QStringLiteral("FRMDB"),
         QStringLiteral("FRMPL"), QStringLiteral("FRMABL"), QStringLiteral("FRMBK"), QStringLiteral("FRMSTOCK"),
         QStringLiteral("FRMRPD"),

@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace sheetexport {
 
@@ -16,8 +15,20 @@ namespace {
 // minus, digits without grouping or a leading zero, an optional fraction.
 bool isPlainNumber(const QString& text)
 {
-    static const QRegularExpression plain(QStringLiteral("^-?(0|[1-9][0-9]*)(\\.[0-9]+)?$"));
-    return plain.match(text).hasMatch();
+    qsizetype i = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const qsizetype whole = i;
+    while (i < text.size() && text[i].isDigit() && text[i].unicode() < 128)
+        ++i;
+    const qsizetype digits = i - whole;
+    if (digits == 0 || (digits > 1 && text[whole] == QLatin1Char('0')))
+        return false;
+    if (i == text.size())
+        return true;
+    if (text[i] != QLatin1Char('.') || ++i == text.size())
+        return false;
+    while (i < text.size() && text[i].isDigit() && text[i].unicode() < 128)
+        ++i;
+    return i == text.size();
 }
 
 // Takes the first free name of the template's series and creates the file empty, so

@@ -3,6 +3,7 @@
 #include "core/result.h"
 #include "db/tx.h"
 
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
@@ -36,6 +37,21 @@ Result<T> saveAsOneStep(db::Tx& tx, const QStringList& refusals, Save save)
         return refusals.contains(saved.error()) ? saved : Result<T>::failure(NotSavedPrefix + saved.error());
     if (Status s = inner.commit(); !s)
         return Result<T>::failure(NotSavedPrefix + s.error());
+    return saved;
+}
+
+// A screen's save: its own unit of work on `db`, committed when the save succeeded; a
+// failing commit says the bill was not saved.
+template <class T, class Save>
+Result<T> saveCommitted(QSqlDatabase db, Save save)
+{
+    db::Tx tx(db);
+    if (!tx.ok())
+        return tx.status();
+    Result<T> saved = save(tx);
+    if (saved)
+        if (Status s = tx.commit(); !s)
+            return Result<T>::failure(NotSavedPrefix + s.error());
     return saved;
 }
 

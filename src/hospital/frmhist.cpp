@@ -104,25 +104,57 @@ void FRMHIST::buildHeader()
         return true;
     });
     events::onKeyPress(TXT_DDT, [this](QKeyEvent* e) {
-        if (e->key() != Qt::Key_F7)
+        switch (e->key()) {
+        case Qt::Key_F7:
+            TXT_DDT->clearBox();
+            return true;
+        case Qt::Key_Up:
+            // The search panel's number box, while the panel is shown.
+            if (Frame5->isVisible())
+                TXTREF->setFocus(Qt::BacktabFocusReason);
+            return true;
+        case Qt::Key_Down:
+            TXTNAME->setFocus(Qt::TabFocusReason);
+            return true;
+        default:
             return false;
-        TXT_DDT->clearBox();
-        return true;
+        }
     });
+    events::onKeyPress(TXTNAME, [this](QKeyEvent* e) {
+        if (e->key() == Qt::Key_Up) {
+            TXT_DDT->setFocus(Qt::BacktabFocusReason);
+            return true;
+        }
+        overtype(TXTNAME, e);
+        return false;
+    });
+    // The header boxes take the focus colour and turn white when typed into; the name
+    // box also when it is left.
+    for (QLineEdit* box : {TXTMOB, TXTNAME, static_cast<QLineEdit*>(TXT_DDT)}) {
+        events::onGotFocus(box, [box] { events::setBackColor(box, Focus); });
+        connect(box, &QLineEdit::textChanged, this, [box] { events::setBackColor(box, Qt::white); });
+    }
+    events::onLostFocus(TXTNAME, [this] { events::setBackColor(TXTNAME, Qt::white); });
 
     PickList::Options o;
     o.typing = PickList::Typing::Match;
     o.refusal = PickList::Refusal::BackToMatchKeepsSelection;
     o.down = PickList::Down::AfterLastMatch;
-    o.emptyEnter = PickList::EmptyEnter::Opens;
-    o.belowOnTyping = 480;
-    o.belowOnEnter = 480;
+    // Enter on the empty box opens the list once; Enter again takes its entry.
+    o.emptyEnter = PickList::EmptyEnter::OpensOnce;
+    o.backspaceTrims = true;
+    o.backspaceKeepsLeadingBlanks = true;
+    o.belowOnTyping = 550;
+    o.belowOnEnter = 400;
     o.typed = &m_doctorTyped;
     o.matched = &m_doctorMatched;
     o.lastMatch = &m_lastMatch;
     o.opened = &DrListShown;
     o.enter = [this] { doctorEnter(); };
-    o.take = [this] { doctorEnter(); };
+    o.take = [this] { doctorTaken(); };
+    // Esc does not leave from here: it shows the list and, beginning no doctor's name,
+    // is refused like any such character.
+    o.escape = [] { return true; };
     m_doctor = new PickList(txtclp, List2, o);
 }
 
@@ -297,20 +329,54 @@ void FRMHIST::leaveNumberSearch()
 void FRMHIST::IPD_STAT() { hospital::showAdmissions(Frame5, app().YearCode); }
 
 // The doctor of the list's entry, else of the typed text: the box shows serial and
-// name and the focus goes on to the contact number.
+// name and the focus goes on to the contact number. A doctor found by the typed text
+// closes the list's open state; one found by the list's entry keeps it. With nothing
+// found, the focus goes on only when the list was opened by Enter and the box holds
+// text.
 void FRMHIST::doctorEnter()
 {
     const QListWidgetItem* entry = List2->currentItem();
     auto found = hospital::findDoctor(db::data(), entry ? entry->text() : QString());
-    if (!found || !found->has_value())
+    bool byTyped = false;
+    if (!found || !found->has_value()) {
         found = hospital::findDoctor(db::data(), m_doctorTyped);
-    if (!found || !found->has_value())
+        byTyped = true;
+    }
+    if (!found || !found->has_value()) {
+        if (DrListShown == -1 && !txtclp->text().isEmpty())
+            TXTMOB->setFocus(Qt::TabFocusReason);
         return;
+    }
     const hospital::DoctorFee& d = **found;
-    m_doctor->setText(d.sn.toString() + QLatin1Char(' ') + d.name.toString());
+    // A doctor row without its serial or name gives no doctor text.
+    if (!d.sn.isNull() && !d.name.isNull())
+        m_doctor->setText(d.sn.toString() + QLatin1Char(' ') + d.name.toString());
+    if (byTyped)
+        DrListShown = 0;
     List2->hide();
-    DrListShown = 0;
     TXTMOB->setFocus(Qt::TabFocusReason);
+}
+
+// Enter on the list: its entry is the doctor, and the list's open state ends.
+void FRMHIST::doctorTaken()
+{
+    doctorEnter();
+    DrListShown = 0;
+}
+
+// Once the item price pop-up has been used, a character typed in the middle of the
+// name replaces the one after the cursor; blanks, control characters, a selection and
+// the end of the text type as usual.
+void FRMHIST::overtype(QLineEdit* box, const QKeyEvent* e)
+{
+    const QString c = e->text();
+    if (app().DisShown != -1 || box->hasSelectedText() || c.isEmpty() || c.front().unicode() <= 32)
+        return;
+    const int at = box->cursorPosition();
+    const QString text = box->text();
+    if (at >= text.size() || text[at] == QLatin1Char('\r'))
+        return;
+    box->setSelection(at, 1);
 }
 
 hospital::DischargeSummary FRMHIST::summary() const

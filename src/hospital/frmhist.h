@@ -9,6 +9,7 @@
 class DateBox;
 class EntryGrid;
 class PickList;
+class QKeyEvent;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -103,6 +104,8 @@ private:
     bool checked(const hospital::DischargeSummary& s);
     // Enter in the doctor box or its list: the list's entry, else the typed name.
     void doctorEnter();
+    void doctorTaken();
+    static void overtype(QLineEdit* box, const QKeyEvent* e);
 
     PickList* m_doctor = nullptr;
     QString m_doctorTyped, m_doctorMatched;

@@ -329,14 +329,7 @@ void FRMNKOT::hideSearch()
 
 void FRMNKOT::BILLGEON()
 {
-    Result<qint64> no = Status::failure(QString());
-    {
-        db::Tx tx(db::data());
-        if (tx.ok())
-            no = billnumber::BILLGEON(tx, hospital::ipdBillSeries(app().YearCode));
-    }
-    // Without a readable year the first number is proposed.
-    TXTKOT->setText(QString::number(no ? *no : 1));
+    TXTKOT->setText(QString::number(hospital::proposedIpdBillNo(db::data(), app().YearCode)));
     TXTKOT->setEnabled(false);
     m_loaded = false;
 }

@@ -264,15 +264,8 @@ void FRMNKOT::SAVE()
 // number it was stored under when that is not the proposed one.
 bool FRMNKOT::saveBill(const hospital::IpdBill& b)
 {
-    Result<hospital::SavedIpdBill> saved = Status::failure(QString());
-    {
-        db::Tx tx(db::data());
-        saved = tx.ok() ? hospital::saveIpdBill(tx, app().YearCode, b, m_loaded)
-                        : Result<hospital::SavedIpdBill>(tx.status());
-        if (saved)
-            if (Status s = tx.commit(); !s)
-                saved = Status::failure(hospital::NotSavedPrefix + s.error());
-    }
+    const Result<hospital::SavedIpdBill> saved = hospital::saveCommitted<hospital::SavedIpdBill>(
+        db::data(), [&](db::Tx& tx) { return hospital::saveIpdBill(tx, app().YearCode, b, m_loaded); });
     if (!saved) {
         MessageBox::show(saved.error(), MessageBox::OkOnly, MessageBox::Exclamation);
         if (saved.error() == hospital::BillOrAdmissionDateNotCorrect)
@@ -297,15 +290,8 @@ void FRMNKOT::savep()
     hospital::IpdStageTexts texts{a.CompName, a.CompAdd2, a.CompAdd3, a.CompAdd4, netInWords(m_figures.net)};
     if (const auto code = hospital::receiptDepartmentCode(db::data()))
         texts.receiptDeptCode = *code;
-    Status s;
-    {
-        db::Tx tx(db::print());
-        s = tx.ok() ? hospital::stageIpdBill(tx, b, m_figures, texts) : tx.status();
-        if (s)
-            s = tx.commit();
-    }
-    if (s)
-        s = hospital::printIpdReport(hospital::ipdReportName(a.Rpt.D_RPT_TY), db::print(), a.Rpt);
+    const Status s = hospital::printIpdBill(
+        [&](db::Tx& tx) { return hospital::stageIpdBill(tx, b, m_figures, texts); }, a.Rpt);
     if (!s)
         MessageBox::show(QStringLiteral("THE BILL WAS NOT PRINTED: ") + s.error(), MessageBox::OkOnly,
                          MessageBox::Exclamation);

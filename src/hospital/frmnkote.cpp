@@ -125,8 +125,7 @@ void FRMNKOTE::buildFooter()
                                  [](const QString& name) {
                                      return hospital::accountGroupOf(db::data(), app().YearCode, name);
                                  },
-                             // Saving the edited bill comes with its print.
-                             .save = nullptr,
+                             .save = [this] { SAVE(); },
                              .escape = [this] { ES_CALL(); },
                              .lastMatch = &I1,
                              .listOpen = &m_listOpen,
@@ -144,9 +143,8 @@ void FRMNKOTE::buildFooter()
     Command7 = controls::button(this, "Command7", QStringLiteral("DELETE"), {120, 9700, 1800, 495});
     Command3 = controls::button(this, "Command3", QStringLiteral("REPRINT"), {2100, 9700, 1800, 495});
     Command1 = controls::button(this, "Command1", QStringLiteral("CANCELLED"), {4080, 9700, 1800, 495});
-    // Reprinting comes with the bill's print.
-    Command3->setEnabled(false);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
     for (QPushButton* b : {Command1, Command3, Command7})
         events::onKeyPress(b, [this](QKeyEvent* e) {
@@ -207,6 +205,9 @@ void FRMNKOTE::CLEAR_FIELDS()
     MF2->clearRows();
     m_search->clear();
     TOT = 0;
+    m_address1.clear();
+    m_address2.clear();
+    m_departments.clear();
     // A bill carries no extra amount until one is typed or loaded.
     footer->clear(QStringLiteral("0"));
     footer->lbltot->clear();
@@ -235,6 +236,8 @@ bool FRMNKOTE::CALL_RP(LoadPath path)
     }
     if (!loaded->has_value()) {
         MessageBox::show(path == LoadPath::Enter ? NotFoundOnEnter : NotFoundOnEntry);
+        if (path == LoadPath::HandedOver)
+            TXTKOT->setText(m_loadedNo > 0 ? QString::number(m_loadedNo) : QString());
         return false;
     }
     // The bill replaces the whole screen: nothing of the one before stays behind.
@@ -257,6 +260,9 @@ bool FRMNKOTE::CALL_RP(LoadPath path)
     for (const auto& [box, text] : header)
         box->setText(text);
     MF2->setRows(v.grid);
+    m_departments = v.departments;
+    m_address1 = b.address1;
+    m_address2 = b.address2;
     TOT = v.total;
     footer->lbltot->setText(numtext::hashesText(TOT));
     footer->TXTDISP->setText(plain(b.discountPercent));

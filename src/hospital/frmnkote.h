@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/result.h"
+#include "hospital/ipd_edit.h"
 #include "platform/forms/form.h"
 
 #include <QStringList>
@@ -20,8 +21,9 @@ class QPushButton;
 // The IPD bill edit screen "IPD BILL EDIT/MODIFY": a saved IPD bill of the working year
 // opened by its number, its dated charge lines changed in the entry grid (rates from
 // the ward rates of the patient's ward, fee category and admission type), its discount,
-// extra amount and payment changed in the footer. The administrator type cancels or
-// deletes the bill as a whole. Saving and reprinting come with the bill's print.
+// extra amount and payment changed in the footer; Enter on the payment saves it over the
+// stored bill and offers its print. The administrator type cancels or deletes the bill
+// as a whole; REPRINT prints the bill as the screen shows it.
 class FRMNKOTE : public Form
 {
 public:
@@ -74,13 +76,27 @@ public:
     // than the one on the screen; a screen with unsaved edits is replaced only after
     // the user agrees (otherwise the box gets the screen's number back). Returns
     // whether the screen was reloaded.
-    enum class LoadPath { BoxEntered, Enter };
+    enum class LoadPath { BoxEntered, Enter, HandedOver };
     bool CALL_RP(LoadPath path);
     bool unsaved() const;
     qint64 loadedNo() const { return m_loadedNo; }
 
+    // Asks "SAVE INVOICE", stores the bill opened on the screen over its stored rows and
+    // offers the print; then the screen is cleared and the year's next number proposed.
+    // A refusal or failure keeps the screen as it is.
+    void SAVE();
+    // Stages the bill as the screen shows it and prints it on the report printer.
+    void savep();
+    // The amount in words of the net, into NUMP.
+    void NTOWORD();
+    QString NUMP;
+    // The screen gathered into the value the save and the print take.
+    hospital::IpdEditBill bill() const;
+
 protected:
     void Form_Load() override;
+    // A bill another screen handed over (VchNo, written into TXTKOT) is opened once.
+    void Form_Activate() override;
 
 private:
     void buildHeader();
@@ -88,7 +104,9 @@ private:
     void wireGrid();
     void wireBillNumber();
     void Command1_Click();
+    void Command3_Click();
     void Command7_Click();
+    void BILLGEON();
     void changeBill(const QString& question, const QString& done,
                     Status (*step)(db::Tx&, int, const QString&, qint64));
     // The screen as it now is counts as holding nothing unsaved.
@@ -112,4 +130,8 @@ private:
     int16_t m_listOpen = 0;
     qint64 m_loadedNo = 0;
     QStringList m_clean;
+    // What the opened bill keeps that the screen does not show: the patient's address
+    // lines and each stored line's department, by grid row.
+    QString m_address1, m_address2;
+    QList<hospital::LineDepartment> m_departments;
 };

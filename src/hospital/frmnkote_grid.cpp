@@ -184,12 +184,18 @@ bool FRMNKOTE::fromDate(int row)
 
 void FRMNKOTE::TOTCAL()
 {
-    const EditTotal t = editTotal(MF2->rows(), PARTICULARS, TOTAL);
-    TOT = t.total;
+    TOT = float(editTotal(MF2->rows()));
     footer->lbltot->setText(numtext::hashesText(TOT));
 }
 
-void FRMNKOTE::ROWDEL() { MF2->removeLine(MF2->currentRow()); }
+// A removed line takes its stored department with it; the lines below keep theirs.
+void FRMNKOTE::ROWDEL()
+{
+    const int row = MF2->currentRow();
+    if (row >= 0 && row < m_departments.size())
+        m_departments.removeAt(row);
+    MF2->removeLine(row);
+}
 
 // The charge the master picker saved, into the current line only, once: the pick is
 // over as soon as it is taken.

@@ -11,6 +11,7 @@
 #include "db/database.h"
 #include "db/tx.h"
 #include "hospital/billload.h"
+#include "hospital/doctorpick.h"
 #include "hospital/opd_lookup.h"
 #include "hospital/opd_print.h"
 #include "hospital/opd_save.h"
@@ -25,20 +26,7 @@
 
 void FRMNKOTO::wireDoctor()
 {
-    AppState& a = app();
-    PickList::Options o;
-    o.typing = PickList::Typing::Match;
-    o.refusal = PickList::Refusal::BackToMatchKeepsSelection;
-    o.backspaceTrims = true;
-    o.backspaceKeepsLeadingBlanks = true;
-    o.down = PickList::Down::AfterLastMatch;
-    o.emptyEnter = PickList::EmptyEnter::OpensOnce;
-    o.belowOnTyping = 550;
-    o.belowOnEnter = 400;
-    o.typed = &a.DrText;
-    o.matched = &a.DrSeek;
-    o.lastMatch = &I1;
-    o.opened = &m_listOpen;
+    PickList::Options o = doctorPickOptions(&I1, &m_listOpen);
     o.enter = [this] { doctorEnter(false); };
     o.take = [this] { doctorEnter(true); };
     // Registered before the field chain, so the doctor's own Enter comes first.

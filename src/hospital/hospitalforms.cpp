@@ -12,6 +12,8 @@
 #include "hospital/frmnkotr.h"
 #include "hospital/frmnm.h"
 #include "hospital/frmsearch.h"
+#include "hospital/frmslr.h"
+#include "hospital/frmslr4.h"
 #include "platform/forms/formregistry.h"
 
 void registerHospitalForms()
@@ -28,4 +30,6 @@ void registerHospitalForms()
     registerForm<FRMNKOTR>();
     registerForm<FRMBILL>();
     registerForm<FRMSEARCH>();
+    registerForm<FRMSLR>();
+    registerForm<FRMSLR4>();
 }

@@ -8,7 +8,9 @@ namespace hospital {
 
 // One row of the IPD bill's grid, cells as the grid shows them: the line date as
 // "dd/mm/yyyy", the time, the description (a charge, or the doctor of a visit), the
-// quantity, rate and amount texts, the department code and name.
+// quantity, rate and amount texts, the department code and name. On the edit screen
+// the date is the line's FROM, the time its TO text and the quantity its count; the
+// fee mode is the edit screen's FM ("Y" for a fixed yearly charge).
 struct IpdLine
 {
     QString date;
@@ -19,6 +21,7 @@ struct IpdLine
     QString amount;
     QString deptCode;
     QString deptName;
+    QString feeMode;
     bool operator==(const IpdLine&) const = default;
 };
 

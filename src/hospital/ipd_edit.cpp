@@ -1,9 +1,12 @@
 #include "hospital/ipd_edit.h"
 
+#include "accounts/account_store.h"
 #include "accounts/posting.h"
 #include "core/numtext.h"
 #include "db/sql.h"
+#include "hospital/bill_store.h"
 #include "hospital/ipd_lookup.h"
+#include "hospital/opd_save.h"
 
 namespace hospital {
 
@@ -56,11 +59,22 @@ Result<std::optional<IpdEditView>> loadIpdEditBill(QSqlDatabase db, int yearCode
     IpdEditView v;
     v.bill = loaded->bill;
     const QList<QSqlRecord>& rows = loaded->rows.lines;
+    // The times, the bank and the cheque date the bill was stored without show one blank.
+    const auto blankIfNull = [](const QSqlRecord& r, const char* column, QString& box) {
+        if (r.isNull(QLatin1String(column)))
+            box = QStringLiteral(" ");
+    };
+    blankIfNull(rows.first(), "D_TM", v.bill.admissionTime);
+    blankIfNull(rows.first(), "D_DTM", v.bill.dischargeTime);
+    if (loaded->rows.totals) {
+        blankIfNull(*loaded->rows.totals, "DBANK", v.bill.bank);
+        blankIfNull(*loaded->rows.totals, "DBKDT", v.bill.chequeDate);
+    }
     for (int i = 0; i < rows.size(); ++i) {
         const IpdLine& l = v.bill.lines[i];
-        v.grid << QStringList{l.description, l.date,   l.time,  rows[i].value(QStringLiteral("FEEMOD")).toString().trimmed(),
-                              l.qty,         l.rate,   l.amount};
+        v.grid << QStringList{l.description, l.date, l.time, l.feeMode.trimmed(), l.qty, l.rate, l.amount};
         v.total += rows[i].value(QStringLiteral("AMOUNT")).toFloat();
+        v.departments.append({l.deptCode, l.deptName});
     }
     if (loaded->rows.totals) {
         v.payment = loaded->rows.totals->value(QStringLiteral("payment")).toDouble();
@@ -77,18 +91,129 @@ float editLineTotal(double count, double charge, const QString& feeMode)
     return float(count) * float(charge);
 }
 
-EditTotal editTotal(const QList<QStringList>& rows, int nameColumn, int totalColumn)
+QList<IpdLine> editGridLines(const QList<QStringList>& grid, const QList<LineDepartment>& departments)
 {
-    EditTotal t;
-    for (int r = 0; r < rows.size(); ++r) {
-        const QStringList& row = rows[r];
-        if (row.value(nameColumn).trimmed().isEmpty())
-            continue;
-        const QString cell = row.value(totalColumn);
-        t.total += float(numtext::number(cell).value_or(numtext::val(cell)));
-        t.lastRow = r;
+    QList<IpdLine> out;
+    for (int r = 0; r < grid.size(); ++r) {
+        const QStringList& c = grid[r];
+        const LineDepartment d = departments.value(r);
+        IpdLine l;
+        l.description = c.value(PARTICULARS);
+        l.date = c.value(FROM);
+        l.time = c.value(TO);
+        l.feeMode = c.value(FM);
+        l.qty = c.value(NO_OF_DAYS);
+        l.rate = c.value(CHARGE);
+        l.amount = c.value(TOTAL);
+        l.deptCode = d.code;
+        l.deptName = d.name;
+        out.append(l);
     }
-    return t;
+    return out;
+}
+
+QList<CountedLine> chargeableLines(const QList<IpdLine>& lines)
+{
+    QList<CountedLine> out;
+    for (int i = 0; i < lines.size(); ++i) {
+        const IpdLine& l = lines[i];
+        if (!(numtext::val(l.amount) > 0))
+            continue;
+        CountedLine c;
+        c.row = i + 1;
+        c.date = numtext::fromAnyText(l.date.trimmed());
+        c.time = boxOrBlank(l.time);
+        c.description = boxOrBlank(l.description);
+        c.feeMode = boxOrBlank(l.feeMode);
+        const double days = numtext::val(l.qty);
+        c.qty = days > 0 ? days : 0;
+        c.rate = numtext::val(l.rate) > 0 ? numtext::cellValue(l.rate) : 0;
+        c.amount = numtext::cellValue(l.amount);
+        c.deptCode = l.deptCode;
+        c.deptName = l.deptName;
+        out.append(c);
+    }
+    return out;
+}
+
+double editTotal(const QList<QStringList>& grid)
+{
+    return linesFigures(chargeableLines(editGridLines(grid, {})), 0, 0, 0).total;
+}
+
+IpdFigures editFigures(const IpdEditBill& e)
+{
+    return linesFigures(chargeableLines(e.bill.lines), e.bill.discountPercent, e.bill.fine, e.payment);
+}
+
+namespace {
+
+// The opened bill as it is stored now: refused when it is cancelled or gone.
+Status openedBillStands(QSqlDatabase db, int yearCode, qint64 billNo)
+{
+    bool found = false;
+    for (const char* base : {"NFEE", "FEESALE"}) {
+        const auto rows = db::select(db, db::TableRef::year(yearCode, QLatin1String(base)),
+                                     {{QStringLiteral("BREMARK")}, {db::eq(QStringLiteral("BILL_NO"), billNo)}});
+        if (!rows)
+            return rows.status();
+        for (const QSqlRecord& r : *rows) {
+            found = true;
+            if (r.value(0).toString().trimmed().compare(IpdCancelMark, Qt::CaseInsensitive) == 0)
+                return Status::failure(IpdEditCancelled);
+        }
+    }
+    return found ? Status::success() : Status::failure(IpdEditGone);
+}
+
+Result<SavedIpdBill> saveEdit(db::Tx& tx, int yearCode, const IpdEditBill& e, qint64 loadedNo)
+{
+    const IpdBill& b = e.bill;
+    if (loadedNo <= 0)
+        return Result<SavedIpdBill>::failure(IpdEditNothingLoaded);
+    if (!b.date.isValid() || !b.admissionDate.isValid())
+        return Result<SavedIpdBill>::failure(BillOrAdmissionDateNotCorrect);
+    IpdBillRows rows;
+    rows.lines = chargeableLines(b.lines);
+    if (rows.lines.isEmpty())
+        return Result<SavedIpdBill>::failure(NoBillLine);
+    if (Status s = openedBillStands(tx.db(), yearCode, loadedNo); !s)
+        return s;
+
+    rows.billNo = loadedNo;
+    rows.time = saveTimeText();
+    rows.lineNumber = IpdBillRows::LineNumber::GridRow;
+    rows.figures = editFigures(e);
+    // The stay's receipts are posted already; only money beyond them was taken here.
+    const auto receipts = admissionReceipts(tx.db(), yearCode, b.ipdNo);
+    if (!receipts)
+        return receipts.status();
+    rows.paidOnBill = qMax(0.0, e.payment - double(receipts->total));
+    if (rows.paidOnBill > 0) {
+        const QString account = b.payMode.trimmed();
+        if (account.isEmpty())
+            return Result<SavedIpdBill>::failure(NoPaymentAccount);
+        const auto found = accounts::findAccount(tx.db(), yearCode, account);
+        if (!found)
+            return found.status();
+        if (!found->has_value())
+            return Result<SavedIpdBill>::failure(NoPaymentAccount);
+        rows.payAccount = (*found)->NAME;
+        rows.payGroup = (*found)->AC_GROUP;
+    }
+    if (Status s = writeIpdBill(tx, yearCode, b, rows); !s)
+        return s;
+    return SavedIpdBill{rows.billNo, rows.time, int(rows.lines.size()), rows.figures};
+}
+
+} // namespace
+
+Result<SavedIpdBill> saveIpdEditBill(db::Tx& tx, int yearCode, const IpdEditBill& bill, qint64 loadedNo)
+{
+    return saveAsOneStep<SavedIpdBill>(
+        tx, {IpdEditNothingLoaded, BillOrAdmissionDateNotCorrect, NoBillLine, IpdEditCancelled, IpdEditGone,
+             NoPaymentAccount},
+        [&](db::Tx& inner) { return saveEdit(inner, yearCode, bill, loadedNo); });
 }
 
 Status cancelIpdBill(db::Tx& tx, int yearCode, const QString& userType, qint64 billNo)

@@ -3,6 +3,8 @@
 #include "core/result.h"
 #include "db/tx.h"
 #include "hospital/ipd_bill.h"
+#include "hospital/ipd_lines.h"
+#include "hospital/ipd_save.h"
 
 #include <QSqlDatabase>
 
@@ -13,8 +15,8 @@
 #include <optional>
 
 // The rules of the IPD bill edit screen that need no window: a dated charge line's
-// total, the bill total over the lines a save stores, and cancelling or deleting a
-// saved bill as a whole.
+// total, the lines a save stores and the bill total over them, the save of the bill
+// opened on the screen, and cancelling or deleting a saved bill as a whole.
 namespace hospital {
 
 inline const QString IpdEditNotAuthorised = QStringLiteral("YOU ARE NOT AUTHORISED");
@@ -35,17 +37,28 @@ inline const QString FixedFeeMode = QStringLiteral("Y");
 // else count times charge, in single precision as the grid has always shown it.
 float editLineTotal(double count, double charge, const QString& feeMode);
 
-// The bill total of the edit grid, rows of cell texts with the charge name in column
-// `nameColumn` and the total in `totalColumn`: every row with a name counts, wherever
-// it stands (a zero total does not end the sum), its total read with its sign and
-// grouping ("-50" is -50, "1,250.00" is 1250). `lastRow` is the last row summed, -1
-// for none.
-struct EditTotal
+// The grid's rows (seven cells each, in screen order) as bill lines: FROM, TO, FM,
+// PARTICULARS, NO OF DAYS, CHARGE and TOTAL into the line's date, time, fee mode,
+// description, quantity, rate and amount texts; the department of the row's place
+// is the one its stored line had (none for a row typed here).
+struct LineDepartment
 {
-    float total = 0;
-    int lastRow = -1;
+    QString code, name;
+    bool operator==(const LineDepartment&) const = default;
 };
-EditTotal editTotal(const QList<QStringList>& rows, int nameColumn, int totalColumn);
+QList<IpdLine> editGridLines(const QList<QStringList>& grid, const QList<LineDepartment>& departments);
+
+// The chargeable lines: a row is one when its TOTAL begins with a number above 0,
+// wherever it stands (empty or zero rows between are passed over; "-50" is none). Its
+// TOTAL, and its CHARGE when that begins with a number above 0, are read through their
+// digits and points (NUMCamt: "1,250.00" is 1250); NO OF DAYS is its leading number
+// when above 0, else 0. Empty PARTICULARS, TO and FM are one blank; FROM is a date or
+// none. `row` is the grid row, from 1. The total, the stored lines, the postings and
+// the print all cover these lines.
+QList<CountedLine> chargeableLines(const QList<IpdLine>& lines);
+
+// The bill total of the edit grid: the chargeable lines' totals, to the paisa.
+double editTotal(const QList<QStringList>& grid);
 
 // The grid's columns on the edit screen.
 enum IpdEditColumn { PARTICULARS, FROM, TO, FM, NO_OF_DAYS, CHARGE, TOTAL, IpdEditColumns };
@@ -62,7 +75,37 @@ struct IpdEditView
     double payment = 0;
     double dues = 0;
     QString remark; // the totals row's BREMARK: "CANCEL" on a cancelled bill
+    QList<LineDepartment> departments; // each stored line's DP_CODE and DP_NAME, in line order
 };
+
+// The bill on the edit screen as its save and print take it: header, footer texts and
+// grid lines (editGridLines) in `bill`, and the payment box in whole rupees.
+struct IpdEditBill
+{
+    IpdBill bill;
+    double payment = 0;
+};
+
+// The footer figures of the bill on the screen: the chargeable lines' total, the
+// discount, the fine, the net in whole rupees, the payment and the dues.
+IpdFigures editFigures(const IpdEditBill& bill);
+
+inline const QString IpdEditNothingLoaded =
+    QStringLiteral("OPEN A SAVED IPD BILL BY ITS NUMBER BEFORE SAVING: NOTHING WAS SAVED");
+inline const QString IpdEditCancelled = QStringLiteral("THIS IPD BILL IS CANCELLED: NOTHING WAS SAVED");
+inline const QString IpdEditGone = QStringLiteral("THIS IPD BILL IS NO LONGER SAVED: NOTHING WAS SAVED");
+
+// Stores the bill on the screen over the saved bill `loadedNo` that the screen opened,
+// as one step of the caller's unit of work: all of its rows or, after a refusal or a
+// failing statement, none (the stored bill stays as it was). The rows are the IPD
+// bill's (writeIpdBill): one line per chargeable row with its grid row as SLNO, the
+// totals, and the postings. Of the payment, what the stay's receipts do not cover was
+// taken on the bill and is posted to the payment account, with that account's group;
+// the receipts are posted already.
+// Refusals: nothing opened (loadedNo not above 0); a bill or admission date that is not
+// a date; no chargeable line; the opened bill cancelled ("CANCEL") or gone meanwhile;
+// money taken on the bill without a payment account of the year.
+Result<SavedIpdBill> saveIpdEditBill(db::Tx& tx, int yearCode, const IpdEditBill& bill, qint64 loadedNo);
 
 // The bill of that number in the year; none when the year's NFEE holds no line of it.
 // A failure carries the database's text.

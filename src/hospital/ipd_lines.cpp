@@ -36,23 +36,35 @@ QList<CountedLine> countedLines(const QList<IpdLine>& grid)
         line.amount = ownAmount ? numtext::cellValue(cell.amount) : 0;
         line.deptCode = code;
         line.deptName = name;
+        line.feeMode = cell.feeMode;
         out.append(line);
     }
     return out;
 }
 
-double ipdTotal(const QList<IpdLine>& grid)
+namespace {
+
+double linesTotal(const QList<CountedLine>& lines)
 {
     qint64 paise = 0;
-    for (const CountedLine& l : countedLines(grid))
+    for (const CountedLine& l : lines)
         paise += money::paise(l.amount);
     return double(paise) / 100.0;
 }
 
+} // namespace
+
+double ipdTotal(const QList<IpdLine>& grid) { return linesTotal(countedLines(grid)); }
+
 IpdFigures ipdFigures(const QList<IpdLine>& grid, double discountPercent, double fine, double payment)
 {
+    return linesFigures(countedLines(grid), discountPercent, fine, payment);
+}
+
+IpdFigures linesFigures(const QList<CountedLine>& lines, double discountPercent, double fine, double payment)
+{
     IpdFigures f;
-    f.total = ipdTotal(grid);
+    f.total = linesTotal(lines);
     f.discountPercent = discountPercent > 0 ? discountPercent : 0;
     f.discount = money::round(f.total * f.discountPercent / 100.0);
     f.fine = fine;

@@ -25,6 +25,7 @@ struct CountedLine
     double amount = 0; // NUMCamt of the cell when its leading number is above 0, else 0
     QString deptCode;
     QString deptName;
+    QString feeMode;   // the row's own fee mode (the edit screen's FM)
     bool operator==(const CountedLine&) const = default;
 };
 
@@ -41,6 +42,8 @@ double ipdTotal(const QList<IpdLine>& grid);
 // percent over 100, to the paisa), net (money::billNet with the fine as the extra
 // amount), the payment (the receipts of the stay) and the dues.
 IpdFigures ipdFigures(const QList<IpdLine>& grid, double discountPercent, double fine, double payment);
+// The same figures over lines already chosen (the edit screen chooses its own).
+IpdFigures linesFigures(const QList<CountedLine>& lines, double discountPercent, double fine, double payment);
 
 // The line-date check of the entry row on the box's "dd/mm/yyyy" text: "" when it is a
 // date after the year 2000, else the message to show.

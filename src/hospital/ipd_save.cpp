@@ -33,44 +33,12 @@ QVariantList lineRow(qint64 billNo, const IpdBill& b, const CountedLine& l, int 
     return {billNo,         b.date,           b.ipdNo,          b.bed,
             b.ward,         b.block,          boxOrBlank(b.name), boxOrBlank(b.fatherName),
             boxOrBlank(b.address1), boxOrBlank(b.address2), l.description, dateOrNull(l.date),
-            l.time,         Blank,            l.rate,           l.qty,
+            l.time,         boxOrBlank(l.feeMode), l.rate,      l.qty,
             l.amount,       b.feeCategory,    Blank,            Blank,
             Blank,          QStringLiteral("C"), b.admissionDate, boxOrBlank(b.admissionType),
             boxOrBlank(b.admissionTime), slno, discharge,       boxOrBlank(b.dischargeTime),
             b.ageSex,       boxOrBlank(b.mobile), boxOrBlank(b.doctor), l.deptCode,
             l.deptName};
-}
-
-QList<accounts::Posting> postings(qint64 billNo, const IpdBill& b, const QList<CountedLine>& lines,
-                                  const IpdFigures& f)
-{
-    accounts::Posting like;
-    like.date = b.date;
-    like.docNo = billNo;
-    like.numberColumn.clear();
-    like.feeBill = billNo;
-    like.party = boxOrBlank(b.name);
-
-    QList<accounts::Posting> rows;
-    for (const CountedLine& l : lines) {
-        accounts::Posting p = like;
-        p.account = boxOrBlank(l.description);
-        p.group = accounts::IncomeGroup;
-        p.credit = l.amount;
-        p.typeWord = QStringLiteral("INDOR");
-        rows.append(p);
-    }
-    like.typeWord = QStringLiteral("IPD");
-    rows.append(accounts::adjustmentPostings(like, f.discount, f.fine, f.rounding));
-    accounts::Posting patient = like;
-    patient.account = boxOrBlank(b.name);
-    patient.group = QStringLiteral("Sundry Debtors");
-    patient.narration = boxOrBlank(b.chequeNo);
-    patient.party = QStringLiteral("IPD BILL ");
-    patient.debit = f.net > 0 ? f.net : 0;
-    patient.credit = f.net < 0 ? -f.net : 0;
-    rows.append(patient);
-    return rows;
 }
 
 Result<SavedIpdBill> save(db::Tx& tx, int yearCode, const IpdBill& b, bool loadedFromStorage)
@@ -91,42 +59,30 @@ Result<SavedIpdBill> save(db::Tx& tx, int yearCode, const IpdBill& b, bool loade
     if (!receipts)
         return receipts.status();
 
-    SavedIpdBill saved;
-    saved.billNo = *no;
-    saved.time = saveTimeText();
-    saved.lines = int(lines.size());
-    saved.figures = ipdFigures(b.lines, b.discountPercent, b.fine, double(receipts->total));
-    const IpdFigures& f = saved.figures;
-
-    const db::TableRef nfee = db::TableRef::year(yearCode, QStringLiteral("NFEE"));
-    const db::TableRef feesale = db::TableRef::year(yearCode, QStringLiteral("FEESALE"));
-    const db::Where mine{db::eq(QStringLiteral("BILL_NO"), saved.billNo)};
-    for (const db::TableRef& t : {nfee, feesale})
-        if (Status s = db::remove(tx, t, mine); !s)
-            return s;
-    if (Status s = accounts::unpostFeeBill(tx, yearCode, saved.billNo); !s)
+    IpdBillRows rows;
+    rows.billNo = *no;
+    rows.time = saveTimeText();
+    rows.lines = lines;
+    // The payment is the stay's receipts, which are posted already: nothing is paid on
+    // the bill itself.
+    rows.figures = linesFigures(lines, b.discountPercent, b.fine, double(receipts->total));
+    if (Status s = writeIpdBill(tx, yearCode, b, rows); !s)
         return s;
-
-    for (int i = 0; i < lines.size(); ++i)
-        if (Status s = db::insertRow(tx, nfee, lineRow(saved.billNo, b, lines[i], i + 1)); !s)
-            return s;
-    const QVariantList totals{saved.billNo,  b.date,        QStringLiteral("1"), saved.time,
-                              boxOrBlank(b.name), f.total,  f.discountPercent,   f.discount,
-                              f.fine,        f.net,         boxOrBlank(b.chequeNo), b.payMode,
-                              f.payment,     f.dues,        Blank,               boxOrBlank(b.bank),
-                              boxOrBlank(b.chequeDate), b.ipdNo};
-    if (Status s = db::insertRow(tx, feesale, totals); !s)
-        return s;
-    if (Status s = accounts::post(tx, yearCode, postings(saved.billNo, b, lines, f)); !s)
-        return s;
-    if (Status s = ensurePatientAccount(tx, yearCode, b.name, b.address1, b.address2, QString()); !s)
-        return s;
-    return saved;
+    return SavedIpdBill{rows.billNo, rows.time, int(lines.size()), rows.figures};
 }
 
 } // namespace
 
 billnumber::Series ipdBillSeries(int yearCode) { return billnumber::yearSeries(yearCode, QStringLiteral("NFEE")); }
+
+qint64 proposedIpdBillNo(QSqlDatabase db, int yearCode)
+{
+    db::Tx tx(db);
+    if (!tx.ok())
+        return 1;
+    const Result<qint64> no = billnumber::BILLGEON(tx, ipdBillSeries(yearCode));
+    return no ? *no : 1;
+}
 
 Result<AdmissionReceipts> admissionReceipts(QSqlDatabase db, int yearCode, const QString& ipdNo)
 {
@@ -150,6 +106,78 @@ Result<AdmissionReceipts> admissionReceipts(QSqlDatabase db, int yearCode, const
         out.receipts.append(receipt);
     }
     return out;
+}
+
+QList<accounts::Posting> ipdPostings(const IpdBill& b, const IpdBillRows& r)
+{
+    const IpdFigures& f = r.figures;
+    accounts::Posting like;
+    like.date = b.date;
+    like.docNo = r.billNo;
+    like.numberColumn.clear();
+    like.feeBill = r.billNo;
+    like.party = boxOrBlank(b.name);
+
+    QList<accounts::Posting> rows;
+    for (const CountedLine& l : r.lines) {
+        accounts::Posting p = like;
+        p.account = boxOrBlank(l.description);
+        p.group = accounts::IncomeGroup;
+        p.credit = l.amount;
+        p.typeWord = QStringLiteral("INDOR");
+        rows.append(p);
+    }
+    like.typeWord = QStringLiteral("IPD");
+    rows.append(accounts::adjustmentPostings(like, f.discount, f.fine, f.rounding));
+    if (r.paidOnBill != 0) {
+        accounts::Posting paid = like;
+        paid.account = r.payAccount;
+        paid.group = boxOrBlank(r.payGroup);
+        paid.narration = boxOrBlank(b.chequeNo);
+        paid.debit = r.paidOnBill;
+        rows.append(paid);
+    }
+    // The patient owes what the bill's own payment leaves of the net; money taken
+    // beyond it is owed back.
+    const double owed = f.net - r.paidOnBill;
+    accounts::Posting patient = like;
+    patient.account = boxOrBlank(b.name);
+    patient.group = QStringLiteral("Sundry Debtors");
+    patient.narration = boxOrBlank(b.chequeNo);
+    patient.party = QStringLiteral("IPD BILL ");
+    patient.debit = owed > 0 ? owed : 0;
+    patient.credit = owed < 0 ? -owed : 0;
+    rows.append(patient);
+    return rows;
+}
+
+Status writeIpdBill(db::Tx& tx, int yearCode, const IpdBill& b, const IpdBillRows& r)
+{
+    const IpdFigures& f = r.figures;
+    const db::TableRef nfee = db::TableRef::year(yearCode, QStringLiteral("NFEE"));
+    const db::TableRef feesale = db::TableRef::year(yearCode, QStringLiteral("FEESALE"));
+    const db::Where mine{db::eq(QStringLiteral("BILL_NO"), r.billNo)};
+    for (const db::TableRef& t : {nfee, feesale})
+        if (Status s = db::remove(tx, t, mine); !s)
+            return s;
+    if (Status s = accounts::unpostFeeBill(tx, yearCode, r.billNo); !s)
+        return s;
+
+    for (int i = 0; i < r.lines.size(); ++i) {
+        const int slno = r.lineNumber == IpdBillRows::LineNumber::GridRow ? r.lines[i].row : i + 1;
+        if (Status s = db::insertRow(tx, nfee, lineRow(r.billNo, b, r.lines[i], slno)); !s)
+            return s;
+    }
+    const QVariantList totals{r.billNo,      b.date,        QStringLiteral("1"),    r.time,
+                              boxOrBlank(b.name), f.total,  f.discountPercent,      f.discount,
+                              f.fine,        f.net,         boxOrBlank(b.chequeNo), b.payMode,
+                              f.payment,     f.dues,        Blank,                  boxOrBlank(b.bank),
+                              boxOrBlank(b.chequeDate), b.ipdNo};
+    if (Status s = db::insertRow(tx, feesale, totals); !s)
+        return s;
+    if (Status s = accounts::post(tx, yearCode, ipdPostings(b, r)); !s)
+        return s;
+    return ensurePatientAccount(tx, yearCode, b.name, b.address1, b.address2, QString());
 }
 
 Result<SavedIpdBill> saveIpdBill(db::Tx& tx, int yearCode, const IpdBill& bill, bool loadedFromStorage)

@@ -3,7 +3,9 @@
 #include "common/billnumber.h"
 #include "core/result.h"
 #include "db/tx.h"
+#include "accounts/posting.h"
 #include "hospital/ipd_bill.h"
+#include "hospital/ipd_lines.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -20,6 +22,9 @@ inline const QString BillNoNotANumber = QStringLiteral("THE BILL NUMBER IS NOT A
 // with billnumber::BILLGEON on it (never a handed-over number) and the save takes the
 // number with billnumber::numberAtSave.
 billnumber::Series ipdBillSeries(int yearCode);
+// The number an IPD bill screen proposes: the next of the year's series on `db`; 1 when
+// the year cannot be read.
+qint64 proposedIpdBillNo(QSqlDatabase db, int yearCode);
 
 // The receipts of an admission (the year's DREC rows whose ADNO is the IPD number,
 // whatever bill they were taken against) in receipt-number order, and their total in
@@ -55,5 +60,36 @@ struct SavedIpdBill
 // FEE_BILL, by which a re-save takes them back. The patient's account is added when
 // the year has none of that name.
 Result<SavedIpdBill> saveIpdBill(db::Tx& tx, int yearCode, const IpdBill& bill, bool loadedFromStorage);
+
+// What either IPD bill screen stores once its checks passed: the bill of that number
+// with the lines chosen by the screen's own rule and the figures worked out from them.
+// The payment stored with the bill may be the stay's receipts, which the receipts
+// posted already; only `paidOnBill`, money taken on the bill itself, is posted to the
+// payment account `payAccount` of group `payGroup`.
+struct IpdBillRows
+{
+    qint64 billNo = 0;
+    QString time;
+    QList<CountedLine> lines;
+    IpdFigures figures;
+    double paidOnBill = 0;
+    QString payAccount, payGroup;
+    // The lines' SLNO: their order among the lines stored, or the grid row each stands
+    // on (the edit screen keeps a line's place, gaps included).
+    enum class LineNumber { InOrder, GridRow } lineNumber = LineNumber::InOrder;
+};
+
+// The LEDGER rows of an IPD bill: each line credits its income account ("INDOR"); the
+// discount, the fine and the rounding of the net go to the standing accounts; the money
+// taken on the bill debits the payment account and the patient's account is debited
+// the rest of the net ("IPD"), so debits equal credits. Every row carries the bill's
+// number in VOUCHER and FEE_BILL.
+QList<accounts::Posting> ipdPostings(const IpdBill& bill, const IpdBillRows& rows);
+
+// Replaces the stored bill of rows.billNo, as a step of the caller's unit of work: its
+// NFEE lines, its FEESALE row and its LEDGER rows (by FEE_BILL) go, the new ones are
+// written, and the patient's account is added when the year has none of that name. The
+// rows of an OPD bill of the same number are not touched.
+Status writeIpdBill(db::Tx& tx, int yearCode, const IpdBill& bill, const IpdBillRows& rows);
 
 } // namespace hospital

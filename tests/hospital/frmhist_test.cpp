@@ -12,6 +12,7 @@
 #include "hospital/frmhist.h"
 #include "hospital/hospitalforms.h"
 #include "platform/forms/datebox.h"
+#include "platform/forms/events.h"
 #include "testenv.h"
 
 #include <QApplication>
@@ -209,3 +210,62 @@ TEST_F(SummaryScreen, TheMedicineKeysEmptyCellsAndTheLastRowIsTheEnd)
 }
 
 } // namespace
+
+TEST_F(SummaryScreen, TheDoctorBoxOpensItsListOnceAndTheHeaderBoxesKeepTheirKeysAndColours)
+{
+    EXPECT_TRUE(putRow(env.db(), db::TableRef::fixed("DNMK"),
+                       {"DR SHAH", "D2", "", "", "", "10:00:00", 300.0, 2, "VISIT"}));
+    FRMHIST* f = showActive<FRMHIST>();
+    // Typed letters keep only what begins a doctor's name, letter case ignored.
+    f->txtclp->setFocus();
+    QTest::keyClicks(f->txtclp, "dr shx");
+    QTest::keyClick(f->txtclp, Qt::Key_Escape);
+    EXPECT_EQ(f->txtclp->text(), "dr sh");
+    ASSERT_TRUE(f->isVisible());
+    ASSERT_TRUE(f->List2->isVisible());
+    EXPECT_EQ(f->List2->currentItem()->text(), "DR SHAH");
+    // Backspace counts the text without its outer blanks.
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(f->txtclp, Qt::Key_Backspace);
+    EXPECT_EQ(f->txtclp->text(), "");
+    // Enter on the empty box opens the list on its first doctor; the second Enter takes it.
+    pressEnter(f->txtclp);
+    EXPECT_TRUE(f->List2->isVisible());
+    EXPECT_EQ(f->txtclp->text(), "");
+    pressEnter(f->txtclp);
+    EXPECT_EQ(f->txtclp->text(), "D1 DR SEN");
+    EXPECT_EQ(focused(), f->TXTMOB);
+
+    const QColor red(255, 100, 100);
+    EXPECT_EQ(events::backColor(f->TXTMOB), red);
+    QTest::keyClicks(f->TXTMOB, "98");
+    EXPECT_EQ(events::backColor(f->TXTMOB), QColor(Qt::white));
+
+    // Down from the discharge date to the name, Up back, Up again to the search panel.
+    f->TXT_DDT->setFocus();
+    EXPECT_EQ(events::backColor(f->TXT_DDT), red);
+    QTest::keyClick(f->TXT_DDT, Qt::Key_Down);
+    EXPECT_EQ(focused(), f->TXTNAME);
+    QTest::keyClick(f->TXTNAME, Qt::Key_Up);
+    EXPECT_EQ(focused(), f->TXT_DDT);
+    ASSERT_TRUE(f->Frame5->isVisible());
+    QTest::keyClick(f->TXT_DDT, Qt::Key_Up);
+    EXPECT_EQ(focused(), f->TXTREF);
+
+    // Once the price pop-up was used, a letter typed inside the name replaces the next.
+    struct Case
+    {
+        int16_t disShown;
+        const char* typed;
+        const char* name;
+    } cases[] = {{0, "E", "SEITA"}, {-1, "E", "SETA"}, {-1, " ", "S ITA"}};
+    for (const Case& c : cases) {
+        app().DisShown = c.disShown;
+        f->TXTNAME->setFocus();
+        f->TXTNAME->setText("SITA");
+        f->TXTNAME->setCursorPosition(1);
+        QTest::keyClicks(f->TXTNAME, c.typed);
+        EXPECT_EQ(f->TXTNAME->text(), c.name) << c.disShown << c.typed;
+    }
+    app().DisShown = 0;
+}

@@ -177,7 +177,7 @@ TEST_F(IpdEditScreen, CancelMarksTheLoadedBillAndOnlyTheAdministratorMay)
     QTest::keyClick(f->Command1, Qt::Key_Space);
     QTest::keyClick(f->Command7, Qt::Key_Space);
     EXPECT_EQ(env.msgs.texts(), (QStringList{IpdEditNotAuthorised, IpdEditNotAuthorised}));
-    EXPECT_FALSE(f->Command3->isEnabled());
+    EXPECT_TRUE(f->Command3->isEnabled()); // REPRINT is every user's
 
     app().UserType = "SUADM";
     const auto ledger8 = tableRows(env.db(), yearTable(ScreenYear, "LEDGER"), {"NAME", "FEE_BILL"}, "WHERE FEE_BILL = 8");

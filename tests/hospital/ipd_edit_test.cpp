@@ -96,19 +96,6 @@ TEST_F(IpdEdit, ALineTotalIsItsOwnCountTimesItsOwnChargeUnlessFixed)
         EXPECT_FLOAT_EQ(editLineTotal(c.count, c.charge, c.mode), c.total) << c.count << " x " << c.charge;
 }
 
-TEST_F(IpdEdit, TheTotalCoversEveryNamedLineWithItsSign)
-{
-    const QList<QStringList> grid{{"ROOM", "", "", "", "2", "100", "200"},
-                                  {"NOTE", "", "", "", "", "", "0"},
-                                  {"REFUND", "", "", "", "1", "-50", "-50"},
-                                  {"", "", "", "", "", "", "999"},
-                                  {"NURSING", "", "", "", "1", "1,250.00", "1,250.00"}};
-    const EditTotal t = editTotal(grid, PARTICULARS, TOTAL);
-    EXPECT_FLOAT_EQ(t.total, 1400);
-    EXPECT_EQ(t.lastRow, 4);
-    EXPECT_EQ(editTotal({}, PARTICULARS, TOTAL).lastRow, -1);
-}
-
 TEST_F(IpdEdit, CancelKeepsTheAmountsMarksTheRowsAndDropsOnlyThatBillsPostings)
 {
     QList<QStringList> nfee = rows("NFEE");

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "common/picklist.h"
+
+#include <cstdint>
+
+// The doctor box of the OPD screens (the bill and the register): typed ahead over the
+// doctor list, letter case ignored, a refused character taking the box back to the
+// last match; Backspace cuts the text without its outer blanks; Down highlights the
+// doctor after the last match; Enter in the empty box opens the list once. The box's
+// text and its last match are the program-wide DrText and DrSeek, so every such box
+// shows the doctor the last one left. The caller adds what Enter does.
+PickList::Options doctorPickOptions(int* lastMatch, int16_t* listOpen);

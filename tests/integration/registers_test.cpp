@@ -1,0 +1,214 @@
+// The registers by keys: Report > "IPD  REGISTER" or "OPD REGISTER", a period typed in
+// the date-range dialog, OK; the register's rows, Enter on a row, PRINT, and the OPD
+// register narrowed to one doctor.
+#include "app/frmdt.h"
+#include "common/appstate.h"
+#include "db/database.h"
+#include "db/sql.h"
+#include "db/tx.h"
+#include "hospital/frmnkote.h"
+#include "hospital/frmnkoto.h"
+#include "hospital/frmslr.h"
+#include "hospital/frmslr4.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/formregistry.h"
+#include "program.h"
+#include "xlsxreader.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+void putNamed(const char* base, const db::Values& values)
+{
+    db::Tx tx(db::data());
+    const Status s = db::insert(tx, db::TableRef::year(app().YearCode, QLatin1String(base)), values);
+    ASSERT_TRUE(s.ok()) << s.error().toStdString();
+    ASSERT_TRUE(tx.commit().ok());
+}
+
+// Types a period into the date-range dialog the menu opened and presses OK by keys.
+void typeRegisterPeriod(const QDate& from, const QDate& to)
+{
+    auto* f = static_cast<FRMDT*>(forms().loaded("FRMDT"));
+    ASSERT_NE(f, nullptr);
+    Program::activate(f);
+    f->txtdt1->setFocus();
+    QTest::keyClicks(f->txtdt1, from.toString("ddMMyyyy"));
+    Program::enter(f->txtdt1);
+    QTest::keyClicks(f->TXTDT2, to.toString("ddMMyyyy"));
+    Program::enter(f->TXTDT2);
+    ASSERT_TRUE(f->Command1->hasFocus());
+    Program::enter(f->Command1);
+}
+
+QStringList gridRow(const QTableWidget* grid, int row)
+{
+    QStringList cells;
+    for (int c = 0; c < grid->columnCount(); ++c)
+        cells << (grid->item(row, c) ? grid->item(row, c)->text() : QString());
+    return cells;
+}
+
+QStringList headings(const QTableWidget* grid)
+{
+    QStringList out;
+    for (int c = 0; c < grid->columnCount(); ++c)
+        out << grid->horizontalHeaderItem(c)->text();
+    return out;
+}
+
+void enterOnRow(QTableWidget* grid, int row)
+{
+    grid->setFocus();
+    grid->setCurrentCell(row, 1);
+    QTest::keyClick(grid, Qt::Key_Return);
+}
+
+} // namespace
+
+TEST(Registers, TheIpdRegisterListsEachBillOpensItAndPrintsItsWorkbook)
+{
+    Program p;
+    p.start();
+    ASSERT_NE(p.logIn("SUPERVISOR", Program::Password), nullptr);
+    const QDate today = QDate::currentDate();
+    const QDate from = Program::yearStartOf(today);
+    for (const char* charge : {"ROOM RENT", "NURSING", "OXYGEN"})
+        putNamed("FEEN", {{"FEENAME", QLatin1String(charge)}, {"RPT_V", 0}});
+    const struct
+    {
+        qint64 bill;
+        const char* name;
+        const char* charge;
+        double amount;
+    } lines[] = {{40012, "O'BRIEN", "ROOM RENT", 1000}, {40012, "O'BRIEN", "ROOM RENT", 250},
+                 {40012, "O'BRIEN", "NURSING", 100},    {5, "RAM", "NURSING", 50}};
+    for (const auto& l : lines)
+        putNamed("NFEE", {{"BILL_NO", l.bill}, {"BLDate", today}, {"adate", from}, {"ADNO", "7"},
+                          {"NAME", QLatin1String(l.name)}, {"FEENAME", QLatin1String(l.charge)}, {"AMOUNT", l.amount}});
+
+    ASSERT_TRUE(p.choose({"RPT", "EMPM"}));
+    typeRegisterPeriod(from, today);
+    auto* reg = static_cast<FRMSLR*>(forms().loaded("FRMSLR"));
+    ASSERT_NE(reg, nullptr);
+    ASSERT_TRUE(reg->isVisible());
+    Program::activate(reg);
+    EXPECT_EQ(reg->LBLHD2->text(),
+              "FROM " + from.toString("dd/MM/yyyy") + " TO " + today.toString("dd/MM/yyyy"));
+    // Other reports read the period month first.
+    EXPECT_EQ(app().RptFrom, from.toString("MM/dd/yyyy"));
+    EXPECT_EQ(app().RptTo, today.toString("MM/dd/yyyy"));
+    QTableWidget* g = reg->MF2;
+    EXPECT_EQ(headings(g), (QStringList{"SL", "DISCHARGE DATE", "ADMISSION DATE", "IPD NO", "PATIENT NAME", "BILL NO",
+                                        "NURSIN", "ROOM R", "TOTAL"}));
+    const QString day = today.toString("dd-MM-yyyy");
+    const QString start = from.toString("dd-MM-yyyy");
+    EXPECT_EQ(gridRow(g, 0), (QStringList{"1", day, start, "7", "RAM", "5", "50", "", "50"}));
+    EXPECT_EQ(gridRow(g, 1), (QStringList{"2", day, start, "7", "O'BRIEN", "40012", "100", "1250", "1350"}));
+    EXPECT_EQ(gridRow(g, 2), (QStringList{"3", "", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(gridRow(g, 3), (QStringList{"4", "TOTAL", "", "", "", "", "150", "1250", "1400"}));
+    EXPECT_EQ(gridRow(g, 4), (QStringList{"5", "END", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(g->rowCount(), 5);
+
+    // Rows without a bill open nothing; a bill row opens its bill, whatever its number.
+    enterOnRow(g, 3);
+    EXPECT_FALSE(forms().isLoaded("FRMNKOTE"));
+    enterOnRow(g, 1);
+    auto* edit = static_cast<FRMNKOTE*>(forms().loaded("FRMNKOTE"));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->isVisible());
+    EXPECT_EQ(app().VchNo, 40012);
+    EXPECT_EQ(edit->TXTKOT->text(), "40012");
+
+    p.env.msgs.clear();
+    Program::activate(reg);
+    QTest::mouseClick(reg->Command1, Qt::LeftButton);
+    ASSERT_EQ(TestEnv::launches().opened.size(), 1);
+    const auto cells = readFirstSheet(TestEnv::launches().opened.first());
+    EXPECT_EQ(cells.value("D3"), "IPD REGISTER FROM " + from.toString("dd/MM/yyyy") + " TO "
+                                     + today.toString("dd/MM/yyyy"));
+    EXPECT_EQ(cells.value("E8"), "40012");
+    EXPECT_EQ(cells.value("H10"), "1400");
+    EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.texts().join("|").toStdString();
+}
+
+TEST(Registers, TheOpdRegisterNarrowsToTheDoctorPickedAndOpensABillInTheOpdScreen)
+{
+    Program p;
+    p.start();
+    ASSERT_NE(p.logIn("ADMIN", Program::Password), nullptr);
+    const QDate today = QDate::currentDate();
+    const QDate from = Program::yearStartOf(today);
+    {
+        db::Tx tx(db::data());
+        for (const auto& [name, sn] : {std::pair{"ANAND", "12"}, {"ARORA", "7"}})
+            ASSERT_TRUE(db::insert(tx, db::TableRef::fixed("DNMK"),
+                                   {{"DR_NAME", QLatin1String(name)}, {"SN", QLatin1String(sn)}})
+                            .ok());
+        ASSERT_TRUE(tx.commit().ok());
+    }
+    for (const char* item : {"CONSULTATION", "ECG"})
+        putNamed("SCHEEM", {{"SG_NAME", QLatin1String(item)}, {"RPT_V", 0}});
+    const struct
+    {
+        qint64 bill;
+        const char* doctor;
+        const char* item;
+        double amount;
+    } lines[] = {{1, "12 ANAND", "CONSULTATION", 300}, {2, "7 ARORA", "ECG", 150}, {2, "7 ARORA", "CONSULTATION", 200}};
+    for (const auto& l : lines)
+        putNamed("SALES", {{"BILL_NO", l.bill}, {"BILL_DT", today}, {"WT_NAME", QStringLiteral("PATIENT %1").arg(l.bill)},
+                           {"DCLASS", QLatin1String(l.doctor)}, {"ITEM", QLatin1String(l.item)}, {"AMOUNT", l.amount}});
+
+    ASSERT_TRUE(p.choose({"RPT", "RDCR"}));
+    typeRegisterPeriod(from, today);
+    auto* reg = static_cast<FRMSLR4*>(forms().loaded("FRMSLR4"));
+    ASSERT_NE(reg, nullptr);
+    Program::activate(reg);
+    QTableWidget* g = reg->MF2;
+    EXPECT_EQ(g->rowCount(), 5); // two bills, the blank, TOTAL and END rows
+    EXPECT_EQ(gridRow(g, 3), (QStringList{"4", "TOTAL", "", "", "500", "150", "650"}));
+    EXPECT_FALSE(reg->LIST2->isVisible());
+
+    // "an" finds ANAND; Enter picks him and the register keeps his bills only.
+    reg->txtclp->setFocus();
+    QTest::keyClicks(reg->txtclp, "an");
+    EXPECT_EQ(reg->LIST2->currentItem()->text(), "ANAND");
+    Program::enter(reg->txtclp);
+    EXPECT_EQ(reg->txtclp->text(), "12 ANAND");
+    EXPECT_FALSE(reg->LIST2->isVisible());
+    EXPECT_EQ(g->rowCount(), 4);
+    EXPECT_EQ(gridRow(g, 0), (QStringList{"1", today.toString("dd-MM-yyyy"), "PATIENT 1", "1", "300", "", "300"}));
+    EXPECT_EQ(gridRow(g, 2), (QStringList{"3", "TOTAL", "", "", "300", "0", "300"}));
+    // The register keeps the load's period, whatever the dialog holds now.
+    static_cast<FRMDT*>(forms().loaded("FRMDT"))->txtdt1->setDate(today.addDays(1));
+    QTest::mouseClick(reg->Command1, Qt::LeftButton);
+    ASSERT_EQ(TestEnv::launches().opened.size(), 1);
+    EXPECT_EQ(readFirstSheet(TestEnv::launches().opened.first()).value("C3"),
+              "OPD REGISTER FROM " + from.toString("dd/MM/yyyy") + " TO " + today.toString("dd/MM/yyyy")
+                  + " OF DOCTOR : 12 ANAND");
+
+    // A second pick shows nothing of the first doctor's register.
+    reg->txtclp->setFocus();
+    for (int i = reg->txtclp->text().size(); i > 0; --i)
+        QTest::keyClick(reg->txtclp, Qt::Key_Backspace);
+    QTest::keyClicks(reg->txtclp, "ar");
+    Program::enter(reg->txtclp);
+    EXPECT_EQ(reg->txtclp->text(), "7 ARORA");
+    EXPECT_EQ(gridRow(g, 0), (QStringList{"1", today.toString("dd-MM-yyyy"), "PATIENT 2", "2", "200", "150", "350"}));
+    EXPECT_EQ(g->rowCount(), 4);
+
+    enterOnRow(g, 0);
+    auto* bill = static_cast<FRMNKOTO*>(forms().loaded("FRMNKOTO"));
+    ASSERT_NE(bill, nullptr);
+    EXPECT_TRUE(bill->isVisible());
+    EXPECT_EQ(bill->TXTKOT->text(), "2");
+    EXPECT_EQ(bill->txtname->text(), "PATIENT 2");
+    EXPECT_EQ(app().SaleOpen, 0); // the hand-over was taken
+}
