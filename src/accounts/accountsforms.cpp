@@ -2,6 +2,8 @@
 
 #include "accounts/frmac_searc.h"
 #include "accounts/frmacn.h"
+#include "accounts/frmcnad.h"
+#include "accounts/frmjvnad.h"
 #include "accounts/frmpay.h"
 #include "accounts/frmtrial.h"
 #include "accounts/frmtrialdet.h"
@@ -13,6 +15,8 @@ void registerAccountsForms()
     registerForm<FRMACN>();
     registerForm<FRMAC_SEARC>();
     registerForm<FRMPAY>();
+    registerForm<FRMJVNAD>();
+    registerForm<FRMCNAD>();
     registerForm<FRMTRIAL>();
     registerForm<FRMTRIALDET>();
     registerForm<FRMTRIALEN>();

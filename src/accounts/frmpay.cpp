@@ -30,7 +30,6 @@
 
 namespace {
 
-const QColor Back(255, 232, 221);
 const QColor Focus(255, 100, 100);
 const QColor ButtonFocus(255, 204, 204);
 const QColor ButtonLeft(240, 240, 240);
@@ -40,11 +39,11 @@ constexpr int BillRows = 16;
 
 } // namespace
 
-VoucherForm::VoucherForm(const char* name, const accounts::VoucherKind& kind)
-    : Form(QString::fromLatin1(name), Kind::MdiChild), m_kind(kind), m_policy(accounts::entryPolicy(kind))
+VoucherForm::VoucherForm(const char* name, const accounts::VoucherKind& kind, const Look& look)
+    : Form(QString::fromLatin1(name), Kind::MdiChild), m_kind(kind), m_look(look), m_policy(accounts::entryPolicy(kind))
 {
     setWindowTitle(kind.caption);
-    setBackColor(Back);
+    setBackColor(m_look.back);
     Label1 = controls::label(this, "Label1", QStringLiteral("SERIAL  NO"), {120, 0, 1335, 375});
     TXTKOT = controls::box(this, "TXTKOT", {1560, 0, 1335, 375});
     Label2 = controls::label(this, "Label2", QStringLiteral("Date"), {3960, 0, 1215, 375});
@@ -89,7 +88,8 @@ void VoucherForm::buildGrid()
     auto column = [](const QString& title, int width, EntryGrid::Kind kind = EntryGrid::Kind::Text) {
         return EntryGrid::Column{.title = title, .kind = kind, .widthTwips = width};
     };
-    EntryGrid::Column side = column(QStringLiteral("D/C"), 500);
+    const auto& w = m_look.columns;
+    EntryGrid::Column side = column(QStringLiteral("D/C"), w[0]);
     side.typing = [this](int row, const QString& text) { return sideTyped(row, text); };
     side.committed = [this](int row) {
         sideCommitted(row);
@@ -100,22 +100,22 @@ void VoucherForm::buildGrid()
         app().SideLetter = MF2->text(row, DC);
         return false;
     };
-    EntryGrid::Column account = column(QStringLiteral("ACCOUNT"), 4000);
+    EntryGrid::Column account = column(QStringLiteral("ACCOUNT"), w[1]);
     account.typing = [this](int, const QString& text) { return accountTyped(text); };
     account.gridEnter = [this](int row) { return accountEnter(row); };
     // Enter in the narration goes on to the next line; the clearing date is reached only
     // by moving the cursor there.
-    EntryGrid::Column narration = column(QStringLiteral("NARRATION"), 5000);
+    EntryGrid::Column narration = column(QStringLiteral("NARRATION"), w[5]);
     narration.enterTo = CLEARING + 1;
     MF2 = new EntryGrid(this,
                         {side, account,
-                         column(QStringLiteral("DEBIT (Rs.)"), 1500, EntryGrid::Kind::Number),
-                         column(QStringLiteral("CREDIT (Rs.)"), 1500, EntryGrid::Kind::Number),
-                         column(m_kind.referenceHeading, 2300), narration,
-                         column(QStringLiteral("CLEARING DT."), 1900)},
+                         column(QStringLiteral("DEBIT (Rs.)"), w[2], EntryGrid::Kind::Number),
+                         column(QStringLiteral("CREDIT (Rs.)"), w[3], EntryGrid::Kind::Number),
+                         column(m_kind.referenceHeading, w[4]), narration,
+                         column(QStringLiteral("CLEARING DT."), w[6])},
                         o);
     MF2->setObjectName(QStringLiteral("MF2"));
-    MF2->setGeometry(twips::rect(240, 1320, 18375, 3975));
+    MF2->setGeometry(twips::rect(240, 1320, m_look.gridWidth, 3975));
     MF2->editor()->setObjectName(QStringLiteral("Text2"));
     events::setBackColor(MF2->editor(), Focus);
 
@@ -151,10 +151,15 @@ void VoucherForm::buildButtons()
         QPushButton* b = controls::button(this, name, caption, {left, 6120, 975, 495});
         events::focusColours(b, ButtonFocus, ButtonLeft);
         connect(b, &QPushButton::clicked, this, action);
-        events::onKeyPress(b, [this](QKeyEvent* e) {
-            if (e->key() != Qt::Key_Escape)
+        // Esc asks before quitting; Enter clicks the button, as on every screen.
+        events::onKeyPress(b, [this, b](QKeyEvent* e) {
+            if (e->key() == Qt::Key_Escape) {
+                ES_CALL2();
+                return true;
+            }
+            if (!events::isEnter(e))
                 return false;
-            ES_CALL2();
+            b->click();
             return true;
         });
         return b;
@@ -174,8 +179,8 @@ void VoucherForm::Form_Load()
     m_clean = voucher().lines;
     // Opened for a stored voucher: it is shown at once, and the flag is spent.
     AppState& a = app();
-    if (a.PayOpen == -1) {
-        a.PayOpen = 0;
+    if (a.*m_kind.opened == -1) {
+        a.*m_kind.opened = 0;
         reloadShown();
     }
     TXTKOT->setFocus(Qt::OtherFocusReason);
@@ -183,9 +188,9 @@ void VoucherForm::Form_Load()
 
 void VoucherForm::Form_Activate()
 {
-    setTwipsGeometry(1, 1, 20500, 9000);
+    setTwipsGeometry(1, 1, m_look.width, 9000);
     List1->hide();
-    setBackColor(Back);
+    setBackColor(m_look.back);
 }
 
 void VoucherForm::fillAccountList() { CLEARLIST(); }
@@ -316,6 +321,7 @@ void VoucherForm::PRT()
         p.rows << row.mid(DC, NARRATION + 1);
     p.debitTotal = LBLDRTOT->text();
     p.creditTotal = LBLCRTOT->text();
+    p.narrationAsWideAsAccounts = m_kind.narrationAsWideAsAccounts;
     const auto written = textprintout::write(accounts::voucherPrintout(p));
     if (!written) {
         MessageBox::show(written.error());
@@ -377,7 +383,8 @@ bool VoucherForm::pickAccount()
     const QString name = (*account)->NAME;
     MF2->closeEditor();
     MF2->setText(row, ACCOUNT, name);
-    MF2->setText(row, CLEARING, (*account)->AC_GROUP);
+    if (m_policy.groupToClearing)
+        MF2->setText(row, CLEARING, (*account)->AC_GROUP);
     m_party = name;
     const bool debitLine = MF2->text(row, DC).trimmed().toUpper() == QStringLiteral("D");
     if (!debitLine) {
@@ -449,12 +456,14 @@ void VoucherForm::takeNewAccount(const QString& name, const QStringList& address
 
 // Asks before acting on the stored voucher of the number shown, runs the action in one
 // unit of work and says how it went; true when it was done.
-bool VoucherForm::actOnStored(qint64 no, const char* verb, const char* done,
+bool VoucherForm::actOnStored(qint64 no, const QString& question, const QString& done,
                               const std::function<Status(db::Tx&)>& action)
 {
-    if (MessageBox::show(QStringLiteral("%1 %2 NO. %3 ?").arg(QLatin1String(verb), m_kind.title).arg(no),
-                         MessageBox::YesNo, MessageBox::Question)
-        != MessageBox::Yes)
+    // The kind's texts name the number where they have a place for it.
+    auto withNumber = [no](const QString& text) {
+        return text.contains(QStringLiteral("%1")) ? text.arg(no) : text;
+    };
+    if (MessageBox::show(withNumber(question), MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes)
         return false;
     db::Tx tx(db::data());
     Status s = action(tx);
@@ -464,7 +473,7 @@ bool VoucherForm::actOnStored(qint64 no, const char* verb, const char* done,
         MessageBox::show(s.error());
         return false;
     }
-    MessageBox::show(QStringLiteral("%1 NO. %2 IS %3").arg(m_kind.title).arg(no).arg(QLatin1String(done)));
+    MessageBox::show(withNumber(done));
     return true;
 }
 
@@ -479,21 +488,27 @@ void VoucherForm::Command7_Click()
         MessageBox::show(accounts::VoucherNotAuthorised);
         return;
     }
-    const bool deleted = actOnStored(no, "DELETE", "DELETED", [&](db::Tx& tx) {
+    const bool deleted = actOnStored(no, m_kind.deleteQuestion, m_kind.deletedMessage, [&](db::Tx& tx) {
         return accounts::deleteVoucher(tx, m_kind, a.YearCode, no, db::data(), a.UserName);
     });
     if (deleted)
         CLEAR_FIELDS2();
 }
 
-// Open to every user.
+// Open to every user, unless the kind keeps it for those who may delete.
 void VoucherForm::Command8_Click()
 {
     const qint64 no = shownNumber();
     if (no == 0)
         return;
-    const bool cancelled = actOnStored(no, "CANCEL", "CANCELLED", [&](db::Tx& tx) {
-        return accounts::cancelVoucher(tx, m_kind, app().YearCode, no);
+    const AppState& a = app();
+    const auto may = accounts::mayCancelVoucher(m_kind, db::data(), a.UserName);
+    if (may && !*may) {
+        MessageBox::show(accounts::VoucherNotAuthorised);
+        return;
+    }
+    const bool cancelled = actOnStored(no, m_kind.cancelQuestion, m_kind.cancelledMessage, [&](db::Tx& tx) {
+        return accounts::cancelVoucher(tx, m_kind, a.YearCode, no, db::data(), a.UserName);
     });
     if (cancelled)
         CLEAR_FIELDS();

@@ -7,6 +7,8 @@
 #include "db/tx.h"
 #include "platform/forms/form.h"
 
+#include <QColor>
+#include <array>
 #include <functional>
 
 class DateBox;
@@ -16,6 +18,16 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTableWidget;
+
+// How a voucher form looks: its back colour, its width and its grid's, in twips, and
+// the widths of the D/C to CLEARING DT. columns.
+struct VoucherLook
+{
+    QColor back{255, 232, 221};
+    double width = 20500;
+    double gridWidth = 18375;
+    std::array<int, 7> columns{500, 4000, 1500, 1500, 2300, 5000, 1900};
+};
 
 // The voucher screen: a number, a date and up to 104 lines of debits and credits in the
 // line grid, the account pick list over the grid, the chosen party's unpaid purchase
@@ -31,7 +43,9 @@ public:
     enum Col { DC, ACCOUNT, DEBIT, CREDIT, REFERENCE, NARRATION, CLEARING };
     static constexpr int Lines = 104;
 
-    VoucherForm(const char* name, const accounts::VoucherKind& kind);
+    using Look = VoucherLook;
+
+    VoucherForm(const char* name, const accounts::VoucherKind& kind, const Look& look = Look());
 
     const accounts::VoucherKind& kind() const { return m_kind; }
 
@@ -111,9 +125,11 @@ private:
     QStringList listNames() const;
     // The number in TXTKOT when it names a voucher (above 0), else 0.
     qint64 shownNumber() const;
-    bool actOnStored(qint64 no, const char* verb, const char* done, const std::function<Status(db::Tx&)>& action);
+    bool actOnStored(qint64 no, const QString& question, const QString& done,
+                     const std::function<Status(db::Tx&)>& action);
 
     const accounts::VoucherKind& m_kind;
+    const Look m_look;
     const accounts::VoucherEntryPolicy m_policy;
     accounts::AccountSearch m_search;
     // The lines as last loaded or cleared: anything else on the screen is not saved.

@@ -20,6 +20,62 @@ const VoucherKind& paymentVoucher()
         .callerWord = QStringLiteral("PAYMENT"),
         .referenceHeading = QStringLiteral("VOUCHER / BILL NO"),
         .paysPurchaseBills = true,
+        .deleteQuestion = QStringLiteral("DELETE PAYMENT VOUCHER NO. %1 ?"),
+        .deletedMessage = QStringLiteral("PAYMENT VOUCHER NO. %1 IS DELETED"),
+        .cancelQuestion = QStringLiteral("CANCEL PAYMENT VOUCHER NO. %1 ?"),
+        .cancelledMessage = QStringLiteral("PAYMENT VOUCHER NO. %1 IS CANCELLED"),
+    };
+    return kind;
+}
+
+const VoucherKind& journalVoucher()
+{
+    static const VoucherKind kind{
+        .form = QStringLiteral("FRMJVNAD"),
+        .caption = QStringLiteral("JOURNAL  ENTRY SYSTEM"),
+        .table = QStringLiteral("JOURNAL"),
+        .numberColumn = QStringLiteral("Jv_no"),
+        .typeWord = QStringLiteral("JOURNAL"),
+        .title = QStringLiteral("JOURNAL VOUCHER"),
+        .numberWords = QStringLiteral("COMPUTTER JOURNAL VOUCHER NO "),
+        .printQuestion = QStringLiteral("PRINT JOURNAL VOUCHER "),
+        .callerWord = QStringLiteral("JOURNAL"),
+        .referenceHeading = QStringLiteral("VOUCHER NO"),
+        .lines = VoucherKind::Lines::CarriedDown,
+        // The journal's lines have no clearing date of their own.
+        .storesClearingDate = false,
+        .narrationAsWideAsAccounts = true,
+        .opened = &HandOverValues::JrnOpen,
+        .cancelForAdministrators = true,
+        .deleteQuestion = QStringLiteral("DELETE JOURNAL VOUCHER"),
+        .deletedMessage = QStringLiteral("JOURNAL VOUCHER IS DELETED SUCCESSFULY"),
+        .cancelQuestion = QStringLiteral("CANCEL JOURNAL VOUCHER"),
+        .cancelledMessage = QStringLiteral("JOURNAL VOUCHER IS CANCEL SUCCESSFULY"),
+    };
+    return kind;
+}
+
+const VoucherKind& contraVoucher()
+{
+    static const VoucherKind kind{
+        .form = QStringLiteral("FRMCNAD"),
+        .caption = QStringLiteral("CONTRA  ENTRY SYSTEM"),
+        .table = QStringLiteral("CONTRA"),
+        .numberColumn = QStringLiteral("CRv_no"),
+        .typeWord = QStringLiteral("CONTRA"),
+        .title = QStringLiteral("CONTRA VOUCHER"),
+        .numberWords = QStringLiteral("COMPUTTER CONTRA VOUCHER NO "),
+        .printQuestion = QStringLiteral("PRINT CONTRA VOUCHER"),
+        .callerWord = QStringLiteral("CONTRA"),
+        .referenceHeading = QStringLiteral("VOUCHER NO"),
+        .lines = VoucherKind::Lines::CarriedDown,
+        .storesClearingDate = true,
+        .narrationAsWideAsAccounts = true,
+        .opened = &HandOverValues::CtrOpen,
+        .deleteQuestion = QStringLiteral("DELETE CONTRA VOUCHER"),
+        .deletedMessage = QStringLiteral("CONTRA VOUCHER IS DELETED SUCCESSFULY"),
+        .cancelQuestion = QStringLiteral("CANCEL CONTRA VOUCHER"),
+        .cancelledMessage = QStringLiteral("CONTRA VOUCHER IS CANCEL SUCCESSFULY"),
     };
     return kind;
 }

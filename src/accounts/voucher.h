@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/appstate.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -50,10 +52,43 @@ struct VoucherKind
     QString referenceHeading; // the caption of the VOUCHER / BILL NO column
     // A line's debit pays the purchase bill its reference names (the line's own party's).
     bool paysPurchaseBills = false;
+
+    // How the lines are stored and posted.
+    enum class Lines {
+        // The reference is stored as the number it begins with; a line without a
+        // narration stores a blank. A debit row's other side is the voucher's first
+        // credit account; a credit row's the accounts of the lines so far, its
+        // description the references and narrations so far.
+        Payment,
+        // The reference is stored as typed; a line without a reference or narration
+        // takes the one of the nearest line above that has one (never one of another
+        // voucher). A debit row's other side is the voucher's first credit account, a
+        // credit row's its first debit account.
+        CarriedDown,
+    };
+    Lines lines = Lines::Payment;
+    // The clearing-date cell is stored with the line (DCL_DT) and in its LEDGER rows.
+    bool storesClearingDate = true;
+    // The text printout's narration column is as wide as the widest account, not the
+    // widest narration.
+    bool narrationAsWideAsAccounts = false;
+
+    // The hand-over flag a list or a ledger raises to have this voucher form show a
+    // stored voucher.
+    int16_t HandOverValues::*opened = &HandOverValues::PayOpen;
+    // Cancelling is for the super-administrator too, not only deleting.
+    bool cancelForAdministrators = false;
+    // The questions before a delete and a cancel and the messages after them; %1 is
+    // the voucher's number.
+    QString deleteQuestion, deletedMessage, cancelQuestion, cancelledMessage;
 };
 
 // The payment voucher "PAYMENT ENTRY SYSTEM".
 const VoucherKind& paymentVoucher();
+// The journal voucher "JOURNAL  ENTRY SYSTEM".
+const VoucherKind& journalVoucher();
+// The contra voucher "CONTRA  ENTRY SYSTEM": transfers between cash and bank accounts.
+const VoucherKind& contraVoucher();
 
 // The lines a voucher stores: from the first down to the line before the first one
 // without an account. Lines below that are not part of the voucher, whatever they hold.

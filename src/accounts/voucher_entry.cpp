@@ -24,6 +24,8 @@ VoucherEntryPolicy entryPolicy(const VoucherKind& kind)
 {
     if (kind.table == QStringLiteral("PAYMENT"))
         return {VoucherEntryPolicy::Search::Anywhere, VoucherEntryPolicy::Lists::Payment};
+    if (kind.table == QStringLiteral("CONTRA"))
+        return {VoucherEntryPolicy::Search::Start, VoucherEntryPolicy::Lists::Contra, false};
     return {VoucherEntryPolicy::Search::Start, VoucherEntryPolicy::Lists::Journal};
 }
 
@@ -130,6 +132,8 @@ Result<QStringList> sideAccounts(QSqlDatabase db, int yearCode, VoucherEntryPoli
     QStringList only;  // when set, the only groups offered
     if (lists == VoucherEntryPolicy::Lists::Journal) {
         left = {CashInHands};
+    } else if (lists == VoucherEntryPolicy::Lists::Contra) {
+        only = isSide(sideLetter, QLatin1Char('C')) ? QStringList{CashInHands} : QStringList{CashInHands, BankAccounts};
     } else if (isSide(sideLetter, QLatin1Char('C'))) {
         only = {CashInHands, BankAccounts};
     } else {

@@ -17,9 +17,12 @@ struct VoucherEntryPolicy
     // How typed letters find an account: anywhere in its name, or at its start.
     enum class Search { Anywhere, Start };
     // Which accounts the list offers for a line's side.
-    enum class Lists { Payment, Journal };
+    enum class Lists { Payment, Journal, Contra };
     Search search = Search::Anywhere;
     Lists lists = Lists::Payment;
+    // An account taken from the list writes its group into the clearing-date column
+    // (where the lines keep a real clearing date, that column is left to it).
+    bool groupToClearing = true;
 };
 
 VoucherEntryPolicy entryPolicy(const VoucherKind& kind);
@@ -71,7 +74,8 @@ private:
 // The accounts the list offers for a line's side, by name: the payment voucher's credit
 // lines take cash and bank accounts; its debit lines every other account by the setting
 // "SUNDRY DEBTORS IN  PAYMENT" ("A" all, "N" not the debtors, anything else none); the
-// journal's lines every account outside cash in hand.
+// journal's lines every account outside cash in hand; the contra's credit lines the
+// cash accounts, its debit lines the cash and bank accounts.
 Result<QStringList> sideAccounts(QSqlDatabase db, int yearCode, VoucherEntryPolicy::Lists lists,
                                  const QString& sideLetter, const QString& paymentSetting);
 

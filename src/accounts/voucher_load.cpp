@@ -28,9 +28,13 @@ billload::BillLoad<Voucher, VoucherLine> voucherLoad(const VoucherKind& kind)
                       {QStringLiteral("ac_NAME"), &VoucherLine::account},
                       {QStringLiteral("DEBIT"), &VoucherLine::debit, plainAmount},
                       {QStringLiteral("CREDIT"), &VoucherLine::credit, plainAmount},
-                      {QStringLiteral("M_VOUCHER"), &VoucherLine::reference, plainAmount},
                       {QStringLiteral("sh_nar"), &VoucherLine::narration}};
-    if (kind.paysPurchaseBills)
+    // A payment's reference is stored as a number; the others' as typed.
+    if (kind.lines == VoucherKind::Lines::Payment)
+        how.line.texts.insert(4, {QStringLiteral("M_VOUCHER"), &VoucherLine::reference, plainAmount});
+    else
+        how.line.texts.insert(4, {QStringLiteral("M_VOUCHER"), &VoucherLine::reference});
+    if (kind.storesClearingDate)
         how.line.texts.append(billload::ColumnMap<VoucherLine>::Text{QStringLiteral("DCL_DT"), &VoucherLine::clearing, clearingText});
     return how;
 }

@@ -53,8 +53,9 @@ QStringList voucherPrintout(const VoucherPrint& print)
     layout.numberLine = print.numberWords + QStringLiteral(" ") + print.number + QStringLiteral("  DATE: ") + print.date;
     layout.headingClose = QStringLiteral(" | ");
     layout.pageWidth = 63 + w.account + w.narration;
-    layout.ruleWidth = 94 + w.narration;
-    const int widths[] = {3, 28, 15, 15, 15, w.narration};
+    const int narration = print.narrationAsWideAsAccounts ? w.account : w.narration;
+    layout.ruleWidth = 94 + narration;
+    const int widths[] = {3, 28, 15, 15, 15, narration};
     for (int i = 0; i < 6; ++i)
         layout.columns << textprintout::Column{print.headings.value(i), widths[i], -1, i == Account};
 

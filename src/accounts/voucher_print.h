@@ -20,6 +20,9 @@ struct VoucherPrint
     // Grid rows from the first down, each the six cells D/C to NARRATION as shown.
     QList<QStringList> rows;
     QString debitTotal, creditTotal; // the total labels as shown
+    // The narration column is as wide as the widest account instead of the widest
+    // narration; the rules follow it.
+    bool narrationAsWideAsAccounts = false;
 };
 
 // The widths the layout takes from the grid: the longest account (at least 7) and the

@@ -78,6 +78,15 @@ Result<QHash<QString, QString>> accountGroups(QSqlDatabase db, int yearCode, con
     return groups;
 }
 
+// The account of the first line with an amount in that column; a blank when none has.
+QString firstAccount(const QList<VoucherLine>& lines, QString VoucherLine::*amount)
+{
+    for (const VoucherLine& l : lines)
+        if (lineAmount(l.*amount) > 0)
+            return l.account;
+    return Blank;
+}
+
 QString refusal(const Voucher& v, const VoucherYear& year, const QList<VoucherLine>& lines)
 {
     if (numtext::val(v.number) < 1)
@@ -119,35 +128,51 @@ Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear
     if (Status s = unpost(tx, year.code, document); !s)
         return s;
 
-    // The other side of every debit row is this voucher's own first credit account.
-    QString firstCredit = Blank;
-    for (const VoucherLine& l : lines)
-        if (lineAmount(l.credit) > 0) {
-            firstCredit = l.account;
-            break;
-        }
+    const bool carried = kind.lines == VoucherKind::Lines::CarriedDown;
+    // The other side of every debit row is this voucher's own first credit account, of
+    // a carried-down voucher's credit rows its own first debit account.
+    const QString firstCredit = firstAccount(lines, &VoucherLine::credit);
+    const QString firstDebit = firstAccount(lines, &VoucherLine::debit);
 
     QString description; // the references and narrations of the lines so far
     QString names;       // the accounts of the lines so far
+    // The reference and narration carried down: each voucher starts without one.
+    QString carriedReference, carriedNarration;
     QList<Posting> postings;
     int dsl = 0;
     for (const VoucherLine& l : lines) {
         ++dsl;
         const double debit = lineAmount(l.debit);
         const double credit = lineAmount(l.credit);
-        const qint64 reference = l.reference.isEmpty() ? 0 : referenceNumber(l.reference);
-        if (!l.reference.isEmpty())
-            description += QStringLiteral(" V. NO ") + QString::number(reference);
-        if (!l.narration.isEmpty())
-            description += Blank + l.narration;
-        names += Blank + l.account;
+        QString reference = l.reference;
+        QString narration = l.narration;
+        QVariant storedReference;
+        if (carried) {
+            if (!l.reference.isEmpty())
+                carriedReference = l.reference;
+            if (!l.narration.isEmpty())
+                carriedNarration = l.narration;
+            reference = carriedReference;
+            narration = carriedNarration;
+            storedReference = orBlank(reference);
+        } else {
+            const qint64 number = l.reference.isEmpty() ? 0 : referenceNumber(l.reference);
+            if (!l.reference.isEmpty())
+                description += QStringLiteral(" V. NO ") + QString::number(number);
+            if (!l.narration.isEmpty())
+                description += Blank + l.narration;
+            names += Blank + l.account;
+            storedReference = number;
+        }
 
-        const QVariantList row{saved.number, v.date, l.account, debit, credit, orBlank(l.side), orBlank(l.narration),
-                               Blank, reference, dsl, orBlank(l.clearing)};
+        QVariantList row{saved.number, v.date, l.account, debit, credit, orBlank(l.side), orBlank(narration),
+                         Blank, storedReference, dsl};
+        if (kind.storesClearingDate)
+            row << orBlank(l.clearing);
         if (Status s = db::insertRow(tx, linesTable(kind, year.code), row); !s)
             return s;
         if (kind.paysPurchaseBills)
-            if (Status s = payBill(tx, year.code, reference, l.account, debit); !s)
+            if (Status s = payBill(tx, year.code, storedReference.toLongLong(), l.account, debit); !s)
                 return s;
 
         Posting p;
@@ -157,19 +182,24 @@ Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear
         p.docNo = saved.number;
         p.numberColumn = kind.numberColumn;
         p.typeWord = kind.typeWord;
-        p.more = {{QStringLiteral("LREF"), orBlank(l.reference)}, {QStringLiteral("LCL_DT"), orBlank(l.clearing)}};
+        p.narration = reference.trimmed() + Blank + orBlank(narration);
+        p.more = {{QStringLiteral("LREF"), orBlank(reference)},
+                  {QStringLiteral("LCL_DT"), kind.storesClearingDate ? orBlank(l.clearing) : Blank}};
         if (debit > 0) {
             Posting d = p;
             d.debit = debit;
             d.party = firstCredit;
-            d.narration = l.reference.trimmed() + Blank + orBlank(l.narration);
             postings.append(d);
         }
         if (credit > 0) {
             Posting c = p;
             c.credit = credit;
-            c.party = names.left(NamesWidth);
-            c.narration = orBlank(description);
+            if (carried) {
+                c.party = firstDebit;
+            } else {
+                c.party = names.left(NamesWidth);
+                c.narration = orBlank(description);
+            }
             postings.append(c);
         }
     }
@@ -244,6 +274,21 @@ Status onStored(db::Tx& tx, const VoucherKind& kind, int yearCode, qint64 number
     return Status::success(l.rows() + p.rows());
 }
 
+Status cancelStored(db::Tx& tx, const VoucherKind& kind, int yearCode, qint64 number)
+{
+    return onStored(
+        tx, kind, yearCode, number, "CANCELLED",
+        [&](db::Tx& t) {
+            return db::update(t, linesTable(kind, yearCode),
+                              {{QStringLiteral("DEBIT"), 0}, {QStringLiteral("CREDIT"), 0},
+                               {QStringLiteral("BL_REM"), VoucherCancelMark}},
+                              {db::eq(BillNo, number)});
+        },
+        [&](db::Tx& t) {
+            return cancelPosted(t, yearCode, PostedDocument{kind.numberColumn, number}, VoucherCancelMark);
+        });
+}
+
 } // namespace
 
 Status deleteVoucher(db::Tx& tx, const VoucherKind& kind, int yearCode, qint64 number, QSqlDatabase users,
@@ -260,19 +305,29 @@ Status deleteVoucher(db::Tx& tx, const VoucherKind& kind, int yearCode, qint64 n
         [&](db::Tx& t) { return unpost(t, yearCode, PostedDocument{kind.numberColumn, number}); });
 }
 
+Result<bool> mayCancelVoucher(const VoucherKind& kind, QSqlDatabase users, const QString& userName)
+{
+    if (!kind.cancelForAdministrators)
+        return true;
+    return mayDeleteVoucher(users, userName);
+}
+
+Status cancelVoucher(db::Tx& tx, const VoucherKind& kind, int yearCode, qint64 number, QSqlDatabase users,
+                     const QString& userName)
+{
+    const auto may = mayCancelVoucher(kind, users, userName);
+    if (!may)
+        return may.status().prefixed(notDone(kind, "CANCELLED"));
+    if (!*may)
+        return Status::failure(VoucherNotAuthorised);
+    return cancelStored(tx, kind, yearCode, number);
+}
+
 Status cancelVoucher(db::Tx& tx, const VoucherKind& kind, int yearCode, qint64 number)
 {
-    return onStored(
-        tx, kind, yearCode, number, "CANCELLED",
-        [&](db::Tx& t) {
-            return db::update(t, linesTable(kind, yearCode),
-                              {{QStringLiteral("DEBIT"), 0}, {QStringLiteral("CREDIT"), 0},
-                               {QStringLiteral("BL_REM"), VoucherCancelMark}},
-                              {db::eq(BillNo, number)});
-        },
-        [&](db::Tx& t) {
-            return cancelPosted(t, yearCode, PostedDocument{kind.numberColumn, number}, VoucherCancelMark);
-        });
+    if (kind.cancelForAdministrators)
+        return Status::failure(VoucherNotAuthorised);
+    return cancelStored(tx, kind, yearCode, number);
 }
 
 Result<QList<UnpaidBill>> unpaidBills(QSqlDatabase db, int yearCode, const QString& party)

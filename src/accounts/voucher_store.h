@@ -8,8 +8,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
-// The voucher store: a voucher's lines in its year table (PAYMENT for the payment
-// voucher), one LEDGER row per debit and per credit, and, for the payment voucher, the
+// The voucher store: a voucher's lines in its year table (PAYMENT, JOURNAL, CONTRA), one LEDGER row per debit and per credit, and, for the payment voucher, the
 // purchase bills its lines pay in DPUR. Delete and cancel act on a stored number.
 namespace accounts {
 
@@ -43,10 +42,11 @@ struct SavedVoucher
 // VoucherUnbalanced when the stored lines' debits and credits differ.
 //
 // Each stored line is one row of the kind's table (numbered 1, 2, ... in dsl); a line
-// with a debit posts a debit row to its account against the voucher's first credit
-// account, a line with a credit a credit row against the accounts of the lines so far.
-// A row carries its own side's amount only, as typed to the paisa, and the group of
-// its account in m_group. A voucher loaded from storage keeps its number: what its
+// with a debit posts a debit row to its own account against the voucher's first credit
+// account, a line with a credit a credit row to its own account against the accounts of
+// the lines so far (payment) or the voucher's first debit account (the kinds whose
+// references and narrations carry down). A row carries its own side's amount only, as
+// typed to the paisa, and the group of its account in m_group. A voucher loaded from storage keeps its number: what its
 // stored lines paid on purchase bills comes off first, then its rows are replaced. A new
 // voucher whose proposed number was taken meanwhile takes the next free one.
 Result<SavedVoucher> saveVoucher(db::Tx& tx, const VoucherKind& kind, const VoucherYear& year, const Voucher& voucher,
@@ -65,9 +65,18 @@ QString noVoucherMessage(const VoucherKind& kind, qint64 number);
 Status deleteVoucher(db::Tx& tx, const VoucherKind& kind, int yearCode, qint64 number, QSqlDatabase users,
                      const QString& userName);
 
+// Whether the user of that name may cancel a voucher of the kind now: every user may,
+// unless the kind keeps cancelling for those who may delete.
+Result<bool> mayCancelVoucher(const VoucherKind& kind, QSqlDatabase users, const QString& userName);
+
 // Cancels the stored voucher of that number: its lines and LEDGER rows stay with
 // amounts 0 and the mark VoucherCancelMark, after what its lines paid on purchase bills
-// was taken back. Refused with noVoucherMessage when none is stored. The caller commits.
+// was taken back. Refused with VoucherNotAuthorised unless mayCancelVoucher, and with
+// noVoucherMessage when none is stored. The caller commits.
+Status cancelVoucher(db::Tx& tx, const VoucherKind& kind, int yearCode, qint64 number, QSqlDatabase users,
+                     const QString& userName);
+// The same for a kind whose cancel is open to every user; a kind that keeps it for
+// administrators is refused with VoucherNotAuthorised.
 Status cancelVoucher(db::Tx& tx, const VoucherKind& kind, int yearCode, qint64 number);
 
 // A purchase bill of the party with dues left, as the voucher screen lists it.

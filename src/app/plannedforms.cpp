@@ -11,8 +11,6 @@ const QStringList& plannedForms()
         QStringLiteral("FRMRESULT"),
         // Trading bills: purchase, purchase return and sales return.
         QStringLiteral("FRMPUR2"), QStringLiteral("FRMPRR2"), QStringLiteral("FRMSRR2"),
-        // Vouchers: journal and contra.
-        QStringLiteral("FRMJVNAD"), QStringLiteral("FRMCNAD"),
         // Lists: bills, vouchers and receipts.
         QStringLiteral("FRMSLLIST"), QStringLiteral("FRMPAYLIST"), QStringLiteral("FRMRECLIST"),
         // Reports: registers, ledgers, day book, trial balance, profit and loss, group

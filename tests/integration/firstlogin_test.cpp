@@ -87,12 +87,12 @@ TEST(FirstStart, TheMenuOffersTheBuiltScreensAndGreysTheOthers)
     const QStringList built = {"fnc", "fns", "cpd", "ACADA", "ME", "CLAD", "AFADD", "CHAD", "EXAD", "SUA", "FCAD",
                                "CSAD", "SDMAD", "CNFG", "PRT_SP", "ADM", "rptled", "trb", "APL", "BR", "RDCR", "FDM",
                                "EX", "BLAD", "ACAD", "PUADD", "ACLIST", "RCAD", "LABBILL", "BLRPT", "PAY1",
-                               "BLLIST", "EMPM"};
+                               "BLLIST", "EMPM", "RCJAD", "CNAD"};
     for (const QString& name : built) {
         ASSERT_NE(p.item(name), nullptr) << name.toStdString();
         EXPECT_TRUE(p.item(name)->isEnabled()) << name.toStdString();
     }
-    const QStringList later = {"ACLISTA", "RCJAD", "CNAD", "rptst"};
+    const QStringList later = {"ACLISTA", "rptst"};
     for (const QString& name : later) {
         ASSERT_NE(p.item(name), nullptr) << name.toStdString();
         EXPECT_FALSE(p.item(name)->isEnabled()) << name.toStdString();

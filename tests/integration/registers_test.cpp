@@ -123,8 +123,10 @@ TEST(Registers, TheIpdRegisterListsEachBillOpensItAndPrintsItsWorkbook)
     auto* edit = static_cast<FRMNKOTE*>(forms().loaded("FRMNKOTE"));
     ASSERT_NE(edit, nullptr);
     EXPECT_TRUE(edit->isVisible());
-    EXPECT_EQ(app().VchNo, 40012);
+    // The edit screen takes the handed-over number, loads that bill and clears the hand-over.
     EXPECT_EQ(edit->TXTKOT->text(), "40012");
+    EXPECT_EQ(app().VchNo, 0);
+    EXPECT_EQ(edit->txtname->text(), "O'BRIEN");
 
     p.env.msgs.clear();
     Program::activate(reg);

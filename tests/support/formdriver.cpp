@@ -61,3 +61,19 @@ void pressEnter()
 }
 
 void pressEsc(QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }
+
+bool typeIntoFocus(const QString& keys)
+{
+    for (const QChar ch : keys) {
+        QWidget* w = QApplication::focusWidget();
+        if (!w)
+            return false;
+        if (ch == QLatin1Char('\n'))
+            QTest::keyClick(w, Qt::Key_Return);
+        else if (ch == QLatin1Char('\b'))
+            QTest::keyClick(w, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(w, QString(ch));
+    }
+    return true;
+}

@@ -32,3 +32,6 @@ void pressEnter(QWidget* w);
 // Presses Enter in whatever control holds the focus.
 void pressEnter();
 void pressEsc(QWidget* w);
+// Types into whatever holds the focus at each key, as the clerk's fingers do: "\n" is
+// Enter, "\b" Backspace; false when no control holds the focus.
+bool typeIntoFocus(const QString& keys);
