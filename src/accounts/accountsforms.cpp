@@ -5,6 +5,7 @@
 #include "accounts/frmcnad.h"
 #include "accounts/frmjvnad.h"
 #include "accounts/frmpay.h"
+#include "accounts/frmrec.h"
 #include "accounts/frmtrial.h"
 #include "accounts/frmtrialdet.h"
 #include "accounts/frmtrialen.h"
@@ -17,6 +18,7 @@ void registerAccountsForms()
     registerForm<FRMPAY>();
     registerForm<FRMJVNAD>();
     registerForm<FRMCNAD>();
+    registerForm<FRMREC>();
     registerForm<FRMTRIAL>();
     registerForm<FRMTRIALDET>();
     registerForm<FRMTRIALEN>();

@@ -39,8 +39,8 @@ constexpr int BillRows = 16;
 
 } // namespace
 
-VoucherForm::VoucherForm(const char* name, const accounts::VoucherKind& kind, const Look& look)
-    : Form(QString::fromLatin1(name), Kind::MdiChild), m_kind(kind), m_look(look), m_policy(accounts::entryPolicy(kind))
+VoucherForm::VoucherForm(const char* name, const accounts::VoucherKind& kind, const Look& look, Form::Kind window)
+    : Form(QString::fromLatin1(name), window), m_policy(accounts::entryPolicy(kind)), m_kind(kind), m_look(look)
 {
     setWindowTitle(kind.caption);
     setBackColor(m_look.back);
@@ -69,10 +69,19 @@ VoucherForm::VoucherForm(const char* name, const accounts::VoucherKind& kind, co
     escAndEnter(TXTKOT, [this] { txtdt->setFocus(Qt::OtherFocusReason); });
     events::onLostFocus(TXTKOT, [this] { reloadShown(); });
     escAndEnter(txtdt, [this] {
+        if (m_afterDate) {
+            m_afterDate->setFocus(Qt::OtherFocusReason);
+            return;
+        }
         MF2->moveTo(0, DC);
         MF2->setFocus(Qt::OtherFocusReason);
     });
-    events::onLostFocusCheck(txtdt, [this] { return dateLeft(); });
+    events::onLostFocusCheck(txtdt, [this] {
+        if (m_checksYear)
+            return dateLeft();
+        events::setBackColor(txtdt, QColor(255, 255, 255));
+        return true;
+    });
 }
 
 FRMPAY::FRMPAY() : VoucherForm(Name, accounts::paymentVoucher()) {}
@@ -80,11 +89,16 @@ FRMPAY::FRMPAY() : VoucherForm(Name, accounts::paymentVoucher()) {}
 void VoucherForm::buildGrid()
 {
     EntryGrid::Options o = EntryGrid::Options::fixedLines(Lines);
-    o.totals = [this] { TOTCAL(); };
+    // The receipt grid works its totals out only where its rules say (amounts, the end of
+    // a line, a delete, a reload); the others after every cell.
+    o.totals = [this] {
+        if (m_policy.proposes)
+            TOTCAL();
+    };
     o.editorKey = [this](QKeyEvent* e, int row, int column) { return editorKey(e, row, column); };
     o.rowDone = [this](int row) { lineDone(row); };
     o.keys = {{Qt::Key_F2, [this] { F2(); }}, {Qt::Key_F7, [this] { ROWDEL(); }},
-              {Qt::Key_F3, [this] { openAccountMaster(); }}};
+              {Qt::Key_F3, [this] { openAccountMaster(); }}, {Qt::Key_Escape, [this] { ES_CALL2(); }}};
     auto column = [](const QString& title, int width, EntryGrid::Kind kind = EntryGrid::Kind::Text) {
         return EntryGrid::Column{.title = title, .kind = kind, .widthTwips = width};
     };
@@ -107,14 +121,27 @@ void VoucherForm::buildGrid()
     // by moving the cursor there.
     EntryGrid::Column narration = column(QStringLiteral("NARRATION"), w[5]);
     narration.enterTo = CLEARING + 1;
+    // Enter on the grid in an amount or the reference works the totals out again.
+    auto totalled = [&](EntryGrid::Column c) {
+        c.gridEnter = [this](int) {
+            if (m_policy.proposes)
+                TOTCAL();
+            return false;
+        };
+        return c;
+    };
+    EntryGrid::Column credit = totalled(column(QStringLiteral("CREDIT (Rs.)"), w[3], EntryGrid::Kind::Number));
+    // Without a reference column Enter goes from the credit on to the narration.
+    if (!m_policy.proposes)
+        credit.enterTo = NARRATION;
     MF2 = new EntryGrid(this,
-                        {side, account,
-                         column(QStringLiteral("DEBIT (Rs.)"), w[2], EntryGrid::Kind::Number),
-                         column(QStringLiteral("CREDIT (Rs.)"), w[3], EntryGrid::Kind::Number),
-                         column(m_kind.referenceHeading, w[4]), narration,
+                        {side, account, totalled(column(QStringLiteral("DEBIT (Rs.)"), w[2], EntryGrid::Kind::Number)),
+                         credit,
+                         totalled(column(m_kind.referenceHeading, w[4])), narration,
                          column(QStringLiteral("CLEARING DT."), w[6])},
                         o);
     MF2->setObjectName(QStringLiteral("MF2"));
+    connect(MF2, &QTableWidget::currentCellChanged, this, [this](int row, int column) { cellEntered(row, column); });
     MF2->setGeometry(twips::rect(240, 1320, m_look.gridWidth, 3975));
     MF2->editor()->setObjectName(QStringLiteral("Text2"));
     events::setBackColor(MF2->editor(), Focus);
@@ -149,6 +176,8 @@ void VoucherForm::buildButtons()
 {
     auto button = [this](const char* name, const QString& caption, double left, auto action) {
         QPushButton* b = controls::button(this, name, caption, {left, 6120, 975, 495});
+        // Enter presses the button that has the focus (SAVE after F2).
+        b->setAutoDefault(true);
         events::focusColours(b, ButtonFocus, ButtonLeft);
         connect(b, &QPushButton::clicked, this, action);
         // Esc asks before quitting; Enter clicks the button, as on every screen.
@@ -169,6 +198,7 @@ void VoucherForm::buildButtons()
     Command7 = button("Command7", QStringLiteral("DELETE"), 3600, [this] { Command7_Click(); });
     Command8 = button("Command8", QStringLiteral("CANCEL"), 4680, [this] { Command8_Click(); });
     Command9 = button("Command9", QStringLiteral("REPRINT"), 5760, [this] { PRT(); });
+    events::onGotFocus(Command1, [this] { app().SaveRow = MF2->currentRow() + 2; });
 }
 
 void VoucherForm::Form_Load()
@@ -239,11 +269,29 @@ void VoucherForm::setLines(const QList<accounts::VoucherLine>& lines)
     TOTCAL();
 }
 
+// The totals cover every line the save stores. The first credit line's account and
+// narration are the program's for the saves; a run without a credit line leaves the
+// narration of the run before.
 void VoucherForm::TOTCAL()
 {
-    const accounts::VoucherTotals t = accounts::voucherTotals(voucher());
-    LBLDRTOT->setText(numtext::plainNumber(t.debit));
-    LBLCRTOT->setText(numtext::plainNumber(t.credit));
+    AppState& a = app();
+    QList<accounts::VoucherLine> lines = voucher().lines;
+    if (m_policy.oneDebitAccount) {
+        // Every line that names an account counts; each debit line of another account than
+        // the first one's is named once per run, and the save refuses the voucher.
+        lines = accounts::namedLines(lines);
+        for (int i = accounts::otherDebitLines(lines); i > 0; --i)
+            MessageBox::show(accounts::ReceiptVoucherOneDebit);
+    }
+    const accounts::VoucherWalk w = accounts::walkVoucher(lines, m_repeats);
+    m_totals = w.totals;
+    LBLDRTOT->setText(numtext::plainNumber(w.totals.debit));
+    LBLCRTOT->setText(numtext::plainNumber(w.totals.credit));
+    a.FirstCrAcc = w.firstCrAcc;
+    if (!w.firstCrAcc.isEmpty())
+        a.FirstCrNarr = w.firstCrNarr;
+    if (w.differed)
+        a.VchBalanced = 0;
 }
 
 void VoucherForm::BILLGEON()
@@ -293,6 +341,10 @@ void VoucherForm::CLEAR_FIELDS2()
         MF2->clearCells(row, {DC, ACCOUNT, DEBIT, CREDIT, REFERENCE, NARRATION});
     m_loaded = false;
     m_clean = voucher().lines;
+    // A new voucher carries nothing of the one before.
+    m_totals = {};
+    m_repeats = {};
+    app().FirstCrAcc.clear();
 }
 
 void VoucherForm::ES_CALL2()
@@ -373,28 +425,38 @@ bool VoucherForm::pickAccount()
     const auto account = item ? accounts::findAccount(db::data(), app().YearCode, item->text())
                               : Result<std::optional<accounts::Account>>(std::optional<accounts::Account>());
     List1->hide();
+    const int row = std::max(0, MF2->currentRow());
     if (!account || !account->has_value()) {
+        // The cell keeps its text and the cursor still goes on to the debit.
         MessageBox::show(QStringLiteral("ACCOUNT NOT FOUND"));
+        MF2->closeEditor();
+        MF2->moveTo(row, DEBIT);
         MF2->setFocus(Qt::OtherFocusReason);
         return false;
     }
     m_search.reset(true);
-    const int row = std::max(0, MF2->currentRow());
+    AppState& a = app();
     const QString name = (*account)->NAME;
     MF2->closeEditor();
     MF2->setText(row, ACCOUNT, name);
     if (m_policy.groupToClearing)
         MF2->setText(row, CLEARING, (*account)->AC_GROUP);
     m_party = name;
-    const bool debitLine = MF2->text(row, DC).trimmed().toUpper() == QStringLiteral("D");
-    if (!debitLine) {
-        const double debit = numtext::val(LBLDRTOT->text());
-        const double credit = numtext::val(LBLCRTOT->text());
-        if (debit > credit)
-            MF2->setText(row, CREDIT, numtext::plainNumber(debit - credit));
+    // The address of the party: a payment's debit line, a receipt's credit line.
+    if (m_policy.proposes && a.LineSide == QStringLiteral("D")) {
+        a.PartyAdd1 = (*account)->ADD1;
+    } else if (!m_policy.proposes && a.LineSide == QStringLiteral("C")) {
+        a.PartyAdd1 = (*account)->ADD1;
+        a.PartyAdd2 = (*account)->ADD2;
     }
-    MF2->moveTo(row, debitLine ? DEBIT : CREDIT);
-    DUES_FILL();
+    // A credit line is offered what the debits exceed the credits by, whatever it is.
+    const bool creditLine = a.SideLetter.toUpper() == QStringLiteral("C");
+    if (creditLine && m_policy.proposes)
+        MF2->setText(row, CREDIT,
+                     numtext::plainNumber(numtext::val(LBLDRTOT->text()) - numtext::val(LBLCRTOT->text())));
+    MF2->moveTo(row, creditLine ? CREDIT : DEBIT);
+    if (m_kind.paysPurchaseBills)
+        DUES_FILL();
     MF2->setFocus(Qt::OtherFocusReason);
     return true;
 }
@@ -409,7 +471,12 @@ void VoucherForm::openAccountMaster()
 
 bool VoucherForm::editorKey(QKeyEvent* e, int row, int column)
 {
-    Q_UNUSED(row);
+    if (e->key() == Qt::Key_Escape) {
+        ES_CALL2();
+        return true;
+    }
+    if ((column == DEBIT || column == CREDIT) && events::isEnter(e))
+        return amountEntered(row, column);
     if (column == ACCOUNT) {
         // The editor shows the search text; Enter takes the list's chosen account.
         if (events::isEnter(e)) {
@@ -444,7 +511,7 @@ bool VoucherForm::editorKey(QKeyEvent* e, int row, int column)
 
 void VoucherForm::takeNewAccount(const QString& name, const QStringList& address)
 {
-    Q_UNUSED(address);
+    app().PartyAdd1 = address.value(0);
     MF2->editor()->setText(name);
     List1->addItem(name);
     List1->hide();

@@ -45,7 +45,8 @@ public:
 
     using Look = VoucherLook;
 
-    VoucherForm(const char* name, const accounts::VoucherKind& kind, const Look& look = Look());
+    VoucherForm(const char* name, const accounts::VoucherKind& kind, const Look& look = Look(),
+                Form::Kind window = Form::Kind::MdiChild);
 
     const accounts::VoucherKind& kind() const { return m_kind; }
 
@@ -78,14 +79,14 @@ public:
     // Stores the voucher in one unit of work; on success offers the print, clears the
     // screen and proposes the next number. A refusal or failure is shown and the screen
     // keeps its lines.
-    void SAVE();
+    virtual void SAVE();
     // The debit and credit totals of the lines the save stores, into the two labels.
     void TOTCAL();
     void CLEAR_FIELDS();
     void CLEAR_FIELDS2();
-    void ES_CALL2();
+    virtual void ES_CALL2();
     // The text printout of the screen as it stands, opened through the launcher.
-    void PRT();
+    virtual void PRT();
     // The chosen party's unpaid purchase bills into MF3; hidden when it has none.
     void DUES_FILL();
     // The account list for the side of the line being entered.
@@ -96,45 +97,61 @@ public:
     void F2();
     // Leaving the number box: the stored voucher of the number shown replaces the
     // screen; lines not saved are dropped only when the clerk says so.
-    void reloadShown();
-    void Command7_Click();
-    void Command8_Click();
+    virtual void reloadShown();
+    virtual void Command7_Click();
+    virtual void Command8_Click();
 
     // The account the pick list or the account master chose last.
     QString party() const { return m_party; }
+    // The debit and credit totals of the latest TOTCAL, and what it keeps from run to run.
+    const accounts::VoucherTotals& totals() const { return m_totals; }
+    const accounts::VoucherRepeats& repeats() const { return m_repeats; }
 
     void takeNewAccount(const QString& name, const QStringList& address) override;
 
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    // F3 in the grid.
+    virtual void openAccountMaster();
+    // Asked before the lines on the screen, not saved, give way to the stored voucher of
+    // that number; false when none is found or the clerk says No.
+    bool mayReplaceLines(bool found, qint64 no);
+    // The number in TXTKOT when it names a voucher (above 0), else 0.
+    qint64 shownNumber() const;
+    // The control Enter in the date box leads to; the grid when none.
+    QWidget* m_afterDate = nullptr;
+    // The date box keeps the date inside the working year.
+    bool m_checksYear = true;
+    const accounts::VoucherEntryPolicy m_policy;
+    // The lines as last loaded or cleared: anything else on the screen is not saved.
+    QList<accounts::VoucherLine> m_clean;
 
 private:
     void buildGrid();
     void buildButtons();
     void fillAccountList();
     bool pickAccount();
-    void openAccountMaster();
     bool editorKey(QKeyEvent* e, int row, int column);
     bool sideTyped(int row, const QString& text);
     void sideCommitted(int row);
     bool accountTyped(const QString& text);
     bool accountEnter(int row);
+    bool amountEntered(int row, int column);
+    void cellEntered(int row, int column);
+    void focusSave();
     void lineDone(int row);
     bool dateLeft();
     QStringList listNames() const;
-    // The number in TXTKOT when it names a voucher (above 0), else 0.
-    qint64 shownNumber() const;
     bool actOnStored(qint64 no, const QString& question, const QString& done,
                      const std::function<Status(db::Tx&)>& action);
 
     const accounts::VoucherKind& m_kind;
     const Look m_look;
-    const accounts::VoucherEntryPolicy m_policy;
     accounts::AccountSearch m_search;
-    // The lines as last loaded or cleared: anything else on the screen is not saved.
-    QList<accounts::VoucherLine> m_clean;
     QString m_party;
+    accounts::VoucherTotals m_totals;
+    accounts::VoucherRepeats m_repeats;
     bool m_loaded = false;
 };
 

@@ -31,7 +31,7 @@ bool VoucherForm::sideTyped(int row, const QString& text)
         return false;
     }
     const auto side = accounts::sideKey(text);
-    if (!side)
+    if (!side || (!m_policy.smallSideLetters && text != *side))
         return false;
     app().SideLetter = *side;
     MF2->openEditor(*side);
@@ -47,6 +47,7 @@ void VoucherForm::sideCommitted(int row)
     line.debit = MF2->text(row, DEBIT);
     line.credit = MF2->text(row, CREDIT);
     if (accounts::sideKey(side)) {
+        app().LineSide = *accounts::sideKey(side);
         accounts::settleSide(line, side);
         MF2->setText(row, DEBIT, line.debit);
         MF2->setText(row, CREDIT, line.credit);
@@ -80,31 +81,83 @@ bool VoucherForm::accountEnter(int row)
     return true;
 }
 
-// A finished line: the next one is offered the side that balances the voucher, or,
-// when the totals agree, the voucher is ready to save.
+// An amount entered: it goes into the column of the line's side (a credit line's amount
+// typed under DEBIT goes over to CREDIT, or, in a one-debit-account voucher, empties the
+// cell); with no side nothing is written. The totals run, and the cursor goes on along
+// the edited line: in a one-debit-account voucher to its narration.
+bool VoucherForm::amountEntered(int row, int column)
+{
+    AppState& a = app();
+    const QString typed = MF2->editor()->text();
+    const auto side = accounts::sideKey(a.SideLetter);
+    const int sideColumn = side == QStringLiteral("C") ? CREDIT : DEBIT;
+    MF2->closeEditor();
+    if (side && m_policy.wrongSideAmountMoves) {
+        // A debit line takes an amount under CREDIT as typed.
+        if (column == DEBIT && sideColumn == CREDIT)
+            MF2->setText(row, DEBIT, QString());
+        MF2->setText(row, column == DEBIT ? sideColumn : column, typed);
+    } else if (side) {
+        MF2->setText(row, column, column == sideColumn ? typed : QString());
+    }
+    a.EditRow = row + 1;
+    TOTCAL();
+    int to = NARRATION;
+    if (m_policy.proposes)
+        to = (accounts::isLaterCreditLine(voucher().lines, row) ? ACCOUNT : CREDIT) + 1;
+    MF2->moveTo(row, to);
+    MF2->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+// SAVE takes the focus, painted, and records the row after the current one.
+void VoucherForm::focusSave()
+{
+    events::setBackColor(Command1, QColor(255, 100, 100));
+    Command1->setFocus(Qt::OtherFocusReason);
+}
+
+// The cursor entering a side cell of a voucher whose totals agree above 0 hands the
+// focus to SAVE, when the clerk is in the grid.
+void VoucherForm::cellEntered(int row, int column)
+{
+    if (row < 0 || column != DC || !MF2->hasFocus() || !m_policy.proposes)
+        return;
+    if (m_totals.debit > 0 && m_totals.debit == m_totals.credit)
+        focusSave();
+}
+
+// A finished line: the cursor goes to the next line, which is offered the side that
+// balances the voucher; when the totals agree SAVE takes the focus and gives it back to
+// the grid. The last line stays where it is and keeps its side.
 void VoucherForm::lineDone(int row)
 {
     TOTCAL();
+    if (!m_policy.proposes)
+        return;
+    const QPair<int, int> next = MF2->nextCell(row, NARRATION);
+    MF2->moveTo(next.first, next.second);
     AppState& a = app();
-    const auto offered = accounts::balancingSide(accounts::voucherTotals(voucher()), a.SideLetter);
+    const auto offered = accounts::balancingSide(m_totals, a.SideLetter);
     if (offered && offered->isEmpty()) {
-        events::setBackColor(Command1, QColor(255, 100, 100));
+        focusSave();
+        MF2->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (offered && row + 1 < Lines) {
+    if (offered && next.first != row) {
         a.SideLetter = *offered;
-        MF2->setText(row + 1, DC, *offered);
+        MF2->setText(next.first, DC, *offered);
     }
     CLEARLIST();
 }
 
 void VoucherForm::F2()
 {
-    if (const auto refusal = accounts::saveRefusal(accounts::voucherTotals(voucher()))) {
+    if (const auto refusal = accounts::saveRefusal(m_totals)) {
         MessageBox::show(*refusal);
         return;
     }
-    Command1->setFocus(Qt::OtherFocusReason);
+    focusSave();
 }
 
 void VoucherForm::ROWDEL()
@@ -136,6 +189,17 @@ bool VoucherForm::dateLeft()
     return false;
 }
 
+// Lines not saved stay unless a stored voucher is to take their place and the clerk
+// agrees.
+bool VoucherForm::mayReplaceLines(bool found, qint64 no)
+{
+    if (!found)
+        return false;
+    const QString question =
+        QStringLiteral("THE VOUCHER ON THE SCREEN IS NOT SAVED. CLEAR IT AND OPEN %1 NO. %2 ?").arg(m_kind.title).arg(no);
+    return MessageBox::show(question, MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes;
+}
+
 void VoucherForm::reloadShown()
 {
     const bool unsaved = voucher().lines != m_clean;
@@ -143,16 +207,8 @@ void VoucherForm::reloadShown()
     const auto loaded = no > 0 ? accounts::loadVoucher(db::data(), m_kind, app().YearCode, no)
                                : Result<std::optional<accounts::LoadedVoucher>>(std::nullopt);
     const bool found = loaded && loaded->has_value();
-    if (unsaved) {
-        // Lines not saved stay unless a stored voucher is to take their place and the
-        // clerk agrees.
-        if (!found)
-            return;
-        const QString question =
-            QStringLiteral("THE VOUCHER ON THE SCREEN IS NOT SAVED. CLEAR IT AND OPEN %1 NO. %2 ?").arg(m_kind.title).arg(no);
-        if (MessageBox::show(question, MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes)
-            return;
-    }
+    if (unsaved && !mayReplaceLines(found, no))
+        return;
     CLEAR_FIELDS2();
     if (!found)
         return;

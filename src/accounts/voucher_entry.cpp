@@ -22,6 +22,14 @@ bool isSide(const QString& s, QChar letter)
 
 VoucherEntryPolicy entryPolicy(const VoucherKind& kind)
 {
+    if (kind.table == QStringLiteral("RECEIVE")) {
+        VoucherEntryPolicy p{VoucherEntryPolicy::Search::Start, VoucherEntryPolicy::Lists::Receipt};
+        p.smallSideLetters = false;
+        p.proposes = false;
+        p.wrongSideAmountMoves = false;
+        p.oneDebitAccount = true;
+        return p;
+    }
     if (kind.table == QStringLiteral("PAYMENT"))
         return {VoucherEntryPolicy::Search::Anywhere, VoucherEntryPolicy::Lists::Payment};
     if (kind.table == QStringLiteral("CONTRA"))
@@ -134,6 +142,11 @@ Result<QStringList> sideAccounts(QSqlDatabase db, int yearCode, VoucherEntryPoli
         left = {CashInHands};
     } else if (lists == VoucherEntryPolicy::Lists::Contra) {
         only = isSide(sideLetter, QLatin1Char('C')) ? QStringList{CashInHands} : QStringList{CashInHands, BankAccounts};
+    } else if (lists == VoucherEntryPolicy::Lists::Receipt) {
+        if (sideLetter == QStringLiteral("D"))
+            only = {CashInHands, BankAccounts};
+        else
+            left = {CashInHands, BankAccounts, QString()};
     } else if (isSide(sideLetter, QLatin1Char('C'))) {
         only = {CashInHands, BankAccounts};
     } else {
@@ -144,8 +157,10 @@ Result<QStringList> sideAccounts(QSqlDatabase db, int yearCode, VoucherEntryPoli
         if (setting == QStringLiteral("N"))
             left << SundryDebtors;
     }
+    const QStringList order =
+        lists == VoucherEntryPolicy::Lists::Receipt ? QStringList() : QStringList{QStringLiteral("NAME")};
     const auto rows = db::select(db, db::TableRef::year(yearCode, QStringLiteral("ACCOUNT")),
-                                 {{QStringLiteral("NAME"), QStringLiteral("AC_GROUP")}, {}, {QStringLiteral("NAME")}});
+                                 {{QStringLiteral("NAME"), QStringLiteral("AC_GROUP")}, {}, order});
     if (!rows)
         return rows.status();
     QStringList names;
@@ -155,6 +170,74 @@ Result<QStringList> sideAccounts(QSqlDatabase db, int yearCode, VoucherEntryPoli
             names << r.value(0).toString();
     }
     return names;
+}
+
+VoucherWalk walkVoucher(const QList<VoucherLine>& lines, VoucherRepeats& repeats)
+{
+    VoucherWalk w;
+    for (const VoucherLine& l : lines) {
+        if (l.account.trimmed().isEmpty())
+            break;
+        const double debit = lineAmount(l.debit);
+        const double credit = lineAmount(l.credit);
+        if (debit > 0) {
+            w.totals.debit += debit;
+            if (repeats.ACDB.isEmpty()) {
+                repeats.ACDB = l.account;
+            } else if (l.account == repeats.ACDB) {
+                repeats.ACDEBIT = true;
+                repeats.ACCREDIT = false;
+            }
+        }
+        if (credit > 0) {
+            w.totals.credit += credit;
+            if (w.firstCrAcc.isEmpty()) {
+                w.firstCrAcc = l.account;
+                w.firstCrNarr = l.narration;
+            } else if (l.account == w.firstCrAcc) {
+                repeats.ACCREDIT = true;
+                repeats.ACDEBIT = false;
+            }
+        }
+        if (w.totals.debit != w.totals.credit)
+            w.differed = true;
+    }
+    return w;
+}
+
+QList<VoucherLine> namedLines(const QList<VoucherLine>& lines)
+{
+    QList<VoucherLine> named;
+    for (const VoucherLine& l : lines)
+        if (!l.account.trimmed().isEmpty())
+            named.append(l);
+    return named;
+}
+
+int otherDebitLines(const QList<VoucherLine>& lines)
+{
+    QString first;
+    int others = 0;
+    for (const VoucherLine& l : lines) {
+        if (lineAmount(l.debit) <= 0)
+            continue;
+        if (first.isEmpty())
+            first = l.account;
+        else if (l.account != first)
+            ++others;
+    }
+    return others;
+}
+
+bool isLaterCreditLine(const QList<VoucherLine>& lines, int row)
+{
+    const QList<VoucherLine> stored = storedLines({QString(), QDate(), lines});
+    if (row < 0 || row >= stored.size() || lineAmount(stored.at(row).credit) <= 0)
+        return false;
+    for (int r = 0; r < row; ++r)
+        if (lineAmount(stored.at(r).credit) > 0)
+            return true;
+    return false;
 }
 
 void deleteLine(QList<VoucherLine>& lines, int row)

@@ -17,12 +17,23 @@ struct VoucherEntryPolicy
     // How typed letters find an account: anywhere in its name, or at its start.
     enum class Search { Anywhere, Start };
     // Which accounts the list offers for a line's side.
-    enum class Lists { Payment, Journal, Contra };
+    enum class Lists { Payment, Journal, Contra, Receipt };
     Search search = Search::Anywhere;
     Lists lists = Lists::Payment;
     // An account taken from the list writes its group into the clearing-date column
     // (where the lines keep a real clearing date, that column is left to it).
     bool groupToClearing = true;
+    // Side keys: small letters are taken as capitals, or only capitals are sides.
+    bool smallSideLetters = true;
+    // The grid proposes: the balancing side of the next line, a credit line's amount,
+    // and SAVE once the totals agree.
+    bool proposes = true;
+    // An amount typed under the other side's column goes over to the line's side, or is
+    // dropped.
+    bool wrongSideAmountMoves = true;
+    // One debit account per voucher: the totals say so when a second one appears, and
+    // they cover every line that names an account.
+    bool oneDebitAccount = false;
 };
 
 VoucherEntryPolicy entryPolicy(const VoucherKind& kind);
@@ -75,9 +86,48 @@ private:
 // lines take cash and bank accounts; its debit lines every other account by the setting
 // "SUNDRY DEBTORS IN  PAYMENT" ("A" all, "N" not the debtors, anything else none); the
 // journal's lines every account outside cash in hand; the contra's credit lines the
-// cash accounts, its debit lines the cash and bank accounts.
+// cash accounts, its debit lines the cash and bank accounts. The receipt
+// voucher's debit lines ("D") take cash and bank accounts, its other lines every account
+// of another group (one without a group in neither), in the order stored.
 Result<QStringList> sideAccounts(QSqlDatabase db, int yearCode, VoucherEntryPolicy::Lists lists,
                                  const QString& sideLetter, const QString& paymentSetting);
+
+// A voucher of one debit account refuses a debit line of another account with this.
+inline const QString ReceiptVoucherOneDebit = QStringLiteral("IN ONE RECEIVE VOUCHER DEBIT ACCOUNT MUST BE SAME");
+// Every line that names an account, wherever it stands.
+QList<VoucherLine> namedLines(const QList<VoucherLine>& lines);
+// The debit lines that name another account than the first debit line (letter case
+// counts).
+int otherDebitLines(const QList<VoucherLine>& lines);
+
+// What the totals keep from one run to the next within a form: the account of the first
+// debit line met (set only while empty), and whether a later run met that account again
+// on a debit line or the first credit line's account again on a later credit line
+// (setting one clears the other). A new voucher starts them afresh.
+struct VoucherRepeats
+{
+    QString ACDB;
+    bool ACDEBIT = false;
+    bool ACCREDIT = false;
+};
+
+// One run of the totals over the lines the save stores.
+struct VoucherWalk
+{
+    VoucherTotals totals;
+    // The first credit line's account and narration; empty when no line has a credit.
+    QString firstCrAcc, firstCrNarr;
+    // The running debits and credits differed after some line.
+    bool differed = false;
+};
+// Walks the stored lines in order, debit side before credit side, and updates the
+// repeats as it goes. Accounts are compared exactly, letter case included.
+VoucherWalk walkVoucher(const QList<VoucherLine>& lines, VoucherRepeats& repeats);
+
+// After an amount is entered on a line, the cursor goes on from the account when the
+// line is a credit line after the voucher's first one (so it lands on the debit), and
+// from the credit otherwise (so it lands on the reference).
+bool isLaterCreditLine(const QList<VoucherLine>& lines, int row);
 
 // F7: the line goes and the lines below move up one, every cell with them; the last
 // line is left empty.

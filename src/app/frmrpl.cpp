@@ -1,6 +1,7 @@
 #include "app/frmrpl.h"
 
 #include "app/dialogtargets.h"
+#include "accounts/account_statement.h"
 #include "app/frmrpl_store.h"
 #include "common/appstate.h"
 #include "common/callertag.h"
@@ -131,12 +132,12 @@ void FRMRPL::TXTNAME_Enter()
     a.OpenDr = a.OpenCr = a.NetBal = 0;
     connOpen(true);
     QSqlDatabase db = db::data();
-    if (auto account = rplstore::account(db, selectedEntry())) {
-        takeAccount(*account);
+    if (const auto account = accounts::accountOpening(db, a.YearCode, selectedEntry()); account.found) {
+        takeAccount(account);
         wlist->hide();
-    } else if (auto typed = rplstore::account(db, a.NameBuf)) {
-        takeAccount(*typed);
-        wlist->addItem(typed->name);
+    } else if (const auto typed = accounts::accountOpening(db, a.YearCode, a.NameBuf); typed.found) {
+        takeAccount(typed);
+        wlist->addItem(typed.name);
     } else {
         // No such account: the focus stays, and so does the connection.
         return;
@@ -145,13 +146,12 @@ void FRMRPL::TXTNAME_Enter()
     txtdt1->setFocus();
 }
 
-void FRMRPL::takeAccount(const rplstore::Account& account)
+void FRMRPL::takeAccount(const accounts::AccountOpening& account)
 {
     AppState& a = app();
     m_names->setText(account.name);
-    const rplstore::Opening o = rplstore::opening(account);
-    a.OpenDr = o.dr;
-    a.OpenCr = o.cr;
+    a.OpenDr = account.dr;
+    a.OpenCr = account.cr;
 }
 
 void FRMRPL::wlist_Enter()
@@ -178,8 +178,8 @@ void FRMRPL::OBCAL()
     AppState& a = app();
     connOpen(true);
     a.OpenDr = a.OpenCr = a.NetBal = 0;
-    if (auto account = rplstore::account(db::data(), TXTNAME->text()))
-        takeAccount(*account);
+    if (const auto account = accounts::accountOpening(db::data(), a.YearCode, TXTNAME->text()); account.found)
+        takeAccount(account);
     connOpen(false);
 }
 

@@ -6,8 +6,8 @@ class PickList;
 class QLineEdit;
 class QListWidget;
 
-namespace rplstore {
-struct Account;
+namespace accounts {
+struct AccountOpening;
 }
 
 // "Report Option": one account and a period for the ledgers. The account is typed into
@@ -48,7 +48,7 @@ private:
     void wlist_Enter();
     void txtadno_Enter();
 
-    void takeAccount(const rplstore::Account& account);
+    void takeAccount(const accounts::AccountOpening& account);
     QString selectedEntry() const;
 
     // The name box with the account list; the box always shows NameBuf.

@@ -18,18 +18,6 @@ QStringList accountNames(QSqlDatabase db)
     return names;
 }
 
-std::optional<Account> account(QSqlDatabase db, const QString& name)
-{
-    QSqlQuery q(db);
-    if (!q.prepare(QStringLiteral("SELECT NAME, ADC, OP_BAL FROM %1 WHERE NAME = ?")
-                       .arg(yt(QStringLiteral("ACCOUNT")))))
-        return std::nullopt;
-    q.addBindValue(name);
-    if (!q.exec() || !q.next())
-        return std::nullopt;
-    return Account{q.value(0).toString(), q.value(1).toString(), q.value(2).toDouble()};
-}
-
 std::optional<Admission> admission(QSqlDatabase db, const QString& adno)
 {
     QSqlQuery q(db);
@@ -40,16 +28,6 @@ std::optional<Admission> admission(QSqlDatabase db, const QString& adno)
     if (!q.exec() || !q.next())
         return std::nullopt;
     return Admission{q.value(0).toString(), q.value(1).toString()};
-}
-
-Opening opening(const Account& account)
-{
-    Opening o;
-    if (account.adc == QLatin1String("D"))
-        o.dr = account.opBal;
-    else if (account.adc == QLatin1String("C"))
-        o.cr = account.opBal;
-    return o;
 }
 
 } // namespace rplstore

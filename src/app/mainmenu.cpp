@@ -139,6 +139,7 @@ std::vector<MenuEntry> transaction()
              a.CallerTag = callertag::FRMHST;
          })},
         {"RCV", "RCLIST", "LIST", On, opens("FRMLIST", caller(callertag::FRMRECLIST))},
+        {"RCV", "RCVAD", "VOUCHER ADD", On, opens("FRMREC", newBill)},
         {"SAL", "rcjr", "Journal", On, {}},
         {"rcjr", "RCJAD", "ADD", On, opens("FRMJVNAD", newBill)},
         {"rcjr", "JRLIST", "LIST", On, opens("FRMLIST", caller(callertag::FRMJVMLIST))},

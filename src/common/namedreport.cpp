@@ -72,4 +72,13 @@ Status preview(const Request& request, const RptSettings& settings, QWidget* par
     return Status::success();
 }
 
+Status showPreview(const Request& request, const RptSettings& settings, QWidget* parent)
+{
+    const auto laidOut = pages(request, settings);
+    if (!laidOut.ok())
+        return laidOut.status();
+    report::showPreview(*laidOut, request.name, parent);
+    return Status::success();
+}
+
 } // namespace namedreport

@@ -51,5 +51,7 @@ Result<report::PageModel> pages(const Request& request, const RptSettings& setti
 Status print(const Request& request, const RptSettings& settings);
 Status writePdf(const Request& request, const RptSettings& settings, const QString& path);
 Status preview(const Request& request, const RptSettings& settings, QWidget* parent = nullptr);
+// The preview that does not wait: the caller goes on at once.
+Status showPreview(const Request& request, const RptSettings& settings, QWidget* parent = nullptr);
 
 } // namespace namedreport

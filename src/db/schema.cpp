@@ -114,6 +114,22 @@ bool create(QSqlDatabase& db, const Table& table, const QString& actualName, QSt
     for (const QString& index : table.unique)
         if (!makeIndex(index, "UNIQUE "))
             return false;
+    const QString year = actualName.endsWith(table.name, Qt::CaseInsensitive) && table.perYear()
+                             ? actualName.left(actualName.size() - table.name.size())
+                             : QString();
+    for (const QString& base : table.triggerTables) {
+        const Table* written = table.perYear() ? yearTable(base) : fixedTable(base);
+        if (!written || !create(db, *written, year + base, error))
+            return false;
+    }
+    for (QString trigger : table.triggers) {
+        trigger.replace(QLatin1String("{table}"), actualName).replace(QLatin1String("{year}"), year);
+        if (!q.exec(trigger)) {
+            if (error)
+                *error = q.lastError().text();
+            return false;
+        }
+    }
     return true;
 }
 

@@ -44,6 +44,13 @@ struct Table
     QStringList indexes = {};
     // Unique indexes (a key the database itself refuses to repeat), in the same form.
     QStringList unique = {};
+    // Triggers to make with the table: CREATE TRIGGER IF NOT EXISTS statements in which
+    // {table} stands for the table's actual name and {year} for the year code that
+    // prefixes it (empty for a fixed table); neither is quoted there.
+    QStringList triggers = {};
+    // The tables (base names, of the same year) the triggers write: made first, since a
+    // trigger that names a missing table breaks every later ALTER TABLE of the file.
+    QStringList triggerTables = {};
 
     bool perYear() const { return year != Year::Fixed; }
     int indexOf(const QString& column) const; // case-insensitive; -1 when absent

@@ -293,6 +293,10 @@ QList<Table> fixedCopiesOf(const QList<Table>& yearTables)
             Table copy = y;
             copy.name = QLatin1String(c[1]);
             copy.year = Year::Fixed;
+            // The year ledger's monthly totals belong to the year's own LEDGER; a copy
+            // without a year code keeps no totals.
+            copy.triggers.clear();
+            copy.triggerTables.clear();
             out << copy;
             break;
         }

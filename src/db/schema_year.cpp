@@ -11,6 +11,7 @@
 // - Columns that readers name but no writer fills come last, so those reads work.
 #include "db/schema_types.h"
 #include "db/schema.h"
+#include "db/ledger_months.h"
 
 namespace schema {
 
@@ -240,15 +241,33 @@ Table kot()
 // or 0 on bill rows.
 Table ledger()
 {
-    return emptied("LEDGER",
-                   {{"BILL_NO", N},   {"PBILL_NO", N},   {"PRBILL_NO", N},  {"SRBILL_NO", N},  {"pv_no", N},
-                    {"Rv_no", N},     {"Jv_no", N},      {"CRv_no", N},     {"SPARE_NO", N},   {"LRDATE", Dt},
-                    {"NAME", T},      {"DESCRIPTION", T}, {"DEBIT", D},     {"CREDIT", D},     {"SPARE_AMT", D},
-                    {"LREF", T},      {"m_group", T},    {"SPARE1", T},     {"SPARE2", T},     {"SPARE3", T},
-                    {"etype", T},     {"VOUCHER", N},    {"ac_name1", T},   {"VCH_rem", T},    {"FEE_BILL", N},
-                    {"LCL_DT", T}},
-                   {"NAME", "LRDATE", "ac_name1", "m_group", "BILL_NO", "PBILL_NO", "PRBILL_NO",
-                    "SRBILL_NO", "pv_no", "Rv_no", "Jv_no", "CRv_no", "FEE_BILL", "VOUCHER"});
+    Table t = emptied("LEDGER",
+                      {{"BILL_NO", N},   {"PBILL_NO", N},   {"PRBILL_NO", N},  {"SRBILL_NO", N},  {"pv_no", N},
+                       {"Rv_no", N},     {"Jv_no", N},      {"CRv_no", N},     {"SPARE_NO", N},   {"LRDATE", Dt},
+                       {"NAME", T},      {"DESCRIPTION", T}, {"DEBIT", D},     {"CREDIT", D},     {"SPARE_AMT", D},
+                       {"LREF", T},      {"m_group", T},    {"SPARE1", T},     {"SPARE2", T},     {"SPARE3", T},
+                       {"etype", T},     {"VOUCHER", N},    {"ac_name1", T},   {"VCH_rem", T},    {"FEE_BILL", N},
+                       {"LCL_DT", T}},
+                      {"NAME", "LRDATE", "ac_name1", "m_group", "BILL_NO", "PBILL_NO", "PRBILL_NO",
+                       "SRBILL_NO", "pv_no", "Rv_no", "Jv_no", "CRv_no", "FEE_BILL", "VOUCHER"});
+    // Every write keeps the year's LEDGER_MONTHS (below) exact.
+    t.triggers = ledgermonths::ledgerTriggers();
+    t.triggerTables = {ledgermonths::Base};
+    return t;
+}
+
+// The ledger's totals kept ahead: per account name, group (m_group) and month of LRDATE,
+// the debits and credits in whole paise. The trial balances and statements run over a
+// whole year of rows; a scan of the ledger for each would grow with the year, so they
+// read whole months here and only a period's partial month from LEDGER. Only LEDGER's
+// triggers write it (db/ledger_months.h); names and groups compare without regard to
+// letter case, as LEDGER's do. YM is the month ("2025-04") as binary text, so it orders
+// exactly as the ISO dates it comes from.
+Table ledgerMonths()
+{
+    Table t = emptied("LEDGER_MONTHS", {{"NAME", T}, {"MGROUP", T}, {"YM", Dt}, {"DEBIT_P", L}, {"CREDIT_P", L}});
+    t.unique = {"NAME, MGROUP, YM"};
+    return t;
 }
 
 // IPD bill lines. Column 19 is the cancel mark BREMARK, 20-21 are spares, 22 the "C"
@@ -427,7 +446,7 @@ QList<Table> declaredYearTables()
     // The older journal form gives only the first eight values; the reference and the
     // grid row stay empty on its rows.
     t << emptied("JOURNAL", voucherLines(I, T, I, false), billIndexes);
-    t << kot() << ledger() << nfee() << pay();
+    t << kot() << ledger() << ledgerMonths() << nfee() << pay();
     t << emptied("PAYMENT", voucherLines(N, N, N, true), billIndexes);
     t << prr() << emptied("PRSUND", sundries(N), billIndexes) << emptied("PSUND", sundries(I), billIndexes);
     t << pur() << purchase() << receive() << sales() << sc() << scheem() << srr() << sund();

@@ -1,8 +1,31 @@
 #include "db/upgrade.h"
 
 #include "db/database.h"
+#include "db/ledger_months.h"
 
 namespace upgrade {
+
+namespace {
+
+// Version 2 keeps the ledger's monthly totals: every existing year's are worked out from
+// its rows before the sync adds the triggers that keep them from then on.
+Status refillLedgerMonths(db::Tx& tx)
+{
+    const auto hasYears = db::tableExists(tx.db(), QStringLiteral("FFYR"));
+    if (!hasYears.ok() || !*hasYears)
+        return hasYears.status();
+    const auto codes = db::query(tx.db(), QStringLiteral("SELECT YCODE FROM FFYR ORDER BY YCODE"));
+    if (!codes.ok())
+        return codes.status();
+    for (const QSqlRecord& r : *codes) {
+        const Status s = ledgermonths::refill(tx, r.value(0).toInt());
+        if (!s.ok())
+            return s;
+    }
+    return Status::success();
+}
+
+} // namespace
 
 Target thisBuild(bool createFixed)
 {
@@ -11,6 +34,7 @@ Target thisBuild(bool createFixed)
     t.year = schema::yearTables();
     t.createFixed = createFixed;
     // Steps of later layouts go here, in version order.
+    t.steps << Step{2, refillLedgerMonths};
     return t;
 }
 

@@ -23,6 +23,8 @@
 
 void FRMNKOTE::Form_Activate()
 {
+    // Back at its place and size on every activation, also after the clerk moved it.
+    setTwipsGeometry(1, 1, 19000, 13000);
     // The register and the ledger put the bill's number into VchNo and into the number
     // box, then show the screen. A VchNo that another drill-down left behind, with
     // another number in the box, opens nothing here.

@@ -118,6 +118,7 @@ TEST_F(PaymentScreen, ThePickListFollowsTheSettingAndAPickFillsTheLineAndListsTh
              + " (BILL_NO, bill_dt, WT_NAME, NET_AMOUNT, PAYMENT, DUES) VALUES (7, '2025-04-01', 'ACME', 1000, 400, 600),"
                " (8, '2025-04-03', 'ACME', 500, 500, 0)");
     auto* f = screenWith({{"D", "Rent", "1500", "", "", "", ""}, {"C", "Cash", "", "500", "", "", ""}, {"C", "", "", "", "", "", ""}});
+    app().SideLetter = "C";
     f->MF2->setCurrentCell(2, VoucherForm::ACCOUNT);
     f->List1->setCurrentRow(0);
     f->List1->show();
@@ -268,7 +269,10 @@ TEST_F(PaymentScreen, AVoucherTypedThroughTheKeysOffersTheBalancingSideAndSavesI
     typeKeys("d\nen\n");
     EXPECT_EQ(f->MF2->text(0, VoucherForm::ACCOUNT), "Rent");
     EXPECT_EQ(f->MF2->currentColumn(), int(VoucherForm::DEBIT));
-    typeKeys("200\n\n17\nrent for march\n");
+    // After the amount the cursor goes on to the reference.
+    typeKeys("200\n");
+    EXPECT_EQ(f->MF2->currentColumn(), int(VoucherForm::REFERENCE));
+    typeKeys("17\nrent for march\n");
     // The next line is offered the credit side and the credit list: cash and bank only.
     EXPECT_EQ(f->MF2->text(1, VoucherForm::DC), "C");
     EXPECT_EQ(f->List1->count(), 1);
@@ -285,7 +289,7 @@ TEST_F(PaymentScreen, AVoucherTypedThroughTheKeysOffersTheBalancingSideAndSavesI
     EXPECT_TRUE(f->Command1->hasFocus());
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     env.answer(MessageBox::No);
-    f->Command1->click();
+    QTest::keyClick(f->Command1, Qt::Key_Return);
 
     EXPECT_EQ(env.rows(AccountsEnv::yt("PAYMENT"), {"BILL_NO", "BILL_DT", "ac_NAME", "DEBIT", "CREDIT", "rem", "sh_nar",
                                                      "BL_REM", "M_VOUCHER", "dsl", "DCL_DT"}),
@@ -395,4 +399,87 @@ TEST_F(PaymentScreen, TheDateBoxKeepsTheDateInsideTheWorkingYearAndItsOwnLayout)
         EXPECT_EQ(f->txtdt->hasFocus(), c.stays) << c.typed;
         EXPECT_EQ(f->txtdt->Text(), c.typed);
     }
+}
+
+TEST_F(PaymentScreen, TheEditorKeepsEachAmountOnItsSideAndTheCursorWhereTheRulesPutIt)
+{
+    app().Rpt.SD_V_PAY_YN = "N";
+    env.exec("UPDATE " + AccountsEnv::yt("ACCOUNT") + " SET ADD1 = 'MG ROAD' WHERE NAME = 'Rent'");
+    auto* f = showActive<FRMPAY>();
+    f->txtdt->setText("02/04/2025");
+    f->MF2->moveTo(0, VoucherForm::DC);
+    f->MF2->setFocus();
+    // A debit line's account sets the party's address; the side accepted is kept.
+    typeKeys("D\nre\n");
+    EXPECT_EQ(app().LineSide, "D");
+    EXPECT_EQ(app().PartyAdd1, "MG ROAD");
+    typeKeys("100\n\n\n");
+    // A credit line: its amount typed under DEBIT goes over to CREDIT, and the cursor,
+    // on the voucher's first credit line, goes on to the reference.
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::DC), "C");
+    typeKeys("\nca\n");
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "100");
+    f->MF2->moveTo(1, VoucherForm::DEBIT);
+    typeKeys("60\n");
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::DEBIT), "");
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "60");
+    EXPECT_EQ(f->MF2->currentColumn(), int(VoucherForm::REFERENCE));
+    EXPECT_EQ(app().FirstCrAcc, "Cash");
+    // A later credit line to the same account: the cursor lands on its debit, and the
+    // totals note the repeat.
+    f->MF2->moveTo(2, VoucherForm::DC);
+    typeKeys("c\nca\n");
+    EXPECT_EQ(f->MF2->text(2, VoucherForm::CREDIT), "40");
+    f->MF2->setText(2, VoucherForm::CREDIT, "");
+    typeKeys("40\n");
+    EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(2, VoucherForm::DEBIT)));
+    EXPECT_TRUE(f->repeats().ACCREDIT);
+    EXPECT_FALSE(f->repeats().ACDEBIT);
+    EXPECT_EQ(f->repeats().ACDB, "Rent");
+    EXPECT_EQ(f->LBLDRTOT->text(), "100");
+    EXPECT_EQ(f->LBLCRTOT->text(), "100");
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+
+    // Balanced: moving into a side cell hands SAVE the focus and notes the row after it.
+    f->MF2->moveTo(3, VoucherForm::ACCOUNT);
+    QTest::keyClick(f->MF2, Qt::Key_Left);
+    EXPECT_TRUE(f->Command1->hasFocus());
+    EXPECT_EQ(app().SaveRow, 5);
+
+    // An account the year does not hold: the message, the cell keeps its text and the
+    // cursor still goes on to the debit.
+    f->MF2->setText(3, VoucherForm::DC, "D");
+    f->MF2->setText(3, VoucherForm::ACCOUNT, "Gone");
+    f->MF2->setCurrentCell(3, VoucherForm::ACCOUNT);
+    f->List1->setCurrentRow(-1);
+    f->MF2->setFocus();
+    QTest::keyClicks(f->MF2, "x");
+    typeKeys("\n");
+    EXPECT_EQ(env.msgs.texts(), QStringList{"ACCOUNT NOT FOUND"});
+    EXPECT_EQ(f->MF2->text(3, VoucherForm::ACCOUNT), "Gone");
+    EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(3, VoucherForm::DEBIT)));
+}
+
+TEST_F(PaymentScreen, ALineThatBalancesTheVoucherPassesSaveTheFocusAndGivesItBackToTheGrid)
+{
+    auto* f = screenWith({{"D", "Rent", "500", "", "", "", ""}, {"C", "Cash", "", "500", "", "", ""}});
+    app().SideLetter = "C";
+    app().SaveRow = 0;
+    f->MF2->moveTo(1, VoucherForm::NARRATION);
+    f->MF2->setFocus();
+    typeKeys("paid\n");
+    EXPECT_EQ(app().SaveRow, 4);
+    EXPECT_TRUE(f->MF2->hasFocus());
+    EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(2, VoucherForm::DC)));
+    EXPECT_EQ(f->MF2->text(2, VoucherForm::DC), "");
+
+    // Esc on the grid and in the editor asks before quitting; No keeps the screen.
+    env.answer(MessageBox::No);
+    QTest::keyClick(f->MF2, Qt::Key_Escape);
+    QTest::keyClicks(f->MF2, "D");
+    ASSERT_TRUE(f->MF2->editing());
+    env.answer(MessageBox::No);
+    QTest::keyClick(f->MF2->editor(), Qt::Key_Escape);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"DO WANT TO QUIT ", "DO WANT TO QUIT "}));
+    EXPECT_TRUE(forms().isLoaded("FRMPAY"));
 }

@@ -151,3 +151,43 @@ TEST(VoucherEntry, DeletingALineMovesEveryCellOfTheLinesBelowUp)
                                          {},
                                          {}}));
 }
+
+TEST(VoucherEntry, TheTotalsWalkEveryStoredLineAndNoteTheFirstAccountsAndTheirRepeats)
+{
+    auto line = [](const char* side, const char* account, const char* debit, const char* credit,
+                   const char* narration = "") { return VoucherLine{side, account, debit, credit, "", narration, ""}; };
+    accounts::VoucherRepeats repeats;
+    const QList<VoucherLine> oneDebit{line("D", "P", "100", "")};
+    accounts::walkVoucher(oneDebit, repeats);
+    EXPECT_EQ(repeats.ACDB, "P");
+    EXPECT_FALSE(repeats.ACDEBIT);
+    accounts::walkVoucher(oneDebit, repeats);
+    EXPECT_TRUE(repeats.ACDEBIT);
+
+    // A credit line repeating the first credit account wins over the debit repeat; a
+    // credit line naming the debit account changes neither.
+    repeats = {};
+    auto w = accounts::walkVoucher({line("D", "P", "100", ""), line("C", "Q", "", "60", "first"),
+                                    line("C", "Q", "", "40", "second"), line("C", "P", "", "5")},
+                                   repeats);
+    EXPECT_EQ(w.firstCrAcc, "Q");
+    EXPECT_EQ(w.firstCrNarr, "first");
+    EXPECT_TRUE(repeats.ACCREDIT);
+    EXPECT_FALSE(repeats.ACDEBIT);
+    EXPECT_TRUE(accounts::isLaterCreditLine({line("D", "P", "100", ""), line("C", "Q", "", "60"),
+                                             line("C", "Q", "", "40")},
+                                            2));
+    EXPECT_FALSE(accounts::isLaterCreditLine({line("D", "P", "100", ""), line("C", "Q", "", "60")}, 1));
+
+    // No stop where the running totals first agree; a text that is not a number counts 0.
+    repeats = {};
+    w = accounts::walkVoucher({line("D", "P", "100", ""), line("C", "Q", "", "100"), line("D", "R", "50", ""),
+                               line("C", "S", "", "50"), line("D", "T", "12a", "")},
+                              repeats);
+    EXPECT_EQ(w.totals.debit, 150);
+    EXPECT_EQ(w.totals.credit, 150);
+    EXPECT_TRUE(w.differed);
+    w = accounts::walkVoucher({}, repeats);
+    EXPECT_FALSE(w.differed);
+    EXPECT_TRUE(w.firstCrAcc.isEmpty());
+}

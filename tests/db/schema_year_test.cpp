@@ -21,7 +21,7 @@ const Listed yearList[] = {
     {"DPRR", Y::Emptied},    {"DPUR", Y::Emptied},     {"DREC", Y::Emptied},    {"DSALE", Y::Emptied},
     {"DSRR", Y::Emptied},    {"FCAT", Y::Kept},        {"FEEN", Y::Kept},       {"FEED", Y::Kept},
     {"FEESALE", Y::Emptied}, {"JOURNAL", Y::Emptied},  {"KOT", Y::Emptied},     {"LEDGER", Y::Emptied},
-    {"NFEE", Y::Emptied},    {"PAY", Y::Emptied},      {"PAYMENT", Y::Emptied}, {"PRR", Y::Emptied},
+    {"LEDGER_MONTHS", Y::Emptied}, {"NFEE", Y::Emptied},    {"PAY", Y::Emptied},      {"PAYMENT", Y::Emptied}, {"PRR", Y::Emptied},
     {"PRSUND", Y::Emptied},  {"PSUND", Y::Emptied},    {"PUR", Y::Emptied},     {"PURCHASE", Y::Emptied},
     {"RECEIVE", Y::Emptied}, {"SALES", Y::Emptied},    {"SC", Y::Kept},         {"SCHEEM", Y::Kept},
     {"SRR", Y::Emptied},     {"SUND", Y::Emptied},     {"SRSUND", Y::Emptied},  {"SAMPS", Y::Kept},
@@ -62,7 +62,7 @@ void makeYear4(const TestEnv& env)
 
 } // namespace
 
-TEST(YearSchema, CreateYearMakesTheThirtyNineTablesInListOrderWithTheirMarks)
+TEST(YearSchema, CreateYearMakesTheFortyTablesInListOrderWithTheirMarks)
 {
     TestEnv env(TestEnv::Database::None);
     QSqlDatabase db = env.db();

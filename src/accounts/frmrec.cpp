@@ -1,0 +1,288 @@
+#include "accounts/frmrec.h"
+
+#include "accounts/voucher_load.h"
+#include "common/amountwords.h"
+#include "common/appstate.h"
+#include "common/controls.h"
+#include "common/entrygrid.h"
+#include "core/numtext.h"
+#include "db/database.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/events.h"
+#include "platform/forms/formregistry.h"
+#include "platform/forms/messagebox.h"
+#include "platform/forms/twips.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+const QColor Back(128, 128, 255);
+const QColor Focus(255, 100, 100);
+const QColor White(255, 255, 255);
+
+} // namespace
+
+FRMREC::FRMREC() : VoucherForm(Name, accounts::receiptVoucher(), Look(), Form::Kind::TopLevel)
+{
+    setBackColor(Back);
+    Label1->setText(QStringLiteral("RECEIPT NO"));
+    buildHeader();
+    // The grid: no reference column, the short narration, then the account's group.
+    MF2->setColumnHidden(REFERENCE, true);
+    MF2->horizontalHeaderItem(NARRATION)->setText(QStringLiteral("SHORT NARRATION"));
+    MF2->horizontalHeaderItem(CLEARING)->setText(QString());
+    Command9->hide();
+    layOut();
+    m_afterDate = TXTBANK;
+    m_checksYear = false;
+    // A character typed while SAVE has the focus shows its code and saves nothing.
+    events::onKeyPress(Command1, [](QKeyEvent* e) {
+        if (e->text().isEmpty() || events::isEnter(e) || e->key() == Qt::Key_Space || e->key() == Qt::Key_Escape)
+            return false;
+        MessageBox::show(QString::number(e->text().at(0).unicode()));
+        return true;
+    });
+    previewer = [this](const namedreport::Request& r) {
+        if (const Status s = namedreport::showPreview(r, app().Rpt, this); !s)
+            MessageBox::show(s.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+    };
+}
+
+// The receipt screen's own places and widths, in twips.
+void FRMREC::layOut()
+{
+    const QList<std::pair<QWidget*, QRect>> places{
+        {Label1, twips::rect(120, 120, 1335, 255)},      {TXTKOT, twips::rect(1560, 120, 972, 372)},
+        {Label2, twips::rect(3240, 120, 615, 375)},      {txtdt, twips::rect(4200, 120, 1575, 405)},
+        {MF2, twips::rect(120, 1320, 13935, 3975)},      {List1, twips::rect(8640, 1320, 2415, 3570)},
+        {LBLDRTOT, twips::rect(5200, 5400, 1335, 255)},  {LBLCRTOT, twips::rect(6500, 5400, 1335, 255)},
+        {Command1, twips::rect(1440, 6120, 975, 495)},   {Command3, twips::rect(2520, 6120, 855, 495)},
+        {Command7, twips::rect(3480, 6120, 975, 495)},   {Command8, twips::rect(4560, 6120, 975, 495)}};
+    for (const auto& [widget, place] : places)
+        widget->setGeometry(place);
+    const std::pair<int, int> widths[] = {{DC, 500}, {ACCOUNT, 4000}, {DEBIT, 1300}, {CREDIT, 1300}, {NARRATION, 6000}};
+    for (const auto& [column, width] : widths)
+        MF2->setColumnWidth(column, twips::toPixels(width));
+}
+
+void FRMREC::buildHeader()
+{
+    Label20 = controls::label(this, "Label20", QStringLiteral("BANK"), {6240, 240, 975, 255});
+    TXTBANK = controls::box(this, "TXTBANK", {7680, 120, 2895, 375});
+    Label12 = controls::label(this, "Label12", QStringLiteral("DATE"), {10920, 120, 975, 255});
+    TXTBKDT = controls::box(this, "TXTBKDT", {12120, 120, 1695, 375});
+    Label10 = controls::label(this, "Label10", QStringLiteral("ADMISSION NO"), {120, 840, 1575, 255});
+    txtadno = controls::box(this, "txtadno", {1800, 720, 2055, 420}, controls::sansSerif(12));
+    Label11 = controls::label(this, "Label11", QStringLiteral("NAME"), {4440, 840, 1095, 255});
+    TXTNAME = controls::box(this, "TXTNAME", {5400, 720, 5535, 405});
+    // The bank boxes lose their highlight with the first key typed; Enter moves on.
+    for (QLineEdit* box : {TXTBANK, TXTBKDT}) {
+        events::focusColours(box);
+        connect(box, &QLineEdit::textChanged, box, [box] { events::setBackColor(box, White); });
+    }
+    auto enterTo = [](QWidget* box, std::function<void()> next) {
+        events::onKeyPress(box, [next](QKeyEvent* e) {
+            if (!events::isEnter(e))
+                return false;
+            next();
+            return true;
+        });
+    };
+    enterTo(TXTBANK, [this] { TXTBKDT->setFocus(Qt::OtherFocusReason); });
+    enterTo(TXTBKDT, [this] { txtadno->setFocus(Qt::OtherFocusReason); });
+    events::onGotFocus(txtadno, [this] { events::setBackColor(txtadno, White); });
+    enterTo(txtadno, [this] { admissionLookup(); });
+}
+
+void FRMREC::Form_Load()
+{
+    txtdt->setDate(QDate::currentDate());
+    BILLGEON();
+    List1->hide();
+    m_clean = voucher().lines;
+    TXTKOT->setFocus(Qt::OtherFocusReason);
+}
+
+void FRMREC::Form_Activate()
+{
+    setTwipsGeometry(1, 1, 15000, 9000);
+    List1->hide();
+}
+
+// Esc has no meaning on this screen.
+void FRMREC::ES_CALL2() {}
+
+void FRMREC::openAccountMaster() { forms().show(QStringLiteral("FRMAC")); }
+
+accounts::ReceiptVoucher FRMREC::receipt() const
+{
+    const AppState& a = app();
+    return {voucher(), TXTBANK->text(), TXTBKDT->text(), a.PartyAdd1, a.PartyAdd2};
+}
+
+// The lines go, the groups with them.
+void FRMREC::clearLines()
+{
+    CLEAR_FIELDS2();
+    for (int row = 0; row < MF2->rowCount(); ++row)
+        MF2->clearCells(row, {CLEARING});
+    m_clean = voucher().lines;
+}
+
+void FRMREC::admissionLookup()
+{
+    events::setBackColor(txtadno, White);
+    const auto found = accounts::findAdmittedPatient(db::data(), app().YearCode, txtadno->text());
+    if (!found || !found->has_value()) {
+        MessageBox::show(QStringLiteral("ADMISSION NO NOT FOUND"));
+        MF2->moveTo(0, DC);
+        MF2->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    txtadno->setText((*found)->adno);
+    TXTNAME->setText((*found)->name);
+    app().SideLetter = QStringLiteral("C");
+    MF2->setText(0, DC, QStringLiteral("C"));
+    MF2->setText(0, ACCOUNT, (*found)->name);
+    MF2->setText(0, CLEARING, QStringLiteral("Sundry Debtors"));
+    MF2->moveTo(0, CREDIT);
+    MF2->setFocus(Qt::OtherFocusReason);
+}
+
+void FRMREC::SAVE()
+{
+    AppState& a = app();
+    const accounts::ReceiptVoucher r = receipt();
+    db::Tx tx(db::data());
+    auto saved = accounts::saveReceiptVoucher(tx, {a.YearCode, a.YearStart, a.YearEnd}, r, loadedFromStorage());
+    const Status done = saved ? tx.commit() : saved.status();
+    if (!done) {
+        MessageBox::show(done.error());
+        return;
+    }
+    const QString number = QString::number(saved->number);
+    TXTKOT->setText(number);
+    if (TXTBANK->text().trimmed().isEmpty())
+        TXTBANK->setText(QStringLiteral(" "));
+    if (TXTBKDT->text().trimmed().isEmpty())
+        TXTBKDT->setText(QStringLiteral(" "));
+    if (MessageBox::show(kind().printQuestion, MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes)
+        printReceipt(*saved, number);
+    CLEAR_FIELDS();
+    TXTNAME->clear();
+    for (int row = 0; row < MF2->rowCount(); ++row)
+        MF2->clearCells(row, {CLEARING});
+    m_clean = voucher().lines;
+    BILLGEON();
+    txtdt->setFocus(Qt::OtherFocusReason);
+}
+
+// The receipt is for the credit total, in whole rupees in words.
+void FRMREC::printReceipt(const accounts::SavedReceiptVoucher& saved, const QString& number)
+{
+    if (app().PrintOn != -1)
+        return;
+    accounts::MoneyReceipt m;
+    m.number = number;
+    m.date = txtdt->Text();
+    m.partyName = saved.partyName;
+    m.debitName = saved.debitName;
+    m.add1 = app().PartyAdd1;
+    m.add2 = app().PartyAdd2;
+    m.amount = saved.credit;
+    m.total = numtext::plainNumber(saved.credit);
+    m.words = words::NTOWORD(db::data(), qint64(numtext::roundHalfEven(saved.credit)));
+    m.narration = saved.narration;
+    m.bank = TXTBANK->text();
+    m.bankDate = TXTBKDT->text();
+    previewer(accounts::moneyReceiptRequest(m));
+}
+
+void FRMREC::reloadShown()
+{
+    events::setBackColor(TXTKOT, White);
+    const qint64 no = shownNumber();
+    const AppState& a = app();
+    if (no > 0) {
+        const auto receipts = accounts::numberHoldsReceipts(db::data(), a.YearCode, no);
+        if (receipts && *receipts) {
+            MessageBox::show(accounts::receiptsOwnNumber(no));
+            return;
+        }
+    }
+    const auto loaded = no > 0 ? accounts::loadReceiptVoucher(db::data(), a.YearCode, no)
+                               : Result<std::optional<accounts::LoadedReceiptVoucher>>(std::nullopt);
+    const bool found = loaded && loaded->has_value();
+    if (voucher().lines != m_clean && !mayReplaceLines(found, no))
+        return;
+    clearLines();
+    if (!found)
+        return;
+    const accounts::LoadedReceiptVoucher& v = **loaded;
+    if (v.cancelled) {
+        MessageBox::show(accounts::cancelledVoucherMessage(kind(), TXTKOT->text()));
+        BILLGEON();
+        return;
+    }
+    txtdt->setDate(v.voucher.voucher.date);
+    TXTBANK->setText(v.voucher.bank);
+    TXTBKDT->setText(v.voucher.bankDate);
+    AppState& s = app();
+    s.PartyAdd1 = v.voucher.add1;
+    s.PartyAdd2 = v.voucher.add2;
+    setLines(v.voucher.voucher.lines);
+    setLoadedFromStorage(true);
+    m_clean = voucher().lines;
+}
+
+// Delete and cancel are for the super-administrator alone.
+bool FRMREC::mayChange()
+{
+    const auto may = accounts::mayDeleteVoucher(db::data(), app().UserName);
+    if (may && *may)
+        return true;
+    MessageBox::show(may ? accounts::VoucherNotAuthorised : may.error());
+    return false;
+}
+
+// Asks, acts on the stored voucher of the number shown in one unit of work and says how
+// it went.
+void FRMREC::changeStored(const QString& question, const QString& done,
+                          Status (*act)(db::Tx&, int, qint64, QSqlDatabase, const QString&))
+{
+    if (!mayChange())
+        return;
+    if (MessageBox::show(question, MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes)
+        return;
+    const AppState& a = app();
+    db::Tx tx(db::data());
+    Status s = act(tx, a.YearCode, shownNumber(), db::data(), a.UserName);
+    if (s)
+        s = tx.commit();
+    if (!s) {
+        MessageBox::show(s.error());
+        return;
+    }
+    // The voucher stays on the screen; saved again it is a new one.
+    setLoadedFromStorage(false);
+    MessageBox::show(done);
+}
+
+void FRMREC::Command7_Click()
+{
+    changeStored(QStringLiteral("DELETE MONEY RECEIPT"), QStringLiteral("MONEY RECEIPT IS DELETED SUCCESSFULY"),
+                 accounts::deleteReceiptVoucher);
+}
+
+void FRMREC::Command8_Click()
+{
+    changeStored(QStringLiteral("CANCEL MONEY RECEIPT"), QStringLiteral("RECEIVE VOUCHER IS CANCEL SUCCESSFULY"),
+                 accounts::cancelReceiptVoucher);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "accounts/frmpay.h"
+#include "accounts/receipt_print.h"
+#include "accounts/receipt_voucher.h"
+
+#include <functional>
+
+// The receipt voucher "RECEIVE ENTRY SYSTEM": the voucher screen configured for money
+// received into one cash or bank account, with the bank, its date and an admission
+// number that puts the patient on the first line. Its grid takes capital side letters
+// only, proposes nothing and finds accounts by the start of their names; Esc means
+// nothing and F3 opens the patient registration. SAVE stores the voucher in the year's
+// RECEIVE and offers the money receipt. The side of the line being edited (RowDc) and
+// the side last confirmed (PickSide) are the program's SideLetter and LineSide, as in
+// every voucher grid; the debit account (HeldDrName) is the save's to find.
+class FRMREC : public VoucherForm
+{
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "FRMREC";
+    FRMREC();
+
+    QLabel* Label20;
+    QLineEdit* TXTBANK;
+    QLabel* Label12;
+    QLineEdit* TXTBKDT;
+    QLabel* Label10;
+    QLineEdit* txtadno;
+    QLabel* Label11;
+    QLineEdit* TXTNAME;
+
+    // The screen as a receipt voucher.
+    accounts::ReceiptVoucher receipt() const;
+
+    void SAVE() override;
+    void ES_CALL2() override;
+    void reloadShown() override;
+    void Command7_Click() override;
+    void Command8_Click() override;
+    // Enter in the admission number: the patient goes on the first line as its credit.
+    void admissionLookup();
+
+    // Shows the money receipt; tests record it instead.
+    std::function<void(const namedreport::Request&)> previewer;
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void openAccountMaster() override;
+
+private:
+    void buildHeader();
+    void layOut();
+    void clearLines();
+    void printReceipt(const accounts::SavedReceiptVoucher& saved, const QString& number);
+    bool mayChange();
+    void changeStored(const QString& question, const QString& done,
+                      Status (*act)(db::Tx&, int, qint64, QSqlDatabase, const QString&));
+};
