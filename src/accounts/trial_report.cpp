@@ -1,12 +1,7 @@
 #include "accounts/trial_report.h"
 
-#include "core/money.h"
+#include "accounts/trial_balance.h"
 #include "core/numtext.h"
-#include "db/database.h"
-#include "db/schema.h"
-#include "db/tx.h"
-
-#include <QSqlRecord>
 
 namespace trialreport {
 
@@ -16,145 +11,31 @@ const QString Title = QStringLiteral("TRAIL BALANCE");
 
 QString blanks(qsizetype n) { return QString(std::max<qsizetype>(0, n), QLatin1Char(' ')); }
 
-// One row of a view: a group's or an account's balance on its side.
-struct Balance
-{
-    QString name;
-    double amount = 0;
-    bool credit = false;
-};
-
-struct Figures
-{
-    QList<Balance> lines;
-    double debit = 0, credit = 0;
-};
-
-// The balance (OD + D) - (OC + C): positive in DEBIT, negative without its sign in
-// CREDIT. A zero stands in DEBIT when neither the opening nor the movement leans to
-// credit, else in CREDIT.
-Balance net(const QString& name, double od, double oc, double d, double c)
-{
-    const double balance = (od + d) - (oc + c);
-    if (balance > 0 || (balance == 0 && od >= oc && d >= c))
-        return {name, balance, false};
-    return {name, -balance, true};
-}
-
-QString yearTable(int16_t year, const char* base) { return schema::quoted(schema::yearName(year, QLatin1String(base))); }
-
-QString isoEnd(const Period& period)
-{
-    // No date in the end box: no posting counts.
-    const QDate end = period.end();
-    return end.isValid() ? end.toString(Qt::ISODate) : QStringLiteral("0000-00-00");
-}
-
-// The side of an opening is compared exactly: "d" is neither side.
-Result<Figures> groupFigures(QSqlDatabase db, int16_t year, const Period& period)
-{
-    const QString account = yearTable(year, "ACCOUNT");
-    const QString ledger = yearTable(year, "LEDGER");
-    // Only rows whose group differs from their account's are rewritten, in one unit of
-    // work; the later of two accounts of one name decides their rows' group.
-    const QString group = QStringLiteral("(SELECT a.AC_GROUP FROM %2 a WHERE a.NAME = %1.NAME ORDER BY a.rowid DESC LIMIT 1)")
-                              .arg(ledger, account);
-    {
-        db::Tx tx(db);
-        if (!tx.ok())
-            return tx.status();
-        const auto stamped = db::exec(db, QStringLiteral("UPDATE %1 SET m_group = %3 WHERE NAME IN (SELECT NAME FROM %2) "
-                                                         "AND m_group IS NOT %3")
-                                              .arg(ledger, account, group));
-        if (!stamped)
-            return stamped.status();
-        if (Status s = tx.commit(); !s)
-            return s;
-    }
-    const auto rows = db::query(
-        db, QStringLiteral("SELECT g.NAME, "
-                           "(SELECT TOTAL(OP_BAL) FROM %1 WHERE AC_GROUP = g.NAME AND ADC = 'D' COLLATE BINARY), "
-                           "(SELECT TOTAL(OP_BAL) FROM %1 WHERE AC_GROUP = g.NAME AND ADC = 'C' COLLATE BINARY), "
-                           "(SELECT TOTAL(DEBIT) FROM %2 WHERE m_group = g.NAME AND LRDATE <= ?), "
-                           "(SELECT TOTAL(CREDIT) FROM %2 WHERE m_group = g.NAME AND LRDATE <= ?) "
-                           "FROM GP g WHERE EXISTS (SELECT 1 FROM %1 WHERE AC_GROUP = g.NAME) ORDER BY g.NAME")
-                .arg(account, ledger),
-        {isoEnd(period), isoEnd(period)});
-    if (!rows)
-        return rows.status();
-    Figures f;
-    for (const QSqlRecord& r : *rows) {
-        const Balance b = net(r.value(0).toString(), r.value(1).toDouble(), r.value(2).toDouble(), r.value(3).toDouble(),
-                              r.value(4).toDouble());
-        (b.credit ? f.credit : f.debit) += b.amount;
-        f.lines << b;
-    }
-    return f;
-}
-
-Result<Figures> accountFigures(QSqlDatabase db, int16_t year, const Period& period, const QString* group)
-{
-    const QString account = yearTable(year, "ACCOUNT");
-    const QString ledger = yearTable(year, "LEDGER");
-    QVariantList values{isoEnd(period), isoEnd(period)};
-    if (group)
-        values << *group;
-    const auto rows = db::query(
-        db, QStringLiteral("SELECT a.NAME, "
-                           "(SELECT TOTAL(OP_BAL) FROM %1 WHERE NAME = a.NAME AND ADC = 'D' COLLATE BINARY), "
-                           "(SELECT TOTAL(OP_BAL) FROM %1 WHERE NAME = a.NAME AND ADC = 'C' COLLATE BINARY), "
-                           "(SELECT TOTAL(DEBIT) FROM %2 WHERE NAME = a.NAME AND LRDATE <= ?), "
-                           "(SELECT TOTAL(CREDIT) FROM %2 WHERE NAME = a.NAME AND LRDATE <= ?), "
-                           "a.ADC, a.OP_BAL FROM %1 a %3 ORDER BY a.NAME")
-                .arg(account, ledger, group ? QStringLiteral("WHERE a.AC_GROUP = ?") : QString()),
-        values);
-    if (!rows)
-        return rows.status();
-    Figures f;
-    for (const QSqlRecord& r : *rows) {
-        Balance b;
-        if (group) {
-            // The group's list sums the openings of every row of the name, and equal
-            // sides stand in DEBIT.
-            const double d = r.value(1).toDouble() + r.value(3).toDouble();
-            const double c = r.value(2).toDouble() + r.value(4).toDouble();
-            b = d >= c ? Balance{r.value(0).toString(), d - c, false} : Balance{r.value(0).toString(), c - d, true};
-        } else {
-            const QString side = r.value(5).toString();
-            const double op = r.value(6).toDouble();
-            b = net(r.value(0).toString(), side == QLatin1String("D") ? op : 0, side == QLatin1String("C") ? op : 0,
-                    r.value(3).toDouble(), r.value(4).toDouble());
-        }
-        (b.credit ? f.credit : f.debit) += b.amount;
-        f.lines << b;
-    }
-    return f;
-}
-
-reporttable::Report tableOf(const Figures& f, bool differenceRow)
+// The view's rows from the trial balance's figures: each line's balance in its column,
+// then the difference row (views that show it, for totals a paisa or more apart) or a
+// blank row, then "END".
+reporttable::Report tableOf(const accounts::TrialBalance& tb, bool differenceRow)
 {
     reporttable::Report r;
     r.table.headings = headings();
-    for (const Balance& b : f.lines) {
-        const QString amount = reporttable::amountText(b.amount);
-        r.table.rows << reporttable::Row{{b.name, b.credit ? QString() : amount, b.credit ? amount : QString()}};
-    }
-    double debit = f.debit, credit = f.credit;
-    // Totals that differ by less than a paisa agree.
-    if (differenceRow && money::paise(debit) != money::paise(credit)) {
-        const double gap = std::abs(debit - credit);
-        const QString amount = reporttable::amountText(gap);
-        const bool debitLarger = debit > credit;
-        r.table.rows << reporttable::Row{{QStringLiteral("DIFFERENCE IN OB"), debitLarger ? QString() : amount,
-                                          debitLarger ? amount : QString()},
-                                         reporttable::RowKind::Total};
-        debit = credit = std::max(debit, credit);
+    auto row = [](const QString& name, const accounts::TrialNet& net) {
+        const QString amount = reporttable::amountText(net.amount);
+        const bool credit = net.side == accounts::TrialSide::Credit;
+        return reporttable::Row{{name, credit ? QString() : amount, credit ? amount : QString()}};
+    };
+    for (const accounts::TrialLine& line : tb.lines)
+        r.table.rows << row(line.name, line.net);
+    const bool difference = differenceRow && tb.hasDifference();
+    if (difference) {
+        reporttable::Row d = row(accounts::DifferenceInOb, {tb.difference(), tb.differenceSide()});
+        d.kind = reporttable::RowKind::Total;
+        r.table.rows << d;
     } else {
         r.table.rows << reporttable::Row{{QString(), QString(), QString()}};
     }
     r.table.rows << reporttable::Row{{QStringLiteral("END"), QString(), QString()}};
-    r.debitTotal = reporttable::totalText(debit);
-    r.creditTotal = reporttable::totalText(credit);
+    r.debitTotal = reporttable::totalText(difference ? tb.debitLabel() : tb.debitTotal);
+    r.creditTotal = reporttable::totalText(difference ? tb.creditLabel() : tb.creditTotal);
     return r;
 }
 
@@ -163,11 +44,16 @@ reporttable::Report tableOf(const Figures& f, bool differenceRow)
 Result<reporttable::Report> report(QSqlDatabase db, int16_t year, View view, const QString& company,
                                    const Period& period, const QString& group)
 {
-    const auto figures = view == View::GroupWise ? groupFigures(db, year, period)
-                                                 : accountFigures(db, year, period, view == View::OneGroup ? &group : nullptr);
-    if (!figures)
-        return figures.status();
-    reporttable::Report r = tableOf(*figures, view != View::OneGroup);
+    // An end box that holds no date counts no posting of the year.
+    const QDate end = period.end().isValid() ? period.end() : QDate(1, 1, 1);
+    const accounts::LedgerPeriod lp{numtext::fromBoxText(period.from), end};
+    const Result<accounts::TrialBalance> tb =
+        view == View::GroupWise     ? accounts::stampAndGroupWiseTrialBalance(db, year, lp)
+        : view == View::AllAccounts ? accounts::allAccountsTrialBalance(db, year, lp)
+                                    : accounts::groupAccountsTrialBalance(db, year, group, lp);
+    if (!tb)
+        return tb.status();
+    reporttable::Report r = tableOf(*tb, view != View::OneGroup);
     r.firm = firmLine(view, company);
     r.title = titleLine(view, company);
     r.period = periodLine(view, period, group);
@@ -175,25 +61,6 @@ Result<reporttable::Report> report(QSqlDatabase db, int16_t year, View view, con
 }
 
 QDate Period::end() const { return numtext::fromBoxText(to); }
-
-Result<std::optional<AccountOpening>> accountOpening(QSqlDatabase db, int16_t year, const QString& name)
-{
-    const auto rows = db::query(
-        db, QStringLiteral("SELECT NAME, OP_BAL, ADC FROM %1 WHERE NAME = ? ORDER BY rowid LIMIT 1").arg(yearTable(year, "ACCOUNT")),
-        {name});
-    if (!rows)
-        return rows.status();
-    if (rows->isEmpty())
-        return std::optional<AccountOpening>();
-    const QSqlRecord& r = rows->first();
-    AccountOpening o{r.value(0).toString()};
-    const QString side = r.value(2).toString();
-    if (side == QLatin1String("D"))
-        o.debit = r.value(1).toDouble();
-    else if (side == QLatin1String("C"))
-        o.credit = r.value(1).toDouble();
-    return std::optional<AccountOpening>(o);
-}
 
 QStringList headings()
 {

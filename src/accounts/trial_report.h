@@ -12,7 +12,6 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <cstdint>
-#include <optional>
 
 // The trial balance's three views as their forms show, print and export them: by
 // account group, every account, and the accounts of one group. The figures come from
@@ -39,16 +38,6 @@ enum class View { GroupWise, AllAccounts, OneGroup };
 // no posting.
 Result<reporttable::Report> report(QSqlDatabase db, int16_t year, View view, const QString& company,
                                    const Period& period, const QString& group = {});
-
-// An account's opening as the ledger is opened with it: the first ACCOUNT row of the
-// name gives its stored name and its OP_BAL on the side ADC names ("D" or "C", compared
-// exactly; any other side gives 0 on both). No row: nothing.
-struct AccountOpening
-{
-    QString name;
-    double debit = 0, credit = 0;
-};
-Result<std::optional<AccountOpening>> accountOpening(QSqlDatabase db, int16_t year, const QString& name);
 
 // The grid's column headings of all three views.
 QStringList headings();

@@ -1,5 +1,7 @@
 #include "accounts/trialform.h"
 
+#include "accounts/account_statement.h"
+
 #include "common/appstate.h"
 #include "common/controls.h"
 #include "common/perioddialog.h"
@@ -73,11 +75,11 @@ void openLedger(const QString& account)
     AppState& a = app();
     a.SelName = account;
     a.OpenDr = a.OpenCr = 0;
-    const auto found = trialreport::accountOpening(db::data(), a.YearCode, account);
-    if (found && *found) {
-        a.SelName = (*found)->name;
-        a.OpenDr = (*found)->debit;
-        a.OpenCr = (*found)->credit;
+    const accounts::AccountOpening found = accounts::accountOpening(db::data(), a.YearCode, account);
+    if (found.found) {
+        a.SelName = found.name;
+        a.OpenDr = found.dr;
+        a.OpenCr = found.cr;
     }
     // The ledger is handed this view's period, the date dialog's, as the ledger dialog
     // hands its own (box texts in RptFrom / RptTo); a ledger dialog used earlier no

@@ -24,7 +24,7 @@ const BalanceCase Cases[] = {
     {"C credit opening grows", 1000, "C", 200, 700, "", "1,500.00"},
     {"D debit opening overturned", 500, "D", 0, 2000, "", "1,500.00"},
     {"E credit opening overturned", 300, "C", 1000, 0, "700.00", ""},
-    {"F side neither D nor C", 900, "d", 50, 0, "50.00", ""},
+    {"F side neither D nor C", 900, "X", 50, 0, "50.00", ""},
 };
 
 class TrialFigures : public ::testing::Test

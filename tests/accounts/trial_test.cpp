@@ -184,7 +184,8 @@ TEST_F(TrialScreens, EnterOnAGroupListsItsAccountsAndEnterOnAnAccountOpensItsLed
 
 TEST_F(TrialScreens, F2ListsEveryAccountAndOnlyOpeningsThatDifferByAPaisaGiveADifferenceRow)
 {
-    // Less than a paisa apart: the totals agree.
+    // Less than a paisa apart: the totals agree (amounts count to the paisa, so the
+    // opening of 0.004 counts as none).
     account("Rounding", "Sundry Creditors", 0.004, "C");
     auto* f = showActive<FRMTRIAL>();
     QTest::keyClick(f->MF2, Qt::Key_F2);
@@ -195,13 +196,13 @@ TEST_F(TrialScreens, F2ListsEveryAccountAndOnlyOpeningsThatDifferByAPaisaGiveADi
                                       {"Cash", "1,300.00", ""},
                                       {"Consultation", "", "500.00"},
                                       {"O'Brien", "0.00", ""}};
-    EXPECT_EQ(gridRows(det), (accounts + QList<QStringList>{{"Rounding", "", "0.00"}, {"", "", ""}, {"END", "", ""}}));
+    EXPECT_EQ(gridRows(det), (accounts + QList<QStringList>{{"Rounding", "0.00", ""}, {"", "", ""}, {"END", "", ""}}));
 
     // 250.00 more opening debit: the difference row, both labels the debit total.
     account("Old Stock", "Sundry Debtors", 250, "D");
     det->fill_fields();
     EXPECT_EQ(gridRows(det), (accounts + QList<QStringList>{{"Old Stock", "250.00", ""},
-                                                            {"Rounding", "", "0.00"},
+                                                            {"Rounding", "0.00", ""},
                                                             {"DIFFERENCE IN OB", "", "250.00"},
                                                             {"END", "", ""}}));
     EXPECT_EQ(det->LBLDBTOT->text(), "1,550.00");
