@@ -4,6 +4,7 @@
 #include "accounts/posting.h"
 #include "db/database.h"
 #include "db/firststart.h"
+#include "db/schema.h"
 #include "db/sql.h"
 #include "db/tx.h"
 #include "hospital/opd_save.h"
@@ -11,9 +12,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
 #include <QTextStream>
+#include <QSqlRecord>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <random>
@@ -304,6 +308,68 @@ Status loadAccounts(Year& year)
     return Status::success();
 }
 
+namespace {
+
+QString paiseText(qint64 paise)
+{
+    const qint64 a = paise < 0 ? -paise : paise;
+    return QStringLiteral("%1%2.%3")
+        .arg(paise < 0 ? QStringLiteral("-") : QString())
+        .arg(a / 100)
+        .arg(a % 100, 2, 10, QLatin1Char('0'));
+}
+
+// An account name as the journal can hold it: runs of blanks (two end the name there)
+// become one, and ':' (a sub-account there) becomes '_'.
+QString journalAccount(const QString& name)
+{
+    QString n = name.simplified();
+    n.replace(QLatin1Char(':'), QLatin1Char('_'));
+    return n.isEmpty() ? QStringLiteral("(no name)") : n;
+}
+
+} // namespace
+
+Status writeJournal(const Year& year, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return Status::failure(QStringLiteral("cannot write ") + path);
+    QTextStream out(&file);
+    const QString ledger = schema::quoted(schema::yearName(year.code, QStringLiteral("LEDGER")));
+    qint64 lastRowid = 0;
+    QString lastKey;
+    qint64 rows = 0;
+    for (;;) {
+        const auto batch = db::query(
+            db::data(),
+            QStringLiteral("SELECT rowid, LRDATE, etype, VOUCHER, NAME, CAST(round(coalesce(DEBIT, 0) * 100) AS INTEGER) "
+                           "- CAST(round(coalesce(CREDIT, 0) * 100) AS INTEGER) FROM %1 WHERE rowid > ? "
+                           "ORDER BY rowid LIMIT 50000")
+                .arg(ledger),
+            {lastRowid});
+        if (!batch.ok())
+            return batch.status();
+        if (batch->isEmpty())
+            break;
+        for (const QSqlRecord& r : *batch) {
+            lastRowid = r.value(0).toLongLong();
+            const QString date = r.value(1).toString();
+            const QString key = date + QLatin1Char('|') + r.value(2).toString() + QLatin1Char('|') + r.value(3).toString();
+            if (key != lastKey) {
+                out << '\n' << QString(date).replace(QLatin1Char('-'), QLatin1Char('/')) << ' ' << r.value(2).toString()
+                    << ' ' << r.value(3).toString() << '\n';
+                lastKey = key;
+            }
+            out << "    " << journalAccount(r.value(4).toString()) << "  " << paiseText(r.value(5).toLongLong()) << '\n';
+            ++rows;
+        }
+    }
+    out.flush();
+    return file.error() == QFileDevice::NoError ? Status::success(int(std::min<qint64>(rows, INT_MAX)))
+                                                : Status::failure(QStringLiteral("cannot write ") + path);
+}
+
 void addOptions(QCommandLineParser& parser)
 {
     const Sizes d;
@@ -348,6 +414,24 @@ std::optional<Year> openFromOptions(const QCommandLineParser& parser)
         return std::nullopt;
     }
     return *year;
+}
+
+std::optional<Year> preparedFromOptions(const QCommandLineParser& parser, bool reuse)
+{
+    auto year = openFromOptions(parser);
+    if (!year)
+        return std::nullopt;
+    resetPeakMemory();
+    QElapsedTimer clock;
+    clock.start();
+    const Status ready = reuse ? loadAccounts(*year) : generate(*year, sizesFrom(parser));
+    if (!ready.ok()) {
+        std::fprintf(stderr, "no data: %s\n", qPrintable(ready.error()));
+        return std::nullopt;
+    }
+    if (!reuse)
+        std::printf("generated in %.1f s, peak memory %.1f MB\n", clock.elapsed() / 1000.0, peakMemoryMb());
+    return year;
 }
 
 double peakMemoryMb()

@@ -64,6 +64,12 @@ hospital::OpdBill opdBill(const BillShape& shape, quint32 seed);
 // generated before).
 Status loadAccounts(Year& year);
 
+// Writes the year's LEDGER as a plain-text journal for the `ledger` accounting
+// program: one transaction per document (the rows of one type word, number and date,
+// which the writers store together), each row a posting of its account, debits
+// positive, credits negative, exact to the paisa. Reads the rows in batches.
+Status writeJournal(const Year& year, const QString& path);
+
 // The generator's options (folder, sizes, seed), shared by every benchmark program.
 void addOptions(QCommandLineParser& parser);
 // The folder named by the options: --dir, or a new folder under the temporary folder.
@@ -71,6 +77,12 @@ QString folderFrom(const QCommandLineParser& parser);
 Sizes sizesFrom(const QCommandLineParser& parser);
 // openFolder on the folder of the options; says on standard error why it failed.
 std::optional<Year> openFromOptions(const QCommandLineParser& parser);
+
+// openFromOptions, then the data: generated into the folder, or with `reuse` the
+// accounts generated there before; prints the generation's time and peak memory (the
+// folder's opening, with the seed users' password hashing, not counted), or says on
+// standard error why there is no data.
+std::optional<Year> preparedFromOptions(const QCommandLineParser& parser, bool reuse);
 
 // Peak resident memory of this process in MB (VmHWM), or -1 when unknown.
 double peakMemoryMb();

@@ -58,20 +58,10 @@ int main(int argc, char** argv)
     parser.process(app);
 
     const QString folder = benchgen::folderFrom(parser);
-    auto year = benchgen::openFromOptions(parser);
+    auto year = benchgen::preparedFromOptions(parser, parser.isSet(QStringLiteral("reuse")));
     if (!year)
         return 1;
-    benchgen::resetPeakMemory(); // the folder's opening (seed users' password hashing) is not counted
     QElapsedTimer clock;
-    clock.start();
-    const bool reuse = parser.isSet(QStringLiteral("reuse"));
-    const Status ready = reuse ? benchgen::loadAccounts(*year) : benchgen::generate(*year, benchgen::sizesFrom(parser));
-    if (!ready.ok()) {
-        std::fprintf(stderr, "no data: %s\n", qPrintable(ready.error()));
-        return 1;
-    }
-    if (!reuse)
-        std::printf("generated in %.1f s, peak memory %.1f MB\n", clock.elapsed() / 1000.0, benchgen::peakMemoryMb());
     const bool peakReset = benchgen::resetPeakMemory();
 
     const int saves = std::max(1, parser.value(QStringLiteral("saves")).toInt());

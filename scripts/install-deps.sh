@@ -5,6 +5,8 @@ PKGS=(cmake ninja-build g++ pkg-config ccache
       qt6-base-dev libqt6opengl6-dev libqt6sql6-sqlite qt6-charts-dev libgl-dev
       libsodium-dev libxlsxwriter-dev libgtest-dev
       xvfb xauth fonts-dejavu-core)
+# --bench: also what the benchmarks compare with (bench/ledger_reports.sh).
+[ "${1:-}" = "--bench" ] && PKGS+=(ledger)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

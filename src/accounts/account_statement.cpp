@@ -113,6 +113,11 @@ bool AccountStatement::openingDebit() const { return debitSide(money::paise(open
 double AccountStatement::closingNet() const { return rupees(netPaise(money::paise(totalDr), money::paise(totalCr))); }
 bool AccountStatement::closingDebit() const { return debitSide(money::paise(totalDr), money::paise(totalCr)); }
 
+QString ledgerBalanceText(double net, bool debit)
+{
+    return numtext::hashesText(net) + (debit ? QStringLiteral(" Dr.") : QStringLiteral(" Cr."));
+}
+
 AccountOpening accountOpening(QSqlDatabase db, int yearCode, const QString& name)
 {
     const auto rows = db::query(db,

@@ -118,9 +118,15 @@ void VoucherForm::buildGrid()
     account.typing = [this](int, const QString& text) { return accountTyped(text); };
     account.gridEnter = [this](int row) { return accountEnter(row); };
     // Enter in the narration goes on to the next line; the clearing date is reached only
-    // by moving the cursor there.
+    // by moving the cursor there, or, where the policy says so, by Enter on the grid.
     EntryGrid::Column narration = column(QStringLiteral("NARRATION"), w[5]);
     narration.enterTo = CLEARING + 1;
+    if (m_policy.narrationEnterToClearing)
+        narration.gridEnter = [this](int row) {
+            TOTCAL();
+            MF2->moveTo(row, CLEARING);
+            return true;
+        };
     // Enter on the grid in an amount or the reference works the totals out again.
     auto totalled = [&](EntryGrid::Column c) {
         c.gridEnter = [this](int) {

@@ -81,24 +81,29 @@ bool VoucherForm::accountEnter(int row)
     return true;
 }
 
-// An amount entered: it goes into the column of the line's side (a credit line's amount
-// typed under DEBIT goes over to CREDIT, or, in a one-debit-account voucher, empties the
-// cell); with no side nothing is written. The totals run, and the cursor goes on along
-// the edited line: in a one-debit-account voucher to its narration.
+// An amount entered: an amount typed under the other side's column goes as the policy
+// says (a credit line's amount under DEBIT over to CREDIT, the cell emptied, or left where
+// it was typed); with no side nothing is written. The totals run, and the cursor goes on
+// along the edited line: in a one-debit-account voucher to its narration.
 bool VoucherForm::amountEntered(int row, int column)
 {
+    using OtherSide = accounts::VoucherEntryPolicy::OtherSideAmount;
     AppState& a = app();
     const QString typed = MF2->editor()->text();
     const auto side = accounts::sideKey(a.SideLetter);
     const int sideColumn = side == QStringLiteral("C") ? CREDIT : DEBIT;
     MF2->closeEditor();
-    if (side && m_policy.wrongSideAmountMoves) {
+    if (!side) {
+        // Nothing is written.
+    } else if (m_policy.otherSideAmount == OtherSide::Moves) {
         // A debit line takes an amount under CREDIT as typed.
         if (column == DEBIT && sideColumn == CREDIT)
             MF2->setText(row, DEBIT, QString());
         MF2->setText(row, column == DEBIT ? sideColumn : column, typed);
-    } else if (side) {
+    } else if (m_policy.otherSideAmount == OtherSide::Dropped) {
         MF2->setText(row, column, column == sideColumn ? typed : QString());
+    } else {
+        MF2->setText(row, column, typed);
     }
     a.EditRow = row + 1;
     TOTCAL();
@@ -128,8 +133,9 @@ void VoucherForm::cellEntered(int row, int column)
 }
 
 // A finished line: the cursor goes to the next line, which is offered the side that
-// balances the voucher; when the totals agree SAVE takes the focus and gives it back to
-// the grid. The last line stays where it is and keeps its side.
+// balances the voucher; when the totals agree SAVE takes the focus and, unless the policy
+// leaves the clerk there, gives it back to the grid. The last line stays where it is and
+// keeps its side.
 void VoucherForm::lineDone(int row)
 {
     TOTCAL();
@@ -141,7 +147,8 @@ void VoucherForm::lineDone(int row)
     const auto offered = accounts::balancingSide(m_totals, a.SideLetter);
     if (offered && offered->isEmpty()) {
         focusSave();
-        MF2->setFocus(Qt::OtherFocusReason);
+        if (!m_policy.balancedLineKeepsSave)
+            MF2->setFocus(Qt::OtherFocusReason);
         return;
     }
     if (offered && next.first != row) {

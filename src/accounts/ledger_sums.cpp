@@ -41,34 +41,45 @@ Result<QHash<QString, LedgerTotals>> ledgerTotalsBy(QSqlDatabase db, int yearCod
         return filterSql.isEmpty() ? QString() : QStringLiteral(" AND ") + QString(filterSql).replace(QLatin1String("{key}"), column);
     };
 
-    // A day splits the rows before it into whole months (YM below the day's month) and
-    // the day's own month up to it. Both compare as text, so every LRDATE text falls on
-    // the same side of the day as it would compared whole.
+    // A day splits the rows before it into whole months and the day's own month. Up to
+    // the middle of the month the kept months below it are added to the month's rows up
+    // to the day; after it, the kept months up to the month's end less the month's rows
+    // after the day, so a period ending on a month's last day reads no row at all. Both
+    // compare as text: every LRDATE text falls on the same side of the day as it would
+    // compared whole (its first seven characters are the month it is kept under).
+    const bool fromBelow = day.day() <= 15;
+    const QString nextMonth = day.addMonths(1).toString(QStringLiteral("yyyy-MM"));
     QVariantList values{month};
     values += filterValues;
     const auto whole = db::query(db, QStringLiteral("SELECT %1 COLLATE NOCASE AS k, SUM(DEBIT_P), SUM(CREDIT_P) FROM %2 "
-                                                    "WHERE YM < ?%3 GROUP BY k")
-                                         .arg(monthsKey, yearTable(yearCode, ledgermonths::Base), filter(monthsKey)),
+                                                    "WHERE YM %3 ?%4 GROUP BY k")
+                                         .arg(monthsKey, yearTable(yearCode, ledgermonths::Base),
+                                              fromBelow ? QStringLiteral("<") : QStringLiteral("<="), filter(monthsKey)),
                                  values);
     if (!whole.ok())
         return whole.status();
     for (const QSqlRecord& r : *whole)
         totals[nocaseKey(r.value(0).toString())] += LedgerTotals{r.value(1).toLongLong(), r.value(2).toLongLong()};
 
-    values = {month, iso};
+    // The month's own rows: from its start up to the day, or from the day to its end.
+    const QString range = fromBelow ? QStringLiteral("LRDATE >= ? AND LRDATE %1 ?").arg(inclusive ? "<=" : "<")
+                                    : QStringLiteral("LRDATE %1 ? AND LRDATE < ? AND substr(LRDATE, 1, 7) = ?")
+                                          .arg(inclusive ? ">" : ">=");
+    values = fromBelow ? QVariantList{month, iso} : QVariantList{iso, nextMonth, month};
     values += filterValues;
-    const auto partial =
-        db::query(db, QStringLiteral("SELECT %1 COLLATE NOCASE AS k, SUM(%2), SUM(%3) FROM %4 "
-                                     "WHERE LRDATE >= ? AND LRDATE %5 ?%6 GROUP BY k")
-                          .arg(ledgermonths::keySql(ledgerKey), ledgermonths::paiseSql(QStringLiteral("DEBIT")),
-                               ledgermonths::paiseSql(QStringLiteral("CREDIT")),
-                               yearTable(yearCode, QStringLiteral("LEDGER")),
-                               inclusive ? QStringLiteral("<=") : QStringLiteral("<"), filter(ledgerKey)),
-                  values);
+    const auto partial = db::query(db, QStringLiteral("SELECT %1 COLLATE NOCASE AS k, SUM(%2), SUM(%3) FROM %4 "
+                                                      "WHERE %5%6 GROUP BY k")
+                                           .arg(ledgermonths::keySql(ledgerKey),
+                                                ledgermonths::paiseSql(QStringLiteral("DEBIT")),
+                                                ledgermonths::paiseSql(QStringLiteral("CREDIT")),
+                                                yearTable(yearCode, QStringLiteral("LEDGER")), range, filter(ledgerKey)),
+                                   values);
     if (!partial.ok())
         return partial.status();
+    const qint64 sign = fromBelow ? 1 : -1;
     for (const QSqlRecord& r : *partial)
-        totals[nocaseKey(r.value(0).toString())] += LedgerTotals{r.value(1).toLongLong(), r.value(2).toLongLong()};
+        totals[nocaseKey(r.value(0).toString())] +=
+            LedgerTotals{sign * r.value(1).toLongLong(), sign * r.value(2).toLongLong()};
     return totals;
 }
 

@@ -26,14 +26,22 @@ VoucherEntryPolicy entryPolicy(const VoucherKind& kind)
         VoucherEntryPolicy p{VoucherEntryPolicy::Search::Start, VoucherEntryPolicy::Lists::Receipt};
         p.smallSideLetters = false;
         p.proposes = false;
-        p.wrongSideAmountMoves = false;
+        p.otherSideAmount = VoucherEntryPolicy::OtherSideAmount::Dropped;
         p.oneDebitAccount = true;
         return p;
     }
     if (kind.table == QStringLiteral("PAYMENT"))
         return {VoucherEntryPolicy::Search::Anywhere, VoucherEntryPolicy::Lists::Payment};
-    if (kind.table == QStringLiteral("CONTRA"))
-        return {VoucherEntryPolicy::Search::Start, VoucherEntryPolicy::Lists::Contra, false};
+    if (kind.table == QStringLiteral("CONTRA")) {
+        // The contra's clearing-date column is the line's own: the grid's Enter walks into
+        // it, the account pick leaves it alone, and an amount stays in the column it was
+        // typed in. A balancing line sends the clerk to SAVE and leaves him there.
+        VoucherEntryPolicy p{VoucherEntryPolicy::Search::Start, VoucherEntryPolicy::Lists::Contra, false};
+        p.otherSideAmount = VoucherEntryPolicy::OtherSideAmount::Stays;
+        p.narrationEnterToClearing = true;
+        p.balancedLineKeepsSave = true;
+        return p;
+    }
     return {VoucherEntryPolicy::Search::Start, VoucherEntryPolicy::Lists::Journal};
 }
 

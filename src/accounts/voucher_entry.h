@@ -28,9 +28,16 @@ struct VoucherEntryPolicy
     // The grid proposes: the balancing side of the next line, a credit line's amount,
     // and SAVE once the totals agree.
     bool proposes = true;
-    // An amount typed under the other side's column goes over to the line's side, or is
-    // dropped.
-    bool wrongSideAmountMoves = true;
+    // An amount typed under the other side's column: it goes over to the line's side, the
+    // cell is emptied, or it stays where it was typed.
+    enum class OtherSideAmount { Moves, Dropped, Stays };
+    OtherSideAmount otherSideAmount = OtherSideAmount::Moves;
+    // Enter on the grid's narration goes on to the clearing date, or, as the editor's
+    // Enter there does, to the next line.
+    bool narrationEnterToClearing = false;
+    // A line that balances the voucher leaves the focus on SAVE, or SAVE gives it back to
+    // the grid on the next line's side cell.
+    bool balancedLineKeepsSave = false;
     // One debit account per voucher: the totals say so when a second one appears, and
     // they cover every line that names an account.
     bool oneDebitAccount = false;

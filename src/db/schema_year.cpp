@@ -248,8 +248,10 @@ Table ledger()
                        {"LREF", T},      {"m_group", T},    {"SPARE1", T},     {"SPARE2", T},     {"SPARE3", T},
                        {"etype", T},     {"VOUCHER", N},    {"ac_name1", T},   {"VCH_rem", T},    {"FEE_BILL", N},
                        {"LCL_DT", T}},
-                      {"NAME", "LRDATE", "ac_name1", "m_group", "BILL_NO", "PBILL_NO", "PRBILL_NO",
+                      {"NAME, LRDATE", "LRDATE", "ac_name1", "m_group, LRDATE", "BILL_NO", "PBILL_NO", "PRBILL_NO",
                        "SRBILL_NO", "pv_no", "Rv_no", "Jv_no", "CRv_no", "FEE_BILL", "VOUCHER"});
+    // An account's (or a group's) rows between two dates are read by name (group) and
+    // date, so those two indexes carry the date too.
     // Every write keeps the year's LEDGER_MONTHS (below) exact.
     t.triggers = ledgermonths::ledgerTriggers();
     t.triggerTables = {ledgermonths::Base};

@@ -7,22 +7,57 @@ namespace upgrade {
 
 namespace {
 
+// The codes of the database's years, in order; none without FFYR.
+Result<QList<int>> yearCodes(db::Tx& tx)
+{
+    const auto hasYears = db::tableExists(tx.db(), QStringLiteral("FFYR"));
+    if (!hasYears.ok())
+        return hasYears.status();
+    QList<int> out;
+    if (!*hasYears)
+        return out;
+    const auto codes = db::query(tx.db(), QStringLiteral("SELECT YCODE FROM FFYR ORDER BY YCODE"));
+    if (!codes.ok())
+        return codes.status();
+    for (const QSqlRecord& r : *codes)
+        out << r.value(0).toInt();
+    return out;
+}
+
+// Runs `step` for every year, stopping at the first failure.
+Status eachYear(db::Tx& tx, const std::function<Status(int)>& step)
+{
+    const auto codes = yearCodes(tx);
+    if (!codes.ok())
+        return codes.status();
+    for (const int code : *codes)
+        if (const Status s = step(code); !s.ok())
+            return s;
+    return Status::success();
+}
+
 // Version 2 keeps the ledger's monthly totals: every existing year's are worked out from
 // its rows before the sync adds the triggers that keep them from then on.
 Status refillLedgerMonths(db::Tx& tx)
 {
-    const auto hasYears = db::tableExists(tx.db(), QStringLiteral("FFYR"));
-    if (!hasYears.ok() || !*hasYears)
-        return hasYears.status();
-    const auto codes = db::query(tx.db(), QStringLiteral("SELECT YCODE FROM FFYR ORDER BY YCODE"));
-    if (!codes.ok())
-        return codes.status();
-    for (const QSqlRecord& r : *codes) {
-        const Status s = ledgermonths::refill(tx, r.value(0).toInt());
-        if (!s.ok())
-            return s;
-    }
-    return Status::success();
+    return eachYear(tx, [&](int code) { return ledgermonths::refill(tx, code); });
+}
+
+// Version 3 reads an account's and a group's ledger rows by name (group) and date: the
+// two single-column indexes go, and the sync makes them again, under the same names,
+// with the date.
+Status dateLedgerIndexes(db::Tx& tx)
+{
+    return eachYear(tx, [&](int code) {
+        const QString ledger = schema::yearName(code, QStringLiteral("LEDGER"));
+        for (const int n : {1, 4}) {
+            const auto dropped = db::exec(tx.db(), QStringLiteral("DROP INDEX IF EXISTS %1")
+                                                       .arg(schema::quoted(QStringLiteral("ix_%1_%2").arg(ledger).arg(n))));
+            if (!dropped.ok())
+                return dropped.status();
+        }
+        return Status::success();
+    });
 }
 
 } // namespace
@@ -34,7 +69,7 @@ Target thisBuild(bool createFixed)
     t.year = schema::yearTables();
     t.createFixed = createFixed;
     // Steps of later layouts go here, in version order.
-    t.steps << Step{2, refillLedgerMonths};
+    t.steps << Step{2, refillLedgerMonths} << Step{3, dateLedgerIndexes};
     return t;
 }
 
@@ -93,23 +128,14 @@ Status sync(db::Tx& tx, const Target& target)
         if (!s.ok())
             return s;
     }
-    const auto hasYears = db::tableExists(tx.db(), QStringLiteral("FFYR"));
-    if (!hasYears.ok())
-        return hasYears.status();
-    if (!*hasYears)
-        return Status::success();
-    const auto codes = db::query(tx.db(), QStringLiteral("SELECT YCODE FROM FFYR ORDER BY YCODE"));
-    if (!codes.ok())
-        return codes.status();
-    for (const QSqlRecord& r : *codes) {
-        const int code = r.value(0).toInt();
+    return eachYear(tx, [&](int code) {
         for (const schema::Table& t : target.year) {
             const Status s = complete(tx, t, schema::yearName(code, t.name), true);
             if (!s.ok())
                 return s;
         }
-    }
-    return Status::success();
+        return Status::success();
+    });
 }
 
 } // namespace

@@ -72,6 +72,8 @@ TEST_F(AccountStatementTest, OpeningRowsTotalAndClosingFollowThePeriod)
     EXPECT_DOUBLE_EQ(st->periodCr, 1500);
     EXPECT_DOUBLE_EQ(st->closingNet(), 224.7);
     EXPECT_FALSE(st->closingDebit());
+    EXPECT_EQ(accounts::ledgerBalanceText(st->openingNet(), st->openingDebit()), "1,200.00 Dr.");
+    EXPECT_EQ(accounts::ledgerBalanceText(st->closingNet(), st->closingDebit()), "224.70 Cr.");
 }
 
 TEST_F(AccountStatementTest, NoRowsShowsTheOpeningAsClosingAndATieIsDebit)
@@ -83,6 +85,7 @@ TEST_F(AccountStatementTest, NoRowsShowsTheOpeningAsClosingAndATieIsDebit)
     EXPECT_DOUBLE_EQ(st->closingNet(), 0);
     EXPECT_TRUE(st->openingDebit());
     EXPECT_TRUE(st->closingDebit());
+    EXPECT_EQ(accounts::ledgerBalanceText(st->closingNet(), st->closingDebit()), ".00 Dr.");
     // A start date that is no date reads no rows: closing equal to the opening.
     env.post({"2024-05-01", "Nobody", 10, 0});
     const auto bad = accounts::accountStatement(db::data(), AccountsEnv::Year, "Nobody", 0, 40, {QDate(), QDate(2025, 3, 31)});
@@ -105,7 +108,7 @@ TEST_F(AccountStatementTest, TotalsBeforeADayMatchAPlainSumAcrossMonthEdges)
         env.post({d, "CASH", 0.07, 0, "Bank Accounts"});
         amount *= 3;
     }
-    const QDate days[] = {QDate(2024, 3, 31), QDate(2024, 4, 1),  QDate(2024, 4, 15), QDate(2024, 4, 30),
+    const QDate days[] = {QDate(2024, 3, 31), QDate(2024, 4, 1),  QDate(2024, 4, 15), QDate(2024, 4, 16), QDate(2024, 4, 30),
                           QDate(2024, 5, 1),  QDate(2024, 5, 31), QDate(2024, 6, 1),  QDate(2025, 4, 1)};
     for (const QDate& day : days) {
         for (const bool inclusive : {false, true}) {

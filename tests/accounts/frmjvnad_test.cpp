@@ -81,7 +81,10 @@ TEST_F(JournalContraScreens, AJournalTypedThroughTheKeysPostsEachLineUnderItsOwn
     ASSERT_TRUE(typeIntoFocus("\n"));
     EXPECT_EQ(f->MF2->text(0, VoucherForm::ACCOUNT), "Rent");
     EXPECT_EQ(f->MF2->text(0, VoucherForm::CLEARING), "Expence (Indirect)");
-    ASSERT_TRUE(typeIntoFocus("100\n\nJV7\nrent due\n"));
+    // From a debit line's amount the cursor goes on to the voucher number.
+    ASSERT_TRUE(typeIntoFocus("100\n"));
+    EXPECT_EQ(f->MF2->currentColumn(), int(VoucherForm::REFERENCE));
+    ASSERT_TRUE(typeIntoFocus("JV7\nrent due\n"));
     EXPECT_EQ(f->MF2->text(1, VoucherForm::DC), "C");
     // The credit line is offered what the debits exceed the credits by; 60 is typed over it.
     ASSERT_TRUE(typeIntoFocus("\nba\n"));
@@ -136,14 +139,20 @@ TEST_F(JournalContraScreens, AContraTypedThroughTheKeysListsCashAndBankBySideAnd
     ASSERT_TRUE(typeIntoFocus("\n"));
     // The clearing-date column is the line's own: the pick leaves it alone.
     EXPECT_EQ(f->MF2->text(0, VoucherForm::CLEARING), "");
-    ASSERT_TRUE(typeIntoFocus("1000\n\nCHQ11\ndeposit\n"));
+    ASSERT_TRUE(typeIntoFocus("1000\nCHQ11\ndeposit\n"));
     EXPECT_EQ(f->MF2->text(1, VoucherForm::DC), "C");
     // A credit line is offered the cash accounts only.
     EXPECT_EQ(listed(f->List1), (QStringList{"Cash", "Petty Cash"}));
+    // Enter on the grid walks from the narration into the line's clearing date, and from
+    // there to the next line.
     ASSERT_TRUE(typeIntoFocus("\nca\n0\b\b\b\b\b500\n\n\n"));
-    ASSERT_TRUE(typeIntoFocus("\npe\n\n\n\n"));
+    EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(1, VoucherForm::CLEARING)));
+    ASSERT_TRUE(typeIntoFocus("\n\npe\n\n\n\n\n"));
     EXPECT_EQ(f->LBLDRTOT->text(), "1000");
     EXPECT_EQ(f->LBLCRTOT->text(), "1000");
+    // The balancing line leaves the clerk on SAVE.
+    ASSERT_TRUE(f->Command1->hasFocus());
+    EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(3, VoucherForm::DC)));
     QTest::keyClick(f->MF2, Qt::Key_F2);
     ASSERT_TRUE(f->Command1->hasFocus());
     env.answer(MessageBox::No);
@@ -161,6 +170,18 @@ TEST_F(JournalContraScreens, AContraTypedThroughTheKeysListsCashAndBankBySideAnd
                   {"1", "2025-04-02", "Cash", "CHQ11 deposit", "0", "500", "CHQ11", "Cash in Hands", "CONTRA", "1", "Bank", " "},
                   {"1", "2025-04-02", "Petty Cash", "CHQ11 deposit", "0", "500", "CHQ11", "Cash in Hands", "CONTRA", "1",
                    "Bank", " "}}));
+}
+
+TEST_F(JournalContraScreens, ACreditLinesAmountTypedUnderDebitGoesOverInTheJournalAndStaysInTheContra)
+{
+    auto typeUnderDebit = [](VoucherForm* f) {
+        EXPECT_TRUE(typeIntoFocus("c\n"));
+        f->MF2->moveTo(0, VoucherForm::DEBIT);
+        EXPECT_TRUE(typeIntoFocus("70\n"));
+        return QStringList{f->MF2->text(0, VoucherForm::DEBIT), f->MF2->text(0, VoucherForm::CREDIT)};
+    };
+    EXPECT_EQ(typeUnderDebit(startTyping<FRMJVNAD>()), (QStringList{"", "70"}));
+    EXPECT_EQ(typeUnderDebit(startTyping<FRMCNAD>()), (QStringList{"70", ""}));
 }
 
 TEST_F(JournalContraScreens, FourLinesBalancedHalfWayCountWholeAndF3NamesTheForm)

@@ -103,11 +103,20 @@ TEST_F(LedgerMonths, AnOlderYearGetsItsTotalsFromItsRowsOnUpgrade)
     env.post({"2024-04-02", "CASH", 120.25, 0, "Cash in Hands"});
     env.post({"2024-04-09", "Cash", 0, 20.25, "Cash in Hands"});
     env.post({"2024-07-09", "Rent", 99.99, 0, "Sundry Creditors"});
+    // Its name and group indexes were of one column.
+    for (const auto& [n, column] : {std::pair{1, "NAME"}, {4, "m_group"}}) {
+        env.exec(QStringLiteral("DROP INDEX \"ix_%1_%2\"").arg(ledger).arg(n));
+        env.exec(QStringLiteral("CREATE INDEX \"ix_%1_%2\" ON \"%1\" (%3)").arg(ledger).arg(n).arg(QLatin1String(column)));
+    }
     env.exec(QStringLiteral("PRAGMA user_version = 1"));
 
     ASSERT_TRUE(upgrade::run(env.db()));
     expectKeptExact("the upgrade");
     EXPECT_EQ(env.keptMonths().size(), 2); // both spellings of CASH share one key
+    for (const int n : {1, 4})
+        EXPECT_EQ(env.scalar(QStringLiteral("SELECT group_concat(name) FROM pragma_index_info('ix_%1_%2')").arg(ledger).arg(n))
+                      .toString(),
+                  n == 1 ? "NAME,LRDATE" : "m_group,LRDATE");
     env.post({"2024-07-10", "Rent", 0.01, 0, "Sundry Creditors"});
     expectKeptExact("a write after the upgrade"); // the triggers are in place
 }

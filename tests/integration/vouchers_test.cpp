@@ -83,14 +83,17 @@ TEST(Vouchers, AJournalAContraAndAPaymentByKeysThenTheJournalCancelled)
     // Journal: D Rent 500 with a narration, C Bank 500; No to the print.
     VoucherForm* j = openVoucher(p, {"SAL", "rcjr", "RCJAD"}, "FRMJVNAD");
     ASSERT_NE(j, nullptr);
-    ASSERT_TRUE(typeIntoFocus("d\nre\n500\n\n\nrent for april\n\nba\n\n\n\n"));
+    ASSERT_TRUE(typeIntoFocus("d\nre\n500\n\nrent for april\n\nba\n\n\n\n"));
     p.env.answer(MessageBox::No);
     saveByKeys(j);
 
     // Contra: D Bank 1000, C Cash 1000; Yes to the print opens TRAIL.txt.
     VoucherForm* c = openVoucher(p, {"SAL", "CN", "CNAD"}, "FRMCNAD");
     ASSERT_NE(c, nullptr);
-    ASSERT_TRUE(typeIntoFocus("d\nb\n1000\n\n\n\n\nc\n\n\n\n"));
+    // Enter on the grid walks through each line's clearing date; the balancing line
+    // leaves the clerk on SAVE.
+    ASSERT_TRUE(typeIntoFocus("d\nb\n1000\n\n\n\n\nc\n\n\n\n\n"));
+    EXPECT_TRUE(c->Command1->hasFocus());
     p.env.answer(MessageBox::Yes);
     saveByKeys(c);
     ASSERT_EQ(TestEnv::launches().opened.size(), 1);
