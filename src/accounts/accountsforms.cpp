@@ -9,6 +9,9 @@
 #include "accounts/frmoled.h"
 #include "accounts/frmpay.h"
 #include "accounts/frmrec.h"
+#include "accounts/frmtrial.h"
+#include "accounts/frmtrialdet.h"
+#include "accounts/frmtrialen.h"
 #include "platform/forms/formregistry.h"
 
 void registerAccountsForms()
@@ -22,4 +25,7 @@ void registerAccountsForms()
     registerForm<FRMLEDGER>();
     registerForm<FRMOLED>();
     registerForm<FRMBK>();
+    registerForm<FRMTRIAL>();
+    registerForm<FRMTRIALDET>();
+    registerForm<FRMTRIALEN>();
 }

@@ -16,7 +16,7 @@ const QStringList& plannedForms()
         // Reports: registers, ledgers, day book, trial balance, profit and loss, group
         // balances, bank reconciliation, stock and the sale register.
         QStringLiteral("frmreg"), QStringLiteral("FRMSLR15"),
-        QStringLiteral("FRMDB"), QStringLiteral("FRMTRIAL"),
+        QStringLiteral("FRMDB"),
         QStringLiteral("FRMPL"), QStringLiteral("FRMABL"), QStringLiteral("FRMSTOCK"),
         QStringLiteral("FRMRPD"),
     };

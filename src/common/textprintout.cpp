@@ -61,8 +61,8 @@ void Writer::headingBlock()
     m_lines << centred(m_layout.company) << QString() << centred(m_layout.title) << QString() << sub << QString();
     if (m_page == 1)
         m_lines << m_layout.firstPageLines;
-    if (!m_layout.numberLine.isEmpty())
-        m_lines << blanks(m_layout.margin) + m_layout.numberLine;
+    if (m_layout.numberLine)
+        m_lines << blanks(m_layout.margin) + *m_layout.numberLine;
     m_lines << rule();
     QStringList headings;
     for (const Column& c : m_layout.columns)
@@ -123,6 +123,8 @@ void Writer::total(const QStringList& cells)
 }
 
 void Writer::line(const QString& text) { m_lines << blanks(m_layout.margin) + text; }
+
+void Writer::closingLine(const QStringList& cells) { m_lines << headingStyle(cells, QStringLiteral("  |"), false); }
 
 QStringList Writer::finish()
 {

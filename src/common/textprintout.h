@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // The text printout: a report laid out in fixed-width lines, written to a text file of
 // the program folder in Windows-1252 with CR LF line ends, then opened by the caller.
@@ -48,10 +49,11 @@ struct Layout
     // unless centreEmpty keeps its centring blanks.
     QString subTitle;
     bool centreEmpty = false;
-    // A document's own line (its number and date) after the sub-heading's empty line,
-    // before the rule over the column headings; empty writes none.
-    QString numberLine;
-    // What follows the last column heading.
+    // A document's own line (its number and date), or a report's sub-heading, after the
+    // sub-heading's empty line, before the rule over the column headings; none writes
+    // none (an empty text still writes its margin).
+    std::optional<QString> numberLine;
+    // What follows the last column heading, and the last cell of an entry.
     QString headingClose = QStringLiteral(" |");
     // The sub-heading written as it stands after the margin instead of centred.
     bool subTitleAsIs = false;
@@ -68,7 +70,7 @@ struct Layout
     int margin = 10;
     // The width the firm's name and the title are centred over.
     int pageWidth = 118;
-    // "=" in a rule; blanks or "-" between the "|" of the framed blank and dashed lines.
+    // "=" in a rule.
     int ruleWidth = 121;
     // A page takes entries while its count is not above this.
     int pageLines = 83;
@@ -95,6 +97,8 @@ public:
     void total(const QStringList& cells);
     // A line of the report's own after the margin, not counted.
     void line(const QString& text);
+    // A closing line laid out as a total line, without its rules, not counted.
+    void closingLine(const QStringList& cells);
     // Starts a new page when the page is full; entry() and total() do this first. A
     // report whose end counts as an entry calls it there itself.
     void breakIfFull();

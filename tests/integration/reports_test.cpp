@@ -1,10 +1,14 @@
-// Report > Trail Balance: the clerk types the period over the dates the dialog proposes.
+// Report > Trail Balance: the clerk types the period over the dates the dialog proposes,
+// and the trial balance of the year shows the posted groups and opens a group's accounts.
 #include "app/frmdt.h"
 #include "common/appstate.h"
+#include "common/reportform.h"
+#include "db/schema.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
 #include "program.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -34,4 +38,69 @@ TEST(ReportPeriod, ThePeriodTypedOverTheProposedDatesIsTheOneTheDialogHolds)
     // The report reads the period from the boxes.
     EXPECT_EQ(f->txtdt1->date(), from);
     EXPECT_EQ(f->TXTDT2->date(), to);
+}
+
+namespace {
+
+QString trialYearTable(const char* base) { return schema::quoted(schema::yearName(app().YearCode, QLatin1String(base))); }
+
+QStringList trialRow(const ReportForm* f, int row)
+{
+    return {f->MF2->item(row, 0)->text(), f->MF2->item(row, 1)->text(), f->MF2->item(row, 2)->text()};
+}
+
+} // namespace
+
+TEST(ReportPeriod, TheTrialBalanceOfTheYearShowsEachPostedGroupAndEnterListsAGroupsAccounts)
+{
+    Program p;
+    p.start();
+    ASSERT_NE(p.logIn("ADMIN", Program::Password), nullptr);
+    // An OPD bill of 600 taken in cash and a payment of 250 to a supplier, as posted.
+    for (const auto& [name, group] : {std::pair{"CASH", "Cash in Hands"}, {"OPD INCOME", "Income(Indirect)"},
+                                      {"MEDI SUPPLY", "Sundry Creditors"}})
+        p.env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES (?, ?)").arg(trialYearTable("ACCOUNT")),
+                   {QLatin1String(name), QLatin1String(group)});
+    const QString day = app().YearStart.addDays(3).toString(Qt::ISODate);
+    for (const auto& [name, debit, credit] : {std::tuple{"CASH", 600, 0}, {"OPD INCOME", 0, 600},
+                                              {"MEDI SUPPLY", 250, 0}, {"CASH", 0, 250}})
+        p.env.exec(QStringLiteral("INSERT INTO %1 (LRDATE, NAME, DEBIT, CREDIT) VALUES (?, ?, ?, ?)")
+                       .arg(trialYearTable("LEDGER")),
+                   {day, QLatin1String(name), debit, credit});
+
+    ASSERT_TRUE(p.choose({"RPT", "trb"}));
+    auto* dt = static_cast<FRMDT*>(forms().loaded("FRMDT"));
+    ASSERT_NE(dt, nullptr);
+    Program::activate(dt);
+    QTest::keyClicks(dt->txtdt1, app().YearStart.toString("ddMMyyyy"));
+    Program::enter(dt->txtdt1);
+    QTest::keyClicks(dt->TXTDT2, app().YearEnd.toString("ddMMyyyy"));
+    Program::enter(dt->TXTDT2);
+    Program::enter(dt->Command1);
+
+    auto* trial = static_cast<ReportForm*>(forms().loaded("FRMTRIAL"));
+    ASSERT_NE(trial, nullptr);
+    ASSERT_TRUE(trial->isVisible());
+    Program::activate(trial);
+    EXPECT_EQ(trialRow(trial, 0), (QStringList{"Cash in Hands", "350.00", ""}));
+    EXPECT_EQ(trialRow(trial, 1), (QStringList{"Income(Indirect)", "", "600.00"}));
+    EXPECT_EQ(trialRow(trial, 2), (QStringList{"Sundry Creditors", "250.00", ""}));
+    EXPECT_EQ(trialRow(trial, 3), (QStringList{"", "", ""}));
+    EXPECT_EQ(trialRow(trial, 4), (QStringList{"END", "", ""}));
+    EXPECT_EQ(trial->LBLDBTOT->text(), "600.00");
+    EXPECT_EQ(trial->LBLCBTOT->text(), "600.00");
+
+    // The letter search, then Enter on the group under the cursor.
+    QTest::keyClicks(trial->MF2, "I");
+    EXPECT_EQ(trial->MF2->currentRow(), 1);
+    QTest::keyClicks(trial->MF2, "C");
+    ASSERT_EQ(trial->MF2->currentRow(), 0);
+    QTest::keyClick(trial->MF2, Qt::Key_Return);
+    auto* group = static_cast<ReportForm*>(forms().loaded("FRMTRIALEN"));
+    ASSERT_NE(group, nullptr);
+    ASSERT_TRUE(group->isVisible());
+    Program::activate(group);
+    EXPECT_EQ(trialRow(group, 0), (QStringList{"CASH", "350.00", ""}));
+    EXPECT_EQ(trialRow(group, 2), (QStringList{"END", "", ""}));
+    EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.texts().join("|").toStdString();
 }

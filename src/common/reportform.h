@@ -1,0 +1,92 @@
+#pragma once
+
+#include "common/reportgrid.h"
+#include "common/reportprintout.h"
+#include "common/sheetexport.h"
+#include "core/result.h"
+#include "platform/forms/form.h"
+
+#include <QColor>
+#include <QFont>
+#include <QRectF>
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QPushButton;
+
+// The report form: heading labels over a report grid, the two total labels under it and
+// the PRINT and EXPORT TO EXCEL buttons. Each report form is its own form class (opened
+// by name) made from this one: it names its places, columns and keys, and gives the
+// fill, the drill-down of Enter and what its two buttons print and export.
+//
+// Every activation places the form, paints it and its labels RGB(230,230,249), then
+// fills it: the fill's heading texts go into the labels, its table into the grid, its
+// totals under the grid; the cursor stands on the first cell and the grid has the
+// focus. A fill that fails says why and leaves the form open as it was. Esc in the grid
+// closes the form.
+class ReportForm : public Form
+{
+    Q_OBJECT
+public:
+    static inline const QColor BackColour{230, 230, 249};
+
+    struct LabelPlace
+    {
+        QRectF rect;
+        QFont font;
+        Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+        QColor text; // invalid: the form's text colour
+    };
+
+    struct Config
+    {
+        QString caption;
+        // The firm's line (LBLHD3), when the report has one.
+        std::optional<LabelPlace> firm;
+        LabelPlace title;  // LBLHD1
+        LabelPlace period; // LBLHD2
+        QRectF grid;
+        ReportGrid::Options gridOptions;
+        LabelPlace debitTotal, creditTotal; // LBLDBTOT, LBLCBTOT
+        QRectF print, exportButton;         // Command1, Command2
+        // The form's place and size at each activation, in twips.
+        std::function<QRectF()> place;
+    };
+
+    QLabel* LBLHD3 = nullptr; // none unless configured
+    QLabel* LBLHD1;
+    QLabel* LBLHD2;
+    ReportGrid* MF2;
+    QLabel* LBLDBTOT;
+    QLabel* LBLCBTOT;
+    QPushButton* Command1; // PRINT
+    QPushButton* Command2; // EXPORT TO EXCEL
+
+    // The fill on its own (the activation runs it after placing the form).
+    void fill_fields();
+
+protected:
+    ReportForm(const char* name, Config config);
+
+    void Form_Activate() override;
+
+    // What the form shows: heading texts, table and totals.
+    virtual Result<reporttable::Report> fill() = 0;
+    // Enter on a grid row; -1 when the grid has none.
+    virtual void rowEnter(int row) {}
+    virtual void Command1_Click() {}
+    virtual void Command2_Click() {}
+
+    // Writes the printout to TRAIL.txt and opens it; a file that cannot be written is
+    // said. The rows, the headings and the closing totals are the grid's and the total
+    // labels' as shown; the rest is the caller's.
+    void printGrid(reportprintout::Print print);
+    // Copies the grid into a new workbook in the template's layout under the heading
+    // texts, from sheet row 6 down to the row before "END", and opens it; a workbook
+    // that cannot be written or opened is said.
+    void exportGrid(const QString& templateName, const QList<sheetexport::HeadingText>& headings);
+
+private:
+    Config m_config;
+};

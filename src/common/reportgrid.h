@@ -1,0 +1,77 @@
+#pragma once
+
+#include "common/reporttable.h"
+
+#include <QColor>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QTableWidget>
+#include <functional>
+
+// The grid of the report forms: a report table shown read-only under its column
+// headings, the row numbers in the fixed first column. Every fill starts from an empty
+// grid that grows to the table's rows. The current cell is painted RGB(125,125,255)
+// and white again when the cursor leaves it. Keys: Enter hands the current row to the
+// form (the cursor going to the first column first); the keys the form configures
+// (F2, Esc) run their action; any other character moves the cursor to the first row
+// whose searched column begins with it, compared as typed or with the row's text in
+// capitals (a capital finds names in either case, a small letter only small ones),
+// and to the last row when none does.
+//
+// A form configures the grid with a column table and a few switches; it never
+// subclasses or copies it. Columns are counted from 0 in the data (the row numbers are
+// the grid's row header).
+class QLabel;
+
+class ReportGrid : public QTableWidget
+{
+    Q_OBJECT
+public:
+    struct Column
+    {
+        QString title;
+        int widthTwips = 0;
+        Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+    };
+
+    struct Options
+    {
+        QList<Column> columns;
+        int lineNumberTwips = 500;
+        // The heading over the row numbers.
+        QString lineNumberTitle = QStringLiteral("SL");
+        QColor fixed{192, 255, 192};
+        QColor current{125, 125, 255};
+        QColor left{255, 255, 255};
+        // The column a typed character is looked for in; -1: typing does nothing.
+        int searchColumn = 0;
+        // Enter on a row (the row of the current cell).
+        std::function<void(int row)> enter;
+        // Keys the grid acts on (F2, Esc), before its own handling.
+        QHash<int, std::function<void()>> keys;
+    };
+
+    ReportGrid(QWidget* parent, Options options);
+
+    // Shows the table: the grid is emptied, then takes one row per table row; heading
+    // and total rows show in bold. The cursor goes to the first cell.
+    void setTable(const reporttable::Table& table);
+    const reporttable::Table& table() const { return m_table; }
+    QString text(int row, int column) const { return m_table.text(row, column); }
+
+    // The letter search: the cursor goes to the first row whose searched column begins
+    // with the character; false, the cursor on the last row, when none does.
+    bool search(const QString& character);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void paintCell(int row, int column, const QColor& colour);
+
+    Options m_options;
+    reporttable::Table m_table;
+    QLabel* m_corner;
+};

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/record_set.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// A report as its grid shows it: the column headings and the rows of cell texts under
+// them, each row of a kind. Report queries fill it (directly, or through a record set),
+// the report form's grid shows it, and the text printout and the workbook export read
+// it, so none of them reads a widget. The serial numbers of the grid's first column are
+// not part of it: they are the row's place.
+namespace reporttable {
+
+enum class RowKind {
+    Line,      // an ordinary report line
+    Heading,   // a heading inside the body (a group's name over its accounts)
+    Separator, // a line between two blocks (between two vouchers of a list)
+    Total,     // a total or balancing line
+};
+
+struct Row
+{
+    QStringList cells; // the columns after the serial number, from the first on
+    RowKind kind = RowKind::Line;
+    bool operator==(const Row&) const = default;
+};
+
+struct Table
+{
+    QStringList headings;
+    QList<Row> rows;
+
+    // The text of a cell; empty for one that is not there.
+    QString text(int row, int column) const { return rows.value(row).cells.value(column); }
+    // The cells of every row, in order.
+    QList<QStringList> cells() const;
+    bool operator==(const Table&) const = default;
+};
+
+// A report as its form shows it: the heading texts over the grid, the table, and the
+// texts of the two total labels under it.
+struct Report
+{
+    QString firm, title, period;
+    Table table;
+    QString debitTotal, creditTotal;
+};
+
+// The record set's fields named in `fields` become the cells of one row per record, in
+// that order; a field that is not there gives empty cells. `kindField`, when named,
+// holds the row's kind as "H" heading, "S" separator or "T" total (anything else: a line).
+Table fromRecordSet(const QStringList& headings, const RecordSet& records, const QStringList& fields,
+                    const QString& kindField = {});
+
+// An amount in a report cell: Indian digit grouping with two decimals (1,23,45,678.00).
+// An amount the grouping has no form for (below 0, from ten crore up) shows its own
+// plain number to the paisa with its sign (-250.00, 123456789.50), never another
+// cell's text.
+QString amountText(double amount);
+
+// The total labels under a report grid: digits grouped in threes with two decimals and
+// at least one digit before the point (5,000.00; 0.00; -0.40).
+QString totalText(double amount);
+
+// The length of the longest first-column text from the first row down to the first row
+// whose first column is empty (no characters at all), trailing blanks not counted and
+// leading ones counted: the width of a text printout's first column.
+int firstColumnWidth(const QList<QStringList>& rows);
+
+} // namespace reporttable
