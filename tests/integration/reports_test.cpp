@@ -1,7 +1,9 @@
 // Report > Trail Balance: the clerk types the period over the dates the dialog proposes,
 // and the trial balance of the year shows the posted groups and opens a group's accounts.
+#include "accounts/frmoled.h"
 #include "app/frmdt.h"
 #include "common/appstate.h"
+#include "common/entrygrid.h"
 #include "common/reportform.h"
 #include "db/schema.h"
 #include "platform/forms/datebox.h"
@@ -102,5 +104,28 @@ TEST(ReportPeriod, TheTrialBalanceOfTheYearShowsEachPostedGroupAndEnterListsAGro
     Program::activate(group);
     EXPECT_EQ(trialRow(group, 0), (QStringList{"CASH", "350.00", ""}));
     EXPECT_EQ(trialRow(group, 2), (QStringList{"END", "", ""}));
+    EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.texts().join("|").toStdString();
+
+    // Enter on the account opens its ledger over the same period: both postings and the
+    // closing balance.
+    group->MF2->setFocus();
+    group->MF2->setCurrentCell(0, 0);
+    QTest::keyClick(group->MF2, Qt::Key_Return);
+    auto* ledger = static_cast<FRMOLED*>(forms().loaded("FRMOLED"));
+    ASSERT_NE(ledger, nullptr);
+    ASSERT_TRUE(ledger->isVisible());
+    Program::activate(ledger);
+    EXPECT_EQ(app().SelName, "CASH");
+    EXPECT_EQ(ledger->MF2->text(0, 4).trimmed(), "600.00");
+    EXPECT_EQ(ledger->MF2->text(1, 5).trimmed(), "250.00");
+    EXPECT_TRUE(ledger->label("LBLHD4")->text().endsWith("CLOSING BALANCE 350.00 Dr."))
+        << ledger->label("LBLHD4")->text().toStdString();
+
+    // The trial balance stamped every posting with its account's group.
+    EXPECT_EQ(p.env.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 l JOIN %2 a ON a.NAME = l.NAME "
+                                          "WHERE l.m_group IS NOT a.AC_GROUP")
+                               .arg(trialYearTable("LEDGER"), trialYearTable("ACCOUNT")))
+                  .toInt(),
+              0);
     EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.texts().join("|").toStdString();
 }
