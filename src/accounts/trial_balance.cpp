@@ -127,12 +127,9 @@ Result<TrialBalance> groupWiseTrialBalance(QSqlDatabase db, int yearCode, const 
 
 Result<TrialBalance> stampAndGroupWiseTrialBalance(QSqlDatabase db, int yearCode, const LedgerPeriod& period)
 {
-    db::Tx tx(db);
-    Status s = stampLedgerGroups(tx, yearCode);
-    if (s.ok())
-        s = tx.commit();
+    const Status s = stampLedgerGroupsNow(db, yearCode);
     if (!s.ok())
-        return s.prefixed(QStringLiteral("the ledger's groups could not be brought up to date: "));
+        return s;
     return groupWiseTrialBalance(db, yearCode, period);
 }
 
