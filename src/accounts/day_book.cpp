@@ -77,10 +77,7 @@ Result<TrialBalance> dayBookByGroup(QSqlDatabase db, int yearCode, const LedgerP
 
 Result<TrialBalance> stampAndDayBookByGroup(QSqlDatabase db, int yearCode, const LedgerPeriod& period)
 {
-    const Status s = stampLedgerGroupsNow(db, yearCode);
-    if (!s.ok())
-        return s;
-    return dayBookByGroup(db, yearCode, period);
+    return afterLedgerStamp(db, yearCode, [&] { return dayBookByGroup(db, yearCode, period); });
 }
 
 Result<TrialBalance> dayBookAccountBalances(QSqlDatabase db, int yearCode, const LedgerPeriod& period)

@@ -82,18 +82,19 @@ Result<double> closingStockValue(QSqlDatabase db, int yearCode, const LedgerPeri
         db::query(db, QStringLiteral("SELECT SG_NAME, OP_BAL FROM %1 ORDER BY SG_NAME").arg(yearTable(yearCode, "SCHEEM")));
     if (!items.ok())
         return items.status();
-    const auto pur = itemMoves(db, yearCode, "PUR", period, true);
-    if (!pur.ok())
-        return pur.status();
-    const auto sales = itemMoves(db, yearCode, "SALES", period, false);
-    if (!sales.ok())
-        return sales.status();
-    const auto prr = itemMoves(db, yearCode, "PRR", period, false);
-    if (!prr.ok())
-        return prr.status();
-    const auto srr = itemMoves(db, yearCode, "SRR", period, false);
-    if (!srr.ok())
-        return srr.status();
+    // The line tables, purchases first: their amounts price the stock.
+    const struct
+    {
+        const char* base;
+        bool withAmount;
+    } lineTables[] = {{"PUR", true}, {"SALES", false}, {"PRR", false}, {"SRR", false}};
+    std::array<QHash<QString, ItemMoves>, 4> moves;
+    for (size_t i = 0; i < moves.size(); ++i) {
+        auto m = itemMoves(db, yearCode, lineTables[i].base, period, lineTables[i].withAmount);
+        if (!m.ok())
+            return m.status();
+        moves[i] = std::move(*m);
+    }
 
     qint64 total = 0;
     for (const QSqlRecord& item : *items) {
@@ -101,10 +102,10 @@ Result<double> closingStockValue(QSqlDatabase db, int yearCode, const LedgerPeri
             continue;
         const QString key = nocaseKey(item.value(0).toString());
         const double opBal = item.value(1).toDouble();
-        const ItemMoves p = pur->value(key);
-        const ItemMoves s = sales->value(key);
-        const ItemMoves pr = prr->value(key);
-        const ItemMoves sr = srr->value(key);
+        const ItemMoves p = moves[0].value(key);
+        const ItemMoves s = moves[1].value(key);
+        const ItemMoves pr = moves[2].value(key);
+        const ItemMoves sr = moves[3].value(key);
         const double opening = opBal + p.qtyBefore + sr.qtyBefore - s.qtyBefore - pr.qtyBefore;
         const double closingQty = opening + (p.qtyWithin + sr.qtyWithin) - (s.qtyWithin + pr.qtyWithin);
 
@@ -201,10 +202,7 @@ Result<ProfitAndLoss> profitAndLoss(QSqlDatabase db, int yearCode, const LedgerP
 
 Result<ProfitAndLoss> stampAndProfitAndLoss(QSqlDatabase db, int yearCode, const LedgerPeriod& period)
 {
-    const Status s = stampLedgerGroupsNow(db, yearCode);
-    if (!s.ok())
-        return s;
-    return profitAndLoss(db, yearCode, period);
+    return afterLedgerStamp(db, yearCode, [&] { return profitAndLoss(db, yearCode, period); });
 }
 
 Result<TrialBalance> balanceSheet(QSqlDatabase db, int yearCode, const QString& group, const LedgerPeriod& period)

@@ -127,10 +127,7 @@ Result<TrialBalance> groupWiseTrialBalance(QSqlDatabase db, int yearCode, const 
 
 Result<TrialBalance> stampAndGroupWiseTrialBalance(QSqlDatabase db, int yearCode, const LedgerPeriod& period)
 {
-    const Status s = stampLedgerGroupsNow(db, yearCode);
-    if (!s.ok())
-        return s;
-    return groupWiseTrialBalance(db, yearCode, period);
+    return afterLedgerStamp(db, yearCode, [&] { return groupWiseTrialBalance(db, yearCode, period); });
 }
 
 Result<TrialBalance> allAccountsTrialBalance(QSqlDatabase db, int yearCode, const LedgerPeriod& period)

@@ -79,7 +79,7 @@ TEST(ClosingStock, PricesWithNothingToDivideByOrNothingPaidAreZero)
          [](StockEnv& e) {
              e.item("Gauze", 0);
              e.line("PUR", "2024-05-01", "Gauze", 4, 100);
-             e.line("PUR", "2024-06-10", "Gauze", 2, 0);
+             e.line("PUR", "2024-06-01", "Gauze", 2, 0); // on the start date: within
          },
          150},
         {"a sales return within and no purchase: the opening price values it",
