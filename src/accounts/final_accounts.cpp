@@ -29,8 +29,10 @@ struct ItemMoves
     double amountWithin = 0;
 };
 
-// The sums of one line table per item (nocaseKey of ITEM), in one pass over the lines up
-// to the end date. BILL_DT is ISO text, so the dates compare as text.
+// The sums of one line table per item (nocaseKey of ITEM), in one pass over the lines of
+// the item master's items up to the end date: the OPD lines of charges, which are no
+// items, are passed over by the ITEM index. BILL_DT is ISO text, so the dates compare as
+// text.
 Result<QHash<QString, ItemMoves>> itemMoves(QSqlDatabase db, int yearCode, const char* base,
                                              const LedgerPeriod& period, bool withAmount)
 {
@@ -41,8 +43,8 @@ Result<QHash<QString, ItemMoves>> itemMoves(QSqlDatabase db, int yearCode, const
         QStringLiteral("SELECT ITEM COLLATE NOCASE AS k, "
                        "SUM(CASE WHEN BILL_DT < ? THEN QTY END), SUM(CASE WHEN BILL_DT >= ? THEN QTY END), "
                        "SUM(CASE WHEN BILL_DT < ? THEN %1 END), SUM(CASE WHEN BILL_DT >= ? THEN %1 END) "
-                       "FROM %2 WHERE BILL_DT <= ? GROUP BY k")
-            .arg(amount, yearTable(yearCode, base)),
+                       "FROM %2 WHERE BILL_DT <= ? AND ITEM IN (SELECT SG_NAME FROM %3) GROUP BY k")
+            .arg(amount, yearTable(yearCode, base), yearTable(yearCode, "SCHEEM")),
         {from, from, from, from, numtext::isoText(period.to)});
     if (!rows.ok())
         return rows.status();
