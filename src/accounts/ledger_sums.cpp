@@ -141,4 +141,13 @@ Status stampLedgerGroups(db::Tx& tx, int yearCode)
     return Status::success(changed);
 }
 
+Status stampLedgerGroupsNow(QSqlDatabase db, int yearCode)
+{
+    db::Tx tx(db);
+    Status s = stampLedgerGroups(tx, yearCode);
+    if (s.ok())
+        s = tx.commit();
+    return s.prefixed(QStringLiteral("the ledger's groups could not be brought up to date: "));
+}
+
 } // namespace accounts

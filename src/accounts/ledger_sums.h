@@ -50,6 +50,17 @@ inline double rupees(qint64 paise) { return static_cast<double>(paise) / 100.0; 
 // account master decides. Rows whose NAME belongs to no account keep their m_group. One
 // step of the caller's unit of work; the status counts the rows rewritten.
 Status stampLedgerGroups(db::Tx& tx, int yearCode);
+// The group reports' one-shot: the stamp in a unit of work of its own, committed.
+Status stampLedgerGroupsNow(QSqlDatabase db, int yearCode);
+// A group report's read after that stamp: the stamp's failure, else what `read` gives.
+template <class Read>
+auto afterLedgerStamp(QSqlDatabase db, int yearCode, Read read) -> decltype(read())
+{
+    const Status s = stampLedgerGroupsNow(db, yearCode);
+    if (!s.ok())
+        return s;
+    return read();
+}
 
 // The totals of one account's rows (NAME, letter case ignored) dated before `day`
 // (`day` invalid: none), or on or before it when `inclusive`.

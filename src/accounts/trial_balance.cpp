@@ -127,13 +127,7 @@ Result<TrialBalance> groupWiseTrialBalance(QSqlDatabase db, int yearCode, const 
 
 Result<TrialBalance> stampAndGroupWiseTrialBalance(QSqlDatabase db, int yearCode, const LedgerPeriod& period)
 {
-    db::Tx tx(db);
-    Status s = stampLedgerGroups(tx, yearCode);
-    if (s.ok())
-        s = tx.commit();
-    if (!s.ok())
-        return s.prefixed(QStringLiteral("the ledger's groups could not be brought up to date: "));
-    return groupWiseTrialBalance(db, yearCode, period);
+    return afterLedgerStamp(db, yearCode, [&] { return groupWiseTrialBalance(db, yearCode, period); });
 }
 
 Result<TrialBalance> allAccountsTrialBalance(QSqlDatabase db, int yearCode, const LedgerPeriod& period)
