@@ -3,6 +3,8 @@
 #include "accounts/frmac_searc.h"
 #include "accounts/frmacn.h"
 #include "accounts/frmcnad.h"
+#include "accounts/frmcnadd.h"
+#include "accounts/frmjvadd.h"
 #include "accounts/frmjvnad.h"
 #include "accounts/frmpay.h"
 #include "accounts/frmrec.h"
@@ -15,5 +17,7 @@ void registerAccountsForms()
     registerForm<FRMPAY>();
     registerForm<FRMJVNAD>();
     registerForm<FRMCNAD>();
+    registerForm<FRMJVADD>();
+    registerForm<FRMCNADD>();
     registerForm<FRMREC>();
 }

@@ -215,7 +215,7 @@ void VoucherForm::Form_Load()
     m_clean = voucher().lines;
     // Opened for a stored voucher: it is shown at once, and the flag is spent.
     AppState& a = app();
-    if (a.*m_kind.opened == -1) {
+    if (m_kind.opened && a.*m_kind.opened == -1) {
         a.*m_kind.opened = 0;
         reloadShown();
     }
@@ -229,9 +229,14 @@ void VoucherForm::Form_Activate()
     setBackColor(m_look.back);
 }
 
-void VoucherForm::fillAccountList() { CLEARLIST(); }
-
 void VoucherForm::CLEARLIST()
+{
+    if (m_policy.refillsList)
+        fillAccountList();
+}
+
+// The program's SelName and WorkName are left alone: the list is the form's own.
+void VoucherForm::fillAccountList()
 {
     List1->clear();
     m_search.reset();
@@ -289,6 +294,10 @@ void VoucherForm::TOTCAL()
         for (int i = accounts::otherDebitLines(lines); i > 0; --i)
             MessageBox::show(accounts::ReceiptVoucherOneDebit);
     }
+    if (m_policy.oneCreditAccount && accounts::creditAccounts(accounts::storedLines({{}, {}, lines})).size() > 1) {
+        MessageBox::show(accounts::OneCreditAccount);
+        MF2->setFocus(Qt::OtherFocusReason);
+    }
     const accounts::VoucherWalk w = accounts::walkVoucher(lines, m_repeats);
     m_totals = w.totals;
     LBLDRTOT->setText(numtext::plainNumber(w.totals.debit));
@@ -326,7 +335,8 @@ void VoucherForm::SAVE()
         return;
     }
     TXTKOT->setText(QString::number(saved->number));
-    if (MessageBox::show(m_kind.printQuestion, MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes)
+    if (!m_kind.printQuestion.isEmpty()
+        && MessageBox::show(m_kind.printQuestion, MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes)
         PRT();
     CLEAR_FIELDS();
     BILLGEON();
