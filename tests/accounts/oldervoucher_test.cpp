@@ -10,6 +10,7 @@
 #include "accountsenv.h"
 #include "common/entrygrid.h"
 #include "formdriver.h"
+#include "printerrecorder.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
 #include "workingyear.h"
@@ -268,4 +269,30 @@ TEST_F(OlderVoucherScreens, AReSavedVoucherOfTheNewerFormKeepsItsReferencesRowsA
     EXPECT_EQ(env.rows(AccountsEnv::yt("LEDGER"), {"NAME", "DESCRIPTION", "DEBIT", "CREDIT", "m_group", "ac_name1", "LCL_DT"}),
               (QList<QStringList>{{"Bank", "deposit", "700", "0", "Bank Accounts", "Cash", "09/06/2025"},
                                   {"Cash", "deposit", "0", "700", "Cash in Hands", "Bank", "09/06/2025"}}));
+}
+
+TEST_F(OlderVoucherScreens, ReprintPrintsTheBillReportAndClearsOnlyAfterPrinting)
+{
+    PrinterRecorder recorder;
+    ScopedPrinters scoped(&recorder);
+    auto* f = showActive<FRMCNADD>();
+    f->txtdt->setFocus();
+    f->setLines(threeLines().lines);
+    // No printer: nothing printed, the screen keeps the voucher.
+    f->Command9->click();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE VOUCHER WAS NOT PRINTED: NO PRINTER"});
+    EXPECT_EQ(f->MF2->text(2, VoucherForm::ACCOUNT), "Cash");
+    EXPECT_TRUE(recorder.jobs.isEmpty());
+
+    env.msgs.clear();
+    recorder.addPrinter("Counter");
+    recorder.setDefault("Counter");
+    f->Command9->click();
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    ASSERT_EQ(recorder.jobs.size(), 1);
+    EXPECT_EQ(recorder.jobs[0].printer, "Counter");
+    EXPECT_EQ(f->MF2->text(0, VoucherForm::ACCOUNT), "");
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    // A reprint stores and deletes nothing.
+    EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "CONTRA")), 0);
 }
