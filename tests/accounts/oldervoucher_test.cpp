@@ -296,3 +296,18 @@ TEST_F(OlderVoucherScreens, ReprintPrintsTheBillReportAndClearsOnlyAfterPrinting
     // A reprint stores and deletes nothing.
     EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "CONTRA")), 0);
 }
+
+TEST_F(OlderVoucherScreens, ASecondCreditAccountIsNamedByTheTotalsAndRefusedBySave)
+{
+    auto* f = showActive<FRMJVADD>();
+    f->txtdt->setFocus();
+    f->txtdt->setText("02/04/2025");
+    f->setLines({{"D", "Rent", "300", "", "", "rent", ""}, {"C", "Cash", "", "200", "", "", ""},
+                 {"C", "Bank", "", "100", "", "", ""}});
+    EXPECT_EQ(env.msgs.texts(), QStringList{accounts::OneCreditAccount});
+    env.msgs.clear();
+    f->Command1->click();
+    EXPECT_EQ(env.msgs.texts(), QStringList{accounts::OneCreditAccount});
+    EXPECT_EQ(f->MF2->text(2, VoucherForm::ACCOUNT), "Bank");
+    EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "JOURNAL")), 0);
+}
