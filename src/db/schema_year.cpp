@@ -446,8 +446,8 @@ QList<Table> declaredYearTables()
               {{"FEENAME", T}, {"CCODE", T}, {"FP", T}, {"AMOUNT", D}, {"FEEREM", T}, {"FEECATEG", T}},
               {"FEENAME", "CCODE"});
     t << feesale();
-    // The older journal form gives only the first eight values; the reference and the
-    // grid row stay empty on its rows.
+    // The older journal form gives the first eight values and the grid row; the
+    // reference stays empty on its rows, except on a re-saved voucher of the newer form.
     t << emptied("JOURNAL", voucherLines(I, T, I, false), billIndexes);
     t << kot() << ledger() << ledgerMonths() << nfee() << pay();
     t << emptied("PAYMENT", voucherLines(N, N, N, true), billIndexes);
