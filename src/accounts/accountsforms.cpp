@@ -4,6 +4,8 @@
 #include "accounts/frmacn.h"
 #include "accounts/frmbk.h"
 #include "accounts/frmcnad.h"
+#include "accounts/frmcnadd.h"
+#include "accounts/frmjvadd.h"
 #include "accounts/frmjvnad.h"
 #include "accounts/frmledger.h"
 #include "accounts/frmoled.h"
@@ -21,6 +23,8 @@ void registerAccountsForms()
     registerForm<FRMPAY>();
     registerForm<FRMJVNAD>();
     registerForm<FRMCNAD>();
+    registerForm<FRMJVADD>();
+    registerForm<FRMCNADD>();
     registerForm<FRMREC>();
     registerForm<FRMLEDGER>();
     registerForm<FRMOLED>();

@@ -218,7 +218,7 @@ void VoucherForm::Form_Load()
     // Opened for a stored voucher: a list hands its number over and it is shown at
     // once; a ledger writes the number into the box after the load, and the voucher is
     // shown when the form comes to the front. Either way the flag is spent.
-    if (a.*m_kind.opened == -1 && numberHanded) {
+    if (m_kind.opened && a.*m_kind.opened == -1 && numberHanded) {
         a.*m_kind.opened = 0;
         reloadShown();
     }
@@ -228,7 +228,7 @@ void VoucherForm::Form_Load()
 void VoucherForm::Form_Activate()
 {
     AppState& a = app();
-    if (a.*m_kind.opened == -1) {
+    if (m_kind.opened && a.*m_kind.opened == -1) {
         a.*m_kind.opened = 0;
         reloadShown();
     }
@@ -237,9 +237,14 @@ void VoucherForm::Form_Activate()
     setBackColor(m_look.back);
 }
 
-void VoucherForm::fillAccountList() { CLEARLIST(); }
-
 void VoucherForm::CLEARLIST()
+{
+    if (m_policy.refillsList)
+        fillAccountList();
+}
+
+// The program's SelName and WorkName are left alone: the list is the form's own.
+void VoucherForm::fillAccountList()
 {
     List1->clear();
     m_search.reset();
@@ -297,6 +302,10 @@ void VoucherForm::TOTCAL()
         for (int i = accounts::otherDebitLines(lines); i > 0; --i)
             MessageBox::show(accounts::ReceiptVoucherOneDebit);
     }
+    if (m_policy.oneCreditAccount && accounts::creditAccounts(accounts::storedLines({{}, {}, lines})).size() > 1) {
+        MessageBox::show(accounts::OneCreditAccount);
+        MF2->setFocus(Qt::OtherFocusReason);
+    }
     const accounts::VoucherWalk w = accounts::walkVoucher(lines, m_repeats);
     m_totals = w.totals;
     LBLDRTOT->setText(numtext::plainNumber(w.totals.debit));
@@ -334,7 +343,8 @@ void VoucherForm::SAVE()
         return;
     }
     TXTKOT->setText(QString::number(saved->number));
-    if (MessageBox::show(m_kind.printQuestion, MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes)
+    if (!m_kind.printQuestion.isEmpty()
+        && MessageBox::show(m_kind.printQuestion, MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes)
         PRT();
     CLEAR_FIELDS();
     BILLGEON();

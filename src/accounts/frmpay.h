@@ -89,7 +89,8 @@ public:
     virtual void PRT();
     // The chosen party's unpaid purchase bills into MF3; hidden when it has none.
     void DUES_FILL();
-    // The account list for the side of the line being entered.
+    // The account list for the side of the line being entered, where the policy refills
+    // it for each line.
     void CLEARLIST();
     // F7: the current line goes, the lines below move up.
     void ROWDEL();

@@ -222,6 +222,11 @@ void VoucherForm::reloadShown()
     const accounts::LoadedVoucher& v = **loaded;
     if (v.cancelled)
         MessageBox::show(accounts::cancelledVoucherMessage(m_kind, TXTKOT->text()));
+    if (v.cancelled && !m_kind.showsCancelled) {
+        BILLGEON();
+        m_clean = voucher().lines;
+        return;
+    }
     txtdt->setDate(v.voucher.date);
     setLines(v.voucher.lines);
     m_loaded = true;

@@ -80,6 +80,55 @@ const VoucherKind& contraVoucher()
     return kind;
 }
 
+const VoucherKind& olderJournalVoucher()
+{
+    static const VoucherKind kind = [] {
+        VoucherKind k = journalVoucher();
+        k.form = QStringLiteral("FRMJVADD");
+        k.caption = QStringLiteral("JOURNAL ENTRY SYSTEM");
+        k.lines = VoucherKind::Lines::OneCredit;
+        k.checksYear = false;
+        k.showsCancelled = false;
+        // The older forms print nothing after a save.
+        k.printQuestion.clear();
+        k.opened = nullptr;
+        k.deletedMessage = QStringLiteral("JOURNAL VOUCHER DELETED SUCCESSFULLY");
+        return k;
+    }();
+    return kind;
+}
+
+const VoucherKind& olderContraVoucher()
+{
+    static const VoucherKind kind = [] {
+        VoucherKind k = contraVoucher();
+        k.form = QStringLiteral("FRMCNADD");
+        k.caption = QStringLiteral("CONTRA ENTRY SYSTEM");
+        k.lines = VoucherKind::Lines::OneCredit;
+        // The seventh column shows the account's group; a clearing date the newer form
+        // stored is kept on a re-save by the store.
+        k.storesClearingDate = false;
+        k.checksYear = false;
+        k.showsCancelled = false;
+        // The older forms print nothing after a save.
+        k.printQuestion.clear();
+        k.opened = nullptr;
+        k.cancelForAdministrators = true;
+        k.deletedMessage = QStringLiteral("CONTRA VOUCHER DELETED SUCCESSFULLY");
+        return k;
+    }();
+    return kind;
+}
+
+QStringList creditAccounts(const QList<VoucherLine>& lines)
+{
+    QStringList names;
+    for (const VoucherLine& l : lines)
+        if (lineAmount(l.credit) > 0 && !names.contains(l.account, Qt::CaseSensitive))
+            names << l.account;
+    return names;
+}
+
 QList<VoucherLine> storedLines(const Voucher& voucher)
 {
     QList<VoucherLine> lines;

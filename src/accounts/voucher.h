@@ -65,6 +65,12 @@ struct VoucherKind
         // voucher). A debit row's other side is the voucher's first credit account, a
         // credit row's its first debit account.
         CarriedDown,
+        // The older vouchers: one credit account per voucher. A line is stored with its
+        // side, account, amounts and narration (carried down, never the reference); a
+        // line with a debit posts its debit and credit to its own account and the same
+        // swapped to the voucher's credit account, and a credit line posts nothing of
+        // its own, its amount reaching the ledger through the debit lines.
+        OneCredit,
     };
     Lines lines = Lines::Payment;
     // The clearing-date cell is stored with the line (DCL_DT) and in its LEDGER rows.
@@ -73,8 +79,14 @@ struct VoucherKind
     // widest narration.
     bool narrationAsWideAsAccounts = false;
 
+    // The voucher's date must lie inside the working year.
+    bool checksYear = true;
+    // A cancelled voucher opened by its number is shown (with the message), or only
+    // reported, the next number proposed in its place.
+    bool showsCancelled = true;
+
     // The hand-over flag a list or a ledger raises to have this voucher form show a
-    // stored voucher.
+    // stored voucher; none for a form that is handed its number in the number box.
     int16_t HandOverValues::*opened = &HandOverValues::PayOpen;
     // Cancelling is for the super-administrator too, not only deleting.
     bool cancelForAdministrators = false;
@@ -89,6 +101,19 @@ const VoucherKind& paymentVoucher();
 const VoucherKind& journalVoucher();
 // The contra voucher "CONTRA  ENTRY SYSTEM": transfers between cash and bank accounts.
 const VoucherKind& contraVoucher();
+// The older journal voucher "JOURNAL ENTRY SYSTEM" and contra voucher "CONTRA ENTRY
+// SYSTEM": the same year tables and numbers as the vouchers above, one credit account
+// per voucher.
+const VoucherKind& olderJournalVoucher();
+const VoucherKind& olderContraVoucher();
+
+// The refusal of a voucher of one credit account whose lines credit two, and of one
+// that credits none.
+inline const QString OneCreditAccount = QStringLiteral("IN ONE PAYMENT VOUCHER CREDIT ACCOUNT MUST BE SAME");
+inline const QString NoCreditAccount = QStringLiteral("NO CREDIT ACCOUNT IN THE VOUCHER");
+// The credit accounts the stored lines name, in the order met, each once (letter case
+// counts).
+QStringList creditAccounts(const QList<VoucherLine>& lines);
 
 // The lines a voucher stores: from the first down to the line before the first one
 // without an account. Lines below that are not part of the voucher, whatever they hold.

@@ -22,6 +22,20 @@ bool isSide(const QString& s, QChar letter)
 
 VoucherEntryPolicy entryPolicy(const VoucherKind& kind)
 {
+    if (kind.lines == VoucherKind::Lines::OneCredit) {
+        // The older vouchers: accounts found by the start of their name, only capital
+        // side letters, totals after an amount and at the end of a line, one credit
+        // account. The contra offers the cash and bank accounts, refilled for each line;
+        // the journal every account, filled once.
+        const bool contra = kind.table == QStringLiteral("CONTRA");
+        VoucherEntryPolicy p{VoucherEntryPolicy::Search::Start,
+                             contra ? VoucherEntryPolicy::Lists::CashAndBank : VoucherEntryPolicy::Lists::Every};
+        p.smallSideLetters = false;
+        p.proposes = false;
+        p.oneCreditAccount = true;
+        p.refillsList = contra;
+        return p;
+    }
     if (kind.table == QStringLiteral("RECEIVE")) {
         VoucherEntryPolicy p{VoucherEntryPolicy::Search::Start, VoucherEntryPolicy::Lists::Receipt};
         p.smallSideLetters = false;
@@ -146,7 +160,10 @@ Result<QStringList> sideAccounts(QSqlDatabase db, int yearCode, VoucherEntryPoli
 {
     QStringList left;  // groups not offered
     QStringList only;  // when set, the only groups offered
-    if (lists == VoucherEntryPolicy::Lists::Journal) {
+    if (lists == VoucherEntryPolicy::Lists::CashAndBank) {
+        only = {CashInHands, BankAccounts};
+    } else if (lists == VoucherEntryPolicy::Lists::Every) {
+    } else if (lists == VoucherEntryPolicy::Lists::Journal) {
         left = {CashInHands};
     } else if (lists == VoucherEntryPolicy::Lists::Contra) {
         only = isSide(sideLetter, QLatin1Char('C')) ? QStringList{CashInHands} : QStringList{CashInHands, BankAccounts};

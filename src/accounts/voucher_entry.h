@@ -17,7 +17,7 @@ struct VoucherEntryPolicy
     // How typed letters find an account: anywhere in its name, or at its start.
     enum class Search { Anywhere, Start };
     // Which accounts the list offers for a line's side.
-    enum class Lists { Payment, Journal, Contra, Receipt };
+    enum class Lists { Payment, Journal, Contra, Receipt, CashAndBank, Every };
     Search search = Search::Anywhere;
     Lists lists = Lists::Payment;
     // An account taken from the list writes its group into the clearing-date column
@@ -41,6 +41,11 @@ struct VoucherEntryPolicy
     // One debit account per voucher: the totals say so when a second one appears, and
     // they cover every line that names an account.
     bool oneDebitAccount = false;
+    // One credit account per voucher: the totals say so when a line credits a second one.
+    bool oneCreditAccount = false;
+    // The list is filled again for each line's side; otherwise it keeps what the form's
+    // load put there, and the search goes on from the account it found last.
+    bool refillsList = true;
 };
 
 VoucherEntryPolicy entryPolicy(const VoucherKind& kind);
@@ -93,7 +98,8 @@ private:
 // lines take cash and bank accounts; its debit lines every other account by the setting
 // "SUNDRY DEBTORS IN  PAYMENT" ("A" all, "N" not the debtors, anything else none); the
 // journal's lines every account outside cash in hand; the contra's credit lines the
-// cash accounts, its debit lines the cash and bank accounts. The receipt
+// cash accounts, its debit lines the cash and bank accounts; the older contra's lines
+// the cash and bank accounts on either side; the older journal's every account. The receipt
 // voucher's debit lines ("D") take cash and bank accounts, its other lines every account
 // of another group (one without a group in neither), in the order stored.
 Result<QStringList> sideAccounts(QSqlDatabase db, int yearCode, VoucherEntryPolicy::Lists lists,

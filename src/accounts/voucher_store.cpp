@@ -87,27 +87,123 @@ QString firstAccount(const QList<VoucherLine>& lines, QString VoucherLine::*amou
     return Blank;
 }
 
-QString refusal(const Voucher& v, const VoucherYear& year, const QList<VoucherLine>& lines)
+QString refusal(const Voucher& v, const VoucherYear& year, const QList<VoucherLine>& lines, bool checksYear,
+                bool oneCredit)
 {
     if (numtext::val(v.number) < 1)
         return VoucherNumberNotCorrect;
     if (!v.date.isValid())
         return VoucherDateNotCorrect;
-    if (v.date < year.start || v.date > year.end)
+    if (checksYear && (v.date < year.start || v.date > year.end))
         return datecheck::yearMessage(year.start, year.end);
     if (lines.isEmpty())
         return NoVoucherLine;
     const VoucherTotals t = voucherTotals(v);
     if (!money::equal(t.debit, t.credit))
         return VoucherUnbalanced;
+    if (oneCredit) {
+        const QStringList credits = creditAccounts(lines);
+        if (credits.size() > 1)
+            return OneCreditAccount;
+        if (credits.isEmpty())
+            return NoCreditAccount;
+    }
     return {};
+}
+
+// What a re-saved voucher keeps of the rows stored under its number, line by line in
+// their stored order: the reference, the row number and the clearing date that the
+// newer voucher forms wrote.
+struct KeptLine
+{
+    QVariant reference, dsl, clearing;
+};
+
+Result<QList<KeptLine>> keptLines(QSqlDatabase db, const VoucherKind& kind, int yearCode, qint64 number)
+{
+    const db::TableRef t = linesTable(kind, yearCode);
+    const bool hasClearing = bool(t.column(QStringLiteral("DCL_DT")));
+    QStringList columns{QStringLiteral("M_VOUCHER"), QStringLiteral("dsl")};
+    if (hasClearing)
+        columns << QStringLiteral("DCL_DT");
+    const auto rows = db::select(db, t, {columns, {db::eq(BillNo, number)}, {QStringLiteral("dsl")}});
+    if (!rows)
+        return rows.status();
+    QList<KeptLine> kept;
+    for (const QSqlRecord& r : *rows)
+        kept.append({r.value(0), r.value(1), hasClearing ? r.value(2) : QVariant()});
+    return kept;
+}
+
+// The older vouchers: one credit account, whose name is the other side of every debit
+// line; each debit line posts its own row and the credit account's row, the amounts
+// swapped, so the ledger balances line by line. The narration carries down from the
+// line above, and each save starts without one.
+Status saveOneCredit(db::Tx& tx, const VoucherKind& kind, int yearCode, const Voucher& v, qint64 number,
+                     const QList<VoucherLine>& lines, const QHash<QString, QString>& groups,
+                     const QList<KeptLine>& kept, QList<Posting>& postings)
+{
+    const QString creditAccount = creditAccounts(lines).value(0);
+    const QString creditGroup = groups.value(creditAccount, Blank);
+    const db::TableRef table = linesTable(kind, yearCode);
+    const bool hasClearing = bool(table.column(QStringLiteral("DCL_DT")));
+    QString narration;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const VoucherLine& l = lines.at(i);
+        const double debit = lineAmount(l.debit);
+        const double credit = lineAmount(l.credit);
+        if (!l.narration.isEmpty())
+            narration = l.narration;
+        const KeptLine keep = kept.value(i);
+        // The line's place, so the voucher comes back as it was typed; a line the newer
+        // forms stored keeps its own.
+        const QVariant dsl = keep.dsl.isNull() ? QVariant(qint64(i + 1)) : keep.dsl;
+        db::Values row{{BillNo, number},
+                       {QStringLiteral("BILL_DT"), v.date},
+                       {QStringLiteral("ac_NAME"), l.account},
+                       {QStringLiteral("DEBIT"), debit},
+                       {QStringLiteral("CREDIT"), credit},
+                       {QStringLiteral("rem"), orBlank(l.side)},
+                       {QStringLiteral("sh_nar"), orBlank(narration)},
+                       {QStringLiteral("BL_REM"), Blank},
+                       {QStringLiteral("M_VOUCHER"), keep.reference},
+                       {QStringLiteral("dsl"), dsl}};
+        if (hasClearing)
+            row.append({QStringLiteral("DCL_DT"), keep.clearing});
+        if (Status s = db::insert(tx, table, row); !s)
+            return s;
+        if (debit <= 0)
+            continue;
+        Posting own;
+        own.date = v.date;
+        own.docNo = number;
+        own.numberColumn = kind.numberColumn;
+        own.typeWord = kind.typeWord;
+        own.narration = orBlank(narration);
+        if (!keep.clearing.isNull())
+            own.more = {{QStringLiteral("LCL_DT"), keep.clearing}};
+        Posting counter = own;
+        own.account = l.account;
+        own.group = groups.value(l.account, Blank);
+        own.debit = debit;
+        own.credit = credit;
+        own.party = creditAccount;
+        counter.account = creditAccount;
+        counter.group = creditGroup;
+        counter.debit = credit;
+        counter.credit = debit;
+        counter.party = l.account;
+        postings << own << counter;
+    }
+    return Status::success();
 }
 
 Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear& year, const Voucher& v,
                           bool loadedFromStorage)
 {
     const QList<VoucherLine> lines = storedLines(v);
-    if (const QString why = refusal(v, year, lines); !why.isEmpty())
+    const bool oneCredit = kind.lines == VoucherKind::Lines::OneCredit;
+    if (const QString why = refusal(v, year, lines, kind.checksYear, oneCredit); !why.isEmpty())
         return Result<SavedVoucher>::failure(why);
     const auto groups = accountGroups(tx.db(), year.code, lines);
     if (!groups)
@@ -121,12 +217,31 @@ Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear
     saved.number = *no;
 
     const PostedDocument document{kind.numberColumn, saved.number};
+    QList<KeptLine> kept;
+    if (oneCredit && loadedFromStorage) {
+        auto k = keptLines(tx.db(), kind, year.code, saved.number);
+        if (!k)
+            return k.status();
+        kept = *k;
+    }
     if (auto taken = takeBackPayments(tx, kind, year.code, saved.number); !taken)
         return taken.status();
     if (Status s = db::remove(tx, linesTable(kind, year.code), {db::eq(BillNo, saved.number)}); !s)
         return s;
     if (Status s = unpost(tx, year.code, document); !s)
         return s;
+
+    QList<Posting> postings;
+    if (oneCredit) {
+        if (Status s = saveOneCredit(tx, kind, year.code, v, saved.number, lines, *groups, kept, postings); !s)
+            return s;
+        const Status posted = post(tx, year.code, postings);
+        if (!posted)
+            return posted;
+        saved.lines = int(lines.size());
+        saved.postings = posted.rows();
+        return saved;
+    }
 
     const bool carried = kind.lines == VoucherKind::Lines::CarriedDown;
     // The other side of every debit row is this voucher's own first credit account, of
@@ -138,7 +253,6 @@ Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear
     QString names;       // the accounts of the lines so far
     // The reference and narration carried down: each voucher starts without one.
     QString carriedReference, carriedNarration;
-    QList<Posting> postings;
     int dsl = 0;
     for (const VoucherLine& l : lines) {
         ++dsl;
@@ -214,7 +328,7 @@ Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear
 bool isRefusal(const QString& e)
 {
     return e == VoucherNumberNotCorrect || e == VoucherDateNotCorrect || e == NoVoucherLine || e == VoucherUnbalanced
-           || e.startsWith(QStringLiteral("DATE MUST BE"));
+           || e == OneCreditAccount || e == NoCreditAccount || e.startsWith(QStringLiteral("DATE MUST BE"));
 }
 
 QString notDone(const VoucherKind& kind, const char* what)

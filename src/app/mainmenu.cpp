@@ -142,9 +142,12 @@ std::vector<MenuEntry> transaction()
         {"RCV", "RCVAD", "VOUCHER ADD", On, opens("FRMREC", newBill)},
         {"SAL", "rcjr", "Journal", On, {}},
         {"rcjr", "RCJAD", "ADD", On, opens("FRMJVNAD", newBill)},
+        // The older journal and contra forms have no item of their own: added here.
+        {"rcjr", "RCJADD", "ADD (OLDER FORM)", On, opens("FRMJVADD")},
         {"rcjr", "JRLIST", "LIST", On, opens("FRMLIST", caller(callertag::FRMJVMLIST))},
         {"SAL", "CN", "Contra", On, {}},
         {"CN", "CNAD", "ADD", On, opens("FRMCNAD", newBill)},
+        {"CN", "CNADD", "ADD (OLDER FORM)", On, opens("FRMCNADD")},
         {"CN", "CNLIST", "LIST", On, opens("FRMLIST", caller(callertag::FRMCNLIST))},
     };
 }

@@ -141,8 +141,9 @@ Table ageno()
                    {"ADNO"});
 }
 
-// The older contra form gives only the first eight values; reference, grid row and
-// clearing date stay empty on its rows.
+// The older contra form gives the first eight values and the grid row (so its lines
+// come back as typed); reference and clearing date stay empty on its rows, except on
+// the lines of a voucher the newer form stored, which keep theirs when re-saved.
 Table contra() { return emptied("CONTRA", voucherLines(N, T, N, true), billIndexes); }
 
 // Purchase-return totals. The VAT return bill writes its totals here too, by name:
@@ -445,8 +446,8 @@ QList<Table> declaredYearTables()
               {{"FEENAME", T}, {"CCODE", T}, {"FP", T}, {"AMOUNT", D}, {"FEEREM", T}, {"FEECATEG", T}},
               {"FEENAME", "CCODE"});
     t << feesale();
-    // The older journal form gives only the first eight values; the reference and the
-    // grid row stay empty on its rows.
+    // The older journal form gives the first eight values and the grid row; the
+    // reference stays empty on its rows, except on a re-saved voucher of the newer form.
     t << emptied("JOURNAL", voucherLines(I, T, I, false), billIndexes);
     t << kot() << ledger() << ledgerMonths() << nfee() << pay();
     t << emptied("PAYMENT", voucherLines(N, N, N, true), billIndexes);

@@ -1,0 +1,313 @@
+// The older journal and contra voucher screens: a contra typed by keys stores its lines
+// and two balanced postings per debit line against the one credit account; the refusals
+// and a failing statement leave the stored voucher; reopening by number (line order,
+// date, a cancelled voucher only reported); who may delete and cancel; a stale handed-over
+// number; a re-save of a voucher the newer form stored keeps what this screen cannot show.
+#include "accounts/accountsforms.h"
+#include "accounts/frmcnadd.h"
+#include "accounts/frmjvadd.h"
+#include "accounts/voucher_store.h"
+#include "accountsenv.h"
+#include "common/entrygrid.h"
+#include "formdriver.h"
+#include "printerrecorder.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/formregistry.h"
+#include "workingyear.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using accounts::Voucher;
+using accounts::VoucherLine;
+
+const QStringList OlderContraColumns{"BILL_NO", "BILL_DT", "ac_NAME", "DEBIT",     "CREDIT", "rem",
+                                     "sh_nar",  "BL_REM",  "M_VOUCHER", "dsl",     "DCL_DT"};
+const QStringList OlderLedgerColumns{"BILL_NO", "PBILL_NO", "PRBILL_NO", "SRBILL_NO", "pv_no",    "Rv_no",   "Jv_no",
+                                     "CRv_no",  "SPARE_NO", "LRDATE",    "NAME",      "DESCRIPTION", "DEBIT", "CREDIT",
+                                     "SPARE_AMT", "LREF",   "m_group",   "SPARE1",    "SPARE2",   "SPARE3",  "etype",
+                                     "VOUCHER", "ac_name1", "VCH_rem",   "FEE_BILL",  "LCL_DT"};
+
+// An older contra voucher's LEDGER row from the columns it fills.
+QStringList olderContraRow(const char* name, const char* description, const char* debit, const char* credit,
+                           const char* group, const char* party, const char* clearing = " ")
+{
+    return {"0",   "0",   "0",   "0",      "0",  "0", "0",  "1", "0",   "2025-04-02", name, description, debit,
+            credit, "0",  " ",   group,    " ",  " ", " ",  "CONTRA", "1", party,   " ",  "0", clearing};
+}
+
+} // namespace
+
+class OlderVoucherScreens : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        registerAccountsForms();
+        setWorkingYear();
+        app().YearCode = AccountsEnv::Year;
+        for (const auto& [name, group] : {std::pair{"Bank", "Bank Accounts"}, {"Cash", "Cash in Hands"},
+                                          {"Rent", "Expence (Indirect)"}, {"SBI Bank", "Bank Accounts"},
+                                          {"Petty Cash", "Cash in Hands"}})
+            env.exec("INSERT INTO " + AccountsEnv::yt("ACCOUNT") + " (NAME, AC_GROUP) VALUES (?, ?)",
+                     {QLatin1String(name), QLatin1String(group)});
+    }
+    template <class F> F* startTyping()
+    {
+        auto* f = showActive<F>();
+        f->txtdt->setText("02/04/2025");
+        f->MF2->moveTo(0, VoucherForm::DC);
+        f->MF2->setFocus();
+        return f;
+    }
+    static Voucher transfer(const QString& no, QList<VoucherLine> lines)
+    {
+        return Voucher{no, QDate(2025, 4, 2), std::move(lines)};
+    }
+    static Voucher threeLines(const QString& no = "1")
+    {
+        return transfer(no, {{"D", "Bank", "300", "", "", "to bank", ""},
+                             {"D", "SBI Bank", "200", "", "", "", ""},
+                             {"C", "Cash", "", "500", "", "", ""}});
+    }
+    Result<accounts::SavedVoucher> save(const accounts::VoucherKind& kind, const Voucher& v, bool loaded = false)
+    {
+        db::Tx tx(db::data());
+        auto saved = accounts::saveVoucher(tx, kind, {AccountsEnv::Year, QDate(2025, 4, 1), QDate(2026, 3, 31)}, v,
+                                           loaded);
+        if (saved)
+            if (Status s = tx.commit(); !s)
+                return s;
+        return saved;
+    }
+    QList<QStringList> contra() { return env.rows(AccountsEnv::yt("CONTRA"), OlderContraColumns); }
+    QList<QStringList> ledger() { return env.rows(AccountsEnv::yt("LEDGER"), OlderLedgerColumns); }
+
+    AccountsEnv env;
+};
+
+TEST_F(OlderVoucherScreens, AContraTypedByKeysPostsEachDebitLineAndItsCounterRowOnTheCash)
+{
+    auto* f = startTyping<FRMCNADD>();
+    EXPECT_EQ(f->windowTitle(), "CONTRA ENTRY SYSTEM");
+    // Only capital side letters; either side lists the cash and bank accounts.
+    ASSERT_TRUE(typeIntoFocus("d"));
+    EXPECT_FALSE(f->MF2->editing());
+    ASSERT_TRUE(typeIntoFocus("D\n"));
+    EXPECT_EQ(f->List1->count(), 4);
+    ASSERT_TRUE(typeIntoFocus("b\n300\nto bank\n"));
+    EXPECT_EQ(f->MF2->text(0, VoucherForm::CLEARING), "Bank Accounts");
+    ASSERT_TRUE(typeIntoFocus("D\ns\n200\n\nC\nc\n500\n\n"));
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::ACCOUNT), "SBI Bank");
+    EXPECT_EQ(f->MF2->text(2, VoucherForm::CREDIT), "500");
+    EXPECT_EQ(f->LBLDRTOT->text(), "500");
+    EXPECT_EQ(f->LBLCRTOT->text(), "500");
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_TRUE(f->Command1->hasFocus());
+    f->Command1->click();
+    // Nothing is asked: the screen clears and proposes the next number.
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+    EXPECT_EQ(f->MF2->text(0, VoucherForm::ACCOUNT), "");
+
+    EXPECT_EQ(contra(), (QList<QStringList>{{"1", "2025-04-02", "Bank", "300", "0", "D", "to bank", " ", "<null>", "1", "<null>"},
+                                            {"1", "2025-04-02", "SBI Bank", "200", "0", "D", "to bank", " ", "<null>", "2", "<null>"},
+                                            {"1", "2025-04-02", "Cash", "0", "500", "C", "to bank", " ", "<null>", "3", "<null>"}}));
+    EXPECT_EQ(ledger(), (QList<QStringList>{olderContraRow("Bank", "to bank", "300", "0", "Bank Accounts", "Cash"),
+                                            olderContraRow("Cash", "to bank", "0", "300", "Cash in Hands", "Bank"),
+                                            olderContraRow("SBI Bank", "to bank", "200", "0", "Bank Accounts", "Cash"),
+                                            olderContraRow("Cash", "to bank", "0", "200", "Cash in Hands", "SBI Bank")}));
+}
+
+TEST_F(OlderVoucherScreens, RefusalsAndAFailingStatementLeaveTheStoredVoucher)
+{
+    ASSERT_TRUE(save(accounts::olderContraVoucher(), threeLines()).ok());
+    const auto contraBefore = contra();
+    const auto ledgerBefore = ledger();
+    Voucher undated = threeLines();
+    undated.date = QDate();
+    const struct
+    {
+        const char* name;
+        Voucher voucher;
+        QString message;
+    } cases[] = {
+        {"unequal", transfer("1", {{"D", "Bank", "300", "", "", "", ""}, {"C", "Cash", "", "200", "", "", ""}}),
+         accounts::VoucherUnbalanced},
+        {"two credit accounts",
+         transfer("1", {{"D", "Bank", "300", "", "", "", ""}, {"C", "Cash", "", "200", "", "", ""},
+                        {"C", "Petty Cash", "", "100", "", "", ""}}),
+         accounts::OneCreditAccount},
+        {"no credit account", transfer("1", {{"D", "Bank", "", "", "", "", ""}}), accounts::NoCreditAccount},
+        // An empty grid once deleted the stored voucher.
+        {"no line", transfer("1", {}), accounts::NoVoucherLine},
+        {"no date", undated, accounts::VoucherDateNotCorrect},
+    };
+    for (const auto& c : cases) {
+        auto saved = save(accounts::olderContraVoucher(), c.voucher, true);
+        EXPECT_FALSE(saved.ok()) << c.name;
+        EXPECT_EQ(saved.error(), c.message) << c.name;
+        EXPECT_EQ(contra(), contraBefore) << c.name;
+        EXPECT_EQ(ledger(), ledgerBefore) << c.name;
+    }
+
+    env.exec("CREATE TRIGGER refuse BEFORE INSERT ON " + AccountsEnv::yt("LEDGER")
+             + " WHEN NEW.NAME = 'SBI Bank' BEGIN SELECT RAISE(ABORT, 'full'); END");
+    auto saved = save(accounts::olderContraVoucher(), threeLines(), true);
+    ASSERT_FALSE(saved.ok());
+    EXPECT_TRUE(saved.error().startsWith("THE CONTRA VOUCHER WAS NOT SAVED: ")) << saved.error().toStdString();
+    EXPECT_EQ(contra(), contraBefore);
+    EXPECT_EQ(ledger(), ledgerBefore);
+}
+
+TEST_F(OlderVoucherScreens, ANumberLeftReopensItsLinesInOrderAndACancelledOneIsOnlyReported)
+{
+    env.exec("INSERT INTO " + AccountsEnv::yt("JOURNAL")
+             + " (BILL_NO, BILL_DT, ac_NAME, DEBIT, CREDIT, rem, sh_nar, BL_REM, M_VOUCHER, dsl) VALUES"
+               " (4, '2025-05-03', 'Bank', 0, 250.5, 'C', 'paid', ' ', NULL, 2),"
+               " (4, '2025-05-03', 'Rent', 250.5, 0, 'D', 'rent', ' ', NULL, 1),"
+               " (5, '2025-05-04', 'Rent', 0, 0, 'D', ' ', 'CANCEL', NULL, 1)");
+    auto* f = showActive<FRMJVADD>();
+    EXPECT_EQ(f->windowTitle(), "JOURNAL ENTRY SYSTEM");
+    EXPECT_EQ(f->TXTKOT->text(), "6");
+    // Every account, cash included, in name order.
+    EXPECT_EQ(f->List1->count(), 5);
+    typeOver(f->TXTKOT, "4");
+    pressEnter(f->TXTKOT);
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_EQ(f->txtdt->Text(), "03/05/2025");
+    EXPECT_EQ(f->MF2->text(0, VoucherForm::ACCOUNT), "Rent");
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::ACCOUNT), "Bank");
+    EXPECT_EQ(f->LBLCRTOT->text(), "250.5");
+
+    f->txtdt->setFocus();
+    typeOver(f->TXTKOT, "5");
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"5 JOURNAL VOUCHER Is Cancelled"});
+    EXPECT_EQ(f->TXTKOT->text(), "6");
+    EXPECT_EQ(f->MF2->text(0, VoucherForm::ACCOUNT), "");
+}
+
+TEST_F(OlderVoucherScreens, DeleteAndCancelAreForSuadmExactlyAndNoVoucherSaysSo)
+{
+    ASSERT_TRUE(save(accounts::olderContraVoucher(), threeLines()).ok());
+    auto* f = showActive<FRMCNADD>();
+    f->txtdt->setFocus();
+    env.msgs.clear();
+    for (const char* type : {"suadm", "SADM", ""}) {
+        env.exec("UPDATE USM SET P_TYPE = ? WHERE USER_NAME = 'ADMIN'", {QLatin1String(type)});
+        f->TXTKOT->setText("1");
+        f->Command7->click();
+        f->Command8->click();
+        EXPECT_EQ(env.msgs.texts(), (QStringList{"YOU ARE NOT AUTHORISED", "YOU ARE NOT AUTHORISED"})) << type;
+        env.msgs.clear();
+    }
+    EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "LEDGER")), 4);
+
+    env.exec("UPDATE USM SET P_TYPE = 'SUADM' WHERE USER_NAME = 'ADMIN'");
+    f->TXTKOT->setText("");
+    f->Command7->click();
+    f->TXTKOT->setText("9");
+    env.answer(MessageBox::Yes);
+    f->Command8->click();
+    EXPECT_EQ(env.msgs.texts(), (QStringList{accounts::noVoucherMessage(accounts::olderContraVoucher(), 0),
+                                             "CANCEL CONTRA VOUCHER",
+                                             accounts::noVoucherMessage(accounts::olderContraVoucher(), 9)}));
+    env.msgs.clear();
+    f->TXTKOT->setText("1");
+    env.answer(MessageBox::Yes);
+    f->Command8->click();
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"CANCEL CONTRA VOUCHER", "CONTRA VOUCHER IS CANCEL SUCCESSFULY"}));
+    EXPECT_EQ(env.rows(AccountsEnv::yt("CONTRA"), {"DEBIT", "CREDIT", "BL_REM"}).value(2),
+              (QStringList{"0", "0", "CANCEL"}));
+    env.msgs.clear();
+    f->TXTKOT->setText("1");
+    env.answer(MessageBox::Yes);
+    f->Command7->click();
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"DELETE CONTRA VOUCHER", "CONTRA VOUCHER DELETED SUCCESSFULLY"}));
+    EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "CONTRA")), 0);
+    EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "LEDGER")), 0);
+}
+
+TEST_F(OlderVoucherScreens, AStaleHandedOverNumberOpensItsVoucherOnceAndNeverTakesItAgain)
+{
+    ASSERT_TRUE(save(accounts::olderContraVoucher(), threeLines()).ok());
+    const auto before = contra();
+    app().OpenBillNo = 1;
+    auto* f = showActive<FRMCNADD>();
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(app().OpenBillNo, 0);
+    // Typed over before the box is left: a new voucher, proposed under the stored number.
+    f->setLines({{"D", "Bank", "50", "", "", "new", ""}, {"C", "Petty Cash", "", "50", "", "", ""}});
+    f->Command1->click();
+    EXPECT_EQ(contra().mid(0, 3), before);
+    EXPECT_EQ(env.rows(AccountsEnv::yt("CONTRA"), {"BILL_NO", "ac_NAME"}).mid(3),
+              (QList<QStringList>{{"2", "Bank"}, {"2", "Petty Cash"}}));
+    EXPECT_EQ(f->TXTKOT->text(), "3");
+}
+
+TEST_F(OlderVoucherScreens, AReSavedVoucherOfTheNewerFormKeepsItsReferencesRowsAndClearingDates)
+{
+    ASSERT_TRUE(save(accounts::contraVoucher(),
+                     transfer("3", {{"C", "Cash", "", "700", "CHQ 11", "deposit", "05/06/2025"},
+                                    {"D", "Bank", "700", "", "CHQ 11", "", "09/06/2025"}}))
+                    .ok());
+    auto* f = showActive<FRMCNADD>();
+    typeOver(f->TXTKOT, "3");
+    pressEnter(f->TXTKOT);
+    f->MF2->setText(0, VoucherForm::NARRATION, "moved");
+    f->Command1->click();
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
+    EXPECT_EQ(env.rows(AccountsEnv::yt("CONTRA"), {"ac_NAME", "sh_nar", "M_VOUCHER", "dsl", "DCL_DT"}),
+              (QList<QStringList>{{"Cash", "moved", "CHQ 11", "1", "05/06/2025"},
+                                  {"Bank", "deposit", "CHQ 11", "2", "09/06/2025"}}));
+    EXPECT_EQ(env.rows(AccountsEnv::yt("LEDGER"), {"NAME", "DESCRIPTION", "DEBIT", "CREDIT", "m_group", "ac_name1", "LCL_DT"}),
+              (QList<QStringList>{{"Bank", "deposit", "700", "0", "Bank Accounts", "Cash", "09/06/2025"},
+                                  {"Cash", "deposit", "0", "700", "Cash in Hands", "Bank", "09/06/2025"}}));
+}
+
+TEST_F(OlderVoucherScreens, ReprintPrintsTheBillReportAndClearsOnlyAfterPrinting)
+{
+    PrinterRecorder recorder;
+    ScopedPrinters scoped(&recorder);
+    auto* f = showActive<FRMCNADD>();
+    f->txtdt->setFocus();
+    f->setLines(threeLines().lines);
+    // No printer: nothing printed, the screen keeps the voucher.
+    f->Command9->click();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE VOUCHER WAS NOT PRINTED: NO PRINTER"});
+    EXPECT_EQ(f->MF2->text(2, VoucherForm::ACCOUNT), "Cash");
+    EXPECT_TRUE(recorder.jobs.isEmpty());
+
+    env.msgs.clear();
+    recorder.addPrinter("Counter");
+    recorder.setDefault("Counter");
+    f->Command9->click();
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    ASSERT_EQ(recorder.jobs.size(), 1);
+    EXPECT_EQ(recorder.jobs[0].printer, "Counter");
+    EXPECT_EQ(f->MF2->text(0, VoucherForm::ACCOUNT), "");
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    // A reprint stores and deletes nothing.
+    EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "CONTRA")), 0);
+}
+
+TEST_F(OlderVoucherScreens, ASecondCreditAccountIsNamedByTheTotalsAndRefusedBySave)
+{
+    auto* f = showActive<FRMJVADD>();
+    f->txtdt->setFocus();
+    f->txtdt->setText("02/04/2025");
+    f->setLines({{"D", "Rent", "300", "", "", "rent", ""}, {"C", "Cash", "", "200", "", "", ""},
+                 {"C", "Bank", "", "100", "", "", ""}});
+    EXPECT_EQ(env.msgs.texts(), QStringList{accounts::OneCreditAccount});
+    env.msgs.clear();
+    f->Command1->click();
+    EXPECT_EQ(env.msgs.texts(), QStringList{accounts::OneCreditAccount});
+    EXPECT_EQ(f->MF2->text(2, VoucherForm::ACCOUNT), "Bank");
+    EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "JOURNAL")), 0);
+}
