@@ -41,6 +41,14 @@ struct VoucherEntryPolicy
     // One debit account per voucher: the totals say so when a second one appears, and
     // they cover every line that names an account.
     bool oneDebitAccount = false;
+    // Backspace on the grid's account cell opens the list and the editor with the search
+    // text as it stands.
+    bool backspaceOpensList = false;
+    // F3 acts in the editor and the list as well, or only on the grid itself.
+    bool accountMasterOffGrid = true;
+    // An account taken from the list while no side is set goes to the CREDIT column (the
+    // editor's Enter still goes to DEBIT), or to DEBIT like the editor's.
+    bool listPickWithoutSideToCredit = false;
 };
 
 VoucherEntryPolicy entryPolicy(const VoucherKind& kind);
