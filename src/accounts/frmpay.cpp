@@ -89,6 +89,8 @@ FRMPAY::FRMPAY() : VoucherForm(Name, accounts::paymentVoucher()) {}
 void VoucherForm::buildGrid()
 {
     EntryGrid::Options o = EntryGrid::Options::fixedLines(Lines);
+    o.left = m_look.cellLeft;
+    o.paintsWithFocus = m_look.cursorWithFocus;
     // The receipt grid works its totals out only where its rules say (amounts, the end of
     // a line, a delete, a reload); the others after every cell.
     o.totals = [this] {
@@ -149,19 +151,28 @@ void VoucherForm::buildGrid()
     MF2->setObjectName(QStringLiteral("MF2"));
     connect(MF2, &QTableWidget::currentCellChanged, this, [this](int row, int column) { cellEntered(row, column); });
     MF2->setGeometry(twips::rect(240, 1320, m_look.gridWidth, 3975));
+    QString sheet;
+    if (m_look.cells.isValid())
+        sheet += QStringLiteral("QTableWidget { background-color: %1; }").arg(m_look.cells.name());
+    if (m_look.gridLines.isValid())
+        sheet += QStringLiteral("QTableWidget { gridline-color: %1; }").arg(m_look.gridLines.name());
+    if (m_look.fixedCells.isValid())
+        sheet += QStringLiteral("QHeaderView::section { background-color: %1; }").arg(m_look.fixedCells.name());
+    if (!sheet.isEmpty())
+        MF2->setStyleSheet(sheet);
     MF2->editor()->setObjectName(QStringLiteral("Text2"));
     events::setBackColor(MF2->editor(), Focus);
 
     List1 = controls::list(this, "List1", {8760, 1320, 2415, 2940}, QFont());
     List1->hide();
     events::onKeyPress(List1, [this](QKeyEvent* e) {
-        if (e->key() == Qt::Key_F3) {
+        if (e->key() == Qt::Key_F3 && m_policy.accountMasterOffGrid) {
             openAccountMaster();
             return true;
         }
         if (!events::isEnter(e))
             return false;
-        pickAccount();
+        pickAccount(true);
         return true;
     });
 
@@ -443,7 +454,7 @@ void VoucherForm::DUES_FILL()
 // Enter in the pick list: the chosen account goes into the line, its group into the
 // clearing-date column, and the cursor to the amount of the line's side; a credit line
 // is offered what the debits exceed the credits by.
-bool VoucherForm::pickAccount()
+bool VoucherForm::pickAccount(bool fromList)
 {
     QListWidgetItem* item = List1->currentItem();
     const auto account = item ? accounts::findAccount(db::data(), app().YearCode, item->text())
@@ -478,7 +489,9 @@ bool VoucherForm::pickAccount()
     if (creditLine && m_policy.proposes)
         MF2->setText(row, CREDIT,
                      numtext::plainNumber(numtext::val(LBLDRTOT->text()) - numtext::val(LBLCRTOT->text())));
-    MF2->moveTo(row, creditLine ? CREDIT : DEBIT);
+    const bool toCredit = creditLine
+                          || (fromList && m_policy.listPickWithoutSideToCredit && a.SideLetter != QStringLiteral("D"));
+    MF2->moveTo(row, toCredit ? CREDIT : DEBIT);
     if (m_kind.paysPurchaseBills)
         DUES_FILL();
     MF2->setFocus(Qt::OtherFocusReason);
@@ -504,7 +517,7 @@ bool VoucherForm::editorKey(QKeyEvent* e, int row, int column)
     if (column == ACCOUNT) {
         // The editor shows the search text; Enter takes the list's chosen account.
         if (events::isEnter(e)) {
-            pickAccount();
+            pickAccount(false);
             return true;
         }
         if (e->key() == Qt::Key_Backspace) {
@@ -520,7 +533,8 @@ bool VoucherForm::editorKey(QKeyEvent* e, int row, int column)
         }
     }
     if (e->key() == Qt::Key_F3) {
-        openAccountMaster();
+        if (m_policy.accountMasterOffGrid)
+            openAccountMaster();
         return true;
     }
     if (e->key() == Qt::Key_Down && column == ACCOUNT && List1->count() > 0) {

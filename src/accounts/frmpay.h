@@ -27,6 +27,13 @@ struct VoucherLook
     double width = 20500;
     double gridWidth = 18375;
     std::array<int, 7> columns{500, 4000, 1500, 1500, 2300, 5000, 1900};
+    // The grid's cells, its headings and line numbers, and its lines; an invalid colour
+    // keeps the platform's. A cell the cursor leaves takes `cellLeft`; where
+    // `cursorWithFocus` is set the cursor's cell is painted only while the grid has the
+    // focus.
+    QColor cells{}, fixedCells{}, gridLines{};
+    QColor cellLeft{255, 255, 255};
+    bool cursorWithFocus = false;
 };
 
 // The voucher screen: a number, a date and up to 104 lines of debits and credits in the
@@ -132,7 +139,8 @@ private:
     void buildGrid();
     void buildButtons();
     void fillAccountList();
-    bool pickAccount();
+    // Enter in the editor or in the list: the chosen account into the line.
+    bool pickAccount(bool fromList);
     bool editorKey(QKeyEvent* e, int row, int column);
     bool sideTyped(int row, const QString& text);
     void sideCommitted(int row);

@@ -55,11 +55,14 @@ void VoucherForm::sideCommitted(int row)
     CLEARLIST();
 }
 
+// A character on the account cell searches the list; Backspace, where the policy says
+// so, opens the list as the search stands.
 bool VoucherForm::accountTyped(const QString& text)
 {
-    if (!text.at(0).isPrint())
+    const bool backspace = text == QStringLiteral("\b");
+    if (!text.at(0).isPrint() && !(backspace && m_policy.backspaceOpensList))
         return false;
-    if (m_search.type(listNames(), text, m_policy.search))
+    if (!backspace && m_search.type(listNames(), text, m_policy.search))
         List1->setCurrentRow(m_search.found());
     List1->show();
     MF2->openEditor(m_search.text());

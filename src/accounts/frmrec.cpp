@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolTip>
 
 namespace {
 
@@ -27,13 +28,43 @@ const QColor Back(128, 128, 255);
 const QColor Focus(255, 100, 100);
 const QColor White(255, 255, 255);
 
+// Pale yellow cells, a cell left a shade lighter, green headings and grey lines; the
+// cursor's cell is red only while the grid has the focus.
+VoucherLook recLook()
+{
+    VoucherLook l;
+    l.cells = QColor(255, 255, 192);
+    l.cellLeft = QColor(255, 255, 200);
+    l.fixedCells = QColor(0, 255, 0);
+    l.gridLines = QColor(192, 192, 192);
+    l.cursorWithFocus = true;
+    return l;
+}
+
+void colourCaption(QLabel* label, const QColor& text, const QFont& font = QFont())
+{
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, text);
+    label->setPalette(p);
+    if (font != QFont())
+        label->setFont(font);
+}
+
 } // namespace
 
-FRMREC::FRMREC() : VoucherForm(Name, accounts::receiptVoucher(), Look(), Form::Kind::TopLevel)
+FRMREC::FRMREC() : VoucherForm(Name, accounts::receiptVoucher(), recLook(), Form::Kind::TopLevel)
 {
     setBackColor(Back);
     Label1->setText(QStringLiteral("RECEIPT NO"));
     buildHeader();
+    colourCaptions();
+    events::setBackColor(TXTKOT, QColor(192, 192, 255));
+    events::setBackColor(List1, QColor(255, 192, 255));
+    // The Tab key's order; the hidden list and editor are passed over while hidden.
+    const QList<QWidget*> tabs{TXTKOT, MF2,      List1,          TXTBANK,  TXTBKDT,  Command1, Command3,
+                               MF2->editor(), txtdt, Command7, Command8, txtadno, TXTNAME};
+    for (qsizetype i = 1; i < tabs.size(); ++i)
+        setTabOrder(tabs[i - 1], tabs[i]);
     // The grid: no reference column, the short narration, then the account's group.
     MF2->setColumnHidden(REFERENCE, true);
     MF2->horizontalHeaderItem(NARRATION)->setText(QStringLiteral("SHORT NARRATION"));
@@ -44,7 +75,8 @@ FRMREC::FRMREC() : VoucherForm(Name, accounts::receiptVoucher(), Look(), Form::K
     m_checksYear = false;
     // A character typed while SAVE has the focus shows its code and saves nothing.
     events::onKeyPress(Command1, [](QKeyEvent* e) {
-        if (e->text().isEmpty() || events::isEnter(e) || e->key() == Qt::Key_Space || e->key() == Qt::Key_Escape)
+        if (e->text().isEmpty() || events::isEnter(e) || e->key() == Qt::Key_Space || e->key() == Qt::Key_Escape
+            || e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
             return false;
         MessageBox::show(QString::number(e->text().at(0).unicode()));
         return true;
@@ -70,6 +102,27 @@ void FRMREC::layOut()
     const std::pair<int, int> widths[] = {{DC, 500}, {ACCOUNT, 4000}, {DEBIT, 1300}, {CREDIT, 1300}, {NARRATION, 6000}};
     for (const auto& [column, width] : widths)
         MF2->setColumnWidth(column, twips::toPixels(width));
+}
+
+// The captions take the system's colours: the tooltip background for the number and
+// the date, the inactive border for the bank's, the 3D light for the rest.
+void FRMREC::colourCaptions()
+{
+    const QColor tip = QToolTip::palette().color(QPalette::ToolTipBase);
+    const QColor inactiveBorder(192, 192, 192);
+    const QColor light = palette().color(QPalette::Light);
+    const QFont bold = controls::sansSerif(9.75, true);
+    const QFont smallBold = controls::sansSerif(8.25, true);
+    colourCaption(Label1, tip);
+    colourCaption(Label2, tip, bold);
+    colourCaption(Label20, inactiveBorder, bold);
+    colourCaption(Label12, inactiveBorder, bold);
+    colourCaption(Label10, light, smallBold);
+    colourCaption(Label11, light, smallBold);
+    colourCaption(LBLDRTOT, light, bold);
+    colourCaption(LBLCRTOT, light, bold);
+    LBLDRTOT->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LBLCRTOT->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void FRMREC::buildHeader()
@@ -107,6 +160,8 @@ void FRMREC::Form_Load()
     BILLGEON();
     List1->hide();
     m_clean = voucher().lines;
+    // The cursor waits on the first line's side cell.
+    MF2->moveTo(0, DC);
     TXTKOT->setFocus(Qt::OtherFocusReason);
 }
 

@@ -51,6 +51,7 @@ protected:
 
 private:
     void buildHeader();
+    void colourCaptions();
     void layOut();
     void clearLines();
     void printReceipt(const accounts::SavedReceiptVoucher& saved, const QString& number);

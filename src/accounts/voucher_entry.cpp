@@ -42,6 +42,9 @@ VoucherEntryPolicy entryPolicy(const VoucherKind& kind)
         p.proposes = false;
         p.otherSideAmount = VoucherEntryPolicy::OtherSideAmount::Dropped;
         p.oneDebitAccount = true;
+        p.backspaceOpensList = true;
+        p.accountMasterOffGrid = false;
+        p.listPickWithoutSideToCredit = true;
         return p;
     }
     if (kind.table == QStringLiteral("PAYMENT"))

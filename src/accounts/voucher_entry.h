@@ -46,6 +46,14 @@ struct VoucherEntryPolicy
     // The list is filled again for each line's side; otherwise it keeps what the form's
     // load put there, and the search goes on from the account it found last.
     bool refillsList = true;
+    // Backspace on the grid's account cell opens the list and the editor with the search
+    // text as it stands.
+    bool backspaceOpensList = false;
+    // F3 acts in the editor and the list as well, or only on the grid itself.
+    bool accountMasterOffGrid = true;
+    // An account taken from the list while no side is set goes to the CREDIT column (the
+    // editor's Enter still goes to DEBIT), or to DEBIT like the editor's.
+    bool listPickWithoutSideToCredit = false;
 };
 
 VoucherEntryPolicy entryPolicy(const VoucherKind& kind);

@@ -53,7 +53,8 @@ EntryGrid::EntryGrid(QWidget* parent, QList<Column> columns, Options options)
 
     connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int column, int oldRow, int oldColumn) {
         paint(oldRow, oldColumn, m_options.left);
-        paint(row, column, m_options.current);
+        if (!m_options.paintsWithFocus || hasFocus())
+            paint(row, column, m_options.current);
     });
     // The editor stays over its cell while the grid scrolls.
     auto follow = [this] {
@@ -303,6 +304,20 @@ void EntryGrid::keyPressEvent(QKeyEvent* e)
         return;
     }
     QTableWidget::keyPressEvent(e);
+}
+
+void EntryGrid::focusInEvent(QFocusEvent* e)
+{
+    QTableWidget::focusInEvent(e);
+    if (m_options.paintsWithFocus)
+        paint(currentRow(), currentColumn(), m_options.current);
+}
+
+void EntryGrid::focusOutEvent(QFocusEvent* e)
+{
+    QTableWidget::focusOutEvent(e);
+    if (m_options.paintsWithFocus)
+        paint(currentRow(), currentColumn(), m_options.left);
 }
 
 bool EntryGrid::eventFilter(QObject* watched, QEvent* e)

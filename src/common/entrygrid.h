@@ -95,6 +95,9 @@ public:
         QColor current{255, 100, 100};
         // The colour a cell takes when the cursor leaves it.
         QColor left{255, 255, 255};
+        // The cursor's cell shows `current` only while the grid has the focus: it takes
+        // `left` when the grid loses the focus and `current` again when it gets it back.
+        bool paintsWithFocus = false;
         // Keys the grid acts on (F-keys, Del) while it has the focus; the action reads
         // the current cell from the grid.
         QHash<int, std::function<void()>> keys;
@@ -155,6 +158,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:

@@ -2,6 +2,7 @@
 // rows per credit line, compared whole; the save's refusals; the numbers that belong
 // to the receipts against bills; a failing statement keeps the stored voucher; reload,
 // delete and cancel with their rights; the money receipt's rows and captions.
+// The grid at load, the Tab order, the account column's Backspace and list pick, F3.
 #include "accounts/accountsforms.h"
 #include "accounts/frmrec.h"
 #include "accounts/receipt_voucher.h"
@@ -9,6 +10,7 @@
 #include "accountsenv.h"
 #include "common/entrygrid.h"
 #include "formdriver.h"
+#include "stubforms.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
 #include "workingyear.h"
@@ -391,4 +393,80 @@ TEST_F(ReceiptVoucherTest, AnAdmissionNumberPutsThePatientOnTheFirstLineAsItsCre
     EXPECT_EQ(env.msgs.texts(), QStringList{"ADMISSION NO NOT FOUND"});
     EXPECT_EQ(f->TXTNAME->text(), "RAM KUMAR");
     EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(0, VoucherForm::DC)));
+}
+
+TEST_F(ReceiptVoucherTest, TheGridStartsOnTheFirstSideCellAndTabFollowsTheScreenOrder)
+{
+    auto* f = showActive<FRMREC>();
+    EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(0, VoucherForm::DC)));
+    // The cursor's cell is red only while the grid has the focus.
+    EXPECT_NE(f->MF2->item(0, VoucherForm::DC) ? f->MF2->item(0, VoucherForm::DC)->background().color() : QColor(),
+              QColor(255, 100, 100));
+    QStringList order;
+    for (int i = 0; i < 11; ++i) {
+        order << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(order, (QStringList{"TXTKOT", "MF2", "TXTBANK", "TXTBKDT", "Command1", "Command3", "txtdt", "Command7",
+                                  "Command8", "txtadno", "TXTNAME"}));
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    f->MF2->setFocus();
+    EXPECT_EQ(f->MF2->item(0, VoucherForm::DC)->background().color(), QColor(255, 100, 100));
+    f->TXTBANK->setFocus();
+    EXPECT_EQ(f->MF2->item(0, VoucherForm::DC)->background().color(), QColor(255, 255, 200));
+}
+
+TEST_F(ReceiptVoucherTest, BackspaceOpensTheListF3ActsOnTheGridOnlyAndAListPickWithoutSideGoesToCredit)
+{
+    StubForms stubs({"FRMAC"}, Form::Kind::TopLevel);
+    auto* f = showActive<FRMREC>();
+    f->MF2->setFocus();
+    typeOnRec("D\n");
+    ASSERT_EQ(f->MF2->currentColumn(), int(VoucherForm::ACCOUNT));
+    // Backspace on the account cell opens the list and the editor with the search as it
+    // stands; the editor's Backspace keeps an empty search empty.
+    QTest::keyClick(f->MF2, Qt::Key_Backspace);
+    EXPECT_TRUE(f->List1->isVisible());
+    EXPECT_TRUE(f->MF2->editing());
+    EXPECT_EQ(f->MF2->editor()->text(), "");
+    QTest::keyClick(f->MF2->editor(), Qt::Key_Backspace);
+    EXPECT_EQ(f->MF2->editor()->text(), "");
+
+    // F3 means nothing in the editor and the list; on the grid it opens the registration.
+    QTest::keyClick(f->MF2->editor(), Qt::Key_F3);
+    QTest::keyClick(f->MF2->editor(), Qt::Key_Down);
+    ASSERT_TRUE(f->List1->hasFocus());
+    QTest::keyClick(f->List1, Qt::Key_F3);
+    EXPECT_TRUE(stubs.shown().isEmpty());
+    typeOnRec("\n");
+    EXPECT_EQ(f->MF2->text(0, VoucherForm::ACCOUNT), "Bank");
+    EXPECT_EQ(f->MF2->currentColumn(), int(VoucherForm::DEBIT));
+    QTest::keyClick(f->MF2, Qt::Key_F3);
+    EXPECT_EQ(stubs.shown(), QStringList{"FRMAC"});
+    stubs.unloadAll();
+    showActive<FRMREC>();
+
+    // With no side set, the list's pick goes to CREDIT, the editor's Enter to DEBIT.
+    struct Case
+    {
+        const char* name;
+        bool throughList;
+        int column;
+    };
+    for (const Case& c : {Case{"list", true, VoucherForm::CREDIT}, Case{"editor", false, VoucherForm::DEBIT}}) {
+        app().SideLetter.clear();
+        f->MF2->setText(1, VoucherForm::ACCOUNT, QString());
+        f->MF2->moveTo(1, VoucherForm::ACCOUNT);
+        f->MF2->setFocus();
+        typeOnRec("\n");
+        ASSERT_TRUE(f->MF2->editing()) << c.name;
+        if (c.throughList) {
+            QTest::keyClick(f->MF2->editor(), Qt::Key_Down);
+            ASSERT_TRUE(f->List1->hasFocus()) << c.name;
+        }
+        typeOnRec("\n");
+        EXPECT_FALSE(f->MF2->text(1, VoucherForm::ACCOUNT).isEmpty()) << c.name;
+        EXPECT_EQ(f->MF2->currentColumn(), c.column) << c.name;
+    }
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
 }
