@@ -8,6 +8,7 @@
 #include "accounts/frmledger.h"
 #include "accounts/frmoled.h"
 #include "accounts/frmpay.h"
+#include "accounts/frmpaylist.h"
 #include "accounts/frmrec.h"
 #include "accounts/frmtrial.h"
 #include "accounts/frmtrialdet.h"
@@ -28,4 +29,5 @@ void registerAccountsForms()
     registerForm<FRMTRIAL>();
     registerForm<FRMTRIALDET>();
     registerForm<FRMTRIALEN>();
+    registerForm<FRMPAYLIST>();
 }

@@ -12,7 +12,7 @@ const QStringList& plannedForms()
         // Trading bills: purchase, purchase return and sales return.
         QStringLiteral("FRMPUR2"), QStringLiteral("FRMPRR2"), QStringLiteral("FRMSRR2"),
         // Lists: bills, vouchers and receipts.
-        QStringLiteral("FRMSLLIST"), QStringLiteral("FRMPAYLIST"), QStringLiteral("FRMRECLIST"),
+        QStringLiteral("FRMSLLIST"), QStringLiteral("FRMRECLIST"),
         // Reports: registers, ledgers, day book, trial balance, profit and loss, group
         // balances, bank reconciliation, stock and the sale register.
         QStringLiteral("frmreg"), QStringLiteral("FRMSLR15"),
