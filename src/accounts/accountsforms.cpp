@@ -1,6 +1,7 @@
 #include "accounts/accountsforms.h"
 
 #include "accounts/frmac_searc.h"
+#include "accounts/frmaclistn.h"
 #include "accounts/frmacn.h"
 #include "accounts/frmbk.h"
 #include "accounts/frmcnad.h"
@@ -30,4 +31,5 @@ void registerAccountsForms()
     registerForm<FRMTRIALDET>();
     registerForm<FRMTRIALEN>();
     registerForm<FRMPAYLIST>();
+    registerForm<FRMACLISTN>();
 }

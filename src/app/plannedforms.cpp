@@ -4,7 +4,6 @@ const QStringList& plannedForms()
 {
     static const QStringList names = {
         // Masters: patients and ward charge rates, and the lists of them.
-        QStringLiteral("FRMACLISTN"),
         QStringLiteral("FRMPDLIST"),
         // Bills: OPD and IPD bills, their edit, reprint and cancellation screens, the
         // receipts against bills, the discharge summary and the report card.
