@@ -1,6 +1,7 @@
 #include "accounts/accountsforms.h"
 
 #include "accounts/frmac_searc.h"
+#include "accounts/frmaclistn.h"
 #include "accounts/frmacn.h"
 #include "accounts/frmbk.h"
 #include "accounts/frmcnad.h"
@@ -10,6 +11,7 @@
 #include "accounts/frmledger.h"
 #include "accounts/frmoled.h"
 #include "accounts/frmpay.h"
+#include "accounts/frmpaylist.h"
 #include "accounts/frmrec.h"
 #include "accounts/frmtrial.h"
 #include "accounts/frmtrialdet.h"
@@ -32,4 +34,6 @@ void registerAccountsForms()
     registerForm<FRMTRIAL>();
     registerForm<FRMTRIALDET>();
     registerForm<FRMTRIALEN>();
+    registerForm<FRMPAYLIST>();
+    registerForm<FRMACLISTN>();
 }

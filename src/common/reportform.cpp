@@ -63,6 +63,9 @@ ReportForm::ReportForm(const char* name, Config config)
     LBLCBTOT = placedLabel(this, "LBLCBTOT", m_config.creditTotal);
     Command1 = orangeButton(this, "Command1", QStringLiteral("PRINT"), m_config.print);
     Command2 = orangeButton(this, "Command2", QStringLiteral("EXPORT TO EXCEL"), m_config.exportButton);
+    // A form without a place for a button has none to show.
+    Command1->setVisible(!m_config.print.isNull());
+    Command2->setVisible(!m_config.exportButton.isNull());
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     setTabOrder(MF2, Command1);

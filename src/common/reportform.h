@@ -49,7 +49,7 @@ public:
         QRectF grid;
         ReportGrid::Options gridOptions;
         LabelPlace debitTotal, creditTotal; // LBLDBTOT, LBLCBTOT
-        QRectF print, exportButton;         // Command1, Command2
+        QRectF print, exportButton;         // Command1, Command2; hidden when left empty
         // The form's place and size at each activation, in twips.
         std::function<QRectF()> place;
     };

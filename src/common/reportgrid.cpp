@@ -53,6 +53,9 @@ void ReportGrid::paintCell(int row, int column, const QColor& colour)
         it = new QTableWidgetItem;
         setItem(row, column, it);
     }
+    // A separator cell keeps its colour under the cursor.
+    if (m_options.separator.isValid() && it->background().color() == m_options.separator)
+        return;
     it->setBackground(colour);
 }
 
@@ -68,10 +71,11 @@ void ReportGrid::setTable(const reporttable::Table& table)
     for (int r = 0; r < table.rows.size(); ++r) {
         const reporttable::Row& row = table.rows[r];
         const bool bold = row.kind == reporttable::RowKind::Heading || row.kind == reporttable::RowKind::Total;
+        const bool separator = row.kind == reporttable::RowKind::Separator && m_options.separator.isValid();
         for (int c = 0; c < columnCount(); ++c) {
             auto* it = new QTableWidgetItem(row.cells.value(c));
             it->setTextAlignment(m_options.columns.value(c).align);
-            it->setBackground(m_options.left);
+            it->setBackground(separator ? m_options.separator : m_options.left);
             if (bold) {
                 QFont f = font();
                 f.setBold(true);
@@ -110,7 +114,7 @@ void ReportGrid::keyPressEvent(QKeyEvent* e)
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         const int row = currentRow();
         if (row >= 0)
-            setCurrentCell(row, 0);
+            setCurrentCell(row, m_options.keyColumn);
         if (m_options.enter)
             m_options.enter(row);
         return;

@@ -12,8 +12,9 @@
 // The grid of the report forms: a report table shown read-only under its column
 // headings, the row numbers in the fixed first column. Every fill starts from an empty
 // grid that grows to the table's rows. The current cell is painted RGB(125,125,255)
-// and white again when the cursor leaves it. Keys: Enter hands the current row to the
-// form (the cursor going to the first column first); the keys the form configures
+// and white again when the cursor leaves it; separator rows keep their own colour when
+// the form gives one. Keys: Enter hands the current row to the form (the cursor going
+// to the key column first); the keys the form configures
 // (F2, Esc) run their action; any other character moves the cursor to the first row
 // whose searched column begins with it, compared as typed or with the row's text in
 // capitals (a capital finds names in either case, a small letter only small ones),
@@ -46,6 +47,11 @@ public:
         QColor left{255, 255, 255};
         // The column a typed character is looked for in; -1: typing does nothing.
         int searchColumn = 0;
+        // The column Enter puts the cursor on before it hands the row over.
+        int keyColumn = 0;
+        // The colour of separator rows; a cell of that colour keeps it when the cursor
+        // enters or leaves it. Invalid: separator rows are painted like the others.
+        QColor separator;
         // Enter on a row (the row of the current cell).
         std::function<void(int row)> enter;
         // Keys the grid acts on (F2, Esc), before its own handling.

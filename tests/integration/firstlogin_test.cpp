@@ -87,20 +87,20 @@ TEST(FirstStart, TheMenuOffersTheBuiltScreensAndGreysTheOthers)
     const QStringList built = {"fnc", "fns", "cpd", "ACADA", "ME", "CLAD", "AFADD", "CHAD", "EXAD", "SUA", "FCAD",
                                "CSAD", "SDMAD", "CNFG", "PRT_SP", "ADM", "rptled", "rptledi", "trb", "APL", "BR", "RDCR", "FDM",
                                "EX", "BLAD", "ACAD", "PUADD", "ACLIST", "RCAD", "LABBILL", "BLRPT", "PAY1",
-                               "BLLIST", "EMPM", "RCJAD", "CNAD", "RCVAD", "RCJADD", "CNADD"};
+                               "BLLIST", "EMPM", "RCJAD", "CNAD", "RCVAD", "RCJADD", "CNADD", "ACLISTA", "PAY2", "JRLIST", "CNLIST"};
     for (const QString& name : built) {
         ASSERT_NE(p.item(name), nullptr) << name.toStdString();
         EXPECT_TRUE(p.item(name)->isEnabled()) << name.toStdString();
     }
-    const QStringList later = {"ACLISTA", "rptst"};
+    const QStringList later = {"rptst"};
     for (const QString& name : later) {
         ASSERT_NE(p.item(name), nullptr) << name.toStdString();
         EXPECT_FALSE(p.item(name)->isEnabled()) << name.toStdString();
     }
 
     // A greyed item cannot be clicked; an enabled one opens its screen.
-    EXPECT_FALSE(p.choose({"MAST", "ACCA", "ACLISTA"}));
-    EXPECT_FALSE(forms().isLoaded("FRMACLISTN"));
+    EXPECT_FALSE(p.choose({"RPT", "rptst"}));
+    EXPECT_FALSE(forms().isLoaded("frmreg"));
     EXPECT_TRUE(p.choose({"MAST", "CL", "CLAD"}));
     EXPECT_TRUE(forms().isLoaded("FRMCLA"));
     EXPECT_TRUE(p.choose({"SAL", "LABBILL"}));

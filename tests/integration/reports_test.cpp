@@ -1,6 +1,8 @@
 // Report > Trail Balance: the clerk types the period over the dates the dialog proposes,
 // and the trial balance of the year shows the posted groups and opens a group's accounts.
+#include "accounts/frmcnad.h"
 #include "accounts/frmoled.h"
+#include "app/frmlist.h"
 #include "app/frmdt.h"
 #include "common/appstate.h"
 #include "common/entrygrid.h"
@@ -127,5 +129,46 @@ TEST(ReportPeriod, TheTrialBalanceOfTheYearShowsEachPostedGroupAndEnterListsAGro
                                .arg(trialYearTable("LEDGER"), trialYearTable("ACCOUNT")))
                   .toInt(),
               0);
+    EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.texts().join("|").toStdString();
+}
+
+TEST(VoucherListByKeys, ContraListOfTheYearShowsTheVouchersWithTotalsAndEnterOpensOne)
+{
+    Program p;
+    p.start();
+    ASSERT_NE(p.logIn("ADMIN", Program::Password), nullptr);
+    const QString day = app().YearStart.addDays(5).toString(Qt::ISODate);
+    for (const auto& [name, debit, credit] : {std::tuple{"BANK", 300, 0}, {"BANK", 200, 0}, {"CASH", 0, 500}})
+        p.env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, ac_NAME, DEBIT, CREDIT) VALUES (1, ?, ?, ?, ?)")
+                       .arg(trialYearTable("CONTRA")),
+                   {day, QLatin1String(name), debit, credit});
+
+    ASSERT_TRUE(p.choose({"SAL", "CN", "CNLIST"}));
+    auto* dialog = static_cast<FRMLIST*>(forms().loaded("FRMLIST"));
+    ASSERT_NE(dialog, nullptr);
+    Program::activate(dialog);
+    QTest::keyClicks(dialog->txtdt1, app().YearStart.toString("ddMMyyyy"));
+    Program::enter(dialog->txtdt1);
+    QTest::keyClicks(dialog->TXTDT2, app().YearEnd.toString("ddMMyyyy"));
+    Program::enter(dialog->TXTDT2);
+    Program::enter(dialog->Command1);
+
+    auto* list = static_cast<ReportForm*>(forms().loaded("FRMPAYLIST"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->isVisible());
+    Program::activate(list);
+    EXPECT_EQ(list->LBLHD1->text(), "LIST OF CONTRA VOUCHER");
+    ASSERT_EQ(list->MF2->rowCount(), 3);
+    EXPECT_EQ(list->MF2->item(0, 1)->text(), "1");
+    EXPECT_EQ(list->MF2->item(2, 2)->text(), "CASH");
+    EXPECT_EQ(list->LBLDBTOT->text(), "500.00");
+    EXPECT_EQ(list->LBLCBTOT->text(), "500.00");
+
+    QTest::keyClick(list->MF2, Qt::Key_Return);
+    auto* contra = static_cast<FRMCNAD*>(forms().loaded("FRMCNAD"));
+    ASSERT_NE(contra, nullptr);
+    EXPECT_TRUE(contra->isVisible());
+    // The voucher form takes the number handed over into its number box.
+    EXPECT_EQ(contra->TXTKOT->text(), "1");
     EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.texts().join("|").toStdString();
 }

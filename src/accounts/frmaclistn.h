@@ -1,0 +1,21 @@
+#pragma once
+
+#include "common/reportform.h"
+
+// The account list "REPORT": every account of the year (refilled at every activation,
+// so an account changed in the account master shows when the user comes back), the
+// debit and credit opening totals. A letter jumps to the first name beginning with it;
+// Enter hands the line's name through AcOpen to the account master FRMACN; EXPORT TO
+// EXCEL copies the list after ASAC under the firm and "ACCOUNT LIST"; Esc closes.
+class FRMACLISTN : public ReportForm
+{
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "FRMACLISTN";
+    FRMACLISTN();
+
+protected:
+    Result<reporttable::Report> fill() override;
+    void rowEnter(int row) override;
+    void Command2_Click() override;
+};

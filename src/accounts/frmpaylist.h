@@ -1,0 +1,30 @@
+#pragma once
+
+#include "accounts/voucher_list.h"
+#include "common/reportform.h"
+
+#include <optional>
+
+// The voucher list "REPORT": the payment, receive, journal or contra vouchers dated
+// within the period of the date dialog FRMLIST's boxes, the kind by the caller tag
+// (FRMPAYLIST, FRMRECLIST, FRMJVMLIST, FRMCNLIST). Every activation refills it, so
+// coming back from a voucher that was changed shows the change; the totals go into
+// OpenDr and OpenCr, the period in month-first order into RptFrom and RptTo. Enter on a
+// voucher's first line hands its number through OpenBillNo, sets the kind's
+// opened-from-list flag (none for receive) and shows the voucher's entry form; elsewhere
+// it sets OpenBillNo to 0 and opens nothing. Esc closes.
+class FRMPAYLIST : public ReportForm
+{
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "FRMPAYLIST";
+    FRMPAYLIST();
+
+protected:
+    Result<reporttable::Report> fill() override;
+    void rowEnter(int row) override;
+
+private:
+    // The kind the last fill listed: Enter opens its form, whatever the caller tag says by then.
+    std::optional<voucherlist::KindInfo> m_kind;
+};
