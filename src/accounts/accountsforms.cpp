@@ -1,5 +1,6 @@
 #include "accounts/accountsforms.h"
 
+#include "accounts/frmabl.h"
 #include "accounts/frmac_searc.h"
 #include "accounts/frmacn.h"
 #include "accounts/frmbk.h"
@@ -8,6 +9,7 @@
 #include "accounts/frmledger.h"
 #include "accounts/frmoled.h"
 #include "accounts/frmpay.h"
+#include "accounts/frmpl.h"
 #include "accounts/frmrec.h"
 #include "accounts/frmtrial.h"
 #include "accounts/frmtrialdet.h"
@@ -28,4 +30,6 @@ void registerAccountsForms()
     registerForm<FRMTRIAL>();
     registerForm<FRMTRIALDET>();
     registerForm<FRMTRIALEN>();
+    registerForm<FRMPL>();
+    registerForm<FRMABL>();
 }
