@@ -1,5 +1,6 @@
 #include "accounts/accountsforms.h"
 
+#include "accounts/frmabl.h"
 #include "accounts/frmac_searc.h"
 #include "accounts/frmaclistn.h"
 #include "accounts/frmacn.h"
@@ -12,6 +13,7 @@
 #include "accounts/frmoled.h"
 #include "accounts/frmpay.h"
 #include "accounts/frmpaylist.h"
+#include "accounts/frmpl.h"
 #include "accounts/frmrec.h"
 #include "accounts/frmtrial.h"
 #include "accounts/frmtrialdet.h"
@@ -36,4 +38,6 @@ void registerAccountsForms()
     registerForm<FRMTRIALEN>();
     registerForm<FRMPAYLIST>();
     registerForm<FRMACLISTN>();
+    registerForm<FRMPL>();
+    registerForm<FRMABL>();
 }

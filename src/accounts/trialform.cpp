@@ -99,6 +99,8 @@ TrialForm::TrialForm(const char* name, View view, const QHash<int, std::function
 {
 }
 
+void TrialForm::openAccountLedger(const QString& account) { openLedger(account); }
+
 trialreport::Period TrialForm::period()
 {
     auto* dialog = dynamic_cast<PeriodDialog*>(forms().get(QStringLiteral("FRMDT")));

@@ -17,6 +17,9 @@ public:
     // The texts of the date dialog FRMDT's two boxes as they stand; reading them loads
     // the dialog, hidden, with its default dates when it is not loaded.
     static trialreport::Period period();
+    // Opens the account's ledger (FRMOLED) over the date dialog's period from its
+    // opening: the stored name into SelName, the opening into OpenDr / OpenCr.
+    static void openAccountLedger(const QString& account);
 
 protected:
     TrialForm(const char* name, trialreport::View view, const QHash<int, std::function<void()>>& keys = {});

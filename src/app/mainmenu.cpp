@@ -168,7 +168,7 @@ std::vector<MenuEntry> report()
         {"RPT", "rptledi", "Ledger with Item", On, opens("FRMRPL", caller(callertag::FRMLEDGER))},
         {"RPT", "trb", "Trail Balance", On, opens("FRMDT", caller(callertag::FRMTRIAL))},
         {"RPT", "APL", "P/L ACCOUNT", On, opens("FRMDT", caller(callertag::PL))},
-        {"RPT", "ABL", "BALANCE SHEET", H, opens("FRMDT", caller(callertag::BSHEET))},
+        {"RPT", "ABL", "BALANCE SHEET", On, opens("FRMDT", caller(callertag::BSHEET))},
         {"RPT", "BR", "BANK RECONSILLATION", On, opens("FRMDT", caller(callertag::FRMBK))},
     };
 }

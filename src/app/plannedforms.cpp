@@ -16,7 +16,7 @@ const QStringList& plannedForms()
         // balances, bank reconciliation, stock and the sale register.
         QStringLiteral("frmreg"), QStringLiteral("FRMSLR15"),
         QStringLiteral("FRMDB"),
-        QStringLiteral("FRMPL"), QStringLiteral("FRMABL"), QStringLiteral("FRMSTOCK"),
+        QStringLiteral("FRMSTOCK"),
         QStringLiteral("FRMRPD"),
     };
     return names;

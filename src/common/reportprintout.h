@@ -29,6 +29,9 @@ struct Print
     // The closing line's cells, laid out as a total line ("TOTAL" and the total
     // labels); empty for none.
     QStringList closing;
+    // Every row is written, a blank first column too, and the first column is measured
+    // over them all (a statement whose lines may leave one side empty).
+    bool everyRow = false;
 };
 
 // The frame's values for this report: first column as wide as the rows measure (the

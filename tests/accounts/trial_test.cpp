@@ -9,11 +9,11 @@
 #include "accounts/frmtrialen.h"
 #include "accounts/trial_report.h"
 #include "accountsenv.h"
-#include "common/perioddialog.h"
 #include "formdriver.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
 #include "stubforms.h"
+#include "trialperioddialog.h"
 #include "workingyear.h"
 #include "xlsxreader.h"
 
@@ -24,24 +24,6 @@
 #include <optional>
 
 namespace {
-
-// The date dialog the trial balance reads its period from.
-class TrialPeriodDialog : public PeriodDialog
-{
-public:
-    static constexpr const char* Name = "FRMDT";
-    TrialPeriodDialog() : PeriodDialog(Name, config()) {}
-
-private:
-    static Config config()
-    {
-        Config c;
-        c.from = {"Label2", "STARTING DATE", {480, 480, 1575, 255}, "txtdt1", {2400, 360, 1575, 405}};
-        c.to = {{"Label1", "ENDING DATE", {480, 1440, 1575, 255}, "TXTDT2", {2400, 1320, 1575, 405}}};
-        c.ok = {2640, 2160, 1095, 375};
-        return c;
-    }
-};
 
 QList<QStringList> gridRows(const ReportForm* f)
 {

@@ -64,7 +64,7 @@ TEST(MainMenu, TreeHasTheCaptionsAndFlagsUsersSee)
     EXPECT_EQ(report, QStringList({"DBK hidden=DAY BOOK", "rptst=DEPARTMENT SUMERY", "EMPM=IPD  REGISTER",
                                    "RDCR=OPD REGISTER", "DAILYO hidden=Product Wise Sale",
                                    "DCRR hidden=DAILY COLLECTION REPORT (RECEIPT)", "rptled=Ledger",
-                                   "rptledi=Ledger with Item", "trb=Trail Balance", "APL=P/L ACCOUNT", "ABL hidden=BALANCE SHEET",
+                                   "rptledi=Ledger with Item", "trb=Trail Balance", "APL=P/L ACCOUNT", "ABL=BALANCE SHEET",
                                    "BR=BANK RECONSILLATION"}));
 
     // Hidden parents are disabled as well; their items keep their handlers.

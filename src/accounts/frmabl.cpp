@@ -1,0 +1,94 @@
+#include "accounts/frmabl.h"
+
+#include "accounts/trialform.h"
+#include "common/appstate.h"
+#include "common/controls.h"
+#include "core/numtext.h"
+#include "db/database.h"
+
+namespace {
+
+const QString SheetTitle = QStringLiteral("BALANCE  SHEET");
+
+ReportForm::Config balanceSheetConfig()
+{
+    const auto label = [](QRectF rect, double points, Qt::Alignment align, QColor text = {}) {
+        return ReportForm::LabelPlace{rect, controls::sansSerif(points, true), align, text};
+    };
+    const auto right = Qt::AlignRight | Qt::AlignVCenter;
+    ReportForm::Config c;
+    c.caption = QStringLiteral("BALANCE SHEEET");
+    c.title = label({0, 0, 15135, 615}, 12, Qt::AlignCenter, QColor(0, 64, 0));
+    c.period = label({0, 600, 15135, 495}, 9.75, Qt::AlignCenter);
+    c.grid = {0, 1200, 13935, 5775};
+    c.gridOptions.columns = {{QString(), 7000}, {QString(), 7000}};
+    c.debitTotal = label({3000, 7305, 1500, 375}, 9.75, right);
+    c.creditTotal = label({9000, 7305, 1500, 375}, 9.75, right);
+    c.print = {360, 7560, 1455, 375};
+    c.exportButton = {1920, 7560, 1935, 375};
+    c.place = [] { return QRectF(100, 600, 18000, 10000); };
+    return c;
+}
+
+} // namespace
+
+namespace balancesheetreport {
+
+reporttable::Report report(const accounts::TrialBalance& sheet, const trialreport::Period& period)
+{
+    const QString lead(35, QLatin1Char(' '));
+    reporttable::Report r;
+    r.title = SheetTitle;
+    r.period = QStringLiteral("At the End of ") + period.to;
+    r.table.headings = {lead + QStringLiteral("L I A B I L I T I E S    (Rs.)"),
+                        lead + QStringLiteral("A S S E T S   (Rs.)")};
+    for (const accounts::TrialLine& line : sheet.lines)
+        r.table.rows << reporttable::Row{{line.name, accounts::balanceSheetCell(line.net)}};
+    r.table.rows << reporttable::Row{{QString(), QString()}};
+    r.table.rows << reporttable::Row{{QStringLiteral("END"), QString()}};
+    r.debitTotal = reporttable::totalText(sheet.debitTotal);
+    r.creditTotal = reporttable::totalText(sheet.creditTotal);
+    return r;
+}
+
+} // namespace balancesheetreport
+
+FRMABL::FRMABL() : ReportForm(Name, balanceSheetConfig()) {}
+
+Result<reporttable::Report> FRMABL::fill()
+{
+    AppState& a = app();
+    const trialreport::Period period = TrialForm::period();
+    // An end box that holds no date counts no posting: the openings alone.
+    const QDate end = period.end().isValid() ? period.end() : QDate(1, 1, 1);
+    const auto sheet =
+        accounts::balanceSheet(db::data(), a.YearCode, a.SelGroup, {numtext::fromBoxText(period.from), end});
+    if (!sheet)
+        return sheet.status();
+    m_period = period;
+    m_group = a.SelGroup;
+    a.OpenDr = sheet->debitTotal;
+    a.OpenCr = sheet->creditTotal;
+    return balancesheetreport::report(*sheet, period);
+}
+
+void FRMABL::rowEnter(int row) { TrialForm::openAccountLedger(MF2->text(row, 0)); }
+
+void FRMABL::Command1_Click()
+{
+    reportprintout::Print p;
+    p.company = app().CompName;
+    p.title = SheetTitle;
+    p.period = QStringLiteral("From ") + m_period.from + QStringLiteral(" to ") + m_period.to;
+    p.subHeading = m_group;
+    printGrid(p);
+}
+
+void FRMABL::Command2_Click()
+{
+    exportGrid(QStringLiteral("ASTRAIL.xlsX"), {{2, 2, app().CompName},
+                                                {3, 1, SheetTitle},
+                                                {3, 2, QStringLiteral("FROM ") + m_period.from},
+                                                {3, 3, QStringLiteral(" TO ") + m_period.to},
+                                                {4, 1, QStringLiteral("GROUP : ") + m_group}});
+}
