@@ -4,6 +4,7 @@
 #include "accounts/frmac_searc.h"
 #include "accounts/frmaclistn.h"
 #include "accounts/frmacn.h"
+#include "accounts/daybookform.h"
 #include "accounts/frmbk.h"
 #include "accounts/frmcnad.h"
 #include "accounts/frmcnadd.h"
@@ -39,5 +40,8 @@ void registerAccountsForms()
     registerForm<FRMPAYLIST>();
     registerForm<FRMACLISTN>();
     registerForm<FRMPL>();
+    registerForm<FRMDB>();
+    registerForm<FRMDBDET>();
+    registerForm<FRMDBEN>();
     registerForm<FRMABL>();
 }

@@ -156,7 +156,7 @@ std::vector<MenuEntry> report()
 {
     return {
         {nullptr, "RPT", "Report", On, {}},
-        {"RPT", "DBK", "DAY BOOK", H, opens("FRMDT", caller(callertag::FRMDB))},
+        {"RPT", "DBK", "DAY BOOK", On, opens("FRMDT", caller(callertag::FRMDB))},
         {"RPT", "rptst", "DEPARTMENT SUMERY", On, opens("frmreg", caller(callertag::FRMREG))},
         {"RPT", IpdRegisterItem, "IPD  REGISTER", On,
          guarded(kSadm, shell::NotAuthorisedUpper, "FRMDT", caller(callertag::FRMSLR))},

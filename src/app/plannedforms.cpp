@@ -15,7 +15,6 @@ const QStringList& plannedForms()
         // Reports: registers, ledgers, day book, trial balance, profit and loss, group
         // balances, bank reconciliation, stock and the sale register.
         QStringLiteral("frmreg"), QStringLiteral("FRMSLR15"),
-        QStringLiteral("FRMDB"),
         QStringLiteral("FRMSTOCK"),
         QStringLiteral("FRMRPD"),
     };

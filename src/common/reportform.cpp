@@ -72,6 +72,12 @@ ReportForm::ReportForm(const char* name, Config config)
     setTabOrder(Command1, Command2);
 }
 
+void ReportForm::Form_Load()
+{
+    if (m_config.fillOnLoad)
+        fill_fields();
+}
+
 void ReportForm::Form_Activate()
 {
     setAutoFillBackground(true);
@@ -83,7 +89,8 @@ void ReportForm::Form_Activate()
         const QRectF p = m_config.place();
         setTwipsGeometry(p.left(), p.top(), p.width(), p.height());
     }
-    fill_fields();
+    if (!m_config.fillOnLoad)
+        fill_fields();
 }
 
 void ReportForm::fill_fields()

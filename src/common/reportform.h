@@ -21,7 +21,7 @@ class QPushButton;
 // fill, the drill-down of Enter and what its two buttons print and export.
 //
 // Every activation places the form, paints it and its labels RGB(230,230,249), then
-// fills it: the fill's heading texts go into the labels, its table into the grid, its
+// fills it (or only its load does, for a form configured so): the fill's heading texts go into the labels, its table into the grid, its
 // totals under the grid; the cursor stands on the first cell and the grid has the
 // focus. A fill that fails says why and leaves the form open as it was. Esc in the grid
 // closes the form.
@@ -52,6 +52,9 @@ public:
         QRectF print, exportButton;         // Command1, Command2; hidden when left empty
         // The form's place and size at each activation, in twips.
         std::function<QRectF()> place;
+        // Filled once when the form loads and held while it stays loaded; an activation
+        // then only places and paints it.
+        bool fillOnLoad = false;
     };
 
     QLabel* LBLHD3 = nullptr; // none unless configured
@@ -69,6 +72,7 @@ public:
 protected:
     ReportForm(const char* name, Config config);
 
+    void Form_Load() override;
     void Form_Activate() override;
 
     // What the form shows: heading texts, table and totals.

@@ -9,13 +9,10 @@
 #include "accounts/frmpl.h"
 #include "accounts/frmtrialdet.h"
 #include "accounts/frmtrialen.h"
-#include "accountsenv.h"
 #include "formdriver.h"
+#include "reportscreens.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
-#include "stubforms.h"
-#include "trialperioddialog.h"
-#include "workingyear.h"
 #include "xlsxreader.h"
 
 #include <QFile>
@@ -39,20 +36,12 @@ const QString PlDash = QStringLiteral("- - - - - - - - - - - - - - - - -");
 
 } // namespace
 
-class PlScreen : public ::testing::Test
+class PlScreen : public ReportScreens
 {
 protected:
     void SetUp() override
     {
-        registerAccountsForms();
-        // The drill-down targets are stand-ins: these tests check what they are handed.
-        for (const char* name : {"FRMOLED", "FRMTRIALDET", "FRMTRIALEN"})
-            forms().remove(QLatin1String(name));
-        stubs.emplace(QStringList{QStringLiteral("FRMTRIALDET"), QStringLiteral("FRMTRIALEN"), QStringLiteral("FRMOLED")});
-        setWorkingYear();
-        app().YearCode = AccountsEnv::Year;
-        app().CompName = "CITY CARE HOSPITAL";
-        stubs->add<TrialPeriodDialog>();
+        ReportScreens::SetUp();
         setPeriod("01/04/2025", "31/12/2025");
         account("Cash", "Cash in Hands", 1000);
         account("Consultation", "Income(Indirect)");
@@ -67,27 +56,6 @@ protected:
         post("2026-01-10", "Consultation", 0, 1000);
         post("2026-01-10", "Cash", 1000, 0);
     }
-    void TearDown() override { forms().unloadAll(); }
-
-    void setPeriod(const QString& from, const QString& to)
-    {
-        auto* dt = forms().get<TrialPeriodDialog>();
-        dt->txtdt1->setText(from);
-        dt->TXTDT2->setText(to);
-    }
-    void account(const char* name, const char* group, double opening = 0)
-    {
-        env.exec("INSERT INTO " + AccountsEnv::yt("ACCOUNT") + " (NAME, AC_GROUP, OP_BAL, ADC) VALUES (?, ?, ?, 'D')",
-                 {QString::fromUtf8(name), QLatin1String(group), opening});
-    }
-    void post(const char* date, const char* name, double debit, double credit)
-    {
-        env.exec("INSERT INTO " + AccountsEnv::yt("LEDGER") + " (LRDATE, NAME, DEBIT, CREDIT, etype) VALUES (?, ?, ?, ?, 'OPD')",
-                 {QLatin1String(date), QString::fromUtf8(name), debit, credit});
-    }
-
-    AccountsEnv env;
-    std::optional<StubForms> stubs;
 };
 
 TEST_F(PlScreen, TheThirteenLinesKeepANegativeClassSignAndCountOnlyThePeriod)

@@ -61,7 +61,7 @@ TEST(MainMenu, TreeHasTheCaptionsAndFlagsUsersSee)
     QStringList report;
     for (QAction* a : item(mm, "RPT")->menu()->actions())
         report << a->objectName() + (a->isVisible() ? "" : " hidden") + "=" + a->text();
-    EXPECT_EQ(report, QStringList({"DBK hidden=DAY BOOK", "rptst=DEPARTMENT SUMERY", "EMPM=IPD  REGISTER",
+    EXPECT_EQ(report, QStringList({"DBK=DAY BOOK", "rptst=DEPARTMENT SUMERY", "EMPM=IPD  REGISTER",
                                    "RDCR=OPD REGISTER", "DAILYO hidden=Product Wise Sale",
                                    "DCRR hidden=DAILY COLLECTION REPORT (RECEIPT)", "rptled=Ledger",
                                    "rptledi=Ledger with Item", "trb=Trail Balance", "APL=P/L ACCOUNT", "ABL=BALANCE SHEET",
