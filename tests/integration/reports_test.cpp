@@ -2,12 +2,17 @@
 // and the trial balance of the year shows the posted groups and opens a group's accounts.
 #include "accounts/frmcnad.h"
 #include "accounts/frmoled.h"
+#include "accounts/voucher.h"
+#include "accounts/voucher_store.h"
 #include "app/frmlist.h"
 #include "app/frmdt.h"
 #include "common/appstate.h"
 #include "common/entrygrid.h"
 #include "common/reportform.h"
+#include "db/database.h"
 #include "db/schema.h"
+#include "db/tx.h"
+#include "hospital/opd_save.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
 #include "program.h"
@@ -171,4 +176,79 @@ TEST(VoucherListByKeys, ContraListOfTheYearShowsTheVouchersWithTotalsAndEnterOpe
     // The voucher form takes the number handed over into its number box.
     EXPECT_EQ(contra->TXTKOT->text(), "1");
     EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.texts().join("|").toStdString();
+}
+
+namespace {
+
+// An OPD bill of 500 taken in cash and a payment of 300 in cash for rent, through the
+// real saves.
+void plBillAndPayment()
+{
+    const QString accounts = trialYearTable("ACCOUNT");
+    db::exec(db::data(), QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('CASH', 'Cash in Hands'), "
+                                        "('RENT', 'Expence (Indirect)')")
+                             .arg(accounts));
+    const QDate day = app().YearStart.addDays(10);
+    hospital::OpdBill b;
+    b.billNo = "1";
+    b.date = day;
+    b.name = "SITA DEVI";
+    b.lines = {{"CONSULTANCY", "1", "500", "500", ""}};
+    b.total = b.net = b.paid = 500;
+    b.payMode = "CASH";
+    accounts::Voucher v{"1", day, {{"D", "RENT", "300", "", "", "APRIL RENT", ""}, {"C", "CASH", "", "300", "", "", ""}}};
+    db::Tx tx(db::data());
+    ASSERT_TRUE(hospital::saveOpdBill(tx, app().YearCode, b, false).ok());
+    ASSERT_TRUE(accounts::saveVoucher(tx, accounts::paymentVoucher(), {app().YearCode, app().YearStart, app().YearEnd},
+                                      v, false)
+                    .ok());
+    ASSERT_TRUE(tx.commit().ok());
+}
+
+} // namespace
+
+TEST(ReportPeriod, TheProfitAndLossOfTheYearShowsTheBillsIncomeAndPrintsAndExportsTheStatement)
+{
+    Program p;
+    p.start();
+    ASSERT_NE(p.logIn("ADMIN", Program::Password), nullptr);
+    plBillAndPayment();
+
+    ASSERT_TRUE(p.choose({"RPT", "APL"}));
+    auto* dt = static_cast<FRMDT*>(forms().loaded("FRMDT"));
+    ASSERT_NE(dt, nullptr);
+    Program::activate(dt);
+    QTest::keyClicks(dt->txtdt1, app().YearStart.toString("ddMMyyyy"));
+    Program::enter(dt->txtdt1);
+    QTest::keyClicks(dt->TXTDT2, app().YearEnd.toString("ddMMyyyy"));
+    Program::enter(dt->TXTDT2);
+    Program::enter(dt->Command1);
+
+    auto* pl = static_cast<ReportForm*>(forms().loaded("FRMPL"));
+    ASSERT_NE(pl, nullptr);
+    ASSERT_TRUE(pl->isVisible());
+    Program::activate(pl);
+    auto line = [pl](int row) {
+        return QStringList{pl->MF2->item(row, 0)->text().simplified(), pl->MF2->item(row, 1)->text().simplified()};
+    };
+    ASSERT_EQ(pl->MF2->rowCount(), 13);
+    EXPECT_EQ(line(8), (QStringList{"Expence (Indirect) 300.00", "Income (indirect) 500.00"}));
+    EXPECT_EQ(line(9), (QStringList{"Nett Profit 200.00", ""}));
+    EXPECT_EQ(line(11), (QStringList{"Total 500.00", "Total 500.00"}));
+    EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.texts().join("|").toStdString();
+
+    // PRINT writes the whole statement to TRAIL.txt; the export opens a workbook.
+    QTest::mouseClick(pl->Command1, Qt::LeftButton);
+    ASSERT_FALSE(TestEnv::launches().opened.isEmpty());
+    EXPECT_TRUE(TestEnv::launches().opened.last().endsWith("TRAIL.txt"));
+    QTest::mouseClick(pl->Command2, Qt::LeftButton);
+    EXPECT_TRUE(TestEnv::launches().opened.last().endsWith(".xlsx", Qt::CaseInsensitive))
+        << TestEnv::launches().opened.last().toStdString();
+
+    // F2 lists every account.
+    Program::activate(pl);
+    pl->MF2->setFocus();
+    QTest::keyClick(pl->MF2, Qt::Key_F2);
+    ASSERT_TRUE(forms().isLoaded("FRMTRIALDET"));
+    EXPECT_TRUE(forms().loaded("FRMTRIALDET")->isVisible());
 }
