@@ -53,6 +53,21 @@ namespace {
 
 QString trialYearTable(const char* base) { return schema::quoted(schema::yearName(app().YearCode, QLatin1String(base))); }
 
+// Report > the item, then the working year's first and last days typed into the date
+// dialog and OK, all by keys.
+void reportOverTheYear(Program& p, const char* item)
+{
+    ASSERT_TRUE(p.choose({"RPT", QLatin1String(item)}));
+    auto* dt = static_cast<FRMDT*>(forms().loaded("FRMDT"));
+    ASSERT_NE(dt, nullptr);
+    Program::activate(dt);
+    QTest::keyClicks(dt->txtdt1, app().YearStart.toString("ddMMyyyy"));
+    Program::enter(dt->txtdt1);
+    QTest::keyClicks(dt->TXTDT2, app().YearEnd.toString("ddMMyyyy"));
+    Program::enter(dt->TXTDT2);
+    Program::enter(dt->Command1);
+}
+
 QStringList trialRow(const ReportForm* f, int row)
 {
     return {f->MF2->item(row, 0)->text(), f->MF2->item(row, 1)->text(), f->MF2->item(row, 2)->text()};
@@ -77,15 +92,7 @@ TEST(ReportPeriod, TheTrialBalanceOfTheYearShowsEachPostedGroupAndEnterListsAGro
                        .arg(trialYearTable("LEDGER")),
                    {day, QLatin1String(name), debit, credit});
 
-    ASSERT_TRUE(p.choose({"RPT", "trb"}));
-    auto* dt = static_cast<FRMDT*>(forms().loaded("FRMDT"));
-    ASSERT_NE(dt, nullptr);
-    Program::activate(dt);
-    QTest::keyClicks(dt->txtdt1, app().YearStart.toString("ddMMyyyy"));
-    Program::enter(dt->txtdt1);
-    QTest::keyClicks(dt->TXTDT2, app().YearEnd.toString("ddMMyyyy"));
-    Program::enter(dt->TXTDT2);
-    Program::enter(dt->Command1);
+    ASSERT_NO_FATAL_FAILURE(reportOverTheYear(p, "trb"));
 
     auto* trial = static_cast<ReportForm*>(forms().loaded("FRMTRIAL"));
     ASSERT_NE(trial, nullptr);
@@ -214,15 +221,7 @@ TEST(ReportPeriod, TheProfitAndLossOfTheYearShowsTheBillsIncomeAndPrintsAndExpor
     ASSERT_NE(p.logIn("ADMIN", Program::Password), nullptr);
     plBillAndPayment();
 
-    ASSERT_TRUE(p.choose({"RPT", "APL"}));
-    auto* dt = static_cast<FRMDT*>(forms().loaded("FRMDT"));
-    ASSERT_NE(dt, nullptr);
-    Program::activate(dt);
-    QTest::keyClicks(dt->txtdt1, app().YearStart.toString("ddMMyyyy"));
-    Program::enter(dt->txtdt1);
-    QTest::keyClicks(dt->TXTDT2, app().YearEnd.toString("ddMMyyyy"));
-    Program::enter(dt->TXTDT2);
-    Program::enter(dt->Command1);
+    ASSERT_NO_FATAL_FAILURE(reportOverTheYear(p, "APL"));
 
     auto* pl = static_cast<ReportForm*>(forms().loaded("FRMPL"));
     ASSERT_NE(pl, nullptr);
