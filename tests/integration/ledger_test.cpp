@@ -1,20 +1,27 @@
 // After an OPD bill and a payment voucher, the clerk opens the cash account's ledger
 // by keys from Report > Ledger: both postings and the closing balance, PRINT opens
 // LEDGER.txt, and Enter on the payment's row opens the voucher.
+#include "accounts/frmbk.h"
+#include "accounts/frmcnadd.h"
 #include "accounts/frmoled.h"
 #include "accounts/frmpay.h"
 #include "accounts/voucher_store.h"
 #include "app/frmrpl.h"
 #include "common/appstate.h"
 #include "common/entrygrid.h"
+#include "common/reportform.h"
 #include "db/database.h"
 #include "db/schema.h"
 #include "db/tx.h"
 #include "hospital/opd_save.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
+#include "formdriver.h"
 #include "program.h"
+#include "qtprint.h"
+#include "xlsxreader.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -122,5 +129,107 @@ TEST(Ledger, ReportBankReconsillationReachesTheBankStatement)
     dialog->findChild<QPushButton*>("Command1")->click();
     ASSERT_TRUE(forms().isLoaded("FRMBK"));
     EXPECT_TRUE(forms().loaded("FRMBK")->isVisible());
+    EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.texts().join("|").toStdString();
+}
+
+namespace {
+
+// A contra the newer form stored: 700 from the cash into the bank, with its cheque as
+// reference and the bank's clearing date.
+void depositByCheque()
+{
+    db::exec(db::data(), QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, OP_BAL, ADC) VALUES "
+                                        "('Bank', 'Bank Accounts', 1000, 'D'), ('Cash', 'Cash in Hands', 250, 'D')")
+                             .arg(ledgerYearTable("ACCOUNT")));
+    const QDate day = app().YearStart.addDays(20);
+    const QString cleared = day.addDays(3).toString("dd/MM/yyyy");
+    accounts::Voucher v{"1", day, {{"C", "Cash", "", "700", "CHQ 11", "deposit", cleared},
+                                   {"D", "Bank", "700", "", "CHQ 11", "", cleared}}};
+    db::Tx tx(db::data());
+    const auto saved =
+        accounts::saveVoucher(tx, accounts::contraVoucher(), {app().YearCode, app().YearStart, app().YearEnd}, v, false);
+    ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
+    ASSERT_TRUE(tx.commit().ok());
+}
+
+} // namespace
+
+// Report > BANK RECONSILLATION over the year, Enter on the contra's row opens it in the
+// older contra screen; a new narration, F2 and SAVE store it again with its cheque
+// reference and clearing date kept and its postings balanced. Master > ACCOUNT > LIST
+// then shows both accounts with their openings and exports them.
+TEST(Ledger, AContraOpenedFromTheBankReconciliationIsReSavedWithItsReferencesKept)
+{
+    Program p;
+    p.start();
+    ASSERT_NE(p.logIn("ADMIN", Program::Password), nullptr);
+    depositByCheque();
+
+    ASSERT_TRUE(p.choose({"RPT", "BR"}));
+    auto* dialog = forms().loaded("FRMDT");
+    ASSERT_NE(dialog, nullptr);
+    Program::activate(dialog);
+    auto* from = dialog->findChild<QLineEdit*>("txtdt1");
+    auto* to = dialog->findChild<QLineEdit*>("TXTDT2");
+    ASSERT_TRUE(from->hasFocus());
+    QTest::keyClicks(from, app().YearStart.toString("ddMMyyyy"));
+    Program::enter(from);
+    QTest::keyClicks(to, app().YearEnd.toString("ddMMyyyy"));
+    Program::enter(to);
+    Program::enter(dialog->findChild<QPushButton*>("Command1"));
+
+    auto* bank = static_cast<FRMBK*>(forms().loaded("FRMBK"));
+    ASSERT_NE(bank, nullptr);
+    ASSERT_TRUE(bank->isVisible());
+    Program::activate(bank);
+    int contraRow = -1;
+    for (int r = 0; r < bank->MF2->rowCount() && contraRow < 0; ++r)
+        if (bank->MF2->text(r, 1) == "CONTRA")
+            contraRow = r;
+    ASSERT_GE(contraRow, 0);
+    bank->MF2->setFocus();
+    bank->MF2->setCurrentCell(contraRow, 1);
+    QTest::keyClick(bank->MF2, Qt::Key_Return);
+
+    auto* c = static_cast<FRMCNADD*>(forms().loaded("FRMCNADD"));
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(c->isVisible());
+    Program::activate(c);
+    EXPECT_EQ(c->TXTKOT->text(), "1");
+    c->TXTKOT->setFocus();
+    Program::enter(c->TXTKOT);
+    ASSERT_EQ(c->MF2->text(0, VoucherForm::ACCOUNT), "Cash");
+    ASSERT_EQ(c->MF2->text(1, VoucherForm::ACCOUNT), "Bank");
+
+    // The first line's narration carried on, then F2 and SAVE.
+    c->MF2->setFocus();
+    c->MF2->moveTo(0, VoucherForm::NARRATION);
+    ASSERT_TRUE(typeIntoFocus(" by cheque\n"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    ASSERT_TRUE(c->Command1->hasFocus());
+    Program::enter(c->Command1);
+    EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.texts().join("|").toStdString();
+
+    const QString cleared = app().YearStart.addDays(23).toString("dd/MM/yyyy");
+    EXPECT_EQ(tableRows(p.env.db(), ledgerYearTable("CONTRA"), {"ac_NAME", "DEBIT", "CREDIT", "sh_nar", "M_VOUCHER", "DCL_DT"}),
+              (QList<QStringList>{{"Cash", "0", "700", "deposit by cheque", "CHQ 11", cleared},
+                                  {"Bank", "700", "0", "deposit", "CHQ 11", cleared}}));
+    EXPECT_EQ(tableRows(p.env.db(), ledgerYearTable("LEDGER"), {"CRv_no", "etype", "NAME", "DEBIT", "CREDIT", "m_group"}),
+              (QList<QStringList>{{"1", "CONTRA", "Bank", "700", "0", "Bank Accounts"},
+                                  {"1", "CONTRA", "Cash", "0", "700", "Cash in Hands"}}));
+
+    ASSERT_TRUE(p.choose({"MAST", "ACCA", "ACLISTA"}));
+    auto* list = static_cast<ReportForm*>(forms().loaded("FRMACLISTN"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->isVisible());
+    Program::activate(list);
+    EXPECT_EQ(list->MF2->text(0, 0), "Bank");
+    EXPECT_EQ(list->MF2->text(1, 0), "Cash");
+    EXPECT_EQ(list->LBLDBTOT->text(), "1,250.00");
+    QTest::mouseClick(list->Command2, Qt::LeftButton);
+    ASSERT_FALSE(TestEnv::launches().opened.isEmpty());
+    const QString book = TestEnv::launches().opened.last();
+    EXPECT_TRUE(book.endsWith(".xlsx", Qt::CaseInsensitive)) << book.toStdString();
+    EXPECT_EQ(readFirstSheet(book).value("A7").trimmed(), "Bank");
     EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.texts().join("|").toStdString();
 }
