@@ -15,6 +15,7 @@
 #include "platform/forms/formregistry.h"
 #include "workingyear.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -310,4 +311,26 @@ TEST_F(OlderVoucherScreens, ASecondCreditAccountIsNamedByTheTotalsAndRefusedBySa
     EXPECT_EQ(env.msgs.texts(), QStringList{accounts::OneCreditAccount});
     EXPECT_EQ(f->MF2->text(2, VoucherForm::ACCOUNT), "Bank");
     EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "JOURNAL")), 0);
+}
+
+// The journal's list never changes, so the account matched last stays the search's
+// starting point on later lines: Down goes to the entry after it, and a first character
+// that matches nothing falls back to it.
+TEST_F(OlderVoucherScreens, TheJournalKeepsTheAccountMatchedLastAcrossLines)
+{
+    auto* f = startTyping<FRMJVADD>();
+    // Bank, Cash, Petty Cash, Rent, SBI Bank.
+    ASSERT_TRUE(typeIntoFocus("D\nr\n100\n\nC\n"));
+    EXPECT_EQ(f->MF2->text(0, VoucherForm::ACCOUNT), "Rent");
+    ASSERT_EQ(f->MF2->currentRow(), 1);
+    ASSERT_EQ(f->MF2->currentColumn(), VoucherForm::ACCOUNT);
+
+    ASSERT_TRUE(typeIntoFocus("z"));
+    EXPECT_EQ(f->List1->currentRow(), 3);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_TRUE(f->List1->hasFocus());
+    EXPECT_EQ(f->List1->currentRow(), 4);
+    QTest::keyClick(f->List1, Qt::Key_Return);
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::ACCOUNT), "SBI Bank");
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
 }
