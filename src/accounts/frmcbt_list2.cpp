@@ -20,7 +20,7 @@ FRMCBT_LIST2::FRMCBT_LIST2() : Form(QString::fromLatin1(Name), Kind::TopLevel)
                              controls::sansSerif(12, true));
     Label1->setAlignment(Qt::AlignCenter);
     MF3 = FRMDBT_LIST::partyGrid(this, {240, 720, 11700, 9600});
-    Command1 = controls::button(this, "Command1", QStringLiteral("SEND TO EXCELL"), {12100, 720, 2000, 495},
+    Command1 = controls::button(this, "Command1", QStringLiteral("SEND TO EXCELL"), {12100, 720, 2300, 495},
                                 controls::sansSerif(9.75, true));
     setTabOrder(MF3, Command1);
     events::focusColours(Command1);

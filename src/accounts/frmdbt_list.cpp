@@ -47,13 +47,13 @@ FRMDBT_LIST::FRMDBT_LIST() : Form(QString::fromLatin1(Name), Kind::TopLevel)
 {
     setWindowTitle(QStringLiteral("Form2"));
     const QFont font = controls::sansSerif(9.75, true);
-    controls::label(this, "Label1", QStringLiteral("MESSAGE"), {240, 180, 1000, 300}, font);
-    TXT_MSG = controls::box(this, "TXT_MSG", {1300, 120, 8500, 405}, controls::sansSerif(9.75));
-    controls::label(this, "Label2", QStringLiteral("LANGWAGE"), {10000, 180, 1200, 300}, font);
-    TXT_FNT = controls::box(this, "TXT_FNT", {11250, 120, 1600, 405}, controls::sansSerif(9.75));
-    FN_LIST = controls::list(this, "FN_LIST", {11250, 540, 1600, 700}, controls::sansSerif(9.75));
-    Command3 = controls::button(this, "Command3", QStringLiteral("CLEAR MESSAGE BOX"), {13100, 120, 2400, 405}, font);
-    Command4 = controls::button(this, "Command4", QStringLiteral("SELECT ALL"), {15700, 120, 1600, 405}, font);
+    controls::label(this, "Label1", QStringLiteral("MESSAGE"), {120, 180, 1200, 300}, font);
+    TXT_MSG = controls::box(this, "TXT_MSG", {1350, 120, 8400, 405}, controls::sansSerif(9.75));
+    controls::label(this, "Label2", QStringLiteral("LANGWAGE"), {9950, 180, 1400, 300}, font);
+    TXT_FNT = controls::box(this, "TXT_FNT", {11400, 120, 1600, 405}, controls::sansSerif(9.75));
+    FN_LIST = controls::list(this, "FN_LIST", {11400, 540, 1600, 700}, controls::sansSerif(9.75));
+    Command3 = controls::button(this, "Command3", QStringLiteral("CLEAR MESSAGE BOX"), {13200, 120, 2800, 405}, font);
+    Command4 = controls::button(this, "Command4", QStringLiteral("SELECT ALL"), {16200, 120, 1600, 405}, font);
     List1 = controls::list(this, "List1", {240, 720, 3600, 9600}, controls::sansSerif(9.75));
     MF3 = partyGrid(this, {3960, 720, 11700, 9600});
     Command1 = controls::button(this, "Command1", QStringLiteral("SEND"), {15800, 720, 1500, 495}, font);
