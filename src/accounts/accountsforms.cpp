@@ -6,8 +6,10 @@
 #include "accounts/frmacn.h"
 #include "accounts/daybookform.h"
 #include "accounts/frmbk.h"
+#include "accounts/frmcbt_list2.h"
 #include "accounts/frmcnad.h"
 #include "accounts/frmcnadd.h"
+#include "accounts/frmdbt_list.h"
 #include "accounts/frmjvadd.h"
 #include "accounts/frmjvnad.h"
 #include "accounts/frmledger.h"
@@ -39,6 +41,8 @@ void registerAccountsForms()
     registerForm<FRMTRIALEN>();
     registerForm<FRMPAYLIST>();
     registerForm<FRMACLISTN>();
+    registerForm<FRMDBT_LIST>();
+    registerForm<FRMCBT_LIST2>();
     registerForm<FRMPL>();
     registerForm<FRMDB>();
     registerForm<FRMDBDET>();

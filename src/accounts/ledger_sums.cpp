@@ -83,6 +83,26 @@ Result<QHash<QString, LedgerTotals>> ledgerTotalsBy(QSqlDatabase db, int yearCod
     return totals;
 }
 
+Result<QHash<QString, LedgerTotals>> yearTotalsBy(QSqlDatabase db, int yearCode, LedgerKey key,
+                                                 const QString& filterSql, const QVariantList& filterValues)
+{
+    // The kept months hold every row, the undated ones under a month of their own.
+    const QString column = key == LedgerKey::Name ? QStringLiteral("NAME") : QStringLiteral("MGROUP");
+    const QString where = filterSql.isEmpty()
+                              ? QString()
+                              : QStringLiteral(" WHERE ") + QString(filterSql).replace(QLatin1String("{key}"), column);
+    const auto rows = db::query(db, QStringLiteral("SELECT %1 COLLATE NOCASE AS k, SUM(DEBIT_P), SUM(CREDIT_P) FROM %2%3 "
+                                                   "GROUP BY k")
+                                        .arg(column, yearTable(yearCode, ledgermonths::Base), where),
+                                filterValues);
+    if (!rows.ok())
+        return rows.status();
+    QHash<QString, LedgerTotals> totals;
+    for (const QSqlRecord& r : *rows)
+        totals[nocaseKey(r.value(0).toString())] += LedgerTotals{r.value(1).toLongLong(), r.value(2).toLongLong()};
+    return totals;
+}
+
 namespace {
 
 Result<LedgerTotals> totalsOfOne(QSqlDatabase db, int yearCode, LedgerKey key, const QString& value, const QDate& day,

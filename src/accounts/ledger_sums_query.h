@@ -21,4 +21,8 @@ Result<QHash<QString, LedgerTotals>> ledgerTotalsBy(QSqlDatabase db, int yearCod
                                                    bool inclusive, const QString& filterSql = {},
                                                    const QVariantList& filterValues = {});
 
+// The same over every row of the year, a row without a date included.
+Result<QHash<QString, LedgerTotals>> yearTotalsBy(QSqlDatabase db, int yearCode, LedgerKey key,
+                                                 const QString& filterSql = {}, const QVariantList& filterValues = {});
+
 } // namespace accounts

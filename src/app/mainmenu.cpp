@@ -60,6 +60,9 @@ std::vector<MenuEntry> master()
         {"ACCA", "ACADA", "ADD", On, opens("FRMACN", newAccount)},
         {"ACCA", "ME", "MODIFY", On, opens("FRMAC_SEARC", kind(masterkind::ACCOUNT))},
         {"ACCA", "ACLISTA", "LIST", On, opens("FRMACLISTN")},
+        // The two balance lists have no other way in: added here.
+        {"ACCA", "DBTLIST", "SUNDRY DEBTOR LIST", On, opens("FRMDBT_LIST")},
+        {"ACCA", "CBTLIST", "SUNDRY CREDITOR LIST", On, opens("FRMCBT_LIST2")},
         {"MAST", "AGR", "PATIENT REGISTRATION", On, {}},
         {"AGR", "ACAD", "ADD", On, opens("FRMAC", newPatient)},
         {"AGR", "ACLIST", "LIST", On, opens("FRMACLIST")},

@@ -126,8 +126,13 @@ void ReportForm::printGrid(reportprintout::Print print)
 
 void ReportForm::exportGrid(const QString& templateName, const QList<sheetexport::HeadingText>& headings)
 {
+    exportReportTable(MF2->table(), templateName, headings);
+}
+
+void exportReportTable(const reporttable::Table& t, const QString& templateName,
+                       const QList<sheetexport::HeadingText>& headings)
+{
     // The grid as the export copies it: the row numbers in column 0, the headings in row 0.
-    const reporttable::Table& t = MF2->table();
     QList<QStringList> grid{QStringList{QString()} + t.headings};
     for (const QStringList& row : t.cells())
         grid << QStringList{QString()} + row;

@@ -25,6 +25,13 @@ class QPushButton;
 // totals under the grid; the cursor stands on the first cell and the grid has the
 // focus. A fill that fails says why and leaves the form open as it was. Esc in the grid
 // closes the form.
+// Copies a report table into a new workbook in the template's layout under the heading
+// texts, from sheet row 6 down to the row before "END" (the headings first, the row
+// numbers left out, the first column as one blank and its text), and opens it; a
+// workbook that cannot be written or opened is said.
+void exportReportTable(const reporttable::Table& table, const QString& templateName,
+                       const QList<sheetexport::HeadingText>& headings);
+
 class ReportForm : public Form
 {
     Q_OBJECT

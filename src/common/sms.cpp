@@ -60,8 +60,10 @@ Outcome send(const QString& mobiles, const QString& text)
         address.chop(1);
     const QString key = installsettings::smsGatewayKey();
     const http::FormFields fields = {
-        {QStringLiteral("authkey"), key},
-        {QStringLiteral("mobiles"), mobiles},
+        // Every field is encoded: a "&" or "=" typed into a mobile number would
+        // otherwise start a field of its own.
+        {QStringLiteral("authkey"), URLEncode(key)},
+        {QStringLiteral("mobiles"), URLEncode(mobiles)},
         {QStringLiteral("message"), URLEncode(text)},
         {QStringLiteral("sender"), QString()},
         {QStringLiteral("route"), QStringLiteral("4")},

@@ -3,8 +3,10 @@
 #include <QString>
 
 // The one SMS request of the program: a POST to the gateway's "/api/sendhttp.php?" with
-// the body "authkey=<key>&mobiles=<recipient>&message=<URLEncode(text)>&sender=&route=4".
-// The gateway's address, key and time limit are installation settings.
+// the body "authkey=<key>&mobiles=<recipient>&message=<text>&sender=&route=4", each
+// value through URLEncode (a key of letters and digits and a recipient of digits go
+// out as they are; a "," after the number as %2C). The gateway's address, key and time
+// limit are installation settings.
 namespace sms {
 
 // Letters A-Z, a-z and digits stay, a blank becomes "+", every other character becomes

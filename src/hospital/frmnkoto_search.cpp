@@ -35,17 +35,6 @@ QString unsavedQuestion(qint64 number)
     return QStringLiteral("THE BILL ON THE SCREEN IS NOT SAVED. CLEAR IT AND OPEN OPD NO. %1 ?").arg(number);
 }
 
-// Enter on a focused button presses it, as Space does.
-void enterClicks(QPushButton* button)
-{
-    events::onKeyPress(button, [button](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
-        button->click();
-        return true;
-    });
-}
-
 } // namespace
 
 void FRMNKOTO::buildSearch()
@@ -103,7 +92,7 @@ void FRMNKOTO::buildSearch()
     connect(CMDPV, &QPushButton::clicked, this, [this] { CMDPV_Click(); });
     connect(CMD_CANC, &QPushButton::clicked, this, [this] { CMD_CANC_Click(); });
     for (QPushButton* b : {CMD_LIST, CMDRP, CMDPV, CMD_CANC, CMD_QF, CMD_QUIT})
-        enterClicks(b);
+        events::enterClicks(b);
     // Typing a patient's name means a bill is being typed: the list goes out of the way.
     connect(txtname, &QLineEdit::textChanged, this, [this] { showPanel(false); });
 }

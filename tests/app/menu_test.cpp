@@ -39,7 +39,7 @@ QAction* item(FRMMM* mm, const char* name)
 
 // Every form a menu item shows.
 const QStringList kMenuTargets = {
-    "FRMFNCDT", "FRMFYSL", "FRMCPDT", "FRMACN", "FRMAC_SEARC", "FRMACLISTN", "FRMAC", "FRMACLIST",
+    "FRMFNCDT", "FRMFYSL", "FRMCPDT", "FRMACN", "FRMAC_SEARC", "FRMACLISTN", "FRMDBT_LIST", "FRMCBT_LIST2", "FRMAC", "FRMACLIST",
     "FRMCLA", "FRMFNA", "FRMFC", "FRMEXA", "frmuna", "FRMCC", "FRMSC", "FRMNM", "FRMPDLIST",
     "FRMSUBA", "FRMDRE", "FRM_CONFO", "FRMPRINTER", "FRMRESULT", "FRMLIST", "FRMNKOTO",
     "FRMNKOTOE", "FRMNKOTE", "FRMSRR2", "FRMPRR2", "FRMPAY", "FRMNKOTR", "FRMJVNAD", "FRMCNAD",
@@ -155,6 +155,8 @@ TEST(MainMenu, EachItemSetsItsHandOverValuesAndShowsItsForm)
         {"ACADA", "FRMACN", {.CallerTag = ""}},
         {"ME", "FRMAC_SEARC", {.MasterKind = "ACCOUNT"}},
         {"ACLISTA", "FRMACLISTN", {}},
+        {"DBTLIST", "FRMDBT_LIST", {}},
+        {"CBTLIST", "FRMCBT_LIST2", {}},
         {"ACAD", "FRMAC", {.SaleOpen = 0, .SelName = ""}},
         {"ACLIST", "FRMACLIST", {}},
         {"CLAD", "FRMCLA", {}},

@@ -1,12 +1,8 @@
 #include "common/sms.h"
-#include "db/paths.h"
 #include "httprecorder.h"
+#include "localgateway.h"
 #include "testenv.h"
 
-#include <QDir>
-#include <QSettings>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <gtest/gtest.h>
 
 namespace {
@@ -14,63 +10,8 @@ namespace {
 void setGateway(const QString& address, const QString& key = QStringLiteral("K3y0fTheGatewayAccount0001"),
                 int seconds = 5)
 {
-    QSettings s(QDir(paths::configFolder()).filePath(QStringLiteral("hospitaldesk.conf")), QSettings::IniFormat);
-    s.setValue(QStringLiteral("sms/gatewayAddress"), address);
-    s.setValue(QStringLiteral("sms/gatewayKey"), key);
-    s.setValue(QStringLiteral("sms/timeoutSeconds"), seconds);
+    LocalGateway::install(address, key, seconds);
 }
-
-// A gateway on 127.0.0.1 that records the request it is sent and answers with a status
-// and a text, or not at all.
-class LocalGateway : public QObject
-{
-public:
-    explicit LocalGateway(int status = 200, QByteArray answer = "OK", bool silent = false)
-        : m_status(status), m_answer(std::move(answer)), m_silent(silent)
-    {
-        m_server.listen(QHostAddress::LocalHost);
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            QTcpSocket* s = m_server.nextPendingConnection();
-            connect(s, &QTcpSocket::readyRead, this, [this, s] { read(s); });
-        });
-    }
-    QString address() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
-
-    QByteArray requestLine, contentType, body;
-
-private:
-    void read(QTcpSocket* s)
-    {
-        m_in += s->readAll();
-        const qsizetype end = m_in.indexOf("\r\n\r\n");
-        if (end < 0)
-            return;
-        const QList<QByteArray> head = m_in.left(end).split('\n');
-        qsizetype length = 0;
-        for (const QByteArray& line : head) {
-            const QByteArray l = line.trimmed();
-            if (l.toLower().startsWith("content-length:"))
-                length = l.mid(15).trimmed().toLongLong();
-            if (l.toLower().startsWith("content-type:"))
-                contentType = l.mid(13).trimmed();
-        }
-        if (m_in.size() < end + 4 + length)
-            return;
-        requestLine = head.first().trimmed();
-        body = m_in.mid(end + 4, length);
-        if (m_silent)
-            return;
-        s->write("HTTP/1.1 " + QByteArray::number(m_status) + " X\r\nContent-Length: "
-                 + QByteArray::number(m_answer.size()) + "\r\nConnection: close\r\n\r\n" + m_answer);
-        s->flush();
-    }
-
-    QTcpServer m_server;
-    QByteArray m_in;
-    int m_status;
-    QByteArray m_answer;
-    bool m_silent;
-};
 
 } // namespace
 
@@ -106,9 +47,9 @@ TEST(SmsSend, TheGatewayGetsExactlyTheFiveFieldsInOrderAsAFormPost)
     const sms::Outcome out = sms::send(QStringLiteral("919876543210"), QStringLiteral("Hi Ram. Visit at 5 & eat"));
     EXPECT_EQ(out.kind, sms::Outcome::Sent);
     EXPECT_EQ(out.message(), " MESSAGE SEND SUCCESSFULLY");
-    EXPECT_EQ(gateway.requestLine, "POST /api/sendhttp.php? HTTP/1.1");
-    EXPECT_EQ(gateway.contentType, "application/x-www-form-urlencoded");
-    EXPECT_EQ(gateway.body, "authkey=K3y0fTheGatewayAccount0001&mobiles=919876543210"
+    EXPECT_EQ(gateway.last().requestLine, "POST /api/sendhttp.php? HTTP/1.1");
+    EXPECT_EQ(gateway.last().contentType, "application/x-www-form-urlencoded");
+    EXPECT_EQ(gateway.last().body, "authkey=K3y0fTheGatewayAccount0001&mobiles=919876543210"
                             "&message=Hi+Ram%2E+Visit+at+5+%26+eat&sender=&route=4");
 }
 
@@ -161,9 +102,19 @@ TEST(SmsSend, NoGatewayNoListenerAndNoAnswerInTimeEachSayErrorAndWhy)
     setGateway(mute.address(), QStringLiteral("k"), 1);
     out = sms::send(QStringLiteral("91"), QStringLiteral("x"));
     EXPECT_EQ(out.message(), "ERROR the gateway did not answer: no answer within 1 seconds");
-    EXPECT_EQ(mute.body, "authkey=k&mobiles=91&message=x&sender=&route=4");
+    EXPECT_EQ(mute.last().body, "authkey=k&mobiles=91&message=x&sender=&route=4");
 
     setGateway(QStringLiteral("not an address"));
     out = sms::send(QStringLiteral("91"), QStringLiteral("x"));
     EXPECT_EQ(out.kind, sms::Outcome::Failed);
+}
+
+TEST(SmsSend, EveryFieldIsEncodedSoAnAmpersandInAMobileOrKeyAddsNoField)
+{
+    TestEnv env;
+    HttpRecorder gateway;
+    setGateway(QStringLiteral("http://gateway.test"), QStringLiteral("k&y=1"));
+    sms::send(QStringLiteral("9198&route=9"), QStringLiteral("x"));
+    ASSERT_EQ(gateway.requests.size(), 1u);
+    EXPECT_EQ(gateway.requests[0].body(), "authkey=k%26y%3D1&mobiles=9198%26route%3D9&message=x&sender=&route=4");
 }

@@ -219,9 +219,9 @@ TEST_F(ScheduleScreens, SendAllPassesBlankNumbersStopsAtAFailureAndPraisesOnlyWh
     gateway.replies = {HttpRecorder::answer(200, "id1"), HttpRecorder::answer(401, "bad key")};
     QTest::mouseClick(list->Command2, Qt::LeftButton);
     ASSERT_EQ(gateway.requests.size(), 2u);
-    EXPECT_EQ(gateway.requests[0].field("mobiles"), "919000000001,");
+    EXPECT_EQ(gateway.requests[0].field("mobiles"), "919000000001%2C");
     EXPECT_EQ(gateway.requests[0].field("message"), "Hi+Anu+Wish+you+very+Happy+BIRTH+DAY+from+CITY+CARE");
-    EXPECT_EQ(gateway.requests[1].field("mobiles"), "919000000003,");
+    EXPECT_EQ(gateway.requests[1].field("mobiles"), "919000000003%2C");
     EXPECT_EQ(env.msgs.texts(), QStringList{"ERROR the gateway refused the message (HTTP 401): bad key"});
     EXPECT_EQ(list->MF3->currentRow(), 2);
     EXPECT_EQ(list->TXT_MSG->toPlainText(),

@@ -242,4 +242,14 @@ void focusColours(QWidget* w, const QColor& focused, const QColor& left)
 
 bool isEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
 
+void enterClicks(QAbstractButton* button)
+{
+    onKeyPress(button, [button](QKeyEvent* e) {
+        if (!isEnter(e))
+            return false;
+        button->click();
+        return true;
+    });
+}
+
 } // namespace events

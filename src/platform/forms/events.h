@@ -3,6 +3,7 @@
 #include <QColor>
 #include <functional>
 
+class QAbstractButton;
 class QKeyEvent;
 class QWidget;
 
@@ -34,5 +35,8 @@ void focusColours(QWidget* w, const QColor& focused = QColor(255, 100, 100),
 
 // True when the key is Enter or Return.
 bool isEnter(const QKeyEvent* e);
+
+// Enter on the focused button presses it, as Space does.
+void enterClicks(QAbstractButton* button);
 
 } // namespace events
