@@ -61,7 +61,7 @@ ReportForm::ReportForm(const char* name, Config config)
 
     LBLDBTOT = placedLabel(this, "LBLDBTOT", m_config.debitTotal);
     LBLCBTOT = placedLabel(this, "LBLCBTOT", m_config.creditTotal);
-    Command1 = orangeButton(this, "Command1", QStringLiteral("PRINT"), m_config.print);
+    Command1 = orangeButton(this, "Command1", m_config.printCaption, m_config.print);
     Command2 = orangeButton(this, "Command2", QStringLiteral("EXPORT TO EXCEL"), m_config.exportButton);
     // A form without a place for a button has none to show.
     Command1->setVisible(!m_config.print.isNull());
@@ -108,7 +108,8 @@ void ReportForm::fill_fields()
     MF2->setTable(view->table);
     LBLDBTOT->setText(view->debitTotal);
     LBLCBTOT->setText(view->creditTotal);
-    MF2->setFocus(Qt::OtherFocusReason);
+    if (m_config.fillFocusesGrid)
+        MF2->setFocus(Qt::OtherFocusReason);
 }
 
 void ReportForm::printGrid(reportprintout::Print print)

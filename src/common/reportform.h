@@ -23,7 +23,7 @@ class QPushButton;
 // Every activation places the form, paints it and its labels RGB(230,230,249), then
 // fills it (or only its load does, for a form configured so): the fill's heading texts go into the labels, its table into the grid, its
 // totals under the grid; the cursor stands on the first cell and the grid has the
-// focus. A fill that fails says why and leaves the form open as it was. Esc in the grid
+// focus (unless the form keeps it where it is). A fill that fails says why and leaves the form open as it was. Esc in the grid
 // closes the form.
 class ReportForm : public Form
 {
@@ -50,11 +50,16 @@ public:
         ReportGrid::Options gridOptions;
         LabelPlace debitTotal, creditTotal; // LBLDBTOT, LBLCBTOT
         QRectF print, exportButton;         // Command1, Command2; hidden when left empty
+        // Command1's caption: a form whose first button exports names it so.
+        QString printCaption = QStringLiteral("PRINT");
         // The form's place and size at each activation, in twips.
         std::function<QRectF()> place;
         // Filled once when the form loads and held while it stays loaded; an activation
         // then only places and paints it.
         bool fillOnLoad = false;
+        // A fill gives the grid the focus; false leaves the focus where it is (a form
+        // refilled from a box of its own keeps the focus in that box).
+        bool fillFocusesGrid = true;
     };
 
     QLabel* LBLHD3 = nullptr; // none unless configured
@@ -63,7 +68,7 @@ public:
     ReportGrid* MF2;
     QLabel* LBLDBTOT;
     QLabel* LBLCBTOT;
-    QPushButton* Command1; // PRINT
+    QPushButton* Command1; // PRINT, unless the form names it otherwise
     QPushButton* Command2; // EXPORT TO EXCEL
 
     // The fill on its own (the activation runs it after placing the form).
