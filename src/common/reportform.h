@@ -21,10 +21,11 @@ class QPushButton;
 // fill, the drill-down of Enter and what its two buttons print and export.
 //
 // Every activation places the form, paints it and its labels RGB(230,230,249), then
-// fills it (or only its load does, for a form configured so): the fill's heading texts go into the labels, its table into the grid, its
-// totals under the grid; the cursor stands on the first cell and the grid has the
-// focus (unless the form keeps it where it is). A fill that fails says why and leaves the form open as it was. Esc in the grid
-// closes the form.
+// fills it (or only its load does, for a form configured so): the fill's heading texts
+// go into the labels, its table into the grid, its totals under the grid; the cursor
+// stands on the first cell and the grid has the focus (unless the form keeps it where
+// it is). A fill that fails says why and leaves the form open as it was. Esc in the
+// grid closes the form.
 class ReportForm : public Form
 {
     Q_OBJECT

@@ -73,7 +73,8 @@ protected:
         app().RptTo = "31/03/2026";
         // In name order: "ra" stands inside ANAND RAO and at the start of RAMESH.
         for (const char* name : {"ANAND RAO", "CASH", "O'NEIL", "RAMESH"})
-            env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES (?, 'Sundry Debtors')").arg(recListTable("ACCOUNT")),
+            env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES (?, 'Sundry Debtors')")
+                         .arg(recListTable("ACCOUNT")),
                      {QLatin1String(name)});
         receipt(1, "2025-04-01", "ANAND RAO", "CASH", 100, 10);
         receipt(2, "2025-05-02", "RAMESH", "CASH", 50, 11);

@@ -139,7 +139,8 @@ TEST(FrontDesk, TheReceiptListOfTheYearByKeysNarrowsToOnePayerAndOpensAReceipt)
                    .arg(yearTable("ACCOUNT")));
     const QDate day = app().YearStart.addDays(2);
     for (const auto& [no, payer, amount] : {std::tuple{1, "RAM DAS", 300}, {2, "SITA DEVI", 2000}, {3, "RAM DAS", 50}})
-        p.env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, ITEM, AMOUNT) VALUES (?, ?, ?, 'ADVANCE', ?)")
+        p.env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, ITEM, AMOUNT) "
+                                  "VALUES (?, ?, ?, 'ADVANCE', ?)")
                        .arg(yearTable("RECEIVE")),
                    {no, day, QLatin1String(payer), amount});
 
