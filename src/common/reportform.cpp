@@ -125,7 +125,8 @@ void ReportForm::printGrid(reportprintout::Print print)
     openTextPrintout(*written);
 }
 
-void ReportForm::exportGrid(const QString& templateName, const QList<sheetexport::HeadingText>& headings)
+void ReportForm::exportGrid(const QString& templateName, const QList<sheetexport::HeadingText>& headings,
+                            QList<double> widths)
 {
     // The grid as the export copies it: the row numbers in column 0, the headings in row 0.
     const reporttable::Table& t = MF2->table();
@@ -133,10 +134,11 @@ void ReportForm::exportGrid(const QString& templateName, const QList<sheetexport
     for (const QStringList& row : t.cells())
         grid << QStringList{QString()} + row;
     QList<int> columns;
-    QList<double> widths;
+    const bool ownWidths = widths.isEmpty();
     for (int c = 1; c <= t.headings.size(); ++c) {
         columns << c;
-        widths << (c == 1 ? 45 : 18);
+        if (ownWidths)
+            widths << (c == 1 ? 45 : 18);
     }
     sheetexport::Sheet sheet{templateName, headings, 6, sheetexport::copiedRows(grid, columns), widths};
     const auto done = sheetexport::exportSheet(sheet);

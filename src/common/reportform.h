@@ -94,8 +94,10 @@ protected:
     void printGrid(reportprintout::Print print);
     // Copies the grid into a new workbook in the template's layout under the heading
     // texts, from sheet row 6 down to the row before "END", and opens it; a workbook
-    // that cannot be written or opened is said.
-    void exportGrid(const QString& templateName, const QList<sheetexport::HeadingText>& headings);
+    // that cannot be written or opened is said. Column widths in characters from
+    // column A; none given: the first column wide, the others narrower.
+    void exportGrid(const QString& templateName, const QList<sheetexport::HeadingText>& headings,
+                    QList<double> widths = {});
 
 private:
     Config m_config;

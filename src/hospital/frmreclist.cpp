@@ -212,5 +212,6 @@ void FRMRECLIST::Command1_Click()
 {
     // The list's own title and period head the sheet.
     exportGrid(QStringLiteral("ASSLR4.xlsx"),
-               {{2, 3, app().CompName}, {3, 3, LBLHD1->text() + QLatin1Char(' ') + LBLHD2->text()}});
+               {{2, 3, app().CompName}, {3, 3, LBLHD1->text() + QLatin1Char(' ') + LBLHD2->text()}},
+               {12, 14, 30, 20, 14, 14, 30});
 }
