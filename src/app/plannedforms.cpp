@@ -10,8 +10,8 @@ const QStringList& plannedForms()
         QStringLiteral("FRMRESULT"),
         // Trading bills: purchase, purchase return and sales return.
         QStringLiteral("FRMPUR2"), QStringLiteral("FRMPRR2"), QStringLiteral("FRMSRR2"),
-        // Lists: bills, vouchers and receipts.
-        QStringLiteral("FRMSLLIST"), QStringLiteral("FRMRECLIST"),
+        // Lists: bills.
+        QStringLiteral("FRMSLLIST"),
         // Reports: registers, ledgers, day book, trial balance, profit and loss, group
         // balances, bank reconciliation, stock and the sale register.
         QStringLiteral("frmreg"), QStringLiteral("FRMSLR15"),

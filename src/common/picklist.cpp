@@ -187,6 +187,8 @@ void PickList::enter()
 
 void PickList::type(const QString& c)
 {
+    if (m_options.typingClearsOpened)
+        *m_opened = 0;
     *m_typed += c;
     const QString wanted = withoutTrailingBlanks(*m_typed);
     if (const int i = firstMatch(m_list, *m_typed, m_options.firstMatchRow, m_options.match); i >= 0) {
@@ -212,8 +214,9 @@ void PickList::type(const QString& c)
         selectRow(*m_lastMatch);
         *m_typed = *m_matched;
         break;
-    case Refusal::CutToTrimmedLength: {
-        selectRow(*m_lastMatch);
+    case Refusal::CutToTrimmedLength:
+    case Refusal::CutToTrimmedLengthOnFirst: {
+        selectRow(m_options.refusal == Refusal::CutToTrimmedLength ? *m_lastMatch : 0);
         const qsizetype n = m_typed->trimmed().size();
         if (n > 0) {
             *m_typed = m_typed->left(n - 1);
@@ -251,6 +254,12 @@ void PickList::backspace()
 
 void PickList::down()
 {
+    if (m_options.down == Down::Second) {
+        showList(m_options.belowOnTyping);
+        selectRow(1);
+        m_list->setFocus();
+        return;
+    }
     if (m_options.down == Down::FirstThenSecond) {
         if (m_list->isHidden()) {
             showList(m_options.belowOnTyping);

@@ -54,6 +54,8 @@ public:
         // without outer blanks, less one character (" x" becomes ""); a text of blanks
         // alone goes back to the last matched text.
         CutToTrimmedLength,
+        // As CutToTrimmedLength, but the list's first entry is selected.
+        CutToTrimmedLengthOnFirst,
     };
     enum class Down {
         None,
@@ -65,6 +67,8 @@ public:
         // A shown list selects the entry after the last match and takes the focus; a
         // hidden one is shown where it stands, on its first entry, the focus staying.
         AfterLastMatchOrShowFirst,
+        // The list shows with its second entry selected and takes the focus.
+        Second,
     };
     // TakesFirst: the list shows on its first entry and `enter` runs at once.
     enum class EmptyEnter { Opens, OpensOnce, TakesFirst };
@@ -83,6 +87,9 @@ public:
         bool backspaceKeepsLeadingBlanks = false;
         // A match counts as the list opened: Enter in the emptied box then runs `enter`.
         bool matchOpens = false;
+        // A typed character (not Backspace) sets the list-open flag back to 0, so that
+        // Enter in the emptied box opens the list again.
+        bool typingClearsOpened = false;
         Down down = Down::AfterLastMatch;
         EmptyEnter emptyEnter = EmptyEnter::OpensOnce;
         bool openMovesIn = false;

@@ -61,7 +61,7 @@ ReportForm::ReportForm(const char* name, Config config)
 
     LBLDBTOT = placedLabel(this, "LBLDBTOT", m_config.debitTotal);
     LBLCBTOT = placedLabel(this, "LBLCBTOT", m_config.creditTotal);
-    Command1 = orangeButton(this, "Command1", QStringLiteral("PRINT"), m_config.print);
+    Command1 = orangeButton(this, "Command1", m_config.printCaption, m_config.print);
     Command2 = orangeButton(this, "Command2", QStringLiteral("EXPORT TO EXCEL"), m_config.exportButton);
     // A form without a place for a button has none to show.
     Command1->setVisible(!m_config.print.isNull());
@@ -108,7 +108,8 @@ void ReportForm::fill_fields()
     MF2->setTable(view->table);
     LBLDBTOT->setText(view->debitTotal);
     LBLCBTOT->setText(view->creditTotal);
-    MF2->setFocus(Qt::OtherFocusReason);
+    if (m_config.fillFocusesGrid)
+        MF2->setFocus(Qt::OtherFocusReason);
 }
 
 void ReportForm::printGrid(reportprintout::Print print)
@@ -124,23 +125,25 @@ void ReportForm::printGrid(reportprintout::Print print)
     openTextPrintout(*written);
 }
 
-void ReportForm::exportGrid(const QString& templateName, const QList<sheetexport::HeadingText>& headings)
+void ReportForm::exportGrid(const QString& templateName, const QList<sheetexport::HeadingText>& headings,
+                            QList<double> widths)
 {
-    exportReportTable(MF2->table(), templateName, headings);
+    exportReportTable(MF2->table(), templateName, headings, std::move(widths));
 }
 
 void exportReportTable(const reporttable::Table& t, const QString& templateName,
-                       const QList<sheetexport::HeadingText>& headings)
+                       const QList<sheetexport::HeadingText>& headings, QList<double> widths)
 {
     // The grid as the export copies it: the row numbers in column 0, the headings in row 0.
     QList<QStringList> grid{QStringList{QString()} + t.headings};
     for (const QStringList& row : t.cells())
         grid << QStringList{QString()} + row;
     QList<int> columns;
-    QList<double> widths;
+    const bool ownWidths = widths.isEmpty();
     for (int c = 1; c <= t.headings.size(); ++c) {
         columns << c;
-        widths << (c == 1 ? 45 : 18);
+        if (ownWidths)
+            widths << (c == 1 ? 45 : 18);
     }
     sheetexport::Sheet sheet{templateName, headings, 6, sheetexport::copiedRows(grid, columns), widths};
     const auto done = sheetexport::exportSheet(sheet);

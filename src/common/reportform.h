@@ -15,23 +15,25 @@
 class QLabel;
 class QPushButton;
 
+// Copies a report table into a new workbook in the template's layout under the heading
+// texts, from sheet row 6 down to the row before "END" (the headings first, the row
+// numbers left out, the first column as one blank and its text), and opens it; a
+// workbook that cannot be written or opened is said. Columns take the given widths in
+// characters, else 45 for the first and 18 for the others.
+void exportReportTable(const reporttable::Table& table, const QString& templateName,
+                       const QList<sheetexport::HeadingText>& headings, QList<double> widths = {});
+
 // The report form: heading labels over a report grid, the two total labels under it and
 // the PRINT and EXPORT TO EXCEL buttons. Each report form is its own form class (opened
 // by name) made from this one: it names its places, columns and keys, and gives the
 // fill, the drill-down of Enter and what its two buttons print and export.
 //
 // Every activation places the form, paints it and its labels RGB(230,230,249), then
-// fills it (or only its load does, for a form configured so): the fill's heading texts go into the labels, its table into the grid, its
-// totals under the grid; the cursor stands on the first cell and the grid has the
-// focus. A fill that fails says why and leaves the form open as it was. Esc in the grid
-// closes the form.
-// Copies a report table into a new workbook in the template's layout under the heading
-// texts, from sheet row 6 down to the row before "END" (the headings first, the row
-// numbers left out, the first column as one blank and its text), and opens it; a
-// workbook that cannot be written or opened is said.
-void exportReportTable(const reporttable::Table& table, const QString& templateName,
-                       const QList<sheetexport::HeadingText>& headings);
-
+// fills it (or only its load does, for a form configured so): the fill's heading texts
+// go into the labels, its table into the grid, its totals under the grid; the cursor
+// stands on the first cell and the grid has the focus (unless the form keeps it where
+// it is). A fill that fails says why and leaves the form open as it was. Esc in the
+// grid closes the form.
 class ReportForm : public Form
 {
     Q_OBJECT
@@ -57,11 +59,16 @@ public:
         ReportGrid::Options gridOptions;
         LabelPlace debitTotal, creditTotal; // LBLDBTOT, LBLCBTOT
         QRectF print, exportButton;         // Command1, Command2; hidden when left empty
+        // Command1's caption: a form whose first button exports names it so.
+        QString printCaption = QStringLiteral("PRINT");
         // The form's place and size at each activation, in twips.
         std::function<QRectF()> place;
         // Filled once when the form loads and held while it stays loaded; an activation
         // then only places and paints it.
         bool fillOnLoad = false;
+        // A fill gives the grid the focus; false leaves the focus where it is (a form
+        // refilled from a box of its own keeps the focus in that box).
+        bool fillFocusesGrid = true;
     };
 
     QLabel* LBLHD3 = nullptr; // none unless configured
@@ -70,7 +77,7 @@ public:
     ReportGrid* MF2;
     QLabel* LBLDBTOT;
     QLabel* LBLCBTOT;
-    QPushButton* Command1; // PRINT
+    QPushButton* Command1; // PRINT, unless the form names it otherwise
     QPushButton* Command2; // EXPORT TO EXCEL
 
     // The fill on its own (the activation runs it after placing the form).
@@ -95,8 +102,10 @@ protected:
     void printGrid(reportprintout::Print print);
     // Copies the grid into a new workbook in the template's layout under the heading
     // texts, from sheet row 6 down to the row before "END", and opens it; a workbook
-    // that cannot be written or opened is said.
-    void exportGrid(const QString& templateName, const QList<sheetexport::HeadingText>& headings);
+    // that cannot be written or opened is said. Column widths in characters from
+    // column A; none given: the first column wide, the others narrower.
+    void exportGrid(const QString& templateName, const QList<sheetexport::HeadingText>& headings,
+                    QList<double> widths = {});
 
 private:
     Config m_config;

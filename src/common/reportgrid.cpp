@@ -81,6 +81,8 @@ void ReportGrid::setTable(const reporttable::Table& table)
                 f.setBold(true);
                 it->setFont(f);
             }
+            if (row.kind == reporttable::RowKind::Total && m_options.totalText.isValid())
+                it->setForeground(m_options.totalText);
             setItem(r, c, it);
         }
     }

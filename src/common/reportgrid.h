@@ -52,6 +52,8 @@ public:
         // The colour of separator rows; a cell of that colour keeps it when the cursor
         // enters or leaves it. Invalid: separator rows are painted like the others.
         QColor separator;
+        // The text colour of total rows; invalid: the grid's own.
+        QColor totalText;
         // Enter on a row (the row of the current cell).
         std::function<void(int row)> enter;
         // Keys the grid acts on (F2, Esc), before its own handling.

@@ -11,6 +11,7 @@
 #include "hospital/frmnkotoe.h"
 #include "hospital/frmnkotr.h"
 #include "hospital/frmnm.h"
+#include "hospital/frmreclist.h"
 #include "hospital/frmsearch.h"
 #include "hospital/frmslr.h"
 #include "hospital/frmslr4.h"
@@ -28,6 +29,7 @@ void registerHospitalForms()
     registerForm<FRMNKOTE>();
     registerForm<FRMNM>();
     registerForm<FRMNKOTR>();
+    registerForm<FRMRECLIST>();
     registerForm<FRMBILL>();
     registerForm<FRMSEARCH>();
     registerForm<FRMSLR>();

@@ -1,7 +1,8 @@
 // A new installation takes money from an admitted patient and writes the patient's
 // discharge summary, both reached from the desktop and driven by keys: the receipt is
 // stored, posted and printed and the patient's IPD bill counts it as paid; the summary
-// is saved and printed.
+// is saved and printed. The receipt list of the year, reached by the menu, narrows to
+// one payer and opens a receipt.
 #include "app/frmd.h"
 #include "app/picturebutton.h"
 #include "common/appstate.h"
@@ -11,12 +12,14 @@
 #include "formdriver.h"
 #include "hospital/frmhist.h"
 #include "hospital/frmnkotr.h"
+#include "hospital/frmreclist.h"
 #include "hospital/ipd_save.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
 #include "program.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -126,4 +129,55 @@ TEST(FrontDesk, ASummaryFromTheDesktopIsSavedAndPrinted)
     EXPECT_EQ(tableRows(p.env.db(), yearTable("PERH_MD"), {"PRODUCT"}), (QList<QStringList>{{"PARACETAMOL"}, {"ORS"}}));
     ASSERT_EQ(p.env.printers.jobs.size(), 1);
     EXPECT_EQ(p.env.printers.jobs[0].title, "REPORTD6");
+}
+
+TEST(FrontDesk, TheReceiptListOfTheYearByKeysNarrowsToOnePayerAndOpensAReceipt)
+{
+    Program p;
+    admitOnePatient(p);
+    p.env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('SITA DEVI', 'Sundry Debtors')")
+                   .arg(yearTable("ACCOUNT")));
+    const QDate day = app().YearStart.addDays(2);
+    for (const auto& [no, payer, amount] : {std::tuple{1, "RAM DAS", 300}, {2, "SITA DEVI", 2000}, {3, "RAM DAS", 50}})
+        p.env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, ITEM, AMOUNT) "
+                                  "VALUES (?, ?, ?, 'ADVANCE', ?)")
+                       .arg(yearTable("RECEIVE")),
+                   {no, day, QLatin1String(payer), amount});
+
+    ASSERT_TRUE(p.choose({"SAL", "RCV", "RCLIST"}));
+    auto* dialog = static_cast<Form*>(forms().loaded("FRMLIST"));
+    ASSERT_NE(dialog, nullptr);
+    Program::activate(dialog);
+    auto* from = dialog->findChild<DateBox*>("txtdt1");
+    auto* to = dialog->findChild<DateBox*>("TXTDT2");
+    QTest::keyClicks(from, app().YearStart.toString("ddMMyyyy"));
+    Program::enter(from);
+    QTest::keyClicks(to, app().YearEnd.toString("ddMMyyyy"));
+    Program::enter(to);
+    Program::enter(QApplication::focusWidget());
+
+    auto* list = static_cast<FRMRECLIST*>(forms().loaded("FRMRECLIST"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->isVisible());
+    Program::activate(list);
+    EXPECT_EQ(list->LBLHD1->text(), "LIST OF RECEIVING");
+    EXPECT_EQ(list->LBLHD2->text(), "FROM " + app().YearStart.toString("dd/MM/yyyy") + " TO "
+                                        + app().YearEnd.toString("dd/MM/yyyy"));
+    ASSERT_EQ(list->MF2->rowCount(), 6);
+    EXPECT_EQ(list->MF2->item(4, 4)->text(), "2,350.00");
+
+    // The payer by type-ahead, then the grid and Enter on the receipt.
+    ASSERT_EQ(QApplication::focusWidget(), list->txtname);
+    QTest::keyClicks(list->txtname, "devi");
+    Program::enter(list->txtname);
+    ASSERT_EQ(list->MF2->rowCount(), 4);
+    EXPECT_EQ(list->MF2->item(0, 1)->text(), "2");
+    QTest::keyClick(list->txtname, Qt::Key_F2);
+    Program::enter(list->MF2);
+    auto* receipt = static_cast<FRMNKOTR*>(forms().loaded("FRMNKOTR"));
+    ASSERT_NE(receipt, nullptr);
+    EXPECT_TRUE(receipt->isVisible());
+    EXPECT_EQ(receipt->TXTKOT->text(), "2");
+    EXPECT_EQ(app().RcptOpen, -1);
+    EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.texts().join("|").toStdString();
 }

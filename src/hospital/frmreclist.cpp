@@ -1,0 +1,217 @@
+#include "hospital/frmreclist.h"
+
+#include "accounts/account_store.h"
+#include "common/appstate.h"
+#include "common/callertag.h"
+#include "common/controls.h"
+#include "common/perioddialog.h"
+#include "common/picklist.h"
+#include "core/numtext.h"
+#include "db/database.h"
+#include "hospital/frmnkotr.h"
+#include "hospital/receipt_list.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/events.h"
+#include "platform/forms/formregistry.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+const QColor BoxFocus(255, 100, 100);
+
+ReportForm::Config receiptListConfig()
+{
+    const auto right = Qt::AlignRight | Qt::AlignVCenter;
+    const QFont bold = controls::sansSerif(9.75, true);
+    ReportForm::Config c;
+    c.caption = QStringLiteral("Form2");
+    c.title = {{0, 120, 20500, 615}, bold, Qt::AlignCenter, QColor(0, 64, 0)};
+    // The period stands left of the party box.
+    c.period = {{0, 720, 12900, 495}, controls::sansSerif(9.75), Qt::AlignCenter, {}};
+    c.grid = {240, 1440, 19500, 6975};
+    c.gridOptions.columns = {{QStringLiteral("DATE"), 1500},        {QStringLiteral("RECV. VCH NO"), 2000},
+                             {QStringLiteral("NAME"), 3000},        {QStringLiteral("DESCRIPTION"), 2500},
+                             {QStringLiteral("AMOUNT"), 1500, right}, {QStringLiteral("AGAINST BILL "), 1500},
+                             {QStringLiteral("NARRATION "), 2500}};
+    c.gridOptions.searchColumn = -1;
+    c.gridOptions.keyColumn = 1;
+    // A receipt's own total in dark red; the grand total in the grid's colour.
+    c.gridOptions.totalText = QColor(100, 0, 0);
+    // The two total labels stay empty; they stand under the amounts.
+    c.debitTotal = {{9740, 8520, 1500, 375}, bold, right, {}};
+    c.creditTotal = {{11240, 8520, 1500, 375}, bold, right, {}};
+    c.print = {240, 8520, 1935, 375};
+    c.printCaption = QStringLiteral("EXPORT TO EXCEL");
+    c.place = [] { return QRectF(100, 600, 20500, 10000); };
+    c.fillOnLoad = true;
+    c.fillFocusesGrid = false;
+    return c;
+}
+
+// The texts of the date dialog FRMLIST's boxes as they stand; reading them loads the
+// dialog, hidden, with its start-up dates when it is not loaded.
+std::pair<QString, QString> listDialogBoxes()
+{
+    auto* dialog = dynamic_cast<PeriodDialog*>(forms().get(QStringLiteral("FRMLIST")));
+    if (!dialog || !dialog->TXTDT2)
+        return {};
+    return {dialog->txtdt1->Text(), dialog->TXTDT2->Text()};
+}
+
+} // namespace
+
+FRMRECLIST::FRMRECLIST() : ReportForm(Name, receiptListConfig())
+{
+    txtname = controls::box(this, "txtname", {13000, 948, 6855, 372}, controls::sansSerif(9.75, true));
+    // Made after the grid, so that it drops down over it.
+    wlist = controls::list(this, "wlist", {13000, 1320, 6855, 1740}, controls::sansSerif(9.75, true),
+                           QColor(255, 192, 255));
+    wlist->setSelectionMode(QAbstractItemView::SingleSelection);
+    wlist->hide();
+    setTabOrder(txtname, MF2);
+    wirePartyBox();
+}
+
+void FRMRECLIST::wirePartyBox()
+{
+    AppState& a = app();
+    PickList::Options o;
+    o.typing = PickList::Typing::Match;
+    o.match = PickMatch::Anywhere;
+    // A character that makes the text match no account is taken off again (the text is
+    // cut to its length without outer blanks, less one) and the first account is
+    // highlighted.
+    o.refusal = PickList::Refusal::CutToTrimmedLengthOnFirst;
+    o.backspaceTrims = true;
+    o.backspaceKeepsLeadingBlanks = true;
+    o.typingClearsOpened = true;
+    o.down = PickList::Down::Second;
+    o.emptyEnter = PickList::EmptyEnter::OpensOnce;
+    o.typed = &a.NameBuf;
+    o.matched = &a.NameHit;
+    o.opened = &a.ListShown;
+    o.lastMatch = &m_lastMatch;
+    o.enter = [this] {
+        // Once a name stands in the box after the list was offered, Enter waits for a
+        // typed character.
+        if (!txtname->text().isEmpty() && app().ListShown == -1)
+            return;
+        takeParty(false);
+    };
+    o.take = [this] { takeParty(true); };
+    // Esc is typed like any other character: no account holds it, so the list only
+    // shows on its first entry.
+    o.escape = [] { return true; };
+    m_pick = new PickList(txtname, wlist, o);
+
+    events::onGotFocus(txtname, [this] {
+        m_pick->setText(app().NameBuf);
+        events::setBackColor(txtname, BoxFocus);
+    });
+    events::onLostFocus(txtname, [this] { events::setBackColor(txtname, Qt::white); });
+    events::onKeyPress(txtname, [this](QKeyEvent* e) {
+        if (e->key() == Qt::Key_F2) {
+            MF2->setCurrentCell(0, 0);
+            MF2->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        if (e->key() == Qt::Key_F3) {
+            // A new account goes to the OPD bill, as after every F3 of a party box;
+            // nothing comes back to this list.
+            AppState& s = app();
+            s.MasterKind = masterkind::SALES;
+            s.CallerTag = callertag::SALES;
+            forms().show(QStringLiteral("FRMACN"));
+            return true;
+        }
+        return false;
+    });
+    events::onGotFocus(MF2, [this] { wlist->hide(); });
+}
+
+void FRMRECLIST::Form_Load()
+{
+    AppState& a = app();
+    // A list that cannot be read stays empty; the form opens all the same.
+    wlist->addItems(accounts::accountNames(db::data(), a.YearCode).valueOr({}));
+    a.ListShown = 0;
+    m_payer.clear();
+    ReportForm::Form_Load();
+    txtname->setFocus(Qt::OtherFocusReason);
+}
+
+Result<reporttable::Report> FRMRECLIST::fill()
+{
+    AppState& a = app();
+    // The period the date dialog's OK handed over becomes the heading; a later fill
+    // finds the values empty and keeps it.
+    if (!a.RptFrom.isEmpty() || !a.RptTo.isEmpty()) {
+        m_fromText = std::exchange(a.RptFrom, QString());
+        m_toText = std::exchange(a.RptTo, QString());
+    }
+    // The receipts are those of the dialog's boxes as they stand now; a box that holds
+    // no date lists none.
+    const auto [from, to] = listDialogBoxes();
+    reporttable::Report r = receiptlist::report(db::data(), a.YearCode, numtext::fromBoxText(from),
+                                                numtext::fromBoxText(to), m_payer);
+    r.period = receiptlist::periodLine(m_fromText, m_toText);
+    wlist->hide();
+    return r;
+}
+
+void FRMRECLIST::takeParty(bool fromList)
+{
+    AppState& a = app();
+    if (fromList)
+        a.ListPicked = -1;
+    const QListWidgetItem* entry = wlist->currentItem();
+    const QString highlighted = entry ? entry->text() : QString();
+    // The name is looked up as the list shows it; from the list, the typed text next.
+    // A lookup that cannot run counts as not found.
+    auto accountNamed = [&a](const QString& name) -> std::optional<QString> {
+        const auto found = accounts::findAccount(db::data(), a.YearCode, name);
+        if (!found || !found->has_value())
+            return std::nullopt;
+        return (*found)->NAME;
+    };
+    std::optional<QString> name = accountNamed(highlighted);
+    if (!name && fromList)
+        name = accountNamed(a.NameBuf);
+    // Not found, the entry's own text is the payer (nothing, with no entry: every payer).
+    m_pick->setText(name.value_or(highlighted));
+    m_payer = txtname->text();
+    const bool listHadFocus = wlist->hasFocus();
+    fill_fields();
+    if (listHadFocus)
+        txtname->setFocus(Qt::OtherFocusReason);
+}
+
+void FRMRECLIST::rowEnter(int row)
+{
+    // Only a receipt's first line holds its number.
+    bool whole = false;
+    const qint64 number = MF2->text(row, 1).trimmed().toLongLong(&whole);
+    if (!whole || number < 1)
+        return;
+    AppState& a = app();
+    a.VchNo = double(number);
+    if (!forms().has(QLatin1String(FRMNKOTR::Name)))
+        return;
+    a.RcptOpen = -1;
+    auto* receipt = forms().get<FRMNKOTR>();
+    receipt->TXTKOT->setText(QString::number(number));
+    forms().show(QLatin1String(FRMNKOTR::Name));
+}
+
+void FRMRECLIST::Command1_Click()
+{
+    // The list's own title and period head the sheet.
+    exportGrid(QStringLiteral("ASSLR4.xlsx"),
+               {{2, 3, app().CompName}, {3, 3, LBLHD1->text() + QLatin1Char(' ') + LBLHD2->text()}},
+               {12, 14, 30, 20, 14, 14, 30});
+}
