@@ -15,6 +15,7 @@
 #include "accounts/frmpay.h"
 #include "accounts/frmpaylist.h"
 #include "accounts/frmpl.h"
+#include "accounts/frmsllist.h"
 #include "accounts/frmrec.h"
 #include "accounts/frmtrial.h"
 #include "accounts/frmtrialdet.h"
@@ -39,6 +40,7 @@ void registerAccountsForms()
     registerForm<FRMTRIALEN>();
     registerForm<FRMPAYLIST>();
     registerForm<FRMACLISTN>();
+    registerForm<FRMSLLIST>();
     registerForm<FRMPL>();
     registerForm<FRMDB>();
     registerForm<FRMDBDET>();

@@ -87,7 +87,8 @@ TEST(FirstStart, TheMenuOffersTheBuiltScreensAndGreysTheOthers)
     const QStringList built = {"fnc", "fns", "cpd", "ACADA", "ME", "CLAD", "AFADD", "CHAD", "EXAD", "SUA", "FCAD",
                                "CSAD", "SDMAD", "CNFG", "PRT_SP", "ADM", "rptled", "rptledi", "trb", "APL", "ABL", "DBK", "BR", "RDCR", "FDM",
                                "EX", "BLAD", "ACAD", "PUADD", "ACLIST", "RCAD", "LABBILL", "BLRPT", "PAY1",
-                               "BLLIST", "EMPM", "RCJAD", "CNAD", "RCVAD", "RCJADD", "CNADD", "ACLISTA", "PAY2", "JRLIST", "CNLIST"};
+                               "BLLIST", "EMPM", "RCJAD", "CNAD", "RCVAD", "RCJADD", "CNADD", "ACLISTA", "PAY2", "JRLIST", "CNLIST",
+                               "PDL", "SL3"};
     for (const QString& name : built) {
         ASSERT_NE(p.item(name), nullptr) << name.toStdString();
         EXPECT_TRUE(p.item(name)->isEnabled()) << name.toStdString();
