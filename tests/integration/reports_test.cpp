@@ -4,10 +4,10 @@
 #include "accounts/frmoled.h"
 #include "accounts/voucher.h"
 #include "accounts/voucher_store.h"
-#include "app/frmlist.h"
 #include "app/frmdt.h"
 #include "common/appstate.h"
 #include "common/entrygrid.h"
+#include "common/perioddialog.h"
 #include "common/reportform.h"
 #include "db/database.h"
 #include "db/schema.h"
@@ -54,27 +54,12 @@ namespace {
 
 QString trialYearTable(const char* base) { return schema::quoted(schema::yearName(app().YearCode, QLatin1String(base))); }
 
-// Report > the item, then the working year's first and last days typed into the date
-// dialog and OK, all by keys.
-void reportOverTheYear(Program& p, const char* item)
-{
-    ASSERT_TRUE(p.choose({"RPT", QLatin1String(item)}));
-    auto* dt = static_cast<FRMDT*>(forms().loaded("FRMDT"));
-    ASSERT_NE(dt, nullptr);
-    Program::activate(dt);
-    QTest::keyClicks(dt->txtdt1, app().YearStart.toString("ddMMyyyy"));
-    Program::enter(dt->txtdt1);
-    QTest::keyClicks(dt->TXTDT2, app().YearEnd.toString("ddMMyyyy"));
-    Program::enter(dt->TXTDT2);
-    Program::enter(dt->Command1);
-}
-
-// Transaction > the list item, then the working year's first and last days typed into
-// the list dialog and OK, all by keys.
-void listOverTheYear(Program& p, const QStringList& path)
+// A menu item, then the working year's first and last days typed into the date dialog
+// it shows (FRMDT for the reports, FRMLIST for the lists) and OK, all by keys.
+void overTheYear(Program& p, const QStringList& path, const char* dialogName)
 {
     ASSERT_TRUE(p.choose(path));
-    auto* dialog = static_cast<FRMLIST*>(forms().loaded("FRMLIST"));
+    auto* dialog = dynamic_cast<PeriodDialog*>(forms().loaded(QLatin1String(dialogName)));
     ASSERT_NE(dialog, nullptr);
     Program::activate(dialog);
     QTest::keyClicks(dialog->txtdt1, app().YearStart.toString("ddMMyyyy"));
@@ -83,6 +68,10 @@ void listOverTheYear(Program& p, const QStringList& path)
     Program::enter(dialog->TXTDT2);
     Program::enter(dialog->Command1);
 }
+
+void reportOverTheYear(Program& p, const char* item) { overTheYear(p, {"RPT", QLatin1String(item)}, "FRMDT"); }
+
+void listOverTheYear(Program& p, const QStringList& path) { overTheYear(p, path, "FRMLIST"); }
 
 QStringList trialRow(const ReportForm* f, int row)
 {
