@@ -17,6 +17,7 @@
 #include "accounts/frmpay.h"
 #include "accounts/frmpaylist.h"
 #include "accounts/frmpl.h"
+#include "accounts/frmsllist.h"
 #include "accounts/frmrec.h"
 #include "accounts/frmtrial.h"
 #include "accounts/frmtrialdet.h"
@@ -43,6 +44,7 @@ void registerAccountsForms()
     registerForm<FRMACLISTN>();
     registerForm<FRMDBT_LIST>();
     registerForm<FRMCBT_LIST2>();
+    registerForm<FRMSLLIST>();
     registerForm<FRMPL>();
     registerForm<FRMDB>();
     registerForm<FRMDBDET>();

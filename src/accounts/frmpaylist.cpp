@@ -5,7 +5,6 @@
 #include "common/perioddialog.h"
 #include "core/numtext.h"
 #include "db/database.h"
-#include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
 
 namespace {
@@ -40,16 +39,6 @@ ReportForm::Config payListConfig()
     return c;
 }
 
-// The period box texts of the date dialog FRMLIST as they stand; reading them loads the
-// dialog, hidden, with its start-up dates when it is not loaded.
-std::pair<QString, QString> listPeriod()
-{
-    auto* dialog = dynamic_cast<PeriodDialog*>(forms().get(QStringLiteral("FRMLIST")));
-    if (!dialog)
-        return {};
-    return {dialog->txtdt1->Text(), dialog->TXTDT2 ? dialog->TXTDT2->Text() : QString()};
-}
-
 // "05/04/2024" as month first, "04/05/2024", taken by position as the list always did.
 QString monthFirst(const QString& boxText)
 {
@@ -66,7 +55,7 @@ Result<reporttable::Report> FRMPAYLIST::fill()
     m_kind = voucherlist::kindFor(a.CallerTag);
     if (!m_kind)
         m_kind = voucherlist::kindFor(QStringLiteral("FRMPAYLIST"));
-    const auto [from, to] = listPeriod();
+    const auto [from, to] = PeriodDialog::boxTexts(QStringLiteral("FRMLIST"));
     a.OpenDr = a.OpenCr = 0;
     a.RptFrom = monthFirst(from);
     a.RptTo = monthFirst(to);

@@ -93,7 +93,8 @@ std::vector<MenuEntry> master()
              a.CallerTag = callertag::PRODUCT;
          })},
         {"och", "PMFI", "MODIFY", H, opens("FRMAC_SEARC", kind(masterkind::PRODUCT))},
-        {"och", "PDL", "LIST", H, opens("FRMPDLIST")},
+        // The item list opens from no other item: it shows.
+        {"och", "PDL", "LIST", On, opens("FRMPDLIST")},
         {"MAST", "SNDM", "OTHER CHARGES", On, {}},
         {"SNDM", "SDMAD", "ADD", On, opens("FRMSUBA", caller(callertag::SUNDRY))},
         {"MAST", "FDM", "DOCTOR MASTER", On, opens("FRMDRE")},

@@ -3,15 +3,11 @@
 const QStringList& plannedForms()
 {
     static const QStringList names = {
-        // Masters: patients and ward charge rates, and the lists of them.
-        QStringLiteral("FRMPDLIST"),
         // Bills: OPD and IPD bills, their edit, reprint and cancellation screens, the
         // receipts against bills, the discharge summary and the report card.
         QStringLiteral("FRMRESULT"),
         // Trading bills: purchase, purchase return and sales return.
         QStringLiteral("FRMPUR2"), QStringLiteral("FRMPRR2"), QStringLiteral("FRMSRR2"),
-        // Lists: bills.
-        QStringLiteral("FRMSLLIST"),
         // Reports: registers, ledgers, day book, trial balance, profit and loss, group
         // balances, bank reconciliation, stock and the sale register.
         QStringLiteral("frmreg"), QStringLiteral("FRMSLR15"),

@@ -59,6 +59,14 @@ QDate PeriodDialog::startDefault()
     return QDate::currentDate();
 }
 
+std::pair<QString, QString> PeriodDialog::boxTexts(const QString& dialogName)
+{
+    auto* dialog = dynamic_cast<PeriodDialog*>(forms().get(dialogName));
+    if (!dialog)
+        return {};
+    return {dialog->txtdt1->Text(), dialog->TXTDT2 ? dialog->TXTDT2->Text() : QString()};
+}
+
 void PeriodDialog::Form_Load()
 {
     switch (m_config.start) {

@@ -10,6 +10,7 @@
 #include <QSizeF>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class DateBox;
 class FieldChain;
@@ -88,6 +89,10 @@ public:
     // The start of a report period: the working year's first day when the setting
     // D_FY_DT is exactly "Y", else today.
     static QDate startDefault();
+    // The two box texts of the period dialog of that name as they stand (the end empty
+    // in a one-date dialog). Reading them loads the dialog, hidden, with its start-up
+    // dates when it is not loaded; both are empty when no such dialog is built.
+    static std::pair<QString, QString> boxTexts(const QString& dialogName);
 
 protected:
     PeriodDialog(const char* name, Config config);

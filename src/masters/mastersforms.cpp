@@ -6,6 +6,7 @@
 #include "masters/frmexa.h"
 #include "masters/frmfind.h"
 #include "masters/frmfna.h"
+#include "masters/frmpdlist.h"
 #include "masters/frmsc.h"
 #include "masters/frmsuba.h"
 #include "platform/forms/formregistry.h"
@@ -19,6 +20,7 @@ void registerMastersForms()
     registerForm<FRMFC>();
     registerForm<FRMFIND>();
     registerForm<FRMFNA>();
+    registerForm<FRMPDLIST>();
     registerForm<FRMSC>();
     registerForm<FRMSUBA>();
     registerForm<frmuna>();

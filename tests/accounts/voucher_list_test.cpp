@@ -6,8 +6,8 @@
 #include "accounts/frmpaylist.h"
 #include "accounts/voucher_list.h"
 #include "accountsenv.h"
-#include "common/perioddialog.h"
 #include "formdriver.h"
+#include "listperioddialog.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
 #include "stubforms.h"
@@ -16,39 +16,6 @@
 #include <QLabel>
 #include <QTest>
 #include <optional>
-
-namespace {
-
-class VoucherListPeriodDialog : public PeriodDialog
-{
-public:
-    static constexpr const char* Name = "FRMLIST";
-    VoucherListPeriodDialog() : PeriodDialog(Name, config()) {}
-
-private:
-    static Config config()
-    {
-        Config c;
-        c.from = {"Label5", "FROM", {480, 480, 1575, 255}, "txtdt1", {2400, 360, 1575, 405}};
-        c.to = {{"Label1", "TO", {480, 1440, 1575, 255}, "TXTDT2", {2400, 1320, 1575, 405}}};
-        c.ok = {2640, 2160, 1095, 375};
-        return c;
-    }
-};
-
-QList<QStringList> voucherListRows(const ReportForm* f)
-{
-    QList<QStringList> out;
-    for (int r = 0; r < f->MF2->rowCount(); ++r) {
-        QStringList row;
-        for (int c = 0; c < f->MF2->columnCount(); ++c)
-            row << f->MF2->item(r, c)->text();
-        out << row;
-    }
-    return out;
-}
-
-} // namespace
 
 class VoucherList : public ::testing::Test
 {
@@ -59,7 +26,7 @@ protected:
         for (const char* name : {"FRMPAY", "FRMJVNAD", "FRMCNAD", "FRMREC"})
             forms().remove(QLatin1String(name));
         stubs.emplace(QStringList{"FRMPAY", "FRMJVNAD", "FRMCNAD", "FRMREC"});
-        stubs->add<VoucherListPeriodDialog>();
+        stubs->add<ListPeriodDialog>();
         setWorkingYear();
         app().YearCode = AccountsEnv::Year;
         setListPeriod();
@@ -76,7 +43,7 @@ protected:
 
     static void setListPeriod()
     {
-        auto* dialog = forms().get<VoucherListPeriodDialog>();
+        auto* dialog = forms().get<ListPeriodDialog>();
         dialog->txtdt1->setText("01/04/2025");
         dialog->TXTDT2->setText("31/03/2026");
     }
@@ -98,7 +65,7 @@ TEST_F(VoucherList, AVoucherShowsItsDateAndNumberOnItsFirstLineAndASeparatorStan
 {
     app().CallerTag = "FRMJVMLIST";
     auto* f = showActive<FRMPAYLIST>();
-    EXPECT_EQ(voucherListRows(f),
+    EXPECT_EQ(gridTexts(f->MF2),
               (QList<QStringList>{
                   {"01-04-2025", "7", "Cash", "1,000.00", "0.00", " ", "april rent"},
                   {"", "", "Bank", "500.50", "0.00", "CHQ 12", "april rent"},

@@ -74,12 +74,12 @@ TEST(MainMenu, TreeHasTheCaptionsAndFlagsUsersSee)
         EXPECT_FALSE(item(mm, name)->isEnabled());
     }
     // The other charge and bill sundry masters have no other way in: their menus show.
-    for (const char* name : {"CS", "CSAD", "SNDM", "SDMAD", "EF", "och", "PDA"}) {
+    for (const char* name : {"CS", "CSAD", "SNDM", "SDMAD", "EF", "och", "PDA", "PDL"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(item(mm, name)->isVisible());
         EXPECT_TRUE(item(mm, name)->isEnabled());
     }
-    for (const char* name : {"AFLLIST", "PMFI", "PDL", "MS", "SLAD", "PULIST", "slr", "PR"})
+    for (const char* name : {"AFLLIST", "PMFI", "MS", "SLAD", "PULIST", "slr", "PR"})
         EXPECT_FALSE(item(mm, name)->isVisible()) << name;
     // The other-charges cancellation has no other way in: its menu item shows.
     EXPECT_TRUE(item(mm, "BLLIST")->isVisible());

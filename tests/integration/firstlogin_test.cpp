@@ -88,7 +88,7 @@ TEST(FirstStart, TheMenuOffersTheBuiltScreensAndGreysTheOthers)
                                "CSAD", "SDMAD", "CNFG", "PRT_SP", "ADM", "rptled", "rptledi", "trb", "APL", "ABL", "DBK", "BR", "RDCR", "FDM",
                                "EX", "BLAD", "ACAD", "PUADD", "ACLIST", "RCAD", "LABBILL", "BLRPT", "PAY1",
                                "BLLIST", "EMPM", "RCJAD", "CNAD", "RCVAD", "RCJADD", "CNADD", "ACLISTA", "PAY2", "JRLIST", "CNLIST", "RCLIST",
-                               "DBTLIST", "CBTLIST"};
+                               "DBTLIST", "CBTLIST", "PDL", "SL3"};
     for (const QString& name : built) {
         ASSERT_NE(p.item(name), nullptr) << name.toStdString();
         EXPECT_TRUE(p.item(name)->isEnabled()) << name.toStdString();

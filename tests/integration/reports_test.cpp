@@ -4,14 +4,15 @@
 #include "accounts/frmoled.h"
 #include "accounts/voucher.h"
 #include "accounts/voucher_store.h"
-#include "app/frmlist.h"
 #include "app/frmdt.h"
 #include "common/appstate.h"
 #include "common/entrygrid.h"
+#include "common/perioddialog.h"
 #include "common/reportform.h"
 #include "db/database.h"
 #include "db/schema.h"
 #include "db/tx.h"
+#include "hospital/frmnkoto.h"
 #include "hospital/opd_save.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
@@ -53,20 +54,24 @@ namespace {
 
 QString trialYearTable(const char* base) { return schema::quoted(schema::yearName(app().YearCode, QLatin1String(base))); }
 
-// Report > the item, then the working year's first and last days typed into the date
-// dialog and OK, all by keys.
-void reportOverTheYear(Program& p, const char* item)
+// A menu item, then the working year's first and last days typed into the date dialog
+// it shows (FRMDT for the reports, FRMLIST for the lists) and OK, all by keys.
+void overTheYear(Program& p, const QStringList& path, const char* dialogName)
 {
-    ASSERT_TRUE(p.choose({"RPT", QLatin1String(item)}));
-    auto* dt = static_cast<FRMDT*>(forms().loaded("FRMDT"));
-    ASSERT_NE(dt, nullptr);
-    Program::activate(dt);
-    QTest::keyClicks(dt->txtdt1, app().YearStart.toString("ddMMyyyy"));
-    Program::enter(dt->txtdt1);
-    QTest::keyClicks(dt->TXTDT2, app().YearEnd.toString("ddMMyyyy"));
-    Program::enter(dt->TXTDT2);
-    Program::enter(dt->Command1);
+    ASSERT_TRUE(p.choose(path));
+    auto* dialog = dynamic_cast<PeriodDialog*>(forms().loaded(QLatin1String(dialogName)));
+    ASSERT_NE(dialog, nullptr);
+    Program::activate(dialog);
+    QTest::keyClicks(dialog->txtdt1, app().YearStart.toString("ddMMyyyy"));
+    Program::enter(dialog->txtdt1);
+    QTest::keyClicks(dialog->TXTDT2, app().YearEnd.toString("ddMMyyyy"));
+    Program::enter(dialog->TXTDT2);
+    Program::enter(dialog->Command1);
 }
+
+void reportOverTheYear(Program& p, const char* item) { overTheYear(p, {"RPT", QLatin1String(item)}, "FRMDT"); }
+
+void listOverTheYear(Program& p, const QStringList& path) { overTheYear(p, path, "FRMLIST"); }
 
 QStringList trialRow(const ReportForm* f, int row)
 {
@@ -155,15 +160,7 @@ TEST(VoucherListByKeys, ContraListOfTheYearShowsTheVouchersWithTotalsAndEnterOpe
                        .arg(trialYearTable("CONTRA")),
                    {day, QLatin1String(name), debit, credit});
 
-    ASSERT_TRUE(p.choose({"SAL", "CN", "CNLIST"}));
-    auto* dialog = static_cast<FRMLIST*>(forms().loaded("FRMLIST"));
-    ASSERT_NE(dialog, nullptr);
-    Program::activate(dialog);
-    QTest::keyClicks(dialog->txtdt1, app().YearStart.toString("ddMMyyyy"));
-    Program::enter(dialog->txtdt1);
-    QTest::keyClicks(dialog->TXTDT2, app().YearEnd.toString("ddMMyyyy"));
-    Program::enter(dialog->TXTDT2);
-    Program::enter(dialog->Command1);
+    ASSERT_NO_FATAL_FAILURE(listOverTheYear(p, {"SAL", "CN", "CNLIST"}));
 
     auto* list = static_cast<ReportForm*>(forms().loaded("FRMPAYLIST"));
     ASSERT_NE(list, nullptr);
@@ -182,6 +179,64 @@ TEST(VoucherListByKeys, ContraListOfTheYearShowsTheVouchersWithTotalsAndEnterOpe
     EXPECT_TRUE(contra->isVisible());
     // The voucher form takes the number handed over into its number box.
     EXPECT_EQ(contra->TXTKOT->text(), "1");
+    EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.texts().join("|").toStdString();
+}
+
+TEST(BillListByKeys, OpdListOfTheYearShowsTheBillsAndEnterOpensOneOnTheOpdBill)
+{
+    Program p;
+    p.start();
+    ASSERT_NE(p.logIn("ADMIN", Program::Password), nullptr);
+    db::exec(db::data(), QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('CASH', 'Cash in Hands')")
+                             .arg(trialYearTable("ACCOUNT")));
+    // Two bills through the real save: one of two lines, one of one.
+    {
+        db::Tx tx(db::data());
+        for (const auto& [no, name, lines] :
+             {std::tuple{"1", "SITA DEVI", QList<hospital::OpdLine>{{"CONSULTANCY", "1", "300", "300", ""},
+                                                                    {"ECG", "2", "100", "200", ""}}},
+              std::tuple{"2", "RAM LAL", QList<hospital::OpdLine>{{"DRESSING", "1", "150", "150", ""}}}}) {
+            hospital::OpdBill b;
+            b.billNo = no;
+            b.date = app().YearStart.addDays(3);
+            b.name = name;
+            b.lines = lines;
+            b.total = b.net = b.paid = no == QLatin1String("1") ? 500 : 150;
+            b.payMode = "CASH";
+            ASSERT_TRUE(hospital::saveOpdBill(tx, app().YearCode, b, false).ok());
+        }
+        ASSERT_TRUE(tx.commit().ok());
+    }
+
+    ASSERT_NO_FATAL_FAILURE(listOverTheYear(p, {"SAL", "Bill", "SL3"}));
+    auto* list = static_cast<ReportForm*>(forms().loaded("FRMSLLIST"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->isVisible());
+    Program::activate(list);
+    EXPECT_EQ(list->LBLHD1->text(), "LIST OF OPD PATIENT");
+    const QString day = app().YearStart.addDays(3).toString("dd-MM-yyyy");
+    ASSERT_EQ(list->MF2->rowCount(), 4);
+    auto row = [list](int r) {
+        QStringList cells;
+        for (int c = 0; c < 6; ++c)
+            cells << list->MF2->item(r, c)->text();
+        return cells;
+    };
+    EXPECT_EQ(row(0), (QStringList{day, "    1", "SITA DEVI", "CONSULTANCY", "1.00 ", "300.00"}));
+    EXPECT_EQ(row(1), (QStringList{"", "", "", "ECG", "2.00 ", "100.00"}));
+    EXPECT_EQ(row(3), (QStringList{day, "    2", "RAM LAL", "DRESSING", "1.00 ", "150.00"}));
+
+    // Enter on the second bill's first line: the OPD bill shows that bill.
+    list->MF2->setCurrentCell(3, 3);
+    QTest::keyClick(list->MF2, Qt::Key_Return);
+    auto* bill = static_cast<FRMNKOTO*>(forms().loaded("FRMNKOTO"));
+    ASSERT_NE(bill, nullptr);
+    ASSERT_TRUE(bill->isVisible());
+    Program::activate(bill);
+    EXPECT_EQ(bill->TXTKOT->text(), "2");
+    EXPECT_EQ(bill->txtname->text(), "RAM LAL");
+    EXPECT_EQ(bill->MF2->text(0, FRMNKOTO::DESCRIPTION), "DRESSING");
+    EXPECT_EQ(app().SaleOpen, 0);
     EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.texts().join("|").toStdString();
 }
 

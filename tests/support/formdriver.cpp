@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QTest>
 
 void activate(Form* form)
@@ -76,4 +77,16 @@ bool typeIntoFocus(const QString& keys)
             QTest::keyClicks(w, QString(ch));
     }
     return true;
+}
+
+QList<QStringList> gridTexts(const QTableWidget* grid)
+{
+    QList<QStringList> out;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < grid->columnCount(); ++c)
+            row << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
+        out << row;
+    }
+    return out;
 }

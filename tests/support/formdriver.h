@@ -2,11 +2,14 @@
 
 #include "platform/forms/formregistry.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 class DateBox;
 class Form;
 class QLineEdit;
+class QTableWidget;
 class QWidget;
 
 // Driving forms as a user does: windows made active, boxes typed over, keys pressed.
@@ -35,3 +38,6 @@ void pressEsc(QWidget* w);
 // Types into whatever holds the focus at each key, as the clerk's fingers do: "\n" is
 // Enter, "\b" Backspace; false when no control holds the focus.
 bool typeIntoFocus(const QString& keys);
+
+// Every cell text of a grid, row by row (an empty cell as "").
+QList<QStringList> gridTexts(const QTableWidget* grid);
