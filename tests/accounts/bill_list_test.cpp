@@ -7,7 +7,7 @@
 #include "accounts/frmsllist.h"
 #include "accountsenv.h"
 #include "formdriver.h"
-#include "listperioddialog.h"
+#include "perioddialogs.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
 #include "stubforms.h"

@@ -5,7 +5,7 @@
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
 #include "stubforms.h"
-#include "trialperioddialog.h"
+#include "perioddialogs.h"
 #include "workingyear.h"
 
 #include <gtest/gtest.h>

@@ -4,12 +4,12 @@
 // list entered with Down); a receipt opened from its first line and nothing from any
 // other row; the workbook's cells under the list's own title and period.
 #include "common/appstate.h"
-#include "common/perioddialog.h"
 #include "db/schema.h"
 #include "formdriver.h"
 #include "hospital/frmnkotr.h"
 #include "hospital/frmreclist.h"
 #include "hospital/hospitalforms.h"
+#include "perioddialogs.h"
 #include "platform/forms/datebox.h"
 #include "stubforms.h"
 #include "testenv.h"
@@ -30,24 +30,6 @@ constexpr int RecListYear = 4;
 
 QString recListTable(const char* base) { return schema::quoted(schema::yearName(RecListYear, QLatin1String(base))); }
 
-// The date dialog FRMLIST as the list reads it: its two boxes.
-class ReceiptListPeriodDialog : public PeriodDialog
-{
-public:
-    static constexpr const char* Name = "FRMLIST";
-    ReceiptListPeriodDialog() : PeriodDialog(Name, config()) {}
-
-private:
-    static Config config()
-    {
-        Config c;
-        c.from = {"Label5", "STARTING DATE", {480, 480, 1575, 255}, "txtdt1", {2400, 360, 1575, 405}};
-        c.to = {{"Label1", "ENDING DATE", {480, 1440, 1575, 255}, "TXTDT2", {2400, 1320, 1575, 405}}};
-        c.ok = {2640, 2160, 1095, 375};
-        return c;
-    }
-};
-
 } // namespace
 
 class ReceiptListScreen : public ::testing::Test
@@ -64,8 +46,8 @@ protected:
         registerHospitalForms();
         forms().remove(QStringLiteral("FRMACN"));
         stubs.emplace(QStringList{QStringLiteral("FRMACN")});
-        stubs->add<ReceiptListPeriodDialog>();
-        auto* dialog = forms().get<ReceiptListPeriodDialog>();
+        stubs->add<ListPeriodDialog>();
+        auto* dialog = forms().get<ListPeriodDialog>();
         dialog->txtdt1->setText("01/04/2025");
         dialog->TXTDT2->setText("31/03/2026");
         // The dialog's OK hands its texts over.
@@ -208,7 +190,7 @@ TEST_F(ReceiptListScreen, DownEntersTheListOnItsSecondNameAndEnterThereTakesAQuo
     // A second OK in the date dialog: a new period for the heading and in the boxes,
     // which leaves out O'NEIL's receipt of December.
     receipt(4, "2025-12-01", "O'NEIL", "CASH", 9, 14);
-    forms().get<ReceiptListPeriodDialog>()->txtdt1->setText("01/01/2026");
+    forms().get<ListPeriodDialog>()->txtdt1->setText("01/01/2026");
     app().RptFrom = "01/01/2026";
     app().RptTo = "31/03/2026";
     QTest::keyClick(f->wlist, Qt::Key_Return);
