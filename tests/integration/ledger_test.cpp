@@ -13,7 +13,6 @@
 #include "db/database.h"
 #include "db/schema.h"
 #include "db/tx.h"
-#include "hospital/opd_save.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
 #include "formdriver.h"
@@ -35,29 +34,6 @@ QString ledgerYearTable(const char* base)
     return schema::quoted(schema::yearName(app().YearCode, QLatin1String(base)));
 }
 
-// An OPD bill of 500 paid in cash and a payment of 300 in cash for rent.
-void billAndPay(Program& p)
-{
-    p.env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('CASH', 'Cash in Hands'), "
-                              "('RENT', 'Expence (Indirect)')")
-                   .arg(ledgerYearTable("ACCOUNT")));
-    const QDate today = QDate::currentDate();
-    hospital::OpdBill b;
-    b.billNo = "1";
-    b.date = today;
-    b.name = "SITA DEVI";
-    b.lines = {{"CONSULTANCY", "1", "500", "500", ""}};
-    b.total = b.net = b.paid = 500;
-    b.payMode = "CASH";
-    accounts::Voucher v{"1", today, {{"D", "RENT", "300", "", "", "APRIL RENT", ""}, {"C", "CASH", "", "300", "", "", ""}}};
-    db::Tx tx(db::data());
-    ASSERT_TRUE(hospital::saveOpdBill(tx, app().YearCode, b, false).ok());
-    const auto saved =
-        accounts::saveVoucher(tx, accounts::paymentVoucher(), {app().YearCode, app().YearStart, app().YearEnd}, v, false);
-    ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
-    ASSERT_TRUE(tx.commit().ok());
-}
-
 } // namespace
 
 TEST(Ledger, TheCashLedgerByKeysShowsBothPostingsPrintsAndOpensThePayment)
@@ -65,7 +41,7 @@ TEST(Ledger, TheCashLedgerByKeysShowsBothPostingsPrintsAndOpensThePayment)
     Program p;
     p.start();
     ASSERT_NE(p.logIn("ADMIN", Program::Password), nullptr);
-    billAndPay(p);
+    Program::billAndRentPayment(QDate::currentDate());
 
     ASSERT_TRUE(p.choose({"RPT", "rptled"}));
     auto* d = static_cast<FRMRPL*>(forms().loaded("FRMRPL"));
@@ -165,18 +141,7 @@ TEST(Ledger, AContraOpenedFromTheBankReconciliationIsReSavedWithItsReferencesKep
     ASSERT_NE(p.logIn("ADMIN", Program::Password), nullptr);
     depositByCheque();
 
-    ASSERT_TRUE(p.choose({"RPT", "BR"}));
-    auto* dialog = forms().loaded("FRMDT");
-    ASSERT_NE(dialog, nullptr);
-    Program::activate(dialog);
-    auto* from = dialog->findChild<QLineEdit*>("txtdt1");
-    auto* to = dialog->findChild<QLineEdit*>("TXTDT2");
-    ASSERT_TRUE(from->hasFocus());
-    QTest::keyClicks(from, app().YearStart.toString("ddMMyyyy"));
-    Program::enter(from);
-    QTest::keyClicks(to, app().YearEnd.toString("ddMMyyyy"));
-    Program::enter(to);
-    Program::enter(dialog->findChild<QPushButton*>("Command1"));
+    ASSERT_NO_FATAL_FAILURE(p.chooseOverTheYear({"RPT", "BR"}, "FRMDT"));
 
     auto* bank = static_cast<FRMBK*>(forms().loaded("FRMBK"));
     ASSERT_NE(bank, nullptr);

@@ -1,11 +1,18 @@
 #include "program.h"
 
+#include "accounts/voucher_store.h"
 #include "allforms.h"
 #include "app/frmd.h"
 #include "app/frmlogin.h"
 #include "app/frmmm.h"
 #include "common/appstate.h"
+#include "common/perioddialog.h"
+#include "db/database.h"
 #include "db/firststart.h"
+#include "db/schema.h"
+#include "db/tx.h"
+#include "hospital/opd_save.h"
+#include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
 
 #include <QAction>
@@ -137,4 +144,40 @@ void Program::typeLogin(frmlogin* login, const QString& name, const QString& pas
     enter(login->TXTUSER);
     QTest::keyClicks(login->TXTPASS, password);
     enter(login->TXTPASS);
+}
+
+void Program::chooseOverTheYear(const QStringList& path, const char* dialogName)
+{
+    ASSERT_TRUE(choose(path));
+    auto* dialog = dynamic_cast<PeriodDialog*>(forms().loaded(QLatin1String(dialogName)));
+    ASSERT_NE(dialog, nullptr);
+    activate(dialog);
+    QTest::keyClicks(dialog->txtdt1, app().YearStart.toString("ddMMyyyy"));
+    enter(dialog->txtdt1);
+    QTest::keyClicks(dialog->TXTDT2, app().YearEnd.toString("ddMMyyyy"));
+    enter(dialog->TXTDT2);
+    enter(dialog->Command1);
+}
+
+void Program::billAndRentPayment(const QDate& day)
+{
+    const QString accounts = schema::quoted(schema::yearName(app().YearCode, QLatin1String("ACCOUNT")));
+    ASSERT_TRUE(db::exec(db::data(), QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('CASH', 'Cash in Hands'), "
+                                                    "('RENT', 'Expence (Indirect)')")
+                                         .arg(accounts))
+                    .ok());
+    hospital::OpdBill b;
+    b.billNo = "1";
+    b.date = day;
+    b.name = "SITA DEVI";
+    b.lines = {{"CONSULTANCY", "1", "500", "500", ""}};
+    b.total = b.net = b.paid = 500;
+    b.payMode = "CASH";
+    accounts::Voucher v{"1", day, {{"D", "RENT", "300", "", "", "APRIL RENT", ""}, {"C", "CASH", "", "300", "", "", ""}}};
+    db::Tx tx(db::data());
+    ASSERT_TRUE(hospital::saveOpdBill(tx, app().YearCode, b, false).ok());
+    const auto saved =
+        accounts::saveVoucher(tx, accounts::paymentVoucher(), {app().YearCode, app().YearStart, app().YearEnd}, v, false);
+    ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
+    ASSERT_TRUE(tx.commit().ok());
 }

@@ -47,6 +47,10 @@ public:
     // ("MAST", "CL", "CLAD"); false when an item on the way cannot be clicked.
     bool choose(const QStringList& path);
     QAction* item(const QString& name) const;
+    // Chooses the menu item, types the working year's first and last days into the date
+    // dialog it shows (FRMDT for the reports, FRMLIST for the lists) and presses OK, all
+    // by keys. A failed step fails the test.
+    void chooseOverTheYear(const QStringList& path, const char* dialogName);
 
     // Makes the form's window the active one, as the user's click on it does.
     static void activate(QWidget* w);
@@ -58,4 +62,9 @@ public:
     static QDate yearStartOf(const QDate& day);
     // A year's label as year creation writes it: "01/04/2026 - 31/03/2027".
     static QString yearLabel(const QDate& start);
+
+    // On the working year: the accounts CASH (cash in hand) and RENT, an OPD bill of 500
+    // taken in cash and a payment of 300 in cash for rent, both dated `day`, through the
+    // real saves.
+    static void billAndRentPayment(const QDate& day);
 };

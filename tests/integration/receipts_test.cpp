@@ -14,7 +14,6 @@
 #include "hospital/frmnkotr.h"
 #include "hospital/frmreclist.h"
 #include "hospital/ipd_save.h"
-#include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
 #include "program.h"
 
@@ -144,17 +143,7 @@ TEST(FrontDesk, TheReceiptListOfTheYearByKeysNarrowsToOnePayerAndOpensAReceipt)
                        .arg(yearTable("RECEIVE")),
                    {no, day, QLatin1String(payer), amount});
 
-    ASSERT_TRUE(p.choose({"SAL", "RCV", "RCLIST"}));
-    auto* dialog = static_cast<Form*>(forms().loaded("FRMLIST"));
-    ASSERT_NE(dialog, nullptr);
-    Program::activate(dialog);
-    auto* from = dialog->findChild<DateBox*>("txtdt1");
-    auto* to = dialog->findChild<DateBox*>("TXTDT2");
-    QTest::keyClicks(from, app().YearStart.toString("ddMMyyyy"));
-    Program::enter(from);
-    QTest::keyClicks(to, app().YearEnd.toString("ddMMyyyy"));
-    Program::enter(to);
-    Program::enter(QApplication::focusWidget());
+    ASSERT_NO_FATAL_FAILURE(p.chooseOverTheYear({"SAL", "RCV", "RCLIST"}, "FRMLIST"));
 
     auto* list = static_cast<FRMRECLIST*>(forms().loaded("FRMRECLIST"));
     ASSERT_NE(list, nullptr);

@@ -2,8 +2,6 @@
 // and the trial balance of the year shows the posted groups and opens a group's accounts.
 #include "accounts/frmcnad.h"
 #include "accounts/frmoled.h"
-#include "accounts/voucher.h"
-#include "accounts/voucher_store.h"
 #include "app/frmdt.h"
 #include "common/appstate.h"
 #include "common/entrygrid.h"
@@ -54,24 +52,9 @@ namespace {
 
 QString trialYearTable(const char* base) { return schema::quoted(schema::yearName(app().YearCode, QLatin1String(base))); }
 
-// A menu item, then the working year's first and last days typed into the date dialog
-// it shows (FRMDT for the reports, FRMLIST for the lists) and OK, all by keys.
-void overTheYear(Program& p, const QStringList& path, const char* dialogName)
-{
-    ASSERT_TRUE(p.choose(path));
-    auto* dialog = dynamic_cast<PeriodDialog*>(forms().loaded(QLatin1String(dialogName)));
-    ASSERT_NE(dialog, nullptr);
-    Program::activate(dialog);
-    QTest::keyClicks(dialog->txtdt1, app().YearStart.toString("ddMMyyyy"));
-    Program::enter(dialog->txtdt1);
-    QTest::keyClicks(dialog->TXTDT2, app().YearEnd.toString("ddMMyyyy"));
-    Program::enter(dialog->TXTDT2);
-    Program::enter(dialog->Command1);
-}
+void reportOverTheYear(Program& p, const char* item) { p.chooseOverTheYear({"RPT", QLatin1String(item)}, "FRMDT"); }
 
-void reportOverTheYear(Program& p, const char* item) { overTheYear(p, {"RPT", QLatin1String(item)}, "FRMDT"); }
-
-void listOverTheYear(Program& p, const QStringList& path) { overTheYear(p, path, "FRMLIST"); }
+void listOverTheYear(Program& p, const QStringList& path) { p.chooseOverTheYear(path, "FRMLIST"); }
 
 QStringList trialRow(const ReportForm* f, int row)
 {
@@ -240,41 +223,12 @@ TEST(BillListByKeys, OpdListOfTheYearShowsTheBillsAndEnterOpensOneOnTheOpdBill)
     EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.texts().join("|").toStdString();
 }
 
-namespace {
-
-// An OPD bill of 500 taken in cash and a payment of 300 in cash for rent, through the
-// real saves.
-void plBillAndPayment()
-{
-    const QString accounts = trialYearTable("ACCOUNT");
-    db::exec(db::data(), QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('CASH', 'Cash in Hands'), "
-                                        "('RENT', 'Expence (Indirect)')")
-                             .arg(accounts));
-    const QDate day = app().YearStart.addDays(10);
-    hospital::OpdBill b;
-    b.billNo = "1";
-    b.date = day;
-    b.name = "SITA DEVI";
-    b.lines = {{"CONSULTANCY", "1", "500", "500", ""}};
-    b.total = b.net = b.paid = 500;
-    b.payMode = "CASH";
-    accounts::Voucher v{"1", day, {{"D", "RENT", "300", "", "", "APRIL RENT", ""}, {"C", "CASH", "", "300", "", "", ""}}};
-    db::Tx tx(db::data());
-    ASSERT_TRUE(hospital::saveOpdBill(tx, app().YearCode, b, false).ok());
-    ASSERT_TRUE(accounts::saveVoucher(tx, accounts::paymentVoucher(), {app().YearCode, app().YearStart, app().YearEnd},
-                                      v, false)
-                    .ok());
-    ASSERT_TRUE(tx.commit().ok());
-}
-
-} // namespace
-
 TEST(ReportPeriod, TheProfitAndLossOfTheYearShowsTheBillsIncomeAndPrintsAndExportsTheStatement)
 {
     Program p;
     p.start();
     ASSERT_NE(p.logIn("ADMIN", Program::Password), nullptr);
-    plBillAndPayment();
+    Program::billAndRentPayment(app().YearStart.addDays(10));
 
     ASSERT_NO_FATAL_FAILURE(reportOverTheYear(p, "APL"));
 
