@@ -12,6 +12,7 @@
 #include "formdriver.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
+#include "voucherscreens.h"
 #include "workingyear.h"
 
 #include <QFile>
@@ -50,14 +51,6 @@ protected:
             env.exec("INSERT INTO " + AccountsEnv::yt("ACCOUNT") + " (NAME, AC_GROUP) VALUES (?, ?)",
                      {QLatin1String(name), QLatin1String(group)});
     }
-    template <class F> F* startTyping()
-    {
-        auto* f = showActive<F>();
-        f->txtdt->setText("02/04/2025");
-        f->MF2->moveTo(0, VoucherForm::DC);
-        f->MF2->setFocus();
-        return f;
-    }
     QList<QStringList> ledger(const char* numberColumn)
     {
         return env.rows(AccountsEnv::yt("LEDGER"),
@@ -71,7 +64,7 @@ protected:
 
 TEST_F(JournalContraScreens, AJournalTypedThroughTheKeysPostsEachLineUnderItsOwnAccount)
 {
-    auto* f = startTyping<FRMJVNAD>();
+    auto* f = startVoucherTyping<FRMJVNAD>();
     EXPECT_EQ(f->windowTitle(), "JOURNAL  ENTRY SYSTEM");
     EXPECT_EQ(f->MF2->column(VoucherForm::REFERENCE).title, "VOUCHER NO");
     // Letters find an account by the start of its name only, and cash is never listed.
@@ -129,7 +122,7 @@ TEST_F(JournalContraScreens, AJournalTypedThroughTheKeysPostsEachLineUnderItsOwn
 
 TEST_F(JournalContraScreens, AContraTypedThroughTheKeysListsCashAndBankBySideAndPostsEachAccountItsAmount)
 {
-    auto* f = startTyping<FRMCNAD>();
+    auto* f = startVoucherTyping<FRMCNAD>();
     EXPECT_EQ(f->windowTitle(), "CONTRA  ENTRY SYSTEM");
     // A debit line is offered the cash and bank accounts; the first of them is found by
     // its first letter.
@@ -180,8 +173,8 @@ TEST_F(JournalContraScreens, ACreditLinesAmountTypedUnderDebitGoesOverInTheJourn
         EXPECT_TRUE(typeIntoFocus("70\n"));
         return QStringList{f->MF2->text(0, VoucherForm::DEBIT), f->MF2->text(0, VoucherForm::CREDIT)};
     };
-    EXPECT_EQ(typeUnderDebit(startTyping<FRMJVNAD>()), (QStringList{"", "70"}));
-    EXPECT_EQ(typeUnderDebit(startTyping<FRMCNAD>()), (QStringList{"70", ""}));
+    EXPECT_EQ(typeUnderDebit(startVoucherTyping<FRMJVNAD>()), (QStringList{"", "70"}));
+    EXPECT_EQ(typeUnderDebit(startVoucherTyping<FRMCNAD>()), (QStringList{"70", ""}));
 }
 
 TEST_F(JournalContraScreens, FourLinesBalancedHalfWayCountWholeAndF3NamesTheForm)

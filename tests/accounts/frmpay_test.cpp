@@ -11,6 +11,7 @@
 #include "formdriver.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
+#include "voucherscreens.h"
 #include "workingyear.h"
 
 #include <QApplication>
@@ -261,10 +262,7 @@ void typeKeys(const QString& keys)
 TEST_F(PaymentScreen, AVoucherTypedThroughTheKeysOffersTheBalancingSideAndSavesItsRowsWhole)
 {
     app().Rpt.SD_V_PAY_YN = "N";
-    auto* f = showActive<FRMPAY>();
-    f->txtdt->setText("02/04/2025");
-    f->MF2->moveTo(0, VoucherForm::DC);
-    f->MF2->setFocus();
+    auto* f = startVoucherTyping<FRMPAY>();
     // A debit line: "d" is taken as D; the account found by letters inside its name.
     typeKeys("d\nen\n");
     EXPECT_EQ(f->MF2->text(0, VoucherForm::ACCOUNT), "Rent");
@@ -405,10 +403,7 @@ TEST_F(PaymentScreen, TheEditorKeepsEachAmountOnItsSideAndTheCursorWhereTheRules
 {
     app().Rpt.SD_V_PAY_YN = "N";
     env.exec("UPDATE " + AccountsEnv::yt("ACCOUNT") + " SET ADD1 = 'MG ROAD' WHERE NAME = 'Rent'");
-    auto* f = showActive<FRMPAY>();
-    f->txtdt->setText("02/04/2025");
-    f->MF2->moveTo(0, VoucherForm::DC);
-    f->MF2->setFocus();
+    auto* f = startVoucherTyping<FRMPAY>();
     // A debit line's account sets the party's address; the side accepted is kept.
     typeKeys("D\nre\n");
     EXPECT_EQ(app().LineSide, "D");

@@ -10,9 +10,10 @@
 #include "accountsenv.h"
 #include "common/entrygrid.h"
 #include "formdriver.h"
-#include "printerrecorder.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
+#include "printerrecorder.h"
+#include "voucherscreens.h"
 #include "workingyear.h"
 
 #include <QApplication>
@@ -58,14 +59,6 @@ protected:
             env.exec("INSERT INTO " + AccountsEnv::yt("ACCOUNT") + " (NAME, AC_GROUP) VALUES (?, ?)",
                      {QLatin1String(name), QLatin1String(group)});
     }
-    template <class F> F* startTyping()
-    {
-        auto* f = showActive<F>();
-        f->txtdt->setText("02/04/2025");
-        f->MF2->moveTo(0, VoucherForm::DC);
-        f->MF2->setFocus();
-        return f;
-    }
     static Voucher transfer(const QString& no, QList<VoucherLine> lines)
     {
         return Voucher{no, QDate(2025, 4, 2), std::move(lines)};
@@ -94,7 +87,7 @@ protected:
 
 TEST_F(OlderVoucherScreens, AContraTypedByKeysPostsEachDebitLineAndItsCounterRowOnTheCash)
 {
-    auto* f = startTyping<FRMCNADD>();
+    auto* f = startVoucherTyping<FRMCNADD>();
     EXPECT_EQ(f->windowTitle(), "CONTRA ENTRY SYSTEM");
     // Only capital side letters; either side lists the cash and bank accounts.
     ASSERT_TRUE(typeIntoFocus("d"));
@@ -318,7 +311,7 @@ TEST_F(OlderVoucherScreens, ASecondCreditAccountIsNamedByTheTotalsAndRefusedBySa
 // that matches nothing falls back to it.
 TEST_F(OlderVoucherScreens, TheJournalKeepsTheAccountMatchedLastAcrossLines)
 {
-    auto* f = startTyping<FRMJVADD>();
+    auto* f = startVoucherTyping<FRMJVADD>();
     // Bank, Cash, Petty Cash, Rent, SBI Bank.
     ASSERT_TRUE(typeIntoFocus("D\nr\n100\n\nC\n"));
     EXPECT_EQ(f->MF2->text(0, VoucherForm::ACCOUNT), "Rent");
