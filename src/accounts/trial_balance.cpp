@@ -59,6 +59,22 @@ bool isSide(const QVariant& adc, const char* side, Qt::CaseSensitivity cs)
     return adc.toString().compare(QLatin1String(side), cs) == 0;
 }
 
+// Openings summed by key from rows of key, ADC and OP_BAL: each key's debit and credit,
+// the side read without regard to letter case (a row of another side counts nowhere).
+QHash<QString, LedgerTotals> openingsByKey(const QList<QSqlRecord>& rows)
+{
+    QHash<QString, LedgerTotals> openings;
+    for (const QSqlRecord& r : rows) {
+        LedgerTotals& o = openings[nocaseKey(r.value(0).toString())];
+        const qint64 amount = money::paise(r.value(2).toDouble());
+        if (isSide(r.value(1), "D", Qt::CaseInsensitive))
+            o.debit += amount;
+        else if (isSide(r.value(1), "C", Qt::CaseInsensitive))
+            o.credit += amount;
+    }
+    return openings;
+}
+
 } // namespace
 
 TrialNet trialNet(double od, double oc, double d, double c)
@@ -97,15 +113,7 @@ Result<TrialBalance> groupWiseTrialBalance(QSqlDatabase db, int yearCode, const 
         db::query(db, QStringLiteral("SELECT AC_GROUP, ADC, OP_BAL FROM %1").arg(yearTable(yearCode, QStringLiteral("ACCOUNT"))));
     if (!accounts.ok())
         return accounts.status();
-    QHash<QString, LedgerTotals> openings;
-    for (const QSqlRecord& r : *accounts) {
-        LedgerTotals& o = openings[nocaseKey(r.value(0).toString())];
-        const qint64 amount = money::paise(r.value(2).toDouble());
-        if (isSide(r.value(1), "D", Qt::CaseInsensitive))
-            o.debit += amount;
-        else if (isSide(r.value(1), "C", Qt::CaseInsensitive))
-            o.credit += amount;
-    }
+    const QHash<QString, LedgerTotals> openings = openingsByKey(*accounts);
     const auto ledger = ledgerTotalsBy(db, yearCode, LedgerKey::Group, period.to, true);
     if (!ledger.ok())
         return ledger.status();
@@ -168,15 +176,7 @@ Result<TrialBalance> groupAccountsTrialBalance(QSqlDatabase db, int yearCode, co
         {group});
     if (!openingRows.ok())
         return openingRows.status();
-    QHash<QString, LedgerTotals> openings;
-    for (const QSqlRecord& r : *openingRows) {
-        LedgerTotals& o = openings[nocaseKey(r.value(0).toString())];
-        const qint64 amount = money::paise(r.value(2).toDouble());
-        if (isSide(r.value(1), "D", Qt::CaseInsensitive))
-            o.debit += amount;
-        else if (isSide(r.value(1), "C", Qt::CaseInsensitive))
-            o.credit += amount;
-    }
+    const QHash<QString, LedgerTotals> openings = openingsByKey(*openingRows);
     const auto ledger = ledgerTotalsBy(db, yearCode, LedgerKey::Name, period.to, true,
                                        QStringLiteral("{key} IN (SELECT NAME FROM %1 WHERE AC_GROUP = ?)").arg(account),
                                        {group});
