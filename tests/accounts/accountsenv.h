@@ -13,6 +13,14 @@ class AccountsEnv : public TestEnv
 {
 public:
     static constexpr int Year = 4;
+    // Every column of a voucher table's line and of a LEDGER row, in layout order, as the
+    // tests compare stored rows whole.
+    static inline const QStringList VoucherLineColumns{"BILL_NO", "BILL_DT", "ac_NAME",   "DEBIT", "CREDIT", "rem",
+                                                       "sh_nar",  "BL_REM",  "M_VOUCHER", "dsl",   "DCL_DT"};
+    static inline const QStringList LedgerColumns{
+        "BILL_NO", "PBILL_NO", "PRBILL_NO", "SRBILL_NO", "pv_no",  "Rv_no",   "Jv_no",   "CRv_no",  "SPARE_NO",
+        "LRDATE",  "NAME",     "DESCRIPTION", "DEBIT",   "CREDIT", "SPARE_AMT", "LREF",  "m_group", "SPARE1",
+        "SPARE2",  "SPARE3",   "etype",     "VOUCHER",   "ac_name1", "VCH_rem", "FEE_BILL", "LCL_DT"};
     AccountsEnv()
     {
         QString error;

@@ -18,11 +18,6 @@ using accounts::Voucher;
 using accounts::VoucherKind;
 using accounts::VoucherLine;
 
-const QStringList LedgerRowColumns{"BILL_NO", "PBILL_NO", "PRBILL_NO", "SRBILL_NO", "pv_no",    "Rv_no",   "Jv_no",
-                                   "CRv_no",  "SPARE_NO", "LRDATE",    "NAME",      "DESCRIPTION", "DEBIT", "CREDIT",
-                                   "SPARE_AMT", "LREF",   "m_group",   "SPARE1",    "SPARE2",   "SPARE3",  "etype",
-                                   "VOUCHER", "ac_name1", "VCH_rem",   "FEE_BILL",  "LCL_DT"};
-
 // A journal voucher's LEDGER row from the columns it fills.
 QStringList journalRow(const char* no, const char* name, const char* description, const char* debit,
                        const char* credit, const char* lref, const char* group, const char* other)
@@ -79,7 +74,7 @@ protected:
         Status s = accounts::deleteVoucher(tx, kind, AccountsEnv::Year, no, env.db(), QStringLiteral("ADMIN"));
         return s ? tx.commit() : s;
     }
-    QList<QStringList> ledger() { return env.rows(AccountsEnv::yt("LEDGER"), LedgerRowColumns); }
+    QList<QStringList> ledger() { return env.rows(AccountsEnv::yt("LEDGER"), AccountsEnv::LedgerColumns); }
     QList<QStringList> lines(const char* table)
     {
         return env.rows(AccountsEnv::yt(table), {"BILL_NO", "BILL_DT", "ac_NAME", "DEBIT", "CREDIT", "rem", "sh_nar",
@@ -88,7 +83,6 @@ protected:
 
     AccountsEnv env;
 };
-
 
 TEST_F(JournalContraStore, AJournalPostsEveryLineUnderItsOwnAccountWithTheReferenceAndNarrationCarriedDown)
 {

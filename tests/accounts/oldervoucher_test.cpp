@@ -28,13 +28,6 @@ namespace {
 using accounts::Voucher;
 using accounts::VoucherLine;
 
-const QStringList OlderContraColumns{"BILL_NO", "BILL_DT", "ac_NAME", "DEBIT",     "CREDIT", "rem",
-                                     "sh_nar",  "BL_REM",  "M_VOUCHER", "dsl",     "DCL_DT"};
-const QStringList OlderLedgerColumns{"BILL_NO", "PBILL_NO", "PRBILL_NO", "SRBILL_NO", "pv_no",    "Rv_no",   "Jv_no",
-                                     "CRv_no",  "SPARE_NO", "LRDATE",    "NAME",      "DESCRIPTION", "DEBIT", "CREDIT",
-                                     "SPARE_AMT", "LREF",   "m_group",   "SPARE1",    "SPARE2",   "SPARE3",  "etype",
-                                     "VOUCHER", "ac_name1", "VCH_rem",   "FEE_BILL",  "LCL_DT"};
-
 // An older contra voucher's LEDGER row from the columns it fills.
 QStringList olderContraRow(const char* name, const char* description, const char* debit, const char* credit,
                            const char* group, const char* party, const char* clearing = " ")
@@ -79,8 +72,8 @@ protected:
                 return s;
         return saved;
     }
-    QList<QStringList> contra() { return env.rows(AccountsEnv::yt("CONTRA"), OlderContraColumns); }
-    QList<QStringList> ledger() { return env.rows(AccountsEnv::yt("LEDGER"), OlderLedgerColumns); }
+    QList<QStringList> contra() { return env.rows(AccountsEnv::yt("CONTRA"), AccountsEnv::VoucherLineColumns); }
+    QList<QStringList> ledger() { return env.rows(AccountsEnv::yt("LEDGER"), AccountsEnv::LedgerColumns); }
 
     AccountsEnv env;
 };

@@ -11,11 +11,6 @@ namespace {
 
 using accounts::Posting;
 
-const QStringList LedgerColumns{"BILL_NO", "PBILL_NO", "PRBILL_NO", "SRBILL_NO", "pv_no",   "Rv_no",    "Jv_no",
-                                "CRv_no",  "SPARE_NO", "LRDATE",    "NAME",      "DESCRIPTION", "DEBIT", "CREDIT",
-                                "SPARE_AMT", "LREF",   "m_group",   "SPARE1",    "SPARE2",  "SPARE3",   "etype",
-                                "VOUCHER", "ac_name1", "VCH_rem",   "FEE_BILL",  "LCL_DT"};
-
 // The columns a document fills; the whole stored row is built from them.
 struct LedgerLine
 {
@@ -59,7 +54,7 @@ protected:
         QList<QStringList> want;
         for (const LedgerLine& l : expected)
             want << wholeRow(l);
-        EXPECT_EQ(env.rows(AccountsEnv::yt("LEDGER"), LedgerColumns), want);
+        EXPECT_EQ(env.rows(AccountsEnv::yt("LEDGER"), AccountsEnv::LedgerColumns), want);
     }
     QList<QStringList> accountsNamed(const char* name)
     {

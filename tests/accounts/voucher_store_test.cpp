@@ -10,13 +10,6 @@ namespace {
 using accounts::Voucher;
 using accounts::VoucherLine;
 
-const QStringList PaymentColumns{"BILL_NO", "BILL_DT", "ac_NAME", "DEBIT",     "CREDIT", "rem",
-                                 "sh_nar",  "BL_REM",  "M_VOUCHER", "dsl",     "DCL_DT"};
-const QStringList VoucherLedgerColumns{"BILL_NO", "PBILL_NO", "PRBILL_NO", "SRBILL_NO", "pv_no",    "Rv_no",   "Jv_no",
-                                       "CRv_no",  "SPARE_NO", "LRDATE",    "NAME",      "DESCRIPTION", "DEBIT", "CREDIT",
-                                       "SPARE_AMT", "LREF",   "m_group",   "SPARE1",    "SPARE2",   "SPARE3",  "etype",
-                                       "VOUCHER", "ac_name1", "VCH_rem",   "FEE_BILL",  "LCL_DT"};
-
 // A payment voucher's LEDGER row from the columns it fills.
 QStringList paymentRow(const char* no, const char* name, const char* description, const char* debit,
                        const char* credit, const char* lref, const char* group, const char* party,
@@ -70,8 +63,8 @@ protected:
         Status s = accounts::deleteVoucher(tx, accounts::paymentVoucher(), AccountsEnv::Year, no, env.db(), user);
         return s ? tx.commit() : s;
     }
-    QList<QStringList> payment() { return env.rows(AccountsEnv::yt("PAYMENT"), PaymentColumns); }
-    QList<QStringList> ledger() { return env.rows(AccountsEnv::yt("LEDGER"), VoucherLedgerColumns); }
+    QList<QStringList> payment() { return env.rows(AccountsEnv::yt("PAYMENT"), AccountsEnv::VoucherLineColumns); }
+    QList<QStringList> ledger() { return env.rows(AccountsEnv::yt("LEDGER"), AccountsEnv::LedgerColumns); }
     // A purchase bill of the party: its number, net amount and what was paid on it.
     void purchaseBill(int no, const char* party, double net, double paid)
     {
@@ -85,7 +78,6 @@ protected:
     const QDate yearStart{2025, 4, 1};
     const QDate yearEnd{2026, 3, 31};
 };
-
 
 TEST_F(PaymentStore, RentPaidInCashStoresItsLinesAndOneBalancedPostingPerSide)
 {
