@@ -148,7 +148,7 @@ Status writeBills(const Year& year, const Sizes& sizes, Random& rnd)
             shape.discounted = rnd.between(0, 3) == 0;
             shape.partPaid = rnd.between(0, 9) == 0;
             shape.payMode = rnd.pick(PayModes);
-            const auto saved = hospital::saveOpdBill(tx, year.code, opdBill(shape, rnd.next()), false);
+            const auto saved = hospital::saveOpdBill(tx, year.code, opdBill(shape, rnd.next()), billnumber::LoadedFrom());
             if (!saved)
                 return saved.status();
         }

@@ -78,7 +78,7 @@ int main(int argc, char** argv)
         const hospital::OpdBill bill = benchgen::opdBill(shape(*year, n, lastSaved), quint32(n));
         clock.start();
         db::Tx tx(db::data());
-        auto saved = hospital::saveOpdBill(tx, year->code, bill, false);
+        auto saved = hospital::saveOpdBill(tx, year->code, bill, billnumber::LoadedFrom());
         Status s = saved ? tx.commit() : saved.status();
         ms.push_back(clock.nsecsElapsed() / 1e6);
         if (!s.ok()) {

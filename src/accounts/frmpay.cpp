@@ -347,7 +347,7 @@ void VoucherForm::SAVE()
 {
     AppState& a = app();
     db::Tx tx(db::data());
-    auto saved = accounts::saveVoucher(tx, m_kind, {a.YearCode, a.YearStart, a.YearEnd}, voucher(), m_loaded);
+    auto saved = accounts::saveVoucher(tx, m_kind, {a.YearCode, a.YearStart, a.YearEnd}, voucher(), billnumber::LoadedFrom(m_loaded ? shownNumber() : 0));
     Status done = saved ? tx.commit() : saved.status();
     if (!done) {
         MessageBox::show(done.error());

@@ -216,7 +216,7 @@ void FRMREC::SAVE()
     AppState& a = app();
     const accounts::ReceiptVoucher r = receipt();
     db::Tx tx(db::data());
-    auto saved = accounts::saveReceiptVoucher(tx, {a.YearCode, a.YearStart, a.YearEnd}, r, loadedFromStorage());
+    auto saved = accounts::saveReceiptVoucher(tx, {a.YearCode, a.YearStart, a.YearEnd}, r, billnumber::LoadedFrom(loadedFromStorage() ? shownNumber() : 0));
     const Status done = saved ? tx.commit() : saved.status();
     if (!done) {
         MessageBox::show(done.error());

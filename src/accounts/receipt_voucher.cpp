@@ -58,7 +58,7 @@ QString refusal(const ReceiptVoucher& r, const QList<VoucherLine>& lines)
     return {};
 }
 
-Result<SavedReceiptVoucher> save(db::Tx& tx, const VoucherYear& year, const ReceiptVoucher& r, bool loaded)
+Result<SavedReceiptVoucher> save(db::Tx& tx, const VoucherYear& year, const ReceiptVoucher& r, billnumber::LoadedFrom loaded)
 {
     const QList<VoucherLine> lines = namedLines(r.voucher.lines);
     if (const QString why = refusal(r, lines); !why.isEmpty())
@@ -228,7 +228,7 @@ Result<bool> numberHoldsReceipts(QSqlDatabase db, int yearCode, qint64 number)
 }
 
 Result<SavedReceiptVoucher> saveReceiptVoucher(db::Tx& tx, const VoucherYear& year, const ReceiptVoucher& voucher,
-                                               bool loadedFromStorage)
+                                               billnumber::LoadedFrom loadedFromStorage)
 {
     db::Tx inner(tx.db());
     auto saved = save(inner, year, voucher, loadedFromStorage);

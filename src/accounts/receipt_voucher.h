@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/billnumber.h"
 #include "accounts/voucher.h"
 #include "accounts/voucher_entry.h"
 #include "accounts/voucher_store.h"
@@ -65,7 +66,7 @@ struct SavedReceiptVoucher
 // free one. A line without a narration of its own carries the one of the nearest line
 // above it in this voucher. LEDGER rows carry their accounts' groups.
 Result<SavedReceiptVoucher> saveReceiptVoucher(db::Tx& tx, const VoucherYear& year, const ReceiptVoucher& voucher,
-                                               bool loadedFromStorage);
+                                               billnumber::LoadedFrom loadedFromStorage);
 
 // The refusal for a number that holds receipts against bills.
 QString receiptsOwnNumber(qint64 number);

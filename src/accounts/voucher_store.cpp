@@ -199,7 +199,7 @@ Status saveOneCredit(db::Tx& tx, const VoucherKind& kind, int yearCode, const Vo
 }
 
 Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear& year, const Voucher& v,
-                          bool loadedFromStorage)
+                          billnumber::LoadedFrom loadedFromStorage)
 {
     const QList<VoucherLine> lines = storedLines(v);
     const bool oneCredit = kind.lines == VoucherKind::Lines::OneCredit;
@@ -218,7 +218,7 @@ Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear
 
     const PostedDocument document{kind.numberColumn, saved.number};
     QList<KeptLine> kept;
-    if (oneCredit && loadedFromStorage) {
+    if (oneCredit && loadedFromStorage.any()) {
         auto k = keptLines(tx.db(), kind, year.code, saved.number);
         if (!k)
             return k.status();
@@ -339,7 +339,7 @@ QString notDone(const VoucherKind& kind, const char* what)
 } // namespace
 
 Result<SavedVoucher> saveVoucher(db::Tx& tx, const VoucherKind& kind, const VoucherYear& year, const Voucher& voucher,
-                                 bool loadedFromStorage)
+                                 billnumber::LoadedFrom loadedFromStorage)
 {
     db::Tx inner(tx.db());
     auto saved = save(inner, kind, year, voucher, loadedFromStorage);

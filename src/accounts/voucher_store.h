@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/billnumber.h"
 #include "accounts/voucher.h"
 #include "core/result.h"
 #include "db/tx.h"
@@ -50,7 +51,7 @@ struct SavedVoucher
 // stored lines paid on purchase bills comes off first, then its rows are replaced. A new
 // voucher whose proposed number was taken meanwhile takes the next free one.
 Result<SavedVoucher> saveVoucher(db::Tx& tx, const VoucherKind& kind, const VoucherYear& year, const Voucher& voucher,
-                                 bool loadedFromStorage);
+                                 billnumber::LoadedFrom loadedFromStorage);
 
 // Whether the user of that name may delete a voucher now: the stored type of the user
 // is exactly "SUADM". Cancelling is open to every user.

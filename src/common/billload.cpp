@@ -34,4 +34,35 @@ qint64 billNumberOf(const QString& text)
     return static_cast<qint64>(n);
 }
 
+void ShownDocument::showNew(const QString& proposedText)
+{
+    m_loaded = 0;
+    m_cancelled = false;
+    m_boxText = proposedText;
+}
+
+void ShownDocument::showLoaded(qint64 number, const QString& boxText, bool cancelled)
+{
+    m_loaded = number > 0 ? number : 0;
+    m_cancelled = m_loaded > 0 && cancelled;
+    m_boxText = boxText;
+}
+
+bool ShownDocument::names(const QString& boxText) const
+{
+    if (boxText.trimmed() == m_boxText.trimmed())
+        return true;
+    return m_loaded > 0 && billNumberOf(boxText) == m_loaded;
+}
+
+QString nothingLoadedMessage(const QString& what)
+{
+    return QStringLiteral("NO SAVED %1 IS ON THE SCREEN: NOTHING WAS CHANGED").arg(what);
+}
+
+QString cancelledRefusal(const QString& what, qint64 number)
+{
+    return QStringLiteral("%1 NO. %2 IS CANCELLED: IT CANNOT BE SAVED AGAIN").arg(what).arg(number);
+}
+
 } // namespace billload

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/billnumber.h"
 #include "core/numtext.h"
 #include "core/result.h"
 
@@ -129,6 +130,47 @@ Result<LoadedBill<Bill>> loadBill(QSqlDatabase db, int yearCode, const BillLoad<
         how.totals.apply(*out.rows.totals, out.bill);
     return out;
 }
+
+// The document a screen shows under its number box: the number it was loaded from, or
+// a new document under its proposed number. Every document screen keeps one and asks it,
+// never a flag of its own:
+// - after a declined reload, "... NOT FOUND", or leaving the box without Enter, the box
+//   gets boxText() back;
+// - SAVE hands savesOver() to the store, which replaces a stored document only under
+//   the number it was loaded from (billnumber::numberAtSave);
+// - DELETE and CANCEL act on actsOn() and name it; 0 means nothing is loaded, which
+//   they say (nothingLoadedMessage) and change nothing;
+// - a document stored as cancelled is not saved again (cancelledRefusal).
+class ShownDocument
+{
+public:
+    // A new document under the number proposed for it (its box text).
+    void showNew(const QString& proposedText);
+    // The stored document of that number, as its box shows it.
+    void showLoaded(qint64 number, const QString& boxText, bool cancelled = false);
+
+    bool isLoaded() const { return m_loaded > 0; }
+    qint64 loaded() const { return m_loaded; }
+    bool isCancelled() const { return m_cancelled; }
+    // What the number box shows for the document on the screen.
+    QString boxText() const { return m_boxText; }
+    // True when the box text names the document on the screen: leaving it so loads
+    // nothing.
+    bool names(const QString& boxText) const;
+    billnumber::LoadedFrom savesOver() const { return billnumber::LoadedFrom(m_loaded); }
+    qint64 actsOn() const { return m_loaded; }
+
+private:
+    qint64 m_loaded = 0;
+    bool m_cancelled = false;
+    QString m_boxText;
+};
+
+// The message of DELETE or CANCEL when no stored document is on the screen; `what`
+// names the kind ("BILL", "VOUCHER").
+QString nothingLoadedMessage(const QString& what);
+// The message of a SAVE refused because the document is stored as cancelled.
+QString cancelledRefusal(const QString& what, qint64 number);
 
 // The bill number that a bill-number box or a grid cell holds: the whole number its
 // text begins with, or 0 (nothing to load) when it does not begin with one above 0.

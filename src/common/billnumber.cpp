@@ -21,10 +21,10 @@ Result<qint64> BILLGEON(db::Tx& tx, const Series& series, qint64 handedOver)
     return db::nextNumber(tx, series.table, series.column, series.where);
 }
 
-Result<qint64> numberAtSave(db::Tx& tx, const Series& series, qint64 proposed, bool loadedFromStorage)
+Result<qint64> numberAtSave(db::Tx& tx, const Series& series, qint64 proposed, LoadedFrom loaded)
 {
-    if (loadedFromStorage)
-        return proposed;
+    if (loaded.any())
+        return loaded.number();
     if (proposed > 0) {
         db::Where mine = series.where;
         mine.append(db::eq(series.column, proposed));

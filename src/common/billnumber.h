@@ -28,12 +28,28 @@ Series fixedSeries(const QString& table, const QString& column);
 // Numbers are not capped at 32767: the number columns hold larger ones.
 Result<qint64> BILLGEON(db::Tx& tx, const Series& series, qint64 handedOver = 0);
 
-// The number a document is stored under. A document loaded from storage keeps its own
-// number (its save replaces it). A new one keeps the proposed number while no stored
-// document has it; when one has (a stale proposal, another workstation saved first, a
-// number handed over for another form), it takes the next free number, so a new
-// document never replaces a stored one. The screen shows the number returned.
-Result<qint64> numberAtSave(db::Tx& tx, const Series& series, qint64 proposed, bool loadedFromStorage);
+// The stored document a save replaces: the number the screen loaded it from, or none
+// (0) for a new document. Only the number a document was loaded from is ever replaced,
+// whatever the number box shows by then; a flag cannot say which document that is.
+class LoadedFrom
+{
+public:
+    LoadedFrom() = default;
+    explicit LoadedFrom(qint64 number) : m_number(number > 0 ? number : 0) {}
+    static LoadedFrom newDocument() { return LoadedFrom(); }
+    qint64 number() const { return m_number; }
+    bool any() const { return m_number > 0; }
+
+private:
+    qint64 m_number = 0;
+};
+
+// The number a document is stored under. A document loaded from storage keeps the
+// number it was loaded from (its save replaces it). A new one keeps the proposed number
+// while no stored document has it; when one has (a stale proposal, another workstation
+// saved first, a number handed over for another form), it takes the next free number,
+// so a new document never replaces a stored one. The screen shows the number returned.
+Result<qint64> numberAtSave(db::Tx& tx, const Series& series, qint64 proposed, LoadedFrom loaded);
 
 // Series whose number column holds text (the IPD number, typed freely). A stored number
 // counts by the number its text begins with ("12B" counts as 12, "A7" as 0), and the

@@ -1,5 +1,7 @@
 #include "core/money.h"
 
+#include "core/numtext.h"
+
 #include <cmath>
 
 namespace money {
@@ -25,6 +27,21 @@ double round(double rupees) { return static_cast<double>(paise(rupees)) / 100.0;
 bool equal(double a, double b) { return paise(a) == paise(b); }
 
 bool isZero(double rupees) { return paise(rupees) == 0; }
+
+bool fits(double rupees) { return std::isfinite(rupees) && std::fabs(rupees) <= MaxAmount; }
+
+std::optional<double> typed(const QString& text)
+{
+    const std::optional<double> v = numtext::number(text);
+    if (!v || !fits(*v))
+        return std::nullopt;
+    return *v;
+}
+
+QString refusal(const QString& what, const QString& typedText)
+{
+    return QStringLiteral("%1 \"%2\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD").arg(what, typedText.trimmed());
+}
 
 namespace {
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
+#include <optional>
 
 // Money is a double of rupees; these compare and round it to the paisa, the smallest
 // amount a bill or a ledger holds.
@@ -15,6 +17,18 @@ double round(double rupees);
 // Equal to the paisa.
 bool equal(double a, double b);
 bool isZero(double rupees);
+
+// The largest amount, either sign, that a document, a line or a payment may hold: ten
+// lakh crore rupees. Beyond it an amount is refused with a message before anything is
+// compared or stored, never clamped (the paise of larger amounts no longer compare).
+constexpr double MaxAmount = 1e12;
+bool fits(double rupees);
+// A typed amount read whole: blanks around it, Indian or western digit grouping
+// ("1,50,000" is 150000), a sign. Nothing for any other text, and nothing for an amount
+// that does not fit; the caller refuses it with a message naming the text.
+std::optional<double> typed(const QString& text);
+// The message that refuses an amount: `what` names the box or line ("PAYMENT").
+QString refusal(const QString& what, const QString& typedText);
 
 // A bill's net amount in whole rupees, worked out exactly in paise: the gross less the
 // discount is rounded to whole rupees, then the extra amount and a tenth of a rupee

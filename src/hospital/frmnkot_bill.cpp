@@ -265,7 +265,7 @@ void FRMNKOT::SAVE()
 bool FRMNKOT::saveBill(const hospital::IpdBill& b)
 {
     const Result<hospital::SavedIpdBill> saved = hospital::saveCommitted<hospital::SavedIpdBill>(
-        db::data(), [&](db::Tx& tx) { return hospital::saveIpdBill(tx, app().YearCode, b, m_loaded); });
+        db::data(), [&](db::Tx& tx) { return hospital::saveIpdBill(tx, app().YearCode, b, billnumber::LoadedFrom(m_loaded ? hospital::billNumberOf(TXTKOT->text()) : 0)); });
     if (!saved) {
         MessageBox::show(saved.error(), MessageBox::OkOnly, MessageBox::Exclamation);
         if (saved.error() == hospital::BillOrAdmissionDateNotCorrect)

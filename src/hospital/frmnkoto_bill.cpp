@@ -176,7 +176,7 @@ bool FRMNKOTO::saveBill(const hospital::OpdBill& b)
         db::Tx tx(db::data());
         // Only the saved bill that was put on the screen is replaced by this one.
         const bool loaded = m_loadedNo > 0 && hospital::billNumberOf(TXTKOT->text()) == m_loadedNo;
-        saved = tx.ok() ? hospital::saveOpdBill(tx, app().YearCode, b, loaded)
+        saved = tx.ok() ? hospital::saveOpdBill(tx, app().YearCode, b, billnumber::LoadedFrom(loaded ? m_loadedNo : 0))
                         : Result<hospital::SavedBill>(tx.status());
         if (saved)
             if (Status s = tx.commit(); !s)

@@ -216,7 +216,7 @@ bool FRMNKOTR::saveReceipt(const hospital::Receipt& r)
     Result<hospital::SavedReceipt> saved = Status::failure(QString());
     {
         db::Tx tx(db::data());
-        saved = tx.ok() ? hospital::saveReceipt(tx, app().YearCode, r, m_loaded)
+        saved = tx.ok() ? hospital::saveReceipt(tx, app().YearCode, r, billnumber::LoadedFrom(m_loaded ? qint64(numtext::val(r.receiptNo)) : 0))
                         : Result<hospital::SavedReceipt>(tx.status());
         if (saved)
             if (Status s = tx.commit(); !s)

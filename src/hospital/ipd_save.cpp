@@ -41,7 +41,7 @@ QVariantList lineRow(qint64 billNo, const IpdBill& b, const CountedLine& l, int 
             l.deptName};
 }
 
-Result<SavedIpdBill> save(db::Tx& tx, int yearCode, const IpdBill& b, bool loadedFromStorage)
+Result<SavedIpdBill> save(db::Tx& tx, int yearCode, const IpdBill& b, billnumber::LoadedFrom loadedFromStorage)
 {
     if (!b.date.isValid() || !b.admissionDate.isValid())
         return Result<SavedIpdBill>::failure(BillOrAdmissionDateNotCorrect);
@@ -180,7 +180,7 @@ Status writeIpdBill(db::Tx& tx, int yearCode, const IpdBill& b, const IpdBillRow
     return ensurePatientAccount(tx, yearCode, b.name, b.address1, b.address2, QString());
 }
 
-Result<SavedIpdBill> saveIpdBill(db::Tx& tx, int yearCode, const IpdBill& bill, bool loadedFromStorage)
+Result<SavedIpdBill> saveIpdBill(db::Tx& tx, int yearCode, const IpdBill& bill, billnumber::LoadedFrom loadedFromStorage)
 {
     return saveAsOneStep<SavedIpdBill>(tx, {BillOrAdmissionDateNotCorrect, BillNoNotANumber, NoBillLine},
                                        [&](db::Tx& inner) { return save(inner, yearCode, bill, loadedFromStorage); });

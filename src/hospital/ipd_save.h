@@ -59,7 +59,7 @@ struct SavedIpdBill
 // the rounding go to the standing accounts; every row carries the bill's number in
 // FEE_BILL, by which a re-save takes them back. The patient's account is added when
 // the year has none of that name.
-Result<SavedIpdBill> saveIpdBill(db::Tx& tx, int yearCode, const IpdBill& bill, bool loadedFromStorage);
+Result<SavedIpdBill> saveIpdBill(db::Tx& tx, int yearCode, const IpdBill& bill, billnumber::LoadedFrom loadedFromStorage);
 
 // What either IPD bill screen stores once its checks passed: the bill of that number
 // with the lines chosen by the screen's own rule and the figures worked out from them.

@@ -41,7 +41,7 @@ Result<SavedLabBill> save(db::Tx& tx, const LabBill& bill, LabNumber number)
     const billnumber::Series series{sales()};
     const qint64 typed = qint64(numtext::val(bill.billNo));
     if (number == LabNumber::Proposed) {
-        const auto no = billnumber::numberAtSave(tx, series, typed, false);
+        const auto no = billnumber::numberAtSave(tx, series, typed, billnumber::LoadedFrom::newDocument());
         if (!no)
             return no.status();
         saved.billNo = *no;

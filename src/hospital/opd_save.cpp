@@ -60,7 +60,7 @@ Result<QString> groupOf(QSqlDatabase db, int yearCode, const QString& account)
     return (*row)->value(0).toString();
 }
 
-Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, bool loadedFromStorage)
+Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber::LoadedFrom loadedFromStorage)
 {
     if (!bill.date.isValid())
         return Result<SavedBill>::failure(DateNotCorrect);
@@ -163,7 +163,7 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, bool loade
 
 } // namespace
 
-Result<SavedBill> saveOpdBill(db::Tx& tx, int yearCode, const OpdBill& bill, bool loadedFromStorage)
+Result<SavedBill> saveOpdBill(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber::LoadedFrom loadedFromStorage)
 {
     return saveAsOneStep<SavedBill>(tx, {DateNotCorrect, AmountNotAboveZero, NoChargeLine, NoPaymentAccount},
                                     [&](db::Tx& inner) { return save(inner, yearCode, bill, loadedFromStorage); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/billnumber.h"
 #include "core/result.h"
 #include "db/tx.h"
 #include "hospital/opd_bill.h"
@@ -29,6 +30,6 @@ struct SavedBill
 // and replaces its earlier rows; a new bill whose proposed number was taken meanwhile
 // takes the next free one. A grid line is stored when its amount or its tax rate is
 // above 0; the gross, the net amount and the postings are made from the stored lines.
-Result<SavedBill> saveOpdBill(db::Tx& tx, int yearCode, const OpdBill& bill, bool loadedFromStorage);
+Result<SavedBill> saveOpdBill(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber::LoadedFrom loadedFromStorage);
 
 } // namespace hospital

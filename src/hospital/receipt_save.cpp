@@ -65,7 +65,7 @@ Result<QString> paymentAccountGroup(QSqlDatabase db, int yearCode, const QString
     return (*account)->AC_GROUP.isEmpty() ? QStringLiteral(" ") : (*account)->AC_GROUP;
 }
 
-Result<SavedReceipt> save(db::Tx& tx, int yearCode, const Receipt& r, bool loadedFromStorage)
+Result<SavedReceipt> save(db::Tx& tx, int yearCode, const Receipt& r, billnumber::LoadedFrom loadedFromStorage)
 {
     if (!r.date.isValid())
         return Result<SavedReceipt>::failure(ReceiptDateNotCorrect);
@@ -153,7 +153,7 @@ bool isRefusal(const QString& e)
 
 } // namespace
 
-Result<SavedReceipt> saveReceipt(db::Tx& tx, int yearCode, const Receipt& receipt, bool loadedFromStorage)
+Result<SavedReceipt> saveReceipt(db::Tx& tx, int yearCode, const Receipt& receipt, billnumber::LoadedFrom loadedFromStorage)
 {
     db::Tx inner(tx.db());
     auto saved = save(inner, yearCode, receipt, loadedFromStorage);

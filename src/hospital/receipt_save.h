@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/billnumber.h"
 #include "core/result.h"
 #include "db/tx.h"
 #include "hospital/receipt.h"
@@ -38,6 +39,6 @@ struct SavedReceipt
 // number: the amounts its earlier lines added to the bills' payments come off first,
 // then its rows are replaced. A new receipt whose proposed number was taken meanwhile
 // takes the next free one. Any other failure says that the receipt was not saved.
-Result<SavedReceipt> saveReceipt(db::Tx& tx, int yearCode, const Receipt& receipt, bool loadedFromStorage);
+Result<SavedReceipt> saveReceipt(db::Tx& tx, int yearCode, const Receipt& receipt, billnumber::LoadedFrom loadedFromStorage);
 
 } // namespace hospital

@@ -34,7 +34,7 @@ Result<qint64> save(db::Tx& tx, const Schedule& s, bool proposed)
     qint64 number = s.number;
     if (proposed) {
         const auto free = billnumber::numberAtSave(
-            tx, billnumber::fixedSeries(QStringLiteral("REMIN"), QStringLiteral("REMI_NO")), s.number, false);
+            tx, billnumber::fixedSeries(QStringLiteral("REMIN"), QStringLiteral("REMI_NO")), s.number, billnumber::LoadedFrom::newDocument());
         if (!free)
             return free.status();
         number = *free;

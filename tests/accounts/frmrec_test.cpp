@@ -3,6 +3,7 @@
 // to the receipts against bills; a failing statement keeps the stored voucher; reload,
 // delete and cancel with their rights; the money receipt's rows and captions.
 // The grid at load, the Tab order, the account column's Backspace and list pick, F3.
+#include "core/numtext.h"
 #include "accounts/accountsforms.h"
 #include "accounts/frmrec.h"
 #include "accounts/receipt_voucher.h"
@@ -78,7 +79,7 @@ protected:
     {
         db::Tx tx(env.db());
         auto saved = accounts::saveReceiptVoucher(tx, {AccountsEnv::Year, QDate(2025, 4, 1), QDate(2026, 3, 31)}, r,
-                                                  loaded);
+                                                  billnumber::LoadedFrom(loaded ? qint64(numtext::val(r.voucher.number)) : 0));
         if (saved) {
             EXPECT_TRUE(tx.commit().ok());
         }

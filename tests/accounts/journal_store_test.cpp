@@ -3,6 +3,7 @@
 // narration carried down within one voucher only, each row its own side's exact amount
 // and its account's group; a failing statement keeps the earlier voucher; who may
 // delete and cancel; the text printout with the narration as wide as the accounts.
+#include "core/numtext.h"
 #include "accounts/voucher_entry.h"
 #include "accounts/voucher_print.h"
 #include "accounts/voucher_store.h"
@@ -56,7 +57,7 @@ protected:
     Result<accounts::SavedVoucher> save(const VoucherKind& kind, const Voucher& v, bool loaded = false)
     {
         db::Tx tx(db::data());
-        auto saved = accounts::saveVoucher(tx, kind, {AccountsEnv::Year, {2025, 4, 1}, {2026, 3, 31}}, v, loaded);
+        auto saved = accounts::saveVoucher(tx, kind, {AccountsEnv::Year, {2025, 4, 1}, {2026, 3, 31}}, v, billnumber::LoadedFrom(loaded ? qint64(numtext::val(v.number)) : 0));
         if (saved)
             if (Status s = tx.commit(); !s)
                 return s;

@@ -3,6 +3,7 @@
 // and a failing statement leave the stored voucher; reopening by number (line order,
 // date, a cancelled voucher only reported); who may delete and cancel; a stale handed-over
 // number; a re-save of a voucher the newer form stored keeps what this screen cannot show.
+#include "core/numtext.h"
 #include "accounts/accountsforms.h"
 #include "accounts/frmcnadd.h"
 #include "accounts/frmjvadd.h"
@@ -66,7 +67,7 @@ protected:
     {
         db::Tx tx(db::data());
         auto saved = accounts::saveVoucher(tx, kind, {AccountsEnv::Year, QDate(2025, 4, 1), QDate(2026, 3, 31)}, v,
-                                           loaded);
+                                           billnumber::LoadedFrom(loaded ? qint64(numtext::val(v.number)) : 0));
         if (saved)
             if (Status s = tx.commit(); !s)
                 return s;

@@ -1,6 +1,7 @@
 // The payment voucher store: its PAYMENT lines and LEDGER rows whole, the bills its
 // lines pay, the refusals that store nothing, the re-save, delete and cancel that take
 // back what the stored lines paid, and who may delete.
+#include "core/numtext.h"
 #include "accounts/voucher_store.h"
 #include "accountsenv.h"
 #include "db/database.h"
@@ -45,7 +46,7 @@ protected:
     {
         db::Tx tx(db::data());
         auto saved = accounts::saveVoucher(tx, accounts::paymentVoucher(), {AccountsEnv::Year, yearStart, yearEnd}, v,
-                                           loaded);
+                                           billnumber::LoadedFrom(loaded ? qint64(numtext::val(v.number)) : 0));
         if (saved)
             if (Status s = tx.commit(); !s)
                 return s;

@@ -1,5 +1,6 @@
 // The next number of a document: proposed from the highest stored, a handed-over one
 // shown as it is, and at save a taken number never replacing a stored document.
+#include "common/billload.h"
 #include "common/billnumber.h"
 #include "db/database.h"
 #include "db/schema.h"
@@ -29,7 +30,7 @@ protected:
     qint64 atSave(qint64 proposed, bool loaded)
     {
         db::Tx tx(db::data());
-        const auto n = billnumber::numberAtSave(tx, billnumber::yearSeries(Year, QStringLiteral("SALES")), proposed, loaded);
+        const auto n = billnumber::numberAtSave(tx, billnumber::yearSeries(Year, QStringLiteral("SALES")), proposed, loaded ? billnumber::LoadedFrom(proposed) : billnumber::LoadedFrom());
         EXPECT_TRUE(n) << n.error().toStdString();
         return n.valueOr(-1);
     }
@@ -61,4 +62,36 @@ TEST_F(NextBillNumber, AYearWithoutItsTableIsAFailureNotTheFirstNumber)
     db::Tx tx(db::data());
     const auto n = billnumber::BILLGEON(tx, billnumber::yearSeries(Year + 1, QStringLiteral("SALES")));
     EXPECT_FALSE(n);
+}
+
+TEST(ShownDocument, ANewDocumentReplacesNothingAndALoadedOneOnlyItsOwnNumber)
+{
+    billload::ShownDocument doc;
+    doc.showNew(QStringLiteral("8"));
+    EXPECT_FALSE(doc.savesOver().any());
+    EXPECT_EQ(doc.actsOn(), 0);
+    EXPECT_TRUE(doc.names(QStringLiteral(" 8")));
+    EXPECT_FALSE(doc.names(QStringLiteral("2")));
+
+    doc.showLoaded(1, QStringLiteral("1"));
+    EXPECT_EQ(doc.savesOver().number(), 1);
+    EXPECT_EQ(doc.actsOn(), 1);
+    EXPECT_EQ(doc.boxText(), QStringLiteral("1"));
+    EXPECT_FALSE(doc.isCancelled());
+    // Typing another number changes nothing until that one is loaded.
+    EXPECT_FALSE(doc.names(QStringLiteral("2")));
+
+    doc.showLoaded(3, QStringLiteral("3"), true);
+    EXPECT_TRUE(doc.isCancelled());
+    EXPECT_FALSE(billnumber::LoadedFrom(-4).any());
+}
+
+TEST_F(NextBillNumber, ALoadedDocumentIsSavedUnderTheNumberItWasLoadedFromWhateverTheBoxShows)
+{
+    storeBill(1);
+    storeBill(2);
+    db::Tx tx(db::data());
+    const auto series = billnumber::yearSeries(Year, QStringLiteral("SALES"));
+    EXPECT_EQ(billnumber::numberAtSave(tx, series, 2, billnumber::LoadedFrom(1)).valueOr(-1), 1);
+    EXPECT_EQ(billnumber::numberAtSave(tx, series, 2, billnumber::LoadedFrom()).valueOr(-1), 3);
 }

@@ -72,3 +72,22 @@ TEST(NumberText, OnlyATextThatIsWhollyAFiniteNumberIsANumber)
     EXPECT_EQ(numtext::val(QStringLiteral("inf")), 0.0);
     EXPECT_EQ(numtext::val(QStringLiteral(" 1 2a")), 12.0);
 }
+
+TEST(MoneyTyped, ReadsGroupedAmountsWholeAndRefusesWhatDoesNotFit)
+{
+    struct Case
+    {
+        const char* text;
+        std::optional<double> amount;
+    };
+    const Case cases[] = {
+        {"1500", 1500},         {"1,500", 1500},      {"1,50,000", 150000},        {" 123456.78 ", 123456.78},
+        {"-5", -5},             {"12abc", std::nullopt}, {"", std::nullopt},       {"1e40", std::nullopt},
+        {"1000000000000", 1e12}, {"1000000000000.01", std::nullopt}, {"100000000000000000000", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(money::typed(QString::fromLatin1(c.text)), c.amount) << c.text;
+    EXPECT_FALSE(money::fits(2e12));
+    EXPECT_TRUE(money::fits(-1e12));
+    EXPECT_EQ(money::refusal("PAYMENT", " 1e40 "), QStringLiteral("PAYMENT \"1e40\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"));
+}

@@ -41,7 +41,7 @@ protected:
         b.mobile = QLatin1String(mobile);
         b.doctor = "D1 DR SEN";
         db::Tx tx(db::data());
-        ASSERT_TRUE(hospital::saveOpdBill(tx, BillYear, b, false));
+        ASSERT_TRUE(hospital::saveOpdBill(tx, BillYear, b, billnumber::LoadedFrom()));
         ASSERT_TRUE(tx.commit());
     }
     // Bill 1 of the 4th with two lines, bills 2 and 3 of the 5th.

@@ -84,7 +84,7 @@ protected:
         bill.payMode = "CASH";
         bill.paid = 200;
         db::Tx tx(db::data());
-        const auto saved = hospital::saveOpdBill(tx, RsYear, bill, false);
+        const auto saved = hospital::saveOpdBill(tx, RsYear, bill, billnumber::LoadedFrom());
         if (!saved || !tx.commit())
             ADD_FAILURE() << "OPD bill: " << saved.error().toStdString();
     }
@@ -165,7 +165,7 @@ protected:
     static bool store(const hospital::Receipt& r)
     {
         db::Tx tx(db::data());
-        return hospital::saveReceipt(tx, RsYear, r, false) && tx.commit();
+        return hospital::saveReceipt(tx, RsYear, r, billnumber::LoadedFrom()) && tx.commit();
     }
     int count(const char* base) const
     {

@@ -2,6 +2,7 @@
 // IPD bill's rows and balanced postings, the chargeable lines wherever they stand, the
 // refusals and a failing statement leaving the stored bill, money posted once, the OPD
 // bill of the same number left alone, and the staged print rows.
+#include "core/numtext.h"
 #include "db/database.h"
 #include "db/schema.h"
 #include "db/tx.h"
@@ -179,7 +180,7 @@ TEST_F(IpdEditSave, TheOpenedBillIsReplacedWholeWithBalancedPostingsAndTheOpdBil
     o.paid = 350;
     {
         db::Tx tx(env.db());
-        const auto opdSaved = saveOpdBill(tx, SaveYear, o, true);
+        const auto opdSaved = saveOpdBill(tx, SaveYear, o, billnumber::LoadedFrom(qint64(numtext::val(o.billNo))));
         ASSERT_TRUE(opdSaved) << opdSaved.error().toStdString();
         ASSERT_TRUE(tx.commit());
     }

@@ -1,6 +1,7 @@
 // The IPD bill's store: lines, totals and balanced ledger rows land whole; the stay's
 // receipts are the payment and are not posted again; a re-save replaces the bill; a
 // refusal or a failing statement leaves the stored bill as it was.
+#include "core/numtext.h"
 #include "db/database.h"
 #include "db/schema.h"
 #include "db/tx.h"
@@ -100,7 +101,7 @@ protected:
     Result<hospital::SavedIpdBill> saveStay(const hospital::IpdBill& b, bool loaded = false)
     {
         db::Tx tx(db::data());
-        auto saved = hospital::saveIpdBill(tx, IpdYear, b, loaded);
+        auto saved = hospital::saveIpdBill(tx, IpdYear, b, billnumber::LoadedFrom(loaded ? qint64(numtext::val(b.billNo)) : 0));
         if (saved)
             if (Status s = tx.commit(); !s)
                 return s;
@@ -250,7 +251,7 @@ TEST_F(IpdSave, RefusalsAndAFailingStatementLeaveTheStoredBillAsItWas)
     hospital::IpdBill changed = stayBill();
     changed.name = "CHANGED";
     db::Tx outer(db::data());
-    const auto saved = hospital::saveIpdBill(outer, IpdYear, changed, true);
+    const auto saved = hospital::saveIpdBill(outer, IpdYear, changed, billnumber::LoadedFrom(qint64(numtext::val(changed.billNo))));
     ASSERT_FALSE(saved);
     EXPECT_TRUE(saved.error().startsWith("THE BILL WAS NOT SAVED: ")) << saved.error().toStdString();
     ASSERT_TRUE(outer.commit());

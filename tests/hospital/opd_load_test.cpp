@@ -99,7 +99,7 @@ TEST_F(OpdLoad, SavingALoadedBillAgainLeavesEveryStoredRowAsItWas)
     const auto loaded = hospital::loadOpdBill(env.db(), Year, no);
     ASSERT_TRUE(loaded && loaded->found());
     db::Tx tx(db::data());
-    const auto saved = hospital::saveOpdBill(tx, Year, loaded->bill, true);
+    const auto saved = hospital::saveOpdBill(tx, Year, loaded->bill, billnumber::LoadedFrom(no));
     ASSERT_TRUE(saved) << saved.error().toStdString();
     ASSERT_TRUE(tx.commit());
     EXPECT_EQ(saved->billNo, no);

@@ -1,6 +1,7 @@
 // The OPD bill's store: lines, totals, ledger rows and the patient's account land
 // whole and balanced; a re-save replaces the bill; a new bill never takes a stored
 // number; a failing statement or a refusal leaves nothing behind.
+#include "core/numtext.h"
 #include "db/database.h"
 #include "db/schema.h"
 #include "db/tx.h"
@@ -82,7 +83,7 @@ protected:
     Result<hospital::SavedBill> saveBill(const hospital::OpdBill& b, bool loaded = false)
     {
         db::Tx tx(db::data());
-        auto saved = hospital::saveOpdBill(tx, SaveYear, b, loaded);
+        auto saved = hospital::saveOpdBill(tx, SaveYear, b, billnumber::LoadedFrom(loaded ? qint64(numtext::val(b.billNo)) : 0));
         if (saved)
             if (Status s = tx.commit(); !s)
                 return s;
@@ -234,7 +235,7 @@ TEST_F(OpdSave, AFailingStatementMidSaveLeavesNothingOfTheSaveBehind)
     hospital::OpdBill other = threeLineBill();
     other.name = "NEW PATIENT";
     db::Tx outer(db::data());
-    const auto saved = hospital::saveOpdBill(outer, SaveYear, other, true);
+    const auto saved = hospital::saveOpdBill(outer, SaveYear, other, billnumber::LoadedFrom(qint64(numtext::val(other.billNo))));
     ASSERT_FALSE(saved);
     EXPECT_TRUE(saved.error().startsWith("THE BILL WAS NOT SAVED: ")) << saved.error().toStdString();
     ASSERT_TRUE(outer.commit());

@@ -62,7 +62,7 @@ protected:
     qint64 save(const hospital::OpdBill& b, bool loaded = false)
     {
         db::Tx tx(db::data());
-        auto saved = hospital::saveOpdBill(tx, Year, b, loaded);
+        auto saved = hospital::saveOpdBill(tx, Year, b, billnumber::LoadedFrom(loaded ? qint64(numtext::val(b.billNo)) : 0));
         if (!saved) {
             ADD_FAILURE() << "save: " << saved.error().toStdString();
             return 0;

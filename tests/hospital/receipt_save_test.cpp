@@ -1,6 +1,7 @@
 // The receipt's store: lines, header, ledger rows and the bills' payments land whole
 // and balanced, also for a line below an empty grid row; a re-save counts each payment
 // once; a refusal or a failing statement leaves what was stored before.
+#include "core/numtext.h"
 #include "db/database.h"
 #include "db/schema.h"
 #include "db/tx.h"
@@ -56,7 +57,7 @@ protected:
         bill.payMode = "CASH";
         bill.paid = 1000;
         db::Tx tx(db::data());
-        const auto saved = saveOpdBill(tx, RcYear, bill, false);
+        const auto saved = saveOpdBill(tx, RcYear, bill, billnumber::LoadedFrom());
         if (!saved || !tx.commit())
             ADD_FAILURE() << "OPD bill: " << saved.error().toStdString();
     }
@@ -79,7 +80,7 @@ protected:
     Result<SavedReceipt> save(const Receipt& r, bool loaded = false)
     {
         db::Tx tx(db::data());
-        auto saved = saveReceipt(tx, RcYear, r, loaded);
+        auto saved = saveReceipt(tx, RcYear, r, billnumber::LoadedFrom(loaded ? qint64(numtext::val(r.receiptNo)) : 0));
         if (saved)
             if (Status s = tx.commit(); !s)
                 return s;

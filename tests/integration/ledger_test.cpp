@@ -123,7 +123,7 @@ void depositByCheque()
                                    {"D", "Bank", "700", "", "CHQ 11", "", cleared}}};
     db::Tx tx(db::data());
     const auto saved =
-        accounts::saveVoucher(tx, accounts::contraVoucher(), {app().YearCode, app().YearStart, app().YearEnd}, v, false);
+        accounts::saveVoucher(tx, accounts::contraVoucher(), {app().YearCode, app().YearStart, app().YearEnd}, v, billnumber::LoadedFrom());
     ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
     ASSERT_TRUE(tx.commit().ok());
 }

@@ -175,9 +175,9 @@ void Program::billAndRentPayment(const QDate& day)
     b.payMode = "CASH";
     accounts::Voucher v{"1", day, {{"D", "RENT", "300", "", "", "APRIL RENT", ""}, {"C", "CASH", "", "300", "", "", ""}}};
     db::Tx tx(db::data());
-    ASSERT_TRUE(hospital::saveOpdBill(tx, app().YearCode, b, false).ok());
+    ASSERT_TRUE(hospital::saveOpdBill(tx, app().YearCode, b, billnumber::LoadedFrom()).ok());
     const auto saved =
-        accounts::saveVoucher(tx, accounts::paymentVoucher(), {app().YearCode, app().YearStart, app().YearEnd}, v, false);
+        accounts::saveVoucher(tx, accounts::paymentVoucher(), {app().YearCode, app().YearStart, app().YearEnd}, v, billnumber::LoadedFrom());
     ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
     ASSERT_TRUE(tx.commit().ok());
 }

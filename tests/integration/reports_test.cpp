@@ -186,7 +186,7 @@ TEST(BillListByKeys, OpdListOfTheYearShowsTheBillsAndEnterOpensOneOnTheOpdBill)
             b.lines = lines;
             b.total = b.net = b.paid = no == QLatin1String("1") ? 500 : 150;
             b.payMode = "CASH";
-            ASSERT_TRUE(hospital::saveOpdBill(tx, app().YearCode, b, false).ok());
+            ASSERT_TRUE(hospital::saveOpdBill(tx, app().YearCode, b, billnumber::LoadedFrom()).ok());
         }
         ASSERT_TRUE(tx.commit().ok());
     }

@@ -240,3 +240,27 @@ TEST(FormRegistry, ComingBackFromAWindowThatIsNoFormIsNoActivation)
     settle();
     EXPECT_EQ(CountingForm::activations, 2);
 }
+
+TEST(FormKeys, EnterPressesTheFocusedButtonOnceAndAButtonThatTakesEnterItselfKeepsIt)
+{
+    TestEnv env(TestEnv::Database::None);
+    auto* f = forms().show<CountingForm>();
+    QApplication::setActiveWindow(f);
+    int clicks = 0;
+    QObject::connect(f->button, &QPushButton::clicked, [&] { ++clicks; });
+    f->button->setFocus();
+    QTest::keyClick(f->button, Qt::Key_Return);
+    QTest::keyClick(f->button, Qt::Key_Enter);
+    EXPECT_EQ(clicks, 2);
+
+    int own = 0;
+    events::onKeyPress(f->button, [&](QKeyEvent* e) { return events::isEnter(e) && ++own > 0; });
+    QTest::keyClick(f->button, Qt::Key_Return);
+    EXPECT_EQ(own, 1);
+    EXPECT_EQ(clicks, 2);
+
+    // Enter in a text box is not a button press.
+    f->box->setFocus();
+    QTest::keyClick(f->box, Qt::Key_Return);
+    EXPECT_EQ(clicks, 2);
+}

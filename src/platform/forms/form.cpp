@@ -3,7 +3,12 @@
 #include "platform/forms/formregistry.h"
 #include "platform/forms/twips.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QToolButton>
 #include <QMdiSubWindow>
 
 Form::Form(const QString& name, Kind kind) : m_name(name), m_kind(kind)
@@ -80,6 +85,21 @@ bool Form::event(QEvent* e)
     else if (e->type() == QEvent::Hide)
         forms().hidden(this);
     return QWidget::event(e);
+}
+
+void Form::keyPressEvent(QKeyEvent* e)
+{
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) {
+        QWidget* focused = QApplication::focusWidget();
+        auto* button = qobject_cast<QAbstractButton*>(focused);
+        const bool pressable = qobject_cast<QPushButton*>(focused) || qobject_cast<QToolButton*>(focused);
+        if (button && pressable && isAncestorOf(button) && button->isEnabled() && button->isVisible()) {
+            e->accept();
+            button->click();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void Form::closeEvent(QCloseEvent* e)

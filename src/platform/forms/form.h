@@ -45,6 +45,9 @@ protected:
     virtual void Form_Unload() {}
 
     bool event(QEvent* e) override;
+    // Enter on a focused push or tool button presses it, as Space does. A control that
+    // answers Enter itself has taken the key before it reaches the form.
+    void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:

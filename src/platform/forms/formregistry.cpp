@@ -59,6 +59,13 @@ void FormRegistry::showForm(Form* form)
         sub->show();
         form->show();
         sub->raise();
+        // A child opened from a window of its own (a list, a report) comes to the front
+        // with the keyboard: the main window is raised and activated too.
+        QWidget* main = m_mdi->window();
+        if (main != QApplication::activeWindow()) {
+            main->raise();
+            main->activateWindow();
+        }
         m_mdi->setActiveSubWindow(sub);
         return;
     }

@@ -33,10 +33,10 @@ MessageBoxScript* setMessageBoxScript(MessageBoxScript* script)
     return old;
 }
 
-MessageBox::Answer MessageBox::show(const QString& text, Buttons buttons, Icon icon)
+MessageBox::Answer MessageBox::show(const QString& text, Buttons buttons, Icon icon, const QString& title)
 {
     if (g_script) {
-        g_script->shown.push_back({text, buttons, icon});
+        g_script->shown.push_back({text, buttons, icon, title});
         if (g_script->answers.empty())
             return firstButton(buttons);
         Answer a = g_script->answers.front();
@@ -45,7 +45,7 @@ MessageBox::Answer MessageBox::show(const QString& text, Buttons buttons, Icon i
     }
 
     QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(QApplication::applicationName());
+    box.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
     // The text is shown as it stands: a stored name that looks like markup is not drawn.
     box.setTextFormat(Qt::PlainText);
     box.setText(text);

@@ -14,7 +14,9 @@ public:
     enum Icon { NoIcon, Information, Question, Exclamation, Critical };
     enum Answer { Ok, Cancel, Yes, No };
 
-    static Answer show(const QString& text, Buttons buttons = OkOnly, Icon icon = NoIcon);
+    // An empty title shows the application's name.
+    static Answer show(const QString& text, Buttons buttons = OkOnly, Icon icon = NoIcon,
+                       const QString& title = QString());
 };
 
 struct MessageBoxScript
@@ -24,6 +26,7 @@ struct MessageBoxScript
         QString text;
         MessageBox::Buttons buttons;
         MessageBox::Icon icon;
+        QString title; // as given: empty for the application's name
     };
     // Answers given in order; when they run out a box answers its first button.
     std::deque<MessageBox::Answer> answers;
