@@ -16,9 +16,10 @@ namespace {
 // An amount as a report shows it, read for the workbook: an optional minus, digits
 // without a leading zero, either plain ("250", "-12.5") or in digit groups of the
 // Indian or the international kind ("18,000.00", "1,50,000", "1,000,000.5"), an
-// optional fraction. The number format keeps the look: the groups and as many decimals
-// as the text shows (none for a plain whole number, which stays General). Nothing for
-// any other text ("0012", "110/70", "3,570.00 Dr").
+// optional fraction; the whole part may be left out before a fraction (".50", "-.40").
+// The number format keeps the look: the groups, as many decimals as the text shows, no
+// 0 before the point where the text has none; a plain whole number stays General.
+// Nothing for any other text ("0012", "110/70", "3,570.00 Dr").
 struct SheetNumber
 {
     double value = 0;
@@ -28,20 +29,20 @@ struct SheetNumber
 std::optional<SheetNumber> sheetNumber(const QString& text)
 {
     static const QRegularExpression amount(QStringLiteral(
-        "^-?(?:0|[1-9][0-9]*|[1-9][0-9]{0,2}(?:,[0-9]{2,3})*,[0-9]{3})(?:\\.([0-9]+))?$"));
+        "^-?(0|[1-9][0-9]*|[1-9][0-9]{0,2}(?:,[0-9]{2,3})*,[0-9]{3})?(?:\\.([0-9]+))?$"));
     const QRegularExpressionMatch m = amount.match(text);
-    if (!m.hasMatch())
+    const qsizetype decimals = m.capturedLength(2);
+    if (!m.hasMatch() || (m.capturedLength(1) == 0 && decimals == 0))
         return std::nullopt;
-    bool ok = false;
     QString digits = text;
     const bool grouped = digits.contains(QLatin1Char(','));
+    bool ok = false;
     const double value = digits.remove(QLatin1Char(',')).toDouble(&ok);
     if (!ok)
         return std::nullopt;
-    const qsizetype decimals = m.capturedLength(1);
     QString format;
     if (grouped || decimals > 0)
-        format = (grouped ? QStringLiteral("#,##0") : QStringLiteral("0"))
+        format = (grouped ? QStringLiteral("#,##0") : m.capturedLength(1) == 0 ? QStringLiteral("#") : QStringLiteral("0"))
                  + (decimals > 0 ? QStringLiteral(".") + QString(decimals, QLatin1Char('0')) : QString());
     return SheetNumber{value, format};
 }
