@@ -208,7 +208,7 @@ TEST_F(BillRegisters, OpdRegisterCountsTheChargesOfBothMastersLeavesCancelledBil
     BillRegister expected = hospital::registerFrame(hospital::RegisterKind::Opd, April);
     expected.doctor = "12 D'SOUZA";
     expected.heads = {"CONSULTATION", "DRESSING", "ECG"}; // every item is a head
-    expected.bills = {RegisterBill{1, {"02-04-2025", "PATIENT 1", "1"}, {310.5, None, None}, 310.5}};
+    expected.bills = {RegisterBill{1, {"02-04-2025", "PATIENT 1", "1"}, {310.5, None, None}, 310.5, {}}};
     expected.columnTotals = {310, 0, 0};
     expected.grandTotal = 310.5;
     EXPECT_EQ(*one, expected);
