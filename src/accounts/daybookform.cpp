@@ -28,7 +28,10 @@ ReportForm::Config dayBookConfig(View view, const QHash<int, std::function<void(
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     ReportForm::Config c;
     c.fillOnLoad = true;
-    c.caption = view == View::Accounts ? QStringLiteral("TRIAL BALANCE") : QString();
+    // The day book by group is titled "DAY BOOK"; the one-group list has no caption text.
+    c.caption = view == View::Accounts ? QStringLiteral("TRIAL BALANCE")
+                : view == View::Groups ? Title
+                                       : QString();
     const QStringList heads = trialreport::headings();
     c.gridOptions.columns = {{heads.at(0), 7000}, {heads.at(1), 3000, right}, {heads.at(2), 3000, right}};
     c.gridOptions.current = QColor(255, 100, 100);
@@ -125,6 +128,7 @@ Result<reporttable::Report> DayBookForm::fill()
     const QDate end = period.end().isValid() ? period.end() : QDate(1, 1, 1);
     const accounts::LedgerPeriod lp{numtext::fromBoxText(period.from), end};
     m_group = a.SelGroup;
+    m_period = period;
     // The period is handed on month first (MM/DD/YYYY), as the boxes' texts are rewritten.
     const auto monthFirst = [](const QString& t) { return t.mid(3, 2) + u'/' + t.left(2) + u'/' + t.right(4); };
     a.RptFrom = monthFirst(period.from);
@@ -166,7 +170,7 @@ void DayBookForm::rowEnter(int row)
 void DayBookForm::Command1_Click()
 {
     const QString subHeading = m_view == View::GroupAccounts ? m_group : QStringLiteral("ALL GROUP");
-    printGrid(daybook::printout(app().CompName, TrialForm::period(), subHeading));
+    printGrid(daybook::printout(app().CompName, m_period, subHeading));
 }
 
 FRMDB::FRMDB()

@@ -8,7 +8,8 @@
 // held while it stays loaded (another OK in the date dialog only shows it again):
 // FRMDB, every group's net of the period's postings; FRMDBDET, every account's balance
 // up to the period's end; FRMDBEN, the accounts of the group its opener handed over in
-// SelGroup. PRINT writes the grid to TRAIL.txt under "DAY BOOK"; Esc closes.
+// SelGroup. PRINT writes the grid to TRAIL.txt under "DAY BOOK" and the period the
+// figures were built for; Esc closes.
 namespace daybook {
 
 enum class View { Groups, Accounts, GroupAccounts };
@@ -42,8 +43,10 @@ protected:
 
 private:
     daybook::View m_view;
-    // The group the list was built for: the print names it.
+    // The group and the period the list was built for: the print names them, whatever
+    // the date dialog holds by then.
     QString m_group;
+    trialreport::Period m_period;
 };
 
 // The day book by group, "DAY BOOK". F2 shows every account's balance (FRMDBDET);

@@ -1,10 +1,15 @@
 #include "accounts/frmabl.h"
 
+#include "accounts/account_store.h"
 #include "accounts/trialform.h"
+#include "common/picklist.h"
 #include "common/appstate.h"
 #include "common/controls.h"
 #include "core/numtext.h"
 #include "db/database.h"
+
+#include <QLineEdit>
+#include <QListWidget>
 
 namespace {
 
@@ -27,6 +32,8 @@ ReportForm::Config balanceSheetConfig()
     c.print = {360, 7560, 1455, 375};
     c.exportButton = {1920, 7560, 1935, 375};
     c.place = [] { return QRectF(100, 600, 18000, 10000); };
+    // The fill puts the focus in the group box while no group is picked.
+    c.fillFocusesGrid = false;
     return c;
 }
 
@@ -53,20 +60,67 @@ reporttable::Report report(const accounts::TrialBalance& sheet, const trialrepor
 
 } // namespace balancesheetreport
 
-FRMABL::FRMABL() : ReportForm(Name, balanceSheetConfig()) {}
+FRMABL::FRMABL() : ReportForm(Name, balanceSheetConfig())
+{
+    const QFont f = controls::sansSerif(9.75, true);
+    groupLabel = controls::label(this, "groupLabel", QStringLiteral("Group"), {14100, 1200, 3600, 375}, f);
+    groupBox = controls::box(this, "groupBox", {14100, 1560, 3600, 375}, f);
+    groupList = controls::list(this, "groupList", {14100, 1980, 3600, 3000}, f);
+    groupList->hide();
+    PickList::Options o;
+    o.refusal = PickList::Refusal::BackToMatchKeepsSelection;
+    o.emptyEnter = PickList::EmptyEnter::Opens;
+    o.enter = [this] { pickGroup(); };
+    o.take = [this] { pickGroup(); };
+    m_groupPick = new PickList(groupBox, groupList, o);
+    setTabOrder(groupBox, MF2);
+}
+
+void FRMABL::Form_Load()
+{
+    m_group.clear();
+    groupList->clear();
+    groupList->addItems(accounts::groupNames(db::data()).valueOr({}));
+    m_groupPick->clear();
+    ReportForm::Form_Load();
+}
+
+void FRMABL::askForGroup()
+{
+    groupBox->setFocus(Qt::OtherFocusReason);
+    m_groupPick->showList();
+}
+
+void FRMABL::pickGroup()
+{
+    const QList<QListWidgetItem*> selected = groupList->selectedItems();
+    if (selected.isEmpty()) {
+        askForGroup();
+        return;
+    }
+    m_group = selected.first()->text();
+    m_groupPick->setText(m_group);
+    m_groupPick->hideList();
+    fill_fields();
+}
 
 Result<reporttable::Report> FRMABL::fill()
 {
     AppState& a = app();
     const trialreport::Period period = TrialForm::period();
+    if (m_group.isEmpty()) {
+        m_period = period;
+        askForGroup();
+        return balancesheetreport::report(accounts::TrialBalance{}, period);
+    }
     // An end box that holds no date counts no posting: the openings alone.
     const QDate end = period.end().isValid() ? period.end() : QDate(1, 1, 1);
     const auto sheet =
-        accounts::balanceSheet(db::data(), a.YearCode, a.SelGroup, {numtext::fromBoxText(period.from), end});
+        accounts::balanceSheet(db::data(), a.YearCode, m_group, {numtext::fromBoxText(period.from), end});
     if (!sheet)
         return sheet.status();
     m_period = period;
-    m_group = a.SelGroup;
+    MF2->setFocus(Qt::OtherFocusReason);
     a.OpenDr = sheet->debitTotal;
     a.OpenCr = sheet->creditTotal;
     return balancesheetreport::report(*sheet, period);

@@ -71,6 +71,10 @@ FRMOLED::FRMOLED() : LedgerScreen(Name, oledConfig())
     Command3->setPalette(p);
     connect(Command3, &QPushButton::clicked, this, [this] { EXPORT(); });
     label("LBLHD2")->setAlignment(Qt::AlignCenter);
+    // The opening and closing lines lead with blanks; set to the right, a text longer
+    // than its box loses blanks, never the balance.
+    for (const char* line : {"LBLHD3", "LBLHD4"})
+        label(line)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setTabOrder(Command1, Command3);
 }
 
@@ -128,8 +132,16 @@ void FRMOLED::fill_fields()
                             l.particulars,             gridAmount(l.debit), gridAmount(l.credit),
                             gridAmount(l.balance),     l.narration};
     rows << QStringList(8);
-    rows << QStringList{QString(), QString(), QString(), QStringLiteral("TOTAL"), numtext::plainNumber(s.totalDr),
-                        numtext::plainNumber(s.totalCr), QString(), QString()};
+    // The TOTAL row carries the opening with the period, unlike the labels under the
+    // grid; it is written as they are and says so.
+    rows << QStringList{QString(),
+                        QString(),
+                        QString(),
+                        QStringLiteral("TOTAL"),
+                        accounts::ledgerTotalText(s.totalDr),
+                        accounts::ledgerTotalText(s.totalCr),
+                        QString(),
+                        QStringLiteral("OPENING BALANCE INCLUDED")};
     rows << QStringList{QStringLiteral("END"), QString(), QString(), QString(), QString(), QString(), QString(),
                         QString()};
     showRows(rows);

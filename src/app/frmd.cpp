@@ -196,8 +196,6 @@ void FRMD::Form_Activate()
 
 void FRMD::quit()
 {
-    if (!shell::confirmExit())
-        return;
-    Unload();
-    forms().unload(QString::fromLatin1(FRMMM::Name));
+    if (shell::confirmExit())
+        shell::exitProgram();
 }

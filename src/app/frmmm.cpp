@@ -138,7 +138,7 @@ void FRMMM::Form_Load()
 void FRMMM::exitItem()
 {
     if (shell::confirmExit())
-        Unload();
+        shell::exitProgram();
 }
 
 void FRMMM::Form_Unload()

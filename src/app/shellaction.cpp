@@ -4,6 +4,9 @@
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 namespace shell {
 
 ShellAction opens(const QString& form, Sets sets)
@@ -48,6 +51,15 @@ bool run(const ShellAction& action)
 bool confirmExit()
 {
     return MessageBox::show(QStringLiteral("want to exit"), MessageBox::YesNo) == MessageBox::Yes;
+}
+
+void exitProgram()
+{
+    // Deferred: the menu item or button that asked is a child of a form unloaded here.
+    QTimer::singleShot(0, qApp, [] {
+        forms().unloadAll();
+        QCoreApplication::quit();
+    });
 }
 
 } // namespace shell

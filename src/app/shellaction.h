@@ -46,4 +46,10 @@ bool run(const ShellAction& action);
 // The shell's exit question "want to exit" (Yes / No); true on Yes.
 bool confirmExit();
 
+// Ends the program once control is back in the event loop: every form is unloaded and
+// its window closed, whatever is open besides the main window (report windows, their
+// date dialogs, forms of their own), and the event loop is told to end, so that no
+// process stays behind without a window.
+void exitProgram();
+
 } // namespace shell

@@ -6,29 +6,45 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <optional>
 
 namespace sheetexport {
 
 namespace {
 
-// A text the spreadsheet program would take as a number when typed: an optional
-// minus, digits without grouping or a leading zero, an optional fraction.
-bool isPlainNumber(const QString& text)
+// An amount as a report shows it, read for the workbook: an optional minus, digits
+// without a leading zero, either plain ("250", "-12.5") or in digit groups of the
+// Indian or the international kind ("18,000.00", "1,50,000", "1,000,000.5"), an
+// optional fraction; the whole part may be left out before a fraction (".50", "-.40").
+// The number format keeps the look: the groups, as many decimals as the text shows, no
+// 0 before the point where the text has none; a plain whole number stays General.
+// Nothing for any other text ("0012", "110/70", "3,570.00 Dr").
+struct SheetNumber
 {
-    qsizetype i = text.startsWith(QLatin1Char('-')) ? 1 : 0;
-    const qsizetype whole = i;
-    while (i < text.size() && text[i].isDigit() && text[i].unicode() < 128)
-        ++i;
-    const qsizetype digits = i - whole;
-    if (digits == 0 || (digits > 1 && text[whole] == QLatin1Char('0')))
-        return false;
-    if (i == text.size())
-        return true;
-    if (text[i] != QLatin1Char('.') || ++i == text.size())
-        return false;
-    while (i < text.size() && text[i].isDigit() && text[i].unicode() < 128)
-        ++i;
-    return i == text.size();
+    double value = 0;
+    QString format;
+};
+
+std::optional<SheetNumber> sheetNumber(const QString& text)
+{
+    static const QRegularExpression amount(QStringLiteral(
+        "^-?(0|[1-9][0-9]*|[1-9][0-9]{0,2}(?:,[0-9]{2,3})*,[0-9]{3})?(?:\\.([0-9]+))?$"));
+    const QRegularExpressionMatch m = amount.match(text);
+    const qsizetype decimals = m.capturedLength(2);
+    if (!m.hasMatch() || (m.capturedLength(1) == 0 && decimals == 0))
+        return std::nullopt;
+    QString digits = text;
+    const bool grouped = digits.contains(QLatin1Char(','));
+    bool ok = false;
+    const double value = digits.remove(QLatin1Char(',')).toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    QString format;
+    if (grouped || decimals > 0)
+        format = (grouped ? QStringLiteral("#,##0") : m.capturedLength(1) == 0 ? QStringLiteral("#") : QStringLiteral("0"))
+                 + (decimals > 0 ? QStringLiteral(".") + QString(decimals, QLatin1Char('0')) : QString());
+    return SheetNumber{value, format};
 }
 
 // Takes the first free name of the template's series and creates the file empty, so
@@ -102,9 +118,11 @@ Status write(const QString& path, const Sheet& sheet)
         const QStringList& row = sheet.body[r];
         for (int c = 0; c < row.size(); ++c) {
             const Cell cell{sheet.bodyRow - 1 + r, c};
-            if (isPlainNumber(row[c]))
-                book.writeNumber(cell, row[c].toDouble(), f);
-            else
+            if (const std::optional<SheetNumber> n = sheetNumber(row[c])) {
+                spreadsheet::Format numberFormat = f;
+                numberFormat.numberFormat = n->format;
+                book.writeNumber(cell, n->value, numberFormat);
+            } else
                 book.writeText(cell, row[c], f);
         }
     }

@@ -32,9 +32,10 @@ struct Sheet
     // The sheet row (from 1) of the first body row; the rows below follow one a row.
     int bodyRow = 6;
     // The body, first row first; each row's cells from column A. The first row is the
-    // report's heading row and is set in bold. A cell that holds a plain decimal number
-    // ("250", "-12.5"; no grouping, no leading zero) goes in as a number, as the
-    // spreadsheet program takes such a typed value; every other text stays text.
+    // report's heading row and is set in bold. A cell that holds an amount, plain or in
+    // digit groups ("250", "-12.5", "18,000.00", "1,50,000"; no leading zero), goes in as
+    // a number the user can sum, formatted to look as the report shows it; every other
+    // text stays text.
     QList<QStringList> body;
     // Widths in characters from column A; 0 keeps the default width.
     QList<double> columnWidths;

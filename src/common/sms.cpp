@@ -22,6 +22,17 @@ QString URLEncode(const QString& text)
     return out;
 }
 
+QString uncarried(const QString& text)
+{
+    QString out;
+    for (const char32_t point : text.toUcs4()) {
+        const QString c = QString::fromUcs4(&point, 1);
+        if ((c.size() != 1 || cp1252::code(c.front()) < 0) && !out.contains(c))
+            out += c;
+    }
+    return out;
+}
+
 QString recipient(const QString& mobile) { return QStringLiteral("91") + mobile.trimmed(); }
 
 QString Outcome::message() const
@@ -53,6 +64,12 @@ Outcome failed(const QString& why) { return {Outcome::Failed, why}; }
 
 Outcome send(const QString& mobiles, const QString& text)
 {
+    // The gateway would get "?" for each such character while the screen says the
+    // message went.
+    if (const QString bad = uncarried(mobiles + text); !bad.isEmpty())
+        return failed(QStringLiteral("the message holds characters the SMS gateway cannot carry (%1): "
+                                     "nothing was sent")
+                          .arg(bad));
     QString address = installsettings::smsGatewayAddress();
     if (address.isEmpty())
         return failed(QStringLiteral("no SMS gateway is set"));

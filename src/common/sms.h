@@ -11,8 +11,13 @@ namespace sms {
 
 // Letters A-Z, a-z and digits stay, a blank becomes "+", every other character becomes
 // "%" and its Windows-1252 code in two upper-case hex digits ("." %2E, a tab %09). A
-// character the code page has no code for is sent as "?" (%3F).
+// character the code page has no code for comes out as "?" (%3F): send() refuses such
+// a text before anything goes out.
 QString URLEncode(const QString& text);
+
+// The characters of the text that Windows-1252, the gateway's encoding, cannot carry
+// (Devanagari, "₹"), each once, in the order met; empty when it carries them all.
+QString uncarried(const QString& text);
 
 // The recipient of a single send: "91" and the mobile number without outer blanks.
 QString recipient(const QString& mobile);
@@ -38,7 +43,8 @@ struct Outcome
 inline constexpr const char* SentMessage = " MESSAGE SEND SUCCESSFULLY";
 
 // Sends one message to `mobiles` (the recipient field as it is to be sent) and waits
-// for the gateway's answer.
+// for the gateway's answer. A message or recipient holding characters the gateway's
+// encoding cannot carry fails at once, naming them, and nothing is sent.
 Outcome send(const QString& mobiles, const QString& text);
 
 } // namespace sms

@@ -324,4 +324,19 @@ QDate fromAnyText(const QString& text)
     return QDate::fromString(t, QStringLiteral("d-M-yyyy"));
 }
 
+QString longTimeText(const QTime& time, const QLocale& locale)
+{
+    // The zone letters ("t" to "tttt") go; quoted text stays as it is.
+    const QString format = locale.timeFormat(QLocale::LongFormat);
+    QString kept;
+    bool quoted = false;
+    for (const QChar c : format) {
+        if (c == QLatin1Char('\''))
+            quoted = !quoted;
+        if (quoted || c != QLatin1Char('t'))
+            kept += c;
+    }
+    return locale.toString(time, kept.simplified());
+}
+
 } // namespace numtext

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDate>
+#include <QLocale>
+#include <QTime>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -118,5 +120,10 @@ QString isoText(const QDate& date);  // "2025-03-31"
 QDate fromBoxText(const QString& text);
 // "dd-mm-yyyy", "dd/mm/yyyy" or ISO text; invalid otherwise.
 QDate fromAnyText(const QString& text);
+
+// The time of day as the system writes it in its long time format, without the time
+// zone the format may carry ("8:46:10 PM", "20:46:10"; never "20:46:10 UTC"): the text
+// that time boxes show and bills store.
+QString longTimeText(const QTime& time, const QLocale& locale = QLocale::system());
 
 } // namespace numtext

@@ -25,7 +25,17 @@ struct Source
     QStringList fixedColumns, fixedHeadings;
     QStringList dateColumns; // the fixed columns that hold dates
     QString headName;        // the heads' name column
+    QString remark;          // the lines' cancel mark
+    // The bill totals shown after TOTAL: the table holding one row per bill, its
+    // columns and their headings; none for a register without them.
+    QString totalsTable;
+    QStringList totalsColumns, totalsHeadings;
 };
+
+// The marks a cancelled bill's lines carry: "CANCEL" (the IPD bill and the
+// other-charges cancellation keep the amounts), "CANCELLED" (the OPD bill's own
+// cancellation sets them to 0). The ledger has left such bills out; so do the registers.
+const QStringList CancelMarks{QStringLiteral("CANCEL"), QStringLiteral("CANCELLED")};
 
 Source ipdSource()
 {
@@ -43,7 +53,11 @@ Source ipdSource()
             {QStringLiteral("DISCHARGE DATE"), QStringLiteral("ADMISSION DATE"), QStringLiteral("IPD NO"),
              QStringLiteral("PATIENT NAME"), QStringLiteral("BILL NO")},
             {QStringLiteral("BLDate"), QStringLiteral("adate")},
-            QStringLiteral("FEENAME")};
+            QStringLiteral("FEENAME"),
+            QStringLiteral("BREMARK"),
+            QStringLiteral("FEESALE"),
+            {QStringLiteral("discount"), QStringLiteral("net_amount")},
+            {QStringLiteral("DISCOUNT"), QStringLiteral("NET AMOUNT")}};
 }
 
 Source opdSource()
@@ -60,7 +74,11 @@ Source opdSource()
             {QStringLiteral("BILL_DT"), QStringLiteral("WT_NAME"), QStringLiteral("BILL_NO")},
             {QStringLiteral("DATE"), QStringLiteral("NAME"), QStringLiteral("OPD NO")},
             {QStringLiteral("BILL_DT")},
-            QStringLiteral("SG_NAME")};
+            QStringLiteral("SG_NAME"),
+            QStringLiteral("BREMARK"),
+            QString(),
+            {},
+            {}};
 }
 
 // The statements of one register, its names checked against the schema.
@@ -73,11 +91,17 @@ public:
         const db::TableRef heads = db::TableRef::year(yearCode, s.headsTable);
         m_names.insert(QStringLiteral("lines"), lines.sqlName());
         m_names.insert(QStringLiteral("heads"), heads.sqlName());
-        for (const QString& c : QStringList{s.bill, s.date, s.name, s.amount, s.doctor} + s.fixedColumns)
+        for (const QString& c : QStringList{s.bill, s.date, s.name, s.amount, s.doctor, s.remark} + s.fixedColumns)
             if (!c.isEmpty())
                 take(lines, c, c);
         take(heads, s.headName, QStringLiteral("head"));
-        take(heads, QStringLiteral("RPT_V"), QStringLiteral("mark"));
+        if (!s.totalsTable.isEmpty()) {
+            const db::TableRef totals = db::TableRef::year(yearCode, s.totalsTable);
+            m_names.insert(QStringLiteral("totals"), totals.sqlName());
+            take(totals, s.bill, QStringLiteral("totalsBill"));
+            for (const QString& c : s.totalsColumns)
+                take(totals, c, QStringLiteral("totals.") + c);
+        }
     }
 
     const Status& status() const { return m_status; }
@@ -90,10 +114,15 @@ public:
         return text;
     }
 
-    // The period's lines: the condition on the lines table `l`, its values first.
+    // The period's lines of bills not cancelled: the condition on the lines table `l`,
+    // its values (periodValues, then the doctor) first.
     QString periodCondition(bool byDoctor) const
     {
-        QString c = QStringLiteral("l.{%1} BETWEEN ? AND ?").arg(m_source.date);
+        QStringList marks;
+        for (const QString& m : CancelMarks)
+            marks << QLatin1Char('\'') + m + QLatin1Char('\'');
+        QString c = QStringLiteral("l.{%1} BETWEEN ? AND ? AND (l.{%2} IS NULL OR l.{%2} NOT IN (%3))")
+                        .arg(m_source.date, m_source.remark, marks.join(QStringLiteral(", ")));
         if (byDoctor)
             c += QStringLiteral(" AND l.{%1} = ?").arg(m_source.doctor);
         return sql(c);
@@ -123,18 +152,23 @@ QVariantList periodValues(const RegisterPeriod& p)
     return {bound(p.from), bound(p.to)};
 }
 
-// The heads: one per name as the database compares names, in name order. `marked`
-// takes only the heads the register marked.
-QString headsQuery(bool marked)
+// The heads: the names met in the period's lines, and with `everyItem` every name of
+// the heads table as well; one per name as the database compares names, in name order.
+// A line without a name has the blank head, so that every line counts.
+QString headsQuery(const Source& source, const Statements& st, bool byDoctor, bool everyItem)
 {
-    return QStringLiteral("SELECT MIN(h.{head}) AS HEAD FROM {heads} h WHERE h.{head} IS NOT NULL%1 "
-                          "GROUP BY h.{head} COLLATE NOCASE ORDER BY HEAD COLLATE NOCASE")
-        .arg(marked ? QStringLiteral(" AND h.{mark} > 0") : QString());
+    QString names = QStringLiteral("SELECT COALESCE(l.{%1}, '') AS N FROM {lines} l WHERE %2")
+                        .arg(source.name, st.periodCondition(byDoctor));
+    if (everyItem)
+        names += QStringLiteral(" UNION ALL SELECT h.{head} FROM {heads} h WHERE h.{head} IS NOT NULL");
+    return st.sql(QStringLiteral("SELECT MIN(N) AS HEAD FROM (%1) GROUP BY N COLLATE NOCASE "
+                                 "ORDER BY HEAD COLLATE NOCASE")
+                      .arg(names));
 }
 
-// A name as the database's NOCASE comparison sees it, the comparison the marking and
-// the heads' grouping use: the ASCII letters A to Z fold to lower case, every other
-// character stays as it is.
+// A name as the database's NOCASE comparison sees it, the comparison the heads'
+// grouping uses: the ASCII letters A to Z fold to lower case, every other character
+// stays as it is.
 QString nocaseKey(QString name)
 {
     for (QChar& c : name)
@@ -160,57 +194,63 @@ qint64 wholeRupees(qint64 paise)
     return qint64(numtext::roundHalfEven(double(paise) / 100.0));
 }
 
-// Reads the heads and the bills of the period; the marks are set before.
-Result<BillRegister> readRegister(QSqlDatabase db, const Source& source, const Statements& st,
-                                  const RegisterPeriod& period, bool marked, const QString& doctor)
+// What one read of a register is handed: its source, statements and the bills' filter.
+struct Read
 {
-    const bool byDoctor = !doctor.trimmed().isEmpty();
-    QVariantList values = periodValues(period);
-    if (byDoctor)
-        values << doctor;
+    const Source& source;
+    const Statements& st;
+    bool byDoctor = false;
+    QVariantList values;
+};
 
-    BillRegister reg = registerFrame(source.kind, period);
-    reg.doctor = byDoctor ? doctor : QString();
+// Columns as a statement lists them, by the table's alias and the names' keys:
+// "l.{BILL_DT}, l.{WT_NAME}".
+QString columnList(const QString& alias, const QStringList& columns, const QString& keyPrefix = QString())
+{
+    QStringList out;
+    for (const QString& c : columns)
+        out << alias + QStringLiteral(".{") + keyPrefix + c + QLatin1Char('}');
+    return out.join(QStringLiteral(", "));
+}
 
-    const auto heads = db::query(db, st.sql(headsQuery(marked)));
-    if (!heads)
-        return heads.status();
-    QHash<QString, int> headIndex;
-    for (const QSqlRecord& r : *heads) {
-        headIndex.insert(nocaseKey(r.value(0).toString()), int(reg.heads.size()));
-        reg.heads << r.value(0).toString();
-    }
-
-    // Each bill's fixed cells come from its first line.
-    QStringList fixed;
-    for (const QString& c : source.fixedColumns)
-        fixed << QStringLiteral("l.{%1}").arg(c);
+// The bills of the period, each with its fixed cells from its first line.
+Status readBills(QSqlDatabase db, const Read& in, BillRegister& reg, QHash<qint64, int>& billIndex)
+{
     const auto bills = db::query(
         db,
-        st.sql(QStringLiteral("SELECT %1 FROM {lines} l WHERE l.rowid IN (SELECT MIN(l.rowid) FROM {lines} l WHERE %2 "
-                              "GROUP BY l.{%3}) ORDER BY l.{%3}")
-                   .arg(fixed.join(QStringLiteral(", ")), st.periodCondition(byDoctor), source.bill)),
-        values);
+        in.st.sql(QStringLiteral("SELECT %1 FROM {lines} l WHERE l.rowid IN (SELECT MIN(l.rowid) FROM {lines} l WHERE "
+                                 "%2 GROUP BY l.{%3}) ORDER BY l.{%3}")
+                      .arg(columnList(QStringLiteral("l"), in.source.fixedColumns),
+                           in.st.periodCondition(in.byDoctor), in.source.bill)),
+        in.values);
     if (!bills)
         return bills.status();
-    const int billColumn = int(source.fixedColumns.indexOf(source.bill));
-    QHash<qint64, int> billIndex;
+    const int billColumn = int(in.source.fixedColumns.indexOf(in.source.bill));
     for (const QSqlRecord& r : *bills) {
         RegisterBill b;
         b.billNo = r.value(billColumn).toLongLong();
-        for (int c = 0; c < source.fixedColumns.size(); ++c)
-            b.cells << cellText(r.value(c), source.dateColumns.contains(source.fixedColumns[c]));
+        for (int c = 0; c < in.source.fixedColumns.size(); ++c)
+            b.cells << cellText(r.value(c), in.source.dateColumns.contains(in.source.fixedColumns[c]));
         b.amounts.resize(reg.heads.size());
+        b.afterTotal.resize(in.source.totalsColumns.size());
         billIndex.insert(b.billNo, int(reg.bills.size()));
         reg.bills << b;
     }
+    return Status::success();
+}
 
-    // A line goes to the head its name matches as the marking compared it.
+// Sums every line of the listed bills into its head, the row totals, the column
+// totals and the grand total.
+Status readLines(QSqlDatabase db, const Read& in, const QHash<qint64, int>& billIndex, BillRegister& reg)
+{
+    QHash<QString, int> headIndex;
+    for (int h = 0; h < reg.heads.size(); ++h)
+        headIndex.insert(nocaseKey(reg.heads[h]), h);
     const auto lines = db::query(
         db,
-        st.sql(QStringLiteral("SELECT l.{%1}, l.{%2}, l.{%3} FROM {lines} l WHERE %4")
-                   .arg(source.bill, source.name, source.amount, st.periodCondition(byDoctor))),
-        values);
+        in.st.sql(QStringLiteral("SELECT l.{%1}, l.{%2}, l.{%3} FROM {lines} l WHERE %4")
+                      .arg(in.source.bill, in.source.name, in.source.amount, in.st.periodCondition(in.byDoctor))),
+        in.values);
     if (!lines)
         return lines.status();
     QList<QList<qint64>> paise(reg.bills.size(), QList<qint64>(reg.heads.size(), 0));
@@ -241,31 +281,72 @@ Result<BillRegister> readRegister(QSqlDatabase db, const Source& source, const S
     for (qint64 p : columnPaise)
         reg.columnTotals << wholeRupees(p);
     reg.grandTotal = double(grandPaise) / 100.0;
-    return reg;
+    return Status::success();
 }
 
-Result<BillRegister> markedRegister(db::Tx& tx, const Source& source, int yearCode, const RegisterPeriod& period,
-                                    bool clearFirst)
+// The bill totals after TOTAL (the discount, the net amount) from each listed bill's
+// totals row, and their sums; a bill without a totals row shows none.
+Status readBillTotals(QSqlDatabase db, const Read& in, const QHash<qint64, int>& billIndex, BillRegister& reg)
 {
-    if (!tx.ok())
-        return tx.status();
+    const int count = int(in.source.totalsColumns.size());
+    reg.afterTotalSums = QList<double>(count, 0);
+    if (count == 0)
+        return Status::success();
+    const auto rows = db::query(
+        db,
+        in.st.sql(QStringLiteral("SELECT t.{totalsBill}, %1 FROM {totals} t WHERE t.{totalsBill} IN "
+                                 "(SELECT l.{%2} FROM {lines} l WHERE %3)")
+                      .arg(columnList(QStringLiteral("t"), in.source.totalsColumns, QStringLiteral("totals.")),
+                           in.source.bill, in.st.periodCondition(in.byDoctor))),
+        in.values);
+    if (!rows)
+        return rows.status();
+    QList<qint64> sums(count, 0);
+    for (const QSqlRecord& r : *rows) {
+        const auto b = billIndex.constFind(r.value(0).toLongLong());
+        if (b == billIndex.cend())
+            continue;
+        for (int c = 0; c < count; ++c) {
+            const qint64 p = money::paise(r.value(c + 1).toDouble());
+            std::optional<double>& cell = reg.bills[*b].afterTotal[c];
+            cell = money::round(cell.value_or(0) + double(p) / 100.0);
+            sums[c] += p;
+        }
+    }
+    for (int c = 0; c < count; ++c)
+        reg.afterTotalSums[c] = double(sums[c]) / 100.0;
+    return Status::success();
+}
+
+// Reads the heads, the bills and their amounts of the period; with `everyItem` every
+// name of the heads table is a head as well.
+Result<BillRegister> readRegister(QSqlDatabase db, const Source& source, int yearCode, const RegisterPeriod& period,
+                                  bool everyItem, const QString& doctor)
+{
     const Statements st(yearCode, source);
     if (!st.status())
         return st.status();
-    if (clearFirst) {
-        if (const auto cleared = db::exec(tx.db(), st.sql(QStringLiteral("UPDATE {heads} SET {mark} = 0"))); !cleared)
-            return cleared.status();
-    }
-    // Marks by name as the database compares names, the heads' own comparison.
-    const auto marked = db::exec(
-        tx.db(),
-        st.sql(QStringLiteral("UPDATE {heads} SET {mark} = 1 WHERE {head} COLLATE NOCASE IN "
-                              "(SELECT l.{%1} FROM {lines} l WHERE %2)")
-                   .arg(source.name, st.periodCondition(false))),
-        periodValues(period));
-    if (!marked)
-        return marked.status();
-    return readRegister(tx.db(), source, st, period, true, QString());
+    const bool byDoctor = !doctor.trimmed().isEmpty();
+    Read in{source, st, byDoctor, periodValues(period)};
+    if (byDoctor)
+        in.values << doctor;
+
+    BillRegister reg = registerFrame(source.kind, period);
+    reg.doctor = byDoctor ? doctor : QString();
+    const auto heads = db::query(db, headsQuery(source, st, byDoctor, everyItem), in.values);
+    if (!heads)
+        return heads.status();
+    for (const QSqlRecord& r : *heads)
+        reg.heads << r.value(0).toString();
+
+    QHash<qint64, int> billIndex;
+    if (Status s = readBills(db, in, reg, billIndex); !s)
+        return s;
+    if (Status s = readLines(db, in, billIndex, reg); !s)
+        return s;
+    if (Status s = readBillTotals(db, in, billIndex, reg); !s)
+        return s;
+    return reg;
 }
 
 } // namespace
@@ -278,27 +359,29 @@ BillRegister registerFrame(RegisterKind kind, const RegisterPeriod& period)
     reg.title = source.title;
     reg.period = period;
     reg.fixedHeadings = source.fixedHeadings;
+    reg.afterTotalHeadings = source.totalsHeadings;
+    reg.afterTotalSums = QList<double>(source.totalsHeadings.size(), 0);
     return reg;
 }
 
 Result<BillRegister> ipdRegister(db::Tx& tx, int yearCode, const RegisterPeriod& period)
 {
-    return markedRegister(tx, ipdSource(), yearCode, period, false);
+    if (!tx.ok())
+        return tx.status();
+    return readRegister(tx.db(), ipdSource(), yearCode, period, false, QString());
 }
 
 Result<BillRegister> opdRegister(db::Tx& tx, int yearCode, const RegisterPeriod& period)
 {
-    return markedRegister(tx, opdSource(), yearCode, period, true);
+    if (!tx.ok())
+        return tx.status();
+    return readRegister(tx.db(), opdSource(), yearCode, period, false, QString());
 }
 
 Result<BillRegister> opdDoctorRegister(QSqlDatabase db, int yearCode, const RegisterPeriod& period,
                                        const QString& doctor)
 {
-    const Source source = opdSource();
-    const Statements st(yearCode, source);
-    if (!st.status())
-        return st.status();
-    return readRegister(db, source, st, period, false, doctor);
+    return readRegister(db, opdSource(), yearCode, period, true, doctor);
 }
 
 QString registerAmountText(double amount)
@@ -318,7 +401,7 @@ QList<QStringList> registerGrid(const BillRegister& reg)
     heading << reg.fixedHeadings;
     for (const QString& h : reg.heads)
         heading << h.left(6);
-    heading << QStringLiteral("TOTAL");
+    heading << QStringLiteral("TOTAL") << reg.afterTotalHeadings;
     rows << heading;
 
     const int width = int(heading.size());
@@ -337,6 +420,8 @@ QList<QStringList> registerGrid(const BillRegister& reg)
         for (const std::optional<double>& a : b.amounts)
             row << (a ? registerAmountText(*a) : QString());
         row << registerAmountText(b.total);
+        for (const std::optional<double>& a : b.afterTotal)
+            row << (a ? registerAmountText(*a) : QString());
         rows << row;
     }
     rows << emptyRow();
@@ -345,7 +430,12 @@ QList<QStringList> registerGrid(const BillRegister& reg)
     const int firstHead = 1 + int(reg.fixedHeadings.size());
     for (int h = 0; h < reg.columnTotals.size(); ++h)
         total[firstHead + h] = QString::number(reg.columnTotals[h]);
-    total[width - 1] = reg.bills.isEmpty() ? QString() : registerAmountText(reg.grandTotal);
+    const int totalColumn = firstHead + int(reg.heads.size());
+    if (!reg.bills.isEmpty()) {
+        total[totalColumn] = registerAmountText(reg.grandTotal);
+        for (int c = 0; c < reg.afterTotalSums.size(); ++c)
+            total[totalColumn + 1 + c] = registerAmountText(reg.afterTotalSums[c]);
+    }
     rows << total;
     QStringList end = emptyRow();
     end[1] = QStringLiteral("END");

@@ -15,10 +15,13 @@
 // built by a query; the register screens draw it as a grid and the export writes it as
 // a workbook, both from registerGrid().
 //
-// The heads are the charge names the register marks in the charge master (RPT_V): the
-// names met in the period's bill lines, compared as the database compares names
-// (letter case ignored). A bill line belongs to the head its name matches in that same
-// comparison, and every line of a bill under one head adds to that head's amount.
+// The heads are the names met in the period's bill lines, whichever master a line's
+// charge came from, compared as the database compares names (letter case ignored), so
+// that every line of a bill counts. A bill line belongs to the head its name matches
+// in that same comparison, and every line of a bill under one head adds to that head's
+// amount. A cancelled bill (its lines marked "CANCEL" or "CANCELLED") is left out, as
+// the ledger leaves it out. Building a register reads only: the masters' register
+// marks (RPT_V) are not written.
 // Column totals are whole rupees: the exact sum of the column, rounded once, a half
 // going to the even neighbour; row totals and the grand total are exact sums to the
 // paisa.
@@ -42,6 +45,9 @@ struct RegisterBill
     // Per head: the sum of the bill's lines of that head; none when the bill has none.
     QList<std::optional<double>> amounts;
     double total = 0;
+    // The bill's own totals shown after TOTAL (BillRegister::afterTotalHeadings); none
+    // when the bill has no totals row.
+    QList<std::optional<double>> afterTotal;
     bool operator==(const RegisterBill&) const = default;
 };
 
@@ -59,6 +65,10 @@ struct BillRegister
     QList<RegisterBill> bills; // in bill number order
     QList<qint64> columnTotals; // per head, whole rupees
     double grandTotal = 0;
+    // The IPD register shows each bill's discount and net amount after TOTAL, as the
+    // bill stored them; their sums are exact to the paisa.
+    QStringList afterTotalHeadings;
+    QList<double> afterTotalSums;
     bool operator==(const BillRegister&) const = default;
 };
 
@@ -66,19 +76,16 @@ struct BillRegister
 // headings (what a register shows when it could not be read).
 BillRegister registerFrame(RegisterKind kind, const RegisterPeriod& period);
 
-// The IPD register of the year's NFEE bills: marks the period's heads in the year's
-// FEEN (marks of earlier registers stay, so their heads remain columns) and reads the
-// marked heads and the bills, all in the unit of work it is handed.
+// The IPD register of the year's NFEE bills, with each bill's discount and net amount
+// from the year's FEESALE, read in the unit of work it is handed.
 Result<BillRegister> ipdRegister(db::Tx& tx, int yearCode, const RegisterPeriod& period);
 
-// The OPD register of the year's SALES bills: the marks of the year's SCHEEM become
-// the heads met in the period's bills (every other mark cleared), then the marked heads
-// and the bills are read, all in the unit of work it is handed.
+// The OPD register of the year's SALES bills, read in the unit of work it is handed.
 Result<BillRegister> opdRegister(db::Tx& tx, int yearCode, const RegisterPeriod& period);
 
 // The OPD register of one doctor: the bills whose doctor (DCLASS) is the doctor text,
-// every bill when the text is blank; every row of the year's SCHEEM is a head. Reads
-// only; the marks are not touched.
+// every bill when the text is blank; every row of the year's SCHEEM is a head besides
+// the names met in the doctor's lines.
 Result<BillRegister> opdDoctorRegister(QSqlDatabase db, int yearCode, const RegisterPeriod& period,
                                        const QString& doctor);
 
@@ -87,9 +94,10 @@ Result<BillRegister> opdDoctorRegister(QSqlDatabase db, int yearCode, const Regi
 QString registerAmountText(double amount);
 
 // The register as the grid shows it, heading row first: SL, the fixed columns, the
-// first six characters of each head, "TOTAL"; one row per bill; a blank row; the TOTAL
-// row ("TOTAL" in column 1, the column totals, the grand total, which is blank for a
-// register without bills); the END row ("END" in column 1). Column 0 numbers every row
+// first six characters of each head, "TOTAL", the headings after TOTAL; one row per
+// bill; a blank row; the TOTAL row ("TOTAL" in column 1, the column totals, the grand
+// total and the sums after it, blank for a register without bills); the END row ("END"
+// in column 1). Column 0 numbers every row
 // after the heading row.
 QList<QStringList> registerGrid(const BillRegister& reg);
 

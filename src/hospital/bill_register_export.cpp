@@ -14,7 +14,7 @@ sheetexport::Sheet registerSheet(const BillRegister& reg, const QString& compNam
         title += QStringLiteral(" OF DOCTOR : ") + reg.doctor;
     sheet.headings = {{2, headingColumn, sheetexport::companyLine(compName)}, {3, headingColumn, title}};
 
-    // Grid columns: SL, the fixed columns, the heads, TOTAL.
+    // Grid columns: SL, the fixed columns, the heads, TOTAL, the bill totals after it.
     const int fixedCount = int(reg.fixedHeadings.size());
     QList<int> columns;
     for (int c = 1; c <= fixedCount; ++c)
@@ -22,7 +22,8 @@ sheetexport::Sheet registerSheet(const BillRegister& reg, const QString& compNam
     for (int h = 0; h < reg.heads.size(); ++h)
         if (reg.columnTotals.value(h) > 0)
             columns << 1 + fixedCount + h;
-    columns << 1 + fixedCount + int(reg.heads.size());
+    for (int c = 0; c <= reg.afterTotalHeadings.size(); ++c)
+        columns << 1 + fixedCount + int(reg.heads.size()) + c;
     sheet.body = sheetexport::copiedRows(registerGrid(reg), columns);
 
     // The template's widths: dates, names and numbers, then the amount columns.

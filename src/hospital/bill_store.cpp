@@ -1,16 +1,16 @@
 #include "hospital/bill_store.h"
 
 #include "accounts/income_account.h"
+#include "core/numtext.h"
 #include "db/sql.h"
 
-#include <QLocale>
 #include <QTime>
 
 namespace hospital {
 
 QString boxOrBlank(const QString& text) { return text.isEmpty() ? QStringLiteral(" ") : text; }
 
-QString saveTimeText() { return QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat); }
+QString saveTimeText() { return numtext::longTimeText(QTime::currentTime()); }
 
 Status ensurePatientAccount(db::Tx& tx, int yearCode, const QString& name, const QString& address1,
                             const QString& address2, const QString& address3)

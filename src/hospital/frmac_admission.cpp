@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLocale>
 #include <QSqlRecord>
 #include <QTime>
 
@@ -33,7 +32,7 @@ void focus(QWidget* w)
         w->setFocus(Qt::OtherFocusReason);
 }
 
-QString timeOfDay() { return QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat); }
+QString timeOfDay() { return numtext::longTimeText(QTime::currentTime()); }
 
 void fillList(QListWidget* list, const Result<QStringList>& names)
 {

@@ -7,13 +7,13 @@
 #include "common/appstate.h"
 #include "common/entrygrid.h"
 #include "common/picklist.h"
+#include "core/numtext.h"
 #include "db/database.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
 
 #include <QLineEdit>
-#include <QLocale>
 #include <QTextEdit>
 #include <QTime>
 
@@ -51,7 +51,7 @@ void FRMHIST::loadState()
     m_doctor->clear();
     for (DateBox* box : {TXT_ADT, TXT_DDT})
         showDate(box, QDate::currentDate());
-    TXT_DTM->setText(QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat));
+    TXT_DTM->setText(numtext::longTimeText(QTime::currentTime()));
     const QString heads[] = {rpt.D_DISCH_HD1, rpt.D_DISCH_HD2, rpt.D_DISCH_HD3,
                              rpt.D_DISCH_HD4, rpt.D_DISCH_HD5, QStringLiteral("REMARKS")};
     for (int n = 0; n < 6; ++n) {

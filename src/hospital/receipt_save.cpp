@@ -6,7 +6,6 @@
 #include "core/numtext.h"
 #include "db/sql.h"
 
-#include <QLocale>
 #include <QTime>
 
 namespace hospital {
@@ -87,7 +86,7 @@ Result<SavedReceipt> save(db::Tx& tx, int yearCode, const Receipt& r, billnumber
     if (!no)
         return no.status();
     saved.receiptNo = *no;
-    saved.time = QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat);
+    saved.time = numtext::longTimeText(QTime::currentTime());
     saved.lines = int(lines.size());
     saved.totals = receiptTotals(r);
 

@@ -142,7 +142,7 @@ void RegisterForm::showRegister(const Result<hospital::BillRegister>& reg, const
 
 Result<hospital::BillRegister> RegisterForm::build(const hospital::RegisterPeriod& period)
 {
-    // The heads are marked and read in one unit of work.
+    // The heads and the bills are read in one unit of work, so they agree.
     db::Tx tx(db::data());
     auto reg = m_config.query(tx, app().YearCode, period);
     if (!reg)

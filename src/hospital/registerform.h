@@ -44,7 +44,7 @@ protected:
         QString caption;
         // Widths in twips of the grid's first columns; later columns keep the default.
         QList<int> widths;
-        // The register of a period, its marks written in the unit of work handed over.
+        // The register of a period, read in the unit of work handed over.
         std::function<Result<hospital::BillRegister>(db::Tx&, int yearCode, const hospital::RegisterPeriod&)> query;
         // The bill screen a bill row opens; with openedFromList, its opened-from-list
         // flag SaleOpen is set as well.

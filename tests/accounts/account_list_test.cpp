@@ -96,8 +96,8 @@ TEST_F(AccountList, TheWorkbookHoldsTheFirmTheTitleTheHeadingsAndTheAccountsUpTo
     const auto cells = readFirstSheet(TestEnv::launches().opened.first());
     const QHash<QString, QString> expected{
         {"C2", "CITY CARE HOSPITAL"}, {"C3", "ACCOUNT LIST"}, {"A6", " NAME"},         {"B6", "ALIAS/CODE"},
-        {"D6", "OP BAL(Dr.)"},        {"J6", "ADDRESS3"},     {"A7", " ACME Supplies"}, {"E7", "2,50,000.00"},
-        {"A8", " Cash"},              {"D8", "1,500.00"},     {"F8", "98300 11111"},    {"H8", "1 Main Road"},
+        {"D6", "OP BAL(Dr.)"},        {"J6", "ADDRESS3"},     {"A7", " ACME Supplies"}, {"E7", "250000"},
+        {"A8", " Cash"},              {"D8", "1500"},     {"F8", "98300 11111"},    {"H8", "1 Main Road"},
         {"A9", " Odd Side"},          {"D9", ""},             {"A10", " "},
     };
     for (auto it = expected.begin(); it != expected.end(); ++it)

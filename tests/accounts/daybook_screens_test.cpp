@@ -64,10 +64,19 @@ TEST_F(DayBookScreens, TheGroupRowsOfALoadAreHeldUntilTheFormCloses)
     EXPECT_EQ(env.scalar("SELECT m_group FROM " + AccountsEnv::yt("LEDGER") + " WHERE NAME = 'Bank' LIMIT 1").toString(),
               "Bank Accounts");
 
-    // Another period while the form stays loaded shows the same figures.
+    EXPECT_EQ(f->windowTitle(), "DAY BOOK");
+
+    // Another period while the form stays loaded shows the same figures, and the print
+    // names the period they were built for.
     setPeriod("01/04/2025", "31/07/2025");
     activate(f);
     EXPECT_EQ(f->MF2->table().text(0, 1), "500.00");
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    QFile printed(env.folder() + "/TRAIL.txt");
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(printed.readAll());
+    EXPECT_TRUE(text.contains("01/04/2025 to 30/06/2025")) << text.toStdString();
+    EXPECT_FALSE(text.contains("31/07/2025"));
     forms().unload(QStringLiteral("FRMDB"));
     f = showActive<FRMDB>();
     EXPECT_EQ(f->MF2->table().text(0, 1), "1,400.00");

@@ -17,6 +17,8 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <optional>
@@ -33,6 +35,25 @@ QList<QStringList> plLines(const ReportForm* f)
 }
 
 const QString PlDash = QStringLiteral("- - - - - - - - - - - - - - - - -");
+
+// Picks a group in the balance sheet's group box by keys: what the box holds is taken
+// off, the text typed, Enter.
+void pickGroup(FRMABL* f, const QString& typed)
+{
+    f->groupBox->setFocus();
+    for (qsizetype i = f->groupBox->text().size(); i > 0; --i)
+        QTest::keyClick(f->groupBox, Qt::Key_Backspace);
+    QTest::keyClicks(f->groupBox, typed);
+    QTest::keyClick(f->groupBox, Qt::Key_Return);
+}
+
+QList<QStringList> sheetRows(const FRMABL* f)
+{
+    QList<QStringList> rows;
+    for (int r = 0; r < f->MF2->rowCount(); ++r)
+        rows << QStringList{f->MF2->item(r, 0)->text(), f->MF2->item(r, 1)->text()};
+    return rows;
+}
 
 } // namespace
 
@@ -154,21 +175,40 @@ TEST_F(PlScreen, AFillThatCannotReadTheLedgerSaysSoAndLeavesTheFormOpen)
     EXPECT_TRUE(f->isVisible());
 }
 
+TEST_F(PlScreen, TheBalanceSheetAsksForItsGroupFirstAndNeverListsAGroupLeftByAnotherReport)
+{
+    app().SelGroup = "Income(Indirect)"; // left by an earlier report
+    auto* f = showActive<FRMABL>();
+    EXPECT_EQ(sheetRows(f), (QList<QStringList>{{"", ""}, {"END", ""}}));
+    EXPECT_EQ(f->windowTitle(), "BALANCE SHEEET");
+    EXPECT_EQ(f->LBLHD1->text(), "BALANCE  SHEET");
+    EXPECT_TRUE(f->groupBox->hasFocus());
+    EXPECT_TRUE(f->groupList->isVisible());
+    EXPECT_EQ(f->groupList->count(), 5);
+
+    pickGroup(f, "cash");
+    EXPECT_EQ(f->groupBox->text(), "Cash in Hands");
+    EXPECT_FALSE(f->groupList->isVisible());
+    EXPECT_TRUE(f->MF2->hasFocus());
+    EXPECT_EQ(sheetRows(f), (QList<QStringList>{{"Cash", "1,000.00"}, {"", ""}, {"END", ""}}));
+    EXPECT_EQ(app().SelGroup, "Income(Indirect)");
+    // Coming back to the form keeps the group picked on it.
+    app().SelGroup = "Bank Accounts";
+    f->fill_fields();
+    EXPECT_EQ(sheetRows(f).first(), (QStringList{"Cash", "1,000.00"}));
+}
+
 TEST_F(PlScreen, TheBalanceSheetShowsACreditBalanceWithCrAndEnterOpensTheLedgerFromItsOpening)
 {
-    app().SelGroup = "Income(Indirect)";
     auto* f = showActive<FRMABL>();
-    QList<QStringList> rows;
-    for (int r = 0; r < f->MF2->rowCount(); ++r)
-        rows << QStringList{f->MF2->item(r, 0)->text(), f->MF2->item(r, 1)->text()};
-    EXPECT_EQ(rows, (QList<QStringList>{{"Consultation", "500.00 Cr."}, {"Lab", "0.00"}, {"", ""}, {"END", ""}}));
-    EXPECT_EQ(f->LBLHD1->text(), "BALANCE  SHEET");
+    pickGroup(f, "Income(");
+    EXPECT_EQ(sheetRows(f),
+              (QList<QStringList>{{"Consultation", "500.00 Cr."}, {"Lab", "0.00"}, {"", ""}, {"END", ""}}));
     EXPECT_EQ(f->LBLHD2->text(), "At the End of 31/12/2025");
     EXPECT_EQ(f->LBLDBTOT->text(), "0.00");
     EXPECT_EQ(f->LBLCBTOT->text(), "500.00");
 
-    app().SelGroup = "Cash in Hands";
-    f->fill_fields();
+    pickGroup(f, "Cash in");
     EXPECT_EQ(f->MF2->table().text(0, 1), "1,000.00"); // the opening; the bill after the end left out
     QTest::keyClick(f->MF2, Qt::Key_Return);
     EXPECT_EQ(app().SelName, "Cash");
@@ -193,8 +233,8 @@ TEST_F(PlScreen, TheBalanceSheetOfAnEmptyGroupPrintsItsHeadingsAndBlankTotals)
 
 TEST_F(PlScreen, TheBalanceSheetExportStopsAboveEndUnderThePeriodShown)
 {
-    app().SelGroup = "Income(Indirect)";
     auto* f = showActive<FRMABL>();
+    pickGroup(f, "Income(");
     setPeriod("01/01/2026", "31/01/2026");
     QTest::mouseClick(f->Command2, Qt::LeftButton);
     ASSERT_EQ(TestEnv::launches().opened.size(), 1);

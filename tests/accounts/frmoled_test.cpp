@@ -128,7 +128,7 @@ TEST_F(StatementScreen, TheStatementRunsFromTheOpeningThroughItsPostingsToTotalA
         statementCells({"01-04-2025", "PAYMENT", "5", "RENT", "0.00", "1,500.00", "300.00", "APRIL"}),
         statementCells({"30-04-2025", "OPD", "8", "RENT", "250.00", "0.00", "50.00", "APRIL"}),
         QStringList(8),
-        statementCells({"", "", "", "TOTAL", "1650", "1700", "", ""}),
+        statementCells({"", "", "", "TOTAL", "1,650.00", "1,700.00", "", "OPENING BALANCE INCLUDED"}),
         statementCells({"END", "", "", "", "", "", "", ""}),
     };
     const QList<QStringList> shown = f->gridRows().mid(0, expected.size());
@@ -137,6 +137,12 @@ TEST_F(StatementScreen, TheStatementRunsFromTheOpeningThroughItsPostingsToTotalA
     EXPECT_EQ(f->LBLDBTOT->text(), "650.00");
     EXPECT_EQ(f->LBLCBTOT->text(), "1,500.00");
     EXPECT_EQ(f->label("LBLHD4")->text(), QString(190, ' ') + "CLOSING BALANCE 50.00 Cr.");
+    // The balances stay in sight: a line wider than its box loses leading blanks only.
+    for (const char* line : {"LBLHD3", "LBLHD4"}) {
+        const QLabel* l = f->label(line);
+        EXPECT_TRUE(l->alignment() & Qt::AlignRight) << line;
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text().trimmed()), l->width()) << line;
+    }
     // Enter at once stands on END and opens nothing.
     QTest::keyClick(f->MF2, Qt::Key_Return);
     EXPECT_FALSE(forms().isLoaded("FRMPAY"));

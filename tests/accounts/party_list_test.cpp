@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QTest>
 
 class PartyLists : public ::testing::Test
@@ -216,6 +218,23 @@ TEST_F(DebtorList, ARefusalMidwayStopsTheRunAndSaysWhyWithoutPraise)
     ASSERT_EQ(gateway.requests.size(), 2);
     EXPECT_TRUE(gateway.requests[1].body.contains("mobiles=91%2C&")) << gateway.requests[1].body.toStdString();
     EXPECT_EQ(env.msgs.texts(), QStringList{"ERROR the gateway refused the message (HTTP 403): no credits left"});
+}
+
+TEST_F(DebtorList, AMessageInAScriptTheGatewayCannotCarryIsRefusedBeforeAnyDebtorGetsIt)
+{
+    LocalGateway gateway;
+    LocalGateway::install(gateway.address(), "KEY");
+    // Devanagari comes through the input method, as a clerk's keyboard gives it.
+    retype(f->TXT_MSG, "");
+    QInputMethodEvent typed;
+    typed.setCommitString(QStringLiteral("बकाया Rs. "));
+    QApplication::sendEvent(f->TXT_MSG, &typed);
+    ASSERT_EQ(f->TXT_MSG->text(), QStringLiteral("बकाया Rs. "));
+    tick({0, 2});
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_TRUE(gateway.requests.isEmpty());
+    EXPECT_EQ(env.msgs.texts(),
+              QStringList{"ERROR the message holds characters the SMS gateway cannot carry (बकाय): nothing was sent"});
 }
 
 TEST_F(DebtorList, NothingTickedSendsNothingAndSaysSo)

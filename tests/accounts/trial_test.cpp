@@ -251,10 +251,10 @@ TEST_F(TrialScreens, TheExportOfOneGroupWritesItsHeadingsAndRowsUpToEnd)
         {"B6", "DEBIT"},
         {"C6", "CREDIT"},
         {"A7", " Cash"},
-        {"B7", "1,300.00"},
+        {"B7", "1300"},
         {"C7", ""},
         {"A8", " Petty Cash"},
-        {"B8", "50"}, // a plain amount goes in as the number the spreadsheet takes
+        {"B8", "50"}, // amounts go in as numbers the user can sum
         {"C8", ""},
         {"A9", " "},
         {"B9", ""},

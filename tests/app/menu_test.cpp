@@ -338,29 +338,27 @@ TEST(Exit, NoLeavesEverythingOpen)
     EXPECT_TRUE(forms().loaded(FRMD::Name)->isVisible());
 }
 
-TEST(Exit, YesClosesTheMainWindowAndItsChildrenButNotFormsOfTheirOwn)
+TEST(Exit, YesClosesTheMainWindowItsChildrenAndEveryWindowOfItsOwn)
 {
     TestEnv env;
     StubForms inside({"FRMNKOTO"});
-    StubForms own({"FRMPRINTER"}, Form::Kind::TopLevel);
+    StubForms own({"FRMPRINTER", "FRMDT"}, Form::Kind::TopLevel);
     auto* mm = showMain();
     forms().show("FRMNKOTO");
     forms().show("FRMPRINTER");
+    forms().show("FRMDT"); // a report's date dialog left open
     settle();
     ASSERT_TRUE(forms().loaded("FRMNKOTO")->subWindow());
     env.answer(MessageBox::Yes);
     item(mm, "EX")->trigger();
     settle();
-    EXPECT_FALSE(forms().isLoaded(FRMMM::Name));
-    EXPECT_FALSE(forms().isLoaded(FRMD::Name));
-    EXPECT_FALSE(forms().isLoaded("FRMNKOTO"));
-    ASSERT_TRUE(forms().isLoaded("FRMPRINTER"));
-    EXPECT_TRUE(forms().loaded("FRMPRINTER")->isVisible());
+    for (const char* name : {FRMMM::Name, FRMD::Name, "FRMNKOTO", "FRMPRINTER", "FRMDT"})
+        EXPECT_FALSE(forms().isLoaded(name)) << name;
 }
 
-// The program ends when its last window closes: a form loaded hidden keeps nothing
-// alive, a form shown on its own does until it is closed.
-TEST(Exit, ProgramEndsWhenTheLastShownWindowCloses)
+// Exit ends the program, whatever windows of its own are open; a form loaded hidden
+// keeps nothing alive either.
+TEST(Exit, YesEndsTheProgramAlsoWithWindowsOfTheirOwnOpen)
 {
     for (bool ownWindowOpen : {false, true}) {
         SCOPED_TRACE(ownWindowOpen);
@@ -387,7 +385,8 @@ TEST(Exit, ProgramEndsWhenTheLastShownWindowCloses)
         closeOwn.start(300);
         giveUp.start(5000);
         EXPECT_EQ(QApplication::exec(), 0);
-        EXPECT_EQ(stillRunningAfterExit, ownWindowOpen);
+        EXPECT_FALSE(stillRunningAfterExit);
+        EXPECT_FALSE(forms().isLoaded("FRMPRINTER"));
         settle();
     }
 }

@@ -68,6 +68,31 @@ TEST(SheetExport, EachExportIsANewFileAndAnEarlierOneIsKept)
     EXPECT_EQ(readFirstSheet(*second).value("D3"), "SECOND");
 }
 
+TEST(SheetExport, AmountsGoInAsNumbersAUserCanSumAndOtherTextsStayText)
+{
+    TestEnv env;
+    // What each shown text becomes in the sheet: a number reads back as its value, a
+    // text as itself.
+    const QList<std::pair<QString, QString>> cases{
+        {"18,000.00", "18000"},   {"1,50,000", "150000"},   {"-1,050.50", "-1050.5"},
+        {"1,000,000.25", "1000000.25"}, {"970", "970"},     {"0.00", "0"},
+        {"12,34,56,789.10", "123456789.1"}, {".50", "0.5"}, {"-.40", "-0.4"},  {".00", "0"},
+        {"-", "-"},               {".", "."},
+        {"0012", "0012"},         {"110/70", "110/70"},     {"3,570.00 Dr", "3,570.00 Dr"},
+        {"1,5", "1,5"},           {",500", ",500"},         {"18,000.", "18,000."},
+        {"01,000", "01,000"},     {"", ""},
+    };
+    sheetexport::Sheet sheet = smallSheet(QStringLiteral("AMOUNTS"));
+    sheet.body = {{QStringLiteral(" HEAD"), QStringLiteral("AMOUNT")}};
+    for (const auto& c : cases)
+        sheet.body << QStringList{QStringLiteral(" ROW"), c.first};
+    const auto path = sheetexport::exportSheet(sheet);
+    ASSERT_TRUE(path.ok()) << path.error().toStdString();
+    const auto cells = readFirstSheet(*path);
+    for (int i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(cells.value(QStringLiteral("B%1").arg(7 + i)), cases[i].second) << cases[i].first.toStdString();
+}
+
 TEST(SheetExport, AFailedWriteIsReportedAndLeavesNoFile)
 {
     TestEnv env;

@@ -109,6 +109,22 @@ TEST(SmsSend, NoGatewayNoListenerAndNoAnswerInTimeEachSayErrorAndWhy)
     EXPECT_EQ(out.kind, sms::Outcome::Failed);
 }
 
+TEST(SmsSend, ATextTheGatewayCannotCarryIsRefusedNamingItsCharactersAndNothingIsSent)
+{
+    EXPECT_EQ(sms::uncarried(QStringLiteral("Café € – ’ Rs. 500")), QString());
+    EXPECT_EQ(sms::uncarried(QStringLiteral("बकाया Rs. ₹500 बकाया")), QStringLiteral("बकाय₹"));
+    EXPECT_EQ(sms::uncarried(QStringLiteral("😀")), QStringLiteral("😀"));
+
+    TestEnv env;
+    HttpRecorder gateway;
+    setGateway(QStringLiteral("http://gateway.test"));
+    const sms::Outcome out = sms::send(QStringLiteral("919876543210"), QStringLiteral("बकाया Rs. 500"));
+    EXPECT_EQ(out.kind, sms::Outcome::Failed);
+    EXPECT_EQ(out.message(),
+              QStringLiteral("ERROR the message holds characters the SMS gateway cannot carry (बकाय): nothing was sent"));
+    EXPECT_TRUE(gateway.requests.empty());
+}
+
 TEST(SmsSend, EveryFieldIsEncodedSoAnAmpersandInAMobileOrKeyAddsNoField)
 {
     TestEnv env;

@@ -193,3 +193,17 @@ TEST(HashesText, CarriesTheRoundingIntoTheWholeRupees)
     for (const auto& [value, text] : cases)
         EXPECT_EQ(numtext::hashesText(value), QLatin1String(text)) << value;
 }
+
+TEST(LongTimeText, KeepsTheSystemsLongTimeWithoutItsZone)
+{
+    const QTime at(20, 46, 10);
+    EXPECT_EQ(numtext::longTimeText(at, QLocale(QLocale::German, QLocale::Germany)), "20:46:10");
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::English, QLocale::India),
+                                  QLocale(QLocale::German, QLocale::Germany), QLocale::c()}) {
+        const QString text = numtext::longTimeText(at, locale);
+        const QString zone = locale.toString(at, QStringLiteral("t"));
+        EXPECT_TRUE(text.contains(QStringLiteral("46:10"))) << text.toStdString();
+        EXPECT_FALSE(!zone.isEmpty() && text.contains(zone)) << text.toStdString();
+        EXPECT_EQ(text, text.trimmed());
+    }
+}

@@ -92,6 +92,9 @@ TEST(Registers, TheIpdRegisterListsEachBillOpensItAndPrintsItsWorkbook)
     for (const auto& l : lines)
         putNamed("NFEE", {{"BILL_NO", l.bill}, {"BLDate", today}, {"adate", from}, {"ADNO", "7"},
                           {"NAME", QLatin1String(l.name)}, {"FEENAME", QLatin1String(l.charge)}, {"AMOUNT", l.amount}});
+    // Bill 40012 took a discount of 10 %.
+    putNamed("FEESALE", {{"BILL_NO", 40012}, {"BILL_DT", today}, {"gross", 1350}, {"discp", 10}, {"discount", 135},
+                         {"net_amount", 1215}});
 
     ASSERT_TRUE(p.choose({"RPT", "EMPM"}));
     typeRegisterPeriod(from, today);
@@ -106,14 +109,15 @@ TEST(Registers, TheIpdRegisterListsEachBillOpensItAndPrintsItsWorkbook)
     EXPECT_EQ(app().RptTo, today.toString("MM/dd/yyyy"));
     QTableWidget* g = reg->MF2;
     EXPECT_EQ(headings(g), (QStringList{"SL", "DISCHARGE DATE", "ADMISSION DATE", "IPD NO", "PATIENT NAME", "BILL NO",
-                                        "NURSIN", "ROOM R", "TOTAL"}));
+                                        "NURSIN", "ROOM R", "TOTAL", "DISCOUNT", "NET AMOUNT"}));
     const QString day = today.toString("dd-MM-yyyy");
     const QString start = from.toString("dd-MM-yyyy");
-    EXPECT_EQ(gridRow(g, 0), (QStringList{"1", day, start, "7", "RAM", "5", "50", "", "50"}));
-    EXPECT_EQ(gridRow(g, 1), (QStringList{"2", day, start, "7", "O'BRIEN", "40012", "100", "1250", "1350"}));
-    EXPECT_EQ(gridRow(g, 2), (QStringList{"3", "", "", "", "", "", "", "", ""}));
-    EXPECT_EQ(gridRow(g, 3), (QStringList{"4", "TOTAL", "", "", "", "", "150", "1250", "1400"}));
-    EXPECT_EQ(gridRow(g, 4), (QStringList{"5", "END", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(gridRow(g, 0), (QStringList{"1", day, start, "7", "RAM", "5", "50", "", "50", "", ""}));
+    EXPECT_EQ(gridRow(g, 1),
+              (QStringList{"2", day, start, "7", "O'BRIEN", "40012", "100", "1250", "1350", "135", "1215"}));
+    EXPECT_EQ(gridRow(g, 2), (QStringList{"3", "", "", "", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(gridRow(g, 3), (QStringList{"4", "TOTAL", "", "", "", "", "150", "1250", "1400", "135", "1215"}));
+    EXPECT_EQ(gridRow(g, 4), (QStringList{"5", "END", "", "", "", "", "", "", "", "", ""}));
     EXPECT_EQ(g->rowCount(), 5);
 
     // Rows without a bill open nothing; a bill row opens its bill, whatever its number.
@@ -137,6 +141,8 @@ TEST(Registers, TheIpdRegisterListsEachBillOpensItAndPrintsItsWorkbook)
                                      + today.toString("dd/MM/yyyy"));
     EXPECT_EQ(cells.value("E8"), "40012");
     EXPECT_EQ(cells.value("H10"), "1400");
+    EXPECT_EQ(cells.value("I10"), "135");
+    EXPECT_EQ(cells.value("J10"), "1215");
     EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.texts().join("|").toStdString();
 }
 

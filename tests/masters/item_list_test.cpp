@@ -89,7 +89,7 @@ TEST_F(ItemList, TheWorkbookHoldsTheFirmTheTitleTheHeadingsAndTheItemsUpToEnd)
     const QHash<QString, QString> expected{
         {"C2", "CITY CARE HOSPITAL"}, {"C3", "PRODUCT LIST"}, {"A6", " NAME"},     {"B6", "HSN CODE"},
         {"C6", "ALIAS/CODE"},         {"D6", "OP_STOCK"},     {"F6", "TAX"},       {"A7", " dressing"},
-        {"D7", "0"},                  {"E7", ".00"},          {"A8", " ECG"},      {"E8", "1,234,567.50"},
+        {"D7", "0"},                  {"E7", "0"},          {"A8", " ECG"},      {"E8", "1234567.5"},
         {"A9", " X-RAY"},             {"C9", "X1"},           {"D9", "25"},        {"A10", " "},
     };
     for (auto it = expected.begin(); it != expected.end(); ++it)
