@@ -218,6 +218,10 @@ void FRMNKOTR::fromPicker()
 
 void FRMNKOTR::SAVE()
 {
+    // The box shows the amount to the paisa that is saved (the footer's Enter writes
+    // whole rupees into it).
+    if (typedPayment())
+        footer->TXTPAYMENT->setText(hospital::paymentText(paymentAmount()));
     if (MessageBox::show(QStringLiteral("SAVE VOUCHER"), MessageBox::YesNo, MessageBox::Question)
         != MessageBox::Yes) {
         txtdt->setFocus(Qt::OtherFocusReason);
@@ -229,8 +233,6 @@ void FRMNKOTR::SAVE()
         footer->TXTPAYMENT->setFocus(Qt::OtherFocusReason);
         return;
     }
-    // The box shows the amount to the paisa that is saved.
-    footer->TXTPAYMENT->setText(hospital::paymentText(paymentAmount()));
     hospital::Receipt r = receipt();
     if (!saveReceipt(r))
         return;

@@ -6,6 +6,7 @@
 #include "common/billfooter.h"
 #include "common/entrygrid.h"
 #include "common/searchpanel.h"
+#include "core/money.h"
 #include "db/database.h"
 #include "db/paths.h"
 #include "db/schema.h"
@@ -401,6 +402,15 @@ TEST_F(ReceiptScreen, OneReceiptOnTheScreenOneNumberADeclinedReloadSavesOnlyOver
     EXPECT_EQ(env.msgs.texts(), QStringList{"THE RECEIPT ON THE SCREEN IS NOT SAVED. LEAVE IT?"});
     EXPECT_EQ(f->TXTKOT->text(), "1");
     EXPECT_EQ(f->txtname->text(), "SITA DEVI");
+    // NEW asks as well.
+    env.msgs.clear();
+    QTest::mouseClick(f->CMD_LIST, Qt::LeftButton);
+    f->Frame5->newButton()->setFocus();
+    env.answer(MessageBox::No);
+    pressEnter(f->Frame5->newButton());
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE RECEIPT ON THE SCREEN IS NOT SAVED. LEAVE IT?"});
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(f->MF2->text(0, FRMNKOTR::AMOUNT), "900.00");
 
     env.msgs.clear();
     saveByEnter(f);
@@ -515,6 +525,12 @@ TEST_F(ReceiptScreen, ThePaymentFollowsTheLinesUntilTypedAndMustBeWhatTheyComeTo
     typeLine(f, "ch", "300", "");
     EXPECT_EQ(f->footer->TXTPAYMENT->text(), "800.00");
 
+    // A typed payment that is no amount is refused, naming the text.
+    retype(f->footer->TXTPAYMENT, "12a");
+    env.answer(MessageBox::Yes); // SAVE VOUCHER
+    pressEnter(f->footer->TXTPAYMENT);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE VOUCHER", money::refusal("PAYMENT", "12a")}));
+    env.msgs.clear();
     // A typed payment stands; one the lines do not come to is refused.
     retype(f->footer->TXTPAYMENT, "1000");
     env.answer(MessageBox::Yes); // SAVE VOUCHER
