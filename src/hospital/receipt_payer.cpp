@@ -57,7 +57,7 @@ Result<PayerBalance> payerBalance(QSqlDatabase db, int yearCode, const QString& 
 Result<QList<PayerReceipt>> payerReceipts(QSqlDatabase db, int yearCode, const QString& payerCode)
 {
     const auto rows = db::select(db, db::TableRef::year(yearCode, QStringLiteral("DREC")),
-                                 {{QStringLiteral("BILL_DT"), QStringLiteral("BILL_NO"), QStringLiteral("net_amount"),
+                                 {{QStringLiteral("BILL_DT"), QStringLiteral("BILL_NO"), QStringLiteral("payment"),
                                    QStringLiteral("PAY_MODE")},
                                   {db::eq(QStringLiteral("ADNO"), payerCode)},
                                   {QStringLiteral("BILL_NO")}});
@@ -84,7 +84,7 @@ QList<QStringList> receiptsListCells(const QList<PayerReceipt>& receipts)
         const QDate date = p.date.isValid() ? p.date : QDate::currentDate();
         cells[i + 1] = {QString::number(i + 1), numtext::dashText(date), QString::number(p.receiptNo),
                         amount(p.net), p.payMode};
-        total += p.net;
+        total = money::round(total + p.net);
     }
     QStringList& totalRow = cells[receipts.size() + 2];
     totalRow[2] = QStringLiteral("TOTAL");

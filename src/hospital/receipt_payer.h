@@ -39,6 +39,8 @@ struct PayerReceipt
 {
     QDate date;
     qint64 receiptNo = 0;
+    // The amount received, to the paisa: the payment the receipt posted (its whole-rupee
+    // net would differ by the paise).
     double net = 0;
     QString payMode;
 };

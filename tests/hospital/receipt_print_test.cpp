@@ -212,9 +212,9 @@ TEST_F(ReceiptPayer, TheAdmissionTheBalanceOfThePayersOwnAccountAndTheReceiptsOf
     }
     EXPECT_EQ(payerBalance(env.db(), 4, " ")->amountText(), "0");
 
-    for (const auto& [no, net, date] : {std::tuple{12, 250.0, "2025-04-09"}, std::tuple{4, 1000.0, "2025-04-02"},
+    for (const auto& [no, net, date] : {std::tuple{12, 250.25, "2025-04-09"}, std::tuple{4, 1000.0, "2025-04-02"},
                                         std::tuple{9, 500.0, "2025-04-03"}})
-        env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, net_amount, PAY_MODE, ADNO) VALUES (?, ?, ?, "
+        env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, payment, PAY_MODE, ADNO) VALUES (?, ?, ?, "
                                 "'CASH', '12')")
                      .arg(table("DREC")),
                  {no, QString::fromLatin1(date), net});
@@ -224,9 +224,9 @@ TEST_F(ReceiptPayer, TheAdmissionTheBalanceOfThePayersOwnAccountAndTheReceiptsOf
     ASSERT_EQ(cells.size(), 16);
     EXPECT_EQ(cells[0], (QStringList{"SL", "DATE", "RECEIPT NO", "AMOUNT", "PAYMENT MODE"}));
     EXPECT_EQ(cells[1], (QStringList{"1", "02-04-2025", "4", "1,000.00", "CASH"}));
-    EXPECT_EQ(cells[3], (QStringList{"3", "09-04-2025", "12", "250.00", "CASH"}));
+    EXPECT_EQ(cells[3], (QStringList{"3", "09-04-2025", "12", "250.25", "CASH"})) << "received to the paisa";
     EXPECT_EQ(cells[4], (QStringList{"4", "", "", "", ""}));
-    EXPECT_EQ(cells[5], (QStringList{"5", "", "TOTAL", "1,750.00", ""}));
+    EXPECT_EQ(cells[5], (QStringList{"5", "", "TOTAL", "1,750.25", ""}));
     EXPECT_EQ(cells[15], (QStringList{"15", "", "", "", ""}));
 
     // No receipts: the total row is row 2; more than the grid holds: the list grows.
