@@ -166,12 +166,16 @@ Table dpur()
     return emptied("DPUR", c + vatTotalsTail(), billIndexes);
 }
 
+// The receipt's payment and dues hold paise: the payment is the money the receipt posts,
+// and the IPD bill counts it as paid. A database made with whole-number columns keeps
+// such amounts whole-number typed but stores the paise all the same (SQLite keeps a
+// value that is not whole as a real), so no upgrade step is needed.
 Table drec()
 {
     return emptied("DREC",
                    {{"BILL_NO", N},  {"BILL_DT", Dt},  {"TBL_NO", T},  {"TIME", T},     {"WT_NAME", T},
                     {"gross", S},    {"discp", S},     {"discount", D}, {"sv_amt", D},  {"net_amount", L},
-                    {"noteS", T},    {"PAY_MODE", T},  {"payment", L}, {"dues", L},     {"BREMARK", T},
+                    {"noteS", T},    {"PAY_MODE", T},  {"payment", D}, {"dues", D},     {"BREMARK", T},
                     {"DBANK", T},    {"DBKDT", T},     {"ADNO", T}},
                    {"BILL_NO", "BILL_DT", "ADNO"});
 }
@@ -179,13 +183,15 @@ Table drec()
 // OPD bill totals, then the columns that the cancel, the reloads, the sale register and
 // the GST register name (cancel mark, bank, cheque date, tax, freight, user, pay type,
 // tax slots); the OPD save writes the first 20. A year's OPD bills run past 32,767, so
-// their number is a 32-bit whole number here and in SALES.
+// their number is a 32-bit whole number here and in SALES. The payment and dues hold
+// paise: a receipt against the bill raises its payment by the amount it posts (stored
+// as a real also where an older database declares the columns whole-number).
 Table dsale()
 {
     return emptied("DSALE",
                    {{"BILL_NO", L},    {"BILL_DT", Dt},   {"TBL_NO", T},    {"TIME", T},       {"WT_NAME", T},
                     {"gross", S},      {"discp", S},      {"discount", S},  {"sv_amt", S},     {"net_amount", L},
-                    {"noteS", T},      {"PAY_MODE", T},   {"payment", L},   {"dues", L},       {"DBLANK", T},
+                    {"noteS", T},      {"PAY_MODE", T},   {"payment", D},   {"dues", D},       {"DBLANK", T},
                     {"DR_NAME", T},    {"D_MOB", T},      {"DADD1", T},     {"D_AGE_SEX", T},  {"D_WEIGHT", T},
                     {"BREMARK", T},    {"DBANK", T},      {"DBKDT", T},     {"TX_PER", N},     {"DFREIGHT", D},
                     {"dfrpm", T},      {"D_USER", T},     {"D_PAY_TY", T},  {"DTX1_PER", D},   {"DTX1_AMT", D},

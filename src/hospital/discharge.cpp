@@ -20,12 +20,24 @@ void fillZero(QString& box)
         box = QStringLiteral("0");
 }
 
+bool isAdmissionNumber(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return false;
+    for (const QChar c : t)
+        if (!c.isDigit() || c.unicode() > 127)
+            return false;
+    bool ok = false;
+    return t.toLongLong(&ok) > 0 && ok;
+}
+
 } // namespace
 
 QString summaryRefusal(const DischargeSummary& s)
 {
-    // An IPD number that is not a number names no admission's rows.
-    if (!numtext::number(s.ipdNo) || !s.discharged.isValid())
+    // Only a whole number above 0, in digits, names an admission's rows.
+    if (!isAdmissionNumber(s.ipdNo) || !s.discharged.isValid())
         return SummaryIpdOrDateMissing;
     if (blank(s.name))
         return SummaryNameMissing;

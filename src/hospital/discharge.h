@@ -45,7 +45,8 @@ struct DischargeSummary
 };
 
 // The refusal of a summary that cannot be saved or printed, or an empty text: an IPD
-// number that is blank or not a number, or no discharge date (SummaryIpdOrDateMissing);
+// number that is not a whole number above 0 in digits ("0", "-5", "12.5" and "1e3" are
+// refused), or no discharge date (SummaryIpdOrDateMissing);
 // a blank name (SummaryNameMissing).
 QString summaryRefusal(const DischargeSummary& summary);
 

@@ -24,17 +24,17 @@ QString summaryPageLink(const LinkSettings& s, const QString& ipdNo)
            + encoded(s.webFolder.trimmed());
 }
 
-QString chatLink(const LinkSettings& s, const QString& mobile, const QString& searchedIpdNo)
+QString chatLink(const LinkSettings& s, const QString& mobile, const QString& ipdNo)
 {
-    const QString pdf = s.webFolder.trimmed() + searchedIpdNo.trimmed() + QStringLiteral(".pdf");
+    const QString pdf = s.webFolder.trimmed() + ipdNo.trimmed() + QStringLiteral(".pdf");
     return s.chatLinkBase + QStringLiteral("91") + encoded(mobile.trimmed()) + QStringLiteral("?text=")
            + encoded(pdf);
 }
 
-QString uploadLink(const LinkSettings& s, const QString& searchedIpdNo)
+QString uploadLink(const LinkSettings& s, const QString& ipdNo)
 {
     const QString folder = s.webFolder.trimmed();
-    return folder + QStringLiteral("rpt_upload.php?id=") + encoded(searchedIpdNo) + QStringLiteral("&fol=")
+    return folder + QStringLiteral("rpt_upload.php?id=") + encoded(ipdNo) + QStringLiteral("&fol=")
            + encoded(folder);
 }
 
@@ -45,11 +45,11 @@ Status openLink(const LinkSettings& s, const QString& link)
     return Status::success();
 }
 
-Status openChatLink(const LinkSettings& s, const QString& mobile, const QString& searchedIpdNo)
+Status openChatLink(const LinkSettings& s, const QString& mobile, const QString& ipdNo)
 {
     if (mobile.trimmed().isEmpty())
         return Status::failure(MobileMissing);
-    return openLink(s, chatLink(s, mobile, searchedIpdNo));
+    return openLink(s, chatLink(s, mobile, ipdNo));
 }
 
 } // namespace hospital

@@ -29,14 +29,14 @@ LinkSettings linkSettings(const QString& D_CROM_FL, const QString& D_QR_FL);
 // ReportPageBase "/ZEQ/chop.php?id=" the summary's IPD number (as typed) "&fol=" the web folder.
 QString summaryPageLink(const LinkSettings& s, const QString& ipdNo);
 // ChatLinkBase "91" the mobile number (without outer blanks) "?text=" the PDF's address:
-// the web folder, the searched IPD number (without outer blanks), ".pdf".
-QString chatLink(const LinkSettings& s, const QString& mobile, const QString& searchedIpdNo);
-// The web folder "rpt_upload.php?id=" the searched IPD number (as typed) "&fol=" the web folder.
-QString uploadLink(const LinkSettings& s, const QString& searchedIpdNo);
+// the web folder, the summary's IPD number (without outer blanks), ".pdf".
+QString chatLink(const LinkSettings& s, const QString& mobile, const QString& ipdNo);
+// The web folder "rpt_upload.php?id=" the summary's IPD number (as typed) "&fol=" the web folder.
+QString uploadLink(const LinkSettings& s, const QString& ipdNo);
 
 // Opens the link in the browser. Fails, saying so, when no browser could be started.
 Status openLink(const LinkSettings& s, const QString& link);
 // The chat link opened; refused with MobileMissing, nothing started, for a blank mobile.
-Status openChatLink(const LinkSettings& s, const QString& mobile, const QString& searchedIpdNo);
+Status openChatLink(const LinkSettings& s, const QString& mobile, const QString& ipdNo);
 
 } // namespace hospital

@@ -1,9 +1,11 @@
 #include "hospital/discharge_load.h"
 
+#include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/sql.h"
 #include "hospital/ipd_lookup.h"
+#include "hospital/receipt_payer.h"
 
 #include <QSqlRecord>
 
@@ -25,6 +27,18 @@ QString numberOf(const QSqlRecord& r, const char* column)
         return {};
     const double d = v.toDouble();
     return d == double(qint64(d)) ? QString::number(qint64(d)) : QString::number(d, 'f', 2);
+}
+
+// What the patient still owes: the debit balance of the patient's account after the
+// bills and every receipt ("0" when the account is settled or in credit). The bill's
+// own dues were written at the bill's save, before later receipts.
+QString patientDues(QSqlDatabase db, int yearCode, const QString& name)
+{
+    const auto b = payerBalance(db, yearCode, name);
+    if (!b || b->side != QLatin1String("Dr.") || money::isZero(b->amount))
+        return QStringLiteral("0");
+    const qint64 paise = money::paise(b->amount);
+    return paise % 100 == 0 ? QString::number(paise / 100) : QString::number(double(paise) / 100.0, 'f', 2);
 }
 
 Result<std::optional<SummaryLoad>> savedSummary(QSqlDatabase db, int yearCode, const QString& ipdNo)
@@ -117,6 +131,8 @@ Result<std::optional<SummaryLoad>> summaryByIpdNumber(QSqlDatabase db, int yearC
     // doctor list at once.
     s.doctor = a.doctor.trimmed().isEmpty() ? QString() : a.doctor;
     s.mobile = a.mobile;
+    s.address1 = a.address1;
+    s.address2 = a.address2;
     load.feeCategory = a.feeCategory;
     return std::optional<SummaryLoad>(load);
 }
@@ -169,7 +185,7 @@ Result<std::optional<SummaryLoad>> summaryByIpdBox(QSqlDatabase db, int yearCode
     if (load.billFound) {
         s.billNo = numberOf(**bill, "BILL_NO");
         s.billAmount = numberOf(**bill, "net_amount");
-        s.dues = numberOf(**bill, "dues");
+        s.dues = patientDues(db, yearCode, s.name);
     }
     return std::optional<SummaryLoad>(load);
 }
@@ -214,7 +230,7 @@ Result<std::optional<SummaryLoad>> summaryByBill(QSqlDatabase db, int yearCode, 
         return totals.status();
     if (totals->has_value()) {
         s.billAmount = numberOf(**totals, "net_amount");
-        s.dues = numberOf(**totals, "dues");
+        s.dues = patientDues(db, yearCode, s.name);
     }
     return std::optional<SummaryLoad>(load);
 }

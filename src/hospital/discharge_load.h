@@ -35,17 +35,19 @@ struct SummaryLoad
     bool billFound = true;
 };
 
-// The saved summary of the IPD number, else the admission's header; none when neither
-// exists. The IPD number of a saved summary is compared as a number.
+// The saved summary of the IPD number, else the admission's header with its address;
+// none when neither exists. The IPD number of a saved summary is compared as a number.
 Result<std::optional<SummaryLoad>> summaryByIpdNumber(QSqlDatabase db, int yearCode, const QString& ipdNo);
 // What Enter in the IPD number box loads: the saved summary, else the admission's header
 // with its age as "45 Yrs/MALE", its three registration notes joined by blanks as the
 // second section's text (empty notes dropped), blank address and mobile as one blank,
-// and the number, net amount and dues of its lowest-numbered IPD bill (billFound false
-// when it has none); none when neither exists.
+// and the number and net amount of its lowest-numbered IPD bill with the patient's dues
+// after every receipt (the debit balance of the patient's account; billFound false when
+// it has none); none when neither exists.
 Result<std::optional<SummaryLoad>> summaryByIpdBox(QSqlDatabase db, int yearCode, const QString& ipdNo);
 // The saved summary of the IPD number, else the header of the bill's first line (lowest
-// line number) with the bill's net amount and dues; none when neither exists.
+// line number) with the bill's net amount and the patient's dues after every receipt;
+// none when neither exists.
 Result<std::optional<SummaryLoad>> summaryByBill(QSqlDatabase db, int yearCode, const QString& ipdNo,
                                                  const QString& billNo);
 

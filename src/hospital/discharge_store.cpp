@@ -45,9 +45,14 @@ Status saveDischargeSummary(db::Tx& tx, int yearCode, const DischargeSummary& su
             return failed(st);
 
     const HeaderValues h = headerOf(s, ipd, dateOrNull(s.admitted), dateOrNull(s.discharged), user);
+    // The header lives in the text rows: a summary without any section text keeps its
+    // first section's rows, so that it reopens with its header and its medicines.
+    bool anyText = false;
+    for (const SummarySection& section : s.sections)
+        anyText = anyText || sectionHasText(section);
     for (int n = 0; n < 6; ++n) {
         const SummarySection& section = s.sections[n];
-        if (!sectionHasText(section))
+        if (!sectionHasText(section) && (anyText || n > 0))
             continue;
         for (const auto& [code, text] : {std::pair{2 * n + 1, section.title}, {2 * n + 2, section.text}})
             if (Status st = db::insertRow(inner, texts, h.head + QVariantList{code, text} + h.tail); !st)

@@ -243,12 +243,13 @@ void FRMHIST::buildButtons()
         const auto s = settings();
         opened(hospital::openLink(s, hospital::summaryPageLink(s, TXTADMNO->text())));
     });
+    // Every link names the summary on the screen, never the number last searched for.
     connect(CMDNT, &QPushButton::clicked, this, [this, opened, settings] {
-        opened(hospital::openChatLink(settings(), TXTMOB->text(), TXTREF->text()));
+        opened(hospital::openChatLink(settings(), TXTMOB->text(), TXTADMNO->text()));
     });
     connect(CMDUT, &QPushButton::clicked, this, [this, opened, settings] {
         const auto s = settings();
-        opened(hospital::openLink(s, hospital::uploadLink(s, TXTREF->text())));
+        opened(hospital::openLink(s, hospital::uploadLink(s, TXTADMNO->text())));
     });
 }
 

@@ -7,6 +7,7 @@
 #include "common/entrygrid.h"
 #include "common/fieldchain.h"
 #include "common/searchpanel.h"
+#include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "hospital/admission_panel.h"
@@ -24,6 +25,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+
+#include <cmath>
 
 namespace {
 
@@ -166,7 +169,10 @@ void FRMNKOTR::buildFooter()
                              .save = [this] { SAVE(); },
                              .escape = [this] { ES_CALL2(); },
                              .lastMatch = &I1,
-                             .listOpen = &m_listOpen});
+                             .listOpen = &m_listOpen,
+                             .proposesTotal = false});
+    // What the user types in the payment box stands; until then it proposes the total.
+    connect(footer->TXTPAYMENT, &QLineEdit::textEdited, this, [this](const QString& text) { m_paymentTyped = text; });
     PRINT_DET = controls::button(this, "PRINT_DET", QStringLiteral("PRINT PAYMENT  DETAILS"),
                                  {14040, 6840, 2655, 495});
     connect(PRINT_DET, &QPushButton::clicked, this, [this] { exportDetails(); });
@@ -183,29 +189,24 @@ void FRMNKOTR::wireKeys()
         });
     events::focusColours(TXTKOT);
     events::focusColours(TXTCODE);
+    // Enter loads the receipt of the number typed; leaving the box any other way puts
+    // the number of the receipt on the screen back.
     events::onKeyPress(TXTKOT, [this](QKeyEvent* e) {
         if (!events::isEnter(e))
             return false;
+        loadNumber();
         txtdt->setFocus(Qt::TabFocusReason);
         return true;
     });
-    // A receipt handed over by a list loads when the box gets the focus; a number typed
-    // into the box loads when it is left.
-    events::onGotFocus(TXTKOT, [this] {
-        AppState& a = app();
-        if (a.RcptOpen != -1)
-            return;
-        a.RcptOpen = 0;
-        loadNumber(true);
+    events::onLostFocus(TXTKOT, [this] {
+        if (TXTKOT->text() != m_doc.boxText())
+            TXTKOT->setText(m_doc.boxText());
     });
-    events::onLostFocus(TXTKOT, [this] { loadNumber(false); });
 
     events::onKeyPress(txtdt, [this](QKeyEvent* e) {
         if (e->key() == Qt::Key_F11 || e->key() == Qt::Key_F2 || e->key() == Qt::Key_Up) {
-            m_toNumber = true;
             TXTKOT->setEnabled(true);
             TXTKOT->setFocus(Qt::BacktabFocusReason);
-            m_toNumber = false;
             return true;
         }
         if (!events::isEnter(e))
@@ -244,11 +245,13 @@ void FRMNKOTR::Form_Load()
     MF3->hide();
     m_tot = 0;
     // A list that cannot be read stays empty; the screen opens all the same.
-    List1->clear();
-    if (const auto types = hospital::paymentTypeNames(db::data(), a.YearCode))
-        List1->addItems(*types);
+    fillPaymentTypes();
     const auto accounts = hospital::paymentAccounts(db::data(), a.YearCode);
     footer->setAccounts(accounts ? *accounts : QStringList());
+    // The receipt's account list has no blank entry: Enter on the empty box opens the
+    // list on the first account, and a second Enter takes it.
+    if (footer->tlist->count() > 0 && footer->tlist->item(0)->text().trimmed().isEmpty())
+        delete footer->tlist->takeItem(0);
     wlist->clear();
     if (const auto payers = hospital::payerAccountNames(db::data(), a.YearCode, a.Rpt.SC_V_REC_YN))
         wlist->addItems(*payers);
@@ -271,6 +274,16 @@ void FRMNKOTR::Form_Activate()
     wlist->hide();
     List1->hide();
     footer->tlist->hide();
+    // Payment types added in their master while this screen was open are found.
+    fillPaymentTypes();
+    openHandedOver();
+}
+
+void FRMNKOTR::fillPaymentTypes()
+{
+    List1->clear();
+    if (const auto types = hospital::paymentTypeNames(db::data(), app().YearCode))
+        List1->addItems(*types);
 }
 
 void FRMNKOTR::Form_Unload()
@@ -306,8 +319,7 @@ void FRMNKOTR::BILLGEON()
     }
     // Without a readable year the first number is proposed.
     TXTKOT->setText(QString::number(no ? *no : 1));
-    m_shownNumber = TXTKOT->text();
-    m_loaded = false;
+    m_doc.showNew(TXTKOT->text());
     TXTKOT->setEnabled(false);
     IPD_STAT();
 }
@@ -330,6 +342,7 @@ void FRMNKOTR::CLEAR_FIELDS()
     XX.clear();
     XXX.clear();
     FLAGWI = false;
+    m_paymentTyped.reset();
     MF2->clearRows();
     MF2->setCurrentCell(0, DESCRIPTION);
 }
@@ -353,7 +366,7 @@ hospital::Receipt FRMNKOTR::receipt() const
     r.bank = TXTBANK->text();
     r.chequeNo = TXTCHQDD->text();
     r.chequeDate = TXTBKDT->text();
-    r.payment = footer->payment();
+    r.payment = paymentAmount();
     return r;
 }
 
@@ -376,9 +389,16 @@ void FRMNKOTR::showReceipt(const hospital::Receipt& r)
     footer->TXTDISP->setText(numtext::singleText(float(r.discountPercent)));
     footer->TXTTXP->setText(numtext::singleText(float(r.extra)));
     footer->showAccount(r.payMode);
-    footer->TXTPAYMENT->setText(billfoot::PAYGROUP(qint64(r.payment)).value_or(QString::number(r.payment)));
+    footer->TXTPAYMENT->setText(hospital::paymentText(r.payment));
     footer->paycal();
     footer->SUNCAL();
+    // A stored payment that is the lines' total follows them as a new one does; any
+    // other stands as typed.
+    if (money::equal(r.payment, m_tot))
+        m_paymentTyped.reset();
+    else
+        m_paymentTyped = hospital::paymentText(r.payment);
+    footer->TXTPAYMENT->setText(hospital::paymentText(r.payment));
     TXTBANK->setText(r.bank);
     TXTCHQDD->setText(r.chequeNo);
     TXTBKDT->setText(r.chequeDate);
@@ -387,40 +407,82 @@ void FRMNKOTR::showReceipt(const hospital::Receipt& r)
     DUES_FILL();
 }
 
-// The screen holds a receipt that would be lost: a counted line or a payer, not yet
-// stored (a stored receipt reopened here is in storage already).
+// The screen holds typing that would be lost: a stored receipt changed since it was
+// shown, or a new one with a counted line or a payer.
 bool FRMNKOTR::keepUnsaved()
 {
-    if (m_loaded)
+    hospital::Receipt r = receipt();
+    if (m_doc.isLoaded()) {
+        r.receiptNo = m_asShown.receiptNo;
+        if (r == m_asShown)
+            return false;
+    } else if (hospital::countedLines(r).isEmpty() && r.name.trimmed().isEmpty()) {
         return false;
-    const hospital::Receipt r = receipt();
-    if (hospital::countedLines(r).isEmpty() && r.name.trimmed().isEmpty())
-        return false;
+    }
     return MessageBox::show(DropUnsaved, MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes;
 }
 
-void FRMNKOTR::loadNumber(bool handedOver)
+// Enter in the number box. Whatever happens, the box names the receipt on the screen.
+void FRMNKOTR::loadNumber()
 {
-    if (m_toNumber)
-        return;
     const QString typed = TXTKOT->text();
-    // Only a changed number loads: leaving the box as it was keeps what is typed.
-    if (typed == m_shownNumber && !handedOver)
+    TXTKOT->setText(m_doc.boxText());
+    if (m_doc.names(typed))
         return;
-    if (keepUnsaved()) {
-        TXTKOT->setText(m_shownNumber);
+    if (const qint64 number = hospital::billNumberOf(typed); number > 0)
+        showStored(number);
+}
+
+// The stored receipt of that number onto the screen: never a receipt voucher's number,
+// never a cancelled receipt (it is named, and the next number proposed), and never over
+// unsaved typing without a Yes.
+void FRMNKOTR::showStored(qint64 number)
+{
+    const auto state = hospital::receiptNumberState(db::data(), app().YearCode, number);
+    if (!state || *state == hospital::ReceiptNumber::Free || *state == hospital::ReceiptNumber::Voucher) {
+        const QString text = !state ? QStringLiteral("THE RECEIPT WAS NOT READ: ") + state.error()
+                             : *state == hospital::ReceiptNumber::Free ? hospital::receiptNotFound(number)
+                                                                       : hospital::voucherOwnNumber(number);
+        MessageBox::show(text, MessageBox::OkOnly, MessageBox::Exclamation);
         return;
     }
-    const qint64 number = hospital::billNumberOf(typed);
-    const auto loaded = hospital::loadReceipt(db::data(), app().YearCode, number);
-    CLEAR_FIELDS();
-    m_shownNumber = typed;
-    m_loaded = false;
-    if (number <= 0 || !loaded || !loaded->found)
+    if (keepUnsaved())
         return;
-    m_loaded = true;
+    if (*state == hospital::ReceiptNumber::Cancelled) {
+        MessageBox::show(hospital::receiptCancelled(number));
+        CLEAR_FIELDS();
+        BILLGEON();
+        return;
+    }
+    const auto loaded = hospital::loadReceipt(db::data(), app().YearCode, number);
+    if (!loaded) {
+        MessageBox::show(QStringLiteral("THE RECEIPT WAS NOT READ: ") + loaded.error(), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+        return;
+    }
+    CLEAR_FIELDS();
     showReceipt(loaded->receipt);
-    m_shownNumber = TXTKOT->text();
+    m_doc.showLoaded(number, TXTKOT->text());
+    m_asShown = receipt();
+}
+
+// A receipt a list or ledger handed over (RcptOpen, VchNo and the number written into
+// the box) opens once, when the screen comes up for it; a flag left behind with
+// another number in the box opens nothing.
+void FRMNKOTR::openHandedOver()
+{
+    AppState& a = app();
+    if (a.RcptOpen != -1)
+        return;
+    const double handed = a.VchNo;
+    a.RcptOpen = 0;
+    a.VchNo = 0;
+    const QString boxText = TXTKOT->text();
+    TXTKOT->setText(m_doc.boxText());
+    const qint64 number = hospital::billNumberOf(boxText);
+    if (!(handed > 0) || handed != std::floor(handed) || number != qint64(handed) || m_doc.names(boxText))
+        return;
+    showStored(number);
 }
 
 void FRMNKOTR::takeNewAccount(const QString& name, const QStringList& address)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "common/accounttaker.h"
+#include "common/billload.h"
 #include "hospital/receipt.h"
 #include "platform/forms/form.h"
 
 #include <cstdint>
+#include <optional>
 
 class BillFooter;
 class DateBox;
@@ -109,9 +111,16 @@ private:
     void takePaymentType(bool fromList);
     bool amountDone(int row);
     void fromPicker();
-    // Reopening a stored receipt by the number in the box.
-    void loadNumber(bool handedOver);
+    // Reopening a stored receipt by the number in the box (Enter, or a hand-over).
+    void loadNumber();
+    void showStored(qint64 number);
+    void openHandedOver();
     bool keepUnsaved();
+    void fillPaymentTypes();
+    // The payment as the screen holds it: the lines' total until the user types one.
+    void proposePayment();
+    std::optional<double> typedPayment() const;
+    double paymentAmount() const;
     // The save and its print.
     bool saveReceipt(const hospital::Receipt& r);
     void savep(const hospital::Receipt& r);
@@ -128,10 +137,11 @@ private:
     int16_t m_listOpen = 0;
     bool FLAGWI = false;
     QString TM;
-    // The number the screen last proposed or loaded, and whether it holds a stored
-    // receipt: a changed number loads, a stored receipt keeps its number at its save.
-    QString m_shownNumber;
-    bool m_loaded = false;
-    // F11, F2 or Up in the date box is moving to the receipt number.
-    bool m_toNumber = false;
+    // The receipt on the screen: the number it was loaded from (or a new one), and the
+    // receipt as it was shown then, to tell a changed receipt from an unchanged one.
+    billload::ShownDocument m_doc;
+    hospital::Receipt m_asShown;
+    // The payment box's text as the user last typed it; none while the box proposes
+    // the lines' total.
+    std::optional<QString> m_paymentTyped;
 };

@@ -10,6 +10,7 @@
 #include "common/entrygrid.h"
 #include "common/gridpicksearch.h"
 #include "common/picklist.h"
+#include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/tx.h"
@@ -42,6 +43,8 @@ void FRMNKOTR::buildGrid()
     o.lineNumberTwips = 500;
     o.keys.insert(Qt::Key_F2, [this] { TXTBANK->setFocus(Qt::OtherFocusReason); });
     o.keys.insert(Qt::Key_F3, [this] {
+        // Only a name the master saves for this F3 comes back into the line.
+        app().ScPickText.clear();
         app().ScPickFlag = -1;
         forms().show(QStringLiteral("FRMSC"));
     });
@@ -82,6 +85,8 @@ void FRMNKOTR::buildGrid()
         if (MF2->currentRow() < 0)
             MF2->setCurrentCell(0, DESCRIPTION);
         wlist->hide();
+        if (!List1->isVisible())
+            fillPaymentTypes();
         fromPicker();
     });
 }
@@ -168,8 +173,29 @@ bool FRMNKOTR::amountDone(int row)
 void FRMNKOTR::TOTCAL()
 {
     m_tot = hospital::receiptTotals(receipt()).gross;
-    footer->lbltot->setText(numtext::lbltotText(m_tot));
+    // A total with paise shows them: it is the amount received, posted and printed.
+    footer->lbltot->setText(money::paise(m_tot) % 100 == 0 ? numtext::lbltotText(m_tot)
+                                                           : numtext::gridCellText(m_tot, true));
+    proposePayment();
 }
+
+void FRMNKOTR::proposePayment()
+{
+    if (m_paymentTyped)
+        return;
+    footer->TXTPAYMENT->setText(money::isZero(m_tot) ? QString() : hospital::paymentText(m_tot));
+}
+
+std::optional<double> FRMNKOTR::typedPayment() const
+{
+    if (!m_paymentTyped)
+        return m_tot;
+    if (m_paymentTyped->trimmed().isEmpty())
+        return 0.0;
+    return money::typed(*m_paymentTyped);
+}
+
+double FRMNKOTR::paymentAmount() const { return typedPayment().value_or(0); }
 
 void FRMNKOTR::ROWDEL() { MF2->removeLine(MF2->currentRow()); }
 
@@ -181,7 +207,7 @@ void FRMNKOTR::fromPicker()
     if (a.ScPickFlag != -1)
         return;
     a.ScPickFlag = 0;
-    if (MF2->currentColumn() != DESCRIPTION)
+    if (a.ScPickText.isEmpty() || MF2->currentColumn() != DESCRIPTION)
         return;
     const int row = MF2->currentRow();
     MF2->setText(row, DESCRIPTION, a.ScPickText);
@@ -192,9 +218,19 @@ void FRMNKOTR::fromPicker()
 
 void FRMNKOTR::SAVE()
 {
+    // The box shows the amount to the paisa that is saved (the footer's Enter writes
+    // whole rupees into it).
+    if (typedPayment())
+        footer->TXTPAYMENT->setText(hospital::paymentText(paymentAmount()));
     if (MessageBox::show(QStringLiteral("SAVE VOUCHER"), MessageBox::YesNo, MessageBox::Question)
         != MessageBox::Yes) {
         txtdt->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (!typedPayment()) {
+        MessageBox::show(money::refusal(QStringLiteral("PAYMENT"), *m_paymentTyped), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+        footer->TXTPAYMENT->setFocus(Qt::OtherFocusReason);
         return;
     }
     hospital::Receipt r = receipt();
@@ -216,7 +252,7 @@ bool FRMNKOTR::saveReceipt(const hospital::Receipt& r)
     Result<hospital::SavedReceipt> saved = Status::failure(QString());
     {
         db::Tx tx(db::data());
-        saved = tx.ok() ? hospital::saveReceipt(tx, app().YearCode, r, billnumber::LoadedFrom(m_loaded ? qint64(numtext::val(r.receiptNo)) : 0))
+        saved = tx.ok() ? hospital::saveReceipt(tx, app().YearCode, r, m_doc.savesOver())
                         : Result<hospital::SavedReceipt>(tx.status());
         if (saved)
             if (Status s = tx.commit(); !s)
@@ -240,8 +276,9 @@ bool FRMNKOTR::saveReceipt(const hospital::Receipt& r)
 void FRMNKOTR::savep(const hospital::Receipt& r)
 {
     const AppState& a = app();
+    // The words name the printed total, paise included.
     const hospital::ReceiptStageTexts texts{
-        a, words::NTOWORD(db::data(), qint64(hospital::receiptTotals(r).net)), TM};
+        a, hospital::receiptAmountWords(hospital::receiptTotals(r).gross, words::numberWords(db::data())), TM};
     Status s;
     {
         db::Tx tx(db::print());
@@ -269,6 +306,6 @@ void FRMNKOTR::exportDetails()
     d.payerName = txtname->text();
     d.payerCode = TXTCODE->text();
     d.listCells = hospital::receiptsListCells(found ? *found : QList<hospital::PayerReceipt>());
-    if (Status s = hospital::exportPaymentDetails(d); !s)
-        MessageBox::show(s.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+    if (const auto written = hospital::exportPaymentDetails(d); !written)
+        MessageBox::show(written.error(), MessageBox::OkOnly, MessageBox::Exclamation);
 }

@@ -137,7 +137,9 @@ void FRMNKOTR::IPD_REG()
 
 void FRMNKOTR::DUES_CAL()
 {
-    const auto b = hospital::payerBalance(db::data(), app().YearCode, TXTCODE->text());
+    // The payer's own account: what the patient still owes after bills and receipts.
+    const QString payer = app().NameBuf.isEmpty() ? txtname->text() : app().NameBuf;
+    const auto b = hospital::payerBalance(db::data(), app().YearCode, payer);
     const hospital::PayerBalance balance = b ? *b : hospital::PayerBalance{};
     TXTDUE_AMT->setText(balance.amountText());
     TXTDRCR->setText(balance.side);

@@ -1,12 +1,14 @@
 #include "hospital/receipt.h"
 
+#include "common/billfoot.h"
+#include "core/money.h"
 #include "core/numtext.h"
 
 namespace hospital {
 
 double cellAmount(const QString& cellText)
 {
-    return numtext::val(cellText) > 0 ? numtext::cellValue(cellText) : 0;
+    return numtext::val(cellText) > 0 ? money::round(numtext::cellValue(cellText)) : 0;
 }
 
 QList<CountedReceiptLine> countedLines(const Receipt& receipt)
@@ -28,14 +30,16 @@ QList<CountedReceiptLine> countedLines(const Receipt& receipt)
 ReceiptTotals receiptTotals(const Receipt& receipt)
 {
     ReceiptTotals t;
+    qint64 paise = 0;
     for (const CountedReceiptLine& l : countedLines(receipt))
-        t.gross += l.amount;
+        paise += money::paise(l.amount);
+    t.gross = double(paise) / 100.0;
     const double percent = receipt.discountPercent > 0 ? receipt.discountPercent : 0;
-    t.discount = t.gross * percent / 100;
+    t.discount = money::round(t.gross * percent / 100);
     const double afterDiscount = numtext::roundHalfEven(t.gross - t.discount);
     t.net = numtext::roundHalfEven(receipt.extra + afterDiscount + 0.1);
-    t.payment = receipt.payment > 0 ? numtext::roundHalfEven(receipt.payment) : 0;
-    t.dues = t.net - t.payment;
+    t.payment = receipt.payment > 0 ? money::round(receipt.payment) : 0;
+    t.dues = money::round(t.gross - t.discount + receipt.extra - t.payment);
     return t;
 }
 
@@ -43,6 +47,15 @@ QString bankDescription(const Receipt& receipt)
 {
     return receipt.bank.trimmed() + QStringLiteral("  CHQ. ") + receipt.chequeNo.trimmed() + QLatin1Char(' ')
            + receipt.chequeDate.trimmed();
+}
+
+QString paymentText(double payment)
+{
+    const qint64 paise = money::paise(payment);
+    if (paise % 100 == 0)
+        if (const auto text = billfoot::PAYGROUP(paise / 100))
+            return *text;
+    return numtext::gridCellText(double(paise) / 100.0, true);
 }
 
 QString storedText(const QString& text) { return text.trimmed().isEmpty() ? QStringLiteral(" ") : text; }

@@ -34,7 +34,8 @@ struct Receipt
     double extra = 0;
     QString payMode;    // the payment account: a cash or bank account of the year
     QString bank, chequeNo, chequeDate;
-    double payment = 0; // the payment box's whole rupees
+    double payment = 0; // the amount received, to the paisa
+    bool operator==(const Receipt&) const = default;
 };
 
 // A line the receipt stores, posts and prints: a grid row whose amount or bill number
@@ -49,12 +50,15 @@ struct CountedReceiptLine
 QList<CountedReceiptLine> countedLines(const Receipt& receipt);
 
 // The value a grid cell stands for: 0 unless the number its text begins with is above
-// 0; otherwise its digits and points up to the first blank ("1,500.00" gives 1500).
+// 0; otherwise its digits and points up to the first blank ("1,500.00" gives 1500),
+// rounded to the paisa ("10.005" gives 10.01).
 double cellAmount(const QString& cellText);
 
-// The footer of the counted lines: the total, the discount, the net in whole rupees
-// (the total less the discount rounded half to even, the extra amount added, and the
-// whole rounded again) and the dues (net less the payment, a payment below 0 taken as 0).
+// The footer of the counted lines: the total (summed in paise), the discount, the net in
+// whole rupees (the total less the discount rounded half to even, the extra amount
+// added, and the whole rounded again), the payment to the paisa (below 0 taken as 0)
+// and the dues: what the lines come to after discount and extra amount, to the paisa,
+// less the payment (0 when the payment is the lines' total).
 struct ReceiptTotals
 {
     double gross = 0;
@@ -68,6 +72,11 @@ ReceiptTotals receiptTotals(const Receipt& receipt);
 // The ledger narration of a receipt: bank, "  CHQ. ", cheque number, a blank and the
 // cheque date, each without its outer blanks.
 QString bankDescription(const Receipt& receipt);
+
+// The payment as its box shows it: whole rupees with Indian digit groups as the payment
+// box writes them ("800.00", "1,50,000"), an amount with paise with its two decimals
+// ("1,500.75").
+QString paymentText(double payment);
 
 // A receipt text as stored: one blank for an empty (or, for codes, blank) text.
 QString storedText(const QString& text);

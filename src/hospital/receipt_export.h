@@ -1,14 +1,16 @@
 #pragma once
 
+#include "common/sheetexport.h"
 #include "core/result.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-// The payer's receipts handed to the spreadsheet program for printing: the workbook
-// "ASREC.xlsX" of the program folder is written in its template's layout (the firm's
-// name, the period and the payer over the receipts list), then opened.
+// The payer's receipts handed to the spreadsheet program for printing: a workbook in the
+// layout of the template "ASREC.xlsX" (the firm's name, the period and the payer over
+// the receipts list), written as a new file of the program folder through the shared
+// workbook export, so a workbook saved there earlier is never written over.
 namespace hospital {
 
 struct PaymentDetails
@@ -20,17 +22,15 @@ struct PaymentDetails
     QList<QStringList> listCells; // the receipts list as its grid shows it, heading row first
 };
 
-// The workbook's path: ASREC.xlsX in the program folder.
-QString paymentDetailsPath();
+// The sheet: C2 the firm's name ending at the 48th character, C3 the period, C4 the
+// payer's name and IPD number, then from row 6 the list's DATE, RECEIPT NO, AMOUNT and
+// PAYMENT MODE columns in A to D (the serial numbers are not exported; a date cell gets
+// one blank before its text).
+sheetexport::Sheet paymentDetailsSheet(const PaymentDetails& details);
 
-// Writes the workbook: C2 the firm's name ending at the 48th character, C3 the period,
-// C4 the payer's name and IPD number, then from row 6 the list's DATE, RECEIPT NO,
-// AMOUNT and PAYMENT MODE columns in A to D (the serial numbers are not exported; a
-// date cell gets one blank before its text). Every value is written as text.
-Status writePaymentDetails(const QString& path, const PaymentDetails& details);
-
-// Writes the workbook to paymentDetailsPath() and opens it with the desktop's
-// spreadsheet program. Fails, saying what, when it cannot be written or opened.
-Status exportPaymentDetails(const PaymentDetails& details);
+// Writes the sheet to a new workbook named after ASREC.xlsX and opens it with the
+// desktop's spreadsheet program; gives the path written. Fails, saying what, when it
+// cannot be written or opened.
+Result<QString> exportPaymentDetails(const PaymentDetails& details);
 
 } // namespace hospital

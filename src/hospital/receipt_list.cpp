@@ -1,5 +1,6 @@
 #include "hospital/receipt_list.h"
 
+#include "core/money.h"
 #include "db/sql.h"
 
 namespace receiptlist {
@@ -48,9 +49,13 @@ reporttable::Report report(QSqlDatabase db, int16_t year, const QDate& from, con
                     {QStringLiteral("BILL_DT"), QStringLiteral("<="), to}};
     if (!payer.trimmed().isEmpty())
         where << db::eq(QStringLiteral("WT_NAME"), payer);
+    // Receipt vouchers share the table; their rows name an account and belong to the
+    // voucher list.
+    where << db::Cond{QStringLiteral("ac_NAME"), QStringLiteral("IS NULL"), {}};
     const auto rows = db::select(db, db::TableRef::year(year, QStringLiteral("RECEIVE")),
                                  {{QStringLiteral("BILL_NO"), QStringLiteral("BILL_DT"), QStringLiteral("WT_NAME"),
-                                   QStringLiteral("ITEM"), QStringLiteral("AMOUNT"), QStringLiteral("D_SALE_BILL")},
+                                   QStringLiteral("ITEM"), QStringLiteral("AMOUNT"), QStringLiteral("D_SALE_BILL"),
+                                   QStringLiteral("BREMARK")},
                                   where,
                                   {QStringLiteral("BILL_NO"), QStringLiteral("D_SALE_BILL")}});
     double receiptTotal = 0, grandTotal = 0;
@@ -63,6 +68,8 @@ reporttable::Report report(QSqlDatabase db, int16_t year, const QDate& from, con
             continue;
         const qint64 number = rec.value(0).toLongLong();
         const double amount = rec.value(4).toDouble();
+        // A cancelled receipt is listed but, as in the ledger, counts nothing.
+        const bool cancelled = rec.value(6).toString().trimmed() == QLatin1String("CANCEL");
         const QString bill = rec.value(5).isNull() ? QString() : rec.value(5).toString();
         QStringList cells(Columns, QString());
         if (!current || *current != number) {
@@ -83,8 +90,10 @@ reporttable::Report report(QSqlDatabase db, int16_t year, const QDate& from, con
         cells[4] = reporttable::amountText(amount);
         cells[5] = bill;
         r.table.rows << reporttable::Row{cells};
-        receiptTotal += amount;
-        grandTotal += amount;
+        if (!cancelled) {
+            receiptTotal += money::round(amount);
+            grandTotal += money::round(amount);
+        }
     }
     if (current && further > 0)
         r.table.rows << totalRow(receiptTotal, reporttable::RowKind::Total);

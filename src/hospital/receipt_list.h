@@ -8,8 +8,10 @@
 #include <QString>
 #include <cstdint>
 
-// The receipt list: every receipt line of the year's RECEIVE dated within a period, in
-// receipt number and then bill order. A receipt's first line carries its date, number,
+// The receipt list: every line of a receipt against bills in the year's RECEIVE dated
+// within a period, in receipt number and then bill order; the receipt vouchers' rows
+// (they name an account) are the voucher list's. A cancelled receipt's lines are listed
+// and leave its total and the grand total, as they leave the ledger. A receipt's first line carries its date, number,
 // payer and narration (PAY_MODE, BREMARK, DBANK and DBKDT of its DREC row, joined by
 // one blank; a single blank when it has none); its further lines the description,
 // amount and bill only. A receipt of two or more lines is followed by its "TOTAL" row;

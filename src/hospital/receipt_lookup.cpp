@@ -80,6 +80,40 @@ Result<QStringList> payerAccountNames(QSqlDatabase db, int yearCode, const QStri
         db::select(db, yearTable(yearCode, "ACCOUNT"), {{QStringLiteral("NAME")}, where, {QStringLiteral("NAME")}}));
 }
 
+Result<ReceiptNumber> receiptNumberState(QSqlDatabase db, int yearCode, qint64 number)
+{
+    if (number <= 0)
+        return ReceiptNumber::Free;
+    const auto rows = db::select(db, yearTable(yearCode, "RECEIVE"),
+                                 {{QStringLiteral("ac_NAME"), QStringLiteral("BREMARK")},
+                                  {db::eq(QStringLiteral("BILL_NO"), number)},
+                                  {QStringLiteral("D_SALE_BILL"), QStringLiteral("SL")}});
+    if (!rows)
+        return rows.status();
+    if (rows->isEmpty()) {
+        // A header stored without its lines is still the receipt's.
+        const auto header = db::selectFirst(db, yearTable(yearCode, "DREC"),
+                                            {{QStringLiteral("BILL_NO")}, {db::eq(QStringLiteral("BILL_NO"), number)}});
+        if (!header)
+            return header.status();
+        return header->has_value() ? ReceiptNumber::Receipt : ReceiptNumber::Free;
+    }
+    for (const QSqlRecord& r : *rows)
+        if (!r.value(0).isNull())
+            return ReceiptNumber::Voucher;
+    return rows->first().value(1).toString().trimmed() == QLatin1String("CANCEL") ? ReceiptNumber::Cancelled
+                                                                                  : ReceiptNumber::Receipt;
+}
+
+QString voucherOwnNumber(qint64 number)
+{
+    return QStringLiteral("NO. %1 IS A RECEIPT VOUCHER: OPEN IT IN THE RECEIPT VOUCHER SCREEN").arg(number);
+}
+
+QString receiptNotFound(qint64 number) { return QStringLiteral("RECEIPT NO. %1 NOT FOUND").arg(number); }
+
+QString receiptCancelled(qint64 number) { return QString::number(number) + QStringLiteral(" Bill Is Cancelled"); }
+
 Result<LoadedReceipt> loadReceipt(QSqlDatabase db, int yearCode, qint64 receiptNo)
 {
     auto loaded = loadBill(db, yearCode, receiptLoad(), receiptNo);

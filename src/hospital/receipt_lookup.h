@@ -32,4 +32,18 @@ struct LoadedReceipt
 };
 Result<LoadedReceipt> loadReceipt(QSqlDatabase db, int yearCode, qint64 receiptNo);
 
+// What the year's RECEIVE holds under a number. The receipt voucher shares the table
+// and the number series: rows that name an account (ac_NAME) are a voucher's, and the
+// receipt screen neither opens nor replaces them. A receipt whose first line (in the
+// order of the bills it pays) carries the mark "CANCEL" is cancelled.
+enum class ReceiptNumber { Free, Receipt, Cancelled, Voucher };
+Result<ReceiptNumber> receiptNumberState(QSqlDatabase db, int yearCode, qint64 number);
+
+// The refusal for a number that holds a receipt voucher.
+QString voucherOwnNumber(qint64 number);
+// The message for a number that holds nothing.
+QString receiptNotFound(qint64 number);
+// The message for a number stored as cancelled: the number, a blank, "Bill Is Cancelled".
+QString receiptCancelled(qint64 number);
+
 } // namespace hospital

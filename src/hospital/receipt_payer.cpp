@@ -1,5 +1,7 @@
 #include "hospital/receipt_payer.h"
 
+#include "accounts/account_statement.h"
+#include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/sql.h"
@@ -22,24 +24,32 @@ Result<std::optional<PayerAdmission>> admissionOf(QSqlDatabase db, int yearCode,
 
 QString PayerBalance::amountText() const { return QString::number(amount, 'g', 15); }
 
-Result<PayerBalance> payerBalance(QSqlDatabase db, int yearCode, const QString& payerCode)
+Result<PayerBalance> payerBalance(QSqlDatabase db, int yearCode, const QString& payerName)
 {
+    PayerBalance b;
+    if (payerName.trimmed().isEmpty())
+        return b;
     const db::TableRef ledger = db::TableRef::year(yearCode, QStringLiteral("LEDGER"));
     const auto debit = ledger.column(QStringLiteral("DEBIT"));
     const auto credit = ledger.column(QStringLiteral("CREDIT"));
-    const auto code = ledger.column(QStringLiteral("LREF"));
-    if (!debit || !credit || !code)
-        return Status::failure(QStringLiteral("the ledger has no payer columns"));
+    const auto name = ledger.column(QStringLiteral("NAME"));
+    if (!debit || !credit || !name)
+        return Status::failure(QStringLiteral("the ledger has no amount columns"));
+    // Each row counts to the paisa, so the sum carries no binary remainder.
     const auto sums = db::query(db,
-                                QStringLiteral("SELECT TOTAL(%1), TOTAL(%2) FROM %3 WHERE %4 = ?")
-                                    .arg(*debit, *credit, ledger.sqlName(), *code),
-                                {payerCode});
+                                QStringLiteral("SELECT TOTAL(ROUND(%1 * 100)), TOTAL(ROUND(%2 * 100)) FROM %3 "
+                                               "WHERE %4 = ?")
+                                    .arg(*debit, *credit, ledger.sqlName(), *name),
+                                {payerName});
     if (!sums)
         return sums.status();
-    const double d = sums->isEmpty() ? 0 : sums->first().value(0).toDouble();
-    const double c = sums->isEmpty() ? 0 : sums->first().value(1).toDouble();
-    PayerBalance b;
-    b.amount = d >= c ? d - c : c - d;
+    const accounts::AccountOpening opening = accounts::accountOpening(db, yearCode, payerName);
+    qint64 d = money::paise(opening.dr), c = money::paise(opening.cr);
+    if (!sums->isEmpty()) {
+        d += qint64(sums->first().value(0).toDouble());
+        c += qint64(sums->first().value(1).toDouble());
+    }
+    b.amount = double(d >= c ? d - c : c - d) / 100.0;
     b.side = d >= c ? QStringLiteral("Dr.") : QStringLiteral("Cr.");
     return b;
 }
@@ -47,7 +57,7 @@ Result<PayerBalance> payerBalance(QSqlDatabase db, int yearCode, const QString& 
 Result<QList<PayerReceipt>> payerReceipts(QSqlDatabase db, int yearCode, const QString& payerCode)
 {
     const auto rows = db::select(db, db::TableRef::year(yearCode, QStringLiteral("DREC")),
-                                 {{QStringLiteral("BILL_DT"), QStringLiteral("BILL_NO"), QStringLiteral("net_amount"),
+                                 {{QStringLiteral("BILL_DT"), QStringLiteral("BILL_NO"), QStringLiteral("payment"),
                                    QStringLiteral("PAY_MODE")},
                                   {db::eq(QStringLiteral("ADNO"), payerCode)},
                                   {QStringLiteral("BILL_NO")}});
@@ -74,7 +84,7 @@ QList<QStringList> receiptsListCells(const QList<PayerReceipt>& receipts)
         const QDate date = p.date.isValid() ? p.date : QDate::currentDate();
         cells[i + 1] = {QString::number(i + 1), numtext::dashText(date), QString::number(p.receiptNo),
                         amount(p.net), p.payMode};
-        total += p.net;
+        total = money::round(total + p.net);
     }
     QStringList& totalRow = cells[receipts.size() + 2];
     totalRow[2] = QStringLiteral("TOTAL");

@@ -10,8 +10,8 @@
 #include <optional>
 
 // What the receipt screen shows of its payer: the admission of an IPD number, the
-// balance of the ledger rows posted under the payer code, and the receipts stored
-// under it. The payer code is compared as it stands, blanks included.
+// balance of the payer's own account, and the receipts stored under the payer code. The
+// payer code is compared as it stands, blanks included.
 namespace hospital {
 
 struct PayerAdmission
@@ -22,8 +22,10 @@ struct PayerAdmission
 // The year's admission of that IPD number, or none (a blank number too).
 Result<std::optional<PayerAdmission>> admissionOf(QSqlDatabase db, int yearCode, const QString& payerCode);
 
-// The balance of the ledger rows posted under the payer code: the larger side less the
-// smaller, "Dr." when the debits are at least the credits, else "Cr.".
+// The balance of the payer's account (the year's ACCOUNT row and LEDGER rows of that
+// NAME, letter case ignored): its opening and every posting, summed in paise; the larger
+// side less the smaller, "Dr." when the debits are at least the credits, else "Cr.". A
+// blank name or one without account or postings gives 0 "Dr.".
 struct PayerBalance
 {
     double amount = 0;
@@ -31,12 +33,14 @@ struct PayerBalance
     // The amount as the screen shows it: plain, no grouping, no trailing zeros (1234.5).
     QString amountText() const;
 };
-Result<PayerBalance> payerBalance(QSqlDatabase db, int yearCode, const QString& payerCode);
+Result<PayerBalance> payerBalance(QSqlDatabase db, int yearCode, const QString& payerName);
 
 struct PayerReceipt
 {
     QDate date;
     qint64 receiptNo = 0;
+    // The amount received, to the paisa: the payment the receipt posted (its whole-rupee
+    // net would differ by the paise).
     double net = 0;
     QString payMode;
 };

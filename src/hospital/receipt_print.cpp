@@ -1,5 +1,6 @@
 #include "hospital/receipt_print.h"
 
+#include "core/money.h"
 #include "core/numtext.h"
 #include "db/sql.h"
 
@@ -22,6 +23,17 @@ QString withoutLeadingBlanks(const QString& text)
 }
 
 } // namespace
+
+QString receiptAmountWords(double amount, const words::NumberWords& wordOf)
+{
+    const qint64 paise = money::paise(amount);
+    if (paise < 0)
+        return QString();
+    QString text = words::NTOWORD(paise / 100, wordOf).trimmed();
+    if (paise % 100 != 0)
+        text += QStringLiteral(" and ") + wordOf(int(paise % 100)).trimmed() + QStringLiteral(" Paise");
+    return text;
+}
 
 QString receiptWordsLine(double total, const QString& amountWords)
 {

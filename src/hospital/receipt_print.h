@@ -3,6 +3,7 @@
 #include "common/appstate.h"
 #include "common/rptsettings.h"
 #include "core/result.h"
+#include "core/words.h"
 #include "db/tx.h"
 #include "hospital/receipt.h"
 #include "hospital/staged_report.h"
@@ -22,9 +23,14 @@ constexpr int ReceiptBottomMargin = 6000;
 struct ReceiptStageTexts
 {
     FirmTexts firm;        // the firm's name and address lines, and the invoice series
-    QString amountWords;   // the net amount in words (words::NTOWORD)
+    QString amountWords;   // the receipt's total in words (receiptAmountWords)
     QString time;          // the time of the print
 };
+
+// The amount in words, paise included, so that the words name the printed figure: the
+// rupees as NTOWORD gives them, then " and ", the words of the paise and " Paise"
+// (1500.75: "One Thousand Five Hundred and Seventy Five Paise"). No words below 0.
+QString receiptAmountWords(double amount, const words::NumberWords& wordOf);
 
 // The words line: "Rs.", the total as the footer shows it ("##,###.00"), "/=", then
 // "( Rupees ", the words without their outer blanks, " only )".

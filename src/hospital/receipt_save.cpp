@@ -2,8 +2,11 @@
 
 #include "accounts/account_store.h"
 #include "accounts/posting.h"
+#include "common/billload.h"
 #include "common/billnumber.h"
+#include "core/money.h"
 #include "core/numtext.h"
+#include "hospital/receipt_lookup.h"
 #include "db/sql.h"
 
 #include <QTime>
@@ -30,9 +33,10 @@ Status addToBillPayment(db::Tx& tx, int yearCode, qint64 billNo, double amount)
         return bill.status();
     if (!bill->has_value())
         return Status::success();
-    const double payment = (*bill)->value(0).toDouble() + amount;
+    // The bill's payment moves by the amount posted, paise included.
+    const double payment = money::round((*bill)->value(0).toDouble() + amount);
     const double net = (*bill)->value(1).toDouble();
-    return db::update(tx, dsale, {{QStringLiteral("payment"), payment}, {QStringLiteral("dues"), net - payment}},
+    return db::update(tx, dsale, {{QStringLiteral("payment"), payment}, {QStringLiteral("dues"), money::round(net - payment)}},
                       {db::eq(BillNo, billNo)});
 }
 
@@ -64,21 +68,50 @@ Result<QString> paymentAccountGroup(QSqlDatabase db, int yearCode, const QString
     return (*account)->AC_GROUP.isEmpty() ? QStringLiteral(" ") : (*account)->AC_GROUP;
 }
 
+// Why the receipt may not be stored (empty when it may), or a failing look-up.
+Result<QString> refusal(QSqlDatabase db, int yearCode, const Receipt& r, billnumber::LoadedFrom loaded)
+{
+    const QList<CountedReceiptLine> lines = countedLines(r);
+    if (!r.date.isValid())
+        return ReceiptDateNotCorrect;
+    if (lines.isEmpty())
+        return NoReceiptLine;
+    for (const CountedReceiptLine& l : lines)
+        if (l.payType.trimmed().isEmpty())
+            return paymentTypeMissing(l.sl);
+    if (r.name.trimmed().isEmpty())
+        return ReceiptNameMissing;
+    const auto payGroup = paymentAccountGroup(db, yearCode, r.payMode);
+    if (!payGroup)
+        return payGroup.status();
+    if (payGroup->isEmpty())
+        return PaymentModeMissing;
+    // The ledger posts the lines; the header's payment, which the IPD bill counts as
+    // paid, is the same money.
+    const ReceiptTotals totals = receiptTotals(r);
+    if (money::paise(totals.payment) != money::paise(totals.gross))
+        return paymentNotTotal(totals.payment, totals.gross);
+    // The number a receipt was loaded from is replaced only while it holds that
+    // receipt: never a receipt voucher's, never a cancelled receipt.
+    if (!loaded.any())
+        return QString();
+    const auto state = receiptNumberState(db, yearCode, loaded.number());
+    if (!state)
+        return state.status();
+    if (*state == ReceiptNumber::Voucher)
+        return voucherOwnNumber(loaded.number());
+    if (*state == ReceiptNumber::Cancelled)
+        return billload::cancelledRefusal(QStringLiteral("RECEIPT"), loaded.number());
+    return QString();
+}
+
 Result<SavedReceipt> save(db::Tx& tx, int yearCode, const Receipt& r, billnumber::LoadedFrom loadedFromStorage)
 {
-    if (!r.date.isValid())
-        return Result<SavedReceipt>::failure(ReceiptDateNotCorrect);
     const QList<CountedReceiptLine> lines = countedLines(r);
-    if (lines.isEmpty())
-        return Result<SavedReceipt>::failure(NoReceiptLine);
-    if (r.name.trimmed().isEmpty())
-        return Result<SavedReceipt>::failure(ReceiptNameMissing);
     // The debit rows carry the payment account's own group.
     const auto payGroup = paymentAccountGroup(tx.db(), yearCode, r.payMode);
     if (!payGroup)
         return payGroup.status();
-    if (payGroup->isEmpty())
-        return Result<SavedReceipt>::failure(PaymentModeMissing);
 
     SavedReceipt saved;
     const auto no = billnumber::numberAtSave(tx, billnumber::yearSeries(yearCode, QStringLiteral("RECEIVE")),
@@ -145,19 +178,29 @@ Result<SavedReceipt> save(db::Tx& tx, int yearCode, const Receipt& r, billnumber
     return saved;
 }
 
-bool isRefusal(const QString& e)
-{
-    return e == ReceiptDateNotCorrect || e == NoReceiptLine || e == ReceiptNameMissing || e == PaymentModeMissing;
-}
+QString amountText(double amount) { return numtext::gridCellText(amount, true); }
 
 } // namespace
 
+QString paymentTypeMissing(int sl) { return QStringLiteral("LINE %1 HAS NO PAYMENT TYPE").arg(sl); }
+
+QString paymentNotTotal(double payment, double total)
+{
+    return QStringLiteral("THE PAYMENT %1 IS NOT THE TOTAL OF THE LINES %2: MEND THE LINES OR THE PAYMENT")
+        .arg(amountText(payment), amountText(total));
+}
+
 Result<SavedReceipt> saveReceipt(db::Tx& tx, int yearCode, const Receipt& receipt, billnumber::LoadedFrom loadedFromStorage)
 {
+    const auto why = refusal(tx.db(), yearCode, receipt, loadedFromStorage);
+    if (!why)
+        return why.status().prefixed(QStringLiteral("THE RECEIPT WAS NOT SAVED: "));
+    if (!why->isEmpty())
+        return Result<SavedReceipt>::failure(*why);
     db::Tx inner(tx.db());
     auto saved = save(inner, yearCode, receipt, loadedFromStorage);
     if (!saved)
-        return isRefusal(saved.error()) ? saved : saved.status().prefixed(QStringLiteral("THE RECEIPT WAS NOT SAVED: "));
+        return saved.status().prefixed(QStringLiteral("THE RECEIPT WAS NOT SAVED: "));
     if (Status s = inner.commit(); !s)
         return s.prefixed(QStringLiteral("THE RECEIPT WAS NOT SAVED: "));
     return saved;

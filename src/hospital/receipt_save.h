@@ -17,6 +17,10 @@ inline const QString ReceiptDateNotCorrect = QStringLiteral("DATE FIELD IS NOT C
 inline const QString NoReceiptLine = QStringLiteral("NO RECEIPT LINE TO SAVE");
 inline const QString ReceiptNameMissing = QStringLiteral("NAME IS NOT MENTIONED ");
 inline const QString PaymentModeMissing = QStringLiteral("PAYMENT MODE IS NOT SELECTED");
+// A counted line without a payment type.
+QString paymentTypeMissing(int sl);
+// A payment that is not what the lines come to.
+QString paymentNotTotal(double payment, double total);
 
 // The type word of a receipt's ledger rows.
 inline const QString ReceiptTypeWord = QStringLiteral("RECEIVE");
@@ -34,8 +38,13 @@ struct SavedReceipt
 // Stores the receipt as one step of the caller's unit of work: all of its rows or,
 // after a refusal or a failing statement, none, and an earlier save of the number
 // stays as it was. Refused without a date (ReceiptDateNotCorrect), without a counted
-// line (NoReceiptLine), without a payer name (ReceiptNameMissing) or without a payment
-// account of the year (PaymentModeMissing). A receipt loaded from storage keeps its
+// line (NoReceiptLine), with a counted line that names no payment type
+// (paymentTypeMissing), without a payer name (ReceiptNameMissing), without a payment
+// account of the year (PaymentModeMissing), or when the payment is not the lines' total
+// to the paisa (paymentNotTotal): the ledger posts the lines and the header's payment
+// (what the IPD bill counts as paid) must be the same money. A receipt loaded from a
+// number that holds a receipt voucher (voucherOwnNumber) or a cancelled receipt
+// (billload::cancelledRefusal) is refused. A receipt loaded from storage keeps its
 // number: the amounts its earlier lines added to the bills' payments come off first,
 // then its rows are replaced. A new receipt whose proposed number was taken meanwhile
 // takes the next free one. Any other failure says that the receipt was not saved.

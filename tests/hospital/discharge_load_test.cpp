@@ -28,7 +28,8 @@ QString dlTable(const char* base) { return schema::quoted(schema::yearName(DlYea
 
 // Admission 12 (SITA DEVI) has a saved summary: sections 1 and 4, two medicines stored
 // second line first, and IPD bill 3. Admission 14 (GOPAL) has bill 5 of two lines,
-// stored second line first, with its totals; admission 16 has bill 6 without totals.
+// stored second line first, with its totals, and owes 150.50 after receipts; admission
+// 16 has bill 6 without totals.
 class SummaryLoads : public ::testing::Test
 {
 protected:
@@ -68,6 +69,10 @@ protected:
         env.exec(nfee, {6, "16", 1, "HARI", "2025-04-13"});
         env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, ADNO, net_amount, dues) VALUES (5, '14', 2400, 150.5)")
                      .arg(dlTable("FEESALE")));
+        // GOPAL's account: the bill of 2,400 and receipts of 2,249.50 leave 150.50 due.
+        env.exec(QStringLiteral("INSERT INTO %1 (NAME, DEBIT, CREDIT) VALUES ('GOPAL', 2400, 0), ('GOPAL', 0, 2000), "
+                                "('GOPAL', 0, 249.5)")
+                     .arg(dlTable("LEDGER")));
     }
     ~SummaryLoads() override { forms().unloadAll(); }
 
@@ -241,6 +246,22 @@ TEST_F(SummaryLoads, ANumberThatFindsNothingSaysSoAndChangesNothing)
     f->IPD_BL();
     EXPECT_EQ(env.msgs.texts(), QStringList{"IPD BILL NOT FOUND"});
     EXPECT_EQ(f->TXTNAME->text(), "KEPT");
+}
+
+TEST_F(SummaryLoads, TheSearchRowTakesTheAdmissionsAddressAndTheDuesFollowEveryReceipt)
+{
+    env.exec(QStringLiteral("UPDATE %1 SET ADD1 = 'HILL ROAD', ADD2 = 'NORTH' WHERE ADNO = '14'").arg(dlTable("AGEN")));
+    const SummaryLoad a = loaded(summaryByIpdNumber(env.db(), DlYear, "14"));
+    EXPECT_EQ((QStringList{a.summary.address1, a.summary.address2}), (QStringList{"HILL ROAD", "NORTH"}));
+
+    // The final receipt after the bill: the bill's stored dues stay 150.50, the patient
+    // owes nothing.
+    env.exec(QStringLiteral("INSERT INTO %1 (NAME, DEBIT, CREDIT) VALUES ('GOPAL', 0, 150.5)").arg(dlTable("LEDGER")));
+    EXPECT_EQ(loaded(summaryByIpdBox(env.db(), DlYear, "14")).summary.dues, "0");
+    EXPECT_EQ(loaded(summaryByBill(env.db(), DlYear, "14", "5")).summary.dues, "0");
+    // More bills than receipts: the rest is due.
+    env.exec(QStringLiteral("INSERT INTO %1 (NAME, DEBIT, CREDIT) VALUES ('GOPAL', 970, 0)").arg(dlTable("LEDGER")));
+    EXPECT_EQ(loaded(summaryByBill(env.db(), DlYear, "14", "5")).summary.dues, "970");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "db/schema.h"
 #include "db/tx.h"
 #include "hospital/discharge_links.h"
+#include "hospital/discharge_load.h"
 #include "hospital/discharge_store.h"
 #include "testenv.h"
 
@@ -88,13 +89,35 @@ TEST_F(DischargeSave, SectionsWithTextAndTheMedicinesBeforeTheStopRowAreStoredOn
               (QList<QStringList>{{"12", "1", "PARACETAMOL", "1-0-1", "5", "CLERK", "2025-03-09"},
                                   {"12", "2", "ORS", " ", " ", "CLERK", "2025-03-09"}}));
 
-    // A summary without text or medicines leaves nothing of the earlier save.
+    // A summary without section text leaves nothing of the earlier save's sections; its
+    // header stays in the first section's rows.
     DischargeSummary empty = ramSummary();
     empty.sections = {};
     empty.medicines = {{"eNd", "", ""}, {"", "", ""}};
     ASSERT_TRUE(save(empty));
-    EXPECT_TRUE(texts({"t_code"}).isEmpty());
+    EXPECT_EQ(texts({"t_code", "test_v", "P_NAME"}), (QList<QStringList>{{"1", "<null>", "Ram O'Neil"}, {"2", "<null>", "Ram O'Neil"}}));
     EXPECT_EQ(medicines({"PRODUCT"}), (QList<QStringList>{{"eNd"}}));
+}
+
+TEST_F(DischargeSave, ASummaryOfMedicinesOnlyReopensWithThemAndItsNextSaveKeepsThem)
+{
+    DischargeSummary s = ramSummary();
+    s.sections = {};
+    s.medicines = {{"PARACETAMOL", "1-0-1", "5"}, {"ORS", "1-1-1", "3"}};
+    ASSERT_TRUE(save(s));
+    const auto reopened = summaryByIpdBox(env.db(), 4, "12");
+    ASSERT_TRUE(reopened && reopened->has_value()) << reopened.error().toStdString();
+    const SummaryLoad& l = **reopened;
+    EXPECT_EQ(l.from, SummaryLoad::From::Saved);
+    EXPECT_EQ(l.summary.name, "Ram O'Neil");
+    EXPECT_EQ(l.summary.doctor, "DR SEN");
+    ASSERT_EQ(l.summary.medicines.size(), 2);
+    EXPECT_EQ(l.summary.medicines[1].name, "ORS");
+
+    DischargeSummary again = l.summary;
+    again.discharged = s.discharged;
+    ASSERT_TRUE(save(again));
+    EXPECT_EQ(medicines({"PRODUCT", "D_DOZE"}), (QList<QStringList>{{"PARACETAMOL", "1-0-1"}, {"ORS", "1-1-1"}}));
 }
 
 TEST_F(DischargeSave, ARefusalKeepsTheEarlierSave)
@@ -109,6 +132,10 @@ TEST_F(DischargeSave, ARefusalKeepsTheEarlierSave)
     const Case cases[] = {
         {"blank IPD number", [](DischargeSummary& s) { s.ipdNo = "  "; }, SummaryIpdOrDateMissing},
         {"IPD number not a number", [](DischargeSummary& s) { s.ipdNo = "12A"; }, SummaryIpdOrDateMissing},
+        {"IPD number 0", [](DischargeSummary& s) { s.ipdNo = "0"; }, SummaryIpdOrDateMissing},
+        {"IPD number below 0", [](DischargeSummary& s) { s.ipdNo = "-5"; }, SummaryIpdOrDateMissing},
+        {"IPD number with a fraction", [](DischargeSummary& s) { s.ipdNo = "12.5"; }, SummaryIpdOrDateMissing},
+        {"IPD number with an exponent", [](DischargeSummary& s) { s.ipdNo = "1e3"; }, SummaryIpdOrDateMissing},
         {"no discharge date", [](DischargeSummary& s) { s.discharged = {}; }, SummaryIpdOrDateMissing},
         {"blank name", [](DischargeSummary& s) { s.name = " "; }, SummaryNameMissing},
     };

@@ -71,7 +71,7 @@ protected:
     TestEnv env;
 };
 
-TEST_F(SummaryScreen, ASummaryTypedByKeysIsSavedWholeAndPrinted)
+TEST_F(SummaryScreen, ASummaryTypedByKeysIsSavedWholeByEnterOnSaveAndPrinted)
 {
     FRMHIST* f = showActive<FRMHIST>();
     EXPECT_EQ(f->titles[0]->text(), "FINAL DIAGNOSIS");
@@ -81,6 +81,7 @@ TEST_F(SummaryScreen, ASummaryTypedByKeysIsSavedWholeAndPrinted)
     f->MF4->setFocus();
     pressEnter(f->MF4);
     EXPECT_EQ(f->TXTADMNO->text(), "12");
+    EXPECT_EQ(f->TXTAD1->text(), "LAKE ROAD") << "the admission's address";
     EXPECT_FALSE(f->Frame5->isVisible());
 
     typeOver(f->TXTNAME, "SITA DEVI");
@@ -113,7 +114,9 @@ TEST_F(SummaryScreen, ASummaryTypedByKeysIsSavedWholeAndPrinted)
         typeCell(f, QLatin1String(cell));
     EXPECT_EQ(f->MF3->currentRow(), 2) << "the focus keeps the cell Enter chose";
 
-    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    // Enter on the focused SAVE button saves.
+    f->Command2->setFocus();
+    pressEnter(f->Command2);
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join("|").toStdString();
     auto text = [](const char* code, const char* value) {
         return QStringList{"12", "2025-04-01", "SITA DEVI", code, value, "2025-04-09", "D1 DR SEN", "9830012345"};
@@ -157,14 +160,16 @@ TEST_F(SummaryScreen, ARefusedSummaryWritesNothing)
     }
 }
 
-TEST_F(SummaryScreen, TheLinkButtonsOpenTheirLinksInTheBrowserAndTheChatWantsAMobile)
+TEST_F(SummaryScreen, TheLinkButtonsNameTheSummaryOnTheScreenAndTheChatWantsAMobile)
 {
     app().Rpt.D_CROM_FL = "browser";
     app().Rpt.D_QR_FL = " https://example.org/rpt/ ";
     FRMHIST* f = showActive<FRMHIST>();
     f->Frame5->hide();
     typeOver(f->TXTADMNO, "12");
-    f->TXTREF->setText("12");
+    // The panel's search box last held another patient's number: the links name the
+    // summary on the screen.
+    f->TXTREF->setText("11");
 
     QTest::mouseClick(f->CMDNT, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{hospital::MobileMissing});
@@ -178,7 +183,7 @@ TEST_F(SummaryScreen, TheLinkButtonsOpenTheirLinksInTheBrowserAndTheChatWantsAMo
     EXPECT_EQ(started[0].program, "browser");
     EXPECT_EQ(started[0].arguments.last(), "https://example.org/rpt/rpt_upload.php?id=12&fol=https%3A%2F%2Fexample.org%2Frpt%2F");
     EXPECT_TRUE(started[1].arguments.last().contains("919830012345")) << started[1].arguments.last().toStdString();
-    EXPECT_TRUE(started[1].arguments.last().endsWith("12.pdf")) << started[1].arguments.last().toStdString();
+    EXPECT_TRUE(started[1].arguments.last().endsWith("%2F12.pdf")) << started[1].arguments.last().toStdString();
 }
 
 TEST_F(SummaryScreen, TheMedicineKeysEmptyCellsAndTheLastRowIsTheEnd)

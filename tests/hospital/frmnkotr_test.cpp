@@ -6,7 +6,9 @@
 #include "common/billfooter.h"
 #include "common/entrygrid.h"
 #include "common/searchpanel.h"
+#include "core/money.h"
 #include "db/database.h"
+#include "db/paths.h"
 #include "db/schema.h"
 #include "db/tx.h"
 #include "formdriver.h"
@@ -14,12 +16,14 @@
 #include "hospital/hospitalforms.h"
 #include "hospital/opd_save.h"
 #include "hospital/receipt_export.h"
+#include "hospital/receipt_lookup.h"
 #include "hospital/receipt_save.h"
 #include "platform/forms/datebox.h"
 #include "testenv.h"
 #include "xlsxreader.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -145,6 +149,14 @@ protected:
             retype(f->footer->TXTPAYMENT, payment);
         pressEnter(f->footer->TXTPAYMENT);
     }
+    // Enter in the payment box saves the receipt on the screen, not printed.
+    void saveByEnter(FRMNKOTR* f)
+    {
+        env.answer(MessageBox::Yes); // SAVE VOUCHER
+        env.answer(MessageBox::No);  // PRINT VOUCHER
+        f->footer->TXTPAYMENT->setFocus();
+        pressEnter(f->footer->TXTPAYMENT);
+    }
     QList<QStringList> rows(const char* base, const QStringList& columns, const QString& where = {}) const
     {
         return tableRows(env.db(), rsTable(base), columns, where);
@@ -160,6 +172,7 @@ protected:
         r.payerCode = code;
         r.lines = {line};
         r.payMode = account;
+        r.payment = hospital::cellAmount(line.amount);
         return r;
     }
     static bool store(const hospital::Receipt& r)
@@ -301,10 +314,7 @@ TEST_F(ReceiptScreen, AReopenedReceiptSavedAgainKeepsItsNumberAndTheBillsPayment
     EXPECT_EQ(f->MF3->item(1, 2)->text(), "1") << "the payer's receipts list";
 
     env.msgs.clear();
-    env.answer(MessageBox::Yes); // SAVE VOUCHER
-    env.answer(MessageBox::No);  // PRINT VOUCHER
-    f->footer->TXTPAYMENT->setFocus();
-    pressEnter(f->footer->TXTPAYMENT);
+    saveByEnter(f);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
     EXPECT_EQ(rows("RECEIVE", {"BILL_NO", "SL", "AMOUNT"}), (QList<QStringList>{{"1", "1", "500"}, {"1", "2", "300"}}));
     EXPECT_EQ(rows("DSALE", {"payment", "dues"}), (QList<QStringList>{{"1000", "500"}}))
@@ -334,17 +344,19 @@ TEST_F(ReceiptScreen, ANumberTakenMeanwhileIsNeverOverwritten)
 
 TEST_F(ReceiptScreen, AnotherNumberAsksBeforeAnUnsavedReceiptIsDropped)
 {
+    ASSERT_TRUE(store(storedReceipt("GOPAL DAS", "11", {"ADVANCE", "700", ""}, "CASH")));
     FRMNKOTR* f = open();
+    ASSERT_EQ(f->TXTKOT->text(), "2");
     takeAdmission(f);
     typeLine(f, "adv", "500", "1");
     f->txtdt->setFocus();
     QTest::keyClick(f->txtdt, Qt::Key_F11);
     ASSERT_EQ(focused(), f->TXTKOT);
     env.answer(MessageBox::No);
-    retype(f->TXTKOT, "7");
+    retype(f->TXTKOT, "1");
     pressEnter(f->TXTKOT);
-    EXPECT_EQ(env.msgs.texts().size(), 1);
-    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE RECEIPT ON THE SCREEN IS NOT SAVED. LEAVE IT?"});
+    EXPECT_EQ(f->TXTKOT->text(), "2");
     EXPECT_EQ(f->MF2->text(0, FRMNKOTR::DESCRIPTION), "ADVANCE");
 
     // Leaving the number as it stands loads nothing and asks nothing.
@@ -353,6 +365,244 @@ TEST_F(ReceiptScreen, AnotherNumberAsksBeforeAnUnsavedReceiptIsDropped)
     pressEnter(f->TXTKOT);
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     EXPECT_EQ(f->txtname->text(), "SITA DEVI");
+}
+
+// Receipts 1 (SITA DEVI 500) and 2 (GOPAL DAS 700) stored; 1 reopened and changed.
+TEST_F(ReceiptScreen, OneReceiptOnTheScreenOneNumberADeclinedReloadSavesOnlyOverTheNumberLoaded)
+{
+    ASSERT_TRUE(store(storedReceipt("SITA DEVI", "12", {"ADVANCE", "500", "1"}, "CASH")));
+    hospital::Receipt second = storedReceipt("GOPAL DAS", "11", {"ADVANCE", "700", ""}, "CASH");
+    second.receiptNo = "2";
+    ASSERT_TRUE(store(second));
+    const QStringList receiveColumns{"BILL_NO", "SL", "WT_NAME", "ITEM", "AMOUNT", "D_SALE_BILL"};
+    const auto secondRows = rows("RECEIVE", receiveColumns, "WHERE BILL_NO = 2");
+    const auto secondPostings = rows("LEDGER", RsLedgerColumns, "WHERE Rv_no = 2");
+    FRMNKOTR* f = open();
+    QTest::keyClick(f->txtdt, Qt::Key_F2);
+    retype(f->TXTKOT, "1");
+    pressEnter(f->TXTKOT);
+    ASSERT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"ADVANCE", "500.00", "1"}}));
+    EXPECT_EQ(f->footer->TXTPAYMENT->text(), "500.00");
+
+    // Line 1's amount becomes 900; the payment follows the lines.
+    f->MF2->setFocus();
+    f->MF2->setCurrentCell(0, FRMNKOTR::AMOUNT);
+    QTest::keyClicks(f->MF2, "9");
+    QTest::keyClicks(f->Text2, "00");
+    QTest::keyClick(f->Text2, Qt::Key_Return);
+    EXPECT_EQ(f->MF2->text(0, FRMNKOTR::AMOUNT), "900.00");
+    EXPECT_EQ(f->footer->TXTPAYMENT->text(), "900.00");
+
+    // Another number: No keeps receipt 1 under its own number.
+    f->txtdt->setFocus();
+    QTest::keyClick(f->txtdt, Qt::Key_F2);
+    retype(f->TXTKOT, "2");
+    env.answer(MessageBox::No);
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE RECEIPT ON THE SCREEN IS NOT SAVED. LEAVE IT?"});
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(f->txtname->text(), "SITA DEVI");
+    // NEW asks as well.
+    env.msgs.clear();
+    QTest::mouseClick(f->CMD_LIST, Qt::LeftButton);
+    f->Frame5->newButton()->setFocus();
+    env.answer(MessageBox::No);
+    pressEnter(f->Frame5->newButton());
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE RECEIPT ON THE SCREEN IS NOT SAVED. LEAVE IT?"});
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(f->MF2->text(0, FRMNKOTR::AMOUNT), "900.00");
+
+    env.msgs.clear();
+    saveByEnter(f);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
+    EXPECT_EQ(rows("RECEIVE", receiveColumns, "WHERE BILL_NO = 2"), secondRows);
+    EXPECT_EQ(rows("LEDGER", RsLedgerColumns, "WHERE Rv_no = 2"), secondPostings);
+    EXPECT_EQ(rows("RECEIVE", receiveColumns, "WHERE BILL_NO = 1"),
+              (QList<QStringList>{{"1", "1", "SITA DEVI", "ADVANCE", "900", "1"}}));
+    auto headers = rows("DREC", {"BILL_NO", "gross", "payment"});
+    std::sort(headers.begin(), headers.end());
+    EXPECT_EQ(headers, (QList<QStringList>{{"1", "900", "900"}, {"2", "700", "700"}}));
+    EXPECT_EQ(rows("LEDGER", {"NAME", "DEBIT", "CREDIT"}, "WHERE Rv_no = 1"),
+              (QList<QStringList>{{"CASH", "900", "0"}, {"SITA DEVI", "0", "900"}}));
+    EXPECT_EQ(rows("DSALE", {"payment", "dues"}), (QList<QStringList>{{"1100", "400"}}));
+    EXPECT_EQ(f->TXTKOT->text(), "3");
+
+    // A number that holds nothing: named, and the box shows the receipt on the screen.
+    env.msgs.clear();
+    QTest::keyClick(f->txtdt, Qt::Key_F2);
+    retype(f->TXTKOT, "9");
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"RECEIPT NO. 9 NOT FOUND"});
+    EXPECT_EQ(f->TXTKOT->text(), "3");
+    // Leaving the box without Enter loads nothing and puts the number back.
+    env.msgs.clear();
+    QTest::keyClick(f->txtdt, Qt::Key_F2);
+    retype(f->TXTKOT, "2");
+    QTest::keyClick(f->TXTKOT, Qt::Key_Tab);
+    EXPECT_NE(focused(), f->TXTKOT);
+    EXPECT_EQ(f->TXTKOT->text(), "3");
+    EXPECT_TRUE(f->txtname->text().isEmpty());
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+}
+
+TEST_F(ReceiptScreen, AVouchersNumberIsRefusedAndACancelledReceiptIsNamedThenTheNextNumberProposed)
+{
+    // Receipt voucher 1 (CASH Dr 700 / RAJ TRADERS Cr 700) and receipt 2, cancelled.
+    env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, ac_NAME, DEBIT, CREDIT) VALUES "
+                            "(1, '2025-04-04', 'CASH', 700, 0), (1, '2025-04-04', 'RAJ TRADERS', 0, 700)")
+                 .arg(rsTable("RECEIVE")));
+    hospital::Receipt cancelled = storedReceipt("GOPAL DAS", "11", {"ADVANCE", "300", ""}, "CASH");
+    cancelled.receiptNo = "2";
+    ASSERT_TRUE(store(cancelled));
+    env.exec(QStringLiteral("UPDATE %1 SET BREMARK = 'CANCEL' WHERE BILL_NO = 2").arg(rsTable("RECEIVE")));
+    const auto voucherRows = rows("RECEIVE", {"BILL_NO", "ac_NAME", "DEBIT", "CREDIT", "ITEM"}, "WHERE BILL_NO = 1");
+
+    FRMNKOTR* f = open();
+    ASSERT_EQ(f->TXTKOT->text(), "3");
+    takeAdmission(f);
+    typeLine(f, "adv", "50", "");
+    QTest::keyClick(f->txtdt, Qt::Key_F2);
+    retype(f->TXTKOT, "1");
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(env.msgs.texts(), QStringList{hospital::voucherOwnNumber(1)});
+    EXPECT_EQ(f->TXTKOT->text(), "3");
+    EXPECT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"ADVANCE", "50.00", ""}})) << "the receipt typed stays";
+
+    env.msgs.clear();
+    QTest::keyClick(f->txtdt, Qt::Key_F2);
+    retype(f->TXTKOT, "2");
+    env.answer(MessageBox::Yes); // leave the receipt typed
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(env.msgs.texts(),
+              (QStringList{"THE RECEIPT ON THE SCREEN IS NOT SAVED. LEAVE IT?", "2 Bill Is Cancelled"}));
+    EXPECT_EQ(f->TXTKOT->text(), "3");
+    EXPECT_FALSE(f->TXTKOT->isEnabled());
+    EXPECT_TRUE(f->MF2->text(0, FRMNKOTR::DESCRIPTION).isEmpty());
+    EXPECT_TRUE(f->txtname->text().isEmpty());
+
+    // A new receipt saved now takes the next free number; the voucher stays whole.
+    takeAdmission(f);
+    typeLine(f, "adv", "50", "");
+    env.msgs.clear();
+    env.answer(MessageBox::Yes); // SAVE VOUCHER
+    env.answer(MessageBox::No);  // PRINT VOUCHER
+    payBy(f, "ca");
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
+    EXPECT_EQ(rows("DREC", {"BILL_NO", "WT_NAME"}, "WHERE BILL_NO = 3"), (QList<QStringList>{{"3", "SITA DEVI"}}));
+    EXPECT_EQ(rows("RECEIVE", {"BILL_NO", "ac_NAME", "DEBIT", "CREDIT", "ITEM"}, "WHERE BILL_NO = 1"), voucherRows);
+}
+
+TEST_F(ReceiptScreen, AHandOverLeftBehindOpensNothing)
+{
+    ASSERT_TRUE(store(storedReceipt("SITA DEVI", "12", {"ADVANCE", "500", "1"}, "CASH")));
+    // A flag another screen left behind, and a number in the box that no list handed over.
+    app().RcptOpen = -1;
+    app().VchNo = 0;
+    FRMNKOTR* f = forms().get<FRMNKOTR>();
+    f->TXTKOT->setText("1");
+    showActive<FRMNKOTR>();
+    EXPECT_EQ(app().RcptOpen, 0);
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+    EXPECT_TRUE(f->txtname->text().isEmpty());
+    EXPECT_TRUE(f->MF2->text(0, FRMNKOTR::DESCRIPTION).isEmpty());
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+}
+
+TEST_F(ReceiptScreen, ThePaymentFollowsTheLinesUntilTypedAndMustBeWhatTheyComeTo)
+{
+    FRMNKOTR* f = open();
+    takeAdmission(f);
+    typeLine(f, "adv", "500", "");
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    for (int i = 0; i < 3; ++i)
+        pressEnter();
+    QTest::keyClicks(f->footer->TXTPAYMOD, "ca");
+    pressEnter(f->footer->TXTPAYMOD);
+    EXPECT_EQ(f->footer->TXTPAYMENT->text(), "500.00");
+    // Back in the grid, a second line: the proposal follows the total.
+    f->MF2->setFocus();
+    f->MF2->setCurrentCell(1, FRMNKOTR::DESCRIPTION);
+    typeLine(f, "ch", "300", "");
+    EXPECT_EQ(f->footer->TXTPAYMENT->text(), "800.00");
+
+    // A typed payment that is no amount is refused, naming the text.
+    retype(f->footer->TXTPAYMENT, "12a");
+    env.answer(MessageBox::Yes); // SAVE VOUCHER
+    pressEnter(f->footer->TXTPAYMENT);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE VOUCHER", money::refusal("PAYMENT", "12a")}));
+    env.msgs.clear();
+    // A typed payment stands; one the lines do not come to is refused.
+    retype(f->footer->TXTPAYMENT, "1000");
+    env.answer(MessageBox::Yes); // SAVE VOUCHER
+    pressEnter(f->footer->TXTPAYMENT);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE VOUCHER", hospital::paymentNotTotal(1000, 800)}));
+    EXPECT_EQ(count("DREC") + count("RECEIVE"), 0);
+    typeLine(f, "adj", "200", "");
+    EXPECT_EQ(f->footer->TXTPAYMENT->text(), "1,000.00") << "a typed payment no longer follows";
+
+    env.msgs.clear();
+    saveByEnter(f);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
+    EXPECT_EQ(rows("DREC", {"gross", "payment", "dues"}), (QList<QStringList>{{"1000", "1000", "0"}}));
+    EXPECT_DOUBLE_EQ(env.scalar("SELECT TOTAL(DEBIT) FROM " + rsTable("LEDGER") + " WHERE etype = 'RECEIVE'").toDouble(),
+                     1000);
+}
+
+TEST_F(ReceiptScreen, PaiseArePrintedInFigureAndWordsAndMoveTheBillsPaymentAsPosted)
+{
+    FRMNKOTR* f = open();
+    takeAdmission(f);
+    typeLine(f, "adv", "1500.75", "1");
+    EXPECT_EQ(f->footer->lbltot->text(), "1,500.75");
+    EXPECT_EQ(f->footer->TXTPAYMENT->text(), "1,500.75");
+    env.answer(MessageBox::Yes); // SAVE VOUCHER
+    env.answer(MessageBox::Yes); // PRINT VOUCHER
+    payBy(f, "ca");
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
+    EXPECT_EQ(rows("DREC", {"gross", "payment", "dues"}), (QList<QStringList>{{"1500.75", "1500.75", "0"}}));
+    EXPECT_EQ(rows("LEDGER", {"NAME", "DEBIT", "CREDIT"}, "WHERE etype = 'RECEIVE'"),
+              (QList<QStringList>{{"CASH", "1500.75", "0"}, {"SITA DEVI", "0", "1500.75"}}));
+    EXPECT_EQ(rows("DSALE", {"payment", "dues"}), (QList<QStringList>{{"1700.75", "-200.75"}}));
+    const auto words = tableRows(db::print(), "temp_rece", {"AMT_WORDS"});
+    ASSERT_EQ(words.size(), 1);
+    EXPECT_EQ(words[0][0], "Rs.1,500.75/=( Rupees One Thousand Five Hundred and Seventy Five Paise only )");
+}
+
+TEST_F(ReceiptScreen, TheDuesAreThePatientsBalanceAndTheAccountListPaymentTypesAndLinesHoldNoBlanks)
+{
+    FRMNKOTR* f = open();
+    takeAdmission(f);
+    // OPD bill 1 left SITA DEVI owing 1,300.
+    EXPECT_EQ(f->TXTDUE_AMT->text(), "1300");
+    EXPECT_EQ(f->TXTDRCR->text(), "Dr.");
+
+    // A payment type added in its master while the screen is open is found.
+    env.exec(QStringLiteral("INSERT INTO %1 (UN_NAME) VALUES ('UPI')").arg(rsTable("SAMPS")));
+    f->txtname->setFocus();
+    f->MF2->setFocus();
+    f->MF2->setCurrentCell(0, FRMNKOTR::DESCRIPTION);
+    typeLine(f, "upi", "300", "");
+    EXPECT_EQ(f->MF2->text(0, FRMNKOTR::DESCRIPTION), "UPI");
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    // A line with an amount and no payment type.
+    f->MF2->setCurrentCell(1, FRMNKOTR::AMOUNT);
+    QTest::keyClicks(f->MF2, "2");
+    QTest::keyClicks(f->Text2, "00");
+    QTest::keyClick(f->Text2, Qt::Key_Return);
+
+    // Enter, Enter on the empty payment-mode box takes the first account.
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    for (int i = 0; i < 3; ++i)
+        pressEnter();
+    ASSERT_EQ(focused(), f->footer->TXTPAYMOD);
+    pressEnter(f->footer->TXTPAYMOD);
+    pressEnter();
+    EXPECT_EQ(f->footer->TXTPAYMOD->text(), "CASH");
+    EXPECT_EQ(focused(), f->footer->TXTPAYMENT);
+    env.answer(MessageBox::Yes); // SAVE VOUCHER
+    pressEnter(f->footer->TXTPAYMENT);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE VOUCHER", hospital::paymentTypeMissing(2)}));
+    EXPECT_EQ(count("DREC") + count("RECEIVE"), 0);
 }
 
 TEST_F(ReceiptScreen, APayerByAccountNameIsTypedAheadAndTheMastersAccountComesBack)
@@ -401,36 +651,75 @@ TEST_F(ReceiptScreen, ANamePickedInTheMasterIsTakenOnceWhenTheGridHasTheFocusAga
     EXPECT_TRUE(f->MF2->text(0, FRMNKOTR::DESCRIPTION).isEmpty());
 }
 
-TEST_F(ReceiptScreen, AReceiptHandedOverByAListLoadsAndItsPayersReceiptsGoToTheSpreadsheet)
+TEST_F(ReceiptScreen, F3ToTheMasterClosedWithoutASaveChangesNoLine)
+{
+    FRMNKOTR* f = open();
+    takeAdmission(f);
+    typeLine(f, "adv", "500", "");
+    // A name an earlier master save left behind.
+    app().ScPickText = "X-RAY CHEST";
+    f->MF2->setCurrentCell(0, FRMNKOTR::DESCRIPTION);
+    QTest::keyClick(f->MF2, Qt::Key_F3);
+    EXPECT_EQ(app().ScPickFlag, -1);
+    forms().unload(QStringLiteral("FRMSC"));
+    f->txtname->setFocus();
+    f->MF2->setFocus();
+    f->MF2->setCurrentCell(0, FRMNKOTR::DESCRIPTION);
+    EXPECT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"ADVANCE", "500.00", ""}}));
+
+    // A name the master saves for this F3 is taken.
+    QTest::keyClick(f->MF2, Qt::Key_F3);
+    app().ScPickText = "CHEQUE";
+    forms().unload(QStringLiteral("FRMSC"));
+    f->txtname->setFocus();
+    f->MF2->setCurrentCell(0, FRMNKOTR::DESCRIPTION);
+    f->MF2->setFocus();
+    EXPECT_EQ(f->MF2->text(0, FRMNKOTR::DESCRIPTION), "CHEQUE");
+}
+
+TEST_F(ReceiptScreen, AReceiptHandedOverByAListOpensAsTheScreenComesUpAndItsPayersReceiptsGoToANewWorkbook)
 {
     hospital::Receipt stored = storedReceipt("SITA DEVI", "12", {"ADVANCE", "1500", "1"}, "STATE BANK");
     stored.bank = "SBI";
     stored.chequeNo = "4711";
-    stored.payment = 1500;
     ASSERT_TRUE(store(stored));
-    // As the receipts list does: the flag, the number into the box, then the screen.
+    // A workbook the user saved under the template's name in the program folder.
+    const QString kept = paths::inProgramFolder("ASREC.xlsX");
+    {
+        QFile file(kept);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("kept");
+    }
+    // As the receipts list does: the number, the flag, the number into the box, then
+    // the screen, which opens the receipt once as it comes up.
+    app().VchNo = 1;
     app().RcptOpen = -1;
     FRMNKOTR* f = forms().get<FRMNKOTR>();
     EXPECT_TRUE(f->TXTKOT->isEnabled());
     f->TXTKOT->setText("1");
     showActive<FRMNKOTR>();
-    EXPECT_TRUE(f->txtname->text().isEmpty()) << "nothing loads before the box has the focus";
-    EXPECT_EQ(focused(), f->MF4) << "the screen opens on the admission list";
-    f->TXTKOT->setFocus();
     EXPECT_EQ(app().RcptOpen, 0);
+    EXPECT_EQ(app().VchNo, 0);
+    EXPECT_EQ(f->TXTKOT->text(), "1");
     EXPECT_EQ(f->txtname->text(), "SITA DEVI");
     EXPECT_EQ(f->txtdt->Text(), "04/04/2025");
     EXPECT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"ADVANCE", "1,500.00", "1"}}));
     EXPECT_EQ(f->footer->TXTPAYMOD->text(), "STATE BANK");
     EXPECT_EQ(f->TXTBANK->text(), "SBI");
     EXPECT_EQ(f->TXTCHQDD->text(), "4711");
-    // Both sides of a receipt are posted under its payer code.
-    EXPECT_EQ(f->TXTDUE_AMT->text(), "0");
-    EXPECT_EQ(f->TXTDRCR->text(), "Dr.");
+    // The patient's own account: the OPD bill left 1,300 due, the receipt paid 1,500.
+    EXPECT_EQ(f->TXTDUE_AMT->text(), "200");
+    EXPECT_EQ(f->TXTDRCR->text(), "Cr.");
 
-    QTest::mouseClick(f->PRINT_DET, Qt::LeftButton);
-    EXPECT_EQ(TestEnv::launches().opened, QStringList{hospital::paymentDetailsPath()});
-    const auto cells = readFirstSheet(hospital::paymentDetailsPath());
+    f->PRINT_DET->setFocus();
+    pressEnter(f->PRINT_DET);
+    ASSERT_EQ(TestEnv::launches().opened.size(), 1);
+    const QString written = TestEnv::launches().opened[0];
+    EXPECT_TRUE(written.endsWith("/ASREC (2).xlsX")) << written.toStdString();
+    QFile keptFile(kept);
+    ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(keptFile.readAll(), "kept") << "a saved workbook is never written over";
+    const auto cells = readFirstSheet(written);
     EXPECT_TRUE(cells.value("C4").contains("NAME : SITA DEVI")) << cells.value("C4").toStdString();
     EXPECT_TRUE(cells.value("C4").endsWith("Reg./IPD No. 12"));
     EXPECT_EQ(cells.value("B7"), "1");

@@ -236,14 +236,12 @@ TEST_F(ReceiptListScreen, EnterOnAReceiptsFirstLineOpensItInTheReceiptScreenAndO
     auto* receipt = static_cast<FRMNKOTR*>(forms().loaded("FRMNKOTR"));
     ASSERT_NE(receipt, nullptr);
     EXPECT_TRUE(receipt->isVisible());
-    EXPECT_EQ(receipt->TXTKOT->text(), "2");
-    EXPECT_EQ(app().RcptOpen, -1);
-    EXPECT_EQ(app().VchNo, 2);
-    // The receipt screen loads a number handed over when its number box gets the focus.
+    // The receipt screen opens the number handed over once, as it comes up.
     activate(receipt);
-    receipt->TXTKOT->setFocus();
+    EXPECT_EQ(receipt->TXTKOT->text(), "2");
     EXPECT_EQ(receipt->txtname->text(), "RAMESH");
     EXPECT_EQ(app().RcptOpen, 0);
+    EXPECT_EQ(app().VchNo, 0);
 
     // A further line, the receipt's total, the empty row, the grand total and END.
     for (int row : {2, 3, 5, 6, 7}) {

@@ -83,3 +83,21 @@ TEST_F(ReceiptList, APeriodWithoutReceiptsShowsTheEmptyRowAZeroTotalAndEnd)
                                                    {"", "", "", "TOTAL", "0.00", "", ""},
                                                    {"END", "", "", "", "", "", ""}}));
 }
+
+TEST_F(ReceiptList, AReceiptVouchersRowsAreLeftToTheVoucherListAndACancelledReceiptCountsNothing)
+{
+    // Receipt voucher 5 as its screen writes it: accounts and sides, no AMOUNT.
+    env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, ac_NAME, DEBIT, CREDIT) VALUES "
+                            "(5, '2025-06-01', 'CASH', 1500, 0), (5, '2025-06-01', 'CANTEEN INCOME', 0, 1500)")
+                 .arg(rcptListTable("RECEIVE")));
+    // Receipt 6, cancelled.
+    line(6, "2025-06-02", "SITA DEVI", "ADVANCE", 400, 0);
+    env.exec(QStringLiteral("UPDATE %1 SET BREMARK = 'CANCEL' WHERE BILL_NO = 6").arg(rcptListTable("RECEIVE")));
+    const auto r = receiptlist::report(env.db(), RcptListYear, RcptListFrom, RcptListTo);
+    QStringList numbers;
+    for (int row = 0; row < r.table.rows.size(); ++row)
+        numbers << r.table.text(row, 1);
+    EXPECT_FALSE(numbers.contains("5")) << "no voucher number reaches the receipt screen";
+    ASSERT_TRUE(numbers.contains("6"));
+    EXPECT_EQ(r.table.rows.at(r.table.rows.size() - 2).cells, (QStringList{"", "", "", "TOTAL", "250.00", "", ""}));
+}

@@ -3,6 +3,7 @@
 // printer, the payer's balance and receipts list, and the exported workbook's cells.
 #include "common/amountwords.h"
 #include "db/database.h"
+#include "db/paths.h"
 #include "db/schema.h"
 #include "db/tx.h"
 #include "hospital/receipt_export.h"
@@ -12,6 +13,7 @@
 #include "xlsxreader.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
@@ -88,7 +90,7 @@ TEST(ReceiptStaging, EveryCountedLineIsOneRowAndABlankTypeIsPaidAsTheLineAbove)
     EXPECT_EQ(staged().size(), 1);
 }
 
-TEST(ReceiptStaging, TheWordsLineShowsTheTotalAsTheFooterDoesAndTheWordsOfTheNumTable)
+TEST(ReceiptStaging, TheWordsLineShowsTheTotalAsTheFooterDoesAndItsWordsNameTheSameAmountPaiseIncluded)
 {
     TestEnv env;
     struct Case
@@ -96,12 +98,17 @@ TEST(ReceiptStaging, TheWordsLineShowsTheTotalAsTheFooterDoesAndTheWordsOfTheNum
         double total;
         const char* line;
     };
+    // The words name the figure, paise included.
     const Case cases[] = {{1750, "Rs.1,750.00/=( Rupees One Thousand Seven Hundred Fifty only )"},
                           {45, "Rs.45.00/=( Rupees Forty Five only )"},
                           {100000, "Rs.100,000.00/=( Rupees One lakh only )"},
-                          {0, "Rs..00/=( Rupees Zero only )"}};
+                          {0, "Rs..00/=( Rupees Zero only )"},
+                          {1500.75, "Rs.1,500.75/=( Rupees One Thousand Five Hundred and Seventy Five Paise only )"},
+                          {1500.5, "Rs.1,500.50/=( Rupees One Thousand Five Hundred and Fifty Paise only )"},
+                          {0.05, "Rs..05/=( Rupees Zero and Five Paise only )"}};
+    const words::NumberWords wordOf = words::numberWords(env.db());
     for (const Case& c : cases) {
-        const QString words = words::NTOWORD(env.db(), qint64(c.total));
+        const QString words = receiptAmountWords(c.total, wordOf);
         EXPECT_EQ(receiptWordsLine(c.total, words).toStdString(), c.line) << c.total;
     }
 }
@@ -161,7 +168,7 @@ protected:
     TestEnv env;
 };
 
-TEST_F(ReceiptPayer, TheAdmissionBalanceAndReceiptsOfAPayerCode)
+TEST_F(ReceiptPayer, TheAdmissionTheBalanceOfThePayersOwnAccountAndTheReceiptsOfAPayerCode)
 {
     env.exec(QStringLiteral("INSERT INTO %1 (ADNO, NAME, ADD1) VALUES ('12', 'RAM', 'MAIN ROAD')").arg(table("AGEN")));
     const auto found = admissionOf(env.db(), 4, "12");
@@ -171,31 +178,43 @@ TEST_F(ReceiptPayer, TheAdmissionBalanceAndReceiptsOfAPayerCode)
     for (const char* missing : {"13", " 12", "  "})
         EXPECT_FALSE(admissionOf(env.db(), 4, missing)->has_value()) << missing;
 
+    // The balance is the payer's own account: its opening and its postings, whatever
+    // code they carry; another account's rows count nothing.
     struct Case
     {
+        double opening;
+        const char* side;
         QList<std::pair<double, double>> rows;
         const char* amount;
-        const char* side;
+        const char* balanceSide;
     };
-    const Case cases[] = {{{{5000, 0}, {0, 3500}}, "1500", "Dr."},
-                          {{{1000, 0}, {0, 1250.5}}, "250.5", "Cr."},
-                          {{{700, 0}, {0, 700}}, "0", "Dr."},
-                          {{}, "0", "Dr."}};
+    const Case cases[] = {{0, "", {{5000, 0}, {0, 3500}}, "1500", "Dr."},
+                          {0, "", {{1000, 0}, {0, 1250.5}}, "250.5", "Cr."},
+                          {0, "", {{700, 0}, {0, 700}}, "0", "Dr."},
+                          {0, "", {}, "0", "Dr."},
+                          {300, "D", {{0.1, 0}, {0.2, 0}, {0, 1000}}, "699.7", "Cr."},
+                          {300, "C", {{970, 0}}, "670", "Dr."}};
     for (const Case& c : cases) {
         env.exec(QStringLiteral("DELETE FROM %1").arg(table("LEDGER")));
+        env.exec(QStringLiteral("DELETE FROM %1").arg(table("ACCOUNT")));
+        env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, OP_BAL, ADC) VALUES ('RAM', 'Sundry Debtors', ?, ?)")
+                     .arg(table("ACCOUNT")),
+                 {c.opening, QString::fromLatin1(c.side)});
         for (const auto& [debit, credit] : c.rows)
-            env.exec(QStringLiteral("INSERT INTO %1 (LREF, DEBIT, CREDIT) VALUES ('12', ?, ?)").arg(table("LEDGER")),
+            env.exec(QStringLiteral("INSERT INTO %1 (NAME, LREF, DEBIT, CREDIT) VALUES ('ram', ' ', ?, ?)")
+                         .arg(table("LEDGER")),
                      {debit, credit});
-        env.exec(QStringLiteral("INSERT INTO %1 (LREF, DEBIT) VALUES ('99', 40)").arg(table("LEDGER")));
-        const auto b = payerBalance(env.db(), 4, "12");
+        env.exec(QStringLiteral("INSERT INTO %1 (NAME, LREF, DEBIT) VALUES ('CASH', 'RAM', 40)").arg(table("LEDGER")));
+        const auto b = payerBalance(env.db(), 4, "RAM");
         ASSERT_TRUE(b);
-        EXPECT_EQ(b->amountText().toStdString(), c.amount);
-        EXPECT_EQ(b->side.toStdString(), c.side);
+        EXPECT_EQ(b->amountText().toStdString(), c.amount) << c.opening << c.side;
+        EXPECT_EQ(b->side.toStdString(), c.balanceSide);
     }
+    EXPECT_EQ(payerBalance(env.db(), 4, " ")->amountText(), "0");
 
-    for (const auto& [no, net, date] : {std::tuple{12, 250.0, "2025-04-09"}, std::tuple{4, 1000.0, "2025-04-02"},
+    for (const auto& [no, net, date] : {std::tuple{12, 250.25, "2025-04-09"}, std::tuple{4, 1000.0, "2025-04-02"},
                                         std::tuple{9, 500.0, "2025-04-03"}})
-        env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, net_amount, PAY_MODE, ADNO) VALUES (?, ?, ?, "
+        env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, payment, PAY_MODE, ADNO) VALUES (?, ?, ?, "
                                 "'CASH', '12')")
                      .arg(table("DREC")),
                  {no, QString::fromLatin1(date), net});
@@ -205,9 +224,9 @@ TEST_F(ReceiptPayer, TheAdmissionBalanceAndReceiptsOfAPayerCode)
     ASSERT_EQ(cells.size(), 16);
     EXPECT_EQ(cells[0], (QStringList{"SL", "DATE", "RECEIPT NO", "AMOUNT", "PAYMENT MODE"}));
     EXPECT_EQ(cells[1], (QStringList{"1", "02-04-2025", "4", "1,000.00", "CASH"}));
-    EXPECT_EQ(cells[3], (QStringList{"3", "09-04-2025", "12", "250.00", "CASH"}));
+    EXPECT_EQ(cells[3], (QStringList{"3", "09-04-2025", "12", "250.25", "CASH"})) << "received to the paisa";
     EXPECT_EQ(cells[4], (QStringList{"4", "", "", "", ""}));
-    EXPECT_EQ(cells[5], (QStringList{"5", "", "TOTAL", "1,750.00", ""}));
+    EXPECT_EQ(cells[5], (QStringList{"5", "", "TOTAL", "1,750.25", ""}));
     EXPECT_EQ(cells[15], (QStringList{"15", "", "", "", ""}));
 
     // No receipts: the total row is row 2; more than the grid holds: the list grows.
@@ -218,9 +237,16 @@ TEST_F(ReceiptPayer, TheAdmissionBalanceAndReceiptsOfAPayerCode)
     EXPECT_EQ(long_[16], (QStringList{"16", "", "TOTAL", "140.00", ""}));
 }
 
-TEST(ReceiptExport, TheWorkbookHoldsTheHeadingAndTheListAndOpensInTheSpreadsheetProgram)
+TEST(ReceiptExport, TheWorkbookHoldsTheHeadingAndTheListAndNeverReplacesASavedOne)
 {
     TestEnv env;
+    // A workbook the user saved under the template's name stays as it is.
+    const QString saved = paths::inProgramFolder("ASREC.xlsX");
+    {
+        QFile f(saved);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("the user's own workbook");
+    }
     PaymentDetails d;
     d.compName = "CITY HOSPITAL";
     d.periodFrom = "01/04/2025";
@@ -228,11 +254,15 @@ TEST(ReceiptExport, TheWorkbookHoldsTheHeadingAndTheListAndOpensInTheSpreadsheet
     d.payerName = "RAM";
     d.payerCode = "12";
     d.listCells = receiptsListCells({{QDate(2025, 4, 2), 4, 1000, "CASH"}});
-    ASSERT_TRUE(exportPaymentDetails(d));
-    EXPECT_EQ(TestEnv::launches().opened, QStringList{paymentDetailsPath()});
-    EXPECT_TRUE(paymentDetailsPath().endsWith("/ASREC.xlsX"));
+    const auto written = exportPaymentDetails(d);
+    ASSERT_TRUE(written) << written.error().toStdString();
+    EXPECT_EQ(TestEnv::launches().opened, QStringList{*written});
+    EXPECT_TRUE(written->endsWith("/ASREC (2).xlsX")) << written->toStdString();
+    QFile kept(saved);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "the user's own workbook");
 
-    const auto cells = readFirstSheet(paymentDetailsPath());
+    const auto cells = readFirstSheet(*written);
     EXPECT_EQ(cells.value("C2"), QString(35, ' ') + "CITY HOSPITAL");
     EXPECT_EQ(cells.value("C3"), "   PAYMENT RECEIVING DETAILS FROM  01/04/2025 TO   /  /    ");
     EXPECT_EQ(cells.value("C4"), QString(22, ' ') + "NAME : RAM" + QString(10, ' ') + "Reg./IPD No. 12");
@@ -248,8 +278,10 @@ TEST(ReceiptExport, TheWorkbookHoldsTheHeadingAndTheListAndOpensInTheSpreadsheet
     // A name past 48 characters starts at the left.
     d.compName = QString(50, 'X');
     d.payerName = QString(51, 'Y');
-    ASSERT_TRUE(writePaymentDetails(paymentDetailsPath(), d));
-    const auto wide = readFirstSheet(paymentDetailsPath());
+    const auto second = exportPaymentDetails(d);
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(second->endsWith("/ASREC (3).xlsX"));
+    const auto wide = readFirstSheet(*second);
     EXPECT_EQ(wide.value("C2"), QString(50, 'X'));
     EXPECT_TRUE(wide.value("C4").startsWith("NAME : YYY"));
 }

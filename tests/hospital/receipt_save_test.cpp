@@ -6,6 +6,8 @@
 #include "db/schema.h"
 #include "db/tx.h"
 #include "hospital/opd_save.h"
+#include "hospital/billload.h"
+#include "hospital/receipt_lookup.h"
 #include "hospital/receipt_save.h"
 #include "testenv.h"
 
@@ -136,6 +138,7 @@ TEST_F(ReceiptSave, AReSaveTakesTheOldAmountsOffTheBillsFirst)
     changed.bank = " SBI ";
     changed.chequeNo = "4711";
     changed.chequeDate = "06/04/2025";
+    changed.payment = 300;
     const auto saved = save(changed, true);
     ASSERT_TRUE(saved) << saved.error().toStdString();
     EXPECT_EQ(saved->receiptNo, 1);
@@ -153,6 +156,7 @@ TEST_F(ReceiptSave, ANewReceiptNeverReplacesAStoredOneOfItsProposedNumber)
     ASSERT_TRUE(save(twoLines()));
     Receipt stale = twoLines();
     stale.lines = {{"CASH", "100", ""}};
+    stale.payment = 100;
     const auto saved = save(stale);
     ASSERT_TRUE(saved) << saved.error().toStdString();
     EXPECT_EQ(saved->receiptNo, 2);
@@ -177,10 +181,16 @@ TEST_F(ReceiptSave, EachRefusalWritesNothing)
         {"no name", [](Receipt& r) { r.name = "  "; }, ReceiptNameMissing},
         {"no payment account", [](Receipt& r) { r.payMode.clear(); }, PaymentModeMissing},
         {"a payment account the year lacks", [](Receipt& r) { r.payMode = "PETTY"; }, PaymentModeMissing},
+        {"a line without a payment type", [](Receipt& r) { r.lines = {{"CASH", "600", "1"}, {" ", "300", ""}}; },
+         paymentTypeMissing(2)},
+        {"a payment below the lines", [](Receipt& r) { r.payment = 600; }, paymentNotTotal(600, 900)},
+        {"a payment a paisa above the lines", [](Receipt& r) { r.payment = 900.01; },
+         paymentNotTotal(900.01, 900)},
     };
     for (const Case& c : cases) {
         Receipt r = twoLines();
         r.lines = {{"CASH", "900", "1"}};
+        r.payment = 900;
         c.change(r);
         const auto saved = save(r, true);
         EXPECT_FALSE(saved) << c.why;
@@ -198,6 +208,7 @@ TEST_F(ReceiptSave, AStatementFailingMidSaveLeavesTheOldReceipt)
                  .arg(rcTable("DREC")));
     Receipt changed = twoLines();
     changed.lines = {{"CASH", "100", "1"}};
+    changed.payment = 100;
     const auto saved = save(changed, true);
     ASSERT_FALSE(saved);
     EXPECT_TRUE(saved.error().startsWith("THE RECEIPT WAS NOT SAVED: ")) << saved.error().toStdString();
@@ -205,6 +216,55 @@ TEST_F(ReceiptSave, AStatementFailingMidSaveLeavesTheOldReceipt)
     EXPECT_EQ(rcRows(env, "DREC", {"gross"}), (QList<QStringList>{{"755"}}));
     EXPECT_EQ(rcRows(env, "LEDGER", {"DEBIT"}, ReceiptRowsOnly).size(), 4);
     EXPECT_EQ(billPayment(), (QStringList{"1755", "0"}));
+}
+
+TEST_F(ReceiptSave, PaiseAreRoundedWhereTheLineIsReadAndPostedStoredAndPaidToTheBillAsReceived)
+{
+    Receipt r = twoLines();
+    r.lines = {{"CASH", "1,000.505", "1"}, {"UPI", "0.25", ""}};
+    r.payment = 1000.76;
+    const auto saved = save(r);
+    ASSERT_TRUE(saved) << saved.error().toStdString();
+    EXPECT_EQ(rcRows(env, "RECEIVE", {"AMOUNT"}), (QList<QStringList>{{"1000.51"}, {"0.25"}}));
+    EXPECT_EQ(rcRows(env, "DREC", {"gross", "net_amount", "payment", "dues"}),
+              (QList<QStringList>{{"1000.76", "1001", "1000.76", "0"}}));
+    EXPECT_EQ(rcRows(env, "LEDGER", {"NAME", "DEBIT", "CREDIT"}, ReceiptRowsOnly),
+              (QList<QStringList>{{"CASH", "1000.51", "0"},
+                                  {"RAM O'NEIL", "0", "1000.51"},
+                                  {"CASH", "0.25", "0"},
+                                  {"RAM O'NEIL", "0", "0.25"}}));
+    // The bill's payment moves by the amount posted against it.
+    EXPECT_EQ(billPayment(), (QStringList{"2000.51", "-245.51"}));
+    // A re-save takes the paise off again first.
+    r.lines = {{"CASH", "755", "1"}};
+    r.payment = 755;
+    ASSERT_TRUE(save(r, true));
+    EXPECT_EQ(billPayment(), (QStringList{"1755", "0"}));
+}
+
+TEST_F(ReceiptSave, ANumberHoldingAReceiptVoucherOrACancelledReceiptIsNeverReplaced)
+{
+    ASSERT_TRUE(save(twoLines()));
+    // Receipt voucher 2: its rows name accounts.
+    env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, ac_NAME, DEBIT, CREDIT) VALUES "
+                            "(2, '2025-04-06', 'CASH', 700, 0), (2, '2025-04-06', 'RAJ TRADERS', 0, 700)")
+                 .arg(rcTable("RECEIVE")));
+    const auto voucherRows = rcRows(env, "RECEIVE", {"BILL_NO", "ac_NAME", "DEBIT", "CREDIT"}, "WHERE BILL_NO = 2");
+    Receipt r = twoLines();
+    r.receiptNo = "2";
+    auto refused = save(r, true);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error(), voucherOwnNumber(2));
+    EXPECT_EQ(rcRows(env, "RECEIVE", {"BILL_NO", "ac_NAME", "DEBIT", "CREDIT"}, "WHERE BILL_NO = 2"), voucherRows);
+    EXPECT_EQ(receiptNumberState(env.db(), RcYear, 2).value(), ReceiptNumber::Voucher);
+
+    env.exec(QStringLiteral("UPDATE %1 SET BREMARK = 'CANCEL' WHERE BILL_NO = 1").arg(rcTable("RECEIVE")));
+    EXPECT_EQ(receiptNumberState(env.db(), RcYear, 1).value(), ReceiptNumber::Cancelled);
+    refused = save(twoLines(), true);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error(), cancelledRefusal("RECEIPT", 1));
+    EXPECT_EQ(billPayment(), (QStringList{"1755", "0"}));
+    EXPECT_EQ(receiptNumberState(env.db(), RcYear, 3).value(), ReceiptNumber::Free);
 }
 
 } // namespace

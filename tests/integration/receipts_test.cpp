@@ -166,7 +166,10 @@ TEST(FrontDesk, TheReceiptListOfTheYearByKeysNarrowsToOnePayerAndOpensAReceipt)
     auto* receipt = static_cast<FRMNKOTR*>(forms().loaded("FRMNKOTR"));
     ASSERT_NE(receipt, nullptr);
     EXPECT_TRUE(receipt->isVisible());
+    // The receipt screen opens the receipt handed over once, as it comes up.
+    Program::activate(receipt);
     EXPECT_EQ(receipt->TXTKOT->text(), "2");
-    EXPECT_EQ(app().RcptOpen, -1);
+    EXPECT_EQ(receipt->txtname->text(), "SITA DEVI");
+    EXPECT_EQ(app().RcptOpen, 0);
     EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.texts().join("|").toStdString();
 }
