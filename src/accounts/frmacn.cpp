@@ -173,9 +173,17 @@ void FRMACN::wireChain()
                 focus(up);
                 return true;
             }
-            // The group box's other keys are its type-ahead's.
-            if (group)
+            // The group box's other keys are its type-ahead's. A character typed over
+            // the whole text selected starts the typing afresh, as in any box.
+            if (group) {
+                const QString t = e->text();
+                if (!t.isEmpty() && t.at(0).isPrint() && TXTGROUP->hasSelectedText()
+                    && TXTGROUP->selectedText() == TXTGROUP->text()) {
+                    TypedText.clear();
+                    MatchedText.clear();
+                }
                 return false;
+            }
             if (e->key() == Qt::Key_Escape) {
                 ES_CALL2();
                 return true;
@@ -285,8 +293,9 @@ QString FRMACN::selectedGroup() const
 
 void FRMACN::groupEnter()
 {
-    // An account opened for editing keeps its group: Enter goes straight on.
-    if (!TXTGROUP->text().isEmpty() && !m_opened.isEmpty()) {
+    // An account opened for editing keeps its group: Enter goes straight on, unless a
+    // group was typed (the list shows it), which Enter then takes.
+    if (!TXTGROUP->text().isEmpty() && !m_opened.isEmpty() && List1->isHidden()) {
         focus(TXTOPBAL);
         return;
     }
@@ -312,9 +321,9 @@ void FRMACN::groupLeft()
         focus(TXTGROUP);
         return;
     }
+    // Leaving a shown list moves into it on the entry the typing selected, so Enter
+    // there takes what the clerk saw selected.
     if (List1->isVisible()) {
-        if (MatchIndex + 1 < List1->count())
-            List1->setCurrentRow(MatchIndex + 1);
         focus(List1);
         return;
     }
@@ -398,15 +407,28 @@ void FRMACN::Form_Load()
     List1->addItems(accounts::groupNames(db::data()).valueOr({}));
     List1->hide();
     m_opened.clear();
-    if (app().AcOpen.isEmpty())
-        return;
+    if (!app().AcOpen.isEmpty())
+        openNamed();
+}
+
+void FRMACN::openNamed()
+{
+    // An opening for an edit (the account list, MODIFY) waits for no new account: a
+    // caller word left by an earlier F3 must not send this account to another form.
+    app().CallerTag.clear();
+    CLEAR_FIELDS();
+    m_opened.clear();
+    m_shown = screenAccount();
     const auto found = accounts::findAccount(db::data(), app().YearCode, app().AcOpen);
     // The screen edits only an account it shows: an opening name that names no stored
     // account leaves a new account on the screen.
     if (found && found->has_value()) {
         m_opened = (*found)->NAME;
         fillFrom(**found);
+        m_shown = screenAccount();
     }
+    // AcOpen names the account the screen holds, in its stored spelling, or none.
+    app().AcOpen = m_opened;
 }
 
 void FRMACN::fillFrom(const accounts::Account& a)
@@ -428,6 +450,19 @@ void FRMACN::fillFrom(const accounts::Account& a)
 
 void FRMACN::Form_Activate()
 {
+    // Opened again for another account while open (MODIFY, the account list): the
+    // screen shows that account, once the clerk lets go of unsaved typing.
+    const QString wanted = app().AcOpen;
+    if (!wanted.isEmpty() && wanted != m_opened) {
+        const bool unsaved = !TXTCNAME->text().isEmpty() && screenAccount() != m_shown;
+        if (!unsaved
+            || MessageBox::show(QStringLiteral("THE ACCOUNT ON THE SCREEN IS NOT SAVED. OPEN %1 ?").arg(wanted),
+                                MessageBox::YesNo, MessageBox::Question)
+                   == MessageBox::Yes)
+            openNamed();
+        else
+            app().AcOpen = m_opened;
+    }
     setTwipsGeometry(100, 600, 14500, 9500);
     setBackColor(Back);
     for (QWidget* w : {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Frame2)}) {
@@ -446,7 +481,13 @@ void FRMACN::Form_Activate()
     }
 }
 
-void FRMACN::Form_Unload() { app().AcOpen.clear(); }
+void FRMACN::Form_Unload()
+{
+    app().AcOpen.clear();
+    // Closed with or without a save, the F3 that opened the master is over: its caller
+    // word must not hand a later account to that form.
+    app().CallerTag.clear();
+}
 
 bool FRMACN::ES_CALL2()
 {
@@ -465,9 +506,13 @@ bool FRMACN::ES_CALL2()
 
 void FRMACN::CLEAR_FIELDS()
 {
-    app().SearchText.clear();
-    // The group and side boxes take back the typed group and the side letter as they
-    // are emptied, so the next account starts from the last one's group and side.
+    // The group is cleared with the rest: the next account takes a group of its own,
+    // never the last one's. The typed text of the form whose F3 opened the master
+    // (SearchText) is that form's, and is left alone.
+    TypedText.clear();
+    MatchedText.clear();
+    MatchIndex = 0;
+    // The side box takes back the side letter as it is emptied; taking a group sets it.
     for (QLineEdit* b : {TXTCNAME, TXTCODE, TXTGROUP, TXTOPBAL, TXTDC, TXTAD1, TXTAD2, Txtad3, TXTAD4, TXTTEL, TXTFAX,
                          TXTMOBILE, TXTEMAIL, TXTCP, TXTIT, TXTLST, TXTCST, TXTTIN})
         b->clear();
@@ -528,20 +573,25 @@ void FRMACN::SAVE()
         if (saved.error() == accounts::NameTaken) {
             MessageBox::show(accounts::NameTaken);
             focus(TXTCNAME);
+        } else if (saved.error() == accounts::openingBalanceRefusal(account.OP_BAL)) {
+            MessageBox::show(saved.error(), MessageBox::OkOnly, MessageBox::Critical);
+            focus(TXTOPBAL);
         } else {
             MessageBox::show(QStringLiteral("ACCOUNT NOT SAVED: ") + saved.error(), MessageBox::OkOnly,
                              MessageBox::Critical);
         }
         return;
     }
+    // Only a new account goes back to the form whose F3 asked for one.
     const accounts::NewAccount made{account.NAME, {account.ADD1, account.ADD2, account.ADD3}, account.LST};
-    if (accounts::handBack(app().CallerTag, made)) {
+    if (m_opened.isEmpty() && accounts::handBack(app().CallerTag, made)) {
         Unload();
         return;
     }
     CLEAR_FIELDS();
     app().AcOpen.clear();
     m_opened.clear();
+    m_shown = screenAccount();
 }
 
 void FRMACN::DELETE()
