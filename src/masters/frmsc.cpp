@@ -62,11 +62,9 @@ FRMSC::FRMSC() : MasterForm(Name, itemConfig())
         w->hide();
     events::setBackColor(TXTOPBAL, QColor(192, 192, 255));
     events::setBackColor(txttx, QColor(192, 192, 255));
-    // Typing tries the departments from the second on; the first is reached by Enter
-    // on the empty box or by the Down arrow. A character no department continues is
-    // dropped and the first entry selected.
+    // Typing tries every department, the first included. A character no department
+    // continues is dropped and the first entry selected.
     PickList::Options o;
-    o.firstMatchRow = 1;
     o.refusal = PickList::Refusal::BackToMatch;
     o.backspaceTrims = true;
     o.matchOpens = true;
@@ -142,6 +140,13 @@ void FRMSC::wireKeys()
 
 void FRMSC::onLoad()
 {
+    // A bill grid's F3 waits for a name this master saves. Until one is saved the grid
+    // takes nothing: closing the master without a save leaves the grid's line as it was.
+    m_forPick = app().ScPickFlag == -1;
+    if (m_forPick) {
+        app().ScPickFlag = 0;
+        app().ScPickText.clear();
+    }
     CLEAR_FIELDS();
     // An item named by a pick list or an earlier pick is shown at once.
     if (!app().FoundName.isEmpty())
@@ -274,6 +279,8 @@ void FRMSC::afterSave()
 {
     // The name goes back to the bill grid whether it was saved now or existed already.
     app().ScPickText = TXTNAME->text();
+    if (m_forPick)
+        app().ScPickFlag = -1;
     CLEAR_FIELDS();
     TXTNAME->setFocus();
 }

@@ -92,12 +92,21 @@ TEST_F(OtherChargeMaster, SaveFromTheKeyboardWritesItemAndAccountAndHandsTheName
     EXPECT_TRUE(forms().isLoaded("FRMSC"));
 }
 
-TEST_F(OtherChargeMaster, TheFirstDepartmentIsReachedByEnterOnTheEmptyGroup)
+TEST_F(OtherChargeMaster, TheFirstDepartmentIsFoundByTypingAndByEnterOnTheEmptyGroup)
 {
     auto* f = showActive<FRMSC>();
     f->TXTGROUP->setFocus();
     QTest::keyClicks(f->TXTGROUP, "an");
-    EXPECT_TRUE(f->TXTGROUP->text().isEmpty());
+    EXPECT_EQ(f->TXTGROUP->text(), "an");
+    EXPECT_EQ(f->List1->currentItem()->text(), "ANAESTHESIA");
+    pressEnter(f->TXTGROUP);
+    EXPECT_EQ(f->TXTGROUP->text(), "ANAESTHESIA");
+    EXPECT_TRUE(f->Command1->hasFocus());
+
+    f->TXTGROUP->setFocus();
+    for (int i = 0; i < 11; ++i)
+        QTest::keyClick(f->TXTGROUP, Qt::Key_Backspace);
+    ASSERT_TRUE(f->TXTGROUP->text().isEmpty());
     pressEnter(f->TXTGROUP);
     EXPECT_TRUE(f->List1->isVisible());
     EXPECT_EQ(f->List1->currentItem()->text(), "ANAESTHESIA");
@@ -220,4 +229,30 @@ TEST_F(OtherChargeMaster, NoKeyLeavesTheForm)
     QTest::keyClick(f->Command1, Qt::Key_Escape);
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     EXPECT_TRUE(forms().isLoaded("FRMSC"));
+}
+
+TEST_F(OtherChargeMaster, AGridsF3TakesANameOnlyWhenTheMasterSavedOne)
+{
+    // F3 in a bill grid: a name left by an earlier save is not this F3's.
+    app().ScPickFlag = -1;
+    app().ScPickText = "X-RAY CHEST";
+    auto* f = showActive<FRMSC>();
+    EXPECT_EQ(app().ScPickFlag, 0);
+    EXPECT_EQ(app().ScPickText, "");
+    f->Unload();
+    settle();
+    // Closed without a save: the grid has nothing to take.
+    EXPECT_EQ(app().ScPickFlag, 0);
+
+    app().ScPickFlag = -1;
+    f = showActive<FRMSC>();
+    QTest::keyClicks(f->TXTNAME, "DRESSING");
+    pressEnter(f->TXTNAME);
+    pressEnter(f->txtpr);
+    pressEnter(f->TXTGROUP);
+    pressEnter(f->TXTGROUP);
+    ASSERT_TRUE(f->Command1->hasFocus());
+    pressEnter(f->Command1);
+    EXPECT_EQ(app().ScPickFlag, -1);
+    EXPECT_EQ(app().ScPickText, "DRESSING");
 }
