@@ -228,6 +228,9 @@ void FRMACN::wireNameBox()
 
 bool FRMACN::nameCheck()
 {
+    // A master that is closing checks nothing more.
+    if (m_leaving)
+        return true;
     events::setBackColor(TXTCNAME, Qt::white);
     const QString name = TXTCNAME->text();
     if (name.isEmpty()) {
@@ -312,7 +315,7 @@ void FRMACN::groupEnter()
 
 void FRMACN::groupLeft()
 {
-    if (TXTCNAME->text().isEmpty())
+    if (m_leaving || TXTCNAME->text().isEmpty())
         return;
     events::setBackColor(TXTGROUP, Qt::white);
     QWidget* going = QApplication::focusWidget();
@@ -394,7 +397,10 @@ void FRMACN::wireButtons()
         });
     }
     connect(Command1, &QPushButton::clicked, this, [this] { SAVE(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Unload(); });
+    connect(Command3, &QPushButton::clicked, this, [this] {
+        m_leaving = true;
+        Unload();
+    });
     connect(Command7, &QPushButton::clicked, this, [this] { DELETE(); });
 }
 
@@ -500,6 +506,7 @@ bool FRMACN::ES_CALL2()
         return false;
     if (app().RsOpen == -1)
         app().RsOpen = 0;
+    m_leaving = true;
     Unload();
     return true;
 }

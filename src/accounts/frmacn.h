@@ -99,6 +99,8 @@ private:
     QString MatchedText;
     int MatchIndex = 0;
     QString m_opened;
+    // Set once the master is closing: the boxes' leaving checks no longer run.
+    bool m_leaving = false;
     // The screen as it was filled or cleared, to tell unsaved typing.
     accounts::Account m_shown;
 };

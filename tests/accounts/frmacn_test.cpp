@@ -202,10 +202,11 @@ TEST_F(AccountMaster, OnlyASaveAfterAnF3HandsBackNeverAnEditOrAWordLeftByAClosed
     app().CallerTag = callertag::PURCHASE;
     app().SearchText = QStringLiteral("ram");
     auto* f = showActive<FRMACN>();
-    QTest::keyClicks(f->TXTCNAME, "NEW");
     env.answer(MessageBox::Yes);
     pressEsc(f->TXTCNAME);
     settle();
+    // Closing, the empty name box is not checked any more.
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
     EXPECT_FALSE(loaded());
     EXPECT_EQ(app().CallerTag, "");
     EXPECT_EQ(app().SearchText, "ram");
