@@ -138,15 +138,22 @@ void FRMSC::wireKeys()
     buttonKeys();
 }
 
-void FRMSC::onLoad()
+void FRMSC::Form_Activate()
 {
-    // A bill grid's F3 waits for a name this master saves. Until one is saved the grid
-    // takes nothing: closing the master without a save leaves the grid's line as it was.
-    m_forPick = app().ScPickFlag == -1;
-    if (m_forPick) {
+    MasterForm::Form_Activate();
+    // A bill grid's F3 (it shows this master) waits for a name the master saves. Until
+    // one is saved the grid takes nothing: closing the master without a save, or coming
+    // back to it, leaves the grid's line as it was; a name saved for an earlier F3 is
+    // not this one's.
+    if (app().ScPickFlag == -1) {
+        m_forPick = true;
         app().ScPickFlag = 0;
         app().ScPickText.clear();
     }
+}
+
+void FRMSC::onLoad()
+{
     CLEAR_FIELDS();
     // An item named by a pick list or an earlier pick is shown at once.
     if (!app().FoundName.isEmpty())

@@ -27,6 +27,7 @@ public:
     QLineEdit* txttx;
 
 protected:
+    void Form_Activate() override;
     void onLoad() override;
     void wireKeys() override;
 
@@ -65,6 +66,6 @@ private:
     QString m_loadedName;
     QString m_loadedTax;
     QString m_loadedOpBal;
-    // Opened by a bill grid's F3: a save hands its name back (ScPickFlag -1).
+    // Shown by a bill grid's F3: a save hands its name back (ScPickFlag -1).
     bool m_forPick = false;
 };

@@ -1,6 +1,7 @@
 // The other charge master: an item typed and saved from the keyboard with its group
 // picked, the hand-back to a bill grid, and an UPDATE that rewrites only the item the
 // screen loaded and keeps its tax and opening stock.
+#include "masters/frmcla.h"
 #include "masters/frmfind.h"
 #include "masters/frmsc.h"
 #include "masters/mastersforms.h"
@@ -255,4 +256,15 @@ TEST_F(OtherChargeMaster, AGridsF3TakesANameOnlyWhenTheMasterSavedOne)
     pressEnter(f->Command1);
     EXPECT_EQ(app().ScPickFlag, -1);
     EXPECT_EQ(app().ScPickText, "DRESSING");
+
+    // The grid took it; a later F3 finds the master still open: the name saved for
+    // the first F3 is not handed to the second.
+    app().ScPickFlag = 0;
+    auto* other = showActive<FRMCLA>();
+    app().ScPickFlag = -1;
+    forms().show("FRMSC");
+    settle();
+    EXPECT_EQ(app().ScPickFlag, 0);
+    EXPECT_EQ(app().ScPickText, "");
+    other->Unload();
 }
