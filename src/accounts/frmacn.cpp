@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -176,6 +177,10 @@ void FRMACN::wireChain()
             // The group box's other keys are its type-ahead's. A character typed over
             // the whole text selected starts the typing afresh, as in any box.
             if (group) {
+                if (e->matches(QKeySequence::SelectAll)) {
+                    TXTGROUP->selectAll();
+                    return true;
+                }
                 const QString t = e->text();
                 if (!t.isEmpty() && t.at(0).isPrint() && TXTGROUP->hasSelectedText()
                     && TXTGROUP->selectedText() == TXTGROUP->text()) {
@@ -443,6 +448,11 @@ void FRMACN::fillFrom(const accounts::Account& a)
     TXTOPBAL->setText(a.OP_BAL);
     TXTCODE->setText(a.CODE.trimmed());
     m_group->setText(a.AC_GROUP.trimmed());
+    // A key no group continues goes back to the stored group, never to an empty box
+    // that Enter would fill with the list's first group.
+    MatchedText = TypedText;
+    const auto rows = List1->findItems(TypedText, Qt::MatchFixedString);
+    MatchIndex = rows.isEmpty() ? 0 : List1->row(rows.first());
     app().SideLetter = a.ADC.trimmed();
     TXTDC->setText(app().SideLetter);
     const std::pair<QLineEdit*, const QString*> lines[] = {

@@ -129,6 +129,9 @@ TEST_F(AccountMaster, AGroupTypedForAnOpenedAccountTakesTheMatchNotTheEntryAfter
     app().AcOpen = QStringLiteral("RAMA");
     auto* f = showActive<FRMACN>();
     f->TXTGROUP->setFocus();
+    // A key no group continues leaves the stored group, which Enter keeps.
+    QTest::keyClicks(f->TXTGROUP, "x");
+    EXPECT_EQ(f->TXTGROUP->text(), "Sundry Debtors");
     // Typed over the whole group selected, the letters start afresh.
     QTest::keyClick(f->TXTGROUP, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(f->TXTGROUP, "bank");
