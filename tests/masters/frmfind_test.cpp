@@ -95,6 +95,8 @@ TEST_F(MasterSearch, EnterOnATextNoEntryBeginsPicksNothing)
     env.exec("INSERT INTO TBL VALUES (9, 'ICU', 0)");
     auto* ward = showActive<FRMCLA>();
     auto* find = findFrom(ward);
+    QTest::keyClicks(find->CmbFind->edit(), "IC");
+    EXPECT_EQ(find->CmbFind->listIndex(), 0);
     QTest::keyClicks(find->CmbFind->edit(), "X");
     EXPECT_EQ(find->CmbFind->listIndex(), -1);
     pressEnter(find->CmbFind->edit());

@@ -88,19 +88,17 @@ void SimpleCombo::selectionChanged(int row)
 
 void SimpleCombo::typed(const QString& text)
 {
-    // The line keeps what was typed; the entry it begins stays selected until another
-    // entry matches.
-    if (text.isEmpty())
-        return;
-    for (int i = 0; i < m_list->count(); ++i) {
-        if (m_list->item(i)->text().startsWith(text, Qt::CaseInsensitive)) {
-            m_quiet = true;
-            m_list->setCurrentRow(i);
-            m_quiet = false;
-            m_list->scrollToItem(m_list->item(i));
-            return;
-        }
-    }
+    // The line keeps what was typed; the entry it begins is selected, and none when no
+    // entry begins with it, so that Enter never picks an entry the line does not name.
+    int row = -1;
+    for (int i = 0; i < m_list->count() && row < 0 && !text.isEmpty(); ++i)
+        if (m_list->item(i)->text().startsWith(text, Qt::CaseInsensitive))
+            row = i;
+    m_quiet = true;
+    m_list->setCurrentRow(row);
+    m_quiet = false;
+    if (row >= 0)
+        m_list->scrollToItem(m_list->item(row));
 }
 
 void SimpleCombo::pick(int row)
