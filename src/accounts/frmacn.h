@@ -66,6 +66,8 @@ protected:
     void Form_Unload() override;
 
 private:
+    static inline const QString NameBlank = QStringLiteral("MASTER NAME IS BLANK");
+
     void buildControls();
     QLineEdit* addBox(QWidget* parent, const char* name, const char* label, int top, int left, int width,
                       int labelLeft, int labelWidth);
