@@ -1,5 +1,6 @@
 #include "accounts/account.h"
 
+#include "core/money.h"
 #include "core/numtext.h"
 
 namespace accounts {
@@ -21,17 +22,21 @@ Account inStoredForm(Account a)
     return a;
 }
 
-double storedOpeningBalance(const QString& typed)
+std::optional<double> storedOpeningBalance(const QString& typed)
 {
-    const double v = numtext::val(typed);
-    if (!(v > 0))
-        return 0;
-    return numtext::singleText(static_cast<float>(v)).toDouble();
+    if (!(numtext::val(typed) > 0))
+        return 0.0;
+    const std::optional<double> whole = money::typed(typed);
+    if (!whole)
+        return std::nullopt;
+    return numtext::singleText(static_cast<float>(*whole)).toDouble();
 }
+
+QString openingBalanceRefusal(const QString& typed) { return money::refusal(QStringLiteral("OPENING BALANCE"), typed); }
 
 QVariantList rowValues(const Account& a)
 {
-    return {a.NAME, a.CODE,   a.AC_GROUP, storedOpeningBalance(a.OP_BAL), a.ADC, a.ADD1, a.ADD2,
+    return {a.NAME, a.CODE,   a.AC_GROUP, storedOpeningBalance(a.OP_BAL).value_or(0), a.ADC, a.ADD1, a.ADD2,
             a.ADD3, a.ADD4,   a.TEL,      a.FAX,    a.MOBILE,          a.EMAIL, a.CP,   a.IT_PAN,
             a.LST,  a.CST,    a.TIN,      a.ENTRY_TY};
 }

@@ -3,6 +3,7 @@
 #include <QSqlRecord>
 #include <QString>
 #include <QVariantList>
+#include <optional>
 
 // One ledger account of a financial year: one row of the year's ACCOUNT. Every other
 // table names the account by NAME alone.
@@ -29,13 +30,18 @@ struct Account
 // and side stay as they are.
 Account inStoredForm(Account a);
 
-// The opening balance as stored: the number the text begins with when it is above zero
-// (so "12abc" keeps its 12 rather than losing the account), else 0; then rounded to
-// single precision, as its text of at most seven significant digits (123456.78 is
-// stored as 123456.8). Never negative: the side letter carries the direction.
-double storedOpeningBalance(const QString& typed);
+// The opening balance as stored. A text whose leading number is not above zero ("0",
+// "-250", "abc", "") stores 0: the side letter carries the direction. Any other text is
+// read whole, digit grouping included ("1,50,000" is 150000), then rounded to single
+// precision, as its text of at most seven significant digits (123456.78 is stored as
+// 123456.8). Nothing for a text that is not an amount as a whole ("12abc") or an amount
+// no account can hold ("1e40"): the save refuses it with openingBalanceRefusal.
+std::optional<double> storedOpeningBalance(const QString& typed);
+// The message that refuses such a typed opening balance; it names the text.
+QString openingBalanceRefusal(const QString& typed);
 
-// The nineteen values in column order, the opening balance as stored.
+// The nineteen values in column order, the opening balance as stored (0 for one that
+// storedOpeningBalance refuses: check it first).
 QVariantList rowValues(const Account& a);
 
 // A stored row as it stands (no blanks removed); OP_BAL as its single-precision text.

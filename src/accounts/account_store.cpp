@@ -39,13 +39,16 @@ constexpr std::pair<const char*, const char*> nameColumns[] = {
 db::Values partyValues(const PartyColumns& c, const Account& a)
 {
     const std::pair<const char*, const QString*> lines[] = {
-        {c.name, &a.NAME},     {c.add1, &a.ADD1},   {c.add2, &a.ADD2}, {c.add3, &a.ADD3},
-        {c.add4, &a.ADD4},     {c.tel, &a.TEL},     {c.fax, &a.FAX},   {c.mobile, &a.MOBILE},
-        {c.email, &a.EMAIL},   {c.lst, &a.LST},     {c.cst, &a.CST},   {c.tin, &a.TIN},
+        {c.add1, &a.ADD1}, {c.add2, &a.ADD2}, {c.add3, &a.ADD3},     {c.add4, &a.ADD4},
+        {c.tel, &a.TEL},   {c.fax, &a.FAX},   {c.mobile, &a.MOBILE}, {c.email, &a.EMAIL},
+        {c.lst, &a.LST},   {c.cst, &a.CST},   {c.tin, &a.TIN},
     };
-    db::Values v;
+    // The name always; a line only where the account holds one. The bill keeps its own
+    // mobile and address where the account has none (a patient's account is stored
+    // with blank lines), so a rename never blanks what the bill recorded.
+    db::Values v{{QLatin1String(c.name), a.NAME}};
     for (const auto& [column, value] : lines)
-        if (column)
+        if (column && !value->trimmed().isEmpty())
             v.append({QLatin1String(column), *value});
     return v;
 }
@@ -95,6 +98,8 @@ Status saveAccount(db::Tx& tx, int yearCode, const Account& account, const QStri
 {
     if (!tx.ok())
         return tx.status();
+    if (!storedOpeningBalance(account.OP_BAL))
+        return Status::failure(openingBalanceRefusal(account.OP_BAL));
     db::Tx work(tx.db());
     const db::TableRef table = accountTable(yearCode);
     // Names compare without regard to letter case, as every reader finds them: the

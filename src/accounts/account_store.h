@@ -38,14 +38,16 @@ Result<std::optional<Account>> findAccount(QSqlDatabase db, int yearCode, const 
 // account that was opened under oldName, its row is replaced and the name, and the
 // party lines of the bills, are carried into the year's bill, voucher, receipt and
 // ledger rows that name the old name. A name that another account already has is
-// refused (NameTaken) and nothing is written, so two accounts' postings never merge.
+// refused (NameTaken) and nothing is written, so two accounts' postings never merge;
+// so is an opening balance that is not an amount (openingBalanceRefusal).
 // The replacement and the renames are one unit of work: they all land or none does.
 Status saveAccount(db::Tx& tx, int yearCode, const Account& account, const QString& oldName);
 
-// The name, and for the bills also the address, contact and tax lines, written over the
-// rows that name oldName. Each table's columns are taken by meaning: the OPD and
-// return bill lines keep the address in DFNAME, DAD1, DAD3 and the mobile in D_MOB or
-// MOBILE; a line that a table has no column for is not carried there.
+// The name, and for the bills also the address, contact and tax lines the account
+// holds (not blank), written over the rows that name oldName. Each table's columns are
+// taken by meaning: the OPD and return bill lines keep the address in DFNAME, DAD1,
+// DAD3 and the mobile in D_MOB or MOBILE; a line that a table has no column for, or
+// that the account leaves blank, is not carried there.
 Status carryRename(db::Tx& tx, int yearCode, const QString& oldName, const Account& account);
 
 // Whether any of the year's LEDGER rows names the account.

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -26,8 +27,6 @@ const QColor Focused(255, 100, 100);
 const QColor ButtonFocused(255, 204, 204);
 const QColor ButtonLeft(240, 240, 240);
 const QColor Back(203, 228, 220);
-const QString NameBlank = QStringLiteral("MASTER NAME IS BLANK");
-const QString GroupBlank = QStringLiteral("GROUP NAME IS BLANK");
 const QString NotDeleted = QStringLiteral("NOTHING DELETED: NO SUCH ACCOUNT");
 
 // Runs fn when the Up key comes up in the box (the release goes to whichever box holds
@@ -173,9 +172,21 @@ void FRMACN::wireChain()
                 focus(up);
                 return true;
             }
-            // The group box's other keys are its type-ahead's.
-            if (group)
+            // The group box's other keys are its type-ahead's. A character typed over
+            // the whole text selected starts the typing afresh, as in any box.
+            if (group) {
+                if (e->matches(QKeySequence::SelectAll)) {
+                    TXTGROUP->selectAll();
+                    return true;
+                }
+                const QString t = e->text();
+                if (!t.isEmpty() && t.at(0).isPrint() && TXTGROUP->hasSelectedText()
+                    && TXTGROUP->selectedText() == TXTGROUP->text()) {
+                    TypedText.clear();
+                    MatchedText.clear();
+                }
                 return false;
+            }
             if (e->key() == Qt::Key_Escape) {
                 ES_CALL2();
                 return true;
@@ -220,6 +231,9 @@ void FRMACN::wireNameBox()
 
 bool FRMACN::nameCheck()
 {
+    // A master that is closing checks nothing more.
+    if (m_leaving)
+        return true;
     events::setBackColor(TXTCNAME, Qt::white);
     const QString name = TXTCNAME->text();
     if (name.isEmpty()) {
@@ -241,107 +255,6 @@ bool FRMACN::nameCheck()
     MessageBox::show(accounts::NameTaken);
     focus(TXTCNAME);
     return false;
-}
-
-void FRMACN::wireGroupBox()
-{
-    PickList::Options o;
-    o.typed = &TypedText;
-    o.matched = &MatchedText;
-    o.lastMatch = &MatchIndex;
-    o.opened = &app().ListShown;
-    o.refusal = PickList::Refusal::BackToMatchKeepsSelection;
-    o.backspaceTrims = true;
-    o.backspaceKeepsLeadingBlanks = true;
-    o.matchOpens = true;
-    o.down = PickList::Down::AfterLastMatchOrShowFirst;
-    o.belowOnTyping = 350;
-    o.belowOnEnter = 350;
-    o.escape = [this] { return !ES_CALL2(); };
-    o.enter = [this] { groupEnter(); };
-    o.take = [this] {
-        QString error;
-        if (!takeGroup(selectedGroup(), &error))
-            MessageBox::show(error);
-    };
-    m_group = new PickList(TXTGROUP, List1, o);
-
-    events::onGotFocus(TXTGROUP, [this] {
-        if (TXTCNAME->text().isEmpty()) {
-            MessageBox::show(NameBlank, MessageBox::OkOnly, MessageBox::Critical);
-            focus(TXTCNAME);
-            return;
-        }
-        m_group->setText(TypedText);
-    });
-    events::onLostFocus(TXTGROUP, [this] { groupLeft(); });
-}
-
-QString FRMACN::selectedGroup() const
-{
-    const auto selected = List1->selectedItems();
-    return selected.isEmpty() ? QString() : selected.first()->text();
-}
-
-void FRMACN::groupEnter()
-{
-    // An account opened for editing keeps its group: Enter goes straight on.
-    if (!TXTGROUP->text().isEmpty() && !m_opened.isEmpty()) {
-        focus(TXTOPBAL);
-        return;
-    }
-    if (app().ListShown == -1) {
-        takeGroup(selectedGroup());
-        return;
-    }
-    if (!TXTGROUP->text().isEmpty()) {
-        m_group->setText(selectedGroup());
-        List1->hide();
-        focus(TXTOPBAL);
-    }
-}
-
-void FRMACN::groupLeft()
-{
-    if (TXTCNAME->text().isEmpty())
-        return;
-    events::setBackColor(TXTGROUP, Qt::white);
-    QWidget* going = QApplication::focusWidget();
-    if (TXTGROUP->text().isEmpty() && List1->isHidden()) {
-        MessageBox::show(GroupBlank, MessageBox::OkOnly, MessageBox::Critical);
-        focus(TXTGROUP);
-        return;
-    }
-    if (List1->isVisible()) {
-        if (MatchIndex + 1 < List1->count())
-            List1->setCurrentRow(MatchIndex + 1);
-        focus(List1);
-        return;
-    }
-    // Forward, the chain goes on at the opening balance; back up, and onto the
-    // buttons, the focus goes where it was going.
-    auto* box = qobject_cast<QLineEdit*>(going);
-    if (box && box != TXTCNAME && box != TXTCODE && box != TXTOPBAL)
-        focus(TXTOPBAL);
-}
-
-bool FRMACN::takeGroup(const QString& entry, QString* error)
-{
-    const auto found = accounts::findGroup(db::data(), entry);
-    if (!found) {
-        if (error)
-            *error = found.error();
-        return false;
-    }
-    if (!found->has_value())
-        return true;
-    m_group->setText((*found)->NAME);
-    app().SideLetter = (*found)->A_GROUP;
-    TXTDC->setText(app().SideLetter);
-    List1->hide();
-    app().ListShown = 0;
-    focus(TXTOPBAL);
-    return true;
 }
 
 void FRMACN::wireSideBox()
@@ -385,7 +298,10 @@ void FRMACN::wireButtons()
         });
     }
     connect(Command1, &QPushButton::clicked, this, [this] { SAVE(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Unload(); });
+    connect(Command3, &QPushButton::clicked, this, [this] {
+        m_leaving = true;
+        Unload();
+    });
     connect(Command7, &QPushButton::clicked, this, [this] { DELETE(); });
 }
 
@@ -398,15 +314,28 @@ void FRMACN::Form_Load()
     List1->addItems(accounts::groupNames(db::data()).valueOr({}));
     List1->hide();
     m_opened.clear();
-    if (app().AcOpen.isEmpty())
-        return;
+    if (!app().AcOpen.isEmpty())
+        openNamed();
+}
+
+void FRMACN::openNamed()
+{
+    // An opening for an edit (the account list, MODIFY) waits for no new account: a
+    // caller word left by an earlier F3 must not send this account to another form.
+    app().CallerTag.clear();
+    CLEAR_FIELDS();
+    m_opened.clear();
+    m_shown = screenAccount();
     const auto found = accounts::findAccount(db::data(), app().YearCode, app().AcOpen);
     // The screen edits only an account it shows: an opening name that names no stored
     // account leaves a new account on the screen.
     if (found && found->has_value()) {
         m_opened = (*found)->NAME;
         fillFrom(**found);
+        m_shown = screenAccount();
     }
+    // AcOpen names the account the screen holds, in its stored spelling, or none.
+    app().AcOpen = m_opened;
 }
 
 void FRMACN::fillFrom(const accounts::Account& a)
@@ -415,6 +344,11 @@ void FRMACN::fillFrom(const accounts::Account& a)
     TXTOPBAL->setText(a.OP_BAL);
     TXTCODE->setText(a.CODE.trimmed());
     m_group->setText(a.AC_GROUP.trimmed());
+    // A key no group continues goes back to the stored group, never to an empty box
+    // that Enter would fill with the list's first group.
+    MatchedText = TypedText;
+    const auto rows = List1->findItems(TypedText, Qt::MatchFixedString);
+    MatchIndex = rows.isEmpty() ? 0 : List1->row(rows.first());
     app().SideLetter = a.ADC.trimmed();
     TXTDC->setText(app().SideLetter);
     const std::pair<QLineEdit*, const QString*> lines[] = {
@@ -428,6 +362,19 @@ void FRMACN::fillFrom(const accounts::Account& a)
 
 void FRMACN::Form_Activate()
 {
+    // Opened again for another account while open (MODIFY, the account list): the
+    // screen shows that account, once the clerk lets go of unsaved typing.
+    const QString wanted = app().AcOpen;
+    if (!wanted.isEmpty() && wanted != m_opened) {
+        const bool unsaved = !TXTCNAME->text().isEmpty() && screenAccount() != m_shown;
+        if (!unsaved
+            || MessageBox::show(QStringLiteral("THE ACCOUNT ON THE SCREEN IS NOT SAVED. OPEN %1 ?").arg(wanted),
+                                MessageBox::YesNo, MessageBox::Question)
+                   == MessageBox::Yes)
+            openNamed();
+        else
+            app().AcOpen = m_opened;
+    }
     setTwipsGeometry(100, 600, 14500, 9500);
     setBackColor(Back);
     for (QWidget* w : {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Frame2)}) {
@@ -446,7 +393,13 @@ void FRMACN::Form_Activate()
     }
 }
 
-void FRMACN::Form_Unload() { app().AcOpen.clear(); }
+void FRMACN::Form_Unload()
+{
+    app().AcOpen.clear();
+    // Closed with or without a save, the F3 that opened the master is over: its caller
+    // word must not hand a later account to that form.
+    app().CallerTag.clear();
+}
 
 bool FRMACN::ES_CALL2()
 {
@@ -459,15 +412,20 @@ bool FRMACN::ES_CALL2()
         return false;
     if (app().RsOpen == -1)
         app().RsOpen = 0;
+    m_leaving = true;
     Unload();
     return true;
 }
 
 void FRMACN::CLEAR_FIELDS()
 {
-    app().SearchText.clear();
-    // The group and side boxes take back the typed group and the side letter as they
-    // are emptied, so the next account starts from the last one's group and side.
+    // The group is cleared with the rest: the next account takes a group of its own,
+    // never the last one's. The typed text of the form whose F3 opened the master
+    // (SearchText) is that form's, and is left alone.
+    TypedText.clear();
+    MatchedText.clear();
+    MatchIndex = 0;
+    // The side box takes back the side letter as it is emptied; taking a group sets it.
     for (QLineEdit* b : {TXTCNAME, TXTCODE, TXTGROUP, TXTOPBAL, TXTDC, TXTAD1, TXTAD2, Txtad3, TXTAD4, TXTTEL, TXTFAX,
                          TXTMOBILE, TXTEMAIL, TXTCP, TXTIT, TXTLST, TXTCST, TXTTIN})
         b->clear();
@@ -528,20 +486,25 @@ void FRMACN::SAVE()
         if (saved.error() == accounts::NameTaken) {
             MessageBox::show(accounts::NameTaken);
             focus(TXTCNAME);
+        } else if (saved.error() == accounts::openingBalanceRefusal(account.OP_BAL)) {
+            MessageBox::show(saved.error(), MessageBox::OkOnly, MessageBox::Critical);
+            focus(TXTOPBAL);
         } else {
             MessageBox::show(QStringLiteral("ACCOUNT NOT SAVED: ") + saved.error(), MessageBox::OkOnly,
                              MessageBox::Critical);
         }
         return;
     }
+    // Only a new account goes back to the form whose F3 asked for one.
     const accounts::NewAccount made{account.NAME, {account.ADD1, account.ADD2, account.ADD3}, account.LST};
-    if (accounts::handBack(app().CallerTag, made)) {
+    if (m_opened.isEmpty() && accounts::handBack(app().CallerTag, made)) {
         Unload();
         return;
     }
     CLEAR_FIELDS();
     app().AcOpen.clear();
     m_opened.clear();
+    m_shown = screenAccount();
 }
 
 void FRMACN::DELETE()

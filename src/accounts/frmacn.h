@@ -14,9 +14,11 @@ class QPushButton;
 
 // The account master "ACCOUNT MASTER": one account of the working year's ACCOUNT typed,
 // changed or deleted. Opens empty for a new account, or on the account named in
-// AcOpen. Its SAVE stores the account (carrying a changed name into the year's bills,
-// vouchers, receipts and ledger) and hands a new account back to the form whose F3
-// opened it, chosen by CallerTag (account_handback.h).
+// AcOpen (also when it is shown again, already open, for another account). Its SAVE
+// stores the account (carrying a changed name into the year's bills, vouchers,
+// receipts and ledger) and hands a new account back to the form whose F3 opened it,
+// chosen by CallerTag (account_handback.h). An opening for an edit, and closing the
+// master however it closes, clear CallerTag: only a save after an F3 hands back.
 class FRMACN : public Form
 {
     Q_OBJECT
@@ -64,6 +66,8 @@ protected:
     void Form_Unload() override;
 
 private:
+    static inline const QString NameBlank = QStringLiteral("MASTER NAME IS BLANK");
+
     void buildControls();
     QLineEdit* addBox(QWidget* parent, const char* name, const char* label, int top, int left, int width,
                       int labelLeft, int labelWidth);
@@ -80,6 +84,8 @@ private:
     // be read.
     bool takeGroup(const QString& entry, QString* error = nullptr);
     QString selectedGroup() const;
+    // The account named in AcOpen onto a cleared screen; an edit hands nothing back.
+    void openNamed();
     accounts::Account screenAccount() const;
     void fillFrom(const accounts::Account& a);
 
@@ -95,4 +101,8 @@ private:
     QString MatchedText;
     int MatchIndex = 0;
     QString m_opened;
+    // Set once the master is closing: the boxes' leaving checks no longer run.
+    bool m_leaving = false;
+    // The screen as it was filled or cleared, to tell unsaved typing.
+    accounts::Account m_shown;
 };

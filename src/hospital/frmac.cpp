@@ -10,6 +10,7 @@
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,6 +26,8 @@ using namespace hospital;
 namespace {
 
 const QColor FormBack(233, 191, 221);
+// The form's caption, also the title of the messages that name a box of its own.
+const QString Caption = QStringLiteral("Patient Registration");
 constexpr int RowHeight = 300;
 
 void focus(QWidget* w)
@@ -37,7 +40,7 @@ void focus(QWidget* w)
 
 FRMAC::FRMAC() : Form(QString::fromLatin1(Name), Kind::MdiChild)
 {
-    setWindowTitle(QStringLiteral("Patient Registration"));
+    setWindowTitle(Caption);
     buildControls();
     buildSearch();
     wirePickBoxes();
@@ -56,8 +59,16 @@ void FRMAC::buildControls()
     Frame2 = new QGroupBox(QStringLiteral("Address Info"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Frame2->setGeometry(twips::rect(12840, 120, 6120, 8400));
+    // Two empty frames below them: "BED STATUS" and one without a caption.
+    Frame3 = new QGroupBox(QStringLiteral("BED STATUS"), this);
+    Frame3->setObjectName(QStringLiteral("Frame3"));
+    Frame3->setGeometry(twips::rect(120, 8640, 12600, 3600));
+    Frame4 = new QGroupBox(this);
+    Frame4->setObjectName(QStringLiteral("Frame4"));
+    Frame4->setGeometry(twips::rect(12840, 8640, 6120, 3600));
 
-    // One row of labelled boxes, left to right: label width, box width for each.
+    // One row of labelled boxes, left to right: label width, box width for each. A label
+    // is never narrower than its caption in the screen's font, so no caption is cut.
     struct Cell
     {
         QLineEdit** box;
@@ -65,19 +76,24 @@ void FRMAC::buildControls()
         const char* label;
         int labelWidth, width;
     };
+    const QFontMetrics boldMetrics(bold);
+    int dateLeft = 0;
     auto row = [&](QWidget* parent, int top, std::initializer_list<Cell> cells) {
         int x = 120;
         for (const Cell& c : cells) {
             if (c.label) {
-                m_labels << controls::label(parent, QByteArray("Label_").append(c.name).constData(),
-                                            QLatin1String(c.label), {double(x), double(top), double(c.labelWidth),
-                                                                     double(RowHeight)},
-                                            bold);
-                x += c.labelWidth + 60;
+                const QString caption = QLatin1String(c.label);
+                const int width =
+                    std::max(c.labelWidth, twips::fromPixels(boldMetrics.horizontalAdvance(caption) + 2));
+                m_labels << controls::label(parent, QByteArray("Label_").append(c.name).constData(), caption,
+                                            {double(x), double(top), double(width), double(RowHeight)}, bold);
+                x += width + 60;
             }
             if (c.box)
                 *c.box = controls::box(parent, c.name, {double(x), double(top), double(c.width), double(RowHeight)},
                                        font);
+            else
+                dateLeft = x;
             x += c.width + 180;
         }
     };
@@ -85,7 +101,7 @@ void FRMAC::buildControls()
     // TXTDTA is a date box: made apart and put in its place in the first row.
     row(Frame1, 360, {{&TXTCODE, "TXTCODE", "IPD NO", 900, 1300}, {nullptr, "TXTDTA", "Date of Admission ", 1800, 1500},
                       {&TXTTM, "TXTTM", "Time of Adm.", 1300, 1600}, {&txtadty, "txtadty", "Admission Type", 1500, 600}});
-    TXTDTA = controls::dateBox(Frame1, "TXTDTA", {4420, 360, 1500, double(RowHeight)}, font);
+    TXTDTA = controls::dateBox(Frame1, "TXTDTA", {double(dateLeft), 360, 1500, double(RowHeight)}, font);
     row(Frame1, 840, {{&TXTALTADM, "TXTALTADM", "OPD NO", 900, 1300}, {&txtclp, "txtclp", "WARD", 600, 3600},
                       {&TXTROLL, "TXTROLL", "BED", 500, 1000}});
     row(Frame1, 1320, {{&TXT_DR, "TXT_DR", "Doctor", 900, 6000}});
@@ -178,7 +194,7 @@ void FRMAC::Form_Activate()
 {
     setTwipsGeometry(30, 60, 20500, 13000);
     setBackColor(FormBack);
-    for (QWidget* frame : {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Frame2)}) {
+    for (QGroupBox* frame : {Frame1, Frame2, Frame3, Frame4}) {
         QPalette p = frame->palette();
         p.setColor(QPalette::Window, FormBack);
         p.setColor(QPalette::WindowText, Qt::black);
@@ -246,6 +262,15 @@ void FRMAC::wirePickBoxes()
         // In the doctor box Esc is a character like any other, which no name continues.
         if (s.doctor)
             o.escape = [] { return true; };
+        // A master without entries leaves nothing to pick: Enter on the empty box goes
+        // on, the box staying empty (the save names a required one that stays so).
+        events::onKeyPress(s.box, [box = s.box, list = s.list, next = s.next](QKeyEvent* e) {
+            if (!events::isEnter(e) || !box->text().isEmpty() || list->count() > 0)
+                return false;
+            list->hide();
+            focus(next);
+            return true;
+        });
         auto* pick = new PickList(s.box, s.list, o);
         m_picks.append(Pick{s.box, s.list, pick, s.typed, s.opened, s.find, s.next, s.doctor});
         // The box shows its held text again when it gets the focus: another form's box
@@ -319,7 +344,7 @@ void FRMAC::wireChain()
         if (!TXTCODE->text().isEmpty())
             return true;
         MessageBox::show(QStringLiteral("Invalid Admission No, Please Enter Again."), MessageBox::OkOnly,
-                         MessageBox::Information);
+                         MessageBox::Information, Caption);
         return false;
     });
     m_chain->setEnterCheck(TXTDTA, [this] {
@@ -371,13 +396,14 @@ void FRMAC::wireBoxes()
         if (TXTDTA->date().isValid())
             return true;
         MessageBox::show(QStringLiteral("Invalid Admission Date Entered, Please Enter Again."), MessageBox::OkOnly,
-                         MessageBox::Information);
+                         MessageBox::Information, Caption);
+        focus(TXTDTA);
         return false;
     });
     events::onLostFocus(txtname, [this] {
         if (txtname->text().isEmpty())
             MessageBox::show(QStringLiteral("Invalid Name Entered, Please Enter Again."), MessageBox::OkOnly,
-                             MessageBox::Information);
+                             MessageBox::Information, Caption);
     });
     // The patient's name of the OPD bill whose number is typed, however the box is left.
     events::onLostFocus(TXTALTADM, [this] {

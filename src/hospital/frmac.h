@@ -33,6 +33,8 @@ public:
 
     QGroupBox* Frame1; // "GENERAL iNFORMATION"
     QGroupBox* Frame2; // "Address Info"
+    QGroupBox* Frame3; // "BED STATUS", empty
+    QGroupBox* Frame4; // no caption, empty
     QLineEdit* TXTCODE; // IPD NO
     DateBox* TXTDTA;
     QLineEdit* TXTTM;

@@ -100,8 +100,9 @@ void FRMAC::clearBoxes()
 
 void FRMAC::CLEAR_FEALDS()
 {
+    // The admission date stays for the next patient, admitted the same day as a rule;
+    // the time is the time of the clearing.
     clearBoxes();
-    TXTDTA->setDate(QDate::currentDate());
     TXTTM->setText(timeOfDay());
     m_loadedAdno.clear();
     m_screenAdno = TXTCODE->text();
@@ -123,6 +124,7 @@ bool FRMAC::codeLeft()
     const QString adno = TXTCODE->text();
     if (adno.isEmpty()) {
         MessageBox::show(QStringLiteral("ADMISSION NO IS BLANK"), MessageBox::OkOnly, MessageBox::Critical);
+        focus(TXTCODE);
         return false;
     }
     const bool same = adno == m_screenAdno;

@@ -13,9 +13,10 @@ struct Source;
 }
 
 // The master search "SEARCH" that every master's FIND opens. On each activation it lists
-// the names of the table that CallerTag names; selecting a name hands that row over
-// through the Found values to the master's FILLFIELDS and hides the dialog. It never
-// writes to the database and shows no message.
+// the names of the table that CallerTag names; typing or the arrows select a name, and
+// picking it (Enter, or a click) hands that row over through the Found values to the
+// master's FILLFIELDS and hides the dialog. It never writes to the database and shows
+// no message.
 class FRMFIND : public Form
 {
     Q_OBJECT

@@ -52,6 +52,8 @@ FRMFNA::FRMFNA() : MasterForm(Name, chargeConfig())
     TXTEXUND = addBox(this, "TXTEXUND", {2280, 2280, 3375, 405});
     List2 = controls::list(this, "List2", {2280, 2760, 3375, 1860}, controls::sansSerif(12), QColor(255, 192, 255));
     List2->raise();
+    // The name as the clerk last typed it, to tell it from one a load or a pick put there.
+    connect(TXTNAME, &QLineEdit::textEdited, this, [this](const QString& text) { m_typedName = text; });
 
     using masters::Charge;
     MasterBinding<Charge> b;
@@ -66,7 +68,7 @@ FRMFNA::FRMFNA() : MasterForm(Name, chargeConfig())
     b.nextCode = [this](QSqlDatabase db) { return masters::nextChargeCode(db, yearCode()); };
     b.FILLFIELDS = [this] { fillFields(); };
     b.CLEAR_FIELDS = [this] { clearFields(); };
-    b.CLEAR_FIELDS1 = [this] { clearFields(); };
+    b.CLEAR_FIELDS1 = [this] { codeWithoutCharge(); };
     b.CHECK_FIELDS = [this] { return checkFields(); };
     bind(std::move(b));
 }
@@ -190,9 +192,19 @@ void FRMFNA::fillFields()
     TXTEXUND->show();
 }
 
+// Leaving the code box with a code no charge has: a charge that a load showed is
+// cleared off the screen, a charge being typed (its name typed by the clerk) is kept,
+// so going back through the code box never drops the typing.
+void FRMFNA::codeWithoutCharge()
+{
+    if (TXTNAME->text().isEmpty() || TXTNAME->text() != m_typedName)
+        clearFields();
+}
+
 // The code, price and department code boxes keep their text.
 void FRMFNA::clearFields()
 {
+    m_typedName.clear();
     TXTNAME->clear();
     TXTPRY->clear();
     m_departments->clear();
@@ -217,9 +229,16 @@ int FRMFNA::checkFields()
         m_departments->setText(QStringLiteral(" "));
     if (TXT_PR->text().isEmpty() || numtext::val(TXT_PR->text()) < 0)
         TXT_PR->setText(QStringLiteral("0"));
+    // A charge under no department (a primary group other than "N") has department
+    // code 0. One under a department is sent to the department box, whose list fills
+    // the code, rather than to the code box, which has no caption.
     if (TXT_DP_CODE->text().isEmpty()) {
+        if (TXTPRY->text() != QStringLiteral("N")) {
+            TXT_DP_CODE->setText(QStringLiteral("0"));
+            return -1;
+        }
         MessageBox::show(QStringLiteral("DP CODE IS BLANK"));
-        TXT_DP_CODE->setFocus();
+        primaryGroupEnter();
         return 0;
     }
     return -1;

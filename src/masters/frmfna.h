@@ -37,6 +37,7 @@ private:
     Result<masters::Charge> charge() const;
     void fillFields();
     void clearFields();
+    void codeWithoutCharge();
     int checkFields();
     void primaryGroupEnter();
     void takeDepartment();
@@ -48,4 +49,6 @@ private:
     // pick left in the hand-over values.
     QString m_foundName;
     QString m_foundCode;
+    // The name as the clerk last typed it into the name box.
+    QString m_typedName;
 };

@@ -62,11 +62,9 @@ FRMSC::FRMSC() : MasterForm(Name, itemConfig())
         w->hide();
     events::setBackColor(TXTOPBAL, QColor(192, 192, 255));
     events::setBackColor(txttx, QColor(192, 192, 255));
-    // Typing tries the departments from the second on; the first is reached by Enter
-    // on the empty box or by the Down arrow. A character no department continues is
-    // dropped and the first entry selected.
+    // Typing tries every department, the first included. A character no department
+    // continues is dropped and the first entry selected.
     PickList::Options o;
-    o.firstMatchRow = 1;
     o.refusal = PickList::Refusal::BackToMatch;
     o.backspaceTrims = true;
     o.matchOpens = true;
@@ -138,6 +136,20 @@ void FRMSC::wireKeys()
     connect(TXTNAME, &QLineEdit::textChanged, this, [this] { events::setBackColor(TXTNAME, Qt::white); });
     chainKeys({TXTNAME, txtpr, TXTGROUP}, true);
     buttonKeys();
+}
+
+void FRMSC::Form_Activate()
+{
+    MasterForm::Form_Activate();
+    // A bill grid's F3 (it shows this master) waits for a name the master saves. Until
+    // one is saved the grid takes nothing: closing the master without a save, or coming
+    // back to it, leaves the grid's line as it was; a name saved for an earlier F3 is
+    // not this one's.
+    if (app().ScPickFlag == -1) {
+        m_forPick = true;
+        app().ScPickFlag = 0;
+        app().ScPickText.clear();
+    }
 }
 
 void FRMSC::onLoad()
@@ -274,6 +286,8 @@ void FRMSC::afterSave()
 {
     // The name goes back to the bill grid whether it was saved now or existed already.
     app().ScPickText = TXTNAME->text();
+    if (m_forPick)
+        app().ScPickFlag = -1;
     CLEAR_FIELDS();
     TXTNAME->setFocus();
 }

@@ -7,7 +7,8 @@ class QListWidget;
 
 // The other charge master "OTHER CHARGE MASTER": items of the year's SCHEEM, each with
 // an income account. A bill grid's F3 opens it and takes the saved name back through
-// ScPickText. It proposes no number; UPDATE rewrites the item the screen loaded.
+// ScPickText once a name was saved (closed without a save, it hands nothing back). It
+// proposes no number; UPDATE rewrites the item the screen loaded.
 class FRMSC : public MasterForm
 {
     Q_OBJECT
@@ -26,6 +27,7 @@ public:
     QLineEdit* txttx;
 
 protected:
+    void Form_Activate() override;
     void onLoad() override;
     void wireKeys() override;
 
@@ -64,4 +66,6 @@ private:
     QString m_loadedName;
     QString m_loadedTax;
     QString m_loadedOpBal;
+    // Shown by a bill grid's F3: a save hands its name back (ScPickFlag -1).
+    bool m_forPick = false;
 };

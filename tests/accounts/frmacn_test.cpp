@@ -3,6 +3,7 @@
 // while editing; the hand-back to the form whose F3 asked, and none after a failure;
 // a rename from the screen reaching the ledger; DELETE by the stored user type.
 #include "accounts/accountsforms.h"
+#include "accounts/frmac_searc.h"
 #include "accounts/frmacn.h"
 #include "accountsenv.h"
 #include "common/accounttaker.h"
@@ -87,13 +88,183 @@ TEST_F(AccountMaster, ANewAccountTypedWithTheKeysIsStoredWithItsGroupAndTheScree
     EXPECT_EQ(env.rows(AccountsEnv::yt("ACCOUNT"), all),
               (QList<QStringList>{{"D'SOUZA & SONS", " ", "Sundry Creditors", "2500", "D", "MG ROAD", " ", " ", " ", " ",
                                    " ", " ", " ", " ", " ", "27AAAPL", " ", " ", "ACCOUNT"}}));
-    // Cleared for the next account, which starts from this one's group and side.
+    // Cleared for the next account, the group with the rest.
     EXPECT_TRUE(loaded());
     EXPECT_EQ(f->TXTCNAME->text(), "");
     EXPECT_EQ(f->TXTAD1->text(), "");
-    EXPECT_EQ(f->TXTGROUP->text(), "Sundry Creditors");
-    EXPECT_EQ(f->TXTDC->text(), "D");
+    EXPECT_EQ(f->TXTGROUP->text(), "");
     EXPECT_TRUE(f->TXTCNAME->hasFocus());
+}
+
+TEST_F(AccountMaster, TheNextAccountTakesTheGroupTypedForItNeverTheLastOnes)
+{
+    auto* f = showActive<FRMACN>();
+    auto typeAccount = [&](const char* name, const char* group) {
+        QTest::keyClicks(f->TXTCNAME, QLatin1String(name));
+        pressEnter(f->TXTCNAME);
+        pressEnter(f->TXTCODE);
+        ASSERT_TRUE(f->TXTGROUP->hasFocus());
+        QTest::keyClicks(f->TXTGROUP, QLatin1String(group));
+        // Every letter was taken, none refused.
+        EXPECT_EQ(f->TXTGROUP->text(), QLatin1String(group));
+        pressEnter(f->TXTGROUP);
+        ASSERT_TRUE(f->TXTOPBAL->hasFocus());
+        f->Command1->setFocus();
+        pressEnter(f->Command1);
+    };
+    typeAccount("CASH", "cash");
+    typeAccount("STATE BANK", "bank a");
+    typeAccount("CAPITAL", "sundry c");
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join(", ").toStdString();
+    EXPECT_EQ(env.rows(AccountsEnv::yt("ACCOUNT"), {"NAME", "AC_GROUP", "ADC"}),
+              (QList<QStringList>{{"CASH", "Cash in Hands", "D"},
+                                  {"STATE BANK", "Bank Accounts", "D"},
+                                  {"CAPITAL", "Sundry Creditors", "C"}}));
+}
+
+TEST_F(AccountMaster, AGroupTypedForAnOpenedAccountTakesTheMatchNotTheEntryAfterIt)
+{
+    env.exec(QStringLiteral("INSERT INTO GP (NAME, A_GROUP) VALUES ('Bank OD A/c', 'C')"));
+    addAccount("RAMA");
+    app().AcOpen = QStringLiteral("RAMA");
+    auto* f = showActive<FRMACN>();
+    f->TXTGROUP->setFocus();
+    // A key no group continues leaves the stored group, which Enter keeps.
+    QTest::keyClicks(f->TXTGROUP, "x");
+    EXPECT_EQ(f->TXTGROUP->text(), "Sundry Debtors");
+    // Typed over the whole group selected, the letters start afresh.
+    QTest::keyClick(f->TXTGROUP, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(f->TXTGROUP, "bank");
+    EXPECT_EQ(f->TXTGROUP->text(), "bank");
+    pressEnter(f->TXTGROUP);
+    ASSERT_TRUE(f->TXTOPBAL->hasFocus());
+    EXPECT_EQ(f->TXTGROUP->text(), "Bank Accounts");
+    EXPECT_EQ(f->TXTDC->text(), "D");
+
+    // Leaving a shown list moves into it on the match, which Enter there takes.
+    f->TXTGROUP->setFocus();
+    QTest::keyClick(f->TXTGROUP, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(f->TXTGROUP, "bank o");
+    QTest::keyClick(f->TXTGROUP, Qt::Key_Tab);
+    ASSERT_TRUE(f->List1->hasFocus());
+    EXPECT_EQ(f->List1->currentItem()->text(), "Bank OD A/c");
+    pressEnter(f->List1);
+    EXPECT_EQ(f->TXTGROUP->text(), "Bank OD A/c");
+    f->Command1->setFocus();
+    pressEnter(f->Command1);
+    EXPECT_EQ(env.rows(AccountsEnv::yt("ACCOUNT"), {"NAME", "AC_GROUP", "ADC"}),
+              (QList<QStringList>{{"RAMA", "Bank OD A/c", "C"}}));
+}
+
+TEST_F(AccountMaster, ATypedOpeningBalanceIsReadWholeOrRefusedNamingWhatWasTyped)
+{
+    auto* f = showActive<FRMACN>();
+    const struct
+    {
+        const char* typed;
+        const char* stored; // nullptr: refused
+    } cases[] = {{"1,500", "1500"}, {"1,50,000", "150000"}, {"-5", "0"}, {"1e40", nullptr}, {"12abc", nullptr}};
+    int n = 0;
+    for (const auto& c : cases) {
+        env.msgs.clear();
+        const QString name = QStringLiteral("ACCOUNT %1").arg(++n);
+        typeOver(f->TXTCNAME, name);
+        pressEnter(f->TXTCNAME);
+        pressEnter(f->TXTCODE);
+        QTest::keyClicks(f->TXTGROUP, "cash");
+        pressEnter(f->TXTGROUP);
+        QTest::keyClicks(f->TXTOPBAL, QLatin1String(c.typed));
+        f->Command1->setFocus();
+        pressEnter(f->Command1);
+        const QString table = AccountsEnv::yt("ACCOUNT");
+        const int rows = env.scalar("SELECT COUNT(*) FROM " + table + " WHERE NAME = ?", {name}).toInt();
+        if (c.stored) {
+            EXPECT_TRUE(env.msgs.texts().isEmpty()) << c.typed;
+            ASSERT_EQ(rows, 1) << c.typed;
+            EXPECT_EQ(env.scalar("SELECT OP_BAL FROM " + table + " WHERE NAME = ?", {name}).toString(),
+                      QLatin1String(c.stored))
+                << c.typed;
+        } else {
+            EXPECT_EQ(env.msgs.texts(),
+                      QStringList{QStringLiteral("OPENING BALANCE \"%1\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD")
+                                      .arg(QLatin1String(c.typed))});
+            EXPECT_EQ(rows, 0) << c.typed;
+            EXPECT_TRUE(f->TXTOPBAL->hasFocus());
+            f->CLEAR_FIELDS();
+        }
+    }
+}
+
+TEST_F(AccountMaster, OnlyASaveAfterAnF3HandsBackNeverAnEditOrAWordLeftByAClosedMaster)
+{
+    StubForms stubs;
+    stubs.add<PurchaseStub>();
+    addAccount("RAMA TRADERS");
+    // F3 from the bill, then Esc: the master closes and the F3 is over; the text typed
+    // in the asking form's name box is left as it was.
+    app().CallerTag = callertag::PURCHASE;
+    app().SearchText = QStringLiteral("ram");
+    auto* f = showActive<FRMACN>();
+    env.answer(MessageBox::Yes);
+    pressEsc(f->TXTCNAME);
+    settle();
+    // Closing, the empty name box is not checked any more.
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
+    EXPECT_FALSE(loaded());
+    EXPECT_EQ(app().CallerTag, "");
+    EXPECT_EQ(app().SearchText, "ram");
+    // QUIT as well.
+    app().CallerTag = callertag::PURCHASE;
+    f = showActive<FRMACN>();
+    QTest::keyClicks(f->TXTCNAME, "NEW");
+    f->Command3->setFocus();
+    pressEnter(f->Command3);
+    settle();
+    EXPECT_FALSE(loaded());
+    EXPECT_EQ(app().CallerTag, "");
+
+    // A word left behind does not send an account opened for an edit anywhere.
+    env.msgs.clear();
+    app().CallerTag = callertag::PURCHASE;
+    app().AcOpen = QStringLiteral("RAMA TRADERS");
+    f = showActive<FRMACN>();
+    f->Command1->setFocus();
+    pressEnter(f->Command1);
+    settle();
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join(", ").toStdString();
+    EXPECT_FALSE(forms().isLoaded(QStringLiteral("FRMPUR2")));
+    EXPECT_TRUE(loaded());
+    EXPECT_EQ(f->TXTCNAME->text(), "");
+    EXPECT_EQ(app().PartyGstin, "");
+}
+
+TEST_F(AccountMaster, ShownAgainForAnotherAccountWhileOpenItShowsThatAccount)
+{
+    addAccount("RAMA");
+    addAccount("KAMALA");
+    auto* f = showActive<FRMACN>();
+    // MODIFY picks RAMA while the master stands open on an empty screen.
+    app().MasterKind = masterkind::ACCOUNT;
+    auto* pick = showActive<FRMAC_SEARC>();
+    QTest::keyClicks(pick->txtname, "ram");
+    pressEnter(pick->txtname);
+    settle();
+    ASSERT_EQ(forms().loaded(QStringLiteral("FRMACN")), f);
+    EXPECT_EQ(f->TXTCNAME->text(), "RAMA");
+    EXPECT_EQ(f->TXTAD1->text(), "MG ROAD");
+    EXPECT_EQ(f->openedName(), "RAMA");
+
+    // Unsaved changes are dropped only when the clerk says so.
+    retype(f->TXTAD2, QStringLiteral("NEAR TEMPLE"));
+    env.answer(MessageBox::No);
+    activate(pick);
+    app().AcOpen = QStringLiteral("KAMALA");
+    forms().show(QStringLiteral("FRMACN"));
+    settle();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE ACCOUNT ON THE SCREEN IS NOT SAVED. OPEN KAMALA ?"});
+    EXPECT_EQ(f->TXTCNAME->text(), "RAMA");
+    EXPECT_EQ(f->TXTAD2->text(), "NEAR TEMPLE");
+    EXPECT_EQ(app().AcOpen, "RAMA");
 }
 
 TEST_F(AccountMaster, ANameAnotherAccountHasIsRefusedForANewAccountAndWhileEditing)

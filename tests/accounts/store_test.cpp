@@ -172,11 +172,42 @@ TEST(AccountValues, TheBoxesStoredFormAndTheOpeningBalance)
     } balances[] = {
         {"0", 0},          {"-250", 0},          {"abc", 0},         {"", 0},
         {"2500", 2500},    {"1500.55", 1500.55}, {"123456.78", 123456.8},
-        // Text after the amount does not lose the account: the leading number is kept.
-        {"12abc", 12},
+        // Digit grouping is read whole, never cut at the first comma.
+        {"1,500", 1500},   {"1,50,000", 150000}, {" 2,500.50 ", 2500.5},
     };
     for (const auto& b : balances)
-        EXPECT_DOUBLE_EQ(accounts::storedOpeningBalance(QLatin1String(b.typed)), b.stored) << b.typed;
+        EXPECT_EQ(accounts::storedOpeningBalance(QLatin1String(b.typed)), std::optional<double>(b.stored)) << b.typed;
+    // A text that is not an amount as a whole, or one no account can hold, is refused.
+    for (const char* refused : {"12abc", "1e40", "1,5,0x"})
+        EXPECT_EQ(accounts::storedOpeningBalance(QLatin1String(refused)), std::nullopt) << refused;
+}
+
+TEST_F(AccountStore, AnOpeningBalanceThatIsNotAnAmountIsRefusedByNameAndNothingIsWritten)
+{
+    const auto before = snapshot();
+    Account a = account("NEW BANK");
+    a.OP_BAL = "1e40";
+    const Status s = save(a);
+    EXPECT_EQ(s.error(), accounts::openingBalanceRefusal("1e40"));
+    EXPECT_TRUE(s.error().contains("\"1e40\"")) << s.error().toStdString();
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(AccountStore, ARenameKeepsTheBillsOwnMobileAndAddressWhereTheAccountHasNone)
+{
+    // A patient's account as the OPD bill stores it: blank lines; the bill lines hold
+    // the mobile and address the clerk typed.
+    env.exec("INSERT INTO " + AccountsEnv::yt("SALES")
+             + " (BILL_NO, WT_NAME, DFNAME, DAD1, DAD3, D_MOB, LST) VALUES (1, 'RAMA STORES', 'MG ROAD', 'WARD 4', 'PUNE', '98300', '27X')");
+    Account edited = account("RAMA STORES");
+    edited.ADD2 = "NEAR TEMPLE";
+    ASSERT_TRUE(save(edited, "RAMA STORES"));
+    EXPECT_EQ(env.rows(AccountsEnv::yt("SALES"), {"WT_NAME", "DFNAME", "DAD1", "DAD3", "D_MOB", "LST"}),
+              (QList<QStringList>{{"RAMA STORES", "MG ROAD", "NEAR TEMPLE", "PUNE", "98300", "27X"}}));
+    // A renamed account carries its name, and only the lines it holds.
+    ASSERT_TRUE(save(account("RAM"), "RAMA STORES"));
+    EXPECT_EQ(env.rows(AccountsEnv::yt("SALES"), {"WT_NAME", "DFNAME", "DAD1", "DAD3", "D_MOB", "LST"}),
+              (QList<QStringList>{{"RAM", "MG ROAD", "NEAR TEMPLE", "PUNE", "98300", "27X"}}));
 }
 
 TEST_F(AccountStore, DeleteIsRefusedWhileTheLedgerNamesTheAccountAndCountsWhatItRemoved)

@@ -9,6 +9,9 @@
 #include "hospital/frmac.h"
 #include "platform/forms/datebox.h"
 
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -132,7 +135,68 @@ TEST_F(RegistrationForm, AnAdmissionTypedByKeysIsStoredWithThePatientsAccount)
                            f->TXTAD1, f->TXTMOBILE})
         EXPECT_EQ(box->text(), "") << box->objectName().toStdString();
     EXPECT_EQ(f->txtadty->text(), "N");
-    EXPECT_EQ(f->TXTDTA->Text(), today());
+    // The admission date stays for the next patient.
+    EXPECT_EQ(f->TXTDTA->Text(), "06/05/2025");
+}
+
+TEST_F(RegistrationForm, EnterPassesTheCasteAndChargeCategoryWhenTheirMastersAreEmpty)
+{
+    env.exec("DELETE FROM " + table("CCAT"));
+    env.exec("DELETE FROM " + table("FCAT"));
+    FRMAC* f = open();
+    f->TXTFNAME->setFocus();
+    typeEnter("JOHN");
+    ASSERT_EQ(focused(), "txtccateg");
+    typeEnter({});
+    ASSERT_EQ(focused(), "txtfcateg");
+    EXPECT_EQ(f->txtccateg->text(), "");
+    typeEnter({});
+    ASSERT_EQ(focused(), "txtfree");
+    EXPECT_EQ(f->txtfcateg->text(), "");
+    EXPECT_FALSE(f->LIST3->isVisible());
+    EXPECT_FALSE(f->LIST4->isVisible());
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+}
+
+TEST_F(RegistrationForm, TheFormsOwnMessagesCarryItsCaptionAsTitle)
+{
+    FRMAC* f = open();
+    f->TXTCODE->clear();
+    f->TXTCODE->setFocus();
+    typeEnter({});
+    typeOver(f->TXTCODE, "8");
+    pressEnter(f->TXTCODE);
+    ASSERT_EQ(focused(), "TXTDTA");
+    typeDate(f->TXTDTA, "31/02/2024");
+    typeEnter({});
+    ASSERT_EQ(focused(), "TXTDTA");
+    typeDate(f->TXTDTA, "06/05/2025");
+    f->txtname->setFocus();
+    f->txtname->clear();
+    f->TXTBDT->setFocus();
+    std::vector<std::pair<QString, QString>> shown;
+    for (const auto& m : env.msgs.shown)
+        shown.emplace_back(m.text, m.title);
+    EXPECT_EQ(shown, (std::vector<std::pair<QString, QString>>{
+                         {"Invalid Admission No, Please Enter Again.", "Patient Registration"},
+                         {"Invalid Admission Date Entered, Please Enter Again.", "Patient Registration"},
+                         {"Invalid Name Entered, Please Enter Again.", "Patient Registration"}}));
+}
+
+TEST_F(RegistrationForm, EveryCaptionFitsItsLabelAndTheEmptyFramesStand)
+{
+    FRMAC* f = open();
+    int checked = 0;
+    for (const QLabel* l : f->findChildren<QLabel*>()) {
+        if (l->text().isEmpty() || l->isHidden())
+            continue;
+        EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->width()) << l->text().toStdString();
+        ++checked;
+    }
+    EXPECT_GT(checked, 30);
+    EXPECT_EQ(f->Frame3->title(), "BED STATUS");
+    EXPECT_EQ(f->Frame4->title(), "");
+    EXPECT_EQ(f->Frame3->palette().color(QPalette::Window), f->Frame1->palette().color(QPalette::Window));
 }
 
 TEST_F(RegistrationForm, AStoredAdmissionIsFoundCorrectedAndSavedInPlace)

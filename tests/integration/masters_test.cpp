@@ -26,7 +26,7 @@ bool tabTo(QWidget* to)
 }
 
 // FIND by the keyboard: Tab to the button, Enter, then Down in the search's line
-// picks the first ward.
+// selects the first ward and Enter picks it.
 void findFirstWard(FRMCLA* w)
 {
     ASSERT_TRUE(tabTo(w->Command5));
@@ -37,6 +37,8 @@ void findFirstWard(FRMCLA* w)
     Program::activate(find);
     ASSERT_GE(find->CmbFind->listCount(), 1);
     QTest::keyClick(find->CmbFind->edit(), Qt::Key_Down);
+    EXPECT_TRUE(find->isVisible());
+    Program::enter(find->CmbFind->edit());
     EXPECT_FALSE(find->isVisible());
     Program::activate(w);
 }

@@ -52,7 +52,7 @@ TEST_F(MasterSearch, AnEmptyTableListsNothingAndEscHides)
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 }
 
-TEST_F(MasterSearch, TypingAndEnterNeverPickOnlyASelectionDoes)
+TEST_F(MasterSearch, TypingSelectsTheMatchTheArrowsMoveAndOnlyEnterOrAClickPicks)
 {
     env.exec("INSERT INTO TBL VALUES (9, 'ICU', 0)");
     env.exec("INSERT INTO TBL VALUES (4, 'GENERAL', 0)");
@@ -62,18 +62,46 @@ TEST_F(MasterSearch, TypingAndEnterNeverPickOnlyASelectionDoes)
     EXPECT_EQ(listed(find), (QStringList{"GENERAL", "GENERAL", "ICU"}));
     EXPECT_EQ(app().FindConnOpen, -1);
 
-    QTest::keyClicks(find->CmbFind->edit(), "ICU");
-    pressEnter(find->CmbFind->edit());
+    // Typing selects the entry it begins, whatever the letter case; nothing is picked.
+    QTest::keyClicks(find->CmbFind->edit(), "ic");
+    EXPECT_EQ(find->CmbFind->listIndex(), 2);
+    EXPECT_EQ(find->CmbFind->text(), "ic");
+    // The arrows move the selection, the line showing it; nothing is picked either.
+    QTest::keyClick(find->CmbFind->edit(), Qt::Key_Up);
+    QTest::keyClick(find->CmbFind->edit(), Qt::Key_Up);
+    EXPECT_EQ(find->CmbFind->listIndex(), 0);
+    EXPECT_EQ(find->CmbFind->text(), "GENERAL");
     EXPECT_TRUE(find->isVisible());
     EXPECT_TRUE(ward->TXTNAME->text().isEmpty());
 
-    // The Down arrow selects the first entry and picks it at once: of two equal names the
-    // first in the listing wins.
-    QTest::keyClick(find->CmbFind->edit(), Qt::Key_Down);
+    // Enter picks the selected entry: of two equal names the first in the listing wins.
+    pressEnter(find->CmbFind->edit());
     EXPECT_FALSE(find->isVisible());
     EXPECT_EQ(ward->TXTCODE->text(), "4");
     EXPECT_EQ(ward->TXTNAME->text(), "GENERAL");
     EXPECT_EQ(app().FindConnOpen, 0);
+
+    // A typed name and Enter pick that entry.
+    find = findFrom(ward);
+    QTest::keyClicks(find->CmbFind->edit(), "ICU");
+    pressEnter(find->CmbFind->edit());
+    EXPECT_FALSE(find->isVisible());
+    EXPECT_EQ(ward->TXTCODE->text(), "9");
+    EXPECT_EQ(ward->TXTNAME->text(), "ICU");
+}
+
+TEST_F(MasterSearch, EnterOnATextNoEntryBeginsPicksNothing)
+{
+    env.exec("INSERT INTO TBL VALUES (9, 'ICU', 0)");
+    auto* ward = showActive<FRMCLA>();
+    auto* find = findFrom(ward);
+    QTest::keyClicks(find->CmbFind->edit(), "IC");
+    EXPECT_EQ(find->CmbFind->listIndex(), 0);
+    QTest::keyClicks(find->CmbFind->edit(), "X");
+    EXPECT_EQ(find->CmbFind->listIndex(), -1);
+    pressEnter(find->CmbFind->edit());
+    EXPECT_TRUE(find->isVisible());
+    EXPECT_TRUE(ward->TXTNAME->text().isEmpty());
 }
 
 TEST_F(MasterSearch, EachActivationListsAfreshAndDropsWhatWasTyped)

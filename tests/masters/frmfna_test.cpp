@@ -206,10 +206,13 @@ TEST_F(ChargeMaster, TheChecksStopInTheirOrder)
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     pressEnter(f->TXTCODE);
     f->TXTNAME->setText("ECG");
-    f->TXTPRY->setText("y");
+    f->TXTPRY->setText("N");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"Waiter Name is Empty", "PRIMARY GROUP Iss Empty", "DP CODE IS BLANK"}));
-    EXPECT_TRUE(f->TXT_DP_CODE->hasFocus());
+    // A charge under a department is sent to the department box, whose list fills the
+    // code.
+    EXPECT_TRUE(f->TXTEXUND->hasFocus());
+    EXPECT_TRUE(f->List2->isVisible());
     EXPECT_TRUE(charges().isEmpty());
 
     // A price that is no number is an error; nothing is written.
@@ -332,4 +335,31 @@ TEST_F(ChargeMaster, ARenameOntoAnExistingAccountOrOfAChargeWithoutOneLeavesOneA
     EXPECT_EQ(update("2", "ICU", "NEW"), masters::ChargeUpdate::NotFound);
     EXPECT_EQ(named("NEW"), 0);
     EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM " + MastersEnv::yt("FEEN") + " WHERE FEENAME = 'NEW'").toInt(), 0);
+}
+
+TEST_F(ChargeMaster, AChargeTypedByKeysIsSavedAfterGoingBackThroughTheCodeBox)
+{
+    auto* f = showActive<FRMFNA>();
+    ASSERT_TRUE(f->TXTCODE->hasFocus());
+    pressEnter(f->TXTCODE);
+    QTest::keyClicks(f->TXTNAME, "ECG");
+    pressEnter(f->TXTNAME);
+    f->TXT_PR->selectAll();
+    QTest::keyClicks(f->TXT_PR, "50");
+    pressEnter(f->TXT_PR);
+    QTest::keyClicks(f->TXTPRY, "Y");
+    pressEnter(f->TXTPRY);
+    ASSERT_TRUE(f->Command1->hasFocus());
+    // Back to the code box and on with Enter: the typed charge stays.
+    QTest::mouseClick(f->TXTCODE, Qt::LeftButton);
+    ASSERT_TRUE(f->TXTCODE->hasFocus());
+    pressEnter(f->TXTCODE);
+    EXPECT_EQ(f->TXTNAME->text(), "ECG");
+    EXPECT_EQ(f->TXTPRY->text(), "Y");
+    // A charge under no department is saved with department code 0.
+    f->Command1->setFocus();
+    pressEnter(f->Command1);
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join("|").toStdString();
+    EXPECT_EQ(charges(), (QList<QVariantList>{{"ECG", "Y", " ", 0.0, 1, 0.0, 50.0, 0.0}}));
+    EXPECT_EQ(accounts(), (QList<QVariantList>{incomeAccount("ECG")}));
 }

@@ -1,6 +1,7 @@
 // The other charge master: an item typed and saved from the keyboard with its group
 // picked, the hand-back to a bill grid, and an UPDATE that rewrites only the item the
 // screen loaded and keeps its tax and opening stock.
+#include "masters/frmcla.h"
 #include "masters/frmfind.h"
 #include "masters/frmsc.h"
 #include "masters/mastersforms.h"
@@ -92,12 +93,21 @@ TEST_F(OtherChargeMaster, SaveFromTheKeyboardWritesItemAndAccountAndHandsTheName
     EXPECT_TRUE(forms().isLoaded("FRMSC"));
 }
 
-TEST_F(OtherChargeMaster, TheFirstDepartmentIsReachedByEnterOnTheEmptyGroup)
+TEST_F(OtherChargeMaster, TheFirstDepartmentIsFoundByTypingAndByEnterOnTheEmptyGroup)
 {
     auto* f = showActive<FRMSC>();
     f->TXTGROUP->setFocus();
     QTest::keyClicks(f->TXTGROUP, "an");
-    EXPECT_TRUE(f->TXTGROUP->text().isEmpty());
+    EXPECT_EQ(f->TXTGROUP->text(), "an");
+    EXPECT_EQ(f->List1->currentItem()->text(), "ANAESTHESIA");
+    pressEnter(f->TXTGROUP);
+    EXPECT_EQ(f->TXTGROUP->text(), "ANAESTHESIA");
+    EXPECT_TRUE(f->Command1->hasFocus());
+
+    f->TXTGROUP->setFocus();
+    for (int i = 0; i < 11; ++i)
+        QTest::keyClick(f->TXTGROUP, Qt::Key_Backspace);
+    ASSERT_TRUE(f->TXTGROUP->text().isEmpty());
     pressEnter(f->TXTGROUP);
     EXPECT_TRUE(f->List1->isVisible());
     EXPECT_EQ(f->List1->currentItem()->text(), "ANAESTHESIA");
@@ -220,4 +230,41 @@ TEST_F(OtherChargeMaster, NoKeyLeavesTheForm)
     QTest::keyClick(f->Command1, Qt::Key_Escape);
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     EXPECT_TRUE(forms().isLoaded("FRMSC"));
+}
+
+TEST_F(OtherChargeMaster, AGridsF3TakesANameOnlyWhenTheMasterSavedOne)
+{
+    // F3 in a bill grid: a name left by an earlier save is not this F3's.
+    app().ScPickFlag = -1;
+    app().ScPickText = "X-RAY CHEST";
+    auto* f = showActive<FRMSC>();
+    EXPECT_EQ(app().ScPickFlag, 0);
+    EXPECT_EQ(app().ScPickText, "");
+    f->Unload();
+    settle();
+    // Closed without a save: the grid has nothing to take.
+    EXPECT_EQ(app().ScPickFlag, 0);
+
+    app().ScPickFlag = -1;
+    f = showActive<FRMSC>();
+    QTest::keyClicks(f->TXTNAME, "DRESSING");
+    pressEnter(f->TXTNAME);
+    pressEnter(f->txtpr);
+    pressEnter(f->TXTGROUP);
+    pressEnter(f->TXTGROUP);
+    ASSERT_TRUE(f->Command1->hasFocus());
+    pressEnter(f->Command1);
+    EXPECT_EQ(app().ScPickFlag, -1);
+    EXPECT_EQ(app().ScPickText, "DRESSING");
+
+    // The grid took it; a later F3 finds the master still open: the name saved for
+    // the first F3 is not handed to the second.
+    app().ScPickFlag = 0;
+    auto* other = showActive<FRMCLA>();
+    app().ScPickFlag = -1;
+    forms().show("FRMSC");
+    settle();
+    EXPECT_EQ(app().ScPickFlag, 0);
+    EXPECT_EQ(app().ScPickText, "");
+    other->Unload();
 }

@@ -39,7 +39,10 @@ SimpleCombo::SimpleCombo(QWidget* parent) : QWidget(parent)
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     setFocusProxy(m_edit);
     m_edit->installEventFilter(this);
+    m_list->installEventFilter(this);
     connect(m_list, &QListWidget::currentRowChanged, this, &SimpleCombo::selectionChanged);
+    connect(m_edit, &QLineEdit::textEdited, this, &SimpleCombo::typed);
+    connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { pick(m_list->row(item)); });
 }
 
 void SimpleCombo::clear()
@@ -81,6 +84,28 @@ void SimpleCombo::selectionChanged(int row)
     if (m_quiet || row < 0)
         return;
     m_edit->setText(itemText(row));
+}
+
+void SimpleCombo::typed(const QString& text)
+{
+    // The line keeps what was typed; the entry it begins is selected, and none when no
+    // entry begins with it, so that Enter never picks an entry the line does not name.
+    int row = -1;
+    for (int i = 0; i < m_list->count() && row < 0 && !text.isEmpty(); ++i)
+        if (m_list->item(i)->text().startsWith(text, Qt::CaseInsensitive))
+            row = i;
+    m_quiet = true;
+    m_list->setCurrentRow(row);
+    m_quiet = false;
+    if (row >= 0)
+        m_list->scrollToItem(m_list->item(row));
+}
+
+void SimpleCombo::pick(int row)
+{
+    if (row < 0 || row >= m_list->count())
+        return;
+    m_edit->setText(itemText(row));
     emit Click();
 }
 
@@ -93,6 +118,13 @@ void SimpleCombo::resizeEvent(QResizeEvent*)
 
 bool SimpleCombo::eventFilter(QObject* watched, QEvent* e)
 {
+    if ((watched == m_edit || watched == m_list) && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            pick(m_list->currentRow());
+            return true;
+        }
+    }
     // The arrows in the edit line walk the list, as in the list itself.
     if (watched == m_edit && e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();

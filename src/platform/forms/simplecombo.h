@@ -6,9 +6,12 @@ class QLineEdit;
 class QListWidget;
 
 // A combo box of the simple style: an edit line above a list that is always open.
-// Entries stand in the order in which they are added. Click is raised whenever the
-// list's selection changes, by a mouse click on an entry or by the Up and Down arrows
-// in the edit line; the edit line then shows the selected entry. Typing never selects.
+// Entries stand in the order in which they are added. Typing in the edit line selects
+// the first entry that begins with the typed text (letter case ignored), the line
+// keeping what was typed; the Up and Down arrows, in the line or in the list, move the
+// selection and the line shows the selected entry. None of these picks: Click is
+// raised by a mouse click on an entry, and by Enter on the selected entry, the line
+// then showing it.
 class SimpleCombo : public QWidget
 {
     Q_OBJECT
@@ -27,7 +30,7 @@ public:
     QString text() const;
     void setText(const QString& text);
 
-    // The selected entry, -1 for none; setting it raises Click when it changes.
+    // The selected entry, -1 for none; setting it selects without raising Click.
     int listIndex() const;
     void setListIndex(int index);
 
@@ -40,6 +43,8 @@ protected:
 
 private:
     void selectionChanged(int row);
+    void typed(const QString& text);
+    void pick(int row);
 
     QLineEdit* m_edit;
     QListWidget* m_list;
