@@ -91,6 +91,15 @@ protected:
         QTest::keyClicks(f->Text2, prefix.mid(1));
         QTest::keyClick(f->Text2, Qt::Key_Return);
     }
+    // F2 in the date box opens the bill number, whose text the number types over.
+    static void typeNumber(FRMNKOTO* f, const QString& number)
+    {
+        f->txtdt->setFocus();
+        QTest::keyClick(f->txtdt, Qt::Key_F2);
+        ASSERT_EQ(focused(), f->TXTKOT);
+        f->TXTKOT->selectAll();
+        QTest::keyClicks(f->TXTKOT, number);
+    }
     static void enterOnGrid(FRMNKOTO* f, int times)
     {
         for (int i = 0; i < times; ++i)
