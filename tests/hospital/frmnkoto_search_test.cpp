@@ -14,22 +14,6 @@
 
 namespace {
 
-// Every column of every row of a year table, the time of saving left out.
-QList<QStringList> storedRows(const TestEnv& env, const char* base)
-{
-    QSqlQuery q(env.db());
-    q.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(billTable(base)));
-    QList<QStringList> out;
-    while (q.next()) {
-        QStringList row;
-        for (int i = 0; i < q.record().count(); ++i)
-            if (q.record().fieldName(i).compare("TIME", Qt::CaseInsensitive) != 0)
-                row << (q.isNull(i) ? QStringLiteral("<null>") : q.value(i).toString());
-        out << row;
-    }
-    return out;
-}
-
 class SavedOpdBills : public OpdBillScreen
 {
 protected:

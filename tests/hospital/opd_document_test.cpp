@@ -30,21 +30,7 @@ protected:
             ASSERT_TRUE(tx.commit());
         }
     }
-    // Every column of the rows of a year table, the bill's own or all.
-    QList<QStringList> rowsOf(const char* base, int billNo = 0) const
-    {
-        QSqlQuery q(env.db());
-        q.exec(QStringLiteral("SELECT * FROM %1 %2 ORDER BY rowid")
-                   .arg(billTable(base), billNo ? QStringLiteral("WHERE BILL_NO = %1").arg(billNo) : QString()));
-        QList<QStringList> out;
-        while (q.next()) {
-            QStringList row;
-            for (int i = 0; i < q.record().count(); ++i)
-                row << q.value(i).toString();
-            out << row;
-        }
-        return out;
-    }
+    QList<QStringList> rowsOf(const char* base, int billNo = 0) const { return storedRows(env, base, billNo); }
     // Enter in the payment box, Yes to the save, No to both prints.
     void saveByKeys(FRMNKOTO* f)
     {
@@ -255,12 +241,7 @@ TEST_F(OpdDocument, ADiscountOfAThirdIsPostedToThePaisaAndComesBackWithEveryDeci
     EXPECT_EQ(f->footer->TXTDISP->text(), "33.333");
     EXPECT_EQ(f->footer->LBLDISAMT->text(), "416.66");
     saveByKeys(f);
-    auto withoutTime = [](QList<QStringList> rows) {
-        for (QStringList& r : rows)
-            r.removeAt(3);
-        return rows;
-    };
-    EXPECT_EQ(withoutTime(rowsOf("DSALE")), withoutTime(totals));
+    EXPECT_EQ(rowsOf("DSALE"), totals);
     EXPECT_EQ(tableRows(env, billTable("LEDGER"), {"NAME", "DEBIT", "CREDIT"}), ledger);
 }
 
