@@ -42,15 +42,18 @@ Sums SUNCAL(const Entry& e)
         s.discountPercent = 0;
         s.discountBoxZero = true;
     }
-    s.discount = float(e.gridtot * double(s.discountPercent) / 100.0);
-    s.LBLDISAMT = numtext::hashesText(s.discount);
+    // The discount is money: rounded to the paisa where it is made, so the figure shown
+    // is the one stored and posted.
+    const double discount = money::round(e.gridtot * double(s.discountPercent) / 100.0);
+    s.discount = float(discount);
+    s.LBLDISAMT = numtext::hashesText(discount);
     s.lbltot = numtext::hashesText(e.gridtot);
     const double extra = numtext::val(e.extraText);
     s.extra = float(extra);
     s.LBLSVAMT = numtext::hashesText(extra);
     // The net is worked out exactly, as the bill stores keep it: an extra 0.40 on 900
     // nets 900.
-    const money::Net n = money::billNet(e.gridtot, double(s.discount), extra);
+    const money::Net n = money::billNet(e.gridtot, discount, extra);
     s.afterDiscount = whole32(n.afterDiscount);
     s.net = whole32(n.net);
     s.LBLNETAMT = numtext::hashesText(s.net);

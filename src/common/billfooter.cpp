@@ -169,8 +169,11 @@ void BillFooter::pick()
     tlist->hide();
     if (m_options.proposesTotal) {
         m_payment = numtext::toInt32(m_options.gridtot ? m_options.gridtot() : 0).value_or(0);
-        if (const auto text = billfoot::PAYGROUP(m_payment))
-            TXTPAYMENT->setText(*text);
+        // A total of ten crore and more has no grouped text: it is proposed as its
+        // plain number, as a smaller one is proposed grouped.
+        const auto text = billfoot::PAYGROUP(m_payment);
+        if (text || m_payment > 0)
+            TXTPAYMENT->setText(text ? *text : QString::number(m_payment));
     }
     TXTPAYMENT->setFocus(Qt::OtherFocusReason);
 }

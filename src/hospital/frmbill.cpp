@@ -182,6 +182,7 @@ void FRMBILL::BILLGEON()
     const auto n = hospital::labNumbers(db::data());
     const hospital::LabNumbers next = n ? *n : hospital::LabNumbers{};
     TXTKOT->setText(QString::number(next.billNo));
+    m_shown.showNew(TXTKOT->text());
     TXTREF->setText(numtext::plainNumber(next.ref));
     lblrefpp->setText(TXTREF->text());
     MF2->setEnabled(true);
@@ -191,6 +192,7 @@ void FRMBILL::BILLGEON()
 void FRMBILL::CLEAR_FIELDS()
 {
     TXTKOT->setText(QStringLiteral("0"));
+    m_shown.showNew(TXTKOT->text());
     for (QLineEdit* box : {txtname, TXTSAMP, TXTUHID, TXTINV, TXTMOB})
         box->clear();
     m_doctor->clear();
@@ -211,24 +213,31 @@ void FRMBILL::CLEAR_FIELDS()
     TOTCAL();
 }
 
-// The total of the lines from the first down to the first line without an amount
-// above 0, the short descriptions of those lines and the amount of the tests done
-// outside. The AMOUNT cell that ends the bill is painted as the next one to fill; the
-// cursor stays where the entry needs it.
+// The total of every line the save stores (hospital::isLabTestLine, down to an "END"
+// line), the short descriptions of those lines and the amount of the tests done
+// outside. The first AMOUNT cell without an amount is painted as the next one to fill.
 void FRMBILL::TOTCAL()
 {
     double sum = 0;
     OutsideTotal = 0;
     QString descriptions;
-    for (int r = 0; r < Lines; ++r) {
-        const double amount = numtext::val(MF2->text(r, hospital::AMOUNT));
-        if (amount <= 0) {
-            MF2->paint(r, hospital::AMOUNT, QColor(255, 100, 100));
+    bool painted = false;
+    for (int r = 0; r < MF2->rowCount(); ++r) {
+        hospital::LabLine line;
+        for (int c = 0; c < hospital::LabColumns; ++c)
+            line << MF2->text(r, c);
+        if (hospital::endsLabLines(line))
             break;
+        const double amount = numtext::val(line.value(hospital::AMOUNT));
+        if (!painted && !(amount > 0)) {
+            MF2->paint(r, hospital::AMOUNT, QColor(255, 100, 100));
+            painted = true;
         }
+        if (!hospital::isLabTestLine(line))
+            continue;
         sum += amount;
-        descriptions += MF2->text(r, hospital::SHORT_DES) + QLatin1Char(',');
-        if (MF2->text(r, hospital::TEST_PLACE).trimmed() == QLatin1String("OUTSIDE"))
+        descriptions += line.value(hospital::SHORT_DES) + QLatin1Char(',');
+        if (line.value(hospital::TEST_PLACE).trimmed() == QLatin1String("OUTSIDE"))
             OutsideTotal += amount;
     }
     TXTINVD->setText(descriptions);
@@ -343,6 +352,10 @@ bool FRMBILL::SAVE()
 
 void FRMBILL::savePrint(bool preview)
 {
+    // The footer is worked out again from the lines: a bill saved straight from the grid
+    // stores its own total, net, due and discount, never what the last bill left.
+    TOTCAL();
+    SUNCAL();
     if (!TXTRDT->date().isValid()) {
         MessageBox::show(QStringLiteral("DATE IS NOT CORRECT"));
         TXTRDT->setFocus(Qt::OtherFocusReason);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/billload.h"
 #include "hospital/lab_bill.h"
 #include "hospital/lab_store.h"
 #include "platform/forms/form.h"
@@ -143,6 +144,10 @@ private:
     float DiscAmount = 0;
     double OutsideTotal = 0;
     QString DPASS;
+    // The bill on the screen: always a new one (the lab bill reopens no stored bill),
+    // under the number proposed or, once the supervisor unlocked the box, the number
+    // typed and taken with Enter. A box left without Enter shows that number again.
+    billload::ShownDocument m_shown;
     // The bill number box was unlocked: its number is the user's, not a proposal.
     bool m_unlocked = false;
     bool m_checkingRef = false;

@@ -88,7 +88,8 @@ void FRMBILL::wireGrid()
     List1->hide();
     m_search = new GridPickSearch(MF2, List1,
                                   {.match = PickMatch::Anywhere,
-                                   .firstSearched = 1,
+                                   // Every test is found by typing, the list's first too.
+                                   .firstSearched = 0,
                                    .typed = &TextBuf,
                                    .kept = &TextBufMatch,
                                    .lastMatch = &sidx});
@@ -228,6 +229,14 @@ void FRMBILL::takeTest(bool fromList)
         }
         return;
     }
+    // The master's "NO" row is a marker, not a test: the cell gets "NO" alone.
+    if (!fromList && key == QLatin1String("NO")) {
+        MF2->setText(row, TEST_NAME, key);
+        m_search->hide();
+        MF2->closeEditor();
+        MF2->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     rate = rateFor(**found);
     if (byCode && rate.isEmpty())
         rate = QStringLiteral("0");
@@ -253,9 +262,13 @@ bool FRMBILL::recompute(int row)
 
 void FRMBILL::ROWDEL()
 {
+    // The deleted test leaves the SMS text too: the message never names a test that is
+    // not billed.
+    const int row = MF2->currentRow();
+    TXT_MSG->setText(hospital::withoutTest(TXT_MSG->text(), MF2->text(row, SHORT_DES), row == 0));
     // The test place moves with its line: a deleted outside test's place never stays
     // behind on the line that moves up.
-    MF2->removeLine(MF2->currentRow());
+    MF2->removeLine(row);
 }
 
 // F12 marks a line (DRCP "1", its name red and bold) or takes the mark off ("0").

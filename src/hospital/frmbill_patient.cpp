@@ -7,6 +7,7 @@
 #include "common/picklist.h"
 #include "common/smsbox.h"
 #include "core/numtext.h"
+#include "core/passwordhash.h"
 #include "db/database.h"
 #include "hospital/opd_lookup.h"
 #include "platform/forms/datebox.h"
@@ -58,9 +59,14 @@ void FRMBILL::wireHeader()
     events::onKeyPress(TXTKOT, [this](QKeyEvent* e) {
         if (!events::isEnter(e))
             return false;
+        // Enter takes the typed number for the bill on the screen.
+        if (billload::billNumberOf(TXTKOT->text()) > 0)
+            m_shown.showNew(TXTKOT->text());
         TXTRDT->setFocus(Qt::TabFocusReason);
         return true;
     });
+    // Left without Enter, the box names the bill's number again.
+    events::onLostFocus(TXTKOT, [this] { TXTKOT->setText(m_shown.boxText()); });
     events::onKeyPress(TXTRDT, [this](QKeyEvent* e) {
         if (!events::isEnter(e))
             return false;
@@ -392,7 +398,9 @@ void FRMBILL::referrerEnter()
 
 void FRMBILL::unlock()
 {
-    if (TXTPASS->text() != DPASS) {
+    // The settings keep the supervisor password's hash: the typed password is checked
+    // against it, and the hash text itself is no password.
+    if (!passwordhash::matches(DPASS, TXTPASS->text())) {
         MessageBox::show(QStringLiteral("YOUR ARE NOT AUTHORISED"));
         return;
     }
@@ -449,8 +457,9 @@ void FRMBILL::wireFooter()
     connect(SEND, &QPushButton::clicked, this,
             [this] { smsbox::send(sms::recipient(TXTMOB->text()), TXT_MSG->text()); });
     connect(cmd_clear, &QPushButton::clicked, this, [this] {
-        TXT_MSG->setText(QStringLiteral("Hi "));
+        TXT_MSG->clear();
         sdes.clear();
+        TXT_MSG->setFocus(Qt::OtherFocusReason);
     });
     for (QPushButton* b : {Command3, Command6, Command2, SEND, cmd_clear}) {
         b->setAutoDefault(true);

@@ -9,6 +9,7 @@
 #include "hospital/opd_charge_grid.h"
 #include "common/picklist.h"
 #include "common/searchpanel.h"
+#include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "hospital/frmbill_info.h"
@@ -35,6 +36,9 @@ namespace {
 const QColor Back(200, 191, 231);
 const QColor Red(255, 0, 0);
 const QColor Focus(255, 100, 100);
+
+// A stored figure with every decimal it holds (33.333; 10.5; 1250).
+QString everyDigit(double v) { return QString::number(v, 'g', 15); }
 
 } // namespace
 
@@ -72,6 +76,8 @@ FRMNKOTO::FRMNKOTO() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     controls::label(this, "Label18", QStringLiteral("PRESS F6 TO SWITCH TEST WINDOW TO PATIENT DETAILS "),
                     {2280, 7920, 7000, 300}, QFont(), Red);
     controls::label(this, "Label19", QStringLiteral("PRESS F7 TO DELETE A LINE"), {13680, 7920, 4000, 300}, QFont(),
+                    Red);
+    controls::label(this, "LabelF8", QStringLiteral("PRESS F8 FOR BILL DETAILS"), {9360, 7920, 4200, 300}, QFont(),
                     Red);
     CMD_QUIT = controls::button(this, "CMD_QUIT", QStringLiteral("QUIT"), {17640, 720, 1215, 495});
     connect(CMD_QUIT, &QPushButton::clicked, this, [this] { Unload(); });
@@ -234,7 +240,6 @@ void FRMNKOTO::Form_Load()
     // The screen opens on the list of the day's bills; coming back from another form
     // keeps the control that had the focus (the grid after the master picker).
     OPD_STAT();
-    m_loadedNo = 0;
     markClean();
 }
 
@@ -256,6 +261,10 @@ void FRMNKOTO::Form_Unload()
 
 void FRMNKOTO::ES_CALL()
 {
+    // Esc reaches here from most boxes, the grid and the payment: a typed bill is never
+    // thrown away without a word.
+    if (!mayDropChanges(QStringLiteral("THE BILL ON THE SCREEN IS NOT SAVED. CLOSE THE OPD SCREEN ?")))
+        return;
     app().RsOpen = 0;
     Unload();
 }
@@ -265,12 +274,14 @@ void FRMNKOTO::BILLGEON()
     Result<qint64> no = Status::failure(QString());
     {
         db::Tx tx(db::data());
+        // No list hands an OPD bill over by OpenBillNo (they write the number into the
+        // box and set SaleOpen): a value another form left there is not this bill's.
         if (tx.ok())
-            no = billnumber::BILLGEON(tx, billnumber::yearSeries(app().YearCode, QStringLiteral("SALES")),
-                                      qint64(app().OpenBillNo));
+            no = billnumber::BILLGEON(tx, billnumber::yearSeries(app().YearCode, QStringLiteral("SALES")));
     }
     // Without a readable year the first number is proposed.
     TXTKOT->setText(QString::number(no ? *no : 1));
+    m_shown.showNew(TXTKOT->text());
     m_grid->armed = -1;
     TXTKOT->setEnabled(false);
     txtdt->setFocus(Qt::OtherFocusReason);
@@ -327,9 +338,11 @@ hospital::OpdBill FRMNKOTO::bill() const
         b.lines.removeLast();
     const billfoot::Sums& s = footer->sums();
     b.total = m_gridtot;
-    b.discountPercent = s.discountPercent;
-    b.discount = s.discount;
-    b.extra = s.extra;
+    // The footer keeps the percent in single precision: the bill takes it as typed
+    // (33.333, not 33.33300018), and the money to the paisa.
+    b.discountPercent = numtext::val(numtext::singleText(s.discountPercent));
+    b.discount = money::round(double(s.discount));
+    b.extra = money::round(numtext::val(footer->TXTTXP->text()));
     b.net = s.net;
     b.payMode = footer->TXTPAYMOD->text();
     b.paid = footer->payment();
@@ -360,9 +373,10 @@ void FRMNKOTO::showBill(const hospital::OpdBill& b)
         rows << QStringList{l.charge, l.qty, l.rate, l.amount, l.tax};
     MF2->setRows(rows);
     TOTCAL();
-    // Every figure keeps its decimals, so saving the bill again stores what was stored.
-    footer->TXTDISP->setText(numtext::plainNumber(b.discountPercent));
-    footer->TXTTXP->setText(numtext::plainNumber(b.extra));
+    // Every figure keeps all its decimals (a percent of 33.333), so saving the bill again
+    // stores what was stored.
+    footer->TXTDISP->setText(everyDigit(b.discountPercent));
+    footer->TXTTXP->setText(everyDigit(b.extra));
     footer->showAccount(b.payMode);
     footer->TXTPAYMENT->setText(numtext::reloadText(b.paid, true));
     footer->paycal();

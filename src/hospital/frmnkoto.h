@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/accounttaker.h"
+#include "common/billload.h"
 #include "hospital/opd_bill.h"
 #include "platform/forms/form.h"
 
@@ -82,6 +83,7 @@ public:
     // The bill total of the grid; recomputed by TOTCAL.
     double gridtot() const { return m_gridtot; }
 
+    // Esc: closes the screen, after asking when it holds unsaved changes.
     void ES_CALL();
     void BILLGEON();
     void CLEAR_FIELDS();
@@ -103,6 +105,8 @@ public:
     bool loadSaved(LoadPath path);
     // Whether the screen holds changes made since the last load, save or reset.
     bool unsaved() const;
+    // The bill on the screen: loaded from a saved bill, or new.
+    const billload::ShownDocument& shown() const { return m_shown; }
 
     void takeNewAccount(const QString& name, const QStringList& address) override;
 
@@ -125,6 +129,11 @@ private:
     void CMDRP_Click();
     void CMD_CANC_Click();
     void CMD_QF_Click();
+    // Whether the screen's unsaved changes may go (asked with `question`); true when
+    // there are none.
+    bool mayDropChanges(const QString& question);
+    // A new bill on an emptied screen under the next number.
+    void startNew();
     // The screen as it is now counts as holding nothing unsaved.
     void markClean();
     // What unsaved() compares: the bill without its number, date and time, and the
@@ -142,6 +151,7 @@ private:
     void savep(const QString& reportName, bool consultancy);
     void CMDPV_Click();
     bool saveBill(const hospital::OpdBill& bill);
+    bool paymentFits();
 
     FieldChain* m_chain = nullptr;
     PickList* m_doctor = nullptr;
@@ -160,12 +170,10 @@ private:
     QString RptName;
     // F11, F2 or Up in the date box is moving to the bill number.
     bool m_toBillNo = false;
-    // The number of the saved bill on the screen (0 for a new bill): only a save under
-    // that number replaces the stored bill.
-    qint64 m_loadedNo = 0;
-    // The number the bill on the screen stands under, given back to the box when the
-    // user keeps an unsaved bill.
-    QString m_screenNo;
+    // The bill on the screen: the saved bill it was loaded from, or a new bill under its
+    // proposed number. Only a save of a loaded bill replaces a stored one, and only that
+    // one; the box gets its number back when the user keeps the bill.
+    billload::ShownDocument m_shown;
     // The screen as last loaded, saved or reset, its number and date aside.
     hospital::OpdBill m_clean;
     QStringList m_cleanTexts;

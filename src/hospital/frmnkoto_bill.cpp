@@ -7,6 +7,7 @@
 #include "common/billfooter.h"
 #include "common/entrygrid.h"
 #include "common/picklist.h"
+#include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/tx.h"
@@ -126,6 +127,12 @@ void FRMNKOTO::recall()
 
 void FRMNKOTO::SAVE()
 {
+    // A cancelled bill keeps its rows and its mark: it is not saved over.
+    if (m_shown.isCancelled()) {
+        MessageBox::show(billload::cancelledRefusal(QStringLiteral("OPD BILL"), m_shown.loaded()), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+        return;
+    }
     if (MessageBox::show(QStringLiteral("SAVE INVOICE"), MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes) {
         txtdt->setFocus(Qt::OtherFocusReason);
         return;
@@ -142,9 +149,14 @@ void FRMNKOTO::SAVE()
     for (QLineEdit* box : {txtname, TXTAD1, TXTAD2, Txtad3, TXTBANK, TXTCHQDD, TXTMOB, TXTCODE})
         if (box->text().isEmpty())
             box->setText(QStringLiteral(" "));
+    if (!paymentFits())
+        return;
     if (footer->payment() <= 0)
         footer->TXTPAYMENT->setText(QStringLiteral("0"));
-    if (!saveBill(bill()))
+    hospital::OpdBill b = bill();
+    // The bill is the one on the screen, under the number it stands for.
+    b.billNo = m_shown.boxText();
+    if (!saveBill(b))
         return;
 
     const int reportType = app().Rpt.D_RPT_TY;
@@ -160,11 +172,25 @@ void FRMNKOTO::SAVE()
 
     CLEAR_FIELDS();
     BILLGEON();
-    m_loadedNo = 0;
     // The list shows the bills of the saved bill's day, this one first.
     OPD_STAT();
     markClean();
     txtdt->setFocus(Qt::OtherFocusReason);
+}
+
+// The payment as typed, read whole: one the bill cannot hold (beyond the footer's whole
+// rupees) is refused with a message, never stored as another figure.
+bool FRMNKOTO::paymentFits()
+{
+    const QString typed = footer->TXTPAYMENT->text();
+    if (typed.trimmed().isEmpty())
+        return true;
+    const std::optional<double> amount = money::typed(typed);
+    if (amount && numtext::toInt32(numtext::roundHalfEven(*amount)))
+        return true;
+    MessageBox::show(money::refusal(QStringLiteral("PAYMENT"), typed), MessageBox::OkOnly, MessageBox::Exclamation);
+    footer->TXTPAYMENT->setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 // The bill in one unit of work; the screen keeps it when anything fails, and shows the
@@ -175,8 +201,7 @@ bool FRMNKOTO::saveBill(const hospital::OpdBill& b)
     {
         db::Tx tx(db::data());
         // Only the saved bill that was put on the screen is replaced by this one.
-        const bool loaded = m_loadedNo > 0 && hospital::billNumberOf(TXTKOT->text()) == m_loadedNo;
-        saved = tx.ok() ? hospital::saveOpdBill(tx, app().YearCode, b, billnumber::LoadedFrom(loaded ? m_loadedNo : 0))
+        saved = tx.ok() ? hospital::saveOpdBill(tx, app().YearCode, b, m_shown.savesOver())
                         : Result<hospital::SavedBill>(tx.status());
         if (saved)
             if (Status s = tx.commit(); !s)
@@ -228,7 +253,9 @@ void FRMNKOTO::savep(const QString& reportName, bool consultancy)
     if (!stageBill(reportName, consultancy))
         return;
     const AppState& a = app();
-    hospital::printOpdReport(RptName, db::print(), a.Rpt, hospital::firmCaptions(a));
+    // A print that cannot run (no such printer installed) says so.
+    if (Status s = hospital::printOpdReport(RptName, db::print(), a.Rpt, hospital::firmCaptions(a)); !s)
+        MessageBox::show(s.error(), MessageBox::OkOnly, MessageBox::Exclamation);
 }
 
 // Shows the bill on the screen as the bill report lays it out, in a preview window

@@ -173,40 +173,53 @@ bool FRMNKOTO::loadSaved(LoadPath path)
     // The box loses the focus when a new number is proposed and the box locked.
     if (path == LoadPath::BoxLeft && !TXTKOT->isEnabled())
         return false;
-    const qint64 n = hospital::billNumberOf(TXTKOT->text());
-    if (n <= 0)
-        return false;
     // A hand-over is taken once: whatever the user answers below, it waits no longer.
+    const bool handedOver = path == LoadPath::HandedOver && a.SaleOpen == -1;
     if (a.SaleOpen == -1)
         a.SaleOpen = 0;
+    const qint64 n = hospital::billNumberOf(TXTKOT->text());
+    if (n <= 0) {
+        // Left holding no number: the box names the bill on the screen again.
+        if (path == LoadPath::BoxLeft || handedOver)
+            TXTKOT->setText(m_shown.boxText());
+        return false;
+    }
+    // The box names the bill on the screen: there is nothing else to open, and the
+    // screen keeps what was typed on it.
+    if (path != LoadPath::SearchGrid && m_shown.names(TXTKOT->text())) {
+        TXTKOT->setText(m_shown.boxText());
+        return false;
+    }
     // Leaving the box as it was entered, after the user kept the bill on entry.
     if (path == LoadPath::BoxLeft && m_entryDeclined && TXTKOT->text() == m_enteredText)
         return false;
-    if (unsaved()
-        && MessageBox::show(unsavedQuestion(n), MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes) {
-        TXTKOT->setText(m_screenNo);
-        m_enteredText = m_screenNo;
-        m_entryDeclined = path == LoadPath::BoxEntered;
-        return false;
-    }
     const auto loaded = hospital::loadOpdBill(db::data(), a.YearCode, n);
     if (!loaded) {
         MessageBox::show(loaded.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+        TXTKOT->setText(m_shown.boxText());
+        return false;
+    }
+    if (!loaded->found()) {
+        // A number without a saved bill opens nothing: the screen keeps its bill.
+        MessageBox::show(handedOver ? hospital::OpdLinesNotFound : hospital::opdBillNotFound(n));
+        TXTKOT->setText(m_shown.boxText());
+        m_enteredText = TXTKOT->text();
+        return false;
+    }
+    if (unsaved()
+        && MessageBox::show(unsavedQuestion(n), MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes) {
+        TXTKOT->setText(m_shown.boxText());
+        m_enteredText = m_shown.boxText();
+        m_entryDeclined = path == LoadPath::BoxEntered;
         return false;
     }
     CLEAR_FIELDS();
-    if (path == LoadPath::HandedOver && !loaded->hasLines)
+    if (handedOver && !loaded->hasLines)
         MessageBox::show(hospital::OpdLinesNotFound);
-    if (loaded->found()) {
-        showBill(loaded->bill);
-        a.BillLoaded = -1;
-        a.PartyPicked = -1;
-        m_loadedNo = n;
-    } else {
-        // Nothing stored under the number: an empty screen under it.
-        footer->SUNCAL();
-        m_loadedNo = 0;
-    }
+    showBill(loaded->bill);
+    a.BillLoaded = -1;
+    a.PartyPicked = -1;
+    m_shown.showLoaded(n, TXTKOT->text(), hospital::isCancelMark(loaded->bill.remarks));
     if (path == LoadPath::SearchGrid) {
         showPanel(false);
         txtdt->setFocus(Qt::OtherFocusReason);
@@ -240,7 +253,19 @@ void FRMNKOTO::markClean()
 {
     m_clean = comparable();
     m_cleanTexts = footerTexts();
-    m_screenNo = TXTKOT->text();
+}
+
+bool FRMNKOTO::mayDropChanges(const QString& question)
+{
+    return !unsaved() || MessageBox::show(question, MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes;
+}
+
+void FRMNKOTO::startNew()
+{
+    CLEAR_FIELDS();
+    m_gridtot = 0;
+    BILLGEON();
+    markClean();
 }
 
 // Prints the bill on the screen once more, with every line, then starts a new bill.
@@ -248,11 +273,7 @@ void FRMNKOTO::markClean()
 void FRMNKOTO::CMDRP_Click()
 {
     savep(hospital::opdReportName(hospital::OpdReport::Bill, app().Rpt.D_RPT_TY), true);
-    CLEAR_FIELDS();
-    m_gridtot = 0;
-    BILLGEON();
-    m_loadedNo = 0;
-    markClean();
+    startNew();
     txtdt->setFocus(Qt::OtherFocusReason);
 }
 
@@ -261,6 +282,11 @@ void FRMNKOTO::CMDRP_Click()
 void FRMNKOTO::CMD_CANC_Click()
 {
     const AppState& a = app();
+    const qint64 n = m_shown.actsOn();
+    if (n <= 0) {
+        MessageBox::show(billload::nothingLoadedMessage(QStringLiteral("OPD BILL")));
+        return;
+    }
     const auto may = hospital::mayCancelOpdBill(db::employee(), a.UserName);
     if (!may) {
         MessageBox::show(may.error(), MessageBox::OkOnly, MessageBox::Exclamation);
@@ -270,14 +296,12 @@ void FRMNKOTO::CMD_CANC_Click()
         MessageBox::show(hospital::CancelNotAuthorised);
         return;
     }
-    if (MessageBox::show(hospital::CancelQuestion, MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes)
+    if (MessageBox::show(hospital::cancelQuestion(n), MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes)
         return;
     Status s;
     {
         db::Tx tx(db::data());
-        s = tx.ok() ? hospital::cancelOpdBill(tx, a.YearCode, hospital::billNumberOf(TXTKOT->text()),
-                                              db::employee(), a.UserName)
-                    : tx.status();
+        s = tx.ok() ? hospital::cancelOpdBill(tx, a.YearCode, n, db::employee(), a.UserName) : tx.status();
         if (s)
             s = tx.commit();
     }
@@ -286,18 +310,14 @@ void FRMNKOTO::CMD_CANC_Click()
         return;
     }
     MessageBox::show(hospital::CancelDone);
-    CLEAR_FIELDS();
-    BILLGEON();
-    m_loadedNo = 0;
-    markClean();
+    startNew();
 }
 
 void FRMNKOTO::CMD_QF_Click()
 {
-    CLEAR_FIELDS();
-    BILLGEON();
-    m_loadedNo = 0;
-    markClean();
+    if (!mayDropChanges(QStringLiteral("THE BILL ON THE SCREEN IS NOT SAVED. CLEAR IT AND START A NEW BILL ?")))
+        return;
+    startNew();
     showPanel(false);
     txtclp->setFocus(Qt::OtherFocusReason);
 }

@@ -80,6 +80,7 @@ void FRMNKOTOE::buildGrid()
     o.listTwips = {620, 2300, 4600, 2940};
     o.widthsTwips = {4600, 1500, 1500, 1000, 1900};
     o.lines = Lines;
+    o.growsToLoadedBill = true;
     o.keys.insert(Qt::Key_F2, [this] { footer->TXTPAYMOD->setFocus(Qt::OtherFocusReason); });
     o.escape = [this] { ES_CALL(); };
     o.totals = [this] { TOTCAL(); };
@@ -161,6 +162,8 @@ void FRMNKOTOE::wireKeys()
         loadBill();
         return true;
     });
+    // A number typed and not opened is not the bill on the screen.
+    events::onLostFocus(TXTKOT, [this] { TXTKOT->setText(m_shown.boxText()); });
     for (QWidget* w : std::initializer_list<QWidget*>{txtdt, txtname, TXTCHQDD, footer->TXTPAYMENT, footer->TXTDUES})
         events::focusColours(w);
     for (QLineEdit* box : {txtname, TXTCHQDD, footer->TXTPAYMENT})
@@ -189,6 +192,7 @@ void FRMNKOTOE::Form_Load()
     footer->setAccounts(accounts ? *accounts : QStringList());
     clearScreen();
     TXTKOT->clear();
+    m_shown.showNew(QString());
     // The cursor starts on the first line, not on the headings.
     MF2->setCurrentCell(0, OpdChargeGrid::DESCRIPTION);
     events::setBackColor(Text2, Focus);
@@ -220,7 +224,7 @@ void FRMNKOTOE::CLEAR_FIELDS()
     MF2->closeEditor();
     MF2->clearRows();
     m_grid->clearSearch();
-    m_loadedNo = 0;
+    m_shown.showNew(TXTKOT->text());
 }
 
 void FRMNKOTOE::Command1_Click()
@@ -238,8 +242,11 @@ void FRMNKOTOE::changeBill(const QString& question, const QString& done,
                            Status (*step)(db::Tx&, int, qint64, QSqlDatabase, const QString&))
 {
     const AppState& a = app();
-    if (m_loadedNo <= 0)
+    const qint64 n = m_shown.actsOn();
+    if (n <= 0) {
+        MessageBox::show(billload::nothingLoadedMessage(QStringLiteral("OTHER CHARGES BILL")));
         return;
+    }
     const auto may = hospital::mayChangeOtherCharges(db::employee(), a.UserName);
     if (!may) {
         MessageBox::show(may.error(), MessageBox::OkOnly, MessageBox::Exclamation);
@@ -249,12 +256,13 @@ void FRMNKOTOE::changeBill(const QString& question, const QString& done,
         MessageBox::show(hospital::OtherChargesNotAuthorised);
         return;
     }
-    if (MessageBox::show(question, MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes)
+    if (MessageBox::show(hospital::otherChargesQuestion(question, n), MessageBox::YesNo, MessageBox::Question)
+        != MessageBox::Yes)
         return;
     Status s;
     {
         db::Tx tx(db::data());
-        s = tx.ok() ? step(tx, a.YearCode, m_loadedNo, db::employee(), a.UserName) : tx.status();
+        s = tx.ok() ? step(tx, a.YearCode, n, db::employee(), a.UserName) : tx.status();
         if (s)
             s = tx.commit();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/billload.h"
 #include "common/namedreport.h"
 #include "hospital/other_charges.h"
 #include "platform/forms/form.h"
@@ -64,12 +65,13 @@ public:
     void PRT();
 
     // Enter in the number box: the screen is emptied, then filled with the saved bill
-    // of that number, and its entry boxes locked until the screen is opened again.
-    // Nothing happens for a box without a number above 0. Returns whether a bill (its
-    // lines or its totals) was found.
+    // of that number, and its entry boxes locked until the screen is opened again. A
+    // number without a saved bill says so and the screen keeps what it shows, its
+    // number back in the box; so does a box left without Enter. Nothing happens for a
+    // box without a number above 0. Returns whether a bill was opened.
     bool loadBill();
     // The number of the bill on the screen; 0 when none is.
-    qint64 loadedNo() const { return m_loadedNo; }
+    qint64 loadedNo() const { return m_shown.loaded(); }
 
     // What the print does with its request: shown in a preview window that leaves the
     // screen usable; a test may look at the request instead.
@@ -97,5 +99,7 @@ private:
     QString XX, m_kept;
     int I1 = 0;
     int16_t m_listOpen = 0;
-    qint64 m_loadedNo = 0;
+    // The bill on the screen: a saved bill opened by its number, or none (the screen's
+    // own entry under the number its box shows).
+    billload::ShownDocument m_shown;
 };

@@ -13,6 +13,7 @@
 #include "db/tx.h"
 #include "hospital/billload.h"
 #include "hospital/lab_print.h"
+#include "hospital/opd_cancel.h"
 #include "hospital/opd_charge_grid.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
@@ -35,6 +36,13 @@ bool FRMNKOTOE::loadBill()
     const auto loaded = loadOtherCharges(db::data(), app().YearCode, n);
     if (!loaded) {
         MessageBox::show(loaded.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+        TXTKOT->setText(m_shown.boxText());
+        return false;
+    }
+    if (!loaded->found()) {
+        // Nothing opens: the screen keeps the bill it shows, under its number.
+        MessageBox::show(OtherChargesNotFound);
+        TXTKOT->setText(m_shown.boxText());
         return false;
     }
     // Nothing of the bill shown before stays: not its header, not its longer grid.
@@ -42,8 +50,8 @@ bool FRMNKOTOE::loadBill()
     if (!loaded->hasLines)
         MessageBox::show(OtherChargesNotFound);
     showBill(loaded->bill, loaded->hasLines, loaded->hasTotals);
-    m_loadedNo = loaded->found() ? n : 0;
-    // A number that was entered opens the screen for looking only, found or not.
+    m_shown.showLoaded(n, TXTKOT->text(), isCancelMark(loaded->bill.remark));
+    // A number that was opened opens the screen for looking only.
     lock();
     footer->paycal();
     footer->SUNCAL();
@@ -61,7 +69,6 @@ void FRMNKOTOE::clearScreen()
     m_grid->clearSearch();
     TOT = 0;
     footer->clear(QStringLiteral("0"));
-    m_loadedNo = 0;
 }
 
 void FRMNKOTOE::showBill(const OtherChargesBill& b, bool lines, bool totals)
@@ -111,6 +118,7 @@ void FRMNKOTOE::BILLGEON()
             no = billnumber::BILLGEON(tx, billnumber::yearSeries(app().YearCode, QStringLiteral("NFEE")));
     }
     TXTKOT->setText(QString::number(no ? *no : 1));
+    m_shown.showNew(TXTKOT->text());
 }
 
 // The fee receipt of the screen is only offered for print: this screen stores no fee

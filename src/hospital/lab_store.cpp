@@ -23,11 +23,6 @@ QString cellText(const LabLine& l, int c)
 double cellNumber(const LabLine& l, int c) { return numtext::val(l.value(c)); }
 double whole(const QString& t) { return numtext::roundHalfEven(numtext::val(t)); }
 
-bool endsLines(const LabLine& l)
-{
-    const QString name = l.value(TEST_NAME);
-    return name == QLatin1String("END") || name == QLatin1String("end");
-}
 
 Result<SavedLabBill> save(db::Tx& tx, const LabBill& bill, LabNumber number)
 {
@@ -76,9 +71,9 @@ Result<SavedLabBill> save(db::Tx& tx, const LabBill& bill, LabNumber number)
     for (int i = 0; i < bill.lines.size(); ++i) {
         const LabLine& l = bill.lines[i];
         last = l;
-        if (endsLines(l))
+        if (endsLabLines(l))
             break;
-        if (cellNumber(l, AMOUNT) == 0 || cellText(l, TEST_NAME) == Blank)
+        if (!isLabTestLine(l))
             continue;
         const QString drcp = l.value(DRCP).isEmpty() ? QStringLiteral("0") : l.value(DRCP);
         const QVariantList row{
@@ -100,7 +95,7 @@ Result<SavedLabBill> save(db::Tx& tx, const LabBill& bill, LabNumber number)
         return Result<SavedLabBill>::failure(LabNoTest);
     // The grid's last line read: the END line, or the last of the 104 (empty unless the
     // grid is full).
-    if (bill.lines.size() < 104 && !endsLines(last))
+    if (bill.lines.size() < 104 && !endsLabLines(last))
         last = LabLine();
     const QVariantList totals{saved.billNo, bill.date, saved.time, name, total, whole(bill.discount),
                               numtext::val(bill.net), Blank + QString::number(whole(bill.paid), 'f', 0),
@@ -113,6 +108,34 @@ Result<SavedLabBill> save(db::Tx& tx, const LabBill& bill, LabNumber number)
 }
 
 } // namespace
+
+bool endsLabLines(const LabLine& line)
+{
+    const QString name = line.value(TEST_NAME);
+    return name == QLatin1String("END") || name == QLatin1String("end");
+}
+
+bool isLabTestLine(const LabLine& line)
+{
+    return cellNumber(line, AMOUNT) > 0 && cellText(line, TEST_NAME) != Blank;
+}
+
+QString withoutTest(const QString& message, const QString& shortDescription, bool firstLine)
+{
+    if (shortDescription.trimmed().isEmpty())
+        return message;
+    QString out = message;
+    const QString later = QStringLiteral(", ") + shortDescription;
+    if (const qsizetype at = out.lastIndexOf(later); !firstLine && at >= 0)
+        return out.remove(at, later.size());
+    if (const qsizetype at = out.indexOf(shortDescription); at >= 0) {
+        out.remove(at, shortDescription.size());
+        // The next test's ", " now follows the greeting directly: it goes too.
+        if (out.mid(at, 2) == QLatin1String(", "))
+            out.remove(at, 2);
+    }
+    return out;
+}
 
 Result<LabNumbers> labNumbers(QSqlDatabase db)
 {

@@ -19,6 +19,17 @@ inline const QString LabNoTest = QStringLiteral("THE BILL HAS NO TEST WITH AN AM
 // The start of the refusal a typed number of a stored bill gets until the user agrees.
 inline const QString LabBillStored = QStringLiteral("BILL NO. %1 IS ALREADY SAVED. REPLACE IT");
 
+// The bill's lines end at a test named exactly "END" or "end"; above it a line is a
+// test of the bill when it names a test and its amount is above 0. The total, the
+// stored lines and the print cover these lines and no others.
+bool endsLabLines(const LabLine& line);
+bool isLabTestLine(const LabLine& line);
+
+// The SMS text without a deleted test's short description: the first test's is the
+// text's own, a later one's follows ", ". The text is unchanged when it does not hold
+// the description.
+QString withoutTest(const QString& message, const QString& shortDescription, bool firstLine);
+
 // The numbers a new bill is proposed: one more than the highest stored bill number and
 // reference number, over every date (1 for none). A reference number counts by the
 // number its text begins with.
@@ -62,8 +73,8 @@ struct SavedLabBill
 // Stores the bill as one step of the caller's unit of work: all its rows or none.
 // Refused when the bill number, the name or the total is missing, when the reference
 // number is empty or used on that date by another bill, when no line has a test with
-// an amount. Lines end at a test named exactly "END" or "end"; a line without a name
-// or without an amount is passed over, and the serial numbers run on without gaps.
+// an amount. Lines end at endsLabLines; a line that is not isLabTestLine is passed
+// over, and the serial numbers run on without gaps.
 Result<SavedLabBill> saveLabBill(db::Tx& tx, const LabBill& bill, LabNumber number);
 
 } // namespace hospital

@@ -13,6 +13,14 @@ const QString NotCancelled = QStringLiteral("THE BILL WAS NOT CANCELLED: ");
 
 } // namespace
 
+QString cancelQuestion(qint64 billNo) { return QStringLiteral("%1 NO. %2").arg(CancelQuestion).arg(billNo); }
+
+bool isCancelMark(const QString& remark)
+{
+    const QString mark = remark.trimmed();
+    return mark == CancelledMark || mark == QLatin1String("CANCEL");
+}
+
 Result<bool> mayCancelOpdBill(QSqlDatabase users, const QString& userName)
 {
     const auto user = usm::findUser(users, userName);

@@ -16,6 +16,12 @@ inline const QString CancelDone = QStringLiteral("OTHERS BILL  IS CANCEL SUCCESS
 inline const QString CancelNoBill = QStringLiteral("NO SAVED OPD BILL HAS THIS NUMBER: NOTHING WAS CANCELLED");
 inline const QString CancelledMark = QStringLiteral("CANCELLED");
 
+// The cancel question, naming the bill it cancels.
+QString cancelQuestion(qint64 billNo);
+// Whether a bill's remark marks it cancelled: by this screen ("CANCELLED") or by the
+// other-charges cancellation ("CANCEL").
+bool isCancelMark(const QString& remark);
+
 // Whether the user of that name may cancel an OPD bill now: the stored type of the
 // user (in `users`, EMPLOYEE.db) is exactly "SADM", letter case included. A user who
 // is not stored may not; a failure carries the database's text.

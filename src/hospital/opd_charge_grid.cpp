@@ -4,6 +4,7 @@
 #include "common/controls.h"
 #include "common/entrygrid.h"
 #include "common/gridpicksearch.h"
+#include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "hospital/opd_lookup.h"
@@ -21,6 +22,11 @@ namespace {
 
 const QString ChargesNotFound = QStringLiteral("CHARGES NOT FOUND");
 
+QString negativeRefusal(const QString& column, const QString& typed)
+{
+    return QStringLiteral("%1 CANNOT BE BELOW 0: \"%2\" WAS NOT TAKEN").arg(column, typed.trimmed());
+}
+
 // A number as plain decimal text, as the charge list and the picker write it.
 QString plain(double v) { return numtext::singleText(float(v)); }
 
@@ -36,6 +42,8 @@ OpdChargeGrid::OpdChargeGrid(QWidget* form, Options options) : QObject(form), m_
         m_options.lastMatch = &m_ownLastMatch;
     const QList<int>& w = m_options.widthsTwips;
     EntryGrid::Options o = EntryGrid::Options::fixedLines(m_options.lines);
+    if (m_options.growsToLoadedBill)
+        o.maxRows = -1;
     o.typing = EntryGrid::Typing::CharacterOnly;
     o.lineNumberTwips = 500;
     o.keys = m_options.keys;
@@ -196,6 +204,16 @@ void OpdChargeGrid::takeListCharge()
 // rewritten in their shown form. Returns whether the cursor moves on by itself.
 bool OpdChargeGrid::recompute(int row, int column)
 {
+    // A charge is never negative: a minus typed is refused, not dropped into a charge
+    // the patient would pay.
+    const QString typed = m_grid->text(row, column);
+    if (const auto amount = money::typed(typed); amount && *amount < 0) {
+        m_grid->setText(row, column, QString());
+        MessageBox::show(negativeRefusal(m_grid->column(column).title, typed), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+        m_grid->moveTo(row, column);
+        return false;
+    }
     const double qt = numtext::cellValue(m_grid->text(row, QTY));
     const double rt = numtext::cellValue(m_grid->text(row, RATE));
     if (column == AMOUNT) {

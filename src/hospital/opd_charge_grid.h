@@ -34,6 +34,8 @@ public:
         // DESCRIPTION, QTY., RATE, AMOUNT and the tax marker, in twips.
         QList<int> widthsTwips;
         int lines = 104;
+        // A stored bill of more lines than `lines` is shown whole: the grid grows to it.
+        bool growsToLoadedBill = false;
         // The form's own keys on the grid (F2, F6 ...); F3, F7 and Esc are the grid's.
         QHash<int, std::function<void()>> keys;
         std::function<void()> escape;

@@ -14,6 +14,9 @@ namespace hospital {
 inline const QString OpdLinesNotFound =
     QStringLiteral("OTHER CHARGES BILL_NO NOT FOUND IT MAY BE IN FEE COLLECTION ");
 
+// What a typed number without a saved bill says; the screen keeps its bill.
+inline QString opdBillNotFound(qint64 billNo) { return QStringLiteral("OPD NO. %1 NOT FOUND").arg(billNo); }
+
 struct LoadedOpdBill
 {
     OpdBill bill;

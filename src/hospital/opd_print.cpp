@@ -1,6 +1,7 @@
 #include "hospital/opd_print.h"
 
 #include "common/namedreport.h"
+#include "hospital/opd_save.h"
 #include "hospital/staged_report.h"
 #include "core/numtext.h"
 #include "db/recordset.h"
@@ -34,8 +35,6 @@ QString taxMarker(const QString& text)
     return v > 0 ? QString::number(v) : QStringLiteral("0");
 }
 
-bool isStaged(const OpdLine& line) { return leadingNumber(line.amount) > 0 || leadingNumber(line.tax) > 0; }
-
 // A net amount as staged: single precision, seven significant digits, a large amount
 // with an upper-case exponent ("1.234568E+07").
 QString singleAsText(double value) { return numtext::singleText(float(value)).toUpper(); }
@@ -62,8 +61,9 @@ Status stageOpdBill(db::Tx& tx, const OpdBill& bill, const StageTexts& texts, Co
     int rows = 0;
     for (int i = consultancy == Consultancy::Printed ? 0 : 1; i < bill.lines.size(); ++i) {
         const OpdLine& line = bill.lines.at(i);
-        if (!isStaged(line))
-            break;
+        // Every line the save stores is printed, also below a line it passes over.
+        if (!isStoredLine(line))
+            continue;
         // Printed without the consultancy line, the bill's net would not match its lines:
         // the total of the lines printed so far goes in its place.
         running += std::max(leadingNumber(line.amount), 0.0);

@@ -29,9 +29,9 @@ struct StageTexts
 enum class Consultancy { Printed, LeftOut };
 
 // Empties TEMP_SALES and writes one row per bill line, the header and footer repeated
-// on every row, inside tx (a unit of work on db::print()). Lines are staged from grid
-// row 1 (Printed) or row 2 (LeftOut) while their amount or tax marker holds a number
-// above 0; the first other line ends the bill. LeftOut puts the running total of the
+// on every row, inside tx (a unit of work on db::print()). The lines the save stores
+// (isStoredLine) are staged from grid row 1 (Printed) or row 2 (LeftOut), each under
+// its grid row number; an empty line is passed over. LeftOut puts the running total of the
 // staged amounts where the net and the amount paid go. Fails, staging nothing, for a
 // bill without a date or a statement the database refuses.
 Status stageOpdBill(db::Tx& tx, const OpdBill& bill, const StageTexts& texts,

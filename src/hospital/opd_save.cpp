@@ -39,12 +39,12 @@ QList<StoredLine> storedLines(const OpdBill& bill)
     QList<StoredLine> out;
     for (int i = 0; i < bill.lines.size(); ++i) {
         const OpdLine& l = bill.lines[i];
-        const double amount = qMax(leading(l.amount), 0.0);
-        const double tax = qMax(leading(l.tax), 0.0);
-        if (amount <= 0 && tax <= 0)
+        if (!isStoredLine(l))
             continue;
+        // Every amount is stored, posted and printed to the paisa.
         out.append({i + 1, l.charge.isEmpty() ? Blank : l.charge, qMax(leading(l.qty), 0.0),
-                    qMax(leading(l.rate), 0.0), amount, tax});
+                    money::round(qMax(leading(l.rate), 0.0)), money::round(qMax(leading(l.amount), 0.0)),
+                    qMax(leading(l.tax), 0.0)});
     }
     return out;
 }
@@ -68,12 +68,16 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
     double gross = 0;
     for (const StoredLine& l : lines)
         gross += l.amount;
+    gross = money::round(gross);
+    // The discount and the extra amount are money: what is stored is what is posted.
+    const double discount = money::round(bill.discount);
+    const double extra = money::round(bill.extra);
     // The footer's net amount, made from the stored lines.
-    const money::Net figures = money::billNet(gross, bill.discount, bill.extra);
+    const money::Net figures = money::billNet(gross, discount, extra);
     const double net = figures.net;
     if (bill.net <= 0 || net <= 0)
         return Result<SavedBill>::failure(AmountNotAboveZero);
-    if (lines.isEmpty())
+    if (money::isZero(gross))
         return Result<SavedBill>::failure(NoChargeLine);
     const double paid = bill.paid > 0 ? numtext::roundHalfEven(bill.paid) : 0;
     if (paid > 0 && bill.payMode.trimmed().isEmpty())
@@ -111,7 +115,7 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
             return s;
     }
     const QVariantList totals{saved.billNo, bill.date, one, saved.time, name, gross, bill.discountPercent,
-                              bill.discount, bill.extra, net, box(bill.bloodPressure), bill.payMode, paid,
+                              discount, extra, net, box(bill.bloodPressure), bill.payMode, paid,
                               dues, Blank, box(bill.doctor), box(bill.mobile), box(bill.address1),
                               box(bill.ageSex), box(bill.weight)};
     if (Status s = db::insertRow(tx, dsale, totals); !s)
@@ -132,11 +136,12 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
         return p;
     };
     QList<accounts::Posting> rows;
+    // A line kept without an amount (a free item) earns nothing to post.
     for (const StoredLine& l : lines)
-        rows.append(posting(l.item, accounts::IncomeGroup, 0, l.amount, Blank));
+        if (!money::isZero(l.amount))
+            rows.append(posting(l.item, accounts::IncomeGroup, 0, l.amount, Blank));
     // The net amount is whole rupees; what its rounding added or took off goes to ROUND OFF.
-    rows.append(accounts::adjustmentPostings(posting({}, {}, 0, 0, Blank), bill.discount, bill.extra,
-                                             figures.rounding));
+    rows.append(accounts::adjustmentPostings(posting({}, {}, 0, 0, Blank), discount, extra, figures.rounding));
     const QString bp = box(bill.bloodPressure);
     if (!bill.payMode.trimmed().isEmpty()) {
         const auto group = groupOf(tx.db(), yearCode, bill.payMode);
@@ -162,6 +167,11 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
 }
 
 } // namespace
+
+bool isStoredLine(const OpdLine& line)
+{
+    return leading(line.amount) > 0 || leading(line.tax) > 0 || !line.charge.trimmed().isEmpty();
+}
 
 Result<SavedBill> saveOpdBill(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber::LoadedFrom loadedFromStorage)
 {

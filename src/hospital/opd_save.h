@@ -25,11 +25,18 @@ struct SavedBill
     double dues = 0;     // net amount less the payment
 };
 
+// Whether the save stores a grid line: one with a charge named, or an amount or a tax
+// rate above 0. A named charge of amount 0 (a free consultation) is stored and printed
+// as it stands, never dropped; an empty line is passed over. The print stages the same
+// lines.
+bool isStoredLine(const OpdLine& line);
+
 // Stores the bill as one step of the caller's unit of work: all of its rows or, after
 // a refusal or a failing statement, none. A bill loaded from storage keeps its number
 // and replaces its earlier rows; a new bill whose proposed number was taken meanwhile
-// takes the next free one. A grid line is stored when its amount or its tax rate is
-// above 0; the gross, the net amount and the postings are made from the stored lines.
+// takes the next free one. The lines stored are those of isStoredLine, every amount
+// rounded to the paisa; the gross, the net amount and the postings are made from the
+// stored lines, with the discount and extra amount rounded to the paisa.
 Result<SavedBill> saveOpdBill(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber::LoadedFrom loadedFromStorage);
 
 } // namespace hospital

@@ -72,7 +72,8 @@ Result<SearchRows> selected(QSqlDatabase db, int yearCode, const db::Where& wher
 
 // A statement the checked builder cannot say (a function of a column, a collation):
 // the table and column names still come from the layout.
-Result<SearchRows> matching(QSqlDatabase db, int yearCode, const QString& condition, const QVariantList& values)
+Result<QList<QSqlRecord>> matchingLines(QSqlDatabase db, int yearCode, const QString& condition,
+                                        const QVariantList& values)
 {
     const db::TableRef t = sales(yearCode);
     QStringList columns;
@@ -84,10 +85,25 @@ Result<SearchRows> matching(QSqlDatabase db, int yearCode, const QString& condit
     }
     const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY \"BILL_NO\", \"SL\"")
                             .arg(columns.join(QLatin1String(", ")), t.sqlName(), condition);
-    auto lines = db::query(db, sql, values);
+    return db::query(db, sql, values);
+}
+
+Result<SearchRows> matching(QSqlDatabase db, int yearCode, const QString& condition, const QVariantList& values)
+{
+    auto lines = matchingLines(db, yearCode, condition, values);
     if (!lines)
         return lines.status();
     return rowsOf(*lines);
+}
+
+// Whether the name begins with the prefix, counted in characters (an emoji is one) and
+// compared case-folded, so every letter matches its other case (é and É).
+bool beginsWith(const QString& name, const QList<uint>& foldedPrefix)
+{
+    const QList<uint> chars = name.toUcs4();
+    if (chars.size() < foldedPrefix.size())
+        return false;
+    return QString::fromUcs4(chars.constData(), foldedPrefix.size()).toCaseFolded().toUcs4() == foldedPrefix;
 }
 
 } // namespace
@@ -112,10 +128,18 @@ Result<SearchRows> opdByName(QSqlDatabase db, int yearCode, const QString& prefi
     QString p = prefix;
     while (p.endsWith(QLatin1Char(' ')))
         p.chop(1);
-    // The name's first characters, as many as the prefix has, compared as text
-    // without regard to letter case: no pattern characters exist in this comparison.
-    return matching(db, yearCode, QStringLiteral("\"WT_NAME\" IS NOT NULL AND substr(\"WT_NAME\", 1, ?) = ? COLLATE NOCASE"),
-                    {p.size(), p});
+    // The name's first characters, as many as the prefix has, compared here rather than
+    // by the database, whose letter case rule knows A to Z only: no pattern characters
+    // exist in this comparison.
+    auto lines = matchingLines(db, yearCode, QStringLiteral("\"WT_NAME\" IS NOT NULL"), {});
+    if (!lines)
+        return lines.status();
+    const QList<uint> folded = p.toCaseFolded().toUcs4();
+    QList<QSqlRecord> found;
+    for (const QSqlRecord& r : *lines)
+        if (beginsWith(r.value(QStringLiteral("WT_NAME")).toString(), folded))
+            found << r;
+    return rowsOf(found);
 }
 
 Result<SearchRows> opdByMobile(QSqlDatabase db, int yearCode, const QString& mobile)

@@ -41,7 +41,9 @@ Result<SearchRows> opdDayList(QSqlDatabase db, int yearCode, const QDate& day);
 // The lines of the bill of that number (none for a number not above 0).
 Result<SearchRows> opdByNumber(QSqlDatabase db, int yearCode, qint64 billNo);
 // The lines whose patient name begins with `prefix` (trailing blanks of the prefix
-// ignored, letter case ignored, every character taken as itself: "%" and "'" too).
+// ignored, letter case ignored for every letter ("ém" finds "ÉMILE"), the prefix
+// counted in characters (an emoji is one), every character taken as itself: "%" and
+// "'" too).
 // An empty prefix lists every line that has a name.
 Result<SearchRows> opdByName(QSqlDatabase db, int yearCode, const QString& prefix);
 // The lines whose mobile number is `mobile`, the whole number, blanks around it

@@ -26,6 +26,11 @@ inline const QString OtherChargesNoBill =
     QStringLiteral("NO SAVED OTHER CHARGES BILL HAS THIS NUMBER: NOTHING WAS CHANGED");
 inline const QString OtherChargesCancelMark = QStringLiteral("CANCEL");
 inline const QString OtherChargesPrintQuestion = QStringLiteral("PRINT FEE RECEIPT");
+// The cancel or delete question, naming the bill it changes.
+inline QString otherChargesQuestion(const QString& question, qint64 billNo)
+{
+    return QStringLiteral("%1 NO. %2").arg(question).arg(billNo);
+}
 
 // One line as the screen shows it: the stored texts, quantity, rate and amount as the
 // plain text of their single-precision values (150, 12.5), and the amount as a number.

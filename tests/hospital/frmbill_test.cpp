@@ -2,6 +2,8 @@
 #include "common/appstate.h"
 #include "common/entrygrid.h"
 #include "common/namedreport.h"
+#include "core/passwordhash.h"
+#include "platform/report/layout.h"
 #include "db/paths.h"
 #include "formdriver.h"
 #include "httprecorder.h"
@@ -12,6 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QSettings>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,7 +35,6 @@ protected:
         for (const auto& [name, sn] : {std::pair{"DR SEN", "D1"}, {"DR AMAR NATH", "D2"}})
             EXPECT_TRUE(putRow(env.db(), db::TableRef::fixed("DNMK"),
                                {QLatin1String(name), QLatin1String(sn), "", "", "", "", 0, 1, ""}));
-        // The first entry of the test list is never searched, as on the old screen.
         for (const auto& [name, code, general, cgs, place] :
              {std::tuple{"ALBUMIN", "B001", 90.0, 80.0, "INSIDE"}, {"CBC", "B100", 200.0, 150.0, "INSIDE"},
               {"LIPID PROFILE", "B200", 600.0, 500.0, "OUTSIDE"}})
@@ -232,8 +234,8 @@ TEST_F(LabBillScreen, QuitClosesOnlyWhenPressed)
 }
 
 // The character typed on the grid finds a name beginning with it, where a search
-// anywhere would take BLOOD SUGAR FASTING for "l" or "a". A character no searched
-// name begins with (the first entry is never searched) is dropped again.
+// anywhere would take BLOOD SUGAR FASTING for "l" or "a". Every entry is searched, the
+// list's first too.
 TEST_F(LabBillScreen, TheFirstCharacterOnTheGridSearchesNamesByTheirBeginning)
 {
     struct Case
@@ -242,7 +244,7 @@ TEST_F(LabBillScreen, TheFirstCharacterOnTheGridSearchesNamesByTheirBeginning)
         const char* editor;
         const char* selected;
     };
-    for (const Case& c : {Case{"l", "l", "LIPID PROFILE"}, Case{"C", "C", "CBC"}, Case{"a", "", "ALBUMIN"}}) {
+    for (const Case& c : {Case{"l", "l", "LIPID PROFILE"}, Case{"C", "C", "CBC"}, Case{"a", "a", "ALBUMIN"}}) {
         SCOPED_TRACE(c.key);
         FRMBILL* f = open();
         f->MF2->setFocus();
@@ -425,4 +427,140 @@ TEST_F(LabBillScreen, AUsedReferenceKeepsTheFocusWhicheverWayTheBoxIsLeft)
     QTest::keyClick(f->TXTREF, Qt::Key_Escape);
     EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
     EXPECT_FALSE(f->isVisible());
+}
+
+// A test on the list's first entry is found by typing; a middle line of quantity 0
+// leaves the total, the stored lines and the outside total alike; PRINT PREVIEW works
+// the footer out before it saves, so the second bill stores its own figures and none of
+// the first bill's discount.
+TEST_F(LabBillScreen, TheTotalTheStoredLinesAndTheFooterCoverTheSameTestsWhicheverWayTheBillIsSaved)
+{
+    FRMBILL* f = open();
+    typeHeader(f, "c");
+    typeTests(f);
+    QTest::keyClicks(f->MF2, "a");
+    QTest::keyClicks(f->Text2, "lb");
+    QTest::keyClick(f->Text2, Qt::Key_Return);
+    EXPECT_EQ(f->MF2->text(2, 0), "ALBUMIN");
+    EXPECT_EQ(f->LBLTOT->text(), "730");
+    f->MF2->setCurrentCell(1, 1);
+    QTest::keyClicks(f->MF2, "0");
+    QTest::keyClick(f->Text2, Qt::Key_Return);
+    EXPECT_EQ(f->LBLTOT->text(), "230");
+    EXPECT_EQ(f->TXTINVD->text(), "CBC,ALB,");
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    QTest::keyClicks(f->TXTDISP, "50");
+    env.answer(MessageBox::No); // PRINT BILL
+    QTest::keyClick(f->TXTDISP, Qt::Key_F2);
+    EXPECT_EQ(tableRows(env.db(), "SALES", {"BILL_NO", "ITEM", "AMOUNT", "BILL_TOTAL", "DISC_AMT"}),
+              (QList<QStringList>{{"1", "CBC", "150", "230", "50"}, {"1", "ALBUMIN", "80", "230", "50"}}));
+    EXPECT_EQ(tableRows(env.db(), "DSALE", {"BILL_NO", "TOTAL", "NET_AMOUNT", "DUE", "OUTSIDE_TOTAL"}),
+              (QList<QStringList>{{"1", "230", "180", "180", "0"}}));
+
+    // The second bill straight from the grid by PRINT PREVIEW.
+    typeHeader(f, "c");
+    QTest::keyClicks(f->MF2, "l");
+    QTest::keyClick(f->Text2, Qt::Key_Return);
+    env.msgs.clear();
+    env.answer(MessageBox::No);
+    f->Command6->setFocus();
+    pressEnter(f->Command6);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"PRINT BILL"});
+    EXPECT_EQ(tableRows(env.db(), "SALES", {"ITEM", "AMOUNT", "BILL_TOTAL", "DISC_AMT", "DISCP"}, "WHERE BILL_NO = 2"),
+              (QList<QStringList>{{"LIPID PROFILE", "500", "500", "0", "0"}}));
+    EXPECT_EQ(tableRows(env.db(), "DSALE", {"TOTAL", "NET_AMOUNT", "PAID", "DUE", "OUTSIDE_TOTAL"},
+                        "WHERE BILL_NO = 2"),
+              (QList<QStringList>{{"500", "500", " 0", "500", "500"}}));
+}
+
+TEST_F(LabBillScreen, TheSupervisorPasswordIsCheckedAgainstItsStoredHash)
+{
+    env.exec("UPDATE RPT SET DPASS = ?", {passwordhash::hash("Boss1")});
+    const QString stored = env.scalar("SELECT DPASS FROM RPT").toString();
+    struct Case
+    {
+        QString typed;
+        bool unlocks;
+    };
+    for (const Case& c : {Case{"boss1", false}, Case{stored, false}, Case{"Boss1", true}}) {
+        SCOPED_TRACE(c.typed.toStdString());
+        FRMBILL* f = open();
+        env.msgs.clear();
+        f->txtname->setFocus();
+        QTest::keyClick(f->txtname, Qt::Key_F10);
+        ASSERT_EQ(focused(), f->TXTPASS);
+        QTest::keyClicks(f->TXTPASS, c.typed);
+        pressEnter(f->TXTPASS);
+        EXPECT_EQ(f->TXTKOT->isEnabled(), c.unlocks);
+        EXPECT_EQ(env.msgs.texts(), c.unlocks ? QStringList() : QStringList{"YOUR ARE NOT AUTHORISED"});
+        if (c.unlocks) {
+            // A number typed and taken with Enter is the bill's; one left without Enter
+            // gives the box its number back.
+            EXPECT_EQ(focused(), f->TXTKOT);
+            retype(f->TXTKOT, "7");
+            pressEnter(f->TXTKOT);
+            EXPECT_EQ(f->TXTKOT->text(), "7");
+            retype(f->TXTKOT, "9");
+            f->TXTRDT->setFocus();
+            EXPECT_EQ(f->TXTKOT->text(), "7");
+        }
+        forms().unloadAll();
+    }
+}
+
+TEST_F(LabBillScreen, TheMessageBoxClearsToEmptyAndForgetsADeletedTestAndTheNoRowIsAMarkerOnly)
+{
+    EXPECT_TRUE(putRow(env.db(), db::TableRef::fixed("BNMK"),
+                       {"NO", "N000", 999.0, 999.0, 999.0, "NO", "TS", "GS", "TT", 7, 2, "HEAD", "BLOOD", "3", "INSIDE"}));
+    FRMBILL* f = open();
+    typeHeader(f, "c");
+    typeTests(f);
+    const QString before = f->TXT_MSG->text();
+    ASSERT_TRUE(before.endsWith("CBC, LIP")) << before.toStdString();
+    f->MF2->setCurrentCell(1, 0);
+    QTest::keyClick(f->MF2, Qt::Key_F7);
+    EXPECT_EQ(f->TXT_MSG->text(), before.chopped(5));
+    f->MF2->setCurrentCell(0, 0);
+    QTest::keyClick(f->MF2, Qt::Key_F7);
+    EXPECT_FALSE(f->TXT_MSG->text().contains("CBC")) << f->TXT_MSG->text().toStdString();
+
+    // The editor's Enter on the master's "NO" row writes "NO" alone.
+    f->MF2->setFocus();
+    f->MF2->setCurrentCell(0, 0);
+    QTest::keyClicks(f->MF2, "N");
+    QTest::keyClicks(f->Text2, "O");
+    ASSERT_EQ(f->List1->currentItem()->text(), "NO");
+    QTest::keyClick(f->Text2, Qt::Key_Return);
+    QStringList line;
+    for (int c = 0; c < 4; ++c)
+        line << f->MF2->text(0, c);
+    EXPECT_EQ(line, (QStringList{"NO", "", "", ""}));
+    EXPECT_EQ(f->LBLTOT->text(), "0");
+
+    f->cmd_clear->setFocus();
+    pressEnter(f->cmd_clear);
+    EXPECT_EQ(f->TXT_MSG->text(), "");
+    EXPECT_EQ(focused(), f->TXT_MSG);
+}
+
+TEST(LabLayout, EveryControlOfTheLayoutsLiesWithinThePrintableWidth)
+{
+    // RPTTRT, the money receipt's layout, is not this bill's and is known to run over.
+    const QStringList notChecked{"RPTTRT"};
+    QDirIterator it(QStringLiteral(":/reports"), {QStringLiteral("*.json")});
+    int checked = 0;
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const auto layout = report::loadLayout(path);
+        ASSERT_TRUE(layout) << path.toStdString();
+        if (notChecked.contains(layout->name))
+            continue;
+        const int width = layout->paperSize().width() - layout->marginLeft - layout->marginRight;
+        for (const report::Section* s : {&layout->reportHeader, &layout->pageHeader, &layout->detail,
+                                         &layout->pageFooter, &layout->reportFooter})
+            for (const report::Control& c : s->controls)
+                EXPECT_LE(c.rect.right() + 1, width) << layout->name.toStdString() << " " << c.name.toStdString();
+        ++checked;
+    }
+    EXPECT_GE(checked, 17);
 }

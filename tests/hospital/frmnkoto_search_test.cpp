@@ -14,22 +14,6 @@
 
 namespace {
 
-// Every column of every row of a year table, the time of saving left out.
-QList<QStringList> storedRows(const TestEnv& env, const char* base)
-{
-    QSqlQuery q(env.db());
-    q.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(billTable(base)));
-    QList<QStringList> out;
-    while (q.next()) {
-        QStringList row;
-        for (int i = 0; i < q.record().count(); ++i)
-            if (q.record().fieldName(i).compare("TIME", Qt::CaseInsensitive) != 0)
-                row << (q.isNull(i) ? QStringLiteral("<null>") : q.value(i).toString());
-        out << row;
-    }
-    return out;
-}
-
 class SavedOpdBills : public OpdBillScreen
 {
 protected:
@@ -80,11 +64,7 @@ protected:
     // The typed-number path: F2 in the date box, the number typed, Enter.
     static void openByNumber(FRMNKOTO* f, const QString& number)
     {
-        f->txtdt->setFocus();
-        QTest::keyClick(f->txtdt, Qt::Key_F2);
-        ASSERT_EQ(focused(), f->TXTKOT);
-        f->TXTKOT->selectAll();
-        QTest::keyClicks(f->TXTKOT, number);
+        typeNumber(f, number);
         pressEnter(f->TXTKOT);
     }
     static void pressButton(QPushButton* b)
@@ -207,7 +187,7 @@ TEST_F(SavedOpdBills, YesterdaysBillIsFoundByDayOpenedReprintedAndCancelledByKey
     openListed(f, 0);
     env.answer(MessageBox::Yes);
     pressButton(f->CMD_CANC);
-    EXPECT_EQ(env.msgs.texts(), (QStringList{hospital::CancelQuestion, hospital::CancelDone}));
+    EXPECT_EQ(env.msgs.texts(), (QStringList{hospital::cancelQuestion(1), hospital::CancelDone}));
     EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM " + billTable("SALES") + " WHERE BILL_NO = 1 AND BREMARK = 'CANCELLED'")
                   .toInt(),
               2);
@@ -237,7 +217,7 @@ TEST_F(SavedOpdBills, OnlySadmCancelsAndACancelledBillKeepsItsRowsWithZeroAmount
     env.msgs.clear();
     env.answer(MessageBox::No);
     pressButton(f->CMD_CANC);
-    EXPECT_EQ(env.msgs.texts(), QStringList{hospital::CancelQuestion});
+    EXPECT_EQ(env.msgs.texts(), QStringList{hospital::cancelQuestion(1)});
     EXPECT_EQ(storedRows(env, "SALES"), sales);
     EXPECT_EQ(storedRows(env, "DSALE"), totals);
     EXPECT_EQ(storedRows(env, "LEDGER"), ledger);
@@ -245,7 +225,7 @@ TEST_F(SavedOpdBills, OnlySadmCancelsAndACancelledBillKeepsItsRowsWithZeroAmount
     env.msgs.clear();
     env.answer(MessageBox::Yes);
     pressButton(f->CMD_CANC);
-    EXPECT_EQ(env.msgs.texts(), (QStringList{hospital::CancelQuestion, hospital::CancelDone}));
+    EXPECT_EQ(env.msgs.texts(), (QStringList{hospital::cancelQuestion(1), hospital::CancelDone}));
     EXPECT_EQ(tableRows(env, billTable("SALES"), {"BILL_NO", "ITEM", "WT_NAME", "QTY", "RATE", "AMOUNT", "BREMARK"},
                         "WHERE BILL_NO = 1"),
               (QList<QStringList>{{"1", "ECG", "", "0", "0", "0", "CANCELLED"},
@@ -265,11 +245,11 @@ TEST_F(SavedOpdBills, OnlySadmCancelsAndACancelledBillKeepsItsRowsWithZeroAmount
     search(f->TXTREF, "1");
     EXPECT_TRUE(f->Frame5->rowTexts(0)[hospital::OpdSearchNumberAt].startsWith("CANCELLED"));
 
-    // A number without a bill says so and cancels nothing: the screen keeps its number.
+    // With no saved bill on the screen the button says so, asks nothing and cancels
+    // nothing: the screen keeps its number.
     env.msgs.clear();
-    env.answer(MessageBox::Yes);
     pressButton(f->CMD_CANC);
-    EXPECT_EQ(env.msgs.texts(), (QStringList{hospital::CancelQuestion, hospital::CancelNoBill}));
+    EXPECT_EQ(env.msgs.texts(), QStringList{billload::nothingLoadedMessage("OPD BILL")});
     EXPECT_EQ(f->TXTKOT->text(), "4");
 }
 
@@ -357,28 +337,24 @@ TEST_F(SavedOpdBills, TheBillNumberBoxAsksBeforeAnUnsavedBillIsReplaced)
     retype(f->txtname, "NEW PATIENT");
     EXPECT_FALSE(f->Frame5->isVisible()) << "typing a name puts the list away";
 
-    // Entering the box: kept on No, the proposed number back; leaving it unchanged asks
-    // no second time.
-    env.answer(MessageBox::No);
+    // Entering and leaving the box that names the bill on the screen opens nothing and
+    // asks nothing: nothing is stored under the new bill's own number.
     f->txtdt->setFocus();
     QTest::keyClick(f->txtdt, Qt::Key_F2);
     pressEnter(f->TXTKOT);
-    EXPECT_EQ(env.msgs.texts(),
-              QStringList{"THE BILL ON THE SCREEN IS NOT SAVED. CLEAR IT AND OPEN OPD NO. 4 ?"});
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
     EXPECT_EQ(f->txtname->text(), "NEW PATIENT");
     EXPECT_EQ(f->TXTKOT->text(), "4");
 
     // A typed number: No keeps the bill under its own number, Yes opens the saved one.
     env.msgs.clear();
     env.answer(MessageBox::No);
-    env.answer(MessageBox::No);
     openByNumber(f, "2");
     EXPECT_EQ(f->txtname->text(), "NEW PATIENT");
     EXPECT_EQ(f->TXTKOT->text(), "4");
-    env.answer(MessageBox::No);
     env.answer(MessageBox::Yes);
     openByNumber(f, "2");
-    EXPECT_EQ(env.msgs.texts().size(), 4);
+    EXPECT_EQ(env.msgs.texts().size(), 2);
     EXPECT_EQ(env.msgs.last(), "THE BILL ON THE SCREEN IS NOT SAVED. CLEAR IT AND OPEN OPD NO. 2 ?");
     EXPECT_EQ(f->txtname->text(), "SITA");
 
@@ -407,7 +383,9 @@ TEST_F(SavedOpdBills, AHandedOverNumberWithoutLinesSaysSoOnceAndWaitsNoLonger)
     f = showActive<FRMNKOTO>();
     EXPECT_EQ(env.msgs.texts(), QStringList{hospital::OpdLinesNotFound});
     EXPECT_EQ(app().SaleOpen, 0);
-    EXPECT_EQ(f->TXTKOT->text(), "7");
+    // Nothing opened: the box names the new bill again.
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(f->shown().loaded(), 0);
 }
 
 TEST_F(SavedOpdBills, TheReprintPrintsWhatTheScreenShowsAndSavesNothing)

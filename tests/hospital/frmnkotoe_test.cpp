@@ -90,12 +90,13 @@ TEST_F(OtherChargesScreen, ABillOpensByNumberReadOnlyAndNothingOfTheOneBeforeSta
     EXPECT_EQ(f->MF2->rows(), (QList<QStringList>{{"ECG", "1", "200", "200", "0"}}));
     EXPECT_EQ(f->txtwn->text(), " ");
 
-    // No bill of that number: said, and the screen holds nothing of bill 2.
+    // No bill of that number: said, and the screen keeps bill 2 under its number.
     open(f, "99");
     EXPECT_EQ(env.msgs.texts(), QStringList{OtherChargesNotFound});
-    EXPECT_EQ(f->loadedNo(), 0);
-    EXPECT_TRUE(f->MF2->rows().isEmpty());
-    EXPECT_EQ(f->txtname->text(), "");
+    EXPECT_EQ(f->loadedNo(), 2);
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+    EXPECT_EQ(f->MF2->rows(), (QList<QStringList>{{"ECG", "1", "200", "200", "0"}}));
+    EXPECT_EQ(f->txtname->text(), "SITA");
 
     // No number: nothing at all.
     for (const char* text : {"", "0", "abc"})
@@ -107,10 +108,12 @@ TEST_F(OtherChargesScreen, CancelAndDeleteChangeTheBillOnTheScreenForAnAuthorise
 {
     const auto before = stored();
     FRMNKOTOE* f = screen();
-    // Nothing opened: the buttons do nothing, not even ask.
+    // Nothing opened: the buttons say so and ask nothing.
+    const QString nothing = billload::nothingLoadedMessage("OTHER CHARGES BILL");
     click(f->Command1);
     click(f->Command7);
-    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_EQ(env.msgs.texts(), (QStringList{nothing, nothing}));
+    env.msgs.clear();
 
     open(f, "1");
     app().UserName = "MANAGER";
@@ -119,17 +122,20 @@ TEST_F(OtherChargesScreen, CancelAndDeleteChangeTheBillOnTheScreenForAnAuthorise
     EXPECT_EQ(env.msgs.texts(), (QStringList{OtherChargesNotAuthorised, OtherChargesNotAuthorised}));
     EXPECT_EQ(stored(), before);
 
-    // Another number typed but not opened is not the bill the button acts on.
+    // Another number typed but not opened is not the bill the button acts on: the box
+    // names the open bill again and the question names it.
     app().UserName = "SUPERVISOR";
     env.msgs.clear();
     typeOver(f->TXTKOT, "2");
     env.answer(MessageBox::No);
     click(f->Command1);
+    EXPECT_EQ(f->TXTKOT->text(), "1");
     EXPECT_EQ(stored(), before);
     env.answer(MessageBox::Yes);
     click(f->Command1);
-    EXPECT_EQ(env.msgs.texts(), (QStringList{OtherChargesCancelQuestion, OtherChargesCancelQuestion,
-                                             OtherChargesCancelDone}));
+    const QString cancelOne = otherChargesQuestion(OtherChargesCancelQuestion, 1);
+    EXPECT_EQ(cancelOne, "CANCEL OTHER CHARGES NO. 1");
+    EXPECT_EQ(env.msgs.texts(), (QStringList{cancelOne, cancelOne, OtherChargesCancelDone}));
     EXPECT_EQ(env.scalar(QStringLiteral("SELECT group_concat(BILL_NO || BREMARK) FROM %1 WHERE BREMARK <> ''")
                              .arg(table("DSALE")))
                   .toString(),
@@ -143,12 +149,14 @@ TEST_F(OtherChargesScreen, CancelAndDeleteChangeTheBillOnTheScreenForAnAuthorise
     EXPECT_EQ(f->loadedNo(), 0);
     env.msgs.clear();
     click(f->Command1);
-    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_EQ(env.msgs.texts(), QStringList{nothing});
 
+    env.msgs.clear();
     open(f, "2");
     env.answer(MessageBox::Yes);
     click(f->Command7);
-    EXPECT_EQ(env.msgs.texts(), (QStringList{OtherChargesDeleteQuestion, OtherChargesDeleteDone}));
+    EXPECT_EQ(env.msgs.texts(),
+              (QStringList{otherChargesQuestion(OtherChargesDeleteQuestion, 2), OtherChargesDeleteDone}));
     EXPECT_EQ(env.count(schema::yearName(Year, "SALES")), 3) << "bill 1's lines, cancelled, stay";
     EXPECT_EQ(env.count(schema::yearName(Year, "DSALE")), 1);
 }
@@ -219,4 +227,25 @@ TEST_F(OtherChargesScreen, EveryReprintBuildsItsRowsAfreshFromTheBillOnTheScreen
         printed[2].captions.value("lblnump").toStdString();
     // Printing leaves the bill on the screen.
     EXPECT_EQ(f->loadedNo(), 2);
+}
+
+TEST_F(OtherChargesScreen, ABillOfMoreLinesThanTheGridStartsWithShowsAndPrintsEveryLine)
+{
+    QList<OpdLine> lines;
+    for (int i = 1; i <= 110; ++i)
+        lines.append({QStringLiteral("TEST %1").arg(i), "1", "1", "1.00", ""});
+    save(bill("", QDate(2025, 4, 7), "GOPAL", lines));
+    FRMNKOTOE* f = screen();
+    open(f, "3");
+    EXPECT_EQ(f->MF2->rows().size(), 110);
+    EXPECT_EQ(f->MF2->text(109, 0), "TEST 110");
+    EXPECT_FLOAT_EQ(f->TOT, 110);
+    // REPRINT by Enter on the button.
+    f->Command3->setFocus();
+    pressEnter(f->Command3);
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0].rows.rowCount(), 110);
+    // The next bill starts on the grid's own lines again.
+    open(f, "2");
+    EXPECT_EQ(f->MF2->rowCount(), FRMNKOTOE::Lines);
 }

@@ -1,6 +1,7 @@
 #include "db/database.h"
 #include "db/tx.h"
 #include "hospital/opd_print.h"
+#include "hospital/opd_save.h"
 #include "testenv.h"
 
 #include <QSqlQuery>
@@ -104,18 +105,23 @@ TEST(OpdStaging, WithoutConsultancyTheRunningTotalStandsForNetAndPaid)
     EXPECT_EQ(stagedRows(), expected);
 }
 
-TEST(OpdStaging, ASecondPrintLeavesOnlyItsOwnRowsAndALineWithoutAmountEndsTheBill)
+TEST(OpdStaging, ASecondPrintLeavesOnlyItsOwnRowsAndEveryLineTheSaveStoresIsStaged)
 {
     TestEnv env;
     ASSERT_TRUE(stage(threeLineBill()).ok());
+    // A free consultation (fee 0) and an empty line above the charges: neither ends the
+    // bill, as neither ends the save; the empty line alone is passed over.
     OpdBill second = threeLineBill();
     second.billNo = QStringLiteral("18");
-    second.lines[1].amount = QStringLiteral("0.00"); // row 3 still holds an amount, but is not reached
+    second.lines[0].amount = QStringLiteral("0.00");
+    second.lines.insert(1, OpdLine{});
     ASSERT_TRUE(stage(second).ok());
-    const QList<QStringList> rows = stagedRows();
-    ASSERT_EQ(rows.size(), 1);
-    EXPECT_EQ(rows[0][0], "18");
-    EXPECT_EQ(rows[0][7], "CONSULTANCY");
+    QStringList staged;
+    for (const QStringList& r : stagedRows())
+        staged << r[0] + '/' + r[5] + '/' + r[7] + '/' + r[10];
+    EXPECT_EQ(staged, (QStringList{"18/1/CONSULTANCY/0", "18/3/X-RAY/1,200.00", "18/4/ /50.00"}));
+    for (int i = 0; i < second.lines.size(); ++i)
+        EXPECT_EQ(isStoredLine(second.lines[i]), i != 1) << i;
 }
 
 TEST(OpdStaging, ABillWithoutADateStagesNothing)

@@ -117,6 +117,10 @@ TEST_F(OpdSave, AThreeLineBillWithDiscountAndPaymentLandsWholeAndBalanced)
     const QList<QStringList> sales{
         {"1", "2025-04-02", t, "1", "RAM O'NEIL", "1", "", "CONSULTATION", "1", "300", "300", "0", "MAIN ROAD", " ",
          "DR SEN", " ", " ", "98300"},
+        // A named line without an amount is kept as typed, never dropped without a word;
+        // it posts nothing.
+        {"1", "2025-04-02", t, "1", "RAM O'NEIL", "2", "", "NOTE", "0", "0", "0", "0", "MAIN ROAD", " ", "DR SEN",
+         " ", " ", "98300"},
         {"1", "2025-04-02", t, "1", "RAM O'NEIL", "3", "", "DRESSING", "2", "600", "1200", "0", "MAIN ROAD", " ",
          "DR SEN", " ", " ", "98300"},
         {"1", "2025-04-02", t, "1", "RAM O'NEIL", "4", "", " ", "1", "450", "450", "0", "MAIN ROAD", " ", "DR SEN",
@@ -240,7 +244,7 @@ TEST_F(OpdSave, AFailingStatementMidSaveLeavesNothingOfTheSaveBehind)
     EXPECT_TRUE(saved.error().startsWith("THE BILL WAS NOT SAVED: ")) << saved.error().toStdString();
     ASSERT_TRUE(outer.commit());
 
-    EXPECT_EQ(rowsOf("SALES"), 3);
+    EXPECT_EQ(rowsOf("SALES"), 4);
     EXPECT_EQ(rowsOf("DSALE"), 1);
     EXPECT_EQ(saveRows(env, saveTable("LEDGER"), LedgerColumns), before);
     EXPECT_TRUE(saveRows(env, saveTable("ACCOUNT"), {"NAME"}, "WHERE NAME = 'NEW PATIENT'").isEmpty());

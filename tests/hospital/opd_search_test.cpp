@@ -83,6 +83,24 @@ TEST_F(OpdSearch, EachSearchFindsOnlyWhatWasTyped)
     }
 }
 
+TEST_F(OpdSearch, ANameIsFoundWithoutRegardToTheCaseOfAnyLetterAndItsPrefixCountedInCharacters)
+{
+    const QDate day(2025, 4, 5);
+    for (const char* name : {"ÉMILE", "😀 RAM", "STRASSE", "ÖZIL"})
+        save(bill("", day, QString::fromUtf8(name), {{"ECG", "1", "200", "200.00", ""}}));
+    struct Case
+    {
+        const char* prefix;
+        QStringList numbers;
+    };
+    for (const Case& c : {Case{"ém", {"    1"}}, Case{"ÉM", {"    1"}}, Case{"😀", {"    2"}},
+                          Case{"😀 r", {"    2"}}, Case{"öz", {"    4"}}, Case{"e", {}}, Case{"😀X", {}}}) {
+        const auto found = hospital::opdByName(env.db(), Year, QString::fromUtf8(c.prefix));
+        ASSERT_TRUE(found) << c.prefix;
+        EXPECT_EQ(numbers(*found), c.numbers) << c.prefix;
+    }
+}
+
 TEST_F(OpdSearch, ALineFillsWhatItHoldsAndAMissingValueLeavesItsCellEmpty)
 {
     saveFour();

@@ -43,6 +43,24 @@ QList<QStringList> tableRows(const TestEnv& env, const QString& table, const QSt
     return out;
 }
 
+// Every column of the rows of a year table, the time of saving left out: all rows, or
+// those of one bill number.
+QList<QStringList> storedRows(const TestEnv& env, const char* base, int billNo = 0)
+{
+    QSqlQuery q(env.db());
+    q.exec(QStringLiteral("SELECT * FROM %1 %2 ORDER BY rowid")
+               .arg(billTable(base), billNo ? QStringLiteral("WHERE BILL_NO = %1").arg(billNo) : QString()));
+    QList<QStringList> out;
+    while (q.next()) {
+        QStringList row;
+        for (int i = 0; i < q.record().count(); ++i)
+            if (q.record().fieldName(i).compare("TIME", Qt::CaseInsensitive) != 0)
+                row << (q.isNull(i) ? QStringLiteral("<null>") : q.value(i).toString());
+        out << row;
+    }
+    return out;
+}
+
 using Cell = QPair<int, int>;
 
 class OpdBillScreen : public ::testing::Test
@@ -90,6 +108,15 @@ protected:
         QTest::keyClicks(f->MF2, prefix.left(1));
         QTest::keyClicks(f->Text2, prefix.mid(1));
         QTest::keyClick(f->Text2, Qt::Key_Return);
+    }
+    // F2 in the date box opens the bill number, whose text the number types over.
+    static void typeNumber(FRMNKOTO* f, const QString& number)
+    {
+        f->txtdt->setFocus();
+        QTest::keyClick(f->txtdt, Qt::Key_F2);
+        ASSERT_EQ(focused(), f->TXTKOT);
+        f->TXTKOT->selectAll();
+        QTest::keyClicks(f->TXTKOT, number);
     }
     static void enterOnGrid(FRMNKOTO* f, int times)
     {
