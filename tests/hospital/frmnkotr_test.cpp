@@ -723,7 +723,7 @@ TEST_F(ReceiptScreen, AReceiptHandedOverByAListOpensAsTheScreenComesUpAndItsPaye
     EXPECT_TRUE(cells.value("C4").contains("NAME : SITA DEVI")) << cells.value("C4").toStdString();
     EXPECT_TRUE(cells.value("C4").endsWith("Reg./IPD No. 12"));
     EXPECT_EQ(cells.value("B7"), "1");
-    EXPECT_EQ(cells.value("C7"), "1,500.00");
+    EXPECT_EQ(cells.value("C7"), "1500") << "an amount is a number a user can sum";
 }
 
 TEST_F(ReceiptScreen, AFailingSaveLeavesNothingBehindAndKeepsTheScreen)

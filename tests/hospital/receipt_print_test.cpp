@@ -270,9 +270,9 @@ TEST(ReceiptExport, TheWorkbookHoldsTheHeadingAndTheListAndNeverReplacesASavedOn
     EXPECT_EQ(cells.value("D6"), "PAYMENT MODE");
     EXPECT_EQ(cells.value("A7"), " 02-04-2025");
     EXPECT_EQ(cells.value("B7"), "4");
-    EXPECT_EQ(cells.value("C7"), "1,000.00");
+    EXPECT_EQ(cells.value("C7"), "1000") << "an amount is a number a user can sum";
     EXPECT_EQ(cells.value("B9"), "TOTAL");
-    EXPECT_EQ(cells.value("C9"), "1,000.00");
+    EXPECT_EQ(cells.value("C9"), "1000");
     EXPECT_EQ(cells.value("A21"), " ");
     EXPECT_FALSE(cells.contains("A22"));
     // A name past 48 characters starts at the left.
