@@ -10,7 +10,15 @@ namespace hospital {
 
 QString boxOrBlank(const QString& text) { return text.isEmpty() ? QStringLiteral(" ") : text; }
 
-QString saveTimeText() { return QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat); }
+// The system's long time format without its time zone name ("20:35:23", not
+// "20:35:23 UTC").
+QString saveTimeText()
+{
+    const QLocale locale = QLocale::system();
+    QString format = locale.timeFormat(QLocale::LongFormat);
+    format.remove(QLatin1Char('t'));
+    return locale.toString(QTime::currentTime(), format.trimmed());
+}
 
 Status ensurePatientAccount(db::Tx& tx, int yearCode, const QString& name, const QString& address1,
                             const QString& address2, const QString& address3)
