@@ -156,7 +156,8 @@ hospital::IpdBill FRMNKOT::bill() const
         while (b.lines.size() < r)
             b.lines.append(hospital::IpdLine{});
         b.lines.append({MF2->text(r, DATE), MF2->text(r, TIME), MF2->text(r, DESCRIPTION), MF2->text(r, QTY),
-                        MF2->text(r, RATE), MF2->text(r, AMOUNT), MF2->text(r, DP_CODE), MF2->text(r, DP_NAME)});
+                        MF2->text(r, RATE), MF2->text(r, AMOUNT), MF2->text(r, DP_CODE), MF2->text(r, DP_NAME),
+                        QString()});
     }
     const double percent = numtext::val(TXTDISP->text());
     b.discountPercent = percent > 0 ? percent : 0;

@@ -241,7 +241,7 @@ bool FRMNKOT::addLine(const hospital::IpdLine& line)
 void FRMNKOT::addCharge()
 {
     addLine({TXT_EN_DT->Text(), TXT_EN_TM->text(), TXT_PRODUCT->text(), TXT_Q_UN->text(), TXT_PR->text(),
-             TXT_AMT->text(), TXT_DP_CODE->text(), TXT_DP_NM->text()});
+             TXT_AMT->text(), TXT_DP_CODE->text(), TXT_DP_NM->text(), QString()});
     for (QLineEdit* b : {TXT_Q_UN, TXT_PR, TXT_AMT, TXT_DP_CODE, TXT_DP_NM})
         b->clear();
     m_charge->clear();
@@ -254,7 +254,7 @@ void FRMNKOT::addVisit()
 {
     const bool added = addLine({TXT_EN_DT->Text(), TXT_EN_TM->text(), TXT_DR->text(), QStringLiteral("1"),
                                 TXT_DR_AMT->text(), TXT_DR_AMT->text(), TXT_DR_DP_CODE->text(),
-                                TXT_DR_DP_NM->text()});
+                                TXT_DR_DP_NM->text(), QString()});
     if (!added && !hospital::DTCH(TXT_EN_DT->Text()).isEmpty()) {
         MessageBox::show(QStringLiteral("INVALID DATE "));
         TXT_EN_DT->setFocus(Qt::OtherFocusReason);

@@ -129,6 +129,7 @@ private:
     bool fromDate(int row);
     bool lineChanged(int row);
     bool chargeEntered(int row);
+    void arriveAtCell();
     void fromPicker();
     void ROWDEL();
 

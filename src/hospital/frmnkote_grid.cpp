@@ -90,6 +90,7 @@ void FRMNKOTE::wireGrid()
             MF2->setCurrentCell(0, PARTICULARS);
         footer->tlist->hide();
         fromPicker();
+        arriveAtCell();
     });
     events::onLostFocus(MF2, [] { app().GridFocusFlag = 0; });
 }
@@ -144,6 +145,18 @@ void FRMNKOTE::takeCharge(const QString& name)
     m_search->hide();
     MF2->closeEditor();
     MF2->moveTo(row, FROM);
+    arriveAtCell();
+}
+
+// The cursor arriving on FROM opens the date box over it, on NO OF DAYS the editor
+// (empty), so the line is typed on without a key to open them.
+void FRMNKOTE::arriveAtCell()
+{
+    if (MF2->editing())
+        return;
+    const int column = MF2->currentColumn();
+    if (column == FROM || column == NO_OF_DAYS)
+        MF2->openEditor(QString());
 }
 
 // A line's TOTAL from its own count and charge. Its TO is worked out from its FROM and
@@ -189,6 +202,7 @@ bool FRMNKOTE::fromDate(int row)
     m_fromStepRow = row;
     if (MF2->text(row, FM).trimmed() != FixedFeeMode) {
         MF2->moveTo(row, NO_OF_DAYS);
+        arriveAtCell();
         return false;
     }
     MF2->setText(row, NO_OF_DAYS, QStringLiteral("12"));

@@ -281,6 +281,21 @@ TEST_F(IpdEditScreen, ANewCountOrChargeKeepsTheStoredToAndEnterOnChargeGoesToThe
     EXPECT_EQ(f->MF2->currentRow(), 2);
     EXPECT_EQ(f->MF2->currentColumn(), PARTICULARS);
 
+    // A new line: the charge, then the date box opens on FROM and the editor on NO OF
+    // DAYS as the cursor arrives; the new line's TO follows its FROM and count.
+    typeCell(f, 2, PARTICULARS, "NUR");
+    EXPECT_EQ(f->MF2->currentColumn(), FROM);
+    ASSERT_TRUE(f->MF2->editing());
+    QTest::keyClicks(f->Text2, "01052025");
+    pressEnter(f->Text2);
+    EXPECT_EQ(f->MF2->text(2, FROM), "01/05/2025");
+    EXPECT_EQ(f->MF2->currentColumn(), NO_OF_DAYS);
+    ASSERT_TRUE(f->MF2->editing());
+    QTest::keyClicks(f->Text2, "2");
+    pressEnter(f->Text2);
+    EXPECT_EQ(f->MF2->text(2, TO), "30/06/2025");
+    EXPECT_EQ(f->MF2->text(2, TOTAL), "800");
+
     // Enter in the bill date goes on to the IPD number and the focus ends in the name.
     f->txtdt->setFocus();
     pressEnter(f->txtdt);
