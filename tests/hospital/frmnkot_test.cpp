@@ -681,4 +681,25 @@ TEST_F(IpdBillScreen, TheReprintShowsTheDiscountAndTheAmountReceived)
     EXPECT_EQ(caption("LBLPAYMENT"), "3,000.00");
 }
 
+TEST_F(IpdBillScreen, TheGridColoursItsCellOnlyWhileTheGridFocusFlagIsSetAndThePanelHidesTheGrid)
+{
+    FRMNKOT* f = open();
+    EXPECT_TRUE(f->Frame5->autoFillBackground()) << "the grid does not show through the search panel";
+    pickFromSearch(f, "7");
+    EXPECT_EQ(f->TXT_TM->cursorPosition(), 0) << "the time shows from its start";
+    addCharge(f, "02/04/2025", "oxy", "1");
+    addCharge(f, "02/04/2025", "diet", "1");
+    const auto colour = [f](int row) { return f->MF2->item(row, FRMNKOT::DESCRIPTION)->background().color(); };
+    f->MF2->setFocus();
+    app().GridFocusFlag = 0;
+    f->MF2->setCurrentCell(1, FRMNKOT::DESCRIPTION);
+    EXPECT_NE(colour(1), QColor(255, 100, 100));
+    app().GridFocusFlag = -1; // left set by the bill edit screen's grid
+    f->MF2->setCurrentCell(0, FRMNKOT::DESCRIPTION);
+    EXPECT_EQ(colour(0), QColor(255, 100, 100));
+    f->TXTBANK->setFocus();
+    EXPECT_EQ(app().GridFocusFlag, 0);
+    EXPECT_EQ(colour(0), QColor(Qt::white));
+}
+
 } // namespace
