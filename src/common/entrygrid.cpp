@@ -53,7 +53,7 @@ EntryGrid::EntryGrid(QWidget* parent, QList<Column> columns, Options options)
 
     connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int column, int oldRow, int oldColumn) {
         paint(oldRow, oldColumn, m_options.left);
-        if (!m_options.paintsWithFocus || hasFocus())
+        if ((!m_options.paintsWithFocus || hasFocus()) && (!m_options.paintsEntered || m_options.paintsEntered()))
             paint(row, column, m_options.current);
     });
     // The editor stays over its cell while the grid scrolls.

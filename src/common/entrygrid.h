@@ -98,6 +98,9 @@ public:
         // The cursor's cell shows `current` only while the grid has the focus: it takes
         // `left` when the grid loses the focus and `current` again when it gets it back.
         bool paintsWithFocus = false;
+        // When set, a cell the cursor enters shows `current` only while this returns
+        // true (a program-wide flag another grid keeps); else it keeps its colour.
+        std::function<bool()> paintsEntered;
         // Keys the grid acts on (F-keys, Del) while it has the focus; the action reads
         // the current cell from the grid.
         QHash<int, std::function<void()>> keys;

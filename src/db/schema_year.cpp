@@ -219,13 +219,15 @@ Table feen()
 }
 
 // IPD bill totals. The other-charges form's rows give only the first 14 values.
+// BILL_PAID is the part of the payment that the bill itself took (posted to its payment
+// account), beside the stay's receipts; a bill stored before it was kept leaves it empty.
 Table feesale()
 {
     return emptied("FEESALE",
                    {{"BILL_NO", L},  {"BILL_DT", Dt},  {"TBL_NO", T},   {"TIME", T},     {"PAT_NAME", T},
                     {"gross", D},    {"discp", D},     {"discount", D}, {"sv_amt", D},   {"net_amount", D},
                     {"noteS", T},    {"PAY_MODE", T},  {"payment", L},  {"dues", L},     {"BREMARK", T},
-                    {"DBANK", T},    {"DBKDT", T},     {"ADNO", T}},
+                    {"DBANK", T},    {"DBKDT", T},     {"ADNO", T},     {"BILL_PAID", D}},
                    {"BILL_NO", "BILL_DT", "ADNO"});
 }
 

@@ -68,7 +68,8 @@ Target thisBuild(bool createFixed)
     t.fixed = schema::fixedTables();
     t.year = schema::yearTables();
     t.createFixed = createFixed;
-    // Steps of later layouts go here, in version order.
+    // Steps of later layouts go here, in version order. Version 4 adds a column that the
+    // sync makes (FEESALE.BILL_PAID, empty on existing bills): no step.
     t.steps << Step{2, refillLedgerMonths} << Step{3, dateLedgerIndexes};
     return t;
 }

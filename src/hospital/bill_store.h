@@ -16,7 +16,8 @@ inline const QString NotSavedPrefix = QStringLiteral("THE BILL WAS NOT SAVED: ")
 // A header box is never stored empty: an empty one is one blank.
 QString boxOrBlank(const QString& text);
 
-// The time of day a bill is saved at, as its totals row keeps it.
+// The time of day a bill is saved at, as its totals row keeps it: the system's long
+// time format without the time zone.
 QString saveTimeText();
 
 // Adds the patient's account to the year's ACCOUNT (group "Sundry Debtors", opening

@@ -9,6 +9,7 @@
 #include "db/database.h"
 #include "db/tx.h"
 #include "hospital/admission_panel.h"
+#include "hospital/ipd_numberbox.h"
 #include "hospital/ipd_save.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
@@ -52,7 +53,7 @@ FRMNKOT::FRMNKOT() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     buildSearch();
     CMD_QUIT = controls::button(this, "CMD_QUIT", QStringLiteral("QUIT"), {16080, 360, 1215, 375});
     colourButton(CMD_QUIT, Lavender);
-    connect(CMD_QUIT, &QPushButton::clicked, this, [this] { Unload(); });
+    connect(CMD_QUIT, &QPushButton::clicked, this, [this] { ES_CALL(); });
     CMD_LIST = controls::button(this, "CMD_LIST", QStringLiteral("SEARCH"), {14880, 360, 1095, 375});
     colourButton(CMD_LIST, QColor(255, 255, 192));
     connect(CMD_LIST, &QPushButton::clicked, this, [this] { IPD_STAT(); });
@@ -95,6 +96,7 @@ void FRMNKOT::buildHeader()
     caption("Label18", QStringLiteral("Fee Category"), {7080, 1680, 1275, 330});
     controls::label(this, "Label31", QStringLiteral("Doctor"), {9720, 1680, 795, 330}, bold975(), QColor(128, 64, 64));
     TXTKOT = box("TXTKOT", {2280, 0, 1335, 360}, bold12());
+    m_number = new hospital::HandedNumberBox(TXTKOT);
     txtdt = controls::dateBox(this, "txtdt", {9000, 0, 1575, 360}, bold975());
     events::focusColours(txtdt);
     txtadty = box("txtadty", {13680, 0, 2295, 360}, bold975());
@@ -138,9 +140,8 @@ void FRMNKOT::buildSearch()
         .keyColumn = 4,
         .take =
             [this](const QStringList& texts) {
-                if (hospital::billNumberOf(texts.value(4)) > 0) {
-                    TXTKOT->setText(texts.value(4));
-                    IPD_BL();
+                if (const qint64 bill = hospital::billNumberOf(texts.value(4)); bill > 0) {
+                    loadBill(bill);
                 } else {
                     TXTADMNO->setText(texts.value(0));
                     IPD_REG();
@@ -155,6 +156,11 @@ void FRMNKOT::buildSearch()
                 TXTADMNO->setFocus(Qt::OtherFocusReason);
             }};
     Frame5 = hospital::admissionPanel(this, setup);
+    // The panel lies over the grid: nothing of the grid shows through it.
+    Frame5->setAutoFillBackground(true);
+    QPalette panel = Frame5->palette();
+    panel.setColor(QPalette::Window, Lavender);
+    Frame5->setPalette(panel);
     colourButton(Frame5->newButton(), Orange);
 }
 
@@ -162,7 +168,7 @@ void FRMNKOT::wireHeader()
 {
     events::onKeyPress(TXTKOT, [this](QKeyEvent* e) {
         if (e->key() == Qt::Key_Escape) {
-            Unload();
+            ES_CALL();
             return true;
         }
         if (!events::isEnter(e))
@@ -170,10 +176,7 @@ void FRMNKOT::wireHeader()
         txtdt->setFocus(Qt::TabFocusReason);
         return true;
     });
-    events::onLostFocus(TXTKOT, [this] {
-        if (hospital::billNumberOf(TXTKOT->text()) > 0)
-            IPD_BL();
-    });
+    events::onLostFocus(TXTKOT, [this] { numberLeft(); });
     connect(txtdt, &QLineEdit::textEdited, this, [this] { events::setBackColor(txtdt, Qt::white); });
     auto toBillNo = [this] {
         TXTKOT->setEnabled(true);
@@ -312,14 +315,28 @@ void FRMNKOT::Form_Load()
     Frame5->grid()->setFocus(Qt::OtherFocusReason);
 }
 
-void FRMNKOT::Form_Activate() { setTwipsGeometry(1, 1, 20500, 13000); }
+void FRMNKOT::Form_Activate()
+{
+    setTwipsGeometry(1, 1, 20500, 13000);
+    takeHandOver();
+}
 
 void FRMNKOT::Form_Unload()
 {
     setFocusProxy(nullptr);
 }
 
-void FRMNKOT::ES_CALL() { Unload(); }
+bool FRMNKOT::unsaved() const { return m_changed && !MF2->rows().isEmpty(); }
+
+void FRMNKOT::ES_CALL()
+{
+    if (unsaved()
+        && MessageBox::show(QStringLiteral("THE LINES ON THE SCREEN ARE NOT SAVED. CLOSE THE SCREEN ?"),
+                            MessageBox::YesNo, MessageBox::Question)
+               != MessageBox::Yes)
+        return;
+    Unload();
+}
 
 void FRMNKOT::hideSearch()
 {
@@ -329,9 +346,38 @@ void FRMNKOT::hideSearch()
 
 void FRMNKOT::BILLGEON()
 {
-    TXTKOT->setText(QString::number(hospital::proposedIpdBillNo(db::data(), app().YearCode)));
+    const QString proposed = QString::number(hospital::proposedIpdBillNo(db::data(), app().YearCode));
+    m_shown.showNew(proposed);
+    m_number->put(proposed);
     TXTKOT->setEnabled(false);
-    m_loaded = false;
+}
+
+// Leaving the number box opens the bill it names; a box left with no number in it, or
+// with the number of the bill on the screen, shows that bill's number again.
+void FRMNKOT::numberLeft()
+{
+    if (m_shown.names(TXTKOT->text()))
+        return;
+    if (hospital::billNumberOf(TXTKOT->text()) > 0)
+        IPD_BL();
+    else
+        m_number->put(m_shown.boxText());
+}
+
+// A ledger's drill-down writes the bill's number into the box and shows the screen: the
+// bill is opened then, once.
+void FRMNKOT::takeHandOver()
+{
+    const std::optional<qint64> handed = m_number->take();
+    if (!handed)
+        return;
+    const qint64 number = *handed;
+    if (number <= 0 || m_shown.actsOn() == number) {
+        m_number->put(m_shown.boxText());
+        return;
+    }
+    if (loadBill(number))
+        hideSearch();
 }
 
 void FRMNKOT::CLEAR_FIELDS()
@@ -353,8 +399,19 @@ void FRMNKOT::CLEAR_FIELDS()
     m_receipts.clear();
     m_rcptTotal = 0;
     MF10->clearContents();
-    m_loaded = false;
+    clearPatient();
     m_changed = false;
+}
+
+// What the admission brought that the boxes above leave: nothing of the previous patient
+// stays on the screen for the next bill.
+void FRMNKOT::clearPatient()
+{
+    for (QLineEdit* b : {TXTBDT, TXTMOBILE, TXT_TM, TXTFNAME})
+        b->clear();
+    TXT_ADT->setText(QString::fromLatin1(DateBox::Empty));
+    m_billDoctor.clear();
+    m_doctor->clear();
 }
 
 // While the search panel is shown the screen opens on its list.
@@ -371,6 +428,7 @@ void FRMNKOT::showAdmission(const hospital::IpdAdmission& adm)
     TXT_ADT->setText(QString::fromLatin1(DateBox::Empty));
     TXT_ADT->setDate(adm.admissionDate);
     TXT_TM->setText(adm.admissionTime);
+    TXT_TM->setCursorPosition(0);
     txtadty->setText(adm.admissionType);
     TXTCLASS->setText(adm.ward);
     TXTSEC->setText(adm.block);
@@ -418,6 +476,8 @@ void FRMNKOT::showReceipts(const QString& ipdNo)
         put(row, 4, r.payMode);
         ++row;
     }
+    if (m_receipts.isEmpty())
+        return;
     put(row + 1, 2, QStringLiteral("TOTAL"));
     put(row + 1, 3, QString::number(m_rcptTotal));
 }

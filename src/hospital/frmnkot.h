@@ -1,10 +1,13 @@
 #pragma once
 
+#include "common/billload.h"
 #include "hospital/ipd_bill.h"
 #include "hospital/ipd_lookup.h"
 #include "platform/forms/form.h"
+#include "platform/report/designer.h"
 
 #include <cstdint>
+#include <optional>
 
 class DateBox;
 class EntryGrid;
@@ -16,6 +19,7 @@ class QListWidget;
 class QPushButton;
 class QTableWidget;
 class SearchPanel;
+namespace hospital { class HandedNumberBox; }
 
 // The IPD bill "ZIROVA BILLING SYSTEM": the admission of the bill (by IPD number, by the
 // patient's whole name or from the search panel), dated charge lines and doctor visits
@@ -97,6 +101,13 @@ public:
     qint64 RcptTotal() const { return m_rcptTotal; }
     double TOT() const { return m_tot; }
 
+    // The bill on the screen: the number it was loaded from, or a new bill under its
+    // proposed number.
+    const billload::ShownDocument& shown() const { return m_shown; }
+    // Lines were added or removed since the screen was loaded, saved or cleared.
+    bool unsaved() const;
+
+    // Leaves the screen; with unsaved lines only after the user agrees.
     void ES_CALL();
     void BILLGEON();
     void CLEAR_FIELDS();
@@ -108,7 +119,12 @@ public:
     void SUNCAL();
     void ROWDEL();
     void SAVE();
+    // The reprint: the bill on the screen in the bill designer's preview; then, as the
+    // REPRINT button asks, the screen is cleared for the next bill.
     void PRT();
+    // The designer the reprint shows, filled from the screen; none when its layout
+    // cannot be read.
+    std::optional<report::Designer> reprint() const;
 
 protected:
     void Form_Load() override;
@@ -145,7 +161,10 @@ private:
     // The save and the prints.
     bool saveBill(const hospital::IpdBill& b);
     void savep();
-    void loadBill(qint64 number);
+    bool loadBill(qint64 number);
+    void numberLeft();
+    void takeHandOver();
+    void clearPatient();
 
     FieldChain* m_entryChain = nullptr;
     FieldChain* m_footChain = nullptr;
@@ -161,8 +180,10 @@ private:
     QString XX, XXX, DrText, DrKept;
     int I1 = 0;
     int16_t m_chargeOpen = 0, m_doctorOpen = 0;
-    // The bill on the screen was reloaded from storage: its save replaces it.
-    bool m_loaded = false;
+    billload::ShownDocument m_shown;
+    // The number box as the screen writes it; a ledger's drill-down hands a bill over
+    // through it.
+    hospital::HandedNumberBox* m_number = nullptr;
     // Lines were added or removed since the screen was loaded, saved or cleared.
     bool m_changed = false;
     // The bill's doctor, which a visit's Add gives back to the doctor box.

@@ -8,6 +8,7 @@
 #include "common/entrygrid.h"
 #include "common/fieldchain.h"
 #include "common/picklist.h"
+#include "core/money.h"
 #include "core/numtext.h"
 #include "core/record_set.h"
 #include "db/database.h"
@@ -15,6 +16,7 @@
 #include "db/tx.h"
 #include "hospital/bill_store.h"
 #include "hospital/ipd_lines.h"
+#include "hospital/ipd_numberbox.h"
 #include "hospital/ipd_print.h"
 #include "hospital/ipd_save.h"
 #include "platform/forms/datebox.h"
@@ -126,7 +128,9 @@ hospital::IpdBill FRMNKOT::bill() const
 {
     const AppState& a = app();
     hospital::IpdBill b;
-    b.billNo = TXTKOT->text();
+    // The bill's number is the one the screen shows it under, whatever was typed into
+    // the box since.
+    b.billNo = m_shown.boxText();
     b.date = numtext::fromBoxText(txtdt->Text());
     b.admissionDate = numtext::fromBoxText(TXT_ADT->Text());
     b.dischargeDate = numtext::fromBoxText(txt_d_dt->Text());
@@ -152,7 +156,8 @@ hospital::IpdBill FRMNKOT::bill() const
         while (b.lines.size() < r)
             b.lines.append(hospital::IpdLine{});
         b.lines.append({MF2->text(r, DATE), MF2->text(r, TIME), MF2->text(r, DESCRIPTION), MF2->text(r, QTY),
-                        MF2->text(r, RATE), MF2->text(r, AMOUNT), MF2->text(r, DP_CODE), MF2->text(r, DP_NAME)});
+                        MF2->text(r, RATE), MF2->text(r, AMOUNT), MF2->text(r, DP_CODE), MF2->text(r, DP_NAME),
+                        QString()});
     }
     const double percent = numtext::val(TXTDISP->text());
     b.discountPercent = percent > 0 ? percent : 0;
@@ -169,7 +174,7 @@ void FRMNKOT::showBill(const hospital::IpdBill& b)
 {
     AppState& a = app();
     MF2->clearRows();
-    TXTKOT->setText(b.billNo);
+    m_number->put(b.billNo);
     txtdt->setText(QString::fromLatin1(DateBox::Empty));
     txtdt->setDate(b.date);
     TXTADMNO->setText(b.ipdNo);
@@ -193,14 +198,16 @@ void FRMNKOT::showBill(const hospital::IpdBill& b)
     txt_d_dt->setText(QString::fromLatin1(DateBox::Empty));
     txt_d_dt->setDate(b.dischargeDate);
     txt_dt_tm->setText(b.dischargeTime);
+    TXT_TM->setCursorPosition(0);
+    txt_dt_tm->setCursorPosition(0);
     for (int r = 0; r < b.lines.size() && r < Lines; ++r) {
         const hospital::IpdLine& l = b.lines[r];
         const QStringList cells{l.date, l.time, l.description, l.qty, l.rate, l.amount, l.deptCode, l.deptName};
         for (int c = 0; c < cells.size(); ++c)
             MF2->setText(r, c, cells[c]);
     }
-    TXTDISP->setText(numtext::plainNumber(b.discountPercent));
-    TXTTXP->setText(numtext::plainNumber(b.fine));
+    TXTDISP->setText(hospital::storedFigureText(b.discountPercent));
+    TXTTXP->setText(hospital::storedFigureText(b.fine));
     TXTPAYMOD->setText(b.payMode);
     TXTBANK->setText(b.bank);
     TXTCHQDD->setText(b.chequeNo);
@@ -210,41 +217,52 @@ void FRMNKOT::showBill(const hospital::IpdBill& b)
 void FRMNKOT::IPD_BL() { loadBill(hospital::billNumberOf(TXTKOT->text())); }
 
 // Reopens the saved bill: its lines, header and footer, the receipts of its admission.
-// A number without a saved bill says so and changes nothing else.
-void FRMNKOT::loadBill(qint64 number)
+// A number without a saved bill says so and changes nothing else; whenever no bill is
+// opened, the box shows the number of the bill on the screen again.
+bool FRMNKOT::loadBill(qint64 number)
 {
+    const auto keep = [this] {
+        m_number->put(m_shown.boxText());
+        return false;
+    };
     if (number <= 0) {
         events::setBackColor(TXTKOT, Qt::white);
-        return;
+        return keep();
     }
     // Lines added since the last load or save are not dropped without asking.
-    if (m_changed && !MF2->rows().isEmpty()
+    if (unsaved()
         && MessageBox::show(QStringLiteral("THE LINES ON THE SCREEN ARE NOT SAVED. LOAD BILL NO. ")
                                 + QString::number(number) + QStringLiteral(" ?"),
                             MessageBox::YesNo, MessageBox::Question)
                != MessageBox::Yes)
-        return;
+        return keep();
     const auto loaded = hospital::loadIpdBill(db::data(), app().YearCode, number);
     if (!loaded) {
         MessageBox::show(QStringLiteral("THE BILL COULD NOT BE READ: ") + loaded.error(), MessageBox::OkOnly,
                          MessageBox::Exclamation);
-        return;
+        return keep();
     }
     if (!loaded->hasLines()) {
         MessageBox::show(QStringLiteral("IPD BILL NOT FOUND"));
-        return;
+        return keep();
     }
+    m_shown.showLoaded(number, loaded->bill.billNo, hospital::ipdBillCancelled(loaded->rows));
     showBill(loaded->bill);
-    m_loaded = true;
     m_changed = false;
     showReceipts(loaded->bill.ipdNo);
     TOTCAL();
     SUNCAL();
     toNextLine();
+    return true;
 }
 
 void FRMNKOT::SAVE()
 {
+    if (m_shown.isCancelled()) {
+        MessageBox::show(hospital::ipdCancelledRefusal(m_shown.actsOn()), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+        return;
+    }
     if (MessageBox::show(QStringLiteral("SAVE INVOICE"), MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes) {
         txtdt->setFocus(Qt::OtherFocusReason);
         return;
@@ -265,7 +283,7 @@ void FRMNKOT::SAVE()
 bool FRMNKOT::saveBill(const hospital::IpdBill& b)
 {
     const Result<hospital::SavedIpdBill> saved = hospital::saveCommitted<hospital::SavedIpdBill>(
-        db::data(), [&](db::Tx& tx) { return hospital::saveIpdBill(tx, app().YearCode, b, billnumber::LoadedFrom(m_loaded ? hospital::billNumberOf(TXTKOT->text()) : 0)); });
+        db::data(), [&](db::Tx& tx) { return hospital::saveIpdBill(tx, app().YearCode, b, m_shown.savesOver()); });
     if (!saved) {
         MessageBox::show(saved.error(), MessageBox::OkOnly, MessageBox::Exclamation);
         if (saved.error() == hospital::BillOrAdmissionDateNotCorrect)
@@ -274,11 +292,13 @@ bool FRMNKOT::saveBill(const hospital::IpdBill& b)
     }
     m_figures = saved->figures;
     const QString number = QString::number(saved->billNo);
-    if (number != TXTKOT->text()) {
-        TXTKOT->setText(number);
+    const bool moved = number != m_shown.boxText();
+    // The screen now shows the stored bill: its print names the number it was stored under.
+    m_shown.showLoaded(saved->billNo, number);
+    m_number->put(number);
+    if (moved)
         MessageBox::show(QStringLiteral("THE BILL WAS SAVED AS BILL NO. ") + number, MessageBox::OkOnly,
                          MessageBox::Information);
-    }
     return true;
 }
 
@@ -303,6 +323,19 @@ void FRMNKOT::savep()
 void FRMNKOT::PRT()
 {
     AppState& a = app();
+    if (auto designer = reprint())
+        designer->show(this);
+    if (a.ReprintOn == -1) {
+        CLEAR_FIELDS();
+        BILLGEON();
+        txtdt->setFocus(Qt::OtherFocusReason);
+        a.ReprintOn = 0;
+    }
+}
+
+std::optional<report::Designer> FRMNKOT::reprint() const
+{
+    const AppState& a = app();
     auto designer = report::Designer::named(QStringLiteral("RPTSALES"), QStringLiteral("IPD BILL"));
     if (designer) {
         const hospital::IpdBill b = bill();
@@ -349,15 +382,18 @@ void FRMNKOT::PRT()
         pair("LBL_CHQ_C", "LBLCHQDD", QStringLiteral("CHQ/DD NO"), TXTCHQDD->text());
         pair("LBL_BANK_C", "LBLBANK", QStringLiteral("BANK"), TXTBANK->text());
         pair("LBL_BKDT_C", "LBLBKDT", QStringLiteral("DATE"), TXTBKDT->text());
-        d.setCaption(F, QStringLiteral("LBLPAYMENT"),
-                     m_rcptTotal > 0 ? numtext::hashesText(double(m_rcptTotal)) : QString());
+        const QString received = m_rcptTotal > 0 ? numtext::hashesText(double(m_rcptTotal)) : QString();
+        d.setCaption(F, QStringLiteral("LBLPAYMENT"), received);
+        d.setCaption(F, QStringLiteral("LBLRECEIVED"), received);
+        // The discount stands between the total and the payment, when the bill has one.
+        const bool discounted = !money::isZero(f.discount);
+        d.setCaption(F, QStringLiteral("LBL_DISC_C"),
+                     discounted ? QStringLiteral("Discount ") + hospital::storedFigureText(f.discountPercent)
+                                      + QStringLiteral("%")
+                                : QString());
+        d.setCaption(F, QStringLiteral("LBLDISC"), discounted ? numtext::hashesText(f.discount) : QString());
         d.setCaption(F, QStringLiteral("LBLFOR"), QStringLiteral("For ") + a.CompName);
-        d.show(this);
+        return std::move(*designer);
     }
-    if (a.ReprintOn == -1) {
-        CLEAR_FIELDS();
-        BILLGEON();
-        txtdt->setFocus(Qt::OtherFocusReason);
-        a.ReprintOn = 0;
-    }
+    return std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include "common/entrygrid.h"
 #include "common/fieldchain.h"
 #include "common/picklist.h"
+#include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "hospital/ipd_lines.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableWidgetItem>
 
 namespace {
 
@@ -73,6 +75,9 @@ void FRMNKOT::buildEntry()
     for (const auto& [title, width] : layout)
         columns.append({QLatin1String(title), EntryGrid::Kind::Text, width, true});
     EntryGrid::Options o = EntryGrid::Options::fixedLines(Lines);
+    // The entered cell turns red only while the program-wide grid focus flag is set (the
+    // IPD bill edit grid sets it while it has the focus); this grid never sets it.
+    o.paintsEntered = [] { return app().GridFocusFlag == -1; };
     o.totals = [this] { TOTCAL(); };
     o.keys = {{Qt::Key_F2, [this] { TXTDISP->setFocus(Qt::OtherFocusReason); }},
               {Qt::Key_F3,
@@ -86,6 +91,8 @@ void FRMNKOT::buildEntry()
     MF2->setGeometry(twips::rect(600, 3120, 12700, 4095));
     events::onLostFocus(MF2, [this] {
         app().GridFocusFlag = 0;
+        if (QTableWidgetItem* cell = MF2->item(MF2->currentRow(), MF2->currentColumn()))
+            cell->setBackground(Qt::white);
         srow = MF2->currentRow() + 1;
     });
 
@@ -102,7 +109,8 @@ void FRMNKOT::wireEntry()
                                   FieldChain::Options{true, false, true, {}});
     m_entryChain->setEnterAction(TXT_EN_TM, [this] { TXT_PRODUCT->setFocus(Qt::TabFocusReason); });
     m_entryChain->setEnterAction(TXT_Q_UN, [this] { quantityEnter(); });
-    m_entryChain->setEnterAction(TXT_AMT, [] {});
+    // Enter in the amount moves on to "Add", where Enter adds the line.
+    m_entryChain->setEnterAction(TXT_AMT, [this] { Command1->setFocus(Qt::TabFocusReason); });
     for (QLineEdit* b : {TXT_EN_TM, TXT_PR, TXT_Q_UN, TXT_AMT})
         connect(b, &QLineEdit::textEdited, this, [b] { events::setBackColor(b, Qt::white); });
 
@@ -186,7 +194,9 @@ void FRMNKOT::quantityEnter()
     const double qty = numtext::val(TXT_Q_UN->text());
     const double rate = numtext::val(TXT_PR->text());
     if (qty > 0 && rate > 0) {
-        TXT_AMT->setText(QString::number(qty * rate, 'g', 15));
+        // The line's amount is money: rounded to the paisa here, as it is stored, posted
+        // and printed (1.5 x 333.33 is 500).
+        TXT_AMT->setText(numtext::plainNumber(money::round(qty * rate)));
         TXT_AMT->setFocus(Qt::TabFocusReason);
         return;
     }
@@ -231,7 +241,7 @@ bool FRMNKOT::addLine(const hospital::IpdLine& line)
 void FRMNKOT::addCharge()
 {
     addLine({TXT_EN_DT->Text(), TXT_EN_TM->text(), TXT_PRODUCT->text(), TXT_Q_UN->text(), TXT_PR->text(),
-             TXT_AMT->text(), TXT_DP_CODE->text(), TXT_DP_NM->text()});
+             TXT_AMT->text(), TXT_DP_CODE->text(), TXT_DP_NM->text(), QString()});
     for (QLineEdit* b : {TXT_Q_UN, TXT_PR, TXT_AMT, TXT_DP_CODE, TXT_DP_NM})
         b->clear();
     m_charge->clear();
@@ -244,7 +254,7 @@ void FRMNKOT::addVisit()
 {
     const bool added = addLine({TXT_EN_DT->Text(), TXT_EN_TM->text(), TXT_DR->text(), QStringLiteral("1"),
                                 TXT_DR_AMT->text(), TXT_DR_AMT->text(), TXT_DR_DP_CODE->text(),
-                                TXT_DR_DP_NM->text()});
+                                TXT_DR_DP_NM->text(), QString()});
     if (!added && !hospital::DTCH(TXT_EN_DT->Text()).isEmpty()) {
         MessageBox::show(QStringLiteral("INVALID DATE "));
         TXT_EN_DT->setFocus(Qt::OtherFocusReason);

@@ -11,11 +11,13 @@
 #include "hospital/billload.h"
 #include "hospital/ipd_edit.h"
 #include "hospital/ipd_lookup.h"
+#include "hospital/ipd_numberbox.h"
 #include "hospital/opd_lookup.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,7 +36,8 @@ QString unsavedQuestion(qint64 number)
     return QStringLiteral("THE BILL ON THE SCREEN IS NOT SAVED. CLEAR IT AND OPEN BILL NO. %1 ?").arg(number);
 }
 
-QString plain(double v) { return numtext::singleText(float(v)); }
+// The title of a question about the bill on the screen names it.
+QString billTitle(qint64 number) { return QStringLiteral("IPD BILL NO. %1").arg(number); }
 
 } // namespace
 
@@ -70,6 +73,7 @@ void FRMNKOTE::buildHeader()
     caption("Label14", QStringLiteral("Fee Category"), {11000, 200, 1600, 372});
     caption("Label20", QStringLiteral("Doctor"), {11000, 1100, 900, 372});
     TXTKOT = controls::box(this, "TXTKOT", {1500, 200, 1900, 372});
+    m_number = new hospital::HandedNumberBox(TXTKOT);
     txtdt = controls::dateBox(this, "txtdt", {5600, 200, 1500, 372}, QFont());
     txtadty = controls::box(this, "txtadty", {8900, 200, 2000, 372});
     TXTFEECATEG = controls::box(this, "TXTFEECATEG", {12700, 200, 2500, 372});
@@ -92,6 +96,15 @@ void FRMNKOTE::buildHeader()
         hidden->hide();
     events::focusColours(TXTADMNO);
     events::focusColours(txtdt);
+    // Enter in the bill date goes on to the IPD number; leaving the date box ends in
+    // the name.
+    events::onKeyPress(txtdt, [this](QKeyEvent* e) {
+        if (!events::isEnter(e))
+            return false;
+        TXTADMNO->setFocus(Qt::TabFocusReason);
+        return true;
+    });
+    events::onLostFocus(txtdt, [this] { txtname->setFocus(Qt::OtherFocusReason); });
 }
 
 void FRMNKOTE::buildFooter()
@@ -101,6 +114,7 @@ void FRMNKOTE::buildFooter()
     controls::label(this, "Label17", QStringLiteral("DUES AMOUNT"), {120, 8500, 1600, 372});
     controls::label(this, "Label21", QStringLiteral("Disc %"), {6600, 7600, 1000, 372});
     controls::label(this, "Label22", QStringLiteral("FINE"), {6600, 8050, 1000, 372});
+    controls::label(this, "Label26", QStringLiteral("NET AMOUNT"), {6600, 8500, 1150, 372});
     controls::label(this, "Label23", QStringLiteral("BANK"), {10800, 7600, 1100, 372});
     controls::label(this, "Label24", QStringLiteral("CHQ/DD NO"), {10800, 8050, 1100, 372});
     controls::label(this, "Label25", QStringLiteral("DATE"), {10800, 8500, 1100, 372});
@@ -126,19 +140,23 @@ void FRMNKOTE::buildFooter()
                                      return hospital::accountGroupOf(db::data(), app().YearCode, name);
                                  },
                              .save = [this] { SAVE(); },
-                             .escape = [this] { ES_CALL(); },
+                             // Esc does nothing in the discount, the extra amount and
+                             // the dues; elsewhere in the footer it leaves the screen.
+                             .escape =
+                                 [this] {
+                                     const QWidget* at = QApplication::focusWidget();
+                                     if (at != footer->TXTDISP && at != footer->TXTTXP && at != footer->TXTDUES)
+                                         ES_CALL();
+                                 },
                              .lastMatch = &I1,
                              .listOpen = &m_listOpen,
                              .extrasShown = true,
                              .afterExtra = TXTCHQDD,
                              .proposesTotal = false});
-    for (QLineEdit* box : {footer->TXTDISP, footer->TXTTXP})
-        events::onKeyPress(box, [this](QKeyEvent* e) {
-            if (e->key() != Qt::Key_Escape)
-                return false;
-            ES_CALL();
-            return true;
-        });
+    // Esc does nothing in the discount, the extra amount and the dues: a key meant for a
+    // list never closes the bill.
+    for (QLineEdit* box : {footer->TXTDISP, footer->TXTTXP, footer->TXTDUES})
+        events::onKeyPress(box, [](QKeyEvent* e) { return e->key() == Qt::Key_Escape; });
 
     Command7 = controls::button(this, "Command7", QStringLiteral("DELETE"), {120, 9700, 1800, 495});
     Command3 = controls::button(this, "Command3", QStringLiteral("REPRINT"), {2100, 9700, 1800, 495});
@@ -171,6 +189,11 @@ void FRMNKOTE::wireBillNumber()
         CALL_RP(LoadPath::Enter);
         return true;
     });
+    // Left without Enter, the box shows the number of the bill on the screen again.
+    events::onLostFocus(TXTKOT, [this] {
+        if (!m_shown.names(TXTKOT->text()))
+            m_number->put(m_shown.boxText());
+    });
 }
 
 void FRMNKOTE::Form_Load()
@@ -182,18 +205,28 @@ void FRMNKOTE::Form_Load()
     const auto accounts = hospital::paymentAccounts(db::data(), a.YearCode);
     footer->setAccounts(accounts ? *accounts : QStringList());
     CLEAR_FIELDS();
-    TXTKOT->clear();
+    m_number->put(QString());
+    m_shown.showNew(QString());
     List1->hide();
     markClean();
     // The screen opens on the grid; the number box reads a bill only when entered.
     MF2->setFocus(Qt::OtherFocusReason);
 }
 
-void FRMNKOTE::ES_CALL() { Unload(); }
+void FRMNKOTE::ES_CALL()
+{
+    if (unsaved()
+        && MessageBox::show(QStringLiteral("THE BILL ON THE SCREEN IS NOT SAVED. CLOSE THE SCREEN ?"),
+                            MessageBox::YesNo, MessageBox::Question)
+               != MessageBox::Yes)
+        return;
+    Unload();
+}
 
 void FRMNKOTE::CLEAR_FIELDS()
 {
-    TXTKOT->setText(QStringLiteral("0"));
+    m_number->put(QStringLiteral("0"));
+    m_shown.showNew(QStringLiteral("0"));
     txtdt->setText(QString::fromLatin1(DateBox::Empty));
     txtdt->setDate(QDate::currentDate());
     for (DateBox* d : {TXT_ADT, txt_d_dt})
@@ -211,7 +244,7 @@ void FRMNKOTE::CLEAR_FIELDS()
     // A bill carries no extra amount until one is typed or loaded.
     footer->clear(QStringLiteral("0"));
     footer->lbltot->clear();
-    m_loadedNo = 0;
+    m_fromStepRow = -1;
 }
 
 bool FRMNKOTE::CALL_RP(LoadPath path)
@@ -222,29 +255,31 @@ bool FRMNKOTE::CALL_RP(LoadPath path)
     if (n <= 0)
         return false;
     // Coming back into the box never throws away what is being edited.
-    if (path == LoadPath::BoxEntered && n == m_loadedNo)
+    if (path == LoadPath::BoxEntered && n == m_shown.actsOn())
         return false;
+    const auto keep = [this] {
+        m_number->put(m_shown.boxText());
+        return false;
+    };
     if (unsaved()
-        && MessageBox::show(unsavedQuestion(n), MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes) {
-        TXTKOT->setText(m_loadedNo > 0 ? QString::number(m_loadedNo) : QString());
-        return false;
-    }
+        && MessageBox::show(unsavedQuestion(n), MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes)
+        return keep();
     const auto loaded = hospital::loadIpdEditBill(db::data(), app().YearCode, n);
     if (!loaded) {
         MessageBox::show(loaded.error(), MessageBox::OkOnly, MessageBox::Exclamation);
-        return false;
+        return keep();
     }
     if (!loaded->has_value()) {
         MessageBox::show(path == LoadPath::Enter ? NotFoundOnEnter : NotFoundOnEntry);
-        if (path == LoadPath::HandedOver)
-            TXTKOT->setText(m_loadedNo > 0 ? QString::number(m_loadedNo) : QString());
-        return false;
+        return keep();
     }
     // The bill replaces the whole screen: nothing of the one before stays behind.
     CLEAR_FIELDS();
     const hospital::IpdEditView& v = **loaded;
     const hospital::IpdBill& b = v.bill;
-    TXTKOT->setText(QString::number(n));
+    const bool cancelled = v.remark.trimmed().compare(hospital::IpdCancelMark, Qt::CaseInsensitive) == 0;
+    m_shown.showLoaded(n, QString::number(n), cancelled);
+    m_number->put(m_shown.boxText());
     if (b.date.isValid())
         txtdt->setDate(b.date);
     if (b.admissionDate.isValid())
@@ -265,16 +300,15 @@ bool FRMNKOTE::CALL_RP(LoadPath path)
     m_address2 = b.address2;
     TOT = v.total;
     footer->lbltot->setText(numtext::hashesText(TOT));
-    footer->TXTDISP->setText(plain(b.discountPercent));
-    footer->TXTTXP->setText(plain(b.fine));
+    footer->TXTDISP->setText(hospital::storedFigureText(b.discountPercent));
+    footer->TXTTXP->setText(hospital::storedFigureText(b.fine));
     footer->showAccount(b.payMode);
     footer->TXTPAYMENT->setText(numtext::plainNumber(v.payment));
     footer->paycal();
     footer->SUNCAL();
-    m_loadedNo = n;
     markClean();
-    MF2->setFocus(Qt::OtherFocusReason);
     MF2->moveTo(0, hospital::PARTICULARS);
+    MF2->setFocus(Qt::OtherFocusReason);
     return true;
 }
 
@@ -306,28 +340,38 @@ void FRMNKOTE::Command7_Click()
     changeBill(hospital::IpdDeleteQuestion, hospital::IpdDeleteDone, hospital::deleteIpdBill);
 }
 
+// The user's type is the one stored for the signed-in user at the moment of the action,
+// not the one read at sign-in.
 void FRMNKOTE::changeBill(const QString& question, const QString& done,
                           Status (*step)(db::Tx&, int, const QString&, qint64))
 {
     AppState& a = app();
-    if (a.UserType != hospital::IpdEditAdminType) {
+    const auto type = hospital::storedUserType(db::employee(), a.UserName);
+    if (!type) {
+        MessageBox::show(type.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+        return;
+    }
+    if (*type != hospital::IpdEditAdminType) {
         MessageBox::show(hospital::IpdEditNotAuthorised);
         return;
     }
     // Only the bill on the screen: a number typed over it and not opened is not it.
-    if (m_loadedNo <= 0)
+    const qint64 number = m_shown.actsOn();
+    if (number <= 0) {
+        MessageBox::show(billload::nothingLoadedMessage(QStringLiteral("IPD BILL")));
         return;
-    if (MessageBox::show(question, MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes)
+    }
+    if (MessageBox::show(question, MessageBox::YesNo, MessageBox::Question, billTitle(number)) != MessageBox::Yes)
         return;
     db::Tx tx(db::data());
-    Status s = step(tx, a.YearCode, a.UserType, m_loadedNo);
+    Status s = step(tx, a.YearCode, *type, number);
     if (s)
         s = tx.commit();
     if (!s) {
         MessageBox::show(s.error(), MessageBox::OkOnly, MessageBox::Exclamation);
         return;
     }
-    MessageBox::show(done);
+    MessageBox::show(done, MessageBox::OkOnly, MessageBox::NoIcon, billTitle(number));
     CLEAR_FIELDS();
     markClean();
 }

@@ -24,12 +24,6 @@
 
 using namespace hospital;
 
-namespace {
-
-QString plain(double v) { return numtext::singleText(float(v)); }
-
-} // namespace
-
 void FRMNKOTE::wireGrid()
 {
     EntryGrid::Options o;
@@ -48,11 +42,11 @@ void FRMNKOTE::wireGrid()
     o.keys.insert(Qt::Key_Escape, [this] { ES_CALL(); });
     o.totals = [this] { TOTCAL(); };
     o.editorKey = [this](QKeyEvent* e, int row, int column) { return editorKey(e, row, column); };
-    const auto number = [this](const QString& title, int width) {
+    const auto number = [](const QString& title, int width, std::function<bool(int)> committed) {
         return EntryGrid::Column{.title = title,
                                  .kind = EntryGrid::Kind::Number,
                                  .widthTwips = width,
-                                 .committed = [this](int row) { return lineChanged(row); }};
+                                 .committed = committed};
     };
     MF2 = new EntryGrid(this,
                         {{.title = QStringLiteral("PARTICULARS"),
@@ -65,8 +59,8 @@ void FRMNKOTE::wireGrid()
                           .committed = [this](int row) { return fromDate(row); }},
                          {.title = QStringLiteral("TO"), .widthTwips = 1500},
                          {.title = QStringLiteral("FM"), .widthTwips = 1000},
-                         number(QStringLiteral("NO OF DAYS"), 1900),
-                         number(QStringLiteral("CHARGE"), 0),
+                         number(QStringLiteral("NO OF DAYS"), 1900, [this](int row) { return lineChanged(row); }),
+                         number(QStringLiteral("CHARGE"), 0, [this](int row) { return chargeEntered(row); }),
                          {.title = QStringLiteral("TOTAL"),
                           .kind = EntryGrid::Kind::Number,
                           .committed =
@@ -91,11 +85,14 @@ void FRMNKOTE::wireGrid()
         return true;
     });
     events::onGotFocus(MF2, [this] {
+        app().GridFocusFlag = -1;
         if (MF2->currentRow() < 0)
             MF2->setCurrentCell(0, PARTICULARS);
         footer->tlist->hide();
         fromPicker();
+        arriveAtCell();
     });
+    events::onLostFocus(MF2, [] { app().GridFocusFlag = 0; });
 }
 
 bool FRMNKOTE::typing(int row, const QString& text)
@@ -148,32 +145,64 @@ void FRMNKOTE::takeCharge(const QString& name)
     m_search->hide();
     MF2->closeEditor();
     MF2->moveTo(row, FROM);
+    arriveAtCell();
 }
 
-// The period of a line, from its own FROM and its own count: its TO and its TOTAL.
+// The cursor arriving on FROM opens the date box over it, on NO OF DAYS the editor
+// (empty), so the line is typed on without a key to open them.
+void FRMNKOTE::arriveAtCell()
+{
+    if (MF2->editing())
+        return;
+    const int column = MF2->currentColumn();
+    if (column == FROM || column == NO_OF_DAYS)
+        MF2->openEditor(QString());
+}
+
+// A line's TOTAL from its own count and charge. Its TO is worked out from its FROM and
+// count only on the FROM step of the line, or when it has none: a stored TO (a date or
+// the time the bill entry kept there) is never written over by a new count or charge.
 bool FRMNKOTE::lineChanged(int row)
 {
     const double count = numtext::val(MF2->text(row, NO_OF_DAYS));
     const double charge = numtext::val(MF2->text(row, CHARGE));
     const QString mode = MF2->text(row, FM);
-    MF2->setText(row, NO_OF_DAYS, plain(count));
-    MF2->setText(row, CHARGE, plain(charge));
+    MF2->setText(row, NO_OF_DAYS, storedFigureText(count));
+    MF2->setText(row, CHARGE, numtext::plainNumber(charge));
     const QDate from = numtext::fromBoxText(MF2->text(row, FROM));
-    if (from.isValid()) {
+    if (from.isValid() && (row == m_fromStepRow || MF2->text(row, TO).trimmed().isEmpty())) {
         const int months = int(numtext::roundHalfEven(count));
         MF2->setText(row, TO, numtext::boxText(dtcalto(from, months, mode, charge).end));
     }
-    MF2->setText(row, TOTAL, plain(editLineTotal(count, charge, mode)));
+    if (row == m_fromStepRow)
+        m_fromStepRow = -1;
+    MF2->setText(row, TOTAL, numtext::plainNumber(editLineTotal(count, charge, mode)));
     TOTCAL();
     return true;
+}
+
+// Enter on CHARGE: the line's total, then the cursor on PARTICULARS of the line after
+// the last line with a total, where the next charge is typed.
+bool FRMNKOTE::chargeEntered(int row)
+{
+    lineChanged(row);
+    int next = 0;
+    const QList<QStringList> rows = MF2->rows();
+    for (int r = 0; r < rows.size(); ++r)
+        if (numtext::val(rows[r].value(TOTAL)) > 0)
+            next = r + 1;
+    MF2->moveTo(next, PARTICULARS);
+    return false;
 }
 
 // Enter in the FROM editor: a fixed charge runs twelve months and its line is done;
 // any other line goes on to its count.
 bool FRMNKOTE::fromDate(int row)
 {
+    m_fromStepRow = row;
     if (MF2->text(row, FM).trimmed() != FixedFeeMode) {
         MF2->moveTo(row, NO_OF_DAYS);
+        arriveAtCell();
         return false;
     }
     MF2->setText(row, NO_OF_DAYS, QStringLiteral("12"));
@@ -184,7 +213,7 @@ bool FRMNKOTE::fromDate(int row)
 
 void FRMNKOTE::TOTCAL()
 {
-    TOT = float(editTotal(MF2->rows()));
+    TOT = editTotal(MF2->rows());
     footer->lbltot->setText(numtext::hashesText(TOT));
 }
 

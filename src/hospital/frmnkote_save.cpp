@@ -11,6 +11,7 @@
 #include "db/tx.h"
 #include "hospital/bill_store.h"
 #include "hospital/billload.h"
+#include "hospital/ipd_numberbox.h"
 #include "hospital/ipd_print.h"
 #include "hospital/ipd_save.h"
 #include "platform/forms/datebox.h"
@@ -19,20 +20,30 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <cmath>
-
 void FRMNKOTE::Form_Activate()
 {
     // Back at its place and size on every activation, also after the clerk moved it.
     setTwipsGeometry(1, 1, 19000, 13000);
-    // The register and the ledger put the bill's number into VchNo and into the number
-    // box, then show the screen. A VchNo that another drill-down left behind, with
-    // another number in the box, opens nothing here.
-    AppState& a = app();
-    const double handed = a.VchNo;
-    if (!(handed > 0) || handed != std::floor(handed) || hospital::billNumberOf(TXTKOT->text()) != qint64(handed))
+    takeHandOver();
+}
+
+// The register and the ledger put the bill's number into VchNo and into the number box,
+// then show the screen: the bill is opened then, once. What opens it is the number
+// written into the box for this screen; a VchNo that another drill-down left behind
+// opens nothing.
+void FRMNKOTE::takeHandOver()
+{
+    const std::optional<qint64> handed = m_number->take();
+    if (!handed)
         return;
-    a.VchNo = 0;
+    const qint64 number = *handed;
+    AppState& a = app();
+    if (number > 0 && a.VchNo == double(number))
+        a.VchNo = 0;
+    if (number <= 0 || number == m_shown.actsOn()) {
+        m_number->put(m_shown.boxText());
+        return;
+    }
     CALL_RP(LoadPath::HandedOver);
 }
 
@@ -40,7 +51,8 @@ hospital::IpdEditBill FRMNKOTE::bill() const
 {
     hospital::IpdEditBill e;
     hospital::IpdBill& b = e.bill;
-    b.billNo = TXTKOT->text();
+    // The bill's number is the one the screen opened, whatever was typed into the box since.
+    b.billNo = m_shown.boxText();
     b.date = txtdt->date();
     b.admissionDate = TXT_ADT->date();
     b.dischargeDate = txt_d_dt->date();
@@ -74,22 +86,27 @@ hospital::IpdEditBill FRMNKOTE::bill() const
 
 void FRMNKOTE::SAVE()
 {
+    if (m_shown.isCancelled()) {
+        MessageBox::show(hospital::ipdCancelledRefusal(m_shown.actsOn()), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+        return;
+    }
     if (MessageBox::show(QStringLiteral("SAVE INVOICE"), MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes) {
         txtdt->setFocus(Qt::OtherFocusReason);
         return;
     }
     const hospital::IpdEditBill e = bill();
     const Result<hospital::SavedIpdBill> saved = hospital::saveCommitted<hospital::SavedIpdBill>(
-        db::data(), [&](db::Tx& tx) { return hospital::saveIpdEditBill(tx, app().YearCode, e, m_loadedNo); });
+        db::data(), [&](db::Tx& tx) { return hospital::saveIpdEditBill(tx, app().YearCode, e, m_shown.actsOn()); });
     if (!saved) {
         MessageBox::show(saved.error(), MessageBox::OkOnly, MessageBox::Exclamation);
         if (saved.error() == hospital::BillOrAdmissionDateNotCorrect)
             txtdt->setFocus(Qt::OtherFocusReason);
         return;
     }
-    // The print shows the screen as it was saved.
+    // The print is of the bill saved, under the number it was saved under.
     if (MessageBox::show(QStringLiteral("PRINT INVOICE"), MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes)
-        savep();
+        savep(e);
     CLEAR_FIELDS();
     BILLGEON();
     markClean();
@@ -98,7 +115,9 @@ void FRMNKOTE::SAVE()
 
 void FRMNKOTE::BILLGEON()
 {
-    TXTKOT->setText(QString::number(hospital::proposedIpdBillNo(db::data(), app().YearCode)));
+    const QString proposed = QString::number(hospital::proposedIpdBillNo(db::data(), app().YearCode));
+    m_shown.showNew(proposed);
+    m_number->put(proposed);
 }
 
 void FRMNKOTE::NTOWORD()
@@ -106,12 +125,11 @@ void FRMNKOTE::NTOWORD()
     NUMP = words::NTOWORD(db::data(), qint64(hospital::editFigures(bill()).net));
 }
 
-void FRMNKOTE::savep()
+void FRMNKOTE::savep(const hospital::IpdEditBill& e)
 {
     const AppState& a = app();
-    const hospital::IpdEditBill e = bill();
     const hospital::IpdFigures figures = hospital::editFigures(e);
-    NTOWORD();
+    NUMP = words::NTOWORD(db::data(), qint64(figures.net));
     const hospital::IpdStageTexts texts{a.CompName, a.CompAdd2, a.CompAdd3, a.CompAdd4, NUMP};
     const Status s = hospital::printIpdBill(
         [&](db::Tx& tx) { return hospital::stageIpdEditBill(tx, e, figures, texts, a.InvSeries); }, a.Rpt);
@@ -122,4 +140,4 @@ void FRMNKOTE::savep()
 
 // REPRINT: the bill as the screen shows it, unsaved changes included; the screen and
 // the stored bill stay as they are.
-void FRMNKOTE::Command3_Click() { savep(); }
+void FRMNKOTE::Command3_Click() { savep(bill()); }

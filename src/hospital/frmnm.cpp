@@ -58,12 +58,12 @@ FRMNM::FRMNM() : Form(QString::fromLatin1(Name), Kind::TopLevel)
             return true;
         });
 
-    // The ward box: typing selects the first ward (after the first) that begins with the
-    // typed letters; Enter loads the selected ward.
+    // The ward box: typing selects the first ward that begins with the typed letters, the
+    // list's first ward included; Enter loads the selected ward.
     AppState& a = app();
     PickList::Options o;
     o.typing = PickList::Typing::Match;
-    o.firstMatchRow = 1;
+    o.firstMatchRow = 0;
     o.refusal = PickList::Refusal::BackToMatch;
     o.backspaceTrims = true;
     o.down = PickList::Down::AfterLastMatch;

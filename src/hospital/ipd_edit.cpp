@@ -2,11 +2,13 @@
 
 #include "accounts/account_store.h"
 #include "accounts/posting.h"
+#include "core/money.h"
 #include "core/numtext.h"
 #include "db/sql.h"
 #include "hospital/bill_store.h"
 #include "hospital/ipd_lookup.h"
 #include "hospital/opd_save.h"
+#include "users/usm_store.h"
 
 namespace hospital {
 
@@ -73,7 +75,7 @@ Result<std::optional<IpdEditView>> loadIpdEditBill(QSqlDatabase db, int yearCode
     for (int i = 0; i < rows.size(); ++i) {
         const IpdLine& l = v.bill.lines[i];
         v.grid << QStringList{l.description, l.date, l.time, l.feeMode.trimmed(), l.qty, l.rate, l.amount};
-        v.total += rows[i].value(QStringLiteral("AMOUNT")).toFloat();
+        v.total += rows[i].value(QStringLiteral("AMOUNT")).toDouble();
         v.departments.append({l.deptCode, l.deptName});
     }
     if (loaded->rows.totals) {
@@ -84,11 +86,11 @@ Result<std::optional<IpdEditView>> loadIpdEditBill(QSqlDatabase db, int yearCode
     return std::optional<IpdEditView>{std::move(v)};
 }
 
-float editLineTotal(double count, double charge, const QString& feeMode)
+double editLineTotal(double count, double charge, const QString& feeMode)
 {
     if (feeMode.trimmed() == FixedFeeMode)
-        return float(charge);
-    return float(count) * float(charge);
+        return money::round(charge);
+    return money::round(count * charge);
 }
 
 QList<IpdLine> editGridLines(const QList<QStringList>& grid, const QList<LineDepartment>& departments)
@@ -128,7 +130,7 @@ QList<CountedLine> chargeableLines(const QList<IpdLine>& lines)
         const double days = numtext::val(l.qty);
         c.qty = days > 0 ? days : 0;
         c.rate = numtext::val(l.rate) > 0 ? numtext::cellValue(l.rate) : 0;
-        c.amount = numtext::cellValue(l.amount);
+        c.amount = money::round(numtext::cellValue(l.amount));
         c.deptCode = l.deptCode;
         c.deptName = l.deptName;
         out.append(c);
@@ -166,6 +168,30 @@ Status openedBillStands(QSqlDatabase db, int yearCode, qint64 billNo)
     return found ? Status::success() : Status::failure(IpdEditGone);
 }
 
+// What the opened bill took on itself, worked out from the payment box: money is posted
+// once. The stay's receipts post themselves; what the bill itself took (kept with its
+// totals) stays posted while the payment is as it was stored, and a change of the
+// payment changes only that. A bill stored before its own taking was kept counts the
+// payment beyond the stay's receipts as they stand.
+Result<double> takenOnBill(QSqlDatabase db, int yearCode, const IpdEditBill& e, qint64 billNo)
+{
+    const auto stored = db::selectFirst(db, db::TableRef::year(yearCode, QStringLiteral("FEESALE")),
+                                        {{QStringLiteral("payment"), QStringLiteral("BILL_PAID")},
+                                         {db::eq(QStringLiteral("BILL_NO"), billNo)}});
+    if (!stored)
+        return stored.status();
+    double taken = 0;
+    if (stored->has_value() && !(*stored)->isNull(1)) {
+        taken = (*stored)->value(1).toDouble() + e.payment - (*stored)->value(0).toDouble();
+    } else {
+        const auto receipts = admissionReceipts(db, yearCode, e.bill.ipdNo);
+        if (!receipts)
+            return receipts.status();
+        taken = e.payment - double(receipts->total);
+    }
+    return qMax(0.0, money::round(taken));
+}
+
 Result<SavedIpdBill> saveEdit(db::Tx& tx, int yearCode, const IpdEditBill& e, qint64 loadedNo)
 {
     const IpdBill& b = e.bill;
@@ -184,11 +210,10 @@ Result<SavedIpdBill> saveEdit(db::Tx& tx, int yearCode, const IpdEditBill& e, qi
     rows.time = saveTimeText();
     rows.lineNumber = IpdBillRows::LineNumber::GridRow;
     rows.figures = editFigures(e);
-    // The stay's receipts are posted already; only money beyond them was taken here.
-    const auto receipts = admissionReceipts(tx.db(), yearCode, b.ipdNo);
-    if (!receipts)
-        return receipts.status();
-    rows.paidOnBill = qMax(0.0, e.payment - double(receipts->total));
+    const auto taken = takenOnBill(tx.db(), yearCode, e, loadedNo);
+    if (!taken)
+        return taken.status();
+    rows.paidOnBill = *taken;
     if (rows.paidOnBill > 0) {
         const QString account = b.payMode.trimmed();
         if (account.isEmpty())
@@ -214,6 +239,14 @@ Result<SavedIpdBill> saveIpdEditBill(db::Tx& tx, int yearCode, const IpdEditBill
         tx, {IpdEditNothingLoaded, BillOrAdmissionDateNotCorrect, NoBillLine, IpdEditCancelled, IpdEditGone,
              NoPaymentAccount},
         [&](db::Tx& inner) { return saveEdit(inner, yearCode, bill, loadedNo); });
+}
+
+Result<QString> storedUserType(QSqlDatabase users, const QString& userName)
+{
+    const auto user = usm::findUser(users, userName);
+    if (!user)
+        return user.status();
+    return user->has_value() ? (*user)->P_TYPE : QString();
 }
 
 Status cancelIpdBill(db::Tx& tx, int yearCode, const QString& userType, qint64 billNo)

@@ -4,6 +4,7 @@
 #include "db/tx.h"
 #include "hospital/ipd_bill.h"
 #include "hospital/ipd_lines.h"
+#include "hospital/ipd_lookup.h"
 #include "hospital/ipd_save.h"
 
 #include <QSqlDatabase>
@@ -25,7 +26,6 @@ inline const QString IpdCancelDone = QStringLiteral("CANCEL FEE RECEIPT SUCCESSF
 inline const QString IpdDeleteQuestion = QStringLiteral("DELETE FEE RECEIPT");
 inline const QString IpdDeleteDone = QStringLiteral("FEE RECEIPT DELETED SUCCESSFULY");
 inline const QString IpdEditNoBill = QStringLiteral("NO SAVED IPD BILL HAS THIS NUMBER: NOTHING WAS CHANGED");
-inline const QString IpdCancelMark = QStringLiteral("CANCEL");
 // The only user type that may cancel or delete an IPD bill, letter case included.
 inline const QString IpdEditAdminType = QStringLiteral("SUADM");
 
@@ -34,8 +34,8 @@ inline const QString IpdEditAdminType = QStringLiteral("SUADM");
 inline const QString FixedFeeMode = QStringLiteral("Y");
 
 // A line's total from its own count and charge: the charge for the fixed fee mode,
-// else count times charge, in single precision as the grid has always shown it.
-float editLineTotal(double count, double charge, const QString& feeMode);
+// else count times charge, rounded to the paisa.
+double editLineTotal(double count, double charge, const QString& feeMode);
 
 // The grid's rows (seven cells each, in screen order) as bill lines: FROM, TO, FM,
 // PARTICULARS, NO OF DAYS, CHARGE and TOTAL into the line's date, time, fee mode,
@@ -71,7 +71,7 @@ struct IpdEditView
 {
     IpdBill bill;
     QList<QStringList> grid;
-    float total = 0;
+    double total = 0;
     double payment = 0;
     double dues = 0;
     QString remark; // the totals row's BREMARK: "CANCEL" on a cancelled bill
@@ -99,9 +99,11 @@ inline const QString IpdEditGone = QStringLiteral("THIS IPD BILL IS NO LONGER SA
 // as one step of the caller's unit of work: all of its rows or, after a refusal or a
 // failing statement, none (the stored bill stays as it was). The rows are the IPD
 // bill's (writeIpdBill): one line per chargeable row with its grid row as SLNO, the
-// totals, and the postings. Of the payment, what the stay's receipts do not cover was
-// taken on the bill and is posted to the payment account, with that account's group;
-// the receipts are posted already.
+// totals, and the postings. The stay's receipts are posted already; what the bill itself
+// took is posted to the payment account, with that account's group, and kept with the
+// totals: the stored bill's own taking, changed by what the payment box changed from the
+// stored payment (for a bill stored before its own taking was kept: the payment beyond
+// the stay's receipts), never below 0.
 // Refusals: nothing opened (loadedNo not above 0); a bill or admission date that is not
 // a date; no chargeable line; the opened bill cancelled ("CANCEL") or gone meanwhile;
 // money taken on the bill without a payment account of the year.
@@ -110,6 +112,10 @@ Result<SavedIpdBill> saveIpdEditBill(db::Tx& tx, int yearCode, const IpdEditBill
 // The bill of that number in the year; none when the year's NFEE holds no line of it.
 // A failure carries the database's text.
 Result<std::optional<IpdEditView>> loadIpdEditBill(QSqlDatabase db, int yearCode, qint64 number);
+
+// The type stored for the user of that name (usm::findUser), read when an action asks
+// for it; empty for a name that has no user.
+Result<QString> storedUserType(QSqlDatabase users, const QString& userName);
 
 // Cancels the IPD bill of that number in the year, as one step of the caller's unit of
 // work: its LEDGER rows (by FEE_BILL) are deleted and every NFEE and FEESALE row of it

@@ -33,7 +33,9 @@ QList<CountedLine> countedLines(const QList<IpdLine>& grid)
         const double qty = numtext::val(cell.qty);
         line.qty = qty < 0 ? 1 : qty;
         line.rate = qMax(numtext::val(cell.rate), 0.0);
-        line.amount = ownAmount ? numtext::cellValue(cell.amount) : 0;
+        // A line is money to the paisa: an amount typed or worked out finer is rounded
+        // here, so the stored line, the total and its posting agree.
+        line.amount = ownAmount ? money::round(numtext::cellValue(cell.amount)) : 0;
         line.deptCode = code;
         line.deptName = name;
         line.feeMode = cell.feeMode;
@@ -75,6 +77,8 @@ IpdFigures linesFigures(const QList<CountedLine>& lines, double discountPercent,
     f.dues = f.net - payment;
     return f;
 }
+
+QString storedFigureText(double value) { return QString::number(value, 'g', 15); }
 
 QString DTCH(const QString& boxText)
 {

@@ -45,6 +45,10 @@ IpdFigures ipdFigures(const QList<IpdLine>& grid, double discountPercent, double
 // The same figures over lines already chosen (the edit screen chooses its own).
 IpdFigures linesFigures(const QList<CountedLine>& lines, double discountPercent, double fine, double payment);
 
+// A stored figure that its box is typed as a number ("Disc %", "FINE") shown in that box
+// with every digit it holds (33.333, 0.4, 1234567.5), so that saving it unchanged keeps it.
+QString storedFigureText(double value);
+
 // The line-date check of the entry row on the box's "dd/mm/yyyy" text: "" when it is a
 // date after the year 2000, else the message to show.
 inline const QString DateHasBlank = QStringLiteral("INVALID DATE PLEASE ENTER DATE (DD/MM/YYYY)");

@@ -6,6 +6,8 @@
 
 #include <QSqlRecord>
 
+#include <algorithm>
+
 namespace hospital {
 
 namespace {
@@ -30,7 +32,6 @@ QString plainText(const QVariant& v)
     return isNumber && v.typeId() != QMetaType::QString ? numtext::plainNumber(d) : v.toString();
 }
 
-QString dashDate(const QVariant& v) { return v.isNull() ? QString() : numtext::dashText(numtext::fromAnyText(v.toString())); }
 
 IpdAdmission admissionOf(const QSqlRecord& r)
 {
@@ -199,6 +200,25 @@ Result<std::optional<IpdPick>> ipdDoctor(QSqlDatabase db, const QString& name)
 Result<LoadedBill<IpdBill>> loadIpdBill(QSqlDatabase db, int yearCode, qint64 number)
 {
     return loadBill(db, yearCode, ipdLoad(), number);
+}
+
+bool ipdBillCancelled(const StoredBill& rows)
+{
+    const auto marked = [](const QSqlRecord& r) {
+        return r.value(QStringLiteral("BREMARK")).toString().trimmed().compare(IpdCancelMark, Qt::CaseInsensitive)
+               == 0;
+    };
+    if (rows.totals && marked(*rows.totals))
+        return true;
+    return std::any_of(rows.lines.begin(), rows.lines.end(), marked);
+}
+
+Result<bool> ipdBillCancelled(QSqlDatabase db, int yearCode, qint64 number)
+{
+    const auto rows = readStoredBill(db, yearCode, ipdLoad().tables, number);
+    if (!rows)
+        return rows.status();
+    return ipdBillCancelled(*rows);
 }
 
 } // namespace hospital

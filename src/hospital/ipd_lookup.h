@@ -64,4 +64,12 @@ Result<std::optional<IpdPick>> ipdDoctor(QSqlDatabase db, const QString& name);
 // inputs from its totals row.
 Result<LoadedBill<IpdBill>> loadIpdBill(QSqlDatabase db, int yearCode, qint64 number);
 
+// The mark a cancelled bill carries in BREMARK of its rows.
+inline const QString IpdCancelMark = QStringLiteral("CANCEL");
+// Whether a stored bill is cancelled: its totals row or one of its lines carries the
+// mark (letter case and blanks around it ignored).
+bool ipdBillCancelled(const StoredBill& rows);
+// The same for the bill of that number as stored now; false when it has no rows.
+Result<bool> ipdBillCancelled(QSqlDatabase db, int yearCode, qint64 number);
+
 } // namespace hospital

@@ -7,6 +7,7 @@
 #include "db/sql.h"
 #include "hospital/bill_store.h"
 #include "hospital/ipd_lines.h"
+#include "hospital/ipd_lookup.h"
 
 #include <cmath>
 
@@ -52,6 +53,13 @@ Result<SavedIpdBill> save(db::Tx& tx, int yearCode, const IpdBill& b, billnumber
     if (lines.isEmpty())
         return Result<SavedIpdBill>::failure(NoBillLine);
 
+    if (loadedFromStorage.any()) {
+        const auto cancelled = ipdBillCancelled(tx.db(), yearCode, loadedFromStorage.number());
+        if (!cancelled)
+            return cancelled.status();
+        if (*cancelled)
+            return Result<SavedIpdBill>::failure(ipdCancelledRefusal(loadedFromStorage.number()));
+    }
     const auto no = billnumber::numberAtSave(tx, ipdBillSeries(yearCode), *proposed, loadedFromStorage);
     if (!no)
         return no.status();
@@ -72,6 +80,8 @@ Result<SavedIpdBill> save(db::Tx& tx, int yearCode, const IpdBill& b, billnumber
 }
 
 } // namespace
+
+QString ipdCancelledRefusal(qint64 billNo) { return billload::cancelledRefusal(QStringLiteral("IPD BILL"), billNo); }
 
 billnumber::Series ipdBillSeries(int yearCode) { return billnumber::yearSeries(yearCode, QStringLiteral("NFEE")); }
 
@@ -172,7 +182,7 @@ Status writeIpdBill(db::Tx& tx, int yearCode, const IpdBill& b, const IpdBillRow
                               boxOrBlank(b.name), f.total,  f.discountPercent,      f.discount,
                               f.fine,        f.net,         boxOrBlank(b.chequeNo), b.payMode,
                               f.payment,     f.dues,        Blank,                  boxOrBlank(b.bank),
-                              boxOrBlank(b.chequeDate), b.ipdNo};
+                              boxOrBlank(b.chequeDate), b.ipdNo,     r.paidOnBill};
     if (Status s = db::insertRow(tx, feesale, totals); !s)
         return s;
     if (Status s = accounts::post(tx, yearCode, ipdPostings(b, r)); !s)
@@ -182,7 +192,9 @@ Status writeIpdBill(db::Tx& tx, int yearCode, const IpdBill& b, const IpdBillRow
 
 Result<SavedIpdBill> saveIpdBill(db::Tx& tx, int yearCode, const IpdBill& bill, billnumber::LoadedFrom loadedFromStorage)
 {
-    return saveAsOneStep<SavedIpdBill>(tx, {BillOrAdmissionDateNotCorrect, BillNoNotANumber, NoBillLine},
+    return saveAsOneStep<SavedIpdBill>(tx,
+                                       {BillOrAdmissionDateNotCorrect, BillNoNotANumber, NoBillLine,
+                                        ipdCancelledRefusal(loadedFromStorage.number())},
                                        [&](db::Tx& inner) { return save(inner, yearCode, bill, loadedFromStorage); });
 }
 

@@ -17,6 +17,8 @@ namespace hospital {
 inline const QString BillOrAdmissionDateNotCorrect = QStringLiteral("BILL DATE OR DATE OF ADMISSION IS NOT CORRECT");
 inline const QString NoBillLine = QStringLiteral("NO BILL LINE TO SAVE");
 inline const QString BillNoNotANumber = QStringLiteral("THE BILL NUMBER IS NOT A WHOLE NUMBER: NOTHING WAS SAVED");
+// The refusal of a save over a bill stored as cancelled.
+QString ipdCancelledRefusal(qint64 billNo);
 
 // The series of IPD bill numbers: the year's NFEE. The screen proposes its next number
 // with billnumber::BILLGEON on it (never a handed-over number) and the save takes the
@@ -48,8 +50,9 @@ struct SavedIpdBill
 // Stores the bill as one step of the caller's unit of work: all of its rows or, after a
 // refusal or a failing statement, none (the stored bill of that number stays as it
 // was). Refusals: a bill or admission date that is not a date, a bill number that is
-// not a whole number above 0, a bill without a counted line (ipd_lines.h). A bill
-// loaded from storage keeps its number and replaces its earlier rows; a new bill whose
+// not a whole number above 0, a bill without a counted line (ipd_lines.h), a bill
+// loaded from storage that is stored as cancelled (ipdCancelledRefusal). A bill loaded
+// from storage keeps its number and replaces its earlier rows; a new bill whose
 // proposed number was taken meanwhile takes the next free one.
 //
 // The lines stored, the totals and the postings are the counted lines; the payment is
@@ -65,7 +68,8 @@ Result<SavedIpdBill> saveIpdBill(db::Tx& tx, int yearCode, const IpdBill& bill, 
 // with the lines chosen by the screen's own rule and the figures worked out from them.
 // The payment stored with the bill may be the stay's receipts, which the receipts
 // posted already; only `paidOnBill`, money taken on the bill itself, is posted to the
-// payment account `payAccount` of group `payGroup`.
+// payment account `payAccount` of group `payGroup`, and is kept with the totals
+// (BILL_PAID), so a later save knows what the bill itself took.
 struct IpdBillRows
 {
     qint64 billNo = 0;

@@ -33,7 +33,7 @@ Result<QList<WardRate>> loadWardRates(QSqlDatabase db, int yearCode, const QStri
     QList<WardRate> out;
     for (const QSqlRecord& r : *rows)
         out.append({r.value(0).toString(), r.value(1).toString(),
-                    r.isNull(2) ? QString() : QString::number(r.value(2).toDouble()), r.value(3).toString(),
+                    r.isNull(2) ? QString() : numtext::plainNumber(r.value(2).toDouble()), r.value(3).toString(),
                     r.value(4).toString()});
     return out;
 }
@@ -54,7 +54,7 @@ Result<std::optional<WardRate>> findWardRate(QSqlDatabase db, int yearCode, cons
         return std::optional<WardRate>{};
     const QSqlRecord& r = **row;
     return std::optional<WardRate>{WardRate{r.value(0).toString(), r.value(1).toString(),
-                                            r.isNull(2) ? QString() : QString::number(r.value(2).toDouble()),
+                                            r.isNull(2) ? QString() : numtext::plainNumber(r.value(2).toDouble()),
                                             r.value(3).toString(), r.value(4).toString()}};
 }
 

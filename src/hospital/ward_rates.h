@@ -37,7 +37,7 @@ bool isRateLine(const WardRate& row);
 bool leavesWardEmpty(const QList<WardRate>& grid);
 
 // The ward's stored rows, in the order they were stored; the amount as its plain number
-// text (150, 150.5).
+// text with every digit it holds (150, 150.5, 15000.25, 1234567).
 Result<QList<WardRate>> loadWardRates(QSqlDatabase db, int yearCode, const QString& ward);
 
 // Replaces the ward's rows with the grid's rate lines, as one step of the caller's unit
@@ -54,7 +54,7 @@ namespace hospital {
 
 // The rate of a charge for a ward, fee category and admission type: the first of the
 // year's FEED rows that match all four texts as they stand (nothing trimmed), with its
-// charge name, amount (plain number text) and fee mode; none when no row matches.
+// charge name, amount (plain number text, every digit) and fee mode; none when no row matches.
 Result<std::optional<WardRate>> findWardRate(QSqlDatabase db, int yearCode, const QString& charge,
                                              const QString& ward, const QString& category,
                                              const QString& admissionType);

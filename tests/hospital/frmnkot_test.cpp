@@ -11,6 +11,7 @@
 #include "hospital/hospitalforms.h"
 #include "core/numtext.h"
 #include "platform/forms/datebox.h"
+#include "qtprint.h"
 #include "testenv.h"
 
 #include <QApplication>
@@ -20,6 +21,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -109,7 +112,8 @@ protected:
     }
 
     // A dated charge line: date, time, the charge by part of its name, quantity; Add.
-    static void addCharge(FRMNKOT* f, const QString& date, const QString& part, const QString& qty)
+    static void addCharge(FRMNKOT* f, const QString& date, const QString& part, const QString& qty,
+                          const QString& rate = {})
     {
         typeDate(f->TXT_EN_DT, date);
         pressEnter(f->TXT_EN_DT);
@@ -120,13 +124,16 @@ protected:
         QTest::keyClicks(f->TXT_PRODUCT, part);
         pressEnter(f->TXT_PRODUCT);
         EXPECT_EQ(focusNow(), f->TXT_PR);
+        if (!rate.isEmpty())
+            retype(f->TXT_PR, rate);
         pressEnter(f->TXT_PR);
         QTest::keyClicks(f->TXT_Q_UN, qty);
         pressEnter(f->TXT_Q_UN);
         EXPECT_EQ(focusNow(), f->TXT_AMT);
-        QTest::keyClick(f->TXT_AMT, Qt::Key_Tab);
+        // Enter in the amount moves on to "Add"; Enter there adds the line.
+        pressEnter(f->TXT_AMT);
         EXPECT_EQ(focusNow(), f->Command1);
-        QTest::keyClick(f->Command1, Qt::Key_Space);
+        pressEnter(f->Command1);
     }
 
     // A doctor visit: the bill's doctor typed away, another found by part of his name.
@@ -140,7 +147,7 @@ protected:
         EXPECT_EQ(focusNow(), f->TXT_DR_AMT);
         QTest::keyClick(f->TXT_DR_AMT, Qt::Key_Tab);
         EXPECT_EQ(focusNow(), f->DR_ADD);
-        QTest::keyClick(f->DR_ADD, Qt::Key_Space);
+        pressEnter(f->DR_ADD);
     }
 
     // F2 from the grid to "Disc %", the discount and "FINE", then Enter on to the bank
@@ -155,6 +162,26 @@ protected:
         retype(f->TXTTXP, fine);
         for (int i = 0; i < 4; ++i)
             pressEnter();
+    }
+
+    // Enter in the bank date saves: Yes to "SAVE INVOICE", No to "PRINT INVOICE".
+    void saveByKeys(FRMNKOT* f)
+    {
+        env.answer(MessageBox::Yes);
+        env.answer(MessageBox::No);
+        f->TXTBKDT->setFocus();
+        pressEnter(f->TXTBKDT);
+    }
+    // Every stored row of a bill: its lines, its totals and its postings.
+    QList<QStringList> billRows(int billNo) const
+    {
+        const QString mine = QStringLiteral("WHERE BILL_NO = %1").arg(billNo);
+        return rows("NFEE", StayNfee, mine) + rows("FEESALE", StayFeesale, mine)
+               + rows("LEDGER", StayLedger, QStringLiteral("WHERE FEE_BILL = %1").arg(billNo));
+    }
+    double ledgerImbalance() const
+    {
+        return env.scalar("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM " + stayTable("LEDGER")).toDouble();
     }
 
     TestEnv env;
@@ -302,6 +329,10 @@ TEST_F(IpdBillScreen, TheStaysReceiptsAreThePaymentOfTheAdmissionInTheHeader)
     EXPECT_EQ(f->TXTPAYMENT->text(), "3000");
     EXPECT_FALSE(f->TXTPAYMENT->isEnabled());
     EXPECT_EQ(f->MF10->item(3, 2)->text(), "TOTAL");
+    const auto cellText = [f](int row, int column) {
+        const QTableWidgetItem* cell = f->MF10->item(row, column);
+        return cell ? cell->text() : QString();
+    };
     addCharge(f, "03/04/2025", "bed", "5");
     EXPECT_EQ(f->TXTDUES->text(), "1000");
 
@@ -310,6 +341,8 @@ TEST_F(IpdBillScreen, TheStaysReceiptsAreThePaymentOfTheAdmissionInTheHeader)
     typeOver(f->TXTADMNO, "7");
     pressEnter(f->TXTADMNO);
     EXPECT_EQ(f->RcptTotal(), 0);
+    EXPECT_TRUE(cellText(1, 2).isEmpty()) << "no TOTAL row without a receipt";
+    EXPECT_TRUE(cellText(3, 2).isEmpty());
     EXPECT_EQ(f->TXTPAYMENT->text(), "0");
     EXPECT_EQ(f->TXTDUES->text(), "4000");
 
@@ -416,8 +449,10 @@ TEST_F(IpdBillScreen, ABillNumberWithoutABillChangesNothingAndF7RemovesALine)
     pressEnter(f->TXTKOT);
     EXPECT_EQ(env.msgs.texts(), QStringList({"THE LINES ON THE SCREEN ARE NOT SAVED. LOAD BILL NO. 99 ?"}));
     EXPECT_EQ(f->MF2->rows().size(), 3);
+    EXPECT_EQ(f->TXTKOT->text(), "1") << "the box names the new bill on the screen again";
     env.msgs.clear();
     QTest::keyClick(f->txtdt, Qt::Key_F2);
+    typeOver(f->TXTKOT, "99");
     env.answer(MessageBox::Yes);
     pressEnter(f->TXTKOT);
     EXPECT_EQ(env.msgs.texts(), QStringList({"THE LINES ON THE SCREEN ARE NOT SAVED. LOAD BILL NO. 99 ?",
@@ -442,6 +477,9 @@ TEST_F(IpdBillScreen, TheReprintShowsTheBillAndClearsTheScreenForTheNext)
     EXPECT_EQ(app().ReprintOn, 0);
     EXPECT_TRUE(f->MF2->rows().isEmpty());
     EXPECT_TRUE(f->TXTADMNO->text().isEmpty());
+    // Nothing of the patient stays for the next bill.
+    for (const QLineEdit* box : {f->TXTNAME, f->TXTBDT, f->TXTMOBILE, f->TXT_DR, f->TXT_TM})
+        EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
     EXPECT_EQ(f->TXTKOT->text(), "1");
     EXPECT_EQ(focusNow(), f->txtdt);
     EXPECT_EQ(stored(), 0) << "a reprint stores nothing";
@@ -469,6 +507,199 @@ TEST_F(IpdBillScreen, ANewBillWhoseNumberWasTakenMeanwhileTakesTheNextFreeOne)
     EXPECT_EQ(rows("NFEE", {"BILL_NO", "ADNO"}), QList<QStringList>({{"1", "9"}, {"2", "7"}}));
     EXPECT_EQ(f->TXTKOT->text(), "3");
 
+}
+
+TEST_F(IpdBillScreen, ABillIsSavedOnlyOverTheNumberItWasLoadedFrom)
+{
+    FRMNKOT* f = open();
+    pickFromSearch(f, "7");
+    addCharge(f, "02/04/2025", "oxy", "2");
+    saveByKeys(f);
+    pickFromSearch(f, "9");
+    addCharge(f, "03/04/2025", "diet", "4");
+    saveByKeys(f);
+    const auto gopalsBill = billRows(2);
+    ASSERT_EQ(gopalsBill.size(), 1 + 1 + 2); // a line, the totals, two postings
+
+    struct Case
+    {
+        const char* what;
+        const char* typed;
+        bool enter;
+        MessageBox::Answer answer;
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {"a reload declined", "2", true, MessageBox::No,
+         {"THE LINES ON THE SCREEN ARE NOT SAVED. LOAD BILL NO. 2 ?"}},
+        {"a number without a bill", "99", true, MessageBox::Yes,
+         {"THE LINES ON THE SCREEN ARE NOT SAVED. LOAD BILL NO. 99 ?", "IPD BILL NOT FOUND"}},
+        {"the box left holding no number", "x", false, MessageBox::Yes, {}},
+    };
+    int lines = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pickFromSearch(f, "7");
+        ASSERT_EQ(f->TXTKOT->text(), "1");
+        addCharge(f, "04/04/2025", "diet", "1");
+        ++lines;
+        env.msgs.clear();
+        QTest::keyClick(f->txtdt, Qt::Key_F2);
+        typeOver(f->TXTKOT, QLatin1String(c.typed));
+        if (!c.messages.isEmpty())
+            env.answer(c.answer);
+        if (c.enter)
+            pressEnter(f->TXTKOT);
+        else
+            f->TXTBANK->setFocus();
+        EXPECT_EQ(env.msgs.texts(), c.messages);
+        EXPECT_EQ(f->TXTKOT->text(), "1") << "the box names the bill on the screen again";
+        EXPECT_EQ(f->TXTNAME->text(), "SITA DEVI");
+
+        env.msgs.clear();
+        saveByKeys(f);
+        EXPECT_EQ(env.msgs.texts(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
+        EXPECT_EQ(billRows(2), gopalsBill) << "the other patient's bill is untouched";
+        EXPECT_EQ(rows("NFEE", {"FEENAME"}, "WHERE BILL_NO = 1").size(), lines)
+            << rows("NFEE", {"BILL_NO", "FEENAME"}).size();
+        auto totals = rows("FEESALE", {"BILL_NO", "PAT_NAME"});
+        std::sort(totals.begin(), totals.end());
+        EXPECT_EQ(totals, QList<QStringList>({{"1", "SITA DEVI"}, {"2", "GOPAL DAS"}}));
+        EXPECT_DOUBLE_EQ(ledgerImbalance(), 0);
+    }
+}
+
+TEST_F(IpdBillScreen, ABillStoredAsCancelledIsNotSavedAgain)
+{
+    FRMNKOT* f = open();
+    pickFromSearch(f, "7");
+    addCharge(f, "02/04/2025", "oxy", "1");
+    saveByKeys(f);
+    for (const char* base : {"NFEE", "FEESALE"})
+        env.exec(QStringLiteral("UPDATE %1 SET BREMARK = 'CANCEL' WHERE BILL_NO = 1").arg(stayTable(base)));
+    const auto before = billRows(1);
+
+    QTest::keyClick(f->txtdt, Qt::Key_F2);
+    typeOver(f->TXTKOT, "1");
+    pressEnter(f->TXTKOT);
+    EXPECT_TRUE(f->shown().isCancelled());
+    addCharge(f, "03/04/2025", "diet", "1");
+    env.msgs.clear();
+    f->TXTBKDT->setFocus();
+    pressEnter(f->TXTBKDT);
+    EXPECT_EQ(env.msgs.texts(), QStringList({"IPD BILL NO. 1 IS CANCELLED: IT CANNOT BE SAVED AGAIN"}));
+    EXPECT_EQ(billRows(1), before);
+}
+
+TEST_F(IpdBillScreen, ANumberHandedOverByALedgerOpensItsBillOnce)
+{
+    FRMNKOT* f = open();
+    pickFromSearch(f, "7");
+    addCharge(f, "02/04/2025", "oxy", "2");
+    saveByKeys(f);
+    forms().unloadAll();
+    env.msgs.clear();
+
+    // As a ledger's drill-down does: the number written into the box, then the screen
+    // shown.
+    FRMNKOT* g = forms().get<FRMNKOT>();
+    g->TXTKOT->setText("1");
+    g = showActive<FRMNKOT>();
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
+    EXPECT_EQ(g->shown().actsOn(), 1);
+    EXPECT_EQ(g->TXTNAME->text(), "SITA DEVI");
+    EXPECT_EQ(g->MF2->rows().size(), 1);
+    EXPECT_FALSE(g->Frame5->isVisible());
+    forms().unloadAll();
+
+    // Opened from the desktop, with nothing handed over, the screen proposes a new bill.
+    FRMNKOT* h = open();
+    EXPECT_EQ(h->shown().actsOn(), 0);
+    EXPECT_EQ(h->TXTKOT->text(), "2");
+    EXPECT_TRUE(h->MF2->rows().isEmpty());
+}
+
+TEST_F(IpdBillScreen, LineAmountsAreMoneyToThePaisaAndTheBillBalances)
+{
+    FRMNKOT* f = open();
+    pickFromSearch(f, "7");
+    for (int i = 0; i < 3; ++i)
+        addCharge(f, "02/04/2025", "oxy", "1.5", "333.33");
+    EXPECT_EQ(f->MF2->text(0, FRMNKOT::AMOUNT), "500");
+    EXPECT_EQ(f->lbltot->text(), "1,500.00");
+    env.msgs.clear();
+    saveByKeys(f);
+    EXPECT_EQ(env.msgs.texts(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
+    EXPECT_EQ(rows("NFEE", {"AMOUNT"}), QList<QStringList>(3, {"500"}));
+    EXPECT_EQ(rows("FEESALE", {"gross", "net_amount"}), QList<QStringList>({{"1500", "1500"}}));
+    EXPECT_EQ(rows("LEDGER", {"NAME", "DEBIT", "CREDIT"}),
+              QList<QStringList>({{"OXYGEN", "0", "500"},
+                                  {"OXYGEN", "0", "500"},
+                                  {"OXYGEN", "0", "500"},
+                                  {"SITA DEVI", "1500", "0"}}));
+    EXPECT_DOUBLE_EQ(ledgerImbalance(), 0);
+    const QString time = rows("FEESALE", {"TIME"}).value(0).value(0);
+    EXPECT_FALSE(time.contains("UTC")) << time.toStdString();
+    EXPECT_FALSE(time.isEmpty());
+}
+
+TEST_F(IpdBillScreen, LeavingWithUnsavedLinesAsksFirst)
+{
+    FRMNKOT* f = open();
+    pickFromSearch(f, "7");
+    addCharge(f, "02/04/2025", "oxy", "1");
+    env.answer(MessageBox::No);
+    f->CMD_QUIT->setFocus();
+    pressEnter(f->CMD_QUIT);
+    EXPECT_EQ(env.msgs.texts(), QStringList({"THE LINES ON THE SCREEN ARE NOT SAVED. CLOSE THE SCREEN ?"}));
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->MF2->rows().size(), 1);
+    env.answer(MessageBox::Yes);
+    pressEsc(f->txtdt);
+    EXPECT_FALSE(f->isVisible());
+}
+
+TEST_F(IpdBillScreen, TheReprintShowsTheDiscountAndTheAmountReceived)
+{
+    FRMNKOT* f = open();
+    pickFromSearch(f, "9"); // receipts of 3,000
+    addCharge(f, "03/04/2025", "bed", "5");
+    f->MF2->setFocus();
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    QTest::keyClicks(f->TXTDISP, "10");
+    pressEnter(f->TXTDISP);
+    auto d = f->reprint();
+    ASSERT_TRUE(d.has_value());
+    const auto caption = [&d](const char* name) {
+        const report::Control* c = d->control(report::Designer::ReportFooter, QLatin1String(name));
+        return c ? c->text : QStringLiteral("<none>");
+    };
+    EXPECT_EQ(caption("LBLTOt"), "4,000.00");
+    EXPECT_EQ(caption("LBL_DISC_C"), "Discount 10%");
+    EXPECT_EQ(caption("LBLDISC"), "400.00");
+    EXPECT_EQ(caption("LBLRECEIVED"), "3,000.00");
+    EXPECT_EQ(caption("LBLPAYMENT"), "3,000.00");
+}
+
+TEST_F(IpdBillScreen, TheGridColoursItsCellOnlyWhileTheGridFocusFlagIsSetAndThePanelHidesTheGrid)
+{
+    FRMNKOT* f = open();
+    EXPECT_TRUE(f->Frame5->autoFillBackground()) << "the grid does not show through the search panel";
+    pickFromSearch(f, "7");
+    EXPECT_EQ(f->TXT_TM->cursorPosition(), 0) << "the time shows from its start";
+    addCharge(f, "02/04/2025", "oxy", "1");
+    addCharge(f, "02/04/2025", "diet", "1");
+    const auto colour = [f](int row) { return f->MF2->item(row, FRMNKOT::DESCRIPTION)->background().color(); };
+    f->MF2->setFocus();
+    app().GridFocusFlag = 0;
+    f->MF2->setCurrentCell(1, FRMNKOT::DESCRIPTION);
+    EXPECT_NE(colour(1), QColor(255, 100, 100));
+    app().GridFocusFlag = -1; // left set by the bill edit screen's grid
+    f->MF2->setCurrentCell(0, FRMNKOT::DESCRIPTION);
+    EXPECT_EQ(colour(0), QColor(255, 100, 100));
+    f->TXTBANK->setFocus();
+    EXPECT_EQ(app().GridFocusFlag, 0);
+    EXPECT_EQ(colour(0), QColor(Qt::white));
 }
 
 } // namespace

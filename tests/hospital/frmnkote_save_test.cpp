@@ -8,6 +8,7 @@
 #include "db/database.h"
 #include "formdriver.h"
 #include "hospital/frmnkote.h"
+#include "hospital/frmnm.h"
 #include "hospital/hospitalforms.h"
 #include "hospital/ipd_edit.h"
 #include "ipdeditbills.h"
@@ -221,3 +222,41 @@ TEST_F(IpdEditSaving, ABillHandedOverByARegisterOpensOnceAndAStaleNumberOpensNot
     EXPECT_EQ(app().VchNo, 0);
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 }
+
+TEST_F(IpdEditSaving, ThePrintAfterASaveIsOfTheBillSavedNotANumberTypedSince)
+{
+    FRMNKOTE* f = openSaved("7");
+    const auto bill8 = billRows("NFEE", {"FEENAME", "AMOUNT"}, "WHERE BILL_NO = 8");
+    typeOver(f->TXTKOT, "8"); // typed, never opened
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::Yes);
+    f->footer->TXTPAYMENT->setFocus();
+    pressEnter(f->footer->TXTPAYMENT);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", "PRINT INVOICE"}));
+    ASSERT_EQ(env.printers.jobs.size(), 1);
+    const QStringList staged = stagedFirstColumns();
+    ASSERT_EQ(staged.size(), 2);
+    for (const QString& row : staged)
+        EXPECT_TRUE(row.startsWith("A/7|")) << row.toStdString();
+    EXPECT_EQ(billRows("NFEE", {"FEENAME", "AMOUNT"}, "WHERE BILL_NO = 8"), bill8);
+}
+
+TEST_F(IpdEditSaving, AVchNoThatAnotherDrillDownLeftOpensNothingOnTheProposedNumber)
+{
+    FRMNKOTE* f = openSaved("7");
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::No);
+    f->footer->TXTPAYMENT->setFocus();
+    pressEnter(f->footer->TXTPAYMENT);
+    ASSERT_EQ(f->TXTKOT->text(), "9");
+    // Another register's drill-down leaves the same number in VchNo for its own form;
+    // the edit screen is shown again from the menu.
+    app().VchNo = 9;
+    env.msgs.clear();
+    showActive<FRMNM>();
+    f = showActive<FRMNKOTE>();
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_EQ(f->loadedNo(), 0);
+    EXPECT_EQ(f->TXTKOT->text(), "9");
+}
+

@@ -10,6 +10,7 @@
 #include "hospital/ipd_edit.h"
 #include "ipdeditbills.h"
 #include "platform/forms/datebox.h"
+#include "qtprint.h"
 #include "testenv.h"
 
 #include <QApplication>
@@ -43,6 +44,8 @@ protected:
                      .arg(yearTable(ScreenYear, "FEEN")));
         AppState& a = app();
         a.YearCode = ScreenYear;
+        // Signed in as ADMIN, whose stored type may cancel and delete.
+        a.UserName = "ADMIN";
         a.UserType = "SUADM";
         registerHospitalForms();
     }
@@ -99,14 +102,17 @@ TEST_F(IpdEditScreen, EnterOnANumberFillsHeaderGridAndFooter)
     EXPECT_EQ(f->footer->TXTTXP->text(), "0");
     EXPECT_EQ(f->footer->TXTPAYMOD->text(), "CASH");
     EXPECT_EQ(f->footer->sums().net, 8775);
+    EXPECT_EQ(f->findChild<QLabel*>("Label26")->text(), "NET AMOUNT");
     EXPECT_EQ(QApplication::focusWidget(), f->MF2);
     EXPECT_FALSE(f->unsaved());
 
-    // A number without lines says so and leaves the bill on the screen.
+    // A number without lines says so and leaves the bill on the screen, its number in
+    // the box.
     typeOver(f->TXTKOT, "99");
     pressEnter(f->TXTKOT);
     EXPECT_EQ(env.msgs.texts(), QStringList{"IPD BILL NOT FOUND"});
     EXPECT_EQ(f->loadedNo(), 7);
+    EXPECT_EQ(f->TXTKOT->text(), "7");
 }
 
 TEST_F(IpdEditScreen, ALinesTotalFollowsItsOwnCountAndTheNumberBoxKeepsTheEdit)
@@ -173,19 +179,24 @@ TEST_F(IpdEditScreen, AChargeTakesItsWardRateAHalfDayCountsAndAPickFillsOnlyItsO
 TEST_F(IpdEditScreen, CancelMarksTheLoadedBillAndOnlyTheAdministratorMay)
 {
     FRMNKOTE* f = openBill("7");
-    app().UserType = "SADM";
-    QTest::keyClick(f->Command1, Qt::Key_Space);
-    QTest::keyClick(f->Command7, Qt::Key_Space);
+    // The type stored for the user now counts, not the one read at sign-in.
+    env.exec("UPDATE USM SET P_TYPE = 'ADM' WHERE USER_NAME = 'ADMIN'");
+    f->Command1->setFocus();
+    pressEnter(f->Command1);
+    f->Command7->setFocus();
+    pressEnter(f->Command7);
     EXPECT_EQ(env.msgs.texts(), (QStringList{IpdEditNotAuthorised, IpdEditNotAuthorised}));
     EXPECT_TRUE(f->Command3->isEnabled()); // REPRINT is every user's
 
-    app().UserType = "SUADM";
+    env.exec("UPDATE USM SET P_TYPE = 'SUADM' WHERE USER_NAME = 'ADMIN'");
     const auto ledger8 = tableRows(env.db(), yearTable(ScreenYear, "LEDGER"), {"NAME", "FEE_BILL"}, "WHERE FEE_BILL = 8");
     env.msgs.clear();
     env.answer(MessageBox::Yes);
     env.answer(MessageBox::Ok);
-    QTest::keyClick(f->Command1, Qt::Key_Space);
+    f->Command1->setFocus();
+    pressEnter(f->Command1);
     EXPECT_EQ(env.msgs.texts(), (QStringList{IpdCancelQuestion, IpdCancelDone}));
+    EXPECT_EQ(env.msgs.shown.front().title, "IPD BILL NO. 7") << "the question names the bill";
     EXPECT_EQ(tableRows(env.db(), yearTable(ScreenYear, "NFEE"), {"FEENAME", "AMOUNT", "BREMARK"}, "WHERE BILL_NO = 7"),
               (QList<QStringList>{{"ROOM RENT", "3750", "CANCEL"}, {"ANNUAL FEE", "6000", "CANCEL"}}));
     EXPECT_EQ(tableRows(env.db(), yearTable(ScreenYear, "FEESALE"), {"net_amount", "BREMARK"}, "WHERE BILL_NO = 7"),
@@ -194,12 +205,13 @@ TEST_F(IpdEditScreen, CancelMarksTheLoadedBillAndOnlyTheAdministratorMay)
     EXPECT_EQ(f->loadedNo(), 0);
     EXPECT_TRUE(f->MF2->rows().isEmpty());
 
-    // Nothing loaded: the buttons do nothing, whatever the box holds.
+    // Nothing loaded: the buttons say so and change nothing, whatever the box holds.
     const auto before = rows("NFEE") + rows("FEESALE");
     env.msgs.clear();
     f->TXTKOT->setText("8");
-    QTest::keyClick(f->Command7, Qt::Key_Space);
-    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    f->Command7->setFocus();
+    pressEnter(f->Command7);
+    EXPECT_EQ(env.msgs.texts(), QStringList{billload::nothingLoadedMessage("IPD BILL")});
     EXPECT_EQ(rows("NFEE") + rows("FEESALE"), before);
 }
 
@@ -208,10 +220,85 @@ TEST_F(IpdEditScreen, DeleteRemovesTheLoadedBill)
     FRMNKOTE* f = openBill("8");
     env.answer(MessageBox::Yes);
     env.answer(MessageBox::Ok);
-    QTest::keyClick(f->Command7, Qt::Key_Space);
+    f->Command7->setFocus();
+    pressEnter(f->Command7);
     EXPECT_EQ(env.msgs.texts(), (QStringList{IpdDeleteQuestion, IpdDeleteDone}));
+    EXPECT_EQ(env.msgs.shown.front().title, "IPD BILL NO. 8");
     for (const char* base : {"NFEE", "FEESALE"})
         EXPECT_TRUE(tableRows(env.db(), yearTable(ScreenYear, base), {"BILL_NO"}, "WHERE BILL_NO = 8").isEmpty());
     EXPECT_TRUE(tableRows(env.db(), yearTable(ScreenYear, "LEDGER"), {"FEE_BILL"}, "WHERE FEE_BILL = 8").isEmpty());
     EXPECT_EQ(tableRows(env.db(), yearTable(ScreenYear, "NFEE"), {"BILL_NO"}).size(), 2);
 }
+
+TEST_F(IpdEditScreen, TheNumberBoxNamesTheBillOnTheScreenAfterADeclinedReloadOrWhenLeft)
+{
+    FRMNKOTE* f = openBill("7");
+    typeCell(f, 1, NO_OF_DAYS, "3");
+    ASSERT_TRUE(f->unsaved());
+    env.answer(MessageBox::No);
+    typeOver(f->TXTKOT, "8");
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(env.msgs.texts().size(), 1);
+    EXPECT_EQ(f->TXTKOT->text(), "7");
+    EXPECT_EQ(f->txtname->text(), "SITA");
+
+    // Typed and left without Enter: the box shows 7 again and nothing is read.
+    env.msgs.clear();
+    typeOver(f->TXTKOT, "8");
+    f->TXTADMNO->setFocus();
+    EXPECT_EQ(f->TXTKOT->text(), "7");
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_EQ(f->MF2->text(1, TOTAL), "4500");
+}
+
+TEST_F(IpdEditScreen, EscInTheFooterFiguresDoesNothingAndLeavingWithEditsAsksFirst)
+{
+    FRMNKOTE* f = openBill("7");
+    typeCell(f, 1, CHARGE, "350");
+    for (QLineEdit* box : {f->footer->TXTDISP, f->footer->TXTTXP, f->footer->TXTDUES}) {
+        box->setFocus();
+        pressEsc(box);
+        EXPECT_TRUE(f->isVisible()) << box->objectName().toStdString();
+    }
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    env.answer(MessageBox::No);
+    pressEsc(f->Command3);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE BILL ON THE SCREEN IS NOT SAVED. CLOSE THE SCREEN ?"});
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->MF2->text(1, CHARGE), "350");
+}
+
+TEST_F(IpdEditScreen, ANewCountOrChargeKeepsTheStoredToAndEnterOnChargeGoesToTheNextLine)
+{
+    // A line stored by the bill entry keeps its time in TO.
+    env.exec(QStringLiteral("UPDATE %1 SET FEETO = '10:30 AM' WHERE BILL_NO = 7 AND SLNO = 2")
+                 .arg(yearTable(ScreenYear, "NFEE")));
+    FRMNKOTE* f = openBill("7");
+    typeCell(f, 1, NO_OF_DAYS, "3");
+    typeCell(f, 1, CHARGE, "600");
+    EXPECT_EQ(f->MF2->text(1, TO), "10:30 AM");
+    EXPECT_EQ(f->MF2->text(1, TOTAL), "1800");
+    EXPECT_EQ(f->MF2->currentRow(), 2);
+    EXPECT_EQ(f->MF2->currentColumn(), PARTICULARS);
+
+    // A new line: the charge, then the date box opens on FROM and the editor on NO OF
+    // DAYS as the cursor arrives; the new line's TO follows its FROM and count.
+    typeCell(f, 2, PARTICULARS, "NUR");
+    EXPECT_EQ(f->MF2->currentColumn(), FROM);
+    ASSERT_TRUE(f->MF2->editing());
+    QTest::keyClicks(f->Text2, "01052025");
+    pressEnter(f->Text2);
+    EXPECT_EQ(f->MF2->text(2, FROM), "01/05/2025");
+    EXPECT_EQ(f->MF2->currentColumn(), NO_OF_DAYS);
+    ASSERT_TRUE(f->MF2->editing());
+    QTest::keyClicks(f->Text2, "2");
+    pressEnter(f->Text2);
+    EXPECT_EQ(f->MF2->text(2, TO), "30/06/2025");
+    EXPECT_EQ(f->MF2->text(2, TOTAL), "800");
+
+    // Enter in the bill date goes on to the IPD number and the focus ends in the name.
+    f->txtdt->setFocus();
+    pressEnter(f->txtdt);
+    EXPECT_EQ(QApplication::focusWidget(), f->txtname);
+}
+

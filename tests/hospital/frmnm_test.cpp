@@ -94,7 +94,7 @@ TEST_F(ChargeDetailsScreen, AWardsLinesAreStoredAlsoBelowALineThatDoesNotCountAn
                                                   {"BED CHARGE", "", "900", "D", ""}}));
     QTest::keyClick(f->MF2, Qt::Key_F2);
     EXPECT_EQ(QApplication::focusWidget(), f->Command1);
-    QTest::keyClick(f->Command1, Qt::Key_Space);
+    pressEnter(f->Command1); // Enter on SAVE saves, as a clerk presses it
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     EXPECT_EQ(feed(), QList<QStringList>({{"DIET", "GENERAL", "N", "40", "D", "BPL"},
                                           {"OXYGEN", "ICU", "N", "150", " ", "BPL"},
@@ -112,13 +112,10 @@ TEST_F(ChargeDetailsScreen, AWardsLinesAreStoredAlsoBelowALineThatDoesNotCountAn
 TEST_F(ChargeDetailsScreen, SavingAWardWithoutALineAsksFirst)
 {
     FRMNM* f = showActive<FRMNM>();
-    // The first ward is not found by typing: the first Enter on the empty box shows the
-    // list, the second loads the ward selected in it.
+    // The list's first ward is found by typing, as every other.
     f->TXTNAME->setFocus();
     QTest::keyClicks(f->TXTNAME, "g");
-    EXPECT_TRUE(f->TXTNAME->text().isEmpty());
-    pressEnter(f->TXTNAME);
-    EXPECT_TRUE(f->MF2->rows().isEmpty());
+    EXPECT_EQ(f->wlist->currentItem()->text(), "GENERAL");
     pressEnter(f->TXTNAME);
     EXPECT_EQ(f->TXTNAME->text(), "GENERAL");
     EXPECT_EQ(f->MF2->rows().size(), 1);

@@ -139,7 +139,8 @@ TEST_F(IpdEditSave, TheOpenedBillIsReplacedWholeWithBalancedPostingsAndTheOpdBil
     ASSERT_EQ(totals.size(), 1);
     totals[0][3] = "time";
     EXPECT_EQ(totals, (QList<QStringList>{{"7", "2025-05-02", "1", "time", "SITA O'BRIEN", "10900", "10", "1090",
-                                           "10.4", "9820", " ", "CASH", "8000", "1820", " ", " ", " ", "31"}}));
+                                           "10.4", "9820", " ", "CASH", "8000", "1820", " ", " ", " ", "31",
+                                           "8000"}}));
 
     const auto posting = [](const QString& account, const QString& debit, const QString& credit,
                             const QString& group, const QString& type, const QString& party) {
@@ -226,6 +227,45 @@ TEST_F(IpdEditSave, TheStaysReceiptsAreNotPostedAgainAndMoneyTakenOnTheBillNeeds
               (QList<QStringList>{{"DISCOUNT ALLOWED", "975", "0", "Expence (Indirect)"},
                                   {"STATE BANK", "1000", "0", "Bank Accounts"},
                                   {"SITA", "7775", "0", "Sundry Debtors"}}));
+}
+
+TEST_F(IpdEditSave, CashTakenOnTheBillStaysPostedWhenAReceiptOfTheStayComesLater)
+{
+    const auto cash = [this] {
+        return env.scalar("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM " + table("LEDGER")
+                          + " WHERE NAME = 'CASH' AND FEE_BILL = 7")
+            .toDouble();
+    };
+    const auto totals = [this] {
+        return tableRows(env.db(), table("FEESALE"), {"payment", "dues", "BILL_PAID"}, "WHERE BILL_NO = 7");
+    };
+    // Bill 7 took its 8,000 itself: the stay had no receipt.
+    ASSERT_TRUE(save(opened()));
+    EXPECT_EQ(cash(), 8000);
+    EXPECT_EQ(totals(), (QList<QStringList>{{"8000", "775", "8000"}}));
+
+    // A receipt of 3,000 for the stay, posted by the receipt; the bill opened again and
+    // saved unchanged keeps what it took.
+    env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, payment, PAY_MODE, ADNO) VALUES "
+                            "(1, '2025-05-03', 3000, 'CASH', '31')")
+                 .arg(table("DREC")));
+    const auto before = rows("LEDGER", "WHERE FEE_BILL = 7");
+    ASSERT_TRUE(save(opened()));
+    EXPECT_EQ(cash(), 8000);
+    EXPECT_EQ(rows("LEDGER", "WHERE FEE_BILL = 7"), before);
+    EXPECT_EQ(totals(), (QList<QStringList>{{"8000", "775", "8000"}}));
+
+    // Only what the payment box changes is taken on the bill, or given back.
+    for (const auto& [payment, taken] : {std::pair{8500.0, 8500.0}, {7000.0, 7000.0}}) {
+        IpdEditBill e = opened();
+        e.payment = payment;
+        ASSERT_TRUE(save(e));
+        EXPECT_EQ(cash(), taken) << payment;
+        EXPECT_DOUBLE_EQ(env.scalar("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM " + table("LEDGER")
+                                    + " WHERE FEE_BILL = 7")
+                             .toDouble(),
+                         0);
+    }
 }
 
 TEST_F(IpdEditSave, RefusalsAndAFailingStatementLeaveTheStoredBillAsItWas)

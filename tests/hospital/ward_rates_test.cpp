@@ -82,4 +82,24 @@ TEST_F(WardRates, ASaveReplacesOnlyItsWardAndAnEmptyGridIsDetectableBeforeIt)
     EXPECT_EQ(loadRates("ICU").size(), 1);
 }
 
+TEST_F(WardRates, RatesKeepEveryDigitThroughALoadAnUnchangedSaveAndTheLookUp)
+{
+    env.exec("INSERT INTO \"4FEED\" (FEENAME, CCODE, FP, AMOUNT, FEEREM, FEECATEG) VALUES "
+             "('BED', 'ICU', 'CASH', 15000.25, 'D', 'CAT1'), ('SUITE', 'ICU', 'CASH', 1234567, 'D', 'CAT1'), "
+             "('OXYGEN', 'ICU', 'CASH', 150000.5, 'D', 'CAT1')");
+    const QList<hospital::WardRate> shown = loadRates("ICU");
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown[0].amount, "15000.25");
+    EXPECT_EQ(shown[1].amount, "1234567");
+    EXPECT_EQ(shown[2].amount, "150000.5");
+
+    ASSERT_TRUE(saveRates("ICU", shown));
+    EXPECT_EQ(loadRates("ICU"), shown);
+    EXPECT_EQ(env.scalar("SELECT TOTAL(AMOUNT) FROM \"4FEED\"").toDouble(), 15000.25 + 1234567 + 150000.5);
+
+    const auto rate = hospital::findWardRate(env.db(), RateYear, "BED", "ICU", "CAT1", "CASH");
+    ASSERT_TRUE(rate && rate->has_value());
+    EXPECT_EQ((*rate)->amount, "15000.25");
+}
+
 } // namespace

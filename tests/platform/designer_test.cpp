@@ -41,7 +41,8 @@ TEST(BillDesigner, TheStoredDesignHasItsSectionsControlsAndDetailFields)
     EXPECT_EQ(l.pageHeader.controls.size(), 32);
     EXPECT_EQ(l.detail.height, 225);
     EXPECT_EQ(l.pageFooter.height, 0);
-    EXPECT_EQ(l.reportFooter.controls.size(), 16);
+    // With the discount (caption and amount) and the amount received of the IPD reprint.
+    EXPECT_EQ(l.reportFooter.controls.size(), 19);
     QStringList fields;
     for (const report::Control& c : l.detail.controls)
         fields << c.text;
