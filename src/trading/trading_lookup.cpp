@@ -62,6 +62,59 @@ Result<PickLists> pickLists(QSqlDatabase db, int yearCode, bool withCodes)
     return l;
 }
 
+Result<std::optional<Party>> findParty(QSqlDatabase db, int yearCode, const QString& name)
+{
+    const auto row = db::selectFirst(db, year(yearCode, "ACCOUNT"),
+                                     {{"NAME", "ADD1", "ADD2", "ADD3", "TEL", "FAX", "MOBILE", "EMAIL", "LST", "CST", "TIN"},
+                                      {db::eq(QStringLiteral("NAME"), name)}});
+    if (!row)
+        return row.status();
+    if (!row->has_value())
+        return std::optional<Party>();
+    const QSqlRecord& r = **row;
+    return std::optional<Party>(Party{text(r.value(0)), text(r.value(1)), text(r.value(2)), text(r.value(3)),
+                                      text(r.value(4)), text(r.value(5)), text(r.value(6)), text(r.value(7)),
+                                      text(r.value(8)), text(r.value(9)), text(r.value(10))});
+}
+
+Result<std::optional<Party>> findAdmission(QSqlDatabase db, int yearCode, const QString& code)
+{
+    const auto row = db::selectFirst(db, year(yearCode, "AGEN"),
+                                     {{"NAME", "ADD1", "ADD2"}, {db::eq(QStringLiteral("ADNO"), code)}});
+    if (!row)
+        return row.status();
+    if (!row->has_value())
+        return std::optional<Party>();
+    Party p;
+    p.name = text((**row).value(0));
+    p.add1 = text((**row).value(1));
+    p.add2 = text((**row).value(2));
+    const auto second = db::selectFirst(db, year(yearCode, "AGENO"), {{"ADD3"}, {db::eq(QStringLiteral("ADNO"), code)}});
+    if (second && second->has_value())
+        p.add3 = text((**second).value(0));
+    return std::optional<Party>(p);
+}
+
+Result<std::optional<QString>> findTaxClass(QSqlDatabase db, int yearCode, const QString& name)
+{
+    const auto row = db::selectFirst(db, year(yearCode, "CCAT"), {{"CC_NAME"}, {db::eq(QStringLiteral("CC_NAME"), name)}});
+    if (!row)
+        return row.status();
+    if (!row->has_value())
+        return std::optional<QString>();
+    return std::optional<QString>(text((**row).value(0)));
+}
+
+Result<std::optional<PayAccount>> findPayAccount(QSqlDatabase db, int yearCode, const QString& name)
+{
+    const auto row = db::selectFirst(db, year(yearCode, "ACCOUNT"), {{"NAME", "AC_GROUP"}, {db::eq(QStringLiteral("NAME"), name)}});
+    if (!row)
+        return row.status();
+    if (!row->has_value())
+        return std::optional<PayAccount>();
+    return std::optional<PayAccount>(PayAccount{text((**row).value(0)), text((**row).value(1))});
+}
+
 Result<std::optional<ItemMaster>> findItem(QSqlDatabase db, int yearCode, const QString& entry)
 {
     const QStringList columns{"SG_CODE", "SG_NAME", "PRICE", "TAX",  "OP_BAL", "SDISP",  "DUN",

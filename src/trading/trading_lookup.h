@@ -24,6 +24,20 @@ struct PickLists
 };
 Result<PickLists> pickLists(QSqlDatabase db, int yearCode, bool withCodes);
 
+// The party whose account NAME is `name`: name, address and contact values.
+Result<std::optional<Party>> findParty(QSqlDatabase db, int yearCode, const QString& name);
+// The admission whose ADNO is `code`: name and two address lines from AGEN, the third
+// from AGENO; no contact values.
+Result<std::optional<Party>> findAdmission(QSqlDatabase db, int yearCode, const QString& code);
+// A tax class of CCAT by its name, as stored.
+Result<std::optional<QString>> findTaxClass(QSqlDatabase db, int yearCode, const QString& name);
+// A payment account: its name and group.
+struct PayAccount
+{
+    QString NAME, AC_GROUP;
+};
+Result<std::optional<PayAccount>> findPayAccount(QSqlDatabase db, int yearCode, const QString& name);
+
 // An item-master row, its numbers as the texts of the stored values; an empty column
 // gives an empty text.
 struct ItemMaster
