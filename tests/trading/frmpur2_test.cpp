@@ -213,3 +213,55 @@ TEST_F(PurchaseBill, APartySetAnotherWayBringsNoOtherPartysValues)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PurchaseBill, GridKeysGapCheckLastRatesAndTheItemMastersLine)
+{
+    for (int n = 1; n <= 6; ++n)
+        env.exec("INSERT INTO \"4PUR\"(BILL_NO, BILL_DT, WT_NAME, ITEM, QTY, RATE) VALUES(?, '2025-05-01', 'ACME TRADERS', 'PEN', 1, ?)",
+                 {n, QString::number(90 + n)});
+    FRMPUR2* f = open();
+    ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\npe\n"));
+    // F6: the party's five latest rates of the item, highest bill first; Enter goes back
+    // to the quantity.
+    QTest::keyClick(f->MF2, Qt::Key_F6);
+    ASSERT_TRUE(f->MF3->isVisible());
+    EXPECT_TRUE(f->MF3->hasFocus());
+    EXPECT_EQ(f->MF3->item(1, 1)->text(), "6");
+    EXPECT_EQ(f->MF3->item(1, 3)->text(), "96");
+    EXPECT_EQ(f->MF3->item(5, 1)->text(), "2");
+    QTest::keyClick(f->MF3, Qt::Key_Return);
+    EXPECT_FALSE(f->MF3->isVisible());
+    EXPECT_EQ(f->MF2->currentColumn(), 1);
+
+    // A key on row 3's item while row 2 is empty goes back to row 2 with its message.
+    f->MF2->moveTo(2, 0);
+    env.answer(MessageBox::Ok);
+    QTest::keyClicks(f->MF2, "p");
+    EXPECT_EQ(env.msgs.texts().value(0), "INVALID SL.NO1");
+    EXPECT_EQ(f->MF2->currentRow(), 1);
+
+    // An item saved in the item master after F3 fills the whole line once.
+    QTest::keyClick(f->MF2, Qt::Key_F3);
+    EXPECT_EQ(app().ScPickFlag, -1);
+    EXPECT_EQ(app().CallerTag, "PURCHASE");
+    forms().unload("FRMSC");
+    app().ScPickText = "BOXED CHALK";
+    activate(f);
+    f->MF2->moveTo(1, 0);
+    f->txtname->setFocus(Qt::OtherFocusReason);
+    f->MF2->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(f->MF2->text(1, 0), "BOXED CHALK");
+    EXPECT_EQ(f->bill().items[1].line.CNVF_TY, "PCS/BOX");
+    EXPECT_EQ(app().ScPickFlag, 0);
+
+    // F7 on the first line: the second moves up with its working line.
+    f->MF2->moveTo(0, 0);
+    QTest::keyClick(f->MF2, Qt::Key_F7);
+    EXPECT_EQ(f->MF2->text(0, 0), "BOXED CHALK");
+    EXPECT_EQ(f->bill().items[0].line.UNIT_2ND, "PCS");
+    EXPECT_EQ(f->MF2->text(1, 0), "");
+}
+
+} // namespace
