@@ -148,6 +148,7 @@ private:
     // Item grid.
     bool itemTyping(int row, const QString& text);
     bool itemGridEnter(int row);
+    bool lineEnds(int row, int column);
     bool itemEditorKey(QKeyEvent* e, int row, int column);
     void takeItem(const QString& entry);
     bool quantityEntered(int row);

@@ -73,8 +73,7 @@ void TradingBillForm::buildItemGrid()
                                  .widthTwips = width,
                                  .committed = std::move(committed)};
     };
-    MF2 = new EntryGrid(this,
-                        {{.title = QStringLiteral("DESCRIPTION"),
+    QList<EntryGrid::Column> columns{{.title = QStringLiteral("DESCRIPTION"),
                           .widthTwips = 6000,
                           .gridEnter = [this](int row) { return itemGridEnter(row); },
                           .typing = [this](int row, const QString& t) { return itemTyping(row, t); }},
@@ -90,8 +89,10 @@ void TradingBillForm::buildItemGrid()
                              return false;
                          }),
                          number("AMOUNT", 1900), number("IGST", 1000), {.title = QStringLiteral("SERIAL")},
-                         number("CGST", 0), number("SGST", 0)},
-                        o);
+                         number("CGST", 0), number("SGST", 0)};
+    for (int c = Amount; c < ItemColumns; ++c)
+        columns[at(c)].gridEnter = [this, c](int row) { return lineEnds(row, c); };
+    MF2 = new EntryGrid(this, columns, o);
     Text2 = placeGrid(MF2, "MF2", "Text2", {120, 2520, 18600, 2400});
     List1 = controls::list(this, "List1", {120, 3000, 6000, 1800}, QFont(), QColor(255, 192, 255));
     m_itemSearch = new GridPickSearch(MF2, List1, {.typed = &XX, .kept = &XXX, .lastMatch = &I1});
@@ -125,6 +126,10 @@ TradingBill TradingBillForm::bill() const
 {
     TradingBill b = m_bill;
     b.taxClass = m_taxType;
+    b.party.name = txtname->text();
+    b.party.add1 = TXTAD1->text();
+    b.party.add2 = TXTAD2->text();
+    b.party.add3 = Txtad3->text();
     for (int r = 0; r < ItemRows; ++r)
         for (int c = Description; c < ItemColumns; ++c)
             b.items[size_t(r)].cell[size_t(c)] = MF2->text(r, at(c));
@@ -168,6 +173,18 @@ void TradingBillForm::showTotals()
     LBLRATES->setText(t.rateWarning);
     LBLSBTOT->setText(t.LBLSBTOT);
     LBLSBNETTOT->setText(m_sundries.PTNETTOT);
+}
+
+// Enter on the grid from the column D_COL_CR_MOVE names ends the line: the totals run and
+// the next row's item follows. A setting of 0 counts as 1, so a line always ends on SGST.
+bool TradingBillForm::lineEnds(int row, int column)
+{
+    const int last = ItemColumns - std::max<int>(1, app().Rpt.D_COL_CR_MOVE);
+    if (column < last)
+        return false;
+    recompute();
+    MF2->moveTo(std::min(row + 1, ItemRows - 1), at(Description));
+    return true;
 }
 
 bool TradingBillForm::itemTyping(int row, const QString& text)

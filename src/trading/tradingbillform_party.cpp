@@ -36,8 +36,13 @@ void TradingBillForm::wireParty()
     o.matched = &NameLast;
     o.opened = &m_nameListShown;
     o.lastMatch = &I1;
+    // "Others": the name is typed freely, not picked from the accounts.
+    o.typesFreely = [this] { return Option4->isChecked(); };
     o.enter = [this] {
         if (Option4->isChecked()) {
+            // A party typed freely has no account: no other party's values stay with it.
+            m_bill.party = trading::Party{};
+            m_bill.party.name = NameBuf;
             TXTAD1->setFocus(Qt::TabFocusReason);
             return;
         }

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QListWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -262,6 +263,35 @@ TEST_F(PurchaseBill, GridKeysGapCheckLastRatesAndTheItemMastersLine)
     EXPECT_EQ(f->MF2->text(0, 0), "BOXED CHALK");
     EXPECT_EQ(f->bill().items[0].line.UNIT_2ND, "PCS");
     EXPECT_EQ(f->MF2->text(1, 0), "");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PurchaseBill, OthersTakesATypedNameAndTheLineEndsWhereTheSettingSays)
+{
+    app().Rpt.D_COL_CR_MOVE = 4;
+    FRMPUR2* f = open();
+    ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\n"));
+    EXPECT_EQ(f->bill().party.PartyLst, "GSTIN-ACME");
+    f->Option4->setChecked(true);
+    f->txtname->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(typeIntoFocus("WALK IN\n"));
+    EXPECT_EQ(f->txtname->text(), "WALK IN");
+    EXPECT_EQ(f->bill().party.PartyLst, "");
+    EXPECT_TRUE(f->TXTAD1->hasFocus());
+
+    // With the setting at 4 Enter leaves the line from the IGST cell.
+    f->MF2->setFocus(Qt::OtherFocusReason);
+    f->MF2->moveTo(0, 0);
+    ASSERT_TRUE(typeIntoFocus("pe\n"));
+    f->MF2->moveTo(0, 4);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(f->MF2->currentColumn(), 5);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(f->MF2->currentRow(), 1);
+    EXPECT_EQ(f->MF2->currentColumn(), 0);
 }
 
 } // namespace
