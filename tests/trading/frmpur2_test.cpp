@@ -295,3 +295,24 @@ TEST_F(PurchaseBill, OthersTakesATypedNameAndTheLineEndsWhereTheSettingSays)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PurchaseBill, EscPutsTheOpenListAwayThenAsksAndNoKeepsTheBill)
+{
+    FRMPUR2* f = open();
+    ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\n\n"));
+    ASSERT_TRUE(f->List1->isVisible());
+    env.answer(MessageBox::No);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(f->List1->isVisible());
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
+    EXPECT_TRUE(forms().isLoaded("FRMPUR2"));
+    app().PurOpen = -1;
+    env.answer(MessageBox::Yes);
+    QTest::keyClick(f->MF2, Qt::Key_Escape);
+    EXPECT_FALSE(forms().isLoaded("FRMPUR2"));
+    EXPECT_EQ(app().PurOpen, 0);
+}
+
+} // namespace
