@@ -316,3 +316,23 @@ TEST_F(PurchaseBill, EscPutsTheOpenListAwayThenAsksAndNoKeepsTheBill)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PurchaseBill, TheSundryGridChecksItsOwnRowAbove)
+{
+    FRMPUR2* f = open();
+    f->MF6->setFocus(Qt::OtherFocusReason);
+    f->MF6->moveTo(2, 0);
+    env.answer(MessageBox::Ok);
+    QTest::keyClicks(f->MF6, "p");
+    EXPECT_EQ(env.msgs.texts(), QStringList{"INVALID SL.NO1"});
+    EXPECT_EQ(f->MF6->currentRow(), 1);
+    // Row 1 takes a sundry whatever the item grid holds.
+    f->MF6->moveTo(0, 0);
+    ASSERT_TRUE(typeIntoFocus("\n\n"));
+    EXPECT_EQ(f->MF6->text(0, 0), "PACKING");
+    EXPECT_EQ(f->bill().sundries[0].SUN_EF, "Percentage");
+}
+
+} // namespace
