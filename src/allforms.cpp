@@ -6,6 +6,7 @@
 #include "masters/mastersforms.h"
 #include "schedule/scheduleforms.h"
 #include "settings/settingsforms.h"
+#include "trading/tradingforms.h"
 #include "years/yearsforms.h"
 
 void registerAllForms()
@@ -17,4 +18,5 @@ void registerAllForms()
     registerAccountsForms();
     registerHospitalForms();
     registerScheduleForms();
+    registerTradingForms();
 }

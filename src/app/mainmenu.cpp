@@ -126,6 +126,13 @@ std::vector<MenuEntry> transaction()
              a.CallerTag = callertag::FRMSRR2;
          })},
         {"slr", "SRLIST", "LIST", On, opens("FRMLIST", caller(callertag::FRMSRLIST))},
+        // The purchase bill has no other way in: added here. A new bill opens on the next
+        // number; nothing is handed over.
+        {"SAL", "PURC", "Purchase", On, {}},
+        {"PURC", "PURADD", "ADD", On, opens("FRMPUR2", [](AppState& a) {
+             a.PurOpen = 0;
+             a.OpenBillNo = 0;
+         })},
         {"SAL", "PR", "Purchase Return", H, {}},
         {"PR", "PRADD", "ADD", On, opens("FRMPRR2", [](AppState& a) {
              a.PrrOpen = 0;

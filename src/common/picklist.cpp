@@ -63,9 +63,16 @@ PickList::PickList(QLineEdit* box, QListWidget* list, Options options)
     if (m_options.typing == Typing::Match) {
         // Whatever changed the box (a paste, a deletion, the program), it goes back to
         // the typed text, caret at its end, white.
-        connect(box, &QLineEdit::textChanged, this, [this] { showTyped(); });
+        connect(box, &QLineEdit::textChanged, this, [this] {
+            if (freely())
+                *m_typed = m_box->text();
+            else
+                showTyped();
+        });
     }
 }
+
+bool PickList::freely() const { return m_options.typesFreely && m_options.typesFreely(); }
 
 void PickList::setText(const QString& text)
 {
@@ -126,6 +133,8 @@ bool PickList::boxKey(QKeyEvent* e)
         }
         return false;
     case Typing::Match:
+        if (freely() && !events::isEnter(e) && e->key() != Qt::Key_Escape)
+            return false;
         break;
     }
     if (events::isEnter(e)) {

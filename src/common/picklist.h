@@ -108,6 +108,9 @@ public:
         QString* matched = nullptr;
         int16_t* opened = nullptr;
         int* lastMatch = nullptr;
+        // While it returns true the box is a plain box (a name typed freely, not picked):
+        // every key but Enter and Esc is the box's own, and the typed text follows the box.
+        std::function<bool()> typesFreely;
         // Enter in the box once the empty-box rule did not apply.
         std::function<void()> enter;
         // Enter in the list.
@@ -135,6 +138,7 @@ public:
     void hideList();
 
 private:
+    bool freely() const;
     bool boxKey(QKeyEvent* e);
     bool listKey(QKeyEvent* e);
     void enter();

@@ -222,6 +222,45 @@ QString gridCellText(double value, bool decimals)
     return decimals ? out + QStringLiteral(".00") : out;
 }
 
+QString RT1C(double rate)
+{
+    if (!(rate >= 0) || rate >= 100000000.0)
+        return plainNumber(rate);
+    return gridCellText(money::round(rate), true);
+}
+
+QString data_qt(double qty)
+{
+    if (!(qty >= 0) || qty >= 100000000.0)
+        return plainNumber(qty);
+    // The decimals are read from the value's decimal text, as the clerk sees it, not
+    // from its binary neighbour (1.055 is just below 1.055 in binary).
+    const int wholeDigits = qty < 1 ? 1 : static_cast<int>(std::floor(std::log10(qty))) + 1;
+    const QString t = QString::number(qty, 'f', std::max(0, 15 - wholeDigits));
+    const int point = t.indexOf(QLatin1Char('.'));
+    const QString whole = point < 0 ? t : t.left(point);
+    const QString fraction = (point < 0 ? QString() : t.mid(point + 1)).leftJustified(3, QLatin1Char('0'));
+    qint64 cents = whole.toLongLong() * 100 + fraction.left(2).toLongLong();
+    if (fraction.at(2) >= QLatin1Char('6'))
+        ++cents;
+    return groupIndian(QString::number(cents / 100)) + QLatin1Char('.')
+           + QStringLiteral("%1").arg(cents % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString pointPattern(double value)
+{
+    const qint64 p = money::paise(value);
+    const qint64 a = p < 0 ? -p : p;
+    QString out = p < 0 ? QStringLiteral("-") : QString();
+    if (a / 100 != 0)
+        out += QString::number(a / 100);
+    out += QLatin1Char('.');
+    QString cents = QStringLiteral("%1").arg(a % 100, 2, 10, QLatin1Char('0'));
+    while (cents.endsWith(QLatin1Char('0')))
+        cents.chop(1);
+    return out + cents;
+}
+
 QString NUMC(const QString& cellText)
 {
     QString kept;

@@ -110,6 +110,22 @@ QString gridCellText(double value, bool decimals);
 // (1500, 1250.5, -0.4).
 QString plainNumber(double value);
 
+// The trading bills' item grid writes its rates and quantities as Indian grouping with
+// two decimals (1,23,456.50). A value below 0 or from ten crore up shows its plain
+// number, sign and every digit kept.
+// The rate after discount: rounded to the paisa, half away from zero (1197.525 gives
+// 1,197.53).
+QString RT1C(double rate);
+// A quantity: the first two decimals of its 15-digit text, raised by one paisa when the
+// third decimal is 6 to 9 (1.056 gives 1.06, 1.055 gives 1.05, 1.0559 gives 1.05); the
+// raise carries into the whole part (99.996 gives 100.00).
+QString data_qt(double qty);
+
+// The pattern "#.##": rounded to two decimals (half away from zero), no grouping, no
+// digit before the point for a whole part of 0, the point always written, no trailing
+// zeros (1234.5 gives "1234.5", 18 gives "18.", 0.75 gives ".75", 0 gives ".").
+QString pointPattern(double value);
+
 
 // Dates: the DD/MM/YYYY box text, the "dd-mm-yyyy" text and ISO text.
 QString boxText(const QDate& date);  // "31/03/2025"

@@ -2,6 +2,7 @@
 
 #include "common/appstate.h"
 #include "common/fieldchain.h"
+#include "common/quitprompt.h"
 #include "db/database.h"
 #include "masters/frmfind.h"
 #include "platform/forms/events.h"
@@ -373,7 +374,7 @@ void MasterForm::EXIT()
 
 bool MasterForm::ES_CALL2()
 {
-    if (MessageBox::show(QStringLiteral("DO WANT TO QUIT "), MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes)
+    if (!quitprompt::ask())
         return false;
     Unload();
     return true;

@@ -13,7 +13,7 @@
 struct HandOver
 {
     float OpenBillNo = 9;
-    int SaleOpen = -1, SrrOpen = -1, PrrOpen = -1;
+    int SaleOpen = -1, SrrOpen = -1, PrrOpen = -1, PurOpen = -1;
     QString SelName = "OLD", FoundName = "OLD", CallerTag = "OLD", MasterKind = "OLD";
 };
 
@@ -29,6 +29,7 @@ inline void expectShownWithHandOver(const StubForms& stubs, const std::function<
     a.SaleOpen = before.SaleOpen;
     a.SrrOpen = before.SrrOpen;
     a.PrrOpen = before.PrrOpen;
+    a.PurOpen = before.PurOpen;
     a.SelName = before.SelName;
     a.FoundName = before.FoundName;
     a.CallerTag = before.CallerTag;
@@ -40,6 +41,7 @@ inline void expectShownWithHandOver(const StubForms& stubs, const std::function<
     EXPECT_EQ(a.SaleOpen, after.SaleOpen);
     EXPECT_EQ(a.SrrOpen, after.SrrOpen);
     EXPECT_EQ(a.PrrOpen, after.PrrOpen);
+    EXPECT_EQ(a.PurOpen, after.PurOpen);
     EXPECT_EQ(a.SelName, after.SelName);
     EXPECT_EQ(a.FoundName, after.FoundName);
     EXPECT_EQ(a.CallerTag, after.CallerTag);

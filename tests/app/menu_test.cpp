@@ -42,7 +42,7 @@ const QStringList kMenuTargets = {
     "FRMFNCDT", "FRMFYSL", "FRMCPDT", "FRMACN", "FRMAC_SEARC", "FRMACLISTN", "FRMDBT_LIST", "FRMCBT_LIST2", "FRMAC", "FRMACLIST",
     "FRMCLA", "FRMFNA", "FRMFC", "FRMEXA", "frmuna", "FRMCC", "FRMSC", "FRMNM", "FRMPDLIST",
     "FRMSUBA", "FRMDRE", "FRM_CONFO", "FRMPRINTER", "FRMRESULT", "FRMLIST", "FRMNKOTO",
-    "FRMNKOTOE", "FRMNKOTE", "FRMSRR2", "FRMPRR2", "FRMPAY", "FRMNKOTR", "FRMJVNAD", "FRMCNAD",
+    "FRMNKOTOE", "FRMNKOTE", "FRMSRR2", "FRMPRR2", "FRMPUR2", "FRMPAY", "FRMNKOTR", "FRMJVNAD", "FRMCNAD",
     "FRMDT", "frmreg", "FRMRPL", "FRMADM"};
 
 } // namespace
@@ -185,6 +185,7 @@ TEST(MainMenu, EachItemSetsItsHandOverValuesAndShowsItsForm)
         {"SRADD", "FRMSRR2", {.OpenBillNo = 0, .SrrOpen = 0, .CallerTag = "FRMSRR2"}},
         {"SRLIST", "FRMLIST", {.CallerTag = "FRMSRLIST"}},
         {"PRADD", "FRMPRR2", {.OpenBillNo = 0, .PrrOpen = 0, .CallerTag = "FRMPRR2"}},
+        {"PURADD", "FRMPUR2", {.OpenBillNo = 0, .PurOpen = 0}},
         {"PRLIST", "FRMLIST", {.CallerTag = "FRMPRLIST"}},
         {"PAY1", "FRMPAY", {.OpenBillNo = 0}},
         {"PAY2", "FRMLIST", {.CallerTag = "FRMPAYLIST"}},

@@ -193,3 +193,22 @@ TEST(PickList, AChosenEntryIsNeverTypedWhenTypingOpensTheList)
     QTest::keyClick(empty.box, Qt::Key_Down);
     EXPECT_TRUE(empty.box->hasFocus());
 }
+
+TEST(PickList, ABoxTypedFreelyKeepsEveryCharacterAndEnterStillActs)
+{
+    bool freely = true;
+    PickList::Options o;
+    o.typesFreely = [&freely] { return freely; };
+    Picker p(o);
+    QTest::keyClicks(p.box, "xyz");
+    EXPECT_EQ(p.box->text(), "xyz");
+    EXPECT_EQ(p.pick->typed(), "xyz");
+    EXPECT_FALSE(p.list->isVisible());
+    QTest::keyClick(p.box, Qt::Key_Return);
+    EXPECT_EQ(p.enters, 1);
+    // Picking again: a character no entry continues is refused.
+    freely = false;
+    p.pick->clear();
+    QTest::keyClicks(p.box, "ax");
+    EXPECT_EQ(p.box->text(), "a");
+}

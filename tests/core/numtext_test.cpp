@@ -207,3 +207,48 @@ TEST(LongTimeText, KeepsTheSystemsLongTimeWithoutItsZone)
         EXPECT_EQ(text, text.trimmed());
     }
 }
+
+TEST(TradingGridText, RatesRoundToThePaisaQuantitiesRaiseOnTheThirdDecimal)
+{
+    struct Case
+    {
+        double value;
+        const char* rate;
+        const char* qty;
+    };
+    const Case cases[] = {
+        {0, "0.00", "0.00"},
+        {0.5, "0.50", "0.50"},
+        {2.05, "2.05", "2.05"},
+        {12.3, "12.30", "12.30"},
+        {999.99, "999.99", "999.99"},
+        {1234, "1,234.00", "1,234.00"},
+        {1234.05, "1,234.05", "1,234.05"},
+        {123456.5, "1,23,456.50", "1,23,456.50"},
+        {1234567, "12,34,567.00", "12,34,567.00"},
+        {1.055, "1.06", "1.05"},
+        {1.056, "1.06", "1.06"},
+        {1.0559, "1.06", "1.05"},
+        {1197.525, "1,197.53", "1,197.52"},
+        {1.333333333333333, "1.33", "1.33"},
+        {2.666666666666667, "2.67", "2.67"},
+        {99.996, "100.00", "100.00"},
+        {12345678.127, "1,23,45,678.13", "1,23,45,678.13"},
+        // Outside the grid's range a value shows its own number, never the cell's old text.
+        {-2, "-2", "-2"},
+        {100000000, "100000000", "100000000"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(numtext::RT1C(c.value), QString::fromLatin1(c.rate)) << c.value;
+        EXPECT_EQ(numtext::data_qt(c.value), QString::fromLatin1(c.qty)) << c.value;
+    }
+}
+
+TEST(TradingGridText, PointPatternWritesThePointAlways)
+{
+    const std::pair<double, const char*> cases[] = {
+        {1234.5, "1234.5"}, {18, "18."}, {0.75, ".75"}, {0, "."}, {2.005, "2.01"}, {-0.4, "-.4"},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(numtext::pointPattern(value), QString::fromLatin1(text)) << value;
+}

@@ -1,0 +1,254 @@
+// The trading bill's party block, tax class and payment account: type-ahead boxes over
+// their lists, the code box, and the account master's hand-back.
+#include "trading/tradingbillform.h"
+
+#include "common/appstate.h"
+#include "common/entrygrid.h"
+#include "common/picklist.h"
+#include "core/money.h"
+#include "core/numtext.h"
+#include "common/billfoot.h"
+#include "db/database.h"
+#include "platform/forms/events.h"
+#include "platform/forms/formregistry.h"
+#include "platform/forms/messagebox.h"
+#include "trading/trading_lookup.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+
+namespace {
+
+QString current(const QListWidget* list) { return list->currentItem() ? list->currentItem()->text() : QString(); }
+
+} // namespace
+
+void TradingBillForm::wireParty()
+{
+    PickList::Options o;
+    o.refusal = PickList::Refusal::CutToTrimmedLength;
+    o.backspaceTrims = true;
+    o.emptyEnter = PickList::EmptyEnter::OpensOnce;
+    o.typed = &NameBuf;
+    o.matched = &NameLast;
+    o.opened = &m_nameListShown;
+    o.lastMatch = &I1;
+    // "Others": the name is typed freely, not picked from the accounts.
+    o.typesFreely = [this] { return Option4->isChecked(); };
+    o.enter = [this] {
+        if (Option4->isChecked()) {
+            // A party typed freely has no account: no other party's values stay with it.
+            m_bill.party = trading::Party{};
+            m_bill.party.name = NameBuf;
+            TXTAD1->setFocus(Qt::TabFocusReason);
+            return;
+        }
+        takeParty(wlist->isVisible() || m_nameListShown ? current(wlist) : NameBuf);
+    };
+    o.take = [this] {
+        m_gridReady = -1;
+        takeParty(current(wlist));
+    };
+    o.escape = [this] { return !ES_CALL2(); };
+    m_party = new PickList(txtname, wlist, o);
+    events::focusColours(txtname);
+    const auto f3 = [this](QKeyEvent* e) {
+        if (e->key() != Qt::Key_F3)
+            return false;
+        app().CallerTag = m_config.callerWord;
+        forms().show(QStringLiteral("FRMACN"));
+        return true;
+    };
+    events::onKeyPress(txtname, f3);
+    events::onKeyPress(wlist, f3);
+    for (QRadioButton* o3 : {Option3, Option4})
+        connect(o3, &QRadioButton::toggled, this, [this] { m_party->clear(); });
+}
+
+// The party chosen from the list or typed: its account fills name, address and the
+// party values; a name found nowhere stays as typed. The grid follows.
+void TradingBillForm::takeParty(const QString& name)
+{
+    const auto found = trading::findParty(db::data(), app().YearCode, name);
+    if (found && found->has_value())
+        setParty(**found);
+    else if (!name.isEmpty() && found) {
+        // A name in the accounts that the list did not show: taken all the same.
+        const auto typed = trading::findParty(db::data(), app().YearCode, NameBuf);
+        if (typed && typed->has_value()) {
+            setParty(**typed);
+            wlist->addItem((**typed).name);
+        }
+    }
+    wlist->hide();
+    toGrid();
+}
+
+void TradingBillForm::setParty(const trading::Party& party)
+{
+    m_bill.party = party;
+    NameBuf = party.name;
+    if (m_party)
+        m_party->setText(party.name);
+    else
+        txtname->setText(party.name);
+    TXTAD1->setText(party.add1);
+    TXTAD2->setText(party.add2);
+    Txtad3->setText(party.add3);
+}
+
+void TradingBillForm::codeEnter()
+{
+    const QString code = TXTCODE->text();
+    const int year = app().YearCode;
+    if (Option2->isChecked()) {
+        const auto admission = trading::findAdmission(db::data(), year, code);
+        if (!admission) {
+            MessageBox::show(QStringLiteral("ERROR ") + admission.error());
+            return;
+        }
+        if (!admission->has_value()) {
+            txtname->setFocus(Qt::TabFocusReason);
+            return;
+        }
+        setParty(**admission);
+        toGrid();
+        return;
+    }
+    const auto party = trading::findParty(db::data(), year, code);
+    if (!party) {
+        MessageBox::show(QStringLiteral("ERROR ") + party.error());
+        return;
+    }
+    if (code.isEmpty() || !party->has_value()) {
+        txtclp->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    setParty(**party);
+    toGrid();
+}
+
+void TradingBillForm::takeNewAccount(const QString& name, const QStringList& address)
+{
+    trading::Party p;
+    p.name = name;
+    p.add1 = address.value(0);
+    p.add2 = address.value(1);
+    p.add3 = address.value(2);
+    p.PartyLst = app().PartyGstin;
+    setParty(p);
+    wlist->addItem(name);
+    wlist->hide();
+    TXTAD1->setFocus(Qt::OtherFocusReason);
+}
+
+void TradingBillForm::wireClassAndPayment()
+{
+    PickList::Options c;
+    c.firstMatchRow = 1;
+    c.refusal = PickList::Refusal::BackToMatchKeepsSelection;
+    c.backspaceTrims = true;
+    c.emptyEnter = PickList::EmptyEnter::OpensOnce;
+    c.belowOnTyping = 550;
+    c.belowOnEnter = 400;
+    c.typed = &ClassBuf;
+    c.matched = &ClassLast;
+    c.opened = &FLAGWP;
+    c.lastMatch = &I1;
+    c.down = PickList::Down::AfterLastMatch;
+    c.enter = [this] { classTaken(current(LIST2), false); };
+    c.take = [this] { classTaken(current(LIST2), true); };
+    m_class = new PickList(txtclp, LIST2, c);
+    events::focusColours(txtclp);
+    events::onKeyPress(txtclp, [this](QKeyEvent* e) {
+        if (e->key() != Qt::Key_Up)
+            return false;
+        txtname->setFocus(Qt::BacktabFocusReason);
+        return true;
+    });
+
+    PickList::Options p;
+    p.refusal = PickList::Refusal::CutToTrimmedLength;
+    p.backspaceTrims = true;
+    p.emptyEnter = PickList::EmptyEnter::OpensOnce;
+    p.typed = &pmd;
+    p.matched = &pmdx;
+    p.opened = &FLAGWP;
+    p.lastMatch = &I1;
+    p.enter = [this] { accountTaken(current(tlist)); };
+    p.take = [this] { accountTaken(current(tlist)); };
+    p.escape = [this] { return !ES_CALL2(); };
+    m_pay = new PickList(TXTPAYMOD, tlist, p);
+    events::focusColours(TXTPAYMOD);
+    const auto payKeys = [this](QKeyEvent* e) {
+        if (e->key() == Qt::Key_F3) {
+            app().CallerTag = QStringLiteral("PUURCHASE PAY");
+            forms().show(QStringLiteral("FRMACN"));
+            return true;
+        }
+        if (e->key() == Qt::Key_Up && TXTPAYMOD->hasFocus()) {
+            MF6->setFocus(Qt::BacktabFocusReason);
+            MF6->moveTo(0, trading::SundryName - 1);
+            return true;
+        }
+        return false;
+    };
+    events::onKeyPress(TXTPAYMOD, payKeys);
+    events::onKeyPress(tlist, payKeys);
+}
+
+// The class chosen from the list, else the typed class; neither found keeps the focus.
+void TradingBillForm::classTaken(const QString& entry, bool fromList)
+{
+    auto found = trading::findTaxClass(db::data(), app().YearCode, entry);
+    if (!fromList && (!found || !found->has_value())) {
+        found = trading::findTaxClass(db::data(), app().YearCode, ClassBuf);
+        if (found && found->has_value() && LIST2->findItems(**found, Qt::MatchFixedString).isEmpty())
+            LIST2->addItem(**found);
+        FLAGWP = 0;
+    }
+    if (!found || !found->has_value())
+        return;
+    if (fromList)
+        m_gridReady = -1;
+    m_class->setText(**found);
+    m_taxType = **found;
+    app().TaxType = m_taxType;
+    LIST2->hide();
+    const bool igst = trading::isIgst(m_taxType);
+    Label6->setText(igst ? QStringLiteral("IGST") : QStringLiteral("CGST"));
+    Label4_1->setText(igst ? QString() : QStringLiteral("SGST"));
+    txtname->setFocus(Qt::TabFocusReason);
+}
+
+// The payment account: its group for the posting, and the net total proposed as the
+// payment, rounded to whole rupees as every bill's net amount is.
+void TradingBillForm::accountTaken(const QString& name)
+{
+    const auto found = trading::findPayAccount(db::data(), app().YearCode, name);
+    if (found && found->has_value()) {
+        m_pay->setText((**found).NAME);
+        app().PayModeSel = (**found).AC_GROUP;
+        tlist->hide();
+        const double pay = money::billNet(NETTOT(), 0, 0).net;
+        if (const auto text = numtext::indComma(pay))
+            TXTPAYMENT->setText(*text);
+    }
+    TXTPAYMENT->setFocus(Qt::TabFocusReason);
+}
+
+// Enter on the payment: the typed payment is read whole and the dues shown. Saving the
+// bill is the save's part.
+void TradingBillForm::paymentEnter()
+{
+    const billfoot::Paid paid = billfoot::paycal(TXTPAYMENT->text());
+    if (paid.text)
+        TXTPAYMENT->setText(*paid.text);
+    if (paid.payment <= 0)
+        TXTPAYMENT->setText(QStringLiteral("0"));
+    const double net = money::billNet(NETTOT(), 0, 0).net;
+    TXTDUES->setText(numtext::plainNumber(net - paid.payment));
+}

@@ -1,0 +1,13 @@
+#include "trading/tradingforms.h"
+
+#include "platform/forms/formregistry.h"
+#include "trading/frmcnv.h"
+#include "trading/frmdis.h"
+#include "trading/frmpur2.h"
+
+void registerTradingForms()
+{
+    registerForm<FRMPUR2>();
+    registerForm<FRMDIS>();
+    registerForm<FRMCNV>();
+}

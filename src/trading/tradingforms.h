@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the trading forms with the form registry.
+void registerTradingForms();

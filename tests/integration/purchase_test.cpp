@@ -1,0 +1,52 @@
+// The purchase bill from the main menu: Transaction > Purchase > ADD opens a new bill on
+// the next number with the focus in the date box; keys take it to an item of the
+// year's master, and Esc answered Yes closes it with nothing stored.
+#include "common/appstate.h"
+#include "common/entrygrid.h"
+#include "db/database.h"
+#include "formdriver.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/formregistry.h"
+#include "program.h"
+#include "trading/frmpur2.h"
+#include "workingyear.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QTest>
+#include <gtest/gtest.h>
+
+TEST(PurchaseMenu, AddOpensANewBillThatTheKeysFill)
+{
+    Program p;
+    p.start();
+    ASSERT_NE(p.logIn("ADMIN", Program::Password), nullptr);
+    const QString year = QString::number(app().YearCode);
+    QSqlQuery q(db::data());
+    ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO \"%1CCAT\"(CC_NAME) VALUES('A'), ('CGST')").arg(year)));
+    ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO \"%1SCHEEM\"(SG_CODE, SG_NAME, PRICE, SDISP, DUN, DAUN, TAX, DCGSTP, "
+                                      "DSGSTP) VALUES('P1', 'PEN', 100, 0, 'PCS', 'PCS', 18, 9, 9)")
+                           .arg(year)));
+    app().PurOpen = -1;
+    ASSERT_TRUE(p.choose({"SAL", "PURC", "PURADD"}));
+    auto* f = static_cast<FRMPUR2*>(forms().loaded("FRMPUR2"));
+    ASSERT_NE(f, nullptr);
+    Program::activate(f);
+    EXPECT_EQ(app().PurOpen, 0);
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(f->txtdt->Text(), today());
+    f->txtdt->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(typeIntoFocus("\n\ncg\n\n\npe\n2\n"));
+    EXPECT_EQ(f->MF2->text(0, 0), "PEN");
+    EXPECT_EQ(f->MF2->text(0, 1), "2.00");
+    EXPECT_EQ(f->Label6->text(), "CGST");
+    p.env.answer(MessageBox::Yes);
+    QTest::keyClick(f->MF2, Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(forms().isLoaded("FRMPUR2"));
+    EXPECT_EQ(p.env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM \"%1PUR\"").arg(year)) && q.next());
+    EXPECT_EQ(q.value(0).toInt(), 0);
+}

@@ -1,0 +1,67 @@
+// The invoice body rows: paging with carried totals, long names and serial texts cut
+// by the item width, a blank line passed over, and nothing dropped for its width.
+#include "trading/print_rows.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace trading;
+
+WorkLine printed(int sl, const QString& item, const char* amount)
+{
+    WorkLine l;
+    l.SL = sl;
+    l.ITEM = item;
+    l.QTY = QStringLiteral("12.00");
+    l.IST_UNIT = l.UNIT_2ND = QStringLiteral("PCS");
+    l.PR_EX_TX_AMT = QString::fromLatin1(amount);
+    return l;
+}
+
+TEST(TradingPrint, PagesCarryTheRunningTotal)
+{
+    std::vector<WorkLine> lines;
+    for (int i = 1; i <= 25; ++i)
+        lines.push_back(printed(i, QStringLiteral("ITEM %1").arg(i), "1,000.50"));
+    const PrintLines p = PRINTDATA(lines, {20, 30, 40});
+    ASSERT_EQ(p.rows.size(), 21 + 4 + 6 + 1 + 4);
+    EXPECT_EQ(p.rows[20].ITEM, QStringLiteral("ITEM 21"));
+    EXPECT_EQ(p.rows[21].ICODE, QString(17, QLatin1Char('-')));
+    EXPECT_EQ(p.rows[22].SGST_AMOUNT, QStringLiteral("Total C/f"));
+    EXPECT_EQ(p.rows[22].PR_EX_TX_AMT, QStringLiteral("21010.5"));
+    EXPECT_EQ(p.rows[24].PR_EX_TX_AMT, QStringLiteral("Continued"));
+    EXPECT_EQ(p.rows[25], PrintRow{});
+    EXPECT_EQ(p.rows[31].SGST_AMOUNT, QStringLiteral("Total b/f"));
+    EXPECT_EQ(p.rows[31].PR_EX_TX_AMT, QStringLiteral("21010.5"));
+    EXPECT_EQ(p.rows[32].ITEM, QStringLiteral("ITEM 22"));
+    EXPECT_EQ(p.PrintLineCount, 5);
+    EXPECT_EQ(p.rows[0].QTY, QStringLiteral("12.00 PCS"));
+    EXPECT_EQ(p.rows[0].SL, 1);
+}
+
+TEST(TradingPrint, NamesAndSerialsAreCutByTheWidthAndABlankLineEndsNothing)
+{
+    std::vector<WorkLine> lines{printed(1, QString(25, QLatin1Char('A')), "10"), printed(2, QString(), "5"),
+                                printed(3, QStringLiteral("LAST"), "7")};
+    lines[0].P_SL_NO = QString::fromLatin1("1234567890123456789012345678901234567890");
+    lines[2].IST_UNIT = QStringLiteral("BOX");
+    lines[2].QTY_2ND = QStringLiteral("5");
+    lines[2].RAFD_2ND_UN = QStringLiteral("1,250.00");
+    PrintLines p = PRINTDATA(lines, {60, 0, 10});
+    QStringList items;
+    for (const PrintRow& r : p.rows)
+        items << r.ITEM;
+    EXPECT_EQ(items, (QStringList{QString(10, QLatin1Char('A')), QString(10, QLatin1Char('A')), QString(5, QLatin1Char('A')),
+                                  "Sl. No.12345678901234567", "8901234567", "8901234567", "890", "LAST"}));
+    EXPECT_EQ(p.rows.last().QTY_DETAILS, QStringLiteral("5 PCS @  Rs.1250/="));
+    EXPECT_EQ(p.rows.last().QTY, QStringLiteral("12.00 BOX"));
+
+    // A width of 0 prints the whole name and serial on one row each.
+    p = PRINTDATA(lines, {60, 0, 0});
+    EXPECT_EQ(p.rows[0].ITEM, QString(25, QLatin1Char('A')));
+    EXPECT_EQ(p.rows[1].ITEM, QStringLiteral("Sl. No.") + lines[0].P_SL_NO);
+    EXPECT_EQ(p.PrintLineCount, 3);
+}
+
+} // namespace
