@@ -4,6 +4,7 @@
 #include "accounts/frmpay.h"
 
 #include "accounts/voucher_load.h"
+#include "accounts/voucher_store.h"
 #include "common/appstate.h"
 #include "common/entrygrid.h"
 #include "core/numtext.h"
@@ -199,29 +200,51 @@ bool VoucherForm::dateLeft()
     return false;
 }
 
-// Lines not saved stay unless a stored voucher is to take their place and the clerk
-// agrees.
-bool VoucherForm::mayReplaceLines(bool found, qint64 no)
+bool VoucherForm::mayReload(const Status& read, bool found, qint64 no)
 {
-    if (!found)
+    if (!read) {
+        MessageBox::show(read.error());
+        TXTKOT->setText(m_shown.boxText());
         return false;
-    const QString question =
-        QStringLiteral("THE VOUCHER ON THE SCREEN IS NOT SAVED. CLEAR IT AND OPEN %1 NO. %2 ?").arg(m_kind.title).arg(no);
-    return MessageBox::show(question, MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes;
+    }
+    if (voucher().lines == m_clean)
+        return true;
+    if (found) {
+        const QString question = QStringLiteral("THE VOUCHER ON THE SCREEN IS NOT SAVED. CLEAR IT AND OPEN %1 NO. %2 ?")
+                                     .arg(m_kind.title)
+                                     .arg(no);
+        if (MessageBox::show(question, MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes)
+            return true;
+    } else if (!m_shown.isLoaded() && no > 0) {
+        // A new voucher takes the free number typed for it.
+        m_shown.showNew(TXTKOT->text());
+        return false;
+    } else if (no > 0) {
+        MessageBox::show(accounts::noVoucherMessage(m_kind, no));
+    }
+    TXTKOT->setText(m_shown.boxText());
+    return false;
+}
+
+void VoucherForm::reloadWhenRenamed()
+{
+    if (!m_shown.names(TXTKOT->text()))
+        reloadShown();
 }
 
 void VoucherForm::reloadShown()
 {
-    const bool unsaved = voucher().lines != m_clean;
     const qint64 no = shownNumber();
     const auto loaded = no > 0 ? accounts::loadVoucher(db::data(), m_kind, app().YearCode, no)
                                : Result<std::optional<accounts::LoadedVoucher>>(std::nullopt);
     const bool found = loaded && loaded->has_value();
-    if (unsaved && !mayReplaceLines(found, no))
+    if (!mayReload(loaded.status(), found, no))
         return;
     CLEAR_FIELDS2();
-    if (!found)
+    if (!found) {
+        m_shown.showNew(TXTKOT->text());
         return;
+    }
     const accounts::LoadedVoucher& v = **loaded;
     if (v.cancelled)
         MessageBox::show(accounts::cancelledVoucherMessage(m_kind, TXTKOT->text()));
@@ -232,6 +255,6 @@ void VoucherForm::reloadShown()
     }
     txtdt->setDate(v.voucher.date);
     setLines(v.voucher.lines);
-    m_loaded = true;
+    m_shown.showLoaded(no, TXTKOT->text(), v.cancelled);
     m_clean = voucher().lines;
 }
