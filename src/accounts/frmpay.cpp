@@ -11,6 +11,7 @@
 #include "common/entrygrid.h"
 #include "common/textprintout.h"
 #include "common/textprintoutview.h"
+#include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/sql.h"
@@ -505,8 +506,7 @@ bool VoucherForm::pickAccount(bool fromList)
     // A credit line is offered what the debits exceed the credits by, whatever it is.
     const bool creditLine = a.SideLetter.toUpper() == QStringLiteral("C");
     if (creditLine && m_policy.proposes)
-        MF2->setText(row, CREDIT,
-                     numtext::plainNumber(numtext::val(LBLDRTOT->text()) - numtext::val(LBLCRTOT->text())));
+        MF2->setText(row, CREDIT, numtext::plainNumber(money::round(m_totals.debit - m_totals.credit)));
     const bool toCredit = creditLine
                           || (fromList && m_policy.listPickWithoutSideToCredit && a.SideLetter != QStringLiteral("D"));
     MF2->moveTo(row, toCredit ? CREDIT : DEBIT);

@@ -7,6 +7,7 @@
 #include "accounts/voucher_store.h"
 #include "common/appstate.h"
 #include "common/entrygrid.h"
+#include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "platform/forms/datebox.h"
@@ -94,6 +95,14 @@ bool VoucherForm::amountEntered(int row, int column)
     using OtherSide = accounts::VoucherEntryPolicy::OtherSideAmount;
     AppState& a = app();
     const QString typed = MF2->editor()->text();
+    // An amount no voucher can hold is refused before anything is totalled.
+    if (const auto n = numtext::number(typed); n && !money::fits(*n)) {
+        MF2->closeEditor();
+        MessageBox::show(money::refusal(MF2->column(column).title, typed));
+        MF2->moveTo(row, column);
+        MF2->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
     const auto side = accounts::sideKey(a.SideLetter);
     const int sideColumn = side == QStringLiteral("C") ? CREDIT : DEBIT;
     MF2->closeEditor();
@@ -132,7 +141,7 @@ void VoucherForm::cellEntered(int row, int column)
 {
     if (row < 0 || column != DC || !MF2->hasFocus() || !m_policy.proposes)
         return;
-    if (m_totals.debit > 0 && m_totals.debit == m_totals.credit)
+    if (money::paise(m_totals.debit) > 0 && money::equal(m_totals.debit, m_totals.credit))
         focusSave();
 }
 

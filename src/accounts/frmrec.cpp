@@ -5,6 +5,7 @@
 #include "common/appstate.h"
 #include "common/controls.h"
 #include "common/entrygrid.h"
+#include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "platform/forms/datebox.h"
@@ -252,7 +253,7 @@ void FRMREC::SAVE()
     txtdt->setFocus(Qt::OtherFocusReason);
 }
 
-// The receipt is for the credit total, in whole rupees in words.
+// The receipt is for the credit total, its words to the paisa.
 void FRMREC::printReceipt(const accounts::SavedReceiptVoucher& saved, const QString& number)
 {
     if (app().PrintOn != -1)
@@ -266,7 +267,7 @@ void FRMREC::printReceipt(const accounts::SavedReceiptVoucher& saved, const QStr
     m.add2 = app().PartyAdd2;
     m.amount = saved.credit;
     m.total = numtext::plainNumber(saved.credit);
-    m.words = words::NTOWORD(db::data(), qint64(numtext::roundHalfEven(saved.credit)));
+    m.words = words::withPaise(db::data(), money::paise(saved.credit));
     m.narration = saved.narration;
     m.bank = TXTBANK->text();
     m.bankDate = TXTBKDT->text();

@@ -240,6 +240,8 @@ Result<bool> numberHoldsReceipts(QSqlDatabase db, int yearCode, qint64 number)
 Result<SavedReceiptVoucher> saveReceiptVoucher(db::Tx& tx, const VoucherYear& year, const ReceiptVoucher& voucher,
                                                billnumber::LoadedFrom loadedFromStorage)
 {
+    if (const QString why = amountRefusal(namedLines(voucher.voucher.lines)); !why.isEmpty())
+        return Result<SavedReceiptVoucher>::failure(why);
     db::Tx inner(tx.db());
     auto saved = save(inner, year, voucher, loadedFromStorage);
     if (!saved)

@@ -119,6 +119,8 @@ QString refusal(const Voucher& v, const VoucherYear& year, const QList<VoucherLi
         if (credits.isEmpty())
             return NoCreditAccount;
     }
+    if (money::isZero(t.debit))
+        return VoucherWithoutAmount;
     return {};
 }
 
@@ -347,7 +349,7 @@ Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear
 bool isRefusal(const QString& e)
 {
     return e.endsWith(QStringLiteral(": IT CANNOT BE SAVED AGAIN")) || e == VoucherNumberNotCorrect || e == VoucherDateNotCorrect || e == NoVoucherLine || e == VoucherUnbalanced
-           || e == OneCreditAccount || e == NoCreditAccount || e.startsWith(QStringLiteral("DATE MUST BE"));
+           || e == VoucherWithoutAmount || e == OneCreditAccount || e == NoCreditAccount || e.startsWith(QStringLiteral("DATE MUST BE"));
 }
 
 QString notDone(const VoucherKind& kind, const char* what)
@@ -360,6 +362,8 @@ QString notDone(const VoucherKind& kind, const char* what)
 Result<SavedVoucher> saveVoucher(db::Tx& tx, const VoucherKind& kind, const VoucherYear& year, const Voucher& voucher,
                                  billnumber::LoadedFrom loadedFromStorage)
 {
+    if (const QString why = amountRefusal(storedLines(voucher)); !why.isEmpty())
+        return Result<SavedVoucher>::failure(why);
     db::Tx inner(tx.db());
     auto saved = save(inner, kind, year, voucher, loadedFromStorage);
     if (!saved)

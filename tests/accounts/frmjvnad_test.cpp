@@ -205,8 +205,8 @@ TEST_F(JournalContraScreens, ANumberTypedBackReopensItsVoucherInLineOrderAndSays
     pressEnter(f->TXTKOT);
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     EXPECT_EQ(f->txtdt->Text(), "03/05/2025");
-    EXPECT_EQ(f->voucher().lines, (QList<VoucherLine>{{"D", "Rent", "250.5", "0", "JV 1", "rent", ""},
-                                                      {"C", "Bank", "0", "250.5", "JV 2", "paid", ""}}));
+    EXPECT_EQ(f->voucher().lines, (QList<VoucherLine>{{"D", "Rent", "250.5", "", "JV 1", "rent", ""},
+                                                      {"C", "Bank", "", "250.5", "JV 2", "paid", ""}}));
     EXPECT_EQ(f->LBLCRTOT->text(), "250.5");
 
     // Unsaved changes are not dropped without asking.
@@ -223,7 +223,7 @@ TEST_F(JournalContraScreens, ANumberTypedBackReopensItsVoucherInLineOrderAndSays
     pressEnter(f->TXTKOT);
     EXPECT_EQ(env.msgs.last(), "5 JOURNAL VOUCHER Is Cancelled");
     EXPECT_EQ(f->txtdt->Text(), "04/05/2025");
-    EXPECT_EQ(f->MF2->text(0, VoucherForm::DEBIT), "0");
+    EXPECT_EQ(f->MF2->text(0, VoucherForm::DEBIT), "");
     EXPECT_EQ(f->MF2->text(1, VoucherForm::ACCOUNT), "");
     f->Unload();
     settle();
@@ -252,8 +252,8 @@ TEST_F(JournalContraScreens, AContraReopensWithItsClearingDatesAndItsFlagIsSpent
     auto* f = showActive<FRMCNAD>();
     EXPECT_EQ(app().CtrOpen, 0);
     EXPECT_EQ(f->txtdt->Text(), "01/06/2025");
-    EXPECT_EQ(f->voucher().lines, (QList<VoucherLine>{{"D", "Bank", "1000", "0", "CHQ 11", "deposit", "05/06/2025"},
-                                                      {"C", "Cash", "0", "1000", "CHQ 11", "deposit", " "}}));
+    EXPECT_EQ(f->voucher().lines, (QList<VoucherLine>{{"D", "Bank", "1000", "", "CHQ 11", "deposit", "05/06/2025"},
+                                                      {"C", "Cash", "", "1000", "CHQ 11", "deposit", " "}}));
 }
 
 TEST_F(JournalContraScreens, TheJournalKeepsDeleteAndCancelForAdministratorsTheContraOnlyDelete)

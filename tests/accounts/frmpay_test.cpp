@@ -343,8 +343,8 @@ TEST_F(PaymentScreen, ANumberLeftInTheBoxReloadsItsVoucherInLineOrderAndAsksBefo
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     EXPECT_EQ(f->txtdt->Text(), "03/05/2025");
     EXPECT_EQ(f->voucher().lines,
-              (QList<VoucherLine>{{"D", "Rent", "750.5", "0", "17", "rent", "Expence (Indirect)"},
-                                  {"C", "Cash", "0", "750.5", "0", "paid", " "}}));
+              (QList<VoucherLine>{{"D", "Rent", "750.5", "", "17", "rent", "Expence (Indirect)"},
+                                  {"C", "Cash", "", "750.5", "", "paid", " "}}));
     EXPECT_EQ(f->LBLDRTOT->text(), "750.5");
     EXPECT_TRUE(f->shown().isLoaded());
 
