@@ -27,23 +27,10 @@ using accounts::VoucherLine;
 
 } // namespace
 
-class VoucherMoney : public ::testing::Test
+class VoucherMoney : public VoucherScreensTest
 {
 protected:
-    void SetUp() override
-    {
-        registerAccountsForms();
-        setWorkingYear();
-        app().YearCode = AccountsEnv::Year;
-        app().Rpt.SD_V_PAY_YN = "A";
-        for (const auto& [name, group] : {std::pair{"Rent", "Expence (Indirect)"}, {"Bank", "Bank Accounts"},
-                                          {"Cash", "Cash in Hands"}, {"P Traders", "Sundry Debtors"}})
-            env.exec("INSERT INTO " + AccountsEnv::yt("ACCOUNT") + " (NAME, AC_GROUP) VALUES (?, ?)",
-                     {QLatin1String(name), QLatin1String(group)});
-    }
     QList<QStringList> ledger() { return env.rows(AccountsEnv::yt("LEDGER"), AccountsEnv::LedgerColumns); }
-
-    AccountsEnv env;
 };
 
 TEST_F(VoucherMoney, TotalsThatAgreeToThePaisaLeadToSaveAndPostBalancedRows)

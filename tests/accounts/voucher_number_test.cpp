@@ -65,20 +65,9 @@ const VoucherScreen Screens[] = {
 
 } // namespace
 
-class VoucherNumbers : public ::testing::Test
+class VoucherNumbers : public VoucherScreensTest
 {
 protected:
-    void SetUp() override
-    {
-        registerAccountsForms();
-        setWorkingYear();
-        app().YearCode = AccountsEnv::Year;
-        app().Rpt.SD_V_PAY_YN = "A";
-        for (const auto& [name, group] : {std::pair{"Cash", "Cash in Hands"}, {"Bank", "Bank Accounts"},
-                                          {"P Traders", "Sundry Debtors"}})
-            env.exec("INSERT INTO " + AccountsEnv::yt("ACCOUNT") + " (NAME, AC_GROUP) VALUES (?, ?)",
-                     {QLatin1String(name), QLatin1String(group)});
-    }
     // Stores voucher 1 (100, "v1") and voucher 2 (300) of the screen's kind.
     void storeTwo(const VoucherScreen& s)
     {
@@ -149,7 +138,6 @@ protected:
         pressEnter(b);
     }
 
-    AccountsEnv env;
 };
 
 TEST_F(VoucherNumbers, ChangedLinesKeptUnderAnotherNumberAreSavedUnderTheNumberTheyWereLoadedFrom)
