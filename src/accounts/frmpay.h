@@ -35,6 +35,10 @@ struct VoucherLook
     QColor cells{}, fixedCells{}, gridLines{};
     QColor cellLeft{255, 255, 255};
     bool cursorWithFocus = false;
+    // The buttons' back colours with the focus and after it; DELETE and CANCEL take them
+    // too, or keep the button colour.
+    QColor buttonFocus{255, 204, 204}, buttonLeft{240, 240, 240};
+    bool deleteAndCancelColoured = true;
 };
 
 // The voucher screen: a number, a date and up to 104 lines of debits and credits in the
@@ -149,6 +153,8 @@ private:
     void buildGrid();
     void buildButtons();
     void fillAccountList();
+    // Shows the account list, under the ACCOUNT cell where the policy places it there.
+    void showList(bool whileTyping);
     // Enter in the editor or in the list: the chosen account into the line.
     bool pickAccount(bool fromList);
     bool editorKey(QKeyEvent* e, int row, int column);

@@ -13,6 +13,7 @@
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
+#include "platform/forms/twips.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -66,7 +67,7 @@ bool VoucherForm::accountTyped(const QString& text)
         return false;
     if (!backspace && m_search.type(listNames(), text, m_policy.search))
         List1->setCurrentRow(m_search.found());
-    List1->show();
+    showList(false);
     MF2->openEditor(m_search.text());
     return false;
 }
@@ -81,9 +82,21 @@ bool VoucherForm::accountEnter(int row)
     }
     m_search.reset();
     List1->setCurrentRow(0);
-    List1->show();
+    showList(false);
     MF2->openEditor(QString());
     return true;
+}
+
+void VoucherForm::showList(bool whileTyping)
+{
+    const int below = whileTyping ? m_policy.listBelowCellWhileTyping : m_policy.listBelowCell;
+    if (below > 0) {
+        const QRect cell = MF2->visualRect(MF2->model()->index(std::max(0, MF2->currentRow()), ACCOUNT));
+        const QPoint topLeft = MF2->viewport()->mapTo(this, cell.topLeft());
+        List1->setGeometry(topLeft.x(), topLeft.y() + twips::toPixels(below), cell.width(), List1->height());
+    }
+    List1->show();
+    List1->raise();
 }
 
 // An amount entered: an amount typed under the other side's column goes as the policy

@@ -39,6 +39,10 @@ VoucherLook recLook()
     l.fixedCells = QColor(0, 255, 0);
     l.gridLines = QColor(192, 192, 192);
     l.cursorWithFocus = true;
+    // SAVE and QUIT show the focus colours; DELETE and CANCEL keep the button colour.
+    l.buttonFocus = QColor(255, 100, 100);
+    l.buttonLeft = QColor(255, 255, 255);
+    l.deleteAndCancelColoured = false;
     return l;
 }
 
@@ -61,6 +65,9 @@ FRMREC::FRMREC() : VoucherForm(Name, accounts::receiptVoucher(), recLook(), Form
     colourCaptions();
     events::setBackColor(TXTKOT, QColor(192, 192, 255));
     events::setBackColor(List1, QColor(255, 192, 255));
+    for (QWidget* w : {static_cast<QWidget*>(TXTKOT), static_cast<QWidget*>(txtdt), static_cast<QWidget*>(MF2),
+                       static_cast<QWidget*>(MF2->editor())})
+        w->setFont(controls::sansSerif(9.75));
     // The Tab key's order; the hidden list and editor are passed over while hidden.
     const QList<QWidget*> tabs{TXTKOT, MF2,      List1,          TXTBANK,  TXTBKDT,  Command1, Command3,
                                MF2->editor(), txtdt, Command7, Command8, txtadno, TXTNAME};
@@ -135,7 +142,7 @@ void FRMREC::buildHeader()
     Label10 = controls::label(this, "Label10", QStringLiteral("ADMISSION NO"), {120, 840, 1575, 255});
     txtadno = controls::box(this, "txtadno", {1800, 720, 2055, 420}, controls::sansSerif(12));
     Label11 = controls::label(this, "Label11", QStringLiteral("NAME"), {4440, 840, 1095, 255});
-    TXTNAME = controls::box(this, "TXTNAME", {5400, 720, 5535, 405});
+    TXTNAME = controls::box(this, "TXTNAME", {5400, 720, 5535, 405}, controls::sansSerif(9.75));
     // The bank boxes lose their highlight with the first key typed; Enter moves on.
     for (QLineEdit* box : {TXTBANK, TXTBKDT}) {
         events::focusColours(box);

@@ -46,6 +46,9 @@ VoucherEntryPolicy entryPolicy(const VoucherKind& kind)
         p.backspaceOpensList = true;
         p.accountMasterOffGrid = false;
         p.listPickWithoutSideToCredit = true;
+        p.listEnterOwnRules = true;
+        p.listBelowCell = 350;
+        p.listBelowCellWhileTyping = 300;
         return p;
     }
     if (kind.table == QStringLiteral("PAYMENT"))
@@ -58,6 +61,10 @@ VoucherEntryPolicy entryPolicy(const VoucherKind& kind)
         p.otherSideAmount = VoucherEntryPolicy::OtherSideAmount::Stays;
         p.narrationEnterToClearing = true;
         p.balancedLineKeepsSave = true;
+        p.listPickWithoutSideToCredit = true;
+        p.listEnterOwnRules = true;
+        p.listBelowCell = 300;
+        p.listBelowCellWhileTyping = 300;
         return p;
     }
     return {VoucherEntryPolicy::Search::Start, VoucherEntryPolicy::Lists::Journal};
