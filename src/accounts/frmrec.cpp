@@ -165,14 +165,11 @@ void FRMREC::buildHeader()
 void FRMREC::Form_Load()
 {
     txtdt->setDate(QDate::currentDate());
-    // A voucher list hands the number of the voucher it wants over in OpenBillNo, which
-    // BILLGEON takes once: the voucher is shown at once.
-    const bool numberHanded = app().OpenBillNo > 0;
+    // A voucher list's number, handed over in OpenBillNo, is proposed once; Enter in the
+    // box loads it.
     BILLGEON();
     List1->hide();
     m_clean = voucher().lines;
-    if (numberHanded)
-        reloadShown();
     // The cursor waits on the first line's side cell.
     MF2->moveTo(0, DC);
     TXTKOT->setFocus(Qt::OtherFocusReason);
