@@ -11,6 +11,7 @@
 #include "common/entrygrid.h"
 #include "common/textprintout.h"
 #include "common/textprintoutview.h"
+#include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/sql.h"
@@ -31,8 +32,6 @@
 namespace {
 
 const QColor Focus(255, 100, 100);
-const QColor ButtonFocus(255, 204, 204);
-const QColor ButtonLeft(240, 240, 240);
 
 // The unpaid-bills grid: captions and serial numbers in 16 rows.
 constexpr int BillRows = 16;
@@ -66,8 +65,15 @@ VoucherForm::VoucherForm(const char* name, const accounts::VoucherKind& kind, co
             return true;
         });
     };
-    escAndEnter(TXTKOT, [this] { txtdt->setFocus(Qt::OtherFocusReason); });
-    events::onLostFocus(TXTKOT, [this] { reloadShown(); });
+    escAndEnter(TXTKOT, [this] {
+        reloadShown();
+        txtdt->setFocus(Qt::OtherFocusReason);
+    });
+    // Leaving the box without Enter loads nothing: it names the voucher on the screen again.
+    events::onLostFocus(TXTKOT, [this] {
+        if (!m_shown.names(TXTKOT->text()))
+            TXTKOT->setText(m_shown.boxText());
+    });
     escAndEnter(txtdt, [this] {
         if (m_afterDate) {
             m_afterDate->setFocus(Qt::OtherFocusReason);
@@ -195,7 +201,9 @@ void VoucherForm::buildButtons()
         QPushButton* b = controls::button(this, name, caption, {left, 6120, 975, 495});
         // Enter presses the button that has the focus (SAVE after F2).
         b->setAutoDefault(true);
-        events::focusColours(b, ButtonFocus, ButtonLeft);
+        const bool deleteOrCancel = caption == QStringLiteral("DELETE") || caption == QStringLiteral("CANCEL");
+        if (m_look.deleteAndCancelColoured || !deleteOrCancel)
+            events::focusColours(b, m_look.buttonFocus, m_look.buttonLeft);
         connect(b, &QPushButton::clicked, this, action);
         // Esc asks before quitting; Enter clicks the button, as on every screen.
         events::onKeyPress(b, [this, b](QKeyEvent* e) {
@@ -240,37 +248,19 @@ void VoucherForm::Form_Activate()
 {
     AppState& a = app();
     if (m_kind.opened && a.*m_kind.opened == -1) {
+        // Opened for a stored voucher: a list hands its number over in OpenBillNo, a
+        // ledger writes it into the box. The hand-over is spent as it is taken.
         a.*m_kind.opened = 0;
+        if (a.OpenBillNo > 0)
+            TXTKOT->setText(QString::number(qint64(a.OpenBillNo)));
+        a.OpenBillNo = 0;
         reloadShown();
+    } else {
+        reloadWhenRenamed();
     }
     setTwipsGeometry(1, 1, m_look.width, 9000);
     List1->hide();
     setBackColor(m_look.back);
-}
-
-void VoucherForm::CLEARLIST()
-{
-    if (m_policy.refillsList)
-        fillAccountList();
-}
-
-// The program's SelName and WorkName are left alone: the list is the form's own.
-void VoucherForm::fillAccountList()
-{
-    List1->clear();
-    m_search.reset();
-    const AppState& a = app();
-    const auto names = accounts::sideAccounts(db::data(), a.YearCode, m_policy.lists, a.SideLetter, a.Rpt.SD_V_PAY_YN);
-    if (names)
-        List1->addItems(*names);
-}
-
-QStringList VoucherForm::listNames() const
-{
-    QStringList names;
-    for (int i = 0; i < List1->count(); ++i)
-        names << List1->item(i)->text();
-    return names;
 }
 
 qint64 VoucherForm::shownNumber() const
@@ -341,13 +331,18 @@ void VoucherForm::BILLGEON()
     a.OpenBillNo = 0;
     MF3->hide();
     TXTKOT->setText(QString::number(no ? *no : 1));
+    m_shown.showNew(TXTKOT->text());
 }
 
 void VoucherForm::SAVE()
 {
+    if (m_shown.isCancelled()) {
+        MessageBox::show(billload::cancelledRefusal(m_kind.title, m_shown.loaded()));
+        return;
+    }
     AppState& a = app();
     db::Tx tx(db::data());
-    auto saved = accounts::saveVoucher(tx, m_kind, {a.YearCode, a.YearStart, a.YearEnd}, voucher(), billnumber::LoadedFrom(m_loaded ? shownNumber() : 0));
+    auto saved = accounts::saveVoucher(tx, m_kind, {a.YearCode, a.YearStart, a.YearEnd}, voucher(), m_shown.savesOver());
     Status done = saved ? tx.commit() : saved.status();
     if (!done) {
         MessageBox::show(done.error());
@@ -374,7 +369,6 @@ void VoucherForm::CLEAR_FIELDS2()
 {
     for (int row = 0; row < MF2->rowCount(); ++row)
         MF2->clearCells(row, {DC, ACCOUNT, DEBIT, CREDIT, REFERENCE, NARRATION});
-    m_loaded = false;
     m_clean = voucher().lines;
     // A new voucher carries nothing of the one before.
     m_totals = {};
@@ -451,124 +445,15 @@ void VoucherForm::DUES_FILL()
     MF3->show();
 }
 
-// Enter in the pick list: the chosen account goes into the line, its group into the
-// clearing-date column, and the cursor to the amount of the line's side; a credit line
-// is offered what the debits exceed the credits by.
-bool VoucherForm::pickAccount(bool fromList)
-{
-    QListWidgetItem* item = List1->currentItem();
-    const auto account = item ? accounts::findAccount(db::data(), app().YearCode, item->text())
-                              : Result<std::optional<accounts::Account>>(std::optional<accounts::Account>());
-    List1->hide();
-    const int row = std::max(0, MF2->currentRow());
-    if (!account || !account->has_value()) {
-        // The cell keeps its text and the cursor still goes on to the debit.
-        MessageBox::show(QStringLiteral("ACCOUNT NOT FOUND"));
-        MF2->closeEditor();
-        MF2->moveTo(row, DEBIT);
-        MF2->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-    m_search.reset(true);
-    AppState& a = app();
-    const QString name = (*account)->NAME;
-    MF2->closeEditor();
-    MF2->setText(row, ACCOUNT, name);
-    if (m_policy.groupToClearing)
-        MF2->setText(row, CLEARING, (*account)->AC_GROUP);
-    m_party = name;
-    // The address of the party: a payment's debit line, a receipt's credit line.
-    if (m_policy.proposes && a.LineSide == QStringLiteral("D")) {
-        a.PartyAdd1 = (*account)->ADD1;
-    } else if (!m_policy.proposes && a.LineSide == QStringLiteral("C")) {
-        a.PartyAdd1 = (*account)->ADD1;
-        a.PartyAdd2 = (*account)->ADD2;
-    }
-    // A credit line is offered what the debits exceed the credits by, whatever it is.
-    const bool creditLine = a.SideLetter.toUpper() == QStringLiteral("C");
-    if (creditLine && m_policy.proposes)
-        MF2->setText(row, CREDIT,
-                     numtext::plainNumber(numtext::val(LBLDRTOT->text()) - numtext::val(LBLCRTOT->text())));
-    const bool toCredit = creditLine
-                          || (fromList && m_policy.listPickWithoutSideToCredit && a.SideLetter != QStringLiteral("D"));
-    MF2->moveTo(row, toCredit ? CREDIT : DEBIT);
-    if (m_kind.paysPurchaseBills)
-        DUES_FILL();
-    MF2->setFocus(Qt::OtherFocusReason);
-    return true;
-}
-
-void VoucherForm::openAccountMaster()
-{
-    AppState& a = app();
-    a.CallerTag = m_kind.callerWord;
-    a.MasterKind = m_kind.callerWord;
-    forms().show<FRMACN>();
-}
-
-bool VoucherForm::editorKey(QKeyEvent* e, int row, int column)
-{
-    if (e->key() == Qt::Key_Escape) {
-        ES_CALL2();
-        return true;
-    }
-    if ((column == DEBIT || column == CREDIT) && events::isEnter(e))
-        return amountEntered(row, column);
-    if (column == ACCOUNT) {
-        // The editor shows the search text; Enter takes the list's chosen account.
-        if (events::isEnter(e)) {
-            pickAccount(false);
-            return true;
-        }
-        if (e->key() == Qt::Key_Backspace) {
-            m_search.backspace();
-            MF2->editor()->setText(m_search.text());
-            return true;
-        }
-        if (!e->text().isEmpty() && e->text().at(0).isPrint()) {
-            if (m_search.type(listNames(), e->text(), m_policy.search))
-                List1->setCurrentRow(m_search.found());
-            MF2->editor()->setText(m_search.text());
-            return true;
-        }
-    }
-    if (e->key() == Qt::Key_F3) {
-        if (m_policy.accountMasterOffGrid)
-            openAccountMaster();
-        return true;
-    }
-    if (e->key() == Qt::Key_Down && column == ACCOUNT && List1->count() > 0) {
-        // The entry after the one the typed text matches; the last one stays chosen.
-        List1->setCurrentRow(std::min(m_search.found() + 1, List1->count() - 1));
-        List1->show();
-        List1->setFocus(Qt::OtherFocusReason);
-        return true;
-    }
-    return false;
-}
-
-void VoucherForm::takeNewAccount(const QString& name, const QStringList& address)
-{
-    app().PartyAdd1 = address.value(0);
-    MF2->editor()->setText(name);
-    List1->addItem(name);
-    List1->hide();
-    MF2->closeEditor();
-    MF2->setText(std::max(0, MF2->currentRow()), ACCOUNT, name);
-    m_party = name;
-    MF2->setFocus(Qt::OtherFocusReason);
-}
-
-// Asks before acting on the stored voucher of the number shown, runs the action in one
-// unit of work and says how it went; true when it was done.
+// Asks before acting on the stored voucher of that number, runs the action in one unit
+// of work and says how it went; true when it was done.
 bool VoucherForm::actOnStored(qint64 no, const QString& question, const QString& done,
                               const std::function<Status(db::Tx&)>& action)
 {
-    // The kind's texts name the number where they have a place for it.
-    auto withNumber = [no](const QString& text) {
-        return text.contains(QStringLiteral("%1")) ? text.arg(no) : text;
-    };
-    if (MessageBox::show(withNumber(question), MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes)
+    // The question names the number, where the kind's text has no place for it at its end.
+    const QString asked = question.contains(QStringLiteral("%1")) ? question.arg(no)
+                                                                  : question + QStringLiteral(" NO. ") + QString::number(no);
+    if (MessageBox::show(asked, MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes)
         return false;
     db::Tx tx(db::data());
     Status s = action(tx);
@@ -578,43 +463,57 @@ bool VoucherForm::actOnStored(qint64 no, const QString& question, const QString&
         MessageBox::show(s.error());
         return false;
     }
-    MessageBox::show(withNumber(done));
+    MessageBox::show(done.contains(QStringLiteral("%1")) ? done.arg(no) : done);
     return true;
+}
+
+qint64 VoucherForm::loadedForChange()
+{
+    if (!m_shown.isLoaded())
+        MessageBox::show(billload::nothingLoadedMessage(m_kind.title));
+    return m_shown.actsOn();
 }
 
 void VoucherForm::Command7_Click()
 {
-    const qint64 no = shownNumber();
-    if (no == 0)
-        return;
     const AppState& a = app();
     const auto may = accounts::mayDeleteVoucher(db::data(), a.UserName);
     if (may && !*may) {
         MessageBox::show(accounts::VoucherNotAuthorised);
         return;
     }
+    const qint64 no = loadedForChange();
+    if (no == 0)
+        return;
     const bool deleted = actOnStored(no, m_kind.deleteQuestion, m_kind.deletedMessage, [&](db::Tx& tx) {
         return accounts::deleteVoucher(tx, m_kind, a.YearCode, no, db::data(), a.UserName);
     });
-    if (deleted)
-        CLEAR_FIELDS2();
+    if (!deleted)
+        return;
+    // The lines go; the number, free again, stays for a new voucher.
+    CLEAR_FIELDS2();
+    TXTKOT->setText(QString::number(no));
+    m_shown.showNew(TXTKOT->text());
 }
 
-// Open to every user, unless the kind keeps it for those who may delete.
+// Open to every user, unless the kind keeps it for those who may delete. A cancelled
+// voucher leaves the screen, which proposes the next number.
 void VoucherForm::Command8_Click()
 {
-    const qint64 no = shownNumber();
-    if (no == 0)
-        return;
     const AppState& a = app();
     const auto may = accounts::mayCancelVoucher(m_kind, db::data(), a.UserName);
     if (may && !*may) {
         MessageBox::show(accounts::VoucherNotAuthorised);
         return;
     }
+    const qint64 no = loadedForChange();
+    if (no == 0)
+        return;
     const bool cancelled = actOnStored(no, m_kind.cancelQuestion, m_kind.cancelledMessage, [&](db::Tx& tx) {
         return accounts::cancelVoucher(tx, m_kind, a.YearCode, no, db::data(), a.UserName);
     });
-    if (cancelled)
-        CLEAR_FIELDS();
+    if (!cancelled)
+        return;
+    CLEAR_FIELDS2();
+    BILLGEON();
 }

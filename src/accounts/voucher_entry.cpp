@@ -1,5 +1,6 @@
 #include "accounts/voucher_entry.h"
 
+#include "core/money.h"
 #include "core/numtext.h"
 #include "db/sql.h"
 
@@ -45,6 +46,9 @@ VoucherEntryPolicy entryPolicy(const VoucherKind& kind)
         p.backspaceOpensList = true;
         p.accountMasterOffGrid = false;
         p.listPickWithoutSideToCredit = true;
+        p.listEnterOwnRules = true;
+        p.listBelowCell = 350;
+        p.listBelowCellWhileTyping = 300;
         return p;
     }
     if (kind.table == QStringLiteral("PAYMENT"))
@@ -57,6 +61,10 @@ VoucherEntryPolicy entryPolicy(const VoucherKind& kind)
         p.otherSideAmount = VoucherEntryPolicy::OtherSideAmount::Stays;
         p.narrationEnterToClearing = true;
         p.balancedLineKeepsSave = true;
+        p.listPickWithoutSideToCredit = true;
+        p.listEnterOwnRules = true;
+        p.listBelowCell = 300;
+        p.listBelowCellWhileTyping = 300;
         return p;
     }
     return {VoucherEntryPolicy::Search::Start, VoucherEntryPolicy::Lists::Journal};
@@ -107,16 +115,16 @@ void settleSide(VoucherLine& line, const QString& side)
 
 std::optional<QString> balancingSide(const VoucherTotals& totals, const QString& sideLetter)
 {
-    if (totals.debit == totals.credit)
+    if (money::equal(totals.debit, totals.credit))
         return QString();
     if (sideLetter != QStringLiteral("D") && sideLetter != QStringLiteral("C"))
         return std::nullopt;
-    return totals.credit > totals.debit ? QStringLiteral("D") : QStringLiteral("C");
+    return money::paise(totals.credit) > money::paise(totals.debit) ? QStringLiteral("D") : QStringLiteral("C");
 }
 
 std::optional<QString> saveRefusal(const VoucherTotals& totals)
 {
-    if (totals.debit == totals.credit)
+    if (money::equal(totals.debit, totals.credit))
         return std::nullopt;
     return QStringLiteral("DEBIT & CREDIT TOTAL MUST BE EQUAL");
 }
@@ -227,7 +235,7 @@ VoucherWalk walkVoucher(const QList<VoucherLine>& lines, VoucherRepeats& repeats
                 repeats.ACDEBIT = false;
             }
         }
-        if (w.totals.debit != w.totals.credit)
+        if (!money::equal(w.totals.debit, w.totals.credit))
             w.differed = true;
     }
     return w;
