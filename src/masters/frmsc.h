@@ -25,6 +25,9 @@ public:
     QLineEdit* TXTOPBAL;
     QLineEdit* txttx;
 
+    // The item list hands over an item while the master is open: the screen shows it.
+    void openHandedItem(const QString& name);
+
 protected:
     void onLoad() override;
     void wireKeys() override;
