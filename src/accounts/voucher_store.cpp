@@ -164,6 +164,30 @@ db::Values rowMarks(const QString& reference, const QVariant& clearing)
     return more;
 }
 
+// Each line's kept clearing date, in line order, and the reference and clearing date
+// of the voucher's first credit line, which the credit account's rows carry.
+struct LineMarks
+{
+    QList<QVariant> clearings;
+    QString creditReference;
+    QVariant creditClearing;
+};
+
+LineMarks lineMarks(QList<KeptLine> kept, const QList<VoucherLine>& lines)
+{
+    LineMarks m;
+    bool creditSeen = false;
+    for (const VoucherLine& l : lines) {
+        m.clearings.append(keptClearing(kept, l));
+        if (!creditSeen && lineAmount(l.credit) > 0) {
+            creditSeen = true;
+            m.creditReference = l.reference;
+            m.creditClearing = m.clearings.last();
+        }
+    }
+    return m;
+}
+
 // The older vouchers: one credit account, whose name is the other side of every debit
 // line; each debit line posts its own row and the credit account's row, the amounts
 // swapped, so the ledger balances line by line. The narration carries down from the
@@ -173,24 +197,13 @@ db::Values rowMarks(const QString& reference, const QVariant& clearing)
 // of the voucher's first credit line.
 Status saveOneCredit(db::Tx& tx, const VoucherKind& kind, int yearCode, const Voucher& v, qint64 number,
                      const QList<VoucherLine>& lines, const QHash<QString, QString>& groups,
-                     QList<KeptLine> kept, QList<Posting>& postings)
+                     const QList<KeptLine>& kept, QList<Posting>& postings)
 {
     const QString creditAccount = creditAccounts(lines).value(0);
     const QString creditGroup = groups.value(creditAccount, Blank);
     const db::TableRef table = linesTable(kind, yearCode);
     const bool hasClearing = bool(table.column(QStringLiteral("DCL_DT")));
-    QList<QVariant> clearings;
-    QString creditReference;
-    QVariant creditClearing;
-    bool creditSeen = false;
-    for (const VoucherLine& l : lines) {
-        clearings.append(keptClearing(kept, l));
-        if (!creditSeen && lineAmount(l.credit) > 0) {
-            creditSeen = true;
-            creditReference = l.reference;
-            creditClearing = clearings.last();
-        }
-    }
+    const LineMarks marks = lineMarks(kept, lines);
     QString narration;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const VoucherLine& l = lines.at(i);
@@ -211,7 +224,7 @@ Status saveOneCredit(db::Tx& tx, const VoucherKind& kind, int yearCode, const Vo
                        {QStringLiteral("M_VOUCHER"), reference},
                        {QStringLiteral("dsl"), qint64(i + 1)}};
         if (hasClearing)
-            row.append({QStringLiteral("DCL_DT"), clearings.at(i)});
+            row.append({QStringLiteral("DCL_DT"), marks.clearings.at(i)});
         if (Status s = db::insert(tx, table, row); !s)
             return s;
         if (debit <= 0)
@@ -228,13 +241,13 @@ Status saveOneCredit(db::Tx& tx, const VoucherKind& kind, int yearCode, const Vo
         own.debit = debit;
         own.credit = credit;
         own.party = creditAccount;
-        own.more = rowMarks(l.reference, clearings.at(i));
+        own.more = rowMarks(l.reference, marks.clearings.at(i));
         counter.account = creditAccount;
         counter.group = creditGroup;
         counter.debit = credit;
         counter.credit = debit;
         counter.party = l.account;
-        counter.more = rowMarks(creditReference, creditClearing);
+        counter.more = rowMarks(marks.creditReference, marks.creditClearing);
         postings << own << counter;
     }
     return Status::success();
@@ -275,8 +288,7 @@ Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear
 
     QList<Posting> postings;
     if (oneCredit) {
-        if (Status s = saveOneCredit(tx, kind, year.code, v, saved.number, lines, *groups, std::move(kept), postings);
-            !s)
+        if (Status s = saveOneCredit(tx, kind, year.code, v, saved.number, lines, *groups, kept, postings); !s)
             return s;
         const Status posted = post(tx, year.code, postings);
         if (!posted)

@@ -250,7 +250,7 @@ TEST_F(OlderVoucherScreens, AReSavedVoucherOfTheNewerFormKeepsEachLinesReference
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
     EXPECT_EQ(env.rows(AccountsEnv::yt("CONTRA"), lineColumns).mid(2),
               (QList<QStringList>{{"4", "SBI Bank", "two", "CHQ 12", "1", "10/06/2025"},
-                                  {"4", "Cash", "two", "CHQ 12", "2", "<null>"}}));
+                                  {"4", "Cash", "two", "CHQ 12", "2", " "}}));
     EXPECT_EQ(env.rows(AccountsEnv::yt("LEDGER"), ledgerColumns).mid(2),
               (QList<QStringList>{{"4", "SBI Bank", "two", "200", "0", "Bank Accounts", "Cash", "CHQ 12", "10/06/2025"},
                                   {"4", "Cash", "two", "0", "200", "Cash in Hands", "SBI Bank", "CHQ 12", " "}}));
