@@ -11,6 +11,7 @@
 #include "common/entrygrid.h"
 #include "common/textprintout.h"
 #include "common/textprintoutview.h"
+#include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/sql.h"
@@ -66,8 +67,15 @@ VoucherForm::VoucherForm(const char* name, const accounts::VoucherKind& kind, co
             return true;
         });
     };
-    escAndEnter(TXTKOT, [this] { txtdt->setFocus(Qt::OtherFocusReason); });
-    events::onLostFocus(TXTKOT, [this] { reloadShown(); });
+    escAndEnter(TXTKOT, [this] {
+        reloadShown();
+        txtdt->setFocus(Qt::OtherFocusReason);
+    });
+    // Leaving the box without Enter loads nothing: it names the voucher on the screen again.
+    events::onLostFocus(TXTKOT, [this] {
+        if (!m_shown.names(TXTKOT->text()))
+            TXTKOT->setText(m_shown.boxText());
+    });
     escAndEnter(txtdt, [this] {
         if (m_afterDate) {
             m_afterDate->setFocus(Qt::OtherFocusReason);
@@ -240,8 +248,15 @@ void VoucherForm::Form_Activate()
 {
     AppState& a = app();
     if (m_kind.opened && a.*m_kind.opened == -1) {
+        // Opened for a stored voucher: a list hands its number over in OpenBillNo, a
+        // ledger writes it into the box. The hand-over is spent as it is taken.
         a.*m_kind.opened = 0;
+        if (a.OpenBillNo > 0)
+            TXTKOT->setText(QString::number(qint64(a.OpenBillNo)));
+        a.OpenBillNo = 0;
         reloadShown();
+    } else {
+        reloadWhenRenamed();
     }
     setTwipsGeometry(1, 1, m_look.width, 9000);
     List1->hide();
@@ -341,13 +356,18 @@ void VoucherForm::BILLGEON()
     a.OpenBillNo = 0;
     MF3->hide();
     TXTKOT->setText(QString::number(no ? *no : 1));
+    m_shown.showNew(TXTKOT->text());
 }
 
 void VoucherForm::SAVE()
 {
+    if (m_shown.isCancelled()) {
+        MessageBox::show(billload::cancelledRefusal(m_kind.title, m_shown.loaded()));
+        return;
+    }
     AppState& a = app();
     db::Tx tx(db::data());
-    auto saved = accounts::saveVoucher(tx, m_kind, {a.YearCode, a.YearStart, a.YearEnd}, voucher(), billnumber::LoadedFrom(m_loaded ? shownNumber() : 0));
+    auto saved = accounts::saveVoucher(tx, m_kind, {a.YearCode, a.YearStart, a.YearEnd}, voucher(), m_shown.savesOver());
     Status done = saved ? tx.commit() : saved.status();
     if (!done) {
         MessageBox::show(done.error());
@@ -374,7 +394,6 @@ void VoucherForm::CLEAR_FIELDS2()
 {
     for (int row = 0; row < MF2->rowCount(); ++row)
         MF2->clearCells(row, {DC, ACCOUNT, DEBIT, CREDIT, REFERENCE, NARRATION});
-    m_loaded = false;
     m_clean = voucher().lines;
     // A new voucher carries nothing of the one before.
     m_totals = {};
@@ -487,8 +506,7 @@ bool VoucherForm::pickAccount(bool fromList)
     // A credit line is offered what the debits exceed the credits by, whatever it is.
     const bool creditLine = a.SideLetter.toUpper() == QStringLiteral("C");
     if (creditLine && m_policy.proposes)
-        MF2->setText(row, CREDIT,
-                     numtext::plainNumber(numtext::val(LBLDRTOT->text()) - numtext::val(LBLCRTOT->text())));
+        MF2->setText(row, CREDIT, numtext::plainNumber(money::round(m_totals.debit - m_totals.credit)));
     const bool toCredit = creditLine
                           || (fromList && m_policy.listPickWithoutSideToCredit && a.SideLetter != QStringLiteral("D"));
     MF2->moveTo(row, toCredit ? CREDIT : DEBIT);
@@ -559,16 +577,15 @@ void VoucherForm::takeNewAccount(const QString& name, const QStringList& address
     MF2->setFocus(Qt::OtherFocusReason);
 }
 
-// Asks before acting on the stored voucher of the number shown, runs the action in one
-// unit of work and says how it went; true when it was done.
+// Asks before acting on the stored voucher of that number, runs the action in one unit
+// of work and says how it went; true when it was done.
 bool VoucherForm::actOnStored(qint64 no, const QString& question, const QString& done,
                               const std::function<Status(db::Tx&)>& action)
 {
-    // The kind's texts name the number where they have a place for it.
-    auto withNumber = [no](const QString& text) {
-        return text.contains(QStringLiteral("%1")) ? text.arg(no) : text;
-    };
-    if (MessageBox::show(withNumber(question), MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes)
+    // The question names the number, where the kind's text has no place for it at its end.
+    const QString asked = question.contains(QStringLiteral("%1")) ? question.arg(no)
+                                                                  : question + QStringLiteral(" NO. ") + QString::number(no);
+    if (MessageBox::show(asked, MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes)
         return false;
     db::Tx tx(db::data());
     Status s = action(tx);
@@ -578,43 +595,57 @@ bool VoucherForm::actOnStored(qint64 no, const QString& question, const QString&
         MessageBox::show(s.error());
         return false;
     }
-    MessageBox::show(withNumber(done));
+    MessageBox::show(done.contains(QStringLiteral("%1")) ? done.arg(no) : done);
     return true;
+}
+
+qint64 VoucherForm::loadedForChange()
+{
+    if (!m_shown.isLoaded())
+        MessageBox::show(billload::nothingLoadedMessage(m_kind.title));
+    return m_shown.actsOn();
 }
 
 void VoucherForm::Command7_Click()
 {
-    const qint64 no = shownNumber();
-    if (no == 0)
-        return;
     const AppState& a = app();
     const auto may = accounts::mayDeleteVoucher(db::data(), a.UserName);
     if (may && !*may) {
         MessageBox::show(accounts::VoucherNotAuthorised);
         return;
     }
+    const qint64 no = loadedForChange();
+    if (no == 0)
+        return;
     const bool deleted = actOnStored(no, m_kind.deleteQuestion, m_kind.deletedMessage, [&](db::Tx& tx) {
         return accounts::deleteVoucher(tx, m_kind, a.YearCode, no, db::data(), a.UserName);
     });
-    if (deleted)
-        CLEAR_FIELDS2();
+    if (!deleted)
+        return;
+    // The lines go; the number, free again, stays for a new voucher.
+    CLEAR_FIELDS2();
+    TXTKOT->setText(QString::number(no));
+    m_shown.showNew(TXTKOT->text());
 }
 
-// Open to every user, unless the kind keeps it for those who may delete.
+// Open to every user, unless the kind keeps it for those who may delete. A cancelled
+// voucher leaves the screen, which proposes the next number.
 void VoucherForm::Command8_Click()
 {
-    const qint64 no = shownNumber();
-    if (no == 0)
-        return;
     const AppState& a = app();
     const auto may = accounts::mayCancelVoucher(m_kind, db::data(), a.UserName);
     if (may && !*may) {
         MessageBox::show(accounts::VoucherNotAuthorised);
         return;
     }
+    const qint64 no = loadedForChange();
+    if (no == 0)
+        return;
     const bool cancelled = actOnStored(no, m_kind.cancelQuestion, m_kind.cancelledMessage, [&](db::Tx& tx) {
         return accounts::cancelVoucher(tx, m_kind, a.YearCode, no, db::data(), a.UserName);
     });
-    if (cancelled)
-        CLEAR_FIELDS();
+    if (!cancelled)
+        return;
+    CLEAR_FIELDS2();
+    BILLGEON();
 }

@@ -3,6 +3,7 @@
 #include "accounts/voucher.h"
 #include "accounts/voucher_entry.h"
 #include "common/accounttaker.h"
+#include "common/billload.h"
 #include "core/result.h"
 #include "db/tx.h"
 #include "platform/forms/form.h"
@@ -75,10 +76,9 @@ public:
     // The screen as a voucher; its lines put on the grid from the first row down.
     accounts::Voucher voucher() const;
     void setLines(const QList<accounts::VoucherLine>& lines);
-    // Whether the voucher on the screen was loaded from storage: its save then
-    // replaces the stored one of its number.
-    bool loadedFromStorage() const { return m_loaded; }
-    void setLoadedFromStorage(bool loaded) { m_loaded = loaded; }
+    // The voucher on the screen: the number it was loaded from (its save replaces that
+    // stored voucher and no other), or a new voucher under its proposed number.
+    const billload::ShownDocument& shown() const { return m_shown; }
 
     // The proposed number: the one handed over in OpenBillNo (used once), else one more
     // than the year's highest.
@@ -103,8 +103,9 @@ public:
     void ROWDEL();
     // F2: on to SAVE when the totals agree.
     void F2();
-    // Leaving the number box: the stored voucher of the number shown replaces the
-    // screen; lines not saved are dropped only when the clerk says so.
+    // Enter in the number box: the stored voucher of the number typed replaces the
+    // screen; lines not saved are dropped only when the clerk says so. A declined or
+    // impossible reload puts the number of the voucher on the screen back in the box.
     virtual void reloadShown();
     virtual void Command7_Click();
     virtual void Command8_Click();
@@ -122,9 +123,18 @@ protected:
     void Form_Activate() override;
     // F3 in the grid.
     virtual void openAccountMaster();
-    // Asked before the lines on the screen, not saved, give way to the stored voucher of
-    // that number; false when none is found or the clerk says No.
-    bool mayReplaceLines(bool found, qint64 no);
+    // Before a reload of `no`: lines not saved stay unless a stored voucher (`found`)
+    // takes their place and the clerk agrees. When they stay, or the voucher could not be
+    // read (`read` says why), the box shows the voucher on the screen again (a new voucher
+    // takes a number typed for it that holds none); false then.
+    bool mayReload(const Status& read, bool found, qint64 no);
+    // The box no longer names the voucher on the screen (a ledger's drill-down wrote
+    // another number into it): that number is loaded, asking first.
+    void reloadWhenRenamed();
+    // DELETE and CANCEL: the loaded voucher's number, or 0 after saying that none is
+    // loaded.
+    qint64 loadedForChange();
+    billload::ShownDocument m_shown;
     // The number in TXTKOT when it names a voucher (above 0), else 0.
     qint64 shownNumber() const;
     // The control Enter in the date box leads to; the grid when none.
@@ -161,7 +171,6 @@ private:
     QString m_party;
     accounts::VoucherTotals m_totals;
     accounts::VoucherRepeats m_repeats;
-    bool m_loaded = false;
 };
 
 // The payment voucher "PAYMENT ENTRY SYSTEM".

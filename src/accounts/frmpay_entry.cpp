@@ -4,8 +4,10 @@
 #include "accounts/frmpay.h"
 
 #include "accounts/voucher_load.h"
+#include "accounts/voucher_store.h"
 #include "common/appstate.h"
 #include "common/entrygrid.h"
+#include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "platform/forms/datebox.h"
@@ -93,6 +95,14 @@ bool VoucherForm::amountEntered(int row, int column)
     using OtherSide = accounts::VoucherEntryPolicy::OtherSideAmount;
     AppState& a = app();
     const QString typed = MF2->editor()->text();
+    // An amount no voucher can hold is refused before anything is totalled.
+    if (const auto n = numtext::number(typed); n && !money::fits(*n)) {
+        MF2->closeEditor();
+        MessageBox::show(money::refusal(MF2->column(column).title, typed));
+        MF2->moveTo(row, column);
+        MF2->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
     const auto side = accounts::sideKey(a.SideLetter);
     const int sideColumn = side == QStringLiteral("C") ? CREDIT : DEBIT;
     MF2->closeEditor();
@@ -131,7 +141,7 @@ void VoucherForm::cellEntered(int row, int column)
 {
     if (row < 0 || column != DC || !MF2->hasFocus() || !m_policy.proposes)
         return;
-    if (m_totals.debit > 0 && m_totals.debit == m_totals.credit)
+    if (money::paise(m_totals.debit) > 0 && money::equal(m_totals.debit, m_totals.credit))
         focusSave();
 }
 
@@ -199,29 +209,51 @@ bool VoucherForm::dateLeft()
     return false;
 }
 
-// Lines not saved stay unless a stored voucher is to take their place and the clerk
-// agrees.
-bool VoucherForm::mayReplaceLines(bool found, qint64 no)
+bool VoucherForm::mayReload(const Status& read, bool found, qint64 no)
 {
-    if (!found)
+    if (!read) {
+        MessageBox::show(read.error());
+        TXTKOT->setText(m_shown.boxText());
         return false;
-    const QString question =
-        QStringLiteral("THE VOUCHER ON THE SCREEN IS NOT SAVED. CLEAR IT AND OPEN %1 NO. %2 ?").arg(m_kind.title).arg(no);
-    return MessageBox::show(question, MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes;
+    }
+    if (voucher().lines == m_clean)
+        return true;
+    if (found) {
+        const QString question = QStringLiteral("THE VOUCHER ON THE SCREEN IS NOT SAVED. CLEAR IT AND OPEN %1 NO. %2 ?")
+                                     .arg(m_kind.title)
+                                     .arg(no);
+        if (MessageBox::show(question, MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes)
+            return true;
+    } else if (!m_shown.isLoaded() && no > 0) {
+        // A new voucher takes the free number typed for it.
+        m_shown.showNew(TXTKOT->text());
+        return false;
+    } else if (no > 0) {
+        MessageBox::show(accounts::noVoucherMessage(m_kind, no));
+    }
+    TXTKOT->setText(m_shown.boxText());
+    return false;
+}
+
+void VoucherForm::reloadWhenRenamed()
+{
+    if (!m_shown.names(TXTKOT->text()))
+        reloadShown();
 }
 
 void VoucherForm::reloadShown()
 {
-    const bool unsaved = voucher().lines != m_clean;
     const qint64 no = shownNumber();
     const auto loaded = no > 0 ? accounts::loadVoucher(db::data(), m_kind, app().YearCode, no)
                                : Result<std::optional<accounts::LoadedVoucher>>(std::nullopt);
     const bool found = loaded && loaded->has_value();
-    if (unsaved && !mayReplaceLines(found, no))
+    if (!mayReload(loaded.status(), found, no))
         return;
     CLEAR_FIELDS2();
-    if (!found)
+    if (!found) {
+        m_shown.showNew(TXTKOT->text());
         return;
+    }
     const accounts::LoadedVoucher& v = **loaded;
     if (v.cancelled)
         MessageBox::show(accounts::cancelledVoucherMessage(m_kind, TXTKOT->text()));
@@ -232,6 +264,6 @@ void VoucherForm::reloadShown()
     }
     txtdt->setDate(v.voucher.date);
     setLines(v.voucher.lines);
-    m_loaded = true;
+    m_shown.showLoaded(no, TXTKOT->text(), v.cancelled);
     m_clean = voucher().lines;
 }

@@ -5,6 +5,7 @@
 #include "common/appstate.h"
 #include "common/controls.h"
 #include "common/entrygrid.h"
+#include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "platform/forms/datebox.h"
@@ -157,18 +158,27 @@ void FRMREC::buildHeader()
 void FRMREC::Form_Load()
 {
     txtdt->setDate(QDate::currentDate());
+    // A voucher list hands the number of the voucher it wants over in OpenBillNo, which
+    // BILLGEON takes once: the voucher is shown at once.
+    const bool numberHanded = app().OpenBillNo > 0;
     BILLGEON();
     List1->hide();
     m_clean = voucher().lines;
+    if (numberHanded)
+        reloadShown();
     // The cursor waits on the first line's side cell.
     MF2->moveTo(0, DC);
     TXTKOT->setFocus(Qt::OtherFocusReason);
 }
 
+// A ledger's drill-down writes the number of the voucher it wants into the box: it is
+// loaded now (asking first when the screen holds lines not saved), so the screen never
+// shows one voucher under another's number.
 void FRMREC::Form_Activate()
 {
     setTwipsGeometry(1, 1, 15000, 9000);
     List1->hide();
+    reloadWhenRenamed();
 }
 
 // Esc has no meaning on this screen.
@@ -214,9 +224,13 @@ void FRMREC::admissionLookup()
 void FRMREC::SAVE()
 {
     AppState& a = app();
+    if (m_shown.isCancelled()) {
+        MessageBox::show(billload::cancelledRefusal(kind().title, m_shown.loaded()));
+        return;
+    }
     const accounts::ReceiptVoucher r = receipt();
     db::Tx tx(db::data());
-    auto saved = accounts::saveReceiptVoucher(tx, {a.YearCode, a.YearStart, a.YearEnd}, r, billnumber::LoadedFrom(loadedFromStorage() ? shownNumber() : 0));
+    auto saved = accounts::saveReceiptVoucher(tx, {a.YearCode, a.YearStart, a.YearEnd}, r, m_shown.savesOver());
     const Status done = saved ? tx.commit() : saved.status();
     if (!done) {
         MessageBox::show(done.error());
@@ -239,7 +253,7 @@ void FRMREC::SAVE()
     txtdt->setFocus(Qt::OtherFocusReason);
 }
 
-// The receipt is for the credit total, in whole rupees in words.
+// The receipt is for the credit total, its words to the paisa.
 void FRMREC::printReceipt(const accounts::SavedReceiptVoucher& saved, const QString& number)
 {
     if (app().PrintOn != -1)
@@ -253,7 +267,7 @@ void FRMREC::printReceipt(const accounts::SavedReceiptVoucher& saved, const QStr
     m.add2 = app().PartyAdd2;
     m.amount = saved.credit;
     m.total = numtext::plainNumber(saved.credit);
-    m.words = words::NTOWORD(db::data(), qint64(numtext::roundHalfEven(saved.credit)));
+    m.words = words::withPaise(db::data(), money::paise(saved.credit));
     m.narration = saved.narration;
     m.bank = TXTBANK->text();
     m.bankDate = TXTBKDT->text();
@@ -269,17 +283,20 @@ void FRMREC::reloadShown()
         const auto receipts = accounts::numberHoldsReceipts(db::data(), a.YearCode, no);
         if (receipts && *receipts) {
             MessageBox::show(accounts::receiptsOwnNumber(no));
+            TXTKOT->setText(m_shown.boxText());
             return;
         }
     }
     const auto loaded = no > 0 ? accounts::loadReceiptVoucher(db::data(), a.YearCode, no)
                                : Result<std::optional<accounts::LoadedReceiptVoucher>>(std::nullopt);
     const bool found = loaded && loaded->has_value();
-    if (voucher().lines != m_clean && !mayReplaceLines(found, no))
+    if (!mayReload(loaded.status(), found, no))
         return;
     clearLines();
-    if (!found)
+    if (!found) {
+        m_shown.showNew(TXTKOT->text());
         return;
+    }
     const accounts::LoadedReceiptVoucher& v = **loaded;
     if (v.cancelled) {
         MessageBox::show(accounts::cancelledVoucherMessage(kind(), TXTKOT->text()));
@@ -293,7 +310,7 @@ void FRMREC::reloadShown()
     s.PartyAdd1 = v.voucher.add1;
     s.PartyAdd2 = v.voucher.add2;
     setLines(v.voucher.voucher.lines);
-    setLoadedFromStorage(true);
+    m_shown.showLoaded(no, TXTKOT->text());
     m_clean = voucher().lines;
 }
 
@@ -307,37 +324,46 @@ bool FRMREC::mayChange()
     return false;
 }
 
-// Asks, acts on the stored voucher of the number shown in one unit of work and says how
-// it went.
-void FRMREC::changeStored(const QString& question, const QString& done,
+// Asks, acts on the loaded voucher in one unit of work and says how it went; true when
+// it was done.
+bool FRMREC::changeStored(const QString& question, const QString& done,
                           Status (*act)(db::Tx&, int, qint64, QSqlDatabase, const QString&))
 {
     if (!mayChange())
-        return;
-    if (MessageBox::show(question, MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes)
-        return;
+        return false;
+    const qint64 no = loadedForChange();
+    if (no == 0)
+        return false;
+    if (MessageBox::show(question + QStringLiteral(" NO. ") + QString::number(no), MessageBox::YesNo,
+                         MessageBox::Question) != MessageBox::Yes)
+        return false;
     const AppState& a = app();
     db::Tx tx(db::data());
-    Status s = act(tx, a.YearCode, shownNumber(), db::data(), a.UserName);
+    Status s = act(tx, a.YearCode, no, db::data(), a.UserName);
     if (s)
         s = tx.commit();
     if (!s) {
         MessageBox::show(s.error());
-        return;
+        return false;
     }
-    // The voucher stays on the screen; saved again it is a new one.
-    setLoadedFromStorage(false);
     MessageBox::show(done);
+    return true;
 }
 
+// The deleted voucher stays on the screen; saved again it is a new one.
 void FRMREC::Command7_Click()
 {
-    changeStored(QStringLiteral("DELETE MONEY RECEIPT"), QStringLiteral("MONEY RECEIPT IS DELETED SUCCESSFULY"),
-                 accounts::deleteReceiptVoucher);
+    const qint64 no = m_shown.actsOn();
+    if (changeStored(QStringLiteral("DELETE MONEY RECEIPT"), QStringLiteral("MONEY RECEIPT IS DELETED SUCCESSFULY"),
+                     accounts::deleteReceiptVoucher))
+        m_shown.showNew(QString::number(no));
 }
 
+// The cancelled voucher stays on the screen as it was, and is not saved again.
 void FRMREC::Command8_Click()
 {
-    changeStored(QStringLiteral("CANCEL MONEY RECEIPT"), QStringLiteral("RECEIVE VOUCHER IS CANCEL SUCCESSFULY"),
-                 accounts::cancelReceiptVoucher);
+    const qint64 no = m_shown.actsOn();
+    if (changeStored(QStringLiteral("CANCEL MONEY RECEIPT"), QStringLiteral("RECEIVE VOUCHER IS CANCEL SUCCESSFULY"),
+                     accounts::cancelReceiptVoucher))
+        m_shown.showLoaded(no, QString::number(no), true);
 }

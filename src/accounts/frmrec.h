@@ -56,6 +56,6 @@ private:
     void clearLines();
     void printReceipt(const accounts::SavedReceiptVoucher& saved, const QString& number);
     bool mayChange();
-    void changeStored(const QString& question, const QString& done,
+    bool changeStored(const QString& question, const QString& done,
                       Status (*act)(db::Tx&, int, qint64, QSqlDatabase, const QString&));
 };

@@ -57,12 +57,7 @@ QString outsideYearQuestion(const QDate& date, const QDate& yearStart, const QDa
 
 QString printedAmountWords(QSqlDatabase db, double total)
 {
-    const qint64 p = money::paise(total);
-    const QString rupees = words::NTOWORD(db, p / 100).trimmed();
-    if (p % 100 == 0)
-        return words::rupeesOnly(rupees) + QLatin1Char('.');
-    const QString paise = words::NTOWORD(db, p % 100).trimmed();
-    return QStringLiteral("Rupees ") + rupees + QStringLiteral(" and ") + paise + QStringLiteral(" Paise only.");
+    return words::rupeesOnly(words::withPaise(db, money::paise(total))) + QLatin1Char('.');
 }
 
 QString printedVatLine(QSqlDatabase db)

@@ -2,6 +2,7 @@
 
 #include "accounts/account_store.h"
 #include "accounts/posting.h"
+#include "common/billload.h"
 #include "common/billnumber.h"
 #include "core/money.h"
 #include "core/numtext.h"
@@ -72,6 +73,14 @@ Result<SavedReceiptVoucher> save(db::Tx& tx, const VoucherYear& year, const Rece
         return receipts.status();
     if (*receipts)
         return Result<SavedReceiptVoucher>::failure(receiptsOwnNumber(*no));
+    // A cancelled voucher keeps its cancelled rows: it is not saved again.
+    if (loaded.any()) {
+        const auto row = db::selectFirst(tx.db(), receive(year.code), {{QStringLiteral("BREMARK")}, voucherRows(*no)});
+        if (!row)
+            return row.status();
+        if (row->has_value() && (*row)->value(0).toString().trimmed() == VoucherCancelMark)
+            return Result<SavedReceiptVoucher>::failure(billload::cancelledRefusal(receiptVoucher().title, *no));
+    }
 
     SavedReceiptVoucher saved;
     saved.number = *no;
@@ -150,7 +159,8 @@ Result<SavedReceiptVoucher> save(db::Tx& tx, const VoucherYear& year, const Rece
 bool isRefusal(const QString& e)
 {
     return e == VoucherNumberNotCorrect || e == BankDateNotCorrect || e == VoucherDateNotCorrect || e == NoVoucherLine
-           || e == VoucherUnbalanced || e == ReceiptVoucherOneDebit || e.startsWith(QStringLiteral("NO. "));
+           || e == VoucherUnbalanced || e == ReceiptVoucherOneDebit || e.startsWith(QStringLiteral("NO. "))
+           || e.endsWith(QStringLiteral(": IT CANNOT BE SAVED AGAIN"));
 }
 
 QString notDone(const char* what) { return QStringLiteral("THE RECEIVE VOUCHER WAS NOT %1: ").arg(QLatin1String(what)); }
@@ -230,6 +240,8 @@ Result<bool> numberHoldsReceipts(QSqlDatabase db, int yearCode, qint64 number)
 Result<SavedReceiptVoucher> saveReceiptVoucher(db::Tx& tx, const VoucherYear& year, const ReceiptVoucher& voucher,
                                                billnumber::LoadedFrom loadedFromStorage)
 {
+    if (const QString why = amountRefusal(namedLines(voucher.voucher.lines)); !why.isEmpty())
+        return Result<SavedReceiptVoucher>::failure(why);
     db::Tx inner(tx.db());
     auto saved = save(inner, year, voucher, loadedFromStorage);
     if (!saved)

@@ -59,7 +59,9 @@ struct SavedReceiptVoucher
 // Stores the voucher as one step of the caller's unit of work: all of its rows or none,
 // and an earlier save of the number stays as it was. Refused with
 // VoucherNumberNotCorrect below 1, BankDateNotCorrect, VoucherDateNotCorrect without a
-// date, NoVoucherLine without a line, VoucherUnbalanced when the debits and credits
+// date, NoVoucherLine without a line, amountRefusal's message for an amount it cannot
+// hold or below 0, billload::cancelledRefusal for a voucher loaded from one stored as
+// cancelled, VoucherUnbalanced when the debits and credits
 // differ, ReceiptVoucherOneDebit without a debit account or with two, and with
 // receiptsOwnNumber when a voucher loaded from storage has its number taken by a
 // receipt against bills. A new voucher whose proposed number is taken takes the next

@@ -1,5 +1,6 @@
 #include "accounts/voucher.h"
 
+#include "core/money.h"
 #include "core/numtext.h"
 
 #include <cmath>
@@ -149,6 +150,27 @@ double lineAmount(const QString& cellText)
 {
     const auto n = numtext::number(cellText);
     return n && *n > 0 ? *n : 0;
+}
+
+QString amountBelowZero(const QString& column, const QString& typedText)
+{
+    return QStringLiteral("%1 \"%2\" IS BELOW 0: A VOUCHER AMOUNT MUST BE ABOVE 0").arg(column, typedText.trimmed());
+}
+
+QString amountRefusal(const QList<VoucherLine>& lines)
+{
+    for (const VoucherLine& l : lines) {
+        for (const auto& [column, text] : {std::pair{QStringLiteral("DEBIT"), l.debit}, {QStringLiteral("CREDIT"), l.credit}}) {
+            const auto n = numtext::number(text);
+            if (!n)
+                continue;
+            if (!money::fits(*n))
+                return money::refusal(column, text);
+            if (money::paise(*n) < 0)
+                return amountBelowZero(column, text);
+        }
+    }
+    return {};
 }
 
 qint64 referenceNumber(const QString& cellText)

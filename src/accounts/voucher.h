@@ -123,6 +123,15 @@ QList<VoucherLine> storedLines(const Voucher& voucher);
 // ("1,500.00" gives 1500), when that is above 0; 0 for anything else ("12a", "-5", "").
 double lineAmount(const QString& cellText);
 
+// Why the amounts of the stored lines cannot be saved, or nothing: an amount a voucher
+// cannot hold (beyond money::MaxAmount, named by money::refusal) or a number below 0 in
+// an amount cell. Asked before the totals are compared.
+QString amountRefusal(const QList<VoucherLine>& lines);
+// The refusal of a voucher whose lines hold no amount above 0.
+inline const QString VoucherWithoutAmount = QStringLiteral("THE VOUCHER HAS NO AMOUNT ABOVE 0: NOTHING WAS SAVED");
+// The refusal of an amount below 0; `column` names its column ("DEBIT").
+QString amountBelowZero(const QString& column, const QString& typedText);
+
 // The number a reference cell or the number box stands for: the number its text begins
 // with ("17", "17A" give 17; "" gives 0).
 qint64 referenceNumber(const QString& cellText);

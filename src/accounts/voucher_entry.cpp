@@ -1,5 +1,6 @@
 #include "accounts/voucher_entry.h"
 
+#include "core/money.h"
 #include "core/numtext.h"
 #include "db/sql.h"
 
@@ -109,16 +110,16 @@ void settleSide(VoucherLine& line, const QString& side)
 
 std::optional<QString> balancingSide(const VoucherTotals& totals, const QString& sideLetter)
 {
-    if (totals.debit == totals.credit)
+    if (money::equal(totals.debit, totals.credit))
         return QString();
     if (sideLetter != QStringLiteral("D") && sideLetter != QStringLiteral("C"))
         return std::nullopt;
-    return totals.credit > totals.debit ? QStringLiteral("D") : QStringLiteral("C");
+    return money::paise(totals.credit) > money::paise(totals.debit) ? QStringLiteral("D") : QStringLiteral("C");
 }
 
 std::optional<QString> saveRefusal(const VoucherTotals& totals)
 {
-    if (totals.debit == totals.credit)
+    if (money::equal(totals.debit, totals.credit))
         return std::nullopt;
     return QStringLiteral("DEBIT & CREDIT TOTAL MUST BE EQUAL");
 }
@@ -229,7 +230,7 @@ VoucherWalk walkVoucher(const QList<VoucherLine>& lines, VoucherRepeats& repeats
                 repeats.ACDEBIT = false;
             }
         }
-        if (w.totals.debit != w.totals.credit)
+        if (!money::equal(w.totals.debit, w.totals.credit))
             w.differed = true;
     }
     return w;

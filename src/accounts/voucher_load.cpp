@@ -2,13 +2,27 @@
 
 #include "accounts/voucher_store.h"
 #include "common/billload.h"
+#include "core/money.h"
 #include "core/numtext.h"
 
 namespace accounts {
 
 namespace {
 
-QString plainAmount(const QVariant& v) { return numtext::plainNumber(v.isNull() ? 0.0 : v.toDouble()); }
+// An amount or a payment's reference of 0 is an empty cell, as it was typed: a re-save
+// then writes the rows the first save wrote.
+QString plainAmount(const QVariant& v)
+{
+    const double n = v.isNull() ? 0.0 : v.toDouble();
+    return money::isZero(n) ? QString() : numtext::plainNumber(n);
+}
+
+// The single blank the store writes for an empty narration is an empty cell again.
+QString narrationText(const QVariant& v)
+{
+    const QString t = billload::storedText(v);
+    return t == QStringLiteral(" ") ? QString() : t;
+}
 
 // A line without a clearing date shows a single blank.
 QString clearingText(const QVariant& v)
@@ -28,7 +42,7 @@ billload::BillLoad<Voucher, VoucherLine> voucherLoad(const VoucherKind& kind)
                       {QStringLiteral("ac_NAME"), &VoucherLine::account},
                       {QStringLiteral("DEBIT"), &VoucherLine::debit, plainAmount},
                       {QStringLiteral("CREDIT"), &VoucherLine::credit, plainAmount},
-                      {QStringLiteral("sh_nar"), &VoucherLine::narration}};
+                      {QStringLiteral("sh_nar"), &VoucherLine::narration, narrationText}};
     // A payment's reference is stored as a number; the others' as typed.
     if (kind.lines == VoucherKind::Lines::Payment)
         how.line.texts.insert(4, {QStringLiteral("M_VOUCHER"), &VoucherLine::reference, plainAmount});

@@ -2,6 +2,7 @@
 
 #include "accounts/account_store.h"
 #include "accounts/posting.h"
+#include "common/billload.h"
 #include "common/billnumber.h"
 #include "common/yearcheck.h"
 #include "core/money.h"
@@ -87,6 +88,16 @@ QString firstAccount(const QList<VoucherLine>& lines, QString VoucherLine::*amou
     return Blank;
 }
 
+// Whether the stored voucher of that number carries the cancel mark.
+Result<bool> storedCancelled(QSqlDatabase db, const VoucherKind& kind, int yearCode, qint64 number)
+{
+    const auto row = db::selectFirst(db, linesTable(kind, yearCode),
+                                     {{QStringLiteral("BL_REM")}, {db::eq(BillNo, number)}});
+    if (!row)
+        return row.status();
+    return row->has_value() && (*row)->value(0).toString().trimmed() == VoucherCancelMark;
+}
+
 QString refusal(const Voucher& v, const VoucherYear& year, const QList<VoucherLine>& lines, bool checksYear,
                 bool oneCredit)
 {
@@ -108,6 +119,8 @@ QString refusal(const Voucher& v, const VoucherYear& year, const QList<VoucherLi
         if (credits.isEmpty())
             return NoCreditAccount;
     }
+    if (money::isZero(t.debit))
+        return VoucherWithoutAmount;
     return {};
 }
 
@@ -270,6 +283,14 @@ Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear
     if (!no)
         return no.status();
     saved.number = *no;
+    // A cancelled voucher keeps its cancelled rows: it is not saved again.
+    if (loadedFromStorage.any()) {
+        const auto cancelled = storedCancelled(tx.db(), kind, year.code, saved.number);
+        if (!cancelled)
+            return cancelled.status();
+        if (*cancelled)
+            return Result<SavedVoucher>::failure(billload::cancelledRefusal(kind.title, saved.number));
+    }
 
     const PostedDocument document{kind.numberColumn, saved.number};
     QList<KeptLine> kept;
@@ -382,8 +403,8 @@ Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear
 
 bool isRefusal(const QString& e)
 {
-    return e == VoucherNumberNotCorrect || e == VoucherDateNotCorrect || e == NoVoucherLine || e == VoucherUnbalanced
-           || e == OneCreditAccount || e == NoCreditAccount || e.startsWith(QStringLiteral("DATE MUST BE"));
+    return e.endsWith(QStringLiteral(": IT CANNOT BE SAVED AGAIN")) || e == VoucherNumberNotCorrect || e == VoucherDateNotCorrect || e == NoVoucherLine || e == VoucherUnbalanced
+           || e == VoucherWithoutAmount || e == OneCreditAccount || e == NoCreditAccount || e.startsWith(QStringLiteral("DATE MUST BE"));
 }
 
 QString notDone(const VoucherKind& kind, const char* what)
@@ -396,6 +417,8 @@ QString notDone(const VoucherKind& kind, const char* what)
 Result<SavedVoucher> saveVoucher(db::Tx& tx, const VoucherKind& kind, const VoucherYear& year, const Voucher& voucher,
                                  billnumber::LoadedFrom loadedFromStorage)
 {
+    if (const QString why = amountRefusal(storedLines(voucher)); !why.isEmpty())
+        return Result<SavedVoucher>::failure(why);
     db::Tx inner(tx.db());
     auto saved = save(inner, kind, year, voucher, loadedFromStorage);
     if (!saved)

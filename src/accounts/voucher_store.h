@@ -39,8 +39,11 @@ struct SavedVoucher
 // after a refusal or a failing statement, none, and an earlier save of the number
 // stays as it was. Refused with VoucherNumberNotCorrect for a number below 1, with
 // VoucherDateNotCorrect without a date and with the year message for a date outside the
-// year, with NoVoucherLine when the first line has no account, and with
-// VoucherUnbalanced when the stored lines' debits and credits differ.
+// year, with NoVoucherLine when the first line has no account, with amountRefusal's
+// message for an amount it cannot hold or below 0 (before anything is compared), with
+// VoucherUnbalanced when the stored lines' debits and credits differ, with
+// VoucherWithoutAmount when they are 0, and with billload::cancelledRefusal when the
+// voucher it was loaded from is stored as cancelled.
 //
 // Each stored line is one row of the kind's table (numbered 1, 2, ... in dsl); a line
 // with a debit posts a debit row to its own account against the voucher's first credit

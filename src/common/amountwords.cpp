@@ -24,4 +24,6 @@ NumberWords numberWords(QSqlDatabase db)
 
 QString NTOWORD(QSqlDatabase db, qint64 amount) { return NTOWORD(amount, numberWords(db)); }
 
+QString withPaise(QSqlDatabase db, qint64 paise) { return withPaise(paise, numberWords(db)); }
+
 } // namespace words

@@ -14,5 +14,7 @@ NumberWords numberWords(QSqlDatabase db);
 
 // NTOWORD with the words of num.
 QString NTOWORD(QSqlDatabase db, qint64 amount);
+// withPaise with the words of num: an amount to the paisa, given in paise.
+QString withPaise(QSqlDatabase db, qint64 paise);
 
 } // namespace words

@@ -51,6 +51,16 @@ QString NTOWORD(qint64 amount, const NumberWords& wordOf)
     return joined;
 }
 
+QString withPaise(qint64 paise, const NumberWords& wordOf)
+{
+    if (paise < 0)
+        return {};
+    const QString rupees = NTOWORD(paise / 100, wordOf);
+    if (paise % 100 == 0)
+        return rupees;
+    return rupees + QStringLiteral(" and ") + wordOf(int(paise % 100)) + QStringLiteral(" Paise");
+}
+
 QString rupeesOnly(const QString& words) { return QStringLiteral("Rupees ") + words.trimmed() + QStringLiteral(" only"); }
 
 } // namespace words

@@ -5,8 +5,9 @@
 #include <functional>
 
 // The amount of a bill, receipt or voucher in English words in the Indian units (crore,
-// lakh, Thousand, Hundred), whole rupees only, no "and". The words for 1 to 99 are the
-// seed table num's (see common/amountwords.h); the unit words are the program's.
+// lakh, Thousand, Hundred), whole rupees with no "and" (withPaise adds the paise). The
+// words for 1 to 99 are the seed table num's (see common/amountwords.h); the unit words
+// are the program's.
 namespace words {
 
 // The words for a number from 1 to 99; an empty text when there is none, and the part
@@ -21,6 +22,12 @@ using NumberWords = std::function<QString(int)>;
 // words ("Two Hundred Fourteen crore ..."), so every amount a bill can hold has words.
 // A negative amount has none (an empty text).
 QString NTOWORD(qint64 amount, const NumberWords& wordOf);
+
+// An amount to the paisa in words: the whole rupees as NTOWORD gives them, then, when
+// there are paise, " and ", their words and " Paise" (100.50 as 10050 paise gives
+// "One Hundred and Fifty Paise", 0.75 " Zero and Seventy Five Paise"); never a rupee
+// more than the amount. A negative amount has none.
+QString withPaise(qint64 paise, const NumberWords& wordOf);
 
 // The printed line of a bill: "Rupees ", the words without their outer blanks, " only".
 QString rupeesOnly(const QString& words);

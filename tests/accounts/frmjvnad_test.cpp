@@ -205,8 +205,8 @@ TEST_F(JournalContraScreens, ANumberTypedBackReopensItsVoucherInLineOrderAndSays
     pressEnter(f->TXTKOT);
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     EXPECT_EQ(f->txtdt->Text(), "03/05/2025");
-    EXPECT_EQ(f->voucher().lines, (QList<VoucherLine>{{"D", "Rent", "250.5", "0", "JV 1", "rent", ""},
-                                                      {"C", "Bank", "0", "250.5", "JV 2", "paid", ""}}));
+    EXPECT_EQ(f->voucher().lines, (QList<VoucherLine>{{"D", "Rent", "250.5", "", "JV 1", "rent", ""},
+                                                      {"C", "Bank", "", "250.5", "JV 2", "paid", ""}}));
     EXPECT_EQ(f->LBLCRTOT->text(), "250.5");
 
     // Unsaved changes are not dropped without asking.
@@ -223,7 +223,7 @@ TEST_F(JournalContraScreens, ANumberTypedBackReopensItsVoucherInLineOrderAndSays
     pressEnter(f->TXTKOT);
     EXPECT_EQ(env.msgs.last(), "5 JOURNAL VOUCHER Is Cancelled");
     EXPECT_EQ(f->txtdt->Text(), "04/05/2025");
-    EXPECT_EQ(f->MF2->text(0, VoucherForm::DEBIT), "0");
+    EXPECT_EQ(f->MF2->text(0, VoucherForm::DEBIT), "");
     EXPECT_EQ(f->MF2->text(1, VoucherForm::ACCOUNT), "");
     f->Unload();
     settle();
@@ -252,8 +252,8 @@ TEST_F(JournalContraScreens, AContraReopensWithItsClearingDatesAndItsFlagIsSpent
     auto* f = showActive<FRMCNAD>();
     EXPECT_EQ(app().CtrOpen, 0);
     EXPECT_EQ(f->txtdt->Text(), "01/06/2025");
-    EXPECT_EQ(f->voucher().lines, (QList<VoucherLine>{{"D", "Bank", "1000", "0", "CHQ 11", "deposit", "05/06/2025"},
-                                                      {"C", "Cash", "0", "1000", "CHQ 11", "deposit", " "}}));
+    EXPECT_EQ(f->voucher().lines, (QList<VoucherLine>{{"D", "Bank", "1000", "", "CHQ 11", "deposit", "05/06/2025"},
+                                                      {"C", "Cash", "", "1000", "CHQ 11", "deposit", " "}}));
 }
 
 TEST_F(JournalContraScreens, TheJournalKeepsDeleteAndCancelForAdministratorsTheContraOnlyDelete)
@@ -272,41 +272,45 @@ TEST_F(JournalContraScreens, TheJournalKeepsDeleteAndCancelForAdministratorsTheC
     env.msgs.clear();
 
     env.exec("UPDATE USM SET P_TYPE = 'SADM' WHERE USER_NAME = 'ADMIN'");
-    j->TXTKOT->setText("1");
+    auto load = [](VoucherForm* f, const char* number) {
+        activate(f);
+        typeOver(f->TXTKOT, number);
+        pressEnter(f->TXTKOT);
+    };
+    load(j, "1");
     j->Command7->click();
     j->Command8->click();
-    c->TXTKOT->setText("1");
+    load(c, "1");
     c->Command7->click();
     EXPECT_EQ(env.msgs.texts(), (QStringList{"YOU ARE NOT AUTHORISED", "YOU ARE NOT AUTHORISED", "YOU ARE NOT AUTHORISED"}));
     EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "LEDGER")), 4);
 
+    // The question names the voucher; a cancelled one leaves the screen for the next number.
     env.msgs.clear();
     env.answer(MessageBox::Yes);
     c->Command8->click();
-    EXPECT_EQ(env.msgs.texts(), (QStringList{"CANCEL CONTRA VOUCHER", "CONTRA VOUCHER IS CANCEL SUCCESSFULY"}));
-    EXPECT_EQ(c->TXTKOT->text(), "0");
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"CANCEL CONTRA VOUCHER NO. 1", "CONTRA VOUCHER IS CANCEL SUCCESSFULY"}));
+    EXPECT_EQ(c->TXTKOT->text(), "2");
 
     env.exec("UPDATE USM SET P_TYPE = 'SUADM' WHERE USER_NAME = 'ADMIN'");
     env.msgs.clear();
-    j->TXTKOT->setText("1");
     env.answer(MessageBox::Yes);
     j->Command8->click();
-    EXPECT_EQ(env.msgs.texts(), (QStringList{"CANCEL JOURNAL VOUCHER", "JOURNAL VOUCHER IS CANCEL SUCCESSFULY"}));
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"CANCEL JOURNAL VOUCHER NO. 1", "JOURNAL VOUCHER IS CANCEL SUCCESSFULY"}));
     EXPECT_EQ(env.rows(AccountsEnv::yt("LEDGER"), {"Jv_no", "CRv_no", "DEBIT", "CREDIT", "VCH_rem"}),
               (QList<QStringList>{{"1", "0", "0", "0", "CANCEL"}, {"1", "0", "0", "0", "CANCEL"},
                                   {"0", "1", "0", "0", "CANCEL"}, {"0", "1", "0", "0", "CANCEL"}}));
 
-    // A number with no voucher says so and changes nothing.
+    // A number with no voucher loads nothing: nothing is deleted, and the screen says so.
     env.msgs.clear();
-    j->TXTKOT->setText("7");
+    load(j, "7");
+    j->Command7->click();
+    EXPECT_EQ(env.msgs.texts(), QStringList{billload::nothingLoadedMessage("JOURNAL VOUCHER")});
+    load(j, "1");
+    env.msgs.clear();
     env.answer(MessageBox::Yes);
     j->Command7->click();
-    EXPECT_EQ(env.msgs.texts(),
-              (QStringList{"DELETE JOURNAL VOUCHER", accounts::noVoucherMessage(accounts::journalVoucher(), 7)}));
-    j->TXTKOT->setText("1");
-    env.answer(MessageBox::Yes);
-    j->Command7->click();
-    EXPECT_EQ(env.msgs.last(), "JOURNAL VOUCHER IS DELETED SUCCESSFULY");
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"DELETE JOURNAL VOUCHER NO. 1", "JOURNAL VOUCHER IS DELETED SUCCESSFULY"}));
     EXPECT_EQ(j->TXTKOT->text(), "1");
     EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "JOURNAL")), 0);
     EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "LEDGER")), 2);

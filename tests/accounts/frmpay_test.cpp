@@ -165,14 +165,18 @@ TEST_F(PaymentScreen, F3OpensTheAccountMasterAndTheNewAccountComesBackIntoTheLin
     EXPECT_FALSE(f->MF2->editing());
 }
 
-TEST_F(PaymentScreen, DeleteIsRefusedToOthersCancelKeepsZeroedRowsAndANumberOfNoVoucherDoesNothing)
+TEST_F(PaymentScreen, DeleteIsRefusedToOthersCancelKeepsZeroedRowsAndNothingLoadedSaysSo)
 {
     auto* f = screenWith(RentInCash);
     env.answer(MessageBox::No);
     f->Command1->click();
     env.msgs.clear();
+    auto load = [f](const char* number) {
+        typeOver(f->TXTKOT, number);
+        pressEnter(f->TXTKOT);
+    };
 
-    f->TXTKOT->setText("1");
+    load("1");
     env.exec("UPDATE USM SET P_TYPE = 'SADM' WHERE USER_NAME = 'ADMIN'");
     f->Command7->click();
     EXPECT_EQ(env.msgs.texts(), QStringList{"YOU ARE NOT AUTHORISED"});
@@ -182,25 +186,25 @@ TEST_F(PaymentScreen, DeleteIsRefusedToOthersCancelKeepsZeroedRowsAndANumberOfNo
     env.answer(MessageBox::Yes);
     f->Command8->click();
     EXPECT_EQ(env.msgs.texts(), (QStringList{"CANCEL PAYMENT VOUCHER NO. 1 ?", "PAYMENT VOUCHER NO. 1 IS CANCELLED"}));
-    EXPECT_EQ(f->TXTKOT->text(), "0");
+    EXPECT_EQ(f->TXTKOT->text(), "2");
     EXPECT_EQ(ledger(), (QList<QStringList>{{"1", "Rent", "0", "0", "Expence (Indirect)"},
                                             {"1", "Cash", "0", "0", "Cash in Hands"}}));
 
-    // "0", a blank or text names no voucher: no question, no message.
-    env.msgs.clear();
-    for (const char* text : {"0", "", "ABC"}) {
-        f->TXTKOT->setText(text);
+    // "0", a blank, text or a number of no voucher loads nothing: DELETE and CANCEL say
+    // so and change nothing.
+    env.exec("UPDATE USM SET P_TYPE = 'SUADM' WHERE USER_NAME = 'ADMIN'");
+    for (const char* text : {"0", "", "ABC", "5"}) {
+        env.msgs.clear();
+        load(text);
         f->Command7->click();
         f->Command8->click();
+        const QString none = billload::nothingLoadedMessage("PAYMENT VOUCHER");
+        EXPECT_EQ(env.msgs.texts(), (QStringList{none, none})) << text;
     }
-    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "LEDGER")), 2);
 
-    env.exec("UPDATE USM SET P_TYPE = 'SUADM' WHERE USER_NAME = 'ADMIN'");
-    f->TXTKOT->setText("5");
-    env.answer(MessageBox::Yes);
-    f->Command7->click();
-    EXPECT_EQ(env.msgs.last(), accounts::noVoucherMessage(accounts::paymentVoucher(), 5));
-    f->TXTKOT->setText("1");
+    load("1");
+    env.msgs.clear();
     env.answer(MessageBox::Yes);
     f->Command7->click();
     EXPECT_EQ(env.msgs.last(), "PAYMENT VOUCHER NO. 1 IS DELETED");
@@ -339,10 +343,10 @@ TEST_F(PaymentScreen, ANumberLeftInTheBoxReloadsItsVoucherInLineOrderAndAsksBefo
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     EXPECT_EQ(f->txtdt->Text(), "03/05/2025");
     EXPECT_EQ(f->voucher().lines,
-              (QList<VoucherLine>{{"D", "Rent", "750.5", "0", "17", "rent", "Expence (Indirect)"},
-                                  {"C", "Cash", "0", "750.5", "0", "paid", " "}}));
+              (QList<VoucherLine>{{"D", "Rent", "750.5", "", "17", "rent", "Expence (Indirect)"},
+                                  {"C", "Cash", "", "750.5", "", "paid", " "}}));
     EXPECT_EQ(f->LBLDRTOT->text(), "750.5");
-    EXPECT_TRUE(f->loadedFromStorage());
+    EXPECT_TRUE(f->shown().isLoaded());
 
     // A changed line is not dropped without asking; No keeps it.
     f->MF2->setText(0, VoucherForm::NARRATION, "changed");
@@ -352,12 +356,13 @@ TEST_F(PaymentScreen, ANumberLeftInTheBoxReloadsItsVoucherInLineOrderAndAsksBefo
     EXPECT_EQ(env.msgs.texts(), QStringList{"THE VOUCHER ON THE SCREEN IS NOT SAVED. CLEAR IT AND OPEN PAYMENT VOUCHER NO. 4 ?"});
     EXPECT_EQ(f->MF2->text(0, VoucherForm::NARRATION), "changed");
 
-    // A number with nothing stored leaves unsaved lines alone; a clean screen is cleared.
+    // A number with nothing stored leaves unsaved lines alone, and the box names them again.
     env.msgs.clear();
     typeOver(f->TXTKOT, "9");
     pressEnter(f->TXTKOT);
     EXPECT_EQ(f->MF2->text(0, VoucherForm::NARRATION), "changed");
-    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_EQ(env.msgs.texts(), QStringList{accounts::noVoucherMessage(accounts::paymentVoucher(), 9)});
+    EXPECT_EQ(f->TXTKOT->text(), "4");
 }
 
 TEST_F(PaymentScreen, AVoucherHandedOverLoadsOnceAndACancelledOneSaysSo)

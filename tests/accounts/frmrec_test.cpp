@@ -159,7 +159,7 @@ TEST_F(ReceiptVoucherTest, AVoucherTypedByKeysStoresItsLinesAndPostsEachCreditAg
     EXPECT_EQ(lines.mid(0, 3), (QList<VoucherLine>{recLine("D", "Cash", "1000", "0", " "),
                                                   recLine("C", "Q Stores", "0", "400", "sale"),
                                                   recLine("C", "P Traders", "0", "600", "sale")}));
-    EXPECT_TRUE(f->loadedFromStorage());
+    EXPECT_TRUE(f->shown().isLoaded());
 }
 
 TEST_F(ReceiptVoucherTest, TheSaveRefusesWhatCannotBeAReceiptAndWritesNothing)
@@ -274,9 +274,15 @@ TEST_F(ReceiptVoucherTest, AFailingStatementMidSaveKeepsTheStoredVoucher)
 
 TEST_F(ReceiptVoucherTest, DeleteAndCancelAreForTheSuperAdministratorAndSayWhenThereIsNoVoucher)
 {
-    ASSERT_TRUE(save(recVoucher("1", {recLine("D", "Cash", "100", ""), recLine("C", "P Traders", "", "100")})).ok());
+    const auto voucher = recVoucher("1", {recLine("D", "Cash", "100", ""), recLine("C", "P Traders", "", "100")});
+    ASSERT_TRUE(save(voucher).ok());
     auto* f = showActive<FRMREC>();
-    f->TXTKOT->setText("1");
+    auto load = [&](const char* number) {
+        f->TXTKOT->setFocus();
+        f->TXTKOT->setText(number);
+        typeOnRec("\n");
+    };
+    load("1");
 
     env.exec("UPDATE USM SET P_TYPE = 'SADM' WHERE USER_NAME = 'ADMIN'");
     f->Command7->click();
@@ -288,38 +294,42 @@ TEST_F(ReceiptVoucherTest, DeleteAndCancelAreForTheSuperAdministratorAndSayWhenT
     env.msgs.clear();
     env.answer(MessageBox::No);
     f->Command8->click();
-    EXPECT_EQ(env.msgs.texts(), QStringList{"CANCEL MONEY RECEIPT"});
+    EXPECT_EQ(env.msgs.texts(), QStringList{"CANCEL MONEY RECEIPT NO. 1"});
     EXPECT_EQ(ledger().value(0).value(4), "100");
 
     env.msgs.clear();
     env.answer(MessageBox::Yes);
     f->Command8->click();
-    EXPECT_EQ(env.msgs.texts(), (QStringList{"CANCEL MONEY RECEIPT", "RECEIVE VOUCHER IS CANCEL SUCCESSFULY"}));
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"CANCEL MONEY RECEIPT NO. 1", "RECEIVE VOUCHER IS CANCEL SUCCESSFULY"}));
     for (const QStringList& r : env.rows(AccountsEnv::yt("RECEIVE"), {"DEBIT", "CREDIT", "BREMARK"}))
         EXPECT_EQ(r, (QStringList{"0", "0", "CANCEL"}));
     for (const QStringList& r : env.rows(AccountsEnv::yt("LEDGER"), {"DEBIT", "CREDIT", "VCH_rem"}))
         EXPECT_EQ(r, (QStringList{"0", "0", "CANCEL"}));
 
-    // A cancelled voucher typed back says so and offers the next number.
+    // The cancelled voucher stays on the screen, from where it is deleted.
     env.msgs.clear();
-    f->TXTKOT->setFocus();
-    typeOnRec("\n");
-    EXPECT_EQ(env.msgs.texts(), QStringList{accounts::cancelledVoucherMessage(accounts::receiptVoucher(), "1")});
-    EXPECT_EQ(f->TXTKOT->text(), "2");
-
-    env.msgs.clear();
-    f->TXTKOT->setText("1");
     env.answer(MessageBox::Yes);
     f->Command7->click();
-    EXPECT_EQ(env.msgs.texts(), (QStringList{"DELETE MONEY RECEIPT", "MONEY RECEIPT IS DELETED SUCCESSFULY"}));
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"DELETE MONEY RECEIPT NO. 1", "MONEY RECEIPT IS DELETED SUCCESSFULY"}));
     EXPECT_TRUE(receive().isEmpty());
     EXPECT_TRUE(ledger().isEmpty());
 
+    // Nothing of it is loaded now.
     env.msgs.clear();
-    env.answer(MessageBox::Yes);
     f->Command7->click();
-    EXPECT_EQ(env.msgs.texts(),
-              (QStringList{"DELETE MONEY RECEIPT", accounts::noVoucherMessage(accounts::receiptVoucher(), 1)}));
+    EXPECT_EQ(env.msgs.texts(), QStringList{billload::nothingLoadedMessage("RECEIVE VOUCHER")});
+
+    // A cancelled voucher typed back says so and offers the next number.
+    ASSERT_TRUE(save(voucher).ok());
+    {
+        db::Tx tx(env.db());
+        ASSERT_TRUE(accounts::cancelReceiptVoucher(tx, AccountsEnv::Year, 1, env.db(), "ADMIN").ok());
+        ASSERT_TRUE(tx.commit().ok());
+    }
+    env.msgs.clear();
+    load("1");
+    EXPECT_EQ(env.msgs.texts(), QStringList{accounts::cancelledVoucherMessage(accounts::receiptVoucher(), "1")});
+    EXPECT_EQ(f->TXTKOT->text(), "2");
 }
 
 TEST_F(ReceiptVoucherTest, TheMoneyReceiptShowsTheCreditTotalInWordsOnItsRowAndThirteenEmptyOnes)

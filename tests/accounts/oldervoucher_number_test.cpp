@@ -153,10 +153,11 @@ TEST_F(OlderVoucherNumber, DeleteAndCancelActOnTheLoadedVoucherNameItAndCancelPr
         env.msgs.clear();
 
         open(f, "2");
-        // Another number typed but not opened: the loaded voucher is the one acted on.
-        f->TXTKOT->setText("1");
+        // Another number typed but not opened, DELETE clicked: the box names the loaded
+        // voucher again, and that is the one acted on.
+        typeOver(f->TXTKOT, "1");
         env.answer(MessageBox::No);
-        f->Command7->click();
+        QTest::mouseClick(f->Command7, Qt::LeftButton);
         EXPECT_EQ(f->TXTKOT->text(), "2");
         env.answer(MessageBox::Yes);
         f->Command8->click();

@@ -172,9 +172,13 @@ TEST_F(OlderVoucherScreens, ANumberLeftReopensItsLinesInOrderAndACancelledOneIsO
 TEST_F(OlderVoucherScreens, DeleteAndCancelAreForSuadmExactly)
 {
     ASSERT_TRUE(save(accounts::olderContraVoucher(), threeLines()).ok());
+    ASSERT_TRUE(save(accounts::olderContraVoucher(), threeLines("2")).ok());
     auto* f = showActive<FRMCNADD>();
-    typeOver(f->TXTKOT, "1");
-    pressEnter(f->TXTKOT);
+    auto load = [f](const char* number) {
+        typeOver(f->TXTKOT, number);
+        pressEnter(f->TXTKOT);
+    };
+    load("1");
     env.msgs.clear();
     for (const char* type : {"suadm", "SADM", ""}) {
         env.exec("UPDATE USM SET P_TYPE = ? WHERE USER_NAME = 'ADMIN'", {QLatin1String(type)});
@@ -183,8 +187,30 @@ TEST_F(OlderVoucherScreens, DeleteAndCancelAreForSuadmExactly)
         EXPECT_EQ(env.msgs.texts(), (QStringList{"YOU ARE NOT AUTHORISED", "YOU ARE NOT AUTHORISED"})) << type;
         env.msgs.clear();
     }
+    EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "LEDGER")), 8);
+
+    // A blank box, or a number of no voucher: nothing is loaded, nothing is asked.
+    env.exec("UPDATE USM SET P_TYPE = 'SUADM' WHERE USER_NAME = 'ADMIN'");
+    load("");
+    f->Command7->click();
+    load("9");
+    f->Command8->click();
+    EXPECT_EQ(env.msgs.texts(), (QStringList{billload::nothingLoadedMessage("CONTRA VOUCHER"),
+                                             billload::nothingLoadedMessage("CONTRA VOUCHER")}));
+    env.msgs.clear();
+    load("1");
+    env.answer(MessageBox::Yes);
+    f->Command8->click();
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"CANCEL CONTRA VOUCHER NO. 1", "CONTRA VOUCHER IS CANCEL SUCCESSFULY"}));
+    EXPECT_EQ(env.rows(AccountsEnv::yt("CONTRA"), {"DEBIT", "CREDIT", "BL_REM"}).value(2),
+              (QStringList{"0", "0", "CANCEL"}));
+    env.msgs.clear();
+    load("2");
+    env.answer(MessageBox::Yes);
+    f->Command7->click();
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"DELETE CONTRA VOUCHER NO. 2", "CONTRA VOUCHER DELETED SUCCESSFULLY"}));
+    EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "CONTRA")), 3);
     EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "LEDGER")), 4);
-    EXPECT_EQ(env.rows(AccountsEnv::yt("CONTRA"), {"BL_REM"}).value(0), QStringList{" "});
 }
 
 TEST_F(OlderVoucherScreens, AStaleHandedOverNumberOpensItsVoucherOnceAndNeverTakesItAgain)

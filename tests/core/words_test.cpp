@@ -62,3 +62,21 @@ TEST(AmountInWords, APartWithoutAWordIsLeftOutAndThePrintFramesTheTrimmedWords)
     EXPECT_EQ(words::rupeesOnly(words::NTOWORD(45, seedWordOf)), "Rupees Forty Five only");
     EXPECT_EQ(words::rupeesOnly(QString()), "Rupees  only");
 }
+
+TEST(AmountInWords, PaiseAreNamedAndNeverRoundedIntoARupee)
+{
+    const struct
+    {
+        qint64 paise;
+        const char* words;
+    } cases[] = {
+        {75, " Zero and Seventy Five Paise"},
+        {250, " Two and Fifty Paise"},
+        {10050, "One Hundred and Fifty Paise"},
+        {10099, "One Hundred and Ninety Nine Paise"},
+        {150000, "One Thousand Five Hundred"},
+        {-1, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(words::withPaise(c.paise, seedWordOf).toStdString(), c.words) << c.paise;
+}
