@@ -117,7 +117,7 @@ TEST(Vouchers, AJournalAContraAndAPaymentByKeysThenTheJournalCancelled)
     p.env.msgs.clear();
     p.env.answer(MessageBox::Yes);
     QTest::mouseClick(j->Command8, Qt::LeftButton);
-    EXPECT_EQ(p.env.msgs.texts(), (QStringList{"CANCEL JOURNAL VOUCHER", "JOURNAL VOUCHER IS CANCEL SUCCESSFULY"}));
+    EXPECT_EQ(p.env.msgs.texts(), (QStringList{"CANCEL JOURNAL VOUCHER NO. 1", "JOURNAL VOUCHER IS CANCEL SUCCESSFULY"}));
 
     EXPECT_EQ(tableRows(p.env.db(), voucherYearTable("JOURNAL"), {"ac_NAME", "DEBIT", "CREDIT", "BL_REM"}),
               (QList<QStringList>{{"Rent", "0", "0", "CANCEL"}, {"Bank", "0", "0", "CANCEL"}}));
