@@ -11,35 +11,25 @@ namespace {
 
 const QString DateLayout = QStringLiteral("dd/MM/yyyy");
 
-// The amount a cell holds, 0 for an empty one; nothing for a text that is no amount a
-// voucher can hold.
-std::optional<double> cellAmount(const QString& text)
-{
-    if (text.trimmed().isEmpty())
-        return 0.0;
-    return money::typed(text);
-}
-
 } // namespace
 
+// Every voucher's refusals first (an amount no voucher holds, one below 0); then what the
+// older grid lets through: a text that reads as no amount, a line without one.
 QString olderAmountRefusal(const QList<VoucherLine>& storedLines)
 {
+    if (const QString why = amountRefusal(storedLines); !why.isEmpty())
+        return why;
     double debit = 0, credit = 0;
     for (qsizetype i = 0; i < storedLines.size(); ++i) {
         const VoucherLine& l = storedLines.at(i);
         const QString line = QStringLiteral("LINE %1").arg(i + 1);
-        const auto d = cellAmount(l.debit);
-        if (!d)
-            return money::refusal(line + QStringLiteral(" DEBIT"), l.debit);
-        const auto c = cellAmount(l.credit);
-        if (!c)
-            return money::refusal(line + QStringLiteral(" CREDIT"), l.credit);
-        if (*d < 0 || *c < 0)
-            return line + QStringLiteral(": AN AMOUNT BELOW 0 CANNOT BE SAVED");
-        if (!(money::paise(*d) > 0 || money::paise(*c) > 0))
+        for (const auto& [column, text] : {std::pair{QStringLiteral(" DEBIT"), l.debit}, {QStringLiteral(" CREDIT"), l.credit}})
+            if (!text.trimmed().isEmpty() && !money::typed(text))
+                return money::refusal(line + column, text);
+        if (!(lineAmount(l.debit) > 0 || lineAmount(l.credit) > 0))
             return line + QStringLiteral(" (") + l.account + QStringLiteral(") HAS NO AMOUNT ABOVE 0");
-        debit += *d;
-        credit += *c;
+        debit += lineAmount(l.debit);
+        credit += lineAmount(l.credit);
     }
     if (!money::fits(debit) || !money::fits(credit))
         return money::refusal(QStringLiteral("THE VOUCHER TOTAL"),

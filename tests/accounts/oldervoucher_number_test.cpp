@@ -253,9 +253,9 @@ TEST_F(OlderVoucherNumber, AmountsAVoucherCannotHoldAreRefusedAndNothingIsStored
     } cases[] = {
         {"too large",
          {{"D", "Bank", "100000000000000000000", "", "", "", ""}, {"C", "Cash", "", "50000000000000000000", "", "", ""}},
-         money::refusal("LINE 1 DEBIT", "100000000000000000000")},
+         money::refusal("DEBIT", "100000000000000000000")},
         {"negative", {{"D", "Bank", "-500", "", "", "", ""}, {"C", "Cash", "", "-500", "", "", ""}},
-         "LINE 1: AN AMOUNT BELOW 0 CANNOT BE SAVED"},
+         accounts::amountBelowZero("DEBIT", "-500")},
         {"no amount", {{"D", "Bank", "300", "", "", "", ""}, {"D", "SBI Bank", "", "", "", "", ""},
                        {"C", "Cash", "", "300", "", "", ""}},
          "LINE 2 (SBI Bank) HAS NO AMOUNT ABOVE 0"},
