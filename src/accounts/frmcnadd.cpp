@@ -1,9 +1,8 @@
 #include "accounts/frmcnadd.h"
 
-#include "common/amountwords.h"
+#include "accounts/oldervoucher_rules.h"
 #include "common/appstate.h"
 #include "core/numtext.h"
-#include "core/words.h"
 #include "db/database.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/messagebox.h"
@@ -12,24 +11,21 @@
 #include <QLineEdit>
 #include <QTime>
 
-#include <cmath>
-
 FRMCNADD::FRMCNADD() : OlderVoucherForm(Name, accounts::olderContraVoucher(), QColor(255, 232, 221)) {}
 
 void FRMCNADD::SAVE()
 {
     TM = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
-    VoucherForm::SAVE();
+    OlderVoucherForm::SAVE();
 }
 
 // The bill report keeps its bill layout: no lines, the voucher's number, date and save
-// time in the heading, its debit total and that total in words in the footer (the
-// form's net amount is always 0, so the words follow the printed total). The inherited
-// footer boxes it names are empty here but for the VAT percent. The screen clears only
-// after the report was printed.
+// time in the heading, its debit total and that total in words, paise included, in the
+// footer (the form's net amount is always 0, so the words follow the printed total).
+// The inherited footer boxes it names are empty here but for the default VAT percent of
+// the report options. The screen clears only after the report was printed.
 void FRMCNADD::PRT()
 {
-    AppState& a = app();
     auto designer = report::Designer::named(QStringLiteral("RPTSALES"), kind().title);
     if (!designer) {
         MessageBox::show(QStringLiteral("THE VOUCHER WAS NOT PRINTED: ") + designer.error());
@@ -48,17 +44,15 @@ void FRMCNADD::PRT()
     d.setCaption(F, QStringLiteral("LBLTOt"), numtext::plainNumber(total));
     d.setCaption(F, QStringLiteral("LBLdisp"), QStringLiteral("Disc.   %"));
     d.setCaption(F, QStringLiteral("LBLdisam"), QString());
-    d.setCaption(F, QStringLiteral("LBLTxp"), QStringLiteral(" Vat ") + numtext::plainNumber(a.VatPct) + QStringLiteral(" %"));
+    d.setCaption(F, QStringLiteral("LBLTxp"), accounts::printedVatLine(db::data()));
     d.setCaption(F, QStringLiteral("LBLsvm"), QString());
-    d.setCaption(F, QStringLiteral("LBLnump"),
-                 words::rupeesOnly(words::NTOWORD(db::data(), qint64(std::llround(total)))) + QLatin1Char('.'));
+    d.setCaption(F, QStringLiteral("LBLnump"), accounts::printedAmountWords(db::data(), total));
     d.setCaption(F, QStringLiteral("LBLnet"), QString());
     if (!d.printAll()) {
         MessageBox::show(QStringLiteral("THE VOUCHER WAS NOT PRINTED: NO PRINTER"));
         return;
     }
-    CLEAR_FIELDS();
-    BILLGEON();
+    proposeNew();
     txtdt->setFocus(Qt::OtherFocusReason);
-    a.ReprintOn = 0;
+    app().ReprintOn = 0;
 }

@@ -87,11 +87,22 @@ void FRMOLED::Form_Activate()
 
 void FRMOLED::Form_Unload() { app().NameBuf.clear(); }
 
+void FRMOLED::openHandedOver()
+{
+    if (!forms().has(QString::fromLatin1(Name)))
+        return;
+    if (auto* f = qobject_cast<FRMOLED*>(forms().get(QString::fromLatin1(Name))))
+        f->m_handed = false;
+    forms().show(QString::fromLatin1(Name));
+}
+
+// Nothing but a hand-over changes the statement: an account name another screen left in
+// SelName meanwhile is no hand-over.
 void FRMOLED::takeHandOver()
 {
     AppState& a = app();
     const bool fromLedgerDialog = a.DatesFromRpl == -1;
-    if (m_handed && !fromLedgerDialog && a.SelName == m_account)
+    if (m_handed && !fromLedgerDialog)
         return;
     m_handed = true;
     m_account = a.SelName;

@@ -8,9 +8,10 @@
 // running balance, a TOTAL row, the END mark, the period's totals and the closing
 // balance. Its opener hands over the account (SelName) and its opening (OpenDr,
 // OpenCr); the period is the ledger dialog's when that dialog opened it (DatesFromRpl),
-// else the date-range dialog's. The form fills at every activation, from what was
-// handed over, so coming back from a document opened by Enter shows the same statement
-// with that document's new rows. PRINT writes LEDGER.txt, EXPORT TO EXCEL a workbook,
+// else the date-range dialog's. Every opener's hand-over is taken as new, also the same
+// account again with other dates. The form fills at every activation, from what was
+// handed over last, so coming back from a document opened by Enter (or from any other
+// window) shows the same statement with that document's new rows. PRINT writes LEDGER.txt, EXPORT TO EXCEL a workbook,
 // both of the account and period shown.
 class FRMOLED : public LedgerScreen
 {
@@ -20,6 +21,11 @@ public:
     FRMOLED();
 
     QPushButton* Command3; // EXPORT TO EXCEL
+
+    // An opener other than the ledger dialog (the one-group trial balance, day book and
+    // balance sheet) has just handed over an account, its opening and the date-range
+    // dialog's period: the statement shows them, whatever it showed before.
+    static void openHandedOver();
 
     // Writes LEDGER.txt and opens it; the file's path, or "" when it was not written
     // (which is said).
@@ -34,7 +40,7 @@ protected:
     void print() override { PRT(); }
 
 private:
-    // A new hand-over (a first showing, the ledger dialog's OK, another account) is
+    // A new hand-over (a first showing, the ledger dialog's OK, openHandedOver) is
     // taken; a mere return to the form keeps the one it has.
     void takeHandOver();
     void fill_fields();

@@ -1,11 +1,11 @@
 #include "accounts/frmpaylist.h"
 
+#include "accounts/ledger_open.h"
 #include "common/appstate.h"
 #include "common/controls.h"
 #include "common/perioddialog.h"
 #include "core/numtext.h"
 #include "db/database.h"
-#include "platform/forms/formregistry.h"
 
 namespace {
 
@@ -68,16 +68,16 @@ Result<reporttable::Report> FRMPAYLIST::fill()
 
 void FRMPAYLIST::rowEnter(int row)
 {
-    AppState& a = app();
-    a.OpenBillNo = voucherlist::rowVoucherNumber(MF2->table(), row);
-    if (a.OpenBillNo <= 0 || !m_kind)
+    app().OpenBillNo = 0;
+    const qint64 number = qint64(voucherlist::rowVoucherNumber(MF2->table(), row));
+    if (number <= 0 || !m_kind)
         return;
+    const char* flag = nullptr;
     switch (m_kind->kind) {
-    case voucherlist::Kind::Payment: a.PayOpen = -1; break;
-    case voucherlist::Kind::Journal: a.JrnOpen = -1; break;
-    case voucherlist::Kind::Contra: a.CtrOpen = -1; break;
+    case voucherlist::Kind::Payment: flag = "PayOpen"; break;
+    case voucherlist::Kind::Journal: flag = "JrnOpen"; break;
+    case voucherlist::Kind::Contra: flag = "CtrOpen"; break;
     case voucherlist::Kind::Receive: break;
     }
-    if (forms().has(m_kind->target))
-        forms().show(m_kind->target);
+    accounts::openLedgerDocument(m_kind->target, number, flag ? QLatin1String(flag) : QString());
 }

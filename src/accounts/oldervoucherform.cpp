@@ -1,11 +1,12 @@
 #include "accounts/oldervoucherform.h"
 
-#include "accounts/voucher_store.h"
+#include "accounts/oldervoucher_rules.h"
 #include "common/appstate.h"
 #include "common/entrygrid.h"
 #include "db/database.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
+#include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
 
@@ -22,7 +23,8 @@ OlderVoucherForm::OlderVoucherForm(const char* name, const accounts::VoucherKind
     : VoucherForm(name, kind, {back, 15000, 13935, {500, 4000, 1300, 1300, 0, 6000, 0}}, Form::Kind::TopLevel)
 {
     Label1->setText(QStringLiteral("VOUCHER NO"));
-    // No reference column: the short narration, then the account's group untitled.
+    // No reference column: the short narration, then the account's group untitled. The
+    // hidden reference cells keep a stored line's reference with its line.
     MF2->setColumnHidden(REFERENCE, true);
     MF2->horizontalHeaderItem(NARRATION)->setText(QStringLiteral("SHORT NARRATION"));
     MF2->horizontalHeaderItem(CLEARING)->setText(QString());
@@ -56,23 +58,30 @@ void OlderVoucherForm::ES_CALL2()
     }
 }
 
-// True when the box names no voucher; the user is told why nothing happens.
-bool OlderVoucherForm::noNumber(const Result<bool>& may)
+void OlderVoucherForm::openAccountMaster()
 {
-    if (shownNumber() != 0)
-        return false;
-    MessageBox::show(may && !*may ? accounts::VoucherNotAuthorised : accounts::noVoucherMessage(kind(), 0));
-    return true;
+    if (forms().has(QStringLiteral("FRMAC")))
+        forms().show(QStringLiteral("FRMAC"));
 }
 
-void OlderVoucherForm::Command7_Click()
+void OlderVoucherForm::proposeNew()
 {
-    if (!noNumber(accounts::mayDeleteVoucher(db::data(), app().UserName)))
-        VoucherForm::Command7_Click();
+    CLEAR_FIELDS();
+    BILLGEON();
 }
 
-void OlderVoucherForm::Command8_Click()
+void OlderVoucherForm::SAVE()
 {
-    if (!noNumber(accounts::mayCancelVoucher(kind(), db::data(), app().UserName)))
-        VoucherForm::Command8_Click();
+    const accounts::Voucher v = voucher();
+    if (const QString why = accounts::olderAmountRefusal(accounts::storedLines(v)); !why.isEmpty()) {
+        MessageBox::show(why);
+        return;
+    }
+    const AppState& a = app();
+    if (const QString ask = accounts::outsideYearQuestion(v.date, a.YearStart, a.YearEnd); !ask.isEmpty()
+        && MessageBox::show(ask, MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes) {
+        txtdt->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    VoucherForm::SAVE();
 }

@@ -1,6 +1,7 @@
 #include "accounts/trialform.h"
 
 #include "accounts/account_statement.h"
+#include "accounts/frmoled.h"
 
 #include "common/appstate.h"
 #include "common/controls.h"
@@ -88,8 +89,7 @@ void openLedger(const QString& account)
     a.RptFrom = p.from;
     a.RptTo = p.to;
     a.DatesFromRpl = 0;
-    if (forms().has(QStringLiteral("FRMOLED")))
-        forms().show(QStringLiteral("FRMOLED"));
+    FRMOLED::openHandedOver();
 }
 
 } // namespace

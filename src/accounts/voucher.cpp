@@ -93,6 +93,9 @@ const VoucherKind& olderJournalVoucher()
         // The older forms print nothing after a save.
         k.printQuestion.clear();
         k.opened = nullptr;
+        // The questions name the voucher they act on: the one the screen loaded.
+        k.deleteQuestion = QStringLiteral("DELETE JOURNAL VOUCHER NO. %1");
+        k.cancelQuestion = QStringLiteral("CANCEL JOURNAL VOUCHER NO. %1");
         k.deletedMessage = QStringLiteral("JOURNAL VOUCHER DELETED SUCCESSFULLY");
         return k;
     }();
@@ -115,6 +118,8 @@ const VoucherKind& olderContraVoucher()
         k.printQuestion.clear();
         k.opened = nullptr;
         k.cancelForAdministrators = true;
+        k.deleteQuestion = QStringLiteral("DELETE CONTRA VOUCHER NO. %1");
+        k.cancelQuestion = QStringLiteral("CANCEL CONTRA VOUCHER NO. %1");
         k.deletedMessage = QStringLiteral("CONTRA VOUCHER DELETED SUCCESSFULLY");
         return k;
     }();

@@ -35,6 +35,8 @@ VoucherEntryPolicy entryPolicy(const VoucherKind& kind)
         p.proposes = false;
         p.oneCreditAccount = true;
         p.refillsList = contra;
+        // An amount typed under the other side's column is dropped: the cell is emptied.
+        p.otherSideAmount = VoucherEntryPolicy::OtherSideAmount::Dropped;
         return p;
     }
     if (kind.table == QStringLiteral("RECEIVE")) {

@@ -124,19 +124,21 @@ QString refusal(const Voucher& v, const VoucherYear& year, const QList<VoucherLi
     return {};
 }
 
-// What a re-saved voucher keeps of the rows stored under its number, line by line in
-// their stored order: the reference, the row number and the clearing date that the
-// newer voucher forms wrote.
+// What a re-saved older voucher keeps of a line stored under its number: the newer
+// forms' clearing date, found again by the line's account, side and reference, so it
+// stays with its line whatever moved on the screen (a line deleted above it).
 struct KeptLine
 {
-    QVariant reference, dsl, clearing;
+    QString account, side, reference;
+    QVariant clearing;
+    bool taken = false;
 };
 
 Result<QList<KeptLine>> keptLines(QSqlDatabase db, const VoucherKind& kind, int yearCode, qint64 number)
 {
     const db::TableRef t = linesTable(kind, yearCode);
     const bool hasClearing = bool(t.column(QStringLiteral("DCL_DT")));
-    QStringList columns{QStringLiteral("M_VOUCHER"), QStringLiteral("dsl")};
+    QStringList columns{QStringLiteral("ac_NAME"), QStringLiteral("rem"), QStringLiteral("M_VOUCHER")};
     if (hasClearing)
         columns << QStringLiteral("DCL_DT");
     const auto rows = db::select(db, t, {columns, {db::eq(BillNo, number)}, {QStringLiteral("dsl")}});
@@ -144,14 +146,68 @@ Result<QList<KeptLine>> keptLines(QSqlDatabase db, const VoucherKind& kind, int 
         return rows.status();
     QList<KeptLine> kept;
     for (const QSqlRecord& r : *rows)
-        kept.append({r.value(0), r.value(1), hasClearing ? r.value(2) : QVariant()});
+        kept.append({r.value(0).toString(), r.value(1).toString().trimmed(), r.value(2).toString().trimmed(),
+                     hasClearing ? r.value(3) : QVariant()});
     return kept;
+}
+
+// The clearing date the stored line of the same account, side and reference had; Null
+// for a line the store does not hold. Each stored line is found once.
+QVariant keptClearing(QList<KeptLine>& kept, const VoucherLine& l)
+{
+    for (KeptLine& k : kept) {
+        if (k.taken || k.account != l.account || k.side.compare(l.side.trimmed(), Qt::CaseInsensitive) != 0
+            || k.reference != l.reference.trimmed())
+            continue;
+        k.taken = true;
+        return k.clearing;
+    }
+    return {};
+}
+
+// A row's own reference and clearing date, where it has them; a row of a line without
+// them is written as before.
+db::Values rowMarks(const QString& reference, const QVariant& clearing)
+{
+    db::Values more;
+    if (!reference.trimmed().isEmpty())
+        more.append({QStringLiteral("LREF"), reference});
+    if (!clearing.isNull())
+        more.append({QStringLiteral("LCL_DT"), clearing});
+    return more;
+}
+
+// Each line's kept clearing date, in line order, and the reference and clearing date
+// of the voucher's first credit line, which the credit account's rows carry.
+struct LineMarks
+{
+    QList<QVariant> clearings;
+    QString creditReference;
+    QVariant creditClearing;
+};
+
+LineMarks lineMarks(QList<KeptLine> kept, const QList<VoucherLine>& lines)
+{
+    LineMarks m;
+    bool creditSeen = false;
+    for (const VoucherLine& l : lines) {
+        m.clearings.append(keptClearing(kept, l));
+        if (!creditSeen && lineAmount(l.credit) > 0) {
+            creditSeen = true;
+            m.creditReference = l.reference;
+            m.creditClearing = m.clearings.last();
+        }
+    }
+    return m;
 }
 
 // The older vouchers: one credit account, whose name is the other side of every debit
 // line; each debit line posts its own row and the credit account's row, the amounts
 // swapped, so the ledger balances line by line. The narration carries down from the
-// line above, and each save starts without one.
+// line above, and each save starts without one. A line keeps the reference the grid
+// holds for it (the newer forms' cheque number, moved with its line) and its stored
+// clearing date; the debit line's row carries its own, the credit account's row those
+// of the voucher's first credit line.
 Status saveOneCredit(db::Tx& tx, const VoucherKind& kind, int yearCode, const Voucher& v, qint64 number,
                      const QList<VoucherLine>& lines, const QHash<QString, QString>& groups,
                      const QList<KeptLine>& kept, QList<Posting>& postings)
@@ -160,6 +216,7 @@ Status saveOneCredit(db::Tx& tx, const VoucherKind& kind, int yearCode, const Vo
     const QString creditGroup = groups.value(creditAccount, Blank);
     const db::TableRef table = linesTable(kind, yearCode);
     const bool hasClearing = bool(table.column(QStringLiteral("DCL_DT")));
+    const LineMarks marks = lineMarks(kept, lines);
     QString narration;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const VoucherLine& l = lines.at(i);
@@ -167,10 +224,8 @@ Status saveOneCredit(db::Tx& tx, const VoucherKind& kind, int yearCode, const Vo
         const double credit = lineAmount(l.credit);
         if (!l.narration.isEmpty())
             narration = l.narration;
-        const KeptLine keep = kept.value(i);
-        // The line's place, so the voucher comes back as it was typed; a line the newer
-        // forms stored keeps its own.
-        const QVariant dsl = keep.dsl.isNull() ? QVariant(qint64(i + 1)) : keep.dsl;
+        const QVariant reference = l.reference.trimmed().isEmpty() ? QVariant() : QVariant(l.reference);
+        // The line's place, so the voucher comes back as it was typed.
         db::Values row{{BillNo, number},
                        {QStringLiteral("BILL_DT"), v.date},
                        {QStringLiteral("ac_NAME"), l.account},
@@ -179,10 +234,10 @@ Status saveOneCredit(db::Tx& tx, const VoucherKind& kind, int yearCode, const Vo
                        {QStringLiteral("rem"), orBlank(l.side)},
                        {QStringLiteral("sh_nar"), orBlank(narration)},
                        {QStringLiteral("BL_REM"), Blank},
-                       {QStringLiteral("M_VOUCHER"), keep.reference},
-                       {QStringLiteral("dsl"), dsl}};
+                       {QStringLiteral("M_VOUCHER"), reference},
+                       {QStringLiteral("dsl"), qint64(i + 1)}};
         if (hasClearing)
-            row.append({QStringLiteral("DCL_DT"), keep.clearing});
+            row.append({QStringLiteral("DCL_DT"), marks.clearings.at(i)});
         if (Status s = db::insert(tx, table, row); !s)
             return s;
         if (debit <= 0)
@@ -193,19 +248,19 @@ Status saveOneCredit(db::Tx& tx, const VoucherKind& kind, int yearCode, const Vo
         own.numberColumn = kind.numberColumn;
         own.typeWord = kind.typeWord;
         own.narration = orBlank(narration);
-        if (!keep.clearing.isNull())
-            own.more = {{QStringLiteral("LCL_DT"), keep.clearing}};
         Posting counter = own;
         own.account = l.account;
         own.group = groups.value(l.account, Blank);
         own.debit = debit;
         own.credit = credit;
         own.party = creditAccount;
+        own.more = rowMarks(l.reference, marks.clearings.at(i));
         counter.account = creditAccount;
         counter.group = creditGroup;
         counter.debit = credit;
         counter.credit = debit;
         counter.party = l.account;
+        counter.more = rowMarks(marks.creditReference, marks.creditClearing);
         postings << own << counter;
     }
     return Status::success();

@@ -3,6 +3,7 @@
 #include "common/appstate.h"
 #include "common/controls.h"
 #include "db/database.h"
+#include "masters/frmsc.h"
 #include "masters/item_list.h"
 #include "platform/forms/formregistry.h"
 
@@ -46,11 +47,17 @@ Result<reporttable::Report> FRMPDLIST::fill()
     return listed;
 }
 
+// A master already open shows the handed item too; one not yet loaded takes it from
+// FoundName as it loads.
 void FRMPDLIST::rowEnter(int row)
 {
-    app().FoundName = MF2->text(row, 0);
-    if (forms().has(QStringLiteral("FRMSC")))
-        forms().show(QStringLiteral("FRMSC"));
+    const QString name = MF2->text(row, 0);
+    app().FoundName = name;
+    if (!forms().has(QLatin1String(FRMSC::Name)))
+        return;
+    if (auto* open = qobject_cast<FRMSC*>(forms().loaded(QLatin1String(FRMSC::Name))))
+        open->openHandedItem(name);
+    forms().show(QLatin1String(FRMSC::Name));
 }
 
 void FRMPDLIST::Command2_Click()

@@ -307,3 +307,9 @@ Status FRMSC::update(db::Tx& tx, const Entry& e)
         change.tax = *e.tax;
     return masters::updateItem(tx, yearCode(), e.loadedName, change);
 }
+
+void FRMSC::openHandedItem(const QString& name)
+{
+    CLEAR_FIELDS();
+    showItem(name);
+}

@@ -26,6 +26,9 @@ public:
     QLineEdit* TXTOPBAL;
     QLineEdit* txttx;
 
+    // The item list hands over an item while the master is open: the screen shows it.
+    void openHandedItem(const QString& name);
+
 protected:
     void Form_Activate() override;
     void onLoad() override;

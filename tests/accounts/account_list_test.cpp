@@ -79,9 +79,12 @@ TEST_F(AccountList, ALetterFindsTheFirstNameAndEnterHandsItToTheAccountMaster)
     EXPECT_EQ(f->MF2->currentRow(), 4);
     QTest::keyClicks(f->MF2, "O");
     f->MF2->setCurrentCell(2, 4);
+    // A caller word an earlier F3 left behind: the account opened for an edit goes to no form.
+    app().CallerTag = "SALES";
     QTest::keyClick(f->MF2, Qt::Key_Return);
     EXPECT_EQ(f->MF2->currentColumn(), 0);
     EXPECT_EQ(app().AcOpen, "Odd Side");
+    EXPECT_EQ(app().CallerTag, "");
     EXPECT_EQ(stubs->shown(), QStringList{"FRMACN"});
 }
 

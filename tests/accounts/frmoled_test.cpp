@@ -182,7 +182,8 @@ TEST_F(StatementScreen, ALaterOpenerTakesItsOwnDialogsPeriodAndPrintAndExportNam
     activate(forms().show<DateRangeStub>());
     app().SelName = "BANK";
     app().OpenDr = 0;
-    FRMOLED* f = showActive<FRMOLED>();
+    FRMOLED::openHandedOver();
+    auto* f = static_cast<FRMOLED*>(forms().loaded("FRMOLED"));
     EXPECT_TRUE(f->label("LBLHD2")->text().endsWith("FROM 01-May-2025 TO 31-May-2025"));
     // Amounts the Indian grouping has no form for keep their sign and digits.
     EXPECT_EQ(f->MF2->text(1, 4), "-50");
@@ -211,6 +212,44 @@ TEST_F(StatementScreen, ALaterOpenerTakesItsOwnDialogsPeriodAndPrintAndExportNam
     EXPECT_EQ(sheet.value("A7"), " 02-05-2025");
     EXPECT_EQ(sheet.value("D11"), "TOTAL");
     EXPECT_FALSE(sheet.contains("A12"));
+}
+
+// The trial balance opens CASH for May, then CASH again for June while the statement
+// is open: June's. A return with no hand-over since keeps June, whatever account name
+// or dates other screens left meanwhile.
+TEST_F(StatementScreen, TheSameAccountHandedOverAgainWithOtherDatesShowsThemAndAReturnKeepsThem)
+{
+    post({2025, 5, 2}, "CASH", "OPD", 2, 100, 0);
+    post({2025, 6, 3}, "CASH", "OPD", 3, 40, 0);
+    auto handOver = [](const char* from, const char* to, double openDr) {
+        auto* dialog = forms().show<DateRangeStub>();
+        activate(dialog);
+        dialog->setPeriod(QLatin1String(from), QLatin1String(to));
+        app().SelName = "CASH";
+        app().OpenDr = openDr;
+        app().OpenCr = 0;
+        FRMOLED::openHandedOver();
+        return static_cast<FRMOLED*>(forms().loaded("FRMOLED"));
+    };
+    FRMOLED* f = handOver("01/05/2025", "31/05/2025", 10);
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->label("LBLHD2")->text().endsWith("FROM 01-May-2025 TO 31-May-2025"));
+    EXPECT_EQ(f->MF2->text(0, 2), "2");
+
+    f = handOver("01/06/2025", "30/06/2025", 20);
+    EXPECT_TRUE(f->label("LBLHD2")->text().endsWith("FROM 01-Jun-2025 TO 30-Jun-2025"));
+    EXPECT_EQ(f->label("LBLHD3")->text(), QString(190, ' ') + "OPENING BALANCE 120.00 Dr.");
+    EXPECT_EQ(f->MF2->text(0, 2), "3");
+
+    // Another screen leaves a name and other dates; the clerk comes back to the statement.
+    activate(forms().show<DateRangeStub>());
+    forms().get<DateRangeStub>()->setPeriod("01/07/2025", "31/07/2025");
+    app().SelName = "IPD/7";
+    app().OpenDr = 0;
+    activate(f);
+    EXPECT_TRUE(f->label("LBLHD2")->text().contains(" ACCOUNT : CASH "));
+    EXPECT_TRUE(f->label("LBLHD2")->text().endsWith("FROM 01-Jun-2025 TO 30-Jun-2025"));
+    EXPECT_EQ(f->label("LBLHD3")->text(), QString(190, ' ') + "OPENING BALANCE 120.00 Dr.");
 }
 
 TEST_F(StatementScreen, TheBankReconciliationStampsGroupsFirstAndStartsFromTheBankAccountsOpenings)

@@ -9,6 +9,7 @@
 #include "accounts/frmjvadd.h"
 #include "accounts/voucher_store.h"
 #include "accountsenv.h"
+#include "oldervoucherenv.h"
 #include "common/entrygrid.h"
 #include "formdriver.h"
 #include "platform/forms/datebox.h"
@@ -39,20 +40,9 @@ QStringList olderContraRow(const char* name, const char* description, const char
 
 } // namespace
 
-class OlderVoucherScreens : public ::testing::Test
+class OlderVoucherScreens : public OlderVoucherEnv
 {
 protected:
-    void SetUp() override
-    {
-        registerAccountsForms();
-        setWorkingYear();
-        app().YearCode = AccountsEnv::Year;
-        for (const auto& [name, group] : {std::pair{"Bank", "Bank Accounts"}, {"Cash", "Cash in Hands"},
-                                          {"Rent", "Expence (Indirect)"}, {"SBI Bank", "Bank Accounts"},
-                                          {"Petty Cash", "Cash in Hands"}})
-            env.exec("INSERT INTO " + AccountsEnv::yt("ACCOUNT") + " (NAME, AC_GROUP) VALUES (?, ?)",
-                     {QLatin1String(name), QLatin1String(group)});
-    }
     static Voucher transfer(const QString& no, QList<VoucherLine> lines)
     {
         return Voucher{no, QDate(2025, 4, 2), std::move(lines)};
@@ -75,8 +65,6 @@ protected:
     }
     QList<QStringList> contra() { return env.rows(AccountsEnv::yt("CONTRA"), AccountsEnv::VoucherLineColumns); }
     QList<QStringList> ledger() { return env.rows(AccountsEnv::yt("LEDGER"), AccountsEnv::LedgerColumns); }
-
-    AccountsEnv env;
 };
 
 TEST_F(OlderVoucherScreens, AContraTypedByKeysPostsEachDebitLineAndItsCounterRowOnTheCash)
@@ -181,7 +169,7 @@ TEST_F(OlderVoucherScreens, ANumberLeftReopensItsLinesInOrderAndACancelledOneIsO
     EXPECT_EQ(f->MF2->text(0, VoucherForm::ACCOUNT), "");
 }
 
-TEST_F(OlderVoucherScreens, DeleteAndCancelAreForSuadmExactlyAndNoVoucherSaysSo)
+TEST_F(OlderVoucherScreens, DeleteAndCancelAreForSuadmExactly)
 {
     ASSERT_TRUE(save(accounts::olderContraVoucher(), threeLines()).ok());
     ASSERT_TRUE(save(accounts::olderContraVoucher(), threeLines("2")).ok());
@@ -207,7 +195,7 @@ TEST_F(OlderVoucherScreens, DeleteAndCancelAreForSuadmExactlyAndNoVoucherSaysSo)
     f->Command7->click();
     load("9");
     f->Command8->click();
-    EXPECT_EQ(env.msgs.texts(), (QStringList{accounts::noVoucherMessage(accounts::olderContraVoucher(), 0),
+    EXPECT_EQ(env.msgs.texts(), (QStringList{billload::nothingLoadedMessage("CONTRA VOUCHER"),
                                              billload::nothingLoadedMessage("CONTRA VOUCHER")}));
     env.msgs.clear();
     load("1");
@@ -242,11 +230,19 @@ TEST_F(OlderVoucherScreens, AStaleHandedOverNumberOpensItsVoucherOnceAndNeverTak
     EXPECT_EQ(f->TXTKOT->text(), "3");
 }
 
-TEST_F(OlderVoucherScreens, AReSavedVoucherOfTheNewerFormKeepsItsReferencesRowsAndClearingDates)
+// Each line keeps its own reference and clearing date, found by its account, side and
+// reference, also after a line above it was deleted; the credit account's rows carry
+// the credit line's.
+TEST_F(OlderVoucherScreens, AReSavedVoucherOfTheNewerFormKeepsEachLinesReferenceAndClearingDate)
 {
     ASSERT_TRUE(save(accounts::contraVoucher(),
                      transfer("3", {{"C", "Cash", "", "700", "CHQ 11", "deposit", "05/06/2025"},
                                     {"D", "Bank", "700", "", "CHQ 11", "", "09/06/2025"}}))
+                    .ok());
+    ASSERT_TRUE(save(accounts::contraVoucher(),
+                     transfer("4", {{"D", "Bank", "500", "", "CHQ 11", "two", "09/06/2025"},
+                                    {"D", "SBI Bank", "200", "", "CHQ 12", "", "10/06/2025"},
+                                    {"C", "Cash", "", "700", "", "", ""}}))
                     .ok());
     auto* f = showActive<FRMCNADD>();
     typeOver(f->TXTKOT, "3");
@@ -254,12 +250,36 @@ TEST_F(OlderVoucherScreens, AReSavedVoucherOfTheNewerFormKeepsItsReferencesRowsA
     f->MF2->setText(0, VoucherForm::NARRATION, "moved");
     f->Command1->click();
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
-    EXPECT_EQ(env.rows(AccountsEnv::yt("CONTRA"), {"ac_NAME", "sh_nar", "M_VOUCHER", "dsl", "DCL_DT"}),
-              (QList<QStringList>{{"Cash", "moved", "CHQ 11", "1", "05/06/2025"},
-                                  {"Bank", "deposit", "CHQ 11", "2", "09/06/2025"}}));
-    EXPECT_EQ(env.rows(AccountsEnv::yt("LEDGER"), {"NAME", "DESCRIPTION", "DEBIT", "CREDIT", "m_group", "ac_name1", "LCL_DT"}),
-              (QList<QStringList>{{"Bank", "deposit", "700", "0", "Bank Accounts", "Cash", "09/06/2025"},
-                                  {"Cash", "deposit", "0", "700", "Cash in Hands", "Bank", "09/06/2025"}}));
+    const QStringList lineColumns{"BILL_NO", "ac_NAME", "sh_nar", "M_VOUCHER", "dsl", "DCL_DT"};
+    const QStringList ledgerColumns{"CRv_no", "NAME", "DESCRIPTION", "DEBIT", "CREDIT", "m_group", "ac_name1", "LREF", "LCL_DT"};
+    EXPECT_EQ(env.rows(AccountsEnv::yt("CONTRA"), lineColumns).mid(3),
+              (QList<QStringList>{{"3", "Cash", "moved", "CHQ 11", "1", "05/06/2025"},
+                                  {"3", "Bank", "deposit", "CHQ 11", "2", "09/06/2025"}}));
+    EXPECT_EQ(env.rows(AccountsEnv::yt("LEDGER"), ledgerColumns).mid(3),
+              (QList<QStringList>{{"3", "Bank", "deposit", "700", "0", "Bank Accounts", "Cash", "CHQ 11", "09/06/2025"},
+                                  {"3", "Cash", "deposit", "0", "700", "Cash in Hands", "Bank", "CHQ 11", "05/06/2025"}}));
+
+    // Voucher 4: its first line goes by F7, the cash credit becomes 200 by keys.
+    typeOver(f->TXTKOT, "4");
+    pressEnter(f->TXTKOT);
+    ASSERT_EQ(f->MF2->text(0, VoucherForm::ACCOUNT), "Bank");
+    f->MF2->setFocus();
+    f->MF2->moveTo(0, VoucherForm::DC);
+    QTest::keyClick(f->MF2, Qt::Key_F7);
+    ASSERT_EQ(f->MF2->text(0, VoucherForm::ACCOUNT), "SBI Bank");
+    // Enter on the side and the account reaches the credit, typed anew.
+    f->MF2->setText(1, VoucherForm::CREDIT, QString());
+    f->MF2->moveTo(1, VoucherForm::DC);
+    ASSERT_TRUE(typeIntoFocus("\n\n200\n"));
+    ASSERT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "200");
+    f->Command1->click();
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
+    EXPECT_EQ(env.rows(AccountsEnv::yt("CONTRA"), lineColumns).mid(2),
+              (QList<QStringList>{{"4", "SBI Bank", "two", "CHQ 12", "1", "10/06/2025"},
+                                  {"4", "Cash", "two", "CHQ 12", "2", " "}}));
+    EXPECT_EQ(env.rows(AccountsEnv::yt("LEDGER"), ledgerColumns).mid(2),
+              (QList<QStringList>{{"4", "SBI Bank", "two", "200", "0", "Bank Accounts", "Cash", "CHQ 12", "10/06/2025"},
+                                  {"4", "Cash", "two", "0", "200", "Cash in Hands", "SBI Bank", "CHQ 12", " "}}));
 }
 
 TEST_F(OlderVoucherScreens, ReprintPrintsTheBillReportAndClearsOnlyAfterPrinting)

@@ -93,7 +93,7 @@ TEST_F(VoucherList, AVoucherShowsItsDateAndNumberOnItsFirstLineAndASeparatorStan
     EXPECT_EQ(f->MF2->item(4, 2)->background().color(), QColor(Qt::white));
 }
 
-TEST_F(VoucherList, EnterOnAFirstLineHandsTheNumberAndTheFlagAndAnyOtherRowOpensNothing)
+TEST_F(VoucherList, EnterOnAFirstLineRaisesTheFlagAndOpensTheFormAndAnyOtherRowOpensNothing)
 {
     app().CallerTag = "FRMJVMLIST";
     auto* f = showActive<FRMPAYLIST>();
@@ -107,9 +107,12 @@ TEST_F(VoucherList, EnterOnAFirstLineHandsTheNumberAndTheFlagAndAnyOtherRowOpens
         EXPECT_TRUE(stubs->shown().isEmpty()) << row;
     }
     f->MF2->setCurrentCell(4, 5);
+    app().OpenBillNo = 55;
     QTest::keyClick(f->MF2, Qt::Key_Return);
     EXPECT_EQ(f->MF2->currentColumn(), 1);
-    EXPECT_EQ(app().OpenBillNo, 8);
+    // The number goes into the form's own box: none waits in OpenBillNo for a later
+    // proposal.
+    EXPECT_EQ(app().OpenBillNo, 0);
     EXPECT_EQ(app().JrnOpen, -1);
     EXPECT_EQ(stubs->shown(), QStringList{"FRMJVNAD"});
 }

@@ -1,6 +1,7 @@
 // After an OPD bill and a payment voucher, the clerk opens the cash account's ledger
 // by keys from Report > Ledger: both postings and the closing balance, PRINT opens
 // LEDGER.txt, and Enter on the payment's row opens the voucher.
+#include "accounts/frmacn.h"
 #include "accounts/frmbk.h"
 #include "accounts/frmcnadd.h"
 #include "accounts/frmoled.h"
@@ -88,7 +89,11 @@ TEST(Ledger, TheCashLedgerByKeysShowsBothPostingsPrintsAndOpensThePayment)
     auto* pay = static_cast<FRMPAY*>(forms().loaded("FRMPAY"));
     ASSERT_NE(pay, nullptr);
     ASSERT_TRUE(pay->isVisible());
-    Program::activate(pay);
+    // The document comes to the front over the ledger, with the keyboard: the test
+    // activates no window itself.
+    settle();
+    EXPECT_EQ(QApplication::activeWindow(), pay->window());
+    EXPECT_TRUE(QApplication::focusWidget() && pay->isAncestorOf(QApplication::focusWidget()));
     EXPECT_EQ(pay->TXTKOT->text(), "1");
     EXPECT_EQ(pay->MF2->text(0, FRMPAY::ACCOUNT), "RENT");
 }
@@ -159,7 +164,8 @@ TEST(Ledger, AContraOpenedFromTheBankReconciliationIsReSavedWithItsReferencesKep
     auto* c = static_cast<FRMCNADD*>(forms().loaded("FRMCNADD"));
     ASSERT_NE(c, nullptr);
     ASSERT_TRUE(c->isVisible());
-    Program::activate(c);
+    settle();
+    EXPECT_EQ(QApplication::activeWindow(), c->window());
     EXPECT_EQ(c->TXTKOT->text(), "1");
     c->TXTKOT->setFocus();
     Program::enter(c->TXTKOT);
@@ -196,5 +202,20 @@ TEST(Ledger, AContraOpenedFromTheBankReconciliationIsReSavedWithItsReferencesKep
     const QString book = TestEnv::launches().opened.last();
     EXPECT_TRUE(book.endsWith(".xlsx", Qt::CaseInsensitive)) << book.toStdString();
     EXPECT_EQ(readFirstSheet(book).value("A7").trimmed(), "Bank");
+
+    // Enter opens the account master on the account for an edit, in front with the
+    // keyboard; the caller word the contra's F3 could have left is gone.
+    app().CallerTag = "CONTRA";
+    Program::activate(list);
+    list->MF2->setFocus();
+    list->MF2->setCurrentCell(1, 0);
+    QTest::keyClick(list->MF2, Qt::Key_Return);
+    settle();
+    auto* master = static_cast<FRMACN*>(forms().loaded("FRMACN"));
+    ASSERT_NE(master, nullptr);
+    EXPECT_EQ(master->TXTCNAME->text(), "Cash");
+    EXPECT_EQ(app().CallerTag, "");
+    EXPECT_EQ(QApplication::activeWindow(), master->window());
+    EXPECT_TRUE(QApplication::focusWidget() && master->isAncestorOf(QApplication::focusWidget()));
     EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.texts().join("|").toStdString();
 }

@@ -16,6 +16,7 @@
 #include "platform/forms/formregistry.h"
 #include "program.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -132,16 +133,20 @@ TEST(ReportPeriod, TheTrialBalanceOfTheYearShowsEachPostedGroupAndEnterListsAGro
     EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.texts().join("|").toStdString();
 }
 
+// Enter opens the voucher of the row, also when the voucher form is already open on
+// another, and the form comes to the front with the keyboard: the test activates no
+// window itself after Enter.
 TEST(VoucherListByKeys, ContraListOfTheYearShowsTheVouchersWithTotalsAndEnterOpensOne)
 {
     Program p;
     p.start();
     ASSERT_NE(p.logIn("ADMIN", Program::Password), nullptr);
     const QString day = app().YearStart.addDays(5).toString(Qt::ISODate);
-    for (const auto& [name, debit, credit] : {std::tuple{"BANK", 300, 0}, {"BANK", 200, 0}, {"CASH", 0, 500}})
-        p.env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, ac_NAME, DEBIT, CREDIT) VALUES (1, ?, ?, ?, ?)")
+    for (const auto& [no, name, debit, credit] : {std::tuple{1, "BANK", 300, 0}, {1, "BANK", 200, 0},
+                                                  {1, "CASH", 0, 500}, {2, "BANK", 70, 0}, {2, "CASH", 0, 70}})
+        p.env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, ac_NAME, DEBIT, CREDIT, dsl) VALUES (?, ?, ?, ?, ?, ?)")
                        .arg(trialYearTable("CONTRA")),
-                   {day, QLatin1String(name), debit, credit});
+                   {no, day, QLatin1String(name), debit, credit, credit > 0 ? 2 : 1});
 
     ASSERT_NO_FATAL_FAILURE(listOverTheYear(p, {"SAL", "CN", "CNLIST"}));
 
@@ -150,18 +155,35 @@ TEST(VoucherListByKeys, ContraListOfTheYearShowsTheVouchersWithTotalsAndEnterOpe
     ASSERT_TRUE(list->isVisible());
     Program::activate(list);
     EXPECT_EQ(list->LBLHD1->text(), "LIST OF CONTRA VOUCHER");
-    ASSERT_EQ(list->MF2->rowCount(), 3);
+    ASSERT_EQ(list->MF2->rowCount(), 6);
     EXPECT_EQ(list->MF2->item(0, 1)->text(), "1");
     EXPECT_EQ(list->MF2->item(2, 2)->text(), "CASH");
-    EXPECT_EQ(list->LBLDBTOT->text(), "500.00");
-    EXPECT_EQ(list->LBLCBTOT->text(), "500.00");
+    EXPECT_EQ(list->MF2->item(4, 1)->text(), "2");
+    EXPECT_EQ(list->LBLDBTOT->text(), "570.00");
+    EXPECT_EQ(list->LBLCBTOT->text(), "570.00");
 
+    list->MF2->setCurrentCell(4, 1);
     QTest::keyClick(list->MF2, Qt::Key_Return);
+    settle();
     auto* contra = static_cast<FRMCNAD*>(forms().loaded("FRMCNAD"));
     ASSERT_NE(contra, nullptr);
     EXPECT_TRUE(contra->isVisible());
-    // The voucher form takes the number handed over into its number box.
+    EXPECT_EQ(contra->TXTKOT->text(), "2");
+    EXPECT_EQ(contra->LBLDRTOT->text(), "70");
+    // In front, with the keyboard.
+    EXPECT_EQ(QApplication::activeWindow(), contra->window());
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(contra->isAncestorOf(QApplication::focusWidget()));
+
+    // Back to the list, Enter on voucher 1 while the form still shows 2.
+    Program::activate(list);
+    list->MF2->setCurrentCell(0, 1);
+    QTest::keyClick(list->MF2, Qt::Key_Return);
+    settle();
     EXPECT_EQ(contra->TXTKOT->text(), "1");
+    EXPECT_EQ(contra->LBLDRTOT->text(), "500");
+    EXPECT_EQ(app().OpenBillNo, 0);
+    EXPECT_EQ(QApplication::activeWindow(), contra->window());
     EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.texts().join("|").toStdString();
 }
 

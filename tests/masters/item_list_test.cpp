@@ -59,7 +59,7 @@ TEST_F(ItemList, TheItemsStandInNameOrderWithTheirStockPriceAndTaxThenAnEmptyRow
     EXPECT_EQ(gridTexts(f->MF2), (QList<QStringList>{QStringList(6, QString()), {"END", "", "", "", "", ""}}));
 }
 
-TEST_F(ItemList, EnterOpensTheOtherChargeMasterOnTheLinesItem)
+TEST_F(ItemList, EnterOpensTheOtherChargeMasterOnTheLinesItemAlsoWhenItIsOpen)
 {
     auto* f = showActive<FRMPDLIST>();
     // Typing looks for nothing here.
@@ -75,6 +75,14 @@ TEST_F(ItemList, EnterOpensTheOtherChargeMasterOnTheLinesItem)
     EXPECT_EQ(master->TXTNAME->text(), "X-RAY");
     EXPECT_EQ(master->TXTCODE->text(), "X1");
     EXPECT_EQ(master->txtpr->text(), "450");
+
+    // Back to the list, Enter on another item while the master is still open: that item.
+    activate(f);
+    f->MF2->setCurrentCell(1, 0);
+    QTest::keyClick(f->MF2, Qt::Key_Return);
+    EXPECT_EQ(app().FoundName, "ECG");
+    EXPECT_EQ(master->TXTNAME->text(), "ECG");
+    EXPECT_EQ(master->TXTCODE->text(), "E2");
 }
 
 TEST_F(ItemList, TheWorkbookHoldsTheFirmTheTitleTheHeadingsAndTheItemsUpToEnd)
