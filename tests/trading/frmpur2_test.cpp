@@ -245,9 +245,11 @@ TEST_F(PurchaseBill, GridKeysGapCheckLastRatesAndTheItemMastersLine)
 
     // An item saved in the item master after F3 fills the whole line once.
     QTest::keyClick(f->MF2, Qt::Key_F3);
-    EXPECT_EQ(app().ScPickFlag, -1);
     EXPECT_EQ(app().CallerTag, "PURCHASE");
+    EXPECT_TRUE(forms().loaded("FRMSC"));
+    // The master's save hands the name back and raises the flag.
     forms().unload("FRMSC");
+    app().ScPickFlag = -1;
     app().ScPickText = "BOXED CHALK";
     activate(f);
     f->MF2->moveTo(1, 0);
