@@ -545,16 +545,12 @@ TEST_F(LabBillScreen, TheMessageBoxClearsToEmptyAndForgetsADeletedTestAndTheNoRo
 
 TEST(LabLayout, EveryControlOfTheLayoutsLiesWithinThePrintableWidth)
 {
-    // RPTTRT, the money receipt's layout, is not this bill's and is known to run over.
-    const QStringList notChecked{"RPTTRT"};
     QDirIterator it(QStringLiteral(":/reports"), {QStringLiteral("*.json")});
     int checked = 0;
     while (it.hasNext()) {
         const QString path = it.next();
         const auto layout = report::loadLayout(path);
         ASSERT_TRUE(layout) << path.toStdString();
-        if (notChecked.contains(layout->name))
-            continue;
         const int width = layout->paperSize().width() - layout->marginLeft - layout->marginRight;
         for (const report::Section* s : {&layout->reportHeader, &layout->pageHeader, &layout->detail,
                                          &layout->pageFooter, &layout->reportFooter})
