@@ -59,6 +59,8 @@ QList<ReturnLine> linesOf(const QList<GridRow>& rows)
     return out;
 }
 
+double lineAmount(double qty, double rate) { return wholeRupees(money::paise(qty * rate) + 10); }
+
 LineTotals TOTCAL(const QList<ReturnLine>& lines)
 {
     qint64 total = 0;

@@ -54,6 +54,10 @@ struct ReturnLine
 // empty item name is one blank, as stored.
 QList<ReturnLine> linesOf(const QList<GridRow>& rows);
 
+// The amount the quantity and the rate give: quantity x rate + 0.10, to whole rupees
+// with a half going to the even neighbour, worked out exactly (2 at 1.20 gives 2).
+double lineAmount(double qty, double rate);
+
 // TOTCAL: the bill total and the taxable total (the amounts of the lines with a tax
 // value above 0, each addition rounded to a whole number).
 struct LineTotals

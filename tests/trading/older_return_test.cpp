@@ -60,6 +60,10 @@ TEST(OlderReturnLines, EveryRowWithAnAmountOrATaxCountsAlsoBelowAGap)
     const LineTotals t = TOTCAL(lines);
     EXPECT_DOUBLE_EQ(t.TOT, 12.4);
     EXPECT_DOUBLE_EQ(t.vaton, 2); // 2.4 rounded as it is added
+
+    EXPECT_DOUBLE_EQ(lineAmount(2, 1.2), 2); // 2.5 to the even neighbour, exactly
+    EXPECT_DOUBLE_EQ(lineAmount(1, 12.5), 13);
+    EXPECT_DOUBLE_EQ(lineAmount(3, 1.3), 4);
 }
 
 class OlderReturnStore : public ::testing::Test
