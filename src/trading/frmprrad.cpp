@@ -244,7 +244,8 @@ void FRMPRRAD::SAVE()
     ret.number = *number;
     m_printed = ret;
     if (m_kind.asksToPrint
-        && MessageBox::show(QStringLiteral("PRINT INVOICE"), MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes)
+        && MessageBox::show(QStringLiteral("PRINT INVOICE"), MessageBox::YesNo, MessageBox::Question)
+               == MessageBox::Yes)
         PRT();
     CLEAR_FIELDS();
     BILLGEON();
@@ -293,8 +294,9 @@ void FRMPRRAD::numberEntered()
     const qint64 number = billload::billNumberOf(TXTKOT->text());
     if (number > 0 && !m_doc.names(TXTKOT->text())) {
         if (unsavedLines()
-            && MessageBox::show(QStringLiteral("THE LINES ON THE SCREEN ARE NOT SAVED. LOAD RETURN NO. %1 ?").arg(number),
-                                MessageBox::YesNo, MessageBox::Question)
+            && MessageBox::show(
+                   QStringLiteral("THE LINES ON THE SCREEN ARE NOT SAVED. LOAD RETURN NO. %1 ?").arg(number),
+                   MessageBox::YesNo, MessageBox::Question)
                    != MessageBox::Yes) {
             m_filling = true;
             TXTKOT->setText(m_doc.boxText());
@@ -354,11 +356,17 @@ void FRMPRRAD::show(const OlderReturn& ret)
 
 void FRMPRRAD::takeParty()
 {
-    const QString name = txtname->text().trimmed();
-    if (name.isEmpty())
+    // The name as typed when it is an account, else the list entry it matched.
+    QString name = txtname->text().trimmed();
+    const QListWidgetItem* matched = wlist->currentItem();
+    const auto known = [](const QString& n) {
+        return !n.isEmpty() && accounts::accountExists(db::data(), app().YearCode, n).valueOr(false);
+    };
+    if (!known(name) && matched && matched->text().startsWith(name, Qt::CaseInsensitive))
+        name = matched->text();
+    if (!known(name))
         return;
-    if (!accounts::accountExists(db::data(), app().YearCode, name).valueOr(false))
-        return;
+    m_party->setText(name);
     wlist->hide();
     app().PartyPicked = -1;
     MF2->moveTo(0, ITEM);

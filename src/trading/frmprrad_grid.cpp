@@ -73,7 +73,8 @@ void FRMPRRAD::wireGrid()
     List1 = controls::list(this, "List1", {600, 1800, 4200, 2400}, QFont(), QColor(255, 192, 255));
     List1->hide();
     // The item list keeps its own last match, apart from the party list's.
-    m_items = new GridPickSearch(MF2, List1, {.typed = &m_itemTyped, .kept = &m_itemKept, .lastMatch = &m_itemLastMatch});
+    m_items = new GridPickSearch(MF2, List1,
+                                 {.typed = &m_itemTyped, .kept = &m_itemKept, .lastMatch = &m_itemLastMatch});
     events::onKeyPress(List1, [this](QKeyEvent* e) {
         if (!events::isEnter(e))
             return false;

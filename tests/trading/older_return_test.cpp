@@ -6,8 +6,6 @@
 #include "trading/older_return.h"
 #include "trading/older_return_store.h"
 
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <gtest/gtest.h>
 
 namespace older_return_test {
@@ -107,17 +105,9 @@ protected:
     // The LEDGER rows, whole as a reader sees them, in order of writing.
     QList<QStringList> ledger()
     {
-        QSqlQuery q(env.db());
-        q.exec(QStringLiteral("SELECT LRDATE, NAME, m_group, DEBIT, CREDIT, PRBILL_NO, SRBILL_NO, BILL_NO, VOUCHER, "
-                              "etype, ac_name1, DESCRIPTION FROM \"4LEDGER\" ORDER BY rowid"));
-        QList<QStringList> out;
-        while (q.next()) {
-            QStringList row;
-            for (int i = 0; i < q.record().count(); ++i)
-                row << q.value(i).toString();
-            out << row;
-        }
-        return out;
+        return tableRows(env.db(), "\"4LEDGER\"",
+                         {"LRDATE", "NAME", "m_group", "DEBIT", "CREDIT", "PRBILL_NO", "SRBILL_NO", "BILL_NO",
+                          "VOUCHER", "etype", "ac_name1", "DESCRIPTION"});
     }
     double sum(const char* column)
     {
