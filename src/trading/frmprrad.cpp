@@ -11,6 +11,7 @@
 #include "db/database.h"
 #include "db/sql.h"
 #include "platform/forms/events.h"
+#include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
 #include "trading/older_return_print.h"
 #include "trading/older_return_store.h"
@@ -62,7 +63,8 @@ FRMPRRAD::FRMPRRAD(const ReturnKind& kind) : Form(kind.formName, Kind::MdiChild)
 void FRMPRRAD::build()
 {
     const QFont bold = controls::sansSerif(9.75, true);
-    controls::label(this, "Label1", QStringLiteral("Bill No"), {120, 240, 1000, 255}, bold);
+    controls::label(this, "Label1", m_kind.showsDelete ? QStringLiteral("BILL NO") : QStringLiteral("Bill No"),
+                    {120, 240, 1000, 255}, bold);
     TXTKOT = controls::box(this, "TXTKOT", {1200, 180, 1200, 375}, bold);
     controls::label(this, "Label2", QStringLiteral("Date"), {2640, 240, 700, 255}, bold);
     txtdt = controls::box(this, "txtdt", {3360, 180, 1500, 375}, bold);
@@ -89,11 +91,19 @@ void FRMPRRAD::build()
     onEnter(TXTKOT, [this] { numberEntered(); });
     events::onLostFocus(TXTKOT, [this] { numberLeft(); });
     connect(TXTKOT, &QLineEdit::textChanged, this, [this](const QString& text) {
-        // A number written into the box from outside (a ledger's drill-down) loads it.
-        if (!m_filling && !TXTKOT->hasFocus() && billload::billNumberOf(text) > 0 && !m_doc.names(text))
-            load(billload::billNumberOf(text));
+        // A number written into the box from outside (a ledger's drill-down) loads it;
+        // one the clerk types loads on Enter.
+        const qint64 number = billload::billNumberOf(text);
+        if (!m_filling && !TXTKOT->isModified() && number > 0 && !m_doc.names(text) && mayDrop(number))
+            load(number);
     });
     onEnter(txtdt, [this] { txtname->setFocus(Qt::OtherFocusReason); });
+    events::onKeyPress(txtname, [](QKeyEvent* e) {
+        if (e->key() != Qt::Key_F3)
+            return false;
+        forms().show(QStringLiteral("FRMAC"));
+        return true;
+    });
     events::onLostFocus(txtdt, [this] {
         const QDate d = dateOf(txtdt->text());
         if (d.isValid())
@@ -167,6 +177,7 @@ void FRMPRRAD::CLEAR_FIELDS()
     app().ListShown = 0;
     m_totals = {};
     m_footer = {};
+    m_shownLines.clear();
     m_filling = false;
 }
 
@@ -281,28 +292,23 @@ void FRMPRRAD::PRT()
 {
     if (m_printed.lines.isEmpty())
         return;
-    printReturn(m_kind, m_printed);
+    if (const Status s = printReturn(m_kind, m_printed); !s)
+        MessageBox::show(QStringLiteral("THE RETURN WAS NOT PRINTED: ") + s.error(), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
 }
 
+// Lines typed since the last load or save.
 bool FRMPRRAD::unsavedLines() const
 {
-    return !m_doc.isLoaded() && !gathered().lines.isEmpty();
+    return gathered().lines != m_shownLines;
 }
 
 void FRMPRRAD::numberEntered()
 {
     const qint64 number = billload::billNumberOf(TXTKOT->text());
     if (number > 0 && !m_doc.names(TXTKOT->text())) {
-        if (unsavedLines()
-            && MessageBox::show(
-                   QStringLiteral("THE LINES ON THE SCREEN ARE NOT SAVED. LOAD RETURN NO. %1 ?").arg(number),
-                   MessageBox::YesNo, MessageBox::Question)
-                   != MessageBox::Yes) {
-            m_filling = true;
-            TXTKOT->setText(m_doc.boxText());
-            m_filling = false;
+        if (!mayDrop(number))
             return;
-        }
         if (!load(number)) {
             if (m_doc.isLoaded()) {
                 CLEAR_FIELDS();
@@ -311,6 +317,21 @@ void FRMPRRAD::numberEntered()
         }
     }
     txtdt->setFocus(Qt::OtherFocusReason);
+}
+
+// Lines typed since the last load or save go only after the clerk says so; when not,
+// the box shows the document on the screen again.
+bool FRMPRRAD::mayDrop(qint64 number)
+{
+    if (!unsavedLines()
+        || MessageBox::show(QStringLiteral("THE LINES ON THE SCREEN ARE NOT SAVED. LOAD RETURN NO. %1 ?").arg(number),
+                            MessageBox::YesNo, MessageBox::Question)
+               == MessageBox::Yes)
+        return true;
+    m_filling = true;
+    TXTKOT->setText(m_doc.boxText());
+    m_filling = false;
+    return false;
 }
 
 // Leaving the box without Enter loads nothing: the box shows the document on screen.
@@ -350,6 +371,7 @@ void FRMPRRAD::show(const OlderReturn& ret)
     m_filling = false;
     m_doc.showLoaded(ret.number, TXTKOT->text());
     m_printed = ret;
+    m_shownLines = gathered().lines;
     TOTCAL();
     SUNCAL();
 }

@@ -59,6 +59,7 @@ private:
     void ROWDEL();
     void numberEntered();
     void numberLeft();
+    bool mayDrop(qint64 number);
     bool load(qint64 number);
     void show(const trading::older::OlderReturn& r);
     void takeParty();
@@ -74,6 +75,7 @@ private:
     trading::older::LineTotals m_totals;
     trading::older::Footer m_footer;
     trading::older::OlderReturn m_printed; // the return last saved or loaded
+    QList<trading::older::ReturnLine> m_shownLines; // as loaded (none for a new return)
     QString m_itemTyped, m_itemKept;
     int m_itemLastMatch = 0;
     bool m_filling = false;

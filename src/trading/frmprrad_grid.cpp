@@ -12,6 +12,7 @@
 #include "db/sql.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
+#include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
 
 #include <QKeyEvent>
@@ -97,6 +98,7 @@ void FRMPRRAD::wireGrid()
 
 // The row fill from the item master: the name (found by name, else by code), quantity
 // 1, the rate, the amount and the item's tax value; the cursor goes to the quantity.
+// An item found neither way writes nothing.
 void FRMPRRAD::takeItem(const QString& name)
 {
     const int row = MF2->currentRow();
@@ -108,16 +110,17 @@ void FRMPRRAD::takeItem(const QString& name)
     m_items->hide();
     MF2->closeEditor();
     if (!found || !*found) {
-        MF2->setText(row, ITEM, name);
-    } else {
-        const QSqlRecord& item = **found;
-        const double price = item.value(QStringLiteral("PRICE")).toDouble();
-        MF2->setText(row, ITEM, item.value(QStringLiteral("SG_NAME")).toString());
-        MF2->setText(row, QTY, QStringLiteral("1"));
-        MF2->setText(row, RATE, numtext::plainNumber(price));
-        MF2->setText(row, AMOUNT, numtext::plainNumber(price));
-        MF2->setText(row, TAX, numtext::plainNumber(item.value(QStringLiteral("TAX")).toDouble()));
+        MessageBox::show(QStringLiteral("BARCODE NOT FOUND"));
+        MF2->setFocus(Qt::OtherFocusReason);
+        return;
     }
+    const QSqlRecord& item = **found;
+    const double price = item.value(QStringLiteral("PRICE")).toDouble();
+    MF2->setText(row, ITEM, item.value(QStringLiteral("SG_NAME")).toString());
+    MF2->setText(row, QTY, QStringLiteral("1"));
+    MF2->setText(row, RATE, numtext::plainNumber(price));
+    MF2->setText(row, AMOUNT, numtext::plainNumber(price));
+    MF2->setText(row, TAX, numtext::plainNumber(item.value(QStringLiteral("TAX")).toDouble()));
     TOTCAL();
     MF2->moveTo(row, QTY);
 }

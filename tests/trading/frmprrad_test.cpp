@@ -1,6 +1,7 @@
 // The older purchase and sales return screens typed by keys: a party by its first
 // letters, two items with quantities, F2, the discount and the VAT percent, Enter to
 // save; the rows written, a reload with F7 and a re-save, the print question and DELETE.
+#include "accounts/ledger_open.h"
 #include "common/appstate.h"
 #include "common/entrygrid.h"
 #include "db/schema.h"
@@ -14,10 +15,14 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace frmprrad_test {
+
+// The item list out of the way, so Enter in the editor takes its text.
+void List1Hidden(FRMPRRAD* f) { f->List1->hide(); }
 
 class OlderReturnScreen : public ::testing::Test
 {
@@ -150,6 +155,44 @@ TEST_F(OlderReturnScreen, ASalesReturnAsksToPrintAndCreditsTheParty)
     EXPECT_EQ(env.msgs.last(), "BILL HASBEEN DELETED SUCCESSFULLY");
     EXPECT_EQ(env.count("SRR") + env.count("DSRR"), 0);
     EXPECT_TRUE(ledger().isEmpty());
+}
+
+TEST_F(OlderReturnScreen, TheNumberBoxAsksBeforeDroppingTypedLinesAndADrillDownLoadsTheReturn)
+{
+    auto* f = showActive<r>();
+    env.answer(MessageBox::No);
+    typeReturn(f);
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+    // A line typed on the new return, then return 1 asked for: No keeps the line.
+    ASSERT_TRUE(typeIntoFocus("\nra\n"));
+    ASSERT_TRUE(typeIntoFocus("oi\n"));
+    EXPECT_EQ(f->MF2->text(0, 0), "OIL");
+    // An item neither named nor coded so is not written.
+    f->MF2->setCurrentCell(1, 0);
+    ASSERT_TRUE(typeIntoFocus("s"));
+    f->Text2->setText("SOAPX");
+    List1Hidden(f);
+    pressEnter(f->Text2);
+    EXPECT_EQ(env.msgs.last(), "BARCODE NOT FOUND");
+    EXPECT_EQ(f->MF2->text(1, 0), "");
+    env.msgs.clear();
+    env.answer(MessageBox::No);
+    retype(f->TXTKOT, "1");
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE LINES ON THE SCREEN ARE NOT SAVED. LOAD RETURN NO. 1 ?"});
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+    EXPECT_EQ(f->MF2->text(0, 0), "OIL");
+
+    // The ledger with item lines hands return 1 over: Yes drops the typed line.
+    env.answer(MessageBox::Yes);
+    ASSERT_TRUE(accounts::openLedgerDocument("r", 1, ""));
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(f->MF2->text(0, 0), "SOAP");
+    EXPECT_EQ(f->MF2->text(1, 0), "OIL");
+    EXPECT_EQ(f->LBLNETAMT->text(), "365.00");
+    f->Command4->setFocus(Qt::OtherFocusReason);
+    pressEnter(f->Command4);
+    EXPECT_FALSE(forms().isLoaded("r"));
 }
 
 TEST(OlderReturnPrint, TheSalesReturnPageCarriesItsHeadingQuantitiesAndWords)
