@@ -135,7 +135,14 @@ void FRMPRRAD::build()
     });
     connect(Command5, &QPushButton::clicked, this, [this] { deleteReturn(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Unload(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { PRT(); });
+    connect(Command2, &QPushButton::clicked, this, [this] {
+        // A reprint readies the screen for the next return once it has printed.
+        if (PRT()) {
+            CLEAR_FIELDS();
+            BILLGEON();
+            txtdt->setFocus(Qt::OtherFocusReason);
+        }
+    });
 }
 
 void FRMPRRAD::Form_Load()
@@ -288,13 +295,17 @@ void FRMPRRAD::deleteReturn()
     BILLGEON();
 }
 
-void FRMPRRAD::PRT()
+// Prints the return last saved or loaded; false when there is none or it did not print.
+bool FRMPRRAD::PRT()
 {
     if (m_printed.lines.isEmpty())
-        return;
-    if (const Status s = printReturn(m_kind, m_printed); !s)
+        return false;
+    if (const Status s = printReturn(m_kind, m_printed); !s) {
         MessageBox::show(QStringLiteral("THE RETURN WAS NOT PRINTED: ") + s.error(), MessageBox::OkOnly,
                          MessageBox::Exclamation);
+        return false;
+    }
+    return true;
 }
 
 // Lines typed since the last load or save.
@@ -370,10 +381,13 @@ void FRMPRRAD::show(const OlderReturn& ret)
     TXTDISP->setText(numtext::plainNumber(ret.footer.DISP));
     m_filling = false;
     m_doc.showLoaded(ret.number, TXTKOT->text());
-    m_printed = ret;
     m_shownLines = gathered().lines;
     TOTCAL();
     SUNCAL();
+    // REPRINT prints the loaded return with the footer the screen works out for it.
+    m_printed = ret;
+    m_printed.TOT = m_totals.TOT;
+    m_printed.footer = m_footer;
 }
 
 void FRMPRRAD::takeParty()

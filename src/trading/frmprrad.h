@@ -55,7 +55,7 @@ private:
     void SUNCAL();
     void SAVE();
     void deleteReturn();
-    void PRT();
+    bool PRT();
     void ROWDEL();
     void numberEntered();
     void numberLeft();

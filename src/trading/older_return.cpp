@@ -81,6 +81,7 @@ Footer SUNCAL(const LineTotals& totals, const QString& discText, const QString& 
     f.DISPAM = money::round(totals.TOT * f.DISP / 100.0);
     f.AfterDisc = wholeRupees(money::paise(totals.TOT) - money::paise(f.DISPAM));
     f.vatp = positive(vatText);
+    f.vatBox = vatText;
     f.vatam = wholeRupees(money::paise(f.vatp * totals.vaton / 100.0));
     f.NETAMT = f.vatam + f.AfterDisc;
     return f;

@@ -79,6 +79,7 @@ struct Footer
     double vatam = 0;
     double NETAMT = 0;
     QString discBox;   // what the "Disc %" box shows afterwards
+    QString vatBox;    // the VAT percent as typed
 };
 Footer SUNCAL(const LineTotals& totals, const QString& discText, const QString& vatText);
 

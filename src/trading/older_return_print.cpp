@@ -18,14 +18,19 @@ namedreport::Request printRequest(const ReturnKind& kind, const OlderReturn& ret
         req.rows.addRow({l.SL, l.item, l.qty, l.rate, l.amount});
     req.captions = firm;
     req.captions.insert(QStringLiteral("HEADING"), kind.printHeading);
-    req.captions.insert(QStringLiteral("BILL_NO"), QString::number(ret.number));
-    req.captions.insert(QStringLiteral("BILL_DT"), ret.date.toString(QStringLiteral("dd-MM-yyyy")));
-    req.captions.insert(QStringLiteral("PARTY"), ret.party);
-    req.captions.insert(QStringLiteral("TOTAL"), numtext::hashesText(ret.TOT));
-    req.captions.insert(QStringLiteral("DISCOUNT"), numtext::hashesText(ret.footer.DISPAM));
-    req.captions.insert(QStringLiteral("VAT"), numtext::hashesText(ret.footer.vatam));
-    req.captions.insert(QStringLiteral("NET"), numtext::hashesText(ret.footer.NETAMT));
-    req.captions.insert(QStringLiteral("WORDS"), QStringLiteral("Rupees ") + words + QStringLiteral(" only."));
+    const auto put = [&req](const char* label, const QString& text) {
+        req.captions.insert(QLatin1String(label), text);
+    };
+    put("LBLkot", QString::number(ret.number));
+    put("LBLDt", ret.date.toString(QStringLiteral("dd-MM-yyyy")));
+    put("LBLWT", ret.party);
+    put("LBLTOt", numtext::plainNumber(ret.TOT));
+    put("LBLdisp", QStringLiteral("Disc.  ") + ret.footer.discBox + QStringLiteral(" %"));
+    put("LBLdisam", numtext::hashesText(ret.footer.DISPAM));
+    put("LBLTxp", QStringLiteral(" Vat ") + ret.footer.vatBox + QStringLiteral(" %"));
+    put("LBLsvm", numtext::hashesText(ret.footer.vatam));
+    put("LBLnump", QStringLiteral("Rupees ") + words + QStringLiteral(" only."));
+    put("LBLnet", numtext::hashesText(ret.footer.NETAMT));
     return req;
 }
 

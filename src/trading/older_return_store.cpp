@@ -1,6 +1,7 @@
 #include "trading/older_return_store.h"
 
 #include "accounts/income_account.h"
+#include "core/numtext.h"
 #include "db/sql.h"
 
 #include <QSqlRecord>
@@ -179,6 +180,7 @@ Result<std::optional<OlderReturn>> loadReturn(QSqlDatabase db, const ReturnKind&
     if (*head) {
         r.TOT = h.value(QStringLiteral("gross")).toDouble();
         r.footer.DISP = h.value(QStringLiteral("discp")).toDouble();
+        r.footer.discBox = numtext::plainNumber(r.footer.DISP);
         r.footer.DISPAM = h.value(QStringLiteral("discount")).toDouble();
         r.footer.vatam = h.value(QStringLiteral("sv_amt")).toDouble();
         r.footer.NETAMT = h.value(QStringLiteral("NET_AMOUNT")).toDouble();

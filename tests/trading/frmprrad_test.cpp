@@ -107,6 +107,19 @@ TEST_F(OlderReturnScreen, APurchaseReturnByKeysStoresItsLinesAndTwoPostings)
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0][3], "270");
     EXPECT_EQ(rows[1][4], "270");
+
+    // REPRINT prints the loaded return on the report printer, then readies a new one.
+    PrinterRecorder printers;
+    ScopedPrinters guard(&printers);
+    printers.addPrinter("PDF");
+    app().Rpt.D_KOT_PRINTER = "PDF";
+    retype(f->TXTKOT, "1");
+    pressEnter(f->TXTKOT);
+    f->Command2->setFocus(Qt::OtherFocusReason);
+    pressEnter(f->Command2);
+    EXPECT_EQ(printers.jobs.size(), 1);
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+    EXPECT_EQ(f->MF2->text(0, 0), "");
 }
 
 TEST_F(OlderReturnScreen, NothingIsSavedWithoutALine)
@@ -204,16 +217,15 @@ TEST(OlderReturnPrint, TheSalesReturnPageCarriesItsHeadingQuantitiesAndWords)
     ret.party = "RAM TRADERS";
     ret.lines = {{1, "SOAP", 2, 50, 100, 5}};
     ret.TOT = 100;
-    ret.footer.NETAMT = 105;
-    ret.footer.vatam = 5;
+    ret.footer = trading::older::SUNCAL({100, 100}, "", "5");
     const namedreport::Request req = printRequest(salesReturn(), ret, "One Hundred Five", {});
     const auto model = namedreport::pages(req, RptSettings{});
     ASSERT_TRUE(model.ok()) << model.error().toStdString();
     QStringList texts;
     for (const auto& item : model->pages.value(0).items)
         texts << item.text;
-    for (const char* t : {"SALES RETURN", "RAM TRADERS", "06-05-2024", "Qty", "SOAP", "2.00", "100.00", "105.00",
-                          "Rupees One Hundred Five only."})
+    for (const char* t : {"SALES RETURN", "RAM TRADERS", "06-05-2024", "Qty", "SOAP", "2.00", "100.00", "100",
+                          "Disc.  0 %", " Vat 5 %", "105.00", "Rupees One Hundred Five only."})
         EXPECT_TRUE(texts.contains(QString::fromLatin1(t))) << t;
 }
 
