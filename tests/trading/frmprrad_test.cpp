@@ -122,6 +122,18 @@ TEST_F(OlderReturnScreen, APurchaseReturnByKeysStoresItsLinesAndTwoPostings)
     EXPECT_EQ(f->MF2->text(0, 0), "");
 }
 
+TEST_F(OlderReturnScreen, AHandedOverNumberIsUsedOnce)
+{
+    app().OpenBillNo = 12;
+    auto* f = showActive<FRMPRRAD>();
+    EXPECT_EQ(f->TXTKOT->text(), "12");
+    EXPECT_EQ(app().OpenBillNo, 0);
+    typeReturn(f);
+    EXPECT_EQ(env.scalar("SELECT BILL_NO FROM DPRR").toInt(), 12);
+    // The next return is a new number, not the handed-over one again.
+    EXPECT_EQ(f->TXTKOT->text(), "13");
+}
+
 TEST_F(OlderReturnScreen, NothingIsSavedWithoutALine)
 {
     auto* f = showActive<FRMPRRAD>();

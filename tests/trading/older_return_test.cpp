@@ -1,5 +1,6 @@
 // The older purchase and sales returns without a window: the lines the grid gives, the
 // footer arithmetic, and the store (numbering, save with its postings, reload, delete).
+#include "accounts/ledger_items.h"
 #include "db/schema.h"
 #include "db/tx.h"
 #include "testenv.h"
@@ -134,6 +135,21 @@ TEST_F(OlderReturnStore, APurchaseReturnStoresLinesTotalsAndTwoBalancedPostings)
                              "PURC RET", "RAM TRADERS", " "}}));
     EXPECT_EQ(env.scalar("SELECT AC_GROUP FROM \"4ACCOUNT\" WHERE NAME = 'Purchase Return A/c'").toString(),
               QStringLiteral("Purchase"));
+}
+
+TEST_F(OlderReturnStore, ThePartysLedgerWithItemLinesShowsTheReturnsLinesAndOpensItsForm)
+{
+    ASSERT_TRUE(save(purchaseReturn(), sample(1, 2)).ok());
+    const auto l = accounts::ledgerWithItems(env.db(), Year, {"RAM TRADERS", {2024, 4, 1}, {2025, 3, 31}});
+    ASSERT_TRUE(l.ok()) << l.error().toStdString();
+    QStringList items;
+    for (const QStringList& row : l->rows)
+        items << row.value(int(accounts::ItemCol::Item)) + "/" + row.value(int(accounts::ItemCol::Amount));
+    EXPECT_TRUE(items.contains("ITEM1/100") && items.contains("ITEM2/100")) << items.join(", ").toStdString();
+    EXPECT_DOUBLE_EQ(l->periodDr, 185);
+    const auto opened = accounts::itemLedgerDocument(env.db(), Year, "PURC RET", "1");
+    ASSERT_TRUE(opened.has_value());
+    EXPECT_EQ(opened->form, "FRMPRRAD");
 }
 
 TEST_F(OlderReturnStore, ASalesReturnDebitsTheReturnAccountAndLeavesAGstReturnOfTheNumber)
