@@ -283,6 +283,11 @@ std::optional<LedgerDocument> itemLedgerDocument(QSqlDatabase db, int yearCode, 
             return std::nullopt;
         return LedgerDocument{QStringLiteral("FRMPRRAD"), number};
     }
+    if (type == QLatin1String("SALES RET")) {
+        if (!hasRows(db, db::TableRef::fixed("SRR"), "BILL_NO", number))
+            return std::nullopt;
+        return LedgerDocument{QStringLiteral("r"), number};
+    }
     return std::nullopt;
 }
 

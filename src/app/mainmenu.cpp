@@ -119,13 +119,15 @@ std::vector<MenuEntry> transaction()
         {"PUR", "PUADD", "ADD", On, opens("FRMAC", newPatient)},
         {"PUR", "PULIST", "LIST", H, opens("FRMLIST", caller(callertag::FRMPULIST))},
         {"PUR", "BLRPT", "REPRINT", On, opens("FRMNKOTE")},
-        {"SAL", "slr", "Sale Return", H, {}},
+        // The older sales return entry has no other way in: the menu shows, with its item.
+        {"SAL", "slr", "Sale Return", On, {}},
         {"slr", "SRADD", "ADD", On, opens("FRMSRR2", [](AppState& a) {
              a.SrrOpen = 0;
              a.OpenBillNo = 0;
              a.CallerTag = callertag::FRMSRR2;
          })},
         {"slr", "SRLIST", "LIST", On, opens("FRMLIST", caller(callertag::FRMSRLIST))},
+        {"slr", "SRRAD", "SALES RETURN ENTRY", On, opens("r")},
         // The purchase bill has no other way in: added here. A new bill opens on the next
         // number; nothing is handed over.
         {"SAL", "PURC", "Purchase", On, {}},
@@ -133,13 +135,15 @@ std::vector<MenuEntry> transaction()
              a.PurOpen = 0;
              a.OpenBillNo = 0;
          })},
-        {"SAL", "PR", "Purchase Return", H, {}},
+        // The older purchase return entry has no other way in: the menu shows, with its item.
+        {"SAL", "PR", "Purchase Return", On, {}},
         {"PR", "PRADD", "ADD", On, opens("FRMPRR2", [](AppState& a) {
              a.PrrOpen = 0;
              a.OpenBillNo = 0;
              a.CallerTag = callertag::FRMPRR2;
          })},
         {"PR", "PRLIST", "LIST", On, opens("FRMLIST", caller(callertag::FRMPRLIST))},
+        {"PR", "PRRAD", "PURCHASE RETURN ENTRY", On, opens("FRMPRRAD")},
         {"SAL", "PAY", "Payment", On, {}},
         {"PAY", "PAY1", "ADD", On, opens("FRMPAY", newBill)},
         {"PAY", "PAY2", "LIST", On, opens("FRMLIST", caller(callertag::FRMPAYLIST))},

@@ -214,7 +214,9 @@ QList<Table> kitchenAndCounter()
 
 // Lines and totals of the older purchase and sales returns: the counter-sale shapes,
 // named as the ledger with item lines reads them (gross, discp, discount, sv_amt,
-// NET_AMOUNT). Not the year's GST or VAT return tables.
+// NET_AMOUNT). Not the year's GST or VAT return tables. Their postings ("PURC RET",
+// "SALES RET") go to the year's LEDGER, where the ledgers read them, not to a fixed
+// 23-column ledger table.
 QList<Table> olderReturns()
 {
     const QList<Column> lines{{"BILL_NO", L}, {"BILL_DT", Dt}, {"TIME", T}, {"TBL_NO", L}, {"WT_NAME", T},

@@ -3,6 +3,7 @@
 #include "platform/forms/formregistry.h"
 #include "trading/frmcnv.h"
 #include "trading/frmdis.h"
+#include "trading/frmprrad.h"
 #include "trading/frmpur2.h"
 
 void registerTradingForms()
@@ -10,4 +11,6 @@ void registerTradingForms()
     registerForm<FRMPUR2>();
     registerForm<FRMDIS>();
     registerForm<FRMCNV>();
+    registerForm<FRMPRRAD>();
+    registerForm<r>();
 }

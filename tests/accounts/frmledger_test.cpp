@@ -107,6 +107,7 @@ TEST_F(ItemLedgerScreen, EachTypeWordOpensItsOwnFormAndNoWholeNumberOpensNothing
 {
     putItemRow(env.db(), db::TableRef::year(4, "NFEE"), {{"BILL_NO", 31}});
     putItemRow(env.db(), db::TableRef::fixed("PRR"), {{"BILL_NO", 8}});
+    putItemRow(env.db(), db::TableRef::fixed("SRR"), {{"BILL_NO", 7}});
     const struct
     {
         const char* type;
@@ -117,6 +118,7 @@ TEST_F(ItemLedgerScreen, EachTypeWordOpensItsOwnFormAndNoWholeNumberOpensNothing
         {"RECEIVE", "4", "FRMREC"},   {"RECEIVE", "5", "FRMNKOTR"}, {"CONTRA", "3", "FRMCNADD"},
         {"PURC RET", "8", "FRMPRRAD"}, {"PURC RET", "9", ""},      {"Payment", "12", ""},
         {"JOURNAL", "2", ""},         {"PURCHASE", "2", ""},      {"SALES RET", "2", ""},
+        {"SALES RET", "7", "r"},
         {"PAYMENT", "", ""},          {"PAYMENT", "12a", ""},     {"PAYMENT", "0", ""},
         {"PAYMENT", "2.5", ""},       {"", "", ""},
     };

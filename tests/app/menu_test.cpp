@@ -43,7 +43,7 @@ const QStringList kMenuTargets = {
     "FRMCLA", "FRMFNA", "FRMFC", "FRMEXA", "frmuna", "FRMCC", "FRMSC", "FRMNM", "FRMPDLIST",
     "FRMSUBA", "FRMDRE", "FRM_CONFO", "FRMPRINTER", "FRMRESULT", "FRMLIST", "FRMNKOTO",
     "FRMNKOTOE", "FRMNKOTE", "FRMSRR2", "FRMPRR2", "FRMPUR2", "FRMPAY", "FRMNKOTR", "FRMJVNAD", "FRMCNAD",
-    "FRMDT", "frmreg", "FRMRPL", "FRMADM"};
+    "FRMDT", "frmreg", "FRMRPL", "FRMADM", "FRMPRRAD", "r"};
 
 } // namespace
 
@@ -79,8 +79,11 @@ TEST(MainMenu, TreeHasTheCaptionsAndFlagsUsersSee)
         EXPECT_TRUE(item(mm, name)->isVisible());
         EXPECT_TRUE(item(mm, name)->isEnabled());
     }
-    for (const char* name : {"AFLLIST", "PMFI", "MS", "SLAD", "PULIST", "slr", "PR"})
+    for (const char* name : {"AFLLIST", "PMFI", "MS", "SLAD", "PULIST"})
         EXPECT_FALSE(item(mm, name)->isVisible()) << name;
+    // The older return entries have no other way in: their menus show.
+    for (const char* name : {"slr", "PR", "SRRAD", "PRRAD"})
+        EXPECT_TRUE(item(mm, name)->isVisible()) << name;
     // The other-charges cancellation has no other way in: its menu item shows.
     EXPECT_TRUE(item(mm, "BLLIST")->isVisible());
     // The patient list has no other way in: its menu item shows.
@@ -185,6 +188,8 @@ TEST(MainMenu, EachItemSetsItsHandOverValuesAndShowsItsForm)
         {"SRADD", "FRMSRR2", {.OpenBillNo = 0, .SrrOpen = 0, .CallerTag = "FRMSRR2"}},
         {"SRLIST", "FRMLIST", {.CallerTag = "FRMSRLIST"}},
         {"PRADD", "FRMPRR2", {.OpenBillNo = 0, .PrrOpen = 0, .CallerTag = "FRMPRR2"}},
+        {"PRRAD", "FRMPRRAD", {}},
+        {"SRRAD", "r", {}},
         {"PURADD", "FRMPUR2", {.OpenBillNo = 0, .PurOpen = 0}},
         {"PRLIST", "FRMLIST", {.CallerTag = "FRMPRLIST"}},
         {"PAY1", "FRMPAY", {.OpenBillNo = 0}},

@@ -1,0 +1,410 @@
+// The older return screen: its controls, load, number box, header and footer, save,
+// delete and print. The grid and item entry are in frmprrad_grid.cpp.
+#include "trading/frmprrad.h"
+
+#include "accounts/income_account.h"
+#include "common/appstate.h"
+#include "common/controls.h"
+#include "common/entrygrid.h"
+#include "common/picklist.h"
+#include "core/numtext.h"
+#include "db/database.h"
+#include "db/sql.h"
+#include "platform/forms/events.h"
+#include "platform/forms/formregistry.h"
+#include "platform/forms/messagebox.h"
+#include "trading/older_return_print.h"
+#include "trading/older_return_store.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+using namespace trading::older;
+
+namespace {
+
+const QString DateForm = QStringLiteral("dd-MM-yyyy");
+
+// The date box is a plain box: "DD-MM-YYYY", also "DD/MM/YYYY".
+QDate dateOf(const QString& text)
+{
+    const QDate d = QDate::fromString(text.trimmed(), DateForm);
+    return d.isValid() ? d : numtext::fromBoxText(text.trimmed());
+}
+
+void onEnter(QWidget* w, std::function<void()> fn)
+{
+    events::onKeyPress(w, [fn](QKeyEvent* e) {
+        if (!events::isEnter(e))
+            return false;
+        fn();
+        return true;
+    });
+}
+
+} // namespace
+
+FRMPRRAD::FRMPRRAD() : FRMPRRAD(purchaseReturn()) {}
+
+r::r() : FRMPRRAD(salesReturn()) {}
+
+FRMPRRAD::FRMPRRAD(const ReturnKind& kind) : Form(kind.formName, Kind::MdiChild), m_kind(kind)
+{
+    setWindowTitle(kind.heading);
+    setBackColor(QColor(128, 128, 255));
+    setTwipsSize(11000, 8200);
+    build();
+    wireGrid();
+}
+
+void FRMPRRAD::build()
+{
+    const QFont bold = controls::sansSerif(9.75, true);
+    controls::label(this, "Label1", m_kind.showsDelete ? QStringLiteral("BILL NO") : QStringLiteral("Bill No"),
+                    {120, 240, 1000, 255}, bold);
+    TXTKOT = controls::box(this, "TXTKOT", {1200, 180, 1200, 375}, bold);
+    controls::label(this, "Label2", QStringLiteral("Date"), {2640, 240, 700, 255}, bold);
+    txtdt = controls::box(this, "txtdt", {3360, 180, 1500, 375}, bold);
+    controls::label(this, "Label4", QStringLiteral("Party"), {120, 720, 1000, 255}, bold);
+    txtname = controls::box(this, "txtname", {1560, 660, 5535, 375}, bold);
+    wlist = controls::list(this, "wlist", {1560, 1080, 5535, 1740}, bold, QColor(255, 192, 255));
+    controls::label(this, "Label5", QStringLiteral("Disc %"), {3840, 6300, 800, 255}, bold);
+    TXTDISP = controls::box(this, "TXTDISP", {4680, 6240, 612, 405}, bold);
+    controls::label(this, "Label6", QStringLiteral("VAT %"), {6960, 6300, 800, 255}, bold);
+    TXTTXP = controls::box(this, "TXTTXP", {7800, 6240, 612, 405}, bold);
+    lbltot = controls::label(this, "lbltot", QString(), {8640, 5760, 1800, 300}, bold);
+    LBLDISAMT = controls::label(this, "LBLDISAMT", QString(), {5400, 6300, 1400, 300}, bold);
+    LBLSVAMT = controls::label(this, "LBLSVAMT", QString(), {8520, 6300, 1400, 300}, bold);
+    controls::label(this, "Label7", QStringLiteral("Net Amount"), {5160, 6900, 1455, 255}, bold);
+    LBLNETAMT = controls::label(this, "LBLNETAMT", QString(), {6720, 6900, 1800, 300}, bold);
+    Command5 = controls::button(this, "Command5", QStringLiteral("DELETE"), {120, 7440, 1000, 372});
+    Command4 = controls::button(this, "Command4", QStringLiteral("EXIT"), {1200, 7440, 1000, 372});
+    Command2 = controls::button(this, "Command2", QStringLiteral("REPRINT"), {2280, 7440, 1000, 372});
+    Command5->setVisible(m_kind.showsDelete);
+    wlist->hide();
+    for (QLineEdit* box : {TXTKOT, txtdt, txtname, TXTDISP, TXTTXP})
+        events::focusColours(box);
+
+    onEnter(TXTKOT, [this] { numberEntered(); });
+    events::onLostFocus(TXTKOT, [this] { numberLeft(); });
+    connect(TXTKOT, &QLineEdit::textChanged, this, [this](const QString& text) {
+        // A number written into the box from outside (a ledger's drill-down) loads it;
+        // one the clerk types loads on Enter.
+        const qint64 number = billload::billNumberOf(text);
+        if (!m_filling && !TXTKOT->isModified() && number > 0 && !m_doc.names(text) && mayDrop(number))
+            load(number);
+    });
+    onEnter(txtdt, [this] { txtname->setFocus(Qt::OtherFocusReason); });
+    events::onKeyPress(txtname, [](QKeyEvent* e) {
+        if (e->key() != Qt::Key_F3)
+            return false;
+        forms().show(QStringLiteral("FRMAC"));
+        return true;
+    });
+    events::onLostFocus(txtdt, [this] {
+        const QDate d = dateOf(txtdt->text());
+        if (d.isValid())
+            txtdt->setText(d.toString(DateForm));
+    });
+    for (QLineEdit* box : {TXTKOT, txtdt})
+        events::onKeyPress(box, [this](QKeyEvent* e) {
+            if (e->key() != Qt::Key_Escape)
+                return false;
+            Unload();
+            return true;
+        });
+    m_party = new PickList(txtname, wlist,
+                           {.typed = &app().NameBuf,
+                            .matched = &app().NameHit,
+                            .opened = &app().ListShown,
+                            .enter = [this] { takeParty(); },
+                            .take = [this] {
+                                const QListWidgetItem* entry = wlist->currentItem();
+                                m_party->setText(entry ? entry->text() : QString());
+                                takeParty();
+                            }});
+    onEnter(TXTDISP, [this] { TXTTXP->setFocus(Qt::OtherFocusReason); });
+    events::onLostFocus(TXTDISP, [this] { SUNCAL(); });
+    events::onLostFocus(TXTTXP, [this] { SUNCAL(); });
+    onEnter(TXTTXP, [this] {
+        SUNCAL();
+        SAVE();
+    });
+    connect(Command5, &QPushButton::clicked, this, [this] { deleteReturn(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Unload(); });
+    connect(Command2, &QPushButton::clicked, this, [this] {
+        // A reprint readies the screen for the next return once it has printed.
+        if (PRT()) {
+            CLEAR_FIELDS();
+            BILLGEON();
+            txtdt->setFocus(Qt::OtherFocusReason);
+        }
+    });
+}
+
+void FRMPRRAD::Form_Load()
+{
+    fillLists();
+    CLEAR_FIELDS();
+    BILLGEON();
+    TXTKOT->setFocus(Qt::OtherFocusReason);
+}
+
+void FRMPRRAD::fillLists()
+{
+    // The purchase return's party list: debtors and cash accounts, as it always was.
+    QStringList names;
+    const db::TableRef account = db::TableRef::year(app().YearCode, QStringLiteral("ACCOUNT"));
+    for (const char* group : {"Sundry Debtors", "Cash in Hands"})
+        names += db::selectTexts(db::data(), account, QStringLiteral("NAME"),
+                                 {db::eq(QStringLiteral("AC_GROUP"), QString::fromLatin1(group))})
+                     .valueOr({});
+    names.sort(Qt::CaseInsensitive);
+    wlist->clear();
+    wlist->addItems(names);
+    List1->clear();
+    List1->addItems(db::selectTexts(db::data(), db::TableRef::year(app().YearCode, QStringLiteral("SCHEEM")),
+                                    QStringLiteral("SG_NAME"))
+                        .valueOr({}));
+}
+
+void FRMPRRAD::CLEAR_FIELDS()
+{
+    m_filling = true;
+    MF2->clearRows();
+    m_party->clear();
+    txtdt->setText(QDate::currentDate().toString(DateForm));
+    TXTDISP->clear();
+    TXTTXP->setText(numtext::plainNumber(app().VatPct));
+    for (QLabel* l : {lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT})
+        l->clear();
+    app().ListShown = 0;
+    m_totals = {};
+    m_footer = {};
+    m_shownLines.clear();
+    m_filling = false;
+}
+
+// The next number, or the one handed over, which is read once.
+void FRMPRRAD::BILLGEON()
+{
+    const qint64 handed = qint64(app().OpenBillNo);
+    app().OpenBillNo = 0;
+    const auto n = proposeNumber(db::data(), m_kind, handed);
+    const qint64 number = n.valueOr(1);
+    if (handed > 0 && load(handed))
+        return;
+    m_filling = true;
+    TXTKOT->setText(QString::number(number));
+    m_filling = false;
+    m_doc.showNew(TXTKOT->text());
+}
+
+void FRMPRRAD::TOTCAL()
+{
+    QList<GridRow> rows;
+    for (const QStringList& c : MF2->rows())
+        rows << GridRow{c.value(ITEM), c.value(QTY), c.value(RATE), c.value(AMOUNT), c.value(TAX)};
+    m_totals = trading::older::TOTCAL(linesOf(rows));
+    lbltot->setText(numtext::plainNumber(m_totals.TOT));
+}
+
+void FRMPRRAD::SUNCAL()
+{
+    m_footer = trading::older::SUNCAL(m_totals, TXTDISP->text(), TXTTXP->text());
+    if (TXTDISP->text() != m_footer.discBox)
+        TXTDISP->setText(m_footer.discBox);
+    lbltot->setText(numtext::hashesText(m_totals.TOT));
+    LBLDISAMT->setText(numtext::hashesText(m_footer.DISPAM));
+    LBLSVAMT->setText(numtext::hashesText(m_footer.vatam));
+    LBLNETAMT->setText(numtext::hashesText(m_footer.NETAMT));
+}
+
+OlderReturn FRMPRRAD::gathered() const
+{
+    OlderReturn out;
+    out.number = billload::billNumberOf(TXTKOT->text());
+    out.date = dateOf(txtdt->text());
+    out.time = QTime::currentTime();
+    out.party = txtname->text();
+    QList<GridRow> rows;
+    for (const QStringList& c : MF2->rows())
+        rows << GridRow{c.value(ITEM), c.value(QTY), c.value(RATE), c.value(AMOUNT), c.value(TAX)};
+    out.lines = linesOf(rows);
+    out.TOT = trading::older::TOTCAL(out.lines).TOT;
+    out.footer = m_footer;
+    return out;
+}
+
+void FRMPRRAD::SAVE()
+{
+    OlderReturn ret = gathered();
+    if (!ret.date.isValid()) {
+        MessageBox::show(DateNotCorrect);
+        txtdt->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (ret.lines.isEmpty()) {
+        MessageBox::show(NoLineToSave);
+        return;
+    }
+    db::Tx tx(db::data());
+    auto number = saveReturn(tx, app().YearCode, m_kind, ret, m_doc.savesOver());
+    const Status done = number ? tx.commit() : number.status();
+    if (!done) {
+        MessageBox::show(QStringLiteral("THE RETURN WAS NOT SAVED: ") + done.error(), MessageBox::OkOnly,
+                         MessageBox::Critical);
+        return;
+    }
+    ret.number = *number;
+    m_printed = ret;
+    if (m_kind.asksToPrint
+        && MessageBox::show(QStringLiteral("PRINT INVOICE"), MessageBox::YesNo, MessageBox::Question)
+               == MessageBox::Yes)
+        PRT();
+    CLEAR_FIELDS();
+    BILLGEON();
+    txtdt->setFocus(Qt::OtherFocusReason);
+}
+
+// DELETE acts on the return loaded on the screen, in one unit of work.
+void FRMPRRAD::deleteReturn()
+{
+    const qint64 number = m_doc.actsOn();
+    if (number <= 0) {
+        MessageBox::show(billload::nothingLoadedMessage(QStringLiteral("RETURN")));
+        return;
+    }
+    db::Tx tx(db::data());
+    const Status gone = trading::older::deleteReturn(tx, app().YearCode, m_kind, number);
+    const Status done = gone ? tx.commit() : gone;
+    if (!done) {
+        MessageBox::show(QStringLiteral("THE RETURN WAS NOT DELETED: ") + done.error(), MessageBox::OkOnly,
+                         MessageBox::Critical);
+        return;
+    }
+    if (gone.rows() == 0) {
+        MessageBox::show(QStringLiteral("NO RETURN IS STORED UNDER NO. %1").arg(number));
+        return;
+    }
+    MessageBox::show(QStringLiteral("BILL HASBEEN DELETED SUCCESSFULLY"));
+    CLEAR_FIELDS();
+    BILLGEON();
+}
+
+// Prints the return last saved or loaded; false when there is none or it did not print.
+bool FRMPRRAD::PRT()
+{
+    if (m_printed.lines.isEmpty())
+        return false;
+    if (const Status s = printReturn(m_kind, m_printed); !s) {
+        MessageBox::show(QStringLiteral("THE RETURN WAS NOT PRINTED: ") + s.error(), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+        return false;
+    }
+    return true;
+}
+
+// Lines typed since the last load or save.
+bool FRMPRRAD::unsavedLines() const
+{
+    return gathered().lines != m_shownLines;
+}
+
+void FRMPRRAD::numberEntered()
+{
+    const qint64 number = billload::billNumberOf(TXTKOT->text());
+    if (number > 0 && !m_doc.names(TXTKOT->text())) {
+        if (!mayDrop(number))
+            return;
+        if (!load(number)) {
+            if (m_doc.isLoaded()) {
+                CLEAR_FIELDS();
+            }
+            m_doc.showNew(TXTKOT->text());
+        }
+    }
+    txtdt->setFocus(Qt::OtherFocusReason);
+}
+
+// Lines typed since the last load or save go only after the clerk says so; when not,
+// the box shows the document on the screen again.
+bool FRMPRRAD::mayDrop(qint64 number)
+{
+    if (!unsavedLines()
+        || MessageBox::show(QStringLiteral("THE LINES ON THE SCREEN ARE NOT SAVED. LOAD RETURN NO. %1 ?").arg(number),
+                            MessageBox::YesNo, MessageBox::Question)
+               == MessageBox::Yes)
+        return true;
+    m_filling = true;
+    TXTKOT->setText(m_doc.boxText());
+    m_filling = false;
+    return false;
+}
+
+// Leaving the box without Enter loads nothing: the box shows the document on screen.
+void FRMPRRAD::numberLeft()
+{
+    if (!m_doc.names(TXTKOT->text())) {
+        m_filling = true;
+        TXTKOT->setText(m_doc.boxText());
+        m_filling = false;
+    }
+}
+
+bool FRMPRRAD::load(qint64 number)
+{
+    const auto found = loadReturn(db::data(), m_kind, number);
+    if (!found || !found->has_value())
+        return false;
+    show(**found);
+    return true;
+}
+
+// A stored return on the screen: the grid emptied first, the taxable total worked out
+// again from its lines and the stored discount percent back in its box.
+void FRMPRRAD::show(const OlderReturn& ret)
+{
+    CLEAR_FIELDS();
+    m_filling = true;
+    TXTKOT->setText(QString::number(ret.number));
+    txtdt->setText(ret.date.toString(DateForm));
+    m_party->setText(ret.party);
+    EntryGrid::Rows rows;
+    for (const ReturnLine& l : ret.lines)
+        rows << QStringList{l.item, numtext::plainNumber(l.qty), numtext::plainNumber(l.rate),
+                            numtext::plainNumber(l.amount), numtext::plainNumber(l.tax)};
+    MF2->setRows(rows);
+    TXTDISP->setText(numtext::plainNumber(ret.footer.DISP));
+    m_filling = false;
+    m_doc.showLoaded(ret.number, TXTKOT->text());
+    m_shownLines = gathered().lines;
+    TOTCAL();
+    SUNCAL();
+    // REPRINT prints the loaded return with the footer the screen works out for it.
+    m_printed = ret;
+    m_printed.TOT = m_totals.TOT;
+    m_printed.footer = m_footer;
+}
+
+void FRMPRRAD::takeParty()
+{
+    // The name as typed when it is an account, else the list entry it matched.
+    QString name = txtname->text().trimmed();
+    const QListWidgetItem* matched = wlist->currentItem();
+    const auto known = [](const QString& n) {
+        return !n.isEmpty() && accounts::accountExists(db::data(), app().YearCode, n).valueOr(false);
+    };
+    if (!known(name) && matched && matched->text().startsWith(name, Qt::CaseInsensitive))
+        name = matched->text();
+    if (!known(name))
+        return;
+    m_party->setText(name);
+    wlist->hide();
+    app().PartyPicked = -1;
+    MF2->moveTo(0, ITEM);
+    MF2->setFocus(Qt::OtherFocusReason);
+}

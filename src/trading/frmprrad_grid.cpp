@@ -1,0 +1,147 @@
+// The item grid of the older return screen: the editor and the item list over the name
+// column, the row fill from the item master, the amount from quantity and rate, F2, F3,
+// F7 and the totals.
+#include "trading/frmprrad.h"
+
+#include "common/appstate.h"
+#include "common/controls.h"
+#include "common/entrygrid.h"
+#include "common/gridpicksearch.h"
+#include "core/numtext.h"
+#include "db/database.h"
+#include "db/sql.h"
+#include "platform/forms/events.h"
+#include "platform/forms/formregistry.h"
+#include "platform/forms/messagebox.h"
+#include "platform/forms/twips.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSqlRecord>
+
+using namespace trading::older;
+
+namespace {
+
+constexpr int Lines = 104;
+
+} // namespace
+
+void FRMPRRAD::wireGrid()
+{
+    EntryGrid::Options o = EntryGrid::Options::fixedLines(Lines);
+    o.typing = EntryGrid::Typing::CharacterOnly;
+    o.keys.insert(Qt::Key_F2, [this] { TXTDISP->setFocus(Qt::OtherFocusReason); });
+    o.keys.insert(Qt::Key_F3, [] {
+        app().ScPickFlag = -1;
+        forms().show(QStringLiteral("FRMSC"));
+    });
+    o.keys.insert(Qt::Key_F7, [this] { ROWDEL(); });
+    o.totals = [this] { TOTCAL(); };
+    o.editorKey = [this](QKeyEvent* e, int, int column) {
+        if (column != ITEM)
+            return false;
+        if (events::isEnter(e)) {
+            const QListWidgetItem* entry = List1->isVisible() ? List1->currentItem() : nullptr;
+            takeItem(entry ? entry->text() : Text2->text());
+            return true;
+        }
+        return m_items->editorKey(e);
+    };
+    const auto number = [this](const QString& title, int width, bool amount) {
+        return EntryGrid::Column{.title = title,
+                                 .kind = EntryGrid::Kind::Number,
+                                 .widthTwips = width,
+                                 .committed = [this, amount](int row) { return amount ? quantityEntered(row) : true; }};
+    };
+    MF2 = new EntryGrid(this,
+                        {{.title = QStringLiteral("DESCRIPTION"),
+                          .widthTwips = 4200,
+                          .gridEnter = [this](int row) {
+                              return !MF2->ROWCH(row, ITEM) || m_items->openOnEmpty(row, ITEM);
+                          },
+                          .typing = [this](int row, const QString& text) {
+                              return MF2->ROWCH(row, ITEM) && m_items->typedOnGrid(text);
+                          }},
+                         number(QStringLiteral("QTY"), 1100, true), number(QStringLiteral("RATE"), 1300, true),
+                         number(QStringLiteral("AMOUNT"), 1500, false), number(QStringLiteral("TAX"), 900, false)},
+                        o);
+    MF2->setObjectName(QStringLiteral("MF2"));
+    MF2->setGeometry(twips::rect(120, 1200, 10000, 4440));
+    Text2 = MF2->editor();
+    Text2->setObjectName(QStringLiteral("Text2"));
+    List1 = controls::list(this, "List1", {600, 1800, 4200, 2400}, QFont(), QColor(255, 192, 255));
+    List1->hide();
+    // The item list keeps its own last match, apart from the party list's.
+    m_items = new GridPickSearch(MF2, List1,
+                                 {.typed = &m_itemTyped, .kept = &m_itemKept, .lastMatch = &m_itemLastMatch});
+    events::onKeyPress(List1, [this](QKeyEvent* e) {
+        if (!events::isEnter(e))
+            return false;
+        const QListWidgetItem* entry = List1->currentItem();
+        takeItem(entry ? entry->text() : QString());
+        MF2->setFocus(Qt::OtherFocusReason);
+        return true;
+    });
+    events::onGotFocus(MF2, [this] {
+        AppState& a = app();
+        // An item the item master saved (F3) comes into the line; the hand-over is
+        // cleared once taken.
+        if (a.ScPickFlag == -1 && MF2->currentColumn() == ITEM) {
+            a.ScPickFlag = 0;
+            if (!a.ScPickText.isEmpty())
+                takeItem(a.ScPickText);
+        }
+    });
+}
+
+// The row fill from the item master: the name (found by name, else by code), quantity
+// 1, the rate, the amount and the item's tax value; the cursor goes to the quantity.
+// An item found neither way writes nothing.
+void FRMPRRAD::takeItem(const QString& name)
+{
+    const int row = MF2->currentRow();
+    const db::TableRef scheem = db::TableRef::year(app().YearCode, QStringLiteral("SCHEEM"));
+    auto found = db::selectFirst(db::data(), scheem, {{}, {db::eq(QStringLiteral("SG_NAME"), name)}});
+    if (found && !*found)
+        found = db::selectFirst(db::data(), scheem, {{}, {db::eq(QStringLiteral("SG_CODE"), name)}});
+    m_items->clear();
+    m_items->hide();
+    MF2->closeEditor();
+    if (!found || !*found) {
+        MessageBox::show(QStringLiteral("BARCODE NOT FOUND"));
+        MF2->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const QSqlRecord& item = **found;
+    const double price = item.value(QStringLiteral("PRICE")).toDouble();
+    MF2->setText(row, ITEM, item.value(QStringLiteral("SG_NAME")).toString());
+    MF2->setText(row, QTY, QStringLiteral("1"));
+    MF2->setText(row, RATE, numtext::plainNumber(price));
+    MF2->setText(row, AMOUNT, numtext::plainNumber(price));
+    MF2->setText(row, TAX, numtext::plainNumber(item.value(QStringLiteral("TAX")).toDouble()));
+    TOTCAL();
+    MF2->moveTo(row, QTY);
+}
+
+// Quantity or rate entered: the amount of the line again, then the totals.
+bool FRMPRRAD::quantityEntered(int row)
+{
+    const double qty = numtext::val(MF2->text(row, QTY));
+    const double rate = numtext::val(MF2->text(row, RATE));
+    MF2->setText(row, AMOUNT, numtext::plainNumber(lineAmount(qty, rate)));
+    TOTCAL();
+    return true;
+}
+
+// F7: the current line goes, its amount and tax value with it; the lines below move up.
+void FRMPRRAD::ROWDEL()
+{
+    const int row = MF2->currentRow();
+    if (row < 0)
+        return;
+    MF2->removeLine(row);
+    TOTCAL();
+    SUNCAL();
+}

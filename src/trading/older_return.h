@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QTime>
+
+// The older purchase and sales return (FRMPRRAD and r): one form configured twice. The
+// return as a value, what tells the two kinds apart, and the footer arithmetic.
+namespace trading::older {
+
+// What tells the purchase return from the sales return: tables, ledger word and sides,
+// headings, whether the screen asks to print after a save and shows DELETE.
+struct ReturnKind
+{
+    QString formName;     // "FRMPRRAD", "r"
+    QString heading;      // the screen's caption
+    QString printHeading; // the printed return's heading
+    QString lines;        // "PRR", "SRR": one row per line (fixed tables)
+    QString totals;       // "DPRR", "DSRR": one row per return
+    QString numberColumn; // the LEDGER column that holds the number
+    QString typeWord;     // LEDGER etype
+    QString account;      // the return account
+    QString group;        // its group in ACCOUNT
+    bool partyDebited = true; // the purchase return debits the party; the sales return credits it
+    bool asksToPrint = false; // "PRINT INVOICE" after each save
+    bool showsDelete = false;
+};
+const ReturnKind& purchaseReturn();
+const ReturnKind& salesReturn();
+
+// One grid row as typed: item name, quantity, rate, amount, the item's tax value.
+struct GridRow
+{
+    QString item, qty, rate, amount, tax;
+};
+
+// One stored line.
+struct ReturnLine
+{
+    int SL = 0; // the grid row number, 1 for the first line
+    QString item;
+    double qty = 0;
+    double rate = 0;
+    double amount = 0;
+    double tax = 0;
+
+    bool operator==(const ReturnLine&) const = default;
+};
+
+// The lines of the grid: every row whose amount or tax value is above 0, also a row
+// below an empty one (the total, the stored lines, the postings and the print cover the
+// same lines). A cell counts by the number its text begins with; not above 0 is 0. An
+// empty item name is one blank, as stored.
+QList<ReturnLine> linesOf(const QList<GridRow>& rows);
+
+// The amount the quantity and the rate give: quantity x rate + 0.10, to whole rupees
+// with a half going to the even neighbour, worked out exactly (2 at 1.20 gives 2).
+double lineAmount(double qty, double rate);
+
+// TOTCAL: the bill total and the taxable total (the amounts of the lines with a tax
+// value above 0, each addition rounded to a whole number).
+struct LineTotals
+{
+    double TOT = 0;
+    double vaton = 0;
+};
+LineTotals TOTCAL(const QList<ReturnLine>& lines);
+
+// SUNCAL: the discount on the bill total, the VAT on the taxable total (before the
+// discount), the net amount. The discount amount is to the paisa; the amount after the
+// discount, the VAT and the net are whole rupees, a half going to the even neighbour.
+struct Footer
+{
+    double DISP = 0;   // the discount percent
+    double DISPAM = 0; // the discount amount
+    double AfterDisc = 0;
+    double vatp = 0;
+    double vatam = 0;
+    double NETAMT = 0;
+    QString discBox;   // what the "Disc %" box shows afterwards
+    QString vatBox;    // the VAT percent as typed
+};
+Footer SUNCAL(const LineTotals& totals, const QString& discText, const QString& vatText);
+
+// The return as stored.
+struct OlderReturn
+{
+    qint64 number = 0;
+    QDate date;
+    QTime time;
+    QString party;
+    int tableNo = 1;
+    QList<ReturnLine> lines;
+    double TOT = 0;
+    Footer footer;
+};
+
+} // namespace trading::older
