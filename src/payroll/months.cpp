@@ -1,6 +1,7 @@
 #include "payroll/months.h"
 
 #include "core/numtext.h"
+#include "db/sql.h"
 
 #include <QStringList>
 #include <cmath>
@@ -33,6 +34,22 @@ MonthOf previousMonth(const QString& yearText, const QString& month)
     if (i == 0)
         return {monthNames().last(), QString::number(year - 1)};
     return {monthNames().at(i - 1), QString::number(year)};
+}
+
+Result<QStringList> monthList(QSqlDatabase db)
+{
+    auto rows = db::select(db, db::TableRef::fixed(QStringLiteral("monthd")), {{"month"}});
+    if (!rows)
+        return rows.status();
+    QStringList out;
+    for (const QSqlRecord& r : *rows)
+        out << r.value(0).toString();
+    return out;
+}
+
+Result<QStringList> schemeList(QSqlDatabase db)
+{
+    return db::selectTexts(db, db::TableRef::fixed(QStringLiteral("SCHEEM")), QStringLiteral("SG_NAME"));
 }
 
 } // namespace payroll

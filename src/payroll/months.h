@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/result.h"
+
+#include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 // The year and month texts of the salary sheet, as the payroll stores them in `pay`
 // (`syear` the year as text, `smonth` the month name of `monthd`).
@@ -20,5 +24,10 @@ struct MonthOf
     QString year;
 };
 MonthOf previousMonth(const QString& yearText, const QString& month);
+
+// The month names of `monthd` in the order the table holds them.
+Result<QStringList> monthList(QSqlDatabase db);
+// The schemes: the names of the fixed `SCHEEM` in name order.
+Result<QStringList> schemeList(QSqlDatabase db);
 
 } // namespace payroll
