@@ -193,6 +193,13 @@ TEST_F(PayScreens, OneEmployeesPayslipByCode)
     ASSERT_TRUE(f->shownReport());
     EXPECT_EQ(f->shownReport()->layout().name, "PAYSLIPRPT");
     EXPECT_EQ(detailTexts(*f->shownReport(), "txtName"), QStringList{"E2"});
+
+    choose(f->Option2); // every employee: the code box goes, the selection stays till Print
+    EXPECT_FALSE(f->txtempc->isVisible());
+    EXPECT_EQ(f->lblp->text(), "Calculation is Completed Ready to Print");
+    EXPECT_EQ(f->PayPrintRows.rowCount(), 1);
+    press(f->CMDEXIT);
+    EXPECT_FALSE(forms().isLoaded("ssheet"));
 }
 
 TEST_F(PayScreens, EmployeeMasterUpdateWritesTheGridByKeys)
