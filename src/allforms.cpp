@@ -4,6 +4,7 @@
 #include "app/appforms.h"
 #include "hospital/hospitalforms.h"
 #include "masters/mastersforms.h"
+#include "payroll/payrollforms.h"
 #include "schedule/scheduleforms.h"
 #include "settings/settingsforms.h"
 #include "trading/tradingforms.h"
@@ -19,4 +20,5 @@ void registerAllForms()
     registerHospitalForms();
     registerScheduleForms();
     registerTradingForms();
+    registerPayrollForms();
 }

@@ -188,10 +188,21 @@ std::vector<MenuEntry> report()
     };
 }
 
+// The payroll screens have no other way in; no rights are asked for them.
+std::vector<MenuEntry> payroll()
+{
+    return {
+        {nullptr, "PAYR", "Payroll", On, {}},
+        {"PAYR", "SSHEET", "Salary Sheet", On, opens("ssheet")},
+        {"PAYR", "EMPMU", "EMPLOYEE MASTER UPDATE", On, opens("frmempmu")},
+        {"PAYR", "FORM3A", "FORM 3A", On, opens("Form3")},
+    };
+}
+
 std::vector<MenuEntry> build()
 {
     std::vector<MenuEntry> all;
-    for (auto part : {financialYear(), master(), transaction(), report()})
+    for (auto part : {financialYear(), master(), transaction(), report(), payroll()})
         all.insert(all.end(), part.begin(), part.end());
     all.push_back({nullptr, "ADM", "Administration", On,
                    guarded(kAdministrators, shell::NotAuthorisedUpper, "FRMADM")});

@@ -34,6 +34,12 @@ void loadProgramValues(QSqlDatabase db)
     AppState& a = app();
     a.PayHead1 = QStringLiteral("HOSPITAL STAFF WELFARE SOCIETY");
     a.PayHead2 = QStringLiteral("UNDER THE HOSPITAL TRUST");
+    a.PayFormNo = QStringLiteral("FORM No. 1");
+    a.PayInstName = QStringLiteral("HOSPITAL STAFF WELFARE SOCIETY");
+    a.PayInstUnit = QStringLiteral("PAY UNIT");
+    a.PayPlanCode = QStringLiteral("Major Head 2210 Plan/Non-Plan");
+    a.PayOffice = QStringLiteral("H.S.W.S.");
+    a.PaySignature = QStringLiteral("Asstt. Comptroller");
     a.PrintOn = -1;
     a.GstMode = 1;
     a.CompName = QLatin1String(firmdefaults::Name);

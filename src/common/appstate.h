@@ -34,6 +34,9 @@ struct FirmTexts
     int16_t PrintOn = 0;
     QString PosMode;
     QString PayHead1, PayHead2;
+    // The payroll prints' institution texts: the payslip's form-number caption, name and
+    // unit lines, plan code and office abbreviation, and the statements' signature caption.
+    QString PayFormNo, PayInstName, PayInstUnit, PayPlanCode, PayOffice, PaySignature;
 };
 
 // The settings in use: the settings record, the screen size and the data file.

@@ -43,7 +43,7 @@ const QStringList kMenuTargets = {
     "FRMCLA", "FRMFNA", "FRMFC", "FRMEXA", "frmuna", "FRMCC", "FRMSC", "FRMNM", "FRMPDLIST",
     "FRMSUBA", "FRMDRE", "FRM_CONFO", "FRMPRINTER", "FRMRESULT", "FRMLIST", "FRMNKOTO",
     "FRMNKOTOE", "FRMNKOTE", "FRMSRR2", "FRMPRR2", "FRMPUR2", "FRMPAY", "FRMNKOTR", "FRMJVNAD", "FRMCNAD",
-    "FRMDT", "frmreg", "FRMRPL", "FRMADM", "FRMPRRAD", "r"};
+    "FRMDT", "frmreg", "FRMRPL", "FRMADM", "FRMPRRAD", "r", "ssheet", "frmempmu", "Form3"};
 
 } // namespace
 
@@ -56,7 +56,11 @@ TEST(MainMenu, TreeHasTheCaptionsAndFlagsUsersSee)
     for (QAction* a : mm->menuBar()->actions())
         bar << a->objectName() + "=" + a->text();
     EXPECT_EQ(bar, QStringList({"fn=Financial Year", "MAST=Master", "SAL=Transaction", "RPT=Report",
-                                "ADM=Administration", "EX=Exit"}));
+                                "PAYR=Payroll", "ADM=Administration", "EX=Exit"}));
+    QStringList payroll;
+    for (QAction* a : item(mm, "PAYR")->menu()->actions())
+        payroll << a->objectName() + "=" + a->text();
+    EXPECT_EQ(payroll, QStringList({"SSHEET=Salary Sheet", "EMPMU=EMPLOYEE MASTER UPDATE", "FORM3A=FORM 3A"}));
 
     QStringList report;
     for (QAction* a : item(mm, "RPT")->menu()->actions())

@@ -549,8 +549,11 @@ TEST(LabLayout, EveryControlOfTheLayoutsLiesWithinThePrintableWidth)
     int checked = 0;
     while (it.hasNext()) {
         const QString path = it.next();
-        const auto layout = report::loadLayout(path);
-        ASSERT_TRUE(layout) << path.toStdString();
+        const auto loaded = report::loadLayout(path);
+        ASSERT_TRUE(loaded) << path.toStdString();
+        // A wide layout that asks to fit is checked as it is laid out, scaled to the paper.
+        const report::Layout fitted = report::fittedToWidth(*loaded);
+        const report::Layout* layout = &fitted;
         const int width = layout->paperSize().width() - layout->marginLeft - layout->marginRight;
         for (const report::Section* s : {&layout->reportHeader, &layout->pageHeader, &layout->detail,
                                          &layout->pageFooter, &layout->reportFooter})

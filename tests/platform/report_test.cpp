@@ -233,3 +233,39 @@ TEST(ReportPages, AGrowingFieldShowsEveryLineOfItsTextAndPushesTheRowsBelowDown)
     const report::PageModel fixed = report::paginate(l, rows);
     EXPECT_EQ(fixed.pages[0].itemsOf("txtItem")[1].rect.height(), item->rect.height());
 }
+
+TEST(ReportPages, AWideLayoutThatAsksToFitIsScaledToThePaperAndSumsAreExact)
+{
+    report::Layout l;
+    l.landscape = true;
+    l.marginLeft = l.marginRight = 720;
+    l.detail.height = 300;
+    report::Control amount;
+    amount.kind = report::Control::Field;
+    amount.name = "txtAmt";
+    amount.content = report::Control::FieldValue;
+    amount.text = "AMT";
+    amount.rect = QRect(20000, 0, 2000, 300); // ends at 22000 twips, wider than the paper
+    l.detail.controls << amount;
+    report::Control total = amount;
+    total.name = "txtSum";
+    total.content = report::Control::Sum;
+    l.reportFooter.height = 300;
+    l.reportFooter.controls << total;
+    RecordSet rows(QList<RecordSet::Field>{{"AMT", QMetaType(QMetaType::Double)}});
+    for (double v : {0.1, 0.2, 1000.05})
+        rows.addRow({v});
+
+    const int room = l.paperSize().width() - 1440;
+    EXPECT_GT(report::paginate(l, rows).pages[0].itemsOf("txtAmt")[0].rect.right(), l.paperSize().width());
+    l.fitWidth = true;
+    const report::PageModel model = report::paginate(l, rows);
+    const report::PageItem first = model.pages[0].itemsOf("txtAmt")[0];
+    EXPECT_LE(first.rect.right() + 1, 720 + room);
+    EXPECT_GE(first.rect.right() + 1, 720 + room - 2);
+    EXPECT_LT(first.font.points, 10);
+    EXPECT_EQ(model.pages[0].textsOf("txtSum"), QStringList{"1000.35"});
+    const auto parsed = report::parseLayout(R"({"fitWidth": true})");
+    ASSERT_TRUE(parsed);
+    EXPECT_TRUE(parsed->fitWidth);
+}

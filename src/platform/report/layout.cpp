@@ -139,6 +139,7 @@ Result<Layout> parseLayout(const QByteArray& json)
         l.marginBottom = twips(m, "bottom");
     }
     l.pageHeaderOnFirstPage = root.value(QLatin1String("pageHeaderOnFirstPage")).toBool(true);
+    l.fitWidth = root.value(QLatin1String("fitWidth")).toBool(false);
     const std::pair<const char*, Section*> sections[] = {{"reportHeader", &l.reportHeader},
         {"pageHeader", &l.pageHeader}, {"detail", &l.detail}, {"pageFooter", &l.pageFooter},
         {"reportFooter", &l.reportFooter}};
@@ -148,6 +149,31 @@ Result<Layout> parseLayout(const QByteArray& json)
             return Result<Layout>(s);
     }
     return l;
+}
+
+Layout fittedToWidth(const Layout& layout)
+{
+    Section Layout::*const sections[] = {&Layout::reportHeader, &Layout::pageHeader, &Layout::detail,
+                                         &Layout::pageFooter, &Layout::reportFooter};
+    int widest = 0;
+    for (auto s : sections)
+        for (const Control& c : (layout.*s).controls)
+            widest = qMax(widest, c.rect.right() + 1);
+    const int room = layout.paperSize().width() - layout.marginLeft - layout.marginRight;
+    if (!layout.fitWidth || widest <= room || room <= 0)
+        return layout;
+    const double f = double(room) / widest;
+    const auto scaled = [f](int v) { return int(v * f); };
+    Layout out = layout;
+    for (auto s : sections) {
+        Section& section = out.*s;
+        section.height = scaled(section.height);
+        for (Control& c : section.controls) {
+            c.rect = QRect(scaled(c.rect.x()), scaled(c.rect.y()), scaled(c.rect.width()), scaled(c.rect.height()));
+            c.font.points *= f;
+        }
+    }
+    return out;
 }
 
 Result<Layout> loadLayout(const QString& path)

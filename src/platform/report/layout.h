@@ -62,6 +62,9 @@ struct Layout
     int marginLeft = 1440, marginTop = 1440, marginRight = 1440, marginBottom = 1440;
     // False: the first page starts with the report header alone, without the page header.
     bool pageHeaderOnFirstPage = true;
+    // A layout wider than the paper between the margins is drawn smaller, every measure
+    // and font by one factor, so that its widest control just fits.
+    bool fitWidth = false;
 
     Section reportHeader, pageHeader, detail, pageFooter, reportFooter;
 
@@ -72,6 +75,7 @@ struct Layout
 // Reads a layout:
 // {"name": "...", "paper": "A4"|"A5", "orientation": "portrait"|"landscape",
 //  "margins": {"left":, "top":, "right":, "bottom":}, "pageHeaderOnFirstPage": true,
+//  "fitWidth": true,
 //  "reportHeader"|"pageHeader"|"detail"|"pageFooter"|"reportFooter":
 //     {"height": twips, "controls": [control, ...]}}
 // control: {"kind": "label"|"field"|"line"|"box"|"image", "name":, "left":, "top":,
@@ -86,6 +90,11 @@ struct Layout
 // an unknown kind, alignment, paper or expression, a negative size, and for text that
 // is not a JSON object.
 Result<Layout> parseLayout(const QByteArray& json);
+// The layout as it is laid out: a layout that fits its width, or does not ask to, as it
+// is; otherwise every control, band height and font scaled by the paper's width between
+// the margins over the layout's widest right edge.
+Layout fittedToWidth(const Layout& layout);
+
 // Reads the layout at a path: a file, or a resource (":/reports/RPTOPD.json").
 Result<Layout> loadLayout(const QString& path);
 

@@ -1,5 +1,6 @@
 #include "platform/report/report.h"
 
+#include "core/money.h"
 #include "platform/print/printerlist.h"
 
 #include <QFont>
@@ -28,14 +29,14 @@ struct Placement
 
 QFont qfontOf(const Font& f);
 
-// Fields sum as numbers; a value that is not a number counts as 0.
+// Fields sum as numbers, exactly to the paisa; a value that is not a number counts as 0.
 double sumOf(const RecordSet& rows, const QString& field)
 {
     const int index = rows.indexOf(field);
-    double sum = 0;
+    qint64 paise = 0;
     for (int r = 0; index >= 0 && r < rows.rowCount(); ++r)
-        sum += rows.value(r, index).toDouble();
-    return sum;
+        paise += money::paise(rows.value(r, index).toDouble());
+    return static_cast<double>(paise) / 100.0;
 }
 
 // Commas between the thousands of a plain number text ("-1234567.50" gives
@@ -140,8 +141,10 @@ struct Run
 // header and a page header the row printed next (the first row), a page footer and the
 // report footer the last row printed so far. So a bill's header fields, repeated on
 // every staged line, print in the headers.
-PageModel paginate(const Layout& layout, const RecordSet& rows, const Captions& captions)
+PageModel paginate(const Layout& given, const RecordSet& rows, const Captions& captions)
 {
+    const Layout fitted = fittedToWidth(given);
+    const Layout& layout = fitted;
     const QSize paper = layout.paperSize();
     const int footerTop = paper.height() - layout.marginBottom - layout.pageFooter.height;
     const int lastRow = rows.rowCount() - 1;

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/record_set.h"
+
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <QTableView>
+
+// The data grid: a record set shown and edited in place, one column per field in field
+// order, headed by the field's name. Numbers show every digit they hold, dates as
+// DD/MM/YYYY; an emptied cell holds no value (an empty text for a text field). Locked
+// columns take no edit; hidden columns stay in the set. A form binds its set and
+// configures the columns; the set stays the form's, the grid writes edits into it.
+class RecordSetModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    explicit RecordSetModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
+
+    // Shows `set` (nullptr: nothing); the set must outlive the binding.
+    void bind(RecordSet* set);
+    RecordSet* set() const { return m_set; }
+    void setLocked(const QStringList& fields) { m_locked = fields; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // The text a cell shows, and the value a typed text gives a field of that type.
+    static QString cellText(const QVariant& value, QMetaType type);
+    static QVariant typedValue(const QString& text, QMetaType type);
+
+private:
+    bool locked(int column) const;
+
+    RecordSet* m_set = nullptr;
+    QStringList m_locked;
+};
+
+class DataGrid : public QTableView
+{
+    Q_OBJECT
+public:
+    explicit DataGrid(QWidget* parent = nullptr);
+
+    // Shows `set`; nullptr unbinds. Every column is shown and unlocked again.
+    void bind(RecordSet* set);
+    RecordSet* set() const { return m_model.set(); }
+    void lockColumns(const QStringList& fields);
+    void hideColumns(const QStringList& fields);
+    // The column of a field, -1 when the bound set has none.
+    int columnOf(const QString& field) const;
+
+private:
+    RecordSetModel m_model;
+};

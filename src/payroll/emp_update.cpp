@@ -1,0 +1,116 @@
+#include "payroll/emp_update.h"
+
+#include "db/sql.h"
+
+#include <QDate>
+
+namespace payroll {
+
+namespace {
+
+enum class Kind { Code, Name, Text, Number, Date };
+
+struct EmpColumn
+{
+    const char* field;
+    const char* column;
+    Kind kind;
+};
+
+const QList<EmpColumn>& empColumns()
+{
+    static const QList<EmpColumn> columns{{"emp_code", "EMP_CODE", Kind::Code},
+                                          {"emp_name", "EMP_NAME", Kind::Name},
+                                          {"account_number", "ACCOUNT_NUMBER", Kind::Text},
+                                          {"DESIGNATION", "DESIGN", Kind::Text},
+                                          {"EMPLOYEE_TYPE", "EMP_TYPE", Kind::Text},
+                                          {"BASIC", "BASIC", Kind::Number},
+                                          {"DATE_OF_BIRTH", "DT_BIRTH", Kind::Date},
+                                          {"DATE_OF_JOINING", "DT_JOIN", Kind::Date},
+                                          {"SEX", "SEX", Kind::Text},
+                                          {"FATHERS/HUS", "FATHER_HUS", Kind::Text},
+                                          {"ADDRESS", "ADDRESS", Kind::Text},
+                                          {"QUALIFICATION", "QUALIFICATION", Kind::Text},
+                                          {"TECH_QALI", "TECHQUALI", Kind::Text},
+                                          {"insurance_number", "insurance_number", Kind::Text}};
+    return columns;
+}
+
+QMetaType typeOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::Code:
+    case Kind::Number:
+        return QMetaType(QMetaType::Double);
+    case Kind::Date:
+        return QMetaType(QMetaType::QDate);
+    default:
+        return QMetaType(QMetaType::QString);
+    }
+}
+
+bool empty(const QVariant& v) { return v.isNull() || v.toString().isEmpty(); }
+
+// The value a cell stores: an empty cell gives a blank text, 0 or no date.
+QVariant stored(const QVariant& v, Kind kind)
+{
+    switch (kind) {
+    case Kind::Text:
+        return empty(v) ? QVariant(QStringLiteral(" ")) : QVariant(v.toString());
+    case Kind::Number:
+        return empty(v) ? QVariant(0.0) : QVariant(v.toDouble());
+    case Kind::Date:
+        return v.toDate().isValid() ? QVariant(v.toDate()) : QVariant();
+    case Kind::Name:
+        return QVariant(v.isNull() ? QString() : v.toString());
+    default:
+        return v;
+    }
+}
+
+} // namespace
+
+RecordSet empGridRows()
+{
+    RecordSet set;
+    for (const EmpColumn& c : empColumns())
+        set.addField(QLatin1String(c.field), typeOf(c.kind));
+    return set;
+}
+
+Result<RecordSet> loadEmpGrid(QSqlDatabase db)
+{
+    QStringList columns;
+    for (const EmpColumn& c : empColumns())
+        columns << QLatin1String(c.column);
+    auto rows = db::select(db, db::TableRef::fixed(QStringLiteral("EMPMAST")), {columns});
+    if (!rows)
+        return rows.status();
+    RecordSet set = empGridRows();
+    for (const QSqlRecord& r : *rows) {
+        QVariantList values;
+        for (int i = 0; i < columns.size(); ++i)
+            values << r.value(i);
+        set.addRow(values);
+    }
+    return set;
+}
+
+Status updateEmployees(db::Tx& tx, const RecordSet& grid)
+{
+    if (!tx.ok())
+        return tx.status();
+    const db::TableRef master = db::TableRef::fixed(QStringLiteral("EMPMAST"));
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        db::Values set;
+        for (const EmpColumn& c : empColumns())
+            if (c.kind != Kind::Code)
+                set << qMakePair(QString::fromLatin1(c.column), stored(grid.value(row, QLatin1String(c.field)), c.kind));
+        const db::Where where{db::eq("EMP_CODE", grid.value(row, "emp_code"))};
+        if (Status s = db::update(tx, master, set, where); !s)
+            return s.prefixed(QStringLiteral("The employees were not updated: "));
+    }
+    return Status::success(grid.rowCount());
+}
+
+} // namespace payroll

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/record_set.h"
+#include "core/result.h"
+#include "db/tx.h"
+
+#include <QSqlDatabase>
+
+// The employee master update grid: the identity and personal columns of every master
+// row, edited in memory and written back all at once. The pay figures are not touched.
+namespace payroll {
+
+// Empty, with its fields (the grid's headings) in order.
+RecordSet empGridRows();
+// The master's rows in the order the database returns them.
+Result<RecordSet> loadEmpGrid(QSqlDatabase db);
+
+// Writes every grid row back to the master row of its code, all or none: an emptied text
+// cell stores a single blank, an emptied basic 0, an emptied date no date; the name is
+// stored as it stands. A row whose code matches no employee changes nothing.
+Status updateEmployees(db::Tx& tx, const RecordSet& grid);
+
+} // namespace payroll

@@ -1,0 +1,69 @@
+#include "payroll/frmempmu.h"
+
+#include "common/controls.h"
+#include "common/datagrid.h"
+#include "db/database.h"
+#include "payroll/emp_update.h"
+#include "platform/forms/messagebox.h"
+
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmempmu::frmempmu() : Form(QString::fromLatin1(Name), Kind::MdiChild)
+{
+    setWindowTitle(QStringLiteral("EMPLOYEE MASTER UPDATE"));
+    setBackColor(QColor(138, 255, 255));
+    DataGrid1 = new DataGrid(this);
+    DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
+    cmdupdate = controls::button(this, "cmdupdate", QStringLiteral("UPDATE"), {0, 0, 1200, 400});
+    cmdexit = controls::button(this, "cmdexit", QStringLiteral("EXIT"), {0, 0, 1200, 400});
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdupdate);
+    buttons->addWidget(cmdexit);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(DataGrid1, 1);
+    layout->addLayout(buttons);
+    connect(cmdupdate, &QPushButton::clicked, this, &frmempmu::update);
+    connect(cmdexit, &QPushButton::clicked, this, [this] { Unload(); });
+}
+
+void frmempmu::Form_Load()
+{
+    EmpGridRows = payroll::empGridRows();
+    const Result<RecordSet> rows = payroll::loadEmpGrid(db::data());
+    if (!rows) {
+        MessageBox::show(QStringLiteral("The employees were not read: ") + rows.error(), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+        return;
+    }
+    if (rows->isEmpty()) {
+        MessageBox::show(QStringLiteral("NO RECORS FOUND"));
+        return;
+    }
+    EmpGridRows = *rows;
+    DataGrid1->bind(&EmpGridRows);
+    DataGrid1->lockColumns({QStringLiteral("emp_code")});
+}
+
+void frmempmu::Form_Activate()
+{
+    if (m_maximised)
+        return;
+    if (QMdiSubWindow* sub = subWindow()) {
+        m_maximised = true;
+        sub->showMaximized();
+    }
+}
+
+void frmempmu::update()
+{
+    db::Tx tx(db::data());
+    Status s = payroll::updateEmployees(tx, EmpGridRows);
+    if (s)
+        s = tx.commit();
+    if (!s)
+        MessageBox::show(s.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+}

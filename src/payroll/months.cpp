@@ -1,0 +1,55 @@
+#include "payroll/months.h"
+
+#include "core/numtext.h"
+#include "db/sql.h"
+
+#include <QStringList>
+#include <cmath>
+
+namespace payroll {
+
+namespace {
+const QStringList& monthNames()
+{
+    static const QStringList names{"January", "February", "March",     "April",   "May",      "June",
+                                   "July",    "August",   "September", "October", "November", "December"};
+    return names;
+}
+} // namespace
+
+qint64 yearNumber(const QString& yearText)
+{
+    const double v = numtext::val(yearText);
+    return std::isfinite(v) && std::abs(v) < 1e15 ? static_cast<qint64>(std::floor(v)) : 0;
+}
+
+bool yearAccepted(const QString& yearText) { return !yearText.isEmpty() && numtext::val(yearText) > 2000; }
+
+MonthOf previousMonth(const QString& yearText, const QString& month)
+{
+    const qint64 year = yearNumber(yearText);
+    const int i = monthNames().indexOf(month); // exact, letter case included
+    if (i < 0)
+        return {QString(), QString::number(year)};
+    if (i == 0)
+        return {monthNames().last(), QString::number(year - 1)};
+    return {monthNames().at(i - 1), QString::number(year)};
+}
+
+Result<QStringList> monthList(QSqlDatabase db)
+{
+    auto rows = db::select(db, db::TableRef::fixed(QStringLiteral("monthd")), {{"month"}});
+    if (!rows)
+        return rows.status();
+    QStringList out;
+    for (const QSqlRecord& r : *rows)
+        out << r.value(0).toString();
+    return out;
+}
+
+Result<QStringList> schemeList(QSqlDatabase db)
+{
+    return db::selectTexts(db, db::TableRef::fixed(QStringLiteral("SCHEEM")), QStringLiteral("SG_NAME"));
+}
+
+} // namespace payroll

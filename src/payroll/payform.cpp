@@ -1,0 +1,79 @@
+#include "payroll/payform.h"
+
+#include "common/controls.h"
+#include "payroll/months.h"
+#include "platform/forms/events.h"
+#include "platform/forms/messagebox.h"
+#include "platform/forms/twips.h"
+
+#include <QComboBox>
+#include <QCompleter>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace payform {
+
+QLineEdit* yearBox(QWidget* parent, const QRectF& place, QWidget* next)
+{
+    QLineEdit* box = controls::box(parent, "txtyr", place);
+    events::onLostFocusCheck(box, [box] {
+        if (payroll::yearAccepted(box->text()))
+            return true;
+        MessageBox::show(QStringLiteral("Not valied year"));
+        box->setFocus(Qt::OtherFocusReason);
+        return false;
+    });
+    events::onKeyPress(box, [next](QKeyEvent* e) {
+        if (!events::isEnter(e))
+            return false;
+        next->setFocus(Qt::TabFocusReason);
+        return true;
+    });
+    return box;
+}
+
+QComboBox* combo(QWidget* parent, const char* name, const QRectF& place, std::function<void()> picked)
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QLatin1String(name));
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->completer()->setCompletionMode(QCompleter::InlineCompletion);
+    c->setGeometry(twips::rect(place.left(), place.top(), place.width(), place.height()));
+    if (!picked)
+        return c;
+    QObject::connect(c, &QComboBox::activated, c, [picked] { picked(); });
+    events::onKeyPress(c, [c, picked](QKeyEvent* e) {
+        if (!events::isEnter(e))
+            return false;
+        const int i = c->findText(c->currentText(), Qt::MatchFixedString);
+        if (i >= 0) {
+            c->setCurrentIndex(i);
+            picked();
+        }
+        return true;
+    });
+    return c;
+}
+
+void show(std::optional<report::Designer>& shown, const Result<report::Designer>& print, QWidget* parent)
+{
+    if (!print) {
+        shown.reset();
+        MessageBox::show(QStringLiteral("Nothing was printed: ") + print.error(), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+        return;
+    }
+    shown = *print;
+    shown->show(parent);
+}
+
+bool selected(const Status& s)
+{
+    if (!s)
+        MessageBox::show(QStringLiteral("The salary rows were not read, nothing is shown: ") + s.error(),
+                         MessageBox::OkOnly, MessageBox::Exclamation);
+    return s.ok();
+}
+
+} // namespace payform

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/result.h"
+#include "platform/report/designer.h"
+
+#include <QRectF>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+// What the payroll screens share: the year box with its check, the month and scheme
+// lists that also take typed text, and showing a print or saying why there is none.
+namespace payform {
+
+// The year box: leaving it with a year that is not above 2000 says "Not valied year" and
+// keeps the focus; Enter moves to `next` (through the same check).
+QLineEdit* yearBox(QWidget* parent, const QRectF& place, QWidget* next);
+// A list that also takes typed text. Enter on a text the list holds (letter case aside)
+// picks that entry, as a pick from the list does; `picked` then runs.
+QComboBox* combo(QWidget* parent, const char* name, const QRectF& place, std::function<void()> picked = {});
+
+// Shows a print made ready, keeping it in `shown`; a print that could not be made is
+// said with what was not printed, and nothing is shown.
+void show(std::optional<report::Designer>& shown, const Result<report::Designer>& print, QWidget* parent);
+// Says why a selection was not read; false then.
+bool selected(const Status& s);
+
+} // namespace payform

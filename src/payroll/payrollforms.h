@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the payroll forms with the form registry.
+void registerPayrollForms();

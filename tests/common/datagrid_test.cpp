@@ -1,0 +1,85 @@
+// The data grid over a record set: headings from the field names, every digit of a
+// number, dates as DD/MM/YYYY, edits by keys written into the set, locked and hidden
+// columns, an emptied cell holding no value.
+#include "common/datagrid.h"
+
+#include "formdriver.h"
+#include "testenv.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QTest>
+
+namespace {
+
+RecordSet sample()
+{
+    RecordSet set;
+    set.addField("emp_code", QMetaType(QMetaType::Double));
+    set.addField("emp_name", QMetaType(QMetaType::QString));
+    set.addField("BASIC", QMetaType(QMetaType::Double));
+    set.addField("DATE_OF_BIRTH", QMetaType(QMetaType::QDate));
+    set.addRow({7, "RAM", 12345.67, QDate(1980, 5, 6)});
+    set.addRow({8, "SITA", QVariant(), QVariant()});
+    return set;
+}
+
+QString cell(const DataGrid& g, int row, int column)
+{
+    return g.model()->index(row, column).data().toString();
+}
+
+// Types over the current cell and ends the edit with Enter.
+void typeCell(DataGrid& g, int row, int column, const QString& text)
+{
+    g.setFocus();
+    g.setCurrentIndex(g.model()->index(row, column));
+    if (text.isEmpty()) {
+        QTest::keyClick(&g, Qt::Key_F2);
+        settle();
+        QWidget* editor = QApplication::focusWidget();
+        EXPECT_NE(editor, &g);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_Delete);
+    }
+    EXPECT_TRUE(typeIntoFocus(text + "\n"));
+    settle();
+}
+
+TEST(DataGrid, ShowsTheSetUnderItsFieldNamesAndWritesKeyedEditsIntoIt)
+{
+    TestEnv env;
+    RecordSet set = sample();
+    DataGrid g;
+    g.bind(&set);
+    g.lockColumns({"EMP_CODE"});
+    g.show();
+    g.activateWindow();
+    QApplication::setActiveWindow(&g);
+    g.setFocus();
+    settle();
+    EXPECT_EQ(g.model()->headerData(3, Qt::Horizontal).toString(), "DATE_OF_BIRTH");
+    EXPECT_EQ(cell(g, 0, 2), "12345.67");
+    EXPECT_EQ(cell(g, 0, 3), "06/05/1980");
+    EXPECT_EQ(cell(g, 1, 2), "");
+
+    typeCell(g, 0, 1, "D'SOUZA");
+    typeCell(g, 1, 2, "1,500.5");
+    typeCell(g, 1, 3, "07/08/1990");
+    typeCell(g, 0, 3, "");
+    EXPECT_EQ(set.value(0, "emp_name").toString(), "D'SOUZA");
+    EXPECT_EQ(set.value(1, "BASIC").toDouble(), 1500.5);
+    EXPECT_EQ(set.value(1, "DATE_OF_BIRTH").toDate(), QDate(1990, 8, 7));
+    EXPECT_TRUE(set.value(0, "DATE_OF_BIRTH").isNull());
+
+    typeCell(g, 0, 0, "99"); // locked: the code stays
+    EXPECT_EQ(set.value(0, "emp_code").toInt(), 7);
+
+    g.hideColumns({"basic", "NOSUCH"});
+    EXPECT_TRUE(g.isColumnHidden(2));
+    EXPECT_FALSE(g.isColumnHidden(1));
+    g.bind(&set); // a new binding shows every column again
+    EXPECT_FALSE(g.isColumnHidden(2));
+}
+
+} // namespace

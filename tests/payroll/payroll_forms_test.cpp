@@ -1,0 +1,226 @@
+// The payroll screens by keys: FORM 3A's month fill and print, the salary sheet's prints,
+// loan update and round-off with their messages, the employee master update grid.
+#include "common/appstate.h"
+#include "common/datagrid.h"
+#include "formdriver.h"
+#include "payroll/form3.h"
+#include "payroll/frmempmu.h"
+#include "payroll/payrollforms.h"
+#include "payroll/ssheet.h"
+#include "payrows.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+class PayScreens : public PayRows
+{
+protected:
+    PayScreens()
+    {
+        registerPayrollForms();
+        for (qint64 code : {3, 1, 2})
+            payRow(code, "2024", "March", 3,
+                   {{"emp_type", code == 2 ? "None Teaching" : "Permanent"}, {"emp_name", QString("E%1").arg(code)},
+                    {"current_basic", 1000 * code}, {"net_amount", 1234.56 * code}, {"OTAMT", 0}, {"op_bal", 0},
+                    {"NET_AMOUNT", 1234.56 * code}, {"insurance_number", QString("SB%1").arg(code)},
+                    {"loan_balance", 900}, {"loan_grant", 0}, {"loan_deduct", 100}, {"hra_amt", 10}});
+        payRow(1, "2024", "April", 4,
+               {{"emp_type", "Permanent"}, {"loan_balance", 0}, {"loan_grant", 150}, {"loan_deduct", 100}});
+        for (qint64 code : {1, 2, 3})
+            master(code, "2024", "March", {{"emp_name", QString("E%1").arg(code)}});
+    }
+    ~PayScreens() override
+    {
+        for (const char* name : {"ssheet", "Form3", "frmempmu"})
+            forms().remove(QLatin1String(name));
+    }
+    // Types the year and the month as the clerk does: the year, Enter, the month, Enter.
+    template <class F> void yearAndMonth(F* f, const QString& year, const QString& month)
+    {
+        activate(m_form);
+        typeOver(f->txtyr, year);
+        pressEnter(f->txtyr);
+        EXPECT_EQ(QApplication::focusWidget(), f->mcombo);
+        EXPECT_TRUE(typeIntoFocus(month + "\n"));
+        settle();
+    }
+    // Opens the screen and keeps it, to come back to after a preview window took the keyboard.
+    template <class F> F* open()
+    {
+        F* f = showActive<F>();
+        m_form = f;
+        return f;
+    }
+    void choose(QAbstractButton* option)
+    {
+        activate(m_form);
+        option->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(option, Qt::Key_Space);
+    }
+    void press(QPushButton* b)
+    {
+        activate(m_form);
+        b->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(QApplication::focusWidget(), b) << b->objectName().toStdString();
+        pressEnter(b);
+        settle();
+    }
+    Form* m_form = nullptr;
+
+    static QStringList detailTexts(const report::Designer& d, const char* control)
+    {
+        QStringList out;
+        for (const report::Page& p : d.pages().pages)
+            out += p.textsOf(control);
+        return out;
+    }
+};
+
+TEST_F(PayScreens, Form3FillsTheMonthOnceAndPrintsTheRegister)
+{
+    auto* f = open<Form3>();
+    EXPECT_FALSE(f->DataGrid1->isVisible());
+    for (int run = 0; run < 2; ++run) {
+        yearAndMonth(f, "2024", "March");
+        EXPECT_TRUE(env.msgs.shown.empty());
+        ASSERT_EQ(f->PayGridRows.rowCount(), 2 + run); // permanent only, no doubled rows
+        EXPECT_EQ(f->PayGridRows.value(0, "emp_code").toInt(), 1);
+        EXPECT_EQ(f->PayGridTotals.value(0, "cbasic_total").toDouble(), 4000 + run);
+        EXPECT_TRUE(f->DataGrid1->isVisible());
+        EXPECT_TRUE(f->DataGrid1->isColumnHidden(f->DataGrid1->columnOf("da")));
+        EXPECT_EQ(QApplication::focusWidget(), f->DataGrid1);
+        if (run == 0) // the same month again reads the table afresh
+            payRow(9, "2024", "March", 3, {{"emp_type", "Permanent"}, {"current_basic", 1}});
+    }
+    choose(f->CheCKESI);
+    press(f->CMDPRINT);
+    ASSERT_TRUE(f->shownReport());
+    EXPECT_EQ(f->shownReport()->layout().name, "PAYRPTES");
+    EXPECT_EQ(detailTexts(*f->shownReport(), "tx0"), (QStringList{"1", "3", "9"}));
+    EXPECT_EQ(detailTexts(*f->shownReport(), "sm5"), QStringList{"4,001"});
+
+    yearAndMonth(f, "2024", "May");
+    EXPECT_EQ(env.msgs.last(), "No data found for this month ");
+    EXPECT_EQ(f->PayGridRows.rowCount(), 0);
+    EXPECT_FALSE(f->DataGrid1->isVisible());
+}
+
+TEST_F(PayScreens, AYearNotAbove2000IsRefusedAndKeepsTheFocus)
+{
+    auto* f = open<Form3>();
+    typeOver(f->txtyr, "2000");
+    pressEnter(f->txtyr);
+    EXPECT_EQ(env.msgs.last(), "Not valied year");
+    EXPECT_EQ(QApplication::focusWidget(), f->txtyr);
+    typeOver(f->txtyr, "2001x");
+    pressEnter(f->txtyr);
+    EXPECT_EQ(env.msgs.shown.size(), 1u);
+}
+
+TEST_F(PayScreens, SalarySheetPrintsTheStatementAndTheBankSchedule)
+{
+    auto* f = open<ssheet>();
+    yearAndMonth(f, "2024", "March");
+    press(f->CMDPRINT);
+    ASSERT_TRUE(f->shownReport());
+    EXPECT_EQ(f->shownReport()->layout().name, "PAYLRPT");
+    EXPECT_EQ(detailTexts(*f->shownReport(), "tx0"), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(detailTexts(*f->shownReport(), "sm24"), QStringList{"7,407.36"});
+
+    choose(f->Option8);
+    EXPECT_EQ(f->ett, "None Teaching");
+    choose(f->Option3);
+    press(f->Command1);
+    ASSERT_TRUE(f->shownReport());
+    EXPECT_EQ(f->shownReport()->layout().name, "RPTOT");
+    EXPECT_EQ(detailTexts(*f->shownReport(), "tx2"), QStringList{"SB2"});
+    EXPECT_EQ(detailTexts(*f->shownReport(), "LBLsc"), QStringList{"Employee Type :  None Teaching"});
+}
+
+TEST_F(PayScreens, APrintWhoseSelectionFailsSaysSoAndShowsNothing)
+{
+    auto* f = open<ssheet>();
+    yearAndMonth(f, "2024", "March");
+    press(f->CMDPRINT);
+    ASSERT_TRUE(f->shownReport());
+    env.exec("ALTER TABLE pay RENAME TO pay_away");
+    press(f->CMDPRINT);
+    EXPECT_TRUE(env.msgs.last().startsWith("The salary rows were not read")) << env.msgs.last().toStdString();
+    EXPECT_FALSE(f->shownReport());
+}
+
+TEST_F(PayScreens, LoanUpdateAndRoundOffSayDoneOnlyAfterSuccess)
+{
+    auto* f = open<ssheet>();
+    yearAndMonth(f, "2024", "March");
+    press(f->Command2);
+    EXPECT_EQ(env.msgs.last(), "loan is updated");
+    EXPECT_EQ(figures("pay", "loan_balance", "WHERE emp_code = 1"), (QStringList{"900", "950"}));
+    press(f->Command3);
+    EXPECT_EQ(env.msgs.last(), "UPDATION IS COMPLETED");
+    EXPECT_EQ(figures("pay", "amount_paid", "WHERE smonth = 'March'"), (QStringList{"3750", "1250", "2500"}));
+    EXPECT_EQ(figures("EMPMAST", "op_bal"), (QStringList{"-15.44", "-30.88", "-46.32"}));
+
+    env.exec("CREATE TRIGGER refuse BEFORE UPDATE ON pay BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    env.msgs.clear();
+    press(f->Command3);
+    press(f->Command2);
+    ASSERT_EQ(env.msgs.shown.size(), 2u);
+    EXPECT_TRUE(env.msgs.shown[0].text.startsWith("The month was not rounded off"));
+    EXPECT_TRUE(env.msgs.shown[1].text.startsWith("The loan balances were not updated"));
+}
+
+TEST_F(PayScreens, OneEmployeesPayslipByCode)
+{
+    auto* f = open<ssheet>();
+    yearAndMonth(f, "2024", "March");
+    choose(f->Option1);
+    EXPECT_TRUE(f->txtempc->isVisible());
+    f->txtempc->setFocus(Qt::TabFocusReason);
+    f->Command1->setFocus(Qt::TabFocusReason); // leaving the empty box
+    EXPECT_EQ(env.msgs.last(), "Employee Code is Empty");
+    typeOver(f->txtempc, "2");
+    press(f->Command1);
+    EXPECT_EQ(f->lblp->text(), "Calculation is Completed Ready to Print");
+    ASSERT_TRUE(f->shownReport());
+    EXPECT_EQ(f->shownReport()->layout().name, "PAYSLIPRPT");
+    EXPECT_EQ(detailTexts(*f->shownReport(), "txtName"), QStringList{"E2"});
+
+    choose(f->Option2); // every employee: the code box goes, the selection stays till Print
+    EXPECT_FALSE(f->txtempc->isVisible());
+    EXPECT_EQ(f->lblp->text(), "Calculation is Completed Ready to Print");
+    EXPECT_EQ(f->PayPrintRows.rowCount(), 1);
+    press(f->CMDEXIT);
+    EXPECT_FALSE(forms().isLoaded("ssheet"));
+}
+
+TEST_F(PayScreens, EmployeeMasterUpdateWritesTheGridByKeys)
+{
+    auto* f = open<frmempmu>();
+    ASSERT_EQ(f->EmpGridRows.rowCount(), 3);
+    f->DataGrid1->setFocus(Qt::TabFocusReason);
+    f->DataGrid1->setCurrentIndex(f->DataGrid1->model()->index(1, 1));
+    EXPECT_TRUE(typeIntoFocus("O'NEIL\n"));
+    settle();
+    press(f->cmdupdate);
+    EXPECT_EQ(figures("EMPMAST", "emp_name"), (QStringList{"E1", "O'NEIL", "E3"}));
+    EXPECT_EQ(figures("EMPMAST", "design"), (QStringList{" ", " ", " "}));
+    EXPECT_TRUE(env.msgs.shown.empty());
+}
+
+TEST_F(PayScreens, AnEmptyMasterSaysNoRecordsFound)
+{
+    env.exec("DELETE FROM EMPMAST");
+    open<frmempmu>();
+    EXPECT_EQ(env.msgs.last(), "NO RECORS FOUND");
+}
+
+} // namespace
