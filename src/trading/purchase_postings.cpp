@@ -1,14 +1,13 @@
 #include "trading/purchase_postings.h"
 
 #include "core/money.h"
-#include "core/numtext.h"
 
 namespace trading {
 
 qint64 purchaseDues(double net, qint64 payment)
 {
-    const qint64 paise = money::paise(net) - payment * 100;
-    return qint64(numtext::roundHalfEven(double(paise) / 100.0));
+    // The bill's one whole-rupee rounding of its net, less the whole-rupee payment.
+    return qint64(money::billNet(net, 0, 0).net) - payment;
 }
 
 QList<accounts::Posting> purchasePostings(const PurchaseMoney& m)

@@ -32,8 +32,8 @@ struct PurchaseMoney
     QString payGroup;       // the payment account's group in ACCOUNT
 };
 
-// The dues: the net less the payment, in whole rupees, a half going to the even
-// neighbour; below 0 when more was paid than the net.
+// The dues: the net in whole rupees (the one bill rounding, a half going to the even
+// neighbour) less the payment; below 0 when more was paid than the net.
 qint64 purchaseDues(double net, qint64 payment);
 
 // The bill's rows in posting order: purchase, payment (when above 0), party (when the

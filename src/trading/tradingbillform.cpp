@@ -227,11 +227,14 @@ void TradingBillForm::BILLGEON()
     a.ListShown = 0;
     MF2->clearRows();
     MF6->clearRows();
+    // No hand-over names a bill here: the number is one above every stored one.
     qint64 next = 1;
-    if (const auto n = db::select(db::data(), db::TableRef::year(a.YearCode, m_config.linesTable),
-                                  {{QStringLiteral("BILL_NO")}, {}, {QStringLiteral("BILL_NO DESC")}, 1});
-        n && !n->isEmpty())
-        next = n->first().value(0).toLongLong() + 1;
+    for (const QString& table : {m_config.linesTable, m_config.totalsTable})
+        if (!table.isEmpty())
+            if (const auto n = db::select(db::data(), db::TableRef::year(a.YearCode, table),
+                                          {{QStringLiteral("BILL_NO")}, {}, {QStringLiteral("BILL_NO DESC")}, 1});
+                n && !n->isEmpty())
+                next = qMax(next, n->first().value(0).toLongLong() + 1);
     m_doc.showNew(QString::number(next));
     TXTKOT->setText(m_doc.boxText());
     TXTKOT->setEnabled(false);

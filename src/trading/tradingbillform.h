@@ -50,6 +50,8 @@ public:
         QString zeroRate;
         // The price caption of the price pop-up.
         QString priceCaption;
+        // The year's totals table: its numbers count with the line table's.
+        QString totalsTable = {};
     };
 
     explicit TradingBillForm(Config config);
@@ -145,6 +147,9 @@ private:
     void classTaken(const QString& name, bool fromList);
     void accountTaken(const QString& name);
     void paymentEnter();
+    // "SAVE INVOICE": the bill saved with the payment in whole rupees; on success the
+    // screen turns to a new bill, on a refusal or failure it keeps the bill.
+    void SAVE(qint64 payment);
     // Item grid.
     bool itemTyping(int row, const QString& text);
     bool itemGridEnter(int row);

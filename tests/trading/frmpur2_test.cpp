@@ -16,6 +16,7 @@
 
 #include "common/entrygrid.h"
 #include "platform/forms/datebox.h"
+#include "platform/forms/messagebox.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -176,10 +177,38 @@ TEST_F(PurchaseBill, ABillByKeysShowsItsSummaryAndNetAfterEveryKey)
     ASSERT_TRUE(typeIntoFocus("\nca\n"));
     EXPECT_EQ(f->TXTPAYMENT->text(), "472.00");
     EXPECT_EQ(app().PayModeSel, "Cash in Hands");
+    // Enter on the payment shows the dues and asks; No keeps the bill and writes nothing.
+    env.msgs.clear();
+    env.msgs.answers = {MessageBox::No};
     ASSERT_TRUE(typeIntoFocus("\n"));
     EXPECT_EQ(f->TXTDUES->text(), "0");
+    EXPECT_EQ(env.msgs.texts(), QStringList{"SAVE INVOICE"});
+    EXPECT_TRUE(f->txtdt->hasFocus());
     EXPECT_EQ(env.count("4PUR"), 0);
     EXPECT_EQ(env.count("4DPUR"), 0);
+
+    // Yes saves it: two lines, one sundry, the totals, balanced postings; the next
+    // number shows on an empty screen.
+    f->TXTPAYMENT->setFocus(Qt::OtherFocusReason);
+    f->TXTPAYMENT->setText("400");
+    env.msgs.clear();
+    env.msgs.answers = {MessageBox::Yes};
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"SAVE INVOICE"});
+    EXPECT_EQ(env.count("4PUR"), 2);
+    EXPECT_EQ(env.count("4PSUND"), 1);
+    EXPECT_EQ(tableRows(env.db(), "\"4DPUR\"", {"BILL_NO", "WT_NAME", "GROSS", "NET_AMOUNT", "PAY_MODE", "PAYMENT", "DUES"}),
+              (QList<QStringList>{{"1", "ACME TRADERS", "390", "472.5", "CASH", "400", "72"}}));
+    // 472.50 rounds to 472 (the even neighbour): ROUND OFF takes 0.50.
+    EXPECT_EQ(tableRows(env.db(), "\"4LEDGER\"", {"PBILL_NO", "NAME", "DEBIT", "CREDIT", "m_group"}),
+              (QList<QStringList>{{"1", "Purchase Account", "472.5", "0", "Purchase"},
+                                  {"1", "CASH", "0", "400", "Cash in Hands"},
+                                  {"1", "ACME TRADERS", "0", "72", "Sundry Creditors"},
+                                  {"1", "ROUND OFF", "0", "0.5", "Expence (Indirect)"}}));
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+    EXPECT_EQ(f->txtname->text(), "");
+    EXPECT_EQ(f->MF2->text(0, 0), "");
+    EXPECT_TRUE(f->txtdt->hasFocus());
 }
 
 TEST_F(PurchaseBill, APopupWritesOnlyIntoTheBillThatOpenedIt)
