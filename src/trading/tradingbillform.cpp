@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -131,6 +132,7 @@ void TradingBillForm::buildFooter()
     controls::label(this, "Label8", QStringLiteral("PRESS F7 TO DELETE ITEMS"), {120, 5000, 3000, 250});
     controls::label(this, "Label12", QStringLiteral("PRESS F7 TO DELETE ITEMS"), {5100, 8400, 3000, 250});
     controls::label(this, "Label15", QStringLiteral("Service Charge"), {5100, 8700, 2000, 250});
+    Command5 = controls::button(this, "Command5", QStringLiteral("DELETE"), {120, 7400, 1350, 400}, f);
 }
 
 void TradingBillForm::wireHeader()
@@ -158,9 +160,10 @@ void TradingBillForm::wireHeader()
         }
         if (!events::isEnter(e))
             return false;
-        txtdt->setFocus(Qt::TabFocusReason);
+        numberEntered();
         return true;
     });
+    connect(Command5, &QPushButton::clicked, this, [this] { deleteBill(); });
     // The bill number box gives its loaded number back when it is left without Enter.
     events::onLostFocus(TXTKOT, [this] { TXTKOT->setText(m_doc.boxText()); });
     // F11, F2 and Up open the bill number, so that a saved bill can be named.
@@ -241,6 +244,7 @@ void TradingBillForm::BILLGEON()
     recompute();
     for (QLabel* l : {LBLSBTOT, LBLSBNETTOT})
         l->setText(QStringLiteral("TOTAL"));
+    m_shown = bill();
 }
 
 void TradingBillForm::Form_Activate()
