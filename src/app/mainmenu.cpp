@@ -133,6 +133,8 @@ std::vector<MenuEntry> transaction()
              a.PurOpen = 0;
              a.OpenBillNo = 0;
          })},
+        // The purchase bills of a period; a row opens its bill on the purchase bill screen.
+        {"PURC", "PURLIST", "LIST", On, opens("FRMLIST", caller(callertag::FRMPULIST))},
         {"SAL", "PR", "Purchase Return", H, {}},
         {"PR", "PRADD", "ADD", On, opens("FRMPRR2", [](AppState& a) {
              a.PrrOpen = 0;

@@ -183,9 +183,8 @@ void TradingBillForm::Form_Load()
     MF3->hide();
     fillLists();
     BILLGEON();
-    // A bill handed over by a list opens on its number; none does yet, so the hand-over
-    // is read once and cleared.
-    a.*m_config.openFlag = 0;
+    // A bill handed over by a list keeps its flag until the form comes up, which loads it
+    // (CALL_RP) and clears the flag.
     Option1->setChecked(true);
     Option3->setChecked(true);
     m_gridReady = 0;
@@ -253,6 +252,7 @@ void TradingBillForm::Form_Activate()
     for (QWidget* l : std::initializer_list<QWidget*>{wlist, List1, tlist, SUNDLIST})
         l->hide();
     setBackColor(Back);
+    CALL_RP();
 }
 
 void TradingBillForm::Form_Unload()

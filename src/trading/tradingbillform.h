@@ -156,6 +156,8 @@ private:
     // Enter in the number box: the stored bill of that number shown, after asking when
     // the screen holds unsaved changes.
     void numberEntered();
+    bool loadNumber(qint64 number);
+    void CALL_RP();
     void showStored(qint64 number, const trading::LoadedPurchase& stored);
     bool unsaved() const;
     // DELETE: the loaded bill removed, for an "ADM" user, after asking.

@@ -29,27 +29,45 @@ void TradingBillForm::numberEntered()
         txtdt->setFocus(Qt::TabFocusReason);
         return;
     }
+    if (loadNumber(number))
+        txtdt->setFocus(Qt::TabFocusReason);
+}
+
+bool TradingBillForm::loadNumber(qint64 number)
+{
     if (unsaved() &&
         MessageBox::show(QStringLiteral("THE BILL ON THE SCREEN IS NOT SAVED. LOAD BILL NO %1 IN ITS PLACE?").arg(number),
                          MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes) {
         TXTKOT->setText(m_doc.boxText());
-        return;
+        return false;
     }
     const auto stored = loadPurchase(db::data(), app().YearCode, number);
     if (!stored) {
         MessageBox::show(stored.error(), MessageBox::OkOnly, MessageBox::Exclamation);
         TXTKOT->setText(m_doc.boxText());
-        return;
+        return false;
     }
     if (!stored->found && !stored->hasTotals) {
         MessageBox::show(PurchaseNotFound);
         TXTKOT->setText(m_doc.boxText());
-        return;
+        return false;
     }
     if (stored->cancelled)
         MessageBox::show(QStringLiteral("THIS BILL IS CANCELLED"));
     showStored(number, *stored);
-    txtdt->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
+// A list hands a bill over by its flag and the number box: read once, then cleared.
+void TradingBillForm::CALL_RP()
+{
+    AppState& a = app();
+    if (a.*m_config.openFlag != -1)
+        return;
+    a.*m_config.openFlag = 0;
+    const qint64 number = billload::billNumberOf(TXTKOT->text());
+    if (number > 0 && loadNumber(number))
+        txtdt->setFocus(Qt::TabFocusReason);
 }
 
 void TradingBillForm::showStored(qint64 number, const LoadedPurchase& stored)

@@ -515,4 +515,19 @@ TEST_F(PurchaseBill, DeleteIsForAnAdmUserAndActsOnTheLoadedBill)
     EXPECT_EQ(f->txtname->text(), "");
 }
 
+TEST_F(PurchaseBill, AListRowOpensItsBillOnce)
+{
+    saveStored();
+    // As the purchase list does: the flag, the number in the box, the form shown.
+    app().PurOpen = -1;
+    auto* f = static_cast<FRMPUR2*>(forms().get("FRMPUR2"));
+    ASSERT_NE(f, nullptr);
+    f->TXTKOT->setText("1");
+    forms().show("FRMPUR2");
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(f->txtname->text(), "O'HARA");
+    EXPECT_EQ(f->MF2->text(1, 0), "PAD");
+    EXPECT_EQ(app().PurOpen, 0);
+}
+
 } // namespace
