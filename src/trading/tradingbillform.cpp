@@ -133,6 +133,7 @@ void TradingBillForm::buildFooter()
     controls::label(this, "Label12", QStringLiteral("PRESS F7 TO DELETE ITEMS"), {5100, 8400, 3000, 250});
     controls::label(this, "Label15", QStringLiteral("Service Charge"), {5100, 8700, 2000, 250});
     Command5 = controls::button(this, "Command5", QStringLiteral("DELETE"), {120, 7400, 1350, 400}, f);
+    CMDRP = controls::button(this, "CMDRP", QStringLiteral("REPRINT"), {1500, 7400, 1350, 400}, f);
 }
 
 void TradingBillForm::wireHeader()
@@ -164,6 +165,7 @@ void TradingBillForm::wireHeader()
         return true;
     });
     connect(Command5, &QPushButton::clicked, this, [this] { deleteBill(); });
+    connect(CMDRP, &QPushButton::clicked, this, [this] { PRT1(); });
     // The bill number box gives its loaded number back when it is left without Enter.
     events::onLostFocus(TXTKOT, [this] { TXTKOT->setText(m_doc.boxText()); });
     // F11, F2 and Up open the bill number, so that a saved bill can be named.

@@ -102,6 +102,7 @@ public:
     QLineEdit* TXTPAYMENT;
     QLineEdit* TXTDUES;
     QPushButton* Command5; // DELETE
+    QPushButton* CMDRP;    // REPRINT
 
     // The bill as the screen holds it: grid cells gathered with their working lines.
     trading::TradingBill bill() const;
@@ -162,6 +163,8 @@ private:
     bool unsaved() const;
     // DELETE: the loaded bill removed, for an "ADM" user, after asking.
     void deleteBill();
+    // REPRINT: the bill on the screen previewed in its invoice layout.
+    void PRT1();
     // Item grid.
     bool itemTyping(int row, const QString& text);
     bool itemGridEnter(int row);

@@ -530,4 +530,23 @@ TEST_F(PurchaseBill, AListRowOpensItsBillOnce)
     EXPECT_EQ(app().PurOpen, 0);
 }
 
+TEST_F(PurchaseBill, ReprintPreviewsTheLoadedBillInItsLayout)
+{
+    saveStored();
+    FRMPUR2* f = open();
+    load(f, "1");
+    app().Rpt.RPT_NO = 2;
+    const auto before = QApplication::topLevelWidgets().size();
+    env.msgs.clear();
+    f->CMDRP->setFocus(Qt::OtherFocusReason);
+    pressEnter(f->CMDRP);
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.last().toStdString();
+    EXPECT_GT(QApplication::topLevelWidgets().size(), before);
+
+    // A layout still to come says so.
+    app().Rpt.RPT_NO = 0;
+    pressEnter(f->CMDRP);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE INVOICE LAYOUT RPTTRTA5 IS NOT AVAILABLE"});
+}
+
 } // namespace
