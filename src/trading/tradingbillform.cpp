@@ -142,6 +142,15 @@ void TradingBillForm::wireHeader()
     o.up = true;
     o.upOnRelease = false;
     o.escape = [this] { ES_CALL2(); };
+    // F11, F2 and Up open the bill number, so that a saved bill can be named. Hooked before
+    // the chain, whose Up would otherwise take the key in its first box.
+    events::onKeyPress(txtdt, [this](QKeyEvent* e) {
+        if (e->key() != Qt::Key_F11 && e->key() != Qt::Key_F2 && e->key() != Qt::Key_Up)
+            return false;
+        TXTKOT->setEnabled(true);
+        TXTKOT->setFocus(Qt::BacktabFocusReason);
+        return true;
+    });
     m_chain = new FieldChain(this, {txtdt, TXTCODE, TXTAD1, TXTAD2, Txtad3, TXTCHQDD, TXTPAYMENT, TXTDUES}, o);
     m_chain->setEnterAction(TXTCODE, [this] { codeEnter(); });
     m_chain->setEnterAction(Txtad3, [this] { toGrid(); });
@@ -168,14 +177,6 @@ void TradingBillForm::wireHeader()
     connect(CMDRP, &QPushButton::clicked, this, [this] { PRT1(); });
     // The bill number box gives its loaded number back when it is left without Enter.
     events::onLostFocus(TXTKOT, [this] { TXTKOT->setText(m_doc.boxText()); });
-    // F11, F2 and Up open the bill number, so that a saved bill can be named.
-    events::onKeyPress(txtdt, [this](QKeyEvent* e) {
-        if (e->key() != Qt::Key_F11 && e->key() != Qt::Key_F2 && e->key() != Qt::Key_Up)
-            return false;
-        TXTKOT->setEnabled(true);
-        TXTKOT->setFocus(Qt::BacktabFocusReason);
-        return true;
-    });
 }
 
 void TradingBillForm::Form_Load()

@@ -111,11 +111,11 @@ protected:
         r.cell[Igst] = QString::number(2 * cgst);
         r.cell[Cgst] = r.cell[Sgst] = r.line.CGST_RATE = r.line.SGST_RATE = QString::number(cgst);
     }
-    // F2 in the date box opens the number box; the number and Enter load.
+    // Up in the date box opens the number box; the number and Enter load.
     static void load(FRMPUR2* f, const char* number)
     {
         f->txtdt->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(f->txtdt, Qt::Key_F2);
+        QTest::keyClick(f->txtdt, Qt::Key_Up);
         ASSERT_TRUE(f->TXTKOT->hasFocus());
         f->TXTKOT->selectAll();
         ASSERT_TRUE(typeIntoFocus(QString::fromLatin1(number) + "\n"));
