@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 // Fills a fresh program folder with a working year of generated data for the
 // benchmarks: patients' accounts, the cash and bank accounts, OPD bills saved through
@@ -86,6 +87,8 @@ std::optional<Year> preparedFromOptions(const QCommandLineParser& parser, bool r
 
 // Peak resident memory of this process in MB (VmHWM), or -1 when unknown.
 double peakMemoryMb();
+// The value at fraction p (0 to 1) of sorted latencies, nearest rank.
+double percentile(const std::vector<double>& sorted, double p);
 // Starts the peak afresh from the present resident memory, so that a phase's peak is
 // told apart from what came before it; false where the kernel does not offer it.
 bool resetPeakMemory();

@@ -35,12 +35,6 @@ benchgen::BillShape shape(const benchgen::Year& year, int n, qint64 lastSaved)
     return s;
 }
 
-double percentile(const std::vector<double>& sorted, double p)
-{
-    const size_t i = std::min(sorted.size() - 1, size_t(p * double(sorted.size() - 1) + 0.5));
-    return sorted[i];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -90,8 +84,8 @@ int main(int argc, char** argv)
     std::sort(ms.begin(), ms.end());
     std::printf("bench_opd_save: %d new 10-line OPD bills, each in its own unit of work (folder %s)\n", saves,
                 qPrintable(folder));
-    std::printf("  p50 %.3f ms   p99 %.3f ms   max %.3f ms   peak memory %.1f MB%s\n", percentile(ms, 0.50),
-                percentile(ms, 0.99), ms.back(), benchgen::peakMemoryMb(),
+    std::printf("  p50 %.3f ms   p99 %.3f ms   max %.3f ms   peak memory %.1f MB%s\n", benchgen::percentile(ms, 0.50),
+                benchgen::percentile(ms, 0.99), ms.back(), benchgen::peakMemoryMb(),
                 peakReset ? " (of the saves)" : " (of the whole run)");
     std::printf("  budget: p50 <= 5 ms, p99 <= 20 ms, peak <= 150 MB\n");
     return 0;
