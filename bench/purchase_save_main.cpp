@@ -10,7 +10,6 @@
 #include "trading/purchase_store.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
@@ -86,18 +85,10 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Saves GST purchase bills through the bill's store and reports their latency."));
-    benchgen::addOptions(parser);
-    parser.addOptions({
-        {QStringLiteral("saves"), QStringLiteral("Bills to save (default 2000)."), QStringLiteral("n"),
-         QStringLiteral("2000")},
-        {QStringLiteral("trading-lines"), QStringLiteral("Purchase lines the year holds first (default 300000)."),
-         QStringLiteral("n"), QStringLiteral("300000")},
-        {QStringLiteral("reuse"), QStringLiteral("Use the data already generated in --dir instead of generating.")},
-    });
-    parser.process(app);
-
+    benchgen::parseSaveOptions(
+        app, parser, QStringLiteral("Saves GST purchase bills through the bill's store and reports their latency."),
+        {{QStringLiteral("trading-lines"), QStringLiteral("Purchase lines the year holds first (default 300000)."),
+          QStringLiteral("n"), QStringLiteral("300000")}});
     const QString folder = benchgen::folderFrom(parser);
     auto year = benchgen::preparedFromOptions(parser, parser.isSet(QStringLiteral("reuse")));
     if (!year)
@@ -106,35 +97,23 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "purchase lines: %s\n", qPrintable(s.error()));
         return 1;
     }
-    QElapsedTimer clock;
     const bool peakReset = benchgen::resetPeakMemory();
     const int saves = std::max(1, parser.value(QStringLiteral("saves")).toInt());
-    std::vector<double> ms;
-    ms.reserve(size_t(saves));
     qint64 next = 1;
     {
         db::Tx tx(db::data());
         next = trading::nextPurchaseNumber(tx, year->code).valueOr(1);
     }
-    for (int n = 0; n < saves; ++n) {
-        const trading::PurchaseBill b = bill(*year, n, next);
-        clock.start();
-        db::Tx tx(db::data());
-        auto saved = trading::savePurchase(tx, year->code, b, billnumber::LoadedFrom());
-        Status s = saved ? tx.commit() : saved.status();
-        ms.push_back(clock.nsecsElapsed() / 1e6);
-        if (!s.ok()) {
-            std::fprintf(stderr, "bill %d failed: %s\n", n + 1, qPrintable(s.error()));
-            return 1;
-        }
-        next = saved->billNo + 1;
-    }
-    std::sort(ms.begin(), ms.end());
-    std::printf("bench_purchase_save: %d new 20-line GST purchase bills, each in its own unit of work (folder %s)\n",
-                saves, qPrintable(folder));
-    std::printf("  p50 %.3f ms   p99 %.3f ms   max %.3f ms   peak memory %.1f MB%s\n", benchgen::percentile(ms, 0.50),
-                benchgen::percentile(ms, 0.99), ms.back(), benchgen::peakMemoryMb(),
-                peakReset ? " (of the saves)" : " (of the whole run)");
-    std::printf("  budget: p50 <= 5 ms, p99 <= 20 ms, max <= 60 ms, peak <= 150 MB\n");
+    const auto ms = benchgen::timeSaves(saves, [&](db::Tx& tx, int n) {
+        auto saved = trading::savePurchase(tx, year->code, bill(*year, n, next), billnumber::LoadedFrom());
+        if (saved)
+            next = saved->billNo + 1;
+        return saved.status();
+    });
+    if (!ms)
+        return 1;
+    benchgen::printLatencies(
+        QStringLiteral("bench_purchase_save: %1 new 20-line GST purchase bills, each in its own unit of work").arg(saves),
+        folder, *ms, peakReset, "p50 <= 5 ms, p99 <= 20 ms, max <= 60 ms, peak <= 150 MB");
     return 0;
 }
