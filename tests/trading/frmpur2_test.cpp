@@ -549,4 +549,14 @@ TEST_F(PurchaseBill, ReprintPreviewsTheLoadedBillInItsLayout)
     EXPECT_EQ(env.msgs.texts(), QStringList{"THE INVOICE LAYOUT RPTTRTA5 IS NOT AVAILABLE"});
 }
 
+TEST_F(PurchaseBill, AStaleOpenBillNoNeverNamesAStoredBill)
+{
+    saveStored();
+    // Left behind by the voucher list: the new bill still proposes the next free number.
+    app().OpenBillNo = 1;
+    FRMPUR2* f = open();
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+    EXPECT_EQ(f->txtname->text(), "");
+}
+
 } // namespace
