@@ -17,6 +17,7 @@
 #include <QLocale>
 #include <QTextStream>
 #include <QSqlRecord>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -450,6 +451,57 @@ bool resetPeakMemory()
 {
     QFile f(QStringLiteral("/proc/self/clear_refs"));
     return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
+}
+
+double percentile(const std::vector<double>& sorted, double p)
+{
+    const size_t i = std::min(sorted.size() - 1, size_t(p * double(sorted.size() - 1) + 0.5));
+    return sorted[i];
+}
+
+void parseSaveOptions(QCoreApplication& app, QCommandLineParser& parser, const QString& description,
+                      const QList<QCommandLineOption>& more)
+{
+    parser.setApplicationDescription(description);
+    addOptions(parser);
+    parser.addOptions({
+        {QStringLiteral("saves"), QStringLiteral("Bills to save (default 2000)."), QStringLiteral("n"),
+         QStringLiteral("2000")},
+        {QStringLiteral("reuse"), QStringLiteral("Use the data already generated in --dir instead of generating.")},
+    });
+    parser.addOptions(more);
+    parser.process(app);
+}
+
+std::optional<std::vector<double>> timeSaves(int n, const std::function<Status(db::Tx&, int)>& save)
+{
+    QElapsedTimer clock;
+    std::vector<double> ms;
+    ms.reserve(size_t(n));
+    for (int i = 0; i < n; ++i) {
+        clock.start();
+        db::Tx tx(db::data());
+        Status s = save(tx, i);
+        if (s)
+            s = tx.commit();
+        ms.push_back(double(clock.nsecsElapsed()) / 1e6);
+        if (!s.ok()) {
+            std::fprintf(stderr, "bill %d failed: %s\n", i + 1, qPrintable(s.error()));
+            return std::nullopt;
+        }
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms;
+}
+
+void printLatencies(const QString& what, const QString& folder, const std::vector<double>& sorted, bool peakReset,
+                    const char* budget)
+{
+    std::printf("%s (folder %s)\n", qPrintable(what), qPrintable(folder));
+    std::printf("  p50 %.3f ms   p99 %.3f ms   max %.3f ms   peak memory %.1f MB%s\n", percentile(sorted, 0.50),
+                percentile(sorted, 0.99), sorted.back(), peakMemoryMb(),
+                peakReset ? " (of the saves)" : " (of the whole run)");
+    std::printf("  budget: %s\n", budget);
 }
 
 } // namespace benchgen

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "core/result.h"
+#include "db/tx.h"
 #include "hospital/opd_bill.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
+#include <vector>
 
 // Fills a fresh program folder with a working year of generated data for the
 // benchmarks: patients' accounts, the cash and bank accounts, OPD bills saved through
@@ -86,6 +90,20 @@ std::optional<Year> preparedFromOptions(const QCommandLineParser& parser, bool r
 
 // Peak resident memory of this process in MB (VmHWM), or -1 when unknown.
 double peakMemoryMb();
+// The value at fraction p (0 to 1) of sorted latencies, nearest rank.
+double percentile(const std::vector<double>& sorted, double p);
+
+// A save benchmark's command line: the generator's options, --saves (default 2000),
+// --reuse, and `more`; parsed.
+void parseSaveOptions(QCoreApplication& app, QCommandLineParser& parser, const QString& description,
+                      const QList<QCommandLineOption>& more = {});
+// Runs `save` for bills 0 to n-1, each in its own unit of work on the data file, timed
+// from its opening to its commit. The latencies sorted, or nothing after a failure,
+// which is printed.
+std::optional<std::vector<double>> timeSaves(int n, const std::function<Status(db::Tx&, int)>& save);
+// Prints p50, p99, max and the peak memory of a save benchmark, and its budget.
+void printLatencies(const QString& what, const QString& folder, const std::vector<double>& sorted, bool peakReset,
+                    const char* budget);
 // Starts the peak afresh from the present resident memory, so that a phase's peak is
 // told apart from what came before it; false where the kernel does not offer it.
 bool resetPeakMemory();

@@ -9,9 +9,7 @@
 #include "hospital/opd_save.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 namespace {
@@ -35,38 +33,20 @@ benchgen::BillShape shape(const benchgen::Year& year, int n, qint64 lastSaved)
     return s;
 }
 
-double percentile(const std::vector<double>& sorted, double p)
-{
-    const size_t i = std::min(sorted.size() - 1, size_t(p * double(sorted.size() - 1) + 0.5));
-    return sorted[i];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Saves 10-line OPD bills through the bill's store and reports their latency."));
-    benchgen::addOptions(parser);
-    parser.addOptions({
-        {QStringLiteral("saves"), QStringLiteral("Bills to save (default 2000)."), QStringLiteral("n"),
-         QStringLiteral("2000")},
-        {QStringLiteral("reuse"), QStringLiteral("Use the data already generated in --dir instead of generating.")},
-    });
-    parser.process(app);
-
+    benchgen::parseSaveOptions(app, parser,
+                               QStringLiteral("Saves 10-line OPD bills through the bill's store and reports their latency."));
     const QString folder = benchgen::folderFrom(parser);
     auto year = benchgen::preparedFromOptions(parser, parser.isSet(QStringLiteral("reuse")));
     if (!year)
         return 1;
-    QElapsedTimer clock;
     const bool peakReset = benchgen::resetPeakMemory();
-
     const int saves = std::max(1, parser.value(QStringLiteral("saves")).toInt());
-    std::vector<double> ms;
-    ms.reserve(size_t(saves));
     qint64 lastSaved = 0;
     {
         db::Tx tx(db::data());
@@ -74,25 +54,17 @@ int main(int argc, char** argv)
                                          QStringLiteral("BILL_NO"));
         lastSaved = next.valueOr(1) - 1;
     }
-    for (int n = 0; n < saves; ++n) {
+    const auto ms = benchgen::timeSaves(saves, [&](db::Tx& tx, int n) {
         const hospital::OpdBill bill = benchgen::opdBill(shape(*year, n, lastSaved), quint32(n));
-        clock.start();
-        db::Tx tx(db::data());
         auto saved = hospital::saveOpdBill(tx, year->code, bill, billnumber::LoadedFrom());
-        Status s = saved ? tx.commit() : saved.status();
-        ms.push_back(clock.nsecsElapsed() / 1e6);
-        if (!s.ok()) {
-            std::fprintf(stderr, "bill %d failed: %s\n", n + 1, qPrintable(s.error()));
-            return 1;
-        }
-        lastSaved = saved->billNo;
-    }
-    std::sort(ms.begin(), ms.end());
-    std::printf("bench_opd_save: %d new 10-line OPD bills, each in its own unit of work (folder %s)\n", saves,
-                qPrintable(folder));
-    std::printf("  p50 %.3f ms   p99 %.3f ms   max %.3f ms   peak memory %.1f MB%s\n", percentile(ms, 0.50),
-                percentile(ms, 0.99), ms.back(), benchgen::peakMemoryMb(),
-                peakReset ? " (of the saves)" : " (of the whole run)");
-    std::printf("  budget: p50 <= 5 ms, p99 <= 20 ms, peak <= 150 MB\n");
+        if (saved)
+            lastSaved = saved->billNo;
+        return saved.status();
+    });
+    if (!ms)
+        return 1;
+    benchgen::printLatencies(QStringLiteral("bench_opd_save: %1 new 10-line OPD bills, each in its own unit of work")
+                                 .arg(saves),
+                             folder, *ms, peakReset, "p50 <= 5 ms, p99 <= 20 ms, peak <= 150 MB");
     return 0;
 }

@@ -135,7 +135,9 @@ std::vector<MenuEntry> transaction()
              a.PurOpen = 0;
              a.OpenBillNo = 0;
          })},
-        // The older purchase return entry has no other way in: the menu shows, with its item.
+        // The purchase bills of a period; a row opens its bill on the purchase bill screen.
+        {"PURC", "PURLIST", "LIST", On, opens("FRMLIST", caller(callertag::FRMPULIST))},
+                // The older purchase return entry has no other way in: the menu shows, with its item.
         {"SAL", "PR", "Purchase Return", On, {}},
         {"PR", "PRADD", "ADD", On, opens("FRMPRR2", [](AppState& a) {
              a.PrrOpen = 0;

@@ -311,12 +311,12 @@ Table pay()
 // address 2 to DAD1, discount percent to Dsdisp, freight to frpm/framt.
 Table prr() { return emptied("PRR", tradingLinesHead(D) + tradingLinesTail(N) + vatLinesTail(), billIndexes); }
 
-// Purchase lines. The rate and the unit, discount and GST columns hold the grid texts
-// as shown; only the columns that readers add or compare are numbers. The VAT
-// purchase bill writes here by name as the VAT purchase return does.
+// Purchase lines. The rate and the unit, discount and GST amounts are numbers, as the
+// return lines hold them, so the registers add them. The VAT purchase bill writes here
+// by name as the VAT purchase return does.
 Table pur()
 {
-    QList<Column> c = tradingLinesHead(T) + tradingLinesTail(T);
+    QList<Column> c = tradingLinesHead(D) + tradingLinesTail(N);
     c.append(Column{"d_pty_bill", T});
     return emptied("PUR", c + vatLinesTail(), billIndexes);
 }

@@ -60,6 +60,24 @@ Status dateLedgerIndexes(db::Tx& tx)
     });
 }
 
+// Version 5 stores the GST purchase lines' rate, unit, discount and GST columns as numbers.
+// No form wrote PUR before it, so a year's empty PUR goes and the sync makes it again in
+// the new layout; a PUR that holds rows keeps its layout and every row.
+Status numberPurchaseLines(db::Tx& tx)
+{
+    return eachYear(tx, [&](int code) -> Status {
+        const QString pur = schema::quoted(schema::yearName(code, QStringLiteral("PUR")));
+        const auto exists = db::tableExists(tx.db(), schema::yearName(code, QStringLiteral("PUR")));
+        if (!exists.ok() || !*exists)
+            return exists.status();
+        const auto rows = db::scalar(tx.db(), QStringLiteral("SELECT COUNT(*) FROM %1").arg(pur));
+        if (!rows.ok() || rows->toInt() > 0)
+            return rows.status();
+        const auto dropped = db::exec(tx.db(), QStringLiteral("DROP TABLE %1").arg(pur));
+        return dropped.ok() ? Status::success() : dropped.status();
+    });
+}
+
 } // namespace
 
 Target thisBuild(bool createFixed)
@@ -70,7 +88,7 @@ Target thisBuild(bool createFixed)
     t.createFixed = createFixed;
     // Steps of later layouts go here, in version order. Version 4 adds a column that the
     // sync makes (FEESALE.BILL_PAID, empty on existing bills): no step.
-    t.steps << Step{2, refillLedgerMonths} << Step{3, dateLedgerIndexes};
+    t.steps << Step{2, refillLedgerMonths} << Step{3, dateLedgerIndexes} << Step{5, numberPurchaseLines};
     return t;
 }
 

@@ -10,6 +10,7 @@ FRMPUR2::FRMPUR2()
                        .linesTable = QStringLiteral("PUR"),
                        .callerWord = QString(callertag::PURCHASE),
                        .zeroRate = QStringLiteral("0.00"),
-                       .priceCaption = QStringLiteral("PUR. PRICE")})
+                       .priceCaption = QStringLiteral("PUR. PRICE"),
+                       .totalsTable = QStringLiteral("DPUR")})
 {
 }

@@ -71,6 +71,8 @@ struct TradingBill
     Party party;
     std::vector<ItemRow> items = std::vector<ItemRow>(ItemRows);
     std::vector<SundryRow> sundries = std::vector<SundryRow>(SundryRows);
+
+    bool operator==(const TradingBill&) const = default;
 };
 
 // A bill taxed with IGST alone: its class begins with exactly "IGST".

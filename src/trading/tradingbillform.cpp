@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -131,6 +132,8 @@ void TradingBillForm::buildFooter()
     controls::label(this, "Label8", QStringLiteral("PRESS F7 TO DELETE ITEMS"), {120, 5000, 3000, 250});
     controls::label(this, "Label12", QStringLiteral("PRESS F7 TO DELETE ITEMS"), {5100, 8400, 3000, 250});
     controls::label(this, "Label15", QStringLiteral("Service Charge"), {5100, 8700, 2000, 250});
+    Command5 = controls::button(this, "Command5", QStringLiteral("DELETE"), {120, 7400, 1350, 400}, f);
+    CMDRP = controls::button(this, "CMDRP", QStringLiteral("REPRINT"), {1500, 7400, 1350, 400}, f);
 }
 
 void TradingBillForm::wireHeader()
@@ -139,6 +142,15 @@ void TradingBillForm::wireHeader()
     o.up = true;
     o.upOnRelease = false;
     o.escape = [this] { ES_CALL2(); };
+    // F11, F2 and Up open the bill number, so that a saved bill can be named. Hooked before
+    // the chain, whose Up would otherwise take the key in its first box.
+    events::onKeyPress(txtdt, [this](QKeyEvent* e) {
+        if (e->key() != Qt::Key_F11 && e->key() != Qt::Key_F2 && e->key() != Qt::Key_Up)
+            return false;
+        TXTKOT->setEnabled(true);
+        TXTKOT->setFocus(Qt::BacktabFocusReason);
+        return true;
+    });
     m_chain = new FieldChain(this, {txtdt, TXTCODE, TXTAD1, TXTAD2, Txtad3, TXTCHQDD, TXTPAYMENT, TXTDUES}, o);
     m_chain->setEnterAction(TXTCODE, [this] { codeEnter(); });
     m_chain->setEnterAction(Txtad3, [this] { toGrid(); });
@@ -158,19 +170,13 @@ void TradingBillForm::wireHeader()
         }
         if (!events::isEnter(e))
             return false;
-        txtdt->setFocus(Qt::TabFocusReason);
+        numberEntered();
         return true;
     });
+    connect(Command5, &QPushButton::clicked, this, [this] { deleteBill(); });
+    connect(CMDRP, &QPushButton::clicked, this, [this] { PRT1(); });
     // The bill number box gives its loaded number back when it is left without Enter.
     events::onLostFocus(TXTKOT, [this] { TXTKOT->setText(m_doc.boxText()); });
-    // F11, F2 and Up open the bill number, so that a saved bill can be named.
-    events::onKeyPress(txtdt, [this](QKeyEvent* e) {
-        if (e->key() != Qt::Key_F11 && e->key() != Qt::Key_F2 && e->key() != Qt::Key_Up)
-            return false;
-        TXTKOT->setEnabled(true);
-        TXTKOT->setFocus(Qt::BacktabFocusReason);
-        return true;
-    });
 }
 
 void TradingBillForm::Form_Load()
@@ -180,9 +186,8 @@ void TradingBillForm::Form_Load()
     MF3->hide();
     fillLists();
     BILLGEON();
-    // A bill handed over by a list opens on its number; none does yet, so the hand-over
-    // is read once and cleared.
-    a.*m_config.openFlag = 0;
+    // A bill handed over by a list keeps its flag until the form comes up, which loads it
+    // (CALL_RP) and clears the flag.
     Option1->setChecked(true);
     Option3->setChecked(true);
     m_gridReady = 0;
@@ -227,17 +232,21 @@ void TradingBillForm::BILLGEON()
     a.ListShown = 0;
     MF2->clearRows();
     MF6->clearRows();
+    // No hand-over names a bill here: the number is one above every stored one.
     qint64 next = 1;
-    if (const auto n = db::select(db::data(), db::TableRef::year(a.YearCode, m_config.linesTable),
-                                  {{QStringLiteral("BILL_NO")}, {}, {QStringLiteral("BILL_NO DESC")}, 1});
-        n && !n->isEmpty())
-        next = n->first().value(0).toLongLong() + 1;
+    for (const QString& table : {m_config.linesTable, m_config.totalsTable})
+        if (!table.isEmpty())
+            if (const auto n = db::select(db::data(), db::TableRef::year(a.YearCode, table),
+                                          {{QStringLiteral("BILL_NO")}, {}, {QStringLiteral("BILL_NO DESC")}, 1});
+                n && !n->isEmpty())
+                next = qMax(next, n->first().value(0).toLongLong() + 1);
     m_doc.showNew(QString::number(next));
     TXTKOT->setText(m_doc.boxText());
     TXTKOT->setEnabled(false);
     recompute();
     for (QLabel* l : {LBLSBTOT, LBLSBNETTOT})
         l->setText(QStringLiteral("TOTAL"));
+    m_shown = bill();
 }
 
 void TradingBillForm::Form_Activate()
@@ -246,6 +255,7 @@ void TradingBillForm::Form_Activate()
     for (QWidget* l : std::initializer_list<QWidget*>{wlist, List1, tlist, SUNDLIST})
         l->hide();
     setBackColor(Back);
+    CALL_RP();
 }
 
 void TradingBillForm::Form_Unload()

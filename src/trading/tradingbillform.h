@@ -6,6 +6,7 @@
 #include "platform/forms/form.h"
 #include "trading/gst_totals.h"
 #include "trading/line_popups.h"
+#include "trading/purchase_load.h"
 #include "trading/trading_bill.h"
 
 #include <QStringList>
@@ -20,6 +21,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 class QRadioButton;
 class QRectF;
 class QTableWidget;
@@ -50,6 +52,8 @@ public:
         QString zeroRate;
         // The price caption of the price pop-up.
         QString priceCaption;
+        // The year's totals table: its numbers count with the line table's.
+        QString totalsTable = {};
     };
 
     explicit TradingBillForm(Config config);
@@ -97,6 +101,8 @@ public:
     QListWidget* tlist;
     QLineEdit* TXTPAYMENT;
     QLineEdit* TXTDUES;
+    QPushButton* Command5; // DELETE
+    QPushButton* CMDRP;    // REPRINT
 
     // The bill as the screen holds it: grid cells gathered with their working lines.
     trading::TradingBill bill() const;
@@ -145,6 +151,20 @@ private:
     void classTaken(const QString& name, bool fromList);
     void accountTaken(const QString& name);
     void paymentEnter();
+    // "SAVE INVOICE": the bill saved with the payment in whole rupees; on success the
+    // screen turns to a new bill, on a refusal or failure it keeps the bill.
+    void SAVE(qint64 payment);
+    // Enter in the number box: the stored bill of that number shown, after asking when
+    // the screen holds unsaved changes.
+    void numberEntered();
+    bool loadNumber(qint64 number);
+    void CALL_RP();
+    void showStored(qint64 number, const trading::LoadedPurchase& stored);
+    bool unsaved() const;
+    // DELETE: the loaded bill removed, for an "ADM" user, after asking.
+    void deleteBill();
+    // REPRINT: the bill on the screen previewed in its invoice layout.
+    void PRT1();
     // Item grid.
     bool itemTyping(int row, const QString& text);
     bool itemGridEnter(int row);
@@ -167,6 +187,9 @@ private:
     Config m_config;
     billload::ShownDocument m_doc;
     trading::TradingBill m_bill;
+    // The bill as it was shown new or loaded: the screen holds unsaved changes when it
+    // differs.
+    trading::TradingBill m_shown;
     trading::ItemTotals m_items;
     trading::SundryTotals m_sundries;
     QString m_taxType;

@@ -12,6 +12,7 @@
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
+#include "trading/purchase_postings.h"
 #include "trading/trading_lookup.h"
 
 #include <QKeyEvent>
@@ -240,8 +241,8 @@ void TradingBillForm::accountTaken(const QString& name)
     TXTPAYMENT->setFocus(Qt::TabFocusReason);
 }
 
-// Enter on the payment: the typed payment is read whole and the dues shown. Saving the
-// bill is the save's part.
+// Enter on the payment: the typed payment is read whole, the dues shown, and the bill
+// saved.
 void TradingBillForm::paymentEnter()
 {
     const billfoot::Paid paid = billfoot::paycal(TXTPAYMENT->text());
@@ -249,6 +250,7 @@ void TradingBillForm::paymentEnter()
         TXTPAYMENT->setText(*paid.text);
     if (paid.payment <= 0)
         TXTPAYMENT->setText(QStringLiteral("0"));
-    const double net = money::billNet(NETTOT(), 0, 0).net;
-    TXTDUES->setText(numtext::plainNumber(net - paid.payment));
+    const qint64 payment = qMax<qint64>(paid.payment, 0);
+    TXTDUES->setText(QString::number(trading::purchaseDues(NETTOT(), payment)));
+    SAVE(payment);
 }

@@ -98,3 +98,35 @@ TEST(Upgrade, ADatabaseFromBeforeVersionsGetsTheTablesItLacks)
     EXPECT_TRUE(db::tableExists(env.db(), "WTM").valueOr(false));
     EXPECT_EQ(upgrade::versionOf(env.db()).valueOr(-1), upgrade::Version);
 }
+
+// The GST purchase lines' rate and GST columns become numbers: an empty year PUR of the
+// older layout is made again; one that holds rows keeps its layout and its rows.
+TEST(Upgrade, AnEmptyPurchaseLineTableTakesTheNumberLayout)
+{
+    TestEnv env;
+    const auto typeOf = [&](const char* table, const char* column) {
+        return env.scalar(QStringLiteral("SELECT type FROM pragma_table_info('%1') WHERE name = '%2'")
+                              .arg(QLatin1String(table), QLatin1String(column)))
+            .toString();
+    };
+    QSqlDatabase db = env.db();
+    QString error;
+    for (const int year : {1, 2}) {
+        ASSERT_TRUE(schema::createYear(db, year, &error)) << error.toStdString();
+        env.exec("INSERT INTO FFYR (YCODE, REMARKS) VALUES (?, 'YEAR')", {year});
+    }
+    for (const char* year : {"1", "2"}) {
+        env.exec(QStringLiteral("DROP TABLE IF EXISTS \"%1PUR\"").arg(QLatin1String(year)));
+        env.exec(QStringLiteral("CREATE TABLE \"%1PUR\" (BILL_NO INTEGER, RATE TEXT, D_CGST_AMT TEXT)")
+                     .arg(QLatin1String(year)));
+    }
+    env.exec("INSERT INTO \"2PUR\" (BILL_NO, RATE) VALUES (1, '1,250.00')");
+    env.exec("PRAGMA user_version = 4");
+    const Status s = upgrade::run(env.db());
+    ASSERT_TRUE(s.ok()) << s.error().toStdString();
+    EXPECT_NE(typeOf("1PUR", "RATE"), "TEXT");
+    EXPECT_NE(typeOf("1PUR", "D_CGST_AMT"), "TEXT");
+    EXPECT_TRUE(db::columnsOf(env.db(), "1PUR").valueOr({}).contains("d_pty_bill"));
+    EXPECT_EQ(typeOf("2PUR", "RATE"), "TEXT");
+    EXPECT_EQ(env.scalar("SELECT RATE FROM \"2PUR\"").toString(), "1,250.00");
+}

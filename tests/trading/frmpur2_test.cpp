@@ -1,9 +1,13 @@
 // The GST purchase bill typed by keys: a CGST class and a party by their first
 // letters, two items priced through the line pop-ups (one in two units), a 5 % sundry
 // from the list and a new sundry made in the sundry master; the summary, the net total
-// and the lines follow each key, and no bill table is written.
+// and the lines follow each key; Enter on the payment asks and saves. A saved bill comes
+// back by its number, an unchanged re-save writes the same rows, and DELETE is for an
+// "ADM" user and acts on the loaded bill.
 #include "common/appstate.h"
+#include "common/billload.h"
 #include "db/schema.h"
+#include "db/tx.h"
 #include "formdriver.h"
 #include "masters/frmsuba.h"
 #include "masters/mastersforms.h"
@@ -11,15 +15,18 @@
 #include "trading/frmcnv.h"
 #include "trading/frmdis.h"
 #include "trading/frmpur2.h"
+#include "trading/purchase_store.h"
 #include "trading/tradingforms.h"
 #include "workingyear.h"
 
 #include "common/entrygrid.h"
 #include "platform/forms/datebox.h"
+#include "platform/forms/messagebox.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QListWidget>
 #include <QTest>
@@ -70,6 +77,56 @@ protected:
         for (int c = 0; c < 9; ++c)
             cells << f->MF2->text(r, c);
         return cells;
+    }
+    // Bill 1 stored through the store: two CGST lines and FREIGHT, 1,000 from CASH.
+    void saveStored()
+    {
+        trading::PurchaseBill b;
+        b.proposedNo = 1;
+        b.date = QDate(2025, 5, 6);
+        b.bill.taxClass = QStringLiteral("CGST PURCHASE");
+        b.bill.party = Party{"O'HARA", "MAIN ROAD", "TOWN", "", "033", "", "98", "", "GSTIN-9", "", ""};
+        storedLine(b.bill.items[0], "PEN", "1,000.00", 9);
+        storedLine(b.bill.items[1], "PAD", "500.00", 6);
+        SundryRow& f = b.bill.sundries[0];
+        f.cell[SundryName] = QStringLiteral("FREIGHT");
+        f.cell[SundryAmount] = QStringLiteral("54.56");
+        f.SUN_TYPE = QStringLiteral("Additive");
+        f.SUN_EF = QStringLiteral("Absolute");
+        b.partyBill = QStringLiteral("INV-7");
+        b.payAccount = QStringLiteral("CASH");
+        b.payment = 1000;
+        db::Tx tx(env.db());
+        const auto saved = savePurchase(tx, 4, b, {});
+        ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
+        ASSERT_TRUE(tx.commit().ok());
+    }
+    static void storedLine(ItemRow& r, const char* item, const char* amount, double cgst)
+    {
+        r.cell[Description] = QString::fromLatin1(item);
+        r.cell[Qty] = QStringLiteral("10.00");
+        r.cell[Unit] = r.line.IST_UNIT = QStringLiteral("PCS");
+        r.cell[Rate] = QStringLiteral("100.00");
+        r.cell[Amount] = r.line.PR_EX_TX_AMT = QString::fromLatin1(amount);
+        r.cell[Igst] = QString::number(2 * cgst);
+        r.cell[Cgst] = r.cell[Sgst] = r.line.CGST_RATE = r.line.SGST_RATE = QString::number(cgst);
+    }
+    // Up in the date box opens the number box; the number and Enter load.
+    static void load(FRMPUR2* f, const char* number)
+    {
+        f->txtdt->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(f->txtdt, Qt::Key_Up);
+        ASSERT_TRUE(f->TXTKOT->hasFocus());
+        f->TXTKOT->selectAll();
+        ASSERT_TRUE(typeIntoFocus(QString::fromLatin1(number) + "\n"));
+    }
+    QList<QStringList> rows(const char* table, const QStringList& columns) const
+    {
+        return tableRows(env.db(), QStringLiteral("\"4%1\"").arg(QLatin1String(table)), columns);
+    }
+    int billRows() const
+    {
+        return env.count("4PUR") + env.count("4PSUND") + env.count("4DPUR") + env.count("4LEDGER");
     }
     TestEnv env;
 };
@@ -176,10 +233,38 @@ TEST_F(PurchaseBill, ABillByKeysShowsItsSummaryAndNetAfterEveryKey)
     ASSERT_TRUE(typeIntoFocus("\nca\n"));
     EXPECT_EQ(f->TXTPAYMENT->text(), "472.00");
     EXPECT_EQ(app().PayModeSel, "Cash in Hands");
+    // Enter on the payment shows the dues and asks; No keeps the bill and writes nothing.
+    env.msgs.clear();
+    env.msgs.answers = {MessageBox::No};
     ASSERT_TRUE(typeIntoFocus("\n"));
     EXPECT_EQ(f->TXTDUES->text(), "0");
+    EXPECT_EQ(env.msgs.texts(), QStringList{"SAVE INVOICE"});
+    EXPECT_TRUE(f->txtdt->hasFocus());
     EXPECT_EQ(env.count("4PUR"), 0);
     EXPECT_EQ(env.count("4DPUR"), 0);
+
+    // Yes saves it: two lines, one sundry, the totals, balanced postings; the next
+    // number shows on an empty screen.
+    f->TXTPAYMENT->setFocus(Qt::OtherFocusReason);
+    f->TXTPAYMENT->setText("400");
+    env.msgs.clear();
+    env.msgs.answers = {MessageBox::Yes};
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"SAVE INVOICE"});
+    EXPECT_EQ(env.count("4PUR"), 2);
+    EXPECT_EQ(env.count("4PSUND"), 1);
+    EXPECT_EQ(tableRows(env.db(), "\"4DPUR\"", {"BILL_NO", "WT_NAME", "GROSS", "NET_AMOUNT", "PAY_MODE", "PAYMENT", "DUES"}),
+              (QList<QStringList>{{"1", "ACME TRADERS", "390", "472.5", "CASH", "400", "72"}}));
+    // 472.50 rounds to 472 (the even neighbour): ROUND OFF takes 0.50.
+    EXPECT_EQ(tableRows(env.db(), "\"4LEDGER\"", {"PBILL_NO", "NAME", "DEBIT", "CREDIT", "m_group"}),
+              (QList<QStringList>{{"1", "Purchase Account", "472.5", "0", "Purchase"},
+                                  {"1", "CASH", "0", "400", "Cash in Hands"},
+                                  {"1", "ACME TRADERS", "0", "72", "Sundry Creditors"},
+                                  {"1", "ROUND OFF", "0", "0.5", "Expence (Indirect)"}}));
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+    EXPECT_EQ(f->txtname->text(), "");
+    EXPECT_EQ(f->MF2->text(0, 0), "");
+    EXPECT_TRUE(f->txtdt->hasFocus());
 }
 
 TEST_F(PurchaseBill, APopupWritesOnlyIntoTheBillThatOpenedIt)
@@ -335,6 +420,143 @@ TEST_F(PurchaseBill, TheSundryGridChecksItsOwnRowAbove)
     ASSERT_TRUE(typeIntoFocus("\n\n"));
     EXPECT_EQ(f->MF6->text(0, 0), "PACKING");
     EXPECT_EQ(f->bill().sundries[0].SUN_EF, "Percentage");
+}
+
+TEST_F(PurchaseBill, ASavedBillComesBackAndAnUnchangedReSaveWritesTheSameRows)
+{
+    saveStored();
+    FRMPUR2* f = open();
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+    load(f, "1");
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.last().toStdString();
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(f->txtdt->date(), QDate(2025, 5, 6));
+    EXPECT_EQ(f->txtclp->text(), "CGST PURCHASE");
+    EXPECT_EQ(f->txtname->text(), "O'HARA");
+    EXPECT_EQ(f->TXTAD2->text(), "TOWN");
+    EXPECT_EQ(f->bill().party.PartyTel, "033");
+    EXPECT_EQ(f->bill().party.PartyLst, "GSTIN-9");
+    QStringList first;
+    for (int c = 0; c < 9; ++c)
+        first << f->MF2->text(0, c);
+    EXPECT_EQ(first, (QStringList{"PEN", "10.00", "PCS", "100.00", "1,000.00", "18", "", "9", "9"}));
+    EXPECT_EQ(f->MF2->text(1, 0), "PAD");
+    EXPECT_EQ(f->MF6->text(0, 0), "FREIGHT");
+    EXPECT_EQ(f->LBLSBNETTOT->text(), "1,794.56");
+    EXPECT_EQ(f->TXTCHQDD->text(), "INV-7");
+    EXPECT_EQ(f->TXTPAYMOD->text(), "CASH");
+    EXPECT_EQ(f->TXTPAYMENT->text(), "1,000.00");
+    EXPECT_EQ(f->TXTDUES->text(), "795");
+
+    const QStringList lineCols{"BILL_NO", "BILL_DT", "WT_NAME", "SL", "ITEM", "QTY", "RATE", "AMOUNT", "TAX",
+                               "DFNAME", "DAD1", "DCLASS", "TEL", "LST", "D_CGST_P", "D_CGST_AMT", "d_pty_bill"};
+    const auto lines = rows("PUR", lineCols);
+    const auto totals = rows("DPUR", {"BILL_NO", "GROSS", "NET_AMOUNT", "PAY_MODE", "PAYMENT", "DUES", "SUN_TOT"});
+    const QStringList ledgerCols{"PBILL_NO", "NAME", "DEBIT", "CREDIT", "m_group", "etype"};
+    const auto ledger = rows("LEDGER", ledgerCols);
+    f->TXTPAYMENT->setFocus(Qt::OtherFocusReason);
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"SAVE INVOICE"});
+    EXPECT_EQ(rows("PUR", lineCols), lines);
+    EXPECT_EQ(rows("DPUR", {"BILL_NO", "GROSS", "NET_AMOUNT", "PAY_MODE", "PAYMENT", "DUES", "SUN_TOT"}), totals);
+    EXPECT_EQ(rows("LEDGER", ledgerCols), ledger);
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+}
+
+TEST_F(PurchaseBill, ANumberWithoutABillKeepsTheScreenAndUnsavedLinesAreAskedFor)
+{
+    saveStored();
+    FRMPUR2* f = open();
+    f->MF2->setText(0, 0, "TYPED ITEM");
+    env.answer(MessageBox::No);
+    load(f, "1");
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE BILL ON THE SCREEN IS NOT SAVED. LOAD BILL NO 1 IN ITS PLACE?"});
+    EXPECT_EQ(f->MF2->text(0, 0), "TYPED ITEM");
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    load(f, "9");
+    EXPECT_EQ(env.msgs.last(), "PURCHASE BILL_NO NOT FOUND  ");
+    EXPECT_EQ(f->MF2->text(0, 0), "TYPED ITEM");
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+}
+
+TEST_F(PurchaseBill, DeleteIsForAnAdmUserAndActsOnTheLoadedBill)
+{
+    saveStored();
+    const int stored = billRows();
+    FRMPUR2* f = open();
+    app().UserType = "ADM";
+    f->Command5->setFocus(Qt::OtherFocusReason);
+    pressEnter(f->Command5);
+    EXPECT_EQ(env.msgs.last(), billload::nothingLoadedMessage("PURCHASE BILL"));
+    EXPECT_EQ(billRows(), stored);
+
+    load(f, "1");
+    app().UserType = "SUADM";
+    env.msgs.clear();
+    f->Command5->setFocus(Qt::OtherFocusReason);
+    pressEnter(f->Command5);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"You are not Autorised"});
+    EXPECT_EQ(billRows(), stored);
+
+    app().UserType = "ADM";
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    f->Command5->setFocus(Qt::OtherFocusReason);
+    pressEnter(f->Command5);
+    EXPECT_EQ(env.msgs.texts(),
+              (QStringList{"ARE YOU SURE TO DELETE PURCHASE INVOICE", "PURCHASE INVOICE HASBEEN DELETED SUCCESSFULLY"}));
+    EXPECT_EQ(billRows(), 0);
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(f->txtname->text(), "");
+}
+
+TEST_F(PurchaseBill, AListRowOpensItsBillOnce)
+{
+    saveStored();
+    // As the purchase list does: the flag, the number in the box, the form shown.
+    app().PurOpen = -1;
+    auto* f = static_cast<FRMPUR2*>(forms().get("FRMPUR2"));
+    ASSERT_NE(f, nullptr);
+    f->TXTKOT->setText("1");
+    forms().show("FRMPUR2");
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(f->txtname->text(), "O'HARA");
+    EXPECT_EQ(f->MF2->text(1, 0), "PAD");
+    EXPECT_EQ(app().PurOpen, 0);
+}
+
+TEST_F(PurchaseBill, ReprintPreviewsTheLoadedBillInItsLayout)
+{
+    saveStored();
+    FRMPUR2* f = open();
+    load(f, "1");
+    app().Rpt.RPT_NO = 2;
+    const auto before = QApplication::topLevelWidgets().size();
+    env.msgs.clear();
+    f->CMDRP->setFocus(Qt::OtherFocusReason);
+    pressEnter(f->CMDRP);
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.last().toStdString();
+    EXPECT_GT(QApplication::topLevelWidgets().size(), before);
+
+    // A layout still to come says so.
+    app().Rpt.RPT_NO = 0;
+    pressEnter(f->CMDRP);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE INVOICE LAYOUT RPTTRTA5 IS NOT AVAILABLE"});
+}
+
+TEST_F(PurchaseBill, AStaleOpenBillNoNeverNamesAStoredBill)
+{
+    saveStored();
+    // Left behind by the voucher list: the new bill still proposes the next free number.
+    app().OpenBillNo = 1;
+    FRMPUR2* f = open();
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+    EXPECT_EQ(f->txtname->text(), "");
 }
 
 } // namespace

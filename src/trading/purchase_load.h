@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/result.h"
+#include "trading/trading_bill.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+
+// A stored GST purchase bill read back by its number into the screen's value: the
+// header and every party value from its first line, one grid row per stored line in
+// line order, its sundries, and the payment from its totals row.
+namespace trading {
+
+struct LoadedPurchase
+{
+    bool found = false;     // the bill has lines
+    bool hasTotals = false; // the bill has its totals row
+    bool cancelled = false; // its first line is marked "CANCEL"
+    QDate date;
+    TradingBill bill;
+    QString partyBill;
+    QString payAccount;
+    qint64 payment = 0; // whole rupees; 0 when the stored value does not read
+    QString dues;       // as stored, without grouping
+};
+
+Result<LoadedPurchase> loadPurchase(QSqlDatabase db, int yearCode, qint64 billNo);
+
+// The payment box's text of a whole-rupee payment; empty when it has none.
+QString paymentText(qint64 payment);
+
+} // namespace trading

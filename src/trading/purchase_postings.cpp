@@ -1,0 +1,53 @@
+#include "trading/purchase_postings.h"
+
+#include "core/money.h"
+
+namespace trading {
+
+qint64 purchaseDues(double net, qint64 payment)
+{
+    // The bill's one whole-rupee rounding of its net, less the whole-rupee payment.
+    return qint64(money::billNet(net, 0, 0).net) - payment;
+}
+
+QList<accounts::Posting> purchasePostings(const PurchaseMoney& m)
+{
+    accounts::Posting like;
+    like.date = m.date;
+    like.docNo = m.billNo;
+    like.numberColumn = PurchaseNumberColumn;
+    like.typeWord = PurchaseTypeWord;
+    like.party = m.party;
+
+    const double net = money::round(m.net);
+    QList<accounts::Posting> rows;
+    accounts::Posting purchase = like;
+    purchase.account = PurchaseAccount;
+    purchase.group = PurchaseGroup;
+    purchase.debit = net;
+    rows << purchase;
+
+    if (m.payment > 0) {
+        accounts::Posting paid = like;
+        paid.account = m.payAccount;
+        paid.group = m.payGroup;
+        paid.credit = double(m.payment);
+        rows << paid;
+    }
+    const qint64 dues = purchaseDues(net, qMax<qint64>(m.payment, 0));
+    if (dues != 0) {
+        accounts::Posting party = like;
+        party.account = m.party;
+        party.group = m.partyGroup;
+        party.party = PurchaseAccount;
+        (dues > 0 ? party.credit : party.debit) = double(qAbs(dues));
+        rows << party;
+    }
+    // What the whole rupees of the payment and the dues took off the net (below 0: added);
+    // ROUND OFF takes the difference on the side that balances the bill.
+    const double wholeRupees = double(qMax<qint64>(m.payment, 0) + dues);
+    rows << accounts::adjustmentPostings(like, 0, 0, money::round(net - wholeRupees));
+    return rows;
+}
+
+} // namespace trading

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "accounts/posting.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+// The ledger rows of a GST purchase bill, worked out from plain values: the purchase
+// account is debited with the net, the payment account credited with the payment, the
+// party credited with the dues (debited with what was paid above the net), and the
+// paise between the net and those whole rupees go to ROUND OFF, so every bill
+// balances.
+namespace trading {
+
+inline const QString PurchaseAccount = QStringLiteral("Purchase Account");
+inline const QString PurchaseGroup = QStringLiteral("Purchase");
+inline const QString CreditorsGroup = QStringLiteral("Sundry Creditors");
+inline const QString PurchaseTypeWord = QStringLiteral("PURCHASE");
+inline const QString PurchaseNumberColumn = QStringLiteral("PBILL_NO");
+
+// The money of a bill as its footer leaves it.
+struct PurchaseMoney
+{
+    QDate date;
+    qint64 billNo = 0;
+    QString party;          // one blank when the bill has none
+    QString partyGroup;     // the party's group in ACCOUNT
+    double net = 0;         // NETTOT, to the paisa
+    qint64 payment = 0;     // PAYAMT, whole rupees
+    QString payAccount;     // TXTPAYMOD
+    QString payGroup;       // the payment account's group in ACCOUNT
+};
+
+// The dues: the net in whole rupees (the one bill rounding, a half going to the even
+// neighbour) less the payment; below 0 when more was paid than the net.
+qint64 purchaseDues(double net, qint64 payment);
+
+// The bill's rows in posting order: purchase, payment (when above 0), party (when the
+// dues are not 0), ROUND OFF (when the whole rupees differ from the net).
+QList<accounts::Posting> purchasePostings(const PurchaseMoney& m);
+
+} // namespace trading

@@ -1,0 +1,302 @@
+#include "trading/purchase_store.h"
+
+#include "accounts/income_account.h"
+#include "accounts/posting.h"
+#include "common/billload.h"
+#include "core/money.h"
+#include "core/numtext.h"
+#include "db/sql.h"
+#include "trading/gst_totals.h"
+#include "trading/purchase_postings.h"
+
+#include <algorithm>
+
+namespace trading {
+
+namespace {
+
+const QString Blank = QStringLiteral(" ");
+
+db::TableRef table(int yearCode, const char* base) { return db::TableRef::year(yearCode, QLatin1String(base)); }
+
+QString orBlank(const QString& text) { return text.isEmpty() ? Blank : text; }
+// A text stored as it stands; an empty one as empty text, never as no value.
+QString text(const QString& t) { return t.isNull() ? QStringLiteral("") : t; }
+
+// A stored number read from the text a cell or a working line holds ("1,250.00" is
+// 1250); 0 for an empty or unreadable text.
+double num(const QString& text) { return numtext::number(text).value_or(0); }
+
+// The number a cell shows when its leading number is above 0, else 0.
+double positive(const QString& cell) { return numtext::val(cell) > 0 ? num(cell) : 0; }
+
+Result<QString> groupOf(QSqlDatabase db, int yearCode, const QString& account)
+{
+    const auto row = db::selectFirst(db, table(yearCode, "ACCOUNT"),
+                                     {{QStringLiteral("AC_GROUP")}, {db::eq(QStringLiteral("NAME"), account)}});
+    if (!row)
+        return row.status();
+    if (!row->has_value())
+        return Result<QString>::failure(QString());
+    return (*row)->value(0).toString();
+}
+
+Result<bool> stored(QSqlDatabase db, int yearCode, const char* base, qint64 billNo)
+{
+    const auto row = db::selectFirst(db, table(yearCode, base),
+                                     {{QStringLiteral("BL_REM")}, {db::eq(QStringLiteral("BILL_NO"), billNo)}});
+    if (!row)
+        return row.status();
+    return row->has_value();
+}
+
+// The number of a new bill that neither PUR nor DPUR holds yet.
+Result<qint64> numberFor(db::Tx& tx, int yearCode, qint64 proposed, billnumber::LoadedFrom loaded)
+{
+    if (loaded.any())
+        return loaded.number();
+    qint64 n = proposed > 0 ? proposed : 0;
+    for (;;) {
+        const auto inLines = stored(tx.db(), yearCode, "PUR", n);
+        const auto inTotals = stored(tx.db(), yearCode, "DPUR", n);
+        if (!inLines || !inTotals)
+            return !inLines ? inLines.status() : inTotals.status();
+        if (n > 0 && !*inLines && !*inTotals)
+            return n;
+        const auto next = nextPurchaseNumber(tx, yearCode);
+        if (!next || *next == n)
+            return next;
+        n = *next;
+    }
+}
+
+Status cancelledCheck(QSqlDatabase db, int yearCode, qint64 billNo)
+{
+    const auto row = db::selectFirst(db, table(yearCode, "PUR"),
+                                     {{QStringLiteral("BL_REM")}, {db::eq(QStringLiteral("BILL_NO"), billNo)}});
+    if (!row)
+        return row.status();
+    if (row->has_value() && (*row)->value(0).toString().trimmed().compare(QLatin1String("CANCEL"), Qt::CaseInsensitive) == 0)
+        return Status::failure(billload::cancelledRefusal(PurchaseWhat, billNo));
+    return Status::success();
+}
+
+// The values every line of the bill repeats.
+db::Values header(qint64 billNo, const PurchaseBill& b)
+{
+    const Party& p = b.bill.party;
+    return {{"BILL_NO", billNo},          {"BILL_DT", b.date},        {"TIME", text(b.time)},
+            {"TBL_NO", "1"},              {"WT_NAME", orBlank(p.name)}, {"ICODE", QStringLiteral("")},
+            {"DFNAME", orBlank(p.add1)},  {"DAD1", orBlank(p.add2)},  {"DCLASS", text(b.bill.taxClass)},
+            {"BL_REM", Blank},            {"DAD3", orBlank(p.add3)},  {"TEL", text(p.PartyTel)},
+            {"MOBILE", text(p.PartyMobile)},    {"FAX", text(p.PartyFax)},        {"EMAIL", text(p.PartyEmail)},
+            {"LST", text(p.PartyLst)},          {"CST", text(p.PartyCst)},        {"TIN", text(p.PartyTin)},
+            {"DREM", Blank},              {"d_pty_bill", orBlank(b.partyBill)}};
+}
+
+db::Values lineValues(const db::Values& head, int sl, const ItemRow& r)
+{
+    const WorkLine& w = r.line;
+    db::Values v = head;
+    v << db::Values{{"SL", sl},
+                    {"ITEM", text(r.cell[Description])},
+                    {"QTY", positive(r.cell[Qty])},
+                    {"RATE", positive(r.cell[Rate])},
+                    {"AMOUNT", num(numtext::NUMC(r.cell[Amount]))},
+                    {"TAX", qMax(numtext::val(r.cell[Igst]), 0.0)},
+                    {"DIT_SL", orBlank(r.cell[Serial])},
+                    {"Dbfd_rate", num(w.BFD_RATE)},
+                    {"DAfd_rate", num(w.AFD_RATE)},
+                    {"DIST_unit", text(w.IST_UNIT)},
+                    {"D2nd_unit", text(w.UNIT_2ND)},
+                    {"Dsdisp", num(w.SDISP)},
+                    {"DDIS_AMT", num(w.DIS_AMT)},
+                    {"DTAX_AMT", num(w.TAX_AMT)},
+                    {"DCNVF", num(w.CNVF)},
+                    {"DCNV_TY", text(w.CNVF_TY)},
+                    {"dpr_ex_tx", num(w.PR_EX_TX)},
+                    {"DPR_EX_TX_AMT", num(w.PR_EX_TX_AMT)},
+                    {"dQTY_2ND_UN", num(w.QTY_2ND)},
+                    {"DRATE_2ND_UN", num(w.RATE_2ND_UN)},
+                    {"RAFD_2ND_UN", num(w.RAFD_2ND_UN)},
+                    {"D_SGST_P", num(w.SGST_RATE)},
+                    {"D_CGST_P", num(w.CGST_RATE)},
+                    {"D_SGST_AMT", num(w.SGST_AMOUNT)},
+                    {"D_CGST_AMT", num(w.CGST_AMOUNT)},
+                    {"D_HSN_CODE", text(w.HSN_CODE)}};
+    return v;
+}
+
+db::Values sundryValues(qint64 billNo, const PurchaseBill& b, int sl, const SundryRow& s)
+{
+    return {{"BILL_NO", billNo},
+            {"BILL_DT", b.date},
+            {"WT_NAME", orBlank(b.bill.party.name)},
+            {"SL", sl},
+            {"DES1", text(s.cell[SundryName])},
+            {"DES2", orBlank(s.cell[SundryAt])},
+            {"DES3", orBlank(s.cell[SundryPercent])},
+            {"DES4", orBlank(s.cell[SundryAmount])},
+            {"DES5", text(s.SUN_TYPE)},
+            {"DES6", text(s.SUN_EF)}};
+}
+
+db::Values totalsValues(const SavedPurchase& s, const PurchaseBill& b, const ItemTotals& t, double sundryTotal,
+                        qint64 payment)
+{
+    db::Values v{{"BILL_NO", s.billNo},         {"BILL_DT", b.date},    {"WT_NAME", orBlank(b.bill.party.name)},
+                 {"GROSS", s.gross},            {"NET_AMOUNT", s.net},  {"PAY_MODE", orBlank(b.payAccount)},
+                 {"PAYMENT", payment},          {"DUES", s.dues},       {"BL_REM", Blank},
+                 {"d_pty_bill", orBlank(b.partyBill)}, {"DCLASS", text(b.bill.taxClass)},
+                 {"LST", text(b.bill.party.PartyLst)}, {"SUN_TOT", money::round(sundryTotal)}};
+    for (int k = 0; k < 3; ++k) {
+        const TaxSlot& slot = t.rates[size_t(k)];
+        const QString n = QString::number(k + 1);
+        v << db::Values{{"DTX" + n + "_ON", money::round(slot.taxable)},
+                        {"DTX" + n + "_PER", slot.rate},
+                        {"DTX" + n + "_AMT", money::round(slot.tax)},
+                        {"DTX" + n + "_PER2", slot.sgstRate},
+                        {"DTX" + n + "_AMT2", money::round(slot.sgstTax)}};
+    }
+    const TaxSlot& fourth = t.rates[3];
+    v << db::Values{{"DTX4_PER", fourth.rate}, {"DTX4_AMT", money::round(fourth.tax)}};
+    return v;
+}
+
+// The groups the postings carry, read from ACCOUNT at save; the purchase account and a
+// party with dues are added on first use.
+Result<PurchaseMoney> moneyOf(db::Tx& tx, int yearCode, const SavedPurchase& s, const PurchaseBill& b,
+                              qint64 payment)
+{
+    PurchaseMoney m{b.date, s.billNo, orBlank(b.bill.party.name), {}, s.net, payment, b.payAccount, {}};
+    if (Status st = accounts::ensureAccount(tx, yearCode, PurchaseAccount, PurchaseGroup); !st)
+        return st;
+    if (s.dues != 0)
+        if (Status st = accounts::ensureAccount(tx, yearCode, m.party, CreditorsGroup); !st)
+            return st;
+    if (payment > 0) {
+        const auto g = groupOf(tx.db(), yearCode, b.payAccount.trimmed());
+        if (!g)
+            return Result<PurchaseMoney>::failure(g.error().isEmpty() ? NoPaymentMode : g.error());
+        m.payGroup = *g;
+    }
+    if (s.dues != 0) {
+        const auto g = groupOf(tx.db(), yearCode, m.party);
+        m.partyGroup = g ? *g : CreditorsGroup;
+    }
+    return m;
+}
+
+Status removeRows(db::Tx& tx, int yearCode, qint64 billNo, int* found = nullptr)
+{
+    int rows = 0;
+    for (const char* base : {"PUR", "DPUR", "PSUND"}) {
+        const Status s = db::remove(tx, table(yearCode, base), {db::eq(QStringLiteral("BILL_NO"), billNo)});
+        if (!s)
+            return s;
+        if (qstrcmp(base, "PSUND") != 0)
+            rows += s.rows();
+    }
+    if (found)
+        *found = rows;
+    return accounts::unpost(tx, yearCode, accounts::PostedDocument{PurchaseNumberColumn, billNo, PurchaseTypeWord});
+}
+
+Result<SavedPurchase> write(db::Tx& tx, int yearCode, const PurchaseBill& b, billnumber::LoadedFrom loaded)
+{
+    if (!b.date.isValid())
+        return Result<SavedPurchase>::failure(DateNotCorrect);
+    std::vector<ItemRow> items = b.bill.items;
+    std::vector<SundryRow> sundries = b.bill.sundries;
+    const ItemTotals totals = TOTCAL(items, b.bill.taxClass);
+    if (totals.tooManyRates())
+        return Result<SavedPurchase>::failure(FifthRateText);
+    const SundryTotals sums = SUNCAL(sundries, totals);
+
+    SavedPurchase s;
+    const qint64 payment = qMax<qint64>(b.payment, 0);
+    s.gross = money::round(totals.TOT);
+    s.net = money::round(sums.NETTOT);
+    s.dues = purchaseDues(s.net, payment);
+    if (std::none_of(items.begin(), items.end(), [](const ItemRow& r) { return r.described(); }) &&
+        std::none_of(sundries.begin(), sundries.end(), [](const SundryRow& r) { return r.named(); }))
+        return Result<SavedPurchase>::failure(NoBillLine);
+    if (payment > 0 && b.payAccount.trimmed().isEmpty())
+        return Result<SavedPurchase>::failure(NoPaymentMode);
+    if (loaded.any())
+        if (Status c = cancelledCheck(tx.db(), yearCode, loaded.number()); !c)
+            return c;
+    const auto number = numberFor(tx, yearCode, b.proposedNo, loaded);
+    if (!number)
+        return number.status();
+    s.billNo = *number;
+    if (Status r = removeRows(tx, yearCode, s.billNo); !r)
+        return r;
+
+    // Every described line and every named sundry is stored, wherever it stands: the
+    // totals, the ledger and the print count the same ones.
+    const db::Values head = header(s.billNo, b);
+    for (const ItemRow& r : items)
+        if (r.described())
+            if (Status w = db::insert(tx, table(yearCode, "PUR"), lineValues(head, ++s.lines, r)); !w)
+                return w;
+    for (const SundryRow& r : sundries)
+        if (r.named())
+            if (Status w = db::insert(tx, table(yearCode, "PSUND"), sundryValues(s.billNo, b, ++s.sundries, r)); !w)
+                return w;
+    if (Status w = db::insert(tx, table(yearCode, "DPUR"), totalsValues(s, b, totals, sums.SNDNETTOT, payment)); !w)
+        return w;
+    const auto m = moneyOf(tx, yearCode, s, b, payment);
+    if (!m)
+        return m.status();
+    if (Status p = accounts::post(tx, yearCode, purchasePostings(*m)); !p)
+        return p;
+    return s;
+}
+
+} // namespace
+
+Result<qint64> nextPurchaseNumber(db::Tx& tx, int yearCode)
+{
+    const auto lines = db::nextNumber(tx, table(yearCode, "PUR"), QStringLiteral("BILL_NO"));
+    const auto totals = db::nextNumber(tx, table(yearCode, "DPUR"), QStringLiteral("BILL_NO"));
+    if (!lines)
+        return lines;
+    if (!totals)
+        return totals;
+    return qMax(*lines, *totals);
+}
+
+Result<SavedPurchase> savePurchase(db::Tx& tx, int yearCode, const PurchaseBill& bill, billnumber::LoadedFrom loaded)
+{
+    static const QStringList refusals{DateNotCorrect, NoBillLine, NoPaymentMode, FifthRateText, accounts::Unbalanced};
+    db::Tx inner(tx.db());
+    if (!inner.ok())
+        return Result<SavedPurchase>::failure(PurchaseNotSaved + inner.status().error());
+    Result<SavedPurchase> saved = write(inner, yearCode, bill, loaded);
+    if (!saved) {
+        // A cancelled bill's refusal names the bill.
+        const bool refused = refusals.contains(saved.error()) || saved.error().startsWith(PurchaseWhat);
+        return refused ? saved : Result<SavedPurchase>::failure(PurchaseNotSaved + saved.error());
+    }
+    if (Status c = inner.commit(); !c)
+        return Result<SavedPurchase>::failure(PurchaseNotSaved + c.error());
+    return saved;
+}
+
+Status deletePurchase(db::Tx& tx, int yearCode, qint64 billNo)
+{
+    db::Tx inner(tx.db());
+    if (!inner.ok())
+        return inner.status().prefixed(PurchaseNotDeleted);
+    int found = 0;
+    if (Status r = removeRows(inner, yearCode, billNo, &found); !r)
+        return r.prefixed(PurchaseNotDeleted);
+    if (found == 0)
+        return Status::failure(PurchaseNotFound);
+    if (Status c = inner.commit(); !c)
+        return c.prefixed(PurchaseNotDeleted);
+    return Status::success(found);
+}
+
+} // namespace trading

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "common/billnumber.h"
+#include "core/result.h"
+#include "db/tx.h"
+#include "trading/trading_bill.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+
+// The GST purchase bill's store: a bill saved in one unit of work (its lines in PUR, its
+// sundries in PSUND, its totals in DPUR, its LEDGER rows), its next number, its delete.
+// The totals stored and posted are worked out here from the lines and sundries stored,
+// so the rows, the ledger and the print always agree.
+namespace trading {
+
+inline const QString DateNotCorrect = QStringLiteral("DATE FIELD IS NOT CORRECT");
+inline const QString NoBillLine = QStringLiteral("NO BILL LINE TO SAVE");
+inline const QString NoPaymentMode = QStringLiteral("PAYMENT MODE IS NOT SELECTED");
+inline const QString PurchaseNotFound = QStringLiteral("PURCHASE BILL_NO NOT FOUND  ");
+inline const QString PurchaseNotSaved = QStringLiteral("THE PURCHASE BILL WAS NOT SAVED: ");
+inline const QString PurchaseNotDeleted = QStringLiteral("THE PURCHASE BILL WAS NOT DELETED: ");
+// What the bill is called in the messages of the number box.
+inline const QString PurchaseWhat = QStringLiteral("PURCHASE BILL");
+
+// The bill as the screen hands it to the save.
+struct PurchaseBill
+{
+    qint64 proposedNo = 0; // the number box
+    QDate date;            // invalid when the date box does not read as a date
+    QString time;          // the time of saving, as the lines keep it
+    TradingBill bill;      // party, tax class, item and sundry rows
+    QString partyBill;     // PARTY BILL NO
+    QString payAccount;    // the payment account
+    qint64 payment = 0;    // PAYAMT, whole rupees
+};
+
+struct SavedPurchase
+{
+    qint64 billNo = 0;
+    double gross = 0;
+    double net = 0;
+    qint64 dues = 0;
+    int lines = 0;
+    int sundries = 0;
+};
+
+// The number a new bill proposes: one more than the highest stored in PUR and DPUR.
+Result<qint64> nextPurchaseNumber(db::Tx& tx, int yearCode);
+
+// Saves the bill as one step of `tx`: all of its rows or none. A refusal (a message
+// above, the fifth tax rate, a cancelled bill, an unbalanced ledger) writes nothing and
+// is returned as it stands; any other failure is prefixed with PurchaseNotSaved. The
+// bill is stored under the number it was loaded from, or, new, under its proposed
+// number when free, else the next free one.
+Result<SavedPurchase> savePurchase(db::Tx& tx, int yearCode, const PurchaseBill& bill, billnumber::LoadedFrom loaded);
+
+// Removes every row of the bill (PUR, PSUND, DPUR, its LEDGER rows) as one step of `tx`.
+// A number without a stored bill is refused with PurchaseNotFound and changes nothing.
+Status deletePurchase(db::Tx& tx, int yearCode, qint64 billNo);
+
+} // namespace trading

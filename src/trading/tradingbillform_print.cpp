@@ -1,0 +1,75 @@
+// The trading bill screen's REPRINT: the bill on the screen as an invoice, its layout
+// chosen by the tax class and the report number, previewed without waiting.
+#include "trading/tradingbillform.h"
+
+#include "common/appstate.h"
+#include "common/namedreport.h"
+#include "db/database.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/messagebox.h"
+#include "trading/invoice_fill.h"
+#include "trading/receipt_print.h"
+
+#include <QLineEdit>
+
+using namespace trading;
+
+namespace {
+
+// The working lines as the print reads them, each with what its grid row shows.
+std::vector<WorkLine> printedLines(const TradingBill& b)
+{
+    std::vector<WorkLine> lines;
+    for (const ItemRow& r : b.items) {
+        WorkLine w = r.line;
+        if (r.described()) {
+            w.ITEM = r.cell[Description];
+            w.QTY = r.cell[Qty];
+            w.AMOUNT = r.cell[Amount];
+            if (w.AFD_RATE.isEmpty())
+                w.AFD_RATE = r.cell[Rate];
+        }
+        lines.push_back(w);
+    }
+    return lines;
+}
+
+} // namespace
+
+void TradingBillForm::PRT1()
+{
+    const AppState& a = app();
+    const RptSettings& s = a.Rpt;
+    recompute();
+    const TradingBill b = bill();
+    const QString layout = invoiceLayout(m_taxType, s.RPT_NO);
+    if (layout != InvoiceM) {
+        MessageBox::show(QStringLiteral("THE INVOICE LAYOUT %1 IS NOT AVAILABLE").arg(layout), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+        return;
+    }
+    InvoiceInput in;
+    in.billNo = TXTKOT->text();
+    in.partyBill = TXTCHQDD->text();
+    in.taxType = m_taxType;
+    in.date = txtdt->date();
+    in.party = b.party;
+    in.firmName = a.CompName;
+    in.firmAdd2 = a.CompAdd2;
+    in.firmAdd3 = a.CompAdd3;
+    in.firmAdd4 = a.CompAdd4;
+    in.firmGstin = a.CompAdd8;
+    in.totals = m_items;
+    in.summary = summaryLines(b.sundries, NETTOT(), TXTPAYMENT->text(), TXTDUES->text(), s.D_RPT_DUE_PT > 0);
+    in.words = billWords(db::data(), NETTOT());
+    in.body = PRINTDATA(printedLines(b), {s.DBDL, s.DTCU, s.DLIPID});
+    in.dbDl = s.DBDL;
+    in.dftm = s.DFTM;
+    in.dHECA = s.DHECA;
+    const InvoiceRun run = fillRPTTRTM(in);
+    namedreport::Request request{run.layout, run.rows, run.captions, s.DFTM, {}};
+    if (s.D_LOGO_P > 0)
+        request.pictures << namedreport::Picture{QStringLiteral("image1"), {0, 0, 1200, 900}, s.CP_LOGO_FL_NAME};
+    if (const Status shown = namedreport::showPreview(request, s, this); !shown)
+        MessageBox::show(shown.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+}

@@ -1,0 +1,322 @@
+// The GST purchase bill's store: the four tables' rows land whole in one unit of work,
+// the ledger balances for every payment (ROUND OFF takes the paise), a re-save
+// replaces the bill, a refusal or a failing statement leaves nothing behind, a new
+// bill never takes a stored number, and DELETE removes every row of the bill.
+#include "db/schema.h"
+#include "db/tx.h"
+#include "testenv.h"
+#include "trading/purchase_postings.h"
+#include "trading/purchase_store.h"
+
+#include <gtest/gtest.h>
+
+namespace purchase_store_test {
+
+using namespace trading;
+
+constexpr int Year = 4;
+
+QString yt(const char* base) { return schema::quoted(schema::yearName(Year, QLatin1String(base))); }
+
+const QStringList LedgerColumns{"BILL_NO", "PBILL_NO", "VOUCHER", "LRDATE", "NAME",    "DEBIT",
+                                "CREDIT",  "m_group",  "etype",   "ac_name1", "DESCRIPTION"};
+
+// One line of the item grid as the item fill and the totals leave it.
+void setLine(ItemRow& r, const char* item, const char* qty, const char* rate, const char* amount, double cgst)
+{
+    r.cell[Description] = QString::fromLatin1(item);
+    r.cell[Qty] = QString::fromLatin1(qty);
+    r.cell[Unit] = QStringLiteral("PCS");
+    r.cell[Rate] = QString::fromLatin1(rate);
+    r.cell[Amount] = QString::fromLatin1(amount);
+    r.cell[Igst] = QString::number(2 * cgst);
+    r.cell[Cgst] = QString::number(cgst);
+    r.cell[Sgst] = QString::number(cgst);
+    r.line.IST_UNIT = QStringLiteral("PCS");
+    r.line.BFD_RATE = r.cell[Rate];
+    r.line.PR_EX_TX_AMT = r.cell[Amount];
+    r.line.CGST_RATE = r.line.SGST_RATE = r.cell[Cgst];
+    r.line.HSN_CODE = QStringLiteral("4820");
+}
+
+// A CGST bill of two lines and FREIGHT: 1,500 + 240 tax + 54.56 = 1,794.56; 1,000 paid
+// from CASH, 795 due, ROUND OFF Dr 0.44.
+trading::PurchaseBill twoLineBill()
+{
+    trading::PurchaseBill b;
+    b.proposedNo = 1;
+    b.date = QDate(2025, 5, 6);
+    b.time = QStringLiteral("10:15:00");
+    b.bill.taxClass = QStringLiteral("CGST/SGST");
+    b.bill.party = Party{"O'HARA TRADERS", "MAIN ROAD", "", "", "033", "", "98300", "", "19AAA", "", "T1"};
+    setLine(b.bill.items[0], "PEN", "10", "100.00", "1,000.00", 9);
+    setLine(b.bill.items[1], "PAD", "5", "100.00", "500.00", 6);
+    SundryRow& f = b.bill.sundries[0];
+    f.cell[SundryName] = QStringLiteral("FREIGHT");
+    f.cell[SundryAmount] = QStringLiteral("54.56");
+    f.SUN_NAME = f.cell[SundryName];
+    f.SUN_TYPE = QStringLiteral("Additive");
+    f.SUN_EF = QStringLiteral("Absolute");
+    b.partyBill = QStringLiteral("INV-7");
+    b.payAccount = QStringLiteral("CASH");
+    b.payment = 1000;
+    return b;
+}
+
+class PurchaseStore : public ::testing::Test
+{
+protected:
+    PurchaseStore()
+    {
+        QString error;
+        QSqlDatabase d = env.db();
+        if (!schema::createYear(d, Year, &error))
+            ADD_FAILURE() << error.toStdString();
+        env.exec("DELETE FROM GP");
+        for (const auto& [name, side] : {std::pair{"Cash in Hands", "D"}, {"Purchase", "D"},
+                                          {"Sundry Creditors", "C"}, {"Expence (Indirect)", "D"}})
+            env.exec("INSERT INTO GP (NAME, A_GROUP) VALUES (?, ?)", {QLatin1String(name), QLatin1String(side)});
+        env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('CASH', 'Cash in Hands')").arg(yt("ACCOUNT")));
+    }
+
+    Result<SavedPurchase> save(const trading::PurchaseBill& b, billnumber::LoadedFrom loaded = {})
+    {
+        db::Tx tx(env.db());
+        auto saved = savePurchase(tx, Year, b, loaded);
+        if (saved) {
+            EXPECT_TRUE(tx.commit().ok());
+        }
+        return saved;
+    }
+    int count(const char* base, const QString& where = {}) const
+    {
+        return env.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 %2").arg(yt(base), where)).toInt();
+    }
+    int billRows() const { return count("PUR") + count("PSUND") + count("DPUR") + count("LEDGER"); }
+    QList<QStringList> ledger() const { return tableRows(env.db(), yt("LEDGER"), LedgerColumns); }
+
+    TestEnv env;
+};
+
+TEST_F(PurchaseStore, ABillLandsWholeInTheFourTablesAndBalances)
+{
+    const auto saved = save(twoLineBill());
+    ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
+    EXPECT_EQ(saved->billNo, 1);
+    EXPECT_DOUBLE_EQ(saved->net, 1794.56);
+    EXPECT_EQ(saved->dues, 795);
+
+    const QStringList purCols{"BILL_NO", "BILL_DT", "TIME",   "TBL_NO", "WT_NAME", "SL",      "ICODE",  "ITEM",
+                              "QTY",     "RATE",    "AMOUNT", "TAX",    "DFNAME",  "DAD1",    "DCLASS", "BL_REM",
+                              "MOBILE",  "LST",     "TIN",    "DIT_SL", "DIST_unit", "D_CGST_P", "D_SGST_AMT",
+                              "D_CGST_AMT", "D_HSN_CODE", "d_pty_bill"};
+    EXPECT_EQ(tableRows(env.db(), yt("PUR"), purCols),
+              (QList<QStringList>{
+                  {"1", "2025-05-06", "10:15:00", "1", "O'HARA TRADERS", "1", "", "PEN", "10", "100", "1000", "18",
+                   "MAIN ROAD", " ", "CGST/SGST", " ", "98300", "19AAA", "T1", " ", "PCS", "9", "90", "90", "4820",
+                   "INV-7"},
+                  {"1", "2025-05-06", "10:15:00", "1", "O'HARA TRADERS", "2", "", "PAD", "5", "100", "500", "12",
+                   "MAIN ROAD", " ", "CGST/SGST", " ", "98300", "19AAA", "T1", " ", "PCS", "6", "30", "30", "4820",
+                   "INV-7"}}));
+    EXPECT_EQ(tableRows(env.db(), yt("PSUND"),
+                        {"BILL_NO", "BILL_DT", "WT_NAME", "SL", "DES1", "DES2", "DES3", "DES4", "DES5", "DES6"}),
+              (QList<QStringList>{{"1", "2025-05-06", "O'HARA TRADERS", "1", "FREIGHT", " ", " ", "54.56", "Additive",
+                                   "Absolute"}}));
+    EXPECT_EQ(tableRows(env.db(), yt("DPUR"),
+                        {"BILL_NO", "BILL_DT", "WT_NAME", "GROSS", "NET_AMOUNT", "PAY_MODE", "PAYMENT", "DUES",
+                         "DTX1_ON", "DTX1_PER", "DTX1_AMT", "DTX1_PER2", "DTX1_AMT2", "DTX2_ON", "DTX2_PER",
+                         "DTX2_AMT", "d_pty_bill", "DCLASS", "LST", "SUN_TOT"}),
+              (QList<QStringList>{{"1", "2025-05-06", "O'HARA TRADERS", "1500", "1794.56", "CASH", "1000", "795",
+                                   "1000", "9", "90", "9", "90", "500", "6", "30", "INV-7", "CGST/SGST", "19AAA",
+                                   "54.56"}}));
+    EXPECT_EQ(ledger(),
+              (QList<QStringList>{
+                  {"0", "1", "1", "2025-05-06", "Purchase Account", "1794.56", "0", "Purchase", "PURCHASE",
+                   "O'HARA TRADERS", " "},
+                  {"0", "1", "1", "2025-05-06", "CASH", "0", "1000", "Cash in Hands", "PURCHASE", "O'HARA TRADERS", " "},
+                  {"0", "1", "1", "2025-05-06", "O'HARA TRADERS", "0", "795", "Sundry Creditors", "PURCHASE",
+                   "Purchase Account", " "},
+                  {"0", "1", "1", "2025-05-06", "ROUND OFF", "0.44", "0", "Expence (Indirect)", "PURCHASE",
+                   "O'HARA TRADERS", " "}}));
+    // The purchase account and the party came into ACCOUNT on first use.
+    EXPECT_EQ(tableRows(env.db(), yt("ACCOUNT"), {"NAME", "AC_GROUP"}, "WHERE NAME <> 'CASH'"),
+              (QList<QStringList>{{"Purchase Account", "Purchase"}, {"O'HARA TRADERS", "Sundry Creditors"},
+                                  {"ROUND OFF", "Expence (Indirect)"}}));
+}
+
+// Postings as a table: every bill's debits equal its credits.
+TEST(PurchasePostings, EveryPaymentBalances)
+{
+    struct Case
+    {
+        const char* name;
+        double net;
+        qint64 payment;
+        QList<std::tuple<QString, double, double>> rows; // account, debit, credit
+    };
+    const QString P = PurchaseAccount, R = QStringLiteral("ROUND OFF"), C = QStringLiteral("CASH"),
+                  S = QStringLiteral("SUPPLIER");
+    const Case cases[] = {
+        {"no payment", 1234.50, 0, {{P, 1234.50, 0}, {S, 0, 1234}, {R, 0, 0.50}}},
+        {"full payment", 1500, 1500, {{P, 1500, 0}, {C, 0, 1500}}},
+        {"1,000 on 1,234.56", 1234.56, 1000, {{P, 1234.56, 0}, {C, 0, 1000}, {S, 0, 235}, {R, 0.44, 0}}},
+        {"above the net", 1000, 1200, {{P, 1000, 0}, {C, 0, 1200}, {S, 200, 0}}},
+        {"above a net with paise", 1000.30, 1200, {{P, 1000.30, 0}, {C, 0, 1200}, {S, 200, 0}, {R, 0, 0.30}}},
+        {"a net of 0", 0, 0, {{P, 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PurchaseMoney m{QDate(2025, 5, 6), 9, S, CreditorsGroup, c.net, c.payment, C, QStringLiteral("Cash in Hands")};
+        const auto rows = purchasePostings(m);
+        QList<std::tuple<QString, double, double>> got;
+        double debits = 0, credits = 0;
+        for (const auto& p : rows) {
+            got << std::tuple{p.account, p.debit, p.credit};
+            debits += p.debit;
+            credits += p.credit;
+            EXPECT_EQ(p.docNo, 9);
+            EXPECT_EQ(p.numberColumn, QStringLiteral("PBILL_NO"));
+            EXPECT_EQ(p.typeWord, QStringLiteral("PURCHASE"));
+        }
+        ASSERT_EQ(got.size(), c.rows.size());
+        for (int i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(std::get<0>(got[i]), std::get<0>(c.rows[i]));
+            EXPECT_NEAR(std::get<1>(got[i]), std::get<1>(c.rows[i]), 1e-9);
+            EXPECT_NEAR(std::get<2>(got[i]), std::get<2>(c.rows[i]), 1e-9);
+        }
+        EXPECT_NEAR(debits, credits, 1e-9);
+    }
+}
+
+TEST_F(PurchaseStore, AReSaveWithALineFewerLeavesOneSet)
+{
+    const trading::PurchaseBill first = twoLineBill();
+    ASSERT_TRUE(save(first).ok());
+    trading::PurchaseBill again = first;
+    again.bill.items[1] = ItemRow{};
+    again.proposedNo = 7; // the box shows another number: the loaded one is replaced
+    const auto saved = save(again, billnumber::LoadedFrom(1));
+    ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
+    EXPECT_EQ(saved->billNo, 1);
+    EXPECT_EQ(count("PUR"), 1);
+    EXPECT_EQ(count("PSUND"), 1);
+    EXPECT_EQ(count("DPUR"), 1);
+    // 1,000 + 180 + 54.56 = 1,234.56: Purchase, CASH, party 235, ROUND OFF 0.44.
+    EXPECT_EQ(count("LEDGER"), 4);
+    EXPECT_DOUBLE_EQ(env.scalar(QStringLiteral("SELECT SUM(DEBIT) - SUM(CREDIT) FROM %1").arg(yt("LEDGER"))).toDouble(),
+                     0);
+    EXPECT_EQ(env.scalar(QStringLiteral("SELECT CREDIT FROM %1 WHERE NAME = 'O''HARA TRADERS'").arg(yt("LEDGER"))).toInt(),
+              235);
+}
+
+TEST_F(PurchaseStore, ANewBillNeverTakesAStoredNumber)
+{
+    ASSERT_TRUE(save(twoLineBill()).ok());
+    // A stale proposal (a number left from another form) takes the next free number.
+    trading::PurchaseBill stale = twoLineBill();
+    stale.proposedNo = 1;
+    const auto saved = save(stale);
+    ASSERT_TRUE(saved.ok());
+    EXPECT_EQ(saved->billNo, 2);
+    // A totals row alone holds a number too.
+    env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT) VALUES (5, '2025-05-06')").arg(yt("DPUR")));
+    db::Tx tx(env.db());
+    EXPECT_EQ(nextPurchaseNumber(tx, Year).valueOr(0), 6);
+    stale.proposedNo = 5;
+    tx.rollback();
+    EXPECT_EQ(save(stale)->billNo, 6);
+}
+
+TEST_F(PurchaseStore, EachRefusalWritesNothing)
+{
+    ASSERT_TRUE(save(twoLineBill()).ok());
+    const int before = billRows();
+    struct Case
+    {
+        const char* name;
+        std::function<void(trading::PurchaseBill&)> change;
+        QString message;
+    };
+    const Case cases[] = {
+        {"not a date", [](trading::PurchaseBill& b) { b.date = QDate(); }, DateNotCorrect},
+        {"no line, no sundry",
+         [](trading::PurchaseBill& b) {
+             b.bill.items = std::vector<ItemRow>(ItemRows);
+             b.bill.sundries = std::vector<SundryRow>(SundryRows);
+         },
+         NoBillLine},
+        {"a payment without an account", [](trading::PurchaseBill& b) { b.payAccount = QStringLiteral(" "); }, NoPaymentMode},
+        {"a payment from no account", [](trading::PurchaseBill& b) { b.payAccount = QStringLiteral("NOWHERE"); }, NoPaymentMode},
+        {"a fifth rate",
+         [](trading::PurchaseBill& b) {
+             setLine(b.bill.items[2], "A", "1", "1.00", "1.00", 2.5);
+             setLine(b.bill.items[3], "B", "1", "1.00", "1.00", 14);
+             setLine(b.bill.items[4], "C", "1", "1.00", "1.00", 1.5);
+         },
+         FifthRateText},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        trading::PurchaseBill b = twoLineBill();
+        b.proposedNo = 2;
+        c.change(b);
+        const auto saved = save(b);
+        ASSERT_FALSE(saved.ok());
+        EXPECT_EQ(saved.error(), c.message);
+        EXPECT_EQ(billRows(), before);
+    }
+    // A bill stored as cancelled is not saved over.
+    env.exec(QStringLiteral("UPDATE %1 SET BL_REM = 'CANCEL'").arg(yt("PUR")));
+    const auto saved = save(twoLineBill(), billnumber::LoadedFrom(1));
+    ASSERT_FALSE(saved.ok());
+    EXPECT_EQ(saved.error(), QStringLiteral("PURCHASE BILL NO. 1 IS CANCELLED: IT CANNOT BE SAVED AGAIN"));
+    EXPECT_EQ(billRows(), before);
+}
+
+TEST_F(PurchaseStore, AStatementFailingMidSaveKeepsTheOldBill)
+{
+    ASSERT_TRUE(save(twoLineBill()).ok());
+    const auto before = ledger();
+    env.exec(QStringLiteral("CREATE TRIGGER nosundry BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END")
+                 .arg(yt("PSUND")));
+    trading::PurchaseBill again = twoLineBill();
+    again.payment = 0;
+    const auto saved = save(again, billnumber::LoadedFrom(1));
+    ASSERT_FALSE(saved.ok());
+    EXPECT_TRUE(saved.error().startsWith(PurchaseNotSaved)) << saved.error().toStdString();
+    EXPECT_EQ(count("PUR"), 2);
+    EXPECT_EQ(count("PSUND"), 1);
+    EXPECT_EQ(count("DPUR"), 1);
+    EXPECT_EQ(ledger(), before);
+}
+
+TEST_F(PurchaseStore, DeleteRemovesTheBillAndOnlyIt)
+{
+    ASSERT_TRUE(save(twoLineBill()).ok());
+    trading::PurchaseBill second = twoLineBill();
+    second.proposedNo = 2;
+    ASSERT_TRUE(save(second).ok());
+    // Another kind of document with the same number keeps its ledger row.
+    env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, PBILL_NO, NAME, DEBIT, etype) VALUES (1, 0, 'X', 5, 'OPD')")
+                 .arg(yt("LEDGER")));
+    {
+        db::Tx tx(env.db());
+        const Status s = deletePurchase(tx, Year, 1);
+        ASSERT_TRUE(s.ok()) << s.error().toStdString();
+        ASSERT_TRUE(tx.commit().ok());
+    }
+    EXPECT_EQ(count("PUR", "WHERE BILL_NO = 1") + count("PSUND", "WHERE BILL_NO = 1") +
+                  count("DPUR", "WHERE BILL_NO = 1") + count("LEDGER", "WHERE PBILL_NO = 1"),
+              0);
+    EXPECT_EQ(count("PUR", "WHERE BILL_NO = 2"), 2);
+    EXPECT_EQ(count("LEDGER", "WHERE etype = 'OPD'"), 1);
+
+    const int before = billRows();
+    db::Tx tx(env.db());
+    const Status none = deletePurchase(tx, Year, 1);
+    EXPECT_EQ(none.error(), PurchaseNotFound);
+    tx.rollback();
+    EXPECT_EQ(billRows(), before);
+}
+
+} // namespace purchase_store_test
