@@ -5,6 +5,7 @@
 #include "db/schema.h"
 #include "db/tx.h"
 #include "testenv.h"
+#include "trading/gst_totals.h"
 #include "trading/purchase_postings.h"
 #include "trading/purchase_store.h"
 
@@ -253,7 +254,7 @@ TEST_F(PurchaseStore, EachRefusalWritesNothing)
              setLine(b.bill.items[3], "B", "1", "1.00", "1.00", 14);
              setLine(b.bill.items[4], "C", "1", "1.00", "1.00", 1.5);
          },
-         FifthRateText},
+         trading::FifthRateText},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
