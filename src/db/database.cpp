@@ -4,7 +4,11 @@
 #include "db/paths.h"
 #include "db/schema.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QHash>
+#include <QPointer>
+#include <QTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
@@ -47,10 +51,9 @@ QSqlDatabase openFile(const QString& connection, const QString& path, bool withP
         // A year's ledger has a dozen indexes; a bill's rows land all over them, so a
         // page cache of 32 MB (instead of 2) keeps their upper pages at hand.
         q.exec(QStringLiteral("PRAGMA cache_size=-32768"));
-        // The save whose commit fills the log copies it into the file. At 10,000 pages
-        // (about 40 MB) that falls on one bill save in some 180 rather than one in 18;
-        // it takes a few hundred ms then.
-        q.exec(QStringLiteral("PRAGMA wal_autocheckpoint=10000"));
+        // The log is copied into the file when the program is idle (checkpointWhenIdle);
+        // the database copies it at a commit only as a backstop, past 100,000 pages.
+        q.exec(QStringLiteral("PRAGMA wal_autocheckpoint=100000"));
     }
     return db;
 }
@@ -103,6 +106,45 @@ void closeAll()
         }
         QSqlDatabase::removeDatabase(name);
     }
+}
+
+namespace {
+// How long no commit must come before the log is copied.
+constexpr int IdleMs = 1500;
+
+QHash<QString, QPointer<QTimer>>& idleTimers()
+{
+    static QHash<QString, QPointer<QTimer>> timers;
+    return timers;
+}
+} // namespace
+
+void checkpointWhenIdle(QSqlDatabase db)
+{
+    if (!QCoreApplication::instance() || !db.isOpen())
+        return;
+    const QString name = db.connectionName();
+    QPointer<QTimer>& timer = idleTimers()[name];
+    if (!timer) {
+        timer = new QTimer(QCoreApplication::instance());
+        timer->setSingleShot(true);
+        timer->setInterval(IdleMs);
+        QObject::connect(timer, &QTimer::timeout, [name] {
+            // A connection closed meanwhile is not opened again for this.
+            if (!QSqlDatabase::contains(name))
+                return;
+            QSqlDatabase open = QSqlDatabase::database(name, false);
+            if (open.isOpen())
+                checkpointNow(open);
+        });
+    }
+    timer->start();
+}
+
+Status checkpointNow(QSqlDatabase db)
+{
+    QSqlQuery q(db);
+    return run(q, QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
 }
 
 QSqlDatabase openConnection(const QString& connectionName, const QString& path)

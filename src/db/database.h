@@ -31,6 +31,16 @@ QSqlDatabase print();
 // Closes and forgets every connection (tests, a change of program folder).
 void closeAll();
 
+// The write-ahead log is copied into the database file when the program is idle, not by
+// the save whose commit happens to fill it: every outermost commit (re)starts a short
+// timer of its connection, and when no save has come for that long a passive copy runs
+// (it never waits for a reader). A process without an event loop copies with
+// checkpointNow. A log that grows past some 400 MB without an idle moment is still
+// copied by the database at a commit.
+void checkpointWhenIdle(QSqlDatabase db);
+// The passive copy of the connection's log into its file, now.
+Status checkpointNow(QSqlDatabase db);
+
 // A second connection of this thread to a database file, under its own name, set up as
 // the program's own are (WAL, busy timeout). For work that must not share the
 // program's connection, such as a second workstation in a test.

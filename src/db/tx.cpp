@@ -1,5 +1,7 @@
 #include "db/tx.h"
 
+#include "db/database.h"
+
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -103,6 +105,7 @@ Status Tx::commit()
         return committed;
     }
     m_open = false;
+    checkpointWhenIdle(m_db);
     auto steps = std::move(l.steps.back());
     l.steps.clear();
     for (auto& step : steps)
