@@ -84,7 +84,7 @@ Result<namedreport::Request> request(QSqlDatabase printDb, const RptSettings& se
     if (!rows)
         return rows.status();
     return namedreport::Request{admissionReportName(settings.D_RPT_TY), std::move(rows).value(), {},
-                                double(settings.DFTM)};
+                                double(settings.DFTM), {}};
 }
 
 } // namespace

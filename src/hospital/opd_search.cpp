@@ -103,7 +103,8 @@ bool beginsWith(const QString& name, const QList<uint>& foldedPrefix)
     const QList<uint> chars = name.toUcs4();
     if (chars.size() < foldedPrefix.size())
         return false;
-    return QString::fromUcs4(chars.constData(), foldedPrefix.size()).toCaseFolded().toUcs4() == foldedPrefix;
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData()), foldedPrefix.size()).toCaseFolded().toUcs4()
+           == foldedPrefix;
 }
 
 } // namespace

@@ -120,12 +120,14 @@ void FRMPRRAD::build()
                            {.typed = &app().NameBuf,
                             .matched = &app().NameHit,
                             .opened = &app().ListShown,
+                            .typesFreely = {},
                             .enter = [this] { takeParty(); },
                             .take = [this] {
                                 const QListWidgetItem* entry = wlist->currentItem();
                                 m_party->setText(entry ? entry->text() : QString());
                                 takeParty();
-                            }});
+                            },
+                            .escape = {}});
     onEnter(TXTDISP, [this] { TXTTXP->setFocus(Qt::OtherFocusReason); });
     events::onLostFocus(TXTDISP, [this] { SUNCAL(); });
     events::onLostFocus(TXTTXP, [this] { SUNCAL(); });
