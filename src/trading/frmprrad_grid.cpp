@@ -61,11 +61,9 @@ void FRMPRRAD::wireGrid()
                           .gridEnter = [this](int row) {
                               return !MF2->ROWCH(row, ITEM) || m_items->openOnEmpty(row, ITEM);
                           },
-                          .typing = [this](int row, const QString& text) {
-                              return MF2->ROWCH(row, ITEM) && m_items->typedOnGrid(text);
-                          }},
-                         number(QStringLiteral("QTY"), 1100, true), number(QStringLiteral("RATE"), 1300, true),
-                         number(QStringLiteral("AMOUNT"), 1500, false), number(QStringLiteral("TAX"), 900, false)},
+                          .typing = [this](int row, const QString& text) { return typedOnItem(row, text); }},
+                         number(m_kind.qtyHeading, 1100, true), number(QStringLiteral("RATE"), 1300, true),
+                         number(QStringLiteral("AMOUNT"), 1500, false), number(m_kind.taxHeading, 900, false)},
                         o);
     MF2->setObjectName(QStringLiteral("MF2"));
     MF2->setGeometry(twips::rect(120, 1200, 10000, 4440));
@@ -94,6 +92,23 @@ void FRMPRRAD::wireGrid()
                 takeItem(a.ScPickText);
         }
     });
+}
+
+// A key typed on the name cell below a filled line: Backspace shortens the search text;
+// a character opens the editor with it and finds the first item (the list's first entry
+// included) that begins with it.
+bool FRMPRRAD::typedOnItem(int row, const QString& text)
+{
+    if (!MF2->ROWCH(row, ITEM))
+        return false;
+    if (text == QLatin1String("\b")) {
+        m_items->shorten();
+        return false;
+    }
+    MF2->openEditor(QString());
+    m_items->start(QString());
+    m_items->searchFirst(text, PickMatch::Prefix);
+    return false;
 }
 
 // The row fill from the item master: the name (found by name, else by code), quantity

@@ -23,7 +23,8 @@ const ReturnKind& salesReturn()
                               QStringLiteral("DSRR"),         QStringLiteral("SRBILL_NO"),
                               QStringLiteral("SALES RET"),    QStringLiteral("Sales Return A/c"),
                               QStringLiteral("Sales"),        false,
-                              true,                           true};
+                              true,                           true,
+                              QStringLiteral("QTY."),         QString()};
     return k;
 }
 

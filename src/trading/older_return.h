@@ -25,6 +25,9 @@ struct ReturnKind
     bool partyDebited = true; // the purchase return debits the party; the sales return credits it
     bool asksToPrint = false; // "PRINT INVOICE" after each save
     bool showsDelete = false;
+    // The grid's headings over the quantity and the tax columns.
+    QString qtyHeading = QStringLiteral("QTY");
+    QString taxHeading = QStringLiteral("TAX");
 };
 const ReturnKind& purchaseReturn();
 const ReturnKind& salesReturn();

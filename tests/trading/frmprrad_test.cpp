@@ -220,6 +220,47 @@ TEST_F(OlderReturnScreen, TheNumberBoxAsksBeforeDroppingTypedLinesAndADrillDownL
     EXPECT_FALSE(forms().isLoaded("r"));
 }
 
+// The sales return by keys: the first entry of the item and party lists is found by
+// typing; a line under an empty one is refused; the footer shows the amounts grouped.
+TEST_F(OlderReturnScreen, TheSalesReturnFindsTheFirstEntriesAndShowsTheFooterGrouped)
+{
+    env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP) VALUES('ANAND', 'Cash in Hands')");
+    env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('A1', 'ALOE', 600, 5)");
+    env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('B1', 'BRUSH', 400, 0)");
+    auto* f = showActive<r>();
+    ASSERT_EQ(f->wlist->item(0)->text(), "ANAND");
+    ASSERT_EQ(f->List1->item(0)->text(), "ALOE");
+    QStringList headings;
+    for (int c = 0; c < f->MF2->columnCount(); ++c)
+        headings << f->MF2->horizontalHeaderItem(c)->text();
+    EXPECT_EQ(headings, (QStringList{"DESCRIPTION", "QTY.", "RATE", "AMOUNT", ""}));
+    ASSERT_TRUE(typeIntoFocus("\n\na\n"));
+    EXPECT_EQ(f->txtname->text(), "ANAND");
+    ASSERT_TRUE(f->MF2->hasFocus());
+    ASSERT_TRUE(typeIntoFocus("a\n1\n\n\n\nb\n1\n"));
+    EXPECT_EQ(gridTexts(f->MF2).mid(0, 3), (QList<QStringList>{{"ALOE", "1", "600", "600", "5"},
+                                                               {"BRUSH", "1", "400", "400", "0"},
+                                                               {"", "", "", "", ""}}));
+
+    // Line 5 under the empty line 4: refused, the cursor on line 4.
+    f->MF2->setCurrentCell(4, 0);
+    ASSERT_TRUE(typeIntoFocus("s"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"INVALID SL.NO3"});
+    EXPECT_EQ(f->MF2->currentRow(), 3);
+    EXPECT_EQ(f->MF2->text(3, 0), "");
+
+    // 1000 with 2.5 % off; 5 % VAT on the taxable 600.
+    f->MF2->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_TRUE(f->TXTDISP->hasFocus());
+    ASSERT_TRUE(typeIntoFocus("2.5\n"));
+    QTest::keyClick(f->TXTTXP, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(typeIntoFocus("5"));
+    f->TXTDISP->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ((QStringList{f->LBLDISAMT->text(), f->lbltot->text(), f->LBLSVAMT->text(), f->LBLNETAMT->text()}),
+              (QStringList{"25.00", "1,000.00", "30.00", "1,005.00"}));
+}
+
 TEST(OlderReturnPrint, TheSalesReturnPageCarriesItsHeadingQuantitiesAndWords)
 {
     using namespace trading::older;
