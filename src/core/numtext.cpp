@@ -247,6 +247,19 @@ QString data_qt(double qty)
            + QStringLiteral("%1").arg(cents % 100, 2, 10, QLatin1Char('0'));
 }
 
+QString data_kot_rt(double rt) { return RT1C(rt); }
+QString data_kot_amt(double amt) { return RT1C(amt); }
+QString DATACMTOTPR(double TOT) { return RT1C(TOT); }
+QString DATA_SUN_CP_PR(double NETTOT) { return RT1C(NETTOT); }
+
+QString DATASUNDPR(const QString& cell)
+{
+    if (cell.trimmed().isEmpty())
+        return RT1C(0);
+    const std::optional<double> v = number(cell);
+    return v ? RT1C(*v) : cell;
+}
+
 QString pointPattern(double value)
 {
     const qint64 p = money::paise(value);

@@ -121,6 +121,19 @@ QString RT1C(double rate);
 // raise carries into the whole part (99.996 gives 100.00).
 QString data_qt(double qty);
 
+// The grid writers that no screen calls, each the rate's writer over its own value: to
+// the paisa, half away from zero, in Indian grouping with two decimals (12345678.9 gives
+// 1,23,45,678.90, 1234.00001 gives 1,234.00); below 0 or from ten crore up the plain
+// number. A line's rate, a line's amount, the item total, the net total's caption.
+QString data_kot_rt(double rt);
+QString data_kot_amt(double amt);
+QString DATACMTOTPR(double TOT);
+QString DATA_SUN_CP_PR(double NETTOT);
+// A bill sundry's AMOUNT cell written back in the same form: a cell that reads wholly
+// as a number ("1,234.5", "54.567") takes that number's text, an empty cell 0.00; any
+// other text stays as it stands.
+QString DATASUNDPR(const QString& cell);
+
 // The pattern "#.##": rounded to two decimals (half away from zero), no grouping, no
 // digit before the point for a whole part of 0, the point always written, no trailing
 // zeros (1234.5 gives "1234.5", 18 gives "18.", 0.75 gives ".75", 0 gives ".").

@@ -115,11 +115,13 @@ Result<std::optional<PayAccount>> findPayAccount(QSqlDatabase db, int yearCode, 
     return std::optional<PayAccount>(PayAccount{text((**row).value(0)), text((**row).value(1))});
 }
 
-Result<std::optional<ItemMaster>> findItem(QSqlDatabase db, int yearCode, const QString& entry)
+Result<std::optional<ItemMaster>> findItem(QSqlDatabase db, int yearCode, const QString& entry, bool byNameOnly)
 {
     const QStringList columns{"SG_CODE", "SG_NAME", "PRICE", "TAX",  "OP_BAL", "SDISP",  "DUN",
                               "DAUN",    "DCNVF",   "DCNV_TY", "DALT_OP_BAL", "DCGSTP", "DSGSTP", "DHSN"};
     for (const char* key : {"SG_CODE", "SG_NAME"}) {
+        if (byNameOnly && QLatin1String(key) == QLatin1String("SG_CODE"))
+            continue;
         const auto row = db::selectFirst(db, year(yearCode, "SCHEEM"), {columns, {db::eq(QString::fromLatin1(key), entry)}});
         if (!row)
             return row.status();

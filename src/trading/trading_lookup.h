@@ -45,8 +45,10 @@ struct ItemMaster
     QString SG_CODE, SG_NAME, PRICE, TAX, OP_BAL, SDISP, DUN, DAUN, DCNVF, DCNV_TY, DALT_OP_BAL, DCGSTP, DSGSTP,
         DHSN;
 };
-// The item whose code, else whose name, is the chosen entry.
-Result<std::optional<ItemMaster>> findItem(QSqlDatabase db, int yearCode, const QString& entry);
+// The item whose code, else whose name, is the chosen entry; by its name alone when
+// `byNameOnly` (the first Enter on an empty item cell of a bill).
+Result<std::optional<ItemMaster>> findItem(QSqlDatabase db, int yearCode, const QString& entry,
+                                           bool byNameOnly = false);
 
 // The pick of an item into row `row` (from 1): the row's cells (description, unit, the
 // rate after the item's discount, the amount at quantity 0, the three tax rates) and a

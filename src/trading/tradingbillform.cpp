@@ -222,6 +222,7 @@ void TradingBillForm::BILLGEON()
     NameLast.clear();
     XX.clear();
     XXX.clear();
+    FLAGWI = false;
     SN.clear();
     pmd.clear();
     TXTPAYMOD->clear();

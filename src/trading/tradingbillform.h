@@ -170,7 +170,10 @@ private:
     bool itemGridEnter(int row);
     bool lineEnds(int row, int column);
     bool itemEditorKey(QKeyEvent* e, int row, int column);
-    void takeItem(const QString& entry);
+    // How an item is looked up: its code, else its name; or, at the first Enter on an
+    // empty item cell of a bill, the list's first entry by name alone.
+    enum class ItemLookup { CodeThenName, FirstByName };
+    void takeItem(const QString& entry, ItemLookup how = ItemLookup::CodeThenName);
     bool quantityEntered(int row);
     void openLinePopup(int row);
     void itemFromMaster();
@@ -202,6 +205,8 @@ private:
     // The type-ahead texts and the row of the last match, one for all the lists.
     QString ClassBuf, ClassLast, NameBuf, NameLast, pmd, pmdx, XX, XXX, SN, SNLast;
     int I1 = 0;
+    // Set by the first Enter on an empty item cell of a bill; a new bill clears it.
+    bool FLAGWI = false;
     int16_t FLAGWP = 0;
     int16_t m_nameListShown = 0;
     double qt = 0;

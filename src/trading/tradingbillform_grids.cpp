@@ -32,6 +32,7 @@ using namespace trading;
 namespace {
 
 const QString NotFound = QStringLiteral("OTHER CHARGES NOT FOUND");
+const QString FirstNotFound = QStringLiteral("OTHER CHARGES NOT FOUND HEAR");
 
 QString current(const QListWidget* list) { return list->currentItem() ? list->currentItem()->text() : QString(); }
 
@@ -191,11 +192,17 @@ bool TradingBillForm::itemTyping(int row, const QString& text)
 {
     if (!MF2->ROWCH(row, at(Description)))
         return false;
-    if (!m_itemSearch->typedOnGrid(text))
+    if (!Option2->isChecked())
+        return m_itemSearch->typedOnGrid(text);
+    // "Manual": the character joins the typed text, the list shows under the cell and
+    // the editor opens on the text as it matches an entry, every entry searched.
+    if (text == QLatin1String("\b")) {
+        m_itemSearch->shorten();
         return false;
-    if (Option2->isChecked())
-        m_itemSearch->showFirst();
-    return true;
+    }
+    MF2->openEditor(XX);
+    m_itemSearch->searchFirst(text, PickMatch::Prefix);
+    return false;
 }
 
 bool TradingBillForm::itemGridEnter(int row)
@@ -214,10 +221,16 @@ bool TradingBillForm::itemEditorKey(QKeyEvent* e, int, int column)
     if (column != at(Description))
         return false;
     if (events::isEnter(e)) {
-        if (Text2->text().isEmpty() && !List1->isVisible())
+        if (Text2->text().isEmpty() && !FLAGWI) {
+            FLAGWI = true;
+            if (List1->count() > 0)
+                List1->setCurrentRow(0);
+            takeItem(current(List1), ItemLookup::FirstByName);
+        } else if (Text2->text().isEmpty() && !List1->isVisible()) {
             m_itemSearch->showFirst();
-        else
+        } else {
             takeItem(List1->isVisible() ? current(List1) : Text2->text());
+        }
         return true;
     }
     return m_itemSearch->editorKey(e);
@@ -225,15 +238,16 @@ bool TradingBillForm::itemEditorKey(QKeyEvent* e, int, int column)
 
 // The item chosen (its code or name) fills the row and its working line afresh, shows
 // its stock at the bill date, and the cursor goes to the row's QTY.
-void TradingBillForm::takeItem(const QString& entry)
+void TradingBillForm::takeItem(const QString& entry, ItemLookup how)
 {
     const int row = MF2->currentRow();
     const AppState& a = app();
-    const auto found = findItem(db::data(), a.YearCode, entry);
+    const bool first = how == ItemLookup::FirstByName;
+    const auto found = findItem(db::data(), a.YearCode, entry, first);
     m_itemSearch->hide();
     MF2->closeEditor();
     if (!found || !found->has_value()) {
-        MessageBox::show(NotFound);
+        MessageBox::show(first ? FirstNotFound : NotFound);
     } else {
         ItemRow& target = m_bill.items[size_t(row)];
         target.cell[Serial] = MF2->text(row, at(Serial));

@@ -252,3 +252,32 @@ TEST(TradingGridText, PointPatternWritesThePointAlways)
     for (const auto& [value, text] : cases)
         EXPECT_EQ(numtext::pointPattern(value), QString::fromLatin1(text)) << value;
 }
+
+// The writers nothing on screen calls write as the rate's writer does, over their own
+// values; the sundry cell's writer reads the cell's text and keeps a text that is no number.
+TEST(TradingGridText, TheUncalledWritersRoundToThePaisa)
+{
+    struct Case
+    {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, "0.00"},          {12.3, "12.30"},      {1234.00001, "1,234.00"}, {1197.525, "1,197.53"},
+        {54.567, "54.57"},    {1234567.5, "12,34,567.50"}, {12345678.9, "1,23,45,678.90"},
+        {99.996, "100.00"},   {-1, "-1"},           {100000000, "100000000"},
+    };
+    for (const Case& c : cases) {
+        const QString want = QString::fromLatin1(c.text);
+        EXPECT_EQ(numtext::data_kot_rt(c.value), want) << c.value;
+        EXPECT_EQ(numtext::data_kot_amt(c.value), want) << c.value;
+        EXPECT_EQ(numtext::DATACMTOTPR(c.value), want) << c.value;
+        EXPECT_EQ(numtext::DATA_SUN_CP_PR(c.value), want) << c.value;
+    }
+    const std::pair<const char*, const char*> cells[] = {
+        {"", "0.00"},        {"54.567", "54.57"}, {"1,234.5", "1,234.50"}, {"12345678.9", "1,23,45,678.90"},
+        {"-5", "-5"},        {"abc", "abc"},      {"1.2.3", "1.2.3"},
+    };
+    for (const auto& [cell, text] : cells)
+        EXPECT_EQ(numtext::DATASUNDPR(QString::fromLatin1(cell)), QString::fromLatin1(text)) << cell;
+}

@@ -356,6 +356,55 @@ TEST_F(PurchaseBill, GridKeysGapCheckLastRatesAndTheItemMastersLine)
 
 namespace {
 
+// "Manual": the characters typed on the item cell build the search text, the list shows
+// under the cell and every entry is searched, the first included; a character no entry
+// continues is refused. The first Enter on an empty item cell of a bill takes the list's
+// first entry by its name, and says "OTHER CHARGES NOT FOUND HEAR" when it is gone; a
+// later one says "OTHER CHARGES NOT FOUND".
+TEST_F(PurchaseBill, ManualTypingFindsTheFirstEntryAndTheFirstEnterHasItsOwnMessage)
+{
+    FRMPUR2* f = open();
+    ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\n"));
+    ASSERT_TRUE(f->MF2->hasFocus());
+    ASSERT_EQ(f->List1->item(0)->text(), "BOXED CHALK");
+    f->Option2->setChecked(true);
+    f->MF2->setFocus(Qt::OtherFocusReason);
+    f->MF2->moveTo(0, 0);
+    QTest::keyClicks(f->MF2, "p");
+    EXPECT_TRUE(f->List1->isVisible());
+    EXPECT_EQ(f->List1->currentRow(), 1);
+    EXPECT_EQ(f->Text2->text(), "p");
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(f->MF2->text(0, 0), "PEN");
+    f->MF2->setFocus(Qt::OtherFocusReason);
+    f->MF2->moveTo(1, 0);
+    QTest::keyClicks(f->MF2, "b");
+    EXPECT_EQ(f->List1->currentRow(), 0);
+    EXPECT_EQ(f->Text2->text(), "b");
+    ASSERT_TRUE(typeIntoFocus("xo"));
+    EXPECT_EQ(f->Text2->text(), "bo");
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(f->MF2->text(1, 0), "BOXED CHALK");
+    EXPECT_EQ(f->MF2->currentColumn(), 1);
+    f->MF2->setFocus(Qt::OtherFocusReason);
+    f->MF2->moveTo(2, 0);
+    QTest::keyClicks(f->MF2, "z");
+    EXPECT_EQ(f->Text2->text(), "");
+
+    env.exec("DELETE FROM \"4SCHEEM\" WHERE SG_NAME = 'BOXED CHALK'");
+    env.answer(MessageBox::Ok);
+    env.answer(MessageBox::Ok);
+    for (int i = 0; i < 2; ++i) {
+        f->MF2->setFocus(Qt::OtherFocusReason);
+        f->MF2->moveTo(2, 0);
+        ASSERT_TRUE(typeIntoFocus("\n\n"));
+        EXPECT_EQ(f->MF2->text(2, 0), "");
+        EXPECT_EQ(f->MF2->currentRow(), 2);
+        EXPECT_EQ(f->MF2->currentColumn(), 1);
+    }
+    EXPECT_EQ(env.msgs.texts(), QStringList({"OTHER CHARGES NOT FOUND HEAR", "OTHER CHARGES NOT FOUND"}));
+}
+
 TEST_F(PurchaseBill, OthersTakesATypedNameAndTheLineEndsWhereTheSettingSays)
 {
     app().Rpt.D_COL_CR_MOVE = 4;
