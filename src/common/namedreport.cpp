@@ -36,6 +36,10 @@ Result<report::PageModel> pages(const Request& request, const RptSettings& setti
                 c.text = p.file;
                 c.visible = true;
             }
+    for (report::Control& c : layout->reportFooter.controls)
+        for (auto it = request.footerTops.cbegin(); it != request.footerTops.cend(); ++it)
+            if (c.name.compare(it.key(), Qt::CaseInsensitive) == 0)
+                c.rect.moveTop(it.value());
     return report::paginate(*layout, request.rows, request.captions);
 }
 

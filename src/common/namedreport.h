@@ -6,6 +6,7 @@
 #include "core/result.h"
 #include "platform/report/report.h"
 
+#include <QHash>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -35,7 +36,10 @@ struct Request
     // In twips; the top, left and right margins come from the settings (DTPM, DLFM,
     // DRTM). A fraction of a twip is rounded half to even.
     double bottomMargin = 0;
-    QList<Picture> pictures;
+    QList<Picture> pictures = {};
+    // Controls of the report footer moved down to these tops (twips), matched by name
+    // without regard to case.
+    QHash<QString, int> footerTops = {};
 };
 
 // The firm's heading lines as the reports' run-time captions CompName, CompAdd2..4.

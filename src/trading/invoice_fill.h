@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/appstate.h"
 #include "core/record_set.h"
 #include "platform/report/report.h"
 #include "trading/gst_totals.h"
@@ -7,19 +8,28 @@
 #include "trading/print_rows.h"
 
 #include <QDate>
+#include <QHash>
+#include <QList>
 #include <QString>
+#include <functional>
+#include <optional>
 
-// The fill of the invoice layout RPTTRTM as data: the run-time captions by control name
-// and the body rows the detail band binds by field name.
+// The fill of the invoice layouts as data: one fill, configured per layout by the rows it
+// writes (control, value, condition), the tax lines it stacks and the places of the
+// summary lines in the report footer.
 namespace trading {
 
 struct InvoiceInput
 {
-    QString billNo, partyBill, taxType;
+    QString layout = InvoiceM;
+    QString billNo, partyBill, taxType, payMode;
     QDate date;
     Party party;
-    QString firmName, firmAdd2, firmAdd3, firmAdd4, firmGstin;
+    FirmTexts firm;
+    BillDetails details;
     ItemTotals totals;
+    QString itemsTotalText; // the items total as the bill screen shows it
+    bool hasSundry = false; // a bill-sundry row is filled
     QList<SummaryLine> summary;
     QString words;
     PrintLines body;
@@ -28,21 +38,55 @@ struct InvoiceInput
     int dHECA = 0, logo = 0;
 };
 
-// The places of summary lines in RPTTRTM's report footer.
-constexpr int SummaryPlaces = 12;
+// One caption step: the control and its text; a step whose value is nothing is passed
+// over and the layout's own caption stays.
+struct FillRow
+{
+    QString control;
+    std::function<std::optional<QString>(const InvoiceInput&)> value;
+};
+
+// A tax line of the report footer: its caption and amount labels, the caption printed
+// and the amount it carries.
+struct TaxLine
+{
+    QString captionLabel, amountLabel, caption;
+    std::function<double(const InvoiceInput&)> amount;
+};
+
+struct InvoiceProfile
+{
+    QString layout;
+    QList<FillRow> rows;
+    // Stacked down the report footer in steps of 300 twips when the bill has tax, then the
+    // "TOTAL" line when it has sundries, then the first `movedLines` summary lines.
+    QList<TaxLine> taxLines;
+    int movedLines = 8;
+    // Summary lines with a place in the footer. A bill with more prints them all as body
+    // rows after its items instead, so none is lost.
+    int summaryPlaces = 8;
+    bool logo = false; // the logo switch shows image1
+};
+
+// The profile of an invoice layout (InvoiceFull, InvoiceIgst, InvoiceM, InvoiceMW, InvoiceA5).
+const InvoiceProfile& invoiceProfile(const QString& layout);
+
+// The summary lines' place step and the first place of the report footer, in twips.
+constexpr int FooterStep = 300;
 
 struct InvoiceRun
 {
     QString layout;
     report::Captions captions;
+    QHash<QString, int> tops; // report-footer controls moved, by name
+    bool logo = false;
     RecordSet rows;
 };
 
 // The jurisdiction word: the leading run of ASCII letters of the firm's address line.
 QString jurisWord(const QString& address);
 
-// RPTTRTM's fill. The summary lines go into the footer's places; a bill with more lines
-// than places prints them all as body rows after its items instead, so none is lost.
-InvoiceRun fillRPTTRTM(const InvoiceInput& in);
+// The fill of in.layout.
+InvoiceRun fillInvoice(const InvoiceInput& in);
 
 } // namespace trading

@@ -10,7 +10,10 @@
 #include "trading/invoice_fill.h"
 #include "trading/receipt_print.h"
 
+#include <QLabel>
 #include <QLineEdit>
+
+#include <algorithm>
 
 using namespace trading;
 
@@ -42,33 +45,29 @@ void TradingBillForm::PRT1()
     const RptSettings& s = a.Rpt;
     recompute();
     const TradingBill b = bill();
-    const QString layout = invoiceLayout(m_taxType, s.RPT_NO);
-    if (layout != InvoiceM) {
-        MessageBox::show(QStringLiteral("THE INVOICE LAYOUT %1 IS NOT AVAILABLE").arg(layout), MessageBox::OkOnly,
-                         MessageBox::Exclamation);
-        return;
-    }
     InvoiceInput in;
+    in.layout = invoiceLayout(m_taxType, s.RPT_NO);
     in.billNo = TXTKOT->text();
     in.partyBill = TXTCHQDD->text();
     in.taxType = m_taxType;
+    in.payMode = TXTPAYMOD->text();
     in.date = txtdt->date();
     in.party = b.party;
-    in.firmName = a.CompName;
-    in.firmAdd2 = a.CompAdd2;
-    in.firmAdd3 = a.CompAdd3;
-    in.firmAdd4 = a.CompAdd4;
-    in.firmGstin = a.CompAdd8;
+    in.firm = a;
+    in.details = a;
     in.totals = m_items;
+    in.itemsTotalText = LBLSBTOT->text();
+    in.hasSundry = std::any_of(b.sundries.begin(), b.sundries.end(), [](const SundryRow& r) { return r.named(); });
     in.summary = summaryLines(b.sundries, NETTOT(), TXTPAYMENT->text(), TXTDUES->text(), s.D_RPT_DUE_PT > 0);
     in.words = billWords(db::data(), NETTOT());
     in.body = PRINTDATA(printedLines(b), {s.DBDL, s.DTCU, s.DLIPID});
     in.dbDl = s.DBDL;
     in.dftm = s.DFTM;
     in.dHECA = s.DHECA;
-    const InvoiceRun run = fillRPTTRTM(in);
-    namedreport::Request request{run.layout, run.rows, run.captions, s.DFTM, {}};
-    if (s.D_LOGO_P > 0)
+    in.logo = s.D_LOGO_P;
+    const InvoiceRun run = fillInvoice(in);
+    namedreport::Request request{run.layout, run.rows, run.captions, s.DFTM, {}, run.tops};
+    if (run.logo)
         request.pictures << namedreport::Picture{QStringLiteral("image1"), {0, 0, 1200, 900}, s.CP_LOGO_FL_NAME};
     if (const Status shown = namedreport::showPreview(request, s, this); !shown)
         MessageBox::show(shown.error(), MessageBox::OkOnly, MessageBox::Exclamation);

@@ -592,10 +592,12 @@ TEST_F(PurchaseBill, ReprintPreviewsTheLoadedBillInItsLayout)
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.last().toStdString();
     EXPECT_GT(QApplication::topLevelWidgets().size(), before);
 
-    // A layout still to come says so.
+    // Every report number has its layout: any other number previews the A5 invoice.
     app().Rpt.RPT_NO = 0;
+    const int shown = QApplication::topLevelWidgets().size();
     pressEnter(f->CMDRP);
-    EXPECT_EQ(env.msgs.texts(), QStringList{"THE INVOICE LAYOUT RPTTRTA5 IS NOT AVAILABLE"});
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.last().toStdString();
+    EXPECT_GT(QApplication::topLevelWidgets().size(), shown);
 }
 
 TEST_F(PurchaseBill, AStaleOpenBillNoNeverNamesAStoredBill)

@@ -1,7 +1,7 @@
 // What an invoice print decides before a layout is filled: the layout by tax class and
 // report number, the blank rows of its body, the tax note, and the summary lines whose
-// round-off and NET AMOUNT come from the one bill rounding; RPTTRTM's fill as a map of
-// controls, each run from nothing.
+// round-off and NET AMOUNT come from the one bill rounding; the one fill configured per
+// layout, as a map of controls and the places of the footer's lines, each run from nothing.
 #include "common/namedreport.h"
 #include "trading/invoice_fill.h"
 #include "trading/invoice_print.h"
@@ -104,21 +104,31 @@ TEST(InvoicePrint, EverySundryThenTheClosingLines)
     EXPECT_EQ(noPay.size(), 3);
 }
 
-InvoiceInput taxedBill()
+InvoiceInput taxedBill(const QString& layout = InvoiceM)
 {
     InvoiceInput in;
+    in.layout = layout;
     in.billNo = "1";
     in.partyBill = " INV-7 ";
     in.taxType = "SGST PURCHASE";
+    in.payMode = "CASH";
     in.date = QDate(2025, 5, 6);
-    in.party = Party{"O'HARA", "MAIN ROAD", "TOWN", "", "", "", "", "", "09P", "", ""};
-    in.firmName = "CITY HOSPITAL";
-    in.firmAdd4 = "KOLKATA-700001";
-    in.firmGstin = "19F";
+    in.party = Party{"O'HARA", "MAIN ROAD", "TOWN", "", "", "", "98300", "", "09P", "", "T1"};
+    in.firm.CompName = "CITY HOSPITAL";
+    in.firm.CompAdd4 = "KOLKATA-700001";
+    in.firm.CompAdd7 = "PAN9";
+    in.firm.CompAdd8 = "19F";
+    in.firm.PanLabel = "PAN :";
+    in.firm.TaxIdLabel = "TIN :"; // with no CompAdd10 neither prints
+    in.firm.BillClause1 = "E.&O.E.";
+    in.details.BillTransport = "LORRY";
     in.totals.TOT = 1500;
     in.totals.TOT1_TX = in.totals.TOT2_TX = 120;
+    in.totals.TOT_TX = 240;
     in.totals.rates[0] = TaxSlot{9, 9, 1000, 90, 90, true};
     in.totals.rates[1] = TaxSlot{6, 6, 500, 30, 30, true};
+    in.itemsTotalText = "1500.00";
+    in.hasSundry = true;
     in.summary = {{"Add FREIGHT  ", "54.56"}, {"Round off (+)", ".44"}, {"NET AMOUNT", "1,795.00"}};
     in.words = "RUPEES ONE THOUSAND SEVEN HUNDRED NINETY FIVE ONLY";
     PrintRow pen;
@@ -134,51 +144,70 @@ InvoiceInput taxedBill()
     in.dbDl = 30;
     in.dftm = 1440;
     in.dHECA = 300;
+    in.logo = 1;
     return in;
+}
+
+void expectCaptions(const InvoiceRun& run, const report::Captions& expected)
+{
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+        EXPECT_TRUE(run.captions.contains(it.key())) << run.layout.toStdString() << " " << it.key().toStdString();
+        EXPECT_EQ(run.captions.value(it.key()), it.value()) << run.layout.toStdString() << " " << it.key().toStdString();
+    }
 }
 
 TEST(InvoicePrint, RPTTRTMFillAsAControlMap)
 {
-    const InvoiceRun run = fillRPTTRTM(taxedBill());
+    const InvoiceRun run = fillInvoice(taxedBill());
     EXPECT_EQ(run.layout, "RPTTRTM");
-    const report::Captions expected{
-        {"LBLBLHD", "PURCHASE INVOICE"},
-        {"LBLCHD1", "CITY HOSPITAL"},
-        {"LBLCHD2", ""},
-        {"LBLCHD3", ""},
-        {"LBLCHD7", "GSTIN NO : 19F"},
-        {"LBLkot", "1/INV-7"},
-        {"LBLDT", "06/05/2025"},
-        {"LBLPHD1", "O'HARA"},
-        {"LBLPHD2", "MAIN ROAD"},
-        {"LBLPHD3", "TOWN"},
-        {"LBLPHD4", ""},
-        {"LBLPHD5", "GSTIN : 09P"},
-        {"LBLnump", "RUPEES ONE THOUSAND SEVEN HUNDRED NINETY FIVE ONLY"},
-        {"LBLTOT", "1,500.00"},
-        {"LBL_CGST_TOT", "120.00"},
-        {"LBL_SGST_TOT", "120.00"},
-        {"LBLTAX", "Sale @ 18 % on 1000. GST = 180., @ 12 % on 500. GST = 60."},
-        {"LBLSUND1", "Add FREIGHT  "},
-        {"LBLSUND11", "54.56"},
-        {"LBLSUND2", "Round off (+)"},
-        {"LBLSUND22", ".44"},
-        {"LBLSUND3", "NET AMOUNT"},
-        {"LBLSUND33", "1,795.00"},
-        {"LBLJUR", "Subject to KOLKATA Jurisdiction"},
-        {"LBLFOR", "FOR CITY HOSPITAL"},
-    };
-    EXPECT_EQ(run.captions, expected);
+    expectCaptions(run, {
+                            {"LBLBLHD", "PURCHASE INVOICE"},
+                            {"LBLCHD1", "CITY HOSPITAL"},
+                            {"LBLCHD2", ""},
+                            {"LBLCHD4", "KOLKATA-700001"},
+                            {"LBLCHD7", "GSTIN NO : 19F"},
+                            {"LBLkot", "1/INV-7"},
+                            {"LBLDT", "06/05/2025"},
+                            {"LBLPHD1", "O'HARA"},
+                            {"LBLPHD2", "MAIN ROAD"},
+                            {"LBLPHD3", "TOWN"},
+                            {"LBLPHD4", "98300"},
+                            {"LBLPHD5", "GSTIN : 09P"},
+                            {"LBLBHD4", "CASH"},
+                            {"LBLBHD6", "LORRY"},
+                            {"LBLnump", "RUPEES ONE THOUSAND SEVEN HUNDRED NINETY FIVE ONLY"},
+                            {"LBLTINC", ""},
+                            {"LBLPANC", "PAN :"},
+                            {"LBLPAN", "PAN9"},
+                            {"LBLTM1", "E.&O.E."},
+                            {"LBLSBV", "1500.00"},
+                            {"LBLTOT", "1,500.00"},
+                            {"LBL_CGST_TOT", "120.00"},
+                            {"LBL_SGST_TOT", "120.00"},
+                            {"LBLTAX", "Sale @ 18 % on 1000. GST = 180., @ 12 % on 500. GST = 60."},
+                            {"LBLSUND1", "Add FREIGHT  "},
+                            {"LBLSUND11", "54.56"},
+                            {"LBLSUND2", "Round off (+)"},
+                            {"LBLSUND22", ".44"},
+                            {"LBLSUND3", "NET AMOUNT"},
+                            {"LBLSUND33", "1,795.00"},
+                            {"LBLJUR", "Subject to KOLKATA Jurisdiction"},
+                            {"LBLFOR", "FOR CITY HOSPITAL"},
+                        });
+    // Its footer keeps its own places: no tax line is stacked, nothing is moved.
+    EXPECT_FALSE(run.captions.contains("LBL_TX_CGST_C"));
+    EXPECT_TRUE(run.tops.isEmpty());
+    EXPECT_TRUE(run.logo);
     // Two item rows and the blank rows up to 30 body lines less 1440 / 300 = 4.
     ASSERT_EQ(run.rows.rowCount(), 26);
     EXPECT_EQ(run.rows.value(0, run.rows.indexOf("ITEM")).toString(), "PEN");
     EXPECT_EQ(run.rows.value(1, run.rows.indexOf("AMOUNT")).toString(), "500.00");
 
-    // The layout is one the program holds, and lays out over these rows.
-    namedreport::Request request{run.layout, run.rows, run.captions, 1440, {}};
-    const auto pages = namedreport::pages(request, RptSettings{});
-    ASSERT_TRUE(pages.ok()) << pages.error().toStdString();
-    EXPECT_GE(pages->pages.size(), 1);
+    // The wide layout takes the same texts and rows.
+    const InvoiceRun wide = fillInvoice(taxedBill(InvoiceMW));
+    EXPECT_EQ(wide.layout, "RPTTRTMW");
+    EXPECT_EQ(wide.captions, run.captions);
+    EXPECT_EQ(wide.rows.rowCount(), 26);
 }
 
 TEST(InvoicePrint, EachRunStartsFromNothingAndNoSummaryLineIsLost)
@@ -187,8 +216,8 @@ TEST(InvoicePrint, EachRunStartsFromNothingAndNoSummaryLineIsLost)
     untaxed.taxType = "VAT";
     untaxed.party.PartyLst.clear();
     untaxed.partyBill.clear();
-    fillRPTTRTM(taxedBill());
-    const InvoiceRun run = fillRPTTRTM(untaxed);
+    fillInvoice(taxedBill());
+    const InvoiceRun run = fillInvoice(untaxed);
     EXPECT_EQ(run.captions.value("LBLBLHD"), "INVOICE");
     EXPECT_EQ(run.captions.value("LBLTAX"), "");
     EXPECT_EQ(run.captions.value("LBLPHD5"), "");
@@ -200,13 +229,167 @@ TEST(InvoicePrint, EachRunStartsFromNothingAndNoSummaryLineIsLost)
     for (int i = 0; i < 13; ++i)
         many.summary << SummaryLine{QStringLiteral("Add S%1 ").arg(i), "1.00"};
     many.summary << SummaryLine{"NET AMOUNT", "1,513.00"};
-    const InvoiceRun long_ = fillRPTTRTM(many);
+    const InvoiceRun long_ = fillInvoice(many);
     EXPECT_FALSE(long_.captions.contains("LBLSUND1"));
     const int item = long_.rows.indexOf("ITEM");
     EXPECT_EQ(long_.rows.value(2, item).toString(), "Add S0 ");
     EXPECT_EQ(long_.rows.value(15, item).toString(), "NET AMOUNT");
     EXPECT_EQ(long_.rows.value(15, long_.rows.indexOf("AMOUNT")).toString(), "1,513.00");
     EXPECT_EQ(long_.rows.rowCount(), 26);
+
+    // Twelve lines fill RPTTRTM's twelve places; the eleventh caption has a label of its own,
+    // apart from the first line's amount.
+    InvoiceInput twelve = taxedBill();
+    twelve.summary.clear();
+    for (int i = 1; i <= 12; ++i)
+        twelve.summary << SummaryLine{QStringLiteral("L%1").arg(i), QStringLiteral("%1.00").arg(i)};
+    const InvoiceRun full = fillInvoice(twelve);
+    EXPECT_EQ(full.captions.value("LBLSUND11"), "1.00");
+    EXPECT_EQ(full.captions.value("LBLSUNDC11"), "L11");
+    EXPECT_EQ(full.captions.value("LBLSUNDA12"), "12.00");
+}
+
+// The places of the footer's lines, from its top: a label pair per line.
+QHash<QString, int> stacked(const QStringList& pairs, int from)
+{
+    QHash<QString, int> tops;
+    for (int i = 0; i < pairs.size(); i += 2) {
+        tops.insert(pairs[i], from + 150 * i);
+        tops.insert(pairs[i + 1], from + 150 * i);
+    }
+    return tops;
+}
+
+QStringList summaryPairs(int n)
+{
+    QStringList p;
+    for (int k = 1; k <= n; ++k)
+        p << QStringLiteral("LBLSUND%1").arg(k) << QStringLiteral("LBLSUND%1%1").arg(k);
+    return p;
+}
+
+TEST(InvoicePrint, FooterLinesStackUnderTheTaxLinesOfEachLayout)
+{
+    const QStringList cgstSgst{"LBL_TX_CGST_C", "LBL_TX_CGST_V", "LBL_TX_SGST_C", "LBL_TX_SGST_V"};
+    const QStringList igst{"LBL_TX_CGST_C", "LBL_TX_CGST_V"};
+    const QStringList vat{"LBLTXC", "LBLTXV"};
+    const QStringList total{"LBLTOT_ATXC", "LBLTOT_ATXV"};
+    const struct
+    {
+        QString layout;
+        bool sundry;
+        QStringList order;
+    } cases[] = {
+        {InvoiceFull, true, cgstSgst + total + summaryPairs(8)}, {InvoiceFull, false, cgstSgst + summaryPairs(8)},
+        {InvoiceIgst, true, igst + total + summaryPairs(8)},     {InvoiceIgst, false, igst + summaryPairs(8)},
+        {InvoiceA5, true, vat + total + summaryPairs(9)},        {InvoiceA5, false, vat + summaryPairs(9)},
+    };
+    for (const auto& c : cases) {
+        InvoiceInput in = taxedBill(c.layout);
+        in.hasSundry = c.sundry;
+        const InvoiceRun run = fillInvoice(in);
+        EXPECT_EQ(run.tops, stacked(c.order, 300)) << c.layout.toStdString() << " " << c.sundry;
+        EXPECT_EQ(run.captions.contains("LBLTOT_ATXC"), c.sundry) << c.layout.toStdString();
+        // No tax: the lines keep the layout's places and no tax line is written.
+        in.totals.TOT_TX = 0;
+        const InvoiceRun untaxed = fillInvoice(in);
+        EXPECT_TRUE(untaxed.tops.isEmpty()) << c.layout.toStdString();
+        EXPECT_FALSE(untaxed.captions.contains(c.order[0])) << c.layout.toStdString();
+        EXPECT_EQ(untaxed.captions.value("LBLSUND3"), "NET AMOUNT") << c.layout.toStdString();
+    }
+}
+
+TEST(InvoicePrint, TitlesTaxLinesAndHeaderOfEachLayout)
+{
+    const InvoiceRun full = fillInvoice(taxedBill(InvoiceFull));
+    expectCaptions(full, {{"LBLBLHD", "TAX/RETAIL INVOICE"},
+                          {"LBL_TX_CGST_C", "CGST TAX AMOUNT"},
+                          {"LBL_TX_CGST_V", "120.00"},
+                          {"LBL_TX_SGST_C", "SGST TAX AMOUNT"},
+                          {"LBL_TX_SGST_V", "120.00"},
+                          {"LBLTOT_ATXC", "TOTAL"},
+                          {"LBLTOT_ATXV", "1,740.00"},
+                          {"LBLCHD7", "PAN9"},
+                          {"LBLPHD5", "TIN: T1"},
+                          {"LBLkot", "1"}});
+    EXPECT_FALSE(full.captions.contains("LBLJUR"));
+    EXPECT_FALSE(full.logo);
+
+    InvoiceInput i = taxedBill(InvoiceIgst);
+    i.taxType = "IGST PURCHASE";
+    i.totals.TOT1_TX = 240;
+    i.totals.TOT2_TX = 0;
+    i.firm.CompAdd8.clear();
+    i.logo = 0;
+    const InvoiceRun igst = fillInvoice(i);
+    expectCaptions(igst, {{"LBLBLHD", "PURCHASE INVOICE"},
+                          {"LBL_TX_CGST_C", "IGST TAX AMOUNT"},
+                          {"LBL_TX_CGST_V", "240.00"},
+                          {"LBLCHD7", "GSTIN NO : "},
+                          {"LBLPHD5", "GSTIN : 09P"},
+                          {"LBLkot", "1/INV-7"},
+                          {"LBLJUR", "Subject to KOLKATA Jurisdiction"}});
+    EXPECT_FALSE(igst.captions.contains("LBL_TX_SGST_C"));
+    EXPECT_FALSE(igst.logo);
+    // Padding up to and including dbDl rows.
+    EXPECT_EQ(igst.rows.rowCount(), 2 + 29);
+
+    const InvoiceRun a5 = fillInvoice(taxedBill(InvoiceA5));
+    expectCaptions(a5, {{"LBLTXC", "VAT AMOUNT"}, {"LBLTXV", "240.00"}});
+    const struct
+    {
+        const char* taxType;
+        const char* layout;
+        const char* a5;
+    } titles[] = {
+        {"SGST PURCHASE", "TAX/RETAIL INVOICE", "INVOICE"}, {"VAT", "INVOICE", "TAX/RETAIL INVOICE"},
+        {"vat", "INVOICE", "INVOICE"},                      {"STOCK TRANSFER", "STOCK TRANSFER", "STOCK TRANSFER"},
+        {"CST", "SALE AGAINST FORM C", "SALE AGAINST FORM C"},
+    };
+    for (const auto& t : titles) {
+        InvoiceInput in = taxedBill(InvoiceFull);
+        in.taxType = t.taxType;
+        EXPECT_EQ(fillInvoice(in).captions.value("LBLBLHD"), t.layout) << t.taxType;
+        in.layout = InvoiceA5;
+        EXPECT_EQ(fillInvoice(in).captions.value("LBLBLHD"), t.a5) << t.taxType;
+    }
+}
+
+TEST(InvoicePrint, RPTIGSTPageModel)
+{
+    InvoiceInput in = taxedBill(InvoiceIgst);
+    in.taxType = "IGST PURCHASE";
+    in.totals.TOT1_TX = 240;
+    const InvoiceRun run = fillInvoice(in);
+    namedreport::Request request{run.layout, run.rows, run.captions, 1440, {}, run.tops};
+    const auto laid = namedreport::pages(request, RptSettings{});
+    ASSERT_TRUE(laid.ok()) << laid.error().toStdString();
+    ASSERT_EQ(laid->pages.size(), 2); // 31 body rows of 240 twips do not fit one A4 page with the footer
+    const report::Page& first = laid->pages.first();
+    EXPECT_EQ(first.textsOf("LBLBLHD"), QStringList{"PURCHASE INVOICE"});
+    EXPECT_EQ(first.textsOf("fITEM").mid(0, 2), (QStringList{"PEN", "PAD"}));
+    const report::Page& last = laid->pages.last();
+    // The footer's lines stand one step apart from the tax line down.
+    const auto top = [&](const QString& c) { return last.itemsOf(c).value(0).rect.top(); };
+    ASSERT_EQ(last.textsOf("LBL_TX_CGST_C"), QStringList{"IGST TAX AMOUNT"});
+    EXPECT_EQ(top("LBLTOT_ATXC") - top("LBL_TX_CGST_C"), 300);
+    EXPECT_EQ(top("LBLSUND1") - top("LBL_TX_CGST_C"), 600);
+    EXPECT_EQ(top("LBLSUND33"), top("LBLSUND3"));
+    EXPECT_EQ(last.textsOf("LBLSUND33"), QStringList{"1,795.00"});
+    EXPECT_EQ(last.textsOf("LBLJUR"), QStringList{"Subject to KOLKATA Jurisdiction"});
+}
+
+TEST(InvoicePrint, EveryInvoiceLayoutLaysOutItsBill)
+{
+    for (const QString& layout : {InvoiceFull, InvoiceIgst, InvoiceM, InvoiceMW, InvoiceA5}) {
+        const InvoiceRun run = fillInvoice(taxedBill(layout));
+        namedreport::Request request{run.layout, run.rows, run.captions, 1440, {}, run.tops};
+        const auto pages = namedreport::pages(request, RptSettings{});
+        ASSERT_TRUE(pages.ok()) << layout.toStdString() << " " << pages.error().toStdString();
+        ASSERT_GE(pages->pages.size(), 1);
+        EXPECT_EQ(pages->pages.last().textsOf("LBLFOR"), QStringList{"FOR CITY HOSPITAL"}) << layout.toStdString();
+        EXPECT_EQ(pages->pages.first().textsOf("LBLPHD1"), QStringList{"O'HARA"}) << layout.toStdString();
+    }
 }
 
 } // namespace invoice_print_test
