@@ -233,8 +233,13 @@ Result<QStringList> selectTexts(QSqlDatabase db, const TableRef& table, const QS
     const auto rows = select(db, table, {{column}, where, {column}});
     if (!rows.ok())
         return rows.status();
+    return firstColumnTexts(*rows);
+}
+
+QStringList firstColumnTexts(const QList<QSqlRecord>& rows)
+{
     QStringList texts;
-    for (const QSqlRecord& r : *rows)
+    for (const QSqlRecord& r : rows)
         texts << r.value(0).toString();
     return texts;
 }

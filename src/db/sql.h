@@ -79,6 +79,8 @@ Result<QList<QSqlRecord>> select(QSqlDatabase db, const TableRef& table, const S
 // The texts of one column of the rows that match, in that column's order (a name list
 // for a pick list).
 Result<QStringList> selectTexts(QSqlDatabase db, const TableRef& table, const QString& column, const Where& where = {});
+// The first column of rows as texts, in the rows' order.
+QStringList firstColumnTexts(const QList<QSqlRecord>& rows);
 // The first row of a select, or none.
 Result<std::optional<QSqlRecord>> selectFirst(QSqlDatabase db, const TableRef& table, Select query);
 

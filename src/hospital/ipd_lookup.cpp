@@ -168,10 +168,7 @@ Result<QStringList> ipdChargeNames(QSqlDatabase db, int yearCode)
                                         .arg(db::TableRef::year(yearCode, QStringLiteral("FEEN")).sqlName()));
     if (!rows)
         return rows.status();
-    QStringList out;
-    for (const QSqlRecord& r : *rows)
-        out << r.value(0).toString();
-    return out;
+    return db::firstColumnTexts(*rows);
 }
 
 Result<QStringList> ipdDoctorNames(QSqlDatabase db)

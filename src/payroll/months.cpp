@@ -41,10 +41,7 @@ Result<QStringList> monthList(QSqlDatabase db)
     auto rows = db::select(db, db::TableRef::fixed(QStringLiteral("monthd")), {{"month"}});
     if (!rows)
         return rows.status();
-    QStringList out;
-    for (const QSqlRecord& r : *rows)
-        out << r.value(0).toString();
-    return out;
+    return db::firstColumnTexts(*rows);
 }
 
 Result<QStringList> schemeList(QSqlDatabase db)
