@@ -198,6 +198,8 @@ std::vector<MenuEntry> payroll()
         {"PAYR", "SSHEET", "Salary Sheet", On, opens("ssheet")},
         {"PAYR", "EMPMU", "EMPLOYEE MASTER UPDATE", On, opens("frmempmu")},
         {"PAYR", "FORM3A", "FORM 3A", On, opens("Form3")},
+        {"PAYR", "EMPMAST", "EMPLOYEE MASTER", On, opens("FRMEM")},
+        {"PAYR", "SALENTRY", "SALARY ENTRY", On, opens("FRMMSL")},
     };
 }
 

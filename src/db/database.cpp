@@ -84,18 +84,21 @@ QSqlDatabase data()
     return openFile(QStringLiteral("DATA"), path, true, false);
 }
 
-QSqlDatabase print()
+// A file whose tables are made when it is opened, so a file from an older build, or
+// one deleted by hand, gets them back before its next use.
+static QSqlDatabase openWithTables(const QString& name, const QString& path, bool (*make)(QSqlDatabase&, QString*))
 {
-    const QString name = QStringLiteral("PRINT");
     const bool wasOpen = QSqlDatabase::contains(name) && QSqlDatabase::database(name, false).isOpen()
-                         && QSqlDatabase::database(name, false).databaseName() == paths::printDb();
-    QSqlDatabase db = openFile(name, paths::printDb(), false);
-    // The staging tables are made when the file is opened, so a PRINT.db from an older
-    // build, or one deleted by hand, gets them back before the next print.
+                         && QSqlDatabase::database(name, false).databaseName() == path;
+    QSqlDatabase db = openFile(name, path, false);
     if (!wasOpen && db.isOpen())
-        schema::createPrint(db);
+        make(db, nullptr);
     return db;
 }
+
+QSqlDatabase print() { return openWithTables(QStringLiteral("PRINT"), paths::printDb(), schema::createPrint); }
+
+QSqlDatabase empl() { return openWithTables(QStringLiteral("EMPL"), paths::emplDb(), schema::createEmpl); }
 
 void closeAll()
 {

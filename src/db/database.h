@@ -28,6 +28,9 @@ QString dataFilePath();
 // PRINT.db of the program folder.
 QSqlDatabase print();
 
+// EMPL.db of the program folder, the payroll's company file, made with its one table
+// and a row of empty texts when missing. Opened without the database password.
+QSqlDatabase empl();
 // Closes and forgets every connection (tests, a change of program folder).
 void closeAll();
 

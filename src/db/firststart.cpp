@@ -17,6 +17,8 @@ void setNewDatabaseHook(bool (*hook)(QString* error)) { g_hook = hook; }
 
 bool ensureDatabase(QString* error)
 {
+    // The payroll's company file is made beside it when missing, with an empty row.
+    db::empl();
     const QString path = paths::employeeDb();
     if (QFile::exists(path)) {
         const Status upgraded = upgrade::run(db::employee());

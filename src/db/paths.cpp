@@ -37,4 +37,6 @@ QString inProgramFolder(const QString& fileName)
 QString employeeDb() { return inProgramFolder(QStringLiteral("EMPLOYEE.db")); }
 QString printDb() { return inProgramFolder(QStringLiteral("PRINT.db")); }
 
+QString emplDb() { return inProgramFolder(QStringLiteral("EMPL.db")); }
+
 } // namespace paths

@@ -16,5 +16,7 @@ QString inProgramFolder(const QString& fileName);
 
 QString employeeDb();
 QString printDb();
+// The payroll's company file.
+QString emplDb();
 
 } // namespace paths

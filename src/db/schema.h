@@ -67,6 +67,12 @@ const QList<Table>& yearTables();
 const QList<Table>& printTables();
 const Table* printTable(const QString& name);
 
+// The table of EMPL.db, the payroll's company file: `company`, whose first row gives
+// the company's name and its PF, group and ESI codes. No screen writes it.
+const Table& emplCompany();
+// Creates `company` in EMPL.db when missing, with one row of empty texts.
+bool createEmpl(QSqlDatabase& db, QString* error = nullptr);
+
 // A fixed table, or a year table by its base name; nullptr when unknown.
 const Table* fixedTable(const QString& name);
 const Table* yearTable(const QString& base);

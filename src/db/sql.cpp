@@ -19,6 +19,12 @@ TableRef TableRef::print(const QString& name)
     return TableRef(t, t ? t->name : name);
 }
 
+TableRef TableRef::emplCompany()
+{
+    const schema::Table& t = schema::emplCompany();
+    return TableRef(&t, t.name);
+}
+
 TableRef TableRef::year(int yearCode, const QString& base)
 {
     const schema::Table* t = schema::yearTable(base);
@@ -173,6 +179,26 @@ Status update(Tx& tx, const TableRef& table, const Values& set, const Where& whe
         return Status::failure(QStringLiteral("nothing to set in %1").arg(table.name()));
     QString sql = QStringLiteral("UPDATE %1 SET %2").arg(table.sqlName(), sets.join(QStringLiteral(", ")));
     const Status w = whereClause(table, where, &sql, &values);
+    if (!w.ok())
+        return w;
+    return write(tx, sql, values);
+}
+
+Status copyRows(Tx& tx, const TableRef& from, const TableRef& to, const Where& where)
+{
+    if (!from.valid() || !to.valid())
+        return Status::failure(QStringLiteral("no table %1 is declared").arg(from.valid() ? to.name() : from.name()));
+    QStringList cols;
+    for (const schema::Column& c : from.layout()->columns) {
+        const auto name = to.column(c.name);
+        if (!name.ok())
+            return name.status();
+        cols << *name;
+    }
+    const QString list = cols.join(QLatin1Char(','));
+    QString sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(to.sqlName(), list, from.sqlName());
+    QVariantList values;
+    const Status w = whereClause(from, where, &sql, &values);
     if (!w.ok())
         return w;
     return write(tx, sql, values);

@@ -25,6 +25,8 @@ public:
     static TableRef year(int yearCode, const QString& base);
     // A print staging table of PRINT.db.
     static TableRef print(const QString& name);
+    // The company table of EMPL.db.
+    static TableRef emplCompany();
     // A table laid out as `layout` under another name.
     TableRef(const schema::Table* layout, QString actualName);
 
@@ -63,6 +65,11 @@ Status insert(Tx& tx, const TableRef& table, const Values& values);
 // INSERT by position: the values in the layout's order fill the leading columns and
 // the rest keep their defaults; more values than columns is refused.
 Status insertRow(Tx& tx, const TableRef& table, const QVariantList& values);
+// Copies the rows of `from` that match into `to` whole, column by column by name: every
+// column of `from`'s layout must be declared in `to` (the copy fails before anything
+// runs otherwise), and a column of `to` that `from` lacks keeps its default. The status
+// counts the rows copied. Never a copy by position.
+Status copyRows(Tx& tx, const TableRef& from, const TableRef& to, const Where& where = {});
 // UPDATE of the rows that match; the status counts them.
 Status update(Tx& tx, const TableRef& table, const Values& set, const Where& where);
 // DELETE of the rows that match; the status counts them.

@@ -7,6 +7,8 @@
 #include "platform/forms/twips.h"
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -54,6 +56,22 @@ QComboBox* combo(QWidget* parent, const char* name, const QRectF& place, std::fu
         return true;
     });
     return c;
+}
+
+QGroupBox* frame(QWidget* parent, const char* name, const QString& caption, const QRectF& place)
+{
+    auto* f = new QGroupBox(caption, parent);
+    f->setObjectName(QLatin1String(name));
+    f->setGeometry(twips::rect(place.left(), place.top(), place.width(), place.height()));
+    return f;
+}
+
+QRadioButton* option(QWidget* parent, const char* name, const QString& caption, const QRectF& place)
+{
+    auto* o = new QRadioButton(caption, parent);
+    o->setObjectName(QLatin1String(name));
+    o->setGeometry(twips::rect(place.left(), place.top(), place.width(), place.height()));
+    return o;
 }
 
 void show(std::optional<report::Designer>& shown, const Result<report::Designer>& print, QWidget* parent)

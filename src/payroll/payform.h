@@ -9,6 +9,8 @@
 #include <optional>
 
 class QComboBox;
+class QGroupBox;
+class QRadioButton;
 class QLineEdit;
 class QWidget;
 
@@ -22,6 +24,10 @@ QLineEdit* yearBox(QWidget* parent, const QRectF& place, QWidget* next);
 // A list that also takes typed text. Enter on a text the list holds (letter case aside)
 // picks that entry, as a pick from the list does; `picked` then runs.
 QComboBox* combo(QWidget* parent, const char* name, const QRectF& place, std::function<void()> picked = {});
+
+// A frame and an option button placed in twips.
+QGroupBox* frame(QWidget* parent, const char* name, const QString& caption, const QRectF& place);
+QRadioButton* option(QWidget* parent, const char* name, const QString& caption, const QRectF& place);
 
 // Shows a print made ready, keeping it in `shown`; a print that could not be made is
 // said with what was not printed, and nothing is shown.

@@ -2,6 +2,8 @@
 
 #include "payroll/form3.h"
 #include "payroll/frmempmu.h"
+#include "payroll/frmem.h"
+#include "payroll/frmmsl.h"
 #include "payroll/ssheet.h"
 #include "platform/forms/formregistry.h"
 
@@ -10,4 +12,6 @@ void registerPayrollForms()
     registerForm<ssheet>();
     registerForm<frmempmu>();
     registerForm<Form3>();
+    registerForm<FRMEM>();
+    registerForm<FRMMSL>();
 }

@@ -17,25 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace {
-
-QRadioButton* option(QGroupBox* frame, const char* name, const QString& caption, const QRectF& place)
-{
-    auto* o = new QRadioButton(caption, frame);
-    o->setObjectName(QLatin1String(name));
-    o->setGeometry(twips::rect(place.left(), place.top(), place.width(), place.height()));
-    return o;
-}
-
-QGroupBox* frame(QWidget* parent, const char* name, const QString& caption, const QRectF& place)
-{
-    auto* f = new QGroupBox(caption, parent);
-    f->setObjectName(QLatin1String(name));
-    f->setGeometry(twips::rect(place.left(), place.top(), place.width(), place.height()));
-    return f;
-}
-
-} // namespace
+using payform::frame;
+using payform::option;
 
 ssheet::ssheet() : Form(QString::fromLatin1(Name), Kind::MdiChild)
 {

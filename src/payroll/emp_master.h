@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/result.h"
+#include "db/tx.h"
+
+#include <QList>
+#include <QPair>
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QString>
+#include <optional>
+
+// The employee master screen's rows of EMPMAST: the next free code, one employee by
+// code, and the add, change and removal of an employee, each in the unit of work it is
+// handed. Codes are 32-bit whole numbers from 1 up.
+namespace payroll {
+
+// What the screen holds for one employee, as typed. `numbers` pairs each pay column
+// with its box's text, in the statement's order (`BASIC`, `DA_amt`, `DAAR` and `TOTAL`
+// are stored whole, a half to the even neighbour; the others as typed, to the paisa).
+struct EmployeeEntry
+{
+    QString codeText;
+    QString name;
+    QString type; // "Teaching" or "None Teaching"
+    QList<QPair<QString, QString>> numbers;
+    QString pfAccount;   // ACCOUNT_NUMBER
+    QString bankAccount; // INSURANCE_NUMBER
+    QString scheme;      // TECHQUALI
+    QString designation; // design
+};
+
+// The highest code plus 1; 1 for an empty master.
+Result<qint64> nextEmployeeCode(QSqlDatabase db);
+// The employee of a code; none when the master has no such row.
+Result<std::optional<QSqlRecord>> employeeRow(QSqlDatabase db, qint64 code);
+// The code a box holds: a whole number from 1 to 2,147,483,647, else nothing.
+std::optional<qint64> employeeCode(const QString& text);
+
+// Adds the employee: the staging row EMPMSAT takes the typed columns, then is copied
+// whole into EMPMAST, so every other column starts with the staging row's value. A box
+// that holds no number, or a code the master holds already, fails with the reason.
+Status addEmployee(db::Tx& tx, const EmployeeEntry& e);
+// Rewrites the employee's typed columns; a code the master does not hold fails
+// ("EMPLOYEE CODE 9 IS NOT IN THE MASTER") and changes nothing.
+Status updateEmployee(db::Tx& tx, const EmployeeEntry& e);
+// Removes the employee (his monthly pay rows stay); an unknown code fails the same way.
+Status deleteEmployee(db::Tx& tx, qint64 code);
+
+// The basic box's derived figures: half of the basic rounded whole first ("1001" gives
+// "500.5"), and the basic plus that half rounded whole ("1502"). Nothing when the basic
+// text does not begin with a number above 0.
+std::optional<QString> halfBasicText(const QString& basicText);
+std::optional<QString> totalBasicText(const QString& basicText, const QString& halfText);
+
+} // namespace payroll

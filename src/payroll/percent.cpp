@@ -1,0 +1,67 @@
+#include "payroll/percent.h"
+
+#include "core/money.h"
+
+#include <cmath>
+#include <limits>
+
+namespace payroll {
+
+namespace {
+
+using Wide = __int128;
+
+// The rate in ten-thousandths of a percent point, as typed (3.67 is 36700).
+qint64 rateUnits(double rate) { return std::llround(rate * 10000.0); }
+
+// n / d rounded to the nearest, an exact half to the even neighbour (d > 0).
+Wide halfEven(Wide n, Wide d)
+{
+    Wide q = n / d;
+    Wide r = n % d;
+    if (r < 0) {
+        r += d;
+        --q;
+    }
+    const Wide twice = 2 * r;
+    if (twice > d || (twice == d && (q % 2 != 0)))
+        ++q;
+    return q;
+}
+
+// n / d rounded to the nearest, an exact half away from zero (d > 0).
+Wide halfAway(Wide n, Wide d)
+{
+    const Wide a = n < 0 ? -n : n;
+    const Wide q = (2 * a + d) / (2 * d);
+    return n < 0 ? -q : q;
+}
+
+// rate % of amount in units of 1e-8 paise-percent: paise * rate units, over 100 * 10000.
+constexpr qint64 Scale = 100 * 10000;
+
+} // namespace
+
+qint64 percentWhole(double rate, double amount)
+{
+    const Wide n = Wide(money::paise(amount)) * rateUnits(rate);
+    return qint64(halfEven(n, Wide(Scale) * 100));
+}
+
+double percentPaise(double rate, double amount)
+{
+    const Wide n = Wide(money::paise(amount)) * rateUnits(rate);
+    return double(qint64(halfAway(n, Scale))) / 100.0;
+}
+
+qint64 wholeRupees(double amount) { return qint64(halfEven(money::paise(amount), 100)); }
+
+std::optional<qint32> whole32(double amount)
+{
+    const qint64 w = wholeRupees(amount);
+    if (w < std::numeric_limits<qint32>::min() || w > std::numeric_limits<qint32>::max())
+        return std::nullopt;
+    return qint32(w);
+}
+
+} // namespace payroll

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/record_set.h"
+#include "core/result.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QString>
+#include <array>
+#include <optional>
+
+// The salary entry's month on screen: the working rows (one per employee, the salary
+// grid's 41 fields) and the totals row (27 fields), built from the month's stored `pay`
+// rows or, for a month never saved, from the employee master.
+namespace payroll {
+
+// The month as the salary entry names it: the year as typed, the month's name, and the
+// employee code the load was limited to (0 for all employees).
+struct SalaryMonth
+{
+    QString year;
+    QString month;
+    qint64 code = 0;
+};
+
+// The code box read as the load reads it: the number its text begins with, 0 or less
+// meaning every employee.
+qint64 salaryCode(const QString& codeText);
+// The days of a month by its exact name; February has 29 days when the year text's
+// number, rounded whole, is divisible by 4 (no century rule). Nothing for another text.
+std::optional<int> daysInMonth(const QString& month, const QString& yearText);
+// The month's number in the year, 1 for "January" to 12 for "December"; 0 otherwise.
+int monthNumber(const QString& month);
+
+// Empty working rows and totals row, with their fields (the grids' headings) in order.
+RecordSet salaryRows();
+RecordSet salaryTotals();
+
+// Where the month's rows come from: its stored `pay` rows when there are any, else the
+// employee master's rows (of the one code, or all in code order).
+struct MonthSource
+{
+    bool stored = false;
+    QList<QSqlRecord> rows;
+};
+Result<MonthSource> monthSource(QSqlDatabase db, const SalaryMonth& m);
+
+// Adds one working row per source row: a new month shows `days` as both days and work
+// days; a stored month (no `days`) its saved DAYS and WORK_DAY. Leave and hours start
+// at 0, an empty WT at 0.
+void fillSalaryRows(RecordSet& rows, const QList<QSqlRecord>& source, std::optional<int> days);
+// The totals row of the source rows as stored; a column with an empty value in any row
+// gives an empty total; CPF is always 0.
+void fillSalaryTotals(RecordSet& totals, const QList<QSqlRecord>& source);
+
+// The salary grid's column switches: the first row of `soft`, field k switching grid
+// column k (0 to 37), on only for exactly "T". No row: every column shown.
+constexpr int SwitchCount = 38;
+std::array<bool, SwitchCount> columnSwitches(QSqlDatabase db);
+// The width in twips of grid column k when its switch is on.
+int switchedWidth(int k);
+
+} // namespace payroll

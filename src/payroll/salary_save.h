@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/record_set.h"
+#include "core/result.h"
+#include "db/tx.h"
+#include "payroll/salary_month.h"
+
+// SAVE of the salary entry: the month's working rows into the employee master and its
+// monthly pay rows, in the unit of work it is handed, under the month that was loaded.
+namespace payroll {
+
+// Deletes the month's `pay` rows (of the one code, or all), writes each working row's
+// month figures into its employee's EMPMAST row (with the month's name, year and number
+// `nm`, and the medical leave in both `medl` and `med`), sets `penf` = EPF_CONTRI +
+// EMP_CONTRI + LIC in every master row, and copies into `pay` the master rows that now
+// carry this month (of the one code, or all). A master row the grid did not hold keeps
+// its last month and is not copied. Any failing statement fails the whole save.
+Status saveSalaryMonth(db::Tx& tx, const RecordSet& rows, const SalaryMonth& m);
+
+} // namespace payroll
