@@ -200,6 +200,9 @@ std::vector<MenuEntry> payroll()
         {"PAYR", "FORM3A", "FORM 3A", On, opens("Form3")},
         {"PAYR", "EMPMAST", "EMPLOYEE MASTER", On, opens("FRMEM")},
         {"PAYR", "SALENTRY", "SALARY ENTRY", On, opens("FRMMSL")},
+        {"PAYR", "PFDET", "PF_Details", On, opens("frmpf")},
+        {"PAYR", "FORM6", "FORM 6", On, opens("frm6")},
+        {"PAYR", "BONUS", "BONUS", On, opens("FRMBONUS")},
     };
 }
 

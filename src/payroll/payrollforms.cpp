@@ -4,6 +4,9 @@
 #include "payroll/frmempmu.h"
 #include "payroll/frmem.h"
 #include "payroll/frmmsl.h"
+#include "payroll/frmpf.h"
+#include "payroll/frm6.h"
+#include "payroll/frmbonus.h"
 #include "payroll/ssheet.h"
 #include "platform/forms/formregistry.h"
 
@@ -14,4 +17,7 @@ void registerPayrollForms()
     registerForm<Form3>();
     registerForm<FRMEM>();
     registerForm<FRMMSL>();
+    registerForm<frmpf>();
+    registerForm<frm6>();
+    registerForm<FRMBONUS>();
 }

@@ -43,7 +43,8 @@ const QStringList kMenuTargets = {
     "FRMCLA", "FRMFNA", "FRMFC", "FRMEXA", "frmuna", "FRMCC", "FRMSC", "FRMNM", "FRMPDLIST",
     "FRMSUBA", "FRMDRE", "FRM_CONFO", "FRMPRINTER", "FRMRESULT", "FRMLIST", "FRMNKOTO",
     "FRMNKOTOE", "FRMNKOTE", "FRMSRR2", "FRMPRR2", "FRMPUR2", "FRMPAY", "FRMNKOTR", "FRMJVNAD", "FRMCNAD",
-    "FRMDT", "frmreg", "FRMRPL", "FRMADM", "FRMPRRAD", "r", "ssheet", "frmempmu", "Form3"};
+    "FRMDT", "frmreg", "FRMRPL", "FRMADM", "FRMPRRAD", "r", "ssheet", "frmempmu", "Form3",
+    "FRMEM", "FRMMSL", "frmpf", "frm6", "FRMBONUS"};
 
 } // namespace
 
@@ -60,7 +61,9 @@ TEST(MainMenu, TreeHasTheCaptionsAndFlagsUsersSee)
     QStringList payroll;
     for (QAction* a : item(mm, "PAYR")->menu()->actions())
         payroll << a->objectName() + "=" + a->text();
-    EXPECT_EQ(payroll, QStringList({"SSHEET=Salary Sheet", "EMPMU=EMPLOYEE MASTER UPDATE", "FORM3A=FORM 3A"}));
+    EXPECT_EQ(payroll, QStringList({"SSHEET=Salary Sheet", "EMPMU=EMPLOYEE MASTER UPDATE", "FORM3A=FORM 3A",
+                                    "EMPMAST=EMPLOYEE MASTER", "SALENTRY=SALARY ENTRY", "PFDET=PF_Details",
+                                    "FORM6=FORM 6", "BONUS=BONUS"}));
 
     QStringList report;
     for (QAction* a : item(mm, "RPT")->menu()->actions())

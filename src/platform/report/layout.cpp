@@ -142,7 +142,8 @@ Result<Layout> parseLayout(const QByteArray& json)
     l.fitWidth = root.value(QLatin1String("fitWidth")).toBool(false);
     const std::pair<const char*, Section*> sections[] = {{"reportHeader", &l.reportHeader},
         {"pageHeader", &l.pageHeader}, {"detail", &l.detail}, {"pageFooter", &l.pageFooter},
-        {"reportFooter", &l.reportFooter}};
+        {"reportFooter", &l.reportFooter}, {"groupHeader", &l.groupHeader}, {"groupFooter", &l.groupFooter}};
+    l.groupBy = root.value(QLatin1String("groupBy")).toString();
     for (const auto& [key, section] : sections) {
         const Status s = readSection(root, key, *section);
         if (!s)
@@ -154,7 +155,8 @@ Result<Layout> parseLayout(const QByteArray& json)
 Layout fittedToWidth(const Layout& layout)
 {
     Section Layout::*const sections[] = {&Layout::reportHeader, &Layout::pageHeader, &Layout::detail,
-                                         &Layout::pageFooter, &Layout::reportFooter};
+                                         &Layout::pageFooter, &Layout::reportFooter, &Layout::groupHeader,
+                                         &Layout::groupFooter};
     int widest = 0;
     for (auto s : sections)
         for (const Control& c : (layout.*s).controls)

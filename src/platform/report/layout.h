@@ -67,6 +67,11 @@ struct Layout
     bool fitWidth = false;
 
     Section reportHeader, pageHeader, detail, pageFooter, reportFooter;
+    // A group level: where the value of `groupBy` changes from one row to the next, the
+    // group footer closes the rows before (its sums add those rows only) and the group
+    // header opens the next. Empty: no groups.
+    QString groupBy;
+    Section groupHeader, groupFooter;
 
     // The paper in twips, in the layout's orientation.
     QSize paperSize() const;
@@ -75,8 +80,8 @@ struct Layout
 // Reads a layout:
 // {"name": "...", "paper": "A4"|"A5", "orientation": "portrait"|"landscape",
 //  "margins": {"left":, "top":, "right":, "bottom":}, "pageHeaderOnFirstPage": true,
-//  "fitWidth": true,
-//  "reportHeader"|"pageHeader"|"detail"|"pageFooter"|"reportFooter":
+//  "fitWidth": true, "groupBy": field,
+//  "reportHeader"|"pageHeader"|"detail"|"pageFooter"|"reportFooter"|"groupHeader"|"groupFooter":
 //     {"height": twips, "controls": [control, ...]}}
 // control: {"kind": "label"|"field"|"line"|"box"|"image", "name":, "left":, "top":,
 //  "width":, "height":, "font": {"family":, "points":, "bold":, "italic":},

@@ -25,16 +25,18 @@ struct Placement
     int top;
     int row = -1;
     int height = 0; // the band's height here: more than its own when a field grows
+    int from = -1;  // a group footer: the first row its sums add (to `row`)
 };
 
 QFont qfontOf(const Font& f);
 
 // Fields sum as numbers, exactly to the paisa; a value that is not a number counts as 0.
-double sumOf(const RecordSet& rows, const QString& field)
+double sumOf(const RecordSet& rows, const QString& field, int from = 0, int to = -2)
 {
     const int index = rows.indexOf(field);
     qint64 paise = 0;
-    for (int r = 0; index >= 0 && r < rows.rowCount(); ++r)
+    const int last = to == -2 ? rows.rowCount() - 1 : to;
+    for (int r = qMax(from, 0); index >= 0 && r <= last; ++r)
         paise += money::paise(rows.value(r, index).toDouble());
     return static_cast<double>(paise) / 100.0;
 }
@@ -72,7 +74,7 @@ struct Run
     const Captions& captions;
     int pageCount;
 
-    QString textOf(const Control& c, int row, int page) const
+    QString textOf(const Control& c, int row, int page, int from = -1) const
     {
         switch (c.content) {
         case Control::None: return {};
@@ -81,7 +83,8 @@ struct Run
         case Control::FieldValue: return shown(rows.value(row, c.text), c.decimals, c.grouped);
         case Control::PageOfPages:
             return QStringLiteral("Page %1 of %2").arg(page + 1).arg(pageCount);
-        case Control::Sum: return shown(sumOf(rows, c.text), c.decimals, c.grouped);
+        case Control::Sum:
+            return shown(from >= 0 ? sumOf(rows, c.text, from, row) : sumOf(rows, c.text), c.decimals, c.grouped);
         }
         return {};
     }
@@ -121,7 +124,7 @@ struct Run
             case Control::Label:
             case Control::Field:
                 item.kind = PageItem::Text;
-                item.text = textOf(c, p.row, p.page);
+                item.text = textOf(c, p.row, p.page, p.from);
                 break;
             case Control::Line: item.kind = PageItem::Line; break;
             case Control::Box: item.kind = PageItem::Box; break;
@@ -177,12 +180,26 @@ PageModel paginate(const Layout& given, const RecordSet& rows, const Captions& c
     y += layout.reportHeader.height;
     startPage(true, qMin(0, lastRow));
     const Run measure{layout, rows, captions, 0};
+    const bool grouped = !layout.groupBy.isEmpty();
+    const auto key = [&](int r) { return rows.value(r, layout.groupBy).toString(); };
+    int groupStart = 0;
     for (int r = 0; r <= lastRow; ++r) {
+        if (grouped && (r == 0 || key(r) != key(r - 1))) {
+            groupStart = r;
+            fitOrTurn(layout.groupHeader.height + layout.detail.height, r);
+            placements.append({&layout.groupHeader, page, y, r});
+            y += layout.groupHeader.height;
+        }
         const int height = measure.heightFor(layout.detail, r);
         fitOrTurn(height, r);
         placements.append({&layout.detail, page, y, r, height});
         y += height;
         footerRows.last() = r;
+        if (grouped && (r == lastRow || key(r) != key(r + 1))) {
+            fitOrTurn(layout.groupFooter.height, r);
+            placements.append({&layout.groupFooter, page, y, r, 0, groupStart});
+            y += layout.groupFooter.height;
+        }
     }
     fitOrTurn(layout.reportFooter.height, lastRow);
     placements.append({&layout.reportFooter, page, y, lastRow});

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "payroll/returns_print.h"
+#include "platform/forms/form.h"
+#include "platform/report/designer.h"
+
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// "BONUS": leaving the year box with a year above 2000 works out the bonus statement of
+// the period chosen at the rate typed, in one unit of work; Print shows it with the
+// year, period and rate it was worked out with.
+class FRMBONUS : public Form
+{
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "FRMBONUS";
+    FRMBONUS();
+
+    QLineEdit* TXTYR;
+    QLineEdit* txtb;
+    QRadioButton* Option1;
+    QRadioButton* Option2;
+    QPushButton* Command1;
+    QPushButton* Command2;
+    QLabel* lbld;
+
+    const std::optional<report::Designer>& shownReport() const { return m_report; }
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+
+private:
+    void calculate();
+    void print();
+
+    // What the last calculation of this form used; none before it.
+    std::optional<payroll::BonusHeading> m_computed;
+    std::optional<report::Designer> m_report;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/record_set.h"
+#include "core/result.h"
+#include "platform/report/designer.h"
+
+#include <QString>
+
+// The prints of the PF statement, the ESI return and the bonus statement, made ready
+// from their stored layouts with their run-time texts.
+namespace payroll {
+
+// The PF statement of a month: PFRPTES (grouped by employee type) with ESI, else pfrpt.
+Result<report::Designer> pfStatementPrint(const RecordSet& rows, bool withEsi, const QString& year,
+                                          const QString& month);
+// One of the one-record prints of a layout: PFCHALLAN, ESIRPT, rpt12 (the challan
+// record) and ESICHALLAN (the ESI front page).
+Result<report::Designer> recordPrint(const QString& layout, const RecordSet& record);
+// The ESI return's detail sheet.
+Result<report::Designer> esiDetailsPrint(const RecordSet& rows);
+
+// The bonus statement of the year it was worked out for, at the rate it used: RPTBN2
+// for "April---March" (March last), bonusrpt otherwise (March first).
+struct BonusHeading
+{
+    qint64 year = 0;
+    bool aprilToMarch = true;
+    QString rateText;
+};
+QString bonusTitle(const BonusHeading& h);
+Result<report::Designer> bonusPrint(const RecordSet& rows, const BonusHeading& h);
+
+} // namespace payroll
