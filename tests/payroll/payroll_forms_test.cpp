@@ -7,7 +7,7 @@
 #include "payroll/frmempmu.h"
 #include "payroll/payrollforms.h"
 #include "payroll/ssheet.h"
-#include "payrows.h"
+#include "payscreen.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,12 +20,11 @@
 
 namespace {
 
-class PayScreens : public PayRows
+class PayScreens : public PayScreen
 {
 protected:
     PayScreens()
     {
-        registerPayrollForms();
         for (qint64 code : {3, 1, 2})
             payRow(code, "2024", "March", 3,
                    {{"emp_type", code == 2 ? "None Teaching" : "Permanent"}, {"emp_name", QString("E%1").arg(code)},
@@ -52,28 +51,6 @@ protected:
         EXPECT_TRUE(typeIntoFocus(month + "\n"));
         settle();
     }
-    // Opens the screen and keeps it, to come back to after a preview window took the keyboard.
-    template <class F> F* open()
-    {
-        F* f = showActive<F>();
-        m_form = f;
-        return f;
-    }
-    void choose(QAbstractButton* option)
-    {
-        activate(m_form);
-        option->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(option, Qt::Key_Space);
-    }
-    void press(QPushButton* b)
-    {
-        activate(m_form);
-        b->setFocus(Qt::TabFocusReason);
-        EXPECT_EQ(QApplication::focusWidget(), b) << b->objectName().toStdString();
-        pressEnter(b);
-        settle();
-    }
-    Form* m_form = nullptr;
 
     static QStringList detailTexts(const report::Designer& d, const char* control)
     {

@@ -1,0 +1,197 @@
+// The employee master, the salary entry and the three returns by keys, as a clerk
+// goes through a month.
+#include "common/datagrid.h"
+#include "formdriver.h"
+#include "payroll/frm6.h"
+#include "payroll/frmbonus.h"
+#include "payroll/frmem.h"
+#include "payroll/frmmsl.h"
+#include "payroll/frmpf.h"
+#include "payroll/payrollforms.h"
+#include "payscreen.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+class SalaryScreens : public PayScreen
+{
+protected:
+    ~SalaryScreens() override
+    {
+        for (const char* name : {"FRMEM", "FRMMSL", "frmpf", "frm6", "FRMBONUS"})
+            forms().remove(QLatin1String(name));
+    }
+    void type(QLineEdit* box, const QString& text)
+    {
+        activate(m_form);
+        box->setFocus(Qt::TabFocusReason);
+        typeOver(box, text);
+    }
+    // The year, Enter, then the month and Enter in the month list.
+    void yearAndMonth(QLineEdit* year, const QString& y, const QString& month)
+    {
+        type(year, y);
+        pressEnter(year);
+        EXPECT_TRUE(typeIntoFocus(month + "\n"));
+        settle();
+    }
+    // One employee typed on the employee master and added.
+    void addEmployee(FRMEM* f, const QString& name)
+    {
+        type(f->TXTEMP_NAME, name);
+        type(f->TXTBASIC, "10000");
+        type(f->TXTHRA, "10");
+        type(f->TXTGPF, "1000");
+        press(f->CMDADD);
+    }
+    // March 2024 of the employees on the master, worked out row by row and saved.
+    FRMMSL* saveMarch()
+    {
+        auto* s = open<FRMMSL>();
+        yearAndMonth(s->txtyr, "2024", "March");
+        EXPECT_EQ(s->WorkRows.rowCount(), 2);
+        press(s->Command3);
+        press(s->Command8);
+        press(s->Command4);
+        press(s->Command8);
+        press(s->Command1);
+        return s;
+    }
+};
+
+TEST_F(SalaryScreens, EmployeeMasterShowsTheBasicsHalfAndTotalAndAddsThroughTheStagingRow)
+{
+    auto* f = open<FRMEM>();
+    EXPECT_EQ(f->TXTEMP_CODE->text(), "1");
+    type(f->TXTEMP_NAME, "ASHA");
+    type(f->TXTBASIC, "1001");
+    EXPECT_EQ(f->TXTFPB->text(), "500.5");
+    EXPECT_EQ(f->TXTTOTAL->text(), "1502");
+    press(f->CMDADD);
+    EXPECT_TRUE(env.msgs.shown.empty()) << env.msgs.last().toStdString();
+    EXPECT_EQ(tableRows(env.db(), "EMPMAST", {"EMP_CODE", "EMP_NAME", "emp_type", "BASIC", "DA_amt", "TOTAL", "pfr",
+                                              "fpf", "ACCOUNT_NUMBER"}),
+              (QList<QStringList>{{"1", "ASHA", "Teaching", "1001", "500", "1502", "1", "8.33", " "}}));
+    EXPECT_EQ(f->TXTEMP_CODE->text(), "2");
+
+    // Leaving the code box shows the employee of that code.
+    type(f->TXTEMP_CODE, "1");
+    press(f->Command2);
+    EXPECT_EQ(env.msgs.last(), "DATA IS UPDATED");
+    type(f->TXTEMP_CODE, "9");
+    type(f->TXTEMP_NAME, "NOBODY");
+    press(f->Command2);
+    EXPECT_EQ(env.msgs.last(), "error:EMPLOYEE CODE 9 IS NOT IN THE MASTER");
+    press(f->Command3);
+    EXPECT_EQ(env.msgs.last(), "ERROR:EMPLOYEE CODE 9 IS NOT IN THE MASTER");
+    EXPECT_EQ(figures("EMPMAST", "EMP_NAME"), QStringList{"ASHA"});
+}
+
+TEST_F(SalaryScreens, AMonthGoesFromTheMasterToTheThreeReturns)
+{
+    auto* m = open<FRMEM>();
+    addEmployee(m, "ONE");
+    addEmployee(m, "TWO");
+    ASSERT_EQ(env.count("EMPMAST"), 2);
+
+    FRMMSL* s = saveMarch();
+    EXPECT_EQ(env.msgs.last(), "Salary is Saved Successfuly");
+    EXPECT_EQ(tableRows(env.db(), "pay", {"EMP_CODE", "syear", "smonth", "nm", "hra_amt", "grand_total", "net_amount"}),
+              (QList<QStringList>{{"1", "2024", "March", "3", "1500", "16500", "15500"},
+                                  {"2", "2024", "March", "3", "1500", "16500", "15500"}}));
+    press(s->Command2);
+    ASSERT_TRUE(s->shownReport());
+    EXPECT_EQ(s->shownReport()->layout().name, "PAYLRPT");
+
+    auto* pf = open<frmpf>();
+    yearAndMonth(pf->txtyr, "2024", "March");
+    EXPECT_EQ(pf->PfRows.rowCount(), 2);
+    EXPECT_TRUE(pf->DataGrid1->isVisible());
+    EXPECT_EQ(pf->findChild<QLineEdit*>("txtac1")->text(), "1101"); // 3.67 % of 30000, and no employee share
+    press(pf->Command2);
+    ASSERT_TRUE(pf->shownReport());
+    EXPECT_EQ(pf->shownReport()->layout().name, "PFCHALLAN");
+
+    auto* esi = open<frm6>();
+    choose(esi->Option2);
+    type(esi->TXTYR, "2023");
+    pressEnter(esi->TXTYR);
+    settle();
+    EXPECT_EQ(tableRows(env.db(), "esi", {"emp_code", "tin", "total6", "total1"}),
+              (QList<QStringList>{{"1", "1", "16500", "0"}, {"2", "2", "16500", "0"}}));
+    EXPECT_EQ(esi->TXTTO->text(), "March");
+
+    auto* bonus = open<FRMBONUS>();
+    type(bonus->TXTYR, "2023");
+    pressEnter(bonus->TXTYR);
+    settle();
+    EXPECT_EQ(env.msgs.last(), "CLICK OK AND WAIT FOR INSTRUCTIONS (calculating BONUS) ");
+    EXPECT_EQ(tableRows(env.db(), "BONUS", {"emp_code", "mar_net"}), (QList<QStringList>{{"1", "0"}, {"2", "0"}}));
+    EXPECT_TRUE(bonus->lbld->isVisible());
+}
+
+TEST_F(SalaryScreens, SaveKeepsTheYearItWasLoadedWith)
+{
+    auto* m = open<FRMEM>();
+    addEmployee(m, "ONE");
+    auto* s = open<FRMMSL>();
+    yearAndMonth(s->txtyr, "2024", "March");
+    type(s->txtyr, "2025");
+    press(s->Command1);
+    EXPECT_EQ(env.msgs.last(), "Salary is Saved Successfuly");
+    EXPECT_EQ(figures("pay", "syear"), QStringList{"2024"});
+}
+
+TEST_F(SalaryScreens, ChoosingAMonthAsksBeforeDroppingConfirmedRows)
+{
+    auto* m = open<FRMEM>();
+    addEmployee(m, "ONE");
+    auto* s = open<FRMMSL>();
+    yearAndMonth(s->txtyr, "2024", "March");
+    press(s->Command3);
+    type(s->TXTEL, "2");
+    press(s->Command8);
+    EXPECT_EQ(s->WorkRows.value(0, "el").toInt(), 2);
+    env.answer(MessageBox::No);
+    yearAndMonth(s->txtyr, "2024", "April");
+    EXPECT_TRUE(env.msgs.last().startsWith("The salaries on the screen are not saved"));
+    EXPECT_EQ(s->WorkRows.value(0, "el").toInt(), 2);
+    yearAndMonth(s->txtyr, "2024", "April");
+    EXPECT_EQ(s->WorkRows.value(0, "days").toInt(), 30);
+    EXPECT_EQ(s->WorkRows.value(0, "el").toInt(), 0);
+}
+
+TEST_F(SalaryScreens, ARowWithoutWorkDaysShowsItsOwnFiguresAndTakesTheConfirmation)
+{
+    auto* m = open<FRMEM>();
+    addEmployee(m, "ONE");
+    type(m->TXTEMP_NAME, "TWO");
+    type(m->TXTBASIC, "20000");
+    type(m->TXTGPF, "7");
+    press(m->CMDADD);
+    auto* s = open<FRMMSL>();
+    yearAndMonth(s->txtyr, "2024", "March");
+    s->WorkRows.setValue(1, "work_day", 0);
+    press(s->Command3);
+    EXPECT_EQ(s->TXTGPF->text(), "1000");
+    press(s->Command6);
+    EXPECT_EQ(s->TXTEMPNAME->text(), "TWO");
+    EXPECT_EQ(s->TXTGPF->text(), "7");
+    EXPECT_EQ(s->TXTTOTAL->text(), "30000");
+    EXPECT_EQ(s->TXTWORK->text(), "");
+    EXPECT_EQ(QApplication::focusWidget(), s->TXTWORK);
+    // The grid's own cursor moving elsewhere does not redirect the confirmation.
+    s->DataGrid1->selectRow(0);
+    type(s->TXTWORK, "20");
+    press(s->Command8);
+    EXPECT_EQ(s->WorkRows.value(1, "work_day").toInt(), 20);
+    EXPECT_EQ(s->WorkRows.value(0, "work_day").toInt(), 31);
+}
+
+} // namespace
