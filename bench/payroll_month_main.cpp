@@ -1,0 +1,107 @@
+// bench_payroll_month: the salary entry's month for 1,000 employees, from the load to
+// the save (every row worked out again, as ENTRY CONFIRMED does, then the month stored
+// in one unit of work), and the PF statement of that month worked out from its rows.
+#include "benchgen.h"
+
+#include "db/database.h"
+#include "db/tx.h"
+#include "payroll/emp_master.h"
+#include "payroll/pf_statement.h"
+#include "payroll/salary_month.h"
+#include "payroll/salary_row.h"
+#include "payroll/salary_save.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+Status addEmployees(int count)
+{
+    db::Tx tx(db::data());
+    for (int code = 1; code <= count; ++code) {
+        const QString basic = QString::number(8000 + code % 500 * 20);
+        payroll::EmployeeEntry e{QString::number(code), QStringLiteral("EMPLOYEE %1").arg(code),
+                                 QStringLiteral("Teaching"),
+                                 {{"BASIC", basic}, {"DA_amt", "0"}, {"TOTAL", basic}, {"DAAR", "3"}, {"HRA", "10"},
+                                  {"MEDICAL", "100.5"}, {"EPF_CONTRI", "1000"}, {"LIC", "60"}, {"income_tax", "200"}},
+                                 QStringLiteral(" "), QString::number(code), QString(), QString()};
+        if (const Status s = payroll::addEmployee(tx, e); !s)
+            return s;
+    }
+    return tx.commit();
+}
+
+// The month as the salary entry loads, works out and saves it.
+Status salaryMonth(const payroll::SalaryMonth& m)
+{
+    const Result<payroll::MonthSource> source = payroll::monthSource(db::data(), m);
+    if (!source)
+        return source.status();
+    RecordSet rows = payroll::salaryRows();
+    payroll::fillSalaryRows(rows, source->rows, payroll::daysInMonth(m.month, m.year));
+    for (int i = 0; i < rows.rowCount(); ++i) {
+        rows.setValue(i, QStringLiteral("PRV_DUES"), 0);
+        payroll::recalculateRow(rows, i);
+    }
+    db::Tx tx(db::data());
+    const Status s = payroll::saveSalaryMonth(tx, rows, m);
+    return s ? tx.commit() : s;
+}
+
+Status pfMonth(const payroll::SalaryMonth& m, int* persons)
+{
+    db::Tx tx(db::data());
+    if (const Status s = payroll::copyPfMonth(tx, m.year, m.month, true); !s)
+        return s;
+    const auto rows = payroll::pfMonthRows(tx.db(), m.year, m.month);
+    if (!rows)
+        return rows.status();
+    if (const Status c = tx.commit(); !c)
+        return c;
+    const auto rates = payroll::pfRates(db::data());
+    if (!rates)
+        return rates.status();
+    const payroll::PfStatement s = payroll::pfStatement(*rows, {payroll::payrollCompany(), *rates, m.year, m.month, "12 %"});
+    *persons = s.rows.rowCount();
+    return Status::success();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    const auto year = benchgen::openFolder(dir.path());
+    if (!year) {
+        std::fprintf(stderr, "%s\n", qPrintable(year.error()));
+        return 1;
+    }
+    if (const Status s = addEmployees(1000); !s) {
+        std::fprintf(stderr, "%s\n", qPrintable(s.error()));
+        return 1;
+    }
+    const payroll::SalaryMonth march{QStringLiteral("2024"), QStringLiteral("March"), 0};
+    for (int run = 0; run < 3; ++run) {
+        QElapsedTimer t;
+        t.start();
+        if (const Status s = salaryMonth(march); !s) {
+            std::fprintf(stderr, "%s\n", qPrintable(s.error()));
+            return 1;
+        }
+        const qint64 save = t.elapsed();
+        t.restart();
+        int persons = 0;
+        if (const Status s = pfMonth(march, &persons); !s) {
+            std::fprintf(stderr, "%s\n", qPrintable(s.error()));
+            return 1;
+        }
+        std::printf("run %d: salary month of 1000 employees %lld ms (budget 1000); PF statement of %d rows %lld ms "
+                    "(budget 500)\n",
+                    run + 1, save, persons, t.elapsed());
+    }
+    return 0;
+}
