@@ -158,5 +158,6 @@ void FRMRESULT::PRINT()
                          MessageBox::Exclamation);
         return;
     }
-    designer->show();
+    ShownReport = *designer;
+    ShownReport->show();
 }

@@ -2,6 +2,7 @@
 
 #include "core/record_set.h"
 #include "platform/forms/form.h"
+#include "platform/report/designer.h"
 #include "reportcard/card.h"
 #include "reportcard/grading.h"
 
@@ -36,6 +37,8 @@ public:
 
     // The rows PRINT prints: none until a load or a save built them.
     std::optional<RecordSet> CardRows;
+    // The page last shown in a preview.
+    std::optional<report::Designer> ShownReport;
 
     // The grid as values (row 0 the headings, column 0 the subjects) and back.
     reportcard::MarksGrid gridValue() const;

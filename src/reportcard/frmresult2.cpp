@@ -133,5 +133,6 @@ void frmresult2::print()
                          MessageBox::Exclamation);
         return;
     }
-    designer->show();
+    ShownReport = *designer;
+    ShownReport->show();
 }

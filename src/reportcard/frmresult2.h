@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/forms/form.h"
+#include "platform/report/designer.h"
 #include "reportcard/second_part.h"
 
 #include <QHash>
+#include <optional>
 
 class QGroupBox;
 class QLineEdit;
@@ -26,6 +28,8 @@ public:
 
     // A box by its name in any letter case (TXTW10, txtw10_g2).
     QLineEdit* box(const QString& name) const;
+    // The page last shown in a preview.
+    std::optional<report::Designer> ShownReport;
     // The template and the student's cells into the boxes, as when the form loads; the
     // entry screen calls it when another student is loaded while the form is open.
     void reload();
