@@ -63,7 +63,7 @@ private:
     void buildClassBox(QLineEdit* box, bool present, QWidget* next);
     bool codeEnter();
     bool codeLeft();
-    bool editorCommitted(int row);
+    bool editorCommitted(int row, int column);
     void generate(void (*step)(reportcard::MarksGrid&, const reportcard::Bands&, const reportcard::NotFound&));
     const reportcard::Bands& bands();
     reportcard::CardHeader header() const;

@@ -45,7 +45,7 @@ void FRMRESULT::buildGrid()
         // Typing on a grade column does nothing; Enter still moves on.
         column.readOnly = c % 2 == 0;
         if (!column.readOnly)
-            column.committed = [this](int row) { return editorCommitted(row); };
+            column.committed = [this, c](int row) { return editorCommitted(row, c); };
         columns << column;
     }
     EntryGrid::Options o = EntryGrid::Options::fixedLines(LastRow);
@@ -135,12 +135,11 @@ const Bands& FRMRESULT::bands()
     return *m_bands;
 }
 
-bool FRMRESULT::editorCommitted(int row)
+bool FRMRESULT::editorCommitted(int row, int column)
 {
     // The entry grid has written the text; grading, the term total and the next cell
     // follow the card's rules.
     MarksGrid grid = gridValue();
-    const int column = MF2->currentColumn() + 1;
     const Cell next = acceptCell(grid, bands(), {row + 1, column}, grid.text(row + 1, column), &notFound);
     showGrid(grid);
     MF2->moveTo(next.row - 1, next.column - 1);

@@ -220,3 +220,23 @@ TEST_F(ResultScreen, TheClassBoxesConfirmAClassOfTheWardListAsItIsStored)
     QTest::keyClick(f->TXTCLA, Qt::Key_Up);
     EXPECT_EQ(focused(), f->TXTALTADM);
 }
+
+TEST_F(ResultScreen, GradingReadsTheBandsAfreshOnceAConfirmedClassClosedThem)
+{
+    EXPECT_TRUE(putRow(env.db(), db::TableRef::fixed("TBL"), {1, "V", 0}));
+    FRMRESULT* f = open();
+    student("A1");
+    env.exec("UPDATE FRMU SET dgrade = 'B+' WHERE dgrade = 'B1'");
+    EXPECT_TRUE(typeIntoFocus("78\n"));
+    EXPECT_EQ(cell(1, 2), "B1"); // the band list of the load
+    activate(f);
+    f->txtclp->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(typeIntoFocus("\n")); // the loaded class, confirmed
+    EXPECT_EQ(f->txtclp->text(), "V");
+    EXPECT_EQ(focused(), f->TXTSECTION);
+    f->MF2->setFocus(Qt::TabFocusReason);
+    f->MF2->moveTo(1, 0);
+    EXPECT_TRUE(typeIntoFocus("78\n"));
+    EXPECT_EQ(cell(2, 2), "B+");
+    EXPECT_EQ(env.msgs.shown.size(), 0u);
+}
