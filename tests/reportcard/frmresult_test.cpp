@@ -240,3 +240,58 @@ TEST_F(ResultScreen, GradingReadsTheBandsAfreshOnceAConfirmedClassClosedThem)
     EXPECT_EQ(cell(2, 2), "B+");
     EXPECT_EQ(env.msgs.shown.size(), 0u);
 }
+
+namespace {
+
+// A key sequence typed into whatever has the focus, the box that has it afterwards and
+// the message shown (nullptr: none).
+struct ChainStep
+{
+    const char* keys;
+    QLineEdit* FRMRESULT::*focus;
+    const char* message;
+};
+
+} // namespace
+
+TEST_F(ResultScreen, EnterLeadsThroughTheParticularsAndStopsAtAFailingBox)
+{
+    FRMRESULT* f = open();
+    student("Z9");
+    activate(f);
+    const auto walk = [&](std::initializer_list<ChainStep> steps) {
+        for (const ChainStep& s : steps) {
+            env.msgs.clear();
+            EXPECT_TRUE(typeIntoFocus(s.keys)) << s.keys;
+            EXPECT_EQ(focused(), f->*s.focus) << s.keys;
+            EXPECT_EQ(env.msgs.last(), s.message ? QString(s.message) : QString()) << s.keys;
+        }
+    };
+    f->TXTDTA->setFocus(Qt::TabFocusReason);
+    walk({{"\n", &FRMRESULT::TXTDTA, "ADMISSION DATE IS BLANK"},
+          {"02/06/2025\n", &FRMRESULT::TXTCLA, nullptr},
+          // An empty class box only notes the first Enter; the next looks the empty text up.
+          {"\n\n\n", &FRMRESULT::TXTCLA, nullptr}});
+    // Up leaves a class box forward, for the box a confirmed class leads to.
+    QTest::keyClick(f->TXTCLA, Qt::Key_Up);
+    walk({{"\n\n\n\n", &FRMRESULT::txtclp, nullptr}, {"\n", &FRMRESULT::txtclp, nullptr}});
+    QTest::keyClick(f->txtclp, Qt::Key_Up);
+    walk({{"\n", &FRMRESULT::TXTSECTION, "SECTION IS BLANK"},
+          {"A\n", &FRMRESULT::TXTROLL, nullptr},
+          {"0\n", &FRMRESULT::TXTROLL, "ROLL NO IS BLANK"},
+          {"\b3\n", &FRMRESULT::txtname, nullptr},
+          {"\n", &FRMRESULT::txtname, "STUDENT NAME IS BLANK"},
+          {"ASHA\n", &FRMRESULT::txtfname, nullptr},
+          {"\n", &FRMRESULT::txtmname, nullptr}});
+    EXPECT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(focused(), f->Command1);
+
+    // A date that is no date keeps the focus in its box when it is left.
+    env.msgs.clear();
+    typeOver(f->TXTDTA, "31/02/2025");
+    f->TXTSECTION->setFocus(Qt::TabFocusReason);
+    settle();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"Invalid Admission Date Entered, Please Enter Again."});
+    EXPECT_EQ(env.msgs.shown.back().title, "RESULT ENTRY SYSTEM");
+    EXPECT_EQ(focused(), f->TXTDTA);
+}
