@@ -295,3 +295,23 @@ TEST_F(ResultScreen, EnterLeadsThroughTheParticularsAndStopsAtAFailingBox)
     EXPECT_EQ(env.msgs.shown.back().title, "RESULT ENTRY SYSTEM");
     EXPECT_EQ(focused(), f->TXTDTA);
 }
+
+TEST_F(ResultScreen, DescriptionUpdatedIsShownOnlyOnceTheTextsAreStored)
+{
+    FRMRESULT* f = open();
+    student("A1");
+    press(f->CMDCN);
+    auto* second = static_cast<frmresult2*>(forms().loaded("frmresult2"));
+    ASSERT_NE(second, nullptr);
+    activate(second);
+    typeOver(second->box("txtw10"), "Children's work");
+    press(second->Command1, second);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DESCRIPTION UPDATED"});
+    EXPECT_EQ(env.scalar("SELECT W10 FROM RESULTM").toString(), "Children's work");
+
+    env.msgs.clear();
+    env.exec("DROP TABLE RESULTM");
+    press(second->Command1, second);
+    ASSERT_EQ(env.msgs.shown.size(), 1u);
+    EXPECT_TRUE(env.msgs.last().startsWith("The descriptions were not updated: ")) << env.msgs.last().toStdString();
+}

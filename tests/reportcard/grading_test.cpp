@@ -162,3 +162,28 @@ TEST(CellEditor, EnterOnAMarksCellGradesTotalsAndMovesToTheNextExam)
     EXPECT_EQ(acceptCell(g, cardBands(), {LastRow, 21}, "1", {}), (Cell{LastRow, 1}));
     EXPECT_EQ(acceptCell(g, cardBands(), {5, 19}, "1", {}), (Cell{5, 21}));
 }
+
+TEST(MarksGridLayout, SubjectsEndAtTheLastRowAndHeadingsAtTheLastColumn)
+{
+    EXPECT_EQ(MarksGrid::laidOut({}, {}).text(1, 0), "END");
+    QStringList many;
+    for (int i = 1; i <= 110; ++i)
+        many << QString("S%1").arg(i);
+    const MarksGrid full = MarksGrid::laidOut(many, {});
+    EXPECT_EQ(full.text(103, 0), "S103");
+    EXPECT_EQ(full.text(LastRow, 0), "END");
+    EXPECT_EQ(full.subjectRows(), 103);
+
+    QStringList exams;
+    for (int i = 1; i <= 11; ++i)
+        exams << QString("E%1").arg(i);
+    const MarksGrid wide = MarksGrid::laidOut({"A"}, exams);
+    EXPECT_EQ(wide.text(0, 17), "E9");
+    EXPECT_EQ(wide.text(0, 18), "GR.");
+    EXPECT_EQ(wide.text(0, 19), "E10");
+    EXPECT_EQ(wide.text(0, 20), "GR.");
+    EXPECT_EQ(wide.text(0, 21), "GR."); // the eleventh exam's grade lands on the last column
+    // Only " END " in capitals, blanks around it allowed, ends the subjects.
+    const MarksGrid ends = MarksGrid::laidOut({"End", " END "}, {});
+    EXPECT_EQ(ends.subjectRows(), 1);
+}
