@@ -5,6 +5,7 @@
 #include "hospital/hospitalforms.h"
 #include "masters/mastersforms.h"
 #include "payroll/payrollforms.h"
+#include "reportcard/reportcardforms.h"
 #include "schedule/scheduleforms.h"
 #include "settings/settingsforms.h"
 #include "trading/tradingforms.h"
@@ -21,4 +22,5 @@ void registerAllForms()
     registerScheduleForms();
     registerTradingForms();
     registerPayrollForms();
+    registerReportcardForms();
 }

@@ -107,8 +107,9 @@ std::vector<MenuEntry> transaction()
 {
     return {
         {nullptr, "SAL", "Transaction", On, {}},
-        {"SAL", "MS", "RESULT", H, {}},
-        {"MS", "SLAD", "ADD", H, opens("FRMRESULT", newBill)},
+        // The report card entry has no other way in: the menu and its item show.
+        {"SAL", "MS", "RESULT", On, {}},
+        {"MS", "SLAD", "ADD", On, opens("FRMRESULT", newBill)},
         {"MS", "SLLIST", "LIST", On, opens("FRMLIST", caller(callertag::FRMSLLIST))},
         {"SAL", "Bill", "OPD", On, {}},
         {"Bill", "BLAD", "ADD", On, opens("FRMNKOTO", newBill)},

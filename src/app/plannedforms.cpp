@@ -3,9 +3,6 @@
 const QStringList& plannedForms()
 {
     static const QStringList names = {
-        // Bills: OPD and IPD bills, their edit, reprint and cancellation screens, the
-        // receipts against bills, the discharge summary and the report card.
-        QStringLiteral("FRMRESULT"),
         // Trading bills: purchase return and sales return.
         QStringLiteral("FRMPRR2"), QStringLiteral("FRMSRR2"),
         // Reports: registers, ledgers, day book, trial balance, profit and loss, group

@@ -243,7 +243,8 @@ QList<Table> reportCard()
     for (int i = 1; i <= 9; ++i)
         result << Column{QStringLiteral("EXAM%1").arg(i), T} << Column{QStringLiteral("GRADE%1").arg(i), T};
     result += named({"cla", "altadm", "adty"}, T);
-    result << Column{QStringLiteral("bdt"), Dt};
+    // The date of birth is stored as the box shows it (the registration's AGE box feeds it).
+    result << Column{QStringLiteral("bdt"), T};
     result += named({"sex", "hwk", "hatn", "hg1", "hr1", "awk", "aatn", "ag1", "ar1"}, T);
 
     // Co-scholastic cells inserted by position: the grade cells of the 15 slots, then

@@ -19,6 +19,10 @@ bool createEmployeeDb(QSqlDatabase db, QString* error = nullptr);
 // the caller's transaction.
 bool fixedTableRows(db::Tx& tx, QString* error = nullptr);
 
+// The report card's subject list (the fixed SUBM): the subjects the seeded grade bands
+// grade. Runs inside the caller's transaction.
+bool reportCardSubjects(db::Tx& tx, QString* error = nullptr);
+
 // A row written by position into a fixed table; false, with the reason, on failure.
 bool putFixed(db::Tx& tx, const char* table, const QVariantList& values, QString* error);
 // Whether status succeeded; when not, its message goes into *error.

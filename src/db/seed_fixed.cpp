@@ -91,6 +91,9 @@ bool indicatorRow(db::Tx& tx, QString* error)
     return insertNamed(tx, "RESULTM", row, error);
 }
 
+// The subjects that the seeded grade bands grade, in the report card's order.
+const char* const cardSubjects[] = {"ENGLISH", "HINDI", "MATHEMATICS", "SCIENCE", "SOCIAL SCIENCE"};
+
 // Grade bands on a 100-mark scale (A1 to E) for the common subjects of both terms.
 // Bands match subject and exam heading exactly, so an installation adds its own
 // subjects and exams here.
@@ -102,7 +105,7 @@ bool gradeBands(db::Tx& tx, QString* error)
         const char* grade;
     } bands[] = {{91, 100, "A1"}, {81, 90, "A2"}, {71, 80, "B1"}, {61, 70, "B2"},
                  {51, 60, "C1"},  {41, 50, "C2"}, {33, 40, "D"},  {0, 32, "E"}};
-    for (const char* subject : {"ENGLISH", "HINDI", "MATHEMATICS", "SCIENCE", "SOCIAL SCIENCE"})
+    for (const char* subject : cardSubjects)
         for (const char* exam : {"HALF YEARLY", "ANNUAL"})
             for (const auto& b : bands)
                 if (!putFixed(tx, "FRMU",
@@ -165,12 +168,22 @@ bool labMasters(db::Tx& tx, QString* error)
 
 } // namespace
 
+bool reportCardSubjects(db::Tx& tx, QString* error)
+{
+    int number = 1;
+    for (const char* subject : cardSubjects)
+        if (!putFixed(tx, "SUBM", {number++, QLatin1String(subject), QStringLiteral(" "), QStringLiteral(" "), 0}, error))
+            return false;
+    return true;
+}
+
 bool fixedTableRows(db::Tx& tx, QString* error)
 {
     // GST slab rates in percent.
     if (!putFixed(tx, "tax_mast", {5, 12, 18, 28}, error))
         return false;
-    return payrollRows(tx, error) && indicatorRow(tx, error) && gradeBands(tx, error) && labMasters(tx, error);
+    return payrollRows(tx, error) && indicatorRow(tx, error) && gradeBands(tx, error) && reportCardSubjects(tx, error) &&
+           labMasters(tx, error);
 }
 
 } // namespace seed

@@ -2,6 +2,7 @@
 
 #include "db/database.h"
 #include "db/ledger_months.h"
+#include "db/seed.h"
 
 namespace upgrade {
 
@@ -78,6 +79,39 @@ Status numberPurchaseLines(db::Tx& tx)
     });
 }
 
+// Version 6 gives the report card its subject list and stores the date of birth as text:
+// an empty fixed SUBM gets the subjects of the seeded grade bands, and an empty RESULT
+// goes, so that the sync makes it again in the new layout (one that holds rows keeps it).
+Status reportCardStart(db::Tx& tx)
+{
+    const auto rowsOf = [&](const QString& table) -> Result<int> {
+        const auto exists = db::tableExists(tx.db(), table);
+        if (!exists.ok())
+            return exists.status();
+        if (!*exists)
+            return -1;
+        const auto n = db::scalar(tx.db(), QStringLiteral("SELECT COUNT(*) FROM %1").arg(schema::quoted(table)));
+        if (!n.ok())
+            return n.status();
+        return n->toInt();
+    };
+    const auto subjects = rowsOf(QStringLiteral("SUBM"));
+    if (!subjects.ok())
+        return subjects.status();
+    QString error;
+    if (*subjects == 0 && !seed::reportCardSubjects(tx, &error))
+        return Status::failure(error);
+    const auto results = rowsOf(QStringLiteral("RESULT"));
+    if (!results.ok())
+        return results.status();
+    if (*results == 0) {
+        const auto dropped = db::exec(tx.db(), QStringLiteral("DROP TABLE \"RESULT\""));
+        if (!dropped.ok())
+            return dropped.status();
+    }
+    return Status::success();
+}
+
 } // namespace
 
 Target thisBuild(bool createFixed)
@@ -88,7 +122,8 @@ Target thisBuild(bool createFixed)
     t.createFixed = createFixed;
     // Steps of later layouts go here, in version order. Version 4 adds a column that the
     // sync makes (FEESALE.BILL_PAID, empty on existing bills): no step.
-    t.steps << Step{2, refillLedgerMonths} << Step{3, dateLedgerIndexes} << Step{5, numberPurchaseLines};
+    t.steps << Step{2, refillLedgerMonths} << Step{3, dateLedgerIndexes} << Step{5, numberPurchaseLines}
+            << Step{6, reportCardStart};
     return t;
 }
 

@@ -21,7 +21,7 @@
 namespace upgrade {
 
 // This build's version.
-constexpr int Version = 5;
+constexpr int Version = 6;
 
 struct Step
 {

@@ -86,8 +86,11 @@ TEST(MainMenu, TreeHasTheCaptionsAndFlagsUsersSee)
         EXPECT_TRUE(item(mm, name)->isVisible());
         EXPECT_TRUE(item(mm, name)->isEnabled());
     }
-    for (const char* name : {"AFLLIST", "PMFI", "MS", "SLAD", "PULIST"})
+    for (const char* name : {"AFLLIST", "PMFI", "PULIST"})
         EXPECT_FALSE(item(mm, name)->isVisible()) << name;
+    // The report card entry has no other way in: its menu and item show.
+    for (const char* name : {"MS", "SLAD"})
+        EXPECT_TRUE(item(mm, name)->isVisible() && item(mm, name)->isEnabled()) << name;
     // The older return entries have no other way in: their menus show.
     for (const char* name : {"slr", "PR", "SRRAD", "PRRAD"})
         EXPECT_TRUE(item(mm, name)->isVisible()) << name;

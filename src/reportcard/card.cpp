@@ -1,0 +1,85 @@
+#include "reportcard/card.h"
+
+#include "core/numtext.h"
+
+#include <QMetaType>
+
+namespace reportcard {
+
+const QStringList& termColumns()
+{
+    static const QStringList c{QStringLiteral("hwk"), QStringLiteral("hatn"), QStringLiteral("hg1"),
+                               QStringLiteral("hr1"), QStringLiteral("awk"),  QStringLiteral("aatn"),
+                               QStringLiteral("ag1"), QStringLiteral("ar1")};
+    return c;
+}
+
+const QStringList& coScholNames()
+{
+    static const QStringList names = [] {
+        QStringList n;
+        for (const char* kind : {"G", "D"})
+            for (int i = 1; i <= 15; ++i)
+                for (int t = 1; t <= 2; ++t)
+                    n << QStringLiteral("W%1_%2%3").arg(i).arg(QLatin1String(kind)).arg(t);
+        return n;
+    }();
+    return names;
+}
+
+RecordSet emptyCardRows()
+{
+    RecordSet rows;
+    rows.addField(QStringLiteral("SL"), QMetaType(QMetaType::Int));
+    rows.addField(QStringLiteral("subject"), QMetaType(QMetaType::QString));
+    for (int k = 1; k <= 9; ++k) {
+        rows.addField(QStringLiteral("EXAM%1").arg(k), QMetaType(QMetaType::QString));
+        rows.addField(QStringLiteral("GRADE%1").arg(k), QMetaType(QMetaType::QString));
+    }
+    return rows;
+}
+
+RecordSet cardRowsOf(const MarksGrid& grid)
+{
+    RecordSet rows = emptyCardRows();
+    const int n = grid.subjectRows();
+    for (int r = 1; r <= n; ++r) {
+        QVariantList values{r, grid.text(r, 0)};
+        for (int c = 1; c <= CardColumns; ++c) {
+            const QString t = grid.text(r, c);
+            values << (t.isEmpty() ? QStringLiteral(" ") : t);
+        }
+        rows.addRow(values);
+    }
+    return rows;
+}
+
+QList<FieldFailure> CHECK_FIELDS(CardHeader& h)
+{
+    QList<FieldFailure> failures;
+    const auto mandatory = [&](const QString& text, const char* message, const char* box) {
+        if (text.isEmpty())
+            failures.append({QLatin1String(message), QLatin1String(box)});
+    };
+    const auto optional = [](QString& text) {
+        if (text.isEmpty())
+            text = QStringLiteral(" ");
+    };
+    mandatory(h.TXTCODE, "Admission No is Blank", "TXTCODE");
+    mandatory(h.TXTDTA, "Admission Date is blank ", "TXTDTA");
+    optional(h.TXTCLA);
+    optional(h.TXTALTADM);
+    optional(h.txtadty);
+    optional(h.TXTBDT);
+    optional(h.txtsex);
+    mandatory(h.txtclp, "PRESENT CLASS IS BLANK", "txtclp");
+    mandatory(h.TXTSECTION, "SECTION IS BLANK", "TXTSECTION");
+    if (numtext::val(h.TXTROLL) <= 0)
+        failures.append({QStringLiteral("ROLL NO IS BLANK"), QStringLiteral("TXTROLL")});
+    mandatory(h.txtname, "STUDENT NAME IS BLANK", "txtname");
+    optional(h.txtfname);
+    optional(h.txtmname);
+    return failures;
+}
+
+} // namespace reportcard

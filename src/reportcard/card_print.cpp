@@ -1,0 +1,41 @@
+#include "reportcard/card_print.h"
+
+namespace reportcard {
+
+QString examHeading(const QString& name, const QString& marks)
+{
+    const QString trimmed = name.trimmed();
+    return trimmed.isEmpty() ? QString() : trimmed + QLatin1Char(' ') + marks;
+}
+
+Result<report::Designer> frontPage(bool withMarks, const RecordSet& rows, const FrontPage& page)
+{
+    auto made = report::Designer::named(withMarks ? QStringLiteral("RPTRESULT") : QStringLiteral("RPTRESULT4"),
+                                        QStringLiteral("DataReport2"));
+    if (!made.ok())
+        return made.status();
+    report::Designer d = *made;
+    d.bind(rows);
+    using S = report::Designer::Section;
+    const QList<QPair<const char*, QString>> particulars{
+        {"LBLadno", page.adno},   {"LBLn", page.name},       {"LBLmn", page.mname},
+        {"LBLfn", page.fname},    {"LBLdbt", page.dbt},      {"LBLschool", page.school},
+        {"LBLROLL", page.roll},   {"LBLCLASS", page.cls},    {"LBLSECTION", page.section}};
+    for (const auto& [name, text] : particulars)
+        d.setCaption(S::PageHeader, QLatin1String(name), text);
+    for (int k = 1; k <= 9; ++k) {
+        const QString heading = examHeading(page.examNames.value(k - 1), page.examMarks.value(k - 1));
+        d.setCaption(S::PageHeader, QStringLiteral("LBLEX%1").arg(k), heading);
+        // The grades-only layout heads its grade columns with the exam headings and has
+        // no grade headings.
+        d.setCaption(S::PageHeader, QStringLiteral("LBLG%1").arg(k),
+                     heading.isEmpty() ? QString() : QStringLiteral("Gr."));
+    }
+    static const char* const footer[8] = {"LBLHWK", "LBLHATN", "LBLHG1", "LBLHR1",
+                                          "LBLAWK", "LBLAATN", "LBLAG1", "LBLAR1"};
+    for (int t = 0; t < 8; ++t)
+        d.setCaption(S::ReportFooter, QLatin1String(footer[t]), page.terms[size_t(t)]);
+    return d;
+}
+
+} // namespace reportcard

@@ -1,0 +1,140 @@
+#include "reportcard/card_store.h"
+
+#include "core/numtext.h"
+#include "db/sql.h"
+
+#include <QSqlRecord>
+
+namespace reportcard {
+
+namespace {
+
+QString textOf(const QVariant& v)
+{
+    if (v.metaType().id() == QMetaType::QDate)
+        return numtext::boxText(v.toDate());
+    if (v.metaType().id() == QMetaType::Float || v.metaType().id() == QMetaType::Double)
+        return numtext::singleText(v.toFloat());
+    return v.toString();
+}
+
+} // namespace
+
+QStringList readSubjects(QSqlDatabase db)
+{
+    const auto rows = db::select(db, db::TableRef::fixed(QStringLiteral("SUBM")),
+                                 {{QStringLiteral("SU_NAME")}, {}, {QStringLiteral("SU_NO")}});
+    return rows.ok() ? db::firstColumnTexts(*rows) : QStringList();
+}
+
+QList<Exam> readExams(QSqlDatabase db)
+{
+    const auto rows = db::select(db, db::TableRef::fixed(QStringLiteral("WTM")),
+                                 {{QStringLiteral("WT_NAME"), QStringLiteral("DMARKS")}, {}, {QStringLiteral("WT_NO")}});
+    QList<Exam> out;
+    if (rows.ok())
+        for (const QSqlRecord& r : *rows)
+            out << Exam{r.value(0).toString(), r.value(1).isNull() ? QString() : textOf(r.value(1))};
+    return out;
+}
+
+std::optional<Student> findStudent(QSqlDatabase db, int yearCode, const QString& adno)
+{
+    const auto row = db::selectFirst(
+        db, db::TableRef::year(yearCode, QStringLiteral("AGEN")),
+        {{QStringLiteral("ADNO"), QStringLiteral("ADATE"), QStringLiteral("ROLL"), QStringLiteral("CLASS"),
+          QStringLiteral("SECTION"), QStringLiteral("NAME"), QStringLiteral("FNAME"), QStringLiteral("MNAME"),
+          QStringLiteral("DBIRTH")},
+         {db::eq(QStringLiteral("ADNO"), adno)}});
+    if (!row.ok() || !*row)
+        return std::nullopt;
+    const QSqlRecord& r = **row;
+    const QDate admitted = r.value(1).isNull() ? QDate() : numtext::fromAnyText(r.value(1).toString());
+    return Student{textOf(r.value(0)), admitted.isValid() ? numtext::boxText(admitted) : r.value(1).toString(),
+                   r.value(2).isNull() ? QString() : textOf(QVariant(r.value(2).toFloat())),
+                   textOf(r.value(3)), textOf(r.value(4)), textOf(r.value(5)), textOf(r.value(6)),
+                   textOf(r.value(7)), textOf(r.value(8))};
+}
+
+StoredCard readCard(QSqlDatabase db, const QString& adno)
+{
+    StoredCard card;
+    QStringList columns;
+    for (int k = 1; k <= 9; ++k)
+        columns << QStringLiteral("EXAM%1").arg(k) << QStringLiteral("GRADE%1").arg(k);
+    columns += termColumns();
+    const auto rows = db::select(db, db::TableRef::fixed(QStringLiteral("RESULT")),
+                                 {columns, {db::eq(QStringLiteral("ADNO"), adno)}, {QStringLiteral("SL")}});
+    if (rows.ok()) {
+        for (const QSqlRecord& r : *rows) {
+            std::array<QVariant, CardColumns> cells;
+            for (int c = 0; c < CardColumns; ++c)
+                cells[size_t(c)] = r.value(c);
+            card.rows << cells;
+        }
+        if (!rows->isEmpty())
+            for (int t = 0; t < 8; ++t)
+                card.terms[size_t(t)] = rows->first().value(CardColumns + t);
+    }
+    const auto a = db::selectFirst(db, db::TableRef::fixed(QStringLiteral("RESULTA")),
+                                   {coScholNames(), {db::eq(QStringLiteral("ADNO"), adno)}});
+    if (a.ok() && *a) {
+        CoScholCells cells;
+        for (int i = 0; i < coScholNames().size(); ++i)
+            if (!(*a)->value(i).isNull())
+                cells.insert(coScholNames()[i], (*a)->value(i).toString());
+        card.cells = cells;
+    }
+    return card;
+}
+
+namespace {
+
+QString blankIfEmpty(const QString& t)
+{
+    return t.isEmpty() ? QStringLiteral(" ") : t;
+}
+
+QVariantList resultRow(const CardToSave& card, const QDate& admitted, float roll, int r)
+{
+    const CardHeader& h = card.header;
+    QVariantList v{h.TXTCODE, admitted, roll, h.txtclp, h.TXTSECTION, h.txtname, h.txtfname, h.txtmname, r};
+    for (int c = 1; c <= CardColumns; ++c)
+        v << blankIfEmpty(card.grid.text(r, c));
+    v << h.TXTCLA << h.TXTALTADM << h.txtadty << h.TXTBDT << h.txtsex;
+    for (const QString& t : card.terms)
+        v << blankIfEmpty(t);
+    return v;
+}
+
+} // namespace
+
+Status saveCard(db::Tx& tx, const CardToSave& card)
+{
+    if (!tx.ok())
+        return tx.status();
+    const QDate admitted = numtext::fromAnyText(card.header.TXTDTA.trimmed());
+    if (!admitted.isValid())
+        return Status::failure(QStringLiteral("the admission date %1 is not a date").arg(card.header.TXTDTA));
+    const auto roll = numtext::number(card.header.TXTROLL);
+    if (!roll)
+        return Status::failure(QStringLiteral("the roll number %1 is not a number").arg(card.header.TXTROLL));
+    const db::TableRef result = db::TableRef::fixed(QStringLiteral("RESULT"));
+    const db::TableRef cellsTable = db::TableRef::fixed(QStringLiteral("RESULTA"));
+    const db::Where ofStudent{db::eq(QStringLiteral("ADNO"), card.header.TXTCODE)};
+    Status s = db::remove(tx, result, ofStudent);
+    if (s.ok())
+        s = db::remove(tx, cellsTable, ofStudent);
+    const int n = card.grid.subjectRows();
+    for (int r = 1; s.ok() && r <= n; ++r)
+        s = db::insertRow(tx, result, resultRow(card, admitted, float(*roll), r));
+    if (s.ok()) {
+        QVariantList cells{card.header.TXTCODE};
+        for (const QString& name : coScholNames())
+            cells << card.cells.value(name, QString(""));
+        s = db::insertRow(tx, cellsTable, cells);
+    }
+    return s;
+}
+
+} // namespace reportcard

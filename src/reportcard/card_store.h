@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/result.h"
+#include "db/tx.h"
+#include "reportcard/card.h"
+
+#include <QSqlDatabase>
+#include <QVariant>
+#include <optional>
+
+// Where the report card's data is read and written: the subjects (SUBM) and exams (WTM)
+// of the grid, the student's particulars (the working year's AGEN), the stored card
+// (RESULT, RESULTA) and its save.
+namespace reportcard {
+
+// The subject names in SU_NO order.
+QStringList readSubjects(QSqlDatabase db);
+// The exams in WT_NO order: name and marks figure (DMARKS as text).
+struct Exam
+{
+    QString name, marks;
+};
+QList<Exam> readExams(QSqlDatabase db);
+
+// The admission row of a student, as the header boxes show it. The admission number is
+// looked up without regard to letter case; the row's own number is the one shown.
+struct Student
+{
+    QString ADNO, ADATE, ROLL, CLASS, SECTION, NAME, FNAME, MNAME, DBIRTH;
+};
+std::optional<Student> findStudent(QSqlDatabase db, int yearCode, const QString& adno);
+
+// What is stored for an admission number: per RESULT row in SL order its 18 marks and
+// grade values (Null where the column holds none), the term values of the first row,
+// and the co-scholastic cells of its RESULTA row (none when it has none).
+struct StoredCard
+{
+    QList<std::array<QVariant, CardColumns>> rows;
+    std::array<QVariant, 8> terms;
+    std::optional<CoScholCells> cells;
+};
+StoredCard readCard(QSqlDatabase db, const QString& adno);
+
+// A card to save: the checked header, the term boxes, the grid and the cells.
+struct CardToSave
+{
+    CardHeader header;
+    TermTexts terms;
+    MarksGrid grid;
+    CoScholCells cells;
+};
+// Replaces everything stored for the admission number: its RESULT rows (one per
+// subject row, SL 1 to k, empty cells and terms as " ") and its RESULTA row. The date
+// and the roll are read first; a date that is no date or a roll that is not wholly a
+// number refuses the save before anything is deleted. Inside the unit of work handed in.
+Status saveCard(db::Tx& tx, const CardToSave& card);
+
+} // namespace reportcard

@@ -1,0 +1,163 @@
+#include "reportcard/frmresult.h"
+
+#include "common/appstate.h"
+#include "common/controls.h"
+#include "common/entrygrid.h"
+#include "db/database.h"
+#include "platform/forms/formregistry.h"
+#include "platform/forms/messagebox.h"
+#include "platform/forms/twips.h"
+#include "reportcard/card_print.h"
+#include "reportcard/card_store.h"
+#include "reportcard/frmresult2.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace reportcard;
+
+namespace {
+const QColor Back(128, 128, 255);
+} // namespace
+
+FRMRESULT::FRMRESULT() : Form(QString::fromLatin1(Name), Kind::MdiChild)
+{
+    setWindowTitle(QStringLiteral("RESULT ENTRY SYSTEM"));
+    setBackColor(Back);
+    Frame1 = new QGroupBox(QStringLiteral("General Info"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(twipsRect(240, 240, 14535, 7215));
+    Frame1->setFont(controls::sansSerif(12, true));
+    buildHeader();
+    buildGrid();
+    buildTerms();
+    const QFont bold = controls::sansSerif(9.75, true);
+    Frame4 = new QGroupBox(Frame1);
+    Frame4->setObjectName(QStringLiteral("Frame4"));
+    Frame4->setGeometry(twipsRect(6960, 1920, 2535, 1215));
+    Option2 = new QRadioButton(QStringLiteral("Without Marks only grade"), Frame4);
+    Option2->setObjectName(QStringLiteral("Option2"));
+    Option2->setGeometry(twipsRect(120, 240, 2175, 255));
+    Option3 = new QRadioButton(QStringLiteral("Grade with marks"), Frame4);
+    Option3->setObjectName(QStringLiteral("Option3"));
+    Option3->setGeometry(twipsRect(120, 600, 2175, 255));
+    CMDCN = controls::button(Frame1, "CMDCN", QStringLiteral("SECOND PART"), {6960, 1320, 1575, 495}, bold);
+    Command4 = controls::button(this, "Command4", QStringLiteral("GENERATE TOTAL (A)"), {7560, 7560, 3255, 495}, bold);
+    Command5 = controls::button(this, "Command5", QStringLiteral("GENERATE TOTAL (B)"), {7560, 8160, 3255, 495}, bold);
+    Command6 = controls::button(this, "Command6", QStringLiteral("GENERATE TOTAL  (A+B)"), {7560, 8760, 3255, 495}, bold);
+    Command1 = controls::button(this, "Command1", QStringLiteral("SAVE"), {360, 8160, 975, 495}, bold);
+    Command2 = controls::button(this, "Command2", QStringLiteral("PRINT"), {1440, 8160, 855, 495}, bold);
+    Command3 = controls::button(this, "Command3", QStringLiteral("QUIT"), {2400, 8160, 855, 495}, bold);
+    buildChain();
+    setTabOrder(txtmname, Command1);
+    setTabOrder(Command1, Command3);
+
+    connect(Command1, &QPushButton::clicked, this, &FRMRESULT::SAVE);
+    connect(Command2, &QPushButton::clicked, this, &FRMRESULT::PRINT);
+    connect(Command3, &QPushButton::clicked, this, [this] { Unload(); });
+    connect(CMDCN, &QPushButton::clicked, this, [] { forms().show<frmresult2>(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { generate(&generateTotalA); });
+    connect(Command5, &QPushButton::clicked, this, [this] { generate(&generateTotalB); });
+    connect(Command6, &QPushButton::clicked, this, [this] { generate(&generateTotalAB); });
+}
+
+QRect FRMRESULT::twipsRect(double left, double top, double width, double height)
+{
+    return twips::rect(left, top, width, height);
+}
+
+void FRMRESULT::Form_Load()
+{
+    const QStringList subjects = readSubjects(db::data());
+    const QList<Exam> exams = readExams(db::data());
+    QStringList names;
+    for (int k = 0; k < exams.size(); ++k) {
+        names << exams[k].name;
+        if (k < 9) {
+            app().ExamName[size_t(k)] = exams[k].name;
+            app().ExamMarks[size_t(k)] = exams[k].marks;
+        }
+    }
+    showGrid(MarksGrid::laidOut(subjects, names));
+    Option2->setChecked(true);
+    TXTCODE->setFocus(Qt::OtherFocusReason);
+}
+
+void FRMRESULT::Form_Activate()
+{
+    setTwipsGeometry(100, 600, 15100, 10400);
+}
+
+void FRMRESULT::CLEAR_FEALDS()
+{
+    for (QLineEdit* box : {TXTCODE, TXTDTA, TXTROLL, txtclp, TXTSECTION, txtname, txtfname, TXTBDT, txtmname, TXTCLA,
+                           txtadty, txtsex, TXTALTADM})
+        box->clear();
+    m_loaded.clear();
+    TXTCODE->setFocus(Qt::OtherFocusReason);
+}
+
+void FRMRESULT::SAVE()
+{
+    CardHeader h = header();
+    const QList<FieldFailure> failures = CHECK_FIELDS(h);
+    showHeader(h);
+    for (const FieldFailure& f : failures)
+        MessageBox::show(f.message);
+    if (!failures.isEmpty()) {
+        if (auto* box = findChild<QLineEdit*>(failures.first().box))
+            box->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    for (QLineEdit* box : termBoxes())
+        if (box->text().isEmpty())
+            box->setText(QStringLiteral(" "));
+    CardToSave card{h, {}, gridValue(), {}};
+    const QList<QLineEdit*> terms = termBoxes();
+    for (int t = 0; t < terms.size(); ++t)
+        card.terms[size_t(t)] = terms[t]->text();
+    // The co-scholastic cells belong to the student last loaded: another admission
+    // number is saved with empty cells.
+    if (h.TXTCODE.compare(app().CardAdmNo, Qt::CaseInsensitive) == 0)
+        card.cells = app().CoScholCells;
+    db::Tx tx(db::data());
+    Status s = saveCard(tx, card);
+    if (s)
+        s = tx.commit();
+    if (!s) {
+        MessageBox::show(QStringLiteral("The report card was not saved: ") + s.error(), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+        return;
+    }
+    CardRows = cardRowsOf(card.grid);
+    m_bands.reset();
+    CLEAR_FEALDS();
+    MessageBox::show(QStringLiteral("Data saved successfully"));
+}
+
+void FRMRESULT::PRINT()
+{
+    if (!CardRows || CardRows->isEmpty()) {
+        MessageBox::show(FirstSaveRefusal);
+        return;
+    }
+    FrontPage page{TXTCODE->text(), txtname->text(), txtmname->text(), txtfname->text(), TXTBDT->text(),
+                   TXTROLL->text(), txtclp->text(), TXTSECTION->text(), {}, {}, {}, app().SchoolHeading};
+    for (int k = 0; k < 9; ++k) {
+        page.examNames << app().ExamName[size_t(k)];
+        page.examMarks << app().ExamMarks[size_t(k)];
+    }
+    const QList<QLineEdit*> terms = termBoxes();
+    for (int t = 0; t < terms.size(); ++t)
+        page.terms[size_t(t)] = terms[t]->text();
+    const auto designer = frontPage(Option3->isChecked(), *CardRows, page);
+    if (!designer) {
+        MessageBox::show(QStringLiteral("The report card was not printed: ") + designer.error(), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+        return;
+    }
+    ShownReport = *designer;
+    ShownReport->show();
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/record_set.h"
+#include "platform/forms/form.h"
+#include "platform/report/designer.h"
+#include "reportcard/card.h"
+#include "reportcard/grading.h"
+
+#include <optional>
+
+class EntryGrid;
+class FieldChain;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// "RESULT ENTRY SYSTEM": one student's report card. Leaving the admission number loads
+// the student's particulars (the working year's admission) and the stored card; marks
+// typed into the grid are graded against the grade bands and totalled row by row; SAVE
+// replaces what is stored for the admission number; PRINT prints the front page from the
+// card's working rows; SECOND PART opens the co-scholastic part.
+class FRMRESULT : public Form
+{
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "FRMRESULT";
+    FRMRESULT();
+
+    QGroupBox *Frame1, *Frame2, *Frame3, *Frame4;
+    QLineEdit *TXTCODE, *TXTDTA, *TXTCLA, *TXTALTADM, *txtadty, *TXTBDT, *txtsex, *txtclp, *TXTSECTION, *TXTROLL,
+        *txtname, *txtfname, *txtmname;
+    QLineEdit *txthwk, *txthatn, *txthg1, *txthr1, *txtawk, *txtaatn, *txtag1, *txtar1;
+    QRadioButton *Option2, *Option3;
+    EntryGrid* MF2;
+    QPushButton *CMDCN, *Command1, *Command2, *Command3, *Command4, *Command5, *Command6;
+
+    // The rows PRINT prints: none until a load or a save built them.
+    std::optional<RecordSet> CardRows;
+    // The page last shown in a preview.
+    std::optional<report::Designer> ShownReport;
+
+    // The grid as values (row 0 the headings, column 0 the subjects) and back.
+    reportcard::MarksGrid gridValue() const;
+    void showGrid(const reportcard::MarksGrid& grid);
+
+    // The screen's steps, as its keys and buttons run them.
+    void loadStudent();
+    void SAVE();
+    void PRINT();
+    void CLEAR_FEALDS();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+
+private:
+    static QRect twipsRect(double left, double top, double width, double height);
+    void buildHeader();
+    void buildTerms();
+    void buildGrid();
+    void buildChain();
+    void buildClassBox(QLineEdit* box, bool present, QWidget* next);
+    bool codeEnter();
+    bool codeLeft();
+    bool editorCommitted(int row, int column);
+    void generate(void (*step)(reportcard::MarksGrid&, const reportcard::Bands&, const reportcard::NotFound&));
+    const reportcard::Bands& bands();
+    reportcard::CardHeader header() const;
+    void showHeader(const reportcard::CardHeader& h);
+    QList<QLineEdit*> termBoxes() const;
+    void clearTerms();
+
+    FieldChain* m_chain = nullptr;
+    // The band list of the last load; none once the screen's connection would have closed
+    // it (after a save or a confirmed class): grading then reads the bands afresh.
+    std::optional<reportcard::Bands> m_bands;
+    // The admission number of the card on the screen, once loaded; a loss of focus with
+    // that number does not load it again over the marks typed since.
+    QString m_loaded;
+};

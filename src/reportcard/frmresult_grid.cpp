@@ -1,0 +1,154 @@
+// The marks grid of the report card screen, its cell editor and totals, and the term boxes.
+// The grid is the shared entry grid: its data columns are the screen's columns 1 to 21,
+// its rows the screen's rows 1 to 104; the exam headings stand in its column headings and
+// the subjects in its row headings.
+#include "reportcard/frmresult.h"
+
+#include "common/controls.h"
+#include "common/entrygrid.h"
+#include "db/database.h"
+#include "platform/forms/messagebox.h"
+#include "platform/forms/twips.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+
+using namespace reportcard;
+
+namespace {
+
+int widthOf(int column)
+{
+    switch (column) {
+    case 7: case 15: return 1000;
+    case 17: return 1300;
+    case 18: return 800;
+    case 20: case 21: return 0;
+    default: return column % 2 == 1 ? 600 : 500;
+    }
+}
+
+void notFound()
+{
+    MessageBox::show(GradeNotFound);
+}
+
+} // namespace
+
+void FRMRESULT::buildGrid()
+{
+    QList<EntryGrid::Column> columns;
+    for (int c = 1; c < GridColumns; ++c) {
+        EntryGrid::Column column;
+        column.widthTwips = widthOf(c);
+        // Typing on a grade column does nothing; Enter still moves on.
+        column.readOnly = c % 2 == 0;
+        if (!column.readOnly)
+            column.committed = [this, c](int row) { return editorCommitted(row, c); };
+        columns << column;
+    }
+    EntryGrid::Options o = EntryGrid::Options::fixedLines(LastRow);
+    o.lineNumberTwips = 1500;
+    o.left = QColor(255, 255, 200);
+    MF2 = new EntryGrid(Frame1, columns, o);
+    MF2->setObjectName(QStringLiteral("MF2"));
+    MF2->setGeometry(twips::rect(240, 3240, 14175, 3975));
+    MF2->setFont(controls::sansSerif(9.75));
+    MF2->setStyleSheet(QStringLiteral("QTableWidget { background-color: rgb(255,255,192); }"
+                                      "QHeaderView::section { background-color: rgb(0,255,0); }"));
+    MF2->editor()->setObjectName(QStringLiteral("Text2"));
+}
+
+void FRMRESULT::buildTerms()
+{
+    const QFont labels = controls::sansSerif(9.75, true);
+    const auto frame = [&](const char* name, const QString& caption, QRectF place) {
+        auto* f = new QGroupBox(caption, this);
+        f->setObjectName(QLatin1String(name));
+        f->setGeometry(twips::rect(place.left(), place.top(), place.width(), place.height()));
+        f->setFont(controls::sansSerif(12, true));
+        return f;
+    };
+    Frame2 = frame("Frame2", QStringLiteral("Half Yearly Exam"), {3480, 7440, 3855, 2415});
+    Frame3 = frame("Frame3", QStringLiteral("Annual Exam"), {11040, 7560, 3855, 2415});
+    static const char* const captions[4] = {"Total Working Days", "Attendence", "Over All Grade Point", "Rank in Class"};
+    static const char* const half[4] = {"txthwk", "txthatn", "txthg1", "txthr1"};
+    static const char* const annual[4] = {"txtawk", "txtaatn", "txtag1", "txtar1"};
+    QLineEdit** halfBoxes[4] = {&txthwk, &txthatn, &txthg1, &txthr1};
+    QLineEdit** annualBoxes[4] = {&txtawk, &txtaatn, &txtag1, &txtar1};
+    for (int i = 0; i < 4; ++i) {
+        const double top = 480 + 480 * i;
+        for (QGroupBox* f : {Frame2, Frame3}) {
+            controls::label(f, nullptr, QLatin1String(captions[i]), {120, top, 2655, 300}, labels);
+            *(f == Frame2 ? halfBoxes[i] : annualBoxes[i]) =
+                controls::box(f, f == Frame2 ? half[i] : annual[i], {3120, top, 615, 360}, controls::sansSerif(9.75));
+        }
+    }
+}
+
+QList<QLineEdit*> FRMRESULT::termBoxes() const
+{
+    return {txthwk, txthatn, txthg1, txthr1, txtawk, txtaatn, txtag1, txtar1};
+}
+
+void FRMRESULT::clearTerms()
+{
+    for (QLineEdit* box : termBoxes())
+        box->clear();
+}
+
+MarksGrid FRMRESULT::gridValue() const
+{
+    MarksGrid g;
+    for (int c = 1; c < GridColumns; ++c)
+        if (const QTableWidgetItem* h = MF2->horizontalHeaderItem(c - 1))
+            g.setText(0, c, h->text());
+    for (int r = 1; r < GridRows; ++r) {
+        if (const QTableWidgetItem* h = MF2->verticalHeaderItem(r - 1))
+            g.setText(r, 0, h->text());
+        for (int c = 1; c < GridColumns; ++c)
+            g.setText(r, c, MF2->text(r - 1, c - 1));
+    }
+    return g;
+}
+
+void FRMRESULT::showGrid(const MarksGrid& grid)
+{
+    QStringList headings, subjects;
+    for (int c = 1; c < GridColumns; ++c)
+        headings << grid.text(0, c);
+    for (int r = 1; r < GridRows; ++r)
+        subjects << grid.text(r, 0);
+    MF2->setHorizontalHeaderLabels(headings);
+    MF2->setVerticalHeaderLabels(subjects);
+    for (int r = 1; r < GridRows; ++r)
+        for (int c = 1; c < GridColumns; ++c)
+            if (MF2->text(r - 1, c - 1) != grid.text(r, c))
+                MF2->setText(r - 1, c - 1, grid.text(r, c));
+}
+
+const Bands& FRMRESULT::bands()
+{
+    if (!m_bands)
+        m_bands = readBands(db::data());
+    return *m_bands;
+}
+
+bool FRMRESULT::editorCommitted(int row, int column)
+{
+    // The entry grid has written the text; grading, the term total and the next cell
+    // follow the card's rules.
+    MarksGrid grid = gridValue();
+    const Cell next = acceptCell(grid, bands(), {row + 1, column}, grid.text(row + 1, column), &notFound);
+    showGrid(grid);
+    MF2->moveTo(next.row - 1, next.column - 1);
+    return false;
+}
+
+void FRMRESULT::generate(void (*step)(MarksGrid&, const Bands&, const NotFound&))
+{
+    MarksGrid grid = gridValue();
+    step(grid, bands(), &notFound);
+    showGrid(grid);
+}

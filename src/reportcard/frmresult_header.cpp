@@ -1,0 +1,283 @@
+// The header of the report card screen: the student's particulars, their Enter chain and
+// checks, the load on leaving the admission number, and the two class boxes.
+#include "reportcard/frmresult.h"
+
+#include "common/appstate.h"
+#include "common/controls.h"
+#include "common/entrygrid.h"
+#include "common/fieldchain.h"
+#include "core/numtext.h"
+#include "db/database.h"
+#include "db/sql.h"
+#include "platform/forms/events.h"
+#include "platform/forms/formregistry.h"
+#include "platform/forms/messagebox.h"
+#include "reportcard/card_store.h"
+#include "reportcard/frmresult2.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace reportcard;
+
+namespace {
+
+const QString Caption = QStringLiteral("RESULT ENTRY SYSTEM");
+const QColor White(255, 255, 255);
+
+struct BoxPlace
+{
+    QLineEdit* FRMRESULT::*box;
+    const char* name;
+    const char* label;
+    int labelLeft, labelWidth, left, top, width;
+};
+
+const BoxPlace places[] = {
+    {&FRMRESULT::TXTCODE, "TXTCODE", "Admission No", 120, 1620, 1800, 240, 1335},
+    {&FRMRESULT::TXTDTA, "TXTDTA", "Date of Admission ", 3240, 1860, 5160, 240, 1335},
+    {&FRMRESULT::TXTCLA, "TXTCLA", "Class(Admitted)", 6600, 1740, 8400, 240, 1095},
+    {&FRMRESULT::TXTALTADM, "TXTALTADM", "Alt. Adm. No", 120, 1620, 1800, 720, 1335},
+    {&FRMRESULT::txtadty, "txtadty", "Admission Type", 3240, 1860, 5160, 720, 495},
+    {&FRMRESULT::TXTBDT, "TXTBDT", "Date of Birth", 5760, 1260, 7080, 720, 1095},
+    {&FRMRESULT::txtsex, "txtsex", "Sex", 8280, 540, 8880, 720, 495},
+    {&FRMRESULT::txtclp, "txtclp", "Class(Pressent)", 120, 1620, 1800, 1320, 1335},
+    {&FRMRESULT::TXTSECTION, "TXTSECTION", "Section", 3240, 900, 4200, 1320, 495},
+    {&FRMRESULT::TXTROLL, "TXTROLL", "Roll", 4800, 660, 5520, 1320, 495},
+    {&FRMRESULT::txtname, "txtname", "Name", 120, 1620, 1800, 1800, 4215},
+    {&FRMRESULT::txtfname, "txtfname", "Fathers Name", 120, 1620, 1800, 2280, 4215},
+    {&FRMRESULT::txtmname, "txtmname", "Mothers Name", 120, 1620, 1800, 2760, 4215},
+};
+
+} // namespace
+
+void FRMRESULT::buildHeader()
+{
+    const QFont labels = controls::sansSerif(9.75, true);
+    const QFont boxes = controls::sansSerif(9.75);
+    for (const BoxPlace& p : places) {
+        controls::label(Frame1, nullptr, QLatin1String(p.label), {double(p.labelLeft), double(p.top), double(p.labelWidth), 300},
+                        labels);
+        QLineEdit* box = controls::box(Frame1, p.name, {double(p.left), double(p.top), double(p.width),
+                                                         p.box == &FRMRESULT::TXTCLA ? 300.0 : 360.0}, boxes);
+        this->*p.box = box;
+        // Any change of the text, typed or set, turns a highlighted box white.
+        connect(box, &QLineEdit::textChanged, box, [box] { events::setBackColor(box, White); });
+    }
+    events::focusColours(TXTCODE);
+    events::onKeyPress(TXTCODE, [this](QKeyEvent* e) { return events::isEnter(e) && codeEnter(); });
+    events::onLostFocusCheck(TXTCODE, [this] { return codeLeft(); });
+    events::onLostFocusCheck(TXTDTA, [this] {
+        if (numtext::fromAnyText(TXTDTA->text().trimmed()).isValid())
+            return true;
+        MessageBox::show(QStringLiteral("Invalid Admission Date Entered, Please Enter Again."), MessageBox::OkOnly,
+                         MessageBox::Information, Caption);
+        TXTDTA->setFocus(Qt::OtherFocusReason);
+        return false;
+    });
+    events::onLostFocus(txtname, [this] {
+        if (txtname->text().isEmpty())
+            MessageBox::show(QStringLiteral("Invalid Name Entered, Please Enter Again."), MessageBox::OkOnly,
+                             MessageBox::Information, Caption);
+    });
+}
+
+void FRMRESULT::buildChain()
+{
+    FieldChain::Options o;
+    o.up = false;
+    m_chain = new FieldChain(this, {TXTDTA, TXTCLA, TXTALTADM, txtadty, TXTBDT, txtsex, txtclp, TXTSECTION, TXTROLL,
+                                    txtname, txtfname, txtmname},
+                             o);
+    const auto blank = [](QLineEdit* box, const char* message, MessageBox::Icon icon) {
+        return [box, message, icon] {
+            if (!box->text().isEmpty())
+                return true;
+            MessageBox::show(QLatin1String(message), MessageBox::OkOnly, icon);
+            return false;
+        };
+    };
+    m_chain->setEnterCheck(TXTDTA, blank(TXTDTA, "ADMISSION DATE IS BLANK", MessageBox::Critical));
+    m_chain->setEnterCheck(TXTSECTION, blank(TXTSECTION, "SECTION IS BLANK", MessageBox::NoIcon));
+    m_chain->setEnterCheck(txtname, blank(txtname, "STUDENT NAME IS BLANK", MessageBox::Critical));
+    m_chain->setEnterCheck(TXTROLL, [this] {
+        if (numtext::val(TXTROLL->text()) > 0)
+            return true;
+        MessageBox::show(QStringLiteral("ROLL NO IS BLANK"));
+        TXTROLL->setFocus(Qt::OtherFocusReason);
+        return false;
+    });
+    // The last box of the chain hands Enter to SAVE, the next in the tab order.
+    m_chain->setEnterAction(txtmname, [this] { Command1->setFocus(Qt::OtherFocusReason); });
+    buildClassBox(TXTCLA, false, TXTALTADM);
+    buildClassBox(txtclp, true, TXTSECTION);
+}
+
+CardHeader FRMRESULT::header() const
+{
+    return {TXTCODE->text(), TXTDTA->text(), TXTCLA->text(),  TXTALTADM->text(), txtadty->text(),
+            TXTBDT->text(),  txtsex->text(), txtclp->text(),  TXTSECTION->text(), TXTROLL->text(),
+            txtname->text(), txtfname->text(), txtmname->text()};
+}
+
+void FRMRESULT::showHeader(const CardHeader& h)
+{
+    const auto put = [](QLineEdit* box, const QString& text) {
+        if (box->text() != text)
+            box->setText(text);
+    };
+    put(TXTCODE, h.TXTCODE);
+    put(TXTDTA, h.TXTDTA);
+    put(TXTCLA, h.TXTCLA);
+    put(TXTALTADM, h.TXTALTADM);
+    put(txtadty, h.txtadty);
+    put(TXTBDT, h.TXTBDT);
+    put(txtsex, h.txtsex);
+    put(txtclp, h.txtclp);
+    put(TXTSECTION, h.TXTSECTION);
+    put(TXTROLL, h.TXTROLL);
+    put(txtname, h.txtname);
+    put(txtfname, h.txtfname);
+    put(txtmname, h.txtmname);
+}
+
+bool FRMRESULT::codeEnter()
+{
+    if (TXTCODE->text().isEmpty()) {
+        MessageBox::show(QStringLiteral("Invalid Admission No, Please Enter Again."), MessageBox::OkOnly,
+                         MessageBox::Information, Caption);
+        return true;
+    }
+    MF2->moveTo(0, 0);
+    MF2->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+bool FRMRESULT::codeLeft()
+{
+    events::setBackColor(TXTCODE, White);
+    if (TXTCODE->text().isEmpty()) {
+        MessageBox::show(QStringLiteral("ADMISSION NO IS BLANK"), MessageBox::OkOnly, MessageBox::Critical);
+        TXTCODE->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    if (TXTCODE->text() != m_loaded)
+        loadStudent();
+    return true;
+}
+
+void FRMRESULT::loadStudent()
+{
+    CardRows = emptyCardRows();
+    const auto student = findStudent(db::data(), app().YearCode, TXTCODE->text());
+    if (!student)
+        return;
+    AppState& a = app();
+    a.CardAdmNo = student->ADNO;
+    // The cells of the second part belong to this student from now on.
+    a.CoScholCells.clear();
+    CardHeader h = header();
+    h.TXTCODE = student->ADNO;
+    h.TXTDTA = student->ADATE;
+    h.TXTROLL = student->ROLL;
+    h.txtclp = student->CLASS;
+    h.TXTSECTION = student->SECTION;
+    h.txtname = student->NAME;
+    h.txtfname = student->FNAME;
+    h.txtmname = student->MNAME;
+    h.TXTBDT = student->DBIRTH;
+    showHeader(h);
+    a.ClpTyped = student->CLASS;
+    m_loaded = student->ADNO;
+    m_bands = readBands(db::data());
+    if (!m_bands->isEmpty()) {
+        MarksGrid grid = gridValue();
+        grid.clearMarks();
+        clearTerms();
+        const StoredCard stored = readCard(db::data(), student->ADNO);
+        if (!stored.rows.isEmpty()) {
+            const QList<QLineEdit*> terms = termBoxes();
+            for (int t = 0; t < terms.size(); ++t) {
+                const QVariant v = stored.terms[size_t(t)];
+                terms[t]->setText(v.isNull() ? QStringLiteral(" ") : v.toString());
+            }
+        }
+        for (int n = 1; n <= stored.rows.size() && n <= LastRow; ++n) {
+            QVariantList row{QVariant(), grid.text(n, 0)};
+            for (int c = 1; c <= CardColumns; ++c) {
+                const QVariant v = stored.rows[n - 1][size_t(c - 1)];
+                if (!v.isNull())
+                    grid.setText(n, c, v.toString());
+                row << v;
+            }
+            CardRows->addRow(row);
+        }
+        showGrid(grid);
+        if (stored.cells)
+            a.CoScholCells = *stored.cells;
+    }
+    if (auto* second = static_cast<frmresult2*>(forms().loaded(QString::fromLatin1(frmresult2::Name))))
+        second->reload();
+    if (!m_bands->isEmpty()) {
+        MF2->moveTo(0, 0);
+        MF2->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void FRMRESULT::buildClassBox(QLineEdit* box, bool present, QWidget* next)
+{
+    AppState& a = app();
+    QString* typed = present ? &a.ClpTyped : &a.ClaTyped;
+    QString* prefix = present ? &a.ClpTypedPrefix : &a.ClaTypedPrefix;
+    int16_t* flag = present ? &a.ClpEnterFlag : &a.ClaEnterFlag;
+    const auto caret = [box, typed] { box->setCursorPosition(int(qMin(typed->size(), box->text().size()))); };
+    connect(box, &QLineEdit::textChanged, box, caret);
+    events::onGotFocus(box, [box, typed, caret] {
+        if (box->text() != *typed)
+            box->setText(*typed);
+        caret();
+    });
+    m_chain->setEnterAction(box, [this, box, typed, flag, next] {
+        events::setBackColor(box, White);
+        if (box->text().isEmpty() && *flag == 0) {
+            *flag = -1;
+            return;
+        }
+        const auto found = db::selectTexts(db::data(), db::TableRef::fixed(QStringLiteral("TBL")),
+                                           QStringLiteral("TBL_NAME"), {db::eq(QStringLiteral("TBL_NAME"), *typed)});
+        if (!found.ok() || found->isEmpty())
+            return;
+        *typed = found->first();
+        box->setText(*typed);
+        *flag = 0;
+        // A confirmed class closes the screen's connection, and the band list with it.
+        m_bands.reset();
+        next->setFocus(Qt::OtherFocusReason);
+    });
+    events::onKeyPress(box, [typed, prefix, next](QKeyEvent* e) {
+        if (e->key() == Qt::Key_Up) {
+            next->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        if (events::isEnter(e) || e->text().isEmpty() || e->key() == Qt::Key_Delete)
+            return false;
+        if (e->key() == Qt::Key_Backspace) {
+            const int n = int(typed->trimmed().size());
+            if (n > 0) {
+                *typed = typed->left(n - 1);
+                *prefix = *typed;
+            } else {
+                *typed = *prefix;
+            }
+            return false;
+        }
+        *typed += e->text();
+        QString trimmedEnd = *typed;
+        while (trimmedEnd.endsWith(QLatin1Char(' ')))
+            trimmedEnd.chop(1);
+        *prefix = trimmedEnd;
+        return false;
+    });
+}

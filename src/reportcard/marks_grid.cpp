@@ -1,0 +1,91 @@
+#include "reportcard/marks_grid.h"
+
+#include "core/numtext.h"
+
+#include <limits>
+
+namespace reportcard {
+
+QString MarksGrid::text(int row, int column) const
+{
+    if (row < 0 || column < 0 || row >= GridRows || column >= GridColumns)
+        return {};
+    return m_cells[size_t(row)][size_t(column)];
+}
+
+void MarksGrid::setText(int row, int column, const QString& text)
+{
+    if (row < 0 || column < 0 || row >= GridRows || column >= GridColumns)
+        return;
+    m_cells[size_t(row)][size_t(column)] = text;
+}
+
+MarksGrid MarksGrid::laidOut(const QStringList& subjects, const QStringList& exams)
+{
+    MarksGrid g;
+    int r = 1;
+    for (const QString& s : subjects) {
+        if (r >= LastRow)
+            break;
+        g.setText(r++, 0, s);
+    }
+    g.setText(r, 0, QStringLiteral("END"));
+    // Headings beyond the last column land in it, so with eleven or more exams it ends
+    // as "GR.".
+    int c = 1;
+    for (const QString& e : exams) {
+        g.setText(0, qMin(c, LastColumn), e);
+        ++c;
+        g.setText(0, qMin(c, LastColumn), QStringLiteral("GR."));
+        ++c;
+    }
+    return g;
+}
+
+int MarksGrid::subjectRows() const
+{
+    for (int r = 1; r < GridRows; ++r)
+        if (text(r, 0).trimmed() == QLatin1String("END"))
+            return r - 1;
+    return GridRows - 1;
+}
+
+void MarksGrid::clearMarks()
+{
+    for (int r = 1; r < GridRows; ++r)
+        for (int c = 1; c < GridColumns; ++c)
+            m_cells[size_t(r)][size_t(c)].clear();
+}
+
+double cellNumber(const QString& text)
+{
+    return numtext::val(text);
+}
+
+namespace {
+
+int16_t clamped(double rounded)
+{
+    if (rounded > std::numeric_limits<int16_t>::max())
+        return std::numeric_limits<int16_t>::max();
+    if (rounded < std::numeric_limits<int16_t>::min())
+        return std::numeric_limits<int16_t>::min();
+    return int16_t(rounded);
+}
+
+} // namespace
+
+int16_t columnMarks(const QString& text)
+{
+    return clamped(numtext::roundHalfEven(numtext::val(text)));
+}
+
+std::optional<int16_t> editorMarks(const QString& text)
+{
+    const auto n = numtext::number(text);
+    if (!n)
+        return std::nullopt;
+    return numtext::toInt16(*n);
+}
+
+} // namespace reportcard

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the report card forms with the form registry.
+void registerReportcardForms();

@@ -1,0 +1,62 @@
+#include "reportcard/term_totals.h"
+
+#include <array>
+
+namespace reportcard {
+
+QString totalText(double value)
+{
+    return QString::number(value, 'g', 15);
+}
+
+namespace {
+
+void writeTotal(MarksGrid& grid, int row, int column, double sum)
+{
+    if (sum > 0)
+        grid.setText(row, column, totalText(sum));
+}
+
+void rowTotal(MarksGrid& grid, int row, std::array<int, 3> columns, int into)
+{
+    double sum = 0;
+    for (const int c : columns)
+        sum += cellNumber(grid.text(row, c));
+    writeTotal(grid, row, into, sum);
+}
+
+constexpr std::array<int, 9> MarksColumns{1, 3, 5, 7, 9, 11, 13, 15, 17};
+
+} // namespace
+
+void TOTCALR1(MarksGrid& grid, int row)
+{
+    rowTotal(grid, row, {1, 3, 5}, 7);
+}
+
+void TOTCALR2(MarksGrid& grid, int row)
+{
+    rowTotal(grid, row, {9, 11, 13}, 15);
+}
+
+void TOTCALAB(MarksGrid& grid)
+{
+    for (int r = 1; r < GridRows; ++r)
+        writeTotal(grid, r, 17, cellNumber(grid.text(r, 7)) + cellNumber(grid.text(r, 15)));
+}
+
+void TOTV(MarksGrid& grid)
+{
+    std::array<double, 9> sums{};
+    for (int r = 1; r < GridRows; ++r) {
+        const bool totalRow = grid.text(r, 0) == TotalSubject;
+        for (size_t k = 0; k < MarksColumns.size(); ++k) {
+            if (totalRow)
+                writeTotal(grid, r, MarksColumns[k], sums[k]);
+            else
+                sums[k] += cellNumber(grid.text(r, MarksColumns[k]));
+        }
+    }
+}
+
+} // namespace reportcard

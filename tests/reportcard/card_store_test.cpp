@@ -1,0 +1,143 @@
+// The report card's rows: the check before a save, the save and the read back.
+#include "cardfixture.h"
+#include "db/seed.h"
+#include "db/upgrade.h"
+#include "reportcard/card_store.h"
+
+using namespace reportcard;
+
+class CardStore : public CardFixture
+{
+protected:
+    CardToSave card(const QString& adno, const QString& english)
+    {
+        CardToSave c;
+        c.header = {adno, "02/06/2025", "IV", " ", " ", "35", " ", "V", "A", "12", "O'Neil", "RAM", "SITA"};
+        c.terms = {"210", "200", "", "", "", "", "", ""};
+        c.grid = MarksGrid::laidOut(readSubjects(env.db()), {"HALF YEARLY", "ANNUAL"});
+        c.grid.setText(1, 1, english);
+        c.grid.setText(1, 2, "B1");
+        c.cells.insert("W1_G1", "A");
+        c.cells.insert("W3_D2", "Keen");
+        return c;
+    }
+
+    Status save(const CardToSave& c)
+    {
+        db::Tx tx(env.db());
+        Status s = saveCard(tx, c);
+        return s.ok() ? tx.commit() : s;
+    }
+};
+
+TEST_F(CardStore, ASaveWritesOneRowPerSubjectAndTheCellsAndASecondSaveReplacesThem)
+{
+    ASSERT_TRUE(save(card("A1", "45")).ok());
+    ASSERT_TRUE(save(card("A1", "78")).ok());
+    const QList<QStringList> rows =
+        tableRows(env.db(), "RESULT",
+                  {"ADNO", "dta", "roll", "clp", "section", "name", "fname", "mname", "SL", "EXAM1", "GRADE1", "EXAM2",
+                   "cla", "altadm", "adty", "bdt", "sex", "hwk", "hatn", "hg1", "ar1"});
+    ASSERT_EQ(rows.size(), 5);
+    const QStringList subjects{"ENGLISH", "HINDI", "MATHEMATICS", "SCIENCE", "SOCIAL SCIENCE"};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(rows[i], (QStringList{"A1", "2025-06-02", "12", "V", "A", "O'Neil", "RAM", "SITA", QString::number(i + 1),
+                                        i == 0 ? "78" : " ", i == 0 ? "B1" : " ", " ", "IV", " ", " ", "35", " ",
+                                        "210", "200", " ", " "}))
+            << i;
+    EXPECT_EQ(tableRows(env.db(), "RESULTA", {"ADNO", "W1_G1", "W3_D2", "W1_D1"}),
+              (QList<QStringList>{{"A1", "A", "Keen", ""}}));
+}
+
+TEST_F(CardStore, ARefusedOrFailingSaveKeepsTheStoredCard)
+{
+    ASSERT_TRUE(save(card("A1", "45")).ok());
+    CardToSave badRoll = card("A1", "78");
+    badRoll.header.TXTROLL = "12A";
+    EXPECT_FALSE(save(badRoll).ok());
+    CardToSave badDate = card("A1", "78");
+    badDate.header.TXTDTA = "31/02/2025";
+    EXPECT_FALSE(save(badDate).ok());
+    // The cells' table refuses the row: the marks written before it go back too.
+    env.exec("DROP TABLE RESULTA");
+    env.exec("CREATE TABLE RESULTA (ADNO TEXT)");
+    EXPECT_FALSE(save(card("A1", "78")).ok());
+    EXPECT_EQ(env.scalar("SELECT EXAM1 FROM RESULT WHERE SL = 1").toString(), "45");
+    EXPECT_EQ(env.count("RESULT"), 5);
+}
+
+TEST_F(CardStore, TheStoredCardComesBackInSlOrderWithItsTermsAndCells)
+{
+    CardToSave c = card("A1", "45");
+    QStringList twelve;
+    for (int i = 1; i <= 12; ++i)
+        twelve << QString("S%1").arg(i);
+    c.grid = MarksGrid::laidOut(twelve, {"HALF YEARLY"});
+    for (int r = 1; r <= 12; ++r)
+        c.grid.setText(r, 1, QString::number(r));
+    ASSERT_TRUE(save(c).ok());
+    const StoredCard stored = readCard(env.db(), "a1");
+    ASSERT_EQ(stored.rows.size(), 12);
+    for (int r = 1; r <= 12; ++r)
+        EXPECT_EQ(stored.rows[r - 1][0].toString(), QString::number(r));
+    EXPECT_EQ(stored.terms[0].toString(), "210");
+    EXPECT_EQ(stored.terms[2].toString(), " ");
+    ASSERT_TRUE(stored.cells.has_value());
+    EXPECT_EQ(stored.cells->value("W1_G1"), "A");
+    EXPECT_FALSE(readCard(env.db(), "B9").cells.has_value());
+}
+
+TEST_F(CardStore, TheStudentIsTheWorkingYearsAdmissionFoundInAnyLetterCase)
+{
+    admit("Ad7", "ASHA");
+    const auto s = findStudent(env.db(), 4, "AD7");
+    ASSERT_TRUE(s.has_value());
+    EXPECT_EQ(s->ADNO, "Ad7");
+    EXPECT_EQ(s->ADATE, "02/06/2025");
+    EXPECT_EQ(s->ROLL, "12");
+    EXPECT_EQ(s->CLASS, "V");
+    EXPECT_EQ(s->DBIRTH, "35");
+    EXPECT_FALSE(findStudent(env.db(), 4, "AD8").has_value());
+}
+
+TEST(CardChecks, EmptyBoxesGiveTheSixMessagesInOrderAndFillTheOptionalOnes)
+{
+    CardHeader h;
+    const QList<FieldFailure> f = CHECK_FIELDS(h);
+    QStringList messages, boxes;
+    for (const FieldFailure& x : f) {
+        messages << x.message;
+        boxes << x.box;
+    }
+    EXPECT_EQ(messages, (QStringList{"Admission No is Blank", "Admission Date is blank ", "PRESENT CLASS IS BLANK",
+                                     "SECTION IS BLANK", "ROLL NO IS BLANK", "STUDENT NAME IS BLANK"}));
+    EXPECT_EQ(boxes, (QStringList{"TXTCODE", "TXTDTA", "txtclp", "TXTSECTION", "TXTROLL", "txtname"}));
+    for (const QString* o : {&h.TXTCLA, &h.TXTALTADM, &h.txtadty, &h.TXTBDT, &h.txtsex, &h.txtfname, &h.txtmname})
+        EXPECT_EQ(*o, " ");
+
+    const struct
+    {
+        const char* roll;
+        bool passes;
+    } rolls[] = {{"0", false}, {"-3", false}, {"abc", false}, {"12A", true}, {"7", true}};
+    for (const auto& r : rolls) {
+        CardHeader filled{"A1", "02/06/2025", "", "", "", "", "", "V", "A", r.roll, "O'Neil", "  ", ""};
+        EXPECT_EQ(CHECK_FIELDS(filled).isEmpty(), r.passes) << r.roll;
+        EXPECT_EQ(filled.txtname, "O'Neil"); // never doubled
+        EXPECT_EQ(filled.txtfname, "  ");    // blanks are not empty
+    }
+}
+
+TEST(CardUpgrade, AnOlderDatabaseGetsTheSubjectsOfTheBandsOnce)
+{
+    TestEnv env;
+    env.exec("DELETE FROM SUBM");
+    env.exec("PRAGMA user_version = 5");
+    ASSERT_TRUE(upgrade::run(env.db()).ok());
+    EXPECT_EQ(readSubjects(env.db()),
+              (QStringList{"ENGLISH", "HINDI", "MATHEMATICS", "SCIENCE", "SOCIAL SCIENCE"}));
+    env.exec("DELETE FROM SUBM WHERE SU_NO > 1");
+    env.exec("PRAGMA user_version = 5");
+    ASSERT_TRUE(upgrade::run(env.db()).ok());
+    EXPECT_EQ(readSubjects(env.db()), (QStringList{"ENGLISH"}));
+}

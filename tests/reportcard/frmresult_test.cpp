@@ -1,0 +1,317 @@
+// The report card screens driven by keys: the card of one student from the admission
+// number to the printed pages, and what one student's card must never take from another.
+#include "cardfixture.h"
+#include "common/entrygrid.h"
+#include "formdriver.h"
+#include "reportcard/frmresult.h"
+#include "reportcard/frmresult2.h"
+#include "reportcard/reportcardforms.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+class ResultScreen : public CardFixture
+{
+protected:
+    ResultScreen()
+    {
+        registerReportcardForms();
+        admit("A1", "ASHA");
+        admit("B2", "O'NEIL", "VI", "JOHN");
+    }
+    ~ResultScreen() override
+    {
+        forms().unloadAll();
+        for (const char* name : {"FRMRESULT", "frmresult2"})
+            forms().remove(QLatin1String(name));
+    }
+
+    FRMRESULT* open()
+    {
+        m_form = showActive<FRMRESULT>();
+        return m_form;
+    }
+    // Types the admission number and Enter, as the clerk does.
+    void student(const QString& adno)
+    {
+        activate(m_form);
+        typeOver(m_form->TXTCODE, adno);
+        pressEnter(m_form->TXTCODE);
+        settle();
+    }
+    void press(QPushButton* b, Form* on = nullptr)
+    {
+        activate(on ? on : m_form);
+        b->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), b) << b->objectName().toStdString();
+        pressEnter(b);
+        settle();
+    }
+    QWidget* focused() const { return QApplication::focusWidget(); }
+    QString cell(int row, int column) const { return m_form->MF2->text(row - 1, column - 1); }
+
+    FRMRESULT* m_form = nullptr;
+};
+
+TEST_F(ResultScreen, ACardIsTypedSavedLoadedAgainAndPrintedByKeys)
+{
+    FRMRESULT* f = open();
+    EXPECT_EQ(focused(), f->TXTCODE);
+    student("a1");
+    EXPECT_EQ(f->TXTCODE->text(), "A1");
+    EXPECT_EQ(f->txtname->text(), "ASHA");
+    EXPECT_EQ(f->TXTDTA->text(), "02/06/2025");
+    EXPECT_EQ(f->txtclp->text(), "V");
+    EXPECT_EQ(f->TXTSECTION->text(), "MARRIED");
+    EXPECT_EQ(f->TXTROLL->text(), "12");
+    EXPECT_EQ(f->TXTBDT->text(), "35");
+    EXPECT_EQ(focused(), f->MF2);
+    EXPECT_EQ(f->MF2->verticalHeaderItem(0)->text(), "ENGLISH");
+    EXPECT_EQ(f->MF2->horizontalHeaderItem(0)->text(), "HALF YEARLY");
+
+    // 78 for ENGLISH under HALF YEARLY: graded at Enter, the cursor on the next exam.
+    EXPECT_TRUE(typeIntoFocus("78\n"));
+    EXPECT_EQ(cell(1, 1), "78");
+    EXPECT_EQ(cell(1, 2), "B1");
+    EXPECT_EQ(cell(1, 7), "78");
+    EXPECT_EQ(f->MF2->currentColumn() + 1, 3);
+    // Typing on a cell that holds marks extends them.
+    f->MF2->moveTo(0, 0);
+    EXPECT_TRUE(typeIntoFocus("6"));
+    EXPECT_EQ(f->MF2->editor()->text(), "786");
+    EXPECT_TRUE(typeIntoFocus("\b\n"));
+    EXPECT_EQ(cell(1, 1), "78");
+
+    press(f->CMDCN);
+    auto* second = static_cast<frmresult2*>(forms().loaded("frmresult2"));
+    ASSERT_NE(second, nullptr);
+    activate(second);
+    typeOver(second->box("TXTW1_G1"), "A+");
+    press(second->Command2, second);
+    EXPECT_EQ(forms().loaded("frmresult2"), nullptr);
+
+    press(f->Command1);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"Data saved successfully"});
+    EXPECT_EQ(f->TXTCODE->text(), "");
+    EXPECT_EQ(focused(), f->TXTCODE);
+    EXPECT_EQ(tableRows(env.db(), "RESULT", {"ADNO", "SL", "EXAM1", "GRADE1", "EXAM2", "name", "hwk"}),
+              (QList<QStringList>{{"A1", "1", "78", "B1", " ", "ASHA", " "},
+                                  {"A1", "2", " ", " ", " ", "ASHA", " "},
+                                  {"A1", "3", " ", " ", " ", "ASHA", " "},
+                                  {"A1", "4", " ", " ", " ", "ASHA", " "},
+                                  {"A1", "5", " ", " ", " ", "ASHA", " "}}));
+    EXPECT_EQ(tableRows(env.db(), "RESULTA", {"ADNO", "W1_G1", "W2_G1"}), (QList<QStringList>{{"A1", "A+", " "}}));
+
+    student("A1");
+    EXPECT_EQ(cell(1, 1), "78");
+    EXPECT_EQ(f->txthwk->text(), " ");
+    activate(f);
+    f->Option3->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f->Option3, Qt::Key_Space);
+    press(f->Command2);
+    ASSERT_TRUE(f->ShownReport.has_value());
+    EXPECT_EQ(f->ShownReport->layout().name, "RPTRESULT");
+    const report::Page front = f->ShownReport->pages().pages.value(0);
+    EXPECT_EQ(front.textsOf("lblex1"), QStringList{"HALF YEARLY 100"});
+    EXPECT_EQ(front.textsOf("Text5").value(0), "78.00");
+    EXPECT_EQ(front.textsOf("lbln"), QStringList{"ASHA"});
+
+    press(f->CMDCN);
+    second = static_cast<frmresult2*>(forms().loaded("frmresult2"));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->box("TXTW1_G1")->text(), "A+");
+    press(second->Command3, second);
+    ASSERT_TRUE(second->ShownReport.has_value());
+    EXPECT_EQ(second->ShownReport->pages().pages.value(0).textsOf("lblw1_g1"), QStringList{"A+"});
+}
+
+TEST_F(ResultScreen, AnotherStudentShowsNothingOfTheFirstAndNeverTakesItsCells)
+{
+    FRMRESULT* f = open();
+    student("A1");
+    EXPECT_TRUE(typeIntoFocus("78\n"));
+    activate(f);
+    typeOver(f->txthwk, "210");
+    press(f->CMDCN);
+    auto* second = static_cast<frmresult2*>(forms().loaded("frmresult2"));
+    typeOver(second->box("TXTW2_G1"), "B");
+    press(second->Command2, second);
+    press(f->Command1);
+    ASSERT_EQ(env.msgs.last(), "Data saved successfully");
+
+    // The second part stays open while another student comes: it shows that student's.
+    student("A1");
+    press(f->CMDCN);
+    second = static_cast<frmresult2*>(forms().loaded("frmresult2"));
+    EXPECT_EQ(second->box("TXTW2_G1")->text(), "B");
+    student("B2");
+    EXPECT_EQ(f->txtname->text(), "O'NEIL");
+    EXPECT_EQ(f->txtfname->text(), "JOHN");
+    EXPECT_EQ(cell(1, 1), "");
+    EXPECT_EQ(cell(1, 2), "");
+    EXPECT_EQ(f->txthwk->text(), "");
+    EXPECT_EQ(second->box("TXTW2_G1")->text(), "");
+    press(second->Command2, second);
+
+    activate(f);
+    typeOver(f->TXTCLA, "IV");
+    press(f->Command1);
+    ASSERT_EQ(env.msgs.last(), "Data saved successfully");
+    EXPECT_EQ(tableRows(env.db(), "RESULTA", {"ADNO", "W2_G1"}), (QList<QStringList>{{"A1", "B"}, {"B2", " "}}));
+    EXPECT_EQ(tableRows(env.db(), "RESULT", {"name", "EXAM1", "hwk", "cla"}, "WHERE ADNO = 'B2' AND SL = 1"),
+              (QList<QStringList>{{"O'NEIL", " ", " ", "IV"}}));
+    // A second save of the same student stores the name once, as typed.
+    student("B2");
+    press(f->Command1);
+    EXPECT_EQ(env.scalar("SELECT name FROM RESULT WHERE ADNO = 'B2' AND SL = 1").toString(), "O'NEIL");
+    // PRINT prints the screen's own rows: those of the card just saved.
+    EXPECT_EQ(f->CardRows->rowCount(), 5);
+}
+
+TEST_F(ResultScreen, EmptyBoxesStopTheSaveWithTheirMessagesInOrder)
+{
+    FRMRESULT* f = open();
+    // The admission number box cannot be left empty.
+    f->Command2->setFocus(Qt::TabFocusReason);
+    settle();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"ADMISSION NO IS BLANK"});
+    EXPECT_EQ(focused(), f->TXTCODE);
+    // A number without an admission loads nothing and leaves the boxes empty.
+    student("Z9");
+    env.msgs.clear();
+    press(f->Command2);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"FIRST SAVE RESULT AND RECALL AGAIN IT THEN PRINT"});
+    env.msgs.clear();
+    press(f->Command1);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"Admission Date is blank ", "PRESENT CLASS IS BLANK", "SECTION IS BLANK",
+                                             "ROLL NO IS BLANK", "STUDENT NAME IS BLANK"}));
+    EXPECT_EQ(env.count("RESULT"), 0);
+    EXPECT_EQ(env.count("RESULTA"), 0);
+    EXPECT_EQ(f->txtsex->text(), " ");
+    EXPECT_EQ(focused(), f->TXTDTA);
+}
+
+TEST_F(ResultScreen, TheClassBoxesConfirmAClassOfTheWardListAsItIsStored)
+{
+    EXPECT_TRUE(putRow(env.db(), db::TableRef::fixed("TBL"), {1, "V", 0}));
+    EXPECT_TRUE(putRow(env.db(), db::TableRef::fixed("TBL"), {2, "D'SOUZA WARD", 0}));
+    FRMRESULT* f = open();
+    student("Z9");
+    activate(f);
+    f->txtclp->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(typeIntoFocus("v\n"));
+    EXPECT_EQ(f->txtclp->text(), "V");
+    EXPECT_EQ(focused(), f->TXTSECTION);
+
+    f->TXTCLA->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(typeIntoFocus("d'souza ward\n"));
+    EXPECT_EQ(f->TXTCLA->text(), "D'SOUZA WARD");
+    EXPECT_EQ(focused(), f->TXTALTADM);
+    EXPECT_TRUE(env.msgs.shown.empty());
+
+    // A class the list lacks keeps the box and the focus; Up moves on, not back.
+    f->TXTCLA->setFocus(Qt::TabFocusReason);
+    typeOver(f->TXTCLA, "X");
+    EXPECT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(focused(), f->TXTCLA);
+    QTest::keyClick(f->TXTCLA, Qt::Key_Up);
+    EXPECT_EQ(focused(), f->TXTALTADM);
+}
+
+TEST_F(ResultScreen, GradingReadsTheBandsAfreshOnceAConfirmedClassClosedThem)
+{
+    EXPECT_TRUE(putRow(env.db(), db::TableRef::fixed("TBL"), {1, "V", 0}));
+    FRMRESULT* f = open();
+    student("A1");
+    env.exec("UPDATE FRMU SET dgrade = 'B+' WHERE dgrade = 'B1'");
+    EXPECT_TRUE(typeIntoFocus("78\n"));
+    EXPECT_EQ(cell(1, 2), "B1"); // the band list of the load
+    activate(f);
+    f->txtclp->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(typeIntoFocus("\n")); // the loaded class, confirmed
+    EXPECT_EQ(f->txtclp->text(), "V");
+    EXPECT_EQ(focused(), f->TXTSECTION);
+    f->MF2->setFocus(Qt::TabFocusReason);
+    f->MF2->moveTo(1, 0);
+    EXPECT_TRUE(typeIntoFocus("78\n"));
+    EXPECT_EQ(cell(2, 2), "B+");
+    EXPECT_EQ(env.msgs.shown.size(), 0u);
+}
+
+namespace {
+
+// A key sequence typed into whatever has the focus, the box that has it afterwards and
+// the message shown (nullptr: none).
+struct ChainStep
+{
+    const char* keys;
+    QLineEdit* FRMRESULT::*focus;
+    const char* message;
+};
+
+} // namespace
+
+TEST_F(ResultScreen, EnterLeadsThroughTheParticularsAndStopsAtAFailingBox)
+{
+    FRMRESULT* f = open();
+    student("Z9");
+    activate(f);
+    const auto walk = [&](std::initializer_list<ChainStep> steps) {
+        for (const ChainStep& s : steps) {
+            env.msgs.clear();
+            EXPECT_TRUE(typeIntoFocus(s.keys)) << s.keys;
+            EXPECT_EQ(focused(), f->*s.focus) << s.keys;
+            EXPECT_EQ(env.msgs.last(), s.message ? QString(s.message) : QString()) << s.keys;
+        }
+    };
+    f->TXTDTA->setFocus(Qt::TabFocusReason);
+    walk({{"\n", &FRMRESULT::TXTDTA, "ADMISSION DATE IS BLANK"},
+          {"02/06/2025\n", &FRMRESULT::TXTCLA, nullptr},
+          // An empty class box only notes the first Enter; the next looks the empty text up.
+          {"\n\n\n", &FRMRESULT::TXTCLA, nullptr}});
+    // Up leaves a class box forward, for the box a confirmed class leads to.
+    QTest::keyClick(f->TXTCLA, Qt::Key_Up);
+    walk({{"\n\n\n\n", &FRMRESULT::txtclp, nullptr}, {"\n", &FRMRESULT::txtclp, nullptr}});
+    QTest::keyClick(f->txtclp, Qt::Key_Up);
+    walk({{"\n", &FRMRESULT::TXTSECTION, "SECTION IS BLANK"},
+          {"A\n", &FRMRESULT::TXTROLL, nullptr},
+          {"0\n", &FRMRESULT::TXTROLL, "ROLL NO IS BLANK"},
+          {"\b3\n", &FRMRESULT::txtname, nullptr},
+          {"\n", &FRMRESULT::txtname, "STUDENT NAME IS BLANK"},
+          {"ASHA\n", &FRMRESULT::txtfname, nullptr},
+          {"\n", &FRMRESULT::txtmname, nullptr}});
+    EXPECT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(focused(), f->Command1);
+
+    // A date that is no date keeps the focus in its box when it is left.
+    env.msgs.clear();
+    typeOver(f->TXTDTA, "31/02/2025");
+    f->TXTSECTION->setFocus(Qt::TabFocusReason);
+    settle();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"Invalid Admission Date Entered, Please Enter Again."});
+    EXPECT_EQ(env.msgs.shown.back().title, "RESULT ENTRY SYSTEM");
+    EXPECT_EQ(focused(), f->TXTDTA);
+}
+
+TEST_F(ResultScreen, DescriptionUpdatedIsShownOnlyOnceTheTextsAreStored)
+{
+    FRMRESULT* f = open();
+    student("A1");
+    press(f->CMDCN);
+    auto* second = static_cast<frmresult2*>(forms().loaded("frmresult2"));
+    ASSERT_NE(second, nullptr);
+    activate(second);
+    typeOver(second->box("txtw10"), "Children's work");
+    press(second->Command1, second);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DESCRIPTION UPDATED"});
+    EXPECT_EQ(env.scalar("SELECT W10 FROM RESULTM").toString(), "Children's work");
+
+    env.msgs.clear();
+    env.exec("DROP TABLE RESULTM");
+    press(second->Command1, second);
+    ASSERT_EQ(env.msgs.shown.size(), 1u);
+    EXPECT_TRUE(env.msgs.last().startsWith("The descriptions were not updated: ")) << env.msgs.last().toStdString();
+}
