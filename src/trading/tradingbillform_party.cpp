@@ -186,7 +186,7 @@ void TradingBillForm::wireClassAndPayment()
     events::focusColours(TXTPAYMOD);
     const auto payKeys = [this](QKeyEvent* e) {
         if (e->key() == Qt::Key_F3) {
-            app().CallerTag = QStringLiteral("PUURCHASE PAY");
+            app().CallerTag = m_config.payCallerWord;
             forms().show(QStringLiteral("FRMACN"));
             return true;
         }
