@@ -169,6 +169,7 @@ private:
     void classTaken(const QString& name, bool fromList);
     void accountTaken(const QString& name);
     void paymentEnter();
+    void overtypeDigit(const QKeyEvent* e);
     // "SAVE INVOICE": the bill saved with the payment in whole rupees; on success the
     // screen turns to a new bill, on a refusal or failure it keeps the bill.
     void SAVE(qint64 payment);

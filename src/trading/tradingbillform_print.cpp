@@ -67,7 +67,8 @@ void TradingBillForm::PRT1()
     in.dftm = s.DFTM;
     in.dHECA = s.DHECA;
     in.logo = s.D_LOGO_P;
-    const InvoiceRun run = fillInvoice(in);
+    // In point-of-sale mode the bill prints as a receipt of its filled lines.
+    const InvoiceRun run = a.PosMode == QLatin1String("POS") ? posReceipt(in, printedLines(b)) : fillInvoice(in);
     namedreport::Request request{run.layout, run.rows, run.captions, s.DFTM, {}, run.tops};
     if (run.logo)
         request.pictures << namedreport::Picture{QStringLiteral("image1"), {0, 0, 1200, 900}, s.CP_LOGO_FL_NAME};

@@ -140,6 +140,13 @@ TEST_F(PurchaseReturn, AReturnByKeysIsSavedPostedReloadedAndSavedAgainAlike)
     ASSERT_TRUE(typeIntoFocus("ca\n"));
     EXPECT_EQ(f->TXTPAYMOD->text(), "CASH");
 
+    // The price pop-up has been used: a digit typed before the end replaces the next one.
+    f->TXTPAYMENT->setFocus(Qt::OtherFocusReason);
+    f->TXTPAYMENT->setText("1500");
+    f->TXTPAYMENT->setCursorPosition(1);
+    QTest::keyClicks(f->TXTPAYMENT, "7");
+    EXPECT_EQ(f->TXTPAYMENT->text(), "1700");
+
     // 400 back in cash: the party owes 63 of the 463; Yes saves, No prints nothing.
     pay(f, "400", MessageBox::Yes, MessageBox::No);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", "PRINT INVOICE"}));
@@ -278,6 +285,20 @@ TEST_F(PurchaseReturn, LayoutTwoPrintedTwiceKeepsItsBodyLinesAndTheA5PairsTheFir
     EXPECT_EQ(got, (QStringList{"PAN : ", "PAN-7", "Bank Details : ", "BANK-9", "PAN-7"}));
     // No title rule of the A5 layout names an SGST class: it keeps its own.
     EXPECT_FALSE(a5.captions.contains("LBLBLHD"));
+
+    // Point-of-sale mode, spelt exactly: the receipt of the filled lines.
+    a.PosMode = "pos";
+    pressEnter(f->CMDRP);
+    EXPECT_EQ(f->printedInvoice().name, "RPTTRTA5");
+    a.PosMode = "POS";
+    pressEnter(f->CMDRP);
+    const namedreport::Request& pos = f->printedInvoice();
+    EXPECT_EQ(pos.name, "RPTSALES");
+    EXPECT_EQ(pos.rows.rowCount(), 2);
+    EXPECT_EQ(pos.rows.value(1, "ITEM").toString(), "PAD");
+    EXPECT_EQ(pos.captions.value("LBLkot"), "1");
+    EXPECT_EQ(pos.captions.value("LBLTOT"), "1500");
+    a.PosMode.clear();
 }
 
 TEST_F(PurchaseReturn, AnUntaxedLineKeepsItsSlotAndAnAbsoluteSundryClearsAFormerPercentage)
