@@ -202,7 +202,11 @@ void FRMREG::fillLists()
 
 void FRMREG::Form_Activate() { setTwipsGeometry(1, 1, 19000, 10000); }
 
-void FRMREG::Form_Unload() { clearSharedRegisterFilter(); }
+void FRMREG::Form_Unload()
+{
+    m_closing = true;
+    clearSharedRegisterFilter();
+}
 
 void FRMREG::closeScreen()
 {

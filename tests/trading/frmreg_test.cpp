@@ -14,6 +14,8 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
@@ -144,6 +146,32 @@ TEST_F(SaleRegisterScreen, ItemWiseOpensTheGstRegisterInItemMode)
     EXPECT_EQ(stubs.shown(), QStringList{"FRMSLR15"});
     EXPECT_EQ(app().Slr15Mode, "ITEM");
     EXPECT_EQ(sharedRegisterFilter().to, QDate(2025, 4, 30));
+}
+
+TEST_F(SaleRegisterScreen, APartyTypedAheadIsTheFilterReadersGet)
+{
+    StubForms stubs({"FRMSLR15"});
+    env.exec("INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP) VALUES ('ABC TRADERS', 'Sundry Debtors'), "
+             "('ABLE STORES', 'Sundry Creditors'), ('CASH', 'Cash in Hands')");
+    FRMREG* f = open();
+    EXPECT_TRUE(f->Frame1->isVisible()) << "the report type and party can be chosen";
+    f->Rtxtname->setFocus();
+    ASSERT_TRUE(typeIntoFocus("a"));
+    EXPECT_EQ(f->Rtxtname->text(), "a");
+    EXPECT_EQ(f->RLIST->currentItem()->text(), "ABC TRADERS");
+    ASSERT_TRUE(typeIntoFocus("blx"));
+    EXPECT_EQ(f->Rtxtname->text(), "abl") << "a key no party continues is refused";
+    EXPECT_EQ(f->RLIST->currentItem()->text(), "ABLE STORES");
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(f->Rtxtname->text(), "ABLE STORES");
+    EXPECT_FALSE(f->RLIST->isVisible());
+    EXPECT_TRUE(f->Command1->hasFocus());
+    f->Option7->click();
+    EXPECT_EQ(sharedRegisterFilter().party, "ABLE STORES");
+    EXPECT_EQ(sharedRegisterFilter().kind, trading::RegisterKind::Purchase);
+    EXPECT_EQ(f->LIST2->count(), 1) << "the payment accounts";
+    f->LIST2->setCurrentRow(0);
+    EXPECT_EQ(sharedRegisterFilter().payMode, "CASH");
 }
 
 TEST_F(SaleRegisterScreen, TheSupervisorPasswordOpensTheSettingsAndClearData)
