@@ -226,4 +226,44 @@ TEST_F(SaleRegisterScreen, TheSupervisorPasswordOpensTheSettingsAndClearData)
     EXPECT_EQ(env.scalar("SELECT VATP FROM RPT").toDouble(), 5);
 }
 
+TEST_F(SaleRegisterScreen, UpdatePriceAsksFirstAndClaimsSuccessOnlyForPricesChanged)
+{
+    env.exec("INSERT INTO \"4SCHEEM\" (SG_NAME, PRICE) VALUES ('TEA', 25), ('THALI', 100)");
+    FRMREG* f = open();
+    QTest::keyClick(f->TXTDT2, Qt::Key_F10);
+    typeOver(f->txtpass, installsettings::seedPassword());
+    pressEnter(f->txtpass);
+    ASSERT_TRUE(f->Command11->isVisible());
+    for (const char* nothing : {"", "0", "-5", "abc"}) {
+        f->TXT_INC_P->setText(QLatin1String(nothing));
+        f->Command11->click();
+        EXPECT_TRUE(texts(env).isEmpty()) << nothing;
+        EXPECT_TRUE(f->Frame3->isVisible()) << nothing;
+    }
+    f->TXT_INC_P->setText("10%");
+    env.answer(MessageBox::No);
+    f->Command11->click();
+    EXPECT_TRUE(f->Frame3->isVisible()) << "No keeps the frame open";
+    env.answer(MessageBox::Yes);
+    f->Command11->click();
+    EXPECT_EQ(texts(env), QStringList({"ARE YOU SURE TO UPDATE PRICE", "ARE YOU SURE TO UPDATE PRICE",
+                                       "PRICE HASEBEEN UPDATED SUCCESSFULLY"}));
+    EXPECT_EQ(tableRows(env.db(), "\"4SCHEEM_F\"", {"SG_NAME", "PRICE"}),
+              QList<QStringList>({{"TEA", "27"}, {"THALI", "110"}}));
+    EXPECT_FALSE(f->Frame3->isVisible());
+    EXPECT_TRUE(f->txtdt1->hasFocus());
+}
+
+TEST_F(SaleRegisterScreen, APaymentSummaryThatFailsSaysSoAndTheScreenStays)
+{
+    env.exec("DROP TABLE \"4LEDGER\"");
+    FRMREG* f = open();
+    f->CMD_HSN->setFocus();
+    pressEnter();
+    ASSERT_EQ(texts(env).size(), 1);
+    EXPECT_TRUE(texts(env).first().startsWith("THE PAYMENT SUMMARY COULD NOT BE MADE: "));
+    EXPECT_TRUE(forms().isLoaded("frmreg"));
+    EXPECT_TRUE(previews().isEmpty());
+}
+
 } // namespace frmreg_test
