@@ -7,7 +7,9 @@ const QStringList& plannedForms()
         QStringLiteral("FRMSRR2"),
         // Reports: registers, ledgers, day book, trial balance, profit and loss, group
         // balances, bank reconciliation, stock and the sale register.
-        QStringLiteral("frmreg"), QStringLiteral("FRMSLR15"),
+        QStringLiteral("FRMSLR15"),
+        QStringLiteral("FRM_GRAPH"),
+        QStringLiteral("FRM_LIST_BILLCN"),
         QStringLiteral("FRMSTOCK"),
         QStringLiteral("FRMRPD"),
     };

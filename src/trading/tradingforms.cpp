@@ -6,6 +6,7 @@
 #include "trading/frmprrad.h"
 #include "trading/frmprr2.h"
 #include "trading/frmpur2.h"
+#include "trading/frmreg.h"
 
 void registerTradingForms()
 {
@@ -15,4 +16,5 @@ void registerTradingForms()
     registerForm<FRMPRRAD>();
     registerForm<r>();
     registerForm<FRMPRR2>();
+    registerForm<FRMREG>();
 }
