@@ -3,6 +3,8 @@
 #include "platform/forms/formregistry.h"
 #include "trading/frmcnv.h"
 #include "trading/frmdis.h"
+#include "trading/frmkot.h"
+#include "trading/fmsale.h"
 #include "trading/frmprrad.h"
 #include "trading/frmpur2.h"
 
@@ -13,4 +15,6 @@ void registerTradingForms()
     registerForm<FRMCNV>();
     registerForm<FRMPRRAD>();
     registerForm<r>();
+    registerForm<FRMKOT>();
+    registerForm<fmsale>();
 }

@@ -43,7 +43,8 @@ const QStringList kMenuTargets = {
     "FRMCLA", "FRMFNA", "FRMFC", "FRMEXA", "frmuna", "FRMCC", "FRMSC", "FRMNM", "FRMPDLIST",
     "FRMSUBA", "FRMDRE", "FRM_CONFO", "FRMPRINTER", "FRMRESULT", "FRMLIST", "FRMNKOTO",
     "FRMNKOTOE", "FRMNKOTE", "FRMSRR2", "FRMPRR2", "FRMPUR2", "FRMPAY", "FRMNKOTR", "FRMJVNAD", "FRMCNAD",
-    "FRMDT", "frmreg", "FRMRPL", "FRMADM", "FRMPRRAD", "r", "ssheet", "frmempmu", "Form3"};
+    "FRMDT", "frmreg", "FRMRPL", "FRMADM", "FRMPRRAD", "r", "ssheet", "frmempmu", "Form3",
+    "FRMKOT", "fmsale"};
 
 } // namespace
 
@@ -87,6 +88,9 @@ TEST(MainMenu, TreeHasTheCaptionsAndFlagsUsersSee)
         EXPECT_FALSE(item(mm, name)->isVisible()) << name;
     // The older return entries have no other way in: their menus show.
     for (const char* name : {"slr", "PR", "SRRAD", "PRRAD"})
+        EXPECT_TRUE(item(mm, name)->isVisible()) << name;
+    // Kitchen orders and the counter sale have no other way in: their items show.
+    for (const char* name : {"KOTE", "CSALE"})
         EXPECT_TRUE(item(mm, name)->isVisible()) << name;
     // The other-charges cancellation has no other way in: its menu item shows.
     EXPECT_TRUE(item(mm, "BLLIST")->isVisible());
@@ -193,6 +197,8 @@ TEST(MainMenu, EachItemSetsItsHandOverValuesAndShowsItsForm)
         {"SRLIST", "FRMLIST", {.CallerTag = "FRMSRLIST"}},
         {"PRADD", "FRMPRR2", {.OpenBillNo = 0, .PrrOpen = 0, .CallerTag = "FRMPRR2"}},
         {"PRRAD", "FRMPRRAD", {}},
+        {"KOTE", "FRMKOT", {}},
+        {"CSALE", "fmsale", {.OpenBillNo = 0}},
         {"SRRAD", "r", {}},
         {"PURADD", "FRMPUR2", {.OpenBillNo = 0, .PurOpen = 0}},
         {"PRLIST", "FRMLIST", {.CallerTag = "FRMPRLIST"}},
