@@ -8,6 +8,7 @@
 #include "common/entrygrid.h"
 #include "common/picklist.h"
 #include "core/numtext.h"
+#include "trading/counter_screen.h"
 #include "db/database.h"
 #include "db/sql.h"
 #include "platform/forms/events.h"
@@ -27,23 +28,9 @@ using namespace trading::counter;
 
 namespace {
 
-const QString DateForm = QStringLiteral("dd-MM-yyyy");
-
-QDate dateOf(const QString& text)
-{
-    const QDate d = QDate::fromString(text.trimmed(), DateForm);
-    return d.isValid() ? d : numtext::fromAnyText(text.trimmed());
-}
-
-void onEnter(QWidget* w, std::function<void()> fn)
-{
-    events::onKeyPress(w, [fn](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
-        fn();
-        return true;
-    });
-}
+using counterscreen::DateForm;
+using counterscreen::dateOf;
+using counterscreen::onEnter;
 
 } // namespace
 
@@ -109,11 +96,7 @@ void fmsale::wireHeader()
             load(number);
     });
     onEnter(txtdt, [this] { txtname->setFocus(Qt::OtherFocusReason); });
-    events::onLostFocus(txtdt, [this] {
-        const QDate d = dateOf(txtdt->text());
-        if (d.isValid())
-            txtdt->setText(d.toString(DateForm));
-    });
+    counterscreen::rewritesDate(txtdt);
     AppState& a = app();
     m_party = new PickList(txtname, wlist,
                            {.typed = &a.NameBuf,
@@ -230,22 +213,14 @@ void fmsale::BILLGEON()
 
 void fmsale::TOTCAL()
 {
-    QList<GridRow> rows;
-    for (const QStringList& c : MF2->rows())
-        rows << GridRow{c.value(ITEM), c.value(QTY), c.value(RATE), c.value(AMOUNT), c.value(TAX)};
-    m_totals = trading::counter::TOTCAL(trading::counter::linesOf(rows));
+    m_totals = trading::counter::TOTCAL(trading::counter::linesOf(counterscreen::gridRows(MF2)));
     lbltot->setText(numtext::plainNumber(m_totals.TOT));
 }
 
 void fmsale::SUNCAL()
 {
     m_footer = trading::older::SUNCAL(m_totals, TXTDISP->text(), TXTTXP->text());
-    if (TXTDISP->text() != m_footer.discBox)
-        TXTDISP->setText(m_footer.discBox);
-    lbltot->setText(numtext::hashesText(m_totals.TOT));
-    LBLDISAMT->setText(numtext::hashesText(m_footer.DISPAM));
-    LBLSVAMT->setText(numtext::hashesText(m_footer.vatam));
-    LBLNETAMT->setText(numtext::hashesText(m_footer.NETAMT));
+    counterscreen::showFooter({TXTDISP, lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT}, m_totals, m_footer);
 }
 
 CounterBill fmsale::gathered() const
@@ -255,10 +230,7 @@ CounterBill fmsale::gathered() const
     b.date = dateOf(txtdt->text());
     b.table = TXTTBL->text();
     b.party = txtname->text();
-    QList<GridRow> rows;
-    for (const QStringList& c : MF2->rows())
-        rows << GridRow{c.value(ITEM), c.value(QTY), c.value(RATE), c.value(AMOUNT), c.value(TAX)};
-    b.lines = trading::counter::linesOf(rows);
+    b.lines = trading::counter::linesOf(counterscreen::gridRows(MF2));
     b.footer = m_footer;
     return b;
 }

@@ -8,6 +8,7 @@
 #include "common/entrygrid.h"
 #include "common/gridpicksearch.h"
 #include "common/picklist.h"
+#include "trading/counter_screen.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/sql.h"
@@ -26,58 +27,28 @@ using namespace trading::counter;
 namespace {
 
 constexpr int Lines = 104;
-const QString DateForm = QStringLiteral("dd-MM-yyyy");
 
 } // namespace
 
 void fmsale::wireGrid()
 {
+    List1 = controls::list(this, "List1", {600, 1800, 6000, 2400}, QFont(), QColor(255, 192, 255));
+    List1->hide();
     EntryGrid::Options o = EntryGrid::Options::fixedLines(Lines);
     o.typing = EntryGrid::Typing::CharacterOnly;
     o.keys.insert(Qt::Key_F2, [this] { TXTDISP->setFocus(Qt::OtherFocusReason); });
     o.totals = [this] { TOTCAL(); };
-    o.editorKey = [this](QKeyEvent* e, int, int column) {
-        if (column != ITEM)
-            return false;
-        if (events::isEnter(e)) {
-            const QListWidgetItem* entry = List1->isVisible() ? List1->currentItem() : nullptr;
-            takeItem(entry ? entry->text() : Text2->text());
-            return true;
-        }
-        return m_items->editorKey(e);
-    };
-    const auto number = [this](const QString& title, int width, bool amount) {
-        return EntryGrid::Column{.title = title,
-                                 .kind = EntryGrid::Kind::Number,
-                                 .widthTwips = width,
-                                 .committed = [this, amount](int row) { return amount ? quantityEntered(row) : true; }};
-    };
-    MF2 = new EntryGrid(this,
-                        {{.title = QStringLiteral("DESCRIPTION"),
-                          .widthTwips = 6000,
-                          .gridEnter = [this](int row) {
-                              return !MF2->ROWCH(row, ITEM) || m_items->openOnEmpty(row, ITEM);
-                          },
-                          .typing = [this](int row, const QString& text) { return typedOnItem(row, text); }},
-                         number(QStringLiteral("QTY."), 1000, true), number(QStringLiteral("RATE"), 1000, true),
-                         number(QStringLiteral("AMOUNT"), 1000, false), number(QString(), 900, false)},
-                        o);
-    MF2->setObjectName(QStringLiteral("MF2"));
+    MF2 = counterscreen::itemGrid(this,
+                                  {.titles = {"DESCRIPTION", "QTY.", "RATE", "AMOUNT", ""},
+                                   .widths = {6000, 1000, 1000, 1000, 900},
+                                   .options = o,
+                                   .take = [this](const QString& name) { takeItem(name); },
+                                   .typed = [this](int row, const QString& text) { return typedOnItem(row, text); },
+                                   .quantityEntered = [this](int row) { return quantityEntered(row); }},
+                                  List1, {.typed = &m_itemTyped, .kept = &m_itemKept, .lastMatch = &m_itemLastMatch},
+                                  &m_items);
     MF2->setGeometry(twips::rect(120, 1200, 10500, 5700));
     Text2 = MF2->editor();
-    Text2->setObjectName(QStringLiteral("Text2"));
-    List1 = controls::list(this, "List1", {600, 1800, 6000, 2400}, QFont(), QColor(255, 192, 255));
-    List1->hide();
-    m_items = new GridPickSearch(MF2, List1,
-                                 {.typed = &m_itemTyped, .kept = &m_itemKept, .lastMatch = &m_itemLastMatch});
-    events::onKeyPress(List1, [this](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
-        const QListWidgetItem* entry = List1->currentItem();
-        takeItem(entry ? entry->text() : QString());
-        MF2->setFocus(Qt::OtherFocusReason);
-        return true;
-    });
     events::onGotFocus(MF2, [this] {
         tlist->hide();
         wlist->hide();
@@ -212,7 +183,7 @@ void fmsale::show(const CounterBill& b)
     CLEAR_FIELDS();
     m_filling = true;
     TXTKOT->setText(QString::number(b.number));
-    txtdt->setText(b.date.toString(DateForm));
+    txtdt->setText(b.date.toString(counterscreen::DateForm));
     m_party->setText(b.party);
     TXTTBL->setText(b.table);
     TM = b.time;
