@@ -1,6 +1,8 @@
 #include "trading/counter_screen.h"
 
+#include "common/appstate.h"
 #include "common/gridpicksearch.h"
+#include "common/picklist.h"
 #include "core/numtext.h"
 #include "platform/forms/events.h"
 
@@ -67,7 +69,19 @@ EntryGrid* itemGrid(QWidget* parent, const ItemGrid& setup, QListWidget* list,
                            .gridEnter = [self, search](int row) {
                                return !(*self)->ROWCH(row, ITEM) || (*search)->openOnEmpty(row, ITEM);
                            },
-                           .typing = setup.typed},
+                           .typing = [self, search](int row, const QString& text) {
+                               EntryGrid* g = *self;
+                               if (!g->ROWCH(row, ITEM))
+                                   return false;
+                               if (text == QLatin1String("\b")) {
+                                   (*search)->shorten();
+                                   return false;
+                               }
+                               g->openEditor(QString());
+                               (*search)->start(QString());
+                               (*search)->searchFirst(text, PickMatch::Prefix);
+                               return false;
+                           }},
                           number(QTY, true), number(RATE, true), number(AMOUNT, false), number(TAX, false)},
                          o);
     *self = grid;
@@ -84,6 +98,25 @@ EntryGrid* itemGrid(QWidget* parent, const ItemGrid& setup, QListWidget* list,
         return true;
     });
     return grid;
+}
+
+PickList* partyPick(QLineEdit* box, QListWidget* list, std::function<void()> take)
+{
+    AppState& a = app();
+    const auto pick = std::make_shared<PickList*>(nullptr);
+    *pick = new PickList(box, list,
+                         {.typed = &a.NameBuf,
+                          .matched = &a.NameHit,
+                          .opened = &a.ListShown,
+                          .typesFreely = {},
+                          .enter = take,
+                          .take = [pick, list, take] {
+                              const QListWidgetItem* entry = list->currentItem();
+                              (*pick)->setText(entry ? entry->text() : QString());
+                              take();
+                          },
+                          .escape = {}});
+    return *pick;
 }
 
 QList<trading::older::GridRow> gridRows(const EntryGrid* grid)

@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 
+class PickList;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -34,15 +35,16 @@ void onEnter(QWidget* w, std::function<void()> fn);
 enum Col { ITEM, QTY, RATE, AMOUNT, TAX };
 
 // The item grid: the description column opens the item list (Enter on an empty cell,
-// or a typed character), Enter in its editor takes the item selected in the list (or
-// the typed text), a quantity or a rate entered works the line out again.
+// or a typed character below a filled line, which finds the first item, the list's
+// first entry included, that begins with it; Backspace shortens the search), Enter in
+// its editor takes the item selected in the list (or the typed text), a quantity or a
+// rate entered works the line out again.
 struct ItemGrid
 {
     QStringList titles;   // the five headings
     QList<int> widths;    // twips
     EntryGrid::Options options;
-    std::function<void(const QString& name)> take;    // an item taken into the current line
-    std::function<bool(int row, const QString&)> typed; // a character typed on the description
+    std::function<void(const QString& name)> take; // an item taken into the current line
     std::function<bool(int row)> quantityEntered;
 };
 // Makes the grid (named MF2), its editor (Text2) and the pick search over `list`
@@ -50,6 +52,10 @@ struct ItemGrid
 // list takes its entry and gives the grid the focus.
 EntryGrid* itemGrid(QWidget* parent, const ItemGrid& setup, QListWidget* list,
                     const GridPickSearch::Options& searchOptions, GridPickSearch** search);
+
+// The party pick list under the party box, over the program-wide search texts; a
+// name taken (Enter on the box, or from the list) goes to `take`.
+PickList* partyPick(QLineEdit* box, QListWidget* list, std::function<void()> take);
 
 // The grid's rows as typed.
 QList<trading::older::GridRow> gridRows(const EntryGrid* grid);

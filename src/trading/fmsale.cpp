@@ -97,19 +97,7 @@ void fmsale::wireHeader()
     });
     onEnter(txtdt, [this] { txtname->setFocus(Qt::OtherFocusReason); });
     counterscreen::rewritesDate(txtdt);
-    AppState& a = app();
-    m_party = new PickList(txtname, wlist,
-                           {.typed = &a.NameBuf,
-                            .matched = &a.NameHit,
-                            .opened = &a.ListShown,
-                            .typesFreely = {},
-                            .enter = [this] { takeParty(); },
-                            .take = [this] {
-                                const QListWidgetItem* entry = wlist->currentItem();
-                                m_party->setText(entry ? entry->text() : QString());
-                                takeParty();
-                            },
-                            .escape = {}});
+    m_party = counterscreen::partyPick(txtname, wlist, [this] { takeParty(); });
     onEnter(TXTDISP, [this] { TXTTXP->setFocus(Qt::OtherFocusReason); });
     events::onLostFocus(TXTDISP, [this] { SUNCAL(); });
     onEnter(TXTTXP, [this] {

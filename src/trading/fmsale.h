@@ -76,7 +76,6 @@ private:
     bool load(qint64 number);
     void show(const trading::counter::CounterBill& b);
     void takeParty();
-    bool typedOnItem(int row, const QString& text);
     void takeItem(const QString& name);
     bool quantityEntered(int row);
     void setBoxText(QLineEdit* box, const QString& text);

@@ -43,7 +43,6 @@ void fmsale::wireGrid()
                                    .widths = {6000, 1000, 1000, 1000, 900},
                                    .options = o,
                                    .take = [this](const QString& name) { takeItem(name); },
-                                   .typed = [this](int row, const QString& text) { return typedOnItem(row, text); },
                                    .quantityEntered = [this](int row) { return quantityEntered(row); }},
                                   List1, {.typed = &m_itemTyped, .kept = &m_itemKept, .lastMatch = &m_itemLastMatch},
                                   &m_items);
@@ -53,22 +52,6 @@ void fmsale::wireGrid()
         tlist->hide();
         wlist->hide();
     });
-}
-
-// A key typed on the description cell below a filled line opens the editor with it and
-// finds the first item (the list's first entry included) that begins with it.
-bool fmsale::typedOnItem(int row, const QString& text)
-{
-    if (!MF2->ROWCH(row, ITEM))
-        return false;
-    if (text == QLatin1String("\b")) {
-        m_items->shorten();
-        return false;
-    }
-    MF2->openEditor(QString());
-    m_items->start(QString());
-    m_items->searchFirst(text, PickMatch::Prefix);
-    return false;
 }
 
 // The row fill from the item master by name: quantity 1, the rate, the amount (not

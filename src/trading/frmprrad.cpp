@@ -98,18 +98,7 @@ void FRMPRRAD::build()
             Unload();
             return true;
         });
-    m_party = new PickList(txtname, wlist,
-                           {.typed = &app().NameBuf,
-                            .matched = &app().NameHit,
-                            .opened = &app().ListShown,
-                            .typesFreely = {},
-                            .enter = [this] { takeParty(); },
-                            .take = [this] {
-                                const QListWidgetItem* entry = wlist->currentItem();
-                                m_party->setText(entry ? entry->text() : QString());
-                                takeParty();
-                            },
-                            .escape = {}});
+    m_party = counterscreen::partyPick(txtname, wlist, [this] { takeParty(); });
     onEnter(TXTDISP, [this] { TXTTXP->setFocus(Qt::OtherFocusReason); });
     events::onLostFocus(TXTDISP, [this] { SUNCAL(); });
     events::onLostFocus(TXTTXP, [this] { SUNCAL(); });

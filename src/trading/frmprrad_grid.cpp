@@ -48,7 +48,6 @@ void FRMPRRAD::wireGrid()
                                    .widths = {4200, 1100, 1300, 1500, 900},
                                    .options = o,
                                    .take = [this](const QString& name) { takeItem(name); },
-                                   .typed = [this](int row, const QString& text) { return typedOnItem(row, text); },
                                    .quantityEntered = [this](int row) { return quantityEntered(row); }},
                                   List1, {.typed = &m_itemTyped, .kept = &m_itemKept, .lastMatch = &m_itemLastMatch},
                                   &m_items);
@@ -64,23 +63,6 @@ void FRMPRRAD::wireGrid()
                 takeItem(a.ScPickText);
         }
     });
-}
-
-// A key typed on the name cell below a filled line: Backspace shortens the search text;
-// a character opens the editor with it and finds the first item (the list's first entry
-// included) that begins with it.
-bool FRMPRRAD::typedOnItem(int row, const QString& text)
-{
-    if (!MF2->ROWCH(row, ITEM))
-        return false;
-    if (text == QLatin1String("\b")) {
-        m_items->shorten();
-        return false;
-    }
-    MF2->openEditor(QString());
-    m_items->start(QString());
-    m_items->searchFirst(text, PickMatch::Prefix);
-    return false;
 }
 
 // The row fill from the item master: the name (found by name, else by code), quantity

@@ -70,8 +70,9 @@ protected:
     {
         db::Tx tx(env.db());
         const auto n = saveCounterBill(tx, b, billnumber::LoadedFrom(loaded));
-        if (n)
+        if (n) {
             EXPECT_TRUE(tx.commit().ok());
+        }
         return n;
     }
     void openOrder(qint64 kotNo, qint64 table)

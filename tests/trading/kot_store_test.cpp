@@ -40,16 +40,18 @@ protected:
     {
         db::Tx tx(env.db());
         const auto n = saveKot(tx, o, billnumber::LoadedFrom(loaded));
-        if (n)
+        if (n) {
             EXPECT_TRUE(tx.commit().ok());
+        }
         return n;
     }
     Status commitOf(const std::function<Status(db::Tx&)>& work)
     {
         db::Tx tx(env.db());
         const Status s = work(tx);
-        if (s)
+        if (s) {
             EXPECT_TRUE(tx.commit().ok());
+        }
         return s;
     }
     QList<QStringList> kot()
