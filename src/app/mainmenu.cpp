@@ -147,6 +147,10 @@ std::vector<MenuEntry> transaction()
          })},
         {"PR", "PRLIST", "LIST", On, opens("FRMLIST", caller(callertag::FRMPRLIST))},
         {"PR", "PRRAD", "PURCHASE RETURN ENTRY", On, opens("FRMPRRAD")},
+        // Kitchen orders have no other way in.
+        {"SAL", "KOTE", "KOT ENTRY", On, opens("FRMKOT")},
+        // The counter sale opens on a new bill; a bill is handed over by OpenBillNo.
+        {"SAL", "CSALE", "COUNTER SALE", On, opens("fmsale", newBill)},
         {"SAL", "PAY", "Payment", On, {}},
         {"PAY", "PAY1", "ADD", On, opens("FRMPAY", newBill)},
         {"PAY", "PAY2", "LIST", On, opens("FRMLIST", caller(callertag::FRMPAYLIST))},

@@ -8,6 +8,7 @@
 #include "common/entrygrid.h"
 #include "common/picklist.h"
 #include "core/numtext.h"
+#include "trading/counter_screen.h"
 #include "db/database.h"
 #include "db/sql.h"
 #include "platform/forms/events.h"
@@ -26,24 +27,9 @@ using namespace trading::older;
 
 namespace {
 
-const QString DateForm = QStringLiteral("dd-MM-yyyy");
-
-// The date box is a plain box: "DD-MM-YYYY", also "DD/MM/YYYY".
-QDate dateOf(const QString& text)
-{
-    const QDate d = QDate::fromString(text.trimmed(), DateForm);
-    return d.isValid() ? d : numtext::fromBoxText(text.trimmed());
-}
-
-void onEnter(QWidget* w, std::function<void()> fn)
-{
-    events::onKeyPress(w, [fn](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
-        fn();
-        return true;
-    });
-}
+using counterscreen::DateForm;
+using counterscreen::dateOf;
+using counterscreen::onEnter;
 
 } // namespace
 
@@ -104,11 +90,7 @@ void FRMPRRAD::build()
         forms().show(QStringLiteral("FRMAC"));
         return true;
     });
-    events::onLostFocus(txtdt, [this] {
-        const QDate d = dateOf(txtdt->text());
-        if (d.isValid())
-            txtdt->setText(d.toString(DateForm));
-    });
+    counterscreen::rewritesDate(txtdt);
     for (QLineEdit* box : {TXTKOT, txtdt})
         events::onKeyPress(box, [this](QKeyEvent* e) {
             if (e->key() != Qt::Key_Escape)
@@ -116,18 +98,7 @@ void FRMPRRAD::build()
             Unload();
             return true;
         });
-    m_party = new PickList(txtname, wlist,
-                           {.typed = &app().NameBuf,
-                            .matched = &app().NameHit,
-                            .opened = &app().ListShown,
-                            .typesFreely = {},
-                            .enter = [this] { takeParty(); },
-                            .take = [this] {
-                                const QListWidgetItem* entry = wlist->currentItem();
-                                m_party->setText(entry ? entry->text() : QString());
-                                takeParty();
-                            },
-                            .escape = {}});
+    m_party = counterscreen::partyPick(txtname, wlist, [this] { takeParty(); });
     onEnter(TXTDISP, [this] { TXTTXP->setFocus(Qt::OtherFocusReason); });
     events::onLostFocus(TXTDISP, [this] { SUNCAL(); });
     events::onLostFocus(TXTTXP, [this] { SUNCAL(); });
@@ -207,22 +178,14 @@ void FRMPRRAD::BILLGEON()
 
 void FRMPRRAD::TOTCAL()
 {
-    QList<GridRow> rows;
-    for (const QStringList& c : MF2->rows())
-        rows << GridRow{c.value(ITEM), c.value(QTY), c.value(RATE), c.value(AMOUNT), c.value(TAX)};
-    m_totals = trading::older::TOTCAL(linesOf(rows));
+    m_totals = trading::older::TOTCAL(linesOf(counterscreen::gridRows(MF2)));
     lbltot->setText(numtext::plainNumber(m_totals.TOT));
 }
 
 void FRMPRRAD::SUNCAL()
 {
     m_footer = trading::older::SUNCAL(m_totals, TXTDISP->text(), TXTTXP->text());
-    if (TXTDISP->text() != m_footer.discBox)
-        TXTDISP->setText(m_footer.discBox);
-    lbltot->setText(numtext::hashesText(m_totals.TOT));
-    LBLDISAMT->setText(numtext::hashesText(m_footer.DISPAM));
-    LBLSVAMT->setText(numtext::hashesText(m_footer.vatam));
-    LBLNETAMT->setText(numtext::hashesText(m_footer.NETAMT));
+    counterscreen::showFooter({TXTDISP, lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT}, m_totals, m_footer);
 }
 
 OlderReturn FRMPRRAD::gathered() const
@@ -232,10 +195,7 @@ OlderReturn FRMPRRAD::gathered() const
     out.date = dateOf(txtdt->text());
     out.time = QTime::currentTime();
     out.party = txtname->text();
-    QList<GridRow> rows;
-    for (const QStringList& c : MF2->rows())
-        rows << GridRow{c.value(ITEM), c.value(QTY), c.value(RATE), c.value(AMOUNT), c.value(TAX)};
-    out.lines = linesOf(rows);
+    out.lines = linesOf(counterscreen::gridRows(MF2));
     out.TOT = trading::older::TOTCAL(out.lines).TOT;
     out.footer = m_footer;
     return out;

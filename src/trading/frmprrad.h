@@ -63,7 +63,6 @@ private:
     bool load(qint64 number);
     void show(const trading::older::OlderReturn& r);
     void takeParty();
-    bool typedOnItem(int row, const QString& text);
     void takeItem(const QString& name);
     bool quantityEntered(int row);
     bool unsavedLines() const;

@@ -7,6 +7,7 @@
 #include "common/controls.h"
 #include "common/entrygrid.h"
 #include "common/gridpicksearch.h"
+#include "trading/counter_screen.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/sql.h"
@@ -30,6 +31,8 @@ constexpr int Lines = 104;
 
 void FRMPRRAD::wireGrid()
 {
+    List1 = controls::list(this, "List1", {600, 1800, 4200, 2400}, QFont(), QColor(255, 192, 255));
+    List1->hide();
     EntryGrid::Options o = EntryGrid::Options::fixedLines(Lines);
     o.typing = EntryGrid::Typing::CharacterOnly;
     o.keys.insert(Qt::Key_F2, [this] { TXTDISP->setFocus(Qt::OtherFocusReason); });
@@ -39,49 +42,17 @@ void FRMPRRAD::wireGrid()
     });
     o.keys.insert(Qt::Key_F7, [this] { ROWDEL(); });
     o.totals = [this] { TOTCAL(); };
-    o.editorKey = [this](QKeyEvent* e, int, int column) {
-        if (column != ITEM)
-            return false;
-        if (events::isEnter(e)) {
-            const QListWidgetItem* entry = List1->isVisible() ? List1->currentItem() : nullptr;
-            takeItem(entry ? entry->text() : Text2->text());
-            return true;
-        }
-        return m_items->editorKey(e);
-    };
-    const auto number = [this](const QString& title, int width, bool amount) {
-        return EntryGrid::Column{.title = title,
-                                 .kind = EntryGrid::Kind::Number,
-                                 .widthTwips = width,
-                                 .committed = [this, amount](int row) { return amount ? quantityEntered(row) : true; }};
-    };
-    MF2 = new EntryGrid(this,
-                        {{.title = QStringLiteral("DESCRIPTION"),
-                          .widthTwips = 4200,
-                          .gridEnter = [this](int row) {
-                              return !MF2->ROWCH(row, ITEM) || m_items->openOnEmpty(row, ITEM);
-                          },
-                          .typing = [this](int row, const QString& text) { return typedOnItem(row, text); }},
-                         number(m_kind.qtyHeading, 1100, true), number(QStringLiteral("RATE"), 1300, true),
-                         number(QStringLiteral("AMOUNT"), 1500, false), number(m_kind.taxHeading, 900, false)},
-                        o);
-    MF2->setObjectName(QStringLiteral("MF2"));
+    // The item list keeps its own last match, apart from the party list's.
+    MF2 = counterscreen::itemGrid(this,
+                                  {.titles = {"DESCRIPTION", m_kind.qtyHeading, "RATE", "AMOUNT", m_kind.taxHeading},
+                                   .widths = {4200, 1100, 1300, 1500, 900},
+                                   .options = o,
+                                   .take = [this](const QString& name) { takeItem(name); },
+                                   .quantityEntered = [this](int row) { return quantityEntered(row); }},
+                                  List1, {.typed = &m_itemTyped, .kept = &m_itemKept, .lastMatch = &m_itemLastMatch},
+                                  &m_items);
     MF2->setGeometry(twips::rect(120, 1200, 10000, 4440));
     Text2 = MF2->editor();
-    Text2->setObjectName(QStringLiteral("Text2"));
-    List1 = controls::list(this, "List1", {600, 1800, 4200, 2400}, QFont(), QColor(255, 192, 255));
-    List1->hide();
-    // The item list keeps its own last match, apart from the party list's.
-    m_items = new GridPickSearch(MF2, List1,
-                                 {.typed = &m_itemTyped, .kept = &m_itemKept, .lastMatch = &m_itemLastMatch});
-    events::onKeyPress(List1, [this](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
-        const QListWidgetItem* entry = List1->currentItem();
-        takeItem(entry ? entry->text() : QString());
-        MF2->setFocus(Qt::OtherFocusReason);
-        return true;
-    });
     events::onGotFocus(MF2, [this] {
         AppState& a = app();
         // An item the item master saved (F3) comes into the line; the hand-over is
@@ -92,23 +63,6 @@ void FRMPRRAD::wireGrid()
                 takeItem(a.ScPickText);
         }
     });
-}
-
-// A key typed on the name cell below a filled line: Backspace shortens the search text;
-// a character opens the editor with it and finds the first item (the list's first entry
-// included) that begins with it.
-bool FRMPRRAD::typedOnItem(int row, const QString& text)
-{
-    if (!MF2->ROWCH(row, ITEM))
-        return false;
-    if (text == QLatin1String("\b")) {
-        m_items->shorten();
-        return false;
-    }
-    MF2->openEditor(QString());
-    m_items->start(QString());
-    m_items->searchFirst(text, PickMatch::Prefix);
-    return false;
 }
 
 // The row fill from the item master: the name (found by name, else by code), quantity

@@ -3,6 +3,8 @@
 #include "platform/forms/formregistry.h"
 #include "trading/frmcnv.h"
 #include "trading/frmdis.h"
+#include "trading/frmkot.h"
+#include "trading/fmsale.h"
 #include "trading/frmprrad.h"
 #include "trading/frmprr2.h"
 #include "trading/frmpur2.h"
@@ -17,4 +19,6 @@ void registerTradingForms()
     registerForm<r>();
     registerForm<FRMPRR2>();
     registerForm<FRMREG>();
+    registerForm<FRMKOT>();
+    registerForm<fmsale>();
 }

@@ -44,7 +44,8 @@ const QStringList kMenuTargets = {
     "FRMSUBA", "FRMDRE", "FRM_CONFO", "FRMPRINTER", "FRMRESULT", "FRMLIST", "FRMNKOTO",
     "FRMNKOTOE", "FRMNKOTE", "FRMSRR2", "FRMPRR2", "FRMPUR2", "FRMPAY", "FRMNKOTR", "FRMJVNAD", "FRMCNAD",
     "FRMDT", "frmreg", "FRMRPL", "FRMADM", "FRMPRRAD", "r", "ssheet", "frmempmu", "Form3",
-    "FRMEM", "FRMMSL", "frmpf", "frm6", "FRMBONUS"};
+    "FRMEM", "FRMMSL", "frmpf", "frm6", "FRMBONUS",
+    "FRMKOT", "fmsale"};
 
 } // namespace
 
@@ -93,6 +94,9 @@ TEST(MainMenu, TreeHasTheCaptionsAndFlagsUsersSee)
         EXPECT_TRUE(item(mm, name)->isVisible() && item(mm, name)->isEnabled()) << name;
     // The older return entries have no other way in: their menus show.
     for (const char* name : {"slr", "PR", "SRRAD", "PRRAD"})
+        EXPECT_TRUE(item(mm, name)->isVisible()) << name;
+    // Kitchen orders and the counter sale have no other way in: their items show.
+    for (const char* name : {"KOTE", "CSALE"})
         EXPECT_TRUE(item(mm, name)->isVisible()) << name;
     // The other-charges cancellation has no other way in: its menu item shows.
     EXPECT_TRUE(item(mm, "BLLIST")->isVisible());
@@ -199,6 +203,8 @@ TEST(MainMenu, EachItemSetsItsHandOverValuesAndShowsItsForm)
         {"SRLIST", "FRMLIST", {.CallerTag = "FRMSRLIST"}},
         {"PRADD", "FRMPRR2", {.OpenBillNo = 0, .PrrOpen = 0, .CallerTag = "FRMPRR2"}},
         {"PRRAD", "FRMPRRAD", {}},
+        {"KOTE", "FRMKOT", {}},
+        {"CSALE", "fmsale", {.OpenBillNo = 0}},
         {"SRRAD", "r", {}},
         {"PURADD", "FRMPUR2", {.OpenBillNo = 0, .PurOpen = 0}},
         {"PRLIST", "FRMLIST", {.CallerTag = "FRMPRLIST"}},

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "common/billnumber.h"
+#include "core/record_set.h"
+#include "core/result.h"
+#include "db/tx.h"
+
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <optional>
+
+// Kitchen orders (KOT): one order per dining table and waiter, stored one row per line
+// in the fixed table KOT. A line is open (BLR 0, BILL_NO 0) when saved, billed (BLR 1,
+// BILL_NO the counter bill) once the counter sale bills its table, cancelled (QTY and
+// AMOUNT 0) by CANCEL. A dining table's BNR is 1 exactly while the table has an open
+// line with an amount: every writer of KOT lines sets it again from the lines.
+namespace trading::kot {
+
+struct KotLine
+{
+    double SL = 0;
+    double ICODE = 0;
+    QString ITEM;
+    double QTY = 0;
+    double RATE = 0;
+    double AMOUNT = 0;
+    double TAX = 0;
+
+    bool operator==(const KotLine&) const = default;
+};
+
+struct KotOrder
+{
+    qint64 number = 0;
+    QDate date;
+    qint64 table = 0;
+    QString waiter;
+    QString time; // "hh:mm:ss", the same on every line of one save
+    QList<KotLine> lines;
+};
+
+// The screen's line set KOTLINES (and its print copy): SL, ICODE, ITEM, QTY, RATE,
+// AMOUNT, TAX, holding one blank line.
+RecordSet KOTLINES();
+// The lines of the set that are stored and printed: those whose AMOUNT is above 0.
+QList<KotLine> linesOf(const RecordSet& set);
+
+// A line's amount: rate x quantity to the whole rupee, a half going to the even
+// neighbour (12.5 x 3 gives 38, 2.5 x 1 gives 2). Not bounded to 16 bits.
+double lineAmount(double rate, double qty);
+
+// What SAVECHK found: the first message, the box the focus goes to, and the set with
+// every empty or negative tax made 0.
+struct SaveCheck
+{
+    enum Focus { None, Number, Date, Table, Waiter };
+    bool ok = true;
+    QString message;
+    Focus focus = None;
+};
+SaveCheck SAVECHK(const QString& number, const QString& date, const QString& table, const QString& waiter,
+                  RecordSet& lines);
+
+// BILLGEON: one more than the highest stored order number; 1 for none.
+Result<qint64> nextNumber(QSqlDatabase db);
+
+// Stores the order in one unit of work and returns the number it is stored under. A
+// correction (loaded from that number) replaces the stored rows of its number; a new
+// order whose number is taken meanwhile takes the next free one. Only lines with an
+// amount are written; the tables the order leaves and joins get their BNR again.
+Result<qint64> saveKot(db::Tx& tx, const KotOrder& order, billnumber::LoadedFrom loaded);
+
+// CANCEL: QTY and AMOUNT 0 on every row of the order; BLR and BILL_NO stay. The
+// Status's rows() is the number of rows changed (0: no such order, nothing changed).
+Status cancelKot(db::Tx& tx, qint64 number);
+
+// The stored order of that number, its lines by SL_NO; none when it has no row.
+Result<std::optional<KotOrder>> loadKot(QSqlDatabase db, qint64 number);
+
+// The counter sale's billing of a table: every open line of the table (BLR 0) gets the
+// bill number and BLR 1, across all order numbers; the table's BNR follows.
+Status billTable(db::Tx& tx, qint64 table, qint64 billNo);
+
+// BNR of the table set again from its lines: 1 while an open line with an amount is left.
+Status refreshTableFlag(db::Tx& tx, qint64 table);
+
+} // namespace trading::kot
