@@ -5,6 +5,7 @@
 #include "trading/frmdis.h"
 #include "trading/frmprrad.h"
 #include "trading/frmpur2.h"
+#include "trading/vatbillform.h"
 
 void registerTradingForms()
 {
@@ -13,4 +14,7 @@ void registerTradingForms()
     registerForm<FRMCNV>();
     registerForm<FRMPRRAD>();
     registerForm<r>();
+    registerForm<FRMPURN>();
+    registerForm<FRMSRRN>();
+    registerForm<FRMPRRN>();
 }
