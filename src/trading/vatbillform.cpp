@@ -360,13 +360,7 @@ void VatBillForm::codeEnter()
 
 void VatBillForm::takeNewAccount(const QString& name, const QStringList& address)
 {
-    Party p;
-    p.name = name;
-    p.add1 = address.value(0);
-    p.add2 = address.value(1);
-    p.add3 = address.value(2);
-    p.PartyLst = app().PartyGstin;
-    setParty(p);
+    setParty(newAccountParty(name, address, app().PartyGstin));
     wlist->addItem(name);
     wlist->hide();
     TXTAD1->setFocus(Qt::OtherFocusReason);

@@ -78,14 +78,10 @@ void VatBillForm::PRT1()
 
 void VatBillForm::numberEntered()
 {
-    const QString text = TXTKOT->text();
-    const qint64 number = billload::billNumberOf(text);
-    if (number <= 0 || m_doc.names(text)) {
+    const qint64 number = m_doc.toLoad(TXTKOT->text());
+    if (number <= 0)
         TXTKOT->setText(m_doc.boxText());
-        txtdt->setFocus(Qt::TabFocusReason);
-        return;
-    }
-    if (loadNumber(number))
+    if (number <= 0 || loadNumber(number))
         txtdt->setFocus(Qt::TabFocusReason);
 }
 
@@ -97,9 +93,8 @@ void VatBillForm::openBill(qint64 number)
 
 bool VatBillForm::loadNumber(qint64 number)
 {
-    if (unsaved() &&
-        MessageBox::show(QStringLiteral("THE BILL ON THE SCREEN IS NOT SAVED. LOAD BILL NO %1 IN ITS PLACE?").arg(number),
-                         MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes) {
+    if (unsaved() && MessageBox::show(billload::loadOverUnsavedQuestion(number), MessageBox::YesNo,
+                                      MessageBox::Question) != MessageBox::Yes) {
         TXTKOT->setText(m_doc.boxText());
         return false;
     }

@@ -49,6 +49,19 @@ TEST(VatFooter, TheWorkedBillAndItsTexts)
     EXPECT_TRUE(f.payBoxZero);
     EXPECT_EQ(f.TXTDUES, QStringLiteral("3460"));
 
+    // The purchase return's worked bill: 2 % off 10,450.50, slabs 6,000 at 5 and 4,450.50
+    // at 12.5, CST 2 on the gross 10,450 (a half to the even), freight - 100, 5,000 paid.
+    const VatFooter ret = vatSUNCAL({row("A", "6,000.00", "5"), row("B", "4,450.50", "12.5")},
+                                    {"2", "2", "-", "100", 5000, 0});
+    EXPECT_DOUBLE_EQ(ret.DISPAM, 209.01);
+    EXPECT_EQ(ret.BillGross, 10450);
+    EXPECT_EQ(ret.GrossLessDisc, 10241);
+    EXPECT_EQ(ret.vatAmt[1], 556);
+    EXPECT_EQ(ret.CstAmt, 209);
+    EXPECT_EQ(ret.NETAMT, 11206);
+    EXPECT_EQ(ret.TXTDUES, QStringLiteral("6206"));
+    EXPECT_EQ(ret.lbltot, QStringLiteral("10,450.50"));
+
     const VatFooter none = vatSUNCAL({row("A", "100", "")}, {});
     EXPECT_EQ(none.VatText, QStringLiteral("Vat on on Rs.0 @0 % Rs.0"));
     EXPECT_TRUE(none.CstText.isEmpty());

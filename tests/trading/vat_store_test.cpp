@@ -107,6 +107,29 @@ TEST_F(VatStore, APurchaseLandsWholeByNameAndBalances)
               (QList<QStringList>{{"Purchase Account", "Purchase"}, {"FARMER'S DEPOT", "Sundry Creditors"}}));
 }
 
+// Bill 12: Paint, 2 at 1,500.00, 5 %; 1,000 paid of 3,150.
+TEST_F(VatStore, BillTwelveIsStoredUnderItsNumber)
+{
+    VatBill b;
+    b.proposedNo = 12;
+    b.date = QDate(2024, 3, 5);
+    b.party.name = QStringLiteral("PAINT HOUSE");
+    b.rows = {{"Paint", "2", "1,500.00", "3,000.00", "5", ""}};
+    b.entry.payment = 1000;
+    b.payAccount = QStringLiteral("CASH");
+    const auto saved = save(vatPurchase(), b);
+    ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
+    EXPECT_EQ(saved->billNo, 12);
+    EXPECT_EQ(rows("PUR", {"BILL_NO", "BILL_DT", "SL", "QTY", "RATE", "AMOUNT", "TAX", "frpm", "framt"}),
+              (QList<QStringList>{{"12", "2024-03-05", "1", "2", "1500", "3000", "5", "-", "0"}}));
+    EXPECT_EQ(rows("DPUR", {"GROSS", "NET_AMOUNT", "PAYMENT", "DUES", "DTX1_ON", "DTX1_PER", "DTX1_AMT"}),
+              (QList<QStringList>{{"3000", "3150", "1000", "2150", "3000", "5", "150"}}));
+    EXPECT_EQ(rows("LEDGER", {"PBILL_NO", "NAME", "DEBIT", "CREDIT", "m_group"}),
+              (QList<QStringList>{{"12", "Purchase Account", "3150", "0", "Purchase"},
+                                  {"12", "CASH", "0", "1000", "Cash in Hands"},
+                                  {"12", "PAINT HOUSE", "0", "2150", "Sundry Creditors"}}));
+}
+
 TEST_F(VatStore, EachKindPostsOnItsOwnSidesAndBalancesForEveryPayment)
 {
     struct Case
