@@ -63,6 +63,7 @@ const VatKind& vatSaleReturn()
                          "Sundry Debtors", VatSide::AccountDebited, "SALE RETURN BILL_NO NOT FOUND ",
                          "SAVE SALES RETURN INVOICE", "SALE RETURN BILL", "SALES RETURN");
         c.codeQuantity = 1;
+        c.referenceCaption = QStringLiteral("CHQ/DD NO");
         return c;
     }();
     return k;

@@ -35,6 +35,8 @@ struct VatKind
     QString printTitle;    // the invoice's title
     QString callerTag;     // the word the item and account masters are opened with
     QString notSaved;      // the prefix of a failed save's message
+    // The caption of the footer's reference box: the party's bill, or the cheque.
+    QString referenceCaption = QStringLiteral("PARTY BILL NO");
     // The quantity an item picked by its code starts with (by its name: 0).
     double codeQuantity = 0;
 };

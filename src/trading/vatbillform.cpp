@@ -67,7 +67,7 @@ void VatBillForm::buildHeader()
 void VatBillForm::buildFooter()
 {
     const QFont f = controls::sansSerif(9.75, true);
-    controls::label(this, "Label10", QStringLiteral("PARTY BILL NO"), {240, 5400, 1500, 300});
+    controls::label(this, "Label10", m_kind.referenceCaption, {240, 5400, 1500, 300});
     TXTCHQDD = controls::box(this, "TXTCHQDD", {1800, 5360, 2000, 372}, f);
     controls::label(this, "Label11", QStringLiteral("DATE"), {240, 5850, 1500, 300});
     TXTBKDT = controls::box(this, "TXTBKDT", {1800, 5810, 2000, 372}, f);
