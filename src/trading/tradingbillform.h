@@ -8,6 +8,7 @@
 #include "trading/line_popups.h"
 #include "trading/purchase_load.h"
 #include "trading/trading_bill.h"
+#include "trading/trading_kind.h"
 
 #include <QStringList>
 #include <cstdint>
@@ -44,7 +45,7 @@ public:
         QString caption;
         // The opened-from-list flag of this bill.
         int16_t AppState::*openFlag;
-        // The year's line table: the bill numbers and the last rates are read there.
+        // The year's line table the last rates are read from.
         QString linesTable;
         // The word the account and sundry masters hand back by.
         QString callerWord;
@@ -52,8 +53,8 @@ public:
         QString zeroRate;
         // The price caption of the price pop-up.
         QString priceCaption;
-        // The year's totals table: its numbers count with the line table's.
-        QString totalsTable = {};
+        // Where the bill is stored and posted, and how its messages name it.
+        const trading::TradingKind* kind = nullptr;
     };
 
     explicit TradingBillForm(Config config);
