@@ -7,28 +7,10 @@ namespace trading {
 
 namespace {
 
-VatKind kind(const char* form, const char* caption, const char* lines, const char* totals, const char* column,
-             const char* typeWord, const char* account, const char* group, const char* partyGroup, VatSide side,
-             const char* notFound, const char* ask, const char* what, const char* title)
+VatKind kind(const char* form, const char* caption, const TradingKind& store, const char* ask, const char* title)
 {
-    VatKind k;
-    k.form = QLatin1String(form);
-    k.caption = QLatin1String(caption);
-    k.lines = QLatin1String(lines);
-    k.totals = QLatin1String(totals);
-    k.numberColumn = QLatin1String(column);
-    k.typeWord = QLatin1String(typeWord);
-    k.account = QLatin1String(account);
-    k.accountGroup = QLatin1String(group);
-    k.partyGroup = QLatin1String(partyGroup);
-    k.side = side;
-    k.notFound = QLatin1String(notFound);
-    k.askSave = QLatin1String(ask);
-    k.what = QLatin1String(what);
-    k.printTitle = QLatin1String(title);
-    k.callerTag = QStringLiteral("VAT ") + k.typeWord;
-    k.notSaved = QStringLiteral("THE ") + k.what + QStringLiteral(" WAS NOT SAVED: ");
-    return k;
+    return VatKind{QLatin1String(form), QLatin1String(caption), store,           QLatin1String(ask),
+                   QLatin1String(title), QStringLiteral("VAT ") + store.typeWord};
 }
 
 // A cell's number as its text reads: digits and points up to the first blank.
@@ -47,21 +29,31 @@ void setCell(QStringList& row, int column, const QString& text)
 
 } // namespace
 
+// The VAT bills are stored as the GST bills of their kind; only the returns post under
+// a type word of their own.
 const VatKind& vatPurchase()
 {
-    static const VatKind k = kind("FRMPURN", "PURCHASE", "PUR", "DPUR", "PBILL_NO", "PURCHASE", "Purchase Account",
-                                  "Purchase", "Sundry Creditors", VatSide::AccountDebited,
-                                  "PURCHASE BILL_NO NOT FOUND  ", "SAVE PURCHASE INVOICE", "PURCHASE BILL",
-                                  "PURCHASE INVOICE");
+    static const VatKind k = kind("FRMPURN", "PURCHASE", GstPurchase, "SAVE PURCHASE INVOICE", "PURCHASE INVOICE");
     return k;
 }
 
 const VatKind& vatSaleReturn()
 {
     static const VatKind k = [] {
-        VatKind c = kind("FRMSRRN", "SALE RETURN", "SRR", "DSRR", "SRBILL_NO", "SALES RETURN", "Sales Return", "Sales",
-                         "Sundry Debtors", VatSide::AccountDebited, "SALE RETURN BILL_NO NOT FOUND ",
-                         "SAVE SALES RETURN INVOICE", "SALE RETURN BILL", "SALES RETURN");
+        const TradingKind store{.linesTable = QStringLiteral("SRR"),
+                                .sundryTable = QStringLiteral("SRSUND"),
+                                .totalsTable = QStringLiteral("DSRR"),
+                                .numberColumn = QStringLiteral("SRBILL_NO"),
+                                .typeWord = QStringLiteral("SALES RETURN"),
+                                .account = QStringLiteral("Sales Return"),
+                                .accountGroup = QStringLiteral("Sales"),
+                                .accountSide = Side::Debit,
+                                .partyGroup = QStringLiteral("Sundry Debtors"),
+                                .what = QStringLiteral("SALE RETURN BILL"),
+                                .notFound = QStringLiteral("SALE RETURN BILL_NO NOT FOUND "),
+                                .notSaved = QStringLiteral("THE SALE RETURN WAS NOT SAVED: "),
+                                .spareColumn = QStringLiteral("D_SPARE")};
+        VatKind c = kind("FRMSRRN", "SALE RETURN", store, "SAVE SALES RETURN INVOICE", "SALES RETURN");
         c.codeQuantity = 1;
         c.referenceCaption = QStringLiteral("CHQ/DD NO");
         return c;
@@ -71,10 +63,11 @@ const VatKind& vatSaleReturn()
 
 const VatKind& vatPurchaseReturn()
 {
-    static const VatKind k = kind("FRMPRRN", "PURCHASE RETURN", "PRR", "DPRR", "PRBILL_NO", "PURCHASE RETURN",
-                                  "Purchase Return", "Purchase", "Sundry Creditors", VatSide::AccountCredited,
-                                  "PURCHASE RETURN BILL_NO NOT FOUND  ", "SAVE PURCHASE RETURN INVOICE",
-                                  "PURCHASE RETURN BILL", "PURCHASE RETURN");
+    static const VatKind k = [] {
+        TradingKind store = GstPurchaseReturn;
+        store.typeWord = QStringLiteral("PURCHASE RETURN");
+        return kind("FRMPRRN", "PURCHASE RETURN", store, "SAVE PURCHASE RETURN INVOICE", "PURCHASE RETURN");
+    }();
     return k;
 }
 

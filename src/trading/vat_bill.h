@@ -2,6 +2,7 @@
 
 #include "trading/gst_totals.h"
 #include "trading/trading_bill.h"
+#include "trading/trading_kind.h"
 
 #include <QDate>
 #include <QList>
@@ -15,26 +16,16 @@
 // configured by a VatKind; nothing here knows a widget.
 namespace trading {
 
-// Which side the bill's own account takes: a purchase or a sales return is debited
-// with the net (payment account and party credited); a purchase return is credited.
-enum class VatSide { AccountDebited, AccountCredited };
-
+// A kind of VAT bill: where and how the trading store keeps it (tables, LEDGER column
+// and type word, account and side, party group, messages), and the screen's texts.
 struct VatKind
 {
-    QString form;          // the screen's name ("FRMPURN")
-    QString caption;       // its caption ("PURCHASE")
-    QString lines, totals; // the year's tables, shared with the GST bill of the kind
-    QString numberColumn;  // the LEDGER column of the bill's number
-    QString typeWord;      // LEDGER etype
-    QString account, accountGroup; // the bill's own account, added on first use
-    QString partyGroup;    // the group of a party added on first use
-    VatSide side = VatSide::AccountDebited;
-    QString notFound;      // the reload of a number that is no bill of this kind
-    QString askSave;       // the save's question
-    QString what;          // the bill in the number box's messages ("PURCHASE BILL")
-    QString printTitle;    // the invoice's title
-    QString callerTag;     // the word the item and account masters are opened with
-    QString notSaved;      // the prefix of a failed save's message
+    QString form;       // the screen's name ("FRMPURN")
+    QString caption;    // its caption ("PURCHASE")
+    TradingKind store;
+    QString askSave;    // the save's question
+    QString printTitle; // the invoice's title
+    QString callerTag;  // the word the item and account masters are opened with
     // The caption of the footer's reference box: the party's bill, or the cheque.
     QString referenceCaption = QStringLiteral("PARTY BILL NO");
     // The quantity an item picked by its code starts with (by its name: 0).

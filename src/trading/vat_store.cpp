@@ -1,6 +1,5 @@
 #include "trading/vat_store.h"
 
-#include "accounts/income_account.h"
 #include "accounts/posting.h"
 #include "common/billload.h"
 #include "core/numtext.h"
@@ -29,30 +28,7 @@ double positive(const QStringList& row, int column)
 // The party's bill number lives in d_pty_bill where the table has it, else in noteS.
 QString partyBillColumn(const VatKind& k)
 {
-    return k.totals == QLatin1String("DPUR") ? QStringLiteral("d_pty_bill") : QStringLiteral("noteS");
-}
-
-Result<bool> held(QSqlDatabase db, int yearCode, const QString& base, qint64 n)
-{
-    const auto row = db::selectFirst(db, table(yearCode, base), {{QStringLiteral("BILL_NO")}, {db::eq("BILL_NO", n)}});
-    if (!row)
-        return row.status();
-    return row->has_value();
-}
-
-Result<qint64> numberFor(db::Tx& tx, int yearCode, const VatKind& k, qint64 proposed, billnumber::LoadedFrom loaded)
-{
-    if (loaded.any())
-        return loaded.number();
-    if (proposed > 0) {
-        const auto inLines = held(tx.db(), yearCode, k.lines, proposed);
-        const auto inTotals = held(tx.db(), yearCode, k.totals, proposed);
-        if (!inLines || !inTotals)
-            return !inLines ? inLines.status() : inTotals.status();
-        if (!*inLines && !*inTotals)
-            return proposed;
-    }
-    return nextVatNumber(tx, yearCode, k);
+    return k.store.keepsPartyBill ? QStringLiteral("d_pty_bill") : QStringLiteral("noteS");
 }
 
 db::Values lineValues(qint64 billNo, const VatKind& k, const VatBill& b, const VatFooter& f, int sl,
@@ -69,8 +45,8 @@ db::Values lineValues(qint64 billNo, const VatKind& k, const VatBill& b, const V
                  {"MOBILE", text(p.PartyMobile)}, {"FAX", text(p.PartyFax)}, {"EMAIL", text(p.PartyEmail)},
                  {"LST", text(p.PartyLst)}, {"CST", text(p.PartyCst)},  {"TIN", text(p.PartyTin)},
                  {Mark, f.frpm},            {"framt", f.framt},         {"Dsdisp", f.DISP},
-                 {"DIT_SL", orBlank(vatCell(row, VSerial))}};
-    if (k.lines == QLatin1String("PUR"))
+                 {"DIT_SL", orBlank(vatCell(row, VSerial))}, {k.store.spareColumn, Blank}};
+    if (k.store.keepsPartyBill)
         v << qMakePair(QStringLiteral("d_pty_bill"), QVariant(orBlank(b.partyBill)));
     return v;
 }
@@ -95,64 +71,21 @@ db::Values totalsValues(qint64 billNo, const VatKind& k, const VatBill& b, const
     return v;
 }
 
-Result<QString> groupOf(QSqlDatabase db, int yearCode, const QString& account)
+// The bill's account takes the net, the payment account the payment and the party the
+// dues on the other side (an excess payment on the account's side), as every trading
+// bill posts; the payment and party rows name the party's bill.
+Status post(db::Tx& tx, int yearCode, const VatKind& k, const VatBill& b, const VatFooter& f, qint64 billNo)
 {
-    const auto row = db::selectFirst(db, table(yearCode, QStringLiteral("ACCOUNT")),
-                                     {{QStringLiteral("AC_GROUP")}, {db::eq(QStringLiteral("NAME"), account)}});
-    if (!row)
-        return row.status();
-    if (!row->has_value())
-        return Result<QString>::failure(NoPaymentMode);
-    return (*row)->value(0).toString();
-}
-
-// The bill's own account takes the net, the payment account the payment and the party
-// the dues on the other side (an excess payment on the account's side), so the rows
-// balance to the rupee.
-Result<QList<accounts::Posting>> postings(db::Tx& tx, int yearCode, const VatKind& k, const VatBill& b,
-                                          const VatFooter& f, qint64 billNo)
-{
-    accounts::Posting like;
-    like.date = b.date;
-    like.docNo = billNo;
-    like.numberColumn = k.numberColumn;
-    like.typeWord = k.typeWord;
-    like.party = orBlank(b.party.name);
-    const bool debited = k.side == VatSide::AccountDebited;
-    const auto row = [&](const QString& account, const QString& group, double amount, bool accountSide) {
-        accounts::Posting p = like;
-        p.account = account;
-        p.group = group;
-        const bool debit = accountSide == debited;
-        (debit ? p.debit : p.credit) = amount;
-        return p;
-    };
-    if (Status s = accounts::ensureAccount(tx, yearCode, k.account, k.accountGroup); !s)
-        return s;
-    QList<accounts::Posting> rows{row(k.account, k.accountGroup, double(f.NETAMT), true)};
-    if (f.payment > 0) {
-        const auto g = groupOf(tx.db(), yearCode, b.payAccount.trimmed());
-        if (!g)
-            return g.status();
-        rows << row(b.payAccount.trimmed(), *g, double(f.payment), false);
-        rows.last().narration = orBlank(b.partyBill);
-    }
-    if (f.dues != 0) {
-        if (Status s = accounts::ensureAccount(tx, yearCode, like.party, k.partyGroup); !s)
-            return s;
-        const auto g = groupOf(tx.db(), yearCode, like.party);
-        rows << row(like.party, g ? *g : k.partyGroup, double(std::abs(f.dues)), f.dues < 0);
-        rows.last().narration = orBlank(b.partyBill);
-    }
-    return rows;
-}
-
-Status removeRows(db::Tx& tx, int yearCode, const VatKind& k, qint64 billNo)
-{
-    for (const QString& base : {k.lines, k.totals})
-        if (Status s = db::remove(tx, table(yearCode, base), {db::eq(QStringLiteral("BILL_NO"), billNo)}); !s)
-            return s;
-    return accounts::unpost(tx, yearCode, accounts::PostedDocument{k.numberColumn, billNo, k.typeWord});
+    const auto money = tradingMoney(tx, k.store, yearCode,
+                                    PurchaseMoney{b.date, billNo, orBlank(b.party.name), {}, double(f.NETAMT),
+                                                  f.payment, b.payAccount.trimmed(), {}},
+                                    f.dues);
+    if (!money)
+        return money.status();
+    QList<accounts::Posting> rows = tradingPostings(k.store, *money);
+    for (int i = 1; i < rows.size(); ++i)
+        rows[i].narration = orBlank(b.partyBill);
+    return accounts::post(tx, yearCode, rows);
 }
 
 Result<SavedVat> write(db::Tx& tx, int yearCode, const VatKind& k, const VatBill& b, billnumber::LoadedFrom loaded)
@@ -167,25 +100,22 @@ Result<SavedVat> write(db::Tx& tx, int yearCode, const VatKind& k, const VatBill
         return Result<SavedVat>::failure(NoPaymentMode);
     if (s.footer.totals.slabs.tooManyRates())
         return Result<SavedVat>::failure(FifthRateText);
-    const auto number = numberFor(tx, yearCode, k, b.proposedNo, loaded);
+    const auto number = tradingNumberAtSave(tx, k.store, yearCode, b.proposedNo, loaded);
     if (!number)
         return number.status();
     s.billNo = *number;
-    if (Status r = removeRows(tx, yearCode, k, s.billNo); !r)
+    if (Status r = removeTradingRows(tx, k.store, yearCode, s.billNo); !r)
         return r;
     for (int i = 0; i < b.rows.size(); ++i)
         if (vatStored(b.rows[i])) {
             ++s.lines;
-            if (Status w = db::insert(tx, table(yearCode, k.lines), lineValues(s.billNo, k, b, s.footer, i + 1, b.rows[i]));
+            if (Status w = db::insert(tx, table(yearCode, k.store.linesTable), lineValues(s.billNo, k, b, s.footer, i + 1, b.rows[i]));
                 !w)
                 return w;
         }
-    if (Status w = db::insert(tx, table(yearCode, k.totals), totalsValues(s.billNo, k, b, s.footer)); !w)
+    if (Status w = db::insert(tx, table(yearCode, k.store.totalsTable), totalsValues(s.billNo, k, b, s.footer)); !w)
         return w;
-    const auto rows = postings(tx, yearCode, k, b, s.footer, s.billNo);
-    if (!rows)
-        return rows.status();
-    if (Status p = accounts::post(tx, yearCode, *rows); !p)
+    if (Status p = post(tx, yearCode, k, b, s.footer, s.billNo); !p)
         return p;
     return s;
 }
@@ -194,13 +124,7 @@ Result<SavedVat> write(db::Tx& tx, int yearCode, const VatKind& k, const VatBill
 
 Result<qint64> nextVatNumber(db::Tx& tx, int yearCode, const VatKind& kind)
 {
-    const auto lines = db::nextNumber(tx, table(yearCode, kind.lines), QStringLiteral("BILL_NO"));
-    const auto totals = db::nextNumber(tx, table(yearCode, kind.totals), QStringLiteral("BILL_NO"));
-    if (!lines)
-        return lines;
-    if (!totals)
-        return totals;
-    return std::max(*lines, *totals);
+    return nextTradingNumber(tx, kind.store, yearCode);
 }
 
 Result<SavedVat> saveVat(db::Tx& tx, int yearCode, const VatKind& kind, const VatBill& bill,
@@ -209,18 +133,18 @@ Result<SavedVat> saveVat(db::Tx& tx, int yearCode, const VatKind& kind, const Va
     static const QStringList refusals{DateNotCorrect, NoBillLine, NoPaymentMode, FifthRateText, accounts::Unbalanced};
     db::Tx inner(tx.db());
     if (!inner.ok())
-        return Result<SavedVat>::failure(kind.notSaved + inner.status().error());
+        return Result<SavedVat>::failure(kind.store.notSaved + inner.status().error());
     Result<SavedVat> saved = write(inner, yearCode, kind, bill, loaded);
     if (!saved)
-        return refusals.contains(saved.error()) ? saved : Result<SavedVat>::failure(kind.notSaved + saved.error());
+        return refusals.contains(saved.error()) ? saved : Result<SavedVat>::failure(kind.store.notSaved + saved.error());
     if (Status c = inner.commit(); !c)
-        return Result<SavedVat>::failure(kind.notSaved + c.error());
+        return Result<SavedVat>::failure(kind.store.notSaved + c.error());
     return saved;
 }
 
 Result<std::optional<VatBill>> loadVat(QSqlDatabase db, int yearCode, const VatKind& kind, qint64 billNo)
 {
-    const auto stored = billload::readStoredBill(db, yearCode, {kind.lines, kind.totals}, billNo);
+    const auto stored = billload::readStoredBill(db, yearCode, {kind.store.linesTable, kind.store.totalsTable}, billNo);
     if (!stored)
         return stored.status();
     if (stored->lines.isEmpty() || stored->lines.first().value(Mark).isNull())

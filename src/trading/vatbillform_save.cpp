@@ -35,10 +35,10 @@ void VatBillForm::SAVE()
     b.time = numtext::longTimeText(QTime::currentTime());
     db::Tx tx(db::data());
     Result<SavedVat> saved = tx.ok() ? saveVat(tx, app().YearCode, m_kind, b, m_doc.savesOver())
-                                     : Result<SavedVat>::failure(m_kind.notSaved + tx.status().error());
+                                     : Result<SavedVat>::failure(m_kind.store.notSaved + tx.status().error());
     if (saved)
         if (Status c = tx.commit(); !c)
-            saved = Result<SavedVat>::failure(m_kind.notSaved + c.error());
+            saved = Result<SavedVat>::failure(m_kind.store.notSaved + c.error());
     if (!saved) {
         MessageBox::show(saved.error(), MessageBox::OkOnly, MessageBox::Exclamation);
         return;
@@ -100,7 +100,7 @@ bool VatBillForm::loadNumber(qint64 number)
     }
     const auto stored = loadVat(db::data(), app().YearCode, m_kind, number);
     if (!stored || !stored->has_value()) {
-        MessageBox::show(stored ? m_kind.notFound : stored.error());
+        MessageBox::show(stored ? m_kind.store.notFound : stored.error());
         TXTKOT->setText(m_doc.boxText());
         return false;
     }

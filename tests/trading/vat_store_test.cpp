@@ -5,6 +5,7 @@
 #include "db/sql.h"
 #include "db/tx.h"
 #include "testenv.h"
+#include "trading/purchase_load.h"
 #include "trading/purchase_store.h"
 #include "trading/vat_store.h"
 
@@ -102,7 +103,7 @@ TEST_F(VatStore, APurchaseLandsWholeByNameAndBalances)
                             {"1", "0", "0", "1", "2024-03-05", "CASH", "INV-7", "0", "1000", "Cash in Hands",
                              "PURCHASE", "FARMER'S DEPOT"},
                             {"1", "0", "0", "1", "2024-03-05", "FARMER'S DEPOT", "INV-7", "0", "2110",
-                             "Sundry Creditors", "PURCHASE", "FARMER'S DEPOT"}}));
+                             "Sundry Creditors", "PURCHASE", "Purchase Account"}}));
     EXPECT_EQ(tableRows(env.db(), yt("ACCOUNT"), {"NAME", "AC_GROUP"}, "WHERE NAME <> 'CASH'"),
               (QList<QStringList>{{"Purchase Account", "Purchase"}, {"FARMER'S DEPOT", "Sundry Creditors"}}));
 }
@@ -155,9 +156,9 @@ TEST_F(VatStore, EachKindPostsOnItsOwnSidesAndBalancesForEveryPayment)
         const auto saved = save(*c.kind, b, billnumber::LoadedFrom(1));
         ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
         QList<std::tuple<QString, double, double>> got;
-        for (const QStringList& r : rows("LEDGER", {"NAME", "DEBIT", "CREDIT", "etype", c.kind->numberColumn})) {
+        for (const QStringList& r : rows("LEDGER", {"NAME", "DEBIT", "CREDIT", "etype", c.kind->store.numberColumn})) {
             got << std::tuple{r[0], r[1].toDouble(), r[2].toDouble()};
-            EXPECT_EQ(r[3], c.kind->typeWord);
+            EXPECT_EQ(r[3], c.kind->store.typeWord);
             EXPECT_EQ(r[4], QStringLiteral("1"));
         }
         EXPECT_EQ(got, c.rows);
@@ -215,6 +216,10 @@ TEST_F(VatStore, AGstBillsNumberIsNeverLoadedOrTaken)
     EXPECT_EQ(saved->billNo, 2);
     EXPECT_EQ(tableRows(env.db(), yt("PUR"), {"ITEM"}, "WHERE BILL_NO = 1"), (QList<QStringList>{{"GST ITEM"}}));
     EXPECT_EQ(ledger().mid(0, gstLedger.size()), gstLedger);
+    // Nor does the GST screen's loader take the VAT bill's number.
+    const auto gstView = loadPurchase(env.db(), Year, 2);
+    ASSERT_TRUE(gstView.ok());
+    EXPECT_FALSE(gstView->found || gstView->hasTotals);
 }
 
 TEST_F(VatStore, RefusalsAndAFailingInsertKeepTheStoredBill)
@@ -235,7 +240,7 @@ TEST_F(VatStore, RefusalsAndAFailingInsertKeepTheStoredBill)
                  .arg(yt("DPUR")));
     const auto failed = save(vatPurchase(), twoItems(), billnumber::LoadedFrom(1));
     ASSERT_FALSE(failed.ok());
-    EXPECT_TRUE(failed.error().startsWith(vatPurchase().notSaved)) << failed.error().toStdString();
+    EXPECT_TRUE(failed.error().startsWith(vatPurchase().store.notSaved)) << failed.error().toStdString();
     EXPECT_EQ(rows("PUR", {"SL"}).size(), 2);
     EXPECT_EQ(rows("DPUR", {"BILL_NO"}).size(), 1);
     EXPECT_EQ(ledger(), before);
