@@ -151,6 +151,12 @@ std::vector<MenuEntry> transaction()
         {"SAL", "KOTE", "KOT ENTRY", On, opens("FRMKOT")},
         // The counter sale opens on a new bill; a bill is handed over by OpenBillNo.
         {"SAL", "CSALE", "COUNTER SALE", On, opens("fmsale", newBill)},
+        // The VAT bills have no other way in: a menu of their own, each opening on the
+        // next number.
+        {"SAL", "VATB", "VAT BILL", On, {}},
+        {"VATB", "VATPUR", "PURCHASE", On, opens("FRMPURN")},
+        {"VATB", "VATSRR", "SALE RETURN", On, opens("FRMSRRN")},
+        {"VATB", "VATPRR", "PURCHASE RETURN", On, opens("FRMPRRN")},
         {"SAL", "PAY", "Payment", On, {}},
         {"PAY", "PAY1", "ADD", On, opens("FRMPAY", newBill)},
         {"PAY", "PAY2", "LIST", On, opens("FRMLIST", caller(callertag::FRMPAYLIST))},

@@ -115,6 +115,9 @@ Result<LoadedPurchase> loadTradingBill(QSqlDatabase db, const TradingKind& kind,
     const auto rows = billload::readStoredBill(db, yearCode, tables, billNo);
     if (!rows)
         return rows.status();
+    // A VAT bill of the same series (its lines carry a freight sign) is not this screen's.
+    if (!rows->lines.isEmpty() && !rows->lines.first().value(QStringLiteral("frpm")).isNull())
+        return LoadedPurchase{};
     const auto sundries = db::select(db, db::TableRef::year(yearCode, kind.sundryTable),
                                      {{}, {db::eq(QStringLiteral("BILL_NO"), billNo)}, {QStringLiteral("SL")}});
     if (!sundries)

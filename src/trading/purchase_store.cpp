@@ -174,23 +174,9 @@ db::Values totalsValues(const TradingKind& kind, const SavedPurchase& s, const P
 Result<PurchaseMoney> moneyOf(db::Tx& tx, const TradingKind& kind, int yearCode, const SavedPurchase& s,
                               const PurchaseBill& b, qint64 payment)
 {
-    PurchaseMoney m{b.date, s.billNo, orBlank(b.bill.party.name), {}, s.net, payment, b.payAccount, {}};
-    if (Status st = accounts::ensureAccount(tx, yearCode, kind.account, kind.accountGroup); !st)
-        return st;
-    if (s.dues != 0)
-        if (Status st = accounts::ensureAccount(tx, yearCode, m.party, kind.partyGroup); !st)
-            return st;
-    if (payment > 0) {
-        const auto g = groupOf(tx.db(), yearCode, b.payAccount.trimmed());
-        if (!g)
-            return Result<PurchaseMoney>::failure(g.error().isEmpty() ? NoPaymentMode : g.error());
-        m.payGroup = *g;
-    }
-    if (s.dues != 0) {
-        const auto g = groupOf(tx.db(), yearCode, m.party);
-        m.partyGroup = g ? *g : kind.partyGroup;
-    }
-    return m;
+    return tradingMoney(tx, kind, yearCode,
+                        PurchaseMoney{b.date, s.billNo, orBlank(b.bill.party.name), {}, s.net, payment, b.payAccount, {}},
+                        s.dues);
 }
 
 Status removeRows(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 billNo, int* found = nullptr)
@@ -265,6 +251,37 @@ Result<SavedPurchase> write(db::Tx& tx, const TradingKind& kind, int yearCode, c
 }
 
 } // namespace
+
+Result<PurchaseMoney> tradingMoney(db::Tx& tx, const TradingKind& kind, int yearCode, PurchaseMoney m, qint64 dues)
+{
+    if (Status st = accounts::ensureAccount(tx, yearCode, kind.account, kind.accountGroup); !st)
+        return st;
+    if (dues != 0)
+        if (Status st = accounts::ensureAccount(tx, yearCode, m.party, kind.partyGroup); !st)
+            return st;
+    if (m.payment > 0) {
+        const auto g = groupOf(tx.db(), yearCode, m.payAccount.trimmed());
+        if (!g)
+            return Result<PurchaseMoney>::failure(g.error().isEmpty() ? NoPaymentMode : g.error());
+        m.payGroup = *g;
+    }
+    if (dues != 0) {
+        const auto g = groupOf(tx.db(), yearCode, m.party);
+        m.partyGroup = g ? *g : kind.partyGroup;
+    }
+    return m;
+}
+
+Result<qint64> tradingNumberAtSave(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 proposed,
+                                   billnumber::LoadedFrom loaded)
+{
+    return numberFor(tx, kind, yearCode, proposed, loaded);
+}
+
+Status removeTradingRows(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 billNo)
+{
+    return removeRows(tx, kind, yearCode, billNo);
+}
 
 Result<qint64> nextTradingNumber(db::Tx& tx, const TradingKind& kind, int yearCode)
 {

@@ -4,6 +4,7 @@
 #include "core/result.h"
 #include "db/tx.h"
 #include "trading/trading_bill.h"
+#include "trading/purchase_postings.h"
 #include "trading/trading_kind.h"
 
 #include <QDate>
@@ -66,6 +67,15 @@ Result<SavedPurchase> saveTradingBill(db::Tx& tx, const TradingKind& kind, int y
 // changes nothing.
 Status deleteTradingBill(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 billNo);
 
+// The steps the VAT bills' store (vat_store) takes through this one, with rows of its own:
+// the number a save stores under (the loaded one; a new bill its proposed number while
+// free, else the next); the removal of a bill's rows and LEDGER rows before they are
+// written again; the money as posted, its groups read from ACCOUNT at save, the kind's
+// account and a party with dues added on first use.
+Result<qint64> tradingNumberAtSave(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 proposed,
+                                   billnumber::LoadedFrom loaded);
+Status removeTradingRows(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 billNo);
+Result<PurchaseMoney> tradingMoney(db::Tx& tx, const TradingKind& kind, int yearCode, PurchaseMoney money, qint64 dues);
 // The GST purchase bill's.
 Result<qint64> nextPurchaseNumber(db::Tx& tx, int yearCode);
 Result<SavedPurchase> savePurchase(db::Tx& tx, int yearCode, const PurchaseBill& bill, billnumber::LoadedFrom loaded);

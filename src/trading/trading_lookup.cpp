@@ -249,4 +249,15 @@ Result<QList<LastRate>> KOT_STAT(QSqlDatabase db, int yearCode, const QString& t
     return out;
 }
 
+Party newAccountParty(const QString& name, const QStringList& address, const QString& lst)
+{
+    Party p;
+    p.name = name;
+    p.add1 = address.value(0);
+    p.add2 = address.value(1);
+    p.add3 = address.value(2);
+    p.PartyLst = lst;
+    return p;
+}
+
 } // namespace trading

@@ -134,13 +134,7 @@ void TradingBillForm::codeEnter()
 
 void TradingBillForm::takeNewAccount(const QString& name, const QStringList& address)
 {
-    trading::Party p;
-    p.name = name;
-    p.add1 = address.value(0);
-    p.add2 = address.value(1);
-    p.add3 = address.value(2);
-    p.PartyLst = app().PartyGstin;
-    setParty(p);
+    setParty(trading::newAccountParty(name, address, app().PartyGstin));
     wlist->addItem(name);
     wlist->hide();
     TXTAD1->setFocus(Qt::OtherFocusReason);

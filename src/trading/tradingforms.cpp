@@ -9,6 +9,7 @@
 #include "trading/frmprr2.h"
 #include "trading/frmpur2.h"
 #include "trading/frmreg.h"
+#include "trading/vatbillform.h"
 
 void registerTradingForms()
 {
@@ -21,4 +22,7 @@ void registerTradingForms()
     registerForm<FRMREG>();
     registerForm<FRMKOT>();
     registerForm<fmsale>();
+    registerForm<FRMPURN>();
+    registerForm<FRMSRRN>();
+    registerForm<FRMPRRN>();
 }

@@ -45,7 +45,8 @@ const QStringList kMenuTargets = {
     "FRMNKOTOE", "FRMNKOTE", "FRMSRR2", "FRMPRR2", "FRMPUR2", "FRMPAY", "FRMNKOTR", "FRMJVNAD", "FRMCNAD",
     "FRMDT", "frmreg", "FRMRPL", "FRMADM", "FRMPRRAD", "r", "ssheet", "frmempmu", "Form3",
     "FRMEM", "FRMMSL", "frmpf", "frm6", "FRMBONUS",
-    "FRMKOT", "fmsale"};
+    "FRMKOT", "fmsale",
+    "FRMPURN", "FRMSRRN", "FRMPRRN"};
 
 } // namespace
 
@@ -98,6 +99,10 @@ TEST(MainMenu, TreeHasTheCaptionsAndFlagsUsersSee)
     // Kitchen orders and the counter sale have no other way in: their items show.
     for (const char* name : {"KOTE", "CSALE"})
         EXPECT_TRUE(item(mm, name)->isVisible()) << name;
+    // The VAT bills have no other way in: their menu shows.
+    for (const char* name : {"VATB", "VATPUR", "VATSRR", "VATPRR"})
+        EXPECT_TRUE(item(mm, name)->isVisible()) << name;
+    EXPECT_EQ(item(mm, "VATB")->text(), "VAT BILL");
     // The other-charges cancellation has no other way in: its menu item shows.
     EXPECT_TRUE(item(mm, "BLLIST")->isVisible());
     // The patient list has no other way in: its menu item shows.
@@ -205,6 +210,9 @@ TEST(MainMenu, EachItemSetsItsHandOverValuesAndShowsItsForm)
         {"PRRAD", "FRMPRRAD", {}},
         {"KOTE", "FRMKOT", {}},
         {"CSALE", "fmsale", {.OpenBillNo = 0}},
+        {"VATPUR", "FRMPURN", {}},
+        {"VATSRR", "FRMSRRN", {}},
+        {"VATPRR", "FRMPRRN", {}},
         {"SRRAD", "r", {}},
         {"PURADD", "FRMPUR2", {.OpenBillNo = 0, .PurOpen = 0}},
         {"PRLIST", "FRMLIST", {.CallerTag = "FRMPRLIST"}},
