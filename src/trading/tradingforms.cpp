@@ -5,6 +5,12 @@
 #include "trading/frmdis.h"
 #include "trading/frmprrad.h"
 #include "trading/frmpur2.h"
+#include "trading/frmslr15.h"
+#include "trading/frm_graph.h"
+#include "trading/frm_list_billcn.h"
+#include "trading/frmrpd.h"
+#include "trading/frmstock.h"
+#include "trading/frmstled.h"
 
 void registerTradingForms()
 {
@@ -13,4 +19,12 @@ void registerTradingForms()
     registerForm<FRMCNV>();
     registerForm<FRMPRRAD>();
     registerForm<r>();
+    registerForm<FRMSLR15>();
+    registerForm<FRM_GRAPH>();
+    registerForm<FRM_LIST_BILLCN>();
+    registerForm<FRMRPD>();
+    registerForm<FRMST_RP>();
+    registerForm<FRMSTOCK>();
+    registerForm<FRMSTOCKV>();
+    registerForm<FRMSTLED>();
 }
