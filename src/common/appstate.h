@@ -118,8 +118,8 @@ struct HandOverValues
     int16_t ReprintOn = 0;
     // -1 while a form holds its second record set open.
     int16_t RsOpen = 0;
-    // The item-wise sale register's mode word: "HSN" makes it HSN-wise, any other value
-    // item-wise; the sale register's ITEM WISE sets "ITEM".
+    // The GST register's item column: exactly "HSN" shows the HSN code, any other text the
+    // item name. The sale register's ITEM WISE sets "ITEM".
     QString Slr15Mode;
     QString TaxType;
     float VatPct = 0;

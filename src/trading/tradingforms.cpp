@@ -10,6 +10,12 @@
 #include "trading/frmpur2.h"
 #include "trading/frmreg.h"
 #include "trading/vatbillform.h"
+#include "trading/frmslr15.h"
+#include "trading/frm_graph.h"
+#include "trading/frm_list_billcn.h"
+#include "trading/frmrpd.h"
+#include "trading/frmstock.h"
+#include "trading/frmstled.h"
 
 void registerTradingForms()
 {
@@ -25,4 +31,12 @@ void registerTradingForms()
     registerForm<FRMPURN>();
     registerForm<FRMSRRN>();
     registerForm<FRMPRRN>();
+    registerForm<FRMSLR15>();
+    registerForm<FRM_GRAPH>();
+    registerForm<FRM_LIST_BILLCN>();
+    registerForm<FRMRPD>();
+    registerForm<FRMST_RP>();
+    registerForm<FRMSTOCK>();
+    registerForm<FRMSTOCKV>();
+    registerForm<FRMSTLED>();
 }
