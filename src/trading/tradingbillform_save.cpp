@@ -46,6 +46,12 @@ void TradingBillForm::SAVE(qint64 payment)
             TXTPAYMENT->setFocus(Qt::TabFocusReason);
         return;
     }
+    // The bill is still on the screen: printed under the number it was saved by.
+    if (m_config.asksToPrint &&
+        MessageBox::show(QStringLiteral("PRINT INVOICE"), MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes) {
+        TXTKOT->setText(QString::number(saved->billNo));
+        PRT1();
+    }
     BILLGEON();
     a.*m_config.openFlag = 0;
     txtdt->setFocus(Qt::TabFocusReason);

@@ -4,6 +4,7 @@
 #include "trading/frmcnv.h"
 #include "trading/frmdis.h"
 #include "trading/frmprrad.h"
+#include "trading/frmprr2.h"
 #include "trading/frmpur2.h"
 #include "trading/vatbillform.h"
 
@@ -17,4 +18,5 @@ void registerTradingForms()
     registerForm<FRMPURN>();
     registerForm<FRMSRRN>();
     registerForm<FRMPRRN>();
+    registerForm<FRMPRR2>();
 }
