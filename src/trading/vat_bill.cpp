@@ -33,26 +33,32 @@ void setCell(QStringList& row, int column, const QString& text)
 // a type word of their own.
 const VatKind& vatPurchase()
 {
-    static const VatKind k = kind("FRMPURN", "PURCHASE", GstPurchase, "SAVE PURCHASE INVOICE", "PURCHASE INVOICE");
+    static const VatKind k = [] {
+        VatKind c = kind("FRMPURN", "PURCHASE", GstPurchase, "SAVE PURCHASE INVOICE", "PURCHASE INVOICE");
+        c.rowDelete = VatRowDelete::Texts;
+        return c;
+    }();
     return k;
 }
 
 const VatKind& vatSaleReturn()
 {
     static const VatKind k = [] {
-        const TradingKind store{.linesTable = QStringLiteral("SRR"),
-                                .sundryTable = QStringLiteral("SRSUND"),
-                                .totalsTable = QStringLiteral("DSRR"),
-                                .numberColumn = QStringLiteral("SRBILL_NO"),
-                                .typeWord = QStringLiteral("SALES RETURN"),
-                                .account = QStringLiteral("Sales Return"),
-                                .accountGroup = QStringLiteral("Sales"),
-                                .accountSide = Side::Debit,
-                                .partyGroup = QStringLiteral("Sundry Debtors"),
-                                .what = QStringLiteral("SALE RETURN BILL"),
-                                .notFound = QStringLiteral("SALE RETURN BILL_NO NOT FOUND "),
-                                .notSaved = QStringLiteral("THE SALE RETURN WAS NOT SAVED: "),
-                                .spareColumn = QStringLiteral("D_SPARE")};
+        // Stored as the GST sales return is: its tables, number column and sides.
+        TradingKind store = GstPurchase;
+        store.linesTable = QStringLiteral("SRR");
+        store.sundryTable = QStringLiteral("SRSUND");
+        store.totalsTable = QStringLiteral("DSRR");
+        store.numberColumn = QStringLiteral("SRBILL_NO");
+        store.typeWord = QStringLiteral("SALES RETURN");
+        store.account = QStringLiteral("Sales Return");
+        store.accountGroup = QStringLiteral("Sales");
+        store.partyGroup = QStringLiteral("Sundry Debtors");
+        store.what = QStringLiteral("SALE RETURN BILL");
+        store.notFound = QStringLiteral("SALE RETURN BILL_NO NOT FOUND ");
+        store.notSaved = QStringLiteral("THE SALE RETURN WAS NOT SAVED: ");
+        store.keepsPartyBill = false;
+        store.spareColumn = QStringLiteral("D_SPARE");
         VatKind c = kind("FRMSRRN", "SALE RETURN", store, "SAVE SALES RETURN INVOICE", "SALES RETURN");
         c.codeQuantity = 1;
         c.referenceCaption = QStringLiteral("CHQ/DD NO");
@@ -175,17 +181,24 @@ void vatFillItem(QStringList& row, const QString& name, double qty, double price
     setCell(row, VTax, numtext::plainNumber(tax));
 }
 
-void vatROWDEL(QList<QStringList>& rows, int row)
+void vatROWDEL(QList<QStringList>& rows, int row, VatRowDelete how)
 {
     if (row < 0 || row >= rows.size())
         return;
+    const int lastCell = how == VatRowDelete::Texts ? VTax : VSerial;
+    const auto moved = [how](const QStringList& from, int c) {
+        const bool number = c == VQty || c == VRate || c == VAmount;
+        if (how == VatRowDelete::Texts || !number || vatCell(from, c).isEmpty())
+            return vatCell(from, c);
+        return numtext::plainNumber(numtext::cellValue(vatCell(from, c)));
+    };
     int last = row;
     for (int y = row + 1; y < rows.size() && !vatCell(rows[y], VDesc).trimmed().isEmpty(); ++y) {
-        for (int c = VDesc; c <= VTax; ++c)
-            setCell(rows[y - 1], c, vatCell(rows[y], c));
+        for (int c = VDesc; c <= lastCell; ++c)
+            setCell(rows[y - 1], c, moved(rows[y], c));
         last = y;
     }
-    for (int c = VDesc; c <= VTax; ++c)
+    for (int c = VDesc; c <= lastCell; ++c)
         setCell(rows[last], c, QString());
 }
 

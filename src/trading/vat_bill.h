@@ -16,6 +16,9 @@
 // configured by a VatKind; nothing here knows a widget.
 namespace trading {
 
+// How F7 moves the lines below up (vatROWDEL).
+enum class VatRowDelete { Texts, AllCellsPlain };
+
 // A kind of VAT bill: where and how the trading store keeps it (tables, LEDGER column
 // and type word, account and side, party group, messages), and the screen's texts.
 struct VatKind
@@ -30,6 +33,7 @@ struct VatKind
     QString referenceCaption = QStringLiteral("PARTY BILL NO");
     // The quantity an item picked by its code starts with (by its name: 0).
     double codeQuantity = 0;
+    VatRowDelete rowDelete = VatRowDelete::AllCellsPlain;
 };
 
 const VatKind& vatPurchase();
@@ -113,7 +117,9 @@ void vatAmountRow(QStringList& row);
 // quantity x rate, its tax; the serial cell is left as it was.
 void vatFillItem(QStringList& row, const QString& name, double qty, double price, double tax);
 
-// F7: the line removed, the lines below it moving up (serial cells stay where they are).
-void vatROWDEL(QList<QStringList>& rows, int row);
+// F7: the line removed, the lines below it moving up. The purchase moves the texts of
+// description to tax (serial cells stay where they are); the returns move all six cells,
+// quantity, rate and amount as plain numbers.
+void vatROWDEL(QList<QStringList>& rows, int row, VatRowDelete how = VatRowDelete::Texts);
 
 } // namespace trading

@@ -19,6 +19,8 @@
 #include "platform/forms/messagebox.h"
 #include "trading/trading_lookup.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -105,6 +107,13 @@ void VatBillForm::wireHeader()
         TXTKOT->setEnabled(true);
         TXTKOT->setFocus(Qt::BacktabFocusReason);
         return true;
+    });
+    // Leaving the date box for another box of the screen leads to the party code; F2,
+    // F11 and Up, which open the number box, come first, and a button keeps its press.
+    events::onLostFocus(txtdt, [this] {
+        QWidget* to = QApplication::focusWidget();
+        if (to && to != TXTKOT && to != TXTCODE && isAncestorOf(to) && !qobject_cast<QAbstractButton*>(to))
+            TXTCODE->setFocus(Qt::TabFocusReason);
     });
     FieldChain::Options o;
     o.up = true;

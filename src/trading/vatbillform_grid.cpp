@@ -179,9 +179,9 @@ void VatBillForm::rowDelete()
         rows << cells;
     }
     const int row = std::max(MF2->currentRow(), 0);
-    vatROWDEL(rows, row);
+    vatROWDEL(rows, row, m_kind.rowDelete);
     for (int r = row; r < VatRows; ++r)
-        for (int c = VDesc; c <= VTax; ++c)
+        for (int c = VDesc; c < VatColumns; ++c)
             MF2->setText(r, c, rows[r][c]);
     SUNCAL();
 }

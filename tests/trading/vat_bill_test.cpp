@@ -134,6 +134,13 @@ TEST(VatCells, RowDeleteMovesTheLinesBelowUp)
     vatROWDEL(rows, 0);
     vatROWDEL(rows, 0);
     EXPECT_DOUBLE_EQ(vatTOTCAL(rows).TOT, 0);
+
+    // The returns move all six cells, numbers plain.
+    QList<QStringList> ret{{"A", "1", "1.00", "1.00", "5", "S1"}, {"B", "2.5", "1,234.50", "3,086.00", "12.5", "S2"},
+                           QStringList(6)};
+    vatROWDEL(ret, 0, VatRowDelete::AllCellsPlain);
+    EXPECT_EQ(ret[0], (QStringList{"B", "2.5", "1234.5", "3086", "12.5", "S2"}));
+    EXPECT_EQ(ret[1], QStringList(6));
 }
 
 } // namespace vat_bill_test

@@ -1,6 +1,7 @@
 // The VAT invoice: its lines padded to 15 with the serial lines under their item, its
 // captions (title by kind, firm pairs, freight, words), and the page model of RPTVATINV.
 #include "common/namedreport.h"
+#include "core/words.h"
 #include "trading/vat_print.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +87,16 @@ TEST(VatInvoice, CaptionsFollowTheKindTheFirmAndTheFreight)
     in.bill.entry.freight = QStringLiteral("0.4");
     in.bill.entry.freightSign = QStringLiteral("+");
     EXPECT_EQ(vatInvoiceCaptions(in)["LBLFRAM"], "");
+}
+
+TEST(VatInvoice, TheAmountLineHasNoLeadingBlankAndCoversCrores)
+{
+    const QHash<int, QString> table{{1, "One"}, {5, "Five"}, {45, "Forty Five"}, {50, "Fifty"}};
+    const words::NumberWords wordOf = [&](int n) { return table.value(n); };
+    for (const auto& [amount, line] :
+         {std::pair{qint64(5), "Rupees Five only."}, {45, "Rupees Forty Five only."},
+          {100050, "Rupees One lakh Fifty only."}, {10000000, "Rupees One crore only."}})
+        EXPECT_EQ(vatWordsLine(words::NTOWORD(amount, wordOf)), QLatin1String(line)) << amount;
 }
 
 TEST(VatInvoice, ThePageModelShowsTheLinesAndTheFooterOnce)

@@ -3,6 +3,7 @@
 // bill, the cash account and a part payment; Enter saves and prints. The bill comes back
 // by its number as saved, a GST bill's number is not loaded, REPRINT prints the last
 // bill, and the sale and purchase returns are the same screen configured.
+#include "accounts/account_handback.h"
 #include "common/appstate.h"
 #include "db/schema.h"
 #include "db/tx.h"
@@ -25,7 +26,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-namespace {
+namespace vatbillform_test {
 
 using namespace trading;
 
@@ -205,6 +206,34 @@ TEST_F(VatBillScreen, RefusalsKeepTheBillOnTheScreen)
     EXPECT_EQ(f->MF2->text(0, VDesc), "PAINT");
 }
 
+// The masters hand their new records back to this screen: an account from F3 in the name
+// box, an item saved after F3 in the grid, taken once with quantity 1. Leaving the date
+// box for another box leads to the code box.
+TEST_F(VatBillScreen, TheMastersHandBackToThisScreen)
+{
+    auto* f = open<FRMPURN>();
+    f->MF2->setFocus(Qt::OtherFocusReason);
+    EXPECT_TRUE(f->TXTCODE->hasFocus());
+    ASSERT_TRUE(accounts::handBack(app().CallerTag = QStringLiteral("VAT PURCHASE"),
+                                   {QStringLiteral("NEW SUPPLIER"), {"LANE 1", "CITY", ""}, QStringLiteral("LST-1")}));
+    EXPECT_EQ(f->txtname->text(), "NEW SUPPLIER");
+    EXPECT_EQ(f->TXTAD2->text(), "CITY");
+    EXPECT_EQ(f->bill().party.PartyLst, "LST-1");
+
+    f->MF2->setFocus(Qt::OtherFocusReason);
+    f->MF2->moveTo(0, VDesc);
+    app().ScPickFlag = -1;
+    app().ScPickText = QStringLiteral("ZINC BRUSH");
+    f->TXTAD1->setFocus(Qt::OtherFocusReason);
+    f->MF2->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(row(f, 0), (QStringList{"ZINC BRUSH", "1", "1,234.56", "1,235.00", "12.5", ""}));
+    EXPECT_EQ(app().ScPickFlag, 0);
+    f->MF2->moveTo(1, VDesc);
+    f->TXTAD1->setFocus(Qt::OtherFocusReason);
+    f->MF2->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(f->MF2->text(1, VDesc), "");
+}
+
 // The sale return is the same screen: its tables, accounts and words, an item by code
 // taken as one piece; a payment above the net debits the excess to the party.
 TEST_F(VatBillScreen, TheSaleReturnIsTheSameScreenConfigured)
@@ -244,6 +273,7 @@ TEST_F(VatBillScreen, ThePurchaseReturnScreenTakesLinesFooterAndPayment)
     f->MF2->moveTo(1, VQty);
     QTest::keyClick(f->MF2, Qt::Key_F7);
     EXPECT_EQ(f->MF2->text(1, VDesc), "PAINT");
+    EXPECT_EQ(f->MF2->text(1, VAmount), "1000");
     EXPECT_EQ(f->MF2->text(2, VDesc), "CEMENT");
     EXPECT_EQ(f->MF2->text(3, VDesc), "");
     EXPECT_EQ(f->lbltot->text(), "2,500.00");
@@ -256,4 +286,4 @@ TEST_F(VatBillScreen, ThePurchaseReturnScreenTakesLinesFooterAndPayment)
     EXPECT_EQ(f->TXTPAYMENT->text(), "2,615.00");
 }
 
-} // namespace
+} // namespace vatbillform_test
