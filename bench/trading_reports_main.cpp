@@ -5,6 +5,7 @@
 
 #include "common/sheetexport.h"
 #include "db/database.h"
+#include "db/sql.h"
 #include "db/tx.h"
 #include "trading/gst_register.h"
 #include "trading/stock_report.h"

@@ -1,25 +1,20 @@
 #include "trading/frm_list_billcn.h"
 
-#include "accounts/account_store.h"
 #include "accounts/ledger_open.h"
+#include "accounts/partyfilterbox.h"
 #include "common/appstate.h"
-#include "common/callertag.h"
 #include "common/controls.h"
 #include "common/picklist.h"
 #include "core/numtext.h"
 #include "db/database.h"
-#include "platform/forms/events.h"
-#include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 
 namespace {
-
-const QColor BoxFocus(255, 100, 100);
 
 ReportForm::Config listConfig()
 {
@@ -55,8 +50,6 @@ FRM_LIST_BILLCN::FRM_LIST_BILLCN() : ReportForm(Name, listConfig())
     txtname = controls::box(this, "txtname", {13000, 480, 6855, 372}, controls::sansSerif(9.75, true));
     wlist = controls::list(this, "wlist", {13000, 960, 6855, 1740}, controls::sansSerif(9.75, true),
                            QColor(255, 192, 255));
-    wlist->setSelectionMode(QAbstractItemView::SingleSelection);
-    wlist->hide();
     setTabOrder(txtname, Command1);
     setTabOrder(Command1, MF2);
     wirePartyBox();
@@ -67,6 +60,8 @@ void FRM_LIST_BILLCN::wirePartyBox()
     AppState& a = app();
     PickList::Options o;
     o.match = PickMatch::Anywhere;
+    // A character that makes the text match no account is taken off again and the
+    // account last matched stays highlighted.
     o.refusal = PickList::Refusal::CutToTrimmedLength;
     o.backspaceTrims = true;
     o.typingClearsOpened = true;
@@ -75,37 +70,10 @@ void FRM_LIST_BILLCN::wirePartyBox()
     o.typed = &a.SearchText;
     o.matched = &a.SearchPrev;
     o.opened = &a.ListShown;
-    o.lastMatch = &m_lastMatch;
-    o.enter = [this] {
-        if (!txtname->text().isEmpty() && app().ListShown == -1)
-            return;
-        takeParty(false);
-    };
-    o.take = [this] { takeParty(true); };
-    o.escape = [] { return true; };
-    m_pick = new PickList(txtname, wlist, o);
-
-    events::onGotFocus(txtname, [this] {
-        m_pick->setText(app().SearchText);
-        events::setBackColor(txtname, BoxFocus);
+    m_partyBox = new PartyFilterBox(txtname, wlist, MF2, o, [this](const QString& party) {
+        m_party = party;
+        fill_fields();
     });
-    events::onLostFocus(txtname, [this] { events::setBackColor(txtname, Qt::white); });
-    events::onKeyPress(txtname, [this](QKeyEvent* e) {
-        if (e->key() == Qt::Key_F2) {
-            MF2->setCurrentCell(0, 0);
-            MF2->setFocus(Qt::OtherFocusReason);
-            return true;
-        }
-        if (e->key() == Qt::Key_F3) {
-            AppState& s = app();
-            s.MasterKind = masterkind::SALES;
-            s.CallerTag = callertag::SALES;
-            forms().show(QStringLiteral("FRMACN"));
-            return true;
-        }
-        return false;
-    });
-    events::onGotFocus(MF2, [this] { wlist->hide(); });
 }
 
 void FRM_LIST_BILLCN::Form_Load()
@@ -113,8 +81,7 @@ void FRM_LIST_BILLCN::Form_Load()
     AppState& a = app();
     // The period and kind are the sale register's as the list opens.
     m_period = trading::sharedRegisterFilter();
-    wlist->addItems(accounts::accountNames(db::data(), a.YearCode).valueOr({}));
-    a.ListShown = 0;
+    m_partyBox->load(a.YearCode);
     m_party.clear();
     ReportForm::Form_Load();
     txtname->setFocus(Qt::OtherFocusReason);
@@ -132,30 +99,6 @@ Result<reporttable::Report> FRM_LIST_BILLCN::fill()
     r.period = trading::cancelledPeriodLine(m_list);
     r.table = m_list.table;
     return r;
-}
-
-void FRM_LIST_BILLCN::takeParty(bool fromList)
-{
-    AppState& a = app();
-    if (fromList)
-        a.ListPicked = -1;
-    const QListWidgetItem* entry = wlist->currentItem();
-    const QString highlighted = entry ? entry->text() : QString();
-    auto accountNamed = [&a](const QString& name) -> std::optional<QString> {
-        const auto found = accounts::findAccount(db::data(), a.YearCode, name);
-        if (!found || !found->has_value())
-            return std::nullopt;
-        return (*found)->NAME;
-    };
-    std::optional<QString> name = accountNamed(highlighted);
-    if (!name && fromList)
-        name = accountNamed(a.SearchText);
-    m_pick->setText(name.value_or(highlighted));
-    m_party = txtname->text();
-    const bool listHadFocus = wlist->hasFocus();
-    fill_fields();
-    if (listHadFocus)
-        txtname->setFocus(Qt::OtherFocusReason);
 }
 
 void FRM_LIST_BILLCN::rowEnter(int row)

@@ -3,7 +3,7 @@
 #include "common/reportform.h"
 #include "trading/cancelled_bills.h"
 
-class PickList;
+class PartyFilterBox;
 class QLineEdit;
 class QListWidget;
 
@@ -34,10 +34,8 @@ protected:
 
 private:
     void wirePartyBox();
-    void takeParty(bool fromList);
 
-    PickList* m_pick = nullptr;
-    int m_lastMatch = 0;
+    PartyFilterBox* m_partyBox = nullptr;
     QString m_party;
     trading::RegisterFilter m_period;
     trading::CancelledList m_list;

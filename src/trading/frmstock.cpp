@@ -7,6 +7,7 @@
 #include "db/database.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
+#include "platform/report/report.h"
 #include "trading/stock_print.h"
 
 namespace {
@@ -81,8 +82,11 @@ void StockForm::exportStatement()
 
 void FRMSTOCK::Command1_Click()
 {
-    const Status shown = trading::previewStockStatement(MF2->table(), app().CompName, LBLHD1->text(), m_fromBox,
-                                                        m_toBox);
-    if (!shown)
-        MessageBox::show(shown.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+    const auto pages = trading::stockPrintPages(MF2->table(), app().CompName, LBLHD1->text(), m_fromBox, m_toBox);
+    if (!pages) {
+        MessageBox::show(pages.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+        return;
+    }
+    // The preview does not wait; the clerk prints from it.
+    report::showPreview(*pages, QStringLiteral("DataReport2"));
 }

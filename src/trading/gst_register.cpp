@@ -6,6 +6,7 @@
 #include "db/schema.h"
 
 #include <QSet>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <optional>
 
@@ -42,9 +43,31 @@ const KindTables* tablesOf(RegisterKind kind)
 // Rates compare to a ten-thousandth of a percent.
 qint64 rateKey(double rate) { return qRound64(rate * 10000); }
 
-QString classOf(const QSqlRecord& r) { return r.value(QStringLiteral("DCLASS")).toString().left(4).toUpper(); }
+// The fields of the line a forward-only query stands on, found by name without regard
+// to letter case; a field the table does not have reads as nothing.
+class LineFields
+{
+public:
+    explicit LineFields(const QSqlQuery& q) : m_q(q)
+    {
+        const QSqlRecord r = q.record();
+        for (int i = 0; i < r.count(); ++i)
+            m_index.insert(r.fieldName(i).toUpper(), i);
+    }
+    QVariant value(const QString& name) const
+    {
+        const int i = m_index.value(name.toUpper(), -1);
+        return i < 0 ? QVariant() : m_q.value(i);
+    }
 
-double number(const QSqlRecord& r, const char* column) { return r.value(QLatin1String(column)).toDouble(); }
+private:
+    const QSqlQuery& m_q;
+    QHash<QString, int> m_index;
+};
+
+QString classOf(const LineFields& r) { return r.value(QStringLiteral("DCLASS")).toString().left(4).toUpper(); }
+
+double number(const LineFields& r, const char* column) { return r.value(QLatin1String(column)).toDouble(); }
 
 // One rate of the price list: the total percent, the state percent, as stored.
 struct Rate
@@ -84,16 +107,8 @@ struct Layout
     QHash<qint64, int> sgstColumn; // by D_SGST_P: the CGST taxable column
 };
 
-Layout layoutOf(QList<Rate> rates, const QList<QSqlRecord>& lines)
+Layout layoutOf(QList<Rate> rates, const QSet<qint64>& igstRates, const QSet<qint64>& sgstRates)
 {
-    QSet<qint64> igstRates, sgstRates;
-    for (const QSqlRecord& r : lines) {
-        const QString cls = classOf(r);
-        if (cls == QLatin1String("IGST"))
-            igstRates.insert(rateKey(number(r, "TAX")));
-        else if (cls == QLatin1String("SGST"))
-            sgstRates.insert(rateKey(number(r, "D_SGST_P")));
-    }
     Layout l;
     for (Rate& rate : rates) {
         rate.igstUsed = !rate.igst.isNull() && igstRates.contains(rateKey(rate.igst.toDouble()));
@@ -118,7 +133,7 @@ Layout layoutOf(QList<Rate> rates, const QList<QSqlRecord>& lines)
 constexpr int FixedColumns = 5; // DATE, BILL_NO, PARTY, GSTIN, ITEM
 
 // Places a line's taxable amounts and taxes in its row and adds them to the sums.
-void placeTaxes(const Layout& l, const QSqlRecord& r, QStringList& cells, QList<qint64>& sums)
+void placeTaxes(const Layout& l, const LineFields& r, QStringList& cells, QList<qint64>& sums)
 {
     const QString cls = classOf(r);
     const double taxable = number(r, "DPR_EX_TX_AMT");
@@ -197,35 +212,38 @@ Result<GstRegister> gstRegister(QSqlDatabase db, int yearCode, const RegisterFil
     reg.title = gstRegisterTitle(filter.kind);
     const KindTables* k = tablesOf(filter.kind);
 
-    QList<QSqlRecord> lines;
+    // The rates in use first (the columns depend on them), then the lines one by one.
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    QSet<qint64> igstRates, sgstRates;
     if (k) {
-        const QString table = schema::yearName(yearCode, QLatin1String(k->lines));
-        // The columns the register reads that the table has (OPD lines keep no party bill
-        // number, trading lines no pay mode).
-        const auto present = db::columnsOf(db, table);
-        if (!present)
-            return present.status();
-        QStringList wanted;
-        for (const char* c : {"BILL_NO", "BILL_DT", "d_pty_bill", "WT_NAME", "LST", "ITEM", "D_HSN_CODE", "DCLASS",
-                              "TAX", "D_SGST_P", "DPR_EX_TX_AMT", "D_SGST_AMT", "D_CGST_AMT", "D_NAME"})
-            if (present->contains(QLatin1String(c), Qt::CaseInsensitive))
-                wanted << QLatin1String(c);
-        QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE BILL_DT BETWEEN ? AND ?")
-                          .arg(wanted.join(QStringLiteral(", ")), schema::quoted(table));
+        const QString table = schema::quoted(schema::yearName(yearCode, QLatin1String(k->lines)));
+        QString where = QStringLiteral(" WHERE BILL_DT BETWEEN ? AND ?");
         QVariantList values{numtext::isoText(filter.from), numtext::isoText(filter.to)};
         if (!filter.party.isEmpty()) {
-            sql += QStringLiteral(" AND WT_NAME = ? COLLATE NOCASE");
+            where += QStringLiteral(" AND WT_NAME = ? COLLATE NOCASE");
             values << filter.party;
         }
-        auto read = db::query(db, sql + QStringLiteral(" ORDER BY BILL_NO, rowid"), values);
-        if (!read)
-            return read.status();
-        lines = std::move(*read);
+        const auto used = db::query(db,
+                                    QStringLiteral("SELECT DISTINCT upper(substr(DCLASS, 1, 4)), TAX, D_SGST_P FROM %1%2")
+                                        .arg(table, where),
+                                    values);
+        if (!used)
+            return used.status();
+        for (const QSqlRecord& u : *used) {
+            if (u.value(0).toString() == QLatin1String("IGST"))
+                igstRates.insert(rateKey(u.value(1).toDouble()));
+            else if (u.value(0).toString() == QLatin1String("SGST"))
+                sgstRates.insert(rateKey(u.value(2).toDouble()));
+        }
+        if (Status s = db::run(q, QStringLiteral("SELECT * FROM %1%2 ORDER BY BILL_NO, rowid").arg(table, where), values);
+            !s)
+            return s;
     }
     const auto rates = rateList(db, yearCode);
     if (!rates)
         return rates.status();
-    const Layout layout = layoutOf(*rates, lines);
+    const Layout layout = layoutOf(*rates, igstRates, sgstRates);
 
     reg.table.headings = {QStringLiteral("DATE"), QStringLiteral("BILL_NO "), QStringLiteral("PARTY NAMEE"),
                           QStringLiteral("GSTIN"), hsnCodes ? QStringLiteral("HSN CODE") : QStringLiteral("ITEM")};
@@ -240,7 +258,8 @@ Result<GstRegister> gstRegister(QSqlDatabase db, int yearCode, const RegisterFil
     std::optional<double> payTotal;
     std::optional<qint64> lastBill;
     QString billPay;
-    for (const QSqlRecord& r : lines) {
+    const LineFields r(q);
+    while (k && q.next()) {
         QStringList cells(columns);
         const qint64 billNo = r.value(QStringLiteral("BILL_NO")).toLongLong();
         BillLink link;

@@ -32,14 +32,4 @@ Result<report::PageModel> stockPrintPages(const reporttable::Table& statement, c
     return report::paginate(*layout, stockPrintRows(statement), captions);
 }
 
-Status previewStockStatement(const reporttable::Table& statement, const QString& compName, const QString& heading,
-                             const QString& fromBox, const QString& toBox)
-{
-    const auto pages = stockPrintPages(statement, compName, heading, fromBox, toBox);
-    if (!pages)
-        return pages.status();
-    report::showPreview(*pages, QStringLiteral("DataReport2"));
-    return Status::success();
-}
-
 } // namespace trading

@@ -17,8 +17,4 @@ RecordSet stockPrintRows(const reporttable::Table& statement);
 Result<report::PageModel> stockPrintPages(const reporttable::Table& statement, const QString& compName,
                                           const QString& heading, const QString& fromBox, const QString& toBox);
 
-// Shows the pages in a preview window that does not wait.
-Status previewStockStatement(const reporttable::Table& statement, const QString& compName, const QString& heading,
-                             const QString& fromBox, const QString& toBox);
-
 } // namespace trading

@@ -2,7 +2,7 @@
 // row, the closing band, GRAND TOTAL, the item summary, NET AMOUNT and END), the party
 // filter, the texts of its figures, the bill each list word opens and the workbook.
 #include "db/schema.h"
-#include "testenv.h"
+#include "tradingyear.h"
 #include "trading/cancelled_bills.h"
 
 #include <gtest/gtest.h>
@@ -14,15 +14,11 @@ using namespace trading;
 constexpr int Year = 4;
 const QDate From(2024, 4, 1), To(2025, 3, 31);
 
-class CancelledBills : public ::testing::Test
+class CancelledBills : public TradingYearTest
 {
 protected:
     CancelledBills()
     {
-        QString error;
-        QSqlDatabase d = env.db();
-        if (!schema::createYear(d, Year, &error))
-            ADD_FAILURE() << error.toStdString();
         env.exec("INSERT INTO \"4SCHEEM_F\"(SG_NAME, TAX) VALUES(' ECG', 5), ('X-RAY', 12), ('UNUSED', 18)");
     }
     void line(int bill, const char* date, const char* party, const char* item, double qty, double rate)
@@ -37,7 +33,6 @@ protected:
         EXPECT_TRUE(r.ok()) << r.error().toStdString();
         return r.valueOr({});
     }
-    TestEnv env;
 };
 
 // Grid rows from 1 with their first non-empty texts, for reading the layout at a glance.

@@ -8,7 +8,7 @@
 #include "perioddialogs.h"
 #include "platform/forms/datebox.h"
 #include "stubforms.h"
-#include "testenv.h"
+#include "tradingyear.h"
 #include "trading/frm_graph.h"
 #include "trading/frm_list_billcn.h"
 #include "trading/frmrpd.h"
@@ -33,15 +33,11 @@ using namespace trading;
 
 constexpr int Year = 4;
 
-class ReportScreens : public ::testing::Test
+class ReportScreens : public TradingYearTest
 {
 protected:
     ReportScreens()
     {
-        QString error;
-        QSqlDatabase d = env.db();
-        if (!schema::createYear(d, Year, &error))
-            ADD_FAILURE() << error.toStdString();
         app().YearCode = Year;
         app().CompName = "CITY HOSPITAL";
         app().UserType = "SADM";
@@ -74,7 +70,6 @@ protected:
         g->setCurrentCell(row, 0);
         QTest::keyClick(g, Qt::Key_Return);
     }
-    TestEnv env;
     std::optional<StubForms> stubs;
 };
 

@@ -2,7 +2,8 @@
 // the unit conversion, the zero-stock filter and the stock mark, negative figures, the
 // priced statement's averages, and the ledger's running balance and bills.
 #include "db/schema.h"
-#include "testenv.h"
+#include "tradingyear.h"
+#include "trading/stock_print.h"
 #include "trading/stock_report.h"
 
 #include <gtest/gtest.h>
@@ -14,16 +15,9 @@ using namespace trading;
 constexpr int Year = 4;
 const QDate From(2025, 5, 1), To(2025, 5, 31);
 
-class StockReport : public ::testing::Test
+class StockReport : public TradingYearTest
 {
 protected:
-    StockReport()
-    {
-        QString error;
-        QSqlDatabase d = env.db();
-        if (!schema::createYear(d, Year, &error))
-            ADD_FAILURE() << error.toStdString();
-    }
     void item(const char* name, double opBal, const char* dun = "PCS", const char* daun = "BOX",
               const char* cnv = "PCS/BOX", double factor = 10, const QVariant& mark = "Y",
               const QVariant& opAmt = QVariant())
@@ -46,7 +40,6 @@ protected:
         EXPECT_TRUE(r.ok()) << r.error().toStdString();
         return r.valueOr({});
     }
-    TestEnv env;
 };
 
 TEST_F(StockReport, TheQuantityRuleCountsTheBoundsOfThePeriod)
@@ -216,6 +209,32 @@ TEST_F(StockReport, TheLedgerShowsAShortfallWithItsMinusAndGrowsPastAHundredLine
     ASSERT_TRUE(many.ok());
     EXPECT_EQ(many->lines.size(), 122);
     EXPECT_EQ(many->closing, 117);
+}
+
+TEST_F(StockReport, ThePrintedStatementListsTheItemRowsUnderItsHeadings)
+{
+    item("PEN", 10);
+    item("NEG", 0);
+    line("SALES", 1, "2025-05-03", "NEG", 12.5);
+    StockOptions all;
+    all.zeroToo = true;
+    const reporttable::Table t = stockTable(lines(all), "MAIN UNIT", false);
+    const RecordSet rows = stockPrintRows(t);
+    ASSERT_EQ(rows.rowCount(), 2); // the END row is not printed
+    EXPECT_EQ(rows.value(0, "SL").toString(), "1");
+    EXPECT_EQ(rows.value(0, "STOCK").toString(), "12.50-");
+    EXPECT_EQ(rows.value(1, "ITEM").toString(), "PEN");
+    EXPECT_EQ(rows.value(1, "UNIT").toString(), "PCS");
+    EXPECT_TRUE(rows.value(1, "STOCK_VALUE").toString().isEmpty());
+
+    const auto pages = stockPrintPages(t, "CITY HOSPITAL", "STOCK STATUS", "01/05/2025", "31/05/2025");
+    ASSERT_TRUE(pages.ok()) << pages.error().toStdString();
+    ASSERT_EQ(pages->pages.size(), 1);
+    const report::Page& p = pages->pages[0];
+    EXPECT_EQ(p.textsOf("LBLHD1"), QStringList{"CITY HOSPITAL"});
+    EXPECT_EQ(p.textsOf("LBLHD3"), QStringList{"From  01/05/2025 To 31/05/2025"});
+    EXPECT_EQ(p.textsOf("Text2"), (QStringList{"NEG", "PEN"}));
+    EXPECT_EQ(p.textsOf("Text5"), (QStringList{"12.50-", "10.00"}));
 }
 
 } // namespace stock_report_test
