@@ -71,7 +71,8 @@ void FRMMSL::monthChosen()
     DataGrid2->bind(nullptr);
     WorkRows = payroll::salaryRows();
     WorkTotals = payroll::salaryTotals();
-    m_loaded.reset();
+    // The month is the one on screen from here on, also when it ends up without rows.
+    m_loaded = m;
     m_cursor = 0;
     m_shown = -1;
     m_changed = false;
@@ -100,7 +101,6 @@ void FRMMSL::monthChosen()
                     WorkRows.setValue(i, QLatin1String(f), QVariant());
     }
     payroll::fillSalaryTotals(WorkTotals, source->rows);
-    m_loaded = m;
     showGrids();
 }
 

@@ -7,6 +7,7 @@
 #include "payroll/frmem.h"
 #include "payroll/frmmsl.h"
 #include "payroll/frmpf.h"
+#include "payroll/salary_row.h"
 #include "payroll/payrollforms.h"
 #include "payscreen.h"
 
@@ -146,6 +147,14 @@ TEST_F(SalaryScreens, SaveKeepsTheYearItWasLoadedWith)
     press(s->Command1);
     EXPECT_EQ(env.msgs.last(), "Salary is Saved Successfuly");
     EXPECT_EQ(figures("pay", "syear"), QStringList{"2024"});
+    // The stored month not taken up for editing leaves nothing to save.
+    env.answer(MessageBox::No);
+    yearAndMonth(s->txtyr, "2024", "March");
+    EXPECT_EQ(env.msgs.last(), "Salary is alread exsist, want to EDIT ");
+    EXPECT_EQ(s->WorkRows.rowCount(), 0);
+    press(s->Command1);
+    EXPECT_EQ(env.msgs.last(), "No Data Found ");
+    EXPECT_EQ(env.count("pay"), 1);
 }
 
 TEST_F(SalaryScreens, ChoosingAMonthAsksBeforeDroppingConfirmedRows)
@@ -157,6 +166,7 @@ TEST_F(SalaryScreens, ChoosingAMonthAsksBeforeDroppingConfirmedRows)
     press(s->Command3);
     type(s->TXTEL, "2");
     press(s->Command8);
+    EXPECT_EQ(env.msgs.last(), payroll::WorkDaysMessage); // 31 worked and 2 of leave in 31 days
     EXPECT_EQ(s->WorkRows.value(0, "el").toInt(), 2);
     env.answer(MessageBox::No);
     yearAndMonth(s->txtyr, "2024", "April");

@@ -96,6 +96,22 @@ TEST(MonthDays, FollowTheMonthNameAndTheYearWithoutACenturyRule)
         EXPECT_EQ(payroll::daysInMonth(c.month, c.year), c.days) << c.month << " " << c.year;
 }
 
+TEST(ColumnSwitches, AreOnOnlyForExactlyACapitalT)
+{
+    TestEnv env;
+    EXPECT_EQ(payroll::columnSwitches(env.db())[35], true); // the seeded row has every switch on
+    env.exec("UPDATE soft SET SW0 = 't', SW1 = 'T ', SW2 = 'Y', SW3 = NULL, SW4 = '', SW33 = 'N'");
+    env.exec("INSERT INTO soft (SW0) VALUES ('T')"); // only the first row counts
+    const auto on = payroll::columnSwitches(env.db());
+    for (int k : {0, 1, 2, 3, 4, 33})
+        EXPECT_FALSE(on[size_t(k)]) << k;
+    EXPECT_TRUE(on[5]);
+    EXPECT_TRUE(on[35]);
+    EXPECT_EQ(payroll::switchedWidth(35), 1200);
+    env.exec("DELETE FROM soft");
+    EXPECT_TRUE(payroll::columnSwitches(env.db())[0]); // no row: every column shown
+}
+
 class SalarySave : public PayRows
 {
 protected:

@@ -269,3 +269,33 @@ TEST(ReportPages, AWideLayoutThatAsksToFitIsScaledToThePaperAndSumsAreExact)
     ASSERT_TRUE(parsed);
     EXPECT_TRUE(parsed->fitWidth);
 }
+
+TEST(ReportPages, AGroupLevelOpensEachRunOfAValueAndSumsThatRunOnly)
+{
+    report::Layout l = dayListLayout();
+    l.groupBy = QStringLiteral("WARD");
+    report::Control name;
+    name.kind = report::Control::Field;
+    name.name = QStringLiteral("grpWard");
+    name.rect = QRect(0, 0, 2000, 240);
+    name.content = report::Control::FieldValue;
+    name.text = QStringLiteral("WARD");
+    report::Control sum = name;
+    sum.name = QStringLiteral("grpSum");
+    sum.content = report::Control::Sum;
+    sum.text = QStringLiteral("AMOUNT");
+    sum.decimals = 0;
+    l.groupHeader = {240, {name}};
+    l.groupFooter = {240, {sum}};
+    RecordSet rows({{"WARD", QMetaType::fromType<QString>()},
+                    {"ITEM", QMetaType::fromType<QString>()},
+                    {"AMOUNT", QMetaType::fromType<double>()}});
+    for (const auto& [ward, amount] : {std::pair{"A", 1}, {"A", 2}, {"B", 4}, {"A", 8}})
+        rows.addRow({QString::fromLatin1(ward), QStringLiteral("ITEM"), amount});
+    const report::PageModel m = report::paginate(l, rows);
+    ASSERT_EQ(m.pages.size(), 1);
+    // Rows come as given: a value that comes back opens a group of its own.
+    EXPECT_EQ(m.pages[0].textsOf("grpWard"), (QStringList{"A", "B", "A"}));
+    EXPECT_EQ(m.pages[0].textsOf("grpSum"), (QStringList{"3", "4", "8"}));
+    EXPECT_EQ(m.pages[0].textsOf("txtTotal"), QStringList{"15.00"});
+}
