@@ -86,15 +86,16 @@ void fmsale::build()
 
 void fmsale::wireHeader()
 {
-    onEnter(TXTKOT, [this] { numberEntered(); });
-    events::onLostFocus(TXTKOT, [this] { numberLeft(); });
-    connect(TXTKOT, &QLineEdit::textChanged, this, [this](const QString& text) {
-        // A number another screen writes into the box loads its bill; one the clerk
-        // types loads on Enter or on leaving the box.
-        const qint64 number = billload::billNumberOf(text);
-        if (!m_filling && !TXTKOT->isModified() && number > 0 && !m_doc.names(text) && mayDrop(number))
-            load(number);
+    m_number = std::make_unique<counterscreen::NumberBox>(
+        TXTKOT, m_doc, m_filling,
+        counterscreen::NumberBox::Hooks{QStringLiteral("BILL"), [this] { return gathered().lines != m_shownLines; },
+                                        [this](qint64 n) { return load(n); }, [this] { CLEAR_FIELDS(); }});
+    onEnter(TXTKOT, [this] {
+        m_number->entered();
+        txtdt->setFocus(Qt::OtherFocusReason);
     });
+    // Leaving the box loads as Enter does; one loader serves both.
+    events::onLostFocus(TXTKOT, [this] { m_number->entered(); });
     onEnter(txtdt, [this] { txtname->setFocus(Qt::OtherFocusReason); });
     counterscreen::rewritesDate(txtdt);
     m_party = counterscreen::partyPick(txtname, wlist, [this] { takeParty(); });
@@ -140,7 +141,7 @@ void fmsale::takeHandOver()
     if (handed <= 0)
         return;
     a.OpenBillNo = 0;
-    if (!m_doc.names(QString::number(handed)) && mayDrop(handed) && !load(handed))
+    if (!m_doc.names(QString::number(handed)) && m_number->mayDrop(handed) && !load(handed))
         MessageBox::show(QStringLiteral("NO BILL IS STORED UNDER NO. %1").arg(handed));
 }
 

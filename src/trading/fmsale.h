@@ -5,6 +5,9 @@
 #include "platform/forms/form.h"
 #include "trading/counter_print.h"
 #include "trading/counter_sale.h"
+#include "trading/counter_screen.h"
+
+#include <memory>
 
 class EntryGrid;
 class GridPickSearch;
@@ -69,10 +72,7 @@ private:
     void SAVE();
     void deleteBill();
     bool PRT();
-    void numberEntered();
-    void numberLeft();
     void takeHandOver();
-    bool mayDrop(qint64 number);
     bool load(qint64 number);
     void show(const trading::counter::CounterBill& b);
     void takeParty();
@@ -83,6 +83,7 @@ private:
     trading::counter::PrintTexts printTexts(const trading::counter::CounterBill& b) const;
 
     billload::ShownDocument m_doc;
+    std::unique_ptr<counterscreen::NumberBox> m_number;
     PickList* m_party = nullptr;
     GridPickSearch* m_items = nullptr;
     trading::older::LineTotals m_totals;

@@ -109,41 +109,6 @@ void fmsale::takeParty()
     MF2->setFocus(Qt::OtherFocusReason);
 }
 
-void fmsale::numberEntered()
-{
-    const qint64 number = billload::billNumberOf(TXTKOT->text());
-    if (number > 0 && !m_doc.names(TXTKOT->text())) {
-        if (!mayDrop(number))
-            return;
-        if (!load(number)) {
-            if (m_doc.isLoaded())
-                CLEAR_FIELDS();
-            m_doc.showNew(TXTKOT->text());
-        }
-    }
-    txtdt->setFocus(Qt::OtherFocusReason);
-}
-
-// Leaving the box loads as Enter does; one loader serves both.
-void fmsale::numberLeft()
-{
-    if (!m_doc.names(TXTKOT->text()))
-        numberEntered();
-}
-
-// Lines typed since the last load or save go only after the clerk says so; when not,
-// the box shows the bill on the screen again.
-bool fmsale::mayDrop(qint64 number)
-{
-    if (gathered().lines == m_shownLines
-        || MessageBox::show(QStringLiteral("THE LINES ON THE SCREEN ARE NOT SAVED. LOAD BILL NO. %1 ?").arg(number),
-                            MessageBox::YesNo, MessageBox::Question)
-               == MessageBox::Yes)
-        return true;
-    setBoxText(TXTKOT, m_doc.boxText());
-    return false;
-}
-
 bool fmsale::load(qint64 number)
 {
     const auto found = loadCounterBill(db::data(), number);

@@ -74,15 +74,16 @@ void FRMPRRAD::build()
     for (QLineEdit* box : {TXTKOT, txtdt, txtname, TXTDISP, TXTTXP})
         events::focusColours(box);
 
-    onEnter(TXTKOT, [this] { numberEntered(); });
-    events::onLostFocus(TXTKOT, [this] { numberLeft(); });
-    connect(TXTKOT, &QLineEdit::textChanged, this, [this](const QString& text) {
-        // A number written into the box from outside (a ledger's drill-down) loads it;
-        // one the clerk types loads on Enter.
-        const qint64 number = billload::billNumberOf(text);
-        if (!m_filling && !TXTKOT->isModified() && number > 0 && !m_doc.names(text) && mayDrop(number))
-            load(number);
+    m_number = std::make_unique<counterscreen::NumberBox>(
+        TXTKOT, m_doc, m_filling,
+        counterscreen::NumberBox::Hooks{QStringLiteral("RETURN"), [this] { return unsavedLines(); },
+                                        [this](qint64 n) { return load(n); }, [this] { CLEAR_FIELDS(); }});
+    onEnter(TXTKOT, [this] {
+        m_number->entered();
+        txtdt->setFocus(Qt::OtherFocusReason);
     });
+    // Leaving the box without Enter loads nothing: the box shows the document on screen.
+    events::onLostFocus(TXTKOT, [this] { m_number->restore(); });
     onEnter(txtdt, [this] { txtname->setFocus(Qt::OtherFocusReason); });
     events::onKeyPress(txtname, [](QKeyEvent* e) {
         if (e->key() != Qt::Key_F3)
@@ -274,47 +275,6 @@ bool FRMPRRAD::PRT()
 bool FRMPRRAD::unsavedLines() const
 {
     return gathered().lines != m_shownLines;
-}
-
-void FRMPRRAD::numberEntered()
-{
-    const qint64 number = billload::billNumberOf(TXTKOT->text());
-    if (number > 0 && !m_doc.names(TXTKOT->text())) {
-        if (!mayDrop(number))
-            return;
-        if (!load(number)) {
-            if (m_doc.isLoaded()) {
-                CLEAR_FIELDS();
-            }
-            m_doc.showNew(TXTKOT->text());
-        }
-    }
-    txtdt->setFocus(Qt::OtherFocusReason);
-}
-
-// Lines typed since the last load or save go only after the clerk says so; when not,
-// the box shows the document on the screen again.
-bool FRMPRRAD::mayDrop(qint64 number)
-{
-    if (!unsavedLines()
-        || MessageBox::show(QStringLiteral("THE LINES ON THE SCREEN ARE NOT SAVED. LOAD RETURN NO. %1 ?").arg(number),
-                            MessageBox::YesNo, MessageBox::Question)
-               == MessageBox::Yes)
-        return true;
-    m_filling = true;
-    TXTKOT->setText(m_doc.boxText());
-    m_filling = false;
-    return false;
-}
-
-// Leaving the box without Enter loads nothing: the box shows the document on screen.
-void FRMPRRAD::numberLeft()
-{
-    if (!m_doc.names(TXTKOT->text())) {
-        m_filling = true;
-        TXTKOT->setText(m_doc.boxText());
-        m_filling = false;
-    }
 }
 
 bool FRMPRRAD::load(qint64 number)

@@ -2,7 +2,10 @@
 
 #include "common/billload.h"
 #include "platform/forms/form.h"
+#include "trading/counter_screen.h"
 #include "trading/older_return.h"
+
+#include <memory>
 
 class EntryGrid;
 class GridPickSearch;
@@ -57,9 +60,6 @@ private:
     void deleteReturn();
     bool PRT();
     void ROWDEL();
-    void numberEntered();
-    void numberLeft();
-    bool mayDrop(qint64 number);
     bool load(qint64 number);
     void show(const trading::older::OlderReturn& r);
     void takeParty();
@@ -70,6 +70,7 @@ private:
 
     const trading::older::ReturnKind& m_kind;
     billload::ShownDocument m_doc;
+    std::unique_ptr<counterscreen::NumberBox> m_number;
     PickList* m_party = nullptr;
     GridPickSearch* m_items = nullptr;
     trading::older::LineTotals m_totals;
