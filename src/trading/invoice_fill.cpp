@@ -53,14 +53,13 @@ FillRow fixed(const QString& control, std::function<QString(const InvoiceInput&)
     return {control, [f = std::move(f)](const InvoiceInput& in) -> Text { return f(in); }};
 }
 
-// Titles by tax class: the first rule that holds names the title; none keeps `otherwise`.
-using TitleRule = std::function<Text(const QString& taxType)>;
+// Titles by tax class and the bill's naming: the first rule that holds names the title;
+// none keeps `otherwise`.
+using TitleRule = std::function<Text(const InvoiceInput& in)>;
 
 FillRow title(TitleRule rule, QString otherwise)
 {
-    return {QStringLiteral("LBLBLHD"), [=](const InvoiceInput& in) -> Text {
-                return rule(in.taxType).value_or(otherwise);
-            }};
+    return {QStringLiteral("LBLBLHD"), [=](const InvoiceInput& in) -> Text { return rule(in).value_or(otherwise); }};
 }
 
 Text gstTitle(const QString& t, const QString& gst, const QString& formC)
@@ -75,8 +74,9 @@ Text gstTitle(const QString& t, const QString& gst, const QString& formC)
     return std::nullopt;
 }
 
-Text a5Title(const QString& t)
+Text a5Title(const InvoiceInput& in)
 {
+    const QString& t = in.taxType;
     if (t == QLatin1String("VAT"))
         return QStringLiteral("TAX/RETAIL INVOICE");
     if (t == QLatin1String("STOCK TRANSFER"))
@@ -96,7 +96,20 @@ QString tin(const InvoiceInput& in)
     return in.party.PartyTin.isEmpty() ? QString() : QStringLiteral("TIN: ") + in.party.PartyTin;
 }
 
-QString billAndPartyBill(const InvoiceInput& in) { return in.billNo + QLatin1Char('/') + in.partyBill.trimmed(); }
+QString billAndPartyBill(const InvoiceInput& in)
+{
+    if (!in.naming.partyBillNo)
+        return in.billNo;
+    return in.billNo + QLatin1Char('/') + in.partyBill.trimmed();
+}
+
+// The party's print name when its bill names the party so and the name is filled.
+QString printedParty(const InvoiceInput& in)
+{
+    if (in.naming.printName && !in.party.PartyFax.trimmed().isEmpty())
+        return in.party.PartyFax;
+    return in.party.name;
+}
 
 // The page header: firm, party, bill information, bill number and date. `gst` prints the
 // firm's and the party's GSTIN and the party's bill number beside the bill number.
@@ -111,7 +124,7 @@ QList<FillRow> headerRows(FillRow titleRow, bool gst)
                      firm("LBLCHD6", &FirmTexts::CompAdd6)};
     r << (gst ? fixed("LBLCHD7", [](const InvoiceInput& in) { return "GSTIN NO : " + in.firm.CompAdd8; })
               : firm("LBLCHD7", &FirmTexts::CompAdd7));
-    r << fixed("LBLPHD1", [](const InvoiceInput& in) { return in.party.name; })
+    r << fixed("LBLPHD1", gst ? printedParty : [](const InvoiceInput& in) { return in.party.name; })
       << fixed("LBLPHD2", [](const InvoiceInput& in) { return in.party.add1; })
       << fixed("LBLPHD3", [](const InvoiceInput& in) { return in.party.add2; })
       << detail("LBLBHD1", &BillDetails::BillChallanNo) << detail("LBLBHD2", &BillDetails::BillChallanDt)
@@ -169,8 +182,8 @@ double allTax(const InvoiceInput& in) { return in.totals.TOT_TX; }
 InvoiceProfile fullProfile()
 {
     InvoiceProfile p{InvoiceFull, {}, {}, 8, 9, false};
-    p.rows = headerRows(title([](const QString& t) {
-                            return gstTitle(t, "TAX/RETAIL INVOICE", "SALE AGAINST FORM C");
+    p.rows = headerRows(title([](const InvoiceInput& in) {
+                            return gstTitle(in.taxType, in.naming.fullGstTitle, in.naming.fullFormCTitle);
                         }, "INVOICE"),
                         false) +
              footerRows();
@@ -182,7 +195,7 @@ InvoiceProfile fullProfile()
 InvoiceProfile igstProfile()
 {
     InvoiceProfile p{InvoiceIgst, {}, {}, 8, 8, true};
-    p.rows = headerRows(title([](const QString&) { return Text("PURCHASE INVOICE"); }, {}), true) + footerRows();
+    p.rows = headerRows(title([](const InvoiceInput& in) { return Text(in.naming.gstTitle); }, {}), true) + footerRows();
     p.rows << jurisdiction();
     p.taxLines = {{"LBL_TX_CGST_C", "LBL_TX_CGST_V", "IGST TAX AMOUNT", cgst}};
     return p;
@@ -193,8 +206,8 @@ InvoiceProfile igstProfile()
 InvoiceProfile mProfile(const QString& layout)
 {
     InvoiceProfile p{layout, {}, {}, 0, 12, true};
-    p.rows = headerRows(title([](const QString& t) {
-                            return gstTitle(t, "PURCHASE INVOICE", "PURCHASE AGAINST FORM C");
+    p.rows = headerRows(title([](const InvoiceInput& in) {
+                            return gstTitle(in.taxType, in.naming.gstTitle, in.naming.formCTitle);
                         }, "INVOICE"),
                         true) +
              footerRows() + columnTotals();

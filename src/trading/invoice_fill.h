@@ -25,6 +25,7 @@ struct InvoiceInput
     QString billNo, partyBill, taxType, payMode;
     QDate date;
     Party party;
+    InvoiceNaming naming;
     FirmTexts firm;
     BillDetails details;
     ItemTotals totals;

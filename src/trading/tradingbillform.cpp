@@ -27,7 +27,6 @@
 
 namespace {
 
-const QColor Back(255, 232, 221);
 const QColor ListBack(255, 192, 255);
 
 QRadioButton* option(QGroupBox* frame, const char* name, const QString& caption, double left)
@@ -62,7 +61,7 @@ void TradingBillForm::buildHeader()
     txtdt = controls::dateBox(this, "txtdt", {5160, 195, 1575, 405}, f);
     controls::label(this, "Label11", QStringLiteral("Code"), {7080, 240, 800, 300});
     TXTCODE = controls::box(this, "TXTCODE", {7920, 120, 1335, 372}, f);
-    controls::label(this, "Label22", QStringLiteral("PUR. TYPE"), {9960, 160, 1300, 300});
+    controls::label(this, "Label22", m_config.classCaption, {9960, 160, 1300, 300});
     txtclp = controls::box(this, "txtclp", {11280, 120, 1575, 360}, f);
     controls::label(this, "Label4_0", QStringLiteral("NAME"), {1200, 760, 1200, 300});
     txtname = controls::box(this, "txtname", {2520, 720, 6855, 372}, f);
@@ -78,6 +77,7 @@ void TradingBillForm::buildHeader()
     Frame2->setGeometry(twips::rect(13200, 840, 3615, 735));
     Option1 = option(Frame2, "Option1", QStringLiteral("Barcode"), 360);
     Option2 = option(Frame2, "Option2", QStringLiteral("Manual"), 1560);
+    Frame2->setVisible(m_config.entryModeShown);
     LBLSTOCK = controls::label(this, "LBLSTOCK", QString(), {9600, 2040, 3000, 300});
     LIST2 = controls::list(this, "LIST2", {11280, 600, 1575, 1230}, QFont(), ListBack);
     wlist = controls::list(this, "wlist", {2520, 1200, 6855, 1740}, QFont(), ListBack);
@@ -120,8 +120,10 @@ void TradingBillForm::buildSummary()
 void TradingBillForm::buildFooter()
 {
     const QFont f = controls::sansSerif(9.75, true);
-    controls::label(this, "Label10", QStringLiteral("PARTY BILL NO"), {120, 5320, 1350, 300});
+    QLabel* partyBill = controls::label(this, "Label10", QStringLiteral("PARTY BILL NO"), {120, 5320, 1350, 300});
     TXTCHQDD = controls::box(this, "TXTCHQDD", {1500, 5280, 2175, 375}, f);
+    partyBill->setVisible(m_config.partyBillBox);
+    TXTCHQDD->setVisible(m_config.partyBillBox);
     controls::label(this, "Label18", QStringLiteral("PAYMENT MODE"), {120, 5920, 1350, 300});
     TXTPAYMOD = controls::box(this, "TXTPAYMOD", {1500, 5880, 2175, 372}, f);
     controls::label(this, "Label7", QStringLiteral("PAYMENT "), {120, 6400, 1350, 300});
@@ -255,7 +257,7 @@ void TradingBillForm::Form_Activate()
     setTwipsGeometry(1, 1, 19000, 11000);
     for (QWidget* l : std::initializer_list<QWidget*>{wlist, List1, tlist, SUNDLIST})
         l->hide();
-    setBackColor(Back);
+    setBackColor(m_config.backColor);
     CALL_RP();
 }
 

@@ -5,10 +5,13 @@
 #include "common/sundrytaker.h"
 #include "platform/forms/form.h"
 #include "trading/gst_totals.h"
+#include "trading/invoice_print.h"
+#include "trading/line_rule.h"
 #include "trading/line_popups.h"
 #include "trading/purchase_load.h"
 #include "trading/trading_bill.h"
 
+#include <QColor>
 #include <QStringList>
 #include <cstdint>
 
@@ -54,6 +57,27 @@ public:
         QString priceCaption;
         // The year's totals table: its numbers count with the line table's.
         QString totalsTable = {};
+        // Where another bill differs from the purchase bill; each default is the purchase
+        // bill's. The screen's back colour and the tax class box's caption.
+        QColor backColor = QColor(255, 232, 221);
+        QString classCaption = QStringLiteral("PUR. TYPE");
+        // The word the account master is opened by from the payment account.
+        QString payCallerWord = QStringLiteral("PUURCHASE PAY");
+        // The year table F6 reads the item's last rates to the party from; empty: the
+        // line table.
+        QString lastRatesTable = {};
+        // The item entry mode ("Barcode" / "Manual") can be chosen; else "Barcode" holds
+        // and its frame is hidden.
+        bool entryModeShown = true;
+        // The footer holds the party's bill number; without it F2 on the sundries goes to
+        // the payment account.
+        bool partyBillBox = true;
+        // Taking the payment account proposes the net total as the payment; else 0.00.
+        bool proposesNetPayment = true;
+        // The item rows that are the bill's lines: stored, totalled and printed.
+        trading::LineRule lineRule = trading::LineRule::Described;
+        // What the invoice calls the bill.
+        trading::InvoiceNaming invoiceNaming = {};
     };
 
     explicit TradingBillForm(Config config);

@@ -143,7 +143,7 @@ TradingBill TradingBillForm::bill() const
 void TradingBillForm::recompute()
 {
     TradingBill b = bill();
-    m_items = TOTCAL(b.items, m_taxType);
+    m_items = TOTCAL(b.items, m_taxType, m_config.lineRule);
     m_sundries = SUNCAL(b.sundries, m_items);
     for (int r = 0; r < ItemRows; ++r)
         m_bill.items[size_t(r)].line = b.items[size_t(r)].line;
@@ -313,7 +313,8 @@ void TradingBillForm::lastRates()
     srow = MF2->currentRow();
     MF3->clearContents();
     MF3->show();
-    const auto rates = KOT_STAT(db::data(), app().YearCode, m_config.linesTable, txtname->text(), m_lastItem);
+    const QString table = m_config.lastRatesTable.isEmpty() ? m_config.linesTable : m_config.lastRatesTable;
+    const auto rates = KOT_STAT(db::data(), app().YearCode, table, txtname->text(), m_lastItem);
     if (!rates || rates->isEmpty())
         return;
     for (int i = 0; i < rates->size(); ++i) {
@@ -331,7 +332,9 @@ void TradingBillForm::buildSundryGrid()
     EntryGrid::Options o = EntryGrid::Options::fixedLines(SundryRows);
     o.typing = EntryGrid::Typing::CharacterOnly;
     o.lineNumberTwips = 600;
-    o.keys.insert(Qt::Key_F2, [this] { TXTCHQDD->setFocus(Qt::OtherFocusReason); });
+    o.keys.insert(Qt::Key_F2, [this] {
+        (m_config.partyBillBox ? TXTCHQDD : TXTPAYMOD)->setFocus(Qt::OtherFocusReason);
+    });
     o.keys.insert(Qt::Key_F3, [this] { newSundry(); });
     o.keys.insert(Qt::Key_F7, [this] {
         TradingBill b = bill();

@@ -186,7 +186,7 @@ void TradingBillForm::wireClassAndPayment()
     events::focusColours(TXTPAYMOD);
     const auto payKeys = [this](QKeyEvent* e) {
         if (e->key() == Qt::Key_F3) {
-            app().CallerTag = QStringLiteral("PUURCHASE PAY");
+            app().CallerTag = m_config.payCallerWord;
             forms().show(QStringLiteral("FRMACN"));
             return true;
         }
@@ -234,7 +234,7 @@ void TradingBillForm::accountTaken(const QString& name)
         m_pay->setText((**found).NAME);
         app().PayModeSel = (**found).AC_GROUP;
         tlist->hide();
-        const double pay = money::billNet(NETTOT(), 0, 0).net;
+        const double pay = m_config.proposesNetPayment ? money::billNet(NETTOT(), 0, 0).net : 0;
         if (const auto text = numtext::indComma(pay))
             TXTPAYMENT->setText(*text);
     }

@@ -8,6 +8,7 @@
 #include "platform/forms/datebox.h"
 #include "platform/forms/messagebox.h"
 #include "trading/invoice_fill.h"
+#include "trading/pos_receipt.h"
 #include "trading/receipt_print.h"
 
 #include <QLabel>
@@ -20,12 +21,12 @@ using namespace trading;
 namespace {
 
 // The working lines as the print reads them, each with what its grid row shows.
-std::vector<WorkLine> printedLines(const TradingBill& b)
+std::vector<WorkLine> printedLines(const TradingBill& b, LineRule rule)
 {
     std::vector<WorkLine> lines;
     for (const ItemRow& r : b.items) {
         WorkLine w = r.line;
-        if (r.described()) {
+        if (isLine(rule, r)) {
             w.ITEM = r.cell[Description];
             w.QTY = r.cell[Qty];
             w.AMOUNT = r.cell[Amount];
@@ -45,6 +46,15 @@ void TradingBillForm::PRT1()
     const RptSettings& s = a.Rpt;
     recompute();
     const TradingBill b = bill();
+    const QString words = rupeesOnly(billWords(db::data(), NETTOT()));
+    if (a.PosMode == PosModeWord) {
+        // Point-of-sale mode: the short receipt in place of the invoice.
+        PosReceipt p = posReceipt(b.items, m_config.lineRule, TXTKOT->text(), txtdt->Text(), m_items.TOT, words);
+        const namedreport::Request request{PosReceiptLayout, p.rows, p.captions, s.DFTM};
+        if (const Status shown = namedreport::showPreview(request, s, this); !shown)
+            MessageBox::show(shown.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+        return;
+    }
     InvoiceInput in;
     in.layout = invoiceLayout(m_taxType, s.RPT_NO);
     in.billNo = TXTKOT->text();
@@ -53,14 +63,15 @@ void TradingBillForm::PRT1()
     in.payMode = TXTPAYMOD->text();
     in.date = txtdt->date();
     in.party = b.party;
+    in.naming = m_config.invoiceNaming;
     in.firm = a;
     in.details = a;
     in.totals = m_items;
     in.itemsTotalText = LBLSBTOT->text();
     in.hasSundry = std::any_of(b.sundries.begin(), b.sundries.end(), [](const SundryRow& r) { return r.named(); });
     in.summary = summaryLines(b.sundries, NETTOT(), TXTPAYMENT->text(), TXTDUES->text(), s.D_RPT_DUE_PT > 0);
-    in.words = billWords(db::data(), NETTOT());
-    in.body = PRINTDATA(printedLines(b), {s.DBDL, s.DTCU, s.DLIPID});
+    in.words = words;
+    in.body = PRINTDATA(printedLines(b, m_config.lineRule), {s.DBDL, s.DTCU, s.DLIPID});
     in.dbDl = s.DBDL;
     in.dftm = s.DFTM;
     in.dHECA = s.DHECA;

@@ -5,6 +5,7 @@
 #include "trading/frmdis.h"
 #include "trading/frmprrad.h"
 #include "trading/frmpur2.h"
+#include "trading/frmsrr2.h"
 
 void registerTradingForms()
 {
@@ -13,4 +14,5 @@ void registerTradingForms()
     registerForm<FRMCNV>();
     registerForm<FRMPRRAD>();
     registerForm<r>();
+    registerForm<FRMSRR2>();
 }

@@ -393,3 +393,47 @@ TEST(InvoicePrint, EveryInvoiceLayoutLaysOutItsBill)
 }
 
 } // namespace invoice_print_test
+
+namespace invoice_print_test {
+
+// The sales return's naming: its title on the GST layouts and the full invoice, the
+// party's print name on the GST layouts, and the bill number alone.
+TEST(InvoicePrint, TheSalesReturnNamesItsInvoiceAndItsParty)
+{
+    const InvoiceNaming salesReturn{"SALES RETURN INVOICE", "SALE AGAINST FORM C", "SALES RETURN INVOICE",
+                                    "SALE AGAINST FORM C", true, false};
+    struct Case
+    {
+        QString layout, taxType;
+        const char* title;
+        const char* party;
+    } const cases[] = {
+        {InvoiceM, "SGST SALE", "SALES RETURN INVOICE", "O'HARA & SONS"},
+        {InvoiceMW, "CST", "SALE AGAINST FORM C", "O'HARA & SONS"},
+        {InvoiceIgst, "IGST-TAXINCL.", "SALES RETURN INVOICE", "O'HARA & SONS"},
+        {InvoiceFull, "SGST SALE", "SALES RETURN INVOICE", "O'HARA"},
+        {InvoiceA5, "SGST SALE", nullptr, "O'HARA"},
+        {InvoiceA5, "CST", "SALE AGAINST FORM C", "O'HARA"},
+    };
+    for (const Case& c : cases) {
+        InvoiceInput in = taxedBill(c.layout);
+        in.taxType = c.taxType;
+        in.naming = salesReturn;
+        in.party.PartyFax = "O'HARA & SONS";
+        const InvoiceRun run = fillInvoice(in);
+        const std::string at = (c.layout + " " + c.taxType).toStdString();
+        if (c.title)
+            EXPECT_EQ(run.captions.value("LBLBLHD"), c.title) << at;
+        else
+            EXPECT_EQ(run.captions.value("LBLBLHD"), "INVOICE") << at;
+        EXPECT_EQ(run.captions.value("LBLPHD1"), c.party) << at;
+        EXPECT_EQ(run.captions.value("LBLkot"), "1") << at;
+    }
+    // A print name of blanks leaves the party's name.
+    InvoiceInput blank = taxedBill();
+    blank.naming = salesReturn;
+    blank.party.PartyFax = "   ";
+    EXPECT_EQ(fillInvoice(blank).captions.value("LBLPHD1"), "O'HARA");
+}
+
+} // namespace invoice_print_test

@@ -1,0 +1,30 @@
+#include "trading/frmsrr2.h"
+
+#include "common/appstate.h"
+#include "common/callertag.h"
+
+FRMSRR2::FRMSRR2()
+    : TradingBillForm({.name = Name,
+                       .caption = QStringLiteral("SALES RETURN"),
+                       .openFlag = &AppState::SrrOpen,
+                       .linesTable = QStringLiteral("SRR"),
+                       .callerWord = QString(callertag::SALES_RETURN),
+                       .zeroRate = QStringLiteral("0"),
+                       .priceCaption = QStringLiteral("SALE PRICE"),
+                       .totalsTable = QStringLiteral("DSRR"),
+                       .backColor = QColor(233, 191, 221),
+                       .classCaption = QStringLiteral("Sale Ret. Type"),
+                       .payCallerWord = QString(callertag::SALES_RETURN_PAY),
+                       .lastRatesTable = QStringLiteral("SALES"),
+                       .entryModeShown = false,
+                       .partyBillBox = false,
+                       .proposesNetPayment = false,
+                       .lineRule = trading::LineRule::PricedOrTaxed,
+                       .invoiceNaming = {.gstTitle = QStringLiteral("SALES RETURN INVOICE"),
+                                         .formCTitle = QStringLiteral("SALE AGAINST FORM C"),
+                                         .fullGstTitle = QStringLiteral("SALES RETURN INVOICE"),
+                                         .fullFormCTitle = QStringLiteral("SALE AGAINST FORM C"),
+                                         .printName = true,
+                                         .partyBillNo = false}})
+{
+}
