@@ -25,6 +25,7 @@ FRMSRR2::FRMSRR2()
                                          .fullGstTitle = QStringLiteral("SALES RETURN INVOICE"),
                                          .fullFormCTitle = QStringLiteral("SALE AGAINST FORM C"),
                                          .printName = true,
-                                         .partyBillNo = false}})
+                                         .partyBillNo = false},
+                       .offersPrint = true})
 {
 }

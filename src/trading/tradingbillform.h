@@ -78,6 +78,8 @@ public:
         trading::LineRule lineRule = trading::LineRule::Described;
         // What the invoice calls the bill.
         trading::InvoiceNaming invoiceNaming = {};
+        // A save asks "PRINT INVOICE" and prints the saved bill before the screen clears.
+        bool offersPrint = false;
     };
 
     explicit TradingBillForm(Config config);

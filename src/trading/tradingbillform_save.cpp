@@ -45,6 +45,12 @@ void TradingBillForm::SAVE(qint64 payment)
             TXTPAYMENT->setFocus(Qt::TabFocusReason);
         return;
     }
+    if (m_config.offersPrint) {
+        // The invoice of the bill as saved, under the number it was stored by.
+        TXTKOT->setText(QString::number(saved->billNo));
+        if (MessageBox::show(QStringLiteral("PRINT INVOICE"), MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes)
+            PRT1();
+    }
     BILLGEON();
     a.*m_config.openFlag = 0;
     txtdt->setFocus(Qt::TabFocusReason);
