@@ -41,6 +41,7 @@ QRadioButton* option(QGroupBox* frame, const char* name, const QString& caption,
 
 TradingBillForm::TradingBillForm(Config config) : Form(QLatin1String(config.name), Kind::MdiChild), m_config(std::move(config))
 {
+    Q_ASSERT(m_config.kind);
     setWindowTitle(m_config.caption);
     buildHeader();
     buildItemGrid();
@@ -237,7 +238,7 @@ void TradingBillForm::BILLGEON()
     MF6->clearRows();
     // No hand-over names a bill here: the number is one above every stored one.
     qint64 next = 1;
-    for (const QString& table : {m_config.linesTable, m_config.totalsTable})
+    for (const QString& table : {m_config.kind->linesTable, m_config.kind->totalsTable})
         if (!table.isEmpty())
             if (const auto n = db::select(db::data(), db::TableRef::year(a.YearCode, table),
                                           {{QStringLiteral("BILL_NO")}, {}, {QStringLiteral("BILL_NO DESC")}, 1});

@@ -10,6 +10,7 @@
 #include "trading/line_popups.h"
 #include "trading/purchase_load.h"
 #include "trading/trading_bill.h"
+#include "trading/trading_kind.h"
 
 #include <QColor>
 #include <QStringList>
@@ -47,7 +48,7 @@ public:
         QString caption;
         // The opened-from-list flag of this bill.
         int16_t AppState::*openFlag;
-        // The year's line table: the bill numbers and the last rates are read there.
+        // The year's line table the last rates are read from.
         QString linesTable;
         // The word the account and sundry masters hand back by.
         QString callerWord;
@@ -55,8 +56,8 @@ public:
         QString zeroRate;
         // The price caption of the price pop-up.
         QString priceCaption;
-        // The year's totals table: its numbers count with the line table's.
-        QString totalsTable = {};
+        // Where the bill is stored and posted, and how its messages name it.
+        const trading::TradingKind* kind = nullptr;
         // Where another bill differs from the purchase bill; each default is the purchase
         // bill's. The screen's back colour and the tax class box's caption.
         QColor backColor = QColor(255, 232, 221);
@@ -74,8 +75,6 @@ public:
         bool partyBillBox = true;
         // Taking the payment account proposes the net total as the payment; else 0.00.
         bool proposesNetPayment = true;
-        // The item rows that are the bill's lines: stored, totalled and printed.
-        trading::LineRule lineRule = trading::LineRule::Described;
         // What the invoice calls the bill.
         trading::InvoiceNaming invoiceNaming = {};
         // A save asks "PRINT INVOICE" and prints the saved bill before the screen clears.

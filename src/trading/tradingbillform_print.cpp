@@ -49,7 +49,7 @@ void TradingBillForm::PRT1()
     const QString words = rupeesOnly(billWords(db::data(), NETTOT()));
     if (a.PosMode == PosModeWord) {
         // Point-of-sale mode: the short receipt in place of the invoice.
-        PosReceipt p = posReceipt(b.items, m_config.lineRule, TXTKOT->text(), txtdt->Text(), m_items.TOT, words);
+        PosReceipt p = posReceipt(b.items, m_config.kind->lineRule, TXTKOT->text(), txtdt->Text(), m_items.TOT, words);
         const namedreport::Request request{PosReceiptLayout, p.rows, p.captions, s.DFTM};
         if (const Status shown = namedreport::showPreview(request, s, this); !shown)
             MessageBox::show(shown.error(), MessageBox::OkOnly, MessageBox::Exclamation);
@@ -71,7 +71,7 @@ void TradingBillForm::PRT1()
     in.hasSundry = std::any_of(b.sundries.begin(), b.sundries.end(), [](const SundryRow& r) { return r.named(); });
     in.summary = summaryLines(b.sundries, NETTOT(), TXTPAYMENT->text(), TXTDUES->text(), s.D_RPT_DUE_PT > 0);
     in.words = words;
-    in.body = PRINTDATA(printedLines(b, m_config.lineRule), {s.DBDL, s.DTCU, s.DLIPID});
+    in.body = PRINTDATA(printedLines(b, m_config.kind->lineRule), {s.DBDL, s.DTCU, s.DLIPID});
     in.dbDl = s.DBDL;
     in.dftm = s.DFTM;
     in.dHECA = s.DHECA;

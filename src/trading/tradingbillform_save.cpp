@@ -31,11 +31,12 @@ void TradingBillForm::SAVE(qint64 payment)
     b.payment = payment;
 
     db::Tx tx(db::data());
-    Result<trading::SavedPurchase> saved = tx.ok() ? trading::savePurchase(tx, a.YearCode, b, m_doc.savesOver())
+    const trading::TradingKind& kind = *m_config.kind;
+    Result<trading::SavedPurchase> saved = tx.ok() ? trading::saveTradingBill(tx, kind, a.YearCode, b, m_doc.savesOver())
                                                    : Result<trading::SavedPurchase>(tx.status());
     if (saved)
         if (Status c = tx.commit(); !c)
-            saved = Result<trading::SavedPurchase>::failure(trading::PurchaseNotSaved + c.error());
+            saved = Result<trading::SavedPurchase>::failure(kind.notSaved + c.error());
     if (!saved) {
         // The bill stays on the screen to be put right or saved again.
         MessageBox::show(saved.error(), MessageBox::OkOnly, MessageBox::Exclamation);
