@@ -12,6 +12,7 @@
 #include "masters/frmsuba.h"
 #include "masters/mastersforms.h"
 #include "testenv.h"
+#include "tradingkeys.h"
 #include "trading/frmcnv.h"
 #include "trading/frmdis.h"
 #include "trading/frmpur2.h"
@@ -111,15 +112,7 @@ protected:
         r.cell[Igst] = QString::number(2 * cgst);
         r.cell[Cgst] = r.cell[Sgst] = r.line.CGST_RATE = r.line.SGST_RATE = QString::number(cgst);
     }
-    // Up in the date box opens the number box; the number and Enter load.
-    static void load(FRMPUR2* f, const char* number)
-    {
-        f->txtdt->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(f->txtdt, Qt::Key_Up);
-        ASSERT_TRUE(f->TXTKOT->hasFocus());
-        f->TXTKOT->selectAll();
-        ASSERT_TRUE(typeIntoFocus(QString::fromLatin1(number) + "\n"));
-    }
+    static void load(FRMPUR2* f, const char* number) { tradingkeys::load(f, number); }
     QList<QStringList> rows(const char* table, const QStringList& columns) const
     {
         return tableRows(env.db(), QStringLiteral("\"4%1\"").arg(QLatin1String(table)), columns);

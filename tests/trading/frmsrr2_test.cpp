@@ -6,6 +6,7 @@
 #include "formdriver.h"
 #include "masters/mastersforms.h"
 #include "testenv.h"
+#include "tradingkeys.h"
 #include "trading/frmdis.h"
 #include "trading/frmsrr2.h"
 #include "trading/tradingforms.h"
@@ -41,6 +42,8 @@ protected:
         setWorkingYear();
         registerTradingForms();
         registerMastersForms();
+        // The item list shows each item's code after its name.
+        app().Rpt.PD_CODE_V_YN = "Y";
         for (const char* c : {"A-EXEMPT", "CGST SALE", "IGST SALE"})
             env.exec("INSERT INTO \"4CCAT\"(CC_NAME) VALUES(?)", {c});
         env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP, ADD1, ADD2, ADD3, FAX, LST) "
@@ -78,6 +81,39 @@ protected:
         ASSERT_NE(dis, nullptr);
         ASSERT_TRUE(typeInto(dis, "\n\n"));
         activate(f);
+    }
+    // The return typed by keys: PEN by its code, 2 at 100 less 10 % in the price pop-up,
+    // PEN again, 3 at 100; PACKING (25) from the sundry list; CASH, 500 typed: 480 + 57.60
+    // CGST/SGST + 25 = 562.60.
+    void typeReturn(FRMSRR2* f)
+    {
+        header();
+        ASSERT_TRUE(typeIntoFocus("p1\n2\n\n\n"));
+        auto* dis = static_cast<FRMDIS*>(forms().loaded("FRMDIS"));
+        ASSERT_NE(dis, nullptr);
+        ASSERT_TRUE(typeInto(dis, "\n10\n"));
+        activate(f);
+        ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n"));
+        line(f, "pe", "3");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        ASSERT_TRUE(typeIntoFocus("\npa\n"));
+        QTest::keyClick(f->MF6, Qt::Key_F2);
+        ASSERT_TRUE(typeIntoFocus("\nca\n"));
+        f->TXTPAYMENT->selectAll();
+        ASSERT_TRUE(typeIntoFocus("500"));
+    }
+    static void load(FRMSRR2* f, const char* number) { tradingkeys::load(f, number); }
+    QList<QStringList> stored() const
+    {
+        const auto rows = [this](const char* base, const QStringList& columns) {
+            return tableRows(env.db(), QStringLiteral("\"4%1\"").arg(QLatin1String(base)), columns);
+        };
+        return rows("SRR", {"BILL_NO", "SL", "ITEM", "QTY", "RATE", "AMOUNT", "TAX", "WT_NAME", "DCLASS", "fax", "LST",
+                            "DAfd_rate", "DDIS_AMT", "D_CGST_P", "D_CGST_AMT", "D_SGST_AMT", "D_HSN_CODE", "DIST_unit"}) +
+               rows("SRSUND", {"BILL_NO", "SL", "DES1", "DES2", "DES3", "DES4", "DES5", "DES6"}) +
+               rows("DSRR", {"BILL_NO", "WT_NAME", "GROSS", "NET_AMOUNT", "PAY_MODE", "PAYMENT", "DUES", "DTX1_ON",
+                             "DTX1_PER", "DTX1_AMT", "DTX1_PER2", "DTX1_AMT2", "DCLASS", "LST", "SUN_TOT"}) +
+               rows("LEDGER", {"SRBILL_NO", "NAME", "DEBIT", "CREDIT", "m_group", "etype", "VOUCHER", "ac_name1"});
     }
     TestEnv env;
 };
@@ -184,6 +220,139 @@ TEST_F(SalesReturn, AnItemWithoutTaxOrAmountIsNoLineOfTheTotals)
     EXPECT_EQ(f->LBLTX_ON[0]->text(), "600.");
     EXPECT_FALSE(f->itemTotals().rates[1].used);
     EXPECT_DOUBLE_EQ(f->NETTOT(), 672);
+}
+
+// The return by keys: Enter on the payment asks, Yes saves the four tables' rows, No to
+// the print clears the screen for the next number; the return comes back by its number
+// and an unchanged re-save writes the same rows.
+TEST_F(SalesReturn, AReturnByKeysLandsWholeAndAReSaveWritesTheSameRows)
+{
+    FRMSRR2* f = open();
+    typeReturn(f);
+    EXPECT_EQ(f->LBLSBNETTOT->text(), "562.60");
+    env.msgs.clear();
+    env.msgs.answers = {MessageBox::Yes, MessageBox::No};
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", "PRINT INVOICE"}));
+    const QList<QStringList> expected{
+        {"1", "1", "PEN", "2", "90", "180", "12", "ACME STORES", "CGST SALE", "ACME & CO", "GSTIN-ACME", "90", "20", "6",
+         "10.8", "10.8", "9608", "PCS"},
+        {"1", "2", "PEN", "3", "100", "300", "12", "ACME STORES", "CGST SALE", "ACME & CO", "GSTIN-ACME", "100", "0", "6",
+         "18", "18", "9608", "PCS"},
+        {"1", "1", "PACKING", " ", " ", "25.00", "Additive", "Absolute"},
+        {"1", "ACME STORES", "480", "562.6", "CASH", "500", "63", "480", "6", "28.8", "6", "28.8", "CGST SALE",
+         "GSTIN-ACME", "25"},
+        {"1", "Sales Return", "562.6", "0", "Sales", "SALE RET", "1", "ACME STORES"},
+        {"1", "CASH", "0", "500", "Cash in Hands", "SALE RET", "1", "ACME STORES"},
+        {"1", "ACME STORES", "0", "63", "Sundry Debtors", "SALE RET", "1", "Sales Return"},
+        {"1", "ROUND OFF", "0.4", "0", "Expence (Indirect)", "SALE RET", "1", "ACME STORES"}};
+    EXPECT_EQ(stored(), expected);
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+    EXPECT_EQ(f->txtname->text(), "");
+    EXPECT_EQ(f->MF2->text(0, 0), "");
+    EXPECT_TRUE(f->txtdt->hasFocus());
+
+    load(f, "1");
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(f->MF2->text(1, 4), "300.00");
+    EXPECT_EQ(f->TXTPAYMOD->text(), "CASH");
+    EXPECT_EQ(f->LBLSBNETTOT->text(), "562.60");
+    f->TXTPAYMENT->setFocus(Qt::OtherFocusReason);
+    env.msgs.clear();
+    env.msgs.answers = {MessageBox::Yes, MessageBox::No};
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", "PRINT INVOICE"}));
+    EXPECT_EQ(stored(), expected);
+}
+
+// Yes to the print previews the invoice of the bill just saved, then the screen clears.
+TEST_F(SalesReturn, YesToThePrintPreviewsTheSavedReturnThenTheScreenClears)
+{
+    FRMSRR2* f = open();
+    typeReturn(f);
+    app().Rpt.RPT_NO = 2;
+    const auto before = QApplication::topLevelWidgets().size();
+    env.msgs.clear();
+    env.msgs.answers = {MessageBox::Yes, MessageBox::Yes};
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", "PRINT INVOICE"}));
+    EXPECT_GT(QApplication::topLevelWidgets().size(), before);
+    EXPECT_EQ(env.count("4SRR"), 2);
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+    EXPECT_EQ(f->MF2->text(0, 0), "");
+
+    // In point-of-sale mode the reprint previews the short receipt, with no message.
+    load(f, "1");
+    app().PosMode = "POS";
+    const auto shown = QApplication::topLevelWidgets().size();
+    env.msgs.clear();
+    f->CMDRP->setFocus(Qt::OtherFocusReason);
+    pressEnter(f->CMDRP);
+    app().PosMode.clear();
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.last().toStdString();
+    EXPECT_GT(QApplication::topLevelWidgets().size(), shown);
+}
+
+// DELETE is for "ADM" alone and acts on the loaded return; with none loaded it says so.
+TEST_F(SalesReturn, DeleteIsForAdmAndActsOnTheLoadedReturn)
+{
+    FRMSRR2* f = open();
+    typeReturn(f);
+    env.msgs.answers = {MessageBox::Yes, MessageBox::No};
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    ASSERT_EQ(env.count("4SRR"), 2);
+    // DELETE pressed by Enter, the messages it shows recorded afresh.
+    const auto pressDelete = [&](std::initializer_list<MessageBox::Answer> answers) {
+        env.msgs.clear();
+        env.msgs.answers = answers;
+        f->Command5->setFocus(Qt::OtherFocusReason);
+        pressEnter(f->Command5);
+    };
+
+    app().UserType = "ADM";
+    pressDelete({});
+    EXPECT_EQ(env.msgs.texts(), QStringList{"NO SAVED SALES RETURN IS ON THE SCREEN: NOTHING WAS CHANGED"});
+
+    load(f, "1");
+    app().UserType = "SUADM";
+    pressDelete({});
+    EXPECT_EQ(env.msgs.texts(), QStringList{"You are not Autorised"});
+    EXPECT_EQ(env.count("4SRR"), 2);
+
+    app().UserType = "ADM";
+    pressDelete({MessageBox::No});
+    EXPECT_EQ(env.count("4DSRR"), 1);
+    pressDelete({MessageBox::Yes});
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"ARE YOU SURE TO DELETE SALES RETURN INVOICE",
+                                             "SALES RETURN INVOICE HASBEEN DELETED SUCCESSFULLY"}));
+    EXPECT_EQ(env.count("4SRR") + env.count("4SRSUND") + env.count("4DSRR") + env.count("4LEDGER"), 0);
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+}
+
+// The number box: a text not wholly a number names no bill, and entering and leaving the
+// box unchanged keeps the lines typed.
+TEST_F(SalesReturn, TheNumberBoxLoadsOnlyAWholeNumberAndKeepsTypedLines)
+{
+    FRMSRR2* f = open();
+    typeReturn(f);
+    env.msgs.answers = {MessageBox::Yes, MessageBox::No};
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    // Return 2 is typed, not saved.
+    header();
+    line(f, "pe", "1");
+    env.msgs.clear();
+    load(f, "1abc");
+    EXPECT_EQ(env.msgs.texts(), QStringList{"SALE RETURN BILL_NO NOT FOUND  "});
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+    EXPECT_EQ(f->MF2->text(0, 4), "100.00");
+
+    env.msgs.clear();
+    load(f, "2");
+    f->TXTKOT->setFocus(Qt::OtherFocusReason);
+    f->txtdt->setFocus(Qt::OtherFocusReason);
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.last().toStdString();
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+    EXPECT_EQ(f->MF2->text(0, 0), "PEN");
 }
 
 } // namespace
