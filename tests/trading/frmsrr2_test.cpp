@@ -355,4 +355,25 @@ TEST_F(SalesReturn, TheNumberBoxLoadsOnlyAWholeNumberAndKeepsTypedLines)
     EXPECT_EQ(f->MF2->text(0, 0), "PEN");
 }
 
+// A list hands a return over by the flag and the number box: the form loads it once and
+// clears the flag.
+TEST_F(SalesReturn, AListHandsAReturnOverOnce)
+{
+    FRMSRR2* f = open();
+    typeReturn(f);
+    env.msgs.answers = {MessageBox::Yes, MessageBox::No};
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    f->Unload();
+    // As a bill list does: the flag, the number in the box, the form shown.
+    app().SrrOpen = -1;
+    f = static_cast<FRMSRR2*>(forms().get(FRMSRR2::Name));
+    ASSERT_NE(f, nullptr);
+    f->TXTKOT->setText("1");
+    forms().show(FRMSRR2::Name);
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(f->txtname->text(), "ACME STORES");
+    EXPECT_EQ(f->MF2->text(1, 0), "PEN");
+    EXPECT_EQ(app().SrrOpen, 0);
+}
+
 } // namespace

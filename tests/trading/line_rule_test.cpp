@@ -95,6 +95,18 @@ TEST(LineRule, TheSalesReturnTotalsCountExactlyTheRowsItsSaveStores)
     EXPECT_TRUE(d.rates[1].used);
 }
 
+// A priced 0 % line before a 12 % one keeps a slot of its own.
+TEST(LineRule, APricedZeroRateLineKeepsItsOwnSlot)
+{
+    auto g = grid({{"CHALK", "100.00", "0"}, {"PEN", "200.00", "12"}});
+    const ItemTotals t = TOTCAL(g, QStringLiteral("IGST SALE"), LineRule::PricedOrTaxed);
+    EXPECT_EQ(t.rates[0].rate, 0);
+    EXPECT_EQ(t.rates[0].taxable, 100);
+    EXPECT_EQ(t.rates[1].rate, 12);
+    EXPECT_EQ(t.rates[1].taxable, 200);
+    EXPECT_EQ(t.TOT1_TX, 24);
+}
+
 TEST(PosReceipt, TheReceiptListsTheBillsLinesWithItsNumberDateTotalAndWords)
 {
     auto g = grid({{"PEN", "1,250.00", "18"}, {"CHALK", "0", "0"}, {"INK", "40.00", "0"}});
