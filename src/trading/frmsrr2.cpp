@@ -7,7 +7,8 @@ FRMSRR2::FRMSRR2()
     : TradingBillForm({.name = Name,
                        .caption = QStringLiteral("SALES RETURN"),
                        .openFlag = &AppState::SrrOpen,
-                       .linesTable = QStringLiteral("SRR"),
+                       // F6 shows the item's last sales to the party.
+                       .linesTable = QStringLiteral("SALES"),
                        .callerWord = QString(callertag::SALES_RETURN),
                        .zeroRate = QStringLiteral("0"),
                        .priceCaption = QStringLiteral("SALE PRICE"),
@@ -15,7 +16,6 @@ FRMSRR2::FRMSRR2()
                        .backColor = QColor(233, 191, 221),
                        .classCaption = QStringLiteral("Sale Ret. Type"),
                        .payCallerWord = QString(callertag::SALES_RETURN_PAY),
-                       .lastRatesTable = QStringLiteral("SALES"),
                        .entryModeShown = false,
                        .partyBillBox = false,
                        .proposesNetPayment = false,

@@ -64,9 +64,6 @@ public:
         QString classCaption = QStringLiteral("PUR. TYPE");
         // The word the account master is opened by from the payment account.
         QString payCallerWord = QStringLiteral("PUURCHASE PAY");
-        // The year table F6 reads the item's last rates to the party from; empty: the
-        // line table.
-        QString lastRatesTable = {};
         // The item entry mode ("Barcode" / "Manual") can be chosen; else "Barcode" holds
         // and its frame is hidden.
         bool entryModeShown = true;

@@ -313,8 +313,7 @@ void TradingBillForm::lastRates()
     srow = MF2->currentRow();
     MF3->clearContents();
     MF3->show();
-    const QString table = m_config.lastRatesTable.isEmpty() ? m_config.linesTable : m_config.lastRatesTable;
-    const auto rates = KOT_STAT(db::data(), app().YearCode, table, txtname->text(), m_lastItem);
+    const auto rates = KOT_STAT(db::data(), app().YearCode, m_config.linesTable, txtname->text(), m_lastItem);
     if (!rates || rates->isEmpty())
         return;
     for (int i = 0; i < rates->size(); ++i) {

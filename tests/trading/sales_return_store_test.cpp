@@ -4,6 +4,7 @@
 // unchanged re-save writes the same rows; a sundries-only return keeps its number.
 #include "db/schema.h"
 #include "db/tx.h"
+#include "common/billload.h"
 #include "testenv.h"
 #include "trading/purchase_load.h"
 #include "trading/purchase_postings.h"
@@ -173,6 +174,26 @@ TEST_F(SalesReturnStore, AStatementFailingMidSaveKeepsTheOldReturn)
     const auto saved = save(again, billnumber::LoadedFrom(1));
     ASSERT_FALSE(saved.ok());
     EXPECT_TRUE(saved.error().startsWith(GstSalesReturn.notSaved)) << saved.error().toStdString();
+    EXPECT_EQ(all(), before);
+}
+
+// The shared refusals name the sales return and write nothing.
+TEST_F(SalesReturnStore, RefusalsWriteNothing)
+{
+    ASSERT_TRUE(save(salesReturn()).ok());
+    const auto before = all();
+    PurchaseBill undated = salesReturn();
+    undated.date = QDate();
+    EXPECT_EQ(save(undated).error(), DateNotCorrect);
+    PurchaseBill empty;
+    empty.date = QDate(2025, 6, 2);
+    EXPECT_EQ(save(empty).error(), NoBillLine);
+    env.exec(QStringLiteral("UPDATE %1 SET BL_REM = 'CANCEL'").arg(yt("SRR")));
+    EXPECT_EQ(save(salesReturn(), billnumber::LoadedFrom(1)).error(), billload::cancelledRefusal("SALES RETURN", 1));
+    db::Tx tx(env.db());
+    EXPECT_EQ(deleteTradingBill(tx, GstSalesReturn, Year, 7).error(), "SALE RETURN BILL_NO NOT FOUND  ");
+    tx.rollback();
+    env.exec(QStringLiteral("UPDATE %1 SET BL_REM = ' '").arg(yt("SRR")));
     EXPECT_EQ(all(), before);
 }
 
