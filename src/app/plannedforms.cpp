@@ -6,8 +6,6 @@ const QStringList& plannedForms()
         // Bills: OPD and IPD bills, their edit, reprint and cancellation screens, the
         // receipts against bills, the discharge summary and the report card.
         QStringLiteral("FRMRESULT"),
-        // Trading bills: purchase return.
-        QStringLiteral("FRMPRR2"),
         // Reports: registers, ledgers, day book, trial balance, profit and loss, group
         // balances, bank reconciliation, stock and the sale register.
         QStringLiteral("frmreg"), QStringLiteral("FRMSLR15"),

@@ -13,18 +13,13 @@ FRMSRR2::FRMSRR2()
                        .zeroRate = QStringLiteral("0"),
                        .priceCaption = QStringLiteral("SALE PRICE"),
                        .kind = &trading::GstSalesReturn,
-                       .backColor = QColor(233, 191, 221),
+                       .back = QColor(233, 191, 221),
                        .classCaption = QStringLiteral("Sale Ret. Type"),
                        .payCallerWord = QString(callertag::SALES_RETURN_PAY),
+                       .asksToPrint = true,
+                       .invoiceTitle = QStringLiteral("SALES RETURN INVOICE"),
                        .entryModeShown = false,
-                       .partyBillBox = false,
                        .proposesNetPayment = false,
-                       .invoiceNaming = {.gstTitle = QStringLiteral("SALES RETURN INVOICE"),
-                                         .formCTitle = QStringLiteral("SALE AGAINST FORM C"),
-                                         .fullGstTitle = QStringLiteral("SALES RETURN INVOICE"),
-                                         .fullFormCTitle = QStringLiteral("SALE AGAINST FORM C"),
-                                         .printName = true,
-                                         .partyBillNo = false},
-                       .offersPrint = true})
+                       .printsPartyName = true})
 {
 }

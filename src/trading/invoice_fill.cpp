@@ -53,13 +53,14 @@ FillRow fixed(const QString& control, std::function<QString(const InvoiceInput&)
     return {control, [f = std::move(f)](const InvoiceInput& in) -> Text { return f(in); }};
 }
 
-// Titles by tax class and the bill's naming: the first rule that holds names the title;
-// none keeps `otherwise`.
-using TitleRule = std::function<Text(const InvoiceInput& in)>;
+// Titles by tax class: the first rule that holds names the title; none keeps `otherwise`.
+using TitleRule = std::function<Text(const QString& taxType)>;
 
 FillRow title(TitleRule rule, QString otherwise)
 {
-    return {QStringLiteral("LBLBLHD"), [=](const InvoiceInput& in) -> Text { return rule(in).value_or(otherwise); }};
+    return {QStringLiteral("LBLBLHD"), [=](const InvoiceInput& in) -> Text {
+                return rule(in.taxType).value_or(otherwise);
+            }};
 }
 
 Text gstTitle(const QString& t, const QString& gst, const QString& formC)
@@ -74,9 +75,8 @@ Text gstTitle(const QString& t, const QString& gst, const QString& formC)
     return std::nullopt;
 }
 
-Text a5Title(const InvoiceInput& in)
+Text a5Title(const QString& t)
 {
-    const QString& t = in.taxType;
     if (t == QLatin1String("VAT"))
         return QStringLiteral("TAX/RETAIL INVOICE");
     if (t == QLatin1String("STOCK TRANSFER"))
@@ -98,17 +98,12 @@ QString tin(const InvoiceInput& in)
 
 QString billAndPartyBill(const InvoiceInput& in)
 {
-    if (!in.naming.partyBillNo)
-        return in.billNo;
-    return in.billNo + QLatin1Char('/') + in.partyBill.trimmed();
+    return in.withPartyBill ? in.billNo + QLatin1Char('/') + in.partyBill.trimmed() : in.billNo;
 }
 
-// The party's print name when its bill names the party so and the name is filled.
 QString printedParty(const InvoiceInput& in)
 {
-    if (in.naming.printName && !in.party.PartyFax.trimmed().isEmpty())
-        return in.party.PartyFax;
-    return in.party.name;
+    return in.printName && !in.party.PartyFax.trimmed().isEmpty() ? in.party.PartyFax : in.party.name;
 }
 
 // The page header: firm, party, bill information, bill number and date. `gst` prints the
@@ -182,8 +177,8 @@ double allTax(const InvoiceInput& in) { return in.totals.TOT_TX; }
 InvoiceProfile fullProfile()
 {
     InvoiceProfile p{InvoiceFull, {}, {}, 8, 9, false};
-    p.rows = headerRows(title([](const InvoiceInput& in) {
-                            return gstTitle(in.taxType, in.naming.fullGstTitle, in.naming.fullFormCTitle);
+    p.rows = headerRows(title([](const QString& t) {
+                            return gstTitle(t, "TAX/RETAIL INVOICE", "SALE AGAINST FORM C");
                         }, "INVOICE"),
                         false) +
              footerRows();
@@ -195,7 +190,7 @@ InvoiceProfile fullProfile()
 InvoiceProfile igstProfile()
 {
     InvoiceProfile p{InvoiceIgst, {}, {}, 8, 8, true};
-    p.rows = headerRows(title([](const InvoiceInput& in) { return Text(in.naming.gstTitle); }, {}), true) + footerRows();
+    p.rows = headerRows(title([](const QString&) { return Text("PURCHASE INVOICE"); }, {}), true) + footerRows();
     p.rows << jurisdiction();
     p.taxLines = {{"LBL_TX_CGST_C", "LBL_TX_CGST_V", "IGST TAX AMOUNT", cgst}};
     return p;
@@ -206,8 +201,8 @@ InvoiceProfile igstProfile()
 InvoiceProfile mProfile(const QString& layout)
 {
     InvoiceProfile p{layout, {}, {}, 0, 12, true};
-    p.rows = headerRows(title([](const InvoiceInput& in) {
-                            return gstTitle(in.taxType, in.naming.gstTitle, in.naming.formCTitle);
+    p.rows = headerRows(title([](const QString& t) {
+                            return gstTitle(t, "PURCHASE INVOICE", "PURCHASE AGAINST FORM C");
                         }, "INVOICE"),
                         true) +
              footerRows() + columnTotals();
@@ -273,6 +268,22 @@ const InvoiceProfile& invoiceProfile(const QString& layout)
     return it != profiles.cend() ? *it : *profiles.constFind(InvoiceM);
 }
 
+InvoiceRun posReceipt(const InvoiceInput& in, const std::vector<WorkLine>& lines)
+{
+    InvoiceRun run;
+    run.layout = PosReceipt;
+    for (const char* f : {"SL", "ITEM", "NOD", "RATE", "AMOUNT"})
+        run.rows.addField(QString::fromLatin1(f));
+    for (const WorkLine& l : lines)
+        if (!l.ITEM.trimmed().isEmpty())
+            run.rows.addRow({l.SL, l.ITEM, QString(), l.AFD_RATE, l.AMOUNT});
+    run.captions = {{QStringLiteral("LBLkot"), in.billNo},
+                    {QStringLiteral("LBLDt"), numtext::boxText(in.date)},
+                    {QStringLiteral("LBLTOT"), numtext::plainNumber(in.totals.TOT)},
+                    {QStringLiteral("LBLnump"), in.words}};
+    return run;
+}
+
 QString jurisWord(const QString& address)
 {
     QString word;
@@ -313,6 +324,14 @@ InvoiceRun fillInvoice(const InvoiceInput& in)
             run.captions.insert(captionPlace(k), in.summary[k - 1].caption);
             run.captions.insert(amountPlace(k), in.summary[k - 1].amount);
         }
+    if (!in.gstTitle.isEmpty()) {
+        const Text t = p.layout == InvoiceA5 ? a5Title(in.taxType)
+                                             : gstTitle(in.taxType, in.gstTitle, QStringLiteral("SALE AGAINST FORM C"));
+        if (t)
+            run.captions.insert(QStringLiteral("LBLBLHD"), *t);
+        else
+            run.captions.remove(QStringLiteral("LBLBLHD"));
+    }
     run.captions.insert("LBLFOR", QStringLiteral("FOR ") + in.firm.CompName);
     return run;
 }

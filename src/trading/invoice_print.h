@@ -20,20 +20,6 @@ inline const QString InvoiceM = QStringLiteral("RPTTRTM");
 inline const QString InvoiceMW = QStringLiteral("RPTTRTMW");
 inline const QString InvoiceA5 = QStringLiteral("RPTTRTA5");
 
-// What an invoice calls its bill: the title of a GST class (IGST and the RPTTRTM family)
-// and of a "CST" class, the same two on the full invoice; whether the party's print name
-// (its account's FAX) heads the GST layouts in place of the name the bill shows; whether
-// the party's own bill number follows the bill number.
-struct InvoiceNaming
-{
-    QString gstTitle = QStringLiteral("PURCHASE INVOICE");
-    QString formCTitle = QStringLiteral("PURCHASE AGAINST FORM C");
-    QString fullGstTitle = QStringLiteral("TAX/RETAIL INVOICE");
-    QString fullFormCTitle = QStringLiteral("SALE AGAINST FORM C");
-    bool printName = false;
-    bool partyBillNo = true;
-};
-
 // The layout of a bill: IGST bills their own; any other by the report number (1 the full
 // invoice, 2 RPTTRTM, 3 RPTTRTMW, any other RPTTRTA5).
 QString invoiceLayout(const QString& taxType, int rptNo);

@@ -187,7 +187,9 @@ void fillSundry(SundryRow& target, const SundryMaster& sundry, double TOT)
 {
     target.cell[SundryName] = sundry.SU_NAME;
     if (sundry.SU_EF == QLatin1String("Absolute")) {
+        // A row that held a percentage keeps neither its rate nor its "%".
         target.cell[SundryAt].clear();
+        target.cell[SundryPercent].clear();
         target.cell[SundryAmount] = grouped(sundry.SU_AMT);
     } else {
         target.cell[SundryAt] = numtext::plainNumber(sundry.SU_AMT);

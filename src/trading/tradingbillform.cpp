@@ -123,8 +123,11 @@ void TradingBillForm::buildFooter()
     const QFont f = controls::sansSerif(9.75, true);
     QLabel* partyBill = controls::label(this, "Label10", QStringLiteral("PARTY BILL NO"), {120, 5320, 1350, 300});
     TXTCHQDD = controls::box(this, "TXTCHQDD", {1500, 5280, 2175, 375}, f);
-    partyBill->setVisible(m_config.partyBillBox);
-    TXTCHQDD->setVisible(m_config.partyBillBox);
+    // A bill that keeps no party bill number shows no box for it.
+    if (!m_config.kind->keepsPartyBill) {
+        partyBill->hide();
+        TXTCHQDD->hide();
+    }
     controls::label(this, "Label18", QStringLiteral("PAYMENT MODE"), {120, 5920, 1350, 300});
     TXTPAYMOD = controls::box(this, "TXTPAYMOD", {1500, 5880, 2175, 372}, f);
     controls::label(this, "Label7", QStringLiteral("PAYMENT "), {120, 6400, 1350, 300});
@@ -258,7 +261,7 @@ void TradingBillForm::Form_Activate()
     setTwipsGeometry(1, 1, 19000, 11000);
     for (QWidget* l : std::initializer_list<QWidget*>{wlist, List1, tlist, SUNDLIST})
         l->hide();
-    setBackColor(m_config.backColor);
+    setBackColor(m_config.back);
     CALL_RP();
 }
 

@@ -2,12 +2,12 @@
 
 #include "common/accounttaker.h"
 #include "common/billload.h"
+#include "common/namedreport.h"
 #include "common/sundrytaker.h"
 #include "platform/forms/form.h"
 #include "trading/gst_totals.h"
-#include "trading/invoice_print.h"
-#include "trading/line_rule.h"
 #include "trading/line_popups.h"
+#include "trading/print_rows.h"
 #include "trading/purchase_load.h"
 #include "trading/trading_bill.h"
 #include "trading/trading_kind.h"
@@ -58,24 +58,25 @@ public:
         QString priceCaption;
         // Where the bill is stored and posted, and how its messages name it.
         const trading::TradingKind* kind = nullptr;
-        // Where another bill differs from the purchase bill; each default is the purchase
-        // bill's. The screen's back colour and the tax class box's caption.
-        QColor backColor = QColor(255, 232, 221);
+        // The screen's back colour and the tax class box's caption.
+        QColor back = QColor(255, 232, 221);
         QString classCaption = QStringLiteral("PUR. TYPE");
-        // The word the account master is opened by from the payment account.
+        // The word F3 in the payment account box hands the account master.
         QString payCallerWord = QStringLiteral("PUURCHASE PAY");
+        // After a save that committed, "PRINT INVOICE": Yes prints the saved bill.
+        bool asksToPrint = false;
+        // The invoice's title on a GST class (empty: the layouts' own) and how the print
+        // rows are laid out.
+        QString invoiceTitle = {};
+        trading::PrintStyle printStyle = {};
         // The item entry mode ("Barcode" / "Manual") can be chosen; else "Barcode" holds
         // and its frame is hidden.
         bool entryModeShown = true;
-        // The footer holds the party's bill number; without it F2 on the sundries goes to
-        // the payment account.
-        bool partyBillBox = true;
         // Taking the payment account proposes the net total as the payment; else 0.00.
         bool proposesNetPayment = true;
-        // What the invoice calls the bill.
-        trading::InvoiceNaming invoiceNaming = {};
-        // A save asks "PRINT INVOICE" and prints the saved bill before the screen clears.
-        bool offersPrint = false;
+        // The GST invoices head the party with its print name (its account's FAX) when
+        // it has one.
+        bool printsPartyName = false;
     };
 
     explicit TradingBillForm(Config config);
@@ -144,6 +145,9 @@ public:
     QString taxType() const { return m_taxType; }
     const Config& config() const { return m_config; }
 
+    // The invoice the screen last previewed: its layout, rows and captions.
+    const namedreport::Request& printedInvoice() const { return m_printed; }
+
     void takeNewAccount(const QString& name, const QStringList& address) override;
     void addToSundryList(const QString& name) override;
     void DATA_FLEX_SN() override;
@@ -173,6 +177,7 @@ private:
     void classTaken(const QString& name, bool fromList);
     void accountTaken(const QString& name);
     void paymentEnter();
+    void overtypeDigit(const QKeyEvent* e);
     // "SAVE INVOICE": the bill saved with the payment in whole rupees; on success the
     // screen turns to a new bill, on a refusal or failure it keeps the bill.
     void SAVE(qint64 payment);
@@ -238,4 +243,5 @@ private:
     int srow = 0;
     // -1 once the tax class or the party was taken from its list.
     int16_t m_gridReady = 0;
+    namedreport::Request m_printed;
 };

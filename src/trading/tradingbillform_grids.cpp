@@ -331,8 +331,9 @@ void TradingBillForm::buildSundryGrid()
     EntryGrid::Options o = EntryGrid::Options::fixedLines(SundryRows);
     o.typing = EntryGrid::Typing::CharacterOnly;
     o.lineNumberTwips = 600;
+    // On to the party's bill number, or the payment account on a bill that keeps none.
     o.keys.insert(Qt::Key_F2, [this] {
-        (m_config.partyBillBox ? TXTCHQDD : TXTPAYMOD)->setFocus(Qt::OtherFocusReason);
+        (m_config.kind->keepsPartyBill ? TXTCHQDD : TXTPAYMOD)->setFocus(Qt::OtherFocusReason);
     });
     o.keys.insert(Qt::Key_F3, [this] { newSundry(); });
     o.keys.insert(Qt::Key_F7, [this] {

@@ -199,6 +199,24 @@ void TradingBillForm::wireClassAndPayment()
     };
     events::onKeyPress(TXTPAYMOD, payKeys);
     events::onKeyPress(tlist, payKeys);
+    events::onKeyPress(TXTPAYMENT, [this](QKeyEvent* e) {
+        overtypeDigit(e);
+        return false;
+    });
+}
+
+// Once the price pop-up has been used, a digit typed in the payment box replaces the
+// character after the caret; a selection, the end of the text and other keys type as
+// usual.
+void TradingBillForm::overtypeDigit(const QKeyEvent* e)
+{
+    const QString c = e->text();
+    if (app().DisShown != -1 || c.size() != 1 || !c.front().isDigit() || TXTPAYMENT->hasSelectedText())
+        return;
+    const int at = TXTPAYMENT->cursorPosition();
+    const QString text = TXTPAYMENT->text();
+    if (at < text.size() && text[at] != QLatin1Char('\r'))
+        TXTPAYMENT->setSelection(at, 1);
 }
 
 // The class chosen from the list, else the typed class; neither found keeps the focus.

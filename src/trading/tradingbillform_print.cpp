@@ -8,7 +8,6 @@
 #include "platform/forms/datebox.h"
 #include "platform/forms/messagebox.h"
 #include "trading/invoice_fill.h"
-#include "trading/pos_receipt.h"
 #include "trading/receipt_print.h"
 
 #include <QLabel>
@@ -47,39 +46,35 @@ void TradingBillForm::PRT1()
     recompute();
     const TradingBill b = bill();
     const QString words = rupeesOnly(billWords(db::data(), NETTOT()));
-    if (a.PosMode == PosModeWord) {
-        // Point-of-sale mode: the short receipt in place of the invoice.
-        PosReceipt p = posReceipt(b.items, m_config.kind->lineRule, TXTKOT->text(), txtdt->Text(), m_items.TOT, words);
-        const namedreport::Request request{PosReceiptLayout, p.rows, p.captions, s.DFTM};
-        if (const Status shown = namedreport::showPreview(request, s, this); !shown)
-            MessageBox::show(shown.error(), MessageBox::OkOnly, MessageBox::Exclamation);
-        return;
-    }
     InvoiceInput in;
     in.layout = invoiceLayout(m_taxType, s.RPT_NO);
     in.billNo = TXTKOT->text();
+    in.withPartyBill = m_config.kind->keepsPartyBill;
     in.partyBill = TXTCHQDD->text();
     in.taxType = m_taxType;
     in.payMode = TXTPAYMOD->text();
     in.date = txtdt->date();
     in.party = b.party;
-    in.naming = m_config.invoiceNaming;
+    in.printName = m_config.printsPartyName;
     in.firm = a;
     in.details = a;
     in.totals = m_items;
     in.itemsTotalText = LBLSBTOT->text();
     in.hasSundry = std::any_of(b.sundries.begin(), b.sundries.end(), [](const SundryRow& r) { return r.named(); });
     in.summary = summaryLines(b.sundries, NETTOT(), TXTPAYMENT->text(), TXTDUES->text(), s.D_RPT_DUE_PT > 0);
+    in.gstTitle = m_config.invoiceTitle;
     in.words = words;
-    in.body = PRINTDATA(printedLines(b, m_config.kind->lineRule), {s.DBDL, s.DTCU, s.DLIPID});
+    in.body = PRINTDATA(printedLines(b, m_config.kind->lineRule), {s.DBDL, s.DTCU, s.DLIPID}, m_config.printStyle);
     in.dbDl = s.DBDL;
     in.dftm = s.DFTM;
     in.dHECA = s.DHECA;
     in.logo = s.D_LOGO_P;
-    const InvoiceRun run = fillInvoice(in);
+    // In point-of-sale mode the bill prints as a receipt of its filled lines.
+    const InvoiceRun run = a.PosMode == QLatin1String("POS") ? posReceipt(in, printedLines(b, m_config.kind->lineRule)) : fillInvoice(in);
     namedreport::Request request{run.layout, run.rows, run.captions, s.DFTM, {}, run.tops};
     if (run.logo)
         request.pictures << namedreport::Picture{QStringLiteral("image1"), {0, 0, 1200, 900}, s.CP_LOGO_FL_NAME};
+    m_printed = request;
     if (const Status shown = namedreport::showPreview(request, s, this); !shown)
         MessageBox::show(shown.error(), MessageBox::OkOnly, MessageBox::Exclamation);
 }

@@ -46,11 +46,11 @@ void TradingBillForm::SAVE(qint64 payment)
             TXTPAYMENT->setFocus(Qt::TabFocusReason);
         return;
     }
-    if (m_config.offersPrint) {
-        // The invoice of the bill as saved, under the number it was stored by.
+    // The bill is still on the screen: printed under the number it was saved by.
+    if (m_config.asksToPrint &&
+        MessageBox::show(QStringLiteral("PRINT INVOICE"), MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes) {
         TXTKOT->setText(QString::number(saved->billNo));
-        if (MessageBox::show(QStringLiteral("PRINT INVOICE"), MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes)
-            PRT1();
+        PRT1();
     }
     BILLGEON();
     a.*m_config.openFlag = 0;

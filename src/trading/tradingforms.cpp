@@ -4,6 +4,7 @@
 #include "trading/frmcnv.h"
 #include "trading/frmdis.h"
 #include "trading/frmprrad.h"
+#include "trading/frmprr2.h"
 #include "trading/frmpur2.h"
 #include "trading/frmsrr2.h"
 
@@ -14,5 +15,6 @@ void registerTradingForms()
     registerForm<FRMCNV>();
     registerForm<FRMPRRAD>();
     registerForm<r>();
+    registerForm<FRMPRR2>();
     registerForm<FRMSRR2>();
 }

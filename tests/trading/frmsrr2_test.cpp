@@ -6,7 +6,7 @@
 #include "formdriver.h"
 #include "masters/mastersforms.h"
 #include "testenv.h"
-#include "tradingkeys.h"
+#include "tradingscreen.h"
 #include "trading/frmdis.h"
 #include "trading/frmsrr2.h"
 #include "trading/tradingforms.h"
@@ -35,20 +35,13 @@ class SalesReturn : public ::testing::Test
 protected:
     SalesReturn()
     {
-        QSqlDatabase d = env.db();
-        QString error;
-        if (!schema::createYear(d, 4, &error))
-            ADD_FAILURE() << error.toStdString();
-        setWorkingYear();
-        registerTradingForms();
-        registerMastersForms();
+        tradingscreen::seedYear(env);
         // The item list shows each item's code after its name.
         app().Rpt.PD_CODE_V_YN = "Y";
-        for (const char* c : {"A-EXEMPT", "CGST SALE", "IGST SALE"})
+        for (const char* c : {"CGST SALE", "IGST SALE"})
             env.exec("INSERT INTO \"4CCAT\"(CC_NAME) VALUES(?)", {c});
         env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP, ADD1, ADD2, ADD3, FAX, LST) "
                  "VALUES('ACME STORES', 'Sundry Debtors', 'MAIN ROAD', 'TOWN', 'STATE', 'ACME & CO', 'GSTIN-ACME')");
-        env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP) VALUES('CASH', 'Cash in Hands')");
         env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, SDISP, DUN, DAUN, TAX, DCGSTP, DSGSTP, DHSN, D_PD_TY, OP_BAL) "
                  "VALUES('P1', 'PEN', 100, 0, 'PCS', 'PCS', 12, 6, 6, '9608', 'Y', 7)");
         env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, SDISP, DUN, DAUN, TAX, DCGSTP, DSGSTP) "
@@ -62,15 +55,11 @@ protected:
         f->txtdt->setFocus(Qt::OtherFocusReason);
         return f;
     }
-    static bool typeInto(Form* form, const QString& keys)
-    {
-        activate(form);
-        return typeIntoFocus(keys);
-    }
+    static bool typeInto(Form* form, const QString& keys) { return tradingscreen::typeInto(form, keys); }
     // The class by its first letters, the party by its first letters: the grid follows.
     static void header()
     {
-        ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\n"));
+        ASSERT_TRUE(typeIntoFocus("\n\ncgst s\nac\n"));
     }
     // An item by its first letters on the current row, its quantity, priced at the
     // pop-up's price.
@@ -102,11 +91,11 @@ protected:
         f->TXTPAYMENT->selectAll();
         ASSERT_TRUE(typeIntoFocus("500"));
     }
-    static void load(FRMSRR2* f, const char* number) { tradingkeys::load(f, number); }
+    static void load(FRMSRR2* f, const char* number) { tradingscreen::load(f, number); }
     QList<QStringList> stored() const
     {
         const auto rows = [this](const char* base, const QStringList& columns) {
-            return tableRows(env.db(), QStringLiteral("\"4%1\"").arg(QLatin1String(base)), columns);
+            return tradingscreen::rows(env, base, columns);
         };
         return rows("SRR", {"BILL_NO", "SL", "ITEM", "QTY", "RATE", "AMOUNT", "TAX", "WT_NAME", "DCLASS", "fax", "LST",
                             "DAfd_rate", "DDIS_AMT", "D_CGST_P", "D_CGST_AMT", "D_SGST_AMT", "D_HSN_CODE", "DIST_unit"}) +

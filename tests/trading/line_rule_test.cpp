@@ -3,7 +3,6 @@
 // purchase bill every described row. The totals follow the same rule as the save.
 #include "trading/gst_totals.h"
 #include "trading/line_rule.h"
-#include "trading/pos_receipt.h"
 
 #include <gtest/gtest.h>
 
@@ -105,25 +104,6 @@ TEST(LineRule, APricedZeroRateLineKeepsItsOwnSlot)
     EXPECT_EQ(t.rates[1].rate, 12);
     EXPECT_EQ(t.rates[1].taxable, 200);
     EXPECT_EQ(t.TOT1_TX, 24);
-}
-
-TEST(PosReceipt, TheReceiptListsTheBillsLinesWithItsNumberDateTotalAndWords)
-{
-    auto g = grid({{"PEN", "1,250.00", "18"}, {"CHALK", "0", "0"}, {"INK", "40.00", "0"}});
-    g[0].cell[Qty] = QStringLiteral("12.50");
-    g[0].cell[Rate] = QStringLiteral("100.00");
-    const PosReceipt p = posReceipt(g, LineRule::PricedOrTaxed, "7", "18/12/2026", 1290, "Rupees One only.");
-    const auto row = [&](int r) {
-        QStringList values;
-        for (int f = 0; f < 5; ++f)
-            values << p.rows.value(r, f).toString();
-        return values;
-    };
-    ASSERT_EQ(p.rows.rowCount(), 2);
-    EXPECT_EQ(row(0), (QStringList{"1", "PEN", "12.50", "100.00", "1,250.00"}));
-    EXPECT_EQ(row(1), (QStringList{"3", "INK", "", "", "40.00"}));
-    EXPECT_EQ(p.captions, (report::Captions{{"LBLkot", "7"}, {"LBLDt", "18/12/2026"}, {"LBLTOT", "1290"},
-                                             {"LBLnump", "Rupees One only."}}));
 }
 
 } // namespace
