@@ -196,17 +196,20 @@ InvoiceProfile igstProfile()
     return p;
 }
 
-// RPTTRTM keeps the footer it was designed with: the items total with the CGST and SGST
-// column totals on its first row and twelve summary places that the fill does not move.
+// RPTTRTM: the items total with the CGST and SGST column totals on the footer's first
+// row; on a taxed bill the CGST and SGST tax lines at 300 and 600, the "TOTAL" line and
+// the eight summary places stacked under them.
 InvoiceProfile mProfile(const QString& layout)
 {
-    InvoiceProfile p{layout, {}, {}, 0, 12, true};
+    InvoiceProfile p{layout, {}, {}, 8, 8, true};
     p.rows = headerRows(title([](const QString& t) {
                             return gstTitle(t, "PURCHASE INVOICE", "PURCHASE AGAINST FORM C");
                         }, "INVOICE"),
                         true) +
              footerRows() + columnTotals();
     p.rows << jurisdiction();
+    p.taxLines = {{"LBL_TX_CGST_C", "LBL_TX_CGST_V", "CGST TAX AMOUNT", cgst},
+                  {"LBL_TX_SGST_C", "LBL_TX_SGST_V", "SGST TAX AMOUNT", sgst}};
     return p;
 }
 

@@ -186,6 +186,12 @@ TEST_F(PurchaseReturn, AReturnByKeysIsSavedPostedReloadedAndSavedAgainAlike)
     EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", "PRINT INVOICE"}));
     EXPECT_EQ(returnRows(), saved);
     EXPECT_EQ(env.count("4PUR") + env.count("4DPUR"), 0);
+
+    // The item picked again shows its stock lowered by the 3 returned (7 opening).
+    f->txtdt->setFocus(Qt::OtherFocusReason);
+    header("ig");
+    ASSERT_TRUE(typeIntoFocus("pe\n"));
+    EXPECT_EQ(f->LBLSTOCK->text(), "STOCK   4");
 }
 
 // A return stored through the store: two lines taxed 9 + 9 % and 6 + 6 % and FREIGHT,
@@ -225,11 +231,27 @@ TEST_F(PurchaseReturn, PrintInvoiceFollowsACommittedSaveAndPrintsTheSavedBill)
     FRMPRR2* f = open();
     header("ig");
     line(f, "pe", "1");
-    // A payment with no account is refused: nothing is written and nothing is printed.
-    pay(f, "100", MessageBox::Yes, MessageBox::Yes);
-    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", NoPaymentMode}));
-    EXPECT_EQ(billRows(), 0);
-    EXPECT_TRUE(f->printedInvoice().name.isEmpty());
+    // A refused save writes nothing, keeps the bill and asks nothing about printing.
+    const struct
+    {
+        const char* name;
+        const char* payment;
+        QString date;
+        QString message;
+    } refusals[] = {
+        {"a payment with no account", "100", QDate::currentDate().toString("dd/MM/yyyy"), NoPaymentMode},
+        {"no date", "0", QString(), DateNotCorrect},
+    };
+    for (const auto& r : refusals) {
+        SCOPED_TRACE(r.name);
+        f->txtdt->setText(r.date);
+        pay(f, r.payment, MessageBox::Yes, MessageBox::Yes);
+        EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", r.message}));
+        EXPECT_EQ(billRows(), 0);
+        EXPECT_EQ(f->MF2->text(0, 0), "PEN");
+        EXPECT_TRUE(f->printedInvoice().name.isEmpty());
+    }
+    f->txtdt->setDate(QDate::currentDate());
 
     // Saved with no payment, Yes prints the bill saved, under its number, then the
     // screen turns to the next bill.
@@ -269,6 +291,13 @@ TEST_F(PurchaseReturn, LayoutTwoPrintedTwiceKeepsItsBodyLinesAndTheA5PairsTheFir
     EXPECT_EQ(first.name, "RPTTRTM");
     EXPECT_EQ(first.captions.value("LBLBLHD"), "PURCHASE RETURN INVOICE");
     EXPECT_EQ(first.captions.value("LBLkot"), "1");
+    // 1,794.56: the round-off, NET AMOUNT and the words agree on 1,795.
+    EXPECT_EQ(first.captions.value("LBLSUND2"), "Round off (+)");
+    EXPECT_EQ(first.captions.value("LBLSUND22"), ".44");
+    EXPECT_EQ(first.captions.value("LBLSUND3"), "NET AMOUNT");
+    EXPECT_EQ(first.captions.value("LBLSUND33"), "1,795.00");
+    EXPECT_TRUE(first.captions.value("LBLnump").contains("NINETY FIVE", Qt::CaseInsensitive))
+        << first.captions.value("LBLnump").toStdString();
     // 30 body lines less 1440 / 300 = 4: two lines and 24 blank rows, both times.
     EXPECT_EQ(first.rows.rowCount(), 26);
     EXPECT_EQ(second.rows.rowCount(), first.rows.rowCount());

@@ -194,9 +194,11 @@ TEST(InvoicePrint, RPTTRTMFillAsAControlMap)
                             {"LBLJUR", "Subject to KOLKATA Jurisdiction"},
                             {"LBLFOR", "FOR CITY HOSPITAL"},
                         });
-    // Its footer keeps its own places: no tax line is stacked, nothing is moved.
-    EXPECT_FALSE(run.captions.contains("LBL_TX_CGST_C"));
-    EXPECT_TRUE(run.tops.isEmpty());
+    // The CGST and SGST tax lines head the footer's stack.
+    EXPECT_EQ(run.captions.value("LBL_TX_CGST_C"), "CGST TAX AMOUNT");
+    EXPECT_EQ(run.captions.value("LBL_TX_SGST_V"), "120.00");
+    EXPECT_EQ(run.tops.value("LBL_TX_CGST_C"), 300);
+    EXPECT_EQ(run.tops.value("LBL_TX_SGST_C"), 600);
     EXPECT_TRUE(run.logo);
     // Two item rows and the blank rows up to 30 body lines less 1440 / 300 = 4.
     ASSERT_EQ(run.rows.rowCount(), 26);
@@ -237,16 +239,15 @@ TEST(InvoicePrint, EachRunStartsFromNothingAndNoSummaryLineIsLost)
     EXPECT_EQ(long_.rows.value(15, long_.rows.indexOf("AMOUNT")).toString(), "1,513.00");
     EXPECT_EQ(long_.rows.rowCount(), 26);
 
-    // Twelve lines fill RPTTRTM's twelve places; the eleventh caption has a label of its own,
-    // apart from the first line's amount.
-    InvoiceInput twelve = taxedBill();
-    twelve.summary.clear();
-    for (int i = 1; i <= 12; ++i)
-        twelve.summary << SummaryLine{QStringLiteral("L%1").arg(i), QStringLiteral("%1.00").arg(i)};
-    const InvoiceRun full = fillInvoice(twelve);
+    // Eight lines fill RPTTRTM's eight places.
+    InvoiceInput eight = taxedBill();
+    eight.summary.clear();
+    for (int i = 1; i <= 8; ++i)
+        eight.summary << SummaryLine{QStringLiteral("L%1").arg(i), QStringLiteral("%1.00").arg(i)};
+    const InvoiceRun full = fillInvoice(eight);
     EXPECT_EQ(full.captions.value("LBLSUND11"), "1.00");
-    EXPECT_EQ(full.captions.value("LBLSUNDC11"), "L11");
-    EXPECT_EQ(full.captions.value("LBLSUNDA12"), "12.00");
+    EXPECT_EQ(full.captions.value("LBLSUND8"), "L8");
+    EXPECT_EQ(full.captions.value("LBLSUND88"), "8.00");
 }
 
 // The places of the footer's lines, from its top: a label pair per line.
@@ -283,6 +284,8 @@ TEST(InvoicePrint, FooterLinesStackUnderTheTaxLinesOfEachLayout)
         {InvoiceFull, true, cgstSgst + total + summaryPairs(8)}, {InvoiceFull, false, cgstSgst + summaryPairs(8)},
         {InvoiceIgst, true, igst + total + summaryPairs(8)},     {InvoiceIgst, false, igst + summaryPairs(8)},
         {InvoiceA5, true, vat + total + summaryPairs(9)},        {InvoiceA5, false, vat + summaryPairs(9)},
+        {InvoiceM, true, cgstSgst + total + summaryPairs(8)},    {InvoiceM, false, cgstSgst + summaryPairs(8)},
+        {InvoiceMW, true, cgstSgst + total + summaryPairs(8)},
     };
     for (const auto& c : cases) {
         InvoiceInput in = taxedBill(c.layout);
