@@ -3,8 +3,6 @@
 const QStringList& plannedForms()
 {
     static const QStringList names = {
-        // Trading bills: the sales return.
-        QStringLiteral("FRMSRR2"),
     };
     return names;
 }

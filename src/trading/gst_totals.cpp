@@ -80,13 +80,13 @@ void showSummary(ItemTotals& t)
 
 QString grouped(double amount) { return numtext::RT1C(amount); }
 
-ItemTotals TOTCAL(std::vector<ItemRow>& rows, const QString& taxType)
+ItemTotals TOTCAL(std::vector<ItemRow>& rows, const QString& taxType, LineRule rule)
 {
     ItemTotals t;
     t.igst = isIgst(taxType);
     qint64 tot = 0;
     for (ItemRow& row : rows) {
-        if (!row.described())
+        if (!isLine(rule, row))
             continue;
         row.line.P_SL_NO = row.cell[Serial];
         const double amount = numtext::cellValue(row.cell[Amount]);

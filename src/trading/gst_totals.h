@@ -1,5 +1,6 @@
 #pragma once
 
+#include "trading/line_rule.h"
 #include "trading/trading_bill.h"
 
 #include <QString>
@@ -50,13 +51,14 @@ struct ItemTotals
 // past the fourth (marked by tooManyRates). The GST and the VAT totals share this rule.
 TaxSlot& slotFor(ItemTotals& t, double rate, double sgstRate = 0);
 
-// Every described row counts, wherever it stands (a row whose amount is 0 counts 0):
+// Every line of the bill's rule counts, wherever it stands (a line whose amount is 0
+// counts 0; by default the described rows):
 // its line taxes are written into its working line (IGST_AMOUNT or CGST_AMOUNT and
 // SGST_AMOUNT, grouped text to the paisa) and its SERIAL cell into P_SL_NO. The summary
 // key is the row's IGST cell on IGST bills, its CGST and SGST cells otherwise; a key
 // below 0 leaves the line out of the summary; the taxable amount is the line's
 // PR_EX_TX_AMT.
-ItemTotals TOTCAL(std::vector<ItemRow>& rows, const QString& taxType);
+ItemTotals TOTCAL(std::vector<ItemRow>& rows, const QString& taxType, LineRule rule = LineRule::Described);
 
 struct SundryTotals
 {

@@ -101,6 +101,11 @@ QString billAndPartyBill(const InvoiceInput& in)
     return in.withPartyBill ? in.billNo + QLatin1Char('/') + in.partyBill.trimmed() : in.billNo;
 }
 
+QString printedParty(const InvoiceInput& in)
+{
+    return in.printName && !in.party.PartyFax.trimmed().isEmpty() ? in.party.PartyFax : in.party.name;
+}
+
 // The page header: firm, party, bill information, bill number and date. `gst` prints the
 // firm's and the party's GSTIN and the party's bill number beside the bill number.
 QList<FillRow> headerRows(FillRow titleRow, bool gst)
@@ -114,7 +119,7 @@ QList<FillRow> headerRows(FillRow titleRow, bool gst)
                      firm("LBLCHD6", &FirmTexts::CompAdd6)};
     r << (gst ? fixed("LBLCHD7", [](const InvoiceInput& in) { return "GSTIN NO : " + in.firm.CompAdd8; })
               : firm("LBLCHD7", &FirmTexts::CompAdd7));
-    r << fixed("LBLPHD1", [](const InvoiceInput& in) { return in.party.name; })
+    r << fixed("LBLPHD1", gst ? printedParty : [](const InvoiceInput& in) { return in.party.name; })
       << fixed("LBLPHD2", [](const InvoiceInput& in) { return in.party.add1; })
       << fixed("LBLPHD3", [](const InvoiceInput& in) { return in.party.add2; })
       << detail("LBLBHD1", &BillDetails::BillChallanNo) << detail("LBLBHD2", &BillDetails::BillChallanDt)

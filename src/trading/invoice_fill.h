@@ -28,6 +28,8 @@ struct InvoiceInput
     bool withPartyBill = true;
     QDate date;
     Party party;
+    // The GST layouts head the party with its print name (PartyFax) when it has one.
+    bool printName = false;
     FirmTexts firm;
     BillDetails details;
     ItemTotals totals;

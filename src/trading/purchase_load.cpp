@@ -126,8 +126,12 @@ Result<LoadedPurchase> loadTradingBill(QSqlDatabase db, const TradingKind& kind,
     out.found = !rows->lines.isEmpty();
     if (out.found)
         header(rows->lines.first(), kind.keepsPartyBill, out);
-    for (int i = 0; i < rows->lines.size() && i < ItemRows; ++i)
-        out.bill.items[size_t(i)] = itemRow(rows->lines[i], i + 1);
+    for (int i = 0; i < rows->lines.size() && i < ItemRows; ++i) {
+        // A kind that stores a line under its grid row puts it back on that row.
+        const int sl = rows->lines[i].value(QStringLiteral("SL")).toInt();
+        const int row = kind.slIsGridRow && sl >= 1 && sl <= ItemRows ? sl : i + 1;
+        out.bill.items[size_t(row - 1)] = itemRow(rows->lines[i], row);
+    }
     for (int i = 0; i < sundries->size() && i < SundryRows; ++i)
         out.bill.sundries[size_t(i)] = sundryRow((*sundries)[i]);
     if (rows->totals) {

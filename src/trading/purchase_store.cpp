@@ -103,7 +103,7 @@ db::Values lineValues(const db::Values& head, int sl, const ItemRow& r)
     const WorkLine& w = r.line;
     db::Values v = head;
     v << db::Values{{"SL", sl},
-                    {"ITEM", text(r.cell[Description])},
+                    {"ITEM", orBlank(r.cell[Description])},
                     {"QTY", positive(r.cell[Qty])},
                     {"RATE", positive(r.cell[Rate])},
                     {"AMOUNT", num(numtext::NUMC(r.cell[Amount]))},
@@ -201,7 +201,7 @@ Result<SavedPurchase> write(db::Tx& tx, const TradingKind& kind, int yearCode, c
         return Result<SavedPurchase>::failure(DateNotCorrect);
     std::vector<ItemRow> items = b.bill.items;
     std::vector<SundryRow> sundries = b.bill.sundries;
-    const ItemTotals totals = TOTCAL(items, b.bill.taxClass);
+    const ItemTotals totals = TOTCAL(items, b.bill.taxClass, kind.lineRule);
     if (totals.tooManyRates())
         return Result<SavedPurchase>::failure(FifthRateText);
     const SundryTotals sums = SUNCAL(sundries, totals);
@@ -211,7 +211,7 @@ Result<SavedPurchase> write(db::Tx& tx, const TradingKind& kind, int yearCode, c
     s.gross = money::round(totals.TOT);
     s.net = money::round(sums.NETTOT);
     s.dues = purchaseDues(s.net, payment);
-    if (std::none_of(items.begin(), items.end(), [](const ItemRow& r) { return r.described(); }) &&
+    if (std::none_of(items.begin(), items.end(), [&](const ItemRow& r) { return isLine(kind.lineRule, r); }) &&
         std::none_of(sundries.begin(), sundries.end(), [](const SundryRow& r) { return r.named(); }))
         return Result<SavedPurchase>::failure(NoBillLine);
     if (payment > 0 && b.payAccount.trimmed().isEmpty())
@@ -226,13 +226,15 @@ Result<SavedPurchase> write(db::Tx& tx, const TradingKind& kind, int yearCode, c
     if (Status r = removeRows(tx, kind, yearCode, s.billNo); !r)
         return r;
 
-    // Every described line and every named sundry is stored, wherever it stands: the
-    // totals, the ledger and the print count the same ones.
+    // Every line of the kind's rule and every named sundry is stored, wherever it stands:
+    // the totals, the ledger and the print count the same ones.
     const db::Values head = header(kind, s.billNo, b);
-    for (const ItemRow& r : items)
-        if (r.described())
-            if (Status w = db::insert(tx, table(yearCode, kind.linesTable), lineValues(head, ++s.lines, r)); !w)
-                return w;
+    for (int row : lineRows(kind.lineRule, items)) {
+        ++s.lines;
+        const int sl = kind.slIsGridRow ? row : s.lines;
+        if (Status w = db::insert(tx, table(yearCode, kind.linesTable), lineValues(head, sl, items[size_t(row - 1)])); !w)
+            return w;
+    }
     for (const SundryRow& r : sundries)
         if (r.named())
             if (Status w = db::insert(tx, table(yearCode, kind.sundryTable), sundryValues(s.billNo, b, ++s.sundries, r));

@@ -11,6 +11,8 @@ QString billWords(QSqlDatabase db, double NETTOT)
     return words::NTOWORD(db, qint64(money::billNet(NETTOT, 0, 0).net));
 }
 
+QString rupeesOnly(const QString& words) { return QStringLiteral("Rupees ") + words.trimmed() + QStringLiteral(" only."); }
+
 namespace {
 
 // "##,###.00" of a box whose text begins with a number above 0; empty otherwise.

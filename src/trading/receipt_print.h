@@ -12,6 +12,9 @@ namespace trading {
 // The net total in words (NTOWORD): rounded to whole rupees by the one bill rounding,
 // the paise dropped.
 QString billWords(QSqlDatabase db, double NETTOT);
+// The amount in words as an invoice prints it: "Rupees", a blank, the words, a blank and
+// "only.".
+QString rupeesOnly(const QString& words);
 
 // What the receipt print reads of the screen and the firm.
 struct ReceiptInput

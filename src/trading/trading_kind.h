@@ -1,5 +1,7 @@
 #pragma once
 
+#include "trading/line_rule.h"
+
 #include <QString>
 
 // What tells the GST trading bills apart where they are stored and posted: their year
@@ -35,6 +37,10 @@ struct TradingKind
     bool keepsPartyBill = false;
     // The lines' column 25 (a blank).
     QString spareColumn = QStringLiteral("DREM");
+    // The item rows the bill stores, totals and prints.
+    LineRule lineRule = LineRule::Described;
+    // A stored line's SL is its grid row (gaps kept); else the lines count from 1.
+    bool slIsGridRow = false;
 };
 
 // The GST purchase bill: debits "Purchase Account" with the net.
@@ -77,6 +83,31 @@ inline const TradingKind GstPurchaseReturn{
     .deletedMessage = QStringLiteral("PURCHASE RETURN INVOICE HASBEEN DELETED SUCCESSFULLY"),
     .keepsPartyBill = false,
     .spareColumn = QStringLiteral("DREM"),
+};
+
+// The GST sales return: debits "Sales Return" (group "Sales") with the net; the payment
+// and the party (a debtor) are credited. Every row priced or taxed is a line, stored under
+// its grid row.
+inline const TradingKind GstSalesReturn{
+    .linesTable = QStringLiteral("SRR"),
+    .sundryTable = QStringLiteral("SRSUND"),
+    .totalsTable = QStringLiteral("DSRR"),
+    .numberColumn = QStringLiteral("SRBILL_NO"),
+    .typeWord = QStringLiteral("SALE RET"),
+    .account = QStringLiteral("Sales Return"),
+    .accountGroup = QStringLiteral("Sales"),
+    .accountSide = Side::Debit,
+    .partyGroup = QStringLiteral("Sundry Debtors"),
+    .what = QStringLiteral("SALES RETURN"),
+    .notFound = QStringLiteral("SALE RETURN BILL_NO NOT FOUND  "),
+    .notSaved = QStringLiteral("THE SALES RETURN WAS NOT SAVED: "),
+    .notDeleted = QStringLiteral("THE SALES RETURN WAS NOT DELETED: "),
+    .deleteQuestion = QStringLiteral("ARE YOU SURE TO DELETE SALES RETURN INVOICE"),
+    .deletedMessage = QStringLiteral("SALES RETURN INVOICE HASBEEN DELETED SUCCESSFULLY"),
+    .keepsPartyBill = false,
+    .spareColumn = QStringLiteral("D_SPARE"),
+    .lineRule = LineRule::PricedOrTaxed,
+    .slIsGridRow = true,
 };
 
 } // namespace trading

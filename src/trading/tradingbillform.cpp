@@ -78,6 +78,7 @@ void TradingBillForm::buildHeader()
     Frame2->setGeometry(twips::rect(13200, 840, 3615, 735));
     Option1 = option(Frame2, "Option1", QStringLiteral("Barcode"), 360);
     Option2 = option(Frame2, "Option2", QStringLiteral("Manual"), 1560);
+    Frame2->setVisible(m_config.entryModeShown);
     LBLSTOCK = controls::label(this, "LBLSTOCK", QString(), {9600, 2040, 3000, 300});
     LIST2 = controls::list(this, "LIST2", {11280, 600, 1575, 1230}, QFont(), ListBack);
     wlist = controls::list(this, "wlist", {2520, 1200, 6855, 1740}, QFont(), ListBack);

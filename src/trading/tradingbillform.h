@@ -69,6 +69,14 @@ public:
         // rows are laid out.
         QString invoiceTitle = {};
         trading::PrintStyle printStyle = {};
+        // The item entry mode ("Barcode" / "Manual") can be chosen; else "Barcode" holds
+        // and its frame is hidden.
+        bool entryModeShown = true;
+        // Taking the payment account proposes the net total as the payment; else 0.00.
+        bool proposesNetPayment = true;
+        // The GST invoices head the party with its print name (its account's FAX) when
+        // it has one.
+        bool printsPartyName = false;
     };
 
     explicit TradingBillForm(Config config);

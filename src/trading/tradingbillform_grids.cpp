@@ -143,7 +143,7 @@ TradingBill TradingBillForm::bill() const
 void TradingBillForm::recompute()
 {
     TradingBill b = bill();
-    m_items = TOTCAL(b.items, m_taxType);
+    m_items = TOTCAL(b.items, m_taxType, m_config.kind->lineRule);
     m_sundries = SUNCAL(b.sundries, m_items);
     for (int r = 0; r < ItemRows; ++r)
         m_bill.items[size_t(r)].line = b.items[size_t(r)].line;

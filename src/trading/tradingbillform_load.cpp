@@ -7,6 +7,7 @@
 #include "common/billload.h"
 #include "common/entrygrid.h"
 #include "common/picklist.h"
+#include "core/numtext.h"
 #include "db/database.h"
 #include "db/tx.h"
 #include "platform/forms/datebox.h"
@@ -27,6 +28,12 @@ void TradingBillForm::numberEntered()
     if (number <= 0 || m_doc.names(text)) {
         TXTKOT->setText(m_doc.boxText());
         txtdt->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    // A text that is not wholly a number names no bill: "12abc" is not bill 12.
+    if (!numtext::number(text)) {
+        MessageBox::show(m_config.kind->notFound);
+        TXTKOT->setText(m_doc.boxText());
         return;
     }
     if (loadNumber(number))

@@ -246,7 +246,7 @@ void TradingBillForm::accountTaken(const QString& name)
         m_pay->setText((**found).NAME);
         app().PayModeSel = (**found).AC_GROUP;
         tlist->hide();
-        const double pay = money::billNet(NETTOT(), 0, 0).net;
+        const double pay = m_config.proposesNetPayment ? money::billNet(NETTOT(), 0, 0).net : 0;
         if (const auto text = numtext::indComma(pay))
             TXTPAYMENT->setText(*text);
     }

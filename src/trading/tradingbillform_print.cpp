@@ -20,12 +20,12 @@ using namespace trading;
 namespace {
 
 // The working lines as the print reads them, each with what its grid row shows.
-std::vector<WorkLine> printedLines(const TradingBill& b)
+std::vector<WorkLine> printedLines(const TradingBill& b, LineRule rule)
 {
     std::vector<WorkLine> lines;
     for (const ItemRow& r : b.items) {
         WorkLine w = r.line;
-        if (r.described()) {
+        if (isLine(rule, r)) {
             w.ITEM = r.cell[Description];
             w.QTY = r.cell[Qty];
             w.AMOUNT = r.cell[Amount];
@@ -45,6 +45,7 @@ void TradingBillForm::PRT1()
     const RptSettings& s = a.Rpt;
     recompute();
     const TradingBill b = bill();
+    const QString words = rupeesOnly(billWords(db::data(), NETTOT()));
     InvoiceInput in;
     in.layout = invoiceLayout(m_taxType, s.RPT_NO);
     in.billNo = TXTKOT->text();
@@ -54,6 +55,7 @@ void TradingBillForm::PRT1()
     in.payMode = TXTPAYMOD->text();
     in.date = txtdt->date();
     in.party = b.party;
+    in.printName = m_config.printsPartyName;
     in.firm = a;
     in.details = a;
     in.totals = m_items;
@@ -61,14 +63,14 @@ void TradingBillForm::PRT1()
     in.hasSundry = std::any_of(b.sundries.begin(), b.sundries.end(), [](const SundryRow& r) { return r.named(); });
     in.summary = summaryLines(b.sundries, NETTOT(), TXTPAYMENT->text(), TXTDUES->text(), s.D_RPT_DUE_PT > 0);
     in.gstTitle = m_config.invoiceTitle;
-    in.words = billWords(db::data(), NETTOT());
-    in.body = PRINTDATA(printedLines(b), {s.DBDL, s.DTCU, s.DLIPID}, m_config.printStyle);
+    in.words = words;
+    in.body = PRINTDATA(printedLines(b, m_config.kind->lineRule), {s.DBDL, s.DTCU, s.DLIPID}, m_config.printStyle);
     in.dbDl = s.DBDL;
     in.dftm = s.DFTM;
     in.dHECA = s.DHECA;
     in.logo = s.D_LOGO_P;
     // In point-of-sale mode the bill prints as a receipt of its filled lines.
-    const InvoiceRun run = a.PosMode == QLatin1String("POS") ? posReceipt(in, printedLines(b)) : fillInvoice(in);
+    const InvoiceRun run = a.PosMode == QLatin1String("POS") ? posReceipt(in, printedLines(b, m_config.kind->lineRule)) : fillInvoice(in);
     namedreport::Request request{run.layout, run.rows, run.captions, s.DFTM, {}, run.tops};
     if (run.logo)
         request.pictures << namedreport::Picture{QStringLiteral("image1"), {0, 0, 1200, 900}, s.CP_LOGO_FL_NAME};

@@ -16,6 +16,7 @@
 #include "trading/frmrpd.h"
 #include "trading/frmstock.h"
 #include "trading/frmstled.h"
+#include "trading/frmsrr2.h"
 
 void registerTradingForms()
 {
@@ -39,4 +40,5 @@ void registerTradingForms()
     registerForm<FRMSTOCK>();
     registerForm<FRMSTOCKV>();
     registerForm<FRMSTLED>();
+    registerForm<FRMSRR2>();
 }

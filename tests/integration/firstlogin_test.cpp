@@ -78,7 +78,7 @@ TEST(FirstStart, AFirstPasswordSetBeforeTheFirstStartIsTheOneTheSeedUsersGet)
     EXPECT_EQ(app().UserType, "SADM");
 }
 
-TEST(FirstStart, TheMenuOffersTheBuiltScreensAndGreysTheOthers)
+TEST(FirstStart, TheMenuOffersEveryBuiltScreen)
 {
     Program p;
     p.start();
@@ -88,20 +88,14 @@ TEST(FirstStart, TheMenuOffersTheBuiltScreensAndGreysTheOthers)
                                "CSAD", "SDMAD", "CNFG", "PRT_SP", "ADM", "rptled", "rptledi", "trb", "APL", "ABL", "DBK", "BR", "RDCR", "FDM",
                                "EX", "BLAD", "ACAD", "PUADD", "ACLIST", "RCAD", "LABBILL", "BLRPT", "PAY1",
                                "BLLIST", "EMPM", "RCJAD", "CNAD", "RCVAD", "RCJADD", "CNADD", "ACLISTA", "PAY2", "JRLIST", "CNLIST", "RCLIST",
-                               "DBTLIST", "CBTLIST", "PDL", "SL3", "rptst"};
+                               "DBTLIST", "CBTLIST", "PDL", "SL3", "rptst", "SRADD"};
     for (const QString& name : built) {
         ASSERT_NE(p.item(name), nullptr) << name.toStdString();
         EXPECT_TRUE(p.item(name)->isEnabled()) << name.toStdString();
     }
-    const QStringList later = {"SRADD"};
-    for (const QString& name : later) {
-        ASSERT_NE(p.item(name), nullptr) << name.toStdString();
-        EXPECT_FALSE(p.item(name)->isEnabled()) << name.toStdString();
-    }
-
-    // A greyed item cannot be clicked; an enabled one opens its screen.
-    EXPECT_FALSE(p.choose({"SAL", "slr", "SRADD"}));
-    EXPECT_FALSE(forms().isLoaded("FRMSRR2"));
+    // An enabled item opens its screen.
+    EXPECT_TRUE(p.choose({"SAL", "slr", "SRADD"}));
+    EXPECT_TRUE(forms().isLoaded("FRMSRR2"));
     EXPECT_TRUE(p.choose({"RPT", "rptst"}));
     EXPECT_TRUE(forms().isLoaded("frmreg"));
     EXPECT_TRUE(p.choose({"MAST", "CL", "CLAD"}));

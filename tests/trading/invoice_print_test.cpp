@@ -396,3 +396,46 @@ TEST(InvoicePrint, EveryInvoiceLayoutLaysOutItsBill)
 }
 
 } // namespace invoice_print_test
+
+namespace invoice_print_test {
+
+// A bill that names itself: its title on the GST layouts and the full invoice, the
+// party's print name on the GST layouts, its number alone.
+TEST(InvoicePrint, TheSalesReturnNamesItsInvoiceAndItsParty)
+{
+    struct Case
+    {
+        QString layout, taxType;
+        const char* title;
+        const char* party;
+    } const cases[] = {
+        {InvoiceM, "SGST SALE", "SALES RETURN INVOICE", "O'HARA & SONS"},
+        {InvoiceMW, "CST", "SALE AGAINST FORM C", "O'HARA & SONS"},
+        {InvoiceIgst, "IGST-TAXINCL.", "SALES RETURN INVOICE", "O'HARA & SONS"},
+        {InvoiceFull, "SGST SALE", "SALES RETURN INVOICE", "O'HARA"},
+        {InvoiceA5, "CST", "SALE AGAINST FORM C", "O'HARA"},
+    };
+    for (const Case& c : cases) {
+        InvoiceInput in = taxedBill(c.layout);
+        in.taxType = c.taxType;
+        in.gstTitle = "SALES RETURN INVOICE";
+        in.withPartyBill = false;
+        in.printName = true;
+        in.party.PartyFax = "O'HARA & SONS";
+        const InvoiceRun run = fillInvoice(in);
+        const std::string at = (c.layout + " " + c.taxType).toStdString();
+        EXPECT_EQ(run.captions.value("LBLBLHD"), c.title) << at;
+        EXPECT_EQ(run.captions.value("LBLPHD1"), c.party) << at;
+        EXPECT_EQ(run.captions.value("LBLkot"), "1") << at;
+    }
+    // A print name of blanks, or a bill that does not print it, leaves the party's name.
+    InvoiceInput blank = taxedBill();
+    blank.printName = true;
+    blank.party.PartyFax = "   ";
+    EXPECT_EQ(fillInvoice(blank).captions.value("LBLPHD1"), "O'HARA");
+    InvoiceInput purchase = taxedBill();
+    purchase.party.PartyFax = "O'HARA & SONS";
+    EXPECT_EQ(fillInvoice(purchase).captions.value("LBLPHD1"), "O'HARA");
+}
+
+} // namespace invoice_print_test
