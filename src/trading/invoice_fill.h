@@ -102,6 +102,6 @@ InvoiceRun fillInvoice(const InvoiceInput& in);
 // discount, amount; a trading bill counts no days), the bill number and date, the items
 // total as a plain number and the amount in words.
 inline const QString PosReceipt = QStringLiteral("RPTSALES");
-InvoiceRun posReceipt(const InvoiceInput& in, const std::vector<WorkLine>& lines);
+InvoiceRun posReceipt(const InvoiceInput& in, const std::vector<WorkLine>& lines, bool unnamedLinesPrint = false);
 
 } // namespace trading

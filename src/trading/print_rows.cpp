@@ -121,7 +121,7 @@ PrintLines PRINTDATA(const std::vector<WorkLine>& lines, const PrintSettings& se
     PrintLines out;
     qint64 running = 0;
     for (const WorkLine& l : lines) {
-        if (l.ITEM.trimmed().isEmpty())
+        if (l.ITEM.trimmed().isEmpty() && !style.unnamedLinesPrint)
             continue;
         if (out.PrintLineCount > settings.dbDl)
             pageBreak(out, running, settings.dtcu, style.dashedCode);

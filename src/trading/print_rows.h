@@ -40,6 +40,8 @@ struct PrintStyle
     bool blankBeforeLongName = false;
     // The ruled rows of a page break rule the item code column too.
     bool dashedCode = true;
+    // A line without an item name prints too (bills whose lines are the priced rows).
+    bool unnamedLinesPrint = false;
 };
 
 struct PrintLines
@@ -49,7 +51,7 @@ struct PrintLines
 };
 
 // Every line with an item name is printed, in grid order; a line without one is passed
-// over (the lines after it still print). No value is cut to a field's width.
+// over (the lines after it still print) unless the style prints unnamed lines. No value is cut to a field's width.
 PrintLines PRINTDATA(const std::vector<WorkLine>& lines, const PrintSettings& settings, const PrintStyle& style = {});
 
 } // namespace trading

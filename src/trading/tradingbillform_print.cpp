@@ -20,18 +20,20 @@ using namespace trading;
 namespace {
 
 // The working lines as the print reads them, each with what its grid row shows.
+// The lines the save stores, and only those: a row that is no line of the bill's rule
+// prints nothing, whatever its working line still holds.
 std::vector<WorkLine> printedLines(const TradingBill& b, LineRule rule)
 {
     std::vector<WorkLine> lines;
     for (const ItemRow& r : b.items) {
+        if (!isLine(rule, r))
+            continue;
         WorkLine w = r.line;
-        if (isLine(rule, r)) {
-            w.ITEM = r.cell[Description];
-            w.QTY = r.cell[Qty];
-            w.AMOUNT = r.cell[Amount];
-            if (w.AFD_RATE.isEmpty())
-                w.AFD_RATE = r.cell[Rate];
-        }
+        w.ITEM = r.cell[Description];
+        w.QTY = r.cell[Qty];
+        w.AMOUNT = r.cell[Amount];
+        if (w.AFD_RATE.isEmpty())
+            w.AFD_RATE = r.cell[Rate];
         lines.push_back(w);
     }
     return lines;
@@ -64,13 +66,17 @@ void TradingBillForm::PRT1()
     in.summary = summaryLines(b.sundries, NETTOT(), TXTPAYMENT->text(), TXTDUES->text(), s.D_RPT_DUE_PT > 0);
     in.gstTitle = m_config.invoiceTitle;
     in.words = words;
-    in.body = PRINTDATA(printedLines(b, m_config.kind->lineRule), {s.DBDL, s.DTCU, s.DLIPID}, m_config.printStyle);
+    // Where the priced rows are the lines, a line without a name is stored and printed.
+    const LineRule rule = m_config.kind->lineRule;
+    PrintStyle style = m_config.printStyle;
+    style.unnamedLinesPrint = rule != LineRule::Described;
+    in.body = PRINTDATA(printedLines(b, rule), {s.DBDL, s.DTCU, s.DLIPID}, style);
     in.dbDl = s.DBDL;
     in.dftm = s.DFTM;
     in.dHECA = s.DHECA;
     in.logo = s.D_LOGO_P;
     // In point-of-sale mode the bill prints as a receipt of its filled lines.
-    const InvoiceRun run = a.PosMode == QLatin1String("POS") ? posReceipt(in, printedLines(b, m_config.kind->lineRule)) : fillInvoice(in);
+    const InvoiceRun run = a.PosMode == QLatin1String("POS") ? posReceipt(in, printedLines(b, rule), style.unnamedLinesPrint) : fillInvoice(in);
     namedreport::Request request{run.layout, run.rows, run.captions, s.DFTM, {}, run.tops};
     if (run.logo)
         request.pictures << namedreport::Picture{QStringLiteral("image1"), {0, 0, 1200, 900}, s.CP_LOGO_FL_NAME};

@@ -13,6 +13,8 @@
 #include "workingyear.h"
 
 #include "common/entrygrid.h"
+#include "common/namedreport.h"
+#include "core/record_set.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/messagebox.h"
 
@@ -209,6 +211,23 @@ TEST_F(SalesReturn, AnItemWithoutTaxOrAmountIsNoLineOfTheTotals)
     EXPECT_EQ(f->LBLTX_ON[0]->text(), "600.");
     EXPECT_FALSE(f->itemTotals().rates[1].used);
     EXPECT_DOUBLE_EQ(f->NETTOT(), 672);
+
+    // The invoice prints the three lines stored, never the unpriced CHALK.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QTest::keyClick(f->MF6, Qt::Key_F2);
+    ASSERT_TRUE(typeIntoFocus("\nca\n"));
+    f->TXTPAYMENT->selectAll();
+    ASSERT_TRUE(typeIntoFocus("0"));
+    env.msgs.clear();
+    env.msgs.answers = {MessageBox::Yes, MessageBox::Yes};
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(env.count("4SRR"), 3);
+    QStringList items;
+    const RecordSet& rows = f->printedInvoice().rows;
+    for (int i = 0; i < rows.rowCount(); ++i)
+        items << rows.value(i, "ITEM").toString();
+    EXPECT_FALSE(items.contains("CHALK"));
+    EXPECT_EQ(items.count("PEN"), 3);
 }
 
 // The return by keys: Enter on the payment asks, Yes saves the four tables' rows, No to

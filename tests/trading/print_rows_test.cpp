@@ -66,6 +66,20 @@ TEST(TradingPrint, NamesAndSerialsAreCutByTheWidthAndABlankLineEndsNothing)
     EXPECT_EQ(p.PrintLineCount, 3);
 }
 
+// Where the priced rows are a bill's lines, a stored line without a name still prints
+// its row, with its amount counted on the page.
+TEST(TradingPrint, AnUnnamedLinePrintsWhereTheStylePrintsEveryLine)
+{
+    const std::vector<WorkLine> lines{printed(1, QStringLiteral("PEN"), "10"), printed(2, QString(), "5")};
+    PrintStyle style;
+    EXPECT_EQ(PRINTDATA(lines, {60, 0, 0}, style).rows.size(), 1);
+    style.unnamedLinesPrint = true;
+    const PrintLines p = PRINTDATA(lines, {60, 0, 0}, style);
+    ASSERT_EQ(p.rows.size(), 2);
+    EXPECT_EQ(p.rows[1].SL, 2);
+    EXPECT_EQ(p.rows[1].ITEM, QString());
+}
+
 // The switches of the return's layout, case by case: a blank row before a name cut into
 // pieces (none before a name that fits), and ruled rows without the code column.
 TEST(TradingPrint, TheReturnsStyleAddsABlankBeforeALongNameAndRulesNoCode)
