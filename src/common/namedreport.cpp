@@ -32,7 +32,8 @@ Result<report::PageModel> pages(const Request& request, const RptSettings& setti
     for (const Picture& p : request.pictures)
         for (report::Control& c : layout->pageHeader.controls)
             if (c.kind == report::Control::Image && c.name.compare(p.control, Qt::CaseInsensitive) == 0) {
-                c.rect = p.twips;
+                if (!p.twips.isEmpty())
+                    c.rect = p.twips;
                 c.text = p.file;
                 c.visible = true;
             }

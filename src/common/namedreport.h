@@ -20,7 +20,8 @@ class QWidget;
 namespace namedreport {
 
 // A picture put at run time into an image control of the page header: its place and
-// size in twips and its file. The control shows it whatever the layout says.
+// size in twips (an empty one keeps the control's own frame) and its file. The control
+// shows it whatever the layout says.
 struct Picture
 {
     QString control;

@@ -9,23 +9,49 @@ namespace {
 
 using Text = std::optional<QString>;
 
-const QStringList BodyFields{"SL",          "ITEM",      "HSN_CODE",    "QTY",       "AFD_RATE",   "AMOUNT",
-                             "CGST_RATE",   "CGST_AMOUNT", "SGST_RATE", "SGST_AMOUNT", "IGST_RATE", "IGST_AMOUNT"};
+// The print row's fields the invoice layouts bind in their detail band, by name. SL is
+// the row's serial number, empty on every row but an item row.
+struct BodyField
+{
+    const char* name;
+    QString PrintRow::*text;
+};
+
+const BodyField BodyFields[] = {
+    {"SL", nullptr},
+    {"ITEM", &PrintRow::ITEM},
+    {"HSN_CODE", &PrintRow::HSN_CODE},
+    {"QTY", &PrintRow::QTY},
+    {"AFD_RATE", &PrintRow::AFD_RATE},
+    {"AMOUNT", &PrintRow::AMOUNT},
+    {"CGST_RATE", &PrintRow::CGST_RATE},
+    {"CGST_AMOUNT", &PrintRow::CGST_AMOUNT},
+    {"SGST_RATE", &PrintRow::SGST_RATE},
+    {"SGST_AMOUNT", &PrintRow::SGST_AMOUNT},
+    {"IGST_RATE", &PrintRow::IGST_RATE},
+    {"IGST_AMOUNT", &PrintRow::IGST_AMOUNT},
+    {"IST_UNIT", &PrintRow::IST_UNIT},
+    {"PR_EX_TX", &PrintRow::PR_EX_TX},
+    {"PR_EX_TX_AMT", &PrintRow::PR_EX_TX_AMT},
+    {"SDISP", &PrintRow::SDISP},
+};
 
 QVariantList bodyValues(const PrintRow& r)
 {
-    return {r.SL > 0 ? QVariant(r.SL) : QVariant(),
-            r.ITEM,
-            r.HSN_CODE,
-            r.QTY,
-            r.AFD_RATE,
-            r.AMOUNT,
-            r.CGST_RATE,
-            r.CGST_AMOUNT,
-            r.SGST_RATE,
-            r.SGST_AMOUNT,
-            r.IGST_RATE,
-            r.IGST_AMOUNT};
+    QVariantList v;
+    for (const BodyField& f : BodyFields)
+        v << (f.text ? QVariant(r.*f.text) : r.SL > 0 ? QVariant(r.SL) : QVariant());
+    return v;
+}
+
+// A summary line printed as a body row: its caption under the item, its amount in both
+// amount columns the layouts print.
+PrintRow summaryRow(const SummaryLine& s)
+{
+    PrintRow r;
+    r.ITEM = s.caption;
+    r.AMOUNT = r.PR_EX_TX_AMT = s.amount;
+    return r;
 }
 
 QString amountText(double v) { return numtext::indComma(v).value_or(numtext::plainNumber(v)); }
@@ -53,13 +79,15 @@ FillRow fixed(const QString& control, std::function<QString(const InvoiceInput&)
     return {control, [f = std::move(f)](const InvoiceInput& in) -> Text { return f(in); }};
 }
 
-// Titles by tax class: the first rule that holds names the title; none keeps `otherwise`.
+// Titles by tax class: the first rule that holds names the title; none keeps `otherwise`,
+// and without one the title is not written and the layout's own caption prints.
 using TitleRule = std::function<Text(const QString& taxType)>;
 
-FillRow title(TitleRule rule, QString otherwise)
+FillRow title(TitleRule rule, Text otherwise = std::nullopt)
 {
     return {QStringLiteral("LBLBLHD"), [=](const InvoiceInput& in) -> Text {
-                return rule(in.taxType).value_or(otherwise);
+                const Text t = rule(in.taxType);
+                return t ? t : otherwise;
             }};
 }
 
@@ -190,7 +218,7 @@ InvoiceProfile fullProfile()
 InvoiceProfile igstProfile()
 {
     InvoiceProfile p{InvoiceIgst, {}, {}, 8, 8, true};
-    p.rows = headerRows(title([](const QString&) { return Text("PURCHASE INVOICE"); }, {}), true) + footerRows();
+    p.rows = headerRows(title([](const QString&) { return Text("PURCHASE INVOICE"); }), true) + footerRows();
     p.rows << jurisdiction();
     p.taxLines = {{"LBL_TX_CGST_C", "LBL_TX_CGST_V", "IGST TAX AMOUNT", cgst}};
     return p;
@@ -204,7 +232,7 @@ InvoiceProfile mProfile(const QString& layout)
     InvoiceProfile p{layout, {}, {}, 8, 8, true};
     p.rows = headerRows(title([](const QString& t) {
                             return gstTitle(t, "PURCHASE INVOICE", "PURCHASE AGAINST FORM C");
-                        }, "INVOICE"),
+                        }),
                         true) +
              footerRows() + columnTotals();
     p.rows << jurisdiction();
@@ -216,7 +244,8 @@ InvoiceProfile mProfile(const QString& layout)
 InvoiceProfile a5Profile()
 {
     InvoiceProfile p{InvoiceA5, {}, {}, 9, 9, false};
-    p.rows = headerRows(title(a5Title, "INVOICE"), false) + footerRows();
+    p.rows = headerRows(title(a5Title), false) + footerRows();
+    p.rows << jurisdiction(); // the notice under the closing rule: the firm's own jurisdiction line
     p.taxLines = {{"LBLTXC", "LBLTXV", "VAT AMOUNT", allTax}};
     return p;
 }
@@ -304,15 +333,15 @@ InvoiceRun fillInvoice(const InvoiceInput& in)
     InvoiceRun run;
     run.layout = p.layout;
     run.logo = p.logo && in.logo > 0;
-    for (const QString& f : BodyFields)
-        run.rows.addField(f);
+    for (const BodyField& f : BodyFields)
+        run.rows.addField(QString::fromLatin1(f.name));
     for (const PrintRow& r : in.body.rows)
         run.rows.addRow(bodyValues(r));
     const bool summaryInBody = in.summary.size() > p.summaryPlaces;
     int pad = paddingRows(p.layout, in.body.PrintLineCount, in.dbDl, in.dftm, in.dHECA);
     if (summaryInBody)
         for (const SummaryLine& s : in.summary) {
-            run.rows.addRow({QVariant(), s.caption, QString(), QString(), QString(), s.amount});
+            run.rows.addRow(bodyValues(summaryRow(s)));
             --pad;
         }
     for (int i = 0; i < pad; ++i)

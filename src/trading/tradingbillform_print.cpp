@@ -79,7 +79,7 @@ void TradingBillForm::PRT1()
     const InvoiceRun run = a.PosMode == QLatin1String("POS") ? posReceipt(in, printedLines(b, rule), style.unnamedLinesPrint) : fillInvoice(in);
     namedreport::Request request{run.layout, run.rows, run.captions, s.DFTM, {}, run.tops};
     if (run.logo)
-        request.pictures << namedreport::Picture{QStringLiteral("image1"), {0, 0, 1200, 900}, s.CP_LOGO_FL_NAME};
+        request.pictures << namedreport::Picture{QStringLiteral("image1"), {}, s.CP_LOGO_FL_NAME}; // in the layout's frame
     m_printed = request;
     if (const Status shown = namedreport::showPreview(request, s, this); !shown)
         MessageBox::show(shown.error(), MessageBox::OkOnly, MessageBox::Exclamation);

@@ -299,3 +299,28 @@ TEST(ReportPages, AGroupLevelOpensEachRunOfAValueAndSumsThatRunOnly)
     EXPECT_EQ(m.pages[0].textsOf("grpSum"), (QStringList{"3", "4", "8"}));
     EXPECT_EQ(m.pages[0].textsOf("txtTotal"), QStringList{"15.00"});
 }
+
+TEST(ReportPages, ARunTimeCaptionTheRunLeavesUnsetPrintsTheLayoutsOwn)
+{
+    const auto layout = report::parseLayout(R"({"pageHeader": {"height": 300, "controls": [
+        {"kind": "label", "name": "title", "width": 3000, "height": 300, "runtimeCaption": "TITLE",
+         "caption": "TAX INVOICE"},
+        {"kind": "label", "name": "note", "top": 0, "left": 3000, "width": 3000, "height": 300,
+         "runtimeCaption": "NOTE"}]}})");
+    ASSERT_TRUE(layout.ok()) << layout.error().toStdString();
+    const RecordSet none(QList<RecordSet::Field>{{"ITEM", {}}});
+    const struct
+    {
+        report::Captions captions;
+        QString title, note;
+    } cases[] = {
+        {{}, "TAX INVOICE", ""},
+        {{{"TITLE", "STOCK TRANSFER"}, {"NOTE", "N"}}, "STOCK TRANSFER", "N"},
+        {{{"TITLE", ""}}, "", ""}, // a text the run gives, even an empty one, is printed
+    };
+    for (const auto& c : cases) {
+        const report::Page page = report::paginate(*layout, none, c.captions).pages.value(0);
+        EXPECT_EQ(page.textsOf("title"), QStringList{c.title});
+        EXPECT_EQ(page.textsOf("note"), QStringList{c.note});
+    }
+}

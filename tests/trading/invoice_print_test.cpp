@@ -135,6 +135,16 @@ InvoiceInput taxedBill(const QString& layout = InvoiceM)
     pen.SL = 1;
     pen.ITEM = "PEN";
     pen.AMOUNT = "1,000.00";
+    pen.HSN_CODE = "9608";
+    pen.QTY = "100 PCS";
+    pen.IST_UNIT = "PCS";
+    pen.PR_EX_TX = "10";
+    pen.PR_EX_TX_AMT = "1000";
+    pen.SDISP = "2.5";
+    pen.CGST_RATE = "9";
+    pen.CGST_AMOUNT = "90.00";
+    pen.IGST_RATE = "18";
+    pen.IGST_AMOUNT = "1800";
     PrintRow pad;
     pad.SL = 2;
     pad.ITEM = "PAD";
@@ -220,7 +230,7 @@ TEST(InvoicePrint, EachRunStartsFromNothingAndNoSummaryLineIsLost)
     untaxed.partyBill.clear();
     fillInvoice(taxedBill());
     const InvoiceRun run = fillInvoice(untaxed);
-    EXPECT_EQ(run.captions.value("LBLBLHD"), "INVOICE");
+    EXPECT_FALSE(run.captions.contains("LBLBLHD")); // the layout's own title prints
     EXPECT_EQ(run.captions.value("LBLTAX"), "");
     EXPECT_EQ(run.captions.value("LBLPHD5"), "");
     EXPECT_EQ(run.captions.value("LBLkot"), "1/");
@@ -339,14 +349,15 @@ TEST(InvoicePrint, TitlesTaxLinesAndHeaderOfEachLayout)
 
     const InvoiceRun a5 = fillInvoice(taxedBill(InvoiceA5));
     expectCaptions(a5, {{"LBLTXC", "VAT AMOUNT"}, {"LBLTXV", "240.00"}});
+    // The A5 title: nullptr writes none, and the layout's own title prints.
     const struct
     {
         const char* taxType;
         const char* layout;
         const char* a5;
     } titles[] = {
-        {"SGST PURCHASE", "TAX/RETAIL INVOICE", "INVOICE"}, {"VAT", "INVOICE", "TAX/RETAIL INVOICE"},
-        {"vat", "INVOICE", "INVOICE"},                      {"STOCK TRANSFER", "STOCK TRANSFER", "STOCK TRANSFER"},
+        {"SGST PURCHASE", "TAX/RETAIL INVOICE", nullptr}, {"VAT", "INVOICE", "TAX/RETAIL INVOICE"},
+        {"vat", "INVOICE", nullptr},                      {"STOCK TRANSFER", "STOCK TRANSFER", "STOCK TRANSFER"},
         {"CST", "SALE AGAINST FORM C", "SALE AGAINST FORM C"},
     };
     for (const auto& t : titles) {
@@ -354,32 +365,191 @@ TEST(InvoicePrint, TitlesTaxLinesAndHeaderOfEachLayout)
         in.taxType = t.taxType;
         EXPECT_EQ(fillInvoice(in).captions.value("LBLBLHD"), t.layout) << t.taxType;
         in.layout = InvoiceA5;
-        EXPECT_EQ(fillInvoice(in).captions.value("LBLBLHD"), t.a5) << t.taxType;
+        const InvoiceRun onA5 = fillInvoice(in);
+        EXPECT_EQ(onA5.captions.contains("LBLBLHD"), t.a5 != nullptr) << t.taxType;
+        if (t.a5)
+            EXPECT_EQ(onA5.captions.value("LBLBLHD"), t.a5) << t.taxType;
     }
 }
 
-TEST(InvoicePrint, RPTIGSTPageModel)
+// The pages of a run with the settings' margins: 500 left, 400 top, 200 right and the
+// bill's 1440 at the bottom.
+constexpr int Left = 500, Top = 400, Right = 200;
+
+report::PageModel laidOut(const InvoiceRun& run)
+{
+    RptSettings s;
+    s.DLFM = Left;
+    s.DTPM = Top;
+    s.DRTM = Right;
+    namedreport::Request request{run.layout, run.rows, run.captions, 1440, {}, run.tops};
+    const auto laid = namedreport::pages(request, s);
+    EXPECT_TRUE(laid.ok()) << run.layout.toStdString() << " " << laid.error().toStdString();
+    return laid.ok() ? *laid : report::PageModel{};
+}
+
+QRect at(const report::Page& page, const QString& control) { return page.itemsOf(control).value(0).rect; }
+QString textAt(const report::Page& page, const QString& control) { return page.textsOf(control).value(0); }
+
+struct Placed
+{
+    const char* control;
+    int left, top; // on the page, in twips
+    QString text;
+};
+
+void expectPlaced(const report::Page& page, std::initializer_list<Placed> expected, const QString& layout)
+{
+    for (const Placed& p : expected) {
+        SCOPED_TRACE(layout.toStdString() + " " + p.control);
+        ASSERT_FALSE(page.itemsOf(p.control).isEmpty());
+        EXPECT_EQ(at(page, p.control).topLeft(), QPoint(p.left, p.top));
+        EXPECT_EQ(textAt(page, p.control), p.text);
+    }
+}
+
+// No item of any page passes the paper's width less the right margin.
+void expectWithinWidth(const report::PageModel& laid, const QString& layout)
+{
+    for (const report::Page& page : laid.pages)
+        for (const report::PageItem& i : page.items)
+            EXPECT_LE(i.rect.right() + 1, laid.paper.width() - Right) << layout.toStdString() << " " << i.control.toStdString();
+}
+
+InvoiceInput igstBill()
 {
     InvoiceInput in = taxedBill(InvoiceIgst);
     in.taxType = "IGST PURCHASE";
     in.totals.TOT1_TX = 240;
-    const InvoiceRun run = fillInvoice(in);
-    namedreport::Request request{run.layout, run.rows, run.captions, 1440, {}, run.tops};
-    const auto laid = namedreport::pages(request, RptSettings{});
-    ASSERT_TRUE(laid.ok()) << laid.error().toStdString();
-    ASSERT_EQ(laid->pages.size(), 2); // 31 body rows of 240 twips do not fit one A4 page with the footer
-    const report::Page& first = laid->pages.first();
-    EXPECT_EQ(first.textsOf("LBLBLHD"), QStringList{"PURCHASE INVOICE"});
-    EXPECT_EQ(first.textsOf("fITEM").mid(0, 2), (QStringList{"PEN", "PAD"}));
-    const report::Page& last = laid->pages.last();
-    // The footer's lines stand one step apart from the tax line down.
-    const auto top = [&](const QString& c) { return last.itemsOf(c).value(0).rect.top(); };
-    ASSERT_EQ(last.textsOf("LBL_TX_CGST_C"), QStringList{"IGST TAX AMOUNT"});
-    EXPECT_EQ(top("LBLTOT_ATXC") - top("LBL_TX_CGST_C"), 300);
-    EXPECT_EQ(top("LBLSUND1") - top("LBL_TX_CGST_C"), 600);
-    EXPECT_EQ(top("LBLSUND33"), top("LBLSUND3"));
-    EXPECT_EQ(last.textsOf("LBLSUND33"), QStringList{"1,795.00"});
-    EXPECT_EQ(last.textsOf("LBLJUR"), QStringList{"Subject to KOLKATA Jurisdiction"});
+    in.totals.TOT2_TX = 0;
+    return in;
+}
+
+TEST(InvoicePrint, RPTIGSTPageModel)
+{
+    const report::PageModel laid = laidOut(fillInvoice(igstBill()));
+    // 31 body rows of 213 twips under a 6285 header leave no room for the 6462 footer.
+    ASSERT_EQ(laid.pages.size(), 2);
+    const report::Page& first = laid.pages.first();
+    expectPlaced(first,
+                 {{"LBLBLHD", Left, Top + 1134, "PURCHASE INVOICE"},
+                  {"lblkot", Left + 5400, Top + 1924, "1/INV-7"},
+                  {"lbldt", Left + 8050, Top + 1924, "06/05/2025"},
+                  {"LBLCHD7", Left + 120, Top + 3334, "GSTIN NO : 19F"},
+                  {"LBLPHD5", Left + 120, Top + 5234, "GSTIN : 09P"},
+                  {"Label27", Left + 8300, Top + 5669, "IGST AMOUNT"},
+                  // The first item row under the 6285 twips of the page header.
+                  {"Text2", Left + 120, Top + 6285, "1"},
+                  {"Text3", Left + 500, Top + 6285, "PEN"},
+                  {"Text4", Left + 4100, Top + 6285, "9608"},
+                  {"Text7", Left + 5250, Top + 6285, "100 PCS"},
+                  {"Text8", Left + 6000, Top + 6285, "PCS"},
+                  {"Text9", Left + 6664, Top + 6285, "10"},
+                  {"Text11", Left + 7600, Top + 6285, "18"},
+                  {"Text10", Left + 8300, Top + 6285, "1,800.00"},
+                  {"Text6", Left + 9071, Top + 6285, "1,000.00"}},
+                 InvoiceIgst);
+    // The page header and the rule closing the table repeat on every page, the rule just
+    // above the bottom margin.
+    for (const report::Page& page : laid.pages) {
+        EXPECT_EQ(textAt(page, "LBLBLHD"), "PURCHASE INVOICE");
+        EXPECT_EQ(at(page, "Line18").top(), 16838 - 1440 - 253);
+    }
+    // The report footer once, on the last page: its lines stacked from the IGST line down.
+    const report::Page& last = laid.pages.last();
+    EXPECT_TRUE(first.itemsOf("LBLSBV").isEmpty());
+    const int foot = at(last, "LBLSBC").top();
+    expectPlaced(last,
+                 {{"LBLSBV", Left + 9200, foot, "1500.00"},
+                  {"lblnump", Left + 120, foot + 100, "RUPEES ONE THOUSAND SEVEN HUNDRED NINETY FIVE ONLY"},
+                  {"LBL_TX_CGST_C", Left + 6100, foot + 300, "IGST TAX AMOUNT"},
+                  {"LBL_TX_CGST_V", Left + 9200, foot + 300, "240.00"},
+                  {"LBLTOT_ATXC", Left + 6100, foot + 600, "TOTAL"},
+                  {"LBLSUND1", Left + 6100, foot + 900, "Add FREIGHT  "},
+                  {"LBLSUND33", Left + 9200, foot + 1500, "1,795.00"},
+                  {"LBLJUR", Left + 567, foot + 5667, "Subject to KOLKATA Jurisdiction"},
+                  {"Label21", Left + 567, foot + 5969, "This is computer Generated Invoice"}},
+                 InvoiceIgst);
+    EXPECT_EQ(textAt(last, "LBL_TX_SGST_C"), "");
+    expectWithinWidth(laid, InvoiceIgst);
+
+    // No tax: the summary lines print where the layout places them, no tax line shows.
+    InvoiceInput untaxed = igstBill();
+    untaxed.totals.TOT_TX = untaxed.totals.TOT1_TX = 0;
+    const report::Page plain = laidOut(fillInvoice(untaxed)).pages.last();
+    const int plainFoot = at(plain, "LBLSBC").top();
+    expectPlaced(plain,
+                 {{"LBLSUND1", Left + 6100, plainFoot + 280, "Add FREIGHT  "},
+                  {"LBLSUND3", Left + 6100, plainFoot + 810, "NET AMOUNT"},
+                  {"LBL_TX_CGST_C", Left + 6100, plainFoot + 2350, ""},
+                  {"LBLTOT_ATXC", Left + 6100, plainFoot + 2917, ""}},
+                 InvoiceIgst);
+}
+
+TEST(InvoicePrint, RPTTRTA5PageModel)
+{
+    InvoiceInput in = taxedBill(InvoiceA5);
+    in.summary.clear();
+    for (int k = 1; k <= 9; ++k)
+        in.summary << SummaryLine{QStringLiteral("L%1").arg(k), QStringLiteral("%1.00").arg(k)};
+    const report::PageModel laid = laidOut(fillInvoice(in));
+    ASSERT_FALSE(laid.pages.isEmpty());
+    EXPECT_EQ(laid.paper, QSize(8391, 11906));
+    // A GST class names no A5 title: the layout's own prints.
+    expectPlaced(laid.pages.first(),
+                 {{"LBLBLHD", Left, Top, "TAX/RETAIL INVOICE"},
+                  {"Text3", Left + 600, Top + 4140, "PEN"},
+                  {"Text1", Left + 3750, Top + 4140, "100 PCS"},
+                  {"Text5", Left + 4525, Top + 4140, "10.00"},
+                  {"Text4", Left + 5200, Top + 4140, "2.50"},
+                  {"Text6", Left + 5850, Top + 4140, "1,000.00"}},
+                 InvoiceA5);
+    // One tax line carrying the whole tax, TOTAL under it, and the ninth line placed too.
+    const report::Page& last = laid.pages.last();
+    const int foot = at(last, "LBLSBC").top();
+    expectPlaced(last,
+                 {{"LBLTXC", Left + 4200, foot + 300, "VAT AMOUNT"},
+                  {"LBLTXV", at(last, "LBLTXV").left(), foot + 300, "240.00"},
+                  {"LBLTOT_ATXC", Left + 4200, foot + 600, "TOTAL"},
+                  {"LBLSUND1", Left + 4200, foot + 900, "L1"},
+                  {"LBLSUND9", Left + 4200, foot + 3300, "L9"},
+                  {"LBLSUND99", at(last, "LBLSUND99").left(), foot + 3300, "9.00"},
+                  {"Label11", Left, foot + 3450, "Subject to KOLKATA Jurisdiction"}},
+                 InvoiceA5);
+    expectWithinWidth(laid, InvoiceA5);
+}
+
+TEST(InvoicePrint, RPTTRTMWDrawnToThePageWidth)
+{
+    InvoiceInput in = taxedBill(InvoiceMW);
+    in.taxType = "VAT";
+    const report::PageModel laid = laidOut(fillInvoice(in));
+    ASSERT_FALSE(laid.pages.isEmpty());
+    EXPECT_EQ(laid.paper, QSize(11906, 16838));
+    // 11400 twips of design drawn into the 11206 between the margins: every measure by one
+    // factor.
+    const auto scaled = [](int v) { return int(v * (11906.0 - Left - Right) / 11400); };
+    const report::Page& first = laid.pages.first();
+    // A VAT bill names no title on this layout: its own prints.
+    expectPlaced(first,
+                 {{"LBLBLHD", Left, Top + scaled(1134), "TAX/RETAIL INVOICE"},
+                  {"lblkot", Left + scaled(6300), Top + scaled(1924), "1/INV-7"},
+                  {"Text3", Left + scaled(500), Top + scaled(6034), "PEN"},
+                  {"Text8", Left + scaled(5709), Top + scaled(6034), "PCS"},
+                  {"Text1", Left + scaled(7240), Top + scaled(6034), "9"},
+                  {"Text5", Left + scaled(7850), Top + scaled(6034), "90.00"},
+                  {"Text6", Left + scaled(10100), Top + scaled(6034), "1000"}},
+                 InvoiceMW);
+    const report::Page& last = laid.pages.last();
+    const int foot = at(last, "LBLSBV").top();
+    expectPlaced(last,
+                 {{"LBLSBV", Left + scaled(10100), foot, "1500.00"},
+                  {"LBL_CGST_TOT", Left + scaled(7400), foot, "120.00"},
+                  {"LBL_TX_CGST_C", at(last, "LBL_TX_CGST_C").left(), foot + scaled(300), "CGST TAX AMOUNT"},
+                  {"LBL_TX_SGST_C", at(last, "LBL_TX_CGST_C").left(), foot + scaled(600), "SGST TAX AMOUNT"},
+                  {"LBLJUR", Left + scaled(100), foot + scaled(5300), "Subject to KOLKATA Jurisdiction"}},
+                 InvoiceMW);
+    expectWithinWidth(laid, InvoiceMW);
 }
 
 TEST(InvoicePrint, EveryInvoiceLayoutLaysOutItsBill)

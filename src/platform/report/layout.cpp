@@ -85,6 +85,7 @@ Result<Control> readControl(const QJsonObject& o)
     } else if (o.contains(QLatin1String("runtimeCaption"))) {
         c.content = Control::RunTimeCaption;
         c.text = o.value(QLatin1String("runtimeCaption")).toString();
+        c.designCaption = o.value(QLatin1String("caption")).toString();
     } else if (o.contains(QLatin1String("picture"))) {
         c.text = o.value(QLatin1String("picture")).toString();
     } else if (o.contains(QLatin1String("caption"))) {

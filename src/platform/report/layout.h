@@ -39,6 +39,8 @@ struct Control
     Align align = Align::Left;
     Content content = None;
     QString text;     // the caption, the field name (of FieldValue and Sum) or the run-time caption's name
+    // A run-time caption's text when the run gives none for it: the layout's own caption.
+    QString designCaption;
     int decimals = -1; // fixed decimals for numbers; -1 shows them as they are
     bool grouped = false; // numbers with thousands separators ("#,##0.00")
     bool visible = true;  // a hidden control puts nothing on the page
@@ -88,7 +90,8 @@ struct Layout
 //  "align": "left"|"center"|"right", "decimals": n, "grouped": true, "visible": false,
 //  "grows": true (a detail field that grows to show its whole text),
 //  and one content:
-//  "caption": text | "field": name | "runtimeCaption": name |
+//  "caption": text | "field": name | "runtimeCaption": name (with "caption": the text
+//  printed when the run gives none) |
 //  "expression": "pageOfPages" | "expression": "sum" with "field": name | "picture": path
 //  (an image's file or resource; none draws nothing)}
 // A missing section is empty; a missing measure is 0. Fails, naming the control, for

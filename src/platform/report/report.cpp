@@ -79,7 +79,7 @@ struct Run
         switch (c.content) {
         case Control::None: return {};
         case Control::Caption: return c.text;
-        case Control::RunTimeCaption: return captions.value(c.text);
+        case Control::RunTimeCaption: return captions.value(c.text, c.designCaption);
         case Control::FieldValue: return shown(rows.value(row, c.text), c.decimals, c.grouped);
         case Control::PageOfPages:
             return QStringLiteral("Page %1 of %2").arg(page + 1).arg(pageCount);
