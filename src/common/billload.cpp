@@ -37,6 +37,7 @@ qint64 billNumberOf(const QString& text)
 void ShownDocument::showNew(const QString& proposedText)
 {
     m_loaded = 0;
+    m_loadedText = false;
     m_cancelled = false;
     m_boxText = proposedText;
 }
@@ -45,6 +46,14 @@ void ShownDocument::showLoaded(qint64 number, const QString& boxText, bool cance
 {
     m_loaded = number > 0 ? number : 0;
     m_cancelled = m_loaded > 0 && cancelled;
+    m_boxText = boxText;
+}
+
+void ShownDocument::showLoadedText(const QString& boxText)
+{
+    m_loaded = 0;
+    m_loadedText = true;
+    m_cancelled = false;
     m_boxText = boxText;
 }
 

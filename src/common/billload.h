@@ -148,8 +148,12 @@ public:
     void showNew(const QString& proposedText);
     // The stored document of that number, as its box shows it.
     void showLoaded(qint64 number, const QString& boxText, bool cancelled = false);
+    // The stored document of a number that is a text (a student's admission number,
+    // "A1"), as its box shows it. Its own store replaces it under that text: savesOver()
+    // and actsOn() carry whole numbers only and stay 0.
+    void showLoadedText(const QString& boxText);
 
-    bool isLoaded() const { return m_loaded > 0; }
+    bool isLoaded() const { return m_loaded > 0 || m_loadedText; }
     qint64 loaded() const { return m_loaded; }
     bool isCancelled() const { return m_cancelled; }
     // What the number box shows for the document on the screen.
@@ -165,6 +169,7 @@ public:
 
 private:
     qint64 m_loaded = 0;
+    bool m_loadedText = false;
     bool m_cancelled = false;
     QString m_boxText;
 };

@@ -20,11 +20,12 @@ using namespace reportcard;
 
 namespace {
 const QColor Back(128, 128, 255);
+const QString Caption = QStringLiteral("RESULT ENTRY SYSTEM");
 } // namespace
 
 FRMRESULT::FRMRESULT() : Form(QString::fromLatin1(Name), Kind::MdiChild)
 {
-    setWindowTitle(QStringLiteral("RESULT ENTRY SYSTEM"));
+    setWindowTitle(Caption);
     setBackColor(Back);
     Frame1 = new QGroupBox(QStringLiteral("General Info"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -82,6 +83,7 @@ void FRMRESULT::Form_Load()
     }
     showGrid(MarksGrid::laidOut(subjects, names));
     Option2->setChecked(true);
+    markClean();
     TXTCODE->setFocus(Qt::OtherFocusReason);
 }
 
@@ -95,8 +97,42 @@ void FRMRESULT::CLEAR_FEALDS()
     for (QLineEdit* box : {TXTCODE, TXTDTA, TXTROLL, txtclp, TXTSECTION, txtname, txtfname, TXTBDT, txtmname, TXTCLA,
                            txtadty, txtsex, TXTALTADM})
         box->clear();
-    m_loaded.clear();
+    m_shown.showNew(QString());
     TXTCODE->setFocus(Qt::OtherFocusReason);
+}
+
+QStringList FRMRESULT::savedTexts() const
+{
+    CardHeader h = header();
+    QStringList texts{h.TXTDTA,   h.TXTCLA,     h.TXTALTADM, h.txtadty, h.TXTBDT,   h.txtsex,  h.txtclp,
+                      h.TXTSECTION, h.TXTROLL, h.txtname,   h.txtfname, h.txtmname};
+    const MarksGrid grid = gridValue();
+    for (int r = 1; r < GridRows; ++r)
+        for (int c = 1; c < GridColumns; ++c)
+            texts << grid.text(r, c);
+    for (const QLineEdit* box : termBoxes())
+        texts << box->text();
+    const CoScholCells& cells = app().CoScholCells;
+    for (auto it = cells.cbegin(); it != cells.cend(); ++it)
+        texts << it.key() + QLatin1Char('=') + it.value();
+    return texts;
+}
+
+void FRMRESULT::markClean()
+{
+    m_clean = savedTexts();
+}
+
+bool FRMRESULT::mayReplaceWith(const QString& adno)
+{
+    if (savedTexts() == m_clean)
+        return true;
+    const QString question =
+        QStringLiteral("THE CARD ON THE SCREEN IS NOT SAVED. CLEAR IT AND OPEN ADMISSION NO. %1 ?").arg(adno);
+    if (MessageBox::show(question, MessageBox::YesNo, MessageBox::Question, Caption) == MessageBox::Yes)
+        return true;
+    TXTCODE->setText(m_shown.boxText());
+    return false;
 }
 
 void FRMRESULT::SAVE()
@@ -134,6 +170,7 @@ void FRMRESULT::SAVE()
     CardRows = cardRowsOf(card.grid);
     m_bands.reset();
     CLEAR_FEALDS();
+    markClean();
     MessageBox::show(QStringLiteral("Data saved successfully"));
 }
 

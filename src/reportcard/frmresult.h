@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/billload.h"
 #include "core/record_set.h"
 #include "platform/forms/form.h"
 #include "platform/report/designer.h"
@@ -70,12 +71,22 @@ private:
     void showHeader(const reportcard::CardHeader& h);
     QList<QLineEdit*> termBoxes() const;
     void clearTerms();
+    void showStoredCard(const QString& adno);
+    // Whether the card on the screen may make way for the admission number's card: true
+    // when it holds nothing unsaved or the user agrees to drop it.
+    bool mayReplaceWith(const QString& adno);
+    // What a SAVE would store, but the admission number: the screen holds unsaved
+    // changes while it differs from what it was at the last load, save or opening.
+    QStringList savedTexts() const;
+    void markClean();
 
     FieldChain* m_chain = nullptr;
     // The band list of the last load; none once the screen's connection would have closed
     // it (after a save or a confirmed class): grading then reads the bands afresh.
     std::optional<reportcard::Bands> m_bands;
     // The admission number of the card on the screen, once loaded; a loss of focus with
-    // that number does not load it again over the marks typed since.
-    QString m_loaded;
+    // that number does not load it again over the marks typed since, and a declined load
+    // puts it back in the box.
+    billload::ShownDocument m_shown;
+    QStringList m_clean;
 };

@@ -163,17 +163,21 @@ bool FRMRESULT::codeLeft()
         TXTCODE->setFocus(Qt::OtherFocusReason);
         return false;
     }
-    if (TXTCODE->text() != m_loaded)
+    if (!m_shown.names(TXTCODE->text()))
         loadStudent();
     return true;
 }
 
 void FRMRESULT::loadStudent()
 {
-    CardRows = emptyCardRows();
     const auto student = findStudent(db::data(), app().YearCode, TXTCODE->text());
-    if (!student)
+    if (!student) {
+        CardRows = emptyCardRows();
         return;
+    }
+    if (!mayReplaceWith(student->ADNO))
+        return;
+    CardRows = emptyCardRows();
     AppState& a = app();
     a.CardAdmNo = student->ADNO;
     // The cells of the second part belong to this student from now on.
@@ -190,40 +194,45 @@ void FRMRESULT::loadStudent()
     h.TXTBDT = student->DBIRTH;
     showHeader(h);
     a.ClpTyped = student->CLASS;
-    m_loaded = student->ADNO;
+    m_shown.showLoadedText(student->ADNO);
     m_bands = readBands(db::data());
-    if (!m_bands->isEmpty()) {
-        MarksGrid grid = gridValue();
-        grid.clearMarks();
-        clearTerms();
-        const StoredCard stored = readCard(db::data(), student->ADNO);
-        if (!stored.rows.isEmpty()) {
-            const QList<QLineEdit*> terms = termBoxes();
-            for (int t = 0; t < terms.size(); ++t) {
-                const QVariant v = stored.terms[size_t(t)];
-                terms[t]->setText(v.isNull() ? QStringLiteral(" ") : v.toString());
-            }
-        }
-        for (int n = 1; n <= stored.rows.size() && n <= LastRow; ++n) {
-            QVariantList row{QVariant(), grid.text(n, 0)};
-            for (int c = 1; c <= CardColumns; ++c) {
-                const QVariant v = stored.rows[n - 1][size_t(c - 1)];
-                if (!v.isNull())
-                    grid.setText(n, c, v.toString());
-                row << v;
-            }
-            CardRows->addRow(row);
-        }
-        showGrid(grid);
-        if (stored.cells)
-            a.CoScholCells = *stored.cells;
-    }
+    if (!m_bands->isEmpty())
+        showStoredCard(student->ADNO);
     if (auto* second = static_cast<frmresult2*>(forms().loaded(QString::fromLatin1(frmresult2::Name))))
         second->reload();
+    markClean();
     if (!m_bands->isEmpty()) {
         MF2->moveTo(0, 0);
         MF2->setFocus(Qt::OtherFocusReason);
     }
+}
+
+void FRMRESULT::showStoredCard(const QString& adno)
+{
+    MarksGrid grid = gridValue();
+    grid.clearMarks();
+    clearTerms();
+    const StoredCard stored = readCard(db::data(), adno);
+    if (!stored.rows.isEmpty()) {
+        const QList<QLineEdit*> terms = termBoxes();
+        for (int t = 0; t < terms.size(); ++t) {
+            const QVariant v = stored.terms[size_t(t)];
+            terms[t]->setText(v.isNull() ? QStringLiteral(" ") : v.toString());
+        }
+    }
+    for (int n = 1; n <= stored.rows.size() && n <= LastRow; ++n) {
+        QVariantList row{QVariant(), grid.text(n, 0)};
+        for (int c = 1; c <= CardColumns; ++c) {
+            const QVariant v = stored.rows[n - 1][size_t(c - 1)];
+            if (!v.isNull())
+                grid.setText(n, c, v.toString());
+            row << v;
+        }
+        CardRows->addRow(row);
+    }
+    showGrid(grid);
+    if (stored.cells)
+        app().CoScholCells = *stored.cells;
 }
 
 void FRMRESULT::buildClassBox(QLineEdit* box, bool present, QWidget* next)

@@ -84,6 +84,18 @@ TEST(ShownDocument, ANewDocumentReplacesNothingAndALoadedOneOnlyItsOwnNumber)
     doc.showLoaded(3, QStringLiteral("3"), true);
     EXPECT_TRUE(doc.isCancelled());
     EXPECT_FALSE(billnumber::LoadedFrom(-4).any());
+
+    // A document under a text number is loaded, names its own text only, and hands no
+    // whole number to a save, a delete or a cancel.
+    doc.showLoadedText(QStringLiteral("A12"));
+    EXPECT_TRUE(doc.isLoaded());
+    EXPECT_FALSE(doc.isCancelled());
+    EXPECT_FALSE(doc.savesOver().any());
+    EXPECT_EQ(doc.actsOn(), 0);
+    EXPECT_TRUE(doc.names(QStringLiteral("A12 ")));
+    EXPECT_FALSE(doc.names(QStringLiteral("12")));
+    doc.showNew(QString());
+    EXPECT_FALSE(doc.isLoaded());
 }
 
 TEST_F(NextBillNumber, ALoadedDocumentIsSavedUnderTheNumberItWasLoadedFromWhateverTheBoxShows)

@@ -34,6 +34,18 @@ int pdfPageCount(const QString& path)
     return int(text.count(QRegularExpression("/Type\\s*/Page[^s]")));
 }
 
+// A control of that kind showing `content` (a caption or a field's name) in `rect`.
+report::Control control(report::Control::Kind kind, const QString& name, const QString& content, QRect rect)
+{
+    report::Control c;
+    c.kind = kind;
+    c.name = name;
+    c.content = kind == report::Control::Label ? report::Control::Caption : report::Control::FieldValue;
+    c.text = content;
+    c.rect = rect;
+    return c;
+}
+
 } // namespace
 
 TEST(ReportLayout, ReadsPaperMarginsBandsAndControlsFromTheResources)
@@ -234,18 +246,67 @@ TEST(ReportPages, AGrowingFieldShowsEveryLineOfItsTextAndPushesTheRowsBelowDown)
     EXPECT_EQ(fixed.pages[0].itemsOf("txtItem")[1].rect.height(), item->rect.height());
 }
 
+TEST(ReportPages, AGrowingLabelShowsItsWholeCaptionAndPushesItsBandsFollowersDown)
+{
+    // A heading label over a narrow column in the page header, a detail row, and a
+    // label in the report footer; enough rows for a second page.
+    report::Layout l;
+    l.pageHeader.height = 600;
+    l.pageHeader.controls << control(report::Control::Label, "lblHead", QString(), QRect(0, 300, 600, 240));
+    l.detail.height = 300;
+    l.detail.controls << control(report::Control::Field, "txtItem", "ITEM", QRect(0, 0, 3000, 300));
+    l.reportFooter.height = 300;
+    l.reportFooter.controls << control(report::Control::Label, "lblWords", QString(), QRect(0, 0, 600, 240));
+    RecordSet rows(QList<RecordSet::Field>{{"ITEM", {}}});
+    for (int n = 1; n <= 60; ++n)
+        rows.addRow({QStringLiteral("ITEM %1").arg(n)});
+    const auto layoutWith = [&](const QString& heading, bool grows) {
+        report::Layout out = l;
+        out.pageHeader.controls[0].text = heading;
+        out.pageHeader.controls[0].grows = grows;
+        out.reportFooter.controls[0].text = heading;
+        out.reportFooter.controls[0].grows = grows;
+        return out;
+    };
+
+    // One line keeps every band as designed, growing or not.
+    const report::PageModel oneLine = report::paginate(layoutWith("TERM", true), rows);
+    EXPECT_EQ(oneLine.pages[0].itemsOf("lblHead")[0].rect.height(), 240);
+    EXPECT_EQ(oneLine.pages[0].itemsOf("txtItem")[0].rect.top(), l.marginTop + 600);
+
+    const QString longHead = "HALF YEARLY EXAMINATION 100";
+    const report::PageModel fixed = report::paginate(layoutWith(longHead, false), rows);
+    const report::PageModel grown = report::paginate(layoutWith(longHead, true), rows);
+    ASSERT_GE(grown.pages.size(), 2);
+    EXPECT_EQ(fixed.pages[0].itemsOf("lblHead")[0].rect.height(), 240) << "without the flag the label keeps its height";
+    for (int page : {0, 1}) {
+        const report::PageItem heading = grown.pages[page].itemsOf("lblHead")[0];
+        EXPECT_EQ(heading.text, longHead);
+        EXPECT_GE(heading.rect.height(), 3 * 200) << "a line for each word that fits the column, page " << page;
+        // The first row of each page starts below the grown header by the header's growth.
+        const int growth = heading.rect.height() - 240;
+        EXPECT_EQ(grown.pages[page].itemsOf("txtItem")[0].rect.top(), l.marginTop + 600 + growth) << page;
+    }
+    // The grown header leaves less room: fewer rows a page, the same rows in all.
+    EXPECT_LT(grown.pages[0].itemsOf("txtItem").size(), fixed.pages[0].itemsOf("txtItem").size());
+    int printed = 0;
+    for (const report::Page& page : grown.pages)
+        printed += int(page.itemsOf("txtItem").size());
+    EXPECT_EQ(printed, 60);
+    // The report footer's label grows too.
+    const report::PageItem footer = grown.pages.last().itemsOf("lblWords")[0];
+    EXPECT_GE(footer.rect.height(), 3 * 200);
+    EXPECT_LE(footer.rect.bottom(), grown.paper.height() - l.marginBottom) << "the grown footer fits above the margin";
+}
+
 TEST(ReportPages, AWideLayoutThatAsksToFitIsScaledToThePaperAndSumsAreExact)
 {
     report::Layout l;
     l.landscape = true;
     l.marginLeft = l.marginRight = 720;
     l.detail.height = 300;
-    report::Control amount;
-    amount.kind = report::Control::Field;
-    amount.name = "txtAmt";
-    amount.content = report::Control::FieldValue;
-    amount.text = "AMT";
-    amount.rect = QRect(20000, 0, 2000, 300); // ends at 22000 twips, wider than the paper
+    // Ends at 22000 twips, wider than the paper.
+    report::Control amount = control(report::Control::Field, "txtAmt", "AMT", QRect(20000, 0, 2000, 300));
     l.detail.controls << amount;
     report::Control total = amount;
     total.name = "txtSum";

@@ -68,6 +68,27 @@ TEST(FrontPage, GradesOnlyCardHasNoGradeHeadsAndNoMarks)
     EXPECT_TRUE(p.textsOf("Text5").isEmpty());
 }
 
+TEST(FrontPage, ALongExamHeadPrintsWholeAndTheSubjectsFollowBelowIt)
+{
+    for (const bool withMarks : {true, false}) {
+        FrontPage shortHeads = page();
+        FrontPage longHeads = page();
+        longHeads.examNames[0] = "HALF YEARLY EXAMINATION";
+        const auto narrow = frontPage(withMarks, twoSubjects(), shortHeads);
+        const auto wide = frontPage(withMarks, twoSubjects(), longHeads);
+        ASSERT_TRUE(narrow.ok() && wide.ok());
+        const report::Page before = narrow->pages().pages.value(0);
+        const report::Page after = wide->pages().pages.value(0);
+        const report::PageItem head = after.itemsOf("lblex1").value(0);
+        EXPECT_EQ(head.text, "HALF YEARLY EXAMINATION  80") << withMarks;
+        const int growth = head.rect.height() - before.itemsOf("lblex1").value(0).rect.height();
+        EXPECT_GE(growth, 400) << "three more lines in the column's width, " << withMarks;
+        // The subject rows start below the grown heading.
+        EXPECT_EQ(after.itemsOf("Text3").value(0).rect.top(), before.itemsOf("Text3").value(0).rect.top() + growth)
+            << withMarks;
+    }
+}
+
 TEST(SecondPage, EveryLabelComesFromItsBoxAndThePageShowsWithoutRows)
 {
     Boxes boxes;

@@ -50,6 +50,15 @@ protected:
         pressEnter(b);
         settle();
     }
+    // SECOND PART pressed: the second part, active, or nullptr when it did not open.
+    frmresult2* secondPart()
+    {
+        press(m_form->CMDCN);
+        auto* second = static_cast<frmresult2*>(forms().loaded("frmresult2"));
+        if (second)
+            activate(second);
+        return second;
+    }
     QWidget* focused() const { return QApplication::focusWidget(); }
     QString cell(int row, int column) const { return m_form->MF2->text(row - 1, column - 1); }
 
@@ -85,10 +94,8 @@ TEST_F(ResultScreen, ACardIsTypedSavedLoadedAgainAndPrintedByKeys)
     EXPECT_TRUE(typeIntoFocus("\b\n"));
     EXPECT_EQ(cell(1, 1), "78");
 
-    press(f->CMDCN);
-    auto* second = static_cast<frmresult2*>(forms().loaded("frmresult2"));
+    frmresult2* second = secondPart();
     ASSERT_NE(second, nullptr);
-    activate(second);
     typeOver(second->box("TXTW1_G1"), "A+");
     press(second->Command2, second);
     EXPECT_EQ(forms().loaded("frmresult2"), nullptr);
@@ -169,6 +176,67 @@ TEST_F(ResultScreen, AnotherStudentShowsNothingOfTheFirstAndNeverTakesItsCells)
     EXPECT_EQ(env.scalar("SELECT name FROM RESULT WHERE ADNO = 'B2' AND SL = 1").toString(), "O'NEIL");
     // PRINT prints the screen's own rows: those of the card just saved.
     EXPECT_EQ(f->CardRows->rowCount(), 5);
+}
+
+TEST_F(ResultScreen, AnotherNumberOverUnsavedChangesLoadsOnlyWhenTheClerkAgrees)
+{
+    const QString question = "THE CARD ON THE SCREEN IS NOT SAVED. CLEAR IT AND OPEN ADMISSION NO. B2 ?";
+    FRMRESULT* f = open();
+    student("A1");
+    EXPECT_TRUE(typeIntoFocus("78\n"));
+    ASSERT_EQ(cell(1, 2), "B1");
+
+    // No: the card stays with its marks and the box gets its number back; leaving the
+    // box again asks nothing more.
+    env.answer(MessageBox::No);
+    student("B2");
+    EXPECT_EQ(env.msgs.texts(), QStringList{question});
+    EXPECT_EQ(env.msgs.shown.back().buttons, MessageBox::YesNo);
+    EXPECT_EQ(f->TXTCODE->text(), "A1");
+    EXPECT_EQ(f->txtname->text(), "ASHA");
+    EXPECT_EQ(cell(1, 1), "78");
+    EXPECT_EQ(cell(1, 2), "B1");
+    f->TXTCODE->setFocus(Qt::TabFocusReason);
+    f->MF2->setFocus(Qt::TabFocusReason);
+    settle();
+    EXPECT_EQ(env.msgs.shown.size(), 1u);
+
+    // Yes: the other student's card replaces it.
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    student("B2");
+    EXPECT_EQ(env.msgs.texts(), QStringList{question});
+    EXPECT_EQ(f->TXTCODE->text(), "B2");
+    EXPECT_EQ(f->txtname->text(), "O'NEIL");
+    EXPECT_EQ(cell(1, 1), "");
+    EXPECT_EQ(env.count("RESULT"), 0);
+
+    // A student just loaded, a card just saved, or a number without an admission: the
+    // next number loads without a question. A term box or a grade of the second part
+    // counts as a change like the marks.
+    env.msgs.clear();
+    student("A1");
+    student("Z9");
+    EXPECT_EQ(f->txtname->text(), "ASHA");
+    student("A1");
+    activate(f);
+    typeOver(f->txthwk, "210");
+    env.answer(MessageBox::No);
+    student("B2");
+    EXPECT_EQ(env.msgs.texts(), QStringList{question});
+    EXPECT_EQ(f->txthwk->text(), "210");
+    press(f->Command1);
+    env.msgs.clear();
+    student("B2");
+    frmresult2* second = secondPart();
+    ASSERT_NE(second, nullptr);
+    typeOver(second->box("TXTW1_G1"), "A+");
+    press(second->Command2, second);
+    EXPECT_TRUE(env.msgs.shown.empty());
+    env.answer(MessageBox::No);
+    student("A1");
+    EXPECT_EQ(env.msgs.texts(), QStringList{question.left(question.size() - 4) + "A1 ?"});
+    EXPECT_EQ(f->TXTCODE->text(), "B2");
 }
 
 TEST_F(ResultScreen, EmptyBoxesStopTheSaveWithTheirMessagesInOrder)
@@ -300,10 +368,8 @@ TEST_F(ResultScreen, DescriptionUpdatedIsShownOnlyOnceTheTextsAreStored)
 {
     FRMRESULT* f = open();
     student("A1");
-    press(f->CMDCN);
-    auto* second = static_cast<frmresult2*>(forms().loaded("frmresult2"));
+    frmresult2* second = secondPart();
     ASSERT_NE(second, nullptr);
-    activate(second);
     typeOver(second->box("txtw10"), "Children's work");
     press(second->Command1, second);
     EXPECT_EQ(env.msgs.texts(), QStringList{"DESCRIPTION UPDATED"});

@@ -44,8 +44,8 @@ struct Control
     int decimals = -1; // fixed decimals for numbers; -1 shows them as they are
     bool grouped = false; // numbers with thousands separators ("#,##0.00")
     bool visible = true;  // a hidden control puts nothing on the page
-    // A field of the detail band that grows downwards until its whole text shows,
-    // word-wrapped in its width, and its band with it.
+    // A label or field that grows downwards until its whole text shows, word-wrapped
+    // in its width, and its band with it (the page footer keeps its height).
     bool grows = false;
 };
 
@@ -88,7 +88,7 @@ struct Layout
 // control: {"kind": "label"|"field"|"line"|"box"|"image", "name":, "left":, "top":,
 //  "width":, "height":, "font": {"family":, "points":, "bold":, "italic":},
 //  "align": "left"|"center"|"right", "decimals": n, "grouped": true, "visible": false,
-//  "grows": true (a detail field that grows to show its whole text),
+//  "grows": true (a label or field that grows to show its whole text),
 //  and one content:
 //  "caption": text | "field": name | "runtimeCaption": name (with "caption": the text
 //  printed when the run gives none) |

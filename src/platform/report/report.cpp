@@ -24,7 +24,7 @@ struct Placement
     int page;
     int top;
     int row = -1;
-    int height = 0; // the band's height here: more than its own when a field grows
+    int height = 0; // the band's height here: more than its own when a label or field grows
     int from = -1;  // a group footer: the first row its sums add (to `row`)
 };
 
@@ -89,18 +89,18 @@ struct Run
         return {};
     }
 
-    // The detail band's height for a row: its own, or more where a growing field needs
-    // more lines to show its whole text.
-    int heightFor(const Section& section, int row) const
+    // A band's height where it shows a row: its own, or more where a growing label or
+    // field needs more lines to show its whole text.
+    int heightFor(const Section& section, int row, int page = 0) const
     {
         int extra = 0;
         for (const Control& c : section.controls) {
-            if (!c.visible || !c.grows || c.kind != Control::Field)
+            if (!c.visible || !c.grows || (c.kind != Control::Field && c.kind != Control::Label))
                 continue;
             const QFontMetrics metrics(qfontOf(c.font));
             const QRect needed = metrics.boundingRect(QRect(0, 0, c.rect.width(), 1 << 24),
                                                       int(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap),
-                                                      textOf(c, row, 0));
+                                                      textOf(c, row, page));
             extra = qMax(extra, needed.height() - c.rect.height());
         }
         return section.height + extra;
@@ -156,30 +156,35 @@ PageModel paginate(const Layout& given, const RecordSet& rows, const Captions& c
     QList<int> footerRows; // per page, the last row printed up to its foot
     int page = 0;
     int y = layout.marginTop;
+    const Run measure{layout, rows, captions, 0};
+    // Where the body of the page begins: below its page header, grown or not.
+    int bodyTop = layout.marginTop;
     const auto startPage = [&](bool first, int nextRow) {
         if (!first) {
             ++page;
             y = layout.marginTop;
         }
         footerRows.append(first ? qMin(0, lastRow) : footerRows.last());
+        int height = layout.pageHeader.height;
         if (!first || layout.pageHeaderOnFirstPage) {
-            placements.append({&layout.pageHeader, page, y, nextRow});
-            y += layout.pageHeader.height;
+            height = measure.heightFor(layout.pageHeader, nextRow, page);
+            placements.append({&layout.pageHeader, page, y, nextRow, height});
+            y += height;
         }
+        bodyTop = layout.marginTop + height;
     };
     // A band moves to a new page when it does not fit above the page footer, unless the
     // page holds nothing below its header yet: then no page would hold it, and it is
     // placed where it stands rather than lost.
-    const int bodyTop = layout.marginTop + layout.pageHeader.height;
     const auto fitOrTurn = [&](int height, int nextRow) {
         if (y + height > footerTop && y > bodyTop)
             startPage(false, nextRow);
     };
 
-    placements.append({&layout.reportHeader, page, y, qMin(0, lastRow)});
-    y += layout.reportHeader.height;
+    const int headerHeight = measure.heightFor(layout.reportHeader, qMin(0, lastRow));
+    placements.append({&layout.reportHeader, page, y, qMin(0, lastRow), headerHeight});
+    y += headerHeight;
     startPage(true, qMin(0, lastRow));
-    const Run measure{layout, rows, captions, 0};
     const bool grouped = !layout.groupBy.isEmpty();
     const auto key = [&](int r) { return rows.value(r, layout.groupBy).toString(); };
     int groupStart = 0;
@@ -201,8 +206,9 @@ PageModel paginate(const Layout& given, const RecordSet& rows, const Captions& c
             y += layout.groupFooter.height;
         }
     }
-    fitOrTurn(layout.reportFooter.height, lastRow);
-    placements.append({&layout.reportFooter, page, y, lastRow});
+    const int footerHeight = measure.heightFor(layout.reportFooter, lastRow, page);
+    fitOrTurn(footerHeight, lastRow);
+    placements.append({&layout.reportFooter, page, y, lastRow, footerHeight});
 
     PageModel model;
     model.paper = paper;
