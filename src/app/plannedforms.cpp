@@ -10,9 +10,7 @@ const QStringList& plannedForms()
         QStringLiteral("FRMSRR2"),
         // Reports: registers, ledgers, day book, trial balance, profit and loss, group
         // balances, bank reconciliation, stock and the sale register.
-        QStringLiteral("frmreg"), QStringLiteral("FRMSLR15"),
-        QStringLiteral("FRMSTOCK"),
-        QStringLiteral("FRMRPD"),
+        QStringLiteral("frmreg"),
     };
     return names;
 }

@@ -117,7 +117,9 @@ struct HandOverValues
     int16_t ReprintOn = 0;
     // -1 while a form holds its second record set open.
     int16_t RsOpen = 0;
-    int16_t Slr15Mode = 0;
+    // The GST register's item column: exactly "HSN" shows the HSN code, any other text the
+    // item name. The sale register's ITEM WISE sets "ITEM".
+    QString Slr15Mode;
     QString TaxType;
     float VatPct = 0;
     QString PayModeSel;

@@ -3,6 +3,7 @@
 #include "platform/forms/twips.h"
 
 #include <QHeaderView>
+#include <algorithm>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -66,6 +67,14 @@ void ReportGrid::setTable(const reporttable::Table& table)
     clearContents();
     setRowCount(0);
     setRowCount(int(table.rows.size()));
+    if (m_options.growColumnTwips > 0) {
+        const int columns = std::max(int(m_options.columns.size()), int(table.headings.size()));
+        for (int c = columnCount(); c < columns; ++c) {
+            setColumnCount(c + 1);
+            setColumnWidth(c, twips::toPixels(m_options.growColumnTwips));
+        }
+        setColumnCount(columns);
+    }
     if (!table.headings.isEmpty())
         setHorizontalHeaderLabels(table.headings);
     for (int r = 0; r < table.rows.size(); ++r) {

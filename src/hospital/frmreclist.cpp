@@ -1,6 +1,6 @@
 #include "hospital/frmreclist.h"
 
-#include "accounts/account_store.h"
+#include "accounts/partyfilterbox.h"
 #include "common/appstate.h"
 #include "common/callertag.h"
 #include "common/controls.h"
@@ -21,8 +21,6 @@
 #include <QPushButton>
 
 namespace {
-
-const QColor BoxFocus(255, 100, 100);
 
 ReportForm::Config receiptListConfig()
 {
@@ -71,8 +69,6 @@ FRMRECLIST::FRMRECLIST() : ReportForm(Name, receiptListConfig())
     // Made after the grid, so that it drops down over it.
     wlist = controls::list(this, "wlist", {13000, 1320, 6855, 1740}, controls::sansSerif(9.75, true),
                            QColor(255, 192, 255));
-    wlist->setSelectionMode(QAbstractItemView::SingleSelection);
-    wlist->hide();
     setTabOrder(txtname, MF2);
     wirePartyBox();
 }
@@ -95,51 +91,17 @@ void FRMRECLIST::wirePartyBox()
     o.typed = &a.NameBuf;
     o.matched = &a.NameHit;
     o.opened = &a.ListShown;
-    o.lastMatch = &m_lastMatch;
-    o.enter = [this] {
-        // Once a name stands in the box after the list was offered, Enter waits for a
-        // typed character.
-        if (!txtname->text().isEmpty() && app().ListShown == -1)
-            return;
-        takeParty(false);
-    };
-    o.take = [this] { takeParty(true); };
-    // Esc is typed like any other character: no account holds it, so the list only
-    // shows on its first entry.
-    o.escape = [] { return true; };
-    m_pick = new PickList(txtname, wlist, o);
-
-    events::onGotFocus(txtname, [this] {
-        m_pick->setText(app().NameBuf);
-        events::setBackColor(txtname, BoxFocus);
+    m_party = new PartyFilterBox(txtname, wlist, MF2, o, [this](const QString& payer) {
+        m_payer = payer;
+        fill_fields();
     });
-    events::onLostFocus(txtname, [this] { events::setBackColor(txtname, Qt::white); });
-    events::onKeyPress(txtname, [this](QKeyEvent* e) {
-        if (e->key() == Qt::Key_F2) {
-            MF2->setCurrentCell(0, 0);
-            MF2->setFocus(Qt::OtherFocusReason);
-            return true;
-        }
-        if (e->key() == Qt::Key_F3) {
-            // A new account goes to the OPD bill, as after every F3 of a party box;
-            // nothing comes back to this list.
-            AppState& s = app();
-            s.MasterKind = masterkind::SALES;
-            s.CallerTag = callertag::SALES;
-            forms().show(QStringLiteral("FRMACN"));
-            return true;
-        }
-        return false;
-    });
-    events::onGotFocus(MF2, [this] { wlist->hide(); });
 }
 
 void FRMRECLIST::Form_Load()
 {
     AppState& a = app();
     // A list that cannot be read stays empty; the form opens all the same.
-    wlist->addItems(accounts::accountNames(db::data(), a.YearCode).valueOr({}));
-    a.ListShown = 0;
+    m_party->load(a.YearCode);
     m_payer.clear();
     ReportForm::Form_Load();
     txtname->setFocus(Qt::OtherFocusReason);
@@ -162,33 +124,6 @@ Result<reporttable::Report> FRMRECLIST::fill()
     r.period = receiptlist::periodLine(m_fromText, m_toText);
     wlist->hide();
     return r;
-}
-
-void FRMRECLIST::takeParty(bool fromList)
-{
-    AppState& a = app();
-    if (fromList)
-        a.ListPicked = -1;
-    const QListWidgetItem* entry = wlist->currentItem();
-    const QString highlighted = entry ? entry->text() : QString();
-    // The name is looked up as the list shows it; from the list, the typed text next.
-    // A lookup that cannot run counts as not found.
-    auto accountNamed = [&a](const QString& name) -> std::optional<QString> {
-        const auto found = accounts::findAccount(db::data(), a.YearCode, name);
-        if (!found || !found->has_value())
-            return std::nullopt;
-        return (*found)->NAME;
-    };
-    std::optional<QString> name = accountNamed(highlighted);
-    if (!name && fromList)
-        name = accountNamed(a.NameBuf);
-    // Not found, the entry's own text is the payer (nothing, with no entry: every payer).
-    m_pick->setText(name.value_or(highlighted));
-    m_payer = txtname->text();
-    const bool listHadFocus = wlist->hasFocus();
-    fill_fields();
-    if (listHadFocus)
-        txtname->setFocus(Qt::OtherFocusReason);
 }
 
 void FRMRECLIST::rowEnter(int row)

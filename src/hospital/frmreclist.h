@@ -2,7 +2,7 @@
 
 #include "common/reportform.h"
 
-class PickList;
+class PartyFilterBox;
 class QLineEdit;
 class QListWidget;
 
@@ -38,12 +38,8 @@ protected:
 
 private:
     void wirePartyBox();
-    // Enter in the box (after its empty-box rule) or in the list: the highlighted
-    // account, and from the list the typed one next, becomes the payer.
-    void takeParty(bool fromList);
 
-    PickList* m_pick = nullptr;
-    int m_lastMatch = 0;
+    PartyFilterBox* m_party = nullptr;
     // The payer the next fill lists; empty or blanks: every payer.
     QString m_payer;
     // The period as the heading shows it.

@@ -1,5 +1,9 @@
 #include "hospital/opd_cancel.h"
 
+#include "db/database.h"
+
+#include <QTime>
+
 #include "db/sql.h"
 #include "users/usm_store.h"
 
@@ -41,6 +45,18 @@ Status cancelOpdBill(db::Tx& tx, int yearCode, qint64 billNo, QSqlDatabase users
     const QString no = QStringLiteral("BILL_NO");
     const db::Where mine{db::eq(no, billNo)};
     const QString empty = QStringLiteral("");
+    // The cancelled bill's lines, as they stood, go to the year's cancelled lines first
+    // (the cancelled bills list reads them); a bill cancelled before has none left.
+    const auto kept = db::exec(
+        inner.db(),
+        QStringLiteral("INSERT INTO %1(BILL_NO, BILL_DT, TIME, CAN_TM, CAN_DES, D_WAITER, WT_NAME, ITEM, QTY, RATE, "
+                       "AMOUNT) SELECT BILL_NO, BILL_DT, TIME, ?, '', '', WT_NAME, ITEM, QTY, RATE, AMOUNT FROM %2 "
+                       "WHERE BILL_NO = ? AND IFNULL(BREMARK, '') <> ? ORDER BY rowid")
+            .arg(db::TableRef::year(yearCode, QStringLiteral("SALES_CAN")).sqlName(),
+                 db::TableRef::year(yearCode, QStringLiteral("SALES")).sqlName()),
+        {QTime::currentTime().toString(QStringLiteral("hh:mm:ss")), billNo, CancelledMark});
+    if (!kept)
+        return kept.status().prefixed(NotCancelled);
     const Status lines = db::update(inner, db::TableRef::year(yearCode, QStringLiteral("SALES")),
                                     {{QStringLiteral("WT_NAME"), empty},
                                      {QStringLiteral("QTY"), 0},

@@ -7,6 +7,12 @@
 #include "trading/frmprr2.h"
 #include "trading/frmpur2.h"
 #include "trading/vatbillform.h"
+#include "trading/frmslr15.h"
+#include "trading/frm_graph.h"
+#include "trading/frm_list_billcn.h"
+#include "trading/frmrpd.h"
+#include "trading/frmstock.h"
+#include "trading/frmstled.h"
 
 void registerTradingForms()
 {
@@ -19,4 +25,12 @@ void registerTradingForms()
     registerForm<FRMSRRN>();
     registerForm<FRMPRRN>();
     registerForm<FRMPRR2>();
+    registerForm<FRMSLR15>();
+    registerForm<FRM_GRAPH>();
+    registerForm<FRM_LIST_BILLCN>();
+    registerForm<FRMRPD>();
+    registerForm<FRMST_RP>();
+    registerForm<FRMSTOCK>();
+    registerForm<FRMSTOCKV>();
+    registerForm<FRMSTLED>();
 }

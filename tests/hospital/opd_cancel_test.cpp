@@ -108,6 +108,26 @@ TEST_F(OpdCancel, TheBillKeepsItsRowsWithZeroAmountsAndTheMarkAndNothingElseChan
     EXPECT_EQ((std::tuple{rows("SALES"), rows("DSALE"), rows("LEDGER")}), once);
 }
 
+TEST_F(OpdCancel, TheCancelledLinesGoToTheYearsCancelledLinesOnceAndGoBackWithAFailure)
+{
+    saveTwo();
+    ASSERT_TRUE(cancel(1));
+    QList<QStringList> can = tableRows(env.db(), table("SALES_CAN"), {"BILL_NO", "BILL_DT", "WT_NAME", "ITEM", "QTY", "RATE", "AMOUNT"});
+    const QList<QStringList> expected{{"1", "2025-04-05", "RAM", "ECG", "1", "200", "200"},
+                                      {"1", "2025-04-05", "RAM", "X-RAY", "1", "500", "500"},
+                                      {"1", "2025-04-05", "RAM", "DRESSING", "2", "50", "100"}};
+    EXPECT_EQ(can, expected);
+    EXPECT_FALSE(tableRows(env.db(), table("SALES_CAN"), {"CAN_TM"}).value(0).value(0).isEmpty());
+    // A second cancel of the same bill adds nothing.
+    ASSERT_TRUE(cancel(1));
+    EXPECT_EQ(env.count("4SALES_CAN"), 3);
+
+    // A cancel that fails later leaves no cancelled lines behind.
+    env.exec(QStringLiteral("DROP TABLE %1").arg(table("LEDGER")));
+    EXPECT_FALSE(cancel(2));
+    EXPECT_EQ(env.count("4SALES_CAN"), 3);
+}
+
 TEST_F(OpdCancel, ANumberWithoutABillSaysSoAndChangesNothing)
 {
     saveTwo();

@@ -1,0 +1,170 @@
+// bench_trading_reports: the stock statement (every item's quantities and closing
+// stock) over a year of trading lines, and the GST register of a year of purchase bills
+// to its value and to its workbook, on a folder of generated trading data.
+#include "benchgen.h"
+
+#include "common/sheetexport.h"
+#include "db/database.h"
+#include "db/sql.h"
+#include "db/tx.h"
+#include "trading/gst_register.h"
+#include "trading/stock_report.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+QString yearTable(int code, const char* base) { return db::TableRef::year(code, QLatin1String(base)).sqlName(); }
+
+// Items, their price list, and bills of two lines over the year: purchases (IGST and
+// SGST at 5, 12, 18 and 28 %), OPD sales lines, sales and purchase returns.
+Status fill(const benchgen::Year& year, int items, int purchaseBills, int otherLines)
+{
+    QSqlDatabase d = db::data();
+    db::Tx tx(d);
+    QSqlQuery q(d);
+    const double rates[] = {5, 12, 18, 28};
+    q.prepare(QStringLiteral("INSERT INTO %1(SG_NAME, OP_BAL, DUN, DAUN, DCNV_TY, DCNVF, TAX, DSGSTP) "
+                             "VALUES(?, ?, 'PCS', 'BOX', 'PCS/BOX', 10, ?, ?)")
+                  .arg(yearTable(year.code, "SCHEEM")));
+    QSqlQuery f(d);
+    f.prepare(QStringLiteral("INSERT INTO %1(SG_NAME, TAX, DSGSTP) VALUES(?, ?, ?)").arg(yearTable(year.code, "SCHEEM_F")));
+    for (int i = 0; i < items; ++i) {
+        const double rate = rates[i % 4];
+        for (QSqlQuery* s : {&q, &f}) {
+            s->addBindValue(QStringLiteral("ITEM %1").arg(i, 5, 10, QLatin1Char('0')));
+            if (s == &q)
+                s->addBindValue(100 + i % 50);
+            s->addBindValue(rate);
+            s->addBindValue(rate / 2);
+            if (!s->exec())
+                return Status::failure(s->lastError().text());
+        }
+    }
+    const int days = int(year.start.daysTo(year.end)) + 1;
+    auto lines = [&](const char* base, int count, bool trading) -> Status {
+        QSqlQuery l(d);
+        l.prepare(QStringLiteral("INSERT INTO %1(BILL_NO, BILL_DT, WT_NAME, ITEM, QTY, AMOUNT, DCLASS, TAX, D_SGST_P, "
+                                 "DPR_EX_TX_AMT, D_SGST_AMT, D_CGST_AMT, LST, D_HSN_CODE) "
+                                 "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '19AAACB1234F1Z5', '4820')")
+                      .arg(yearTable(year.code, base)));
+        for (int i = 0; i < count; ++i) {
+            const int bill = i / 2 + 1;
+            const int item = (i * 7919) % items;
+            const double rate = rates[item % 4];
+            const bool igst = bill % 3 == 0;
+            l.addBindValue(bill);
+            l.addBindValue(year.start.addDays(qint64(bill) * days / (count / 2 + 1)).toString(Qt::ISODate));
+            l.addBindValue(QStringLiteral("PARTY %1").arg(bill % 500));
+            l.addBindValue(QStringLiteral("ITEM %1").arg(item, 5, 10, QLatin1Char('0')));
+            l.addBindValue(1 + i % 9);
+            l.addBindValue(100.0 * (1 + i % 9));
+            l.addBindValue(trading ? (igst ? QStringLiteral("IGST") : QStringLiteral("SGST")) : QStringLiteral("DR"));
+            l.addBindValue(rate);
+            l.addBindValue(rate / 2);
+            l.addBindValue(100.0 * (1 + i % 9));
+            l.addBindValue(igst ? 0.0 : rate / 2 * (1 + i % 9));
+            l.addBindValue(igst ? 0.0 : rate / 2 * (1 + i % 9));
+            if (!l.exec())
+                return Status::failure(l.lastError().text());
+        }
+        return Status::success();
+    };
+    for (const auto& [base, count, trading] : {std::tuple{"PUR", purchaseBills * 2, true},
+                                               std::tuple{"SALES", otherLines * 3 / 5, false},
+                                               std::tuple{"SRR", otherLines / 5, true},
+                                               std::tuple{"PRR", otherLines / 5, true}})
+        if (Status s = lines(base, count, trading); !s.ok())
+            return s;
+    return tx.commit();
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return benchgen::percentile(v, 0.5);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Times the stock statement and the GST register."));
+    parser.addOptions({
+        {QStringLiteral("dir"), QStringLiteral("Program folder (default: a new temporary one)."), QStringLiteral("path")},
+        {QStringLiteral("items"), QStringLiteral("Items (default 5000)."), QStringLiteral("n"), QStringLiteral("5000")},
+        {QStringLiteral("purchase-bills"), QStringLiteral("Purchase bills of two lines (default 100000)."),
+         QStringLiteral("n"), QStringLiteral("100000")},
+        {QStringLiteral("other-lines"), QStringLiteral("Sale and return lines (default 100000)."), QStringLiteral("n"),
+         QStringLiteral("100000")},
+        {QStringLiteral("runs"), QStringLiteral("Runs of each (default 5)."), QStringLiteral("n"), QStringLiteral("5")},
+    });
+    parser.process(app);
+    QString folder = parser.value(QStringLiteral("dir"));
+    if (folder.isEmpty())
+        folder = QDir(QDir::tempPath()).filePath(QStringLiteral("bench_trading_reports_%1").arg(QCoreApplication::applicationPid()));
+    auto year = benchgen::openFolder(folder);
+    if (!year) {
+        std::fprintf(stderr, "no folder: %s\n", qPrintable(year.error()));
+        return 1;
+    }
+    const int items = parser.value(QStringLiteral("items")).toInt();
+    const int bills = parser.value(QStringLiteral("purchase-bills")).toInt();
+    const int others = parser.value(QStringLiteral("other-lines")).toInt();
+    QElapsedTimer clock;
+    clock.start();
+    if (Status s = fill(*year, items, bills, others); !s.ok()) {
+        std::fprintf(stderr, "no data: %s\n", qPrintable(s.error()));
+        return 1;
+    }
+    std::printf("generated %d items, %d trading lines in %.1f s\n", items, bills * 2 + others, clock.elapsed() / 1000.0);
+    benchgen::resetPeakMemory();
+
+    const int runs = std::max(1, parser.value(QStringLiteral("runs")).toInt());
+    std::vector<double> stockMs, registerMs, workbookMs;
+    qsizetype stockRows = 0, registerRows = 0;
+    trading::StockOptions options;
+    options.zeroToo = true;
+    trading::RegisterFilter filter;
+    filter.from = year->start;
+    filter.to = year->end;
+    filter.kind = trading::RegisterKind::Purchase;
+    const QString path = QDir(folder).filePath(QStringLiteral("bench_gst_register.xlsx"));
+    for (int run = 0; run < runs; ++run) {
+        clock.restart();
+        const auto stock = trading::stockLines(db::data(), year->code, year->start.addMonths(3), year->end, options, false);
+        const auto table = stock ? trading::stockTable(*stock, options.unit, false) : reporttable::Table{};
+        stockMs.push_back(clock.nsecsElapsed() / 1e6);
+        clock.restart();
+        const auto reg = trading::gstRegister(db::data(), year->code, filter, false);
+        registerMs.push_back(clock.nsecsElapsed() / 1e6);
+        if (!stock || !reg) {
+            std::fprintf(stderr, "report: %s\n", qPrintable(!stock ? stock.error() : reg.error()));
+            return 1;
+        }
+        const Status written = sheetexport::write(path, trading::gstRegisterSheet(*reg, QStringLiteral("BENCH")));
+        workbookMs.push_back(clock.nsecsElapsed() / 1e6);
+        if (!written.ok()) {
+            std::fprintf(stderr, "workbook: %s\n", qPrintable(written.error()));
+            return 1;
+        }
+        stockRows = table.rows.size();
+        registerRows = reg->table.rows.size();
+    }
+    std::printf("stock statement: %lld rows, median %.0f ms\n", qlonglong(stockRows), median(stockMs));
+    std::printf("GST register: %lld rows, value median %.0f ms, with workbook median %.0f ms\n",
+                qlonglong(registerRows), median(registerMs), median(workbookMs));
+    std::printf("peak %.1f MB (budget: stock 500 ms, register 1000 ms, workbook 2000 ms, peak 200 MB)\n",
+                benchgen::peakMemoryMb());
+    return 0;
+}
