@@ -38,11 +38,13 @@ TEST(BillDesigner, TheStoredDesignHasItsSectionsControlsAndDetailFields)
     const report::Layout& l = d.layout();
     EXPECT_EQ(l.reportHeader.height, 45);
     EXPECT_EQ(l.pageHeader.height, 5895);
-    EXPECT_EQ(l.pageHeader.controls.size(), 32);
+    // With the title and party of the VAT sale return's receipt.
+    EXPECT_EQ(l.pageHeader.controls.size(), 34);
     EXPECT_EQ(l.detail.height, 225);
     EXPECT_EQ(l.pageFooter.height, 0);
-    // With the discount (caption and amount) and the amount received of the IPD reprint.
-    EXPECT_EQ(l.reportFooter.controls.size(), 19);
+    // With the discount (caption and amount) and the amount received of the IPD reprint,
+    // and the discount, CST and net of the VAT sale return's receipt.
+    EXPECT_EQ(l.reportFooter.controls.size(), 24);
     QStringList fields;
     for (const report::Control& c : l.detail.controls)
         fields << c.text;

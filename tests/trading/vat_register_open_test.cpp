@@ -66,14 +66,7 @@ protected:
         b.date = QDate(2025, 5, 3);
         b.bill.taxClass = QStringLiteral("CGST PURCHASE");
         b.bill.party = Party{"O'HARA", "MAIN ROAD", "TOWN", "", "033", "", "98", "", "GSTIN-9", "", ""};
-        ItemRow& r = b.bill.items[0];
-        r.cell[Description] = QStringLiteral("PEN");
-        r.cell[Qty] = QStringLiteral("10.00");
-        r.cell[Unit] = r.line.IST_UNIT = QStringLiteral("PCS");
-        r.cell[Rate] = QStringLiteral("100.00");
-        r.cell[Amount] = r.line.PR_EX_TX_AMT = QStringLiteral("1,000.00");
-        r.cell[Igst] = QStringLiteral("18");
-        r.cell[Cgst] = r.cell[Sgst] = r.line.CGST_RATE = r.line.SGST_RATE = QStringLiteral("9");
+        tradingscreen::storedLine(b.bill.items[0], "PEN", "1,000.00", 9);
         db::Tx tx(env.db());
         const auto saved = savePurchase(tx, 4, b, {});
         ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
