@@ -4,6 +4,7 @@
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/schema.h"
+#include "trading/vat_bill.h"
 
 #include <QSet>
 #include <QSqlQuery>
@@ -183,12 +184,6 @@ void addClosingRows(GstRegister& reg, const QList<qint64>& sums, std::optional<d
 
 } // namespace
 
-bool isVatClass(const QString& dclass)
-{
-    const QString c = dclass.left(4).toUpper();
-    return c != QLatin1String("IGST") && c != QLatin1String("SGST");
-}
-
 BillLink billLinkOf(RegisterKind kind, bool vatRow, qint64 number)
 {
     const KindTables* k = tablesOf(kind);
@@ -271,7 +266,7 @@ Result<GstRegister> gstRegister(QSqlDatabase db, int yearCode, const RegisterFil
             cells[2] = r.value(QStringLiteral("WT_NAME")).toString();
             cells[3] = r.value(QStringLiteral("LST")).toString();
             billPay = r.value(QStringLiteral("D_NAME")).toString();
-            const bool vat = filter.kind != RegisterKind::Sale && isVatClass(r.value(QStringLiteral("DCLASS")).toString());
+            const bool vat = filter.kind != RegisterKind::Sale && isVatLine(r.value(VatMark));
             link = billLinkOf(filter.kind, vat, billNo);
         }
         cells[4] = r.value(hsnCodes ? QStringLiteral("D_HSN_CODE") : QStringLiteral("ITEM")).toString();

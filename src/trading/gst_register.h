@@ -34,9 +34,6 @@ struct BillLink
 // FRMPUR2, FRMSRR2, FRMPRR2; VAT rows FRMPURN, FRMSRRN, FRMPRRN.
 BillLink billLinkOf(RegisterKind kind, bool vatRow, qint64 number);
 
-// A trading line belongs to the VAT forms unless its tax class begins "IGST" or "SGST",
-// the classes of the GST bills.
-bool isVatClass(const QString& dclass);
 
 struct GstRegister
 {

@@ -61,6 +61,7 @@ const VatKind& vatSaleReturn()
         store.spareColumn = QStringLiteral("D_SPARE");
         VatKind c = kind("FRMSRRN", "SALE RETURN", store, "SAVE SALES RETURN INVOICE", "SALES RETURN");
         c.codeQuantity = 1;
+        c.posReceipt = true;
         c.referenceCaption = QStringLiteral("CHQ/DD NO");
         return c;
     }();

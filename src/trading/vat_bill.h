@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <array>
 
 // The VAT bills (purchase, sale return, purchase return) as plain values: which tables,
@@ -15,6 +16,12 @@
 // grid total with its VAT slabs and the footer's arithmetic. One VAT bill screen is
 // configured by a VatKind; nothing here knows a widget.
 namespace trading {
+
+// The mark a VAT bill's rows carry in the shared trading tables: their freight sign
+// column, which every VAT save writes ("-" for an empty box) and the GST bills leave
+// NULL. A row whose mark is not NULL belongs to a VAT form.
+inline const QString VatMark = QStringLiteral("frpm");
+inline bool isVatLine(const QVariant& mark) { return !mark.isNull(); }
 
 // How F7 moves the lines below up (vatROWDEL).
 enum class VatRowDelete { Texts, AllCellsPlain };
@@ -34,6 +41,8 @@ struct VatKind
     // The quantity an item picked by its code starts with (by its name: 0).
     double codeQuantity = 0;
     VatRowDelete rowDelete = VatRowDelete::AllCellsPlain;
+    // With PosMode "POS" the bill prints as the point-of-sale receipt, not the invoice.
+    bool posReceipt = false;
 };
 
 const VatKind& vatPurchase();

@@ -24,9 +24,14 @@ void pair(report::Captions& c, const char* caption, const char* value, const QSt
     c.insert(QLatin1String(value), text);
 }
 
-} // namespace
+// The discount line: "Disc. ", a blank, the percent box, " %".
+QString discountLine(const VatBill& b, const VatFooter& t)
+{
+    return QStringLiteral("Disc.  ") + (t.discBoxZero ? QStringLiteral("0") : b.entry.disc) + QStringLiteral(" %");
+}
 
-RecordSet vatInvoiceLines(const VatBill& bill)
+// One printed line per stored row, with its serial lines; no padding.
+RecordSet filledLines(const VatBill& bill)
 {
     QList<RecordSet::Field> fields;
     for (const QString& f : Fields)
@@ -46,9 +51,43 @@ RecordSet vatInvoiceLines(const VatBill& bill)
                 rs.addRow({});
         }
     }
+    return rs;
+}
+
+} // namespace
+
+RecordSet vatInvoiceLines(const VatBill& bill)
+{
+    RecordSet rs = filledLines(bill);
     while (rs.rowCount() < VatInvoiceLines)
         rs.addRow({});
     return rs;
+}
+
+Result<report::Designer> vatPosReceipt(const VatInvoice& in)
+{
+    auto designer = report::Designer::named(VatPosLayout, VatPosLayout);
+    if (!designer)
+        return designer.status();
+    report::Designer& d = *designer;
+    const VatBill& b = in.bill;
+    const VatFooter t = vatSUNCAL(b.rows, b.entry);
+    d.bind(filledLines(b));
+    const int P = report::Designer::PageHeader;
+    const int F = report::Designer::ReportFooter;
+    d.setVisible(P, QStringLiteral("Label16"), false);
+    d.setCaption(P, QStringLiteral("LBLBLHD"), QStringLiteral("BILL"));
+    d.setCaption(P, QStringLiteral("LBLkot"), QString::number(in.billNo));
+    d.setCaption(P, QStringLiteral("LBLDt"), numtext::boxText(b.date));
+    d.setCaption(P, QStringLiteral("LBLWT"), b.party.name);
+    d.setCaption(F, QStringLiteral("LBLTOt"), numtext::plainNumber(t.totals.TOT));
+    d.setCaption(F, QStringLiteral("LBLdisp"), discountLine(b, t));
+    d.setCaption(F, QStringLiteral("LBLdisam"), t.LBLDISAMT);
+    d.setCaption(F, QStringLiteral("LBLTxp"), QStringLiteral(" Vat ") + b.entry.cst + QStringLiteral(" %"));
+    d.setCaption(F, QStringLiteral("LBLsvm"), t.LBLSVAMT);
+    d.setCaption(F, QStringLiteral("LBLnump"), vatWordsLine(in.words));
+    d.setCaption(F, QStringLiteral("LBLnet"), t.LBLNETAMT);
+    return designer;
 }
 
 QString vatWordsLine(const QString& words) { return QStringLiteral("Rupees ") + words.trimmed() + QStringLiteral(" only."); }
@@ -86,7 +125,7 @@ report::Captions vatInvoiceCaptions(const VatInvoice& in)
     for (int i = 0; i < 4; ++i)
         c.insert(QStringLiteral("LBLTM%1").arg(i + 1), *clauses[i]);
     c.insert("LBLTOt", numtext::plainNumber(t.totals.TOT));
-    c.insert("LBLdisp", QStringLiteral("Disc.  ") + (t.discBoxZero ? QStringLiteral("0") : b.entry.disc) + QStringLiteral(" %"));
+    c.insert("LBLdisp", discountLine(b, t));
     c.insert("LBLdisam", t.LBLDISAMT);
     c.insert("LBLTxp", t.VatText);
     c.insert("LBLsvm", QString::number(t.VatTotal));

@@ -2,6 +2,8 @@
 
 #include "common/appstate.h"
 #include "core/record_set.h"
+#include "core/result.h"
+#include "platform/report/designer.h"
 #include "platform/report/report.h"
 #include "trading/vat_store.h"
 
@@ -35,5 +37,11 @@ struct VatInvoice
     BillDetails details;
 };
 report::Captions vatInvoiceCaptions(const VatInvoice& invoice);
+
+// The point-of-sale receipt: the 3-inch layout RPTSALES titled "BILL" (in place of its
+// own "BILL /  INVOICE" heading), with the bill's number, date and party, its filled
+// lines only (no padding), the total, discount, CST and net, and the amount line.
+inline const QString VatPosLayout = QStringLiteral("RPTSALES");
+Result<report::Designer> vatPosReceipt(const VatInvoice& invoice);
 
 } // namespace trading

@@ -13,7 +13,7 @@ namespace trading {
 namespace {
 
 const QString Blank = QStringLiteral(" ");
-const QString Mark = QStringLiteral("frpm");
+const QString& Mark = VatMark;
 
 db::TableRef table(int yearCode, const QString& base) { return db::TableRef::year(yearCode, base); }
 QString orBlank(const QString& t) { return t.isEmpty() ? Blank : t; }

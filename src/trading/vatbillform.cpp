@@ -37,7 +37,8 @@ QString current(const QListWidget* list) { return list->currentItem() ? list->cu
 
 } // namespace
 
-VatBillForm::VatBillForm(const VatKind& kind) : Form(kind.form, Kind::MdiChild), m_kind(kind)
+VatBillForm::VatBillForm(const VatKind& kind, int16_t AppState::*openFlag)
+    : Form(kind.form, Kind::MdiChild), m_kind(kind), m_openFlag(openFlag)
 {
     setWindowTitle(m_kind.caption);
     buildHeader();
@@ -229,6 +230,7 @@ void VatBillForm::Form_Activate()
     setTwipsGeometry(1, 1, 16000, 9000);
     for (QWidget* l : std::initializer_list<QWidget*>{wlist, List1, tlist})
         l->hide();
+    takeHandOver();
 }
 
 void VatBillForm::fillLists()
@@ -407,6 +409,6 @@ void VatBillForm::toGrid()
     MF2->moveTo(std::max(MF2->currentRow(), 0), VDesc);
 }
 
-FRMPURN::FRMPURN() : VatBillForm(vatPurchase()) {}
-FRMSRRN::FRMSRRN() : VatBillForm(vatSaleReturn()) {}
-FRMPRRN::FRMPRRN() : VatBillForm(vatPurchaseReturn()) {}
+FRMPURN::FRMPURN() : VatBillForm(vatPurchase(), &AppState::PurOpen) {}
+FRMSRRN::FRMSRRN() : VatBillForm(vatSaleReturn(), &AppState::SrrOpen) {}
+FRMPRRN::FRMPRRN() : VatBillForm(vatPurchaseReturn(), &AppState::PrrOpen) {}

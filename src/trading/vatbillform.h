@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/accounttaker.h"
+#include "common/appstate.h"
 #include "common/billload.h"
 #include "platform/forms/form.h"
 #include "trading/vat_store.h"
@@ -30,7 +31,9 @@ class VatBillForm : public Form, public AccountTaker
 {
     Q_OBJECT
 public:
-    explicit VatBillForm(const trading::VatKind& kind);
+    // openFlag: the opened-from-list flag a register sets (-1) when it hands this screen
+    // a bill through the number box.
+    VatBillForm(const trading::VatKind& kind, int16_t AppState::*openFlag);
 
     QLineEdit* TXTKOT;
     DateBox* txtdt;
@@ -66,6 +69,9 @@ public:
     // The hand-over of a register: the stored bill of that number shown once, after
     // asking when the screen holds unsaved changes.
     void openBill(qint64 number);
+    // A register's hand-over: when this screen's flag reads -1, the number in the number
+    // box is loaded through openBill and the flag cleared, so it opens once.
+    void takeHandOver();
 
     void takeNewAccount(const QString& name, const QStringList& address) override;
 
@@ -109,6 +115,7 @@ private:
     void itemFromMaster();
 
     const trading::VatKind& m_kind;
+    int16_t AppState::*m_openFlag;
     billload::ShownDocument m_doc;
     trading::Party m_party;
     trading::VatFooter m_footer;

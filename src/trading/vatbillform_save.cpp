@@ -65,6 +65,15 @@ void VatBillForm::PRT1()
     in.words = words::NTOWORD(db::data(), vatSUNCAL(in.bill.rows, in.bill.entry).NETAMT);
     in.firm = a;
     in.details = a;
+    if (m_kind.posReceipt && a.PosMode == QLatin1String("POS")) {
+        const auto receipt = vatPosReceipt(in);
+        // The default printer, without a dialog.
+        if (!receipt)
+            MessageBox::show(QStringLiteral("ERROR") + receipt.error());
+        else if (!receipt->printAll())
+            MessageBox::show(QStringLiteral("ERROR") + QStringLiteral("THE BILL WAS NOT PRINTED"));
+        return;
+    }
     const namedreport::Request request{VatInvoiceLayout, vatInvoiceLines(in.bill), vatInvoiceCaptions(in), a.Rpt.DFTM};
     const auto model = namedreport::pages(request, a.Rpt);
     if (!model) {
@@ -89,6 +98,17 @@ void VatBillForm::openBill(qint64 number)
 {
     if (number > 0 && loadNumber(number))
         txtdt->setFocus(Qt::TabFocusReason);
+}
+
+void VatBillForm::takeHandOver()
+{
+    AppState& a = app();
+    if (a.*m_openFlag != -1)
+        return;
+    a.*m_openFlag = 0;
+    const qint64 number = billload::billNumberOf(TXTKOT->text());
+    TXTKOT->setText(m_doc.boxText());
+    openBill(number);
 }
 
 bool VatBillForm::loadNumber(qint64 number)

@@ -38,12 +38,13 @@ TEST(BillDesigner, TheStoredDesignHasItsSectionsControlsAndDetailFields)
     const report::Layout& l = d.layout();
     EXPECT_EQ(l.reportHeader.height, 45);
     EXPECT_EQ(l.pageHeader.height, 5895);
-    // With the counter bill's table, time and party.
-    EXPECT_EQ(l.pageHeader.controls.size(), 35);
+    // With the counter bill's table, time and party, and the title of the VAT sale
+    // return's receipt.
+    EXPECT_EQ(l.pageHeader.controls.size(), 36);
     EXPECT_EQ(l.detail.height, 225);
     EXPECT_EQ(l.pageFooter.height, 0);
     // With the discount (caption and amount) and the amount received of the IPD reprint,
-    // and the counter bill's discount, VAT and net amount.
+    // and the discount, VAT or CST and net amount of the counter bill and the VAT receipt.
     EXPECT_EQ(l.reportFooter.controls.size(), 25);
     QStringList fields;
     for (const report::Control& c : l.detail.controls)

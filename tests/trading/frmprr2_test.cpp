@@ -205,13 +205,8 @@ void storeReturn(int billNo, const char* party, const char* taxClass = "CGST PUR
     b.bill.party = Party{party, "MAIN ROAD", "TOWN", "", "", "", "98", "", "GSTIN-9", "", ""};
     for (auto [i, item, amount, cgst] : {std::tuple{0, "PEN", "1,000.00", 9}, {1, "PAD", "500.00", 6}}) {
         ItemRow& r = b.bill.items[size_t(i)];
-        r.cell[Description] = r.line.ITEM = QString::fromLatin1(item);
-        r.cell[Qty] = QStringLiteral("10.00");
-        r.cell[Unit] = r.line.IST_UNIT = QStringLiteral("PCS");
-        r.cell[Rate] = QStringLiteral("100.00");
-        r.cell[Amount] = r.line.PR_EX_TX_AMT = QString::fromLatin1(amount);
-        r.cell[Igst] = QString::number(2 * cgst);
-        r.cell[Cgst] = r.cell[Sgst] = r.line.CGST_RATE = r.line.SGST_RATE = QString::number(cgst);
+        tradingscreen::storedLine(r, item, amount, cgst);
+        r.line.ITEM = QString::fromLatin1(item);
     }
     SundryRow& f = b.bill.sundries[0];
     f.cell[SundryName] = QStringLiteral("FREIGHT");

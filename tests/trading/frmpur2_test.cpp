@@ -89,13 +89,7 @@ protected:
     }
     static void storedLine(ItemRow& r, const char* item, const char* amount, double cgst)
     {
-        r.cell[Description] = QString::fromLatin1(item);
-        r.cell[Qty] = QStringLiteral("10.00");
-        r.cell[Unit] = r.line.IST_UNIT = QStringLiteral("PCS");
-        r.cell[Rate] = QStringLiteral("100.00");
-        r.cell[Amount] = r.line.PR_EX_TX_AMT = QString::fromLatin1(amount);
-        r.cell[Igst] = QString::number(2 * cgst);
-        r.cell[Cgst] = r.cell[Sgst] = r.line.CGST_RATE = r.line.SGST_RATE = QString::number(cgst);
+        tradingscreen::storedLine(r, item, amount, cgst);
     }
     QList<QStringList> rows(const char* table, const QStringList& columns) const
     {

@@ -45,6 +45,11 @@ protected:
             sql = sql.arg(QString(), QString());
         env.exec(sql, v);
     }
+    // A VAT bill's rows carry the VAT forms' mark, whatever their class.
+    void markVat(const char* table, int bill)
+    {
+        env.exec(QStringLiteral("UPDATE \"4%1\" SET frpm = '-' WHERE BILL_NO = ?").arg(QLatin1String(table)), {bill});
+    }
     GstRegister build(RegisterKind kind, const QString& party = {})
     {
         RegisterFilter f;
@@ -132,15 +137,24 @@ TEST_F(GstRegisterTest, LinesStandUnderTheirClassAndRateWithTheirTaxes)
 TEST_F(GstRegisterTest, AVatAndAGstBillOpenTheirOwnForms)
 {
     rate("PEN", 18, 9);
+    // The form is told by the VAT mark, not the class: a GST bill of a class that begins
+    // neither "IGST" nor "SGST" is still the GST form's.
     line("PUR", 1, "2025-04-02", "A", "VAT 5%", "PEN", 5, 0, 100, 0, 0);
+    markVat("PUR", 1);
     line("PUR", 2, "2025-04-02", "B", "SGST", "PEN", 18, 9, 100, 9, 9);
+    line("PUR", 5, "2025-04-03", "E", "CGST PURCHASE", "PEN", 18, 9, 100, 9, 9);
     line("SRR", 3, "2025-04-02", "C", "CST", "PEN", 2, 0, 100, 0, 0);
+    markVat("SRR", 3);
     line("PRR", 4, "2025-04-02", "D", "IGST", "PEN", 18, 9, 100, 0, 0);
+    line("PRR", 6, "2025-04-03", "F", "A-EXEMPT", "PEN", 0, 0, 100, 0, 0);
     const GstRegister p = build(RegisterKind::Purchase);
     EXPECT_EQ(p.links.value(1), (BillLink{"FRMPURN", "PurOpen", 1}));
     EXPECT_EQ(p.links.value(2), (BillLink{"FRMPUR2", "PurOpen", 2}));
+    EXPECT_EQ(p.links.value(3), (BillLink{"FRMPUR2", "PurOpen", 5}));
     EXPECT_EQ(build(RegisterKind::SaleReturn).links.value(1), (BillLink{"FRMSRRN", "SrrOpen", 3}));
-    EXPECT_EQ(build(RegisterKind::PurchaseReturn).links.value(1), (BillLink{"FRMPRR2", "PrrOpen", 4}));
+    const GstRegister r = build(RegisterKind::PurchaseReturn);
+    EXPECT_EQ(r.links.value(1), (BillLink{"FRMPRR2", "PrrOpen", 4}));
+    EXPECT_EQ(r.links.value(2), (BillLink{"FRMPRR2", "PrrOpen", 6}));
 }
 
 TEST_F(GstRegisterTest, OpdLinesOpenTheOpdBillAndAddUpTheirPayMode)

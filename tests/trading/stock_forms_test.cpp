@@ -77,6 +77,7 @@ TEST_F(ReportScreens, TheGstRegisterOpensEachBillInItsOwnFormAndPrintsAWorkbook)
 {
     env.exec("INSERT INTO \"4SCHEEM_F\"(SG_NAME, TAX, DSGSTP) VALUES('PEN', 18, 9)");
     purchase(1, "2025-05-02", "VAT 5%", "PEN", 1, 100, "V-1");
+    env.exec("UPDATE \"4PUR\" SET frpm = '-' WHERE BILL_NO = 1"); // the VAT forms' mark
     purchase(2, "2025-05-03", "SGST", "PEN", 1, 100, "G-2");
     RegisterFilter filter = defaultRegisterFilter(QDate(2025, 5, 31));
     filter.from = QDate(2025, 5, 1);

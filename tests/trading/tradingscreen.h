@@ -53,6 +53,20 @@ inline void load(TradingBillForm* f, const char* number)
     ASSERT_TRUE(typeIntoFocus(QString::fromLatin1(number) + "\n"));
 }
 
+// A stored GST line as the purchase screen keeps it: 10 PCS at 100.00, that amount,
+// CGST and SGST at that rate each.
+inline void storedLine(trading::ItemRow& r, const char* item, const char* amount, double cgst)
+{
+    using namespace trading;
+    r.cell[Description] = QString::fromLatin1(item);
+    r.cell[Qty] = QStringLiteral("10.00");
+    r.cell[Unit] = r.line.IST_UNIT = QStringLiteral("PCS");
+    r.cell[Rate] = QStringLiteral("100.00");
+    r.cell[Amount] = r.line.PR_EX_TX_AMT = QString::fromLatin1(amount);
+    r.cell[Igst] = QString::number(2 * cgst);
+    r.cell[Cgst] = r.cell[Sgst] = r.line.CGST_RATE = r.line.SGST_RATE = QString::number(cgst);
+}
+
 inline QList<QStringList> rows(const TestEnv& env, const char* table, const QStringList& columns,
                                const QString& where = {})
 {

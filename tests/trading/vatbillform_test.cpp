@@ -254,6 +254,22 @@ TEST_F(VatBillScreen, TheSaleReturnIsTheSameScreenConfigured)
                                   {"1", "FARMER'S DEPOT", "75", "0", "SALES RETURN"}}));
     EXPECT_EQ(env.count("4SRR"), 1);
     EXPECT_EQ(env.count("4DSRR"), 1);
+
+    // In point-of-sale mode the sale return prints the receipt; the purchase keeps its
+    // invoice.
+    app().PosMode = "POS";
+    f->CMDRP->setFocus(Qt::OtherFocusReason);
+    pressEnter(f->CMDRP);
+    ASSERT_EQ(env.printers.jobs.size(), 1);
+    EXPECT_EQ(env.printers.jobs[0].title, "RPTSALES");
+    auto* p = open<FRMPURN>();
+    typeBill(p);
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::Yes);
+    retype(p->TXTPAYMENT, "1000\n");
+    ASSERT_EQ(env.printers.jobs.size(), 2);
+    EXPECT_EQ(env.printers.jobs[1].title, "RPTVATINV");
+    app().PosMode.clear();
 }
 
 // The purchase return's entry screen: slabs of 5, 12.5, 5 and 4 %, F7, refused
