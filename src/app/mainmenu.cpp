@@ -146,6 +146,12 @@ std::vector<MenuEntry> transaction()
          })},
         {"PR", "PRLIST", "LIST", On, opens("FRMLIST", caller(callertag::FRMPRLIST))},
         {"PR", "PRRAD", "PURCHASE RETURN ENTRY", On, opens("FRMPRRAD")},
+        // The VAT bills have no other way in: a menu of their own, each opening on the
+        // next number.
+        {"SAL", "VATB", "VAT BILL", On, {}},
+        {"VATB", "VATPUR", "PURCHASE", On, opens("FRMPURN")},
+        {"VATB", "VATSRR", "SALE RETURN", On, opens("FRMSRRN")},
+        {"VATB", "VATPRR", "PURCHASE RETURN", On, opens("FRMPRRN")},
         {"SAL", "PAY", "Payment", On, {}},
         {"PAY", "PAY1", "ADD", On, opens("FRMPAY", newBill)},
         {"PAY", "PAY2", "LIST", On, opens("FRMLIST", caller(callertag::FRMPAYLIST))},

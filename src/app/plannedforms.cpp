@@ -7,7 +7,7 @@ const QStringList& plannedForms()
         // receipts against bills, the discharge summary and the report card.
         QStringLiteral("FRMRESULT"),
         // Trading bills: purchase return and sales return.
-        QStringLiteral("FRMPRR2"), QStringLiteral("FRMSRR2"),
+        QStringLiteral("FRMSRR2"),
         // Reports: registers, ledgers, day book, trial balance, profit and loss, group
         // balances, bank reconciliation, stock and the sale register.
         QStringLiteral("frmreg"),

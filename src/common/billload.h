@@ -157,6 +157,9 @@ public:
     // True when the box text names the document on the screen: leaving it so loads
     // nothing.
     bool names(const QString& boxText) const;
+    // The stored number Enter in the number box asks to load: 0 when the box names no
+    // number, or names the document on the screen.
+    qint64 toLoad(const QString& boxText) const;
     billnumber::LoadedFrom savesOver() const { return billnumber::LoadedFrom(m_loaded); }
     qint64 actsOn() const { return m_loaded; }
 
@@ -169,6 +172,8 @@ private:
 // The message of DELETE or CANCEL when no stored document is on the screen; `what`
 // names the kind ("BILL", "VOUCHER").
 QString nothingLoadedMessage(const QString& what);
+// The question before a stored bill replaces unsaved changes on the screen.
+QString loadOverUnsavedQuestion(qint64 number);
 // The message of a SAVE refused because the document is stored as cancelled.
 QString cancelledRefusal(const QString& what, qint64 number);
 

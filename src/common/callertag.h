@@ -50,6 +50,10 @@ inline constexpr QLatin1String SALES_PAY{"SALES PAY"}; // tested, never set
 inline constexpr QLatin1String PURCHASE{"PURCHASE"};
 inline constexpr QLatin1String PURCHASE_RETURN{"PURCHASE RETURN"};
 inline constexpr QLatin1String SALES_RETURN{"SALES RETURN"};
+// The VAT bills: a new account or item comes back to the VAT screen, not the GST one.
+inline constexpr QLatin1String VAT_PURCHASE{"VAT PURCHASE"};
+inline constexpr QLatin1String VAT_SALES_RETURN{"VAT SALES RETURN"};
+inline constexpr QLatin1String VAT_PURCHASE_RETURN{"VAT PURCHASE RETURN"};
 inline constexpr QLatin1String PAYMENT{"PAYMENT"};
 inline constexpr QLatin1String JOURNAL{"JOURNAL"};
 inline constexpr QLatin1String CONTRA{"CONTRA"};

@@ -81,7 +81,9 @@ QList<Column> tradingLinesTail(Type numbers)
 
 // Freight sign and amount of a VAT bill line; the VAT discount percent goes to Dsdisp,
 // address line 1 to DFNAME and address line 2 to DAD1, whatever position the VAT
-// writer gives them.
+// writer gives them. `frpm` is also the mark of a VAT bill: every VAT line carries its
+// freight sign ("-" when none was typed), no GST line writes it, so a number whose
+// lines hold a sign is a VAT bill and each form loads and replaces only its own.
 QList<Column> vatLinesTail() { return {{"frpm", T}, {"framt", D}}; }
 
 const QStringList billIndexes{"BILL_NO", "BILL_DT"};

@@ -11,6 +11,6 @@ FRMPUR2::FRMPUR2()
                        .callerWord = QString(callertag::PURCHASE),
                        .zeroRate = QStringLiteral("0.00"),
                        .priceCaption = QStringLiteral("PUR. PRICE"),
-                       .totalsTable = QStringLiteral("DPUR")})
+                       .kind = &trading::GstPurchase})
 {
 }

@@ -9,8 +9,8 @@ namespace {
 
 double percentOf(double amount, double rate) { return money::round(amount * rate / 100.0); }
 
-// The slot of a key: the one holding it, else the first free one, else a slot past the
-// fourth (marked).
+} // namespace
+
 TaxSlot& slotFor(ItemTotals& t, double rate, double sgstRate)
 {
     for (TaxSlot& s : t.rates)
@@ -27,6 +27,8 @@ TaxSlot& slotFor(ItemTotals& t, double rate, double sgstRate)
     t.moreRates.push_back(TaxSlot{rate, sgstRate, 0, 0, 0, true});
     return t.moreRates.back();
 }
+
+namespace {
 
 void lineTaxes(ItemRow& row, double amount, bool igst)
 {

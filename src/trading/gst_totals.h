@@ -46,6 +46,10 @@ struct ItemTotals
     QString LBL_TOT_TX_CP, LBL_TOT_ON_CP, LBL_TOT_TX_AMT1_CP, LBL_TOT_TX_AMT2_CP, LBLTOT, rateWarning;
 };
 
+// The slot of a rate pair: the one holding it, else the first free one, else a slot
+// past the fourth (marked by tooManyRates). The GST and the VAT totals share this rule.
+TaxSlot& slotFor(ItemTotals& t, double rate, double sgstRate = 0);
+
 // Every described row counts, wherever it stands (a row whose amount is 0 counts 0):
 // its line taxes are written into its working line (IGST_AMOUNT or CGST_AMOUNT and
 // SGST_AMOUNT, grouped text to the paisa) and its SERIAL cell into P_SL_NO. The summary

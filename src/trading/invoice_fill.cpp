@@ -96,7 +96,10 @@ QString tin(const InvoiceInput& in)
     return in.party.PartyTin.isEmpty() ? QString() : QStringLiteral("TIN: ") + in.party.PartyTin;
 }
 
-QString billAndPartyBill(const InvoiceInput& in) { return in.billNo + QLatin1Char('/') + in.partyBill.trimmed(); }
+QString billAndPartyBill(const InvoiceInput& in)
+{
+    return in.withPartyBill ? in.billNo + QLatin1Char('/') + in.partyBill.trimmed() : in.billNo;
+}
 
 // The page header: firm, party, bill information, bill number and date. `gst` prints the
 // firm's and the party's GSTIN and the party's bill number beside the bill number.
@@ -260,6 +263,22 @@ const InvoiceProfile& invoiceProfile(const QString& layout)
     return it != profiles.cend() ? *it : *profiles.constFind(InvoiceM);
 }
 
+InvoiceRun posReceipt(const InvoiceInput& in, const std::vector<WorkLine>& lines)
+{
+    InvoiceRun run;
+    run.layout = PosReceipt;
+    for (const char* f : {"SL", "ITEM", "NOD", "RATE", "AMOUNT"})
+        run.rows.addField(QString::fromLatin1(f));
+    for (const WorkLine& l : lines)
+        if (!l.ITEM.trimmed().isEmpty())
+            run.rows.addRow({l.SL, l.ITEM, QString(), l.AFD_RATE, l.AMOUNT});
+    run.captions = {{QStringLiteral("LBLkot"), in.billNo},
+                    {QStringLiteral("LBLDt"), numtext::boxText(in.date)},
+                    {QStringLiteral("LBLTOT"), numtext::plainNumber(in.totals.TOT)},
+                    {QStringLiteral("LBLnump"), in.words}};
+    return run;
+}
+
 QString jurisWord(const QString& address)
 {
     QString word;
@@ -300,6 +319,14 @@ InvoiceRun fillInvoice(const InvoiceInput& in)
             run.captions.insert(captionPlace(k), in.summary[k - 1].caption);
             run.captions.insert(amountPlace(k), in.summary[k - 1].amount);
         }
+    if (!in.gstTitle.isEmpty()) {
+        const Text t = p.layout == InvoiceA5 ? a5Title(in.taxType)
+                                             : gstTitle(in.taxType, in.gstTitle, QStringLiteral("SALE AGAINST FORM C"));
+        if (t)
+            run.captions.insert(QStringLiteral("LBLBLHD"), *t);
+        else
+            run.captions.remove(QStringLiteral("LBLBLHD"));
+    }
     run.captions.insert("LBLFOR", QStringLiteral("FOR ") + in.firm.CompName);
     return run;
 }

@@ -23,6 +23,9 @@ struct InvoiceInput
 {
     QString layout = InvoiceM;
     QString billNo, partyBill, taxType, payMode;
+    // The GST layouts print the party's bill number after the bill number; a bill that
+    // keeps none prints its number alone.
+    bool withPartyBill = true;
     QDate date;
     Party party;
     FirmTexts firm;
@@ -31,6 +34,10 @@ struct InvoiceInput
     QString itemsTotalText; // the items total as the bill screen shows it
     bool hasSundry = false; // a bill-sundry row is filled
     QList<SummaryLine> summary;
+    // The title of a bill that names itself: on a class beginning "IGST" or "SGST" every
+    // layout but the A5 one prints it, and a class no title rule names keeps the
+    // layout's own title. Empty: the layouts' titles of the purchase bill.
+    QString gstTitle;
     QString words;
     PrintLines body;
     // Settings: body lines, bottom margin, body line height, logo switch.
@@ -88,5 +95,11 @@ QString jurisWord(const QString& address);
 
 // The fill of in.layout.
 InvoiceRun fillInvoice(const InvoiceInput& in);
+
+// The point-of-sale receipt RPTSALES: one row per filled line (number, item, rate after
+// discount, amount; a trading bill counts no days), the bill number and date, the items
+// total as a plain number and the amount in words.
+inline const QString PosReceipt = QStringLiteral("RPTSALES");
+InvoiceRun posReceipt(const InvoiceInput& in, const std::vector<WorkLine>& lines);
 
 } // namespace trading

@@ -59,11 +59,12 @@ PrintRow textRow(const QString& item)
     return r;
 }
 
-PrintRow separator()
+PrintRow separator(bool dashedCode)
 {
     PrintRow r;
     const QString dashes(15, QLatin1Char('-'));
-    r.ICODE = QString(17, QLatin1Char('-'));
+    if (dashedCode)
+        r.ICODE = QString(17, QLatin1Char('-'));
     r.ITEM = QString(33, QLatin1Char('-'));
     r.QTY = r.IST_UNIT = r.PR_EX_TX = r.PR_EX_TX_AMT = r.SGST_RATE = r.SGST_AMOUNT = r.CGST_RATE = r.CGST_AMOUNT = dashes;
     return r;
@@ -83,11 +84,11 @@ void add(PrintLines& out, const PrintRow& row)
     ++out.PrintLineCount;
 }
 
-void pageBreak(PrintLines& out, qint64 carried, int dtcu)
+void pageBreak(PrintLines& out, qint64 carried, int dtcu, bool dashedCode)
 {
-    add(out, separator());
+    add(out, separator(dashedCode));
     add(out, totalRow("Total C/f", carried));
-    add(out, separator());
+    add(out, separator(dashedCode));
     PrintRow continued;
     continued.PR_EX_TX_AMT = QStringLiteral("Continued");
     add(out, continued);
@@ -115,7 +116,7 @@ void serialRows(PrintLines& out, const QString& serial, int width)
 
 } // namespace
 
-PrintLines PRINTDATA(const std::vector<WorkLine>& lines, const PrintSettings& settings)
+PrintLines PRINTDATA(const std::vector<WorkLine>& lines, const PrintSettings& settings, const PrintStyle& style)
 {
     PrintLines out;
     qint64 running = 0;
@@ -123,8 +124,10 @@ PrintLines PRINTDATA(const std::vector<WorkLine>& lines, const PrintSettings& se
         if (l.ITEM.trimmed().isEmpty())
             continue;
         if (out.PrintLineCount > settings.dbDl)
-            pageBreak(out, running, settings.dtcu);
+            pageBreak(out, running, settings.dtcu, style.dashedCode);
         const QStringList name = pieces(l.ITEM, settings.dlipid);
+        if (style.blankBeforeLongName && name.size() > 1)
+            add(out, PrintRow{});
         add(out, itemRow(l, name.first()));
         for (int i = 1; i < name.size(); ++i)
             add(out, textRow(name[i]));

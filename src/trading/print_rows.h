@@ -33,6 +33,15 @@ struct PrintSettings
     int dlipid = 0;
 };
 
+// Where the bills lay their print rows out differently.
+struct PrintStyle
+{
+    // A blank row comes before the item row of a name cut into pieces.
+    bool blankBeforeLongName = false;
+    // The ruled rows of a page break rule the item code column too.
+    bool dashedCode = true;
+};
+
 struct PrintLines
 {
     QList<PrintRow> rows;
@@ -41,6 +50,6 @@ struct PrintLines
 
 // Every line with an item name is printed, in grid order; a line without one is passed
 // over (the lines after it still print). No value is cut to a field's width.
-PrintLines PRINTDATA(const std::vector<WorkLine>& lines, const PrintSettings& settings);
+PrintLines PRINTDATA(const std::vector<WorkLine>& lines, const PrintSettings& settings, const PrintStyle& style = {});
 
 } // namespace trading

@@ -27,7 +27,7 @@ QString amountText(const QSqlRecord& r, const char* column)
     return numtext::indComma(v).value_or(numtext::plainNumber(v));
 }
 
-void header(const QSqlRecord& r, LoadedPurchase& out)
+void header(const QSqlRecord& r, bool keepsPartyBill, LoadedPurchase& out)
 {
     out.cancelled = stored(r, "BL_REM") == QLatin1String("CANCEL");
     out.bill.taxClass = stored(r, "DCLASS");
@@ -44,7 +44,8 @@ void header(const QSqlRecord& r, LoadedPurchase& out)
     p.PartyCst = stored(r, "CST");
     p.PartyTin = stored(r, "TIN");
     out.date = numtext::fromAnyText(r.value(QStringLiteral("BILL_DT")).toString());
-    out.partyBill = unblanked(r, "d_pty_bill");
+    if (keepsPartyBill)
+        out.partyBill = unblanked(r, "d_pty_bill");
 }
 
 ItemRow itemRow(const QSqlRecord& r, int sl)
@@ -108,20 +109,23 @@ SundryRow sundryRow(const QSqlRecord& r)
 
 QString paymentText(qint64 payment) { return billfoot::PAYGROUP(payment).value_or(QString()); }
 
-Result<LoadedPurchase> loadPurchase(QSqlDatabase db, int yearCode, qint64 billNo)
+Result<LoadedPurchase> loadTradingBill(QSqlDatabase db, const TradingKind& kind, int yearCode, qint64 billNo)
 {
-    const billload::BillTables tables{QStringLiteral("PUR"), QStringLiteral("DPUR")};
+    const billload::BillTables tables{kind.linesTable, kind.totalsTable};
     const auto rows = billload::readStoredBill(db, yearCode, tables, billNo);
     if (!rows)
         return rows.status();
-    const auto sundries = db::select(db, db::TableRef::year(yearCode, QStringLiteral("PSUND")),
+    // A VAT bill of the same series (its lines carry a freight sign) is not this screen's.
+    if (!rows->lines.isEmpty() && !rows->lines.first().value(QStringLiteral("frpm")).isNull())
+        return LoadedPurchase{};
+    const auto sundries = db::select(db, db::TableRef::year(yearCode, kind.sundryTable),
                                      {{}, {db::eq(QStringLiteral("BILL_NO"), billNo)}, {QStringLiteral("SL")}});
     if (!sundries)
         return sundries.status();
     LoadedPurchase out;
     out.found = !rows->lines.isEmpty();
     if (out.found)
-        header(rows->lines.first(), out);
+        header(rows->lines.first(), kind.keepsPartyBill, out);
     for (int i = 0; i < rows->lines.size() && i < ItemRows; ++i)
         out.bill.items[size_t(i)] = itemRow(rows->lines[i], i + 1);
     for (int i = 0; i < sundries->size() && i < SundryRows; ++i)
@@ -134,6 +138,11 @@ Result<LoadedPurchase> loadPurchase(QSqlDatabase db, int yearCode, qint64 billNo
         out.dues = numtext::plainNumber(t.value(QStringLiteral("DUES")).toDouble());
     }
     return out;
+}
+
+Result<LoadedPurchase> loadPurchase(QSqlDatabase db, int yearCode, qint64 billNo)
+{
+    return loadTradingBill(db, GstPurchase, yearCode, billNo);
 }
 
 } // namespace trading

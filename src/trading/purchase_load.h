@@ -2,14 +2,15 @@
 
 #include "core/result.h"
 #include "trading/trading_bill.h"
+#include "trading/trading_kind.h"
 
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
 
-// A stored GST purchase bill read back by its number into the screen's value: the
-// header and every party value from its first line, one grid row per stored line in
-// line order, its sundries, and the payment from its totals row.
+// A stored GST trading bill read back by its number from its kind's tables into the
+// screen's value: the header and every party value from its first line, one grid row
+// per stored line in line order, its sundries, and the payment from its totals row.
 namespace trading {
 
 struct LoadedPurchase
@@ -25,6 +26,8 @@ struct LoadedPurchase
     QString dues;       // as stored, without grouping
 };
 
+Result<LoadedPurchase> loadTradingBill(QSqlDatabase db, const TradingKind& kind, int yearCode, qint64 billNo);
+// The GST purchase bill's.
 Result<LoadedPurchase> loadPurchase(QSqlDatabase db, int yearCode, qint64 billNo);
 
 // The payment box's text of a whole-rupee payment; empty when it has none.

@@ -2,6 +2,8 @@
 
 #include "core/money.h"
 
+#include <utility>
+
 namespace trading {
 
 qint64 purchaseDues(double net, qint64 payment)
@@ -10,22 +12,24 @@ qint64 purchaseDues(double net, qint64 payment)
     return qint64(money::billNet(net, 0, 0).net) - payment;
 }
 
-QList<accounts::Posting> purchasePostings(const PurchaseMoney& m)
+QList<accounts::Posting> tradingPostings(const TradingKind& kind, const PurchaseMoney& m)
 {
     accounts::Posting like;
     like.date = m.date;
     like.docNo = m.billNo;
-    like.numberColumn = PurchaseNumberColumn;
-    like.typeWord = PurchaseTypeWord;
+    like.numberColumn = kind.numberColumn;
+    like.typeWord = kind.typeWord;
     like.party = m.party;
 
+    // The rows are worked out as a purchase's (the account debited), then turned over
+    // for a kind whose account is credited.
     const double net = money::round(m.net);
     QList<accounts::Posting> rows;
-    accounts::Posting purchase = like;
-    purchase.account = PurchaseAccount;
-    purchase.group = PurchaseGroup;
-    purchase.debit = net;
-    rows << purchase;
+    accounts::Posting trading = like;
+    trading.account = kind.account;
+    trading.group = kind.accountGroup;
+    trading.debit = net;
+    rows << trading;
 
     if (m.payment > 0) {
         accounts::Posting paid = like;
@@ -39,7 +43,7 @@ QList<accounts::Posting> purchasePostings(const PurchaseMoney& m)
         accounts::Posting party = like;
         party.account = m.party;
         party.group = m.partyGroup;
-        party.party = PurchaseAccount;
+        party.party = kind.account;
         (dues > 0 ? party.credit : party.debit) = double(qAbs(dues));
         rows << party;
     }
@@ -47,7 +51,12 @@ QList<accounts::Posting> purchasePostings(const PurchaseMoney& m)
     // ROUND OFF takes the difference on the side that balances the bill.
     const double wholeRupees = double(qMax<qint64>(m.payment, 0) + dues);
     rows << accounts::adjustmentPostings(like, 0, 0, money::round(net - wholeRupees));
+    if (kind.accountSide == Side::Credit)
+        for (accounts::Posting& row : rows)
+            std::swap(row.debit, row.credit);
     return rows;
 }
+
+QList<accounts::Posting> purchasePostings(const PurchaseMoney& m) { return tradingPostings(GstPurchase, m); }
 
 } // namespace trading

@@ -1,23 +1,25 @@
 #pragma once
 
 #include "accounts/posting.h"
+#include "trading/trading_kind.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
 
-// The ledger rows of a GST purchase bill, worked out from plain values: the purchase
-// account is debited with the net, the payment account credited with the payment, the
-// party credited with the dues (debited with what was paid above the net), and the
-// paise between the net and those whole rupees go to ROUND OFF, so every bill
-// balances.
+// The ledger rows of a GST trading bill, worked out from plain values. On a purchase
+// bill the purchase account is debited with the net, the payment account credited with
+// the payment, the party credited with the dues (debited with what was paid above the
+// net); a kind whose account is credited (a purchase return) takes every row on the
+// other side. The paise between the net and those whole rupees go to ROUND OFF, so
+// every bill balances.
 namespace trading {
 
-inline const QString PurchaseAccount = QStringLiteral("Purchase Account");
-inline const QString PurchaseGroup = QStringLiteral("Purchase");
-inline const QString CreditorsGroup = QStringLiteral("Sundry Creditors");
-inline const QString PurchaseTypeWord = QStringLiteral("PURCHASE");
-inline const QString PurchaseNumberColumn = QStringLiteral("PBILL_NO");
+inline const QString PurchaseAccount = GstPurchase.account;
+inline const QString PurchaseGroup = GstPurchase.accountGroup;
+inline const QString CreditorsGroup = GstPurchase.partyGroup;
+inline const QString PurchaseTypeWord = GstPurchase.typeWord;
+inline const QString PurchaseNumberColumn = GstPurchase.numberColumn;
 
 // The money of a bill as its footer leaves it.
 struct PurchaseMoney
@@ -36,8 +38,10 @@ struct PurchaseMoney
 // neighbour) less the payment; below 0 when more was paid than the net.
 qint64 purchaseDues(double net, qint64 payment);
 
-// The bill's rows in posting order: purchase, payment (when above 0), party (when the
-// dues are not 0), ROUND OFF (when the whole rupees differ from the net).
+// The bill's rows in posting order: the kind's account, payment (when above 0), party
+// (when the dues are not 0), ROUND OFF (when the whole rupees differ from the net).
+QList<accounts::Posting> tradingPostings(const TradingKind& kind, const PurchaseMoney& m);
+// The GST purchase bill's rows.
 QList<accounts::Posting> purchasePostings(const PurchaseMoney& m);
 
 } // namespace trading

@@ -17,7 +17,7 @@ namespace {
 
 const QString Blank = QStringLiteral(" ");
 
-db::TableRef table(int yearCode, const char* base) { return db::TableRef::year(yearCode, QLatin1String(base)); }
+db::TableRef table(int yearCode, const QString& base) { return db::TableRef::year(yearCode, base); }
 
 QString orBlank(const QString& text) { return text.isEmpty() ? Blank : text; }
 // A text stored as it stands; an empty one as empty text, never as no value.
@@ -32,7 +32,7 @@ double positive(const QString& cell) { return numtext::val(cell) > 0 ? num(cell)
 
 Result<QString> groupOf(QSqlDatabase db, int yearCode, const QString& account)
 {
-    const auto row = db::selectFirst(db, table(yearCode, "ACCOUNT"),
+    const auto row = db::selectFirst(db, table(yearCode, QStringLiteral("ACCOUNT")),
                                      {{QStringLiteral("AC_GROUP")}, {db::eq(QStringLiteral("NAME"), account)}});
     if (!row)
         return row.status();
@@ -41,7 +41,7 @@ Result<QString> groupOf(QSqlDatabase db, int yearCode, const QString& account)
     return (*row)->value(0).toString();
 }
 
-Result<bool> stored(QSqlDatabase db, int yearCode, const char* base, qint64 billNo)
+Result<bool> stored(QSqlDatabase db, int yearCode, const QString& base, qint64 billNo)
 {
     const auto row = db::selectFirst(db, table(yearCode, base),
                                      {{QStringLiteral("BL_REM")}, {db::eq(QStringLiteral("BILL_NO"), billNo)}});
@@ -50,48 +50,52 @@ Result<bool> stored(QSqlDatabase db, int yearCode, const char* base, qint64 bill
     return row->has_value();
 }
 
-// The number of a new bill that neither PUR nor DPUR holds yet.
-Result<qint64> numberFor(db::Tx& tx, int yearCode, qint64 proposed, billnumber::LoadedFrom loaded)
+// The number of a new bill that neither the kind's line nor its totals table holds yet.
+Result<qint64> numberFor(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 proposed,
+                         billnumber::LoadedFrom loaded)
 {
     if (loaded.any())
         return loaded.number();
     qint64 n = proposed > 0 ? proposed : 0;
     for (;;) {
-        const auto inLines = stored(tx.db(), yearCode, "PUR", n);
-        const auto inTotals = stored(tx.db(), yearCode, "DPUR", n);
+        const auto inLines = stored(tx.db(), yearCode, kind.linesTable, n);
+        const auto inTotals = stored(tx.db(), yearCode, kind.totalsTable, n);
         if (!inLines || !inTotals)
             return !inLines ? inLines.status() : inTotals.status();
         if (n > 0 && !*inLines && !*inTotals)
             return n;
-        const auto next = nextPurchaseNumber(tx, yearCode);
+        const auto next = nextTradingNumber(tx, kind, yearCode);
         if (!next || *next == n)
             return next;
         n = *next;
     }
 }
 
-Status cancelledCheck(QSqlDatabase db, int yearCode, qint64 billNo)
+Status cancelledCheck(QSqlDatabase db, const TradingKind& kind, int yearCode, qint64 billNo)
 {
-    const auto row = db::selectFirst(db, table(yearCode, "PUR"),
+    const auto row = db::selectFirst(db, table(yearCode, kind.linesTable),
                                      {{QStringLiteral("BL_REM")}, {db::eq(QStringLiteral("BILL_NO"), billNo)}});
     if (!row)
         return row.status();
     if (row->has_value() && (*row)->value(0).toString().trimmed().compare(QLatin1String("CANCEL"), Qt::CaseInsensitive) == 0)
-        return Status::failure(billload::cancelledRefusal(PurchaseWhat, billNo));
+        return Status::failure(billload::cancelledRefusal(kind.what, billNo));
     return Status::success();
 }
 
 // The values every line of the bill repeats.
-db::Values header(qint64 billNo, const PurchaseBill& b)
+db::Values header(const TradingKind& kind, qint64 billNo, const PurchaseBill& b)
 {
     const Party& p = b.bill.party;
-    return {{"BILL_NO", billNo},          {"BILL_DT", b.date},        {"TIME", text(b.time)},
-            {"TBL_NO", "1"},              {"WT_NAME", orBlank(p.name)}, {"ICODE", QStringLiteral("")},
-            {"DFNAME", orBlank(p.add1)},  {"DAD1", orBlank(p.add2)},  {"DCLASS", text(b.bill.taxClass)},
-            {"BL_REM", Blank},            {"DAD3", orBlank(p.add3)},  {"TEL", text(p.PartyTel)},
-            {"MOBILE", text(p.PartyMobile)},    {"FAX", text(p.PartyFax)},        {"EMAIL", text(p.PartyEmail)},
-            {"LST", text(p.PartyLst)},          {"CST", text(p.PartyCst)},        {"TIN", text(p.PartyTin)},
-            {"DREM", Blank},              {"d_pty_bill", orBlank(b.partyBill)}};
+    db::Values v{{"BILL_NO", billNo},          {"BILL_DT", b.date},        {"TIME", text(b.time)},
+                 {"TBL_NO", "1"},              {"WT_NAME", orBlank(p.name)}, {"ICODE", QStringLiteral("")},
+                 {"DFNAME", orBlank(p.add1)},  {"DAD1", orBlank(p.add2)},  {"DCLASS", text(b.bill.taxClass)},
+                 {"BL_REM", Blank},            {"DAD3", orBlank(p.add3)},  {"TEL", text(p.PartyTel)},
+                 {"MOBILE", text(p.PartyMobile)},    {"FAX", text(p.PartyFax)},        {"EMAIL", text(p.PartyEmail)},
+                 {"LST", text(p.PartyLst)},          {"CST", text(p.PartyCst)},        {"TIN", text(p.PartyTin)},
+                 {kind.spareColumn, Blank}};
+    if (kind.keepsPartyBill)
+        v << db::Values{{"d_pty_bill", orBlank(b.partyBill)}};
+    return v;
 }
 
 db::Values lineValues(const db::Values& head, int sl, const ItemRow& r)
@@ -141,14 +145,16 @@ db::Values sundryValues(qint64 billNo, const PurchaseBill& b, int sl, const Sund
             {"DES6", text(s.SUN_EF)}};
 }
 
-db::Values totalsValues(const SavedPurchase& s, const PurchaseBill& b, const ItemTotals& t, double sundryTotal,
-                        qint64 payment)
+db::Values totalsValues(const TradingKind& kind, const SavedPurchase& s, const PurchaseBill& b, const ItemTotals& t,
+                        double sundryTotal, qint64 payment)
 {
     db::Values v{{"BILL_NO", s.billNo},         {"BILL_DT", b.date},    {"WT_NAME", orBlank(b.bill.party.name)},
                  {"GROSS", s.gross},            {"NET_AMOUNT", s.net},  {"PAY_MODE", orBlank(b.payAccount)},
                  {"PAYMENT", payment},          {"DUES", s.dues},       {"BL_REM", Blank},
-                 {"d_pty_bill", orBlank(b.partyBill)}, {"DCLASS", text(b.bill.taxClass)},
+                 {"DCLASS", text(b.bill.taxClass)},
                  {"LST", text(b.bill.party.PartyLst)}, {"SUN_TOT", money::round(sundryTotal)}};
+    if (kind.keepsPartyBill)
+        v << db::Values{{"d_pty_bill", orBlank(b.partyBill)}};
     for (int k = 0; k < 3; ++k) {
         const TaxSlot& slot = t.rates[size_t(k)];
         const QString n = QString::number(k + 1);
@@ -163,46 +169,33 @@ db::Values totalsValues(const SavedPurchase& s, const PurchaseBill& b, const Ite
     return v;
 }
 
-// The groups the postings carry, read from ACCOUNT at save; the purchase account and a
+// The groups the postings carry, read from ACCOUNT at save; the kind's account and a
 // party with dues are added on first use.
-Result<PurchaseMoney> moneyOf(db::Tx& tx, int yearCode, const SavedPurchase& s, const PurchaseBill& b,
-                              qint64 payment)
+Result<PurchaseMoney> moneyOf(db::Tx& tx, const TradingKind& kind, int yearCode, const SavedPurchase& s,
+                              const PurchaseBill& b, qint64 payment)
 {
-    PurchaseMoney m{b.date, s.billNo, orBlank(b.bill.party.name), {}, s.net, payment, b.payAccount, {}};
-    if (Status st = accounts::ensureAccount(tx, yearCode, PurchaseAccount, PurchaseGroup); !st)
-        return st;
-    if (s.dues != 0)
-        if (Status st = accounts::ensureAccount(tx, yearCode, m.party, CreditorsGroup); !st)
-            return st;
-    if (payment > 0) {
-        const auto g = groupOf(tx.db(), yearCode, b.payAccount.trimmed());
-        if (!g)
-            return Result<PurchaseMoney>::failure(g.error().isEmpty() ? NoPaymentMode : g.error());
-        m.payGroup = *g;
-    }
-    if (s.dues != 0) {
-        const auto g = groupOf(tx.db(), yearCode, m.party);
-        m.partyGroup = g ? *g : CreditorsGroup;
-    }
-    return m;
+    return tradingMoney(tx, kind, yearCode,
+                        PurchaseMoney{b.date, s.billNo, orBlank(b.bill.party.name), {}, s.net, payment, b.payAccount, {}},
+                        s.dues);
 }
 
-Status removeRows(db::Tx& tx, int yearCode, qint64 billNo, int* found = nullptr)
+Status removeRows(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 billNo, int* found = nullptr)
 {
     int rows = 0;
-    for (const char* base : {"PUR", "DPUR", "PSUND"}) {
+    for (const QString& base : {kind.linesTable, kind.totalsTable, kind.sundryTable}) {
         const Status s = db::remove(tx, table(yearCode, base), {db::eq(QStringLiteral("BILL_NO"), billNo)});
         if (!s)
             return s;
-        if (qstrcmp(base, "PSUND") != 0)
+        if (base != kind.sundryTable)
             rows += s.rows();
     }
     if (found)
         *found = rows;
-    return accounts::unpost(tx, yearCode, accounts::PostedDocument{PurchaseNumberColumn, billNo, PurchaseTypeWord});
+    return accounts::unpost(tx, yearCode, accounts::PostedDocument{kind.numberColumn, billNo, kind.typeWord});
 }
 
-Result<SavedPurchase> write(db::Tx& tx, int yearCode, const PurchaseBill& b, billnumber::LoadedFrom loaded)
+Result<SavedPurchase> write(db::Tx& tx, const TradingKind& kind, int yearCode, const PurchaseBill& b,
+                            billnumber::LoadedFrom loaded)
 {
     if (!b.date.isValid())
         return Result<SavedPurchase>::failure(DateNotCorrect);
@@ -224,42 +217,76 @@ Result<SavedPurchase> write(db::Tx& tx, int yearCode, const PurchaseBill& b, bil
     if (payment > 0 && b.payAccount.trimmed().isEmpty())
         return Result<SavedPurchase>::failure(NoPaymentMode);
     if (loaded.any())
-        if (Status c = cancelledCheck(tx.db(), yearCode, loaded.number()); !c)
+        if (Status c = cancelledCheck(tx.db(), kind, yearCode, loaded.number()); !c)
             return c;
-    const auto number = numberFor(tx, yearCode, b.proposedNo, loaded);
+    const auto number = numberFor(tx, kind, yearCode, b.proposedNo, loaded);
     if (!number)
         return number.status();
     s.billNo = *number;
-    if (Status r = removeRows(tx, yearCode, s.billNo); !r)
+    if (Status r = removeRows(tx, kind, yearCode, s.billNo); !r)
         return r;
 
     // Every described line and every named sundry is stored, wherever it stands: the
     // totals, the ledger and the print count the same ones.
-    const db::Values head = header(s.billNo, b);
+    const db::Values head = header(kind, s.billNo, b);
     for (const ItemRow& r : items)
         if (r.described())
-            if (Status w = db::insert(tx, table(yearCode, "PUR"), lineValues(head, ++s.lines, r)); !w)
+            if (Status w = db::insert(tx, table(yearCode, kind.linesTable), lineValues(head, ++s.lines, r)); !w)
                 return w;
     for (const SundryRow& r : sundries)
         if (r.named())
-            if (Status w = db::insert(tx, table(yearCode, "PSUND"), sundryValues(s.billNo, b, ++s.sundries, r)); !w)
+            if (Status w = db::insert(tx, table(yearCode, kind.sundryTable), sundryValues(s.billNo, b, ++s.sundries, r));
+                !w)
                 return w;
-    if (Status w = db::insert(tx, table(yearCode, "DPUR"), totalsValues(s, b, totals, sums.SNDNETTOT, payment)); !w)
+    if (Status w = db::insert(tx, table(yearCode, kind.totalsTable),
+                              totalsValues(kind, s, b, totals, sums.SNDNETTOT, payment));
+        !w)
         return w;
-    const auto m = moneyOf(tx, yearCode, s, b, payment);
+    const auto m = moneyOf(tx, kind, yearCode, s, b, payment);
     if (!m)
         return m.status();
-    if (Status p = accounts::post(tx, yearCode, purchasePostings(*m)); !p)
+    if (Status p = accounts::post(tx, yearCode, tradingPostings(kind, *m)); !p)
         return p;
     return s;
 }
 
 } // namespace
 
-Result<qint64> nextPurchaseNumber(db::Tx& tx, int yearCode)
+Result<PurchaseMoney> tradingMoney(db::Tx& tx, const TradingKind& kind, int yearCode, PurchaseMoney m, qint64 dues)
 {
-    const auto lines = db::nextNumber(tx, table(yearCode, "PUR"), QStringLiteral("BILL_NO"));
-    const auto totals = db::nextNumber(tx, table(yearCode, "DPUR"), QStringLiteral("BILL_NO"));
+    if (Status st = accounts::ensureAccount(tx, yearCode, kind.account, kind.accountGroup); !st)
+        return st;
+    if (dues != 0)
+        if (Status st = accounts::ensureAccount(tx, yearCode, m.party, kind.partyGroup); !st)
+            return st;
+    if (m.payment > 0) {
+        const auto g = groupOf(tx.db(), yearCode, m.payAccount.trimmed());
+        if (!g)
+            return Result<PurchaseMoney>::failure(g.error().isEmpty() ? NoPaymentMode : g.error());
+        m.payGroup = *g;
+    }
+    if (dues != 0) {
+        const auto g = groupOf(tx.db(), yearCode, m.party);
+        m.partyGroup = g ? *g : kind.partyGroup;
+    }
+    return m;
+}
+
+Result<qint64> tradingNumberAtSave(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 proposed,
+                                   billnumber::LoadedFrom loaded)
+{
+    return numberFor(tx, kind, yearCode, proposed, loaded);
+}
+
+Status removeTradingRows(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 billNo)
+{
+    return removeRows(tx, kind, yearCode, billNo);
+}
+
+Result<qint64> nextTradingNumber(db::Tx& tx, const TradingKind& kind, int yearCode)
+{
+    const auto lines = db::nextNumber(tx, table(yearCode, kind.linesTable), QStringLiteral("BILL_NO"));
+    const auto totals = db::nextNumber(tx, table(yearCode, kind.totalsTable), QStringLiteral("BILL_NO"));
     if (!lines)
         return lines;
     if (!totals)
@@ -267,36 +294,49 @@ Result<qint64> nextPurchaseNumber(db::Tx& tx, int yearCode)
     return qMax(*lines, *totals);
 }
 
-Result<SavedPurchase> savePurchase(db::Tx& tx, int yearCode, const PurchaseBill& bill, billnumber::LoadedFrom loaded)
+Result<SavedPurchase> saveTradingBill(db::Tx& tx, const TradingKind& kind, int yearCode, const PurchaseBill& bill,
+                                      billnumber::LoadedFrom loaded)
 {
     static const QStringList refusals{DateNotCorrect, NoBillLine, NoPaymentMode, FifthRateText, accounts::Unbalanced};
     db::Tx inner(tx.db());
     if (!inner.ok())
-        return Result<SavedPurchase>::failure(PurchaseNotSaved + inner.status().error());
-    Result<SavedPurchase> saved = write(inner, yearCode, bill, loaded);
+        return Result<SavedPurchase>::failure(kind.notSaved + inner.status().error());
+    Result<SavedPurchase> saved = write(inner, kind, yearCode, bill, loaded);
     if (!saved) {
         // A cancelled bill's refusal names the bill.
-        const bool refused = refusals.contains(saved.error()) || saved.error().startsWith(PurchaseWhat);
-        return refused ? saved : Result<SavedPurchase>::failure(PurchaseNotSaved + saved.error());
+        const bool refused = refusals.contains(saved.error()) || saved.error().startsWith(kind.what);
+        return refused ? saved : Result<SavedPurchase>::failure(kind.notSaved + saved.error());
     }
     if (Status c = inner.commit(); !c)
-        return Result<SavedPurchase>::failure(PurchaseNotSaved + c.error());
+        return Result<SavedPurchase>::failure(kind.notSaved + c.error());
     return saved;
+}
+
+Status deleteTradingBill(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 billNo)
+{
+    db::Tx inner(tx.db());
+    if (!inner.ok())
+        return inner.status().prefixed(kind.notDeleted);
+    int found = 0;
+    if (Status r = removeRows(inner, kind, yearCode, billNo, &found); !r)
+        return r.prefixed(kind.notDeleted);
+    if (found == 0)
+        return Status::failure(kind.notFound);
+    if (Status c = inner.commit(); !c)
+        return c.prefixed(kind.notDeleted);
+    return Status::success(found);
+}
+
+Result<qint64> nextPurchaseNumber(db::Tx& tx, int yearCode) { return nextTradingNumber(tx, GstPurchase, yearCode); }
+
+Result<SavedPurchase> savePurchase(db::Tx& tx, int yearCode, const PurchaseBill& bill, billnumber::LoadedFrom loaded)
+{
+    return saveTradingBill(tx, GstPurchase, yearCode, bill, loaded);
 }
 
 Status deletePurchase(db::Tx& tx, int yearCode, qint64 billNo)
 {
-    db::Tx inner(tx.db());
-    if (!inner.ok())
-        return inner.status().prefixed(PurchaseNotDeleted);
-    int found = 0;
-    if (Status r = removeRows(inner, yearCode, billNo, &found); !r)
-        return r.prefixed(PurchaseNotDeleted);
-    if (found == 0)
-        return Status::failure(PurchaseNotFound);
-    if (Status c = inner.commit(); !c)
-        return c.prefixed(PurchaseNotDeleted);
-    return Status::success(found);
+    return deleteTradingBill(tx, GstPurchase, yearCode, billNo);
 }
 
 } // namespace trading

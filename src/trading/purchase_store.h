@@ -4,34 +4,38 @@
 #include "core/result.h"
 #include "db/tx.h"
 #include "trading/trading_bill.h"
+#include "trading/purchase_postings.h"
+#include "trading/trading_kind.h"
 
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
 
-// The GST purchase bill's store: a bill saved in one unit of work (its lines in PUR, its
-// sundries in PSUND, its totals in DPUR, its LEDGER rows), its next number, its delete.
-// The totals stored and posted are worked out here from the lines and sundries stored,
-// so the rows, the ledger and the print always agree.
+// The GST trading bills' store, configured by their kind: a bill saved in one unit of
+// work (its lines, sundries and totals in the kind's tables, its LEDGER rows by the
+// kind's number column and type word), its next number, its delete. The totals stored
+// and posted are worked out here from the lines and sundries stored, so the rows, the
+// ledger and the print always agree. The purchase bill's functions are the GST
+// purchase kind's.
 namespace trading {
 
 inline const QString DateNotCorrect = QStringLiteral("DATE FIELD IS NOT CORRECT");
 inline const QString NoBillLine = QStringLiteral("NO BILL LINE TO SAVE");
 inline const QString NoPaymentMode = QStringLiteral("PAYMENT MODE IS NOT SELECTED");
-inline const QString PurchaseNotFound = QStringLiteral("PURCHASE BILL_NO NOT FOUND  ");
-inline const QString PurchaseNotSaved = QStringLiteral("THE PURCHASE BILL WAS NOT SAVED: ");
-inline const QString PurchaseNotDeleted = QStringLiteral("THE PURCHASE BILL WAS NOT DELETED: ");
+inline const QString PurchaseNotFound = GstPurchase.notFound;
+inline const QString PurchaseNotSaved = GstPurchase.notSaved;
+inline const QString PurchaseNotDeleted = GstPurchase.notDeleted;
 // What the bill is called in the messages of the number box.
-inline const QString PurchaseWhat = QStringLiteral("PURCHASE BILL");
+inline const QString PurchaseWhat = GstPurchase.what;
 
-// The bill as the screen hands it to the save.
+// The bill as the screen hands it to the save, of whichever kind.
 struct PurchaseBill
 {
     qint64 proposedNo = 0; // the number box
     QDate date;            // invalid when the date box does not read as a date
     QString time;          // the time of saving, as the lines keep it
     TradingBill bill;      // party, tax class, item and sundry rows
-    QString partyBill;     // PARTY BILL NO
+    QString partyBill;     // PARTY BILL NO, kept by the kinds that keep it
     QString payAccount;    // the payment account
     qint64 payment = 0;    // PAYAMT, whole rupees
 };
@@ -46,18 +50,35 @@ struct SavedPurchase
     int sundries = 0;
 };
 
-// The number a new bill proposes: one more than the highest stored in PUR and DPUR.
-Result<qint64> nextPurchaseNumber(db::Tx& tx, int yearCode);
+// The number a new bill proposes: one more than the highest stored in the kind's line
+// and totals tables.
+Result<qint64> nextTradingNumber(db::Tx& tx, const TradingKind& kind, int yearCode);
 
 // Saves the bill as one step of `tx`: all of its rows or none. A refusal (a message
 // above, the fifth tax rate, a cancelled bill, an unbalanced ledger) writes nothing and
-// is returned as it stands; any other failure is prefixed with PurchaseNotSaved. The
+// is returned as it stands; any other failure is prefixed with the kind's notSaved. The
 // bill is stored under the number it was loaded from, or, new, under its proposed
 // number when free, else the next free one.
-Result<SavedPurchase> savePurchase(db::Tx& tx, int yearCode, const PurchaseBill& bill, billnumber::LoadedFrom loaded);
+Result<SavedPurchase> saveTradingBill(db::Tx& tx, const TradingKind& kind, int yearCode, const PurchaseBill& bill,
+                                      billnumber::LoadedFrom loaded);
 
-// Removes every row of the bill (PUR, PSUND, DPUR, its LEDGER rows) as one step of `tx`.
-// A number without a stored bill is refused with PurchaseNotFound and changes nothing.
+// Removes every row of the bill (lines, sundries, totals, its LEDGER rows) as one step
+// of `tx`. A number without a stored bill is refused with the kind's notFound and
+// changes nothing.
+Status deleteTradingBill(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 billNo);
+
+// The steps the VAT bills' store (vat_store) takes through this one, with rows of its own:
+// the number a save stores under (the loaded one; a new bill its proposed number while
+// free, else the next); the removal of a bill's rows and LEDGER rows before they are
+// written again; the money as posted, its groups read from ACCOUNT at save, the kind's
+// account and a party with dues added on first use.
+Result<qint64> tradingNumberAtSave(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 proposed,
+                                   billnumber::LoadedFrom loaded);
+Status removeTradingRows(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 billNo);
+Result<PurchaseMoney> tradingMoney(db::Tx& tx, const TradingKind& kind, int yearCode, PurchaseMoney money, qint64 dues);
+// The GST purchase bill's.
+Result<qint64> nextPurchaseNumber(db::Tx& tx, int yearCode);
+Result<SavedPurchase> savePurchase(db::Tx& tx, int yearCode, const PurchaseBill& bill, billnumber::LoadedFrom loaded);
 Status deletePurchase(db::Tx& tx, int yearCode, qint64 billNo);
 
 } // namespace trading

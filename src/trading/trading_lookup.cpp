@@ -187,7 +187,9 @@ void fillSundry(SundryRow& target, const SundryMaster& sundry, double TOT)
 {
     target.cell[SundryName] = sundry.SU_NAME;
     if (sundry.SU_EF == QLatin1String("Absolute")) {
+        // A row that held a percentage keeps neither its rate nor its "%".
         target.cell[SundryAt].clear();
+        target.cell[SundryPercent].clear();
         target.cell[SundryAmount] = grouped(sundry.SU_AMT);
     } else {
         target.cell[SundryAt] = numtext::plainNumber(sundry.SU_AMT);
@@ -245,6 +247,17 @@ Result<QList<LastRate>> KOT_STAT(QSqlDatabase db, int yearCode, const QString& t
         out << LastRate{number(r.value(0)), d.isValid() ? numtext::dashText(d) : text(r.value(1)), text(r.value(2))};
     }
     return out;
+}
+
+Party newAccountParty(const QString& name, const QStringList& address, const QString& lst)
+{
+    Party p;
+    p.name = name;
+    p.add1 = address.value(0);
+    p.add2 = address.value(1);
+    p.add3 = address.value(2);
+    p.PartyLst = lst;
+    return p;
 }
 
 } // namespace trading

@@ -26,6 +26,9 @@ Result<PickLists> pickLists(QSqlDatabase db, int yearCode, bool withCodes);
 
 // The party whose account NAME is `name`: name, address and contact values.
 Result<std::optional<Party>> findParty(QSqlDatabase db, int yearCode, const QString& name);
+// A party made by the account master's hand-back: its name, three address lines and
+// LST; no other party's values.
+Party newAccountParty(const QString& name, const QStringList& address, const QString& lst);
 // The admission whose ADNO is `code`: name and two address lines from AGEN, the third
 // from AGENO; no contact values.
 Result<std::optional<Party>> findAdmission(QSqlDatabase db, int yearCode, const QString& code);

@@ -27,7 +27,6 @@
 
 namespace {
 
-const QColor Back(255, 232, 221);
 const QColor ListBack(255, 192, 255);
 
 QRadioButton* option(QGroupBox* frame, const char* name, const QString& caption, double left)
@@ -42,6 +41,7 @@ QRadioButton* option(QGroupBox* frame, const char* name, const QString& caption,
 
 TradingBillForm::TradingBillForm(Config config) : Form(QLatin1String(config.name), Kind::MdiChild), m_config(std::move(config))
 {
+    Q_ASSERT(m_config.kind);
     setWindowTitle(m_config.caption);
     buildHeader();
     buildItemGrid();
@@ -62,7 +62,7 @@ void TradingBillForm::buildHeader()
     txtdt = controls::dateBox(this, "txtdt", {5160, 195, 1575, 405}, f);
     controls::label(this, "Label11", QStringLiteral("Code"), {7080, 240, 800, 300});
     TXTCODE = controls::box(this, "TXTCODE", {7920, 120, 1335, 372}, f);
-    controls::label(this, "Label22", QStringLiteral("PUR. TYPE"), {9960, 160, 1300, 300});
+    controls::label(this, "Label22", m_config.classCaption, {9960, 160, 1300, 300});
     txtclp = controls::box(this, "txtclp", {11280, 120, 1575, 360}, f);
     controls::label(this, "Label4_0", QStringLiteral("NAME"), {1200, 760, 1200, 300});
     txtname = controls::box(this, "txtname", {2520, 720, 6855, 372}, f);
@@ -120,8 +120,13 @@ void TradingBillForm::buildSummary()
 void TradingBillForm::buildFooter()
 {
     const QFont f = controls::sansSerif(9.75, true);
-    controls::label(this, "Label10", QStringLiteral("PARTY BILL NO"), {120, 5320, 1350, 300});
+    QLabel* partyBill = controls::label(this, "Label10", QStringLiteral("PARTY BILL NO"), {120, 5320, 1350, 300});
     TXTCHQDD = controls::box(this, "TXTCHQDD", {1500, 5280, 2175, 375}, f);
+    // A bill that keeps no party bill number shows no box for it.
+    if (!m_config.kind->keepsPartyBill) {
+        partyBill->hide();
+        TXTCHQDD->hide();
+    }
     controls::label(this, "Label18", QStringLiteral("PAYMENT MODE"), {120, 5920, 1350, 300});
     TXTPAYMOD = controls::box(this, "TXTPAYMOD", {1500, 5880, 2175, 372}, f);
     controls::label(this, "Label7", QStringLiteral("PAYMENT "), {120, 6400, 1350, 300});
@@ -235,7 +240,7 @@ void TradingBillForm::BILLGEON()
     MF6->clearRows();
     // No hand-over names a bill here: the number is one above every stored one.
     qint64 next = 1;
-    for (const QString& table : {m_config.linesTable, m_config.totalsTable})
+    for (const QString& table : {m_config.kind->linesTable, m_config.kind->totalsTable})
         if (!table.isEmpty())
             if (const auto n = db::select(db::data(), db::TableRef::year(a.YearCode, table),
                                           {{QStringLiteral("BILL_NO")}, {}, {QStringLiteral("BILL_NO DESC")}, 1});
@@ -255,7 +260,7 @@ void TradingBillForm::Form_Activate()
     setTwipsGeometry(1, 1, 19000, 11000);
     for (QWidget* l : std::initializer_list<QWidget*>{wlist, List1, tlist, SUNDLIST})
         l->hide();
-    setBackColor(Back);
+    setBackColor(m_config.back);
     CALL_RP();
 }
 

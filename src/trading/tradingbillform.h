@@ -2,13 +2,17 @@
 
 #include "common/accounttaker.h"
 #include "common/billload.h"
+#include "common/namedreport.h"
 #include "common/sundrytaker.h"
 #include "platform/forms/form.h"
 #include "trading/gst_totals.h"
 #include "trading/line_popups.h"
+#include "trading/print_rows.h"
 #include "trading/purchase_load.h"
 #include "trading/trading_bill.h"
+#include "trading/trading_kind.h"
 
+#include <QColor>
 #include <QStringList>
 #include <cstdint>
 
@@ -44,7 +48,7 @@ public:
         QString caption;
         // The opened-from-list flag of this bill.
         int16_t AppState::*openFlag;
-        // The year's line table: the bill numbers and the last rates are read there.
+        // The year's line table the last rates are read from.
         QString linesTable;
         // The word the account and sundry masters hand back by.
         QString callerWord;
@@ -52,8 +56,19 @@ public:
         QString zeroRate;
         // The price caption of the price pop-up.
         QString priceCaption;
-        // The year's totals table: its numbers count with the line table's.
-        QString totalsTable = {};
+        // Where the bill is stored and posted, and how its messages name it.
+        const trading::TradingKind* kind = nullptr;
+        // The screen's back colour and the tax class box's caption.
+        QColor back = QColor(255, 232, 221);
+        QString classCaption = QStringLiteral("PUR. TYPE");
+        // The word F3 in the payment account box hands the account master.
+        QString payCallerWord = QStringLiteral("PUURCHASE PAY");
+        // After a save that committed, "PRINT INVOICE": Yes prints the saved bill.
+        bool asksToPrint = false;
+        // The invoice's title on a GST class (empty: the layouts' own) and how the print
+        // rows are laid out.
+        QString invoiceTitle = {};
+        trading::PrintStyle printStyle = {};
     };
 
     explicit TradingBillForm(Config config);
@@ -122,6 +137,9 @@ public:
     QString taxType() const { return m_taxType; }
     const Config& config() const { return m_config; }
 
+    // The invoice the screen last previewed: its layout, rows and captions.
+    const namedreport::Request& printedInvoice() const { return m_printed; }
+
     void takeNewAccount(const QString& name, const QStringList& address) override;
     void addToSundryList(const QString& name) override;
     void DATA_FLEX_SN() override;
@@ -151,6 +169,7 @@ private:
     void classTaken(const QString& name, bool fromList);
     void accountTaken(const QString& name);
     void paymentEnter();
+    void overtypeDigit(const QKeyEvent* e);
     // "SAVE INVOICE": the bill saved with the payment in whole rupees; on success the
     // screen turns to a new bill, on a refusal or failure it keeps the bill.
     void SAVE(qint64 payment);
@@ -216,4 +235,5 @@ private:
     int srow = 0;
     // -1 once the tax class or the party was taken from its list.
     int16_t m_gridReady = 0;
+    namedreport::Request m_printed;
 };

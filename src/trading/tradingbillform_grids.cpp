@@ -331,7 +331,10 @@ void TradingBillForm::buildSundryGrid()
     EntryGrid::Options o = EntryGrid::Options::fixedLines(SundryRows);
     o.typing = EntryGrid::Typing::CharacterOnly;
     o.lineNumberTwips = 600;
-    o.keys.insert(Qt::Key_F2, [this] { TXTCHQDD->setFocus(Qt::OtherFocusReason); });
+    // On to the party's bill number, or the payment account on a bill that keeps none.
+    o.keys.insert(Qt::Key_F2, [this] {
+        (m_config.kind->keepsPartyBill ? TXTCHQDD : TXTPAYMOD)->setFocus(Qt::OtherFocusReason);
+    });
     o.keys.insert(Qt::Key_F3, [this] { newSundry(); });
     o.keys.insert(Qt::Key_F7, [this] {
         TradingBill b = bill();

@@ -41,14 +41,14 @@ bool TradingBillForm::loadNumber(qint64 number)
         TXTKOT->setText(m_doc.boxText());
         return false;
     }
-    const auto stored = loadPurchase(db::data(), app().YearCode, number);
+    const auto stored = loadTradingBill(db::data(), *m_config.kind, app().YearCode, number);
     if (!stored) {
         MessageBox::show(stored.error(), MessageBox::OkOnly, MessageBox::Exclamation);
         TXTKOT->setText(m_doc.boxText());
         return false;
     }
     if (!stored->found && !stored->hasTotals) {
-        MessageBox::show(PurchaseNotFound);
+        MessageBox::show(m_config.kind->notFound);
         TXTKOT->setText(m_doc.boxText());
         return false;
     }
@@ -105,21 +105,21 @@ void TradingBillForm::deleteBill()
     }
     const qint64 number = m_doc.actsOn();
     if (number <= 0) {
-        MessageBox::show(billload::nothingLoadedMessage(PurchaseWhat));
+        MessageBox::show(billload::nothingLoadedMessage(m_config.kind->what));
         return;
     }
-    if (MessageBox::show(QStringLiteral("ARE YOU SURE TO DELETE PURCHASE INVOICE"), MessageBox::YesNo,
-                         MessageBox::Question) != MessageBox::Yes)
+    const TradingKind& kind = *m_config.kind;
+    if (MessageBox::show(kind.deleteQuestion, MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes)
         return;
     db::Tx tx(db::data());
-    Status done = tx.ok() ? deletePurchase(tx, app().YearCode, number) : tx.status();
+    Status done = tx.ok() ? deleteTradingBill(tx, kind, app().YearCode, number) : tx.status();
     if (done)
-        done = tx.commit().prefixed(PurchaseNotDeleted);
+        done = tx.commit().prefixed(kind.notDeleted);
     if (!done) {
         MessageBox::show(done.error(), MessageBox::OkOnly, MessageBox::Exclamation);
         return;
     }
-    MessageBox::show(QStringLiteral("PURCHASE INVOICE HASBEEN DELETED SUCCESSFULLY"));
+    MessageBox::show(kind.deletedMessage);
     BILLGEON();
     txtdt->setFocus(Qt::TabFocusReason);
 }

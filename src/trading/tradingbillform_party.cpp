@@ -134,13 +134,7 @@ void TradingBillForm::codeEnter()
 
 void TradingBillForm::takeNewAccount(const QString& name, const QStringList& address)
 {
-    trading::Party p;
-    p.name = name;
-    p.add1 = address.value(0);
-    p.add2 = address.value(1);
-    p.add3 = address.value(2);
-    p.PartyLst = app().PartyGstin;
-    setParty(p);
+    setParty(trading::newAccountParty(name, address, app().PartyGstin));
     wlist->addItem(name);
     wlist->hide();
     TXTAD1->setFocus(Qt::OtherFocusReason);
@@ -186,7 +180,7 @@ void TradingBillForm::wireClassAndPayment()
     events::focusColours(TXTPAYMOD);
     const auto payKeys = [this](QKeyEvent* e) {
         if (e->key() == Qt::Key_F3) {
-            app().CallerTag = QStringLiteral("PUURCHASE PAY");
+            app().CallerTag = m_config.payCallerWord;
             forms().show(QStringLiteral("FRMACN"));
             return true;
         }
@@ -199,6 +193,24 @@ void TradingBillForm::wireClassAndPayment()
     };
     events::onKeyPress(TXTPAYMOD, payKeys);
     events::onKeyPress(tlist, payKeys);
+    events::onKeyPress(TXTPAYMENT, [this](QKeyEvent* e) {
+        overtypeDigit(e);
+        return false;
+    });
+}
+
+// Once the price pop-up has been used, a digit typed in the payment box replaces the
+// character after the caret; a selection, the end of the text and other keys type as
+// usual.
+void TradingBillForm::overtypeDigit(const QKeyEvent* e)
+{
+    const QString c = e->text();
+    if (app().DisShown != -1 || c.size() != 1 || !c.front().isDigit() || TXTPAYMENT->hasSelectedText())
+        return;
+    const int at = TXTPAYMENT->cursorPosition();
+    const QString text = TXTPAYMENT->text();
+    if (at < text.size() && text[at] != QLatin1Char('\r'))
+        TXTPAYMENT->setSelection(at, 1);
 }
 
 // The class chosen from the list, else the typed class; neither found keeps the focus.

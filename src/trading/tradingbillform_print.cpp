@@ -48,6 +48,7 @@ void TradingBillForm::PRT1()
     InvoiceInput in;
     in.layout = invoiceLayout(m_taxType, s.RPT_NO);
     in.billNo = TXTKOT->text();
+    in.withPartyBill = m_config.kind->keepsPartyBill;
     in.partyBill = TXTCHQDD->text();
     in.taxType = m_taxType;
     in.payMode = TXTPAYMOD->text();
@@ -59,16 +60,19 @@ void TradingBillForm::PRT1()
     in.itemsTotalText = LBLSBTOT->text();
     in.hasSundry = std::any_of(b.sundries.begin(), b.sundries.end(), [](const SundryRow& r) { return r.named(); });
     in.summary = summaryLines(b.sundries, NETTOT(), TXTPAYMENT->text(), TXTDUES->text(), s.D_RPT_DUE_PT > 0);
+    in.gstTitle = m_config.invoiceTitle;
     in.words = billWords(db::data(), NETTOT());
-    in.body = PRINTDATA(printedLines(b), {s.DBDL, s.DTCU, s.DLIPID});
+    in.body = PRINTDATA(printedLines(b), {s.DBDL, s.DTCU, s.DLIPID}, m_config.printStyle);
     in.dbDl = s.DBDL;
     in.dftm = s.DFTM;
     in.dHECA = s.DHECA;
     in.logo = s.D_LOGO_P;
-    const InvoiceRun run = fillInvoice(in);
+    // In point-of-sale mode the bill prints as a receipt of its filled lines.
+    const InvoiceRun run = a.PosMode == QLatin1String("POS") ? posReceipt(in, printedLines(b)) : fillInvoice(in);
     namedreport::Request request{run.layout, run.rows, run.captions, s.DFTM, {}, run.tops};
     if (run.logo)
         request.pictures << namedreport::Picture{QStringLiteral("image1"), {0, 0, 1200, 900}, s.CP_LOGO_FL_NAME};
+    m_printed = request;
     if (const Status shown = namedreport::showPreview(request, s, this); !shown)
         MessageBox::show(shown.error(), MessageBox::OkOnly, MessageBox::Exclamation);
 }

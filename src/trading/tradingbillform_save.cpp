@@ -31,11 +31,12 @@ void TradingBillForm::SAVE(qint64 payment)
     b.payment = payment;
 
     db::Tx tx(db::data());
-    Result<trading::SavedPurchase> saved = tx.ok() ? trading::savePurchase(tx, a.YearCode, b, m_doc.savesOver())
+    const trading::TradingKind& kind = *m_config.kind;
+    Result<trading::SavedPurchase> saved = tx.ok() ? trading::saveTradingBill(tx, kind, a.YearCode, b, m_doc.savesOver())
                                                    : Result<trading::SavedPurchase>(tx.status());
     if (saved)
         if (Status c = tx.commit(); !c)
-            saved = Result<trading::SavedPurchase>::failure(trading::PurchaseNotSaved + c.error());
+            saved = Result<trading::SavedPurchase>::failure(kind.notSaved + c.error());
     if (!saved) {
         // The bill stays on the screen to be put right or saved again.
         MessageBox::show(saved.error(), MessageBox::OkOnly, MessageBox::Exclamation);
@@ -44,6 +45,12 @@ void TradingBillForm::SAVE(qint64 payment)
         else
             TXTPAYMENT->setFocus(Qt::TabFocusReason);
         return;
+    }
+    // The bill is still on the screen: printed under the number it was saved by.
+    if (m_config.asksToPrint &&
+        MessageBox::show(QStringLiteral("PRINT INVOICE"), MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes) {
+        TXTKOT->setText(QString::number(saved->billNo));
+        PRT1();
     }
     BILLGEON();
     a.*m_config.openFlag = 0;

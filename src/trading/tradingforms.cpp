@@ -4,6 +4,7 @@
 #include "trading/frmcnv.h"
 #include "trading/frmdis.h"
 #include "trading/frmprrad.h"
+#include "trading/frmprr2.h"
 #include "trading/frmpur2.h"
 #include "trading/frmslr15.h"
 #include "trading/frm_graph.h"
@@ -11,6 +12,7 @@
 #include "trading/frmrpd.h"
 #include "trading/frmstock.h"
 #include "trading/frmstled.h"
+#include "trading/vatbillform.h"
 
 void registerTradingForms()
 {
@@ -27,4 +29,8 @@ void registerTradingForms()
     registerForm<FRMSTOCK>();
     registerForm<FRMSTOCKV>();
     registerForm<FRMSTLED>();
+    registerForm<FRMPURN>();
+    registerForm<FRMSRRN>();
+    registerForm<FRMPRRN>();
+    registerForm<FRMPRR2>();
 }

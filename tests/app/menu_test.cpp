@@ -43,7 +43,8 @@ const QStringList kMenuTargets = {
     "FRMCLA", "FRMFNA", "FRMFC", "FRMEXA", "frmuna", "FRMCC", "FRMSC", "FRMNM", "FRMPDLIST",
     "FRMSUBA", "FRMDRE", "FRM_CONFO", "FRMPRINTER", "FRMRESULT", "FRMLIST", "FRMNKOTO",
     "FRMNKOTOE", "FRMNKOTE", "FRMSRR2", "FRMPRR2", "FRMPUR2", "FRMPAY", "FRMNKOTR", "FRMJVNAD", "FRMCNAD",
-    "FRMDT", "frmreg", "FRMRPL", "FRMADM", "FRMPRRAD", "r", "ssheet", "frmempmu", "Form3"};
+    "FRMDT", "frmreg", "FRMRPL", "FRMADM", "FRMPRRAD", "r", "ssheet", "frmempmu", "Form3",
+    "FRMPURN", "FRMSRRN", "FRMPRRN"};
 
 } // namespace
 
@@ -88,6 +89,10 @@ TEST(MainMenu, TreeHasTheCaptionsAndFlagsUsersSee)
     // The older return entries have no other way in: their menus show.
     for (const char* name : {"slr", "PR", "SRRAD", "PRRAD"})
         EXPECT_TRUE(item(mm, name)->isVisible()) << name;
+    // The VAT bills have no other way in: their menu shows.
+    for (const char* name : {"VATB", "VATPUR", "VATSRR", "VATPRR"})
+        EXPECT_TRUE(item(mm, name)->isVisible()) << name;
+    EXPECT_EQ(item(mm, "VATB")->text(), "VAT BILL");
     // The other-charges cancellation has no other way in: its menu item shows.
     EXPECT_TRUE(item(mm, "BLLIST")->isVisible());
     // The patient list has no other way in: its menu item shows.
@@ -193,6 +198,9 @@ TEST(MainMenu, EachItemSetsItsHandOverValuesAndShowsItsForm)
         {"SRLIST", "FRMLIST", {.CallerTag = "FRMSRLIST"}},
         {"PRADD", "FRMPRR2", {.OpenBillNo = 0, .PrrOpen = 0, .CallerTag = "FRMPRR2"}},
         {"PRRAD", "FRMPRRAD", {}},
+        {"VATPUR", "FRMPURN", {}},
+        {"VATSRR", "FRMSRRN", {}},
+        {"VATPRR", "FRMPRRN", {}},
         {"SRRAD", "r", {}},
         {"PURADD", "FRMPUR2", {.OpenBillNo = 0, .PurOpen = 0}},
         {"PRLIST", "FRMLIST", {.CallerTag = "FRMPRLIST"}},

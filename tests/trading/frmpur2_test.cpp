@@ -17,6 +17,7 @@
 #include "trading/frmpur2.h"
 #include "trading/purchase_store.h"
 #include "trading/tradingforms.h"
+#include "tradingscreen.h"
 #include "workingyear.h"
 
 #include "common/entrygrid.h"
@@ -35,24 +36,15 @@
 namespace {
 
 using namespace trading;
+using tradingscreen::load;
+using tradingscreen::typeInto;
 
 class PurchaseBill : public ::testing::Test
 {
 protected:
     PurchaseBill()
     {
-        QSqlDatabase d = env.db();
-        QString error;
-        if (!schema::createYear(d, 4, &error))
-            ADD_FAILURE() << error.toStdString();
-        setWorkingYear();
-        registerTradingForms();
-        registerMastersForms();
-        for (const char* c : {"A-EXEMPT", "CGST PURCHASE", "IGST PURCHASE"})
-            env.exec("INSERT INTO \"4CCAT\"(CC_NAME) VALUES(?)", {c});
-        env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP, ADD1, ADD2, ADD3, MOBILE, LST) "
-                 "VALUES('ACME TRADERS', 'Sundry Creditors', 'MAIN ROAD', 'TOWN', 'STATE', '98', 'GSTIN-ACME')");
-        env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP) VALUES('CASH', 'Cash in Hands')");
+        tradingscreen::seedYear(env);
         env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, SDISP, DUN, DAUN, TAX, DCGSTP, DSGSTP, DHSN, D_PD_TY, OP_BAL) "
                  "VALUES('P1', 'PEN', 100, 0, 'PCS', 'PCS', 18, 9, 9, '9608', 'Y', 7)");
         env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, SDISP, DUN, DAUN, DCNVF, DCNV_TY, TAX, DCGSTP, DSGSTP) "
@@ -64,12 +56,6 @@ protected:
         auto* f = showActive<FRMPUR2>();
         f->txtdt->setFocus(Qt::OtherFocusReason);
         return f;
-    }
-    // The window that came up takes the keys, as the window system makes it active.
-    static bool typeInto(Form* form, const QString& keys)
-    {
-        activate(form);
-        return typeIntoFocus(keys);
     }
     static QStringList row(const FRMPUR2* f, int r)
     {
@@ -111,18 +97,9 @@ protected:
         r.cell[Igst] = QString::number(2 * cgst);
         r.cell[Cgst] = r.cell[Sgst] = r.line.CGST_RATE = r.line.SGST_RATE = QString::number(cgst);
     }
-    // Up in the date box opens the number box; the number and Enter load.
-    static void load(FRMPUR2* f, const char* number)
-    {
-        f->txtdt->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(f->txtdt, Qt::Key_Up);
-        ASSERT_TRUE(f->TXTKOT->hasFocus());
-        f->TXTKOT->selectAll();
-        ASSERT_TRUE(typeIntoFocus(QString::fromLatin1(number) + "\n"));
-    }
     QList<QStringList> rows(const char* table, const QStringList& columns) const
     {
-        return tableRows(env.db(), QStringLiteral("\"4%1\"").arg(QLatin1String(table)), columns);
+        return tradingscreen::rows(env, table, columns);
     }
     int billRows() const
     {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace trading;
@@ -62,6 +64,39 @@ TEST(TradingPrint, NamesAndSerialsAreCutByTheWidthAndABlankLineEndsNothing)
     EXPECT_EQ(p.rows[0].ITEM, QString(25, QLatin1Char('A')));
     EXPECT_EQ(p.rows[1].ITEM, QStringLiteral("Sl. No.") + lines[0].P_SL_NO);
     EXPECT_EQ(p.PrintLineCount, 3);
+}
+
+// The switches of the return's layout, case by case: a blank row before a name cut into
+// pieces (none before a name that fits), and ruled rows without the code column.
+TEST(TradingPrint, TheReturnsStyleAddsABlankBeforeALongNameAndRulesNoCode)
+{
+    std::vector<WorkLine> lines{printed(1, QString(11, QLatin1Char('A')), "10"), printed(2, QStringLiteral("SHORT"), "5"),
+                                printed(3, QStringLiteral("NEXT"), "7")};
+    const struct
+    {
+        const char* name;
+        PrintStyle style;
+        QStringList items;
+        QString code; // the ruled rows' item code
+    } cases[] = {
+        {"the purchase's", {}, {"AAAAAAAAAA", "A", "SHORT", "", "", "", "", "", "NEXT"}, QString(17, QLatin1Char('-'))},
+        // The blank row fills the page one line sooner.
+        {"the return's", {true, false}, {"", "AAAAAAAAAA", "A", "", "", "", "", "", "SHORT", "NEXT"}, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Three rows fill the page, so a break comes before the third line.
+        const PrintLines p = PRINTDATA(lines, {2, 0, 10}, c.style);
+        QStringList items;
+        for (const PrintRow& r : p.rows)
+            items << (r.ITEM.startsWith(QLatin1Char('-')) ? QString() : r.ITEM);
+        EXPECT_EQ(items, c.items);
+        const auto ruled = std::find_if(p.rows.begin(), p.rows.end(), [](const PrintRow& r) { return r.ITEM.startsWith('-'); });
+        ASSERT_NE(ruled, p.rows.end());
+        EXPECT_EQ(ruled->ICODE, c.code);
+        // The item row keeps its number after the blank row.
+        EXPECT_EQ(p.rows[c.items.indexOf("AAAAAAAAAA")].SL, 1);
+    }
 }
 
 } // namespace

@@ -1,11 +1,14 @@
-// The GST purchase bill's store: the four tables' rows land whole in one unit of work,
-// the ledger balances for every payment (ROUND OFF takes the paise), a re-save
-// replaces the bill, a refusal or a failing statement leaves nothing behind, a new
-// bill never takes a stored number, and DELETE removes every row of the bill.
+// The GST trading store: the four tables' rows land whole in one unit of work, the
+// ledger balances for every payment (ROUND OFF takes the paise), a re-save replaces the
+// bill, a refusal or a failing statement leaves nothing behind, a new bill never takes
+// a stored number, and DELETE removes every row of the bill. Configured as the purchase
+// return, the same bill lands in PRR, PRSUND, DPRR with every posting on the other
+// side, and a purchase bill and a purchase return of one number keep to their own rows.
 #include "db/schema.h"
 #include "db/tx.h"
 #include "testenv.h"
 #include "trading/gst_totals.h"
+#include "trading/purchase_load.h"
 #include "trading/purchase_postings.h"
 #include "trading/purchase_store.h"
 
@@ -19,8 +22,8 @@ constexpr int Year = 4;
 
 QString yt(const char* base) { return schema::quoted(schema::yearName(Year, QLatin1String(base))); }
 
-const QStringList LedgerColumns{"BILL_NO", "PBILL_NO", "VOUCHER", "LRDATE", "NAME",    "DEBIT",
-                                "CREDIT",  "m_group",  "etype",   "ac_name1", "DESCRIPTION"};
+const QStringList LedgerColumns{"BILL_NO", "PBILL_NO", "PRBILL_NO", "VOUCHER", "LRDATE",   "NAME",
+                                "DEBIT",   "CREDIT",   "m_group",   "etype",   "ac_name1", "DESCRIPTION"};
 
 // One line of the item grid as the item fill and the totals leave it.
 void setLine(ItemRow& r, const char* item, const char* qty, const char* rate, const char* amount, double cgst)
@@ -89,6 +92,34 @@ protected:
         }
         return saved;
     }
+    Result<SavedPurchase> save(const TradingKind& kind, const trading::PurchaseBill& b, billnumber::LoadedFrom loaded = {})
+    {
+        db::Tx tx(env.db());
+        auto saved = saveTradingBill(tx, kind, Year, b, loaded);
+        if (saved) {
+            EXPECT_TRUE(tx.commit().ok());
+        }
+        return saved;
+    }
+    Status remove(const TradingKind& kind, qint64 billNo)
+    {
+        db::Tx tx(env.db());
+        Status s = deleteTradingBill(tx, kind, Year, billNo);
+        if (s) {
+            EXPECT_TRUE(tx.commit().ok());
+        }
+        return s;
+    }
+    // Every row of a kind's bills: lines, sundries, totals and their LEDGER rows.
+    QList<QStringList> rowsOf(const TradingKind& kind) const
+    {
+        QList<QStringList> rows;
+        for (const QString& t : {kind.linesTable, kind.sundryTable, kind.totalsTable})
+            rows << tableRows(env.db(), schema::quoted(schema::yearName(Year, t)), {"BILL_NO", "BILL_DT", "WT_NAME"});
+        rows << tableRows(env.db(), yt("LEDGER"), LedgerColumns,
+                          QStringLiteral("WHERE etype = '%1'").arg(kind.typeWord));
+        return rows;
+    }
     int count(const char* base, const QString& where = {}) const
     {
         return env.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 %2").arg(yt(base), where)).toInt();
@@ -132,12 +163,13 @@ TEST_F(PurchaseStore, ABillLandsWholeInTheFourTablesAndBalances)
                                    "54.56"}}));
     EXPECT_EQ(ledger(),
               (QList<QStringList>{
-                  {"0", "1", "1", "2025-05-06", "Purchase Account", "1794.56", "0", "Purchase", "PURCHASE",
+                  {"0", "1", "0", "1", "2025-05-06", "Purchase Account", "1794.56", "0", "Purchase", "PURCHASE",
                    "O'HARA TRADERS", " "},
-                  {"0", "1", "1", "2025-05-06", "CASH", "0", "1000", "Cash in Hands", "PURCHASE", "O'HARA TRADERS", " "},
-                  {"0", "1", "1", "2025-05-06", "O'HARA TRADERS", "0", "795", "Sundry Creditors", "PURCHASE",
+                  {"0", "1", "0", "1", "2025-05-06", "CASH", "0", "1000", "Cash in Hands", "PURCHASE", "O'HARA TRADERS",
+                   " "},
+                  {"0", "1", "0", "1", "2025-05-06", "O'HARA TRADERS", "0", "795", "Sundry Creditors", "PURCHASE",
                    "Purchase Account", " "},
-                  {"0", "1", "1", "2025-05-06", "ROUND OFF", "0.44", "0", "Expence (Indirect)", "PURCHASE",
+                  {"0", "1", "0", "1", "2025-05-06", "ROUND OFF", "0.44", "0", "Expence (Indirect)", "PURCHASE",
                    "O'HARA TRADERS", " "}}));
     // The purchase account and the party came into ACCOUNT on first use.
     EXPECT_EQ(tableRows(env.db(), yt("ACCOUNT"), {"NAME", "AC_GROUP"}, "WHERE NAME <> 'CASH'"),
@@ -318,6 +350,136 @@ TEST_F(PurchaseStore, DeleteRemovesTheBillAndOnlyIt)
     EXPECT_EQ(none.error(), PurchaseNotFound);
     tx.rollback();
     EXPECT_EQ(billRows(), before);
+}
+
+// The purchase return of the same bill: its rows in PRR, PRSUND and DPRR (no party
+// bill number), Purchase Return Cr the net, CASH Dr the payment, the party Dr the dues,
+// ROUND OFF Cr the paise the whole rupees added.
+TEST_F(PurchaseStore, AReturnLandsWholeInItsOwnTablesWithEveryPostingTurnedOver)
+{
+    const auto saved = save(GstPurchaseReturn, twoLineBill());
+    ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
+    EXPECT_EQ(saved->billNo, 1);
+    EXPECT_EQ(saved->dues, 795);
+
+    EXPECT_EQ(tableRows(env.db(), yt("PRR"),
+                        {"BILL_NO", "BILL_DT", "TIME", "WT_NAME", "SL", "ITEM", "QTY", "RATE", "AMOUNT", "TAX",
+                         "DFNAME", "DAD1", "DCLASS", "BL_REM", "LST", "DREM", "DIT_SL", "D_CGST_AMT", "D_HSN_CODE"}),
+              (QList<QStringList>{{"1", "2025-05-06", "10:15:00", "O'HARA TRADERS", "1", "PEN", "10", "100", "1000",
+                                   "18", "MAIN ROAD", " ", "CGST/SGST", " ", "19AAA", " ", " ", "90", "4820"},
+                                  {"1", "2025-05-06", "10:15:00", "O'HARA TRADERS", "2", "PAD", "5", "100", "500", "12",
+                                   "MAIN ROAD", " ", "CGST/SGST", " ", "19AAA", " ", " ", "30", "4820"}}));
+    EXPECT_EQ(tableRows(env.db(), yt("PRSUND"), {"BILL_NO", "SL", "DES1", "DES4", "DES5", "DES6"}),
+              (QList<QStringList>{{"1", "1", "FREIGHT", "54.56", "Additive", "Absolute"}}));
+    EXPECT_EQ(tableRows(env.db(), yt("DPRR"),
+                        {"BILL_NO", "BILL_DT", "WT_NAME", "GROSS", "NET_AMOUNT", "PAY_MODE", "PAYMENT", "DUES",
+                         "BL_REM", "DTX1_ON", "DTX1_PER", "DTX1_AMT", "DTX1_AMT2", "DCLASS", "LST", "SUN_TOT"}),
+              (QList<QStringList>{{"1", "2025-05-06", "O'HARA TRADERS", "1500", "1794.56", "CASH", "1000", "795", " ",
+                                   "1000", "9", "90", "90", "CGST/SGST", "19AAA", "54.56"}}));
+    EXPECT_EQ(ledger(),
+              (QList<QStringList>{
+                  {"0", "0", "1", "1", "2025-05-06", "Purchase Return", "0", "1794.56", "Purchase", "PUR. RET.",
+                   "O'HARA TRADERS", " "},
+                  {"0", "0", "1", "1", "2025-05-06", "CASH", "1000", "0", "Cash in Hands", "PUR. RET.", "O'HARA TRADERS",
+                   " "},
+                  {"0", "0", "1", "1", "2025-05-06", "O'HARA TRADERS", "795", "0", "Sundry Creditors", "PUR. RET.",
+                   "Purchase Return", " "},
+                  {"0", "0", "1", "1", "2025-05-06", "ROUND OFF", "0", "0.44", "Expence (Indirect)", "PUR. RET.",
+                   "O'HARA TRADERS", " "}}));
+    EXPECT_EQ(tableRows(env.db(), yt("ACCOUNT"), {"NAME", "AC_GROUP"}, "WHERE NAME = 'Purchase Return'"),
+              (QList<QStringList>{{"Purchase Return", "Purchase"}}));
+
+    // Read back and saved again under its number, it gives the same rows.
+    const auto before = rowsOf(GstPurchaseReturn);
+    const auto stored = loadTradingBill(env.db(), GstPurchaseReturn, Year, 1);
+    ASSERT_TRUE(stored.ok() && stored->found && stored->hasTotals);
+    EXPECT_EQ(stored->bill.party, twoLineBill().bill.party);
+    EXPECT_EQ(stored->partyBill, QString());
+    EXPECT_EQ(stored->payment, 1000);
+    trading::PurchaseBill again{0, stored->date, QStringLiteral("10:15:00"), stored->bill, {}, stored->payAccount,
+                                stored->payment};
+    ASSERT_TRUE(save(GstPurchaseReturn, again, billnumber::LoadedFrom(1)).ok());
+    EXPECT_EQ(rowsOf(GstPurchaseReturn), before);
+}
+
+// The purchase return's postings as a table: the purchase's rows turned over.
+TEST(PurchaseReturnPostings, EveryPaymentBalancesOnTheOtherSide)
+{
+    const QString P = GstPurchaseReturn.account, R = QStringLiteral("ROUND OFF"), C = QStringLiteral("CASH"),
+                  S = QStringLiteral("SUPPLIER");
+    const struct
+    {
+        const char* name;
+        double net;
+        qint64 payment;
+        QList<std::tuple<QString, double, double>> rows; // account, debit, credit
+    } cases[] = {
+        {"no payment", 1234.50, 0, {{P, 0, 1234.50}, {S, 1234, 0}, {R, 0.50, 0}}},
+        {"1,000 on 1,234.56", 1234.56, 1000, {{P, 0, 1234.56}, {C, 1000, 0}, {S, 235, 0}, {R, 0, 0.44}}},
+        {"above the net", 1000, 1200, {{P, 0, 1000}, {C, 1200, 0}, {S, 0, 200}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PurchaseMoney m{QDate(2025, 5, 6), 9, S, CreditorsGroup, c.net, c.payment, C, QStringLiteral("Cash in Hands")};
+        const auto rows = tradingPostings(GstPurchaseReturn, m);
+        ASSERT_EQ(rows.size(), c.rows.size());
+        double debits = 0, credits = 0;
+        for (int i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i].account, std::get<0>(c.rows[i]));
+            EXPECT_NEAR(rows[i].debit, std::get<1>(c.rows[i]), 1e-9);
+            EXPECT_NEAR(rows[i].credit, std::get<2>(c.rows[i]), 1e-9);
+            EXPECT_EQ(rows[i].numberColumn, QStringLiteral("PRBILL_NO"));
+            EXPECT_EQ(rows[i].typeWord, QStringLiteral("PUR. RET."));
+            debits += rows[i].debit;
+            credits += rows[i].credit;
+        }
+        EXPECT_NEAR(debits, credits, 1e-9);
+    }
+}
+
+TEST_F(PurchaseStore, APurchaseAndAReturnOfOneNumberKeepToTheirOwnRows)
+{
+    trading::PurchaseBill bill = twoLineBill();
+    ASSERT_TRUE(save(GstPurchase, bill).ok());
+    ASSERT_TRUE(save(GstPurchaseReturn, bill).ok());
+    const auto returnRows = rowsOf(GstPurchaseReturn);
+    ASSERT_EQ(returnRows.size(), 8);
+
+    // Saving the one again, then deleting it, leaves the other's rows as they were.
+    bill.payment = 0;
+    ASSERT_TRUE(save(GstPurchase, bill, billnumber::LoadedFrom(1)).ok());
+    const auto purchaseRows = rowsOf(GstPurchase);
+    EXPECT_EQ(rowsOf(GstPurchaseReturn), returnRows);
+    ASSERT_TRUE(remove(GstPurchaseReturn, 1).ok());
+    EXPECT_TRUE(rowsOf(GstPurchaseReturn).isEmpty());
+    EXPECT_EQ(rowsOf(GstPurchase), purchaseRows);
+    ASSERT_TRUE(save(GstPurchaseReturn, twoLineBill()).ok());
+    ASSERT_TRUE(remove(GstPurchase, 1).ok());
+    EXPECT_EQ(rowsOf(GstPurchaseReturn), returnRows);
+
+    // Each kind numbers from its own tables and names itself in its refusals.
+    db::Tx tx(env.db());
+    EXPECT_EQ(nextTradingNumber(tx, GstPurchaseReturn, Year).valueOr(0), 2);
+    EXPECT_EQ(nextTradingNumber(tx, GstPurchase, Year).valueOr(0), 1);
+    tx.rollback();
+    EXPECT_EQ(remove(GstPurchaseReturn, 5).error(), QStringLiteral("PURCHASE RETURN BILL_NO NOT FOUND  "));
+    env.exec(QStringLiteral("UPDATE %1 SET BL_REM = 'CANCEL'").arg(yt("PRR")));
+    EXPECT_EQ(save(GstPurchaseReturn, twoLineBill(), billnumber::LoadedFrom(1)).error(),
+              QStringLiteral("PURCHASE RETURN NO. 1 IS CANCELLED: IT CANNOT BE SAVED AGAIN"));
+}
+
+TEST_F(PurchaseStore, AStatementFailingMidSaveKeepsTheOldReturn)
+{
+    ASSERT_TRUE(save(GstPurchaseReturn, twoLineBill()).ok());
+    const auto before = rowsOf(GstPurchaseReturn);
+    env.exec(QStringLiteral("CREATE TRIGGER nototals BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END")
+                 .arg(yt("DPRR")));
+    trading::PurchaseBill again = twoLineBill();
+    again.payment = 0;
+    const auto saved = save(GstPurchaseReturn, again, billnumber::LoadedFrom(1));
+    ASSERT_FALSE(saved.ok());
+    EXPECT_TRUE(saved.error().startsWith(QStringLiteral("THE PURCHASE RETURN WAS NOT SAVED: "))) << saved.error().toStdString();
+    EXPECT_EQ(rowsOf(GstPurchaseReturn), before);
 }
 
 } // namespace purchase_store_test

@@ -76,7 +76,8 @@ TEST_F(TradingLookup, ASundryKeepsItsTypeAndEffect)
     EXPECT_EQ(row.cell, (std::array<QString, SundryColumns>{"", "FREIGHT", "5", "%", "500.00"}));
     EXPECT_EQ(row.SUN_TYPE, QStringLiteral("Additive"));
     fillSundry(row, *findSundry(env.db(), Year, "REBATE").valueOr({}), 10000);
-    EXPECT_EQ(row.cell, (std::array<QString, SundryColumns>{"", "REBATE", "", "%", "100.00"}));
+    // Taken into the former percentage row, an absolute sundry leaves neither rate nor "%".
+    EXPECT_EQ(row.cell, (std::array<QString, SundryColumns>{"", "REBATE", "", "", "100.00"}));
     EXPECT_EQ(row.SUN_EF, QStringLiteral("Absolute"));
 }
 

@@ -1,0 +1,107 @@
+#include "trading/vat_print.h"
+
+#include "common/billfoot.h"
+#include "core/numtext.h"
+
+namespace trading {
+
+namespace {
+
+const QStringList Fields{"SL", "ICODE", "ITEM", "QTY", "RATE", "AMOUNT"};
+
+// The text a quantity, rate or amount cell prints: the cell as shown when it reads
+// above 0, else 0, as the save stores it.
+QString printed(const QStringList& row, int column)
+{
+    const QString cell = vatCell(row, column);
+    return numtext::val(cell) > 0 ? cell : QStringLiteral("0");
+}
+
+// A caption and its value, both blank when the value is.
+void pair(report::Captions& c, const char* caption, const char* value, const QString& label, const QString& text)
+{
+    c.insert(QLatin1String(caption), text.isEmpty() ? QString() : label);
+    c.insert(QLatin1String(value), text);
+}
+
+} // namespace
+
+RecordSet vatInvoiceLines(const VatBill& bill)
+{
+    QList<RecordSet::Field> fields;
+    for (const QString& f : Fields)
+        fields << RecordSet::Field{f, {}};
+    RecordSet rs(fields);
+    for (int i = 0; i < bill.rows.size(); ++i) {
+        const QStringList& row = bill.rows[i];
+        if (!vatStored(row))
+            continue;
+        const QString item = vatCell(row, VDesc).isEmpty() ? QStringLiteral(" ") : vatCell(row, VDesc);
+        rs.addRow({QString::number(i + 1), QString(), item, printed(row, VQty), printed(row, VRate),
+                   printed(row, VAmount)});
+        const QString serial = vatCell(row, VSerial).trimmed();
+        if (!serial.isEmpty()) {
+            rs.addRow({QString(), QString(), QStringLiteral("SL. NO. ") + vatCell(row, VSerial)});
+            if (vatCell(row, VSerial).size() > 50)
+                rs.addRow({});
+        }
+    }
+    while (rs.rowCount() < VatInvoiceLines)
+        rs.addRow({});
+    return rs;
+}
+
+QString vatWordsLine(const QString& words) { return QStringLiteral("Rupees ") + words.trimmed() + QStringLiteral(" only."); }
+
+report::Captions vatInvoiceCaptions(const VatInvoice& in)
+{
+    const VatBill& b = in.bill;
+    const FirmTexts& f = in.firm;
+    const VatFooter t = vatSUNCAL(b.rows, b.entry);
+    report::Captions c;
+    c.insert("LBLBLHD", in.kind ? in.kind->printTitle : QString());
+    c.insert("LBLCHD1", f.CompName);
+    const QString* adds[] = {&f.CompAdd2, &f.CompAdd3, &f.CompAdd4, &f.CompAdd5, &f.CompAdd6, &f.CompAdd7};
+    for (int i = 0; i < 6; ++i)
+        c.insert(QStringLiteral("LBLCHD%1").arg(i + 2), *adds[i]);
+    c.insert("LBLPHD1", b.party.name);
+    c.insert("LBLPHD2", b.party.add1);
+    c.insert("LBLPHD3", b.party.add2);
+    c.insert("LBLPHD4", b.party.PartyMobile);
+    c.insert("LBLPHD5", b.party.PartyTin.isEmpty() ? QString() : QStringLiteral("TIN: ") + b.party.PartyTin);
+    c.insert("LBLBHD1", in.details.BillChallanNo);
+    c.insert("LBLBHD2", in.details.BillChallanDt);
+    c.insert("LBLBHD3", in.details.BillSalesPer);
+    c.insert("LBLBHD4", b.payAccount);
+    c.insert("LBLBHD5", in.details.BillChqDueDt);
+    c.insert("LBLkot", QString::number(in.billNo));
+    c.insert("LBLDt", numtext::boxText(b.date));
+    // The firm's footer pairs as the full GST invoice prints them.
+    pair(c, "LBLTINC", "LBLTIN", f.TaxIdLabel, f.CompAdd10);
+    pair(c, "LBLCSTC", "LBLCST", f.BankLabel, f.CompAdd9);
+    pair(c, "LBLPANC", "LBLPAN", f.PanLabel, f.CompAdd7);
+    c.insert("LBLSVC", f.DeclLabel);
+    c.insert("LBLSVN", QString());
+    const QString* clauses[] = {&f.BillClause1, &f.BillClause2, &f.BillClause3, &f.BillClause4};
+    for (int i = 0; i < 4; ++i)
+        c.insert(QStringLiteral("LBLTM%1").arg(i + 1), *clauses[i]);
+    c.insert("LBLTOt", numtext::plainNumber(t.totals.TOT));
+    c.insert("LBLdisp", QStringLiteral("Disc.  ") + (t.discBoxZero ? QStringLiteral("0") : b.entry.disc) + QStringLiteral(" %"));
+    c.insert("LBLdisam", t.LBLDISAMT);
+    c.insert("LBLTxp", t.VatText);
+    c.insert("LBLsvm", QString::number(t.VatTotal));
+    c.insert("LBLcston", t.CstText);
+    c.insert("LBLCSTAM", QString::number(t.CstAmt));
+    const bool freight = numtext::val(b.entry.freight) > 0 && t.freightAdded != 0;
+    c.insert("LBLFRPM", !freight ? QString() : t.freightAdded < 0 ? QStringLiteral("Less Freight") : QStringLiteral("Add Freight"));
+    c.insert("LBLFRAM", freight ? b.entry.freight : QString());
+    c.insert("LBLnump", vatWordsLine(in.words));
+    c.insert("LBLnet", t.LBLNETAMT);
+    c.insert("LBLpayment", t.payBoxZero ? QStringLiteral("0")
+                                        : billfoot::PAYGROUP(t.payment).value_or(QString::number(t.payment)));
+    c.insert("LBLdues", t.TXTDUES);
+    c.insert("LBLFOR", QStringLiteral("FOR ") + f.CompName);
+    return c;
+}
+
+} // namespace trading
