@@ -8,9 +8,6 @@ const QStringList& plannedForms()
         QStringLiteral("FRMRESULT"),
         // Trading bills: purchase return and sales return.
         QStringLiteral("FRMSRR2"),
-        // Reports: registers, ledgers, day book, trial balance, profit and loss, group
-        // balances, bank reconciliation, stock and the sale register.
-        QStringLiteral("frmreg"),
     };
     return names;
 }

@@ -428,6 +428,10 @@ Table perhMd()
 
 // The price copy of the item master has the master's layout, so a copy of the master
 // fills it and the registers find every column they read (price, tax, GST split, HSN).
+// No document writes it: each time the sale register opens it adds every item of the
+// year's SCHEEM that the copy lacks (matched by SG_NAME), whole, so the register's price
+// and tax updates and the GST register's rates work on a filled copy; items already in
+// the copy keep their raised prices.
 Table scheemF()
 {
     return Table{QStringLiteral("SCHEEM_F"), Year::NotCopied, scheemColumns(), {"SG_NAME"}};

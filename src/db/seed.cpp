@@ -164,7 +164,8 @@ bool createEmployeeDb(QSqlDatabase db, QString* error)
         if (!putFixed(tx, "USM", v, error))
             return false;
     }
-    if (!putFixed(tx, "RPT", {0, 0, firstPassword, QString()}, error))
+    // The report percentage starts at 100, so the reports it scales show whole amounts.
+    if (!putFixed(tx, "RPT", {0, 100, firstPassword, QString()}, error))
         return false;
     if (!settingsRows(tx, error))
         return false;

@@ -346,6 +346,7 @@ hospital::OpdBill FRMNKOTO::bill() const
     b.net = s.net;
     b.payMode = footer->TXTPAYMOD->text();
     b.paid = footer->payment();
+    b.user = app().UserName;
     b.dues = double(s.dues);
     return b;
 }

@@ -48,6 +48,8 @@ struct OpdBill
     double paid = 0;
     double dues = 0;
     QString remarks;
+    // The signed-in user who saves the bill, stored with it so the registers can filter by it.
+    QString user;
     bool operator==(const OpdBill&) const = default;
 };
 

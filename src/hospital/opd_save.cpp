@@ -120,6 +120,13 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
                               box(bill.ageSex), box(bill.weight)};
     if (Status s = db::insertRow(tx, dsale, totals); !s)
         return s;
+    // Who made the bill and its payment account, by which the sale register filters.
+    if (Status s = db::update(tx, dsale, {{QStringLiteral("D_USER"), bill.user}, {QStringLiteral("D_PAY_TY"), bill.payMode}},
+                              mine);
+        !s)
+        return s;
+    if (Status s = db::update(tx, sales, {{QStringLiteral("D_USER"), bill.user}}, mine); !s)
+        return s;
 
     auto posting = [&](const QString& account, const QString& group, double debit, double credit,
                        const QString& narration) {

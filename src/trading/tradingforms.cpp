@@ -13,6 +13,7 @@
 #include "trading/frmstock.h"
 #include "trading/frmstled.h"
 #include "trading/vatbillform.h"
+#include "trading/frmreg.h"
 
 void registerTradingForms()
 {
@@ -33,4 +34,5 @@ void registerTradingForms()
     registerForm<FRMSRRN>();
     registerForm<FRMPRRN>();
     registerForm<FRMPRR2>();
+    registerForm<FRMREG>();
 }

@@ -154,6 +154,16 @@ TEST_F(OpdSave, AThreeLineBillWithDiscountAndPaymentLandsWholeAndBalanced)
     EXPECT_EQ(saveRows(env, saveTable("ACCOUNT"), {"NAME"}, "WHERE NAME = 'RAM O''NEIL'").size(), 1);
 }
 
+TEST_F(OpdSave, TheUserAndPaymentAccountAreStoredForTheRegisterFilters)
+{
+    hospital::OpdBill b = threeLineBill();
+    b.user = "ASHA";
+    ASSERT_TRUE(saveBill(b));
+    EXPECT_EQ(saveRows(env, saveTable("DSALE"), {"D_USER", "D_PAY_TY"}), QList<QStringList>({{"ASHA", "CASH"}}));
+    EXPECT_EQ(saveRows(env, saveTable("SALES"), {"D_USER"}),
+              QList<QStringList>({{"ASHA"}, {"ASHA"}, {"ASHA"}, {"ASHA"}}));
+}
+
 TEST_F(OpdSave, AnExtraAmountAndARoundingBalanceTheLedgerAndOverpaymentIsOwedBack)
 {
     hospital::OpdBill b = threeLineBill();

@@ -88,20 +88,22 @@ TEST(FirstStart, TheMenuOffersTheBuiltScreensAndGreysTheOthers)
                                "CSAD", "SDMAD", "CNFG", "PRT_SP", "ADM", "rptled", "rptledi", "trb", "APL", "ABL", "DBK", "BR", "RDCR", "FDM",
                                "EX", "BLAD", "ACAD", "PUADD", "ACLIST", "RCAD", "LABBILL", "BLRPT", "PAY1",
                                "BLLIST", "EMPM", "RCJAD", "CNAD", "RCVAD", "RCJADD", "CNADD", "ACLISTA", "PAY2", "JRLIST", "CNLIST", "RCLIST",
-                               "DBTLIST", "CBTLIST", "PDL", "SL3"};
+                               "DBTLIST", "CBTLIST", "PDL", "SL3", "rptst"};
     for (const QString& name : built) {
         ASSERT_NE(p.item(name), nullptr) << name.toStdString();
         EXPECT_TRUE(p.item(name)->isEnabled()) << name.toStdString();
     }
-    const QStringList later = {"rptst"};
+    const QStringList later = {"SRADD"};
     for (const QString& name : later) {
         ASSERT_NE(p.item(name), nullptr) << name.toStdString();
         EXPECT_FALSE(p.item(name)->isEnabled()) << name.toStdString();
     }
 
     // A greyed item cannot be clicked; an enabled one opens its screen.
-    EXPECT_FALSE(p.choose({"RPT", "rptst"}));
-    EXPECT_FALSE(forms().isLoaded("frmreg"));
+    EXPECT_FALSE(p.choose({"SAL", "slr", "SRADD"}));
+    EXPECT_FALSE(forms().isLoaded("FRMSRR2"));
+    EXPECT_TRUE(p.choose({"RPT", "rptst"}));
+    EXPECT_TRUE(forms().isLoaded("frmreg"));
     EXPECT_TRUE(p.choose({"MAST", "CL", "CLAD"}));
     EXPECT_TRUE(forms().isLoaded("FRMCLA"));
     EXPECT_TRUE(p.choose({"SAL", "LABBILL"}));

@@ -14,6 +14,7 @@
 #include "masters/search_store.h"
 #include "platform/forms/formregistry.h"
 #include "settings/frmsadm.h"
+#include "trading/frmreg.h"
 #include "years/desktoplines.h"
 
 #include <QMap>
@@ -68,6 +69,8 @@ void mastersAndButtons(Uses& uses)
     use(uses, QStringLiteral("FRMSADM CREATE FINANCIAL YEAR"), QLatin1String(FRMSADM::CreateYearForm));
     use(uses, QStringLiteral("FRMSADM CLEAR DATA"), QLatin1String(FRMSADM::ClearDataForm));
     use(uses, QStringLiteral("year's desktop lines"), QLatin1String(years::DesktopForm));
+    for (const FRMREG::Launcher& l : FRMREG::launchers())
+        use(uses, QStringLiteral("frmreg ") + QLatin1String(l.button), QLatin1String(l.form));
 }
 
 Uses namesInUse()

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/result.h"
+#include "db/tx.h"
+
+#include <QDate>
+#include <QString>
+
+// The sale register's supervisor work: raising the year's prices, saving its settings
+// and clearing a period's counter sales. Each writes inside the unit of work it is
+// handed; the screen commits and speaks only when rows changed.
+namespace trading {
+
+// A price raised by a percentage and kept whole: the increase and the new price are
+// each rounded half to even (25 at 10 gives 27, 10.5 at 10 gives 12).
+double raisedPrice(double price, double percent);
+
+// Raises every price of the year's SCHEEM_F by `percent` (above 0), item by item in
+// name order; an item without a price keeps it. The status counts the rows changed.
+Status raisePrices(db::Tx& tx, int yearCode, double percent);
+
+inline const QString VatNotANumber = QStringLiteral("VAT % IS NOT A NUMBER: NOTHING WAS SAVED");
+
+// Stores the report percentage (the leading number of its text), the supervisor
+// password (as its hash) and the tax percentage in RPT, and the tax percentage as every
+// item's tax in the year's SCHEEM_F. A tax text that is not wholly a number writes
+// nothing (VatNotANumber). The status counts the RPT rows changed.
+Status saveRegisterSettings(db::Tx& tx, int yearCode, const QString& percentText, const QString& password,
+                            const QString& vatText);
+
+// Whether a typed password opens the settings: none stored opens nothing.
+bool supervisorMatches(const QString& stored, const QString& typed);
+
+// Deletes the counter bills (COUNTER_SALES, COUNTER_DSALE) and the kitchen-order lines
+// (the KOT of orders by its date, the year's KOT by its bill date) of the period, both
+// days included, and marks each table of TBL open (BNR 1) exactly while it keeps an
+// open order line. The OPD bills, their postings and receipts stay. The status counts
+// the rows deleted.
+Status clearPeriod(db::Tx& tx, int yearCode, const QDate& from, const QDate& to);
+
+} // namespace trading
