@@ -34,9 +34,10 @@ struct BillLink
 // FRMPUR2, FRMSRR2, FRMPRR2; VAT rows FRMPURN, FRMSRRN, FRMPRRN.
 BillLink billLinkOf(RegisterKind kind, bool vatRow, qint64 number);
 
-// A trading line belongs to the VAT forms unless its tax class begins "IGST" or "SGST",
-// the classes of the GST bills.
-bool isVatClass(const QString& dclass);
+// A trading line belongs to the VAT forms when it carries a freight sign (`frpm`): every
+// VAT bill's line holds one ("-" when none was typed), no GST bill's line does. The tax
+// class tells nothing here: a VAT bill may be of any class.
+bool isVatLine(const QVariant& freightSign);
 
 struct GstRegister
 {

@@ -224,10 +224,12 @@ Result<StockLedger> stockLedger(QSqlDatabase db, int yearCode, const QDate& from
     double balance = opening;
     for (const LedgerPass& p : Passes) {
         const auto rows = db::query(db,
-                                    QStringLiteral("SELECT BILL_DT, BILL_NO, WT_NAME, QTY, DCLASS FROM %1 "
+                                    QStringLiteral("SELECT BILL_DT, BILL_NO, WT_NAME, QTY, %2 FROM %1 "
                                                    "WHERE BILL_DT BETWEEN ? AND ? AND ITEM = ? COLLATE NOCASE "
                                                    "ORDER BY BILL_DT, rowid")
-                                        .arg(yearTable(yearCode, p.table)),
+                                        .arg(yearTable(yearCode, p.table),
+                                             // OPD lines carry no freight sign
+                                             QLatin1String(p.kind == RegisterKind::Sale ? "NULL" : "frpm")),
                                     {numtext::isoText(from), numtext::isoText(to), item});
         if (!rows)
             return rows.status();
@@ -242,7 +244,7 @@ Result<StockLedger> stockLedger(QSqlDatabase db, int yearCode, const QDate& from
             (p.in ? l.totalIn : l.totalOut) += q;
             balance += p.in ? q : -q;
             line.balance = balance;
-            const bool vat = p.kind != RegisterKind::Sale && isVatClass(r.value(4).toString());
+            const bool vat = p.kind != RegisterKind::Sale && isVatLine(r.value(4));
             line.link = billLinkOf(p.kind, vat, line.billNo);
             l.lines << line;
         }

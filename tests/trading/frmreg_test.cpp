@@ -7,7 +7,6 @@
 #include "db/schema.h"
 #include "formdriver.h"
 #include "platform/forms/datebox.h"
-#include "stubforms.h"
 #include "testenv.h"
 #include "trading/frmreg.h"
 #include "workingyear.h"
@@ -112,7 +111,7 @@ TEST_F(SaleRegisterScreen, FromKeepsTheFocusOutsideTheYearAndSaysSoOnlyForNoDate
         EXPECT_EQ(texts(env), c.message ? QStringList{"DATE IS NOT VALIED"} : QStringList()) << c.typed;
     }
     // The To box is never checked: Enter moves on to ITEM WISE whatever it holds.
-    EXPECT_FALSE(f->Command1->isEnabled()) << "the item-wise register is not built here";
+    EXPECT_TRUE(f->Command1->isEnabled()) << "the item-wise register is built";
 }
 
 TEST_F(SaleRegisterScreen, AReportPreviewOutlivesTheScreenAndAnEmptyPeriodFindsNoData)
@@ -137,20 +136,20 @@ TEST_F(SaleRegisterScreen, AReportPreviewOutlivesTheScreenAndAnEmptyPeriodFindsN
 
 TEST_F(SaleRegisterScreen, ItemWiseOpensTheGstRegisterInItemMode)
 {
-    StubForms stubs({"FRMSLR15"});
     FRMREG* f = open();
     typePeriod(f, "01042025", "30042025");
     pressEnter(f->TXTDT2);
     ASSERT_TRUE(f->Command1->hasFocus());
     pressEnter();
-    EXPECT_EQ(stubs.shown(), QStringList{"FRMSLR15"});
+    const Form* shown = forms().loaded("FRMSLR15");
+    EXPECT_TRUE(shown && shown->isVisible());
+    forms().unload("FRMSLR15");
     EXPECT_EQ(app().Slr15Mode, "ITEM");
     EXPECT_EQ(sharedRegisterFilter().to, QDate(2025, 4, 30));
 }
 
 TEST_F(SaleRegisterScreen, APartyTypedAheadIsTheFilterReadersGet)
 {
-    StubForms stubs({"FRMSLR15"});
     env.exec("INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP) VALUES ('ABC TRADERS', 'Sundry Debtors'), "
              "('ABLE STORES', 'Sundry Creditors'), ('CASH', 'Cash in Hands')");
     FRMREG* f = open();

@@ -29,9 +29,10 @@ protected:
                  {item, tax, sgst, sgst});
     }
     // A trading line: bill, date, party, class, item, total and state rate, taxable
-    // amount, SGST and CGST amounts.
+    // amount, SGST and CGST amounts; with a freight sign, a VAT bill's line.
     void line(const char* table, int bill, const char* date, const char* party, const char* cls, const char* item,
-              double tax, double sgstP, double taxable, double sgst, double cgst, const char* partyBill = "")
+              double tax, double sgstP, double taxable, double sgst, double cgst, const char* partyBill = "",
+              const char* freightSign = nullptr)
     {
         QString sql = QStringLiteral("INSERT INTO \"4%1\"(BILL_NO, BILL_DT, WT_NAME, LST, DCLASS, ITEM, TAX, D_SGST_P, "
                                      "DPR_EX_TX_AMT, D_SGST_AMT, D_CGST_AMT, D_HSN_CODE%2) "
@@ -44,6 +45,10 @@ protected:
         } else
             sql = sql.arg(QString(), QString());
         env.exec(sql, v);
+        if (freightSign)
+            env.exec(QStringLiteral("UPDATE \"4%1\" SET frpm = ? WHERE rowid = last_insert_rowid()")
+                         .arg(QLatin1String(table)),
+                     {freightSign});
     }
     GstRegister build(RegisterKind kind, const QString& party = {})
     {
@@ -131,14 +136,21 @@ TEST_F(GstRegisterTest, LinesStandUnderTheirClassAndRateWithTheirTaxes)
 
 TEST_F(GstRegisterTest, AVatAndAGstBillOpenTheirOwnForms)
 {
+    // The freight sign every VAT bill's line carries tells the forms apart, whatever the
+    // class reads: a VAT bill of class IGST is still a VAT bill, and a GST bill whose
+    // class is empty is still a GST bill.
     rate("PEN", 18, 9);
-    line("PUR", 1, "2025-04-02", "A", "VAT 5%", "PEN", 5, 0, 100, 0, 0);
+    line("PUR", 1, "2025-04-02", "A", "VAT 5%", "PEN", 5, 0, 100, 0, 0, "", "-");
     line("PUR", 2, "2025-04-02", "B", "SGST", "PEN", 18, 9, 100, 9, 9);
-    line("SRR", 3, "2025-04-02", "C", "CST", "PEN", 2, 0, 100, 0, 0);
+    line("PUR", 3, "2025-04-02", "B", "", "PEN", 18, 9, 100, 0, 0);
+    line("PUR", 4, "2025-04-02", "E", "IGST", "PEN", 18, 9, 100, 0, 0, "", "+");
+    line("SRR", 3, "2025-04-02", "C", "CST", "PEN", 2, 0, 100, 0, 0, "", "-");
     line("PRR", 4, "2025-04-02", "D", "IGST", "PEN", 18, 9, 100, 0, 0);
     const GstRegister p = build(RegisterKind::Purchase);
     EXPECT_EQ(p.links.value(1), (BillLink{"FRMPURN", "PurOpen", 1}));
     EXPECT_EQ(p.links.value(2), (BillLink{"FRMPUR2", "PurOpen", 2}));
+    EXPECT_EQ(p.links.value(3), (BillLink{"FRMPUR2", "PurOpen", 3}));
+    EXPECT_EQ(p.links.value(4), (BillLink{"FRMPURN", "PurOpen", 4}));
     EXPECT_EQ(build(RegisterKind::SaleReturn).links.value(1), (BillLink{"FRMSRRN", "SrrOpen", 3}));
     EXPECT_EQ(build(RegisterKind::PurchaseReturn).links.value(1), (BillLink{"FRMPRR2", "PrrOpen", 4}));
 }

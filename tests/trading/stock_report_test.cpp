@@ -26,13 +26,18 @@ protected:
                  "VALUES(?,?,?,?,?,?,?,?,'G1')",
                  {name, opBal, dun, daun, cnv, factor, mark, opAmt});
     }
+    // A GST line, or with a freight sign a VAT bill's line (of the same class).
     void line(const char* table, int bill, const char* date, const char* item, double qty, double amount = 0,
-              const char* cls = "SGST")
+              const char* freightSign = nullptr)
     {
         env.exec(QStringLiteral("INSERT INTO \"4%1\"(BILL_NO, BILL_DT, WT_NAME, ITEM, QTY, AMOUNT, DCLASS) "
-                                "VALUES(?,?,'PARTY',?,?,?,?)")
+                                "VALUES(?,?,'PARTY',?,?,?,'SGST')")
                      .arg(QLatin1String(table)),
-                 {bill, date, item, qty, amount, cls});
+                 {bill, date, item, qty, amount});
+        if (freightSign)
+            env.exec(QStringLiteral("UPDATE \"4%1\" SET frpm = ? WHERE rowid = last_insert_rowid()")
+                         .arg(QLatin1String(table)),
+                     {freightSign});
     }
     QList<StockLine> lines(StockOptions o = {}, bool priced = false)
     {
@@ -172,7 +177,7 @@ TEST_F(StockReport, TheLedgerRunsTheBalanceByKindThenDateAndOpensEachBill)
 {
     item("PEN", 0);
     line("PUR", 11, "2025-05-05", "PEN", 10);
-    line("PUR", 12, "2025-05-02", "PEN", 5, 0, "VAT");
+    line("PUR", 12, "2025-05-02", "PEN", 5, 0, "-"); // a VAT bill
     line("SALES", 13, "2025-05-01", "PEN", 3);
     line("SALES", 14, "2025-06-01", "PEN", 99); // after the period
     auto r = stockLedger(env.db(), Year, From, To, "PEN", "MAIN UNIT", 100);
