@@ -9,6 +9,7 @@
 #include "platform/forms/datebox.h"
 #include "testenv.h"
 #include "trading/frmreg.h"
+#include "trading/tradingforms.h"
 #include "workingyear.h"
 
 #include <QApplication>
@@ -52,6 +53,7 @@ protected:
         if (!schema::createYear(d, 4, &error))
             ADD_FAILURE() << error.toStdString();
         setWorkingYear();
+        registerTradingForms(); // the reports it opens, as the program registers them
         env.exec("INSERT INTO \"4DSALE\" (BILL_NO, BILL_DT, WT_NAME, gross, sv_amt, net_amount, D_USER, D_PAY_TY) "
                  "VALUES (1, '2025-04-01', 'P', 100, 5, 105, 'ASHA', 'CASH')");
     }
