@@ -118,8 +118,9 @@ struct HandOverValues
     int16_t ReprintOn = 0;
     // -1 while a form holds its second record set open.
     int16_t RsOpen = 0;
-    // The GST register's item column: exactly "HSN" shows the HSN code, any other text the
-    // item name. The sale register's ITEM WISE sets "ITEM".
+    // The item-wise reports' column word: exactly "HSN" makes the GST register and the
+    // item-wise sale register HSN-wise, any other text item-wise; the sale register's
+    // ITEM WISE sets "ITEM".
     QString Slr15Mode;
     QString TaxType;
     float VatPct = 0;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <optional>
 
 namespace sheetexport {
@@ -96,7 +97,13 @@ QList<QStringList> copiedRows(const QList<QStringList>& grid, const QList<int>& 
 Status write(const QString& path, const Sheet& sheet)
 {
     using spreadsheet::Cell;
-    spreadsheet::Workbook book(path);
+    // Rows go to the file one by one when every heading stands above the body (the
+    // headings are written first, in row order), so a long body is never held whole.
+    QList<HeadingText> headings = sheet.headings;
+    std::stable_sort(headings.begin(), headings.end(),
+                     [](const HeadingText& a, const HeadingText& b) { return a.row < b.row; });
+    const bool rowByRow = headings.isEmpty() || headings.last().row < sheet.bodyRow;
+    spreadsheet::Workbook book(path, rowByRow);
     book.addSheet();
     for (int c = 0; c < sheet.columnWidths.size(); ++c)
         if (sheet.columnWidths[c] > 0)
@@ -105,7 +112,7 @@ Status write(const QString& path, const Sheet& sheet)
     spreadsheet::Format heading;
     heading.bold = true;
     heading.points = 12;
-    for (const HeadingText& h : sheet.headings)
+    for (const HeadingText& h : headings)
         book.writeText(Cell{h.row - 1, h.column - 1}, h.text, heading);
 
     spreadsheet::Format head;
@@ -113,12 +120,15 @@ Status write(const QString& path, const Sheet& sheet)
     head.border = true;
     spreadsheet::Format boxed;
     boxed.border = true;
-    for (int r = 0; r < sheet.body.size(); ++r) {
+    const qsizetype rows = sheet.rowAt ? sheet.rowCount : sheet.body.size();
+    for (qsizetype r = 0; r < rows; ++r) {
         const spreadsheet::Format& f = r == 0 ? head : boxed;
-        const QStringList& row = sheet.body[r];
+        const QStringList row = sheet.rowAt ? sheet.rowAt(r) : sheet.body[r];
         for (int c = 0; c < row.size(); ++c) {
-            const Cell cell{sheet.bodyRow - 1 + r, c};
-            if (const std::optional<SheetNumber> n = sheetNumber(row[c])) {
+            const Cell cell{int(sheet.bodyRow - 1 + r), c};
+            if (row[c].isEmpty())
+                book.writeText(cell, row[c], f);
+            else if (const std::optional<SheetNumber> n = sheetNumber(row[c])) {
                 spreadsheet::Format numberFormat = f;
                 numberFormat.numberFormat = n->format;
                 book.writeNumber(cell, n->value, numberFormat);

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // A report handed to the spreadsheet program: a workbook laid out as the report's
 // template (a heading block near the top, then the report's rows from a fixed sheet
@@ -39,6 +40,11 @@ struct Sheet
     QList<QStringList> body;
     // Widths in characters from column A; 0 keeps the default width.
     QList<double> columnWidths;
+    // Or, for a long report, the body made row by row as it is written, so that it is
+    // never held whole a second time: `rowCount` rows, row i (0 the heading row) from
+    // `rowAt(i)`, read as the body's cells are. Used in place of `body` when set.
+    qsizetype rowCount = 0;
+    std::function<QStringList(qsizetype)> rowAt;
 };
 
 // The firm's name ending at the 48th character (blanks before it); a longer name

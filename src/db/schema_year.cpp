@@ -87,6 +87,9 @@ QList<Column> tradingLinesTail(Type numbers)
 QList<Column> vatLinesTail() { return {{"frpm", T}, {"framt", D}}; }
 
 const QStringList billIndexes{"BILL_NO", "BILL_DT"};
+// The trading lines' stock sums read item, date, quantity and amount alone, grouped by
+// item: one index holding them all serves them without the table.
+const QStringList itemIndex{"ITEM, BILL_DT, QTY, AMOUNT"};
 
 // A bill's sundries: name, percent, "%" mark, amount as shown, type and effect.
 QList<Column> sundries(Type sl)
@@ -311,7 +314,7 @@ Table pay()
 
 // Purchase-return lines. The VAT return bill writes here by name: address 1 to DFNAME,
 // address 2 to DAD1, discount percent to Dsdisp, freight to frpm/framt.
-Table prr() { return emptied("PRR", tradingLinesHead(D) + tradingLinesTail(N) + vatLinesTail(), billIndexes); }
+Table prr() { return emptied("PRR", tradingLinesHead(D) + tradingLinesTail(N) + vatLinesTail(), billIndexes + itemIndex); }
 
 // Purchase lines. The rate and the unit, discount and GST amounts are numbers, as the
 // return lines hold them, so the registers add them. The VAT purchase bill writes here
@@ -320,7 +323,7 @@ Table pur()
 {
     QList<Column> c = tradingLinesHead(D) + tradingLinesTail(N);
     c.append(Column{"d_pty_bill", T});
-    return emptied("PUR", c + vatLinesTail(), billIndexes);
+    return emptied("PUR", c + vatLinesTail(), billIndexes + itemIndex);
 }
 
 // No form adds rows. The ledger reads it as bill lines, and the account master's rename
@@ -365,7 +368,7 @@ Table sales()
                     {"dist_unit", T},    {"SITE_LOCATION", T}, {"VECH_NO", T},   {"D_USER", T},     {"LST", T},
                     {"D_SGST_P", N},     {"D_CGST_P", N},    {"D_SGST_AMT", D},  {"D_CGST_AMT", D}, {"DPR_EX_TX_AMT", D},
                     {"D_HSN_CODE", T},   {"D_NAME", T}},
-                   {"BILL_NO", "BILL_DT", "ITEM"});
+                   QStringList{"BILL_NO", "BILL_DT", "ITEM"} + itemIndex);
 }
 
 // No form uses the year's SC; the master copy makes the fixed screen-size SC from it,
@@ -395,7 +398,7 @@ Table srr()
 {
     QList<Column> c = tradingLinesHead(D) + tradingLinesTail(N) + vatLinesTail();
     c[24].name = QStringLiteral("D_SPARE");
-    return emptied("SRR", c, billIndexes);
+    return emptied("SRR", c, billIndexes + itemIndex);
 }
 
 // No form uses the year's SUND; it has the shape of the other bill-sundry tables.

@@ -44,31 +44,36 @@ const KindTables* tablesOf(RegisterKind kind)
 // Rates compare to a ten-thousandth of a percent.
 qint64 rateKey(double rate) { return qRound64(rate * 10000); }
 
-// The fields of the line a forward-only query stands on, found by name without regard
-// to letter case; a field the table does not have reads as nothing.
+// The fields of the line a forward-only query stands on, found once by name without
+// regard to letter case; a field the table does not have reads as nothing.
+enum class F { BillNo, BillDate, PartyBill, Party, Gstin, PayMode, FreightSign, Item, Hsn, Class, Tax, StateRate,
+               Taxable, StateTax, CentralTax, Count };
+
 class LineFields
 {
 public:
     explicit LineFields(const QSqlQuery& q) : m_q(q)
     {
+        static const char* const names[] = {"BILL_NO", "BILL_DT", "d_pty_bill", "WT_NAME", "LST",
+                                            "D_NAME", "frpm", "ITEM", "D_HSN_CODE", "DCLASS",
+                                            "TAX", "D_SGST_P", "DPR_EX_TX_AMT", "D_SGST_AMT", "D_CGST_AMT"};
         const QSqlRecord r = q.record();
-        for (int i = 0; i < r.count(); ++i)
-            m_index.insert(r.fieldName(i).toUpper(), i);
+        for (int f = 0; f < int(F::Count); ++f)
+            m_index[f] = r.indexOf(QLatin1String(names[f])); // without regard to case
     }
-    QVariant value(const QString& name) const
+    QVariant value(F f) const
     {
-        const int i = m_index.value(name.toUpper(), -1);
+        const int i = m_index[int(f)];
         return i < 0 ? QVariant() : m_q.value(i);
     }
+    double number(F f) const { return value(f).toDouble(); }
 
 private:
     const QSqlQuery& m_q;
-    QHash<QString, int> m_index;
+    int m_index[int(F::Count)];
 };
 
-QString classOf(const LineFields& r) { return r.value(QStringLiteral("DCLASS")).toString().left(4).toUpper(); }
-
-double number(const LineFields& r, const char* column) { return r.value(QLatin1String(column)).toDouble(); }
+QString classOf(const LineFields& r) { return r.value(F::Class).toString().left(4).toUpper(); }
 
 // One rate of the price list: the total percent, the state percent, as stored.
 struct Rate
@@ -137,13 +142,13 @@ constexpr int FixedColumns = 5; // DATE, BILL_NO, PARTY, GSTIN, ITEM
 void placeTaxes(const Layout& l, const LineFields& r, QStringList& cells, QList<qint64>& sums)
 {
     const QString cls = classOf(r);
-    const double taxable = number(r, "DPR_EX_TX_AMT");
+    const double taxable = r.number(F::Taxable);
     auto put = [&](int rateColumn, double amount) {
         cells[FixedColumns + rateColumn] = numtext::plainNumber(amount);
         sums[rateColumn] += money::paise(amount);
     };
     if (cls == QLatin1String("IGST")) {
-        const double rate = number(r, "TAX");
+        const double rate = r.number(F::Tax);
         const auto at = l.igstColumn.constFind(rateKey(rate));
         if (at == l.igstColumn.cend() || taxable <= 0)
             return;
@@ -152,13 +157,13 @@ void placeTaxes(const Layout& l, const LineFields& r, QStringList& cells, QList<
         if (const double tax = money::round(taxable * rate / 100); tax > 0)
             put(*at + 1, tax);
     } else if (cls == QLatin1String("SGST")) {
-        const auto at = l.sgstColumn.constFind(rateKey(number(r, "D_SGST_P")));
+        const auto at = l.sgstColumn.constFind(rateKey(r.number(F::StateRate)));
         if (at == l.sgstColumn.cend() || taxable <= 0)
             return;
         put(*at, taxable);
-        put(*at + 1, number(r, "D_CGST_AMT"));
+        put(*at + 1, r.number(F::CentralTax));
         put(*at + 2, taxable);
-        put(*at + 3, number(r, "D_SGST_AMT"));
+        put(*at + 3, r.number(F::StateTax));
     }
 }
 
@@ -256,20 +261,20 @@ Result<GstRegister> gstRegister(QSqlDatabase db, int yearCode, const RegisterFil
     const LineFields r(q);
     while (k && q.next()) {
         QStringList cells(columns);
-        const qint64 billNo = r.value(QStringLiteral("BILL_NO")).toLongLong();
+        const qint64 billNo = r.value(F::BillNo).toLongLong();
         BillLink link;
         if (!lastBill || *lastBill != billNo) {
             lastBill = billNo;
-            cells[0] = numtext::boxText(numtext::fromAnyText(r.value(QStringLiteral("BILL_DT")).toString()));
-            cells[1] = filter.kind == RegisterKind::Purchase ? r.value(QStringLiteral("d_pty_bill")).toString()
-                                                             : r.value(QStringLiteral("BILL_NO")).toString();
-            cells[2] = r.value(QStringLiteral("WT_NAME")).toString();
-            cells[3] = r.value(QStringLiteral("LST")).toString();
-            billPay = r.value(QStringLiteral("D_NAME")).toString();
-            const bool vat = filter.kind != RegisterKind::Sale && isVatLine(r.value(VatMark));
+            cells[0] = numtext::boxText(numtext::fromAnyText(r.value(F::BillDate).toString()));
+            cells[1] = filter.kind == RegisterKind::Purchase ? r.value(F::PartyBill).toString()
+                                                             : r.value(F::BillNo).toString();
+            cells[2] = r.value(F::Party).toString();
+            cells[3] = r.value(F::Gstin).toString();
+            billPay = r.value(F::PayMode).toString();
+            const bool vat = filter.kind != RegisterKind::Sale && isVatLine(r.value(F::FreightSign));
             link = billLinkOf(filter.kind, vat, billNo);
         }
-        cells[4] = r.value(hsnCodes ? QStringLiteral("D_HSN_CODE") : QStringLiteral("ITEM")).toString();
+        cells[4] = r.value(hsnCodes ? F::Hsn : F::Item).toString();
         placeTaxes(layout, r, cells, sums);
         // The pay mode column repeats the bill's first line; a number in it is added up.
         cells[columns - 1] = billPay;
@@ -289,13 +294,21 @@ sheetexport::Sheet gstRegisterSheet(const GstRegister& reg, const QString& compN
     if (!reg.title.isEmpty())
         sheet.headings = {{2, 3, compName},
                           {3, 3, reg.title + QLatin1Char(' ') + reg.fromText + QStringLiteral(" TO ") + reg.toText}};
-    QList<QStringList> grid{QStringList{QStringLiteral("SL")} + reg.table.headings};
-    for (int i = 0; i < reg.table.rows.size(); ++i)
-        grid << (QStringList{QString::number(i + 1)} + reg.table.rows[i].cells);
-    QList<int> columns;
-    for (int c = 1; c <= reg.table.headings.size(); ++c)
-        columns << c;
-    sheet.body = sheetexport::copiedRows(grid, columns);
+    // The rows as an export copies a grid (its first column as one blank and its text,
+    // down to the row before END), made one by one as the workbook is written; the
+    // register's lists are shared, not copied.
+    const reporttable::Table table = reg.table;
+    qsizetype count = 0;
+    while (count < table.rows.size() && table.rows[count].cells.value(0) != QLatin1String("END")
+           && table.rows[count].cells.value(0) != QLatin1String("End"))
+        ++count;
+    sheet.rowCount = count + 1;
+    sheet.rowAt = [table](qsizetype i) {
+        QStringList row = i == 0 ? table.headings : table.rows[i - 1].cells;
+        if (!row.isEmpty())
+            row[0] = QLatin1Char(' ') + row[0].trimmed();
+        return row;
+    };
     sheet.columnWidths = {12, 12, 30, 18, 30};
     return sheet;
 }

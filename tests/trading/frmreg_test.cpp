@@ -7,9 +7,9 @@
 #include "db/schema.h"
 #include "formdriver.h"
 #include "platform/forms/datebox.h"
-#include "stubforms.h"
 #include "testenv.h"
 #include "trading/frmreg.h"
+#include "trading/tradingforms.h"
 #include "workingyear.h"
 
 #include <QApplication>
@@ -53,6 +53,7 @@ protected:
         if (!schema::createYear(d, 4, &error))
             ADD_FAILURE() << error.toStdString();
         setWorkingYear();
+        registerTradingForms(); // the reports it opens, as the program registers them
         env.exec("INSERT INTO \"4DSALE\" (BILL_NO, BILL_DT, WT_NAME, gross, sv_amt, net_amount, D_USER, D_PAY_TY) "
                  "VALUES (1, '2025-04-01', 'P', 100, 5, 105, 'ASHA', 'CASH')");
     }
@@ -112,7 +113,7 @@ TEST_F(SaleRegisterScreen, FromKeepsTheFocusOutsideTheYearAndSaysSoOnlyForNoDate
         EXPECT_EQ(texts(env), c.message ? QStringList{"DATE IS NOT VALIED"} : QStringList()) << c.typed;
     }
     // The To box is never checked: Enter moves on to ITEM WISE whatever it holds.
-    EXPECT_FALSE(f->Command1->isEnabled()) << "the item-wise register is not built here";
+    EXPECT_TRUE(f->Command1->isEnabled()) << "the item-wise register is built";
 }
 
 TEST_F(SaleRegisterScreen, AReportPreviewOutlivesTheScreenAndAnEmptyPeriodFindsNoData)
@@ -137,20 +138,20 @@ TEST_F(SaleRegisterScreen, AReportPreviewOutlivesTheScreenAndAnEmptyPeriodFindsN
 
 TEST_F(SaleRegisterScreen, ItemWiseOpensTheGstRegisterInItemMode)
 {
-    StubForms stubs({"FRMSLR15"});
     FRMREG* f = open();
     typePeriod(f, "01042025", "30042025");
     pressEnter(f->TXTDT2);
     ASSERT_TRUE(f->Command1->hasFocus());
     pressEnter();
-    EXPECT_EQ(stubs.shown(), QStringList{"FRMSLR15"});
+    const Form* shown = forms().loaded("FRMSLR15");
+    EXPECT_TRUE(shown && shown->isVisible());
+    forms().unload("FRMSLR15");
     EXPECT_EQ(app().Slr15Mode, "ITEM");
     EXPECT_EQ(sharedRegisterFilter().to, QDate(2025, 4, 30));
 }
 
 TEST_F(SaleRegisterScreen, APartyTypedAheadIsTheFilterReadersGet)
 {
-    StubForms stubs({"FRMSLR15"});
     env.exec("INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP) VALUES ('ABC TRADERS', 'Sundry Debtors'), "
              "('ABLE STORES', 'Sundry Creditors'), ('CASH', 'Cash in Hands')");
     FRMREG* f = open();

@@ -29,9 +29,10 @@ protected:
                  {item, tax, sgst, sgst});
     }
     // A trading line: bill, date, party, class, item, total and state rate, taxable
-    // amount, SGST and CGST amounts.
+    // amount, SGST and CGST amounts; with a freight sign, a VAT bill's line.
     void line(const char* table, int bill, const char* date, const char* party, const char* cls, const char* item,
-              double tax, double sgstP, double taxable, double sgst, double cgst, const char* partyBill = "")
+              double tax, double sgstP, double taxable, double sgst, double cgst, const char* partyBill = "",
+              const char* freightSign = nullptr)
     {
         QString sql = QStringLiteral("INSERT INTO \"4%1\"(BILL_NO, BILL_DT, WT_NAME, LST, DCLASS, ITEM, TAX, D_SGST_P, "
                                      "DPR_EX_TX_AMT, D_SGST_AMT, D_CGST_AMT, D_HSN_CODE%2) "
@@ -44,6 +45,10 @@ protected:
         } else
             sql = sql.arg(QString(), QString());
         env.exec(sql, v);
+        if (freightSign)
+            env.exec(QStringLiteral("UPDATE \"4%1\" SET frpm = ? WHERE rowid = last_insert_rowid()")
+                         .arg(QLatin1String(table)),
+                     {freightSign});
     }
     // A VAT bill's rows carry the VAT forms' mark, whatever their class.
     void markVat(const char* table, int bill)
@@ -136,6 +141,9 @@ TEST_F(GstRegisterTest, LinesStandUnderTheirClassAndRateWithTheirTaxes)
 
 TEST_F(GstRegisterTest, AVatAndAGstBillOpenTheirOwnForms)
 {
+    // The freight sign every VAT bill's line carries tells the forms apart, whatever the
+    // class reads: a VAT bill of class IGST is still a VAT bill, and a GST bill whose
+    // class is empty is still a GST bill.
     rate("PEN", 18, 9);
     // The form is told by the VAT mark, not the class: a GST bill of a class that begins
     // neither "IGST" nor "SGST" is still the GST form's.

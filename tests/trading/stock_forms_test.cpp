@@ -56,12 +56,13 @@ protected:
         stubs.reset();
         clearSharedRegisterFilter();
     }
+    // A GST purchase line, or with a freight sign a VAT purchase bill's line.
     void purchase(int bill, const char* date, const char* cls, const char* item, double qty, double taxable,
-                  const char* partyBill)
+                  const char* partyBill, const char* freightSign = nullptr)
     {
         env.exec("INSERT INTO \"4PUR\"(BILL_NO, BILL_DT, WT_NAME, DCLASS, ITEM, QTY, TAX, D_SGST_P, DPR_EX_TX_AMT, "
-                 "D_SGST_AMT, D_CGST_AMT, d_pty_bill) VALUES(?,?,'SUPPLIER',?,?,?,18,9,?,9,9,?)",
-                 {bill, date, cls, item, qty, taxable, partyBill});
+                 "D_SGST_AMT, D_CGST_AMT, d_pty_bill, frpm) VALUES(?,?,'SUPPLIER',?,?,?,18,9,?,9,9,?,?)",
+                 {bill, date, cls, item, qty, taxable, partyBill, freightSign ? QVariant(freightSign) : QVariant()});
     }
     static QString cell(const QTableWidget* g, int r, int c) { return g->item(r, c) ? g->item(r, c)->text() : QString(); }
     static void enterOn(QTableWidget* g, int row)

@@ -26,11 +26,12 @@ protected:
                  "VALUES(?,?,?,?,?,?,?,?,'G1')",
                  {name, opBal, dun, daun, cnv, factor, mark, opAmt});
     }
+    // A GST line, or with a freight sign a VAT bill's line (of the same class).
     void line(const char* table, int bill, const char* date, const char* item, double qty, double amount = 0,
               const char* cls = "SGST", bool vatBill = false)
     {
         env.exec(QStringLiteral("INSERT INTO \"4%1\"(BILL_NO, BILL_DT, WT_NAME, ITEM, QTY, AMOUNT, DCLASS) "
-                                "VALUES(?,?,'PARTY',?,?,?,?)")
+                                "VALUES(?,?,'PARTY',?,?,?,'SGST')")
                      .arg(QLatin1String(table)),
                  {bill, date, item, qty, amount, cls});
         if (vatBill) // the VAT forms' mark

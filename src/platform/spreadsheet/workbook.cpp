@@ -80,13 +80,17 @@ struct Workbook::Impl
     }
 };
 
-Workbook::Workbook(const QString& path) : d(std::make_unique<Impl>())
+Workbook::Workbook(const QString& path) : Workbook(path, false) {}
+
+Workbook::Workbook(const QString& path, bool rowByRow) : d(std::make_unique<Impl>())
 {
     d->path = path;
     // Written beside the file and moved over it only once complete, so a failed save
     // leaves the previous workbook as it was.
     d->tempPath = path + QStringLiteral(".part");
-    d->book = workbook_new(QFile::encodeName(d->tempPath).constData());
+    lxw_workbook_options options{};
+    options.constant_memory = rowByRow ? LXW_TRUE : LXW_FALSE;
+    d->book = workbook_new_opt(QFile::encodeName(d->tempPath).constData(), &options);
     if (!d->book)
         d->failure = QStringLiteral("the workbook could not be started");
 }

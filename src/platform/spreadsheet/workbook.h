@@ -45,6 +45,10 @@ class Workbook
 {
 public:
     explicit Workbook(const QString& path);
+    // `rowByRow`: each row goes to the file once a later row is written, so a long sheet
+    // is never held whole; the writer must then write its rows in ascending order (a
+    // write to an earlier row fails).
+    Workbook(const QString& path, bool rowByRow);
     ~Workbook();
     Workbook(const Workbook&) = delete;
     Workbook& operator=(const Workbook&) = delete;
