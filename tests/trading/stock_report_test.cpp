@@ -28,15 +28,16 @@ protected:
     }
     // A GST line, or with a freight sign a VAT bill's line (of the same class).
     void line(const char* table, int bill, const char* date, const char* item, double qty, double amount = 0,
-              const char* cls = "SGST", bool vatBill = false)
+              const char* freightSign = nullptr)
     {
         env.exec(QStringLiteral("INSERT INTO \"4%1\"(BILL_NO, BILL_DT, WT_NAME, ITEM, QTY, AMOUNT, DCLASS) "
                                 "VALUES(?,?,'PARTY',?,?,?,'SGST')")
                      .arg(QLatin1String(table)),
-                 {bill, date, item, qty, amount, cls});
-        if (vatBill) // the VAT forms' mark
-            env.exec(QStringLiteral("UPDATE \"4%1\" SET frpm = '-' WHERE BILL_NO = ?").arg(QLatin1String(table)),
-                     {bill});
+                 {bill, date, item, qty, amount});
+        if (freightSign)
+            env.exec(QStringLiteral("UPDATE \"4%1\" SET frpm = ? WHERE rowid = last_insert_rowid()")
+                         .arg(QLatin1String(table)),
+                     {freightSign});
     }
     QList<StockLine> lines(StockOptions o = {}, bool priced = false)
     {
@@ -175,8 +176,8 @@ TEST_F(StockReport, ThePricedStatementFallsBackToTheOpeningPriceWithoutPurchases
 TEST_F(StockReport, TheLedgerRunsTheBalanceByKindThenDateAndOpensEachBill)
 {
     item("PEN", 0);
-    line("PUR", 11, "2025-05-05", "PEN", 10, 0, "CGST PURCHASE");
-    line("PUR", 12, "2025-05-02", "PEN", 5, 0, "VAT", true);
+    line("PUR", 11, "2025-05-05", "PEN", 10);
+    line("PUR", 12, "2025-05-02", "PEN", 5, 0, "-"); // a VAT bill
     line("SALES", 13, "2025-05-01", "PEN", 3);
     line("SALES", 14, "2025-06-01", "PEN", 99); // after the period
     auto r = stockLedger(env.db(), Year, From, To, "PEN", "MAIN UNIT", 100);
