@@ -5,6 +5,7 @@
 #include "common/namedreport.h"
 #include "common/sundrytaker.h"
 #include "platform/forms/form.h"
+#include "platform/report/pagemodel.h"
 #include "trading/gst_totals.h"
 #include "trading/line_popups.h"
 #include "trading/print_rows.h"
@@ -16,6 +17,9 @@
 #include <QStringList>
 #include <cstdint>
 
+namespace trading {
+struct InvoiceRun;
+}
 class DateBox;
 class EntryGrid;
 class FieldChain;
@@ -147,6 +151,8 @@ public:
 
     // The invoice the screen last previewed: its layout, rows and captions.
     const namedreport::Request& printedInvoice() const { return m_printed; }
+    // The pages of the last point-of-sale receipt, as they were shown.
+    const report::PageModel& printedReceipt() const { return m_receipt; }
 
     void takeNewAccount(const QString& name, const QStringList& address) override;
     void addToSundryList(const QString& name) override;
@@ -192,6 +198,7 @@ private:
     void deleteBill();
     // REPRINT: the bill on the screen previewed in its invoice layout.
     void PRT1();
+    void showReceipt(const trading::InvoiceRun& run);
     // Item grid.
     bool itemTyping(int row, const QString& text);
     bool itemGridEnter(int row);
@@ -244,4 +251,5 @@ private:
     // -1 once the tax class or the party was taken from its list.
     int16_t m_gridReady = 0;
     namedreport::Request m_printed;
+    report::PageModel m_receipt;
 };

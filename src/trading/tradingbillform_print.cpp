@@ -7,6 +7,7 @@
 #include "db/database.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/messagebox.h"
+#include "platform/report/designer.h"
 #include "trading/invoice_fill.h"
 #include "trading/receipt_print.h"
 
@@ -40,6 +41,23 @@ std::vector<WorkLine> printedLines(const TradingBill& b, LineRule rule)
 }
 
 } // namespace
+
+// The receipt's labels are the bill design's own, set by name as the IPD bill sets them,
+// in whichever band holds them.
+void TradingBillForm::showReceipt(const InvoiceRun& run)
+{
+    auto designer = report::Designer::named(run.layout, run.layout);
+    if (!designer) {
+        MessageBox::show(designer.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+        return;
+    }
+    designer->bind(run.rows);
+    for (auto it = run.captions.cbegin(); it != run.captions.cend(); ++it)
+        for (const int section : {report::Designer::PageHeader, report::Designer::ReportFooter})
+            designer->setCaption(section, it.key(), it.value());
+    m_receipt = designer->pages();
+    designer->show(nullptr);
+}
 
 void TradingBillForm::PRT1()
 {
@@ -76,8 +94,14 @@ void TradingBillForm::PRT1()
     in.dHECA = s.DHECA;
     in.logo = s.D_LOGO_P;
     // In point-of-sale mode the bill prints as a receipt of its filled lines.
-    const InvoiceRun run = a.PosMode == QLatin1String("POS") ? posReceipt(in, printedLines(b, rule), style.unnamedLinesPrint) : fillInvoice(in);
+    const bool pos = a.PosMode == QLatin1String("POS");
+    const InvoiceRun run = pos ? posReceipt(in, printedLines(b, rule), style.unnamedLinesPrint) : fillInvoice(in);
     namedreport::Request request{run.layout, run.rows, run.captions, s.DFTM, {}, run.tops};
+    if (pos) {
+        m_printed = request;
+        showReceipt(run);
+        return;
+    }
     if (run.logo)
         request.pictures << namedreport::Picture{QStringLiteral("image1"), {}, s.CP_LOGO_FL_NAME}; // in the layout's frame
     m_printed = request;

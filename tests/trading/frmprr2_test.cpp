@@ -29,6 +29,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include "platform/report/pagemodel.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -322,6 +324,11 @@ TEST_F(PurchaseReturn, LayoutTwoPrintedTwiceKeepsItsBodyLinesAndTheA5PairsTheFir
     EXPECT_EQ(pos.rows.value(1, "ITEM").toString(), "PAD");
     EXPECT_EQ(pos.captions.value("LBLkot"), "1");
     EXPECT_EQ(pos.captions.value("LBLTOT"), "1500");
+    // The page itself carries them: the bill design's labels are set by name.
+    const report::PageModel& receipt = f->printedReceipt();
+    ASSERT_FALSE(receipt.pages.isEmpty());
+    EXPECT_EQ(receipt.pages[0].textsOf("lblkot"), QStringList{"1"});
+    EXPECT_EQ(receipt.pages.last().textsOf("lbltot"), QStringList{"1500"});
     a.PosMode.clear();
 }
 
