@@ -66,6 +66,7 @@ FRMREG::FRMREG() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     setTabOrder(TXTPAYMOD, LIST2);
     setTabOrder(LIST2, CMD_BL_G_3);
     setTabOrder(CMD_BL_G_3, Command6);
+    setTabOrder(Command6, CMD_BL_TAX);
 }
 
 const QList<FRMREG::Launcher>& FRMREG::launchers()
@@ -75,6 +76,7 @@ const QList<FRMREG::Launcher>& FRMREG::launchers()
         {"Command5", "FRMSLR4"},
         {"Command6", "FRM_GRAPH"},
         {"CMD_CAN_B", "FRM_LIST_BILLCN"},
+        {"CMD_BL_TAX", "FRMBLTAX"},
     };
     return list;
 }
@@ -110,6 +112,7 @@ void FRMREG::buildButtons()
     Command5 = controls::button(Frame2, "Command5", QStringLiteral("BILL WISE DETAILS"), {120, 1250, 2400, 500}, f);
     CMD_BL_G_3 = controls::button(Frame2, "CMD_BL_G_3", QStringLiteral("GST REPORT IN 3 INCH"), {120, 1800, 2400, 500}, f);
     Command6 = controls::button(Frame2, "Command6", QStringLiteral("GRAPH"), {120, 2350, 2400, 500}, f);
+    CMD_BL_TAX = controls::button(Frame2, "CMD_BL_TAX", QStringLiteral("BILL WISE TAX"), {120, 2900, 2400, 500}, f);
     connect(CMD_HSN, &QPushButton::clicked, this, [this] { paymentSummary(); });
     connect(Command7, &QPushButton::clicked, this, [this] { departmentWise(); });
     connect(CMD_BL_3, &QPushButton::clicked, this, [this] { billWise(); });

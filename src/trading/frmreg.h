@@ -48,6 +48,7 @@ public:
     QGroupBox* Frame2;
     QPushButton* Command2;    // EXIT
     QPushButton* Command6;    // GRAPH
+    QPushButton* CMD_BL_TAX;  // BILL WISE TAX
     QPushButton* Command1;    // ITEM WISE
     QPushButton* Command5;    // BILL WISE DETAILS
     QPushButton* CMD_BL_G_3;  // GST REPORT IN 3 INCH

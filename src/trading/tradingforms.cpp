@@ -11,6 +11,7 @@
 #include "trading/frmreg.h"
 #include "trading/vatbillform.h"
 #include "trading/frmslr15.h"
+#include "trading/frmbltax.h"
 #include "trading/frm_graph.h"
 #include "trading/frm_list_billcn.h"
 #include "trading/frmrpd.h"
@@ -33,6 +34,7 @@ void registerTradingForms()
     registerForm<FRMSRRN>();
     registerForm<FRMPRRN>();
     registerForm<FRMSLR15>();
+    registerForm<FRMBLTAX>();
     registerForm<FRM_GRAPH>();
     registerForm<FRM_LIST_BILLCN>();
     registerForm<FRMRPD>();

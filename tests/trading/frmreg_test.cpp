@@ -1,19 +1,21 @@
 // The sale register typed by keys: the period its readers share (today before the
 // screen opens and after it closes), the From box's checks, a report preview that
-// outlives the screen, "NO DATA FOUND", the launchers, and the settings frame behind
-// F10 and the supervisor password with CLEAR DATA.
+// outlives the screen, "NO DATA FOUND", the launchers (the bill-wise tax register by its
+// rows), and the settings frame behind F10 and the supervisor password with CLEAR DATA.
 #include "common/appstate.h"
 #include "db/installsettings.h"
 #include "db/schema.h"
 #include "formdriver.h"
 #include "platform/forms/datebox.h"
 #include "testenv.h"
+#include "trading/frmbltax.h"
 #include "trading/frmreg.h"
 #include "trading/tradingforms.h"
 #include "workingyear.h"
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QLineEdit>
@@ -148,6 +150,56 @@ TEST_F(SaleRegisterScreen, ItemWiseOpensTheGstRegisterInItemMode)
     forms().unload("FRMSLR15");
     EXPECT_EQ(app().Slr15Mode, "ITEM");
     EXPECT_EQ(sharedRegisterFilter().to, QDate(2025, 4, 30));
+}
+
+// The cells the grid of the bill-wise tax register shows, row by row, up to `columns`.
+QList<QStringList> shownRows(const FRMBLTAX* f, int columns)
+{
+    QList<QStringList> out;
+    for (int r = 0; r < f->MF2->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < columns; ++c)
+            cells << (f->MF2->item(r, c) ? f->MF2->item(r, c)->text() : QString());
+        out << cells;
+    }
+    return out;
+}
+
+TEST_F(SaleRegisterScreen, BillWiseTaxShowsEachBillOfThePeriodUnderItsRateColumns)
+{
+    app().CompName = QStringLiteral("ACME CLINIC");
+    // Rates 5, 12, 18, 28 (the seeded tax_mast row). Bill 2's 12 % slot stands under
+    // TAX2; its 28 % second slot under TAX3, its amount added to NET AMOUNT's total.
+    // Bill 9 is after the period.
+    env.exec("INSERT INTO \"4DSALE\" (BILL_NO, BILL_DT, WT_NAME, GROSS, NET_AMOUNT, DTX1_PER, DTX1_AMT, "
+             "DTX2_PER, DTX2_AMT) VALUES (2, '2025-04-03', 'Q', 200, 280, 12, 24, 28, 56), "
+             "(9, '2025-05-02', 'R', 50, 50, 5, 2.5, NULL, NULL)");
+    FRMREG* f = open();
+    typePeriod(f, "01042025", "30042025");
+    f->CMD_BL_TAX->setFocus();
+    pressEnter();
+    auto* shown = dynamic_cast<FRMBLTAX*>(forms().loaded("FRMBLTAX"));
+    ASSERT_TRUE(shown && shown->isVisible());
+    EXPECT_TRUE(texts(env).isEmpty()) << texts(env).join('|').toStdString();
+    EXPECT_EQ(shown->LBLHD2->text(), "ACME CLINIC");
+    EXPECT_EQ(shown->LBLHD3->text(), "BILL WISE SALE DETAILS FROM  01/04/2025 TO 30/04/2025");
+    EXPECT_EQ(shown->MF2->horizontalHeaderItem(8)->text(), "TAX3 % %");
+    const QList<QStringList> expected = {
+        {"", "", "", "", "", "", "", "", "", "", ""},
+        {"01/04/2025", "P", "1", "100", "", "", "", "", "", "", "105"},
+        {"03/04/2025", "Q", "2", "200", "", "", "12", "24", "28", "56", "280"},
+        {"", "", "", "", "", "", "", "", "", "", ""},
+        {"TOTAL", "", "", "300", "", "0", "", "24", "", "0", "441"},
+        {"END", "", "", "", "", "", "", "", "", "", ""},
+    };
+    EXPECT_EQ(shownRows(shown, 11), expected);
+    forms().unload("FRMBLTAX");
+
+    // Without a row of rates nothing is placed: the screen says so.
+    env.exec("DELETE FROM tax_mast");
+    f->CMD_BL_TAX->setFocus();
+    pressEnter();
+    EXPECT_EQ(texts(env), QStringList{"THE REPORT WAS NOT READ: THERE ARE NO TAX RATES: tax_mast HAS NO ROW"});
 }
 
 TEST_F(SaleRegisterScreen, APartyTypedAheadIsTheFilterReadersGet)
