@@ -29,6 +29,10 @@ struct SheetNumber
 
 std::optional<SheetNumber> sheetNumber(const QString& text)
 {
+    // Most texts are told apart by their first character, without the pattern.
+    const QChar first = text.isEmpty() ? QChar() : text.front();
+    if (!first.isDigit() && first != QLatin1Char('-') && first != QLatin1Char('.'))
+        return std::nullopt;
     static const QRegularExpression amount(QStringLiteral(
         "^-?(0|[1-9][0-9]*|[1-9][0-9]{0,2}(?:,[0-9]{2,3})*,[0-9]{3})?(?:\\.([0-9]+))?$"));
     const QRegularExpressionMatch m = amount.match(text);
@@ -126,9 +130,10 @@ Status write(const QString& path, const Sheet& sheet)
         const QStringList row = sheet.rowAt ? sheet.rowAt(r) : sheet.body[r];
         for (int c = 0; c < row.size(); ++c) {
             const Cell cell{int(sheet.bodyRow - 1 + r), c};
-            if (row[c].isEmpty())
-                book.writeText(cell, row[c], f);
-            else if (const std::optional<SheetNumber> n = sheetNumber(row[c])) {
+            if (row[c].isEmpty()) {
+                if (sheet.writesEmptyCells)
+                    book.writeText(cell, row[c], f);
+            } else if (const std::optional<SheetNumber> n = sheetNumber(row[c])) {
                 spreadsheet::Format numberFormat = f;
                 numberFormat.numberFormat = n->format;
                 book.writeNumber(cell, n->value, numberFormat);

@@ -45,6 +45,10 @@ struct Sheet
     // `rowAt(i)`, read as the body's cells are. Used in place of `body` when set.
     qsizetype rowCount = 0;
     std::function<QStringList(qsizetype)> rowAt;
+    // An empty body cell is written blank in the body's border; a report whose template
+    // leaves its empty cells unwritten (a long, sparse one) clears this, and its empty
+    // cells are then not written at all.
+    bool writesEmptyCells = true;
 };
 
 // The firm's name ending at the 48th character (blanks before it); a longer name

@@ -49,17 +49,29 @@ qint64 rateKey(double rate) { return qRound64(rate * 10000); }
 enum class F { BillNo, BillDate, PartyBill, Party, Gstin, PayMode, FreightSign, Item, Hsn, Class, Tax, StateRate,
                Taxable, StateTax, CentralTax, Count };
 
+const char* const FieldNames[] = {"BILL_NO", "BILL_DT", "d_pty_bill", "WT_NAME", "LST",
+                                  "D_NAME", "frpm", "ITEM", "D_HSN_CODE", "DCLASS",
+                                  "TAX", "D_SGST_P", "DPR_EX_TX_AMT", "D_SGST_AMT", "D_CGST_AMT"};
+
+// The select list of the fields the table has (of `table`'s record), so that a line
+// reads only what the register shows.
+QString selectedFields(const QSqlRecord& table)
+{
+    QStringList names;
+    for (const char* name : FieldNames)
+        if (const int i = table.indexOf(QLatin1String(name)); i >= 0)
+            names << schema::quoted(table.fieldName(i));
+    return names.isEmpty() ? QStringLiteral("BILL_NO") : names.join(QLatin1Char(','));
+}
+
 class LineFields
 {
 public:
     explicit LineFields(const QSqlQuery& q) : m_q(q)
     {
-        static const char* const names[] = {"BILL_NO", "BILL_DT", "d_pty_bill", "WT_NAME", "LST",
-                                            "D_NAME", "frpm", "ITEM", "D_HSN_CODE", "DCLASS",
-                                            "TAX", "D_SGST_P", "DPR_EX_TX_AMT", "D_SGST_AMT", "D_CGST_AMT"};
         const QSqlRecord r = q.record();
         for (int f = 0; f < int(F::Count); ++f)
-            m_index[f] = r.indexOf(QLatin1String(names[f])); // without regard to case
+            m_index[f] = r.indexOf(QLatin1String(FieldNames[f])); // without regard to case
     }
     QVariant value(F f) const
     {
@@ -236,7 +248,11 @@ Result<GstRegister> gstRegister(QSqlDatabase db, int yearCode, const RegisterFil
             else if (u.value(0).toString() == QLatin1String("SGST"))
                 sgstRates.insert(rateKey(u.value(2).toDouble()));
         }
-        if (Status s = db::run(q, QStringLiteral("SELECT * FROM %1%2 ORDER BY BILL_NO, rowid").arg(table, where), values);
+        if (Status s = db::run(q, QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(table)); !s)
+            return s;
+        const QString fields = selectedFields(q.record());
+        if (Status s = db::run(q, QStringLiteral("SELECT %1 FROM %2%3 ORDER BY BILL_NO, rowid").arg(fields, table, where),
+                               values);
             !s)
             return s;
     }
@@ -310,6 +326,8 @@ sheetexport::Sheet gstRegisterSheet(const GstRegister& reg, const QString& compN
         return row;
     };
     sheet.columnWidths = {12, 12, 30, 18, 30};
+    // Most of a line's rate cells are empty: they are left unwritten.
+    sheet.writesEmptyCells = false;
     return sheet;
 }
 
