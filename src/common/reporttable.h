@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 // A report as its grid shows it: the column headings and the rows of cell texts under
 // them, each row of a kind. Report queries fill it (directly, or through a record set),
@@ -39,13 +40,29 @@ struct Table
     bool operator==(const Table&) const = default;
 };
 
+// A long report's rows made as they are read: a year's register keeps its lines as
+// numbers and makes a cell's text only when the grid shows it or an export writes it,
+// so six million cell texts are never held at once. Rows and columns count from 0 as in
+// a table (the columns after the serial number).
+class Rows
+{
+public:
+    virtual ~Rows() = default;
+    virtual int count() const = 0;
+    virtual QString text(int row, int column) const = 0;
+    virtual RowKind kind(int row) const = 0;
+};
+
 // A report as its form shows it: the heading texts over the grid, the table, and the
-// texts of the two total labels under it.
+// texts of the two total labels under it. A report too long to hold as texts gives its
+// rows as `rows` (under `table.headings`); the grid then shows them in place of
+// `table.rows`.
 struct Report
 {
     QString firm, title, period;
     Table table;
     QString debitTotal, creditTotal;
+    std::shared_ptr<const Rows> rows;
 };
 
 // The record set's fields named in `fields` become the cells of one row per record, in
