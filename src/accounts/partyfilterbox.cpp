@@ -3,6 +3,7 @@
 #include "accounts/account_store.h"
 #include "common/appstate.h"
 #include "common/callertag.h"
+#include "common/reportgrid.h"
 #include "db/database.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
@@ -10,7 +11,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTableWidget>
 
 namespace {
 
@@ -18,7 +18,7 @@ const QColor BoxFocus(255, 100, 100);
 
 } // namespace
 
-PartyFilterBox::PartyFilterBox(QLineEdit* box, QListWidget* list, QTableWidget* grid, PickList::Options o,
+PartyFilterBox::PartyFilterBox(QLineEdit* box, QListWidget* list, ReportGrid* grid, PickList::Options o,
                                std::function<void(const QString&)> chosen)
     : QObject(box), m_box(box), m_list(list), m_chosen(std::move(chosen))
 {

@@ -7,7 +7,7 @@
 
 class QLineEdit;
 class QListWidget;
-class QTableWidget;
+class ReportGrid;
 
 // The party box of a list screen: a name box over the pick list of the year's accounts
 // that narrows the list to one party. The caller tunes the type-ahead (where the typed
@@ -22,7 +22,7 @@ class QTableWidget;
 class PartyFilterBox : public QObject
 {
 public:
-    PartyFilterBox(QLineEdit* box, QListWidget* list, QTableWidget* grid, PickList::Options pick,
+    PartyFilterBox(QLineEdit* box, QListWidget* list, ReportGrid* grid, PickList::Options pick,
                    std::function<void(const QString& party)> chosen);
 
     PickList* pick() const { return m_pick; }

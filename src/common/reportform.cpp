@@ -105,7 +105,10 @@ void ReportForm::fill_fields()
         LBLHD3->setText(view->firm);
     LBLHD1->setText(view->title);
     LBLHD2->setText(view->period);
-    MF2->setTable(view->table);
+    if (view->rows)
+        MF2->setRows(view->table.headings, view->rows);
+    else
+        MF2->setTable(view->table);
     LBLDBTOT->setText(view->debitTotal);
     LBLCBTOT->setText(view->creditTotal);
     if (m_config.fillFocusesGrid)

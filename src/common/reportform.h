@@ -30,9 +30,9 @@ void exportReportTable(const reporttable::Table& table, const QString& templateN
 //
 // Every activation places the form, paints it and its labels RGB(230,230,249), then
 // fills it (or only its load does, for a form configured so): the fill's heading texts
-// go into the labels, its table into the grid, its totals under the grid; the cursor
-// stands on the first cell and the grid has the focus (unless the form keeps it where
-// it is). A fill that fails says why and leaves the form open as it was. Esc in the
+// go into the labels, its table (or a long report's rows) into the grid, its totals
+// under the grid; the cursor stands on the first cell and the grid has the focus
+// (unless the form keeps it where it is). A fill that fails says why and leaves the form open as it was. Esc in the
 // grid closes the form.
 class ReportForm : public Form
 {

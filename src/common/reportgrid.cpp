@@ -1,23 +1,36 @@
 #include "common/reportgrid.h"
 
+#include "common/reportgridmodel.h"
 #include "platform/forms/twips.h"
 
+#include <QBrush>
 #include <QHeaderView>
-#include <algorithm>
 #include <QKeyEvent>
 #include <QLabel>
+#include <algorithm>
 
-ReportGrid::ReportGrid(QWidget* parent, Options options) : QTableWidget(parent), m_options(std::move(options))
+namespace {
+
+ReportGridModel::Look lookOf(const ReportGrid::Options& o)
 {
-    setColumnCount(int(m_options.columns.size()));
-    QStringList titles;
-    for (int c = 0; c < m_options.columns.size(); ++c) {
-        const Column& col = m_options.columns[c];
-        titles << col.title;
-        if (col.widthTwips > 0)
-            setColumnWidth(c, twips::toPixels(col.widthTwips));
+    ReportGridModel::Look look{{}, {}, o.current, o.left, o.separator, o.totalText};
+    for (const ReportGrid::Column& c : o.columns) {
+        look.titles << c.title;
+        look.alignments << c.align;
     }
-    setHorizontalHeaderLabels(titles);
+    return look;
+}
+
+} // namespace
+
+ReportGrid::ReportGrid(QWidget* parent, Options options)
+    : QTableView(parent), m_options(std::move(options)), m_model(new ReportGridModel(lookOf(m_options), this))
+{
+    setModel(m_model);
+    for (int c = 0; c < m_options.columns.size(); ++c) {
+        if (m_options.columns[c].widthTwips > 0)
+            setColumnWidth(c, twips::toPixels(m_options.columns[c].widthTwips));
+    }
     verticalHeader()->setFixedWidth(twips::toPixels(m_options.lineNumberTwips));
     verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
     const QString fixed = m_options.fixed.name();
@@ -31,73 +44,95 @@ ReportGrid::ReportGrid(QWidget* parent, Options options) : QTableWidget(parent),
     m_corner->setAlignment(Qt::AlignCenter);
     m_corner->setAutoFillBackground(true);
     m_corner->setStyleSheet(QStringLiteral("background-color: %1;").arg(fixed));
-    connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int column, int oldRow, int oldColumn) {
-        paintCell(oldRow, oldColumn, m_options.left);
-        paintCell(row, column, m_options.current);
-    });
 }
 
 void ReportGrid::resizeEvent(QResizeEvent* e)
 {
-    QTableWidget::resizeEvent(e);
+    QTableView::resizeEvent(e);
     // The label covers the corner where the row numbers and the headings meet.
     m_corner->setGeometry(frameWidth(), frameWidth(), verticalHeader()->width(), horizontalHeader()->height());
     m_corner->raise();
 }
 
-void ReportGrid::paintCell(int row, int column, const QColor& colour)
+void ReportGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
-    if (row < 0 || column < 0 || row >= rowCount() || column >= columnCount())
-        return;
-    QTableWidgetItem* it = item(row, column);
-    if (!it) {
-        it = new QTableWidgetItem;
-        setItem(row, column, it);
-    }
-    // A separator cell keeps its colour under the cursor.
-    if (m_options.separator.isValid() && it->background().color() == m_options.separator)
-        return;
-    it->setBackground(colour);
+    QTableView::currentChanged(current, previous);
+    m_model->setCurrent(current.row(), current.column());
+}
+
+// The columns a fill shows: the configured ones, and for a report whose columns depend
+// on its data as many more as its headings name; a column added so takes the configured
+// width.
+int ReportGrid::columnsFor(const QStringList& headings)
+{
+    const int configured = int(m_options.columns.size());
+    if (m_options.growColumnTwips <= 0)
+        return configured;
+    return std::max(configured, int(headings.size()));
 }
 
 void ReportGrid::setTable(const reporttable::Table& table)
 {
-    m_table = table;
-    // Rows and headings of an earlier fill go; the grid holds this table alone.
-    clearContents();
-    setRowCount(0);
-    setRowCount(int(table.rows.size()));
-    if (m_options.growColumnTwips > 0) {
-        const int columns = std::max(int(m_options.columns.size()), int(table.headings.size()));
-        for (int c = columnCount(); c < columns; ++c) {
-            setColumnCount(c + 1);
-            setColumnWidth(c, twips::toPixels(m_options.growColumnTwips));
-        }
-        setColumnCount(columns);
-    }
-    if (!table.headings.isEmpty())
-        setHorizontalHeaderLabels(table.headings);
-    for (int r = 0; r < table.rows.size(); ++r) {
-        const reporttable::Row& row = table.rows[r];
-        const bool bold = row.kind == reporttable::RowKind::Heading || row.kind == reporttable::RowKind::Total;
-        const bool separator = row.kind == reporttable::RowKind::Separator && m_options.separator.isValid();
-        for (int c = 0; c < columnCount(); ++c) {
-            auto* it = new QTableWidgetItem(row.cells.value(c));
-            it->setTextAlignment(m_options.columns.value(c).align);
-            it->setBackground(separator ? m_options.separator : m_options.left);
-            if (bold) {
-                QFont f = font();
-                f.setBold(true);
-                it->setFont(f);
-            }
-            if (row.kind == reporttable::RowKind::Total && m_options.totalText.isValid())
-                it->setForeground(m_options.totalText);
-            setItem(r, c, it);
-        }
-    }
+    refill(table.headings, [&](int columns) { m_model->showTable(table, columns); });
+}
+
+void ReportGrid::setRows(const QStringList& headings, std::shared_ptr<const reporttable::Rows> rows)
+{
+    refill(headings, [&](int columns) { m_model->showRows(headings, std::move(rows), columns); });
+}
+
+template <class Show> void ReportGrid::refill(const QStringList& headings, Show show)
+{
     setCurrentCell(-1, -1);
-    if (rowCount() > 0)
+    const int before = columnCount();
+    show(columnsFor(headings));
+    for (int c = before; c < columnCount(); ++c)
+        setColumnWidth(c, twips::toPixels(m_options.growColumnTwips));
+    if (rowCount() > 0 && columnCount() > 0)
         setCurrentCell(0, 0);
+}
+
+const reporttable::Table& ReportGrid::table() const { return m_model->table(); }
+
+QString ReportGrid::text(int row, int column) const { return m_model->text(row, column); }
+
+int ReportGrid::rowCount() const { return m_model->rowCount(); }
+
+int ReportGrid::columnCount() const { return m_model->columnCount(); }
+
+int ReportGrid::currentRow() const { return currentIndex().row(); }
+
+int ReportGrid::currentColumn() const { return currentIndex().column(); }
+
+void ReportGrid::setCurrentCell(int row, int column) { setCurrentIndex(m_model->index(row, column)); }
+
+QString ReportGrid::headingText(int column) const { return m_model->heading(column); }
+
+QVariant ReportGrid::cellData(int row, int column, int role) const
+{
+    return m_model->index(row, column).data(role);
+}
+
+QColor ReportGrid::cellBackground(int row, int column) const
+{
+    return cellData(row, column, Qt::BackgroundRole).value<QBrush>().color();
+}
+
+QColor ReportGrid::cellForeground(int row, int column) const
+{
+    const QVariant v = cellData(row, column, Qt::ForegroundRole);
+    return v.isValid() ? v.value<QBrush>().color() : palette().color(QPalette::Text);
+}
+
+QFont ReportGrid::cellFont(int row, int column) const
+{
+    const QVariant v = cellData(row, column, Qt::FontRole);
+    return v.isValid() ? v.value<QFont>().resolve(font()) : font();
+}
+
+Qt::Alignment ReportGrid::cellAlignment(int row, int column) const
+{
+    return Qt::Alignment(cellData(row, column, Qt::TextAlignmentRole).toInt());
 }
 
 bool ReportGrid::search(const QString& character)
@@ -106,7 +141,7 @@ bool ReportGrid::search(const QString& character)
     if (column < 0 || rowCount() == 0)
         return false;
     for (int r = 0; r < rowCount(); ++r) {
-        const QString text = m_table.text(r, column);
+        const QString text = m_model->text(r, column);
         if (text.startsWith(character) || text.toUpper().startsWith(character)) {
             setCurrentCell(r, column);
             return true;
@@ -135,5 +170,5 @@ void ReportGrid::keyPressEvent(QKeyEvent* e)
         search(t);
         return;
     }
-    QTableWidget::keyPressEvent(e);
+    QTableView::keyPressEvent(e);
 }

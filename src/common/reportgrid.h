@@ -3,11 +3,13 @@
 #include "common/reporttable.h"
 
 #include <QColor>
+#include <QFont>
 #include <QHash>
 #include <QList>
 #include <QString>
-#include <QTableWidget>
+#include <QTableView>
 #include <functional>
+#include <memory>
 
 // The grid of the report forms: a report table shown read-only under its column
 // headings, the row numbers in the fixed first column. Every fill starts from an empty
@@ -22,10 +24,12 @@
 //
 // A form configures the grid with a column table and a few switches; it never
 // subclasses or copies it. Columns are counted from 0 in the data (the row numbers are
-// the grid's row header).
+// the grid's row header). The cells are read from the table or rows the grid was
+// filled with when they are shown or searched; nothing is made per cell at a fill.
 class QLabel;
+class ReportGridModel;
 
-class ReportGrid : public QTableWidget
+class ReportGrid : public QTableView
 {
     Q_OBJECT
 public:
@@ -68,21 +72,45 @@ public:
     // Shows the table: the grid is emptied, then takes one row per table row; heading
     // and total rows show in bold. The cursor goes to the first cell.
     void setTable(const reporttable::Table& table);
-    const reporttable::Table& table() const { return m_table; }
-    QString text(int row, int column) const { return m_table.text(row, column); }
+    // Shows a long report's rows under the headings as setTable shows a table's; the
+    // rows are asked for a cell's text only when it is shown or searched. table() then
+    // holds the headings and no rows.
+    void setRows(const QStringList& headings, std::shared_ptr<const reporttable::Rows> rows);
+    const reporttable::Table& table() const;
+    // A shown cell's text; empty for one that is not there.
+    QString text(int row, int column) const;
 
     // The letter search: the cursor goes to the first row whose searched column begins
     // with the character; false, the cursor on the last row, when none does.
     bool search(const QString& character);
 
+    int rowCount() const;
+    int columnCount() const;
+    // The current cell; -1 when there is none.
+    int currentRow() const;
+    int currentColumn() const;
+    // (-1, -1) leaves no cell current.
+    void setCurrentCell(int row, int column);
+
+    // A column's title as its heading shows it.
+    QString headingText(int column) const;
+    // How a cell is painted: its background, its text colour and its font.
+    QColor cellBackground(int row, int column) const;
+    QColor cellForeground(int row, int column) const;
+    QFont cellFont(int row, int column) const;
+    Qt::Alignment cellAlignment(int row, int column) const;
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
-    void paintCell(int row, int column, const QColor& colour);
+    int columnsFor(const QStringList& headings);
+    template <class Show> void refill(const QStringList& headings, Show show);
+    QVariant cellData(int row, int column, int role) const;
 
     Options m_options;
-    reporttable::Table m_table;
+    ReportGridModel* m_model;
     QLabel* m_corner;
 };

@@ -51,7 +51,7 @@ TEST_F(AccountList, EachOpeningStandsOnItsExactSideAndCountsInThatTotalOnly)
     auto row = [f](int r) {
         QStringList out;
         for (int c = 0; c < 10; ++c)
-            out << f->MF2->item(r, c)->text();
+            out << f->MF2->text(r, c);
         return out;
     };
     EXPECT_EQ(row(0), (QStringList{"ACME Supplies", "", "Sundry Creditors", "", "2,50,000.00", "", "", "", "", ""}));

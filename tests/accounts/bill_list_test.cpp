@@ -110,7 +110,7 @@ TEST_F(BillList, ABillShowsItsDateNumberAndNameOnItsFirstLineAndASeparatorStands
                                }));
     for (int row : {1, 5})
         EXPECT_EQ(f->MF2->table().rows.at(row).kind, reporttable::RowKind::Separator) << row;
-    EXPECT_EQ(f->MF2->item(1, 3)->background().color(), QColor(112, 146, 150));
+    EXPECT_EQ(f->MF2->cellBackground(1, 3), QColor(112, 146, 150));
     EXPECT_EQ(f->windowTitle(), "REPORT");
     EXPECT_EQ(f->LBLHD1->text(), "LIST OF OPD PATIENT");
     EXPECT_EQ(f->LBLHD2->text(), "FROM 01-Apr-2025 TO 31-Mar-2026");
@@ -122,10 +122,10 @@ TEST_F(BillList, ABillShowsItsDateNumberAndNameOnItsFirstLineAndASeparatorStands
     // The cursor crossing the separator leaves its colour; a data cell it leaves turns white.
     f->MF2->setCurrentCell(1, 2);
     f->MF2->setCurrentCell(2, 2);
-    EXPECT_EQ(f->MF2->item(1, 2)->background().color(), QColor(112, 146, 150));
-    EXPECT_EQ(f->MF2->item(2, 2)->background().color(), QColor(255, 100, 100));
+    EXPECT_EQ(f->MF2->cellBackground(1, 2), QColor(112, 146, 150));
+    EXPECT_EQ(f->MF2->cellBackground(2, 2), QColor(255, 100, 100));
     f->MF2->setCurrentCell(3, 2);
-    EXPECT_EQ(f->MF2->item(2, 2)->background().color(), QColor(Qt::white));
+    EXPECT_EQ(f->MF2->cellBackground(2, 2), QColor(Qt::white));
 }
 
 TEST_F(BillList, EnterOnAFirstLineOpensTheBillAndAnyOtherRowOpensNothing)
@@ -177,7 +177,7 @@ TEST_F(BillList, EachKindReadsItsOwnTableAndOpensItsOwnFormAndAnotherTagListsNot
         EXPECT_EQ(f->LBLHD1->text(), c.title);
         EXPECT_EQ(gridTexts(f->MF2), QList<QStringList>{c.firstRow});
         // The purchase lists keep the OPD headings.
-        EXPECT_EQ(f->MF2->horizontalHeaderItem(1)->text(), "OPD NO");
+        EXPECT_EQ(f->MF2->headingText(1), "OPD NO");
         QTest::keyClick(f->MF2, Qt::Key_Return);
         EXPECT_EQ(stubs->shown(), QStringList{c.target});
         EXPECT_EQ(app().*c.flag, -1);
@@ -214,10 +214,10 @@ TEST_F(BillList, EachFillShowsTheTablesAsTheyNowStandAndNothingOfAnEarlierFill)
     env.exec("UPDATE " + AccountsEnv::yt("SALES") + " SET BL_REM = NULL WHERE BILL_NO = 8");
     f->fill_fields();
     ASSERT_EQ(f->MF2->rowCount(), 5);
-    EXPECT_EQ(f->MF2->item(0, 1)->text(), "    7");
-    EXPECT_EQ(f->MF2->item(1, 3)->text(), "DRESSING");
-    EXPECT_EQ(f->MF2->item(1, 3)->background().color(), QColor(Qt::white));
-    EXPECT_EQ(f->MF2->item(4, 1)->text(), "    8");
+    EXPECT_EQ(f->MF2->text(0, 1), "    7");
+    EXPECT_EQ(f->MF2->text(1, 3), "DRESSING");
+    EXPECT_EQ(f->MF2->cellBackground(1, 3), QColor(Qt::white));
+    EXPECT_EQ(f->MF2->text(4, 1), "    8");
 
     // A period box that holds no date lists nothing and stands in the period line as typed.
     setBillListPeriod("31/02/2025", "31/03/2026");

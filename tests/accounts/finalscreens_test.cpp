@@ -30,7 +30,7 @@ QList<QStringList> plLines(const ReportForm* f)
 {
     QList<QStringList> out;
     for (int r = 0; r < f->MF2->rowCount(); ++r)
-        out << QStringList{f->MF2->item(r, 0)->text().simplified(), f->MF2->item(r, 1)->text().simplified()};
+        out << QStringList{f->MF2->text(r, 0).simplified(), f->MF2->text(r, 1).simplified()};
     return out;
 }
 
@@ -51,7 +51,7 @@ QList<QStringList> sheetRows(const FRMABL* f)
 {
     QList<QStringList> rows;
     for (int r = 0; r < f->MF2->rowCount(); ++r)
-        rows << QStringList{f->MF2->item(r, 0)->text(), f->MF2->item(r, 1)->text()};
+        rows << QStringList{f->MF2->text(r, 0), f->MF2->text(r, 1)};
     return rows;
 }
 

@@ -166,7 +166,7 @@ TEST_F(DebtorList, EachNameEntryPairsWithItsGridRowAndSelectAllInvertsTheTicks)
     ASSERT_EQ(f->List1->count(), 3);
     ASSERT_EQ(f->MF3->rowCount(), 7);
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(f->List1->item(i)->text(), f->MF3->item(i, 0)->text()) << i;
+        EXPECT_EQ(f->List1->item(i)->text(), f->MF3->text(i, 0)) << i;
 
     QTest::keyClick(f->Command4, Qt::Key_Return);
     EXPECT_EQ(ticks(), (QStringList{"x", "x", "x"}));

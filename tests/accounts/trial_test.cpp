@@ -29,7 +29,7 @@ QList<QStringList> gridRows(const ReportForm* f)
 {
     QList<QStringList> out;
     for (int r = 0; r < f->MF2->rowCount(); ++r)
-        out << QStringList{f->MF2->item(r, 0)->text(), f->MF2->item(r, 1)->text(), f->MF2->item(r, 2)->text()};
+        out << QStringList{f->MF2->text(r, 0), f->MF2->text(r, 1), f->MF2->text(r, 2)};
     return out;
 }
 

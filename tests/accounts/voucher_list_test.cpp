@@ -75,7 +75,7 @@ TEST_F(VoucherList, AVoucherShowsItsDateAndNumberOnItsFirstLineAndASeparatorStan
                   {"", "", "Rent", "0.00", ".50", " ", ""},
               }));
     EXPECT_EQ(f->MF2->table().rows.at(3).kind, reporttable::RowKind::Separator);
-    EXPECT_EQ(f->MF2->item(3, 2)->background().color(), QColor(112, 146, 150));
+    EXPECT_EQ(f->MF2->cellBackground(3, 2), QColor(112, 146, 150));
     EXPECT_EQ(f->LBLHD1->text(), "LIST OF JOURNAL VOUCHER");
     EXPECT_EQ(f->LBLHD2->text(), "FROM 01/04/2025 TO 31/03/2026");
     EXPECT_EQ(f->LBLDBTOT->text(), "1,501.00");
@@ -87,10 +87,10 @@ TEST_F(VoucherList, AVoucherShowsItsDateAndNumberOnItsFirstLineAndASeparatorStan
     // The cursor crossing the separator leaves its colour; a data cell it leaves turns white.
     f->MF2->setCurrentCell(3, 2);
     f->MF2->setCurrentCell(4, 2);
-    EXPECT_EQ(f->MF2->item(3, 2)->background().color(), QColor(112, 146, 150));
-    EXPECT_EQ(f->MF2->item(4, 2)->background().color(), QColor(255, 100, 100));
+    EXPECT_EQ(f->MF2->cellBackground(3, 2), QColor(112, 146, 150));
+    EXPECT_EQ(f->MF2->cellBackground(4, 2), QColor(255, 100, 100));
     f->MF2->setCurrentCell(5, 2);
-    EXPECT_EQ(f->MF2->item(4, 2)->background().color(), QColor(Qt::white));
+    EXPECT_EQ(f->MF2->cellBackground(4, 2), QColor(Qt::white));
 }
 
 TEST_F(VoucherList, EnterOnAFirstLineRaisesTheFlagAndOpensTheFormAndAnyOtherRowOpensNothing)
@@ -138,7 +138,7 @@ TEST_F(VoucherList, EachKindReadsItsOwnTableAndOpensItsOwnForm)
         app().CallerTag = c.tag;
         auto* f = showActive<FRMPAYLIST>();
         ASSERT_EQ(f->MF2->rowCount(), 1) << c.tag;
-        EXPECT_EQ(f->MF2->item(0, 1)->text(), c.number) << c.tag;
+        EXPECT_EQ(f->MF2->text(0, 1), c.number) << c.tag;
         app().CallerTag = "FRMJVMLIST"; // another form's tag left behind: Enter still opens this kind
         QTest::keyClick(f->MF2, Qt::Key_Return);
         EXPECT_EQ(stubs->shown(), QStringList{c.target}) << c.tag;

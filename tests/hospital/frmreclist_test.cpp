@@ -81,7 +81,7 @@ protected:
     {
         QStringList out;
         for (int r = 0; r < f->MF2->rowCount(); ++r)
-            out << f->MF2->item(r, c)->text();
+            out << f->MF2->text(r, c);
         return out;
     }
     static QString highlighted(const FRMRECLIST* f)
@@ -104,8 +104,8 @@ TEST_F(ReceiptListScreen, TheLoadListsEveryPayerUnderTheHandedOverPeriodAndWaits
     EXPECT_EQ(column(f, 1), (QStringList{"1", "2", "", "", "3", "", "", ""}));
     EXPECT_EQ(column(f, 4), (QStringList{"100.00", "50.00", "70.00", "120.00", "30.00", "", "250.00", ""}));
     // A receipt's own total in dark red, the grand total in the grid's colour.
-    EXPECT_EQ(f->MF2->item(3, 4)->foreground().color(), QColor(100, 0, 0));
-    EXPECT_NE(f->MF2->item(6, 4)->foreground().color(), QColor(100, 0, 0));
+    EXPECT_EQ(f->MF2->cellForeground(3, 4), QColor(100, 0, 0));
+    EXPECT_NE(f->MF2->cellForeground(6, 4), QColor(100, 0, 0));
     EXPECT_TRUE(f->LBLDBTOT->text().isEmpty());
     EXPECT_EQ(f->Command1->text(), "EXPORT TO EXCEL");
     EXPECT_FALSE(f->Command2->isVisibleTo(f));

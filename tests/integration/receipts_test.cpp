@@ -153,14 +153,14 @@ TEST(FrontDesk, TheReceiptListOfTheYearByKeysNarrowsToOnePayerAndOpensAReceipt)
     EXPECT_EQ(list->LBLHD2->text(), "FROM " + app().YearStart.toString("dd/MM/yyyy") + " TO "
                                         + app().YearEnd.toString("dd/MM/yyyy"));
     ASSERT_EQ(list->MF2->rowCount(), 6);
-    EXPECT_EQ(list->MF2->item(4, 4)->text(), "2,350.00");
+    EXPECT_EQ(list->MF2->text(4, 4), "2,350.00");
 
     // The payer by type-ahead, then the grid and Enter on the receipt.
     ASSERT_EQ(QApplication::focusWidget(), list->txtname);
     QTest::keyClicks(list->txtname, "devi");
     Program::enter(list->txtname);
     ASSERT_EQ(list->MF2->rowCount(), 4);
-    EXPECT_EQ(list->MF2->item(0, 1)->text(), "2");
+    EXPECT_EQ(list->MF2->text(0, 1), "2");
     QTest::keyClick(list->txtname, Qt::Key_F2);
     Program::enter(list->MF2);
     auto* receipt = static_cast<FRMNKOTR*>(forms().loaded("FRMNKOTR"));

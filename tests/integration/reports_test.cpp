@@ -59,7 +59,7 @@ void listOverTheYear(Program& p, const QStringList& path) { p.chooseOverTheYear(
 
 QStringList trialRow(const ReportForm* f, int row)
 {
-    return {f->MF2->item(row, 0)->text(), f->MF2->item(row, 1)->text(), f->MF2->item(row, 2)->text()};
+    return {f->MF2->text(row, 0), f->MF2->text(row, 1), f->MF2->text(row, 2)};
 }
 
 } // namespace
@@ -156,9 +156,9 @@ TEST(VoucherListByKeys, ContraListOfTheYearShowsTheVouchersWithTotalsAndEnterOpe
     Program::activate(list);
     EXPECT_EQ(list->LBLHD1->text(), "LIST OF CONTRA VOUCHER");
     ASSERT_EQ(list->MF2->rowCount(), 6);
-    EXPECT_EQ(list->MF2->item(0, 1)->text(), "1");
-    EXPECT_EQ(list->MF2->item(2, 2)->text(), "CASH");
-    EXPECT_EQ(list->MF2->item(4, 1)->text(), "2");
+    EXPECT_EQ(list->MF2->text(0, 1), "1");
+    EXPECT_EQ(list->MF2->text(2, 2), "CASH");
+    EXPECT_EQ(list->MF2->text(4, 1), "2");
     EXPECT_EQ(list->LBLDBTOT->text(), "570.00");
     EXPECT_EQ(list->LBLCBTOT->text(), "570.00");
 
@@ -224,7 +224,7 @@ TEST(BillListByKeys, OpdListOfTheYearShowsTheBillsAndEnterOpensOneOnTheOpdBill)
     auto row = [list](int r) {
         QStringList cells;
         for (int c = 0; c < 6; ++c)
-            cells << list->MF2->item(r, c)->text();
+            cells << list->MF2->text(r, c);
         return cells;
     };
     EXPECT_EQ(row(0), (QStringList{day, "    1", "SITA DEVI", "CONSULTANCY", "1.00 ", "300.00"}));
@@ -259,7 +259,7 @@ TEST(ReportPeriod, TheProfitAndLossOfTheYearShowsTheBillsIncomeAndPrintsAndExpor
     ASSERT_TRUE(pl->isVisible());
     Program::activate(pl);
     auto line = [pl](int row) {
-        return QStringList{pl->MF2->item(row, 0)->text().simplified(), pl->MF2->item(row, 1)->text().simplified()};
+        return QStringList{pl->MF2->text(row, 0).simplified(), pl->MF2->text(row, 1).simplified()};
     };
     ASSERT_EQ(pl->MF2->rowCount(), 13);
     EXPECT_EQ(line(8), (QStringList{"Expence (Indirect) 300.00", "Income (indirect) 500.00"}));

@@ -51,7 +51,7 @@ TEST_F(ItemList, TheItemsStandInNameOrderWithTheirStockPriceAndTaxThenAnEmptyRow
                                    {"END", "", "", "", "", ""},
                                }));
     EXPECT_EQ(f->MF2->currentRow(), 0);
-    EXPECT_EQ(f->MF2->item(0, 0)->background().color(), QColor(125, 125, 255));
+    EXPECT_EQ(f->MF2->cellBackground(0, 0), QColor(125, 125, 255));
 
     // An emptied master, at the next fill: the empty row and END alone.
     env.exec("DELETE FROM " + MastersEnv::yt("SCHEEM"));

@@ -6,7 +6,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 void activate(Form* form)
@@ -79,13 +79,14 @@ bool typeIntoFocus(const QString& keys)
     return true;
 }
 
-QList<QStringList> gridTexts(const QTableWidget* grid)
+QList<QStringList> gridTexts(const QTableView* grid)
 {
+    const QAbstractItemModel* m = grid->model();
     QList<QStringList> out;
-    for (int r = 0; r < grid->rowCount(); ++r) {
+    for (int r = 0; r < m->rowCount(); ++r) {
         QStringList row;
-        for (int c = 0; c < grid->columnCount(); ++c)
-            row << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
+        for (int c = 0; c < m->columnCount(); ++c)
+            row << m->index(r, c).data().toString();
         out << row;
     }
     return out;

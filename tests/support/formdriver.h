@@ -9,7 +9,7 @@
 class DateBox;
 class Form;
 class QLineEdit;
-class QTableWidget;
+class QTableView;
 class QWidget;
 
 // Driving forms as a user does: windows made active, boxes typed over, keys pressed.
@@ -40,4 +40,4 @@ void pressEsc(QWidget* w);
 bool typeIntoFocus(const QString& keys);
 
 // Every cell text of a grid, row by row (an empty cell as "").
-QList<QStringList> gridTexts(const QTableWidget* grid);
+QList<QStringList> gridTexts(const QTableView* grid);

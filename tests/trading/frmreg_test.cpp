@@ -159,7 +159,7 @@ QList<QStringList> shownRows(const FRMBLTAX* f, int columns)
     for (int r = 0; r < f->MF2->rowCount(); ++r) {
         QStringList cells;
         for (int c = 0; c < columns; ++c)
-            cells << (f->MF2->item(r, c) ? f->MF2->item(r, c)->text() : QString());
+            cells << f->MF2->text(r, c);
         out << cells;
     }
     return out;
@@ -183,7 +183,7 @@ TEST_F(SaleRegisterScreen, BillWiseTaxShowsEachBillOfThePeriodUnderItsRateColumn
     EXPECT_TRUE(texts(env).isEmpty()) << texts(env).join('|').toStdString();
     EXPECT_EQ(shown->LBLHD2->text(), "ACME CLINIC");
     EXPECT_EQ(shown->LBLHD3->text(), "BILL WISE SALE DETAILS FROM  01/04/2025 TO 30/04/2025");
-    EXPECT_EQ(shown->MF2->horizontalHeaderItem(8)->text(), "TAX3 % %");
+    EXPECT_EQ(shown->MF2->headingText(8), "TAX3 % %");
     const QList<QStringList> expected = {
         {"", "", "", "", "", "", "", "", "", "", ""},
         {"01/04/2025", "P", "1", "100", "", "", "", "", "", "", "105"},

@@ -64,8 +64,8 @@ protected:
                  "D_SGST_AMT, D_CGST_AMT, d_pty_bill, frpm) VALUES(?,?,'SUPPLIER',?,?,?,18,9,?,9,9,?,?)",
                  {bill, date, cls, item, qty, taxable, partyBill, freightSign ? QVariant(freightSign) : QVariant()});
     }
-    static QString cell(const QTableWidget* g, int r, int c) { return g->item(r, c) ? g->item(r, c)->text() : QString(); }
-    static void enterOn(QTableWidget* g, int row)
+    static QString cell(const ReportGrid* g, int r, int c) { return g->text(r, c); }
+    static void enterOn(ReportGrid* g, int row)
     {
         g->setFocus();
         g->setCurrentCell(row, 0);
@@ -90,7 +90,7 @@ TEST_F(ReportScreens, TheGstRegisterOpensEachBillInItsOwnFormAndPrintsAWorkbook)
     EXPECT_EQ(f->LBLHD3->text(), "HSN CODE WISE PURCHASE DETAILS FROM  01/05/2025 TO 31/05/2025");
     ASSERT_EQ(f->MF2->rowCount(), 6);
     EXPECT_EQ(f->MF2->columnCount(), 10); // five fixed, the CGST and SGST group of 9 %, PAY MODE
-    EXPECT_EQ(f->MF2->horizontalHeaderItem(9)->text(), "PAY MODE");
+    EXPECT_EQ(f->MF2->headingText(9), "PAY MODE");
     EXPECT_EQ(cell(f->MF2, 1, 1), "V-1");
     EXPECT_EQ(cell(f->MF2, 4, 0), "TOTAL");
 

@@ -76,9 +76,9 @@ protected:
     static void enterOnParty(FRMSLR15* f, const QString& party)
     {
         activate(f);
-        QTableWidget* g = f->MF2;
+        ReportGrid* g = f->MF2;
         for (int row = 0; row < g->rowCount(); ++row)
-            if (g->item(row, 2) && g->item(row, 2)->text() == party) {
+            if (g->text(row, 2) == party) {
                 g->setFocus();
                 g->setCurrentCell(row, 0);
                 QTest::keyClick(g, Qt::Key_Return);
