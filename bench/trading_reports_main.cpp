@@ -131,7 +131,7 @@ int main(int argc, char** argv)
     benchgen::resetPeakMemory();
 
     const int runs = std::max(1, parser.value(QStringLiteral("runs")).toInt());
-    std::vector<double> stockMs, registerMs, workbookMs;
+    std::vector<double> stockMs, registerMs, sheetMs, workbookMs;
     qsizetype stockRows = 0, registerRows = 0;
     trading::StockOptions options;
     options.zeroToo = true;
@@ -152,18 +152,22 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "report: %s\n", qPrintable(!stock ? stock.error() : reg.error()));
             return 1;
         }
+        QElapsedTimer sheetClock;
+        sheetClock.start();
         const Status written = sheetexport::write(path, trading::gstRegisterSheet(*reg, QStringLiteral("BENCH")));
+        sheetMs.push_back(sheetClock.nsecsElapsed() / 1e6);
         workbookMs.push_back(clock.nsecsElapsed() / 1e6);
         if (!written.ok()) {
             std::fprintf(stderr, "workbook: %s\n", qPrintable(written.error()));
             return 1;
         }
         stockRows = table.rows.size();
-        registerRows = reg->table.rows.size();
+        registerRows = reg->rowCount();
     }
     std::printf("stock statement: %lld rows, median %.0f ms\n", qlonglong(stockRows), median(stockMs));
-    std::printf("GST register: %lld rows, value median %.0f ms, with workbook median %.0f ms\n",
-                qlonglong(registerRows), median(registerMs), median(workbookMs));
+    std::printf("GST register: %lld rows, value median %.0f ms, with workbook median %.0f ms "
+                "(the workbook from the value %.0f ms)\n",
+                qlonglong(registerRows), median(registerMs), median(workbookMs), median(sheetMs));
     std::printf("peak %.1f MB (budget: stock 500 ms, register 1000 ms, workbook 2000 ms, peak 200 MB)\n",
                 benchgen::peakMemoryMb());
     return 0;

@@ -27,12 +27,43 @@ struct SheetNumber
     QString format;
 };
 
+// The common amount read without the pattern: plain, of up to 15 digits ("250",
+// "-12.5", ".50"), which is the whole number of its digits divided by the power of ten
+// of its decimals, both exact, so the division gives the nearest number as reading the
+// text does. Nothing for any other text: the pattern decides those.
+std::optional<SheetNumber> plainAmount(const QString& text)
+{
+    auto digitAt = [&](qsizetype i) { return i < text.size() && text[i] >= u'0' && text[i] <= u'9'; };
+    qsizetype i = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const qsizetype wholeStart = i;
+    qint64 digits = 0;
+    int count = 0;
+    for (; digitAt(i) && count < 16; ++i, ++count)
+        digits = digits * 10 + (text[i].unicode() - u'0');
+    const qsizetype whole = i - wholeStart;
+    int decimals = 0;
+    if (i < text.size() && text[i] == QLatin1Char('.'))
+        for (++i; digitAt(i) && count < 16; ++i, ++decimals, ++count)
+            digits = digits * 10 + (text[i].unicode() - u'0');
+    const bool leadingZero = whole > 1 && text[wholeStart] == QLatin1Char('0');
+    if (i != text.size() || count == 0 || count > 15 || leadingZero || (i > 0 && text[i - 1] == QLatin1Char('.')))
+        return std::nullopt;
+    static const double Tens[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double value = double(digits) / Tens[decimals];
+    QString format;
+    if (decimals > 0)
+        format = (whole == 0 ? QStringLiteral("#.") : QStringLiteral("0.")) + QString(decimals, QLatin1Char('0'));
+    return SheetNumber{wholeStart == 1 ? -value : value, format};
+}
+
 std::optional<SheetNumber> sheetNumber(const QString& text)
 {
     // Most texts are told apart by their first character, without the pattern.
     const QChar first = text.isEmpty() ? QChar() : text.front();
     if (!first.isDigit() && first != QLatin1Char('-') && first != QLatin1Char('.'))
         return std::nullopt;
+    if (auto plain = plainAmount(text))
+        return plain;
     static const QRegularExpression amount(QStringLiteral(
         "^-?(0|[1-9][0-9]*|[1-9][0-9]{0,2}(?:,[0-9]{2,3})*,[0-9]{3})?(?:\\.([0-9]+))?$"));
     const QRegularExpressionMatch m = amount.match(text);

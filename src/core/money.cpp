@@ -28,6 +28,21 @@ bool equal(double a, double b) { return paise(a) == paise(b); }
 
 bool isZero(double rupees) { return paise(rupees) == 0; }
 
+QString plainText(qint64 paise)
+{
+    const quint64 size = paise < 0 ? 0 - quint64(paise) : quint64(paise);
+    QString text = QString::number(size / 100);
+    if (const int fraction = int(size % 100); fraction != 0) {
+        text += QLatin1Char('.');
+        text += QLatin1Char(char('0' + fraction / 10));
+        if (fraction % 10 != 0)
+            text += QLatin1Char(char('0' + fraction % 10));
+    }
+    if (paise < 0)
+        text.prepend(QLatin1Char('-'));
+    return text;
+}
+
 bool fits(double rupees) { return std::isfinite(rupees) && std::fabs(rupees) <= MaxAmount; }
 
 std::optional<double> typed(const QString& text)

@@ -17,6 +17,9 @@ double round(double rupees);
 // Equal to the paisa.
 bool equal(double a, double b);
 bool isZero(double rupees);
+// An amount in paise as a plain number, as few decimals as it needs: 10000 is "100",
+// 1250 "12.5", 5 "0.05", -300 "-3".
+QString plainText(qint64 paise);
 
 // The largest amount, either sign, that a document, a line or a payment may hold: ten
 // lakh crore rupees. Beyond it an amount is refused with a message before anything is

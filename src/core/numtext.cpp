@@ -344,8 +344,27 @@ QString hashesText(double value)
            + QStringLiteral("%1").arg(fraction, 2, 10, QLatin1Char('0'));
 }
 
-QString boxText(const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")); }
-QString dashText(const QDate& date) { return date.toString(QStringLiteral("dd-MM-yyyy")); }
+namespace {
+
+// Day, month and four-digit year with a separator; a register shows one per bill, so
+// the common years are put together directly rather than through a format pattern.
+QString dayMonthYear(const QDate& date, char separator, const QString& pattern)
+{
+    const int year = date.year();
+    if (!date.isValid() || year < 1000 || year > 9999)
+        return date.toString(pattern);
+    const int day = date.day(), month = date.month();
+    const char text[10] = {char('0' + day / 10),  char('0' + day % 10),         separator,
+                           char('0' + month / 10), char('0' + month % 10),      separator,
+                           char('0' + year / 1000), char('0' + year / 100 % 10), char('0' + year / 10 % 10),
+                           char('0' + year % 10)};
+    return QString::fromLatin1(text, 10);
+}
+
+} // namespace
+
+QString boxText(const QDate& date) { return dayMonthYear(date, '/', QStringLiteral("dd/MM/yyyy")); }
+QString dashText(const QDate& date) { return dayMonthYear(date, '-', QStringLiteral("dd-MM-yyyy")); }
 QString isoText(const QDate& date) { return date.toString(Qt::ISODate); }
 
 QDate fromBoxText(const QString& text)

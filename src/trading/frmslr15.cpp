@@ -64,13 +64,13 @@ Result<reporttable::Report> FRMSLR15::fill()
     r.firm = m_register.title.isEmpty() ? QString()
                                         : m_register.title + QLatin1Char(' ') + m_register.fromText
                                               + QStringLiteral(" TO ") + m_register.toText;
-    r.table = m_register.table;
+    r.table = m_register.table();
     return r;
 }
 
 void FRMSLR15::rowEnter(int row)
 {
-    const trading::BillLink link = m_register.links.value(row);
+    const trading::BillLink link = m_register.link(row);
     if (link.form.isEmpty())
         return;
     if (!accounts::openLedgerDocument(link.form, link.number, link.flag))

@@ -3,13 +3,15 @@
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"
+#include "db/rowreader.h"
 #include "db/schema.h"
 #include "trading/vat_bill.h"
 
 #include <QSet>
-#include <QSqlQuery>
 #include <QSqlRecord>
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace trading {
 
@@ -43,49 +45,6 @@ const KindTables* tablesOf(RegisterKind kind)
 
 // Rates compare to a ten-thousandth of a percent.
 qint64 rateKey(double rate) { return qRound64(rate * 10000); }
-
-// The fields of the line a forward-only query stands on, found once by name without
-// regard to letter case; a field the table does not have reads as nothing.
-enum class F { BillNo, BillDate, PartyBill, Party, Gstin, PayMode, FreightSign, Item, Hsn, Class, Tax, StateRate,
-               Taxable, StateTax, CentralTax, Count };
-
-const char* const FieldNames[] = {"BILL_NO", "BILL_DT", "d_pty_bill", "WT_NAME", "LST",
-                                  "D_NAME", "frpm", "ITEM", "D_HSN_CODE", "DCLASS",
-                                  "TAX", "D_SGST_P", "DPR_EX_TX_AMT", "D_SGST_AMT", "D_CGST_AMT"};
-
-// The select list of the fields the table has (of `table`'s record), so that a line
-// reads only what the register shows.
-QString selectedFields(const QSqlRecord& table)
-{
-    QStringList names;
-    for (const char* name : FieldNames)
-        if (const int i = table.indexOf(QLatin1String(name)); i >= 0)
-            names << schema::quoted(table.fieldName(i));
-    return names.isEmpty() ? QStringLiteral("BILL_NO") : names.join(QLatin1Char(','));
-}
-
-class LineFields
-{
-public:
-    explicit LineFields(const QSqlQuery& q) : m_q(q)
-    {
-        const QSqlRecord r = q.record();
-        for (int f = 0; f < int(F::Count); ++f)
-            m_index[f] = r.indexOf(QLatin1String(FieldNames[f])); // without regard to case
-    }
-    QVariant value(F f) const
-    {
-        const int i = m_index[int(f)];
-        return i < 0 ? QVariant() : m_q.value(i);
-    }
-    double number(F f) const { return value(f).toDouble(); }
-
-private:
-    const QSqlQuery& m_q;
-    int m_index[int(F::Count)];
-};
-
-QString classOf(const LineFields& r) { return r.value(F::Class).toString().left(4).toUpper(); }
 
 // One rate of the price list: the total percent, the state percent, as stored.
 struct Rate
@@ -150,53 +109,195 @@ Layout layoutOf(QList<Rate> rates, const QSet<qint64>& igstRates, const QSet<qin
 
 constexpr int FixedColumns = 5; // DATE, BILL_NO, PARTY, GSTIN, ITEM
 
-// Places a line's taxable amounts and taxes in its row and adds them to the sums.
-void placeTaxes(const Layout& l, const LineFields& r, QStringList& cells, QList<qint64>& sums)
+enum class TaxClass : qint8 { Other, Igst, Sgst };
+
+// The fields a line is read with, in this order: the bill's number, the fields its
+// first line shows, the line's own. A field the table does not have reads as NULL.
+enum Field { BillNo, BillDate, ShownNumber, Party, Gstin, PayMode, FreightSign, Item, Class, Tax, StateRate,
+             Taxable, StateTax, CentralTax };
+
+QString selectList(const QStringList& columns, RegisterKind kind, bool hsnCodes)
 {
-    const QString cls = classOf(r);
-    const double taxable = r.number(F::Taxable);
-    auto put = [&](int rateColumn, double amount) {
-        cells[FixedColumns + rateColumn] = numtext::plainNumber(amount);
-        sums[rateColumn] += money::paise(amount);
+    auto field = [&](const char* name) {
+        for (const QString& column : columns)
+            if (column.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+                return schema::quoted(column);
+        return QStringLiteral("NULL");
     };
-    if (cls == QLatin1String("IGST")) {
-        const double rate = r.number(F::Tax);
-        const auto at = l.igstColumn.constFind(rateKey(rate));
-        if (at == l.igstColumn.cend() || taxable <= 0)
-            return;
-        put(*at, taxable);
-        // The lines hold no IGST amount: the tax is the taxable amount at the rate.
-        if (const double tax = money::round(taxable * rate / 100); tax > 0)
-            put(*at + 1, tax);
-    } else if (cls == QLatin1String("SGST")) {
-        const auto at = l.sgstColumn.constFind(rateKey(r.number(F::StateRate)));
-        if (at == l.sgstColumn.cend() || taxable <= 0)
-            return;
-        put(*at, taxable);
-        put(*at + 1, r.number(F::CentralTax));
-        put(*at + 2, taxable);
-        put(*at + 3, r.number(F::StateTax));
-    }
+    const QString cls = field("DCLASS");
+    return QStringList{field("BILL_NO"), field("BILL_DT"),
+                       kind == RegisterKind::Purchase ? field("d_pty_bill") : field("BILL_NO"), field("WT_NAME"),
+                       field("LST"), field("D_NAME"), field("frpm"), field(hsnCodes ? "D_HSN_CODE" : "ITEM"),
+                       QStringLiteral("CASE upper(substr(%1, 1, 4)) WHEN 'IGST' THEN 1 WHEN 'SGST' THEN 2 ELSE 0 END")
+                           .arg(cls),
+                       field("TAX"), field("D_SGST_P"), field("DPR_EX_TX_AMT"), field("D_SGST_AMT"),
+                       field("D_CGST_AMT")}
+        .join(QLatin1Char(','));
 }
 
-void addClosingRows(GstRegister& reg, const QList<qint64>& sums, std::optional<double> payTotal, int columns)
+} // namespace
+
+// The texts a bill's first line shows, once per bill.
+struct RegisterBill
 {
-    using reporttable::Row;
-    using reporttable::RowKind;
-    QStringList blank(columns);
-    reg.table.rows.append(Row{blank});
-    QStringList total = blank;
-    total[0] = QStringLiteral("TOTAL");
+    QDate date;
+    QString number, party, gstin, payMode;
+    qint64 billNo = 0;
+    double payNumber = 0; // the pay mode read as a number, when it is one
+    bool payIsNumber = false;
+    bool vat = false;
+};
+
+// A line: its item and up to four rate cells in paise from its first rate column.
+struct RegisterLine
+{
+    QString item;
+    qint64 rate = 0; // the rate key of its class
+    qint64 amounts[4] = {};
+    qint32 bill = 0;
+    qint16 column = -1; // from 0 among the rate columns; -1: no rate cells
+    quint8 cells = 0;   // bit i: amounts[i] is shown
+    TaxClass taxClass = TaxClass::Other;
+    bool first = false;
+};
+
+class GstRegisterRows final : public reporttable::Rows
+{
+public:
+    int count() const override { return lead + int(lines.size()) + 3; }
+    QString text(int row, int column) const override;
+    reporttable::RowKind kind(int row) const override
+    {
+        return row == lead + int(lines.size()) + 1 ? reporttable::RowKind::Total : reporttable::RowKind::Line;
+    }
+    const RegisterLine* line(int row) const
+    {
+        const int i = row - lead;
+        return i >= 0 && i < int(lines.size()) ? &lines[size_t(i)] : nullptr;
+    }
+
+    RegisterKind kind_ = RegisterKind::Sale;
+    int lead = 0;    // the blank row under the headings: 1 for a document kind
+    int columns = 0; // every column from DATE to PAY MODE
+    QList<RegisterBill> bills;
+    std::vector<RegisterLine> lines;
+    QStringList total;
+};
+
+QString GstRegisterRows::text(int row, int column) const
+{
+    if (column < 0 || column >= columns)
+        return {};
+    const RegisterLine* l = line(row);
+    if (!l) {
+        const int closing = row - lead - int(lines.size());
+        if (closing == 1)
+            return total.value(column);
+        return closing == 2 && column == 0 ? QStringLiteral("END") : QString();
+    }
+    const RegisterBill& b = bills[l->bill];
+    if (column < 4 && !l->first)
+        return {};
+    switch (column) {
+    case 0: return numtext::boxText(b.date);
+    case 1: return b.number;
+    case 2: return b.party;
+    case 3: return b.gstin;
+    case 4: return l->item;
+    default: break;
+    }
+    if (column == columns - 1) // the pay mode repeats the bill's first line
+        return b.payMode;
+    const int at = column - FixedColumns - l->column;
+    if (l->column < 0 || at < 0 || at > 3 || !(l->cells & (1u << at)))
+        return {};
+    return money::plainText(l->amounts[at]);
+}
+
+namespace {
+
+// Reads the lines of the period by bill number, noting each bill's texts once and the
+// rates in use by class.
+Status readLines(db::RowReader& q, GstRegisterRows& rows, QSet<qint64>& igstRates, QSet<qint64>& sgstRates)
+{
+    std::optional<qint64> lastBill;
+    while (q.next()) {
+        RegisterLine l;
+        const qint64 billNo = q.integer(BillNo);
+        if (!lastBill || *lastBill != billNo) {
+            lastBill = billNo;
+            RegisterBill b;
+            b.date = numtext::fromAnyText(q.text(BillDate));
+            b.number = q.value(ShownNumber).toString();
+            b.party = q.text(Party);
+            b.gstin = q.text(Gstin);
+            b.payMode = q.text(PayMode);
+            if (const auto n = numtext::number(b.payMode)) {
+                b.payNumber = *n;
+                b.payIsNumber = true;
+            }
+            b.billNo = billNo;
+            b.vat = rows.kind_ != RegisterKind::Sale && isVatLine(q.value(FreightSign));
+            rows.bills.append(std::move(b));
+            l.first = true;
+        }
+        l.bill = qint32(rows.bills.size() - 1);
+        l.item = q.text(Item);
+        l.taxClass = TaxClass(q.integer(Class));
+        const qint64 taxable = money::paise(q.real(Taxable));
+        if (l.taxClass == TaxClass::Igst) {
+            const double rate = q.real(Tax);
+            l.rate = rateKey(rate);
+            igstRates.insert(l.rate);
+            // The lines hold no IGST amount: the tax is the taxable amount at the rate.
+            const qint64 tax = money::paise(double(taxable) / 100 * rate / 100);
+            if (taxable > 0)
+                l.cells = tax > 0 ? 0b11 : 0b01;
+            l.amounts[0] = taxable;
+            l.amounts[1] = tax;
+        } else if (l.taxClass == TaxClass::Sgst) {
+            l.rate = rateKey(q.real(StateRate));
+            sgstRates.insert(l.rate);
+            if (taxable > 0)
+                l.cells = 0b1111;
+            l.amounts[0] = taxable;
+            l.amounts[1] = money::paise(q.real(CentralTax));
+            l.amounts[2] = taxable;
+            l.amounts[3] = money::paise(q.real(StateTax));
+        }
+        rows.lines.push_back(std::move(l));
+    }
+    return q.status();
+}
+
+// Gives each line its rate column and makes the TOTAL row: each rate column's sum when
+// above 0, and the pay mode's numbers added up line by line when not 0.
+void placeAndTotal(GstRegisterRows& rows, const Layout& layout)
+{
+    QList<qint64> sums(layout.rateHeadings.size(), 0);
+    double payTotal = 0;
+    for (RegisterLine& l : rows.lines) {
+        const QHash<qint64, int>* columns = l.taxClass == TaxClass::Igst   ? &layout.igstColumn
+                                            : l.taxClass == TaxClass::Sgst ? &layout.sgstColumn
+                                                                           : nullptr;
+        const auto at = columns ? columns->constFind(l.rate) : QHash<qint64, int>::const_iterator();
+        if (!columns || at == columns->cend())
+            l.cells = 0;
+        else
+            l.column = qint16(*at);
+        for (int i = 0; i < 4; ++i)
+            if (l.cells & (1u << i))
+                sums[l.column + i] += l.amounts[i];
+        if (const RegisterBill& b = rows.bills[l.bill]; b.payIsNumber)
+            payTotal += b.payNumber;
+    }
+    rows.total = QStringList(rows.columns);
+    rows.total[0] = QStringLiteral("TOTAL");
     for (int k = 0; k < sums.size(); ++k)
         if (sums[k] > 0)
-            total[FixedColumns + k] = numtext::plainNumber(double(sums[k]) / 100);
-    if (payTotal && *payTotal != 0)
-        total[columns - 1] = numtext::plainNumber(*payTotal);
-    reg.table.rows.append(Row{total, RowKind::Total});
-    QStringList end = blank;
-    end[0] = QStringLiteral("END");
-    reg.table.rows.append(Row{end});
-    reg.links.resize(reg.table.rows.size());
+            rows.total[FixedColumns + k] = money::plainText(sums[k]);
+    if (payTotal != 0)
+        rows.total[rows.columns - 1] = numtext::plainNumber(payTotal);
 }
 
 } // namespace
@@ -215,6 +316,43 @@ QString gstRegisterTitle(RegisterKind kind)
     return k ? QLatin1String(k->title) : QString();
 }
 
+int GstRegister::rowCount() const { return rows ? rows->count() : 0; }
+
+QString GstRegister::text(int row, int column) const { return rows ? rows->text(row, column) : QString(); }
+
+QStringList GstRegister::rowTexts(int row) const
+{
+    QStringList cells;
+    cells.reserve(headings.size());
+    for (int c = 0; c < headings.size(); ++c)
+        cells << text(row, c);
+    return cells;
+}
+
+reporttable::RowKind GstRegister::rowKind(int row) const
+{
+    return rows ? rows->kind(row) : reporttable::RowKind::Line;
+}
+
+BillLink GstRegister::link(int row) const
+{
+    const RegisterLine* l = rows ? rows->line(row) : nullptr;
+    if (!l || !l->first)
+        return {};
+    const RegisterBill& b = rows->bills[l->bill];
+    return billLinkOf(kind, b.vat, b.billNo);
+}
+
+reporttable::Table GstRegister::table() const
+{
+    reporttable::Table t{headings, {}};
+    for (int r = 0; r < rowCount(); ++r)
+        t.rows.append(reporttable::Row{rowTexts(r), rowKind(r)});
+    return t;
+}
+
+std::shared_ptr<const reporttable::Rows> GstRegister::gridRows() const { return rows; }
+
 Result<GstRegister> gstRegister(QSqlDatabase db, int yearCode, const RegisterFilter& filter, bool hsnCodes)
 {
     GstRegister reg;
@@ -223,37 +361,31 @@ Result<GstRegister> gstRegister(QSqlDatabase db, int yearCode, const RegisterFil
     reg.toText = numtext::boxText(filter.to);
     reg.title = gstRegisterTitle(filter.kind);
     const KindTables* k = tablesOf(filter.kind);
+    auto rows = std::make_shared<GstRegisterRows>();
+    rows->kind_ = filter.kind;
+    rows->lead = k ? 1 : 0; // the row under the headings stays blank
 
-    // The rates in use first (the columns depend on them), then the lines one by one.
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
+    // One pass over the lines; the columns of the rates in use are known after it.
     QSet<qint64> igstRates, sgstRates;
     if (k) {
-        const QString table = schema::quoted(schema::yearName(yearCode, QLatin1String(k->lines)));
-        QString where = QStringLiteral(" WHERE BILL_DT BETWEEN ? AND ?");
+        const QString name = schema::yearName(yearCode, QLatin1String(k->lines));
+        const auto columns = db::columnsOf(db, name);
+        if (!columns)
+            return columns.status();
+        // The bill number's index gives the lines in bill order, so nothing is sorted; the
+        // date is tested line by line (the plus keeps the planner off the date's index,
+        // which would leave the whole period to sort).
+        QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE +BILL_DT BETWEEN ? AND ?")
+                          .arg(selectList(*columns, filter.kind, hsnCodes), schema::quoted(name));
         QVariantList values{numtext::isoText(filter.from), numtext::isoText(filter.to)};
         if (!filter.party.isEmpty()) {
-            where += QStringLiteral(" AND WT_NAME = ? COLLATE NOCASE");
+            sql += QStringLiteral(" AND WT_NAME = ? COLLATE NOCASE");
             values << filter.party;
         }
-        const auto used = db::query(db,
-                                    QStringLiteral("SELECT DISTINCT upper(substr(DCLASS, 1, 4)), TAX, D_SGST_P FROM %1%2")
-                                        .arg(table, where),
-                                    values);
-        if (!used)
-            return used.status();
-        for (const QSqlRecord& u : *used) {
-            if (u.value(0).toString() == QLatin1String("IGST"))
-                igstRates.insert(rateKey(u.value(1).toDouble()));
-            else if (u.value(0).toString() == QLatin1String("SGST"))
-                sgstRates.insert(rateKey(u.value(2).toDouble()));
-        }
-        if (Status s = db::run(q, QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(table)); !s)
+        db::RowReader q(db);
+        if (Status s = q.prepare(sql + QStringLiteral(" ORDER BY BILL_NO, rowid"), values); !s)
             return s;
-        const QString fields = selectedFields(q.record());
-        if (Status s = db::run(q, QStringLiteral("SELECT %1 FROM %2%3 ORDER BY BILL_NO, rowid").arg(fields, table, where),
-                               values);
-            !s)
+        if (Status s = readLines(q, *rows, igstRates, sgstRates); !s)
             return s;
     }
     const auto rates = rateList(db, yearCode);
@@ -261,45 +393,12 @@ Result<GstRegister> gstRegister(QSqlDatabase db, int yearCode, const RegisterFil
         return rates.status();
     const Layout layout = layoutOf(*rates, igstRates, sgstRates);
 
-    reg.table.headings = {QStringLiteral("DATE"), QStringLiteral("BILL_NO "), QStringLiteral("PARTY NAMEE"),
-                          QStringLiteral("GSTIN"), hsnCodes ? QStringLiteral("HSN CODE") : QStringLiteral("ITEM")};
-    reg.table.headings << layout.rateHeadings << QStringLiteral("PAY MODE");
-    const int columns = int(reg.table.headings.size());
-    if (k) { // the row under the headings stays blank
-        reg.table.rows.append(reporttable::Row{QStringList(columns)});
-        reg.links.append(BillLink{});
-    }
-
-    QList<qint64> sums(layout.rateHeadings.size(), 0);
-    std::optional<double> payTotal;
-    std::optional<qint64> lastBill;
-    QString billPay;
-    const LineFields r(q);
-    while (k && q.next()) {
-        QStringList cells(columns);
-        const qint64 billNo = r.value(F::BillNo).toLongLong();
-        BillLink link;
-        if (!lastBill || *lastBill != billNo) {
-            lastBill = billNo;
-            cells[0] = numtext::boxText(numtext::fromAnyText(r.value(F::BillDate).toString()));
-            cells[1] = filter.kind == RegisterKind::Purchase ? r.value(F::PartyBill).toString()
-                                                             : r.value(F::BillNo).toString();
-            cells[2] = r.value(F::Party).toString();
-            cells[3] = r.value(F::Gstin).toString();
-            billPay = r.value(F::PayMode).toString();
-            const bool vat = filter.kind != RegisterKind::Sale && isVatLine(r.value(F::FreightSign));
-            link = billLinkOf(filter.kind, vat, billNo);
-        }
-        cells[4] = r.value(hsnCodes ? F::Hsn : F::Item).toString();
-        placeTaxes(layout, r, cells, sums);
-        // The pay mode column repeats the bill's first line; a number in it is added up.
-        cells[columns - 1] = billPay;
-        if (const auto n = numtext::number(billPay))
-            payTotal = payTotal.value_or(0) + *n;
-        reg.table.rows.append(reporttable::Row{cells});
-        reg.links.append(link);
-    }
-    addClosingRows(reg, sums, payTotal, columns);
+    reg.headings = {QStringLiteral("DATE"), QStringLiteral("BILL_NO "), QStringLiteral("PARTY NAMEE"),
+                    QStringLiteral("GSTIN"), hsnCodes ? QStringLiteral("HSN CODE") : QStringLiteral("ITEM")};
+    reg.headings << layout.rateHeadings << QStringLiteral("PAY MODE");
+    rows->columns = int(reg.headings.size());
+    placeAndTotal(*rows, layout);
+    reg.rows = std::move(rows);
     return reg;
 }
 
@@ -311,16 +410,10 @@ sheetexport::Sheet gstRegisterSheet(const GstRegister& reg, const QString& compN
         sheet.headings = {{2, 3, compName},
                           {3, 3, reg.title + QLatin1Char(' ') + reg.fromText + QStringLiteral(" TO ") + reg.toText}};
     // The rows as an export copies a grid (its first column as one blank and its text,
-    // down to the row before END), made one by one as the workbook is written; the
-    // register's lists are shared, not copied.
-    const reporttable::Table table = reg.table;
-    qsizetype count = 0;
-    while (count < table.rows.size() && table.rows[count].cells.value(0) != QLatin1String("END")
-           && table.rows[count].cells.value(0) != QLatin1String("End"))
-        ++count;
-    sheet.rowCount = count + 1;
-    sheet.rowAt = [table](qsizetype i) {
-        QStringList row = i == 0 ? table.headings : table.rows[i - 1].cells;
+    // down to the row before END), made one by one as the workbook is written.
+    sheet.rowCount = std::max(0, reg.rowCount() - 1) + 1;
+    sheet.rowAt = [reg](qsizetype i) {
+        QStringList row = i == 0 ? reg.headings : reg.rowTexts(int(i - 1));
         if (!row.isEmpty())
             row[0] = QLatin1Char(' ') + row[0].trimmed();
         return row;

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <memory>
 
 // The HSN-wise GST register: one row per bill line of the register's period and kind
 // (the year's SALES, SRR, PUR or PRR, GST and VAT rows alike), the bill's date, number,
@@ -34,16 +35,32 @@ struct BillLink
 // FRMPUR2, FRMSRR2, FRMPRR2; VAT rows FRMPURN, FRMSRRN, FRMPRRN.
 BillLink billLinkOf(RegisterKind kind, bool vatRow, qint64 number);
 
+class GstRegisterRows;
 
+// A year of bills gives hundreds of thousands of rows, so the register keeps each line's
+// amounts in paise and its bill's texts once per bill; a cell's text is made when it is
+// read (by the grid, the workbook or a check).
 struct GstRegister
 {
     RegisterKind kind = RegisterKind::Sale;
     QString fromText, toText; // the period as typed, DD/MM/YYYY
     QString title;            // by kind; empty when the kind is no document kind
-    // The headings from DATE on and the rows from grid row 1: a blank row, the lines, a
-    // blank row, TOTAL and END (a kind that is no document kind: blank, TOTAL, END).
-    reporttable::Table table;
-    QList<BillLink> links; // one per table row
+    // The headings from DATE on.
+    QStringList headings;
+    // The rows from grid row 1: a blank row, the lines, a blank row, TOTAL and END (a
+    // kind that is no document kind: blank, TOTAL, END). None in a register not built.
+    std::shared_ptr<const GstRegisterRows> rows;
+
+    int rowCount() const;
+    QString text(int row, int column) const;
+    // Every column's text of a row.
+    QStringList rowTexts(int row) const;
+    reporttable::RowKind rowKind(int row) const;
+    BillLink link(int row) const;
+    // Every row as texts, for a short register.
+    reporttable::Table table() const;
+    // The rows as a grid reads them (the register's own, shared).
+    std::shared_ptr<const reporttable::Rows> gridRows() const;
 };
 
 // The title of the register of a kind ("HSN CODE WISE SALE DETAILS FROM "); empty for a

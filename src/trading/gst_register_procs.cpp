@@ -22,11 +22,11 @@ QString yearTable(int yearCode, const char* base)
 
 } // namespace
 
-int longestBillNumber(const GstRegister& reg)
+int longestBillNumber(const reporttable::Rows& rows)
 {
     int longest = 0;
-    for (const reporttable::Row& r : reg.table.rows) {
-        const QString text = r.cells.value(1);
+    for (int r = 0; r < rows.count(); ++r) {
+        const QString text = rows.text(r, 1);
         if (text.isEmpty())
             break;
         int n = int(text.size());

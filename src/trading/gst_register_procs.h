@@ -14,8 +14,9 @@
 namespace trading {
 
 // The longest bill-number text (trailing blanks not counted, leading ones counted) from
-// the register's first row down to the first row without one.
-int longestBillNumber(const GstRegister& reg);
+// the register's first row down to the first row without one, read from the register's
+// rows (`GstRegister::gridRows()`).
+int longestBillNumber(const reporttable::Rows& rows);
 
 // The bill listing of a kind: a sales return's bill totals (DSRR) of the period, one
 // party's when given, under "BILL WISE SALE RETURN DETAILS FROM  ..."; or the purchase

@@ -81,6 +81,11 @@ TEST(SheetExport, AmountsGoInAsNumbersAUserCanSumAndOtherTextsStayText)
         {"0012", "0012"},         {"110/70", "110/70"},     {"3,570.00 Dr", "3,570.00 Dr"},
         {"1,5", "1,5"},           {",500", ",500"},         {"18,000.", "18,000."},
         {"01,000", "01,000"},     {"", ""},
+        // Plain amounts of every length a register writes, the longest past the
+        // fifteen digits read directly.
+        {"1000.5", "1000.5"},     {"-12.05", "-12.05"},     {"0.05", "0.05"},       {"12.", "12."},
+        {"00", "00"},             {"-0.5", "-0.5"},         {"123456789012.34", "123456789012.34"},
+        {"1234567890123.456", "1234567890123.456"},
     };
     sheetexport::Sheet sheet = smallSheet(QStringLiteral("AMOUNTS"));
     sheet.body = {{QStringLiteral(" HEAD"), QStringLiteral("AMOUNT")}};

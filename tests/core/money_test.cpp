@@ -29,6 +29,17 @@ TEST(Money, RoundsTheDecimalAmountToThePaisa)
     EXPECT_EQ(money::paise(std::nan("")), 0);
 }
 
+TEST(Money, PaiseReadAsThePlainNumberOfTheirRupees)
+{
+    // The same text as the rupees' plain number, for every paisa of the first rupees
+    // either side of 0 and for the largest amounts.
+    for (qint64 p = -20000; p <= 20000; ++p)
+        ASSERT_EQ(money::plainText(p), numtext::plainNumber(double(p) / 100)) << p;
+    EXPECT_EQ(money::plainText(100000000000000), "1000000000000");
+    EXPECT_EQ(money::plainText(-123456789012305), "-1234567890123.05");
+    EXPECT_EQ(money::plainText(std::numeric_limits<qint64>::min()), "-92233720368547758.08");
+}
+
 TEST(Money, ABillNetIsExactWholeRupeesWithTheTenthAndHalfToEven)
 {
     const struct

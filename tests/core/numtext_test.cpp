@@ -83,6 +83,12 @@ TEST(Dates, BoxTextIsCutByPosition)
     EXPECT_FALSE(numtext::fromBoxText("  /  /    ").isValid());
     EXPECT_EQ(numtext::boxText(QDate(2025, 4, 1)), "01/04/2025");
     EXPECT_EQ(numtext::dashText(QDate(2025, 4, 1)), "01-04-2025");
+    // The same texts as the day, month and year patterns give, at every edge of the years.
+    for (const QDate d : {QDate(1000, 1, 1), QDate(1999, 12, 31), QDate(2024, 2, 29), QDate(9999, 12, 31),
+                          QDate(999, 7, 9), QDate(10000, 1, 1), QDate(-5, 3, 4), QDate()}) {
+        EXPECT_EQ(numtext::boxText(d), d.toString("dd/MM/yyyy")) << d.toJulianDay();
+        EXPECT_EQ(numtext::dashText(d), d.toString("dd-MM-yyyy")) << d.toJulianDay();
+    }
     EXPECT_EQ(numtext::fromAnyText("2025-04-01"), QDate(2025, 4, 1));
     EXPECT_EQ(numtext::fromAnyText("01-04-2025"), QDate(2025, 4, 1));
 }

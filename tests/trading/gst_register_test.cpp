@@ -100,10 +100,10 @@ TEST_F(GstRegisterTest, RatesInUseGiveIgstPairsFirstThenTheCgstAndSgstGroups)
                                "SGST Txbl Amt @ 9%",
                                "SGST Tax Amt @ 9%",
                                "PAY MODE"};
-    EXPECT_EQ(r.table.headings, expected);
+    EXPECT_EQ(r.headings, expected);
     // Grid columns count from SL: the rate columns are 6 to 17, PAY MODE 18.
-    EXPECT_EQ(r.table.headings.indexOf("PAY MODE") + 1, 18);
-    EXPECT_EQ(r.table.rows.size(), 1 + 4 + 3);
+    EXPECT_EQ(r.headings.indexOf("PAY MODE") + 1, 18);
+    EXPECT_EQ(r.table().rows.size(), 1 + 4 + 3);
 }
 
 TEST_F(GstRegisterTest, LinesStandUnderTheirClassAndRateWithTheirTaxes)
@@ -117,8 +117,8 @@ TEST_F(GstRegisterTest, LinesStandUnderTheirClassAndRateWithTheirTaxes)
     line("PUR", 8, "2025-04-06", "ZED", "SGST", "INK", 5, 2.5, 100, 2.5, 2.5, "Z-1");
     line("PUR", 8, "2025-04-06", "ZED", "VAT", "INK", 5, 2.5, 50, 0, 0, "Z-1");
     const GstRegister r = build(RegisterKind::Purchase);
-    ASSERT_EQ(r.table.headings.size(), 5 + 2 + 4 + 4 + 1);
-    auto row = [&](int i) { return r.table.rows.value(i).cells; };
+    ASSERT_EQ(r.headings.size(), 5 + 2 + 4 + 4 + 1);
+    auto row = [&](int i) { return r.rowTexts(i); };
     EXPECT_EQ(row(0), QStringList(16)); // the row under the headings
     EXPECT_EQ(row(1), (QStringList{"05/04/2025", "P-77", "O'HARA", "19AAA", "PEN", "1000.5", "180.09", "", "", "",
                                    "", "", "", "", "", ""}));
@@ -129,14 +129,14 @@ TEST_F(GstRegisterTest, LinesStandUnderTheirClassAndRateWithTheirTaxes)
     EXPECT_EQ(row(5), QStringList(16));
     EXPECT_EQ(row(6), (QStringList{"TOTAL", "", "", "", "", "1000.5", "180.09", "100", "2.5", "100", "2.5", "200",
                                    "17.5", "200", "18", ""}));
-    EXPECT_EQ(r.table.rows[6].kind, reporttable::RowKind::Total);
+    EXPECT_EQ(r.table().rows[6].kind, reporttable::RowKind::Total);
     EXPECT_EQ(row(7).first(), "END");
     // Each bill's first row opens the bill by its own number, in the purchase form;
     // the further lines and the closing rows open nothing.
-    EXPECT_EQ(r.links.value(1), (BillLink{"FRMPUR2", "PurOpen", 7}));
-    EXPECT_EQ(r.links.value(2), (BillLink{"FRMPUR2", "PurOpen", 8}));
+    EXPECT_EQ(r.link(1), (BillLink{"FRMPUR2", "PurOpen", 7}));
+    EXPECT_EQ(r.link(2), (BillLink{"FRMPUR2", "PurOpen", 8}));
     for (int i : {0, 3, 4, 5, 6, 7})
-        EXPECT_TRUE(r.links.value(i).form.isEmpty()) << i;
+        EXPECT_TRUE(r.link(i).form.isEmpty()) << i;
 }
 
 TEST_F(GstRegisterTest, AVatAndAGstBillOpenTheirOwnForms)
@@ -156,13 +156,13 @@ TEST_F(GstRegisterTest, AVatAndAGstBillOpenTheirOwnForms)
     line("PRR", 4, "2025-04-02", "D", "IGST", "PEN", 18, 9, 100, 0, 0);
     line("PRR", 6, "2025-04-03", "F", "A-EXEMPT", "PEN", 0, 0, 100, 0, 0);
     const GstRegister p = build(RegisterKind::Purchase);
-    EXPECT_EQ(p.links.value(1), (BillLink{"FRMPURN", "PurOpen", 1}));
-    EXPECT_EQ(p.links.value(2), (BillLink{"FRMPUR2", "PurOpen", 2}));
-    EXPECT_EQ(p.links.value(3), (BillLink{"FRMPUR2", "PurOpen", 5}));
-    EXPECT_EQ(build(RegisterKind::SaleReturn).links.value(1), (BillLink{"FRMSRRN", "SrrOpen", 3}));
+    EXPECT_EQ(p.link(1), (BillLink{"FRMPURN", "PurOpen", 1}));
+    EXPECT_EQ(p.link(2), (BillLink{"FRMPUR2", "PurOpen", 2}));
+    EXPECT_EQ(p.link(3), (BillLink{"FRMPUR2", "PurOpen", 5}));
+    EXPECT_EQ(build(RegisterKind::SaleReturn).link(1), (BillLink{"FRMSRRN", "SrrOpen", 3}));
     const GstRegister r = build(RegisterKind::PurchaseReturn);
-    EXPECT_EQ(r.links.value(1), (BillLink{"FRMPRR2", "PrrOpen", 4}));
-    EXPECT_EQ(r.links.value(2), (BillLink{"FRMPRR2", "PrrOpen", 6}));
+    EXPECT_EQ(r.link(1), (BillLink{"FRMPRR2", "PrrOpen", 4}));
+    EXPECT_EQ(r.link(2), (BillLink{"FRMPRR2", "PrrOpen", 6}));
 }
 
 TEST_F(GstRegisterTest, OpdLinesOpenTheOpdBillAndAddUpTheirPayMode)
@@ -172,11 +172,11 @@ TEST_F(GstRegisterTest, OpdLinesOpenTheOpdBillAndAddUpTheirPayMode)
              "(15, '2025-04-03', 'RAM', 'PEN', 'DR X', 0, '250'), (15, '2025-04-03', 'RAM', 'PEN', 'DR X', 0, '')");
     const GstRegister r = build(RegisterKind::Sale);
     EXPECT_EQ(r.title, "HSN CODE WISE SALE DETAILS FROM ");
-    EXPECT_EQ(r.table.headings.size(), 6); // no rate in use
-    EXPECT_EQ(r.table.rows.value(1).cells, (QStringList{"03/04/2025", "15", "RAM", "", "PEN", "250"}));
-    EXPECT_EQ(r.table.rows.value(2).cells.last(), "250"); // the bill's first line repeats
-    EXPECT_EQ(r.table.rows.value(4).cells.last(), "500");
-    EXPECT_EQ(r.links.value(1), (BillLink{"FRMNKOTO", "SaleOpen", 15}));
+    EXPECT_EQ(r.headings.size(), 6); // no rate in use
+    EXPECT_EQ(r.table().rows.value(1).cells, (QStringList{"03/04/2025", "15", "RAM", "", "PEN", "250"}));
+    EXPECT_EQ(r.table().rows.value(2).cells.last(), "250"); // the bill's first line repeats
+    EXPECT_EQ(r.table().rows.value(4).cells.last(), "500");
+    EXPECT_EQ(r.link(1), (BillLink{"FRMNKOTO", "SaleOpen", 15}));
 }
 
 TEST_F(GstRegisterTest, AnEmptyPeriodAndAKindOfNoDocumentsKeepTheirClosingRows)
@@ -184,15 +184,15 @@ TEST_F(GstRegisterTest, AnEmptyPeriodAndAKindOfNoDocumentsKeepTheirClosingRows)
     rate("PEN", 18, 9);
     line("SRR", 1, "2025-03-31", "A", "IGST", "PEN", 18, 9, 100, 0, 0); // the day before
     const GstRegister empty = build(RegisterKind::SaleReturn);
-    ASSERT_EQ(empty.table.rows.size(), 4);
+    ASSERT_EQ(empty.table().rows.size(), 4);
     // Grid rows from 1: the row under the headings, a blank row, TOTAL in 3, END in 4.
-    EXPECT_EQ(empty.table.rows[2].cells.first(), "TOTAL");
-    EXPECT_EQ(empty.table.rows[3].cells.first(), "END");
-    EXPECT_EQ(empty.table.headings.size(), 6);
+    EXPECT_EQ(empty.table().rows[2].cells.first(), "TOTAL");
+    EXPECT_EQ(empty.table().rows[3].cells.first(), "END");
+    EXPECT_EQ(empty.headings.size(), 6);
 
     const GstRegister none = build(RegisterKind::PartyWiseSale);
-    ASSERT_EQ(none.table.rows.size(), 3);
-    EXPECT_EQ(none.table.rows[1].cells.first(), "TOTAL");
+    ASSERT_EQ(none.table().rows.size(), 3);
+    EXPECT_EQ(none.table().rows[1].cells.first(), "TOTAL");
     EXPECT_TRUE(none.title.isEmpty());
 }
 
@@ -202,8 +202,8 @@ TEST_F(GstRegisterTest, APartyWithAnApostropheSelectsItsOwnLines)
     line("PUR", 1, "2025-04-02", "O'HARA", "IGST", "PEN", 18, 9, 100, 0, 0);
     line("PUR", 2, "2025-04-02", "OHARA", "IGST", "PEN", 18, 9, 300, 0, 0);
     const GstRegister r = build(RegisterKind::Purchase, "o'hara");
-    ASSERT_EQ(r.table.rows.size(), 5);
-    EXPECT_EQ(r.table.rows[1].cells[2], "O'HARA");
+    ASSERT_EQ(r.table().rows.size(), 5);
+    EXPECT_EQ(r.table().rows[1].cells[2], "O'HARA");
 }
 
 TEST_F(GstRegisterTest, TheWorkbookHoldsTheFirmTitleAndRowsDownToTotal)
@@ -265,11 +265,16 @@ TEST_F(GstRegisterTest, TheBillWiseRegisterPlacesEachSlotByTheFourRates)
 
 TEST_F(GstRegisterTest, TheFurtherProceduresScanListAndOpenWhatTheyAreGiven)
 {
-    GstRegister reg;
-    for (const char* no : {"12  ", " 123", "7", "", "99999"})
-        reg.table.rows << reporttable::Row{{"", QLatin1String(no)}};
-    EXPECT_EQ(longestBillNumber(reg), 4); // trailing blanks do not count, leading ones do
-    EXPECT_EQ(longestBillNumber(GstRegister{}), 0);
+    struct BillNumbers : reporttable::Rows
+    {
+        QStringList numbers;
+        int count() const override { return int(numbers.size()); }
+        QString text(int row, int column) const override { return column == 1 ? numbers.value(row) : QString(); }
+        reporttable::RowKind kind(int) const override { return reporttable::RowKind::Line; }
+    } rows;
+    rows.numbers = {"12  ", " 123", "7", "", "99999"};
+    EXPECT_EQ(longestBillNumber(rows), 4); // trailing blanks do not count, leading ones do
+    EXPECT_EQ(longestBillNumber(BillNumbers{}), 0);
 
     // Two items share their first six letters; a later line of an item replaces the
     // earlier; a line of no listed item adds nothing.
