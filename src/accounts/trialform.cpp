@@ -141,7 +141,7 @@ void TrialForm::Command2_Click()
 void TrialForm::showDesigner()
 {
     const reporttable::Report shown{QString(), QString(), LBLHD2->text(), MF2->table(), LBLDBTOT->text(),
-                                    LBLCBTOT->text()};
+                                    LBLCBTOT->text(), {}};
     const auto d = trialreport::designer(shown, app().CompName, period());
     if (!d) {
         MessageBox::show(QStringLiteral("THE TRIAL BALANCE WAS NOT PRINTED: ") + d.error(), MessageBox::OkOnly,

@@ -148,7 +148,12 @@ void exportReportTable(const reporttable::Table& t, const QString& templateName,
         if (ownWidths)
             widths << (c == 1 ? 45 : 18);
     }
-    sheetexport::Sheet sheet{templateName, headings, 6, sheetexport::copiedRows(grid, columns), widths};
+    sheetexport::Sheet sheet;
+    sheet.templateName = templateName;
+    sheet.headings = headings;
+    sheet.bodyRow = 6;
+    sheet.body = sheetexport::copiedRows(grid, columns);
+    sheet.columnWidths = widths;
     const auto done = sheetexport::exportSheet(sheet);
     if (!done)
         MessageBox::show(done.error(), MessageBox::OkOnly, MessageBox::Exclamation);

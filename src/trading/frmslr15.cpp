@@ -64,7 +64,10 @@ Result<reporttable::Report> FRMSLR15::fill()
     r.firm = m_register.title.isEmpty() ? QString()
                                         : m_register.title + QLatin1Char(' ') + m_register.fromText
                                               + QStringLiteral(" TO ") + m_register.toText;
-    r.table = m_register.table();
+    // A year's register can hold hundreds of thousands of lines: the grid reads its cells
+    // from the register's own rows as it shows them.
+    r.table.headings = m_register.headings;
+    r.rows = m_register.gridRows();
     return r;
 }
 

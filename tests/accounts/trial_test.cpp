@@ -279,7 +279,7 @@ TEST_F(TrialScreens, TheDesignerTakesTheRowsDownToTheFirstEmptyOneAndAnEmptyLast
     EXPECT_EQ(rows.value(1, "credit").toString(), "500.00");
     EXPECT_EQ(rows.value(4, "description").toString(), "");
 
-    const auto d = trialreport::designer({{}, {}, f->LBLHD2->text(), f->MF2->table(), "1,300.00", "1,300.00"},
+    const auto d = trialreport::designer({{}, {}, f->LBLHD2->text(), f->MF2->table(), "1,300.00", "1,300.00", {}},
                                          app().CompName, {"01/04/2025", "31/03/2026"});
     ASSERT_TRUE(d.ok()) << d.error().toStdString();
     QStringList texts;
