@@ -154,7 +154,7 @@ Status write(const QString& path, const Sheet& sheet)
     head.bold = true;
     head.border = true;
     spreadsheet::Format boxed;
-    boxed.border = true;
+    boxed.border = sheet.writesEmptyCells;
     const qsizetype rows = sheet.rowAt ? sheet.rowCount : sheet.body.size();
     for (qsizetype r = 0; r < rows; ++r) {
         const spreadsheet::Format& f = r == 0 ? head : boxed;

@@ -47,7 +47,9 @@ struct Sheet
     std::function<QStringList(qsizetype)> rowAt;
     // An empty body cell is written blank in the body's border; a report whose template
     // leaves its empty cells unwritten (a long, sparse one) clears this, and its empty
-    // cells are then not written at all.
+    // cells are then not written at all, nor are its body cells bordered (a border round
+    // only the filled cells of a sparse sheet would be a patchwork); its heading row
+    // keeps its border.
     bool writesEmptyCells = true;
 };
 
