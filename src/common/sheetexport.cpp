@@ -50,8 +50,13 @@ std::optional<SheetNumber> plainAmount(const QString& text)
         return std::nullopt;
     static const double Tens[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const double value = double(digits) / Tens[decimals];
+    // The formats of one and two decimals made once: a register writes a million of them.
+    static const QString Common[2][3] = {{{}, QStringLiteral("0.0"), QStringLiteral("0.00")},
+                                         {{}, QStringLiteral("#.0"), QStringLiteral("#.00")}};
     QString format;
-    if (decimals > 0)
+    if (decimals > 0 && decimals < 3)
+        format = Common[whole == 0 ? 1 : 0][decimals];
+    else if (decimals > 0)
         format = (whole == 0 ? QStringLiteral("#.") : QStringLiteral("0.")) + QString(decimals, QLatin1Char('0'));
     return SheetNumber{wholeStart == 1 ? -value : value, format};
 }
