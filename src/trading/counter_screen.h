@@ -3,6 +3,7 @@
 #include "common/entrygrid.h"
 #include "common/gridpicksearch.h"
 #include "common/billload.h"
+#include "core/numtext.h"
 #include "trading/older_return.h"
 
 #include <QDate>
@@ -89,6 +90,17 @@ private:
 
 // The grid's rows as typed.
 QList<trading::older::GridRow> gridRows(const EntryGrid* grid);
+
+// Stored lines as the grid shows them, each line in the next row.
+template <class Line>
+EntryGrid::Rows rowsOf(const QList<Line>& lines)
+{
+    EntryGrid::Rows rows;
+    for (const Line& l : lines)
+        rows << QStringList{l.item, numtext::plainNumber(l.qty), numtext::plainNumber(l.rate),
+                            numtext::plainNumber(l.amount), numtext::plainNumber(l.tax)};
+    return rows;
+}
 
 // The footer after SUNCAL: "Disc %" as it normalised it, the amounts in "##,###.00".
 struct FooterLabels

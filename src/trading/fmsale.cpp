@@ -11,6 +11,7 @@
 #include "trading/counter_screen.h"
 #include "db/database.h"
 #include "db/sql.h"
+#include "db/tx.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
 
@@ -30,17 +31,23 @@ namespace {
 
 using counterscreen::DateForm;
 using counterscreen::dateOf;
-using counterscreen::onEnter;
 
 } // namespace
 
-fmsale::fmsale() : Form(QStringLiteral("fmsale"), Kind::MdiChild)
+fmsale::fmsale()
+    : CounterForm(QStringLiteral("fmsale"), {.what = QStringLiteral("BILL"),
+                                             .asksToPrint = true,
+                                             .leavingNumberLoads = true,
+                                             .leavingVatWorksOut = false,
+                                             .marksReprint = true})
 {
     setWindowTitle(QStringLiteral("SALE ENTRY SYSTEM"));
     setTwipsSize(11000, 9000);
     build();
     wireGrid();
-    wireHeader();
+    // Leaving the number box loads as Enter does; one loader serves both.
+    wireNumberAndDate();
+    wirePartyAndFooter([this] { takeParty(); });
 }
 
 void fmsale::build()
@@ -82,43 +89,6 @@ void fmsale::build()
     Command5 = controls::button(this, "Command5", QStringLiteral("DELETE"), {2280, 8100, 1000, 372});
     for (QLineEdit* box : {TXTKOT, txtdt, txtname, TXTDISP, TXTTXP})
         events::focusColours(box);
-}
-
-void fmsale::wireHeader()
-{
-    m_number = std::make_unique<counterscreen::NumberBox>(
-        TXTKOT, m_doc, m_filling,
-        counterscreen::NumberBox::Hooks{QStringLiteral("BILL"), [this] { return gathered().lines != m_shownLines; },
-                                        [this](qint64 n) { return load(n); }, [this] { CLEAR_FIELDS(); }});
-    onEnter(TXTKOT, [this] {
-        m_number->entered();
-        txtdt->setFocus(Qt::OtherFocusReason);
-    });
-    // Leaving the box loads as Enter does; one loader serves both.
-    events::onLostFocus(TXTKOT, [this] { m_number->entered(); });
-    onEnter(txtdt, [this] { txtname->setFocus(Qt::OtherFocusReason); });
-    counterscreen::rewritesDate(txtdt);
-    m_party = counterscreen::partyPick(txtname, wlist, [this] { takeParty(); });
-    onEnter(TXTDISP, [this] { TXTTXP->setFocus(Qt::OtherFocusReason); });
-    events::onLostFocus(TXTDISP, [this] { SUNCAL(); });
-    onEnter(TXTTXP, [this] {
-        SUNCAL();
-        SAVE();
-    });
-    connect(Command5, &QPushButton::clicked, this, [this] { deleteBill(); });
-    connect(Command4, &QPushButton::clicked, this, [this] { Unload(); });
-    connect(Command2, &QPushButton::clicked, this, [this] {
-        AppState& s = app();
-        s.ReprintOn = -1;
-        // The reprint readies the screen for the next bill once it has printed.
-        if (PRT()) {
-            CLEAR_FIELDS();
-            TBLREF();
-            BILLGEON();
-            txtdt->setFocus(Qt::OtherFocusReason);
-        }
-        s.ReprintOn = 0;
-    });
 }
 
 void fmsale::Form_Load()
@@ -182,15 +152,16 @@ void fmsale::CLEAR_FIELDS()
     MF2->clearRows();
     m_party->clear();
     TXTTBL->clear();
-    TXTDISP->clear();
-    TXTTXP->setText(numtext::plainNumber(app().VatPct));
-    for (QLabel* l : {lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT})
-        l->clear();
-    app().ListShown = 0;
-    m_totals = {};
-    m_footer = {};
+    clearFooter();
     m_shownLines.clear();
     m_filling = false;
+}
+
+void fmsale::nextDocument()
+{
+    CLEAR_FIELDS();
+    TBLREF();
+    BILLGEON();
 }
 
 void fmsale::BILLGEON()
@@ -204,12 +175,6 @@ void fmsale::TOTCAL()
 {
     m_totals = trading::counter::TOTCAL(trading::counter::linesOf(counterscreen::gridRows(MF2)));
     lbltot->setText(numtext::plainNumber(m_totals.TOT));
-}
-
-void fmsale::SUNCAL()
-{
-    m_footer = trading::older::SUNCAL(m_totals, TXTDISP->text(), TXTTXP->text());
-    counterscreen::showFooter({TXTDISP, lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT}, m_totals, m_footer);
 }
 
 CounterBill fmsale::gathered() const
@@ -235,58 +200,27 @@ PrintTexts fmsale::printTexts(const CounterBill& b) const
 void fmsale::SAVE()
 {
     CounterBill b = gathered();
-    if (!b.date.isValid()) {
-        MessageBox::show(QStringLiteral("DATE IS NOT CORRECT"));
-        txtdt->setFocus(Qt::OtherFocusReason);
+    if (!maySave(b.date, b.lines.isEmpty()))
         return;
-    }
-    if (b.lines.isEmpty()) {
-        MessageBox::show(NoLineToSave);
-        return;
-    }
     b.time = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
-    db::Tx tx(db::data());
-    const auto number = saveCounterBill(tx, b, m_doc.savesOver());
-    const Status done = number ? tx.commit() : number.status();
-    if (!done) {
-        MessageBox::show(QStringLiteral("THE BILL WAS NOT SAVED: ") + done.error(), MessageBox::OkOnly,
-                         MessageBox::Critical);
+    const std::optional<qint64> number =
+        stored([&](db::Tx& tx) { return saveCounterBill(tx, b, m_doc.savesOver()); });
+    if (!number)
         return;
-    }
     b.number = *number;
     TM = b.time;
     setBoxText(TXTKOT, QString::number(*number));
     SALEPRINT = trading::counter::SALEPRINT(b.lines);
     m_printed = printTexts(b);
-    if (MessageBox::show(QStringLiteral("PRINT INVOICE"), MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes)
-        PRT();
-    CLEAR_FIELDS();
-    TBLREF();
-    BILLGEON();
-    txtdt->setFocus(Qt::OtherFocusReason);
+    printedAndNext();
 }
 
 // DELETE removes the loaded bill; the screen keeps it, so that it can be saved again
 // under its number. Its billed kitchen orders stay billed.
-void fmsale::deleteBill()
+void fmsale::deleteDocument()
 {
-    const qint64 number = m_doc.actsOn();
-    if (number <= 0) {
-        MessageBox::show(billload::nothingLoadedMessage(QStringLiteral("BILL")));
+    if (!removed([](db::Tx& tx, qint64 number) { return deleteCounterBill(tx, number); }))
         return;
-    }
-    db::Tx tx(db::data());
-    const Status gone = deleteCounterBill(tx, number);
-    const Status done = gone ? tx.commit() : gone;
-    if (!done) {
-        MessageBox::show(QStringLiteral("THE BILL WAS NOT DELETED: ") + done.error(), MessageBox::OkOnly,
-                         MessageBox::Critical);
-        return;
-    }
-    if (gone.rows() == 0) {
-        MessageBox::show(QStringLiteral("NO BILL IS STORED UNDER NO. %1").arg(number));
-        return;
-    }
     m_doc.showNew(TXTKOT->text());
     m_shownLines.clear();
     MessageBox::show(QStringLiteral("BILL HASBEEN DELETED SUCCESSFULLY"));
@@ -306,3 +240,5 @@ bool fmsale::PRT()
     }
     return true;
 }
+
+bool fmsale::unsavedLines() const { return gathered().lines != m_shownLines; }

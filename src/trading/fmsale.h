@@ -1,22 +1,13 @@
 #pragma once
 
-#include "common/billload.h"
 #include "core/record_set.h"
-#include "platform/forms/form.h"
+#include "trading/counter_form.h"
 #include "trading/counter_print.h"
 #include "trading/counter_sale.h"
-#include "trading/counter_screen.h"
 
-#include <memory>
-
-class EntryGrid;
-class GridPickSearch;
-class PickList;
 class QFrame;
-class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPushButton;
 class QRadioButton;
 
 // "SALE ENTRY SYSTEM": the counter sale. A bill of item lines for a party, the open
@@ -24,76 +15,50 @@ class QRadioButton;
 // prints the bill last saved or loaded; DELETE removes the loaded bill. Another screen
 // hands a bill over by writing its number into TXTKOT, or by OpenBillNo before it
 // shows the screen: the bill is loaded once, asking first when typed lines would go.
-class fmsale : public Form
+class fmsale : public CounterForm
 {
     Q_OBJECT
 public:
     static constexpr const char* Name = "fmsale";
     fmsale();
 
-    QLineEdit* TXTKOT;
-    QLineEdit* txtdt;
-    QLineEdit* txtname;
-    QListWidget* wlist;
-    EntryGrid* MF2;
-    QLineEdit* Text2;
-    QListWidget* List1;
-    QLineEdit* TXTDISP;
-    QLineEdit* TXTTXP;
-    QLabel* lbltot;
-    QLabel* LBLDISAMT;
-    QLabel* LBLSVAMT;
-    QLabel* LBLNETAMT;
     QLineEdit* TXTTBL;
     QListWidget* tlist;
     QFrame* Frame2;
     QRadioButton* Option1; // Barcode
     QRadioButton* Option2; // Manual
-    QPushButton* Command2; // REPRINT
-    QPushButton* Command4; // EXIT
-    QPushButton* Command5; // DELETE
-
-    enum Col { ITEM, QTY, RATE, AMOUNT, TAX };
 
 protected:
     void Form_Load() override;
     void Form_Activate() override;
 
 private:
+    // Controls, lists, the number box's hand-over, save, delete and print.
     void build();
-    void wireHeader();
-    void wireGrid();
+    void takeHandOver();
     void fillLists();
     void TBLREF();
-    void CLEAR_FIELDS();
-    void BILLGEON();
-    void TOTCAL();
-    void SUNCAL();
-    void SAVE();
-    void deleteBill();
-    bool PRT();
-    void takeHandOver();
-    bool load(qint64 number);
-    void show(const trading::counter::CounterBill& b);
-    void takeParty();
-    void takeItem(const QString& name);
-    bool quantityEntered(int row);
     void setBoxText(QLineEdit* box, const QString& text);
+    void CLEAR_FIELDS() override;
+    void nextDocument() override;
+    void BILLGEON();
+    void TOTCAL() override;
     trading::counter::CounterBill gathered() const;
     trading::counter::PrintTexts printTexts(const trading::counter::CounterBill& b) const;
+    void SAVE() override;
+    void deleteDocument() override;
+    bool PRT() override;
+    bool unsavedLines() const override;
+    // The grid, the party and the reload of a stored bill.
+    void wireGrid();
+    void takeItem(const QString& name);
+    void takeParty();
+    bool load(qint64 number) override;
+    void show(const trading::counter::CounterBill& b);
 
-    billload::ShownDocument m_doc;
-    std::unique_ptr<counterscreen::NumberBox> m_number;
-    PickList* m_party = nullptr;
-    GridPickSearch* m_items = nullptr;
-    trading::older::LineTotals m_totals;
-    trading::older::Footer m_footer;
     QList<trading::counter::SaleLine> m_shownLines; // as loaded or saved
     // The bill last saved or loaded, as REPRINT prints it whole.
     RecordSet SALEPRINT;
     trading::counter::PrintTexts m_printed;
     QString TM;
-    QString m_itemTyped, m_itemKept;
-    int m_itemLastMatch = 0;
-    bool m_filling = false;
 };

@@ -1,6 +1,5 @@
-// The counter sale's item grid (the editor and item list over the description
-// column, the row fill from the item master, the amount from quantity and rate, F2, no
-// row delete), the party pick and the reload of a stored bill by its number.
+// The counter sale's item grid (its place and headings, no row delete, the row fill
+// by name), the party pick and the reload of a stored bill by its number.
 #include "trading/fmsale.h"
 
 #include "common/appstate.h"
@@ -24,30 +23,14 @@
 
 using namespace trading::counter;
 
-namespace {
-
-constexpr int Lines = 104;
-
-} // namespace
-
 void fmsale::wireGrid()
 {
-    List1 = controls::list(this, "List1", {600, 1800, 6000, 2400}, QFont(), QColor(255, 192, 255));
-    List1->hide();
-    EntryGrid::Options o = EntryGrid::Options::fixedLines(Lines);
-    o.typing = EntryGrid::Typing::CharacterOnly;
-    o.keys.insert(Qt::Key_F2, [this] { TXTDISP->setFocus(Qt::OtherFocusReason); });
-    o.totals = [this] { TOTCAL(); };
-    MF2 = counterscreen::itemGrid(this,
-                                  {.titles = {"DESCRIPTION", "QTY.", "RATE", "AMOUNT", ""},
-                                   .widths = {6000, 1000, 1000, 1000, 900},
-                                   .options = o,
-                                   .take = [this](const QString& name) { takeItem(name); },
-                                   .quantityEntered = [this](int row) { return quantityEntered(row); }},
-                                  List1, {.typed = &m_itemTyped, .kept = &m_itemKept, .lastMatch = &m_itemLastMatch},
-                                  &m_items);
-    MF2->setGeometry(twips::rect(120, 1200, 10500, 5700));
-    Text2 = MF2->editor();
+    makeItemGrid({.list = {600, 1800, 6000, 2400},
+                  .grid = {120, 1200, 10500, 5700},
+                  .titles = {"DESCRIPTION", "QTY.", "RATE", "AMOUNT", ""},
+                  .widths = {6000, 1000, 1000, 1000, 900},
+                  .keys = {},
+                  .take = [this](const QString& name) { takeItem(name); }});
     events::onGotFocus(MF2, [this] {
         tlist->hide();
         wlist->hide();
@@ -71,26 +54,9 @@ void fmsale::takeItem(const QString& name)
         return;
     }
     m_items->clear();
-    const QSqlRecord& item = **found;
-    const double price = item.value(QStringLiteral("PRICE")).toDouble();
-    MF2->setText(row, ITEM, item.value(QStringLiteral("SG_NAME")).toString());
-    MF2->setText(row, QTY, QStringLiteral("1"));
-    MF2->setText(row, RATE, numtext::plainNumber(price));
-    MF2->setText(row, AMOUNT, numtext::plainNumber(price));
-    MF2->setText(row, TAX, numtext::plainNumber(item.value(QStringLiteral("TAX")).toDouble()));
+    fillLine(row, **found);
     MF2->moveTo(row, QTY);
     MF2->setFocus(Qt::OtherFocusReason);
-}
-
-// Quantity or rate entered: the line's amount again (to the whole rupee, from
-// quantity x rate + 0.10), then the totals.
-bool fmsale::quantityEntered(int row)
-{
-    const double qty = numtext::val(MF2->text(row, QTY));
-    const double rate = numtext::val(MF2->text(row, RATE));
-    MF2->setText(row, AMOUNT, numtext::plainNumber(trading::older::lineAmount(qty, rate)));
-    TOTCAL();
-    return true;
 }
 
 void fmsale::takeParty()
@@ -102,11 +68,7 @@ void fmsale::takeParty()
         name = matched->text();
     if (wlist->findItems(name, Qt::MatchFixedString).isEmpty())
         return;
-    m_party->setText(name);
-    wlist->hide();
-    app().PartyPicked = -1;
-    MF2->moveTo(0, ITEM);
-    MF2->setFocus(Qt::OtherFocusReason);
+    partyTaken(name);
 }
 
 bool fmsale::load(qint64 number)
@@ -130,16 +92,10 @@ void fmsale::show(const CounterBill& b)
 {
     CLEAR_FIELDS();
     m_filling = true;
-    TXTKOT->setText(QString::number(b.number));
-    txtdt->setText(b.date.toString(counterscreen::DateForm));
-    m_party->setText(b.party);
+    showHeader(b.number, b.date, b.party);
     TXTTBL->setText(b.table);
     TM = b.time;
-    EntryGrid::Rows rows;
-    for (const SaleLine& l : b.lines)
-        rows << QStringList{l.item, numtext::plainNumber(l.qty), numtext::plainNumber(l.rate),
-                            numtext::plainNumber(l.amount), numtext::plainNumber(l.tax)};
-    MF2->setRows(rows);
+    MF2->setRows(counterscreen::rowsOf(b.lines));
     TXTDISP->setText(b.footer.discBox);
     m_filling = false;
     m_doc.showLoaded(b.number, TXTKOT->text());

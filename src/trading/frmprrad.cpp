@@ -11,6 +11,7 @@
 #include "trading/counter_screen.h"
 #include "db/database.h"
 #include "db/sql.h"
+#include "db/tx.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
@@ -29,7 +30,6 @@ namespace {
 
 using counterscreen::DateForm;
 using counterscreen::dateOf;
-using counterscreen::onEnter;
 
 } // namespace
 
@@ -37,7 +37,13 @@ FRMPRRAD::FRMPRRAD() : FRMPRRAD(purchaseReturn()) {}
 
 r::r() : FRMPRRAD(salesReturn()) {}
 
-FRMPRRAD::FRMPRRAD(const ReturnKind& kind) : Form(kind.formName, Kind::MdiChild), m_kind(kind)
+FRMPRRAD::FRMPRRAD(const ReturnKind& kind)
+    : CounterForm(kind.formName, {.what = QStringLiteral("RETURN"),
+                                  .asksToPrint = kind.asksToPrint,
+                                  .leavingNumberLoads = false,
+                                  .leavingVatWorksOut = true,
+                                  .marksReprint = false}),
+      m_kind(kind)
 {
     setWindowTitle(kind.heading);
     setBackColor(QColor(128, 128, 255));
@@ -74,24 +80,15 @@ void FRMPRRAD::build()
     for (QLineEdit* box : {TXTKOT, txtdt, txtname, TXTDISP, TXTTXP})
         events::focusColours(box);
 
-    m_number = std::make_unique<counterscreen::NumberBox>(
-        TXTKOT, m_doc, m_filling,
-        counterscreen::NumberBox::Hooks{QStringLiteral("RETURN"), [this] { return unsavedLines(); },
-                                        [this](qint64 n) { return load(n); }, [this] { CLEAR_FIELDS(); }});
-    onEnter(TXTKOT, [this] {
-        m_number->entered();
-        txtdt->setFocus(Qt::OtherFocusReason);
-    });
-    // Leaving the box without Enter loads nothing: the box shows the document on screen.
-    events::onLostFocus(TXTKOT, [this] { m_number->restore(); });
-    onEnter(txtdt, [this] { txtname->setFocus(Qt::OtherFocusReason); });
+    // Leaving the number box without Enter loads nothing: the box shows the document on
+    // screen.
+    wireNumberAndDate();
     events::onKeyPress(txtname, [](QKeyEvent* e) {
         if (e->key() != Qt::Key_F3)
             return false;
         forms().show(QStringLiteral("FRMAC"));
         return true;
     });
-    counterscreen::rewritesDate(txtdt);
     for (QLineEdit* box : {TXTKOT, txtdt})
         events::onKeyPress(box, [this](QKeyEvent* e) {
             if (e->key() != Qt::Key_Escape)
@@ -99,24 +96,7 @@ void FRMPRRAD::build()
             Unload();
             return true;
         });
-    m_party = counterscreen::partyPick(txtname, wlist, [this] { takeParty(); });
-    onEnter(TXTDISP, [this] { TXTTXP->setFocus(Qt::OtherFocusReason); });
-    events::onLostFocus(TXTDISP, [this] { SUNCAL(); });
-    events::onLostFocus(TXTTXP, [this] { SUNCAL(); });
-    onEnter(TXTTXP, [this] {
-        SUNCAL();
-        SAVE();
-    });
-    connect(Command5, &QPushButton::clicked, this, [this] { deleteReturn(); });
-    connect(Command4, &QPushButton::clicked, this, [this] { Unload(); });
-    connect(Command2, &QPushButton::clicked, this, [this] {
-        // A reprint readies the screen for the next return once it has printed.
-        if (PRT()) {
-            CLEAR_FIELDS();
-            BILLGEON();
-            txtdt->setFocus(Qt::OtherFocusReason);
-        }
-    });
+    wirePartyAndFooter([this] { takeParty(); });
 }
 
 void FRMPRRAD::Form_Load()
@@ -151,15 +131,15 @@ void FRMPRRAD::CLEAR_FIELDS()
     MF2->clearRows();
     m_party->clear();
     txtdt->setText(QDate::currentDate().toString(DateForm));
-    TXTDISP->clear();
-    TXTTXP->setText(numtext::plainNumber(app().VatPct));
-    for (QLabel* l : {lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT})
-        l->clear();
-    app().ListShown = 0;
-    m_totals = {};
-    m_footer = {};
+    clearFooter();
     m_shownLines.clear();
     m_filling = false;
+}
+
+void FRMPRRAD::nextDocument()
+{
+    CLEAR_FIELDS();
+    BILLGEON();
 }
 
 // The next number, or the one handed over, which is read once.
@@ -183,12 +163,6 @@ void FRMPRRAD::TOTCAL()
     lbltot->setText(numtext::plainNumber(m_totals.TOT));
 }
 
-void FRMPRRAD::SUNCAL()
-{
-    m_footer = trading::older::SUNCAL(m_totals, TXTDISP->text(), TXTTXP->text());
-    counterscreen::showFooter({TXTDISP, lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT}, m_totals, m_footer);
-}
-
 OlderReturn FRMPRRAD::gathered() const
 {
     OlderReturn out;
@@ -205,57 +179,26 @@ OlderReturn FRMPRRAD::gathered() const
 void FRMPRRAD::SAVE()
 {
     OlderReturn ret = gathered();
-    if (!ret.date.isValid()) {
-        MessageBox::show(DateNotCorrect);
-        txtdt->setFocus(Qt::OtherFocusReason);
+    if (!maySave(ret.date, ret.lines.isEmpty()))
         return;
-    }
-    if (ret.lines.isEmpty()) {
-        MessageBox::show(NoLineToSave);
+    const std::optional<qint64> number =
+        stored([&](db::Tx& tx) { return saveReturn(tx, app().YearCode, m_kind, ret, m_doc.savesOver()); });
+    if (!number)
         return;
-    }
-    db::Tx tx(db::data());
-    auto number = saveReturn(tx, app().YearCode, m_kind, ret, m_doc.savesOver());
-    const Status done = number ? tx.commit() : number.status();
-    if (!done) {
-        MessageBox::show(QStringLiteral("THE RETURN WAS NOT SAVED: ") + done.error(), MessageBox::OkOnly,
-                         MessageBox::Critical);
-        return;
-    }
     ret.number = *number;
     m_printed = ret;
-    if (m_kind.asksToPrint
-        && MessageBox::show(QStringLiteral("PRINT INVOICE"), MessageBox::YesNo, MessageBox::Question)
-               == MessageBox::Yes)
-        PRT();
-    CLEAR_FIELDS();
-    BILLGEON();
-    txtdt->setFocus(Qt::OtherFocusReason);
+    printedAndNext();
 }
 
 // DELETE acts on the return loaded on the screen, in one unit of work.
-void FRMPRRAD::deleteReturn()
+void FRMPRRAD::deleteDocument()
 {
-    const qint64 number = m_doc.actsOn();
-    if (number <= 0) {
-        MessageBox::show(billload::nothingLoadedMessage(QStringLiteral("RETURN")));
+    if (!removed([this](db::Tx& tx, qint64 number) {
+            return trading::older::deleteReturn(tx, app().YearCode, m_kind, number);
+        }))
         return;
-    }
-    db::Tx tx(db::data());
-    const Status gone = trading::older::deleteReturn(tx, app().YearCode, m_kind, number);
-    const Status done = gone ? tx.commit() : gone;
-    if (!done) {
-        MessageBox::show(QStringLiteral("THE RETURN WAS NOT DELETED: ") + done.error(), MessageBox::OkOnly,
-                         MessageBox::Critical);
-        return;
-    }
-    if (gone.rows() == 0) {
-        MessageBox::show(QStringLiteral("NO RETURN IS STORED UNDER NO. %1").arg(number));
-        return;
-    }
     MessageBox::show(QStringLiteral("BILL HASBEEN DELETED SUCCESSFULLY"));
-    CLEAR_FIELDS();
-    BILLGEON();
+    nextDocument();
 }
 
 // Prints the return last saved or loaded; false when there is none or it did not print.
@@ -271,7 +214,6 @@ bool FRMPRRAD::PRT()
     return true;
 }
 
-// Lines typed since the last load or save.
 bool FRMPRRAD::unsavedLines() const
 {
     return gathered().lines != m_shownLines;
@@ -292,14 +234,8 @@ void FRMPRRAD::show(const OlderReturn& ret)
 {
     CLEAR_FIELDS();
     m_filling = true;
-    TXTKOT->setText(QString::number(ret.number));
-    txtdt->setText(ret.date.toString(DateForm));
-    m_party->setText(ret.party);
-    EntryGrid::Rows rows;
-    for (const ReturnLine& l : ret.lines)
-        rows << QStringList{l.item, numtext::plainNumber(l.qty), numtext::plainNumber(l.rate),
-                            numtext::plainNumber(l.amount), numtext::plainNumber(l.tax)};
-    MF2->setRows(rows);
+    showHeader(ret.number, ret.date, ret.party);
+    MF2->setRows(counterscreen::rowsOf(ret.lines));
     TXTDISP->setText(numtext::plainNumber(ret.footer.DISP));
     m_filling = false;
     m_doc.showLoaded(ret.number, TXTKOT->text());
@@ -324,9 +260,5 @@ void FRMPRRAD::takeParty()
         name = matched->text();
     if (!known(name))
         return;
-    m_party->setText(name);
-    wlist->hide();
-    app().PartyPicked = -1;
-    MF2->moveTo(0, ITEM);
-    MF2->setFocus(Qt::OtherFocusReason);
+    partyTaken(name);
 }

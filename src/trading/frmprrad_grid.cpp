@@ -1,6 +1,5 @@
-// The item grid of the older return screen: the editor and the item list over the name
-// column, the row fill from the item master, the amount from quantity and rate, F2, F3,
-// F7 and the totals.
+// The item grid of the older return screen: its place and headings, F3 and F7, the item
+// master's hand-over and the row fill by name or code.
 #include "trading/frmprrad.h"
 
 #include "common/appstate.h"
@@ -23,36 +22,19 @@
 
 using namespace trading::older;
 
-namespace {
-
-constexpr int Lines = 104;
-
-} // namespace
-
 void FRMPRRAD::wireGrid()
 {
-    List1 = controls::list(this, "List1", {600, 1800, 4200, 2400}, QFont(), QColor(255, 192, 255));
-    List1->hide();
-    EntryGrid::Options o = EntryGrid::Options::fixedLines(Lines);
-    o.typing = EntryGrid::Typing::CharacterOnly;
-    o.keys.insert(Qt::Key_F2, [this] { TXTDISP->setFocus(Qt::OtherFocusReason); });
-    o.keys.insert(Qt::Key_F3, [] {
-        app().ScPickFlag = -1;
-        forms().show(QStringLiteral("FRMSC"));
-    });
-    o.keys.insert(Qt::Key_F7, [this] { ROWDEL(); });
-    o.totals = [this] { TOTCAL(); };
-    // The item list keeps its own last match, apart from the party list's.
-    MF2 = counterscreen::itemGrid(this,
-                                  {.titles = {"DESCRIPTION", m_kind.qtyHeading, "RATE", "AMOUNT", m_kind.taxHeading},
-                                   .widths = {4200, 1100, 1300, 1500, 900},
-                                   .options = o,
-                                   .take = [this](const QString& name) { takeItem(name); },
-                                   .quantityEntered = [this](int row) { return quantityEntered(row); }},
-                                  List1, {.typed = &m_itemTyped, .kept = &m_itemKept, .lastMatch = &m_itemLastMatch},
-                                  &m_items);
-    MF2->setGeometry(twips::rect(120, 1200, 10000, 4440));
-    Text2 = MF2->editor();
+    makeItemGrid({.list = {600, 1800, 4200, 2400},
+                  .grid = {120, 1200, 10000, 4440},
+                  .titles = {"DESCRIPTION", m_kind.qtyHeading, "RATE", "AMOUNT", m_kind.taxHeading},
+                  .widths = {4200, 1100, 1300, 1500, 900},
+                  .keys = {{Qt::Key_F3,
+                            [] {
+                                app().ScPickFlag = -1;
+                                forms().show(QStringLiteral("FRMSC"));
+                            }},
+                           {Qt::Key_F7, [this] { ROWDEL(); }}},
+                  .take = [this](const QString& name) { takeItem(name); }});
     events::onGotFocus(MF2, [this] {
         AppState& a = app();
         // An item the item master saved (F3) comes into the line; the hand-over is
@@ -83,25 +65,9 @@ void FRMPRRAD::takeItem(const QString& name)
         MF2->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const QSqlRecord& item = **found;
-    const double price = item.value(QStringLiteral("PRICE")).toDouble();
-    MF2->setText(row, ITEM, item.value(QStringLiteral("SG_NAME")).toString());
-    MF2->setText(row, QTY, QStringLiteral("1"));
-    MF2->setText(row, RATE, numtext::plainNumber(price));
-    MF2->setText(row, AMOUNT, numtext::plainNumber(price));
-    MF2->setText(row, TAX, numtext::plainNumber(item.value(QStringLiteral("TAX")).toDouble()));
+    fillLine(row, **found);
     TOTCAL();
     MF2->moveTo(row, QTY);
-}
-
-// Quantity or rate entered: the amount of the line again, then the totals.
-bool FRMPRRAD::quantityEntered(int row)
-{
-    const double qty = numtext::val(MF2->text(row, QTY));
-    const double rate = numtext::val(MF2->text(row, RATE));
-    MF2->setText(row, AMOUNT, numtext::plainNumber(lineAmount(qty, rate)));
-    TOTCAL();
-    return true;
 }
 
 // F7: the current line goes, its amount and tax value with it; the lines below move up.

@@ -3,13 +3,11 @@
 // number typed back and handed over, REPRINT and DELETE.
 #include "common/appstate.h"
 #include "common/entrygrid.h"
-#include "db/schema.h"
 #include "formdriver.h"
 #include "printerrecorder.h"
 #include "testenv.h"
+#include "tradingformtest.h"
 #include "trading/fmsale.h"
-#include "trading/tradingforms.h"
-#include "workingyear.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -19,17 +17,11 @@
 
 namespace fmsale_test {
 
-class CounterScreen : public ::testing::Test
+class CounterScreen : public TradingFormTest
 {
 protected:
     CounterScreen()
     {
-        QSqlDatabase d = env.db();
-        QString error;
-        if (!schema::createYear(d, 4, &error))
-            ADD_FAILURE() << error.toStdString();
-        setWorkingYear();
-        registerTradingForms();
         env.exec("UPDATE RPT SET VATP = 5");
         env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP) VALUES('RAM TRADERS', 'Sundry Debtors')");
         env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('11', 'TEA', 500, 5)");
@@ -59,7 +51,6 @@ protected:
         return tableRows(env.db(), "COUNTER_DSALE",
                          {"BILL_NO", "TBL_NO", "WT_NAME", "gross", "discp", "discount", "sv_amt", "net_amount"});
     }
-    TestEnv env;
 };
 
 TEST_F(CounterScreen, ABillByKeysIsSavedByEnterInVatPrintedAndShownAgainByItsNumber)

@@ -2,13 +2,11 @@
 // quantities, SAVE and the print question; the reload of a stored order and CANCEL.
 #include "common/appstate.h"
 #include "common/datagrid.h"
-#include "db/schema.h"
 #include "formdriver.h"
 #include "printerrecorder.h"
 #include "testenv.h"
+#include "tradingformtest.h"
 #include "trading/frmkot.h"
-#include "trading/tradingforms.h"
-#include "workingyear.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -18,17 +16,11 @@
 
 namespace frmkot_test {
 
-class KotScreen : public ::testing::Test
+class KotScreen : public TradingFormTest
 {
 protected:
     KotScreen()
     {
-        QSqlDatabase d = env.db();
-        QString error;
-        if (!schema::createYear(d, 4, &error))
-            ADD_FAILURE() << error.toStdString();
-        setWorkingYear();
-        registerTradingForms();
         env.exec("INSERT INTO TBL(TBL_NO, TBL_NAME, BNR) VALUES(3, 'T3', 0)");
         env.exec("INSERT INTO WTM(WT_NO, WT_NAME) VALUES(1, 'RAVI')");
         env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('11', 'TEA', 10, 5)");
@@ -57,7 +49,6 @@ protected:
         typeLine(f, "BUN", "3");
         return f;
     }
-    TestEnv env;
 };
 
 TEST_F(KotScreen, AnOrderByKeysIsStoredOpenFlagsItsTableAndPrintsItsTicket)

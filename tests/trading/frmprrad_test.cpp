@@ -4,14 +4,12 @@
 #include "accounts/ledger_open.h"
 #include "common/appstate.h"
 #include "common/entrygrid.h"
-#include "db/schema.h"
 #include "formdriver.h"
 #include "printerrecorder.h"
 #include "testenv.h"
+#include "tradingformtest.h"
 #include "trading/frmprrad.h"
 #include "trading/older_return_print.h"
-#include "trading/tradingforms.h"
-#include "workingyear.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -24,17 +22,11 @@ namespace frmprrad_test {
 // The item list out of the way, so Enter in the editor takes its text.
 void List1Hidden(FRMPRRAD* f) { f->List1->hide(); }
 
-class OlderReturnScreen : public ::testing::Test
+class OlderReturnScreen : public TradingFormTest
 {
 protected:
     OlderReturnScreen()
     {
-        QSqlDatabase d = env.db();
-        QString error;
-        if (!schema::createYear(d, 4, &error))
-            ADD_FAILURE() << error.toStdString();
-        setWorkingYear();
-        registerTradingForms();
         app().VatPct = 5; // the VAT box starts with it, also after a reload
         env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP) VALUES('RAM TRADERS', 'Sundry Debtors')");
         env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP) VALUES('ACME', 'Sundry Creditors')");
@@ -63,7 +55,6 @@ protected:
                          {"LRDATE", "NAME", "m_group", "DEBIT", "CREDIT", "PRBILL_NO", "SRBILL_NO", "VOUCHER", "etype",
                           "ac_name1"});
     }
-    TestEnv env;
 };
 
 TEST_F(OlderReturnScreen, APurchaseReturnByKeysStoresItsLinesAndTwoPostings)

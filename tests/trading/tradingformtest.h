@@ -1,0 +1,17 @@
+#pragma once
+
+#include "tradingyear.h"
+#include "trading/tradingforms.h"
+#include "workingyear.h"
+
+// A screen's test: the tables of working year 4, that year set as the working one and
+// the trading forms registered.
+class TradingFormTest : public TradingYearTest
+{
+protected:
+    TradingFormTest()
+    {
+        setWorkingYear();
+        registerTradingForms();
+    }
+};
