@@ -14,6 +14,7 @@
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
 #include "platform/forms/twips.h"
+#include "trading/bill_head.h"
 #include "trading/trading_lookup.h"
 
 #include <QGroupBox>
@@ -56,20 +57,17 @@ TradingBillForm::TradingBillForm(Config config) : Form(QLatin1String(config.name
 void TradingBillForm::buildHeader()
 {
     const QFont f = controls::sansSerif(9.75, true);
-    controls::label(this, "Label1", QStringLiteral("Bill No."), {1200, 240, 1200, 300});
-    TXTKOT = controls::box(this, "TXTKOT", {2520, 200, 1335, 372}, f);
-    controls::label(this, "Label2", QStringLiteral("Date"), {4200, 240, 900, 300});
-    txtdt = controls::dateBox(this, "txtdt", {5160, 195, 1575, 405}, f);
-    controls::label(this, "Label11", QStringLiteral("Code"), {7080, 240, 800, 300});
-    TXTCODE = controls::box(this, "TXTCODE", {7920, 120, 1335, 372}, f);
+    billhead::numberRow(this,
+                        {{1200, 240, 1200, 300}, {2520, 200, 1335, 372}, {4200, 240, 900, 300}, {5160, 195, 1575, 405},
+                         "Label11", {7080, 240, 800, 300}, {7920, 120, 1335, 372}},
+                        f, {TXTKOT, txtdt, TXTCODE});
+    // The tax class stands between the code and the name, in the order Tab takes them.
     controls::label(this, "Label22", m_config.classCaption, {9960, 160, 1300, 300});
     txtclp = controls::box(this, "txtclp", {11280, 120, 1575, 360}, f);
-    controls::label(this, "Label4_0", QStringLiteral("NAME"), {1200, 760, 1200, 300});
-    txtname = controls::box(this, "txtname", {2520, 720, 6855, 372}, f);
-    controls::label(this, "Label4_2", QStringLiteral("ADDRESS"), {1200, 1190, 1200, 300});
-    TXTAD1 = controls::box(this, "TXTAD1", {2520, 1150, 6855, 372}, f);
-    TXTAD2 = controls::box(this, "TXTAD2", {2520, 1600, 6855, 375}, f);
-    Txtad3 = controls::box(this, "Txtad3", {2520, 2040, 6855, 375}, f);
+    billhead::partyRows(this,
+                        {"Label4_0", {1200, 760, 1200, 300}, {2520, 720, 6855, 372}, "Label4_2", {1200, 1190, 1200, 300},
+                         {2520, 1150, 6855, 372}, {2520, 1600, 6855, 375}, {2520, 2040, 6855, 375}},
+                        f, {txtname, TXTAD1, TXTAD2, Txtad3});
     Frame3 = new QGroupBox(QStringLiteral("SELECT CODE FROM"), this);
     Frame3->setGeometry(twips::rect(13200, 0, 3615, 735));
     Option3 = option(Frame3, "Option3", QStringLiteral("Account"), 360);
@@ -148,15 +146,7 @@ void TradingBillForm::wireHeader()
     o.up = true;
     o.upOnRelease = false;
     o.escape = [this] { ES_CALL2(); };
-    // F11, F2 and Up open the bill number, so that a saved bill can be named. Hooked before
-    // the chain, whose Up would otherwise take the key in its first box.
-    events::onKeyPress(txtdt, [this](QKeyEvent* e) {
-        if (e->key() != Qt::Key_F11 && e->key() != Qt::Key_F2 && e->key() != Qt::Key_Up)
-            return false;
-        TXTKOT->setEnabled(true);
-        TXTKOT->setFocus(Qt::BacktabFocusReason);
-        return true;
-    });
+    billhead::opensNumberBox(txtdt, TXTKOT);
     m_chain = new FieldChain(this, {txtdt, TXTCODE, TXTAD1, TXTAD2, Txtad3, TXTCHQDD, TXTPAYMENT, TXTDUES}, o);
     m_chain->setEnterAction(TXTCODE, [this] { codeEnter(); });
     m_chain->setEnterAction(Txtad3, [this] { toGrid(); });
@@ -168,21 +158,9 @@ void TradingBillForm::wireHeader()
         m_chain->setUpTarget(w, nullptr);
     m_chain->setUpTarget(TXTPAYMENT, TXTPAYMOD);
     m_chain->setUpTarget(TXTDUES, TXTPAYMENT);
-    events::focusColours(TXTKOT);
-    events::onKeyPress(TXTKOT, [this](QKeyEvent* e) {
-        if (e->key() == Qt::Key_Escape) {
-            ES_CALL2();
-            return true;
-        }
-        if (!events::isEnter(e))
-            return false;
-        numberEntered();
-        return true;
-    });
+    billhead::wireNumberBox(TXTKOT, [this] { ES_CALL2(); }, [this] { numberEntered(); }, [this] { return m_doc.boxText(); });
     connect(Command5, &QPushButton::clicked, this, [this] { deleteBill(); });
     connect(CMDRP, &QPushButton::clicked, this, [this] { PRT1(); });
-    // The bill number box gives its loaded number back when it is left without Enter.
-    events::onLostFocus(TXTKOT, [this] { TXTKOT->setText(m_doc.boxText()); });
 }
 
 void TradingBillForm::Form_Load()

@@ -17,6 +17,9 @@
 #include <QStringList>
 #include <cstdint>
 
+namespace billhead {
+struct PartyBoxes;
+}
 namespace trading {
 struct InvoiceRun;
 }
@@ -172,6 +175,7 @@ private:
     void wireHeader();
     void wireParty();
     void wireClassAndPayment();
+    billhead::PartyBoxes partyBoxes() const;
     void BILLGEON();
     void fillLists();
     void showTotals();

@@ -15,6 +15,7 @@
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
+#include "trading/bill_head.h"
 #include "trading/frmcnv.h"
 #include "trading/frmdis.h"
 #include "trading/grid_rows.h"
@@ -127,10 +128,7 @@ TradingBill TradingBillForm::bill() const
 {
     TradingBill b = m_bill;
     b.taxClass = m_taxType;
-    b.party.name = txtname->text();
-    b.party.add1 = TXTAD1->text();
-    b.party.add2 = TXTAD2->text();
-    b.party.add3 = Txtad3->text();
+    billhead::readParty(partyBoxes(), b.party);
     for (int r = 0; r < ItemRows; ++r)
         for (int c = Description; c < ItemColumns; ++c)
             b.items[size_t(r)].cell[size_t(c)] = MF2->text(r, at(c));

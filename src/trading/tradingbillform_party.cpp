@@ -10,8 +10,8 @@
 #include "common/billfoot.h"
 #include "db/database.h"
 #include "platform/forms/events.h"
-#include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
+#include "trading/bill_head.h"
 #include "trading/purchase_postings.h"
 #include "trading/trading_lookup.h"
 
@@ -30,9 +30,6 @@ QString current(const QListWidget* list) { return list->currentItem() ? list->cu
 void TradingBillForm::wireParty()
 {
     PickList::Options o;
-    o.refusal = PickList::Refusal::CutToTrimmedLength;
-    o.backspaceTrims = true;
-    o.emptyEnter = PickList::EmptyEnter::OpensOnce;
     o.typed = &NameBuf;
     o.matched = &NameLast;
     o.opened = &m_nameListShown;
@@ -54,20 +51,12 @@ void TradingBillForm::wireParty()
         takeParty(current(wlist));
     };
     o.escape = [this] { return !ES_CALL2(); };
-    m_party = new PickList(txtname, wlist, o);
-    events::focusColours(txtname);
-    const auto f3 = [this](QKeyEvent* e) {
-        if (e->key() != Qt::Key_F3)
-            return false;
-        app().CallerTag = m_config.callerWord;
-        forms().show(QStringLiteral("FRMACN"));
-        return true;
-    };
-    events::onKeyPress(txtname, f3);
-    events::onKeyPress(wlist, f3);
+    m_party = billhead::partyPick(partyBoxes(), wlist, o, m_config.callerWord);
     for (QRadioButton* o3 : {Option3, Option4})
         connect(o3, &QRadioButton::toggled, this, [this] { m_party->clear(); });
 }
+
+billhead::PartyBoxes TradingBillForm::partyBoxes() const { return {txtname, TXTAD1, TXTAD2, Txtad3}; }
 
 // The party chosen from the list or typed: its account fills name, address and the
 // party values; a name found nowhere stays as typed. The grid follows.
@@ -92,13 +81,7 @@ void TradingBillForm::setParty(const trading::Party& party)
 {
     m_bill.party = party;
     NameBuf = party.name;
-    if (m_party)
-        m_party->setText(party.name);
-    else
-        txtname->setText(party.name);
-    TXTAD1->setText(party.add1);
-    TXTAD2->setText(party.add2);
-    Txtad3->setText(party.add3);
+    billhead::showParty(partyBoxes(), m_party, party);
 }
 
 void TradingBillForm::codeEnter()
@@ -135,9 +118,7 @@ void TradingBillForm::codeEnter()
 void TradingBillForm::takeNewAccount(const QString& name, const QStringList& address)
 {
     setParty(trading::newAccountParty(name, address, app().PartyGstin));
-    wlist->addItem(name);
-    wlist->hide();
-    TXTAD1->setFocus(Qt::OtherFocusReason);
+    billhead::listNewAccount(partyBoxes(), wlist, name);
 }
 
 void TradingBillForm::wireClassAndPayment()
@@ -178,21 +159,16 @@ void TradingBillForm::wireClassAndPayment()
     p.escape = [this] { return !ES_CALL2(); };
     m_pay = new PickList(TXTPAYMOD, tlist, p);
     events::focusColours(TXTPAYMOD);
-    const auto payKeys = [this](QKeyEvent* e) {
-        if (e->key() == Qt::Key_F3) {
-            app().CallerTag = m_config.payCallerWord;
-            forms().show(QStringLiteral("FRMACN"));
-            return true;
-        }
-        if (e->key() == Qt::Key_Up && TXTPAYMOD->hasFocus()) {
-            MF6->setFocus(Qt::BacktabFocusReason);
-            MF6->moveTo(0, trading::SundryName - 1);
-            return true;
-        }
-        return false;
+    billhead::opensAccountMaster({TXTPAYMOD, tlist}, m_config.payCallerWord);
+    const auto upToSundries = [this](QKeyEvent* e) {
+        if (e->key() != Qt::Key_Up || !TXTPAYMOD->hasFocus())
+            return false;
+        MF6->setFocus(Qt::BacktabFocusReason);
+        MF6->moveTo(0, trading::SundryName - 1);
+        return true;
     };
-    events::onKeyPress(TXTPAYMOD, payKeys);
-    events::onKeyPress(tlist, payKeys);
+    events::onKeyPress(TXTPAYMOD, upToSundries);
+    events::onKeyPress(tlist, upToSundries);
     events::onKeyPress(TXTPAYMENT, [this](QKeyEvent* e) {
         overtypeDigit(e);
         return false;

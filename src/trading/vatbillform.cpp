@@ -15,8 +15,8 @@
 #include "db/tx.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
-#include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
+#include "trading/bill_head.h"
 #include "trading/trading_lookup.h"
 
 #include <QAbstractButton>
@@ -52,18 +52,14 @@ VatBillForm::VatBillForm(const VatKind& kind, int16_t AppState::*openFlag)
 void VatBillForm::buildHeader()
 {
     const QFont f = controls::sansSerif(9.75, true);
-    controls::label(this, "Label1", QStringLiteral("Bill No."), {240, 240, 1000, 300});
-    TXTKOT = controls::box(this, "TXTKOT", {1300, 200, 1335, 372}, f);
-    controls::label(this, "Label2", QStringLiteral("Date"), {3000, 240, 700, 300});
-    txtdt = controls::dateBox(this, "txtdt", {3700, 195, 1575, 405}, f);
-    controls::label(this, "Label3", QStringLiteral("Code"), {5600, 240, 700, 300});
-    TXTCODE = controls::box(this, "TXTCODE", {6300, 200, 1800, 372}, f);
-    controls::label(this, "Label4", QStringLiteral("NAME"), {240, 760, 1000, 300});
-    txtname = controls::box(this, "txtname", {1300, 720, 6855, 372}, f);
-    controls::label(this, "Label5", QStringLiteral("ADDRESS"), {240, 1190, 1000, 300});
-    TXTAD1 = controls::box(this, "TXTAD1", {1300, 1150, 6855, 372}, f);
-    TXTAD2 = controls::box(this, "TXTAD2", {1300, 1560, 6855, 372}, f);
-    Txtad3 = controls::box(this, "Txtad3", {1300, 1970, 6855, 372}, f);
+    billhead::numberRow(this,
+                        {{240, 240, 1000, 300}, {1300, 200, 1335, 372}, {3000, 240, 700, 300}, {3700, 195, 1575, 405},
+                         "Label3", {5600, 240, 700, 300}, {6300, 200, 1800, 372}},
+                        f, {TXTKOT, txtdt, TXTCODE});
+    billhead::partyRows(this,
+                        {"Label4", {240, 760, 1000, 300}, {1300, 720, 6855, 372}, "Label5", {240, 1190, 1000, 300},
+                         {1300, 1150, 6855, 372}, {1300, 1560, 6855, 372}, {1300, 1970, 6855, 372}},
+                        f, {txtname, TXTAD1, TXTAD2, Txtad3});
     wlist = controls::list(this, "wlist", {1300, 1100, 6855, 1740}, QFont(), ListBack);
 }
 
@@ -100,15 +96,7 @@ void VatBillForm::buildFooter()
 
 void VatBillForm::wireHeader()
 {
-    // F2, F11 and Up open the bill number, so that a stored bill can be named; they come
-    // before the chain, whose Up would take the key in its first box.
-    events::onKeyPress(txtdt, [this](QKeyEvent* e) {
-        if (e->key() != Qt::Key_F11 && e->key() != Qt::Key_F2 && e->key() != Qt::Key_Up)
-            return false;
-        TXTKOT->setEnabled(true);
-        TXTKOT->setFocus(Qt::BacktabFocusReason);
-        return true;
-    });
+    billhead::opensNumberBox(txtdt, TXTKOT);
     // Leaving the date box for another box of the screen leads to the party code; F2,
     // F11 and Up, which open the number box, come first, and a button keeps its press.
     events::onLostFocus(txtdt, [this] {
@@ -127,28 +115,13 @@ void VatBillForm::wireHeader()
     m_chain->setUpTarget(TXTCODE, TXTKOT);
     for (QWidget* w : std::initializer_list<QWidget*>{TXTAD1, TXTAD2, Txtad3})
         m_chain->setUpTarget(w, nullptr);
-    events::focusColours(TXTKOT);
-    events::onKeyPress(TXTKOT, [this](QKeyEvent* e) {
-        if (e->key() == Qt::Key_Escape) {
-            Unload();
-            return true;
-        }
-        if (!events::isEnter(e))
-            return false;
-        numberEntered();
-        return true;
-    });
-    // Left without Enter, the number box names the bill on the screen again.
-    events::onLostFocus(TXTKOT, [this] { TXTKOT->setText(m_doc.boxText()); });
+    billhead::wireNumberBox(TXTKOT, [this] { Unload(); }, [this] { numberEntered(); }, [this] { return m_doc.boxText(); });
     connect(CMDRP, &QPushButton::clicked, this, [this] { PRT1(); });
 }
 
 void VatBillForm::wireParty()
 {
     PickList::Options o;
-    o.refusal = PickList::Refusal::CutToTrimmedLength;
-    o.backspaceTrims = true;
-    o.emptyEnter = PickList::EmptyEnter::OpensOnce;
     o.typed = &NameBuf;
     o.matched = &NameLast;
     o.opened = &m_nameOpened;
@@ -159,18 +132,10 @@ void VatBillForm::wireParty()
         Unload();
         return false;
     };
-    m_partyPick = new PickList(txtname, wlist, o);
-    events::focusColours(txtname);
-    const auto f3 = [this](QKeyEvent* e) {
-        if (e->key() != Qt::Key_F3)
-            return false;
-        app().CallerTag = m_kind.callerTag;
-        forms().show(QStringLiteral("FRMACN"));
-        return true;
-    };
-    events::onKeyPress(txtname, f3);
-    events::onKeyPress(wlist, f3);
+    m_partyPick = billhead::partyPick(partyBoxes(), wlist, o, m_kind.callerTag);
 }
+
+billhead::PartyBoxes VatBillForm::partyBoxes() const { return {txtname, TXTAD1, TXTAD2, Txtad3}; }
 
 void VatBillForm::wireFooter()
 {
@@ -285,10 +250,7 @@ VatBill VatBillForm::bill() const
     b.proposedNo = billload::billNumberOf(m_doc.boxText());
     b.date = txtdt->date();
     b.party = m_party;
-    b.party.name = txtname->text();
-    b.party.add1 = TXTAD1->text();
-    b.party.add2 = TXTAD2->text();
-    b.party.add3 = Txtad3->text();
+    billhead::readParty(partyBoxes(), b.party);
     for (const QStringList& r : MF2->rows())
         b.rows << r;
     b.entry = VatEntry{TXTDISP->text(), TXTTXP->text(), TXTFRPM->text(), TXTFREIGHT->text(), m_payment, m_lastDisc};
@@ -318,13 +280,7 @@ void VatBillForm::setParty(const Party& party)
 {
     m_party = party;
     NameBuf = party.name;
-    if (m_partyPick)
-        m_partyPick->setText(party.name);
-    else
-        txtname->setText(party.name);
-    TXTAD1->setText(party.add1);
-    TXTAD2->setText(party.add2);
-    Txtad3->setText(party.add3);
+    billhead::showParty(partyBoxes(), m_partyPick, party);
 }
 
 // The party of the list's entry, else of the typed name: every party value is that
@@ -372,9 +328,7 @@ void VatBillForm::codeEnter()
 void VatBillForm::takeNewAccount(const QString& name, const QStringList& address)
 {
     setParty(newAccountParty(name, address, app().PartyGstin));
-    wlist->addItem(name);
-    wlist->hide();
-    TXTAD1->setFocus(Qt::OtherFocusReason);
+    billhead::listNewAccount(partyBoxes(), wlist, name);
 }
 
 // The payment account: the whole net proposed as the payment. The blank first entry

@@ -10,6 +10,9 @@
 #include <cstdint>
 #include <optional>
 
+namespace billhead {
+struct PartyBoxes;
+}
 class DateBox;
 class EntryGrid;
 class FieldChain;
@@ -86,6 +89,7 @@ private:
     void wireHeader();
     void wireParty();
     void wireFooter();
+    billhead::PartyBoxes partyBoxes() const;
     void fillLists();
     // A new bill: the screen emptied (the date and the freight sign stay), the next
     // number proposed.

@@ -1,0 +1,114 @@
+// The trading bill screens' shared head: its boxes, the number box, the party pick list
+// and F3 to the account master.
+#include "trading/bill_head.h"
+
+#include "common/appstate.h"
+#include "common/controls.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/events.h"
+#include "platform/forms/formregistry.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace billhead {
+
+void numberRow(QWidget* form, const NumberRow& at, const QFont& font, NumberBoxes into)
+{
+    controls::label(form, "Label1", QStringLiteral("Bill No."), at.numberLabel);
+    into.number = controls::box(form, "TXTKOT", at.number, font);
+    controls::label(form, "Label2", QStringLiteral("Date"), at.dateLabel);
+    into.date = controls::dateBox(form, "txtdt", at.date, font);
+    controls::label(form, at.codeLabelName, QStringLiteral("Code"), at.codeLabel);
+    into.code = controls::box(form, "TXTCODE", at.code, font);
+}
+
+void partyRows(QWidget* form, const PartyRows& at, const QFont& font, PartyMembers into)
+{
+    controls::label(form, at.nameLabelName, QStringLiteral("NAME"), at.nameLabel);
+    into.name = controls::box(form, "txtname", at.name, font);
+    controls::label(form, at.addressLabelName, QStringLiteral("ADDRESS"), at.addressLabel);
+    into.add1 = controls::box(form, "TXTAD1", at.add1, font);
+    into.add2 = controls::box(form, "TXTAD2", at.add2, font);
+    into.add3 = controls::box(form, "Txtad3", at.add3, font);
+}
+
+void opensNumberBox(DateBox* date, QLineEdit* number)
+{
+    events::onKeyPress(date, [number](QKeyEvent* e) {
+        if (e->key() != Qt::Key_F11 && e->key() != Qt::Key_F2 && e->key() != Qt::Key_Up)
+            return false;
+        number->setEnabled(true);
+        number->setFocus(Qt::BacktabFocusReason);
+        return true;
+    });
+}
+
+void wireNumberBox(QLineEdit* number, std::function<void()> escape, std::function<void()> entered,
+                   std::function<QString()> shown)
+{
+    events::focusColours(number);
+    events::onKeyPress(number, [escape = std::move(escape), entered = std::move(entered)](QKeyEvent* e) {
+        if (e->key() == Qt::Key_Escape)
+            escape();
+        else if (events::isEnter(e))
+            entered();
+        else
+            return false;
+        return true;
+    });
+    events::onLostFocus(number, [number, shown = std::move(shown)] { number->setText(shown()); });
+}
+
+void opensAccountMaster(std::initializer_list<QWidget*> boxes, const QString& callerTag)
+{
+    const auto f3 = [callerTag](QKeyEvent* e) {
+        if (e->key() != Qt::Key_F3)
+            return false;
+        app().CallerTag = callerTag;
+        forms().show(QStringLiteral("FRMACN"));
+        return true;
+    };
+    for (QWidget* box : boxes)
+        events::onKeyPress(box, f3);
+}
+
+PickList* partyPick(const PartyBoxes& boxes, QListWidget* list, PickList::Options o, const QString& callerTag)
+{
+    o.refusal = PickList::Refusal::CutToTrimmedLength;
+    o.backspaceTrims = true;
+    o.emptyEnter = PickList::EmptyEnter::OpensOnce;
+    auto* pick = new PickList(boxes.name, list, std::move(o));
+    events::focusColours(boxes.name);
+    opensAccountMaster({boxes.name, list}, callerTag);
+    return pick;
+}
+
+void showParty(const PartyBoxes& boxes, PickList* pick, const trading::Party& party)
+{
+    if (pick)
+        pick->setText(party.name);
+    else
+        boxes.name->setText(party.name);
+    boxes.add1->setText(party.add1);
+    boxes.add2->setText(party.add2);
+    boxes.add3->setText(party.add3);
+}
+
+void readParty(const PartyBoxes& boxes, trading::Party& party)
+{
+    party.name = boxes.name->text();
+    party.add1 = boxes.add1->text();
+    party.add2 = boxes.add2->text();
+    party.add3 = boxes.add3->text();
+}
+
+void listNewAccount(const PartyBoxes& boxes, QListWidget* list, const QString& name)
+{
+    list->addItem(name);
+    list->hide();
+    boxes.add1->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace billhead

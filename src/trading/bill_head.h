@@ -1,0 +1,103 @@
+#pragma once
+
+#include "common/picklist.h"
+#include "trading/trading_bill.h"
+
+#include <QFont>
+#include <QRectF>
+#include <QString>
+#include <functional>
+#include <initializer_list>
+
+class DateBox;
+class QLineEdit;
+class QListWidget;
+class QWidget;
+
+// The head the GST and the VAT trading bill screens share: the bill number, date and
+// party code row, the party's name and address boxes over the party list, F3 to the
+// account master, and the number box that names a stored bill. Each screen gives its
+// own places and label names and keeps its own party value; what the boxes do is made
+// here once.
+namespace billhead {
+
+// Where a screen puts its first row: each label's place before its box's. The code
+// label's object name differs between the screens.
+struct NumberRow
+{
+    QRectF numberLabel, number;
+    QRectF dateLabel, date;
+    const char* codeLabelName;
+    QRectF codeLabel, code;
+};
+
+// The screen's members the boxes are put in.
+struct NumberBoxes
+{
+    QLineEdit*& number;
+    DateBox*& date;
+    QLineEdit*& code;
+};
+
+// "Bill No.", "Date" and "Code" with the boxes TXTKOT, txtdt and TXTCODE, made in that
+// order (the order the focus takes them by Tab).
+void numberRow(QWidget* form, const NumberRow& at, const QFont& font, NumberBoxes into);
+
+// Where a screen puts the party's name and its three address lines.
+struct PartyRows
+{
+    const char* nameLabelName;
+    QRectF nameLabel, name;
+    const char* addressLabelName;
+    QRectF addressLabel, add1, add2, add3;
+};
+
+// The party's boxes: name, then the three address lines.
+struct PartyBoxes
+{
+    QLineEdit* name;
+    QLineEdit* add1;
+    QLineEdit* add2;
+    QLineEdit* add3;
+};
+
+// "NAME" and "ADDRESS" with the boxes txtname, TXTAD1, TXTAD2 and Txtad3, put in the
+// screen's members `into`.
+struct PartyMembers
+{
+    QLineEdit*& name;
+    QLineEdit*& add1;
+    QLineEdit*& add2;
+    QLineEdit*& add3;
+};
+void partyRows(QWidget* form, const PartyRows& at, const QFont& font, PartyMembers into);
+
+// F11, F2 and Up in the date box open the number box, so that a stored bill can be
+// named. Hook it before a field chain over the date box, whose Up would take the key.
+void opensNumberBox(DateBox* date, QLineEdit* number);
+
+// The number box: focus colours, Esc runs `escape`, Enter runs `entered`; left without
+// Enter it shows `shown()` again (the number the screen holds).
+void wireNumberBox(QLineEdit* number, std::function<void()> escape, std::function<void()> entered,
+                   std::function<QString()> shown);
+
+// F3 in any of `boxes` opens the account master under `callerTag`; the master hands its
+// new account back through the screen's AccountTaker.
+void opensAccountMaster(std::initializer_list<QWidget*> boxes, const QString& callerTag);
+
+// The party name box over the party list: a refused character cuts the typed text back
+// to the last match, Backspace trims, Enter on the empty box opens the list once. `o`
+// brings the screen's own state and actions (typed, matched, opened, lastMatch, enter,
+// take, escape). The box shows its focus colours and F3 opens the account master.
+PickList* partyPick(const PartyBoxes& boxes, QListWidget* list, PickList::Options o, const QString& callerTag);
+
+// The party's name and address in the boxes; the name through the pick list once it is
+// made, so that its typed text follows.
+void showParty(const PartyBoxes& boxes, PickList* pick, const trading::Party& party);
+// The name and address as the boxes hold them, over the party's other values.
+void readParty(const PartyBoxes& boxes, trading::Party& party);
+// A new account the account master handed back: added to the party list, the list
+// closed, the focus on the first address line.
+void listNewAccount(const PartyBoxes& boxes, QListWidget* list, const QString& name);
+
+} // namespace billhead
