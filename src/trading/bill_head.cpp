@@ -45,19 +45,24 @@ void opensNumberBox(DateBox* date, QLineEdit* number)
     });
 }
 
-void wireNumberBox(QLineEdit* number, std::function<void()> escape, std::function<void()> entered,
-                   std::function<QString()> shown)
+void onEscapeAndEnter(QWidget* w, std::function<void()> escape, std::function<void()> enter)
 {
-    events::focusColours(number);
-    events::onKeyPress(number, [escape = std::move(escape), entered = std::move(entered)](QKeyEvent* e) {
+    events::onKeyPress(w, [escape = std::move(escape), enter = std::move(enter)](QKeyEvent* e) {
         if (e->key() == Qt::Key_Escape)
             escape();
         else if (events::isEnter(e))
-            entered();
+            enter();
         else
             return false;
         return true;
     });
+}
+
+void wireNumberBox(QLineEdit* number, std::function<void()> escape, std::function<void()> entered,
+                   std::function<QString()> shown)
+{
+    events::focusColours(number);
+    onEscapeAndEnter(number, std::move(escape), std::move(entered));
     events::onLostFocus(number, [number, shown = std::move(shown)] { number->setText(shown()); });
 }
 

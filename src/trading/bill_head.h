@@ -76,6 +76,9 @@ void partyRows(QWidget* form, const PartyRows& at, const QFont& font, PartyMembe
 // named. Hook it before a field chain over the date box, whose Up would take the key.
 void opensNumberBox(DateBox* date, QLineEdit* number);
 
+// Esc in `w` runs `escape`, Enter runs `enter`; other keys are the control's own.
+void onEscapeAndEnter(QWidget* w, std::function<void()> escape, std::function<void()> enter);
+
 // The number box: focus colours, Esc runs `escape`, Enter runs `entered`; left without
 // Enter it shows `shown()` again (the number the screen holds).
 void wireNumberBox(QLineEdit* number, std::function<void()> escape, std::function<void()> entered,

@@ -14,6 +14,7 @@
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
 #include "platform/forms/twips.h"
+#include "trading/bill_grid.h"
 #include "trading/bill_head.h"
 #include "trading/trading_lookup.h"
 
@@ -52,6 +53,8 @@ TradingBillForm::TradingBillForm(Config config) : Form(QLatin1String(config.name
     wireHeader();
     wireParty();
     wireClassAndPayment();
+    // Hooked once the payment list is made: the grid closes it when it takes the focus.
+    billgrid::onFocus(MF2, trading::Description - 1, tlist, wlist, [this] { itemFromMaster(); });
 }
 
 void TradingBillForm::buildHeader()

@@ -223,7 +223,6 @@ private:
     void takeSundry(const QString& entry, bool fromList);
     bool percentEntered(int row);
     void newSundry();
-    QLineEdit* placeGrid(EntryGrid* grid, const char* name, const char* editorName, const QRectF& at);
 
     Config m_config;
     billload::ShownDocument m_doc;

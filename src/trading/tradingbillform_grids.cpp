@@ -14,7 +14,7 @@
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
-#include "platform/forms/twips.h"
+#include "trading/bill_grid.h"
 #include "trading/bill_head.h"
 #include "trading/frmcnv.h"
 #include "trading/frmdis.h"
@@ -50,11 +50,7 @@ void TradingBillForm::buildItemGrid()
         MF6->setFocus(Qt::OtherFocusReason);
         MF6->moveTo(0, at(SundryName));
     });
-    o.keys.insert(Qt::Key_F3, [this] {
-        app().ScPickFlag = -1;
-        app().CallerTag = m_config.callerWord;
-        forms().show(QStringLiteral("FRMSC"));
-    });
+    billgrid::opensItemMaster(o, m_config.callerWord);
     o.keys.insert(Qt::Key_F6, [this] { lastRates(); });
     o.keys.insert(Qt::Key_F7, [this] {
         TradingBill b = bill();
@@ -69,12 +65,7 @@ void TradingBillForm::buildItemGrid()
     o.keys.insert(Qt::Key_Escape, [this] { ES_CALL2(); });
     o.rowDone = [this](int) { recompute(); };
     o.editorKey = [this](QKeyEvent* e, int row, int column) { return itemEditorKey(e, row, column); };
-    const auto number = [](const char* title, int width, std::function<bool(int)> committed = nullptr) {
-        return EntryGrid::Column{.title = QLatin1String(title),
-                                 .kind = EntryGrid::Kind::Number,
-                                 .widthTwips = width,
-                                 .committed = std::move(committed)};
-    };
+    using billgrid::number;
     QList<EntryGrid::Column> columns{{.title = QStringLiteral("DESCRIPTION"),
                           .widthTwips = 6000,
                           .gridEnter = [this](int row) { return itemGridEnter(row); },
@@ -95,25 +86,9 @@ void TradingBillForm::buildItemGrid()
     for (int c = Amount; c < ItemColumns; ++c)
         columns[at(c)].gridEnter = [this, c](int row) { return lineEnds(row, c); };
     MF2 = new EntryGrid(this, columns, o);
-    Text2 = placeGrid(MF2, "MF2", "Text2", {120, 2520, 18600, 2400});
-    List1 = controls::list(this, "List1", {120, 3000, 6000, 1800}, QFont(), QColor(255, 192, 255));
+    Text2 = billgrid::place(MF2, "MF2", "Text2", {120, 2520, 18600, 2400});
+    List1 = billgrid::itemList(this, 120, [this] { ES_CALL2(); }, [this] { takeItem(current(List1)); });
     m_itemSearch = new GridPickSearch(MF2, List1, {.typed = &XX, .kept = &XXX, .lastMatch = &I1});
-    events::onKeyPress(List1, [this](QKeyEvent* e) {
-        if (e->key() == Qt::Key_Escape)
-            ES_CALL2();
-        else if (events::isEnter(e))
-            takeItem(current(List1));
-        else
-            return false;
-        return true;
-    });
-    events::onGotFocus(MF2, [this] {
-        if (MF2->currentRow() < 0)
-            MF2->setCurrentCell(0, at(Description));
-        tlist->hide();
-        wlist->hide();
-        itemFromMaster();
-    });
     events::onKeyPress(MF3, [this](QKeyEvent* e) {
         if (!events::isEnter(e))
             return false;
@@ -359,7 +334,7 @@ void TradingBillForm::buildSundryGrid()
                               return true;
                           }}},
                         o);
-    TEXT6 = placeGrid(MF6, "MF6", "TEXT6", {5100, 5200, 8200, 3100});
+    TEXT6 = billgrid::place(MF6, "MF6", "TEXT6", {5100, 5200, 8200, 3100});
     SUNDLIST = controls::list(this, "SUNDLIST", {5100, 5600, 4000, 1800}, QFont(), QColor(255, 192, 255));
     m_sundrySearch = new GridPickSearch(MF6, SUNDLIST, {.typed = &SN, .kept = &SNLast, .lastMatch = &I1});
     events::onKeyPress(SUNDLIST, [this](QKeyEvent* e) {
@@ -448,14 +423,6 @@ bool TradingBillForm::percentEntered(int row)
     recompute();
     MF6->moveTo(row, at(SundryAmount));
     return false;
-}
-
-QLineEdit* TradingBillForm::placeGrid(EntryGrid* grid, const char* name, const char* editorName, const QRectF& at)
-{
-    grid->setObjectName(QLatin1String(name));
-    grid->setGeometry(twips::rect(at.x(), at.y(), at.width(), at.height()));
-    grid->editor()->setObjectName(QLatin1String(editorName));
-    return grid->editor();
 }
 
 // F3 on the sundries: the sundry master, whose new sundry fills the row F3 was pressed on.

@@ -16,6 +16,7 @@
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
+#include "trading/bill_grid.h"
 #include "trading/bill_head.h"
 #include "trading/trading_lookup.h"
 
@@ -47,6 +48,8 @@ VatBillForm::VatBillForm(const VatKind& kind, int16_t AppState::*openFlag)
     wireHeader();
     wireParty();
     wireFooter();
+    // Hooked once the payment list is made: the grid closes it when it takes the focus.
+    billgrid::onFocus(MF2, VDesc, tlist, wlist, [this] { itemFromMaster(); });
 }
 
 void VatBillForm::buildHeader()

@@ -4,15 +4,13 @@
 #include "trading/vatbillform.h"
 
 #include "common/appstate.h"
-#include "common/controls.h"
 #include "common/entrygrid.h"
 #include "common/gridpicksearch.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "platform/forms/events.h"
-#include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
-#include "platform/forms/twips.h"
+#include "trading/bill_grid.h"
 #include "trading/trading_lookup.h"
 
 #include <QKeyEvent>
@@ -36,21 +34,12 @@ void VatBillForm::buildGrid()
     EntryGrid::Options o = EntryGrid::Options::fixedLines(VatRows);
     o.typing = EntryGrid::Typing::CharacterOnly;
     o.keys.insert(Qt::Key_F2, [this] { TXTDISP->setFocus(Qt::TabFocusReason); });
-    o.keys.insert(Qt::Key_F3, [this] {
-        app().ScPickFlag = -1;
-        app().CallerTag = m_kind.callerTag;
-        forms().show(QStringLiteral("FRMSC"));
-    });
+    billgrid::opensItemMaster(o, m_kind.callerTag);
     o.keys.insert(Qt::Key_F7, [this] { rowDelete(); });
     o.keys.insert(Qt::Key_Escape, [this] { Unload(); });
     o.totals = [this] { SUNCAL(); };
     o.editorKey = [this](QKeyEvent* e, int row, int column) { return itemEditorKey(e, row, column); };
-    const auto number = [](const char* title, int width, std::function<bool(int)> committed = nullptr) {
-        return EntryGrid::Column{.title = QLatin1String(title),
-                                 .kind = EntryGrid::Kind::Number,
-                                 .widthTwips = width,
-                                 .committed = std::move(committed)};
-    };
+    using billgrid::number;
     const QList<EntryGrid::Column> columns{
         {.title = QStringLiteral("DESCRIPTION"),
          .widthTwips = 6000,
@@ -62,28 +51,9 @@ void VatBillForm::buildGrid()
         number("TAX", 1000),
         {.title = QStringLiteral("SERIAL"), .widthTwips = 2000}};
     MF2 = new EntryGrid(this, columns, o);
-    MF2->setObjectName(QStringLiteral("MF2"));
-    MF2->setGeometry(twips::rect(240, 2500, 15400, 2775));
-    Text2 = MF2->editor();
-    Text2->setObjectName(QStringLiteral("Text2"));
-    List1 = controls::list(this, "List1", {240, 3000, 6000, 1800}, QFont(), QColor(255, 192, 255));
+    Text2 = billgrid::place(MF2, "MF2", "Text2", {240, 2500, 15400, 2775});
+    List1 = billgrid::itemList(this, 240, [this] { Unload(); }, [this] { takeItem(current(List1), MF2->currentRow(), false); });
     m_itemSearch = new GridPickSearch(MF2, List1, {.typed = &XX, .kept = &XXX, .lastMatch = &I2});
-    events::onKeyPress(List1, [this](QKeyEvent* e) {
-        if (e->key() == Qt::Key_Escape)
-            Unload();
-        else if (events::isEnter(e))
-            takeItem(current(List1), MF2->currentRow(), false);
-        else
-            return false;
-        return true;
-    });
-    events::onGotFocus(MF2, [this] {
-        if (MF2->currentRow() < 0)
-            MF2->setCurrentCell(0, VDesc);
-        tlist->hide();
-        wlist->hide();
-        itemFromMaster();
-    });
 }
 
 bool VatBillForm::itemTyping(int row, const QString& text)

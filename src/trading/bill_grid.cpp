@@ -1,0 +1,60 @@
+// The trading bill screens' shared item grid parts.
+#include "trading/bill_grid.h"
+
+#include "common/appstate.h"
+#include "common/controls.h"
+#include "platform/forms/events.h"
+#include "platform/forms/formregistry.h"
+#include "platform/forms/twips.h"
+#include "trading/bill_head.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace billgrid {
+
+EntryGrid::Column number(const char* title, int widthTwips, std::function<bool(int)> committed)
+{
+    return EntryGrid::Column{.title = QLatin1String(title),
+                             .kind = EntryGrid::Kind::Number,
+                             .widthTwips = widthTwips,
+                             .committed = std::move(committed)};
+}
+
+void opensItemMaster(EntryGrid::Options& o, const QString& callerTag)
+{
+    o.keys.insert(Qt::Key_F3, [callerTag] {
+        app().ScPickFlag = -1;
+        app().CallerTag = callerTag;
+        forms().show(QStringLiteral("FRMSC"));
+    });
+}
+
+QLineEdit* place(EntryGrid* grid, const char* name, const char* editorName, const QRectF& at)
+{
+    grid->setObjectName(QLatin1String(name));
+    grid->setGeometry(twips::rect(at.x(), at.y(), at.width(), at.height()));
+    grid->editor()->setObjectName(QLatin1String(editorName));
+    return grid->editor();
+}
+
+QListWidget* itemList(QWidget* form, double left, std::function<void()> escape, std::function<void()> take)
+{
+    QListWidget* list = controls::list(form, "List1", {left, 3000, 6000, 1800}, QFont(), QColor(255, 192, 255));
+    billhead::onEscapeAndEnter(list, std::move(escape), std::move(take));
+    return list;
+}
+
+void onFocus(EntryGrid* grid, int itemColumn, QListWidget* payList, QListWidget* partyList,
+             std::function<void()> arrived)
+{
+    events::onGotFocus(grid, [=] {
+        if (grid->currentRow() < 0)
+            grid->setCurrentCell(0, itemColumn);
+        payList->hide();
+        partyList->hide();
+        arrived();
+    });
+}
+
+} // namespace billgrid

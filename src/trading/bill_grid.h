@@ -1,0 +1,37 @@
+#pragma once
+
+#include "common/entrygrid.h"
+
+#include <QRectF>
+#include <QString>
+#include <functional>
+
+class QLineEdit;
+class QListWidget;
+class QWidget;
+
+// The item grid parts the GST and the VAT trading bill screens share: number columns,
+// F3 to the item master, the grid's place, the item list under it and what the grid
+// does when it takes the focus. Each screen keeps its own columns and item rules.
+namespace billgrid {
+
+// A number column: its title, its width in twips and what runs once Enter wrote it.
+EntryGrid::Column number(const char* title, int widthTwips, std::function<bool(int)> committed = nullptr);
+
+// F3 on the grid opens the item master under `callerTag`; the item the master saves
+// comes back (ScPickFlag) when the grid takes the focus again.
+void opensItemMaster(EntryGrid::Options& o, const QString& callerTag);
+
+// The grid and its editor named and placed (twips); returns the editor.
+QLineEdit* place(EntryGrid* grid, const char* name, const char* editorName, const QRectF& at);
+
+// The item list "List1" under the grid, 6000 twips wide from `left`: Esc in it runs
+// `escape`, Enter runs `take`.
+QListWidget* itemList(QWidget* form, double left, std::function<void()> escape, std::function<void()> take);
+
+// The grid taking the focus: on the first row's item cell when no cell is current, the
+// payment and party lists closed, then `arrived` (the item master's hand-back).
+void onFocus(EntryGrid* grid, int itemColumn, QListWidget* payList, QListWidget* partyList,
+             std::function<void()> arrived);
+
+} // namespace billgrid
