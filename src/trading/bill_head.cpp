@@ -3,6 +3,7 @@
 #include "trading/bill_head.h"
 
 #include "common/appstate.h"
+#include "common/billload.h"
 #include "common/controls.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
@@ -79,15 +80,30 @@ void opensAccountMaster(std::initializer_list<QWidget*> boxes, const QString& ca
         events::onKeyPress(box, f3);
 }
 
+QString currentText(const QListWidget* list) { return list->currentItem() ? list->currentItem()->text() : QString(); }
+
+PickList* boxPick(QLineEdit* box, QListWidget* list, PickList::Options o)
+{
+    o.backspaceTrims = true;
+    o.emptyEnter = PickList::EmptyEnter::OpensOnce;
+    auto* pick = new PickList(box, list, std::move(o));
+    events::focusColours(box);
+    return pick;
+}
+
 PickList* partyPick(const PartyBoxes& boxes, QListWidget* list, PickList::Options o, const QString& callerTag)
 {
     o.refusal = PickList::Refusal::CutToTrimmedLength;
-    o.backspaceTrims = true;
-    o.emptyEnter = PickList::EmptyEnter::OpensOnce;
-    auto* pick = new PickList(boxes.name, list, std::move(o));
-    events::focusColours(boxes.name);
+    PickList* pick = boxPick(boxes.name, list, std::move(o));
     opensAccountMaster({boxes.name, list}, callerTag);
     return pick;
+}
+
+PickList* payPick(QLineEdit* box, QListWidget* list, PickList::Options o, std::function<void(const QString&)> taken)
+{
+    o.enter = [list, taken] { taken(currentText(list)); };
+    o.take = [list, taken] { taken(currentText(list)); };
+    return boxPick(box, list, std::move(o));
 }
 
 void showParty(const PartyBoxes& boxes, PickList* pick, const trading::Party& party)
@@ -107,6 +123,13 @@ void readParty(const PartyBoxes& boxes, trading::Party& party)
     party.add1 = boxes.add1->text();
     party.add2 = boxes.add2->text();
     party.add3 = boxes.add3->text();
+}
+
+void showNew(billload::ShownDocument& doc, QLineEdit* number, qint64 next)
+{
+    doc.showNew(QString::number(next));
+    number->setText(doc.boxText());
+    number->setEnabled(false);
 }
 
 void listNewAccount(const PartyBoxes& boxes, QListWidget* list, const QString& name)

@@ -3,12 +3,16 @@
 #include "common/picklist.h"
 #include "trading/trading_bill.h"
 
+#include <QColor>
 #include <QFont>
 #include <QRectF>
 #include <QString>
 #include <functional>
 #include <initializer_list>
 
+namespace billload {
+class ShownDocument;
+}
 class DateBox;
 class QLineEdit;
 class QListWidget;
@@ -88,11 +92,30 @@ void wireNumberBox(QLineEdit* number, std::function<void()> escape, std::functio
 // new account back through the screen's AccountTaker.
 void opensAccountMaster(std::initializer_list<QWidget*> boxes, const QString& callerTag);
 
+// The pick lists' back colour.
+inline const QColor ListBack(255, 192, 255);
+
+// The text of the list's current entry; empty when none is current.
+QString currentText(const QListWidget* list);
+
+// A box over its list as the bill screens type in it: Backspace trims, Enter on the
+// empty box opens the list once, and the box shows its focus colours. `o` brings the
+// rest (refusal, state and actions).
+PickList* boxPick(QLineEdit* box, QListWidget* list, PickList::Options o);
+
 // The party name box over the party list: a refused character cuts the typed text back
 // to the last match, Backspace trims, Enter on the empty box opens the list once. `o`
 // brings the screen's own state and actions (typed, matched, opened, lastMatch, enter,
 // take, escape). The box shows its focus colours and F3 opens the account master.
 PickList* partyPick(const PartyBoxes& boxes, QListWidget* list, PickList::Options o, const QString& callerTag);
+
+// The payment account box over its list: Enter in the box or in the list hands the
+// list's current entry to `taken`. `o` brings the refusal, the state and Esc.
+PickList* payPick(QLineEdit* box, QListWidget* list, PickList::Options o, std::function<void(const QString&)> taken);
+
+// A new bill's number proposed in the number box, which stays locked until F2, F11 or
+// Up in the date box opens it.
+void showNew(billload::ShownDocument& doc, QLineEdit* number, qint64 next);
 
 // The party's name and address in the boxes; the name through the pick list once it is
 // made, so that its typed text follows.

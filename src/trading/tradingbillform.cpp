@@ -29,8 +29,6 @@
 
 namespace {
 
-const QColor ListBack(255, 192, 255);
-
 QRadioButton* option(QGroupBox* frame, const char* name, const QString& caption, double left)
 {
     auto* o = new QRadioButton(caption, frame);
@@ -68,7 +66,8 @@ void TradingBillForm::buildHeader()
     controls::label(this, "Label22", m_config.classCaption, {9960, 160, 1300, 300});
     txtclp = controls::box(this, "txtclp", {11280, 120, 1575, 360}, f);
     billhead::partyRows(this,
-                        {"Label4_0", {1200, 760, 1200, 300}, {2520, 720, 6855, 372}, "Label4_2", {1200, 1190, 1200, 300},
+                        {"Label4_0", {1200, 760, 1200, 300}, {2520, 720, 6855, 372},
+                         "Label4_2", {1200, 1190, 1200, 300},
                          {2520, 1150, 6855, 372}, {2520, 1600, 6855, 375}, {2520, 2040, 6855, 375}},
                         f, {txtname, TXTAD1, TXTAD2, Txtad3});
     Frame3 = new QGroupBox(QStringLiteral("SELECT CODE FROM"), this);
@@ -81,8 +80,8 @@ void TradingBillForm::buildHeader()
     Option2 = option(Frame2, "Option2", QStringLiteral("Manual"), 1560);
     Frame2->setVisible(m_config.entryModeShown);
     LBLSTOCK = controls::label(this, "LBLSTOCK", QString(), {9600, 2040, 3000, 300});
-    LIST2 = controls::list(this, "LIST2", {11280, 600, 1575, 1230}, QFont(), ListBack);
-    wlist = controls::list(this, "wlist", {2520, 1200, 6855, 1740}, QFont(), ListBack);
+    LIST2 = controls::list(this, "LIST2", {11280, 600, 1575, 1230}, QFont(), billhead::ListBack);
+    wlist = controls::list(this, "wlist", {2520, 1200, 6855, 1740}, QFont(), billhead::ListBack);
     MF3 = new QTableWidget(6, 4, this);
     MF3->setObjectName(QStringLiteral("MF3"));
     MF3->setGeometry(twips::rect(9600, 720, 5400, 2100));
@@ -135,7 +134,7 @@ void TradingBillForm::buildFooter()
     TXTPAYMENT = controls::box(this, "TXTPAYMENT", {1500, 6360, 1575, 372}, f);
     controls::label(this, "Label21", QStringLiteral("DUES"), {120, 6880, 1350, 300});
     TXTDUES = controls::box(this, "TXTDUES", {1500, 6840, 1575, 375}, f);
-    tlist = controls::list(this, "tlist", {1500, 6280, 2175, 1500}, QFont(), ListBack);
+    tlist = controls::list(this, "tlist", {1500, 6280, 2175, 1500}, QFont(), billhead::ListBack);
     controls::label(this, "Label8", QStringLiteral("PRESS F7 TO DELETE ITEMS"), {120, 5000, 3000, 250});
     controls::label(this, "Label12", QStringLiteral("PRESS F7 TO DELETE ITEMS"), {5100, 8400, 3000, 250});
     controls::label(this, "Label15", QStringLiteral("Service Charge"), {5100, 8700, 2000, 250});
@@ -161,7 +160,8 @@ void TradingBillForm::wireHeader()
         m_chain->setUpTarget(w, nullptr);
     m_chain->setUpTarget(TXTPAYMENT, TXTPAYMOD);
     m_chain->setUpTarget(TXTDUES, TXTPAYMENT);
-    billhead::wireNumberBox(TXTKOT, [this] { ES_CALL2(); }, [this] { numberEntered(); }, [this] { return m_doc.boxText(); });
+    billhead::wireNumberBox(
+        TXTKOT, [this] { ES_CALL2(); }, [this] { numberEntered(); }, [this] { return m_doc.boxText(); });
     connect(Command5, &QPushButton::clicked, this, [this] { deleteBill(); });
     connect(CMDRP, &QPushButton::clicked, this, [this] { PRT1(); });
 }
@@ -228,9 +228,7 @@ void TradingBillForm::BILLGEON()
                                           {{QStringLiteral("BILL_NO")}, {}, {QStringLiteral("BILL_NO DESC")}, 1});
                 n && !n->isEmpty())
                 next = qMax(next, n->first().value(0).toLongLong() + 1);
-    m_doc.showNew(QString::number(next));
-    TXTKOT->setText(m_doc.boxText());
-    TXTKOT->setEnabled(false);
+    billhead::showNew(m_doc, TXTKOT, next);
     recompute();
     for (QLabel* l : {LBLSBTOT, LBLSBNETTOT})
         l->setText(QStringLiteral("TOTAL"));

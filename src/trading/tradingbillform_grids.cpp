@@ -29,13 +29,13 @@
 #include <QTableWidget>
 
 using namespace trading;
+using billhead::currentText;
 
 namespace {
 
 const QString NotFound = QStringLiteral("OTHER CHARGES NOT FOUND");
 const QString FirstNotFound = QStringLiteral("OTHER CHARGES NOT FOUND HEAR");
 
-QString current(const QListWidget* list) { return list->currentItem() ? list->currentItem()->text() : QString(); }
 
 // The grids hold their data from column 0: a column of the bill's rows is one more.
 constexpr int at(int column) { return column - 1; }
@@ -87,7 +87,7 @@ void TradingBillForm::buildItemGrid()
         columns[at(c)].gridEnter = [this, c](int row) { return lineEnds(row, c); };
     MF2 = new EntryGrid(this, columns, o);
     Text2 = billgrid::place(MF2, "MF2", "Text2", {120, 2520, 18600, 2400});
-    List1 = billgrid::itemList(this, 120, [this] { ES_CALL2(); }, [this] { takeItem(current(List1)); });
+    List1 = billgrid::itemList(this, 120, [this] { ES_CALL2(); }, [this] { takeItem(currentText(List1)); });
     m_itemSearch = new GridPickSearch(MF2, List1, {.typed = &XX, .kept = &XXX, .lastMatch = &I1});
     events::onKeyPress(MF3, [this](QKeyEvent* e) {
         if (!events::isEnter(e))
@@ -198,11 +198,11 @@ bool TradingBillForm::itemEditorKey(QKeyEvent* e, int, int column)
             FLAGWI = true;
             if (List1->count() > 0)
                 List1->setCurrentRow(0);
-            takeItem(current(List1), ItemLookup::FirstByName);
+            takeItem(currentText(List1), ItemLookup::FirstByName);
         } else if (Text2->text().isEmpty() && !List1->isVisible()) {
             m_itemSearch->showFirst();
         } else {
-            takeItem(List1->isVisible() ? current(List1) : Text2->text());
+            takeItem(List1->isVisible() ? currentText(List1) : Text2->text());
         }
         return true;
     }
@@ -335,7 +335,7 @@ void TradingBillForm::buildSundryGrid()
                           }}},
                         o);
     TEXT6 = billgrid::place(MF6, "MF6", "TEXT6", {5100, 5200, 8200, 3100});
-    SUNDLIST = controls::list(this, "SUNDLIST", {5100, 5600, 4000, 1800}, QFont(), QColor(255, 192, 255));
+    SUNDLIST = controls::list(this, "SUNDLIST", {5100, 5600, 4000, 1800}, QFont(), billhead::ListBack);
     m_sundrySearch = new GridPickSearch(MF6, SUNDLIST, {.typed = &SN, .kept = &SNLast, .lastMatch = &I1});
     events::onKeyPress(SUNDLIST, [this](QKeyEvent* e) {
         if (e->key() == Qt::Key_Escape)
@@ -343,7 +343,7 @@ void TradingBillForm::buildSundryGrid()
         else if (e->key() == Qt::Key_F3)
             newSundry();
         else if (events::isEnter(e))
-            takeSundry(current(SUNDLIST), true);
+            takeSundry(currentText(SUNDLIST), true);
         else
             return false;
         return true;
@@ -383,7 +383,7 @@ bool TradingBillForm::sundryEditorKey(QKeyEvent* e, int, int column)
         if (TEXT6->text().isEmpty() && !SUNDLIST->isVisible())
             m_sundrySearch->showFirst();
         else
-            takeSundry(SUNDLIST->isVisible() ? current(SUNDLIST) : TEXT6->text(), false);
+            takeSundry(SUNDLIST->isVisible() ? currentText(SUNDLIST) : TEXT6->text(), false);
         return true;
     }
     return m_sundrySearch->editorKey(e);

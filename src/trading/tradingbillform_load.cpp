@@ -43,8 +43,8 @@ void TradingBillForm::numberEntered()
 bool TradingBillForm::loadNumber(qint64 number)
 {
     if (unsaved() &&
-        MessageBox::show(QStringLiteral("THE BILL ON THE SCREEN IS NOT SAVED. LOAD BILL NO %1 IN ITS PLACE?").arg(number),
-                         MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes) {
+        MessageBox::show(billload::loadOverUnsavedQuestion(number), MessageBox::YesNo, MessageBox::Question) !=
+            MessageBox::Yes) {
         TXTKOT->setText(m_doc.boxText());
         return false;
     }

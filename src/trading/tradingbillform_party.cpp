@@ -21,11 +21,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 
-namespace {
-
-QString current(const QListWidget* list) { return list->currentItem() ? list->currentItem()->text() : QString(); }
-
-} // namespace
+using billhead::currentText;
 
 void TradingBillForm::wireParty()
 {
@@ -44,11 +40,11 @@ void TradingBillForm::wireParty()
             TXTAD1->setFocus(Qt::TabFocusReason);
             return;
         }
-        takeParty(wlist->isVisible() || m_nameListShown ? current(wlist) : NameBuf);
+        takeParty(wlist->isVisible() || m_nameListShown ? currentText(wlist) : NameBuf);
     };
     o.take = [this] {
         m_gridReady = -1;
-        takeParty(current(wlist));
+        takeParty(currentText(wlist));
     };
     o.escape = [this] { return !ES_CALL2(); };
     m_party = billhead::partyPick(partyBoxes(), wlist, o, m_config.callerWord);
@@ -126,8 +122,6 @@ void TradingBillForm::wireClassAndPayment()
     PickList::Options c;
     c.firstMatchRow = 1;
     c.refusal = PickList::Refusal::BackToMatchKeepsSelection;
-    c.backspaceTrims = true;
-    c.emptyEnter = PickList::EmptyEnter::OpensOnce;
     c.belowOnTyping = 550;
     c.belowOnEnter = 400;
     c.typed = &ClassBuf;
@@ -135,10 +129,9 @@ void TradingBillForm::wireClassAndPayment()
     c.opened = &FLAGWP;
     c.lastMatch = &I1;
     c.down = PickList::Down::AfterLastMatch;
-    c.enter = [this] { classTaken(current(LIST2), false); };
-    c.take = [this] { classTaken(current(LIST2), true); };
-    m_class = new PickList(txtclp, LIST2, c);
-    events::focusColours(txtclp);
+    c.enter = [this] { classTaken(currentText(LIST2), false); };
+    c.take = [this] { classTaken(currentText(LIST2), true); };
+    m_class = billhead::boxPick(txtclp, LIST2, c);
     events::onKeyPress(txtclp, [this](QKeyEvent* e) {
         if (e->key() != Qt::Key_Up)
             return false;
@@ -148,17 +141,12 @@ void TradingBillForm::wireClassAndPayment()
 
     PickList::Options p;
     p.refusal = PickList::Refusal::CutToTrimmedLength;
-    p.backspaceTrims = true;
-    p.emptyEnter = PickList::EmptyEnter::OpensOnce;
     p.typed = &pmd;
     p.matched = &pmdx;
     p.opened = &FLAGWP;
     p.lastMatch = &I1;
-    p.enter = [this] { accountTaken(current(tlist)); };
-    p.take = [this] { accountTaken(current(tlist)); };
     p.escape = [this] { return !ES_CALL2(); };
-    m_pay = new PickList(TXTPAYMOD, tlist, p);
-    events::focusColours(TXTPAYMOD);
+    m_pay = billhead::payPick(TXTPAYMOD, tlist, p, [this](const QString& name) { accountTaken(name); });
     billhead::opensAccountMaster({TXTPAYMOD, tlist}, m_config.payCallerWord);
     const auto upToSundries = [this](QKeyEvent* e) {
         if (e->key() != Qt::Key_Up || !TXTPAYMOD->hasFocus())

@@ -29,12 +29,11 @@
 #include <QPushButton>
 
 using namespace trading;
+using billhead::currentText;
 
 namespace {
 
-const QColor ListBack(255, 192, 255);
 
-QString current(const QListWidget* list) { return list->currentItem() ? list->currentItem()->text() : QString(); }
 
 } // namespace
 
@@ -63,7 +62,7 @@ void VatBillForm::buildHeader()
                         {"Label4", {240, 760, 1000, 300}, {1300, 720, 6855, 372}, "Label5", {240, 1190, 1000, 300},
                          {1300, 1150, 6855, 372}, {1300, 1560, 6855, 372}, {1300, 1970, 6855, 372}},
                         f, {txtname, TXTAD1, TXTAD2, Txtad3});
-    wlist = controls::list(this, "wlist", {1300, 1100, 6855, 1740}, QFont(), ListBack);
+    wlist = controls::list(this, "wlist", {1300, 1100, 6855, 1740}, QFont(), billhead::ListBack);
 }
 
 void VatBillForm::buildFooter()
@@ -81,7 +80,7 @@ void VatBillForm::buildFooter()
     TXTPAYMENT = controls::box(this, "TXTPAYMENT", {6000, 6260, 2200, 372}, f);
     controls::label(this, "Label15", QStringLiteral("DUES AMOUNT"), {4200, 6750, 1800, 300});
     TXTDUES = controls::box(this, "TXTDUES", {6000, 6710, 2200, 372}, f);
-    tlist = controls::list(this, "tlist", {6000, 6200, 2200, 1500}, QFont(), ListBack);
+    tlist = controls::list(this, "tlist", {6000, 6200, 2200, 1500}, QFont(), billhead::ListBack);
     controls::label(this, "Label16", QStringLiteral("Disc %"), {8700, 5400, 1500, 300});
     TXTDISP = controls::box(this, "TXTDISP", {10200, 5360, 900, 372}, f);
     LBLDISAMT = controls::label(this, "LBLDISAMT", QString(), {11200, 5400, 1800, 300}, f);
@@ -118,7 +117,8 @@ void VatBillForm::wireHeader()
     m_chain->setUpTarget(TXTCODE, TXTKOT);
     for (QWidget* w : std::initializer_list<QWidget*>{TXTAD1, TXTAD2, Txtad3})
         m_chain->setUpTarget(w, nullptr);
-    billhead::wireNumberBox(TXTKOT, [this] { Unload(); }, [this] { numberEntered(); }, [this] { return m_doc.boxText(); });
+    billhead::wireNumberBox(
+        TXTKOT, [this] { Unload(); }, [this] { numberEntered(); }, [this] { return m_doc.boxText(); });
     connect(CMDRP, &QPushButton::clicked, this, [this] { PRT1(); });
 }
 
@@ -129,8 +129,8 @@ void VatBillForm::wireParty()
     o.matched = &NameLast;
     o.opened = &m_nameOpened;
     o.lastMatch = &I1;
-    o.enter = [this] { takeParty(wlist->isVisible() ? current(wlist) : NameBuf, false); };
-    o.take = [this] { takeParty(current(wlist), true); };
+    o.enter = [this] { takeParty(wlist->isVisible() ? currentText(wlist) : NameBuf, false); };
+    o.take = [this] { takeParty(currentText(wlist), true); };
     o.escape = [this] {
         Unload();
         return false;
@@ -162,20 +162,15 @@ void VatBillForm::wireFooter()
     m_chain->setUpTarget(TXTDUES, TXTPAYMENT);
     PickList::Options p;
     p.refusal = PickList::Refusal::DropCharacter;
-    p.backspaceTrims = true;
-    p.emptyEnter = PickList::EmptyEnter::OpensOnce;
     p.typed = &pmd;
     p.matched = &pmdx;
     p.opened = &FLAGWP;
     p.lastMatch = &I3;
-    p.enter = [this] { accountTaken(current(tlist)); };
-    p.take = [this] { accountTaken(current(tlist)); };
     p.escape = [this] {
         Unload();
         return false;
     };
-    m_pay = new PickList(TXTPAYMOD, tlist, p);
-    events::focusColours(TXTPAYMOD);
+    m_pay = billhead::payPick(TXTPAYMOD, tlist, p, [this](const QString& name) { accountTaken(name); });
     events::onKeyPress(TXTPAYMOD, [this](QKeyEvent* e) {
         if (e->key() != Qt::Key_Up)
             return false;
@@ -240,9 +235,7 @@ void VatBillForm::BILLGEON()
         if (const auto n = tx.ok() ? nextVatNumber(tx, app().YearCode, m_kind) : Result<qint64>(tx.status()))
             next = *n;
     }
-    m_doc.showNew(QString::number(next));
-    TXTKOT->setText(m_doc.boxText());
-    TXTKOT->setEnabled(false);
+    billhead::showNew(m_doc, TXTKOT, next);
     SUNCAL();
     m_shown = bill();
 }

@@ -11,6 +11,7 @@
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
 #include "trading/bill_grid.h"
+#include "trading/bill_head.h"
 #include "trading/trading_lookup.h"
 
 #include <QKeyEvent>
@@ -18,13 +19,13 @@
 #include <QListWidget>
 
 using namespace trading;
+using billhead::currentText;
 
 namespace {
 
 const QString NotFound = QStringLiteral("OTHER CHARGES NOT FOUND");
 const QString FirstNotFound = QStringLiteral("PRODUCT NOT FOUND");
 
-QString current(const QListWidget* list) { return list->currentItem() ? list->currentItem()->text() : QString(); }
 double number(const QString& stored) { return numtext::number(stored).value_or(0); }
 
 } // namespace
@@ -52,7 +53,8 @@ void VatBillForm::buildGrid()
         {.title = QStringLiteral("SERIAL"), .widthTwips = 2000}};
     MF2 = new EntryGrid(this, columns, o);
     Text2 = billgrid::place(MF2, "MF2", "Text2", {240, 2500, 15400, 2775});
-    List1 = billgrid::itemList(this, 240, [this] { Unload(); }, [this] { takeItem(current(List1), MF2->currentRow(), false); });
+    List1 = billgrid::itemList(
+        this, 240, [this] { Unload(); }, [this] { takeItem(currentText(List1), MF2->currentRow(), false); });
     m_itemSearch = new GridPickSearch(MF2, List1, {.typed = &XX, .kept = &XXX, .lastMatch = &I2});
 }
 
@@ -85,9 +87,9 @@ bool VatBillForm::itemEditorKey(QKeyEvent* e, int row, int column)
         FLAGWI = true;
         if (List1->count() > 0)
             List1->setCurrentRow(0);
-        takeItem(current(List1), row, true);
+        takeItem(currentText(List1), row, true);
     } else {
-        takeItem(List1->isVisible() || Text2->text().isEmpty() ? current(List1) : Text2->text(), row, false);
+        takeItem(List1->isVisible() || Text2->text().isEmpty() ? currentText(List1) : Text2->text(), row, false);
     }
     return true;
 }
