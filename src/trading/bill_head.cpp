@@ -82,6 +82,16 @@ void opensAccountMaster(std::initializer_list<QWidget*> boxes, const QString& ca
 
 QString currentText(const QListWidget* list) { return list->currentItem() ? list->currentItem()->text() : QString(); }
 
+PickList::Options typeAhead(QString* typed, QString* matched, int16_t* opened, int* lastMatch)
+{
+    PickList::Options o;
+    o.typed = typed;
+    o.matched = matched;
+    o.opened = opened;
+    o.lastMatch = lastMatch;
+    return o;
+}
+
 PickList* boxPick(QLineEdit* box, QListWidget* list, PickList::Options o)
 {
     o.backspaceTrims = true;

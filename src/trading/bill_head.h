@@ -98,6 +98,10 @@ inline const QColor ListBack(255, 192, 255);
 // The text of the list's current entry; empty when none is current.
 QString currentText(const QListWidget* list);
 
+// Pick options over the screen's own type-ahead state: the typed and the matched text,
+// the list-open flag and the row of the last match.
+PickList::Options typeAhead(QString* typed, QString* matched, int16_t* opened, int* lastMatch);
+
 // A box over its list as the bill screens type in it: Backspace trims, Enter on the
 // empty box opens the list once, and the box shows its focus colours. `o` brings the
 // rest (refusal, state and actions).

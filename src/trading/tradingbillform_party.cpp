@@ -25,11 +25,7 @@ using billhead::currentText;
 
 void TradingBillForm::wireParty()
 {
-    PickList::Options o;
-    o.typed = &NameBuf;
-    o.matched = &NameLast;
-    o.opened = &m_nameListShown;
-    o.lastMatch = &I1;
+    PickList::Options o = billhead::typeAhead(&NameBuf, &NameLast, &m_nameListShown, &I1);
     // "Others": the name is typed freely, not picked from the accounts.
     o.typesFreely = [this] { return Option4->isChecked(); };
     o.enter = [this] {
@@ -119,15 +115,11 @@ void TradingBillForm::takeNewAccount(const QString& name, const QStringList& add
 
 void TradingBillForm::wireClassAndPayment()
 {
-    PickList::Options c;
+    PickList::Options c = billhead::typeAhead(&ClassBuf, &ClassLast, &FLAGWP, &I1);
     c.firstMatchRow = 1;
     c.refusal = PickList::Refusal::BackToMatchKeepsSelection;
     c.belowOnTyping = 550;
     c.belowOnEnter = 400;
-    c.typed = &ClassBuf;
-    c.matched = &ClassLast;
-    c.opened = &FLAGWP;
-    c.lastMatch = &I1;
     c.down = PickList::Down::AfterLastMatch;
     c.enter = [this] { classTaken(currentText(LIST2), false); };
     c.take = [this] { classTaken(currentText(LIST2), true); };
@@ -139,12 +131,8 @@ void TradingBillForm::wireClassAndPayment()
         return true;
     });
 
-    PickList::Options p;
+    PickList::Options p = billhead::typeAhead(&pmd, &pmdx, &FLAGWP, &I1);
     p.refusal = PickList::Refusal::CutToTrimmedLength;
-    p.typed = &pmd;
-    p.matched = &pmdx;
-    p.opened = &FLAGWP;
-    p.lastMatch = &I1;
     p.escape = [this] { return !ES_CALL2(); };
     m_pay = billhead::payPick(TXTPAYMOD, tlist, p, [this](const QString& name) { accountTaken(name); });
     billhead::opensAccountMaster({TXTPAYMOD, tlist}, m_config.payCallerWord);

@@ -124,11 +124,7 @@ void VatBillForm::wireHeader()
 
 void VatBillForm::wireParty()
 {
-    PickList::Options o;
-    o.typed = &NameBuf;
-    o.matched = &NameLast;
-    o.opened = &m_nameOpened;
-    o.lastMatch = &I1;
+    PickList::Options o = billhead::typeAhead(&NameBuf, &NameLast, &m_nameOpened, &I1);
     o.enter = [this] { takeParty(wlist->isVisible() ? currentText(wlist) : NameBuf, false); };
     o.take = [this] { takeParty(currentText(wlist), true); };
     o.escape = [this] {
@@ -160,12 +156,8 @@ void VatBillForm::wireFooter()
     m_chain->setEnterAction(TXTDUES, [] {});
     m_chain->setUpTarget(TXTPAYMENT, nullptr);
     m_chain->setUpTarget(TXTDUES, TXTPAYMENT);
-    PickList::Options p;
+    PickList::Options p = billhead::typeAhead(&pmd, &pmdx, &FLAGWP, &I3);
     p.refusal = PickList::Refusal::DropCharacter;
-    p.typed = &pmd;
-    p.matched = &pmdx;
-    p.opened = &FLAGWP;
-    p.lastMatch = &I3;
     p.escape = [this] {
         Unload();
         return false;
