@@ -31,12 +31,6 @@
 using namespace trading;
 using billhead::currentText;
 
-namespace {
-
-
-
-} // namespace
-
 VatBillForm::VatBillForm(const VatKind& kind, int16_t AppState::*openFlag)
     : Form(kind.form, Kind::MdiChild), m_kind(kind), m_openFlag(openFlag)
 {
