@@ -9,6 +9,7 @@
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/tx.h"
+#include "hospital/bill_screen.h"
 #include "hospital/bill_store.h"
 #include "hospital/billload.h"
 #include "hospital/ipd_numberbox.h"
@@ -86,22 +87,13 @@ hospital::IpdEditBill FRMNKOTE::bill() const
 
 void FRMNKOTE::SAVE()
 {
-    if (m_shown.isCancelled()) {
-        MessageBox::show(hospital::ipdCancelledRefusal(m_shown.actsOn()), MessageBox::OkOnly,
-                         MessageBox::Exclamation);
+    if (!hospital::ipdSaveAgreed(m_shown, txtdt))
         return;
-    }
-    if (MessageBox::show(QStringLiteral("SAVE INVOICE"), MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes) {
-        txtdt->setFocus(Qt::OtherFocusReason);
-        return;
-    }
     const hospital::IpdEditBill e = bill();
     const Result<hospital::SavedIpdBill> saved = hospital::saveCommitted<hospital::SavedIpdBill>(
         db::data(), [&](db::Tx& tx) { return hospital::saveIpdEditBill(tx, app().YearCode, e, m_shown.actsOn()); });
     if (!saved) {
-        MessageBox::show(saved.error(), MessageBox::OkOnly, MessageBox::Exclamation);
-        if (saved.error() == hospital::BillOrAdmissionDateNotCorrect)
-            txtdt->setFocus(Qt::OtherFocusReason);
+        hospital::ipdSaveFailed(saved.error(), txtdt);
         return;
     }
     // The print is of the bill saved, under the number it was saved under.
@@ -115,9 +107,7 @@ void FRMNKOTE::SAVE()
 
 void FRMNKOTE::BILLGEON()
 {
-    const QString proposed = QString::number(hospital::proposedIpdBillNo(db::data(), app().YearCode));
-    m_shown.showNew(proposed);
-    m_number->put(proposed);
+    hospital::proposeIpdBillNo(m_shown, m_number);
 }
 
 void FRMNKOTE::NTOWORD()

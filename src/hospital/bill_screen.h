@@ -1,0 +1,51 @@
+#pragma once
+
+#include "common/billfooter.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+
+class QWidget;
+namespace billload { class ShownDocument; }
+namespace namedreport { struct Request; }
+
+// What the hospital's bill screens wire alike: Esc leaving the screen, the footer's
+// payment accounts of the working year, the preview of a print, the question before
+// unsaved changes go, and the IPD bill screens' save steps and proposed number.
+namespace hospital {
+
+class HandedNumberBox;
+
+// Esc in each widget runs `leave` and goes no further; other keys pass.
+void escapeRuns(std::initializer_list<QWidget*> widgets, const std::function<void()>& leave);
+// Enter in the widget runs `act` and goes no further; other keys pass.
+void enterRuns(QWidget* widget, std::function<void()> act);
+
+// A bill screen's footer hooks: the payment accounts' groups are those of the working
+// year. The screen sets what else its footer does.
+BillFooter::Options footerOptions(std::function<double()> gridtot, std::function<void()> save,
+                                  std::function<void()> escape, int* lastMatch, int16_t* listOpen);
+// The working year's payment accounts into the footer's list; none when they cannot be read.
+void fillPaymentAccounts(BillFooter* footer);
+
+// What a print request does unless a test says otherwise: its pages in a preview window
+// that leaves `parent` usable; a request that cannot be laid out says why.
+std::function<void(const namedreport::Request&)> previewBeside(QWidget* parent);
+
+// Whether what the screen holds may go: always when nothing is unsaved, else when the
+// user answers Yes to `question`.
+bool mayDrop(bool unsaved, const QString& question);
+
+// Before an IPD bill is saved: a bill stored as cancelled is refused, then "SAVE INVOICE"
+// is asked and a No puts the focus in the bill date. True when the save goes ahead.
+bool ipdSaveAgreed(const billload::ShownDocument& shown, QWidget* billDate);
+// An IPD save that failed says why; a bill date before the admission puts the focus in
+// the bill date.
+void ipdSaveFailed(const QString& error, QWidget* billDate);
+// The working year's next IPD bill number, shown in the number box as a new bill.
+void proposeIpdBillNo(billload::ShownDocument& shown, HandedNumberBox* number);
+
+} // namespace hospital
