@@ -4,6 +4,8 @@
 #include "common/billload.h"
 #include "common/namedreport.h"
 #include "db/database.h"
+#include "core/numtext.h"
+#include "hospital/ipd_bill.h"
 #include "hospital/ipd_numberbox.h"
 #include "hospital/ipd_save.h"
 #include "hospital/opd_lookup.h"
@@ -11,7 +13,9 @@
 #include "platform/forms/messagebox.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QWidget>
+#include <utility>
 
 namespace hospital {
 
@@ -91,6 +95,22 @@ void proposeIpdBillNo(billload::ShownDocument& shown, HandedNumberBox* number)
     const QString proposed = QString::number(proposedIpdBillNo(db::data(), app().YearCode));
     shown.showNew(proposed);
     number->put(proposed);
+}
+
+void readIpdBoxes(const IpdBillBoxes& x, IpdBill& b)
+{
+    using B = IpdBill;
+    const std::pair<const QLineEdit*, QString B::*> texts[] = {
+        {x.ipdNo, &B::ipdNo}, {x.bed, &B::bed}, {x.ward, &B::ward}, {x.block, &B::block}, {x.name, &B::name},
+        {x.fatherName, &B::fatherName}, {x.feeCategory, &B::feeCategory}, {x.admissionType, &B::admissionType},
+        {x.admissionTime, &B::admissionTime}, {x.dischargeTime, &B::dischargeTime}, {x.ageSex, &B::ageSex},
+        {x.mobile, &B::mobile}, {x.doctor, &B::doctor}, {x.payMode, &B::payMode}, {x.bank, &B::bank},
+        {x.chequeNo, &B::chequeNo}, {x.chequeDate, &B::chequeDate}};
+    for (const auto& [box, text] : texts)
+        b.*text = box->text();
+    const double percent = numtext::val(x.discountPercent->text());
+    b.discountPercent = percent > 0 ? percent : 0;
+    b.fine = numtext::val(x.fine->text());
 }
 
 } // namespace hospital

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <optional>
 
+class QLineEdit;
 class QWidget;
 namespace billload { class ShownDocument; }
 namespace namedreport { struct Request; }
@@ -18,6 +19,7 @@ namespace namedreport { struct Request; }
 namespace hospital {
 
 class HandedNumberBox;
+struct IpdBill;
 
 // Esc in each widget runs `leave` and goes no further; other keys pass.
 void escapeRuns(std::initializer_list<QWidget*> widgets, const std::function<void()>& leave);
@@ -47,5 +49,15 @@ bool ipdSaveAgreed(const billload::ShownDocument& shown, QWidget* billDate);
 void ipdSaveFailed(const QString& error, QWidget* billDate);
 // The working year's next IPD bill number, shown in the number box as a new bill.
 void proposeIpdBillNo(billload::ShownDocument& shown, HandedNumberBox* number);
+
+// The boxes of an IPD bill screen, named by the part of the bill each holds.
+struct IpdBillBoxes
+{
+    const QLineEdit *ipdNo, *bed, *ward, *block, *name, *fatherName, *feeCategory, *admissionType, *admissionTime,
+        *dischargeTime, *ageSex, *mobile, *doctor;
+    const QLineEdit *discountPercent, *fine, *payMode, *bank, *chequeNo, *chequeDate;
+};
+// What the boxes hold into the bill; a discount percent not above 0 is none.
+void readIpdBoxes(const IpdBillBoxes& boxes, IpdBill& bill);
 
 } // namespace hospital

@@ -128,19 +128,10 @@ hospital::IpdBill FRMNKOT::bill() const
     b.date = numtext::fromBoxText(txtdt->Text());
     b.admissionDate = numtext::fromBoxText(TXT_ADT->Text());
     b.dischargeDate = numtext::fromBoxText(txt_d_dt->Text());
-    b.ipdNo = TXTADMNO->text();
-    b.bed = TXTROLL->text();
-    b.ward = TXTCLASS->text();
-    b.block = TXTSEC->text();
-    b.name = TXTNAME->text();
-    b.fatherName = TXTFNAME->text();
-    b.feeCategory = TXTFEECATEG->text();
-    b.admissionType = txtadty->text();
-    b.admissionTime = TXT_TM->text();
-    b.dischargeTime = txt_dt_tm->text();
-    b.ageSex = TXTBDT->text();
-    b.mobile = TXTMOBILE->text();
-    b.doctor = TXT_DR->text();
+    hospital::readIpdBoxes({TXTADMNO, TXTROLL, TXTCLASS, TXTSEC, TXTNAME, TXTFNAME, TXTFEECATEG, txtadty, TXT_TM,
+                            txt_dt_tm, TXTBDT, TXTMOBILE, TXT_DR, TXTDISP, TXTTXP, TXTPAYMOD, TXTBANK, TXTCHQDD,
+                            TXTBKDT},
+                           b);
     b.address1 = a.PartyAdd1;
     b.address2 = a.PartyAdd2;
     for (int r = 0; r < Lines; ++r) {
@@ -153,13 +144,6 @@ hospital::IpdBill FRMNKOT::bill() const
                         MF2->text(r, RATE), MF2->text(r, AMOUNT), MF2->text(r, DP_CODE), MF2->text(r, DP_NAME),
                         QString()});
     }
-    const double percent = numtext::val(TXTDISP->text());
-    b.discountPercent = percent > 0 ? percent : 0;
-    b.fine = numtext::val(TXTTXP->text());
-    b.payMode = TXTPAYMOD->text();
-    b.bank = TXTBANK->text();
-    b.chequeNo = TXTCHQDD->text();
-    b.chequeDate = TXTBKDT->text();
     b.receipts = m_receipts;
     return b;
 }

@@ -57,30 +57,14 @@ hospital::IpdEditBill FRMNKOTE::bill() const
     b.date = txtdt->date();
     b.admissionDate = TXT_ADT->date();
     b.dischargeDate = txt_d_dt->date();
-    b.ipdNo = TXTADMNO->text();
-    b.bed = TXTROLL->text();
-    b.ward = TXTCLASS->text();
-    b.block = TXTSEC->text();
-    b.name = txtname->text();
-    b.fatherName = TXTFNAME->text();
-    b.feeCategory = TXTFEECATEG->text();
-    b.admissionType = txtadty->text();
-    b.admissionTime = TXT_TM->text();
-    b.dischargeTime = txt_dt_tm->text();
-    b.ageSex = TXTBDT->text();
-    b.mobile = TXTMOBILE->text();
-    b.doctor = TXT_DR->text();
+    hospital::readIpdBoxes({TXTADMNO, TXTROLL, TXTCLASS, TXTSEC, txtname, TXTFNAME, TXTFEECATEG, txtadty, TXT_TM,
+                            txt_dt_tm, TXTBDT, TXTMOBILE, TXT_DR, footer->TXTDISP, footer->TXTTXP,
+                            footer->TXTPAYMOD, TXTBANK, TXTCHQDD, TXTBKDT},
+                           b);
     // The address lines are the opened bill's, whatever another screen holds.
     b.address1 = m_address1;
     b.address2 = m_address2;
     b.lines = hospital::editGridLines(MF2->rows(), m_departments);
-    const double percent = numtext::val(footer->TXTDISP->text());
-    b.discountPercent = percent > 0 ? percent : 0;
-    b.fine = numtext::val(footer->TXTTXP->text());
-    b.payMode = footer->TXTPAYMOD->text();
-    b.bank = TXTBANK->text();
-    b.chequeNo = TXTCHQDD->text();
-    b.chequeDate = TXTBKDT->text();
     e.payment = footer->payment();
     return e;
 }
