@@ -13,6 +13,7 @@
 #include "core/numtext.h"
 #include "db/database.h"
 #include "hospital/bill_screen.h"
+#include "hospital/bill_store.h"
 #include "hospital/frmbill_info.h"
 #include "hospital/opd_lookup.h"
 #include "platform/forms/datebox.h"
@@ -253,16 +254,11 @@ void FRMNKOTO::ES_CALL()
 
 void FRMNKOTO::BILLGEON()
 {
-    Result<qint64> no = Status::failure(QString());
-    {
-        db::Tx tx(db::data());
-        // No list hands an OPD bill over by OpenBillNo (they write the number into the
-        // box and set SaleOpen): a value another form left there is not this bill's.
-        if (tx.ok())
-            no = billnumber::BILLGEON(tx, billnumber::yearSeries(app().YearCode, QStringLiteral("SALES")));
-    }
-    // Without a readable year the first number is proposed.
-    TXTKOT->setText(QString::number(no ? *no : 1));
+    // No list hands an OPD bill over by OpenBillNo (they write the number into the box
+    // and set SaleOpen): a value another form left there is not this bill's. Without a
+    // readable year the first number is proposed.
+    const billnumber::Series sales = billnumber::yearSeries(app().YearCode, QStringLiteral("SALES"));
+    TXTKOT->setText(QString::number(hospital::proposedNumber(db::data(), sales)));
     m_shown.showNew(TXTKOT->text());
     m_grid->armed = -1;
     TXTKOT->setEnabled(false);

@@ -12,6 +12,7 @@
 #include "db/database.h"
 #include "hospital/admission_panel.h"
 #include "hospital/bill_screen.h"
+#include "hospital/bill_store.h"
 #include "hospital/billload.h"
 #include "hospital/opd_lookup.h"
 #include "hospital/receipt_lookup.h"
@@ -300,15 +301,9 @@ void FRMNKOTR::ES_CALL2()
 
 void FRMNKOTR::BILLGEON()
 {
-    Result<qint64> no = Status::failure(QString());
-    {
-        db::Tx tx(db::data());
-        if (tx.ok())
-            no = billnumber::BILLGEON(tx, billnumber::yearSeries(app().YearCode, QStringLiteral("RECEIVE")),
-                                      qint64(app().OpenBillNo));
-    }
     // Without a readable year the first number is proposed.
-    TXTKOT->setText(QString::number(no ? *no : 1));
+    const billnumber::Series receipts = billnumber::yearSeries(app().YearCode, QStringLiteral("RECEIVE"));
+    TXTKOT->setText(QString::number(hospital::proposedNumber(db::data(), receipts, qint64(app().OpenBillNo))));
     m_doc.showNew(TXTKOT->text());
     TXTKOT->setEnabled(false);
     IPD_STAT();
