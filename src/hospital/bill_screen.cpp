@@ -65,6 +65,15 @@ std::function<void(const namedreport::Request&)> previewBeside(QWidget* parent)
     };
 }
 
+void showStoredNumber(QLineEdit* box, qint64 number, const QString& savedAs)
+{
+    const QString text = QString::number(number);
+    if (text == box->text())
+        return;
+    box->setText(text);
+    MessageBox::show(savedAs + text, MessageBox::OkOnly, MessageBox::Information);
+}
+
 bool mayDrop(bool unsaved, const QString& question)
 {
     return !unsaved || MessageBox::show(question, MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes;

@@ -37,6 +37,10 @@ void fillPaymentAccounts(BillFooter* footer);
 // that leaves `parent` usable; a request that cannot be laid out says why.
 std::function<void(const namedreport::Request&)> previewBeside(QWidget* parent);
 
+// After a save: a number box that does not show the number the document was stored
+// under shows it, and `savedAs` followed by the number says so.
+void showStoredNumber(QLineEdit* box, qint64 number, const QString& savedAs);
+
 // Whether what the screen holds may go: always when nothing is unsaved, else when the
 // user answers Yes to `question`.
 bool mayDrop(bool unsaved, const QString& question);

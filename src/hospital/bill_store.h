@@ -47,9 +47,9 @@ Result<T> saveAsOneStep(db::Tx& tx, const QStringList& refusals, Save save)
 }
 
 // A screen's save: its own unit of work on `db`, committed when the save succeeded; a
-// failing commit says the bill was not saved.
+// failing commit says, after `notSaved`, why the document was not saved.
 template <class T, class Save>
-Result<T> saveCommitted(QSqlDatabase db, Save save)
+Result<T> saveCommitted(QSqlDatabase db, Save save, const QString& notSaved = NotSavedPrefix)
 {
     db::Tx tx(db);
     if (!tx.ok())
@@ -57,7 +57,7 @@ Result<T> saveCommitted(QSqlDatabase db, Save save)
     Result<T> saved = save(tx);
     if (saved)
         if (Status s = tx.commit(); !s)
-            return Result<T>::failure(NotSavedPrefix + s.error());
+            return Result<T>::failure(notSaved + s.error());
     return saved;
 }
 
