@@ -4,6 +4,7 @@
 #include "common/billload.h"
 #include "common/namedreport.h"
 #include "db/database.h"
+#include "db/tx.h"
 #include "core/numtext.h"
 #include "hospital/ipd_bill.h"
 #include "hospital/ipd_numberbox.h"
@@ -72,6 +73,38 @@ void showStoredNumber(QLineEdit* box, qint64 number, const QString& savedAs)
         return;
     box->setText(text);
     MessageBox::show(savedAs + text, MessageBox::OkOnly, MessageBox::Information);
+}
+
+bool changeWholeBill(qint64 number, const WholeBillChange& c)
+{
+    if (number <= 0) {
+        MessageBox::show(billload::nothingLoadedMessage(c.documentName));
+        return false;
+    }
+    const Result<bool> may = c.allowed();
+    if (!may) {
+        MessageBox::show(may.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+        return false;
+    }
+    if (!*may) {
+        MessageBox::show(c.notAuthorised);
+        return false;
+    }
+    if (MessageBox::show(c.question, MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes)
+        return false;
+    Status s;
+    {
+        db::Tx tx(db::data());
+        s = tx.ok() ? c.step(tx) : tx.status();
+        if (s)
+            s = tx.commit();
+    }
+    if (!s) {
+        MessageBox::show(s.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+        return false;
+    }
+    MessageBox::show(c.done);
+    return true;
 }
 
 bool mayDrop(bool unsaved, const QString& question)

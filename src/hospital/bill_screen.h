@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/billfooter.h"
+#include "core/result.h"
 
 #include <QString>
 #include <cstdint>
@@ -10,6 +11,7 @@
 
 class QLineEdit;
 class QWidget;
+namespace db { class Tx; }
 namespace billload { class ShownDocument; }
 namespace namedreport { struct Request; }
 
@@ -40,6 +42,20 @@ std::function<void(const namedreport::Request&)> previewBeside(QWidget* parent);
 // After a save: a number box that does not show the number the document was stored
 // under shows it, and `savedAs` followed by the number says so.
 void showStoredNumber(QLineEdit* box, qint64 number, const QString& savedAs);
+
+// A stored bill changed as a whole (cancelled, deleted) from the screen that shows it.
+struct WholeBillChange
+{
+    QString documentName;                  // named when no bill is on the screen
+    std::function<Result<bool>()> allowed; // the signed-in user's stored rights, read now
+    QString notAuthorised;
+    QString question;                      // asked Yes/No before anything changes
+    std::function<Status(db::Tx&)> step;   // the change, in a unit of work of its own
+    QString done;
+};
+// Changes the bill loaded as `number` after its checks and question; a refusal or a
+// failure says so and changes nothing. True when the change was stored.
+bool changeWholeBill(qint64 number, const WholeBillChange& change);
 
 // Whether what the screen holds may go: always when nothing is unsaved, else when the
 // user answers Yes to `question`.

@@ -212,33 +212,13 @@ void FRMNKOTOE::changeBill(const QString& question, const QString& done,
 {
     const AppState& a = app();
     const qint64 n = m_shown.actsOn();
-    if (n <= 0) {
-        MessageBox::show(billload::nothingLoadedMessage(QStringLiteral("OTHER CHARGES BILL")));
-        return;
-    }
-    const auto may = hospital::mayChangeOtherCharges(db::employee(), a.UserName);
-    if (!may) {
-        MessageBox::show(may.error(), MessageBox::OkOnly, MessageBox::Exclamation);
-        return;
-    }
-    if (!*may) {
-        MessageBox::show(hospital::OtherChargesNotAuthorised);
-        return;
-    }
-    if (MessageBox::show(hospital::otherChargesQuestion(question, n), MessageBox::YesNo, MessageBox::Question)
-        != MessageBox::Yes)
-        return;
-    Status s;
-    {
-        db::Tx tx(db::data());
-        s = tx.ok() ? step(tx, a.YearCode, n, db::employee(), a.UserName) : tx.status();
-        if (s)
-            s = tx.commit();
-    }
-    if (!s) {
-        MessageBox::show(s.error(), MessageBox::OkOnly, MessageBox::Exclamation);
-        return;
-    }
-    MessageBox::show(done);
-    CLEAR_FIELDS();
+    const bool changed = hospital::changeWholeBill(
+        n, {.documentName = QStringLiteral("OTHER CHARGES BILL"),
+            .allowed = [&] { return hospital::mayChangeOtherCharges(db::employee(), a.UserName); },
+            .notAuthorised = hospital::OtherChargesNotAuthorised,
+            .question = hospital::otherChargesQuestion(question, n),
+            .step = [&](db::Tx& tx) { return step(tx, a.YearCode, n, db::employee(), a.UserName); },
+            .done = done});
+    if (changed)
+        CLEAR_FIELDS();
 }
