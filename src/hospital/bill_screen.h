@@ -15,9 +15,10 @@ namespace db { class Tx; }
 namespace billload { class ShownDocument; }
 namespace namedreport { struct Request; }
 
-// What the hospital's bill screens wire alike: Esc leaving the screen, the footer's
-// payment accounts of the working year, the preview of a print, the question before
-// unsaved changes go, and the IPD bill screens' save steps and proposed number.
+// What the hospital's bill screens wire alike: Esc and Enter on their boxes, the footer's
+// payment accounts of the working year, the preview of a print, the number a save stored
+// under, a bill cancelled or deleted as a whole, the question before unsaved changes go,
+// and the IPD bill screens' save steps, proposed number and boxes read into the bill.
 namespace hospital {
 
 class HandedNumberBox;
