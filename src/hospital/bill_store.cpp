@@ -10,6 +10,15 @@ namespace hospital {
 
 QString boxOrBlank(const QString& text) { return text.isEmpty() ? QStringLiteral(" ") : text; }
 
+qint64 proposedNumber(QSqlDatabase db, const billnumber::Series& series, qint64 handedOver)
+{
+    db::Tx tx(db);
+    if (!tx.ok())
+        return 1;
+    const Result<qint64> no = billnumber::BILLGEON(tx, series, handedOver);
+    return no ? *no : 1;
+}
+
 QString saveTimeText() { return numtext::longTimeText(QTime::currentTime()); }
 
 Status ensurePatientAccount(db::Tx& tx, int yearCode, const QString& name, const QString& address1,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/billnumber.h"
 #include "core/result.h"
 #include "db/tx.h"
 
@@ -19,6 +20,10 @@ QString boxOrBlank(const QString& text);
 // The time of day a bill is saved at, as its totals row keeps it: the system's long
 // time format without the time zone.
 QString saveTimeText();
+
+// The number a bill screen proposes from its series (billnumber::BILLGEON), read in a
+// unit of work of its own; 1 when it cannot be read.
+qint64 proposedNumber(QSqlDatabase db, const billnumber::Series& series, qint64 handedOver = 0);
 
 // Adds the patient's account to the year's ACCOUNT (group "Sundry Debtors", opening
 // balance 0 on the debit side, the address lines) unless an account of that name
@@ -42,9 +47,9 @@ Result<T> saveAsOneStep(db::Tx& tx, const QStringList& refusals, Save save)
 }
 
 // A screen's save: its own unit of work on `db`, committed when the save succeeded; a
-// failing commit says the bill was not saved.
+// failing commit says, after `notSaved`, why the document was not saved.
 template <class T, class Save>
-Result<T> saveCommitted(QSqlDatabase db, Save save)
+Result<T> saveCommitted(QSqlDatabase db, Save save, const QString& notSaved = NotSavedPrefix)
 {
     db::Tx tx(db);
     if (!tx.ok())
@@ -52,7 +57,7 @@ Result<T> saveCommitted(QSqlDatabase db, Save save)
     Result<T> saved = save(tx);
     if (saved)
         if (Status s = tx.commit(); !s)
-            return Result<T>::failure(NotSavedPrefix + s.error());
+            return Result<T>::failure(notSaved + s.error());
     return saved;
 }
 

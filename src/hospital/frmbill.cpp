@@ -11,13 +11,13 @@
 #include "db/database.h"
 #include "db/paths.h"
 #include "db/sql.h"
+#include "hospital/bill_screen.h"
 #include "hospital/bill_store.h"
 #include "hospital/lab_print.h"
 #include "hospital/opd_lookup.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
-#include "platform/report/report.h"
 #include "platform/forms/twips.h"
 
 #include <QFrame>
@@ -43,13 +43,7 @@ FRMBILL::FRMBILL() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     wireHeader();
     wirePatient();
     wireFooter();
-    previewer = [this](const namedreport::Request& r) {
-        const auto laidOut = namedreport::pages(r, app().Rpt);
-        if (laidOut)
-            report::showPreview(*laidOut, r.name, this);
-        else
-            MessageBox::show(laidOut.error(), MessageBox::OkOnly, MessageBox::Exclamation);
-    };
+    previewer = hospital::previewBeside(this);
 }
 
 void FRMBILL::buildHeader()

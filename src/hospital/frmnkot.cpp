@@ -9,6 +9,7 @@
 #include "db/database.h"
 #include "db/tx.h"
 #include "hospital/admission_panel.h"
+#include "hospital/bill_screen.h"
 #include "hospital/ipd_numberbox.h"
 #include "hospital/ipd_save.h"
 #include "platform/forms/datebox.h"
@@ -166,51 +167,29 @@ void FRMNKOT::buildSearch()
 
 void FRMNKOT::wireHeader()
 {
-    events::onKeyPress(TXTKOT, [this](QKeyEvent* e) {
-        if (e->key() == Qt::Key_Escape) {
-            ES_CALL();
-            return true;
-        }
-        if (!events::isEnter(e))
-            return false;
-        txtdt->setFocus(Qt::TabFocusReason);
-        return true;
-    });
+    hospital::escapeRuns({TXTKOT, txtdt, TXTADMNO}, [this] { ES_CALL(); });
+    hospital::enterRuns(TXTKOT, [this] { txtdt->setFocus(Qt::TabFocusReason); });
     events::onLostFocus(TXTKOT, [this] { numberLeft(); });
     connect(txtdt, &QLineEdit::textEdited, this, [this] { events::setBackColor(txtdt, Qt::white); });
     auto toBillNo = [this] {
         TXTKOT->setEnabled(true);
         TXTKOT->setFocus(Qt::BacktabFocusReason);
     };
-    events::onKeyPress(txtdt, [this, toBillNo](QKeyEvent* e) {
-        if (e->key() == Qt::Key_F11 || e->key() == Qt::Key_F2 || e->key() == Qt::Key_Up) {
+    events::onKeyPress(txtdt, [toBillNo](QKeyEvent* e) {
+        const bool back = e->key() == Qt::Key_F11 || e->key() == Qt::Key_F2 || e->key() == Qt::Key_Up;
+        if (back)
             toBillNo();
-            return true;
-        }
-        if (e->key() == Qt::Key_Escape) {
-            ES_CALL();
-            return true;
-        }
-        if (!events::isEnter(e))
-            return false;
-        TXTADMNO->setFocus(Qt::TabFocusReason);
-        return true;
+        return back;
     });
+    hospital::enterRuns(txtdt, [this] { TXTADMNO->setFocus(Qt::TabFocusReason); });
     connect(TXTADMNO, &QLineEdit::textEdited, this, [this] { events::setBackColor(TXTADMNO, Qt::white); });
-    events::onKeyPress(TXTADMNO, [this, toBillNo](QKeyEvent* e) {
-        if (e->key() == Qt::Key_Up) {
-            toBillNo();
-            return true;
-        }
-        if (e->key() == Qt::Key_Escape) {
-            ES_CALL();
-            return true;
-        }
-        if (!events::isEnter(e))
+    events::onKeyPress(TXTADMNO, [toBillNo](QKeyEvent* e) {
+        if (e->key() != Qt::Key_Up)
             return false;
-        admissionEnter();
+        toBillNo();
         return true;
     });
+    hospital::enterRuns(TXTADMNO, [this] { admissionEnter(); });
     // The name box always shows the typed name: only typed keys lengthen it and only
     // Backspace shortens it.
     events::onGotFocus(TXTNAME, [this] {
@@ -330,12 +309,8 @@ bool FRMNKOT::unsaved() const { return m_changed && !MF2->rows().isEmpty(); }
 
 void FRMNKOT::ES_CALL()
 {
-    if (unsaved()
-        && MessageBox::show(QStringLiteral("THE LINES ON THE SCREEN ARE NOT SAVED. CLOSE THE SCREEN ?"),
-                            MessageBox::YesNo, MessageBox::Question)
-               != MessageBox::Yes)
-        return;
-    Unload();
+    if (hospital::mayDrop(unsaved(), QStringLiteral("THE LINES ON THE SCREEN ARE NOT SAVED. CLOSE THE SCREEN ?")))
+        Unload();
 }
 
 void FRMNKOT::hideSearch()
@@ -346,9 +321,7 @@ void FRMNKOT::hideSearch()
 
 void FRMNKOT::BILLGEON()
 {
-    const QString proposed = QString::number(hospital::proposedIpdBillNo(db::data(), app().YearCode));
-    m_shown.showNew(proposed);
-    m_number->put(proposed);
+    hospital::proposeIpdBillNo(m_shown, m_number);
     TXTKOT->setEnabled(false);
 }
 

@@ -14,6 +14,7 @@
 #include "db/database.h"
 #include "db/paths.h"
 #include "db/tx.h"
+#include "hospital/bill_screen.h"
 #include "hospital/bill_store.h"
 #include "hospital/ipd_lines.h"
 #include "hospital/ipd_numberbox.h"
@@ -92,18 +93,11 @@ void FRMNKOT::wireFooter()
     for (QLineEdit* b : {TXTBANK, TXTCHQDD, TXTBKDT})
         connect(b, &QLineEdit::textEdited, this, [b] { events::setBackColor(b, Qt::white); });
     events::focusColours(TXTDUES);
-    for (QLineEdit* b : {TXTPAYMENT, TXTDUES})
-        events::onKeyPress(b, [this, b](QKeyEvent* e) {
-            if (e->key() == Qt::Key_Escape) {
-                ES_CALL();
-                return true;
-            }
-            if (b != TXTPAYMENT || !events::isEnter(e))
-                return false;
-            SUNCAL();
-            SAVE();
-            return true;
-        });
+    hospital::escapeRuns({TXTPAYMENT, TXTDUES}, [this] { ES_CALL(); });
+    hospital::enterRuns(TXTPAYMENT, [this] {
+        SUNCAL();
+        SAVE();
+    });
 }
 
 // The footer: the figures the save stores, worked out from the lines on the screen,
@@ -134,19 +128,10 @@ hospital::IpdBill FRMNKOT::bill() const
     b.date = numtext::fromBoxText(txtdt->Text());
     b.admissionDate = numtext::fromBoxText(TXT_ADT->Text());
     b.dischargeDate = numtext::fromBoxText(txt_d_dt->Text());
-    b.ipdNo = TXTADMNO->text();
-    b.bed = TXTROLL->text();
-    b.ward = TXTCLASS->text();
-    b.block = TXTSEC->text();
-    b.name = TXTNAME->text();
-    b.fatherName = TXTFNAME->text();
-    b.feeCategory = TXTFEECATEG->text();
-    b.admissionType = txtadty->text();
-    b.admissionTime = TXT_TM->text();
-    b.dischargeTime = txt_dt_tm->text();
-    b.ageSex = TXTBDT->text();
-    b.mobile = TXTMOBILE->text();
-    b.doctor = TXT_DR->text();
+    hospital::readIpdBoxes({TXTADMNO, TXTROLL, TXTCLASS, TXTSEC, TXTNAME, TXTFNAME, TXTFEECATEG, txtadty, TXT_TM,
+                            txt_dt_tm, TXTBDT, TXTMOBILE, TXT_DR, TXTDISP, TXTTXP, TXTPAYMOD, TXTBANK, TXTCHQDD,
+                            TXTBKDT},
+                           b);
     b.address1 = a.PartyAdd1;
     b.address2 = a.PartyAdd2;
     for (int r = 0; r < Lines; ++r) {
@@ -159,13 +144,6 @@ hospital::IpdBill FRMNKOT::bill() const
                         MF2->text(r, RATE), MF2->text(r, AMOUNT), MF2->text(r, DP_CODE), MF2->text(r, DP_NAME),
                         QString()});
     }
-    const double percent = numtext::val(TXTDISP->text());
-    b.discountPercent = percent > 0 ? percent : 0;
-    b.fine = numtext::val(TXTTXP->text());
-    b.payMode = TXTPAYMOD->text();
-    b.bank = TXTBANK->text();
-    b.chequeNo = TXTCHQDD->text();
-    b.chequeDate = TXTBKDT->text();
     b.receipts = m_receipts;
     return b;
 }
@@ -230,11 +208,8 @@ bool FRMNKOT::loadBill(qint64 number)
         return keep();
     }
     // Lines added since the last load or save are not dropped without asking.
-    if (unsaved()
-        && MessageBox::show(QStringLiteral("THE LINES ON THE SCREEN ARE NOT SAVED. LOAD BILL NO. ")
-                                + QString::number(number) + QStringLiteral(" ?"),
-                            MessageBox::YesNo, MessageBox::Question)
-               != MessageBox::Yes)
+    if (!hospital::mayDrop(unsaved(), QStringLiteral("THE LINES ON THE SCREEN ARE NOT SAVED. LOAD BILL NO. ")
+                                          + QString::number(number) + QStringLiteral(" ?")))
         return keep();
     const auto loaded = hospital::loadIpdBill(db::data(), app().YearCode, number);
     if (!loaded) {
@@ -258,15 +233,8 @@ bool FRMNKOT::loadBill(qint64 number)
 
 void FRMNKOT::SAVE()
 {
-    if (m_shown.isCancelled()) {
-        MessageBox::show(hospital::ipdCancelledRefusal(m_shown.actsOn()), MessageBox::OkOnly,
-                         MessageBox::Exclamation);
+    if (!hospital::ipdSaveAgreed(m_shown, txtdt))
         return;
-    }
-    if (MessageBox::show(QStringLiteral("SAVE INVOICE"), MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes) {
-        txtdt->setFocus(Qt::OtherFocusReason);
-        return;
-    }
     SUNCAL();
     if (!saveBill(bill()))
         return;
@@ -285,9 +253,7 @@ bool FRMNKOT::saveBill(const hospital::IpdBill& b)
     const Result<hospital::SavedIpdBill> saved = hospital::saveCommitted<hospital::SavedIpdBill>(
         db::data(), [&](db::Tx& tx) { return hospital::saveIpdBill(tx, app().YearCode, b, m_shown.savesOver()); });
     if (!saved) {
-        MessageBox::show(saved.error(), MessageBox::OkOnly, MessageBox::Exclamation);
-        if (saved.error() == hospital::BillOrAdmissionDateNotCorrect)
-            txtdt->setFocus(Qt::OtherFocusReason);
+        hospital::ipdSaveFailed(saved.error(), txtdt);
         return false;
     }
     m_figures = saved->figures;

@@ -8,6 +8,7 @@
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/tx.h"
+#include "hospital/bill_screen.h"
 #include "hospital/billload.h"
 #include "hospital/ipd_edit.h"
 #include "hospital/ipd_lookup.h"
@@ -134,25 +135,7 @@ void FRMNKOTE::buildFooter()
                              .LBLDISAMT = {8800, 7600, 1600, 372},
                              .LBLSVAMT = {8800, 8050, 1600, 372},
                              .LBLNETAMT = {8800, 8500, 1600, 372}},
-                            {.gridtot = [this] { return double(TOT); },
-                             .accountGroup =
-                                 [](const QString& name) {
-                                     return hospital::accountGroupOf(db::data(), app().YearCode, name);
-                                 },
-                             .save = [this] { SAVE(); },
-                             // Esc does nothing in the discount, the extra amount and
-                             // the dues; elsewhere in the footer it leaves the screen.
-                             .escape =
-                                 [this] {
-                                     const QWidget* at = QApplication::focusWidget();
-                                     if (at != footer->TXTDISP && at != footer->TXTTXP && at != footer->TXTDUES)
-                                         ES_CALL();
-                                 },
-                             .lastMatch = &I1,
-                             .listOpen = &m_listOpen,
-                             .extrasShown = true,
-                             .afterExtra = TXTCHQDD,
-                             .proposesTotal = false});
+                            footerHooks());
     // Esc does nothing in the discount, the extra amount and the dues: a key meant for a
     // list never closes the bill.
     for (QLineEdit* box : {footer->TXTDISP, footer->TXTTXP, footer->TXTDUES})
@@ -164,13 +147,24 @@ void FRMNKOTE::buildFooter()
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
-    for (QPushButton* b : {Command1, Command3, Command7})
-        events::onKeyPress(b, [this](QKeyEvent* e) {
-            if (e->key() != Qt::Key_Escape)
-                return false;
+    hospital::escapeRuns({Command1, Command3, Command7}, [this] { ES_CALL(); });
+}
+
+BillFooter::Options FRMNKOTE::footerHooks()
+{
+    // Esc does nothing in the discount, the extra amount and the dues; elsewhere in the
+    // footer it leaves the screen.
+    const auto escape = [this] {
+        const QWidget* at = QApplication::focusWidget();
+        if (at != footer->TXTDISP && at != footer->TXTTXP && at != footer->TXTDUES)
             ES_CALL();
-            return true;
-        });
+    };
+    BillFooter::Options o =
+        hospital::footerOptions([this] { return double(TOT); }, [this] { SAVE(); }, escape, &I1, &m_listOpen);
+    o.extrasShown = true;
+    o.afterExtra = TXTCHQDD;
+    o.proposesTotal = false;
+    return o;
 }
 
 void FRMNKOTE::wireBillNumber()
@@ -179,16 +173,8 @@ void FRMNKOTE::wireBillNumber()
         events::setBackColor(TXTKOT, Focus);
         CALL_RP(LoadPath::BoxEntered);
     });
-    events::onKeyPress(TXTKOT, [this](QKeyEvent* e) {
-        if (e->key() == Qt::Key_Escape) {
-            ES_CALL();
-            return true;
-        }
-        if (!events::isEnter(e))
-            return false;
-        CALL_RP(LoadPath::Enter);
-        return true;
-    });
+    hospital::escapeRuns({TXTKOT}, [this] { ES_CALL(); });
+    hospital::enterRuns(TXTKOT, [this] { CALL_RP(LoadPath::Enter); });
     // Left without Enter, the box shows the number of the bill on the screen again.
     events::onLostFocus(TXTKOT, [this] {
         if (!m_shown.names(TXTKOT->text()))
@@ -202,8 +188,7 @@ void FRMNKOTE::Form_Load()
     List1->clear();
     if (const auto charges = hospital::ipdChargeNames(db::data(), a.YearCode))
         List1->addItems(*charges);
-    const auto accounts = hospital::paymentAccounts(db::data(), a.YearCode);
-    footer->setAccounts(accounts ? *accounts : QStringList());
+    hospital::fillPaymentAccounts(footer);
     CLEAR_FIELDS();
     m_number->put(QString());
     m_shown.showNew(QString());
@@ -215,12 +200,8 @@ void FRMNKOTE::Form_Load()
 
 void FRMNKOTE::ES_CALL()
 {
-    if (unsaved()
-        && MessageBox::show(QStringLiteral("THE BILL ON THE SCREEN IS NOT SAVED. CLOSE THE SCREEN ?"),
-                            MessageBox::YesNo, MessageBox::Question)
-               != MessageBox::Yes)
-        return;
-    Unload();
+    if (hospital::mayDrop(unsaved(), QStringLiteral("THE BILL ON THE SCREEN IS NOT SAVED. CLOSE THE SCREEN ?")))
+        Unload();
 }
 
 void FRMNKOTE::CLEAR_FIELDS()
@@ -261,8 +242,7 @@ bool FRMNKOTE::CALL_RP(LoadPath path)
         m_number->put(m_shown.boxText());
         return false;
     };
-    if (unsaved()
-        && MessageBox::show(unsavedQuestion(n), MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes)
+    if (!hospital::mayDrop(unsaved(), unsavedQuestion(n)))
         return keep();
     const auto loaded = hospital::loadIpdEditBill(db::data(), app().YearCode, n);
     if (!loaded) {

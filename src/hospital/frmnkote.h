@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/billfooter.h"
 #include "common/billload.h"
 #include "core/result.h"
 #include "hospital/ipd_edit.h"
@@ -11,7 +12,6 @@
 
 namespace db { class Tx; }
 
-class BillFooter;
 class DateBox;
 class EntryGrid;
 class GridPickSearch;
@@ -108,6 +108,7 @@ protected:
 private:
     void buildHeader();
     void buildFooter();
+    BillFooter::Options footerHooks();
     void wireGrid();
     void wireBillNumber();
     void Command1_Click();

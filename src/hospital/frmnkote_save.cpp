@@ -9,6 +9,7 @@
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/tx.h"
+#include "hospital/bill_screen.h"
 #include "hospital/bill_store.h"
 #include "hospital/billload.h"
 #include "hospital/ipd_numberbox.h"
@@ -56,52 +57,27 @@ hospital::IpdEditBill FRMNKOTE::bill() const
     b.date = txtdt->date();
     b.admissionDate = TXT_ADT->date();
     b.dischargeDate = txt_d_dt->date();
-    b.ipdNo = TXTADMNO->text();
-    b.bed = TXTROLL->text();
-    b.ward = TXTCLASS->text();
-    b.block = TXTSEC->text();
-    b.name = txtname->text();
-    b.fatherName = TXTFNAME->text();
-    b.feeCategory = TXTFEECATEG->text();
-    b.admissionType = txtadty->text();
-    b.admissionTime = TXT_TM->text();
-    b.dischargeTime = txt_dt_tm->text();
-    b.ageSex = TXTBDT->text();
-    b.mobile = TXTMOBILE->text();
-    b.doctor = TXT_DR->text();
+    hospital::readIpdBoxes({TXTADMNO, TXTROLL, TXTCLASS, TXTSEC, txtname, TXTFNAME, TXTFEECATEG, txtadty, TXT_TM,
+                            txt_dt_tm, TXTBDT, TXTMOBILE, TXT_DR, footer->TXTDISP, footer->TXTTXP,
+                            footer->TXTPAYMOD, TXTBANK, TXTCHQDD, TXTBKDT},
+                           b);
     // The address lines are the opened bill's, whatever another screen holds.
     b.address1 = m_address1;
     b.address2 = m_address2;
     b.lines = hospital::editGridLines(MF2->rows(), m_departments);
-    const double percent = numtext::val(footer->TXTDISP->text());
-    b.discountPercent = percent > 0 ? percent : 0;
-    b.fine = numtext::val(footer->TXTTXP->text());
-    b.payMode = footer->TXTPAYMOD->text();
-    b.bank = TXTBANK->text();
-    b.chequeNo = TXTCHQDD->text();
-    b.chequeDate = TXTBKDT->text();
     e.payment = footer->payment();
     return e;
 }
 
 void FRMNKOTE::SAVE()
 {
-    if (m_shown.isCancelled()) {
-        MessageBox::show(hospital::ipdCancelledRefusal(m_shown.actsOn()), MessageBox::OkOnly,
-                         MessageBox::Exclamation);
+    if (!hospital::ipdSaveAgreed(m_shown, txtdt))
         return;
-    }
-    if (MessageBox::show(QStringLiteral("SAVE INVOICE"), MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes) {
-        txtdt->setFocus(Qt::OtherFocusReason);
-        return;
-    }
     const hospital::IpdEditBill e = bill();
     const Result<hospital::SavedIpdBill> saved = hospital::saveCommitted<hospital::SavedIpdBill>(
         db::data(), [&](db::Tx& tx) { return hospital::saveIpdEditBill(tx, app().YearCode, e, m_shown.actsOn()); });
     if (!saved) {
-        MessageBox::show(saved.error(), MessageBox::OkOnly, MessageBox::Exclamation);
-        if (saved.error() == hospital::BillOrAdmissionDateNotCorrect)
-            txtdt->setFocus(Qt::OtherFocusReason);
+        hospital::ipdSaveFailed(saved.error(), txtdt);
         return;
     }
     // The print is of the bill saved, under the number it was saved under.
@@ -115,9 +91,7 @@ void FRMNKOTE::SAVE()
 
 void FRMNKOTE::BILLGEON()
 {
-    const QString proposed = QString::number(hospital::proposedIpdBillNo(db::data(), app().YearCode));
-    m_shown.showNew(proposed);
-    m_number->put(proposed);
+    hospital::proposeIpdBillNo(m_shown, m_number);
 }
 
 void FRMNKOTE::NTOWORD()

@@ -12,6 +12,8 @@
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"
+#include "hospital/bill_screen.h"
+#include "hospital/bill_store.h"
 #include "hospital/frmbill_info.h"
 #include "hospital/opd_lookup.h"
 #include "platform/forms/datebox.h"
@@ -61,15 +63,8 @@ FRMNKOTO::FRMNKOTO() : Form(QString::fromLatin1(Name), Kind::MdiChild)
                              .LBLDISAMT = {12600, 5760, 1335, 372},
                              .LBLSVAMT = {12600, 6240, 1335, 372},
                              .LBLNETAMT = {12600, 6720, 1335, 372}},
-                            {.gridtot = [this] { return m_gridtot; },
-                             .accountGroup =
-                                 [](const QString& name) {
-                                     return hospital::accountGroupOf(db::data(), app().YearCode, name);
-                                 },
-                             .save = [this] { SAVE(); },
-                             .escape = [this] { ES_CALL(); },
-                             .lastMatch = &I1,
-                             .listOpen = &m_listOpen});
+                            hospital::footerOptions([this] { return m_gridtot; }, [this] { SAVE(); },
+                                                    [this] { ES_CALL(); }, &I1, &m_listOpen));
     controls::label(this, "Label15", QStringLiteral("TOTAL"), {7320, 5280, 1095, 375});
     controls::label(this, "Label16", QStringLiteral("PAYMENT MODE"), {4680, 5760, 1455, 372});
     controls::label(this, "Label17", QStringLiteral("DUES AMOUNT"), {6960, 6240, 1455, 375});
@@ -160,20 +155,9 @@ void FRMNKOTO::wireHeader()
     m_chain = new FieldChain(this, chain, FieldChain::Options{true, true, true, {}});
     for (QLineEdit* box : {TXTMOB, txtname, TXTAD1, TXTAD2, Txtad3, TXTCODE, TXTBANK, TXTCHQDD})
         connect(box, &QLineEdit::textChanged, this, [box] { events::setBackColor(box, Qt::white); });
-    for (QWidget* w : std::initializer_list<QWidget*>{TXTKOT, txtdt, TXTMOB, txtname, TXTBANK, TXTCHQDD})
-        events::onKeyPress(w, [this](QKeyEvent* e) {
-            if (e->key() != Qt::Key_Escape)
-                return false;
-            ES_CALL();
-            return true;
-        });
+    hospital::escapeRuns({TXTKOT, txtdt, TXTMOB, txtname, TXTBANK, TXTCHQDD}, [this] { ES_CALL(); });
     events::focusColours(TXTKOT);
-    events::onKeyPress(TXTKOT, [this](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
-        txtdt->setFocus(Qt::TabFocusReason);
-        return true;
-    });
+    hospital::enterRuns(TXTKOT, [this] { txtdt->setFocus(Qt::TabFocusReason); });
     // F11, F2 and Up reopen the bill number; leaving the date box otherwise goes on to
     // the doctor.
     events::onKeyPress(txtdt, [this](QKeyEvent* e) {
@@ -218,8 +202,7 @@ void FRMNKOTO::Form_Load()
     List1->clear();
     if (const auto charges = hospital::chargeNames(db::data(), a.YearCode))
         List1->addItems(*charges);
-    const auto accounts = hospital::paymentAccounts(db::data(), a.YearCode);
-    footer->setAccounts(accounts ? *accounts : QStringList());
+    hospital::fillPaymentAccounts(footer);
     BILLGEON();
     XX.clear();
     KeptPrefix.clear();
@@ -271,16 +254,11 @@ void FRMNKOTO::ES_CALL()
 
 void FRMNKOTO::BILLGEON()
 {
-    Result<qint64> no = Status::failure(QString());
-    {
-        db::Tx tx(db::data());
-        // No list hands an OPD bill over by OpenBillNo (they write the number into the
-        // box and set SaleOpen): a value another form left there is not this bill's.
-        if (tx.ok())
-            no = billnumber::BILLGEON(tx, billnumber::yearSeries(app().YearCode, QStringLiteral("SALES")));
-    }
-    // Without a readable year the first number is proposed.
-    TXTKOT->setText(QString::number(no ? *no : 1));
+    // No list hands an OPD bill over by OpenBillNo (they write the number into the box
+    // and set SaleOpen): a value another form left there is not this bill's. Without a
+    // readable year the first number is proposed.
+    const billnumber::Series sales = billnumber::yearSeries(app().YearCode, QStringLiteral("SALES"));
+    TXTKOT->setText(QString::number(hospital::proposedNumber(db::data(), sales)));
     m_shown.showNew(TXTKOT->text());
     m_grid->armed = -1;
     TXTKOT->setEnabled(false);

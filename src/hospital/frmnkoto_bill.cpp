@@ -11,6 +11,8 @@
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/tx.h"
+#include "hospital/bill_screen.h"
+#include "hospital/bill_store.h"
 #include "hospital/billload.h"
 #include "hospital/doctorpick.h"
 #include "hospital/opd_lookup.h"
@@ -197,27 +199,15 @@ bool FRMNKOTO::paymentFits()
 // number it was stored under when it succeeds.
 bool FRMNKOTO::saveBill(const hospital::OpdBill& b)
 {
-    Result<hospital::SavedBill> saved = Status::failure(QString());
-    {
-        db::Tx tx(db::data());
-        // Only the saved bill that was put on the screen is replaced by this one.
-        saved = tx.ok() ? hospital::saveOpdBill(tx, app().YearCode, b, m_shown.savesOver())
-                        : Result<hospital::SavedBill>(tx.status());
-        if (saved)
-            if (Status s = tx.commit(); !s)
-                saved = Status::failure(QStringLiteral("THE BILL WAS NOT SAVED: ") + s.error());
-    }
+    // Only the saved bill that was put on the screen is replaced by this one.
+    const Result<hospital::SavedBill> saved = hospital::saveCommitted<hospital::SavedBill>(
+        db::data(), [&](db::Tx& tx) { return hospital::saveOpdBill(tx, app().YearCode, b, m_shown.savesOver()); });
     if (!saved) {
         MessageBox::show(saved.error(), MessageBox::OkOnly, MessageBox::Exclamation);
         return false;
     }
     TM = saved->time;
-    const QString number = QString::number(saved->billNo);
-    if (number != TXTKOT->text()) {
-        TXTKOT->setText(number);
-        MessageBox::show(QStringLiteral("THE BILL WAS SAVED AS OPD NO. ") + number, MessageBox::OkOnly,
-                         MessageBox::Information);
-    }
+    hospital::showStoredNumber(TXTKOT, saved->billNo, QStringLiteral("THE BILL WAS SAVED AS OPD NO. "));
     return true;
 }
 

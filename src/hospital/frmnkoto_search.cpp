@@ -11,6 +11,7 @@
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/tx.h"
+#include "hospital/bill_screen.h"
 #include "hospital/billload.h"
 #include "hospital/opd_cancel.h"
 #include "hospital/opd_load.h"
@@ -283,34 +284,15 @@ void FRMNKOTO::CMD_CANC_Click()
 {
     const AppState& a = app();
     const qint64 n = m_shown.actsOn();
-    if (n <= 0) {
-        MessageBox::show(billload::nothingLoadedMessage(QStringLiteral("OPD BILL")));
-        return;
-    }
-    const auto may = hospital::mayCancelOpdBill(db::employee(), a.UserName);
-    if (!may) {
-        MessageBox::show(may.error(), MessageBox::OkOnly, MessageBox::Exclamation);
-        return;
-    }
-    if (!*may) {
-        MessageBox::show(hospital::CancelNotAuthorised);
-        return;
-    }
-    if (MessageBox::show(hospital::cancelQuestion(n), MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes)
-        return;
-    Status s;
-    {
-        db::Tx tx(db::data());
-        s = tx.ok() ? hospital::cancelOpdBill(tx, a.YearCode, n, db::employee(), a.UserName) : tx.status();
-        if (s)
-            s = tx.commit();
-    }
-    if (!s) {
-        MessageBox::show(s.error(), MessageBox::OkOnly, MessageBox::Exclamation);
-        return;
-    }
-    MessageBox::show(hospital::CancelDone);
-    startNew();
+    const bool cancelled = hospital::changeWholeBill(
+        n, {.documentName = QStringLiteral("OPD BILL"),
+            .allowed = [&] { return hospital::mayCancelOpdBill(db::employee(), a.UserName); },
+            .notAuthorised = hospital::CancelNotAuthorised,
+            .question = hospital::cancelQuestion(n),
+            .step = [&](db::Tx& tx) { return hospital::cancelOpdBill(tx, a.YearCode, n, db::employee(), a.UserName); },
+            .done = hospital::CancelDone});
+    if (cancelled)
+        startNew();
 }
 
 void FRMNKOTO::CMD_QF_Click()

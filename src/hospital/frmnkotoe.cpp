@@ -7,13 +7,13 @@
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/tx.h"
+#include "hospital/bill_screen.h"
 #include "hospital/opd_charge_grid.h"
 #include "hospital/opd_lookup.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
-#include "platform/report/report.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -41,13 +41,7 @@ FRMNKOTOE::FRMNKOTOE() : Form(QString::fromLatin1(Name), Kind::MdiChild)
                                 footer->TXTDUES,    txtclp,   txtwn,             TXTVEC,        txtname};
     for (int i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
-    previewer = [this](const namedreport::Request& r) {
-        const auto laidOut = namedreport::pages(r, app().Rpt);
-        if (laidOut)
-            report::showPreview(*laidOut, r.name, this);
-        else
-            MessageBox::show(laidOut.error(), MessageBox::OkOnly, MessageBox::Exclamation);
-    };
+    previewer = hospital::previewBeside(this);
 }
 
 void FRMNKOTOE::buildHeader()
@@ -120,16 +114,7 @@ void FRMNKOTOE::buildFooter()
                              .LBLDISAMT = none,
                              .LBLSVAMT = none,
                              .LBLNETAMT = none},
-                            {.gridtot = [this] { return double(TOT); },
-                             .accountGroup =
-                                 [](const QString& name) {
-                                     return hospital::accountGroupOf(db::data(), app().YearCode, name);
-                                 },
-                             .save = [this] { SAVE(); },
-                             .escape = [this] { ES_CALL(); },
-                             .lastMatch = &I1,
-                             .listOpen = &m_listOpen,
-                             .proposesTotal = false});
+                            footerHooks());
     Command7 = controls::button(this, "Command7", QStringLiteral("DELETE"), {120, 9000, 1800, 495});
     Command3 = controls::button(this, "Command3", QStringLiteral("REPRINT"), {2100, 9000, 1800, 495});
     Command1 = controls::button(this, "Command1", QStringLiteral("CANCELLED"), {4080, 9000, 1800, 495});
@@ -138,42 +123,27 @@ void FRMNKOTOE::buildFooter()
     connect(Command3, &QPushButton::clicked, this, [this] { PRT(); });
 }
 
+BillFooter::Options FRMNKOTOE::footerHooks()
+{
+    BillFooter::Options o = hospital::footerOptions([this] { return double(TOT); }, [this] { SAVE(); },
+                                                    [this] { ES_CALL(); }, &I1, &m_listOpen);
+    o.proposesTotal = false;
+    return o;
+}
+
 void FRMNKOTOE::wireKeys()
 {
-    auto escapes = [this](QWidget* w) {
-        events::onKeyPress(w, [this](QKeyEvent* e) {
-            if (e->key() != Qt::Key_Escape)
-                return false;
-            ES_CALL();
-            return true;
-        });
-    };
-    for (QWidget* w : std::initializer_list<QWidget*>{TXTBANK, TXTBKDT, TXTCHQDD, Command1, Command3, Command7})
-        escapes(w);
+    hospital::escapeRuns({TXTBANK, TXTBKDT, TXTCHQDD, Command1, Command3, Command7, TXTKOT}, [this] { ES_CALL(); });
     // The number box keeps its focus colour when left; Enter opens the bill.
     events::onGotFocus(TXTKOT, [this] { events::setBackColor(TXTKOT, Focus); });
-    events::onKeyPress(TXTKOT, [this](QKeyEvent* e) {
-        if (e->key() == Qt::Key_Escape) {
-            ES_CALL();
-            return true;
-        }
-        if (!events::isEnter(e))
-            return false;
-        loadBill();
-        return true;
-    });
+    hospital::enterRuns(TXTKOT, [this] { loadBill(); });
     // A number typed and not opened is not the bill on the screen.
     events::onLostFocus(TXTKOT, [this] { TXTKOT->setText(m_shown.boxText()); });
     for (QWidget* w : std::initializer_list<QWidget*>{txtdt, txtname, TXTCHQDD, footer->TXTPAYMENT, footer->TXTDUES})
         events::focusColours(w);
     for (QLineEdit* box : {txtname, TXTCHQDD, footer->TXTPAYMENT})
         connect(box, &QLineEdit::textChanged, this, [box] { events::setBackColor(box, Qt::white); });
-    events::onKeyPress(TXTCHQDD, [this](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
-        footer->TXTPAYMOD->setFocus(Qt::TabFocusReason);
-        return true;
-    });
+    hospital::enterRuns(TXTCHQDD, [this] { footer->TXTPAYMOD->setFocus(Qt::TabFocusReason); });
     // F3 on the name opens the patient registration beside this screen; nothing comes back.
     events::onKeyPress(txtname, [](QKeyEvent* e) {
         if (e->key() != Qt::Key_F3)
@@ -188,8 +158,7 @@ void FRMNKOTOE::Form_Load()
     AppState& a = app();
     if (const auto charges = hospital::chargeNames(db::data(), a.YearCode))
         m_grid->setCharges(*charges);
-    const auto accounts = hospital::paymentAccounts(db::data(), a.YearCode);
-    footer->setAccounts(accounts ? *accounts : QStringList());
+    hospital::fillPaymentAccounts(footer);
     clearScreen();
     TXTKOT->clear();
     m_shown.showNew(QString());
@@ -243,33 +212,13 @@ void FRMNKOTOE::changeBill(const QString& question, const QString& done,
 {
     const AppState& a = app();
     const qint64 n = m_shown.actsOn();
-    if (n <= 0) {
-        MessageBox::show(billload::nothingLoadedMessage(QStringLiteral("OTHER CHARGES BILL")));
-        return;
-    }
-    const auto may = hospital::mayChangeOtherCharges(db::employee(), a.UserName);
-    if (!may) {
-        MessageBox::show(may.error(), MessageBox::OkOnly, MessageBox::Exclamation);
-        return;
-    }
-    if (!*may) {
-        MessageBox::show(hospital::OtherChargesNotAuthorised);
-        return;
-    }
-    if (MessageBox::show(hospital::otherChargesQuestion(question, n), MessageBox::YesNo, MessageBox::Question)
-        != MessageBox::Yes)
-        return;
-    Status s;
-    {
-        db::Tx tx(db::data());
-        s = tx.ok() ? step(tx, a.YearCode, n, db::employee(), a.UserName) : tx.status();
-        if (s)
-            s = tx.commit();
-    }
-    if (!s) {
-        MessageBox::show(s.error(), MessageBox::OkOnly, MessageBox::Exclamation);
-        return;
-    }
-    MessageBox::show(done);
-    CLEAR_FIELDS();
+    const bool changed = hospital::changeWholeBill(
+        n, {.documentName = QStringLiteral("OTHER CHARGES BILL"),
+            .allowed = [&] { return hospital::mayChangeOtherCharges(db::employee(), a.UserName); },
+            .notAuthorised = hospital::OtherChargesNotAuthorised,
+            .question = hospital::otherChargesQuestion(question, n),
+            .step = [&](db::Tx& tx) { return step(tx, a.YearCode, n, db::employee(), a.UserName); },
+            .done = done});
+    if (changed)
+        CLEAR_FIELDS();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/billfooter.h"
 #include "common/billload.h"
 #include "common/namedreport.h"
 #include "hospital/other_charges.h"
@@ -7,7 +8,6 @@
 
 #include <functional>
 
-class BillFooter;
 class DateBox;
 class EntryGrid;
 class OpdChargeGrid;
@@ -85,6 +85,7 @@ private:
     void buildHeader();
     void buildGrid();
     void buildFooter();
+    BillFooter::Options footerHooks();
     void wireKeys();
     void clearScreen();
     void showBill(const hospital::OtherChargesBill& bill, bool lines, bool totals);

@@ -10,7 +10,7 @@
 #include "common/entrygrid.h"
 #include "core/numtext.h"
 #include "db/database.h"
-#include "db/tx.h"
+#include "hospital/bill_store.h"
 #include "hospital/billload.h"
 #include "hospital/lab_print.h"
 #include "hospital/opd_cancel.h"
@@ -111,13 +111,8 @@ void FRMNKOTOE::lock()
 
 void FRMNKOTOE::BILLGEON()
 {
-    Result<qint64> no = Status::failure(QString());
-    {
-        db::Tx tx(db::data());
-        if (tx.ok())
-            no = billnumber::BILLGEON(tx, billnumber::yearSeries(app().YearCode, QStringLiteral("NFEE")));
-    }
-    TXTKOT->setText(QString::number(no ? *no : 1));
+    const billnumber::Series fees = billnumber::yearSeries(app().YearCode, QStringLiteral("NFEE"));
+    TXTKOT->setText(QString::number(hospital::proposedNumber(db::data(), fees)));
     m_shown.showNew(TXTKOT->text());
 }
 

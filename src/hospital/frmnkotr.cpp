@@ -11,6 +11,8 @@
 #include "core/numtext.h"
 #include "db/database.h"
 #include "hospital/admission_panel.h"
+#include "hospital/bill_screen.h"
+#include "hospital/bill_store.h"
 #include "hospital/billload.h"
 #include "hospital/opd_lookup.h"
 #include "hospital/receipt_lookup.h"
@@ -161,16 +163,7 @@ void FRMNKOTR::buildFooter()
                              .LBLDISAMT = {0, 9720, 1335, 372},
                              .LBLSVAMT = {0, 9720, 1335, 372},
                              .LBLNETAMT = {0, 9720, 1335, 372}},
-                            {.gridtot = [this] { return m_tot; },
-                             .accountGroup =
-                                 [](const QString& name) {
-                                     return hospital::accountGroupOf(db::data(), app().YearCode, name);
-                                 },
-                             .save = [this] { SAVE(); },
-                             .escape = [this] { ES_CALL2(); },
-                             .lastMatch = &I1,
-                             .listOpen = &m_listOpen,
-                             .proposesTotal = false});
+                            footerHooks());
     // What the user types in the payment box stands; until then it proposes the total.
     connect(footer->TXTPAYMENT, &QLineEdit::textEdited, this, [this](const QString& text) { m_paymentTyped = text; });
     PRINT_DET = controls::button(this, "PRINT_DET", QStringLiteral("PRINT PAYMENT  DETAILS"),
@@ -178,25 +171,24 @@ void FRMNKOTR::buildFooter()
     connect(PRINT_DET, &QPushButton::clicked, this, [this] { exportDetails(); });
 }
 
+BillFooter::Options FRMNKOTR::footerHooks()
+{
+    BillFooter::Options o =
+        hospital::footerOptions([this] { return m_tot; }, [this] { SAVE(); }, [this] { ES_CALL2(); }, &I1, &m_listOpen);
+    o.proposesTotal = false;
+    return o;
+}
+
 void FRMNKOTR::wireKeys()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{TXTKOT, txtdt, TXTCODE})
-        events::onKeyPress(w, [this](QKeyEvent* e) {
-            if (e->key() != Qt::Key_Escape)
-                return false;
-            ES_CALL2();
-            return true;
-        });
+    hospital::escapeRuns({TXTKOT, txtdt, TXTCODE}, [this] { ES_CALL2(); });
     events::focusColours(TXTKOT);
     events::focusColours(TXTCODE);
     // Enter loads the receipt of the number typed; leaving the box any other way puts
     // the number of the receipt on the screen back.
-    events::onKeyPress(TXTKOT, [this](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
+    hospital::enterRuns(TXTKOT, [this] {
         loadNumber();
         txtdt->setFocus(Qt::TabFocusReason);
-        return true;
     });
     events::onLostFocus(TXTKOT, [this] {
         if (TXTKOT->text() != m_doc.boxText())
@@ -246,8 +238,7 @@ void FRMNKOTR::Form_Load()
     m_tot = 0;
     // A list that cannot be read stays empty; the screen opens all the same.
     fillPaymentTypes();
-    const auto accounts = hospital::paymentAccounts(db::data(), a.YearCode);
-    footer->setAccounts(accounts ? *accounts : QStringList());
+    hospital::fillPaymentAccounts(footer);
     // The receipt's account list has no blank entry: Enter on the empty box opens the
     // list on the first account, and a second Enter takes it.
     if (footer->tlist->count() > 0 && footer->tlist->item(0)->text().trimmed().isEmpty())
@@ -310,15 +301,9 @@ void FRMNKOTR::ES_CALL2()
 
 void FRMNKOTR::BILLGEON()
 {
-    Result<qint64> no = Status::failure(QString());
-    {
-        db::Tx tx(db::data());
-        if (tx.ok())
-            no = billnumber::BILLGEON(tx, billnumber::yearSeries(app().YearCode, QStringLiteral("RECEIVE")),
-                                      qint64(app().OpenBillNo));
-    }
     // Without a readable year the first number is proposed.
-    TXTKOT->setText(QString::number(no ? *no : 1));
+    const billnumber::Series receipts = billnumber::yearSeries(app().YearCode, QStringLiteral("RECEIVE"));
+    TXTKOT->setText(QString::number(hospital::proposedNumber(db::data(), receipts, qint64(app().OpenBillNo))));
     m_doc.showNew(TXTKOT->text());
     TXTKOT->setEnabled(false);
     IPD_STAT();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/accounttaker.h"
+#include "common/billfooter.h"
 #include "common/billload.h"
 #include "hospital/receipt.h"
 #include "platform/forms/form.h"
@@ -8,7 +9,6 @@
 #include <cstdint>
 #include <optional>
 
-class BillFooter;
 class DateBox;
 class EntryGrid;
 class FieldChain;
@@ -98,6 +98,7 @@ private:
     void buildPayer();
     void buildGrid();
     void buildFooter();
+    BillFooter::Options footerHooks();
     void wireKeys();
     void wirePayer();
 

@@ -14,6 +14,8 @@
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/tx.h"
+#include "hospital/bill_screen.h"
+#include "hospital/bill_store.h"
 #include "hospital/opd_print.h"
 #include "hospital/receipt_export.h"
 #include "hospital/receipt_lookup.h"
@@ -249,26 +251,15 @@ void FRMNKOTR::SAVE()
 // the number it was stored under when it succeeds.
 bool FRMNKOTR::saveReceipt(const hospital::Receipt& r)
 {
-    Result<hospital::SavedReceipt> saved = Status::failure(QString());
-    {
-        db::Tx tx(db::data());
-        saved = tx.ok() ? hospital::saveReceipt(tx, app().YearCode, r, m_doc.savesOver())
-                        : Result<hospital::SavedReceipt>(tx.status());
-        if (saved)
-            if (Status s = tx.commit(); !s)
-                saved = Status::failure(QStringLiteral("THE RECEIPT WAS NOT SAVED: ") + s.error());
-    }
+    const Result<hospital::SavedReceipt> saved = hospital::saveCommitted<hospital::SavedReceipt>(
+        db::data(), [&](db::Tx& tx) { return hospital::saveReceipt(tx, app().YearCode, r, m_doc.savesOver()); },
+        QStringLiteral("THE RECEIPT WAS NOT SAVED: "));
     if (!saved) {
         MessageBox::show(saved.error(), MessageBox::OkOnly, MessageBox::Exclamation);
         return false;
     }
     TM = saved->time;
-    const QString number = QString::number(saved->receiptNo);
-    if (number != TXTKOT->text()) {
-        TXTKOT->setText(number);
-        MessageBox::show(QStringLiteral("THE RECEIPT WAS SAVED AS RECEIPT NO. ") + number, MessageBox::OkOnly,
-                         MessageBox::Information);
-    }
+    hospital::showStoredNumber(TXTKOT, saved->receiptNo, QStringLiteral("THE RECEIPT WAS SAVED AS RECEIPT NO. "));
     return true;
 }
 

@@ -87,11 +87,7 @@ billnumber::Series ipdBillSeries(int yearCode) { return billnumber::yearSeries(y
 
 qint64 proposedIpdBillNo(QSqlDatabase db, int yearCode)
 {
-    db::Tx tx(db);
-    if (!tx.ok())
-        return 1;
-    const Result<qint64> no = billnumber::BILLGEON(tx, ipdBillSeries(yearCode));
-    return no ? *no : 1;
+    return proposedNumber(db, ipdBillSeries(yearCode));
 }
 
 Result<AdmissionReceipts> admissionReceipts(QSqlDatabase db, int yearCode, const QString& ipdNo)

@@ -1,0 +1,158 @@
+#include "hospital/bill_screen.h"
+
+#include "common/appstate.h"
+#include "common/billload.h"
+#include "common/namedreport.h"
+#include "db/database.h"
+#include "db/tx.h"
+#include "core/numtext.h"
+#include "hospital/ipd_bill.h"
+#include "hospital/ipd_numberbox.h"
+#include "hospital/ipd_save.h"
+#include "hospital/opd_lookup.h"
+#include "platform/forms/events.h"
+#include "platform/forms/messagebox.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QWidget>
+#include <utility>
+
+namespace hospital {
+
+void escapeRuns(std::initializer_list<QWidget*> widgets, const std::function<void()>& leave)
+{
+    for (QWidget* w : widgets)
+        events::onKeyPress(w, [leave](QKeyEvent* e) {
+            if (e->key() != Qt::Key_Escape)
+                return false;
+            leave();
+            return true;
+        });
+}
+
+void enterRuns(QWidget* widget, std::function<void()> act)
+{
+    events::onKeyPress(widget, [act = std::move(act)](QKeyEvent* e) {
+        if (!events::isEnter(e))
+            return false;
+        act();
+        return true;
+    });
+}
+
+BillFooter::Options footerOptions(std::function<double()> gridtot, std::function<void()> save,
+                                  std::function<void()> escape, int* lastMatch, int16_t* listOpen)
+{
+    return {.gridtot = std::move(gridtot),
+            .accountGroup = [](const QString& name) { return accountGroupOf(db::data(), app().YearCode, name); },
+            .save = std::move(save),
+            .escape = std::move(escape),
+            .lastMatch = lastMatch,
+            .listOpen = listOpen};
+}
+
+void fillPaymentAccounts(BillFooter* footer)
+{
+    const auto accounts = paymentAccounts(db::data(), app().YearCode);
+    footer->setAccounts(accounts ? *accounts : QStringList());
+}
+
+std::function<void(const namedreport::Request&)> previewBeside(QWidget* parent)
+{
+    return [parent](const namedreport::Request& r) {
+        if (const Status s = namedreport::showPreview(r, app().Rpt, parent); !s)
+            MessageBox::show(s.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+    };
+}
+
+void showStoredNumber(QLineEdit* box, qint64 number, const QString& savedAs)
+{
+    const QString text = QString::number(number);
+    if (text == box->text())
+        return;
+    box->setText(text);
+    MessageBox::show(savedAs + text, MessageBox::OkOnly, MessageBox::Information);
+}
+
+bool changeWholeBill(qint64 number, const WholeBillChange& c)
+{
+    if (number <= 0) {
+        MessageBox::show(billload::nothingLoadedMessage(c.documentName));
+        return false;
+    }
+    const Result<bool> may = c.allowed();
+    if (!may) {
+        MessageBox::show(may.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+        return false;
+    }
+    if (!*may) {
+        MessageBox::show(c.notAuthorised);
+        return false;
+    }
+    if (MessageBox::show(c.question, MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes)
+        return false;
+    Status s;
+    {
+        db::Tx tx(db::data());
+        s = tx.ok() ? c.step(tx) : tx.status();
+        if (s)
+            s = tx.commit();
+    }
+    if (!s) {
+        MessageBox::show(s.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+        return false;
+    }
+    MessageBox::show(c.done);
+    return true;
+}
+
+bool mayDrop(bool unsaved, const QString& question)
+{
+    return !unsaved || MessageBox::show(question, MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes;
+}
+
+bool ipdSaveAgreed(const billload::ShownDocument& shown, QWidget* billDate)
+{
+    if (shown.isCancelled()) {
+        MessageBox::show(ipdCancelledRefusal(shown.actsOn()), MessageBox::OkOnly, MessageBox::Exclamation);
+        return false;
+    }
+    if (MessageBox::show(QStringLiteral("SAVE INVOICE"), MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes) {
+        billDate->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    return true;
+}
+
+void ipdSaveFailed(const QString& error, QWidget* billDate)
+{
+    MessageBox::show(error, MessageBox::OkOnly, MessageBox::Exclamation);
+    if (error == BillOrAdmissionDateNotCorrect)
+        billDate->setFocus(Qt::OtherFocusReason);
+}
+
+void proposeIpdBillNo(billload::ShownDocument& shown, HandedNumberBox* number)
+{
+    const QString proposed = QString::number(proposedIpdBillNo(db::data(), app().YearCode));
+    shown.showNew(proposed);
+    number->put(proposed);
+}
+
+void readIpdBoxes(const IpdBillBoxes& x, IpdBill& b)
+{
+    using B = IpdBill;
+    const std::pair<const QLineEdit*, QString B::*> texts[] = {
+        {x.ipdNo, &B::ipdNo}, {x.bed, &B::bed}, {x.ward, &B::ward}, {x.block, &B::block}, {x.name, &B::name},
+        {x.fatherName, &B::fatherName}, {x.feeCategory, &B::feeCategory}, {x.admissionType, &B::admissionType},
+        {x.admissionTime, &B::admissionTime}, {x.dischargeTime, &B::dischargeTime}, {x.ageSex, &B::ageSex},
+        {x.mobile, &B::mobile}, {x.doctor, &B::doctor}, {x.payMode, &B::payMode}, {x.bank, &B::bank},
+        {x.chequeNo, &B::chequeNo}, {x.chequeDate, &B::chequeDate}};
+    for (const auto& [box, text] : texts)
+        b.*text = box->text();
+    const double percent = numtext::val(x.discountPercent->text());
+    b.discountPercent = percent > 0 ? percent : 0;
+    b.fine = numtext::val(x.fine->text());
+}
+
+} // namespace hospital

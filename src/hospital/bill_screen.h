@@ -1,0 +1,84 @@
+#pragma once
+
+#include "common/billfooter.h"
+#include "core/result.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+
+class QLineEdit;
+class QWidget;
+namespace db { class Tx; }
+namespace billload { class ShownDocument; }
+namespace namedreport { struct Request; }
+
+// What the hospital's bill screens wire alike: Esc and Enter on their boxes, the footer's
+// payment accounts of the working year, the preview of a print, the number a save stored
+// under, a bill cancelled or deleted as a whole, the question before unsaved changes go,
+// and the IPD bill screens' save steps, proposed number and boxes read into the bill.
+namespace hospital {
+
+class HandedNumberBox;
+struct IpdBill;
+
+// Esc in each widget runs `leave` and goes no further; other keys pass.
+void escapeRuns(std::initializer_list<QWidget*> widgets, const std::function<void()>& leave);
+// Enter in the widget runs `act` and goes no further; other keys pass.
+void enterRuns(QWidget* widget, std::function<void()> act);
+
+// A bill screen's footer hooks: the payment accounts' groups are those of the working
+// year. The screen sets what else its footer does.
+BillFooter::Options footerOptions(std::function<double()> gridtot, std::function<void()> save,
+                                  std::function<void()> escape, int* lastMatch, int16_t* listOpen);
+// The working year's payment accounts into the footer's list; none when they cannot be read.
+void fillPaymentAccounts(BillFooter* footer);
+
+// What a print request does unless a test says otherwise: its pages in a preview window
+// that leaves `parent` usable; a request that cannot be laid out says why.
+std::function<void(const namedreport::Request&)> previewBeside(QWidget* parent);
+
+// After a save: a number box that does not show the number the document was stored
+// under shows it, and `savedAs` followed by the number says so.
+void showStoredNumber(QLineEdit* box, qint64 number, const QString& savedAs);
+
+// A stored bill changed as a whole (cancelled, deleted) from the screen that shows it.
+struct WholeBillChange
+{
+    QString documentName;                  // named when no bill is on the screen
+    std::function<Result<bool>()> allowed; // the signed-in user's stored rights, read now
+    QString notAuthorised;
+    QString question;                      // asked Yes/No before anything changes
+    std::function<Status(db::Tx&)> step;   // the change, in a unit of work of its own
+    QString done;
+};
+// Changes the bill loaded as `number` after its checks and question; a refusal or a
+// failure says so and changes nothing. True when the change was stored.
+bool changeWholeBill(qint64 number, const WholeBillChange& change);
+
+// Whether what the screen holds may go: always when nothing is unsaved, else when the
+// user answers Yes to `question`.
+bool mayDrop(bool unsaved, const QString& question);
+
+// Before an IPD bill is saved: a bill stored as cancelled is refused, then "SAVE INVOICE"
+// is asked and a No puts the focus in the bill date. True when the save goes ahead.
+bool ipdSaveAgreed(const billload::ShownDocument& shown, QWidget* billDate);
+// An IPD save that failed says why; a bill date before the admission puts the focus in
+// the bill date.
+void ipdSaveFailed(const QString& error, QWidget* billDate);
+// The working year's next IPD bill number, shown in the number box as a new bill.
+void proposeIpdBillNo(billload::ShownDocument& shown, HandedNumberBox* number);
+
+// The boxes of an IPD bill screen, named by the part of the bill each holds.
+struct IpdBillBoxes
+{
+    const QLineEdit *ipdNo, *bed, *ward, *block, *name, *fatherName, *feeCategory, *admissionType, *admissionTime,
+        *dischargeTime, *ageSex, *mobile, *doctor;
+    const QLineEdit *discountPercent, *fine, *payMode, *bank, *chequeNo, *chequeDate;
+};
+// What the boxes hold into the bill; a discount percent not above 0 is none.
+void readIpdBoxes(const IpdBillBoxes& boxes, IpdBill& bill);
+
+} // namespace hospital
