@@ -344,7 +344,8 @@ void FRMNKOTE::changeBill(const QString& question, const QString& done,
     if (MessageBox::show(question, MessageBox::YesNo, MessageBox::Question, billTitle(number)) != MessageBox::Yes)
         return;
     db::Tx tx(db::data());
-    Status s = step(tx, a.YearCode, *type, number);
+    // A unit of work that did not begin runs no step: its rows would stand outside it.
+    Status s = tx.ok() ? step(tx, a.YearCode, *type, number) : tx.status();
     if (s)
         s = tx.commit();
     if (!s) {

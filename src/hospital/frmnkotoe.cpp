@@ -125,7 +125,7 @@ void FRMNKOTOE::buildFooter()
 
 BillFooter::Options FRMNKOTOE::footerHooks()
 {
-    BillFooter::Options o = hospital::footerOptions([this] { return double(TOT); }, [this] { SAVE(); },
+    BillFooter::Options o = hospital::footerOptions([this] { return TOT; }, [this] { SAVE(); },
                                                     [this] { ES_CALL(); }, &I1, &m_listOpen);
     o.proposesTotal = false;
     return o;
@@ -175,7 +175,7 @@ void FRMNKOTOE::ES_CALL() { Unload(); }
 void FRMNKOTOE::TOTCAL()
 {
     const billfoot::GridTotal t = billfoot::TOTCAL(MF2->rows(), OpdChargeGrid::AMOUNT, OpdChargeGrid::TAX);
-    TOT = float(t.gridtot);
+    TOT = t.gridtot;
     footer->lbltot->setText(numtext::lbltotText(t.gridtot));
 }
 

@@ -49,8 +49,8 @@ public:
     QPushButton* Command7; // DELETE
     QPushButton* Command3; // REPRINT
 
-    // The bill total of the grid.
-    float TOT = 0;
+    // The bill total of the grid, to the paisa.
+    double TOT = 0;
     void TOTCAL();
     void ES_CALL();
     // After a cancel, a delete or the payment's Enter: the number box shows "0", the

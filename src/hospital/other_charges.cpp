@@ -1,6 +1,7 @@
 #include "hospital/other_charges.h"
 
 #include "accounts/posting.h"
+#include "core/money.h"
 #include "core/numtext.h"
 #include "db/sql.h"
 #include "hospital/billload.h"
@@ -102,8 +103,11 @@ Result<LoadedOtherCharges> loadOtherCharges(QSqlDatabase db, int yearCode, qint6
     out.bill = std::move(loaded->bill);
     out.hasLines = loaded->hasLines();
     out.hasTotals = loaded->hasTotals();
+    // Added in paise: a sum in single precision lost the paise of a bill above ten lakh.
+    qint64 paise = 0;
     for (const OtherChargesLine& l : out.bill.lines)
-        out.bill.total += float(l.value);
+        paise += money::paise(l.value);
+    out.bill.total = double(paise) / 100;
     return out;
 }
 
@@ -151,7 +155,7 @@ namedreport::Request otherChargesRequest(const OtherChargesPrint& p, const FirmT
     c.insert(QStringLiteral("lbLN"), p.name);
     c.insert(QStringLiteral("LBLFN"), p.fatherName);
     c.insert(QStringLiteral("lblad1"), p.address);
-    c.insert(QStringLiteral("lbltot"), numtext::hashesText(double(p.total)));
+    c.insert(QStringLiteral("lbltot"), numtext::hashesText(p.total));
     c.insert(QStringLiteral("lblnump"), QStringLiteral("Rupees ") + p.netWords.trimmed() + QStringLiteral(" only."));
     c.insert(QStringLiteral("lblchqdd"), p.chequeNo);
     c.insert(QStringLiteral("lblpaymod"), p.payMode);

@@ -51,8 +51,8 @@ struct OtherChargesBill
     QList<OtherChargesLine> lines;
     QString chequeNo, payMode, bank, bankDate;
     double gross = 0, discountPercent = 0, discount = 0, extra = 0, net = 0, payment = 0, dues = 0;
-    // The sum of the line amounts in single precision: the bill total the footer starts from.
-    float total = 0;
+    // The sum of the line amounts to the paisa: the bill total the footer starts from.
+    double total = 0;
 };
 
 struct LoadedOtherCharges
@@ -90,7 +90,7 @@ struct OtherChargesPrint
 {
     QString billNo, date, doctor, name, fatherName, address, payMode, chequeNo, bank, bankDate, payment;
     QList<OtherChargesLine> lines;
-    float total = 0;
+    double total = 0;
     // The net amount in words, without "Rupees" and "only".
     QString netWords;
 };

@@ -249,3 +249,16 @@ TEST_F(OtherChargesScreen, ABillOfMoreLinesThanTheGridStartsWithShowsAndPrintsEv
     open(f, "2");
     EXPECT_EQ(f->MF2->rowCount(), FRMNKOTOE::Lines);
 }
+
+TEST_F(OtherChargesScreen, ABillAboveTenLakhReprintsItsTotalToThePaisa)
+{
+    // 12,34,567.89 has no exact single-precision neighbour closer than 1234567.875.
+    save(bill("", QDate(2025, 4, 8), "GOPAL", {{"SURGERY", "1", "1234000.50", "1234000.50", ""},
+                                              {"ROOM", "1", "567.39", "567.39", ""}}));
+    FRMNKOTOE* f = screen();
+    open(f, "3");
+    EXPECT_DOUBLE_EQ(f->TOT, 1234567.89);
+    click(f->Command3);
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0].captions.value("lbltot"), "1,234,567.89");
+}
