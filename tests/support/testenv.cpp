@@ -27,6 +27,7 @@ TestEnv::TestEnv(Database database)
     qputenv("HOSPITALDESK_CONFIG", m_config.path().toUtf8());
     forms().unloadAll();
     settle();
+    m_oldForms = forms().factories();
     db::closeAll();
     db::setDataFile(QString());
     app().reset();
@@ -45,6 +46,8 @@ TestEnv::~TestEnv()
 {
     forms().unloadAll();
     settle();
+    // The forms this test registered go with it, as they would with its own program.
+    forms().setFactories(m_oldForms);
     db::closeAll();
     db::setDataFile(QString());
     app().reset();

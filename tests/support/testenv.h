@@ -1,10 +1,12 @@
 #pragma once
 
 #include "db/sql.h"
+#include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
 #include "launcherrecorder.h"
 #include "printerrecorder.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -50,6 +52,7 @@ private:
     QByteArray m_oldConfig;
     MessageBoxScript* m_oldScript;
     PrinterList* m_oldPrinters;
+    QHash<QString, FormRegistry::Factory> m_oldForms;
 };
 
 // Writes one row by position in its own unit of work; the failure names the table.

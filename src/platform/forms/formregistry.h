@@ -22,6 +22,10 @@ public:
     bool has(const QString& name) const;
     // Forgets a form's factory (tests that stand in for a form); a loaded instance stays.
     void remove(const QString& name);
+    // Every factory as registered, and a saved set put back whole: a test keeps the
+    // forms it registers to itself.
+    QHash<QString, Factory> factories() const { return m_factories; }
+    void setFactories(QHash<QString, Factory> factories) { m_factories = std::move(factories); }
 
     // The instance, created and loaded when it does not exist; nullptr for an unknown name.
     Form* get(const QString& name);
