@@ -1,6 +1,7 @@
 #include "common/datagrid.h"
 
 #include "core/numtext.h"
+#include "platform/forms/messagebox.h"
 
 #include <QDate>
 #include <QHeaderView>
@@ -39,22 +40,54 @@ QString RecordSetModel::cellText(const QVariant& value, QMetaType type)
     }
 }
 
+namespace {
+
+bool numeric(QMetaType type)
+{
+    return type.id() == QMetaType::Double || type.id() == QMetaType::Int || type.id() == QMetaType::LongLong;
+}
+
+// A typed date: d/m/yyyy or dd/mm/yyyy as the screens show dates, or ISO.
+QDate typedDate(const QString& text)
+{
+    for (const QString& format : {QStringLiteral("d/M/yyyy"), QStringLiteral("yyyy-MM-dd")}) {
+        const QDate d = QDate::fromString(text, format);
+        if (d.isValid())
+            return d;
+    }
+    return {};
+}
+
+} // namespace
+
+std::optional<QVariant> RecordSetModel::typed(const QString& text, QMetaType type)
+{
+    const QString t = text.trimmed();
+    if (numeric(type)) {
+        if (t.isEmpty())
+            return QVariant();
+        const std::optional<double> n = numtext::number(t);
+        return n ? std::optional<QVariant>(*n) : std::nullopt;
+    }
+    if (type.id() == QMetaType::QDate) {
+        // An emptied box, or the box's empty mask, holds no date.
+        if (QString(t).remove(QLatin1Char('/')).trimmed().isEmpty())
+            return QVariant();
+        const QDate d = typedDate(t);
+        return d.isValid() ? std::optional<QVariant>(d) : std::nullopt;
+    }
+    return QVariant(text);
+}
+
 QVariant RecordSetModel::typedValue(const QString& text, QMetaType type)
 {
-    switch (type.id()) {
-    case QMetaType::Double:
-    case QMetaType::Int:
-    case QMetaType::LongLong: {
-        const std::optional<double> n = numtext::number(text);
-        return n ? QVariant(*n) : QVariant();
-    }
-    case QMetaType::QDate: {
-        const QDate d = numtext::fromBoxText(text.trimmed());
-        return d.isValid() ? QVariant(d) : QVariant();
-    }
-    default:
-        return text;
-    }
+    return typed(text, type).value_or(QVariant());
+}
+
+QString RecordSetModel::refusal(const QString& field, const QString& text, QMetaType type)
+{
+    const QString kind = numeric(type) ? QStringLiteral("A NUMBER") : QStringLiteral("A DATE (DD/MM/YYYY)");
+    return QStringLiteral("%1 TAKES %2: \"%3\" WAS NOT TAKEN").arg(field, kind, text);
 }
 
 QVariant RecordSetModel::data(const QModelIndex& index, int role) const
@@ -75,7 +108,14 @@ bool RecordSetModel::setData(const QModelIndex& index, const QVariant& value, in
     if (!m_set || !index.isValid() || role != Qt::EditRole || locked(index.column()))
         return false;
     const RecordSet::Field& f = m_set->field(index.column());
-    if (!m_set->setValue(index.row(), f.name, typedValue(value.toString(), f.type)))
+    // A typing error is refused with a message naming the column, and the cell keeps
+    // what it held: it never stores 0 or erases a date.
+    const std::optional<QVariant> v = typed(value.toString(), f.type);
+    if (!v) {
+        MessageBox::show(refusal(f.name, value.toString(), f.type), MessageBox::OkOnly, MessageBox::Exclamation);
+        return false;
+    }
+    if (!m_set->setValue(index.row(), f.name, *v))
         return false;
     emit dataChanged(index, index);
     return true;

@@ -5,10 +5,12 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 #include <QTableView>
+#include <optional>
 
 // The data grid: a record set shown and edited in place, one column per field in field
 // order, headed by the field's name. Numbers show every digit they hold, dates as
-// DD/MM/YYYY; an emptied cell holds no value (an empty text for a text field). Locked
+// DD/MM/YYYY; an emptied cell holds no value (an empty text for a text field), and a
+// text that is not a number or a date is refused with a message, the cell unchanged. Locked
 // columns take no edit; hidden columns stay in the set. A form binds its set and
 // configures the columns; the set stays the form's, the grid writes edits into it.
 class RecordSetModel : public QAbstractTableModel
@@ -29,9 +31,15 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    // The text a cell shows, and the value a typed text gives a field of that type.
+    // The text a cell shows, and the value a typed text gives a field of that type: an
+    // empty text gives no value; a number is read whole ("2,000" is 2000); a date is
+    // d/m/yyyy, dd/mm/yyyy or ISO. Nothing when the text is neither (typedValue: no
+    // value).
     static QString cellText(const QVariant& value, QMetaType type);
+    static std::optional<QVariant> typed(const QString& text, QMetaType type);
     static QVariant typedValue(const QString& text, QMetaType type);
+    // The message that refuses a typed text in the column `field`.
+    static QString refusal(const QString& field, const QString& text, QMetaType type);
 
 private:
     bool locked(int column) const;

@@ -266,7 +266,8 @@ QList<Table> reportCard()
     t << fixed("RESULT", result, {"ADNO"});
     t << fixed("RESULTA", cells, {"ADNO"});
     t << fixed("RESULTM", names);
-    // Grade bands: marks DCN1 to DCN2 inclusive give dgrade, per subject and exam.
+    // Grade bands: marks DCN1 to DCN2 inclusive give dgrade, per subject and exam; a
+    // subject or exam "*" serves every subject or exam without bands of its own.
     t << fixed("FRMU", {{"SUBJECT", T}, {"EXAM", T}, {"DCN1", N}, {"DCN2", N}, {"dgrade", T}}, {"SUBJECT"});
     return t;
 }

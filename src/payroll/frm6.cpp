@@ -1,6 +1,7 @@
 #include "payroll/frm6.h"
 
 #include "common/controls.h"
+#include "common/fieldchain.h"
 #include "db/database.h"
 #include "db/recordset.h"
 #include "db/sql.h"
@@ -52,12 +53,16 @@ frm6::frm6() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     setTabOrder(Option2, TXTYR);
     setTabOrder(TXTYR, CMdpf);
     events::onLostFocusCheck(TXTYR, [this] { return yearChecked(); });
-    events::onKeyPress(TXTYR, [this](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
-        CMdpf->setFocus(Qt::TabFocusReason);
-        return true;
-    });
+    // Enter moves from box to box down the return and from the last challan date to the
+    // year, then to the print (leaving the year works the half year out). The half-year
+    // options are chosen with the keys that choose an option.
+    QList<QWidget*> chain{TXT_EN, TXTEN_DESIG, TXTEN_ADD, TXTFR, TXTTO};
+    for (QLineEdit* date : CHDT)
+        chain << date;
+    chain << TXTYR << CMdpf;
+    FieldChain::Options keys;
+    keys.colours = false;
+    new FieldChain(this, chain, keys);
     connect(CMdpf, &QPushButton::clicked, this,
             [this] { payform::show(m_report, payroll::recordPrint(QStringLiteral("ESICHALLAN"), EsiFront), this); });
     connect(cmdpd, &QPushButton::clicked, this, &frm6::printDetails);

@@ -81,6 +81,13 @@ void FRMBONUS::calculate()
 
 void FRMBONUS::print()
 {
+    // The statement is headed by its year: without one worked out or typed there is
+    // nothing to name ("Bonus Statement for 0 - 1"), so the clerk is asked for it.
+    if (!m_computed && !payroll::yearAccepted(TXTYR->text())) {
+        MessageBox::show(NoBonusYear, MessageBox::OkOnly, MessageBox::Exclamation);
+        TXTYR->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     const auto rows = db::select(db::data(), db::TableRef::fixed(QStringLiteral("BONUS")), {{}, {}, {"emp_code"}});
     if (!rows) {
         MessageBox::show(QStringLiteral("Nothing was printed: ") + rows.error(), MessageBox::OkOnly,

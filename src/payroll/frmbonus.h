@@ -13,7 +13,11 @@ class QRadioButton;
 
 // "BONUS": leaving the year box with a year above 2000 works out the bonus statement of
 // the period chosen at the rate typed, in one unit of work; Print shows it with the
-// year, period and rate it was worked out with.
+// year, period and rate it was worked out with; with no year worked out or typed it
+// asks for one instead.
+inline const QString NoBonusYear =
+    QStringLiteral("TYPE THE YEAR OF THE BONUS (ABOVE 2000) AND LEAVE THE BOX FIRST: NOTHING WAS PRINTED");
+
 class FRMBONUS : public Form
 {
     Q_OBJECT

@@ -168,7 +168,12 @@ void FRMMSL::entryConfirmed()
     QList<QPair<QString, QString>> texts;
     for (const BoxField& b : Written)
         texts.append({QLatin1String(b.field), (this->*b.box)->text()});
-    payroll::writeRowBoxes(WorkRows, m_shown, texts);
+    if (const auto refused = payroll::writeRowBoxes(WorkRows, m_shown, texts)) {
+        const auto& [field, text] = texts[*refused];
+        MessageBox::show(payroll::rowBoxRefusal(field, text), MessageBox::OkOnly, MessageBox::Exclamation);
+        (this->*Written[*refused].box)->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     const bool exceeded = payroll::recalculateRow(WorkRows, m_shown);
     m_changed = true;
     DataGrid1->viewport()->update();

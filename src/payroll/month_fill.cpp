@@ -51,7 +51,7 @@ Result<MonthFill> fillMonth(QSqlDatabase db, const QString& yearText, const QStr
         columns << f.name;
     auto rows = db::select(
         db, pay,
-        {columns, {db::eq("emp_type", "Permanent"), db::eq("syear", yearText), db::eq("smonth", month)}, {"emp_code"}});
+        {columns, {permanentStaff(), db::eq("syear", yearText), db::eq("smonth", month)}, {"emp_code"}});
     if (!rows)
         return rows.status();
     QList<Sum> sums(summedFields().size());

@@ -3,6 +3,7 @@
 #include "common/appstate.h"
 #include "db/recordset.h"
 #include "db/sql.h"
+#include "payroll/month_fill.h"
 
 #include <QSqlField>
 #include <QSqlRecord>
@@ -82,7 +83,7 @@ Result<RecordSet> registerRows(QSqlDatabase db, const QString& yearText, const Q
     const db::TableRef pay = db::TableRef::fixed(QStringLiteral("pay"));
     auto rows = db::select(db, pay,
                            {columns,
-                            {db::eq("emp_type", "Permanent"), db::eq("syear", yearText), db::eq("smonth", month)},
+                            {permanentStaff(), db::eq("syear", yearText), db::eq("smonth", month)},
                             {"emp_code"}});
     if (!rows)
         return rows.status();

@@ -90,13 +90,28 @@ void deductionsAndNet(RecordSet& rows, int row)
 
 } // namespace
 
-void writeRowBoxes(RecordSet& rows, int row, const QList<QPair<QString, QString>>& fieldTexts)
+QString rowBoxRefusal(const QString& field, const QString& text)
+{
+    return QStringLiteral("THE %1 BOX HOLDS \"%2\", WHICH IS NOT AN AMOUNT: THE ROW WAS NOT CHANGED").arg(field, text);
+}
+
+std::optional<int> writeRowBoxes(RecordSet& rows, int row, const QList<QPair<QString, QString>>& fieldTexts)
 {
     if (row < 0 || row >= rows.rowCount())
-        return;
+        return std::nullopt;
+    // Every box is checked before any is written: a typing error changes nothing.
+    for (int i = 0; i < fieldTexts.size(); ++i) {
+        const QString& text = fieldTexts[i].second;
+        if (text.isEmpty())
+            continue;
+        const std::optional<double> n = numtext::number(text);
+        if (!n || !money::fits(*n))
+            return i;
+    }
     for (const auto& [field, text] : fieldTexts)
-        if (const std::optional<double> n = numtext::number(text); n && money::fits(*n))
+        if (const std::optional<double> n = numtext::number(text))
             rows.setValue(row, field, *n);
+    return std::nullopt;
 }
 
 bool recalculateRow(RecordSet& rows, int row)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/record_set.h"
 
 #include <QList>
@@ -14,8 +16,11 @@ namespace payroll {
 inline const char* const WorkDaysMessage = "work days +leave is more than dys of month please correct it";
 
 // The row boxes and the field each is written into, in the order they are written.
-// A box text that is not a number leaves its field as it was.
-void writeRowBoxes(RecordSet& rows, int row, const QList<QPair<QString, QString>>& fieldTexts);
+// An empty box leaves its field as it was. A box text that is not an amount (read
+// whole: "2,000" is 2000, "1500x" is none) writes nothing at all: the index of the
+// first such box is returned, for the form to refuse it with rowBoxRefusal.
+std::optional<int> writeRowBoxes(RecordSet& rows, int row, const QList<QPair<QString, QString>>& fieldTexts);
+QString rowBoxRefusal(const QString& field, const QString& text);
 
 // Works out HRA_AMT and CLA_AMT (whole rupees, an exact half to the even neighbour),
 // GROSS (to the paisa), TOTAL_DEDUCT (whole rupees) and NET_AMOUNT (the gross rounded

@@ -2,6 +2,7 @@
 
 #include "db/database.h"
 #include "db/sql.h"
+#include "payroll/contributions.h"
 
 namespace payroll {
 
@@ -19,7 +20,9 @@ const std::pair<const char*, const char*> Written[] = {
     {"net_amount", "NET_AMOUNT"}, {"el", "el"},               {"cl", "cl"},
     {"spcl", "spcl"},           {"atnam", "CONV"},            {"medl", "med"},
     {"med", "med"},             {"WT", "WT"},                 {"FE_AD", "FEST_ADV"},
-    {"ME_AD", "MED_ADV"},       {"PRV_DUE", "PRV_DUES"}};
+    {"ME_AD", "MED_ADV"},       {"PRV_DUE", "PRV_DUES"},
+    // The month's basic (basic and half of it), which the bonus statement adds up.
+    {"current_basic", "current_basic"}};
 
 db::Where monthWhere(const SalaryMonth& m)
 {
@@ -53,6 +56,8 @@ Status saveSalaryMonth(db::Tx& tx, const RecordSet& rows, const SalaryMonth& m)
     for (int i = 0; i < rows.rowCount(); ++i)
         if (const Status s = writeRow(tx, master, rows, i, m); !s)
             return s;
+    if (const Status s = writeContributions(tx, m.year, m.month); !s)
+        return s;
     const auto penf = db::exec(tx.db(), QStringLiteral("UPDATE EMPMAST SET penf = EPF_CONTRI + EMP_CONTRI + LIC"));
     if (!penf)
         return penf.status();

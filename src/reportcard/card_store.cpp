@@ -63,18 +63,47 @@ StoredCard readCard(QSqlDatabase db, const QString& adno)
     for (int k = 1; k <= 9; ++k)
         columns << QStringLiteral("EXAM%1").arg(k) << QStringLiteral("GRADE%1").arg(k);
     columns += termColumns();
+    const int particulars = int(columns.size());
+    columns += QStringList{"ADNO", "dta", "roll", "clp", "section", "name", "fname", "mname",
+                           "cla", "altadm", "adty", "bdt", "sex"};
     const auto rows = db::select(db, db::TableRef::fixed(QStringLiteral("RESULT")),
                                  {columns, {db::eq(QStringLiteral("ADNO"), adno)}, {QStringLiteral("SL")}});
-    if (rows.ok()) {
-        for (const QSqlRecord& r : *rows) {
-            std::array<QVariant, CardColumns> cells;
-            for (int c = 0; c < CardColumns; ++c)
-                cells[size_t(c)] = r.value(c);
-            card.rows << cells;
-        }
-        if (!rows->isEmpty())
-            for (int t = 0; t < 8; ++t)
-                card.terms[size_t(t)] = rows->first().value(CardColumns + t);
+    if (!rows.ok()) {
+        card.failure = rows.error();
+        return card;
+    }
+    for (const QSqlRecord& r : *rows) {
+        std::array<QVariant, CardColumns> cells;
+        for (int c = 0; c < CardColumns; ++c)
+            cells[size_t(c)] = r.value(c);
+        card.rows << cells;
+    }
+    if (!rows->isEmpty()) {
+        const QSqlRecord& first = rows->first();
+        for (int t = 0; t < 8; ++t)
+            card.terms[size_t(t)] = first.value(CardColumns + t);
+        // The particulars as the save stored them; a blank kept for an empty box shows empty.
+        const auto text = [&](int i) {
+            const QVariant v = first.value(particulars + i);
+            const QString t = v.isNull() ? QString() : textOf(v);
+            return t.trimmed().isEmpty() ? QString() : t;
+        };
+        CardHeader h;
+        h.TXTCODE = text(0);
+        const QDate admitted = numtext::fromAnyText(text(1));
+        h.TXTDTA = admitted.isValid() ? numtext::boxText(admitted) : text(1);
+        h.TXTROLL = text(2);
+        h.txtclp = text(3);
+        h.TXTSECTION = text(4);
+        h.txtname = text(5);
+        h.txtfname = text(6);
+        h.txtmname = text(7);
+        h.TXTCLA = text(8);
+        h.TXTALTADM = text(9);
+        h.txtadty = text(10);
+        h.TXTBDT = text(11);
+        h.txtsex = text(12);
+        card.header = h;
     }
     const auto a = db::selectFirst(db, db::TableRef::fixed(QStringLiteral("RESULTA")),
                                    {coScholNames(), {db::eq(QStringLiteral("ADNO"), adno)}});

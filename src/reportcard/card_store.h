@@ -38,6 +38,10 @@ struct StoredCard
     QList<std::array<QVariant, CardColumns>> rows;
     std::array<QVariant, 8> terms;
     std::optional<CoScholCells> cells;
+    // The particulars of the first row, as the screen shows them (none when nothing is
+    // stored); a failed read names what failed and holds nothing else.
+    std::optional<CardHeader> header;
+    QString failure;
 };
 StoredCard readCard(QSqlDatabase db, const QString& adno);
 

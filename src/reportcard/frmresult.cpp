@@ -97,6 +97,12 @@ void FRMRESULT::CLEAR_FEALDS()
     for (QLineEdit* box : {TXTCODE, TXTDTA, TXTROLL, txtclp, TXTSECTION, txtname, txtfname, TXTBDT, txtmname, TXTCLA,
                            txtadty, txtsex, TXTALTADM})
         box->clear();
+    // The class boxes show what was typed into them when entered: nothing now.
+    AppState& a = app();
+    a.ClaTyped.clear();
+    a.ClaTypedPrefix.clear();
+    a.ClpTyped.clear();
+    a.ClpTypedPrefix.clear();
     m_shown.showNew(QString());
     TXTCODE->setFocus(Qt::OtherFocusReason);
 }
@@ -138,6 +144,12 @@ bool FRMRESULT::mayReplaceWith(const QString& adno)
 void FRMRESULT::SAVE()
 {
     CardHeader h = header();
+    if (!m_unreadCard.isEmpty() && h.TXTCODE.compare(m_unreadCard, Qt::CaseInsensitive) == 0) {
+        MessageBox::show(QStringLiteral("THE STORED CARD OF ADMISSION NO. %1 WAS NOT READ: NOTHING WAS SAVED OVER IT")
+                             .arg(m_unreadCard),
+                         MessageBox::OkOnly, MessageBox::Exclamation, Caption);
+        return;
+    }
     const QList<FieldFailure> failures = CHECK_FIELDS(h);
     showHeader(h);
     for (const FieldFailure& f : failures)

@@ -5,6 +5,7 @@
 #include "platform/forms/form.h"
 #include "platform/report/designer.h"
 #include "reportcard/card.h"
+#include "reportcard/card_store.h"
 #include "reportcard/grading.h"
 
 #include <optional>
@@ -71,7 +72,7 @@ private:
     void showHeader(const reportcard::CardHeader& h);
     QList<QLineEdit*> termBoxes() const;
     void clearTerms();
-    void showStoredCard(const QString& adno);
+    void showStoredCard(const reportcard::StoredCard& stored);
     // Whether the card on the screen may make way for the admission number's card: true
     // when it holds nothing unsaved or the user agrees to drop it.
     bool mayReplaceWith(const QString& adno);
@@ -89,4 +90,7 @@ private:
     // puts it back in the box.
     billload::ShownDocument m_shown;
     QStringList m_clean;
+    // The admission number whose stored card could not be read; SAVE refuses to replace
+    // it until a load succeeds.
+    QString m_unreadCard;
 };

@@ -44,8 +44,17 @@ void FRMRESULT::buildGrid()
         column.widthTwips = widthOf(c);
         // Typing on a grade column does nothing; Enter still moves on.
         column.readOnly = c % 2 == 0;
-        if (!column.readOnly)
+        if (!column.readOnly) {
             column.committed = [this, c](int row) { return editorCommitted(row, c); };
+            // Only printable characters open the editor: Backspace, Esc and Tab never
+            // reach a cell, so a graded cell keeps its marks and grade.
+            column.typing = [](int, const QString& text) {
+                for (const QChar ch : text)
+                    if (!ch.isPrint())
+                        return false;
+                return true;
+            };
+        }
         columns << column;
     }
     EntryGrid::Options o = EntryGrid::Options::fixedLines(LastRow);

@@ -168,36 +168,50 @@ bool FRMRESULT::codeLeft()
     return true;
 }
 
+// The particulars come from the working year's admission, and the four the admission
+// does not hold (class admitted, alternative number, admission type, sex) from the stored
+// card; a student typed on the card alone comes back whole from the stored card. A
+// number known to neither opens an empty card under it.
 void FRMRESULT::loadStudent()
 {
-    const auto student = findStudent(db::data(), app().YearCode, TXTCODE->text());
-    if (!student) {
-        CardRows = emptyCardRows();
+    const QString typed = TXTCODE->text();
+    const auto student = findStudent(db::data(), app().YearCode, typed);
+    const QString adno = student ? student->ADNO : typed;
+    const StoredCard stored = readCard(db::data(), adno);
+    if (!stored.failure.isEmpty()) {
+        // Nothing of the stored card is on the screen: a SAVE now would replace it.
+        m_unreadCard = adno;
+        MessageBox::show(QStringLiteral("THE REPORT CARD OF ADMISSION NO. %1 COULD NOT BE READ: ").arg(adno)
+                             + stored.failure,
+                         MessageBox::OkOnly, MessageBox::Exclamation, Caption);
         return;
     }
-    if (!mayReplaceWith(student->ADNO))
+    if (!mayReplaceWith(adno))
         return;
+    m_unreadCard.clear();
     CardRows = emptyCardRows();
     AppState& a = app();
-    a.CardAdmNo = student->ADNO;
+    a.CardAdmNo = adno;
     // The cells of the second part belong to this student from now on.
     a.CoScholCells.clear();
-    CardHeader h = header();
-    h.TXTCODE = student->ADNO;
-    h.TXTDTA = student->ADATE;
-    h.TXTROLL = student->ROLL;
-    h.txtclp = student->CLASS;
-    h.TXTSECTION = student->SECTION;
-    h.txtname = student->NAME;
-    h.txtfname = student->FNAME;
-    h.txtmname = student->MNAME;
-    h.TXTBDT = student->DBIRTH;
+    CardHeader h = stored.header.value_or(CardHeader{});
+    h.TXTCODE = adno;
+    if (student) {
+        h.TXTDTA = student->ADATE;
+        h.TXTROLL = student->ROLL;
+        h.txtclp = student->CLASS;
+        h.TXTSECTION = student->SECTION;
+        h.txtname = student->NAME;
+        h.txtfname = student->FNAME;
+        h.txtmname = student->MNAME;
+        h.TXTBDT = student->DBIRTH;
+    }
     showHeader(h);
-    a.ClpTyped = student->CLASS;
-    m_shown.showLoadedText(student->ADNO);
+    a.ClpTyped = a.ClpTypedPrefix = h.txtclp;
+    a.ClaTyped = a.ClaTypedPrefix = h.TXTCLA;
+    m_shown.showLoadedText(adno);
     m_bands = readBands(db::data());
-    if (!m_bands->isEmpty())
-        showStoredCard(student->ADNO);
+    showStoredCard(stored);
     if (auto* second = static_cast<frmresult2*>(forms().loaded(QString::fromLatin1(frmresult2::Name))))
         second->reload();
     markClean();
@@ -207,12 +221,11 @@ void FRMRESULT::loadStudent()
     }
 }
 
-void FRMRESULT::showStoredCard(const QString& adno)
+void FRMRESULT::showStoredCard(const StoredCard& stored)
 {
     MarksGrid grid = gridValue();
     grid.clearMarks();
     clearTerms();
-    const StoredCard stored = readCard(db::data(), adno);
     if (!stored.rows.isEmpty()) {
         const QList<QLineEdit*> terms = termBoxes();
         for (int t = 0; t < terms.size(); ++t) {
@@ -282,6 +295,10 @@ void FRMRESULT::buildClassBox(QLineEdit* box, bool present, QWidget* next)
             }
             return false;
         }
+        // Only printable characters are typed: Tab, Shift+Tab and Esc move or leave.
+        for (const QChar c : e->text())
+            if (!c.isPrint())
+                return false;
         *typed += e->text();
         QString trimmedEnd = *typed;
         while (trimmedEnd.endsWith(QLatin1Char(' ')))

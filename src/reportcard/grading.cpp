@@ -4,6 +4,8 @@
 #include "reportcard/term_totals.h"
 
 #include <QSqlRecord>
+#include <optional>
+#include <utility>
 
 namespace reportcard {
 
@@ -23,18 +25,45 @@ Bands readBands(QSqlDatabase db)
 
 namespace {
 
-bool names(const Band& b, const QString& s, const QString& h)
+bool namesExactly(const Band& b, const QString& s, const QString& h)
 {
     // Exact text: the database compares without regard to case, the bands do not.
     return !b.subject.isNull() && !b.exam.isNull() && b.subject.toString() == s && b.exam.toString() == h;
+}
+
+bool namesAny(const Bands& bands, const QString& s, const QString& h)
+{
+    for (const Band& b : bands)
+        if (namesExactly(b, s, h))
+            return true;
+    return false;
+}
+
+// The subject and exam whose bands grade (s, h): their own bands, else the subject's
+// bands for every exam, else every subject's bands for the exam, else the general scale.
+// So a school that types its own exams and subjects grades them on the general scale
+// until it gives them bands of their own.
+std::optional<std::pair<QString, QString>> gradedAs(const Bands& bands, const QString& s, const QString& h)
+{
+    for (const auto& [subject, exam] : {std::pair{s, h}, std::pair{s, AnyName}, std::pair{AnyName, h},
+                                        std::pair{AnyName, AnyName}})
+        if (namesAny(bands, subject, exam))
+            return std::pair{subject, exam};
+    return std::nullopt;
+}
+
+bool names(const Band& b, const std::optional<std::pair<QString, QString>>& as)
+{
+    return as && namesExactly(b, as->first, as->second);
 }
 
 } // namespace
 
 const Band* GRADEBAND(const Bands& bands, const QString& s, const QString& h, int m)
 {
+    const auto as = gradedAs(bands, s, h);
     for (const Band& b : bands) {
-        if (!names(b, s, h) || b.low.isNull() || b.high.isNull())
+        if (!names(b, as) || b.low.isNull() || b.high.isNull())
             continue;
         if (b.low.toDouble() <= m && m <= b.high.toDouble())
             return &b;
@@ -44,10 +73,7 @@ const Band* GRADEBAND(const Bands& bands, const QString& s, const QString& h, in
 
 bool namesSubjectAndExam(const Bands& bands, const QString& s, const QString& h)
 {
-    for (const Band& b : bands)
-        if (names(b, s, h))
-            return true;
-    return false;
+    return gradedAs(bands, s, h).has_value();
 }
 
 void gradeCell(MarksGrid& grid, const Bands& bands, int row, int column, int m, const NotFound& notFound)

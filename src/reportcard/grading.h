@@ -3,6 +3,7 @@
 #include "reportcard/marks_grid.h"
 
 #include <QList>
+#include <QString>
 #include <QVariant>
 #include <functional>
 
@@ -23,10 +24,15 @@ using Bands = QList<Band>;
 // Every row of FRMU by subject (rows of one subject in the order they were stored).
 Bands readBands(QSqlDatabase db);
 
-// The first band whose subject and exam equal s and h exactly (letter case and every
-// blank count) and whose bounds hold m; null when none does.
+// A band's subject or exam AnyName serves every subject or exam that has no band of its
+// own: (s, h)'s own bands grade it when there are any, else (s, AnyName)'s, else
+// (AnyName, h)'s, else the general scale (AnyName, AnyName).
+inline const QString AnyName = QStringLiteral("*");
+
+// The first of the bands that grade s and h (names compared exactly: letter case and
+// every blank count) whose bounds hold m; null when none does.
 const Band* GRADEBAND(const Bands& bands, const QString& s, const QString& h, int m);
-// Whether any band names that subject and exam (its marks then make a term total).
+// Whether any band grades that subject and exam (its marks then make a term total).
 bool namesSubjectAndExam(const Bands& bands, const QString& s, const QString& h);
 
 // Shown, once per row, when no band grades a row's marks.

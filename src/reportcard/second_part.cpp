@@ -89,7 +89,12 @@ Status updateTemplate(db::Tx& tx, const Boxes& boxes)
     }
     for (int n = 16; n <= 30; ++n)
         set << qMakePair(QStringLiteral("W%1").arg(n), QVariant(boxes.value(QStringLiteral("TXTW%1").arg(n))));
-    return db::update(tx, db::TableRef::fixed(QStringLiteral("RESULTM")), set, {});
+    const db::TableRef table = db::TableRef::fixed(QStringLiteral("RESULTM"));
+    const Status updated = db::update(tx, table, set, {});
+    if (!updated || updated.rows() > 0)
+        return updated;
+    // A database that lost its template row gets it back with these texts.
+    return db::insert(tx, table, set);
 }
 
 void loadSecondPart(const std::optional<Template>& row, CoScholCells& cells, Boxes& boxes)

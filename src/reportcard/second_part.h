@@ -37,7 +37,8 @@ Boxes designTexts();
 // The template row, by column name in capitals; none when RESULTM holds no row.
 using Template = QHash<QString, QVariant>;
 std::optional<Template> readTemplate(QSqlDatabase db);
-// Gives every row of RESULTM the thirty names and thirty descriptive texts of the boxes.
+// Gives every row of RESULTM the thirty names and thirty descriptive texts of the boxes;
+// with no row it inserts the one row.
 Status updateTemplate(db::Tx& tx, const Boxes& boxes);
 
 // The load of the form: the template's names and texts into the boxes (a Null column

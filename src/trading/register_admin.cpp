@@ -42,6 +42,10 @@ Status raisePrices(db::Tx& tx, int yearCode, double percent)
 Status saveRegisterSettings(db::Tx& tx, int yearCode, const QString& percentText, const QString& password,
                             const QString& vatText)
 {
+    // An emptied password box would leave the settings, the price update and CLEAR DATA
+    // open to anyone: a supervisor password is never empty.
+    if (password.trimmed().isEmpty())
+        return Status::failure(EmptySupervisorPassword);
     const auto vat = numtext::number(vatText);
     if (!vat)
         return Status::failure(VatNotANumber);
@@ -87,8 +91,11 @@ Status clearPeriod(db::Tx& tx, int yearCode, const QDate& from, const QDate& to)
     }
     const db::TableRef tbl = db::TableRef::fixed(QStringLiteral("TBL"));
     const db::TableRef kot = db::TableRef::fixed(QStringLiteral("KOT"));
+    // The kitchen orders' own rule: a table is open while it has an unbilled line with
+    // an amount (a cancelled line keeps BLR 0 with amount 0 and leaves it free).
     const auto marked = db::exec(tx.db(), QStringLiteral("UPDATE %1 SET BNR = CASE WHEN EXISTS (SELECT 1 FROM %2 k "
-                                                         "WHERE k.TBL_NO = %1.TBL_NO AND k.BLR = 0) THEN 1 ELSE 0 END")
+                                                         "WHERE k.TBL_NO = %1.TBL_NO AND k.BLR = 0 AND k.AMOUNT > 0) "
+                                                         "THEN 1 ELSE 0 END")
                                               .arg(tbl.sqlName(), kot.sqlName()));
     if (!marked)
         return marked.status();

@@ -20,11 +20,13 @@ double raisedPrice(double price, double percent);
 Status raisePrices(db::Tx& tx, int yearCode, double percent);
 
 inline const QString VatNotANumber = QStringLiteral("VAT % IS NOT A NUMBER: NOTHING WAS SAVED");
+inline const QString EmptySupervisorPassword =
+    QStringLiteral("THE SUPERVISOR PASSWORD IS EMPTY: TYPE A PASSWORD. NOTHING WAS SAVED");
 
 // Stores the report percentage (the leading number of its text), the supervisor
 // password (as its hash) and the tax percentage in RPT, and the tax percentage as every
-// item's tax in the year's SCHEEM_F. A tax text that is not wholly a number writes
-// nothing (VatNotANumber). The status counts the RPT rows changed.
+// item's tax in the year's SCHEEM_F. A tax text that is not wholly a number
+// (VatNotANumber) or an empty or blank password (EmptySupervisorPassword) writes nothing. The status counts the RPT rows changed.
 Status saveRegisterSettings(db::Tx& tx, int yearCode, const QString& percentText, const QString& password,
                             const QString& vatText);
 
@@ -34,7 +36,7 @@ bool supervisorMatches(const QString& stored, const QString& typed);
 // Deletes the counter bills (COUNTER_SALES, COUNTER_DSALE) and the kitchen-order lines
 // (the KOT of orders by its date, the year's KOT by its bill date) of the period, both
 // days included, and marks each table of TBL open (BNR 1) exactly while it keeps an
-// open order line. The OPD bills, their postings and receipts stay. The status counts
+// open order line with an amount, as the kitchen orders mark it. The OPD bills, their postings and receipts stay. The status counts
 // the rows deleted.
 Status clearPeriod(db::Tx& tx, int yearCode, const QDate& from, const QDate& to);
 

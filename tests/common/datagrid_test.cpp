@@ -82,4 +82,44 @@ TEST(DataGrid, ShowsTheSetUnderItsFieldNamesAndWritesKeyedEditsIntoIt)
     EXPECT_FALSE(g.isColumnHidden(2));
 }
 
+TEST(DataGrid, ATypingErrorIsRefusedByNameAndTheCellKeepsItsValue)
+{
+    TestEnv env;
+    RecordSet set = sample();
+    DataGrid g;
+    g.bind(&set);
+    g.show();
+    g.activateWindow();
+    QApplication::setActiveWindow(&g);
+    settle();
+    const struct
+    {
+        int column;
+        const char* typed;
+        QVariant kept;
+        const char* message;
+    } refused[] = {
+        {2, "12500abc", 12345.67, "BASIC TAKES A NUMBER: \"12500abc\" WAS NOT TAKEN"},
+        {2, "1.2.3", 12345.67, "BASIC TAKES A NUMBER: \"1.2.3\" WAS NOT TAKEN"},
+        {3, "31/02/1980", QDate(1980, 5, 6), "DATE_OF_BIRTH TAKES A DATE (DD/MM/YYYY): \"31/02/1980\" WAS NOT TAKEN"},
+        {3, "6-5-80", QDate(1980, 5, 6), "DATE_OF_BIRTH TAKES A DATE (DD/MM/YYYY): \"6-5-80\" WAS NOT TAKEN"},
+    };
+    for (const auto& c : refused) {
+        typeCell(g, 0, c.column, QLatin1String(c.typed));
+        EXPECT_EQ(env.msgs.last(), QLatin1String(c.message)) << c.typed;
+        EXPECT_EQ(set.value(0, c.column), c.kept) << c.typed;
+    }
+    const struct
+    {
+        const char* typed;
+        QDate date;
+    } dates[] = {{"6/5/1981", QDate(1981, 5, 6)}, {"06/05/1982", QDate(1982, 5, 6)}, {"1983-02-03", QDate(1983, 2, 3)}};
+    const size_t shown = env.msgs.shown.size();
+    for (const auto& d : dates) {
+        typeCell(g, 0, 3, QLatin1String(d.typed));
+        EXPECT_EQ(set.value(0, "DATE_OF_BIRTH").toDate(), d.date) << d.typed;
+    }
+    EXPECT_EQ(env.msgs.shown.size(), shown) << "accepted without a word";
+}
+
 } // namespace

@@ -47,8 +47,9 @@ TEST(PayGrid, VisibleColumnsOfRowsAndTotalsLineUp)
 TEST_F(MonthFill, PermanentRowsInCodeOrderWithSumsAndTheSameMonthTwice)
 {
     employee(7, "Permanent", "March", {{"basic", 1000.10}, {"net_amount", 900}, {"hra_amt", 10}, {"da", 5}});
-    employee(3, "Permanent", "March", {{"basic", 2000.20}, {"net_amount", 1800}, {"hra_amt", QVariant()}});
-    employee(5, "None Teaching", "March", {{"basic", 99}, {"net_amount", 99}, {"hra_amt", 99}});
+    // The master's staff types are permanent; a contract worker is left out.
+    employee(3, "None Teaching", "March", {{"basic", 2000.20}, {"net_amount", 1800}, {"hra_amt", QVariant()}});
+    employee(5, "Temp/Casual", "March", {{"basic", 99}, {"net_amount", 99}, {"hra_amt", 99}});
     employee(4, "Permanent", "April", {{"basic", 50}, {"net_amount", 50}, {"hra_amt", 50}});
     for (int run = 0; run < 2; ++run) {
         const payroll::MonthFill f = fill("2024", "March");
@@ -68,7 +69,7 @@ TEST_F(MonthFill, PermanentRowsInCodeOrderWithSumsAndTheSameMonthTwice)
 
 TEST_F(MonthFill, AMonthOfOtherTypesOnlyIsFoundButEmptyAndAMissingMonthIsNot)
 {
-    employee(1, "Teaching", "March", {{"basic", 10}});
+    employee(1, "Temp/Casual", "March", {{"basic", 10}});
     const payroll::MonthFill other = fill("2024", "March");
     EXPECT_TRUE(other.monthFound);
     EXPECT_EQ(other.rows.rowCount(), 0);

@@ -80,6 +80,7 @@ TEST_F(PayReports, TheProvidentFundStatementShowsWholeRupees)
 
 TEST_F(PayReports, TheRegisterHoldsPermanentRowsAndTheInsuranceColumnsOnlyWithEsi)
 {
+    env.exec("UPDATE pay SET emp_type = 'Temp/Casual' WHERE emp_code = 2"); // a contract worker
     auto rows = payroll::registerRows(db::data(), "2024", "March");
     ASSERT_TRUE(rows);
     ASSERT_EQ(rows->rowCount(), 1);

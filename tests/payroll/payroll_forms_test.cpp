@@ -63,12 +63,13 @@ protected:
 
 TEST_F(PayScreens, Form3FillsTheMonthOnceAndPrintsTheRegister)
 {
+    env.exec("UPDATE pay SET emp_type = 'Temp/Casual' WHERE emp_code = 2"); // a contract worker
     auto* f = open<Form3>();
     EXPECT_FALSE(f->DataGrid1->isVisible());
     for (int run = 0; run < 2; ++run) {
         yearAndMonth(f, "2024", "March");
         EXPECT_TRUE(env.msgs.shown.empty());
-        ASSERT_EQ(f->PayGridRows.rowCount(), 2 + run); // permanent only, no doubled rows
+        ASSERT_EQ(f->PayGridRows.rowCount(), 2 + run); // no contract worker, no doubled rows
         EXPECT_EQ(f->PayGridRows.value(0, "emp_code").toInt(), 1);
         EXPECT_EQ(f->PayGridTotals.value(0, "cbasic_total").toDouble(), 4000 + run);
         EXPECT_TRUE(f->DataGrid1->isVisible());
@@ -191,6 +192,28 @@ TEST_F(PayScreens, EmployeeMasterUpdateWritesTheGridByKeys)
     EXPECT_EQ(figures("EMPMAST", "emp_name"), (QStringList{"E1", "O'NEIL", "E3"}));
     EXPECT_EQ(figures("EMPMAST", "design"), (QStringList{" ", " ", " "}));
     EXPECT_TRUE(env.msgs.shown.empty());
+}
+
+TEST_F(PayScreens, EmployeeMasterUpdateRefusesATypingErrorAndKeepsTheStoredValue)
+{
+    env.exec("UPDATE EMPMAST SET BASIC = 10000, DT_BIRTH = '1980-05-06' WHERE EMP_CODE = 1");
+    auto* f = open<frmempmu>();
+    ASSERT_EQ(f->EmpGridRows.value(0, "emp_code").toInt(), 1);
+    f->DataGrid1->setFocus(Qt::TabFocusReason);
+    f->DataGrid1->setCurrentIndex(f->DataGrid1->model()->index(0, 0));
+    const auto typeAt = [&](const char* field, const QString& text) {
+        while (f->DataGrid1->currentIndex().column() < f->DataGrid1->columnOf(field))
+            QTest::keyClick(f->DataGrid1, Qt::Key_Right);
+        EXPECT_TRUE(typeIntoFocus(text + "\n"));
+        settle();
+    };
+    typeAt("BASIC", "12500abc");
+    EXPECT_EQ(env.msgs.last(), "BASIC TAKES A NUMBER: \"12500abc\" WAS NOT TAKEN");
+    typeAt("DATE_OF_BIRTH", "6/5/1981");
+    typeAt("DATE_OF_JOINING", "2001-02-03");
+    press(f->cmdupdate);
+    EXPECT_EQ(tableRows(env.db(), "EMPMAST", {"BASIC", "DT_BIRTH", "DT_JOIN"}, "WHERE EMP_CODE = 1"),
+              (QList<QStringList>{{"10000", "1981-05-06", "2001-02-03"}}));
 }
 
 TEST_F(PayScreens, AnEmptyMasterSaysNoRecordsFound)

@@ -43,10 +43,10 @@ protected:
         settle();
     }
     // One employee typed on the employee master and added.
-    void addEmployee(FRMEM* f, const QString& name)
+    void addEmployee(FRMEM* f, const QString& name, const QString& basic = QStringLiteral("10000"))
     {
         type(f->TXTEMP_NAME, name);
-        type(f->TXTBASIC, "10000");
+        type(f->TXTBASIC, basic);
         type(f->TXTHRA, "10");
         type(f->TXTGPF, "1000");
         press(f->CMDADD);
@@ -114,7 +114,8 @@ TEST_F(SalaryScreens, AMonthGoesFromTheMasterToTheThreeReturns)
     yearAndMonth(pf->txtyr, "2024", "March");
     EXPECT_EQ(pf->PfRows.rowCount(), 2);
     EXPECT_TRUE(pf->DataGrid1->isVisible());
-    EXPECT_EQ(pf->findChild<QLineEdit*>("txtac1")->text(), "1101"); // 3.67 % of 30000, and no employee share
+    // 3.67 % of 30000, and the members' 12 % of 15000 twice
+    EXPECT_EQ(pf->findChild<QLineEdit*>("txtac1")->text(), "4701");
     press(pf->Command2);
     ASSERT_TRUE(pf->shownReport());
     EXPECT_EQ(pf->shownReport()->layout().name, "PFCHALLAN");
@@ -133,8 +134,50 @@ TEST_F(SalaryScreens, AMonthGoesFromTheMasterToTheThreeReturns)
     pressEnter(bonus->TXTYR);
     settle();
     EXPECT_EQ(env.msgs.last(), "CLICK OK AND WAIT FOR INSTRUCTIONS (calculating BONUS) ");
-    EXPECT_EQ(tableRows(env.db(), "BONUS", {"emp_code", "mar_net"}), (QList<QStringList>{{"1", "0"}, {"2", "0"}}));
+    // March's basic and half of it, the month save's current basic.
+    EXPECT_EQ(tableRows(env.db(), "BONUS", {"emp_code", "mar_net", "total_net"}),
+              (QList<QStringList>{{"1", "15000", "15000"}, {"2", "15000", "15000"}}));
     EXPECT_TRUE(bonus->lbld->isVisible());
+}
+
+// Hand figures at the rates the returns print (member 12 %, pension 8.33 %, employer's
+// EPF 3.67 %, ESI 0.75 % and 3.25 % of the gross, ESI rounded up to the rupee):
+// basic 15000 + 7500 = 22500, HRA 10 % = 2250, gross 24750; basic 10000 + 5000 = 15000,
+// gross 16500.
+TEST_F(SalaryScreens, ASavedMonthCarriesThePfAndEsiSharesTheReturnsPrint)
+{
+    auto* m = open<FRMEM>();
+    addEmployee(m, "ONE", "15000");
+    addEmployee(m, "TWO");
+    saveMarch();
+    EXPECT_EQ(env.msgs.last(), "Salary is Saved Successfuly");
+    EXPECT_EQ(tableRows(env.db(), "pay",
+                        {"EMP_CODE", "TOTAL", "grand_total", "epf_employe", "fpf_amt", "epf_amt", "epf_employer",
+                         "ESI_EMPLOYEE_SHARE", "ESI_EMPLOYER_SHARE", "esi_contri", "current_basic"}),
+              (QList<QStringList>{{"1", "22500", "24750", "2700", "1874", "826", "2700", "186", "805", "991", "22500"},
+                                  {"2", "15000", "16500", "1800", "1250", "550", "1800", "124", "537", "661", "15000"}}));
+
+    auto* pf = open<frmpf>();
+    yearAndMonth(pf->txtyr, "2024", "March");
+    // Employer's EPF 3.67 % of 37500 = 1376; the members' 4500; the pension 1874 + 1250.
+    EXPECT_EQ(pf->findChild<QLineEdit*>("txtac1")->text(), "5876");
+    EXPECT_EQ(pf->findChild<QLineEdit*>("Txtac10")->text(), "3124");
+
+    auto* esi = open<frm6>();
+    choose(esi->Option2);
+    type(esi->TXTYR, "2023");
+    pressEnter(esi->TXTYR);
+    settle();
+    EXPECT_EQ(tableRows(env.db(), "esi", {"emp_code", "total6", "monthye6"}),
+              (QList<QStringList>{{"1", "24750", "186"}, {"2", "16500", "124"}}));
+
+    auto* bonus = open<FRMBONUS>();
+    type(bonus->TXTYR, "2023");
+    pressEnter(bonus->TXTYR);
+    settle();
+    // 8.33 % of 22500 is 1874.25; of 15000 1249.5, the half to the even rupee.
+    EXPECT_EQ(tableRows(env.db(), "BONUS", {"emp_code", "total_net", "bonus_amt"}),
+              (QList<QStringList>{{"1", "22500", "1874"}, {"2", "15000", "1250"}}));
 }
 
 TEST_F(SalaryScreens, SaveKeepsTheYearItWasLoadedWith)
@@ -202,6 +245,50 @@ TEST_F(SalaryScreens, ARowWithoutWorkDaysShowsItsOwnFiguresAndTakesTheConfirmati
     press(s->Command8);
     EXPECT_EQ(s->WorkRows.value(1, "work_day").toInt(), 20);
     EXPECT_EQ(s->WorkRows.value(0, "work_day").toInt(), 31);
+}
+
+
+TEST_F(SalaryScreens, Form6MovesDownItsBoxesOnEnter)
+{
+    auto* esi = open<frm6>();
+    type(esi->TXT_EN, "R. KUMAR");
+    QList<QWidget*> order{esi->TXTEN_DESIG, esi->TXTEN_ADD, esi->TXTFR, esi->TXTTO};
+    for (QLineEdit* date : esi->CHDT)
+        order << date;
+    order << esi->TXTYR;
+    for (QWidget* expected : order) {
+        pressEnter();
+        EXPECT_EQ(QApplication::focusWidget(), expected) << expected->objectName().toStdString();
+    }
+    EXPECT_EQ(esi->TXT_EN->text(), "R. KUMAR");
+}
+
+TEST_F(SalaryScreens, BonusPrintWithoutAYearAsksForItAndPrintsNothing)
+{
+    auto* bonus = open<FRMBONUS>();
+    press(bonus->Command1);
+    EXPECT_EQ(env.msgs.last(), NoBonusYear);
+    EXPECT_FALSE(bonus->shownReport());
+    EXPECT_EQ(QApplication::focusWidget(), bonus->TXTYR);
+}
+
+TEST_F(SalaryScreens, ARowBoxThatIsNoAmountIsRefusedByNameAndChangesNothing)
+{
+    auto* m = open<FRMEM>();
+    addEmployee(m, "ONE");
+    auto* s = open<FRMMSL>();
+    yearAndMonth(s->txtyr, "2024", "March");
+    press(s->Command3);
+    type(s->TXTGPF, "1500x");
+    type(s->TXTEL, "1");
+    press(s->Command8);
+    EXPECT_EQ(env.msgs.last(), payroll::rowBoxRefusal("GPF", "1500x"));
+    EXPECT_EQ(QApplication::focusWidget(), s->TXTGPF);
+    EXPECT_EQ(s->WorkRows.value(0, "GPF").toDouble(), 1000);
+    EXPECT_EQ(s->WorkRows.value(0, "el").toDouble(), 0) << "no box of the row is written";
+    type(s->TXTGPF, "1,500");
+    press(s->Command8);
+    EXPECT_EQ(s->WorkRows.value(0, "GPF").toDouble(), 1500);
 }
 
 } // namespace

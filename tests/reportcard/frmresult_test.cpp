@@ -216,8 +216,8 @@ TEST_F(ResultScreen, AnotherNumberOverUnsavedChangesLoadsOnlyWhenTheClerkAgrees)
     // counts as a change like the marks.
     env.msgs.clear();
     student("A1");
-    student("Z9");
-    EXPECT_EQ(f->txtname->text(), "ASHA");
+    student("Z9"); // no admission and nothing stored: an empty card under Z9
+    EXPECT_EQ(f->txtname->text(), "");
     student("A1");
     activate(f);
     typeOver(f->txthwk, "210");
@@ -366,7 +366,7 @@ TEST_F(ResultScreen, EnterLeadsThroughTheParticularsAndStopsAtAFailingBox)
 
 TEST_F(ResultScreen, DescriptionUpdatedIsShownOnlyOnceTheTextsAreStored)
 {
-    FRMRESULT* f = open();
+    open();
     student("A1");
     frmresult2* second = secondPart();
     ASSERT_NE(second, nullptr);
@@ -375,9 +375,175 @@ TEST_F(ResultScreen, DescriptionUpdatedIsShownOnlyOnceTheTextsAreStored)
     EXPECT_EQ(env.msgs.texts(), QStringList{"DESCRIPTION UPDATED"});
     EXPECT_EQ(env.scalar("SELECT W10 FROM RESULTM").toString(), "Children's work");
 
+    // Without the template row the texts are stored in a new one.
+    env.msgs.clear();
+    env.exec("DELETE FROM RESULTM");
+    typeOver(second->box("TXTW1"), "Work Education");
+    press(second->Command1, second);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DESCRIPTION UPDATED"});
+    EXPECT_EQ(tableRows(env.db(), "RESULTM", {"W1", "W10"}),
+              (QList<QStringList>{{"Work Education", "Children's work"}}));
+
     env.msgs.clear();
     env.exec("DROP TABLE RESULTM");
     press(second->Command1, second);
     ASSERT_EQ(env.msgs.shown.size(), 1u);
     EXPECT_TRUE(env.msgs.last().startsWith("The descriptions were not updated: ")) << env.msgs.last().toStdString();
+}
+
+TEST_F(ResultScreen, ARecallBringsBackTheStoredParticularsAndANewNumberNoneOfTheLast)
+{
+    FRMRESULT* f = open();
+    student("A1");
+    activate(f);
+    typeOver(f->TXTALTADM, "ALT-9");
+    typeOver(f->txtadty, "R");
+    typeOver(f->txtsex, "F");
+    typeOver(f->TXTCLA, "IV");
+    press(f->Command1);
+    ASSERT_EQ(env.msgs.last(), "Data saved successfully");
+
+    // Recalled and saved unchanged: the four particulars come back and stay stored.
+    student("A1");
+    EXPECT_EQ(f->TXTALTADM->text(), "ALT-9");
+    EXPECT_EQ(f->txtadty->text(), "R");
+    EXPECT_EQ(f->txtsex->text(), "F");
+    EXPECT_EQ(f->TXTCLA->text(), "IV");
+    const auto stored = [&](const char* adno) {
+        return tableRows(env.db(), "RESULT", {"name", "cla", "altadm", "adty", "sex"},
+                         QStringLiteral("WHERE ADNO = '%1' AND SL = 1").arg(QLatin1String(adno)));
+    };
+    const auto before = stored("A1");
+    press(f->Command1);
+    EXPECT_EQ(stored("A1"), before);
+    EXPECT_EQ(before, (QList<QStringList>{{"ASHA", "IV", "ALT-9", "R", "F"}}));
+
+    // Another student, with nothing stored, shows none of them, class boxes included.
+    student("A1");
+    student("B2");
+    EXPECT_EQ(f->TXTALTADM->text(), "");
+    EXPECT_EQ(f->txtadty->text(), "");
+    EXPECT_EQ(f->txtsex->text(), "");
+    EXPECT_EQ(f->TXTCLA->text(), "");
+    activate(f);
+    f->TXTCLA->setFocus(Qt::TabFocusReason);
+    settle();
+    EXPECT_EQ(f->TXTCLA->text(), "") << "the class box shows no class typed for another student";
+}
+
+TEST_F(ResultScreen, AStudentTypedOnTheCardAloneComesBackWholeAndAnUnknownNumberClearsTheCard)
+{
+    FRMRESULT* f = open();
+    student("A1");
+    EXPECT_TRUE(typeIntoFocus("78\n"));
+    // A number with no admission and no card: the card is emptied, so ASHA's marks can
+    // never be filed under it.
+    env.answer(MessageBox::Yes);
+    student("Z9");
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE CARD ON THE SCREEN IS NOT SAVED. CLEAR IT AND OPEN ADMISSION NO. Z9 ?"});
+    EXPECT_EQ(f->TXTCODE->text(), "Z9");
+    EXPECT_EQ(f->txtname->text(), "");
+    EXPECT_EQ(cell(1, 1), "");
+    EXPECT_EQ(cell(1, 2), "");
+
+    // The new school's student typed on the card, saved, and recalled.
+    activate(f);
+    typeOver(f->TXTDTA, "01/06/2025");
+    typeOver(f->txtclp, "VII");
+    typeOver(f->TXTSECTION, "A");
+    typeOver(f->TXTROLL, "4");
+    typeOver(f->txtname, "KAVYA");
+    typeOver(f->txtsex, "F");
+    f->MF2->setFocus(Qt::TabFocusReason);
+    f->MF2->moveTo(0, 0);
+    EXPECT_TRUE(typeIntoFocus("91\n"));
+    press(f->Command1);
+    ASSERT_EQ(env.msgs.last(), "Data saved successfully");
+    student("Z9");
+    EXPECT_EQ(f->txtname->text(), "KAVYA");
+    EXPECT_EQ(f->txtclp->text(), "VII");
+    EXPECT_EQ(f->TXTSECTION->text(), "A");
+    EXPECT_EQ(f->TXTROLL->text(), "4");
+    EXPECT_EQ(f->TXTDTA->text(), "01/06/2025");
+    EXPECT_EQ(f->txtsex->text(), "F");
+    EXPECT_EQ(cell(1, 1), "91");
+    EXPECT_EQ(cell(1, 2), "A1");
+    // PRINT shows the recalled card.
+    press(f->Command2);
+    ASSERT_TRUE(f->ShownReport.has_value());
+    EXPECT_EQ(f->ShownReport->pages().pages.value(0).textsOf("lbln"), QStringList{"KAVYA"});
+}
+
+TEST_F(ResultScreen, ACardThatCannotBeReadIsSaidSoAndNeverSavedOver)
+{
+    FRMRESULT* f = open();
+    student("A1");
+    EXPECT_TRUE(typeIntoFocus("78\n"));
+    press(f->Command1);
+    ASSERT_EQ(env.msgs.last(), "Data saved successfully");
+    env.exec("ALTER TABLE RESULT RENAME TO RESULT_AWAY");
+    env.msgs.clear();
+    student("A1");
+    ASSERT_EQ(env.msgs.shown.size(), 1u);
+    EXPECT_TRUE(env.msgs.last().startsWith("THE REPORT CARD OF ADMISSION NO. A1 COULD NOT BE READ: "));
+    env.exec("ALTER TABLE RESULT_AWAY RENAME TO RESULT");
+    EXPECT_EQ(f->TXTCODE->text(), "A1");
+    press(f->Command1);
+    EXPECT_EQ(env.msgs.last(), "THE STORED CARD OF ADMISSION NO. A1 WAS NOT READ: NOTHING WAS SAVED OVER IT");
+    EXPECT_EQ(env.scalar("SELECT EXAM1 FROM RESULT WHERE ADNO = 'A1' AND SL = 1").toString(), "78");
+}
+
+TEST_F(ResultScreen, OnlyPrintableKeysReachAClassBoxOrAMarksCell)
+{
+    EXPECT_TRUE(putRow(env.db(), db::TableRef::fixed("TBL"), {1, "GENERAL WARD", 0}));
+    FRMRESULT* f = open();
+    student("A1");
+    EXPECT_TRUE(typeIntoFocus("55\n"));
+    ASSERT_EQ(cell(1, 2), "C1");
+    // Back on the graded cell: Backspace, Esc and Tab type nothing into it.
+    for (Qt::Key key : {Qt::Key_Backspace, Qt::Key_Escape}) {
+        f->MF2->setFocus(Qt::TabFocusReason);
+        f->MF2->moveTo(0, 0);
+        QTest::keyClick(f->MF2, key);
+        EXPECT_FALSE(f->MF2->editing());
+        pressEnter(f->MF2);
+        EXPECT_EQ(cell(1, 1), "55");
+        EXPECT_EQ(cell(1, 2), "C1");
+    }
+    EXPECT_TRUE(env.msgs.shown.empty());
+
+    press(f->Command1);
+    EXPECT_EQ(env.scalar("SELECT EXAM1 FROM RESULT WHERE ADNO = 'A1' AND SL = 1").toString(), "55");
+    EXPECT_EQ(env.scalar("SELECT GRADE1 FROM RESULT WHERE ADNO = 'A1' AND SL = 1").toString(), "C1");
+
+    // Tab through the loaded present class and back: it stays whole and still confirms.
+    admit("C3", "RAVI", "GENERAL WARD");
+    student("C3");
+    activate(f);
+    f->txtclp->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f->txtclp, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    ASSERT_EQ(focused(), f->txtclp);
+    EXPECT_EQ(f->txtclp->text(), "GENERAL WARD");
+    pressEnter(f->txtclp);
+    EXPECT_EQ(focused(), f->TXTSECTION);
+    press(f->Command1);
+    EXPECT_EQ(env.scalar("SELECT hex(clp) FROM RESULT WHERE ADNO = 'C3' AND SL = 1").toString(),
+              QString(QByteArray("GENERAL WARD").toHex().toUpper()));
+}
+
+TEST_F(ResultScreen, ExamsASchoolTypesAreGradedOnTheGeneralScale)
+{
+    env.exec("DELETE FROM WTM");
+    int n = 1;
+    for (const char* exam : {"UNIT TEST 1", "UNIT TEST 2"})
+        EXPECT_TRUE(putRow(env.db(), db::TableRef::fixed("WTM"), {n++, exam, 50, " ", " "}));
+    FRMRESULT* f = open();
+    EXPECT_EQ(f->MF2->horizontalHeaderItem(0)->text(), "UNIT TEST 1");
+    student("A1");
+    EXPECT_TRUE(typeIntoFocus("78\n"));
+    EXPECT_EQ(cell(1, 2), "B1");
+    EXPECT_TRUE(typeIntoFocus("95\n"));
+    EXPECT_EQ(cell(1, 4), "A1");
+    EXPECT_TRUE(env.msgs.shown.empty()) << env.msgs.last().toStdString();
 }

@@ -69,6 +69,34 @@ TEST(GradeBand, FindsTheFirstBandWhoseSubjectExamAndBoundsMatchExactly)
     }
 }
 
+TEST(GradeBand, ASubjectOrExamWithoutBandsOfItsOwnIsGradedOnTheMoreGeneralBands)
+{
+    const Bands bands{band("MATHS", "HY", 0, 100, "OWN"),   band("MATHS", "*", 0, 100, "SUBJECT"),
+                      band("*", "UNIT 1", 0, 100, "EXAM"),  band("*", "*", 0, 49, "GEN-LOW"),
+                      band("*", "*", 50, 100, "GEN-HIGH"),  band("ART", "HY", 10, 20, "ART")};
+    const struct
+    {
+        const char* subject;
+        const char* exam;
+        int marks;
+        const char* grade; // nullptr: no band
+    } cases[] = {
+        {"MATHS", "HY", 78, "OWN"},          // its own bands first
+        {"MATHS", "UNIT 1", 78, "SUBJECT"},  // then the subject's bands for every exam
+        {"HINDI", "UNIT 1", 78, "EXAM"},     // then every subject's bands for the exam
+        {"HINDI", "PHARMACY", 78, "GEN-HIGH"}, // then the general scale
+        {"HINDI", "PHARMACY", 12, "GEN-LOW"},
+        {"ART", "HY", 78, nullptr},          // bands of its own that miss the marks: none
+        {"HINDI", "PHARMACY", 101, nullptr},
+    };
+    for (const auto& c : cases) {
+        const Band* b = GRADEBAND(bands, c.subject, c.exam, c.marks);
+        EXPECT_EQ(b ? b->grade.toString() : QString(), QString(c.grade ? c.grade : "")) << c.subject << " " << c.exam;
+        EXPECT_TRUE(namesSubjectAndExam(bands, c.subject, c.exam)) << c.subject << " " << c.exam;
+    }
+    EXPECT_FALSE(namesSubjectAndExam(Bands{band("ART", "HY", 0, 10, "A")}, "MATHS", "HY"));
+}
+
 TEST(GradeBand, ColumnMarksRoundHalfToEvenFromTheLeadingNumber)
 {
     const struct

@@ -79,4 +79,12 @@ TEST_F(SecondPart, TheUpdateGivesEveryTemplateRowTheTextsOfTheBoxes)
     const auto t = readTemplate(env.db());
     ASSERT_TRUE(t.has_value());
     EXPECT_EQ(t->value("W1").toString(), "Children's work");
+
+    // A database without the template row gets it back: the edit is not lost.
+    env.exec("DELETE FROM RESULTM");
+    boxes["TXTW1"] = "Work Education";
+    db::Tx again(env.db());
+    ASSERT_TRUE(updateTemplate(again, boxes).ok());
+    ASSERT_TRUE(again.commit().ok());
+    EXPECT_EQ(tableRows(env.db(), "RESULTM", {"W1", "W30"}), (QList<QStringList>{{"Work Education", "Yoga"}}));
 }

@@ -10,6 +10,7 @@
 #include "testenv.h"
 #include "trading/frmbltax.h"
 #include "trading/frmreg.h"
+#include "trading/register_admin.h"
 #include "trading/tradingforms.h"
 #include "workingyear.h"
 
@@ -272,6 +273,15 @@ TEST_F(SaleRegisterScreen, TheSupervisorPasswordOpensTheSettingsAndClearData)
     EXPECT_TRUE(f->Frame3->isVisible());
     f->TXTVAT->setText("5");
     f->TXTDIS->setText("55");
+    // An emptied password box is refused, and the seeded password still opens the frame.
+    const QString typedPassword = f->txtpass->text();
+    f->txtpass->clear();
+    env.msgs.shown.clear();
+    f->Command3->click();
+    EXPECT_EQ(texts(env), QStringList{trading::EmptySupervisorPassword});
+    EXPECT_TRUE(f->Frame3->isVisible());
+    EXPECT_TRUE(trading::supervisorMatches(env.scalar("SELECT DPASS FROM RPT").toString(), typedPassword));
+    f->txtpass->setText(typedPassword);
     f->Command3->click();
     EXPECT_FALSE(f->Frame3->isVisible());
     EXPECT_FALSE(f->Command4->isVisible());

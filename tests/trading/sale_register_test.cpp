@@ -321,6 +321,16 @@ TEST_F(SaleRegister, SettingsStoreThePasswordHashedAndRefuseATaxThatIsNoNumber)
         EXPECT_FALSE(supervisorMatches(s.password, wrong)) << wrong;
     EXPECT_EQ(env.scalar(QStringLiteral("SELECT TAX FROM %1").arg(yt("SCHEEM_F"))).toDouble(), 5);
 
+    // An emptied password box is refused: the stored password keeps guarding the frame.
+    for (const char* empty : {"", "   "}) {
+        const Status blank = inTx([&](db::Tx& tx) { return saveRegisterSettings(tx, Year, "70", empty, "5"); });
+        EXPECT_EQ(blank.error(), EmptySupervisorPassword);
+    }
+    const QString stored = loadRegisterSettings(env.db()).password;
+    EXPECT_TRUE(supervisorMatches(stored, "Boss"));
+    EXPECT_FALSE(supervisorMatches(stored, ""));
+    EXPECT_EQ(loadRegisterSettings(env.db()).reportPercent, "55");
+
     env.exec("DELETE FROM RPT");
     EXPECT_EQ(loadRegisterSettings(env.db()), RegisterSettings{}) << "no row: 70, no password, no tax";
     EXPECT_FALSE(supervisorMatches(QString(), QString()));
@@ -338,11 +348,12 @@ TEST_F(SaleRegister, ClearDataDeletesThePeriodsCounterBillsAndOrdersButNoOpdBill
         env.exec("INSERT INTO COUNTER_SALES (BILL_NO, BILL_DT, ITEM) VALUES (?, ?, 'TEA')", {no, QLatin1String(date)});
         env.exec("INSERT INTO COUNTER_DSALE (BILL_NO, BILL_DT) VALUES (?, ?)", {no, QLatin1String(date)});
     }
-    env.exec("INSERT INTO KOT (KOT_NO, date, TBL_NO, BLR) VALUES (1, '2025-04-10', 1, 0), (2, '2025-05-02', 2, 0), "
-             "(3, '2025-04-11', 3, 1)");
+    // Table 4's only open line was cancelled (amount 0): the table is free.
+    env.exec("INSERT INTO KOT (KOT_NO, date, TBL_NO, BLR, AMOUNT) VALUES (1, '2025-04-10', 1, 0, 50), "
+             "(2, '2025-05-02', 2, 0, 40), (3, '2025-04-11', 3, 1, 30), (4, '2025-05-03', 4, 0, 0)");
     env.exec(QStringLiteral("INSERT INTO %1 (KOT_NO, BILL_DT) VALUES (1, '2025-04-10'), (2, '2025-03-31')").arg(yt("KOT")));
     env.exec("DELETE FROM TBL");
-    env.exec("INSERT INTO TBL (TBL_NO, BNR) VALUES (1, 1), (2, 0), (3, 1)");
+    env.exec("INSERT INTO TBL (TBL_NO, BNR) VALUES (1, 1), (2, 0), (3, 1), (4, 0)");
     env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, LRDATE, NAME, DEBIT) VALUES (1, '2025-04-01', 'CASH', 500)")
                  .arg(yt("LEDGER")));
     env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, ITEM) VALUES (1, '2025-04-01', 'THALI')").arg(yt("SALES")));
@@ -353,11 +364,11 @@ TEST_F(SaleRegister, ClearDataDeletesThePeriodsCounterBillsAndOrdersButNoOpdBill
     EXPECT_EQ(s.rows(), 7);
     EXPECT_EQ(tableRows(env.db(), "COUNTER_SALES", {"BILL_NO"}), QList<QStringList>{{"3"}});
     EXPECT_EQ(tableRows(env.db(), "COUNTER_DSALE", {"BILL_NO"}), QList<QStringList>{{"3"}});
-    EXPECT_EQ(tableRows(env.db(), "KOT", {"KOT_NO"}), QList<QStringList>{{"2"}});
+    EXPECT_EQ(tableRows(env.db(), "KOT", {"KOT_NO"}), QList<QStringList>({{"2"}, {"4"}}));
     EXPECT_EQ(tableRows(env.db(), yt("KOT"), {"KOT_NO"}), QList<QStringList>{{"2"}});
-    // A table is open exactly while it keeps an open order line.
+    // A table is open exactly while it keeps an open order line with an amount.
     EXPECT_EQ(tableRows(env.db(), "TBL", {"TBL_NO", "BNR"}),
-              QList<QStringList>({{"1", "0"}, {"2", "1"}, {"3", "0"}}));
+              QList<QStringList>({{"1", "0"}, {"2", "1"}, {"3", "0"}, {"4", "0"}}));
     EXPECT_EQ(env.count(schema::yearName(Year, "DSALE")), 4);
     EXPECT_EQ(env.count(schema::yearName(Year, "SALES")), 1);
     EXPECT_EQ(tableRows(env.db(), yt("LEDGER"), {"BILL_NO", "LRDATE", "NAME", "DEBIT"}), ledgerBefore);
