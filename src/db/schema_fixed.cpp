@@ -109,6 +109,9 @@ QList<Column> employeeColumns()
     c += named({"nm", "loan_grant", "OTAMT", "NET_OT", "amount_paid", "closing_balance", "esi_contri", "epf_amt",
                 "fpf_amt", "ins_amt", "adm", "ir"},
                N);
+    // The ESI insurance number, which the ESI return prints; INSURANCE_NUMBER holds the
+    // bank account ("BANK A/C") the bank schedule pays into.
+    c << Column{QStringLiteral("ESI_NO"), T};
     return c;
 }
 

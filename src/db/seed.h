@@ -22,6 +22,8 @@ bool fixedTableRows(db::Tx& tx, QString* error = nullptr);
 // The report card's subject list (the fixed SUBM): the subjects the seeded grade bands
 // grade. Runs inside the caller's transaction.
 bool reportCardSubjects(db::Tx& tx, QString* error = nullptr);
+// The general 100-mark grade scale (subject and exam "*") of the report card.
+bool generalGradeBands(db::Tx& tx, QString* error = nullptr);
 
 // A row written by position into a fixed table; false, with the reason, on failure.
 bool putFixed(db::Tx& tx, const char* table, const QVariantList& values, QString* error);

@@ -94,10 +94,10 @@ bool indicatorRow(db::Tx& tx, QString* error)
 // The subjects that the seeded grade bands grade, in the report card's order.
 const char* const cardSubjects[] = {"ENGLISH", "HINDI", "MATHEMATICS", "SCIENCE", "SOCIAL SCIENCE"};
 
-// Grade bands on a 100-mark scale (A1 to E) for the common subjects of both terms, and
-// the same scale as the general one (subject and exam "*"), which grades every subject
-// and exam a school types that has no bands of its own.
-bool gradeBands(db::Tx& tx, QString* error)
+const char* const GeneralBand = "*";
+
+// One 100-mark scale (A1 to E) of grade bands for a subject and an exam.
+bool putScale(db::Tx& tx, const char* subject, const char* exam, QString* error)
 {
     static const struct
     {
@@ -105,18 +105,24 @@ bool gradeBands(db::Tx& tx, QString* error)
         const char* grade;
     } bands[] = {{91, 100, "A1"}, {81, 90, "A2"}, {71, 80, "B1"}, {61, 70, "B2"},
                  {51, 60, "C1"},  {41, 50, "C2"}, {33, 40, "D"},  {0, 32, "E"}};
-    const auto put = [&](const char* subject, const char* exam) {
-        for (const auto& b : bands)
-            if (!putFixed(tx, "FRMU",
-                         {QLatin1String(subject), QLatin1String(exam), b.from, b.to, QLatin1String(b.grade)}, error))
-                return false;
-        return true;
-    };
+    for (const auto& b : bands)
+        if (!putFixed(tx, "FRMU", {QLatin1String(subject), QLatin1String(exam), b.from, b.to, QLatin1String(b.grade)},
+                      error))
+            return false;
+    return true;
+}
+
+// Grade bands on a 100-mark scale for the common subjects of both terms, and the same
+// scale as the general one (subject and exam "*"), which grades every subject and exam a
+// school types that has no bands of its own.
+bool gradeBands(db::Tx& tx, QString* error)
+{
+    const auto put = [&](const char* subject, const char* exam) { return putScale(tx, subject, exam, error); };
     for (const char* subject : cardSubjects)
         for (const char* exam : {"HALF YEARLY", "ANNUAL"})
             if (!put(subject, exam))
                 return false;
-    return put("*", "*");
+    return put(GeneralBand, GeneralBand);
 }
 
 // A handful of common tests so that a new lab can bill at once; each test's group is
@@ -170,6 +176,11 @@ bool labMasters(db::Tx& tx, QString* error)
 }
 
 } // namespace
+
+bool generalGradeBands(db::Tx& tx, QString* error)
+{
+    return putScale(tx, GeneralBand, GeneralBand, error);
+}
 
 bool reportCardSubjects(db::Tx& tx, QString* error)
 {

@@ -112,6 +112,20 @@ Status reportCardStart(db::Tx& tx)
     return Status::success();
 }
 
+// Version 7 gives the employee rows their ESI insurance number (ESI_NO, made by the
+// sync) and the report card its general grade scale, unless FRMU has one already.
+Status generalGradeScale(db::Tx& tx)
+{
+    const auto exists = db::tableExists(tx.db(), QStringLiteral("FRMU"));
+    if (!exists.ok() || !*exists)
+        return exists.status();
+    const auto n = db::scalar(tx.db(), QStringLiteral("SELECT COUNT(*) FROM FRMU WHERE SUBJECT = '*' AND EXAM = '*'"));
+    if (!n.ok() || n->toInt() > 0)
+        return n.status();
+    QString error;
+    return seed::generalGradeBands(tx, &error) ? Status::success() : Status::failure(error);
+}
+
 } // namespace
 
 Target thisBuild(bool createFixed)
@@ -123,7 +137,7 @@ Target thisBuild(bool createFixed)
     // Steps of later layouts go here, in version order. Version 4 adds a column that the
     // sync makes (FEESALE.BILL_PAID, empty on existing bills): no step.
     t.steps << Step{2, refillLedgerMonths} << Step{3, dateLedgerIndexes} << Step{5, numberPurchaseLines}
-            << Step{6, reportCardStart};
+            << Step{6, reportCardStart} << Step{7, generalGradeScale};
     return t;
 }
 

@@ -47,6 +47,7 @@ Result<db::Values> typedValues(const EmployeeEntry& e)
     }
     v << qMakePair(QStringLiteral("ACCOUNT_NUMBER"), QVariant(e.pfAccount))
       << qMakePair(QStringLiteral("INSURANCE_NUMBER"), QVariant(e.bankAccount))
+      << qMakePair(QStringLiteral("ESI_NO"), QVariant(e.esiNumber))
       << qMakePair(QStringLiteral("TECHQUALI"), QVariant(e.scheme))
       << qMakePair(QStringLiteral("design"), QVariant(e.designation));
     return v;

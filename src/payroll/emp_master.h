@@ -28,6 +28,7 @@ struct EmployeeEntry
     QString bankAccount; // INSURANCE_NUMBER
     QString scheme;      // TECHQUALI
     QString designation; // design
+    QString esiNumber = QStringLiteral(" "); // ESI_NO, the ESI insurance number
 };
 
 // The highest code plus 1; 1 for an empty master.

@@ -32,7 +32,8 @@ const QList<EmpColumn>& empColumns()
                                           {"ADDRESS", "ADDRESS", Kind::Text},
                                           {"QUALIFICATION", "QUALIFICATION", Kind::Text},
                                           {"TECH_QALI", "TECHQUALI", Kind::Text},
-                                          {"insurance_number", "insurance_number", Kind::Text}};
+                                          {"insurance_number", "insurance_number", Kind::Text},
+                                          {"ESI_NO", "ESI_NO", Kind::Text}};
     return columns;
 }
 

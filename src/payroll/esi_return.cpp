@@ -28,7 +28,7 @@ struct Insured
 Result<QList<Insured>> insured(QSqlDatabase db)
 {
     auto rows = db::select(db, db::TableRef::fixed(QStringLiteral("EMPMAST")),
-                           {{"emp_code", "emp_name", "INSURANCE_NUMBER"}, {{"esr", ">", 0}}, {"emp_code"}});
+                           {{"emp_code", "emp_name", "ESI_NO"}, {{"esr", ">", 0}}, {"emp_code"}});
     if (!rows)
         return rows.status();
     QList<Insured> out;

@@ -105,6 +105,8 @@ void FRMEM::buildBoxes()
     Combo1->setGeometry(twips::rect(1800, 6000, 2400, 330));
     TXTPFAC = captionedBox("TXTPFAC", QStringLiteral("PF A/C"), 240, 6440);
     TXTBAC = captionedBox("TXTBAC", QStringLiteral("BANK A/C"), 240, 6840);
+    // The insurance number the ESI return prints, apart from the bank account.
+    TXTESI = captionedBox("TXTESI", QStringLiteral("ESI NO."), 3240, 6840);
     CMDADD = controls::button(this, "CMDADD", QStringLiteral("ADD NEW"), {240, 7440, 1500, 420});
     Command2 = controls::button(this, "Command2", QStringLiteral("UPDATE"), {1900, 7440, 1500, 420});
     Command3 = controls::button(this, "Command3", QStringLiteral("DELETE"), {3560, 7440, 1500, 420});
@@ -113,7 +115,7 @@ void FRMEM::buildBoxes()
     QList<QWidget*> chain{TXTEMP_CODE, TXTEMP_NAME, TXTBASIC, TXTFPB, TXTTOTAL};
     for (const auto& p : pay)
         chain << *p.box;
-    chain << TXTDESI << Combo1 << TXTPFAC << TXTBAC << CMDADD;
+    chain << TXTDESI << Combo1 << TXTPFAC << TXTBAC << TXTESI << CMDADD;
     FieldChain::Options o;
     o.colours = false;
     m_chain = new FieldChain(this, chain, o);
@@ -140,6 +142,7 @@ void FRMEM::CLEAR_FIELDS()
         n.box->setText(QStringLiteral("0"));
     TXTPFAC->setText(QStringLiteral(" "));
     TXTBAC->setText(QStringLiteral(" "));
+    TXTESI->setText(QStringLiteral(" "));
     Combo1->setEditText(QString());
     TXTDESI->clear();
 }
@@ -191,7 +194,7 @@ void FRMEM::lookup()
             n.box->setText(numtext::plainNumber(v.toDouble()));
     }
     for (const auto& [box, column] : {std::pair{TXTDESI, "design"}, {TXTPFAC, "ACCOUNT_NUMBER"},
-                                      {TXTBAC, "INSURANCE_NUMBER"}})
+                                      {TXTBAC, "INSURANCE_NUMBER"}, {TXTESI, "ESI_NO"}})
         if (!text(column).isNull())
             box->setText(text(column).toString());
     Combo1->setEditText(text("TECHQUALI").toString());
@@ -207,6 +210,7 @@ payroll::EmployeeEntry FRMEM::entry() const
         e.numbers.append({QLatin1String(n.column), n.box->text()});
     e.pfAccount = TXTPFAC->text();
     e.bankAccount = TXTBAC->text();
+    e.esiNumber = TXTESI->text();
     e.scheme = Combo1->currentText();
     e.designation = TXTDESI->text();
     return e;

@@ -56,6 +56,7 @@ public:
     QComboBox* Combo1;
     QLineEdit* TXTPFAC;
     QLineEdit* TXTBAC;
+    QLineEdit* TXTESI; // ESI NO.
     QPushButton* CMDADD;
     QPushButton* Command2;
     QPushButton* Command3;

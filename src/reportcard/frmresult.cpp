@@ -44,6 +44,10 @@ FRMRESULT::FRMRESULT() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     Option3 = new QRadioButton(QStringLiteral("Grade with marks"), Frame4);
     Option3->setObjectName(QStringLiteral("Option3"));
     Option3->setGeometry(twipsRect(120, 600, 2175, 255));
+    // The options keep their own 9.75 pt font, not the frame's 12 pt bold, so their
+    // captions show whole.
+    for (QRadioButton* option : {Option2, Option3})
+        option->setFont(controls::sansSerif(9.75));
     CMDCN = controls::button(Frame1, "CMDCN", QStringLiteral("SECOND PART"), {6960, 1320, 1575, 495}, bold);
     Command4 = controls::button(this, "Command4", QStringLiteral("GENERATE TOTAL (A)"), {7560, 7560, 3255, 495}, bold);
     Command5 = controls::button(this, "Command5", QStringLiteral("GENERATE TOTAL (B)"), {7560, 8160, 3255, 495}, bold);

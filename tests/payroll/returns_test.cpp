@@ -110,10 +110,13 @@ TEST_F(Returns, PfStatementWithEsiGroupsByTypeWithTheTypesSums)
     EXPECT_EQ(pageTexts(*print, "lblmonth"), QStringList{"March"});
 }
 
+// The ESI insurance number, never the bank account the master keeps beside it.
 TEST_F(Returns, EsiRowsAreNumberedByInsuranceNumberWithTheirMonths)
 {
     for (const auto& [code, number] : {std::pair{1, "10"}, {2, "2"}, {3, "1"}, {4, " "}})
-        master(code, "2023", "March", {{"emp_name", QString("E%1").arg(code)}, {"INSURANCE_NUMBER", number}, {"esr", code == 4 ? 0 : 1}});
+        master(code, "2023", "March",
+               {{"emp_name", QString("E%1").arg(code)}, {"ESI_NO", number}, {"INSURANCE_NUMBER", "SB-BANK"},
+                {"esr", code == 4 ? 0 : 1}});
     payRow(1, "2023", "October", 10, {{"work_day", 20}, {"EL", 2}, {"CL", 1}, {"SPCL", 0}, {"MED", 3}, {"grand_total", 15000},
                                        {"esi_employer", 4.75}, {"esi_employee_share", 262.5}});
     payRow(1, "2024", "March", 3, {{"work_day", 30}, {"EL", 0}, {"CL", 0}, {"SPCL", 0}, {"MED", 0}, {"grand_total", 1000},

@@ -43,10 +43,15 @@ protected:
         settle();
     }
     // One employee typed on the employee master and added.
-    void addEmployee(FRMEM* f, const QString& name, const QString& basic = QStringLiteral("10000"))
+    void addEmployee(FRMEM* f, const QString& name, const QString& basic = QStringLiteral("10000"),
+                     const QString& esiNumber = QString())
     {
         type(f->TXTEMP_NAME, name);
         type(f->TXTBASIC, basic);
+        if (!esiNumber.isEmpty()) {
+            type(f->TXTBAC, "SB-" + esiNumber);
+            type(f->TXTESI, esiNumber);
+        }
         type(f->TXTHRA, "10");
         type(f->TXTGPF, "1000");
         press(f->CMDADD);
@@ -147,8 +152,8 @@ TEST_F(SalaryScreens, AMonthGoesFromTheMasterToTheThreeReturns)
 TEST_F(SalaryScreens, ASavedMonthCarriesThePfAndEsiSharesTheReturnsPrint)
 {
     auto* m = open<FRMEM>();
-    addEmployee(m, "ONE", "15000");
-    addEmployee(m, "TWO");
+    addEmployee(m, "ONE", "15000", "2002");
+    addEmployee(m, "TWO", "10000", "1001");
     saveMarch();
     EXPECT_EQ(env.msgs.last(), "Salary is Saved Successfuly");
     EXPECT_EQ(tableRows(env.db(), "pay",
@@ -168,8 +173,9 @@ TEST_F(SalaryScreens, ASavedMonthCarriesThePfAndEsiSharesTheReturnsPrint)
     type(esi->TXTYR, "2023");
     pressEnter(esi->TXTYR);
     settle();
-    EXPECT_EQ(tableRows(env.db(), "esi", {"emp_code", "total6", "monthye6"}),
-              (QList<QStringList>{{"1", "24750", "186"}, {"2", "16500", "124"}}));
+    // In the order of the ESI numbers, each with its own, not the bank account.
+    EXPECT_EQ(tableRows(env.db(), "esi", {"emp_code", "insurance_number", "total6", "monthye6"}),
+              (QList<QStringList>{{"2", "1001", "16500", "124"}, {"1", "2002", "24750", "186"}}));
 
     auto* bonus = open<FRMBONUS>();
     type(bonus->TXTYR, "2023");
