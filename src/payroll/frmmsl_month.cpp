@@ -17,6 +17,7 @@ struct BoxField
 {
     QLineEdit* FRMMSL::*box;
     const char* field;
+    const char* caption = nullptr; // the box's caption, which a refusal names
 };
 
 // The boxes DT1 fills from a row with work days, in its order.
@@ -31,12 +32,15 @@ const BoxField Shown[] = {
 
 // The boxes ENTRY CONFIRMED writes back, in its order.
 const BoxField Written[] = {
-    {&FRMMSL::TXTWORK, "work_day"},   {&FRMMSL::TXTEL, "el"},          {&FRMMSL::TXTCL, "cl"},
-    {&FRMMSL::TXTSPC, "spcl"},        {&FRMMSL::TXTMED, "med"},        {&FRMMSL::TXTOTHERS, "OTHERS"},
-    {&FRMMSL::TXTPDUE, "PRV_DUES"},   {&FRMMSL::TXTGPF, "GPF"},        {&FRMMSL::TXTCPF, "CPF"},
-    {&FRMMSL::TXTGLI, "GLI"},         {&FRMMSL::TXTHR, "HR"},          {&FRMMSL::TXTWT, "WT"},
-    {&FRMMSL::TXTADVANCE, "PAY_ADV"}, {&FRMMSL::TXTFE_AD, "FEST_ADV"}, {&FRMMSL::TXTMED_AD, "MED_ADV"},
-    {&FRMMSL::TXTOTHER, "OTHER_DEDUCT"}, {&FRMMSL::TXTBANK, "BANK_LOAN"}, {&FRMMSL::TXTITAX, "I_TAX"}};
+    {&FRMMSL::TXTWORK, "work_day", "WORK_DAYS"},       {&FRMMSL::TXTEL, "el", "EL"},
+    {&FRMMSL::TXTCL, "cl", "CL"},                      {&FRMMSL::TXTSPC, "spcl", "SP LEAVE"},
+    {&FRMMSL::TXTMED, "med", "MED LEAVE"},             {&FRMMSL::TXTOTHERS, "OTHERS", "OTHERS"},
+    {&FRMMSL::TXTPDUE, "PRV_DUES", "PREVIOUS SALARY DUE"}, {&FRMMSL::TXTGPF, "GPF", "GPF"},
+    {&FRMMSL::TXTCPF, "CPF", "CPF"},                   {&FRMMSL::TXTGLI, "GLI", "GLI"},
+    {&FRMMSL::TXTHR, "HR", "H.R"},                     {&FRMMSL::TXTWT, "WT", "W.T."},
+    {&FRMMSL::TXTADVANCE, "PAY_ADV", "PAY ADV"},       {&FRMMSL::TXTFE_AD, "FEST_ADV", "FEST ADV"},
+    {&FRMMSL::TXTMED_AD, "MED_ADV", "CPF LOAN"},       {&FRMMSL::TXTOTHER, "OTHER_DEDUCT", "OTHER DEDUCTION"},
+    {&FRMMSL::TXTBANK, "BANK_LOAN", "BANK LOAN"},      {&FRMMSL::TXTITAX, "I_TAX", "INCOME TAX"}};
 
 QString shownText(const QVariant& v)
 {
@@ -169,8 +173,8 @@ void FRMMSL::entryConfirmed()
     for (const BoxField& b : Written)
         texts.append({QLatin1String(b.field), (this->*b.box)->text()});
     if (const auto refused = payroll::writeRowBoxes(WorkRows, m_shown, texts)) {
-        const auto& [field, text] = texts[*refused];
-        MessageBox::show(payroll::rowBoxRefusal(field, text), MessageBox::OkOnly, MessageBox::Exclamation);
+        MessageBox::show(payroll::rowBoxRefusal(QLatin1String(Written[*refused].caption), texts[*refused].second),
+                         MessageBox::OkOnly, MessageBox::Exclamation);
         (this->*Written[*refused].box)->setFocus(Qt::OtherFocusReason);
         return;
     }

@@ -90,9 +90,9 @@ void deductionsAndNet(RecordSet& rows, int row)
 
 } // namespace
 
-QString rowBoxRefusal(const QString& field, const QString& text)
+QString rowBoxRefusal(const QString& caption, const QString& text)
 {
-    return QStringLiteral("THE %1 BOX HOLDS \"%2\", WHICH IS NOT AN AMOUNT: THE ROW WAS NOT CHANGED").arg(field, text);
+    return QStringLiteral("THE %1 BOX HOLDS \"%2\", WHICH IS NOT AN AMOUNT: THE ROW WAS NOT CHANGED").arg(caption, text);
 }
 
 std::optional<int> writeRowBoxes(RecordSet& rows, int row, const QList<QPair<QString, QString>>& fieldTexts)

@@ -20,7 +20,7 @@ inline const char* const WorkDaysMessage = "work days +leave is more than dys of
 // whole: "2,000" is 2000, "1500x" is none) writes nothing at all: the index of the
 // first such box is returned, for the form to refuse it with rowBoxRefusal.
 std::optional<int> writeRowBoxes(RecordSet& rows, int row, const QList<QPair<QString, QString>>& fieldTexts);
-QString rowBoxRefusal(const QString& field, const QString& text);
+QString rowBoxRefusal(const QString& caption, const QString& text);
 
 // Works out HRA_AMT and CLA_AMT (whole rupees, an exact half to the even neighbour),
 // GROSS (to the paisa), TOTAL_DEDUCT (whole rupees) and NET_AMOUNT (the gross rounded
