@@ -141,3 +141,19 @@ TEST(CardUpgrade, AnOlderDatabaseGetsTheSubjectsOfTheBandsOnce)
     ASSERT_TRUE(upgrade::run(env.db()).ok());
     EXPECT_EQ(readSubjects(env.db()), (QStringList{"ENGLISH"}));
 }
+
+TEST(CardUpgrade, AnOlderDatabaseGetsTheGeneralGradeScaleOnceAndTheEsiNumberColumn)
+{
+    TestEnv env;
+    const auto general = [&] { return env.scalar("SELECT COUNT(*) FROM FRMU WHERE SUBJECT = '*' AND EXAM = '*'").toInt(); };
+    EXPECT_EQ(general(), 8) << "a new database has the scale";
+    env.exec("DELETE FROM FRMU WHERE SUBJECT = '*'");
+    env.exec("ALTER TABLE EMPMAST DROP COLUMN ESI_NO");
+    env.exec("PRAGMA user_version = 6");
+    ASSERT_TRUE(upgrade::run(env.db()).ok());
+    EXPECT_EQ(general(), 8);
+    env.exec("UPDATE EMPMAST SET ESI_NO = '1001'"); // the column is back
+    env.exec("PRAGMA user_version = 6");
+    ASSERT_TRUE(upgrade::run(env.db()).ok());
+    EXPECT_EQ(general(), 8) << "never twice";
+}
