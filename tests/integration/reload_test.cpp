@@ -199,6 +199,9 @@ public:
     TestEnv env;
 };
 
+// A case is named by its name in the test's output.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 class Reload : public Documents, public ::testing::WithParamInterface<Case>
 {
 };
