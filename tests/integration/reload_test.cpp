@@ -17,6 +17,8 @@
 #include "hospital/ipd_edit.h"
 #include "hospital/opd_load.h"
 #include "hospital/opd_save.h"
+#include "hospital/receipt_lookup.h"
+#include "hospital/receipt_save.h"
 #include "masters/mastersforms.h"
 #include "platform/forms/datebox.h"
 #include "testenv.h"
@@ -417,6 +419,93 @@ const Case Cases[] = {
          t.saveOnPayment(f->TXTPAYMENT);
      },
      {"SRR", "DSRR"}},
+    {"ReceiptAgainstAnOpdBill",
+     [](Documents& t) {
+         hospital::OpdBill b;
+         b.billNo = "1";
+         b.date = QDate(2025, 6, 2);
+         b.name = "RAM O'NEIL";
+         b.lines = {{"CONSULTATION", "1", "1755", "1,755.00", ""}};
+         b.total = b.net = 1755;
+         b.payMode = "CASH";
+         b.paid = 1000;
+         b.dues = 755;
+         t.inOneUnit([&](db::Tx& tx) { return hospital::saveOpdBill(tx, Year, b, {}).status(); });
+         hospital::Receipt r;
+         r.receiptNo = "1";
+         r.date = QDate(2025, 6, 5);
+         r.name = "RAM O'NEIL";
+         r.address1 = "MAIN ROAD";
+         r.lines = {{"CASH", "500.00", "1"}, {"UPI", "255.50", "1"}};
+         r.payMode = "CASH";
+         r.payment = 755.5;
+         t.inOneUnit([&](db::Tx& tx) { return hospital::saveReceipt(tx, Year, r, {}).status(); });
+     },
+     [](Documents& t) {
+         const auto loaded = hospital::loadReceipt(db::data(), Year, 1);
+         ASSERT_TRUE(loaded && loaded->found);
+         t.inOneUnit([&](db::Tx& tx) {
+             return hospital::saveReceipt(tx, Year, loaded->receipt, billnumber::LoadedFrom(1)).status();
+         });
+     },
+     {"SALES", "DSALE", "RECEIVE", "DREC"}},
+    {"JournalVoucher",
+     [](Documents& t) {
+         const accounts::Voucher v{"1", QDate(2025, 6, 5),
+                                   {{"D", "ACME STORES", "250.75", "", "", "SHORT", ""},
+                                    {"C", "ACME TRADERS", "", "250.75", "", "", ""}}};
+         t.inOneUnit([&](db::Tx& tx) {
+             return accounts::saveVoucher(tx, accounts::journalVoucher(), {Year, yearStart(), yearEnd()}, v, {}).status();
+         });
+     },
+     [](Documents& t) {
+         const auto loaded = accounts::loadVoucher(db::data(), accounts::journalVoucher(), Year, 1);
+         ASSERT_TRUE(loaded && loaded->has_value());
+         t.inOneUnit([&](db::Tx& tx) {
+             return accounts::saveVoucher(tx, accounts::journalVoucher(), {Year, yearStart(), yearEnd()},
+                                          (*loaded)->voucher, billnumber::LoadedFrom(1))
+                 .status();
+         });
+     },
+     {"JOURNAL"}},
+    {"OlderPurchaseReturn",
+     [](Documents& t) {
+         older::OlderReturn ret;
+         ret.number = 1;
+         ret.date = QDate(2025, 6, 2);
+         ret.party = "ACME TRADERS";
+         ret.lines = {{1, "SOAP", 2, 50, 100, 5}, {2, "OIL", 3, 100, 300, 0}};
+         ret.TOT = older::TOTCAL(ret.lines).TOT;
+         ret.footer = older::SUNCAL(older::TOTCAL(ret.lines), "10", "5");
+         t.inOneUnit([&](db::Tx& tx) { return older::saveReturn(tx, Year, older::purchaseReturn(), ret, {}).status(); });
+     },
+     [](Documents& t) {
+         auto* f = showActive<FRMPRRAD>();
+         retype(f->TXTKOT, "1");
+         pressEnter(f->TXTKOT);
+         EXPECT_EQ(f->LBLNETAMT->text(), "365.00");
+         f->TXTDISP->setFocus(Qt::OtherFocusReason);
+         pressEnter(f->TXTDISP);
+         pressEnter(f->TXTTXP);
+     },
+     {"=PRR", "=DPRR"}},
+    {"VatPurchaseReturn",
+     [](Documents& t) {
+         VatBill b;
+         b.proposedNo = 1;
+         b.date = QDate(2025, 6, 2);
+         b.party = Party{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", "TIN-9"};
+         b.narration = "DAMAGED";
+         b.rows = {{"PAINT", "2", "500.00", "1,000.00", "5", ""}, {"BRUSH", "4", "12.25", "49.00", "12.5", "SN-1"}};
+         b.entry = VatEntry{"", "2", "+", "15", 500, 0};
+         b.payAccount = "CASH";
+         t.inOneUnit([&](db::Tx& tx) { return saveVat(tx, Year, vatPurchaseReturn(), b, {}).status(); });
+     },
+     [](Documents& t) {
+         auto* f = t.reloadOn<FRMPRRN>("1");
+         t.saveOnPayment(f->TXTPAYMENT);
+     },
+     {"PRR", "DPRR"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryDocumentKind, Reload, ::testing::ValuesIn(Cases),
