@@ -7,6 +7,7 @@
 // by a payment voucher, and an IPD bill stored before it kept what it took itself,
 // reopened after a receipt of the stay. The voucher's money is followed through reload,
 // re-save and the voucher's delete.
+#include "accounts/receipt_voucher.h"
 #include "accounts/voucher_load.h"
 #include "accounts/voucher_store.h"
 #include "common/appstate.h"
@@ -506,6 +507,28 @@ const Case Cases[] = {
          t.saveOnPayment(f->TXTPAYMENT);
      },
      {"PRR", "DPRR"}},
+    {"ReceiptVoucher",
+     [](Documents& t) {
+         accounts::ReceiptVoucher v;
+         v.voucher = {"1", QDate(2025, 6, 5),
+                      {{"D", "CASH", "600.25", "", "", "", ""}, {"C", "ACME STORES", "", "600.25", "", "MAY DUES", ""}}};
+         v.bank = "STATE BANK";
+         v.bankDate = "05/06/2025";
+         v.add1 = "MAIN ROAD";
+         t.inOneUnit([&](db::Tx& tx) {
+             return accounts::saveReceiptVoucher(tx, {Year, yearStart(), yearEnd()}, v, {}).status();
+         });
+     },
+     [](Documents& t) {
+         const auto loaded = accounts::loadReceiptVoucher(db::data(), Year, 1);
+         ASSERT_TRUE(loaded && loaded->has_value());
+         t.inOneUnit([&](db::Tx& tx) {
+             return accounts::saveReceiptVoucher(tx, {Year, yearStart(), yearEnd()}, (*loaded)->voucher,
+                                                 billnumber::LoadedFrom(1))
+                 .status();
+         });
+     },
+     {"RECEIVE"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryDocumentKind, Reload, ::testing::ValuesIn(Cases),
