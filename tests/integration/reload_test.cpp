@@ -302,6 +302,25 @@ const Case Cases[] = {
          t.saveOnPayment(f->TXTPAYMENT);
      },
      {"PUR", "DPUR"}},
+    {"VatPurchasePaidInPartByAVoucher",
+     [](Documents& t) {
+         VatBill b;
+         b.proposedNo = 1;
+         b.date = QDate(2025, 6, 2);
+         b.party = Party{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", ""};
+         b.rows = {{"PAINT", "2", "500.00", "1,000.00", "5", ""}};
+         b.entry = VatEntry{"", "", "+", "", 400, 0};
+         b.payAccount = "CASH";
+         t.inOneUnit([&](db::Tx& tx) { return saveVat(tx, Year, vatPurchase(), b, {}).status(); });
+         t.payByVoucher();
+     },
+     [](Documents& t) {
+         auto* f = t.reloadOn<FRMPURN>("1");
+         EXPECT_EQ(f->TXTPAYMENT->text(), "400.00");
+         EXPECT_EQ(f->TXTDUES->text(), "150");
+         t.saveOnPayment(f->TXTPAYMENT);
+     },
+     {"PUR", "DPUR", "PAYMENT"}},
     {"IpdBillStoredBeforeItKeptWhatItTookThenAReceiptOfTheStay",
      [](Documents& t) {
          // Bill 7 took its 8,000 in cash itself; BILL_PAID is empty as an earlier build
