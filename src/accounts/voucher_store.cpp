@@ -28,21 +28,29 @@ db::TableRef dpur(int yearCode) { return db::TableRef::year(yearCode, QStringLit
 
 QString orBlank(const QString& text) { return text.isEmpty() ? Blank : text; }
 
-// Adds `amount` to the payment of the party's purchase bill of that number and works
-// its dues out again. A bill of another party, or no bill, changes nothing.
+// Adds `amount` to the payment of the party's purchase bill of that number, and to the
+// part of it that vouchers paid (VCH_PAID), and works its dues out again from the bill's
+// whole-rupee net. The bill's own postings stay as they are: it posts only what it took
+// itself. A bill of another party, or no bill, changes nothing.
 Status payBill(db::Tx& tx, int yearCode, qint64 billNo, const QString& party, double amount)
 {
     if (billNo <= 0 || money::isZero(amount))
         return Status::success();
     const db::Where bill{db::eq(BillNo, billNo), db::eq(QStringLiteral("WT_NAME"), party)};
-    const auto row = db::selectFirst(tx.db(), dpur(yearCode), {{QStringLiteral("PAYMENT"), QStringLiteral("NET_AMOUNT")}, bill});
+    const auto row = db::selectFirst(
+        tx.db(), dpur(yearCode),
+        {{QStringLiteral("PAYMENT"), QStringLiteral("NET_AMOUNT"), QStringLiteral("VCH_PAID")}, bill});
     if (!row)
         return row.status();
     if (!row->has_value())
         return Status::success();
-    const double payment = (*row)->value(0).toDouble() + amount;
-    const double net = (*row)->value(1).toDouble();
-    return db::update(tx, dpur(yearCode), {{QStringLiteral("PAYMENT"), payment}, {QStringLiteral("DUES"), net - payment}},
+    const double payment = money::round((*row)->value(0).toDouble() + amount);
+    const double net = money::billNet((*row)->value(1).toDouble(), 0, 0).net;
+    const double byVouchers = money::round((*row)->value(2).toDouble() + amount);
+    return db::update(tx, dpur(yearCode),
+                      {{QStringLiteral("PAYMENT"), payment},
+                       {QStringLiteral("DUES"), money::round(net - payment)},
+                       {QStringLiteral("VCH_PAID"), byVouchers}},
                       bill);
 }
 

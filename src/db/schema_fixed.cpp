@@ -225,9 +225,11 @@ QList<Table> olderReturns()
     const QList<Column> lines{{"BILL_NO", L}, {"BILL_DT", Dt}, {"TIME", T}, {"TBL_NO", L}, {"WT_NAME", T},
                               {"SL", L},      {"ICODE", T},    {"ITEM", T}, {"QTY", S},    {"RATE", S},
                               {"AMOUNT", S},  {"TAX", D}};
+    // After the ten columns, the VAT percent the footer took its VAT at (vatp), so a
+    // reloaded return works out the same VAT.
     const QList<Column> totals{{"BILL_NO", L}, {"BILL_DT", Dt}, {"TBL_NO", L}, {"TIME", T}, {"WT_NAME", T},
                                {"gross", S},   {"discp", S},    {"discount", S}, {"sv_amt", S},
-                               {"NET_AMOUNT", L}};
+                               {"NET_AMOUNT", L}, {"vatp", D}};
     QList<Table> t;
     t << fixed("PRR", lines, {"BILL_NO"});
     t << fixed("DPRR", totals, {"BILL_NO"});

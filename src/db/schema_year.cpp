@@ -31,12 +31,17 @@ Table emptied(const char* name, QList<Column> columns, QStringList indexes = {})
 // Totals columns of the VAT purchase, purchase-return and sales-return bills that the
 // GST layout has no place for (time, discount, extra amount, remark, narration, party
 // TIN, bank, cheque date, tax percent, freight), and the fourth tax slot the GST
-// register reads.
+// register reads. After them the rest of the fourth slot (its taxable amount, SGST
+// rate and SGST tax, as the first three slots keep theirs) and the party's address and
+// contact values that the lines repeat, so that a bill of sundries only, which has no
+// line, comes back with its party as saved.
 QList<Column> vatTotalsTail()
 {
     return {{"TIME", T},   {"discp", S}, {"discount", D}, {"sv_amt", D},   {"noteS", T},
             {"DNARR", T},  {"TIN", T},   {"DBANK", T},    {"DBKDT", T},    {"TX_PER", N},
-            {"framt", D},  {"DTX4_PER", N}, {"DTX4_AMT", D}};
+            {"framt", D},  {"DTX4_PER", N}, {"DTX4_AMT", D}, {"DTX4_ON", D}, {"DTX4_PER2", D},
+            {"DTX4_AMT2", D}, {"DFNAME", T}, {"DAD1", T},  {"DAD3", T},     {"TEL", T},
+            {"MOBILE", T}, {"FAX", T},   {"EMAIL", T},    {"CST", T}};
 }
 
 // The three tax slots of a trading bill's totals: taxable amount, rate, tax, then the
@@ -163,12 +168,15 @@ Table dprr()
 }
 
 // Purchase totals. The VAT purchase bill writes its totals here by name as the VAT
-// purchase return does; its party bill number (noteS) goes to d_pty_bill.
+// purchase return does; its party bill number (noteS) goes to d_pty_bill. PAYMENT is
+// all that was paid on the bill and DUES the net less it; VCH_PAID is the part of
+// PAYMENT that payment vouchers paid against the bill, so the bill itself posts and
+// shows only the rest, what it took itself.
 Table dpur()
 {
     QList<Column> c = tradingTotalsHead() + taxSlots();
     c.append(QList<Column>{{"d_pty_bill", T}, {"DCLASS", T}, {"LST", T}, {"SUN_TOT", D}});
-    return emptied("DPUR", c + vatTotalsTail(), billIndexes);
+    return emptied("DPUR", c + vatTotalsTail() + QList<Column>{{"VCH_PAID", D}}, billIndexes);
 }
 
 // The receipt's payment and dues hold paise: the payment is the money the receipt posts,

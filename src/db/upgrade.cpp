@@ -126,6 +126,45 @@ Status generalGradeScale(db::Tx& tx)
     return seed::generalGradeBands(tx, &error) ? Status::success() : Status::failure(error);
 }
 
+// Version 8 keeps apart what payment vouchers paid on a purchase bill (DPUR.VCH_PAID)
+// from what the bill took itself. Until then a voucher only raised PAYMENT: a year's
+// bills get the column here, filled with what the payment vouchers' lines pay against
+// them now (a cancelled voucher's lines pay 0), never more than the bill's PAYMENT.
+// The other columns of version 8 (the fourth tax slot's taxable amount and SGST half,
+// the party's address on the trading totals, the older returns' VAT percent) are the
+// sync's to add, empty on existing rows.
+Status keepVoucherPayments(db::Tx& tx)
+{
+    return eachYear(tx, [&](int code) -> Status {
+        const QString dpurName = schema::yearName(code, QStringLiteral("DPUR"));
+        const QString paymentName = schema::yearName(code, QStringLiteral("PAYMENT"));
+        const auto hasBills = db::tableExists(tx.db(), dpurName);
+        const auto hasVouchers = db::tableExists(tx.db(), paymentName);
+        if (!hasBills.ok() || !hasVouchers.ok())
+            return !hasBills.ok() ? hasBills.status() : hasVouchers.status();
+        if (!*hasBills)
+            return Status::success();
+        const auto have = db::columnsOf(tx.db(), dpurName);
+        if (!have.ok())
+            return have.status();
+        const QString dpur = schema::quoted(dpurName);
+        if (!have->contains(QStringLiteral("VCH_PAID"), Qt::CaseInsensitive)) {
+            const auto added = db::exec(tx.db(), QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
+                                                     .arg(dpur, schema::columnSql({"VCH_PAID", schema::Type::Double})));
+            if (!added.ok())
+                return added.status();
+        }
+        if (!*hasVouchers)
+            return Status::success();
+        const auto filled = db::exec(
+            tx.db(), QStringLiteral("UPDATE %1 SET VCH_PAID = MAX(0, MIN(COALESCE(PAYMENT, 0), COALESCE((SELECT "
+                                    "SUM(p.DEBIT) FROM %2 p WHERE p.M_VOUCHER = %1.BILL_NO AND p.ac_NAME = "
+                                    "%1.WT_NAME), 0)))")
+                         .arg(dpur, schema::quoted(paymentName)));
+        return filled.ok() ? Status::success() : filled.status();
+    });
+}
+
 } // namespace
 
 Target thisBuild(bool createFixed)
@@ -137,7 +176,7 @@ Target thisBuild(bool createFixed)
     // Steps of later layouts go here, in version order. Version 4 adds a column that the
     // sync makes (FEESALE.BILL_PAID, empty on existing bills): no step.
     t.steps << Step{2, refillLedgerMonths} << Step{3, dateLedgerIndexes} << Step{5, numberPurchaseLines}
-            << Step{6, reportCardStart} << Step{7, generalGradeScale};
+            << Step{6, reportCardStart} << Step{7, generalGradeScale} << Step{8, keepVoucherPayments};
     return t;
 }
 

@@ -168,28 +168,53 @@ Status openedBillStands(QSqlDatabase db, int yearCode, qint64 billNo)
     return found ? Status::success() : Status::failure(IpdEditGone);
 }
 
+// What a stored bill took on itself as its own postings show it: its rows of the
+// payment account it names (debits less credits). A bill stored before BILL_PAID was
+// kept has only these to say what it took.
+Result<double> postedOnBill(QSqlDatabase db, int yearCode, qint64 billNo, const QString& payAccount)
+{
+    if (payAccount.trimmed().isEmpty())
+        return 0.0;
+    const auto rows = db::select(db, db::TableRef::year(yearCode, QStringLiteral("LEDGER")),
+                                 {{QStringLiteral("DEBIT"), QStringLiteral("CREDIT")},
+                                  {db::eq(QStringLiteral("FEE_BILL"), billNo), db::eq(QStringLiteral("etype"), QStringLiteral("IPD")),
+                                   db::eq(QStringLiteral("NAME"), payAccount.trimmed())}});
+    if (!rows)
+        return rows.status();
+    double taken = 0;
+    for (const QSqlRecord& r : *rows)
+        taken += r.value(0).toDouble() - r.value(1).toDouble();
+    return money::round(taken);
+}
+
 // What the opened bill took on itself, worked out from the payment box: money is posted
 // once. The stay's receipts post themselves; what the bill itself took (kept with its
-// totals) stays posted while the payment is as it was stored, and a change of the
-// payment changes only that. A bill stored before its own taking was kept counts the
-// payment beyond the stay's receipts as they stand.
+// totals, or on a bill stored before that was kept, its own payment posting) stays
+// posted while the payment is as it was stored, and a change of the payment changes
+// only that.
 Result<double> takenOnBill(QSqlDatabase db, int yearCode, const IpdEditBill& e, qint64 billNo)
 {
     const auto stored = db::selectFirst(db, db::TableRef::year(yearCode, QStringLiteral("FEESALE")),
-                                        {{QStringLiteral("payment"), QStringLiteral("BILL_PAID")},
+                                        {{QStringLiteral("payment"), QStringLiteral("BILL_PAID"), QStringLiteral("PAY_MODE")},
                                          {db::eq(QStringLiteral("BILL_NO"), billNo)}});
     if (!stored)
         return stored.status();
-    double taken = 0;
-    if (stored->has_value() && !(*stored)->isNull(1)) {
-        taken = (*stored)->value(1).toDouble() + e.payment - (*stored)->value(0).toDouble();
-    } else {
+    if (!stored->has_value()) {
+        // No stored totals: the payment beyond the stay's receipts as they stand.
         const auto receipts = admissionReceipts(db, yearCode, e.bill.ipdNo);
         if (!receipts)
             return receipts.status();
-        taken = e.payment - double(receipts->total);
+        return qMax(0.0, money::round(e.payment - double(receipts->total)));
     }
-    return qMax(0.0, money::round(taken));
+    const QSqlRecord& row = **stored;
+    double own = row.value(1).toDouble();
+    if (row.isNull(1)) {
+        const auto posted = postedOnBill(db, yearCode, billNo, row.value(2).toString());
+        if (!posted)
+            return posted.status();
+        own = *posted;
+    }
+    return qMax(0.0, money::round(own + e.payment - row.value(0).toDouble()));
 }
 
 Result<SavedIpdBill> saveEdit(db::Tx& tx, int yearCode, const IpdEditBill& e, qint64 loadedNo)

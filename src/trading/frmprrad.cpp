@@ -229,7 +229,7 @@ bool FRMPRRAD::load(qint64 number)
 }
 
 // A stored return on the screen: the grid emptied first, the taxable total worked out
-// again from its lines and the stored discount percent back in its box.
+// again from its lines and the stored discount and VAT percents back in their boxes.
 void FRMPRRAD::show(const OlderReturn& ret)
 {
     CLEAR_FIELDS();
@@ -237,6 +237,7 @@ void FRMPRRAD::show(const OlderReturn& ret)
     showHeader(ret.number, ret.date, ret.party);
     MF2->setRows(counterscreen::rowsOf(ret.lines));
     TXTDISP->setText(numtext::plainNumber(ret.footer.DISP));
+    TXTTXP->setText(ret.footer.vatBox);
     m_filling = false;
     m_doc.showLoaded(ret.number, TXTKOT->text());
     m_shownLines = gathered().lines;

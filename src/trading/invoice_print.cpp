@@ -44,7 +44,7 @@ QString taxNote(const QString& taxType, const ItemTotals& t)
     const QString head = taxType.left(4);
     if (head == QLatin1String("IGST") || head == QLatin1String("SGST")) {
         QString note;
-        for (int k = 0; k < 3; ++k) {
+        for (int k = 0; k < TaxSlots; ++k) {
             const TaxSlot& s = t.rates[size_t(k)];
             if (s.rate <= 0 || (k > 0 && s.tax <= 0))
                 continue;

@@ -60,7 +60,8 @@ Status writeRows(db::Tx& tx, const ReturnKind& kind, const OlderReturn& r, qint6
                        {QStringLiteral("discp"), r.footer.DISP},
                        {QStringLiteral("discount"), r.footer.DISPAM},
                        {QStringLiteral("sv_amt"), r.footer.vatam},
-                       {QStringLiteral("NET_AMOUNT"), r.footer.NETAMT}});
+                       {QStringLiteral("NET_AMOUNT"), r.footer.NETAMT},
+                       {QStringLiteral("vatp"), r.footer.vatp}});
 }
 
 Result<QString> groupOf(QSqlDatabase db, int yearCode, const QString& name)
@@ -71,6 +72,18 @@ Result<QString> groupOf(QSqlDatabase db, int yearCode, const QString& name)
         return row.status();
     const QString group = *row ? (*row)->value(0).toString() : QString();
     return group.isEmpty() ? QStringLiteral(" ") : group;
+}
+
+// The VAT percent the return was saved with. A return stored before the percent was
+// kept gives the one its stored VAT amount came from on its taxable total, which works
+// out the same whole-rupee VAT again.
+double storedVatPercent(const QSqlRecord& h, double vaton)
+{
+    const QVariant kept = h.value(QStringLiteral("vatp"));
+    if (!kept.isNull())
+        return kept.toDouble();
+    const double vat = h.value(QStringLiteral("sv_amt")).toDouble();
+    return vat > 0 && vaton > 0 ? vat * 100.0 / vaton : 0;
 }
 
 } // namespace
@@ -184,6 +197,8 @@ Result<std::optional<OlderReturn>> loadReturn(QSqlDatabase db, const ReturnKind&
         r.footer.DISPAM = h.value(QStringLiteral("discount")).toDouble();
         r.footer.vatam = h.value(QStringLiteral("sv_amt")).toDouble();
         r.footer.NETAMT = h.value(QStringLiteral("NET_AMOUNT")).toDouble();
+        r.footer.vatp = storedVatPercent(h, TOTCAL(r.lines).vaton);
+        r.footer.vatBox = numtext::plainNumber(r.footer.vatp);
     }
     return std::optional<OlderReturn>(r);
 }

@@ -2,6 +2,7 @@
 
 #include "common/billfoot.h"
 #include "common/billload.h"
+#include "core/money.h"
 #include "core/numtext.h"
 #include "db/sql.h"
 
@@ -124,8 +125,11 @@ Result<LoadedPurchase> loadTradingBill(QSqlDatabase db, const TradingKind& kind,
         return sundries.status();
     LoadedPurchase out;
     out.found = !rows->lines.isEmpty();
+    // A bill of sundries only has no line: its totals row keeps the same header.
     if (out.found)
         header(rows->lines.first(), kind.keepsPartyBill, out);
+    else if (rows->totals)
+        header(*rows->totals, kind.keepsPartyBill, out);
     for (int i = 0; i < rows->lines.size() && i < ItemRows; ++i) {
         // A kind that stores a line under its grid row puts it back on that row.
         const int sl = rows->lines[i].value(QStringLiteral("SL")).toInt();
@@ -138,7 +142,10 @@ Result<LoadedPurchase> loadTradingBill(QSqlDatabase db, const TradingKind& kind,
         const QSqlRecord& t = *rows->totals;
         out.hasTotals = true;
         out.payAccount = unblanked(t, "PAY_MODE");
-        out.payment = numtext::toInt32(t.value(QStringLiteral("PAYMENT")).toDouble()).value_or(0);
+        // The payment box holds what the bill took itself; vouchers posted the rest.
+        if (kind.vouchersPay)
+            out.paidByVouchers = money::round(t.value(QStringLiteral("VCH_PAID")).toDouble());
+        out.payment = numtext::toInt32(t.value(QStringLiteral("PAYMENT")).toDouble() - out.paidByVouchers).value_or(0);
         out.dues = numtext::plainNumber(t.value(QStringLiteral("DUES")).toDouble());
     }
     return out;

@@ -9,8 +9,9 @@
 #include <QString>
 
 // A stored GST trading bill read back by its number from its kind's tables into the
-// screen's value: the header and every party value from its first line, one grid row
-// per stored line in line order, its sundries, and the payment from its totals row.
+// screen's value: the header and every party value from its first line (from its totals
+// row when it has no line), one grid row per stored line in line order, its sundries,
+// and the payment from its totals row.
 namespace trading {
 
 struct LoadedPurchase
@@ -22,8 +23,11 @@ struct LoadedPurchase
     TradingBill bill;
     QString partyBill;
     QString payAccount;
-    qint64 payment = 0; // whole rupees; 0 when the stored value does not read
-    QString dues;       // as stored, without grouping
+    // What the bill took itself, in whole rupees (0 when the stored value does not
+    // read), and what payment vouchers paid on it; the dues are net of both.
+    qint64 payment = 0;
+    double paidByVouchers = 0;
+    QString dues; // as stored, without grouping
 };
 
 Result<LoadedPurchase> loadTradingBill(QSqlDatabase db, const TradingKind& kind, int yearCode, qint64 billNo);

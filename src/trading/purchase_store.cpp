@@ -145,17 +145,27 @@ db::Values sundryValues(qint64 billNo, const PurchaseBill& b, int sl, const Sund
             {"DES6", text(s.SUN_EF)}};
 }
 
+// The totals row. PAYMENT is all that was paid on the bill, the bill's own payment and
+// what vouchers paid on it, and DUES the net less both; the party's address and values
+// stand here too, for a bill of sundries only has no line to keep them.
 db::Values totalsValues(const TradingKind& kind, const SavedPurchase& s, const PurchaseBill& b, const ItemTotals& t,
-                        double sundryTotal, qint64 payment)
+                        double sundryTotal, qint64 payment, double byVouchers)
 {
-    db::Values v{{"BILL_NO", s.billNo},         {"BILL_DT", b.date},    {"WT_NAME", orBlank(b.bill.party.name)},
+    const Party& p = b.bill.party;
+    db::Values v{{"BILL_NO", s.billNo},         {"BILL_DT", b.date},    {"WT_NAME", orBlank(p.name)},
                  {"GROSS", s.gross},            {"NET_AMOUNT", s.net},  {"PAY_MODE", orBlank(b.payAccount)},
-                 {"PAYMENT", payment},          {"DUES", s.dues},       {"BL_REM", Blank},
+                 {"PAYMENT", money::round(double(payment) + byVouchers)},
+                 {"DUES", money::round(double(s.dues) - byVouchers)},   {"BL_REM", Blank},
                  {"DCLASS", text(b.bill.taxClass)},
-                 {"LST", text(b.bill.party.PartyLst)}, {"SUN_TOT", money::round(sundryTotal)}};
+                 {"LST", text(p.PartyLst)}, {"SUN_TOT", money::round(sundryTotal)},
+                 {"DFNAME", orBlank(p.add1)},  {"DAD1", orBlank(p.add2)},  {"DAD3", orBlank(p.add3)},
+                 {"TEL", text(p.PartyTel)},    {"MOBILE", text(p.PartyMobile)}, {"FAX", text(p.PartyFax)},
+                 {"EMAIL", text(p.PartyEmail)}, {"CST", text(p.PartyCst)}, {"TIN", text(p.PartyTin)}};
     if (kind.keepsPartyBill)
         v << db::Values{{"d_pty_bill", orBlank(b.partyBill)}};
-    for (int k = 0; k < 3; ++k) {
+    if (kind.vouchersPay)
+        v << db::Values{{"VCH_PAID", money::round(byVouchers)}};
+    for (int k = 0; k < TaxSlots; ++k) {
         const TaxSlot& slot = t.rates[size_t(k)];
         const QString n = QString::number(k + 1);
         v << db::Values{{"DTX" + n + "_ON", money::round(slot.taxable)},
@@ -164,8 +174,6 @@ db::Values totalsValues(const TradingKind& kind, const SavedPurchase& s, const P
                         {"DTX" + n + "_PER2", slot.sgstRate},
                         {"DTX" + n + "_AMT2", money::round(slot.sgstTax)}};
     }
-    const TaxSlot& fourth = t.rates[3];
-    v << db::Values{{"DTX4_PER", fourth.rate}, {"DTX4_AMT", money::round(fourth.tax)}};
     return v;
 }
 
@@ -223,6 +231,10 @@ Result<SavedPurchase> write(db::Tx& tx, const TradingKind& kind, int yearCode, c
     if (!number)
         return number.status();
     s.billNo = *number;
+    // What vouchers paid on the stored bill stays paid; the bill posts only its own payment.
+    const auto byVouchers = paidByVouchers(tx.db(), kind, yearCode, s.billNo);
+    if (!byVouchers)
+        return byVouchers.status();
     if (Status r = removeRows(tx, kind, yearCode, s.billNo); !r)
         return r;
 
@@ -241,7 +253,7 @@ Result<SavedPurchase> write(db::Tx& tx, const TradingKind& kind, int yearCode, c
                 !w)
                 return w;
     if (Status w = db::insert(tx, table(yearCode, kind.totalsTable),
-                              totalsValues(kind, s, b, totals, sums.SNDNETTOT, payment));
+                              totalsValues(kind, s, b, totals, sums.SNDNETTOT, payment, *byVouchers));
         !w)
         return w;
     const auto m = moneyOf(tx, kind, yearCode, s, b, payment);
@@ -272,6 +284,17 @@ Result<PurchaseMoney> tradingMoney(db::Tx& tx, const TradingKind& kind, int year
         m.partyGroup = g ? *g : kind.partyGroup;
     }
     return m;
+}
+
+Result<double> paidByVouchers(QSqlDatabase db, const TradingKind& kind, int yearCode, qint64 billNo)
+{
+    if (!kind.vouchersPay)
+        return 0.0;
+    const auto row = db::selectFirst(db, table(yearCode, kind.totalsTable),
+                                     {{QStringLiteral("VCH_PAID")}, {db::eq(QStringLiteral("BILL_NO"), billNo)}});
+    if (!row)
+        return row.status();
+    return row->has_value() ? money::round((*row)->value(0).toDouble()) : 0.0;
 }
 
 Result<qint64> tradingNumberAtSave(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 proposed,

@@ -75,6 +75,9 @@ Status deleteTradingBill(db::Tx& tx, const TradingKind& kind, int yearCode, qint
 Result<qint64> tradingNumberAtSave(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 proposed,
                                    billnumber::LoadedFrom loaded);
 Status removeTradingRows(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 billNo);
+// What payment vouchers paid on the stored bill of that number (DPUR.VCH_PAID), to the
+// paisa; 0 for a kind that vouchers do not pay, a bill without totals or an empty value.
+Result<double> paidByVouchers(QSqlDatabase db, const TradingKind& kind, int yearCode, qint64 billNo);
 Result<PurchaseMoney> tradingMoney(db::Tx& tx, const TradingKind& kind, int yearCode, PurchaseMoney money, qint64 dues);
 // The GST purchase bill's.
 Result<qint64> nextPurchaseNumber(db::Tx& tx, int yearCode);

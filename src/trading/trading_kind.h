@@ -41,6 +41,9 @@ struct TradingKind
     LineRule lineRule = LineRule::Described;
     // A stored line's SL is its grid row (gaps kept); else the lines count from 1.
     bool slIsGridRow = false;
+    // Payment vouchers pay the bill: its totals keep in VCH_PAID what they paid, apart
+    // from what the bill took itself.
+    bool vouchersPay = false;
 };
 
 // The GST purchase bill: debits "Purchase Account" with the net.
@@ -62,6 +65,7 @@ inline const TradingKind GstPurchase{
     .deletedMessage = QStringLiteral("PURCHASE INVOICE HASBEEN DELETED SUCCESSFULLY"),
     .keepsPartyBill = true,
     .spareColumn = QStringLiteral("DREM"),
+    .vouchersPay = true,
 };
 
 // The GST purchase return: credits "Purchase Return" with the net; the party is debited.

@@ -216,6 +216,7 @@ void TradingBillForm::BILLGEON()
     TXTCHQDD->clear();
     TXTPAYMENT->clear();
     TXTDUES->clear();
+    m_paidByVouchers = 0;
     FLAGWP = 0;
     a.ListShown = 0;
     MF2->clearRows();

@@ -233,6 +233,8 @@ private:
     trading::ItemTotals m_items;
     trading::SundryTotals m_sundries;
     QString m_taxType;
+    // What payment vouchers paid on the loaded bill: the dues shown are net of it.
+    double m_paidByVouchers = 0;
     FieldChain* m_chain = nullptr;
     PickList* m_class = nullptr;
     PickList* m_party = nullptr;

@@ -98,6 +98,7 @@ void TradingBillForm::showStored(qint64 number, const LoadedPurchase& stored)
     m_pay->setText(stored.payAccount);
     TXTPAYMENT->setText(paymentText(stored.payment));
     TXTDUES->setText(stored.dues);
+    m_paidByVouchers = stored.paidByVouchers;
     recompute();
     m_doc.showLoaded(number, QString::number(number), stored.cancelled);
     TXTKOT->setText(m_doc.boxText());

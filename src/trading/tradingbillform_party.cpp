@@ -205,8 +205,8 @@ void TradingBillForm::accountTaken(const QString& name)
     TXTPAYMENT->setFocus(Qt::TabFocusReason);
 }
 
-// Enter on the payment: the typed payment is read whole, the dues shown, and the bill
-// saved.
+// Enter on the payment: the typed payment is read whole, the dues shown (net of what
+// vouchers paid on a loaded bill), and the bill saved.
 void TradingBillForm::paymentEnter()
 {
     const billfoot::Paid paid = billfoot::paycal(TXTPAYMENT->text());
@@ -215,6 +215,6 @@ void TradingBillForm::paymentEnter()
     if (paid.payment <= 0)
         TXTPAYMENT->setText(QStringLiteral("0"));
     const qint64 payment = qMax<qint64>(paid.payment, 0);
-    TXTDUES->setText(QString::number(trading::purchaseDues(NETTOT(), payment)));
+    TXTDUES->setText(numtext::plainNumber(money::round(double(trading::purchaseDues(NETTOT(), payment)) - m_paidByVouchers)));
     SAVE(payment);
 }

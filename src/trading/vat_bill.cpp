@@ -59,6 +59,7 @@ const VatKind& vatSaleReturn()
         store.notSaved = QStringLiteral("THE SALE RETURN WAS NOT SAVED: ");
         store.keepsPartyBill = false;
         store.spareColumn = QStringLiteral("D_SPARE");
+        store.vouchersPay = false;
         VatKind c = kind("FRMSRRN", "SALE RETURN", store, "SAVE SALES RETURN INVOICE", "SALES RETURN");
         c.codeQuantity = 1;
         c.posReceipt = true;

@@ -2,6 +2,7 @@
 
 #include "accounts/posting.h"
 #include "common/billload.h"
+#include "core/money.h"
 #include "core/numtext.h"
 #include "db/sql.h"
 #include "trading/purchase_store.h"
@@ -51,11 +52,14 @@ db::Values lineValues(qint64 billNo, const VatKind& k, const VatBill& b, const V
     return v;
 }
 
-db::Values totalsValues(qint64 billNo, const VatKind& k, const VatBill& b, const VatFooter& f)
+// PAYMENT is all that was paid on the bill (its own payment and what vouchers paid on
+// it) and DUES the net less both, as on the GST bill.
+db::Values totalsValues(qint64 billNo, const VatKind& k, const VatBill& b, const VatFooter& f, double byVouchers)
 {
     db::Values v{{"BILL_NO", billNo},      {"BILL_DT", b.date},       {"WT_NAME", orBlank(b.party.name)},
                  {"GROSS", f.totals.TOT},  {"NET_AMOUNT", f.NETAMT},  {"PAY_MODE", orBlank(b.payAccount)},
-                 {"PAYMENT", f.payment},   {"DUES", f.dues},          {"BL_REM", Blank},
+                 {"PAYMENT", money::round(double(f.payment) + byVouchers)},
+                 {"DUES", money::round(double(f.dues) - byVouchers)},  {"BL_REM", Blank},
                  {"TIME", text(b.time)},   {"discp", f.DISP},         {"discount", f.DISPAM},
                  {"sv_amt", f.CstAmt},     {"TX_PER", f.CstPct},      {partyBillColumn(k), orBlank(b.partyBill)},
                  {"DNARR", orBlank(b.narration)}, {"TIN", text(b.party.PartyTin)}, {"DBANK", orBlank(b.bank)},
@@ -67,7 +71,10 @@ db::Values totalsValues(qint64 billNo, const VatKind& k, const VatBill& b, const
         v << db::Values{{"DTX" + n + "_ON", s.taxable}, {"DTX" + n + "_PER", s.rate},
                         {"DTX" + n + "_AMT", f.vatAmt[size_t(i)]}};
     }
-    v << db::Values{{"DTX4_PER", f.totals.slabs.rates[3].rate}, {"DTX4_AMT", f.vatAmt[3]}};
+    v << db::Values{{"DTX4_ON", f.totals.slabs.rates[3].taxable}, {"DTX4_PER", f.totals.slabs.rates[3].rate},
+                    {"DTX4_AMT", f.vatAmt[3]}};
+    if (k.store.vouchersPay)
+        v << db::Values{{"VCH_PAID", money::round(byVouchers)}};
     return v;
 }
 
@@ -104,6 +111,10 @@ Result<SavedVat> write(db::Tx& tx, int yearCode, const VatKind& k, const VatBill
     if (!number)
         return number.status();
     s.billNo = *number;
+    // What vouchers paid on the stored bill stays paid; the bill posts only its own payment.
+    const auto byVouchers = paidByVouchers(tx.db(), k.store, yearCode, s.billNo);
+    if (!byVouchers)
+        return byVouchers.status();
     if (Status r = removeTradingRows(tx, k.store, yearCode, s.billNo); !r)
         return r;
     for (int i = 0; i < b.rows.size(); ++i)
@@ -113,7 +124,7 @@ Result<SavedVat> write(db::Tx& tx, int yearCode, const VatKind& k, const VatBill
                 !w)
                 return w;
         }
-    if (Status w = db::insert(tx, table(yearCode, k.store.totalsTable), totalsValues(s.billNo, k, b, s.footer)); !w)
+    if (Status w = db::insert(tx, table(yearCode, k.store.totalsTable), totalsValues(s.billNo, k, b, s.footer, *byVouchers)); !w)
         return w;
     if (Status p = post(tx, yearCode, k, b, s.footer, s.billNo); !p)
         return p;
@@ -175,7 +186,8 @@ Result<std::optional<VatBill>> loadVat(QSqlDatabase db, int yearCode, const VatK
         b.entry.lastDisc = t->value("discp").toDouble();
         b.entry.cst = numtext::plainNumber(t->value("TX_PER").toDouble());
         b.entry.freight = numtext::plainNumber(t->value("framt").toDouble());
-        b.entry.payment = qint64(t->value("PAYMENT").toDouble());
+        b.paidByVouchers = kind.store.vouchersPay ? money::round(t->value("VCH_PAID").toDouble()) : 0;
+        b.entry.payment = qRound64(t->value("PAYMENT").toDouble() - b.paidByVouchers);
         b.payAccount = shown(t->value("PAY_MODE"));
         b.partyBill = shown(t->value(partyBillColumn(kind)));
         b.partyBillDate = shown(t->value("DBKDT"));

@@ -28,6 +28,9 @@ struct VatBill
     VatEntry entry;          // discount, CST, freight, payment
     QString partyBill, partyBillDate, bank, narration;
     QString payAccount;
+    // What payment vouchers paid on the stored bill (entry.payment is what the bill took
+    // itself); the save reads it afresh from the stored totals.
+    double paidByVouchers = 0;
 
     bool operator==(const VatBill&) const = default;
 };

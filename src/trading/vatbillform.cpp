@@ -10,6 +10,7 @@
 #include "common/fieldchain.h"
 #include "common/gridpicksearch.h"
 #include "common/picklist.h"
+#include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/tx.h"
@@ -206,6 +207,10 @@ void VatBillForm::clearScreen()
     FLAGWP = 0;
     m_payment = 0;
     m_lastDisc = 0;
+    m_cls.clear();
+    m_bank.clear();
+    m_narration.clear();
+    m_paidByVouchers = 0;
     MF2->clearRows();
     for (QLineEdit* b : {TXTDISP, TXTTXP, TXTFREIGHT, TXTCHQDD, TXTBKDT, TXTPAYMOD, TXTPAYMENT, TXTDUES})
         b->clear();
@@ -239,6 +244,10 @@ VatBill VatBillForm::bill() const
     b.partyBill = TXTCHQDD->text();
     b.partyBillDate = TXTBKDT->text();
     b.payAccount = TXTPAYMOD->text();
+    b.cls = m_cls;
+    b.bank = m_bank;
+    b.narration = m_narration;
+    b.paidByVouchers = m_paidByVouchers;
     return b;
 }
 
@@ -254,7 +263,8 @@ void VatBillForm::SUNCAL()
     LBLNETAMT->setText(m_footer.LBLNETAMT);
     if (m_footer.payBoxZero)
         TXTPAYMENT->setText(QStringLiteral("0"));
-    TXTDUES->setText(m_footer.TXTDUES);
+    TXTDUES->setText(money::isZero(m_paidByVouchers) ? m_footer.TXTDUES
+                                           : numtext::plainNumber(money::round(double(m_footer.dues) - m_paidByVouchers)));
     TXTDUES->setEnabled(false);
 }
 

@@ -125,6 +125,11 @@ private:
     trading::VatFooter m_footer;
     qint64 m_payment = 0;
     double m_lastDisc = 0;
+    // What a loaded bill keeps that no box shows (the class, the bank, the narration):
+    // saved again as it was loaded.
+    QString m_cls, m_bank, m_narration;
+    // What payment vouchers paid on the loaded bill: the dues shown are net of it.
+    double m_paidByVouchers = 0;
     // The bill as shown new or loaded: the screen holds unsaved changes when it differs.
     trading::VatBill m_shown;
     // The last bill saved or loaded, as REPRINT prints it.

@@ -145,6 +145,10 @@ void VatBillForm::showBill(qint64 number, const VatBill& stored)
     TXTFREIGHT->setText(stored.entry.freight);
     TXTCHQDD->setText(stored.partyBill);
     TXTBKDT->setText(stored.partyBillDate);
+    m_cls = stored.cls;
+    m_bank = stored.bank;
+    m_narration = stored.narration;
+    m_paidByVouchers = stored.paidByVouchers;
     m_pay->setText(stored.payAccount);
     m_payment = stored.entry.payment;
     TXTPAYMENT->setText(billfoot::PAYGROUP(m_payment).value_or(QString::number(m_payment)));

@@ -130,3 +130,30 @@ TEST(Upgrade, AnEmptyPurchaseLineTableTakesTheNumberLayout)
     EXPECT_EQ(typeOf("2PUR", "RATE"), "TEXT");
     EXPECT_EQ(env.scalar("SELECT RATE FROM \"2PUR\"").toString(), "1,250.00");
 }
+
+// What payment vouchers paid on a purchase bill is kept apart from what the bill took
+// itself: a year's DPUR gets VCH_PAID, filled with what the vouchers' lines pay against
+// each bill of their party (a cancelled line pays 0), never more than the bill's payment.
+TEST(Upgrade, PurchaseBillsKeepWhatVouchersPaidOnThem)
+{
+    TestEnv env;
+    QSqlDatabase db = env.db();
+    QString error;
+    ASSERT_TRUE(schema::createYear(db, 1, &error)) << error.toStdString();
+    env.exec("INSERT INTO FFYR (YCODE, REMARKS) VALUES (1, 'YEAR')");
+    env.exec("DROP TABLE \"1DPUR\"");
+    env.exec("CREATE TABLE \"1DPUR\" (BILL_NO INTEGER, WT_NAME TEXT, NET_AMOUNT REAL, PAYMENT INTEGER, DUES INTEGER)");
+    env.exec("INSERT INTO \"1DPUR\" VALUES (1, 'ACME', 1794.56, 1500, 295), (2, 'ACME', 300, 300, 0), "
+             "(3, 'OTHER', 900, 100, 800)");
+    // 500 against bill 1; 200 against bill 2, which had only 300 paid in all (the bill's
+    // own payment having been lowered since); a cancelled 50 against bill 1; ACME's line
+    // against OTHER's bill pays nothing.
+    env.exec("INSERT INTO \"1PAYMENT\" (BILL_NO, ac_NAME, DEBIT, CREDIT, M_VOUCHER) VALUES "
+             "(1, 'ACME', 500, 0, 1), (1, 'CASH', 0, 500, 0), (2, 'ACME', 400, 0, 2), (3, 'ACME', 0, 0, 1), "
+             "(4, 'ACME', 70, 0, 3)");
+    env.exec("PRAGMA user_version = 6");
+    const Status s = upgrade::run(env.db());
+    ASSERT_TRUE(s.ok()) << s.error().toStdString();
+    EXPECT_EQ(tableRows(env.db(), "\"1DPUR\"", {"BILL_NO", "PAYMENT", "DUES", "VCH_PAID"}),
+              (QList<QStringList>{{"1", "1500", "295", "500"}, {"2", "300", "0", "300"}, {"3", "100", "800", "0"}}));
+}

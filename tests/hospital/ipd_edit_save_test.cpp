@@ -199,6 +199,9 @@ TEST_F(IpdEditSave, TheStaysReceiptsAreNotPostedAgainAndMoneyTakenOnTheBillNeeds
                             "(1, '2025-04-20', 3000, 'CASH', '31'), (2, '2025-04-25', 2000, 'CASH', '31'), "
                             "(3, '2025-04-25', 900, 'CASH', '32')")
                  .arg(table("DREC")));
+    // Bill 7 was stored after them and took nothing itself: its payment is the receipts.
+    env.exec(QStringLiteral("UPDATE %1 SET payment = 5000, dues = 3775 WHERE BILL_NO = 7").arg(table("FEESALE")));
+    env.exec(QStringLiteral("DELETE FROM %1 WHERE FEE_BILL = 7 AND NAME = 'CASH'").arg(table("LEDGER")));
     IpdEditBill e = opened();
     e.payment = 5000;
     e.bill.payMode = "";
@@ -250,6 +253,17 @@ TEST_F(IpdEditSave, CashTakenOnTheBillStaysPostedWhenAReceiptOfTheStayComesLater
                             "(1, '2025-05-03', 3000, 'CASH', '31')")
                  .arg(table("DREC")));
     const auto before = rows("LEDGER", "WHERE FEE_BILL = 7");
+    ASSERT_TRUE(save(opened()));
+    EXPECT_EQ(cash(), 8000);
+    EXPECT_EQ(rows("LEDGER", "WHERE FEE_BILL = 7"), before);
+    EXPECT_EQ(totals(), (QList<QStringList>{{"8000", "775", "8000"}}));
+
+    // A bill stored before BILL_PAID was kept (empty) takes what its own cash posting
+    // says it took, whatever receipts the stay had since.
+    env.exec("UPDATE " + table("FEESALE") + " SET BILL_PAID = NULL WHERE BILL_NO = 7");
+    env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, payment, PAY_MODE, ADNO) VALUES "
+                            "(2, '2025-05-04', 1000, 'CASH', '31')")
+                 .arg(table("DREC")));
     ASSERT_TRUE(save(opened()));
     EXPECT_EQ(cash(), 8000);
     EXPECT_EQ(rows("LEDGER", "WHERE FEE_BILL = 7"), before);

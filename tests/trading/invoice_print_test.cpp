@@ -47,6 +47,10 @@ TEST(InvoicePrint, TaxNoteByClass)
     t.rates[1] = TaxSlot{6, 6, 500, 0, 0, true}; // a rate without tax is left out
     t.rates[2] = TaxSlot{2.5, 2.5, 100, 2.5, 2.5, true};
     EXPECT_EQ(taxNote("SGST PURCHASE", t), "Sale @ 18 % on 1000. GST = 180., @ 5 % on 100. GST = 5.");
+    // The fourth rate of a bill is named like the first three.
+    t.rates[3] = TaxSlot{14, 14, 100, 14, 14, true};
+    EXPECT_EQ(taxNote("SGST PURCHASE", t),
+              "Sale @ 18 % on 1000. GST = 180., @ 5 % on 100. GST = 5., @ 28 % on 100. GST = 28.");
     EXPECT_EQ(taxNote("IGST PURCHASE", ItemTotals{}), "");
     EXPECT_EQ(taxNote("CST", t), "Sale Against Form C");
     EXPECT_EQ(taxNote("STOCK TRANSFER", t), "STOCK TRANSFER");

@@ -242,6 +242,19 @@ TEST_F(PurchaseStore, AReSaveWithALineFewerLeavesOneSet)
               235);
 }
 
+// Four rates on one bill: the fourth slot is stored whole, as the first three are.
+TEST_F(PurchaseStore, TheFourthRateIsStoredWhole)
+{
+    trading::PurchaseBill b = twoLineBill();
+    setLine(b.bill.items[2], "INK", "1", "100.00", "100.00", 2.5);
+    setLine(b.bill.items[3], "CASE", "1", "100.00", "100.00", 14);
+    ASSERT_TRUE(save(b).ok());
+    EXPECT_EQ(tableRows(env.db(), yt("DPUR"),
+                        {"DTX3_ON", "DTX3_PER", "DTX3_AMT", "DTX3_PER2", "DTX3_AMT2", "DTX4_ON", "DTX4_PER", "DTX4_AMT",
+                         "DTX4_PER2", "DTX4_AMT2"}),
+              (QList<QStringList>{{"100", "2.5", "2.5", "2.5", "2.5", "100", "14", "14", "14", "14"}}));
+}
+
 TEST_F(PurchaseStore, ANewBillNeverTakesAStoredNumber)
 {
     ASSERT_TRUE(save(twoLineBill()).ok());

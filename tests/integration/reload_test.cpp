@@ -1,0 +1,601 @@
+// A stored document stays what it was: each kind of document is stored, reloaded by its
+// number and saved again unchanged, as a clerk does on its screen (or through its
+// loader and store where the screen adds nothing to them), and its own rows and every
+// LEDGER row are the same before and after. The cases are the documents whose reload
+// used to lose something: a sales return of sundries only, an older sales return with
+// VAT and a discount, a VAT bill with a bank and a class, a purchase bill paid in part
+// by a payment voucher, and an IPD bill stored before it kept what it took itself,
+// reopened after a receipt of the stay. The voucher's money is followed through reload,
+// re-save and the voucher's delete.
+#include "accounts/receipt_voucher.h"
+#include "accounts/voucher_load.h"
+#include "accounts/voucher_store.h"
+#include "common/appstate.h"
+#include "db/database.h"
+#include "db/schema.h"
+#include "db/tx.h"
+#include "formdriver.h"
+#include "hospital/ipd_edit.h"
+#include "hospital/opd_load.h"
+#include "hospital/opd_save.h"
+#include "hospital/receipt_lookup.h"
+#include "hospital/receipt_save.h"
+#include "masters/mastersforms.h"
+#include "platform/forms/datebox.h"
+#include "testenv.h"
+#include "trading/frmprr2.h"
+#include "trading/frmprrad.h"
+#include "trading/frmpur2.h"
+#include "trading/frmsrr2.h"
+#include "trading/older_return_store.h"
+#include "trading/purchase_store.h"
+#include "trading/tradingforms.h"
+#include "trading/vat_store.h"
+#include "trading/vatbillform.h"
+#include "workingyear.h"
+
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace reload_test {
+
+using namespace trading;
+
+constexpr int Year = 4;
+QString ytab(const QString& base) { return schema::quoted(schema::yearName(Year, base)); }
+
+class Documents;
+
+struct Case
+{
+    const char* name;
+    std::function<void(Documents&)> store;  // the document and what touches it, stored
+    std::function<void(Documents&)> resave; // reloaded by its number and saved unchanged
+    QStringList tables;                  // its year tables; a leading "=" names a fixed one
+    QStringList ignored = {};            // columns a save fills that were empty before
+};
+
+class Documents : public ::testing::Test
+{
+public:
+    Documents()
+    {
+        QString error;
+        QSqlDatabase d = env.db();
+        if (!schema::createYear(d, Year, &error))
+            ADD_FAILURE() << error.toStdString();
+        setWorkingYear();
+        registerTradingForms();
+        registerMastersForms();
+        for (const char* c : {"CGST PURCHASE", "CGST SALE"})
+            env.exec("INSERT INTO \"4CCAT\"(CC_NAME) VALUES(?)", {c});
+        env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP, ADD1, ADD2) VALUES('ACME TRADERS', 'Sundry Creditors', "
+                 "'MAIN ROAD', 'TOWN'), ('ACME STORES', 'Sundry Debtors', 'MAIN ROAD', ''), ('RAVI & SONS', "
+                 "'Sundry Debtors', '', ''), ('CASH', 'Cash in Hands', '', '')");
+        env.printers.addPrinter("PDF");
+        env.printers.setDefault("PDF");
+    }
+
+    // Every row of the document's tables and of the year's LEDGER, each table's rows in
+    // order; the time of saving and the ignored columns left out.
+    QList<QStringList> rows(const Case& c) const
+    {
+        QList<QStringList> all;
+        for (const QString& t : c.tables + QStringList{"LEDGER"}) {
+            const QString name = t.startsWith('=') ? schema::quoted(t.mid(1)) : ytab(t);
+            QSqlQuery q(env.db());
+            EXPECT_TRUE(q.exec("SELECT * FROM " + name)) << t.toStdString();
+            QList<QStringList> table;
+            while (q.next()) {
+                QStringList row{t};
+                const QSqlRecord r = q.record();
+                for (int i = 0; i < r.count(); ++i) {
+                    const QString column = r.fieldName(i);
+                    if (column.compare("TIME", Qt::CaseInsensitive) == 0 || c.ignored.contains(column, Qt::CaseInsensitive))
+                        continue;
+                    row << column + "=" + (r.isNull(i) ? QStringLiteral("<null>") : r.value(i).toString());
+                }
+                table << row;
+            }
+            std::sort(table.begin(), table.end());
+            all += table;
+        }
+        return all;
+    }
+    double sum(const QString& sql) const { return env.scalar(sql).toDouble(); }
+    // What CASH was credited in all, and what the supplier is owed (credits less debits).
+    double cashCredited() const { return sum("SELECT TOTAL(CREDIT) - TOTAL(DEBIT) FROM " + ytab("LEDGER") + " WHERE NAME = 'CASH'"); }
+    double supplierOwed() const
+    {
+        return sum("SELECT TOTAL(CREDIT) - TOTAL(DEBIT) FROM " + ytab("LEDGER") + " WHERE NAME = 'ACME TRADERS'");
+    }
+
+    template <class Save> void inOneUnit(Save save)
+    {
+        db::Tx tx(db::data());
+        const Status s = save(tx);
+        ASSERT_TRUE(s.ok()) << s.error().toStdString();
+        ASSERT_TRUE(tx.commit().ok());
+    }
+
+    // Purchase bill 1 of ACME TRADERS: PEN 1,000 at 9+9 %, PAD 500 at 6+6 %, FREIGHT
+    // 54.56: net 1,794.56, 1,000 paid from CASH.
+    void storePurchase()
+    {
+        PurchaseBill b;
+        b.proposedNo = 1;
+        b.date = QDate(2025, 6, 2);
+        b.bill.taxClass = "CGST PURCHASE";
+        b.bill.party = Party{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", ""};
+        const auto line = [](ItemRow& r, const char* item, const char* amount, const char* cgst) {
+            r.cell[Description] = item;
+            r.cell[Qty] = "10.00";
+            r.cell[Rate] = "100.00";
+            r.cell[Amount] = r.line.PR_EX_TX_AMT = amount;
+            r.cell[Cgst] = r.cell[Sgst] = r.line.CGST_RATE = r.line.SGST_RATE = cgst;
+            r.cell[Igst] = QString::number(2 * QString(cgst).toDouble());
+        };
+        line(b.bill.items[0], "PEN", "1,000.00", "9");
+        line(b.bill.items[1], "PAD", "500.00", "6");
+        sundry(b.bill.sundries[0], "FREIGHT", "54.56");
+        b.payAccount = "CASH";
+        b.payment = 1000;
+        inOneUnit([&](db::Tx& tx) { return savePurchase(tx, Year, b, {}).status(); });
+    }
+    static void sundry(SundryRow& s, const char* name, const char* amount)
+    {
+        s.cell[SundryName] = s.SUN_NAME = name;
+        s.cell[SundryAmount] = s.SUN_AMT = amount;
+        s.SUN_TYPE = "Additive";
+        s.SUN_EF = "Absolute";
+    }
+    // Payment voucher 1 pays ACME TRADERS 500 against bill 1 from CASH.
+    void payByVoucher()
+    {
+        const accounts::Voucher v{"1", QDate(2025, 6, 5),
+                                  {{"D", "ACME TRADERS", "500", "", "1", "", ""}, {"C", "CASH", "", "500", "", "", ""}}};
+        inOneUnit([&](db::Tx& tx) {
+            return accounts::saveVoucher(tx, accounts::paymentVoucher(), {Year, yearStart(), yearEnd()}, v, {}).status();
+        });
+    }
+    QList<QStringList> purchaseTotals() const
+    {
+        return tableRows(env.db(), ytab("DPUR"), {"NET_AMOUNT", "PAYMENT", "DUES", "VCH_PAID"});
+    }
+
+    // IPD bill 7 opened on the edit screen's loader and saved as it came back.
+    void resaveIpd()
+    {
+        const auto view = hospital::loadIpdEditBill(db::data(), Year, 7);
+        ASSERT_TRUE(view && view->has_value());
+        hospital::IpdEditBill e;
+        e.bill = (*view)->bill;
+        e.bill.lines = hospital::editGridLines((*view)->grid, (*view)->departments);
+        e.payment = (*view)->payment;
+        inOneUnit([&](db::Tx& tx) { return hospital::saveIpdEditBill(tx, Year, e, 7).status(); });
+    }
+
+    // A trading bill screen: the number typed after Up in the date box, then Enter on the
+    // payment, Yes to the save and No to the print.
+    template <class F> F* reloadOn(const char* number)
+    {
+        auto* f = showActive<F>();
+        f->txtdt->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(f->txtdt, Qt::Key_Up);
+        EXPECT_TRUE(f->TXTKOT->hasFocus());
+        f->TXTKOT->selectAll();
+        EXPECT_TRUE(typeIntoFocus(QString::fromLatin1(number) + "\n"));
+        return f;
+    }
+    void saveOnPayment(QLineEdit* payment)
+    {
+        env.msgs.clear();
+        env.msgs.answers = {MessageBox::Yes, MessageBox::No};
+        payment->setFocus(Qt::OtherFocusReason);
+        pressEnter(payment);
+    }
+
+    TestEnv env;
+};
+
+// A case is named by its name in the test's output.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class Reload : public Documents, public ::testing::WithParamInterface<Case>
+{
+};
+
+// The purchase bill and the voucher outside the table.
+class VoucherPaidBill : public Documents
+{
+};
+
+TEST_P(Reload, AnUnchangedReSaveWritesTheSameRows)
+{
+    const Case& c = GetParam();
+    c.store(*this);
+    if (HasFatalFailure())
+        return;
+    const QList<QStringList> before = rows(c);
+    ASSERT_FALSE(before.isEmpty());
+    c.resave(*this);
+    EXPECT_EQ(rows(c), before);
+    // Every document's rows balance.
+    EXPECT_NEAR(sum("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM " + ytab("LEDGER")), 0, 0.001);
+}
+
+const Case Cases[] = {
+    {"PurchaseBillPaidInPartByAVoucher",
+     [](Documents& t) {
+         t.storePurchase();
+         t.payByVoucher();
+     },
+     [](Documents& t) {
+         auto* f = t.reloadOn<FRMPUR2>("1");
+         t.saveOnPayment(f->TXTPAYMENT);
+     },
+     {"PUR", "PSUND", "DPUR", "PAYMENT"}},
+    {"SalesReturnOfSundriesOnly",
+     [](Documents& t) {
+         PurchaseBill b;
+         b.proposedNo = 1;
+         b.date = QDate(2025, 6, 2);
+         b.bill.taxClass = "CGST SALE";
+         b.bill.party = Party{"ACME STORES", "MAIN ROAD", "", "", "", "", "", "", "GSTIN-ACME", "", ""};
+         Documents::sundry(b.bill.sundries[0], "PACKING", "40.00");
+         t.inOneUnit([&](db::Tx& tx) { return saveTradingBill(tx, GstSalesReturn, Year, b, {}).status(); });
+     },
+     [](Documents& t) {
+         auto* f = t.reloadOn<FRMSRR2>("1");
+         EXPECT_EQ(f->txtname->text(), "ACME STORES");
+         EXPECT_EQ(f->TXTAD1->text(), "MAIN ROAD");
+         EXPECT_EQ(f->txtdt->Text(), "02/06/2025");
+         t.saveOnPayment(f->TXTPAYMENT);
+     },
+     {"SRR", "SRSUND", "DSRR"}},
+    {"OlderSalesReturnWithVatAndADiscount",
+     [](Documents& t) {
+         // ASPIRIN 3 at 10.50 (tax 5): 32; 2.5 % off, 5 % VAT: net 33.
+         older::OlderReturn ret;
+         ret.number = 1;
+         ret.date = QDate(2025, 6, 2);
+         ret.party = "RAVI & SONS";
+         ret.lines = {{1, "ASPIRIN", 3, 10.5, 32, 5}};
+         ret.TOT = older::TOTCAL(ret.lines).TOT;
+         ret.footer = older::SUNCAL(older::TOTCAL(ret.lines), "2.5", "5");
+         ASSERT_EQ(ret.footer.NETAMT, 33);
+         t.inOneUnit([&](db::Tx& tx) { return older::saveReturn(tx, Year, older::salesReturn(), ret, {}).status(); });
+     },
+     [](Documents& t) {
+         auto* f = showActive<r>();
+         retype(f->TXTKOT, "1");
+         pressEnter(f->TXTKOT);
+         EXPECT_EQ(f->TXTTXP->text(), "5");
+         EXPECT_EQ(f->LBLNETAMT->text(), "33.00");
+         t.env.msgs.answers = {MessageBox::No};
+         f->TXTDISP->setFocus(Qt::OtherFocusReason);
+         pressEnter(f->TXTDISP);
+         pressEnter(f->TXTTXP);
+     },
+     {"=SRR", "=DSRR"}},
+    {"VatBillWithABankAndAClass",
+     [](Documents& t) {
+         VatBill b;
+         b.proposedNo = 1;
+         b.date = QDate(2025, 6, 2);
+         b.party = Party{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", ""};
+         b.cls = "VAT 5";
+         b.bank = "STATE BANK";
+         b.narration = "MAY GOODS";
+         b.rows = {{"PAINT", "2", "500.00", "1,000.00", "5", ""}};
+         b.entry = VatEntry{"", "", "+", "", 400, 0};
+         b.partyBill = "INV-7";
+         b.payAccount = "CASH";
+         t.inOneUnit([&](db::Tx& tx) { return saveVat(tx, Year, vatPurchase(), b, {}).status(); });
+     },
+     [](Documents& t) {
+         auto* f = t.reloadOn<FRMPURN>("1");
+         t.saveOnPayment(f->TXTPAYMENT);
+     },
+     {"PUR", "DPUR"}},
+    {"VatPurchasePaidInPartByAVoucher",
+     [](Documents& t) {
+         VatBill b;
+         b.proposedNo = 1;
+         b.date = QDate(2025, 6, 2);
+         b.party = Party{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", ""};
+         b.rows = {{"PAINT", "2", "500.00", "1,000.00", "5", ""}};
+         b.entry = VatEntry{"", "", "+", "", 400, 0};
+         b.payAccount = "CASH";
+         t.inOneUnit([&](db::Tx& tx) { return saveVat(tx, Year, vatPurchase(), b, {}).status(); });
+         t.payByVoucher();
+     },
+     [](Documents& t) {
+         auto* f = t.reloadOn<FRMPURN>("1");
+         EXPECT_EQ(f->TXTPAYMENT->text(), "400.00");
+         EXPECT_EQ(f->TXTDUES->text(), "150");
+         t.saveOnPayment(f->TXTPAYMENT);
+     },
+     {"PUR", "DPUR", "PAYMENT"}},
+    {"IpdBillStoredBeforeItKeptWhatItTookThenAReceiptOfTheStay",
+     [](Documents& t) {
+         // Bill 7 took its 8,000 in cash itself; BILL_PAID is empty as an earlier build
+         // left it. Then a receipt of 3,000 for the stay.
+         t.env.exec("INSERT INTO " + ytab("NFEE") + " (BILL_NO, BLDate, ADNO, NAME, FEENAME, FEEF, FEETO, FEEMOD, "
+                    "FEEPM, MONTHNO, AMOUNT, BREMARK, adate, SLNO) VALUES (7, '2025-05-02', '31', 'SITA', "
+                    "'ROOM RENT', '2025-04-15', '30/04/2025', ' ', 9000, 1, 9000, ' ', '2025-04-15', 1)");
+         t.env.exec("INSERT INTO " + ytab("FEESALE") + " (BILL_NO, BILL_DT, TBL_NO, gross, discp, discount, sv_amt, "
+                    "net_amount, noteS, PAY_MODE, payment, dues, BREMARK, ADNO) VALUES (7, '2025-05-02', '1', 9000, "
+                    "0, 0, 0, 9000, ' ', 'CASH', 8000, 1000, ' ', '31')");
+         t.env.exec("INSERT INTO " + ytab("LEDGER") + " (BILL_NO, LRDATE, NAME, DEBIT, CREDIT, m_group, etype, "
+                    "FEE_BILL) VALUES (7, '2025-05-02', 'ROOM RENT', 0, 9000, 'Income', 'INDOR', 7), (7, "
+                    "'2025-05-02', 'CASH', 8000, 0, 'Cash in Hands', 'IPD', 7), (7, '2025-05-02', 'SITA', 1000, 0, "
+                    "'Sundry Debtors', 'IPD', 7)");
+         // Saved once by this build, then BILL_PAID emptied again: the rows as this build
+         // writes them, with the column an earlier build did not have.
+         t.resaveIpd();
+         t.env.exec("UPDATE " + ytab("FEESALE") + " SET BILL_PAID = NULL");
+         t.env.exec("INSERT INTO " + ytab("DREC") + " (BILL_NO, BILL_DT, payment, PAY_MODE, ADNO) VALUES "
+                    "(1, '2025-05-03', 3000, 'CASH', '31')");
+     },
+     [](Documents& t) {
+         t.resaveIpd();
+         EXPECT_EQ(tableRows(t.env.db(), ytab("FEESALE"), {"payment", "BILL_PAID"}),
+                   (QList<QStringList>{{"8000", "8000"}}));
+         t.resaveIpd();
+     },
+     {"NFEE", "FEESALE", "DREC"},
+     {"BILL_PAID"}},
+    {"OpdBill",
+     [](Documents& t) {
+         hospital::OpdBill b;
+         b.billNo = "1";
+         b.date = QDate(2025, 6, 2);
+         b.name = "RAM O'NEIL";
+         b.ageSex = "40/M";
+         b.address1 = "MAIN ROAD";
+         b.mobile = "98300";
+         b.doctor = "DR SEN";
+         b.lines = {{"CONSULTATION", "1", "300", "300.00", ""}, {"X-RAY", "2", "412.25", "824.50", ""}};
+         b.total = 1124.5;
+         b.discountPercent = 10;
+         b.discount = 112.45;
+         b.net = 1012;
+         b.payMode = "CASH";
+         b.paid = 1000;
+         b.dues = 12;
+         t.inOneUnit([&](db::Tx& tx) { return hospital::saveOpdBill(tx, Year, b, {}).status(); });
+     },
+     [](Documents& t) {
+         const auto loaded = hospital::loadOpdBill(db::data(), Year, 1);
+         ASSERT_TRUE(loaded && loaded->found());
+         t.inOneUnit([&](db::Tx& tx) {
+             return hospital::saveOpdBill(tx, Year, loaded->bill, billnumber::LoadedFrom(1)).status();
+         });
+     },
+     {"SALES", "DSALE"}},
+    {"PaymentVoucher",
+     [](Documents& t) {
+         const accounts::Voucher v{"1", QDate(2025, 6, 5),
+                                   {{"D", "ACME TRADERS", "1,234.56", "", "", "MAY", ""},
+                                    {"C", "CASH", "", "1234.56", "", "PAID", ""}}};
+         t.inOneUnit([&](db::Tx& tx) {
+             return accounts::saveVoucher(tx, accounts::paymentVoucher(), {Year, yearStart(), yearEnd()}, v, {}).status();
+         });
+     },
+     [](Documents& t) {
+         const auto loaded = accounts::loadVoucher(db::data(), accounts::paymentVoucher(), Year, 1);
+         ASSERT_TRUE(loaded && loaded->has_value());
+         t.inOneUnit([&](db::Tx& tx) {
+             return accounts::saveVoucher(tx, accounts::paymentVoucher(), {Year, yearStart(), yearEnd()},
+                                          (*loaded)->voucher, billnumber::LoadedFrom(1))
+                 .status();
+         });
+     },
+     {"PAYMENT"}},
+    {"GstPurchaseReturn",
+     [](Documents& t) {
+         PurchaseBill b;
+         b.proposedNo = 1;
+         b.date = QDate(2025, 6, 2);
+         b.bill.taxClass = "CGST PURCHASE";
+         b.bill.party = Party{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "98", "", "GSTIN-ACME", "", ""};
+         ItemRow& r = b.bill.items[0];
+         r.cell[Description] = "PEN";
+         r.cell[Qty] = "3.00";
+         r.cell[Rate] = "100.00";
+         r.cell[Amount] = r.line.PR_EX_TX_AMT = "300.00";
+         r.cell[Cgst] = r.cell[Sgst] = r.line.CGST_RATE = r.line.SGST_RATE = "9";
+         r.cell[Igst] = "18";
+         b.payAccount = "CASH";
+         b.payment = 200;
+         t.inOneUnit([&](db::Tx& tx) { return saveTradingBill(tx, GstPurchaseReturn, Year, b, {}).status(); });
+     },
+     [](Documents& t) {
+         auto* f = t.reloadOn<FRMPRR2>("1");
+         EXPECT_EQ(f->TXTPAYMENT->text(), "200.00");
+         t.saveOnPayment(f->TXTPAYMENT);
+     },
+     {"PRR", "PRSUND", "DPRR"}},
+    {"VatSaleReturn",
+     [](Documents& t) {
+         VatBill b;
+         b.proposedNo = 1;
+         b.date = QDate(2025, 6, 2);
+         b.party = Party{"ACME STORES", "MAIN ROAD", "", "", "", "", "", "", "", "", "TIN-1"};
+         b.bank = "STATE BANK";
+         b.rows = {{"PAINT", "3", "125.50", "376.00", "5", ""}, {"BRUSH", "1", "40.00", "40.00", "0", ""}};
+         b.entry = VatEntry{"2", "1", "-", "10", 100, 2};
+         b.partyBill = "CHQ-9";
+         b.payAccount = "CASH";
+         t.inOneUnit([&](db::Tx& tx) { return saveVat(tx, Year, vatSaleReturn(), b, {}).status(); });
+     },
+     [](Documents& t) {
+         auto* f = t.reloadOn<FRMSRRN>("1");
+         t.saveOnPayment(f->TXTPAYMENT);
+     },
+     {"SRR", "DSRR"}},
+    {"ReceiptAgainstAnOpdBill",
+     [](Documents& t) {
+         hospital::OpdBill b;
+         b.billNo = "1";
+         b.date = QDate(2025, 6, 2);
+         b.name = "RAM O'NEIL";
+         b.lines = {{"CONSULTATION", "1", "1755", "1,755.00", ""}};
+         b.total = b.net = 1755;
+         b.payMode = "CASH";
+         b.paid = 1000;
+         b.dues = 755;
+         t.inOneUnit([&](db::Tx& tx) { return hospital::saveOpdBill(tx, Year, b, {}).status(); });
+         hospital::Receipt r;
+         r.receiptNo = "1";
+         r.date = QDate(2025, 6, 5);
+         r.name = "RAM O'NEIL";
+         r.address1 = "MAIN ROAD";
+         r.lines = {{"CASH", "500.00", "1"}, {"UPI", "255.50", "1"}};
+         r.payMode = "CASH";
+         r.payment = 755.5;
+         t.inOneUnit([&](db::Tx& tx) { return hospital::saveReceipt(tx, Year, r, {}).status(); });
+     },
+     [](Documents& t) {
+         const auto loaded = hospital::loadReceipt(db::data(), Year, 1);
+         ASSERT_TRUE(loaded && loaded->found);
+         t.inOneUnit([&](db::Tx& tx) {
+             return hospital::saveReceipt(tx, Year, loaded->receipt, billnumber::LoadedFrom(1)).status();
+         });
+     },
+     {"SALES", "DSALE", "RECEIVE", "DREC"}},
+    {"JournalVoucher",
+     [](Documents& t) {
+         const accounts::Voucher v{"1", QDate(2025, 6, 5),
+                                   {{"D", "ACME STORES", "250.75", "", "", "SHORT", ""},
+                                    {"C", "ACME TRADERS", "", "250.75", "", "", ""}}};
+         t.inOneUnit([&](db::Tx& tx) {
+             return accounts::saveVoucher(tx, accounts::journalVoucher(), {Year, yearStart(), yearEnd()}, v, {}).status();
+         });
+     },
+     [](Documents& t) {
+         const auto loaded = accounts::loadVoucher(db::data(), accounts::journalVoucher(), Year, 1);
+         ASSERT_TRUE(loaded && loaded->has_value());
+         t.inOneUnit([&](db::Tx& tx) {
+             return accounts::saveVoucher(tx, accounts::journalVoucher(), {Year, yearStart(), yearEnd()},
+                                          (*loaded)->voucher, billnumber::LoadedFrom(1))
+                 .status();
+         });
+     },
+     {"JOURNAL"}},
+    {"OlderPurchaseReturn",
+     [](Documents& t) {
+         older::OlderReturn ret;
+         ret.number = 1;
+         ret.date = QDate(2025, 6, 2);
+         ret.party = "ACME TRADERS";
+         ret.lines = {{1, "SOAP", 2, 50, 100, 5}, {2, "OIL", 3, 100, 300, 0}};
+         ret.TOT = older::TOTCAL(ret.lines).TOT;
+         ret.footer = older::SUNCAL(older::TOTCAL(ret.lines), "10", "5");
+         t.inOneUnit([&](db::Tx& tx) { return older::saveReturn(tx, Year, older::purchaseReturn(), ret, {}).status(); });
+     },
+     [](Documents& t) {
+         auto* f = showActive<FRMPRRAD>();
+         retype(f->TXTKOT, "1");
+         pressEnter(f->TXTKOT);
+         EXPECT_EQ(f->LBLNETAMT->text(), "365.00");
+         f->TXTDISP->setFocus(Qt::OtherFocusReason);
+         pressEnter(f->TXTDISP);
+         pressEnter(f->TXTTXP);
+     },
+     {"=PRR", "=DPRR"}},
+    {"VatPurchaseReturn",
+     [](Documents& t) {
+         VatBill b;
+         b.proposedNo = 1;
+         b.date = QDate(2025, 6, 2);
+         b.party = Party{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", "TIN-9"};
+         b.narration = "DAMAGED";
+         b.rows = {{"PAINT", "2", "500.00", "1,000.00", "5", ""}, {"BRUSH", "4", "12.25", "49.00", "12.5", "SN-1"}};
+         b.entry = VatEntry{"", "2", "+", "15", 500, 0};
+         b.payAccount = "CASH";
+         t.inOneUnit([&](db::Tx& tx) { return saveVat(tx, Year, vatPurchaseReturn(), b, {}).status(); });
+     },
+     [](Documents& t) {
+         auto* f = t.reloadOn<FRMPRRN>("1");
+         t.saveOnPayment(f->TXTPAYMENT);
+     },
+     {"PRR", "DPRR"}},
+    {"ReceiptVoucher",
+     [](Documents& t) {
+         accounts::ReceiptVoucher v;
+         v.voucher = {"1", QDate(2025, 6, 5),
+                      {{"D", "CASH", "600.25", "", "", "", ""}, {"C", "ACME STORES", "", "600.25", "", "MAY DUES", ""}}};
+         v.bank = "STATE BANK";
+         v.bankDate = "05/06/2025";
+         v.add1 = "MAIN ROAD";
+         t.inOneUnit([&](db::Tx& tx) {
+             return accounts::saveReceiptVoucher(tx, {Year, yearStart(), yearEnd()}, v, {}).status();
+         });
+     },
+     [](Documents& t) {
+         const auto loaded = accounts::loadReceiptVoucher(db::data(), Year, 1);
+         ASSERT_TRUE(loaded && loaded->has_value());
+         t.inOneUnit([&](db::Tx& tx) {
+             return accounts::saveReceiptVoucher(tx, {Year, yearStart(), yearEnd()}, (*loaded)->voucher,
+                                                 billnumber::LoadedFrom(1))
+                 .status();
+         });
+     },
+     {"RECEIVE"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryDocumentKind, Reload, ::testing::ValuesIn(Cases),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// The voucher's 500 is posted once: by the voucher. The bill reloads with what it took
+// itself in the payment box and the dues net of both, posts only its own 1,000 when
+// saved again, and the voucher's delete puts the dues back without touching the bill.
+TEST_F(VoucherPaidBill, CashIsCreditedWhatWasPaidThroughReloadReSaveAndTheVouchersDelete)
+{
+    storePurchase();
+    payByVoucher();
+    EXPECT_EQ(purchaseTotals(), (QList<QStringList>{{"1794.56", "1500", "295", "500"}}));
+    EXPECT_EQ(cashCredited(), 1500);
+    EXPECT_EQ(supplierOwed(), 295);
+    const QList<QStringList> billRows =
+        tableRows(env.db(), ytab("LEDGER"), {"NAME", "DEBIT", "CREDIT"}, "WHERE PBILL_NO = 1 AND etype = 'PURCHASE'");
+
+    auto* f = reloadOn<FRMPUR2>("1");
+    EXPECT_EQ(f->TXTPAYMENT->text(), "1,000.00");
+    EXPECT_EQ(f->TXTDUES->text(), "295");
+    saveOnPayment(f->TXTPAYMENT);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"SAVE INVOICE"});
+    EXPECT_EQ(purchaseTotals(), (QList<QStringList>{{"1794.56", "1500", "295", "500"}}));
+    EXPECT_EQ(cashCredited(), 1500);
+    EXPECT_EQ(supplierOwed(), 295);
+
+    // A payment typed anew on the reloaded bill is what the bill itself takes.
+    f = reloadOn<FRMPUR2>("1");
+    retype(f->TXTPAYMENT, "1200");
+    saveOnPayment(f->TXTPAYMENT);
+    EXPECT_EQ(purchaseTotals(), (QList<QStringList>{{"1794.56", "1700", "95", "500"}}));
+    EXPECT_EQ(cashCredited(), 1700);
+    EXPECT_EQ(supplierOwed(), 95);
+    f = reloadOn<FRMPUR2>("1");
+    retype(f->TXTPAYMENT, "1000");
+    saveOnPayment(f->TXTPAYMENT);
+    EXPECT_EQ(tableRows(env.db(), ytab("LEDGER"), {"NAME", "DEBIT", "CREDIT"}, "WHERE PBILL_NO = 1 AND etype = 'PURCHASE'"),
+              billRows);
+
+    inOneUnit([&](db::Tx& tx) {
+        return accounts::deleteVoucher(tx, accounts::paymentVoucher(), Year, 1, env.db(), QStringLiteral("ADMIN"));
+    });
+    EXPECT_EQ(purchaseTotals(), (QList<QStringList>{{"1794.56", "1000", "795", "0"}}));
+    EXPECT_EQ(tableRows(env.db(), ytab("LEDGER"), {"NAME", "DEBIT", "CREDIT"}, "WHERE PBILL_NO = 1 AND etype = 'PURCHASE'"),
+              billRows);
+    EXPECT_EQ(cashCredited(), 1000);
+    EXPECT_EQ(supplierOwed(), 795);
+}
+
+} // namespace reload_test
