@@ -106,9 +106,9 @@ TEST(VatCells, TextsKeepWhatTheLineUses)
     EXPECT_EQ(vatMoneyText(1234.56), QStringLiteral("1,234.56"));
     EXPECT_EQ(vatMoneyText(7), QStringLiteral("7.00"));
 
-    // Quantity x rate in whole rupees, halves to the even neighbour.
-    for (const auto& [qty, rate, amount] : {std::tuple{"2.5", "10", "25.00"}, {"3", "2.5", "8.00"},
-                                            {"5", "2.5", "12.00"}, {"2", "1,500.00", "3,000.00"}}) {
+    // Quantity x rate to the paisa, as the cells show them.
+    for (const auto& [qty, rate, amount] : {std::tuple{"2.5", "10", "25.00"}, {"3", "2.5", "7.50"},
+                                            {"5", "2.5", "12.50"}, {"2", "1,500.00", "3,000.00"}}) {
         QStringList r{"X", qty, rate, "", "", ""};
         vatPriceRow(r);
         EXPECT_EQ(r[VAmount], QLatin1String(amount)) << qty << " x " << rate;
