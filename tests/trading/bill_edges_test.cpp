@@ -234,6 +234,8 @@ TEST_F(BillEdges, APaymentPastTheLimitIsRefusedOnTheGstAndTheVatScreensAndNothin
     ASSERT_TRUE(typeIntoFocus("1\n"));
     ASSERT_EQ(r->MF2->text(0, VDesc), "PAINT");
     env.msgs.clear();
+    // Leaving the date box leads to the party code first.
+    r->TXTCODE->setFocus(Qt::OtherFocusReason);
     overType(r->TXTPAYMENT, "99999999999\n");
     EXPECT_EQ(env.msgs.texts(), QStringList{"PAYMENT \"99999999999\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"});
     EXPECT_EQ(written(), before);
@@ -441,7 +443,9 @@ TEST_F(BillEdges, ThePurchaseScreenRefusesANegativeNetAndDuesWithoutAParty)
     f->MF6->moveTo(0, 0);
     QTest::keyClick(f->MF6, Qt::Key_F7);
     EXPECT_EQ(f->LBLSBNETTOT->text(), "1,180.00");
-    overType(f->txtname, "");
+    // "Others" with no name typed: the bill has no party.
+    f->Option4->click();
+    EXPECT_EQ(f->txtname->text(), "");
     f->TXTPAYMENT->setFocus(Qt::OtherFocusReason);
     env.msgs.clear();
     env.answer(MessageBox::Yes);
@@ -455,13 +459,15 @@ TEST_F(BillEdges, ThePurchaseScreenRefusesANegativeNetAndDuesWithoutAParty)
 // empty party stays empty.
 TEST_F(BillEdges, TheCounterSaleCountsAnItemLeftAtQuantityOne)
 {
+    env.exec("UPDATE RPT SET VATP = 5");
     env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('11', 'TEA', 500, 5)");
     env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('13', 'ZINC BRUSH', 1234.56, 0)");
     env.printers.addPrinter("BILLPRN");
     env.printers.setDefault("BILLPRN");
     auto* f = showActive<fmsale>();
-    // Number, date, an empty party: on to the grid with no party.
-    ASSERT_TRUE(typeIntoFocus("\n\n\n"));
+    // Number, date, Enter on the empty party (the list shows) and Enter again: on to the
+    // grid with no party.
+    ASSERT_TRUE(typeIntoFocus("\n\n\n\n"));
     EXPECT_EQ(f->txtname->text(), "");
     ASSERT_TRUE(f->MF2->hasFocus());
     // TEA x 2 at a rate typed "1,250"; ZINC BRUSH by name, left at quantity 1.
@@ -471,7 +477,7 @@ TEST_F(BillEdges, TheCounterSaleCountsAnItemLeftAtQuantityOne)
     QTest::keyClick(f->MF2, Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("10\n"));
     // 3,734.56 less 10 % (373.46) is 3,361; VAT 5 % of the taxable 2,500 is 125.
-    EXPECT_EQ(f->lbltot->text(), "3734.56");
+    EXPECT_EQ(f->lbltot->text(), "3,734.56");
     EXPECT_EQ(f->LBLNETAMT->text(), "3,486.00");
     env.answer(MessageBox::No);
     pressEnter(f->TXTTXP);

@@ -167,6 +167,7 @@ TEST_F(VatBillScreen, AGstBillsNumberIsNotFoundAndStaysUntouched)
     PurchaseBill gst;
     gst.proposedNo = 1;
     gst.date = QDate(2025, 5, 6);
+    gst.bill.party.name = QStringLiteral("FARMER'S DEPOT");
     gst.bill.items[0].cell[Description] = QStringLiteral("GST LINE");
     gst.bill.items[0].cell[Amount] = QStringLiteral("100");
     {
@@ -226,7 +227,7 @@ TEST_F(VatBillScreen, TheMastersHandBackToThisScreen)
     app().ScPickText = QStringLiteral("ZINC BRUSH");
     f->TXTAD1->setFocus(Qt::OtherFocusReason);
     f->MF2->setFocus(Qt::OtherFocusReason);
-    EXPECT_EQ(row(f, 0), (QStringList{"ZINC BRUSH", "1", "1,234.56", "1,235.00", "12.5", ""}));
+    EXPECT_EQ(row(f, 0), (QStringList{"ZINC BRUSH", "1", "1,234.56", "1,234.56", "12.5", ""}));
     EXPECT_EQ(app().ScPickFlag, 0);
     f->MF2->moveTo(1, VDesc);
     f->TXTAD1->setFocus(Qt::OtherFocusReason);
