@@ -15,6 +15,9 @@ template <class Side>
 Status ensureNamed(db::Tx& tx, int yearCode, const QString& name, const QString& group, const QString& entryType,
                    Side side)
 {
+    // An account is known by its name: a blank one would gather postings no one can find.
+    if (name.trimmed().isEmpty())
+        return Status::failure(BlankAccountName);
     const Result<bool> named = accountExists(tx.db(), yearCode, name);
     if (!named)
         return named.status();

@@ -16,6 +16,8 @@
 namespace accounts {
 
 inline const QString IncomeGroup = QStringLiteral("Income(Indirect)");
+// The refusal of an account added with a blank name; nothing is written.
+inline const QString BlankAccountName = QStringLiteral("PARTY IS NOT SELECTED");
 
 // Whether the year has an account of that name (of any kind), letter case ignored.
 Result<bool> accountExists(QSqlDatabase db, int yearCode, const QString& name);
@@ -25,7 +27,7 @@ Status insertAccount(db::Tx& tx, int yearCode, const QString& name, const QStrin
                      const QString& entryType);
 // Writes the account row unless an account of that name exists; the side is the
 // group's usual side in GP ("D" when the group is not there). The status counts the
-// rows written (0 when the name had one).
+// rows written (0 when the name had one). A blank name is refused (BlankAccountName).
 Status ensureAccount(db::Tx& tx, int yearCode, const QString& name, const QString& group,
                      const QString& entryType = QStringLiteral("ACCOUNT"));
 

@@ -70,7 +70,14 @@ Sums SUNCAL(const Entry& e)
 Paid paycal(const QString& typed)
 {
     Paid p;
-    p.payment = whole32(numtext::val(numtext::NUMC(typed)));
+    const std::optional<double> amount = money::typedUnsigned(typed);
+    const std::optional<int32_t> whole = amount ? numtext::toInt32(*amount) : std::nullopt;
+    if (!whole) {
+        p.refused = true;
+        p.refusal = money::refusal(QStringLiteral("PAYMENT"), typed);
+        return p;
+    }
+    p.payment = *whole;
     p.text = PAYGROUP(p.payment);
     return p;
 }

@@ -53,13 +53,17 @@ struct Sums
 // do), and the dues: net less the payment.
 Sums SUNCAL(const Entry& entry);
 
-// A typed payment: its digits and points up to the first blank, read as a number and
-// rounded to whole rupees; `text` is its PAYGROUP text, none when it has none (the box
-// then keeps its text).
+// A typed payment read whole (grouped digits, "1,00,000" is 100000) and rounded to
+// whole rupees; `text` is its PAYGROUP text, none when it has none (the box then keeps
+// its text). An empty box pays 0. A text that is no amount, a sign, or a payment past
+// what a bill holds is refused: `refused` is set, the payment is 0, and the caller shows
+// `refusal` and saves nothing; a payment is never clamped or its sign dropped.
 struct Paid
 {
     int32_t payment = 0;
     std::optional<QString> text;
+    bool refused = false;
+    QString refusal;
 };
 Paid paycal(const QString& typed);
 

@@ -6,6 +6,7 @@
 #include "common/picklist.h"
 #include "core/numtext.h"
 #include "platform/forms/events.h"
+#include "platform/forms/messagebox.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -65,6 +66,12 @@ BillFooter::BillFooter(QWidget* form, const Places& p, Options options) : QObjec
 
     events::onKeyPress(TXTPAYMENT, [this](QKeyEvent* e) {
         if (events::isEnter(e)) {
+            // A payment the bill cannot take is refused where it was typed; nothing is saved.
+            if (const billfoot::Paid paid = billfoot::paycal(TXTPAYMENT->text()); paid.refused) {
+                MessageBox::show(paid.refusal, MessageBox::OkOnly, MessageBox::Exclamation);
+                TXTPAYMENT->setFocus(Qt::OtherFocusReason);
+                return true;
+            }
             paycal();
             SUNCAL();
             if (m_options.save)

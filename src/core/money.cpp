@@ -53,6 +53,24 @@ std::optional<double> typed(const QString& text)
     return *v;
 }
 
+std::optional<double> typedPercent(const QString& text)
+{
+    QString t = text.trimmed();
+    if (t.endsWith(QLatin1Char('%')))
+        t.chop(1);
+    return typed(t);
+}
+
+std::optional<double> typedUnsigned(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return 0.0;
+    const std::optional<double> v = typed(text);
+    if (!v || *v < 0)
+        return std::nullopt;
+    return *v;
+}
+
 QString refusal(const QString& what, const QString& typedText)
 {
     return QStringLiteral("%1 \"%2\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD").arg(what, typedText.trimmed());

@@ -32,6 +32,12 @@ bool fits(double rupees);
 std::optional<double> typed(const QString& text);
 // The message that refuses an amount: `what` names the box or line ("PAYMENT").
 QString refusal(const QString& what, const QString& typedText);
+// A typed percent: an amount as `typed` reads it, a "%" after it allowed ("5%", "2.5 %").
+std::optional<double> typedPercent(const QString& text);
+// A typed amount where a sign does not belong (a quantity, a rate, a payment, a line's
+// amount): an empty box reads 0; a text that is no amount, does not fit or is below 0
+// reads nothing, and the caller refuses it with `refusal`.
+std::optional<double> typedUnsigned(const QString& text);
 
 // A bill's net amount in whole rupees, worked out exactly in paise: the gross less the
 // discount is rounded to whole rupees, then the extra amount and a tenth of a rupee

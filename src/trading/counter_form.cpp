@@ -11,6 +11,7 @@
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
 #include "trading/older_return_store.h"
+#include "trading/purchase_postings.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -104,14 +105,17 @@ void CounterForm::makeItemGrid(const ItemGridLayout& layout)
 
 void CounterForm::SUNCAL()
 {
+    // The footer works from the lines as they stand, so it shows what a save stores
+    // (an item picked at quantity 1 counts without an Enter on its quantity).
+    TOTCAL();
     m_footer = trading::older::SUNCAL(m_totals, TXTDISP->text(), TXTTXP->text());
     counterscreen::showFooter({TXTDISP, lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT}, m_totals, m_footer);
 }
 
 bool CounterForm::quantityEntered(int row)
 {
-    const double qty = numtext::val(MF2->text(row, QTY));
-    const double rate = numtext::val(MF2->text(row, RATE));
+    const double qty = trading::older::cellNumber(MF2->text(row, QTY));
+    const double rate = trading::older::cellNumber(MF2->text(row, RATE));
     MF2->setText(row, AMOUNT, numtext::plainNumber(trading::older::lineAmount(qty, rate)));
     TOTCAL();
     return true;
@@ -174,8 +178,13 @@ std::optional<qint64> CounterForm::stored(const std::function<Result<qint64>(db:
     const auto number = store(tx);
     const Status done = number ? tx.commit() : number.status();
     if (!done) {
-        MessageBox::show(QStringLiteral("THE %1 WAS NOT SAVED: ").arg(m_document.what) + done.error(),
-                         MessageBox::OkOnly, MessageBox::Critical);
+        // A refusal of the document says what to put right; any other failure what was not done.
+        static const QStringList refusals{trading::NetBelowZero, trading::PartyNotSelected, trading::AmountTooLarge};
+        if (refusals.contains(done.error()))
+            MessageBox::show(done.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+        else
+            MessageBox::show(QStringLiteral("THE %1 WAS NOT SAVED: ").arg(m_document.what) + done.error(),
+                             MessageBox::OkOnly, MessageBox::Critical);
         return std::nullopt;
     }
     return *number;

@@ -4,6 +4,7 @@
 #include "core/numtext.h"
 #include "db/sql.h"
 #include "trading/kot_store.h"
+#include "trading/purchase_postings.h"
 
 #include <QSqlRecord>
 
@@ -19,7 +20,7 @@ billnumber::Series series() { return billnumber::fixedSeries(QStringLiteral("COU
 
 double positive(const QString& text)
 {
-    const double v = numtext::val(text);
+    const double v = older::cellNumber(text);
     return v > 0 ? v : 0;
 }
 
@@ -44,10 +45,12 @@ Status writeRows(db::Tx& tx, const CounterBill& b, qint64 number)
         if (!s)
             return s;
     }
+    // The totals are the stored lines' with the footer's percents, whatever the screen
+    // last worked out.
     const older::LineTotals t = TOTCAL(b.lines);
+    const older::Footer f = older::SUNCAL(t, b.footer.discBox, b.footer.vatBox);
     return db::insertRow(tx, totalsTable(),
-                         {number, b.date, table, b.time, b.party, t.TOT, b.footer.DISP, b.footer.DISPAM,
-                          b.footer.vatam, b.footer.NETAMT});
+                         {number, b.date, table, b.time, b.party, t.TOT, f.DISP, f.DISPAM, f.vatam, f.NETAMT});
 }
 
 } // namespace
@@ -88,6 +91,11 @@ Result<qint64> saveCounterBill(db::Tx& tx, const CounterBill& bill, billnumber::
 {
     if (bill.lines.isEmpty())
         return Status::failure(NoLineToSave);
+    const older::LineTotals totals = TOTCAL(bill.lines);
+    const older::Footer footer = older::SUNCAL(totals, bill.footer.discBox, bill.footer.vatBox);
+    if (const QString refused = billRefusal({totals.TOT, footer.NETAMT, 0, 0, QString(), false});
+        !refused.isEmpty())
+        return Status::failure(refused);
     db::Tx step(tx.db());
     if (!step.ok())
         return step.status();

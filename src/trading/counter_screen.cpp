@@ -6,6 +6,7 @@
 #include "core/numtext.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
+#include "trading/bill_grid.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -44,16 +45,19 @@ EntryGrid* itemGrid(QWidget* parent, const ItemGrid& setup, QListWidget* list,
                     const GridPickSearch::Options& searchOptions, GridPickSearch** search)
 {
     EntryGrid::Options o = setup.options;
-    const auto number = [&setup](int column, bool recomputes) {
-        return EntryGrid::Column{.title = setup.titles.value(column),
-                                 .kind = EntryGrid::Kind::Number,
-                                 .widthTwips = setup.widths.value(column),
-                                 .committed = [setup, recomputes](int row) {
-                                     return recomputes ? setup.quantityEntered(row) : true;
-                                 }};
-    };
     // The hooks reach the grid through a box filled once it is made.
     const auto self = std::make_shared<EntryGrid*>(nullptr);
+    // A number cell reads its typed text whole ("1,250"), without a sign, or refuses it.
+    const auto number = [&setup, self](int column, bool recomputes) {
+        EntryGrid::Column c{.title = setup.titles.value(column),
+                            .kind = EntryGrid::Kind::Number,
+                            .widthTwips = setup.widths.value(column),
+                            .committed = [setup, recomputes, self](int row) {
+                                return recomputes ? setup.quantityEntered(row) : true;
+                            }};
+        billgrid::readsTyped(c, self.get(), column, column == TAX ? billgrid::Typed::Percent : billgrid::Typed::Unsigned);
+        return c;
+    };
     o.editorKey = [self, list, search, setup](QKeyEvent* e, int, int column) {
         if (column != ITEM)
             return false;

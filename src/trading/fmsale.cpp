@@ -199,6 +199,7 @@ PrintTexts fmsale::printTexts(const CounterBill& b) const
 
 void fmsale::SAVE()
 {
+    SUNCAL();
     CounterBill b = gathered();
     if (!maySave(b.date, b.lines.isEmpty()))
         return;

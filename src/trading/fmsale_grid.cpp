@@ -62,6 +62,12 @@ void fmsale::takeItem(const QString& name)
 void fmsale::takeParty()
 {
     QString name = txtname->text().trimmed();
+    // A counter sale may go without a party: an empty box names none, never the list's
+    // first entry.
+    if (name.isEmpty()) {
+        partyTaken(QString());
+        return;
+    }
     const QListWidgetItem* matched = wlist->currentItem();
     const bool listed = !wlist->findItems(name, Qt::MatchFixedString).isEmpty();
     if (!listed && matched && matched->text().startsWith(name, Qt::CaseInsensitive))

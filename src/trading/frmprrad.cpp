@@ -178,6 +178,7 @@ OlderReturn FRMPRRAD::gathered() const
 
 void FRMPRRAD::SAVE()
 {
+    SUNCAL();
     OlderReturn ret = gathered();
     if (!maySave(ret.date, ret.lines.isEmpty()))
         return;

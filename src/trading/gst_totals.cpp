@@ -33,6 +33,11 @@ namespace {
 void lineTaxes(ItemRow& row, double amount, bool igst)
 {
     WorkLine& l = row.line;
+    // The line is taxed at the rates its cells show, typed or filled from the item, and
+    // carries them, so the save stores what the totals used.
+    l.IGST_RATE = row.cell[Igst];
+    l.CGST_RATE = row.cell[Cgst];
+    l.SGST_RATE = row.cell[Sgst];
     const auto tax = [amount](const QString& rate) { return grouped(percentOf(amount, numtext::val(rate))); };
     const QString zero = QStringLiteral("0");
     l.IGST_AMOUNT = igst ? tax(l.IGST_RATE) : zero;
@@ -80,6 +85,13 @@ void showSummary(ItemTotals& t)
 
 QString grouped(double amount) { return numtext::RT1C(amount); }
 
+double cellAmount(const QString& cell)
+{
+    if (const auto whole = numtext::number(cell))
+        return money::round(*whole);
+    return money::round(numtext::cellValue(cell));
+}
+
 ItemTotals TOTCAL(std::vector<ItemRow>& rows, const QString& taxType, LineRule rule)
 {
     ItemTotals t;
@@ -89,8 +101,11 @@ ItemTotals TOTCAL(std::vector<ItemRow>& rows, const QString& taxType, LineRule r
         if (!isLine(rule, row))
             continue;
         row.line.P_SL_NO = row.cell[Serial];
-        const double amount = numtext::cellValue(row.cell[Amount]);
-        const double taxable = numtext::cellValue(row.line.PR_EX_TX_AMT);
+        // The line's amount is its taxable value, whether the price pop-up made it or it
+        // was typed into the cell.
+        const double amount = cellAmount(row.cell[Amount]);
+        const double taxable = amount;
+        row.line.PR_EX_TX_AMT = grouped(amount);
         lineTaxes(row, amount, t.igst);
         tot += money::paise(amount);
         const double key = numtext::val(row.cell[t.igst ? Igst : Cgst]);
@@ -116,7 +131,7 @@ SundryTotals SUNCAL(std::vector<SundryRow>& rows, const ItemTotals& items)
         PRESUNCAL(row, items.TOT);
         if (const auto typed = numtext::number(row.cell[SundryAmount]))
             row.cell[SundryAmount] = grouped(*typed);
-        const qint64 a = money::paise(numtext::cellValue(row.cell[SundryAmount]));
+        const qint64 a = money::paise(cellAmount(row.cell[SundryAmount]));
         sum += row.SUN_TYPE == QLatin1String("Additive") ? a : -a;
     }
     s.SNDNETTOT = double(sum) / 100.0;

@@ -56,8 +56,8 @@ TaxSlot& slotFor(ItemTotals& t, double rate, double sgstRate = 0);
 // its line taxes are written into its working line (IGST_AMOUNT or CGST_AMOUNT and
 // SGST_AMOUNT, grouped text to the paisa) and its SERIAL cell into P_SL_NO. The summary
 // key is the row's IGST cell on IGST bills, its CGST and SGST cells otherwise; a key
-// below 0 leaves the line out of the summary; the taxable amount is the line's
-// PR_EX_TX_AMT.
+// below 0 leaves the line out of the summary; the taxable amount is the line's amount,
+// written into its PR_EX_TX_AMT, and its cells' rates into its working line.
 ItemTotals TOTCAL(std::vector<ItemRow>& rows, const QString& taxType, LineRule rule = LineRule::Described);
 
 struct SundryTotals
@@ -79,5 +79,9 @@ void PRESUNCAL(SundryRow& row, double TOT);
 
 // The grouped text of an amount (1,23,456.50); its plain number outside the grid's range.
 QString grouped(double amount);
+// A money cell's amount to the paisa, read whole with its sign ("1,250.00", "-100");
+// a text that is no amount counts by the digits it begins with. The totals and the
+// save read every line and sundry amount so.
+double cellAmount(const QString& cell);
 
 } // namespace trading

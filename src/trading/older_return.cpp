@@ -30,10 +30,10 @@ const ReturnKind& salesReturn()
 
 namespace {
 
-// A cell's number: the number its text begins with, 0 when not above 0.
+// A cell's number, 0 when not above 0.
 double positive(const QString& text)
 {
-    const double v = numtext::val(text);
+    const double v = cellNumber(text);
     return v > 0 ? v : 0;
 }
 
@@ -41,6 +41,11 @@ double positive(const QString& text)
 double wholeRupees(qint64 paise) { return numtext::roundHalfEven(double(paise) / 100.0); }
 
 } // namespace
+
+double cellNumber(const QString& text)
+{
+    return numtext::number(text).value_or(numtext::val(text));
+}
 
 QList<ReturnLine> linesOf(const QList<GridRow>& rows)
 {

@@ -69,6 +69,9 @@ struct LineTotals
     double vaton = 0;
 };
 LineTotals TOTCAL(const QList<ReturnLine>& lines);
+// A grid cell's number: read whole when the cell is a number ("1,250" is 1250), else
+// the number its text begins with.
+double cellNumber(const QString& text);
 
 // SUNCAL: the discount on the bill total, the VAT on the taxable total (before the
 // discount), the net amount. The discount amount is to the paisa; the amount after the

@@ -3,6 +3,7 @@
 #include "accounts/income_account.h"
 #include "core/numtext.h"
 #include "db/sql.h"
+#include "trading/purchase_postings.h"
 
 #include <QSqlRecord>
 
@@ -124,6 +125,16 @@ Result<qint64> saveReturn(db::Tx& tx, int yearCode, const ReturnKind& kind, cons
         return Status::failure(DateNotCorrect);
     if (r.lines.isEmpty())
         return Status::failure(NoLineToSave);
+    // The return posts its whole net to the party: the party is an account of the year.
+    const QString party = r.party.trimmed();
+    const Result<bool> known = party.isEmpty() ? Result<bool>(false) : accounts::accountExists(tx.db(), yearCode, party);
+    if (!known)
+        return known.status();
+    if (!*known)
+        return Status::failure(PartyNotSelected);
+    if (const QString refused = billRefusal({r.TOT, r.footer.NETAMT, 0, qint64(r.footer.NETAMT), party});
+        !refused.isEmpty())
+        return Status::failure(refused);
     db::Tx step(tx.db());
     if (!step.ok())
         return step.status();

@@ -12,6 +12,18 @@ qint64 purchaseDues(double net, qint64 payment)
     return qint64(money::billNet(net, 0, 0).net) - payment;
 }
 
+QString billRefusal(const BillFigures& f)
+{
+    for (double figure : {f.gross, f.net, double(f.payment), double(f.dues)})
+        if (!money::fits(figure))
+            return AmountTooLarge;
+    if (money::paise(f.net) < 0)
+        return NetBelowZero;
+    if (f.postsParty && f.dues != 0 && f.party.trimmed().isEmpty())
+        return PartyNotSelected;
+    return QString();
+}
+
 QList<accounts::Posting> tradingPostings(const TradingKind& kind, const PurchaseMoney& m)
 {
     accounts::Posting like;

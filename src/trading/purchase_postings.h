@@ -38,6 +38,26 @@ struct PurchaseMoney
 // neighbour) less the payment; below 0 when more was paid than the net.
 qint64 purchaseDues(double net, qint64 payment);
 
+// What refuses a trading bill before anything of it is written (every trading bill and
+// return, GST, VAT, older, and the counter sale), checked on the figures its save
+// stores and posts.
+inline const QString NetBelowZero = QStringLiteral("NET AMOUNT CANNOT BE LESS THAN ZERO");
+inline const QString PartyNotSelected = QStringLiteral("PARTY IS NOT SELECTED");
+inline const QString AmountTooLarge = QStringLiteral("THE AMOUNT IS TOO LARGE FOR ONE BILL");
+struct BillFigures
+{
+    double gross = 0;
+    double net = 0;
+    qint64 payment = 0;
+    qint64 dues = 0;
+    QString party; // the party the dues are posted to
+    bool postsParty = true; // false: the bill posts no party (the counter sale)
+};
+// The message refusing the bill, empty when it may be saved: a figure past the largest
+// amount (money::MaxAmount), a net below zero, dues (or a payment above the net) with
+// no party to carry them.
+QString billRefusal(const BillFigures& f);
+
 // The bill's rows in posting order: the kind's account, payment (when above 0), party
 // (when the dues are not 0), ROUND OFF (when the whole rupees differ from the net).
 QList<accounts::Posting> tradingPostings(const TradingKind& kind, const PurchaseMoney& m);

@@ -106,7 +106,7 @@ db::Values lineValues(const db::Values& head, int sl, const ItemRow& r)
                     {"ITEM", orBlank(r.cell[Description])},
                     {"QTY", positive(r.cell[Qty])},
                     {"RATE", positive(r.cell[Rate])},
-                    {"AMOUNT", num(numtext::NUMC(r.cell[Amount]))},
+                    {"AMOUNT", cellAmount(r.cell[Amount])},
                     {"TAX", qMax(numtext::val(r.cell[Igst]), 0.0)},
                     {"DIT_SL", orBlank(r.cell[Serial])},
                     {"Dbfd_rate", num(w.BFD_RATE)},
@@ -123,8 +123,8 @@ db::Values lineValues(const db::Values& head, int sl, const ItemRow& r)
                     {"dQTY_2ND_UN", num(w.QTY_2ND)},
                     {"DRATE_2ND_UN", num(w.RATE_2ND_UN)},
                     {"RAFD_2ND_UN", num(w.RAFD_2ND_UN)},
-                    {"D_SGST_P", num(w.SGST_RATE)},
-                    {"D_CGST_P", num(w.CGST_RATE)},
+                    {"D_SGST_P", qMax(numtext::val(r.cell[Sgst]), 0.0)},
+                    {"D_CGST_P", qMax(numtext::val(r.cell[Cgst]), 0.0)},
                     {"D_SGST_AMT", num(w.SGST_AMOUNT)},
                     {"D_CGST_AMT", num(w.CGST_AMOUNT)},
                     {"D_HSN_CODE", text(w.HSN_CODE)}};
@@ -224,6 +224,8 @@ Result<SavedPurchase> write(db::Tx& tx, const TradingKind& kind, int yearCode, c
         return Result<SavedPurchase>::failure(NoBillLine);
     if (payment > 0 && b.payAccount.trimmed().isEmpty())
         return Result<SavedPurchase>::failure(NoPaymentMode);
+    if (const QString refused = billRefusal({s.gross, s.net, payment, s.dues, b.bill.party.name}); !refused.isEmpty())
+        return Result<SavedPurchase>::failure(refused);
     if (loaded.any())
         if (Status c = cancelledCheck(tx.db(), kind, yearCode, loaded.number()); !c)
             return c;
@@ -322,7 +324,8 @@ Result<qint64> nextTradingNumber(db::Tx& tx, const TradingKind& kind, int yearCo
 Result<SavedPurchase> saveTradingBill(db::Tx& tx, const TradingKind& kind, int yearCode, const PurchaseBill& bill,
                                       billnumber::LoadedFrom loaded)
 {
-    static const QStringList refusals{DateNotCorrect, NoBillLine, NoPaymentMode, FifthRateText, accounts::Unbalanced};
+    static const QStringList refusals{DateNotCorrect, NoBillLine,     NoPaymentMode,    FifthRateText,
+                                      NetBelowZero,   AmountTooLarge, PartyNotSelected, accounts::Unbalanced};
     db::Tx inner(tx.db());
     if (!inner.ok())
         return Result<SavedPurchase>::failure(kind.notSaved + inner.status().error());

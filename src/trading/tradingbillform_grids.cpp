@@ -85,6 +85,10 @@ void TradingBillForm::buildItemGrid()
                          number("CGST", 0), number("SGST", 0)};
     for (int c = Amount; c < ItemColumns; ++c)
         columns[at(c)].gridEnter = [this, c](int row) { return lineEnds(row, c); };
+    for (int c : {Qty, Rate, Amount})
+        billgrid::readsTyped(columns[at(c)], &MF2, at(c));
+    for (int c : {Igst, Cgst, Sgst})
+        billgrid::readsTyped(columns[at(c)], &MF2, at(c), billgrid::Typed::Percent);
     MF2 = new EntryGrid(this, columns, o);
     Text2 = billgrid::place(MF2, "MF2", "Text2", {120, 2520, 18600, 2400});
     List1 = billgrid::itemList(this, 120, [this] { ES_CALL2(); }, [this] { takeItem(currentText(List1)); });
@@ -320,20 +324,23 @@ void TradingBillForm::buildSundryGrid()
     });
     o.keys.insert(Qt::Key_Escape, [this] { ES_CALL2(); });
     o.editorKey = [this](QKeyEvent* e, int row, int column) { return sundryEditorKey(e, row, column); };
-    MF6 = new EntryGrid(this,
-                        {{.title = QStringLiteral("BILL SUNDRY"),
-                          .widthTwips = 4000,
-                          .gridEnter = [this](int row) { return sundryGridEnter(row); },
-                          .typing = [this](int row, const QString& t) { return sundryTyping(row, t); }},
-                         {.title = QStringLiteral("@"), .kind = EntryGrid::Kind::Number, .widthTwips = 1000,
-                          .committed = [this](int row) { return percentEntered(row); }},
-                         {.title = QString(), .widthTwips = 600},
-                         {.title = QStringLiteral("AMOUNT"), .kind = EntryGrid::Kind::Number, .widthTwips = 2000,
-                          .committed = [this](int) {
-                              recompute();
-                              return true;
-                          }}},
-                        o);
+    QList<EntryGrid::Column> columns{{.title = QStringLiteral("BILL SUNDRY"),
+                                      .widthTwips = 4000,
+                                      .gridEnter = [this](int row) { return sundryGridEnter(row); },
+                                      .typing = [this](int row, const QString& t) { return sundryTyping(row, t); }},
+                                     {.title = QStringLiteral("@"), .kind = EntryGrid::Kind::Number, .widthTwips = 1000,
+                                      .committed = [this](int row) { return percentEntered(row); }},
+                                     {.title = QString(), .widthTwips = 600},
+                                     {.title = QStringLiteral("AMOUNT"), .kind = EntryGrid::Kind::Number,
+                                      .widthTwips = 2000,
+                                      .committed = [this](int) {
+                                          recompute();
+                                          return true;
+                                      }}};
+    // A sundry's type says whether it adds or deducts: its cells take no sign.
+    billgrid::readsTyped(columns[at(SundryAt)], &MF6, at(SundryAt), billgrid::Typed::Percent);
+    billgrid::readsTyped(columns[at(SundryAmount)], &MF6, at(SundryAmount));
+    MF6 = new EntryGrid(this, columns, o);
     TEXT6 = billgrid::place(MF6, "MF6", "TEXT6", {5100, 5200, 8200, 3100});
     SUNDLIST = controls::list(this, "SUNDLIST", {5100, 5600, 4000, 1800}, QFont(), billhead::ListBack);
     m_sundrySearch = new GridPickSearch(MF6, SUNDLIST, {.typed = &SN, .kept = &SNLast, .lastMatch = &I1});

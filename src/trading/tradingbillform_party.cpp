@@ -210,6 +210,11 @@ void TradingBillForm::accountTaken(const QString& name)
 void TradingBillForm::paymentEnter()
 {
     const billfoot::Paid paid = billfoot::paycal(TXTPAYMENT->text());
+    if (paid.refused) {
+        MessageBox::show(paid.refusal, MessageBox::OkOnly, MessageBox::Exclamation);
+        TXTPAYMENT->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (paid.text)
         TXTPAYMENT->setText(*paid.text);
     if (paid.payment <= 0)

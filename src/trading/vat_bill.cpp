@@ -125,8 +125,9 @@ VatFooter vatSUNCAL(const QList<QStringList>& rows, const VatEntry& e)
     f.totals = vatTOTCAL(rows);
     const double TOT = f.totals.TOT;
     f.DISP = 0;
+    // A percent is read as typed, "5%" as 5; the screen refuses a text that reads as none.
     if (numtext::val(e.disc) > 0)
-        f.DISP = numtext::number(e.disc.trimmed()).value_or(e.lastDisc);
+        f.DISP = money::typedPercent(e.disc).value_or(e.lastDisc);
     else
         f.discBoxZero = true;
     f.DISPAM = money::round(TOT * f.DISP / 100.0);
@@ -139,7 +140,7 @@ VatFooter vatSUNCAL(const QList<QStringList>& rows, const VatEntry& e)
     }
     f.VatText = vatText(f.totals.slabs, f.vatAmt);
     if (numtext::val(e.cst) > 0)
-        f.CstPct = numtext::number(e.cst.trimmed()).value_or(0);
+        f.CstPct = money::typedPercent(e.cst).value_or(0);
     f.CstAmt = whole(f.CstPct * double(f.BillGross) / 100.0);
     if (f.CstAmt > 0)
         f.CstText = QStringLiteral("CST on Rs. ") + QString::number(f.BillGross) + QStringLiteral(" @ ") +
@@ -163,13 +164,28 @@ VatFooter vatSUNCAL(const QList<QStringList>& rows, const VatEntry& e)
 QString vatQtyText(double qty) { return numtext::gridCellText(qty, false); }
 QString vatMoneyText(double amount) { return numtext::gridCellText(amount, true); }
 
-void vatPriceRow(QStringList& row)
+namespace {
+
+// A line's amount from the quantity and rate its cells show, to the paisa once: the
+// cells are written first and read back, so a second Enter on the unchanged line and
+// the stored QTY x RATE give the same amount.
+void priceCells(QStringList& row, double qty, double rate)
 {
-    const double qty = cellNumber(row, VQty);
-    const double rate = cellNumber(row, VRate);
     setCell(row, VQty, vatQtyText(qty));
     setCell(row, VRate, vatMoneyText(rate));
-    setCell(row, VAmount, vatMoneyText(numtext::roundHalfEven(money::round(qty * rate))));
+    const double shownQty = numtext::number(vatCell(row, VQty)).value_or(qty);
+    const double shownRate = numtext::number(vatCell(row, VRate)).value_or(rate);
+    setCell(row, VAmount, vatMoneyText(money::round(shownQty * shownRate)));
+}
+
+} // namespace
+
+void vatPriceRow(QStringList& row)
+{
+    const auto read = [&row](int column) {
+        return numtext::number(vatCell(row, column)).value_or(cellNumber(row, column));
+    };
+    priceCells(row, read(VQty), read(VRate));
 }
 
 void vatAmountRow(QStringList& row) { setCell(row, VAmount, vatMoneyText(money::round(cellNumber(row, VAmount)))); }
@@ -177,9 +193,7 @@ void vatAmountRow(QStringList& row) { setCell(row, VAmount, vatMoneyText(money::
 void vatFillItem(QStringList& row, const QString& name, double qty, double price, double tax)
 {
     setCell(row, VDesc, name);
-    setCell(row, VQty, vatQtyText(qty));
-    setCell(row, VRate, vatMoneyText(price));
-    setCell(row, VAmount, vatMoneyText(numtext::roundHalfEven(money::round(qty * price))));
+    priceCells(row, qty, price);
     setCell(row, VTax, numtext::plainNumber(tax));
 }
 

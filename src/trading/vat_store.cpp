@@ -107,6 +107,10 @@ Result<SavedVat> write(db::Tx& tx, int yearCode, const VatKind& k, const VatBill
         return Result<SavedVat>::failure(NoPaymentMode);
     if (s.footer.totals.slabs.tooManyRates())
         return Result<SavedVat>::failure(FifthRateText);
+    if (const QString refused = billRefusal({s.footer.totals.TOT, double(s.footer.NETAMT), s.footer.payment,
+                                             s.footer.dues, b.party.name});
+        !refused.isEmpty())
+        return Result<SavedVat>::failure(refused);
     const auto number = tradingNumberAtSave(tx, k.store, yearCode, b.proposedNo, loaded);
     if (!number)
         return number.status();
@@ -141,7 +145,8 @@ Result<qint64> nextVatNumber(db::Tx& tx, int yearCode, const VatKind& kind)
 Result<SavedVat> saveVat(db::Tx& tx, int yearCode, const VatKind& kind, const VatBill& bill,
                          billnumber::LoadedFrom loaded)
 {
-    static const QStringList refusals{DateNotCorrect, NoBillLine, NoPaymentMode, FifthRateText, accounts::Unbalanced};
+    static const QStringList refusals{DateNotCorrect, NoBillLine,     NoPaymentMode,    FifthRateText,
+                                      NetBelowZero,   AmountTooLarge, PartyNotSelected, accounts::Unbalanced};
     db::Tx inner(tx.db());
     if (!inner.ok())
         return Result<SavedVat>::failure(kind.store.notSaved + inner.status().error());

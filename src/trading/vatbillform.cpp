@@ -16,6 +16,7 @@
 #include "db/tx.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
+#include "core/money.h"
 #include "platform/forms/messagebox.h"
 #include "trading/bill_grid.h"
 #include "trading/bill_head.h"
@@ -135,7 +136,21 @@ void VatBillForm::wireFooter()
 {
     for (QLineEdit* box : {TXTDISP, TXTTXP, TXTFRPM, TXTFREIGHT}) {
         events::onLostFocus(box, [this] { SUNCAL(); });
-        m_chain->setEnterCheck(box, [this] {
+        m_chain->setEnterCheck(box, [this, box] {
+            // The percents and the freight are read as typed ("5%" is 5) or refused here,
+            // so the bill never uses a figure other than the one shown.
+            const QString t = box->text();
+            const bool percent = box == TXTDISP || box == TXTTXP;
+            const std::optional<double> v = percent ? money::typedPercent(t) : money::typedUnsigned(t);
+            if (box != TXTFRPM && !t.trimmed().isEmpty() && !(v && *v >= 0)) {
+                MessageBox::show(money::refusal(box == TXTDISP ? QStringLiteral("DISC %")
+                                                : box == TXTTXP ? QStringLiteral("VAT %")
+                                                                : QStringLiteral("FREIGHT"),
+                                                t),
+                                 MessageBox::OkOnly, MessageBox::Exclamation);
+                box->selectAll();
+                return false;
+            }
             SUNCAL();
             return true;
         });
@@ -341,6 +356,11 @@ void VatBillForm::accountTaken(const QString& name)
 void VatBillForm::paymentEnter()
 {
     const billfoot::Paid paid = billfoot::paycal(TXTPAYMENT->text());
+    if (paid.refused) {
+        MessageBox::show(paid.refusal, MessageBox::OkOnly, MessageBox::Exclamation);
+        TXTPAYMENT->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     m_payment = paid.payment;
     if (paid.text)
         TXTPAYMENT->setText(*paid.text);

@@ -41,7 +41,7 @@ void VatBillForm::buildGrid()
     o.totals = [this] { SUNCAL(); };
     o.editorKey = [this](QKeyEvent* e, int row, int column) { return itemEditorKey(e, row, column); };
     using billgrid::number;
-    const QList<EntryGrid::Column> columns{
+    QList<EntryGrid::Column> columns{
         {.title = QStringLiteral("DESCRIPTION"),
          .widthTwips = 6000,
          .gridEnter = [this](int row) { return itemGridEnter(row); },
@@ -51,6 +51,9 @@ void VatBillForm::buildGrid()
         number("AMOUNT", 2000, [this](int row) { return amountEntered(row); }),
         number("TAX", 1000),
         {.title = QStringLiteral("SERIAL"), .widthTwips = 2000}};
+    for (int c : {VQty, VRate, VAmount})
+        billgrid::readsTyped(columns[c], &MF2, c);
+    billgrid::readsTyped(columns[VTax], &MF2, VTax, billgrid::Typed::Percent);
     MF2 = new EntryGrid(this, columns, o);
     Text2 = billgrid::place(MF2, "MF2", "Text2", {240, 2500, 15400, 2775});
     List1 = billgrid::itemList(

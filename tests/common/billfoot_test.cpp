@@ -51,13 +51,19 @@ TEST(BillFoot, SuncalWorksOutDiscountNetAndDues)
     EXPECT_EQ(SUNCAL({100, "10%", "0", 0, 5}).discountPercent, 5.0f);
 }
 
-TEST(BillFoot, PaycalReadsTheDigitsOfATypedPaymentAndPaygroupWritesThem)
+TEST(BillFoot, PaycalReadsATypedPaymentWholeOrRefusesItAndPaygroupWritesIt)
 {
-    const std::pair<const char*, int32_t> typed[] = {{"1,200", 1200}, {"12 50", 12}, {"100.5", 100},
-                                                     {"101.5", 102},  {"-50", 50},   {"abc", 0},
-                                                     {"", 0}};
-    for (const auto& [text, payment] : typed)
+    const std::pair<const char*, int32_t> typed[] = {{"1,200", 1200}, {"1,00,000", 100000}, {"100.5", 100},
+                                                     {"101.5", 102},  {"", 0}};
+    for (const auto& [text, payment] : typed) {
         EXPECT_EQ(paycal(QLatin1String(text)).payment, payment) << text;
+        EXPECT_FALSE(paycal(QLatin1String(text)).refused) << text;
+    }
+    // A sign, a text, a blank inside or a payment past 32 bits is refused, not read.
+    for (const char* text : {"-50", "abc", "12 50", "2147483648", "99999999999"}) {
+        EXPECT_TRUE(paycal(QLatin1String(text)).refused) << text;
+        EXPECT_EQ(paycal(QLatin1String(text)).payment, 0) << text;
+    }
     EXPECT_EQ(paycal("1,200").text, QStringLiteral("1,200.00"));
 
     const std::pair<int64_t, const char*> texts[] = {

@@ -102,3 +102,16 @@ TEST(MoneyTyped, ReadsGroupedAmountsWholeAndRefusesWhatDoesNotFit)
     EXPECT_TRUE(money::fits(-1e12));
     EXPECT_EQ(money::refusal("PAYMENT", " 1e40 "), QStringLiteral("PAYMENT \"1e40\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"));
 }
+
+TEST(MoneyTyped, PercentsTakeTheirSignAndUnsignedBoxesRefuseAMinus)
+{
+    const std::pair<const char*, std::optional<double>> percents[] = {
+        {"5%", 5}, {"2.5 %", 2.5}, {" 12 ", 12}, {"5%%", std::nullopt}, {"%", std::nullopt}, {"5x", std::nullopt}};
+    for (const auto& [text, v] : percents)
+        EXPECT_EQ(money::typedPercent(QString::fromLatin1(text)), v) << text;
+    const std::pair<const char*, std::optional<double>> unsignedBoxes[] = {
+        {"", 0}, {"  ", 0}, {"1,00,000", 100000}, {"-500", std::nullopt}, {"Rs.500", std::nullopt},
+        {"99999999999999", std::nullopt}};
+    for (const auto& [text, v] : unsignedBoxes)
+        EXPECT_EQ(money::typedUnsigned(QString::fromLatin1(text)), v) << text;
+}

@@ -525,11 +525,10 @@ TEST_F(ReceiptScreen, ThePaymentFollowsTheLinesUntilTypedAndMustBeWhatTheyComeTo
     typeLine(f, "ch", "300", "");
     EXPECT_EQ(f->footer->TXTPAYMENT->text(), "800.00");
 
-    // A typed payment that is no amount is refused, naming the text.
+    // A typed payment that is no amount is refused where it is typed, naming the text.
     retype(f->footer->TXTPAYMENT, "12a");
-    env.answer(MessageBox::Yes); // SAVE VOUCHER
     pressEnter(f->footer->TXTPAYMENT);
-    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE VOUCHER", money::refusal("PAYMENT", "12a")}));
+    EXPECT_EQ(env.msgs.texts(), (QStringList{money::refusal("PAYMENT", "12a")}));
     env.msgs.clear();
     // A typed payment stands; one the lines do not come to is refused.
     retype(f->footer->TXTPAYMENT, "1000");

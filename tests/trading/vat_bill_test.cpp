@@ -86,7 +86,8 @@ TEST(VatFooter, DiscountFreightAndPaymentCases)
         {"empty sign lowers", "1000", {"", "", "", "100", 0, 0}, 1000, 1000, 900, 900},
         {"other sign left out", "1000", {"", "", " +", "100", 0, 0}, 1000, 1000, 1000, 1000},
         {"freight 0.4 is nothing", "1000", {"", "", "+", "0.4", 0, 0}, 1000, 1000, 1000, 1000},
-        {"5% keeps the last percent", "1000", {"5%", "", "-", "", 0, 20}, 1000, 800, 800, 800},
+        {"5% is read as 5", "1000", {"5%", "", "-", "", 0, 20}, 1000, 950, 950, 950},
+        {"5x keeps the last percent", "1000", {"5x", "", "-", "", 0, 20}, 1000, 800, 800, 800},
         {"paid above the net", "1000", {"", "", "-", "", 1200, 0}, 1000, 1000, 1000, -200},
     };
     for (const Case& c : cases) {
@@ -106,9 +107,9 @@ TEST(VatCells, TextsKeepWhatTheLineUses)
     EXPECT_EQ(vatMoneyText(1234.56), QStringLiteral("1,234.56"));
     EXPECT_EQ(vatMoneyText(7), QStringLiteral("7.00"));
 
-    // Quantity x rate in whole rupees, halves to the even neighbour.
-    for (const auto& [qty, rate, amount] : {std::tuple{"2.5", "10", "25.00"}, {"3", "2.5", "8.00"},
-                                            {"5", "2.5", "12.00"}, {"2", "1,500.00", "3,000.00"}}) {
+    // Quantity x rate to the paisa, as the cells show them.
+    for (const auto& [qty, rate, amount] : {std::tuple{"2.5", "10", "25.00"}, {"3", "2.5", "7.50"},
+                                            {"5", "2.5", "12.50"}, {"2", "1,500.00", "3,000.00"}}) {
         QStringList r{"X", qty, rate, "", "", ""};
         vatPriceRow(r);
         EXPECT_EQ(r[VAmount], QLatin1String(amount)) << qty << " x " << rate;

@@ -199,6 +199,7 @@ TEST_F(VatStore, AGstBillsNumberIsNeverLoadedOrTaken)
     PurchaseBill gst;
     gst.proposedNo = 1;
     gst.date = QDate(2024, 3, 1);
+    gst.bill.party.name = QStringLiteral("FARMER'S DEPOT");
     gst.bill.items[0].cell[Description] = QStringLiteral("GST ITEM");
     gst.bill.items[0].cell[Amount] = QStringLiteral("100");
     {

@@ -83,10 +83,10 @@ protected:
         EXPECT_EQ(row(f, 0), (QStringList{"PAINT", "2", "500.00", "1,000.00", "5", ""}));
         ASSERT_TRUE(typeIntoFocus("\n\n\n\n"));
         ASSERT_EQ(f->MF2->currentRow(), 1);
-        // By code: its price keeps its paise; 3 x 1,234.56 is whole rupees.
+        // By code: its price keeps its paise, and so does 3 x 1,234.56.
         ASSERT_TRUE(typeIntoFocus("b1\n3\n"));
-        EXPECT_EQ(row(f, 1), (QStringList{"ZINC BRUSH", "3", "1,234.56", "3,704.00", "12.5", ""}));
-        EXPECT_EQ(f->lbltot->text(), "4,704.00");
+        EXPECT_EQ(row(f, 1), (QStringList{"ZINC BRUSH", "3", "1,234.56", "3,703.68", "12.5", ""}));
+        EXPECT_EQ(f->lbltot->text(), "4,703.68");
         QTest::keyClick(f->MF2, Qt::Key_F2);
         ASSERT_TRUE(f->TXTDISP->hasFocus());
         ASSERT_TRUE(typeIntoFocus("10\n"));
@@ -102,16 +102,16 @@ protected:
     TestEnv env;
 };
 
-// 4,704 less 470.40 = 4,234 (4,233.60); VAT 50 + 463 (3,704 x 12.5 % = 463); CST 2 % of
-// 4,704 = 94; freight + 50: net 4,891; 1,000 paid, 3,891 due.
+// 4,703.68 less 470.37 = 4,233 (4,233.31); VAT 50 + 463 (3,703.68 x 12.5 % = 462.96); CST
+// 2 % of 4,704 = 94; freight + 50: net 4,890; 1,000 paid, 3,890 due.
 TEST_F(VatBillScreen, APurchaseByKeysIsSavedPrintedAndComesBackAsSaved)
 {
     auto* f = open<FRMPURN>();
     EXPECT_EQ(f->windowTitle(), "PURCHASE");
     EXPECT_EQ(f->TXTKOT->text(), "1");
     typeBill(f);
-    EXPECT_EQ(f->LBLNETAMT->text(), "4,891.00");
-    EXPECT_EQ(f->TXTPAYMENT->text(), "4,891.00");
+    EXPECT_EQ(f->LBLNETAMT->text(), "4,890.00");
+    EXPECT_EQ(f->TXTPAYMENT->text(), "4,890.00");
     env.answer(MessageBox::Yes);
     env.answer(MessageBox::Yes);
     retype(f->TXTPAYMENT, "1000\n");
@@ -125,28 +125,28 @@ TEST_F(VatBillScreen, APurchaseByKeysIsSavedPrintedAndComesBackAsSaved)
                            "MOBILE", "TIN", "frpm", "framt", "Dsdisp", "d_pty_bill"}),
               (QList<QStringList>{{"1", "1", "PAINT", "2", "500", "1000", "5", "FARMER'S DEPOT", "MAIN ROAD", "TOWN",
                                    "98", "TIN-9", "+", "50", "10", "INV-7"},
-                                  {"1", "2", "ZINC BRUSH", "3", "1234.56", "3704", "12.5", "FARMER'S DEPOT",
+                                  {"1", "2", "ZINC BRUSH", "3", "1234.56", "3703.68", "12.5", "FARMER'S DEPOT",
                                    "MAIN ROAD", "TOWN", "98", "TIN-9", "+", "50", "10", "INV-7"}}));
     EXPECT_EQ(rows("DPUR", {"GROSS", "discount", "sv_amt", "TX_PER", "NET_AMOUNT", "PAY_MODE", "PAYMENT", "DUES",
                             "DTX1_ON", "DTX1_AMT", "DTX2_ON", "DTX2_AMT", "framt"}),
-              (QList<QStringList>{{"4704", "470.4", "94", "2", "4891", "CASH", "1000", "3891", "1000", "50", "3704",
+              (QList<QStringList>{{"4703.68", "470.37", "94", "2", "4890", "CASH", "1000", "3890", "1000", "50", "3703.68",
                                    "463", "50"}}));
     EXPECT_EQ(rows("LEDGER", {"PBILL_NO", "NAME", "DEBIT", "CREDIT", "m_group", "etype"}),
-              (QList<QStringList>{{"1", "Purchase Account", "4891", "0", "Purchase", "PURCHASE"},
+              (QList<QStringList>{{"1", "Purchase Account", "4890", "0", "Purchase", "PURCHASE"},
                                   {"1", "CASH", "0", "1000", "Cash in Hands", "PURCHASE"},
-                                  {"1", "FARMER'S DEPOT", "0", "3891", "Sundry Creditors", "PURCHASE"}}));
+                                  {"1", "FARMER'S DEPOT", "0", "3890", "Sundry Creditors", "PURCHASE"}}));
 
     // F2 in the date box, the number, Enter: the bill as saved, freight included.
     QTest::keyClick(f->txtdt, Qt::Key_F2);
     ASSERT_TRUE(f->TXTKOT->hasFocus());
     retype(f->TXTKOT, "1\n");
     EXPECT_EQ(f->txtname->text(), "FARMER'S DEPOT");
-    EXPECT_EQ(row(f, 1), (QStringList{"ZINC BRUSH", "3", "1,234.56", "3,704.00", "12.5", ""}));
+    EXPECT_EQ(row(f, 1), (QStringList{"ZINC BRUSH", "3", "1,234.56", "3,703.68", "12.5", ""}));
     EXPECT_EQ(f->TXTFRPM->text(), "+");
     EXPECT_EQ(f->TXTFREIGHT->text(), "50");
     EXPECT_EQ(f->TXTTXP->text(), "2");
-    EXPECT_EQ(f->LBLNETAMT->text(), "4,891.00");
-    EXPECT_EQ(f->TXTDUES->text(), "3891");
+    EXPECT_EQ(f->LBLNETAMT->text(), "4,890.00");
+    EXPECT_EQ(f->TXTDUES->text(), "3890");
     EXPECT_EQ(f->bill().party.PartyTin, "TIN-9");
 
     // An unchanged re-save writes the same rows; REPRINT prints the loaded bill.
@@ -167,6 +167,7 @@ TEST_F(VatBillScreen, AGstBillsNumberIsNotFoundAndStaysUntouched)
     PurchaseBill gst;
     gst.proposedNo = 1;
     gst.date = QDate(2025, 5, 6);
+    gst.bill.party.name = QStringLiteral("FARMER'S DEPOT");
     gst.bill.items[0].cell[Description] = QStringLiteral("GST LINE");
     gst.bill.items[0].cell[Amount] = QStringLiteral("100");
     {
@@ -226,7 +227,7 @@ TEST_F(VatBillScreen, TheMastersHandBackToThisScreen)
     app().ScPickText = QStringLiteral("ZINC BRUSH");
     f->TXTAD1->setFocus(Qt::OtherFocusReason);
     f->MF2->setFocus(Qt::OtherFocusReason);
-    EXPECT_EQ(row(f, 0), (QStringList{"ZINC BRUSH", "1", "1,234.56", "1,235.00", "12.5", ""}));
+    EXPECT_EQ(row(f, 0), (QStringList{"ZINC BRUSH", "1", "1,234.56", "1,234.56", "12.5", ""}));
     EXPECT_EQ(app().ScPickFlag, 0);
     f->MF2->moveTo(1, VDesc);
     f->TXTAD1->setFocus(Qt::OtherFocusReason);
@@ -281,7 +282,7 @@ TEST_F(VatBillScreen, ThePurchaseReturnScreenTakesLinesFooterAndPayment)
     EXPECT_EQ(f->windowTitle(), "PURCHASE RETURN");
     ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n1\n\n\n\n\nzi\n3\n\n\n\n\npa\n2\n\n\n\n\nce\n4\n"));
     EXPECT_EQ(f->footer().totals.slabs.rates[0].taxable, 1500);
-    EXPECT_EQ(f->footer().totals.slabs.rates[1].taxable, 3704);
+    EXPECT_EQ(f->footer().totals.slabs.rates[1].taxable, 3703.68);
     EXPECT_EQ(f->footer().totals.slabs.rates[2].rate, 4);
     EXPECT_EQ(f->footer().VatTotal, 75 + 463 + 40);
     // F7 on the second line: the lines below move up.

@@ -1,0 +1,490 @@
+// What every trading bill refuses or keeps at its edges, over each kind the shared
+// mechanism serves: a GST purchase whose tax rates were typed into its lines comes back,
+// reprints and re-saves to the paisa; a typed payment is read whole or refused; a money
+// cell keeps its sign and paise; a line's amount multiplies out from what its cells
+// show; a net below zero, dues without a party or an amount past the limit are refused
+// with nothing written; the counter sale's footer counts every line it stores.
+#include "accounts/income_account.h"
+#include "common/billfoot.h"
+#include "common/entrygrid.h"
+#include "db/schema.h"
+#include "db/tx.h"
+#include "formdriver.h"
+#include "testenv.h"
+#include "trading/counter_sale.h"
+#include "trading/fmsale.h"
+#include "trading/frmdis.h"
+#include "trading/frmpur2.h"
+#include "trading/gst_totals.h"
+#include "trading/invoice_print.h"
+#include "trading/older_return_store.h"
+#include "trading/purchase_load.h"
+#include "trading/purchase_store.h"
+#include "trading/vat_bill.h"
+#include "trading/vat_store.h"
+#include "trading/vatbillform.h"
+#include "tradingscreen.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace bill_edges_test {
+
+using namespace trading;
+
+constexpr int Year = 4;
+
+// The box given the focus, its text selected and typed over by keys ("\n" is Enter).
+void overType(QLineEdit* box, const QString& keys)
+{
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    ASSERT_TRUE(keys.isEmpty() || typeIntoFocus(keys));
+}
+
+const QStringList LineColumns{"BILL_NO", "SL",       "ITEM",          "QTY",        "RATE",      "AMOUNT",
+                              "TAX",     "D_CGST_P", "D_SGST_P",      "D_CGST_AMT", "D_SGST_AMT", "DPR_EX_TX_AMT"};
+const QStringList TotalsColumns{"BILL_NO", "GROSS",   "NET_AMOUNT", "PAYMENT", "DUES",    "DTX1_ON",
+                                "DTX1_PER", "DTX1_AMT", "DTX1_AMT2", "DTX2_ON", "DTX2_PER", "DTX2_AMT"};
+const QStringList LedgerColumns{"PBILL_NO", "PRBILL_NO", "SRBILL_NO", "NAME", "DEBIT", "CREDIT", "m_group"};
+
+// The year's tables, a supplier and the cash account; bill tables read by name.
+class BillEdges : public ::testing::Test
+{
+protected:
+    BillEdges() { tradingscreen::seedYear(env); }
+    QList<QStringList> rows(const char* table, const QStringList& columns) const
+    {
+        return tradingscreen::rows(env, table, columns);
+    }
+    // Every row a trading save may write, in all the tables the kinds share.
+    int written() const
+    {
+        int n = 0;
+        for (const char* t : {"4PUR", "4PSUND", "4DPUR", "4PRR", "4PRSUND", "4DPRR", "4SRR", "4SRSUND", "4DSRR",
+                              "4LEDGER", "4ACCOUNT", "PRR", "DPRR", "SRR", "DSRR", "COUNTER_SALES", "COUNTER_DSALE"})
+            n += env.count(t);
+        return n;
+    }
+    TestEnv env;
+};
+
+// A GST bill of the given lines (amount, IGST, CGST, SGST cells) for ACME TRADERS.
+PurchaseBill gstBill(const QList<std::array<const char*, 4>>& lines, const char* taxClass = "CGST PURCHASE")
+{
+    PurchaseBill b;
+    b.proposedNo = 1;
+    b.date = QDate(2025, 5, 6);
+    b.time = QStringLiteral("10:00:00");
+    b.bill.taxClass = QString::fromLatin1(taxClass);
+    b.bill.party.name = QStringLiteral("ACME TRADERS");
+    for (int i = 0; i < lines.size(); ++i) {
+        ItemRow& r = b.bill.items[size_t(i)];
+        r.cell[Description] = QStringLiteral("ITEM%1").arg(i + 1);
+        r.cell[Amount] = QString::fromLatin1(lines[i][0]);
+        r.cell[Igst] = QString::fromLatin1(lines[i][1]);
+        r.cell[Cgst] = QString::fromLatin1(lines[i][2]);
+        r.cell[Sgst] = QString::fromLatin1(lines[i][3]);
+    }
+    return b;
+}
+
+void addSundry(PurchaseBill& b, int at, const char* name, const char* amount, const char* type)
+{
+    SundryRow& s = b.bill.sundries[size_t(at)];
+    s.cell[SundryName] = s.SUN_NAME = QString::fromLatin1(name);
+    s.cell[SundryAmount] = QString::fromLatin1(amount);
+    s.SUN_TYPE = QString::fromLatin1(type);
+    s.SUN_EF = QStringLiteral("Absolute");
+}
+
+Result<SavedPurchase> saveGst(QSqlDatabase d, const TradingKind& kind, const PurchaseBill& b,
+                              billnumber::LoadedFrom loaded = {})
+{
+    db::Tx tx(d);
+    auto saved = saveTradingBill(tx, kind, Year, b, loaded);
+    if (saved) {
+        EXPECT_TRUE(tx.commit().ok());
+    }
+    return saved;
+}
+
+// The GST purchase whose rates exist only in its cells (the items carry none): typed on
+// the screen, saved, typed back by its number, reprinted and saved again unchanged.
+TEST_F(BillEdges, TaxRatesTypedIntoTheLinesComeBackReprintAndReSaveToThePaisa)
+{
+    env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, SDISP, DUN, DAUN) "
+             "VALUES('N1', 'NOTEBOOK', 123.45, 0, 'PCS', 'PCS')");
+    auto* f = showActive<FRMPUR2>();
+    f->txtdt->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\n"));
+    ASSERT_TRUE(f->MF2->hasFocus());
+    // NOTEBOOK x 7 at its price (864.15), then 9 % CGST and 9 % SGST typed into the line.
+    ASSERT_TRUE(typeIntoFocus("no\n7\n\n\n"));
+    auto* dis = static_cast<FRMDIS*>(forms().loaded("FRMDIS"));
+    ASSERT_NE(dis, nullptr);
+    ASSERT_TRUE(tradingscreen::typeInto(dis, "\n\n"));
+    activate(f);
+    ASSERT_EQ(f->MF2->currentColumn(), Amount - 1);
+    ASSERT_TRUE(typeIntoFocus("\n18\n\n9\n9\n"));
+    EXPECT_EQ(f->LBLTXP[0]->text(), "9+9%");
+    EXPECT_EQ(f->LBLSBNETTOT->text(), "1,019.69"); // 864.15 + 77.77 + 77.77
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    ASSERT_TRUE(typeIntoFocus("\nca\n"));
+    ASSERT_TRUE(f->TXTPAYMENT->hasFocus());
+    overType(f->TXTPAYMENT, "500");
+    env.answer(MessageBox::Yes);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    const QList<QStringList> lines = rows("PUR", LineColumns);
+    EXPECT_EQ(lines, (QList<QStringList>{
+                         {"1", "1", "NOTEBOOK", "7", "123.45", "864.15", "18", "9", "9", "77.77", "77.77", "864.15"}}));
+    const QList<QStringList> totals = rows("DPUR", TotalsColumns);
+    EXPECT_EQ(totals, (QList<QStringList>{{"1", "864.15", "1019.69", "500", "520", "864.15", "9", "77.77", "77.77",
+                                           "0", "0", "0"}}));
+    const QList<QStringList> ledger = rows("LEDGER", LedgerColumns);
+
+    // Back by its number: the same rates, summary and net; the reprint's NET AMOUNT and
+    // words take the same net.
+    tradingscreen::load(f, "1");
+    EXPECT_EQ(f->MF2->text(0, Cgst - 1), "9");
+    EXPECT_EQ(f->LBLTXP[0]->text(), "9+9%");
+    EXPECT_EQ(f->LBLSBNETTOT->text(), "1,019.69");
+    const QList<SummaryLine> printed =
+        summaryLines(f->bill().sundries, f->NETTOT(), f->TXTPAYMENT->text(), f->TXTDUES->text(), false);
+    ASSERT_FALSE(printed.isEmpty());
+    EXPECT_EQ(printed.last(), (SummaryLine{"NET AMOUNT", "1,020.00"}));
+
+    // Saved again unchanged: the same rows and the same LEDGER.
+    f->TXTPAYMENT->setFocus(Qt::OtherFocusReason);
+    env.answer(MessageBox::Yes);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(rows("PUR", LineColumns), lines);
+    EXPECT_EQ(rows("DPUR", TotalsColumns), totals);
+    EXPECT_EQ(rows("LEDGER", LedgerColumns), ledger);
+}
+
+// billfoot::paycal is the payment box of every GST and VAT trading bill (and the OPD
+// footer): a payment is read whole or refused, never clamped or stripped of its sign.
+TEST(TypedPayment, IsReadWholeOrRefusedNamingTheText)
+{
+    struct Case
+    {
+        const char* typed;
+        std::optional<int32_t> payment; // none: refused
+    };
+    const Case cases[] = {{"99999999999", {}}, {"2147483648", {}}, {"3000000000", {}}, {"-500", {}},
+                          {"Rs.500", {}},      {"12 50", {}},      {"1,00,000", 100000}, {"1,200", 1200},
+                          {"101.5", 102},      {"", 0},            {"2147483647", 2147483647}};
+    for (const Case& c : cases) {
+        const billfoot::Paid p = billfoot::paycal(QLatin1String(c.typed));
+        EXPECT_EQ(p.refused, !c.payment) << c.typed;
+        if (c.payment) {
+            EXPECT_EQ(p.payment, *c.payment) << c.typed;
+        } else {
+            EXPECT_EQ(p.payment, 0) << c.typed;
+            EXPECT_EQ(p.refusal, QStringLiteral("PAYMENT \"%1\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD")
+                                     .arg(QLatin1String(c.typed)));
+        }
+    }
+}
+
+// On the GST and the VAT screens a refused payment says so and writes nothing: the
+// loaded bill's rows stay as stored.
+TEST_F(BillEdges, APaymentPastTheLimitIsRefusedOnTheGstAndTheVatScreensAndNothingIsWritten)
+{
+    PurchaseBill g = gstBill({{"1,000.00", "18", "9", "9"}});
+    g.payAccount = QStringLiteral("CASH");
+    g.payment = 100;
+    ASSERT_TRUE(saveGst(env.db(), GstPurchase, g).ok());
+    VatBill v;
+    v.proposedNo = 1;
+    v.date = QDate(2025, 5, 6);
+    v.party.name = QStringLiteral("ACME TRADERS");
+    v.rows = {{"PAINT", "2", "500.00", "1,000.00", "5", ""}};
+    v.payAccount = QStringLiteral("CASH");
+    {
+        db::Tx tx(env.db());
+        ASSERT_TRUE(saveVat(tx, Year, vatPurchaseReturn(), v, {}).ok());
+        ASSERT_TRUE(tx.commit().ok());
+    }
+    const int before = written();
+    const QList<QStringList> ledger = rows("LEDGER", LedgerColumns);
+
+    auto* f = showActive<FRMPUR2>();
+    tradingscreen::load(f, "1");
+    for (const char* typed : {"99999999999", "2147483648", "-500"}) {
+        env.msgs.clear();
+        overType(f->TXTPAYMENT, QString::fromLatin1(typed) + "\n");
+        EXPECT_EQ(env.msgs.texts(),
+                  QStringList{QStringLiteral("PAYMENT \"%1\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD").arg(typed)});
+        EXPECT_TRUE(f->TXTPAYMENT->hasFocus());
+    }
+    f->close();
+
+    auto* r = showActive<FRMPRRN>();
+    r->txtdt->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(r->txtdt, Qt::Key_Up);
+    ASSERT_TRUE(r->TXTKOT->hasFocus());
+    r->TXTKOT->selectAll();
+    ASSERT_TRUE(typeIntoFocus("1\n"));
+    ASSERT_EQ(r->MF2->text(0, VDesc), "PAINT");
+    env.msgs.clear();
+    // Leaving the date box leads to the party code first.
+    r->TXTCODE->setFocus(Qt::OtherFocusReason);
+    overType(r->TXTPAYMENT, "99999999999\n");
+    EXPECT_EQ(env.msgs.texts(), QStringList{"PAYMENT \"99999999999\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"});
+    EXPECT_EQ(written(), before);
+    EXPECT_EQ(rows("LEDGER", LedgerColumns), ledger);
+}
+
+// What a money cell holds, as the totals and the save read it: grouped digits whole,
+// a sign kept, paise rounded once, a percent read.
+TEST(TypedCell, AmountsKeepTheirSignAndPaiseAndPercentsAreRead)
+{
+    const std::pair<const char*, double> amounts[] = {
+        {"1,250", 1250}, {"1,250.00", 1250}, {"-100", -100}, {"-250.00", -250}, {"0.005", 0.01}, {"", 0}};
+    for (const auto& [cell, amount] : amounts)
+        EXPECT_DOUBLE_EQ(cellAmount(QLatin1String(cell)), amount) << cell;
+
+    // An "Additive" sundry typed -100 takes 100 off; a "Substractive" -10 adds 10.
+    std::vector<ItemRow> items(1);
+    items[0].cell[Description] = QStringLiteral("PEN");
+    items[0].cell[Amount] = QStringLiteral("1,000.00");
+    const ItemTotals t = TOTCAL(items, QStringLiteral("CGST PURCHASE"));
+    std::vector<SundryRow> sundries(2);
+    sundries[0].cell[SundryName] = QStringLiteral("FREIGHT");
+    sundries[0].cell[SundryAmount] = QStringLiteral("-100");
+    sundries[0].SUN_TYPE = QStringLiteral("Additive");
+    sundries[1].cell[SundryName] = QStringLiteral("REBATE");
+    sundries[1].cell[SundryAmount] = QStringLiteral("-10");
+    sundries[1].SUN_TYPE = QStringLiteral("Substractive");
+    const SundryTotals s = SUNCAL(sundries, t);
+    EXPECT_DOUBLE_EQ(s.SNDNETTOT, -90);
+    EXPECT_DOUBLE_EQ(s.NETTOT, 910);
+
+    // The VAT footer's percents read with their sign: 5 % off 1,000, 2 % CST.
+    const VatFooter f = vatSUNCAL({{"PAINT", "1", "1,000.00", "1,000.00", "5", ""}}, VatEntry{"5%", "2 %", "", "", 0, 20});
+    EXPECT_DOUBLE_EQ(f.DISP, 5);
+    EXPECT_DOUBLE_EQ(f.CstPct, 2);
+    EXPECT_EQ(f.NETAMT, 950 + 50 + 20); // the VAT on the gross, the CST on the gross
+}
+
+// The GST store writes each line as its cells read: "0.005" to the paisa, a negative
+// amount negative in AMOUNT and in its taxable value alike, "1,250" whole, a rate
+// typed "5%" as 5 in its slot and its line.
+TEST_F(BillEdges, AStoredGstLineIsWhatItsCellsRead)
+{
+    const TradingKind* kinds[] = {&GstPurchase, &GstPurchaseReturn, &GstSalesReturn};
+    for (const TradingKind* kind : kinds) {
+        PurchaseBill b = gstBill({{"0.005", "0", "0", "0"}, {"-250.00", "18", "9", "9"}, {"1,250", "5%", "2.5", "2.5%"}},
+                                 "CGST SALE");
+        b.payAccount = QStringLiteral("CASH");
+        const auto saved = saveGst(env.db(), *kind, b);
+        ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
+        const QString lines = kind->linesTable;
+        EXPECT_EQ(tableRows(env.db(), QStringLiteral("\"4%1\"").arg(lines),
+                            {"AMOUNT", "DPR_EX_TX_AMT", "D_CGST_P", "D_SGST_P", "D_CGST_AMT", "D_SGST_AMT"}),
+                  (QList<QStringList>{{"0.01", "0.01", "0", "0", "0", "0"},
+                                      {"-250", "-250", "9", "9", "-22.5", "-22.5"},
+                                      {"1250", "1250", "2.5", "2.5", "31.25", "31.25"}}))
+            << kind->linesTable.toStdString();
+        // 1,000.01 of items, 9 % of -250 and 2.5 % of 1,250 twice: 1,000.01 - 45 + 62.50.
+        EXPECT_EQ(env.scalar(QStringLiteral("SELECT NET_AMOUNT FROM \"4%1\"").arg(kind->totalsTable)).toDouble(),
+                  1017.51);
+    }
+}
+
+// A line's amount from the quantity and rate its cells show, to the paisa once: a
+// second Enter on the unchanged line changes nothing and the cells multiply out.
+TEST(QuantityTimesRate, TheAmountIsTheShownQuantityTimesTheShownRate)
+{
+    struct Case
+    {
+        const char *qty, *rate, *shownQty, *shownRate, *amount;
+    };
+    const Case cases[] = {{"0.125", "100", "0.13", "100.00", "13.00"},
+                          {"100", "12.345", "100", "12.35", "1,235.00"},
+                          {"2.5", "33.33", "2.5", "33.33", "83.33"},
+                          {"3", "1,234.56", "3", "1,234.56", "3,703.68"}};
+    for (const Case& c : cases) {
+        QStringList row{"PAINT", c.qty, c.rate, "", "5", ""};
+        vatPriceRow(row);
+        EXPECT_EQ(row.mid(VQty, 3), (QStringList{c.shownQty, c.shownRate, c.amount})) << c.qty << " x " << c.rate;
+        const QStringList once = row;
+        vatPriceRow(row);
+        EXPECT_EQ(row, once) << c.qty << " x " << c.rate;
+        QStringList filled;
+        vatFillItem(filled, "PAINT", numtext::number(c.qty).value(), numtext::number(c.rate).value(), 5);
+        EXPECT_EQ(filled.mid(VQty, 3), once.mid(VQty, 3)) << c.qty << " x " << c.rate;
+    }
+}
+
+// Every trading store refuses, before writing anything, a net below zero and dues with
+// no party; no account with a blank name is ever added.
+TEST_F(BillEdges, ANetBelowZeroOrDuesWithoutAPartyAreRefusedByEveryStoreAndWriteNothing)
+{
+    const int before = written();
+    const auto refusedGst = [&](const TradingKind& kind, const PurchaseBill& b, const QString& message) {
+        const auto saved = saveGst(env.db(), kind, b);
+        EXPECT_EQ(saved.ok() ? QString() : saved.error(), message) << kind.linesTable.toStdString();
+    };
+    for (const TradingKind* kind : {&GstPurchase, &GstPurchaseReturn, &GstSalesReturn}) {
+        // 100 of items less a "Substractive" 500: net -400.
+        PurchaseBill below = gstBill({{"100.00", "0", "0", "0"}});
+        addSundry(below, 0, "DISCOUNT", "500.00", "Substractive");
+        refusedGst(*kind, below, NetBelowZero);
+        PurchaseBill noParty = gstBill({{"100.00", "0", "0", "0"}});
+        noParty.bill.party.name.clear();
+        refusedGst(*kind, noParty, PartyNotSelected);
+        // Paid above the net with nobody to owe the excess.
+        noParty.payAccount = QStringLiteral("CASH");
+        noParty.payment = 150;
+        refusedGst(*kind, noParty, PartyNotSelected);
+        PurchaseBill huge = gstBill({{"12,34,56,78,90,123.00", "0", "0", "0"}});
+        refusedGst(*kind, huge, AmountTooLarge);
+    }
+    for (const VatKind* kind : {&vatPurchase(), &vatSaleReturn(), &vatPurchaseReturn()}) {
+        VatBill b;
+        b.proposedNo = 1;
+        b.date = QDate(2025, 5, 6);
+        b.party.name = QStringLiteral("ACME TRADERS");
+        b.rows = {{"PAINT", "1", "100.00", "100.00", "0", ""}};
+        const auto refused = [&](const VatBill& v, const QString& message) {
+            db::Tx tx(env.db());
+            const auto saved = saveVat(tx, Year, *kind, v, {});
+            EXPECT_EQ(saved.ok() ? QString() : saved.error(), message) << kind->form.toStdString();
+        };
+        VatBill below = b;
+        below.entry.disc = QStringLiteral("150");
+        refused(below, NetBelowZero);
+        VatBill freight = b;
+        freight.entry.freightSign = QStringLiteral("-");
+        freight.entry.freight = QStringLiteral("500");
+        refused(freight, NetBelowZero);
+        VatBill noParty = b;
+        noParty.party.name.clear();
+        refused(noParty, PartyNotSelected);
+    }
+    for (const older::ReturnKind* kind : {&older::purchaseReturn(), &older::salesReturn()}) {
+        older::OlderReturn r;
+        r.number = 1;
+        r.date = QDate(2025, 5, 6);
+        r.party = QStringLiteral("ACME TRADERS");
+        r.lines = older::linesOf({{"PEN", "1", "100", "100", ""}});
+        r.TOT = older::TOTCAL(r.lines).TOT;
+        const auto refused = [&](const older::OlderReturn& o, const QString& message) {
+            db::Tx tx(env.db());
+            const auto saved = older::saveReturn(tx, Year, *kind, o, {});
+            EXPECT_EQ(saved.ok() ? QString() : saved.error(), message) << kind->lines.toStdString();
+        };
+        older::OlderReturn below = r;
+        below.footer = older::SUNCAL(older::TOTCAL(r.lines), "150", "");
+        refused(below, NetBelowZero);
+        r.footer = older::SUNCAL(older::TOTCAL(r.lines), "", "");
+        for (const char* party : {"", " ", "NOBODY"}) {
+            older::OlderReturn o = r;
+            o.party = QString::fromLatin1(party);
+            refused(o, PartyNotSelected);
+        }
+    }
+    {
+        counter::CounterBill c{0, QDate(2025, 5, 6), "10:00:00", "", "", counter::linesOf({{"TEA", "1", "100", "100", ""}}), {}};
+        c.footer = older::SUNCAL(counter::TOTCAL(c.lines), "150", "");
+        db::Tx tx(env.db());
+        const auto saved = counter::saveCounterBill(tx, c, {});
+        EXPECT_EQ(saved.ok() ? QString() : saved.error(), NetBelowZero);
+    }
+    EXPECT_EQ(written(), before);
+    EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM \"4ACCOUNT\" WHERE TRIM(NAME) = '' OR NAME IS NULL").toInt(), 0);
+
+    // The shared account writer refuses a blank name itself.
+    db::Tx tx(env.db());
+    EXPECT_EQ(accounts::ensureAccount(tx, Year, QStringLiteral(" "), QStringLiteral("Sundry Creditors")).error(),
+              accounts::BlankAccountName);
+}
+
+// By keys on the purchase screen: a "Substractive" sundry larger than the items, then
+// dues with the party's name emptied, are refused at SAVE and the stored bill stays.
+TEST_F(BillEdges, ThePurchaseScreenRefusesANegativeNetAndDuesWithoutAParty)
+{
+    env.exec("INSERT INTO \"4SUBM\"(SU_NO, SU_NAME, SU_TYPE, SU_EF, SU_AMT) "
+             "VALUES(1, 'DISCOUNT', 'Substractive', 'Absolute', 5000)");
+    PurchaseBill g = gstBill({{"1,000.00", "18", "9", "9"}});
+    ASSERT_TRUE(saveGst(env.db(), GstPurchase, g).ok());
+    const int before = written();
+    auto* f = showActive<FRMPUR2>();
+    tradingscreen::load(f, "1");
+    EXPECT_EQ(f->LBLSBNETTOT->text(), "1,180.00");
+
+    // A sundry cell typed with a sign is refused where it is typed.
+    f->MF6->setFocus(Qt::OtherFocusReason);
+    f->MF6->moveTo(0, SundryAmount - 1);
+    env.msgs.clear();
+    ASSERT_TRUE(typeIntoFocus("-100\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"AMOUNT \"-100\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"});
+    EXPECT_EQ(f->LBLSBNETTOT->text(), "1,180.00");
+
+    f->MF6->moveTo(0, SundryName - 1);
+    ASSERT_TRUE(typeIntoFocus("\ndi\n"));
+    ASSERT_EQ(f->MF6->text(0, 0), "DISCOUNT");
+    EXPECT_EQ(f->LBLSBNETTOT->text(), "-3820");
+    f->TXTPAYMENT->setFocus(Qt::OtherFocusReason);
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", NetBelowZero}));
+
+    f->MF6->setFocus(Qt::OtherFocusReason);
+    f->MF6->moveTo(0, 0);
+    QTest::keyClick(f->MF6, Qt::Key_F7);
+    EXPECT_EQ(f->LBLSBNETTOT->text(), "1,180.00");
+    // "Others" with no name typed: the bill has no party.
+    f->Option4->click();
+    EXPECT_EQ(f->txtname->text(), "");
+    f->TXTPAYMENT->setFocus(Qt::OtherFocusReason);
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", PartyNotSelected}));
+    EXPECT_EQ(written(), before);
+}
+
+// The counter sale by keys: an item picked by name and left at quantity 1 counts in the
+// footer the screen shows and in the totals it stores; a grouped rate is read whole; an
+// empty party stays empty.
+TEST_F(BillEdges, TheCounterSaleCountsAnItemLeftAtQuantityOne)
+{
+    env.exec("UPDATE RPT SET VATP = 5");
+    env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('11', 'TEA', 500, 5)");
+    env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('13', 'ZINC BRUSH', 1234.56, 0)");
+    env.printers.addPrinter("BILLPRN");
+    env.printers.setDefault("BILLPRN");
+    auto* f = showActive<fmsale>();
+    // Number, date, Enter on the empty party (the list shows) and Enter again: on to the
+    // grid with no party.
+    ASSERT_TRUE(typeIntoFocus("\n\n\n\n"));
+    EXPECT_EQ(f->txtname->text(), "");
+    ASSERT_TRUE(f->MF2->hasFocus());
+    // TEA x 2 at a rate typed "1,250"; ZINC BRUSH by name, left at quantity 1.
+    ASSERT_TRUE(typeIntoFocus("te\n2\n1,250\n\n\nzi\n"));
+    EXPECT_EQ(gridTexts(f->MF2).mid(0, 2),
+              (QList<QStringList>{{"TEA", "2", "1,250", "2500", "5"}, {"ZINC BRUSH", "1", "1234.56", "1234.56", "0"}}));
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_TRUE(typeIntoFocus("10\n"));
+    // 3,734.56 less 10 % (373.46) is 3,361; VAT 5 % of the taxable 2,500 is 125.
+    EXPECT_EQ(f->lbltot->text(), "3,734.56");
+    EXPECT_EQ(f->LBLNETAMT->text(), "3,486.00");
+    env.answer(MessageBox::No);
+    pressEnter(f->TXTTXP);
+    EXPECT_EQ(tableRows(env.db(), "COUNTER_DSALE", {"WT_NAME", "gross", "discp", "discount", "sv_amt", "net_amount"}),
+              (QList<QStringList>{{"", "3734.56", "10", "373.46", "125", "3486"}}));
+    EXPECT_EQ(tableRows(env.db(), "COUNTER_SALES", {"WT_NAME", "ITEM", "QTY", "RATE", "AMOUNT"}),
+              (QList<QStringList>{{"", "TEA", "2", "1250", "2500"}, {"", "ZINC BRUSH", "1", "1234.56", "1234.56"}}));
+}
+
+} // namespace bill_edges_test
