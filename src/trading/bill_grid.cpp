@@ -21,13 +21,16 @@ EntryGrid::Column number(const char* title, int widthTwips, std::function<bool(i
                              .committed = std::move(committed)};
 }
 
+void showItemMaster(const QString& callerTag)
+{
+    app().ScPickFlag = -1;
+    app().CallerTag = callerTag;
+    forms().show(QStringLiteral("FRMSC"));
+}
+
 void opensItemMaster(EntryGrid::Options& o, const QString& callerTag)
 {
-    o.keys.insert(Qt::Key_F3, [callerTag] {
-        app().ScPickFlag = -1;
-        app().CallerTag = callerTag;
-        forms().show(QStringLiteral("FRMSC"));
-    });
+    o.keys.insert(Qt::Key_F3, [callerTag] { showItemMaster(callerTag); });
 }
 
 QLineEdit* place(EntryGrid* grid, const char* name, const char* editorName, const QRectF& at)

@@ -21,6 +21,8 @@ EntryGrid::Column number(const char* title, int widthTwips, std::function<bool(i
 // F3 on the grid opens the item master under `callerTag`; the item the master saves
 // comes back (ScPickFlag) when the grid takes the focus again.
 void opensItemMaster(EntryGrid::Options& o, const QString& callerTag);
+// The same master by F3 from the grid's editor or its item list.
+void showItemMaster(const QString& callerTag);
 
 // The grid and its editor named and placed (twips); returns the editor.
 QLineEdit* place(EntryGrid* grid, const char* name, const char* editorName, const QRectF& at);
