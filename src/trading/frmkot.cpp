@@ -4,6 +4,7 @@
 
 #include "common/appstate.h"
 #include "common/controls.h"
+#include "common/quitprompt.h"
 #include "common/datagrid.h"
 #include "core/numtext.h"
 #include "db/database.h"
@@ -136,7 +137,11 @@ void FRMKOT::wire()
         LINEBUF();
         BILLGEON();
     });
-    connect(Command4, &QPushButton::clicked, this, [this] { Unload(); });
+    // EXIT asks before typed lines are thrown away.
+    connect(Command4, &QPushButton::clicked, this, [this] {
+        if (!unsavedLines() || quitprompt::ask())
+            Unload();
+    });
     connect(Command5, &QPushButton::clicked, this, [this] { CANCEL(); });
     connect(Command6, &QPushButton::clicked, this, [this] {
         UPDMODE = 1;

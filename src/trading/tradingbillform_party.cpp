@@ -52,7 +52,7 @@ void TradingBillForm::wireParty()
             m_bill.party = trading::Party{};
         });
     events::onLostFocus(txtname, [this] {
-        if (Option4->isChecked() || txtname->text() != m_bill.party.name) {
+        if (txtname->text() != m_bill.party.name) {
             m_bill.party = trading::Party{};
             m_bill.party.name = txtname->text();
         }
