@@ -4,9 +4,12 @@
 #include "platform/forms/events.h"
 #include "platform/forms/twips.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QStringList>
 
 namespace controls {
 
@@ -68,6 +71,38 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, c
                     const QFont& font)
 {
     return placed(new QPushButton(caption, parent), name, twips, font);
+}
+
+void refill(QListWidget* list, const QStringList& entries)
+{
+    QStringList now;
+    for (int i = 0; i < list->count(); ++i)
+        now << list->item(i)->text();
+    if (now == entries)
+        return;
+    const QSignalBlocker quiet(list);
+    const QString current = list->currentItem() ? list->currentItem()->text() : QString();
+    list->clear();
+    list->addItems(entries);
+    if (const int at = entries.indexOf(current); at >= 0 && !current.isEmpty())
+        list->setCurrentRow(at);
+}
+
+void refill(QComboBox* combo, const QStringList& entries)
+{
+    QStringList now;
+    for (int i = 0; i < combo->count(); ++i)
+        now << combo->itemText(i);
+    if (now == entries)
+        return;
+    const QSignalBlocker quiet(combo);
+    const QString typed = combo->currentText();
+    const int was = combo->currentIndex();
+    combo->clear();
+    combo->addItems(entries);
+    combo->setCurrentIndex(was < 0 ? -1 : int(entries.indexOf(typed)));
+    if (combo->isEditable())
+        combo->setEditText(typed);
 }
 
 } // namespace controls

@@ -4,9 +4,11 @@
 #include <QFont>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 class DateBox;
 class QLabel;
+class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -32,5 +34,12 @@ QListWidget* list(QWidget* parent, const char* name, const QRectF& twips, const 
                   const QColor& back = QColor());
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QRectF& twips,
                     const QFont& font = QFont());
+
+// A pick list read afresh (a master may have added an entry since it was filled): the
+// entries replaced by `entries` when they differ, the current entry kept by its text
+// where it still stands, and no signal sent on the way.
+void refill(QListWidget* list, const QStringList& entries);
+// The same for a combo box; an editable one keeps the text typed in it.
+void refill(QComboBox* combo, const QStringList& entries);
 
 } // namespace controls

@@ -141,6 +141,8 @@ void FRMSC::wireKeys()
 void FRMSC::Form_Activate()
 {
     MasterForm::Form_Activate();
+    // A department added while the master was open is offered.
+    controls::refill(List1, masters::departments(database()).valueOr({}));
     // A bill grid's F3 (it shows this master) waits for a name the master saves. Until
     // one is saved the grid takes nothing: closing the master without a save, or coming
     // back to it, leaves the grid's line as it was; a name saved for an earlier F3 is

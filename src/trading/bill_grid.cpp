@@ -39,13 +39,16 @@ void readsTyped(EntryGrid::Column& c, EntryGrid* const* grid, int column, Typed 
     };
 }
 
+void showItemMaster(const QString& callerTag)
+{
+    app().ScPickFlag = -1;
+    app().CallerTag = callerTag;
+    forms().show(QStringLiteral("FRMSC"));
+}
+
 void opensItemMaster(EntryGrid::Options& o, const QString& callerTag)
 {
-    o.keys.insert(Qt::Key_F3, [callerTag] {
-        app().ScPickFlag = -1;
-        app().CallerTag = callerTag;
-        forms().show(QStringLiteral("FRMSC"));
-    });
+    o.keys.insert(Qt::Key_F3, [callerTag] { showItemMaster(callerTag); });
 }
 
 QLineEdit* place(EntryGrid* grid, const char* name, const char* editorName, const QRectF& at)

@@ -32,6 +32,8 @@ void readsTyped(EntryGrid::Column& c, EntryGrid* const* grid, int column, Typed 
 // F3 on the grid opens the item master under `callerTag`; the item the master saves
 // comes back (ScPickFlag) when the grid takes the focus again.
 void opensItemMaster(EntryGrid::Options& o, const QString& callerTag);
+// The same master by F3 from the grid's editor or its item list.
+void showItemMaster(const QString& callerTag);
 
 // The grid and its editor named and placed (twips); returns the editor.
 QLineEdit* place(EntryGrid* grid, const char* name, const char* editorName, const QRectF& at);

@@ -35,13 +35,32 @@ void partyRows(QWidget* form, const PartyRows& at, const QFont& font, PartyMembe
     into.add3 = controls::box(form, "Txtad3", at.add3, font);
 }
 
+namespace {
+
+void unlockAndFocus(QLineEdit* number)
+{
+    number->setEnabled(true);
+    number->setFocus(Qt::BacktabFocusReason);
+}
+
+} // namespace
+
 void opensNumberBox(DateBox* date, QLineEdit* number)
 {
     events::onKeyPress(date, [number](QKeyEvent* e) {
         if (e->key() != Qt::Key_F11 && e->key() != Qt::Key_F2 && e->key() != Qt::Key_Up)
             return false;
-        number->setEnabled(true);
-        number->setFocus(Qt::BacktabFocusReason);
+        unlockAndFocus(number);
+        return true;
+    });
+}
+
+void upOpensNumberBox(QLineEdit* code, QLineEdit* number)
+{
+    events::onKeyPress(code, [number](QKeyEvent* e) {
+        if (e->key() != Qt::Key_Up)
+            return false;
+        unlockAndFocus(number);
         return true;
     });
 }

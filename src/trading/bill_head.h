@@ -79,6 +79,9 @@ void partyRows(QWidget* form, const PartyRows& at, const QFont& font, PartyMembe
 // F11, F2 and Up in the date box open the number box, so that a stored bill can be
 // named. Hook it before a field chain over the date box, whose Up would take the key.
 void opensNumberBox(DateBox* date, QLineEdit* number);
+// Up in the party code box opens the number box the same way (a new bill keeps it
+// locked until then). Hook it before the field chain as well.
+void upOpensNumberBox(QLineEdit* code, QLineEdit* number);
 
 // Esc in `w` runs `escape`, Enter runs `enter`; other keys are the control's own.
 void onEscapeAndEnter(QWidget* w, std::function<void()> escape, std::function<void()> enter);

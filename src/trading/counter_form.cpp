@@ -4,6 +4,7 @@
 #include "common/controls.h"
 #include "common/entrygrid.h"
 #include "common/picklist.h"
+#include "common/quitprompt.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/tx.h"
@@ -62,7 +63,11 @@ void CounterForm::wirePartyAndFooter(std::function<void()> takeParty)
         SAVE();
     });
     connect(Command5, &QPushButton::clicked, this, [this] { deleteDocument(); });
-    connect(Command4, &QPushButton::clicked, this, [this] { Unload(); });
+    // EXIT asks before typed lines are thrown away.
+    connect(Command4, &QPushButton::clicked, this, [this] {
+        if (!unsavedLines() || quitprompt::ask())
+            Unload();
+    });
     connect(Command2, &QPushButton::clicked, this, [this] { reprint(); });
 }
 
@@ -207,6 +212,11 @@ bool CounterForm::removed(const std::function<Status(db::Tx&, qint64)>& remove)
         MessageBox::show(billload::nothingLoadedMessage(m_document.what));
         return false;
     }
+    if (m_document.asksToDelete
+        && MessageBox::show(QStringLiteral("ARE YOU SURE TO DELETE %1 NO. %2").arg(m_document.what).arg(number),
+                            MessageBox::YesNo, MessageBox::Question)
+               != MessageBox::Yes)
+        return false;
     db::Tx tx(db::data());
     const Status gone = remove(tx, number);
     const Status done = gone ? tx.commit() : gone;

@@ -58,6 +58,7 @@ protected:
         bool leavingNumberLoads = false; // else leaving the number box shows the document on screen again
         bool leavingVatWorksOut = false; // leaving "VAT %" works the footer out
         bool marksReprint = false;       // ReprintOn is set while REPRINT prints
+        bool asksToDelete = false;       // DELETE asks before it removes the stored document
     };
     // Where the item list and the grid stand (twips), the grid's headings and widths,
     // the screen's own grid keys beside F2, and what takes an item into the current line.
@@ -115,8 +116,9 @@ protected:
     std::optional<qint64> stored(const std::function<Result<qint64>(db::Tx&)>& store);
     // After a save: the print question when the screen asks it, then the next document.
     void printedAndNext();
-    // The loaded document deleted in one unit of work; false after saying that none is
-    // loaded, that it failed, or that none is stored under its number.
+    // The loaded document deleted in one unit of work, after asking where the screen
+    // asks; false after saying that none is loaded, that it failed, or that none is
+    // stored under its number, and when the clerk said No.
     bool removed(const std::function<Status(db::Tx&, qint64)>& remove);
 
     const Document m_document;

@@ -227,18 +227,21 @@ void fmsale::deleteDocument()
     MessageBox::show(QStringLiteral("BILL HASBEEN DELETED SUCCESSFULLY"));
 }
 
-// Prints the bill last saved or loaded, whole, with the texts it had on the screen.
+// Previews the bill last saved or loaded, whole, with the texts it had on the screen.
 bool fmsale::PRT()
 {
     if (SALEPRINT.isEmpty()) {
         MessageBox::show(QStringLiteral("NO BILL TO PRINT"));
         return false;
     }
+    // Previewed as every other bill is; the clerk prints from the preview.
     auto designer = counterBill(m_printed, SALEPRINT, app());
-    if (!designer || !designer->printAll()) {
-        MessageBox::show(QStringLiteral("THE BILL WAS NOT PRINTED"), MessageBox::OkOnly, MessageBox::Exclamation);
+    if (!designer) {
+        MessageBox::show(QStringLiteral("THE BILL WAS NOT PRINTED: ") + designer.error(), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
         return false;
     }
+    designer->show(this);
     return true;
 }
 

@@ -63,7 +63,10 @@ void FRMDIS::open(TradingBillForm* opener, int row, const QString& caption, cons
 {
     m_opener = opener;
     m_row = row;
-    LBL1->setText(caption.isEmpty() ? opener->config().priceCaption : caption);
+    // While the caller word names the bill screen, its own price caption ("PUR. PRICE",
+    // "SALE PRICE") stands over the line's unit caption.
+    const bool named = app().CallerTag == QLatin1String(opener->config().name);
+    LBL1->setText(named || caption.isEmpty() ? opener->config().priceCaption : caption);
     TXTPRICE->setText(price);
     TXTDIS->setText(discount);
     forms().show(QString::fromLatin1(Name));

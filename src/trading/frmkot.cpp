@@ -4,6 +4,7 @@
 
 #include "common/appstate.h"
 #include "common/controls.h"
+#include "common/quitprompt.h"
 #include "common/datagrid.h"
 #include "core/numtext.h"
 #include "db/database.h"
@@ -136,7 +137,11 @@ void FRMKOT::wire()
         LINEBUF();
         BILLGEON();
     });
-    connect(Command4, &QPushButton::clicked, this, [this] { Unload(); });
+    // EXIT asks before typed lines are thrown away.
+    connect(Command4, &QPushButton::clicked, this, [this] {
+        if (!unsavedLines() || quitprompt::ask())
+            Unload();
+    });
     connect(Command5, &QPushButton::clicked, this, [this] { CANCEL(); });
     connect(Command6, &QPushButton::clicked, this, [this] {
         UPDMODE = 1;
@@ -155,21 +160,23 @@ void FRMKOT::Form_Load()
     icombo->hide();
 }
 
-void FRMKOT::Form_Activate() { setTwipsGeometry(1, 1, 10000, 9000); }
+void FRMKOT::Form_Activate()
+{
+    setTwipsGeometry(1, 1, 10000, 9000);
+    // A table, waiter or item added while the order was open is offered; what the
+    // boxes hold stays.
+    fillLists();
+}
 
+// Read at the load with nothing chosen, and again at every activation.
 void FRMKOT::fillLists()
 {
     QSqlDatabase d = db::data();
-    tcombo->clear();
-    tcombo->addItems(db::selectTexts(d, db::TableRef::fixed(QStringLiteral("TBL")), QStringLiteral("TBL_NO")).valueOr({}));
-    wcombo->clear();
-    wcombo->addItems(db::selectTexts(d, db::TableRef::fixed(QStringLiteral("WTM")), QStringLiteral("WT_NAME")).valueOr({}));
-    icombo->clear();
-    icombo->addItems(db::selectTexts(d, db::TableRef::year(app().YearCode, QStringLiteral("SCHEEM")),
-                                     QStringLiteral("SG_NAME"))
-                         .valueOr({}));
-    for (QComboBox* c : {tcombo, wcombo, icombo})
-        c->setCurrentIndex(-1);
+    controls::refill(tcombo, db::selectTexts(d, db::TableRef::fixed(QStringLiteral("TBL")), QStringLiteral("TBL_NO")).valueOr({}));
+    controls::refill(wcombo, db::selectTexts(d, db::TableRef::fixed(QStringLiteral("WTM")), QStringLiteral("WT_NAME")).valueOr({}));
+    controls::refill(icombo, db::selectTexts(d, db::TableRef::year(app().YearCode, QStringLiteral("SCHEEM")),
+                                             QStringLiteral("SG_NAME"))
+                                 .valueOr({}));
 }
 
 void FRMKOT::BILLGEON()

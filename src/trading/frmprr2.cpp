@@ -17,6 +17,7 @@ FRMPRR2::FRMPRR2()
                        .payCallerWord = QString(callertag::PUURCHASE_RETURN_PAY),
                        .asksToPrint = true,
                        .invoiceTitle = QStringLiteral("PURCHASE RETURN INVOICE"),
-                       .printStyle = {.blankBeforeLongName = true, .dashedCode = false}})
+                       .printStyle = {.blankBeforeLongName = true, .dashedCode = false},
+                       .paymentUpToAccount = false})
 {
 }

@@ -7,6 +7,7 @@
 #include "common/controls.h"
 #include "common/entrygrid.h"
 #include "common/picklist.h"
+#include "common/quitprompt.h"
 #include "core/numtext.h"
 #include "trading/counter_screen.h"
 #include "db/database.h"
@@ -42,7 +43,8 @@ FRMPRRAD::FRMPRRAD(const ReturnKind& kind)
                                   .asksToPrint = kind.asksToPrint,
                                   .leavingNumberLoads = false,
                                   .leavingVatWorksOut = true,
-                                  .marksReprint = false}),
+                                  .marksReprint = false,
+                                  .asksToDelete = true}),
       m_kind(kind)
 {
     setWindowTitle(kind.heading);
@@ -93,7 +95,9 @@ void FRMPRRAD::build()
         events::onKeyPress(box, [this](QKeyEvent* e) {
             if (e->key() != Qt::Key_Escape)
                 return false;
-            Unload();
+            // Typed lines are thrown away only after asking.
+            if (!unsavedLines() || quitprompt::ask())
+                Unload();
             return true;
         });
     wirePartyAndFooter([this] { takeParty(); });

@@ -20,6 +20,7 @@ FRMSRR2::FRMSRR2()
                        .invoiceTitle = QStringLiteral("SALES RETURN INVOICE"),
                        .entryModeShown = false,
                        .proposesNetPayment = false,
-                       .printsPartyName = true})
+                       .printsPartyName = true,
+                       .servicePanelShown = false})
 {
 }

@@ -128,7 +128,9 @@ void TradingBillForm::buildFooter()
         partyBill->hide();
         TXTCHQDD->hide();
     }
-    controls::label(this, "Label18", QStringLiteral("PAYMENT MODE"), {120, 5920, 1350, 300});
+    QLabel* payMode = controls::label(this, "Label18", QStringLiteral("PAYMENT MODE"), {120, 5920, 1350, 300});
+    // The caption shows whole whatever the font: the box beside it starts further right.
+    payMode->resize(std::max(payMode->width(), payMode->sizeHint().width()), payMode->height());
     TXTPAYMOD = controls::box(this, "TXTPAYMOD", {1500, 5880, 2175, 372}, f);
     controls::label(this, "Label7", QStringLiteral("PAYMENT "), {120, 6400, 1350, 300});
     TXTPAYMENT = controls::box(this, "TXTPAYMENT", {1500, 6360, 1575, 372}, f);
@@ -136,8 +138,9 @@ void TradingBillForm::buildFooter()
     TXTDUES = controls::box(this, "TXTDUES", {1500, 6840, 1575, 375}, f);
     tlist = controls::list(this, "tlist", {1500, 6280, 2175, 1500}, QFont(), billhead::ListBack);
     controls::label(this, "Label8", QStringLiteral("PRESS F7 TO DELETE ITEMS"), {120, 5000, 3000, 250});
-    controls::label(this, "Label12", QStringLiteral("PRESS F7 TO DELETE ITEMS"), {5100, 8400, 3000, 250});
-    controls::label(this, "Label15", QStringLiteral("Service Charge"), {5100, 8700, 2000, 250});
+    for (QLabel* l : {controls::label(this, "Label12", QStringLiteral("PRESS F7 TO DELETE ITEMS"), {5100, 8400, 3000, 250}),
+                      controls::label(this, "Label15", QStringLiteral("Service Charge"), {5100, 8700, 2000, 250})})
+        l->setVisible(m_config.servicePanelShown);
     Command5 = controls::button(this, "Command5", QStringLiteral("DELETE"), {120, 7400, 1350, 400}, f);
     CMDRP = controls::button(this, "CMDRP", QStringLiteral("REPRINT"), {1500, 7400, 1350, 400}, f);
 }
@@ -149,16 +152,16 @@ void TradingBillForm::wireHeader()
     o.upOnRelease = false;
     o.escape = [this] { ES_CALL2(); };
     billhead::opensNumberBox(txtdt, TXTKOT);
+    billhead::upOpensNumberBox(TXTCODE, TXTKOT);
     m_chain = new FieldChain(this, {txtdt, TXTCODE, TXTAD1, TXTAD2, Txtad3, TXTCHQDD, TXTPAYMENT, TXTDUES}, o);
     m_chain->setEnterAction(TXTCODE, [this] { codeEnter(); });
     m_chain->setEnterAction(Txtad3, [this] { toGrid(); });
     m_chain->setEnterAction(TXTCHQDD, [this] { TXTPAYMOD->setFocus(Qt::TabFocusReason); });
     m_chain->setEnterAction(TXTPAYMENT, [this] { paymentEnter(); });
     m_chain->setEnterAction(TXTDUES, [] {});
-    m_chain->setUpTarget(TXTCODE, TXTKOT);
     for (QWidget* w : std::initializer_list<QWidget*>{TXTAD1, TXTAD2, Txtad3, TXTCHQDD})
         m_chain->setUpTarget(w, nullptr);
-    m_chain->setUpTarget(TXTPAYMENT, TXTPAYMOD);
+    m_chain->setUpTarget(TXTPAYMENT, m_config.paymentUpToAccount ? TXTPAYMOD : nullptr);
     m_chain->setUpTarget(TXTDUES, TXTPAYMENT);
     billhead::wireNumberBox(
         TXTKOT, [this] { ES_CALL2(); }, [this] { numberEntered(); }, [this] { return m_doc.boxText(); });
@@ -190,11 +193,11 @@ void TradingBillForm::fillLists()
     const auto lists = trading::pickLists(db::data(), a.YearCode, codes == QLatin1String("Y") || codes == QLatin1String("y"));
     if (!lists)
         return;
-    LIST2->addItems(lists->taxClasses);
-    List1->addItems(lists->items);
-    tlist->addItems(lists->payAccounts);
-    wlist->addItems(lists->parties);
-    SUNDLIST->addItems(lists->sundries);
+    controls::refill(LIST2, lists->taxClasses);
+    controls::refill(List1, lists->items);
+    controls::refill(tlist, lists->payAccounts);
+    controls::refill(wlist, lists->parties);
+    controls::refill(SUNDLIST, lists->sundries);
 }
 
 // A new bill: the screen cleared, the next number of the year's line table proposed in
@@ -241,6 +244,8 @@ void TradingBillForm::Form_Activate()
     setTwipsGeometry(1, 1, 19000, 11000);
     for (QWidget* l : std::initializer_list<QWidget*>{wlist, List1, tlist, SUNDLIST})
         l->hide();
+    // A class, party, item or sundry a master added while the bill was open is offered.
+    fillLists();
     setBackColor(m_config.back);
     CALL_RP();
 }

@@ -84,6 +84,11 @@ public:
         // The GST invoices head the party with its print name (its account's FAX) when
         // it has one.
         bool printsPartyName = false;
+        // Up in the payment box goes back to the payment account; else it does nothing.
+        bool paymentUpToAccount = true;
+        // The second "PRESS F7 TO DELETE ITEMS" and "Service Charge" show under the
+        // sundries.
+        bool servicePanelShown = true;
     };
 
     explicit TradingBillForm(Config config);

@@ -40,12 +40,29 @@ const QString FirstNotFound = QStringLiteral("OTHER CHARGES NOT FOUND HEAR");
 // The grids hold their data from column 0: a column of the bill's rows is one more.
 constexpr int at(int column) { return column - 1; }
 
+// A character typed on a name cell in "Manual": it joins the typed text, the list
+// shows under the cell and the editor opens on the text as it matches an entry, every
+// entry searched, so the first character is kept even when only the first entry
+// begins with it.
+bool manualTyping(EntryGrid* grid, GridPickSearch* search, const QString& typed, const QString& text)
+{
+    if (text == QLatin1String("\b")) {
+        search->shorten();
+        return false;
+    }
+    grid->openEditor(typed);
+    search->searchFirst(text, PickMatch::Prefix);
+    return false;
+}
+
 } // namespace
 
 void TradingBillForm::buildItemGrid()
 {
     EntryGrid::Options o = EntryGrid::Options::fixedLines(ItemRows);
     o.typing = EntryGrid::Typing::CharacterOnly;
+    // The current cell is red only while the grid has the focus.
+    o.paintsWithFocus = true;
     o.keys.insert(Qt::Key_F2, [this] {
         MF6->setFocus(Qt::OtherFocusReason);
         MF6->moveTo(0, at(SundryName));
@@ -92,7 +109,24 @@ void TradingBillForm::buildItemGrid()
     MF2 = new EntryGrid(this, columns, o);
     Text2 = billgrid::place(MF2, "MF2", "Text2", {120, 2520, 18600, 2400});
     List1 = billgrid::itemList(this, 120, [this] { ES_CALL2(); }, [this] { takeItem(currentText(List1)); });
+    events::onKeyPress(List1, [this](QKeyEvent* e) {
+        if (e->key() != Qt::Key_F3)
+            return false;
+        billgrid::showItemMaster(m_config.callerWord);
+        return true;
+    });
     m_itemSearch = new GridPickSearch(MF2, List1, {.typed = &XX, .kept = &XXX, .lastMatch = &I1});
+    // Choosing the entry mode goes on to the item cell of the remembered row: "Manual"
+    // always, "Barcode" once a party or class was taken from its list.
+    const auto toItemCell = [this] {
+        MF2->setFocus(Qt::OtherFocusReason);
+        MF2->moveTo(std::clamp(srow, 0, ItemRows - 1), at(Description));
+    };
+    connect(Option2, &QRadioButton::clicked, this, toItemCell);
+    connect(Option1, &QRadioButton::clicked, this, [this, toItemCell] {
+        if (m_gridReady == -1)
+            toItemCell();
+    });
     events::onKeyPress(MF3, [this](QKeyEvent* e) {
         if (!events::isEnter(e))
             return false;
@@ -135,19 +169,24 @@ void TradingBillForm::recompute()
 void TradingBillForm::showTotals()
 {
     const ItemTotals& t = m_items;
+    // The tax summary stays empty until the bill holds a line.
+    bool anyLine = false;
+    for (int r = 0; r < ItemRows && !anyLine; ++r)
+        anyLine = !MF2->text(r, at(Description)).isEmpty();
+    const auto shown = [anyLine](const QString& text) { return anyLine ? text : QString(); };
     for (int i = 0; i < TaxSlots; ++i) {
-        LBLTXP[i]->setText(t.LBLTXP[size_t(i)]);
-        LBLTX_ON[i]->setText(t.LBLTX_ON[size_t(i)]);
-        LBLTX_AMT[i]->setText(t.LBLTX_AMT[size_t(i)]);
-        LBLTXX_AMT[i]->setText(t.LBLTXX_AMT[size_t(i)]);
+        LBLTXP[i]->setText(shown(t.LBLTXP[size_t(i)]));
+        LBLTX_ON[i]->setText(shown(t.LBLTX_ON[size_t(i)]));
+        LBLTX_AMT[i]->setText(shown(t.LBLTX_AMT[size_t(i)]));
+        LBLTXX_AMT[i]->setText(shown(t.LBLTXX_AMT[size_t(i)]));
     }
     Label6->setText(t.Label6);
     Label4_1->setText(t.Label4_1);
-    LBL_TOT_TX_CP->setText(t.LBL_TOT_TX_CP);
-    LBL_TOT_ON_CP->setText(t.LBL_TOT_ON_CP);
-    LBL_TOT_TX_AMT1_CP->setText(t.LBL_TOT_TX_AMT1_CP);
-    LBL_TOT_TX_AMT2_CP->setText(t.LBL_TOT_TX_AMT2_CP);
-    LBLTOT->setText(t.LBLTOT);
+    LBL_TOT_TX_CP->setText(shown(t.LBL_TOT_TX_CP));
+    LBL_TOT_ON_CP->setText(shown(t.LBL_TOT_ON_CP));
+    LBL_TOT_TX_AMT1_CP->setText(shown(t.LBL_TOT_TX_AMT1_CP));
+    LBL_TOT_TX_AMT2_CP->setText(shown(t.LBL_TOT_TX_AMT2_CP));
+    LBLTOT->setText(shown(t.LBLTOT));
     LBLRATES->setText(t.rateWarning);
     LBLSBTOT->setText(t.LBLSBTOT);
     LBLSBNETTOT->setText(m_sundries.PTNETTOT);
@@ -171,15 +210,7 @@ bool TradingBillForm::itemTyping(int row, const QString& text)
         return false;
     if (!Option2->isChecked())
         return m_itemSearch->typedOnGrid(text);
-    // "Manual": the character joins the typed text, the list shows under the cell and
-    // the editor opens on the text as it matches an entry, every entry searched.
-    if (text == QLatin1String("\b")) {
-        m_itemSearch->shorten();
-        return false;
-    }
-    MF2->openEditor(XX);
-    m_itemSearch->searchFirst(text, PickMatch::Prefix);
-    return false;
+    return manualTyping(MF2, m_itemSearch, XX, text);
 }
 
 bool TradingBillForm::itemGridEnter(int row)
@@ -193,6 +224,10 @@ bool TradingBillForm::itemEditorKey(QKeyEvent* e, int, int column)
 {
     if (e->key() == Qt::Key_Escape) {
         ES_CALL2();
+        return true;
+    }
+    if (e->key() == Qt::Key_F3) {
+        billgrid::showItemMaster(m_config.callerWord);
         return true;
     }
     if (column != at(Description))
@@ -307,6 +342,7 @@ void TradingBillForm::buildSundryGrid()
 {
     EntryGrid::Options o = EntryGrid::Options::fixedLines(SundryRows);
     o.typing = EntryGrid::Typing::CharacterOnly;
+    o.paintsWithFocus = true;
     o.lineNumberTwips = 600;
     // On to the party's bill number, or the payment account on a bill that keeps none.
     o.keys.insert(Qt::Key_F2, [this] {
@@ -363,7 +399,9 @@ bool TradingBillForm::sundryTyping(int row, const QString& text)
     if (!MF6->ROWCH(row, at(SundryName)))
         return false;
     BSROW = row + 1;
-    return m_sundrySearch->typedOnGrid(text);
+    if (!Option2->isChecked())
+        return m_sundrySearch->typedOnGrid(text);
+    return manualTyping(MF6, m_sundrySearch, SN, text);
 }
 
 bool TradingBillForm::sundryGridEnter(int row)

@@ -44,8 +44,19 @@ void TradingBillForm::wireParty()
     };
     o.escape = [this] { return !ES_CALL2(); };
     m_party = billhead::partyPick(partyBoxes(), wlist, o, m_config.callerWord);
+    // Another choice of where the name comes from leaves no account's values behind,
+    // nor does a name left that is not the account's taken.
     for (QRadioButton* o3 : {Option3, Option4})
-        connect(o3, &QRadioButton::toggled, this, [this] { m_party->clear(); });
+        connect(o3, &QRadioButton::toggled, this, [this] {
+            m_party->clear();
+            m_bill.party = trading::Party{};
+        });
+    events::onLostFocus(txtname, [this] {
+        if (txtname->text() != m_bill.party.name) {
+            m_bill.party = trading::Party{};
+            m_bill.party.name = txtname->text();
+        }
+    });
 }
 
 billhead::PartyBoxes TradingBillForm::partyBoxes() const { return {txtname, TXTAD1, TXTAD2, Txtad3}; }
@@ -116,7 +127,6 @@ void TradingBillForm::takeNewAccount(const QString& name, const QStringList& add
 void TradingBillForm::wireClassAndPayment()
 {
     PickList::Options c = billhead::typeAhead(&ClassBuf, &ClassLast, &FLAGWP, &I1);
-    c.firstMatchRow = 1;
     c.refusal = PickList::Refusal::BackToMatchKeepsSelection;
     c.belowOnTyping = 550;
     c.belowOnEnter = 400;
@@ -175,8 +185,11 @@ void TradingBillForm::classTaken(const QString& entry, bool fromList)
             LIST2->addItem(**found);
         FLAGWP = 0;
     }
-    if (!found || !found->has_value())
+    if (!found || !found->has_value()) {
+        // The focus stays for another class; the clerk learns why.
+        MessageBox::show(m_config.classCaption.toUpper() + QStringLiteral(" NOT FOUND"));
         return;
+    }
     if (fromList)
         m_gridReady = -1;
     m_class->setText(**found);

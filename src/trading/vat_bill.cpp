@@ -36,6 +36,8 @@ const VatKind& vatPurchase()
     static const VatKind k = [] {
         VatKind c = kind("FRMPURN", "PURCHASE", GstPurchase, "SAVE PURCHASE INVOICE", "PURCHASE INVOICE");
         c.rowDelete = VatRowDelete::Texts;
+        c.firstNotFound = QStringLiteral("PRODUCT NOT FOUND");
+        c.listNotFound = QStringLiteral("PRODUCT NOT FOUND");
         return c;
     }();
     return k;

@@ -43,6 +43,10 @@ struct VatKind
     VatRowDelete rowDelete = VatRowDelete::AllCellsPlain;
     // With PosMode "POS" the bill prints as the point-of-sale receipt, not the invoice.
     bool posReceipt = false;
+    // An item not found: on the first Enter of a bill in an empty item cell, and on
+    // Enter in the item list.
+    QString firstNotFound = QStringLiteral("OTHER CHARGES NOT FOUND HEAR");
+    QString listNotFound = QStringLiteral("OTHER CHARGES NOT FOUND");
 };
 
 const VatKind& vatPurchase();

@@ -12,6 +12,7 @@
 #include "common/picklist.h"
 #include "core/money.h"
 #include "core/numtext.h"
+#include "common/quitprompt.h"
 #include "db/database.h"
 #include "db/tx.h"
 #include "platform/forms/datebox.h"
@@ -95,6 +96,7 @@ void VatBillForm::buildFooter()
 void VatBillForm::wireHeader()
 {
     billhead::opensNumberBox(txtdt, TXTKOT);
+    billhead::upOpensNumberBox(TXTCODE, TXTKOT);
     // Leaving the date box for another box of the screen leads to the party code; F2,
     // F11 and Up, which open the number box, come first, and a button keeps its press.
     events::onLostFocus(txtdt, [this] {
@@ -104,17 +106,19 @@ void VatBillForm::wireHeader()
     });
     FieldChain::Options o;
     o.up = true;
-    o.escape = [this] { Unload(); };
+    o.escape = [this] { ES_CALL(); };
     m_chain = new FieldChain(this, {txtdt, TXTCODE, TXTAD1, TXTAD2, Txtad3, TXTDISP, TXTTXP, TXTFRPM, TXTFREIGHT,
                                     TXTCHQDD, TXTBKDT, TXTPAYMENT, TXTDUES},
                              o);
     m_chain->setEnterAction(TXTCODE, [this] { codeEnter(); });
     m_chain->setEnterAction(Txtad3, [this] { toGrid(); });
-    m_chain->setUpTarget(TXTCODE, TXTKOT);
     for (QWidget* w : std::initializer_list<QWidget*>{TXTAD1, TXTAD2, Txtad3})
         m_chain->setUpTarget(w, nullptr);
+    // Esc does nothing in the address lines and the footer's four boxes.
+    for (QWidget* w : std::initializer_list<QWidget*>{TXTAD1, TXTAD2, Txtad3, TXTDISP, TXTTXP, TXTFRPM, TXTFREIGHT})
+        m_chain->setNoEscape(w);
     billhead::wireNumberBox(
-        TXTKOT, [this] { Unload(); }, [this] { numberEntered(); }, [this] { return m_doc.boxText(); });
+        TXTKOT, [this] { ES_CALL(); }, [this] { numberEntered(); }, [this] { return m_doc.boxText(); });
     connect(CMDRP, &QPushButton::clicked, this, [this] { PRT1(); });
 }
 
@@ -124,7 +128,7 @@ void VatBillForm::wireParty()
     o.enter = [this] { takeParty(wlist->isVisible() ? currentText(wlist) : NameBuf, false); };
     o.take = [this] { takeParty(currentText(wlist), true); };
     o.escape = [this] {
-        Unload();
+        ES_CALL();
         return false;
     };
     m_partyPick = billhead::partyPick(partyBoxes(), wlist, o, m_kind.callerTag);
@@ -169,7 +173,7 @@ void VatBillForm::wireFooter()
     PickList::Options p = billhead::typeAhead(&pmd, &pmdx, &FLAGWP, &I3);
     p.refusal = PickList::Refusal::DropCharacter;
     p.escape = [this] {
-        Unload();
+        ES_CALL();
         return false;
     };
     m_pay = billhead::payPick(TXTPAYMOD, tlist, p, [this](const QString& name) { accountTaken(name); });
@@ -195,6 +199,8 @@ void VatBillForm::Form_Activate()
     setTwipsGeometry(1, 1, 16000, 9000);
     for (QWidget* l : std::initializer_list<QWidget*>{wlist, List1, tlist})
         l->hide();
+    // A party or item a master added while the bill was open is offered.
+    fillLists();
     takeHandOver();
 }
 
@@ -203,9 +209,9 @@ void VatBillForm::fillLists()
     const auto lists = trading::pickLists(db::data(), app().YearCode, true);
     if (!lists)
         return;
-    List1->addItems(lists->items);
-    tlist->addItems(lists->payAccounts);
-    wlist->addItems(lists->parties);
+    controls::refill(List1, lists->items);
+    controls::refill(tlist, lists->payAccounts);
+    controls::refill(wlist, lists->parties);
 }
 
 void VatBillForm::clearScreen()
@@ -227,9 +233,10 @@ void VatBillForm::clearScreen()
     m_narration.clear();
     m_paidByVouchers = 0;
     MF2->clearRows();
+    // The CST percent starts empty: the VAT percent another screen keeps is never
+    // charged on a bill unasked.
     for (QLineEdit* b : {TXTDISP, TXTTXP, TXTFREIGHT, TXTCHQDD, TXTBKDT, TXTPAYMOD, TXTPAYMENT, TXTDUES})
         b->clear();
-    TXTTXP->setText(numtext::plainNumber(app().VatPct));
 }
 
 void VatBillForm::BILLGEON()
@@ -366,6 +373,13 @@ void VatBillForm::paymentEnter()
         TXTPAYMENT->setText(*paid.text);
     SUNCAL();
     SAVE();
+}
+
+void VatBillForm::ES_CALL()
+{
+    if (unsaved() && !quitprompt::ask())
+        return;
+    Unload();
 }
 
 void VatBillForm::toGrid()

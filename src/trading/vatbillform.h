@@ -107,12 +107,15 @@ private:
     bool loadNumber(qint64 number);
     void showBill(qint64 number, const trading::VatBill& stored);
     bool unsaved() const;
+    // Esc: the screen closes, after asking when it holds a typed bill not saved.
+    void ES_CALL();
     void toGrid();
     // Grid.
     bool itemTyping(int row, const QString& text);
     bool itemGridEnter(int row);
     bool itemEditorKey(QKeyEvent* e, int row, int column);
-    void takeItem(const QString& entry, int row, bool firstByName);
+    // An entry found neither as a code nor as a name shows `notFound`.
+    void takeItem(const QString& entry, int row, bool firstByName, const QString& notFound);
     bool priceEntered(int row, int column);
     bool amountEntered(int row);
     void rowDelete();

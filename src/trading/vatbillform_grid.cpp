@@ -24,7 +24,6 @@ using billhead::currentText;
 namespace {
 
 const QString NotFound = QStringLiteral("OTHER CHARGES NOT FOUND");
-const QString FirstNotFound = QStringLiteral("PRODUCT NOT FOUND");
 
 double number(const QString& stored) { return numtext::number(stored).value_or(0); }
 
@@ -37,7 +36,7 @@ void VatBillForm::buildGrid()
     o.keys.insert(Qt::Key_F2, [this] { TXTDISP->setFocus(Qt::TabFocusReason); });
     billgrid::opensItemMaster(o, m_kind.callerTag);
     o.keys.insert(Qt::Key_F7, [this] { rowDelete(); });
-    o.keys.insert(Qt::Key_Escape, [this] { Unload(); });
+    o.keys.insert(Qt::Key_Escape, [this] { ES_CALL(); });
     o.totals = [this] { SUNCAL(); };
     o.editorKey = [this](QKeyEvent* e, int row, int column) { return itemEditorKey(e, row, column); };
     using billgrid::number;
@@ -56,8 +55,9 @@ void VatBillForm::buildGrid()
     billgrid::readsTyped(columns[VTax], &MF2, VTax, billgrid::Typed::Percent);
     MF2 = new EntryGrid(this, columns, o);
     Text2 = billgrid::place(MF2, "MF2", "Text2", {240, 2500, 15400, 2775});
+    // Esc in the item list does nothing: the typed bill stays.
     List1 = billgrid::itemList(
-        this, 240, [this] { Unload(); }, [this] { takeItem(currentText(List1), MF2->currentRow(), false); });
+        this, 240, [] {}, [this] { takeItem(currentText(List1), MF2->currentRow(), false, m_kind.listNotFound); });
     m_itemSearch = new GridPickSearch(MF2, List1, {.typed = &XX, .kept = &XXX, .lastMatch = &I2});
 }
 
@@ -78,7 +78,7 @@ bool VatBillForm::itemGridEnter(int row)
 bool VatBillForm::itemEditorKey(QKeyEvent* e, int row, int column)
 {
     if (e->key() == Qt::Key_Escape) {
-        Unload();
+        ES_CALL();
         return true;
     }
     if (column != VDesc)
@@ -90,9 +90,10 @@ bool VatBillForm::itemEditorKey(QKeyEvent* e, int row, int column)
         FLAGWI = true;
         if (List1->count() > 0)
             List1->setCurrentRow(0);
-        takeItem(currentText(List1), row, true);
+        takeItem(currentText(List1), row, true, m_kind.firstNotFound);
     } else {
-        takeItem(List1->isVisible() || Text2->text().isEmpty() ? currentText(List1) : Text2->text(), row, false);
+        takeItem(List1->isVisible() || Text2->text().isEmpty() ? currentText(List1) : Text2->text(), row, false,
+                 NotFound);
     }
     return true;
 }
@@ -100,13 +101,13 @@ bool VatBillForm::itemEditorKey(QKeyEvent* e, int row, int column)
 // The item of an entry (its code, else its name) fills the row: quantity 0 (1 where the
 // kind takes a code as one piece), its price, the amount, its VAT rate; a price or rate
 // the master leaves empty is 0. The cursor goes to the row's quantity, found or not.
-void VatBillForm::takeItem(const QString& entry, int row, bool firstByName)
+void VatBillForm::takeItem(const QString& entry, int row, bool firstByName, const QString& notFound)
 {
     const auto found = findItem(db::data(), app().YearCode, entry, firstByName);
     m_itemSearch->hide();
     MF2->closeEditor();
     if (!found || !found->has_value()) {
-        MessageBox::show(firstByName ? FirstNotFound : NotFound);
+        MessageBox::show(notFound);
     } else {
         const ItemMaster& item = **found;
         const bool byCode = !item.SG_CODE.isEmpty() && item.SG_CODE == entry;

@@ -71,7 +71,7 @@ void VatBillForm::PRT1()
         if (!receipt)
             MessageBox::show(QStringLiteral("ERROR") + receipt.error());
         else if (!receipt->printAll())
-            MessageBox::show(QStringLiteral("ERROR") + QStringLiteral("THE BILL WAS NOT PRINTED"));
+            MessageBox::show(QStringLiteral("ERROR THE BILL WAS NOT PRINTED"));
         return;
     }
     const namedreport::Request request{VatInvoiceLayout, vatInvoiceLines(in.bill), vatInvoiceCaptions(in), a.Rpt.DFTM};
@@ -82,7 +82,7 @@ void VatBillForm::PRT1()
     }
     // The default printer, without a dialog.
     if (!report::print(*model, QString(), VatInvoiceLayout))
-        MessageBox::show(QStringLiteral("ERROR") + QStringLiteral("THE INVOICE WAS NOT PRINTED"));
+        MessageBox::show(QStringLiteral("ERROR THE INVOICE WAS NOT PRINTED"));
 }
 
 void VatBillForm::numberEntered()

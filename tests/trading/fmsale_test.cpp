@@ -53,7 +53,7 @@ protected:
     }
 };
 
-TEST_F(CounterScreen, ABillByKeysIsSavedByEnterInVatPrintedAndShownAgainByItsNumber)
+TEST_F(CounterScreen, ABillByKeysIsSavedByEnterInVatPreviewedAndShownAgainByItsNumber)
 {
     fmsale* f = typeBill();
     env.answer(MessageBox::Yes);
@@ -65,7 +65,8 @@ TEST_F(CounterScreen, ABillByKeysIsSavedByEnterInVatPrintedAndShownAgainByItsNum
                                   {"1", "RAM TRADERS", "2", "0", "BUN", "1", "5", "5", "0"}}));
     // 1,005 less 10 % is 904.50, to 904; VAT 5 % of the taxable 1,000 is 50.
     EXPECT_EQ(totals(), (QList<QStringList>{{"1", "<null>", "RAM TRADERS", "1005", "10", "100.5", "50", "954"}}));
-    ASSERT_EQ(env.printers.jobs.size(), 1);
+    // Previewed, as every bill is: the clerk prints from the preview.
+    EXPECT_TRUE(env.printers.jobs.isEmpty());
     EXPECT_EQ(f->TXTKOT->text(), "2");
     EXPECT_TRUE(gridTexts(f->MF2)[0][0].isEmpty());
 
@@ -77,9 +78,9 @@ TEST_F(CounterScreen, ABillByKeysIsSavedByEnterInVatPrintedAndShownAgainByItsNum
     EXPECT_EQ(f->TXTDISP->text(), "10");
     EXPECT_EQ(f->LBLNETAMT->text(), "954.00");
 
-    // REPRINT prints the loaded bill whole, then readies the screen for a new bill.
+    // REPRINT previews the loaded bill whole, then readies the screen for a new bill.
     f->Command2->click();
-    EXPECT_EQ(env.printers.jobs.size(), 2);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"PRINT INVOICE"});
     EXPECT_EQ(f->TXTKOT->text(), "2");
     EXPECT_TRUE(f->txtname->text().isEmpty());
 }

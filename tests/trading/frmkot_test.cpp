@@ -72,6 +72,20 @@ TEST_F(KotScreen, AnOrderByKeysIsStoredOpenFlagsItsTableAndPrintsItsTicket)
     EXPECT_EQ(f->lines().rowCount(), 1);
 }
 
+TEST_F(KotScreen, ExitAsksBeforeTheTypedLinesGo)
+{
+    FRMKOT* f = typeOrder();
+    env.answer(MessageBox::No);
+    f->Command4->click();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
+    ASSERT_TRUE(forms().isLoaded("FRMKOT"));
+    EXPECT_EQ(f->lines().rowCount(), 3);
+    env.answer(MessageBox::Yes);
+    f->Command4->click();
+    EXPECT_FALSE(forms().isLoaded("FRMKOT"));
+    EXPECT_EQ(env.count("KOT"), 0);
+}
+
 TEST_F(KotScreen, AStoredOrderReloadsByItsNumberAndCancelClearsItsTable)
 {
     FRMKOT* f = typeOrder();

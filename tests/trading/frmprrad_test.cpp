@@ -166,7 +166,14 @@ TEST_F(OlderReturnScreen, ASalesReturnAsksToPrintAndCreditsTheParty)
     EXPECT_EQ(env.count("SRR"), 2);
     retype(f->TXTKOT, "1");
     pressEnter(f->TXTKOT);
+    // It asks first: No keeps the return and its postings.
+    env.answer(MessageBox::No);
     f->Command5->setFocus(Qt::OtherFocusReason);
+    pressEnter(f->Command5);
+    EXPECT_EQ(env.msgs.last(), "ARE YOU SURE TO DELETE RETURN NO. 1");
+    EXPECT_EQ(env.count("SRR"), 2);
+    EXPECT_EQ(ledger().size(), 2);
+    env.answer(MessageBox::Yes);
     pressEnter(f->Command5);
     EXPECT_EQ(env.msgs.last(), "BILL HASBEEN DELETED SUCCESSFULLY");
     EXPECT_EQ(env.count("SRR") + env.count("DSRR"), 0);
