@@ -10,9 +10,7 @@
 #include <QStyle>
 #include <QTableWidget>
 
-namespace {
-
-QStringList cutTexts(const QWidget* form)
+inline QStringList cutTexts(const QWidget* form)
 {
     QStringList cut;
     const auto name = [](const QWidget* w, const QString& text, int needs, int has) {
@@ -38,7 +36,7 @@ QStringList cutTexts(const QWidget* form)
 }
 
 // The headings and the columns of one grid, the column widths set.
-QStringList cutColumns(const QTableWidget* grid)
+inline QStringList cutColumns(const QTableWidget* grid)
 {
     QStringList cut;
     const int room = grid->viewport()->width();
@@ -55,5 +53,3 @@ QStringList cutColumns(const QTableWidget* grid)
     }
     return cut;
 }
-
-} // namespace
