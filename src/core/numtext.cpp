@@ -290,7 +290,8 @@ double cellValue(const QString& cellText) { return val(NUMC(cellText)); }
 
 QString lbltotText(double gridtot)
 {
-    if (!(gridtot >= 0) || gridtot > 99999999)
+    // Ten crore and more go on in the pattern of the crore band: pairs, then the last three.
+    if (!(gridtot >= 0) || gridtot >= 1e15)
         return plainNumber(gridtot);
     const double whole = std::floor(gridtot);
     if (whole < 100000)

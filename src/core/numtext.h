@@ -79,9 +79,8 @@ double cellValue(const QString& cellText);
 
 // The grid total's label: below 1000 the whole rupees and ".00" (150.5 gives 150.00,
 // the fraction cut off), from 1000 to 99,999 grouped with ".00" (1,234.00), from one
-// lakh to 9,99,99,999 grouped without decimals (1,23,45,678). A fraction above 1000 is
-// cut off the same way. A negative total and one from ten crore up show their plain
-// number.
+// lakh up grouped without decimals (1,23,45,678; 1,00,00,00,499). A fraction above 1000
+// is cut off the same way. A negative total shows its plain number.
 QString lbltotText(double gridtot);
 
 // A stored quantity, rate, amount or payment shown in the cell or box a reloaded bill

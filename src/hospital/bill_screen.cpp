@@ -12,10 +12,13 @@
 #include "hospital/opd_lookup.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
+#include "platform/forms/twips.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWidget>
+#include <algorithm>
 #include <utility>
 
 namespace hospital {
@@ -29,6 +32,13 @@ void escapeRuns(std::initializer_list<QWidget*> widgets, const std::function<voi
             leave();
             return true;
         });
+}
+
+QRectF captionPlace(const QRectF& at, const QString& text, const QFont& font)
+{
+    QRectF place = at;
+    place.setLeft(std::min(at.left(), at.right() - twips::fromPixels(QFontMetrics(font).horizontalAdvance(text) + 2)));
+    return place;
 }
 
 void enterRuns(QWidget* widget, std::function<void()> act)

@@ -3,12 +3,14 @@
 #include "common/billfooter.h"
 #include "core/result.h"
 
+#include <QRectF>
 #include <QString>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <optional>
 
+class QFont;
 class QLineEdit;
 class QWidget;
 namespace db { class Tx; }
@@ -23,6 +25,10 @@ namespace hospital {
 
 class HandedNumberBox;
 struct IpdBill;
+
+// The place of a caption that stands left of its box, in twips: when its text in that
+// font is wider than `at`, it grows to the left, its right edge staying by the box.
+QRectF captionPlace(const QRectF& at, const QString& text, const QFont& font);
 
 // Esc in each widget runs `leave` and goes no further; other keys pass.
 void escapeRuns(std::initializer_list<QWidget*> widgets, const std::function<void()>& leave);

@@ -223,6 +223,14 @@ Result<std::optional<SummaryLoad>> summaryByBill(QSqlDatabase db, int yearCode, 
     s.discharged = storedSummaryDate(textOf(r, "D_DT"));
     s.dischargeTime = textOf(r, "D_DTM");
     load.feeCategory = textOf(r, "CATEGR");
+    // The address is the admission's, as on the other paths; the bill's own copy of it
+    // (written from whatever address another screen loaded last) only stands in for an
+    // admission no longer stored.
+    const auto admission = admissionByNumber(db, yearCode, s.ipdNo);
+    if (!admission)
+        return admission.status();
+    s.address1 = admission->has_value() ? (*admission)->address1 : textOf(r, "ADD1");
+    s.address2 = admission->has_value() ? (*admission)->address2 : textOf(r, "ADD2");
     const auto totals = db::selectFirst(db, db::TableRef::year(yearCode, QStringLiteral("FEESALE")),
                                         {{QStringLiteral("net_amount"), QStringLiteral("dues")},
                                          {db::eq(QStringLiteral("BILL_NO"), number)}});

@@ -46,8 +46,8 @@ Result<std::optional<SummaryLoad>> summaryByIpdNumber(QSqlDatabase db, int yearC
 // it has none); none when neither exists.
 Result<std::optional<SummaryLoad>> summaryByIpdBox(QSqlDatabase db, int yearCode, const QString& ipdNo);
 // The saved summary of the IPD number, else the header of the bill's first line (lowest
-// line number) with the bill's net amount and the patient's dues after every receipt;
-// none when neither exists.
+// line number) with the admission's address, the bill's net amount and the patient's
+// dues after every receipt; none when neither exists.
 Result<std::optional<SummaryLoad>> summaryByBill(QSqlDatabase db, int yearCode, const QString& ipdNo,
                                                  const QString& billNo);
 

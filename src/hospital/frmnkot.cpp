@@ -23,8 +23,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTime>
+
+#include <algorithm>
 
 namespace {
 
@@ -61,10 +64,7 @@ FRMNKOT::FRMNKOT() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     // The reprint's frame is hidden in the screen's design; its button is shown so the
     // bill on the screen can be printed again.
     Command2 = controls::button(this, "Command2", QStringLiteral("REPRINT"), {17400, 360, 1215, 375});
-    connect(Command2, &QPushButton::clicked, this, [this] {
-        app().ReprintOn = -1;
-        PRT();
-    });
+    connect(Command2, &QPushButton::clicked, this, [this] { REPRINT(); });
     wireHeader();
     wireEntry();
     wireFooter();
@@ -73,7 +73,7 @@ FRMNKOT::FRMNKOT() : Form(QString::fromLatin1(Name), Kind::MdiChild)
 void FRMNKOT::buildHeader()
 {
     auto caption = [this](const char* name, const QString& text, const QRectF& at) {
-        controls::label(this, name, text, at, bold975());
+        controls::label(this, name, text, hospital::captionPlace(at, text, bold975()), bold975());
     };
     auto box = [this](const char* name, const QRectF& at, const QFont& font) {
         QLineEdit* b = controls::box(this, name, at, font);
@@ -103,11 +103,12 @@ void FRMNKOT::buildHeader()
     txtadty = box("txtadty", {13680, 0, 2295, 360}, bold975());
     TXTADMNO = box("TXTADMNO", {2280, 360, 1335, 360}, bold12());
     TXT_ADT = controls::dateBox(this, "TXT_ADT", {9000, 360, 1575, 360}, bold975());
-    TXT_TM = box("TXT_TM", {13680, 360, 1215, 360}, bold975());
+    // The admission and discharge times show whole ("06:54:37 AM").
+    TXT_TM = box("TXT_TM", {13680, 360, 1695, 360}, bold975());
     TXTCLASS = box("TXTCLASS", {2280, 720, 1935, 360}, bold975());
     TXTROLL = box("TXTROLL", {5280, 720, 1095, 360}, bold975());
     txt_d_dt = controls::dateBox(this, "txt_d_dt", {9000, 720, 1575, 360}, bold975());
-    txt_dt_tm = box("txt_dt_tm", {13680, 720, 1215, 360}, bold975());
+    txt_dt_tm = box("txt_dt_tm", {13680, 720, 1695, 360}, bold975());
     TXTNAME = box("TXTNAME", {2280, 1200, 4695, 405}, bold12());
     TXTBDT = box("TXTBDT", {8040, 1200, 1575, 405}, bold975());
     TXTMOBILE = box("TXTMOBILE", {10920, 1200, 2055, 405}, bold975());
@@ -123,6 +124,20 @@ void FRMNKOT::buildHeader()
     MF10->setHorizontalHeaderLabels({QStringLiteral("REC.NO"), QStringLiteral("DATE"), QStringLiteral("TIME"),
                                      QStringLiteral("AMOUNT"), QStringLiteral("PAY MODE")});
     MF10->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The designed column widths, each at least as wide as its heading; the grid as wide
+    // as its columns, so the amount and the pay mode show whole.
+    const int widths[] = {600, 1300, 1000, 1200, 1500};
+    MF10->verticalHeader()->setFixedWidth(twips::toPixels(400));
+    const QFontMetrics heading(MF10->horizontalHeader()->font());
+    int across = MF10->verticalHeader()->width() + 2 * MF10->frameWidth()
+                 + MF10->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, MF10);
+    for (int c = 0; c < MF10->columnCount(); ++c) {
+        const int width = std::max(twips::toPixels(widths[c]),
+                                   heading.horizontalAdvance(MF10->horizontalHeaderItem(c)->text()) + 12);
+        MF10->setColumnWidth(c, width);
+        across += width;
+    }
+    MF10->resize(across, MF10->height());
 }
 
 void FRMNKOT::buildSearch()

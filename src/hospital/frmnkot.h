@@ -7,6 +7,7 @@
 #include "platform/report/designer.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class DateBox;
@@ -119,9 +120,15 @@ public:
     void SUNCAL();
     void ROWDEL();
     void SAVE();
+    // The REPRINT button: the bill on the screen, or on the empty screen a save left,
+    // the bill that save stored.
+    void REPRINT();
     // The reprint: the bill on the screen in the bill designer's preview; then, as the
     // REPRINT button asks, the screen is cleared for the next bill.
     void PRT();
+    // What the reprint does with its filled designer unless a test says otherwise: its
+    // preview window beside the screen.
+    std::function<void(const report::Designer&)> showReprint;
     // The designer the reprint shows, filled from the screen; none when its layout
     // cannot be read.
     std::optional<report::Designer> reprint() const;
@@ -153,6 +160,7 @@ private:
     // The entry row and the grid.
     void chargeEnter();
     void doctorEnter();
+    void showDoctor(const hospital::IpdPick& doctor);
     void quantityEnter();
     bool addLine(const hospital::IpdLine& line);
     void addCharge();
@@ -188,4 +196,6 @@ private:
     bool m_changed = false;
     // The bill's doctor, which a visit's Add gives back to the doctor box.
     QString m_billDoctor;
+    // The number the last save on this screen stored its bill under; 0 before any.
+    qint64 m_lastSaved = 0;
 };

@@ -43,7 +43,7 @@ QString netInWords(double net) { return words::NTOWORD(db::data(), qint64(net));
 void FRMNKOT::buildFooter()
 {
     auto caption = [this](const char* name, const QString& text, const QRectF& at, const QColor& colour = {}) {
-        return controls::label(this, name, text, at, bold975(), colour);
+        return controls::label(this, name, text, hospital::captionPlace(at, text, bold975()), bold975(), colour);
     };
     caption("Label32", QStringLiteral("TOTAL"), {13560, 7200, 1455, 375});
     caption("Label33", QStringLiteral("Disc %"), {13560, 7680, 1455, 375});
@@ -238,6 +238,7 @@ void FRMNKOT::SAVE()
     SUNCAL();
     if (!saveBill(bill()))
         return;
+    m_lastSaved = m_shown.loaded();
     if (MessageBox::show(QStringLiteral("PRINT INVOICE"), MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes)
         savep();
     CLEAR_FIELDS();
@@ -283,14 +284,29 @@ void FRMNKOT::savep()
                          MessageBox::Exclamation);
 }
 
+// A save clears the screen for the next bill; REPRINT on that empty new bill prints the
+// bill just saved, reopened, rather than an empty page. A bill on the screen, loaded or
+// typed, is printed as it stands.
+void FRMNKOT::REPRINT()
+{
+    if (!m_shown.isLoaded() && MF2->rows().isEmpty() && m_lastSaved > 0 && !loadBill(m_lastSaved))
+        return;
+    app().ReprintOn = -1;
+    PRT();
+}
+
 // The reprint on the bill designer: the lines of the grid that the bill counts, the
 // header and the footer as the screen shows them; then the screen is cleared for the
 // next bill.
 void FRMNKOT::PRT()
 {
     AppState& a = app();
-    if (auto designer = reprint())
-        designer->show(this);
+    if (auto designer = reprint()) {
+        if (showReprint)
+            showReprint(*designer);
+        else
+            designer->show(this);
+    }
     if (a.ReprintOn == -1) {
         CLEAR_FIELDS();
         BILLGEON();

@@ -10,6 +10,7 @@
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"
+#include "hospital/bill_screen.h"
 #include "hospital/ipd_lines.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
@@ -43,13 +44,15 @@ void FRMNKOT::buildEntry()
     };
     caption("Label20", QStringLiteral(" Date"), {1080, 2280, 1335, 330});
     caption("Label22", QStringLiteral("Time "), {2520, 2280, 975, 330});
-    caption("Label23", QStringLiteral("Description"), {3600, 2280, 1575, 330});
+    caption("Label23", QStringLiteral("Description"), {4080, 2280, 1575, 330});
     caption("Label24", QStringLiteral("Rate"), {8520, 2280, 975, 330});
     caption("Label25", QStringLiteral("Qty/Unit"), {9720, 2280, 975, 330});
     caption("Label26", QStringLiteral("Amount"), {11040, 2280, 975, 330});
     TXT_EN_DT = controls::dateBox(this, "TXT_EN_DT", {1080, 2640, 1455, 405}, bold975());
-    TXT_EN_TM = controls::box(this, "TXT_EN_TM", {2520, 2640, 1095, 405}, bold975());
-    TXT_PRODUCT = controls::box(this, "TXT_PRODUCT", {3600, 2640, 4815, 405}, bold12());
+    // The time box is wide enough for the whole time ("10:58:03 AM"); the description
+    // starts after it.
+    TXT_EN_TM = controls::box(this, "TXT_EN_TM", {2520, 2640, 1575, 405}, bold975());
+    TXT_PRODUCT = controls::box(this, "TXT_PRODUCT", {4080, 2640, 4335, 405}, bold12());
     TXT_PR = controls::box(this, "TXT_PR", {8520, 2640, 1095, 405}, bold12());
     TXT_Q_UN = controls::box(this, "TXT_Q_UN", {9720, 2640, 1215, 405}, bold12());
     TXT_AMT = controls::box(this, "TXT_AMT", {11040, 2640, 1215, 405}, bold12());
@@ -96,7 +99,7 @@ void FRMNKOT::buildEntry()
         srow = MF2->currentRow() + 1;
     });
 
-    List1 = controls::list(this, "List1", {3600, 3100, 4815, 2940}, bold975(), Pink);
+    List1 = controls::list(this, "List1", {4080, 3100, 4335, 2940}, bold975(), Pink);
     DR_LIST = controls::list(this, "DR_LIST", {10560, 2100, 5655, 2460}, bold975(), Pink);
     List1->hide();
     DR_LIST->hide();
@@ -109,8 +112,10 @@ void FRMNKOT::wireEntry()
                                   FieldChain::Options{true, false, true, {}});
     m_entryChain->setEnterAction(TXT_EN_TM, [this] { TXT_PRODUCT->setFocus(Qt::TabFocusReason); });
     m_entryChain->setEnterAction(TXT_Q_UN, [this] { quantityEnter(); });
-    // Enter in the amount moves on to "Add", where Enter adds the line.
+    // Enter in the amount, or in the visit's fee, moves on to its "Add", where Enter adds
+    // the line.
     m_entryChain->setEnterAction(TXT_AMT, [this] { Command1->setFocus(Qt::TabFocusReason); });
+    hospital::enterRuns(TXT_DR_AMT, [this] { DR_ADD->setFocus(Qt::TabFocusReason); });
     for (QLineEdit* b : {TXT_EN_TM, TXT_PR, TXT_Q_UN, TXT_AMT})
         connect(b, &QLineEdit::textEdited, this, [b] { events::setBackColor(b, Qt::white); });
 
@@ -166,20 +171,23 @@ void FRMNKOT::chargeEnter()
 
 void FRMNKOT::doctorEnter()
 {
+    // The list shows while a doctor is typed, and then its selection decides. A box the
+    // screen filled (the admission's or the bill's doctor) is taken as it stands: its
+    // doctor's fee when the master has him, the name kept either way.
+    if (!DR_LIST->isVisible() && !TXT_DR->text().trimmed().isEmpty()) {
+        const auto found = hospital::ipdDoctor(db::data(), TXT_DR->text());
+        if (found && found->has_value())
+            showDoctor(**found);
+        TXT_DR_AMT->setFocus(Qt::TabFocusReason);
+        return;
+    }
     const bool wasEmpty = DrText.isEmpty();
     const QListWidgetItem* entry = DR_LIST->currentItem();
     const auto found = entry ? hospital::ipdDoctor(db::data(), entry->text())
                              : Result<std::optional<hospital::IpdPick>>(std::optional<hospital::IpdPick>());
     DR_LIST->hide();
     if (found && found->has_value()) {
-        const hospital::IpdPick& d = **found;
-        m_doctor->setText(d.name);
-        if (d.rate)
-            TXT_DR_AMT->setText(*d.rate);
-        if (d.deptCode)
-            TXT_DR_DP_CODE->setText(*d.deptCode);
-        if (d.deptName)
-            TXT_DR_DP_NM->setText(*d.deptName);
+        showDoctor(**found);
         TXT_DR_AMT->setFocus(Qt::TabFocusReason);
         return;
     }
@@ -187,6 +195,17 @@ void FRMNKOT::doctorEnter()
     m_doctor->clear();
     if (wasEmpty)
         TXT_DR_AMT->setFocus(Qt::TabFocusReason);
+}
+
+void FRMNKOT::showDoctor(const hospital::IpdPick& d)
+{
+    m_doctor->setText(d.name);
+    if (d.rate)
+        TXT_DR_AMT->setText(*d.rate);
+    if (d.deptCode)
+        TXT_DR_DP_CODE->setText(*d.deptCode);
+    if (d.deptName)
+        TXT_DR_DP_NM->setText(*d.deptName);
 }
 
 void FRMNKOT::quantityEnter()
@@ -238,9 +257,16 @@ bool FRMNKOT::addLine(const hospital::IpdLine& line)
     return true;
 }
 
+// A line without a charge, or a visit without a doctor or fee, is no line: Add then only
+// puts the cursor where it is typed. After a line the cursor goes back to the entry row's date, which keeps
+// its date and time for the next line, so a further Enter cannot add the line again.
 void FRMNKOT::addCharge()
 {
-    addLine({TXT_EN_DT->Text(), TXT_EN_TM->text(), TXT_PRODUCT->text(), TXT_Q_UN->text(), TXT_PR->text(),
+    if (TXT_PRODUCT->text().trimmed().isEmpty()) {
+        TXT_PRODUCT->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const bool added = addLine({TXT_EN_DT->Text(), TXT_EN_TM->text(), TXT_PRODUCT->text(), TXT_Q_UN->text(), TXT_PR->text(),
              TXT_AMT->text(), TXT_DP_CODE->text(), TXT_DP_NM->text(), QString()});
     for (QLineEdit* b : {TXT_Q_UN, TXT_PR, TXT_AMT, TXT_DP_CODE, TXT_DP_NM})
         b->clear();
@@ -248,10 +274,19 @@ void FRMNKOT::addCharge()
     XXX.clear();
     TOTCAL();
     SUNCAL();
+    if (added)
+        TXT_EN_DT->setFocus(Qt::OtherFocusReason);
 }
 
 void FRMNKOT::addVisit()
 {
+    // The doctor box gets the bill's doctor back after each visit, so a visit also needs
+    // its fee: a second Add does not write the same doctor again without one.
+    for (QLineEdit* needed : {TXT_DR, TXT_DR_AMT})
+        if (needed->text().trimmed().isEmpty()) {
+            needed->setFocus(Qt::OtherFocusReason);
+            return;
+        }
     const bool added = addLine({TXT_EN_DT->Text(), TXT_EN_TM->text(), TXT_DR->text(), QStringLiteral("1"),
                                 TXT_DR_AMT->text(), TXT_DR_AMT->text(), TXT_DR_DP_CODE->text(),
                                 TXT_DR_DP_NM->text(), QString()});
@@ -266,6 +301,8 @@ void FRMNKOT::addVisit()
     DrKept.clear();
     TOTCAL();
     SUNCAL();
+    if (added)
+        TXT_EN_DT->setFocus(Qt::OtherFocusReason);
 }
 
 void FRMNKOT::TOTCAL()

@@ -50,7 +50,15 @@ FRMNKOTE::FRMNKOTE() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     wireGrid();
     buildFooter();
     wireBillNumber();
-    QWidget::setTabOrder(MF2, footer->TXTTXP);
+    // The grid first, then the footer, the buttons and the header from the bottom up;
+    // the bill number comes late, so opening the screen loads nothing by itself.
+    const QList<QWidget*> order{MF2,      footer->TXTTXP, footer->TXTPAYMOD, footer->tlist, footer->TXTPAYMENT,
+                                footer->TXTDISP, footer->TXTDUES, Command1, Command3, Command7,
+                                TXTBKDT,  TXTBANK,  TXTCHQDD, txt_dt_tm, TXT_TM,   txtadty,  TXTROLL,
+                                TXTCLASS, TXTADMNO, TXTKOT,   txtdt,     TXT_ADT,  txt_d_dt, TXT_DR,
+                                TXTMOBILE, TXTBDT,  TXTFNAME, TXTFEECATEG, txtname};
+    for (int i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void FRMNKOTE::buildHeader()
@@ -115,7 +123,8 @@ void FRMNKOTE::buildFooter()
     controls::label(this, "Label17", QStringLiteral("DUES AMOUNT"), {120, 8500, 1600, 372});
     controls::label(this, "Label21", QStringLiteral("Disc %"), {6600, 7600, 1000, 372});
     controls::label(this, "Label22", QStringLiteral("FINE"), {6600, 8050, 1000, 372});
-    controls::label(this, "Label26", QStringLiteral("NET AMOUNT"), {6600, 8500, 1150, 372});
+    // Nothing stands right of this caption but the net amount's figure: it shows whole.
+    controls::label(this, "Label26", QStringLiteral("NET AMOUNT"), {6600, 8500, 2100, 372});
     controls::label(this, "Label23", QStringLiteral("BANK"), {10800, 7600, 1100, 372});
     controls::label(this, "Label24", QStringLiteral("CHQ/DD NO"), {10800, 8050, 1100, 372});
     controls::label(this, "Label25", QStringLiteral("DATE"), {10800, 8500, 1100, 372});

@@ -214,7 +214,9 @@ bool FRMNKOTE::fromDate(int row)
 void FRMNKOTE::TOTCAL()
 {
     TOT = editTotal(MF2->rows());
-    footer->lbltot->setText(numtext::hashesText(TOT));
+    // The grid's total in whole rupees grouped the Indian way; the footer's recomputation
+    // shows it in its own form.
+    footer->lbltot->setText(numtext::lbltotText(TOT));
 }
 
 // A removed line takes its stored department with it; the lines below keep theirs.

@@ -170,10 +170,11 @@ void FRMNKOTO::wireHeader()
         return true;
     });
     events::onLostFocus(txtdt, [this] {
-        // The search panel and SEARCH are reached from the date box too, so that a day's
-        // bills can be listed by keys.
+        // The search panel and SEARCH are reached from the date box too (Shift+Tab passes
+        // QUIT on the way while the panel is put away), so that a day's bills can be listed
+        // by keys.
         const QWidget* to = QApplication::focusWidget();
-        const bool toSearch = to && (to == CMD_LIST || Frame5->isAncestorOf(to));
+        const bool toSearch = to && (to == CMD_LIST || to == CMD_QUIT || Frame5->isAncestorOf(to));
         if (!m_toBillNo && !toSearch && isVisible() && !txtclp->hasFocus())
             txtclp->setFocus(Qt::TabFocusReason);
     });
@@ -220,9 +221,12 @@ void FRMNKOTO::Form_Load()
     MF2->setCurrentCell(0, DESCRIPTION);
     events::setBackColor(Text2, Focus);
     MF3->hide();
-    // The screen opens on the list of the day's bills; coming back from another form
-    // keeps the control that had the focus (the grid after the master picker).
-    OPD_STAT();
+    // The screen opens with the bill in view and the cursor in its date: the list of the
+    // day's bills, laid over the address boxes and the grid, shows when SEARCH asks for
+    // it. Coming back from another form keeps the control that had the focus (the grid
+    // after the master picker).
+    showPanel(false);
+    txtdt->setFocus(Qt::OtherFocusReason);
     markClean();
 }
 

@@ -32,6 +32,9 @@ void FRMNKOTO::wireDoctor()
     PickList::Options o = doctorPickOptions(&I1, &m_listOpen);
     o.enter = [this] { doctorEnter(false); };
     o.take = [this] { doctorEnter(true); };
+    // Esc in the doctor box leaves nothing: like a character that continues no name it
+    // shows the list and takes the box back to the last doctor it matched.
+    o.escape = [] { return true; };
     // Registered before the field chain, so the doctor's own Enter comes first.
     m_doctor = new PickList(txtclp, List2, o);
     // The box always shows the doctor text, which other bill screens share.

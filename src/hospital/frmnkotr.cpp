@@ -225,6 +225,12 @@ void FRMNKOTR::wireKeys()
     m_bankChain = new FieldChain(this, {TXTBANK, TXTCHQDD, TXTBKDT},
                                  FieldChain::Options{true, false, true, [this] { ES_CALL2(); }});
     m_bankChain->setEnterAction(TXTBKDT, [this] { footer->TXTPAYMOD->setFocus(Qt::TabFocusReason); });
+    events::onKeyPress(footer->TXTPAYMOD, [this](QKeyEvent* e) {
+        if (e->key() != Qt::Key_Up)
+            return false;
+        TXTBANK->setFocus(Qt::BacktabFocusReason);
+        return true;
+    });
     for (QLineEdit* box : {TXTBANK, TXTCHQDD, TXTBKDT})
         connect(box, &QLineEdit::textChanged, this, [box] { events::setBackColor(box, Qt::white); });
 }

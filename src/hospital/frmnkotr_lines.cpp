@@ -35,6 +35,11 @@
 namespace {
 
 const QString TypeNotFound = QStringLiteral("PAYMENT TYPE NOT FOUND");
+// With no payment type stored at all the clerk is told where they are added, and may go
+// there at once; the grid offers a type added there as soon as it has the focus again.
+const QString TypesMaster = QStringLiteral("frmuna");
+const QString NoTypeStored = QStringLiteral("PAYMENT TYPE NOT FOUND\nPAYMENT TYPES ARE ADDED IN MASTER > PAYMENT TYPE > "
+                                            "ADD. ADD ONE NOW?");
 
 } // namespace
 
@@ -43,7 +48,9 @@ void FRMNKOTR::buildGrid()
     EntryGrid::Options o = EntryGrid::Options::fixedLines(Lines);
     o.typing = EntryGrid::Typing::CharacterOnly;
     o.lineNumberTwips = 500;
-    o.keys.insert(Qt::Key_F2, [this] { TXTBANK->setFocus(Qt::OtherFocusReason); });
+    // F2 leaves the lines for the payment account, which every receipt needs; Up there
+    // reaches a cheque's bank details, whose Enter comes back to it.
+    o.keys.insert(Qt::Key_F2, [this] { footer->TXTPAYMOD->setFocus(Qt::OtherFocusReason); });
     o.keys.insert(Qt::Key_F3, [this] {
         // Only a name the master saves for this F3 comes back into the line.
         app().ScPickText.clear();
@@ -148,7 +155,15 @@ void FRMNKOTR::takePaymentType(bool fromList)
     const auto found = hospital::findPaymentType(db::data(), app().YearCode, entry ? entry->text() : QString());
     m_search->hide();
     if (!found || !found->has_value()) {
-        MessageBox::show(TypeNotFound);
+        if (found && List1->count() == 0 && forms().has(TypesMaster)) {
+            if (MessageBox::show(NoTypeStored, MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes) {
+                MF2->closeEditor();
+                forms().show(TypesMaster);
+                return;
+            }
+        } else {
+            MessageBox::show(TypeNotFound);
+        }
         if (fromList)
             return;
     } else {
@@ -285,15 +300,31 @@ void FRMNKOTR::savep(const hospital::Receipt& r)
                          MessageBox::Exclamation);
 }
 
-// The payer's receipts to the spreadsheet program. The period is today's until the
-// sale register, whose period boxes it reads, is part of the program.
+namespace {
+
+// The workbook's period is the sale register's, as its two date boxes hold it, unchecked;
+// while the register is not open it is today to today, what its load would put there.
+std::pair<QString, QString> salesRegisterPeriod()
+{
+    const QString today = numtext::boxText(QDate::currentDate());
+    const Form* reg = forms().loaded(QStringLiteral("frmreg"));
+    const auto box = [reg, &today](const char* name) {
+        const auto* b = reg ? reg->findChild<const DateBox*>(QLatin1String(name)) : nullptr;
+        return b ? b->Text() : today;
+    };
+    return {box("txtdt1"), box("TXTDT2")};
+}
+
+} // namespace
+
+// The payer's receipts to the spreadsheet program.
 void FRMNKOTR::exportDetails()
 {
     const AppState& a = app();
     const auto found = hospital::payerReceipts(db::data(), a.YearCode, TXTCODE->text());
     hospital::PaymentDetails d;
     d.compName = a.CompName;
-    d.periodFrom = d.periodTo = numtext::boxText(QDate::currentDate());
+    std::tie(d.periodFrom, d.periodTo) = salesRegisterPeriod();
     d.payerName = txtname->text();
     d.payerCode = TXTCODE->text();
     d.listCells = hospital::receiptsListCells(found ? *found : QList<hospital::PayerReceipt>());

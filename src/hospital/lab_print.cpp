@@ -44,8 +44,8 @@ Result<namedreport::Request> labBillRequest(QSqlDatabase db, qint64 billNo, cons
         c[QStringLiteral("lblDR")] = QStringLiteral("Amount to be Refund");
         c[QStringLiteral("lblDRm")] = t.refund;
     }
-    if (const double charge = numtext::val(t.charge); charge > 0)
-        c[QStringLiteral("lbl_col_ch_amt")] = numtext::plainNumber(charge);
+    // A bill without a collection charge prints 0, as the other footer figures print theirs.
+    c[QStringLiteral("lbl_col_ch_amt")] = numtext::plainNumber(numtext::val(t.charge));
     QString firmName = firm.CompName;
     while (!firmName.isEmpty() && firmName.front().isSpace())
         firmName.remove(0, 1);

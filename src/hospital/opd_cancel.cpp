@@ -4,6 +4,7 @@
 
 #include <QTime>
 
+#include "accounts/posting.h"
 #include "db/sql.h"
 #include "users/usm_store.h"
 
@@ -73,6 +74,8 @@ Status cancelOpdBill(db::Tx& tx, int yearCode, qint64 billNo, QSqlDatabase users
                                       {QStringLiteral("discount"), 0},
                                       {QStringLiteral("sv_amt"), 0},
                                       {QStringLiteral("net_amount"), 0},
+                                      {QStringLiteral("payment"), 0},
+                                      {QStringLiteral("dues"), 0},
                                       {QStringLiteral("BREMARK"), CancelledMark}},
                                      mine);
     if (!totals)
@@ -80,11 +83,8 @@ Status cancelOpdBill(db::Tx& tx, int yearCode, qint64 billNo, QSqlDatabase users
     if (lines.rows() == 0 && totals.rows() == 0)
         return Status::failure(CancelNoBill);
     // Only the bill's own postings: another document of the same number keeps its rows.
-    const Status postings = db::update(inner, db::TableRef::year(yearCode, QStringLiteral("LEDGER")),
-                                       {{QStringLiteral("DEBIT"), 0},
-                                        {QStringLiteral("CREDIT"), 0},
-                                        {QStringLiteral("VCH_rem"), CancelledMark}},
-                                       {db::eq(no, billNo), db::eq(QStringLiteral("etype"), TypeWord)});
+    const Status postings =
+        accounts::cancelPosted(inner, yearCode, {QStringLiteral("BILL_NO"), billNo, TypeWord}, CancelledMark);
     if (!postings)
         return postings.prefixed(NotCancelled);
     if (Status s = inner.commit(); !s)

@@ -30,9 +30,10 @@ Result<bool> mayCancelOpdBill(QSqlDatabase users, const QString& userName);
 // Cancels the bill of that number in the year, as one step of the caller's unit of
 // work: every SALES line gets an empty patient name, quantity, rate and amount 0 and
 // the mark in BREMARK; the DSALE row an empty patient name, gross, discount percent,
-// discount, extra and net amount 0 and the mark (its payment and dues stay); every
-// LEDGER row of the bill (its number with the type word "OPD") debit and credit 0 and
-// the mark in VCH_rem. The patient's account and every other row stay.
+// discount, extra, net amount, payment and dues 0 and the mark; every LEDGER row of the
+// bill (its number with the type word "OPD") debit and credit 0 and the mark in
+// VCH_rem. The stored payment and dues follow the postings, which no longer take or
+// owe anything. The patient's account and every other row stay.
 // Refused, changing nothing, with CancelNotAuthorised unless mayCancelOpdBill, and
 // with CancelNoBill when no line and no totals row has the number. The status counts
 // the rows changed. The caller commits, then shows CancelDone.

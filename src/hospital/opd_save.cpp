@@ -149,21 +149,23 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
             rows.append(posting(l.item, accounts::IncomeGroup, 0, l.amount, Blank));
     // The net amount is whole rupees; what its rounding added or took off goes to ROUND OFF.
     rows.append(accounts::adjustmentPostings(posting({}, {}, 0, 0, Blank), discount, extra, figures.rounding));
-    const QString bp = box(bill.bloodPressure);
+    // The money rows name the bill they come from; the patient is the row's party. (The
+    // B.P. box the bill keeps in noteS is no narration.)
+    const QString narration = QStringLiteral("OPD BILL NO. %1").arg(saved.billNo);
     if (!bill.payMode.trimmed().isEmpty()) {
         const auto group = groupOf(tx.db(), yearCode, bill.payMode);
         if (!group)
             return group.status();
         if (paid > 0 && group->isEmpty())
             return Result<SavedBill>::failure(NoPaymentAccount);
-        rows.append(posting(bill.payMode, group->isEmpty() ? Blank : *group, paid, 0, bp));
+        rows.append(posting(bill.payMode, group->isEmpty() ? Blank : *group, paid, 0, narration));
     }
     // The patient owes the dues; money taken beyond the net amount is owed back to the
     // patient, so it is credited to the patient's account.
     if (dues > 0)
-        rows.append(posting(name, Debtors, dues, 0, bp));
+        rows.append(posting(name, Debtors, dues, 0, narration));
     else if (dues < 0)
-        rows.append(posting(name, Debtors, 0, -dues, bp));
+        rows.append(posting(name, Debtors, 0, -dues, narration));
     if (Status s = accounts::post(tx, yearCode, rows); !s)
         return s;
     if (dues != 0)

@@ -45,6 +45,9 @@ ReceiptTotals receiptTotals(const Receipt& receipt)
 
 QString bankDescription(const Receipt& receipt)
 {
+    // Money taken in cash has no cheque to name.
+    if ((receipt.bank + receipt.chequeNo + receipt.chequeDate).trimmed().isEmpty())
+        return QStringLiteral(" ");
     return receipt.bank.trimmed() + QStringLiteral("  CHQ. ") + receipt.chequeNo.trimmed() + QLatin1Char(' ')
            + receipt.chequeDate.trimmed();
 }

@@ -70,7 +70,8 @@ struct ReceiptTotals
 ReceiptTotals receiptTotals(const Receipt& receipt);
 
 // The ledger narration of a receipt: bank, "  CHQ. ", cheque number, a blank and the
-// cheque date, each without its outer blanks.
+// cheque date, each without its outer blanks; one blank for a receipt without bank
+// details.
 QString bankDescription(const Receipt& receipt);
 
 // The payment as its box shows it: whole rupees with Indian digit groups as the payment

@@ -211,7 +211,8 @@ TEST_F(SummaryLoads, APatientLoadedAfterAnotherShowsNothingOfTheFirst)
     EXPECT_EQ(f->TXT_ADT->text(), "05/06/2024");
     EXPECT_EQ(QApplication::focusWidget(), f->texts[0]);
 
-    // Patient 14 by its bill: its header and totals, nothing of patient 12.
+    // Patient 14 by its bill: its header, address and totals, nothing of patient 12.
+    env.exec(QStringLiteral("UPDATE %1 SET ADD1 = 'HILL ROAD' WHERE ADNO = '14'").arg(dlTable("AGEN")));
     QTest::mouseClick(f->CMD_LIST, Qt::LeftButton);
     f->MF4->setFocus();
     f->MF4->setCurrentCell(1, 0);
@@ -220,7 +221,7 @@ TEST_F(SummaryLoads, APatientLoadedAfterAnotherShowsNothingOfTheFirst)
     EXPECT_EQ((QStringList{f->TXTADMNO->text(), f->TXTNAME->text(), f->TXT_BILL->text(), f->TXT_BILL_AMT->text(),
                            f->TXT_DUES->text(), f->TXTFEECATEG->text(), f->txtclp->text()}),
               (QStringList{"14", "GOPAL", "5", "2400", "150.50", "CAT2", "D2 DR BOSE"}));
-    EXPECT_EQ(f->TXTAD1->text(), "");
+    EXPECT_EQ(f->TXTAD1->text(), "HILL ROAD");
     for (int n = 0; n < 6; ++n)
         EXPECT_EQ(f->texts[n]->toPlainText(), "") << n;
     EXPECT_EQ(f->titles[0]->text(), app().Rpt.D_DISCH_HD1);
@@ -253,6 +254,14 @@ TEST_F(SummaryLoads, TheSearchRowTakesTheAdmissionsAddressAndTheDuesFollowEveryR
     env.exec(QStringLiteral("UPDATE %1 SET ADD1 = 'HILL ROAD', ADD2 = 'NORTH' WHERE ADNO = '14'").arg(dlTable("AGEN")));
     const SummaryLoad a = loaded(summaryByIpdNumber(env.db(), DlYear, "14"));
     EXPECT_EQ((QStringList{a.summary.address1, a.summary.address2}), (QStringList{"HILL ROAD", "NORTH"}));
+    // By its bill, whose lines hold another address: the admission's still.
+    env.exec(QStringLiteral("UPDATE %1 SET ADD1 = 'OLD ROAD', ADD2 = 'OLD TOWN'").arg(dlTable("NFEE")));
+    const SummaryLoad b = loaded(summaryByBill(env.db(), DlYear, "14", "5"));
+    EXPECT_EQ((QStringList{b.summary.address1, b.summary.address2}), (QStringList{"HILL ROAD", "NORTH"}));
+    // A bill whose admission is no longer stored keeps its own copy.
+    env.exec(QStringLiteral("DELETE FROM %1 WHERE ADNO = '16'").arg(dlTable("AGEN")));
+    const SummaryLoad c = loaded(summaryByBill(env.db(), DlYear, "16", "6"));
+    EXPECT_EQ((QStringList{c.summary.address1, c.summary.address2}), (QStringList{"OLD ROAD", "OLD TOWN"}));
 
     // The final receipt after the bill: the bill's stored dues stay 150.50, the patient
     // owes nothing.
@@ -262,6 +271,38 @@ TEST_F(SummaryLoads, TheSearchRowTakesTheAdmissionsAddressAndTheDuesFollowEveryR
     // More bills than receipts: the rest is due.
     env.exec(QStringLiteral("INSERT INTO %1 (NAME, DEBIT, CREDIT) VALUES ('GOPAL', 970, 0)").arg(dlTable("LEDGER")));
     EXPECT_EQ(loaded(summaryByBill(env.db(), DlYear, "14", "5")).summary.dues, "970");
+}
+
+TEST_F(SummaryLoads, TheSearchRowOfABilledAdmissionShowsItsAddressAndTheSaveKeepsIt)
+{
+    env.exec(QStringLiteral("UPDATE %1 SET ADD1 = '7 MILL LANE', ADD2 = 'NORTH' WHERE ADNO = '14'").arg(dlTable("AGEN")));
+    FRMHIST* f = showActive<FRMHIST>();
+    ASSERT_EQ(f->MF4->text(1, 0), "14");
+    f->MF4->setFocus();
+    f->MF4->setCurrentCell(1, 0);
+    pressEnter(f->MF4);
+    ASSERT_EQ(f->TXT_BILL->text(), "5");
+    EXPECT_EQ((QStringList{f->TXTAD1->text(), f->TXTAD2->text()}), (QStringList{"7 MILL LANE", "NORTH"}));
+
+    // A medicine typed after F11 through the six sections, then SAVE by Enter.
+    ASSERT_EQ(QApplication::focusWidget(), f->texts[0]);
+    QTest::keyClicks(f->texts[0], "Recovered");
+    for (int n = 0; n < 6; ++n)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
+    ASSERT_EQ(QApplication::focusWidget(), f->MF3);
+    QTest::keyClicks(f->MF3, "P");
+    QTest::keyClicks(f->Text2, "CM");
+    QTest::keyClick(f->Text2, Qt::Key_Return);
+    f->Command2->setFocus();
+    pressEnter(f->Command2);
+    const QStringList address{"14", "7 MILL LANE", "NORTH"};
+    const QString mine = QStringLiteral("WHERE REF_NO = 14");
+    const auto texts = tableRows(env.db(), dlTable("PERH_DT"), {"REF_NO", "ADD1", "ADD2"}, mine);
+    ASSERT_FALSE(texts.isEmpty());
+    for (const QStringList& row : texts)
+        EXPECT_EQ(row, address);
+    EXPECT_EQ(tableRows(env.db(), dlTable("PERH_MD"), {"REF_NO", "ADD1", "ADD2", "PRODUCT"}, mine),
+              (QList<QStringList>{address + QStringList{"PCM"}}));
 }
 
 } // namespace

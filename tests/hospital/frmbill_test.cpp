@@ -157,6 +157,7 @@ TEST_F(LabBillScreen, TwoTestsForACgsPatientAreSavedAndShownInThePreview)
     EXPECT_EQ(previewed[0].rows.rowCount(), 2);
     EXPECT_EQ(previewed[0].captions.value("lblN"), "RAM O'NEIL");
     EXPECT_EQ(previewed[0].captions.value("lblDRm"), "30.00");
+    EXPECT_EQ(previewed[0].captions.value("lbl_col_ch_amt"), "30");
     // The next bill starts at once.
     EXPECT_EQ(f->TXTKOT->text(), "2");
     EXPECT_EQ(f->TXTREF->text(), "2");
@@ -462,10 +463,12 @@ TEST_F(LabBillScreen, TheTotalTheStoredLinesAndTheFooterCoverTheSameTestsWhichev
     QTest::keyClicks(f->MF2, "l");
     QTest::keyClick(f->Text2, Qt::Key_Return);
     env.msgs.clear();
-    env.answer(MessageBox::No);
+    env.answer(MessageBox::Yes);
     f->Command6->setFocus();
     pressEnter(f->Command6);
     EXPECT_EQ(env.msgs.texts(), QStringList{"PRINT BILL"});
+    ASSERT_EQ(previewed.size(), 1u);
+    EXPECT_EQ(previewed[0].captions.value("lbl_col_ch_amt"), "0") << "no collection charge prints 0";
     EXPECT_EQ(tableRows(env.db(), "SALES", {"ITEM", "AMOUNT", "BILL_TOTAL", "DISC_AMT", "DISCP"}, "WHERE BILL_NO = 2"),
               (QList<QStringList>{{"LIPID PROFILE", "500", "500", "0", "0"}}));
     EXPECT_EQ(tableRows(env.db(), "DSALE", {"TOTAL", "NET_AMOUNT", "PAID", "DUE", "OUTSIDE_TOTAL"},

@@ -13,6 +13,7 @@
 #include "platform/forms/datebox.h"
 #include "qtprint.h"
 #include "testenv.h"
+#include "wholetexts.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -130,10 +131,12 @@ protected:
         QTest::keyClicks(f->TXT_Q_UN, qty);
         pressEnter(f->TXT_Q_UN);
         EXPECT_EQ(focusNow(), f->TXT_AMT);
-        // Enter in the amount moves on to "Add"; Enter there adds the line.
+        // Enter in the amount moves on to "Add"; Enter there adds the line and the cursor
+        // goes back to the entry row's date.
         pressEnter(f->TXT_AMT);
         EXPECT_EQ(focusNow(), f->Command1);
         pressEnter(f->Command1);
+        EXPECT_EQ(focusNow(), f->TXT_EN_DT);
     }
 
     // A doctor visit: the bill's doctor typed away, another found by part of his name.
@@ -145,9 +148,10 @@ protected:
         QTest::keyClicks(f->TXT_DR, part);
         pressEnter(f->TXT_DR);
         EXPECT_EQ(focusNow(), f->TXT_DR_AMT);
-        QTest::keyClick(f->TXT_DR_AMT, Qt::Key_Tab);
+        pressEnter(f->TXT_DR_AMT);
         EXPECT_EQ(focusNow(), f->DR_ADD);
         pressEnter(f->DR_ADD);
+        EXPECT_EQ(focusNow(), f->TXT_EN_DT);
     }
 
     // F2 from the grid to "Disc %", the discount and "FINE", then Enter on to the bank
@@ -489,6 +493,89 @@ TEST_F(IpdBillScreen, TheReprintShowsTheBillAndClearsTheScreenForTheNext)
     EXPECT_FALSE(f->isVisible());
 }
 
+TEST_F(IpdBillScreen, TheFilledDoctorGoesOnByEnterAndAddNeverWritesAnEmptyLine)
+{
+    // An admission whose doctor the master does not hold: Enter keeps him, and his visit
+    // waits for its fee.
+    env.exec(QStringLiteral("UPDATE %1 SET DR_NAME = 'DR VISITING' WHERE ADNO = '9'").arg(stayTable("AGEN")));
+    FRMNKOT* f = open();
+    pickFromSearch(f, "9");
+    QTest::mouseClick(f->TXT_DR, Qt::LeftButton);
+    ASSERT_EQ(focusNow(), f->TXT_DR);
+    pressEnter(f->TXT_DR);
+    EXPECT_EQ(f->TXT_DR->text(), "DR VISITING");
+    EXPECT_EQ(focusNow(), f->TXT_DR_AMT);
+    pressEnter(f->TXT_DR_AMT);
+    ASSERT_EQ(focusNow(), f->DR_ADD);
+    pressEnter(f->DR_ADD);
+    EXPECT_EQ(focusNow(), f->TXT_DR_AMT) << "a visit wants its fee";
+    EXPECT_TRUE(f->MF2->rows().isEmpty());
+
+    // The admission's doctor from the master: Enter keeps him and takes his fee; Enter in
+    // the fee moves to its Add.
+    QTest::mouseClick(f->CMD_LIST, Qt::LeftButton);
+    pickFromSearch(f, "7");
+    addCharge(f, "02/04/2025", "oxy", "1");
+    ASSERT_EQ(f->MF2->rows().size(), 1);
+    QTest::mouseClick(f->TXT_DR, Qt::LeftButton);
+    ASSERT_EQ(focusNow(), f->TXT_DR);
+    ASSERT_EQ(f->TXT_DR->text(), "DR SEN");
+    pressEnter(f->TXT_DR);
+    EXPECT_EQ(f->TXT_DR->text(), "DR SEN");
+    EXPECT_EQ(f->TXT_DR_AMT->text(), "500");
+    EXPECT_EQ(focusNow(), f->TXT_DR_AMT);
+    pressEnter(f->TXT_DR_AMT);
+    EXPECT_EQ(focusNow(), f->DR_ADD);
+    pressEnter(f->DR_ADD);
+    EXPECT_EQ(f->MF2->rows().value(1).mid(2, 4), QStringList({"DR SEN", "1", "500", "500"}));
+    EXPECT_EQ(focusNow()->objectName().toStdString(), "TXT_EN_DT");
+
+    // Add with nothing to add writes no line: the cursor goes where the line is typed.
+    const auto rows = f->MF2->rows();
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(focusNow(), f->TXT_PRODUCT);
+    QTest::mouseClick(f->DR_ADD, Qt::LeftButton);
+    EXPECT_EQ(focusNow(), f->TXT_DR_AMT) << "the bill's doctor is back, his fee is not";
+    EXPECT_EQ(f->MF2->rows(), rows);
+    EXPECT_EQ(f->lbltot->text(), "800.00");
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+}
+
+TEST_F(IpdBillScreen, TheReprintRightAfterASavePrintsTheBillJustSaved)
+{
+    FRMNKOT* f = open();
+    QStringList printed;
+    f->showReprint = [&printed](const report::Designer& shown) {
+        report::Designer d = shown;
+        for (const auto& [section, name] : {std::pair{report::Designer::PageHeader, "LBLkot"},
+                                            {report::Designer::PageHeader, "LBLN"},
+                                            {report::Designer::ReportFooter, "LBLTOt"},
+                                            {report::Designer::ReportFooter, "LBLnump"}})
+            printed << (d.control(section, QLatin1String(name)) ? d.control(section, QLatin1String(name))->text
+                                                                 : QStringLiteral("<none>"));
+    };
+    pickFromSearch(f, "7");
+    addCharge(f, "02/04/2025", "oxy", "2");
+    saveByKeys(f);
+    ASSERT_EQ(f->TXTKOT->text(), "2");
+    ASSERT_TRUE(f->MF2->rows().isEmpty());
+    const auto saved = billRows(1);
+
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    EXPECT_EQ(printed, (QStringList{"1", "SITA DEVI", "600.00", "Rupees Six Hundred only."}));
+    EXPECT_EQ(f->TXTKOT->text(), "2") << "the screen is cleared for the next bill again";
+    EXPECT_TRUE(f->MF2->rows().isEmpty());
+    EXPECT_EQ(focusNow(), f->txtdt);
+    EXPECT_EQ(billRows(1), saved) << "a reprint stores nothing";
+
+    // A bill typed on the screen is printed as it stands, not the saved one.
+    printed.clear();
+    pickFromSearch(f, "9");
+    addCharge(f, "03/04/2025", "diet", "1");
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    EXPECT_EQ(printed.mid(0, 3), (QStringList{"2", "GOPAL DAS", "50.00"}));
+}
+
 TEST_F(IpdBillScreen, ANewBillWhoseNumberWasTakenMeanwhileTakesTheNextFreeOne)
 {
     FRMNKOT* f = open();
@@ -700,6 +787,21 @@ TEST_F(IpdBillScreen, TheGridColoursItsCellOnlyWhileTheGridFocusFlagIsSetAndTheP
     f->TXTBANK->setFocus();
     EXPECT_EQ(app().GridFocusFlag, 0);
     EXPECT_EQ(colour(0), QColor(Qt::white));
+}
+
+TEST_F(IpdBillScreen, EveryCaptionTimeBoxAndReceiptColumnShowsWhole)
+{
+    FRMNKOT* f = open();
+    EXPECT_EQ(cutTexts(f), QStringList()) << "a new bill";
+    pickFromSearch(f, "9"); // two receipts and their total
+    EXPECT_EQ(cutTexts(f), QStringList()) << "an admission taken";
+    EXPECT_EQ(f->MF10->item(3, 2)->text(), "TOTAL");
+    EXPECT_EQ(cutColumns(f->MF10), QStringList());
+    addCharge(f, "03/04/2025", "bed", "1");
+    saveByKeys(f);
+    pickFromSearch(f, "9"); // its saved bill
+    ASSERT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(cutTexts(f), QStringList()) << "a saved bill reopened";
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "platform/forms/datebox.h"
 #include "qtprint.h"
 #include "testenv.h"
+#include "wholetexts.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -302,3 +303,30 @@ TEST_F(IpdEditScreen, ANewCountOrChargeKeepsTheStoredToAndEnterOnChargeGoesToThe
     EXPECT_EQ(QApplication::focusWidget(), f->txtname);
 }
 
+TEST_F(IpdEditScreen, TabWalksAsTheClerkReadsTheGridTotalIsGroupedAndEveryCaptionShowsWhole)
+{
+    FRMNKOTE* f = openBill("7");
+    EXPECT_EQ(cutTexts(f), QStringList());
+
+    // From the first footer box, Tab walks the footer, the buttons and the header from
+    // the bottom up (the dues box is locked and passed over); leaving the bill date ends
+    // in the name, and the name leads back to the grid.
+    const auto walk = [](QWidget* from, int steps) {
+        from->setFocus();
+        std::string walked = from->objectName().toStdString();
+        for (int i = 0; i < steps; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked += " " + QApplication::focusWidget()->objectName().toStdString();
+        }
+        return walked;
+    };
+    EXPECT_EQ(walk(f->footer->TXTTXP, 19),
+              "TXTTXP TXTPAYMOD TXTPAYMENT TXTDISP Command1 Command3 Command7 TXTBKDT TXTBANK TXTCHQDD txt_dt_tm "
+              "TXT_TM txtadty TXTROLL TXTCLASS TXTADMNO TXTKOT txtdt txtname MF2");
+    EXPECT_EQ(walk(f->TXT_ADT, 7), "TXT_ADT txt_d_dt TXT_DR TXTMOBILE TXTBDT TXTFNAME TXTFEECATEG txtname");
+
+    // The grid's total in whole rupees with the Indian groups.
+    typeCell(f, 1, NO_OF_DAYS, "100");
+    EXPECT_FLOAT_EQ(f->TOT, 156000);
+    EXPECT_EQ(f->footer->lbltot->text(), "1,56,000");
+}

@@ -56,8 +56,11 @@ protected:
         f->MF4->setCurrentCell(row, 5);
         QTest::keyClick(f->MF4, Qt::Key_Return);
     }
+    // Enter in a box of the search panel, shown by SEARCH first when it is put away.
     static void search(QLineEdit* box, const QString& text)
     {
+        if (!box->isVisible())
+            pressButton(qobject_cast<FRMNKOTO*>(forms().loaded(FRMNKOTO::Name))->CMD_LIST);
         retype(box, text);
         pressEnter(box);
     }
@@ -84,10 +87,23 @@ protected:
     }
 };
 
-TEST_F(SavedOpdBills, TheScreenOpensOnTheDaysListAndSavingListsTheSavedBillsDay)
+TEST_F(SavedOpdBills, TheScreenOpensWithTheBillInViewAndSavingListsTheSavedBillsDay)
 {
     storeThree();
     FRMNKOTO* f = showActive<FRMNKOTO>();
+    EXPECT_FALSE(f->Frame5->isVisible()) << "the address boxes and the grid are in view";
+    EXPECT_EQ(focused(), f->txtdt);
+    // The doctor typed after the date lands in the doctor box.
+    pressEnter(f->txtdt);
+    ASSERT_EQ(focused(), f->txtclp);
+    QTest::keyClicks(f->txtclp, "dr");
+    EXPECT_EQ(f->txtclp->text(), "dr");
+    for (const QLineEdit* box : {f->TXTAD1, f->TXTAD2, f->Txtad3})
+        EXPECT_TRUE(box->isVisible() && box->text().isEmpty()) << box->objectName().toStdString();
+    f->txtclp->clear();
+    app().DrText.clear();
+    // SEARCH lists the day's bills.
+    pressButton(f->CMD_LIST);
     EXPECT_TRUE(f->Frame5->isVisible());
     EXPECT_EQ(focused(), f->MF4);
     EXPECT_TRUE(listed(f).isEmpty()) << "nothing was billed today";
@@ -158,13 +174,12 @@ TEST_F(SavedOpdBills, YesterdaysBillIsFoundByDayOpenedReprintedAndCancelledByKey
     storeThree();
     loginAs("SUPERVISOR");
     FRMNKOTO* f = showActive<FRMNKOTO>();
-    // From the list to the date box and back to SEARCH by Tab and Shift+Tab.
-    QTest::keyClick(f->MF4, Qt::Key_Tab);
+    // From the date box back to SEARCH by Shift+Tab.
     ASSERT_EQ(focused(), f->txtdt);
     typeDate(f->txtdt, "04/04/2025");
-    for (QWidget* to : std::initializer_list<QWidget*>{f->MF4, f->CMD_QUIT, f->CMD_LIST}) {
+    for (QWidget* to : std::initializer_list<QWidget*>{f->CMD_QUIT, f->CMD_LIST}) {
         QTest::keyClick(focused(), Qt::Key_Backtab, Qt::ShiftModifier);
-        ASSERT_EQ(focused(), to) << to->objectName().toStdString();
+        ASSERT_EQ(focused()->objectName().toStdString(), to->objectName().toStdString());
     }
     pressEnter(f->CMD_LIST);
     EXPECT_EQ(listed(f), (QStringList{"1/RAM KUMAR", "/"}));
@@ -231,9 +246,10 @@ TEST_F(SavedOpdBills, OnlySadmCancelsAndACancelledBillKeepsItsRowsWithZeroAmount
               (QList<QStringList>{{"1", "ECG", "", "0", "0", "0", "CANCELLED"},
                                   {"1", "X-RAY", "", "0", "0", "0", "CANCELLED"}}));
     EXPECT_EQ(tableRows(env, billTable("DSALE"),
-                        {"WT_NAME", "gross", "discp", "discount", "sv_amt", "net_amount", "payment", "BREMARK"},
+                        {"WT_NAME", "gross", "discp", "discount", "sv_amt", "net_amount", "payment", "dues", "BREMARK"},
                         "WHERE BILL_NO = 1"),
-              (QList<QStringList>{{"", "0", "0", "0", "0", "0", "650", "CANCELLED"}}));
+              (QList<QStringList>{{"", "0", "0", "0", "0", "0", "0", "0", "CANCELLED"}}))
+        << "the payment goes with the zeroed payment posting";
     for (const QStringList& r : tableRows(env, billTable("LEDGER"), {"DEBIT", "CREDIT", "VCH_rem"}, "WHERE BILL_NO = 1"))
         EXPECT_EQ(r, (QStringList{"0", "0", "CANCELLED"}));
     EXPECT_EQ(tableRows(env, billTable("SALES"), {"AMOUNT"}, "WHERE BILL_NO = 2"), (QList<QStringList>{{"300"}}));

@@ -50,8 +50,8 @@ TEST_F(OpdBillScreen, ABillTypedByKeysIsStoredWholeBalancedAndPrinted)
                                   ledger("DRESSING", " ", "0", "300", "Income(Indirect)"),
                                   ledger("ECG", " ", "0", "200", "Income(Indirect)"),
                                   ledger("X-RAY", " ", "0", "450", "Income(Indirect)"),
-                                  ledger("CASH", "120/80", "1000", "0", "Cash in Hands"),
-                                  ledger("RAM O'NEIL", "120/80", "250", "0", "Sundry Debtors")}));
+                                  ledger("CASH", "OPD BILL NO. 1", "1000", "0", "Cash in Hands"),
+                                  ledger("RAM O'NEIL", "OPD BILL NO. 1", "250", "0", "Sundry Debtors")}));
     EXPECT_EQ(env.scalar("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM " + billTable("LEDGER")).toDouble(), 0);
     EXPECT_EQ(tableRows(env, billTable("ACCOUNT"), {"NAME", "AC_GROUP", "ADC", "ADD1"},
                         "WHERE NAME = 'RAM O''NEIL'"),
@@ -316,6 +316,25 @@ TEST_F(OpdBillScreen, TheDoctorIsTypedAheadAndItsFeeBecomesTheFirstLine)
     EXPECT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"Dr. Consultancy Charge", "1", "300", "300", "0"}}));
     EXPECT_EQ(f->footer->lbltot->text(), "300.00");
     EXPECT_EQ(focused(), f->TXTMOB);
+}
+
+TEST_F(OpdBillScreen, EscInTheDoctorBoxShowsTheListAndKeepsTheLastMatch)
+{
+    FRMNKOTO* f = open();
+    pressEnter(f->txtdt);
+    ASSERT_EQ(focused(), f->txtclp);
+    QTest::keyClicks(f->txtclp, "dr a");
+    ASSERT_EQ(f->List2->currentItem()->text(), "DR AMAR");
+    f->List2->hide();
+    QTest::keyClick(f->txtclp, Qt::Key_Escape);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->List2->isVisible());
+    EXPECT_EQ(f->txtclp->text(), "dr a");
+    EXPECT_EQ(f->List2->currentItem()->text(), "DR AMAR");
+    EXPECT_EQ(focused(), f->txtclp);
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    pressEnter(f->txtclp);
+    EXPECT_EQ(f->txtclp->text(), "D2 DR AMAR");
 }
 
 TEST_F(OpdBillScreen, F8OpensTheBillDetailsWhoseLastEnterGoesBackToTheGrid)

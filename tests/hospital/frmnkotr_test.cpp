@@ -19,6 +19,7 @@
 #include "hospital/receipt_lookup.h"
 #include "hospital/receipt_save.h"
 #include "platform/forms/datebox.h"
+#include "stubforms.h"
 #include "testenv.h"
 #include "xlsxreader.h"
 
@@ -134,14 +135,10 @@ protected:
         QTest::keyClicks(f->Text2, bill.mid(1));
         QTest::keyClick(f->Text2, Qt::Key_Return);
     }
-    // F2 to the bank details, Enter through them, the account by type-ahead; Enter in
-    // the payment box saves.
+    // F2 to the payment account, taken by type-ahead; Enter in the payment box saves.
     static void payBy(FRMNKOTR* f, const QString& typed, const QString& payment = {})
     {
         QTest::keyClick(f->MF2, Qt::Key_F2);
-        EXPECT_EQ(focused(), f->TXTBANK);
-        for (int i = 0; i < 3; ++i)
-            pressEnter();
         EXPECT_EQ(focused(), f->footer->TXTPAYMOD);
         QTest::keyClicks(f->footer->TXTPAYMOD, typed);
         pressEnter(f->footer->TXTPAYMOD);
@@ -221,7 +218,8 @@ TEST_F(ReceiptScreen, APatientsReceiptTypedByKeysIsStoredWholeBalancedAndPrinted
               (QList<QStringList>{line("1", "ADVANCE", "500"), line("2", "CHEQUE", "300")}));
     EXPECT_EQ(rows("DREC", RsDrecColumns), (QList<QStringList>{{"1", "2025-04-05", "SITA DEVI", "800", "0", "0",
                                                                 "800", " ", "CASH", "800", "0", " ", " ", "12"}}));
-    const QString chq = QStringLiteral("  CHQ.  ");
+    // A receipt without bank details names no cheque.
+    const QString chq = QStringLiteral(" ");
     auto posting = [&](const char* name, const char* debit, const char* credit, const char* group, const char* other) {
         return QStringList{"1", "2025-04-05", name, chq, debit, credit, "12", group, "RECEIVE", "1", other};
     };
@@ -244,6 +242,66 @@ TEST_F(ReceiptScreen, APatientsReceiptTypedByKeysIsStoredWholeBalancedAndPrinted
     EXPECT_TRUE(f->txtname->text().isEmpty());
     EXPECT_TRUE(f->Frame5->isVisible());
     EXPECT_EQ(focused(), f->txtdt);
+}
+
+TEST_F(ReceiptScreen, F2LeadsToThePaymentAccountAndUpThereToTheChequesBankDetails)
+{
+    FRMNKOTR* f = open();
+    takeAdmission(f);
+    typeLine(f, "ch", "300", "1");
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_EQ(focused(), f->footer->TXTPAYMOD);
+    QTest::keyClick(f->footer->TXTPAYMOD, Qt::Key_Up);
+    ASSERT_EQ(focused(), f->TXTBANK);
+    for (const char* text : {"SBI", "4711", "06/04/2025"}) {
+        QTest::keyClicks(focused(), QLatin1String(text));
+        pressEnter();
+    }
+    ASSERT_EQ(focused(), f->footer->TXTPAYMOD);
+    QTest::keyClicks(f->footer->TXTPAYMOD, "st");
+    pressEnter(f->footer->TXTPAYMOD);
+    env.answer(MessageBox::Yes); // SAVE VOUCHER
+    env.answer(MessageBox::No);  // PRINT VOUCHER
+    pressEnter(f->footer->TXTPAYMENT);
+    EXPECT_EQ(rows("LEDGER", {"NAME", "DESCRIPTION", "DEBIT", "CREDIT"}, "WHERE etype = 'RECEIVE'"),
+              (QList<QStringList>{{"STATE BANK", "SBI  CHQ. 4711 06/04/2025", "300", "0"},
+                                  {"SITA DEVI", "SBI  CHQ. 4711 06/04/2025", "0", "300"}}));
+}
+
+TEST_F(ReceiptScreen, WithNoPaymentTypeStoredTheMessageSaysWhereTheyAreAddedAndOpensThatMaster)
+{
+    env.exec("DELETE FROM " + rsTable("SAMPS"));
+    StubForms stubs({"frmuna"});
+    FRMNKOTR* f = open();
+    takeAdmission(f);
+    ASSERT_EQ(focused(), f->MF2);
+    env.answer(MessageBox::No);
+    QTest::keyClicks(f->MF2, "a");
+    QTest::keyClick(f->Text2, Qt::Key_Return);
+    ASSERT_EQ(env.msgs.texts().size(), 1);
+    EXPECT_TRUE(env.msgs.texts()[0].startsWith("PAYMENT TYPE NOT FOUND\nPAYMENT TYPES ARE ADDED IN MASTER > "
+                                               "PAYMENT TYPE > ADD"))
+        << env.msgs.texts()[0].toStdString();
+    EXPECT_TRUE(stubs.shown().isEmpty());
+
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    f->MF2->setFocus();
+    f->MF2->setCurrentCell(0, FRMNKOTR::DESCRIPTION);
+    QTest::keyClicks(f->MF2, "a");
+    QTest::keyClick(f->Text2, Qt::Key_Return);
+    EXPECT_EQ(stubs.shown(), QStringList{"frmuna"});
+
+    // A type added there meanwhile is offered as the receipt comes back to the front.
+    env.exec(QStringLiteral("INSERT INTO %1 (UN_NAME) VALUES ('ADVANCE')").arg(rsTable("SAMPS")));
+    stubs.unloadAll();
+    forms().activated(f);
+    f->MF2->setFocus();
+    f->MF2->setCurrentCell(0, FRMNKOTR::DESCRIPTION);
+    env.msgs.clear();
+    typeLine(f, "adv", "500", "1");
+    EXPECT_EQ(f->MF2->text(0, FRMNKOTR::DESCRIPTION), "ADVANCE");
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join("|").toStdString();
 }
 
 TEST_F(ReceiptScreen, ARefusedReceiptWritesNothingAndStaysOnTheScreen)
@@ -514,8 +572,6 @@ TEST_F(ReceiptScreen, ThePaymentFollowsTheLinesUntilTypedAndMustBeWhatTheyComeTo
     takeAdmission(f);
     typeLine(f, "adv", "500", "");
     QTest::keyClick(f->MF2, Qt::Key_F2);
-    for (int i = 0; i < 3; ++i)
-        pressEnter();
     QTest::keyClicks(f->footer->TXTPAYMOD, "ca");
     pressEnter(f->footer->TXTPAYMOD);
     EXPECT_EQ(f->footer->TXTPAYMENT->text(), "500.00");
@@ -591,8 +647,6 @@ TEST_F(ReceiptScreen, TheDuesAreThePatientsBalanceAndTheAccountListPaymentTypesA
 
     // Enter, Enter on the empty payment-mode box takes the first account.
     QTest::keyClick(f->MF2, Qt::Key_F2);
-    for (int i = 0; i < 3; ++i)
-        pressEnter();
     ASSERT_EQ(focused(), f->footer->TXTPAYMOD);
     pressEnter(f->footer->TXTPAYMOD);
     pressEnter();
@@ -676,6 +730,18 @@ TEST_F(ReceiptScreen, F3ToTheMasterClosedWithoutASaveChangesNoLine)
     EXPECT_EQ(f->MF2->text(0, FRMNKOTR::DESCRIPTION), "CHEQUE");
 }
 
+// The sale register as the receipt screen sees it: its two period boxes.
+class SalesRegisterStandIn : public Form
+{
+public:
+    static constexpr const char* Name = "frmreg";
+    SalesRegisterStandIn() : Form(QString::fromLatin1(Name), Kind::MdiChild)
+    {
+        for (const char* name : {"txtdt1", "TXTDT2"})
+            (new DateBox(this))->setObjectName(QLatin1String(name));
+    }
+};
+
 TEST_F(ReceiptScreen, AReceiptHandedOverByAListOpensAsTheScreenComesUpAndItsPayersReceiptsGoToANewWorkbook)
 {
     hospital::Receipt stored = storedReceipt("SITA DEVI", "12", {"ADVANCE", "1500", "1"}, "STATE BANK");
@@ -723,6 +789,20 @@ TEST_F(ReceiptScreen, AReceiptHandedOverByAListOpensAsTheScreenComesUpAndItsPaye
     EXPECT_TRUE(cells.value("C4").endsWith("Reg./IPD No. 12"));
     EXPECT_EQ(cells.value("B7"), "1");
     EXPECT_EQ(cells.value("C7"), "1500") << "an amount is a number a user can sum";
+    const QString today = QDate::currentDate().toString("dd/MM/yyyy");
+    EXPECT_EQ(cells.value("C3"), "   PAYMENT RECEIVING DETAILS FROM  " + today + " TO " + today)
+        << "without the sale register, today to today";
+
+    // With the sale register open, its period as its boxes hold it.
+    StubForms stubs;
+    stubs.add<SalesRegisterStandIn>();
+    auto* reg = forms().get("frmreg");
+    reg->findChild<DateBox*>("txtdt1")->setText("01/04/2025");
+    reg->findChild<DateBox*>("TXTDT2")->setText("30/04/2025");
+    pressEnter(f->PRINT_DET);
+    ASSERT_EQ(TestEnv::launches().opened.size(), 2);
+    EXPECT_EQ(readFirstSheet(TestEnv::launches().opened[1]).value("C3"),
+              "   PAYMENT RECEIVING DETAILS FROM  01/04/2025 TO 30/04/2025");
 }
 
 TEST_F(ReceiptScreen, AFailingSaveLeavesNothingBehindAndKeepsTheScreen)

@@ -65,7 +65,7 @@ TEST_F(OpdCancel, OnlyAStoredSadmTypeMayCancel)
     EXPECT_EQ(cancel(2).error(), hospital::CancelNotAuthorised);
 }
 
-TEST_F(OpdCancel, TheBillKeepsItsRowsWithZeroAmountsAndTheMarkAndNothingElseChanges)
+TEST_F(OpdCancel, TheBillKeepsItsRowsWithZeroAmountsPaymentAndDuesAndTheMarkAndNothingElseChanges)
 {
     saveTwo();
     // A receipt posted under the same number keeps its ledger row.
@@ -88,9 +88,9 @@ TEST_F(OpdCancel, TheBillKeepsItsRowsWithZeroAmountsAndTheMarkAndNothingElseChan
     auto expectedDsale = dsale;
     expectedDsale[0] = cancelled({dsale[0]}, "DSALE", {{"WT_NAME", ""}, {"gross", "0"}, {"discp", "0"},
                                                        {"discount", "0"}, {"sv_amt", "0"}, {"net_amount", "0"},
-                                                       {"BREMARK", mark}})[0];
-    EXPECT_EQ(rows("DSALE"), expectedDsale);
-    EXPECT_EQ(expectedDsale[0][12], "300") << "the payment stays";
+                                                       {"payment", "0"}, {"dues", "0"}, {"BREMARK", mark}})[0];
+    EXPECT_EQ(dsale[0][12], "300");
+    EXPECT_EQ(rows("DSALE"), expectedDsale) << "the payment and dues follow the zeroed postings";
     auto expectedLedger = ledger;
     int zeroed = 0;
     for (QStringList& r : expectedLedger)

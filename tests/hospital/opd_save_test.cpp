@@ -137,8 +137,9 @@ TEST_F(OpdSave, AThreeLineBillWithDiscountAndPaymentLandsWholeAndBalanced)
         {"1", "2025-04-02", "DRESSING", " ", "0", "1200", "Income(Indirect)", "OPD", "1", "RAM O'NEIL"},
         {"1", "2025-04-02", " ", " ", "0", "450", "Income(Indirect)", "OPD", "1", "RAM O'NEIL"},
         {"1", "2025-04-02", "DISCOUNT ALLOWED", " ", "195", "0", "Expence (Indirect)", "OPD", "1", "RAM O'NEIL"},
-        {"1", "2025-04-02", "CASH", "120/80", "1000", "0", "Cash in Hands", "OPD", "1", "RAM O'NEIL"},
-        {"1", "2025-04-02", "RAM O'NEIL", "120/80", "755", "0", "Sundry Debtors", "OPD", "1", "RAM O'NEIL"}};
+        // The money rows name the bill, not the B.P. box.
+        {"1", "2025-04-02", "CASH", "OPD BILL NO. 1", "1000", "0", "Cash in Hands", "OPD", "1", "RAM O'NEIL"},
+        {"1", "2025-04-02", "RAM O'NEIL", "OPD BILL NO. 1", "755", "0", "Sundry Debtors", "OPD", "1", "RAM O'NEIL"}};
     EXPECT_EQ(saveRows(env, saveTable("LEDGER"), LedgerColumns), ledger);
     EXPECT_DOUBLE_EQ(sumOf("DEBIT"), sumOf("CREDIT"));
 

@@ -116,8 +116,9 @@ TEST_F(ReceiptSave, TwoLinesAgainstAnOpdBillLandWholeBalancedAndRaiseTheBillsPay
                                    "755", "0", " ", " ", " ", "12"}};
     EXPECT_EQ(rcRows(env, "DREC", DrecColumns), drec);
 
-    // The debit rows carry the payment account's group, the credit rows the payer's word.
-    const QString chq = QStringLiteral("  CHQ.  ");
+    // The debit rows carry the payment account's group, the credit rows the payer's word;
+    // money taken without bank details names no cheque.
+    const QString chq = QStringLiteral(" ");
     const QList<QStringList> ledger{
         {"1", "1", "2025-04-05", "CASH", chq, "500", "0", "12", "Cash in Hands", "RECEIVE", "1", "RAM O'NEIL"},
         {"1", "1", "2025-04-05", "RAM O'NEIL", chq, "0", "500", "12", "Income(Revenue)", "RECEIVE", "1", "CASH"},

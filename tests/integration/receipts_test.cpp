@@ -71,8 +71,7 @@ TEST(FrontDesk, AnAdvanceFromTheDesktopIsStoredPostedPrintedAndPaysTheIpdBill)
     QTest::keyClick(f->Text2, Qt::Key_Return);
     // The cash account by type-ahead, the amount received, Yes to save and to print.
     QTest::keyClick(f->MF2, Qt::Key_F2);
-    for (int i = 0; i < 3; ++i)
-        pressEnter();
+    ASSERT_EQ(QApplication::focusWidget(), f->footer->TXTPAYMOD);
     QTest::keyClicks(f->footer->TXTPAYMOD, "c");
     pressEnter(f->footer->TXTPAYMOD);
     retype(f->footer->TXTPAYMENT, "2000");
