@@ -32,6 +32,8 @@ bool fits(double rupees);
 std::optional<double> typed(const QString& text);
 // The message that refuses an amount: `what` names the box or line ("PAYMENT").
 QString refusal(const QString& what, const QString& typedText);
+// The message that refuses an amount below 0 where only 0 and more belong.
+QString belowZeroRefusal(const QString& what, const QString& typedText);
 
 // A bill's net amount in whole rupees, worked out exactly in paise: the gross less the
 // discount is rounded to whole rupees, then the extra amount and a tenth of a rupee
