@@ -179,10 +179,4 @@ Result<TrialBalance> balanceSheet(QSqlDatabase db, int yearCode, const QString& 
     return groupAccountsTrialBalance(db, yearCode, group, period);
 }
 
-QString balanceSheetCell(const TrialNet& net)
-{
-    const QString amount = finalAmountText(net.amount);
-    return net.side == TrialSide::Credit ? amount + QStringLiteral(" Cr.") : amount;
-}
-
 } // namespace accounts

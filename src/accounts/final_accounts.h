@@ -76,8 +76,5 @@ QString finalAmountText(double amount);
 // ignored) in NAME order with their balances at the period's end date, each account
 // listed, a zero balance too (on the debit side); the DEBIT and CREDIT totals.
 Result<TrialBalance> balanceSheet(QSqlDatabase db, int yearCode, const QString& group, const LedgerPeriod& period);
-// The balance column's text of one account: the amount, followed by " Cr." when it lies
-// on the credit side.
-QString balanceSheetCell(const TrialNet& net);
 
 } // namespace accounts

@@ -26,9 +26,11 @@ ReportForm::Config balanceSheetConfig()
     c.title = label({0, 0, 15135, 615}, 12, Qt::AlignCenter, QColor(0, 64, 0));
     c.period = label({0, 600, 15135, 495}, 9.75, Qt::AlignCenter);
     c.grid = {0, 1200, 13935, 5775};
-    c.gridOptions.columns = {{QString(), 7000}, {QString(), 7000}};
-    c.debitTotal = label({3000, 7305, 1500, 375}, 9.75, right);
-    c.creditTotal = label({9000, 7305, 1500, 375}, 9.75, right);
+    // Each balance stands on its own side: a credit balance under the liabilities, a
+    // debit balance under the assets, each side's total under its column.
+    c.gridOptions.columns = {{QString(), 5000}, {QString(), 4400}, {QString(), 4400}};
+    c.creditTotal = label({7900, 7305, 1500, 375}, 9.75, right);
+    c.debitTotal = label({12300, 7305, 1500, 375}, 9.75, right);
     c.print = {360, 7560, 1455, 375};
     c.exportButton = {1920, 7560, 1935, 375};
     c.place = [] { return QRectF(100, 600, 18000, 10000); };
@@ -43,16 +45,18 @@ namespace balancesheetreport {
 
 reporttable::Report report(const accounts::TrialBalance& sheet, const trialreport::Period& period)
 {
-    const QString lead(35, QLatin1Char(' '));
     reporttable::Report r;
     r.title = SheetTitle;
     r.period = QStringLiteral("At the End of ") + period.to;
-    r.table.headings = {lead + QStringLiteral("L I A B I L I T I E S    (Rs.)"),
-                        lead + QStringLiteral("A S S E T S   (Rs.)")};
-    for (const accounts::TrialLine& line : sheet.lines)
-        r.table.rows << reporttable::Row{{line.name, accounts::balanceSheetCell(line.net)}};
-    r.table.rows << reporttable::Row{{QString(), QString()}};
-    r.table.rows << reporttable::Row{{QStringLiteral("END"), QString()}};
+    r.table.headings = {QStringLiteral("PARTICULARS"), QStringLiteral("L I A B I L I T I E S    (Rs.)"),
+                        QStringLiteral("A S S E T S   (Rs.)")};
+    for (const accounts::TrialLine& line : sheet.lines) {
+        const QString amount = accounts::finalAmountText(line.net.amount);
+        const bool credit = line.net.side == accounts::TrialSide::Credit;
+        r.table.rows << reporttable::Row{{line.name, credit ? amount : QString(), credit ? QString() : amount}};
+    }
+    r.table.rows << reporttable::Row{{QString(), QString(), QString()}};
+    r.table.rows << reporttable::Row{{QStringLiteral("END"), QString(), QString()}};
     r.debitTotal = reporttable::totalText(sheet.debitTotal);
     r.creditTotal = reporttable::totalText(sheet.creditTotal);
     return r;
@@ -135,6 +139,8 @@ void FRMABL::Command1_Click()
     p.title = SheetTitle;
     p.period = QStringLiteral("From ") + m_period.from + QStringLiteral(" to ") + m_period.to;
     p.subHeading = m_group;
+    // The liabilities' total stands first, under its column.
+    p.closing = {QStringLiteral("TOTAL"), LBLCBTOT->text(), LBLDBTOT->text()};
     printGrid(p);
 }
 

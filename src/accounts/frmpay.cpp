@@ -144,12 +144,25 @@ void VoucherForm::buildGrid()
         };
         return c;
     };
-    EntryGrid::Column credit = totalled(column(QStringLiteral("CREDIT (Rs.)"), w[3], EntryGrid::Kind::Number));
+    // Typing on an amount cell that holds a proposal replaces it; on any other cell it
+    // goes on from what the cell holds.
+    auto amount = [&](const QString& title, int width) {
+        EntryGrid::Column c = totalled(column(title, width, EntryGrid::Kind::Number));
+        c.typing = [this](int row, const QString& text) {
+            if (m_proposal != std::pair{row, MF2->currentColumn()})
+                return true;
+            m_proposal.reset();
+            MF2->openEditor(text);
+            return false;
+        };
+        return c;
+    };
+    EntryGrid::Column credit = amount(QStringLiteral("CREDIT (Rs.)"), w[3]);
     // Without a reference column Enter goes from the credit on to the narration.
     if (!m_policy.proposes)
         credit.enterTo = NARRATION;
     MF2 = new EntryGrid(this,
-                        {side, account, totalled(column(QStringLiteral("DEBIT (Rs.)"), w[2], EntryGrid::Kind::Number)),
+                        {side, account, amount(QStringLiteral("DEBIT (Rs.)"), w[2]),
                          credit,
                          totalled(column(m_kind.referenceHeading, w[4])), narration,
                          column(QStringLiteral("CLEARING DT."), w[6])},
@@ -219,7 +232,10 @@ void VoucherForm::buildButtons()
         return b;
     };
     Command1 = button("Command1", QStringLiteral("SAVE"), 1560, [this] { SAVE(); });
-    Command3 = button("Command3", QStringLiteral("QUIT"), 2640, [this] { Unload(); });
+    Command3 = button("Command3", QStringLiteral("QUIT"), 2640, [this] {
+        if (mayDropLines())
+            Unload();
+    });
     Command7 = button("Command7", QStringLiteral("DELETE"), 3600, [this] { Command7_Click(); });
     Command8 = button("Command8", QStringLiteral("CANCEL"), 4680, [this] { Command8_Click(); });
     Command9 = button("Command9", QStringLiteral("REPRINT"), 5760, [this] { PRT(); });
@@ -286,6 +302,7 @@ void VoucherForm::setLines(const QList<accounts::VoucherLine>& lines)
     for (const accounts::VoucherLine& l : lines)
         rows.append({l.side, l.account, l.debit, l.credit, l.reference, l.narration, l.clearing});
     MF2->setRows(rows);
+    m_proposal.reset();
     TOTCAL();
 }
 
@@ -363,17 +380,29 @@ void VoucherForm::CLEAR_FIELDS()
     CLEAR_FIELDS2();
 }
 
-// The lines go; the clearing-date column and the totals stay until they are next
-// worked out.
+// The lines and their totals go; the clearing-date column stays.
 void VoucherForm::CLEAR_FIELDS2()
 {
     for (int row = 0; row < MF2->rowCount(); ++row)
         MF2->clearCells(row, {DC, ACCOUNT, DEBIT, CREDIT, REFERENCE, NARRATION});
     m_clean = voucher().lines;
-    // A new voucher carries nothing of the one before.
+    m_proposal.reset();
+    // A new voucher carries nothing of the one before; the total labels show their
+    // captions again, as on a fresh screen.
     m_totals = {};
+    LBLDRTOT->setText(QStringLiteral("DR"));
+    LBLCRTOT->setText(QStringLiteral("CR"));
     m_repeats = {};
     app().FirstCrAcc.clear();
+}
+
+bool VoucherForm::mayDropLines()
+{
+    if (voucher().lines == m_clean)
+        return true;
+    return MessageBox::show(QStringLiteral("THE VOUCHER ON THE SCREEN IS NOT SAVED. LEAVE IT?"), MessageBox::YesNo,
+                            MessageBox::Question)
+           == MessageBox::Yes;
 }
 
 void VoucherForm::ES_CALL2()

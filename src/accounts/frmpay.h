@@ -11,6 +11,7 @@
 #include <QColor>
 #include <array>
 #include <functional>
+#include <optional>
 
 class DateBox;
 class EntryGrid;
@@ -138,6 +139,10 @@ protected:
     // DELETE and CANCEL: the loaded voucher's number, or 0 after saying that none is
     // loaded.
     qint64 loadedForChange();
+    // The amount cell that holds a proposal not typed over yet: typing there replaces it.
+    std::optional<std::pair<int, int>> m_proposal;
+    // QUIT: lines typed and not saved go only when the clerk says so.
+    bool mayDropLines();
     billload::ShownDocument m_shown;
     // The number in TXTKOT when it names a voucher (above 0), else 0.
     qint64 shownNumber() const;

@@ -108,14 +108,17 @@ bool VoucherForm::amountEntered(int row, int column)
     using OtherSide = accounts::VoucherEntryPolicy::OtherSideAmount;
     AppState& a = app();
     const QString typed = MF2->editor()->text();
-    // An amount no voucher can hold is refused before anything is totalled.
-    if (const auto n = numtext::number(typed); n && !money::fits(*n)) {
+    // An amount no voucher can hold, or one below 0, is refused at the cell before
+    // anything is totalled; the cell keeps what it held.
+    if (const auto n = numtext::number(typed); n && (!money::fits(*n) || money::paise(*n) < 0)) {
         MF2->closeEditor();
-        MessageBox::show(money::refusal(MF2->column(column).title, typed));
+        const QString title = MF2->column(column).title;
+        MessageBox::show(money::fits(*n) ? money::belowZeroRefusal(title, typed) : money::refusal(title, typed));
         MF2->moveTo(row, column);
         MF2->setFocus(Qt::OtherFocusReason);
         return true;
     }
+    m_proposal.reset();
     const auto side = accounts::sideKey(a.SideLetter);
     const int sideColumn = side == QStringLiteral("C") ? CREDIT : DEBIT;
     MF2->closeEditor();

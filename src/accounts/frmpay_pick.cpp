@@ -89,8 +89,12 @@ bool VoucherForm::pickAccount(bool fromList)
                           || (fromList && m_policy.listPickWithoutSideToCredit && a.SideLetter != QStringLiteral("D"));
     const bool offered = listRules ? toCredit && money::paise(m_totals.debit) > money::paise(m_totals.credit)
                                    : creditLine;
-    if (offered && m_policy.proposes)
+    if (offered && m_policy.proposes) {
+        // The proposal counts as shown; typing on the cell replaces it.
         MF2->setText(row, CREDIT, numtext::plainNumber(money::round(m_totals.debit - m_totals.credit)));
+        m_proposal = std::pair{row, int(CREDIT)};
+        TOTCAL();
+    }
     MF2->moveTo(row, toCredit ? CREDIT : DEBIT);
     if (m_kind.paysPurchaseBills)
         DUES_FILL();

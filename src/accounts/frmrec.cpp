@@ -208,6 +208,12 @@ void FRMREC::clearLines()
 void FRMREC::admissionLookup()
 {
     events::setBackColor(txtadno, White);
+    // No admission number: the voucher is not a patient's, and the grid comes next.
+    if (txtadno->text().trimmed().isEmpty()) {
+        MF2->moveTo(0, DC);
+        MF2->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     const auto found = accounts::findAdmittedPatient(db::data(), app().YearCode, txtadno->text());
     if (!found || !found->has_value()) {
         MessageBox::show(QStringLiteral("ADMISSION NO NOT FOUND"));

@@ -56,8 +56,11 @@ QStringList voucherPrintout(const VoucherPrint& print)
     const int narration = print.narrationAsWideAsAccounts ? w.account : w.narration;
     layout.ruleWidth = 94 + narration;
     const int widths[] = {3, 28, 15, 15, 15, narration};
+    // A narration wider than its column goes on continuation lines inside the frame.
+    const int narrationWrap = print.narrationAsWideAsAccounts ? narration : -1;
     for (int i = 0; i < 6; ++i)
-        layout.columns << textprintout::Column{print.headings.value(i), widths[i], -1, i == Account};
+        layout.columns << textprintout::Column{print.headings.value(i), widths[i],
+                                               i == Narration ? narrationWrap : -1, i == Account};
 
     textprintout::Writer writer(layout);
     for (int i = 0; i < GridLines; ++i) {

@@ -119,7 +119,9 @@ void ReportForm::printGrid(reportprintout::Print print)
 {
     print.headings = MF2->table().headings;
     print.rows = MF2->table().cells();
-    print.closing = {QStringLiteral("TOTAL"), LBLDBTOT->text(), LBLCBTOT->text()};
+    // The total labels in their columns' order, unless the report orders them itself.
+    if (print.closing.isEmpty())
+        print.closing = {QStringLiteral("TOTAL"), LBLDBTOT->text(), LBLCBTOT->text()};
     const auto written = textprintout::write(reportprintout::lines(print));
     if (!written) {
         MessageBox::show(written.error(), MessageBox::OkOnly, MessageBox::Exclamation);

@@ -98,7 +98,8 @@ protected:
 
     // Writes the printout to TRAIL.txt and opens it; a file that cannot be written is
     // said. The rows, the headings and the closing totals are the grid's and the total
-    // labels' as shown; the rest is the caller's.
+    // labels' as shown (debit, then credit, unless the caller gives the closing line);
+    // the rest is the caller's.
     void printGrid(reportprintout::Print print);
     // Copies the grid into a new workbook in the template's layout under the heading
     // texts, from sheet row 6 down to the row before "END", and opens it; a workbook

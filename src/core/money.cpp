@@ -76,6 +76,11 @@ QString refusal(const QString& what, const QString& typedText)
     return QStringLiteral("%1 \"%2\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD").arg(what, typedText.trimmed());
 }
 
+QString belowZeroRefusal(const QString& what, const QString& typedText)
+{
+    return QStringLiteral("%1 CANNOT BE BELOW 0: \"%2\" WAS NOT TAKEN").arg(what, typedText.trimmed());
+}
+
 namespace {
 
 // Paise to whole rupees, an exact half going to the even rupee.

@@ -38,6 +38,8 @@ std::optional<double> typedPercent(const QString& text);
 // amount): an empty box reads 0; a text that is no amount, does not fit or is below 0
 // reads nothing, and the caller refuses it with `refusal`.
 std::optional<double> typedUnsigned(const QString& text);
+// The message that refuses an amount below 0 where only 0 and more belong.
+QString belowZeroRefusal(const QString& what, const QString& typedText);
 
 // A bill's net amount in whole rupees, worked out exactly in paise: the gross less the
 // discount is rounded to whole rupees, then the extra amount and a tenth of a rupee

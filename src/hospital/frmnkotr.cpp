@@ -68,7 +68,11 @@ void FRMNKOTR::buildHeader()
     CMD_LIST = controls::button(this, "CMD_LIST", QStringLiteral("SEARCH"), {11760, 240, 1095, 372});
     CMD_QUIT = controls::button(this, "CMD_QUIT", QStringLiteral("QUIT"), {12960, 240, 1095, 375});
     connect(CMD_LIST, &QPushButton::clicked, this, [this] { IPD_STAT(); });
-    connect(CMD_QUIT, &QPushButton::clicked, this, [this] { Unload(); });
+    // QUIT asks before typing not saved is dropped, as the number box and NEW do.
+    connect(CMD_QUIT, &QPushButton::clicked, this, [this] {
+        if (!keepUnsaved())
+            Unload();
+    });
     // Never shown: the table boxes of the bill screens the receipt still carries.
     TXTTBL = controls::box(this, "TXTTBL", {0, 0, 0, 0});
     txtclp = controls::box(this, "txtclp", {0, 0, 0, 0});

@@ -22,11 +22,6 @@ namespace {
 
 const QString ChargesNotFound = QStringLiteral("CHARGES NOT FOUND");
 
-QString negativeRefusal(const QString& column, const QString& typed)
-{
-    return QStringLiteral("%1 CANNOT BE BELOW 0: \"%2\" WAS NOT TAKEN").arg(column, typed.trimmed());
-}
-
 // A number as plain decimal text, as the charge list and the picker write it.
 QString plain(double v) { return numtext::singleText(float(v)); }
 
@@ -209,7 +204,7 @@ bool OpdChargeGrid::recompute(int row, int column)
     const QString typed = m_grid->text(row, column);
     if (const auto amount = money::typed(typed); amount && *amount < 0) {
         m_grid->setText(row, column, QString());
-        MessageBox::show(negativeRefusal(m_grid->column(column).title, typed), MessageBox::OkOnly,
+        MessageBox::show(money::belowZeroRefusal(m_grid->column(column).title, typed), MessageBox::OkOnly,
                          MessageBox::Exclamation);
         m_grid->moveTo(row, column);
         return false;

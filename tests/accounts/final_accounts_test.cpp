@@ -227,7 +227,7 @@ TEST(ProfitAndLoss, ClassSumsFollowTheAccountsPresentGroups)
     EXPECT_DOUBLE_EQ(pl->netLoss, 0);
 }
 
-TEST(BalanceSheet, ListsEveryAccountWithACreditBalanceMarked)
+TEST(BalanceSheet, ListsEveryAccountWithTheSideOfItsBalance)
 {
     LedgerEnv env;
     env.account("Anil", "Sundry Debtors", 100, "D");
@@ -239,8 +239,9 @@ TEST(BalanceSheet, ListsEveryAccountWithACreditBalanceMarked)
     ASSERT_TRUE(tb.ok()) << tb.error().toStdString();
     QStringList cells;
     for (const auto& l : tb->lines)
-        cells << l.name + QLatin1Char('|') + accounts::balanceSheetCell(l.net);
-    EXPECT_EQ(cells, (QStringList{"Anil|100.00", "Bina|0.00", "Chetan|12,34,517.50 Cr."}));
+        cells << l.name + (l.net.side == accounts::TrialSide::Credit ? "|Cr|" : "|Dr|")
+                     + accounts::finalAmountText(l.net.amount);
+    EXPECT_EQ(cells, (QStringList{"Anil|Dr|100.00", "Bina|Dr|0.00", "Chetan|Cr|12,34,517.50"}));
     EXPECT_DOUBLE_EQ(tb->debitTotal, 100);
     EXPECT_DOUBLE_EQ(tb->creditTotal, 1234517.5);
 

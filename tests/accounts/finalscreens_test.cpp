@@ -51,7 +51,7 @@ QList<QStringList> sheetRows(const FRMABL* f)
 {
     QList<QStringList> rows;
     for (int r = 0; r < f->MF2->rowCount(); ++r)
-        rows << QStringList{f->MF2->text(r, 0), f->MF2->text(r, 1)};
+        rows << QStringList{f->MF2->text(r, 0), f->MF2->text(r, 1), f->MF2->text(r, 2)};
     return rows;
 }
 
@@ -179,7 +179,7 @@ TEST_F(PlScreen, TheBalanceSheetAsksForItsGroupFirstAndNeverListsAGroupLeftByAno
 {
     app().SelGroup = "Income(Indirect)"; // left by an earlier report
     auto* f = showActive<FRMABL>();
-    EXPECT_EQ(sheetRows(f), (QList<QStringList>{{"", ""}, {"END", ""}}));
+    EXPECT_EQ(sheetRows(f), (QList<QStringList>{{"", "", ""}, {"END", "", ""}}));
     EXPECT_EQ(f->windowTitle(), "BALANCE SHEEET");
     EXPECT_EQ(f->LBLHD1->text(), "BALANCE  SHEET");
     EXPECT_TRUE(f->groupBox->hasFocus());
@@ -190,26 +190,34 @@ TEST_F(PlScreen, TheBalanceSheetAsksForItsGroupFirstAndNeverListsAGroupLeftByAno
     EXPECT_EQ(f->groupBox->text(), "Cash in Hands");
     EXPECT_FALSE(f->groupList->isVisible());
     EXPECT_TRUE(f->MF2->hasFocus());
-    EXPECT_EQ(sheetRows(f), (QList<QStringList>{{"Cash", "1,000.00"}, {"", ""}, {"END", ""}}));
+    EXPECT_EQ(sheetRows(f), (QList<QStringList>{{"Cash", "", "1,000.00"}, {"", "", ""}, {"END", "", ""}}));
     EXPECT_EQ(app().SelGroup, "Income(Indirect)");
     // Coming back to the form keeps the group picked on it.
     app().SelGroup = "Bank Accounts";
     f->fill_fields();
-    EXPECT_EQ(sheetRows(f).first(), (QStringList{"Cash", "1,000.00"}));
+    EXPECT_EQ(sheetRows(f).first(), (QStringList{"Cash", "", "1,000.00"}));
 }
 
-TEST_F(PlScreen, TheBalanceSheetShowsACreditBalanceWithCrAndEnterOpensTheLedgerFromItsOpening)
+TEST_F(PlScreen, TheBalanceSheetShowsEachBalanceOnItsOwnSideAndEnterOpensTheLedgerFromItsOpening)
 {
     auto* f = showActive<FRMABL>();
     pickGroup(f, "Income(");
-    EXPECT_EQ(sheetRows(f),
-              (QList<QStringList>{{"Consultation", "500.00 Cr."}, {"Lab", "0.00"}, {"", ""}, {"END", ""}}));
+    // A credit balance stands under the liabilities, a debit one (a zero too) under the
+    // assets; each total under its own column.
+    EXPECT_EQ(sheetRows(f), (QList<QStringList>{
+                                {"Consultation", "500.00", ""}, {"Lab", "", "0.00"}, {"", "", ""}, {"END", "", ""}}));
     EXPECT_EQ(f->LBLHD2->text(), "At the End of 31/12/2025");
     EXPECT_EQ(f->LBLDBTOT->text(), "0.00");
     EXPECT_EQ(f->LBLCBTOT->text(), "500.00");
+    const auto columnRight = [f](int column) {
+        return f->MF2->columnViewportPosition(column) + f->MF2->columnWidth(column) + f->MF2->x();
+    };
+    EXPECT_LT(f->LBLCBTOT->geometry().right(), columnRight(1) + 1);
+    EXPECT_GT(f->LBLCBTOT->geometry().right(), columnRight(0));
+    EXPECT_GT(f->LBLDBTOT->geometry().right(), columnRight(1));
 
     pickGroup(f, "Cash in");
-    EXPECT_EQ(f->MF2->table().text(0, 1), "1,000.00"); // the opening; the bill after the end left out
+    EXPECT_EQ(f->MF2->table().text(0, 2), "1,000.00"); // the opening; the bill after the end left out
     QTest::keyClick(f->MF2, Qt::Key_Return);
     EXPECT_EQ(app().SelName, "Cash");
     EXPECT_EQ(app().OpenDr, 1000);
@@ -243,7 +251,8 @@ TEST_F(PlScreen, TheBalanceSheetExportStopsAboveEndUnderThePeriodShown)
     EXPECT_EQ(cells.value("C3"), " TO 31/12/2025");
     EXPECT_EQ(cells.value("A4"), "GROUP : Income(Indirect)");
     EXPECT_EQ(cells.value("A7"), " Consultation");
-    EXPECT_EQ(cells.value("B7"), "500.00 Cr.");
+    EXPECT_EQ(cells.value("B7"), "500");
+    EXPECT_FALSE(cells.contains("C7"));
     EXPECT_EQ(cells.value("A9"), " ");
     EXPECT_FALSE(cells.contains("A10"));
 }

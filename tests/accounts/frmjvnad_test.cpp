@@ -107,6 +107,9 @@ TEST_F(JournalContraScreens, AJournalTypedThroughTheKeysPostsEachLineUnderItsOwn
                   {"1", "2025-04-02", "Bank", "JV7 rent due", "0", "40", "JV7", "Bank Accounts", "JOURNAL", "1", "Rent", " "}}));
     EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "PAYMENT")), 0);
     EXPECT_EQ(f->TXTKOT->text(), "2");
+    // The totals go with the lines.
+    EXPECT_EQ(f->LBLDRTOT->text(), "DR");
+    EXPECT_EQ(f->LBLCRTOT->text(), "CR");
 
     // The second voucher of the run carries nothing of the first.
     f->setLines({{"D", "Bharat Repairs", "25", "", "", "", ""}, {"C", "Rent", "", "25", "", "", ""}});

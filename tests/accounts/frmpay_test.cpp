@@ -226,7 +226,7 @@ TEST_F(PaymentScreen, ReprintWritesTheScreenAsItStandsAndOpensIt)
     EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "PAYMENT")), 0);
 }
 
-TEST_F(PaymentScreen, EscOnAButtonAsksBeforeClosingAndQuitClosesAtOnce)
+TEST_F(PaymentScreen, EscOnAButtonAsksBeforeClosingAndQuitAsksOnlyForLinesNotSaved)
 {
     auto* f = screenWith(RentInCash);
     env.answer(MessageBox::No);
@@ -238,6 +238,21 @@ TEST_F(PaymentScreen, EscOnAButtonAsksBeforeClosingAndQuitClosesAtOnce)
     settle();
     EXPECT_FALSE(forms().isLoaded("FRMPAY"));
 
+    // QUIT on typed lines asks first; No keeps them, Yes lets them go.
+    env.msgs.clear();
+    f = screenWith(RentInCash);
+    env.answer(MessageBox::No);
+    QTest::keyClick(f->Command3, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE VOUCHER ON THE SCREEN IS NOT SAVED. LEAVE IT?"});
+    EXPECT_TRUE(forms().isLoaded("FRMPAY"));
+    EXPECT_EQ(f->voucher().lines.value(0).account, "Rent");
+    env.answer(MessageBox::Yes);
+    QTest::keyClick(f->Command3, Qt::Key_Return);
+    settle();
+    EXPECT_FALSE(forms().isLoaded("FRMPAY"));
+
+    // An empty screen closes at once.
     env.msgs.clear();
     f = showActive<FRMPAY>();
     f->Command3->click();
@@ -482,4 +497,42 @@ TEST_F(PaymentScreen, ALineThatBalancesTheVoucherPassesSaveTheFocusAndGivesItBac
     QTest::keyClick(f->MF2->editor(), Qt::Key_Escape);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"DO WANT TO QUIT ", "DO WANT TO QUIT "}));
     EXPECT_TRUE(forms().isLoaded("FRMPAY"));
+}
+
+TEST_F(PaymentScreen, AProposedCreditCountsAsShownAndTypingReplacesIt)
+{
+    app().Rpt.SD_V_PAY_YN = "A";
+    auto* f = startVoucherTyping<FRMPAY>();
+    typeKeys("D\nACME\n700\n\n\n");
+    // The credit line is offered the balancing side; its account brings the proposal.
+    typeKeys("\nCash\n");
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "700");
+    EXPECT_EQ(f->LBLCRTOT->text(), "700");
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
+    EXPECT_TRUE(f->Command1->hasFocus());
+
+    // Typed over, the proposal goes whole: 650, not 700650.
+    f->MF2->moveTo(1, VoucherForm::CREDIT);
+    f->MF2->setFocus();
+    typeKeys("650\n");
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "650");
+    EXPECT_EQ(f->LBLCRTOT->text(), "650");
+}
+
+TEST_F(PaymentScreen, AnAmountBelowZeroIsRefusedAtItsCellAndTheCellKeepsWhatItHeld)
+{
+    app().Rpt.SD_V_PAY_YN = "A";
+    auto* f = startVoucherTyping<FRMPAY>();
+    typeKeys("D\nRent\n-500\n");
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DEBIT (Rs.) CANNOT BE BELOW 0: \"-500\" WAS NOT TAKEN"});
+    EXPECT_EQ(f->MF2->text(0, VoucherForm::DEBIT), "");
+    EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(0, VoucherForm::DEBIT)));
+    env.msgs.clear();
+    typeKeys("500\n\n\n\nCash\n");
+    // Over the proposal, -500 is refused as typed and the proposal stays.
+    f->MF2->moveTo(1, VoucherForm::CREDIT);
+    typeKeys("-500\n");
+    EXPECT_EQ(env.msgs.texts(), QStringList{"CREDIT (Rs.) CANNOT BE BELOW 0: \"-500\" WAS NOT TAKEN"});
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "500");
 }

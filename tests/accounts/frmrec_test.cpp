@@ -481,3 +481,46 @@ TEST_F(ReceiptVoucherTest, BackspaceOpensTheListF3ActsOnTheGridOnlyAndAListPickW
     }
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 }
+
+TEST_F(ReceiptVoucherTest, ACreditTypedIntoACellReachedByTheArrowKeysIsKeptAndTheListCloses)
+{
+    auto* f = showActive<FRMREC>();
+    f->txtdt->setText("02/04/2025");
+    f->MF2->moveTo(0, VoucherForm::DC);
+    f->MF2->setFocus();
+    typeOnRec("D\nc\n1500\n\n");
+    // The credit line's account, Enter on its empty amount: the cursor goes on.
+    typeOnRec("C\nq\n\n");
+    EXPECT_FALSE(f->List1->isVisible());
+    // Back onto the line's credit by the arrow keys, the amount typed there.
+    while (f->MF2->currentColumn() > int(VoucherForm::CREDIT))
+        QTest::keyClick(f->MF2, Qt::Key_Left);
+    ASSERT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(1, VoucherForm::CREDIT)));
+    typeOnRec("1500\n");
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "1500");
+    EXPECT_FALSE(f->List1->isVisible());
+    EXPECT_EQ(f->LBLCRTOT->text(), "1500");
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
+    EXPECT_TRUE(f->Command1->hasFocus());
+}
+
+TEST_F(ReceiptVoucherTest, EnterFromTheDateRunsThroughTheBankBoxesAndAnEmptyAdmissionNumberToTheGrid)
+{
+    auto* f = showActive<FRMREC>();
+    ASSERT_TRUE(f->TXTKOT->hasFocus());
+    typeOnRec("\n");
+    ASSERT_TRUE(f->txtdt->hasFocus());
+    typeOnRec("\nSBI\n\n");
+    EXPECT_EQ(f->TXTBANK->text(), "SBI");
+    EXPECT_TRUE(f->txtadno->hasFocus());
+    typeOnRec("\n");
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
+    EXPECT_TRUE(f->MF2->hasFocus());
+    EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(0, VoucherForm::DC)));
+    // The first line typed lands in the grid.
+    typeOnRec("D\nc\n1500\n");
+    EXPECT_EQ(f->MF2->text(0, VoucherForm::ACCOUNT), "Cash");
+    EXPECT_EQ(f->MF2->text(0, VoucherForm::DEBIT), "1500");
+    EXPECT_TRUE(f->TXTNAME->text().isEmpty());
+}

@@ -4,6 +4,7 @@
 #include "common/textprintout.h"
 
 #include <QFile>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -116,4 +117,26 @@ TEST(VoucherPrint, TwentyFiveLinesFillAPageAndTheVouchersEndStillBreaksIt)
     const QStringList full = accounts::voucherPrintout(printOf(numberedLines(104)));
     EXPECT_EQ(full.at(10 + 25 * 3 + 3 + 10), sp(10) + "|  C   | ACCOUNT 26" + sp(18) + " | 10" + sp(13) + " | "
                                                   + sp(15) + " | " + sp(15) + " | " + sp(9) + " | ");
+}
+
+TEST(VoucherPrint, AContrasLongNarrationWrapsInsideItsFrame)
+{
+    // The contra's narration column is as wide as its accounts: a longer narration goes
+    // on a continuation line, and no line runs past the rules.
+    VoucherPrint p = printOf({{"D", "STATE BANK 1", "500", "", "", "cash deposited today"},
+                              {"C", "CASH ACCOUNT", "", "500", "", "by the cashier"}});
+    p.narrationAsWideAsAccounts = true;
+    const QStringList lines = accounts::voucherPrintout(p);
+    // The frame: the line that closes each entry, "|-----|".
+    const auto frame = std::find_if(lines.begin(), lines.end(), [](const QString& l) { return l.contains("|---"); });
+    ASSERT_NE(frame, lines.end());
+    const qsizetype width = frame->size();
+    for (qsizetype i = 10; i < lines.size(); ++i) {
+        const QString entry = lines.at(i);
+        if (entry.startsWith(sp(10) + "|  ") && !entry.contains("TOTAL"))
+            EXPECT_LE(entry.trimmed().size() + 10, width) << entry.toStdString();
+    }
+    const QString all = lines.join('\n');
+    EXPECT_TRUE(all.contains("cash deposit")) << all.toStdString();
+    EXPECT_TRUE(all.contains("ed today")) << all.toStdString();
 }

@@ -425,6 +425,27 @@ TEST_F(ReceiptScreen, AnotherNumberAsksBeforeAnUnsavedReceiptIsDropped)
     EXPECT_EQ(f->txtname->text(), "SITA DEVI");
 }
 
+TEST_F(ReceiptScreen, QuitAsksBeforeAnUnsavedReceiptIsDroppedAndLeavesAnEmptyScreenAtOnce)
+{
+    FRMNKOTR* f = open();
+    takeAdmission(f);
+    typeLine(f, "adv", "500", "1");
+    env.answer(MessageBox::No);
+    QTest::mouseClick(f->CMD_QUIT, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE RECEIPT ON THE SCREEN IS NOT SAVED. LEAVE IT?"});
+    EXPECT_TRUE(forms().isLoaded(FRMNKOTR::Name));
+    EXPECT_EQ(f->MF2->text(0, FRMNKOTR::DESCRIPTION), "ADVANCE");
+    env.answer(MessageBox::Yes);
+    QTest::mouseClick(f->CMD_QUIT, Qt::LeftButton);
+    EXPECT_FALSE(forms().isLoaded(FRMNKOTR::Name));
+
+    env.msgs.clear();
+    f = open();
+    QTest::mouseClick(f->CMD_QUIT, Qt::LeftButton);
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_FALSE(forms().isLoaded(FRMNKOTR::Name));
+}
+
 // Receipts 1 (SITA DEVI 500) and 2 (GOPAL DAS 700) stored; 1 reopened and changed.
 TEST_F(ReceiptScreen, OneReceiptOnTheScreenOneNumberADeclinedReloadSavesOnlyOverTheNumberLoaded)
 {
