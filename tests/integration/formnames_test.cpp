@@ -1,6 +1,7 @@
 // The names forms are opened by: every one is a form the program registers, or stands
 // on the list of forms not built yet. A misspelt name otherwise looks exactly like a
-// form not built yet (its menu item greyed, its dialog's OK doing nothing).
+// form not built yet (its menu item greyed, its dialog's OK doing nothing). And the
+// index of forms in ARCHITECTURE.md: every registered form has its row there.
 #include "accounts/account_handback.h"
 #include "accounts/frmac_searc.h"
 #include "allforms.h"
@@ -17,7 +18,9 @@
 #include "trading/frmreg.h"
 #include "years/desktoplines.h"
 
+#include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -82,6 +85,53 @@ Uses namesInUse()
     return uses;
 }
 
+// The names of the forms the program registers, and only those: read from a registry
+// of their own, so a stand-in form another test registered is not counted.
+QStringList registeredNames()
+{
+    const QHash<QString, FormRegistry::Factory> kept = forms().factories();
+    forms().setFactories({});
+    registerAllForms();
+    QStringList names = forms().factories().keys();
+    forms().setFactories(kept);
+    names.sort();
+    return names;
+}
+
+// The forms the index names: the first name in backticks in the first cell of each row
+// of a table whose first heading is "form class".
+QStringList indexedNames(const QString& text)
+{
+    static const QRegularExpression quoted(QStringLiteral("`([^`]+)`"));
+    QStringList names;
+    bool formTable = false;
+    bool heading = false;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        const QString row = line.trimmed();
+        if (!row.startsWith(QLatin1Char('|'))) {
+            heading = true; // the next table starts with its heading row
+            continue;
+        }
+        const QString first = row.section(QLatin1Char('|'), 1, 1).trimmed();
+        if (heading) {
+            formTable = first == QLatin1String("form class");
+            heading = false;
+            continue;
+        }
+        if (!formTable || first.startsWith(QLatin1String("---")))
+            continue;
+        const QRegularExpressionMatch m = quoted.match(first);
+        names << (m.hasMatch() ? m.captured(1) : first);
+    }
+    return names;
+}
+
+QString listed(QStringList names)
+{
+    names.sort();
+    return names.join(QStringLiteral(", "));
+}
+
 class FormNames : public testing::Test
 {
 protected:
@@ -116,4 +166,30 @@ TEST_F(FormNames, NoBuiltFormStandsOnTheListOfFormsNotBuiltYet)
                                  << built.join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(twice.isEmpty()) << "twice on the list of forms not built yet: "
                                  << twice.join(QStringLiteral(", ")).toStdString();
+}
+
+TEST(FormIndex, EveryRegisteredFormHasOneRowInArchitectureMd)
+{
+    QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../ARCHITECTURE.md"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << file.fileName().toStdString();
+    const QStringList indexed = indexedNames(QString::fromUtf8(file.readAll()));
+    const QStringList registered = registeredNames();
+
+    QStringList missing;
+    for (const QString& name : registered)
+        if (!indexed.contains(name))
+            missing << name;
+    QStringList unknown;
+    QStringList twice;
+    for (const QString& name : indexed) {
+        if (!registered.contains(name) && !unknown.contains(name))
+            unknown << name;
+        if (indexed.count(name) > 1 && !twice.contains(name))
+            twice << name;
+    }
+    EXPECT_TRUE(missing.isEmpty()) << "registered, yet without a row in ARCHITECTURE.md: "
+                                   << listed(missing).toStdString();
+    EXPECT_TRUE(unknown.isEmpty()) << "a row of ARCHITECTURE.md names no registered form: "
+                                   << listed(unknown).toStdString();
+    EXPECT_TRUE(twice.isEmpty()) << "more than one row in ARCHITECTURE.md: " << listed(twice).toStdString();
 }
