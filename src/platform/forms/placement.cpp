@@ -79,11 +79,12 @@ QWidget* firstEntryBox(QWidget* form)
 
 void giveFirstFocus(Form* form)
 {
+    // A control the form focused while hidden is only remembered as its focus: the
+    // window already active gives it no focus of its own accord.
     QWidget* own = form->focusWidget();
-    if (own && own != form && form->isAncestorOf(own) && canHoldFocus(own))
-        return;
-    if (QWidget* box = firstEntryBox(form))
-        box->setFocus(Qt::TabFocusReason);
+    QWidget* box = own && own != form && form->isAncestorOf(own) && canHoldFocus(own) ? own : firstEntryBox(form);
+    if (box && !box->hasFocus())
+        box->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace placement

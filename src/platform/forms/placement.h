@@ -20,8 +20,8 @@ void keepInside(QMdiSubWindow* sub);
 // Tab, not a button and not read-only; else nullptr.
 QWidget* firstEntryBox(QWidget* form);
 
-// Puts the keyboard on the form's first entry box, unless the form already put it on
-// a control of its own that can hold it.
+// Puts the keyboard on the control the form focused itself, when it can hold it, else
+// on the form's first entry box.
 void giveFirstFocus(Form* form);
 
 } // namespace placement
