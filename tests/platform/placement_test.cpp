@@ -186,7 +186,7 @@ TEST_F(MainArea, APreviewGoesWithTheFormItWasAskedFrom)
     report::PageModel pages;
     pages.paper = QSize(11906, 16838);
     pages.pages.append(report::Page{});
-    QPointer<QWidget> preview = report::showPreview(pages, QStringLiteral("TEST"));
+    QPointer<QWidget> preview = report::showPreview(pages, QStringLiteral("TEST"), f);
     ASSERT_FALSE(preview.isNull());
     EXPECT_TRUE(qobject_cast<QPrintPreviewDialog*>(preview.data()));
     preview->close();
@@ -197,7 +197,7 @@ TEST_F(MainArea, APreviewGoesWithTheFormItWasAskedFrom)
     QApplication::setActiveWindow(&window);
     settle();
     ASSERT_TRUE(f->date->hasFocus());
-    preview = report::showPreview(pages, QStringLiteral("TEST"));
+    preview = report::showPreview(pages, QStringLiteral("TEST"), f);
     forms().unload(QString::fromLatin1(EntryForm::Name));
     settle();
     EXPECT_TRUE(preview.isNull());

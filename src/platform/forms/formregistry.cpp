@@ -147,6 +147,7 @@ void FormRegistry::setMdiArea(QMdiArea* area)
     m_mdi = area;
     if (!area)
         return;
+    placement::keepChildrenInside(area);
     QObject::connect(area, &QMdiArea::subWindowActivated, area, [this](QMdiSubWindow* sub) {
         if (!sub)
             return;

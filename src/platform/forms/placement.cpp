@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -32,7 +33,36 @@ bool canHoldFocus(const QWidget* w)
     return w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
 }
 
+// Watches an area's viewport: shown or resized, every window is kept inside it.
+class AreaWatch : public QObject
+{
+public:
+    explicit AreaWatch(QMdiArea* area) : QObject(area), m_area(area)
+    {
+        setObjectName(QStringLiteral("placementAreaWatch"));
+        area->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Resize || e->type() == QEvent::Show)
+            for (QMdiSubWindow* sub : m_area->subWindowList())
+                keepInside(sub);
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    QMdiArea* m_area;
+};
+
 } // namespace
+
+void keepChildrenInside(QMdiArea* area)
+{
+    if (area && !area->findChild<QObject*>(QStringLiteral("placementAreaWatch"), Qt::FindDirectChildrenOnly))
+        new AreaWatch(area);
+}
 
 void firstPlace(QMdiSubWindow* sub, Form* form)
 {
@@ -54,8 +84,9 @@ void firstPlace(QMdiSubWindow* sub, Form* form)
 
 void keepInside(QMdiSubWindow* sub)
 {
+    // An area not shown yet has no size of its own to keep a window in.
     QMdiArea* area = sub ? sub->mdiArea() : nullptr;
-    if (!area || sub->isMaximized() || sub->isMinimized())
+    if (!area || !area->isVisible() || sub->isMaximized() || sub->isMinimized())
         return;
     const QSize room = area->viewport()->size();
     if (room.isEmpty())

@@ -1,6 +1,7 @@
 #pragma once
 
 class Form;
+class QMdiArea;
 class QMdiSubWindow;
 class QWidget;
 
@@ -15,6 +16,10 @@ void firstPlace(QMdiSubWindow* sub, Form* form);
 // Keeps a form's window inside the visible part of its area: never larger than the
 // area, moved back in where it stands out. A maximised or minimised window is left.
 void keepInside(QMdiSubWindow* sub);
+
+// From now on the area keeps its windows inside whenever it is shown or resized (the
+// main window maximised after its children were placed).
+void keepChildrenInside(QMdiArea* area);
 
 // The first box of the form's Tab order that takes typed keys: enabled, shown, taking
 // Tab, not a button and not read-only; else nullptr.

@@ -1,10 +1,8 @@
 #include "platform/report/report.h"
 
 #include "core/money.h"
-#include "platform/forms/form.h"
 #include "platform/print/printerlist.h"
 
-#include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -351,12 +349,6 @@ void preview(const PageModel& model, const QString& title, QWidget* parent)
 
 QWidget* showPreview(const PageModel& model, const QString& title, QWidget* parent)
 {
-    // A preview belongs to the form it was asked from and goes with it: without a
-    // parent, the form that holds the keyboard.
-    if (!parent)
-        for (QWidget* w = QApplication::focusWidget(); w && !parent; w = w->parentWidget())
-            if (qobject_cast<Form*>(w))
-                parent = w;
     QPrintPreviewDialog* dialog = previewDialog(model, title, parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::NonModal);
