@@ -158,6 +158,10 @@ void PeriodDialog::Command1_Click()
     const QString tag = a.CallerTag;
     accepted(tag);
     const QString target = m_config.target ? m_config.target(tag) : QString();
-    if (!target.isEmpty())
-        forms().show(target);
+    if (target.isEmpty())
+        return;
+    // The dialog stays while its report is open (a report may read the dates again) and
+    // closes with it, so dialogs do not pile up behind closed reports.
+    if (Form* report = forms().show(target); report && report != this)
+        connect(report, &QObject::destroyed, this, [this] { Unload(); });
 }

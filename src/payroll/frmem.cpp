@@ -133,7 +133,7 @@ void FRMEM::Form_Load()
     BILLGEON();
 }
 
-void FRMEM::Form_Activate() { setTwipsSize(11800, 8700); }
+void FRMEM::Form_Activate() { setTwipsGeometry(1, 1, 11800, 8700); }
 
 void FRMEM::CLEAR_FIELDS()
 {

@@ -102,7 +102,12 @@ void fmsale::Form_Load()
 }
 
 // A bill handed over by OpenBillNo is read once, whenever the screen comes forward.
-void fmsale::Form_Activate() { takeHandOver(); }
+// Every activation puts the window back at its place and size, then takes a hand-over.
+void fmsale::Form_Activate()
+{
+    setTwipsGeometry(1, 1, 11000, 9000);
+    takeHandOver();
+}
 
 void fmsale::takeHandOver()
 {

@@ -88,5 +88,5 @@ void FRMSTOCK::Command1_Click()
         return;
     }
     // The preview does not wait; the clerk prints from it.
-    report::showPreview(*pages, QStringLiteral("DataReport2"));
+    report::showPreview(*pages, QStringLiteral("DataReport2"), this);
 }

@@ -6,14 +6,16 @@
 #include "formdriver.h"
 #include "workingyear.h"
 
-// Shows a voucher screen dated 02/04/2025 with the cursor on the first line's side and
-// the grid holding the focus, ready for the keys of a line.
+// Shows a voucher screen as the menu does; from its number box, where the keys start,
+// Enter, 02/04/2025 and Enter: the cursor stands on the first line's side, ready for a line.
 template <class F> F* startVoucherTyping()
 {
     auto* f = showActive<F>();
-    f->txtdt->setText("02/04/2025");
-    f->MF2->moveTo(0, VoucherForm::DC);
-    f->MF2->setFocus();
+    EXPECT_TRUE(f->TXTKOT->hasFocus()) << "the voucher takes the keys in its number box";
+    EXPECT_TRUE(typeIntoFocus("\n02042025\n"));
+    EXPECT_TRUE(f->MF2->hasFocus());
+    EXPECT_EQ(f->MF2->currentRow(), 0);
+    EXPECT_EQ(f->MF2->currentColumn(), VoucherForm::DC);
     return f;
 }
 

@@ -46,7 +46,9 @@ TEST(Desktop, LaysItselfOutFromTheScreenWidthOnEveryActivation)
     StubForms stubs({"FRMSEARCH"});
     FRMD* desk = showDesktop();
     ASSERT_NE(desk, nullptr);
-    EXPECT_EQ(desk->subWindow()->size(), QSize(px(18000), px(10000)));
+    // As large as the settings say, within the main window's area.
+    auto* mdi = static_cast<FRMMM*>(forms().loaded(FRMMM::Name))->mdiArea();
+    EXPECT_EQ(desk->subWindow()->size(), QSize(px(18000), px(10000)).boundedTo(mdi->viewport()->size()));
     EXPECT_EQ(desk->img1->geometry(), QRect(px(3900), px(100), px(18000), px(6400)));
     EXPECT_EQ(desk->LBLFY->geometry().top(), px(9300));
     for (const char* name : {"Command7", "Command8", "Command9", "Command10", "Command11", "Command12",
@@ -64,12 +66,11 @@ TEST(Desktop, LaysItselfOutFromTheScreenWidthOnEveryActivation)
     app().Screen.width = 21000;
     forms().loaded("FRMSEARCH")->subWindow()->close();
     settle();
-    auto* mdi = static_cast<FRMMM*>(forms().loaded(FRMMM::Name))->mdiArea();
     if (mdi->activeSubWindow() != desk->subWindow())
         QTest::mouseClick(desk, Qt::LeftButton, {}, QPoint(5, 5));
     settle();
     EXPECT_EQ(mdi->activeSubWindow(), desk->subWindow());
-    EXPECT_EQ(desk->subWindow()->width(), px(21000));
+    EXPECT_EQ(desk->subWindow()->width(), std::min(px(21000), mdi->viewport()->width()));
     EXPECT_EQ(desk->Label1->width(), px(21000));
     EXPECT_EQ(button(desk, "Command7")->x(), px(16800));
 }

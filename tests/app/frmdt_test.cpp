@@ -88,14 +88,16 @@ TEST(FRMDT, OkShowsTheFormOfTheTagStandingAtTheClick)
     TestEnv env(TestEnv::Database::None);
     setWorkingYear();
     StubForms stubs(DateRangeTargets, Form::Kind::TopLevel);
-    auto* f = showActive<FRMDT>();
     for (const auto& c : cases) {
-        // The tag changes while the dialog stays open.
+        auto* f = showActive<FRMDT>();
+        // The tag changes while the dialog is open.
         app().CallerTag = QString::fromLatin1(c.tag);
         QTest::mouseClick(f->Command1, Qt::LeftButton);
         EXPECT_EQ(stubs.shown(), QStringList{c.target}) << c.tag;
         EXPECT_TRUE(f->isVisible()) << c.tag;
+        // The dialog stays while its report is open and goes with it.
         stubs.unloadAll();
+        EXPECT_FALSE(forms().isLoaded("FRMDT")) << c.tag;
     }
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 }

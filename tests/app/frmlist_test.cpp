@@ -96,12 +96,15 @@ TEST(FRMLIST, OkShowsTheListOfTheTag)
     TestEnv env(TestEnv::Database::None);
     setWorkingYear();
     StubForms stubs(ListTargets, Form::Kind::TopLevel);
-    auto* f = showActive<FRMLIST>();
     for (const auto& c : cases) {
+        auto* f = showActive<FRMLIST>();
         app().CallerTag = QString::fromLatin1(c.tag);
         QTest::mouseClick(f->Command1, Qt::LeftButton);
         EXPECT_EQ(stubs.shown(), QStringList{c.target}) << c.tag;
+        EXPECT_TRUE(f->isVisible()) << c.tag;
+        // The dialog goes with the list it showed.
         stubs.unloadAll();
+        EXPECT_FALSE(forms().isLoaded("FRMLIST")) << c.tag;
     }
 }
 

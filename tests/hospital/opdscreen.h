@@ -109,10 +109,11 @@ protected:
         QTest::keyClicks(f->Text2, prefix.mid(1));
         QTest::keyClick(f->Text2, Qt::Key_Return);
     }
-    // F2 in the date box opens the bill number, whose text the number types over.
+    // A click into the date box and F2 there open the bill number, whose text the number
+    // types over.
     static void typeNumber(FRMNKOTO* f, const QString& number)
     {
-        f->txtdt->setFocus();
+        QTest::mouseClick(f->txtdt, Qt::LeftButton);
         QTest::keyClick(f->txtdt, Qt::Key_F2);
         ASSERT_EQ(focused(), f->TXTKOT);
         f->TXTKOT->selectAll();

@@ -37,7 +37,7 @@ TEST(PurchaseMenu, AddOpensANewBillThatTheKeysFill)
     EXPECT_EQ(app().PurOpen, 0);
     EXPECT_EQ(f->TXTKOT->text(), "1");
     EXPECT_EQ(f->txtdt->Text(), today());
-    f->txtdt->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(f->txtdt->hasFocus());
     ASSERT_TRUE(typeIntoFocus("\n\ncg\n\n\npe\n2\n"));
     EXPECT_EQ(f->MF2->text(0, 0), "PEN");
     EXPECT_EQ(f->MF2->text(0, 1), "2.00");

@@ -23,6 +23,7 @@ protected:
         m_form = f;
         return f;
     }
+    // The clerk Tabs to the option and chooses it with Space; a button is clicked.
     void choose(QAbstractButton* option)
     {
         activate(m_form);
@@ -32,9 +33,7 @@ protected:
     void press(QPushButton* b)
     {
         activate(m_form);
-        b->setFocus(Qt::TabFocusReason);
-        EXPECT_EQ(QApplication::focusWidget(), b) << b->objectName().toStdString();
-        pressEnter(b);
+        QTest::mouseClick(b, Qt::LeftButton);
         settle();
     }
     Form* m_form = nullptr;

@@ -18,9 +18,11 @@ void activate(Form* form)
 
 namespace {
 
+// The clerk clicks into the box: the focus moves as a click moves it, with the checks of
+// the box it leaves.
 void clearByKeys(QLineEdit* box)
 {
-    box->setFocus();
+    QTest::mouseClick(box, Qt::LeftButton);
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Backspace);
 }

@@ -24,11 +24,11 @@ template <class T> T* showActive()
     return f;
 }
 
-// Gives the box the focus from the keyboard, clears it and types the text.
+// Clicks into the box, clears it by keys and types the text.
 void typeOver(QLineEdit* box, const QString& text);
 // Clicks into the box, selects what it holds and types over it ("" empties it).
 void retype(QLineEdit* box, const QString& text);
-// Clears a date box with keys and types the text's digits; "" leaves it empty.
+// Clicks into a date box, clears it with keys and types the text's digits; "" leaves it empty.
 void typeDate(DateBox* box, const QString& text);
 
 void pressEnter(QWidget* w);

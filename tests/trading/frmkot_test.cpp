@@ -42,8 +42,9 @@ protected:
     static FRMKOT* typeOrder()
     {
         auto* f = showActive<FRMKOT>();
-        f->tcombo->setFocus(Qt::OtherFocusReason);
-        EXPECT_TRUE(typeIntoFocus("3\nRAVI\n"));
+        // The order starts in its number box; Enter leads through the date to the table.
+        EXPECT_TRUE(f->txtkot->hasFocus());
+        EXPECT_TRUE(typeIntoFocus("\n\n3\nRAVI\n"));
         EXPECT_TRUE(f->DataGrid1->hasFocus());
         typeLine(f, "TEA", "2");
         typeLine(f, "BUN", "3");

@@ -57,7 +57,7 @@ protected:
     FRMPRR2* open()
     {
         auto* f = showActive<FRMPRR2>();
-        f->txtdt->setFocus(Qt::OtherFocusReason);
+        EXPECT_TRUE(f->txtdt->hasFocus()) << "a new bill takes the keys in its date box";
         return f;
     }
     // An item by its first letters and a quantity, priced in the price pop-up as the

@@ -54,7 +54,7 @@ protected:
     FRMPUR2* open()
     {
         auto* f = showActive<FRMPUR2>();
-        f->txtdt->setFocus(Qt::OtherFocusReason);
+        EXPECT_TRUE(f->txtdt->hasFocus()) << "a new bill takes the keys in its date box";
         return f;
     }
     static QStringList row(const FRMPUR2* f, int r)

@@ -54,7 +54,7 @@ protected:
     {
         app().SrrOpen = 0;
         auto* f = showActive<FRMSRR2>();
-        f->txtdt->setFocus(Qt::OtherFocusReason);
+        EXPECT_TRUE(f->txtdt->hasFocus()) << "a new bill takes the keys in its date box";
         return f;
     }
     static bool typeInto(Form* form, const QString& keys) { return tradingscreen::typeInto(form, keys); }

@@ -43,10 +43,10 @@ inline bool typeInto(Form* form, const QString& keys)
     return typeIntoFocus(keys);
 }
 
-// Up in the date box opens the number box; the number and Enter load.
+// A click into the date box and Up there open the number box; the number and Enter load.
 inline void load(TradingBillForm* f, const char* number)
 {
-    f->txtdt->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(f->txtdt, Qt::LeftButton);
     QTest::keyClick(f->txtdt, Qt::Key_Up);
     ASSERT_TRUE(f->TXTKOT->hasFocus());
     f->TXTKOT->selectAll();

@@ -52,7 +52,7 @@ protected:
     template <class F> F* open()
     {
         auto* f = showActive<F>();
-        f->txtdt->setFocus(Qt::OtherFocusReason);
+        EXPECT_TRUE(f->txtdt->hasFocus()) << "a new bill takes the keys in its date box";
         return f;
     }
     static void retype(QLineEdit* box, const QString& text)

@@ -1,6 +1,7 @@
 #include "platform/forms/form.h"
 
 #include "platform/forms/formregistry.h"
+#include "platform/forms/placement.h"
 #include "platform/forms/twips.h"
 
 #include <QAbstractButton>
@@ -34,26 +35,36 @@ QMdiSubWindow* Form::subWindow() const
 
 void Form::setTwipsGeometry(double left, double top, double width, double height)
 {
-    setTwipsPos(left, top);
-    setTwipsSize(width, height);
+    const QRect rect(twips::toPixels(left), twips::toPixels(top), twips::toPixels(width), twips::toPixels(height));
+    if (auto* sub = subWindow()) {
+        sub->setGeometry(rect);
+        placement::keepInside(sub);
+    } else {
+        move(rect.topLeft());
+        resize(rect.size());
+    }
 }
 
 void Form::setTwipsSize(double width, double height)
 {
     const QSize size(twips::toPixels(width), twips::toPixels(height));
-    if (auto* sub = subWindow())
+    if (auto* sub = subWindow()) {
         sub->resize(size);
-    else
+        placement::keepInside(sub);
+    } else {
         resize(size);
+    }
 }
 
 void Form::setTwipsPos(double left, double top)
 {
     const QPoint pos(twips::toPixels(left), twips::toPixels(top));
-    if (auto* sub = subWindow())
+    if (auto* sub = subWindow()) {
         sub->move(pos);
-    else
+        placement::keepInside(sub);
+    } else {
         move(pos);
+    }
 }
 
 void Form::setBackColor(const QColor& colour)

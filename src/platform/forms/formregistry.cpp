@@ -1,5 +1,7 @@
 #include "platform/forms/formregistry.h"
 
+#include "platform/forms/placement.h"
+
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -55,6 +57,7 @@ void FormRegistry::showForm(Form* form)
             sub = m_mdi->addSubWindow(form);
             sub->setAttribute(Qt::WA_DeleteOnClose, true);
             sub->setWindowTitle(form->windowTitle());
+            placement::firstPlace(sub, form);
         }
         sub->show();
         form->show();
@@ -67,6 +70,9 @@ void FormRegistry::showForm(Form* form)
             main->activateWindow();
         }
         m_mdi->setActiveSubWindow(sub);
+        // After the activation, which may place the form and focus a box of its own.
+        placement::keepInside(sub);
+        placement::giveFirstFocus(form);
         return;
     }
     if (form->kind() == Form::Kind::MdiChild && !form->isWindow())
@@ -78,6 +84,7 @@ void FormRegistry::showForm(Form* form)
     // is already active: a shown form counts as active now. Its own report that
     // follows then finds it active already.
     activated(form);
+    placement::giveFirstFocus(form);
 }
 
 void FormRegistry::activated(Form* form)
@@ -140,6 +147,7 @@ void FormRegistry::setMdiArea(QMdiArea* area)
     m_mdi = area;
     if (!area)
         return;
+    placement::keepChildrenInside(area);
     QObject::connect(area, &QMdiArea::subWindowActivated, area, [this](QMdiSubWindow* sub) {
         if (!sub)
             return;

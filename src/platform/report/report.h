@@ -39,7 +39,8 @@ Status writePdf(const PageModel& model, const QString& path, const QString& titl
 // Shows the pages in a modal print preview window, from which the user may print.
 void preview(const PageModel& model, const QString& title, QWidget* parent = nullptr);
 // The same window, not modal: it is shown and the call returns at once; the window
-// keeps its own copy of the pages and is deleted when the user closes it.
+// keeps its own copy of the pages and is deleted when the user closes it or when its
+// parent goes (a form passes itself, so its previews go with it).
 QWidget* showPreview(const PageModel& model, const QString& title, QWidget* parent = nullptr);
 
 // The same in one call from the layout, its rows and captions; the layout's name is the title.

@@ -1,0 +1,114 @@
+// Every entry form the menu opens in the main window, opened by the menu as the clerk
+// opens it: the first key typed, with no focus placed by the test, lands in the form's
+// first box, and the form's window lies inside the main window's area.
+#include "app/frmmm.h"
+#include "app/mainmenu.h"
+#include "formdriver.h"
+#include "platform/forms/formregistry.h"
+#include "program.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The path of control names down the menu to an item ("SAL", "PURC", "PURADD").
+QStringList menuPath(const QString& item)
+{
+    QStringList path{item};
+    for (bool found = true; found;) {
+        found = false;
+        for (const MenuEntry& e : mainmenu::entries())
+            if (QLatin1String(e.name) == path.first() && e.parent) {
+                path.prepend(QLatin1String(e.parent));
+                found = true;
+                break;
+            }
+    }
+    return path;
+}
+
+QString targetOf(const QString& item)
+{
+    for (const MenuEntry& e : mainmenu::entries())
+        if (QLatin1String(e.name) == item)
+            return e.action.target;
+    return {};
+}
+
+QString textOf(const QWidget* w)
+{
+    if (const auto* box = qobject_cast<const QLineEdit*>(w))
+        return box->text();
+    if (const auto* combo = qobject_cast<const QComboBox*>(w))
+        return combo->currentText();
+    return {};
+}
+
+std::string describe(const QWidget* w)
+{
+    return w ? (w->objectName() + QStringLiteral(" (") + QLatin1String(w->metaObject()->className()) + QLatin1Char(')'))
+                   .toStdString()
+             : std::string("nothing");
+}
+
+// A menu item and the box its form takes the first key in: the date of a new bill, the
+// number of a screen that starts from its number, the search of a screen that starts
+// by finding the patient.
+struct EntryForm
+{
+    const char* item;
+    const char* firstBox;
+};
+
+const EntryForm entryForms[] = {
+    {"ACAD", "MF3"},          {"SLAD", "TXTCODE"},     {"BLAD", "MF4"},         {"BLLIST", "TXTKOT"},
+    {"LABBILL", "TXTRDT"},    {"BLRPT", "MF2"},        {"SRADD", "txtdt"},      {"SRRAD", "TXTKOT"},
+    {"PURADD", "txtdt"},      {"PRADD", "txtdt"},      {"PRRAD", "TXTKOT"},     {"KOTE", "txtkot"},
+    {"CSALE", "TXTKOT"},      {"VATPUR", "txtdt"},     {"VATSRR", "txtdt"},     {"VATPRR", "txtdt"},
+    {"PAY1", "TXTKOT"},       {"RCAD", "MF4"},         {"RCJAD", "TXTKOT"},     {"CNAD", "TXTKOT"},
+    {"rptst", "txtdt1"},      {"SSHEET", "Combo1"},    {"FORM3A", "CheCKESI"},  {"EMPMAST", "TXTEMP_CODE"},
+    {"SALENTRY", "txtyr"},    {"PFDET", "txtyr"},      {"FORM6", "TXT_EN"},     {"BONUS", "Option1"},
+    {"ADM", "Text1"},
+};
+
+} // namespace
+
+TEST(MenuWindows, EachEntryFormTakesTheFirstKeyInItsFirstBoxInsideTheMainWindow)
+{
+    for (const EntryForm& e : entryForms) {
+        const QString item = QLatin1String(e.item);
+        SCOPED_TRACE(e.item);
+        Program p;
+        p.start();
+        FRMMM* mm = p.logIn("ADMIN", Program::Password);
+        ASSERT_NE(mm, nullptr);
+        ASSERT_TRUE(p.choose(menuPath(item)));
+        // The menu closes and the window system gives the main window the activation back.
+        Program::activate(mm);
+        Form* f = forms().loaded(targetOf(item));
+        ASSERT_NE(f, nullptr);
+        ASSERT_NE(f->subWindow(), nullptr) << "not a window of the main window";
+        auto* box = f->findChild<QWidget*>(QLatin1String(e.firstBox));
+        ASSERT_NE(box, nullptr);
+
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_EQ(focus, box) << "the keys go to " << describe(focus);
+        const QString before = textOf(box);
+        ASSERT_TRUE(typeIntoFocus("7"));
+        if (qobject_cast<QLineEdit*>(box) && focus == box) {
+            EXPECT_NE(textOf(box), before) << "the key did not reach the box";
+        }
+
+        const QRect area = forms().mdiArea()->viewport()->rect();
+        EXPECT_TRUE(area.contains(f->subWindow()->geometry()))
+            << f->subWindow()->x() << "," << f->subWindow()->y() << " " << f->subWindow()->width() << "x"
+            << f->subWindow()->height() << " in " << area.width() << "x" << area.height();
+        // A form wider than a small screen may run on past the area; its first box is in sight.
+        EXPECT_TRUE(area.contains(box->mapTo(forms().mdiArea()->viewport(), QPoint(0, 0)))) << "the first box is not in sight";
+    }
+}
