@@ -2,6 +2,7 @@
 
 #include "core/money.h"
 #include "platform/print/printerlist.h"
+#include "platform/report/fonts.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -226,7 +227,7 @@ namespace {
 
 QFont qfontOf(const Font& f)
 {
-    QFont font(f.family);
+    QFont font(drawnFamily(f.family));
     // A point is 20 twips; the painter draws in twips.
     font.setPixelSize(qMax(1, qRound(f.points * 20)));
     font.setBold(f.bold);
