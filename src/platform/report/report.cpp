@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
+#include <QPointer>
 #include <QPrinter>
 #include <memory>
 
@@ -343,9 +344,11 @@ QPrintPreviewDialog* previewDialog(const PageModel& model, const QString& title,
 
 void preview(const PageModel& model, const QString& title, QWidget* parent)
 {
-    QPrintPreviewDialog* dialog = previewDialog(model, title, parent);
+    // Watched: a parent that goes while the window is open takes the window with it,
+    // and it is not deleted a second time here.
+    QPointer<QPrintPreviewDialog> dialog = previewDialog(model, title, parent);
     dialog->exec();
-    delete dialog;
+    delete dialog.data();
 }
 
 QWidget* showPreview(const PageModel& model, const QString& title, QWidget* parent)
