@@ -3,6 +3,7 @@
 #include "common/appstate.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
+#include "platform/forms/questions.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -56,9 +57,13 @@ bool confirmExit()
 void exitProgram()
 {
     // Deferred: the menu item or button that asked is a child of a form unloaded here.
+    // A question still open elsewhere (the exit pressed while another form asked) is
+    // answered first: its form stays until then, and so does the event loop it runs.
     QTimer::singleShot(0, qApp, [] {
-        forms().unloadAll();
-        QCoreApplication::quit();
+        questions::whenAnswered(qApp, [] {
+            forms().unloadAll();
+            QCoreApplication::quit();
+        });
     });
 }
 

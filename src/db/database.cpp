@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QHash>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -124,7 +125,11 @@ QHash<QString, QPointer<QTimer>>& idleTimers()
 
 void checkpointWhenIdle(QSqlDatabase db)
 {
-    if (!QCoreApplication::instance() || !db.isOpen())
+    // Only on the application's thread: a commit on another thread has no event loop to
+    // run the timer, and a timer made there could not take the application as its owner
+    // (it leaked).
+    if (!QCoreApplication::instance() || QThread::currentThread() != QCoreApplication::instance()->thread()
+        || !db.isOpen())
         return;
     const QString name = db.connectionName();
     QPointer<QTimer>& timer = idleTimers()[name];

@@ -4,11 +4,17 @@
 #include "app/frmmm.h"
 #include "app/picturebutton.h"
 #include "common/appstate.h"
+#include "app/shellaction.h"
 #include "handover.h"
+#include "realmessageboxes.h"
 #include "stubforms.h"
 #include "testenv.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -233,6 +239,32 @@ TEST(Desktop, QuitAsksAndOnYesClosesDesktopAndMainWindow)
 
     env.answer(MessageBox::Yes);
     QTest::mouseClick(button(desk, "Command13"), Qt::LeftButton);
+    settle();
+    EXPECT_FALSE(forms().isLoaded(FRMD::Name));
+    EXPECT_FALSE(forms().isLoaded(FRMMM::Name));
+}
+
+TEST(Desktop, AQuitThatArrivesWhileAQuestionIsOpenEndsTheProgramOnlyAfterTheAnswer)
+{
+    // A screen reader can press Quit while a question asked on the main window waits:
+    // the windows stay until it is answered (the code that asked runs on them), then go.
+    TestEnv env;
+    FRMD* desk = showDesktop();
+    QApplication::setActiveWindow(desk->window());
+    button(desk, "Command13")->setFocus();
+    bool stayedWhileAsking = false;
+    RealMessageBoxes real;
+    QTimer::singleShot(0, [&] {
+        QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_FALSE(box.isNull());
+        shell::exitProgram();
+        settle();
+        stayedWhileAsking = forms().isLoaded(FRMMM::Name) && forms().isLoaded(FRMD::Name);
+        if (box)
+            box->button(QMessageBox::Ok)->click();
+    });
+    MessageBox::show("ACCOUNT SAVED");
+    EXPECT_TRUE(stayedWhileAsking);
     settle();
     EXPECT_FALSE(forms().isLoaded(FRMD::Name));
     EXPECT_FALSE(forms().isLoaded(FRMMM::Name));

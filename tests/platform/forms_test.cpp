@@ -2,9 +2,15 @@
 #include "platform/forms/events.h"
 #include "platform/forms/form.h"
 #include "platform/forms/formregistry.h"
+#include "platform/forms/messagebox.h"
+#include "platform/forms/questions.h"
+#include "realmessageboxes.h"
 #include "testenv.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -263,4 +269,66 @@ TEST(FormKeys, EnterPressesTheFocusedButtonOnceAndAButtonThatTakesEnterItselfKee
     f->box->setFocus();
     QTest::keyClick(f->box, Qt::Key_Return);
     EXPECT_EQ(clicks, 2);
+}
+
+namespace {
+// While the box shown now is open: runs `during` (as a press that reaches the program
+// then, a screen reader's), lets the deferred deletes run, then answers with `answer`.
+void whileTheBoxIsOpen(std::function<void()> during, QMessageBox::StandardButton answer)
+{
+    QTimer::singleShot(0, [during = std::move(during), answer] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            whileTheBoxIsOpen(during, answer);
+            return;
+        }
+        during();
+        settle();
+        if (QPointer<QMessageBox> still = box; still)
+            still->button(answer)->click();
+    });
+}
+} // namespace
+
+TEST(FormRegistry, AFormIsNotUnloadedOrClosedUnderAQuestionItAskedAndIsOnceAnswered)
+{
+    // A top-level form asks from its focused box, the box is the form's own child. The
+    // form's EXIT (Unload) and its window's close arrive while the question is open:
+    // both wait for the answer. Destroying the form there took the open box with it.
+    TestEnv env(TestEnv::Database::None);
+    RealMessageBoxes real;
+    auto* f = forms().show<CountingForm>();
+    f->activateWindow();
+    QApplication::setActiveWindow(f);
+    settle();
+    f->box->setFocus();
+    const QString name = QString::fromLatin1(CountingForm::Name);
+
+    bool loadedWhileAsking = false;
+    bool closed = true;
+    bool exitRanAfterTheAnswer = false;
+    whileTheBoxIsOpen(
+        [&] {
+            EXPECT_TRUE(questions::openOver(f));
+            EXPECT_FALSE(questions::openOver(nullptr));
+            f->Unload();
+            closed = f->close();
+            questions::whenAnswered(f, [&] { exitRanAfterTheAnswer = true; });
+            loadedWhileAsking = forms().isLoaded(name);
+        },
+        QMessageBox::No);
+    EXPECT_EQ(MessageBox::show("DO WANT TO QUIT ", MessageBox::YesNo, MessageBox::Question), MessageBox::No);
+    EXPECT_TRUE(loadedWhileAsking);
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(forms().loaded(name), f);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(questions::openOver(f));
+    EXPECT_FALSE(exitRanAfterTheAnswer) << "what waits runs from the event loop";
+    settle();
+    EXPECT_TRUE(exitRanAfterTheAnswer);
+
+    // Once answered, EXIT closes the form.
+    f->Unload();
+    settle();
+    EXPECT_FALSE(forms().isLoaded(name));
 }

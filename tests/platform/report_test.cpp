@@ -1,8 +1,13 @@
+#include "platform/report/fonts.h"
 #include "platform/report/report.h"
 #include "printerrecorder.h"
 #include "qtprint.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -383,5 +388,41 @@ TEST(ReportPages, ARunTimeCaptionTheRunLeavesUnsetPrintsTheLayoutsOwn)
         const report::Page page = report::paginate(*layout, none, c.captions).pages.value(0);
         EXPECT_EQ(page.textsOf("title"), QStringList{c.title});
         EXPECT_EQ(page.textsOf("note"), QStringList{c.note});
+    }
+}
+
+TEST(ReportFonts, EveryFamilyTheLayoutsNameIsDrawnWithItsMetricTwinWhateverTheMachineHas)
+{
+    // The twins come with the program's dependencies (scripts/install-deps.sh); left
+    // to the machine, "Arial" became whatever font it had and the pages differed.
+    const struct
+    {
+        const char* layout;
+        const char* drawn;
+    } cases[] = {
+        {"Arial", "Liberation Sans"},           {"Arial Narrow", "Liberation Sans Narrow"},
+        {"Times New Roman", "Liberation Serif"}, {"Courier New", "Liberation Mono"},
+        {"MS Sans Serif", "Liberation Sans"},   {"Calibri", "Carlito"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(report::drawnFamily(c.layout), c.drawn) << c.layout;
+        EXPECT_EQ(QFontInfo(QFont(report::drawnFamily(c.layout))).family(), c.drawn)
+            << c.layout << ": the font the system resolved";
+    }
+    EXPECT_EQ(report::drawnFamily("DejaVu Sans"), "DejaVu Sans") << "a family of no layout goes to the system as it is";
+
+    // No layout names a family left to the machine.
+    for (const QFileInfo& file : QDir(":/reports").entryInfoList({"*.json"})) {
+        const auto layout = report::loadLayout(file.filePath());
+        ASSERT_TRUE(layout.ok()) << file.fileName().toStdString();
+        for (const report::Section* s : {&layout->reportHeader, &layout->pageHeader, &layout->detail,
+                                          &layout->pageFooter, &layout->reportFooter, &layout->groupHeader,
+                                          &layout->groupFooter})
+            for (const report::Control& c : s->controls) {
+                if (c.kind == report::Control::Label || c.kind == report::Control::Field) {
+                    EXPECT_NE(report::drawnFamily(c.font.family), c.font.family)
+                        << file.fileName().toStdString() << " " << c.name.toStdString();
+                }
+            }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/forms/formregistry.h"
 #include "platform/forms/placement.h"
+#include "platform/forms/questions.h"
 #include "platform/forms/twips.h"
 
 #include <QAbstractButton>
@@ -115,7 +116,12 @@ void Form::keyPressEvent(QKeyEvent* e)
 
 void Form::closeEvent(QCloseEvent* e)
 {
-    // Closing a form's window unloads it: the next touch creates a new instance.
+    // Closing a form's window unloads it: the next touch creates a new instance. Not
+    // while a question it asked is open: the code that asked still runs on the form.
+    if (questions::openOver(this)) {
+        e->ignore();
+        return;
+    }
     e->accept();
     runUnload();
     forms().forget(this);

@@ -1,6 +1,7 @@
 #include "platform/forms/formregistry.h"
 
 #include "platform/forms/placement.h"
+#include "platform/forms/questions.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -110,6 +111,11 @@ void FormRegistry::unload(const QString& name)
 {
     Form* form = loaded(name);
     if (!form)
+        return;
+    // A form stays while a question it asked waits for its answer: the code that asked
+    // is still running on it (a press that reaches the form then, such as EXIT through
+    // a screen reader, is refused).
+    if (questions::openOver(form))
         return;
     m_instances.remove(name);
     form->runUnload();

@@ -1,7 +1,10 @@
 #include "platform/forms/messagebox.h"
 
+#include "platform/forms/questions.h"
+
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace {
 MessageBoxScript* g_script = nullptr;
@@ -44,7 +47,11 @@ MessageBox::Answer MessageBox::show(const QString& text, Buttons buttons, Icon i
         return a;
     }
 
-    QMessageBox box(QApplication::activeWindow());
+    // The box lives on the heap and is watched: should its parent window be destroyed
+    // while it is open, the box goes with it and is not deleted a second time here.
+    questions::Asking open;
+    QPointer<QMessageBox> owned = new QMessageBox(QApplication::activeWindow());
+    QMessageBox& box = *owned;
     box.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
     // The text is shown as it stands: a stored name that looks like markup is not drawn.
     box.setTextFormat(Qt::PlainText);
@@ -64,7 +71,9 @@ MessageBox::Answer MessageBox::show(const QString& text, Buttons buttons, Icon i
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
-    switch (box.exec()) {
+    const int pressed = box.exec();
+    delete owned.data();
+    switch (pressed) {
     case QMessageBox::Yes: return Yes;
     case QMessageBox::No: return No;
     case QMessageBox::Cancel: return Cancel;

@@ -2,6 +2,7 @@
 
 #include "core/money.h"
 #include "platform/print/printerlist.h"
+#include "platform/report/fonts.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -10,6 +11,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
+#include <QPointer>
 #include <QPrinter>
 #include <memory>
 
@@ -226,7 +228,7 @@ namespace {
 
 QFont qfontOf(const Font& f)
 {
-    QFont font(f.family);
+    QFont font(drawnFamily(f.family));
     // A point is 20 twips; the painter draws in twips.
     font.setPixelSize(qMax(1, qRound(f.points * 20)));
     font.setBold(f.bold);
@@ -342,9 +344,11 @@ QPrintPreviewDialog* previewDialog(const PageModel& model, const QString& title,
 
 void preview(const PageModel& model, const QString& title, QWidget* parent)
 {
-    QPrintPreviewDialog* dialog = previewDialog(model, title, parent);
+    // Watched: a parent that goes while the window is open takes the window with it,
+    // and it is not deleted a second time here.
+    QPointer<QPrintPreviewDialog> dialog = previewDialog(model, title, parent);
     dialog->exec();
-    delete dialog;
+    delete dialog.data();
 }
 
 QWidget* showPreview(const PageModel& model, const QString& title, QWidget* parent)
