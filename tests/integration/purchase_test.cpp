@@ -81,7 +81,7 @@ TEST(PurchaseMenu, AnItemMadeByKeysCarriesItsRatesToThePurchase)
     EXPECT_EQ(q.value(2).toDouble(), 9);
     EXPECT_EQ(q.value(3).toDouble(), 9);
     EXPECT_EQ(q.value(4).toString(), "9609");
-    forms().unloadAll();
+    forms().unload(QStringLiteral("FRMSC"));
 
     app().PurOpen = -1;
     ASSERT_TRUE(p.choose({"SAL", "PURC", "PURADD"}));
@@ -91,8 +91,8 @@ TEST(PurchaseMenu, AnItemMadeByKeysCarriesItsRatesToThePurchase)
     f->txtdt->setFocus(Qt::OtherFocusReason);
     ASSERT_TRUE(typeIntoFocus("\n\ncg\n\n\npen\n2\n"));
     EXPECT_EQ(f->MF2->text(0, 0), "PENCIL");
-    EXPECT_EQ(f->MF2->text(0, Cgst - 1), "9");
-    EXPECT_EQ(f->MF2->text(0, Sgst - 1), "9");
+    EXPECT_EQ(f->MF2->text(0, trading::Cgst - 1), "9");
+    EXPECT_EQ(f->MF2->text(0, trading::Sgst - 1), "9");
     p.env.answer(MessageBox::Yes);
     QTest::keyClick(f->MF2, Qt::Key_Escape);
     settle();
