@@ -42,11 +42,11 @@ std::optional<BillKind> kindFor(const QString& callerTag)
         {QStringLiteral("FRMSLLIST"), QStringLiteral("LIST OF OPD PATIENT"), QStringLiteral("SALES"),
          QStringLiteral("SaleOpen"), QStringLiteral("FRMNKOTO")},
         {QStringLiteral("FRMPULIST"), QStringLiteral("LIST OF PURCHASE VOUCHER"), QStringLiteral("PUR"),
-         QStringLiteral("PurOpen"), QStringLiteral("FRMPUR2")},
+         QStringLiteral("PurOpen"), QStringLiteral("FRMPUR2"), true},
         {QStringLiteral("FRMPRLIST"), QStringLiteral("LIST OF PURCHASE RETURN  VOUCHER"), QStringLiteral("PRR"),
-         QStringLiteral("PrrOpen"), QStringLiteral("FRMPRR2")},
+         QStringLiteral("PrrOpen"), QStringLiteral("FRMPRR2"), true},
         {QStringLiteral("FRMSRLIST"), QStringLiteral("LIST OF SALES RETURN VOUCHER"), QStringLiteral("SRR"),
-         QStringLiteral("SrrOpen"), QStringLiteral("FRMSRR2")},
+         QStringLiteral("SrrOpen"), QStringLiteral("FRMSRR2"), true},
     };
     for (const BillKind& k : kinds)
         if (k.callerTag == callerTag)
@@ -72,11 +72,15 @@ Result<reporttable::Report> report(QSqlDatabase db, int16_t year, const std::opt
     if (!kind || !from.isValid() || !to.isValid())
         return r;
 
+    db::Where where{{QStringLiteral("BILL_DT"), QStringLiteral(">="), from},
+                    {QStringLiteral("BILL_DT"), QStringLiteral("<="), to}};
+    if (kind->gstOnly)
+        where.append({QStringLiteral("frpm"), QStringLiteral("IS NULL"), {}});
     const auto rows = db::select(
         db, db::TableRef::year(year, kind->table),
         {{QStringLiteral("BILL_NO"), QStringLiteral("BILL_DT"), QStringLiteral("BL_REM"), QStringLiteral("WT_NAME"),
           QStringLiteral("ITEM"), QStringLiteral("QTY"), QStringLiteral("dist_unit"), QStringLiteral("RATE")},
-         {{QStringLiteral("BILL_DT"), QStringLiteral(">="), from}, {QStringLiteral("BILL_DT"), QStringLiteral("<="), to}},
+         where,
          {QStringLiteral("BILL_NO"), QStringLiteral("SL")}});
     if (!rows)
         return rows.status();

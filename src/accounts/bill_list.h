@@ -22,11 +22,14 @@ struct BillKind
     QString table;     // the year table's base name
     QString flag;      // the opened-from-list flag Enter sets ("SaleOpen", ...)
     QString target;    // the bill form Enter opens
+    // The trading tables hold the VAT bills' rows too (marked in frpm); the list shows
+    // only the bills its form opens.
+    bool gstOnly = false;
 };
 
-// The kind a caller tag asks for: "FRMSLLIST" the OPD bills, "FRMPULIST" the
-// purchases, "FRMPRLIST" the purchase returns, "FRMSRLIST" the sales returns; none for
-// any other tag (compared exactly).
+// The kind a caller tag asks for: "FRMSLLIST" the OPD bills, "FRMPULIST" the GST
+// purchases, "FRMPRLIST" the GST purchase returns, "FRMSRLIST" the GST sales returns;
+// none for any other tag (compared exactly).
 std::optional<BillKind> kindFor(const QString& callerTag);
 
 // The grid's column headings, from "DATE" on; every kind shows the OPD ones.

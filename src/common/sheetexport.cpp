@@ -92,11 +92,13 @@ std::optional<SheetNumber> sheetNumber(const QString& text)
 // that no other export takes the same name before this one is written.
 Result<QString> reserveNewFile(const QString& templateName)
 {
-    const QFileInfo name(templateName);
-    const QString base = name.completeBaseName();
-    const QString suffix = name.suffix().isEmpty() ? QString() : QStringLiteral(".") + name.suffix();
+    // The file is named after the template but carries the extension of the format
+    // written (.xlsx, in lower case), whatever extension the template's name has:
+    // spreadsheet programs that check the extension warn before opening a mismatch.
+    const QString base = QFileInfo(templateName).completeBaseName();
+    const QString suffix = QStringLiteral(".xlsx");
     for (int n = 1; n < 100000; ++n) {
-        const QString fileName = n == 1 ? templateName : QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(suffix);
+        const QString fileName = n == 1 ? base + suffix : QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(suffix);
         const QString path = paths::inProgramFolder(fileName);
         if (QFileInfo::exists(path))
             continue;

@@ -27,7 +27,8 @@ struct HeadingText
 
 struct Sheet
 {
-    // The template's file name ("REZUR_GST.xlsX"); the new workbook is named after it.
+    // The template's file name ("REZUR_GST.xlsX"); the new workbook is named after it,
+    // with the extension ".xlsx".
     QString templateName;
     QList<HeadingText> headings;
     // The sheet row (from 1) of the first body row; the rows below follow one a row.

@@ -8,6 +8,7 @@
 #include "masters/item_store.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
+#include "platform/forms/twips.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -36,12 +37,23 @@ MasterForm::Config itemConfig()
     c.buttonFocusColours = false;
     c.boxColour = Qt::white;
     c.buttonColour = QColor(255, 224, 192);
-    c.tabOrder = {"TXTCODE", "TXTNAME", "txtpr", "Command1", "Command2", "Command3", "Command4",
-                  "Command5", "TXTOPBAL", "txttx", "List1", "TXTGROUP"};
+    // The code, tax, rates and HSN come after the price, so that a keyboard reaches them on
+    // its way to the group.
+    c.tabOrder = {"TXTNAME", "txtpr", "TXTCODE", "txttx", "TXTCGST", "TXTSGST", "TXTHSN", "TXTGROUP",
+                  "Command1", "Command2", "Command3", "Command4", "Command5", "TXTOPBAL", "List1"};
     return c;
 }
 
 QString numberText(const QVariant& v) { return numtext::singleText(static_cast<float>(v.toDouble())); }
+
+// A GST percent: a number from 0 to 100.
+Result<double> rate(const QString& text)
+{
+    const Result<double> n = masters::parseNumber(text);
+    if (n && (*n < 0 || *n > 100))
+        return Result<double>::failure(QStringLiteral("\"%1\" is not a rate from 0 to 100").arg(text));
+    return n;
+}
 
 } // namespace
 
@@ -55,13 +67,27 @@ FRMSC::FRMSC() : MasterForm(Name, itemConfig())
     List1->hide();
     Label6 = addLabel(this, "Label6", QStringLiteral("OP STOCK"), {7440, 3960, 1095, 255});
     TXTOPBAL = addBox(this, "TXTOPBAL", {9360, 3960, 1335, 288});
-    Label5 = addLabel(this, "Label5", QStringLiteral("TAX"), {7440, 5160, 1215, 255});
-    txttx = addBox(this, "txttx", {9360, 5160, 1335, 288});
-    for (QWidget* w : {static_cast<QWidget*>(Label6), static_cast<QWidget*>(TXTOPBAL), static_cast<QWidget*>(Label5),
-                       static_cast<QWidget*>(txttx)})
+    for (QWidget* w : {static_cast<QWidget*>(Label6), static_cast<QWidget*>(TXTOPBAL)})
         w->hide();
     events::setBackColor(TXTOPBAL, QColor(192, 192, 255));
-    events::setBackColor(txttx, QColor(192, 192, 255));
+    // The trading bills, the kitchen order and the GST register need an item's code, its
+    // tax (the IGST percent), its CGST and SGST percent and its HSN code, so these boxes
+    // are shown, below the buttons (the group's list covers them while it is open).
+    Label1->setGeometry(twips::rect(720, 3480, 2655, 255));
+    TXTCODE->setGeometry(twips::rect(3600, 3480, 1212, 288));
+    Label1->show();
+    TXTCODE->show();
+    LabelHsn = addLabel(this, "LabelHsn", QStringLiteral("HSN"), {5160, 3480, 700, 255});
+    TXTHSN = addBox(this, "TXTHSN", {5880, 3480, 1800, 288});
+    Label5 = addLabel(this, "Label5", QStringLiteral("TAX"), {720, 3960, 1215, 255});
+    txttx = addBox(this, "txttx", {3600, 3960, 1212, 288});
+    LabelCgst = addLabel(this, "LabelCgst", QStringLiteral("CGST %"), {720, 4440, 1215, 255});
+    TXTCGST = addBox(this, "TXTCGST", {3600, 4440, 1212, 288});
+    LabelSgst = addLabel(this, "LabelSgst", QStringLiteral("SGST %"), {5160, 4440, 700, 255});
+    TXTSGST = addBox(this, "TXTSGST", {5880, 4440, 1212, 288});
+    for (QLineEdit* box : {txttx, TXTCGST, TXTSGST})
+        events::setBackColor(box, QColor(192, 192, 255));
+    List1->raise();
     // Typing tries every department, the first included. A character no department
     // continues is dropped and the first entry selected.
     PickList::Options o;
@@ -134,7 +160,7 @@ void FRMSC::wireKeys()
     // The name box turns white again as soon as its text changes; the group box does
     // so through its picker, whose keys come before the chain's.
     connect(TXTNAME, &QLineEdit::textChanged, this, [this] { events::setBackColor(TXTNAME, Qt::white); });
-    chainKeys({TXTNAME, txtpr, TXTGROUP}, true);
+    chainKeys({TXTNAME, txtpr, TXTCODE, txttx, TXTCGST, TXTSGST, TXTHSN, TXTGROUP}, true);
     buttonKeys();
 }
 
@@ -186,7 +212,29 @@ void FRMSC::showItem(const QString& foundName)
         txttx->setText(numberText(item.tax));
     if (!item.group.isNull())
         m_group->setText(item.group.toString());
+    if (!item.cgst.isNull())
+        TXTCGST->setText(numberText(item.cgst));
+    if (!item.sgst.isNull())
+        TXTSGST->setText(numberText(item.sgst));
+    if (!item.hsn.isNull())
+        TXTHSN->setText(item.hsn.toString());
     remember(item.name.toString());
+}
+
+void FRMSC::showRates(const QString& name)
+{
+    const auto loaded = masters::loadItem(database(), yearCode(), name);
+    if (!loaded || !*loaded)
+        return;
+    const masters::LoadedItem& item = **loaded;
+    TXTCGST->setText(item.cgst.isNull() ? QStringLiteral("0") : numberText(item.cgst));
+    TXTSGST->setText(item.sgst.isNull() ? QStringLiteral("0") : numberText(item.sgst));
+    TXTHSN->setText(item.hsn.toString());
+}
+
+QString FRMSC::ratesText() const
+{
+    return TXTCGST->text() + QChar('|') + TXTSGST->text() + QChar('|') + TXTHSN->text();
 }
 
 void FRMSC::remember(const QString& name)
@@ -194,6 +242,7 @@ void FRMSC::remember(const QString& name)
     m_loadedName = name;
     m_loadedTax = txttx->text();
     m_loadedOpBal = TXTOPBAL->text();
+    m_loadedRates = ratesText();
 }
 
 void FRMSC::fillFields()
@@ -205,6 +254,7 @@ void FRMSC::fillFields()
     txtpr->setText(numtext::singleText(a.FoundNum1));
     txttx->setText(numtext::singleText(a.FoundNum2));
     m_group->setText(a.FoundText1);
+    showRates(a.FoundName);
     remember(a.FoundName);
 }
 
@@ -216,9 +266,13 @@ void FRMSC::clearFields()
     txtpr->setText(QStringLiteral("0"));
     m_group->clear();
     txttx->setText(QStringLiteral("0"));
+    TXTCGST->setText(QStringLiteral("0"));
+    TXTSGST->setText(QStringLiteral("0"));
+    TXTHSN->clear();
     m_loadedName.clear();
     m_loadedTax.clear();
     m_loadedOpBal.clear();
+    m_loadedRates.clear();
 }
 
 int FRMSC::checkFields()
@@ -235,8 +289,9 @@ int FRMSC::checkFields()
         TXTOPBAL->setText(QStringLiteral("0"));
     if (txtpr->text().isEmpty())
         txtpr->setText(QStringLiteral("0"));
-    if (txttx->text().isEmpty())
-        txttx->setText(QStringLiteral("0"));
+    for (QLineEdit* box : {txttx, TXTCGST, TXTSGST})
+        if (box->text().isEmpty())
+            box->setText(QStringLiteral("0"));
     return named ? -1 : 0;
 }
 
@@ -249,7 +304,11 @@ FRMSC::Entry FRMSC::entry() const
             masters::parseNumber(txttx->text()),
             m_loadedName,
             false,
-            std::nullopt};
+            std::nullopt,
+            rate(TXTCGST->text()),
+            rate(TXTSGST->text()),
+            TXTHSN->text().trimmed()};
+    e.ratesChanged = ratesText() != m_loadedRates;
     // The hidden tax and opening stock boxes hold what the item came with; they are
     // written only when something changed them.
     e.taxChanged = txttx->text() != m_loadedTax;
@@ -262,18 +321,22 @@ Result<MasterWritten> FRMSC::save(db::Tx& tx, const Entry& e)
 {
     static const QString ItemExists = QStringLiteral("CHARGES NAME ALREADY EXSIST ");
     TXTOPBAL->setText(QStringLiteral("0"));
-    if (!e.price || !e.tax) {
+    if (!e.price || !e.tax || !e.cgst || !e.sgst) {
         // A name the year has is reported as such before the numbers are read: nothing
         // would be written, and the name still goes back to the bill grid.
         const Result<bool> exists = masters::itemExists(tx.db(), yearCode(), e.name);
         if (!exists)
             return exists.status();
-        if (!*exists)
-            return (e.price ? e.tax : e.price).status();
+        if (!*exists) {
+            for (const Result<double>* n : {&e.price, &e.tax, &e.cgst, &e.sgst})
+                if (!*n)
+                    return n->status();
+        }
         return MasterWritten::of(0, false, ItemExists);
     }
     const Result<masters::ItemSave> saved =
-        masters::saveItem(tx, yearCode(), {e.code, e.name, e.group, *e.price, *e.tax});
+        masters::saveItem(tx, yearCode(), {e.code, e.name, e.group, *e.price, *e.tax},
+                            {*e.cgst, *e.sgst, e.hsn});
     if (!saved)
         return saved.status();
     MasterWritten written = MasterWritten::of(saved->rows);
@@ -300,13 +363,26 @@ Status FRMSC::update(db::Tx& tx, const Entry& e)
         return e.price.status();
     if (!e.tax)
         return e.tax.status();
+    if (!e.cgst)
+        return e.cgst.status();
+    if (!e.sgst)
+        return e.sgst.status();
     // Only the item the screen loaded is rewritten, never one that a later pick of
     // another master left in FoundName.
     if (e.loadedName.isEmpty())
         return Status::success(0);
-    masters::ItemChange change{e.name, e.group, *e.price, std::nullopt, e.opBal};
+    masters::ItemChange change;
+    change.name = e.name;
+    change.group = e.group;
+    change.price = *e.price;
+    change.opBal = e.opBal;
     if (e.taxChanged)
         change.tax = *e.tax;
+    if (e.ratesChanged) {
+        change.cgst = *e.cgst;
+        change.sgst = *e.sgst;
+        change.hsn = e.hsn;
+    }
     return masters::updateItem(tx, yearCode(), e.loadedName, change);
 }
 

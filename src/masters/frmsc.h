@@ -25,6 +25,13 @@ public:
     QListWidget* List1;
     QLineEdit* TXTOPBAL;
     QLineEdit* txttx;
+    // The GST rates and HSN code the trading bills copy into their lines.
+    QLabel* LabelCgst;
+    QLabel* LabelSgst;
+    QLabel* LabelHsn;
+    QLineEdit* TXTCGST;
+    QLineEdit* TXTSGST;
+    QLineEdit* TXTHSN;
 
     // The item list hands over an item while the master is open: the screen shows it.
     void openHandedItem(const QString& name);
@@ -45,6 +52,10 @@ private:
         QString loadedName;
         bool taxChanged = false;
         std::optional<double> opBal;
+        Result<double> cgst, sgst;
+        QString hsn;
+        // Whether the rate and HSN boxes changed since the load.
+        bool ratesChanged = false;
     };
     Entry entry() const;
     Result<MasterWritten> save(db::Tx& tx, const Entry& e);
@@ -58,6 +69,10 @@ private:
 
     void showItem(const QString& foundName);
     void remember(const QString& name);
+    // The rate and HSN boxes as one text, to tell whether they changed.
+    QString ratesText() const;
+    // The rates and HSN of the named item, shown after a FIND fills the other boxes.
+    void showRates(const QString& name);
     // The group picker's Enter in a box with text, and the take of a department.
     void groupEnter();
     void takeGroup();
@@ -69,6 +84,7 @@ private:
     QString m_loadedName;
     QString m_loadedTax;
     QString m_loadedOpBal;
+    QString m_loadedRates;
     // Shown by a bill grid's F3: a save hands its name back (ScPickFlag -1).
     bool m_forPick = false;
 };

@@ -26,7 +26,7 @@ Result<bool> itemExists(QSqlDatabase db, int yearCode, const QString& name)
     return any(db, scheem(yearCode), QStringLiteral("SG_NAME"), name);
 }
 
-Result<ItemSave> saveItem(db::Tx& tx, int yearCode, const Item& item)
+Result<ItemSave> saveItem(db::Tx& tx, int yearCode, const Item& item, const ItemRates& rates)
 {
     ItemSave result;
     const Result<bool> taken = itemExists(tx.db(), yearCode, item.name);
@@ -41,6 +41,15 @@ Result<ItemSave> saveItem(db::Tx& tx, int yearCode, const Item& item)
         db::insertRow(tx, scheem(yearCode), {item.code, item.name, item.group, item.price, item.tax, 0, 0});
     if (!written)
         return written;
+    // The GST rates and HSN code the bills copy into their lines; the IGST percent is the tax.
+    const Status ratesWritten = db::update(tx, scheem(yearCode),
+                                    {{QStringLiteral("DCGSTP"), rates.cgst},
+                                     {QStringLiteral("DSGSTP"), rates.sgst},
+                                     {QStringLiteral("DIGSTP"), item.tax},
+                                     {QStringLiteral("DHSN"), rates.hsn}},
+                                    {db::eq(QStringLiteral("SG_NAME"), item.name)});
+    if (!ratesWritten)
+        return ratesWritten;
     result.rows = written.rows();
     // An account of that name, of whatever kind, is not made twice; the item stays.
     const Result<bool> named = accounts::accountExists(tx.db(), yearCode, item.name);
@@ -64,8 +73,16 @@ Status updateItem(db::Tx& tx, int yearCode, const QString& loadedName, const Ite
                    {QStringLiteral("PRICE"), change.price}};
     if (change.tax)
         set.append({QStringLiteral("TAX"), *change.tax});
+    if (change.tax)
+        set.append({QStringLiteral("DIGSTP"), *change.tax});
     if (change.opBal)
         set.append({QStringLiteral("OP_BAL"), *change.opBal});
+    if (change.cgst)
+        set.append({QStringLiteral("DCGSTP"), *change.cgst});
+    if (change.sgst)
+        set.append({QStringLiteral("DSGSTP"), *change.sgst});
+    if (change.hsn)
+        set.append({QStringLiteral("DHSN"), *change.hsn});
     return db::update(tx, scheem(yearCode), set, {db::eq(QStringLiteral("SG_NAME"), loadedName)});
 }
 
@@ -85,14 +102,15 @@ Status deleteItem(db::Tx& tx, int yearCode, const QString& name)
 Result<std::optional<LoadedItem>> loadItem(QSqlDatabase db, int yearCode, const QString& name)
 {
     const auto row = db::selectFirst(db, scheem(yearCode),
-                                     {{"SG_CODE", "SG_NAME", "GR_NAME", "PRICE", "TAX", "OP_BAL"},
+                                     {{"SG_CODE", "SG_NAME", "GR_NAME", "PRICE", "TAX", "OP_BAL", "DCGSTP", "DSGSTP", "DHSN"},
                                       {db::eq(QStringLiteral("SG_NAME"), name)}});
     if (!row)
         return row.status();
     if (!*row)
         return std::optional<LoadedItem>();
     const QSqlRecord& r = **row;
-    return std::optional<LoadedItem>(LoadedItem{r.value(0), r.value(1), r.value(2), r.value(3), r.value(4), r.value(5)});
+    return std::optional<LoadedItem>(LoadedItem{r.value(0), r.value(1), r.value(2), r.value(3), r.value(4),
+                                                       r.value(5), r.value(6), r.value(7), r.value(8)});
 }
 
 Result<QStringList> departments(QSqlDatabase db)

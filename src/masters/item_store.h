@@ -19,7 +19,14 @@ struct Item
     QString name;
     QString group;
     double price = 0;
-    double tax = 0;
+    double tax = 0; // the IGST percent, which the bills also take as the line's tax
+};
+// The GST rates and HSN code of an item, which the trading bills copy into their lines.
+struct ItemRates
+{
+    double cgst = 0;
+    double sgst = 0;
+    QString hsn;
 };
 
 struct ItemSave
@@ -30,7 +37,7 @@ struct ItemSave
 };
 // Inside tx: the item row (opening stock 0) and, unless an account of that name exists
 // (of any kind), its income account. A failure leaves tx to be rolled back whole.
-Result<ItemSave> saveItem(db::Tx& tx, int yearCode, const Item& item);
+Result<ItemSave> saveItem(db::Tx& tx, int yearCode, const Item& item, const ItemRates& rates = {});
 // Whether the year has an item of that name, letter case ignored.
 Result<bool> itemExists(QSqlDatabase db, int yearCode, const QString& name);
 
@@ -43,6 +50,9 @@ struct ItemChange
     // the screen changed them.
     std::optional<double> tax;
     std::optional<double> opBal;
+    // The GST rates and HSN code, likewise written only when the screen changed them.
+    std::optional<double> cgst, sgst;
+    std::optional<QString> hsn;
 };
 // Rewrites the items named `loadedName` (the item the screen loaded); the item's account
 // keeps its name.
@@ -53,7 +63,7 @@ Status deleteItem(db::Tx& tx, int yearCode, const QString& name);
 struct LoadedItem
 {
     // Null where the row holds none.
-    QVariant code, name, group, price, tax, opBal;
+    QVariant code, name, group, price, tax, opBal, cgst, sgst, hsn;
 };
 // The first item of that name; none when the year has none.
 Result<std::optional<LoadedItem>> loadItem(QSqlDatabase db, int yearCode, const QString& name);

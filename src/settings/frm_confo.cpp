@@ -1,6 +1,7 @@
 #include "settings/frm_confo.h"
 
 #include "common/appstate.h"
+#include "common/bodylines.h"
 #include "common/fieldchain.h"
 #include "core/numtext.h"
 #include "db/database.h"
@@ -242,7 +243,14 @@ void FRM_CONFO::UPDATE()
             b->setFocus();
             continue;
         }
-        setField(s, valuekind::taken(s.kind, b->text()), rpt, screen);
+        const QVariant value = valuekind::taken(s.kind, b->text());
+        if (qstrcmp(s.box, "TXT_BD_LN") == 0
+            && !(value.toDouble() >= 0 && value.toDouble() <= MaxBodyLines)) {
+            MessageBox::show(QStringLiteral("BODY LINES MUST BE FROM 0 TO %1").arg(MaxBodyLines));
+            b->setFocus();
+            continue;
+        }
+        setField(s, value, rpt, screen);
     }
     // The values saved are the ones in use from the next print on; a save that fails
     // leaves the values in use as they were.

@@ -181,23 +181,9 @@ QString cancelledPeriodLine(const CancelledList& list)
     return QStringLiteral("FROM ") + list.fromText + QStringLiteral(" TO ") + list.toText;
 }
 
-BillLink cancelledBillTarget(const QString& callerTag, qint64 billNo)
+BillLink cancelledBillTarget(qint64 billNo)
 {
-    const struct
-    {
-        const char* tag;
-        const char* form;
-        const char* flag;
-    } routes[] = {{"FRMSLLIST", "fmsale", ""},
-                  {"FRMPULIST", "FRMPUR2", "PurOpen"},
-                  {"FRMPRLIST", "FRMPRR2", "PrrOpen"},
-                  {"FRMSRLIST", "FRMSRR2", "SrrOpen"}};
-    if (billNo < 1)
-        return {};
-    for (const auto& r : routes)
-        if (callerTag == QLatin1String(r.tag))
-            return {QLatin1String(r.form), QLatin1String(r.flag), billNo};
-    return {};
+    return billLinkOf(RegisterKind::Sale, false, billNo);
 }
 
 sheetexport::Sheet cancelledBillsSheet(const CancelledList& list, const QString& compName, const QString& fromBox,

@@ -29,10 +29,11 @@ Result<CancelledList> cancelledBills(QSqlDatabase db, int yearCode, const QDate&
 // The heading line: "FROM 01-Apr-2024 TO 31-Mar-2025".
 QString cancelledPeriodLine(const CancelledList& list);
 
-// The bill form Enter opens, by the list word the last list menu entry left in
-// CallerTag: the sale list the counter sale, the purchase, purchase return and sales
-// return lists their GST forms; any other word, or no bill, nothing.
-BillLink cancelledBillTarget(const QString& callerTag, qint64 billNo);
+// The bill form Enter opens: the list's rows are cancelled OPD bills, so the OPD bill
+// form with that bill (which shows it cancelled), whichever list word CallerTag holds
+// (a word left by another list must not open another document of the same number); a
+// row without a bill opens nothing.
+BillLink cancelledBillTarget(qint64 billNo);
 
 // The workbook after ASSLR4C: the firm in C2, "CANCELLED BILL DETAILS FROM  " and the
 // period boxes' texts in C3, the grid from row 6 down to the row before END.

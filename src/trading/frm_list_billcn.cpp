@@ -105,7 +105,7 @@ void FRM_LIST_BILLCN::rowEnter(int row)
 {
     const qint64 number = m_list.billNos.value(row);
     app().VchNo = double(number);
-    const trading::BillLink link = trading::cancelledBillTarget(app().CallerTag, number);
+    const trading::BillLink link = trading::cancelledBillTarget(number);
     if (!link.form.isEmpty())
         accounts::openLedgerDocument(link.form, link.number, link.flag);
 }

@@ -3,7 +3,6 @@
 #include "accounts/ledger_open.h"
 #include "common/appstate.h"
 #include "common/controls.h"
-#include "common/perioddialog.h"
 #include "core/numtext.h"
 #include "db/database.h"
 
@@ -44,7 +43,8 @@ Result<reporttable::Report> FRMSTLED::fill()
 {
     const AppState& a = app();
     const trading::LedgerItem item = trading::sharedLedgerItem();
-    const auto [fromBox, toBox] = PeriodDialog::boxTexts(QStringLiteral("FRMLIST"));
+    const QString& fromBox = item.fromBox;
+    const QString& toBox = item.toBox;
     // Every fill starts again from the opening the statement showed.
     auto ledger = trading::stockLedger(db::data(), a.YearCode, numtext::fromBoxText(fromBox),
                                        numtext::fromBoxText(toBox), item.item, trading::sharedStockOptions().unit,

@@ -4,7 +4,7 @@
 #include "trading/stock_report.h"
 
 // "FR,LEDGER": the stock ledger of the item a stock statement handed over, over the
-// period of the date dialog FRMLIST's boxes and in the unit the options chose; filled
+// period of that statement and in the unit the options chose; filled
 // again at every activation (coming back from a bill shows the tables as they now
 // stand). The grid grows with the lines. Under it the totals in and out and the
 // closing balance. Enter on a line opens its bill in the bill's own form; Esc closes.

@@ -68,7 +68,7 @@ void StockForm::rowEnter(int row)
         return;
     const trading::StockLine& l = m_lines[row];
     app().SelName = l.item;
-    trading::setSharedLedgerItem({l.item, l.unit, trading::stockText(l.opening)});
+    trading::setSharedLedgerItem({l.item, l.unit, trading::stockText(l.opening), m_fromBox, m_toBox});
     forms().show(QStringLiteral("FRMSTLED"));
 }
 

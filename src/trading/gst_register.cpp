@@ -46,35 +46,7 @@ const KindTables* tablesOf(RegisterKind kind)
 // Rates compare to a ten-thousandth of a percent.
 qint64 rateKey(double rate) { return qRound64(rate * 10000); }
 
-// One rate of the price list: the total percent, the state percent, as stored.
-struct Rate
-{
-    QVariant igst, sgst;
-    bool igstUsed = false, sgstUsed = false;
-};
-
-Result<QList<Rate>> rateList(QSqlDatabase db, int yearCode)
-{
-    const auto rows = db::query(db, QStringLiteral("SELECT TAX, DSGSTP FROM %1 ORDER BY TAX, rowid")
-                                        .arg(schema::quoted(schema::yearName(yearCode, QStringLiteral("SCHEEM_F")))));
-    if (!rows)
-        return rows.status();
-    QList<Rate> rates;
-    std::optional<qint64> last;
-    for (const QSqlRecord& r : *rows) {
-        // Each distinct total percent once, its state percent from its first item; an
-        // item without a percent lists no IGST rate of its own.
-        const QVariant tax = r.value(0);
-        if (!tax.isNull() && last && *last == rateKey(tax.toDouble()))
-            continue;
-        if (!tax.isNull())
-            last = rateKey(tax.toDouble());
-        rates.append({tax, r.value(1)});
-    }
-    return rates;
-}
-
-QString rateText(const QVariant& v) { return numtext::plainNumber(v.toDouble()); }
+QString rateText(qint64 key) { return numtext::plainNumber(double(key) / 10000); }
 
 // The columns of the rates in use, and where a line of each class and rate goes.
 struct Layout
@@ -84,26 +56,28 @@ struct Layout
     QHash<qint64, int> sgstColumn; // by D_SGST_P: the CGST taxable column
 };
 
-Layout layoutOf(QList<Rate> rates, const QSet<qint64>& igstRates, const QSet<qint64>& sgstRates)
+// The columns come from the rates the lines carry, not from the item master: a line at a
+// rate no item has any longer is placed and counted all the same, and each rate has one
+// column group however many items share it.
+Layout layoutOf(const QSet<qint64>& igstRates, const QSet<qint64>& sgstRates)
 {
+    auto ascending = [](const QSet<qint64>& set) {
+        QList<qint64> keys(set.cbegin(), set.cend());
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    };
     Layout l;
-    for (Rate& rate : rates) {
-        rate.igstUsed = !rate.igst.isNull() && igstRates.contains(rateKey(rate.igst.toDouble()));
-        rate.sgstUsed = !rate.sgst.isNull() && sgstRates.contains(rateKey(rate.sgst.toDouble()));
+    for (const qint64 rate : ascending(igstRates)) {
+        l.igstColumn.insert(rate, int(l.rateHeadings.size()));
+        const QString pc = rateText(rate) + QLatin1Char('%');
+        l.rateHeadings << QStringLiteral("IGST Txbl Amt @ ") + pc << QStringLiteral("IGST Tax Amt @ ") + pc;
     }
-    for (const Rate& rate : rates)
-        if (rate.igstUsed) {
-            l.igstColumn.insert(rateKey(rate.igst.toDouble()), int(l.rateHeadings.size()));
-            const QString pc = rateText(rate.igst) + QLatin1Char('%');
-            l.rateHeadings << QStringLiteral("IGST Txbl Amt @ ") + pc << QStringLiteral("IGST Tax Amt @ ") + pc;
-        }
-    for (const Rate& rate : rates)
-        if (rate.sgstUsed) {
-            l.sgstColumn.insert(rateKey(rate.sgst.toDouble()), int(l.rateHeadings.size()));
-            const QString pc = rateText(rate.sgst) + QLatin1Char('%');
-            l.rateHeadings << QStringLiteral("CGST Txbl Amt @ ") + pc << QStringLiteral("CGST Tax Amt @ ") + pc
-                           << QStringLiteral("SGST Txbl Amt @ ") + pc << QStringLiteral("SGST Tax Amt @ ") + pc;
-        }
+    for (const qint64 rate : ascending(sgstRates)) {
+        l.sgstColumn.insert(rate, int(l.rateHeadings.size()));
+        const QString pc = rateText(rate) + QLatin1Char('%');
+        l.rateHeadings << QStringLiteral("CGST Txbl Amt @ ") + pc << QStringLiteral("CGST Tax Amt @ ") + pc
+                       << QStringLiteral("SGST Txbl Amt @ ") + pc << QStringLiteral("SGST Tax Amt @ ") + pc;
+    }
     return l;
 }
 
@@ -388,10 +362,7 @@ Result<GstRegister> gstRegister(QSqlDatabase db, int yearCode, const RegisterFil
         if (Status s = readLines(q, *rows, igstRates, sgstRates); !s)
             return s;
     }
-    const auto rates = rateList(db, yearCode);
-    if (!rates)
-        return rates.status();
-    const Layout layout = layoutOf(*rates, igstRates, sgstRates);
+    const Layout layout = layoutOf(igstRates, sgstRates);
 
     reg.headings = {QStringLiteral("DATE"), QStringLiteral("BILL_NO "), QStringLiteral("PARTY NAMEE"),
                     QStringLiteral("GSTIN"), hsnCodes ? QStringLiteral("HSN CODE") : QStringLiteral("ITEM")};

@@ -15,9 +15,8 @@
 // party and GSTIN on a bill's first line only, the line's item (or HSN code), and its
 // taxable amount and tax under one column pair per GST rate in use: every IGST rate's
 // pair first, then for each rate with SGST lines its CGST pair and its SGST pair, in
-// ascending rate order; the last column "PAY MODE". The rates are those of the year's
-// price list SCHEEM_F; a rate gets its columns only when the period holds lines of the
-// kind in that class at that rate. The register is built once, as one value, for the
+// ascending rate order; the last column "PAY MODE". The rates are those the period's
+// lines of the kind carry in each class, whatever the item master holds now. The register is built once, as one value, for the
 // period and kind it is handed; drill-down and export read that value.
 namespace trading {
 

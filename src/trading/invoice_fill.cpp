@@ -145,8 +145,12 @@ QList<FillRow> headerRows(FillRow titleRow, bool gst)
                      firm("LBLCHD4", &FirmTexts::CompAdd4),
                      firm("LBLCHD5", &FirmTexts::CompAdd5),
                      firm("LBLCHD6", &FirmTexts::CompAdd6)};
+    // The firm's GSTIN stands under its address on every layout; the PAN prints in the
+    // footer. A layout of no GST class keeps its seventh line when the firm has no GSTIN.
     r << (gst ? fixed("LBLCHD7", [](const InvoiceInput& in) { return "GSTIN NO : " + in.firm.CompAdd8; })
-              : firm("LBLCHD7", &FirmTexts::CompAdd7));
+              : fixed("LBLCHD7", [](const InvoiceInput& in) {
+                    return in.firm.CompAdd8.trimmed().isEmpty() ? in.firm.CompAdd7 : "GSTIN NO : " + in.firm.CompAdd8;
+                }));
     r << fixed("LBLPHD1", gst ? printedParty : [](const InvoiceInput& in) { return in.party.name; })
       << fixed("LBLPHD2", [](const InvoiceInput& in) { return in.party.add1; })
       << fixed("LBLPHD3", [](const InvoiceInput& in) { return in.party.add2; })
@@ -186,8 +190,8 @@ QList<FillRow> footerRows()
 
 QList<FillRow> columnTotals()
 {
-    return {fixed("LBLTOT", [](const InvoiceInput& in) { return amountText(in.totals.TOT); }),
-            fixed("LBL_CGST_TOT", [](const InvoiceInput& in) { return amountText(in.totals.TOT1_TX); }),
+    // The items total itself stands in LBLSBV (footerRows).
+    return {fixed("LBL_CGST_TOT", [](const InvoiceInput& in) { return amountText(in.totals.TOT1_TX); }),
             fixed("LBL_SGST_TOT", [](const InvoiceInput& in) { return amountText(in.totals.TOT2_TX); })};
 }
 

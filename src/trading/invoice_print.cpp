@@ -1,8 +1,10 @@
 #include "trading/invoice_print.h"
 
+#include "common/bodylines.h"
 #include "core/money.h"
 #include "core/numtext.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace trading {
@@ -33,6 +35,8 @@ int paddingRows(const QString& layout, int lastPageRows, double dbDl, double dft
         upTo = dbDl - (dHECA != 0 ? std::floor(dftm / dHECA) : 0);
         below = true;
     }
+    // A figure stored before the settings screen bounded it pads no further.
+    upTo = std::min(upTo, double(MaxBodyLines));
     int rows = 0;
     for (int n = lastPageRows; below ? n < upTo : n <= upTo; ++n)
         ++rows;

@@ -124,7 +124,11 @@ Result<RecordSet> billWiseRows(db::Tx& tx, int yearCode, const RegisterRun& run)
 
 Result<report::Designer> billWiseReport(const RecordSet& rows, const RegisterRun& run)
 {
-    return headedReport("RPTBILLD", "BILL WISE DETAILS", rows, run, "BILL WISE DETAILS");
+    // The "3 INCH" reports print on the receipt printer's roll.
+    auto d = headedReport("RPTBILLD", "BILL WISE DETAILS", rows, run, "BILL WISE DETAILS");
+    if (d)
+        d->useRoll(report::Designer::ThreeInchRoll);
+    return d;
 }
 
 Result<RecordSet> paymentSummaryRows(db::Tx& tx, int yearCode, const RegisterRun& run)
@@ -199,6 +203,7 @@ Result<report::Designer> gstReport(const GstRows& rows, const RegisterRun& run)
     auto d = headedReport("RPTGST3", "GST REPORT", rows.rows, run, "BILL WISE DETAILS");
     if (!d)
         return d;
+    d->useRoll(report::Designer::ThreeInchRoll);
     d->setCaption(Head, QStringLiteral("LBLUSER"), QStringLiteral("USER : ") + run.user);
     const QString half = halfRateText(run.vat);
     // Each half is rounded to the paisa, a half paisa away from zero, then grouped in

@@ -65,15 +65,17 @@ StockLine figures(const QSqlRecord& item, const std::array<accounts::ItemMoves, 
     l.out = conv(sale.qtyWithin) + conv(prr.qtyWithin);
     l.closing = l.opening + l.in - l.out;
 
-    const double baseQty = opBal + pur.qtyBefore; // never converted
+    // Every price is per unit shown, so that the value of the same stock does not change
+    // with the unit: the opening quantity bought is converted like the others.
+    const double boughtQty = conv(opBal + pur.qtyBefore);
     l.openingAmount = item.value(QStringLiteral("DOP_AMT")).toDouble() + pur.amountBefore;
-    l.openingPrice = priceOf(l.openingAmount, baseQty);
+    l.openingPrice = priceOf(l.openingAmount, boughtQty);
     l.inAmount = pur.amountWithin + srr.amountWithin;
     l.outAmount = sale.amountWithin + prr.amountWithin;
     l.inPrice = priceOf(pur.amountWithin, l.in);
     l.outPrice = priceOf(l.outAmount, l.out);
     l.closingPrice = l.inPrice == 0 ? l.openingPrice
-                                    : priceOf(l.openingAmount + pur.amountWithin, baseQty + purIn);
+                                    : priceOf(l.openingAmount + pur.amountWithin, boughtQty + purIn);
     l.closingAmount = l.closing * l.closingPrice;
     return l;
 }

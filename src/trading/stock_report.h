@@ -32,9 +32,13 @@ StockOptions sharedStockOptions();
 void setSharedStockOptions(const StockOptions& options);
 
 // The item a stock statement hands its ledger: name, unit shown, opening as shown.
+// The item a stock statement hands its ledger, with the statement's own period (as the
+// date boxes read when the statement was built): the ledger's opening belongs to that
+// period, so the ledger never reads the date dialog again.
 struct LedgerItem
 {
     QString item, unit, openingText;
+    QString fromBox, toBox;
 };
 LedgerItem sharedLedgerItem();
 void setSharedLedgerItem(const LedgerItem& item);

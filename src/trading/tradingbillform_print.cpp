@@ -51,6 +51,8 @@ void TradingBillForm::showReceipt(const InvoiceRun& run)
         MessageBox::show(designer.error(), MessageBox::OkOnly, MessageBox::Exclamation);
         return;
     }
+    // A point-of-sale receipt prints on the receipt printer's 3-inch roll.
+    designer->useRoll(report::Designer::ThreeInchRoll);
     designer->bind(run.rows);
     for (auto it = run.captions.cbegin(); it != run.captions.cend(); ++it)
         for (const int section : {report::Designer::PageHeader, report::Designer::ReportFooter})

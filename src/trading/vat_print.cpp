@@ -70,6 +70,8 @@ Result<report::Designer> vatPosReceipt(const VatInvoice& in)
     if (!designer)
         return designer.status();
     report::Designer& d = *designer;
+    // A point-of-sale receipt prints on the receipt printer's 3-inch roll.
+    d.useRoll(report::Designer::ThreeInchRoll);
     const VatBill& b = in.bill;
     const VatFooter t = vatSUNCAL(b.rows, b.entry);
     d.bind(filledLines(b));

@@ -156,6 +156,12 @@ TEST_F(BillList, EachKindReadsItsOwnTableAndOpensItsOwnFormAndAnotherTagListsNot
     line("PUR", 4, "2025-06-01", 1, {}, "ACME", "GLOVES", 10, "box", "1,200.00");
     line("PRR", 5, "2025-06-01", 1, {}, "ACME", "GLOVES", 1, "box", 120);
     line("SRR", 6, "2025-06-01", 1, {}, "SITA", "SYRUP", 1, "btl", 45);
+    // Each table also holds a VAT bill (its rows marked in frpm), which the GST forms
+    // these lists open do not show: the lists leave them out.
+    for (const char* table : {"PUR", "PRR", "SRR"}) {
+        line(table, 11, "2025-06-02", 1, {}, "VATPARTY", "SOAP", 1, "pcs", 10);
+        env.exec("UPDATE " + AccountsEnv::yt(table) + " SET frpm = '-' WHERE BILL_NO = 11");
+    }
     struct Case
     {
         const char* tag;

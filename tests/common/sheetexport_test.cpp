@@ -52,11 +52,17 @@ TEST(SheetExport, EachExportIsANewFileAndAnEarlierOneIsKept)
     TestEnv env;
     const auto first = sheetexport::exportSheet(smallSheet(QStringLiteral("FIRST")));
     ASSERT_TRUE(first.ok()) << first.error().toStdString();
-    EXPECT_EQ(*first, paths::inProgramFolder(QStringLiteral("REZUR_TEST.xlsX")));
+    EXPECT_EQ(*first, paths::inProgramFolder(QStringLiteral("REZUR_TEST.xlsx")));
     const auto second = sheetexport::exportSheet(smallSheet(QStringLiteral("SECOND")));
     ASSERT_TRUE(second.ok()) << second.error().toStdString();
-    EXPECT_EQ(*second, paths::inProgramFolder(QStringLiteral("REZUR_TEST (2).xlsX")));
+    EXPECT_EQ(*second, paths::inProgramFolder(QStringLiteral("REZUR_TEST (2).xlsx")));
     EXPECT_EQ(TestEnv::launches().opened, (QStringList{*first, *second}));
+    // A template named ".xls" gives a workbook named by the format written.
+    sheetexport::Sheet old = smallSheet(QStringLiteral("OLD"));
+    old.templateName = QStringLiteral("AS21.xls");
+    const auto third = sheetexport::exportSheet(old);
+    ASSERT_TRUE(third.ok()) << third.error().toStdString();
+    EXPECT_EQ(*third, paths::inProgramFolder(QStringLiteral("AS21.xlsx")));
 
     const auto cells = readFirstSheet(*first);
     EXPECT_EQ(cells.value("D3"), "FIRST");
@@ -102,7 +108,7 @@ TEST(SheetExport, AFailedWriteIsReportedAndLeavesNoFile)
 {
     TestEnv env;
     // The workbook is put together beside its file; a folder in that place stops the write.
-    const QString path = paths::inProgramFolder(QStringLiteral("REZUR_TEST.xlsX"));
+    const QString path = paths::inProgramFolder(QStringLiteral("REZUR_TEST.xlsx"));
     ASSERT_TRUE(QDir().mkpath(path + QStringLiteral(".part")));
     const auto r = sheetexport::exportSheet(smallSheet(QStringLiteral("T")));
     ASSERT_FALSE(r.ok());
@@ -118,5 +124,5 @@ TEST(SheetExport, AWorkbookNoProgramOpenedIsReportedAndKept)
     const auto r = sheetexport::exportSheet(smallSheet(QStringLiteral("T")));
     ASSERT_FALSE(r.ok());
     EXPECT_TRUE(r.error().contains("no program opened it")) << r.error().toStdString();
-    EXPECT_EQ(readFirstSheet(paths::inProgramFolder(QStringLiteral("REZUR_TEST.xlsX"))).value("D3"), "T");
+    EXPECT_EQ(readFirstSheet(paths::inProgramFolder(QStringLiteral("REZUR_TEST.xlsx"))).value("D3"), "T");
 }

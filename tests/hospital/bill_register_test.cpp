@@ -229,7 +229,7 @@ TEST_F(BillRegisters, TheIpdWorkbookDropsHeadsWithoutATotalAndStopsBeforeTheEndR
     ASSERT_TRUE(reg.ok());
     const auto path = hospital::exportRegister(*reg, "CITY HOSPITAL");
     ASSERT_TRUE(path.ok()) << path.error().toStdString();
-    EXPECT_TRUE(path->endsWith("/REZUR_GST_IPD.xlsX"));
+    EXPECT_TRUE(path->endsWith("/REZUR_GST_IPD.xlsx"));
     EXPECT_EQ(TestEnv::launches().opened, QStringList{*path});
 
     const auto cells = readFirstSheet(*path);
@@ -269,7 +269,7 @@ TEST_F(BillRegisters, TheOpdWorkbookOfOneDoctorNamesTheDoctorInItsTitle)
     ASSERT_TRUE(one.ok());
     const auto path = hospital::exportRegister(*one, "CITY HOSPITAL");
     ASSERT_TRUE(path.ok()) << path.error().toStdString();
-    EXPECT_TRUE(path->endsWith("/REZUR_GST.xlsX"));
+    EXPECT_TRUE(path->endsWith("/REZUR_GST.xlsx"));
     const auto cells = readFirstSheet(*path);
     EXPECT_EQ(cells.value("C2"), QString(35, ' ') + "CITY HOSPITAL");
     EXPECT_EQ(cells.value("C3"), "OPD REGISTER FROM 01/04/2025 TO 30/04/2025 OF DOCTOR : 12 D'SOUZA");

@@ -770,7 +770,7 @@ TEST_F(ReceiptScreen, AReceiptHandedOverByAListOpensAsTheScreenComesUpAndItsPaye
     stored.chequeNo = "4711";
     ASSERT_TRUE(store(stored));
     // A workbook the user saved under the template's name in the program folder.
-    const QString kept = paths::inProgramFolder("ASREC.xlsX");
+    const QString kept = paths::inProgramFolder("ASREC.xlsx");
     {
         QFile file(kept);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -801,7 +801,7 @@ TEST_F(ReceiptScreen, AReceiptHandedOverByAListOpensAsTheScreenComesUpAndItsPaye
     pressEnter(f->PRINT_DET);
     ASSERT_EQ(TestEnv::launches().opened.size(), 1);
     const QString written = TestEnv::launches().opened[0];
-    EXPECT_TRUE(written.endsWith("/ASREC (2).xlsX")) << written.toStdString();
+    EXPECT_TRUE(written.endsWith("/ASREC (2).xlsx")) << written.toStdString();
     QFile keptFile(kept);
     ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
     EXPECT_EQ(keptFile.readAll(), "kept") << "a saved workbook is never written over";

@@ -241,7 +241,7 @@ TEST(ReceiptExport, TheWorkbookHoldsTheHeadingAndTheListAndNeverReplacesASavedOn
 {
     TestEnv env;
     // A workbook the user saved under the template's name stays as it is.
-    const QString saved = paths::inProgramFolder("ASREC.xlsX");
+    const QString saved = paths::inProgramFolder("ASREC.xlsx");
     {
         QFile f(saved);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -257,7 +257,7 @@ TEST(ReceiptExport, TheWorkbookHoldsTheHeadingAndTheListAndNeverReplacesASavedOn
     const auto written = exportPaymentDetails(d);
     ASSERT_TRUE(written) << written.error().toStdString();
     EXPECT_EQ(TestEnv::launches().opened, QStringList{*written});
-    EXPECT_TRUE(written->endsWith("/ASREC (2).xlsX")) << written->toStdString();
+    EXPECT_TRUE(written->endsWith("/ASREC (2).xlsx")) << written->toStdString();
     QFile kept(saved);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "the user's own workbook");
@@ -280,7 +280,7 @@ TEST(ReceiptExport, TheWorkbookHoldsTheHeadingAndTheListAndNeverReplacesASavedOn
     d.payerName = QString(51, 'Y');
     const auto second = exportPaymentDetails(d);
     ASSERT_TRUE(second);
-    EXPECT_TRUE(second->endsWith("/ASREC (3).xlsX"));
+    EXPECT_TRUE(second->endsWith("/ASREC (3).xlsx"));
     const auto wide = readFirstSheet(*second);
     EXPECT_EQ(wide.value("C2"), QString(50, 'X'));
     EXPECT_TRUE(wide.value("C4").startsWith("NAME : YYY"));

@@ -8,7 +8,9 @@
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
 #include "program.h"
+#include "masters/frmsc.h"
 #include "trading/frmpur2.h"
+#include "trading/trading_bill.h"
 #include "workingyear.h"
 
 #include <QApplication>
@@ -49,4 +51,49 @@ TEST(PurchaseMenu, AddOpensANewBillThatTheKeysFill)
     EXPECT_EQ(p.env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
     ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM \"%1PUR\"").arg(year)) && q.next());
     EXPECT_EQ(q.value(0).toInt(), 0);
+}
+
+// An item typed into the item master with its code, tax, CGST and SGST percent and HSN
+// code is stored with them and reaches the purchase grid with its rates.
+TEST(PurchaseMenu, AnItemMadeByKeysCarriesItsRatesToThePurchase)
+{
+    Program p;
+    p.start();
+    ASSERT_NE(p.logIn("ADMIN", Program::Password), nullptr);
+    const QString year = QString::number(app().YearCode);
+    QSqlQuery q(db::data());
+    ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO \"%1CCAT\"(CC_NAME) VALUES('A'), ('CGST')").arg(year)));
+    ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO WTM(WT_NAME) VALUES('STATIONERY')")));
+
+    ASSERT_TRUE(p.choose({"MAST", "CS", "CSAD"}));
+    auto* master = static_cast<FRMSC*>(forms().loaded("FRMSC"));
+    ASSERT_NE(master, nullptr);
+    Program::activate(master);
+    ASSERT_TRUE(master->TXTNAME->hasFocus());
+    // Name, price, code, tax, CGST, SGST, HSN, group, SAVE.
+    for (const char* keys : {"PENCIL\n", "\b10\n", "41\n", "\b18\n", "\b9\n", "\b9\n", "9609\n", "st\n", "\n"})
+        ASSERT_TRUE(typeIntoFocus(keys)) << keys;
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT SG_CODE, TAX, DCGSTP, DSGSTP, DHSN FROM \"%1SCHEEM\" WHERE SG_NAME = "
+                                      "'PENCIL'").arg(year))
+                && q.next());
+    EXPECT_EQ(q.value(0).toString(), "41");
+    EXPECT_EQ(q.value(1).toDouble(), 18);
+    EXPECT_EQ(q.value(2).toDouble(), 9);
+    EXPECT_EQ(q.value(3).toDouble(), 9);
+    EXPECT_EQ(q.value(4).toString(), "9609");
+    forms().unload(QStringLiteral("FRMSC"));
+
+    app().PurOpen = -1;
+    ASSERT_TRUE(p.choose({"SAL", "PURC", "PURADD"}));
+    auto* f = static_cast<FRMPUR2*>(forms().loaded("FRMPUR2"));
+    ASSERT_NE(f, nullptr);
+    Program::activate(f);
+    f->txtdt->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(typeIntoFocus("\n\ncg\n\n\npen\n2\n"));
+    EXPECT_EQ(f->MF2->text(0, 0), "PENCIL");
+    EXPECT_EQ(f->MF2->text(0, trading::Cgst - 1), "9");
+    EXPECT_EQ(f->MF2->text(0, trading::Sgst - 1), "9");
+    p.env.answer(MessageBox::Yes);
+    QTest::keyClick(f->MF2, Qt::Key_Escape);
+    settle();
 }

@@ -61,6 +61,16 @@ TEST_F(OtherChargeMaster, SaveFromTheKeyboardWritesItemAndAccountAndHandsTheName
     f->txtpr->selectAll();
     QTest::keyClicks(f->txtpr, "250.5");
     pressEnter(f->txtpr);
+    // The code, the tax (IGST percent), the CGST and SGST percent and the HSN code come
+    // next, each reached by Enter.
+    for (auto [box, text] : {std::pair{f->TXTCODE, "41"}, {f->txttx, "18"}, {f->TXTCGST, "9"}, {f->TXTSGST, "9"},
+                             {f->TXTHSN, "9983"}}) {
+        ASSERT_TRUE(box->hasFocus()) << text;
+        ASSERT_TRUE(box->isVisible()) << text;
+        box->selectAll();
+        QTest::keyClicks(box, QLatin1String(text));
+        pressEnter(box);
+    }
     ASSERT_TRUE(f->TXTGROUP->hasFocus());
 
     EXPECT_EQ(events::backColor(f->TXTGROUP), QColor(255, 100, 100));
@@ -81,7 +91,11 @@ TEST_F(OtherChargeMaster, SaveFromTheKeyboardWritesItemAndAccountAndHandsTheName
     pressEnter(f->Command1);
 
     EXPECT_TRUE(env.msgs.texts().isEmpty());
-    EXPECT_EQ(item("DOCTOR'S VISIT"), (QVariantList{" ", "DOCTOR'S VISIT", "SURGERY", 250.5, 0.0, 0.0, 0.0}));
+    EXPECT_EQ(item("DOCTOR'S VISIT"), (QVariantList{"41", "DOCTOR'S VISIT", "SURGERY", 250.5, 18.0, 0.0, 0.0}));
+    EXPECT_EQ(env.scalar("SELECT DCGSTP || '/' || DSGSTP || '/' || DIGSTP || '/' || DHSN FROM "
+                         + MastersEnv::yt("SCHEEM") + " WHERE SG_NAME = 'DOCTOR''S VISIT'")
+                  .toString(),
+              "9.0/9.0/18.0/9983");
     EXPECT_EQ(env.scalar("SELECT AC_GROUP || '/' || ADC || '/' || ENTRY_TY FROM " + MastersEnv::yt("ACCOUNT")
                          + " WHERE NAME = 'DOCTOR''S VISIT'"),
               "Income(Indirect)/C/OTHER CHARGE");
@@ -177,6 +191,39 @@ TEST_F(OtherChargeMaster, UpdateKeepsTaxAndOpeningStockOfTheItemLoadedByName)
     EXPECT_EQ(env.msgs.texts(), QStringList{"DATA UPDATED"});
     EXPECT_EQ(item("ECG").mid(0, 6), (QVariantList{"7", "ECG", "CARDIOLOGY", 175.0, 5.0, 40.0}));
     EXPECT_TRUE(f->TXTNAME->text().isEmpty());
+}
+
+TEST_F(OtherChargeMaster, TheGstRatesAndHsnAreShownAndAnUpdateWritesThemOnlyWhenChanged)
+{
+    addItem("ECG", 150, 12, 0);
+    env.exec("UPDATE " + MastersEnv::yt("SCHEEM") + " SET DCGSTP = 6, DSGSTP = 6, DHSN = '9018'");
+    app().FoundName = "ECG";
+    auto* f = showActive<FRMSC>();
+    EXPECT_EQ(f->TXTCODE->text(), "7");
+    EXPECT_EQ(f->txttx->text(), "12");
+    EXPECT_EQ(f->TXTCGST->text(), "6");
+    EXPECT_EQ(f->TXTSGST->text(), "6");
+    EXPECT_EQ(f->TXTHSN->text(), "9018");
+    const QString rates = "SELECT DCGSTP || '/' || DSGSTP || '/' || DHSN FROM " + MastersEnv::yt("SCHEEM");
+    // A price change leaves the rates as stored (written behind the screen's back here).
+    env.exec("UPDATE " + MastersEnv::yt("SCHEEM") + " SET DHSN = '9019'");
+    f->txtpr->setText("175");
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    EXPECT_EQ(env.scalar(rates).toString(), "6.0/6.0/9019");
+
+    app().FoundName = "ECG";
+    f->openHandedItem("ECG");
+    f->TXTCGST->setText("2.5");
+    f->TXTSGST->setText("2.5");
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    EXPECT_EQ(env.scalar(rates).toString(), "2.5/2.5/9019");
+
+    // A rate that is no percent is refused and nothing is written.
+    f->openHandedItem("ECG");
+    f->TXTSGST->setText("250");
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    EXPECT_EQ(env.scalar(rates).toString(), "2.5/2.5/9019");
+    EXPECT_TRUE(env.msgs.texts().join('\n').contains("is not a rate")) << env.msgs.texts().join('\n').toStdString();
 }
 
 TEST_F(OtherChargeMaster, UpdateAfterAPickRenamesThePickedItemAndAStaleNameChangesNothing)

@@ -10,6 +10,8 @@
 #include <QFontInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -196,6 +198,59 @@ TEST(ReportOutput, APdfHasOnePagePerLaidOutPageAndLandscapeTurnsThePaper)
     const report::PageModel wide = report::paginate(l, dayListRows(95));
     EXPECT_EQ(wide.pages.first().itemsOf("lblPage").first().rect.top(), 11906 - 1440 - 500 + 100);
     EXPECT_FALSE(report::writePdf(wide, dir.filePath("no/such/folder/x.pdf"), "X").ok());
+}
+
+TEST(ReportOutput, ARollLayoutPrintsOnItsWidthWithUnderlinedTitlesAndColouredCaptions)
+{
+    const auto layout = report::parseLayout(R"({"paper": "roll", "rollWidth": 4320,
+        "margins": {"left": 144, "top": 144, "right": 144, "bottom": 144},
+        "pageHeader": {"height": 900, "controls": [
+        {"kind": "label", "name": "plain", "width": 3000, "height": 400, "caption": "INVOICE",
+         "font": {"points": 14, "bold": true}},
+        {"kind": "label", "name": "title", "top": 400, "width": 3000, "height": 400, "caption": "INVOICE",
+         "font": {"points": 14, "bold": true, "underline": true}},
+        {"kind": "label", "name": "white", "top": 0, "left": 3100, "width": 900, "height": 400,
+         "caption": "WWW", "color": "#FFFFFF", "font": {"points": 14, "bold": true}}]}})");
+    ASSERT_TRUE(layout.ok()) << layout.error().toStdString();
+    EXPECT_EQ(layout->paperSize(), QSize(4320, 16838));
+    const report::PageModel model = report::paginate(*layout, RecordSet(QList<RecordSet::Field>{{"ITEM", {}}}));
+    EXPECT_EQ(model.paper.width(), 4320);
+
+    // Drawn, the underlined title puts more ink under its text than the plain one, and
+    // the white caption none on white paper.
+    QImage image(400, 1600, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        report::drawPage(painter, model, 0);
+    }
+    const auto ink = [&](const QString& control) {
+        const report::PageItem item = model.pages[0].itemsOf(control).value(0);
+        const double f = image.logicalDpiX() / 1440.0;
+        const QRect r(int(item.rect.left() * f), int(item.rect.top() * f), int(item.rect.width() * f),
+                      int(item.rect.height() * f));
+        int dark = 0;
+        for (int y = r.top(); y <= r.bottom() && y < image.height(); ++y)
+            for (int x = r.left(); x <= r.right() && x < image.width(); ++x)
+                dark += qGray(image.pixel(x, y)) < 128;
+        return dark;
+    };
+    EXPECT_GT(ink("title"), ink("plain"));
+    EXPECT_GT(ink("plain"), 0);
+    EXPECT_EQ(ink("white"), 0);
+
+    // The PDF's page is the roll's width: 3 inches are 216 points.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("roll.pdf");
+    ASSERT_TRUE(report::writePdf(model, path, "ROLL").ok());
+    QFile pdf(path);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(pdf.readAll());
+    const QRegularExpressionMatch box = QRegularExpression("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)").match(text);
+    ASSERT_TRUE(box.hasMatch());
+    EXPECT_NEAR(box.captured(1).toDouble(), 216, 1);
+
+    EXPECT_FALSE(report::parseLayout(R"({"detail": {"controls": [{"kind": "label", "name": "c", "color": "nocolour"}]}})").ok());
 }
 
 TEST(ReportOutput, PrintsOnTheNamedPrinterOnlyAndDrawsEveryPage)

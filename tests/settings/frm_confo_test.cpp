@@ -127,6 +127,25 @@ TEST(FRM_CONFO, BlankReportTypeIsRefusedAndTheRestStillStored)
     EXPECT_TRUE(f->box("TXT_RPT_NO")->hasFocus());
 }
 
+TEST(FRM_CONFO, BodyLinesBeyondTheBoundAreRefusedAndTheRestStillStored)
+{
+    TestEnv env;
+    auto* f = showActive<FRM_CONFO>();
+    retype(f->box("TXT_BD_LN"), "30");
+    QTest::mouseClick(f->Command7, Qt::LeftButton);
+    for (const char* typed : {"100000000", "-1"}) {
+        env.msgs.shown.clear();
+        retype(f->box("TXT_BD_LN"), QLatin1String(typed));
+        retype(f->box("TXT_BT_M"), "55");
+        QTest::mouseClick(f->Command7, Qt::LeftButton);
+        EXPECT_EQ(env.msgs.texts(), (QStringList{"BODY LINES MUST BE FROM 0 TO 500", "DATA UPDATED SUCESSFULLY"}))
+            << typed;
+        EXPECT_EQ(env.scalar("SELECT DBDL FROM RPTSS").toDouble(), 30.0) << typed;
+        EXPECT_EQ(app().Rpt.DBDL, 30.0f) << typed;
+        EXPECT_EQ(env.scalar("SELECT DFTM FROM RPTSS").toDouble(), 55.0) << typed;
+    }
+}
+
 TEST(FRM_CONFO, EnterWalksTheChainToUpdateAndSaves)
 {
     TestEnv env;

@@ -118,15 +118,10 @@ TEST_F(CancelledBills, FigureTextsFollowTheirPatterns)
     }
 }
 
-TEST_F(CancelledBills, EnterOpensTheBillByTheListWordOnly)
+TEST_F(CancelledBills, EnterOpensTheCancelledOpdBillWhateverTheListWord)
 {
-    EXPECT_EQ(cancelledBillTarget("FRMPULIST", 17), (BillLink{"FRMPUR2", "PurOpen", 17}));
-    EXPECT_EQ(cancelledBillTarget("FRMPRLIST", 17), (BillLink{"FRMPRR2", "PrrOpen", 17}));
-    EXPECT_EQ(cancelledBillTarget("FRMSRLIST", 17), (BillLink{"FRMSRR2", "SrrOpen", 17}));
-    EXPECT_EQ(cancelledBillTarget("FRMSLLIST", 17), (BillLink{"fmsale", "", 17}));
-    EXPECT_TRUE(cancelledBillTarget("FRMREG", 17).form.isEmpty());
-    EXPECT_TRUE(cancelledBillTarget("SALES", 17).form.isEmpty());
-    EXPECT_TRUE(cancelledBillTarget("FRMPULIST", 0).form.isEmpty()); // a row without a bill
+    EXPECT_EQ(cancelledBillTarget(17), (BillLink{"FRMNKOTO", "SaleOpen", 17}));
+    EXPECT_TRUE(cancelledBillTarget(0).form.isEmpty()); // a row without a bill
 }
 
 TEST_F(CancelledBills, TheWorkbookCopiesTheListUnderTheFirmAndTheBoxesPeriod)

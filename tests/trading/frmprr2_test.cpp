@@ -308,7 +308,8 @@ TEST_F(PurchaseReturn, LayoutTwoPrintedTwiceKeepsItsBodyLinesAndTheA5PairsTheFir
     QStringList got;
     for (const QString& l : labels)
         got << a5.captions.value(l);
-    EXPECT_EQ(got, (QStringList{"PAN : ", "PAN-7", "Bank Details : ", "BANK-9", "PAN-7"}));
+    // The firm's GSTIN under its address; the PAN once, in the footer.
+    EXPECT_EQ(got, (QStringList{"PAN : ", "PAN-7", "Bank Details : ", "BANK-9", "GSTIN NO : GSTIN-8"}));
     // No title rule of the A5 layout names an SGST class: it keeps its own.
     EXPECT_FALSE(a5.captions.contains("LBLBLHD"));
 

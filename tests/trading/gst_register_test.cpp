@@ -139,6 +139,28 @@ TEST_F(GstRegisterTest, LinesStandUnderTheirClassAndRateWithTheirTaxes)
         EXPECT_TRUE(r.link(i).form.isEmpty()) << i;
 }
 
+TEST_F(GstRegisterTest, TheColumnsComeFromTheRatesTheLinesCarryNotFromTheItemMaster)
+{
+    // The price list has PEN at 18 % only, and a second row of state rate 9 without a
+    // total rate; BOOK left the list after its bills.
+    rate("PEN", 18, 9);
+    env.exec(QStringLiteral("INSERT INTO \"4SCHEEM_F\"(SG_NAME, TAX, DSGSTP) VALUES('NOTAX', NULL, 9)"));
+    line("PUR", 1, "2025-04-02", "X", "IGST", "PEN", 18, 9, 1000, 0, 0, "A");
+    line("PUR", 2, "2025-04-03", "X", "IGST", "BOOK", 12, 6, 500, 0, 0, "B");
+    line("PUR", 3, "2025-04-04", "Y", "SGST", "BOOK", 12, 6, 500, 30, 30, "C");
+    line("PUR", 4, "2025-04-05", "Y", "SGST", "PEN", 18, 9, 100, 9, 9, "D");
+    const GstRegister r = build(RegisterKind::Purchase);
+    EXPECT_EQ(r.headings.mid(5), (QStringList{"IGST Txbl Amt @ 12%", "IGST Tax Amt @ 12%", "IGST Txbl Amt @ 18%",
+                                              "IGST Tax Amt @ 18%", "CGST Txbl Amt @ 6%", "CGST Tax Amt @ 6%",
+                                              "SGST Txbl Amt @ 6%", "SGST Tax Amt @ 6%", "CGST Txbl Amt @ 9%",
+                                              "CGST Tax Amt @ 9%", "SGST Txbl Amt @ 9%", "SGST Tax Amt @ 9%",
+                                              "PAY MODE"}));
+    EXPECT_EQ(r.rowTexts(2).mid(5, 2), (QStringList{"500", "60"}));
+    EXPECT_EQ(r.rowTexts(3).mid(9, 4), (QStringList{"500", "30", "500", "30"}));
+    EXPECT_EQ(r.rowTexts(6), (QStringList{"TOTAL", "", "", "", "", "500", "60", "1000", "180", "500", "30", "500",
+                                          "30", "100", "9", "100", "9", ""}));
+}
+
 TEST_F(GstRegisterTest, AVatAndAGstBillOpenTheirOwnForms)
 {
     // The freight sign every VAT bill's line carries tells the forms apart, whatever the

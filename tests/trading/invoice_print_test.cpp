@@ -4,6 +4,7 @@
 // layout, as a map of controls and the places of the footer's lines, each run from nothing.
 #include "common/namedreport.h"
 #include "trading/invoice_fill.h"
+#include "common/bodylines.h"
 #include "trading/invoice_print.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,9 @@ TEST(InvoicePrint, BlankRowsFillTheBody)
     EXPECT_EQ(paddingRows(InvoiceIgst, 0, 30, 0, 0), 31);
     EXPECT_EQ(paddingRows(InvoiceFull, 0, 30, 0, 0), 15);
     EXPECT_EQ(paddingRows(InvoiceA5, 20, 30, 0, 0), 0);
+    // A body figure stored before the settings screen bounded it pads up to the bound.
+    EXPECT_EQ(paddingRows(InvoiceIgst, 0, 100000000, 0, 0), MaxBodyLines + 1);
+    EXPECT_EQ(paddingRows(InvoiceM, 0, 3e9, 0, 0), MaxBodyLines);
 }
 
 TEST(InvoicePrint, TaxNoteByClass)
@@ -195,7 +199,6 @@ TEST(InvoicePrint, RPTTRTMFillAsAControlMap)
                             {"LBLPAN", "PAN9"},
                             {"LBLTM1", "E.&O.E."},
                             {"LBLSBV", "1500.00"},
-                            {"LBLTOT", "1,500.00"},
                             {"LBL_CGST_TOT", "120.00"},
                             {"LBL_SGST_TOT", "120.00"},
                             {"LBLTAX", "Sale @ 18 % on 1000. GST = 180., @ 12 % on 500. GST = 60."},
@@ -326,7 +329,7 @@ TEST(InvoicePrint, TitlesTaxLinesAndHeaderOfEachLayout)
                           {"LBL_TX_SGST_V", "120.00"},
                           {"LBLTOT_ATXC", "TOTAL"},
                           {"LBLTOT_ATXV", "1,740.00"},
-                          {"LBLCHD7", "PAN9"},
+                          {"LBLCHD7", "GSTIN NO : 19F"}, // the firm's GSTIN, the PAN in the footer
                           {"LBLPHD5", "TIN: T1"},
                           {"LBLkot", "1"}});
     EXPECT_FALSE(full.captions.contains("LBLJUR"));
@@ -566,6 +569,18 @@ TEST(InvoicePrint, EveryInvoiceLayoutLaysOutItsBill)
         ASSERT_GE(pages->pages.size(), 1);
         EXPECT_EQ(pages->pages.last().textsOf("LBLFOR"), QStringList{"FOR CITY HOSPITAL"}) << layout.toStdString();
         EXPECT_EQ(pages->pages.first().textsOf("LBLPHD1"), QStringList{"O'HARA"}) << layout.toStdString();
+        // The firm's GSTIN heads every layout, and every caption with a text the fill
+        // writes reaches a page (control names match whatever their letter case).
+        EXPECT_EQ(pages->pages.first().textsOf("LBLCHD7"), QStringList{"GSTIN NO : 19F"}) << layout.toStdString();
+        for (auto it = run.captions.cbegin(); it != run.captions.cend(); ++it) {
+            if (it.value().trimmed().isEmpty())
+                continue;
+            bool placed = false;
+            for (const report::Page& page : pages->pages)
+                for (const report::PageItem& i : page.items)
+                    placed = placed || (i.control.compare(it.key(), Qt::CaseInsensitive) == 0 && i.text == it.value());
+            EXPECT_TRUE(placed) << layout.toStdString() << " " << it.key().toStdString();
+        }
     }
 }
 

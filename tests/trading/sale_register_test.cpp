@@ -113,6 +113,10 @@ TEST_F(SaleRegister, BillWiseReportShowsTheRowsAndSumsOnce)
     EXPECT_EQ(p.textsOf("Function1"), QStringList{"1,700.00"});
     EXPECT_EQ(p.textsOf("Function4"), QStringList{"1,700.00"});
     EXPECT_EQ(p.textsOf("Function5"), QStringList{"136.25"});
+    // The "3 INCH" report is laid out on a 3-inch roll, every item within its width.
+    EXPECT_EQ(pages.paper.width(), 4320);
+    for (const report::PageItem& i : p.items)
+        EXPECT_LE(i.rect.right(), 4320) << i.control.toStdString();
 }
 
 TEST_F(SaleRegister, PaymentSummarySumsDebitsOfCashAndBankAccountsOnly)
@@ -189,6 +193,7 @@ TEST_F(SaleRegister, GstFooterSplitsTheTaxInHalves)
     EXPECT_EQ(p.textsOf("LBLGR3_C"), QStringList{"TOTAL GST @ 5  %"});
     EXPECT_EQ(p.textsOf("LBL_TOT3_GR"), QStringList{"101.25"});
     EXPECT_EQ(pages.pages.first().textsOf("LBLUSER"), QStringList{"USER : ASHA"});
+    EXPECT_EQ(pages.paper.width(), 4320);
     EXPECT_EQ(halfRateText(18), "9");
     EXPECT_EQ(halfRateText(0), "0");
 }

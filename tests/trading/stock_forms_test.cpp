@@ -169,6 +169,35 @@ TEST_F(ReportScreens, FromTheChooserThroughTheOptionsToTheStatementTheLedgerAndA
     EXPECT_EQ(env.count(QStringLiteral("4PUR")), 1) << "the reports write nothing";
 }
 
+TEST_F(ReportScreens, TheLedgerKeepsTheStatementsPeriodWhenTheDateDialogChangesAfterIt)
+{
+    env.exec("INSERT INTO \"4SCHEEM\"(SG_NAME, OP_BAL, DUN, DAUN, DCNV_TY, DCNVF) VALUES"
+             "('PEN', 10, 'PCS', 'BOX', 'PCS/BOX', 10)");
+    purchase(1, "2025-04-10", "SGST", "PEN", 100, 1000, "A-1");
+    purchase(2, "2025-05-10", "SGST", "PEN", 5, 50, "M-2");
+    auto* chooser = showActive<FRMRPD>();
+    chooser->Command1->setFocus();
+    QTest::keyClick(chooser->Command1, Qt::Key_Return);
+    activate(forms().loaded("FRMST_RP"));
+    ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n"));
+    auto* stock = static_cast<FRMSTOCK*>(forms().loaded("FRMSTOCK"));
+    ASSERT_NE(stock, nullptr);
+    activate(stock);
+    EXPECT_EQ(QStringList({cell(stock->MF2, 0, 2), cell(stock->MF2, 0, 3), cell(stock->MF2, 0, 5)}),
+              (QStringList{"110.00", "5.00", "115.00"}));
+
+    // The dialog's From box changed (no OK), then Enter on the statement's row.
+    forms().get<ListPeriodDialog>()->txtdt1->setText("01/04/2025");
+    activate(stock);
+    enterOn(stock->MF2, 0);
+    auto* ledger = static_cast<FRMSTLED*>(forms().loaded("FRMSTLED"));
+    ASSERT_NE(ledger, nullptr);
+    activate(ledger);
+    EXPECT_TRUE(ledger->LBLHD2->text().endsWith("FROM 01/05/2025 TO 31/05/2025")) << ledger->LBLHD2->text().toStdString();
+    ASSERT_EQ(ledger->MF2->rowCount(), 1); // the May purchase only
+    EXPECT_EQ(ledger->LBLHD4->text(), "CLOSING BALANCE 115.00");
+}
+
 TEST_F(ReportScreens, TheChartShowsTheOpdMonthsAsBarsThenAsAPie)
 {
     env.exec("INSERT INTO \"4DSALE\"(BILL_NO, BILL_DT, WT_NAME, NET_AMOUNT) VALUES"
@@ -224,8 +253,18 @@ TEST_F(ReportScreens, TheCancelledListKeepsTheReportPeriodAndNarrowsToAParty)
     EXPECT_EQ(cell(f->MF2, 0, 3), "9");
     EXPECT_EQ(cell(f->MF2, 1, 8), "TOTAL");
 
-    enterOn(f->MF2, 0);
-    EXPECT_EQ(stubs->shown(), QStringList{"fmsale"});
+    // Bill 9 is also a counter sale and a purchase bill: Enter opens the cancelled OPD
+    // bill, whichever list word was left (from the menu it is "FRMREG").
+    env.exec("INSERT INTO \"4PUR\"(BILL_NO, BILL_DT, WT_NAME, ITEM) VALUES(9, '2025-05-01', 'S', 'PEN')");
+    env.exec("INSERT INTO COUNTER_SALES(BILL_NO) VALUES(9)");
+    for (const char* word : {"FRMSLLIST", "FRMPULIST", "FRMREG"}) {
+        app().CallerTag = QLatin1String(word);
+        activate(f);
+        enterOn(f->MF2, 0);
+        EXPECT_EQ(stubs->shown(), QStringList{"FRMNKOTO"}) << word;
+        EXPECT_EQ(app().SaleOpen, -1) << word;
+        stubs->unloadAll();
+    }
 }
 
 } // namespace stock_forms_test

@@ -162,6 +162,27 @@ TEST_F(StockReport, ThePricedStatementAveragesPurchasesOverTheStock)
                                             "15.00", "9.80", "147.00", "15.00", "7.50", "112.50"}));
 }
 
+TEST_F(StockReport, ThePricedStatementValuesTheSameStockAlikeInEitherUnit)
+{
+    // 1 PCS opening worth 10 and 2 PCS bought for 20: 3 PCS worth 30 in either unit.
+    item("O'NEIL", 1, "PCS", "BOX", "PCS/BOX", 10, "Y", 10);
+    line("PUR", 1, "2025-05-02", "O'NEIL", 2, 20);
+    StockOptions alt;
+    alt.unit = "ALT. UNIT";
+    for (const auto& [o, unit, shown] :
+         {std::tuple{StockOptions{}, "MAIN UNIT",
+                     QStringList{"O'NEIL", "PCS", "1.00", "10.00", "10.00", "2.00", "10.00", "20.00", "0.00", "0.00", "0.00",
+                                 "3.00", "10.00", "30.00"}},
+          std::tuple{alt, "ALT. UNIT",
+                     QStringList{"O'NEIL", "BOX", "0.10", "100.00", "10.00", "0.20", "100.00", "20.00", "0.00", "0.00", "0.00",
+                                 "0.30", "100.00", "30.00"}}}) {
+        const QList<StockLine> l = lines(o, true);
+        ASSERT_EQ(l.size(), 1) << unit;
+        EXPECT_EQ(stockTable(l, QLatin1String(unit), true).rows[0].cells, shown)
+            << unit << ": " << stockTable(l, QLatin1String(unit), true).rows[0].cells.join('|').toStdString();
+    }
+}
+
 TEST_F(StockReport, ThePricedStatementFallsBackToTheOpeningPriceWithoutPurchases)
 {
     item("INK", 0, "PCS", "BOX", "PCS/BOX", 10, "Y", 100);

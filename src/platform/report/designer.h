@@ -27,6 +27,10 @@ public:
     static Result<Designer> named(const QString& name, const QString& previewTitle = {});
 
     const Layout& layout() const { return m_layout; }
+    // Lays the report out on a receipt roll of that width (Layout::useRoll).
+    void useRoll(int widthTwips) { m_layout.useRoll(widthTwips); }
+    // A 3-inch roll, the receipt printers' paper.
+    static constexpr int ThreeInchRoll = 4320;
 
     // The rows of the detail band, in their order; binding replaces earlier rows.
     void bind(RecordSet rows);

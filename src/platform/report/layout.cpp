@@ -1,5 +1,7 @@
 #include "platform/report/layout.h"
 
+#include <QColor>
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -33,6 +35,7 @@ Result<Font> readFont(const QJsonObject& o)
     f.points = o.value(QLatin1String("points")).toDouble(f.points);
     f.bold = o.value(QLatin1String("bold")).toBool();
     f.italic = o.value(QLatin1String("italic")).toBool();
+    f.underline = o.value(QLatin1String("underline")).toBool();
     if (f.points <= 0)
         return Result<Font>::failure(QStringLiteral("a font size must be above 0"));
     return f;
@@ -70,6 +73,9 @@ Result<Control> readControl(const QJsonObject& o)
     c.grouped = o.value(QLatin1String("grouped")).toBool(false);
     c.visible = o.value(QLatin1String("visible")).toBool(true);
     c.grows = o.value(QLatin1String("grows")).toBool(false);
+    c.color = o.value(QLatin1String("color")).toString();
+    if (!c.color.isEmpty() && !QColor::isValidColorName(c.color))
+        return fail(QStringLiteral("unknown colour \"%1\"").arg(c.color));
 
     const QString field = o.value(QLatin1String("field")).toString();
     if (o.contains(QLatin1String("expression"))) {
@@ -113,8 +119,17 @@ Status readSection(const QJsonObject& root, const char* key, Section& section)
 
 QSize Layout::paperSize() const
 {
-    const QSize s = paper == A5 ? kA5 : kA4;
+    const QSize s = paper == A5 ? kA5 : paper == Roll ? QSize(rollWidth, kA4.height()) : kA4;
     return landscape ? s.transposed() : s;
+}
+
+void Layout::useRoll(int widthTwips)
+{
+    paper = Roll;
+    rollWidth = widthTwips;
+    landscape = false;
+    marginLeft = marginRight = 144; // a tenth of an inch
+    fitWidth = true;
 }
 
 Result<Layout> parseLayout(const QByteArray& json)
@@ -128,9 +143,12 @@ Result<Layout> parseLayout(const QByteArray& json)
     Layout l;
     l.name = root.value(QLatin1String("name")).toString();
     const QString paper = root.value(QLatin1String("paper")).toString(QStringLiteral("A4"));
-    if (paper != QLatin1String("A4") && paper != QLatin1String("A5"))
+    if (paper != QLatin1String("A4") && paper != QLatin1String("A5") && paper != QLatin1String("roll"))
         return Result<Layout>::failure(QStringLiteral("unknown paper \"%1\"").arg(paper));
-    l.paper = paper == QLatin1String("A5") ? Layout::A5 : Layout::A4;
+    l.paper = paper == QLatin1String("A5") ? Layout::A5 : paper == QLatin1String("roll") ? Layout::Roll : Layout::A4;
+    l.rollWidth = root.value(QLatin1String("rollWidth")).toInt(l.rollWidth);
+    if (l.rollWidth <= 0)
+        return Result<Layout>::failure(QStringLiteral("a roll's width must be above 0"));
     l.landscape = root.value(QLatin1String("orientation")).toString() == QLatin1String("landscape");
     if (root.contains(QLatin1String("margins"))) {
         const QJsonObject m = root.value(QLatin1String("margins")).toObject();

@@ -20,6 +20,7 @@ struct Font
     double points = 10;
     bool bold = false;
     bool italic = false;
+    bool underline = false;
     bool operator==(const Font&) const = default;
 };
 
@@ -47,6 +48,8 @@ struct Control
     // A label or field that grows downwards until its whole text shows, word-wrapped
     // in its width, and its band with it (the page footer keeps its height).
     bool grows = false;
+    // The text's colour, "#RRGGBB" (a white caption, say); empty: black.
+    QString color;
 };
 
 struct Section
@@ -57,9 +60,12 @@ struct Section
 
 struct Layout
 {
-    enum Paper { A4, A5 };
+    // A roll is a receipt printer's paper: rollWidth twips wide (3 inches is 4320) and as
+    // long as an A4 sheet.
+    enum Paper { A4, A5, Roll };
     QString name;
     Paper paper = A4;
+    int rollWidth = 4320;
     bool landscape = false;
     int marginLeft = 1440, marginTop = 1440, marginRight = 1440, marginBottom = 1440;
     // False: the first page starts with the report header alone, without the page header.
@@ -77,16 +83,21 @@ struct Layout
 
     // The paper in twips, in the layout's orientation.
     QSize paperSize() const;
+    // Lays the report out on a roll of that width, with narrow margins, drawn smaller
+    // when it is wider than the roll.
+    void useRoll(int widthTwips);
 };
 
 // Reads a layout:
-// {"name": "...", "paper": "A4"|"A5", "orientation": "portrait"|"landscape",
+// {"name": "...", "paper": "A4"|"A5"|"roll", "rollWidth": twips (a roll's width),
+//  "orientation": "portrait"|"landscape",
 //  "margins": {"left":, "top":, "right":, "bottom":}, "pageHeaderOnFirstPage": true,
 //  "fitWidth": true, "groupBy": field,
 //  "reportHeader"|"pageHeader"|"detail"|"pageFooter"|"reportFooter"|"groupHeader"|"groupFooter":
 //     {"height": twips, "controls": [control, ...]}}
 // control: {"kind": "label"|"field"|"line"|"box"|"image", "name":, "left":, "top":,
-//  "width":, "height":, "font": {"family":, "points":, "bold":, "italic":},
+//  "width":, "height":, "font": {"family":, "points":, "bold":, "italic":, "underline":},
+//  "color": "#RRGGBB" (the text's colour),
 //  "align": "left"|"center"|"right", "decimals": n, "grouped": true, "visible": false,
 //  "grows": true (a label or field that grows to show its whole text),
 //  and one content:

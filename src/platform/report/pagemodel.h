@@ -21,6 +21,7 @@ struct PageItem
     QString text;    // the text shown; an image's path
     Font font;
     Align align = Align::Left;
+    QString color; // a text's colour, "#RRGGBB"; empty: black
 };
 
 struct Page

@@ -122,6 +122,7 @@ struct Run
                 item.rect.setHeight(c.rect.height() + grown);
             item.font = c.font;
             item.align = c.align;
+            item.color = c.color;
             switch (c.kind) {
             case Control::Label:
             case Control::Field:
@@ -271,10 +272,19 @@ void drawPage(QPainter& painter, const PageModel& model, int page)
     for (const PageItem& item : model.pages[page].items) {
         switch (item.kind) {
         case PageItem::Text:
-            painter.setFont(qfontOf(item.font));
+        {
+            // The font's face comes from qfontOf; its underline and the text's colour
+            // are the control's own.
+            QFont font = qfontOf(item.font);
+            font.setUnderline(item.font.underline);
+            painter.setFont(font);
+            if (!item.color.isEmpty())
+                painter.setPen(QColor(item.color));
             painter.drawText(item.rect, int(qalignOf(item.align) | Qt::AlignTop | Qt::TextWordWrap),
                              item.text);
+            painter.setPen(pen);
             break;
+        }
         case PageItem::Line: painter.drawLine(item.rect.topLeft(), item.rect.bottomRight()); break;
         case PageItem::Box: painter.drawRect(item.rect); break;
         case PageItem::Image: {
