@@ -29,10 +29,14 @@ void readsTyped(EntryGrid::Column& c, EntryGrid* const* grid, int column, Typed 
         EntryGrid* g = *grid;
         const QString text = g->text(row, column);
         const std::optional<double> v = how == Typed::Percent ? money::typedPercent(text) : money::typed(text);
-        if (text.trimmed().isEmpty() || (v && *v >= 0))
+        const bool zeroQuantity = how == Typed::Quantity && v && money::isZero(*v);
+        if (text.trimmed().isEmpty() || (v && *v >= 0 && !zeroQuantity))
             return then ? then(row) : true;
         g->setText(row, column, QString());
-        MessageBox::show(money::refusal(g->column(column).title, text), MessageBox::OkOnly, MessageBox::Exclamation);
+        const QString title = g->column(column).title;
+        MessageBox::show(zeroQuantity ? QStringLiteral("%1 CANNOT BE 0: \"%2\" WAS NOT TAKEN").arg(title, text.trimmed())
+                                      : money::refusal(title, text),
+                         MessageBox::OkOnly, MessageBox::Exclamation);
         g->setFocus(Qt::OtherFocusReason);
         g->moveTo(row, column);
         return false;

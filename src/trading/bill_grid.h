@@ -22,6 +22,7 @@ EntryGrid::Column number(const char* title, int widthTwips, std::function<bool(i
 enum class Typed {
     Unsigned, // a quantity, a rate, an amount: read whole ("1,250"), no sign
     Percent,  // a rate of tax or a percent: as Unsigned, a "%" after it read
+    Quantity, // a line's quantity: as Unsigned, and never 0
 };
 // The column (at `column` of the grid `*grid` once it is made) reads its typed text so
 // before its own `committed` runs: a text that is no such number, a sign, or a value

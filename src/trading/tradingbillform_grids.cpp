@@ -102,7 +102,8 @@ void TradingBillForm::buildItemGrid()
                          number("CGST", 0), number("SGST", 0)};
     for (int c = Amount; c < ItemColumns; ++c)
         columns[at(c)].gridEnter = [this, c](int row) { return lineEnds(row, c); };
-    for (int c : {Qty, Rate, Amount})
+    billgrid::readsTyped(columns[at(Qty)], &MF2, at(Qty), billgrid::Typed::Quantity);
+    for (int c : {Rate, Amount})
         billgrid::readsTyped(columns[at(c)], &MF2, at(c));
     for (int c : {Igst, Cgst, Sgst})
         billgrid::readsTyped(columns[at(c)], &MF2, at(c), billgrid::Typed::Percent);

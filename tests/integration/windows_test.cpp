@@ -66,7 +66,7 @@ struct EntryForm
 };
 
 const EntryForm entryForms[] = {
-    {"ACAD", "MF3"},          {"SLAD", "TXTCODE"},     {"BLAD", "MF4"},         {"BLLIST", "TXTKOT"},
+    {"ACAD", "MF3"},          {"SLAD", "TXTCODE"},     {"BLAD", "txtdt"},        {"BLLIST", "TXTKOT"},
     {"LABBILL", "TXTRDT"},    {"BLRPT", "MF2"},        {"SRADD", "txtdt"},      {"SRRAD", "TXTKOT"},
     {"PURADD", "txtdt"},      {"PRADD", "txtdt"},      {"PRRAD", "TXTKOT"},     {"KOTE", "txtkot"},
     {"CSALE", "TXTKOT"},      {"VATPUR", "txtdt"},     {"VATSRR", "txtdt"},     {"VATPRR", "txtdt"},

@@ -487,4 +487,17 @@ TEST_F(BillEdges, TheCounterSaleCountsAnItemLeftAtQuantityOne)
               (QList<QStringList>{{"", "TEA", "2", "1250", "2500"}, {"", "ZINC BRUSH", "1", "1234.56", "1234.56"}}));
 }
 
+// A line's quantity of 0 is refused where it is typed, on every GST screen's grid.
+TEST_F(BillEdges, AQuantityOf0IsRefusedWhereItIsTyped)
+{
+    auto* f = showActive<FRMPUR2>();
+    f->MF2->setFocus(Qt::OtherFocusReason);
+    f->MF2->moveTo(0, Qty - 1);
+    env.msgs.clear();
+    ASSERT_TRUE(typeIntoFocus("0\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"QTY. CANNOT BE 0: \"0\" WAS NOT TAKEN"});
+    EXPECT_EQ(f->MF2->text(0, Qty - 1), "");
+    EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(0, Qty - 1)));
+}
+
 } // namespace bill_edges_test
