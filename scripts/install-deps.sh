@@ -3,7 +3,7 @@
 set -euo pipefail
 PKGS=(cmake ninja-build g++ pkg-config ccache
       qt6-base-dev libqt6opengl6-dev libqt6sql6-sqlite qt6-charts-dev libgl-dev
-      libsodium-dev libxlsxwriter-dev libgtest-dev libsqlite3-dev
+      libsodium-dev libxlsxwriter-dev zlib1g-dev libgtest-dev libsqlite3-dev
       xvfb xauth fonts-dejavu-core fonts-liberation fonts-crosextra-carlito)
 # --bench: also what the benchmarks compare with (bench/ledger_reports.sh).
 [ "${1:-}" = "--bench" ] && PKGS+=(ledger)

@@ -1,5 +1,7 @@
 #include "platform/spreadsheet/workbook.h"
 
+#include "platform/spreadsheet/streamsheet.h"
+
 #include <QFile>
 #include <QList>
 #include <QRegularExpression>
@@ -27,11 +29,31 @@ QString nameOf(const Cell& cell)
     return letters + QString::number(cell.row + 1);
 }
 
+namespace {
+
+// Moves the finished file over the old one, or removes it when `why` says it failed.
+Status finish(const QString& path, const QString& tempPath, QString why)
+{
+    if (why.isEmpty()) {
+        QFile::remove(path);
+        if (!QFile::rename(tempPath, path))
+            why = QStringLiteral("it could not replace the file there (is it open in another program?)");
+    }
+    if (!why.isEmpty()) {
+        QFile::remove(tempPath);
+        return Status::failure(QStringLiteral("The workbook %1 was not written: %2").arg(path, why));
+    }
+    return Status::success();
+}
+
+} // namespace
+
 struct Workbook::Impl
 {
     QString path;
     QString tempPath;
     lxw_workbook* book = nullptr;
+    std::unique_ptr<StreamSheet> stream; // a workbook written row by row
     lxw_worksheet* sheet = nullptr;
     QList<QPair<Format, lxw_format*>> formats;
     QString failure;
@@ -88,15 +110,21 @@ Workbook::Workbook(const QString& path, bool rowByRow) : d(std::make_unique<Impl
     // Written beside the file and moved over it only once complete, so a failed save
     // leaves the previous workbook as it was.
     d->tempPath = path + QStringLiteral(".part");
-    lxw_workbook_options options{};
-    options.constant_memory = rowByRow ? LXW_TRUE : LXW_FALSE;
-    d->book = workbook_new_opt(QFile::encodeName(d->tempPath).constData(), &options);
+    if (rowByRow) {
+        d->stream = std::make_unique<StreamSheet>(d->tempPath);
+        return;
+    }
+    d->book = workbook_new_opt(QFile::encodeName(d->tempPath).constData(), nullptr);
     if (!d->book)
         d->failure = QStringLiteral("the workbook could not be started");
 }
 
 Workbook::~Workbook()
 {
+    if (d->stream) {
+        d->stream->close();
+        QFile::remove(d->tempPath);
+    }
     if (d->book) {
         workbook_close(d->book);
         QFile::remove(d->tempPath);
@@ -105,6 +133,8 @@ Workbook::~Workbook()
 
 void Workbook::addSheet(const QString& name)
 {
+    if (d->stream)
+        return d->stream->addSheet(name);
     if (!d->book)
         return;
     const QByteArray utf8 = name.toUtf8();
@@ -119,6 +149,8 @@ void Workbook::addSheet(const QString& name)
 
 void Workbook::writeText(const Cell& cell, const QString& text, const Format& format)
 {
+    if (d->stream)
+        return d->stream->writeText(cell, text, format);
     if (lxw_worksheet* s = d->current())
         d->note(worksheet_write_string(s, lxw_row_t(cell.row), lxw_col_t(cell.column), text.toUtf8().constData(),
                                        d->formatOf(format)),
@@ -127,6 +159,8 @@ void Workbook::writeText(const Cell& cell, const QString& text, const Format& fo
 
 void Workbook::writeNumber(const Cell& cell, double value, const Format& format)
 {
+    if (d->stream)
+        return d->stream->writeNumber(cell, value, format);
     if (lxw_worksheet* s = d->current())
         d->note(worksheet_write_number(s, lxw_row_t(cell.row), lxw_col_t(cell.column), value, d->formatOf(format)),
                 cell);
@@ -134,12 +168,19 @@ void Workbook::writeNumber(const Cell& cell, double value, const Format& format)
 
 void Workbook::setColumnWidth(int first, int last, double width)
 {
+    if (d->stream)
+        return d->stream->setColumnWidth(first, last, width);
     if (lxw_worksheet* s = d->current())
         worksheet_set_column(s, lxw_col_t(first), lxw_col_t(last), width, nullptr);
 }
 
 Status Workbook::save()
 {
+    if (d->stream) {
+        const QString why = d->stream->close();
+        d->stream.reset();
+        return finish(d->path, d->tempPath, why);
+    }
     if (!d->book)
         return Status::failure(QStringLiteral("The workbook %1 was not written: %2").arg(d->path, d->failure));
     d->current();
@@ -148,16 +189,7 @@ Status Workbook::save()
     QString why = d->failure;
     if (closed != LXW_NO_ERROR)
         why = QString::fromUtf8(lxw_strerror(closed));
-    if (why.isEmpty()) {
-        QFile::remove(d->path);
-        if (!QFile::rename(d->tempPath, d->path))
-            why = QStringLiteral("it could not replace the file there (is it open in another program?)");
-    }
-    if (!why.isEmpty()) {
-        QFile::remove(d->tempPath);
-        return Status::failure(QStringLiteral("The workbook %1 was not written: %2").arg(d->path, why));
-    }
-    return Status::success();
+    return finish(d->path, d->tempPath, why);
 }
 
 } // namespace spreadsheet
