@@ -153,7 +153,7 @@ public:
     RegisterKind kind_ = RegisterKind::Sale;
     int lead = 0;    // the blank row under the headings: 1 for a document kind
     int columns = 0; // every column from DATE to PAY MODE
-    QList<RegisterBill> bills;
+    std::vector<RegisterBill> bills; // moved, not copied, as it grows
     std::vector<RegisterLine> lines;
     QStringList total;
 };
@@ -169,7 +169,7 @@ QString GstRegisterRows::text(int row, int column) const
             return total.value(column);
         return closing == 2 && column == 0 ? QStringLiteral("END") : QString();
     }
-    const RegisterBill& b = bills[l->bill];
+    const RegisterBill& b = bills[size_t(l->bill)];
     if (column < 4 && !l->first)
         return {};
     switch (column) {
@@ -212,7 +212,7 @@ Status readLines(db::RowReader& q, GstRegisterRows& rows, QSet<qint64>& igstRate
             }
             b.billNo = billNo;
             b.vat = rows.kind_ != RegisterKind::Sale && isVatLine(q.value(FreightSign));
-            rows.bills.append(std::move(b));
+            rows.bills.push_back(std::move(b));
             l.first = true;
         }
         l.bill = qint32(rows.bills.size() - 1);
@@ -262,7 +262,7 @@ void placeAndTotal(GstRegisterRows& rows, const Layout& layout)
         for (int i = 0; i < 4; ++i)
             if (l.cells & (1u << i))
                 sums[l.column + i] += l.amounts[i];
-        if (const RegisterBill& b = rows.bills[l.bill]; b.payIsNumber)
+        if (const RegisterBill& b = rows.bills[size_t(l.bill)]; b.payIsNumber)
             payTotal += b.payNumber;
     }
     rows.total = QStringList(rows.columns);
@@ -313,7 +313,7 @@ BillLink GstRegister::link(int row) const
     const RegisterLine* l = rows ? rows->line(row) : nullptr;
     if (!l || !l->first)
         return {};
-    const RegisterBill& b = rows->bills[l->bill];
+    const RegisterBill& b = rows->bills[size_t(l->bill)];
     return billLinkOf(kind, b.vat, b.billNo);
 }
 

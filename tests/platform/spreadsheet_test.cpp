@@ -76,6 +76,8 @@ TEST(Spreadsheet, TheRowByRowWriterReadsBackAsTheGeneralOne)
             book.writeNumber(Cell{row++, 1}, n, amount);
         for (const QString& t : texts)
             book.writeText(Cell{row++, 0}, t);
+        book.writeText(Cell{row, 0}, QString(), amount); // blank cells: nothing to read
+        book.writeText(Cell{row, 1}, QString());
         ASSERT_TRUE(book.save().ok());
         read[rowByRow] = readFirstSheet(path);
     }

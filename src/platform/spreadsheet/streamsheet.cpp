@@ -522,9 +522,16 @@ void StreamSheet::writeText(const Cell& cell, const QString& text, const Format&
 {
     if (text.size() > MaxText)
         return d->failAt(cell, LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED);
+    // An empty text is a blank cell, which only a format makes worth writing.
+    if (text.isEmpty() && format == Format{})
+        return;
     std::string* out = d->cellAt(cell, format);
     if (!out)
         return;
+    if (text.isEmpty()) {
+        *out += "/>";
+        return;
+    }
     const bool spaced = !text.isEmpty() && (text.front().isSpace() || text.back().isSpace());
     *out += spaced ? " t=\"inlineStr\"><is><t xml:space=\"preserve\">" : " t=\"inlineStr\"><is><t>";
     escapeInto(*out, text.toUtf8(), false);
