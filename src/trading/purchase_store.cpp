@@ -30,6 +30,8 @@ double num(const QString& text) { return numtext::number(text).value_or(0); }
 // The number a cell shows when its leading number is above 0, else 0.
 double positive(const QString& cell) { return numtext::val(cell) > 0 ? num(cell) : 0; }
 
+// The account's group; an account the year has not is refused (with no words: the
+// caller says what the account was for).
 Result<QString> groupOf(QSqlDatabase db, int yearCode, const QString& account)
 {
     const auto row = db::selectFirst(db, table(yearCode, QStringLiteral("ACCOUNT")),
@@ -37,7 +39,7 @@ Result<QString> groupOf(QSqlDatabase db, int yearCode, const QString& account)
     if (!row)
         return row.status();
     if (!row->has_value())
-        return Result<QString>::failure(QString());
+        return Result<QString>::refusal(QString());
     return (*row)->value(0).toString();
 }
 
@@ -281,7 +283,7 @@ Result<PurchaseMoney> tradingMoney(db::Tx& tx, const TradingKind& kind, int year
     if (m.payment > 0) {
         const auto g = groupOf(tx.db(), yearCode, m.payAccount.trimmed());
         if (!g)
-            return g.error().isEmpty() ? Result<PurchaseMoney>::refusal(NoPaymentMode) : Result<PurchaseMoney>(g.status());
+            return g.isRefusal() ? Result<PurchaseMoney>::refusal(NoPaymentMode) : Result<PurchaseMoney>(g.status());
         m.payGroup = *g;
     }
     if (dues != 0) {
