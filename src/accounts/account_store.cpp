@@ -99,7 +99,7 @@ Status saveAccount(db::Tx& tx, int yearCode, const Account& account, const QStri
     if (!tx.ok())
         return tx.status();
     if (!storedOpeningBalance(account.OP_BAL))
-        return Status::failure(openingBalanceRefusal(account.OP_BAL));
+        return Status::refusal(openingBalanceRefusal(account.OP_BAL), RefusedOpeningBalance);
     db::Tx work(tx.db());
     const db::TableRef table = accountTable(yearCode);
     // Names compare without regard to letter case, as every reader finds them: the
@@ -110,7 +110,7 @@ Status saveAccount(db::Tx& tx, int yearCode, const Account& account, const QStri
         if (!taken)
             return taken.status();
         if (taken->has_value())
-            return Status::failure(NameTaken);
+            return Status::refusal(NameTaken, RefusedName);
     }
     if (!oldName.isEmpty()) {
         const Status removed = db::remove(work, table, {db::eq(QStringLiteral("NAME"), oldName)});
@@ -166,7 +166,7 @@ Status deleteAccount(db::Tx& tx, int yearCode, const QString& name, const QStrin
     if (!posted)
         return posted.status();
     if (*posted)
-        return Status::failure(HasPostings);
+        return Status::refusal(HasPostings);
     return db::remove(tx, accountTable(yearCode),
                       {db::eq(QStringLiteral("NAME"), name), db::eq(QStringLiteral("ENTRY_TY"), entryType)});
 }

@@ -17,6 +17,8 @@ inline const QString NameTaken = QStringLiteral("NAME ALREADY EXIST");
 // The refusal of a delete while postings name the account.
 inline const QString HasPostings =
     QStringLiteral("YOU CAN NOT DELETE ACCOUNT FIRST DELETE ALL TRANSACTION BY THIS ACCOUNT");
+// The codes (Status::reason) of saveAccount's refusals: which box the screen puts right.
+enum AccountRefusal { RefusedName = 1, RefusedOpeningBalance };
 
 struct Group
 {
@@ -38,8 +40,9 @@ Result<std::optional<Account>> findAccount(QSqlDatabase db, int yearCode, const 
 // account that was opened under oldName, its row is replaced and the name, and the
 // party lines of the bills, are carried into the year's bill, voucher, receipt and
 // ledger rows that name the old name. A name that another account already has is
-// refused (NameTaken) and nothing is written, so two accounts' postings never merge;
-// so is an opening balance that is not an amount (openingBalanceRefusal).
+// refused (NameTaken, RefusedName) and nothing is written, so two accounts' postings
+// never merge; so is an opening balance that is not an amount (openingBalanceRefusal,
+// RefusedOpeningBalance).
 // The replacement and the renames are one unit of work: they all land or none does.
 Status saveAccount(db::Tx& tx, int yearCode, const Account& account, const QString& oldName);
 

@@ -483,10 +483,10 @@ void FRMACN::SAVE()
         saved = tx.commit();
     if (!saved) {
         // Nothing was stored, so nothing is handed back; the screen keeps the account.
-        if (saved.error() == accounts::NameTaken) {
+        if (saved.isRefusal() && saved.reason() == accounts::RefusedName) {
             MessageBox::show(accounts::NameTaken);
             focus(TXTCNAME);
-        } else if (saved.error() == accounts::openingBalanceRefusal(account.OP_BAL)) {
+        } else if (saved.isRefusal() && saved.reason() == accounts::RefusedOpeningBalance) {
             MessageBox::show(saved.error(), MessageBox::OkOnly, MessageBox::Critical);
             focus(TXTOPBAL);
         } else {
@@ -526,7 +526,7 @@ void FRMACN::DELETE()
             removed = committed;
     }
     if (!removed) {
-        if (removed.error() == accounts::HasPostings)
+        if (removed.isRefusal())
             MessageBox::show(accounts::HasPostings);
         else
             MessageBox::show(QStringLiteral(" ERROR ") + removed.error());

@@ -57,7 +57,7 @@ db::Values ledgerValues(const Posting& p)
 
 } // namespace
 
-Status post(db::Tx& tx, int yearCode, const QList<Posting>& rows)
+bool balances(const QList<Posting>& rows)
 {
     double debits = 0;
     double credits = 0;
@@ -65,7 +65,12 @@ Status post(db::Tx& tx, int yearCode, const QList<Posting>& rows)
         debits += p.debit;
         credits += p.credit;
     }
-    if (!money::equal(debits, credits))
+    return money::equal(debits, credits);
+}
+
+Status post(db::Tx& tx, int yearCode, const QList<Posting>& rows)
+{
+    if (!balances(rows))
         return Status::failure(Unbalanced);
 
     db::Tx step(tx.db());

@@ -54,6 +54,9 @@ struct Posting
     bool operator==(const Posting&) const = default;
 };
 
+// Whether the rows' debits and credits agree to the paisa (what post requires).
+bool balances(const QList<Posting>& rows);
+
 // Writes the document's rows in order, as one step of the caller's unit of work: all
 // of them or, after a failure, none. A document whose debits and credits differ by a
 // paisa or more is refused with Unbalanced and nothing is written. A posting to one of

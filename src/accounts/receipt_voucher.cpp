@@ -63,7 +63,7 @@ Result<SavedReceiptVoucher> save(db::Tx& tx, const VoucherYear& year, const Rece
 {
     const QList<VoucherLine> lines = namedLines(r.voucher.lines);
     if (const QString why = refusal(r, lines); !why.isEmpty())
-        return Result<SavedReceiptVoucher>::failure(why);
+        return Result<SavedReceiptVoucher>::refusal(why);
     const auto no = billnumber::numberAtSave(tx, billnumber::yearSeries(year.code, Table),
                                              qint64(numtext::val(r.voucher.number)), loaded);
     if (!no)
@@ -72,14 +72,14 @@ Result<SavedReceiptVoucher> save(db::Tx& tx, const VoucherYear& year, const Rece
     if (!receipts)
         return receipts.status();
     if (*receipts)
-        return Result<SavedReceiptVoucher>::failure(receiptsOwnNumber(*no));
+        return Result<SavedReceiptVoucher>::refusal(receiptsOwnNumber(*no));
     // A cancelled voucher keeps its cancelled rows: it is not saved again.
     if (loaded.any()) {
         const auto row = db::selectFirst(tx.db(), receive(year.code), {{QStringLiteral("BREMARK")}, voucherRows(*no)});
         if (!row)
             return row.status();
         if (row->has_value() && (*row)->value(0).toString().trimmed() == VoucherCancelMark)
-            return Result<SavedReceiptVoucher>::failure(billload::cancelledRefusal(receiptVoucher().title, *no));
+            return Result<SavedReceiptVoucher>::refusal(billload::cancelledRefusal(receiptVoucher().title, *no));
     }
 
     SavedReceiptVoucher saved;
@@ -154,13 +154,6 @@ Result<SavedReceiptVoucher> save(db::Tx& tx, const VoucherYear& year, const Rece
         return s;
     saved.postings = s.rows();
     return saved;
-}
-
-bool isRefusal(const QString& e)
-{
-    return e == VoucherNumberNotCorrect || e == BankDateNotCorrect || e == VoucherDateNotCorrect || e == NoVoucherLine
-           || e == VoucherUnbalanced || e == ReceiptVoucherOneDebit || e.startsWith(QStringLiteral("NO. "))
-           || e.endsWith(QStringLiteral(": IT CANNOT BE SAVED AGAIN"));
 }
 
 QString notDone(const char* what) { return QStringLiteral("THE RECEIVE VOUCHER WAS NOT %1: ").arg(QLatin1String(what)); }
@@ -241,11 +234,11 @@ Result<SavedReceiptVoucher> saveReceiptVoucher(db::Tx& tx, const VoucherYear& ye
                                                billnumber::LoadedFrom loadedFromStorage)
 {
     if (const QString why = amountRefusal(namedLines(voucher.voucher.lines)); !why.isEmpty())
-        return Result<SavedReceiptVoucher>::failure(why);
+        return Result<SavedReceiptVoucher>::refusal(why);
     db::Tx inner(tx.db());
     auto saved = save(inner, year, voucher, loadedFromStorage);
     if (!saved)
-        return isRefusal(saved.error()) ? saved : saved.status().prefixed(notDone("SAVED"));
+        return saved.isRefusal() ? saved : saved.status().prefixed(notDone("SAVED"));
     if (Status s = inner.commit(); !s)
         return s.prefixed(notDone("SAVED"));
     return saved;

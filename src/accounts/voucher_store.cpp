@@ -280,7 +280,7 @@ Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear
     const QList<VoucherLine> lines = storedLines(v);
     const bool oneCredit = kind.lines == VoucherKind::Lines::OneCredit;
     if (const QString why = refusal(v, year, lines, kind.checksYear, oneCredit); !why.isEmpty())
-        return Result<SavedVoucher>::failure(why);
+        return Result<SavedVoucher>::refusal(why);
     const auto groups = accountGroups(tx.db(), year.code, lines);
     if (!groups)
         return groups.status();
@@ -297,7 +297,7 @@ Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear
         if (!cancelled)
             return cancelled.status();
         if (*cancelled)
-            return Result<SavedVoucher>::failure(billload::cancelledRefusal(kind.title, saved.number));
+            return Result<SavedVoucher>::refusal(billload::cancelledRefusal(kind.title, saved.number));
     }
 
     const PostedDocument document{kind.numberColumn, saved.number};
@@ -409,12 +409,6 @@ Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear
     return saved;
 }
 
-bool isRefusal(const QString& e)
-{
-    return e.endsWith(QStringLiteral(": IT CANNOT BE SAVED AGAIN")) || e == VoucherNumberNotCorrect || e == VoucherDateNotCorrect || e == NoVoucherLine || e == VoucherUnbalanced
-           || e == VoucherWithoutAmount || e == OneCreditAccount || e == NoCreditAccount || e.startsWith(QStringLiteral("DATE MUST BE"));
-}
-
 QString notDone(const VoucherKind& kind, const char* what)
 {
     return QStringLiteral("THE %1 WAS NOT %2: ").arg(kind.title, QLatin1String(what));
@@ -426,11 +420,11 @@ Result<SavedVoucher> saveVoucher(db::Tx& tx, const VoucherKind& kind, const Vouc
                                  billnumber::LoadedFrom loadedFromStorage)
 {
     if (const QString why = amountRefusal(storedLines(voucher)); !why.isEmpty())
-        return Result<SavedVoucher>::failure(why);
+        return Result<SavedVoucher>::refusal(why);
     db::Tx inner(tx.db());
     auto saved = save(inner, kind, year, voucher, loadedFromStorage);
     if (!saved)
-        return isRefusal(saved.error()) ? saved : saved.status().prefixed(notDone(kind, "SAVED"));
+        return saved.isRefusal() ? saved : saved.status().prefixed(notDone(kind, "SAVED"));
     if (Status s = inner.commit(); !s)
         return s.prefixed(notDone(kind, "SAVED"));
     return saved;

@@ -153,13 +153,13 @@ Result<DeletedAdmission> deleteAdmission(db::Tx& tx, int yearCode, const QString
     if (!stored)
         return stored.status();
     if (!stored->has_value())
-        return Status::failure(IpdNoNotFound);
+        return Status::refusal(IpdNoNotFound);
     const QString name = (*stored)->value(0).toString();
     const auto posted = accounts::hasPostings(tx.db(), yearCode, name);
     if (!posted)
         return posted.status();
     if (*posted)
-        return Status::failure(HasTransactions);
+        return Status::refusal(HasTransactions);
 
     db::Tx work(tx.db());
     DeletedAdmission deleted;

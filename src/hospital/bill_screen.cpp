@@ -135,10 +135,10 @@ bool ipdSaveAgreed(const billload::ShownDocument& shown, QWidget* billDate)
     return true;
 }
 
-void ipdSaveFailed(const QString& error, QWidget* billDate)
+void ipdSaveFailed(const Status& error, QWidget* billDate)
 {
-    MessageBox::show(error, MessageBox::OkOnly, MessageBox::Exclamation);
-    if (error == BillOrAdmissionDateNotCorrect)
+    MessageBox::show(error.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+    if (error.isRefusal() && error.reason() == RefusedBillDate)
         billDate->setFocus(Qt::OtherFocusReason);
 }
 

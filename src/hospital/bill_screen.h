@@ -73,7 +73,7 @@ bool mayDrop(bool unsaved, const QString& question);
 bool ipdSaveAgreed(const billload::ShownDocument& shown, QWidget* billDate);
 // An IPD save that failed says why; a bill date before the admission puts the focus in
 // the bill date.
-void ipdSaveFailed(const QString& error, QWidget* billDate);
+void ipdSaveFailed(const Status& error, QWidget* billDate);
 // The working year's next IPD bill number, shown in the number box as a new bill.
 void proposeIpdBillNo(billload::ShownDocument& shown, HandedNumberBox* number);
 

@@ -31,16 +31,15 @@ qint64 proposedNumber(QSqlDatabase db, const billnumber::Series& series, qint64 
 Status ensurePatientAccount(db::Tx& tx, int yearCode, const QString& name, const QString& address1,
                             const QString& address2, const QString& address3);
 
-// Runs a save inside a savepoint of `tx`: all of its rows or none. A refusal (a message
-// in `refusals`) is returned as it stands; any other failure says that the bill was not
-// saved.
+// Runs a save inside a savepoint of `tx`: all of its rows or none. A refusal is returned
+// as it stands; a failure says that the bill was not saved.
 template <class T, class Save>
-Result<T> saveAsOneStep(db::Tx& tx, const QStringList& refusals, Save save)
+Result<T> saveAsOneStep(db::Tx& tx, Save save)
 {
     db::Tx inner(tx.db());
     Result<T> saved = save(inner);
     if (!saved)
-        return refusals.contains(saved.error()) ? saved : Result<T>::failure(NotSavedPrefix + saved.error());
+        return saved.isRefusal() ? saved : Result<T>::failure(NotSavedPrefix + saved.error());
     if (Status s = inner.commit(); !s)
         return Result<T>::failure(NotSavedPrefix + s.error());
     return saved;

@@ -413,8 +413,7 @@ void FRMAC::DELETE()
     if (deleted)
         done = tx.commit();
     if (!done) {
-        const bool refusal = done.error() == HasTransactions || done.error() == IpdNoNotFound;
-        MessageBox::show(refusal ? done.error() : QStringLiteral("ERROR") + done.error());
+        MessageBox::show(done.isRefusal() ? done.error() : QStringLiteral("ERROR") + done.error());
         return;
     }
     MessageBox::show(QStringLiteral("ADDMISSION NO DELETED SUCCESSFULY"));

@@ -324,9 +324,8 @@ bool FRMBILL::SAVE()
     };
     const hospital::LabNumber how = m_unlocked ? hospital::LabNumber::Typed : hospital::LabNumber::Proposed;
     Result<hospital::SavedLabBill> saved = store(how);
-    const QString stored = hospital::LabBillStored.arg(qint64(numtext::val(TXTKOT->text())));
-    if (!saved && saved.error() == stored) {
-        if (MessageBox::show(stored, MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes)
+    if (saved.isRefusal() && saved.status().reason() == hospital::RefusedStoredNumber) {
+        if (MessageBox::show(saved.error(), MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes)
             return false;
         saved = store(hospital::LabNumber::TypedReplace);
     }

@@ -254,7 +254,7 @@ bool FRMNKOT::saveBill(const hospital::IpdBill& b)
     const Result<hospital::SavedIpdBill> saved = hospital::saveCommitted<hospital::SavedIpdBill>(
         db::data(), [&](db::Tx& tx) { return hospital::saveIpdBill(tx, app().YearCode, b, m_shown.savesOver()); });
     if (!saved) {
-        hospital::ipdSaveFailed(saved.error(), txtdt);
+        hospital::ipdSaveFailed(saved.status(), txtdt);
         return false;
     }
     m_figures = saved->figures;

@@ -77,7 +77,7 @@ void FRMNKOTE::SAVE()
     const Result<hospital::SavedIpdBill> saved = hospital::saveCommitted<hospital::SavedIpdBill>(
         db::data(), [&](db::Tx& tx) { return hospital::saveIpdEditBill(tx, app().YearCode, e, m_shown.actsOn()); });
     if (!saved) {
-        hospital::ipdSaveFailed(saved.error(), txtdt);
+        hospital::ipdSaveFailed(saved.status(), txtdt);
         return;
     }
     // The print is of the bill saved, under the number it was saved under.

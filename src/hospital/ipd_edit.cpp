@@ -162,10 +162,10 @@ Status openedBillStands(QSqlDatabase db, int yearCode, qint64 billNo)
         for (const QSqlRecord& r : *rows) {
             found = true;
             if (r.value(0).toString().trimmed().compare(IpdCancelMark, Qt::CaseInsensitive) == 0)
-                return Status::failure(IpdEditCancelled);
+                return Status::refusal(IpdEditCancelled);
         }
     }
-    return found ? Status::success() : Status::failure(IpdEditGone);
+    return found ? Status::success() : Status::refusal(IpdEditGone);
 }
 
 // What a stored bill took on itself as its own postings show it: its rows of the
@@ -221,13 +221,13 @@ Result<SavedIpdBill> saveEdit(db::Tx& tx, int yearCode, const IpdEditBill& e, qi
 {
     const IpdBill& b = e.bill;
     if (loadedNo <= 0)
-        return Result<SavedIpdBill>::failure(IpdEditNothingLoaded);
+        return Result<SavedIpdBill>::refusal(IpdEditNothingLoaded);
     if (!b.date.isValid() || !b.admissionDate.isValid())
-        return Result<SavedIpdBill>::failure(BillOrAdmissionDateNotCorrect);
+        return Result<SavedIpdBill>::refusal(BillOrAdmissionDateNotCorrect, RefusedBillDate);
     IpdBillRows rows;
     rows.lines = chargeableLines(b.lines);
     if (rows.lines.isEmpty())
-        return Result<SavedIpdBill>::failure(NoBillLine);
+        return Result<SavedIpdBill>::refusal(NoBillLine);
     if (Status s = openedBillStands(tx.db(), yearCode, loadedNo); !s)
         return s;
 
@@ -242,12 +242,12 @@ Result<SavedIpdBill> saveEdit(db::Tx& tx, int yearCode, const IpdEditBill& e, qi
     if (rows.paidOnBill > 0) {
         const QString account = b.payMode.trimmed();
         if (account.isEmpty())
-            return Result<SavedIpdBill>::failure(NoPaymentAccount);
+            return Result<SavedIpdBill>::refusal(NoPaymentAccount);
         const auto found = accounts::findAccount(tx.db(), yearCode, account);
         if (!found)
             return found.status();
         if (!found->has_value())
-            return Result<SavedIpdBill>::failure(NoPaymentAccount);
+            return Result<SavedIpdBill>::refusal(NoPaymentAccount);
         rows.payAccount = (*found)->NAME;
         rows.payGroup = (*found)->AC_GROUP;
     }
@@ -260,10 +260,7 @@ Result<SavedIpdBill> saveEdit(db::Tx& tx, int yearCode, const IpdEditBill& e, qi
 
 Result<SavedIpdBill> saveIpdEditBill(db::Tx& tx, int yearCode, const IpdEditBill& bill, qint64 loadedNo)
 {
-    return saveAsOneStep<SavedIpdBill>(
-        tx, {IpdEditNothingLoaded, BillOrAdmissionDateNotCorrect, NoBillLine, IpdEditCancelled, IpdEditGone,
-             NoPaymentAccount},
-        [&](db::Tx& inner) { return saveEdit(inner, yearCode, bill, loadedNo); });
+    return saveAsOneStep<SavedIpdBill>(tx, [&](db::Tx& inner) { return saveEdit(inner, yearCode, bill, loadedNo); });
 }
 
 Result<QString> storedUserType(QSqlDatabase users, const QString& userName)

@@ -45,20 +45,20 @@ QVariantList lineRow(qint64 billNo, const IpdBill& b, const CountedLine& l, int 
 Result<SavedIpdBill> save(db::Tx& tx, int yearCode, const IpdBill& b, billnumber::LoadedFrom loadedFromStorage)
 {
     if (!b.date.isValid() || !b.admissionDate.isValid())
-        return Result<SavedIpdBill>::failure(BillOrAdmissionDateNotCorrect);
+        return Result<SavedIpdBill>::refusal(BillOrAdmissionDateNotCorrect, RefusedBillDate);
     const auto proposed = wholeBillNo(b.billNo);
     if (!proposed)
-        return Result<SavedIpdBill>::failure(BillNoNotANumber);
+        return Result<SavedIpdBill>::refusal(BillNoNotANumber);
     const QList<CountedLine> lines = countedLines(b.lines);
     if (lines.isEmpty())
-        return Result<SavedIpdBill>::failure(NoBillLine);
+        return Result<SavedIpdBill>::refusal(NoBillLine);
 
     if (loadedFromStorage.any()) {
         const auto cancelled = ipdBillCancelled(tx.db(), yearCode, loadedFromStorage.number());
         if (!cancelled)
             return cancelled.status();
         if (*cancelled)
-            return Result<SavedIpdBill>::failure(ipdCancelledRefusal(loadedFromStorage.number()));
+            return Result<SavedIpdBill>::refusal(ipdCancelledRefusal(loadedFromStorage.number()));
     }
     const auto no = billnumber::numberAtSave(tx, ipdBillSeries(yearCode), *proposed, loadedFromStorage);
     if (!no)
@@ -188,10 +188,7 @@ Status writeIpdBill(db::Tx& tx, int yearCode, const IpdBill& b, const IpdBillRow
 
 Result<SavedIpdBill> saveIpdBill(db::Tx& tx, int yearCode, const IpdBill& bill, billnumber::LoadedFrom loadedFromStorage)
 {
-    return saveAsOneStep<SavedIpdBill>(tx,
-                                       {BillOrAdmissionDateNotCorrect, BillNoNotANumber, NoBillLine,
-                                        ipdCancelledRefusal(loadedFromStorage.number())},
-                                       [&](db::Tx& inner) { return save(inner, yearCode, bill, loadedFromStorage); });
+    return saveAsOneStep<SavedIpdBill>(tx, [&](db::Tx& inner) { return save(inner, yearCode, bill, loadedFromStorage); });
 }
 
 } // namespace hospital

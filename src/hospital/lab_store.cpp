@@ -28,9 +28,9 @@ Result<SavedLabBill> save(db::Tx& tx, const LabBill& bill, LabNumber number)
 {
     const double total = numtext::val(bill.total);
     if (numtext::val(bill.billNo) <= 0 || bill.name.trimmed().isEmpty() || total <= 0 || !bill.date.isValid())
-        return Result<SavedLabBill>::failure(LabIncomplete);
+        return Result<SavedLabBill>::refusal(LabIncomplete);
     if (bill.ref.isEmpty())
-        return Result<SavedLabBill>::failure(LabRefEmpty);
+        return Result<SavedLabBill>::refusal(LabRefEmpty);
 
     SavedLabBill saved;
     const billnumber::Series series{sales()};
@@ -47,7 +47,7 @@ Result<SavedLabBill> save(db::Tx& tx, const LabBill& bill, LabNumber number)
             if (!stored)
                 return stored.status();
             if (*stored)
-                return Result<SavedLabBill>::failure(LabBillStored.arg(typed));
+                return Result<SavedLabBill>::refusal(LabBillStored.arg(typed), RefusedStoredNumber);
         }
     }
     // Checked again here: another workstation may have used the number since the box
@@ -56,7 +56,7 @@ Result<SavedLabBill> save(db::Tx& tx, const LabBill& bill, LabNumber number)
     if (!taken)
         return taken.status();
     if (*taken)
-        return Result<SavedLabBill>::failure(LabRefTaken);
+        return Result<SavedLabBill>::refusal(LabRefTaken);
 
     saved.time = saveTimeText();
     const db::Where mine{db::eq(QStringLiteral("BILL_NO"), saved.billNo)};
@@ -92,7 +92,7 @@ Result<SavedLabBill> save(db::Tx& tx, const LabBill& bill, LabNumber number)
     }
     saved.lines = sl - 1;
     if (saved.lines == 0)
-        return Result<SavedLabBill>::failure(LabNoTest);
+        return Result<SavedLabBill>::refusal(LabNoTest);
     // The grid's last line read: the END line, or the last of the 104 (empty unless the
     // grid is full).
     if (bill.lines.size() < 104 && !endsLabLines(last))
@@ -198,9 +198,7 @@ Result<bool> labBillStored(QSqlDatabase db, qint64 billNo)
 
 Result<SavedLabBill> saveLabBill(db::Tx& tx, const LabBill& bill, LabNumber number)
 {
-    return saveAsOneStep<SavedLabBill>(
-        tx, {LabIncomplete, LabRefTaken, LabRefEmpty, LabNoTest, LabBillStored.arg(numtext::val(bill.billNo), 0, 'f', 0)},
-        [&](db::Tx& inner) { return save(inner, bill, number); });
+    return saveAsOneStep<SavedLabBill>(tx, [&](db::Tx& inner) { return save(inner, bill, number); });
 }
 
 } // namespace hospital

@@ -18,6 +18,8 @@ inline const QString LabRefEmpty = QStringLiteral("REF NO SHOULD NOT EMPTY");
 inline const QString LabNoTest = QStringLiteral("THE BILL HAS NO TEST WITH AN AMOUNT: NOTHING WAS SAVED");
 // The start of the refusal a typed number of a stored bill gets until the user agrees.
 inline const QString LabBillStored = QStringLiteral("BILL NO. %1 IS ALREADY SAVED. REPLACE IT");
+// The code (Status::reason) of that refusal: the screen asks whether to replace the bill.
+enum LabRefusal { RefusedStoredNumber = 1 };
 
 // The bill's lines end at a test named exactly "END" or "end"; above it a line is a
 // test of the bill when it names a test and its amount is above 0. The total, the

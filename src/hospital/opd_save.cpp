@@ -63,7 +63,7 @@ Result<QString> groupOf(QSqlDatabase db, int yearCode, const QString& account)
 Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber::LoadedFrom loadedFromStorage)
 {
     if (!bill.date.isValid())
-        return Result<SavedBill>::failure(DateNotCorrect);
+        return Result<SavedBill>::refusal(DateNotCorrect);
     const QList<StoredLine> lines = storedLines(bill);
     double gross = 0;
     for (const StoredLine& l : lines)
@@ -76,12 +76,12 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
     const money::Net figures = money::billNet(gross, discount, extra);
     const double net = figures.net;
     if (bill.net <= 0 || net <= 0)
-        return Result<SavedBill>::failure(AmountNotAboveZero);
+        return Result<SavedBill>::refusal(AmountNotAboveZero);
     if (money::isZero(gross))
-        return Result<SavedBill>::failure(NoChargeLine);
+        return Result<SavedBill>::refusal(NoChargeLine);
     const double paid = bill.paid > 0 ? numtext::roundHalfEven(bill.paid) : 0;
     if (paid > 0 && bill.payMode.trimmed().isEmpty())
-        return Result<SavedBill>::failure(NoPaymentAccount);
+        return Result<SavedBill>::refusal(NoPaymentAccount);
     const double dues = net - paid;
 
     SavedBill saved;
@@ -157,7 +157,7 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
         if (!group)
             return group.status();
         if (paid > 0 && group->isEmpty())
-            return Result<SavedBill>::failure(NoPaymentAccount);
+            return Result<SavedBill>::refusal(NoPaymentAccount);
         rows.append(posting(bill.payMode, group->isEmpty() ? Blank : *group, paid, 0, narration));
     }
     // The patient owes the dues; money taken beyond the net amount is owed back to the
@@ -184,8 +184,7 @@ bool isStoredLine(const OpdLine& line)
 
 Result<SavedBill> saveOpdBill(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber::LoadedFrom loadedFromStorage)
 {
-    return saveAsOneStep<SavedBill>(tx, {DateNotCorrect, AmountNotAboveZero, NoChargeLine, NoPaymentAccount},
-                                    [&](db::Tx& inner) { return save(inner, yearCode, bill, loadedFromStorage); });
+    return saveAsOneStep<SavedBill>(tx, [&](db::Tx& inner) { return save(inner, yearCode, bill, loadedFromStorage); });
 }
 
 } // namespace hospital

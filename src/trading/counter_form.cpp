@@ -184,8 +184,7 @@ std::optional<qint64> CounterForm::stored(const std::function<Result<qint64>(db:
     const Status done = number ? tx.commit() : number.status();
     if (!done) {
         // A refusal of the document says what to put right; any other failure what was not done.
-        static const QStringList refusals{trading::NetBelowZero, trading::PartyNotSelected, trading::AmountTooLarge};
-        if (refusals.contains(done.error()))
+        if (done.isRefusal())
             MessageBox::show(done.error(), MessageBox::OkOnly, MessageBox::Exclamation);
         else
             MessageBox::show(QStringLiteral("THE %1 WAS NOT SAVED: ").arg(m_document.what) + done.error(),

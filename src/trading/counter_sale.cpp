@@ -95,7 +95,7 @@ Result<qint64> saveCounterBill(db::Tx& tx, const CounterBill& bill, billnumber::
     const older::Footer footer = older::SUNCAL(totals, bill.footer.discBox, bill.footer.vatBox);
     if (const QString refused = billRefusal({totals.TOT, footer.NETAMT, 0, 0, QString(), false});
         !refused.isEmpty())
-        return Status::failure(refused);
+        return Status::refusal(refused);
     db::Tx step(tx.db());
     if (!step.ok())
         return step.status();

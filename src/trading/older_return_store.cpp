@@ -131,10 +131,10 @@ Result<qint64> saveReturn(db::Tx& tx, int yearCode, const ReturnKind& kind, cons
     if (!known)
         return known.status();
     if (!*known)
-        return Status::failure(PartyNotSelected);
+        return Status::refusal(PartyNotSelected);
     if (const QString refused = billRefusal({r.TOT, r.footer.NETAMT, 0, qint64(r.footer.NETAMT), party});
         !refused.isEmpty())
-        return Status::failure(refused);
+        return Status::refusal(refused);
     db::Tx step(tx.db());
     if (!step.ok())
         return step.status();

@@ -30,6 +30,8 @@ double num(const QString& text) { return numtext::number(text).value_or(0); }
 // The number a cell shows when its leading number is above 0, else 0.
 double positive(const QString& cell) { return numtext::val(cell) > 0 ? num(cell) : 0; }
 
+// The account's group; an account the year has not is refused (with no words: the
+// caller says what the account was for).
 Result<QString> groupOf(QSqlDatabase db, int yearCode, const QString& account)
 {
     const auto row = db::selectFirst(db, table(yearCode, QStringLiteral("ACCOUNT")),
@@ -37,7 +39,7 @@ Result<QString> groupOf(QSqlDatabase db, int yearCode, const QString& account)
     if (!row)
         return row.status();
     if (!row->has_value())
-        return Result<QString>::failure(QString());
+        return Result<QString>::refusal(QString());
     return (*row)->value(0).toString();
 }
 
@@ -78,7 +80,7 @@ Status cancelledCheck(QSqlDatabase db, const TradingKind& kind, int yearCode, qi
     if (!row)
         return row.status();
     if (row->has_value() && (*row)->value(0).toString().trimmed().compare(QLatin1String("CANCEL"), Qt::CaseInsensitive) == 0)
-        return Status::failure(billload::cancelledRefusal(kind.what, billNo));
+        return Status::refusal(billload::cancelledRefusal(kind.what, billNo));
     return Status::success();
 }
 
@@ -206,12 +208,12 @@ Result<SavedPurchase> write(db::Tx& tx, const TradingKind& kind, int yearCode, c
                             billnumber::LoadedFrom loaded)
 {
     if (!b.date.isValid())
-        return Result<SavedPurchase>::failure(DateNotCorrect);
+        return Result<SavedPurchase>::refusal(DateNotCorrect, RefusedDate);
     std::vector<ItemRow> items = b.bill.items;
     std::vector<SundryRow> sundries = b.bill.sundries;
     const ItemTotals totals = TOTCAL(items, b.bill.taxClass, kind.lineRule);
     if (totals.tooManyRates())
-        return Result<SavedPurchase>::failure(FifthRateText);
+        return Result<SavedPurchase>::refusal(FifthRateText);
     const SundryTotals sums = SUNCAL(sundries, totals);
 
     SavedPurchase s;
@@ -221,11 +223,11 @@ Result<SavedPurchase> write(db::Tx& tx, const TradingKind& kind, int yearCode, c
     s.dues = purchaseDues(s.net, payment);
     if (std::none_of(items.begin(), items.end(), [&](const ItemRow& r) { return isLine(kind.lineRule, r); }) &&
         std::none_of(sundries.begin(), sundries.end(), [](const SundryRow& r) { return r.named(); }))
-        return Result<SavedPurchase>::failure(NoBillLine);
+        return Result<SavedPurchase>::refusal(NoBillLine);
     if (payment > 0 && b.payAccount.trimmed().isEmpty())
-        return Result<SavedPurchase>::failure(NoPaymentMode);
+        return Result<SavedPurchase>::refusal(NoPaymentMode);
     if (const QString refused = billRefusal({s.gross, s.net, payment, s.dues, b.bill.party.name}); !refused.isEmpty())
-        return Result<SavedPurchase>::failure(refused);
+        return Result<SavedPurchase>::refusal(refused);
     if (loaded.any())
         if (Status c = cancelledCheck(tx.db(), kind, yearCode, loaded.number()); !c)
             return c;
@@ -261,7 +263,10 @@ Result<SavedPurchase> write(db::Tx& tx, const TradingKind& kind, int yearCode, c
     const auto m = moneyOf(tx, kind, yearCode, s, b, payment);
     if (!m)
         return m.status();
-    if (Status p = accounts::post(tx, yearCode, tradingPostings(kind, *m)); !p)
+    const QList<accounts::Posting> postings = tradingPostings(kind, *m);
+    if (!accounts::balances(postings))
+        return Result<SavedPurchase>::refusal(accounts::Unbalanced);
+    if (Status p = accounts::post(tx, yearCode, postings); !p)
         return p;
     return s;
 }
@@ -278,7 +283,7 @@ Result<PurchaseMoney> tradingMoney(db::Tx& tx, const TradingKind& kind, int year
     if (m.payment > 0) {
         const auto g = groupOf(tx.db(), yearCode, m.payAccount.trimmed());
         if (!g)
-            return Result<PurchaseMoney>::failure(g.error().isEmpty() ? NoPaymentMode : g.error());
+            return g.isRefusal() ? Result<PurchaseMoney>::refusal(NoPaymentMode) : Result<PurchaseMoney>(g.status());
         m.payGroup = *g;
     }
     if (dues != 0) {
@@ -324,17 +329,12 @@ Result<qint64> nextTradingNumber(db::Tx& tx, const TradingKind& kind, int yearCo
 Result<SavedPurchase> saveTradingBill(db::Tx& tx, const TradingKind& kind, int yearCode, const PurchaseBill& bill,
                                       billnumber::LoadedFrom loaded)
 {
-    static const QStringList refusals{DateNotCorrect, NoBillLine,     NoPaymentMode,    FifthRateText,
-                                      NetBelowZero,   AmountTooLarge, PartyNotSelected, accounts::Unbalanced};
     db::Tx inner(tx.db());
     if (!inner.ok())
         return Result<SavedPurchase>::failure(kind.notSaved + inner.status().error());
     Result<SavedPurchase> saved = write(inner, kind, yearCode, bill, loaded);
-    if (!saved) {
-        // A cancelled bill's refusal names the bill.
-        const bool refused = refusals.contains(saved.error()) || saved.error().startsWith(kind.what);
-        return refused ? saved : Result<SavedPurchase>::failure(kind.notSaved + saved.error());
-    }
+    if (!saved)
+        return saved.isRefusal() ? saved : Result<SavedPurchase>::failure(kind.notSaved + saved.error());
     if (Status c = inner.commit(); !c)
         return Result<SavedPurchase>::failure(kind.notSaved + c.error());
     return saved;

@@ -22,6 +22,9 @@ namespace trading {
 inline const QString DateNotCorrect = QStringLiteral("DATE FIELD IS NOT CORRECT");
 inline const QString NoBillLine = QStringLiteral("NO BILL LINE TO SAVE");
 inline const QString NoPaymentMode = QStringLiteral("PAYMENT MODE IS NOT SELECTED");
+// The code (Status::reason) of the DateNotCorrect refusal: the screen puts the focus in
+// the date.
+enum BillRefusal { RefusedDate = 1 };
 inline const QString PurchaseNotFound = GstPurchase.notFound;
 inline const QString PurchaseNotSaved = GstPurchase.notSaved;
 inline const QString PurchaseNotDeleted = GstPurchase.notDeleted;

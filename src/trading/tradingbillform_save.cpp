@@ -40,7 +40,7 @@ void TradingBillForm::SAVE(qint64 payment)
     if (!saved) {
         // The bill stays on the screen to be put right or saved again.
         MessageBox::show(saved.error(), MessageBox::OkOnly, MessageBox::Exclamation);
-        if (saved.error() == trading::DateNotCorrect)
+        if (saved.isRefusal() && saved.status().reason() == trading::RefusedDate)
             txtdt->setFocus(Qt::TabFocusReason);
         else
             TXTPAYMENT->setFocus(Qt::TabFocusReason);

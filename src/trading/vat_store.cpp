@@ -92,25 +92,27 @@ Status post(db::Tx& tx, int yearCode, const VatKind& k, const VatBill& b, const 
     QList<accounts::Posting> rows = tradingPostings(k.store, *money);
     for (int i = 1; i < rows.size(); ++i)
         rows[i].narration = orBlank(b.partyBill);
+    if (!accounts::balances(rows))
+        return Status::refusal(accounts::Unbalanced);
     return accounts::post(tx, yearCode, rows);
 }
 
 Result<SavedVat> write(db::Tx& tx, int yearCode, const VatKind& k, const VatBill& b, billnumber::LoadedFrom loaded)
 {
     if (!b.date.isValid())
-        return Result<SavedVat>::failure(DateNotCorrect);
+        return Result<SavedVat>::refusal(DateNotCorrect, RefusedDate);
     SavedVat s;
     s.footer = vatSUNCAL(b.rows, b.entry);
     if (std::none_of(b.rows.begin(), b.rows.end(), vatStored))
-        return Result<SavedVat>::failure(NoBillLine);
+        return Result<SavedVat>::refusal(NoBillLine);
     if (s.footer.payment > 0 && b.payAccount.trimmed().isEmpty())
-        return Result<SavedVat>::failure(NoPaymentMode);
+        return Result<SavedVat>::refusal(NoPaymentMode);
     if (s.footer.totals.slabs.tooManyRates())
-        return Result<SavedVat>::failure(FifthRateText);
+        return Result<SavedVat>::refusal(FifthRateText);
     if (const QString refused = billRefusal({s.footer.totals.TOT, double(s.footer.NETAMT), s.footer.payment,
                                              s.footer.dues, b.party.name});
         !refused.isEmpty())
-        return Result<SavedVat>::failure(refused);
+        return Result<SavedVat>::refusal(refused);
     const auto number = tradingNumberAtSave(tx, k.store, yearCode, b.proposedNo, loaded);
     if (!number)
         return number.status();
@@ -145,14 +147,12 @@ Result<qint64> nextVatNumber(db::Tx& tx, int yearCode, const VatKind& kind)
 Result<SavedVat> saveVat(db::Tx& tx, int yearCode, const VatKind& kind, const VatBill& bill,
                          billnumber::LoadedFrom loaded)
 {
-    static const QStringList refusals{DateNotCorrect, NoBillLine,     NoPaymentMode,    FifthRateText,
-                                      NetBelowZero,   AmountTooLarge, PartyNotSelected, accounts::Unbalanced};
     db::Tx inner(tx.db());
     if (!inner.ok())
         return Result<SavedVat>::failure(kind.store.notSaved + inner.status().error());
     Result<SavedVat> saved = write(inner, yearCode, kind, bill, loaded);
     if (!saved)
-        return refusals.contains(saved.error()) ? saved : Result<SavedVat>::failure(kind.store.notSaved + saved.error());
+        return saved.isRefusal() ? saved : Result<SavedVat>::failure(kind.store.notSaved + saved.error());
     if (Status c = inner.commit(); !c)
         return Result<SavedVat>::failure(kind.store.notSaved + c.error());
     return saved;

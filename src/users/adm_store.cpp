@@ -13,7 +13,7 @@ namespace {
 // A refusal keeps its own words; anything else is the database's.
 Status shown(const Status& s)
 {
-    if (s.ok() || s.error() == usm::NameTaken)
+    if (s.ok() || s.isRefusal())
         return s;
     return databaseFailure(s);
 }
@@ -33,7 +33,7 @@ Status changePassword(db::Tx& tx, const PasswordChange& change)
     // Without the user's own change nothing else is written, the supervisor password
     // included: the whole save did not happen.
     if (renamed.rows() == 0)
-        return Status::failure(NoMatch);
+        return Status::refusal(NoMatch);
     if (change.setSupervisor) {
         usm::ReportOptionChange options;
         options.DPASS = change.newPassword;

@@ -54,9 +54,9 @@ Result<User> checkSignIn(QSqlDatabase db, const QString& name, const QString& pa
 {
     const std::optional<User> user = findUser(db, name).valueOr(std::nullopt);
     if (!user)
-        return Result<User>::failure(UnknownName);
+        return Result<User>::refusal(UnknownName);
     if (!passwordMatches(*user, password))
-        return Result<User>::failure(WrongPassword);
+        return Result<User>::refusal(WrongPassword);
     return *user;
 }
 
@@ -66,7 +66,7 @@ Status addUser(db::Tx& tx, const QString& name, const QString& password)
     if (!taken.ok())
         return taken.status();
     if (!taken->isEmpty())
-        return Status::failure(NameTaken);
+        return Status::refusal(NameTaken);
     db::Values values{{QStringLiteral("USER_NAME"), name},
                       {QStringLiteral("PASS"), passwordhash::hash(password)},
                       {QStringLiteral("P_TYPE"), OrdinaryType}};
@@ -97,7 +97,7 @@ Status renameUser(db::Tx& tx, const QString& name, const QString& password, cons
             return holders.status();
         for (const QSqlRecord& r : *holders)
             if (!rowids.contains(r.value(0)))
-                return Status::failure(NameTaken);
+                return Status::refusal(NameTaken);
     }
     const QString stored = passwordhash::hash(newPassword);
     for (const QVariant& rowid : rowids) {

@@ -336,6 +336,38 @@ TEST_F(PurchaseStore, AStatementFailingMidSaveKeepsTheOldBill)
     EXPECT_EQ(ledger(), before);
 }
 
+TEST_F(PurchaseStore, TheScreenTellsARefusalFromAFailureByItsKind)
+{
+    ASSERT_TRUE(save(twoLineBill()).ok());
+    struct Case
+    {
+        const char* name;
+        std::function<void(trading::PurchaseBill&)> change;
+        bool refused;
+        int reason;
+    };
+    const Case cases[] = {
+        {"not a date: the date box is put right", [](trading::PurchaseBill& b) { b.date = QDate(); }, true, trading::RefusedDate},
+        {"a payment from no account", [](trading::PurchaseBill& b) { b.payAccount = QStringLiteral("NOWHERE"); }, true, 0},
+        {"a statement failing", [](trading::PurchaseBill& b) { b.payment = 0; }, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        trading::PurchaseBill b = twoLineBill();
+        c.change(b);
+        if (!c.refused)
+            env.exec(QStringLiteral("CREATE TRIGGER nosundry BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END")
+                         .arg(yt("PSUND")));
+        const auto saved = save(b, billnumber::LoadedFrom(1));
+        ASSERT_FALSE(saved.ok());
+        EXPECT_EQ(saved.isRefusal(), c.refused);
+        EXPECT_EQ(saved.isFailure(), !c.refused);
+        EXPECT_EQ(saved.status().reason(), c.reason);
+    }
+    env.exec(QStringLiteral("UPDATE %1 SET BL_REM = 'CANCEL'").arg(yt("PUR")));
+    EXPECT_TRUE(save(twoLineBill(), billnumber::LoadedFrom(1)).isRefusal());
+}
+
 TEST_F(PurchaseStore, DeleteRemovesTheBillAndOnlyIt)
 {
     ASSERT_TRUE(save(twoLineBill()).ok());
