@@ -66,9 +66,24 @@ QGroupBox* frame(QWidget* parent, const char* name, const QString& caption, cons
     return f;
 }
 
+namespace {
+
+// An option answers a click anywhere in its box, not only on its circle and caption:
+// a box laid out wider than a short caption ("All") is clicked in its blank part too.
+class WholeBoxOption : public QRadioButton
+{
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+} // namespace
+
 QRadioButton* option(QWidget* parent, const char* name, const QString& caption, const QRectF& place)
 {
-    auto* o = new QRadioButton(caption, parent);
+    auto* o = new WholeBoxOption(caption, parent);
     o->setObjectName(QLatin1String(name));
     o->setGeometry(twips::rect(place.left(), place.top(), place.width(), place.height()));
     return o;

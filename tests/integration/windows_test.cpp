@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -110,5 +111,42 @@ TEST(MenuWindows, EachEntryFormTakesTheFirstKeyInItsFirstBoxInsideTheMainWindow)
             << f->subWindow()->height() << " in " << area.width() << "x" << area.height();
         // A form wider than a small screen may run on past the area; its first box is in sight.
         EXPECT_TRUE(area.contains(box->mapTo(forms().mdiArea()->viewport(), QPoint(0, 0)))) << "the first box is not in sight";
+    }
+}
+
+// A form opened by the menu and left behind while the clerk works in the main window,
+// then unloaded (its QUIT, a save that closes it, the end of the session): the program
+// goes on, and the next key typed reaches a live widget.
+TEST(MenuWindows, EachEntryFormUnloadsAfterTheMainWindowWasActivated)
+{
+    for (const EntryForm& e : entryForms) {
+        const QString item = QLatin1String(e.item);
+        SCOPED_TRACE(e.item);
+        Program p;
+        p.start();
+        FRMMM* mm = p.logIn("ADMIN", Program::Password);
+        ASSERT_NE(mm, nullptr);
+        ASSERT_TRUE(p.choose(menuPath(item)));
+        Program::activate(mm);
+        QPointer<Form> f = forms().loaded(targetOf(item));
+        ASSERT_NE(f, nullptr);
+        QPointer<QMdiSubWindow> sub = f->subWindow();
+
+        const size_t questions = p.env.msgs.shown.size();
+        f->Unload();
+        // Leaving does not run the first box's checks: no "ADMISSION NO IS BLANK".
+        EXPECT_EQ(p.env.msgs.shown.size(), questions);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f.isNull());
+        EXPECT_TRUE(sub.isNull());
+        EXPECT_EQ(forms().loaded(targetOf(item)), nullptr);
+        // The keys go on to the main window, not to a widget of the unloaded form.
+        QWidget* focus = QApplication::focusWidget();
+        if (focus) {
+            EXPECT_EQ(focus->window(), mm) << describe(focus);
+        }
+        ASSERT_TRUE(p.choose(menuPath(item))) << "the menu no longer opens the form";
+        EXPECT_NE(forms().loaded(targetOf(item)), nullptr);
     }
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 // A payroll screen opened and driven by keys: the screen kept to come back to after a
-// preview window took the keyboard, its options chosen with Space and its buttons
-// pressed with Enter.
+// preview window took the keyboard, its options and buttons clicked.
 #include "formdriver.h"
 #include "payroll/payrollforms.h"
 #include "payrows.h"
@@ -23,12 +22,12 @@ protected:
         m_form = f;
         return f;
     }
-    // The clerk Tabs to the option and chooses it with Space; a button is clicked.
+    // The clerk clicks the option, as on a button; the test places no focus.
     void choose(QAbstractButton* option)
     {
         activate(m_form);
-        option->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(option, Qt::Key_Space);
+        QTest::mouseClick(option, Qt::LeftButton);
+        settle();
     }
     void press(QPushButton* b)
     {

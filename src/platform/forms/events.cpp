@@ -118,6 +118,11 @@ protected:
     {
         if (o != m_widget)
             return false;
+        // A form on its way out runs no more of its controls' steps: a lost-focus
+        // check would question the clerk and take the focus back into a form that is
+        // being closed.
+        if (const Form* form = Form::of(m_widget); form && form->isUnloaded())
+            return false;
         switch (e->type()) {
         case QEvent::KeyPress: {
             auto* ke = static_cast<QKeyEvent*>(e);
@@ -156,6 +161,8 @@ public:
     void loseFocus(Qt::FocusReason reason)
     {
         if (!std::exchange(m_hasFocus, false))
+            return;
+        if (const Form* form = Form::of(m_widget); form && form->isUnloaded())
             return;
         for (auto& fn : lostFocus)
             fn();

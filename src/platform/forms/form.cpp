@@ -80,12 +80,37 @@ void Form::runLoad() { Form_Load(); }
 
 void Form::runActivate() { Form_Activate(); }
 
+Form* Form::of(QWidget* w)
+{
+    for (QWidget* p = w; p; p = p->parentWidget())
+        if (auto* form = qobject_cast<Form*>(p))
+            return form;
+    return nullptr;
+}
+
 void Form::runUnload()
 {
     if (m_unloaded)
         return;
     m_unloaded = true;
     Form_Unload();
+    dropFocus();
+}
+
+void Form::dropFocus()
+{
+    // The control that holds the focus, or that the form and the windows above it
+    // remember as their focus, lets go of it before the form is hidden and deleted:
+    // the main window would otherwise keep pointing at a control that no longer
+    // exists, and touch it when its own focus moves.
+    for (int guard = 0; guard < 8; ++guard) {
+        QWidget* held = QApplication::focusWidget();
+        QWidget* own = focusWidget();
+        QWidget* w = held && isAncestorOf(held) ? held : own && own != this ? own : nullptr;
+        if (!w)
+            return;
+        w->clearFocus();
+    }
 }
 
 bool Form::event(QEvent* e)

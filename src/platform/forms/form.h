@@ -33,6 +33,11 @@ public:
     void setBackColor(const QColor& colour);
 
     QMdiSubWindow* subWindow() const;
+    // True once the form's unload ran: it is on its way out, its controls' event
+    // steps (keys, focus, lost-focus checks) no longer run.
+    bool isUnloaded() const { return m_unloaded; }
+    // The form of a control: its nearest Form ancestor (or itself), or none.
+    static Form* of(QWidget* w);
 
     // Called by the registry; forms override the hooks below.
     void runLoad();
@@ -53,6 +58,7 @@ protected:
 private:
     friend class FormRegistry;
     void runUnload();
+    void dropFocus();
 
     QString m_name;
     Kind m_kind;
