@@ -1,6 +1,14 @@
 # Build helpers: every CMakeLists.txt of the project is a list of files through these.
 
 set(HD_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+# The program's own code (src/) fails to build on a warning, so a new one is mended where
+# it appears instead of joining a list nobody reads. Tests and benchmarks use the same
+# warnings without failing on them. -DHD_WERROR=OFF for a compiler that warns of more.
+option(HD_WERROR "Treat warnings in src/ as errors" ON)
+set(HD_SRC_WARNINGS ${HD_WARNINGS})
+if(HD_WERROR)
+  list(APPEND HD_SRC_WARNINGS -Werror)
+endif()
 # Test programs are compiled without optimisation: they run briefly, and most of their
 # build time would go into optimising assertion code. The test support library uses the
 # same options, since the test programs reuse its precompiled header.
@@ -52,7 +60,7 @@ function(hd_add_library name)
   add_library(${name} STATIC ${ARG_SOURCES} ${ARG_HEADERS})
   target_include_directories(${name} PUBLIC ${inc})
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
-  target_compile_options(${name} PRIVATE ${HD_WARNINGS})
+  target_compile_options(${name} PRIVATE ${HD_SRC_WARNINGS})
   hd_use_pch(${name} ${ARG_UI})
 endfunction()
 

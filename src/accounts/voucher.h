@@ -15,13 +15,13 @@ namespace accounts {
 // One line of the voucher grid, its cells as shown.
 struct VoucherLine
 {
-    QString side;      // D/C: "D" or "C" as typed
-    QString account;   // ACCOUNT
-    QString debit;     // DEBIT (Rs.)
-    QString credit;    // CREDIT (Rs.)
-    QString reference; // VOUCHER / BILL NO
-    QString narration; // NARRATION
-    QString clearing;  // CLEARING DT. (the pick writes the account's group there)
+    QString side{};      // D/C: "D" or "C" as typed
+    QString account{};   // ACCOUNT
+    QString debit{};     // DEBIT (Rs.)
+    QString credit{};    // CREDIT (Rs.)
+    QString reference{}; // VOUCHER / BILL NO
+    QString narration{}; // NARRATION
+    QString clearing{};  // CLEARING DT. (the pick writes the account's group there)
 
     bool operator==(const VoucherLine&) const = default;
 };
@@ -91,8 +91,8 @@ struct VoucherKind
     // Cancelling is for the super-administrator too, not only deleting.
     bool cancelForAdministrators = false;
     // The questions before a delete and a cancel and the messages after them; %1 is
-    // the voucher's number.
-    QString deleteQuestion, deletedMessage, cancelQuestion, cancelledMessage;
+    // the voucher's number. Empty where the form asks in words of its own (the receipt).
+    QString deleteQuestion{}, deletedMessage{}, cancelQuestion{}, cancelledMessage{};
 };
 
 // The payment voucher "PAYMENT ENTRY SYSTEM".

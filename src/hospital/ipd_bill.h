@@ -21,7 +21,7 @@ struct IpdLine
     QString amount;
     QString deptCode;
     QString deptName;
-    QString feeMode;
+    QString feeMode{};
     bool operator==(const IpdLine&) const = default;
 };
 

@@ -25,7 +25,7 @@ struct CountedLine
     double amount = 0; // NUMCamt of the cell when its leading number is above 0, else 0
     QString deptCode;
     QString deptName;
-    QString feeMode;   // the row's own fee mode (the edit screen's FM)
+    QString feeMode{}; // the row's own fee mode (the edit screen's FM)
     bool operator==(const CountedLine&) const = default;
 };
 

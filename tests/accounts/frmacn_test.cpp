@@ -48,8 +48,6 @@ protected:
     AccountsEnv env;
 };
 
-} // namespace
-
 TEST_F(AccountMaster, ANewAccountTypedWithTheKeysIsStoredWithItsGroupAndTheScreenClears)
 {
     auto* f = showActive<FRMACN>();
@@ -415,3 +413,5 @@ TEST_F(AccountMaster, TheChainMovesOnWithEnterAndDownAndOnePressOfUpGoesBackTwoB
     up(f->TXTOPBAL);
     EXPECT_TRUE(f->TXTCNAME->hasFocus());
 }
+
+} // namespace

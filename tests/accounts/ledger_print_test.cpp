@@ -82,8 +82,9 @@ TEST(LedgerPrintout, TwentyFiveEntriesFillAPageAndTheTwentySixthOpensTheNext)
         const QStringList lines = accounts::ledgerPrintoutLines(entries(c.entries));
         const qsizetype breaks = lines.filter("Cont...on Page ").size();
         EXPECT_EQ(breaks + 1, c.pages);
-        if (breaks > 0)
+        if (breaks > 0) {
             EXPECT_EQ(lines.filter("Cont...on Page ").last().trimmed(), QStringLiteral("Cont...on Page %1").arg(c.pages));
+        }
         // The last page: the later-page heading (no opening line again), its entries,
         // then the total line, the rule and the closing line.
         qsizetype heading = 0;

@@ -70,8 +70,6 @@ protected:
     AccountsEnv env;
 };
 
-} // namespace
-
 TEST_F(AccountStore, ARenameReachesEveryRowThatNamesTheAccountAndNoOther)
 {
     postings();
@@ -230,3 +228,5 @@ TEST_F(AccountStore, DeleteIsRefusedWhileTheLedgerNamesTheAccountAndCountsWhatIt
     EXPECT_EQ(env.rows(AccountsEnv::yt("ACCOUNT"), {"NAME"}),
               (QList<QStringList>{{"RAMA STORES"}, {"KAMALA"}}));
 }
+
+} // namespace

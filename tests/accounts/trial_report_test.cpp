@@ -52,8 +52,6 @@ protected:
     const trialreport::Period period{"01/04/2025", "31/12/2025"};
 };
 
-} // namespace
-
 TEST_F(TrialFigures, EachBalanceStandsOnItsSideInTheGroupAndEveryAccountViews)
 {
     for (const auto view : {trialreport::View::GroupWise, trialreport::View::AllAccounts}) {
@@ -91,3 +89,5 @@ TEST_F(TrialFigures, OneGroupPutsEqualSidesInDebitAndNeverADifferenceRow)
         EXPECT_TRUE(r->period.startsWith(QStringLiteral("GROUP : ") + c.group));
     }
 }
+
+} // namespace

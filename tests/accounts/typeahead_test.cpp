@@ -59,8 +59,6 @@ protected:
     AccountsEnv env;
 };
 
-} // namespace
-
 TEST_F(GroupBox, TypingSelectsTheFirstGroupBeginningWithItAndDropsARefusedCharacter)
 {
     const struct
@@ -196,3 +194,5 @@ TEST_F(GroupBox, EscAnsweredNoShowsTheListAgainWithTheMatchedTextAndYesCloses)
     settle();
     EXPECT_FALSE(forms().isLoaded(QStringLiteral("FRMACN")));
 }
+
+} // namespace

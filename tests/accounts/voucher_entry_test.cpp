@@ -66,8 +66,9 @@ TEST(VoucherEntry, TheNextLineIsOfferedTheSideThatBalancesAndF2RefusesUnequalTot
         EXPECT_EQ(accounts::balancingSide(t, c.sideLetter), c.offered) << c.debit << " " << c.credit << c.sideLetter;
         const auto refusal = accounts::saveRefusal(t);
         EXPECT_EQ(refusal.has_value(), c.refused);
-        if (refusal)
+        if (refusal) {
             EXPECT_EQ(*refusal, "DEBIT & CREDIT TOTAL MUST BE EQUAL");
+        }
     }
 }
 

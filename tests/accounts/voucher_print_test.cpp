@@ -133,8 +133,9 @@ TEST(VoucherPrint, AContrasLongNarrationWrapsInsideItsFrame)
     const qsizetype width = frame->size();
     for (qsizetype i = 10; i < lines.size(); ++i) {
         const QString entry = lines.at(i);
-        if (entry.startsWith(sp(10) + "|  ") && !entry.contains("TOTAL"))
+        if (entry.startsWith(sp(10) + "|  ") && !entry.contains("TOTAL")) {
             EXPECT_LE(entry.trimmed().size() + 10, width) << entry.toStdString();
+        }
     }
     const QString all = lines.join('\n');
     EXPECT_TRUE(all.contains("cash deposit")) << all.toStdString();

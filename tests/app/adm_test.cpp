@@ -70,8 +70,6 @@ protected:
     FRMADM* f = nullptr;
 };
 
-} // namespace
-
 TEST_F(Adm, SignInOutcomes)
 {
     struct Case
@@ -308,7 +306,6 @@ TEST_F(Adm, SaveRefusalsWriteNothing)
     EXPECT_TRUE(passwordIs("BOSS", "ABC"));
 }
 
-namespace {
 // One row in each table, the year tables laid out as year creation makes them.
 void fill(TestEnv& env, const QStringList& tables)
 {
@@ -322,7 +319,6 @@ void fill(TestEnv& env, const QStringList& tables)
 }
 const QStringList Cleaned{"SGP", "SCHEEM", "PAY", "4PAYMENT", "4RECEIVE", "4LEDGER"};
 const QStringList Kept{"3LEDGER", "5PAYMENT", "4ACCOUNT"};
-} // namespace
 
 TEST_F(Adm, CleanDataEmptiesTheWorkingYearsTablesOnly)
 {
@@ -408,3 +404,5 @@ TEST_F(Adm, TheBoxAMessageSendsTheFocusToGetsItsFocusColour)
     EXPECT_TRUE(f->Text3->hasFocus());
     EXPECT_EQ(events::backColor(f->Text3), QColor(255, 255, 255));
 }
+
+} // namespace

@@ -62,8 +62,6 @@ protected:
     StubForms stubs{RplTargets, Form::Kind::TopLevel};
 };
 
-} // namespace
-
 TEST_F(RplFixture, LoadListsTheAccountsInNameOrderAndFocusesTheNameBox)
 {
     app().CallerTag = "FRMOLED";
@@ -321,3 +319,5 @@ TEST_F(RplFixture, TheBoxAlwaysShowsNameBufAndUnloadClearsIt)
     EXPECT_TRUE(app().NameBuf.isEmpty());
     EXPECT_EQ(app().ConnOpen, 0);
 }
+
+} // namespace

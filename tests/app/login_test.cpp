@@ -32,8 +32,6 @@ protected:
     frmlogin* f = nullptr;
 };
 
-} // namespace
-
 TEST_F(Login, UserNameLookupCases)
 {
     struct Case
@@ -207,7 +205,6 @@ TEST_F(Login, LeavingTheNameBoxRunsItsLookupAndNothingElse)
     EXPECT_TRUE(f->TXTPASS->hasFocus());
 }
 
-namespace {
 class SecondLogin : public ::testing::Test
 {
 protected:
@@ -230,7 +227,6 @@ protected:
     TestEnv env;
     MSC* p = nullptr;
 };
-} // namespace
 
 TEST_F(SecondLogin, RefusalsLeaveTheUserValuesAsTheyWere)
 {
@@ -297,3 +293,5 @@ TEST_F(Login, EveryPasswordBoxShowsAStarForEachTypedCharacter)
     }
     EXPECT_EQ(f->TXTUSER->echoMode(), QLineEdit::Normal);
 }
+
+} // namespace

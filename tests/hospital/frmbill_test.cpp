@@ -109,8 +109,6 @@ protected:
     std::vector<namedreport::Request> previewed;
 };
 
-} // namespace
-
 TEST_F(LabBillScreen, TwoTestsForACgsPatientAreSavedAndShownInThePreview)
 {
     FRMBILL* f = open();
@@ -566,3 +564,5 @@ TEST(LabLayout, EveryControlOfTheLayoutsLiesWithinThePrintableWidth)
     }
     EXPECT_GE(checked, 17);
 }
+
+} // namespace

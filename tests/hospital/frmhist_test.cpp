@@ -214,8 +214,6 @@ TEST_F(SummaryScreen, TheMedicineKeysEmptyCellsAndTheLastRowIsTheEnd)
     EXPECT_EQ(focused(), f->Command1);
 }
 
-} // namespace
-
 TEST_F(SummaryScreen, TheDoctorBoxOpensItsListOnceAndTheHeaderBoxesKeepTheirKeysAndColours)
 {
     EXPECT_TRUE(putRow(env.db(), db::TableRef::fixed("DNMK"),
@@ -274,3 +272,5 @@ TEST_F(SummaryScreen, TheDoctorBoxOpensItsListOnceAndTheHeaderBoxesKeepTheirKeys
     }
     app().DisShown = 0;
 }
+
+} // namespace

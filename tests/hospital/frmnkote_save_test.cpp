@@ -92,8 +92,6 @@ protected:
     TestEnv env;
 };
 
-} // namespace
-
 TEST_F(IpdEditSaving, EnterOnThePaymentSavesTheOpenedBillPrintsItAndProposesTheNextNumber)
 {
     FRMNKOTE* f = openSaved("7");
@@ -260,3 +258,4 @@ TEST_F(IpdEditSaving, AVchNoThatAnotherDrillDownLeftOpensNothingOnTheProposedNum
     EXPECT_EQ(f->TXTKOT->text(), "9");
 }
 
+} // namespace

@@ -80,8 +80,6 @@ protected:
     TestEnv env;
 };
 
-} // namespace
-
 TEST_F(IpdEditScreen, EnterOnANumberFillsHeaderGridAndFooter)
 {
     // A percentage another form left behind is no "FINE" here.
@@ -330,3 +328,5 @@ TEST_F(IpdEditScreen, TabWalksAsTheClerkReadsTheGridTotalIsGroupedAndEveryCaptio
     EXPECT_FLOAT_EQ(f->TOT, 156000);
     EXPECT_EQ(f->footer->lbltot->text(), "1,56,000");
 }
+
+} // namespace

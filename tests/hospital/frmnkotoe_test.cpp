@@ -61,8 +61,6 @@ protected:
     std::vector<namedreport::Request> printed;
 };
 
-} // namespace
-
 TEST_F(OtherChargesScreen, ABillOpensByNumberReadOnlyAndNothingOfTheOneBeforeStays)
 {
     FRMNKOTOE* f = screen();
@@ -262,3 +260,5 @@ TEST_F(OtherChargesScreen, ABillAboveTenLakhReprintsItsTotalToThePaisa)
     ASSERT_EQ(printed.size(), 1u);
     EXPECT_EQ(printed[0].captions.value("lbltot"), "1,234,567.89");
 }
+
+} // namespace

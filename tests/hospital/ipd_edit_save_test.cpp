@@ -98,8 +98,6 @@ protected:
     TestEnv env;
 };
 
-} // namespace
-
 TEST_F(IpdEditSave, TheOpenedBillIsReplacedWholeWithBalancedPostingsAndTheOpdBillStays)
 {
     const auto opd = rows("SALES") + rows("DSALE") + rows("LEDGER", "WHERE etype = 'OPD'");
@@ -407,3 +405,5 @@ TEST(IpdEditStaging, EveryChargeableLineIsStagedWithTheSeriesBeforeTheNumbers)
                                   head + QStringList{" ", " ", " ", "Y", "0", " ", "250"} + mid + QStringList{"3"}
                                       + tail + QStringList{"", ""} + figures}));
 }
+
+} // namespace

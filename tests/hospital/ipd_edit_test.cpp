@@ -55,8 +55,6 @@ protected:
     TestEnv env;
 };
 
-} // namespace
-
 TEST_F(IpdEdit, ASavedBillLoadsByItsKeysInLineOrderWithItsFooter)
 {
     const auto view = loadIpdEditBill(env.db(), EditYear, 7);
@@ -163,3 +161,5 @@ TEST_F(IpdEdit, RefusalsAndAFailingStatementLeaveEveryTableAsItWas)
     EXPECT_FALSE(run(deleteIpdBill, "SUADM", 7));
     EXPECT_EQ(all(), before);
 }
+
+} // namespace

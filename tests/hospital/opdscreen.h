@@ -25,10 +25,10 @@ namespace {
 
 constexpr int BillYear = 4;
 
-QString billTable(const char* base) { return schema::quoted(schema::yearName(BillYear, QLatin1String(base))); }
+inline QString billTable(const char* base) { return schema::quoted(schema::yearName(BillYear, QLatin1String(base))); }
 
 // The named columns of every row, in row order, as text.
-QList<QStringList> tableRows(const TestEnv& env, const QString& table, const QStringList& columns,
+inline QList<QStringList> tableRows(const TestEnv& env, const QString& table, const QStringList& columns,
                              const QString& where = {})
 {
     QSqlQuery q(env.db());
@@ -45,7 +45,7 @@ QList<QStringList> tableRows(const TestEnv& env, const QString& table, const QSt
 
 // Every column of the rows of a year table, the time of saving left out: all rows, or
 // those of one bill number.
-QList<QStringList> storedRows(const TestEnv& env, const char* base, int billNo = 0)
+inline QList<QStringList> storedRows(const TestEnv& env, const char* base, int billNo = 0)
 {
     QSqlQuery q(env.db());
     q.exec(QStringLiteral("SELECT * FROM %1 %2 ORDER BY rowid")

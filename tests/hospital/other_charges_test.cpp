@@ -70,8 +70,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(OtherChargesStore, CancelMarksTheBillsRowsAndTakesOnlyItsOwnPostings)
 {
     const auto before = everything();
@@ -202,3 +200,5 @@ TEST(OtherChargesPrint, TheReceiptHasOneNumberedRowPerLineAndTheScreensTexts)
     EXPECT_EQ(page.textsOf("lblkot"), QStringList{"7"});
     EXPECT_EQ(page.textsOf("LBLBLHD1"), QStringList{"CITY CLINIC"});
 }
+
+} // namespace

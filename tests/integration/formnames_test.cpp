@@ -139,8 +139,6 @@ protected:
     static void SetUpTestSuite() { registerAllForms(); }
 };
 
-} // namespace
-
 TEST_F(FormNames, EveryNameOpenedIsABuiltFormOrOneNotBuiltYet)
 {
     const Uses uses = namesInUse();
@@ -193,3 +191,5 @@ TEST(FormIndex, EveryRegisteredFormHasOneRowInArchitectureMd)
                                    << listed(unknown).toStdString();
     EXPECT_TRUE(twice.isEmpty()) << "more than one row in ARCHITECTURE.md: " << listed(twice).toStdString();
 }
+
+} // namespace

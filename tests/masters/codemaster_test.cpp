@@ -32,8 +32,6 @@ protected:
 
 template <class T> T* openMaster() { return showActive<T>(); }
 
-} // namespace
-
 TEST_F(CodeMasters, EachMemberKeepsItsOwnTableCaptionLabelsAndSearchWord)
 {
     struct Case
@@ -176,3 +174,5 @@ TEST_F(CodeMasters, PaymentTypeCodeBoxLoadsByCodeAndSaysErrorForNoNumber)
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM " + MastersEnv::yt("SAMPS") + " WHERE UN_NO = 4").toInt(), 2);
 }
+
+} // namespace

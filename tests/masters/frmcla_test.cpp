@@ -24,8 +24,6 @@ protected:
     MastersEnv env;
 };
 
-} // namespace
-
 TEST_F(WardMaster, RoundTripThroughTheKeyboardAndTheSearch)
 {
     auto* f = showActive<FRMCLA>();
@@ -175,3 +173,5 @@ TEST_F(WardMaster, ANumberTakenByAnotherSaveMeanwhileGivesWayToTheNextFreeOne)
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM TBL WHERE TBL_NO = 1").toInt(), 2);
 }
+
+} // namespace

@@ -68,8 +68,6 @@ protected:
     MastersEnv env;
 };
 
-} // namespace
-
 TEST_F(DoctorMaster, RowsTypedAndSavedComeBackInNameOrderAndAreWrittenWhole)
 {
     addDoctor("DR.", "ZED", 500);
@@ -251,3 +249,5 @@ TEST_F(DoctorMaster, AListThatCouldNotBeReadIsNeverSavedOverTheTable)
     EXPECT_TRUE(open());
     EXPECT_EQ(table(), before);
 }
+
+} // namespace

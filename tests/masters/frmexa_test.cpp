@@ -34,8 +34,6 @@ protected:
     MastersEnv env;
 };
 
-} // namespace
-
 TEST_F(DepartmentMaster, TypedAndSavedFromTheKeyboardThenLoadedByCodeAndUpdated)
 {
     env.exec("DELETE FROM WTM");
@@ -118,3 +116,5 @@ TEST_F(DepartmentMaster, FindHandsTheHiddenValuesBackAndDeleteRemovesTheCodesRow
     EXPECT_TRUE(departments().isEmpty());
     EXPECT_EQ(f->TXTCODE->text(), "1");
 }
+
+} // namespace

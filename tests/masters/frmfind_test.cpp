@@ -37,8 +37,6 @@ protected:
     MastersEnv env;
 };
 
-} // namespace
-
 TEST_F(MasterSearch, AnEmptyTableListsNothingAndEscHides)
 {
     auto* ward = showActive<FRMCLA>();
@@ -175,3 +173,5 @@ TEST_F(MasterSearch, TheCloseBoxUnloadsTheDialogAsEscHidesIt)
     find = findFrom(ward);
     EXPECT_EQ(listed(find), QStringList{"GENERAL"});
 }
+
+} // namespace

@@ -78,8 +78,6 @@ protected:
     MastersEnv env;
 };
 
-} // namespace
-
 TEST_F(ChargeMaster, TypedFromTheKeyboardWithItsDepartmentAndSavedWithItsIncomeAccount)
 {
     auto* f = showActive<FRMFNA>();
@@ -363,3 +361,5 @@ TEST_F(ChargeMaster, AChargeTypedByKeysIsSavedAfterGoingBackThroughTheCodeBox)
     EXPECT_EQ(charges(), (QList<QVariantList>{{"ECG", "Y", " ", 0.0, 1, 0.0, 50.0, 0.0}}));
     EXPECT_EQ(accounts(), (QList<QVariantList>{incomeAccount("ECG")}));
 }
+
+} // namespace

@@ -47,8 +47,6 @@ protected:
     MastersEnv env;
 };
 
-} // namespace
-
 TEST_F(OtherChargeMaster, SaveFromTheKeyboardWritesItemAndAccountAndHandsTheNameBack)
 {
     auto* f = showActive<FRMSC>();
@@ -315,3 +313,5 @@ TEST_F(OtherChargeMaster, AGridsF3TakesANameOnlyWhenTheMasterSavedOne)
     EXPECT_EQ(app().ScPickText, "");
     other->Unload();
 }
+
+} // namespace

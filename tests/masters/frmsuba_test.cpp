@@ -66,8 +66,6 @@ protected:
     StubForms stubs;
 };
 
-} // namespace
-
 TEST_F(SundryMaster, OnItsOwnASaveStaysOpenClearedWithTheNextNumber)
 {
     app().CallerTag = "SUNDRY";
@@ -313,3 +311,5 @@ TEST_F(SundryMaster, TabReachesTheAbsoluteOptionBeforeTheButtons)
     QTest::keyClick(f->Option1, Qt::Key_Tab);
     EXPECT_TRUE(f->Command1->hasFocus());
 }
+
+} // namespace

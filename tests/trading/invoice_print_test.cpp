@@ -374,8 +374,9 @@ TEST(InvoicePrint, TitlesTaxLinesAndHeaderOfEachLayout)
         in.layout = InvoiceA5;
         const InvoiceRun onA5 = fillInvoice(in);
         EXPECT_EQ(onA5.captions.contains("LBLBLHD"), t.a5 != nullptr) << t.taxType;
-        if (t.a5)
+        if (t.a5) {
             EXPECT_EQ(onA5.captions.value("LBLBLHD"), t.a5) << t.taxType;
+        }
     }
 }
 
