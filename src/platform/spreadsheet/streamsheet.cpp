@@ -134,10 +134,10 @@ struct StreamSheet::Impl
         return true;
     }
 
-    std::string localHeader(const Member& m) const
+    // The fields a member's local header and its central directory entry share, from
+    // the version needed to the name's length: deflated, no flags, sizes known.
+    void putMemberFields(std::string& h, const Member& m) const
     {
-        std::string h;
-        putLe(h, 0x04034b50, 4);
         putLe(h, 20, 2);
         putLe(h, 0, 2);
         putLe(h, 8, 2);
@@ -147,6 +147,13 @@ struct StreamSheet::Impl
         putLe(h, m.packed, 4);
         putLe(h, m.size, 4);
         putLe(h, quint32(m.name.size()), 2);
+    }
+
+    std::string localHeader(const Member& m) const
+    {
+        std::string h;
+        putLe(h, 0x04034b50, 4);
+        putMemberFields(h, m);
         putLe(h, 0, 2);
         return h + m.name;
     }
@@ -456,16 +463,8 @@ struct StreamSheet::Impl
         std::string central;
         for (const Member& m : members) {
             putLe(central, 0x02014b50, 4);
-            putLe(central, 20, 2);
-            putLe(central, 20, 2);
-            putLe(central, 0, 2);
-            putLe(central, 8, 2);
-            putLe(central, dosTime, 2);
-            putLe(central, dosDate, 2);
-            putLe(central, m.crc, 4);
-            putLe(central, m.packed, 4);
-            putLe(central, m.size, 4);
-            putLe(central, quint32(m.name.size()), 2);
+            putLe(central, 20, 2); // made by
+            putMemberFields(central, m);
             putLe(central, 0, 2);
             putLe(central, 0, 2);
             putLe(central, 0, 2);
