@@ -1,0 +1,297 @@
+// The document flow every document screen is configured from: the number box and the
+// document it names, the question before unsaved lines go, SAVE and DELETE in one unit
+// of work, and a number handed over by another screen. A small screen of a number box
+// and a text box over a table of its own stands in for a bill.
+#include "common/documentscreen.h"
+#include "db/tx.h"
+#include "qtprint.h"
+#include "testenv.h"
+
+#include <QLineEdit>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+#include <QWidget>
+
+namespace {
+
+class Screen
+{
+public:
+    explicit Screen(TestEnv& env, DocumentScreen::UnknownNumber unknown = DocumentScreen::UnknownNumber::NotFound)
+        : m_env(env)
+    {
+        env.exec(QStringLiteral("CREATE TABLE DOCS (NO INTEGER PRIMARY KEY, BODY TEXT)"));
+        number = new QLineEdit(&window);
+        body = new QLineEdit(&window);
+        DocumentScreen::Hooks h;
+        h.what = QStringLiteral("BILL");
+        h.unknownNumber = unknown;
+        h.texts.savedAs = QStringLiteral("THE BILL WAS SAVED AS BILL NO. ");
+        h.texts.deleteQuestion = QStringLiteral("DELETE BILL NO. %1 ?");
+        h.texts.nothingDeleted = QStringLiteral("NO BILL IS STORED UNDER NO. %1");
+        h.database = [this] { return m_env.db(); };
+        h.load = [this](qint64 n) -> Result<bool> {
+            ++loads;
+            if (failReads)
+                return Status::failure(QStringLiteral("database is locked"));
+            const QVariant b = m_env.scalar(QStringLiteral("SELECT BODY FROM DOCS WHERE NO = ?"), {n});
+            if (!b.isValid())
+                return false;
+            body->setText(b.toString());
+            shownBody = body->text();
+            doc->shownLoaded(n);
+            return true;
+        };
+        h.unsaved = [this] { return body->text() != shownBody; };
+        h.clear = [this] {
+            body->clear();
+            shownBody.clear();
+        };
+        h.numberDone = [this] { body->setFocus(); };
+        h.gather = [this] {
+            return body->text().isEmpty() ? Status::refusal(QStringLiteral("NOTHING TO SAVE")) : Status::success();
+        };
+        h.save = [this](db::Tx& tx, billnumber::LoadedFrom from) -> Result<qint64> {
+            const qint64 n = from.any() ? from.number() : billload::billNumberOf(number->text()) + renumberBy;
+            QSqlQuery q(tx.db());
+            q.prepare(QStringLiteral("INSERT OR REPLACE INTO DOCS (NO, BODY) VALUES (?, ?)"));
+            q.addBindValue(n);
+            q.addBindValue(body->text());
+            if (!q.exec())
+                return Status::failure(q.lastError().text());
+            if (failAfterWrite)
+                return Status::failure(QStringLiteral("disk full"));
+            return n;
+        };
+        h.notSaved = [this](const Status& s) { notSavedKinds << s.kind(); };
+        h.saved = [this](qint64 n) {
+            savedAs << n;
+            shownBody = body->text();
+        };
+        h.remove = [](db::Tx& tx, qint64 n) -> Status {
+            QSqlQuery q(tx.db());
+            q.prepare(QStringLiteral("DELETE FROM DOCS WHERE NO = ?"));
+            q.addBindValue(n);
+            if (!q.exec())
+                return Status::failure(q.lastError().text());
+            return Status::success(q.numRowsAffected());
+        };
+        h.removed = [this] { ++removedCount; };
+        doc = new DocumentScreen(number, std::move(h));
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    void store(qint64 n, const QString& b)
+    {
+        m_env.exec(QStringLiteral("INSERT INTO DOCS (NO, BODY) VALUES (?, ?)"), {n, b});
+    }
+    QString stored(qint64 n) const
+    {
+        return m_env.scalar(QStringLiteral("SELECT BODY FROM DOCS WHERE NO = ?"), {n}).toString();
+    }
+    int rows() const { return m_env.count(QStringLiteral("DOCS")); }
+    void typeNumber(const QString& t)
+    {
+        number->setFocus();
+        number->selectAll();
+        QTest::keyClicks(number, t);
+        QTest::keyClick(number, Qt::Key_Return);
+    }
+
+    QWidget window;
+    QLineEdit* number;
+    QLineEdit* body;
+    DocumentScreen* doc;
+    QString shownBody;
+    int loads = 0;
+    int removedCount = 0;
+    bool failReads = false;
+    bool failAfterWrite = false;
+    qint64 renumberBy = 0;
+    QList<Status::Kind> notSavedKinds;
+    QList<qint64> savedAs;
+
+private:
+    TestEnv& m_env;
+};
+
+} // namespace
+
+TEST(DocumentScreen, TheNumberBoxLoadsAStoredDocumentOnlyByAWholeNumberAndShowsItsOwnNumberOtherwise)
+{
+    TestEnv env;
+    Screen s(env);
+    s.store(12, QStringLiteral("TWELVE"));
+    s.doc->showNew(13);
+
+    struct Case
+    {
+        const char* typed;
+        QStringList said;
+        QString box;
+        QString body;
+    } cases[] = {
+        {"12abc", {"BILL NOT FOUND"}, "13", ""},
+        {"99", {"BILL NOT FOUND"}, "13", ""},
+        {"0", {}, "13", ""},
+        {"12", {}, "12", "TWELVE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        env.msgs.clear();
+        s.typeNumber(QString::fromLatin1(c.typed));
+        EXPECT_EQ(env.msgs.texts(), c.said);
+        EXPECT_EQ(s.number->text(), c.box);
+        EXPECT_EQ(s.body->text(), c.body);
+    }
+    EXPECT_EQ(s.doc->shown().actsOn(), 12);
+    EXPECT_TRUE(s.body->hasFocus());
+}
+
+TEST(DocumentScreen, AnUnknownNumberCanBeTheNewDocumentsAndAFailedReadSaysWhyAndKeepsTheScreen)
+{
+    TestEnv env;
+    Screen s(env, DocumentScreen::UnknownNumber::NewDocument);
+    s.store(12, QStringLiteral("TWELVE"));
+    s.doc->showNew(13);
+    s.typeNumber(QStringLiteral("12"));
+    s.typeNumber(QStringLiteral("40"));
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_EQ(s.number->text(), "40");
+    EXPECT_EQ(s.body->text(), "");
+    EXPECT_EQ(s.doc->shown().actsOn(), 0);
+
+    s.typeNumber(QStringLiteral("12"));
+    s.failReads = true;
+    s.typeNumber(QStringLiteral("40"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"database is locked"});
+    EXPECT_EQ(s.number->text(), "12");
+    EXPECT_EQ(s.body->text(), "TWELVE");
+}
+
+TEST(DocumentScreen, UnsavedLinesGoOnlyAfterTheClerkSaysYes)
+{
+    TestEnv env;
+    Screen s(env);
+    s.store(12, QStringLiteral("TWELVE"));
+    s.store(14, QStringLiteral("FOURTEEN"));
+    s.typeNumber(QStringLiteral("12"));
+    QTest::keyClicks(s.body, QStringLiteral(" CHANGED"));
+
+    env.answer(MessageBox::No);
+    s.typeNumber(QStringLiteral("14"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE LINES ON THE SCREEN ARE NOT SAVED. LOAD BILL NO. 14 ?"});
+    EXPECT_EQ(s.number->text(), "12");
+    EXPECT_EQ(s.body->text(), "TWELVE CHANGED");
+
+    env.answer(MessageBox::No);
+    EXPECT_FALSE(s.doc->mayQuit());
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    s.typeNumber(QStringLiteral("14"));
+    EXPECT_EQ(s.body->text(), "FOURTEEN");
+    EXPECT_TRUE(s.doc->mayQuit());
+}
+
+TEST(DocumentScreen, ASaveIsOneUnitOfWorkThatRefusesFailsOrStoresUnderTheNumberItShows)
+{
+    TestEnv env;
+    Screen s(env);
+    s.store(5, QStringLiteral("FIVE"));
+    s.doc->showNew(6);
+
+    // Refused at gathering: nothing tried.
+    EXPECT_FALSE(s.doc->save());
+    EXPECT_EQ(env.msgs.texts(), QStringList{"NOTHING TO SAVE"});
+    // Failed after a write: the write is undone and the reason follows the prefix.
+    QTest::keyClicks(s.body, QStringLiteral("SIX"));
+    s.failAfterWrite = true;
+    env.msgs.clear();
+    EXPECT_FALSE(s.doc->save());
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE BILL WAS NOT SAVED: disk full"});
+    EXPECT_EQ(s.rows(), 1);
+    EXPECT_EQ(s.notSavedKinds, (QList<Status::Kind>{Status::Kind::Refused, Status::Kind::Failed}));
+
+    // Stored under another number than the box showed: the box shows it and says so.
+    s.failAfterWrite = false;
+    s.renumberBy = 1;
+    env.msgs.clear();
+    EXPECT_TRUE(s.doc->save());
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE BILL WAS SAVED AS BILL NO. 7"});
+    EXPECT_EQ(s.number->text(), "7");
+    EXPECT_EQ(s.stored(7), "SIX");
+    // Saved again, it replaces the document it now shows.
+    QTest::keyClicks(s.body, QStringLiteral("!"));
+    env.msgs.clear();
+    EXPECT_TRUE(s.doc->save());
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_EQ(s.stored(7), "SIX!");
+    EXPECT_EQ(s.rows(), 2);
+    EXPECT_EQ(s.savedAs, (QList<qint64>{7, 7}));
+
+    // A document stored as cancelled is not saved again.
+    s.doc->shownLoaded(5, true);
+    env.msgs.clear();
+    EXPECT_FALSE(s.doc->save());
+    EXPECT_EQ(env.msgs.texts(), QStringList{billload::cancelledRefusal("BILL", 5)});
+    EXPECT_EQ(s.stored(5), "FIVE");
+}
+
+TEST(DocumentScreen, DeleteActsOnlyOnTheLoadedDocumentAfterTheQuestion)
+{
+    TestEnv env;
+    Screen s(env);
+    s.store(5, QStringLiteral("FIVE"));
+    s.doc->showNew(6);
+    EXPECT_FALSE(s.doc->remove());
+    EXPECT_EQ(env.msgs.texts(), QStringList{billload::nothingLoadedMessage("BILL")});
+
+    s.typeNumber(QStringLiteral("5"));
+    env.msgs.clear();
+    env.answer(MessageBox::No);
+    EXPECT_FALSE(s.doc->remove());
+    EXPECT_EQ(s.rows(), 1);
+
+    // Another workstation removed it first: said, nothing else.
+    env.exec(QStringLiteral("DELETE FROM DOCS"));
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    EXPECT_FALSE(s.doc->remove());
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"DELETE BILL NO. 5 ?", "NO BILL IS STORED UNDER NO. 5"}));
+    EXPECT_EQ(s.removedCount, 0);
+
+    s.store(5, QStringLiteral("FIVE"));
+    env.answer(MessageBox::Yes);
+    EXPECT_TRUE(s.doc->remove());
+    EXPECT_EQ(s.rows(), 0);
+    EXPECT_EQ(s.removedCount, 1);
+}
+
+TEST(DocumentScreen, ANumberHandedOverIsLoadedOnceAndTheScreensOwnWritesAreNone)
+{
+    TestEnv env;
+    Screen s(env);
+    s.store(12, QStringLiteral("TWELVE"));
+    s.doc->showNew(13);
+    s.body->setFocus();
+    EXPECT_FALSE(s.doc->takeHandOver());
+
+    // Another screen writes the number, then the screen is activated.
+    s.number->setText(QStringLiteral("12"));
+    EXPECT_TRUE(s.doc->takeHandOver());
+    EXPECT_EQ(s.body->text(), "TWELVE");
+    EXPECT_FALSE(s.doc->takeHandOver());
+    EXPECT_EQ(s.loads, 1);
+
+    // What the screen puts, and what the clerk types, hands nothing over.
+    s.doc->put(QStringLiteral("13"));
+    EXPECT_FALSE(s.doc->takeHandOver());
+    s.number->setFocus();
+    QTest::keyClick(s.number, Qt::Key_Backspace);
+    s.body->setFocus();
+    EXPECT_FALSE(s.doc->takeHandOver());
+    EXPECT_EQ(s.loads, 1);
+}
