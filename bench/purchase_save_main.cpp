@@ -7,7 +7,7 @@
 #include "db/database.h"
 #include "db/sql.h"
 #include "db/tx.h"
-#include "trading/purchase_store.h"
+#include "trading/gst/gst_store.h"
 
 #include <QCoreApplication>
 #include <QSqlError>
