@@ -25,7 +25,7 @@ void registerTradingForms()
     registerForm<FRMDIS>();
     registerForm<FRMCNV>();
     registerForm<FRMPRRAD>();
-    registerForm<r>();
+    registerForm<OlderSalesReturnForm>();
     registerForm<FRMPRR2>();
     registerForm<FRMREG>();
     registerForm<FRMKOT>();

@@ -455,7 +455,7 @@ TEST_F(CounterKeys, LeavingACounterScreenWithTypedLinesAsksFirst)
     EXPECT_FALSE(forms().isLoaded("fmsale"));
 
     env.msgs.clear();
-    auto* ret = showActive<r>();
+    auto* ret = showActive<OlderSalesReturnForm>();
     typeLines(ret);
     click(ret->txtdt);
     env.answer(MessageBox::No);

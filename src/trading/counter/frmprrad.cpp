@@ -36,7 +36,7 @@ using counterscreen::dateOf;
 
 FRMPRRAD::FRMPRRAD() : FRMPRRAD(purchaseReturn()) {}
 
-r::r() : FRMPRRAD(salesReturn()) {}
+OlderSalesReturnForm::OlderSalesReturnForm() : FRMPRRAD(salesReturn()) {}
 
 FRMPRRAD::FRMPRRAD(const ReturnKind& kind)
     : CounterForm(kind.formName, {.what = QStringLiteral("RETURN"),

@@ -3,9 +3,9 @@
 #include "trading/counter/counter_form.h"
 #include "trading/counter/older_return.h"
 
-// "PURCHASE RETURN ENTRY": the older purchase return. The sales return `r` is the same
-// screen configured by its ReturnKind (tables, ledger word and sides, heading, the print
-// question, DELETE shown).
+// "PURCHASE RETURN ENTRY": the older purchase return. The older sales return (form "r")
+// is the same screen configured by its ReturnKind (tables, ledger word and sides,
+// heading, the print question, DELETE shown).
 class FRMPRRAD : public CounterForm
 {
     Q_OBJECT
@@ -43,11 +43,11 @@ private:
     QList<trading::older::ReturnLine> m_shownLines; // as loaded (none for a new return)
 };
 
-// "SALES RETURN ENTRY".
-class r : public FRMPRRAD
+// "SALES RETURN ENTRY": the older sales return, registered and opened as "r".
+class OlderSalesReturnForm : public FRMPRRAD
 {
     Q_OBJECT
 public:
     static constexpr const char* Name = "r";
-    r();
+    OlderSalesReturnForm();
 };

@@ -7,7 +7,7 @@ FRMPRR2::FRMPRR2()
     : TradingBillForm({.name = Name,
                        .caption = QStringLiteral("PURCHASE RETURN ENTRY SYSTEM"),
                        .openFlag = &AppState::PrrOpen,
-                       .linesTable = QStringLiteral("PUR"),
+                       .lastRatesTable = QStringLiteral("PUR"),
                        .callerWord = QString(callertag::PURCHASE_RETURN),
                        .zeroRate = QStringLiteral("0"),
                        .priceCaption = QStringLiteral("PUR. PRICE"),

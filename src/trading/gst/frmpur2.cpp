@@ -7,7 +7,7 @@ FRMPUR2::FRMPUR2()
     : TradingBillForm({.name = Name,
                        .caption = QStringLiteral("PURCHASE ENTRY SYSTEM"),
                        .openFlag = &AppState::PurOpen,
-                       .linesTable = QStringLiteral("PUR"),
+                       .lastRatesTable = QStringLiteral("PUR"),
                        .callerWord = QString(callertag::PURCHASE),
                        .zeroRate = QStringLiteral("0.00"),
                        .priceCaption = QStringLiteral("PUR. PRICE"),

@@ -8,7 +8,7 @@ FRMSRR2::FRMSRR2()
                        .caption = QStringLiteral("SALES RETURN"),
                        .openFlag = &AppState::SrrOpen,
                        // F6 shows the item's last sales to the party.
-                       .linesTable = QStringLiteral("SALES"),
+                       .lastRatesTable = QStringLiteral("SALES"),
                        .callerWord = QString(callertag::SALES_RETURN),
                        .zeroRate = QStringLiteral("0"),
                        .priceCaption = QStringLiteral("SALE PRICE"),

@@ -28,7 +28,7 @@ QString amountText(const QSqlRecord& r, const char* column)
     return numtext::indComma(v).value_or(numtext::plainNumber(v));
 }
 
-void header(const QSqlRecord& r, bool keepsPartyBill, LoadedPurchase& out)
+void header(const QSqlRecord& r, bool keepsPartyBill, LoadedGstBill& out)
 {
     out.cancelled = stored(r, "BL_REM") == QLatin1String("CANCEL");
     out.bill.taxClass = stored(r, "DCLASS");
@@ -110,7 +110,7 @@ SundryRow sundryRow(const QSqlRecord& r)
 
 QString paymentText(qint64 payment) { return billfoot::PAYGROUP(payment).value_or(QString()); }
 
-Result<LoadedPurchase> loadTradingBill(QSqlDatabase db, const TradingKind& kind, int yearCode, qint64 billNo)
+Result<LoadedGstBill> loadTradingBill(QSqlDatabase db, const TradingKind& kind, int yearCode, qint64 billNo)
 {
     const billload::BillTables tables{kind.linesTable, kind.totalsTable};
     const auto rows = billload::readStoredBill(db, yearCode, tables, billNo);
@@ -118,12 +118,12 @@ Result<LoadedPurchase> loadTradingBill(QSqlDatabase db, const TradingKind& kind,
         return rows.status();
     // A VAT bill of the same series (its lines carry a freight sign) is not this screen's.
     if (!rows->lines.isEmpty() && !rows->lines.first().value(QStringLiteral("frpm")).isNull())
-        return LoadedPurchase{};
+        return LoadedGstBill{};
     const auto sundries = db::select(db, db::TableRef::year(yearCode, kind.sundryTable),
                                      {{}, {db::eq(QStringLiteral("BILL_NO"), billNo)}, {QStringLiteral("SL")}});
     if (!sundries)
         return sundries.status();
-    LoadedPurchase out;
+    LoadedGstBill out;
     out.found = !rows->lines.isEmpty();
     // A bill of sundries only has no line: its totals row keeps the same header.
     if (out.found)
@@ -151,7 +151,7 @@ Result<LoadedPurchase> loadTradingBill(QSqlDatabase db, const TradingKind& kind,
     return out;
 }
 
-Result<LoadedPurchase> loadPurchase(QSqlDatabase db, int yearCode, qint64 billNo)
+Result<LoadedGstBill> loadPurchase(QSqlDatabase db, int yearCode, qint64 billNo)
 {
     return loadTradingBill(db, GstPurchase, yearCode, billNo);
 }

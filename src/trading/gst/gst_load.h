@@ -14,7 +14,7 @@
 // and the payment from its totals row.
 namespace trading {
 
-struct LoadedPurchase
+struct LoadedGstBill
 {
     bool found = false;     // the bill has lines
     bool hasTotals = false; // the bill has its totals row
@@ -30,9 +30,9 @@ struct LoadedPurchase
     QString dues; // as stored, without grouping
 };
 
-Result<LoadedPurchase> loadTradingBill(QSqlDatabase db, const TradingKind& kind, int yearCode, qint64 billNo);
+Result<LoadedGstBill> loadTradingBill(QSqlDatabase db, const TradingKind& kind, int yearCode, qint64 billNo);
 // The GST purchase bill's.
-Result<LoadedPurchase> loadPurchase(QSqlDatabase db, int yearCode, qint64 billNo);
+Result<LoadedGstBill> loadPurchase(QSqlDatabase db, int yearCode, qint64 billNo);
 
 // The payment box's text of a whole-rupee payment; empty when it has none.
 QString paymentText(qint64 payment);

@@ -6,7 +6,7 @@
 
 namespace trading {
 
-qint64 purchaseDues(double net, qint64 payment)
+qint64 gstDues(double net, qint64 payment)
 {
     // The bill's one whole-rupee rounding of its net, less the whole-rupee payment.
     return qint64(money::billNet(net, 0, 0).net) - payment;
@@ -24,7 +24,7 @@ QString billRefusal(const BillFigures& f)
     return QString();
 }
 
-QList<accounts::Posting> tradingPostings(const TradingKind& kind, const PurchaseMoney& m)
+QList<accounts::Posting> tradingPostings(const TradingKind& kind, const GstMoney& m)
 {
     accounts::Posting like;
     like.date = m.date;
@@ -50,7 +50,7 @@ QList<accounts::Posting> tradingPostings(const TradingKind& kind, const Purchase
         paid.credit = double(m.payment);
         rows << paid;
     }
-    const qint64 dues = purchaseDues(net, qMax<qint64>(m.payment, 0));
+    const qint64 dues = gstDues(net, qMax<qint64>(m.payment, 0));
     if (dues != 0) {
         accounts::Posting party = like;
         party.account = m.party;
@@ -69,6 +69,6 @@ QList<accounts::Posting> tradingPostings(const TradingKind& kind, const Purchase
     return rows;
 }
 
-QList<accounts::Posting> purchasePostings(const PurchaseMoney& m) { return tradingPostings(GstPurchase, m); }
+QList<accounts::Posting> purchasePostings(const GstMoney& m) { return tradingPostings(GstPurchase, m); }
 
 } // namespace trading

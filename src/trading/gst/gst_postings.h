@@ -22,7 +22,7 @@ inline const QString PurchaseTypeWord = GstPurchase.typeWord;
 inline const QString PurchaseNumberColumn = GstPurchase.numberColumn;
 
 // The money of a bill as its footer leaves it.
-struct PurchaseMoney
+struct GstMoney
 {
     QDate date;
     qint64 billNo = 0;
@@ -36,7 +36,7 @@ struct PurchaseMoney
 
 // The dues: the net in whole rupees (the one bill rounding, a half going to the even
 // neighbour) less the payment; below 0 when more was paid than the net.
-qint64 purchaseDues(double net, qint64 payment);
+qint64 gstDues(double net, qint64 payment);
 
 // What refuses a trading bill before anything of it is written (every trading bill and
 // return, GST, VAT, older, and the counter sale), checked on the figures its save
@@ -60,8 +60,8 @@ QString billRefusal(const BillFigures& f);
 
 // The bill's rows in posting order: the kind's account, payment (when above 0), party
 // (when the dues are not 0), ROUND OFF (when the whole rupees differ from the net).
-QList<accounts::Posting> tradingPostings(const TradingKind& kind, const PurchaseMoney& m);
+QList<accounts::Posting> tradingPostings(const TradingKind& kind, const GstMoney& m);
 // The GST purchase bill's rows.
-QList<accounts::Posting> purchasePostings(const PurchaseMoney& m);
+QList<accounts::Posting> purchasePostings(const GstMoney& m);
 
 } // namespace trading

@@ -85,7 +85,7 @@ Status cancelledCheck(QSqlDatabase db, const TradingKind& kind, int yearCode, qi
 }
 
 // The values every line of the bill repeats.
-db::Values header(const TradingKind& kind, qint64 billNo, const PurchaseBill& b)
+db::Values header(const TradingKind& kind, qint64 billNo, const GstBill& b)
 {
     const Party& p = b.bill.party;
     db::Values v{{"BILL_NO", billNo},          {"BILL_DT", b.date},        {"TIME", text(b.time)},
@@ -133,7 +133,7 @@ db::Values lineValues(const db::Values& head, int sl, const ItemRow& r)
     return v;
 }
 
-db::Values sundryValues(qint64 billNo, const PurchaseBill& b, int sl, const SundryRow& s)
+db::Values sundryValues(qint64 billNo, const GstBill& b, int sl, const SundryRow& s)
 {
     return {{"BILL_NO", billNo},
             {"BILL_DT", b.date},
@@ -150,7 +150,7 @@ db::Values sundryValues(qint64 billNo, const PurchaseBill& b, int sl, const Sund
 // The totals row. PAYMENT is all that was paid on the bill, the bill's own payment and
 // what vouchers paid on it, and DUES the net less both; the party's address and values
 // stand here too, for a bill of sundries only has no line to keep them.
-db::Values totalsValues(const TradingKind& kind, const SavedPurchase& s, const PurchaseBill& b, const ItemTotals& t,
+db::Values totalsValues(const TradingKind& kind, const SavedGstBill& s, const GstBill& b, const ItemTotals& t,
                         double sundryTotal, qint64 payment, double byVouchers)
 {
     const Party& p = b.bill.party;
@@ -181,11 +181,11 @@ db::Values totalsValues(const TradingKind& kind, const SavedPurchase& s, const P
 
 // The groups the postings carry, read from ACCOUNT at save; the kind's account and a
 // party with dues are added on first use.
-Result<PurchaseMoney> moneyOf(db::Tx& tx, const TradingKind& kind, int yearCode, const SavedPurchase& s,
-                              const PurchaseBill& b, qint64 payment)
+Result<GstMoney> moneyOf(db::Tx& tx, const TradingKind& kind, int yearCode, const SavedGstBill& s,
+                              const GstBill& b, qint64 payment)
 {
     return tradingMoney(tx, kind, yearCode,
-                        PurchaseMoney{b.date, s.billNo, orBlank(b.bill.party.name), {}, s.net, payment, b.payAccount, {}},
+                        GstMoney{b.date, s.billNo, orBlank(b.bill.party.name), {}, s.net, payment, b.payAccount, {}},
                         s.dues);
 }
 
@@ -204,30 +204,30 @@ Status removeRows(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 bill
     return accounts::unpost(tx, yearCode, accounts::PostedDocument{kind.numberColumn, billNo, kind.typeWord});
 }
 
-Result<SavedPurchase> write(db::Tx& tx, const TradingKind& kind, int yearCode, const PurchaseBill& b,
+Result<SavedGstBill> write(db::Tx& tx, const TradingKind& kind, int yearCode, const GstBill& b,
                             billnumber::LoadedFrom loaded)
 {
     if (!b.date.isValid())
-        return Result<SavedPurchase>::refusal(DateNotCorrect, RefusedDate);
+        return Result<SavedGstBill>::refusal(DateNotCorrect, RefusedDate);
     std::vector<ItemRow> items = b.bill.items;
     std::vector<SundryRow> sundries = b.bill.sundries;
     const ItemTotals totals = TOTCAL(items, b.bill.taxClass, kind.lineRule);
     if (totals.tooManyRates())
-        return Result<SavedPurchase>::refusal(FifthRateText);
+        return Result<SavedGstBill>::refusal(FifthRateText);
     const SundryTotals sums = SUNCAL(sundries, totals);
 
-    SavedPurchase s;
+    SavedGstBill s;
     const qint64 payment = qMax<qint64>(b.payment, 0);
     s.gross = money::round(totals.TOT);
     s.net = money::round(sums.NETTOT);
-    s.dues = purchaseDues(s.net, payment);
+    s.dues = gstDues(s.net, payment);
     if (std::none_of(items.begin(), items.end(), [&](const ItemRow& r) { return isLine(kind.lineRule, r); }) &&
         std::none_of(sundries.begin(), sundries.end(), [](const SundryRow& r) { return r.named(); }))
-        return Result<SavedPurchase>::refusal(NoBillLine);
+        return Result<SavedGstBill>::refusal(NoBillLine);
     if (payment > 0 && b.payAccount.trimmed().isEmpty())
-        return Result<SavedPurchase>::refusal(NoPaymentMode);
+        return Result<SavedGstBill>::refusal(NoPaymentMode);
     if (const QString refused = billRefusal({s.gross, s.net, payment, s.dues, b.bill.party.name}); !refused.isEmpty())
-        return Result<SavedPurchase>::refusal(refused);
+        return Result<SavedGstBill>::refusal(refused);
     if (loaded.any())
         if (Status c = cancelledCheck(tx.db(), kind, yearCode, loaded.number()); !c)
             return c;
@@ -265,7 +265,7 @@ Result<SavedPurchase> write(db::Tx& tx, const TradingKind& kind, int yearCode, c
         return m.status();
     const QList<accounts::Posting> postings = tradingPostings(kind, *m);
     if (!accounts::balances(postings))
-        return Result<SavedPurchase>::refusal(accounts::Unbalanced);
+        return Result<SavedGstBill>::refusal(accounts::Unbalanced);
     if (Status p = accounts::post(tx, yearCode, postings); !p)
         return p;
     return s;
@@ -273,7 +273,7 @@ Result<SavedPurchase> write(db::Tx& tx, const TradingKind& kind, int yearCode, c
 
 } // namespace
 
-Result<PurchaseMoney> tradingMoney(db::Tx& tx, const TradingKind& kind, int yearCode, PurchaseMoney m, qint64 dues)
+Result<GstMoney> tradingMoney(db::Tx& tx, const TradingKind& kind, int yearCode, GstMoney m, qint64 dues)
 {
     if (Status st = accounts::ensureAccount(tx, yearCode, kind.account, kind.accountGroup); !st)
         return st;
@@ -283,7 +283,7 @@ Result<PurchaseMoney> tradingMoney(db::Tx& tx, const TradingKind& kind, int year
     if (m.payment > 0) {
         const auto g = groupOf(tx.db(), yearCode, m.payAccount.trimmed());
         if (!g)
-            return g.isRefusal() ? Result<PurchaseMoney>::refusal(NoPaymentMode) : Result<PurchaseMoney>(g.status());
+            return g.isRefusal() ? Result<GstMoney>::refusal(NoPaymentMode) : Result<GstMoney>(g.status());
         m.payGroup = *g;
     }
     if (dues != 0) {
@@ -326,17 +326,17 @@ Result<qint64> nextTradingNumber(db::Tx& tx, const TradingKind& kind, int yearCo
     return qMax(*lines, *totals);
 }
 
-Result<SavedPurchase> saveTradingBill(db::Tx& tx, const TradingKind& kind, int yearCode, const PurchaseBill& bill,
+Result<SavedGstBill> saveTradingBill(db::Tx& tx, const TradingKind& kind, int yearCode, const GstBill& bill,
                                       billnumber::LoadedFrom loaded)
 {
     db::Tx inner(tx.db());
     if (!inner.ok())
-        return Result<SavedPurchase>::failure(kind.notSaved + inner.status().error());
-    Result<SavedPurchase> saved = write(inner, kind, yearCode, bill, loaded);
+        return Result<SavedGstBill>::failure(kind.notSaved + inner.status().error());
+    Result<SavedGstBill> saved = write(inner, kind, yearCode, bill, loaded);
     if (!saved)
-        return saved.isRefusal() ? saved : Result<SavedPurchase>::failure(kind.notSaved + saved.error());
+        return saved.isRefusal() ? saved : Result<SavedGstBill>::failure(kind.notSaved + saved.error());
     if (Status c = inner.commit(); !c)
-        return Result<SavedPurchase>::failure(kind.notSaved + c.error());
+        return Result<SavedGstBill>::failure(kind.notSaved + c.error());
     return saved;
 }
 
@@ -357,7 +357,7 @@ Status deleteTradingBill(db::Tx& tx, const TradingKind& kind, int yearCode, qint
 
 Result<qint64> nextPurchaseNumber(db::Tx& tx, int yearCode) { return nextTradingNumber(tx, GstPurchase, yearCode); }
 
-Result<SavedPurchase> savePurchase(db::Tx& tx, int yearCode, const PurchaseBill& bill, billnumber::LoadedFrom loaded)
+Result<SavedGstBill> savePurchase(db::Tx& tx, int yearCode, const GstBill& bill, billnumber::LoadedFrom loaded)
 {
     return saveTradingBill(tx, GstPurchase, yearCode, bill, loaded);
 }

@@ -32,7 +32,7 @@ inline const QString PurchaseNotDeleted = GstPurchase.notDeleted;
 inline const QString PurchaseWhat = GstPurchase.what;
 
 // The bill as the screen hands it to the save, of whichever kind.
-struct PurchaseBill
+struct GstBill
 {
     qint64 proposedNo = 0; // the number box
     QDate date;            // invalid when the date box does not read as a date
@@ -43,7 +43,7 @@ struct PurchaseBill
     qint64 payment = 0;    // PAYAMT, whole rupees
 };
 
-struct SavedPurchase
+struct SavedGstBill
 {
     qint64 billNo = 0;
     double gross = 0;
@@ -62,7 +62,7 @@ Result<qint64> nextTradingNumber(db::Tx& tx, const TradingKind& kind, int yearCo
 // is returned as it stands; any other failure is prefixed with the kind's notSaved. The
 // bill is stored under the number it was loaded from, or, new, under its proposed
 // number when free, else the next free one.
-Result<SavedPurchase> saveTradingBill(db::Tx& tx, const TradingKind& kind, int yearCode, const PurchaseBill& bill,
+Result<SavedGstBill> saveTradingBill(db::Tx& tx, const TradingKind& kind, int yearCode, const GstBill& bill,
                                       billnumber::LoadedFrom loaded);
 
 // Removes every row of the bill (lines, sundries, totals, its LEDGER rows) as one step
@@ -81,10 +81,10 @@ Status removeTradingRows(db::Tx& tx, const TradingKind& kind, int yearCode, qint
 // What payment vouchers paid on the stored bill of that number (DPUR.VCH_PAID), to the
 // paisa; 0 for a kind that vouchers do not pay, a bill without totals or an empty value.
 Result<double> paidByVouchers(QSqlDatabase db, const TradingKind& kind, int yearCode, qint64 billNo);
-Result<PurchaseMoney> tradingMoney(db::Tx& tx, const TradingKind& kind, int yearCode, PurchaseMoney money, qint64 dues);
+Result<GstMoney> tradingMoney(db::Tx& tx, const TradingKind& kind, int yearCode, GstMoney money, qint64 dues);
 // The GST purchase bill's.
 Result<qint64> nextPurchaseNumber(db::Tx& tx, int yearCode);
-Result<SavedPurchase> savePurchase(db::Tx& tx, int yearCode, const PurchaseBill& bill, billnumber::LoadedFrom loaded);
+Result<SavedGstBill> savePurchase(db::Tx& tx, int yearCode, const GstBill& bill, billnumber::LoadedFrom loaded);
 Status deletePurchase(db::Tx& tx, int yearCode, qint64 billNo);
 
 } // namespace trading

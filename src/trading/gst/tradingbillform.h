@@ -56,7 +56,7 @@ public:
         // The opened-from-list flag of this bill.
         int16_t AppState::*openFlag;
         // The year's line table the last rates are read from.
-        QString linesTable;
+        QString lastRatesTable;
         // The word the account and sundry masters hand back by.
         QString callerWord;
         // The RATE cell of a line priced at 0.
@@ -201,7 +201,7 @@ private:
     void numberEntered();
     bool loadNumber(qint64 number);
     void CALL_RP();
-    void showStored(qint64 number, const trading::LoadedPurchase& stored);
+    void showStored(qint64 number, const trading::LoadedGstBill& stored);
     bool unsaved() const;
     // DELETE: the loaded bill removed, for an "ADM" user, after asking.
     void deleteBill();

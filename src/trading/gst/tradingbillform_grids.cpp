@@ -326,7 +326,7 @@ void TradingBillForm::lastRates()
     srow = MF2->currentRow();
     MF3->clearContents();
     MF3->show();
-    const auto rates = KOT_STAT(db::data(), app().YearCode, m_config.linesTable, txtname->text(), m_lastItem);
+    const auto rates = KOT_STAT(db::data(), app().YearCode, m_config.lastRatesTable, txtname->text(), m_lastItem);
     if (!rates || rates->isEmpty())
         return;
     for (int i = 0; i < rates->size(); ++i) {

@@ -77,7 +77,7 @@ void TradingBillForm::CALL_RP()
         txtdt->setFocus(Qt::TabFocusReason);
 }
 
-void TradingBillForm::showStored(qint64 number, const LoadedPurchase& stored)
+void TradingBillForm::showStored(qint64 number, const LoadedGstBill& stored)
 {
     m_bill = stored.bill;
     m_taxType = stored.bill.taxClass;

@@ -233,6 +233,6 @@ void TradingBillForm::paymentEnter()
     if (paid.payment <= 0)
         TXTPAYMENT->setText(QStringLiteral("0"));
     const qint64 payment = qMax<qint64>(paid.payment, 0);
-    TXTDUES->setText(numtext::plainNumber(money::round(double(trading::purchaseDues(NETTOT(), payment)) - m_paidByVouchers)));
+    TXTDUES->setText(numtext::plainNumber(money::round(double(trading::gstDues(NETTOT(), payment)) - m_paidByVouchers)));
     SAVE(payment);
 }

@@ -21,7 +21,7 @@ void TradingBillForm::SAVE(qint64 payment)
         return;
     }
     AppState& a = app();
-    trading::PurchaseBill b;
+    trading::GstBill b;
     b.proposedNo = billload::billNumberOf(TXTKOT->text());
     b.date = txtdt->date();
     b.time = numtext::longTimeText(QTime::currentTime());
@@ -32,11 +32,11 @@ void TradingBillForm::SAVE(qint64 payment)
 
     db::Tx tx(db::data());
     const trading::TradingKind& kind = *m_config.kind;
-    Result<trading::SavedPurchase> saved = tx.ok() ? trading::saveTradingBill(tx, kind, a.YearCode, b, m_doc.savesOver())
-                                                   : Result<trading::SavedPurchase>(tx.status());
+    Result<trading::SavedGstBill> saved = tx.ok() ? trading::saveTradingBill(tx, kind, a.YearCode, b, m_doc.savesOver())
+                                                   : Result<trading::SavedGstBill>(tx.status());
     if (saved)
         if (Status c = tx.commit(); !c)
-            saved = Result<trading::SavedPurchase>::failure(kind.notSaved + c.error());
+            saved = Result<trading::SavedGstBill>::failure(kind.notSaved + c.error());
     if (!saved) {
         // The bill stays on the screen to be put right or saved again.
         MessageBox::show(saved.error(), MessageBox::OkOnly, MessageBox::Exclamation);

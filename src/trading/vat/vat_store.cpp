@@ -84,7 +84,7 @@ db::Values totalsValues(qint64 billNo, const VatKind& k, const VatBill& b, const
 Status post(db::Tx& tx, int yearCode, const VatKind& k, const VatBill& b, const VatFooter& f, qint64 billNo)
 {
     const auto money = tradingMoney(tx, k.store, yearCode,
-                                    PurchaseMoney{b.date, billNo, orBlank(b.party.name), {}, double(f.NETAMT),
+                                    GstMoney{b.date, billNo, orBlank(b.party.name), {}, double(f.NETAMT),
                                                   f.payment, b.payAccount.trimmed(), {}},
                                     f.dues);
     if (!money)

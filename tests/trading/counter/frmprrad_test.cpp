@@ -140,7 +140,7 @@ TEST_F(OlderReturnScreen, ASalesReturnAsksToPrintAndCreditsTheParty)
     ScopedPrinters guard(&printers);
     printers.addPrinter("PDF");
     app().Rpt.D_KOT_PRINTER = "PDF";
-    auto* f = showActive<r>();
+    auto* f = showActive<OlderSalesReturnForm>();
     EXPECT_EQ(f->windowTitle(), "SALES RETURN ENTRY");
     EXPECT_TRUE(f->Command5->isVisible());
     env.answer(MessageBox::Yes);
@@ -182,7 +182,7 @@ TEST_F(OlderReturnScreen, ASalesReturnAsksToPrintAndCreditsTheParty)
 
 TEST_F(OlderReturnScreen, TheNumberBoxAsksBeforeDroppingTypedLinesAndADrillDownLoadsTheReturn)
 {
-    auto* f = showActive<r>();
+    auto* f = showActive<OlderSalesReturnForm>();
     env.answer(MessageBox::No);
     typeReturn(f);
     EXPECT_EQ(f->TXTKOT->text(), "2");
@@ -225,7 +225,7 @@ TEST_F(OlderReturnScreen, TheSalesReturnFindsTheFirstEntriesAndShowsTheFooterGro
     env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP) VALUES('ANAND', 'Cash in Hands')");
     env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('A1', 'ALOE', 600, 5)");
     env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('B1', 'BRUSH', 400, 0)");
-    auto* f = showActive<r>();
+    auto* f = showActive<OlderSalesReturnForm>();
     ASSERT_EQ(f->wlist->item(0)->text(), "ANAND");
     ASSERT_EQ(f->List1->item(0)->text(), "ALOE");
     QStringList headings;

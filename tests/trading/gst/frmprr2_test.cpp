@@ -200,7 +200,7 @@ TEST_F(PurchaseReturn, AReturnByKeysIsSavedPostedReloadedAndSavedAgainAlike)
 // 1,000 into CASH.
 void storeReturn(int billNo, const char* party, const char* taxClass = "CGST PURCHASE")
 {
-    trading::PurchaseBill b;
+    trading::GstBill b;
     b.proposedNo = billNo;
     b.date = QDate(2025, 5, 6);
     b.bill.taxClass = QString::fromLatin1(taxClass);
@@ -372,7 +372,7 @@ TEST_F(PurchaseReturn, DeleteIsForAnAdmUserAndTouchesNoPurchaseBill)
     storeReturn(1, "O'HARA");
     // A purchase bill of the same number.
     {
-        trading::PurchaseBill p;
+        trading::GstBill p;
         p.proposedNo = 1;
         p.date = QDate(2025, 5, 6);
         p.bill.party.name = QStringLiteral("O'HARA");

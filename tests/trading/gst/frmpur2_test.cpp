@@ -39,10 +39,10 @@ using namespace trading;
 using tradingscreen::load;
 using tradingscreen::typeInto;
 
-class PurchaseBill : public ::testing::Test
+class GstBill : public ::testing::Test
 {
 protected:
-    PurchaseBill()
+    GstBill()
     {
         tradingscreen::seedYear(env);
         env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, SDISP, DUN, DAUN, TAX, DCGSTP, DSGSTP, DHSN, D_PD_TY, OP_BAL) "
@@ -67,7 +67,7 @@ protected:
     // Bill 1 stored through the store: two CGST lines and FREIGHT, 1,000 from CASH.
     void saveStored()
     {
-        trading::PurchaseBill b;
+        trading::GstBill b;
         b.proposedNo = 1;
         b.date = QDate(2025, 5, 6);
         b.bill.taxClass = QStringLiteral("CGST PURCHASE");
@@ -102,7 +102,7 @@ protected:
     TestEnv env;
 };
 
-TEST_F(PurchaseBill, ABillByKeysShowsItsSummaryAndNetAfterEveryKey)
+TEST_F(GstBill, ABillByKeysShowsItsSummaryAndNetAfterEveryKey)
 {
     FRMPUR2* f = open();
     EXPECT_EQ(f->TXTKOT->text(), "1");
@@ -238,7 +238,7 @@ TEST_F(PurchaseBill, ABillByKeysShowsItsSummaryAndNetAfterEveryKey)
     EXPECT_TRUE(f->txtdt->hasFocus());
 }
 
-TEST_F(PurchaseBill, APopupWritesOnlyIntoTheBillThatOpenedIt)
+TEST_F(GstBill, APopupWritesOnlyIntoTheBillThatOpenedIt)
 {
     FRMPUR2* f = open();
     ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\npe\n3\n\n"));
@@ -255,7 +255,7 @@ TEST_F(PurchaseBill, APopupWritesOnlyIntoTheBillThatOpenedIt)
     EXPECT_EQ(f->bill().items[0].line.PR_EX_TX_AMT, "300.00");
 }
 
-TEST_F(PurchaseBill, APartySetAnotherWayBringsNoOtherPartysValues)
+TEST_F(GstBill, APartySetAnotherWayBringsNoOtherPartysValues)
 {
     FRMPUR2* f = open();
     ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\n"));
@@ -273,7 +273,7 @@ TEST_F(PurchaseBill, APartySetAnotherWayBringsNoOtherPartysValues)
 
 namespace {
 
-TEST_F(PurchaseBill, GridKeysGapCheckLastRatesAndTheItemMastersLine)
+TEST_F(GstBill, GridKeysGapCheckLastRatesAndTheItemMastersLine)
 {
     for (int n = 1; n <= 6; ++n)
         env.exec("INSERT INTO \"4PUR\"(BILL_NO, BILL_DT, WT_NAME, ITEM, QTY, RATE) VALUES(?, '2025-05-01', 'ACME TRADERS', 'PEN', 1, ?)",
@@ -332,7 +332,7 @@ namespace {
 // continues is refused. The first Enter on an empty item cell of a bill takes the list's
 // first entry by its name, and says "OTHER CHARGES NOT FOUND HEAR" when it is gone; a
 // later one says "OTHER CHARGES NOT FOUND".
-TEST_F(PurchaseBill, ManualTypingFindsTheFirstEntryAndTheFirstEnterHasItsOwnMessage)
+TEST_F(GstBill, ManualTypingFindsTheFirstEntryAndTheFirstEnterHasItsOwnMessage)
 {
     FRMPUR2* f = open();
     ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\n"));
@@ -376,7 +376,7 @@ TEST_F(PurchaseBill, ManualTypingFindsTheFirstEntryAndTheFirstEnterHasItsOwnMess
     EXPECT_EQ(env.msgs.texts(), QStringList({"OTHER CHARGES NOT FOUND HEAR", "OTHER CHARGES NOT FOUND"}));
 }
 
-TEST_F(PurchaseBill, OthersTakesATypedNameAndTheLineEndsWhereTheSettingSays)
+TEST_F(GstBill, OthersTakesATypedNameAndTheLineEndsWhereTheSettingSays)
 {
     app().Rpt.D_COL_CR_MOVE = 4;
     FRMPUR2* f = open();
@@ -405,7 +405,7 @@ TEST_F(PurchaseBill, OthersTakesATypedNameAndTheLineEndsWhereTheSettingSays)
 
 namespace {
 
-TEST_F(PurchaseBill, EscPutsTheOpenListAwayThenAsksAndNoKeepsTheBill)
+TEST_F(GstBill, EscPutsTheOpenListAwayThenAsksAndNoKeepsTheBill)
 {
     FRMPUR2* f = open();
     ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\n\n"));
@@ -426,7 +426,7 @@ TEST_F(PurchaseBill, EscPutsTheOpenListAwayThenAsksAndNoKeepsTheBill)
 
 namespace {
 
-TEST_F(PurchaseBill, TheSundryGridChecksItsOwnRowAbove)
+TEST_F(GstBill, TheSundryGridChecksItsOwnRowAbove)
 {
     FRMPUR2* f = open();
     f->MF6->setFocus(Qt::OtherFocusReason);
@@ -442,7 +442,7 @@ TEST_F(PurchaseBill, TheSundryGridChecksItsOwnRowAbove)
     EXPECT_EQ(f->bill().sundries[0].SUN_EF, "Percentage");
 }
 
-TEST_F(PurchaseBill, ASavedBillComesBackAndAnUnchangedReSaveWritesTheSameRows)
+TEST_F(GstBill, ASavedBillComesBackAndAnUnchangedReSaveWritesTheSameRows)
 {
     saveStored();
     FRMPUR2* f = open();
@@ -485,7 +485,7 @@ TEST_F(PurchaseBill, ASavedBillComesBackAndAnUnchangedReSaveWritesTheSameRows)
     EXPECT_EQ(f->TXTKOT->text(), "2");
 }
 
-TEST_F(PurchaseBill, ANumberWithoutABillKeepsTheScreenAndUnsavedLinesAreAskedFor)
+TEST_F(GstBill, ANumberWithoutABillKeepsTheScreenAndUnsavedLinesAreAskedFor)
 {
     saveStored();
     FRMPUR2* f = open();
@@ -504,7 +504,7 @@ TEST_F(PurchaseBill, ANumberWithoutABillKeepsTheScreenAndUnsavedLinesAreAskedFor
     EXPECT_EQ(f->TXTKOT->text(), "2");
 }
 
-TEST_F(PurchaseBill, DeleteIsForAnAdmUserAndActsOnTheLoadedBill)
+TEST_F(GstBill, DeleteIsForAnAdmUserAndActsOnTheLoadedBill)
 {
     saveStored();
     const int stored = billRows();
@@ -535,7 +535,7 @@ TEST_F(PurchaseBill, DeleteIsForAnAdmUserAndActsOnTheLoadedBill)
     EXPECT_EQ(f->txtname->text(), "");
 }
 
-TEST_F(PurchaseBill, AListRowOpensItsBillOnce)
+TEST_F(GstBill, AListRowOpensItsBillOnce)
 {
     saveStored();
     // As the purchase list does: the flag, the number in the box, the form shown.
@@ -550,7 +550,7 @@ TEST_F(PurchaseBill, AListRowOpensItsBillOnce)
     EXPECT_EQ(app().PurOpen, 0);
 }
 
-TEST_F(PurchaseBill, ReprintPreviewsTheLoadedBillInItsLayout)
+TEST_F(GstBill, ReprintPreviewsTheLoadedBillInItsLayout)
 {
     saveStored();
     FRMPUR2* f = open();
@@ -571,7 +571,7 @@ TEST_F(PurchaseBill, ReprintPreviewsTheLoadedBillInItsLayout)
     EXPECT_GT(QApplication::topLevelWidgets().size(), shown);
 }
 
-TEST_F(PurchaseBill, AStaleOpenBillNoNeverNamesAStoredBill)
+TEST_F(GstBill, AStaleOpenBillNoNeverNamesAStoredBill)
 {
     saveStored();
     // Left behind by the voucher list: the new bill still proposes the next free number.

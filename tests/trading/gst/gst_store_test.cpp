@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-namespace purchase_store_test {
+namespace gst_store_test {
 
 using namespace trading;
 
@@ -45,9 +45,9 @@ void setLine(ItemRow& r, const char* item, const char* qty, const char* rate, co
 
 // A CGST bill of two lines and FREIGHT: 1,500 + 240 tax + 54.56 = 1,794.56; 1,000 paid
 // from CASH, 795 due, ROUND OFF Dr 0.44.
-trading::PurchaseBill twoLineBill()
+trading::GstBill twoLineBill()
 {
-    trading::PurchaseBill b;
+    trading::GstBill b;
     b.proposedNo = 1;
     b.date = QDate(2025, 5, 6);
     b.time = QStringLiteral("10:15:00");
@@ -83,7 +83,7 @@ protected:
         env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('CASH', 'Cash in Hands')").arg(yt("ACCOUNT")));
     }
 
-    Result<SavedPurchase> save(const trading::PurchaseBill& b, billnumber::LoadedFrom loaded = {})
+    Result<SavedGstBill> save(const trading::GstBill& b, billnumber::LoadedFrom loaded = {})
     {
         db::Tx tx(env.db());
         auto saved = savePurchase(tx, Year, b, loaded);
@@ -92,7 +92,7 @@ protected:
         }
         return saved;
     }
-    Result<SavedPurchase> save(const TradingKind& kind, const trading::PurchaseBill& b, billnumber::LoadedFrom loaded = {})
+    Result<SavedGstBill> save(const TradingKind& kind, const trading::GstBill& b, billnumber::LoadedFrom loaded = {})
     {
         db::Tx tx(env.db());
         auto saved = saveTradingBill(tx, kind, Year, b, loaded);
@@ -199,7 +199,7 @@ TEST(PurchasePostings, EveryPaymentBalances)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PurchaseMoney m{QDate(2025, 5, 6), 9, S, CreditorsGroup, c.net, c.payment, C, QStringLiteral("Cash in Hands")};
+        GstMoney m{QDate(2025, 5, 6), 9, S, CreditorsGroup, c.net, c.payment, C, QStringLiteral("Cash in Hands")};
         const auto rows = purchasePostings(m);
         QList<std::tuple<QString, double, double>> got;
         double debits = 0, credits = 0;
@@ -223,9 +223,9 @@ TEST(PurchasePostings, EveryPaymentBalances)
 
 TEST_F(PurchaseStore, AReSaveWithALineFewerLeavesOneSet)
 {
-    const trading::PurchaseBill first = twoLineBill();
+    const trading::GstBill first = twoLineBill();
     ASSERT_TRUE(save(first).ok());
-    trading::PurchaseBill again = first;
+    trading::GstBill again = first;
     again.bill.items[1] = ItemRow{};
     again.proposedNo = 7; // the box shows another number: the loaded one is replaced
     const auto saved = save(again, billnumber::LoadedFrom(1));
@@ -245,7 +245,7 @@ TEST_F(PurchaseStore, AReSaveWithALineFewerLeavesOneSet)
 // Four rates on one bill: the fourth slot is stored whole, as the first three are.
 TEST_F(PurchaseStore, TheFourthRateIsStoredWhole)
 {
-    trading::PurchaseBill b = twoLineBill();
+    trading::GstBill b = twoLineBill();
     setLine(b.bill.items[2], "INK", "1", "100.00", "100.00", 2.5);
     setLine(b.bill.items[3], "CASE", "1", "100.00", "100.00", 14);
     ASSERT_TRUE(save(b).ok());
@@ -259,7 +259,7 @@ TEST_F(PurchaseStore, ANewBillNeverTakesAStoredNumber)
 {
     ASSERT_TRUE(save(twoLineBill()).ok());
     // A stale proposal (a number left from another form) takes the next free number.
-    trading::PurchaseBill stale = twoLineBill();
+    trading::GstBill stale = twoLineBill();
     stale.proposedNo = 1;
     const auto saved = save(stale);
     ASSERT_TRUE(saved.ok());
@@ -280,21 +280,21 @@ TEST_F(PurchaseStore, EachRefusalWritesNothing)
     struct Case
     {
         const char* name;
-        std::function<void(trading::PurchaseBill&)> change;
+        std::function<void(trading::GstBill&)> change;
         QString message;
     };
     const Case cases[] = {
-        {"not a date", [](trading::PurchaseBill& b) { b.date = QDate(); }, DateNotCorrect},
+        {"not a date", [](trading::GstBill& b) { b.date = QDate(); }, DateNotCorrect},
         {"no line, no sundry",
-         [](trading::PurchaseBill& b) {
+         [](trading::GstBill& b) {
              b.bill.items = std::vector<ItemRow>(ItemRows);
              b.bill.sundries = std::vector<SundryRow>(SundryRows);
          },
          NoBillLine},
-        {"a payment without an account", [](trading::PurchaseBill& b) { b.payAccount = QStringLiteral(" "); }, NoPaymentMode},
-        {"a payment from no account", [](trading::PurchaseBill& b) { b.payAccount = QStringLiteral("NOWHERE"); }, NoPaymentMode},
+        {"a payment without an account", [](trading::GstBill& b) { b.payAccount = QStringLiteral(" "); }, NoPaymentMode},
+        {"a payment from no account", [](trading::GstBill& b) { b.payAccount = QStringLiteral("NOWHERE"); }, NoPaymentMode},
         {"a fifth rate",
-         [](trading::PurchaseBill& b) {
+         [](trading::GstBill& b) {
              setLine(b.bill.items[2], "A", "1", "1.00", "1.00", 2.5);
              setLine(b.bill.items[3], "B", "1", "1.00", "1.00", 14);
              setLine(b.bill.items[4], "C", "1", "1.00", "1.00", 1.5);
@@ -303,7 +303,7 @@ TEST_F(PurchaseStore, EachRefusalWritesNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        trading::PurchaseBill b = twoLineBill();
+        trading::GstBill b = twoLineBill();
         b.proposedNo = 2;
         c.change(b);
         const auto saved = save(b);
@@ -325,7 +325,7 @@ TEST_F(PurchaseStore, AStatementFailingMidSaveKeepsTheOldBill)
     const auto before = ledger();
     env.exec(QStringLiteral("CREATE TRIGGER nosundry BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END")
                  .arg(yt("PSUND")));
-    trading::PurchaseBill again = twoLineBill();
+    trading::GstBill again = twoLineBill();
     again.payment = 0;
     const auto saved = save(again, billnumber::LoadedFrom(1));
     ASSERT_FALSE(saved.ok());
@@ -342,18 +342,18 @@ TEST_F(PurchaseStore, TheScreenTellsARefusalFromAFailureByItsKind)
     struct Case
     {
         const char* name;
-        std::function<void(trading::PurchaseBill&)> change;
+        std::function<void(trading::GstBill&)> change;
         bool refused;
         int reason;
     };
     const Case cases[] = {
-        {"not a date: the date box is put right", [](trading::PurchaseBill& b) { b.date = QDate(); }, true, trading::RefusedDate},
-        {"a payment from no account", [](trading::PurchaseBill& b) { b.payAccount = QStringLiteral("NOWHERE"); }, true, 0},
-        {"a statement failing", [](trading::PurchaseBill& b) { b.payment = 0; }, false, 0},
+        {"not a date: the date box is put right", [](trading::GstBill& b) { b.date = QDate(); }, true, trading::RefusedDate},
+        {"a payment from no account", [](trading::GstBill& b) { b.payAccount = QStringLiteral("NOWHERE"); }, true, 0},
+        {"a statement failing", [](trading::GstBill& b) { b.payment = 0; }, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        trading::PurchaseBill b = twoLineBill();
+        trading::GstBill b = twoLineBill();
         c.change(b);
         if (!c.refused)
             env.exec(QStringLiteral("CREATE TRIGGER nosundry BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END")
@@ -371,7 +371,7 @@ TEST_F(PurchaseStore, TheScreenTellsARefusalFromAFailureByItsKind)
 TEST_F(PurchaseStore, DeleteRemovesTheBillAndOnlyIt)
 {
     ASSERT_TRUE(save(twoLineBill()).ok());
-    trading::PurchaseBill second = twoLineBill();
+    trading::GstBill second = twoLineBill();
     second.proposedNo = 2;
     ASSERT_TRUE(save(second).ok());
     // Another kind of document with the same number keeps its ledger row.
@@ -441,7 +441,7 @@ TEST_F(PurchaseStore, AReturnLandsWholeInItsOwnTablesWithEveryPostingTurnedOver)
     EXPECT_EQ(stored->bill.party, twoLineBill().bill.party);
     EXPECT_EQ(stored->partyBill, QString());
     EXPECT_EQ(stored->payment, 1000);
-    trading::PurchaseBill again{0, stored->date, QStringLiteral("10:15:00"), stored->bill, {}, stored->payAccount,
+    trading::GstBill again{0, stored->date, QStringLiteral("10:15:00"), stored->bill, {}, stored->payAccount,
                                 stored->payment};
     ASSERT_TRUE(save(GstPurchaseReturn, again, billnumber::LoadedFrom(1)).ok());
     EXPECT_EQ(rowsOf(GstPurchaseReturn), before);
@@ -465,7 +465,7 @@ TEST(PurchaseReturnPostings, EveryPaymentBalancesOnTheOtherSide)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        PurchaseMoney m{QDate(2025, 5, 6), 9, S, CreditorsGroup, c.net, c.payment, C, QStringLiteral("Cash in Hands")};
+        GstMoney m{QDate(2025, 5, 6), 9, S, CreditorsGroup, c.net, c.payment, C, QStringLiteral("Cash in Hands")};
         const auto rows = tradingPostings(GstPurchaseReturn, m);
         ASSERT_EQ(rows.size(), c.rows.size());
         double debits = 0, credits = 0;
@@ -484,7 +484,7 @@ TEST(PurchaseReturnPostings, EveryPaymentBalancesOnTheOtherSide)
 
 TEST_F(PurchaseStore, APurchaseAndAReturnOfOneNumberKeepToTheirOwnRows)
 {
-    trading::PurchaseBill bill = twoLineBill();
+    trading::GstBill bill = twoLineBill();
     ASSERT_TRUE(save(GstPurchase, bill).ok());
     ASSERT_TRUE(save(GstPurchaseReturn, bill).ok());
     const auto returnRows = rowsOf(GstPurchaseReturn);
@@ -519,7 +519,7 @@ TEST_F(PurchaseStore, AStatementFailingMidSaveKeepsTheOldReturn)
     const auto before = rowsOf(GstPurchaseReturn);
     env.exec(QStringLiteral("CREATE TRIGGER nototals BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END")
                  .arg(yt("DPRR")));
-    trading::PurchaseBill again = twoLineBill();
+    trading::GstBill again = twoLineBill();
     again.payment = 0;
     const auto saved = save(GstPurchaseReturn, again, billnumber::LoadedFrom(1));
     ASSERT_FALSE(saved.ok());
@@ -527,4 +527,4 @@ TEST_F(PurchaseStore, AStatementFailingMidSaveKeepsTheOldReturn)
     EXPECT_EQ(rowsOf(GstPurchaseReturn), before);
 }
 
-} // namespace purchase_store_test
+} // namespace gst_store_test

@@ -33,9 +33,9 @@ void setLine(ItemRow& r, const char* item, const char* amount, double igst)
 // An IGST return: rows 1, 2 and 4 priced, row 3 an item without tax or amount, row 6 a
 // rate whose item was erased; 500 + 300 + 200 at 12 % and 18 % = 1,000 + 132 tax, less a
 // 56.60 discount: net 1,075.40; 1,000 paid from CASH, 75 due.
-PurchaseBill salesReturn()
+GstBill salesReturn()
 {
-    PurchaseBill b;
+    GstBill b;
     b.proposedNo = 1;
     b.date = QDate(2025, 6, 2);
     b.time = QStringLiteral("11:00:00");
@@ -67,7 +67,7 @@ protected:
             ADD_FAILURE() << error.toStdString();
         env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('CASH', 'Cash in Hands')").arg(yt("ACCOUNT")));
     }
-    Result<SavedPurchase> save(const PurchaseBill& b, billnumber::LoadedFrom loaded = {})
+    Result<SavedGstBill> save(const GstBill& b, billnumber::LoadedFrom loaded = {})
     {
         db::Tx tx(env.db());
         auto saved = saveTradingBill(tx, GstSalesReturn, Year, b, loaded);
@@ -131,7 +131,7 @@ TEST_F(SalesReturnStore, AReloadPutsEachLineBackOnItsRowAndAReSaveWritesTheSameR
     EXPECT_EQ(stored->bill.items[3].line.SL, 4);
     EXPECT_EQ(stored->bill.items[5].cell[Igst], "18");
     EXPECT_TRUE(stored->bill.items[2].cell[Description].isEmpty());
-    PurchaseBill again;
+    GstBill again;
     again.date = stored->date;
     again.time = QStringLiteral("11:00:00");
     again.bill = stored->bill;
@@ -143,7 +143,7 @@ TEST_F(SalesReturnStore, AReloadPutsEachLineBackOnItsRowAndAReSaveWritesTheSameR
 
 TEST_F(SalesReturnStore, ASundriesOnlyReturnKeepsItsNumberAndTheNextIsProposedAfterIt)
 {
-    PurchaseBill b;
+    GstBill b;
     b.proposedNo = 1;
     b.date = QDate(2025, 6, 2);
     b.bill.party.name = QStringLiteral("WALK IN");
@@ -169,7 +169,7 @@ TEST_F(SalesReturnStore, AStatementFailingMidSaveKeepsTheOldReturn)
     const auto before = all();
     env.exec(QStringLiteral("CREATE TRIGGER nosundry BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END")
                  .arg(yt("SRSUND")));
-    PurchaseBill again = salesReturn();
+    GstBill again = salesReturn();
     again.payment = 0;
     const auto saved = save(again, billnumber::LoadedFrom(1));
     ASSERT_FALSE(saved.ok());
@@ -182,10 +182,10 @@ TEST_F(SalesReturnStore, RefusalsWriteNothing)
 {
     ASSERT_TRUE(save(salesReturn()).ok());
     const auto before = all();
-    PurchaseBill undated = salesReturn();
+    GstBill undated = salesReturn();
     undated.date = QDate();
     EXPECT_EQ(save(undated).error(), DateNotCorrect);
-    PurchaseBill empty;
+    GstBill empty;
     empty.date = QDate(2025, 6, 2);
     EXPECT_EQ(save(empty).error(), NoBillLine);
     env.exec(QStringLiteral("UPDATE %1 SET BL_REM = 'CANCEL'").arg(yt("SRR")));
@@ -216,7 +216,7 @@ TEST(SalesReturnPostings, EveryPaymentBalances)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        PurchaseMoney m{QDate(2025, 6, 2), 9, D, GstSalesReturn.partyGroup, c.net, c.payment, C, QStringLiteral("Cash in Hands")};
+        GstMoney m{QDate(2025, 6, 2), 9, D, GstSalesReturn.partyGroup, c.net, c.payment, C, QStringLiteral("Cash in Hands")};
         const auto rows = tradingPostings(GstSalesReturn, m);
         ASSERT_EQ(rows.size(), c.rows.size());
         double debits = 0, credits = 0;

@@ -61,7 +61,7 @@ protected:
     // GST purchase 2 of class "CGST PURCHASE" from O'HARA.
     void saveGstBill()
     {
-        trading::PurchaseBill b;
+        trading::GstBill b;
         b.proposedNo = 2;
         b.date = QDate(2025, 5, 3);
         b.bill.taxClass = QStringLiteral("CGST PURCHASE");

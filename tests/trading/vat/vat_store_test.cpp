@@ -196,7 +196,7 @@ TEST_F(VatStore, TheReloadGivesTheBillBackAndAReSaveTheSameRows)
 
 TEST_F(VatStore, AGstBillsNumberIsNeverLoadedOrTaken)
 {
-    PurchaseBill gst;
+    GstBill gst;
     gst.proposedNo = 1;
     gst.date = QDate(2024, 3, 1);
     gst.bill.party.name = QStringLiteral("FARMER'S DEPOT");

@@ -164,7 +164,7 @@ TEST_F(VatBillScreen, APurchaseByKeysIsSavedPrintedAndComesBackAsSaved)
 
 TEST_F(VatBillScreen, AGstBillsNumberIsNotFoundAndStaysUntouched)
 {
-    PurchaseBill gst;
+    GstBill gst;
     gst.proposedNo = 1;
     gst.date = QDate(2025, 5, 6);
     gst.bill.party.name = QStringLiteral("FARMER'S DEPOT");
