@@ -7,7 +7,7 @@
 #include "db/database.h"
 #include "db/sql.h"
 #include "db/tx.h"
-#include "trading/purchase_store.h"
+#include "trading/gst/gst_store.h"
 
 #include <QCoreApplication>
 #include <QSqlError>
@@ -58,9 +58,9 @@ void line(trading::ItemRow& r, int i)
 }
 
 // The n-th bill: a party of the year, paid nothing, in full or in part, from cash or bank.
-trading::PurchaseBill bill(const benchgen::Year& year, int n, qint64 proposed)
+trading::GstBill bill(const benchgen::Year& year, int n, qint64 proposed)
 {
-    trading::PurchaseBill b;
+    trading::GstBill b;
     b.proposedNo = proposed;
     b.date = year.end.addDays(-(n % 30));
     b.bill.taxClass = QStringLiteral("CGST PURCHASE");

@@ -7,8 +7,8 @@
 #include "db/database.h"
 #include "db/sql.h"
 #include "db/tx.h"
-#include "trading/gst_register.h"
-#include "trading/stock_report.h"
+#include "trading/registers/gst_register.h"
+#include "trading/stock/stock_report.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/picklist.h"
-#include "trading/trading_bill.h"
+#include "trading/gst/trading_bill.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,23 +1,23 @@
 #include "trading/tradingforms.h"
 
 #include "platform/forms/formregistry.h"
-#include "trading/frmcnv.h"
-#include "trading/frmdis.h"
-#include "trading/frmkot.h"
-#include "trading/fmsale.h"
-#include "trading/frmprrad.h"
-#include "trading/frmprr2.h"
-#include "trading/frmpur2.h"
-#include "trading/frmreg.h"
-#include "trading/vatbillform.h"
-#include "trading/frmslr15.h"
-#include "trading/frmbltax.h"
-#include "trading/frm_graph.h"
-#include "trading/frm_list_billcn.h"
-#include "trading/frmrpd.h"
-#include "trading/frmstock.h"
-#include "trading/frmstled.h"
-#include "trading/frmsrr2.h"
+#include "trading/gst/frmcnv.h"
+#include "trading/gst/frmdis.h"
+#include "trading/counter/frmkot.h"
+#include "trading/counter/fmsale.h"
+#include "trading/counter/frmprrad.h"
+#include "trading/gst/frmprr2.h"
+#include "trading/gst/frmpur2.h"
+#include "trading/registers/frmreg.h"
+#include "trading/vat/vatbillform.h"
+#include "trading/registers/frmslr15.h"
+#include "trading/registers/frmbltax.h"
+#include "trading/registers/frm_graph.h"
+#include "trading/registers/frm_list_billcn.h"
+#include "trading/stock/frmrpd.h"
+#include "trading/stock/frmstock.h"
+#include "trading/stock/frmstled.h"
+#include "trading/gst/frmsrr2.h"
 
 void registerTradingForms()
 {
@@ -25,7 +25,7 @@ void registerTradingForms()
     registerForm<FRMDIS>();
     registerForm<FRMCNV>();
     registerForm<FRMPRRAD>();
-    registerForm<r>();
+    registerForm<OlderSalesReturnForm>();
     registerForm<FRMPRR2>();
     registerForm<FRMREG>();
     registerForm<FRMKOT>();

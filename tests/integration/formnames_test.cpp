@@ -15,7 +15,7 @@
 #include "masters/search_store.h"
 #include "platform/forms/formregistry.h"
 #include "settings/frmsadm.h"
-#include "trading/frmreg.h"
+#include "trading/registers/frmreg.h"
 #include "years/desktoplines.h"
 
 #include <QFile>

@@ -9,8 +9,8 @@
 #include "platform/forms/formregistry.h"
 #include "program.h"
 #include "masters/frmsc.h"
-#include "trading/frmpur2.h"
-#include "trading/trading_bill.h"
+#include "trading/gst/frmpur2.h"
+#include "trading/gst/trading_bill.h"
 #include "workingyear.h"
 
 #include <QApplication>

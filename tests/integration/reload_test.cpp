@@ -23,15 +23,15 @@
 #include "masters/mastersforms.h"
 #include "platform/forms/datebox.h"
 #include "testenv.h"
-#include "trading/frmprr2.h"
-#include "trading/frmprrad.h"
-#include "trading/frmpur2.h"
-#include "trading/frmsrr2.h"
-#include "trading/older_return_store.h"
-#include "trading/purchase_store.h"
+#include "trading/gst/frmprr2.h"
+#include "trading/counter/frmprrad.h"
+#include "trading/gst/frmpur2.h"
+#include "trading/gst/frmsrr2.h"
+#include "trading/counter/older_return_store.h"
+#include "trading/gst/gst_store.h"
 #include "trading/tradingforms.h"
-#include "trading/vat_store.h"
-#include "trading/vatbillform.h"
+#include "trading/vat/vat_store.h"
+#include "trading/vat/vatbillform.h"
 #include "workingyear.h"
 
 #include <QLineEdit>
@@ -126,7 +126,7 @@ public:
     // 54.56: net 1,794.56, 1,000 paid from CASH.
     void storePurchase()
     {
-        PurchaseBill b;
+        GstBill b;
         b.proposedNo = 1;
         b.date = QDate(2025, 6, 2);
         b.bill.taxClass = "CGST PURCHASE";
@@ -241,7 +241,7 @@ const Case Cases[] = {
      {"PUR", "PSUND", "DPUR", "PAYMENT"}},
     {"SalesReturnOfSundriesOnly",
      [](Documents& t) {
-         PurchaseBill b;
+         GstBill b;
          b.proposedNo = 1;
          b.date = QDate(2025, 6, 2);
          b.bill.taxClass = "CGST SALE";
@@ -271,7 +271,7 @@ const Case Cases[] = {
          t.inOneUnit([&](db::Tx& tx) { return older::saveReturn(tx, Year, older::salesReturn(), ret, {}).status(); });
      },
      [](Documents& t) {
-         auto* f = showActive<r>();
+         auto* f = showActive<OlderSalesReturnForm>();
          retype(f->TXTKOT, "1");
          pressEnter(f->TXTKOT);
          EXPECT_EQ(f->TXTTXP->text(), "5");
@@ -399,7 +399,7 @@ const Case Cases[] = {
      {"PAYMENT"}},
     {"GstPurchaseReturn",
      [](Documents& t) {
-         PurchaseBill b;
+         GstBill b;
          b.proposedNo = 1;
          b.date = QDate(2025, 6, 2);
          b.bill.taxClass = "CGST PURCHASE";

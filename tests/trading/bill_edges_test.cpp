@@ -11,18 +11,18 @@
 #include "db/tx.h"
 #include "formdriver.h"
 #include "testenv.h"
-#include "trading/counter_sale.h"
-#include "trading/fmsale.h"
-#include "trading/frmdis.h"
-#include "trading/frmpur2.h"
-#include "trading/gst_totals.h"
-#include "trading/invoice_print.h"
-#include "trading/older_return_store.h"
-#include "trading/purchase_load.h"
-#include "trading/purchase_store.h"
-#include "trading/vat_bill.h"
-#include "trading/vat_store.h"
-#include "trading/vatbillform.h"
+#include "trading/counter/counter_sale.h"
+#include "trading/counter/fmsale.h"
+#include "trading/gst/frmdis.h"
+#include "trading/gst/frmpur2.h"
+#include "trading/gst/gst_totals.h"
+#include "trading/gst/invoice_print.h"
+#include "trading/counter/older_return_store.h"
+#include "trading/gst/gst_load.h"
+#include "trading/gst/gst_store.h"
+#include "trading/vat/vat_bill.h"
+#include "trading/vat/vat_store.h"
+#include "trading/vat/vatbillform.h"
 #include "tradingscreen.h"
 
 #include <QApplication>
@@ -74,9 +74,9 @@ protected:
 };
 
 // A GST bill of the given lines (amount, IGST, CGST, SGST cells) for ACME TRADERS.
-PurchaseBill gstBill(const QList<std::array<const char*, 4>>& lines, const char* taxClass = "CGST PURCHASE")
+GstBill gstBill(const QList<std::array<const char*, 4>>& lines, const char* taxClass = "CGST PURCHASE")
 {
-    PurchaseBill b;
+    GstBill b;
     b.proposedNo = 1;
     b.date = QDate(2025, 5, 6);
     b.time = QStringLiteral("10:00:00");
@@ -93,7 +93,7 @@ PurchaseBill gstBill(const QList<std::array<const char*, 4>>& lines, const char*
     return b;
 }
 
-void addSundry(PurchaseBill& b, int at, const char* name, const char* amount, const char* type)
+void addSundry(GstBill& b, int at, const char* name, const char* amount, const char* type)
 {
     SundryRow& s = b.bill.sundries[size_t(at)];
     s.cell[SundryName] = s.SUN_NAME = QString::fromLatin1(name);
@@ -102,7 +102,7 @@ void addSundry(PurchaseBill& b, int at, const char* name, const char* amount, co
     s.SUN_EF = QStringLiteral("Absolute");
 }
 
-Result<SavedPurchase> saveGst(QSqlDatabase d, const TradingKind& kind, const PurchaseBill& b,
+Result<SavedGstBill> saveGst(QSqlDatabase d, const TradingKind& kind, const GstBill& b,
                               billnumber::LoadedFrom loaded = {})
 {
     db::Tx tx(d);
@@ -197,7 +197,7 @@ TEST(TypedPayment, IsReadWholeOrRefusedNamingTheText)
 // loaded bill's rows stay as stored.
 TEST_F(BillEdges, APaymentPastTheLimitIsRefusedOnTheGstAndTheVatScreensAndNothingIsWritten)
 {
-    PurchaseBill g = gstBill({{"1,000.00", "18", "9", "9"}});
+    GstBill g = gstBill({{"1,000.00", "18", "9", "9"}});
     g.payAccount = QStringLiteral("CASH");
     g.payment = 100;
     ASSERT_TRUE(saveGst(env.db(), GstPurchase, g).ok());
@@ -281,7 +281,7 @@ TEST_F(BillEdges, AStoredGstLineIsWhatItsCellsRead)
 {
     const TradingKind* kinds[] = {&GstPurchase, &GstPurchaseReturn, &GstSalesReturn};
     for (const TradingKind* kind : kinds) {
-        PurchaseBill b = gstBill({{"0.005", "0", "0", "0"}, {"-250.00", "18", "9", "9"}, {"1,250", "5%", "2.5", "2.5%"}},
+        GstBill b = gstBill({{"0.005", "0", "0", "0"}, {"-250.00", "18", "9", "9"}, {"1,250", "5%", "2.5", "2.5%"}},
                                  "CGST SALE");
         b.payAccount = QStringLiteral("CASH");
         const auto saved = saveGst(env.db(), *kind, b);
@@ -329,23 +329,23 @@ TEST(QuantityTimesRate, TheAmountIsTheShownQuantityTimesTheShownRate)
 TEST_F(BillEdges, ANetBelowZeroOrDuesWithoutAPartyAreRefusedByEveryStoreAndWriteNothing)
 {
     const int before = written();
-    const auto refusedGst = [&](const TradingKind& kind, const PurchaseBill& b, const QString& message) {
+    const auto refusedGst = [&](const TradingKind& kind, const GstBill& b, const QString& message) {
         const auto saved = saveGst(env.db(), kind, b);
         EXPECT_EQ(saved.ok() ? QString() : saved.error(), message) << kind.linesTable.toStdString();
     };
     for (const TradingKind* kind : {&GstPurchase, &GstPurchaseReturn, &GstSalesReturn}) {
         // 100 of items less a "Substractive" 500: net -400.
-        PurchaseBill below = gstBill({{"100.00", "0", "0", "0"}});
+        GstBill below = gstBill({{"100.00", "0", "0", "0"}});
         addSundry(below, 0, "DISCOUNT", "500.00", "Substractive");
         refusedGst(*kind, below, NetBelowZero);
-        PurchaseBill noParty = gstBill({{"100.00", "0", "0", "0"}});
+        GstBill noParty = gstBill({{"100.00", "0", "0", "0"}});
         noParty.bill.party.name.clear();
         refusedGst(*kind, noParty, PartyNotSelected);
         // Paid above the net with nobody to owe the excess.
         noParty.payAccount = QStringLiteral("CASH");
         noParty.payment = 150;
         refusedGst(*kind, noParty, PartyNotSelected);
-        PurchaseBill huge = gstBill({{"12,34,56,78,90,123.00", "0", "0", "0"}});
+        GstBill huge = gstBill({{"12,34,56,78,90,123.00", "0", "0", "0"}});
         refusedGst(*kind, huge, AmountTooLarge);
     }
     for (const VatKind* kind : {&vatPurchase(), &vatSaleReturn(), &vatPurchaseReturn()}) {
@@ -414,7 +414,7 @@ TEST_F(BillEdges, ThePurchaseScreenRefusesANegativeNetAndDuesWithoutAParty)
 {
     env.exec("INSERT INTO \"4SUBM\"(SU_NO, SU_NAME, SU_TYPE, SU_EF, SU_AMT) "
              "VALUES(1, 'DISCOUNT', 'Substractive', 'Absolute', 5000)");
-    PurchaseBill g = gstBill({{"1,000.00", "18", "9", "9"}});
+    GstBill g = gstBill({{"1,000.00", "18", "9", "9"}});
     ASSERT_TRUE(saveGst(env.db(), GstPurchase, g).ok());
     const int before = written();
     auto* f = showActive<FRMPUR2>();

@@ -9,14 +9,14 @@
 #include "masters/frmsc.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
-#include "trading/fmsale.h"
-#include "trading/frmdis.h"
-#include "trading/frmkot.h"
-#include "trading/frmprr2.h"
-#include "trading/frmprrad.h"
-#include "trading/frmpur2.h"
-#include "trading/frmsrr2.h"
-#include "trading/vatbillform.h"
+#include "trading/counter/fmsale.h"
+#include "trading/gst/frmdis.h"
+#include "trading/counter/frmkot.h"
+#include "trading/gst/frmprr2.h"
+#include "trading/counter/frmprrad.h"
+#include "trading/gst/frmpur2.h"
+#include "trading/gst/frmsrr2.h"
+#include "trading/vat/vatbillform.h"
 #include "tradingscreen.h"
 
 #include <QApplication>
@@ -455,7 +455,7 @@ TEST_F(CounterKeys, LeavingACounterScreenWithTypedLinesAsksFirst)
     EXPECT_FALSE(forms().isLoaded("fmsale"));
 
     env.msgs.clear();
-    auto* ret = showActive<r>();
+    auto* ret = showActive<OlderSalesReturnForm>();
     typeLines(ret);
     click(ret->txtdt);
     env.answer(MessageBox::No);

@@ -3,7 +3,7 @@
 // the last rates from a party.
 #include "common/appstate.h"
 #include "db/schema.h"
-#include "trading/sale_copies.h"
+#include "trading/gst/sale_copies.h"
 #include "trading/trading_lookup.h"
 #include "testenv.h"
 

@@ -10,7 +10,7 @@
 #include "masters/mastersforms.h"
 #include "platform/forms/datebox.h"
 #include "testenv.h"
-#include "trading/tradingbillform.h"
+#include "trading/gst/tradingbillform.h"
 #include "trading/tradingforms.h"
 #include "workingyear.h"
 

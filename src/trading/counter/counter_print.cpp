@@ -1,0 +1,81 @@
+#include "trading/counter/counter_print.h"
+
+#include "common/appstate.h"
+#include "core/numtext.h"
+#include "db/paths.h"
+
+#include <QDir>
+#include <QMetaType>
+
+namespace trading::counter {
+
+RecordSet SALEPRINT(const QList<SaleLine>& lines)
+{
+    const QMetaType n = QMetaType::fromType<double>();
+    const QMetaType t = QMetaType::fromType<QString>();
+    RecordSet set({{QStringLiteral("SL"), n},
+                   {QStringLiteral("ICODE"), t},
+                   {QStringLiteral("ITEM"), t},
+                   {QStringLiteral("QTY"), n},
+                   {QStringLiteral("RATE"), n},
+                   {QStringLiteral("AMOUNT"), n}});
+    for (const SaleLine& l : lines)
+        set.addRow({l.SL, QVariant(), l.item, l.qty, l.rate, l.amount});
+    return set;
+}
+
+QString NTOWORD(qint64 net, const words::NumberWords& wordOf)
+{
+    return net > 0 ? words::NTOWORD(net, wordOf) : QString();
+}
+
+Result<report::Designer> counterBill(const PrintTexts& x, const RecordSet& lines, const AppState& a)
+{
+    auto designer = report::Designer::named(QStringLiteral("RPTSALES"), QStringLiteral("COUNTER SALE"));
+    if (!designer)
+        return designer.status();
+    report::Designer& d = *designer;
+    const int P = report::Designer::PageHeader;
+    const int F = report::Designer::ReportFooter;
+    d.bind(lines);
+    // The bills' layout shows a stay's days in its fourth column; this bill its quantity.
+    if (report::Control* c = d.control(report::Designer::Detail, QStringLiteral("Text7")))
+    {
+        c->text = QStringLiteral("QTY");
+        c->decimals = -1;
+    }
+    d.setCaption(P, QStringLiteral("Label7"), QStringLiteral("Qty."));
+    d.setCaption(P, QStringLiteral("Label3"), QStringLiteral("Party :"));
+    d.setCaption(P, QStringLiteral("Label13"), QStringLiteral("Table No"));
+    d.setCaption(P, QStringLiteral("Label18"), QStringLiteral("Time"));
+    // The stay's payment texts have no place on a counter bill.
+    d.setVisible(P, QStringLiteral("Label11"), false);
+    for (const char* unused : {"Label1", "Label17", "LBL_BANK_C", "LBL_CHQ_C", "LBL_BKDT_C"})
+        d.setVisible(F, QLatin1String(unused), false);
+    const QStringList heads{QStringLiteral("LBLBLHD1"), QStringLiteral("LBLBLHD2"), QStringLiteral("LBLBLHD3"),
+                            QStringLiteral("LBLBLHD4")};
+    const QStringList headTexts{a.CompName, a.CompAdd2, a.CompAdd3,
+                                a.CompAdd5.trimmed().isEmpty() ? QString() : QStringLiteral("PHONE : ") + a.CompAdd5.trimmed()};
+    for (int i = 0; i < heads.size(); ++i)
+        d.setCaption(P, heads[i], headTexts[i]);
+    const bool logo = a.Rpt.D_LOGO_P > 0 && !a.LogoFile.isEmpty();
+    d.setVisible(P, QStringLiteral("IMG1"), logo);
+    if (logo)
+        d.setPicture(P, QStringLiteral("IMG1"), QDir(paths::programFolder()).filePath(a.LogoFile));
+    d.setCaption(P, QStringLiteral("LBLkot"), x.number);
+    d.setCaption(P, QStringLiteral("LBLDt"), x.date);
+    d.setCaption(P, QStringLiteral("LBLtbl"), x.table);
+    d.setCaption(P, QStringLiteral("LBLtm"), x.time);
+    d.setCaption(P, QStringLiteral("LBLWT"), x.party);
+    d.setCaption(F, QStringLiteral("LBLTOt"), numtext::plainNumber(x.TOT));
+    d.setCaption(F, QStringLiteral("LBLdisp"), QStringLiteral("Disc.  ") + x.discBox + QStringLiteral(" %"));
+    d.setCaption(F, QStringLiteral("LBLdisam"), x.discAmount);
+    d.setCaption(F, QStringLiteral("LBLTxp"), QStringLiteral(" Vat ") + x.vatBox + QStringLiteral(" %"));
+    d.setCaption(F, QStringLiteral("LBLsvm"), x.vatAmount);
+    d.setCaption(F, QStringLiteral("LBLnump"), QStringLiteral("Rupees ") + x.NUMP + QStringLiteral(" only."));
+    d.setCaption(F, QStringLiteral("LBLnetc"), QStringLiteral("NET AMOUNT"));
+    d.setCaption(F, QStringLiteral("LBLnet"), x.net);
+    return std::move(*designer);
+}
+
+} // namespace trading::counter

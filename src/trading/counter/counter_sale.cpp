@@ -1,0 +1,161 @@
+#include "trading/counter/counter_sale.h"
+
+#include "core/money.h"
+#include "core/numtext.h"
+#include "db/sql.h"
+#include "trading/counter/kot_store.h"
+#include "trading/gst/gst_postings.h"
+
+#include <QSqlRecord>
+
+namespace trading::counter {
+
+namespace {
+
+const QString Number = QStringLiteral("BILL_NO");
+
+db::TableRef linesTable() { return db::TableRef::fixed(QStringLiteral("COUNTER_SALES")); }
+db::TableRef totalsTable() { return db::TableRef::fixed(QStringLiteral("COUNTER_DSALE")); }
+billnumber::Series series() { return billnumber::fixedSeries(QStringLiteral("COUNTER_SALES"), Number); }
+
+double positive(const QString& text)
+{
+    const double v = older::cellNumber(text);
+    return v > 0 ? v : 0;
+}
+
+Status removeStored(db::Tx& tx, qint64 number)
+{
+    const Status lines = db::remove(tx, linesTable(), {db::eq(Number, number)});
+    if (!lines)
+        return lines;
+    const Status totals = db::remove(tx, totalsTable(), {db::eq(Number, number)});
+    if (!totals)
+        return totals;
+    return Status::success(lines.rows() + totals.rows());
+}
+
+Status writeRows(db::Tx& tx, const CounterBill& b, qint64 number)
+{
+    const QVariant table = b.table.trimmed().isEmpty() ? QVariant() : QVariant(numtext::val(b.table));
+    for (const SaleLine& l : b.lines) {
+        const Status s = db::insertRow(
+            tx, linesTable(),
+            {number, b.date, b.time, table, b.party, l.SL, 0, l.item, l.qty, l.rate, l.amount, l.tax});
+        if (!s)
+            return s;
+    }
+    // The totals are the stored lines' with the footer's percents, whatever the screen
+    // last worked out.
+    const older::LineTotals t = TOTCAL(b.lines);
+    const older::Footer f = older::SUNCAL(t, b.footer.discBox, b.footer.vatBox);
+    return db::insertRow(tx, totalsTable(),
+                         {number, b.date, table, b.time, b.party, t.TOT, f.DISP, f.DISPAM, f.vatam, f.NETAMT});
+}
+
+} // namespace
+
+QList<SaleLine> linesOf(const QList<GridRow>& rows)
+{
+    QList<SaleLine> out;
+    for (int i = 0; i < rows.size(); ++i) {
+        const GridRow& r = rows[i];
+        const double amount = positive(r.amount);
+        if (amount > 0)
+            out << SaleLine{i + 1, r.item, positive(r.qty), positive(r.rate), amount, positive(r.tax)};
+    }
+    return out;
+}
+
+older::LineTotals TOTCAL(const QList<SaleLine>& lines)
+{
+    qint64 total = 0;
+    double vaton = 0;
+    for (const SaleLine& l : lines) {
+        total += money::paise(l.amount);
+        if (l.tax > 0)
+            vaton = numtext::roundHalfEven(double(money::paise(vaton + l.amount)) / 100.0);
+    }
+    return {double(total) / 100.0, vaton};
+}
+
+Result<qint64> nextNumber(QSqlDatabase db)
+{
+    db::Tx tx(db);
+    if (!tx.ok())
+        return tx.status();
+    return billnumber::BILLGEON(tx, series());
+}
+
+Result<qint64> saveCounterBill(db::Tx& tx, const CounterBill& bill, billnumber::LoadedFrom loaded)
+{
+    if (bill.lines.isEmpty())
+        return Status::failure(NoLineToSave);
+    const older::LineTotals totals = TOTCAL(bill.lines);
+    const older::Footer footer = older::SUNCAL(totals, bill.footer.discBox, bill.footer.vatBox);
+    if (const QString refused = billRefusal({totals.TOT, footer.NETAMT, 0, 0, QString(), false});
+        !refused.isEmpty())
+        return Status::refusal(refused);
+    db::Tx step(tx.db());
+    if (!step.ok())
+        return step.status();
+    const auto number = billnumber::numberAtSave(step, series(), bill.number, loaded);
+    if (!number)
+        return number.status();
+    if (loaded.any())
+        if (const Status removed = removeStored(step, loaded.number()); !removed)
+            return removed;
+    if (const Status rows = writeRows(step, bill, *number); !rows)
+        return rows;
+    if (!bill.table.trimmed().isEmpty())
+        if (const Status billed = kot::billTable(step, qint64(numtext::val(bill.table)), *number); !billed)
+            return billed;
+    if (const Status done = step.commit(); !done)
+        return done;
+    return *number;
+}
+
+Status deleteCounterBill(db::Tx& tx, qint64 number)
+{
+    db::Tx step(tx.db());
+    if (!step.ok())
+        return step.status();
+    const Status removed = removeStored(step, number);
+    if (!removed)
+        return removed;
+    const Status done = step.commit();
+    return done ? removed : done;
+}
+
+Result<std::optional<CounterBill>> loadCounterBill(QSqlDatabase db, qint64 number)
+{
+    const auto lines = db::select(db, linesTable(), {{}, {db::eq(Number, number)}, {QStringLiteral("SL")}});
+    if (!lines)
+        return lines.status();
+    if (lines->isEmpty())
+        return std::optional<CounterBill>();
+    const auto head = db::selectFirst(db, totalsTable(), {{}, {db::eq(Number, number)}});
+    if (!head)
+        return head.status();
+    CounterBill b;
+    b.number = number;
+    const QSqlRecord& first = lines->first();
+    b.date = numtext::fromAnyText(first.value(QStringLiteral("BILL_DT")).toString());
+    b.time = first.value(QStringLiteral("TIME")).toString();
+    const QVariant table = first.value(QStringLiteral("TBL_NO"));
+    b.table = table.isNull() ? QString() : numtext::plainNumber(table.toDouble());
+    b.party = first.value(QStringLiteral("WT_NAME")).toString();
+    for (const QSqlRecord& r : *lines) {
+        const auto v = [&r](const char* c) { return r.value(QLatin1String(c)).toDouble(); };
+        b.lines << SaleLine{r.value(QStringLiteral("SL")).toInt(), r.value(QStringLiteral("ITEM")).toString(),
+                            v("QTY"), v("RATE"), v("AMOUNT"), v("TAX")};
+    }
+    // The stored discount percent comes back; the amounts are worked out again from the
+    // lines by the screen.
+    if (*head)
+        b.footer.DISP = (*head)->value(QStringLiteral("discp")).toDouble();
+    b.footer.discBox = numtext::plainNumber(b.footer.DISP);
+    return std::optional<CounterBill>(b);
+}
+
+} // namespace trading::counter

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "common/billnumber.h"
+#include "core/result.h"
+#include "db/tx.h"
+#include "trading/counter/older_return.h"
+
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <optional>
+
+// The counter sale ("SALE ENTRY SYSTEM"): a bill of item lines for a party, kept in
+// its own fixed tables COUNTER_SALES (one row per line) and COUNTER_DSALE (one totals
+// row). It posts nothing. Its save bills the open kitchen orders of its dining table.
+// The footer arithmetic is the older return's (discount on the total, VAT on the
+// taxable total, whole-rupee net).
+namespace trading::counter {
+
+inline const QString NoLineToSave = QStringLiteral("NO BILL LINE TO SAVE");
+
+// One grid row as typed: description, quantity, rate, amount, the item's tax.
+using GridRow = older::GridRow;
+
+struct SaleLine
+{
+    int SL = 0; // the grid row, 1 for the first
+    QString item;
+    double qty = 0;
+    double rate = 0;
+    double amount = 0;
+    double tax = 0;
+
+    bool operator==(const SaleLine&) const = default;
+};
+
+// The bill lines of the grid: every row whose amount reads above 0, also below an
+// empty row; a cell not above 0 stores 0, an empty description stays empty.
+QList<SaleLine> linesOf(const QList<GridRow>& rows);
+
+// TOTCAL over every bill line: the total, and the taxable total (lines with a tax
+// above 0), rounded to the whole rupee at each addition, a half to the even one.
+older::LineTotals TOTCAL(const QList<SaleLine>& lines);
+
+struct CounterBill
+{
+    qint64 number = 0;
+    QDate date;
+    QString time;  // "hh:mm:ss"
+    QString table; // the dining table's number, empty for none
+    QString party;
+    QList<SaleLine> lines;
+    older::Footer footer; // gross is the total of the lines
+};
+
+// One more than the highest stored bill number (1 for none).
+Result<qint64> nextNumber(QSqlDatabase db);
+
+// Saves the bill in one unit of work: a bill loaded from a number replaces it, a new
+// one on a taken number takes the next free one. A bill without a line is refused
+// (NoLineToSave) and changes nothing. With a table, the table's open kitchen order
+// lines are billed under the number and its BNR follows. Returns the number.
+Result<qint64> saveCounterBill(db::Tx& tx, const CounterBill& bill, billnumber::LoadedFrom loaded);
+
+// Deletes the bill's rows; rows() counts them (0: no bill of that number). Billed
+// kitchen order lines stay billed.
+Status deleteCounterBill(db::Tx& tx, qint64 number);
+
+// The stored bill, lines by SL; none when it has no line.
+Result<std::optional<CounterBill>> loadCounterBill(QSqlDatabase db, qint64 number);
+
+} // namespace trading::counter

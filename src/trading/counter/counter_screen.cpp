@@ -1,0 +1,188 @@
+#include "trading/counter/counter_screen.h"
+
+#include "common/appstate.h"
+#include "common/gridpicksearch.h"
+#include "common/picklist.h"
+#include "core/numtext.h"
+#include "platform/forms/events.h"
+#include "platform/forms/messagebox.h"
+#include "trading/bill_grid.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <memory>
+
+namespace counterscreen {
+
+QDate dateOf(const QString& text)
+{
+    const QDate d = QDate::fromString(text.trimmed(), DateForm);
+    return d.isValid() ? d : numtext::fromBoxText(text.trimmed());
+}
+
+void rewritesDate(QLineEdit* box)
+{
+    events::onLostFocus(box, [box] {
+        const QDate d = dateOf(box->text());
+        if (d.isValid())
+            box->setText(d.toString(DateForm));
+    });
+}
+
+void onEnter(QWidget* w, std::function<void()> fn)
+{
+    events::onKeyPress(w, [fn](QKeyEvent* e) {
+        if (!events::isEnter(e))
+            return false;
+        fn();
+        return true;
+    });
+}
+
+EntryGrid* itemGrid(QWidget* parent, const ItemGrid& setup, QListWidget* list,
+                    const GridPickSearch::Options& searchOptions, GridPickSearch** search)
+{
+    EntryGrid::Options o = setup.options;
+    // The hooks reach the grid through a box filled once it is made.
+    const auto self = std::make_shared<EntryGrid*>(nullptr);
+    // A number cell reads its typed text whole ("1,250"), without a sign, or refuses it.
+    const auto number = [&setup, self](int column, bool recomputes) {
+        EntryGrid::Column c{.title = setup.titles.value(column),
+                            .kind = EntryGrid::Kind::Number,
+                            .widthTwips = setup.widths.value(column),
+                            .committed = [setup, recomputes, self](int row) {
+                                return recomputes ? setup.quantityEntered(row) : true;
+                            }};
+        billgrid::readsTyped(c, self.get(), column, column == TAX ? billgrid::Typed::Percent : billgrid::Typed::Unsigned);
+        return c;
+    };
+    o.editorKey = [self, list, search, setup](QKeyEvent* e, int, int column) {
+        if (column != ITEM)
+            return false;
+        if (events::isEnter(e)) {
+            const QListWidgetItem* entry = list->isVisible() ? list->currentItem() : nullptr;
+            setup.take(entry ? entry->text() : (*self)->editor()->text());
+            return true;
+        }
+        return (*search)->editorKey(e);
+    };
+    EntryGrid* grid = new EntryGrid(parent,
+                         {{.title = setup.titles.value(ITEM),
+                           .widthTwips = setup.widths.value(ITEM),
+                           .gridEnter = [self, search](int row) {
+                               return !(*self)->ROWCH(row, ITEM) || (*search)->openOnEmpty(row, ITEM);
+                           },
+                           .typing = [self, search](int row, const QString& text) {
+                               EntryGrid* g = *self;
+                               if (!g->ROWCH(row, ITEM))
+                                   return false;
+                               if (text == QLatin1String("\b")) {
+                                   (*search)->shorten();
+                                   return false;
+                               }
+                               g->openEditor(QString());
+                               (*search)->start(QString());
+                               (*search)->searchFirst(text, PickMatch::Prefix);
+                               return false;
+                           }},
+                          number(QTY, true), number(RATE, true), number(AMOUNT, false), number(TAX, false)},
+                         o);
+    *self = grid;
+    grid->setObjectName(QStringLiteral("MF2"));
+    grid->editor()->setObjectName(QStringLiteral("Text2"));
+    list->raise();
+    *search = new GridPickSearch(grid, list, searchOptions);
+    events::onKeyPress(list, [grid, list, setup](QKeyEvent* e) {
+        if (!events::isEnter(e))
+            return false;
+        const QListWidgetItem* entry = list->currentItem();
+        setup.take(entry ? entry->text() : QString());
+        grid->setFocus(Qt::OtherFocusReason);
+        return true;
+    });
+    return grid;
+}
+
+PickList* partyPick(QLineEdit* box, QListWidget* list, std::function<void()> take)
+{
+    AppState& a = app();
+    const auto pick = std::make_shared<PickList*>(nullptr);
+    *pick = new PickList(box, list,
+                         {.typed = &a.NameBuf,
+                          .matched = &a.NameHit,
+                          .opened = &a.ListShown,
+                          .typesFreely = {},
+                          .enter = take,
+                          .take = [pick, list, take] {
+                              const QListWidgetItem* entry = list->currentItem();
+                              (*pick)->setText(entry ? entry->text() : QString());
+                              take();
+                          },
+                          .escape = {}});
+    return *pick;
+}
+
+NumberBox::NumberBox(QLineEdit* box, billload::ShownDocument& doc, bool& filling, Hooks hooks)
+    : m_box(box), m_doc(doc), m_filling(filling), m_hooks(std::move(hooks))
+{
+    QObject::connect(box, &QLineEdit::textChanged, box, [this](const QString& text) {
+        const qint64 number = billload::billNumberOf(text);
+        if (!m_filling && !m_box->isModified() && number > 0 && !m_doc.names(text) && mayDrop(number))
+            m_hooks.load(number);
+    });
+}
+
+bool NumberBox::mayDrop(qint64 number)
+{
+    if (!m_hooks.unsaved()
+        || MessageBox::show(QStringLiteral("THE LINES ON THE SCREEN ARE NOT SAVED. LOAD %1 NO. %2 ?")
+                                .arg(m_hooks.what)
+                                .arg(number),
+                            MessageBox::YesNo, MessageBox::Question)
+               == MessageBox::Yes)
+        return true;
+    restore();
+    return false;
+}
+
+void NumberBox::entered()
+{
+    const qint64 number = billload::billNumberOf(m_box->text());
+    if (number <= 0 || m_doc.names(m_box->text()) || !mayDrop(number) || m_hooks.load(number))
+        return;
+    if (m_doc.isLoaded())
+        m_hooks.clear();
+    m_doc.showNew(m_box->text());
+}
+
+void NumberBox::restore()
+{
+    if (m_doc.names(m_box->text()))
+        return;
+    m_filling = true;
+    m_box->setText(m_doc.boxText());
+    m_filling = false;
+}
+
+QList<trading::older::GridRow> gridRows(const EntryGrid* grid)
+{
+    QList<trading::older::GridRow> rows;
+    for (const QStringList& c : grid->rows())
+        rows << trading::older::GridRow{c.value(ITEM), c.value(QTY), c.value(RATE), c.value(AMOUNT), c.value(TAX)};
+    return rows;
+}
+
+void showFooter(const FooterLabels& at, const trading::older::LineTotals& totals,
+                const trading::older::Footer& footer)
+{
+    if (at.disc->text() != footer.discBox)
+        at.disc->setText(footer.discBox);
+    at.total->setText(numtext::hashesText(totals.TOT));
+    at.discAmount->setText(numtext::hashesText(footer.DISPAM));
+    at.vatAmount->setText(numtext::hashesText(footer.vatam));
+    at.net->setText(numtext::hashesText(footer.NETAMT));
+}
+
+} // namespace counterscreen

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "common/entrygrid.h"
+#include "common/gridpicksearch.h"
+#include "common/billload.h"
+#include "core/numtext.h"
+#include "trading/counter/older_return.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <functional>
+
+class PickList;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QWidget;
+
+// What the counter sale and the older return screens share: the plain date box, Enter
+// on a box, the item grid with its pick list over the description column, the grid's
+// rows for the line rules, and the footer as SUNCAL leaves it.
+namespace counterscreen {
+
+inline const QString DateForm = QStringLiteral("dd-MM-yyyy");
+
+// The date box is a plain box: "DD-MM-YYYY", also "DD/MM/YYYY"; invalid otherwise.
+QDate dateOf(const QString& text);
+// Rewrites a valid date as "DD-MM-YYYY" when the box is left.
+void rewritesDate(QLineEdit* box);
+
+// Enter in the box runs fn and is consumed.
+void onEnter(QWidget* w, std::function<void()> fn);
+
+// The columns of the item grid: description, quantity, rate, amount, tax.
+enum Col { ITEM, QTY, RATE, AMOUNT, TAX };
+
+// The item grid: the description column opens the item list (Enter on an empty cell,
+// or a typed character below a filled line, which finds the first item, the list's
+// first entry included, that begins with it; Backspace shortens the search), Enter in
+// its editor takes the item selected in the list (or the typed text), a quantity or a
+// rate entered works the line out again.
+struct ItemGrid
+{
+    QStringList titles;   // the five headings
+    QList<int> widths;    // twips
+    EntryGrid::Options options;
+    std::function<void(const QString& name)> take; // an item taken into the current line
+    std::function<bool(int row)> quantityEntered;
+};
+// Makes the grid (named MF2), its editor (Text2) and the pick search over `list`
+// (its texts kept in `search`'s options), which it returns in `search`; Enter in the
+// list takes its entry and gives the grid the focus.
+EntryGrid* itemGrid(QWidget* parent, const ItemGrid& setup, QListWidget* list,
+                    const GridPickSearch::Options& searchOptions, GridPickSearch** search);
+
+// The party pick list under the party box, over the program-wide search texts; a
+// name taken (Enter on the box, or from the list) goes to `take`.
+PickList* partyPick(QLineEdit* box, QListWidget* list, std::function<void()> take);
+
+// The number box of the screen's document. Enter loads the stored document of the
+// typed number; lines typed since the last load or save go only after the clerk says
+// so ("LOAD <what> NO. n ?"), else the box shows the document on the screen again. A
+// number without a document is the new document's. A number written into the box by
+// another screen (not typed) loads its document the same way.
+class NumberBox
+{
+public:
+    struct Hooks
+    {
+        QString what; // "BILL", "RETURN"
+        std::function<bool()> unsaved;
+        std::function<bool(qint64)> load; // false: no such document
+        std::function<void()> clear;
+    };
+    NumberBox(QLineEdit* box, billload::ShownDocument& doc, bool& filling, Hooks hooks);
+
+    bool mayDrop(qint64 number);
+    void entered();
+    // The box shows the document on the screen again.
+    void restore();
+
+private:
+    QLineEdit* m_box;
+    billload::ShownDocument& m_doc;
+    bool& m_filling;
+    Hooks m_hooks;
+};
+
+// The grid's rows as typed.
+QList<trading::older::GridRow> gridRows(const EntryGrid* grid);
+
+// Stored lines as the grid shows them, each line in the next row.
+template <class Line>
+EntryGrid::Rows rowsOf(const QList<Line>& lines)
+{
+    EntryGrid::Rows rows;
+    for (const Line& l : lines)
+        rows << QStringList{l.item, numtext::plainNumber(l.qty), numtext::plainNumber(l.rate),
+                            numtext::plainNumber(l.amount), numtext::plainNumber(l.tax)};
+    return rows;
+}
+
+// The footer after SUNCAL: "Disc %" as it normalised it, the amounts in "##,###.00".
+struct FooterLabels
+{
+    QLineEdit* disc;
+    QLabel* total;
+    QLabel* discAmount;
+    QLabel* vatAmount;
+    QLabel* net;
+};
+void showFooter(const FooterLabels& at, const trading::older::LineTotals& totals,
+                const trading::older::Footer& footer);
+
+} // namespace counterscreen

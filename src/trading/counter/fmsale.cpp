@@ -1,0 +1,253 @@
+// The counter sale screen: controls, load, the number box and its hand-over, header
+// and footer, save, delete and print. The grid and item entry are in fmsale_grid.cpp.
+#include "trading/counter/fmsale.h"
+
+#include "common/amountwords.h"
+#include "common/appstate.h"
+#include "common/controls.h"
+#include "common/entrygrid.h"
+#include "common/picklist.h"
+#include "core/numtext.h"
+#include "trading/counter/counter_screen.h"
+#include "db/database.h"
+#include "db/sql.h"
+#include "db/tx.h"
+#include "platform/forms/events.h"
+#include "platform/forms/messagebox.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlRecord>
+#include <QTime>
+
+using namespace trading::counter;
+
+namespace {
+
+using counterscreen::DateForm;
+using counterscreen::dateOf;
+
+} // namespace
+
+fmsale::fmsale()
+    : CounterForm(QStringLiteral("fmsale"), {.what = QStringLiteral("BILL"),
+                                             .asksToPrint = true,
+                                             .leavingNumberLoads = true,
+                                             .leavingVatWorksOut = false,
+                                             .marksReprint = true})
+{
+    setWindowTitle(QStringLiteral("SALE ENTRY SYSTEM"));
+    setTwipsSize(11000, 9000);
+    build();
+    wireGrid();
+    // Leaving the number box loads as Enter does; one loader serves both.
+    wireNumberAndDate();
+    wirePartyAndFooter([this] { takeParty(); });
+}
+
+void fmsale::build()
+{
+    const QFont bold = controls::sansSerif(9.75, true);
+    controls::label(this, "Label1", QStringLiteral("BILL NO"), {120, 240, 1000, 255}, bold);
+    TXTKOT = controls::box(this, "TXTKOT", {1200, 180, 1200, 375}, bold);
+    controls::label(this, "Label2", QStringLiteral("Date"), {2640, 240, 700, 255}, bold);
+    txtdt = controls::box(this, "txtdt", {3360, 180, 1500, 375}, bold);
+    controls::label(this, "Label3", QStringLiteral("TABLE NO"), {5100, 240, 1100, 255}, bold)->hide();
+    TXTTBL = controls::box(this, "TXTTBL", {6240, 180, 900, 375}, bold);
+    TXTTBL->hide();
+    tlist = controls::list(this, "tlist", {6240, 600, 900, 1500}, bold, QColor(255, 192, 255));
+    tlist->hide();
+    controls::label(this, "Label4", QStringLiteral("Party"), {120, 720, 1000, 255}, bold);
+    txtname = controls::box(this, "txtname", {1560, 660, 5535, 375}, bold);
+    wlist = controls::list(this, "wlist", {1560, 1080, 5535, 1740}, bold, QColor(255, 192, 255));
+    wlist->hide();
+    Frame2 = new QFrame(this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Option1 = new QRadioButton(QStringLiteral("Barcode"), Frame2);
+    Option1->setObjectName(QStringLiteral("Option1"));
+    Option2 = new QRadioButton(QStringLiteral("Manual"), Frame2);
+    Option2->setObjectName(QStringLiteral("Option2"));
+    Option2->setChecked(true);
+    Frame2->hide();
+    controls::label(this, "Label5", QStringLiteral("TOTAL"), {7200, 7060, 1300, 255}, bold);
+    lbltot = controls::label(this, "lbltot", QString(), {8640, 7060, 1800, 300}, bold);
+    controls::label(this, "Label6", QStringLiteral("Disc %"), {120, 7560, 800, 255}, bold);
+    TXTDISP = controls::box(this, "TXTDISP", {960, 7500, 612, 405}, bold);
+    LBLDISAMT = controls::label(this, "LBLDISAMT", QString(), {1680, 7560, 1400, 300}, bold);
+    controls::label(this, "Label7", QStringLiteral("VAT %"), {3240, 7560, 800, 255}, bold);
+    TXTTXP = controls::box(this, "TXTTXP", {4080, 7500, 612, 405}, bold);
+    LBLSVAMT = controls::label(this, "LBLSVAMT", QString(), {4800, 7560, 1400, 300}, bold);
+    controls::label(this, "Label9", QStringLiteral("NET AMOUNT"), {6600, 7560, 1500, 255}, bold);
+    LBLNETAMT = controls::label(this, "LBLNETAMT", QString(), {8640, 7560, 1800, 300}, bold);
+    Command2 = controls::button(this, "Command2", QStringLiteral("REPRINT"), {120, 8100, 1000, 372});
+    Command4 = controls::button(this, "Command4", QStringLiteral("EXIT"), {1200, 8100, 1000, 372});
+    Command5 = controls::button(this, "Command5", QStringLiteral("DELETE"), {2280, 8100, 1000, 372});
+    for (QLineEdit* box : {TXTKOT, txtdt, txtname, TXTDISP, TXTTXP})
+        events::focusColours(box);
+}
+
+void fmsale::Form_Load()
+{
+    txtdt->setText(QDate::currentDate().toString(DateForm));
+    fillLists();
+    CLEAR_FIELDS();
+    BILLGEON();
+    TXTKOT->setFocus(Qt::OtherFocusReason);
+    app().PartyPicked = 0;
+}
+
+// A bill handed over by OpenBillNo is read once, whenever the screen comes forward.
+// Every activation puts the window back at its place and size, then takes a hand-over.
+void fmsale::Form_Activate()
+{
+    setTwipsGeometry(1, 1, 11000, 9000);
+    takeHandOver();
+}
+
+void fmsale::takeHandOver()
+{
+    AppState& a = app();
+    const qint64 handed = qint64(a.OpenBillNo);
+    if (handed <= 0)
+        return;
+    a.OpenBillNo = 0;
+    if (!m_doc.names(QString::number(handed)) && m_number->mayDrop(handed) && !load(handed))
+        MessageBox::show(QStringLiteral("NO BILL IS STORED UNDER NO. %1").arg(handed));
+}
+
+void fmsale::fillLists()
+{
+    QSqlDatabase d = db::data();
+    const int year = app().YearCode;
+    wlist->clear();
+    wlist->addItems(db::selectTexts(d, db::TableRef::year(year, QStringLiteral("ACCOUNT")), QStringLiteral("NAME"))
+                        .valueOr({}));
+    List1->clear();
+    List1->addItems(db::selectTexts(d, db::TableRef::year(year, QStringLiteral("SCHEEM")), QStringLiteral("SG_NAME"))
+                        .valueOr({}));
+    TBLREF();
+    const auto rpt = db::selectFirst(d, db::TableRef::fixed(QStringLiteral("RPT")), {{QStringLiteral("VATP")}});
+    app().VatPct = rpt && *rpt ? float((*rpt)->value(0).toDouble()) : 0.0f;
+}
+
+void fmsale::TBLREF()
+{
+    tlist->clear();
+    tlist->addItems(db::selectTexts(db::data(), db::TableRef::fixed(QStringLiteral("TBL")), QStringLiteral("TBL_NO"),
+                                    {db::eq(QStringLiteral("BNR"), 1)})
+                        .valueOr({}));
+}
+
+void fmsale::setBoxText(QLineEdit* box, const QString& text)
+{
+    m_filling = true;
+    box->setText(text);
+    m_filling = false;
+}
+
+void fmsale::CLEAR_FIELDS()
+{
+    m_filling = true;
+    MF2->setEnabled(true);
+    MF2->clearRows();
+    m_party->clear();
+    TXTTBL->clear();
+    clearFooter();
+    m_shownLines.clear();
+    m_filling = false;
+}
+
+void fmsale::nextDocument()
+{
+    CLEAR_FIELDS();
+    TBLREF();
+    BILLGEON();
+}
+
+void fmsale::BILLGEON()
+{
+    const auto n = nextNumber(db::data());
+    setBoxText(TXTKOT, QString::number(n.valueOr(1)));
+    m_doc.showNew(TXTKOT->text());
+}
+
+void fmsale::TOTCAL()
+{
+    m_totals = trading::counter::TOTCAL(trading::counter::linesOf(counterscreen::gridRows(MF2)));
+    lbltot->setText(numtext::plainNumber(m_totals.TOT));
+}
+
+CounterBill fmsale::gathered() const
+{
+    CounterBill b;
+    b.number = billload::billNumberOf(TXTKOT->text());
+    b.date = dateOf(txtdt->text());
+    b.table = TXTTBL->text();
+    b.party = txtname->text();
+    b.lines = trading::counter::linesOf(counterscreen::gridRows(MF2));
+    b.footer = m_footer;
+    return b;
+}
+
+PrintTexts fmsale::printTexts(const CounterBill& b) const
+{
+    const QString inWords = trading::counter::NTOWORD(qint64(m_footer.NETAMT), words::numberWords(db::data()));
+    return {QString::number(b.number), txtdt->text(),      TXTTBL->text(),           b.time,
+            txtname->text(),           m_totals.TOT,       TXTDISP->text(),          LBLDISAMT->text(),
+            TXTTXP->text(),            LBLSVAMT->text(),   LBLNETAMT->text(),        inWords};
+}
+
+void fmsale::SAVE()
+{
+    SUNCAL();
+    CounterBill b = gathered();
+    if (!maySave(b.date, b.lines.isEmpty()))
+        return;
+    b.time = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
+    const std::optional<qint64> number =
+        stored([&](db::Tx& tx) { return saveCounterBill(tx, b, m_doc.savesOver()); });
+    if (!number)
+        return;
+    b.number = *number;
+    TM = b.time;
+    setBoxText(TXTKOT, QString::number(*number));
+    SALEPRINT = trading::counter::SALEPRINT(b.lines);
+    m_printed = printTexts(b);
+    printedAndNext();
+}
+
+// DELETE removes the loaded bill; the screen keeps it, so that it can be saved again
+// under its number. Its billed kitchen orders stay billed.
+void fmsale::deleteDocument()
+{
+    if (!removed([](db::Tx& tx, qint64 number) { return deleteCounterBill(tx, number); }))
+        return;
+    m_doc.showNew(TXTKOT->text());
+    m_shownLines.clear();
+    MessageBox::show(QStringLiteral("BILL HASBEEN DELETED SUCCESSFULLY"));
+}
+
+// Previews the bill last saved or loaded, whole, with the texts it had on the screen.
+bool fmsale::PRT()
+{
+    if (SALEPRINT.isEmpty()) {
+        MessageBox::show(QStringLiteral("NO BILL TO PRINT"));
+        return false;
+    }
+    // Previewed as every other bill is; the clerk prints from the preview.
+    auto designer = counterBill(m_printed, SALEPRINT, app());
+    if (!designer) {
+        MessageBox::show(QStringLiteral("THE BILL WAS NOT PRINTED: ") + designer.error(), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+        return false;
+    }
+    designer->show(this);
+    return true;
+}
+
+bool fmsale::unsavedLines() const { return gathered().lines != m_shownLines; }

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/record_set.h"
+#include "trading/counter/counter_form.h"
+#include "trading/counter/counter_print.h"
+#include "trading/counter/counter_sale.h"
+
+class QFrame;
+class QLineEdit;
+class QListWidget;
+class QRadioButton;
+
+// "SALE ENTRY SYSTEM": the counter sale. A bill of item lines for a party, the open
+// kitchen orders of its (hidden) table billed with it. Enter in "VAT %" saves; REPRINT
+// prints the bill last saved or loaded; DELETE removes the loaded bill. Another screen
+// hands a bill over by writing its number into TXTKOT, or by OpenBillNo before it
+// shows the screen: the bill is loaded once, asking first when typed lines would go.
+class fmsale : public CounterForm
+{
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "fmsale";
+    fmsale();
+
+    QLineEdit* TXTTBL;
+    QListWidget* tlist;
+    QFrame* Frame2;
+    QRadioButton* Option1; // Barcode
+    QRadioButton* Option2; // Manual
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+
+private:
+    // Controls, lists, the number box's hand-over, save, delete and print.
+    void build();
+    void takeHandOver();
+    void fillLists();
+    void TBLREF();
+    void setBoxText(QLineEdit* box, const QString& text);
+    void CLEAR_FIELDS() override;
+    void nextDocument() override;
+    void BILLGEON();
+    void TOTCAL() override;
+    trading::counter::CounterBill gathered() const;
+    trading::counter::PrintTexts printTexts(const trading::counter::CounterBill& b) const;
+    void SAVE() override;
+    void deleteDocument() override;
+    bool PRT() override;
+    bool unsavedLines() const override;
+    // The grid, the party and the reload of a stored bill.
+    void wireGrid();
+    void takeItem(const QString& name);
+    void takeParty();
+    bool load(qint64 number) override;
+    void show(const trading::counter::CounterBill& b);
+
+    QList<trading::counter::SaleLine> m_shownLines; // as loaded or saved
+    // The bill last saved or loaded, as REPRINT prints it whole.
+    RecordSet SALEPRINT;
+    trading::counter::PrintTexts m_printed;
+    QString TM;
+};

@@ -1,0 +1,242 @@
+// The kitchen order screen: its controls, lists, the bound line grid, the reload by
+// number and the six buttons.
+#include "trading/counter/frmkot.h"
+
+#include "common/appstate.h"
+#include "common/controls.h"
+#include "common/quitprompt.h"
+#include "common/datagrid.h"
+#include "core/numtext.h"
+#include "db/database.h"
+#include "db/sql.h"
+#include "platform/forms/events.h"
+#include "platform/forms/messagebox.h"
+#include "platform/forms/twips.h"
+#include "trading/counter/kot_print.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlRecord>
+#include <QTime>
+
+using namespace trading::kot;
+
+namespace {
+
+const QString DateForm = QStringLiteral("dd-MM-yyyy");
+const QString NotChosen = QStringLiteral("TABLE NO OR WATER NAME IS EMPTY");
+constexpr int Widths[] = {600, 1500, 2500, 1000, 1000, 1000, 1000};
+const char* const Fields[] = {"SL", "ICODE", "ITEM", "QTY", "RATE", "AMOUNT", "TAX"};
+
+QDate dateOf(const QString& text)
+{
+    const QDate d = QDate::fromString(text.trimmed(), DateForm);
+    return d.isValid() ? d : numtext::fromAnyText(text.trimmed());
+}
+
+QComboBox* combo(QWidget* parent, const char* name, const QRectF& at, const QFont& font)
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QLatin1String(name));
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setFont(font);
+    c->setGeometry(twips::rect(at.left(), at.top(), at.width(), at.height()));
+    return c;
+}
+
+// A choice from the list, by the mouse or by Enter on a name the list holds.
+void onChosen(QComboBox* c, std::function<void(const QString&)> fn)
+{
+    QObject::connect(c, &QComboBox::activated, c, [c, fn](int i) { fn(c->itemText(i)); });
+    events::onKeyPress(c, [c, fn](QKeyEvent* e) {
+        if (!events::isEnter(e))
+            return false;
+        const int i = c->findText(c->currentText(), Qt::MatchFixedString);
+        if (i >= 0) {
+            c->setCurrentIndex(i);
+            fn(c->itemText(i));
+        }
+        return true;
+    });
+}
+
+} // namespace
+
+FRMKOT::FRMKOT() : Form(QStringLiteral("FRMKOT"), Kind::MdiChild), m_lines(KOTLINES())
+{
+    setWindowTitle(QStringLiteral("KOT ENTRY SYSTEM"));
+    setTwipsSize(10000, 9000);
+    build();
+    wire();
+}
+
+void FRMKOT::build()
+{
+    const QFont bold = controls::sansSerif(9.75, true);
+    controls::label(this, "Label1", QStringLiteral("KOT NO."), {240, 240, 1100, 255}, bold);
+    txtkot = controls::box(this, "txtkot", {1440, 180, 1200, 375}, bold);
+    controls::label(this, "Label2", QStringLiteral("Date"), {3000, 240, 700, 255}, bold);
+    txtdt = controls::box(this, "txtdt", {3720, 180, 1500, 375}, bold);
+    controls::label(this, "Label3", QStringLiteral("Table No"), {240, 780, 1100, 255}, bold);
+    tcombo = combo(this, "tcombo", {1440, 720, 1200, 375}, bold);
+    controls::label(this, "Label4", QStringLiteral("Waiter Name"), {3000, 780, 1400, 255}, bold);
+    wcombo = combo(this, "wcombo", {4440, 720, 3000, 375}, bold);
+    DataGrid1 = new DataGrid(this);
+    DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
+    DataGrid1->setGeometry(twips::rect(240, 1320, 9300, 5400));
+    icombo = combo(this, "icombo", {2500, 2000, 2500, 375}, QFont());
+    icombo->hide();
+    const QStringList captions{"SAVE", "REPRINT", "REFRESH", "EXIT", "CANCEL", "UPDATE"};
+    QPushButton** buttons[] = {&Command1, &Command2, &Command3, &Command4, &Command5, &Command6};
+    for (int i = 0; i < 6; ++i) {
+        const QByteArray name = "Command" + QByteArray::number(i + 1);
+        *buttons[i] = controls::button(this, name.constData(), captions[i], {240.0 + i * 1500, 7000, 1400, 420});
+    }
+    for (QWidget* box : {static_cast<QWidget*>(txtkot), static_cast<QWidget*>(txtdt)})
+        events::focusColours(box);
+}
+
+void FRMKOT::wire()
+{
+    events::onLostFocus(txtkot, [this] { numberLeft(); });
+    events::onLostFocus(txtdt, [this] {
+        const QDate d = dateOf(txtdt->text());
+        if (d.isValid())
+            txtdt->setText(d.toString(DateForm));
+    });
+    // Enter moves on through the header, as a clerk types it.
+    const auto enterTo = [](QWidget* from, QWidget* to) {
+        events::onKeyPress(from, [to](QKeyEvent* e) {
+            if (!events::isEnter(e))
+                return false;
+            to->setFocus(Qt::OtherFocusReason);
+            return true;
+        });
+    };
+    enterTo(txtkot, txtdt);
+    enterTo(txtdt, tcombo);
+    onChosen(tcombo, [this](const QString&) { wcombo->setFocus(Qt::OtherFocusReason); });
+    onChosen(wcombo, [this](const QString&) { waiterChosen(); });
+    onChosen(icombo, [this](const QString& name) { itemChosen(name); });
+    connect(DataGrid1->model(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& at) {
+        if (!m_busy)
+            cellEdited(at.row());
+    });
+    connect(DataGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        if (!m_busy)
+            cellMoved();
+    });
+    connect(Command1, &QPushButton::clicked, this, [this] { SAVE(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { PRT(); });
+    connect(Command3, &QPushButton::clicked, this, [this] {
+        CLEAR_FIELDS();
+        LINEBUF();
+        BILLGEON();
+    });
+    // EXIT asks before typed lines are thrown away.
+    connect(Command4, &QPushButton::clicked, this, [this] {
+        if (!unsavedLines() || quitprompt::ask())
+            Unload();
+    });
+    connect(Command5, &QPushButton::clicked, this, [this] { CANCEL(); });
+    connect(Command6, &QPushButton::clicked, this, [this] {
+        UPDMODE = 1;
+        MessageBox::show(QStringLiteral("Please Enter Kot No. Then Press Tab after correction press save "));
+        txtkot->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void FRMKOT::Form_Load()
+{
+    txtdt->setText(QDate::currentDate().toString(DateForm));
+    fillLists();
+    BILLGEON();
+    m_lines = KOTLINES();
+    KK = 1;
+    icombo->hide();
+}
+
+void FRMKOT::Form_Activate()
+{
+    setTwipsGeometry(1, 1, 10000, 9000);
+    // A table, waiter or item added while the order was open is offered; what the
+    // boxes hold stays.
+    fillLists();
+}
+
+// Read at the load with nothing chosen, and again at every activation.
+void FRMKOT::fillLists()
+{
+    QSqlDatabase d = db::data();
+    controls::refill(tcombo, db::selectTexts(d, db::TableRef::fixed(QStringLiteral("TBL")), QStringLiteral("TBL_NO")).valueOr({}));
+    controls::refill(wcombo, db::selectTexts(d, db::TableRef::fixed(QStringLiteral("WTM")), QStringLiteral("WT_NAME")).valueOr({}));
+    controls::refill(icombo, db::selectTexts(d, db::TableRef::year(app().YearCode, QStringLiteral("SCHEEM")),
+                                             QStringLiteral("SG_NAME"))
+                                 .valueOr({}));
+}
+
+void FRMKOT::BILLGEON()
+{
+    const auto next = nextNumber(db::data());
+    if (!next) {
+        MessageBox::show(QStringLiteral("ERROR") + next.status().error(), MessageBox::OkOnly, MessageBox::Critical);
+        return;
+    }
+    txtkot->setText(QString::number(*next));
+    m_doc.showNew(txtkot->text());
+    GRIDHOLD = false;
+}
+
+void FRMKOT::LINEBUF()
+{
+    m_lines = KOTLINES();
+    m_shown.clear();
+    bindGrid();
+    KK = 1;
+    txtdt->setFocus(Qt::OtherFocusReason);
+}
+
+void FRMKOT::CLEAR_FIELDS()
+{
+    txtkot->setText(QStringLiteral("0"));
+    tcombo->setCurrentIndex(-1);
+    tcombo->setEditText(QString());
+    wcombo->setCurrentIndex(-1);
+    wcombo->setEditText(QString());
+}
+
+void FRMKOT::bindGrid()
+{
+    m_busy = true;
+    DataGrid1->bind(&m_lines);
+    for (int c = 0; c < 7; ++c)
+        DataGrid1->setColumnWidth(c, twips::toPixels(Widths[c]));
+    m_busy = false;
+}
+
+void FRMKOT::setCell(int row, int column, const QVariant& value)
+{
+    m_busy = true;
+    DataGrid1->model()->setData(DataGrid1->model()->index(row, column), value, Qt::EditRole);
+    m_busy = false;
+}
+
+void FRMKOT::waiterChosen()
+{
+    const int row = qMax(0, DataGrid1->currentIndex().row());
+    m_lines.setValue(row, QStringLiteral("SL"), row + 1);
+    bindGrid();
+    m_busy = true;
+    DataGrid1->setCurrentIndex(DataGrid1->model()->index(row, SL));
+    m_busy = false;
+    DataGrid1->setFocus(Qt::OtherFocusReason);
+    icombo->setGeometry(twips::rect(2500, 2000, 2500, 375));
+    icombo->show();
+    icombo->raise();
+    KK = 1;
+    GRIDHOLD = false;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "common/billload.h"
+#include "core/record_set.h"
+#include "platform/forms/form.h"
+#include "trading/counter/kot_store.h"
+
+class DataGrid;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+// "KOT ENTRY SYSTEM": kitchen orders by dining table and waiter. The lines are typed in
+// a grid bound to the line set KOTLINES, by item code or by name from the item list
+// floating over the grid; the newest line with an amount opens the next one.
+class FRMKOT : public Form
+{
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "FRMKOT";
+    FRMKOT();
+
+    enum Col { SL, ICODE, ITEM, QTY, RATE, AMOUNT, TAX };
+
+    QLineEdit* txtkot;
+    QLineEdit* txtdt;
+    QComboBox* tcombo;
+    QComboBox* wcombo;
+    QComboBox* icombo;
+    DataGrid* DataGrid1;
+    QPushButton* Command1; // SAVE
+    QPushButton* Command2; // REPRINT
+    QPushButton* Command3; // REFRESH
+    QPushButton* Command4; // EXIT
+    QPushButton* Command5; // CANCEL
+    QPushButton* Command6; // UPDATE
+
+    const RecordSet& lines() const { return m_lines; }
+    int UPDMODE = 0;
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+
+private:
+    void build();
+    void wire();
+    void fillLists();
+    void BILLGEON();
+    void LINEBUF();
+    void CLEAR_FIELDS();
+    void bindGrid();
+    void SAVE();
+    void CANCEL();
+    bool PRT();
+    void waiterChosen();
+    void itemChosen(const QString& name);
+    void cellEdited(int row);
+    void cellMoved();
+    void numberLeft();
+    bool load(qint64 number);
+    bool unsavedLines() const;
+    void setCell(int row, int column, const QVariant& value);
+
+    RecordSet m_lines;
+    QList<trading::kot::KotLine> m_shown; // the lines as loaded or saved
+    billload::ShownDocument m_doc;
+    QString TM;
+    int KK = 1;
+    bool GRIDHOLD = false;
+    bool m_busy = false; // a change the screen makes itself raises no grid event
+};

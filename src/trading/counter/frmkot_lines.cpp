@@ -1,0 +1,252 @@
+// The kitchen order screen's lines and documents: the item fill by name and by code,
+// the next line, the reload by number, SAVE, CANCEL and the ticket.
+#include "trading/counter/frmkot.h"
+
+#include "common/appstate.h"
+#include "common/datagrid.h"
+#include "core/numtext.h"
+#include "db/database.h"
+#include "db/sql.h"
+#include "platform/forms/messagebox.h"
+#include "platform/forms/twips.h"
+#include "trading/counter/kot_print.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSqlRecord>
+#include <QTime>
+
+using namespace trading::kot;
+
+namespace {
+
+const QString DateForm = QStringLiteral("dd-MM-yyyy");
+
+db::TableRef items() { return db::TableRef::year(app().YearCode, QStringLiteral("SCHEEM")); }
+
+// A cell as a number: empty or no number reads as none.
+std::optional<double> cellNumber(const QVariant& v)
+{
+    if (v.isNull() || v.toString().trimmed().isEmpty())
+        return std::nullopt;
+    return numtext::val(v.toString());
+}
+
+} // namespace
+
+// An item chosen by name fills the current line's code, name, rate and tax; the
+// amount follows at the next edit of the line.
+void FRMKOT::itemChosen(const QString& name)
+{
+    // The list starts empty for the next item.
+    icombo->setCurrentIndex(-1);
+    icombo->clearEditText();
+    const auto found = db::selectFirst(db::data(), items(), {{}, {db::eq(QStringLiteral("SG_NAME"), name)}});
+    if (!found || !*found) {
+        MessageBox::show(QStringLiteral("ITEM  NOT FOUND"));
+        return;
+    }
+    const QSqlRecord& item = **found;
+    const int row = qMax(0, DataGrid1->currentIndex().row());
+    setCell(row, ICODE, numtext::val(item.value(QStringLiteral("SG_CODE")).toString()));
+    setCell(row, ITEM, item.value(QStringLiteral("SG_NAME")).toString().left(25));
+    setCell(row, RATE, double(float(item.value(QStringLiteral("PRICE")).toDouble())));
+    setCell(row, TAX, item.value(QStringLiteral("TAX")).toDouble());
+    DataGrid1->setFocus(Qt::OtherFocusReason);
+}
+
+// An edit taken into a line: the line's name, rate and tax come from the item master by
+// its code, and the amount from rate and quantity.
+void FRMKOT::cellEdited(int row)
+{
+    if (tcombo->currentText().isEmpty() || wcombo->currentText().isEmpty()) {
+        MessageBox::show(QStringLiteral("TABLE NO OR WATER NAME IS EMPTY"));
+        return;
+    }
+    const auto code = cellNumber(m_lines.value(row, QStringLiteral("ICODE")));
+    if (!code)
+        return;
+    const auto found =
+        db::selectFirst(db::data(), items(), {{}, {db::eq(QStringLiteral("SG_CODE"), numtext::plainNumber(*code))}});
+    if (!found || !*found) {
+        MessageBox::show(QStringLiteral("CODE NOT FOUND"));
+        return;
+    }
+    const QSqlRecord& item = **found;
+    const double rate = double(float(item.value(QStringLiteral("PRICE")).toDouble()));
+    setCell(row, ITEM, item.value(QStringLiteral("SG_NAME")).toString().left(25));
+    setCell(row, RATE, rate);
+    setCell(row, TAX, item.value(QStringLiteral("TAX")).toDouble());
+    const auto qty = cellNumber(m_lines.value(row, QStringLiteral("QTY")));
+    if (qty && *qty >= 0 && rate > 0)
+        setCell(row, AMOUNT, lineAmount(rate, *qty));
+}
+
+// The cursor leaving the newest line once it has an amount opens the next line; on any
+// other line the TAX column sends it back to SL. Appending moves the cursor, which
+// raises no second append.
+void FRMKOT::cellMoved()
+{
+    const QModelIndex at = DataGrid1->currentIndex();
+    if (GRIDHOLD || !at.isValid() || at.row() >= m_lines.rowCount())
+        return;
+    const int row = at.row();
+    const auto sl = cellNumber(m_lines.value(row, QStringLiteral("SL")));
+    const auto amount = cellNumber(m_lines.value(row, QStringLiteral("AMOUNT")));
+    if (!sl || !(amount.value_or(0) > 0) || row + 1 != KK) {
+        if (at.column() == TAX) {
+            m_busy = true;
+            DataGrid1->setCurrentIndex(DataGrid1->model()->index(row, SL));
+            m_busy = false;
+        }
+        return;
+    }
+    m_lines.addRow({m_lines.rowCount() + 1, QVariant(), QString(), 0, 0, 0, 0});
+    bindGrid();
+    ++KK;
+    if (icombo->y() < twips::toPixels(4000))
+        icombo->move(icombo->x(), icombo->y() + twips::toPixels(600));
+    m_busy = true;
+    DataGrid1->setCurrentIndex(DataGrid1->model()->index(m_lines.rowCount() - 1, SL));
+    m_busy = false;
+    DataGrid1->setFocus(Qt::OtherFocusReason);
+}
+
+bool FRMKOT::unsavedLines() const { return linesOf(m_lines) != m_shown; }
+
+// Leaving the number box with the number of a stored order shows it, asking first when
+// typed lines would go; a number without an order is taken as the new order's number.
+void FRMKOT::numberLeft()
+{
+    const qint64 number = billload::billNumberOf(txtkot->text());
+    if (number <= 0 || m_doc.names(txtkot->text()))
+        return;
+    KK = 0;
+    if (unsavedLines()
+        && MessageBox::show(QStringLiteral("THE LINES ON THE SCREEN ARE NOT SAVED. LOAD KOT NO. %1 ?").arg(number),
+                            MessageBox::YesNo, MessageBox::Question)
+               != MessageBox::Yes) {
+        txtkot->setText(m_doc.boxText());
+        return;
+    }
+    if (!load(number))
+        m_doc.showNew(txtkot->text());
+}
+
+bool FRMKOT::load(qint64 number)
+{
+    const auto found = loadKot(db::data(), number);
+    if (!found) {
+        MessageBox::show(QStringLiteral("ERROR") + found.status().error(), MessageBox::OkOnly, MessageBox::Critical);
+        return false;
+    }
+    if (!found->has_value())
+        return false;
+    const KotOrder& o = **found;
+    m_lines = KOTLINES();
+    m_lines.clear();
+    for (const KotLine& l : o.lines)
+        if (l.QTY >= 0)
+            m_lines.addRow({l.SL, l.ICODE, l.ITEM, l.QTY, l.RATE, l.AMOUNT, l.TAX});
+    m_lines.addRow({});
+    txtdt->setText(o.date.toString(DateForm));
+    tcombo->setEditText(QString::number(o.table));
+    wcombo->setEditText(o.waiter);
+    TM = o.time;
+    m_shown = linesOf(m_lines);
+    m_doc.showLoaded(number, txtkot->text());
+    bindGrid();
+    DataGrid1->setFocus(Qt::OtherFocusReason);
+    GRIDHOLD = true;
+    return true;
+}
+
+void FRMKOT::SAVE()
+{
+    const SaveCheck check =
+        SAVECHK(txtkot->text(), txtdt->text(), tcombo->currentText(), wcombo->currentText(), m_lines);
+    if (!check.ok) {
+        MessageBox::show(check.message, MessageBox::OkOnly, MessageBox::Information);
+        QWidget* focus[] = {nullptr, txtkot, txtdt, tcombo, wcombo};
+        if (focus[check.focus])
+            focus[check.focus]->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    KotOrder o;
+    o.number = billload::billNumberOf(txtkot->text());
+    o.date = QDate::fromString(txtdt->text().trimmed(), DateForm);
+    if (!o.date.isValid())
+        o.date = numtext::fromAnyText(txtdt->text().trimmed());
+    if (!o.date.isValid()) {
+        MessageBox::show(QStringLiteral("DATE IS NOT CORRECT"));
+        txtdt->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    o.table = qint64(numtext::val(tcombo->currentText()));
+    o.waiter = wcombo->currentText();
+    o.time = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
+    o.lines = linesOf(m_lines);
+    db::Tx tx(db::data());
+    const auto number = saveKot(tx, o, m_doc.savesOver());
+    const Status done = number ? tx.commit() : number.status();
+    if (!done) {
+        MessageBox::show(QStringLiteral("ERROR") + done.error(), MessageBox::OkOnly, MessageBox::Critical);
+        return;
+    }
+    TM = o.time;
+    txtkot->setText(QString::number(*number));
+    m_doc.showLoaded(*number, txtkot->text());
+    m_shown = o.lines;
+    if (MessageBox::show(QStringLiteral("PRINT INVOICE"), MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes)
+        PRT();
+    CLEAR_FIELDS();
+    BILLGEON();
+    LINEBUF();
+}
+
+// CANCEL zeroes the quantities and amounts of the order on the screen; the table's
+// flag follows the open lines left.
+void FRMKOT::CANCEL()
+{
+    UPDMODE = 0;
+    const qint64 number = m_doc.actsOn();
+    if (number <= 0) {
+        MessageBox::show(billload::nothingLoadedMessage(QStringLiteral("KOT")));
+        return;
+    }
+    db::Tx tx(db::data());
+    const Status zeroed = cancelKot(tx, number);
+    const Status done = zeroed ? tx.commit() : zeroed;
+    if (!done) {
+        MessageBox::show(QStringLiteral("THE KOT WAS NOT CANCELLED: ") + done.error(), MessageBox::OkOnly,
+                         MessageBox::Critical);
+        return;
+    }
+    if (zeroed.rows() == 0) {
+        MessageBox::show(QStringLiteral("NO KOT IS STORED UNDER NO. %1").arg(number));
+        return;
+    }
+    MessageBox::show(QStringLiteral("KOT HASBEEN CANCELLED SUCCESFULLY"));
+    CLEAR_FIELDS();
+    LINEBUF();
+    BILLGEON();
+}
+
+// The ticket of the order on the screen, on the current printer without a dialog.
+bool FRMKOT::PRT()
+{
+    GRIDHOLD = true;
+    if (m_lines.rowCount() == 0) {
+        MessageBox::show(QStringLiteral("No Data Found to Print "));
+        return false;
+    }
+    const TicketHeader header{wcombo->currentText(), txtkot->text(), tcombo->currentText(), txtdt->text(), TM};
+    auto designer = ticket(header, m_lines, app());
+    if (!designer || !designer->printAll()) {
+        MessageBox::show(QStringLiteral("THE KOT WAS NOT PRINTED") +
+                             (designer ? QString() : QStringLiteral(": ") + designer.status().error()),
+                         MessageBox::OkOnly, MessageBox::Exclamation);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,270 @@
+// The older return screen: its controls, load, number box, header and footer, save,
+// delete and print. The grid and item entry are in frmprrad_grid.cpp.
+#include "trading/counter/frmprrad.h"
+
+#include "accounts/income_account.h"
+#include "common/appstate.h"
+#include "common/controls.h"
+#include "common/entrygrid.h"
+#include "common/picklist.h"
+#include "common/quitprompt.h"
+#include "core/numtext.h"
+#include "trading/counter/counter_screen.h"
+#include "db/database.h"
+#include "db/sql.h"
+#include "db/tx.h"
+#include "platform/forms/events.h"
+#include "platform/forms/formregistry.h"
+#include "platform/forms/messagebox.h"
+#include "trading/counter/older_return_print.h"
+#include "trading/counter/older_return_store.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+using namespace trading::older;
+
+namespace {
+
+using counterscreen::DateForm;
+using counterscreen::dateOf;
+
+} // namespace
+
+FRMPRRAD::FRMPRRAD() : FRMPRRAD(purchaseReturn()) {}
+
+OlderSalesReturnForm::OlderSalesReturnForm() : FRMPRRAD(salesReturn()) {}
+
+FRMPRRAD::FRMPRRAD(const ReturnKind& kind)
+    : CounterForm(kind.formName, {.what = QStringLiteral("RETURN"),
+                                  .asksToPrint = kind.asksToPrint,
+                                  .leavingNumberLoads = false,
+                                  .leavingVatWorksOut = true,
+                                  .marksReprint = false,
+                                  .asksToDelete = true}),
+      m_kind(kind)
+{
+    setWindowTitle(kind.heading);
+    setBackColor(QColor(128, 128, 255));
+    setTwipsSize(11000, 8200);
+    build();
+    wireGrid();
+}
+
+void FRMPRRAD::build()
+{
+    const QFont bold = controls::sansSerif(9.75, true);
+    controls::label(this, "Label1", m_kind.showsDelete ? QStringLiteral("BILL NO") : QStringLiteral("Bill No"),
+                    {120, 240, 1000, 255}, bold);
+    TXTKOT = controls::box(this, "TXTKOT", {1200, 180, 1200, 375}, bold);
+    controls::label(this, "Label2", QStringLiteral("Date"), {2640, 240, 700, 255}, bold);
+    txtdt = controls::box(this, "txtdt", {3360, 180, 1500, 375}, bold);
+    controls::label(this, "Label4", QStringLiteral("Party"), {120, 720, 1000, 255}, bold);
+    txtname = controls::box(this, "txtname", {1560, 660, 5535, 375}, bold);
+    wlist = controls::list(this, "wlist", {1560, 1080, 5535, 1740}, bold, QColor(255, 192, 255));
+    controls::label(this, "Label5", QStringLiteral("Disc %"), {3840, 6300, 800, 255}, bold);
+    TXTDISP = controls::box(this, "TXTDISP", {4680, 6240, 612, 405}, bold);
+    controls::label(this, "Label6", QStringLiteral("VAT %"), {6960, 6300, 800, 255}, bold);
+    TXTTXP = controls::box(this, "TXTTXP", {7800, 6240, 612, 405}, bold);
+    lbltot = controls::label(this, "lbltot", QString(), {8640, 5760, 1800, 300}, bold);
+    LBLDISAMT = controls::label(this, "LBLDISAMT", QString(), {5400, 6300, 1400, 300}, bold);
+    LBLSVAMT = controls::label(this, "LBLSVAMT", QString(), {8520, 6300, 1400, 300}, bold);
+    controls::label(this, "Label7", QStringLiteral("Net Amount"), {5160, 6900, 1455, 255}, bold);
+    LBLNETAMT = controls::label(this, "LBLNETAMT", QString(), {6720, 6900, 1800, 300}, bold);
+    Command5 = controls::button(this, "Command5", QStringLiteral("DELETE"), {120, 7440, 1000, 372});
+    Command4 = controls::button(this, "Command4", QStringLiteral("EXIT"), {1200, 7440, 1000, 372});
+    Command2 = controls::button(this, "Command2", QStringLiteral("REPRINT"), {2280, 7440, 1000, 372});
+    Command5->setVisible(m_kind.showsDelete);
+    wlist->hide();
+    for (QLineEdit* box : {TXTKOT, txtdt, txtname, TXTDISP, TXTTXP})
+        events::focusColours(box);
+
+    // Leaving the number box without Enter loads nothing: the box shows the document on
+    // screen.
+    wireNumberAndDate();
+    events::onKeyPress(txtname, [](QKeyEvent* e) {
+        if (e->key() != Qt::Key_F3)
+            return false;
+        forms().show(QStringLiteral("FRMAC"));
+        return true;
+    });
+    for (QLineEdit* box : {TXTKOT, txtdt})
+        events::onKeyPress(box, [this](QKeyEvent* e) {
+            if (e->key() != Qt::Key_Escape)
+                return false;
+            // Typed lines are thrown away only after asking.
+            if (!unsavedLines() || quitprompt::ask())
+                Unload();
+            return true;
+        });
+    wirePartyAndFooter([this] { takeParty(); });
+}
+
+void FRMPRRAD::Form_Load()
+{
+    fillLists();
+    CLEAR_FIELDS();
+    BILLGEON();
+    TXTKOT->setFocus(Qt::OtherFocusReason);
+}
+
+void FRMPRRAD::fillLists()
+{
+    // The purchase return's party list: debtors and cash accounts, as it always was.
+    QStringList names;
+    const db::TableRef account = db::TableRef::year(app().YearCode, QStringLiteral("ACCOUNT"));
+    for (const char* group : {"Sundry Debtors", "Cash in Hands"})
+        names += db::selectTexts(db::data(), account, QStringLiteral("NAME"),
+                                 {db::eq(QStringLiteral("AC_GROUP"), QString::fromLatin1(group))})
+                     .valueOr({});
+    names.sort(Qt::CaseInsensitive);
+    wlist->clear();
+    wlist->addItems(names);
+    List1->clear();
+    List1->addItems(db::selectTexts(db::data(), db::TableRef::year(app().YearCode, QStringLiteral("SCHEEM")),
+                                    QStringLiteral("SG_NAME"))
+                        .valueOr({}));
+}
+
+void FRMPRRAD::CLEAR_FIELDS()
+{
+    m_filling = true;
+    MF2->clearRows();
+    m_party->clear();
+    txtdt->setText(QDate::currentDate().toString(DateForm));
+    clearFooter();
+    m_shownLines.clear();
+    m_filling = false;
+}
+
+void FRMPRRAD::nextDocument()
+{
+    CLEAR_FIELDS();
+    BILLGEON();
+}
+
+// The next number, or the one handed over, which is read once.
+void FRMPRRAD::BILLGEON()
+{
+    const qint64 handed = qint64(app().OpenBillNo);
+    app().OpenBillNo = 0;
+    const auto n = proposeNumber(db::data(), m_kind, handed);
+    const qint64 number = n.valueOr(1);
+    if (handed > 0 && load(handed))
+        return;
+    m_filling = true;
+    TXTKOT->setText(QString::number(number));
+    m_filling = false;
+    m_doc.showNew(TXTKOT->text());
+}
+
+void FRMPRRAD::TOTCAL()
+{
+    m_totals = trading::older::TOTCAL(linesOf(counterscreen::gridRows(MF2)));
+    lbltot->setText(numtext::plainNumber(m_totals.TOT));
+}
+
+OlderReturn FRMPRRAD::gathered() const
+{
+    OlderReturn out;
+    out.number = billload::billNumberOf(TXTKOT->text());
+    out.date = dateOf(txtdt->text());
+    out.time = QTime::currentTime();
+    out.party = txtname->text();
+    out.lines = linesOf(counterscreen::gridRows(MF2));
+    out.TOT = trading::older::TOTCAL(out.lines).TOT;
+    out.footer = m_footer;
+    return out;
+}
+
+void FRMPRRAD::SAVE()
+{
+    SUNCAL();
+    OlderReturn ret = gathered();
+    if (!maySave(ret.date, ret.lines.isEmpty()))
+        return;
+    const std::optional<qint64> number =
+        stored([&](db::Tx& tx) { return saveReturn(tx, app().YearCode, m_kind, ret, m_doc.savesOver()); });
+    if (!number)
+        return;
+    ret.number = *number;
+    m_printed = ret;
+    printedAndNext();
+}
+
+// DELETE acts on the return loaded on the screen, in one unit of work.
+void FRMPRRAD::deleteDocument()
+{
+    if (!removed([this](db::Tx& tx, qint64 number) {
+            return trading::older::deleteReturn(tx, app().YearCode, m_kind, number);
+        }))
+        return;
+    MessageBox::show(QStringLiteral("BILL HASBEEN DELETED SUCCESSFULLY"));
+    nextDocument();
+}
+
+// Prints the return last saved or loaded; false when there is none or it did not print.
+bool FRMPRRAD::PRT()
+{
+    if (m_printed.lines.isEmpty())
+        return false;
+    if (const Status s = printReturn(m_kind, m_printed); !s) {
+        MessageBox::show(QStringLiteral("THE RETURN WAS NOT PRINTED: ") + s.error(), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+        return false;
+    }
+    return true;
+}
+
+bool FRMPRRAD::unsavedLines() const
+{
+    return gathered().lines != m_shownLines;
+}
+
+bool FRMPRRAD::load(qint64 number)
+{
+    const auto found = loadReturn(db::data(), m_kind, number);
+    if (!found || !found->has_value())
+        return false;
+    show(**found);
+    return true;
+}
+
+// A stored return on the screen: the grid emptied first, the taxable total worked out
+// again from its lines and the stored discount and VAT percents back in their boxes.
+void FRMPRRAD::show(const OlderReturn& ret)
+{
+    CLEAR_FIELDS();
+    m_filling = true;
+    showHeader(ret.number, ret.date, ret.party);
+    MF2->setRows(counterscreen::rowsOf(ret.lines));
+    TXTDISP->setText(numtext::plainNumber(ret.footer.DISP));
+    TXTTXP->setText(ret.footer.vatBox);
+    m_filling = false;
+    m_doc.showLoaded(ret.number, TXTKOT->text());
+    m_shownLines = gathered().lines;
+    TOTCAL();
+    SUNCAL();
+    // REPRINT prints the loaded return with the footer the screen works out for it.
+    m_printed = ret;
+    m_printed.TOT = m_totals.TOT;
+    m_printed.footer = m_footer;
+}
+
+void FRMPRRAD::takeParty()
+{
+    // The name as typed when it is an account, else the list entry it matched.
+    QString name = txtname->text().trimmed();
+    const QListWidgetItem* matched = wlist->currentItem();
+    const auto known = [](const QString& n) {
+        return !n.isEmpty() && accounts::accountExists(db::data(), app().YearCode, n).valueOr(false);
+    };
+    if (!known(name) && matched && matched->text().startsWith(name, Qt::CaseInsensitive))
+        name = matched->text();
+    if (!known(name))
+        return;
+    partyTaken(name);
+}

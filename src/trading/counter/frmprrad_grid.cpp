@@ -1,0 +1,82 @@
+// The item grid of the older return screen: its place and headings, F3 and F7, the item
+// master's hand-over and the row fill by name or code.
+#include "trading/counter/frmprrad.h"
+
+#include "common/appstate.h"
+#include "common/controls.h"
+#include "common/entrygrid.h"
+#include "common/gridpicksearch.h"
+#include "trading/counter/counter_screen.h"
+#include "core/numtext.h"
+#include "db/database.h"
+#include "db/sql.h"
+#include "platform/forms/events.h"
+#include "platform/forms/formregistry.h"
+#include "platform/forms/messagebox.h"
+#include "platform/forms/twips.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSqlRecord>
+
+using namespace trading::older;
+
+void FRMPRRAD::wireGrid()
+{
+    makeItemGrid({.list = {600, 1800, 4200, 2400},
+                  .grid = {120, 1200, 10000, 4440},
+                  .titles = {"DESCRIPTION", m_kind.qtyHeading, "RATE", "AMOUNT", m_kind.taxHeading},
+                  .widths = {4200, 1100, 1300, 1500, 900},
+                  .keys = {{Qt::Key_F3,
+                            [] {
+                                app().ScPickFlag = -1;
+                                forms().show(QStringLiteral("FRMSC"));
+                            }},
+                           {Qt::Key_F7, [this] { ROWDEL(); }}},
+                  .take = [this](const QString& name) { takeItem(name); }});
+    events::onGotFocus(MF2, [this] {
+        AppState& a = app();
+        // An item the item master saved (F3) comes into the line; the hand-over is
+        // cleared once taken.
+        if (a.ScPickFlag == -1 && MF2->currentColumn() == ITEM) {
+            a.ScPickFlag = 0;
+            if (!a.ScPickText.isEmpty())
+                takeItem(a.ScPickText);
+        }
+    });
+}
+
+// The row fill from the item master: the name (found by name, else by code), quantity
+// 1, the rate, the amount and the item's tax value; the cursor goes to the quantity.
+// An item found neither way writes nothing.
+void FRMPRRAD::takeItem(const QString& name)
+{
+    const int row = MF2->currentRow();
+    const db::TableRef scheem = db::TableRef::year(app().YearCode, QStringLiteral("SCHEEM"));
+    auto found = db::selectFirst(db::data(), scheem, {{}, {db::eq(QStringLiteral("SG_NAME"), name)}});
+    if (found && !*found)
+        found = db::selectFirst(db::data(), scheem, {{}, {db::eq(QStringLiteral("SG_CODE"), name)}});
+    m_items->clear();
+    m_items->hide();
+    MF2->closeEditor();
+    if (!found || !*found) {
+        MessageBox::show(QStringLiteral("BARCODE NOT FOUND"));
+        MF2->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    fillLine(row, **found);
+    TOTCAL();
+    MF2->moveTo(row, QTY);
+}
+
+// F7: the current line goes, its amount and tax value with it; the lines below move up.
+void FRMPRRAD::ROWDEL()
+{
+    const int row = MF2->currentRow();
+    if (row < 0)
+        return;
+    MF2->removeLine(row);
+    TOTCAL();
+    SUNCAL();
+}

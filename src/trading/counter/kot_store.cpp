@@ -1,0 +1,222 @@
+#include "trading/counter/kot_store.h"
+
+#include "core/numtext.h"
+#include "db/sql.h"
+
+#include <QMetaType>
+#include <QSet>
+#include <QSqlRecord>
+
+namespace trading::kot {
+
+namespace {
+
+const QString Number = QStringLiteral("KOT_NO");
+
+db::TableRef kotTable() { return db::TableRef::fixed(QStringLiteral("KOT")); }
+db::TableRef tblTable() { return db::TableRef::fixed(QStringLiteral("TBL")); }
+billnumber::Series series() { return billnumber::fixedSeries(QStringLiteral("KOT"), Number); }
+
+// A value of the line set as the pre-save checks see it: empty when it has no value or
+// is an empty text; negative when the number its text begins with is below 0.
+bool isEmpty(const QVariant& v) { return v.isNull() || !v.isValid() || v.toString().isEmpty(); }
+bool isNegative(const QVariant& v) { return numtext::val(v.toString()) < 0; }
+double numberOf(const QVariant& v) { return isEmpty(v) ? 0 : numtext::val(v.toString()); }
+
+// The tables that hold rows of the order, so that their flags can follow the lines.
+Result<QList<qint64>> tablesOf(db::Tx& tx, qint64 kotNo)
+{
+    const auto rows = db::select(tx.db(), kotTable(), {{QStringLiteral("TBL_NO")}, {db::eq(Number, kotNo)}});
+    if (!rows)
+        return rows.status();
+    QList<qint64> out;
+    for (const QSqlRecord& r : *rows)
+        if (!out.contains(r.value(0).toLongLong()))
+            out << r.value(0).toLongLong();
+    return out;
+}
+
+Status refreshAll(db::Tx& tx, const QList<qint64>& tables)
+{
+    for (qint64 t : tables)
+        if (const Status s = refreshTableFlag(tx, t); !s)
+            return s;
+    return Status::success();
+}
+
+} // namespace
+
+RecordSet KOTLINES()
+{
+    const QMetaType n = QMetaType::fromType<double>();
+    RecordSet set({{QStringLiteral("SL"), n},
+                   {QStringLiteral("ICODE"), n},
+                   {QStringLiteral("ITEM"), QMetaType::fromType<QString>()},
+                   {QStringLiteral("QTY"), n},
+                   {QStringLiteral("RATE"), n},
+                   {QStringLiteral("AMOUNT"), n},
+                   {QStringLiteral("TAX"), n}});
+    set.addRow({});
+    return set;
+}
+
+QList<KotLine> linesOf(const RecordSet& set)
+{
+    QList<KotLine> out;
+    for (int r = 0; r < set.rowCount(); ++r) {
+        const auto v = [&](const char* f) { return numberOf(set.value(r, QLatin1String(f))); };
+        if (!(v("AMOUNT") > 0))
+            continue;
+        out << KotLine{v("SL"),     v("ICODE"),  set.value(r, QStringLiteral("ITEM")).toString().left(25),
+                       v("QTY"),    v("RATE"),   v("AMOUNT"),
+                       v("TAX")};
+    }
+    return out;
+}
+
+double lineAmount(double rate, double qty) { return numtext::roundHalfEven(rate * qty); }
+
+SaveCheck SAVECHK(const QString& number, const QString& date, const QString& table, const QString& waiter,
+                  RecordSet& lines)
+{
+    if (number.isEmpty())
+        return {false, QStringLiteral("kot No is Empty"), SaveCheck::Number};
+    if (date.isEmpty())
+        return {false, QStringLiteral("Date is Empty"), SaveCheck::Date};
+    if (table.isEmpty())
+        return {false, QStringLiteral("Table  No is Empty"), SaveCheck::Table};
+    if (waiter.isEmpty())
+        return {false, QStringLiteral("Waiter name is Empty"), SaveCheck::Waiter};
+    for (int r = 0; r < lines.rowCount(); ++r) {
+        const auto v = [&](const char* f) { return lines.value(r, QLatin1String(f)); };
+        if (isEmpty(v("ICODE")) && (isEmpty(v("AMOUNT")) || !(numberOf(v("AMOUNT")) > 0)))
+            continue;
+        if (isEmpty(v("ITEM")))
+            return {false, QStringLiteral("Item field is empty")};
+        if (isEmpty(v("QTY")) || isNegative(v("QTY")))
+            return {false, QStringLiteral("QTY FIELD IS EMPTY")};
+        if (isEmpty(v("RATE")) || isNegative(v("RATE")))
+            return {false, QStringLiteral("RATE FIELD IS EMPTY")};
+        if (isEmpty(v("AMOUNT")) || isNegative(v("AMOUNT")))
+            return {false, QStringLiteral("Total field is empty")};
+        if (isEmpty(v("TAX")) || isNegative(v("TAX")))
+            lines.setValue(r, QStringLiteral("TAX"), 0.0);
+    }
+    return {};
+}
+
+Result<qint64> nextNumber(QSqlDatabase db)
+{
+    db::Tx tx(db);
+    if (!tx.ok())
+        return tx.status();
+    return billnumber::BILLGEON(tx, series());
+}
+
+Result<qint64> saveKot(db::Tx& tx, const KotOrder& order, billnumber::LoadedFrom loaded)
+{
+    db::Tx step(tx.db());
+    if (!step.ok())
+        return step.status();
+    const auto number = billnumber::numberAtSave(step, series(), order.number, loaded);
+    if (!number)
+        return number.status();
+    QList<qint64> tables{order.table};
+    if (loaded.any()) {
+        const auto before = tablesOf(step, loaded.number());
+        if (!before)
+            return before.status();
+        for (qint64 t : *before)
+            if (!tables.contains(t))
+                tables << t;
+        if (const Status gone = db::remove(step, kotTable(), {db::eq(Number, loaded.number())}); !gone)
+            return gone;
+    }
+    for (const KotLine& l : order.lines) {
+        if (!(l.AMOUNT > 0))
+            continue;
+        const Status s = db::insertRow(step, kotTable(),
+                                       {*number, order.date, order.table, order.waiter, order.time, l.SL, l.ICODE,
+                                        l.ITEM.left(25), l.QTY, l.RATE, l.AMOUNT, l.TAX, 0, 0});
+        if (!s)
+            return s;
+    }
+    if (const Status s = refreshAll(step, tables); !s)
+        return s;
+    if (const Status done = step.commit(); !done)
+        return done;
+    return *number;
+}
+
+Status cancelKot(db::Tx& tx, qint64 number)
+{
+    db::Tx step(tx.db());
+    if (!step.ok())
+        return step.status();
+    const auto tables = tablesOf(step, number);
+    if (!tables)
+        return tables.status();
+    const Status zeroed = db::update(step, kotTable(), {{QStringLiteral("QTY"), 0}, {QStringLiteral("AMOUNT"), 0}},
+                                     {db::eq(Number, number)});
+    if (!zeroed)
+        return zeroed;
+    if (const Status s = refreshAll(step, *tables); !s)
+        return s;
+    const Status done = step.commit();
+    return done ? zeroed : done;
+}
+
+Result<std::optional<KotOrder>> loadKot(QSqlDatabase db, qint64 number)
+{
+    const auto rows = db::select(db, kotTable(), {{}, {db::eq(Number, number)}, {QStringLiteral("SL_NO")}});
+    if (!rows)
+        return rows.status();
+    if (rows->isEmpty())
+        return std::optional<KotOrder>();
+    KotOrder o;
+    o.number = number;
+    const QSqlRecord& first = rows->first();
+    o.date = numtext::fromAnyText(first.value(QStringLiteral("date")).toString());
+    o.table = first.value(QStringLiteral("TBL_NO")).toLongLong();
+    o.waiter = first.value(QStringLiteral("WT_NAME")).toString();
+    o.time = first.value(QStringLiteral("TIME")).toString();
+    for (const QSqlRecord& r : *rows) {
+        const auto v = [&r](const char* c) { return r.value(QLatin1String(c)).toDouble(); };
+        o.lines << KotLine{v("SL_NO"), v("ICODE"), r.value(QStringLiteral("ITEM")).toString(),
+                           v("QTY"),   v("PRICE"), v("AMOUNT"),
+                           v("TAX")};
+    }
+    return std::optional<KotOrder>(o);
+}
+
+Status billTable(db::Tx& tx, qint64 table, qint64 billNo)
+{
+    db::Tx step(tx.db());
+    if (!step.ok())
+        return step.status();
+    const db::Where open{db::eq(QStringLiteral("TBL_NO"), table), db::eq(QStringLiteral("BLR"), 0)};
+    const Status billed =
+        db::update(step, kotTable(), {{QStringLiteral("BILL_NO"), billNo}, {QStringLiteral("BLR"), 1}}, open);
+    if (!billed)
+        return billed;
+    if (const Status s = refreshTableFlag(step, table); !s)
+        return s;
+    const Status done = step.commit();
+    return done ? billed : done;
+}
+
+Status refreshTableFlag(db::Tx& tx, qint64 table)
+{
+    const auto open = db::selectFirst(tx.db(), kotTable(),
+                                      {{Number},
+                                       {db::eq(QStringLiteral("TBL_NO"), table), db::eq(QStringLiteral("BLR"), 0),
+                                        {QStringLiteral("AMOUNT"), QStringLiteral(">"), 0}},
+                                       {},
+                                       1});
+    if (!open)
+        return open.status();
+    return db::update(tx, tblTable(), {{QStringLiteral("BNR"), open->has_value() ? 1 : 0}},
+                      {db::eq(QStringLiteral("TBL_NO"), table)});
+}
+
+} // namespace trading::kot

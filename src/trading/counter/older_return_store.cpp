@@ -1,0 +1,217 @@
+#include "trading/counter/older_return_store.h"
+
+#include "accounts/income_account.h"
+#include "core/numtext.h"
+#include "db/sql.h"
+#include "trading/gst/gst_postings.h"
+
+#include <QSqlRecord>
+
+namespace trading::older {
+
+namespace {
+
+const QString Number = QStringLiteral("BILL_NO");
+
+billnumber::Series series(const ReturnKind& kind) { return billnumber::fixedSeries(kind.lines, Number); }
+
+QString timeText(const QTime& t) { return t.toString(QStringLiteral("hh:mm:ss")); }
+
+Status removeStored(db::Tx& tx, int yearCode, const ReturnKind& kind, qint64 number)
+{
+    const Status lines = db::remove(tx, db::TableRef::fixed(kind.lines), {db::eq(Number, number)});
+    if (!lines)
+        return lines;
+    const Status totals = db::remove(tx, db::TableRef::fixed(kind.totals), {db::eq(Number, number)});
+    if (!totals)
+        return totals;
+    const Status posted = accounts::unpost(tx, yearCode, {kind.numberColumn, number, kind.typeWord});
+    if (!posted)
+        return posted;
+    return Status::success(lines.rows() + totals.rows());
+}
+
+Status writeRows(db::Tx& tx, const ReturnKind& kind, const OlderReturn& r, qint64 number)
+{
+    const QString time = timeText(r.time);
+    for (const ReturnLine& l : r.lines) {
+        const Status s = db::insert(tx, db::TableRef::fixed(kind.lines),
+                                    {{Number, number},
+                                     {QStringLiteral("BILL_DT"), r.date},
+                                     {QStringLiteral("TIME"), time},
+                                     {QStringLiteral("TBL_NO"), r.tableNo},
+                                     {QStringLiteral("WT_NAME"), r.party},
+                                     {QStringLiteral("SL"), l.SL},
+                                     {QStringLiteral("ICODE"), QString()},
+                                     {QStringLiteral("ITEM"), l.item},
+                                     {QStringLiteral("QTY"), l.qty},
+                                     {QStringLiteral("RATE"), l.rate},
+                                     {QStringLiteral("AMOUNT"), l.amount},
+                                     {QStringLiteral("TAX"), l.tax}});
+        if (!s)
+            return s;
+    }
+    return db::insert(tx, db::TableRef::fixed(kind.totals),
+                      {{Number, number},
+                       {QStringLiteral("BILL_DT"), r.date},
+                       {QStringLiteral("TBL_NO"), r.tableNo},
+                       {QStringLiteral("TIME"), time},
+                       {QStringLiteral("WT_NAME"), r.party},
+                       {QStringLiteral("gross"), r.TOT},
+                       {QStringLiteral("discp"), r.footer.DISP},
+                       {QStringLiteral("discount"), r.footer.DISPAM},
+                       {QStringLiteral("sv_amt"), r.footer.vatam},
+                       {QStringLiteral("NET_AMOUNT"), r.footer.NETAMT},
+                       {QStringLiteral("vatp"), r.footer.vatp}});
+}
+
+Result<QString> groupOf(QSqlDatabase db, int yearCode, const QString& name)
+{
+    const auto row = db::selectFirst(db, db::TableRef::year(yearCode, QStringLiteral("ACCOUNT")),
+                                     {{QStringLiteral("AC_GROUP")}, {db::eq(QStringLiteral("NAME"), name)}});
+    if (!row)
+        return row.status();
+    const QString group = *row ? (*row)->value(0).toString() : QString();
+    return group.isEmpty() ? QStringLiteral(" ") : group;
+}
+
+// The VAT percent the return was saved with. A return stored before the percent was
+// kept gives the one its stored VAT amount came from on its taxable total, which works
+// out the same whole-rupee VAT again.
+double storedVatPercent(const QSqlRecord& h, double vaton)
+{
+    const QVariant kept = h.value(QStringLiteral("vatp"));
+    if (!kept.isNull())
+        return kept.toDouble();
+    const double vat = h.value(QStringLiteral("sv_amt")).toDouble();
+    return vat > 0 && vaton > 0 ? vat * 100.0 / vaton : 0;
+}
+
+} // namespace
+
+Result<qint64> proposeNumber(QSqlDatabase db, const ReturnKind& kind, qint64 handedOver)
+{
+    db::Tx tx(db);
+    if (!tx.ok())
+        return tx.status();
+    return billnumber::BILLGEON(tx, series(kind), handedOver);
+}
+
+QList<accounts::Posting> postingsOf(const ReturnKind& kind, const OlderReturn& r, const QString& partyGroup)
+{
+    accounts::Posting party;
+    party.date = r.date;
+    party.account = r.party;
+    party.group = partyGroup;
+    party.docNo = r.number;
+    party.numberColumn = kind.numberColumn;
+    party.typeWord = kind.typeWord;
+    party.party = kind.account;
+    accounts::Posting account = party;
+    account.account = kind.account;
+    account.group = kind.group;
+    account.party = r.party;
+    const double net = r.footer.NETAMT;
+    (kind.partyDebited ? party.debit : party.credit) = net;
+    (kind.partyDebited ? account.credit : account.debit) = net;
+    // The debited row first, as the return has always been posted.
+    return kind.partyDebited ? QList<accounts::Posting>{party, account} : QList<accounts::Posting>{account, party};
+}
+
+Result<qint64> saveReturn(db::Tx& tx, int yearCode, const ReturnKind& kind, const OlderReturn& r,
+                          billnumber::LoadedFrom loaded)
+{
+    if (!r.date.isValid())
+        return Status::failure(DateNotCorrect);
+    if (r.lines.isEmpty())
+        return Status::failure(NoLineToSave);
+    // The return posts its whole net to the party: the party is an account of the year.
+    const QString party = r.party.trimmed();
+    const Result<bool> known = party.isEmpty() ? Result<bool>(false) : accounts::accountExists(tx.db(), yearCode, party);
+    if (!known)
+        return known.status();
+    if (!*known)
+        return Status::refusal(PartyNotSelected);
+    if (const QString refused = billRefusal({r.TOT, r.footer.NETAMT, 0, qint64(r.footer.NETAMT), party});
+        !refused.isEmpty())
+        return Status::refusal(refused);
+    db::Tx step(tx.db());
+    if (!step.ok())
+        return step.status();
+    const auto number = billnumber::numberAtSave(step, series(kind), r.number, loaded);
+    if (!number)
+        return number.status();
+    if (loaded.any()) {
+        const Status removed = removeStored(step, yearCode, kind, loaded.number());
+        if (!removed)
+            return removed;
+    }
+    OlderReturn stored = r;
+    stored.number = *number;
+    const Status rows = writeRows(step, kind, stored, *number);
+    if (!rows)
+        return rows;
+    const Status account = accounts::ensureAccount(step, yearCode, kind.account, kind.group);
+    if (!account)
+        return account;
+    const auto group = groupOf(step.db(), yearCode, r.party);
+    if (!group)
+        return group.status();
+    const Status posted = accounts::post(step, yearCode, postingsOf(kind, stored, *group));
+    if (!posted)
+        return posted;
+    const Status done = step.commit();
+    if (!done)
+        return done;
+    return *number;
+}
+
+Status deleteReturn(db::Tx& tx, int yearCode, const ReturnKind& kind, qint64 number)
+{
+    db::Tx step(tx.db());
+    if (!step.ok())
+        return step.status();
+    const Status removed = removeStored(step, yearCode, kind, number);
+    if (!removed)
+        return removed;
+    const Status done = step.commit();
+    return done ? removed : done;
+}
+
+Result<std::optional<OlderReturn>> loadReturn(QSqlDatabase db, const ReturnKind& kind, qint64 number)
+{
+    const auto head = db::selectFirst(db, db::TableRef::fixed(kind.totals), {{}, {db::eq(Number, number)}});
+    if (!head)
+        return head.status();
+    const auto lines =
+        db::select(db, db::TableRef::fixed(kind.lines), {{}, {db::eq(Number, number)}, {QStringLiteral("SL")}});
+    if (!lines)
+        return lines.status();
+    if (!*head && lines->isEmpty())
+        return std::optional<OlderReturn>();
+    OlderReturn r;
+    r.number = number;
+    for (const QSqlRecord& l : *lines) {
+        r.lines << ReturnLine{l.value(QStringLiteral("SL")).toInt(), l.value(QStringLiteral("ITEM")).toString(),
+                              l.value(QStringLiteral("QTY")).toDouble(), l.value(QStringLiteral("RATE")).toDouble(),
+                              l.value(QStringLiteral("AMOUNT")).toDouble(), l.value(QStringLiteral("TAX")).toDouble()};
+    }
+    const QSqlRecord& h = *head ? **head : lines->first();
+    r.date = QDate::fromString(h.value(QStringLiteral("BILL_DT")).toString(), Qt::ISODate);
+    r.time = QTime::fromString(h.value(QStringLiteral("TIME")).toString(), QStringLiteral("hh:mm:ss"));
+    r.party = h.value(QStringLiteral("WT_NAME")).toString();
+    r.tableNo = h.value(QStringLiteral("TBL_NO")).toInt();
+    if (*head) {
+        r.TOT = h.value(QStringLiteral("gross")).toDouble();
+        r.footer.DISP = h.value(QStringLiteral("discp")).toDouble();
+        r.footer.discBox = numtext::plainNumber(r.footer.DISP);
+        r.footer.DISPAM = h.value(QStringLiteral("discount")).toDouble();
+        r.footer.vatam = h.value(QStringLiteral("sv_amt")).toDouble();
+        r.footer.NETAMT = h.value(QStringLiteral("NET_AMOUNT")).toDouble();
+        r.footer.vatp = storedVatPercent(h, TOTCAL(r.lines).vaton);
+        r.footer.vatBox = numtext::plainNumber(r.footer.vatp);
+    }
+    return std::optional<OlderReturn>(r);
+}
+
+} // namespace trading::older

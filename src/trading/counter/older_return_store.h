@@ -1,0 +1,42 @@
+#pragma once
+
+#include "accounts/posting.h"
+#include "common/billnumber.h"
+#include "core/result.h"
+#include "db/tx.h"
+#include "trading/counter/older_return.h"
+
+#include <QSqlDatabase>
+#include <optional>
+
+// The older purchase and sales returns stored: lines and totals in the fixed tables of
+// their kind, two postings in the year's LEDGER, all in the caller's unit of work.
+namespace trading::older {
+
+inline const QString NoLineToSave = QStringLiteral("NO BILL LINE TO SAVE");
+inline const QString DateNotCorrect = QStringLiteral("DATE IS NOT CORRECT");
+
+// The number the screen proposes: the one handed over (not 0), else one more than the
+// highest stored in the kind's line table (1 for none).
+Result<qint64> proposeNumber(QSqlDatabase db, const ReturnKind& kind, qint64 handedOver = 0);
+
+// The two postings of a return: the party and the return account, each with the net
+// amount, on the kind's sides.
+QList<accounts::Posting> postingsOf(const ReturnKind& kind, const OlderReturn& r, const QString& partyGroup);
+
+// Stores the return: a return loaded from storage replaces the one of the number it was
+// loaded from (its lines, totals and its own LEDGER rows: those of its number column
+// and type word), a new one takes its proposed number if free, else the next free one.
+// A return without lines or without a valid date is refused before anything changes.
+// The result is the number stored under.
+Result<qint64> saveReturn(db::Tx& tx, int yearCode, const ReturnKind& kind, const OlderReturn& r,
+                          billnumber::LoadedFrom loaded);
+
+// Removes the stored return of that number: its lines, its totals and its own LEDGER
+// rows. The status counts the line and total rows removed (0: none was stored).
+Status deleteReturn(db::Tx& tx, int yearCode, const ReturnKind& kind, qint64 number);
+
+// The stored return of that number, or nothing when none is stored.
+Result<std::optional<OlderReturn>> loadReturn(QSqlDatabase db, const ReturnKind& kind, qint64 number);
+
+} // namespace trading::older

@@ -1,0 +1,78 @@
+#include "trading/gst/frmcnv.h"
+
+#include "common/controls.h"
+#include "platform/forms/events.h"
+#include "platform/forms/formregistry.h"
+#include "trading/gst/frmdis.h"
+#include "trading/gst/tradingbillform.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+FRMCNV::FRMCNV() : Form(QString::fromLatin1(Name), Kind::TopLevel)
+{
+    setWindowTitle(QStringLiteral("QTY. IN ALTERNATE UNIT"));
+    const QFont f = controls::sansSerif(9.75, true);
+    controls::label(this, "Label1", QStringLiteral("CONV. FACTOR"), {240, 360, 1800, 300});
+    TXTCNVF = controls::box(this, "TXTCNVF", {2160, 300, 1215, 375}, f);
+    LBL1 = controls::label(this, "LBL1", QString(), {240, 720, 3000, 300});
+    LBL2 = controls::label(this, "LBL2", QString(), {240, 1200, 1800, 300});
+    TXTAQTY = controls::box(this, "TXTAQTY", {2160, 1140, 1215, 375}, f);
+    LBL3 = controls::label(this, "LBL3", QString(), {240, 1560, 3000, 300});
+    LBL4 = controls::label(this, "LBL4", QString(), {240, 2040, 1800, 300});
+    TXTAPR = controls::box(this, "TXTAPR", {2160, 1980, 1215, 375}, f);
+    for (QLineEdit* box : {TXTCNVF, TXTAQTY, TXTAPR})
+        events::focusColours(box);
+    events::onKeyPress(TXTCNVF, [this](QKeyEvent* e) {
+        if (!events::isEnter(e))
+            return false;
+        TXTAQTY->setFocus(Qt::TabFocusReason);
+        return true;
+    });
+    events::onKeyPress(TXTAQTY, [this](QKeyEvent* e) {
+        if (!events::isEnter(e))
+            return false;
+        TXTAPR->setFocus(Qt::TabFocusReason);
+        return true;
+    });
+    events::onKeyPress(TXTAPR, [this](QKeyEvent* e) {
+        if (!events::isEnter(e))
+            return false;
+        priceEntered();
+        return true;
+    });
+}
+
+void FRMCNV::open(TradingBillForm* opener, int row, const trading::PopupFill& fill)
+{
+    m_opener = opener;
+    m_row = row;
+    m_caption = QStringLiteral("Price/ ") + opener->workLine(row).IST_UNIT;
+    TXTCNVF->setText(fill.TXTCNVF);
+    LBL1->setText(fill.LBL1);
+    LBL2->setText(fill.LBL2);
+    LBL3->setText(fill.LBL3);
+    LBL4->setText(fill.LBL4);
+    TXTAQTY->setText(fill.TXTAQTY);
+    TXTAPR->setText(fill.TXTAPR);
+    forms().show(QString::fromLatin1(Name));
+    TXTCNVF->setFocus(Qt::OtherFocusReason);
+}
+
+void FRMCNV::Form_Activate() { setTwipsGeometry(6000, 3000, 7000, 4000); }
+
+void FRMCNV::priceEntered()
+{
+    TradingBillForm* bill = m_opener;
+    const int row = m_row;
+    if (!bill) {
+        Unload();
+        return;
+    }
+    const trading::Converted c =
+        trading::convertUnits(bill->workLine(row), TXTCNVF->text(), TXTAQTY->text(), TXTAPR->text());
+    const QString caption = c.caption.value_or(m_caption);
+    Unload();
+    forms().get<FRMDIS>()->open(bill, row, caption, c.TXTPRICE, c.TXTDIS);
+}

@@ -1,0 +1,101 @@
+#include "trading/gst/frmdis.h"
+
+#include "common/appstate.h"
+#include "common/controls.h"
+#include "platform/forms/events.h"
+#include "platform/forms/formregistry.h"
+#include "trading/gst/tradingbillform.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+// A digit typed into a filled box replaces the character after the caret, so a price
+// is typed over the one the line had.
+void overtype(QLineEdit* box)
+{
+    events::onKeyPress(box, [box](QKeyEvent* e) {
+        const QString t = e->text();
+        if (t.size() != 1 || !t.at(0).isDigit() || box->hasSelectedText() || box->cursorPosition() >= box->text().size())
+            return false;
+        const int at = box->cursorPosition();
+        QString text = box->text();
+        text[at] = t.at(0);
+        box->setText(text);
+        box->setCursorPosition(at + 1);
+        return true;
+    });
+}
+
+} // namespace
+
+FRMDIS::FRMDIS() : Form(QString::fromLatin1(Name), Kind::TopLevel)
+{
+    setWindowTitle(QStringLiteral("ITEM PRICE & DISCOUNT"));
+    setBackColor(QColor(128, 128, 255));
+    const QFont bold = controls::sansSerif(8.25, true);
+    LBL1 = controls::label(this, "LBL1", QStringLiteral("SALE PRICE"), {360, 720, 1215, 495}, bold, Qt::white);
+    TXTPRICE = controls::box(this, "TXTPRICE", {1800, 600, 1215, 375}, controls::sansSerif(9.75, true));
+    controls::label(this, "Label2", QStringLiteral("DISCOUNT  %"), {360, 1440, 1455, 255}, bold);
+    TXTDIS = controls::box(this, "TXTDIS", {1800, 1320, 1215, 375}, controls::sansSerif(9.75, true));
+    events::setBackColor(TXTPRICE, QColor(255, 100, 100));
+    app().DisShown = -1;
+    for (QLineEdit* box : {TXTPRICE, TXTDIS})
+        overtype(box);
+    events::onKeyPress(TXTPRICE, [this](QKeyEvent* e) {
+        if (!events::isEnter(e))
+            return false;
+        priceEntered();
+        return true;
+    });
+    events::onKeyPress(TXTDIS, [this](QKeyEvent* e) {
+        if (!events::isEnter(e))
+            return false;
+        discountEntered();
+        return true;
+    });
+}
+
+void FRMDIS::open(TradingBillForm* opener, int row, const QString& caption, const QString& price,
+                  const QString& discount)
+{
+    m_opener = opener;
+    m_row = row;
+    // While the caller word names the bill screen, its own price caption ("PUR. PRICE",
+    // "SALE PRICE") stands over the line's unit caption.
+    const bool named = app().CallerTag == QLatin1String(opener->config().name);
+    LBL1->setText(named || caption.isEmpty() ? opener->config().priceCaption : caption);
+    TXTPRICE->setText(price);
+    TXTDIS->setText(discount);
+    forms().show(QString::fromLatin1(Name));
+    TXTPRICE->setCursorPosition(0);
+    TXTPRICE->setFocus(Qt::OtherFocusReason);
+}
+
+void FRMDIS::Form_Activate() { setTwipsGeometry(6000, 3000, 4000, 4000); }
+
+void FRMDIS::priceEntered()
+{
+    if (m_opener)
+        m_opener->workLine(m_row).BFD_RATE = TXTPRICE->text();
+    TXTDIS->setCursorPosition(0);
+    TXTDIS->setFocus(Qt::TabFocusReason);
+}
+
+// The line is worked out in the screen that opened the pop-up, whatever another form
+// left in the program-wide caller word or flags.
+void FRMDIS::discountEntered()
+{
+    if (m_opener) {
+        TradingBillForm* bill = m_opener;
+        const int row = m_row;
+        const trading::PricedCells cells = trading::priceDiscount(
+            bill->workLine(row), TXTPRICE->text(), TXTDIS->text(), bill->taxType(), bill->config().zeroRate);
+        Unload();
+        bill->linePriced(row, cells);
+        return;
+    }
+    Unload();
+}

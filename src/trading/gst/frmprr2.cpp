@@ -1,0 +1,23 @@
+#include "trading/gst/frmprr2.h"
+
+#include "common/appstate.h"
+#include "common/callertag.h"
+
+FRMPRR2::FRMPRR2()
+    : TradingBillForm({.name = Name,
+                       .caption = QStringLiteral("PURCHASE RETURN ENTRY SYSTEM"),
+                       .openFlag = &AppState::PrrOpen,
+                       .lastRatesTable = QStringLiteral("PUR"),
+                       .callerWord = QString(callertag::PURCHASE_RETURN),
+                       .zeroRate = QStringLiteral("0"),
+                       .priceCaption = QStringLiteral("PUR. PRICE"),
+                       .kind = &trading::GstPurchaseReturn,
+                       .back = QColor(255, 226, 138),
+                       .classCaption = QStringLiteral("Pur. Ret. Type"),
+                       .payCallerWord = QString(callertag::PUURCHASE_RETURN_PAY),
+                       .asksToPrint = true,
+                       .invoiceTitle = QStringLiteral("PURCHASE RETURN INVOICE"),
+                       .printStyle = {.blankBeforeLongName = true, .dashedCode = false},
+                       .paymentUpToAccount = false})
+{
+}

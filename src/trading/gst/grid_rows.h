@@ -1,0 +1,24 @@
+#pragma once
+
+#include "trading/gst/trading_bill.h"
+
+#include <vector>
+
+// Deleting a line of the item grid or of the bill-sundry grid (F7), and the check
+// before a line is started. Rows are counted from 1, as the grids number them.
+namespace trading {
+
+// Takes the item line of row `row` off the bill: every following line up to the first
+// empty row moves up one row with its cells and its working line; the row the last of
+// them left is blanked. Each row keeps its SL. The caller recomputes the totals.
+void ROWDEL(std::vector<ItemRow>& rows, int row);
+
+// The same for a bill-sundry line: its cells and its type and effect move together.
+void rowdel6(std::vector<SundryRow>& rows, int row);
+
+// Whether a line may be typed on row `row` of a grid: row 1, or a row whose row above
+// is filled. ROWCH asks it of the item grid, and the sundry grid of its own rows.
+bool ROWCH(const std::vector<ItemRow>& rows, int row);
+bool ROWCH(const std::vector<SundryRow>& rows, int row);
+
+} // namespace trading

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/result.h"
+#include "trading/gst/trading_bill.h"
+#include "trading/gst/trading_kind.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+
+// A stored GST trading bill read back by its number from its kind's tables into the
+// screen's value: the header and every party value from its first line (from its totals
+// row when it has no line), one grid row per stored line in line order, its sundries,
+// and the payment from its totals row.
+namespace trading {
+
+struct LoadedGstBill
+{
+    bool found = false;     // the bill has lines
+    bool hasTotals = false; // the bill has its totals row
+    bool cancelled = false; // its first line is marked "CANCEL"
+    QDate date;
+    TradingBill bill;
+    QString partyBill;
+    QString payAccount;
+    // What the bill took itself, in whole rupees (0 when the stored value does not
+    // read), and what payment vouchers paid on it; the dues are net of both.
+    qint64 payment = 0;
+    double paidByVouchers = 0;
+    QString dues; // as stored, without grouping
+};
+
+Result<LoadedGstBill> loadTradingBill(QSqlDatabase db, const TradingKind& kind, int yearCode, qint64 billNo);
+// The GST purchase bill's.
+Result<LoadedGstBill> loadPurchase(QSqlDatabase db, int yearCode, qint64 billNo);
+
+// The payment box's text of a whole-rupee payment; empty when it has none.
+QString paymentText(qint64 payment);
+
+} // namespace trading

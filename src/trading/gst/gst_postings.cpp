@@ -1,0 +1,74 @@
+#include "trading/gst/gst_postings.h"
+
+#include "core/money.h"
+
+#include <utility>
+
+namespace trading {
+
+qint64 gstDues(double net, qint64 payment)
+{
+    // The bill's one whole-rupee rounding of its net, less the whole-rupee payment.
+    return qint64(money::billNet(net, 0, 0).net) - payment;
+}
+
+QString billRefusal(const BillFigures& f)
+{
+    for (double figure : {f.gross, f.net, double(f.payment), double(f.dues)})
+        if (!money::fits(figure))
+            return AmountTooLarge;
+    if (money::paise(f.net) < 0)
+        return NetBelowZero;
+    if (f.postsParty && f.dues != 0 && f.party.trimmed().isEmpty())
+        return PartyNotSelected;
+    return QString();
+}
+
+QList<accounts::Posting> tradingPostings(const TradingKind& kind, const GstMoney& m)
+{
+    accounts::Posting like;
+    like.date = m.date;
+    like.docNo = m.billNo;
+    like.numberColumn = kind.numberColumn;
+    like.typeWord = kind.typeWord;
+    like.party = m.party;
+
+    // The rows are worked out as a purchase's (the account debited), then turned over
+    // for a kind whose account is credited.
+    const double net = money::round(m.net);
+    QList<accounts::Posting> rows;
+    accounts::Posting trading = like;
+    trading.account = kind.account;
+    trading.group = kind.accountGroup;
+    trading.debit = net;
+    rows << trading;
+
+    if (m.payment > 0) {
+        accounts::Posting paid = like;
+        paid.account = m.payAccount;
+        paid.group = m.payGroup;
+        paid.credit = double(m.payment);
+        rows << paid;
+    }
+    const qint64 dues = gstDues(net, qMax<qint64>(m.payment, 0));
+    if (dues != 0) {
+        accounts::Posting party = like;
+        party.account = m.party;
+        party.group = m.partyGroup;
+        party.party = kind.account;
+        (dues > 0 ? party.credit : party.debit) = double(qAbs(dues));
+        rows << party;
+    }
+    // What the whole rupees of the payment and the dues took off the net (below 0: added);
+    // ROUND OFF takes the difference on the side that balances the bill.
+    const double wholeRupees = double(qMax<qint64>(m.payment, 0) + dues);
+    rows << accounts::adjustmentPostings(like, 0, 0, money::round(net - wholeRupees));
+    if (kind.accountSide == Side::Credit)
+        for (accounts::Posting& row : rows)
+            std::swap(row.debit, row.credit);
+    return rows;
+}
+
+QList<accounts::Posting> purchasePostings(const GstMoney& m) { return tradingPostings(GstPurchase, m); }
+
+} // namespace trading

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "accounts/posting.h"
+#include "trading/gst/trading_kind.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+// The ledger rows of a GST trading bill, worked out from plain values. On a purchase
+// bill the purchase account is debited with the net, the payment account credited with
+// the payment, the party credited with the dues (debited with what was paid above the
+// net); a kind whose account is credited (a purchase return) takes every row on the
+// other side. The paise between the net and those whole rupees go to ROUND OFF, so
+// every bill balances.
+namespace trading {
+
+inline const QString PurchaseAccount = GstPurchase.account;
+inline const QString PurchaseGroup = GstPurchase.accountGroup;
+inline const QString CreditorsGroup = GstPurchase.partyGroup;
+inline const QString PurchaseTypeWord = GstPurchase.typeWord;
+inline const QString PurchaseNumberColumn = GstPurchase.numberColumn;
+
+// The money of a bill as its footer leaves it.
+struct GstMoney
+{
+    QDate date;
+    qint64 billNo = 0;
+    QString party;          // one blank when the bill has none
+    QString partyGroup;     // the party's group in ACCOUNT
+    double net = 0;         // NETTOT, to the paisa
+    qint64 payment = 0;     // PAYAMT, whole rupees
+    QString payAccount;     // TXTPAYMOD
+    QString payGroup;       // the payment account's group in ACCOUNT
+};
+
+// The dues: the net in whole rupees (the one bill rounding, a half going to the even
+// neighbour) less the payment; below 0 when more was paid than the net.
+qint64 gstDues(double net, qint64 payment);
+
+// What refuses a trading bill before anything of it is written (every trading bill and
+// return, GST, VAT, older, and the counter sale), checked on the figures its save
+// stores and posts.
+inline const QString NetBelowZero = QStringLiteral("NET AMOUNT CANNOT BE LESS THAN ZERO");
+inline const QString PartyNotSelected = QStringLiteral("PARTY IS NOT SELECTED");
+inline const QString AmountTooLarge = QStringLiteral("THE AMOUNT IS TOO LARGE FOR ONE BILL");
+struct BillFigures
+{
+    double gross = 0;
+    double net = 0;
+    qint64 payment = 0;
+    qint64 dues = 0;
+    QString party; // the party the dues are posted to
+    bool postsParty = true; // false: the bill posts no party (the counter sale)
+};
+// The message refusing the bill, empty when it may be saved: a figure past the largest
+// amount (money::MaxAmount), a net below zero, dues (or a payment above the net) with
+// no party to carry them.
+QString billRefusal(const BillFigures& f);
+
+// The bill's rows in posting order: the kind's account, payment (when above 0), party
+// (when the dues are not 0), ROUND OFF (when the whole rupees differ from the net).
+QList<accounts::Posting> tradingPostings(const TradingKind& kind, const GstMoney& m);
+// The GST purchase bill's rows.
+QList<accounts::Posting> purchasePostings(const GstMoney& m);
+
+} // namespace trading

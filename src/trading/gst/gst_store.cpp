@@ -1,0 +1,370 @@
+#include "trading/gst/gst_store.h"
+
+#include "accounts/income_account.h"
+#include "accounts/posting.h"
+#include "common/billload.h"
+#include "core/money.h"
+#include "core/numtext.h"
+#include "db/sql.h"
+#include "trading/gst/gst_totals.h"
+#include "trading/gst/gst_postings.h"
+
+#include <algorithm>
+
+namespace trading {
+
+namespace {
+
+const QString Blank = QStringLiteral(" ");
+
+db::TableRef table(int yearCode, const QString& base) { return db::TableRef::year(yearCode, base); }
+
+QString orBlank(const QString& text) { return text.isEmpty() ? Blank : text; }
+// A text stored as it stands; an empty one as empty text, never as no value.
+QString text(const QString& t) { return t.isNull() ? QStringLiteral("") : t; }
+
+// A stored number read from the text a cell or a working line holds ("1,250.00" is
+// 1250); 0 for an empty or unreadable text.
+double num(const QString& text) { return numtext::number(text).value_or(0); }
+
+// The number a cell shows when its leading number is above 0, else 0.
+double positive(const QString& cell) { return numtext::val(cell) > 0 ? num(cell) : 0; }
+
+// The account's group; an account the year has not is refused (with no words: the
+// caller says what the account was for).
+Result<QString> groupOf(QSqlDatabase db, int yearCode, const QString& account)
+{
+    const auto row = db::selectFirst(db, table(yearCode, QStringLiteral("ACCOUNT")),
+                                     {{QStringLiteral("AC_GROUP")}, {db::eq(QStringLiteral("NAME"), account)}});
+    if (!row)
+        return row.status();
+    if (!row->has_value())
+        return Result<QString>::refusal(QString());
+    return (*row)->value(0).toString();
+}
+
+Result<bool> stored(QSqlDatabase db, int yearCode, const QString& base, qint64 billNo)
+{
+    const auto row = db::selectFirst(db, table(yearCode, base),
+                                     {{QStringLiteral("BL_REM")}, {db::eq(QStringLiteral("BILL_NO"), billNo)}});
+    if (!row)
+        return row.status();
+    return row->has_value();
+}
+
+// The number of a new bill that neither the kind's line nor its totals table holds yet.
+Result<qint64> numberFor(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 proposed,
+                         billnumber::LoadedFrom loaded)
+{
+    if (loaded.any())
+        return loaded.number();
+    qint64 n = proposed > 0 ? proposed : 0;
+    for (;;) {
+        const auto inLines = stored(tx.db(), yearCode, kind.linesTable, n);
+        const auto inTotals = stored(tx.db(), yearCode, kind.totalsTable, n);
+        if (!inLines || !inTotals)
+            return !inLines ? inLines.status() : inTotals.status();
+        if (n > 0 && !*inLines && !*inTotals)
+            return n;
+        const auto next = nextTradingNumber(tx, kind, yearCode);
+        if (!next || *next == n)
+            return next;
+        n = *next;
+    }
+}
+
+Status cancelledCheck(QSqlDatabase db, const TradingKind& kind, int yearCode, qint64 billNo)
+{
+    const auto row = db::selectFirst(db, table(yearCode, kind.linesTable),
+                                     {{QStringLiteral("BL_REM")}, {db::eq(QStringLiteral("BILL_NO"), billNo)}});
+    if (!row)
+        return row.status();
+    if (row->has_value() && (*row)->value(0).toString().trimmed().compare(QLatin1String("CANCEL"), Qt::CaseInsensitive) == 0)
+        return Status::refusal(billload::cancelledRefusal(kind.what, billNo));
+    return Status::success();
+}
+
+// The values every line of the bill repeats.
+db::Values header(const TradingKind& kind, qint64 billNo, const GstBill& b)
+{
+    const Party& p = b.bill.party;
+    db::Values v{{"BILL_NO", billNo},          {"BILL_DT", b.date},        {"TIME", text(b.time)},
+                 {"TBL_NO", "1"},              {"WT_NAME", orBlank(p.name)}, {"ICODE", QStringLiteral("")},
+                 {"DFNAME", orBlank(p.add1)},  {"DAD1", orBlank(p.add2)},  {"DCLASS", text(b.bill.taxClass)},
+                 {"BL_REM", Blank},            {"DAD3", orBlank(p.add3)},  {"TEL", text(p.PartyTel)},
+                 {"MOBILE", text(p.PartyMobile)},    {"FAX", text(p.PartyFax)},        {"EMAIL", text(p.PartyEmail)},
+                 {"LST", text(p.PartyLst)},          {"CST", text(p.PartyCst)},        {"TIN", text(p.PartyTin)},
+                 {kind.spareColumn, Blank}};
+    if (kind.keepsPartyBill)
+        v << db::Values{{"d_pty_bill", orBlank(b.partyBill)}};
+    return v;
+}
+
+db::Values lineValues(const db::Values& head, int sl, const ItemRow& r)
+{
+    const WorkLine& w = r.line;
+    db::Values v = head;
+    v << db::Values{{"SL", sl},
+                    {"ITEM", orBlank(r.cell[Description])},
+                    {"QTY", positive(r.cell[Qty])},
+                    {"RATE", positive(r.cell[Rate])},
+                    {"AMOUNT", cellAmount(r.cell[Amount])},
+                    {"TAX", qMax(numtext::val(r.cell[Igst]), 0.0)},
+                    {"DIT_SL", orBlank(r.cell[Serial])},
+                    {"Dbfd_rate", num(w.BFD_RATE)},
+                    {"DAfd_rate", num(w.AFD_RATE)},
+                    {"DIST_unit", text(w.IST_UNIT)},
+                    {"D2nd_unit", text(w.UNIT_2ND)},
+                    {"Dsdisp", num(w.SDISP)},
+                    {"DDIS_AMT", num(w.DIS_AMT)},
+                    {"DTAX_AMT", num(w.TAX_AMT)},
+                    {"DCNVF", num(w.CNVF)},
+                    {"DCNV_TY", text(w.CNVF_TY)},
+                    {"dpr_ex_tx", num(w.PR_EX_TX)},
+                    {"DPR_EX_TX_AMT", num(w.PR_EX_TX_AMT)},
+                    {"dQTY_2ND_UN", num(w.QTY_2ND)},
+                    {"DRATE_2ND_UN", num(w.RATE_2ND_UN)},
+                    {"RAFD_2ND_UN", num(w.RAFD_2ND_UN)},
+                    {"D_SGST_P", qMax(numtext::val(r.cell[Sgst]), 0.0)},
+                    {"D_CGST_P", qMax(numtext::val(r.cell[Cgst]), 0.0)},
+                    {"D_SGST_AMT", num(w.SGST_AMOUNT)},
+                    {"D_CGST_AMT", num(w.CGST_AMOUNT)},
+                    {"D_HSN_CODE", text(w.HSN_CODE)}};
+    return v;
+}
+
+db::Values sundryValues(qint64 billNo, const GstBill& b, int sl, const SundryRow& s)
+{
+    return {{"BILL_NO", billNo},
+            {"BILL_DT", b.date},
+            {"WT_NAME", orBlank(b.bill.party.name)},
+            {"SL", sl},
+            {"DES1", text(s.cell[SundryName])},
+            {"DES2", orBlank(s.cell[SundryAt])},
+            {"DES3", orBlank(s.cell[SundryPercent])},
+            {"DES4", orBlank(s.cell[SundryAmount])},
+            {"DES5", text(s.SUN_TYPE)},
+            {"DES6", text(s.SUN_EF)}};
+}
+
+// The totals row. PAYMENT is all that was paid on the bill, the bill's own payment and
+// what vouchers paid on it, and DUES the net less both; the party's address and values
+// stand here too, for a bill of sundries only has no line to keep them.
+db::Values totalsValues(const TradingKind& kind, const SavedGstBill& s, const GstBill& b, const ItemTotals& t,
+                        double sundryTotal, qint64 payment, double byVouchers)
+{
+    const Party& p = b.bill.party;
+    db::Values v{{"BILL_NO", s.billNo},         {"BILL_DT", b.date},    {"WT_NAME", orBlank(p.name)},
+                 {"GROSS", s.gross},            {"NET_AMOUNT", s.net},  {"PAY_MODE", orBlank(b.payAccount)},
+                 {"PAYMENT", money::round(double(payment) + byVouchers)},
+                 {"DUES", money::round(double(s.dues) - byVouchers)},   {"BL_REM", Blank},
+                 {"DCLASS", text(b.bill.taxClass)},
+                 {"LST", text(p.PartyLst)}, {"SUN_TOT", money::round(sundryTotal)},
+                 {"DFNAME", orBlank(p.add1)},  {"DAD1", orBlank(p.add2)},  {"DAD3", orBlank(p.add3)},
+                 {"TEL", text(p.PartyTel)},    {"MOBILE", text(p.PartyMobile)}, {"FAX", text(p.PartyFax)},
+                 {"EMAIL", text(p.PartyEmail)}, {"CST", text(p.PartyCst)}, {"TIN", text(p.PartyTin)}};
+    if (kind.keepsPartyBill)
+        v << db::Values{{"d_pty_bill", orBlank(b.partyBill)}};
+    if (kind.vouchersPay)
+        v << db::Values{{"VCH_PAID", money::round(byVouchers)}};
+    for (int k = 0; k < TaxSlots; ++k) {
+        const TaxSlot& slot = t.rates[size_t(k)];
+        const QString n = QString::number(k + 1);
+        v << db::Values{{"DTX" + n + "_ON", money::round(slot.taxable)},
+                        {"DTX" + n + "_PER", slot.rate},
+                        {"DTX" + n + "_AMT", money::round(slot.tax)},
+                        {"DTX" + n + "_PER2", slot.sgstRate},
+                        {"DTX" + n + "_AMT2", money::round(slot.sgstTax)}};
+    }
+    return v;
+}
+
+// The groups the postings carry, read from ACCOUNT at save; the kind's account and a
+// party with dues are added on first use.
+Result<GstMoney> moneyOf(db::Tx& tx, const TradingKind& kind, int yearCode, const SavedGstBill& s,
+                              const GstBill& b, qint64 payment)
+{
+    return tradingMoney(tx, kind, yearCode,
+                        GstMoney{b.date, s.billNo, orBlank(b.bill.party.name), {}, s.net, payment, b.payAccount, {}},
+                        s.dues);
+}
+
+Status removeRows(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 billNo, int* found = nullptr)
+{
+    int rows = 0;
+    for (const QString& base : {kind.linesTable, kind.totalsTable, kind.sundryTable}) {
+        const Status s = db::remove(tx, table(yearCode, base), {db::eq(QStringLiteral("BILL_NO"), billNo)});
+        if (!s)
+            return s;
+        if (base != kind.sundryTable)
+            rows += s.rows();
+    }
+    if (found)
+        *found = rows;
+    return accounts::unpost(tx, yearCode, accounts::PostedDocument{kind.numberColumn, billNo, kind.typeWord});
+}
+
+Result<SavedGstBill> write(db::Tx& tx, const TradingKind& kind, int yearCode, const GstBill& b,
+                            billnumber::LoadedFrom loaded)
+{
+    if (!b.date.isValid())
+        return Result<SavedGstBill>::refusal(DateNotCorrect, RefusedDate);
+    std::vector<ItemRow> items = b.bill.items;
+    std::vector<SundryRow> sundries = b.bill.sundries;
+    const ItemTotals totals = TOTCAL(items, b.bill.taxClass, kind.lineRule);
+    if (totals.tooManyRates())
+        return Result<SavedGstBill>::refusal(FifthRateText);
+    const SundryTotals sums = SUNCAL(sundries, totals);
+
+    SavedGstBill s;
+    const qint64 payment = qMax<qint64>(b.payment, 0);
+    s.gross = money::round(totals.TOT);
+    s.net = money::round(sums.NETTOT);
+    s.dues = gstDues(s.net, payment);
+    if (std::none_of(items.begin(), items.end(), [&](const ItemRow& r) { return isLine(kind.lineRule, r); }) &&
+        std::none_of(sundries.begin(), sundries.end(), [](const SundryRow& r) { return r.named(); }))
+        return Result<SavedGstBill>::refusal(NoBillLine);
+    if (payment > 0 && b.payAccount.trimmed().isEmpty())
+        return Result<SavedGstBill>::refusal(NoPaymentMode);
+    if (const QString refused = billRefusal({s.gross, s.net, payment, s.dues, b.bill.party.name}); !refused.isEmpty())
+        return Result<SavedGstBill>::refusal(refused);
+    if (loaded.any())
+        if (Status c = cancelledCheck(tx.db(), kind, yearCode, loaded.number()); !c)
+            return c;
+    const auto number = numberFor(tx, kind, yearCode, b.proposedNo, loaded);
+    if (!number)
+        return number.status();
+    s.billNo = *number;
+    // What vouchers paid on the stored bill stays paid; the bill posts only its own payment.
+    const auto byVouchers = paidByVouchers(tx.db(), kind, yearCode, s.billNo);
+    if (!byVouchers)
+        return byVouchers.status();
+    if (Status r = removeRows(tx, kind, yearCode, s.billNo); !r)
+        return r;
+
+    // Every line of the kind's rule and every named sundry is stored, wherever it stands:
+    // the totals, the ledger and the print count the same ones.
+    const db::Values head = header(kind, s.billNo, b);
+    for (int row : lineRows(kind.lineRule, items)) {
+        ++s.lines;
+        const int sl = kind.slIsGridRow ? row : s.lines;
+        if (Status w = db::insert(tx, table(yearCode, kind.linesTable), lineValues(head, sl, items[size_t(row - 1)])); !w)
+            return w;
+    }
+    for (const SundryRow& r : sundries)
+        if (r.named())
+            if (Status w = db::insert(tx, table(yearCode, kind.sundryTable), sundryValues(s.billNo, b, ++s.sundries, r));
+                !w)
+                return w;
+    if (Status w = db::insert(tx, table(yearCode, kind.totalsTable),
+                              totalsValues(kind, s, b, totals, sums.SNDNETTOT, payment, *byVouchers));
+        !w)
+        return w;
+    const auto m = moneyOf(tx, kind, yearCode, s, b, payment);
+    if (!m)
+        return m.status();
+    const QList<accounts::Posting> postings = tradingPostings(kind, *m);
+    if (!accounts::balances(postings))
+        return Result<SavedGstBill>::refusal(accounts::Unbalanced);
+    if (Status p = accounts::post(tx, yearCode, postings); !p)
+        return p;
+    return s;
+}
+
+} // namespace
+
+Result<GstMoney> tradingMoney(db::Tx& tx, const TradingKind& kind, int yearCode, GstMoney m, qint64 dues)
+{
+    if (Status st = accounts::ensureAccount(tx, yearCode, kind.account, kind.accountGroup); !st)
+        return st;
+    if (dues != 0)
+        if (Status st = accounts::ensureAccount(tx, yearCode, m.party, kind.partyGroup); !st)
+            return st;
+    if (m.payment > 0) {
+        const auto g = groupOf(tx.db(), yearCode, m.payAccount.trimmed());
+        if (!g)
+            return g.isRefusal() ? Result<GstMoney>::refusal(NoPaymentMode) : Result<GstMoney>(g.status());
+        m.payGroup = *g;
+    }
+    if (dues != 0) {
+        const auto g = groupOf(tx.db(), yearCode, m.party);
+        m.partyGroup = g ? *g : kind.partyGroup;
+    }
+    return m;
+}
+
+Result<double> paidByVouchers(QSqlDatabase db, const TradingKind& kind, int yearCode, qint64 billNo)
+{
+    if (!kind.vouchersPay)
+        return 0.0;
+    const auto row = db::selectFirst(db, table(yearCode, kind.totalsTable),
+                                     {{QStringLiteral("VCH_PAID")}, {db::eq(QStringLiteral("BILL_NO"), billNo)}});
+    if (!row)
+        return row.status();
+    return row->has_value() ? money::round((*row)->value(0).toDouble()) : 0.0;
+}
+
+Result<qint64> tradingNumberAtSave(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 proposed,
+                                   billnumber::LoadedFrom loaded)
+{
+    return numberFor(tx, kind, yearCode, proposed, loaded);
+}
+
+Status removeTradingRows(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 billNo)
+{
+    return removeRows(tx, kind, yearCode, billNo);
+}
+
+Result<qint64> nextTradingNumber(db::Tx& tx, const TradingKind& kind, int yearCode)
+{
+    const auto lines = db::nextNumber(tx, table(yearCode, kind.linesTable), QStringLiteral("BILL_NO"));
+    const auto totals = db::nextNumber(tx, table(yearCode, kind.totalsTable), QStringLiteral("BILL_NO"));
+    if (!lines)
+        return lines;
+    if (!totals)
+        return totals;
+    return qMax(*lines, *totals);
+}
+
+Result<SavedGstBill> saveTradingBill(db::Tx& tx, const TradingKind& kind, int yearCode, const GstBill& bill,
+                                      billnumber::LoadedFrom loaded)
+{
+    db::Tx inner(tx.db());
+    if (!inner.ok())
+        return Result<SavedGstBill>::failure(kind.notSaved + inner.status().error());
+    Result<SavedGstBill> saved = write(inner, kind, yearCode, bill, loaded);
+    if (!saved)
+        return saved.isRefusal() ? saved : Result<SavedGstBill>::failure(kind.notSaved + saved.error());
+    if (Status c = inner.commit(); !c)
+        return Result<SavedGstBill>::failure(kind.notSaved + c.error());
+    return saved;
+}
+
+Status deleteTradingBill(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 billNo)
+{
+    db::Tx inner(tx.db());
+    if (!inner.ok())
+        return inner.status().prefixed(kind.notDeleted);
+    int found = 0;
+    if (Status r = removeRows(inner, kind, yearCode, billNo, &found); !r)
+        return r.prefixed(kind.notDeleted);
+    if (found == 0)
+        return Status::failure(kind.notFound);
+    if (Status c = inner.commit(); !c)
+        return c.prefixed(kind.notDeleted);
+    return Status::success(found);
+}
+
+Result<qint64> nextPurchaseNumber(db::Tx& tx, int yearCode) { return nextTradingNumber(tx, GstPurchase, yearCode); }
+
+Result<SavedGstBill> savePurchase(db::Tx& tx, int yearCode, const GstBill& bill, billnumber::LoadedFrom loaded)
+{
+    return saveTradingBill(tx, GstPurchase, yearCode, bill, loaded);
+}
+
+Status deletePurchase(db::Tx& tx, int yearCode, qint64 billNo)
+{
+    return deleteTradingBill(tx, GstPurchase, yearCode, billNo);
+}
+
+} // namespace trading

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "common/appstate.h"
+#include "core/record_set.h"
+#include "platform/report/report.h"
+#include "trading/gst/gst_totals.h"
+#include "trading/gst/invoice_print.h"
+#include "trading/gst/print_rows.h"
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+
+// The fill of the invoice layouts as data: one fill, configured per layout by the rows it
+// writes (control, value, condition), the tax lines it stacks and the places of the
+// summary lines in the report footer.
+namespace trading {
+
+struct InvoiceInput
+{
+    QString layout = InvoiceM;
+    QString billNo, partyBill, taxType, payMode;
+    // The GST layouts print the party's bill number after the bill number; a bill that
+    // keeps none prints its number alone.
+    bool withPartyBill = true;
+    QDate date;
+    Party party;
+    // The GST layouts head the party with its print name (PartyFax) when it has one.
+    bool printName = false;
+    FirmTexts firm;
+    BillDetails details;
+    ItemTotals totals;
+    QString itemsTotalText; // the items total as the bill screen shows it
+    bool hasSundry = false; // a bill-sundry row is filled
+    QList<SummaryLine> summary;
+    // The title of a bill that names itself: on a class beginning "IGST" or "SGST" every
+    // layout but the A5 one prints it, and a class no title rule names keeps the
+    // layout's own title. Empty: the layouts' titles of the purchase bill.
+    QString gstTitle;
+    QString words;
+    PrintLines body;
+    // Settings: body lines, bottom margin, body line height, logo switch.
+    double dbDl = 0, dftm = 0;
+    int dHECA = 0, logo = 0;
+};
+
+// One caption step: the control and its text; a step whose value is nothing is passed
+// over and the layout's own caption stays.
+struct FillRow
+{
+    QString control;
+    std::function<std::optional<QString>(const InvoiceInput&)> value;
+};
+
+// A tax line of the report footer: its caption and amount labels, the caption printed
+// and the amount it carries.
+struct TaxLine
+{
+    QString captionLabel, amountLabel, caption;
+    std::function<double(const InvoiceInput&)> amount;
+};
+
+struct InvoiceProfile
+{
+    QString layout;
+    QList<FillRow> rows;
+    // Stacked down the report footer in steps of 300 twips when the bill has tax, then the
+    // "TOTAL" line when it has sundries, then the first `movedLines` summary lines.
+    QList<TaxLine> taxLines;
+    int movedLines = 8;
+    // Summary lines with a place in the footer. A bill with more prints them all as body
+    // rows after its items instead, so none is lost.
+    int summaryPlaces = 8;
+    bool logo = false; // the logo switch shows image1
+};
+
+// The profile of an invoice layout (InvoiceFull, InvoiceIgst, InvoiceM, InvoiceMW, InvoiceA5).
+const InvoiceProfile& invoiceProfile(const QString& layout);
+
+// The summary lines' place step and the first place of the report footer, in twips.
+constexpr int FooterStep = 300;
+
+struct InvoiceRun
+{
+    QString layout;
+    report::Captions captions;
+    QHash<QString, int> tops; // report-footer controls moved, by name
+    bool logo = false;
+    RecordSet rows;
+};
+
+// The jurisdiction word: the leading run of ASCII letters of the firm's address line.
+QString jurisWord(const QString& address);
+
+// The fill of in.layout.
+InvoiceRun fillInvoice(const InvoiceInput& in);
+
+// The point-of-sale receipt RPTSALES: one row per filled line (number, item, rate after
+// discount, amount; a trading bill counts no days), the bill number and date, the items
+// total as a plain number and the amount in words.
+inline const QString PosReceipt = QStringLiteral("RPTSALES");
+InvoiceRun posReceipt(const InvoiceInput& in, const std::vector<WorkLine>& lines, bool unnamedLinesPrint = false);
+
+} // namespace trading

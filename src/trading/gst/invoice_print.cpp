@@ -1,0 +1,107 @@
+#include "trading/gst/invoice_print.h"
+
+#include "common/bodylines.h"
+#include "core/money.h"
+#include "core/numtext.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace trading {
+
+QString invoiceLayout(const QString& taxType, int rptNo)
+{
+    if (isIgst(taxType))
+        return InvoiceIgst;
+    switch (rptNo) {
+    case 1:
+        return InvoiceFull;
+    case 2:
+        return InvoiceM;
+    case 3:
+        return InvoiceMW;
+    default:
+        return InvoiceA5;
+    }
+}
+
+int paddingRows(const QString& layout, int lastPageRows, double dbDl, double dftm, int dHECA)
+{
+    double upTo = 14; // rows while the page holds this many or fewer
+    bool below = false;
+    if (layout == InvoiceIgst) {
+        upTo = dbDl;
+    } else if (layout == InvoiceM || layout == InvoiceMW) {
+        upTo = dbDl - (dHECA != 0 ? std::floor(dftm / dHECA) : 0);
+        below = true;
+    }
+    // A figure stored before the settings screen bounded it pads no further.
+    upTo = std::min(upTo, double(MaxBodyLines));
+    int rows = 0;
+    for (int n = lastPageRows; below ? n < upTo : n <= upTo; ++n)
+        ++rows;
+    return rows;
+}
+
+QString taxNote(const QString& taxType, const ItemTotals& t)
+{
+    const QString head = taxType.left(4);
+    if (head == QLatin1String("IGST") || head == QLatin1String("SGST")) {
+        QString note;
+        for (int k = 0; k < TaxSlots; ++k) {
+            const TaxSlot& s = t.rates[size_t(k)];
+            if (s.rate <= 0 || (k > 0 && s.tax <= 0))
+                continue;
+            note += k == 0 ? QStringLiteral("Sale") : QStringLiteral(",");
+            note += QStringLiteral(" @ ") + numtext::plainNumber(s.rate + s.sgstRate) + QStringLiteral(" % on ") +
+                    numtext::pointPattern(s.taxable) + QStringLiteral(" GST = ") +
+                    numtext::pointPattern(s.tax + s.sgstTax);
+        }
+        return note;
+    }
+    if (taxType == QLatin1String("STOCK TRANSFER"))
+        return taxType;
+    if (taxType == QLatin1String("CST"))
+        return QStringLiteral("Sale Against Form C");
+    return QString();
+}
+
+double invoiceNet(double net) { return money::billNet(net, 0, 0).net; }
+
+namespace {
+
+QString amountText(double v) { return numtext::indComma(v).value_or(numtext::plainNumber(v)); }
+
+SummaryLine sundryLine(const SundryRow& s)
+{
+    const QString name = s.cell[SundryName].trimmed();
+    const QString at = s.cell[SundryAt].trimmed();
+    QString caption = (s.SUN_TYPE == QLatin1String("Additive") ? QStringLiteral("Add ") : QStringLiteral("less ")) +
+                      name + QLatin1Char(' ');
+    caption += s.cell[SundryPercent].trimmed() == QLatin1String("%") ? QStringLiteral(" @ ") + at + QStringLiteral(" % ")
+                                                                      : at + QLatin1Char(' ');
+    return {caption, s.cell[SundryAmount].trimmed()};
+}
+
+} // namespace
+
+QList<SummaryLine> summaryLines(const std::vector<SundryRow>& sundries, double net, const QString& payment,
+                                const QString& dues, bool showDues)
+{
+    QList<SummaryLine> lines;
+    for (const SundryRow& s : sundries)
+        if (s.named())
+            lines << sundryLine(s);
+    const double whole = invoiceNet(net);
+    const qint64 off = money::paise(whole) - money::paise(net); // above 0: the rounding added
+    const QString paise = QStringLiteral(".%1").arg(qAbs(off), 2, 10, QLatin1Char('0'));
+    lines << SummaryLine{off > 0 ? QStringLiteral("Round off (+)") : QStringLiteral("Round off (-)"), paise};
+    lines << SummaryLine{QStringLiteral("NET AMOUNT"), amountText(whole)};
+    if (showDues && numtext::val(payment) > 0)
+        lines << SummaryLine{QStringLiteral("Payment"), QStringLiteral(" ") + payment};
+    if (showDues && numtext::val(dues) > 0)
+        lines << SummaryLine{QStringLiteral("Dues"), amountText(numtext::val(dues))};
+    return lines;
+}
+
+} // namespace trading

@@ -1,0 +1,104 @@
+#include "trading/gst/line_popups.h"
+
+#include "core/money.h"
+#include "core/numtext.h"
+#include "trading/gst/gst_totals.h"
+
+namespace trading {
+
+namespace {
+
+// A typed or stored amount read whole ("1,250.00" is 1250); a text that is not wholly a
+// number gives the number it begins with.
+double amountOf(const QString& text) { return numtext::number(text).value_or(numtext::val(text)); }
+
+// "#.##" with a 0 before the point below 1 ("0.5", "12.").
+QString quotientText(double value)
+{
+    const QString t = numtext::pointPattern(value);
+    return value < 1 ? QLatin1Char('0') + t : t;
+}
+
+} // namespace
+
+bool countsSecondPerFirst(const WorkLine& line)
+{
+    return line.CNVF_TY == line.UNIT_2ND.trimmed() + QLatin1Char('/') + line.IST_UNIT.trimmed();
+}
+
+PopupFill datart(const WorkLine& line)
+{
+    PopupFill f;
+    f.FLAGCNV = line.IST_UNIT != line.UNIT_2ND;
+    if (!f.FLAGCNV) {
+        f.priceCaption = QStringLiteral("Price/ ") + line.IST_UNIT;
+        f.TXTPRICE = line.BFD_RATE;
+        f.TXTDIS = line.SDISP;
+        return f;
+    }
+    f.TXTCNVF = line.CNVF;
+    f.LBL1 = QStringLiteral("No Of ") + line.UNIT_2ND + QStringLiteral(" per ") + line.IST_UNIT;
+    f.LBL2 = QStringLiteral("Qty. in  ") + line.UNIT_2ND;
+    f.LBL3 = QStringLiteral("Qty. in ") + line.IST_UNIT + QStringLiteral(" = ") + line.QTY;
+    f.LBL4 = QStringLiteral("Price/ ") + line.UNIT_2ND;
+    const double qty = numtext::cellValue(line.QTY);
+    const double factor = numtext::cellValue(line.CNVF);
+    if (countsSecondPerFirst(line))
+        f.TXTAQTY = numtext::plainNumber(money::round(qty * factor));
+    else
+        f.TXTAQTY = factor == 0 ? QStringLiteral("0") : quotientText(qty / factor);
+    f.TXTAPR = line.RATE_2ND_UN;
+    return f;
+}
+
+PricedCells priceDiscount(WorkLine& line, const QString& priceText, const QString& discountText,
+                          const QString& taxType, const QString& zeroRate)
+{
+    line.SDISP = discountText;
+    double x = 0, a = 0;
+    if (numtext::val(priceText) > 0) {
+        const double p = amountOf(priceText);
+        const double pct = numtext::val(discountText) > 0 ? amountOf(discountText) : 0;
+        const double d = p * pct / 100.0;
+        const double q = numtext::cellValue(line.QTY);
+        line.DIS_AMT = d > 0 ? grouped(money::round(q * d)) : QStringLiteral("0");
+        const double b = line.IST_UNIT == line.UNIT_2ND ? p : amountOf(line.RATE_2ND_UN);
+        line.RAFD_2ND_UN = grouped(money::round(b - b * pct / 100.0));
+        const double n = money::round(p - d);
+        line.AFD_RATE = grouped(n);
+        const bool inclusive = taxType == QLatin1String("SGST-TAXINCL.") || taxType == QLatin1String("IGST-TAXINCL.");
+        x = money::round(inclusive ? n * 100.0 / (numtext::val(line.TAXP) + 100.0) : n);
+        a = money::round(q * x);
+    } else {
+        line.DIS_AMT = line.AFD_RATE = QStringLiteral("0");
+    }
+    PricedCells cells;
+    cells.rate = x > 0 ? grouped(x) : zeroRate;
+    line.PR_EX_TX = x > 0 ? grouped(x) : QStringLiteral("0.00");
+    cells.amount = a > 0 ? grouped(a) : QStringLiteral("0");
+    line.PR_EX_TX_AMT = a > 0 ? grouped(a) : QStringLiteral("0.00");
+    return cells;
+}
+
+Converted convertUnits(WorkLine& line, const QString& factorText, const QString& altQtyText,
+                       const QString& altPriceText)
+{
+    Converted c;
+    c.TXTDIS = line.SDISP;
+    if (numtext::val(altPriceText) > 0) {
+        const double factor = numtext::val(factorText);
+        const double price = amountOf(altPriceText);
+        if (countsSecondPerFirst(line))
+            c.TXTPRICE = numtext::plainNumber(money::round(factor * price));
+        else
+            c.TXTPRICE = factor == 0 ? QStringLiteral("0") : quotientText(price / factor);
+        c.caption = QStringLiteral("Price/ ") + line.IST_UNIT;
+    } else {
+        c.TXTPRICE = numtext::val(line.AFD_RATE) > 0 ? line.AFD_RATE : line.BFD_RATE;
+    }
+    line.QTY_2ND = numtext::plainNumber(numtext::val(altQtyText));
+    line.RATE_2ND_UN = numtext::plainNumber(numtext::val(altPriceText));
+    return c;
+}
+
+} // namespace trading

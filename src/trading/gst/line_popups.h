@@ -1,0 +1,53 @@
+#pragma once
+
+#include "trading/gst/trading_bill.h"
+
+#include <QString>
+#include <optional>
+
+// The arithmetic of the two line pop-ups of the trading bills, "ITEM PRICE & DISCOUNT"
+// (FRMDIS) and "QTY. IN ALTERNATE UNIT" (FRMCNV), over the working line of the row that
+// opened them. Each bill screen hands its own line; nothing here finds a form.
+namespace trading {
+
+// What datart puts into the pop-up of a line: FRMCNV when its two units differ
+// (compared as stored), else FRMDIS.
+struct PopupFill
+{
+    bool FLAGCNV = false;
+    // FRMDIS
+    QString priceCaption, TXTPRICE, TXTDIS;
+    // FRMCNV
+    QString TXTCNVF, LBL1, LBL2, LBL3, LBL4, TXTAQTY, TXTAPR;
+};
+PopupFill datart(const WorkLine& line);
+
+// The factor counts second units per first unit: CNVF_TY is the trimmed second unit,
+// "/" and the trimmed first unit.
+bool countsSecondPerFirst(const WorkLine& line);
+
+// Enter in FRMDIS's discount box: the price and discount as typed go into the line, and
+// the discount amount, the rates after discount and the rate and amount before tax are
+// worked out to the paisa. Tax-inclusive classes ("SGST-TAXINCL.", "IGST-TAXINCL.")
+// take the tax out of the price. Returns the RATE and AMOUNT cell texts; `zeroRate` is
+// what the RATE cell shows when the rate is not above 0 ("0.00" on the purchase bill).
+struct PricedCells
+{
+    QString rate, amount;
+};
+PricedCells priceDiscount(WorkLine& line, const QString& priceText, const QString& discountText,
+                          const QString& taxType, const QString& zeroRate);
+
+// Enter in FRMCNV's price box: the second-unit quantity and price go into the line, and
+// FRMDIS is prepared with the price per first unit (the converted price, else the
+// line's rate after discount when above 0, else its rate before discount). `caption`
+// is set only when a converted price was worked out.
+struct Converted
+{
+    QString TXTPRICE, TXTDIS;
+    std::optional<QString> caption;
+};
+Converted convertUnits(WorkLine& line, const QString& factorText, const QString& altQtyText,
+                       const QString& altPriceText);
+
+} // namespace trading

@@ -1,0 +1,285 @@
+// The trading bill screen: its controls, load, activation and unload, the header and
+// footer chain, and the quit question.
+#include "trading/gst/tradingbillform.h"
+
+#include "common/appstate.h"
+#include "common/controls.h"
+#include "common/entrygrid.h"
+#include "common/fieldchain.h"
+#include "common/quitprompt.h"
+#include "common/rptsettings.h"
+#include "core/numtext.h"
+#include "db/database.h"
+#include "db/sql.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/events.h"
+#include "platform/forms/twips.h"
+#include "trading/bill_grid.h"
+#include "trading/bill_head.h"
+#include "trading/trading_lookup.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTableWidget>
+
+namespace {
+
+QRadioButton* option(QGroupBox* frame, const char* name, const QString& caption, double left)
+{
+    auto* o = new QRadioButton(caption, frame);
+    o->setObjectName(QLatin1String(name));
+    o->setGeometry(twips::rect(left, 240, 1215, 375));
+    return o;
+}
+
+} // namespace
+
+TradingBillForm::TradingBillForm(Config config) : Form(QLatin1String(config.name), Kind::MdiChild), m_config(std::move(config))
+{
+    Q_ASSERT(m_config.kind);
+    setWindowTitle(m_config.caption);
+    buildHeader();
+    buildItemGrid();
+    buildSundryGrid();
+    buildSummary();
+    buildFooter();
+    wireHeader();
+    wireParty();
+    wireClassAndPayment();
+    // Hooked once the payment list is made: the grid closes it when it takes the focus.
+    billgrid::onFocus(MF2, trading::Description - 1, tlist, wlist, [this] { itemFromMaster(); });
+}
+
+void TradingBillForm::buildHeader()
+{
+    const QFont f = controls::sansSerif(9.75, true);
+    billhead::numberRow(this,
+                        {{1200, 240, 1200, 300}, {2520, 200, 1335, 372}, {4200, 240, 900, 300}, {5160, 195, 1575, 405},
+                         "Label11", {7080, 240, 800, 300}, {7920, 120, 1335, 372}},
+                        f, {TXTKOT, txtdt, TXTCODE});
+    // The tax class stands between the code and the name, in the order Tab takes them.
+    controls::label(this, "Label22", m_config.classCaption, {9960, 160, 1300, 300});
+    txtclp = controls::box(this, "txtclp", {11280, 120, 1575, 360}, f);
+    billhead::partyRows(this,
+                        {"Label4_0", {1200, 760, 1200, 300}, {2520, 720, 6855, 372},
+                         "Label4_2", {1200, 1190, 1200, 300},
+                         {2520, 1150, 6855, 372}, {2520, 1600, 6855, 375}, {2520, 2040, 6855, 375}},
+                        f, {txtname, TXTAD1, TXTAD2, Txtad3});
+    Frame3 = new QGroupBox(QStringLiteral("SELECT CODE FROM"), this);
+    Frame3->setGeometry(twips::rect(13200, 0, 3615, 735));
+    Option3 = option(Frame3, "Option3", QStringLiteral("Account"), 360);
+    Option4 = option(Frame3, "Option4", QStringLiteral("Others"), 1560);
+    Frame2 = new QGroupBox(QStringLiteral("SELECTION TYPE"), this);
+    Frame2->setGeometry(twips::rect(13200, 840, 3615, 735));
+    Option1 = option(Frame2, "Option1", QStringLiteral("Barcode"), 360);
+    Option2 = option(Frame2, "Option2", QStringLiteral("Manual"), 1560);
+    Frame2->setVisible(m_config.entryModeShown);
+    LBLSTOCK = controls::label(this, "LBLSTOCK", QString(), {9600, 2040, 3000, 300});
+    LIST2 = controls::list(this, "LIST2", {11280, 600, 1575, 1230}, QFont(), billhead::ListBack);
+    wlist = controls::list(this, "wlist", {2520, 1200, 6855, 1740}, QFont(), billhead::ListBack);
+    MF3 = new QTableWidget(6, 4, this);
+    MF3->setObjectName(QStringLiteral("MF3"));
+    MF3->setGeometry(twips::rect(9600, 720, 5400, 2100));
+    MF3->setHorizontalHeaderLabels({QStringLiteral("SL"), QStringLiteral("BILL N0"), QStringLiteral("DATE"), QStringLiteral("PRICE")});
+    MF3->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MF3->hide();
+}
+
+void TradingBillForm::buildSummary()
+{
+    auto* frame = new QGroupBox(QStringLiteral("TAX SUMMERY"), this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setGeometry(twips::rect(13400, 5200, 5400, 2400));
+    controls::label(frame, "Label3", QStringLiteral("Tax Rate"), {120, 240, 1200, 300});
+    controls::label(frame, "Label5", QStringLiteral("Taxable Amount"), {1320, 240, 1500, 300});
+    Label6 = controls::label(frame, "Label6", QStringLiteral("CGST"), {2880, 240, 1200, 300});
+    Label4_1 = controls::label(frame, "Label4_1", QStringLiteral("SGST"), {4140, 240, 1200, 300});
+    for (int i = 0; i < trading::TaxSlots; ++i) {
+        const double top = 600 + i * 360;
+        const QByteArray n = QByteArray::number(i + 1);
+        LBLTXP[i] = controls::label(frame, ("LBLTXP" + n).constData(), QString(), {120, top, 1200, 300});
+        LBLTX_ON[i] = controls::label(frame, ("LBLTX" + n + "_ON").constData(), QString(), {1320, top, 1500, 300});
+        LBLTX_AMT[i] = controls::label(frame, ("LBLTX" + n + "_AMT").constData(), QString(), {2880, top, 1200, 300});
+        LBLTXX_AMT[i] = controls::label(frame, ("LBLTX" + n + n + "_AMT").constData(), QString(), {4140, top, 1200, 300});
+    }
+    LBL_TOT_TX_CP = controls::label(this, "LBL_TOT_TX_CP", QString(), {13520, 7700, 1200, 300});
+    LBL_TOT_ON_CP = controls::label(this, "LBL_TOT_ON_CP", QString(), {14720, 7700, 1500, 300});
+    LBL_TOT_TX_AMT1_CP = controls::label(this, "LBL_TOT_TX_AMT1_CP", QString(), {16280, 7700, 1200, 300});
+    LBL_TOT_TX_AMT2_CP = controls::label(this, "LBL_TOT_TX_AMT2_CP", QString(), {17540, 7700, 1200, 300});
+    LBLTOT = controls::label(this, "LBLTOT", QString(), {16280, 8060, 2400, 300});
+    LBLRATES = controls::label(this, "LBLRATES", QString(), {13520, 8420, 5000, 300});
+    const QFont big = controls::sansSerif(12, true);
+    LBLSBTOT = controls::label(this, "LBLSBTOT", QStringLiteral("TOTAL"), {10900, 8800, 2000, 400}, big);
+    LBLSBNETTOT = controls::label(this, "LBLSBNETTOT", QStringLiteral("TOTAL"), {10900, 9300, 2000, 400}, big);
+}
+
+void TradingBillForm::buildFooter()
+{
+    const QFont f = controls::sansSerif(9.75, true);
+    QLabel* partyBill = controls::label(this, "Label10", QStringLiteral("PARTY BILL NO"), {120, 5320, 1350, 300});
+    TXTCHQDD = controls::box(this, "TXTCHQDD", {1500, 5280, 2175, 375}, f);
+    // A bill that keeps no party bill number shows no box for it.
+    if (!m_config.kind->keepsPartyBill) {
+        partyBill->hide();
+        TXTCHQDD->hide();
+    }
+    QLabel* payMode = controls::label(this, "Label18", QStringLiteral("PAYMENT MODE"), {120, 5920, 1350, 300});
+    // The caption shows whole whatever the font: the box beside it starts further right.
+    payMode->resize(std::max(payMode->width(), payMode->sizeHint().width()), payMode->height());
+    TXTPAYMOD = controls::box(this, "TXTPAYMOD", {1500, 5880, 2175, 372}, f);
+    controls::label(this, "Label7", QStringLiteral("PAYMENT "), {120, 6400, 1350, 300});
+    TXTPAYMENT = controls::box(this, "TXTPAYMENT", {1500, 6360, 1575, 372}, f);
+    controls::label(this, "Label21", QStringLiteral("DUES"), {120, 6880, 1350, 300});
+    TXTDUES = controls::box(this, "TXTDUES", {1500, 6840, 1575, 375}, f);
+    tlist = controls::list(this, "tlist", {1500, 6280, 2175, 1500}, QFont(), billhead::ListBack);
+    controls::label(this, "Label8", QStringLiteral("PRESS F7 TO DELETE ITEMS"), {120, 5000, 3000, 250});
+    for (QLabel* l : {controls::label(this, "Label12", QStringLiteral("PRESS F7 TO DELETE ITEMS"), {5100, 8400, 3000, 250}),
+                      controls::label(this, "Label15", QStringLiteral("Service Charge"), {5100, 8700, 2000, 250})})
+        l->setVisible(m_config.servicePanelShown);
+    Command5 = controls::button(this, "Command5", QStringLiteral("DELETE"), {120, 7400, 1350, 400}, f);
+    CMDRP = controls::button(this, "CMDRP", QStringLiteral("REPRINT"), {1500, 7400, 1350, 400}, f);
+}
+
+void TradingBillForm::wireHeader()
+{
+    FieldChain::Options o;
+    o.up = true;
+    o.upOnRelease = false;
+    o.escape = [this] { ES_CALL2(); };
+    billhead::opensNumberBox(txtdt, TXTKOT);
+    billhead::upOpensNumberBox(TXTCODE, TXTKOT);
+    m_chain = new FieldChain(this, {txtdt, TXTCODE, TXTAD1, TXTAD2, Txtad3, TXTCHQDD, TXTPAYMENT, TXTDUES}, o);
+    m_chain->setEnterAction(TXTCODE, [this] { codeEnter(); });
+    m_chain->setEnterAction(Txtad3, [this] { toGrid(); });
+    m_chain->setEnterAction(TXTCHQDD, [this] { TXTPAYMOD->setFocus(Qt::TabFocusReason); });
+    m_chain->setEnterAction(TXTPAYMENT, [this] { paymentEnter(); });
+    m_chain->setEnterAction(TXTDUES, [] {});
+    for (QWidget* w : std::initializer_list<QWidget*>{TXTAD1, TXTAD2, Txtad3, TXTCHQDD})
+        m_chain->setUpTarget(w, nullptr);
+    m_chain->setUpTarget(TXTPAYMENT, m_config.paymentUpToAccount ? TXTPAYMOD : nullptr);
+    m_chain->setUpTarget(TXTDUES, TXTPAYMENT);
+    billhead::wireNumberBox(
+        TXTKOT, [this] { ES_CALL2(); }, [this] { numberEntered(); }, [this] { return m_doc.boxText(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { deleteBill(); });
+    connect(CMDRP, &QPushButton::clicked, this, [this] { PRT1(); });
+}
+
+void TradingBillForm::Form_Load()
+{
+    AppState& a = app();
+    txtdt->setDate(QDate::currentDate());
+    MF3->hide();
+    fillLists();
+    BILLGEON();
+    // A bill handed over by a list keeps its flag until the form comes up, which loads it
+    // (CALL_RP) and clears the flag.
+    Option1->setChecked(true);
+    Option3->setChecked(true);
+    m_gridReady = 0;
+    a.ListShown = 0;
+    for (QWidget* l : std::initializer_list<QWidget*>{wlist, List1, tlist, SUNDLIST, LIST2})
+        l->hide();
+}
+
+void TradingBillForm::fillLists()
+{
+    const AppState& a = app();
+    const QString codes = a.Rpt.PD_CODE_V_YN;
+    const auto lists = trading::pickLists(db::data(), a.YearCode, codes == QLatin1String("Y") || codes == QLatin1String("y"));
+    if (!lists)
+        return;
+    controls::refill(LIST2, lists->taxClasses);
+    controls::refill(List1, lists->items);
+    controls::refill(tlist, lists->payAccounts);
+    controls::refill(wlist, lists->parties);
+    controls::refill(SUNDLIST, lists->sundries);
+}
+
+// A new bill: the screen cleared, the next number of the year's line table proposed in
+// the locked number box. The tax class and the payment group carry over.
+void TradingBillForm::BILLGEON()
+{
+    AppState& a = app();
+    m_bill = trading::TradingBill{};
+    m_bill.taxClass = m_taxType;
+    setParty({});
+    NameBuf.clear();
+    NameLast.clear();
+    XX.clear();
+    XXX.clear();
+    FLAGWI = false;
+    SN.clear();
+    pmd.clear();
+    TXTPAYMOD->clear();
+    TXTCHQDD->clear();
+    TXTPAYMENT->clear();
+    TXTDUES->clear();
+    m_paidByVouchers = 0;
+    FLAGWP = 0;
+    a.ListShown = 0;
+    MF2->clearRows();
+    MF6->clearRows();
+    // No hand-over names a bill here: the number is one above every stored one.
+    qint64 next = 1;
+    for (const QString& table : {m_config.kind->linesTable, m_config.kind->totalsTable})
+        if (!table.isEmpty())
+            if (const auto n = db::select(db::data(), db::TableRef::year(a.YearCode, table),
+                                          {{QStringLiteral("BILL_NO")}, {}, {QStringLiteral("BILL_NO DESC")}, 1});
+                n && !n->isEmpty())
+                next = qMax(next, n->first().value(0).toLongLong() + 1);
+    billhead::showNew(m_doc, TXTKOT, next);
+    recompute();
+    for (QLabel* l : {LBLSBTOT, LBLSBNETTOT})
+        l->setText(QStringLiteral("TOTAL"));
+    m_shown = bill();
+}
+
+void TradingBillForm::Form_Activate()
+{
+    setTwipsGeometry(1, 1, 19000, 11000);
+    for (QWidget* l : std::initializer_list<QWidget*>{wlist, List1, tlist, SUNDLIST})
+        l->hide();
+    // A class, party, item or sundry a master added while the bill was open is offered.
+    fillLists();
+    setBackColor(m_config.back);
+    CALL_RP();
+}
+
+void TradingBillForm::Form_Unload()
+{
+    AppState& a = app();
+    a.ListShown = 0;
+    a.*m_config.openFlag = 0;
+    m_gridReady = 0;
+}
+
+bool TradingBillForm::ES_CALL2()
+{
+    if (wlist->isVisible()) {
+        wlist->hide();
+        txtname->setFocus(Qt::OtherFocusReason);
+    } else if (List1->isVisible()) {
+        List1->hide();
+        MF2->setFocus(Qt::OtherFocusReason);
+    } else if (SUNDLIST->isVisible()) {
+        SUNDLIST->hide();
+    } else if (tlist->isVisible()) {
+        tlist->hide();
+    }
+    if (!quitprompt::ask())
+        return false;
+    app().*m_config.openFlag = 0;
+    Unload();
+    return true;
+}
+
+void TradingBillForm::toGrid()
+{
+    MF2->setFocus(Qt::TabFocusReason);
+    MF2->moveTo(0, trading::Description - 1);
+}

@@ -1,0 +1,499 @@
+// The trading bill's item grid and bill-sundry grid over the bill value: items and
+// sundries taken from their lists, quantities, the line pop-ups, F-keys, and the totals
+// recomputed from the whole bill after every change.
+#include "trading/gst/tradingbillform.h"
+
+#include "common/appstate.h"
+#include "common/controls.h"
+#include "common/entrygrid.h"
+#include "common/gridpicksearch.h"
+#include "core/money.h"
+#include "core/numtext.h"
+#include "db/database.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/events.h"
+#include "platform/forms/formregistry.h"
+#include "platform/forms/messagebox.h"
+#include "trading/bill_grid.h"
+#include "trading/bill_head.h"
+#include "trading/gst/frmcnv.h"
+#include "trading/gst/frmdis.h"
+#include "trading/gst/grid_rows.h"
+#include "trading/trading_lookup.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTableWidget>
+
+using namespace trading;
+using billhead::currentText;
+
+namespace {
+
+const QString NotFound = QStringLiteral("OTHER CHARGES NOT FOUND");
+const QString FirstNotFound = QStringLiteral("OTHER CHARGES NOT FOUND HEAR");
+
+
+// The grids hold their data from column 0: a column of the bill's rows is one more.
+constexpr int at(int column) { return column - 1; }
+
+// A character typed on a name cell in "Manual": it joins the typed text, the list
+// shows under the cell and the editor opens on the text as it matches an entry, every
+// entry searched, so the first character is kept even when only the first entry
+// begins with it.
+bool manualTyping(EntryGrid* grid, GridPickSearch* search, const QString& typed, const QString& text)
+{
+    if (text == QLatin1String("\b")) {
+        search->shorten();
+        return false;
+    }
+    grid->openEditor(typed);
+    search->searchFirst(text, PickMatch::Prefix);
+    return false;
+}
+
+} // namespace
+
+void TradingBillForm::buildItemGrid()
+{
+    EntryGrid::Options o = EntryGrid::Options::fixedLines(ItemRows);
+    o.typing = EntryGrid::Typing::CharacterOnly;
+    // The current cell is red only while the grid has the focus.
+    o.paintsWithFocus = true;
+    o.keys.insert(Qt::Key_F2, [this] {
+        MF6->setFocus(Qt::OtherFocusReason);
+        MF6->moveTo(0, at(SundryName));
+    });
+    billgrid::opensItemMaster(o, m_config.callerWord);
+    o.keys.insert(Qt::Key_F6, [this] { lastRates(); });
+    o.keys.insert(Qt::Key_F7, [this] {
+        TradingBill b = bill();
+        ROWDEL(b.items, MF2->currentRow() + 1);
+        for (int r = 0; r < ItemRows; ++r) {
+            m_bill.items[size_t(r)].line = b.items[size_t(r)].line;
+            for (int c = Description; c < ItemColumns; ++c)
+                MF2->setText(r, at(c), b.items[size_t(r)].cell[size_t(c)]);
+        }
+        recompute();
+    });
+    o.keys.insert(Qt::Key_Escape, [this] { ES_CALL2(); });
+    o.rowDone = [this](int) { recompute(); };
+    o.editorKey = [this](QKeyEvent* e, int row, int column) { return itemEditorKey(e, row, column); };
+    using billgrid::number;
+    QList<EntryGrid::Column> columns{{.title = QStringLiteral("DESCRIPTION"),
+                          .widthTwips = 6000,
+                          .gridEnter = [this](int row) { return itemGridEnter(row); },
+                          .typing = [this](int row, const QString& t) { return itemTyping(row, t); }},
+                         number("QTY.", 1000, [this](int row) { return quantityEntered(row); }),
+                         {.title = QStringLiteral("UNIT"), .widthTwips = 1000,
+                          .gridEnter = [this](int row) {
+                              openLinePopup(row);
+                              return true;
+                          }},
+                         number("RATE", 1500, [this](int row) {
+                             recompute();
+                             MF2->moveTo(row, at(Rate));
+                             return false;
+                         }),
+                         number("AMOUNT", 1900), number("IGST", 1000), {.title = QStringLiteral("SERIAL")},
+                         number("CGST", 0), number("SGST", 0)};
+    for (int c = Amount; c < ItemColumns; ++c)
+        columns[at(c)].gridEnter = [this, c](int row) { return lineEnds(row, c); };
+    billgrid::readsTyped(columns[at(Qty)], &MF2, at(Qty), billgrid::Typed::Quantity);
+    for (int c : {Rate, Amount})
+        billgrid::readsTyped(columns[at(c)], &MF2, at(c));
+    for (int c : {Igst, Cgst, Sgst})
+        billgrid::readsTyped(columns[at(c)], &MF2, at(c), billgrid::Typed::Percent);
+    MF2 = new EntryGrid(this, columns, o);
+    Text2 = billgrid::place(MF2, "MF2", "Text2", {120, 2520, 18600, 2400});
+    List1 = billgrid::itemList(this, 120, [this] { ES_CALL2(); }, [this] { takeItem(currentText(List1)); });
+    events::onKeyPress(List1, [this](QKeyEvent* e) {
+        if (e->key() != Qt::Key_F3)
+            return false;
+        billgrid::showItemMaster(m_config.callerWord);
+        return true;
+    });
+    m_itemSearch = new GridPickSearch(MF2, List1, {.typed = &XX, .kept = &XXX, .lastMatch = &I1});
+    // Choosing the entry mode goes on to the item cell of the remembered row: "Manual"
+    // always, "Barcode" once a party or class was taken from its list.
+    const auto toItemCell = [this] {
+        MF2->setFocus(Qt::OtherFocusReason);
+        MF2->moveTo(std::clamp(srow, 0, ItemRows - 1), at(Description));
+    };
+    connect(Option2, &QRadioButton::clicked, this, toItemCell);
+    connect(Option1, &QRadioButton::clicked, this, [this, toItemCell] {
+        if (m_gridReady == -1)
+            toItemCell();
+    });
+    events::onKeyPress(MF3, [this](QKeyEvent* e) {
+        if (!events::isEnter(e))
+            return false;
+        MF3->hide();
+        MF2->setFocus(Qt::OtherFocusReason);
+        MF2->moveTo(std::max(srow, 0), at(Qty));
+        return true;
+    });
+}
+
+TradingBill TradingBillForm::bill() const
+{
+    TradingBill b = m_bill;
+    b.taxClass = m_taxType;
+    billhead::readParty(partyBoxes(), b.party);
+    for (int r = 0; r < ItemRows; ++r)
+        for (int c = Description; c < ItemColumns; ++c)
+            b.items[size_t(r)].cell[size_t(c)] = MF2->text(r, at(c));
+    for (int r = 0; r < SundryRows; ++r)
+        for (int c = SundryName; c < SundryColumns; ++c)
+            b.sundries[size_t(r)].cell[size_t(c)] = MF6->text(r, at(c));
+    return b;
+}
+
+void TradingBillForm::recompute()
+{
+    TradingBill b = bill();
+    m_items = TOTCAL(b.items, m_taxType, m_config.kind->lineRule);
+    m_sundries = SUNCAL(b.sundries, m_items);
+    for (int r = 0; r < ItemRows; ++r)
+        m_bill.items[size_t(r)].line = b.items[size_t(r)].line;
+    for (int r = 0; r < SundryRows; ++r) {
+        const QString& amount = b.sundries[size_t(r)].cell[SundryAmount];
+        if (MF6->text(r, at(SundryAmount)) != amount)
+            MF6->setText(r, at(SundryAmount), amount);
+    }
+    showTotals();
+}
+
+void TradingBillForm::showTotals()
+{
+    const ItemTotals& t = m_items;
+    // The tax summary stays empty until the bill holds a line.
+    bool anyLine = false;
+    for (int r = 0; r < ItemRows && !anyLine; ++r)
+        anyLine = !MF2->text(r, at(Description)).isEmpty();
+    const auto shown = [anyLine](const QString& text) { return anyLine ? text : QString(); };
+    for (int i = 0; i < TaxSlots; ++i) {
+        LBLTXP[i]->setText(shown(t.LBLTXP[size_t(i)]));
+        LBLTX_ON[i]->setText(shown(t.LBLTX_ON[size_t(i)]));
+        LBLTX_AMT[i]->setText(shown(t.LBLTX_AMT[size_t(i)]));
+        LBLTXX_AMT[i]->setText(shown(t.LBLTXX_AMT[size_t(i)]));
+    }
+    Label6->setText(t.Label6);
+    Label4_1->setText(t.Label4_1);
+    LBL_TOT_TX_CP->setText(shown(t.LBL_TOT_TX_CP));
+    LBL_TOT_ON_CP->setText(shown(t.LBL_TOT_ON_CP));
+    LBL_TOT_TX_AMT1_CP->setText(shown(t.LBL_TOT_TX_AMT1_CP));
+    LBL_TOT_TX_AMT2_CP->setText(shown(t.LBL_TOT_TX_AMT2_CP));
+    LBLTOT->setText(shown(t.LBLTOT));
+    LBLRATES->setText(t.rateWarning);
+    LBLSBTOT->setText(t.LBLSBTOT);
+    LBLSBNETTOT->setText(m_sundries.PTNETTOT);
+}
+
+// Enter on the grid from the column D_COL_CR_MOVE names ends the line: the totals run and
+// the next row's item follows. A setting of 0 counts as 1, so a line always ends on SGST.
+bool TradingBillForm::lineEnds(int row, int column)
+{
+    const int last = ItemColumns - std::max<int>(1, app().Rpt.D_COL_CR_MOVE);
+    if (column < last)
+        return false;
+    recompute();
+    MF2->moveTo(std::min(row + 1, ItemRows - 1), at(Description));
+    return true;
+}
+
+bool TradingBillForm::itemTyping(int row, const QString& text)
+{
+    if (!MF2->ROWCH(row, at(Description)))
+        return false;
+    if (!Option2->isChecked())
+        return m_itemSearch->typedOnGrid(text);
+    return manualTyping(MF2, m_itemSearch, XX, text);
+}
+
+bool TradingBillForm::itemGridEnter(int row)
+{
+    if (!MF2->ROWCH(row, at(Description)))
+        return true;
+    return m_itemSearch->openOnEmpty(row, at(Description));
+}
+
+bool TradingBillForm::itemEditorKey(QKeyEvent* e, int, int column)
+{
+    if (e->key() == Qt::Key_Escape) {
+        ES_CALL2();
+        return true;
+    }
+    if (e->key() == Qt::Key_F3) {
+        billgrid::showItemMaster(m_config.callerWord);
+        return true;
+    }
+    if (column != at(Description))
+        return false;
+    if (events::isEnter(e)) {
+        if (Text2->text().isEmpty() && !FLAGWI) {
+            FLAGWI = true;
+            if (List1->count() > 0)
+                List1->setCurrentRow(0);
+            takeItem(currentText(List1), ItemLookup::FirstByName);
+        } else if (Text2->text().isEmpty() && !List1->isVisible()) {
+            m_itemSearch->showFirst();
+        } else {
+            takeItem(List1->isVisible() ? currentText(List1) : Text2->text());
+        }
+        return true;
+    }
+    return m_itemSearch->editorKey(e);
+}
+
+// The item chosen (its code or name) fills the row and its working line afresh, shows
+// its stock at the bill date, and the cursor goes to the row's QTY.
+void TradingBillForm::takeItem(const QString& entry, ItemLookup how)
+{
+    const int row = MF2->currentRow();
+    const AppState& a = app();
+    const bool first = how == ItemLookup::FirstByName;
+    const auto found = findItem(db::data(), a.YearCode, entry, first);
+    m_itemSearch->hide();
+    MF2->closeEditor();
+    if (!found || !found->has_value()) {
+        MessageBox::show(first ? FirstNotFound : NotFound);
+    } else {
+        ItemRow& target = m_bill.items[size_t(row)];
+        target.cell[Serial] = MF2->text(row, at(Serial));
+        fillItem(target, row + 1, **found);
+        for (int c = Description; c < ItemColumns; ++c)
+            MF2->setText(row, at(c), target.cell[size_t(c)]);
+        qt = 0;
+        m_lastItem = (**found).SG_NAME;
+        LBLSTOCK->setText(stockText(STOCK_CAL(db::data(), a.YearCode, m_lastItem, a.YearStart, txtdt->date())
+                                        .valueOr(std::optional<double>())));
+        m_itemSearch->clear();
+    }
+    MF2->setFocus(Qt::OtherFocusReason);
+    MF2->moveTo(row, at(Qty));
+}
+
+bool TradingBillForm::quantityEntered(int row)
+{
+    const QString digits = numtext::NUMC(MF2->text(row, at(Qty)));
+    if (const auto typed = numtext::number(digits))
+        qt = *typed;
+    MF2->setText(row, at(Qty), numtext::data_qt(qt));
+    m_bill.items[size_t(row)].line.QTY = MF2->text(row, at(Qty));
+    recompute();
+    MF2->moveTo(row, at(Qty));
+    return false;
+}
+
+void TradingBillForm::openLinePopup(int row)
+{
+    srow = row;
+    const PopupFill fill = datart(m_bill.items[size_t(row)].line);
+    if (fill.FLAGCNV)
+        forms().get<FRMCNV>()->open(this, row + 1, fill);
+    else
+        forms().get<FRMDIS>()->open(this, row + 1, fill.priceCaption, fill.TXTPRICE, fill.TXTDIS);
+}
+
+WorkLine& TradingBillForm::workLine(int row) { return m_bill.items[size_t(std::clamp(row, 1, ItemRows) - 1)].line; }
+
+void TradingBillForm::linePriced(int row, const PricedCells& cells)
+{
+    MF2->setText(row - 1, at(Rate), cells.rate);
+    MF2->setText(row - 1, at(Amount), cells.amount);
+    recompute();
+    MF2->setFocus(Qt::OtherFocusReason);
+    MF2->moveTo(row - 1, at(Amount));
+}
+
+// The item the item master saved after F3 fills the current line, once.
+void TradingBillForm::itemFromMaster()
+{
+    AppState& a = app();
+    if (a.ScPickFlag != -1 || MF2->currentColumn() != at(Description))
+        return;
+    a.ScPickFlag = 0;
+    if (!a.ScPickText.isEmpty())
+        takeItem(a.ScPickText);
+}
+
+void TradingBillForm::lastRates()
+{
+    srow = MF2->currentRow();
+    MF3->clearContents();
+    MF3->show();
+    const auto rates = KOT_STAT(db::data(), app().YearCode, m_config.lastRatesTable, txtname->text(), m_lastItem);
+    if (!rates || rates->isEmpty())
+        return;
+    for (int i = 0; i < rates->size(); ++i) {
+        const LastRate& r = rates->at(i);
+        MF3->setItem(i + 1, 1, new QTableWidgetItem(r.billNo));
+        MF3->setItem(i + 1, 2, new QTableWidgetItem(r.billDate));
+        MF3->setItem(i + 1, 3, new QTableWidgetItem(r.rate));
+    }
+    MF3->setFocus(Qt::OtherFocusReason);
+    MF3->setCurrentCell(1, 1);
+}
+
+void TradingBillForm::buildSundryGrid()
+{
+    EntryGrid::Options o = EntryGrid::Options::fixedLines(SundryRows);
+    o.typing = EntryGrid::Typing::CharacterOnly;
+    o.paintsWithFocus = true;
+    o.lineNumberTwips = 600;
+    // On to the party's bill number, or the payment account on a bill that keeps none.
+    o.keys.insert(Qt::Key_F2, [this] {
+        (m_config.kind->keepsPartyBill ? TXTCHQDD : TXTPAYMOD)->setFocus(Qt::OtherFocusReason);
+    });
+    o.keys.insert(Qt::Key_F3, [this] { newSundry(); });
+    o.keys.insert(Qt::Key_F7, [this] {
+        TradingBill b = bill();
+        rowdel6(b.sundries, MF6->currentRow() + 1);
+        m_bill.sundries = b.sundries;
+        for (int r = 0; r < SundryRows; ++r)
+            for (int c = SundryName; c < SundryColumns; ++c)
+                MF6->setText(r, at(c), b.sundries[size_t(r)].cell[size_t(c)]);
+        recompute();
+    });
+    o.keys.insert(Qt::Key_Escape, [this] { ES_CALL2(); });
+    o.editorKey = [this](QKeyEvent* e, int row, int column) { return sundryEditorKey(e, row, column); };
+    QList<EntryGrid::Column> columns{{.title = QStringLiteral("BILL SUNDRY"),
+                                      .widthTwips = 4000,
+                                      .gridEnter = [this](int row) { return sundryGridEnter(row); },
+                                      .typing = [this](int row, const QString& t) { return sundryTyping(row, t); }},
+                                     {.title = QStringLiteral("@"), .kind = EntryGrid::Kind::Number, .widthTwips = 1000,
+                                      .committed = [this](int row) { return percentEntered(row); }},
+                                     {.title = QString(), .widthTwips = 600},
+                                     {.title = QStringLiteral("AMOUNT"), .kind = EntryGrid::Kind::Number,
+                                      .widthTwips = 2000,
+                                      .committed = [this](int) {
+                                          recompute();
+                                          return true;
+                                      }}};
+    // A sundry's type says whether it adds or deducts: its cells take no sign.
+    billgrid::readsTyped(columns[at(SundryAt)], &MF6, at(SundryAt), billgrid::Typed::Percent);
+    billgrid::readsTyped(columns[at(SundryAmount)], &MF6, at(SundryAmount));
+    MF6 = new EntryGrid(this, columns, o);
+    TEXT6 = billgrid::place(MF6, "MF6", "TEXT6", {5100, 5200, 8200, 3100});
+    SUNDLIST = controls::list(this, "SUNDLIST", {5100, 5600, 4000, 1800}, QFont(), billhead::ListBack);
+    m_sundrySearch = new GridPickSearch(MF6, SUNDLIST, {.typed = &SN, .kept = &SNLast, .lastMatch = &I1});
+    events::onKeyPress(SUNDLIST, [this](QKeyEvent* e) {
+        if (e->key() == Qt::Key_Escape)
+            ES_CALL2();
+        else if (e->key() == Qt::Key_F3)
+            newSundry();
+        else if (events::isEnter(e))
+            takeSundry(currentText(SUNDLIST), true);
+        else
+            return false;
+        return true;
+    });
+}
+
+// A key on a sundry's name: the row above it must hold a sundry (its own grid's check).
+bool TradingBillForm::sundryTyping(int row, const QString& text)
+{
+    if (!MF6->ROWCH(row, at(SundryName)))
+        return false;
+    BSROW = row + 1;
+    if (!Option2->isChecked())
+        return m_sundrySearch->typedOnGrid(text);
+    return manualTyping(MF6, m_sundrySearch, SN, text);
+}
+
+bool TradingBillForm::sundryGridEnter(int row)
+{
+    BSROW = row + 1;
+    if (!MF6->ROWCH(row, at(SundryName)))
+        return true;
+    return m_sundrySearch->openOnEmpty(row, at(SundryName));
+}
+
+bool TradingBillForm::sundryEditorKey(QKeyEvent* e, int, int column)
+{
+    if (e->key() == Qt::Key_Escape) {
+        ES_CALL2();
+        return true;
+    }
+    if (e->key() == Qt::Key_F3) {
+        newSundry();
+        return true;
+    }
+    if (column != at(SundryName))
+        return false;
+    if (events::isEnter(e)) {
+        if (TEXT6->text().isEmpty() && !SUNDLIST->isVisible())
+            m_sundrySearch->showFirst();
+        else
+            takeSundry(SUNDLIST->isVisible() ? currentText(SUNDLIST) : TEXT6->text(), false);
+        return true;
+    }
+    return m_sundrySearch->editorKey(e);
+}
+
+// The sundry chosen fills row BSROW: its name, percentage or amount, and its type and
+// effect kept with the row; nothing found leaves the row as it was.
+void TradingBillForm::takeSundry(const QString& entry, bool fromList)
+{
+    const int row = BSROW - 1;
+    auto found = findSundry(db::data(), app().YearCode, entry);
+    if (found && !found->has_value())
+        found = findSundry(db::data(), app().YearCode, SN);
+    if (found && found->has_value()) {
+        TradingBill b = bill();
+        SundryRow& target = b.sundries[size_t(row)];
+        fillSundry(target, **found, m_items.TOT);
+        if (fromList)
+            PRESUNCAL(target, m_items.TOT);
+        m_bill.sundries[size_t(row)] = target;
+        for (int c = SundryName; c < SundryColumns; ++c)
+            MF6->setText(row, at(c), target.cell[size_t(c)]);
+        recompute();
+        m_sundrySearch->hide();
+        m_sundrySearch->clear();
+        MF6->closeEditor();
+    }
+    MF6->setFocus(Qt::OtherFocusReason);
+    MF6->moveTo(row, at(SundryName));
+}
+
+// A percentage typed on a sundry: its amount at once, that percentage of the items.
+bool TradingBillForm::percentEntered(int row)
+{
+    const double p = numtext::val(MF6->text(row, at(SundryAt)));
+    MF6->setText(row, at(SundryAmount), grouped(p > 0 ? money::round(p * m_items.TOT / 100.0) : 0));
+    recompute();
+    MF6->moveTo(row, at(SundryAmount));
+    return false;
+}
+
+// F3 on the sundries: the sundry master, whose new sundry fills the row F3 was pressed on.
+void TradingBillForm::newSundry()
+{
+    app().CallerTag = m_config.callerWord;
+    BSROW = MF6->currentRow() + 1;
+    forms().show(QStringLiteral("FRMSUBA"));
+}
+
+void TradingBillForm::addToSundryList(const QString& name)
+{
+    SUNDLIST->addItem(name);
+    SUNDLIST->hide();
+}
+
+// The sundry the sundry master has just saved for this bill fills the row F3 was
+// pressed on. The bill's opened-from-list flag that the master set is cleared here.
+void TradingBillForm::DATA_FLEX_SN()
+{
+    AppState& a = app();
+    a.*m_config.openFlag = 0;
+    const auto found = findSundry(db::data(), a.YearCode, a.NewSundryName);
+    if (!found || !found->has_value())
+        return;
+    SN = a.NewSundryName;
+    takeSundry(a.NewSundryName, false);
+}

@@ -1,0 +1,238 @@
+// The trading bill's party block, tax class and payment account: type-ahead boxes over
+// their lists, the code box, and the account master's hand-back.
+#include "trading/gst/tradingbillform.h"
+
+#include "common/appstate.h"
+#include "common/entrygrid.h"
+#include "common/picklist.h"
+#include "core/money.h"
+#include "core/numtext.h"
+#include "common/billfoot.h"
+#include "db/database.h"
+#include "platform/forms/events.h"
+#include "platform/forms/messagebox.h"
+#include "trading/bill_head.h"
+#include "trading/gst/gst_postings.h"
+#include "trading/trading_lookup.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+
+using billhead::currentText;
+
+void TradingBillForm::wireParty()
+{
+    PickList::Options o = billhead::typeAhead(&NameBuf, &NameLast, &m_nameListShown, &I1);
+    // "Others": the name is typed freely, not picked from the accounts.
+    o.typesFreely = [this] { return Option4->isChecked(); };
+    o.enter = [this] {
+        if (Option4->isChecked()) {
+            // A party typed freely has no account: no other party's values stay with it.
+            m_bill.party = trading::Party{};
+            m_bill.party.name = NameBuf;
+            TXTAD1->setFocus(Qt::TabFocusReason);
+            return;
+        }
+        takeParty(wlist->isVisible() || m_nameListShown ? currentText(wlist) : NameBuf);
+    };
+    o.take = [this] {
+        m_gridReady = -1;
+        takeParty(currentText(wlist));
+    };
+    o.escape = [this] { return !ES_CALL2(); };
+    m_party = billhead::partyPick(partyBoxes(), wlist, o, m_config.callerWord);
+    // Another choice of where the name comes from leaves no account's values behind,
+    // nor does a name left that is not the account's taken.
+    for (QRadioButton* o3 : {Option3, Option4})
+        connect(o3, &QRadioButton::toggled, this, [this] {
+            m_party->clear();
+            m_bill.party = trading::Party{};
+        });
+    events::onLostFocus(txtname, [this] {
+        if (txtname->text() != m_bill.party.name) {
+            m_bill.party = trading::Party{};
+            m_bill.party.name = txtname->text();
+        }
+    });
+}
+
+billhead::PartyBoxes TradingBillForm::partyBoxes() const { return {txtname, TXTAD1, TXTAD2, Txtad3}; }
+
+// The party chosen from the list or typed: its account fills name, address and the
+// party values; a name found nowhere stays as typed. The grid follows.
+void TradingBillForm::takeParty(const QString& name)
+{
+    const auto found = trading::findParty(db::data(), app().YearCode, name);
+    if (found && found->has_value())
+        setParty(**found);
+    else if (!name.isEmpty() && found) {
+        // A name in the accounts that the list did not show: taken all the same.
+        const auto typed = trading::findParty(db::data(), app().YearCode, NameBuf);
+        if (typed && typed->has_value()) {
+            setParty(**typed);
+            wlist->addItem((**typed).name);
+        }
+    }
+    wlist->hide();
+    toGrid();
+}
+
+void TradingBillForm::setParty(const trading::Party& party)
+{
+    m_bill.party = party;
+    NameBuf = party.name;
+    billhead::showParty(partyBoxes(), m_party, party);
+}
+
+void TradingBillForm::codeEnter()
+{
+    const QString code = TXTCODE->text();
+    const int year = app().YearCode;
+    if (Option2->isChecked()) {
+        const auto admission = trading::findAdmission(db::data(), year, code);
+        if (!admission) {
+            MessageBox::show(QStringLiteral("ERROR ") + admission.error());
+            return;
+        }
+        if (!admission->has_value()) {
+            txtname->setFocus(Qt::TabFocusReason);
+            return;
+        }
+        setParty(**admission);
+        toGrid();
+        return;
+    }
+    const auto party = trading::findParty(db::data(), year, code);
+    if (!party) {
+        MessageBox::show(QStringLiteral("ERROR ") + party.error());
+        return;
+    }
+    if (code.isEmpty() || !party->has_value()) {
+        txtclp->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    setParty(**party);
+    toGrid();
+}
+
+void TradingBillForm::takeNewAccount(const QString& name, const QStringList& address)
+{
+    setParty(trading::newAccountParty(name, address, app().PartyGstin));
+    billhead::listNewAccount(partyBoxes(), wlist, name);
+}
+
+void TradingBillForm::wireClassAndPayment()
+{
+    PickList::Options c = billhead::typeAhead(&ClassBuf, &ClassLast, &FLAGWP, &I1);
+    c.refusal = PickList::Refusal::BackToMatchKeepsSelection;
+    c.belowOnTyping = 550;
+    c.belowOnEnter = 400;
+    c.down = PickList::Down::AfterLastMatch;
+    c.enter = [this] { classTaken(currentText(LIST2), false); };
+    c.take = [this] { classTaken(currentText(LIST2), true); };
+    m_class = billhead::boxPick(txtclp, LIST2, c);
+    events::onKeyPress(txtclp, [this](QKeyEvent* e) {
+        if (e->key() != Qt::Key_Up)
+            return false;
+        txtname->setFocus(Qt::BacktabFocusReason);
+        return true;
+    });
+
+    PickList::Options p = billhead::typeAhead(&pmd, &pmdx, &FLAGWP, &I1);
+    p.refusal = PickList::Refusal::CutToTrimmedLength;
+    p.escape = [this] { return !ES_CALL2(); };
+    m_pay = billhead::payPick(TXTPAYMOD, tlist, p, [this](const QString& name) { accountTaken(name); });
+    billhead::opensAccountMaster({TXTPAYMOD, tlist}, m_config.payCallerWord);
+    const auto upToSundries = [this](QKeyEvent* e) {
+        if (e->key() != Qt::Key_Up || !TXTPAYMOD->hasFocus())
+            return false;
+        MF6->setFocus(Qt::BacktabFocusReason);
+        MF6->moveTo(0, trading::SundryName - 1);
+        return true;
+    };
+    events::onKeyPress(TXTPAYMOD, upToSundries);
+    events::onKeyPress(tlist, upToSundries);
+    events::onKeyPress(TXTPAYMENT, [this](QKeyEvent* e) {
+        overtypeDigit(e);
+        return false;
+    });
+}
+
+// Once the price pop-up has been used, a digit typed in the payment box replaces the
+// character after the caret; a selection, the end of the text and other keys type as
+// usual.
+void TradingBillForm::overtypeDigit(const QKeyEvent* e)
+{
+    const QString c = e->text();
+    if (app().DisShown != -1 || c.size() != 1 || !c.front().isDigit() || TXTPAYMENT->hasSelectedText())
+        return;
+    const int at = TXTPAYMENT->cursorPosition();
+    const QString text = TXTPAYMENT->text();
+    if (at < text.size() && text[at] != QLatin1Char('\r'))
+        TXTPAYMENT->setSelection(at, 1);
+}
+
+// The class chosen from the list, else the typed class; neither found keeps the focus.
+void TradingBillForm::classTaken(const QString& entry, bool fromList)
+{
+    auto found = trading::findTaxClass(db::data(), app().YearCode, entry);
+    if (!fromList && (!found || !found->has_value())) {
+        found = trading::findTaxClass(db::data(), app().YearCode, ClassBuf);
+        if (found && found->has_value() && LIST2->findItems(**found, Qt::MatchFixedString).isEmpty())
+            LIST2->addItem(**found);
+        FLAGWP = 0;
+    }
+    if (!found || !found->has_value()) {
+        // The focus stays for another class; the clerk learns why.
+        MessageBox::show(m_config.classCaption.toUpper() + QStringLiteral(" NOT FOUND"));
+        return;
+    }
+    if (fromList)
+        m_gridReady = -1;
+    m_class->setText(**found);
+    m_taxType = **found;
+    app().TaxType = m_taxType;
+    LIST2->hide();
+    const bool igst = trading::isIgst(m_taxType);
+    Label6->setText(igst ? QStringLiteral("IGST") : QStringLiteral("CGST"));
+    Label4_1->setText(igst ? QString() : QStringLiteral("SGST"));
+    txtname->setFocus(Qt::TabFocusReason);
+}
+
+// The payment account: its group for the posting, and the net total proposed as the
+// payment, rounded to whole rupees as every bill's net amount is.
+void TradingBillForm::accountTaken(const QString& name)
+{
+    const auto found = trading::findPayAccount(db::data(), app().YearCode, name);
+    if (found && found->has_value()) {
+        m_pay->setText((**found).NAME);
+        app().PayModeSel = (**found).AC_GROUP;
+        tlist->hide();
+        const double pay = m_config.proposesNetPayment ? money::billNet(NETTOT(), 0, 0).net : 0;
+        if (const auto text = numtext::indComma(pay))
+            TXTPAYMENT->setText(*text);
+    }
+    TXTPAYMENT->setFocus(Qt::TabFocusReason);
+}
+
+// Enter on the payment: the typed payment is read whole, the dues shown (net of what
+// vouchers paid on a loaded bill), and the bill saved.
+void TradingBillForm::paymentEnter()
+{
+    const billfoot::Paid paid = billfoot::paycal(TXTPAYMENT->text());
+    if (paid.refused) {
+        MessageBox::show(paid.refusal, MessageBox::OkOnly, MessageBox::Exclamation);
+        TXTPAYMENT->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (paid.text)
+        TXTPAYMENT->setText(*paid.text);
+    if (paid.payment <= 0)
+        TXTPAYMENT->setText(QStringLiteral("0"));
+    const qint64 payment = qMax<qint64>(paid.payment, 0);
+    TXTDUES->setText(numtext::plainNumber(money::round(double(trading::gstDues(NETTOT(), payment)) - m_paidByVouchers)));
+    SAVE(payment);
+}

@@ -1,0 +1,398 @@
+#include "trading/registers/gst_register.h"
+
+#include "core/money.h"
+#include "core/numtext.h"
+#include "db/database.h"
+#include "db/rowreader.h"
+#include "db/schema.h"
+#include "trading/vat/vat_bill.h"
+
+#include <QSet>
+#include <QSqlRecord>
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace trading {
+
+namespace {
+
+struct KindTables
+{
+    RegisterKind kind;
+    const char* lines;
+    const char* title;
+    const char* gstForm;
+    const char* vatForm;
+    const char* flag;
+};
+
+const KindTables Kinds[] = {
+    {RegisterKind::Sale, "SALES", "HSN CODE WISE SALE DETAILS FROM ", "FRMNKOTO", "FRMNKOTO", "SaleOpen"},
+    {RegisterKind::SaleReturn, "SRR", "HSN CODE WISE SALE RETURN DETAILS FROM ", "FRMSRR2", "FRMSRRN", "SrrOpen"},
+    {RegisterKind::Purchase, "PUR", "HSN CODE WISE PURCHASE DETAILS FROM ", "FRMPUR2", "FRMPURN", "PurOpen"},
+    {RegisterKind::PurchaseReturn, "PRR", "HSN CODE WISE PURCHASE RETURN DETAILS FROM ", "FRMPRR2", "FRMPRRN",
+     "PrrOpen"},
+};
+
+const KindTables* tablesOf(RegisterKind kind)
+{
+    for (const KindTables& k : Kinds)
+        if (k.kind == kind)
+            return &k;
+    return nullptr;
+}
+
+// Rates compare to a ten-thousandth of a percent.
+qint64 rateKey(double rate) { return qRound64(rate * 10000); }
+
+QString rateText(qint64 key) { return numtext::plainNumber(double(key) / 10000); }
+
+// The columns of the rates in use, and where a line of each class and rate goes.
+struct Layout
+{
+    QStringList rateHeadings;
+    QHash<qint64, int> igstColumn; // by TAX: the taxable column (from 0 among the rates)
+    QHash<qint64, int> sgstColumn; // by D_SGST_P: the CGST taxable column
+};
+
+// The columns come from the rates the lines carry, not from the item master: a line at a
+// rate no item has any longer is placed and counted all the same, and each rate has one
+// column group however many items share it.
+Layout layoutOf(const QSet<qint64>& igstRates, const QSet<qint64>& sgstRates)
+{
+    auto ascending = [](const QSet<qint64>& set) {
+        QList<qint64> keys(set.cbegin(), set.cend());
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    };
+    Layout l;
+    for (const qint64 rate : ascending(igstRates)) {
+        l.igstColumn.insert(rate, int(l.rateHeadings.size()));
+        const QString pc = rateText(rate) + QLatin1Char('%');
+        l.rateHeadings << QStringLiteral("IGST Txbl Amt @ ") + pc << QStringLiteral("IGST Tax Amt @ ") + pc;
+    }
+    for (const qint64 rate : ascending(sgstRates)) {
+        l.sgstColumn.insert(rate, int(l.rateHeadings.size()));
+        const QString pc = rateText(rate) + QLatin1Char('%');
+        l.rateHeadings << QStringLiteral("CGST Txbl Amt @ ") + pc << QStringLiteral("CGST Tax Amt @ ") + pc
+                       << QStringLiteral("SGST Txbl Amt @ ") + pc << QStringLiteral("SGST Tax Amt @ ") + pc;
+    }
+    return l;
+}
+
+constexpr int FixedColumns = 5; // DATE, BILL_NO, PARTY, GSTIN, ITEM
+
+enum class TaxClass : qint8 { Other, Igst, Sgst };
+
+// The fields a line is read with, in this order: the bill's number, the fields its
+// first line shows, the line's own. A field the table does not have reads as NULL.
+enum Field { BillNo, BillDate, ShownNumber, Party, Gstin, PayMode, FreightSign, Item, Class, Tax, StateRate,
+             Taxable, StateTax, CentralTax };
+
+QString selectList(const QStringList& columns, RegisterKind kind, bool hsnCodes)
+{
+    auto field = [&](const char* name) {
+        for (const QString& column : columns)
+            if (column.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+                return schema::quoted(column);
+        return QStringLiteral("NULL");
+    };
+    const QString cls = field("DCLASS");
+    return QStringList{field("BILL_NO"), field("BILL_DT"),
+                       kind == RegisterKind::Purchase ? field("d_pty_bill") : field("BILL_NO"), field("WT_NAME"),
+                       field("LST"), field("D_NAME"), field("frpm"), field(hsnCodes ? "D_HSN_CODE" : "ITEM"),
+                       QStringLiteral("CASE upper(substr(%1, 1, 4)) WHEN 'IGST' THEN 1 WHEN 'SGST' THEN 2 ELSE 0 END")
+                           .arg(cls),
+                       field("TAX"), field("D_SGST_P"), field("DPR_EX_TX_AMT"), field("D_SGST_AMT"),
+                       field("D_CGST_AMT")}
+        .join(QLatin1Char(','));
+}
+
+} // namespace
+
+// The texts a bill's first line shows, once per bill.
+struct RegisterBill
+{
+    QDate date;
+    QString number, party, gstin, payMode;
+    qint64 billNo = 0;
+    double payNumber = 0; // the pay mode read as a number, when it is one
+    bool payIsNumber = false;
+    bool vat = false;
+};
+
+// A line: its item and up to four rate cells in paise from its first rate column.
+struct RegisterLine
+{
+    QString item;
+    qint64 rate = 0; // the rate key of its class
+    qint64 amounts[4] = {};
+    qint32 bill = 0;
+    qint16 column = -1; // from 0 among the rate columns; -1: no rate cells
+    quint8 cells = 0;   // bit i: amounts[i] is shown
+    TaxClass taxClass = TaxClass::Other;
+    bool first = false;
+};
+
+class GstRegisterRows final : public reporttable::Rows
+{
+public:
+    int count() const override { return lead + int(lines.size()) + 3; }
+    QString text(int row, int column) const override;
+    reporttable::RowKind kind(int row) const override
+    {
+        return row == lead + int(lines.size()) + 1 ? reporttable::RowKind::Total : reporttable::RowKind::Line;
+    }
+    const RegisterLine* line(int row) const
+    {
+        const int i = row - lead;
+        return i >= 0 && i < int(lines.size()) ? &lines[size_t(i)] : nullptr;
+    }
+
+    RegisterKind kind_ = RegisterKind::Sale;
+    int lead = 0;    // the blank row under the headings: 1 for a document kind
+    int columns = 0; // every column from DATE to PAY MODE
+    std::vector<RegisterBill> bills; // moved, not copied, as it grows
+    std::vector<RegisterLine> lines;
+    QStringList total;
+};
+
+QString GstRegisterRows::text(int row, int column) const
+{
+    if (column < 0 || column >= columns)
+        return {};
+    const RegisterLine* l = line(row);
+    if (!l) {
+        const int closing = row - lead - int(lines.size());
+        if (closing == 1)
+            return total.value(column);
+        return closing == 2 && column == 0 ? QStringLiteral("END") : QString();
+    }
+    const RegisterBill& b = bills[size_t(l->bill)];
+    if (column < 4 && !l->first)
+        return {};
+    switch (column) {
+    case 0: return numtext::boxText(b.date);
+    case 1: return b.number;
+    case 2: return b.party;
+    case 3: return b.gstin;
+    case 4: return l->item;
+    default: break;
+    }
+    if (column == columns - 1) // the pay mode repeats the bill's first line
+        return b.payMode;
+    const int at = column - FixedColumns - l->column;
+    if (l->column < 0 || at < 0 || at > 3 || !(l->cells & (1u << at)))
+        return {};
+    return money::plainText(l->amounts[at]);
+}
+
+namespace {
+
+// Reads the lines of the period by bill number, noting each bill's texts once and the
+// rates in use by class.
+Status readLines(db::RowReader& q, GstRegisterRows& rows, QSet<qint64>& igstRates, QSet<qint64>& sgstRates)
+{
+    std::optional<qint64> lastBill;
+    while (q.next()) {
+        RegisterLine l;
+        const qint64 billNo = q.integer(BillNo);
+        if (!lastBill || *lastBill != billNo) {
+            lastBill = billNo;
+            RegisterBill b;
+            b.date = numtext::fromAnyText(q.text(BillDate));
+            b.number = q.value(ShownNumber).toString();
+            b.party = q.text(Party);
+            b.gstin = q.text(Gstin);
+            b.payMode = q.text(PayMode);
+            if (const auto n = numtext::number(b.payMode)) {
+                b.payNumber = *n;
+                b.payIsNumber = true;
+            }
+            b.billNo = billNo;
+            b.vat = rows.kind_ != RegisterKind::Sale && isVatLine(q.value(FreightSign));
+            rows.bills.push_back(std::move(b));
+            l.first = true;
+        }
+        l.bill = qint32(rows.bills.size() - 1);
+        l.item = q.text(Item);
+        l.taxClass = TaxClass(q.integer(Class));
+        const qint64 taxable = money::paise(q.real(Taxable));
+        if (l.taxClass == TaxClass::Igst) {
+            const double rate = q.real(Tax);
+            l.rate = rateKey(rate);
+            igstRates.insert(l.rate);
+            // The lines hold no IGST amount: the tax is the taxable amount at the rate.
+            const qint64 tax = money::paise(double(taxable) / 100 * rate / 100);
+            if (taxable > 0)
+                l.cells = tax > 0 ? 0b11 : 0b01;
+            l.amounts[0] = taxable;
+            l.amounts[1] = tax;
+        } else if (l.taxClass == TaxClass::Sgst) {
+            l.rate = rateKey(q.real(StateRate));
+            sgstRates.insert(l.rate);
+            if (taxable > 0)
+                l.cells = 0b1111;
+            l.amounts[0] = taxable;
+            l.amounts[1] = money::paise(q.real(CentralTax));
+            l.amounts[2] = taxable;
+            l.amounts[3] = money::paise(q.real(StateTax));
+        }
+        rows.lines.push_back(std::move(l));
+    }
+    return q.status();
+}
+
+// Gives each line its rate column and makes the TOTAL row: each rate column's sum when
+// above 0, and the pay mode's numbers added up line by line when not 0.
+void placeAndTotal(GstRegisterRows& rows, const Layout& layout)
+{
+    QList<qint64> sums(layout.rateHeadings.size(), 0);
+    double payTotal = 0;
+    for (RegisterLine& l : rows.lines) {
+        const QHash<qint64, int>* columns = l.taxClass == TaxClass::Igst   ? &layout.igstColumn
+                                            : l.taxClass == TaxClass::Sgst ? &layout.sgstColumn
+                                                                           : nullptr;
+        const auto at = columns ? columns->constFind(l.rate) : QHash<qint64, int>::const_iterator();
+        if (!columns || at == columns->cend())
+            l.cells = 0;
+        else
+            l.column = qint16(*at);
+        for (int i = 0; i < 4; ++i)
+            if (l.cells & (1u << i))
+                sums[l.column + i] += l.amounts[i];
+        if (const RegisterBill& b = rows.bills[size_t(l.bill)]; b.payIsNumber)
+            payTotal += b.payNumber;
+    }
+    rows.total = QStringList(rows.columns);
+    rows.total[0] = QStringLiteral("TOTAL");
+    for (int k = 0; k < sums.size(); ++k)
+        if (sums[k] > 0)
+            rows.total[FixedColumns + k] = money::plainText(sums[k]);
+    if (payTotal != 0)
+        rows.total[rows.columns - 1] = numtext::plainNumber(payTotal);
+}
+
+} // namespace
+
+BillLink billLinkOf(RegisterKind kind, bool vatRow, qint64 number)
+{
+    const KindTables* k = tablesOf(kind);
+    if (!k || number <= 0)
+        return {};
+    return {QLatin1String(vatRow ? k->vatForm : k->gstForm), QLatin1String(k->flag), number};
+}
+
+QString gstRegisterTitle(RegisterKind kind)
+{
+    const KindTables* k = tablesOf(kind);
+    return k ? QLatin1String(k->title) : QString();
+}
+
+int GstRegister::rowCount() const { return rows ? rows->count() : 0; }
+
+QString GstRegister::text(int row, int column) const { return rows ? rows->text(row, column) : QString(); }
+
+QStringList GstRegister::rowTexts(int row) const
+{
+    QStringList cells;
+    cells.reserve(headings.size());
+    for (int c = 0; c < headings.size(); ++c)
+        cells << text(row, c);
+    return cells;
+}
+
+reporttable::RowKind GstRegister::rowKind(int row) const
+{
+    return rows ? rows->kind(row) : reporttable::RowKind::Line;
+}
+
+BillLink GstRegister::link(int row) const
+{
+    const RegisterLine* l = rows ? rows->line(row) : nullptr;
+    if (!l || !l->first)
+        return {};
+    const RegisterBill& b = rows->bills[size_t(l->bill)];
+    return billLinkOf(kind, b.vat, b.billNo);
+}
+
+reporttable::Table GstRegister::table() const
+{
+    reporttable::Table t{headings, {}};
+    for (int r = 0; r < rowCount(); ++r)
+        t.rows.append(reporttable::Row{rowTexts(r), rowKind(r)});
+    return t;
+}
+
+std::shared_ptr<const reporttable::Rows> GstRegister::gridRows() const { return rows; }
+
+Result<GstRegister> gstRegister(QSqlDatabase db, int yearCode, const RegisterFilter& filter, bool hsnCodes)
+{
+    GstRegister reg;
+    reg.kind = filter.kind;
+    reg.fromText = numtext::boxText(filter.from);
+    reg.toText = numtext::boxText(filter.to);
+    reg.title = gstRegisterTitle(filter.kind);
+    const KindTables* k = tablesOf(filter.kind);
+    auto rows = std::make_shared<GstRegisterRows>();
+    rows->kind_ = filter.kind;
+    rows->lead = k ? 1 : 0; // the row under the headings stays blank
+
+    // One pass over the lines; the columns of the rates in use are known after it.
+    QSet<qint64> igstRates, sgstRates;
+    if (k) {
+        const QString name = schema::yearName(yearCode, QLatin1String(k->lines));
+        const auto columns = db::columnsOf(db, name);
+        if (!columns)
+            return columns.status();
+        // The bill number's index gives the lines in bill order, so nothing is sorted; the
+        // date is tested line by line (the plus keeps the planner off the date's index,
+        // which would leave the whole period to sort).
+        QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE +BILL_DT BETWEEN ? AND ?")
+                          .arg(selectList(*columns, filter.kind, hsnCodes), schema::quoted(name));
+        QVariantList values{numtext::isoText(filter.from), numtext::isoText(filter.to)};
+        if (!filter.party.isEmpty()) {
+            sql += QStringLiteral(" AND WT_NAME = ? COLLATE NOCASE");
+            values << filter.party;
+        }
+        db::RowReader q(db);
+        if (Status s = q.prepare(sql + QStringLiteral(" ORDER BY BILL_NO, rowid"), values); !s)
+            return s;
+        if (Status s = readLines(q, *rows, igstRates, sgstRates); !s)
+            return s;
+    }
+    const Layout layout = layoutOf(igstRates, sgstRates);
+
+    reg.headings = {QStringLiteral("DATE"), QStringLiteral("BILL_NO "), QStringLiteral("PARTY NAMEE"),
+                    QStringLiteral("GSTIN"), hsnCodes ? QStringLiteral("HSN CODE") : QStringLiteral("ITEM")};
+    reg.headings << layout.rateHeadings << QStringLiteral("PAY MODE");
+    rows->columns = int(reg.headings.size());
+    placeAndTotal(*rows, layout);
+    reg.rows = std::move(rows);
+    return reg;
+}
+
+sheetexport::Sheet gstRegisterSheet(const GstRegister& reg, const QString& compName)
+{
+    sheetexport::Sheet sheet;
+    sheet.templateName = QStringLiteral("AS21.xls");
+    if (!reg.title.isEmpty())
+        sheet.headings = {{2, 3, compName},
+                          {3, 3, reg.title + QLatin1Char(' ') + reg.fromText + QStringLiteral(" TO ") + reg.toText}};
+    // The rows as an export copies a grid (its first column as one blank and its text,
+    // down to the row before END), made one by one as the workbook is written.
+    sheet.rowCount = std::max(0, reg.rowCount() - 1) + 1;
+    sheet.rowAt = [reg](qsizetype i) {
+        QStringList row = i == 0 ? reg.headings : reg.rowTexts(int(i - 1));
+        if (!row.isEmpty())
+            row[0] = QLatin1Char(' ') + row[0].trimmed();
+        return row;
+    };
+    sheet.columnWidths = {12, 12, 30, 18, 30};
+    // Most of a line's rate cells are empty: they are left unwritten.
+    sheet.writesEmptyCells = false;
+    return sheet;
+}
+
+} // namespace trading

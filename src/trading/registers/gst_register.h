@@ -1,0 +1,80 @@
+#pragma once
+
+#include "common/reporttable.h"
+#include "common/sheetexport.h"
+#include "core/result.h"
+#include "trading/registers/register_filter.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <memory>
+
+// The HSN-wise GST register: one row per bill line of the register's period and kind
+// (the year's SALES, SRR, PUR or PRR, GST and VAT rows alike), the bill's date, number,
+// party and GSTIN on a bill's first line only, the line's item (or HSN code), and its
+// taxable amount and tax under one column pair per GST rate in use: every IGST rate's
+// pair first, then for each rate with SGST lines its CGST pair and its SGST pair, in
+// ascending rate order; the last column "PAY MODE". The rates are those the period's
+// lines of the kind carry in each class, whatever the item master holds now. The register is built once, as one value, for the
+// period and kind it is handed; drill-down and export read that value.
+namespace trading {
+
+// The bill behind a register row: the form that shows it, its opened-from-list flag
+// and the bill's own number. A row without a bill has no form.
+struct BillLink
+{
+    QString form;
+    QString flag;
+    qint64 number = 0;
+    bool operator==(const BillLink&) const = default;
+};
+
+// The form whose rows hold a bill of that kind: OPD lines FRMNKOTO; GST rows
+// FRMPUR2, FRMSRR2, FRMPRR2; VAT rows FRMPURN, FRMSRRN, FRMPRRN.
+BillLink billLinkOf(RegisterKind kind, bool vatRow, qint64 number);
+
+class GstRegisterRows;
+
+// A year of bills gives hundreds of thousands of rows, so the register keeps each line's
+// amounts in paise and its bill's texts once per bill; a cell's text is made when it is
+// read (by the grid, the workbook or a check).
+struct GstRegister
+{
+    RegisterKind kind = RegisterKind::Sale;
+    QString fromText, toText; // the period as typed, DD/MM/YYYY
+    QString title;            // by kind; empty when the kind is no document kind
+    // The headings from DATE on.
+    QStringList headings;
+    // The rows from grid row 1: a blank row, the lines, a blank row, TOTAL and END (a
+    // kind that is no document kind: blank, TOTAL, END). None in a register not built.
+    std::shared_ptr<const GstRegisterRows> rows;
+
+    int rowCount() const;
+    QString text(int row, int column) const;
+    // Every column's text of a row.
+    QStringList rowTexts(int row) const;
+    reporttable::RowKind rowKind(int row) const;
+    BillLink link(int row) const;
+    // Every row as texts, for a short register.
+    reporttable::Table table() const;
+    // The rows as a grid reads them (the register's own, shared).
+    std::shared_ptr<const reporttable::Rows> gridRows() const;
+};
+
+// The title of the register of a kind ("HSN CODE WISE SALE DETAILS FROM "); empty for a
+// kind that is no document kind.
+QString gstRegisterTitle(RegisterKind kind);
+
+// Builds the register. `hsnCodes` shows the HSN code in place of the item name. Lines
+// come by bill number, then as stored. An IGST line's tax is its taxable amount times
+// its rate / 100, to the paisa; an SGST line's CGST tax is its D_CGST_AMT and its SGST
+// tax its D_SGST_AMT; a line of another class gets no rate cells. A column's total shows
+// when above 0. Fails, saying why, when the year's tables cannot be read.
+Result<GstRegister> gstRegister(QSqlDatabase db, int yearCode, const RegisterFilter& filter, bool hsnCodes);
+
+// The workbook of the register after AS21: the firm in C2, the title and the period in
+// C3, the headings in row 6 and the rows under them down to TOTAL.
+sheetexport::Sheet gstRegisterSheet(const GstRegister& reg, const QString& compName);
+
+} // namespace trading

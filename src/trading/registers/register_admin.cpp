@@ -1,0 +1,105 @@
+#include "trading/registers/register_admin.h"
+
+#include "core/numtext.h"
+#include "core/passwordhash.h"
+#include "db/database.h"
+#include "db/sql.h"
+#include "users/usm_store.h"
+
+#include <QSqlRecord>
+
+namespace trading {
+
+double raisedPrice(double price, double percent)
+{
+    const double increase = numtext::roundHalfEven(price * percent / 100);
+    return numtext::roundHalfEven(price + increase);
+}
+
+Status raisePrices(db::Tx& tx, int yearCode, double percent)
+{
+    const db::TableRef copy = db::TableRef::year(yearCode, QStringLiteral("SCHEEM_F"));
+    const auto rows = db::select(tx.db(), copy,
+                                 {{QStringLiteral("SG_NAME"), QStringLiteral("PRICE")}, {}, {QStringLiteral("SG_NAME")}});
+    if (!rows)
+        return rows.status();
+    int changed = 0;
+    // Keyed by name as the master keys its items: names that repeat take the price the
+    // last of their rows gives.
+    for (const QSqlRecord& r : *rows) {
+        if (r.isNull(1))
+            continue;
+        const double raised = raisedPrice(r.value(1).toDouble(), percent);
+        const Status s = db::update(tx, copy, {{QStringLiteral("PRICE"), raised}},
+                                    {db::eq(QStringLiteral("SG_NAME"), r.value(0))});
+        if (!s)
+            return s;
+        changed += s.rows();
+    }
+    return Status::success(changed);
+}
+
+Status saveRegisterSettings(db::Tx& tx, int yearCode, const QString& percentText, const QString& password,
+                            const QString& vatText)
+{
+    // An emptied password box would leave the settings, the price update and CLEAR DATA
+    // open to anyone: a supervisor password is never empty.
+    if (password.trimmed().isEmpty())
+        return Status::failure(EmptySupervisorPassword);
+    const auto vat = numtext::number(vatText);
+    if (!vat)
+        return Status::failure(VatNotANumber);
+    usm::ReportOptionChange change;
+    change.DDISp = numtext::val(percentText);
+    change.DPASS = password;
+    change.VATP = double(float(*vat));
+    const Status saved = usm::setReportOptions(tx, change);
+    if (!saved)
+        return saved;
+    const Status taxed = db::update(tx, db::TableRef::year(yearCode, QStringLiteral("SCHEEM_F")),
+                                    {{QStringLiteral("TAX"), *vat}}, {});
+    if (!taxed)
+        return taxed;
+    return saved;
+}
+
+bool supervisorMatches(const QString& stored, const QString& typed)
+{
+    return !stored.isEmpty() && passwordhash::matches(stored, typed);
+}
+
+Status clearPeriod(db::Tx& tx, int yearCode, const QDate& from, const QDate& to)
+{
+    if (!from.isValid() || !to.isValid())
+        return Status::success(0);
+    const auto between = [&](const char* column) {
+        return db::Where{{QLatin1String(column), QStringLiteral(">="), from},
+                         {QLatin1String(column), QStringLiteral("<="), to}};
+    };
+    const std::pair<db::TableRef, const char*> targets[] = {
+        {db::TableRef::fixed(QStringLiteral("COUNTER_SALES")), "BILL_DT"},
+        {db::TableRef::fixed(QStringLiteral("COUNTER_DSALE")), "BILL_DT"},
+        {db::TableRef::fixed(QStringLiteral("KOT")), "date"},
+        {db::TableRef::year(yearCode, QStringLiteral("KOT")), "BILL_DT"},
+    };
+    int deleted = 0;
+    for (const auto& [table, column] : targets) {
+        const Status s = db::remove(tx, table, between(column));
+        if (!s)
+            return s;
+        deleted += s.rows();
+    }
+    const db::TableRef tbl = db::TableRef::fixed(QStringLiteral("TBL"));
+    const db::TableRef kot = db::TableRef::fixed(QStringLiteral("KOT"));
+    // The kitchen orders' own rule: a table is open while it has an unbilled line with
+    // an amount (a cancelled line keeps BLR 0 with amount 0 and leaves it free).
+    const auto marked = db::exec(tx.db(), QStringLiteral("UPDATE %1 SET BNR = CASE WHEN EXISTS (SELECT 1 FROM %2 k "
+                                                         "WHERE k.TBL_NO = %1.TBL_NO AND k.BLR = 0 AND k.AMOUNT > 0) "
+                                                         "THEN 1 ELSE 0 END")
+                                              .arg(tbl.sqlName(), kot.sqlName()));
+    if (!marked)
+        return marked.status();
+    return Status::success(deleted);
+}
+
+} // namespace trading

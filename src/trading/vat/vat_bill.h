@@ -1,0 +1,138 @@
+#pragma once
+
+#include "trading/gst/gst_totals.h"
+#include "trading/gst/trading_bill.h"
+#include "trading/gst/trading_kind.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <array>
+
+// The VAT bills (purchase, sale return, purchase return) as plain values: which tables,
+// accounts and texts a kind of VAT bill uses, the item grid's rows as cell texts, the
+// grid total with its VAT slabs and the footer's arithmetic. One VAT bill screen is
+// configured by a VatKind; nothing here knows a widget.
+namespace trading {
+
+// The mark a VAT bill's rows carry in the shared trading tables: their freight sign
+// column, which every VAT save writes ("-" for an empty box) and the GST bills leave
+// NULL. A row whose mark is not NULL belongs to a VAT form.
+inline const QString VatMark = QStringLiteral("frpm");
+inline bool isVatLine(const QVariant& mark) { return !mark.isNull(); }
+
+// How F7 moves the lines below up (vatROWDEL).
+enum class VatRowDelete { Texts, AllCellsPlain };
+
+// A kind of VAT bill: where and how the trading store keeps it (tables, LEDGER column
+// and type word, account and side, party group, messages), and the screen's texts.
+struct VatKind
+{
+    QString form;       // the screen's name ("FRMPURN")
+    QString caption;    // its caption ("PURCHASE")
+    TradingKind store;
+    QString askSave;    // the save's question
+    QString printTitle; // the invoice's title
+    QString callerTag;  // the word the item and account masters are opened with
+    // The caption of the footer's reference box: the party's bill, or the cheque.
+    QString referenceCaption = QStringLiteral("PARTY BILL NO");
+    // The quantity an item picked by its code starts with (by its name: 0).
+    double codeQuantity = 0;
+    VatRowDelete rowDelete = VatRowDelete::AllCellsPlain;
+    // With PosMode "POS" the bill prints as the point-of-sale receipt, not the invoice.
+    bool posReceipt = false;
+    // An item not found: on the first Enter of a bill in an empty item cell, and on
+    // Enter in the item list.
+    QString firstNotFound = QStringLiteral("OTHER CHARGES NOT FOUND HEAR");
+    QString listNotFound = QStringLiteral("OTHER CHARGES NOT FOUND");
+};
+
+const VatKind& vatPurchase();
+const VatKind& vatSaleReturn();
+const VatKind& vatPurchaseReturn();
+
+// The item grid's data columns (the row number is the grid's own).
+enum VatColumn { VDesc = 0, VQty = 1, VRate = 2, VAmount = 3, VTax = 4, VSerial = 5 };
+constexpr int VatColumns = 6;
+constexpr int VatRows = 104;
+
+// A grid row's cell, empty past the end of a short row.
+QString vatCell(const QStringList& row, int column);
+// A row the save stores and every total counts: its amount or its tax reads above 0,
+// wherever it stands in the grid.
+bool vatStored(const QStringList& row);
+
+// The grid total and its slabs: every stored row's amount counts (rows below an empty
+// row too); a row whose tax reads above 0 joins the slab of its rate, the distinct
+// rates taking the slabs in the order they first appear. A rate of 0 joins no slab.
+// A fifth distinct rate is counted in TOT and marked (tooManyRates), never dropped.
+struct VatTotals
+{
+    double TOT = 0; // to the paisa
+    ItemTotals slabs;
+};
+VatTotals vatTOTCAL(const QList<QStringList>& rows);
+
+// What the footer's boxes hold.
+struct VatEntry
+{
+    QString disc;        // TXTDISP, percent
+    QString cst;         // TXTTXP, the CST percent
+    QString freightSign; // TXTFRPM
+    QString freight;     // TXTFREIGHT
+    qint64 payment = 0;  // PAYAMT, kept by paycal or the account pick
+    double lastDisc = 0; // the percent of the last SUNCAL, kept when the box does not convert
+
+    bool operator==(const VatEntry&) const = default;
+};
+
+// The footer worked out: whole rupees wherever the bill keeps whole rupees (VAT of each
+// slab, CST, net, dues), halves to the even neighbour.
+struct VatFooter
+{
+    VatTotals totals;
+    std::array<qint64, TaxSlots> vatAmt{};
+    qint64 VatTotal = 0;
+    double DISP = 0, DISPAM = 0;
+    bool discBoxZero = false; // TXTDISP is to show "0"
+    qint64 BillGross = 0, GrossLessDisc = 0;
+    double CstPct = 0;
+    qint64 CstAmt = 0;
+    QString frpm;        // the freight sign used: "-" for an empty box
+    qint64 framt = 0;    // the freight used, whole rupees
+    qint64 freightAdded = 0; // + or - framt as it entered the net, 0 when left out
+    qint64 NETAMT = 0;
+    qint64 payment = 0;
+    bool payBoxZero = false; // TXTPAYMENT is to show "0"
+    qint64 dues = 0;
+    QString VatText, CstText;
+    QString lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT, TXTDUES;
+};
+VatFooter vatSUNCAL(const QList<QStringList>& rows, const VatEntry& entry);
+
+// The VAT line of the invoice and the footer: the first slab always, the others when
+// their VAT is above 0; numbers plain (1000, 12.5).
+QString vatText(const ItemTotals& slabs, const std::array<qint64, TaxSlots>& amounts);
+
+// The texts the grid's editor writes back into a cell, each reading back to the value
+// it shows: a quantity keeps its fraction (2.5), a rate and an amount keep their paise
+// (1,234.56), grouped in the Indian way.
+QString vatQtyText(double qty);
+QString vatMoneyText(double amount);
+// Enter on a quantity or a rate: the row's quantity, rate and amount cells rewritten,
+// the amount quantity x rate in whole rupees (halves to the even neighbour).
+void vatPriceRow(QStringList& row);
+// Enter on an amount: the typed amount kept to the paisa.
+void vatAmountRow(QStringList& row);
+// The row an item pick fills: name, quantity, rate (its price, paise kept), the amount
+// quantity x rate, its tax; the serial cell is left as it was.
+void vatFillItem(QStringList& row, const QString& name, double qty, double price, double tax);
+
+// F7: the line removed, the lines below it moving up. The purchase moves the texts of
+// description to tax (serial cells stay where they are); the returns move all six cells,
+// quantity, rate and amount as plain numbers.
+void vatROWDEL(QList<QStringList>& rows, int row, VatRowDelete how = VatRowDelete::Texts);
+
+} // namespace trading

@@ -1,0 +1,148 @@
+#include "trading/vat/vat_print.h"
+
+#include "common/billfoot.h"
+#include "core/numtext.h"
+
+namespace trading {
+
+namespace {
+
+const QStringList Fields{"SL", "ICODE", "ITEM", "QTY", "RATE", "AMOUNT"};
+
+// The text a quantity, rate or amount cell prints: the cell as shown when it reads
+// above 0, else 0, as the save stores it.
+QString printed(const QStringList& row, int column)
+{
+    const QString cell = vatCell(row, column);
+    return numtext::val(cell) > 0 ? cell : QStringLiteral("0");
+}
+
+// A caption and its value, both blank when the value is.
+void pair(report::Captions& c, const char* caption, const char* value, const QString& label, const QString& text)
+{
+    c.insert(QLatin1String(caption), text.isEmpty() ? QString() : label);
+    c.insert(QLatin1String(value), text);
+}
+
+// The discount line: "Disc. ", a blank, the percent box, " %".
+QString discountLine(const VatBill& b, const VatFooter& t)
+{
+    return QStringLiteral("Disc.  ") + (t.discBoxZero ? QStringLiteral("0") : b.entry.disc) + QStringLiteral(" %");
+}
+
+// One printed line per stored row, with its serial lines; no padding.
+RecordSet filledLines(const VatBill& bill)
+{
+    QList<RecordSet::Field> fields;
+    for (const QString& f : Fields)
+        fields << RecordSet::Field{f, {}};
+    RecordSet rs(fields);
+    for (int i = 0; i < bill.rows.size(); ++i) {
+        const QStringList& row = bill.rows[i];
+        if (!vatStored(row))
+            continue;
+        const QString item = vatCell(row, VDesc).isEmpty() ? QStringLiteral(" ") : vatCell(row, VDesc);
+        rs.addRow({QString::number(i + 1), QString(), item, printed(row, VQty), printed(row, VRate),
+                   printed(row, VAmount)});
+        const QString serial = vatCell(row, VSerial).trimmed();
+        if (!serial.isEmpty()) {
+            rs.addRow({QString(), QString(), QStringLiteral("SL. NO. ") + vatCell(row, VSerial)});
+            if (vatCell(row, VSerial).size() > 50)
+                rs.addRow({});
+        }
+    }
+    return rs;
+}
+
+} // namespace
+
+RecordSet vatInvoiceLines(const VatBill& bill)
+{
+    RecordSet rs = filledLines(bill);
+    while (rs.rowCount() < VatInvoiceLines)
+        rs.addRow({});
+    return rs;
+}
+
+Result<report::Designer> vatPosReceipt(const VatInvoice& in)
+{
+    auto designer = report::Designer::named(VatPosLayout, VatPosLayout);
+    if (!designer)
+        return designer.status();
+    report::Designer& d = *designer;
+    // A point-of-sale receipt prints on the receipt printer's 3-inch roll.
+    d.useRoll(report::Designer::ThreeInchRoll);
+    const VatBill& b = in.bill;
+    const VatFooter t = vatSUNCAL(b.rows, b.entry);
+    d.bind(filledLines(b));
+    const int P = report::Designer::PageHeader;
+    const int F = report::Designer::ReportFooter;
+    d.setVisible(P, QStringLiteral("Label16"), false);
+    d.setCaption(P, QStringLiteral("LBLBLHD"), QStringLiteral("BILL"));
+    d.setCaption(P, QStringLiteral("LBLkot"), QString::number(in.billNo));
+    d.setCaption(P, QStringLiteral("LBLDt"), numtext::boxText(b.date));
+    d.setCaption(P, QStringLiteral("LBLWT"), b.party.name);
+    d.setCaption(F, QStringLiteral("LBLTOt"), numtext::plainNumber(t.totals.TOT));
+    d.setCaption(F, QStringLiteral("LBLdisp"), discountLine(b, t));
+    d.setCaption(F, QStringLiteral("LBLdisam"), t.LBLDISAMT);
+    d.setCaption(F, QStringLiteral("LBLTxp"), QStringLiteral(" Vat ") + b.entry.cst + QStringLiteral(" %"));
+    d.setCaption(F, QStringLiteral("LBLsvm"), t.LBLSVAMT);
+    d.setCaption(F, QStringLiteral("LBLnump"), vatWordsLine(in.words));
+    d.setCaption(F, QStringLiteral("LBLnet"), t.LBLNETAMT);
+    return designer;
+}
+
+QString vatWordsLine(const QString& words) { return QStringLiteral("Rupees ") + words.trimmed() + QStringLiteral(" only."); }
+
+report::Captions vatInvoiceCaptions(const VatInvoice& in)
+{
+    const VatBill& b = in.bill;
+    const FirmTexts& f = in.firm;
+    const VatFooter t = vatSUNCAL(b.rows, b.entry);
+    report::Captions c;
+    c.insert("LBLBLHD", in.kind ? in.kind->printTitle : QString());
+    c.insert("LBLCHD1", f.CompName);
+    const QString* adds[] = {&f.CompAdd2, &f.CompAdd3, &f.CompAdd4, &f.CompAdd5, &f.CompAdd6, &f.CompAdd7};
+    for (int i = 0; i < 6; ++i)
+        c.insert(QStringLiteral("LBLCHD%1").arg(i + 2), *adds[i]);
+    c.insert("LBLPHD1", b.party.name);
+    c.insert("LBLPHD2", b.party.add1);
+    c.insert("LBLPHD3", b.party.add2);
+    c.insert("LBLPHD4", b.party.PartyMobile);
+    c.insert("LBLPHD5", b.party.PartyTin.isEmpty() ? QString() : QStringLiteral("TIN: ") + b.party.PartyTin);
+    c.insert("LBLBHD1", in.details.BillChallanNo);
+    c.insert("LBLBHD2", in.details.BillChallanDt);
+    c.insert("LBLBHD3", in.details.BillSalesPer);
+    c.insert("LBLBHD4", b.payAccount);
+    c.insert("LBLBHD5", in.details.BillChqDueDt);
+    c.insert("LBLkot", QString::number(in.billNo));
+    c.insert("LBLDt", numtext::boxText(b.date));
+    // The firm's footer pairs as the full GST invoice prints them.
+    pair(c, "LBLTINC", "LBLTIN", f.TaxIdLabel, f.CompAdd10);
+    pair(c, "LBLCSTC", "LBLCST", f.BankLabel, f.CompAdd9);
+    pair(c, "LBLPANC", "LBLPAN", f.PanLabel, f.CompAdd7);
+    c.insert("LBLSVC", f.DeclLabel);
+    c.insert("LBLSVN", QString());
+    const QString* clauses[] = {&f.BillClause1, &f.BillClause2, &f.BillClause3, &f.BillClause4};
+    for (int i = 0; i < 4; ++i)
+        c.insert(QStringLiteral("LBLTM%1").arg(i + 1), *clauses[i]);
+    c.insert("LBLTOt", numtext::plainNumber(t.totals.TOT));
+    c.insert("LBLdisp", discountLine(b, t));
+    c.insert("LBLdisam", t.LBLDISAMT);
+    c.insert("LBLTxp", t.VatText);
+    c.insert("LBLsvm", QString::number(t.VatTotal));
+    c.insert("LBLcston", t.CstText);
+    c.insert("LBLCSTAM", QString::number(t.CstAmt));
+    const bool freight = numtext::val(b.entry.freight) > 0 && t.freightAdded != 0;
+    c.insert("LBLFRPM", !freight ? QString() : t.freightAdded < 0 ? QStringLiteral("Less Freight") : QStringLiteral("Add Freight"));
+    c.insert("LBLFRAM", freight ? b.entry.freight : QString());
+    c.insert("LBLnump", vatWordsLine(in.words));
+    c.insert("LBLnet", t.LBLNETAMT);
+    c.insert("LBLpayment", t.payBoxZero ? QStringLiteral("0")
+                                        : billfoot::PAYGROUP(t.payment).value_or(QString::number(t.payment)));
+    c.insert("LBLdues", t.TXTDUES);
+    c.insert("LBLFOR", QStringLiteral("FOR ") + f.CompName);
+    return c;
+}
+
+} // namespace trading

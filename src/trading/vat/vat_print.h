@@ -1,0 +1,47 @@
+#pragma once
+
+#include "common/appstate.h"
+#include "core/record_set.h"
+#include "core/result.h"
+#include "platform/report/designer.h"
+#include "platform/report/report.h"
+#include "trading/vat/vat_store.h"
+
+#include <QString>
+
+// The VAT invoice (layout RPTVATINV), shared by the three VAT bills: its lines and its
+// captions, worked out from the bill as saved or loaded, never from a screen.
+namespace trading {
+
+inline const QString VatInvoiceLayout = QStringLiteral("RPTVATINV");
+// The invoice pads its lines to this many.
+constexpr int VatInvoiceLines = 15;
+inline const QString NoBillToPrint = QStringLiteral("NO BILL HAS BEEN SAVED OR LOADED TO PRINT");
+
+// The printed lines: one per stored row (SL, ITEM, QTY, RATE, AMOUNT as the grid shows
+// them), a "SL. NO. " line under a row with a serial and an empty line more when the
+// serial is longer than 50 characters, then empty lines up to 15.
+RecordSet vatInvoiceLines(const VatBill& bill);
+
+// The amount line: "Rupees ", the words without their outer blanks, " only.".
+QString vatWordsLine(const QString& words);
+
+// What the invoice prints around its lines.
+struct VatInvoice
+{
+    const VatKind* kind = nullptr;
+    qint64 billNo = 0;
+    VatBill bill;
+    QString words; // the net amount in words
+    FirmTexts firm;
+    BillDetails details;
+};
+report::Captions vatInvoiceCaptions(const VatInvoice& invoice);
+
+// The point-of-sale receipt: the 3-inch layout RPTSALES titled "BILL" (in place of its
+// own "BILL /  INVOICE" heading), with the bill's number, date and party, its filled
+// lines only (no padding), the total, discount, CST and net, and the amount line.
+inline const QString VatPosLayout = QStringLiteral("RPTSALES");
+Result<report::Designer> vatPosReceipt(const VatInvoice& invoice);
+
+} // namespace trading

@@ -1,0 +1,205 @@
+#include "trading/vat/vat_store.h"
+
+#include "accounts/posting.h"
+#include "common/billload.h"
+#include "core/money.h"
+#include "core/numtext.h"
+#include "db/sql.h"
+#include "trading/gst/gst_store.h"
+
+#include <algorithm>
+
+namespace trading {
+
+namespace {
+
+const QString Blank = QStringLiteral(" ");
+const QString& Mark = VatMark;
+
+db::TableRef table(int yearCode, const QString& base) { return db::TableRef::year(yearCode, base); }
+QString orBlank(const QString& t) { return t.isEmpty() ? Blank : t; }
+QString text(const QString& t) { return t.isNull() ? QStringLiteral("") : t; }
+// A stored blank comes back as the empty box it was saved from.
+QString shown(const QVariant& v) { return v.toString() == Blank ? QString() : billload::storedText(v); }
+double positive(const QStringList& row, int column)
+{
+    const QString cell = vatCell(row, column);
+    return numtext::val(cell) > 0 ? numtext::cellValue(cell) : 0;
+}
+// The party's bill number lives in d_pty_bill where the table has it, else in noteS.
+QString partyBillColumn(const VatKind& k)
+{
+    return k.store.keepsPartyBill ? QStringLiteral("d_pty_bill") : QStringLiteral("noteS");
+}
+
+db::Values lineValues(qint64 billNo, const VatKind& k, const VatBill& b, const VatFooter& f, int sl,
+                      const QStringList& row)
+{
+    const Party& p = b.party;
+    db::Values v{{"BILL_NO", billNo},       {"BILL_DT", b.date},        {"TIME", text(b.time)},
+                 {"TBL_NO", "1"},           {"WT_NAME", orBlank(p.name)}, {"SL", sl},
+                 {"ICODE", QStringLiteral("")}, {"ITEM", orBlank(vatCell(row, VDesc))},
+                 {"QTY", positive(row, VQty)},  {"RATE", positive(row, VRate)},
+                 {"AMOUNT", positive(row, VAmount)}, {"TAX", std::max(numtext::val(vatCell(row, VTax)), 0.0)},
+                 {"DFNAME", orBlank(p.add1)}, {"DAD1", orBlank(p.add2)}, {"DCLASS", text(b.cls)},
+                 {"BL_REM", Blank},         {"DAD3", orBlank(p.add3)},  {"TEL", text(p.PartyTel)},
+                 {"MOBILE", text(p.PartyMobile)}, {"FAX", text(p.PartyFax)}, {"EMAIL", text(p.PartyEmail)},
+                 {"LST", text(p.PartyLst)}, {"CST", text(p.PartyCst)},  {"TIN", text(p.PartyTin)},
+                 {Mark, f.frpm},            {"framt", f.framt},         {"Dsdisp", f.DISP},
+                 {"DIT_SL", orBlank(vatCell(row, VSerial))}, {k.store.spareColumn, Blank}};
+    if (k.store.keepsPartyBill)
+        v << qMakePair(QStringLiteral("d_pty_bill"), QVariant(orBlank(b.partyBill)));
+    return v;
+}
+
+// PAYMENT is all that was paid on the bill (its own payment and what vouchers paid on
+// it) and DUES the net less both, as on the GST bill.
+db::Values totalsValues(qint64 billNo, const VatKind& k, const VatBill& b, const VatFooter& f, double byVouchers)
+{
+    db::Values v{{"BILL_NO", billNo},      {"BILL_DT", b.date},       {"WT_NAME", orBlank(b.party.name)},
+                 {"GROSS", f.totals.TOT},  {"NET_AMOUNT", f.NETAMT},  {"PAY_MODE", orBlank(b.payAccount)},
+                 {"PAYMENT", money::round(double(f.payment) + byVouchers)},
+                 {"DUES", money::round(double(f.dues) - byVouchers)},  {"BL_REM", Blank},
+                 {"TIME", text(b.time)},   {"discp", f.DISP},         {"discount", f.DISPAM},
+                 {"sv_amt", f.CstAmt},     {"TX_PER", f.CstPct},      {partyBillColumn(k), orBlank(b.partyBill)},
+                 {"DNARR", orBlank(b.narration)}, {"TIN", text(b.party.PartyTin)}, {"DBANK", orBlank(b.bank)},
+                 {"DBKDT", orBlank(b.partyBillDate)}, {"framt", f.framt}, {"DCLASS", text(b.cls)},
+                 {"LST", text(b.party.PartyLst)}};
+    for (int i = 0; i < 3; ++i) {
+        const TaxSlot& s = f.totals.slabs.rates[size_t(i)];
+        const QString n = QString::number(i + 1);
+        v << db::Values{{"DTX" + n + "_ON", s.taxable}, {"DTX" + n + "_PER", s.rate},
+                        {"DTX" + n + "_AMT", f.vatAmt[size_t(i)]}};
+    }
+    v << db::Values{{"DTX4_ON", f.totals.slabs.rates[3].taxable}, {"DTX4_PER", f.totals.slabs.rates[3].rate},
+                    {"DTX4_AMT", f.vatAmt[3]}};
+    if (k.store.vouchersPay)
+        v << db::Values{{"VCH_PAID", money::round(byVouchers)}};
+    return v;
+}
+
+// The bill's account takes the net, the payment account the payment and the party the
+// dues on the other side (an excess payment on the account's side), as every trading
+// bill posts; the payment and party rows name the party's bill.
+Status post(db::Tx& tx, int yearCode, const VatKind& k, const VatBill& b, const VatFooter& f, qint64 billNo)
+{
+    const auto money = tradingMoney(tx, k.store, yearCode,
+                                    GstMoney{b.date, billNo, orBlank(b.party.name), {}, double(f.NETAMT),
+                                                  f.payment, b.payAccount.trimmed(), {}},
+                                    f.dues);
+    if (!money)
+        return money.status();
+    QList<accounts::Posting> rows = tradingPostings(k.store, *money);
+    for (int i = 1; i < rows.size(); ++i)
+        rows[i].narration = orBlank(b.partyBill);
+    if (!accounts::balances(rows))
+        return Status::refusal(accounts::Unbalanced);
+    return accounts::post(tx, yearCode, rows);
+}
+
+Result<SavedVat> write(db::Tx& tx, int yearCode, const VatKind& k, const VatBill& b, billnumber::LoadedFrom loaded)
+{
+    if (!b.date.isValid())
+        return Result<SavedVat>::refusal(DateNotCorrect, RefusedDate);
+    SavedVat s;
+    s.footer = vatSUNCAL(b.rows, b.entry);
+    if (std::none_of(b.rows.begin(), b.rows.end(), vatStored))
+        return Result<SavedVat>::refusal(NoBillLine);
+    if (s.footer.payment > 0 && b.payAccount.trimmed().isEmpty())
+        return Result<SavedVat>::refusal(NoPaymentMode);
+    if (s.footer.totals.slabs.tooManyRates())
+        return Result<SavedVat>::refusal(FifthRateText);
+    if (const QString refused = billRefusal({s.footer.totals.TOT, double(s.footer.NETAMT), s.footer.payment,
+                                             s.footer.dues, b.party.name});
+        !refused.isEmpty())
+        return Result<SavedVat>::refusal(refused);
+    const auto number = tradingNumberAtSave(tx, k.store, yearCode, b.proposedNo, loaded);
+    if (!number)
+        return number.status();
+    s.billNo = *number;
+    // What vouchers paid on the stored bill stays paid; the bill posts only its own payment.
+    const auto byVouchers = paidByVouchers(tx.db(), k.store, yearCode, s.billNo);
+    if (!byVouchers)
+        return byVouchers.status();
+    if (Status r = removeTradingRows(tx, k.store, yearCode, s.billNo); !r)
+        return r;
+    for (int i = 0; i < b.rows.size(); ++i)
+        if (vatStored(b.rows[i])) {
+            ++s.lines;
+            if (Status w = db::insert(tx, table(yearCode, k.store.linesTable), lineValues(s.billNo, k, b, s.footer, i + 1, b.rows[i]));
+                !w)
+                return w;
+        }
+    if (Status w = db::insert(tx, table(yearCode, k.store.totalsTable), totalsValues(s.billNo, k, b, s.footer, *byVouchers)); !w)
+        return w;
+    if (Status p = post(tx, yearCode, k, b, s.footer, s.billNo); !p)
+        return p;
+    return s;
+}
+
+} // namespace
+
+Result<qint64> nextVatNumber(db::Tx& tx, int yearCode, const VatKind& kind)
+{
+    return nextTradingNumber(tx, kind.store, yearCode);
+}
+
+Result<SavedVat> saveVat(db::Tx& tx, int yearCode, const VatKind& kind, const VatBill& bill,
+                         billnumber::LoadedFrom loaded)
+{
+    db::Tx inner(tx.db());
+    if (!inner.ok())
+        return Result<SavedVat>::failure(kind.store.notSaved + inner.status().error());
+    Result<SavedVat> saved = write(inner, yearCode, kind, bill, loaded);
+    if (!saved)
+        return saved.isRefusal() ? saved : Result<SavedVat>::failure(kind.store.notSaved + saved.error());
+    if (Status c = inner.commit(); !c)
+        return Result<SavedVat>::failure(kind.store.notSaved + c.error());
+    return saved;
+}
+
+Result<std::optional<VatBill>> loadVat(QSqlDatabase db, int yearCode, const VatKind& kind, qint64 billNo)
+{
+    const auto stored = billload::readStoredBill(db, yearCode, {kind.store.linesTable, kind.store.totalsTable}, billNo);
+    if (!stored)
+        return stored.status();
+    if (stored->lines.isEmpty() || stored->lines.first().value(Mark).isNull())
+        return std::optional<VatBill>();
+    VatBill b;
+    b.proposedNo = billNo;
+    const QSqlRecord& head = stored->lines.first();
+    b.date = numtext::fromAnyText(head.value("BILL_DT").toString());
+    b.time = head.value("TIME").toString();
+    b.party = Party{shown(head.value("WT_NAME")), shown(head.value("DFNAME")), shown(head.value("DAD1")),
+                    shown(head.value("DAD3")), shown(head.value("TEL")), shown(head.value("FAX")),
+                    shown(head.value("MOBILE")), shown(head.value("EMAIL")), shown(head.value("LST")),
+                    shown(head.value("CST")), shown(head.value("TIN"))};
+    b.cls = shown(head.value("DCLASS"));
+    b.entry.freightSign = shown(head.value(Mark));
+    for (const QSqlRecord& r : stored->lines) {
+        const int sl = std::clamp(r.value("SL").toInt(), 1, VatRows);
+        while (b.rows.size() < sl)
+            b.rows.append(QStringList(VatColumns));
+        const auto money = [&](const char* c) { return r.value(c).isNull() ? QString() : vatMoneyText(r.value(c).toDouble()); };
+        b.rows[sl - 1] = QStringList{shown(r.value("ITEM")),
+                                     r.value("QTY").isNull() ? QString() : vatQtyText(r.value("QTY").toDouble()),
+                                     money("RATE"), money("AMOUNT"), numtext::plainNumber(r.value("TAX").toDouble()),
+                                     shown(r.value("DIT_SL"))};
+    }
+    if (const auto& t = stored->totals) {
+        b.entry.disc = numtext::plainNumber(t->value("discp").toDouble());
+        b.entry.lastDisc = t->value("discp").toDouble();
+        b.entry.cst = numtext::plainNumber(t->value("TX_PER").toDouble());
+        b.entry.freight = numtext::plainNumber(t->value("framt").toDouble());
+        b.paidByVouchers = kind.store.vouchersPay ? money::round(t->value("VCH_PAID").toDouble()) : 0;
+        b.entry.payment = qRound64(t->value("PAYMENT").toDouble() - b.paidByVouchers);
+        b.payAccount = shown(t->value("PAY_MODE"));
+        b.partyBill = shown(t->value(partyBillColumn(kind)));
+        b.partyBillDate = shown(t->value("DBKDT"));
+        b.bank = shown(t->value("DBANK"));
+        b.narration = shown(t->value("DNARR"));
+    }
+    return std::optional<VatBill>(b);
+}
+
+} // namespace trading

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "common/billnumber.h"
+#include "core/result.h"
+#include "db/tx.h"
+#include "trading/vat/vat_bill.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <optional>
+
+// The VAT bills' store. A VAT bill shares its tables and its number series with the GST
+// bill of its kind (PUR/DPUR, SRR/DSRR, PRR/DPRR) and writes them by column name. Its
+// lines carry the freight sign in `frpm`, which no GST bill writes: a number whose
+// lines hold a freight sign is a VAT bill, any other is not, so each form loads,
+// replaces and posts only its own numbers.
+namespace trading {
+
+// The bill as the screen hands it over.
+struct VatBill
+{
+    qint64 proposedNo = 0;
+    QDate date;   // invalid when the date box does not read as a date
+    QString time; // the time of saving
+    Party party;
+    QString cls;  // the hidden class box
+    QList<QStringList> rows; // the item grid, VatColumns cells a row
+    VatEntry entry;          // discount, CST, freight, payment
+    QString partyBill, partyBillDate, bank, narration;
+    QString payAccount;
+    // What payment vouchers paid on the stored bill (entry.payment is what the bill took
+    // itself); the save reads it afresh from the stored totals.
+    double paidByVouchers = 0;
+
+    bool operator==(const VatBill&) const = default;
+};
+
+struct SavedVat
+{
+    qint64 billNo = 0;
+    VatFooter footer;
+    int lines = 0;
+};
+
+// One more than the highest number the kind's line and totals tables hold (GST and VAT
+// bills alike).
+Result<qint64> nextVatNumber(db::Tx& tx, int yearCode, const VatKind& kind);
+
+// Saves the bill as one step of `tx`: its lines (every row whose amount or tax reads
+// above 0), its totals and its LEDGER rows, or nothing. Refused as it stands: an
+// invalid date, no stored line, a payment without its account, a fifth tax rate. A
+// bill loaded from storage replaces that number; a new one takes its proposed number
+// while free, else the next. The bill's account and a party with dues are added to
+// ACCOUNT on first use.
+Result<SavedVat> saveVat(db::Tx& tx, int yearCode, const VatKind& kind, const VatBill& bill,
+                         billnumber::LoadedFrom loaded);
+
+// The stored VAT bill of that number, as the screen shows it; none when the number has
+// no bill or is a GST bill.
+Result<std::optional<VatBill>> loadVat(QSqlDatabase db, int yearCode, const VatKind& kind, qint64 billNo);
+
+} // namespace trading

@@ -1,0 +1,394 @@
+// The VAT bill screen: its controls, load and activation, the header chain with the
+// party, the footer chain with the payment, and the screen's resets.
+#include "trading/vat/vatbillform.h"
+
+#include "common/appstate.h"
+#include "common/billfoot.h"
+#include "common/callertag.h"
+#include "common/controls.h"
+#include "common/entrygrid.h"
+#include "common/fieldchain.h"
+#include "common/gridpicksearch.h"
+#include "common/picklist.h"
+#include "core/money.h"
+#include "core/numtext.h"
+#include "common/quitprompt.h"
+#include "db/database.h"
+#include "db/tx.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/events.h"
+#include "core/money.h"
+#include "platform/forms/messagebox.h"
+#include "trading/bill_grid.h"
+#include "trading/bill_head.h"
+#include "trading/trading_lookup.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+using namespace trading;
+using billhead::currentText;
+
+VatBillForm::VatBillForm(const VatKind& kind, int16_t AppState::*openFlag)
+    : Form(kind.form, Kind::MdiChild), m_kind(kind), m_openFlag(openFlag)
+{
+    setWindowTitle(m_kind.caption);
+    buildHeader();
+    buildGrid();
+    buildFooter();
+    wireHeader();
+    wireParty();
+    wireFooter();
+    // Hooked once the payment list is made: the grid closes it when it takes the focus.
+    billgrid::onFocus(MF2, VDesc, tlist, wlist, [this] { itemFromMaster(); });
+}
+
+void VatBillForm::buildHeader()
+{
+    const QFont f = controls::sansSerif(9.75, true);
+    billhead::numberRow(this,
+                        {{240, 240, 1000, 300}, {1300, 200, 1335, 372}, {3000, 240, 700, 300}, {3700, 195, 1575, 405},
+                         "Label3", {5600, 240, 700, 300}, {6300, 200, 1800, 372}},
+                        f, {TXTKOT, txtdt, TXTCODE});
+    billhead::partyRows(this,
+                        {"Label4", {240, 760, 1000, 300}, {1300, 720, 6855, 372}, "Label5", {240, 1190, 1000, 300},
+                         {1300, 1150, 6855, 372}, {1300, 1560, 6855, 372}, {1300, 1970, 6855, 372}},
+                        f, {txtname, TXTAD1, TXTAD2, Txtad3});
+    wlist = controls::list(this, "wlist", {1300, 1100, 6855, 1740}, QFont(), billhead::ListBack);
+}
+
+void VatBillForm::buildFooter()
+{
+    const QFont f = controls::sansSerif(9.75, true);
+    controls::label(this, "Label10", m_kind.referenceCaption, {240, 5400, 1500, 300});
+    TXTCHQDD = controls::box(this, "TXTCHQDD", {1800, 5360, 2000, 372}, f);
+    controls::label(this, "Label11", QStringLiteral("DATE"), {240, 5850, 1500, 300});
+    TXTBKDT = controls::box(this, "TXTBKDT", {1800, 5810, 2000, 372}, f);
+    controls::label(this, "Label12", QStringLiteral("PRESS F7 TO DELETE ITEMS"), {240, 6400, 3500, 300});
+    controls::label(this, "Label13", QStringLiteral("TOTAL"), {4200, 5400, 1800, 300});
+    lbltot = controls::label(this, "lbltot", QString(), {6000, 5400, 1800, 300}, f);
+    controls::label(this, "Label14", QStringLiteral("PAYMENT MODE"), {4200, 5850, 1800, 300});
+    TXTPAYMOD = controls::box(this, "TXTPAYMOD", {6000, 5810, 2200, 372}, f);
+    TXTPAYMENT = controls::box(this, "TXTPAYMENT", {6000, 6260, 2200, 372}, f);
+    controls::label(this, "Label15", QStringLiteral("DUES AMOUNT"), {4200, 6750, 1800, 300});
+    TXTDUES = controls::box(this, "TXTDUES", {6000, 6710, 2200, 372}, f);
+    tlist = controls::list(this, "tlist", {6000, 6200, 2200, 1500}, QFont(), billhead::ListBack);
+    controls::label(this, "Label16", QStringLiteral("Disc %"), {8700, 5400, 1500, 300});
+    TXTDISP = controls::box(this, "TXTDISP", {10200, 5360, 900, 372}, f);
+    LBLDISAMT = controls::label(this, "LBLDISAMT", QString(), {11200, 5400, 1800, 300}, f);
+    controls::label(this, "Label17", QStringLiteral("VAT %"), {8700, 5850, 1500, 300});
+    TXTTXP = controls::box(this, "TXTTXP", {10200, 5810, 900, 372}, f);
+    LBLSVAMT = controls::label(this, "LBLSVAMT", QString(), {11200, 5850, 1800, 300}, f);
+    controls::label(this, "Label18", QStringLiteral("FREIGHT"), {8700, 6300, 1500, 300});
+    TXTFRPM = controls::box(this, "TXTFRPM", {10200, 6260, 450, 372}, f);
+    TXTFREIGHT = controls::box(this, "TXTFREIGHT", {10700, 6260, 1400, 372}, f);
+    controls::label(this, "Label19", QStringLiteral("NET AMOUNT"), {8700, 6750, 1500, 300});
+    LBLNETAMT = controls::label(this, "LBLNETAMT", QString(), {10200, 6750, 2000, 300}, f);
+    CMDRP = controls::button(this, "CMDRP", QStringLiteral("REPRINT"), {13500, 6700, 1400, 450}, f);
+    TXTFRPM->setText(QStringLiteral("-"));
+}
+
+void VatBillForm::wireHeader()
+{
+    billhead::opensNumberBox(txtdt, TXTKOT);
+    billhead::upOpensNumberBox(TXTCODE, TXTKOT);
+    // Leaving the date box for another box of the screen leads to the party code; F2,
+    // F11 and Up, which open the number box, come first, and a button keeps its press.
+    events::onLostFocus(txtdt, [this] {
+        QWidget* to = QApplication::focusWidget();
+        if (to && to != TXTKOT && to != TXTCODE && isAncestorOf(to) && !qobject_cast<QAbstractButton*>(to))
+            TXTCODE->setFocus(Qt::TabFocusReason);
+    });
+    FieldChain::Options o;
+    o.up = true;
+    o.escape = [this] { ES_CALL(); };
+    m_chain = new FieldChain(this, {txtdt, TXTCODE, TXTAD1, TXTAD2, Txtad3, TXTDISP, TXTTXP, TXTFRPM, TXTFREIGHT,
+                                    TXTCHQDD, TXTBKDT, TXTPAYMENT, TXTDUES},
+                             o);
+    m_chain->setEnterAction(TXTCODE, [this] { codeEnter(); });
+    m_chain->setEnterAction(Txtad3, [this] { toGrid(); });
+    for (QWidget* w : std::initializer_list<QWidget*>{TXTAD1, TXTAD2, Txtad3})
+        m_chain->setUpTarget(w, nullptr);
+    // Esc does nothing in the address lines and the footer's four boxes.
+    for (QWidget* w : std::initializer_list<QWidget*>{TXTAD1, TXTAD2, Txtad3, TXTDISP, TXTTXP, TXTFRPM, TXTFREIGHT})
+        m_chain->setNoEscape(w);
+    billhead::wireNumberBox(
+        TXTKOT, [this] { ES_CALL(); }, [this] { numberEntered(); }, [this] { return m_doc.boxText(); });
+    connect(CMDRP, &QPushButton::clicked, this, [this] { PRT1(); });
+}
+
+void VatBillForm::wireParty()
+{
+    PickList::Options o = billhead::typeAhead(&NameBuf, &NameLast, &m_nameOpened, &I1);
+    o.enter = [this] { takeParty(wlist->isVisible() ? currentText(wlist) : NameBuf, false); };
+    o.take = [this] { takeParty(currentText(wlist), true); };
+    o.escape = [this] {
+        ES_CALL();
+        return false;
+    };
+    m_partyPick = billhead::partyPick(partyBoxes(), wlist, o, m_kind.callerTag);
+}
+
+billhead::PartyBoxes VatBillForm::partyBoxes() const { return {txtname, TXTAD1, TXTAD2, Txtad3}; }
+
+void VatBillForm::wireFooter()
+{
+    for (QLineEdit* box : {TXTDISP, TXTTXP, TXTFRPM, TXTFREIGHT}) {
+        events::onLostFocus(box, [this] { SUNCAL(); });
+        m_chain->setEnterCheck(box, [this, box] {
+            // The percents and the freight are read as typed ("5%" is 5) or refused here,
+            // so the bill never uses a figure other than the one shown.
+            const QString t = box->text();
+            const bool percent = box == TXTDISP || box == TXTTXP;
+            const std::optional<double> v = percent ? money::typedPercent(t) : money::typedUnsigned(t);
+            if (box != TXTFRPM && !t.trimmed().isEmpty() && !(v && *v >= 0)) {
+                MessageBox::show(money::refusal(box == TXTDISP ? QStringLiteral("DISC %")
+                                                : box == TXTTXP ? QStringLiteral("VAT %")
+                                                                : QStringLiteral("FREIGHT"),
+                                                t),
+                                 MessageBox::OkOnly, MessageBox::Exclamation);
+                box->selectAll();
+                return false;
+            }
+            SUNCAL();
+            return true;
+        });
+    }
+    events::onKeyPress(TXTDISP, [this](QKeyEvent* e) {
+        if (e->key() != Qt::Key_Up)
+            return false;
+        toGrid();
+        return true;
+    });
+    m_chain->setEnterAction(TXTBKDT, [this] { TXTPAYMOD->setFocus(Qt::TabFocusReason); });
+    m_chain->setEnterAction(TXTPAYMENT, [this] { paymentEnter(); });
+    m_chain->setEnterAction(TXTDUES, [] {});
+    m_chain->setUpTarget(TXTPAYMENT, nullptr);
+    m_chain->setUpTarget(TXTDUES, TXTPAYMENT);
+    PickList::Options p = billhead::typeAhead(&pmd, &pmdx, &FLAGWP, &I3);
+    p.refusal = PickList::Refusal::DropCharacter;
+    p.escape = [this] {
+        ES_CALL();
+        return false;
+    };
+    m_pay = billhead::payPick(TXTPAYMOD, tlist, p, [this](const QString& name) { accountTaken(name); });
+    events::onKeyPress(TXTPAYMOD, [this](QKeyEvent* e) {
+        if (e->key() != Qt::Key_Up)
+            return false;
+        TXTBKDT->setFocus(Qt::BacktabFocusReason);
+        return true;
+    });
+}
+
+void VatBillForm::Form_Load()
+{
+    txtdt->setDate(QDate::currentDate());
+    fillLists();
+    for (QWidget* l : std::initializer_list<QWidget*>{wlist, List1, tlist})
+        l->hide();
+    BILLGEON();
+}
+
+void VatBillForm::Form_Activate()
+{
+    setTwipsGeometry(1, 1, 16000, 9000);
+    for (QWidget* l : std::initializer_list<QWidget*>{wlist, List1, tlist})
+        l->hide();
+    // A party or item a master added while the bill was open is offered.
+    fillLists();
+    takeHandOver();
+}
+
+void VatBillForm::fillLists()
+{
+    const auto lists = trading::pickLists(db::data(), app().YearCode, true);
+    if (!lists)
+        return;
+    controls::refill(List1, lists->items);
+    controls::refill(tlist, lists->payAccounts);
+    controls::refill(wlist, lists->parties);
+}
+
+void VatBillForm::clearScreen()
+{
+    setParty({});
+    NameBuf.clear();
+    NameLast.clear();
+    m_nameOpened = 0;
+    XX.clear();
+    XXX.clear();
+    FLAGWI = false;
+    pmd.clear();
+    pmdx.clear();
+    FLAGWP = 0;
+    m_payment = 0;
+    m_lastDisc = 0;
+    m_cls.clear();
+    m_bank.clear();
+    m_narration.clear();
+    m_paidByVouchers = 0;
+    MF2->clearRows();
+    // The CST percent starts empty: the VAT percent another screen keeps is never
+    // charged on a bill unasked.
+    for (QLineEdit* b : {TXTDISP, TXTTXP, TXTFREIGHT, TXTCHQDD, TXTBKDT, TXTPAYMOD, TXTPAYMENT, TXTDUES})
+        b->clear();
+}
+
+void VatBillForm::BILLGEON()
+{
+    clearScreen();
+    qint64 next = 1;
+    {
+        db::Tx tx(db::data());
+        if (const auto n = tx.ok() ? nextVatNumber(tx, app().YearCode, m_kind) : Result<qint64>(tx.status()))
+            next = *n;
+    }
+    billhead::showNew(m_doc, TXTKOT, next);
+    SUNCAL();
+    m_shown = bill();
+}
+
+VatBill VatBillForm::bill() const
+{
+    VatBill b;
+    b.proposedNo = billload::billNumberOf(m_doc.boxText());
+    b.date = txtdt->date();
+    b.party = m_party;
+    billhead::readParty(partyBoxes(), b.party);
+    for (const QStringList& r : MF2->rows())
+        b.rows << r;
+    b.entry = VatEntry{TXTDISP->text(), TXTTXP->text(), TXTFRPM->text(), TXTFREIGHT->text(), m_payment, m_lastDisc};
+    b.partyBill = TXTCHQDD->text();
+    b.partyBillDate = TXTBKDT->text();
+    b.payAccount = TXTPAYMOD->text();
+    b.cls = m_cls;
+    b.bank = m_bank;
+    b.narration = m_narration;
+    b.paidByVouchers = m_paidByVouchers;
+    return b;
+}
+
+void VatBillForm::SUNCAL()
+{
+    m_footer = vatSUNCAL(bill().rows, bill().entry);
+    m_lastDisc = m_footer.DISP;
+    if (m_footer.discBoxZero)
+        TXTDISP->setText(QStringLiteral("0"));
+    lbltot->setText(m_footer.lbltot);
+    LBLDISAMT->setText(m_footer.LBLDISAMT);
+    LBLSVAMT->setText(m_footer.LBLSVAMT);
+    LBLNETAMT->setText(m_footer.LBLNETAMT);
+    if (m_footer.payBoxZero)
+        TXTPAYMENT->setText(QStringLiteral("0"));
+    TXTDUES->setText(money::isZero(m_paidByVouchers) ? m_footer.TXTDUES
+                                           : numtext::plainNumber(money::round(double(m_footer.dues) - m_paidByVouchers)));
+    TXTDUES->setEnabled(false);
+}
+
+void VatBillForm::setParty(const Party& party)
+{
+    m_party = party;
+    NameBuf = party.name;
+    billhead::showParty(partyBoxes(), m_partyPick, party);
+}
+
+// The party of the list's entry, else of the typed name: every party value is that
+// account's. A name found nowhere stays as typed, with no other party's values.
+void VatBillForm::takeParty(const QString& name, bool fromList)
+{
+    const int year = app().YearCode;
+    auto found = findParty(db::data(), year, name);
+    if (found && !found->has_value() && !NameBuf.isEmpty()) {
+        found = findParty(db::data(), year, NameBuf);
+        if (found && found->has_value())
+            wlist->addItem((**found).name);
+    }
+    if (found && found->has_value()) {
+        setParty(**found);
+    } else {
+        Party typed;
+        typed.name = NameBuf;
+        typed.add1 = TXTAD1->text();
+        typed.add2 = TXTAD2->text();
+        typed.add3 = Txtad3->text();
+        m_party = typed;
+        if (fromList)
+            return;
+    }
+    wlist->hide();
+    toGrid();
+}
+
+void VatBillForm::codeEnter()
+{
+    const auto party = findParty(db::data(), app().YearCode, TXTCODE->text());
+    if (!party) {
+        MessageBox::show(QStringLiteral("ERROR") + party.error());
+        return;
+    }
+    if (TXTCODE->text().isEmpty() || !party->has_value()) {
+        txtname->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    setParty(**party);
+    toGrid();
+}
+
+void VatBillForm::takeNewAccount(const QString& name, const QStringList& address)
+{
+    setParty(newAccountParty(name, address, app().PartyGstin));
+    billhead::listNewAccount(partyBoxes(), wlist, name);
+}
+
+// The payment account: the whole net proposed as the payment. The blank first entry
+// names no account: the focus goes on to the payment and nothing changes.
+void VatBillForm::accountTaken(const QString& name)
+{
+    const auto found = findPayAccount(db::data(), app().YearCode, name);
+    if (found && found->has_value()) {
+        m_pay->setText((**found).NAME);
+        tlist->hide();
+        SUNCAL();
+        m_payment = m_footer.NETAMT;
+        TXTPAYMENT->setText(billfoot::PAYGROUP(m_payment).value_or(TXTPAYMENT->text()));
+    }
+    TXTPAYMENT->setFocus(Qt::TabFocusReason);
+}
+
+void VatBillForm::paymentEnter()
+{
+    const billfoot::Paid paid = billfoot::paycal(TXTPAYMENT->text());
+    if (paid.refused) {
+        MessageBox::show(paid.refusal, MessageBox::OkOnly, MessageBox::Exclamation);
+        TXTPAYMENT->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    m_payment = paid.payment;
+    if (paid.text)
+        TXTPAYMENT->setText(*paid.text);
+    SUNCAL();
+    SAVE();
+}
+
+void VatBillForm::ES_CALL()
+{
+    if (unsaved() && !quitprompt::ask())
+        return;
+    Unload();
+}
+
+void VatBillForm::toGrid()
+{
+    wlist->hide();
+    MF2->setFocus(Qt::TabFocusReason);
+    MF2->moveTo(std::max(MF2->currentRow(), 0), VDesc);
+}
+
+FRMPURN::FRMPURN() : VatBillForm(vatPurchase(), &AppState::PurOpen) {}
+FRMSRRN::FRMSRRN() : VatBillForm(vatSaleReturn(), &AppState::SrrOpen) {}
+FRMPRRN::FRMPRRN() : VatBillForm(vatPurchaseReturn(), &AppState::PrrOpen) {}

@@ -1,0 +1,173 @@
+#pragma once
+
+#include "common/accounttaker.h"
+#include "common/appstate.h"
+#include "common/billload.h"
+#include "platform/forms/form.h"
+#include "trading/vat/vat_store.h"
+
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+
+namespace billhead {
+struct PartyBoxes;
+}
+class DateBox;
+class EntryGrid;
+class FieldChain;
+class GridPickSearch;
+class PickList;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// The VAT bill screen: bill number, date, party code, name and address; the item grid
+// (description, quantity, rate, amount, VAT %, serial) typed through its editor and item
+// list; the footer (discount, CST %, freight sign and amount, party bill number and
+// date, payment account, payment, dues). The VAT purchase, the VAT sale return and the
+// VAT purchase return are this one screen configured by their VatKind. Its working
+// state is its own: the party values, the payment, the slabs and the last printed bill
+// belong to this screen, and the masters hand their new records back to it.
+class VatBillForm : public Form, public AccountTaker
+{
+    Q_OBJECT
+public:
+    // openFlag: the opened-from-list flag a register sets (-1) when it hands this screen
+    // a bill through the number box.
+    VatBillForm(const trading::VatKind& kind, int16_t AppState::*openFlag);
+
+    QLineEdit* TXTKOT;
+    DateBox* txtdt;
+    QLineEdit* TXTCODE;
+    QLineEdit* txtname;
+    QListWidget* wlist;
+    QLineEdit* TXTAD1;
+    QLineEdit* TXTAD2;
+    QLineEdit* Txtad3;
+    EntryGrid* MF2;
+    QLineEdit* Text2;
+    QListWidget* List1;
+    QLabel* lbltot;
+    QLineEdit* TXTDISP;
+    QLabel* LBLDISAMT;
+    QLineEdit* TXTTXP;
+    QLabel* LBLSVAMT;
+    QLineEdit* TXTFRPM;
+    QLineEdit* TXTFREIGHT;
+    QLabel* LBLNETAMT;
+    QLineEdit* TXTCHQDD;
+    QLineEdit* TXTBKDT;
+    QLineEdit* TXTPAYMOD;
+    QListWidget* tlist;
+    QLineEdit* TXTPAYMENT;
+    QLineEdit* TXTDUES;
+    QPushButton* CMDRP; // REPRINT
+
+    const trading::VatKind& kind() const { return m_kind; }
+    // The bill as the screen holds it.
+    trading::VatBill bill() const;
+    const trading::VatFooter& footer() const { return m_footer; }
+    // The hand-over of a register: the stored bill of that number shown once, after
+    // asking when the screen holds unsaved changes.
+    void openBill(qint64 number);
+    // A register's hand-over: when this screen's flag reads -1, the number in the number
+    // box is loaded through openBill and the flag cleared, so it opens once.
+    void takeHandOver();
+
+    void takeNewAccount(const QString& name, const QStringList& address) override;
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+
+private:
+    void buildHeader();
+    void buildGrid();
+    void buildFooter();
+    void wireHeader();
+    void wireParty();
+    void wireFooter();
+    billhead::PartyBoxes partyBoxes() const;
+    void fillLists();
+    // A new bill: the screen emptied (the date and the freight sign stay), the next
+    // number proposed.
+    void BILLGEON();
+    void clearScreen();
+    void SUNCAL();
+    void setParty(const trading::Party& party);
+    void takeParty(const QString& name, bool fromList);
+    void codeEnter();
+    void accountTaken(const QString& name);
+    void paymentEnter();
+    void SAVE();
+    void PRT1();
+    void numberEntered();
+    bool loadNumber(qint64 number);
+    void showBill(qint64 number, const trading::VatBill& stored);
+    bool unsaved() const;
+    // Esc: the screen closes, after asking when it holds a typed bill not saved.
+    void ES_CALL();
+    void toGrid();
+    // Grid.
+    bool itemTyping(int row, const QString& text);
+    bool itemGridEnter(int row);
+    bool itemEditorKey(QKeyEvent* e, int row, int column);
+    // An entry found neither as a code nor as a name shows `notFound`.
+    void takeItem(const QString& entry, int row, bool firstByName, const QString& notFound);
+    bool priceEntered(int row, int column);
+    bool amountEntered(int row);
+    void rowDelete();
+    void itemFromMaster();
+
+    const trading::VatKind& m_kind;
+    int16_t AppState::*m_openFlag;
+    billload::ShownDocument m_doc;
+    trading::Party m_party;
+    trading::VatFooter m_footer;
+    qint64 m_payment = 0;
+    double m_lastDisc = 0;
+    // What a loaded bill keeps that no box shows (the class, the bank, the narration):
+    // saved again as it was loaded.
+    QString m_cls, m_bank, m_narration;
+    // What payment vouchers paid on the loaded bill: the dues shown are net of it.
+    double m_paidByVouchers = 0;
+    // The bill as shown new or loaded: the screen holds unsaved changes when it differs.
+    trading::VatBill m_shown;
+    // The last bill saved or loaded, as REPRINT prints it.
+    std::optional<std::pair<qint64, trading::VatBill>> m_printed;
+    FieldChain* m_chain = nullptr;
+    PickList* m_partyPick = nullptr;
+    PickList* m_pay = nullptr;
+    GridPickSearch* m_itemSearch = nullptr;
+    QString NameBuf, NameLast, pmd, pmdx, XX, XXX;
+    int I1 = 0, I2 = 0, I3 = 0;
+    int16_t m_nameOpened = 0, FLAGWP = 0;
+    bool FLAGWI = false;
+};
+
+// The three VAT bill screens.
+class FRMPURN : public VatBillForm
+{
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "FRMPURN";
+    FRMPURN();
+};
+
+class FRMSRRN : public VatBillForm
+{
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "FRMSRRN";
+    FRMSRRN();
+};
+
+class FRMPRRN : public VatBillForm
+{
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "FRMPRRN";
+    FRMPRRN();
+};

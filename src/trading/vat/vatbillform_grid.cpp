@@ -1,0 +1,185 @@
+// The VAT bill's item grid: items taken from the item list or the item master,
+// quantities, rates and amounts rewritten as their line uses them, F7, and the footer
+// recomputed after every change.
+#include "trading/vat/vatbillform.h"
+
+#include "common/appstate.h"
+#include "common/entrygrid.h"
+#include "common/gridpicksearch.h"
+#include "core/numtext.h"
+#include "db/database.h"
+#include "platform/forms/events.h"
+#include "platform/forms/messagebox.h"
+#include "trading/bill_grid.h"
+#include "trading/bill_head.h"
+#include "trading/trading_lookup.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+
+using namespace trading;
+using billhead::currentText;
+
+namespace {
+
+const QString NotFound = QStringLiteral("OTHER CHARGES NOT FOUND");
+
+double number(const QString& stored) { return numtext::number(stored).value_or(0); }
+
+} // namespace
+
+void VatBillForm::buildGrid()
+{
+    EntryGrid::Options o = EntryGrid::Options::fixedLines(VatRows);
+    o.typing = EntryGrid::Typing::CharacterOnly;
+    o.keys.insert(Qt::Key_F2, [this] { TXTDISP->setFocus(Qt::TabFocusReason); });
+    billgrid::opensItemMaster(o, m_kind.callerTag);
+    o.keys.insert(Qt::Key_F7, [this] { rowDelete(); });
+    o.keys.insert(Qt::Key_Escape, [this] { ES_CALL(); });
+    o.totals = [this] { SUNCAL(); };
+    o.editorKey = [this](QKeyEvent* e, int row, int column) { return itemEditorKey(e, row, column); };
+    using billgrid::number;
+    QList<EntryGrid::Column> columns{
+        {.title = QStringLiteral("DESCRIPTION"),
+         .widthTwips = 6000,
+         .gridEnter = [this](int row) { return itemGridEnter(row); },
+         .typing = [this](int row, const QString& t) { return itemTyping(row, t); }},
+        number("QTY.", 1500, [this](int row) { return priceEntered(row, VQty); }),
+        number("RATE", 1800, [this](int row) { return priceEntered(row, VRate); }),
+        number("AMOUNT", 2000, [this](int row) { return amountEntered(row); }),
+        number("TAX", 1000),
+        {.title = QStringLiteral("SERIAL"), .widthTwips = 2000}};
+    for (int c : {VQty, VRate, VAmount})
+        billgrid::readsTyped(columns[c], &MF2, c);
+    billgrid::readsTyped(columns[VTax], &MF2, VTax, billgrid::Typed::Percent);
+    MF2 = new EntryGrid(this, columns, o);
+    Text2 = billgrid::place(MF2, "MF2", "Text2", {240, 2500, 15400, 2775});
+    // Esc in the item list does nothing: the typed bill stays.
+    List1 = billgrid::itemList(
+        this, 240, [] {}, [this] { takeItem(currentText(List1), MF2->currentRow(), false, m_kind.listNotFound); });
+    m_itemSearch = new GridPickSearch(MF2, List1, {.typed = &XX, .kept = &XXX, .lastMatch = &I2});
+}
+
+bool VatBillForm::itemTyping(int row, const QString& text)
+{
+    if (!MF2->ROWCH(row, VDesc))
+        return false;
+    return m_itemSearch->typedOnGrid(text);
+}
+
+bool VatBillForm::itemGridEnter(int row)
+{
+    if (!MF2->ROWCH(row, VDesc))
+        return true;
+    return m_itemSearch->openOnEmpty(row, VDesc);
+}
+
+bool VatBillForm::itemEditorKey(QKeyEvent* e, int row, int column)
+{
+    if (e->key() == Qt::Key_Escape) {
+        ES_CALL();
+        return true;
+    }
+    if (column != VDesc)
+        return false;
+    if (!events::isEnter(e))
+        return m_itemSearch->editorKey(e);
+    if (Text2->text().isEmpty() && !FLAGWI) {
+        // The first Enter on an empty item cell of a bill takes the list's first entry.
+        FLAGWI = true;
+        if (List1->count() > 0)
+            List1->setCurrentRow(0);
+        takeItem(currentText(List1), row, true, m_kind.firstNotFound);
+    } else {
+        takeItem(List1->isVisible() || Text2->text().isEmpty() ? currentText(List1) : Text2->text(), row, false,
+                 NotFound);
+    }
+    return true;
+}
+
+// The item of an entry (its code, else its name) fills the row: quantity 0 (1 where the
+// kind takes a code as one piece), its price, the amount, its VAT rate; a price or rate
+// the master leaves empty is 0. The cursor goes to the row's quantity, found or not.
+void VatBillForm::takeItem(const QString& entry, int row, bool firstByName, const QString& notFound)
+{
+    const auto found = findItem(db::data(), app().YearCode, entry, firstByName);
+    m_itemSearch->hide();
+    MF2->closeEditor();
+    if (!found || !found->has_value()) {
+        MessageBox::show(notFound);
+    } else {
+        const ItemMaster& item = **found;
+        const bool byCode = !item.SG_CODE.isEmpty() && item.SG_CODE == entry;
+        QStringList cells;
+        for (int c = 0; c < VatColumns; ++c)
+            cells << MF2->text(row, c);
+        vatFillItem(cells, item.SG_NAME, byCode ? m_kind.codeQuantity : 0, number(item.PRICE), number(item.TAX));
+        for (int c = VDesc; c <= VTax; ++c)
+            MF2->setText(row, c, cells[c]);
+        m_itemSearch->clear();
+    }
+    MF2->setFocus(Qt::OtherFocusReason);
+    MF2->moveTo(row, VQty);
+}
+
+bool VatBillForm::priceEntered(int row, int column)
+{
+    QStringList cells;
+    for (int c = 0; c < VatColumns; ++c)
+        cells << MF2->text(row, c);
+    vatPriceRow(cells);
+    for (int c = VQty; c <= VAmount; ++c)
+        MF2->setText(row, c, cells[c]);
+    SUNCAL();
+    MF2->moveTo(row, column + 1);
+    return false;
+}
+
+bool VatBillForm::amountEntered(int row)
+{
+    QStringList cells{QString(), QString(), QString(), MF2->text(row, VAmount)};
+    vatAmountRow(cells);
+    MF2->setText(row, VAmount, cells[VAmount]);
+    SUNCAL();
+    return true;
+}
+
+void VatBillForm::rowDelete()
+{
+    QList<QStringList> rows;
+    for (int r = 0; r < VatRows; ++r) {
+        QStringList cells;
+        for (int c = 0; c < VatColumns; ++c)
+            cells << MF2->text(r, c);
+        rows << cells;
+    }
+    const int row = std::max(MF2->currentRow(), 0);
+    vatROWDEL(rows, row, m_kind.rowDelete);
+    for (int r = row; r < VatRows; ++r)
+        for (int c = VDesc; c < VatColumns; ++c)
+            MF2->setText(r, c, rows[r][c]);
+    SUNCAL();
+}
+
+// The item the item master saved after F3 fills the current line, once, with quantity 1.
+void VatBillForm::itemFromMaster()
+{
+    AppState& a = app();
+    if (a.ScPickFlag != -1 || MF2->currentColumn() != VDesc)
+        return;
+    a.ScPickFlag = 0;
+    if (a.ScPickText.isEmpty())
+        return;
+    const int row = MF2->currentRow();
+    const auto found = findItem(db::data(), a.YearCode, a.ScPickText, true);
+    if (!found || !found->has_value())
+        return;
+    QStringList cells;
+    for (int c = 0; c < VatColumns; ++c)
+        cells << MF2->text(row, c);
+    vatFillItem(cells, (**found).SG_NAME, 1, number((**found).PRICE), number((**found).TAX));
+    for (int c = VDesc; c <= VTax; ++c)
+        MF2->setText(row, c, cells[c]);
+    MF2->moveTo(row, VQty);
+}

@@ -1,0 +1,183 @@
+// The counter sale without a window: the grid's bill lines and totals, the store
+// (numbering, save with the table's kitchen orders billed, reload, delete), the words
+// and the bill's page on RPTSALES.
+#include "common/amountwords.h"
+#include "common/appstate.h"
+#include "db/schema.h"
+#include "db/tx.h"
+#include "testenv.h"
+#include "trading/counter/counter_print.h"
+#include "trading/counter/counter_sale.h"
+#include "trading/counter/kot_store.h"
+
+#include <gtest/gtest.h>
+
+namespace counter_sale_test {
+
+using namespace trading::counter;
+
+TEST(CounterLines, EveryRowWithAnAmountIsALineAndCountsInTheTotal)
+{
+    const QList<GridRow> rows{{"TEA", "2", "10", "20", "5"},
+                              {"BUN", "1", "5", "5", ""},
+                              {"", "", "", "", ""},
+                              {"", "1", "7", "7", "5"},
+                              {"CAKE", "1", "30", "0", "5"}};
+    const QList<SaleLine> lines = trading::counter::linesOf(rows);
+    EXPECT_EQ(lines, (QList<SaleLine>{{1, "TEA", 2, 10, 20, 5}, {2, "BUN", 1, 5, 5, 0}, {4, "", 1, 7, 7, 5}}));
+    const auto t = TOTCAL(lines);
+    EXPECT_DOUBLE_EQ(t.TOT, 32);
+    EXPECT_DOUBLE_EQ(t.vaton, 27);
+    // Two taxable lines of 10.5: the taxable total is rounded as it is added.
+    const auto halves = TOTCAL({{1, "A", 1, 10.5, 10.5, 5}});
+    EXPECT_DOUBLE_EQ(halves.vaton, 10);
+    const auto two = TOTCAL({{1, "A", 1, 10.5, 10.5, 5}, {2, "B", 1, 10.5, 10.5, 5}});
+    EXPECT_DOUBLE_EQ(two.vaton, 20);
+    EXPECT_DOUBLE_EQ(two.TOT, 21);
+}
+
+TEST(CounterWords, EveryAmountAboveNothingHasWords)
+{
+    const words::NumberWords w = [](int n) { return n == 7 ? QStringLiteral("Seven") : QStringLiteral("W%1").arg(n); };
+    EXPECT_EQ(NTOWORD(0, w), "");
+    EXPECT_EQ(NTOWORD(-5, w), "");
+    EXPECT_EQ(NTOWORD(7, w), " Seven");
+    EXPECT_EQ(NTOWORD(45, w), " W45");
+    EXPECT_EQ(NTOWORD(1010, w), "W1 Thousand W10");
+    EXPECT_EQ(NTOWORD(100000, w), "W1 lakh");
+    EXPECT_FALSE(NTOWORD(10000000, w).isEmpty());
+}
+
+class CounterStore : public ::testing::Test
+{
+protected:
+    CounterStore()
+    {
+        QString error;
+        QSqlDatabase d = env.db();
+        if (!schema::createYear(d, 4, &error))
+            ADD_FAILURE() << error.toStdString();
+        env.exec("INSERT INTO TBL(TBL_NO, TBL_NAME, BNR) VALUES(3, 'T3', 0)");
+        env.exec("INSERT INTO TBL(TBL_NO, TBL_NAME, BNR) VALUES(4, 'T4', 0)");
+    }
+    static CounterBill bill(qint64 number, const QString& table, const QList<GridRow>& rows)
+    {
+        CounterBill b{number, QDate(2024, 5, 6), "11:00:00", table, "RAM", trading::counter::linesOf(rows), {}};
+        b.footer = trading::older::SUNCAL(TOTCAL(b.lines), "10", "5");
+        return b;
+    }
+    Result<qint64> save(const CounterBill& b, qint64 loaded = 0)
+    {
+        db::Tx tx(env.db());
+        const auto n = saveCounterBill(tx, b, billnumber::LoadedFrom(loaded));
+        if (n) {
+            EXPECT_TRUE(tx.commit().ok());
+        }
+        return n;
+    }
+    void openOrder(qint64 kotNo, qint64 table)
+    {
+        db::Tx tx(env.db());
+        trading::kot::KotOrder o{kotNo, QDate(2024, 5, 6), table, "RAVI", "10:00:00", {{1, 11, "TEA", 1, 10, 10, 5}}};
+        ASSERT_TRUE(trading::kot::saveKot(tx, o, {}));
+        ASSERT_TRUE(tx.commit());
+    }
+    QList<QStringList> lines()
+    {
+        return tableRows(env.db(), "COUNTER_SALES",
+                         {"BILL_NO", "BILL_DT", "TIME", "TBL_NO", "WT_NAME", "SL", "ICODE", "ITEM", "QTY", "RATE",
+                          "AMOUNT", "TAX"});
+    }
+    QList<QStringList> totals()
+    {
+        return tableRows(env.db(), "COUNTER_DSALE",
+                         {"BILL_NO", "BILL_DT", "TBL_NO", "TIME", "WT_NAME", "gross", "discp", "discount", "sv_amt",
+                          "net_amount"});
+    }
+    TestEnv env;
+};
+
+TEST_F(CounterStore, RowsBelowAGapAreStoredAndSummedAndTheTablesOrdersBilled)
+{
+    openOrder(1, 3);
+    openOrder(2, 4);
+    const QList<GridRow> rows{{"TEA", "2", "10", "20", "5"}, {"BUN", "1", "5", "5", ""}, {}, {"CAKE", "1", "30", "30", "5"}};
+    ASSERT_EQ(save(bill(0, "3", rows)).valueOr(0), 1);
+    EXPECT_EQ(lines(), (QList<QStringList>{
+                           {"1", "2024-05-06", "11:00:00", "3", "RAM", "1", "0", "TEA", "2", "10", "20", "5"},
+                           {"1", "2024-05-06", "11:00:00", "3", "RAM", "2", "0", "BUN", "1", "5", "5", "0"},
+                           {"1", "2024-05-06", "11:00:00", "3", "RAM", "4", "0", "CAKE", "1", "30", "30", "5"}}));
+    // 55 less 10 % is 49.5, to 50 (the even rupee); VAT 5 % on 50 is 2.5, to 2.
+    EXPECT_EQ(totals(), (QList<QStringList>{{"1", "2024-05-06", "3", "11:00:00", "RAM", "55", "10", "5.5", "2", "52"}}));
+    EXPECT_EQ(tableRows(env.db(), "KOT", {"KOT_NO", "BILL_NO", "BLR"}),
+              (QList<QStringList>{{"1", "1", "1"}, {"2", "0", "0"}}));
+    EXPECT_EQ(env.scalar("SELECT BNR FROM TBL WHERE TBL_NO = 3").toInt(), 0);
+    EXPECT_EQ(env.scalar("SELECT BNR FROM TBL WHERE TBL_NO = 4").toInt(), 1);
+}
+
+TEST_F(CounterStore, ABillWithoutALineChangesNothingAndBillsNoOrder)
+{
+    openOrder(1, 3);
+    ASSERT_TRUE(save(bill(0, "", {{"TEA", "1", "10", "10", ""}})));
+    const auto refused = save(bill(1, "3", {{"TEA", "1", "10", "0", ""}}), 1);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.status().error(), NoLineToSave);
+    EXPECT_EQ(env.count("COUNTER_SALES"), 1);
+    EXPECT_EQ(env.count("COUNTER_DSALE"), 1);
+    EXPECT_EQ(env.scalar("SELECT BLR FROM KOT").toInt(), 0);
+    EXPECT_EQ(env.scalar("SELECT BNR FROM TBL WHERE TBL_NO = 3").toInt(), 1);
+}
+
+TEST_F(CounterStore, AReloadedBillSavedAgainReplacesItsRowsAndANewOneNeverDoes)
+{
+    ASSERT_EQ(save(bill(0, "", {{"TEA", "2", "10", "20", "5"}, {"BUN", "1", "5", "5", ""}})).valueOr(0), 1);
+    const auto loaded = loadCounterBill(env.db(), 1);
+    ASSERT_TRUE(loaded && loaded->has_value());
+    const CounterBill& b = **loaded;
+    EXPECT_EQ(b.date, QDate(2024, 5, 6));
+    EXPECT_EQ(b.party, "RAM");
+    EXPECT_EQ(b.table, "");
+    EXPECT_EQ(b.footer.DISP, 10);
+    EXPECT_EQ(b.lines, bill(0, "", {{"TEA", "2", "10", "20", "5"}, {"BUN", "1", "5", "5", ""}}).lines);
+    ASSERT_EQ(save(bill(1, "", {{"TEA", "3", "10", "30", "5"}}), 1).valueOr(0), 1);
+    EXPECT_EQ(env.count("COUNTER_SALES"), 1);
+    EXPECT_EQ(env.count("COUNTER_DSALE"), 1);
+    EXPECT_EQ(save(bill(1, "", {{"OIL", "1", "9", "9", ""}})).valueOr(0), 2);
+    EXPECT_EQ(nextNumber(env.db()).valueOr(0), 3);
+    EXPECT_FALSE(loadCounterBill(env.db(), 9)->has_value());
+}
+
+TEST_F(CounterStore, DeleteCountsTheRowsItRemoved)
+{
+    ASSERT_TRUE(save(bill(0, "", {{"TEA", "2", "10", "20", "5"}})));
+    db::Tx tx(env.db());
+    EXPECT_EQ(deleteCounterBill(tx, 1).rows(), 2);
+    EXPECT_EQ(deleteCounterBill(tx, 1).rows(), 0);
+    ASSERT_TRUE(tx.commit());
+    EXPECT_EQ(env.count("COUNTER_SALES"), 0);
+}
+
+TEST(CounterPrint, TheBillPagePrintsTheScreensTextsAndEveryLine)
+{
+    TestEnv env;
+    const QList<SaleLine> lines{{1, "TEA", 2, 10, 20, 5}, {2, "BUN", 1, 5, 5, 0}, {4, "CAKE", 1, 30, 30, 5}};
+    PrintTexts x{"7", "06-05-2024", "3", "11:00:00", "RAM", 55, "10", "5.50", "5", "2.00", "52.00", " Fifty Two"};
+    const auto d = counterBill(x, SALEPRINT(lines), app());
+    ASSERT_TRUE(d);
+    const report::PageModel m = d->pages();
+    ASSERT_EQ(m.pages.size(), 1);
+    const report::Page& p = m.pages[0];
+    const std::pair<const char*, const char*> captions[] = {
+        {"lblkot", "7"},          {"lbldt", "06-05-2024"},  {"LBLtbl", "3"},        {"LBLtm", "11:00:00"},
+        {"LBLWT", "RAM"},         {"lbltot", "55"},         {"LBLdisp", "Disc.  10 %"}, {"LBLdisam", "5.50"},
+        {"LBLTxp", " Vat 5 %"},   {"LBLsvm", "2.00"},       {"LBLnet", "52.00"},
+        {"lblnump", "Rupees  Fifty Two only."}};
+    for (const auto& [control, text] : captions)
+        EXPECT_EQ(p.textsOf(control), QStringList{text}) << control;
+    EXPECT_EQ(p.textsOf("Text2"), (QStringList{"1", "2", "4"}));
+    EXPECT_EQ(p.textsOf("Text3"), (QStringList{"TEA", "BUN", "CAKE"}));
+    EXPECT_EQ(p.textsOf("Text7"), (QStringList{"2", "1", "1"}));
+    EXPECT_EQ(p.textsOf("Label7"), QStringList{"Qty."});
+}
+
+} // namespace counter_sale_test

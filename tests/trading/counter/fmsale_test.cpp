@@ -1,0 +1,110 @@
+// The counter sale screen by keys: a party, two items by name (the list's first entry
+// among them), "Disc %" 10, Enter in "VAT %" saves; the print question, the rows, the
+// number typed back and handed over, REPRINT and DELETE.
+#include "common/appstate.h"
+#include "common/entrygrid.h"
+#include "formdriver.h"
+#include "printerrecorder.h"
+#include "testenv.h"
+#include "tradingformtest.h"
+#include "trading/counter/fmsale.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace fmsale_test {
+
+class CounterScreen : public TradingFormTest
+{
+protected:
+    CounterScreen()
+    {
+        env.exec("UPDATE RPT SET VATP = 5");
+        env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP) VALUES('RAM TRADERS', 'Sundry Debtors')");
+        env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('11', 'TEA', 500, 5)");
+        env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('13', 'BUN', 5, 0)");
+        env.printers.addPrinter("BILLPRN");
+        env.printers.setDefault("BILLPRN");
+    }
+    // Party, TEA x 2 (taxable), BUN x 1, F2, 10 % off, Enter in "VAT %".
+    static fmsale* typeBill()
+    {
+        auto* f = showActive<fmsale>();
+        EXPECT_EQ(f->TXTTXP->text(), "5");
+        EXPECT_TRUE(typeIntoFocus("\n\nra\n"));
+        EXPECT_EQ(f->txtname->text(), "RAM TRADERS");
+        EXPECT_TRUE(f->MF2->hasFocus());
+        EXPECT_TRUE(typeIntoFocus("te\n2\n\n\n\nbu\n1\n"));
+        EXPECT_EQ(gridTexts(f->MF2).mid(0, 2),
+                  (QList<QStringList>{{"TEA", "2", "500", "1000", "5"}, {"BUN", "1", "5", "5", "0"}}));
+        QTest::keyClick(f->MF2, Qt::Key_F2);
+        EXPECT_TRUE(f->TXTDISP->hasFocus());
+        EXPECT_TRUE(typeIntoFocus("10\n"));
+        EXPECT_TRUE(f->TXTTXP->hasFocus());
+        return f;
+    }
+    QList<QStringList> totals()
+    {
+        return tableRows(env.db(), "COUNTER_DSALE",
+                         {"BILL_NO", "TBL_NO", "WT_NAME", "gross", "discp", "discount", "sv_amt", "net_amount"});
+    }
+};
+
+TEST_F(CounterScreen, ABillByKeysIsSavedByEnterInVatPreviewedAndShownAgainByItsNumber)
+{
+    fmsale* f = typeBill();
+    env.answer(MessageBox::Yes);
+    pressEnter(f->TXTTXP);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"PRINT INVOICE"});
+    EXPECT_EQ(tableRows(env.db(), "COUNTER_SALES", {"BILL_NO", "WT_NAME", "SL", "ICODE", "ITEM", "QTY", "RATE",
+                                                     "AMOUNT", "TAX"}),
+              (QList<QStringList>{{"1", "RAM TRADERS", "1", "0", "TEA", "2", "500", "1000", "5"},
+                                  {"1", "RAM TRADERS", "2", "0", "BUN", "1", "5", "5", "0"}}));
+    // 1,005 less 10 % is 904.50, to 904; VAT 5 % of the taxable 1,000 is 50.
+    EXPECT_EQ(totals(), (QList<QStringList>{{"1", "<null>", "RAM TRADERS", "1005", "10", "100.5", "50", "954"}}));
+    // Previewed, as every bill is: the clerk prints from the preview.
+    EXPECT_TRUE(env.printers.jobs.isEmpty());
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+    EXPECT_TRUE(gridTexts(f->MF2)[0][0].isEmpty());
+
+    retype(f->TXTKOT, "1");
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(f->txtname->text(), "RAM TRADERS");
+    EXPECT_EQ(gridTexts(f->MF2).mid(0, 2),
+              (QList<QStringList>{{"TEA", "2", "500", "1000", "5"}, {"BUN", "1", "5", "5", "0"}}));
+    EXPECT_EQ(f->TXTDISP->text(), "10");
+    EXPECT_EQ(f->LBLNETAMT->text(), "954.00");
+
+    // REPRINT previews the loaded bill whole, then readies the screen for a new bill.
+    f->Command2->click();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"PRINT INVOICE"});
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+    EXPECT_TRUE(f->txtname->text().isEmpty());
+}
+
+TEST_F(CounterScreen, AHandedOverNumberLoadsItsBillAndDeleteSaysWhenNothingWentOrWhatWent)
+{
+    fmsale* f = typeBill();
+    env.answer(MessageBox::No);
+    pressEnter(f->TXTTXP);
+    EXPECT_TRUE(env.printers.jobs.isEmpty());
+    f->Command5->click();
+    EXPECT_EQ(env.msgs.last(), "NO SAVED BILL IS ON THE SCREEN: NOTHING WAS CHANGED");
+    f->TXTKOT->setText("1"); // as another screen hands a bill over
+    EXPECT_EQ(f->txtname->text(), "RAM TRADERS");
+    f->Command5->click();
+    EXPECT_EQ(env.msgs.last(), "BILL HASBEEN DELETED SUCCESSFULLY");
+    EXPECT_EQ(env.count("COUNTER_SALES"), 0);
+    EXPECT_EQ(env.count("COUNTER_DSALE"), 0);
+    // The bill is still on the screen and goes back under its number.
+    EXPECT_EQ(gridTexts(f->MF2)[0][0], "TEA");
+    env.answer(MessageBox::No);
+    pressEnter(f->TXTTXP);
+    EXPECT_EQ(totals().size(), 1);
+    EXPECT_EQ(totals()[0][0], "1");
+}
+
+} // namespace fmsale_test

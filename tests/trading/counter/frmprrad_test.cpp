@@ -1,0 +1,283 @@
+// The older purchase and sales return screens typed by keys: a party by its first
+// letters, two items with quantities, F2, the discount and the VAT percent, Enter to
+// save; the rows written, a reload with F7 and a re-save, the print question and DELETE.
+#include "accounts/ledger_open.h"
+#include "common/appstate.h"
+#include "common/entrygrid.h"
+#include "formdriver.h"
+#include "printerrecorder.h"
+#include "testenv.h"
+#include "tradingformtest.h"
+#include "trading/counter/frmprrad.h"
+#include "trading/counter/older_return_print.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace frmprrad_test {
+
+// The item list out of the way, so Enter in the editor takes its text.
+void List1Hidden(FRMPRRAD* f) { f->List1->hide(); }
+
+class OlderReturnScreen : public TradingFormTest
+{
+protected:
+    OlderReturnScreen()
+    {
+        app().VatPct = 5; // the VAT box starts with it, also after a reload
+        env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP) VALUES('RAM TRADERS', 'Sundry Debtors')");
+        env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP) VALUES('ACME', 'Sundry Creditors')");
+        env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('S1', 'SOAP', 50, 5)");
+        env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('O1', 'OIL', 100, 0)");
+    }
+    // Date and party, then SOAP x 2 (taxable) and OIL x 3, F2, 10 % off, 5 % VAT, Enter.
+    static void typeReturn(FRMPRRAD* f)
+    {
+        ASSERT_TRUE(typeIntoFocus("\n\nra\n"));
+        EXPECT_EQ(f->txtname->text(), "RAM TRADERS");
+        ASSERT_TRUE(f->MF2->hasFocus());
+        ASSERT_TRUE(typeIntoFocus("so\n2\n\n\n\noi\n3\n"));
+        EXPECT_EQ(gridTexts(f->MF2).mid(0, 2),
+                  (QList<QStringList>{{"SOAP", "2", "50", "100", "5"}, {"OIL", "3", "100", "300", "0"}}));
+        QTest::keyClick(f->MF2, Qt::Key_F2);
+        ASSERT_TRUE(f->TXTDISP->hasFocus());
+        ASSERT_TRUE(typeIntoFocus("10\n"));
+        ASSERT_TRUE(f->TXTTXP->hasFocus());
+        QTest::keyClick(f->TXTTXP, Qt::Key_A, Qt::ControlModifier);
+        ASSERT_TRUE(typeIntoFocus("5\n"));
+    }
+    QList<QStringList> ledger()
+    {
+        return tableRows(env.db(), "\"4LEDGER\"",
+                         {"LRDATE", "NAME", "m_group", "DEBIT", "CREDIT", "PRBILL_NO", "SRBILL_NO", "VOUCHER", "etype",
+                          "ac_name1"});
+    }
+};
+
+TEST_F(OlderReturnScreen, APurchaseReturnByKeysStoresItsLinesAndTwoPostings)
+{
+    auto* f = showActive<FRMPRRAD>();
+    EXPECT_EQ(f->windowTitle(), "PURCHASE RETURN ENTRY");
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_FALSE(f->Command5->isVisible());
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    typeReturn(f);
+    EXPECT_TRUE(env.msgs.shown.empty()) << env.msgs.last().toStdString();
+    EXPECT_EQ(env.count("PRR"), 2);
+    EXPECT_EQ(env.count("DPRR"), 1);
+    // 400 less 10 % is 360; 5 % of the taxable 100 is 5.
+    EXPECT_EQ(env.scalar("SELECT NET_AMOUNT FROM DPRR").toInt(), 365);
+    EXPECT_EQ(ledger(), (QList<QStringList>{
+                            {today, "RAM TRADERS", "Sundry Debtors", "365", "0", "1", "0", "1", "PURC RET",
+                             "Purchase Return A/c"},
+                            {today, "Purchase Return A/c", "Purchase", "0", "365", "1", "0", "1", "PURC RET",
+                             "RAM TRADERS"}}));
+    // The screen is cleared for the next return.
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+    EXPECT_TRUE(f->txtdt->hasFocus());
+    EXPECT_EQ(f->MF2->text(0, 0), "");
+
+    // Return 1 again: F7 takes SOAP out with its tax; the re-save replaces the rows.
+    retype(f->TXTKOT, "1");
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(f->txtname->text(), "RAM TRADERS");
+    EXPECT_EQ(f->TXTDISP->text(), "10");
+    EXPECT_EQ(f->LBLNETAMT->text(), "365.00");
+    f->MF2->setFocus(Qt::OtherFocusReason);
+    f->MF2->setCurrentCell(0, 0);
+    QTest::keyClick(f->MF2, Qt::Key_F7);
+    EXPECT_EQ(f->MF2->text(0, 0), "OIL");
+    EXPECT_EQ(f->LBLNETAMT->text(), "270.00");
+    pressEnter(f->TXTTXP);
+    EXPECT_EQ(env.count("PRR"), 1);
+    EXPECT_EQ(env.count("DPRR"), 1);
+    const QList<QStringList> rows = ledger();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0][3], "270");
+    EXPECT_EQ(rows[1][4], "270");
+
+    // REPRINT prints the loaded return on the report printer, then readies a new one.
+    PrinterRecorder printers;
+    ScopedPrinters guard(&printers);
+    printers.addPrinter("PDF");
+    app().Rpt.D_KOT_PRINTER = "PDF";
+    retype(f->TXTKOT, "1");
+    pressEnter(f->TXTKOT);
+    f->Command2->setFocus(Qt::OtherFocusReason);
+    pressEnter(f->Command2);
+    EXPECT_EQ(printers.jobs.size(), 1);
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+    EXPECT_EQ(f->MF2->text(0, 0), "");
+}
+
+TEST_F(OlderReturnScreen, AHandedOverNumberIsUsedOnce)
+{
+    app().OpenBillNo = 12;
+    auto* f = showActive<FRMPRRAD>();
+    EXPECT_EQ(f->TXTKOT->text(), "12");
+    EXPECT_EQ(app().OpenBillNo, 0);
+    typeReturn(f);
+    EXPECT_EQ(env.scalar("SELECT BILL_NO FROM DPRR").toInt(), 12);
+    // The next return is a new number, not the handed-over one again.
+    EXPECT_EQ(f->TXTKOT->text(), "13");
+}
+
+TEST_F(OlderReturnScreen, NothingIsSavedWithoutALine)
+{
+    auto* f = showActive<FRMPRRAD>();
+    ASSERT_TRUE(typeIntoFocus("\n\nra\n"));
+    pressEnter(f->TXTTXP);
+    EXPECT_EQ(env.msgs.last(), "NO BILL LINE TO SAVE");
+    EXPECT_EQ(env.count("DPRR"), 0);
+}
+
+TEST_F(OlderReturnScreen, ASalesReturnAsksToPrintAndCreditsTheParty)
+{
+    PrinterRecorder printers;
+    ScopedPrinters guard(&printers);
+    printers.addPrinter("PDF");
+    app().Rpt.D_KOT_PRINTER = "PDF";
+    auto* f = showActive<OlderSalesReturnForm>();
+    EXPECT_EQ(f->windowTitle(), "SALES RETURN ENTRY");
+    EXPECT_TRUE(f->Command5->isVisible());
+    env.answer(MessageBox::Yes);
+    typeReturn(f);
+    ASSERT_EQ(env.msgs.texts(), QStringList{"PRINT INVOICE"});
+    ASSERT_EQ(printers.jobs.size(), 1);
+    EXPECT_EQ(printers.jobs[0].printer, "PDF");
+    EXPECT_EQ(env.count("SRR"), 2);
+    EXPECT_EQ(env.count("DSRR"), 1);
+    EXPECT_EQ(env.count("PRR"), 0);
+    const QList<QStringList> rows = ledger();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].mid(1), (QStringList{"Sales Return A/c", "Sales", "365", "0", "0", "1", "1", "SALES RET",
+                                           "RAM TRADERS"}));
+    EXPECT_EQ(rows[1].mid(1), (QStringList{"RAM TRADERS", "Sundry Debtors", "0", "365", "0", "1", "1", "SALES RET",
+                                           "Sales Return A/c"}));
+
+    // DELETE acts only on a loaded return; then on return 1.
+    env.msgs.clear();
+    f->Command5->setFocus(Qt::OtherFocusReason);
+    pressEnter(f->Command5);
+    EXPECT_EQ(env.msgs.last(), "NO SAVED RETURN IS ON THE SCREEN: NOTHING WAS CHANGED");
+    EXPECT_EQ(env.count("SRR"), 2);
+    retype(f->TXTKOT, "1");
+    pressEnter(f->TXTKOT);
+    // It asks first: No keeps the return and its postings.
+    env.answer(MessageBox::No);
+    f->Command5->setFocus(Qt::OtherFocusReason);
+    pressEnter(f->Command5);
+    EXPECT_EQ(env.msgs.last(), "ARE YOU SURE TO DELETE RETURN NO. 1");
+    EXPECT_EQ(env.count("SRR"), 2);
+    EXPECT_EQ(ledger().size(), 2);
+    env.answer(MessageBox::Yes);
+    pressEnter(f->Command5);
+    EXPECT_EQ(env.msgs.last(), "BILL HASBEEN DELETED SUCCESSFULLY");
+    EXPECT_EQ(env.count("SRR") + env.count("DSRR"), 0);
+    EXPECT_TRUE(ledger().isEmpty());
+}
+
+TEST_F(OlderReturnScreen, TheNumberBoxAsksBeforeDroppingTypedLinesAndADrillDownLoadsTheReturn)
+{
+    auto* f = showActive<OlderSalesReturnForm>();
+    env.answer(MessageBox::No);
+    typeReturn(f);
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+    // A line typed on the new return, then return 1 asked for: No keeps the line.
+    ASSERT_TRUE(typeIntoFocus("\nra\n"));
+    ASSERT_TRUE(typeIntoFocus("oi\n"));
+    EXPECT_EQ(f->MF2->text(0, 0), "OIL");
+    // An item neither named nor coded so is not written.
+    f->MF2->setCurrentCell(1, 0);
+    ASSERT_TRUE(typeIntoFocus("s"));
+    f->Text2->setText("SOAPX");
+    List1Hidden(f);
+    pressEnter(f->Text2);
+    EXPECT_EQ(env.msgs.last(), "BARCODE NOT FOUND");
+    EXPECT_EQ(f->MF2->text(1, 0), "");
+    env.msgs.clear();
+    env.answer(MessageBox::No);
+    retype(f->TXTKOT, "1");
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE LINES ON THE SCREEN ARE NOT SAVED. LOAD RETURN NO. 1 ?"});
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+    EXPECT_EQ(f->MF2->text(0, 0), "OIL");
+
+    // The ledger with item lines hands return 1 over: Yes drops the typed line.
+    env.answer(MessageBox::Yes);
+    ASSERT_TRUE(accounts::openLedgerDocument("r", 1, ""));
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(f->MF2->text(0, 0), "SOAP");
+    EXPECT_EQ(f->MF2->text(1, 0), "OIL");
+    EXPECT_EQ(f->LBLNETAMT->text(), "365.00");
+    f->Command4->setFocus(Qt::OtherFocusReason);
+    pressEnter(f->Command4);
+    EXPECT_FALSE(forms().isLoaded("r"));
+}
+
+// The sales return by keys: the first entry of the item and party lists is found by
+// typing; a line under an empty one is refused; the footer shows the amounts grouped.
+TEST_F(OlderReturnScreen, TheSalesReturnFindsTheFirstEntriesAndShowsTheFooterGrouped)
+{
+    env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP) VALUES('ANAND', 'Cash in Hands')");
+    env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('A1', 'ALOE', 600, 5)");
+    env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('B1', 'BRUSH', 400, 0)");
+    auto* f = showActive<OlderSalesReturnForm>();
+    ASSERT_EQ(f->wlist->item(0)->text(), "ANAND");
+    ASSERT_EQ(f->List1->item(0)->text(), "ALOE");
+    QStringList headings;
+    for (int c = 0; c < f->MF2->columnCount(); ++c)
+        headings << f->MF2->horizontalHeaderItem(c)->text();
+    EXPECT_EQ(headings, (QStringList{"DESCRIPTION", "QTY.", "RATE", "AMOUNT", ""}));
+    ASSERT_TRUE(typeIntoFocus("\n\na\n"));
+    EXPECT_EQ(f->txtname->text(), "ANAND");
+    ASSERT_TRUE(f->MF2->hasFocus());
+    ASSERT_TRUE(typeIntoFocus("a\n1\n\n\n\nb\n1\n"));
+    EXPECT_EQ(gridTexts(f->MF2).mid(0, 3), (QList<QStringList>{{"ALOE", "1", "600", "600", "5"},
+                                                               {"BRUSH", "1", "400", "400", "0"},
+                                                               {"", "", "", "", ""}}));
+
+    // Line 5 under the empty line 4: refused, the cursor on line 4.
+    f->MF2->setCurrentCell(4, 0);
+    ASSERT_TRUE(typeIntoFocus("s"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"INVALID SL.NO3"});
+    EXPECT_EQ(f->MF2->currentRow(), 3);
+    EXPECT_EQ(f->MF2->text(3, 0), "");
+
+    // 1000 with 2.5 % off; 5 % VAT on the taxable 600.
+    f->MF2->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_TRUE(f->TXTDISP->hasFocus());
+    ASSERT_TRUE(typeIntoFocus("2.5\n"));
+    QTest::keyClick(f->TXTTXP, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(typeIntoFocus("5"));
+    f->TXTDISP->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ((QStringList{f->LBLDISAMT->text(), f->lbltot->text(), f->LBLSVAMT->text(), f->LBLNETAMT->text()}),
+              (QStringList{"25.00", "1,000.00", "30.00", "1,005.00"}));
+}
+
+TEST(OlderReturnPrint, TheSalesReturnPageCarriesItsHeadingQuantitiesAndWords)
+{
+    using namespace trading::older;
+    OlderReturn ret;
+    ret.number = 4;
+    ret.date = QDate(2024, 5, 6);
+    ret.party = "RAM TRADERS";
+    ret.lines = {{1, "SOAP", 2, 50, 100, 5}};
+    ret.TOT = 100;
+    ret.footer = trading::older::SUNCAL({100, 100}, "", "5");
+    const namedreport::Request req = printRequest(salesReturn(), ret, "One Hundred Five", {});
+    const auto model = namedreport::pages(req, RptSettings{});
+    ASSERT_TRUE(model.ok()) << model.error().toStdString();
+    QStringList texts;
+    for (const auto& item : model->pages.value(0).items)
+        texts << item.text;
+    for (const char* t : {"SALES RETURN", "RAM TRADERS", "06-05-2024", "Qty", "SOAP", "2.00", "100.00", "100",
+                          "Disc.  0 %", " Vat 5 %", "105.00", "Rupees One Hundred Five only."})
+        EXPECT_TRUE(texts.contains(QString::fromLatin1(t))) << t;
+}
+
+} // namespace frmprrad_test

@@ -1,0 +1,224 @@
+// Kitchen orders without a window: numbering, the lines stored, correction, cancel,
+// the counter sale's billing of a table, the table's open flag, the pre-save checks
+// and the ticket's page model.
+#include "common/appstate.h"
+#include "db/schema.h"
+#include "db/sql.h"
+#include "db/tx.h"
+#include "testenv.h"
+#include "trading/counter/kot_print.h"
+#include "trading/counter/kot_store.h"
+
+#include <gtest/gtest.h>
+
+namespace kot_store_test {
+
+using namespace trading::kot;
+
+class KotStore : public ::testing::Test
+{
+protected:
+    KotStore()
+    {
+        QString error;
+        QSqlDatabase d = env.db();
+        if (!schema::createYear(d, 4, &error))
+            ADD_FAILURE() << error.toStdString();
+        env.exec("INSERT INTO TBL(TBL_NO, TBL_NAME, BNR) VALUES(3, 'T3', 0)");
+        env.exec("INSERT INTO TBL(TBL_NO, TBL_NAME, BNR) VALUES(4, 'T4', 0)");
+    }
+    // An order at table `table` with lines of these amounts (quantity 1 each).
+    static KotOrder order(qint64 number, qint64 table, QList<double> amounts)
+    {
+        KotOrder o{number, QDate(2024, 5, 6), table, "RAVI", "10:30:00", {}};
+        for (int i = 0; i < amounts.size(); ++i)
+            o.lines << KotLine{double(i + 1), double(i + 11), QStringLiteral("ITEM%1").arg(i + 1), 1, amounts[i],
+                               amounts[i], 5};
+        return o;
+    }
+    Result<qint64> save(const KotOrder& o, qint64 loaded = 0)
+    {
+        db::Tx tx(env.db());
+        const auto n = saveKot(tx, o, billnumber::LoadedFrom(loaded));
+        if (n) {
+            EXPECT_TRUE(tx.commit().ok());
+        }
+        return n;
+    }
+    Status commitOf(const std::function<Status(db::Tx&)>& work)
+    {
+        db::Tx tx(env.db());
+        const Status s = work(tx);
+        if (s) {
+            EXPECT_TRUE(tx.commit().ok());
+        }
+        return s;
+    }
+    QList<QStringList> kot()
+    {
+        return tableRows(env.db(), "KOT",
+                         {"KOT_NO", "date", "TBL_NO", "WT_NAME", "TIME", "SL_NO", "ICODE", "ITEM", "QTY", "PRICE",
+                          "AMOUNT", "TAX", "BILL_NO", "BLR"});
+    }
+    int bnr(int table) { return env.scalar("SELECT BNR FROM TBL WHERE TBL_NO = ?", {table}).toInt(); }
+    TestEnv env;
+};
+
+TEST_F(KotStore, NumbersFollowTheHighestStoredOrder)
+{
+    EXPECT_EQ(nextNumber(env.db()).valueOr(0), 1);
+    for (qint64 n : {1, 2, 7})
+        ASSERT_TRUE(save(order(n, 3, {10})));
+    EXPECT_EQ(nextNumber(env.db()).valueOr(0), 8);
+}
+
+TEST_F(KotStore, OnlyLinesWithAnAmountAreStoredOpenAndTheTableIsFlagged)
+{
+    ASSERT_EQ(save(order(1, 3, {50, 0, 20})).valueOr(0), 1);
+    EXPECT_EQ(kot(), (QList<QStringList>{
+                         {"1", "2024-05-06", "3", "RAVI", "10:30:00", "1", "11", "ITEM1", "1", "50", "50", "5", "0", "0"},
+                         {"1", "2024-05-06", "3", "RAVI", "10:30:00", "3", "13", "ITEM3", "1", "20", "20", "5", "0", "0"}}));
+    EXPECT_EQ(bnr(3), 1);
+    EXPECT_EQ(bnr(4), 0);
+}
+
+TEST_F(KotStore, ANewOrderOnATakenNumberTakesTheNextFreeOne)
+{
+    ASSERT_TRUE(save(order(1, 3, {50})));
+    EXPECT_EQ(save(order(1, 4, {30})).valueOr(0), 2);
+    EXPECT_EQ(env.scalar("SELECT AMOUNT FROM KOT WHERE KOT_NO = 1").toDouble(), 50);
+    EXPECT_EQ(env.count("KOT"), 2);
+}
+
+TEST_F(KotStore, ABilledOrderCorrectedIsOpenAgainAndAMovedOrderClearsItsOldTable)
+{
+    ASSERT_TRUE(save(order(1, 3, {50, 20})));
+    ASSERT_TRUE(commitOf([](db::Tx& tx) { return billTable(tx, 3, 9); }));
+    EXPECT_EQ(bnr(3), 0);
+    ASSERT_EQ(save(order(1, 3, {60}), 1).valueOr(0), 1);
+    EXPECT_EQ(tableRows(env.db(), "KOT", {"KOT_NO", "AMOUNT", "BILL_NO", "BLR"}),
+              (QList<QStringList>{{"1", "60", "0", "0"}}));
+    EXPECT_EQ(bnr(3), 1);
+    ASSERT_EQ(save(order(1, 4, {60}), 1).valueOr(0), 1);
+    EXPECT_EQ(bnr(3), 0);
+    EXPECT_EQ(bnr(4), 1);
+}
+
+TEST_F(KotStore, CancelZeroesTheOrderKeepsItsMarksAndClearsTheTableWhenNoneIsOpen)
+{
+    ASSERT_TRUE(save(order(1, 3, {50})));
+    ASSERT_TRUE(save(order(2, 3, {20})));
+    const Status first = commitOf([](db::Tx& tx) { return cancelKot(tx, 1); });
+    EXPECT_EQ(first.rows(), 1);
+    EXPECT_EQ(tableRows(env.db(), "KOT", {"KOT_NO", "QTY", "AMOUNT", "BILL_NO", "BLR"}),
+              (QList<QStringList>{{"1", "0", "0", "0", "0"}, {"2", "1", "20", "0", "0"}}));
+    EXPECT_EQ(bnr(3), 1); // order 2 is still open
+    EXPECT_EQ(commitOf([](db::Tx& tx) { return cancelKot(tx, 2); }).rows(), 1);
+    EXPECT_EQ(bnr(3), 0);
+    EXPECT_EQ(commitOf([](db::Tx& tx) { return cancelKot(tx, 5); }).rows(), 0);
+}
+
+TEST_F(KotStore, BillingATableMarksItsOpenLinesOfEveryOrderAndNoOtherTable)
+{
+    ASSERT_TRUE(save(order(1, 3, {50})));
+    ASSERT_TRUE(save(order(2, 3, {20, 30})));
+    ASSERT_TRUE(save(order(3, 4, {40})));
+    EXPECT_EQ(commitOf([](db::Tx& tx) { return billTable(tx, 3, 12); }).rows(), 3);
+    EXPECT_EQ(tableRows(env.db(), "KOT", {"KOT_NO", "BILL_NO", "BLR"}),
+              (QList<QStringList>{{"1", "12", "1"}, {"2", "12", "1"}, {"2", "12", "1"}, {"3", "0", "0"}}));
+    EXPECT_EQ(bnr(3), 0);
+    EXPECT_EQ(bnr(4), 1);
+}
+
+TEST_F(KotStore, AStoredOrderLoadsWithItsHeaderAndLinesInSerialOrder)
+{
+    ASSERT_TRUE(save(order(1, 3, {50, 20})));
+    const auto o = loadKot(env.db(), 1);
+    ASSERT_TRUE(o && o->has_value());
+    EXPECT_EQ((*o)->date, QDate(2024, 5, 6));
+    EXPECT_EQ((*o)->table, 3);
+    EXPECT_EQ((*o)->waiter, "RAVI");
+    EXPECT_EQ((*o)->time, "10:30:00");
+    EXPECT_EQ((*o)->lines, order(1, 3, {50, 20}).lines);
+    EXPECT_FALSE(loadKot(env.db(), 2)->has_value());
+}
+
+TEST(KotLines, AmountIsRateTimesQuantityToTheEvenRupeeWithoutA16BitLimit)
+{
+    EXPECT_EQ(lineAmount(12.5, 3), 38);
+    EXPECT_EQ(lineAmount(2.5, 1), 2);
+    EXPECT_EQ(lineAmount(0.4, 1), 0);
+    EXPECT_EQ(lineAmount(400, 100), 40000);
+}
+
+TEST(KotLines, SAVECHKRefusesTheFirstGapAndZeroesAnEmptyTax)
+{
+    struct Case
+    {
+        const char *number, *date, *table, *waiter;
+        QVariantList line; // SL, ICODE, ITEM, QTY, RATE, AMOUNT, TAX
+        const char* message;
+        SaveCheck::Focus focus;
+    };
+    const QVariantList good{1, 11, "TEA", 2, 10, 20, 5};
+    const Case cases[] = {
+        {"", "06-05-2024", "3", "RAVI", good, "kot No is Empty", SaveCheck::Number},
+        {"1", "", "3", "RAVI", good, "Date is Empty", SaveCheck::Date},
+        {"1", "06-05-2024", "", "RAVI", good, "Table  No is Empty", SaveCheck::Table},
+        {"1", "06-05-2024", "3", "", good, "Waiter name is Empty", SaveCheck::Waiter},
+        {"1", "06-05-2024", "3", "RAVI", {1, 11, "", 2, 10, 20, 5}, "Item field is empty", SaveCheck::None},
+        {"1", "06-05-2024", "3", "RAVI", {1, 11, "TEA", -1, 10, 20, 5}, "QTY FIELD IS EMPTY", SaveCheck::None},
+        {"1", "06-05-2024", "3", "RAVI", {1, 11, "TEA", 2, QVariant(), 20, 5}, "RATE FIELD IS EMPTY", SaveCheck::None},
+        {"1", "06-05-2024", "3", "RAVI", {1, 11, "TEA", 2, 10, QVariant(), 5}, "Total field is empty", SaveCheck::None},
+        {"1", "06-05-2024", "3", "RAVI", {1, QVariant(), "", QVariant(), QVariant(), 0, QVariant()}, "",
+         SaveCheck::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        RecordSet lines = KOTLINES();
+        lines.clear();
+        lines.addRow(c.line);
+        const SaveCheck s = SAVECHK(c.number, c.date, c.table, c.waiter, lines);
+        EXPECT_EQ(s.ok, QString(c.message).isEmpty());
+        EXPECT_EQ(s.message, c.message);
+        EXPECT_EQ(s.focus, c.focus);
+    }
+    RecordSet lines = KOTLINES();
+    lines.clear();
+    lines.addRow({1, 11, "TEA", 2, 10, 20, QVariant()});
+    EXPECT_TRUE(SAVECHK("1", "06-05-2024", "3", "RAVI", lines).ok);
+    EXPECT_EQ(lines.value(0, "TAX").toDouble(), 0);
+    EXPECT_FALSE(lines.value(0, "TAX").isNull());
+}
+
+TEST(KotTicket, PrintsTheHeaderAndEachLineWithAnAmount)
+{
+    TestEnv env;
+    AppState& a = app();
+    a.CompName = "SUN HOTEL";
+    a.CompAdd2 = "MAIN ROAD";
+    a.CompAdd5 = "12345";
+    RecordSet lines = KOTLINES();
+    lines.clear();
+    lines.addRow({1, 11, "TEA", 2, 10, 20, 5});
+    lines.addRow({2, 12, "COFFEE", 1, 0, 0, 5});
+    lines.addRow({3, 13, "BUN", 3, 5, 15, 0});
+    lines.addRow({});
+    const auto d = ticket({"RAVI", "7", "3", "06-05-2024", "10:30:00"}, lines, a);
+    ASSERT_TRUE(d);
+    const report::PageModel m = d->pages();
+    ASSERT_EQ(m.pages.size(), 1);
+    const report::Page& p = m.pages[0];
+    EXPECT_EQ(p.textsOf("Label1"), QStringList{"SUN HOTEL"});
+    EXPECT_EQ(p.textsOf("Label11"), QStringList{"PHONE : 12345"});
+    EXPECT_EQ(p.textsOf("lblst"), QStringList{"KOT"});
+    for (const auto& [control, text] : {std::pair{"lblwt", "RAVI"}, {"lblkot", "7"}, {"lbltbl", "3"},
+                                        {"lbldt", "06-05-2024"}, {"lbltm", "10:30:00"}})
+        EXPECT_EQ(p.textsOf(control), QStringList{text}) << control;
+    EXPECT_EQ(p.textsOf("Text1"), (QStringList{"1", "3"}));
+    EXPECT_EQ(p.textsOf("Text2"), (QStringList{"TEA", "BUN"}));
+    EXPECT_EQ(p.textsOf("Text3"), (QStringList{"2", "3"}));
+    EXPECT_TRUE(p.itemsOf("Image1").isEmpty()); // no logo set up
+}
+
+} // namespace kot_store_test

@@ -1,0 +1,248 @@
+// The older purchase and sales returns without a window: the lines the grid gives, the
+// footer arithmetic, and the store (numbering, save with its postings, reload, delete).
+#include "accounts/ledger_items.h"
+#include "db/schema.h"
+#include "db/tx.h"
+#include "testenv.h"
+#include "trading/counter/older_return.h"
+#include "trading/counter/older_return_store.h"
+
+#include <gtest/gtest.h>
+
+namespace older_return_test {
+
+using namespace trading::older;
+
+constexpr int Year = 4;
+
+TEST(OlderReturnFooter, SUNCALDiscountsTheTotalAndTaxesTheTaxableTotal)
+{
+    struct Case
+    {
+        double tot, vaton;
+        const char *disc, *vat;
+        double dispam, afterDisc, vatam, net;
+        const char* discBox;
+    };
+    const Case cases[] = {
+        {105, 250, "10", "5", 10.50, 94, 12, 106, "10"}, // 94.5 and 12.5 go to the even neighbour
+        {105, 270, "10", "5", 10.50, 94, 14, 108, "10"}, // 13.5 goes up to 14
+        {105, 250, "", "5", 0, 105, 12, 117, "0"},
+        {105, 250, "-3", "5", 0, 105, 12, 117, "0"},
+        {105, 0, "10", "", 10.50, 94, 0, 94, "10"},
+        {999.99, 100, "0.5", "abc", 5.00, 995, 0, 995, "0.5"},
+    };
+    for (const Case& c : cases) {
+        const Footer f = SUNCAL({c.tot, c.vaton}, QString::fromLatin1(c.disc), QString::fromLatin1(c.vat));
+        SCOPED_TRACE(c.tot);
+        SCOPED_TRACE(c.disc);
+        EXPECT_DOUBLE_EQ(f.DISPAM, c.dispam);
+        EXPECT_DOUBLE_EQ(f.AfterDisc, c.afterDisc);
+        EXPECT_DOUBLE_EQ(f.vatam, c.vatam);
+        EXPECT_DOUBLE_EQ(f.NETAMT, c.net);
+        EXPECT_EQ(f.discBox, QString::fromLatin1(c.discBox));
+    }
+}
+
+TEST(OlderReturnLines, EveryRowWithAnAmountOrATaxCountsAlsoBelowAGap)
+{
+    const QList<GridRow> rows{{"SOAP", "2", "1.2", "2.4", "5"},
+                              {"", "", "", "", ""},
+                              {"", "1", "10", "10", ""},
+                              {"OIL", "x", "-1", "0", "5"},
+                              {"PEN", "1", "3", "-3", "0"}};
+    const QList<ReturnLine> lines = linesOf(rows);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0], (ReturnLine{1, "SOAP", 2, 1.2, 2.4, 5}));
+    EXPECT_EQ(lines[1], (ReturnLine{3, " ", 1, 10, 10, 0}));
+    EXPECT_EQ(lines[2], (ReturnLine{4, "OIL", 0, 0, 0, 5}));
+    const LineTotals t = TOTCAL(lines);
+    EXPECT_DOUBLE_EQ(t.TOT, 12.4);
+    EXPECT_DOUBLE_EQ(t.vaton, 2); // 2.4 rounded as it is added
+
+    EXPECT_DOUBLE_EQ(lineAmount(2, 1.2), 2); // 2.5 to the even neighbour, exactly
+    EXPECT_DOUBLE_EQ(lineAmount(1, 12.5), 13);
+    EXPECT_DOUBLE_EQ(lineAmount(3, 1.3), 4);
+}
+
+class OlderReturnStore : public ::testing::Test
+{
+protected:
+    OlderReturnStore()
+    {
+        QString error;
+        QSqlDatabase d = env.db();
+        if (!schema::createYear(d, Year, &error))
+            ADD_FAILURE() << error.toStdString();
+        env.exec(QStringLiteral("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP) VALUES('RAM TRADERS', 'Sundry Debtors')"));
+    }
+
+    // A return of `n` lines of 100 each, the first taxable, 10 % off, 5 % VAT.
+    OlderReturn sample(qint64 number, int n, const char* party = "RAM TRADERS")
+    {
+        OlderReturn r;
+        r.number = number;
+        r.date = QDate(2024, 5, 6);
+        r.time = QTime(10, 30);
+        r.party = QString::fromLatin1(party);
+        QList<GridRow> rows;
+        for (int i = 0; i < n; ++i)
+            rows << GridRow{QStringLiteral("ITEM%1").arg(i + 1), "1", "100", "100", i == 0 ? "5" : ""};
+        r.lines = linesOf(rows);
+        const LineTotals t = TOTCAL(r.lines);
+        r.TOT = t.TOT;
+        r.footer = SUNCAL(t, "10", "5");
+        return r;
+    }
+    Result<qint64> save(const ReturnKind& k, const OlderReturn& r, qint64 loaded = 0)
+    {
+        db::Tx tx(env.db());
+        const auto n = saveReturn(tx, Year, k, r, billnumber::LoadedFrom(loaded));
+        if (n) {
+            EXPECT_TRUE(tx.commit().ok());
+        }
+        return n;
+    }
+    // The LEDGER rows, whole as a reader sees them, in order of writing.
+    QList<QStringList> ledger()
+    {
+        return tableRows(env.db(), "\"4LEDGER\"",
+                         {"LRDATE", "NAME", "m_group", "DEBIT", "CREDIT", "PRBILL_NO", "SRBILL_NO", "BILL_NO",
+                          "VOUCHER", "etype", "ac_name1", "DESCRIPTION"});
+    }
+    double sum(const char* column)
+    {
+        return env.scalar(QStringLiteral("SELECT TOTAL(%1) FROM \"4LEDGER\"").arg(QString::fromLatin1(column))).toDouble();
+    }
+    TestEnv env;
+};
+
+TEST_F(OlderReturnStore, APurchaseReturnStoresLinesTotalsAndTwoBalancedPostings)
+{
+    const auto n = save(purchaseReturn(), sample(1, 2));
+    ASSERT_TRUE(n.ok()) << n.error().toStdString();
+    EXPECT_EQ(*n, 1);
+    EXPECT_EQ(env.count("PRR"), 2);
+    EXPECT_EQ(env.count("DPRR"), 1);
+    // 200 less 10 % is 180; 5 % of the taxable 100 is 5.
+    EXPECT_EQ(env.scalar("SELECT NET_AMOUNT FROM DPRR").toInt(), 185);
+    EXPECT_EQ(env.scalar("SELECT gross || '/' || discp || '/' || discount || '/' || sv_amt FROM DPRR").toString(),
+              QStringLiteral("200.0/10.0/20.0/5.0"));
+    EXPECT_EQ(ledger(), (QList<QStringList>{
+                            {"2024-05-06", "RAM TRADERS", "Sundry Debtors", "185", "0", "1", "0", "0", "1",
+                             "PURC RET", "Purchase Return A/c", " "},
+                            {"2024-05-06", "Purchase Return A/c", "Purchase", "0", "185", "1", "0", "0", "1",
+                             "PURC RET", "RAM TRADERS", " "}}));
+    EXPECT_EQ(env.scalar("SELECT AC_GROUP FROM \"4ACCOUNT\" WHERE NAME = 'Purchase Return A/c'").toString(),
+              QStringLiteral("Purchase"));
+}
+
+TEST_F(OlderReturnStore, ThePartysLedgerWithItemLinesShowsTheReturnsLinesAndOpensItsForm)
+{
+    ASSERT_TRUE(save(purchaseReturn(), sample(1, 2)).ok());
+    const auto l = accounts::ledgerWithItems(env.db(), Year, {"RAM TRADERS", {2024, 4, 1}, {2025, 3, 31}});
+    ASSERT_TRUE(l.ok()) << l.error().toStdString();
+    QStringList items;
+    for (const QStringList& row : l->rows)
+        items << row.value(int(accounts::ItemCol::Item)) + "/" + row.value(int(accounts::ItemCol::Amount));
+    EXPECT_TRUE(items.contains("ITEM1/100") && items.contains("ITEM2/100")) << items.join(", ").toStdString();
+    EXPECT_DOUBLE_EQ(l->periodDr, 185);
+    const auto opened = accounts::itemLedgerDocument(env.db(), Year, "PURC RET", "1");
+    ASSERT_TRUE(opened.has_value());
+    EXPECT_EQ(opened->form, "FRMPRRAD");
+}
+
+TEST_F(OlderReturnStore, ASalesReturnDebitsTheReturnAccountAndLeavesAGstReturnOfTheNumber)
+{
+    // A GST sales return posted under the same number keeps its rows.
+    env.exec(QStringLiteral("INSERT INTO \"4LEDGER\"(NAME, DEBIT, CREDIT, SRBILL_NO, VOUCHER, etype) "
+                            "VALUES('Sales Return', 50, 0, 1, 1, 'SALE RET')"));
+    ASSERT_TRUE(save(salesReturn(), sample(1, 1)).ok());
+    ASSERT_TRUE(save(salesReturn(), sample(1, 2), 1).ok());
+    const QList<QStringList> rows = ledger();
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0][1], QStringLiteral("Sales Return"));
+    EXPECT_EQ(rows[1], (QStringList{"2024-05-06", "Sales Return A/c", "Sales", "185", "0", "0", "1", "0", "1",
+                                    "SALES RET", "RAM TRADERS", " "}));
+    EXPECT_EQ(rows[2], (QStringList{"2024-05-06", "RAM TRADERS", "Sundry Debtors", "0", "185", "0", "1", "0", "1",
+                                    "SALES RET", "Sales Return A/c", " "}));
+    EXPECT_EQ(env.count("SRR"), 2);
+    EXPECT_EQ(env.count("DSRR"), 1);
+    EXPECT_EQ(env.count("PRR"), 0);
+
+    db::Tx tx(env.db());
+    const Status gone = deleteReturn(tx, Year, salesReturn(), 1);
+    ASSERT_TRUE(gone.ok() && tx.commit().ok());
+    EXPECT_EQ(gone.rows(), 3);
+    EXPECT_EQ(ledger().size(), 1);
+    EXPECT_EQ(env.count("SRR") + env.count("DSRR"), 0);
+}
+
+TEST_F(OlderReturnStore, AReloadedReturnSavedWithFewerLinesLeavesOneSetOfRows)
+{
+    ASSERT_TRUE(save(purchaseReturn(), sample(3, 5)).ok());
+    const auto loaded = loadReturn(env.db(), purchaseReturn(), 3);
+    ASSERT_TRUE(loaded.ok() && loaded->has_value());
+    const OlderReturn& old = **loaded;
+    EXPECT_EQ(old.lines.size(), 5);
+    EXPECT_EQ(old.party, QStringLiteral("RAM TRADERS"));
+    EXPECT_DOUBLE_EQ(old.footer.DISP, 10);
+    EXPECT_DOUBLE_EQ(old.footer.NETAMT, 455);
+
+    ASSERT_TRUE(save(purchaseReturn(), sample(3, 2), 3).ok());
+    EXPECT_EQ(env.count("PRR"), 2);
+    EXPECT_EQ(env.count("DPRR"), 1);
+    EXPECT_EQ(ledger().size(), 2);
+    EXPECT_EQ(env.scalar("SELECT discp FROM DPRR").toDouble(), 10);
+    EXPECT_DOUBLE_EQ(sum("DEBIT"), sum("CREDIT"));
+}
+
+TEST_F(OlderReturnStore, AFailingSaveKeepsTheStoredReturn)
+{
+    ASSERT_TRUE(save(purchaseReturn(), sample(3, 5)).ok());
+    env.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON DPRR BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+    const auto failed = save(purchaseReturn(), sample(3, 2), 3);
+    EXPECT_FALSE(failed.ok());
+    EXPECT_EQ(env.count("PRR"), 5);
+    EXPECT_EQ(ledger().size(), 2);
+}
+
+TEST_F(OlderReturnStore, NothingIsSavedWithoutALineOrADate)
+{
+    ASSERT_TRUE(save(purchaseReturn(), sample(1, 2)).ok());
+    OlderReturn empty = sample(1, 0);
+    EXPECT_EQ(save(purchaseReturn(), empty, 1).error(), NoLineToSave);
+    OlderReturn undated = sample(1, 1);
+    undated.date = QDate();
+    EXPECT_EQ(save(purchaseReturn(), undated, 1).error(), DateNotCorrect);
+    EXPECT_EQ(env.count("PRR"), 2);
+    EXPECT_EQ(ledger().size(), 2);
+}
+
+TEST_F(OlderReturnStore, NumbersComeFromTheKindsOwnLinesAndANewReturnNeverReplacesAStoredOne)
+{
+    EXPECT_EQ(*proposeNumber(env.db(), purchaseReturn()), 1);
+    EXPECT_EQ(*proposeNumber(env.db(), purchaseReturn(), 12), 12);
+    ASSERT_TRUE(save(purchaseReturn(), sample(7, 1)).ok());
+    EXPECT_EQ(*proposeNumber(env.db(), purchaseReturn()), 8);
+    EXPECT_EQ(*proposeNumber(env.db(), salesReturn()), 1);
+    // A stale number handed over (7, stored) gives the next free one.
+    const auto n = save(purchaseReturn(), sample(7, 2));
+    ASSERT_TRUE(n.ok());
+    EXPECT_EQ(*n, 8);
+    EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM PRR WHERE BILL_NO = 7").toInt(), 1);
+    EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM \"4LEDGER\" WHERE PRBILL_NO = 8").toInt(), 2);
+    // Numbers beyond 16 bits.
+    ASSERT_TRUE(save(purchaseReturn(), sample(40000, 1)).ok());
+    EXPECT_EQ(*proposeNumber(env.db(), purchaseReturn()), 40001);
+}
+
+TEST_F(OlderReturnStore, DeleteSaysWhetherAnythingWasStored)
+{
+    db::Tx tx(env.db());
+    const Status none = deleteReturn(tx, Year, purchaseReturn(), 5);
+    ASSERT_TRUE(none.ok());
+    EXPECT_EQ(none.rows(), 0);
+}
+
+} // namespace older_return_test

@@ -1,0 +1,584 @@
+// The GST purchase bill typed by keys: a CGST class and a party by their first
+// letters, two items priced through the line pop-ups (one in two units), a 5 % sundry
+// from the list and a new sundry made in the sundry master; the summary, the net total
+// and the lines follow each key; Enter on the payment asks and saves. A saved bill comes
+// back by its number, an unchanged re-save writes the same rows, and DELETE is for an
+// "ADM" user and acts on the loaded bill.
+#include "common/appstate.h"
+#include "common/billload.h"
+#include "db/schema.h"
+#include "db/tx.h"
+#include "formdriver.h"
+#include "masters/frmsuba.h"
+#include "masters/mastersforms.h"
+#include "testenv.h"
+#include "trading/gst/frmcnv.h"
+#include "trading/gst/frmdis.h"
+#include "trading/gst/frmpur2.h"
+#include "trading/gst/gst_store.h"
+#include "trading/tradingforms.h"
+#include "tradingscreen.h"
+#include "workingyear.h"
+
+#include "common/entrygrid.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/messagebox.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QListWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace trading;
+using tradingscreen::load;
+using tradingscreen::typeInto;
+
+class GstBill : public ::testing::Test
+{
+protected:
+    GstBill()
+    {
+        tradingscreen::seedYear(env);
+        env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, SDISP, DUN, DAUN, TAX, DCGSTP, DSGSTP, DHSN, D_PD_TY, OP_BAL) "
+                 "VALUES('P1', 'PEN', 100, 0, 'PCS', 'PCS', 18, 9, 9, '9608', 'Y', 7)");
+        env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, SDISP, DUN, DAUN, DCNVF, DCNV_TY, TAX, DCGSTP, DSGSTP) "
+                 "VALUES('B1', 'BOXED CHALK', 50, 0, 'BOX', 'PCS', 10, 'PCS/BOX', 12, 6, 6)");
+        env.exec("INSERT INTO \"4SUBM\"(SU_NO, SU_NAME, SU_TYPE, SU_EF, SU_AMT) VALUES(1, 'PACKING', 'Additive', 'Percentage', 5)");
+    }
+    FRMPUR2* open()
+    {
+        auto* f = showActive<FRMPUR2>();
+        EXPECT_TRUE(f->txtdt->hasFocus()) << "a new bill takes the keys in its date box";
+        return f;
+    }
+    static QStringList row(const FRMPUR2* f, int r)
+    {
+        QStringList cells;
+        for (int c = 0; c < 9; ++c)
+            cells << f->MF2->text(r, c);
+        return cells;
+    }
+    // Bill 1 stored through the store: two CGST lines and FREIGHT, 1,000 from CASH.
+    void saveStored()
+    {
+        trading::GstBill b;
+        b.proposedNo = 1;
+        b.date = QDate(2025, 5, 6);
+        b.bill.taxClass = QStringLiteral("CGST PURCHASE");
+        b.bill.party = Party{"O'HARA", "MAIN ROAD", "TOWN", "", "033", "", "98", "", "GSTIN-9", "", ""};
+        storedLine(b.bill.items[0], "PEN", "1,000.00", 9);
+        storedLine(b.bill.items[1], "PAD", "500.00", 6);
+        SundryRow& f = b.bill.sundries[0];
+        f.cell[SundryName] = QStringLiteral("FREIGHT");
+        f.cell[SundryAmount] = QStringLiteral("54.56");
+        f.SUN_TYPE = QStringLiteral("Additive");
+        f.SUN_EF = QStringLiteral("Absolute");
+        b.partyBill = QStringLiteral("INV-7");
+        b.payAccount = QStringLiteral("CASH");
+        b.payment = 1000;
+        db::Tx tx(env.db());
+        const auto saved = savePurchase(tx, 4, b, {});
+        ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
+        ASSERT_TRUE(tx.commit().ok());
+    }
+    static void storedLine(ItemRow& r, const char* item, const char* amount, double cgst)
+    {
+        tradingscreen::storedLine(r, item, amount, cgst);
+    }
+    QList<QStringList> rows(const char* table, const QStringList& columns) const
+    {
+        return tradingscreen::rows(env, table, columns);
+    }
+    int billRows() const
+    {
+        return env.count("4PUR") + env.count("4PSUND") + env.count("4DPUR") + env.count("4LEDGER");
+    }
+    TestEnv env;
+};
+
+TEST_F(GstBill, ABillByKeysShowsItsSummaryAndNetAfterEveryKey)
+{
+    FRMPUR2* f = open();
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_FALSE(f->TXTKOT->isEnabled());
+    // Date, an empty code, the class by its first letters, the party by its first letters.
+    ASSERT_TRUE(typeIntoFocus("\n\ncg\n"));
+    EXPECT_EQ(f->txtclp->text(), "CGST PURCHASE");
+    EXPECT_TRUE(f->txtname->hasFocus());
+    ASSERT_TRUE(typeIntoFocus("ac\n"));
+    EXPECT_EQ(f->txtname->text(), "ACME TRADERS");
+    EXPECT_EQ(f->TXTAD1->text(), "MAIN ROAD");
+    EXPECT_EQ(f->bill().party.PartyLst, "GSTIN-ACME");
+    ASSERT_TRUE(f->MF2->hasFocus());
+
+    // An item by its first letters, quantity 3, priced in the pop-up at 100 less 10 %.
+    ASSERT_TRUE(typeIntoFocus("pe\n"));
+    EXPECT_EQ(f->LBLSTOCK->text(), "STOCK   7");
+    ASSERT_TRUE(typeIntoFocus("3\n\n\n"));
+    auto* dis = forms().loaded("FRMDIS") ? static_cast<FRMDIS*>(forms().loaded("FRMDIS")) : nullptr;
+    ASSERT_NE(dis, nullptr);
+    EXPECT_EQ(dis->TXTPRICE->text(), "100");
+    EXPECT_EQ(dis->LBL1->text(), "Price/ PCS");
+    ASSERT_TRUE(typeInto(dis, "\n10\n"));
+    activate(f);
+    EXPECT_FALSE(forms().isLoaded("FRMDIS"));
+    EXPECT_EQ(row(f, 0), (QStringList{"PEN", "3.00", "PCS", "90.00", "270.00", "18", "", "9", "9"}));
+    EXPECT_EQ(f->LBLSBNETTOT->text(), "318.60");
+    const WorkLine pen = f->bill().items[0].line;
+    EXPECT_EQ(pen.DIS_AMT, "30.00");
+    EXPECT_EQ(pen.AFD_RATE, "90.00");
+    EXPECT_EQ(pen.PR_EX_TX_AMT, "270.00");
+    EXPECT_EQ(pen.CGST_AMOUNT, "24.30");
+    EXPECT_EQ(pen.HSN_CODE, "9608");
+
+    // To the next row, then a two-unit item: 2 boxes, 6 a piece, 10 pieces a box.
+    ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n"));
+    EXPECT_EQ(f->MF2->currentRow(), 1);
+    ASSERT_TRUE(typeIntoFocus("bo\n2\n\n\n"));
+    auto* cnv = static_cast<FRMCNV*>(forms().loaded("FRMCNV"));
+    ASSERT_NE(cnv, nullptr);
+    EXPECT_EQ(cnv->TXTAQTY->text(), "20");
+    EXPECT_EQ(cnv->LBL1->text(), "No Of PCS per BOX");
+    ASSERT_TRUE(typeInto(cnv, "\n\n6\n"));
+    dis = static_cast<FRMDIS*>(forms().loaded("FRMDIS"));
+    ASSERT_NE(dis, nullptr);
+    EXPECT_EQ(dis->TXTPRICE->text(), "60");
+    ASSERT_TRUE(typeInto(dis, "\n\n"));
+    activate(f);
+    EXPECT_EQ(row(f, 1), (QStringList{"BOXED CHALK", "2.00", "BOX", "60.00", "120.00", "12", "", "6", "6"}));
+    EXPECT_EQ(f->bill().items[1].line.RATE_2ND_UN, "6");
+    EXPECT_EQ(f->bill().items[1].line.QTY_2ND, "20");
+    EXPECT_EQ(f->LBLTXP[0]->text(), "9+9%");
+    EXPECT_EQ(f->LBLTXP[1]->text(), "6+6%");
+    EXPECT_EQ(f->LBLTX_ON[1]->text(), "120.");
+    EXPECT_EQ(f->LBLSBTOT->text(), "390.00");
+    EXPECT_EQ(f->LBLSBNETTOT->text(), "453.00");
+
+    // F2 to the sundries: Enter shows the list, the letters pick the 5 % sundry.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    ASSERT_TRUE(f->MF6->hasFocus());
+    ASSERT_TRUE(typeIntoFocus("\npa\n"));
+    EXPECT_EQ(f->MF6->text(0, 0), "PACKING");
+    EXPECT_EQ(f->MF6->text(0, 3), "19.50");
+    EXPECT_EQ(f->LBLSBNETTOT->text(), "472.50");
+
+    // F3 on the next row makes FREIGHT in the sundry master, which fills that row.
+    f->MF6->setFocus(Qt::OtherFocusReason);
+    f->MF6->moveTo(1, 0);
+    QTest::keyClick(f->MF6, Qt::Key_F3);
+    auto* suba = static_cast<FRMSUBA*>(forms().loaded("FRMSUBA"));
+    ASSERT_NE(suba, nullptr);
+    suba->TXTCODE->setFocus();
+    pressEnter(suba->TXTCODE);
+    QTest::keyClicks(suba->TXTNAME, "FREIGHT");
+    pressEnter(suba->TXTNAME);
+    pressEnter(suba->txtsnd_ty);
+    pressEnter(suba->LISTSUND);
+    pressEnter(suba->txtsnd_ty);
+    QTest::keyClicks(suba->TXTSNDAMT, "100");
+    pressEnter(suba->TXTSNDAMT);
+    pressEnter(suba->Command1);
+    activate(f);
+    EXPECT_FALSE(forms().isLoaded("FRMSUBA"));
+    EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM \"4SUBM\" WHERE SU_NAME = 'FREIGHT'").toInt(), 1);
+    EXPECT_EQ(f->MF6->text(1, 0), "FREIGHT");
+    EXPECT_EQ(f->bill().sundries[1].SUN_TYPE, "Additive");
+    EXPECT_EQ(app().PurOpen, 0);
+    const double withFreight = 472.50 + f->bill().sundries[1].cell[SundryAmount].remove(',').toDouble();
+    EXPECT_DOUBLE_EQ(f->NETTOT(), withFreight);
+
+    // F7 takes the freight off again; the net follows.
+    f->MF6->setFocus(Qt::OtherFocusReason);
+    f->MF6->moveTo(1, 0);
+    QTest::keyClick(f->MF6, Qt::Key_F7);
+    EXPECT_EQ(f->LBLSBNETTOT->text(), "472.50");
+
+    // The payment account proposes the net in whole rupees; Enter shows the dues.
+    QTest::keyClick(f->MF6, Qt::Key_F2);
+    ASSERT_TRUE(typeIntoFocus("\nca\n"));
+    EXPECT_EQ(f->TXTPAYMENT->text(), "472.00");
+    EXPECT_EQ(app().PayModeSel, "Cash in Hands");
+    // Enter on the payment shows the dues and asks; No keeps the bill and writes nothing.
+    env.msgs.clear();
+    env.msgs.answers = {MessageBox::No};
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(f->TXTDUES->text(), "0");
+    EXPECT_EQ(env.msgs.texts(), QStringList{"SAVE INVOICE"});
+    EXPECT_TRUE(f->txtdt->hasFocus());
+    EXPECT_EQ(env.count("4PUR"), 0);
+    EXPECT_EQ(env.count("4DPUR"), 0);
+
+    // Yes saves it: two lines, one sundry, the totals, balanced postings; the next
+    // number shows on an empty screen.
+    f->TXTPAYMENT->setFocus(Qt::OtherFocusReason);
+    f->TXTPAYMENT->setText("400");
+    env.msgs.clear();
+    env.msgs.answers = {MessageBox::Yes};
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"SAVE INVOICE"});
+    EXPECT_EQ(env.count("4PUR"), 2);
+    EXPECT_EQ(env.count("4PSUND"), 1);
+    EXPECT_EQ(tableRows(env.db(), "\"4DPUR\"", {"BILL_NO", "WT_NAME", "GROSS", "NET_AMOUNT", "PAY_MODE", "PAYMENT", "DUES"}),
+              (QList<QStringList>{{"1", "ACME TRADERS", "390", "472.5", "CASH", "400", "72"}}));
+    // 472.50 rounds to 472 (the even neighbour): ROUND OFF takes 0.50.
+    EXPECT_EQ(tableRows(env.db(), "\"4LEDGER\"", {"PBILL_NO", "NAME", "DEBIT", "CREDIT", "m_group"}),
+              (QList<QStringList>{{"1", "Purchase Account", "472.5", "0", "Purchase"},
+                                  {"1", "CASH", "0", "400", "Cash in Hands"},
+                                  {"1", "ACME TRADERS", "0", "72", "Sundry Creditors"},
+                                  {"1", "ROUND OFF", "0", "0.5", "Expence (Indirect)"}}));
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+    EXPECT_EQ(f->txtname->text(), "");
+    EXPECT_EQ(f->MF2->text(0, 0), "");
+    EXPECT_TRUE(f->txtdt->hasFocus());
+}
+
+TEST_F(GstBill, APopupWritesOnlyIntoTheBillThatOpenedIt)
+{
+    FRMPUR2* f = open();
+    ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\npe\n3\n\n"));
+    // Another form left its caller word and flag behind.
+    app().CallerTag = "FRMSRR2";
+    app().SrrOpen = -1;
+    app().PurOpen = -1;
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    ASSERT_TRUE(forms().isLoaded("FRMDIS"));
+    ASSERT_TRUE(typeInto(forms().loaded("FRMDIS"), "\n\n"));
+    activate(f);
+    EXPECT_EQ(f->MF2->text(0, 4), "300.00");
+    EXPECT_FALSE(forms().isLoaded("FRMSRR2"));
+    EXPECT_EQ(f->bill().items[0].line.PR_EX_TX_AMT, "300.00");
+}
+
+TEST_F(GstBill, APartySetAnotherWayBringsNoOtherPartysValues)
+{
+    FRMPUR2* f = open();
+    ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\n"));
+    EXPECT_EQ(f->bill().party.PartyLst, "GSTIN-ACME");
+    // The account master hands a new party back: only its own values stand.
+    app().PartyGstin = "GSTIN-NEW";
+    f->takeNewAccount("NEW PARTY", {"A1", "A2", "A3"});
+    EXPECT_EQ(f->bill().party.PartyLst, "GSTIN-NEW");
+    EXPECT_EQ(f->bill().party.PartyMobile, "");
+    EXPECT_EQ(f->txtname->text(), "NEW PARTY");
+    EXPECT_TRUE(f->TXTAD1->hasFocus());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GstBill, GridKeysGapCheckLastRatesAndTheItemMastersLine)
+{
+    for (int n = 1; n <= 6; ++n)
+        env.exec("INSERT INTO \"4PUR\"(BILL_NO, BILL_DT, WT_NAME, ITEM, QTY, RATE) VALUES(?, '2025-05-01', 'ACME TRADERS', 'PEN', 1, ?)",
+                 {n, QString::number(90 + n)});
+    FRMPUR2* f = open();
+    ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\npe\n"));
+    // F6: the party's five latest rates of the item, highest bill first; Enter goes back
+    // to the quantity.
+    QTest::keyClick(f->MF2, Qt::Key_F6);
+    ASSERT_TRUE(f->MF3->isVisible());
+    EXPECT_TRUE(f->MF3->hasFocus());
+    EXPECT_EQ(f->MF3->item(1, 1)->text(), "6");
+    EXPECT_EQ(f->MF3->item(1, 3)->text(), "96");
+    EXPECT_EQ(f->MF3->item(5, 1)->text(), "2");
+    QTest::keyClick(f->MF3, Qt::Key_Return);
+    EXPECT_FALSE(f->MF3->isVisible());
+    EXPECT_EQ(f->MF2->currentColumn(), 1);
+
+    // A key on row 3's item while row 2 is empty goes back to row 2 with its message.
+    f->MF2->moveTo(2, 0);
+    env.answer(MessageBox::Ok);
+    QTest::keyClicks(f->MF2, "p");
+    EXPECT_EQ(env.msgs.texts().value(0), "INVALID SL.NO1");
+    EXPECT_EQ(f->MF2->currentRow(), 1);
+
+    // An item saved in the item master after F3 fills the whole line once.
+    QTest::keyClick(f->MF2, Qt::Key_F3);
+    EXPECT_EQ(app().CallerTag, "PURCHASE");
+    EXPECT_TRUE(forms().loaded("FRMSC"));
+    // The master's save hands the name back and raises the flag.
+    forms().unload("FRMSC");
+    app().ScPickFlag = -1;
+    app().ScPickText = "BOXED CHALK";
+    activate(f);
+    f->MF2->moveTo(1, 0);
+    f->txtname->setFocus(Qt::OtherFocusReason);
+    f->MF2->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(f->MF2->text(1, 0), "BOXED CHALK");
+    EXPECT_EQ(f->bill().items[1].line.CNVF_TY, "PCS/BOX");
+    EXPECT_EQ(app().ScPickFlag, 0);
+
+    // F7 on the first line: the second moves up with its working line.
+    f->MF2->moveTo(0, 0);
+    QTest::keyClick(f->MF2, Qt::Key_F7);
+    EXPECT_EQ(f->MF2->text(0, 0), "BOXED CHALK");
+    EXPECT_EQ(f->bill().items[0].line.UNIT_2ND, "PCS");
+    EXPECT_EQ(f->MF2->text(1, 0), "");
+}
+
+} // namespace
+
+namespace {
+
+// "Manual": the characters typed on the item cell build the search text, the list shows
+// under the cell and every entry is searched, the first included; a character no entry
+// continues is refused. The first Enter on an empty item cell of a bill takes the list's
+// first entry by its name, and says "OTHER CHARGES NOT FOUND HEAR" when it is gone; a
+// later one says "OTHER CHARGES NOT FOUND".
+TEST_F(GstBill, ManualTypingFindsTheFirstEntryAndTheFirstEnterHasItsOwnMessage)
+{
+    FRMPUR2* f = open();
+    ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\n"));
+    ASSERT_TRUE(f->MF2->hasFocus());
+    ASSERT_EQ(f->List1->item(0)->text(), "BOXED CHALK");
+    f->Option2->setChecked(true);
+    f->MF2->setFocus(Qt::OtherFocusReason);
+    f->MF2->moveTo(0, 0);
+    QTest::keyClicks(f->MF2, "p");
+    EXPECT_TRUE(f->List1->isVisible());
+    EXPECT_EQ(f->List1->currentRow(), 1);
+    EXPECT_EQ(f->Text2->text(), "p");
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(f->MF2->text(0, 0), "PEN");
+    f->MF2->setFocus(Qt::OtherFocusReason);
+    f->MF2->moveTo(1, 0);
+    QTest::keyClicks(f->MF2, "b");
+    EXPECT_EQ(f->List1->currentRow(), 0);
+    EXPECT_EQ(f->Text2->text(), "b");
+    ASSERT_TRUE(typeIntoFocus("xo"));
+    EXPECT_EQ(f->Text2->text(), "bo");
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(f->MF2->text(1, 0), "BOXED CHALK");
+    EXPECT_EQ(f->MF2->currentColumn(), 1);
+    f->MF2->setFocus(Qt::OtherFocusReason);
+    f->MF2->moveTo(2, 0);
+    QTest::keyClicks(f->MF2, "z");
+    EXPECT_EQ(f->Text2->text(), "");
+
+    env.exec("DELETE FROM \"4SCHEEM\" WHERE SG_NAME = 'BOXED CHALK'");
+    env.answer(MessageBox::Ok);
+    env.answer(MessageBox::Ok);
+    for (int i = 0; i < 2; ++i) {
+        f->MF2->setFocus(Qt::OtherFocusReason);
+        f->MF2->moveTo(2, 0);
+        ASSERT_TRUE(typeIntoFocus("\n\n"));
+        EXPECT_EQ(f->MF2->text(2, 0), "");
+        EXPECT_EQ(f->MF2->currentRow(), 2);
+        EXPECT_EQ(f->MF2->currentColumn(), 1);
+    }
+    EXPECT_EQ(env.msgs.texts(), QStringList({"OTHER CHARGES NOT FOUND HEAR", "OTHER CHARGES NOT FOUND"}));
+}
+
+TEST_F(GstBill, OthersTakesATypedNameAndTheLineEndsWhereTheSettingSays)
+{
+    app().Rpt.D_COL_CR_MOVE = 4;
+    FRMPUR2* f = open();
+    ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\n"));
+    EXPECT_EQ(f->bill().party.PartyLst, "GSTIN-ACME");
+    f->Option4->setChecked(true);
+    f->txtname->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(typeIntoFocus("WALK IN\n"));
+    EXPECT_EQ(f->txtname->text(), "WALK IN");
+    EXPECT_EQ(f->bill().party.PartyLst, "");
+    EXPECT_TRUE(f->TXTAD1->hasFocus());
+
+    // With the setting at 4 Enter leaves the line from the IGST cell.
+    f->MF2->setFocus(Qt::OtherFocusReason);
+    f->MF2->moveTo(0, 0);
+    ASSERT_TRUE(typeIntoFocus("pe\n"));
+    f->MF2->moveTo(0, 4);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(f->MF2->currentColumn(), 5);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(f->MF2->currentRow(), 1);
+    EXPECT_EQ(f->MF2->currentColumn(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GstBill, EscPutsTheOpenListAwayThenAsksAndNoKeepsTheBill)
+{
+    FRMPUR2* f = open();
+    ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\n\n"));
+    ASSERT_TRUE(f->List1->isVisible());
+    env.answer(MessageBox::No);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(f->List1->isVisible());
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
+    EXPECT_TRUE(forms().isLoaded("FRMPUR2"));
+    app().PurOpen = -1;
+    env.answer(MessageBox::Yes);
+    QTest::keyClick(f->MF2, Qt::Key_Escape);
+    EXPECT_FALSE(forms().isLoaded("FRMPUR2"));
+    EXPECT_EQ(app().PurOpen, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GstBill, TheSundryGridChecksItsOwnRowAbove)
+{
+    FRMPUR2* f = open();
+    f->MF6->setFocus(Qt::OtherFocusReason);
+    f->MF6->moveTo(2, 0);
+    env.answer(MessageBox::Ok);
+    QTest::keyClicks(f->MF6, "p");
+    EXPECT_EQ(env.msgs.texts(), QStringList{"INVALID SL.NO1"});
+    EXPECT_EQ(f->MF6->currentRow(), 1);
+    // Row 1 takes a sundry whatever the item grid holds.
+    f->MF6->moveTo(0, 0);
+    ASSERT_TRUE(typeIntoFocus("\n\n"));
+    EXPECT_EQ(f->MF6->text(0, 0), "PACKING");
+    EXPECT_EQ(f->bill().sundries[0].SUN_EF, "Percentage");
+}
+
+TEST_F(GstBill, ASavedBillComesBackAndAnUnchangedReSaveWritesTheSameRows)
+{
+    saveStored();
+    FRMPUR2* f = open();
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+    load(f, "1");
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.last().toStdString();
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(f->txtdt->date(), QDate(2025, 5, 6));
+    EXPECT_EQ(f->txtclp->text(), "CGST PURCHASE");
+    EXPECT_EQ(f->txtname->text(), "O'HARA");
+    EXPECT_EQ(f->TXTAD2->text(), "TOWN");
+    EXPECT_EQ(f->bill().party.PartyTel, "033");
+    EXPECT_EQ(f->bill().party.PartyLst, "GSTIN-9");
+    QStringList first;
+    for (int c = 0; c < 9; ++c)
+        first << f->MF2->text(0, c);
+    EXPECT_EQ(first, (QStringList{"PEN", "10.00", "PCS", "100.00", "1,000.00", "18", "", "9", "9"}));
+    EXPECT_EQ(f->MF2->text(1, 0), "PAD");
+    EXPECT_EQ(f->MF6->text(0, 0), "FREIGHT");
+    EXPECT_EQ(f->LBLSBNETTOT->text(), "1,794.56");
+    EXPECT_EQ(f->TXTCHQDD->text(), "INV-7");
+    EXPECT_EQ(f->TXTPAYMOD->text(), "CASH");
+    EXPECT_EQ(f->TXTPAYMENT->text(), "1,000.00");
+    EXPECT_EQ(f->TXTDUES->text(), "795");
+
+    const QStringList lineCols{"BILL_NO", "BILL_DT", "WT_NAME", "SL", "ITEM", "QTY", "RATE", "AMOUNT", "TAX",
+                               "DFNAME", "DAD1", "DCLASS", "TEL", "LST", "D_CGST_P", "D_CGST_AMT", "d_pty_bill"};
+    const auto lines = rows("PUR", lineCols);
+    const auto totals = rows("DPUR", {"BILL_NO", "GROSS", "NET_AMOUNT", "PAY_MODE", "PAYMENT", "DUES", "SUN_TOT"});
+    const QStringList ledgerCols{"PBILL_NO", "NAME", "DEBIT", "CREDIT", "m_group", "etype"};
+    const auto ledger = rows("LEDGER", ledgerCols);
+    f->TXTPAYMENT->setFocus(Qt::OtherFocusReason);
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"SAVE INVOICE"});
+    EXPECT_EQ(rows("PUR", lineCols), lines);
+    EXPECT_EQ(rows("DPUR", {"BILL_NO", "GROSS", "NET_AMOUNT", "PAY_MODE", "PAYMENT", "DUES", "SUN_TOT"}), totals);
+    EXPECT_EQ(rows("LEDGER", ledgerCols), ledger);
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+}
+
+TEST_F(GstBill, ANumberWithoutABillKeepsTheScreenAndUnsavedLinesAreAskedFor)
+{
+    saveStored();
+    FRMPUR2* f = open();
+    f->MF2->setText(0, 0, "TYPED ITEM");
+    env.answer(MessageBox::No);
+    load(f, "1");
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE BILL ON THE SCREEN IS NOT SAVED. LOAD BILL NO 1 IN ITS PLACE?"});
+    EXPECT_EQ(f->MF2->text(0, 0), "TYPED ITEM");
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    load(f, "9");
+    EXPECT_EQ(env.msgs.last(), "PURCHASE BILL_NO NOT FOUND  ");
+    EXPECT_EQ(f->MF2->text(0, 0), "TYPED ITEM");
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+}
+
+TEST_F(GstBill, DeleteIsForAnAdmUserAndActsOnTheLoadedBill)
+{
+    saveStored();
+    const int stored = billRows();
+    FRMPUR2* f = open();
+    app().UserType = "ADM";
+    f->Command5->setFocus(Qt::OtherFocusReason);
+    pressEnter(f->Command5);
+    EXPECT_EQ(env.msgs.last(), billload::nothingLoadedMessage("PURCHASE BILL"));
+    EXPECT_EQ(billRows(), stored);
+
+    load(f, "1");
+    app().UserType = "SUADM";
+    env.msgs.clear();
+    f->Command5->setFocus(Qt::OtherFocusReason);
+    pressEnter(f->Command5);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"You are not Autorised"});
+    EXPECT_EQ(billRows(), stored);
+
+    app().UserType = "ADM";
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    f->Command5->setFocus(Qt::OtherFocusReason);
+    pressEnter(f->Command5);
+    EXPECT_EQ(env.msgs.texts(),
+              (QStringList{"ARE YOU SURE TO DELETE PURCHASE INVOICE", "PURCHASE INVOICE HASBEEN DELETED SUCCESSFULLY"}));
+    EXPECT_EQ(billRows(), 0);
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(f->txtname->text(), "");
+}
+
+TEST_F(GstBill, AListRowOpensItsBillOnce)
+{
+    saveStored();
+    // As the purchase list does: the flag, the number in the box, the form shown.
+    app().PurOpen = -1;
+    auto* f = static_cast<FRMPUR2*>(forms().get("FRMPUR2"));
+    ASSERT_NE(f, nullptr);
+    f->TXTKOT->setText("1");
+    forms().show("FRMPUR2");
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(f->txtname->text(), "O'HARA");
+    EXPECT_EQ(f->MF2->text(1, 0), "PAD");
+    EXPECT_EQ(app().PurOpen, 0);
+}
+
+TEST_F(GstBill, ReprintPreviewsTheLoadedBillInItsLayout)
+{
+    saveStored();
+    FRMPUR2* f = open();
+    load(f, "1");
+    app().Rpt.RPT_NO = 2;
+    const auto before = QApplication::topLevelWidgets().size();
+    env.msgs.clear();
+    f->CMDRP->setFocus(Qt::OtherFocusReason);
+    pressEnter(f->CMDRP);
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.last().toStdString();
+    EXPECT_GT(QApplication::topLevelWidgets().size(), before);
+
+    // Every report number has its layout: any other number previews the A5 invoice.
+    app().Rpt.RPT_NO = 0;
+    const int shown = QApplication::topLevelWidgets().size();
+    pressEnter(f->CMDRP);
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.last().toStdString();
+    EXPECT_GT(QApplication::topLevelWidgets().size(), shown);
+}
+
+TEST_F(GstBill, AStaleOpenBillNoNeverNamesAStoredBill)
+{
+    saveStored();
+    // Left behind by the voucher list: the new bill still proposes the next free number.
+    app().OpenBillNo = 1;
+    FRMPUR2* f = open();
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+    EXPECT_EQ(f->txtname->text(), "");
+}
+
+} // namespace

@@ -1,0 +1,530 @@
+// The GST trading store: the four tables' rows land whole in one unit of work, the
+// ledger balances for every payment (ROUND OFF takes the paise), a re-save replaces the
+// bill, a refusal or a failing statement leaves nothing behind, a new bill never takes
+// a stored number, and DELETE removes every row of the bill. Configured as the purchase
+// return, the same bill lands in PRR, PRSUND, DPRR with every posting on the other
+// side, and a purchase bill and a purchase return of one number keep to their own rows.
+#include "db/schema.h"
+#include "db/tx.h"
+#include "testenv.h"
+#include "trading/gst/gst_totals.h"
+#include "trading/gst/gst_load.h"
+#include "trading/gst/gst_postings.h"
+#include "trading/gst/gst_store.h"
+
+#include <gtest/gtest.h>
+
+namespace gst_store_test {
+
+using namespace trading;
+
+constexpr int Year = 4;
+
+QString yt(const char* base) { return schema::quoted(schema::yearName(Year, QLatin1String(base))); }
+
+const QStringList LedgerColumns{"BILL_NO", "PBILL_NO", "PRBILL_NO", "VOUCHER", "LRDATE",   "NAME",
+                                "DEBIT",   "CREDIT",   "m_group",   "etype",   "ac_name1", "DESCRIPTION"};
+
+// One line of the item grid as the item fill and the totals leave it.
+void setLine(ItemRow& r, const char* item, const char* qty, const char* rate, const char* amount, double cgst)
+{
+    r.cell[Description] = QString::fromLatin1(item);
+    r.cell[Qty] = QString::fromLatin1(qty);
+    r.cell[Unit] = QStringLiteral("PCS");
+    r.cell[Rate] = QString::fromLatin1(rate);
+    r.cell[Amount] = QString::fromLatin1(amount);
+    r.cell[Igst] = QString::number(2 * cgst);
+    r.cell[Cgst] = QString::number(cgst);
+    r.cell[Sgst] = QString::number(cgst);
+    r.line.IST_UNIT = QStringLiteral("PCS");
+    r.line.BFD_RATE = r.cell[Rate];
+    r.line.PR_EX_TX_AMT = r.cell[Amount];
+    r.line.CGST_RATE = r.line.SGST_RATE = r.cell[Cgst];
+    r.line.HSN_CODE = QStringLiteral("4820");
+}
+
+// A CGST bill of two lines and FREIGHT: 1,500 + 240 tax + 54.56 = 1,794.56; 1,000 paid
+// from CASH, 795 due, ROUND OFF Dr 0.44.
+trading::GstBill twoLineBill()
+{
+    trading::GstBill b;
+    b.proposedNo = 1;
+    b.date = QDate(2025, 5, 6);
+    b.time = QStringLiteral("10:15:00");
+    b.bill.taxClass = QStringLiteral("CGST/SGST");
+    b.bill.party = Party{"O'HARA TRADERS", "MAIN ROAD", "", "", "033", "", "98300", "", "19AAA", "", "T1"};
+    setLine(b.bill.items[0], "PEN", "10", "100.00", "1,000.00", 9);
+    setLine(b.bill.items[1], "PAD", "5", "100.00", "500.00", 6);
+    SundryRow& f = b.bill.sundries[0];
+    f.cell[SundryName] = QStringLiteral("FREIGHT");
+    f.cell[SundryAmount] = QStringLiteral("54.56");
+    f.SUN_NAME = f.cell[SundryName];
+    f.SUN_TYPE = QStringLiteral("Additive");
+    f.SUN_EF = QStringLiteral("Absolute");
+    b.partyBill = QStringLiteral("INV-7");
+    b.payAccount = QStringLiteral("CASH");
+    b.payment = 1000;
+    return b;
+}
+
+class PurchaseStore : public ::testing::Test
+{
+protected:
+    PurchaseStore()
+    {
+        QString error;
+        QSqlDatabase d = env.db();
+        if (!schema::createYear(d, Year, &error))
+            ADD_FAILURE() << error.toStdString();
+        env.exec("DELETE FROM GP");
+        for (const auto& [name, side] : {std::pair{"Cash in Hands", "D"}, {"Purchase", "D"},
+                                          {"Sundry Creditors", "C"}, {"Expence (Indirect)", "D"}})
+            env.exec("INSERT INTO GP (NAME, A_GROUP) VALUES (?, ?)", {QLatin1String(name), QLatin1String(side)});
+        env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('CASH', 'Cash in Hands')").arg(yt("ACCOUNT")));
+    }
+
+    Result<SavedGstBill> save(const trading::GstBill& b, billnumber::LoadedFrom loaded = {})
+    {
+        db::Tx tx(env.db());
+        auto saved = savePurchase(tx, Year, b, loaded);
+        if (saved) {
+            EXPECT_TRUE(tx.commit().ok());
+        }
+        return saved;
+    }
+    Result<SavedGstBill> save(const TradingKind& kind, const trading::GstBill& b, billnumber::LoadedFrom loaded = {})
+    {
+        db::Tx tx(env.db());
+        auto saved = saveTradingBill(tx, kind, Year, b, loaded);
+        if (saved) {
+            EXPECT_TRUE(tx.commit().ok());
+        }
+        return saved;
+    }
+    Status remove(const TradingKind& kind, qint64 billNo)
+    {
+        db::Tx tx(env.db());
+        Status s = deleteTradingBill(tx, kind, Year, billNo);
+        if (s) {
+            EXPECT_TRUE(tx.commit().ok());
+        }
+        return s;
+    }
+    // Every row of a kind's bills: lines, sundries, totals and their LEDGER rows.
+    QList<QStringList> rowsOf(const TradingKind& kind) const
+    {
+        QList<QStringList> rows;
+        for (const QString& t : {kind.linesTable, kind.sundryTable, kind.totalsTable})
+            rows << tableRows(env.db(), schema::quoted(schema::yearName(Year, t)), {"BILL_NO", "BILL_DT", "WT_NAME"});
+        rows << tableRows(env.db(), yt("LEDGER"), LedgerColumns,
+                          QStringLiteral("WHERE etype = '%1'").arg(kind.typeWord));
+        return rows;
+    }
+    int count(const char* base, const QString& where = {}) const
+    {
+        return env.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 %2").arg(yt(base), where)).toInt();
+    }
+    int billRows() const { return count("PUR") + count("PSUND") + count("DPUR") + count("LEDGER"); }
+    QList<QStringList> ledger() const { return tableRows(env.db(), yt("LEDGER"), LedgerColumns); }
+
+    TestEnv env;
+};
+
+TEST_F(PurchaseStore, ABillLandsWholeInTheFourTablesAndBalances)
+{
+    const auto saved = save(twoLineBill());
+    ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
+    EXPECT_EQ(saved->billNo, 1);
+    EXPECT_DOUBLE_EQ(saved->net, 1794.56);
+    EXPECT_EQ(saved->dues, 795);
+
+    const QStringList purCols{"BILL_NO", "BILL_DT", "TIME",   "TBL_NO", "WT_NAME", "SL",      "ICODE",  "ITEM",
+                              "QTY",     "RATE",    "AMOUNT", "TAX",    "DFNAME",  "DAD1",    "DCLASS", "BL_REM",
+                              "MOBILE",  "LST",     "TIN",    "DIT_SL", "DIST_unit", "D_CGST_P", "D_SGST_AMT",
+                              "D_CGST_AMT", "D_HSN_CODE", "d_pty_bill"};
+    EXPECT_EQ(tableRows(env.db(), yt("PUR"), purCols),
+              (QList<QStringList>{
+                  {"1", "2025-05-06", "10:15:00", "1", "O'HARA TRADERS", "1", "", "PEN", "10", "100", "1000", "18",
+                   "MAIN ROAD", " ", "CGST/SGST", " ", "98300", "19AAA", "T1", " ", "PCS", "9", "90", "90", "4820",
+                   "INV-7"},
+                  {"1", "2025-05-06", "10:15:00", "1", "O'HARA TRADERS", "2", "", "PAD", "5", "100", "500", "12",
+                   "MAIN ROAD", " ", "CGST/SGST", " ", "98300", "19AAA", "T1", " ", "PCS", "6", "30", "30", "4820",
+                   "INV-7"}}));
+    EXPECT_EQ(tableRows(env.db(), yt("PSUND"),
+                        {"BILL_NO", "BILL_DT", "WT_NAME", "SL", "DES1", "DES2", "DES3", "DES4", "DES5", "DES6"}),
+              (QList<QStringList>{{"1", "2025-05-06", "O'HARA TRADERS", "1", "FREIGHT", " ", " ", "54.56", "Additive",
+                                   "Absolute"}}));
+    EXPECT_EQ(tableRows(env.db(), yt("DPUR"),
+                        {"BILL_NO", "BILL_DT", "WT_NAME", "GROSS", "NET_AMOUNT", "PAY_MODE", "PAYMENT", "DUES",
+                         "DTX1_ON", "DTX1_PER", "DTX1_AMT", "DTX1_PER2", "DTX1_AMT2", "DTX2_ON", "DTX2_PER",
+                         "DTX2_AMT", "d_pty_bill", "DCLASS", "LST", "SUN_TOT"}),
+              (QList<QStringList>{{"1", "2025-05-06", "O'HARA TRADERS", "1500", "1794.56", "CASH", "1000", "795",
+                                   "1000", "9", "90", "9", "90", "500", "6", "30", "INV-7", "CGST/SGST", "19AAA",
+                                   "54.56"}}));
+    EXPECT_EQ(ledger(),
+              (QList<QStringList>{
+                  {"0", "1", "0", "1", "2025-05-06", "Purchase Account", "1794.56", "0", "Purchase", "PURCHASE",
+                   "O'HARA TRADERS", " "},
+                  {"0", "1", "0", "1", "2025-05-06", "CASH", "0", "1000", "Cash in Hands", "PURCHASE", "O'HARA TRADERS",
+                   " "},
+                  {"0", "1", "0", "1", "2025-05-06", "O'HARA TRADERS", "0", "795", "Sundry Creditors", "PURCHASE",
+                   "Purchase Account", " "},
+                  {"0", "1", "0", "1", "2025-05-06", "ROUND OFF", "0.44", "0", "Expence (Indirect)", "PURCHASE",
+                   "O'HARA TRADERS", " "}}));
+    // The purchase account and the party came into ACCOUNT on first use.
+    EXPECT_EQ(tableRows(env.db(), yt("ACCOUNT"), {"NAME", "AC_GROUP"}, "WHERE NAME <> 'CASH'"),
+              (QList<QStringList>{{"Purchase Account", "Purchase"}, {"O'HARA TRADERS", "Sundry Creditors"},
+                                  {"ROUND OFF", "Expence (Indirect)"}}));
+}
+
+// Postings as a table: every bill's debits equal its credits.
+TEST(PurchasePostings, EveryPaymentBalances)
+{
+    struct Case
+    {
+        const char* name;
+        double net;
+        qint64 payment;
+        QList<std::tuple<QString, double, double>> rows; // account, debit, credit
+    };
+    const QString P = PurchaseAccount, R = QStringLiteral("ROUND OFF"), C = QStringLiteral("CASH"),
+                  S = QStringLiteral("SUPPLIER");
+    const Case cases[] = {
+        {"no payment", 1234.50, 0, {{P, 1234.50, 0}, {S, 0, 1234}, {R, 0, 0.50}}},
+        {"full payment", 1500, 1500, {{P, 1500, 0}, {C, 0, 1500}}},
+        {"1,000 on 1,234.56", 1234.56, 1000, {{P, 1234.56, 0}, {C, 0, 1000}, {S, 0, 235}, {R, 0.44, 0}}},
+        {"above the net", 1000, 1200, {{P, 1000, 0}, {C, 0, 1200}, {S, 200, 0}}},
+        {"above a net with paise", 1000.30, 1200, {{P, 1000.30, 0}, {C, 0, 1200}, {S, 200, 0}, {R, 0, 0.30}}},
+        {"a net of 0", 0, 0, {{P, 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GstMoney m{QDate(2025, 5, 6), 9, S, CreditorsGroup, c.net, c.payment, C, QStringLiteral("Cash in Hands")};
+        const auto rows = purchasePostings(m);
+        QList<std::tuple<QString, double, double>> got;
+        double debits = 0, credits = 0;
+        for (const auto& p : rows) {
+            got << std::tuple{p.account, p.debit, p.credit};
+            debits += p.debit;
+            credits += p.credit;
+            EXPECT_EQ(p.docNo, 9);
+            EXPECT_EQ(p.numberColumn, QStringLiteral("PBILL_NO"));
+            EXPECT_EQ(p.typeWord, QStringLiteral("PURCHASE"));
+        }
+        ASSERT_EQ(got.size(), c.rows.size());
+        for (int i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(std::get<0>(got[i]), std::get<0>(c.rows[i]));
+            EXPECT_NEAR(std::get<1>(got[i]), std::get<1>(c.rows[i]), 1e-9);
+            EXPECT_NEAR(std::get<2>(got[i]), std::get<2>(c.rows[i]), 1e-9);
+        }
+        EXPECT_NEAR(debits, credits, 1e-9);
+    }
+}
+
+TEST_F(PurchaseStore, AReSaveWithALineFewerLeavesOneSet)
+{
+    const trading::GstBill first = twoLineBill();
+    ASSERT_TRUE(save(first).ok());
+    trading::GstBill again = first;
+    again.bill.items[1] = ItemRow{};
+    again.proposedNo = 7; // the box shows another number: the loaded one is replaced
+    const auto saved = save(again, billnumber::LoadedFrom(1));
+    ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
+    EXPECT_EQ(saved->billNo, 1);
+    EXPECT_EQ(count("PUR"), 1);
+    EXPECT_EQ(count("PSUND"), 1);
+    EXPECT_EQ(count("DPUR"), 1);
+    // 1,000 + 180 + 54.56 = 1,234.56: Purchase, CASH, party 235, ROUND OFF 0.44.
+    EXPECT_EQ(count("LEDGER"), 4);
+    EXPECT_DOUBLE_EQ(env.scalar(QStringLiteral("SELECT SUM(DEBIT) - SUM(CREDIT) FROM %1").arg(yt("LEDGER"))).toDouble(),
+                     0);
+    EXPECT_EQ(env.scalar(QStringLiteral("SELECT CREDIT FROM %1 WHERE NAME = 'O''HARA TRADERS'").arg(yt("LEDGER"))).toInt(),
+              235);
+}
+
+// Four rates on one bill: the fourth slot is stored whole, as the first three are.
+TEST_F(PurchaseStore, TheFourthRateIsStoredWhole)
+{
+    trading::GstBill b = twoLineBill();
+    setLine(b.bill.items[2], "INK", "1", "100.00", "100.00", 2.5);
+    setLine(b.bill.items[3], "CASE", "1", "100.00", "100.00", 14);
+    ASSERT_TRUE(save(b).ok());
+    EXPECT_EQ(tableRows(env.db(), yt("DPUR"),
+                        {"DTX3_ON", "DTX3_PER", "DTX3_AMT", "DTX3_PER2", "DTX3_AMT2", "DTX4_ON", "DTX4_PER", "DTX4_AMT",
+                         "DTX4_PER2", "DTX4_AMT2"}),
+              (QList<QStringList>{{"100", "2.5", "2.5", "2.5", "2.5", "100", "14", "14", "14", "14"}}));
+}
+
+TEST_F(PurchaseStore, ANewBillNeverTakesAStoredNumber)
+{
+    ASSERT_TRUE(save(twoLineBill()).ok());
+    // A stale proposal (a number left from another form) takes the next free number.
+    trading::GstBill stale = twoLineBill();
+    stale.proposedNo = 1;
+    const auto saved = save(stale);
+    ASSERT_TRUE(saved.ok());
+    EXPECT_EQ(saved->billNo, 2);
+    // A totals row alone holds a number too.
+    env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT) VALUES (5, '2025-05-06')").arg(yt("DPUR")));
+    db::Tx tx(env.db());
+    EXPECT_EQ(nextPurchaseNumber(tx, Year).valueOr(0), 6);
+    stale.proposedNo = 5;
+    tx.rollback();
+    EXPECT_EQ(save(stale)->billNo, 6);
+}
+
+TEST_F(PurchaseStore, EachRefusalWritesNothing)
+{
+    ASSERT_TRUE(save(twoLineBill()).ok());
+    const int before = billRows();
+    struct Case
+    {
+        const char* name;
+        std::function<void(trading::GstBill&)> change;
+        QString message;
+    };
+    const Case cases[] = {
+        {"not a date", [](trading::GstBill& b) { b.date = QDate(); }, DateNotCorrect},
+        {"no line, no sundry",
+         [](trading::GstBill& b) {
+             b.bill.items = std::vector<ItemRow>(ItemRows);
+             b.bill.sundries = std::vector<SundryRow>(SundryRows);
+         },
+         NoBillLine},
+        {"a payment without an account", [](trading::GstBill& b) { b.payAccount = QStringLiteral(" "); }, NoPaymentMode},
+        {"a payment from no account", [](trading::GstBill& b) { b.payAccount = QStringLiteral("NOWHERE"); }, NoPaymentMode},
+        {"a fifth rate",
+         [](trading::GstBill& b) {
+             setLine(b.bill.items[2], "A", "1", "1.00", "1.00", 2.5);
+             setLine(b.bill.items[3], "B", "1", "1.00", "1.00", 14);
+             setLine(b.bill.items[4], "C", "1", "1.00", "1.00", 1.5);
+         },
+         trading::FifthRateText},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        trading::GstBill b = twoLineBill();
+        b.proposedNo = 2;
+        c.change(b);
+        const auto saved = save(b);
+        ASSERT_FALSE(saved.ok());
+        EXPECT_EQ(saved.error(), c.message);
+        EXPECT_EQ(billRows(), before);
+    }
+    // A bill stored as cancelled is not saved over.
+    env.exec(QStringLiteral("UPDATE %1 SET BL_REM = 'CANCEL'").arg(yt("PUR")));
+    const auto saved = save(twoLineBill(), billnumber::LoadedFrom(1));
+    ASSERT_FALSE(saved.ok());
+    EXPECT_EQ(saved.error(), QStringLiteral("PURCHASE BILL NO. 1 IS CANCELLED: IT CANNOT BE SAVED AGAIN"));
+    EXPECT_EQ(billRows(), before);
+}
+
+TEST_F(PurchaseStore, AStatementFailingMidSaveKeepsTheOldBill)
+{
+    ASSERT_TRUE(save(twoLineBill()).ok());
+    const auto before = ledger();
+    env.exec(QStringLiteral("CREATE TRIGGER nosundry BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END")
+                 .arg(yt("PSUND")));
+    trading::GstBill again = twoLineBill();
+    again.payment = 0;
+    const auto saved = save(again, billnumber::LoadedFrom(1));
+    ASSERT_FALSE(saved.ok());
+    EXPECT_TRUE(saved.error().startsWith(PurchaseNotSaved)) << saved.error().toStdString();
+    EXPECT_EQ(count("PUR"), 2);
+    EXPECT_EQ(count("PSUND"), 1);
+    EXPECT_EQ(count("DPUR"), 1);
+    EXPECT_EQ(ledger(), before);
+}
+
+TEST_F(PurchaseStore, TheScreenTellsARefusalFromAFailureByItsKind)
+{
+    ASSERT_TRUE(save(twoLineBill()).ok());
+    struct Case
+    {
+        const char* name;
+        std::function<void(trading::GstBill&)> change;
+        bool refused;
+        int reason;
+    };
+    const Case cases[] = {
+        {"not a date: the date box is put right", [](trading::GstBill& b) { b.date = QDate(); }, true, trading::RefusedDate},
+        {"a payment from no account", [](trading::GstBill& b) { b.payAccount = QStringLiteral("NOWHERE"); }, true, 0},
+        {"a statement failing", [](trading::GstBill& b) { b.payment = 0; }, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        trading::GstBill b = twoLineBill();
+        c.change(b);
+        if (!c.refused)
+            env.exec(QStringLiteral("CREATE TRIGGER nosundry BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END")
+                         .arg(yt("PSUND")));
+        const auto saved = save(b, billnumber::LoadedFrom(1));
+        ASSERT_FALSE(saved.ok());
+        EXPECT_EQ(saved.isRefusal(), c.refused);
+        EXPECT_EQ(saved.isFailure(), !c.refused);
+        EXPECT_EQ(saved.status().reason(), c.reason);
+    }
+    env.exec(QStringLiteral("UPDATE %1 SET BL_REM = 'CANCEL'").arg(yt("PUR")));
+    EXPECT_TRUE(save(twoLineBill(), billnumber::LoadedFrom(1)).isRefusal());
+}
+
+TEST_F(PurchaseStore, DeleteRemovesTheBillAndOnlyIt)
+{
+    ASSERT_TRUE(save(twoLineBill()).ok());
+    trading::GstBill second = twoLineBill();
+    second.proposedNo = 2;
+    ASSERT_TRUE(save(second).ok());
+    // Another kind of document with the same number keeps its ledger row.
+    env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, PBILL_NO, NAME, DEBIT, etype) VALUES (1, 0, 'X', 5, 'OPD')")
+                 .arg(yt("LEDGER")));
+    {
+        db::Tx tx(env.db());
+        const Status s = deletePurchase(tx, Year, 1);
+        ASSERT_TRUE(s.ok()) << s.error().toStdString();
+        ASSERT_TRUE(tx.commit().ok());
+    }
+    EXPECT_EQ(count("PUR", "WHERE BILL_NO = 1") + count("PSUND", "WHERE BILL_NO = 1") +
+                  count("DPUR", "WHERE BILL_NO = 1") + count("LEDGER", "WHERE PBILL_NO = 1"),
+              0);
+    EXPECT_EQ(count("PUR", "WHERE BILL_NO = 2"), 2);
+    EXPECT_EQ(count("LEDGER", "WHERE etype = 'OPD'"), 1);
+
+    const int before = billRows();
+    db::Tx tx(env.db());
+    const Status none = deletePurchase(tx, Year, 1);
+    EXPECT_EQ(none.error(), PurchaseNotFound);
+    tx.rollback();
+    EXPECT_EQ(billRows(), before);
+}
+
+// The purchase return of the same bill: its rows in PRR, PRSUND and DPRR (no party
+// bill number), Purchase Return Cr the net, CASH Dr the payment, the party Dr the dues,
+// ROUND OFF Cr the paise the whole rupees added.
+TEST_F(PurchaseStore, AReturnLandsWholeInItsOwnTablesWithEveryPostingTurnedOver)
+{
+    const auto saved = save(GstPurchaseReturn, twoLineBill());
+    ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
+    EXPECT_EQ(saved->billNo, 1);
+    EXPECT_EQ(saved->dues, 795);
+
+    EXPECT_EQ(tableRows(env.db(), yt("PRR"),
+                        {"BILL_NO", "BILL_DT", "TIME", "WT_NAME", "SL", "ITEM", "QTY", "RATE", "AMOUNT", "TAX",
+                         "DFNAME", "DAD1", "DCLASS", "BL_REM", "LST", "DREM", "DIT_SL", "D_CGST_AMT", "D_HSN_CODE"}),
+              (QList<QStringList>{{"1", "2025-05-06", "10:15:00", "O'HARA TRADERS", "1", "PEN", "10", "100", "1000",
+                                   "18", "MAIN ROAD", " ", "CGST/SGST", " ", "19AAA", " ", " ", "90", "4820"},
+                                  {"1", "2025-05-06", "10:15:00", "O'HARA TRADERS", "2", "PAD", "5", "100", "500", "12",
+                                   "MAIN ROAD", " ", "CGST/SGST", " ", "19AAA", " ", " ", "30", "4820"}}));
+    EXPECT_EQ(tableRows(env.db(), yt("PRSUND"), {"BILL_NO", "SL", "DES1", "DES4", "DES5", "DES6"}),
+              (QList<QStringList>{{"1", "1", "FREIGHT", "54.56", "Additive", "Absolute"}}));
+    EXPECT_EQ(tableRows(env.db(), yt("DPRR"),
+                        {"BILL_NO", "BILL_DT", "WT_NAME", "GROSS", "NET_AMOUNT", "PAY_MODE", "PAYMENT", "DUES",
+                         "BL_REM", "DTX1_ON", "DTX1_PER", "DTX1_AMT", "DTX1_AMT2", "DCLASS", "LST", "SUN_TOT"}),
+              (QList<QStringList>{{"1", "2025-05-06", "O'HARA TRADERS", "1500", "1794.56", "CASH", "1000", "795", " ",
+                                   "1000", "9", "90", "90", "CGST/SGST", "19AAA", "54.56"}}));
+    EXPECT_EQ(ledger(),
+              (QList<QStringList>{
+                  {"0", "0", "1", "1", "2025-05-06", "Purchase Return", "0", "1794.56", "Purchase", "PUR. RET.",
+                   "O'HARA TRADERS", " "},
+                  {"0", "0", "1", "1", "2025-05-06", "CASH", "1000", "0", "Cash in Hands", "PUR. RET.", "O'HARA TRADERS",
+                   " "},
+                  {"0", "0", "1", "1", "2025-05-06", "O'HARA TRADERS", "795", "0", "Sundry Creditors", "PUR. RET.",
+                   "Purchase Return", " "},
+                  {"0", "0", "1", "1", "2025-05-06", "ROUND OFF", "0", "0.44", "Expence (Indirect)", "PUR. RET.",
+                   "O'HARA TRADERS", " "}}));
+    EXPECT_EQ(tableRows(env.db(), yt("ACCOUNT"), {"NAME", "AC_GROUP"}, "WHERE NAME = 'Purchase Return'"),
+              (QList<QStringList>{{"Purchase Return", "Purchase"}}));
+
+    // Read back and saved again under its number, it gives the same rows.
+    const auto before = rowsOf(GstPurchaseReturn);
+    const auto stored = loadTradingBill(env.db(), GstPurchaseReturn, Year, 1);
+    ASSERT_TRUE(stored.ok() && stored->found && stored->hasTotals);
+    EXPECT_EQ(stored->bill.party, twoLineBill().bill.party);
+    EXPECT_EQ(stored->partyBill, QString());
+    EXPECT_EQ(stored->payment, 1000);
+    trading::GstBill again{0, stored->date, QStringLiteral("10:15:00"), stored->bill, {}, stored->payAccount,
+                                stored->payment};
+    ASSERT_TRUE(save(GstPurchaseReturn, again, billnumber::LoadedFrom(1)).ok());
+    EXPECT_EQ(rowsOf(GstPurchaseReturn), before);
+}
+
+// The purchase return's postings as a table: the purchase's rows turned over.
+TEST(PurchaseReturnPostings, EveryPaymentBalancesOnTheOtherSide)
+{
+    const QString P = GstPurchaseReturn.account, R = QStringLiteral("ROUND OFF"), C = QStringLiteral("CASH"),
+                  S = QStringLiteral("SUPPLIER");
+    const struct
+    {
+        const char* name;
+        double net;
+        qint64 payment;
+        QList<std::tuple<QString, double, double>> rows; // account, debit, credit
+    } cases[] = {
+        {"no payment", 1234.50, 0, {{P, 0, 1234.50}, {S, 1234, 0}, {R, 0.50, 0}}},
+        {"1,000 on 1,234.56", 1234.56, 1000, {{P, 0, 1234.56}, {C, 1000, 0}, {S, 235, 0}, {R, 0, 0.44}}},
+        {"above the net", 1000, 1200, {{P, 0, 1000}, {C, 1200, 0}, {S, 0, 200}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GstMoney m{QDate(2025, 5, 6), 9, S, CreditorsGroup, c.net, c.payment, C, QStringLiteral("Cash in Hands")};
+        const auto rows = tradingPostings(GstPurchaseReturn, m);
+        ASSERT_EQ(rows.size(), c.rows.size());
+        double debits = 0, credits = 0;
+        for (int i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i].account, std::get<0>(c.rows[i]));
+            EXPECT_NEAR(rows[i].debit, std::get<1>(c.rows[i]), 1e-9);
+            EXPECT_NEAR(rows[i].credit, std::get<2>(c.rows[i]), 1e-9);
+            EXPECT_EQ(rows[i].numberColumn, QStringLiteral("PRBILL_NO"));
+            EXPECT_EQ(rows[i].typeWord, QStringLiteral("PUR. RET."));
+            debits += rows[i].debit;
+            credits += rows[i].credit;
+        }
+        EXPECT_NEAR(debits, credits, 1e-9);
+    }
+}
+
+TEST_F(PurchaseStore, APurchaseAndAReturnOfOneNumberKeepToTheirOwnRows)
+{
+    trading::GstBill bill = twoLineBill();
+    ASSERT_TRUE(save(GstPurchase, bill).ok());
+    ASSERT_TRUE(save(GstPurchaseReturn, bill).ok());
+    const auto returnRows = rowsOf(GstPurchaseReturn);
+    ASSERT_EQ(returnRows.size(), 8);
+
+    // Saving the one again, then deleting it, leaves the other's rows as they were.
+    bill.payment = 0;
+    ASSERT_TRUE(save(GstPurchase, bill, billnumber::LoadedFrom(1)).ok());
+    const auto purchaseRows = rowsOf(GstPurchase);
+    EXPECT_EQ(rowsOf(GstPurchaseReturn), returnRows);
+    ASSERT_TRUE(remove(GstPurchaseReturn, 1).ok());
+    EXPECT_TRUE(rowsOf(GstPurchaseReturn).isEmpty());
+    EXPECT_EQ(rowsOf(GstPurchase), purchaseRows);
+    ASSERT_TRUE(save(GstPurchaseReturn, twoLineBill()).ok());
+    ASSERT_TRUE(remove(GstPurchase, 1).ok());
+    EXPECT_EQ(rowsOf(GstPurchaseReturn), returnRows);
+
+    // Each kind numbers from its own tables and names itself in its refusals.
+    db::Tx tx(env.db());
+    EXPECT_EQ(nextTradingNumber(tx, GstPurchaseReturn, Year).valueOr(0), 2);
+    EXPECT_EQ(nextTradingNumber(tx, GstPurchase, Year).valueOr(0), 1);
+    tx.rollback();
+    EXPECT_EQ(remove(GstPurchaseReturn, 5).error(), QStringLiteral("PURCHASE RETURN BILL_NO NOT FOUND  "));
+    env.exec(QStringLiteral("UPDATE %1 SET BL_REM = 'CANCEL'").arg(yt("PRR")));
+    EXPECT_EQ(save(GstPurchaseReturn, twoLineBill(), billnumber::LoadedFrom(1)).error(),
+              QStringLiteral("PURCHASE RETURN NO. 1 IS CANCELLED: IT CANNOT BE SAVED AGAIN"));
+}
+
+TEST_F(PurchaseStore, AStatementFailingMidSaveKeepsTheOldReturn)
+{
+    ASSERT_TRUE(save(GstPurchaseReturn, twoLineBill()).ok());
+    const auto before = rowsOf(GstPurchaseReturn);
+    env.exec(QStringLiteral("CREATE TRIGGER nototals BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END")
+                 .arg(yt("DPRR")));
+    trading::GstBill again = twoLineBill();
+    again.payment = 0;
+    const auto saved = save(GstPurchaseReturn, again, billnumber::LoadedFrom(1));
+    ASSERT_FALSE(saved.ok());
+    EXPECT_TRUE(saved.error().startsWith(QStringLiteral("THE PURCHASE RETURN WAS NOT SAVED: "))) << saved.error().toStdString();
+    EXPECT_EQ(rowsOf(GstPurchaseReturn), before);
+}
+
+} // namespace gst_store_test

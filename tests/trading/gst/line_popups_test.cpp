@@ -1,0 +1,96 @@
+// The arithmetic of the two line pop-ups over a working line: price and discount, a
+// tax-inclusive price, the alternate unit both ways and a factor of 0.
+#include "trading/gst/line_popups.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace trading;
+
+WorkLine line(const char* qty, const char* unit1, const char* unit2)
+{
+    WorkLine l;
+    l.QTY = QString::fromLatin1(qty);
+    l.IST_UNIT = QString::fromLatin1(unit1);
+    l.UNIT_2ND = QString::fromLatin1(unit2);
+    return l;
+}
+
+TEST(TradingPopups, PriceAndDiscountWorkOutTheLineToThePaisa)
+{
+    WorkLine l = line("3.00", "PCS", "PCS");
+    PricedCells c = priceDiscount(l, QStringLiteral("100"), QStringLiteral("10"), QStringLiteral("CGST"), QStringLiteral("0.00"));
+    EXPECT_EQ(c.rate, QStringLiteral("90.00"));
+    EXPECT_EQ(c.amount, QStringLiteral("270.00"));
+    EXPECT_EQ(l.SDISP, QStringLiteral("10"));
+    EXPECT_EQ(l.DIS_AMT, QStringLiteral("30.00"));
+    EXPECT_EQ(l.RAFD_2ND_UN, QStringLiteral("90.00"));
+    EXPECT_EQ(l.AFD_RATE, QStringLiteral("90.00"));
+    EXPECT_EQ(l.PR_EX_TX, QStringLiteral("90.00"));
+    EXPECT_EQ(l.PR_EX_TX_AMT, QStringLiteral("270.00"));
+
+    l = line("1.00", "PCS", "PCS");
+    l.TAXP = QStringLiteral("18");
+    c = priceDiscount(l, QStringLiteral("118"), QString(), QStringLiteral("IGST-TAXINCL."), QStringLiteral("0.00"));
+    EXPECT_EQ(c.rate, QStringLiteral("100.00"));
+    EXPECT_EQ(l.PR_EX_TX_AMT, QStringLiteral("100.00"));
+    EXPECT_EQ(l.AFD_RATE, QStringLiteral("118.00"));
+
+    // No price: the line is zero; the return forms show "0" in the RATE cell.
+    c = priceDiscount(l, QString(), QStringLiteral("5"), QStringLiteral("CGST"), QStringLiteral("0"));
+    EXPECT_EQ(c.rate, QStringLiteral("0"));
+    EXPECT_EQ(c.amount, QStringLiteral("0"));
+    EXPECT_EQ(l.PR_EX_TX, QStringLiteral("0.00"));
+    EXPECT_EQ(l.PR_EX_TX_AMT, QStringLiteral("0.00"));
+    EXPECT_EQ(l.DIS_AMT, QStringLiteral("0"));
+
+    // A grouped price is read whole.
+    l = line("2.00", "PCS", "PCS");
+    c = priceDiscount(l, QStringLiteral("1,250.00"), QString(), QStringLiteral("CGST"), QStringLiteral("0.00"));
+    EXPECT_EQ(c.amount, QStringLiteral("2,500.00"));
+}
+
+TEST(TradingPopups, AlternateUnitBothWaysAndAFactorOfZero)
+{
+    WorkLine box = line("3.00", "BOX", "PCS");
+    box.CNVF = QStringLiteral("10");
+    box.CNVF_TY = QStringLiteral("PCS/BOX");
+    box.SDISP = QStringLiteral("5");
+    PopupFill f = datart(box);
+    EXPECT_TRUE(f.FLAGCNV);
+    EXPECT_EQ(f.TXTAQTY, QStringLiteral("30"));
+    EXPECT_EQ(f.LBL1, QStringLiteral("No Of PCS per BOX"));
+    EXPECT_EQ(f.LBL2, QStringLiteral("Qty. in  PCS"));
+    EXPECT_EQ(f.LBL3, QStringLiteral("Qty. in BOX = 3.00"));
+
+    Converted c = convertUnits(box, QStringLiteral("10"), QStringLiteral("30"), QStringLiteral("12.3"));
+    EXPECT_EQ(c.TXTPRICE, QStringLiteral("123"));
+    EXPECT_EQ(c.TXTDIS, QStringLiteral("5"));
+    EXPECT_EQ(c.caption, QStringLiteral("Price/ BOX"));
+    EXPECT_EQ(box.RATE_2ND_UN, QStringLiteral("12.3"));
+    EXPECT_EQ(box.QTY_2ND, QStringLiteral("30"));
+    EXPECT_EQ(box.QTY, QStringLiteral("3.00"));
+
+    box.CNVF_TY = QStringLiteral("BOX/PCS");
+    EXPECT_EQ(datart(box).TXTAQTY, QStringLiteral("0.3"));
+    EXPECT_EQ(convertUnits(box, QStringLiteral("10"), QString(), QStringLiteral("120")).TXTPRICE, QStringLiteral("12."));
+    EXPECT_EQ(convertUnits(box, QStringLiteral("10"), QString(), QStringLiteral("5")).TXTPRICE, QStringLiteral("0.5"));
+    EXPECT_EQ(convertUnits(box, QStringLiteral("0"), QString(), QStringLiteral("5")).TXTPRICE, QStringLiteral("0"));
+    box.CNVF = QStringLiteral("0");
+    EXPECT_EQ(datart(box).TXTAQTY, QStringLiteral("0"));
+
+    // No second-unit price: the rate after discount, else before it; no caption.
+    box.AFD_RATE = QString();
+    box.BFD_RATE = QStringLiteral("40");
+    c = convertUnits(box, QStringLiteral("10"), QString(), QString());
+    EXPECT_EQ(c.TXTPRICE, QStringLiteral("40"));
+    EXPECT_FALSE(c.caption);
+    EXPECT_EQ(box.RATE_2ND_UN, QStringLiteral("0"));
+
+    const PopupFill one = datart(line("2.00", "KG", "KG"));
+    EXPECT_FALSE(one.FLAGCNV);
+    EXPECT_EQ(one.priceCaption, QStringLiteral("Price/ KG"));
+}
+
+} // namespace

@@ -1,0 +1,139 @@
+// The cancelled bills list: its rows and where they stand (every bill with its TOTAL
+// row, the closing band, GRAND TOTAL, the item summary, NET AMOUNT and END), the party
+// filter, the texts of its figures, the bill each list word opens and the workbook.
+#include "db/schema.h"
+#include "tradingyear.h"
+#include "trading/registers/cancelled_bills.h"
+
+#include <gtest/gtest.h>
+
+namespace cancelled_bills_test {
+
+using namespace trading;
+
+constexpr int Year = 4;
+const QDate From(2024, 4, 1), To(2025, 3, 31);
+
+class CancelledBills : public TradingYearTest
+{
+protected:
+    CancelledBills()
+    {
+        env.exec("INSERT INTO \"4SCHEEM_F\"(SG_NAME, TAX) VALUES(' ECG', 5), ('X-RAY', 12), ('UNUSED', 18)");
+    }
+    void line(int bill, const char* date, const char* party, const char* item, double qty, double rate)
+    {
+        env.exec("INSERT INTO \"4SALES_CAN\"(BILL_NO, BILL_DT, TIME, CAN_TM, CAN_DES, D_WAITER, WT_NAME, ITEM, QTY, "
+                 "RATE, AMOUNT) VALUES(?,?,'10:00','11:00','WRONG','W1',?,?,?,?,?)",
+                 {bill, date, party, item, qty, rate, qty * rate});
+    }
+    CancelledList list(const QString& party = {})
+    {
+        auto r = cancelledBills(env.db(), Year, From, To, party);
+        EXPECT_TRUE(r.ok()) << r.error().toStdString();
+        return r.valueOr({});
+    }
+};
+
+// Grid rows from 1 with their first non-empty texts, for reading the layout at a glance.
+QMap<int, QString> layout(const CancelledList& l)
+{
+    QMap<int, QString> out;
+    for (int i = 0; i < l.table.rows.size(); ++i) {
+        const QStringList c = l.table.rows[i].cells;
+        QStringList filled;
+        for (const QString& t : c)
+            if (!t.isEmpty())
+                filled << t;
+        if (!filled.isEmpty())
+            out.insert(i + 1, filled.join('|'));
+    }
+    return out;
+}
+
+TEST_F(CancelledBills, BillsComeHighestFirstEachWithItsTotal)
+{
+    line(9, "2024-05-01", "SITA", "X-RAY", 1, 500);
+    line(12, "2024-06-01", "RAM", " ECG", 1, 200.5);
+    line(12, "2024-06-01", "RAM", "X-RAY", 2, 1234567.5);
+    line(13, "2025-04-01", "RAM", "X-RAY", 1, 100); // after the period
+    const CancelledList l = list();
+    const QMap<int, QString> expected{
+        {1, "01-06-2024|10:00|11:00|12|WRONG|W1| ECG|1 |200.50|200.50"},
+        {2, "X-RAY|2 |1,234,567.50|2,469,135.00"},
+        {3, "TOTAL|2469335.5"},
+        {4, "01-05-2024|10:00|11:00|9|WRONG|W1|X-RAY|1 |500.00|500.00"},
+        {5, "TOTAL|500"},
+        {10, "GRAND TOTAL|2469835.5"},
+        {12, "HSN CODE|PRODUCT|QTY.|AMOUNT|TAX %"},
+        {14, "ECG|1|200.5|5"},
+        {15, "X-RAY|3|2469635|12"},
+        {17, "TOTAL|2,469,835.50"},
+        {18, "NET AMOUNT|2,469,835.50"},
+        {19, "END"},
+    };
+    EXPECT_EQ(layout(l), expected);
+    EXPECT_EQ(l.table.rows[6].kind, reporttable::RowKind::Separator); // the closing band, row 7
+    EXPECT_EQ(l.billNos.value(0), 12);
+    EXPECT_EQ(l.billNos.value(1), 0);
+    EXPECT_EQ(l.billNos.value(3), 9);
+    EXPECT_EQ(cancelledPeriodLine(l), "FROM 01-Apr-2024 TO 31-Mar-2025");
+}
+
+TEST_F(CancelledBills, AnEmptyPeriodKeepsTheClosingRowsInPlace)
+{
+    const CancelledList l = list();
+    const QMap<int, QString> expected{{5, "GRAND TOTAL|0"},
+                                      {7, "HSN CODE|PRODUCT|QTY.|AMOUNT|TAX %"},
+                                      {10, "TOTAL|.00"},
+                                      {11, "NET AMOUNT|.00"},
+                                      {12, "END"}};
+    EXPECT_EQ(layout(l), expected);
+    EXPECT_EQ(l.table.rows[1].kind, reporttable::RowKind::Separator);
+}
+
+TEST_F(CancelledBills, APartyNarrowsTheBillsAndTheSummary)
+{
+    line(9, "2024-05-01", "O'NEIL", "X-RAY", 1, 500);
+    line(12, "2024-06-01", "RAM", " ECG", 1, 200);
+    const QMap<int, QString> l = layout(list("o'neil"));
+    EXPECT_EQ(l.value(1), "01-05-2024|10:00|11:00|9|WRONG|W1|X-RAY|1 |500.00|500.00");
+    EXPECT_EQ(l.value(2), "TOTAL|500");
+    EXPECT_EQ(l.value(7), "GRAND TOTAL|500");
+    EXPECT_EQ(l.value(11), "X-RAY|1|500|12");
+    EXPECT_EQ(l.value(13), "TOTAL|500.00");
+}
+
+TEST_F(CancelledBills, FigureTextsFollowTheirPatterns)
+{
+    const struct
+    {
+        double value;
+        const char* whole;
+        const char* decimals;
+    } cases[] = {{0, "", ".00"}, {0.5, "1", ".50"}, {1234, "1,234", "1,234.00"}, {1234567.5, "1,234,568", "1,234,567.50"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(wholeThreesText(c.value), QLatin1String(c.whole)) << c.value;
+        EXPECT_EQ(decimalThreesText(c.value), QLatin1String(c.decimals)) << c.value;
+    }
+}
+
+TEST_F(CancelledBills, EnterOpensTheCancelledOpdBillWhateverTheListWord)
+{
+    EXPECT_EQ(cancelledBillTarget(17), (BillLink{"FRMNKOTO", "SaleOpen", 17}));
+    EXPECT_TRUE(cancelledBillTarget(0).form.isEmpty()); // a row without a bill
+}
+
+TEST_F(CancelledBills, TheWorkbookCopiesTheListUnderTheFirmAndTheBoxesPeriod)
+{
+    line(9, "2024-05-01", "SITA", "X-RAY", 1, 500);
+    const sheetexport::Sheet s = cancelledBillsSheet(list(), "ACME", "01/04/2024", "31/03/2025");
+    EXPECT_EQ(s.headings.value(1).text, "CANCELLED BILL DETAILS FROM  01/04/2024 TO 31/03/2025");
+    ASSERT_GE(s.body.size(), 3);
+    EXPECT_EQ(s.body[0].first(), " DATE");
+    EXPECT_EQ(s.body[1].first(), " 01-05-2024");
+    EXPECT_EQ(s.body.last().value(9), "500.00") << "the last row copied is NET AMOUNT's";
+    EXPECT_EQ(s.body.last().value(8), "NET AMOUNT");
+}
+
+} // namespace cancelled_bills_test

@@ -1,0 +1,332 @@
+// The sale register typed by keys: the period its readers share (today before the
+// screen opens and after it closes), the From box's checks, a report preview that
+// outlives the screen, "NO DATA FOUND", the launchers (the bill-wise tax register by its
+// rows), and the settings frame behind F10 and the supervisor password with CLEAR DATA.
+#include "common/appstate.h"
+#include "db/installsettings.h"
+#include "db/schema.h"
+#include "formdriver.h"
+#include "platform/forms/datebox.h"
+#include "testenv.h"
+#include "trading/registers/frmbltax.h"
+#include "trading/registers/frmreg.h"
+#include "trading/registers/register_admin.h"
+#include "trading/tradingforms.h"
+#include "workingyear.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace frmreg_test {
+
+using trading::sharedRegisterFilter;
+
+QList<QPrintPreviewDialog*> previews()
+{
+    QList<QPrintPreviewDialog*> out;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QPrintPreviewDialog*>(w); d && d->isVisible())
+            out << d;
+    return out;
+}
+
+QStringList texts(const TestEnv& env)
+{
+    QStringList out;
+    for (const auto& m : env.msgs.shown)
+        out << m.text;
+    return out;
+}
+
+class SaleRegisterScreen : public ::testing::Test
+{
+protected:
+    SaleRegisterScreen()
+    {
+        QSqlDatabase d = env.db();
+        QString error;
+        if (!schema::createYear(d, 4, &error))
+            ADD_FAILURE() << error.toStdString();
+        setWorkingYear();
+        registerTradingForms(); // the reports it opens, as the program registers them
+        env.exec("INSERT INTO \"4DSALE\" (BILL_NO, BILL_DT, WT_NAME, gross, sv_amt, net_amount, D_USER, D_PAY_TY) "
+                 "VALUES (1, '2025-04-01', 'P', 100, 5, 105, 'ASHA', 'CASH')");
+    }
+    ~SaleRegisterScreen() override
+    {
+        for (QPrintPreviewDialog* p : previews())
+            p->close();
+        forms().unloadAll();
+        settle();
+    }
+    FRMREG* open() { return showActive<FRMREG>(); }
+    // Both period boxes typed, From checked by Enter.
+    void typePeriod(FRMREG* f, const QString& from, const QString& to)
+    {
+        typeDate(f->txtdt1, from);
+        pressEnter(f->txtdt1);
+        typeDate(f->TXTDT2, to);
+    }
+    TestEnv env;
+};
+
+TEST_F(SaleRegisterScreen, ReadersGetTodayUntilThePeriodIsTypedAndAgainAfterExit)
+{
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(sharedRegisterFilter().from, today) << "a reader before the menu";
+    FRMREG* f = open();
+    EXPECT_EQ(f->txtdt1->Text(), today.toString("dd/MM/yyyy"));
+    EXPECT_TRUE(f->txtdt1->hasFocus());
+    typePeriod(f, "01042025", "30042025");
+    f->TXTUSER->setText("ASHA");
+    EXPECT_EQ(sharedRegisterFilter().from, QDate(2025, 4, 1));
+    EXPECT_EQ(sharedRegisterFilter().to, QDate(2025, 4, 30));
+    EXPECT_EQ(sharedRegisterFilter().user, "ASHA");
+    EXPECT_EQ(sharedRegisterFilter().kind, trading::RegisterKind::Sale);
+    f->Command2->setFocus();
+    pressEnter();
+    settle();
+    EXPECT_FALSE(forms().isLoaded("frmreg"));
+    EXPECT_EQ(sharedRegisterFilter(), trading::defaultRegisterFilter());
+}
+
+TEST_F(SaleRegisterScreen, FromKeepsTheFocusOutsideTheYearAndSaysSoOnlyForNoDate)
+{
+    FRMREG* f = open();
+    const struct
+    {
+        const char* typed;
+        bool moves;
+        bool message;
+    } cases[] = {{"01042025", true, false},  {"31032026", true, false}, {"31032025", false, false},
+                 {"01042026", false, false}, {"", false, true},         {"120", false, true}};
+    for (const auto& c : cases) {
+        env.msgs.shown.clear();
+        typeDate(f->txtdt1, QLatin1String(c.typed));
+        pressEnter(f->txtdt1);
+        EXPECT_EQ(f->TXTDT2->hasFocus(), c.moves) << c.typed;
+        EXPECT_EQ(texts(env), c.message ? QStringList{"DATE IS NOT VALIED"} : QStringList()) << c.typed;
+    }
+    // The To box is never checked: Enter moves on to ITEM WISE whatever it holds.
+    EXPECT_TRUE(f->Command1->isEnabled()) << "the item-wise register is built";
+}
+
+TEST_F(SaleRegisterScreen, AReportPreviewOutlivesTheScreenAndAnEmptyPeriodFindsNoData)
+{
+    FRMREG* f = open();
+    typePeriod(f, "30042025", "01042025");
+    f->CMD_BL_3->setFocus();
+    pressEnter();
+    EXPECT_EQ(texts(env), QStringList{"NO DATA FOUND"}) << "From after To";
+    EXPECT_TRUE(previews().isEmpty());
+
+    typePeriod(f, "01042025", "30042025");
+    f->CMD_BL_G_3->setFocus();
+    pressEnter();
+    ASSERT_EQ(previews().size(), 1);
+    EXPECT_EQ(app().RptFrom, "01-Apr-2025");
+    f->Command2->click();
+    settle();
+    EXPECT_FALSE(forms().isLoaded("frmreg"));
+    EXPECT_EQ(previews().size(), 1) << "the report stays open after the register closes";
+}
+
+TEST_F(SaleRegisterScreen, ItemWiseOpensTheGstRegisterInItemMode)
+{
+    FRMREG* f = open();
+    typePeriod(f, "01042025", "30042025");
+    pressEnter(f->TXTDT2);
+    ASSERT_TRUE(f->Command1->hasFocus());
+    pressEnter();
+    const Form* shown = forms().loaded("FRMSLR15");
+    EXPECT_TRUE(shown && shown->isVisible());
+    forms().unload("FRMSLR15");
+    EXPECT_EQ(app().Slr15Mode, "ITEM");
+    EXPECT_EQ(sharedRegisterFilter().to, QDate(2025, 4, 30));
+}
+
+// The cells the grid of the bill-wise tax register shows, row by row, up to `columns`.
+QList<QStringList> shownRows(const FRMBLTAX* f, int columns)
+{
+    QList<QStringList> out;
+    for (int r = 0; r < f->MF2->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < columns; ++c)
+            cells << f->MF2->text(r, c);
+        out << cells;
+    }
+    return out;
+}
+
+TEST_F(SaleRegisterScreen, BillWiseTaxShowsEachBillOfThePeriodUnderItsRateColumns)
+{
+    app().CompName = QStringLiteral("ACME CLINIC");
+    // Rates 5, 12, 18, 28 (the seeded tax_mast row). Bill 2's 12 % slot stands under
+    // TAX2; its 28 % second slot under TAX3, its amount added to NET AMOUNT's total.
+    // Bill 9 is after the period.
+    env.exec("INSERT INTO \"4DSALE\" (BILL_NO, BILL_DT, WT_NAME, GROSS, NET_AMOUNT, DTX1_PER, DTX1_AMT, "
+             "DTX2_PER, DTX2_AMT) VALUES (2, '2025-04-03', 'Q', 200, 280, 12, 24, 28, 56), "
+             "(9, '2025-05-02', 'R', 50, 50, 5, 2.5, NULL, NULL)");
+    FRMREG* f = open();
+    typePeriod(f, "01042025", "30042025");
+    f->CMD_BL_TAX->setFocus();
+    pressEnter();
+    auto* shown = dynamic_cast<FRMBLTAX*>(forms().loaded("FRMBLTAX"));
+    ASSERT_TRUE(shown && shown->isVisible());
+    EXPECT_TRUE(texts(env).isEmpty()) << texts(env).join('|').toStdString();
+    EXPECT_EQ(shown->LBLHD2->text(), "ACME CLINIC");
+    EXPECT_EQ(shown->LBLHD3->text(), "BILL WISE SALE DETAILS FROM  01/04/2025 TO 30/04/2025");
+    EXPECT_EQ(shown->MF2->headingText(8), "TAX3 % %");
+    const QList<QStringList> expected = {
+        {"", "", "", "", "", "", "", "", "", "", ""},
+        {"01/04/2025", "P", "1", "100", "", "", "", "", "", "", "105"},
+        {"03/04/2025", "Q", "2", "200", "", "", "12", "24", "28", "56", "280"},
+        {"", "", "", "", "", "", "", "", "", "", ""},
+        {"TOTAL", "", "", "300", "", "0", "", "24", "", "0", "441"},
+        {"END", "", "", "", "", "", "", "", "", "", ""},
+    };
+    EXPECT_EQ(shownRows(shown, 11), expected);
+    forms().unload("FRMBLTAX");
+
+    // Without a row of rates nothing is placed: the screen says so.
+    env.exec("DELETE FROM tax_mast");
+    f->CMD_BL_TAX->setFocus();
+    pressEnter();
+    EXPECT_EQ(texts(env), QStringList{"THE REPORT WAS NOT READ: THERE ARE NO TAX RATES: tax_mast HAS NO ROW"});
+}
+
+TEST_F(SaleRegisterScreen, APartyTypedAheadIsTheFilterReadersGet)
+{
+    env.exec("INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP) VALUES ('ABC TRADERS', 'Sundry Debtors'), "
+             "('ABLE STORES', 'Sundry Creditors'), ('CASH', 'Cash in Hands')");
+    FRMREG* f = open();
+    EXPECT_TRUE(f->Frame1->isVisible()) << "the report type and party can be chosen";
+    f->Rtxtname->setFocus();
+    ASSERT_TRUE(typeIntoFocus("a"));
+    EXPECT_EQ(f->Rtxtname->text(), "a");
+    EXPECT_EQ(f->RLIST->currentItem()->text(), "ABC TRADERS");
+    ASSERT_TRUE(typeIntoFocus("blx"));
+    EXPECT_EQ(f->Rtxtname->text(), "abl") << "a key no party continues is refused";
+    EXPECT_EQ(f->RLIST->currentItem()->text(), "ABLE STORES");
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(f->Rtxtname->text(), "ABLE STORES");
+    EXPECT_FALSE(f->RLIST->isVisible());
+    EXPECT_TRUE(f->Command1->hasFocus());
+    f->Option7->click();
+    EXPECT_EQ(sharedRegisterFilter().party, "ABLE STORES");
+    EXPECT_EQ(sharedRegisterFilter().kind, trading::RegisterKind::Purchase);
+    EXPECT_EQ(f->LIST2->count(), 1) << "the payment accounts";
+    f->LIST2->setCurrentRow(0);
+    EXPECT_EQ(sharedRegisterFilter().payMode, "CASH");
+}
+
+TEST_F(SaleRegisterScreen, TheSupervisorPasswordOpensTheSettingsAndClearData)
+{
+    env.exec("INSERT INTO COUNTER_SALES (BILL_NO, BILL_DT) VALUES (1, '2025-04-02')");
+    FRMREG* f = open();
+    typePeriod(f, "01042025", "30042025");
+    QTest::keyClick(f->TXTDT2, Qt::Key_F10);
+    EXPECT_TRUE(f->Frame3->isVisible());
+    EXPECT_TRUE(f->txtpass->hasFocus());
+    EXPECT_FALSE(f->Command4->isVisible());
+
+    for (const QString& wrong : {installsettings::seedPassword().toLower() + "x", QString()}) {
+        env.msgs.shown.clear();
+        typeOver(f->txtpass, wrong);
+        pressEnter(f->txtpass);
+        EXPECT_EQ(texts(env), QStringList{"YOUR ARE NOT AUTHORISED"});
+        EXPECT_FALSE(f->Command4->isVisible());
+    }
+    typeOver(f->txtpass, installsettings::seedPassword());
+    pressEnter(f->txtpass);
+    ASSERT_TRUE(f->TXTDIS->hasFocus());
+    EXPECT_EQ(f->TXTDIS->text(), "100");
+    EXPECT_TRUE(f->Command4->isVisible());
+
+    env.msgs.shown.clear();
+    env.answer(MessageBox::Yes);
+    f->Command4->setFocus();
+    pressEnter();
+    EXPECT_EQ(texts(env), QStringList({"DELETION CONFIRMED", "DATA DELETED SUCESSFULLY"}));
+    EXPECT_EQ(env.count("COUNTER_SALES"), 0);
+    EXPECT_EQ(env.count("4DSALE"), 1) << "OPD bills stay";
+
+    // The same period again: nothing went, so no success is claimed.
+    env.msgs.shown.clear();
+    env.answer(MessageBox::Yes);
+    pressEnter();
+    EXPECT_EQ(texts(env), QStringList{"DELETION CONFIRMED"});
+
+    // UPDATE with a tax that is no number keeps the frame; a number saves and closes it.
+    f->TXTVAT->setText("five");
+    env.msgs.shown.clear();
+    f->Command3->click();
+    EXPECT_EQ(texts(env), QStringList{"VAT % IS NOT A NUMBER: NOTHING WAS SAVED"});
+    EXPECT_TRUE(f->Frame3->isVisible());
+    f->TXTVAT->setText("5");
+    f->TXTDIS->setText("55");
+    // An emptied password box is refused, and the seeded password still opens the frame.
+    const QString typedPassword = f->txtpass->text();
+    f->txtpass->clear();
+    env.msgs.shown.clear();
+    f->Command3->click();
+    EXPECT_EQ(texts(env), QStringList{trading::EmptySupervisorPassword});
+    EXPECT_TRUE(f->Frame3->isVisible());
+    EXPECT_TRUE(trading::supervisorMatches(env.scalar("SELECT DPASS FROM RPT").toString(), typedPassword));
+    f->txtpass->setText(typedPassword);
+    f->Command3->click();
+    EXPECT_FALSE(f->Frame3->isVisible());
+    EXPECT_FALSE(f->Command4->isVisible());
+    EXPECT_EQ(env.scalar("SELECT DDISp FROM RPT").toDouble(), 55);
+    EXPECT_EQ(env.scalar("SELECT VATP FROM RPT").toDouble(), 5);
+}
+
+TEST_F(SaleRegisterScreen, UpdatePriceAsksFirstAndClaimsSuccessOnlyForPricesChanged)
+{
+    env.exec("INSERT INTO \"4SCHEEM\" (SG_NAME, PRICE) VALUES ('TEA', 25), ('THALI', 100)");
+    FRMREG* f = open();
+    QTest::keyClick(f->TXTDT2, Qt::Key_F10);
+    typeOver(f->txtpass, installsettings::seedPassword());
+    pressEnter(f->txtpass);
+    ASSERT_TRUE(f->Command11->isVisible());
+    for (const char* nothing : {"", "0", "-5", "abc"}) {
+        f->TXT_INC_P->setText(QLatin1String(nothing));
+        f->Command11->click();
+        EXPECT_TRUE(texts(env).isEmpty()) << nothing;
+        EXPECT_TRUE(f->Frame3->isVisible()) << nothing;
+    }
+    f->TXT_INC_P->setText("10%");
+    env.answer(MessageBox::No);
+    f->Command11->click();
+    EXPECT_TRUE(f->Frame3->isVisible()) << "No keeps the frame open";
+    env.answer(MessageBox::Yes);
+    f->Command11->click();
+    EXPECT_EQ(texts(env), QStringList({"ARE YOU SURE TO UPDATE PRICE", "ARE YOU SURE TO UPDATE PRICE",
+                                       "PRICE HASEBEEN UPDATED SUCCESSFULLY"}));
+    EXPECT_EQ(tableRows(env.db(), "\"4SCHEEM_F\"", {"SG_NAME", "PRICE"}),
+              QList<QStringList>({{"TEA", "27"}, {"THALI", "110"}}));
+    EXPECT_FALSE(f->Frame3->isVisible());
+    EXPECT_TRUE(f->txtdt1->hasFocus());
+}
+
+TEST_F(SaleRegisterScreen, APaymentSummaryThatFailsSaysSoAndTheScreenStays)
+{
+    env.exec("DROP TABLE \"4LEDGER\"");
+    FRMREG* f = open();
+    f->CMD_HSN->setFocus();
+    pressEnter();
+    ASSERT_EQ(texts(env).size(), 1);
+    EXPECT_TRUE(texts(env).first().startsWith("THE PAYMENT SUMMARY COULD NOT BE MADE: "));
+    EXPECT_TRUE(forms().isLoaded("frmreg"));
+    EXPECT_TRUE(previews().isEmpty());
+}
+
+} // namespace frmreg_test

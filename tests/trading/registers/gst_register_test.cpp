@@ -1,0 +1,335 @@
+// The GST register as one value: the rate columns in use (IGST pairs first, then the
+// CGST and SGST groups), each line's taxes under its class and rate (an IGST line's tax
+// worked out from its rate, an SGST line's CGST tax its own amount), the bill's header
+// on its first line only, the TOTAL and END rows, the bill each row opens, and the
+// workbook's cells.
+#include "db/schema.h"
+#include "tradingyear.h"
+#include "trading/registers/gst_register.h"
+#include "trading/registers/gst_register_bills.h"
+#include "trading/registers/gst_register_procs.h"
+#include "xlsxreader.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace gst_register_test {
+
+using namespace trading;
+
+constexpr int Year = 4;
+
+class GstRegisterTest : public TradingYearTest
+{
+protected:
+    void rate(const char* item, double tax, double sgst)
+    {
+        env.exec(QStringLiteral("INSERT INTO \"4SCHEEM_F\"(SG_NAME, TAX, DCGSTP, DSGSTP) VALUES(?,?,?,?)"),
+                 {item, tax, sgst, sgst});
+    }
+    // A trading line: bill, date, party, class, item, total and state rate, taxable
+    // amount, SGST and CGST amounts; with a freight sign, a VAT bill's line.
+    void line(const char* table, int bill, const char* date, const char* party, const char* cls, const char* item,
+              double tax, double sgstP, double taxable, double sgst, double cgst, const char* partyBill = "",
+              const char* freightSign = nullptr)
+    {
+        QString sql = QStringLiteral("INSERT INTO \"4%1\"(BILL_NO, BILL_DT, WT_NAME, LST, DCLASS, ITEM, TAX, D_SGST_P, "
+                                     "DPR_EX_TX_AMT, D_SGST_AMT, D_CGST_AMT, D_HSN_CODE%2) "
+                                     "VALUES(?,?,?,'19AAA',?,?,?,?,?,?,?,'4820'%3)")
+                          .arg(QLatin1String(table));
+        QVariantList v{bill, date, party, cls, item, tax, sgstP, taxable, sgst, cgst};
+        if (QLatin1String(table) == QLatin1String("PUR")) {
+            sql = sql.arg(QStringLiteral(", d_pty_bill"), QStringLiteral(",?"));
+            v << partyBill;
+        } else
+            sql = sql.arg(QString(), QString());
+        env.exec(sql, v);
+        if (freightSign)
+            env.exec(QStringLiteral("UPDATE \"4%1\" SET frpm = ? WHERE rowid = last_insert_rowid()")
+                         .arg(QLatin1String(table)),
+                     {freightSign});
+    }
+    // A VAT bill's rows carry the VAT forms' mark, whatever their class.
+    void markVat(const char* table, int bill)
+    {
+        env.exec(QStringLiteral("UPDATE \"4%1\" SET frpm = '-' WHERE BILL_NO = ?").arg(QLatin1String(table)), {bill});
+    }
+    GstRegister build(RegisterKind kind, const QString& party = {})
+    {
+        RegisterFilter f;
+        f.from = QDate(2025, 4, 1);
+        f.to = QDate(2025, 4, 30);
+        f.kind = kind;
+        f.party = party;
+        auto r = gstRegister(env.db(), Year, f, false);
+        EXPECT_TRUE(r.ok()) << r.error().toStdString();
+        return r.valueOr({});
+    }
+};
+
+TEST_F(GstRegisterTest, RatesInUseGiveIgstPairsFirstThenTheCgstAndSgstGroups)
+{
+    rate("A", 18, 9);
+    rate("B", 18, 9);
+    rate("C", 18, 9);
+    rate("D", 5, 2.5);
+    rate("E", 12, 6);
+    rate("F", 28, 14); // in the price list, but no line at 28: no columns
+    line("PUR", 1, "2025-04-01", "X", "IGST 12%", "E", 12, 6, 100, 0, 0);
+    line("PUR", 2, "2025-04-30", "X", "IGST 18%", "A", 18, 9, 100, 0, 0);
+    line("PUR", 3, "2025-04-10", "Y", "SGST 12%", "E", 12, 6, 100, 6, 6);
+    line("PUR", 4, "2025-04-10", "Y", "SGST 18%", "A", 18, 9, 100, 9, 9);
+    line("PUR", 5, "2025-05-01", "Y", "SGST 5%", "D", 5, 2.5, 100, 2.5, 2.5); // the next day: not listed
+    const GstRegister r = build(RegisterKind::Purchase);
+    const QStringList expected{"DATE",
+                               "BILL_NO ",
+                               "PARTY NAMEE",
+                               "GSTIN",
+                               "ITEM",
+                               "IGST Txbl Amt @ 12%",
+                               "IGST Tax Amt @ 12%",
+                               "IGST Txbl Amt @ 18%",
+                               "IGST Tax Amt @ 18%",
+                               "CGST Txbl Amt @ 6%",
+                               "CGST Tax Amt @ 6%",
+                               "SGST Txbl Amt @ 6%",
+                               "SGST Tax Amt @ 6%",
+                               "CGST Txbl Amt @ 9%",
+                               "CGST Tax Amt @ 9%",
+                               "SGST Txbl Amt @ 9%",
+                               "SGST Tax Amt @ 9%",
+                               "PAY MODE"};
+    EXPECT_EQ(r.headings, expected);
+    // Grid columns count from SL: the rate columns are 6 to 17, PAY MODE 18.
+    EXPECT_EQ(r.headings.indexOf("PAY MODE") + 1, 18);
+    EXPECT_EQ(r.table().rows.size(), 1 + 4 + 3);
+}
+
+TEST_F(GstRegisterTest, LinesStandUnderTheirClassAndRateWithTheirTaxes)
+{
+    rate("PEN", 18, 9);
+    rate("INK", 5, 2.5);
+    // An IGST line holds no IGST amount: its tax is 18 % of 1,000.50.
+    line("PUR", 7, "2025-04-05", "O'HARA", "IGST", "PEN", 18, 9, 1000.5, 0, 0, "P-77");
+    // A three-line SGST bill whose CGST amount differs from its SGST amount.
+    line("PUR", 8, "2025-04-06", "ZED", "SGST", "PEN", 18, 9, 200, 18, 17.5, "Z-1");
+    line("PUR", 8, "2025-04-06", "ZED", "SGST", "INK", 5, 2.5, 100, 2.5, 2.5, "Z-1");
+    line("PUR", 8, "2025-04-06", "ZED", "VAT", "INK", 5, 2.5, 50, 0, 0, "Z-1");
+    const GstRegister r = build(RegisterKind::Purchase);
+    ASSERT_EQ(r.headings.size(), 5 + 2 + 4 + 4 + 1);
+    auto row = [&](int i) { return r.rowTexts(i); };
+    EXPECT_EQ(row(0), QStringList(16)); // the row under the headings
+    EXPECT_EQ(row(1), (QStringList{"05/04/2025", "P-77", "O'HARA", "19AAA", "PEN", "1000.5", "180.09", "", "", "",
+                                   "", "", "", "", "", ""}));
+    EXPECT_EQ(row(2), (QStringList{"06/04/2025", "Z-1", "ZED", "19AAA", "PEN", "", "", "", "", "", "", "200",
+                                   "17.5", "200", "18", ""}));
+    EXPECT_EQ(row(3), (QStringList{"", "", "", "", "INK", "", "", "100", "2.5", "100", "2.5", "", "", "", "", ""}));
+    EXPECT_EQ(row(4), (QStringList{"", "", "", "", "INK", "", "", "", "", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(row(5), QStringList(16));
+    EXPECT_EQ(row(6), (QStringList{"TOTAL", "", "", "", "", "1000.5", "180.09", "100", "2.5", "100", "2.5", "200",
+                                   "17.5", "200", "18", ""}));
+    EXPECT_EQ(r.table().rows[6].kind, reporttable::RowKind::Total);
+    EXPECT_EQ(row(7).first(), "END");
+    // Each bill's first row opens the bill by its own number, in the purchase form;
+    // the further lines and the closing rows open nothing.
+    EXPECT_EQ(r.link(1), (BillLink{"FRMPUR2", "PurOpen", 7}));
+    EXPECT_EQ(r.link(2), (BillLink{"FRMPUR2", "PurOpen", 8}));
+    for (int i : {0, 3, 4, 5, 6, 7})
+        EXPECT_TRUE(r.link(i).form.isEmpty()) << i;
+}
+
+TEST_F(GstRegisterTest, TheColumnsComeFromTheRatesTheLinesCarryNotFromTheItemMaster)
+{
+    // The price list has PEN at 18 % only, and a second row of state rate 9 without a
+    // total rate; BOOK left the list after its bills.
+    rate("PEN", 18, 9);
+    env.exec(QStringLiteral("INSERT INTO \"4SCHEEM_F\"(SG_NAME, TAX, DSGSTP) VALUES('NOTAX', NULL, 9)"));
+    line("PUR", 1, "2025-04-02", "X", "IGST", "PEN", 18, 9, 1000, 0, 0, "A");
+    line("PUR", 2, "2025-04-03", "X", "IGST", "BOOK", 12, 6, 500, 0, 0, "B");
+    line("PUR", 3, "2025-04-04", "Y", "SGST", "BOOK", 12, 6, 500, 30, 30, "C");
+    line("PUR", 4, "2025-04-05", "Y", "SGST", "PEN", 18, 9, 100, 9, 9, "D");
+    const GstRegister r = build(RegisterKind::Purchase);
+    EXPECT_EQ(r.headings.mid(5), (QStringList{"IGST Txbl Amt @ 12%", "IGST Tax Amt @ 12%", "IGST Txbl Amt @ 18%",
+                                              "IGST Tax Amt @ 18%", "CGST Txbl Amt @ 6%", "CGST Tax Amt @ 6%",
+                                              "SGST Txbl Amt @ 6%", "SGST Tax Amt @ 6%", "CGST Txbl Amt @ 9%",
+                                              "CGST Tax Amt @ 9%", "SGST Txbl Amt @ 9%", "SGST Tax Amt @ 9%",
+                                              "PAY MODE"}));
+    EXPECT_EQ(r.rowTexts(2).mid(5, 2), (QStringList{"500", "60"}));
+    EXPECT_EQ(r.rowTexts(3).mid(9, 4), (QStringList{"500", "30", "500", "30"}));
+    EXPECT_EQ(r.rowTexts(6), (QStringList{"TOTAL", "", "", "", "", "500", "60", "1000", "180", "500", "30", "500",
+                                          "30", "100", "9", "100", "9", ""}));
+}
+
+TEST_F(GstRegisterTest, AVatAndAGstBillOpenTheirOwnForms)
+{
+    // The freight sign every VAT bill's line carries tells the forms apart, whatever the
+    // class reads: a VAT bill of class IGST is still a VAT bill, and a GST bill whose
+    // class is empty is still a GST bill.
+    rate("PEN", 18, 9);
+    // The form is told by the VAT mark, not the class: a GST bill of a class that begins
+    // neither "IGST" nor "SGST" is still the GST form's.
+    line("PUR", 1, "2025-04-02", "A", "VAT 5%", "PEN", 5, 0, 100, 0, 0);
+    markVat("PUR", 1);
+    line("PUR", 2, "2025-04-02", "B", "SGST", "PEN", 18, 9, 100, 9, 9);
+    line("PUR", 5, "2025-04-03", "E", "CGST PURCHASE", "PEN", 18, 9, 100, 9, 9);
+    line("SRR", 3, "2025-04-02", "C", "CST", "PEN", 2, 0, 100, 0, 0);
+    markVat("SRR", 3);
+    line("PRR", 4, "2025-04-02", "D", "IGST", "PEN", 18, 9, 100, 0, 0);
+    line("PRR", 6, "2025-04-03", "F", "A-EXEMPT", "PEN", 0, 0, 100, 0, 0);
+    const GstRegister p = build(RegisterKind::Purchase);
+    EXPECT_EQ(p.link(1), (BillLink{"FRMPURN", "PurOpen", 1}));
+    EXPECT_EQ(p.link(2), (BillLink{"FRMPUR2", "PurOpen", 2}));
+    EXPECT_EQ(p.link(3), (BillLink{"FRMPUR2", "PurOpen", 5}));
+    EXPECT_EQ(build(RegisterKind::SaleReturn).link(1), (BillLink{"FRMSRRN", "SrrOpen", 3}));
+    const GstRegister r = build(RegisterKind::PurchaseReturn);
+    EXPECT_EQ(r.link(1), (BillLink{"FRMPRR2", "PrrOpen", 4}));
+    EXPECT_EQ(r.link(2), (BillLink{"FRMPRR2", "PrrOpen", 6}));
+}
+
+TEST_F(GstRegisterTest, OpdLinesOpenTheOpdBillAndAddUpTheirPayMode)
+{
+    rate("PEN", 18, 9);
+    env.exec("INSERT INTO \"4SALES\"(BILL_NO, BILL_DT, WT_NAME, ITEM, DCLASS, TAX, D_NAME) VALUES"
+             "(15, '2025-04-03', 'RAM', 'PEN', 'DR X', 0, '250'), (15, '2025-04-03', 'RAM', 'PEN', 'DR X', 0, '')");
+    const GstRegister r = build(RegisterKind::Sale);
+    EXPECT_EQ(r.title, "HSN CODE WISE SALE DETAILS FROM ");
+    EXPECT_EQ(r.headings.size(), 6); // no rate in use
+    EXPECT_EQ(r.table().rows.value(1).cells, (QStringList{"03/04/2025", "15", "RAM", "", "PEN", "250"}));
+    EXPECT_EQ(r.table().rows.value(2).cells.last(), "250"); // the bill's first line repeats
+    EXPECT_EQ(r.table().rows.value(4).cells.last(), "500");
+    EXPECT_EQ(r.link(1), (BillLink{"FRMNKOTO", "SaleOpen", 15}));
+}
+
+TEST_F(GstRegisterTest, AnEmptyPeriodAndAKindOfNoDocumentsKeepTheirClosingRows)
+{
+    rate("PEN", 18, 9);
+    line("SRR", 1, "2025-03-31", "A", "IGST", "PEN", 18, 9, 100, 0, 0); // the day before
+    const GstRegister empty = build(RegisterKind::SaleReturn);
+    ASSERT_EQ(empty.table().rows.size(), 4);
+    // Grid rows from 1: the row under the headings, a blank row, TOTAL in 3, END in 4.
+    EXPECT_EQ(empty.table().rows[2].cells.first(), "TOTAL");
+    EXPECT_EQ(empty.table().rows[3].cells.first(), "END");
+    EXPECT_EQ(empty.headings.size(), 6);
+
+    const GstRegister none = build(RegisterKind::PartyWiseSale);
+    ASSERT_EQ(none.table().rows.size(), 3);
+    EXPECT_EQ(none.table().rows[1].cells.first(), "TOTAL");
+    EXPECT_TRUE(none.title.isEmpty());
+}
+
+TEST_F(GstRegisterTest, APartyWithAnApostropheSelectsItsOwnLines)
+{
+    rate("PEN", 18, 9);
+    line("PUR", 1, "2025-04-02", "O'HARA", "IGST", "PEN", 18, 9, 100, 0, 0);
+    line("PUR", 2, "2025-04-02", "OHARA", "IGST", "PEN", 18, 9, 300, 0, 0);
+    const GstRegister r = build(RegisterKind::Purchase, "o'hara");
+    ASSERT_EQ(r.table().rows.size(), 5);
+    EXPECT_EQ(r.table().rows[1].cells[2], "O'HARA");
+}
+
+TEST_F(GstRegisterTest, TheWorkbookHoldsTheFirmTitleAndRowsDownToTotal)
+{
+    rate("PEN", 18, 9);
+    line("PUR", 1, "2025-04-02", "A", "IGST", "PEN", 18, 9, 100, 0, 0, "A-9");
+    const GstRegister r = build(RegisterKind::Purchase);
+    const sheetexport::Sheet s = gstRegisterSheet(r, "ACME CLINIC");
+    EXPECT_EQ(s.templateName, "AS21.xls");
+    EXPECT_EQ(s.headings, (QList<sheetexport::HeadingText>{
+                              {2, 3, "ACME CLINIC"}, {3, 3, "HSN CODE WISE PURCHASE DETAILS FROM  01/04/2025 TO 30/04/2025"}}));
+    auto written = sheetexport::exportSheet(s);
+    ASSERT_TRUE(written.ok()) << written.error().toStdString();
+    const QHash<QString, QString> book = readFirstSheet(*written);
+    EXPECT_EQ(book.value("A6"), " DATE");
+    EXPECT_EQ(book.value("A7"), " ");
+    EXPECT_EQ(book.value("A8"), " 02/04/2025");
+    EXPECT_EQ(book.value("B8"), "A-9");
+    EXPECT_EQ(book.value("A10"), " TOTAL");
+    EXPECT_EQ(book.value("A11"), "");
+    // A second export is a new file; the first stays as it was.
+    auto again = sheetexport::exportSheet(s);
+    ASSERT_TRUE(again.ok());
+    EXPECT_NE(*again, *written);
+}
+
+TEST_F(GstRegisterTest, TheBillWiseRegisterPlacesEachSlotByTheFourRates)
+{
+    // Rates 5, 12, 18, 28 (the seeded tax_mast row).
+    const auto rates = taxMastRates(env.db());
+    ASSERT_TRUE(rates.ok() && rates->has_value());
+    EXPECT_EQ(**rates, (std::array<double, 4>{5, 12, 18, 28}));
+    // Bill 1: a 28 % first slot stands under TAX2 and adds to NET AMOUNT's total; its
+    // 12 % second slot then takes the same cells and adds to TAX2's. Bill 2 is read once.
+    env.exec("INSERT INTO \"4DPRR\"(BILL_NO, BILL_DT, WT_NAME, GROSS, NET_AMOUNT, DTX1_PER, DTX1_AMT, DTX2_PER, "
+             "DTX2_AMT, DTX3_PER, DTX3_AMT, DTX4_PER, DTX4_AMT) VALUES"
+             "(1, '2025-04-02', 'A', 1000, 1400.5, 28, 280, 12, 120.25, NULL, NULL, NULL, NULL),"
+             "(2, '2025-04-03', 'B', 100, 118, 18, 18, 7, 1, 28, 0, 3, 0.75),"
+             "(2, '2025-04-03', 'B', 999, 999, 5, 5, NULL, NULL, NULL, NULL, NULL, NULL)");
+    RegisterFilter f;
+    f.from = QDate(2025, 4, 1);
+    f.to = QDate(2025, 4, 30);
+    f.kind = RegisterKind::PurchaseReturn;
+    const auto r = billTaxRegister(env.db(), Year, f, **rates);
+    ASSERT_TRUE(r.ok()) << r.error().toStdString();
+    EXPECT_EQ(r->title, "BILL WISE PURCHASE RETURN  DETAILS FROM ");
+    const auto& rows = r->table.rows;
+    ASSERT_EQ(rows.size(), 8); // blank, two bills, blank, TOTAL, two blanks, END
+    EXPECT_EQ(rows[1].cells.mid(0, 11), (QStringList{"02/04/2025", "A", "1", "1000", "", "", "12", "120.25", "", "",
+                                                     "1400.5"}));
+    // An 18 % first slot stands under TAX3; a 7 % slot matches no rate; the third slot at
+    // rate 4 brings the fourth pair into the same cells.
+    EXPECT_EQ(rows[2].cells.mid(0, 11), (QStringList{"03/04/2025", "B", "2", "100", "", "", "", "", "3", "0.75",
+                                                     "118"}));
+    EXPECT_EQ(rows[4].cells.mid(0, 11), (QStringList{"TOTAL", "", "", "1100", "", "0", "", "120.25", "", "18",
+                                                     "1799.25"}));
+    EXPECT_EQ(rows[7].cells.first(), "END");
+}
+
+TEST_F(GstRegisterTest, TheFurtherProceduresScanListAndOpenWhatTheyAreGiven)
+{
+    struct BillNumbers : reporttable::Rows
+    {
+        QStringList numbers;
+        int count() const override { return int(numbers.size()); }
+        QString text(int row, int column) const override { return column == 1 ? numbers.value(row) : QString(); }
+        reporttable::RowKind kind(int) const override { return reporttable::RowKind::Line; }
+    } rows;
+    rows.numbers = {"12  ", " 123", "7", "", "99999"};
+    EXPECT_EQ(longestBillNumber(rows), 4); // trailing blanks do not count, leading ones do
+    EXPECT_EQ(longestBillNumber(BillNumbers{}), 0);
+
+    // Two items share their first six letters; a later line of an item replaces the
+    // earlier; a line of no listed item adds nothing.
+    env.exec("INSERT INTO \"4SCHEEM_F\"(SG_NAME) VALUES('BANDAGE L'), ('BANDAGE S'), ('ECG')");
+    env.exec("INSERT INTO \"4SALES\"(BILL_NO, BILL_DT, WT_NAME, ITEM, AMOUNT) VALUES"
+             "(5, '2025-04-02', 'RAM', 'ECG', 100), (5, '2025-04-02', 'RAM', 'ECG', 150),"
+             "(5, '2025-04-02', 'RAM', 'BANDAGE S', 20), (6, '2025-04-03', 'SITA', 'X-RAY', 500)");
+    const auto list = itemWiseSaleList(env.db(), Year, QDate(2025, 4, 1), QDate(2025, 4, 30));
+    ASSERT_TRUE(list.ok());
+    EXPECT_EQ(list->headings, (QStringList{"DATE", "PARTY", "", "BILL NO", "BANDAG", "BANDAG", "ECG"}));
+    EXPECT_EQ(list->rows.value(0).cells, (QStringList{"02/04/2025", "RAM", "", "5", "", "20", "150"}));
+    EXPECT_EQ(list->rows.value(1).cells, (QStringList{"03/04/2025", "SITA", "", "6", "", "", ""}));
+
+    line("PUR", 1, "2025-04-02", "A", "IGST 18%", "PEN", 18, 9, 100, 0, 0);
+    line("PUR", 2, "2025-04-02", "A", "SGST", "PEN", 18, 9, 100, 9, 9);
+    RegisterFilter f;
+    f.from = QDate(2025, 4, 1);
+    f.to = QDate(2025, 4, 30);
+    f.kind = RegisterKind::Purchase;
+    const auto bills = billListing(env.db(), Year, f, "igst", 18);
+    ASSERT_TRUE(bills.ok());
+    ASSERT_EQ(bills->rows.size(), 1);
+    EXPECT_EQ(bills->rows[0].value("BILL_NO").toInt(), 1);
+    f.kind = RegisterKind::Sale;
+    EXPECT_TRUE(billListing(env.db(), Year, f).value().rows.isEmpty());
+
+    EXPECT_FALSE(openBillText().ok());
+    QFile file(QDir(env.folder()).filePath("bill.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("LINE\r\n");
+    file.close();
+    EXPECT_TRUE(openBillText().ok());
+    EXPECT_TRUE(TestEnv::launches().opened.value(0).endsWith("bill.txt"));
+}
+
+} // namespace gst_register_test

@@ -1,0 +1,270 @@
+// The report screens by keys: the GST register built once from the register's value
+// (drill-down to each bill's own form, PRINT's workbook, Esc), the stock road from the
+// chooser through the options to the statement and the ledger and on to a bill, the
+// chart's months, and the cancelled bills list's load and party filter.
+#include "common/appstate.h"
+#include "db/schema.h"
+#include "formdriver.h"
+#include "perioddialogs.h"
+#include "platform/forms/datebox.h"
+#include "stubforms.h"
+#include "tradingyear.h"
+#include "trading/registers/frm_graph.h"
+#include "trading/registers/frm_list_billcn.h"
+#include "trading/stock/frmrpd.h"
+#include "trading/registers/frmslr15.h"
+#include "trading/stock/frmstled.h"
+#include "trading/stock/frmstock.h"
+#include "trading/tradingforms.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace stock_forms_test {
+
+using namespace trading;
+
+constexpr int Year = 4;
+
+class ReportScreens : public TradingYearTest
+{
+protected:
+    ReportScreens()
+    {
+        app().YearCode = Year;
+        app().CompName = "CITY HOSPITAL";
+        app().UserType = "SADM";
+        registerTradingForms();
+        for (const char* f : {"FRMPUR2", "FRMPURN", "FRMNKOTO", "FRMACN", "fmsale"})
+            forms().remove(QLatin1String(f));
+        stubs.emplace(QStringList{"FRMPUR2", "FRMPURN", "FRMNKOTO", "FRMACN", "fmsale"});
+        stubs->add<ListPeriodDialog>();
+        auto* dialog = forms().get<ListPeriodDialog>();
+        dialog->txtdt1->setText("01/05/2025");
+        dialog->TXTDT2->setText("31/05/2025");
+    }
+    ~ReportScreens() override
+    {
+        forms().unloadAll();
+        stubs.reset();
+        clearSharedRegisterFilter();
+    }
+    // A GST purchase line, or with a freight sign a VAT purchase bill's line.
+    void purchase(int bill, const char* date, const char* cls, const char* item, double qty, double taxable,
+                  const char* partyBill, const char* freightSign = nullptr)
+    {
+        env.exec("INSERT INTO \"4PUR\"(BILL_NO, BILL_DT, WT_NAME, DCLASS, ITEM, QTY, TAX, D_SGST_P, DPR_EX_TX_AMT, "
+                 "D_SGST_AMT, D_CGST_AMT, d_pty_bill, frpm) VALUES(?,?,'SUPPLIER',?,?,?,18,9,?,9,9,?,?)",
+                 {bill, date, cls, item, qty, taxable, partyBill, freightSign ? QVariant(freightSign) : QVariant()});
+    }
+    static QString cell(const ReportGrid* g, int r, int c) { return g->text(r, c); }
+    static void enterOn(ReportGrid* g, int row)
+    {
+        g->setFocus();
+        g->setCurrentCell(row, 0);
+        QTest::keyClick(g, Qt::Key_Return);
+    }
+    std::optional<StubForms> stubs;
+};
+
+TEST_F(ReportScreens, TheGstRegisterOpensEachBillInItsOwnFormAndPrintsAWorkbook)
+{
+    env.exec("INSERT INTO \"4SCHEEM_F\"(SG_NAME, TAX, DSGSTP) VALUES('PEN', 18, 9)");
+    purchase(1, "2025-05-02", "VAT 5%", "PEN", 1, 100, "V-1");
+    env.exec("UPDATE \"4PUR\" SET frpm = '-' WHERE BILL_NO = 1"); // the VAT forms' mark
+    purchase(2, "2025-05-03", "SGST", "PEN", 1, 100, "G-2");
+    RegisterFilter filter = defaultRegisterFilter(QDate(2025, 5, 31));
+    filter.from = QDate(2025, 5, 1);
+    filter.kind = RegisterKind::Purchase;
+    setSharedRegisterFilter(filter);
+    app().Slr15Mode = "ITEM";
+    auto* f = showActive<FRMSLR15>();
+    EXPECT_EQ(f->LBLHD2->text(), "CITY HOSPITAL");
+    EXPECT_EQ(f->LBLHD3->text(), "HSN CODE WISE PURCHASE DETAILS FROM  01/05/2025 TO 31/05/2025");
+    ASSERT_EQ(f->MF2->rowCount(), 6);
+    EXPECT_EQ(f->MF2->columnCount(), 10); // five fixed, the CGST and SGST group of 9 %, PAY MODE
+    EXPECT_EQ(f->MF2->headingText(9), "PAY MODE");
+    EXPECT_EQ(cell(f->MF2, 1, 1), "V-1");
+    EXPECT_EQ(cell(f->MF2, 4, 0), "TOTAL");
+
+    // A later change on the sale register changes nothing the register was built for.
+    filter.kind = RegisterKind::Sale;
+    setSharedRegisterFilter(filter);
+    enterOn(f->MF2, 1);
+    EXPECT_EQ(stubs->shown(), QStringList{"FRMPURN"});
+    EXPECT_EQ(app().PurOpen, -1);
+    stubs->unloadAll();
+    activate(f);
+    enterOn(f->MF2, 2);
+    EXPECT_EQ(stubs->shown(), QStringList{"FRMPUR2"});
+    stubs->unloadAll();
+    activate(f);
+    enterOn(f->MF2, 4); // the TOTAL row opens nothing
+    EXPECT_TRUE(stubs->shown().isEmpty());
+
+    activate(f);
+    f->Command1->setFocus();
+    QTest::keyClick(f->Command1, Qt::Key_Return);
+    ASSERT_EQ(TestEnv::launches().opened.size(), 1);
+    EXPECT_TRUE(TestEnv::launches().opened[0].contains("AS21"));
+    EXPECT_TRUE(env.msgs.shown.empty()) << env.msgs.last().toStdString();
+
+    QTest::keyClick(f->Command1, Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(forms().isLoaded("FRMSLR15"));
+}
+
+TEST_F(ReportScreens, FromTheChooserThroughTheOptionsToTheStatementTheLedgerAndABill)
+{
+    env.exec("INSERT INTO \"4SCHEEM\"(SG_NAME, OP_BAL, DUN, DAUN, DCNV_TY, DCNVF) VALUES"
+             "('PEN', 10, 'PCS', 'BOX', 'PCS/BOX', 10), ('NIL', 0, 'PCS', 'BOX', 'PCS/BOX', 10)");
+    purchase(7, "2025-05-02", "SGST", "PEN", 5, 50, "P-7");
+    env.exec("INSERT INTO \"4SALES\"(BILL_NO, BILL_DT, WT_NAME, ITEM, QTY) VALUES(3, '2025-05-04', 'RAM', 'PEN', 2)");
+
+    auto* chooser = showActive<FRMRPD>();
+    chooser->Command1->setFocus();
+    QTest::keyClick(chooser->Command1, Qt::Key_Return);
+    auto* options = static_cast<FRMST_RP*>(forms().loaded("FRMST_RP"));
+    ASSERT_NE(options, nullptr);
+    activate(options);
+    EXPECT_FALSE(options->txtname->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), options->TXT_ST_ZERO);
+    EXPECT_EQ(options->TXTUN->text(), "MAIN UNIT");
+    ASSERT_TRUE(typeIntoFocus("\n\n\n\n"));
+    EXPECT_EQ(QApplication::focusWidget(), options->Command1);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+
+    auto* stock = static_cast<FRMSTOCK*>(forms().loaded("FRMSTOCK"));
+    ASSERT_NE(stock, nullptr);
+    activate(stock);
+    EXPECT_EQ(stock->LBLHD1->text(), "STOCK STATUS");
+    ASSERT_EQ(stock->MF2->rowCount(), 2); // PEN and END; NIL has no stock
+    EXPECT_EQ(QStringList({cell(stock->MF2, 0, 0), cell(stock->MF2, 0, 1), cell(stock->MF2, 0, 2),
+                           cell(stock->MF2, 0, 3), cell(stock->MF2, 0, 4), cell(stock->MF2, 0, 5)}),
+              (QStringList{"PEN", "PCS", "10.00", "5.00", "2.00", "13.00"}));
+    EXPECT_EQ(cell(stock->MF2, 1, 0), "END");
+
+    enterOn(stock->MF2, 0);
+    auto* ledger = static_cast<FRMSTLED*>(forms().loaded("FRMSTLED"));
+    ASSERT_NE(ledger, nullptr);
+    activate(ledger);
+    ASSERT_EQ(ledger->MF2->rowCount(), 2);
+    EXPECT_EQ(cell(ledger->MF2, 0, 1), "PURC");
+    EXPECT_EQ(cell(ledger->MF2, 0, 6), "15.00");
+    EXPECT_EQ(cell(ledger->MF2, 1, 6), "13.00");
+    EXPECT_EQ(ledger->LBLHD4->text(), "CLOSING BALANCE 13.00");
+    EXPECT_EQ(ledger->LBLDBTOT->text(), "5.00");
+
+    enterOn(ledger->MF2, 1);
+    EXPECT_EQ(stubs->shown(), QStringList{"FRMNKOTO"});
+    EXPECT_EQ(app().SaleOpen, -1);
+    EXPECT_EQ(app().VchType, "SALE");
+    EXPECT_EQ(env.count(QStringLiteral("4PUR")), 1) << "the reports write nothing";
+}
+
+TEST_F(ReportScreens, TheLedgerKeepsTheStatementsPeriodWhenTheDateDialogChangesAfterIt)
+{
+    env.exec("INSERT INTO \"4SCHEEM\"(SG_NAME, OP_BAL, DUN, DAUN, DCNV_TY, DCNVF) VALUES"
+             "('PEN', 10, 'PCS', 'BOX', 'PCS/BOX', 10)");
+    purchase(1, "2025-04-10", "SGST", "PEN", 100, 1000, "A-1");
+    purchase(2, "2025-05-10", "SGST", "PEN", 5, 50, "M-2");
+    auto* chooser = showActive<FRMRPD>();
+    chooser->Command1->setFocus();
+    QTest::keyClick(chooser->Command1, Qt::Key_Return);
+    activate(forms().loaded("FRMST_RP"));
+    ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n"));
+    auto* stock = static_cast<FRMSTOCK*>(forms().loaded("FRMSTOCK"));
+    ASSERT_NE(stock, nullptr);
+    activate(stock);
+    EXPECT_EQ(QStringList({cell(stock->MF2, 0, 2), cell(stock->MF2, 0, 3), cell(stock->MF2, 0, 5)}),
+              (QStringList{"110.00", "5.00", "115.00"}));
+
+    // The dialog's From box changed (no OK), then Enter on the statement's row.
+    forms().get<ListPeriodDialog>()->txtdt1->setText("01/04/2025");
+    activate(stock);
+    enterOn(stock->MF2, 0);
+    auto* ledger = static_cast<FRMSTLED*>(forms().loaded("FRMSTLED"));
+    ASSERT_NE(ledger, nullptr);
+    activate(ledger);
+    EXPECT_TRUE(ledger->LBLHD2->text().endsWith("FROM 01/05/2025 TO 31/05/2025")) << ledger->LBLHD2->text().toStdString();
+    ASSERT_EQ(ledger->MF2->rowCount(), 1); // the May purchase only
+    EXPECT_EQ(ledger->LBLHD4->text(), "CLOSING BALANCE 115.00");
+}
+
+TEST_F(ReportScreens, TheChartShowsTheOpdMonthsAsBarsThenAsAPie)
+{
+    env.exec("INSERT INTO \"4DSALE\"(BILL_NO, BILL_DT, WT_NAME, NET_AMOUNT) VALUES"
+             "(1, '2025-04-05', 'A', 1500), (2, '2025-04-20', 'B', 500), (3, '2026-03-02', 'A', 250)");
+    env.exec("INSERT INTO \"4DPUR\"(BILL_NO, BILL_DT, WT_NAME, NET_AMOUNT) VALUES(1, '2025-06-01', 'A', 900)");
+    auto* g = showActive<FRM_GRAPH>();
+    EXPECT_TRUE(g->Option5->isChecked());
+    const SalesChart& c = g->shown();
+    EXPECT_EQ(c.months[0].label, "April Amount  Rs.2,000.00/=");
+    EXPECT_EQ(c.months[1].label, "May"); // a month without bills
+    EXPECT_FALSE(c.months[1].value.has_value());
+    EXPECT_EQ(c.months[11].label, "March Amount  Rs.250.00/=");
+    EXPECT_EQ(c.rowLabel, "MONTHS WISE  OPD");
+    EXPECT_EQ(g->LBL_TOT_AMT->text(), "TOTAL AMOUNT = Rs.2,250.00");
+    EXPECT_TRUE(g->LBL_TOT_QTY->text().isEmpty()); // a total of 0 shows nothing
+    EXPECT_FALSE(g->showsPie());
+
+    g->Option3->click();
+    EXPECT_TRUE(g->showsPie());
+    // IPD with a party: that party's purchases.
+    RegisterFilter f = defaultRegisterFilter();
+    f.party = "a";
+    setSharedRegisterFilter(f);
+    g->Option4->click();
+    EXPECT_EQ(g->shown().title, "PARTY : a");
+    EXPECT_EQ(g->shown().months[2].label, "June Amount  Rs.900.00/=");
+    EXPECT_EQ(g->shown().rowLabel, "MONTHS WISE  IPD");
+}
+
+TEST_F(ReportScreens, TheCancelledListKeepsTheReportPeriodAndNarrowsToAParty)
+{
+    env.exec("INSERT INTO \"4ACCOUNT\"(NAME) VALUES('ANAND RAO'), ('RAMESH')");
+    env.exec("INSERT INTO \"4SALES_CAN\"(BILL_NO, BILL_DT, WT_NAME, ITEM, QTY, RATE, AMOUNT) VALUES"
+             "(12, '2025-05-02', 'RAMESH', 'ECG', 1, 200, 200), (9, '2025-05-01', 'ANAND RAO', 'ECG', 1, 300, 300)");
+    RegisterFilter filter = defaultRegisterFilter(QDate(2025, 5, 31));
+    filter.from = QDate(2025, 5, 1);
+    setSharedRegisterFilter(filter);
+    app().RptFrom = "01/04/2025";
+    app().RptTo = "31/03/2026";
+    app().SearchText.clear();
+    app().CallerTag = "FRMSLLIST";
+    auto* f = showActive<FRM_LIST_BILLCN>();
+    EXPECT_EQ(f->LBLHD2->text(), "FROM 01-May-2025 TO 31-May-2025");
+    EXPECT_EQ(app().RptFrom, "01/04/2025");
+    EXPECT_EQ(app().RptTo, "31/03/2026");
+    EXPECT_EQ(cell(f->MF2, 0, 3), "12");
+    EXPECT_EQ(cell(f->MF2, 3, 8), "TOTAL") << "the last bill has its TOTAL row";
+    EXPECT_EQ(QApplication::focusWidget(), f->txtname);
+
+    // "nan" stands inside ANAND RAO only.
+    ASSERT_TRUE(typeIntoFocus("nan\n"));
+    EXPECT_EQ(f->txtname->text(), "ANAND RAO");
+    EXPECT_EQ(cell(f->MF2, 0, 3), "9");
+    EXPECT_EQ(cell(f->MF2, 1, 8), "TOTAL");
+
+    // Bill 9 is also a counter sale and a purchase bill: Enter opens the cancelled OPD
+    // bill, whichever list word was left (from the menu it is "FRMREG").
+    env.exec("INSERT INTO \"4PUR\"(BILL_NO, BILL_DT, WT_NAME, ITEM) VALUES(9, '2025-05-01', 'S', 'PEN')");
+    env.exec("INSERT INTO COUNTER_SALES(BILL_NO) VALUES(9)");
+    for (const char* word : {"FRMSLLIST", "FRMPULIST", "FRMREG"}) {
+        app().CallerTag = QLatin1String(word);
+        activate(f);
+        enterOn(f->MF2, 0);
+        EXPECT_EQ(stubs->shown(), QStringList{"FRMNKOTO"}) << word;
+        EXPECT_EQ(app().SaleOpen, -1) << word;
+        stubs->unloadAll();
+    }
+}
+
+} // namespace stock_forms_test

@@ -1,0 +1,147 @@
+// The VAT bill's arithmetic over plain cell texts: the slabs of the grid total, the
+// footer (discount, VAT, CST on the gross, freight sign, dues) and the cell texts.
+#include "trading/vat/vat_bill.h"
+
+#include <gtest/gtest.h>
+
+namespace vat_bill_test {
+
+using namespace trading;
+
+QStringList row(const char* desc, const char* amount, const char* tax)
+{
+    return {QLatin1String(desc), QString(), QString(), QLatin1String(amount), QLatin1String(tax), QString()};
+}
+
+TEST(VatTotals, SlabsTakeRatesInOrderAndEveryStoredRowCounts)
+{
+    // Row 3 is empty: the rows below it count all the same. 0 % joins no slab.
+    const QList<QStringList> rows{row("A", "100", "5"), row("B", "200.50", "12.5"), QStringList(6),
+                                  row("C", "1,300.00", "5"), row("D", "50", "0")};
+    const VatTotals t = vatTOTCAL(rows);
+    EXPECT_DOUBLE_EQ(t.TOT, 1650.5);
+    EXPECT_DOUBLE_EQ(t.slabs.rates[0].rate, 5);
+    EXPECT_DOUBLE_EQ(t.slabs.rates[0].taxable, 1400);
+    EXPECT_DOUBLE_EQ(t.slabs.rates[1].rate, 12.5);
+    EXPECT_DOUBLE_EQ(t.slabs.rates[1].taxable, 200.5);
+    EXPECT_FALSE(t.slabs.rates[2].used);
+    EXPECT_FALSE(t.slabs.tooManyRates());
+
+    const VatTotals five = vatTOTCAL({row("A", "1", "1"), row("B", "1", "2"), row("C", "1", "4"),
+                                      row("D", "1", "5"), row("E", "1", "12.5")});
+    EXPECT_DOUBLE_EQ(five.TOT, 5);
+    EXPECT_TRUE(five.slabs.tooManyRates());
+}
+
+TEST(VatFooter, TheWorkedBillAndItsTexts)
+{
+    VatEntry e{QString(), QStringLiteral("2"), QStringLiteral("+"), QStringLiteral("100"), 0, 0};
+    const VatFooter f = vatSUNCAL({row("A", "1,000.00", "5"), row("B", "2,000.00", "12.5")}, e);
+    EXPECT_EQ(f.vatAmt[0], 50);
+    EXPECT_EQ(f.vatAmt[1], 250);
+    EXPECT_EQ(f.VatTotal, 300);
+    EXPECT_EQ(f.VatText, QStringLiteral("Vat on on Rs.1000 @5 % Rs.50 on Rs. 2000 @12.5 % Rs.250"));
+    EXPECT_EQ(f.CstAmt, 60);
+    EXPECT_EQ(f.CstText, QStringLiteral("CST on Rs. 3000 @ 2 %"));
+    EXPECT_EQ(f.NETAMT, 3460);
+    EXPECT_EQ(f.LBLNETAMT, QStringLiteral("3,460.00"));
+    EXPECT_TRUE(f.discBoxZero);
+    EXPECT_TRUE(f.payBoxZero);
+    EXPECT_EQ(f.TXTDUES, QStringLiteral("3460"));
+
+    // The purchase return's worked bill: 2 % off 10,450.50, slabs 6,000 at 5 and 4,450.50
+    // at 12.5, CST 2 on the gross 10,450 (a half to the even), freight - 100, 5,000 paid.
+    const VatFooter ret = vatSUNCAL({row("A", "6,000.00", "5"), row("B", "4,450.50", "12.5")},
+                                    {"2", "2", "-", "100", 5000, 0});
+    EXPECT_DOUBLE_EQ(ret.DISPAM, 209.01);
+    EXPECT_EQ(ret.BillGross, 10450);
+    EXPECT_EQ(ret.GrossLessDisc, 10241);
+    EXPECT_EQ(ret.vatAmt[1], 556);
+    EXPECT_EQ(ret.CstAmt, 209);
+    EXPECT_EQ(ret.NETAMT, 11206);
+    EXPECT_EQ(ret.TXTDUES, QStringLiteral("6206"));
+    EXPECT_EQ(ret.lbltot, QStringLiteral("10,450.50"));
+
+    const VatFooter none = vatSUNCAL({row("A", "100", "")}, {});
+    EXPECT_EQ(none.VatText, QStringLiteral("Vat on on Rs.0 @0 % Rs.0"));
+    EXPECT_TRUE(none.CstText.isEmpty());
+    EXPECT_EQ(none.LBLSVAMT, QStringLiteral(".00"));
+}
+
+TEST(VatFooter, DiscountFreightAndPaymentCases)
+{
+    struct Case
+    {
+        const char* name;
+        const char* amount;
+        VatEntry entry;
+        qint64 gross, lessDisc, net, dues;
+    };
+    const Case cases[] = {
+        {"10 % of 1234.5", "1,234.50", {"10", "", "-", "", 0, 0}, 1234, 1111, 1111, 1111},
+        {"1005 at 10 %", "1005", {"10", "", "-", "", 0, 0}, 1005, 904, 904, 904},
+        {"CST 2 on 1000.6", "1000.60", {"", "2", "-", "", 0, 0}, 1001, 1001, 1021, 1021},
+        {"freight - 100", "1000", {"", "", "-", "100", 0, 0}, 1000, 1000, 900, 900},
+        {"freight + 100", "1000", {"", "", "+", "100", 0, 0}, 1000, 1000, 1100, 1100},
+        {"empty sign lowers", "1000", {"", "", "", "100", 0, 0}, 1000, 1000, 900, 900},
+        {"other sign left out", "1000", {"", "", " +", "100", 0, 0}, 1000, 1000, 1000, 1000},
+        {"freight 0.4 is nothing", "1000", {"", "", "+", "0.4", 0, 0}, 1000, 1000, 1000, 1000},
+        {"5% is read as 5", "1000", {"5%", "", "-", "", 0, 20}, 1000, 950, 950, 950},
+        {"5x keeps the last percent", "1000", {"5x", "", "-", "", 0, 20}, 1000, 800, 800, 800},
+        {"paid above the net", "1000", {"", "", "-", "", 1200, 0}, 1000, 1000, 1000, -200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const VatFooter f = vatSUNCAL({row("A", c.amount, "")}, c.entry);
+        EXPECT_EQ(f.BillGross, c.gross);
+        EXPECT_EQ(f.GrossLessDisc, c.lessDisc);
+        EXPECT_EQ(f.NETAMT, c.net);
+        EXPECT_EQ(f.dues, c.dues);
+    }
+}
+
+TEST(VatCells, TextsKeepWhatTheLineUses)
+{
+    EXPECT_EQ(vatQtyText(2.5), QStringLiteral("2.5"));
+    EXPECT_EQ(vatQtyText(12345), QStringLiteral("12,345"));
+    EXPECT_EQ(vatMoneyText(1234.56), QStringLiteral("1,234.56"));
+    EXPECT_EQ(vatMoneyText(7), QStringLiteral("7.00"));
+
+    // Quantity x rate to the paisa, as the cells show them.
+    for (const auto& [qty, rate, amount] : {std::tuple{"2.5", "10", "25.00"}, {"3", "2.5", "7.50"},
+                                            {"5", "2.5", "12.50"}, {"2", "1,500.00", "3,000.00"}}) {
+        QStringList r{"X", qty, rate, "", "", ""};
+        vatPriceRow(r);
+        EXPECT_EQ(r[VAmount], QLatin1String(amount)) << qty << " x " << rate;
+    }
+    QStringList typed{"X", "1", "1", "99.99", "", ""};
+    vatAmountRow(typed);
+    EXPECT_EQ(typed[VAmount], QStringLiteral("99.99"));
+
+    QStringList picked(6);
+    vatFillItem(picked, QStringLiteral("PAINT"), 0, 1234.56, 12.5);
+    EXPECT_EQ(picked, (QStringList{"PAINT", "0", "1,234.56", "0.00", "12.5", ""}));
+}
+
+TEST(VatCells, RowDeleteMovesTheLinesBelowUp)
+{
+    QList<QStringList> rows{{"A", "1", "1.00", "1.00", "5", "S1"},
+                            {"B", "2", "1.00", "2.00", "5", "S2"},
+                            {"C", "3", "1,234.00", "1,234.00", "12.5", "S3"},
+                            QStringList(6)};
+    vatROWDEL(rows, 1);
+    EXPECT_EQ(rows[1], (QStringList{"C", "3", "1,234.00", "1,234.00", "12.5", "S2"}));
+    EXPECT_EQ(rows[2], (QStringList{"", "", "", "", "", "S3"}));
+    vatROWDEL(rows, 0);
+    vatROWDEL(rows, 0);
+    EXPECT_DOUBLE_EQ(vatTOTCAL(rows).TOT, 0);
+
+    // The returns move all six cells, numbers plain.
+    QList<QStringList> ret{{"A", "1", "1.00", "1.00", "5", "S1"}, {"B", "2.5", "1,234.50", "3,086.00", "12.5", "S2"},
+                           QStringList(6)};
+    vatROWDEL(ret, 0, VatRowDelete::AllCellsPlain);
+    EXPECT_EQ(ret[0], (QStringList{"B", "2.5", "1234.5", "3086", "12.5", "S2"}));
+    EXPECT_EQ(ret[1], QStringList(6));
+}
+
+} // namespace vat_bill_test

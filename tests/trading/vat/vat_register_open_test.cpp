@@ -1,0 +1,129 @@
+// The GST register's drill-down by keys: Enter on a VAT purchase's row shows that bill in
+// the VAT purchase screen, Enter on a GST purchase's row (of a class that begins neither
+// "IGST" nor "SGST") in the GST purchase screen; the handed-over number loads once, and
+// never over the VAT screen's unsaved edits.
+#include "common/appstate.h"
+#include "common/billload.h"
+#include "db/tx.h"
+#include "formdriver.h"
+#include "platform/forms/messagebox.h"
+#include "trading/gst/frmpur2.h"
+#include "trading/registers/frmslr15.h"
+#include "trading/gst/gst_store.h"
+#include "trading/registers/register_filter.h"
+#include "trading/vat/vat_store.h"
+#include "trading/vat/vatbillform.h"
+#include "tradingscreen.h"
+
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace vat_register_open_test {
+
+using namespace trading;
+
+class RegisterOpensVat : public ::testing::Test
+{
+protected:
+    RegisterOpensVat()
+    {
+        tradingscreen::seedYear(env);
+        app().Slr15Mode = "ITEM";
+        RegisterFilter filter = defaultRegisterFilter(QDate(2025, 5, 31));
+        filter.from = QDate(2025, 5, 1);
+        filter.kind = RegisterKind::Purchase;
+        setSharedRegisterFilter(filter);
+        saveVatBill();
+        saveGstBill();
+    }
+    ~RegisterOpensVat() override
+    {
+        forms().unloadAll();
+        clearSharedRegisterFilter();
+    }
+    // VAT purchase 1: two lines from ACME TRADERS.
+    void saveVatBill()
+    {
+        VatBill b;
+        b.proposedNo = 1;
+        b.date = QDate(2025, 5, 2);
+        b.party.name = QStringLiteral("ACME TRADERS");
+        b.party.add1 = QStringLiteral("MAIN ROAD");
+        b.rows = {{"PAINT", "2", "500.00", "1,000.00", "5", ""}, {"BRUSH", "1", "200.00", "200.00", "12.5", ""}};
+        b.entry = VatEntry{"", "", "+", "", 0, 0};
+        db::Tx tx(env.db());
+        const auto saved = saveVat(tx, 4, vatPurchase(), b, {});
+        ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
+        ASSERT_TRUE(tx.commit().ok());
+    }
+    // GST purchase 2 of class "CGST PURCHASE" from O'HARA.
+    void saveGstBill()
+    {
+        trading::GstBill b;
+        b.proposedNo = 2;
+        b.date = QDate(2025, 5, 3);
+        b.bill.taxClass = QStringLiteral("CGST PURCHASE");
+        b.bill.party = Party{"O'HARA", "MAIN ROAD", "TOWN", "", "033", "", "98", "", "GSTIN-9", "", ""};
+        tradingscreen::storedLine(b.bill.items[0], "PEN", "1,000.00", 9);
+        db::Tx tx(env.db());
+        const auto saved = savePurchase(tx, 4, b, {});
+        ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
+        ASSERT_TRUE(tx.commit().ok());
+    }
+    // Enter on the register's row of that party, as a clerk presses it.
+    static void enterOnParty(FRMSLR15* f, const QString& party)
+    {
+        activate(f);
+        ReportGrid* g = f->MF2;
+        for (int row = 0; row < g->rowCount(); ++row)
+            if (g->text(row, 2) == party) {
+                g->setFocus();
+                g->setCurrentCell(row, 0);
+                QTest::keyClick(g, Qt::Key_Return);
+                return;
+            }
+        ADD_FAILURE() << "no row of " << party.toStdString();
+    }
+    TestEnv env;
+};
+
+TEST_F(RegisterOpensVat, EachBillOpensInItsOwnFormOnceAndNeverOverUnsavedEdits)
+{
+    auto* reg = showActive<FRMSLR15>();
+
+    enterOnParty(reg, "ACME TRADERS");
+    auto* vat = forms().get<FRMPURN>();
+    ASSERT_TRUE(vat && vat->isVisible());
+    EXPECT_EQ(vat->TXTKOT->text(), "1");
+    EXPECT_EQ(vat->txtname->text(), "ACME TRADERS");
+    EXPECT_EQ(vat->MF2->text(0, 0), "PAINT");
+    EXPECT_EQ(vat->MF2->text(1, 0), "BRUSH");
+    EXPECT_EQ(vat->lbltot->text(), "1,200.00");
+    EXPECT_EQ(app().PurOpen, 0);
+
+    enterOnParty(reg, "O'HARA");
+    auto* gst = forms().get<FRMPUR2>();
+    ASSERT_TRUE(gst && gst->isVisible());
+    EXPECT_EQ(gst->TXTKOT->text(), "2");
+    EXPECT_EQ(gst->txtname->text(), "O'HARA");
+    EXPECT_EQ(gst->MF2->text(0, 0), "PEN");
+    EXPECT_EQ(app().PurOpen, 0);
+    EXPECT_TRUE(env.msgs.shown.empty()) << env.msgs.last().toStdString();
+
+    // Coming back to the VAT screen reads no hand-over again.
+    vat->TXTAD2->setText("CHANGED");
+    activate(vat);
+    EXPECT_EQ(vat->TXTAD2->text(), "CHANGED");
+
+    // A second drill-down asks over the edit; No keeps it and the flag is spent.
+    env.answer(MessageBox::No);
+    enterOnParty(reg, "ACME TRADERS");
+    EXPECT_EQ(env.msgs.texts(), QStringList{billload::loadOverUnsavedQuestion(1)});
+    EXPECT_EQ(vat->TXTAD2->text(), "CHANGED");
+    EXPECT_EQ(vat->TXTKOT->text(), "1");
+    EXPECT_EQ(app().PurOpen, 0);
+}
+
+} // namespace vat_register_open_test

@@ -1,0 +1,250 @@
+// The VAT bills' store: rows written whole by name, balanced postings for every payment,
+// a re-save from the reload writing the same rows, a GST bill's number never loaded or
+// replaced, and a failing statement keeping the stored bill.
+#include "db/schema.h"
+#include "db/sql.h"
+#include "db/tx.h"
+#include "testenv.h"
+#include "trading/gst/gst_load.h"
+#include "trading/gst/gst_store.h"
+#include "trading/vat/vat_store.h"
+
+#include <gtest/gtest.h>
+
+namespace vat_store_test {
+
+using namespace trading;
+
+constexpr int Year = 4;
+
+QString yt(const char* base) { return schema::quoted(schema::yearName(Year, QLatin1String(base))); }
+
+const QStringList LedgerColumns{"PBILL_NO", "PRBILL_NO", "SRBILL_NO", "VOUCHER", "LRDATE", "NAME", "DESCRIPTION",
+                                "DEBIT",    "CREDIT",    "m_group",   "etype",   "ac_name1"};
+
+// Two items at 5 % and 12.5 %, 10 % discount, CST 2, freight + 50, 1,000 paid from CASH.
+// Gross 3,000, less 300 = 2,700; VAT 50 + 250; CST 60; net 3,110; dues 2,110.
+VatBill twoItems()
+{
+    VatBill b;
+    b.proposedNo = 1;
+    b.date = QDate(2024, 3, 5);
+    b.time = QStringLiteral("10:15:00");
+    b.party = Party{"FARMER'S DEPOT", "MAIN ROAD", "KOLKATA", "", "033", "", "98300", "", "LST1", "CST1", "TIN9"};
+    b.rows = {{"PAINT", "2", "500.00", "1,000.00", "5", ""},
+              QStringList(VatColumns),
+              {"BRUSH", "4", "500.00", "2,000.00", "12.5", "SN-1"}};
+    b.entry = VatEntry{"10", "2", "+", "50", 1000, 0};
+    b.partyBill = QStringLiteral("INV-7");
+    b.partyBillDate = QStringLiteral("01/03/2024");
+    b.payAccount = QStringLiteral("CASH");
+    return b;
+}
+
+class VatStore : public ::testing::Test
+{
+protected:
+    VatStore()
+    {
+        QString error;
+        QSqlDatabase d = env.db();
+        if (!schema::createYear(d, Year, &error))
+            ADD_FAILURE() << error.toStdString();
+        env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('CASH', 'Cash in Hands')").arg(yt("ACCOUNT")));
+    }
+
+    Result<SavedVat> save(const VatKind& k, const VatBill& b, billnumber::LoadedFrom loaded = {})
+    {
+        db::Tx tx(env.db());
+        auto saved = saveVat(tx, Year, k, b, loaded);
+        if (saved) {
+            EXPECT_TRUE(tx.commit().ok());
+        }
+        return saved;
+    }
+    QList<QStringList> rows(const char* base, const QStringList& columns) const
+    {
+        return tableRows(env.db(), yt(base), columns);
+    }
+    QList<QStringList> ledger() const { return rows("LEDGER", LedgerColumns); }
+    void expectBalanced() const
+    {
+        EXPECT_EQ(env.scalar(QStringLiteral("SELECT SUM(DEBIT) - SUM(CREDIT) FROM %1").arg(yt("LEDGER"))).toDouble(), 0);
+    }
+
+    TestEnv env;
+};
+
+TEST_F(VatStore, APurchaseLandsWholeByNameAndBalances)
+{
+    const auto saved = save(vatPurchase(), twoItems());
+    ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
+    EXPECT_EQ(saved->billNo, 1);
+    EXPECT_EQ(saved->footer.NETAMT, 3110);
+
+    EXPECT_EQ(rows("PUR", {"BILL_NO", "BILL_DT", "TIME", "TBL_NO", "WT_NAME", "SL", "ITEM", "QTY", "RATE", "AMOUNT",
+                           "TAX", "DFNAME", "DAD1", "DAD3", "TEL", "MOBILE", "LST", "CST", "TIN", "frpm", "framt",
+                           "Dsdisp", "DIT_SL", "d_pty_bill"}),
+              (QList<QStringList>{{"1", "2024-03-05", "10:15:00", "1", "FARMER'S DEPOT", "1", "PAINT", "2", "500",
+                                   "1000", "5", "MAIN ROAD", "KOLKATA", " ", "033", "98300", "LST1", "CST1", "TIN9",
+                                   "+", "50", "10", " ", "INV-7"},
+                                  {"1", "2024-03-05", "10:15:00", "1", "FARMER'S DEPOT", "3", "BRUSH", "4", "500",
+                                   "2000", "12.5", "MAIN ROAD", "KOLKATA", " ", "033", "98300", "LST1", "CST1", "TIN9",
+                                   "+", "50", "10", "SN-1", "INV-7"}}));
+    EXPECT_EQ(rows("DPUR", {"BILL_NO", "GROSS", "discp", "discount", "sv_amt", "TX_PER", "NET_AMOUNT", "PAY_MODE",
+                            "PAYMENT", "DUES", "d_pty_bill", "DBKDT", "TIN", "framt", "DTX1_ON", "DTX1_PER",
+                            "DTX1_AMT", "DTX2_ON", "DTX2_PER", "DTX2_AMT", "DTX3_PER", "TIME"}),
+              (QList<QStringList>{{"1", "3000", "10", "300", "60", "2", "3110", "CASH", "1000", "2110", "INV-7",
+                                   "01/03/2024", "TIN9", "50", "1000", "5", "50", "2000", "12.5", "250", "0",
+                                   "10:15:00"}}));
+    EXPECT_EQ(ledger(), (QList<QStringList>{
+                            {"1", "0", "0", "1", "2024-03-05", "Purchase Account", " ", "3110", "0", "Purchase",
+                             "PURCHASE", "FARMER'S DEPOT"},
+                            {"1", "0", "0", "1", "2024-03-05", "CASH", "INV-7", "0", "1000", "Cash in Hands",
+                             "PURCHASE", "FARMER'S DEPOT"},
+                            {"1", "0", "0", "1", "2024-03-05", "FARMER'S DEPOT", "INV-7", "0", "2110",
+                             "Sundry Creditors", "PURCHASE", "Purchase Account"}}));
+    EXPECT_EQ(tableRows(env.db(), yt("ACCOUNT"), {"NAME", "AC_GROUP"}, "WHERE NAME <> 'CASH'"),
+              (QList<QStringList>{{"Purchase Account", "Purchase"}, {"FARMER'S DEPOT", "Sundry Creditors"}}));
+}
+
+// Bill 12: Paint, 2 at 1,500.00, 5 %; 1,000 paid of 3,150.
+TEST_F(VatStore, BillTwelveIsStoredUnderItsNumber)
+{
+    VatBill b;
+    b.proposedNo = 12;
+    b.date = QDate(2024, 3, 5);
+    b.party.name = QStringLiteral("PAINT HOUSE");
+    b.rows = {{"Paint", "2", "1,500.00", "3,000.00", "5", ""}};
+    b.entry.payment = 1000;
+    b.payAccount = QStringLiteral("CASH");
+    const auto saved = save(vatPurchase(), b);
+    ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
+    EXPECT_EQ(saved->billNo, 12);
+    EXPECT_EQ(rows("PUR", {"BILL_NO", "BILL_DT", "SL", "QTY", "RATE", "AMOUNT", "TAX", "frpm", "framt"}),
+              (QList<QStringList>{{"12", "2024-03-05", "1", "2", "1500", "3000", "5", "-", "0"}}));
+    EXPECT_EQ(rows("DPUR", {"GROSS", "NET_AMOUNT", "PAYMENT", "DUES", "DTX1_ON", "DTX1_PER", "DTX1_AMT"}),
+              (QList<QStringList>{{"3000", "3150", "1000", "2150", "3000", "5", "150"}}));
+    EXPECT_EQ(rows("LEDGER", {"PBILL_NO", "NAME", "DEBIT", "CREDIT", "m_group"}),
+              (QList<QStringList>{{"12", "Purchase Account", "3150", "0", "Purchase"},
+                                  {"12", "CASH", "0", "1000", "Cash in Hands"},
+                                  {"12", "PAINT HOUSE", "0", "2150", "Sundry Creditors"}}));
+}
+
+TEST_F(VatStore, EachKindPostsOnItsOwnSidesAndBalancesForEveryPayment)
+{
+    struct Case
+    {
+        const VatKind* kind;
+        qint64 payment;
+        QList<std::tuple<QString, double, double>> rows; // account, debit, credit
+    };
+    const QString P = QStringLiteral("FARMER'S DEPOT"), C = QStringLiteral("CASH");
+    const Case cases[] = {
+        {&vatPurchase(), 0, {{"Purchase Account", 3110, 0}, {P, 0, 3110}}},
+        {&vatPurchase(), 3110, {{"Purchase Account", 3110, 0}, {C, 0, 3110}}},
+        {&vatPurchase(), 3500, {{"Purchase Account", 3110, 0}, {C, 0, 3500}, {P, 390, 0}}},
+        {&vatSaleReturn(), 1000, {{"Sales Return", 3110, 0}, {C, 0, 1000}, {P, 0, 2110}}},
+        {&vatPurchaseReturn(), 1000, {{"Purchase Return", 0, 3110}, {C, 1000, 0}, {P, 2110, 0}}},
+        {&vatPurchaseReturn(), 3500, {{"Purchase Return", 0, 3110}, {C, 3500, 0}, {P, 0, 390}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind->form.toStdString() + " paid " + std::to_string(c.payment));
+        env.exec(QStringLiteral("DELETE FROM %1").arg(yt("LEDGER")));
+        VatBill b = twoItems();
+        b.entry.payment = c.payment;
+        const auto saved = save(*c.kind, b, billnumber::LoadedFrom(1));
+        ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
+        QList<std::tuple<QString, double, double>> got;
+        for (const QStringList& r : rows("LEDGER", {"NAME", "DEBIT", "CREDIT", "etype", c.kind->store.numberColumn})) {
+            got << std::tuple{r[0], r[1].toDouble(), r[2].toDouble()};
+            EXPECT_EQ(r[3], c.kind->store.typeWord);
+            EXPECT_EQ(r[4], QStringLiteral("1"));
+        }
+        EXPECT_EQ(got, c.rows);
+        expectBalanced();
+    }
+}
+
+TEST_F(VatStore, TheReloadGivesTheBillBackAndAReSaveTheSameRows)
+{
+    const VatBill b = twoItems();
+    ASSERT_TRUE(save(vatSaleReturn(), b).ok());
+    const auto all = [this](const char* base) {
+        QStringList names;
+        for (const schema::Column& c : db::TableRef::year(Year, QLatin1String(base)).layout()->columns)
+            names << schema::quoted(c.name);
+        return tableRows(env.db(), yt(base), names);
+    };
+    const auto dump = [&] { return QList<QList<QStringList>>{all("SRR"), all("DSRR"), ledger()}; };
+    const auto before = dump();
+    const auto loaded = loadVat(env.db(), Year, vatSaleReturn(), 1);
+    ASSERT_TRUE(loaded.ok() && loaded->has_value());
+    const VatBill& back = **loaded;
+    EXPECT_EQ(back.party, b.party);
+    EXPECT_EQ(back.rows, (QList<QStringList>{{"PAINT", "2", "500.00", "1,000.00", "5", ""},
+                                             QStringList(VatColumns),
+                                             {"BRUSH", "4", "500.00", "2,000.00", "12.5", "SN-1"}}));
+    EXPECT_EQ(back.entry.cst, QStringLiteral("2"));
+    EXPECT_EQ(back.entry.freightSign, QStringLiteral("+"));
+    EXPECT_EQ(back.entry.freight, QStringLiteral("50"));
+    EXPECT_EQ(back.entry.payment, 1000);
+    EXPECT_EQ(back.partyBill, b.partyBill);
+    ASSERT_TRUE(save(vatSaleReturn(), back, billnumber::LoadedFrom(1)).ok());
+    EXPECT_EQ(dump(), before);
+}
+
+TEST_F(VatStore, AGstBillsNumberIsNeverLoadedOrTaken)
+{
+    GstBill gst;
+    gst.proposedNo = 1;
+    gst.date = QDate(2024, 3, 1);
+    gst.bill.party.name = QStringLiteral("FARMER'S DEPOT");
+    gst.bill.items[0].cell[Description] = QStringLiteral("GST ITEM");
+    gst.bill.items[0].cell[Amount] = QStringLiteral("100");
+    {
+        db::Tx tx(env.db());
+        ASSERT_TRUE(savePurchase(tx, Year, gst, {}).ok());
+        ASSERT_TRUE(tx.commit().ok());
+    }
+    const auto gstLedger = ledger();
+    const auto none = loadVat(env.db(), Year, vatPurchase(), 1);
+    ASSERT_TRUE(none.ok());
+    EXPECT_FALSE(none->has_value());
+    // A new VAT bill proposed under the GST bill's number takes the next one.
+    const auto saved = save(vatPurchase(), twoItems());
+    ASSERT_TRUE(saved.ok());
+    EXPECT_EQ(saved->billNo, 2);
+    EXPECT_EQ(tableRows(env.db(), yt("PUR"), {"ITEM"}, "WHERE BILL_NO = 1"), (QList<QStringList>{{"GST ITEM"}}));
+    EXPECT_EQ(ledger().mid(0, gstLedger.size()), gstLedger);
+    // Nor does the GST screen's loader take the VAT bill's number.
+    const auto gstView = loadPurchase(env.db(), Year, 2);
+    ASSERT_TRUE(gstView.ok());
+    EXPECT_FALSE(gstView->found || gstView->hasTotals);
+}
+
+TEST_F(VatStore, RefusalsAndAFailingInsertKeepTheStoredBill)
+{
+    ASSERT_TRUE(save(vatPurchase(), twoItems()).ok());
+    const auto before = ledger();
+    VatBill empty = twoItems();
+    empty.rows = {{"NO AMOUNT", "1", "", "", "", ""}};
+    EXPECT_EQ(save(vatPurchase(), empty, billnumber::LoadedFrom(1)).error(), NoBillLine);
+    VatBill noMode = twoItems();
+    noMode.payAccount.clear();
+    EXPECT_EQ(save(vatPurchase(), noMode, billnumber::LoadedFrom(1)).error(), NoPaymentMode);
+    VatBill noDate = twoItems();
+    noDate.date = QDate();
+    EXPECT_EQ(save(vatPurchase(), noDate, billnumber::LoadedFrom(1)).error(), DateNotCorrect);
+
+    env.exec(QStringLiteral("CREATE TRIGGER nototals BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END")
+                 .arg(yt("DPUR")));
+    const auto failed = save(vatPurchase(), twoItems(), billnumber::LoadedFrom(1));
+    ASSERT_FALSE(failed.ok());
+    EXPECT_TRUE(failed.error().startsWith(vatPurchase().store.notSaved)) << failed.error().toStdString();
+    EXPECT_EQ(rows("PUR", {"SL"}).size(), 2);
+    EXPECT_EQ(rows("DPUR", {"BILL_NO"}).size(), 1);
+    EXPECT_EQ(ledger(), before);
+}
+
+} // namespace vat_store_test

@@ -1,0 +1,306 @@
+// The VAT bill screen by keys: from the menu's screen a party by its first letters, an
+// item by name and one by code, F2 to the footer with discount, CST, freight, a party
+// bill, the cash account and a part payment; Enter saves and prints. The bill comes back
+// by its number as saved, a GST bill's number is not loaded, REPRINT prints the last
+// bill, and the sale and purchase returns are the same screen configured.
+#include "accounts/account_handback.h"
+#include "common/appstate.h"
+#include "db/schema.h"
+#include "db/tx.h"
+#include "formdriver.h"
+#include "testenv.h"
+#include "trading/gst/gst_store.h"
+#include "trading/tradingforms.h"
+#include "trading/vat/vat_print.h"
+#include "trading/vat/vatbillform.h"
+#include "workingyear.h"
+
+#include "common/entrygrid.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/formregistry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace vatbillform_test {
+
+using namespace trading;
+
+class VatBillScreen : public ::testing::Test
+{
+protected:
+    VatBillScreen()
+    {
+        QString error;
+        QSqlDatabase d = env.db();
+        if (!schema::createYear(d, 4, &error))
+            ADD_FAILURE() << error.toStdString();
+        setWorkingYear();
+        registerTradingForms();
+        env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP, ADD1, ADD2, ADD3, MOBILE, TIN) "
+                 "VALUES('FARMER''S DEPOT', 'Sundry Creditors', 'MAIN ROAD', 'TOWN', 'STATE', '98', 'TIN-9')");
+        env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP) VALUES('CASH', 'Cash in Hands')");
+        env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('P1', 'PAINT', 500, 5)");
+        env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('B1', 'ZINC BRUSH', 1234.56, 12.5)");
+        env.printers.addPrinter("PDF");
+        env.printers.setDefault("PDF");
+    }
+    template <class F> F* open()
+    {
+        auto* f = showActive<F>();
+        EXPECT_TRUE(f->txtdt->hasFocus()) << "a new bill takes the keys in its date box";
+        return f;
+    }
+    static void retype(QLineEdit* box, const QString& text)
+    {
+        box->setFocus(Qt::OtherFocusReason);
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        ASSERT_TRUE(typeIntoFocus(text));
+    }
+    static QStringList row(const VatBillForm* f, int r)
+    {
+        QStringList cells;
+        for (int c = 0; c < VatColumns; ++c)
+            cells << f->MF2->text(r, c);
+        return cells;
+    }
+    // The bill of the issue by keys up to the payment box.
+    void typeBill(VatBillForm* f)
+    {
+        ASSERT_TRUE(typeIntoFocus("\n\nfa\n"));
+        EXPECT_EQ(f->txtname->text(), "FARMER'S DEPOT");
+        EXPECT_EQ(f->TXTAD1->text(), "MAIN ROAD");
+        ASSERT_TRUE(f->MF2->hasFocus());
+        // By name: quantity 0 at the item's price, then 2 typed.
+        ASSERT_TRUE(typeIntoFocus("pa\n"));
+        EXPECT_EQ(row(f, 0), (QStringList{"PAINT", "0", "500.00", "0.00", "5", ""}));
+        ASSERT_TRUE(typeIntoFocus("2\n"));
+        EXPECT_EQ(row(f, 0), (QStringList{"PAINT", "2", "500.00", "1,000.00", "5", ""}));
+        ASSERT_TRUE(typeIntoFocus("\n\n\n\n"));
+        ASSERT_EQ(f->MF2->currentRow(), 1);
+        // By code: its price keeps its paise, and so does 3 x 1,234.56.
+        ASSERT_TRUE(typeIntoFocus("b1\n3\n"));
+        EXPECT_EQ(row(f, 1), (QStringList{"ZINC BRUSH", "3", "1,234.56", "3,703.68", "12.5", ""}));
+        EXPECT_EQ(f->lbltot->text(), "4,703.68");
+        QTest::keyClick(f->MF2, Qt::Key_F2);
+        ASSERT_TRUE(f->TXTDISP->hasFocus());
+        ASSERT_TRUE(typeIntoFocus("10\n"));
+        retype(f->TXTTXP, "2\n");
+        retype(f->TXTFRPM, "+\n");
+        ASSERT_TRUE(typeIntoFocus("50\nINV-7\n\nca\n"));
+        ASSERT_TRUE(f->TXTPAYMENT->hasFocus());
+    }
+    QList<QStringList> rows(const char* table, const QStringList& columns) const
+    {
+        return tableRows(env.db(), QStringLiteral("\"4%1\"").arg(QLatin1String(table)), columns);
+    }
+    TestEnv env;
+};
+
+// 4,703.68 less 470.37 = 4,233 (4,233.31); VAT 50 + 463 (3,703.68 x 12.5 % = 462.96); CST
+// 2 % of 4,704 = 94; freight + 50: net 4,890; 1,000 paid, 3,890 due.
+TEST_F(VatBillScreen, APurchaseByKeysIsSavedPrintedAndComesBackAsSaved)
+{
+    auto* f = open<FRMPURN>();
+    EXPECT_EQ(f->windowTitle(), "PURCHASE");
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    typeBill(f);
+    EXPECT_EQ(f->LBLNETAMT->text(), "4,890.00");
+    EXPECT_EQ(f->TXTPAYMENT->text(), "4,890.00");
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::Yes);
+    retype(f->TXTPAYMENT, "1000\n");
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE PURCHASE INVOICE", "PRINT INVOICE"}));
+    ASSERT_EQ(env.printers.jobs.size(), 1);
+    EXPECT_EQ(env.printers.jobs[0].title, "RPTVATINV");
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+    EXPECT_TRUE(f->txtdt->hasFocus());
+
+    EXPECT_EQ(rows("PUR", {"BILL_NO", "SL", "ITEM", "QTY", "RATE", "AMOUNT", "TAX", "WT_NAME", "DFNAME", "DAD1",
+                           "MOBILE", "TIN", "frpm", "framt", "Dsdisp", "d_pty_bill"}),
+              (QList<QStringList>{{"1", "1", "PAINT", "2", "500", "1000", "5", "FARMER'S DEPOT", "MAIN ROAD", "TOWN",
+                                   "98", "TIN-9", "+", "50", "10", "INV-7"},
+                                  {"1", "2", "ZINC BRUSH", "3", "1234.56", "3703.68", "12.5", "FARMER'S DEPOT",
+                                   "MAIN ROAD", "TOWN", "98", "TIN-9", "+", "50", "10", "INV-7"}}));
+    EXPECT_EQ(rows("DPUR", {"GROSS", "discount", "sv_amt", "TX_PER", "NET_AMOUNT", "PAY_MODE", "PAYMENT", "DUES",
+                            "DTX1_ON", "DTX1_AMT", "DTX2_ON", "DTX2_AMT", "framt"}),
+              (QList<QStringList>{{"4703.68", "470.37", "94", "2", "4890", "CASH", "1000", "3890", "1000", "50", "3703.68",
+                                   "463", "50"}}));
+    EXPECT_EQ(rows("LEDGER", {"PBILL_NO", "NAME", "DEBIT", "CREDIT", "m_group", "etype"}),
+              (QList<QStringList>{{"1", "Purchase Account", "4890", "0", "Purchase", "PURCHASE"},
+                                  {"1", "CASH", "0", "1000", "Cash in Hands", "PURCHASE"},
+                                  {"1", "FARMER'S DEPOT", "0", "3890", "Sundry Creditors", "PURCHASE"}}));
+
+    // F2 in the date box, the number, Enter: the bill as saved, freight included.
+    QTest::keyClick(f->txtdt, Qt::Key_F2);
+    ASSERT_TRUE(f->TXTKOT->hasFocus());
+    retype(f->TXTKOT, "1\n");
+    EXPECT_EQ(f->txtname->text(), "FARMER'S DEPOT");
+    EXPECT_EQ(row(f, 1), (QStringList{"ZINC BRUSH", "3", "1,234.56", "3,703.68", "12.5", ""}));
+    EXPECT_EQ(f->TXTFRPM->text(), "+");
+    EXPECT_EQ(f->TXTFREIGHT->text(), "50");
+    EXPECT_EQ(f->TXTTXP->text(), "2");
+    EXPECT_EQ(f->LBLNETAMT->text(), "4,890.00");
+    EXPECT_EQ(f->TXTDUES->text(), "3890");
+    EXPECT_EQ(f->bill().party.PartyTin, "TIN-9");
+
+    // An unchanged re-save writes the same rows; REPRINT prints the loaded bill.
+    const auto before = rows("LEDGER", {"PBILL_NO", "NAME", "DEBIT", "CREDIT"});
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::No);
+    f->TXTPAYMENT->setFocus(Qt::OtherFocusReason);
+    pressEnter(f->TXTPAYMENT);
+    EXPECT_EQ(rows("LEDGER", {"PBILL_NO", "NAME", "DEBIT", "CREDIT"}), before);
+    EXPECT_EQ(env.count("4PUR"), 2);
+    f->CMDRP->setFocus(Qt::OtherFocusReason);
+    pressEnter(f->CMDRP);
+    EXPECT_EQ(env.printers.jobs.size(), 2);
+}
+
+TEST_F(VatBillScreen, AGstBillsNumberIsNotFoundAndStaysUntouched)
+{
+    GstBill gst;
+    gst.proposedNo = 1;
+    gst.date = QDate(2025, 5, 6);
+    gst.bill.party.name = QStringLiteral("FARMER'S DEPOT");
+    gst.bill.items[0].cell[Description] = QStringLiteral("GST LINE");
+    gst.bill.items[0].cell[Amount] = QStringLiteral("100");
+    {
+        db::Tx tx(env.db());
+        ASSERT_TRUE(savePurchase(tx, 4, gst, {}).ok());
+        ASSERT_TRUE(tx.commit().ok());
+    }
+    auto* f = open<FRMPURN>();
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+    QTest::keyClick(f->txtdt, Qt::Key_Up);
+    retype(f->TXTKOT, "1\n");
+    EXPECT_EQ(env.msgs.texts(), QStringList{"PURCHASE BILL_NO NOT FOUND  "});
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+    EXPECT_EQ(f->MF2->text(0, VDesc), "");
+    // REPRINT with nothing saved or loaded says so.
+    f->CMDRP->setFocus(Qt::OtherFocusReason);
+    pressEnter(f->CMDRP);
+    EXPECT_EQ(env.msgs.texts().last(), NoBillToPrint);
+    EXPECT_TRUE(env.printers.jobs.isEmpty());
+}
+
+TEST_F(VatBillScreen, RefusalsKeepTheBillOnTheScreen)
+{
+    auto* f = open<FRMPURN>();
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\n"));
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    env.answer(MessageBox::Yes);
+    retype(f->TXTPAYMENT, "\n");
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE PURCHASE INVOICE", NoBillLine}));
+    f->MF2->setFocus(Qt::OtherFocusReason);
+    f->MF2->moveTo(0, VDesc);
+    ASSERT_TRUE(typeIntoFocus("pa\n2\n"));
+    env.answer(MessageBox::Yes);
+    retype(f->TXTPAYMENT, "500\n");
+    EXPECT_EQ(env.msgs.texts().last(), NoPaymentMode);
+    EXPECT_EQ(env.count("4PUR") + env.count("4DPUR") + env.count("4LEDGER"), 0);
+    EXPECT_EQ(f->MF2->text(0, VDesc), "PAINT");
+}
+
+// The masters hand their new records back to this screen: an account from F3 in the name
+// box, an item saved after F3 in the grid, taken once with quantity 1. Leaving the date
+// box for another box leads to the code box.
+TEST_F(VatBillScreen, TheMastersHandBackToThisScreen)
+{
+    auto* f = open<FRMPURN>();
+    f->MF2->setFocus(Qt::OtherFocusReason);
+    EXPECT_TRUE(f->TXTCODE->hasFocus());
+    ASSERT_TRUE(accounts::handBack(app().CallerTag = QStringLiteral("VAT PURCHASE"),
+                                   {QStringLiteral("NEW SUPPLIER"), {"LANE 1", "CITY", ""}, QStringLiteral("LST-1")}));
+    EXPECT_EQ(f->txtname->text(), "NEW SUPPLIER");
+    EXPECT_EQ(f->TXTAD2->text(), "CITY");
+    EXPECT_EQ(f->bill().party.PartyLst, "LST-1");
+
+    f->MF2->setFocus(Qt::OtherFocusReason);
+    f->MF2->moveTo(0, VDesc);
+    app().ScPickFlag = -1;
+    app().ScPickText = QStringLiteral("ZINC BRUSH");
+    f->TXTAD1->setFocus(Qt::OtherFocusReason);
+    f->MF2->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(row(f, 0), (QStringList{"ZINC BRUSH", "1", "1,234.56", "1,234.56", "12.5", ""}));
+    EXPECT_EQ(app().ScPickFlag, 0);
+    f->MF2->moveTo(1, VDesc);
+    f->TXTAD1->setFocus(Qt::OtherFocusReason);
+    f->MF2->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(f->MF2->text(1, VDesc), "");
+}
+
+// The sale return is the same screen: its tables, accounts and words, an item by code
+// taken as one piece; a payment above the net debits the excess to the party.
+TEST_F(VatBillScreen, TheSaleReturnIsTheSameScreenConfigured)
+{
+    auto* f = open<FRMSRRN>();
+    EXPECT_EQ(f->windowTitle(), "SALE RETURN");
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\np1\n"));
+    EXPECT_EQ(row(f, 0), (QStringList{"PAINT", "1", "500.00", "500.00", "5", ""}));
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n\nca\n"));
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::No);
+    retype(f->TXTPAYMENT, "600\n");
+    EXPECT_EQ(env.msgs.texts().first(), "SAVE SALES RETURN INVOICE");
+    EXPECT_EQ(tableRows(env.db(), "\"4LEDGER\"", {"SRBILL_NO", "NAME", "DEBIT", "CREDIT", "etype"}),
+              (QList<QStringList>{{"1", "Sales Return", "525", "0", "SALES RETURN"},
+                                  {"1", "CASH", "0", "600", "SALES RETURN"},
+                                  {"1", "FARMER'S DEPOT", "75", "0", "SALES RETURN"}}));
+    EXPECT_EQ(env.count("4SRR"), 1);
+    EXPECT_EQ(env.count("4DSRR"), 1);
+
+    // In point-of-sale mode the sale return prints the receipt; the purchase keeps its
+    // invoice.
+    app().PosMode = "POS";
+    f->CMDRP->setFocus(Qt::OtherFocusReason);
+    pressEnter(f->CMDRP);
+    ASSERT_EQ(env.printers.jobs.size(), 1);
+    EXPECT_EQ(env.printers.jobs[0].title, "RPTSALES");
+    auto* p = open<FRMPURN>();
+    typeBill(p);
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::Yes);
+    retype(p->TXTPAYMENT, "1000\n");
+    ASSERT_EQ(env.printers.jobs.size(), 2);
+    EXPECT_EQ(env.printers.jobs[1].title, "RPTVATINV");
+    app().PosMode.clear();
+}
+
+// The purchase return's entry screen: slabs of 5, 12.5, 5 and 4 %, F7, refused
+// characters in the payment account box.
+TEST_F(VatBillScreen, ThePurchaseReturnScreenTakesLinesFooterAndPayment)
+{
+    env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('C1', 'CEMENT', 250, 4)");
+    auto* f = open<FRMPRRN>();
+    EXPECT_EQ(f->windowTitle(), "PURCHASE RETURN");
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n1\n\n\n\n\nzi\n3\n\n\n\n\npa\n2\n\n\n\n\nce\n4\n"));
+    EXPECT_EQ(f->footer().totals.slabs.rates[0].taxable, 1500);
+    EXPECT_EQ(f->footer().totals.slabs.rates[1].taxable, 3703.68);
+    EXPECT_EQ(f->footer().totals.slabs.rates[2].rate, 4);
+    EXPECT_EQ(f->footer().VatTotal, 75 + 463 + 40);
+    // F7 on the second line: the lines below move up.
+    f->MF2->setFocus(Qt::OtherFocusReason);
+    f->MF2->moveTo(1, VQty);
+    QTest::keyClick(f->MF2, Qt::Key_F7);
+    EXPECT_EQ(f->MF2->text(1, VDesc), "PAINT");
+    EXPECT_EQ(f->MF2->text(1, VAmount), "1000");
+    EXPECT_EQ(f->MF2->text(2, VDesc), "CEMENT");
+    EXPECT_EQ(f->MF2->text(3, VDesc), "");
+    EXPECT_EQ(f->lbltot->text(), "2,500.00");
+    // In the payment account box a character no account continues is refused.
+    f->TXTPAYMOD->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(typeIntoFocus("cx"));
+    EXPECT_EQ(f->TXTPAYMOD->text(), "c");
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(f->TXTPAYMOD->text(), "CASH");
+    EXPECT_EQ(f->TXTPAYMENT->text(), "2,615.00");
+}
+
+} // namespace vatbillform_test
