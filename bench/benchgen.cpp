@@ -7,7 +7,7 @@
 #include "db/schema.h"
 #include "db/sql.h"
 #include "db/tx.h"
-#include "hospital/opd_save.h"
+#include "hospital/opd/opd_save.h"
 #include "years/year_store.h"
 
 #include <QCoreApplication>

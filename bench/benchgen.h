@@ -2,7 +2,7 @@
 
 #include "core/result.h"
 #include "db/tx.h"
-#include "hospital/opd_bill.h"
+#include "hospital/opd/opd_bill.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -8,8 +8,8 @@
 #include "db/database.h"
 #include "db/sql.h"
 #include "db/tx.h"
-#include "hospital/bill_register.h"
-#include "hospital/bill_register_export.h"
+#include "hospital/registers/bill_register.h"
+#include "hospital/registers/bill_register_export.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "db/database.h"
 #include "db/schema.h"
 #include "db/tx.h"
-#include "hospital/opd_save.h"
+#include "hospital/opd/opd_save.h"
 #include "testenv.h"
 
 #include <QSqlQuery>

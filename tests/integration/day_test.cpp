@@ -8,7 +8,7 @@
 #include "app/mainmenu.h"
 #include "app/picturebutton.h"
 #include "common/namedreport.h"
-#include "hospital/frmbill.h"
+#include "hospital/lab/frmbill.h"
 #include "masters/frmfna.h"
 #include "platform/forms/formregistry.h"
 #include "program.h"

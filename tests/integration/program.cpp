@@ -11,7 +11,7 @@
 #include "db/firststart.h"
 #include "db/schema.h"
 #include "db/tx.h"
-#include "hospital/opd_save.h"
+#include "hospital/opd/opd_save.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
 

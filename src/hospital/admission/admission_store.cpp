@@ -1,0 +1,188 @@
+#include "hospital/admission/admission_store.h"
+
+#include "accounts/account_store.h"
+#include "accounts/income_account.h"
+#include "core/numtext.h"
+#include "db/sql.h"
+
+namespace hospital {
+
+namespace {
+
+const QString Blank = QStringLiteral(" ");
+
+db::TableRef agenTable(int yearCode) { return db::TableRef::year(yearCode, QStringLiteral("AGEN")); }
+db::TableRef agenoTable(int yearCode) { return db::TableRef::year(yearCode, QStringLiteral("AGENO")); }
+
+// A number box as stored: 0 unless its text begins with a number above 0; such a text
+// must be a number as a whole ("12A" is refused, not cut to 12).
+Result<double> storedNumber(const QString& text, const QString& what)
+{
+    if (!(numtext::val(text) > 0))
+        return 0.0;
+    const auto n = numtext::number(text);
+    if (!n)
+        return Status::failure(QStringLiteral("The %1 \"%2\" is not a number: the admission was not saved.")
+                                   .arg(what, text));
+    return *n;
+}
+
+accounts::Account patientAccount(const Admission& a)
+{
+    accounts::Account acc;
+    acc.NAME = a.NAME;
+    acc.CODE = Blank;
+    acc.AC_GROUP = PatientGroup;
+    acc.OP_BAL = QStringLiteral("0");
+    acc.ADC = QStringLiteral("D");
+    acc.ADD1 = a.ADD1;
+    acc.ADD2 = a.ADD2;
+    acc.ADD3 = a.ADD3;
+    acc.ADD4 = a.ADD4;
+    acc.TEL = a.DTEL;
+    acc.FAX = a.DFAX;
+    acc.MOBILE = a.DMBN;
+    acc.EMAIL = a.DEMAIL;
+    acc.CP = a.DCP;
+    for (QString* empty : {&acc.IT_PAN, &acc.LST, &acc.CST, &acc.TIN})
+        *empty = QStringLiteral("");
+    acc.ENTRY_TY = PatientEntryType;
+    return acc;
+}
+
+// An empty box is stored as an empty text, never as Null.
+QVariant text(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
+
+Status writeRows(db::Tx& tx, int yearCode, const Admission& a, const QString& adno)
+{
+    const auto bed = storedNumber(a.ROLL, QStringLiteral("bed"));
+    if (!bed)
+        return bed.status();
+    const auto advance = storedNumber(a.Dhounper, QStringLiteral("advance"));
+    if (!advance)
+        return advance.status();
+    const auto marks = storedNumber(a.Dpgper, QStringLiteral("marks"));
+    if (!marks)
+        return marks.status();
+    // The bed is kept as a single-precision figure.
+    const double bedSingle = numtext::singleText(float(*bed)).toDouble();
+
+    for (const db::TableRef& t : {agenTable(yearCode), agenoTable(yearCode)})
+        if (Status s = db::remove(tx, t, {db::eq(QStringLiteral("ADNO"), adno)}); !s)
+            return s;
+    const QVariantList agen{
+        adno,             a.ADATE,          bedSingle,         text(a.CLASS),       text(a.SECTION),
+        text(a.NAME),     text(a.FNAME),    text(a.ADD1),      text(a.ADD2),        text(a.DCAST_CATEG),
+        text(a.DBIRTH),   text(a.MNAME),    text(a.DTC),       text(a.DTCN),        text(a.DIS_DATE),
+        text(a.TRUNCK),   text(a.TRUNCKDT), text(a.CLASSP),    text(a.HFD),         text(a.DFCATEG),
+        Blank,            Blank,            text(a.DAD_TY),    text(a.Dbrem),       Blank,
+        0,                text(a.DREASON),  text(a.DSEX),      text(a.DAL_ADNO),    text(a.DMBN),
+        text(a.Dhouners), *advance,         text(a.Dpg),       *marks,              text(a.SUB_TAKEN),
+        text(a.D_TM),     text(a.DR_NAME)};
+    const QVariantList ageno{adno,          text(a.ADD3),  text(a.ADD4),  text(a.DTEL), text(a.DFAX),
+                             text(a.DEMAIL), text(a.DCP),  text(a.DFOCU), text(a.DMOCU), text(a.DBRS),
+                             text(a.DREM),  text(a.DPTH)};
+    if (Status s = db::insertRow(tx, agenTable(yearCode), agen); !s)
+        return s;
+    if (Status s = db::insertRow(tx, agenoTable(yearCode), ageno); !s)
+        return s;
+    return accounts::writeOwnAccount(tx, yearCode, patientAccount(a));
+}
+
+} // namespace
+
+billnumber::Series ipdSeries(int yearCode) { return billnumber::yearSeries(yearCode, QStringLiteral("AGEN"), QStringLiteral("ADNO")); }
+
+QString proposeIpdNo(QSqlDatabase db, int yearCode)
+{
+    return billnumber::nextTextNumber(db, ipdSeries(yearCode)).valueOr(QStringLiteral("1"));
+}
+
+QString refusal(const Admission& a)
+{
+    if (a.ADNO.isEmpty())
+        return AdmissionNoBlank;
+    if (!a.ADATE.isValid())
+        return AdmissionDateBlank;
+    if (a.CLASS.isEmpty())
+        return WardBlank;
+    if (a.DR_NAME.isEmpty())
+        return DoctorBlank;
+    if (a.NAME.isEmpty())
+        return PatientNameBlank;
+    return {};
+}
+
+Result<QString> saveAdmission(db::Tx& tx, int yearCode, const Admission& a, bool loadedFromStorage)
+{
+    if (!tx.ok())
+        return tx.status();
+    if (const QString refused = refusal(a); !refused.isEmpty())
+        return Status::failure(refused);
+    db::Tx work(tx.db());
+    const auto adno = billnumber::textNumberAtSave(work, ipdSeries(yearCode), a.ADNO, loadedFromStorage);
+    if (!adno)
+        return adno.status();
+    if (Status s = writeRows(work, yearCode, a, *adno); !s)
+        return s;
+    if (Status s = work.commit(); !s)
+        return s;
+    return *adno;
+}
+
+Result<StoredAdmission> readAdmission(QSqlDatabase db, int yearCode, const QString& adno)
+{
+    StoredAdmission stored;
+    const auto agen = db::selectFirst(db, agenTable(yearCode), {{}, {db::eq(QStringLiteral("ADNO"), adno)}});
+    if (!agen)
+        return agen.status();
+    stored.agen = *agen;
+    const auto ageno = db::selectFirst(db, agenoTable(yearCode), {{}, {db::eq(QStringLiteral("ADNO"), adno)}});
+    if (!ageno)
+        return ageno.status();
+    stored.ageno = *ageno;
+    return stored;
+}
+
+Result<DeletedAdmission> deleteAdmission(db::Tx& tx, int yearCode, const QString& adno)
+{
+    if (!tx.ok())
+        return tx.status();
+    const auto stored = db::selectFirst(tx.db(), agenTable(yearCode),
+                                        {{QStringLiteral("NAME")}, {db::eq(QStringLiteral("ADNO"), adno)}});
+    if (!stored)
+        return stored.status();
+    if (!stored->has_value())
+        return Status::refusal(IpdNoNotFound);
+    const QString name = (*stored)->value(0).toString();
+    const auto posted = accounts::hasPostings(tx.db(), yearCode, name);
+    if (!posted)
+        return posted.status();
+    if (*posted)
+        return Status::refusal(HasTransactions);
+
+    db::Tx work(tx.db());
+    DeletedAdmission deleted;
+    for (const db::TableRef& t : {agenTable(yearCode), agenoTable(yearCode)}) {
+        const Status s = db::remove(work, t, {db::eq(QStringLiteral("ADNO"), adno)});
+        if (!s)
+            return s;
+        deleted.admissionRows += s.rows();
+    }
+    // Two admissions of one name share the account: it goes with the last of them.
+    const auto sharing = db::selectFirst(work.db(), agenTable(yearCode),
+                                         {{QStringLiteral("ADNO")}, {db::eq(QStringLiteral("NAME"), name)}});
+    if (!sharing)
+        return sharing.status();
+    if (!sharing->has_value()) {
+        const Status s = accounts::deleteAccount(work, yearCode, name, PatientEntryType);
+        if (!s)
+            return s;
+        deleted.accountRows = s.rows();
+    }
+    if (Status s = work.commit(); !s)
+        return s;
+    return deleted;
+}
+
+} // namespace hospital

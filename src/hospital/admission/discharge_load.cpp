@@ -1,0 +1,246 @@
+#include "hospital/admission/discharge_load.h"
+
+#include "core/money.h"
+#include "core/numtext.h"
+#include "db/database.h"
+#include "db/sql.h"
+#include "hospital/ipd/ipd_lookup.h"
+#include "hospital/receipts/receipt_payer.h"
+
+#include <QSqlRecord>
+
+namespace hospital {
+
+namespace {
+
+QString textOf(const QSqlRecord& r, const char* column)
+{
+    const QVariant v = r.value(QLatin1String(column));
+    return v.isNull() ? QString() : v.toString();
+}
+
+// A number as typed: 7, not 7.0; a Null as empty text.
+QString numberOf(const QSqlRecord& r, const char* column)
+{
+    const QVariant v = r.value(QLatin1String(column));
+    if (v.isNull())
+        return {};
+    const double d = v.toDouble();
+    return d == double(qint64(d)) ? QString::number(qint64(d)) : QString::number(d, 'f', 2);
+}
+
+// What the patient still owes: the debit balance of the patient's account after the
+// bills and every receipt ("0" when the account is settled or in credit). The bill's
+// own dues were written at the bill's save, before later receipts.
+QString patientDues(QSqlDatabase db, int yearCode, const QString& name)
+{
+    const auto b = payerBalance(db, yearCode, name);
+    if (!b || b->side != QLatin1String("Dr.") || money::isZero(b->amount))
+        return QStringLiteral("0");
+    const qint64 paise = money::paise(b->amount);
+    return paise % 100 == 0 ? QString::number(paise / 100) : QString::number(double(paise) / 100.0, 'f', 2);
+}
+
+Result<std::optional<SummaryLoad>> savedSummary(QSqlDatabase db, int yearCode, const QString& ipdNo)
+{
+    const double number = numtext::val(ipdNo);
+    const auto rows = db::select(db, db::TableRef::year(yearCode, QStringLiteral("PERH_DT")),
+                                 {{}, {db::eq(QStringLiteral("REF_NO"), number)}, {QStringLiteral("t_code")}});
+    if (!rows)
+        return rows.status();
+    if (rows->isEmpty())
+        return std::optional<SummaryLoad>();
+    SummaryLoad load;
+    load.from = SummaryLoad::From::Saved;
+    load.hasDischarge = true;
+    DischargeSummary& s = load.summary;
+    const QSqlRecord& h = rows->first();
+    s.ipdNo = ipdNo;
+    s.admitted = storedSummaryDate(textOf(h, "REC_DT"));
+    s.admitTime = textOf(h, "TIME_A");
+    s.ward = textOf(h, "WARD");
+    s.section = textOf(h, "SECTION");
+    s.bed = textOf(h, "BED_NO");
+    s.name = textOf(h, "P_NAME");
+    s.relative = textOf(h, "FNAME");
+    s.address1 = textOf(h, "ADD1");
+    s.address2 = textOf(h, "ADD2");
+    s.mobile = textOf(h, "D_MOB");
+    s.doctor = textOf(h, "D_DR");
+    s.discharged = storedSummaryDate(textOf(h, "dch_DT"));
+    s.dischargeTime = textOf(h, "dch_time");
+    s.ageSex = textOf(h, "age");
+    s.billNo = numberOf(h, "bill_no");
+    s.billAmount = numberOf(h, "amount");
+    s.dues = numberOf(h, "due");
+    // Odd codes are a section's heading, even ones its text; a later row of one code wins.
+    for (const QSqlRecord& r : *rows) {
+        const int code = r.value(QStringLiteral("t_code")).toInt();
+        if (code < 1 || code > 12 || r.value(QStringLiteral("test_v")).isNull())
+            continue;
+        SummarySection& section = s.sections[(code - 1) / 2];
+        (code % 2 ? section.title : section.text) = textOf(r, "test_v");
+    }
+    const auto medicines = db::select(db, db::TableRef::year(yearCode, QStringLiteral("PERH_MD")),
+                                      {{}, {db::eq(QStringLiteral("REF_NO"), number)}, {QStringLiteral("t_code")}});
+    if (!medicines)
+        return medicines.status();
+    for (const QSqlRecord& r : *medicines)
+        s.medicines.append({textOf(r, "PRODUCT"), textOf(r, "D_DOZE"), textOf(r, "D_DAYS")});
+    return std::optional<SummaryLoad>(load);
+}
+
+} // namespace
+
+QDate storedSummaryDate(const QString& stored)
+{
+    if (stored.size() == 10 && stored.at(4) == QLatin1Char('-'))
+        return numtext::fromAnyText(stored);
+    const QStringList parts = QString(stored).replace(QLatin1Char('/'), QLatin1Char('-')).split(QLatin1Char('-'));
+    if (parts.size() != 3)
+        return {};
+    bool d = false, m = false, y = false;
+    const QDate date(parts[2].toInt(&y), parts[1].toInt(&m), parts[0].toInt(&d));
+    return d && m && y && parts[2].size() == 4 ? date : QDate();
+}
+
+Result<std::optional<SummaryLoad>> summaryByIpdNumber(QSqlDatabase db, int yearCode, const QString& ipdNo)
+{
+    auto saved = savedSummary(db, yearCode, ipdNo);
+    if (!saved || saved->has_value())
+        return saved;
+    const auto found = admissionByNumber(db, yearCode, ipdNo);
+    if (!found)
+        return found.status();
+    if (!found->has_value())
+        return std::optional<SummaryLoad>();
+    const IpdAdmission& a = **found;
+    SummaryLoad load;
+    load.from = SummaryLoad::From::Admission;
+    DischargeSummary& s = load.summary;
+    s.ipdNo = ipdNo;
+    s.admitted = a.admissionDate;
+    s.admitTime = a.admissionTime;
+    s.ward = a.ward;
+    s.section = a.block;
+    s.bed = a.bed;
+    s.name = a.name;
+    s.relative = a.fatherName;
+    s.ageSex = a.ageSex;
+    // An admission without a doctor leaves the doctor box empty, so Enter in it opens the
+    // doctor list at once.
+    s.doctor = a.doctor.trimmed().isEmpty() ? QString() : a.doctor;
+    s.mobile = a.mobile;
+    s.address1 = a.address1;
+    s.address2 = a.address2;
+    load.feeCategory = a.feeCategory;
+    return std::optional<SummaryLoad>(load);
+}
+
+Result<std::optional<SummaryLoad>> summaryByIpdBox(QSqlDatabase db, int yearCode, const QString& ipdNo)
+{
+    auto saved = savedSummary(db, yearCode, ipdNo);
+    if (!saved || saved->has_value())
+        return saved;
+    const auto found = db::selectFirst(db, db::TableRef::year(yearCode, QStringLiteral("AGEN")),
+                                       {{}, {db::eq(QStringLiteral("ADNO"), ipdNo)}});
+    if (!found)
+        return found.status();
+    if (!found->has_value())
+        return std::optional<SummaryLoad>();
+    const QSqlRecord& r = **found;
+    auto blankIfNull = [&r](const char* column) {
+        return r.value(QLatin1String(column)).isNull() ? QStringLiteral(" ") : textOf(r, column);
+    };
+    SummaryLoad load;
+    load.from = SummaryLoad::From::Admission;
+    DischargeSummary& s = load.summary;
+    s.ipdNo = ipdNo;
+    s.admitted = storedSummaryDate(textOf(r, "ADATE"));
+    s.admitTime = blankIfNull("D_TM");
+    // The age as typed at registration; nothing is computed.
+    s.ageSex = textOf(r, "DBIRTH").trimmed() + QStringLiteral(" Yrs/") + textOf(r, "DSEX").trimmed();
+    s.doctor = textOf(r, "DR_NAME");
+    s.ward = textOf(r, "CLASS");
+    s.section = textOf(r, "SECTION");
+    s.bed = textOf(r, "ROLL");
+    s.name = textOf(r, "NAME");
+    s.relative = textOf(r, "FNAME");
+    s.address1 = blankIfNull("ADD1");
+    s.address2 = blankIfNull("ADD2");
+    s.mobile = blankIfNull("DMBN");
+    load.feeCategory = textOf(r, "DFCATEG");
+    QString notes = textOf(r, "DHOUNERS");
+    for (const char* column : {"DPG", "SUB_TAKEN"})
+        if (!r.value(QLatin1String(column)).isNull())
+            notes += QLatin1Char(' ') + textOf(r, column);
+    s.sections[1].text = notes;
+    const auto bill = db::selectFirst(db, db::TableRef::year(yearCode, QStringLiteral("FEESALE")),
+                                      {{QStringLiteral("BILL_NO"), QStringLiteral("net_amount"), QStringLiteral("dues")},
+                                       {db::eq(QStringLiteral("ADNO"), ipdNo)},
+                                       {QStringLiteral("BILL_NO")}});
+    if (!bill)
+        return bill.status();
+    load.billFound = bill->has_value();
+    if (load.billFound) {
+        s.billNo = numberOf(**bill, "BILL_NO");
+        s.billAmount = numberOf(**bill, "net_amount");
+        s.dues = patientDues(db, yearCode, s.name);
+    }
+    return std::optional<SummaryLoad>(load);
+}
+
+Result<std::optional<SummaryLoad>> summaryByBill(QSqlDatabase db, int yearCode, const QString& ipdNo,
+                                                 const QString& billNo)
+{
+    auto saved = savedSummary(db, yearCode, ipdNo);
+    if (!saved || saved->has_value())
+        return saved;
+    const double number = numtext::val(billNo);
+    const auto line = db::selectFirst(db, db::TableRef::year(yearCode, QStringLiteral("NFEE")),
+                                      {{}, {db::eq(QStringLiteral("BILL_NO"), number)}, {QStringLiteral("SLNO")}});
+    if (!line)
+        return line.status();
+    if (!line->has_value())
+        return std::optional<SummaryLoad>();
+    const QSqlRecord& r = **line;
+    SummaryLoad load;
+    load.from = SummaryLoad::From::Bill;
+    load.hasDischarge = true;
+    DischargeSummary& s = load.summary;
+    s.ipdNo = r.value(QStringLiteral("ADNO")).isNull() ? ipdNo : textOf(r, "ADNO");
+    s.billNo = numberOf(r, "BILL_NO");
+    s.ageSex = textOf(r, "d_AGE_sex");
+    s.mobile = textOf(r, "D_MOBILE");
+    s.doctor = textOf(r, "D_DR");
+    s.ward = textOf(r, "CLASS");
+    s.section = textOf(r, "SECTION");
+    s.bed = textOf(r, "ROLL");
+    s.name = textOf(r, "NAME");
+    s.relative = textOf(r, "FNAME");
+    s.admitted = storedSummaryDate(textOf(r, "adate"));
+    s.admitTime = textOf(r, "D_TM");
+    s.discharged = storedSummaryDate(textOf(r, "D_DT"));
+    s.dischargeTime = textOf(r, "D_DTM");
+    load.feeCategory = textOf(r, "CATEGR");
+    // The address is the admission's, as on the other paths; the bill's own copy of it
+    // (written from whatever address another screen loaded last) only stands in for an
+    // admission no longer stored.
+    const auto admission = admissionByNumber(db, yearCode, s.ipdNo);
+    if (!admission)
+        return admission.status();
+    s.address1 = admission->has_value() ? (*admission)->address1 : textOf(r, "ADD1");
+    s.address2 = admission->has_value() ? (*admission)->address2 : textOf(r, "ADD2");
+    const auto totals = db::selectFirst(db, db::TableRef::year(yearCode, QStringLiteral("FEESALE")),
+                                        {{QStringLiteral("net_amount"), QStringLiteral("dues")},
+                                         {db::eq(QStringLiteral("BILL_NO"), number)}});
+    if (!totals)
+        return totals.status();
+    if (totals->has_value()) {
+        s.billAmount = numberOf(**totals, "net_amount");
+        s.dues = patientDues(db, yearCode, s.name);
+    }
+    return std::optional<SummaryLoad>(load);
+}
+
+} // namespace hospital

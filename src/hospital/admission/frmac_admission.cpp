@@ -1,0 +1,421 @@
+// The registration form's admission: start-up, the IPD number, load, clearing, the
+// check step, save, print and delete.
+#include "hospital/admission/frmac.h"
+
+#include "common/appstate.h"
+#include "common/picklist.h"
+#include "common/searchpanel.h"
+#include "core/numtext.h"
+#include "db/database.h"
+#include "db/tx.h"
+#include "hospital/admission/admission_print.h"
+#include "hospital/opd_lookup.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/messagebox.h"
+#include "users/usm_store.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSqlRecord>
+#include <QTime>
+
+using namespace hospital;
+
+namespace {
+
+const QString Blank = QStringLiteral(" ");
+
+void focus(QWidget* w)
+{
+    if (w)
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+QString timeOfDay() { return numtext::longTimeText(QTime::currentTime()); }
+
+void fillList(QListWidget* list, const Result<QStringList>& names)
+{
+    list->clear();
+    list->addItems(names.valueOr({}));
+    list->hide();
+}
+
+} // namespace
+
+void FRMAC::Form_Load()
+{
+    txtety->setText(PatientEntryType);
+    TXTTM->setText(timeOfDay());
+    fillLists();
+    const QString handed = app().SelName;
+    if (handed.trimmed().isEmpty()) {
+        // A new admission shows nothing of the patient the boxes held last.
+        clearBoxes();
+        TXTDTA->setText(QString::fromLatin1(DateBox::Empty));
+        TXTDTA->setDate(QDate::currentDate());
+        BILLGEON();
+    } else {
+        loadAdmission(handed);
+    }
+    IPD_STAT();
+    // The form opens with the focus on the list of the year's admissions.
+    m_search->focusFirstCell();
+}
+
+void FRMAC::fillLists()
+{
+    const int year = app().YearCode;
+    fillList(DLIST, doctorNames(db::data()));
+    fillList(LIST3, casteNames(db::data(), year));
+    fillList(LIST4, chargeCategoryNames(db::data(), year));
+    fillList(LIST2, wardNames(db::data()));
+    fillList(LISTM, QStringList{QStringLiteral("Married"), QStringLiteral("Unmarried")});
+}
+
+void FRMAC::BILLGEON()
+{
+    TXTCODE->setText(proposeIpdNo(db::data(), app().YearCode));
+    DrListOpen = 0;
+    m_loadedAdno.clear();
+    m_screenAdno = TXTCODE->text();
+    markClean();
+}
+
+void FRMAC::clearBoxes()
+{
+    for (QLineEdit* box : {TXTROLL,  TXTSECTION, txtname,  TXTFNAME,  TXTAD1,     TXTAD2,  TXTAD3,   TXTAD4,
+                           TXTBDT,   txtmname,   txttc,    txttcn,    txtstruck,  txtstruckdt, TXTCLA, txtfree,
+                           txtbus,   txtreason,  txtsex,   TXTALTADM, txthsub,    txthper, txtpg,    txtpgper,
+                           TXTADM_SUB, TXTTEL,   TXTFAX,   TXTMOBILE, TXTEMAIL,
+                           // Nothing of the last patient may be stored with the next one.
+                           txttcdt,  txtstpg,    TXTCP,    txtfocu,   txtmocu,    txtbs,   txtrem,   TXTPI})
+        box->clear();
+    for (const Pick& p : m_picks)
+        p.pick->clear();
+    app().ClaHeld.clear();
+    txtadty->setText(QStringLiteral("N"));
+    DrListOpen = 0;
+}
+
+void FRMAC::CLEAR_FEALDS()
+{
+    // The admission date stays for the next patient, admitted the same day as a rule;
+    // the time is the time of the clearing.
+    clearBoxes();
+    TXTTM->setText(timeOfDay());
+    m_loadedAdno.clear();
+    m_screenAdno = TXTCODE->text();
+    markClean();
+    focus(TXTCODE);
+}
+
+void FRMAC::CLEAR_FIELDS2()
+{
+    clearBoxes();
+    focus(TXTDTA);
+}
+
+// Leaving the IPD number box loads the admission of the number it holds. The number the
+// screen already holds is not read again over changes typed since; another number
+// replaces such changes only when the user agrees.
+bool FRMAC::codeLeft()
+{
+    const QString adno = TXTCODE->text();
+    if (adno.isEmpty()) {
+        MessageBox::show(QStringLiteral("ADMISSION NO IS BLANK"), MessageBox::OkOnly, MessageBox::Critical);
+        focus(TXTCODE);
+        return false;
+    }
+    const bool same = adno == m_screenAdno;
+    // The admission the patient list handed over is on the screen already.
+    if (same && adno == app().SelName)
+        return true;
+    if (changedSinceClean()) {
+        if (same)
+            return true;
+        const QString question =
+            QStringLiteral("THE CHANGES ON THE SCREEN ARE NOT SAVED. LOAD IPD NO %1 IN THEIR PLACE?").arg(adno);
+        if (MessageBox::show(question, MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes) {
+            TXTCODE->setText(m_screenAdno);
+            return true;
+        }
+    }
+    hideSearch();
+    loadAdmission(adno);
+    return true;
+}
+
+void FRMAC::loadAdmission(const QString& adno)
+{
+    const StoredAdmission stored = readAdmission(db::data(), app().YearCode, adno).valueOr(StoredAdmission{});
+    if (!stored.agen) {
+        CLEAR_FIELDS2();
+        m_loadedAdno.clear();
+    }
+    fillFrom(stored);
+    if (stored.agen)
+        m_loadedAdno = TXTCODE->text();
+    m_screenAdno = TXTCODE->text();
+    markClean();
+}
+
+void FRMAC::fillFrom(const StoredAdmission& stored)
+{
+    auto pickOf = [this](QLineEdit* box) -> PickList* {
+        for (const Pick& p : m_picks)
+            if (p.box == box)
+                return p.pick;
+        return nullptr;
+    };
+    if (stored.agen) {
+        const QSqlRecord& r = *stored.agen;
+        auto value = [&r](const char* column) { return r.value(QLatin1String(column)); };
+        // A Null leaves the box as it was.
+        auto asStored = [&](QLineEdit* box, const char* column) {
+            if (!value(column).isNull())
+                box->setText(value(column).toString());
+        };
+        auto nullToEmpty = [&](QLineEdit* box, const char* column) { box->setText(value(column).toString()); };
+        // A pick box is set through the text it holds, a Null emptying both.
+        auto heldFirst = [&](QLineEdit* box, const char* column) { pickOf(box)->setText(value(column).toString()); };
+
+        asStored(TXTCODE, "ADNO");
+        const QDate date = numtext::fromAnyText(value("ADATE").toString());
+        date.isValid() ? TXTDTA->setDate(date) : TXTDTA->clearBox();
+        asStored(TXTBDT, "DBIRTH");
+        asStored(TXTROLL, "ROLL");
+        heldFirst(txtclp, "CLASS");
+        asStored(TXTSECTION, "SECTION");
+        asStored(txtname, "NAME");
+        for (const auto& [box, column] : {std::pair{TXTFNAME, "FNAME"}, {TXTAD1, "ADD1"}, {TXTAD2, "ADD2"},
+                                          {txtmname, "MNAME"}})
+            nullToEmpty(box, column);
+        asStored(txttc, "DTC");
+        for (const auto& [box, column] : {std::pair{txttcn, "DTCN"}, {txtstruck, "TRUNCK"}, {txtstruckdt, "TRUNCKDT"}})
+            nullToEmpty(box, column);
+        app().ClaHeld = value("CLASSP").toString();
+        TXTCLA->setText(app().ClaHeld);
+        nullToEmpty(txtfree, "HFD");
+        heldFirst(txtccateg, "DCAST_CATEG");
+        heldFirst(txtfcateg, "DFCATEG");
+        nullToEmpty(txtadty, "DAD_TY");
+        nullToEmpty(txtbus, "Dbrem");
+        if (!value("Dbrem").isNull())
+            asStored(txtstpg, "dspcat");
+        for (const auto& [box, column] :
+             {std::pair{txtsex, "DSEX"}, {TXTALTADM, "DAL_ADNO"}, {TXTMOBILE, "DMBN"}, {txthsub, "Dhouners"},
+              {txthper, "Dhounper"}, {txtpg, "Dpg"}, {txtpgper, "Dpgper"}, {TXTADM_SUB, "SUB_TAKEN"},
+              // The time, reason and discharge date come back too, so that a re-save keeps them.
+              {TXTTM, "D_TM"}, {txtreason, "DREASON"}, {txttcdt, "DIS_DATE"}})
+            nullToEmpty(box, column);
+        pickOf(TXT_DR)->setText(value("DR_NAME").toString());
+    }
+    if (stored.ageno) {
+        const QSqlRecord& r = *stored.ageno;
+        if (!r.value(QStringLiteral("ADNO")).isNull())
+            TXTCODE->setText(r.value(QStringLiteral("ADNO")).toString());
+        for (const auto& [box, column] :
+             {std::pair{TXTAD3, "ADD3"}, {TXTAD4, "ADD4"}, {TXTTEL, "DTEL"}, {TXTFAX, "DFAX"}, {TXTEMAIL, "DEMAIL"},
+              {TXTCP, "DCP"}, {txtfocu, "DFOCU"}, {txtmocu, "DMOCU"}, {txtbs, "DBRS"}, {txtrem, "DREM"},
+              {TXTPI, "DPTH"}})
+            box->setText(r.value(QLatin1String(column)).toString());
+    }
+}
+
+Admission FRMAC::screen() const
+{
+    Admission a;
+    a.ADNO = TXTCODE->text();
+    a.ADATE = TXTDTA->date();
+    a.ROLL = TXTROLL->text();
+    a.CLASS = txtclp->text();
+    a.SECTION = TXTSECTION->text();
+    a.NAME = txtname->text();
+    a.FNAME = TXTFNAME->text();
+    a.ADD1 = TXTAD1->text();
+    a.ADD2 = TXTAD2->text();
+    a.DCAST_CATEG = txtccateg->text();
+    a.DBIRTH = TXTBDT->text();
+    a.MNAME = txtmname->text();
+    a.DTC = txttc->text();
+    a.DTCN = txttcn->text();
+    a.DIS_DATE = txttcdt->text();
+    a.TRUNCK = txtstruck->text();
+    a.TRUNCKDT = txtstruckdt->text();
+    a.CLASSP = TXTCLA->text();
+    a.HFD = txtfree->text();
+    a.DFCATEG = txtfcateg->text();
+    a.DAD_TY = txtadty->text();
+    a.Dbrem = txtbus->text();
+    a.DREASON = txtreason->text();
+    a.DSEX = txtsex->text();
+    a.DAL_ADNO = TXTALTADM->text();
+    a.DMBN = TXTMOBILE->text();
+    a.Dhouners = txthsub->text();
+    a.Dhounper = txthper->text();
+    a.Dpg = txtpg->text();
+    a.Dpgper = txtpgper->text();
+    a.SUB_TAKEN = TXTADM_SUB->text();
+    a.D_TM = TXTTM->text();
+    a.DR_NAME = TXT_DR->text();
+    a.ADD3 = TXTAD3->text();
+    a.ADD4 = TXTAD4->text();
+    a.DTEL = TXTTEL->text();
+    a.DFAX = TXTFAX->text();
+    a.DEMAIL = TXTEMAIL->text();
+    a.DCP = TXTCP->text();
+    a.DFOCU = txtfocu->text();
+    a.DMOCU = txtmocu->text();
+    a.DBRS = txtbs->text();
+    a.DREM = txtrem->text();
+    a.DPTH = TXTPI->text();
+    return a;
+}
+
+void FRMAC::markClean() { m_clean = screen(); }
+
+bool FRMAC::changedSinceClean() const
+{
+    Admission now = screen();
+    now.ADNO = m_clean.ADNO;
+    return !(now == m_clean);
+}
+
+bool FRMAC::FIELD_DEFAULTS()
+{
+    enum Kind { Required, BlankDefault, NumberDefault };
+    struct Step
+    {
+        QLineEdit* box;
+        Kind kind;
+        QString message;
+    };
+    const Step steps[] = {
+        {TXTCODE, Required, AdmissionNoBlank},   {TXTDTA, Required, AdmissionDateBlank},
+        {TXTCLA, BlankDefault, {}},              {TXTALTADM, BlankDefault, {}},
+        {txtadty, BlankDefault, {}},             {TXTBDT, BlankDefault, {}},
+        {txtsex, BlankDefault, {}},              {txtclp, Required, WardBlank},
+        {TXTSECTION, BlankDefault, {}},          {TXTROLL, NumberDefault, {}},
+        {TXT_DR, Required, DoctorBlank},         {txtname, Required, PatientNameBlank},
+        {TXTFNAME, BlankDefault, {}},            {txtmname, BlankDefault, {}},
+        {txtccateg, BlankDefault, {}},           {txtfcateg, BlankDefault, {}},
+        {txtfree, BlankDefault, {}},             {txtreason, BlankDefault, {}},
+        {txttc, BlankDefault, {}},               {txttcn, BlankDefault, {}},
+        {txttcdt, BlankDefault, {}},             {txtstruck, BlankDefault, {}},
+        {txtstruckdt, BlankDefault, {}},         {txtbus, BlankDefault, {}},
+        {txtstpg, BlankDefault, {}},             {txthsub, BlankDefault, {}},
+        {txthper, NumberDefault, {}},            {txtpg, BlankDefault, {}},
+        {txtpgper, NumberDefault, {}},           {TXTAD1, BlankDefault, {}},
+        {TXTAD2, BlankDefault, {}},              {TXTTEL, BlankDefault, {}},
+        {TXTFAX, BlankDefault, {}},              {TXTMOBILE, BlankDefault, {}},
+        {TXTEMAIL, BlankDefault, {}},            {TXTCP, BlankDefault, {}},
+        {TXTTM, BlankDefault, {}},
+    };
+    auto setText = [this](QLineEdit* box, const QString& text) {
+        for (const Pick& p : m_picks)
+            if (p.box == box) {
+                p.pick->setText(text);
+                return;
+            }
+        if (box == TXTCLA)
+            app().ClaHeld = text;
+        box->setText(text);
+    };
+    // The focus goes to the last box named, once: the boxes passed on the way would
+    // run their own leaving checks.
+    QLineEdit* named = nullptr;
+    for (const Step& s : steps) {
+        switch (s.kind) {
+        case Required: {
+            const bool empty = s.box == TXTDTA ? TXTDTA->isEmptyBox() : s.box->text().isEmpty();
+            if (empty) {
+                MessageBox::show(s.message);
+                named = s.box;
+            }
+            break;
+        }
+        case BlankDefault:
+            if (s.box->text().isEmpty())
+                setText(s.box, Blank);
+            break;
+        case NumberDefault:
+            if (!(numtext::val(s.box->text()) > 0))
+                setText(s.box, QStringLiteral("0"));
+            break;
+        }
+    }
+    focus(named);
+    return named == nullptr;
+}
+
+void FRMAC::SAVE()
+{
+    // An admission without its number, date, ward, doctor or patient is not stored.
+    if (!FIELD_DEFAULTS())
+        return;
+    if (!TXTDTA->date().isValid()) {
+        MessageBox::show(QStringLiteral("ERROR") + QStringLiteral("The admission date %1 is not a date.")
+                                                       .arg(TXTDTA->Text()));
+        return;
+    }
+    const Admission a = screen();
+    db::Tx tx(db::data());
+    const auto saved = saveAdmission(tx, app().YearCode, a, !m_loadedAdno.isEmpty() && a.ADNO == m_loadedAdno);
+    Status done = saved.status();
+    if (saved)
+        done = tx.commit();
+    if (!done) {
+        MessageBox::show(QStringLiteral("ERROR") + done.error());
+        return;
+    }
+    if (*saved != a.ADNO)
+        MessageBox::show(QStringLiteral("IPD NO %1 WAS TAKEN MEANWHILE: THE ADMISSION IS SAVED AS IPD NO %2")
+                             .arg(a.ADNO, *saved));
+    CLEAR_FEALDS();
+    BILLGEON();
+    IPD_STAT();
+}
+
+void FRMAC::PRINT()
+{
+    // The check step's messages are warnings here: the screen prints as it stands.
+    FIELD_DEFAULTS();
+    db::Tx tx(db::print());
+    Status done = stageAdmission(tx, screen(), app().InvSeries, app());
+    if (done)
+        done = tx.commit();
+    if (done)
+        done = printAdmissionForm(db::print(), app().Rpt);
+    if (!done)
+        MessageBox::show(done.error());
+}
+
+void FRMAC::DELETE()
+{
+    // The right to delete is the signed-in user's stored type at this moment.
+    const auto user = usm::findUser(db::employee(), app().UserName).valueOr(std::nullopt);
+    if (!user || user->P_TYPE != QLatin1String("SUADM")) {
+        MessageBox::show(QStringLiteral("YOU ARE NOT AUTHORISED"));
+        return;
+    }
+    // Only an admission read from storage, under the number it was read by, is deleted.
+    if (m_loadedAdno.isEmpty() || TXTCODE->text() != m_loadedAdno) {
+        MessageBox::show(IpdNoNotFound);
+        return;
+    }
+    if (MessageBox::show(QStringLiteral("DELETE FEE STUDENT DETAILS"), MessageBox::YesNo, MessageBox::Question)
+        != MessageBox::Yes)
+        return;
+    db::Tx tx(db::data());
+    const auto deleted = deleteAdmission(tx, app().YearCode, m_loadedAdno);
+    Status done = deleted.status();
+    if (deleted)
+        done = tx.commit();
+    if (!done) {
+        MessageBox::show(done.isRefusal() ? done.error() : QStringLiteral("ERROR") + done.error());
+        return;
+    }
+    MessageBox::show(QStringLiteral("ADDMISSION NO DELETED SUCCESSFULY"));
+    CLEAR_FEALDS();
+}

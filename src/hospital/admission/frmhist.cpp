@@ -1,0 +1,486 @@
+#include "hospital/admission/frmhist.h"
+
+#include "common/appstate.h"
+#include "common/controls.h"
+#include "common/entrygrid.h"
+#include "common/picklist.h"
+#include "common/searchpanel.h"
+#include "core/numtext.h"
+#include "db/database.h"
+#include "db/tx.h"
+#include "hospital/admission/admission_panel.h"
+#include "hospital/admission/discharge_links.h"
+#include "hospital/admission/discharge_store.h"
+#include "hospital/opd_lookup.h"
+#include "hospital/opd/opd_print.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/events.h"
+#include "platform/forms/messagebox.h"
+#include "platform/forms/twips.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTime>
+
+namespace {
+
+const QColor Focus(255, 100, 100);
+
+} // namespace
+
+FRMHIST::FRMHIST() : Form(QString::fromLatin1(Name), Kind::MdiChild)
+{
+    setWindowTitle(QStringLiteral("DISCHARGE SUMMARY"));
+    // The panel's admission list comes first in the tab order: the screen opens on it.
+    buildPanel();
+    buildHeader();
+    buildSections();
+    buildGrid();
+    buildButtons();
+    Frame5->raise();
+}
+
+void FRMHIST::buildHeader()
+{
+    struct Caption
+    {
+        const char* text;
+        QRectF at;
+    };
+    const Caption captions[] = {
+        {"IPD NO", {240, 120, 1575, 372}},           {"Date of Admission", {4320, 120, 2055, 405}},
+        {"Time of Admission", {8160, 120, 1935, 372}}, {"Date of Discharge", {12000, 120, 1935, 405}},
+        {"Bill No.", {240, 600, 1575, 372}},         {"BILL AMOUNT", {4320, 600, 2055, 372}},
+        {"DUES", {8160, 600, 1935, 372}},            {"Time of Discharge", {12000, 600, 1935, 372}},
+        {"Ward", {240, 1080, 1575, 372}},            {"Bed No", {6600, 1080, 1455, 372}},
+        {"Consultant Doctor", {10200, 1080, 2415, 405}}, {"Name", {240, 1560, 1575, 372}},
+        {"FNAME", {6600, 1560, 1455, 372}},          {"AGE/SEX", {240, 2040, 1575, 360}},
+        {"Fee Category", {240, 2520, 1575, 372}},    {"ADDRESS", {6600, 2040, 1455, 372}},
+        {"CONTACT NO", {6600, 3000, 1455, 372}}};
+    for (const Caption& c : captions)
+        controls::label(this, nullptr, QLatin1String(c.text), c.at);
+    TXTADMNO = controls::box(this, "TXTADMNO", {1920, 120, 2175, 372});
+    TXT_ADT = controls::dateBox(this, "TXT_ADT", {6480, 120, 1335, 405}, QFont());
+    TXT_TM = controls::box(this, "TXT_TM", {10200, 120, 1575, 372});
+    TXT_DDT = controls::dateBox(this, "TXT_DDT", {14040, 120, 1335, 405}, QFont());
+    TXT_BILL = controls::box(this, "TXT_BILL", {1920, 600, 2175, 372});
+    TXT_BILL_AMT = controls::box(this, "TXT_BILL_AMT", {6480, 600, 1695, 372});
+    TXT_DUES = controls::box(this, "TXT_DUES", {10200, 600, 1575, 372});
+    TXT_DTM = controls::box(this, "TXT_DTM", {14040, 600, 1335, 372});
+    TXTCLASS = controls::box(this, "TXTCLASS", {1920, 1080, 2175, 372});
+    TXTSEC = controls::box(this, "TXTSEC", {4920, 1080, 1575, 372});
+    TXTROLL = controls::box(this, "TXTROLL", {8160, 1080, 1575, 372});
+    txtclp = controls::box(this, "txtclp", {12720, 1080, 5055, 405});
+    TXTNAME = controls::box(this, "TXTNAME", {1920, 1560, 4575, 372});
+    TXTFNAME = controls::box(this, "TXTFNAME", {8160, 1560, 4455, 372});
+    TXTBDT = controls::box(this, "TXTBDT", {1920, 2040, 1455, 360});
+    TXTFEECATEG = controls::box(this, "TXTFEECATEG", {1920, 2520, 2295, 372});
+    TXTAD1 = controls::box(this, "TXTAD1", {8160, 2040, 4455, 372});
+    TXTAD2 = controls::box(this, "TXTAD2", {8160, 2520, 4455, 372});
+    TXTMOB = controls::box(this, "TXTMOB", {8160, 3000, 4455, 372});
+    List2 = controls::list(this, "List2", {12720, 1560, 5055, 1560}, QFont());
+    List2->hide();
+
+    events::onGotFocus(TXTADMNO, [this] { events::setBackColor(TXTADMNO, Focus); });
+    connect(TXTADMNO, &QLineEdit::textChanged, this, [this] { events::setBackColor(TXTADMNO, Qt::white); });
+    events::onKeyPress(TXTADMNO, [this](QKeyEvent* e) {
+        if (events::isEnter(e)) {
+            numberEnter();
+            return true;
+        }
+        if (e->key() != Qt::Key_Escape)
+            return false;
+        ES_CALL();
+        return true;
+    });
+    events::onKeyPress(TXTMOB, [this](QKeyEvent* e) {
+        if (!events::isEnter(e))
+            return false;
+        texts[0]->setFocus(Qt::TabFocusReason);
+        return true;
+    });
+    events::onKeyPress(TXT_DDT, [this](QKeyEvent* e) {
+        switch (e->key()) {
+        case Qt::Key_F7:
+            TXT_DDT->clearBox();
+            return true;
+        case Qt::Key_Up:
+            // The search panel's number box, while the panel is shown.
+            if (Frame5->isVisible())
+                TXTREF->setFocus(Qt::BacktabFocusReason);
+            return true;
+        case Qt::Key_Down:
+            TXTNAME->setFocus(Qt::TabFocusReason);
+            return true;
+        default:
+            return false;
+        }
+    });
+    events::onKeyPress(TXTNAME, [this](QKeyEvent* e) {
+        if (e->key() == Qt::Key_Up) {
+            TXT_DDT->setFocus(Qt::BacktabFocusReason);
+            return true;
+        }
+        overtype(TXTNAME, e);
+        return false;
+    });
+    // The header boxes take the focus colour and turn white when typed into; the name
+    // box also when it is left.
+    for (QLineEdit* box : {TXTMOB, TXTNAME, static_cast<QLineEdit*>(TXT_DDT)}) {
+        events::onGotFocus(box, [box] { events::setBackColor(box, Focus); });
+        connect(box, &QLineEdit::textChanged, this, [box] { events::setBackColor(box, Qt::white); });
+    }
+    events::onLostFocus(TXTNAME, [this] { events::setBackColor(TXTNAME, Qt::white); });
+
+    PickList::Options o;
+    o.typing = PickList::Typing::Match;
+    o.refusal = PickList::Refusal::BackToMatchKeepsSelection;
+    o.down = PickList::Down::AfterLastMatch;
+    // Enter on the empty box opens the list once; Enter again takes its entry.
+    o.emptyEnter = PickList::EmptyEnter::OpensOnce;
+    o.backspaceTrims = true;
+    o.backspaceKeepsLeadingBlanks = true;
+    o.belowOnTyping = 550;
+    o.belowOnEnter = 400;
+    o.typed = &m_doctorTyped;
+    o.matched = &m_doctorMatched;
+    o.lastMatch = &m_lastMatch;
+    o.opened = &DrListShown;
+    o.enter = [this] { doctorEnter(); };
+    o.take = [this] { doctorTaken(); };
+    // Esc does not leave from here: it shows the list and, beginning no doctor's name,
+    // is refused like any such character.
+    o.escape = [] { return true; };
+    m_doctor = new PickList(txtclp, List2, o);
+}
+
+void FRMHIST::buildSections()
+{
+    // Sections are plain text: what is typed is stored and printed as it stands, line
+    // breaks kept. F11 hands the focus on; the last section hands it to the medicines.
+    const char* titleNames[] = {"Text1", "TEXT22", "Text3", "Text4", "Text5", "Text6"};
+    const char* textNames[] = {"RT1", "RT2", "RT3", "RT4", "RT5", "RT6"};
+    const double titleTops[] = {3000, 3960, 5010, 6120, 7080, 8160};
+    const double textTops[] = {3360, 4395, 5460, 6480, 7530, 8610};
+    const double titleWidths[] = {5655, 7215, 5292, 5292, 5292, 5292};
+    for (int n = 0; n < 6; ++n) {
+        titles[n] = controls::box(this, titleNames[n], {240, titleTops[n], titleWidths[n], 420});
+        auto* t = new QTextEdit(this);
+        t->setObjectName(QLatin1String(textNames[n]));
+        t->setAcceptRichText(false);
+        t->setTabChangesFocus(true);
+        t->setGeometry(twips::rect(240, textTops[n], 11415, 615));
+        texts[n] = t;
+        events::onGotFocus(t, [t] { events::setBackColor(t, Focus); });
+        events::onLostFocus(t, [t] { events::setBackColor(t, Qt::white); });
+        connect(t, &QTextEdit::textChanged, this, [t] { events::setBackColor(t, Qt::white); });
+        events::onKeyPress(t, [this, n](QKeyEvent* e) {
+            if (e->key() != Qt::Key_F11)
+                return false;
+            if (n < 5) {
+                texts[n + 1]->setFocus(Qt::TabFocusReason);
+            } else {
+                MF3->setCurrentCell(0, MEDICINE);
+                MF3->setFocus(Qt::TabFocusReason);
+            }
+            return true;
+        });
+    }
+    titles[5]->setText(QStringLiteral("REMARKS"));
+    for (int n : {0, 2, 3, 4})
+        events::focusColours(titles[n]);
+}
+
+void FRMHIST::buildGrid()
+{
+    EntryGrid::Options o = EntryGrid::Options::fixedLines(MedicineRows);
+    o.typing = EntryGrid::Typing::AppendToCell;
+    o.lineNumberTwips = 500;
+    o.keys.insert(Qt::Key_F6, [this] { MF3->setText(MF3->currentRow(), MF3->currentColumn(), QString()); });
+    o.keys.insert(Qt::Key_F9, [this] {
+        const int row = MF3->currentRow();
+        MF3->clearCells(row, {MEDICINE, DOSE});
+        MF3->setCurrentCell(row, DOSE);
+    });
+    o.keys.insert(Qt::Key_F10, [this] { Command1->setFocus(Qt::OtherFocusReason); });
+    MF3 = new EntryGrid(this,
+                        {{.title = QStringLiteral("MEDICINE"), .widthTwips = 4500},
+                         {.title = QStringLiteral("DOSE"), .widthTwips = 1000},
+                         {.title = QStringLiteral("NO OF DAYS"), .widthTwips = 1500}},
+                        o);
+    MF3->setObjectName(QStringLiteral("MF3"));
+    MF3->setGeometry(twips::rect(12000, 4080, 10000, 2775));
+    Text2 = MF3->editor();
+    Text2->setObjectName(QStringLiteral("Text2"));
+}
+
+void FRMHIST::buildButtons()
+{
+    Command1 = controls::button(this, "Command1", QStringLiteral("PRINT"), {11760, 7080, 735, 495});
+    Command2 = controls::button(this, "Command2", QStringLiteral("SAVE"), {12600, 7080, 615, 495});
+    CMD_QR = controls::button(this, "CMD_QR", QStringLiteral("SUMMARY PAGE"), {13320, 7080, 1575, 495});
+    CMDUT = controls::button(this, "CMDUT", QStringLiteral("UPLOAD"), {15000, 7080, 2415, 495});
+    CMDNT = controls::button(this, "CMDNT", QStringLiteral("SEND ON CHAT"), {13680, 7680, 2295, 495});
+    CMD_LIST = controls::button(this, "CMD_LIST", QStringLiteral("SEARCH"), {15720, 120, 1215, 372});
+    CMD_QUIT = controls::button(this, "CMD_QUIT", QStringLiteral("QUIT"), {15720, 600, 1215, 375});
+    controls::label(this, nullptr, QStringLiteral("PRESS F11 TO MOVE ONE WINDOW TO ANOTHER"), {12240, 8520, 5000, 300});
+    controls::label(this, nullptr, QStringLiteral("PRESS F7 DELETE DATE"), {12240, 8880, 5000, 300});
+    controls::label(this, nullptr, QStringLiteral("PRESS F10 TO GO IN PRINT MODE"), {12285, 9240, 5000, 300});
+    connect(Command1, &QPushButton::clicked, this, [this] { print(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { savep(); });
+    connect(CMD_LIST, &QPushButton::clicked, this, [this] { IPD_STAT(); });
+    connect(CMD_QUIT, &QPushButton::clicked, this, [this] { Unload(); });
+    auto opened = [](const Status& s) {
+        if (!s)
+            MessageBox::show(s.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+    };
+    auto settings = [] { return hospital::linkSettings(app().Rpt.D_CROM_FL, app().Rpt.D_QR_FL); };
+    connect(CMD_QR, &QPushButton::clicked, this, [this, opened, settings] {
+        const auto s = settings();
+        opened(hospital::openLink(s, hospital::summaryPageLink(s, TXTADMNO->text())));
+    });
+    // Every link names the summary on the screen, never the number last searched for.
+    connect(CMDNT, &QPushButton::clicked, this, [this, opened, settings] {
+        opened(hospital::openChatLink(settings(), TXTMOB->text(), TXTADMNO->text()));
+    });
+    connect(CMDUT, &QPushButton::clicked, this, [this, opened, settings] {
+        const auto s = settings();
+        opened(hospital::openLink(s, hospital::uploadLink(s, TXTADMNO->text())));
+    });
+}
+
+void FRMHIST::buildPanel()
+{
+    Frame5 = hospital::admissionPanel(
+        this, {.twips = {120, 0, 18975, 6615},
+               .gridTwips = {240, 960, 18615, 5415},
+               .mobileName = "TXTMOBILE",
+               .numberWhiteOnLeave = true,
+               // A row with an IPD bill loads by the bill, any other by the IPD number.
+               .take =
+                   [this](const QStringList& row) {
+                       TXTADMNO->setText(row.value(0));
+                       const QString bill = row.value(4);
+                       if (numtext::val(bill) > 0) {
+                           TXT_BILL->setText(bill);
+                           IPD_BL();
+                       } else {
+                           IPD_REG();
+                       }
+                       Frame5->hide();
+                   },
+               .onNew = [this] { Frame5->hide(); },
+               .afterSearch =
+                   [this](hospital::AdmissionQuery::By by) {
+                       if (by == hospital::AdmissionQuery::By::Number)
+                           leaveNumberSearch();
+                   }});
+    TXTREF = Frame5->box(0);
+    TXTN = Frame5->box(1);
+    TXTMOBILE = Frame5->box(2);
+    MF4 = Frame5->grid();
+    events::onKeyPress(TXTREF, [this](QKeyEvent* e) {
+        if (e->key() == Qt::Key_Down) {
+            leaveNumberSearch();
+            return true;
+        }
+        if (e->key() != Qt::Key_Escape)
+            return false;
+        Unload();
+        return true;
+    });
+}
+
+void FRMHIST::Form_Load()
+{
+    List2->clear();
+    if (const auto doctors = hospital::doctorNames(db::data()))
+        List2->addItems(*doctors);
+    List2->hide();
+    loadState();
+    IPD_STAT();
+    // The screen opens on the admission list.
+    setFocusProxy(MF4);
+    MF4->setFocus(Qt::OtherFocusReason);
+}
+
+void FRMHIST::Form_Activate() { setTwipsGeometry(1, 1, 20500, 11500); }
+
+void FRMHIST::ES_CALL()
+{
+    AppState& a = app();
+    a.RsOpen = 0;
+    a.ListPicked = 0;
+    Unload();
+}
+
+// A report of the histopathology kind waits in the IPD number box until an admission is
+// in the screen; otherwise the IPD number search goes on to the discharge date.
+void FRMHIST::leaveNumberSearch()
+{
+    if (app().TextBuf == QLatin1String("HISTOPATH") && TXTADMNO->text().isEmpty())
+        return;
+    TXT_DDT->setFocus(Qt::OtherFocusReason);
+}
+
+void FRMHIST::IPD_STAT() { hospital::showAdmissions(Frame5, app().YearCode); }
+
+// The doctor of the list's entry, else of the typed text: the box shows serial and
+// name and the focus goes on to the contact number. A doctor found by the typed text
+// closes the list's open state; one found by the list's entry keeps it. With nothing
+// found, the focus goes on only when the list was opened by Enter and the box holds
+// text.
+void FRMHIST::doctorEnter()
+{
+    const QListWidgetItem* entry = List2->currentItem();
+    auto found = hospital::findDoctor(db::data(), entry ? entry->text() : QString());
+    bool byTyped = false;
+    if (!found || !found->has_value()) {
+        found = hospital::findDoctor(db::data(), m_doctorTyped);
+        byTyped = true;
+    }
+    if (!found || !found->has_value()) {
+        if (DrListShown == -1 && !txtclp->text().isEmpty())
+            TXTMOB->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    const hospital::DoctorFee& d = **found;
+    // A doctor row without its serial or name gives no doctor text.
+    if (!d.sn.isNull() && !d.name.isNull())
+        m_doctor->setText(d.sn.toString() + QLatin1Char(' ') + d.name.toString());
+    if (byTyped)
+        DrListShown = 0;
+    List2->hide();
+    TXTMOB->setFocus(Qt::TabFocusReason);
+}
+
+// Enter on the list: its entry is the doctor, and the list's open state ends.
+void FRMHIST::doctorTaken()
+{
+    doctorEnter();
+    DrListShown = 0;
+}
+
+// Once the item price pop-up has been used, a character typed in the middle of the
+// name replaces the one after the cursor; blanks, control characters, a selection and
+// the end of the text type as usual.
+void FRMHIST::overtype(QLineEdit* box, const QKeyEvent* e)
+{
+    const QString c = e->text();
+    if (app().DisShown != -1 || box->hasSelectedText() || c.isEmpty() || c.front().unicode() <= 32)
+        return;
+    const int at = box->cursorPosition();
+    const QString text = box->text();
+    if (at >= text.size() || text[at] == QLatin1Char('\r'))
+        return;
+    box->setSelection(at, 1);
+}
+
+hospital::DischargeSummary FRMHIST::summary() const
+{
+    hospital::DischargeSummary s;
+    s.ipdNo = TXTADMNO->text();
+    s.admitted = TXT_ADT->date();
+    s.admitTime = TXT_TM->text();
+    s.discharged = TXT_DDT->date();
+    s.dischargeTime = TXT_DTM->text();
+    s.billNo = TXT_BILL->text();
+    s.billAmount = TXT_BILL_AMT->text();
+    s.dues = TXT_DUES->text();
+    s.ward = TXTCLASS->text();
+    s.section = TXTSEC->text();
+    s.bed = TXTROLL->text();
+    s.doctor = txtclp->text();
+    s.name = TXTNAME->text();
+    s.relative = TXTFNAME->text();
+    s.ageSex = TXTBDT->text();
+    s.address1 = TXTAD1->text();
+    s.address2 = TXTAD2->text();
+    s.mobile = TXTMOB->text();
+    for (int n = 0; n < 6; ++n)
+        s.sections[n] = {titles[n]->text(), texts[n]->toPlainText()};
+    for (const QStringList& row : MF3->rows())
+        s.medicines.append({row.value(MEDICINE), row.value(DOSE), row.value(DAYS)});
+    return s;
+}
+
+void FRMHIST::showFills(const hospital::DischargeSummary& s)
+{
+    const std::pair<QLineEdit*, QString> boxes[] = {
+        {TXTFNAME, s.relative}, {TXTAD1, s.address1}, {TXTAD2, s.address2}, {TXTMOB, s.mobile},
+        {TXTCLASS, s.ward},     {TXTSEC, s.section},  {TXT_TM, s.admitTime}, {TXT_DTM, s.dischargeTime},
+        {TXT_BILL, s.billNo},   {TXT_BILL_AMT, s.billAmount}, {TXT_DUES, s.dues}};
+    for (const auto& [box, text] : boxes)
+        if (box->text() != text)
+            box->setText(text);
+}
+
+bool FRMHIST::checked(const hospital::DischargeSummary& s)
+{
+    if (const QString refusal = hospital::summaryRefusal(s); !refusal.isEmpty()) {
+        MessageBox::show(refusal);
+        return false;
+    }
+    if (s.doctor.trimmed().isEmpty()) {
+        MessageBox::show(hospital::SummaryDoctorMissing);
+        txtclp->setFocus(Qt::OtherFocusReason);
+    }
+    return true;
+}
+
+// The summary in one unit of work: every earlier row of its IPD number replaced, or,
+// when anything fails, the earlier rows kept and the screen as it was.
+void FRMHIST::savep()
+{
+    const hospital::DischargeSummary s = summary();
+    if (!checked(s))
+        return;
+    const AppState& a = app();
+    Status st;
+    {
+        db::Tx tx(db::data());
+        st = tx.ok() ? hospital::saveDischargeSummary(tx, a.YearCode, s, {a.UserName, a.UserType}) : tx.status();
+        if (st)
+            st = tx.commit();
+    }
+    if (!st) {
+        MessageBox::show(QStringLiteral("THE SUMMARY WAS NOT SAVED: ") + st.error(), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+        return;
+    }
+    showFills(hospital::withFills(s));
+}
+
+void FRMHIST::print()
+{
+    const hospital::DischargeSummary s = summary();
+    const AppState& a = app();
+    Result<hospital::StagedSummary> staged = Status::failure(QString());
+    {
+        db::Tx tx(db::print());
+        staged = tx.ok() ? hospital::stageDischargeSummary(tx, s, {a.UserName, a.UserType},
+                                                            {a.CompName, a.CompAdd2, a.CompAdd3, a.CompAdd4,
+                                                             a.Rpt.D_QR_LO})
+                         : Result<hospital::StagedSummary>(tx.status());
+        if (staged)
+            if (Status c = tx.commit(); !c)
+                staged = c;
+    }
+    if (!staged) {
+        MessageBox::show(QStringLiteral("THE SUMMARY WAS NOT PRINTED: ") + staged.error(), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+        return;
+    }
+    if (!checked(s))
+        return;
+    showFills(hospital::withFills(s));
+    const Status p = hospital::printStaged(hospital::summaryReport(a.Rpt.D_RPT_TY, a.Rpt.DFTM), db::print(), a.Rpt,
+                                           hospital::firmCaptions(a));
+    if (!p)
+        MessageBox::show(QStringLiteral("THE SUMMARY WAS NOT PRINTED: ") + p.error(), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+}

@@ -1,0 +1,511 @@
+#include "hospital/ipd/frmnkot.h"
+
+#include "common/appstate.h"
+#include "common/controls.h"
+#include "common/entrygrid.h"
+#include "common/picklist.h"
+#include "common/searchpanel.h"
+#include "core/numtext.h"
+#include "db/database.h"
+#include "db/tx.h"
+#include "hospital/admission/admission_panel.h"
+#include "hospital/bill_screen.h"
+#include "hospital/ipd/ipd_numberbox.h"
+#include "hospital/ipd/ipd_save.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/events.h"
+#include "platform/forms/messagebox.h"
+#include "platform/forms/twips.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
+#include <QTableWidget>
+#include <QTime>
+
+#include <algorithm>
+
+namespace {
+
+const QColor Back(255, 232, 221);
+const QColor Lavender(192, 192, 255);
+const QColor Orange(255, 192, 128);
+
+QFont bold12() { return controls::sansSerif(12, true); }
+QFont bold975() { return controls::sansSerif(9.75, true); }
+
+QString timeText() { return QTime::currentTime().toString(QStringLiteral("hh:mm:ss AP")); }
+
+void colourButton(QPushButton* b, const QColor& c)
+{
+    b->setStyleSheet(QStringLiteral("background-color: %1").arg(c.name()));
+}
+
+} // namespace
+
+FRMNKOT::FRMNKOT() : Form(QString::fromLatin1(Name), Kind::MdiChild)
+{
+    setWindowTitle(QStringLiteral("ZIROVA BILLING SYSTEM"));
+    setBackColor(Back);
+    buildHeader();
+    buildEntry();
+    buildFooter();
+    buildSearch();
+    CMD_QUIT = controls::button(this, "CMD_QUIT", QStringLiteral("QUIT"), {16080, 360, 1215, 375});
+    colourButton(CMD_QUIT, Lavender);
+    connect(CMD_QUIT, &QPushButton::clicked, this, [this] { ES_CALL(); });
+    CMD_LIST = controls::button(this, "CMD_LIST", QStringLiteral("SEARCH"), {14880, 360, 1095, 375});
+    colourButton(CMD_LIST, QColor(255, 255, 192));
+    connect(CMD_LIST, &QPushButton::clicked, this, [this] { IPD_STAT(); });
+    // The reprint's frame is hidden in the screen's design; its button is shown so the
+    // bill on the screen can be printed again.
+    Command2 = controls::button(this, "Command2", QStringLiteral("REPRINT"), {17400, 360, 1215, 375});
+    connect(Command2, &QPushButton::clicked, this, [this] { REPRINT(); });
+    wireHeader();
+    wireEntry();
+    wireFooter();
+}
+
+void FRMNKOT::buildHeader()
+{
+    auto caption = [this](const char* name, const QString& text, const QRectF& at) {
+        controls::label(this, name, text, hospital::captionPlace(at, text, bold975()), bold975());
+    };
+    auto box = [this](const char* name, const QRectF& at, const QFont& font) {
+        QLineEdit* b = controls::box(this, name, at, font);
+        events::focusColours(b);
+        return b;
+    };
+    caption("Label1", QStringLiteral("Bill No."), {840, 0, 1335, 330});
+    caption("Label2", QStringLiteral("Billing Date"), {7560, 0, 1335, 330});
+    caption("Label4", QStringLiteral("Admission Type"), {11880, 0, 1695, 330});
+    caption("Label6", QStringLiteral("IPD NO"), {840, 360, 1335, 330});
+    caption("Label7", QStringLiteral("Date of Admission"), {7080, 360, 1815, 330});
+    caption("Label9", QStringLiteral("Time of Admission"), {11880, 360, 1695, 330});
+    caption("Label10", QStringLiteral("Ward"), {840, 720, 1335, 330});
+    caption("Label11", QStringLiteral("Bed No"), {4320, 720, 855, 330});
+    caption("Label12", QStringLiteral("Date of Discharge"), {7080, 720, 1815, 330});
+    caption("Label13", QStringLiteral("Time of Discharge"), {11880, 720, 1695, 330});
+    caption("Label14", QStringLiteral("Name"), {840, 1200, 1335, 330});
+    caption("Label15", QStringLiteral("Age/Sex"), {7080, 1200, 915, 330});
+    caption("Label16", QStringLiteral("Contact No."), {9720, 1200, 1095, 330});
+    caption("Label17", QStringLiteral("Father/Husband"), {600, 1680, 1575, 330});
+    caption("Label18", QStringLiteral("Fee Category"), {7080, 1680, 1275, 330});
+    controls::label(this, "Label31", QStringLiteral("Doctor"), {9720, 1680, 795, 330}, bold975(), QColor(128, 64, 64));
+    TXTKOT = box("TXTKOT", {2280, 0, 1335, 360}, bold12());
+    m_number = new hospital::HandedNumberBox(TXTKOT);
+    txtdt = controls::dateBox(this, "txtdt", {9000, 0, 1575, 360}, bold975());
+    events::focusColours(txtdt);
+    txtadty = box("txtadty", {13680, 0, 2295, 360}, bold975());
+    TXTADMNO = box("TXTADMNO", {2280, 360, 1335, 360}, bold12());
+    TXT_ADT = controls::dateBox(this, "TXT_ADT", {9000, 360, 1575, 360}, bold975());
+    // The admission and discharge times show whole ("06:54:37 AM").
+    TXT_TM = box("TXT_TM", {13680, 360, 1695, 360}, bold975());
+    TXTCLASS = box("TXTCLASS", {2280, 720, 1935, 360}, bold975());
+    TXTROLL = box("TXTROLL", {5280, 720, 1095, 360}, bold975());
+    txt_d_dt = controls::dateBox(this, "txt_d_dt", {9000, 720, 1575, 360}, bold975());
+    txt_dt_tm = box("txt_dt_tm", {13680, 720, 1695, 360}, bold975());
+    TXTNAME = box("TXTNAME", {2280, 1200, 4695, 405}, bold12());
+    TXTBDT = box("TXTBDT", {8040, 1200, 1575, 405}, bold975());
+    TXTMOBILE = box("TXTMOBILE", {10920, 1200, 2055, 405}, bold975());
+    TXTFNAME = box("TXTFNAME", {2280, 1680, 4695, 405}, bold975());
+    TXTFEECATEG = box("TXTFEECATEG", {8400, 1680, 1215, 405}, bold975());
+    TXTSEC = controls::box(this, "TXTSEC", {0, 0, 0, 0});
+    TXTSEC->hide();
+
+    // The receipts of the admission in the header.
+    MF10 = new QTableWidget(60, 5, this);
+    MF10->setObjectName(QStringLiteral("MF10"));
+    MF10->setGeometry(twips::rect(13560, 2160, 5535, 4815));
+    MF10->setHorizontalHeaderLabels({QStringLiteral("REC.NO"), QStringLiteral("DATE"), QStringLiteral("TIME"),
+                                     QStringLiteral("AMOUNT"), QStringLiteral("PAY MODE")});
+    MF10->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The designed column widths, each at least as wide as its heading; the grid as wide
+    // as its columns, so the amount and the pay mode show whole.
+    const int widths[] = {600, 1300, 1000, 1200, 1500};
+    MF10->verticalHeader()->setFixedWidth(twips::toPixels(400));
+    const QFontMetrics heading(MF10->horizontalHeader()->font());
+    int across = MF10->verticalHeader()->width() + 2 * MF10->frameWidth()
+                 + MF10->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, MF10);
+    for (int c = 0; c < MF10->columnCount(); ++c) {
+        const int width = std::max(twips::toPixels(widths[c]),
+                                   heading.horizontalAdvance(MF10->horizontalHeaderItem(c)->text()) + 12);
+        MF10->setColumnWidth(c, width);
+        across += width;
+    }
+    MF10->resize(across, MF10->height());
+}
+
+void FRMNKOT::buildSearch()
+{
+    hospital::AdmissionPanelSetup setup{
+        .twips = {120, 3120, 19935, 7095},
+        .gridTwips = {120, 720, 19695, 6255},
+        .gridName = "MF3",
+        .labelTwips = {{120, 240, 975, 330}, {2760, 240, 735, 330}, {7920, 240, 1215, 330}},
+        .boxTwips = {{1200, 240, 1335, 360}, {3600, 240, 4095, 360}, {9240, 240, 2055, 360}},
+        .newTwips = {11520, 240, 1095, 360},
+        .widths = {1200, 1500, 3600, 3500, 1500, 1500, 1500, 1500, 1600},
+        .numberHeading = QString(),
+        // Enter on an admission with a bill reopens the bill; else the admission is
+        // taken for a new bill.
+        .keyColumn = 4,
+        .take =
+            [this](const QStringList& texts) {
+                if (const qint64 bill = hospital::billNumberOf(texts.value(4)); bill > 0) {
+                    loadBill(bill);
+                } else {
+                    TXTADMNO->setText(texts.value(0));
+                    IPD_REG();
+                }
+                hideSearch();
+            },
+        .onNew =
+            [this] {
+                CLEAR_FIELDS();
+                BILLGEON();
+                hideSearch();
+                TXTADMNO->setFocus(Qt::OtherFocusReason);
+            }};
+    Frame5 = hospital::admissionPanel(this, setup);
+    // The panel lies over the grid: nothing of the grid shows through it.
+    Frame5->setAutoFillBackground(true);
+    QPalette panel = Frame5->palette();
+    panel.setColor(QPalette::Window, Lavender);
+    Frame5->setPalette(panel);
+    colourButton(Frame5->newButton(), Orange);
+}
+
+void FRMNKOT::wireHeader()
+{
+    hospital::escapeRuns({TXTKOT, txtdt, TXTADMNO}, [this] { ES_CALL(); });
+    hospital::enterRuns(TXTKOT, [this] { txtdt->setFocus(Qt::TabFocusReason); });
+    events::onLostFocus(TXTKOT, [this] { numberLeft(); });
+    connect(txtdt, &QLineEdit::textEdited, this, [this] { events::setBackColor(txtdt, Qt::white); });
+    auto toBillNo = [this] {
+        TXTKOT->setEnabled(true);
+        TXTKOT->setFocus(Qt::BacktabFocusReason);
+    };
+    events::onKeyPress(txtdt, [toBillNo](QKeyEvent* e) {
+        const bool back = e->key() == Qt::Key_F11 || e->key() == Qt::Key_F2 || e->key() == Qt::Key_Up;
+        if (back)
+            toBillNo();
+        return back;
+    });
+    hospital::enterRuns(txtdt, [this] { TXTADMNO->setFocus(Qt::TabFocusReason); });
+    connect(TXTADMNO, &QLineEdit::textEdited, this, [this] { events::setBackColor(TXTADMNO, Qt::white); });
+    events::onKeyPress(TXTADMNO, [toBillNo](QKeyEvent* e) {
+        if (e->key() != Qt::Key_Up)
+            return false;
+        toBillNo();
+        return true;
+    });
+    hospital::enterRuns(TXTADMNO, [this] { admissionEnter(); });
+    // The name box always shows the typed name: only typed keys lengthen it and only
+    // Backspace shortens it.
+    events::onGotFocus(TXTNAME, [this] {
+        const QSignalBlocker quiet(TXTNAME);
+        TXTNAME->setText(app().NameBuf);
+    });
+    connect(TXTNAME, &QLineEdit::textChanged, this, [this] {
+        events::setBackColor(TXTNAME, Qt::white);
+        if (TXTNAME->text() != app().NameBuf) {
+            const QSignalBlocker quiet(TXTNAME);
+            TXTNAME->setText(app().NameBuf);
+        }
+    });
+    events::onKeyPress(TXTNAME, [this](QKeyEvent* e) {
+        bool handled = false;
+        nameKey(e, handled);
+        return handled;
+    });
+}
+
+void FRMNKOT::nameKey(QKeyEvent* e, bool& handled)
+{
+    AppState& a = app();
+    if (events::isEnter(e)) {
+        handled = true;
+        nameEnter();
+        return;
+    }
+    if (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) {
+        handled = true;
+        return;
+    }
+    // Esc leaves the screen, as it does from the IPD number box, rather than becoming
+    // part of the name.
+    if (e->key() == Qt::Key_Escape) {
+        handled = true;
+        ES_CALL();
+        return;
+    }
+    if (e->key() == Qt::Key_Backspace) {
+        const qsizetype n = a.NameBuf.trimmed().size();
+        a.NameBuf = n > 0 ? a.NameBuf.left(n - 1) : QString();
+        a.NameHit = a.NameBuf;
+    } else if (!e->text().isEmpty()) {
+        a.NameBuf += e->text();
+        QString hit = a.NameBuf;
+        while (!hit.isEmpty() && hit.back() == QLatin1Char(' '))
+            hit.chop(1);
+        a.NameHit = hit;
+        I1 = 0;
+    } else {
+        return;
+    }
+    handled = true;
+    TXTNAME->setText(a.NameBuf);
+}
+
+void FRMNKOT::nameEnter()
+{
+    AppState& a = app();
+    events::setBackColor(TXTNAME, Qt::white);
+    if (TXTNAME->text().isEmpty() && a.ListShown == 0) {
+        a.ListShown = -1;
+        return;
+    }
+    const auto found = hospital::admissionByName(db::data(), a.YearCode, TXTNAME->text());
+    if (!found || !found->has_value())
+        return;
+    TXTADMNO->setText((*found)->ipdNo);
+    showAdmission(**found);
+    MF2->setCurrentCell(0, DATE);
+    MF2->setFocus(Qt::OtherFocusReason);
+}
+
+void FRMNKOT::Form_Load()
+{
+    AppState& a = app();
+    txtdt->setText(QString::fromLatin1(DateBox::Empty));
+    txtdt->setDate(QDate::currentDate());
+    txt_d_dt->setDate(QDate::currentDate());
+    txt_dt_tm->setText(timeText());
+    m_tot = 0;
+    m_figures = {};
+    // A list that cannot be read stays empty; the screen opens all the same.
+    List1->clear();
+    if (const auto charges = hospital::ipdChargeNames(db::data(), a.YearCode))
+        List1->addItems(*charges);
+    DR_LIST->clear();
+    if (const auto doctors = hospital::ipdDoctorNames(db::data()))
+        DR_LIST->addItems(*doctors);
+    DR_LIST->hide();
+    BILLGEON();
+    a.NameBuf.clear();
+    a.NameHit.clear();
+    I1 = 0;
+    XX.clear();
+    XXX.clear();
+    // "FINE" is rupees: the percentage other forms keep in VatPct never starts it.
+    TXTTXP->setText(QStringLiteral("0"));
+    List1->hide();
+    IPD_STAT();
+    Frame5->grid()->setFocus(Qt::OtherFocusReason);
+}
+
+void FRMNKOT::Form_Activate()
+{
+    setTwipsGeometry(1, 1, 20500, 13000);
+    takeHandOver();
+}
+
+void FRMNKOT::Form_Unload()
+{
+    setFocusProxy(nullptr);
+}
+
+bool FRMNKOT::unsaved() const { return m_changed && !MF2->rows().isEmpty(); }
+
+void FRMNKOT::ES_CALL()
+{
+    if (hospital::mayDrop(unsaved(), QStringLiteral("THE LINES ON THE SCREEN ARE NOT SAVED. CLOSE THE SCREEN ?")))
+        Unload();
+}
+
+void FRMNKOT::hideSearch()
+{
+    setFocusProxy(nullptr);
+    Frame5->hide();
+}
+
+void FRMNKOT::BILLGEON()
+{
+    hospital::proposeIpdBillNo(m_shown, m_number);
+    TXTKOT->setEnabled(false);
+}
+
+// Leaving the number box opens the bill it names; a box left with no number in it, or
+// with the number of the bill on the screen, shows that bill's number again.
+void FRMNKOT::numberLeft()
+{
+    if (m_shown.names(TXTKOT->text()))
+        return;
+    if (hospital::billNumberOf(TXTKOT->text()) > 0)
+        IPD_BL();
+    else
+        m_number->put(m_shown.boxText());
+}
+
+// A ledger's drill-down writes the bill's number into the box and shows the screen: the
+// bill is opened then, once.
+void FRMNKOT::takeHandOver()
+{
+    const std::optional<qint64> handed = m_number->take();
+    if (!handed)
+        return;
+    const qint64 number = *handed;
+    if (number <= 0 || m_shown.actsOn() == number) {
+        m_number->put(m_shown.boxText());
+        return;
+    }
+    if (loadBill(number))
+        hideSearch();
+}
+
+void FRMNKOT::CLEAR_FIELDS()
+{
+    AppState& a = app();
+    for (QLineEdit* b : {TXTADMNO, TXTCLASS, TXTSEC, TXTROLL, TXTFNAME, txtadty, TXTFEECATEG, TXTDISP, TXTBANK,
+                         TXTCHQDD, TXTBKDT, TXTPAYMENT, TXTDUES, TXTPAYMOD})
+        b->clear();
+    a.NameBuf.clear();
+    TXTNAME->clear();
+    for (QLabel* l : {lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT})
+        l->clear();
+    TXTTXP->setText(QStringLiteral("0"));
+    m_tot = 0;
+    m_figures = {};
+    a.ListShown = 0;
+    MF2->clearRows();
+    // The receipts belong to the admission in the header, which is gone.
+    m_receipts.clear();
+    m_rcptTotal = 0;
+    MF10->clearContents();
+    clearPatient();
+    m_changed = false;
+}
+
+// What the admission brought that the boxes above leave: nothing of the previous patient
+// stays on the screen for the next bill.
+void FRMNKOT::clearPatient()
+{
+    for (QLineEdit* b : {TXTBDT, TXTMOBILE, TXT_TM, TXTFNAME})
+        b->clear();
+    TXT_ADT->setText(QString::fromLatin1(DateBox::Empty));
+    m_billDoctor.clear();
+    m_doctor->clear();
+}
+
+// While the search panel is shown the screen opens on its list.
+void FRMNKOT::IPD_STAT()
+{
+    hospital::showAdmissions(Frame5, app().YearCode);
+    setFocusProxy(Frame5->grid());
+}
+
+// The header of the admission; the receipts of its stay and the footer follow it.
+void FRMNKOT::showAdmission(const hospital::IpdAdmission& adm)
+{
+    AppState& a = app();
+    TXT_ADT->setText(QString::fromLatin1(DateBox::Empty));
+    TXT_ADT->setDate(adm.admissionDate);
+    TXT_TM->setText(adm.admissionTime);
+    TXT_TM->setCursorPosition(0);
+    txtadty->setText(adm.admissionType);
+    TXTCLASS->setText(adm.ward);
+    TXTSEC->setText(adm.block);
+    TXTROLL->setText(adm.bed);
+    a.NameBuf = adm.name;
+    TXTNAME->setText(adm.name);
+    TXTFNAME->setText(adm.fatherName);
+    TXTFEECATEG->setText(adm.feeCategory);
+    a.PartyAdd1 = adm.address1;
+    a.PartyAdd2 = adm.address2;
+    TXTBDT->setText(adm.ageSex);
+    m_billDoctor = adm.doctor;
+    m_doctor->setText(adm.doctor);
+    TXTMOBILE->setText(adm.mobile);
+    if (adm.address3)
+        a.PartyAdd3 = *adm.address3;
+    showReceipts(adm.ipdNo);
+    SUNCAL();
+}
+
+void FRMNKOT::showReceipts(const QString& ipdNo)
+{
+    MF10->clearContents();
+    m_receipts.clear();
+    m_rcptTotal = 0;
+    const auto found = hospital::admissionReceipts(db::data(), app().YearCode, ipdNo);
+    if (!found) {
+        MessageBox::show(QStringLiteral("THE RECEIPTS OF THE ADMISSION COULD NOT BE READ: ") + found.error(),
+                         MessageBox::OkOnly, MessageBox::Exclamation);
+        return;
+    }
+    m_receipts = found->receipts;
+    m_rcptTotal = found->total;
+    auto put = [this](int row, int column, const QString& text) {
+        if (row >= MF10->rowCount())
+            MF10->setRowCount(row + 1);
+        MF10->setItem(row, column, new QTableWidgetItem(text));
+    };
+    int row = 0;
+    for (const hospital::IpdReceipt& r : m_receipts) {
+        put(row, 0, QString::number(r.number));
+        put(row, 1, numtext::dashText(r.date));
+        put(row, 2, r.time);
+        put(row, 3, numtext::plainNumber(r.amount));
+        put(row, 4, r.payMode);
+        ++row;
+    }
+    if (m_receipts.isEmpty())
+        return;
+    put(row + 1, 2, QStringLiteral("TOTAL"));
+    put(row + 1, 3, QString::number(m_rcptTotal));
+}
+
+void FRMNKOT::toNextLine()
+{
+    TXT_EN_DT->setText(QString::fromLatin1(DateBox::Empty));
+    TXT_EN_DT->setDate(QDate::currentDate());
+    TXT_EN_TM->setText(timeText());
+    TXT_EN_DT->setFocus(Qt::OtherFocusReason);
+}
+
+// A looked-up number that no admission has: say so and offer the name box.
+bool FRMNKOT::lookupAdmission(const Result<std::optional<hospital::IpdAdmission>>& found)
+{
+    if (!found) {
+        MessageBox::show(found.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+        return false;
+    }
+    if (!found->has_value()) {
+        MessageBox::show(QStringLiteral("Admission No Not Found"));
+        if (MessageBox::show(QStringLiteral("SEARCH WITH NAME"), MessageBox::YesNo, MessageBox::Question)
+            == MessageBox::Yes) {
+            events::setBackColor(TXTADMNO, Qt::white);
+            TXTNAME->setFocus(Qt::OtherFocusReason);
+        }
+        return false;
+    }
+    showAdmission(**found);
+    return true;
+}
+
+void FRMNKOT::admissionEnter()
+{
+    hideSearch();
+    lookupAdmission(hospital::admissionByNumber(db::data(), app().YearCode, TXTADMNO->text()));
+}
+
+void FRMNKOT::IPD_REG()
+{
+    if (lookupAdmission(hospital::admissionByNumber(db::data(), app().YearCode, TXTADMNO->text())))
+        toNextLine();
+}

@@ -1,0 +1,201 @@
+#pragma once
+
+#include "common/billload.h"
+#include "hospital/ipd/ipd_bill.h"
+#include "hospital/ipd/ipd_lookup.h"
+#include "platform/forms/form.h"
+#include "platform/report/designer.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class DateBox;
+class EntryGrid;
+class FieldChain;
+class PickList;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+class SearchPanel;
+namespace hospital { class HandedNumberBox; }
+
+// The IPD bill "ZIROVA BILLING SYSTEM": the admission of the bill (by IPD number, by the
+// patient's whole name or from the search panel), dated charge lines and doctor visits
+// added one at a time from the entry row into the grid, the footer (discount percent,
+// "FINE", the stay's receipts as the payment, the dues), the save in one unit of work
+// with its print, the reload of a saved bill and its reprint.
+class FRMNKOT : public Form
+{
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "FRMNKOT";
+    FRMNKOT();
+
+    // The grid's columns (the row numbers are the grid's own).
+    enum Col { DATE, TIME, DESCRIPTION, QTY, RATE, AMOUNT, DP_CODE, DP_NAME };
+    static constexpr int Lines = 999;
+
+    // Header.
+    QLineEdit* TXTKOT;
+    DateBox* txtdt;
+    QLineEdit* txtadty;
+    QLineEdit* TXTADMNO;
+    DateBox* TXT_ADT;
+    QLineEdit* TXT_TM;
+    QLineEdit* TXTCLASS;
+    QLineEdit* TXTROLL;
+    DateBox* txt_d_dt;
+    QLineEdit* txt_dt_tm;
+    QLineEdit* TXTNAME;
+    QLineEdit* TXTBDT;
+    QLineEdit* TXTMOBILE;
+    QLineEdit* TXTFNAME;
+    QLineEdit* TXTFEECATEG;
+    QLineEdit* TXTSEC;
+    // Doctor visits.
+    QLineEdit* TXT_DR;
+    QLineEdit* TXT_DR_AMT;
+    QPushButton* DR_ADD;
+    QListWidget* DR_LIST;
+    QLineEdit* TXT_DR_DP_CODE;
+    QLineEdit* TXT_DR_DP_NM;
+    // The entry row of a dated charge line.
+    DateBox* TXT_EN_DT;
+    QLineEdit* TXT_EN_TM;
+    QLineEdit* TXT_PRODUCT;
+    QLineEdit* TXT_PR;
+    QLineEdit* TXT_Q_UN;
+    QLineEdit* TXT_AMT;
+    QPushButton* Command1;
+    QListWidget* List1;
+    QLineEdit* TXT_DP_CODE;
+    QLineEdit* TXT_DP_NM;
+    // Lines, receipts, search.
+    EntryGrid* MF2;
+    QTableWidget* MF10;
+    SearchPanel* Frame5;
+    QPushButton* CMD_LIST;
+    QPushButton* CMD_QUIT;
+    QPushButton* Command2; // "REPRINT"
+    // Footer.
+    QLabel* lbltot;
+    QLineEdit* TXTDISP;
+    QLabel* LBLDISAMT;
+    QLineEdit* TXTTXP;
+    QLabel* LBLSVAMT;
+    QLabel* LBLNETAMT;
+    QLineEdit* TXTDUES;
+    QLineEdit* TXTPAYMENT;
+    QLineEdit* TXTBANK;
+    QLineEdit* TXTCHQDD;
+    QLineEdit* TXTBKDT;
+    QLineEdit* TXTPAYMOD;
+
+    // The screen as a bill, and the screen filled from a saved one.
+    hospital::IpdBill bill() const;
+    void showBill(const hospital::IpdBill& bill);
+    // The footer's figures as the last SUNCAL worked them out.
+    const hospital::IpdFigures& figures() const { return m_figures; }
+    qint64 RcptTotal() const { return m_rcptTotal; }
+    double TOT() const { return m_tot; }
+
+    // The bill on the screen: the number it was loaded from, or a new bill under its
+    // proposed number.
+    const billload::ShownDocument& shown() const { return m_shown; }
+    // Lines were added or removed since the screen was loaded, saved or cleared.
+    bool unsaved() const;
+
+    // Leaves the screen; with unsaved lines only after the user agrees.
+    void ES_CALL();
+    void BILLGEON();
+    void CLEAR_FIELDS();
+    void IPD_STAT();
+    void IPD_REG();
+    void IPD_BL();
+    void ROWCH_N();
+    void TOTCAL();
+    void SUNCAL();
+    void ROWDEL();
+    void SAVE();
+    // The REPRINT button: the bill on the screen, or on the empty screen a save left,
+    // the bill that save stored.
+    void REPRINT();
+    // The reprint: the bill on the screen in the bill designer's preview; then, as the
+    // REPRINT button asks, the screen is cleared for the next bill.
+    void PRT();
+    // What the reprint does with its filled designer unless a test says otherwise: its
+    // preview window beside the screen.
+    std::function<void(const report::Designer&)> showReprint;
+    // The designer the reprint shows, filled from the screen; none when its layout
+    // cannot be read.
+    std::optional<report::Designer> reprint() const;
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload() override;
+
+private:
+    void buildHeader();
+    void buildEntry();
+    void buildFooter();
+    void buildSearch();
+    void wireHeader();
+    void wireEntry();
+    void wireFooter();
+
+    // The admission: the header, then its receipts and the footer.
+    bool lookupAdmission(const Result<std::optional<hospital::IpdAdmission>>& found);
+    void showAdmission(const hospital::IpdAdmission& a);
+    void showReceipts(const QString& ipdNo);
+    void toNextLine();
+    void hideSearch();
+    void admissionEnter();
+    void nameKey(QKeyEvent* e, bool& handled);
+    void nameEnter();
+
+    // The entry row and the grid.
+    void chargeEnter();
+    void doctorEnter();
+    void showDoctor(const hospital::IpdPick& doctor);
+    void quantityEnter();
+    bool addLine(const hospital::IpdLine& line);
+    void addCharge();
+    void addVisit();
+
+    // The save and the prints.
+    bool saveBill(const hospital::IpdBill& b);
+    void savep();
+    bool loadBill(qint64 number);
+    void numberLeft();
+    void takeHandOver();
+    void clearPatient();
+
+    FieldChain* m_entryChain = nullptr;
+    FieldChain* m_footChain = nullptr;
+    PickList* m_charge = nullptr;
+    PickList* m_doctor = nullptr;
+
+    double m_tot = 0;
+    hospital::IpdFigures m_figures;
+    qint64 m_rcptTotal = 0;
+    QList<hospital::IpdReceipt> m_receipts;
+    int srow = 1;
+    // The charge and doctor searches and the row of the last match of either.
+    QString XX, XXX, DrText, DrKept;
+    int I1 = 0;
+    int16_t m_chargeOpen = 0, m_doctorOpen = 0;
+    billload::ShownDocument m_shown;
+    // The number box as the screen writes it; a ledger's drill-down hands a bill over
+    // through it.
+    hospital::HandedNumberBox* m_number = nullptr;
+    // Lines were added or removed since the screen was loaded, saved or cleared.
+    bool m_changed = false;
+    // The bill's doctor, which a visit's Add gives back to the doctor box.
+    QString m_billDoctor;
+    // The number the last save on this screen stored its bill under; 0 before any.
+    qint64 m_lastSaved = 0;
+};

@@ -1,0 +1,381 @@
+// The IPD bill's footer, the gathering of the screen into a bill, its save with the
+// print, the reload of a saved bill and the reprint.
+#include "hospital/ipd/frmnkot.h"
+
+#include "common/amountwords.h"
+#include "common/appstate.h"
+#include "common/controls.h"
+#include "common/entrygrid.h"
+#include "common/fieldchain.h"
+#include "common/picklist.h"
+#include "core/money.h"
+#include "core/numtext.h"
+#include "core/record_set.h"
+#include "db/database.h"
+#include "db/paths.h"
+#include "db/tx.h"
+#include "hospital/bill_screen.h"
+#include "hospital/bill_store.h"
+#include "hospital/ipd/ipd_lines.h"
+#include "hospital/ipd/ipd_numberbox.h"
+#include "hospital/ipd/ipd_print.h"
+#include "hospital/ipd/ipd_save.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/events.h"
+#include "platform/forms/messagebox.h"
+#include "platform/report/designer.h"
+
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace {
+
+QFont bold975() { return controls::sansSerif(9.75, true); }
+
+// The amount in words of the net, as the prints take it.
+QString netInWords(double net) { return words::NTOWORD(db::data(), qint64(net)); }
+
+} // namespace
+
+void FRMNKOT::buildFooter()
+{
+    auto caption = [this](const char* name, const QString& text, const QRectF& at, const QColor& colour = {}) {
+        return controls::label(this, name, text, hospital::captionPlace(at, text, bold975()), bold975(), colour);
+    };
+    caption("Label32", QStringLiteral("TOTAL"), {13560, 7200, 1455, 375});
+    caption("Label33", QStringLiteral("Disc %"), {13560, 7680, 1455, 375});
+    caption("Label34", QStringLiteral("FINE"), {13560, 8160, 1455, 375});
+    caption("Label35", QStringLiteral("NET AMOUNT"), {13560, 8640, 1455, 375});
+    QLabel* dues = caption("Label21", QStringLiteral("DUES AMOUNT"), {13560, 9120, 1455, 375}, QColor(224, 224, 224));
+    dues->setAutoFillBackground(true);
+    dues->setStyleSheet(QStringLiteral("background-color: rgb(128,0,128); color: rgb(224,224,224)"));
+    caption("Label36", QStringLiteral("BANK"), {600, 7440, 1455, 375});
+    caption("Label30", QStringLiteral("CHQ/DD NO"), {600, 7920, 1455, 375});
+    caption("Label29", QStringLiteral("DATE"), {600, 8400, 1455, 375});
+    caption("Label41", QStringLiteral("Total Payment  Received"), {600, 8880, 2655, 375}, QColor(0, 64, 0));
+    lbltot = caption("lbltot", QString(), {15120, 7200, 1575, 375});
+    TXTDISP = controls::box(this, "TXTDISP", {15120, 7680, 975, 372}, bold975());
+    LBLDISAMT = caption("LBLDISAMT", QString(), {16200, 7680, 1455, 375});
+    TXTTXP = controls::box(this, "TXTTXP", {15120, 8160, 975, 372}, bold975());
+    LBLSVAMT = caption("LBLSVAMT", QString(), {16200, 8160, 1455, 375});
+    LBLNETAMT = caption("LBLNETAMT", QString(), {15120, 8640, 1575, 375});
+    TXTDUES = controls::box(this, "TXTDUES", {15120, 9120, 1575, 405}, controls::sansSerif(13.5, true));
+    TXTDUES->setStyleSheet(QStringLiteral("color: rgb(192,0,0)"));
+    TXTBANK = controls::box(this, "TXTBANK", {2160, 7440, 3495, 372}, bold975());
+    TXTCHQDD = controls::box(this, "TXTCHQDD", {2160, 7920, 2295, 372}, bold975());
+    TXTBKDT = controls::box(this, "TXTBKDT", {2160, 8400, 1575, 372}, bold975());
+    TXTPAYMENT = controls::box(this, "TXTPAYMENT", {3360, 8880, 1935, 405}, controls::sansSerif(13.5, true));
+    TXTPAYMOD = controls::box(this, "TXTPAYMOD", {0, 0, 0, 0});
+    TXTPAYMOD->hide();
+}
+
+void FRMNKOT::wireFooter()
+{
+    // Disc %, FINE, bank, cheque and its date; Enter in the date saves.
+    m_footChain = new FieldChain(this, {TXTDISP, TXTTXP, TXTBANK, TXTCHQDD, TXTBKDT},
+                                 FieldChain::Options{true, false, true, [this] { ES_CALL(); }});
+    m_footChain->setEnterAction(TXTTXP, [this] {
+        events::setBackColor(TXTTXP, Qt::white);
+        SUNCAL();
+        TXTBANK->setFocus(Qt::TabFocusReason);
+    });
+    m_footChain->setEnterAction(TXTBKDT, [this] {
+        SUNCAL();
+        SAVE();
+    });
+    for (QLineEdit* b : {TXTDISP, TXTTXP}) {
+        events::onLostFocus(b, [this] { SUNCAL(); });
+        connect(b, &QLineEdit::textEdited, this, [b] { events::setBackColor(b, Qt::white); });
+    }
+    for (QLineEdit* b : {TXTBANK, TXTCHQDD, TXTBKDT})
+        connect(b, &QLineEdit::textEdited, this, [b] { events::setBackColor(b, Qt::white); });
+    events::focusColours(TXTDUES);
+    hospital::escapeRuns({TXTPAYMENT, TXTDUES}, [this] { ES_CALL(); });
+    hospital::enterRuns(TXTPAYMENT, [this] {
+        SUNCAL();
+        SAVE();
+    });
+}
+
+// The footer: the figures the save stores, worked out from the lines on the screen,
+// "Disc %", "FINE" and the stay's receipts.
+void FRMNKOT::SUNCAL()
+{
+    if (!(numtext::val(TXTDISP->text()) > 0))
+        TXTDISP->setText(QStringLiteral("0"));
+    const hospital::IpdBill b = bill();
+    m_figures = hospital::ipdFigures(b.lines, b.discountPercent, b.fine, double(m_rcptTotal));
+    lbltot->setText(numtext::hashesText(m_figures.total));
+    LBLDISAMT->setText(numtext::hashesText(m_figures.discount));
+    LBLSVAMT->setText(numtext::hashesText(m_figures.fine));
+    LBLNETAMT->setText(numtext::hashesText(m_figures.net));
+    TXTPAYMENT->setText(QString::number(m_rcptTotal));
+    TXTDUES->setText(numtext::plainNumber(m_figures.dues));
+    TXTPAYMENT->setEnabled(false);
+    TXTDUES->setEnabled(false);
+}
+
+hospital::IpdBill FRMNKOT::bill() const
+{
+    const AppState& a = app();
+    hospital::IpdBill b;
+    // The bill's number is the one the screen shows it under, whatever was typed into
+    // the box since.
+    b.billNo = m_shown.boxText();
+    b.date = numtext::fromBoxText(txtdt->Text());
+    b.admissionDate = numtext::fromBoxText(TXT_ADT->Text());
+    b.dischargeDate = numtext::fromBoxText(txt_d_dt->Text());
+    hospital::readIpdBoxes({TXTADMNO, TXTROLL, TXTCLASS, TXTSEC, TXTNAME, TXTFNAME, TXTFEECATEG, txtadty, TXT_TM,
+                            txt_dt_tm, TXTBDT, TXTMOBILE, TXT_DR, TXTDISP, TXTTXP, TXTPAYMOD, TXTBANK, TXTCHQDD,
+                            TXTBKDT},
+                           b);
+    b.address1 = a.PartyAdd1;
+    b.address2 = a.PartyAdd2;
+    for (int r = 0; r < Lines; ++r) {
+        if (MF2->text(r, DATE).isEmpty() && MF2->text(r, AMOUNT).isEmpty() && MF2->text(r, DP_NAME).isEmpty()
+            && MF2->text(r, DESCRIPTION).isEmpty())
+            continue;
+        while (b.lines.size() < r)
+            b.lines.append(hospital::IpdLine{});
+        b.lines.append({MF2->text(r, DATE), MF2->text(r, TIME), MF2->text(r, DESCRIPTION), MF2->text(r, QTY),
+                        MF2->text(r, RATE), MF2->text(r, AMOUNT), MF2->text(r, DP_CODE), MF2->text(r, DP_NAME),
+                        QString()});
+    }
+    b.receipts = m_receipts;
+    return b;
+}
+
+void FRMNKOT::showBill(const hospital::IpdBill& b)
+{
+    AppState& a = app();
+    MF2->clearRows();
+    m_number->put(b.billNo);
+    txtdt->setText(QString::fromLatin1(DateBox::Empty));
+    txtdt->setDate(b.date);
+    TXTADMNO->setText(b.ipdNo);
+    TXT_ADT->setText(QString::fromLatin1(DateBox::Empty));
+    TXT_ADT->setDate(b.admissionDate);
+    TXT_TM->setText(b.admissionTime);
+    txtadty->setText(b.admissionType);
+    TXTCLASS->setText(b.ward);
+    TXTSEC->setText(b.block);
+    TXTROLL->setText(b.bed);
+    a.NameBuf = b.name;
+    TXTNAME->setText(b.name);
+    TXTFNAME->setText(b.fatherName);
+    TXTFEECATEG->setText(b.feeCategory);
+    a.PartyAdd1 = b.address1;
+    a.PartyAdd2 = b.address2;
+    TXTBDT->setText(b.ageSex);
+    TXTMOBILE->setText(b.mobile);
+    m_billDoctor = b.doctor;
+    m_doctor->setText(b.doctor);
+    txt_d_dt->setText(QString::fromLatin1(DateBox::Empty));
+    txt_d_dt->setDate(b.dischargeDate);
+    txt_dt_tm->setText(b.dischargeTime);
+    TXT_TM->setCursorPosition(0);
+    txt_dt_tm->setCursorPosition(0);
+    for (int r = 0; r < b.lines.size() && r < Lines; ++r) {
+        const hospital::IpdLine& l = b.lines[r];
+        const QStringList cells{l.date, l.time, l.description, l.qty, l.rate, l.amount, l.deptCode, l.deptName};
+        for (int c = 0; c < cells.size(); ++c)
+            MF2->setText(r, c, cells[c]);
+    }
+    TXTDISP->setText(hospital::storedFigureText(b.discountPercent));
+    TXTTXP->setText(hospital::storedFigureText(b.fine));
+    TXTPAYMOD->setText(b.payMode);
+    TXTBANK->setText(b.bank);
+    TXTCHQDD->setText(b.chequeNo);
+    TXTBKDT->setText(b.chequeDate);
+}
+
+void FRMNKOT::IPD_BL() { loadBill(hospital::billNumberOf(TXTKOT->text())); }
+
+// Reopens the saved bill: its lines, header and footer, the receipts of its admission.
+// A number without a saved bill says so and changes nothing else; whenever no bill is
+// opened, the box shows the number of the bill on the screen again.
+bool FRMNKOT::loadBill(qint64 number)
+{
+    const auto keep = [this] {
+        m_number->put(m_shown.boxText());
+        return false;
+    };
+    if (number <= 0) {
+        events::setBackColor(TXTKOT, Qt::white);
+        return keep();
+    }
+    // Lines added since the last load or save are not dropped without asking.
+    if (!hospital::mayDrop(unsaved(), QStringLiteral("THE LINES ON THE SCREEN ARE NOT SAVED. LOAD BILL NO. ")
+                                          + QString::number(number) + QStringLiteral(" ?")))
+        return keep();
+    const auto loaded = hospital::loadIpdBill(db::data(), app().YearCode, number);
+    if (!loaded) {
+        MessageBox::show(QStringLiteral("THE BILL COULD NOT BE READ: ") + loaded.error(), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+        return keep();
+    }
+    if (!loaded->hasLines()) {
+        MessageBox::show(QStringLiteral("IPD BILL NOT FOUND"));
+        return keep();
+    }
+    m_shown.showLoaded(number, loaded->bill.billNo, hospital::ipdBillCancelled(loaded->rows));
+    showBill(loaded->bill);
+    m_changed = false;
+    showReceipts(loaded->bill.ipdNo);
+    TOTCAL();
+    SUNCAL();
+    toNextLine();
+    return true;
+}
+
+void FRMNKOT::SAVE()
+{
+    if (!hospital::ipdSaveAgreed(m_shown, txtdt))
+        return;
+    SUNCAL();
+    if (!saveBill(bill()))
+        return;
+    m_lastSaved = m_shown.loaded();
+    if (MessageBox::show(QStringLiteral("PRINT INVOICE"), MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes)
+        savep();
+    CLEAR_FIELDS();
+    BILLGEON();
+    IPD_STAT();
+    txtdt->setFocus(Qt::OtherFocusReason);
+}
+
+// The bill in one unit of work; the screen keeps it when anything fails, and shows the
+// number it was stored under when that is not the proposed one.
+bool FRMNKOT::saveBill(const hospital::IpdBill& b)
+{
+    const Result<hospital::SavedIpdBill> saved = hospital::saveCommitted<hospital::SavedIpdBill>(
+        db::data(), [&](db::Tx& tx) { return hospital::saveIpdBill(tx, app().YearCode, b, m_shown.savesOver()); });
+    if (!saved) {
+        hospital::ipdSaveFailed(saved.status(), txtdt);
+        return false;
+    }
+    m_figures = saved->figures;
+    const QString number = QString::number(saved->billNo);
+    const bool moved = number != m_shown.boxText();
+    // The screen now shows the stored bill: its print names the number it was stored under.
+    m_shown.showLoaded(saved->billNo, number);
+    m_number->put(number);
+    if (moved)
+        MessageBox::show(QStringLiteral("THE BILL WAS SAVED AS BILL NO. ") + number, MessageBox::OkOnly,
+                         MessageBox::Information);
+    return true;
+}
+
+// Stages the bill on the screen and prints the named report on the report printer.
+void FRMNKOT::savep()
+{
+    const AppState& a = app();
+    const hospital::IpdBill b = bill();
+    hospital::IpdStageTexts texts{a.CompName, a.CompAdd2, a.CompAdd3, a.CompAdd4, netInWords(m_figures.net)};
+    if (const auto code = hospital::receiptDepartmentCode(db::data()))
+        texts.receiptDeptCode = *code;
+    const Status s = hospital::printIpdBill(
+        [&](db::Tx& tx) { return hospital::stageIpdBill(tx, b, m_figures, texts); }, a.Rpt);
+    if (!s)
+        MessageBox::show(QStringLiteral("THE BILL WAS NOT PRINTED: ") + s.error(), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+}
+
+// A save clears the screen for the next bill; REPRINT on that empty new bill prints the
+// bill just saved, reopened, rather than an empty page. A bill on the screen, loaded or
+// typed, is printed as it stands.
+void FRMNKOT::REPRINT()
+{
+    if (!m_shown.isLoaded() && MF2->rows().isEmpty() && m_lastSaved > 0 && !loadBill(m_lastSaved))
+        return;
+    app().ReprintOn = -1;
+    PRT();
+}
+
+// The reprint on the bill designer: the lines of the grid that the bill counts, the
+// header and the footer as the screen shows them; then the screen is cleared for the
+// next bill.
+void FRMNKOT::PRT()
+{
+    AppState& a = app();
+    if (auto designer = reprint()) {
+        if (showReprint)
+            showReprint(*designer);
+        else
+            designer->show(this);
+    }
+    if (a.ReprintOn == -1) {
+        CLEAR_FIELDS();
+        BILLGEON();
+        txtdt->setFocus(Qt::OtherFocusReason);
+        a.ReprintOn = 0;
+    }
+}
+
+std::optional<report::Designer> FRMNKOT::reprint() const
+{
+    const AppState& a = app();
+    auto designer = report::Designer::named(QStringLiteral("RPTSALES"), QStringLiteral("IPD BILL"));
+    if (designer) {
+        const hospital::IpdBill b = bill();
+        const hospital::IpdFigures f = hospital::ipdFigures(b.lines, b.discountPercent, b.fine, double(m_rcptTotal));
+        report::Designer& d = *designer;
+        d.bind(hospital::reprintRows(b));
+        const int P = report::Designer::PageHeader;
+        const int F = report::Designer::ReportFooter;
+        const RptSettings& rs = a.Rpt;
+        if (rs.D_LOGO_P <= 0) {
+            d.setVisible(P, QStringLiteral("IMG1"), false);
+        } else {
+            d.setVisible(P, QStringLiteral("IMG1"), true);
+            d.setGeometry(P, QStringLiteral("IMG1"),
+                          QRect(int(rs.D_LOGO_LEFT), int(rs.D_LOGO_TOP), int(rs.D_LOGO_WD), int(rs.D_LOGO_HT)));
+            d.setPicture(P, QStringLiteral("IMG1"), QDir(paths::programFolder()).filePath(a.LogoFile));
+        }
+        const QStringList heads{QStringLiteral("LBLBLHD1"), QStringLiteral("LBLBLHD2"), QStringLiteral("LBLBLHD3"),
+                                QStringLiteral("LBLBLHD4")};
+        const QStringList headTexts{a.CompName, a.CompAdd2, a.CompAdd3,
+                                    QStringLiteral("PHONE : ") + a.CompAdd5.trimmed()};
+        for (int i = 0; i < heads.size(); ++i) {
+            d.setVisible(P, heads[i], rs.D_RPT_TY > 0);
+            if (rs.D_RPT_TY > 0)
+                d.setCaption(P, heads[i], headTexts[i]);
+        }
+        d.setCaption(P, QStringLiteral("LBLCOURSE"), QStringLiteral("Ward :  ") + TXTCLASS->text());
+        d.setCaption(P, QStringLiteral("LBLSEASON"), QStringLiteral("Block :  ") + TXTSEC->text());
+        d.setCaption(P, QStringLiteral("LBLROLL"), QStringLiteral("Bed No :  ") + TXTROLL->text());
+        d.setCaption(P, QStringLiteral("LBLkot"), TXTKOT->text());
+        d.setCaption(P, QStringLiteral("LBLDt"), txtdt->Text());
+        d.setCaption(P, QStringLiteral("LBLN"), TXTNAME->text());
+        d.setCaption(P, QStringLiteral("LBL_ADT"), TXT_ADT->Text());
+        d.setCaption(P, QStringLiteral("LBL_ATM"), TXT_TM->text());
+        d.setCaption(P, QStringLiteral("LBLPAYMOD"), TXTPAYMOD->text());
+        d.setCaption(F, QStringLiteral("LBLTOt"), numtext::hashesText(f.total));
+        d.setCaption(F, QStringLiteral("LBLnump"),
+                     QStringLiteral("Rupees ") + netInWords(f.net) + QStringLiteral(" only."));
+        auto pair = [&d, F](const char* caption, const char* value, const QString& label, const QString& text) {
+            const bool shown = !text.trimmed().isEmpty();
+            d.setCaption(F, QLatin1String(caption), shown ? label : QString());
+            d.setCaption(F, QLatin1String(value), shown ? text : QString());
+        };
+        pair("LBL_CHQ_C", "LBLCHQDD", QStringLiteral("CHQ/DD NO"), TXTCHQDD->text());
+        pair("LBL_BANK_C", "LBLBANK", QStringLiteral("BANK"), TXTBANK->text());
+        pair("LBL_BKDT_C", "LBLBKDT", QStringLiteral("DATE"), TXTBKDT->text());
+        const QString received = m_rcptTotal > 0 ? numtext::hashesText(double(m_rcptTotal)) : QString();
+        d.setCaption(F, QStringLiteral("LBLPAYMENT"), received);
+        d.setCaption(F, QStringLiteral("LBLRECEIVED"), received);
+        // The discount stands between the total and the payment, when the bill has one.
+        const bool discounted = !money::isZero(f.discount);
+        d.setCaption(F, QStringLiteral("LBL_DISC_C"),
+                     discounted ? QStringLiteral("Discount ") + hospital::storedFigureText(f.discountPercent)
+                                      + QStringLiteral("%")
+                                : QString());
+        d.setCaption(F, QStringLiteral("LBLDISC"), discounted ? numtext::hashesText(f.discount) : QString());
+        d.setCaption(F, QStringLiteral("LBLFOR"), QStringLiteral("For ") + a.CompName);
+        return std::move(*designer);
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,323 @@
+// The IPD bill's entry row (dated charge lines), the doctor visits and the grid of
+// lines.
+#include "hospital/ipd/frmnkot.h"
+
+#include "common/appstate.h"
+#include "common/controls.h"
+#include "common/entrygrid.h"
+#include "common/fieldchain.h"
+#include "common/picklist.h"
+#include "core/money.h"
+#include "core/numtext.h"
+#include "db/database.h"
+#include "hospital/bill_screen.h"
+#include "hospital/ipd/ipd_lines.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/events.h"
+#include "platform/forms/formregistry.h"
+#include "platform/forms/messagebox.h"
+#include "platform/forms/twips.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidgetItem>
+
+namespace {
+
+const QColor Orange(255, 192, 128);
+const QColor Pink(255, 192, 255);
+
+QFont bold12() { return controls::sansSerif(12, true); }
+QFont bold975() { return controls::sansSerif(9.75, true); }
+
+const QString GridFull = QStringLiteral("THE BILL HOLDS 999 LINES: THE LINE WAS NOT ADDED");
+
+} // namespace
+
+void FRMNKOT::buildEntry()
+{
+    auto caption = [this](const char* name, const QString& text, const QRectF& at) {
+        controls::label(this, name, text, at, bold975());
+    };
+    caption("Label20", QStringLiteral(" Date"), {1080, 2280, 1335, 330});
+    caption("Label22", QStringLiteral("Time "), {2520, 2280, 975, 330});
+    caption("Label23", QStringLiteral("Description"), {4080, 2280, 1575, 330});
+    caption("Label24", QStringLiteral("Rate"), {8520, 2280, 975, 330});
+    caption("Label25", QStringLiteral("Qty/Unit"), {9720, 2280, 975, 330});
+    caption("Label26", QStringLiteral("Amount"), {11040, 2280, 975, 330});
+    TXT_EN_DT = controls::dateBox(this, "TXT_EN_DT", {1080, 2640, 1455, 405}, bold975());
+    // The time box is wide enough for the whole time ("10:58:03 AM"); the description
+    // starts after it.
+    TXT_EN_TM = controls::box(this, "TXT_EN_TM", {2520, 2640, 1575, 405}, bold975());
+    TXT_PRODUCT = controls::box(this, "TXT_PRODUCT", {4080, 2640, 4335, 405}, bold12());
+    TXT_PR = controls::box(this, "TXT_PR", {8520, 2640, 1095, 405}, bold12());
+    TXT_Q_UN = controls::box(this, "TXT_Q_UN", {9720, 2640, 1215, 405}, bold12());
+    TXT_AMT = controls::box(this, "TXT_AMT", {11040, 2640, 1215, 405}, bold12());
+    Command1 = controls::button(this, "Command1", QStringLiteral("Add"), {12360, 2640, 735, 405});
+    Command1->setStyleSheet(QStringLiteral("background-color: %1").arg(Orange.name()));
+    TXT_DP_CODE = controls::box(this, "TXT_DP_CODE", {0, 0, 0, 0});
+    TXT_DP_NM = controls::box(this, "TXT_DP_NM", {0, 0, 0, 0});
+
+    TXT_DR = controls::box(this, "TXT_DR", {10560, 1680, 5655, 405}, bold12());
+    TXT_DR_AMT = controls::box(this, "TXT_DR_AMT", {16320, 1680, 1215, 405}, bold12());
+    DR_ADD = controls::button(this, "DR_ADD", QStringLiteral("Add"), {17640, 1680, 735, 405});
+    DR_ADD->setStyleSheet(Command1->styleSheet());
+    TXT_DR_DP_CODE = controls::box(this, "TXT_DR_DP_CODE", {0, 0, 0, 0});
+    TXT_DR_DP_NM = controls::box(this, "TXT_DR_DP_NM", {0, 0, 0, 0});
+    for (QWidget* w : std::initializer_list<QWidget*>{TXT_DP_CODE, TXT_DP_NM, TXT_DR_DP_CODE, TXT_DR_DP_NM})
+        w->hide();
+
+    // Lines are never typed into the grid: the Add buttons and the reload write them.
+    QList<EntryGrid::Column> columns;
+    const std::pair<const char*, int> layout[] = {{"Date", 1500},   {"Time", 1000}, {"Description", 4830},
+                                                  {"Qty/Uint", 1000}, {"Rate", 1500}, {"Amount", 1500},
+                                                  {"", 600},        {"", 0}};
+    for (const auto& [title, width] : layout)
+        columns.append({QLatin1String(title), EntryGrid::Kind::Text, width, true});
+    EntryGrid::Options o = EntryGrid::Options::fixedLines(Lines);
+    // The entered cell turns red only while the program-wide grid focus flag is set (the
+    // IPD bill edit grid sets it while it has the focus); this grid never sets it.
+    o.paintsEntered = [] { return app().GridFocusFlag == -1; };
+    o.totals = [this] { TOTCAL(); };
+    o.keys = {{Qt::Key_F2, [this] { TXTDISP->setFocus(Qt::OtherFocusReason); }},
+              {Qt::Key_F3,
+               [] {
+                   app().ScPickFlag = -1;
+                   forms().show(QStringLiteral("FRMSC"));
+               }},
+              {Qt::Key_F7, [this] { ROWDEL(); }}};
+    MF2 = new EntryGrid(this, columns, o);
+    MF2->setObjectName(QStringLiteral("MF2"));
+    MF2->setGeometry(twips::rect(600, 3120, 12700, 4095));
+    events::onLostFocus(MF2, [this] {
+        app().GridFocusFlag = 0;
+        if (QTableWidgetItem* cell = MF2->item(MF2->currentRow(), MF2->currentColumn()))
+            cell->setBackground(Qt::white);
+        srow = MF2->currentRow() + 1;
+    });
+
+    List1 = controls::list(this, "List1", {4080, 3100, 4335, 2940}, bold975(), Pink);
+    DR_LIST = controls::list(this, "DR_LIST", {10560, 2100, 5655, 2460}, bold975(), Pink);
+    List1->hide();
+    DR_LIST->hide();
+}
+
+void FRMNKOT::wireEntry()
+{
+    // The charge box has its own Enter (the pick), so it stands outside the chain.
+    m_entryChain = new FieldChain(this, {TXT_EN_DT, TXT_EN_TM, TXT_PR, TXT_Q_UN, TXT_AMT},
+                                  FieldChain::Options{true, false, true, {}});
+    m_entryChain->setEnterAction(TXT_EN_TM, [this] { TXT_PRODUCT->setFocus(Qt::TabFocusReason); });
+    m_entryChain->setEnterAction(TXT_Q_UN, [this] { quantityEnter(); });
+    // Enter in the amount, or in the visit's fee, moves on to its "Add", where Enter adds
+    // the line.
+    m_entryChain->setEnterAction(TXT_AMT, [this] { Command1->setFocus(Qt::TabFocusReason); });
+    hospital::enterRuns(TXT_DR_AMT, [this] { DR_ADD->setFocus(Qt::TabFocusReason); });
+    for (QLineEdit* b : {TXT_EN_TM, TXT_PR, TXT_Q_UN, TXT_AMT})
+        connect(b, &QLineEdit::textEdited, this, [b] { events::setBackColor(b, Qt::white); });
+
+    // The charge and the doctor are found by any part of their names.
+    auto search = [this](QString* typed, QString* kept, int16_t* opened, std::function<void()> take) {
+        PickList::Options p;
+        p.typing = PickList::Typing::Match;
+        p.match = PickMatch::Anywhere;
+        p.refusal = PickList::Refusal::CutToTrimmedLength;
+        p.backspaceTrims = true;
+        p.down = PickList::Down::AfterLastMatch;
+        p.emptyEnter = PickList::EmptyEnter::TakesFirst;
+        p.typed = typed;
+        p.matched = kept;
+        p.lastMatch = &I1;
+        p.opened = opened;
+        p.enter = take;
+        p.take = take;
+        return p;
+    };
+    m_charge = new PickList(TXT_PRODUCT, List1, search(&XX, &XXX, &m_chargeOpen, [this] { chargeEnter(); }));
+    m_doctor = new PickList(TXT_DR, DR_LIST, search(&DrText, &DrKept, &m_doctorOpen, [this] { doctorEnter(); }));
+    events::focusColours(TXT_PRODUCT);
+    connect(Command1, &QPushButton::clicked, this, [this] { addCharge(); });
+    connect(DR_ADD, &QPushButton::clicked, this, [this] { addVisit(); });
+}
+
+// Enter on the charge: the entry selected in the list decides it, not the typed text.
+void FRMNKOT::chargeEnter()
+{
+    const bool wasEmpty = XX.isEmpty();
+    const QListWidgetItem* entry = List1->currentItem();
+    const auto found = entry ? hospital::ipdCharge(db::data(), app().YearCode, entry->text())
+                             : Result<std::optional<hospital::IpdPick>>(std::optional<hospital::IpdPick>());
+    List1->hide();
+    if (found && found->has_value()) {
+        const hospital::IpdPick& c = **found;
+        m_charge->setText(c.name);
+        if (c.rate)
+            TXT_PR->setText(*c.rate);
+        if (c.deptCode)
+            TXT_DP_CODE->setText(*c.deptCode);
+        if (c.deptName)
+            TXT_DP_NM->setText(*c.deptName);
+        TXT_PR->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    XXX.clear();
+    m_charge->clear();
+    if (wasEmpty)
+        TXT_PR->setFocus(Qt::TabFocusReason);
+}
+
+void FRMNKOT::doctorEnter()
+{
+    // The list shows while a doctor is typed, and then its selection decides. A box the
+    // screen filled (the admission's or the bill's doctor) is taken as it stands: its
+    // doctor's fee when the master has him, the name kept either way.
+    if (!DR_LIST->isVisible() && !TXT_DR->text().trimmed().isEmpty()) {
+        const auto found = hospital::ipdDoctor(db::data(), TXT_DR->text());
+        if (found && found->has_value())
+            showDoctor(**found);
+        TXT_DR_AMT->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    const bool wasEmpty = DrText.isEmpty();
+    const QListWidgetItem* entry = DR_LIST->currentItem();
+    const auto found = entry ? hospital::ipdDoctor(db::data(), entry->text())
+                             : Result<std::optional<hospital::IpdPick>>(std::optional<hospital::IpdPick>());
+    DR_LIST->hide();
+    if (found && found->has_value()) {
+        showDoctor(**found);
+        TXT_DR_AMT->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    DrKept.clear();
+    m_doctor->clear();
+    if (wasEmpty)
+        TXT_DR_AMT->setFocus(Qt::TabFocusReason);
+}
+
+void FRMNKOT::showDoctor(const hospital::IpdPick& d)
+{
+    m_doctor->setText(d.name);
+    if (d.rate)
+        TXT_DR_AMT->setText(*d.rate);
+    if (d.deptCode)
+        TXT_DR_DP_CODE->setText(*d.deptCode);
+    if (d.deptName)
+        TXT_DR_DP_NM->setText(*d.deptName);
+}
+
+void FRMNKOT::quantityEnter()
+{
+    const double qty = numtext::val(TXT_Q_UN->text());
+    const double rate = numtext::val(TXT_PR->text());
+    if (qty > 0 && rate > 0) {
+        // The line's amount is money: rounded to the paisa here, as it is stored, posted
+        // and printed (1.5 x 333.33 is 500).
+        TXT_AMT->setText(numtext::plainNumber(money::round(qty * rate)));
+        TXT_AMT->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    MessageBox::show(QStringLiteral(" QTY AND PRICE MUST BE > ZERO"));
+    TXT_Q_UN->setFocus(Qt::OtherFocusReason);
+}
+
+void FRMNKOT::ROWCH_N()
+{
+    for (int r = 0; r < Lines; ++r)
+        if (MF2->text(r, DATE).isEmpty()) {
+            srow = r + 1;
+            return;
+        }
+    srow = Lines + 1;
+}
+
+// Writes the line at the next free row when its date passes; false (after the
+// message) when it does not or the grid is full.
+bool FRMNKOT::addLine(const hospital::IpdLine& line)
+{
+    ROWCH_N();
+    const QString refused = hospital::DTCH(TXT_EN_DT->Text());
+    if (!refused.isEmpty()) {
+        MessageBox::show(refused);
+        TXT_EN_DT->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    if (srow > Lines) {
+        MessageBox::show(GridFull);
+        return false;
+    }
+    const QStringList cells{line.date, line.time,   line.description, line.qty,
+                            line.rate, line.amount, line.deptCode,    line.deptName};
+    for (int c = 0; c < cells.size(); ++c)
+        MF2->setText(srow - 1, c, cells[c]);
+    ++srow;
+    m_changed = true;
+    return true;
+}
+
+// A line without a charge, or a visit without a doctor or fee, is no line: Add then only
+// puts the cursor where it is typed. After a line the cursor goes back to the entry row's date, which keeps
+// its date and time for the next line, so a further Enter cannot add the line again.
+void FRMNKOT::addCharge()
+{
+    if (TXT_PRODUCT->text().trimmed().isEmpty()) {
+        TXT_PRODUCT->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const bool added = addLine({TXT_EN_DT->Text(), TXT_EN_TM->text(), TXT_PRODUCT->text(), TXT_Q_UN->text(), TXT_PR->text(),
+             TXT_AMT->text(), TXT_DP_CODE->text(), TXT_DP_NM->text(), QString()});
+    for (QLineEdit* b : {TXT_Q_UN, TXT_PR, TXT_AMT, TXT_DP_CODE, TXT_DP_NM})
+        b->clear();
+    m_charge->clear();
+    XXX.clear();
+    TOTCAL();
+    SUNCAL();
+    if (added)
+        TXT_EN_DT->setFocus(Qt::OtherFocusReason);
+}
+
+void FRMNKOT::addVisit()
+{
+    // The doctor box gets the bill's doctor back after each visit, so a visit also needs
+    // its fee: a second Add does not write the same doctor again without one.
+    for (QLineEdit* needed : {TXT_DR, TXT_DR_AMT})
+        if (needed->text().trimmed().isEmpty()) {
+            needed->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    const bool added = addLine({TXT_EN_DT->Text(), TXT_EN_TM->text(), TXT_DR->text(), QStringLiteral("1"),
+                                TXT_DR_AMT->text(), TXT_DR_AMT->text(), TXT_DR_DP_CODE->text(),
+                                TXT_DR_DP_NM->text(), QString()});
+    if (!added && !hospital::DTCH(TXT_EN_DT->Text()).isEmpty()) {
+        MessageBox::show(QStringLiteral("INVALID DATE "));
+        TXT_EN_DT->setFocus(Qt::OtherFocusReason);
+    }
+    for (QLineEdit* b : {TXT_DR_AMT, TXT_DR_DP_CODE, TXT_DR_DP_NM})
+        b->clear();
+    // The doctor box is also the bill's doctor: a visit gives it back.
+    m_doctor->setText(m_billDoctor);
+    DrKept.clear();
+    TOTCAL();
+    SUNCAL();
+    if (added)
+        TXT_EN_DT->setFocus(Qt::OtherFocusReason);
+}
+
+void FRMNKOT::TOTCAL()
+{
+    QList<hospital::IpdLine> lines = bill().lines;
+    m_tot = hospital::ipdTotal(lines);
+    lbltot->setText(numtext::lbltotText(m_tot));
+}
+
+void FRMNKOT::ROWDEL()
+{
+    const int r = MF2->currentRow();
+    if (r < 0)
+        return;
+    srow = r + 1;
+    m_changed = true;
+    MF2->removeLine(r);
+}

@@ -1,0 +1,367 @@
+#include "hospital/ipd/frmnkote.h"
+
+#include "common/appstate.h"
+#include "common/billfooter.h"
+#include "common/controls.h"
+#include "common/entrygrid.h"
+#include "common/gridpicksearch.h"
+#include "core/numtext.h"
+#include "db/database.h"
+#include "db/tx.h"
+#include "hospital/bill_screen.h"
+#include "hospital/billload.h"
+#include "hospital/ipd/ipd_edit.h"
+#include "hospital/ipd/ipd_lookup.h"
+#include "hospital/ipd/ipd_numberbox.h"
+#include "hospital/opd_lookup.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/events.h"
+#include "platform/forms/messagebox.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+const QColor Back(255, 226, 138);
+const QColor Focus(255, 100, 100);
+const QString NotFoundOnEntry = QStringLiteral("BILL NO NOT FOUND IN FEE COLLECT IT IS OTHER CHARGES");
+const QString NotFoundOnEnter = QStringLiteral("IPD BILL NOT FOUND");
+
+QString unsavedQuestion(qint64 number)
+{
+    return QStringLiteral("THE BILL ON THE SCREEN IS NOT SAVED. CLEAR IT AND OPEN BILL NO. %1 ?").arg(number);
+}
+
+// The title of a question about the bill on the screen names it.
+QString billTitle(qint64 number) { return QStringLiteral("IPD BILL NO. %1").arg(number); }
+
+} // namespace
+
+FRMNKOTE::FRMNKOTE() : Form(QString::fromLatin1(Name), Kind::MdiChild)
+{
+    setWindowTitle(QStringLiteral("IPD BILL EDIT/MODIFY"));
+    setBackColor(Back);
+    buildHeader();
+    wireGrid();
+    buildFooter();
+    wireBillNumber();
+    // The grid first, then the footer, the buttons and the header from the bottom up;
+    // the bill number comes late, so opening the screen loads nothing by itself.
+    const QList<QWidget*> order{MF2,      footer->TXTTXP, footer->TXTPAYMOD, footer->tlist, footer->TXTPAYMENT,
+                                footer->TXTDISP, footer->TXTDUES, Command1, Command3, Command7,
+                                TXTBKDT,  TXTBANK,  TXTCHQDD, txt_dt_tm, TXT_TM,   txtadty,  TXTROLL,
+                                TXTCLASS, TXTADMNO, TXTKOT,   txtdt,     TXT_ADT,  txt_d_dt, TXT_DR,
+                                TXTMOBILE, TXTBDT,  TXTFNAME, TXTFEECATEG, txtname};
+    for (int i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void FRMNKOTE::buildHeader()
+{
+    auto caption = [this](const char* name, const QString& text, const QRectF& at) {
+        controls::label(this, name, text, at);
+    };
+    caption("Label1", QStringLiteral("Bill No."), {120, 200, 1300, 372});
+    caption("Label2", QStringLiteral("Billing Date"), {3600, 200, 1300, 372});
+    caption("Label3", QStringLiteral("Admission Type"), {7200, 200, 1600, 372});
+    caption("Label4", QStringLiteral("IPD NO"), {120, 650, 1300, 372});
+    caption("Label5", QStringLiteral("Date of Admission"), {3600, 650, 1900, 372});
+    caption("Label6", QStringLiteral("Time of Admission"), {7200, 650, 1900, 372});
+    caption("Label7", QStringLiteral("Ward"), {11000, 650, 900, 372});
+    caption("Label8", QStringLiteral("Bed No"), {14400, 650, 900, 372});
+    caption("Label9", QStringLiteral("Date of Discharge"), {3600, 1100, 1900, 372});
+    caption("Label10", QStringLiteral("Time of Discharge"), {7200, 1100, 1900, 372});
+    caption("Label11", QStringLiteral("Name"), {120, 1550, 1300, 372});
+    caption("Label12", QStringLiteral("Age/Sex"), {7200, 1550, 1300, 372});
+    caption("Label13", QStringLiteral("Contact No."), {11000, 1550, 1300, 372});
+    caption("Label14", QStringLiteral("Fee Category"), {11000, 200, 1600, 372});
+    caption("Label20", QStringLiteral("Doctor"), {11000, 1100, 900, 372});
+    TXTKOT = controls::box(this, "TXTKOT", {1500, 200, 1900, 372});
+    m_number = new hospital::HandedNumberBox(TXTKOT);
+    txtdt = controls::dateBox(this, "txtdt", {5600, 200, 1500, 372}, QFont());
+    txtadty = controls::box(this, "txtadty", {8900, 200, 2000, 372});
+    TXTFEECATEG = controls::box(this, "TXTFEECATEG", {12700, 200, 2500, 372});
+    TXTADMNO = controls::box(this, "TXTADMNO", {1500, 650, 1900, 372});
+    TXT_ADT = controls::dateBox(this, "TXT_ADT", {5600, 650, 1500, 372}, QFont());
+    TXT_TM = controls::box(this, "TXT_TM", {9200, 650, 1700, 372});
+    TXTCLASS = controls::box(this, "TXTCLASS", {12000, 650, 2300, 372});
+    TXTROLL = controls::box(this, "TXTROLL", {15400, 650, 1500, 372});
+    txt_d_dt = controls::dateBox(this, "txt_d_dt", {5600, 1100, 1500, 372}, QFont());
+    txt_dt_tm = controls::box(this, "txt_dt_tm", {9200, 1100, 1700, 372});
+    TXT_DR = controls::box(this, "TXT_DR", {12000, 1100, 4900, 372});
+    txtname = controls::box(this, "txtname", {1500, 1550, 5600, 372});
+    TXTBDT = controls::box(this, "TXTBDT", {8600, 1550, 2300, 372});
+    TXTMOBILE = controls::box(this, "TXTMOBILE", {12400, 1550, 2500, 372});
+    TXTFNAME = controls::box(this, "TXTFNAME", {15000, 1550, 1900, 372});
+    TXTSEC = controls::box(this, "TXTSEC", {0, 0, 0, 0});
+    TXTBREM = controls::box(this, "TXTBREM", {0, 0, 0, 0});
+    TXTTBL = controls::box(this, "TXTTBL", {0, 0, 0, 0});
+    for (QWidget* hidden : {TXTSEC, TXTBREM, TXTTBL})
+        hidden->hide();
+    events::focusColours(TXTADMNO);
+    events::focusColours(txtdt);
+    // Enter in the bill date goes on to the IPD number; leaving the date box ends in
+    // the name.
+    events::onKeyPress(txtdt, [this](QKeyEvent* e) {
+        if (!events::isEnter(e))
+            return false;
+        TXTADMNO->setFocus(Qt::TabFocusReason);
+        return true;
+    });
+    events::onLostFocus(txtdt, [this] { txtname->setFocus(Qt::OtherFocusReason); });
+}
+
+void FRMNKOTE::buildFooter()
+{
+    controls::label(this, "Label15", QStringLiteral("TOTAL"), {120, 7600, 1300, 372});
+    controls::label(this, "Label16", QStringLiteral("PAYMENT MODE"), {120, 8050, 1600, 372});
+    controls::label(this, "Label17", QStringLiteral("DUES AMOUNT"), {120, 8500, 1600, 372});
+    controls::label(this, "Label21", QStringLiteral("Disc %"), {6600, 7600, 1000, 372});
+    controls::label(this, "Label22", QStringLiteral("FINE"), {6600, 8050, 1000, 372});
+    // Nothing stands right of this caption but the net amount's figure: it shows whole.
+    controls::label(this, "Label26", QStringLiteral("NET AMOUNT"), {6600, 8500, 2100, 372});
+    controls::label(this, "Label23", QStringLiteral("BANK"), {10800, 7600, 1100, 372});
+    controls::label(this, "Label24", QStringLiteral("CHQ/DD NO"), {10800, 8050, 1100, 372});
+    controls::label(this, "Label25", QStringLiteral("DATE"), {10800, 8500, 1100, 372});
+    TXTBANK = controls::box(this, "TXTBANK", {12000, 7600, 2500, 372});
+    TXTCHQDD = controls::box(this, "TXTCHQDD", {12000, 8050, 2500, 372});
+    TXTBKDT = controls::box(this, "TXTBKDT", {12000, 8500, 2500, 372});
+    footer = new BillFooter(this,
+                            {.lbltot = {1800, 7600, 1800, 372},
+                             .TXTPAYMOD = {1800, 8050, 2400, 372},
+                             .tlist = {1800, 8500, 2400, 1500},
+                             .TXTPAYMENT = {4300, 8050, 1800, 372},
+                             .TXTDUES = {1800, 8500, 1800, 372},
+                             .TXTDISP = {7700, 7600, 1000, 372},
+                             .TXTTXP = {7700, 8050, 1000, 372},
+                             .TXTFRPM = {0, 0, 0, 0},
+                             .TXTFREIGHT = {0, 0, 0, 0},
+                             .LBLDISAMT = {8800, 7600, 1600, 372},
+                             .LBLSVAMT = {8800, 8050, 1600, 372},
+                             .LBLNETAMT = {8800, 8500, 1600, 372}},
+                            footerHooks());
+    // Esc does nothing in the discount, the extra amount and the dues: a key meant for a
+    // list never closes the bill.
+    for (QLineEdit* box : {footer->TXTDISP, footer->TXTTXP, footer->TXTDUES})
+        events::onKeyPress(box, [](QKeyEvent* e) { return e->key() == Qt::Key_Escape; });
+
+    Command7 = controls::button(this, "Command7", QStringLiteral("DELETE"), {120, 9700, 1800, 495});
+    Command3 = controls::button(this, "Command3", QStringLiteral("REPRINT"), {2100, 9700, 1800, 495});
+    Command1 = controls::button(this, "Command1", QStringLiteral("CANCELLED"), {4080, 9700, 1800, 495});
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
+    hospital::escapeRuns({Command1, Command3, Command7}, [this] { ES_CALL(); });
+}
+
+BillFooter::Options FRMNKOTE::footerHooks()
+{
+    // Esc does nothing in the discount, the extra amount and the dues; elsewhere in the
+    // footer it leaves the screen.
+    const auto escape = [this] {
+        const QWidget* at = QApplication::focusWidget();
+        if (at != footer->TXTDISP && at != footer->TXTTXP && at != footer->TXTDUES)
+            ES_CALL();
+    };
+    BillFooter::Options o =
+        hospital::footerOptions([this] { return double(TOT); }, [this] { SAVE(); }, escape, &I1, &m_listOpen);
+    o.extrasShown = true;
+    o.afterExtra = TXTCHQDD;
+    o.proposesTotal = false;
+    return o;
+}
+
+void FRMNKOTE::wireBillNumber()
+{
+    events::onGotFocus(TXTKOT, [this] {
+        events::setBackColor(TXTKOT, Focus);
+        CALL_RP(LoadPath::BoxEntered);
+    });
+    hospital::escapeRuns({TXTKOT}, [this] { ES_CALL(); });
+    hospital::enterRuns(TXTKOT, [this] { CALL_RP(LoadPath::Enter); });
+    // Left without Enter, the box shows the number of the bill on the screen again.
+    events::onLostFocus(TXTKOT, [this] {
+        if (!m_shown.names(TXTKOT->text()))
+            m_number->put(m_shown.boxText());
+    });
+}
+
+void FRMNKOTE::Form_Load()
+{
+    AppState& a = app();
+    List1->clear();
+    if (const auto charges = hospital::ipdChargeNames(db::data(), a.YearCode))
+        List1->addItems(*charges);
+    hospital::fillPaymentAccounts(footer);
+    CLEAR_FIELDS();
+    m_number->put(QString());
+    m_shown.showNew(QString());
+    List1->hide();
+    markClean();
+    // The screen opens on the grid; the number box reads a bill only when entered.
+    MF2->setFocus(Qt::OtherFocusReason);
+}
+
+void FRMNKOTE::ES_CALL()
+{
+    if (hospital::mayDrop(unsaved(), QStringLiteral("THE BILL ON THE SCREEN IS NOT SAVED. CLOSE THE SCREEN ?")))
+        Unload();
+}
+
+void FRMNKOTE::CLEAR_FIELDS()
+{
+    m_number->put(QStringLiteral("0"));
+    m_shown.showNew(QStringLiteral("0"));
+    txtdt->setText(QString::fromLatin1(DateBox::Empty));
+    txtdt->setDate(QDate::currentDate());
+    for (DateBox* d : {TXT_ADT, txt_d_dt})
+        d->setText(QString::fromLatin1(DateBox::Empty));
+    for (QLineEdit* box : {txtadty, TXTADMNO, TXT_TM, TXTCLASS, TXTROLL, txt_dt_tm, txtname, TXTBDT, TXTMOBILE,
+                           TXTFNAME, TXTFEECATEG, TXT_DR, TXTSEC, TXTBREM, TXTTBL, TXTBANK, TXTCHQDD, TXTBKDT})
+        box->clear();
+    MF2->closeEditor();
+    MF2->clearRows();
+    m_search->clear();
+    TOT = 0;
+    m_address1.clear();
+    m_address2.clear();
+    m_departments.clear();
+    // A bill carries no extra amount until one is typed or loaded.
+    footer->clear(QStringLiteral("0"));
+    footer->lbltot->clear();
+    m_fromStepRow = -1;
+}
+
+bool FRMNKOTE::CALL_RP(LoadPath path)
+{
+    if (path == LoadPath::Enter)
+        events::setBackColor(TXTKOT, Qt::white);
+    const qint64 n = hospital::billNumberOf(TXTKOT->text());
+    if (n <= 0)
+        return false;
+    // Coming back into the box never throws away what is being edited.
+    if (path == LoadPath::BoxEntered && n == m_shown.actsOn())
+        return false;
+    const auto keep = [this] {
+        m_number->put(m_shown.boxText());
+        return false;
+    };
+    if (!hospital::mayDrop(unsaved(), unsavedQuestion(n)))
+        return keep();
+    const auto loaded = hospital::loadIpdEditBill(db::data(), app().YearCode, n);
+    if (!loaded) {
+        MessageBox::show(loaded.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+        return keep();
+    }
+    if (!loaded->has_value()) {
+        MessageBox::show(path == LoadPath::Enter ? NotFoundOnEnter : NotFoundOnEntry);
+        return keep();
+    }
+    // The bill replaces the whole screen: nothing of the one before stays behind.
+    CLEAR_FIELDS();
+    const hospital::IpdEditView& v = **loaded;
+    const hospital::IpdBill& b = v.bill;
+    const bool cancelled = v.remark.trimmed().compare(hospital::IpdCancelMark, Qt::CaseInsensitive) == 0;
+    m_shown.showLoaded(n, QString::number(n), cancelled);
+    m_number->put(m_shown.boxText());
+    if (b.date.isValid())
+        txtdt->setDate(b.date);
+    if (b.admissionDate.isValid())
+        TXT_ADT->setDate(b.admissionDate);
+    if (b.dischargeDate.isValid())
+        txt_d_dt->setDate(b.dischargeDate);
+    const QList<QPair<QLineEdit*, QString>> header{
+        {txtadty, b.admissionType}, {TXTADMNO, b.ipdNo},     {TXT_TM, b.admissionTime}, {TXTCLASS, b.ward},
+        {TXTROLL, b.bed},           {txt_dt_tm, b.dischargeTime}, {txtname, b.name},   {TXTBDT, b.ageSex},
+        {TXTMOBILE, b.mobile},      {TXTFNAME, b.fatherName}, {TXTFEECATEG, b.feeCategory}, {TXT_DR, b.doctor},
+        {TXTSEC, b.block},          {TXTBREM, v.remark},      {TXTBANK, b.bank},          {TXTCHQDD, b.chequeNo},
+        {TXTBKDT, b.chequeDate}};
+    for (const auto& [box, text] : header)
+        box->setText(text);
+    MF2->setRows(v.grid);
+    m_departments = v.departments;
+    m_address1 = b.address1;
+    m_address2 = b.address2;
+    TOT = v.total;
+    footer->lbltot->setText(numtext::hashesText(TOT));
+    footer->TXTDISP->setText(hospital::storedFigureText(b.discountPercent));
+    footer->TXTTXP->setText(hospital::storedFigureText(b.fine));
+    footer->showAccount(b.payMode);
+    footer->TXTPAYMENT->setText(numtext::plainNumber(v.payment));
+    footer->paycal();
+    footer->SUNCAL();
+    markClean();
+    MF2->moveTo(0, hospital::PARTICULARS);
+    MF2->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+QStringList FRMNKOTE::snapshot() const
+{
+    QStringList s;
+    for (const QStringList& row : MF2->rows())
+        s << row.join(QChar(0x1f));
+    for (const QLineEdit* box : {txtadty, TXTADMNO, TXT_TM, TXTCLASS, TXTROLL, txt_dt_tm, txtname, TXTBDT,
+                                 TXTMOBILE, TXTFNAME, TXTFEECATEG, TXT_DR, TXTBANK, TXTCHQDD, TXTBKDT,
+                                 footer->TXTDISP, footer->TXTTXP, footer->TXTPAYMOD, footer->TXTPAYMENT})
+        s << box->text();
+    for (const DateBox* d : {txtdt, TXT_ADT, txt_d_dt})
+        s << d->text();
+    return s;
+}
+
+void FRMNKOTE::markClean() { m_clean = snapshot(); }
+
+bool FRMNKOTE::unsaved() const { return snapshot() != m_clean; }
+
+void FRMNKOTE::Command1_Click()
+{
+    changeBill(hospital::IpdCancelQuestion, hospital::IpdCancelDone, hospital::cancelIpdBill);
+}
+
+void FRMNKOTE::Command7_Click()
+{
+    changeBill(hospital::IpdDeleteQuestion, hospital::IpdDeleteDone, hospital::deleteIpdBill);
+}
+
+// The user's type is the one stored for the signed-in user at the moment of the action,
+// not the one read at sign-in.
+void FRMNKOTE::changeBill(const QString& question, const QString& done,
+                          Status (*step)(db::Tx&, int, const QString&, qint64))
+{
+    AppState& a = app();
+    const auto type = hospital::storedUserType(db::employee(), a.UserName);
+    if (!type) {
+        MessageBox::show(type.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+        return;
+    }
+    if (*type != hospital::IpdEditAdminType) {
+        MessageBox::show(hospital::IpdEditNotAuthorised);
+        return;
+    }
+    // Only the bill on the screen: a number typed over it and not opened is not it.
+    const qint64 number = m_shown.actsOn();
+    if (number <= 0) {
+        MessageBox::show(billload::nothingLoadedMessage(QStringLiteral("IPD BILL")));
+        return;
+    }
+    if (MessageBox::show(question, MessageBox::YesNo, MessageBox::Question, billTitle(number)) != MessageBox::Yes)
+        return;
+    db::Tx tx(db::data());
+    // A unit of work that did not begin runs no step: its rows would stand outside it.
+    Status s = tx.ok() ? step(tx, a.YearCode, *type, number) : tx.status();
+    if (s)
+        s = tx.commit();
+    if (!s) {
+        MessageBox::show(s.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+        return;
+    }
+    MessageBox::show(done, MessageBox::OkOnly, MessageBox::NoIcon, billTitle(number));
+    CLEAR_FIELDS();
+    markClean();
+}

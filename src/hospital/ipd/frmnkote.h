@@ -1,0 +1,153 @@
+#pragma once
+
+#include "common/billfooter.h"
+#include "common/billload.h"
+#include "core/result.h"
+#include "hospital/ipd/ipd_edit.h"
+#include "platform/forms/form.h"
+
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+
+namespace db { class Tx; }
+
+class DateBox;
+class EntryGrid;
+class GridPickSearch;
+class QKeyEvent;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+namespace hospital { class HandedNumberBox; }
+
+// The IPD bill edit screen "IPD BILL EDIT/MODIFY": a saved IPD bill of the working year
+// opened by its number, its dated charge lines changed in the entry grid (rates from
+// the ward rates of the patient's ward, fee category and admission type), its discount,
+// extra amount and payment changed in the footer; Enter on the payment saves it over the
+// stored bill and offers its print. The administrator type cancels or deletes the bill
+// as a whole; REPRINT prints the bill as the screen shows it.
+class FRMNKOTE : public Form
+{
+public:
+    static constexpr const char* Name = "FRMNKOTE";
+    FRMNKOTE();
+
+    static constexpr int Lines = 104;
+
+    // Header.
+    QLineEdit* TXTKOT;
+    DateBox* txtdt;
+    QLineEdit* txtadty;
+    QLineEdit* TXTADMNO;
+    DateBox* TXT_ADT;
+    QLineEdit* TXT_TM;
+    QLineEdit* TXTCLASS;
+    QLineEdit* TXTROLL;
+    DateBox* txt_d_dt;
+    QLineEdit* txt_dt_tm;
+    QLineEdit* txtname;
+    QLineEdit* TXTBDT;
+    QLineEdit* TXTMOBILE;
+    QLineEdit* TXTFNAME;
+    QLineEdit* TXTFEECATEG;
+    QLineEdit* TXT_DR;
+    QLineEdit* TXTSEC;
+    QLineEdit* TXTBREM;
+    QLineEdit* TXTTBL;
+    // Grid and footer.
+    EntryGrid* MF2;
+    QLineEdit* Text2;
+    QListWidget* List1;
+    BillFooter* footer;
+    QLineEdit* TXTBANK;
+    QLineEdit* TXTCHQDD;
+    QLineEdit* TXTBKDT;
+    QPushButton* Command7; // DELETE
+    QPushButton* Command3; // REPRINT
+    QPushButton* Command1; // CANCELLED
+
+    // The bill total of the grid, to the paisa; recomputed by TOTCAL.
+    double TOT = 0;
+    void TOTCAL();
+    // Leaves the screen; with unsaved edits only after the user agrees.
+    void ES_CALL();
+    // Empties header, grid and footer back to how the screen opens.
+    void CLEAR_FIELDS();
+
+    // Puts the saved bill whose number TXTKOT holds on the screen; nothing happens for
+    // a box without a number above 0. Entering the box reloads only another number
+    // than the one on the screen; a screen with unsaved edits is replaced only after
+    // the user agrees. Whenever no bill is opened (declined, not found) the box gets
+    // the number of the bill on the screen back. Returns whether the screen was
+    // reloaded.
+    enum class LoadPath { BoxEntered, Enter, HandedOver };
+    bool CALL_RP(LoadPath path);
+    bool unsaved() const;
+    qint64 loadedNo() const { return m_shown.actsOn(); }
+    const billload::ShownDocument& shown() const { return m_shown; }
+
+    // Asks "SAVE INVOICE", stores the bill opened on the screen over its stored rows and
+    // offers the print of the bill saved; then the screen is cleared and the year's next
+    // number proposed. A bill stored as cancelled is refused before the question. A
+    // refusal or failure keeps the screen as it is.
+    void SAVE();
+    // Stages the bill and prints it on the report printer.
+    void savep(const hospital::IpdEditBill& e);
+    // The amount in words of the net, into NUMP.
+    void NTOWORD();
+    QString NUMP;
+    // The screen gathered into the value the save and the print take.
+    hospital::IpdEditBill bill() const;
+
+protected:
+    void Form_Load() override;
+    // A bill another screen handed over (its number written into TXTKOT) is opened once.
+    void Form_Activate() override;
+
+private:
+    void buildHeader();
+    void buildFooter();
+    BillFooter::Options footerHooks();
+    void wireGrid();
+    void wireBillNumber();
+    void Command1_Click();
+    void Command3_Click();
+    void Command7_Click();
+    void BILLGEON();
+    void takeHandOver();
+    void changeBill(const QString& question, const QString& done,
+                    Status (*step)(db::Tx&, int, const QString&, qint64));
+    // The screen as it now is counts as holding nothing unsaved.
+    void markClean();
+    QStringList snapshot() const;
+
+    // The grid.
+    bool typing(int row, const QString& text);
+    bool gridEnter(int row);
+    bool editorKey(QKeyEvent* e, int row, int column);
+    void takeCharge(const QString& name);
+    bool fromDate(int row);
+    bool lineChanged(int row);
+    bool chargeEntered(int row);
+    void arriveAtCell();
+    void fromPicker();
+    void ROWDEL();
+
+    GridPickSearch* m_search = nullptr;
+    QString XX;
+    QString m_kept;
+    int I1 = 0;
+    int16_t m_listOpen = 0;
+    billload::ShownDocument m_shown;
+    // The number box as the screen writes it; a register's or a ledger's drill-down
+    // hands a bill over through it.
+    hospital::HandedNumberBox* m_number = nullptr;
+    // The row whose FROM step is under way: its TO is worked out from its FROM and count.
+    int m_fromStepRow = -1;
+    QStringList m_clean;
+    // What the opened bill keeps that the screen does not show: the patient's address
+    // lines and each stored line's department, by grid row.
+    QString m_address1, m_address2;
+    QList<hospital::LineDepartment> m_departments;
+};

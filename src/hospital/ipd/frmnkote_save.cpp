@@ -1,0 +1,117 @@
+// The IPD bill edit screen's save, print and reprint, the next number it proposes, and
+// the bill another screen hands over.
+#include "hospital/ipd/frmnkote.h"
+
+#include "common/amountwords.h"
+#include "common/appstate.h"
+#include "common/billfooter.h"
+#include "common/entrygrid.h"
+#include "core/numtext.h"
+#include "db/database.h"
+#include "db/tx.h"
+#include "hospital/bill_screen.h"
+#include "hospital/bill_store.h"
+#include "hospital/billload.h"
+#include "hospital/ipd/ipd_numberbox.h"
+#include "hospital/ipd/ipd_print.h"
+#include "hospital/ipd/ipd_save.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/messagebox.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+void FRMNKOTE::Form_Activate()
+{
+    // Back at its place and size on every activation, also after the clerk moved it.
+    setTwipsGeometry(1, 1, 19000, 13000);
+    takeHandOver();
+}
+
+// The register and the ledger put the bill's number into VchNo and into the number box,
+// then show the screen: the bill is opened then, once. What opens it is the number
+// written into the box for this screen; a VchNo that another drill-down left behind
+// opens nothing.
+void FRMNKOTE::takeHandOver()
+{
+    const std::optional<qint64> handed = m_number->take();
+    if (!handed)
+        return;
+    const qint64 number = *handed;
+    AppState& a = app();
+    if (number > 0 && a.VchNo == double(number))
+        a.VchNo = 0;
+    if (number <= 0 || number == m_shown.actsOn()) {
+        m_number->put(m_shown.boxText());
+        return;
+    }
+    CALL_RP(LoadPath::HandedOver);
+}
+
+hospital::IpdEditBill FRMNKOTE::bill() const
+{
+    hospital::IpdEditBill e;
+    hospital::IpdBill& b = e.bill;
+    // The bill's number is the one the screen opened, whatever was typed into the box since.
+    b.billNo = m_shown.boxText();
+    b.date = txtdt->date();
+    b.admissionDate = TXT_ADT->date();
+    b.dischargeDate = txt_d_dt->date();
+    hospital::readIpdBoxes({TXTADMNO, TXTROLL, TXTCLASS, TXTSEC, txtname, TXTFNAME, TXTFEECATEG, txtadty, TXT_TM,
+                            txt_dt_tm, TXTBDT, TXTMOBILE, TXT_DR, footer->TXTDISP, footer->TXTTXP,
+                            footer->TXTPAYMOD, TXTBANK, TXTCHQDD, TXTBKDT},
+                           b);
+    // The address lines are the opened bill's, whatever another screen holds.
+    b.address1 = m_address1;
+    b.address2 = m_address2;
+    b.lines = hospital::editGridLines(MF2->rows(), m_departments);
+    e.payment = footer->payment();
+    return e;
+}
+
+void FRMNKOTE::SAVE()
+{
+    if (!hospital::ipdSaveAgreed(m_shown, txtdt))
+        return;
+    const hospital::IpdEditBill e = bill();
+    const Result<hospital::SavedIpdBill> saved = hospital::saveCommitted<hospital::SavedIpdBill>(
+        db::data(), [&](db::Tx& tx) { return hospital::saveIpdEditBill(tx, app().YearCode, e, m_shown.actsOn()); });
+    if (!saved) {
+        hospital::ipdSaveFailed(saved.status(), txtdt);
+        return;
+    }
+    // The print is of the bill saved, under the number it was saved under.
+    if (MessageBox::show(QStringLiteral("PRINT INVOICE"), MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes)
+        savep(e);
+    CLEAR_FIELDS();
+    BILLGEON();
+    markClean();
+    txtdt->setFocus(Qt::OtherFocusReason);
+}
+
+void FRMNKOTE::BILLGEON()
+{
+    hospital::proposeIpdBillNo(m_shown, m_number);
+}
+
+void FRMNKOTE::NTOWORD()
+{
+    NUMP = words::NTOWORD(db::data(), qint64(hospital::editFigures(bill()).net));
+}
+
+void FRMNKOTE::savep(const hospital::IpdEditBill& e)
+{
+    const AppState& a = app();
+    const hospital::IpdFigures figures = hospital::editFigures(e);
+    NUMP = words::NTOWORD(db::data(), qint64(figures.net));
+    const hospital::IpdStageTexts texts{a.CompName, a.CompAdd2, a.CompAdd3, a.CompAdd4, NUMP};
+    const Status s = hospital::printIpdBill(
+        [&](db::Tx& tx) { return hospital::stageIpdEditBill(tx, e, figures, texts, a.InvSeries); }, a.Rpt);
+    if (!s)
+        MessageBox::show(QStringLiteral("THE BILL WAS NOT PRINTED: ") + s.error(), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+}
+
+// REPRINT: the bill as the screen shows it, unsaved changes included; the screen and
+// the stored bill stay as they are.
+void FRMNKOTE::Command3_Click() { savep(bill()); }

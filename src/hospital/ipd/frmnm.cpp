@@ -1,0 +1,322 @@
+#include "hospital/ipd/frmnm.h"
+
+#include "common/appstate.h"
+#include "common/controls.h"
+#include "common/entrygrid.h"
+#include "common/gridpicksearch.h"
+#include "common/picklist.h"
+#include "core/numtext.h"
+#include "db/database.h"
+#include "db/tx.h"
+#include "hospital/admission/admission_search.h"
+#include "hospital/opd_lookup.h"
+#include "platform/forms/events.h"
+#include "platform/forms/messagebox.h"
+#include "platform/forms/twips.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace {
+
+const QColor Pink(255, 192, 255);
+const QString LeavesWardEmpty = QStringLiteral("NO CHARGE LINE IS FILLED: SAVING REMOVES EVERY RATE OF THE WARD. SAVE ?");
+
+} // namespace
+
+FRMNM::FRMNM() : Form(QString::fromLatin1(Name), Kind::TopLevel)
+{
+    setWindowTitle(QStringLiteral("CHARGE DETAILS"));
+    setBackColor(QColor(128, 128, 255));
+    const QFont font = controls::sansSerif(12);
+    controls::label(this, "Label4", QStringLiteral("WARD"), {240, 240, 1575, 375}, controls::sansSerif(12, true));
+    TXTNAME = controls::box(this, "TXTNAME", {2040, 120, 3855, 525}, font);
+    List2 = controls::list(this, "List2", {6960, 120, 2415, 2160}, font, Pink);
+    wireGrid();
+    List1 = controls::list(this, "List1", {8520, 3960, 2415, 3360}, font, Pink);
+    wlist = controls::list(this, "wlist", {2040, 720, 3855, 1560}, font, Pink);
+    controls::label(this, "Label1", QStringLiteral("TOTAL"), {5880, 8040, 2295, 375}, controls::sansSerif(9.75, true))
+        ->setAlignment(Qt::AlignRight);
+    lbltot = controls::label(this, "lbltot", QString(), {8280, 7920, 1215, 375}, controls::sansSerif(9.75, true));
+    lbltot->setAlignment(Qt::AlignRight);
+    Command1 = controls::button(this, "Command1", QStringLiteral("SAVE"), {1200, 8640, 735, 495});
+    Command2 = controls::button(this, "Command2", QStringLiteral("EXIT"), {2040, 8640, 735, 495});
+    connect(Command1, &QPushButton::clicked, this, [this] { SAVE(); });
+    // EXIT has no action: the form is left by its window's close box.
+
+    m_charges = new GridPickSearch(MF2, List1, {.typed = &XX, .kept = &m_kept, .lastMatch = &m_lastMatch});
+    m_categories = new GridPickSearch(MF2, List2, {.typed = &XX, .kept = &m_kept, .lastMatch = &m_lastMatch});
+    for (QListWidget* list : {List1, List2})
+        events::onKeyPress(list, [this, list](QKeyEvent* e) {
+            if (!events::isEnter(e))
+                return false;
+            pick(list == List1 ? FEENAME : CATEGORY, true);
+            return true;
+        });
+
+    // The ward box: typing selects the first ward that begins with the typed letters, the
+    // list's first ward included; Enter loads the selected ward.
+    AppState& a = app();
+    PickList::Options o;
+    o.typing = PickList::Typing::Match;
+    o.firstMatchRow = 0;
+    o.refusal = PickList::Refusal::BackToMatch;
+    o.backspaceTrims = true;
+    o.down = PickList::Down::AfterLastMatch;
+    o.emptyEnter = PickList::EmptyEnter::OpensOnce;
+    o.typed = &a.NameBuf;
+    o.matched = &a.NameHit;
+    o.opened = &a.ListShown;
+    o.lastMatch = &m_lastMatch;
+    o.enter = [this] { loadWard(false); };
+    o.take = [this] { loadWard(true); };
+    m_ward = new PickList(TXTNAME, wlist, o);
+    events::focusColours(TXTNAME);
+    events::onGotFocus(TXTNAME, [this] { m_ward->setText(app().NameBuf); });
+}
+
+void FRMNM::wireGrid()
+{
+    EntryGrid::Options o = EntryGrid::Options::fixedLines(Lines);
+    o.typing = EntryGrid::Typing::CharacterOnly;
+    o.current = QColor(255, 100, 100);
+    o.keys.insert(Qt::Key_F2, [this] { Command1->setFocus(Qt::OtherFocusReason); });
+    // F7 removes the line; only then is the total worked out again.
+    o.keys.insert(Qt::Key_F7, [this] {
+        MF2->removeLine(MF2->currentRow());
+        TOTCAL();
+    });
+    o.totals = [] {};
+    o.editorKey = [this](QKeyEvent* e, int row, int column) { return editorKey(e, row, column); };
+    auto listed = [this](const QString& title, int column, int width) {
+        return EntryGrid::Column{.title = title,
+                                 .widthTwips = width,
+                                 .gridEnter = [this, column](int row) { return gridEnter(row, column); },
+                                 .typing = [this, column](int row, const QString& text) {
+                                     return typing(row, column, text);
+                                 }};
+    };
+    MF2 = new EntryGrid(this,
+                        {listed(QStringLiteral("FEE NAME"), FEENAME, 6000),
+                         {.title = QStringLiteral("OLD(O)/NEW (N)"), .widthTwips = 1400},
+                         {.title = QStringLiteral("AMOUNT"), .widthTwips = 1400},
+                         {.title = QStringLiteral("FEE MODE"), .widthTwips = 1400},
+                         listed(QStringLiteral("FEE CATEGORY"), CATEGORY, 1400)},
+                        o);
+    MF2->setObjectName(QStringLiteral("MF2"));
+    MF2->setGeometry(twips::rect(120, 2400, 13575, 3975));
+    Text2 = MF2->editor();
+    Text2->setObjectName(QStringLiteral("Text2"));
+    events::onGotFocus(MF2, [this] { wlist->hide(); });
+}
+
+void FRMNM::Form_Load()
+{
+    AppState& a = app();
+    a.NameBuf.clear();
+    wlist->clear();
+    if (const auto wards = hospital::wardNames(db::data()))
+        wlist->addItems(*wards);
+    List1->clear();
+    if (const auto charges = hospital::chargeNames(db::data(), a.YearCode))
+        List1->addItems(*charges);
+    List2->clear();
+    if (const auto categories = hospital::chargeCategoryNames(db::data(), a.YearCode))
+        List2->addItems(*categories);
+    wlist->hide();
+    List1->hide();
+    List2->hide();
+    m_total = 0;
+    setFocusProxy(TXTNAME);
+}
+
+void FRMNM::Form_Activate() { setTwipsGeometry(100, 600, 14000, 10000); }
+
+void FRMNM::Form_Unload() { app().NameBuf.clear(); }
+
+// A character typed on column 1 of a row whose row above is empty moves the cursor up
+// to that row and is refused.
+bool FRMNM::ROWCH(int row)
+{
+    if (row < 1 || !MF2->text(row - 1, FEENAME).isEmpty())
+        return true;
+    MF2->setCurrentCell(row - 1, FEENAME);
+    MessageBox::show(QStringLiteral("INVALID SL.NO") + QString::number(row - 1));
+    return false;
+}
+
+bool FRMNM::typing(int row, int column, const QString& text)
+{
+    if (column == FEENAME && !ROWCH(row))
+        return false;
+    GridPickSearch* search = column == FEENAME ? m_charges : m_categories;
+    if (text == QLatin1String("\b")) {
+        search->shorten();
+        return false;
+    }
+    search->start(text);
+    return true;
+}
+
+bool FRMNM::gridEnter(int row, int column)
+{
+    if (column == FEENAME && !ROWCH(row))
+        return true;
+    if (!MF2->text(row, column).isEmpty())
+        return false;
+    (column == FEENAME ? m_charges : m_categories)->showFirst();
+    MF2->openEditor(QString());
+    return true;
+}
+
+bool FRMNM::editorKey(QKeyEvent* e, int, int column)
+{
+    if (column != FEENAME && column != CATEGORY)
+        return false;
+    if (events::isEnter(e)) {
+        pick(column, false);
+        return true;
+    }
+    return (column == FEENAME ? m_charges : m_categories)->editorKey(e);
+}
+
+// The entry selected in the list (never the typed text) fills the cell when the year's
+// masters hold it.
+void FRMNM::pick(int column, bool fromList)
+{
+    QListWidget* list = column == FEENAME ? List1 : List2;
+    GridPickSearch* search = column == FEENAME ? m_charges : m_categories;
+    const int row = MF2->currentRow();
+    const QListWidgetItem* entry = list->currentItem();
+    const QString wanted = entry ? entry->text() : QString();
+    std::optional<QString> found;
+    if (column == FEENAME) {
+        if (const auto c = hospital::findCharge(db::data(), app().YearCode, wanted); c && c->has_value())
+            found = (*c)->name;
+    } else if (const auto c = hospital::chargeCategoryValue(db::data(), app().YearCode, wanted); c && c->found) {
+        found = c->value.value_or(QString());
+    }
+    search->hide();
+    if (found) {
+        MF2->setText(row, column, *found);
+        search->clear();
+    } else {
+        MessageBox::show(column == FEENAME ? QStringLiteral("FEENAME NOT FOUND")
+                                           : QStringLiteral("FEE CATEGORY NOT FOUND"));
+    }
+    MF2->closeEditor();
+    MF2->setFocus(Qt::OtherFocusReason);
+    if (fromList)
+        return;
+    const auto [r, c] = MF2->nextCell(row, column);
+    MF2->moveTo(r, c);
+}
+
+QList<hospital::WardRate> FRMNM::rates() const
+{
+    QList<hospital::WardRate> out;
+    for (const QStringList& r : MF2->rows())
+        out.append({r.value(FEENAME), r.value(MARK), r.value(AMOUNT), r.value(FEEMODE), r.value(CATEGORY)});
+    return out;
+}
+
+void FRMNM::showRates(const QList<hospital::WardRate>& rows)
+{
+    for (int r = 0; r < rows.size() && r < Lines; ++r) {
+        const hospital::WardRate& w = rows[r];
+        const QStringList cells{w.charge, w.mark, w.amount, w.feeMode, w.category};
+        for (int c = 0; c < cells.size(); ++c)
+            MF2->setText(r, c, cells[c]);
+    }
+    m_lastMatch = 0;
+    MF2->setCurrentCell(0, FEENAME);
+    MF2->setFocus(Qt::OtherFocusReason);
+}
+
+// Loads the ward selected in the list. Through the box the grid is cleared first and the
+// total starts again at 0; through the list a ward with no stored line keeps the grid's
+// lines, so they can be saved under it.
+void FRMNM::loadWard(bool fromList)
+{
+    const QListWidgetItem* entry = wlist->currentItem();
+    if (!entry)
+        return;
+    const QString ward = entry->text();
+    if (fromList)
+        app().NameBuf = ward;
+    const auto rows = hospital::loadWardRates(db::data(), app().YearCode, ward);
+    wlist->hide();
+    if (!rows) {
+        MessageBox::show(QStringLiteral("ERROR  ") + rows.error());
+        return;
+    }
+    if (!fromList) {
+        m_total = 0;
+        CLEAR_FIELDS1();
+    } else if (!rows->isEmpty()) {
+        CLEAR_FIELDS1();
+    }
+    {
+        const QSignalBlocker quiet(TXTNAME);
+        TXTNAME->setText(ward);
+    }
+    if (rows->isEmpty()) {
+        MF2->setCurrentCell(0, FEENAME);
+        MF2->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    showRates(*rows);
+    lbltot->setText(numtext::plainNumber(m_total));
+}
+
+void FRMNM::CLEAR_FIELDS1()
+{
+    MF2->closeEditor();
+    MF2->clearRows();
+}
+
+void FRMNM::TOTCAL()
+{
+    m_total = 0;
+    for (const hospital::WardRate& r : rates()) {
+        const double amount = numtext::val(r.amount);
+        if (amount > 0)
+            m_total += amount;
+    }
+    lbltot->setText(numtext::plainNumber(m_total));
+}
+
+void FRMNM::SAVE()
+{
+    const QString ward = TXTNAME->text();
+    if (ward.isEmpty()) {
+        MessageBox::show(hospital::WardNameEmpty);
+        TXTNAME->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const QList<hospital::WardRate> grid = rates();
+    if (hospital::leavesWardEmpty(grid)
+        && MessageBox::show(LeavesWardEmpty, MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes)
+        return;
+    Status s;
+    {
+        db::Tx tx(db::data());
+        s = tx.ok() ? hospital::saveWardRates(tx, app().YearCode, ward, grid) : tx.status();
+        if (s)
+            s = tx.commit();
+    }
+    if (!s) {
+        MessageBox::show(QStringLiteral("ERROR  ") + s.error());
+        return;
+    }
+    {
+        const QSignalBlocker quiet(TXTNAME);
+        TXTNAME->setText(QStringLiteral(" "));
+    }
+    CLEAR_FIELDS1();
+    TXTNAME->setFocus(Qt::OtherFocusReason);
+}

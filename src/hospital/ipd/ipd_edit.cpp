@@ -1,0 +1,284 @@
+#include "hospital/ipd/ipd_edit.h"
+
+#include "accounts/account_store.h"
+#include "accounts/posting.h"
+#include "core/money.h"
+#include "core/numtext.h"
+#include "db/sql.h"
+#include "hospital/bill_store.h"
+#include "hospital/ipd/ipd_lookup.h"
+#include "hospital/opd/opd_save.h"
+#include "users/usm_store.h"
+
+namespace hospital {
+
+namespace {
+
+const QString NotChanged = QStringLiteral("THE BILL WAS NOT CHANGED: ");
+
+enum class Action { Cancel, Delete };
+
+Status changeBill(db::Tx& tx, int yearCode, const QString& userType, qint64 billNo, Action action)
+{
+    if (userType != IpdEditAdminType)
+        return Status::failure(IpdEditNotAuthorised);
+
+    db::Tx inner(tx.db());
+    if (!inner.ok())
+        return inner.status().prefixed(NotChanged);
+    const Status postings = accounts::unpostFeeBill(inner, yearCode, billNo);
+    if (!postings)
+        return postings.prefixed(NotChanged);
+    int changed = postings.rows();
+    const db::Where mine{db::eq(QStringLiteral("BILL_NO"), billNo)};
+    for (const char* base : {"NFEE", "FEESALE"}) {
+        const db::TableRef table = db::TableRef::year(yearCode, QLatin1String(base));
+        const Status s = action == Action::Cancel
+                             ? db::update(inner, table, {{QStringLiteral("BREMARK"), IpdCancelMark}}, mine)
+                             : db::remove(inner, table, mine);
+        if (!s)
+            return s.prefixed(NotChanged);
+        changed += s.rows();
+    }
+    // A number without a bill changes nothing and says so, rather than reporting a
+    // cancellation that did not happen.
+    if (changed == 0)
+        return Status::failure(IpdEditNoBill);
+    if (Status s = inner.commit(); !s)
+        return s.prefixed(NotChanged);
+    return Status::success(changed);
+}
+
+} // namespace
+
+Result<std::optional<IpdEditView>> loadIpdEditBill(QSqlDatabase db, int yearCode, qint64 number)
+{
+    auto loaded = loadIpdBill(db, yearCode, number);
+    if (!loaded)
+        return loaded.status();
+    if (!loaded->hasLines())
+        return std::optional<IpdEditView>{};
+    IpdEditView v;
+    v.bill = loaded->bill;
+    const QList<QSqlRecord>& rows = loaded->rows.lines;
+    // The times, the bank and the cheque date the bill was stored without show one blank.
+    const auto blankIfNull = [](const QSqlRecord& r, const char* column, QString& box) {
+        if (r.isNull(QLatin1String(column)))
+            box = QStringLiteral(" ");
+    };
+    blankIfNull(rows.first(), "D_TM", v.bill.admissionTime);
+    blankIfNull(rows.first(), "D_DTM", v.bill.dischargeTime);
+    if (loaded->rows.totals) {
+        blankIfNull(*loaded->rows.totals, "DBANK", v.bill.bank);
+        blankIfNull(*loaded->rows.totals, "DBKDT", v.bill.chequeDate);
+    }
+    for (int i = 0; i < rows.size(); ++i) {
+        const IpdLine& l = v.bill.lines[i];
+        v.grid << QStringList{l.description, l.date, l.time, l.feeMode.trimmed(), l.qty, l.rate, l.amount};
+        v.total += rows[i].value(QStringLiteral("AMOUNT")).toDouble();
+        v.departments.append({l.deptCode, l.deptName});
+    }
+    if (loaded->rows.totals) {
+        v.payment = loaded->rows.totals->value(QStringLiteral("payment")).toDouble();
+        v.dues = loaded->rows.totals->value(QStringLiteral("dues")).toDouble();
+        v.remark = loaded->rows.totals->value(QStringLiteral("BREMARK")).toString();
+    }
+    return std::optional<IpdEditView>{std::move(v)};
+}
+
+double editLineTotal(double count, double charge, const QString& feeMode)
+{
+    if (feeMode.trimmed() == FixedFeeMode)
+        return money::round(charge);
+    return money::round(count * charge);
+}
+
+QList<IpdLine> editGridLines(const QList<QStringList>& grid, const QList<LineDepartment>& departments)
+{
+    QList<IpdLine> out;
+    for (int r = 0; r < grid.size(); ++r) {
+        const QStringList& c = grid[r];
+        const LineDepartment d = departments.value(r);
+        IpdLine l;
+        l.description = c.value(PARTICULARS);
+        l.date = c.value(FROM);
+        l.time = c.value(TO);
+        l.feeMode = c.value(FM);
+        l.qty = c.value(NO_OF_DAYS);
+        l.rate = c.value(CHARGE);
+        l.amount = c.value(TOTAL);
+        l.deptCode = d.code;
+        l.deptName = d.name;
+        out.append(l);
+    }
+    return out;
+}
+
+QList<CountedLine> chargeableLines(const QList<IpdLine>& lines)
+{
+    QList<CountedLine> out;
+    for (int i = 0; i < lines.size(); ++i) {
+        const IpdLine& l = lines[i];
+        if (!(numtext::val(l.amount) > 0))
+            continue;
+        CountedLine c;
+        c.row = i + 1;
+        c.date = numtext::fromAnyText(l.date.trimmed());
+        c.time = boxOrBlank(l.time);
+        c.description = boxOrBlank(l.description);
+        c.feeMode = boxOrBlank(l.feeMode);
+        const double days = numtext::val(l.qty);
+        c.qty = days > 0 ? days : 0;
+        c.rate = numtext::val(l.rate) > 0 ? numtext::cellValue(l.rate) : 0;
+        c.amount = money::round(numtext::cellValue(l.amount));
+        c.deptCode = l.deptCode;
+        c.deptName = l.deptName;
+        out.append(c);
+    }
+    return out;
+}
+
+double editTotal(const QList<QStringList>& grid)
+{
+    return linesFigures(chargeableLines(editGridLines(grid, {})), 0, 0, 0).total;
+}
+
+IpdFigures editFigures(const IpdEditBill& e)
+{
+    return linesFigures(chargeableLines(e.bill.lines), e.bill.discountPercent, e.bill.fine, e.payment);
+}
+
+namespace {
+
+// The opened bill as it is stored now: refused when it is cancelled or gone.
+Status openedBillStands(QSqlDatabase db, int yearCode, qint64 billNo)
+{
+    bool found = false;
+    for (const char* base : {"NFEE", "FEESALE"}) {
+        const auto rows = db::select(db, db::TableRef::year(yearCode, QLatin1String(base)),
+                                     {{QStringLiteral("BREMARK")}, {db::eq(QStringLiteral("BILL_NO"), billNo)}});
+        if (!rows)
+            return rows.status();
+        for (const QSqlRecord& r : *rows) {
+            found = true;
+            if (r.value(0).toString().trimmed().compare(IpdCancelMark, Qt::CaseInsensitive) == 0)
+                return Status::refusal(IpdEditCancelled);
+        }
+    }
+    return found ? Status::success() : Status::refusal(IpdEditGone);
+}
+
+// What a stored bill took on itself as its own postings show it: its rows of the
+// payment account it names (debits less credits). A bill stored before BILL_PAID was
+// kept has only these to say what it took.
+Result<double> postedOnBill(QSqlDatabase db, int yearCode, qint64 billNo, const QString& payAccount)
+{
+    if (payAccount.trimmed().isEmpty())
+        return 0.0;
+    const auto rows = db::select(db, db::TableRef::year(yearCode, QStringLiteral("LEDGER")),
+                                 {{QStringLiteral("DEBIT"), QStringLiteral("CREDIT")},
+                                  {db::eq(QStringLiteral("FEE_BILL"), billNo), db::eq(QStringLiteral("etype"), QStringLiteral("IPD")),
+                                   db::eq(QStringLiteral("NAME"), payAccount.trimmed())}});
+    if (!rows)
+        return rows.status();
+    double taken = 0;
+    for (const QSqlRecord& r : *rows)
+        taken += r.value(0).toDouble() - r.value(1).toDouble();
+    return money::round(taken);
+}
+
+// What the opened bill took on itself, worked out from the payment box: money is posted
+// once. The stay's receipts post themselves; what the bill itself took (kept with its
+// totals, or on a bill stored before that was kept, its own payment posting) stays
+// posted while the payment is as it was stored, and a change of the payment changes
+// only that.
+Result<double> takenOnBill(QSqlDatabase db, int yearCode, const IpdEditBill& e, qint64 billNo)
+{
+    const auto stored = db::selectFirst(db, db::TableRef::year(yearCode, QStringLiteral("FEESALE")),
+                                        {{QStringLiteral("payment"), QStringLiteral("BILL_PAID"), QStringLiteral("PAY_MODE")},
+                                         {db::eq(QStringLiteral("BILL_NO"), billNo)}});
+    if (!stored)
+        return stored.status();
+    if (!stored->has_value()) {
+        // No stored totals: the payment beyond the stay's receipts as they stand.
+        const auto receipts = admissionReceipts(db, yearCode, e.bill.ipdNo);
+        if (!receipts)
+            return receipts.status();
+        return qMax(0.0, money::round(e.payment - double(receipts->total)));
+    }
+    const QSqlRecord& row = **stored;
+    double own = row.value(1).toDouble();
+    if (row.isNull(1)) {
+        const auto posted = postedOnBill(db, yearCode, billNo, row.value(2).toString());
+        if (!posted)
+            return posted.status();
+        own = *posted;
+    }
+    return qMax(0.0, money::round(own + e.payment - row.value(0).toDouble()));
+}
+
+Result<SavedIpdBill> saveEdit(db::Tx& tx, int yearCode, const IpdEditBill& e, qint64 loadedNo)
+{
+    const IpdBill& b = e.bill;
+    if (loadedNo <= 0)
+        return Result<SavedIpdBill>::refusal(IpdEditNothingLoaded);
+    if (!b.date.isValid() || !b.admissionDate.isValid())
+        return Result<SavedIpdBill>::refusal(BillOrAdmissionDateNotCorrect, RefusedBillDate);
+    IpdBillRows rows;
+    rows.lines = chargeableLines(b.lines);
+    if (rows.lines.isEmpty())
+        return Result<SavedIpdBill>::refusal(NoBillLine);
+    if (Status s = openedBillStands(tx.db(), yearCode, loadedNo); !s)
+        return s;
+
+    rows.billNo = loadedNo;
+    rows.time = saveTimeText();
+    rows.lineNumber = IpdBillRows::LineNumber::GridRow;
+    rows.figures = editFigures(e);
+    const auto taken = takenOnBill(tx.db(), yearCode, e, loadedNo);
+    if (!taken)
+        return taken.status();
+    rows.paidOnBill = *taken;
+    if (rows.paidOnBill > 0) {
+        const QString account = b.payMode.trimmed();
+        if (account.isEmpty())
+            return Result<SavedIpdBill>::refusal(NoPaymentAccount);
+        const auto found = accounts::findAccount(tx.db(), yearCode, account);
+        if (!found)
+            return found.status();
+        if (!found->has_value())
+            return Result<SavedIpdBill>::refusal(NoPaymentAccount);
+        rows.payAccount = (*found)->NAME;
+        rows.payGroup = (*found)->AC_GROUP;
+    }
+    if (Status s = writeIpdBill(tx, yearCode, b, rows); !s)
+        return s;
+    return SavedIpdBill{rows.billNo, rows.time, int(rows.lines.size()), rows.figures};
+}
+
+} // namespace
+
+Result<SavedIpdBill> saveIpdEditBill(db::Tx& tx, int yearCode, const IpdEditBill& bill, qint64 loadedNo)
+{
+    return saveAsOneStep<SavedIpdBill>(tx, [&](db::Tx& inner) { return saveEdit(inner, yearCode, bill, loadedNo); });
+}
+
+Result<QString> storedUserType(QSqlDatabase users, const QString& userName)
+{
+    const auto user = usm::findUser(users, userName);
+    if (!user)
+        return user.status();
+    return user->has_value() ? (*user)->P_TYPE : QString();
+}
+
+Status cancelIpdBill(db::Tx& tx, int yearCode, const QString& userType, qint64 billNo)
+{
+    return changeBill(tx, yearCode, userType, billNo, Action::Cancel);
+}
+
+Status deleteIpdBill(db::Tx& tx, int yearCode, const QString& userType, qint64 billNo)
+{
+    return changeBill(tx, yearCode, userType, billNo, Action::Delete);
+}
+
+} // namespace hospital

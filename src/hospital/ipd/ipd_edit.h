@@ -1,0 +1,133 @@
+#pragma once
+
+#include "core/result.h"
+#include "db/tx.h"
+#include "hospital/ipd/ipd_bill.h"
+#include "hospital/ipd/ipd_lines.h"
+#include "hospital/ipd/ipd_lookup.h"
+#include "hospital/ipd/ipd_save.h"
+
+#include <QSqlDatabase>
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The rules of the IPD bill edit screen that need no window: a dated charge line's
+// total, the lines a save stores and the bill total over them, the save of the bill
+// opened on the screen, and cancelling or deleting a saved bill as a whole.
+namespace hospital {
+
+inline const QString IpdEditNotAuthorised = QStringLiteral("YOU ARE NOT AUTHORISED");
+inline const QString IpdCancelQuestion = QStringLiteral("CANCEL FEE RECEIPT");
+inline const QString IpdCancelDone = QStringLiteral("CANCEL FEE RECEIPT SUCCESSFULLY");
+inline const QString IpdDeleteQuestion = QStringLiteral("DELETE FEE RECEIPT");
+inline const QString IpdDeleteDone = QStringLiteral("FEE RECEIPT DELETED SUCCESSFULY");
+inline const QString IpdEditNoBill = QStringLiteral("NO SAVED IPD BILL HAS THIS NUMBER: NOTHING WAS CHANGED");
+// The only user type that may cancel or delete an IPD bill, letter case included.
+inline const QString IpdEditAdminType = QStringLiteral("SUADM");
+
+// The fee mode of a charge fixed for a twelve-month period: its total is the charge
+// once, whatever the count.
+inline const QString FixedFeeMode = QStringLiteral("Y");
+
+// A line's total from its own count and charge: the charge for the fixed fee mode,
+// else count times charge, rounded to the paisa.
+double editLineTotal(double count, double charge, const QString& feeMode);
+
+// The grid's rows (seven cells each, in screen order) as bill lines: FROM, TO, FM,
+// PARTICULARS, NO OF DAYS, CHARGE and TOTAL into the line's date, time, fee mode,
+// description, quantity, rate and amount texts; the department of the row's place
+// is the one its stored line had (none for a row typed here).
+struct LineDepartment
+{
+    QString code, name;
+    bool operator==(const LineDepartment&) const = default;
+};
+QList<IpdLine> editGridLines(const QList<QStringList>& grid, const QList<LineDepartment>& departments);
+
+// The chargeable lines: a row is one when its TOTAL begins with a number above 0,
+// wherever it stands (empty or zero rows between are passed over; "-50" is none). Its
+// TOTAL, and its CHARGE when that begins with a number above 0, are read through their
+// digits and points (NUMCamt: "1,250.00" is 1250); NO OF DAYS is its leading number
+// when above 0, else 0. Empty PARTICULARS, TO and FM are one blank; FROM is a date or
+// none. `row` is the grid row, from 1. The total, the stored lines, the postings and
+// the print all cover these lines.
+QList<CountedLine> chargeableLines(const QList<IpdLine>& lines);
+
+// The bill total of the edit grid: the chargeable lines' totals, to the paisa.
+double editTotal(const QList<QStringList>& grid);
+
+// The grid's columns on the edit screen.
+enum IpdEditColumn { PARTICULARS, FROM, TO, FM, NO_OF_DAYS, CHARGE, TOTAL, IpdEditColumns };
+
+// A saved bill as the edit screen shows it: the header and the footer's inputs as the
+// IPD bill's load reads them, one grid row per stored line in line order (FROM as
+// DD/MM/YYYY, TO the stored text, the numbers as their plain text), the sum of the
+// lines' amounts and the stored payment and dues.
+struct IpdEditView
+{
+    IpdBill bill;
+    QList<QStringList> grid;
+    double total = 0;
+    double payment = 0;
+    double dues = 0;
+    QString remark; // the totals row's BREMARK: "CANCEL" on a cancelled bill
+    QList<LineDepartment> departments; // each stored line's DP_CODE and DP_NAME, in line order
+};
+
+// The bill on the edit screen as its save and print take it: header, footer texts and
+// grid lines (editGridLines) in `bill`, and the payment box in whole rupees.
+struct IpdEditBill
+{
+    IpdBill bill;
+    double payment = 0;
+};
+
+// The footer figures of the bill on the screen: the chargeable lines' total, the
+// discount, the fine, the net in whole rupees, the payment and the dues.
+IpdFigures editFigures(const IpdEditBill& bill);
+
+inline const QString IpdEditNothingLoaded =
+    QStringLiteral("OPEN A SAVED IPD BILL BY ITS NUMBER BEFORE SAVING: NOTHING WAS SAVED");
+inline const QString IpdEditCancelled = QStringLiteral("THIS IPD BILL IS CANCELLED: NOTHING WAS SAVED");
+inline const QString IpdEditGone = QStringLiteral("THIS IPD BILL IS NO LONGER SAVED: NOTHING WAS SAVED");
+
+// Stores the bill on the screen over the saved bill `loadedNo` that the screen opened,
+// as one step of the caller's unit of work: all of its rows or, after a refusal or a
+// failing statement, none (the stored bill stays as it was). The rows are the IPD
+// bill's (writeIpdBill): one line per chargeable row with its grid row as SLNO, the
+// totals, and the postings. The stay's receipts are posted already; what the bill itself
+// took is posted to the payment account, with that account's group, and kept with the
+// totals: the stored bill's own taking, changed by what the payment box changed from the
+// stored payment (for a bill stored before its own taking was kept: the payment beyond
+// the stay's receipts), never below 0.
+// Refusals: nothing opened (loadedNo not above 0); a bill or admission date that is not
+// a date; no chargeable line; the opened bill cancelled ("CANCEL") or gone meanwhile;
+// money taken on the bill without a payment account of the year.
+Result<SavedIpdBill> saveIpdEditBill(db::Tx& tx, int yearCode, const IpdEditBill& bill, qint64 loadedNo);
+
+// The bill of that number in the year; none when the year's NFEE holds no line of it.
+// A failure carries the database's text.
+Result<std::optional<IpdEditView>> loadIpdEditBill(QSqlDatabase db, int yearCode, qint64 number);
+
+// The type stored for the user of that name (usm::findUser), read when an action asks
+// for it; empty for a name that has no user.
+Result<QString> storedUserType(QSqlDatabase users, const QString& userName);
+
+// Cancels the IPD bill of that number in the year, as one step of the caller's unit of
+// work: its LEDGER rows (by FEE_BILL) are deleted and every NFEE and FEESALE row of it
+// gets the mark in BREMARK; amounts and every other column stay. Refused with
+// IpdEditNotAuthorised unless the user type is IpdEditAdminType, and with IpdEditNoBill
+// when no row changed; either leaves every table as it was, and so does a failing
+// statement. The status counts the rows changed.
+Status cancelIpdBill(db::Tx& tx, int yearCode, const QString& userType, qint64 billNo);
+
+// Deletes the IPD bill of that number in the year: its LEDGER rows (by FEE_BILL), its
+// NFEE lines and its FEESALE row, with the same refusals and the same all-or-nothing
+// step as cancelIpdBill.
+Status deleteIpdBill(db::Tx& tx, int yearCode, const QString& userType, qint64 billNo);
+
+} // namespace hospital

@@ -1,0 +1,245 @@
+#include "hospital/ipd/ipd_print.h"
+
+#include "core/numtext.h"
+#include "core/words.h"
+#include "db/database.h"
+#include "db/recordset.h"
+#include "db/sql.h"
+#include "hospital/bill_store.h"
+#include "hospital/ipd/ipd_edit.h"
+#include "hospital/ipd/ipd_lines.h"
+#include "hospital/staged_report.h"
+#include "platform/report/report.h"
+
+namespace hospital {
+
+namespace {
+
+const QString StageTable = QStringLiteral("temp_nfee");
+
+// A footer figure as staged: its "##,###.00" text when that text begins with a number
+// above 0, else "0".
+QString figureText(double value)
+{
+    const QString text = numtext::hashesText(value);
+    return numtext::val(text) > 0 ? text : QStringLiteral("0");
+}
+
+QString dateText(const QDate& date, const QDate& fallback = {})
+{
+    return numtext::dashText(date.isValid() ? date : fallback);
+}
+
+} // namespace
+
+Result<int> receiptDepartmentCode(QSqlDatabase data)
+{
+    const auto wtm = db::TableRef::fixed(QStringLiteral("WTM"));
+    const auto column = wtm.column(QStringLiteral("wt_no"));
+    if (!column)
+        return column.status();
+    const auto highest = db::scalar(data, QStringLiteral("SELECT MAX(%1) FROM %2").arg(*column, wtm.sqlName()));
+    if (!highest)
+        return highest.status();
+    return int(highest->toLongLong()) + 1;
+}
+
+namespace {
+
+// The columns a staged row takes from its bill and from its line.
+struct StageHead
+{
+    QString billNo, ipdNo, net, payment;
+    QString billDate, admissionDate;
+};
+struct StageLine
+{
+    QString particulars, from, to, feeMode, rate, qty, amount;
+    int serial = 0;
+    QString deptCode, deptName;
+};
+
+QVariantList stageRow(const IpdBill& bill, const StageHead& head, const IpdFigures& figures,
+                      const IpdStageTexts& texts, const StageLine& l, const QStringList& totals)
+{
+    return QVariantList{head.billNo, head.billDate, head.ipdNo, bill.bed, bill.ward, bill.block,
+                        boxOrBlank(bill.name), boxOrBlank(bill.fatherName), boxOrBlank(bill.address1),
+                        boxOrBlank(bill.address2), l.particulars, l.from, l.to, l.feeMode, l.rate, l.qty, l.amount,
+                        bill.feeCategory, QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" "),
+                        QStringLiteral("C"), head.admissionDate, boxOrBlank(bill.admissionType),
+                        boxOrBlank(bill.admissionTime), texts.compName, texts.compAdd2, texts.compAdd3,
+                        texts.compAdd4, QString::number(l.serial), boxOrBlank(bill.payMode), head.net,
+                        head.payment, words::rupeesOnly(texts.amountWords),
+                        QStringLiteral("For ") + texts.compName.trimmed(), boxOrBlank(bill.ageSex),
+                        boxOrBlank(bill.doctor), boxOrBlank(bill.mobile), head.billDate,
+                        boxOrBlank(bill.dischargeTime), l.deptCode, l.deptName, totals.value(0), totals.value(1),
+                        totals.value(2), numtext::hashesText(figures.dues)};
+}
+
+// The gross total, discount percent and discount amount as the staged rows carry them.
+QStringList figureTotals(const IpdFigures& f)
+{
+    return {figureText(f.total),
+            f.discountPercent > 0 ? numtext::plainNumber(f.discountPercent) : QStringLiteral("0"),
+            figureText(f.discount)};
+}
+
+StageHead headOf(const IpdBill& bill)
+{
+    const QDate today = QDate::currentDate();
+    StageHead h;
+    h.billNo = bill.billNo;
+    h.ipdNo = bill.ipdNo;
+    h.billDate = dateText(bill.date, today);
+    h.admissionDate = dateText(bill.admissionDate, today);
+    return h;
+}
+
+QString leftTrimmed(QString s)
+{
+    while (!s.isEmpty() && s.front().isSpace())
+        s.remove(0, 1);
+    return s;
+}
+
+// A FROM or TO cell as the bill prints it: a date as "dd-mm-yyyy", other text as it
+// stands, an empty cell one blank.
+QString periodText(const QString& cell)
+{
+    const QDate d = numtext::fromAnyText(cell.trimmed());
+    if (d.isValid())
+        return numtext::dashText(d);
+    return boxOrBlank(cell);
+}
+
+} // namespace
+
+Status stageIpdBill(db::Tx& tx, const IpdBill& bill, const IpdFigures& figures, const IpdStageTexts& texts)
+{
+    const db::TableRef table = db::TableRef::print(StageTable);
+    if (Status s = db::remove(tx, table, {}); !s)
+        return s;
+
+    StageHead head = headOf(bill);
+    head.net = figureText(figures.net);
+    head.payment = numtext::lbltotText(figures.payment);
+    const QString blank = QStringLiteral(" ");
+    int rows = 0;
+    // The receipt rows repeat the figures of the line rows; with none they have none.
+    QStringList totals;
+    QString lastDate;
+    for (const CountedLine& l : countedLines(bill.lines)) {
+        totals = figureTotals(figures);
+        lastDate = l.date.isValid() ? numtext::dashText(l.date) : QString();
+        const StageLine line{l.description, lastDate, l.time, blank, numtext::plainNumber(l.rate),
+                             numtext::plainNumber(l.qty), numtext::plainNumber(l.amount), ++rows, l.deptCode,
+                             l.deptName};
+        if (Status s = db::insertRow(tx, table, stageRow(bill, head, figures, texts, line, totals)); !s)
+            return s;
+    }
+    StageHead receiptHead = head;
+    if (totals.isEmpty())
+        receiptHead.net.clear();
+    int serial = 0;
+    for (const IpdReceipt& r : bill.receipts) {
+        ++serial;
+        if (r.payMode.isEmpty())
+            continue;
+        if (r.date.isValid())
+            lastDate = numtext::dashText(r.date);
+        const QString particulars =
+            QStringLiteral("REC. NO. ") + QString::number(qMax<qint64>(r.number, 0)) + blank + r.payMode;
+        const StageLine line{particulars, lastDate, r.time, blank, QStringLiteral("1"), QStringLiteral("1"),
+                             numtext::plainNumber(qMax(r.amount, 0.0)), serial,
+                             QString::number(texts.receiptDeptCode), QStringLiteral("Payment Received")};
+        if (Status s = db::insertRow(tx, table, stageRow(bill, receiptHead, figures, texts, line, totals)); !s)
+            return s;
+        ++rows;
+    }
+    return Status::success(rows);
+}
+
+Status stageIpdEditBill(db::Tx& tx, const IpdEditBill& edit, const IpdFigures& figures, const IpdStageTexts& texts,
+                        const QString& invSeries)
+{
+    const db::TableRef table = db::TableRef::print(StageTable);
+    if (Status s = db::remove(tx, table, {}); !s)
+        return s;
+
+    const IpdBill& bill = edit.bill;
+    const QString series = leftTrimmed(invSeries);
+    StageHead head = headOf(bill);
+    head.billNo = series + leftTrimmed(bill.billNo);
+    head.ipdNo = series + leftTrimmed(bill.ipdNo);
+    head.net = numtext::plainNumber(figures.net);
+    head.payment = numtext::plainNumber(numtext::roundHalfEven(edit.payment));
+    const QStringList totals = figureTotals(figures);
+    int rows = 0;
+    for (const CountedLine& l : chargeableLines(bill.lines)) {
+        const IpdLine& cells = bill.lines[l.row - 1];
+        const StageLine line{l.description,
+                             periodText(cells.date),
+                             periodText(cells.time),
+                             cells.feeMode,
+                             numtext::plainNumber(l.rate),
+                             l.qty > 0 ? numtext::plainNumber(l.qty) : QStringLiteral(" "),
+                             numtext::plainNumber(l.amount),
+                             l.row,
+                             l.deptCode,
+                             l.deptName};
+        if (Status s = db::insertRow(tx, table, stageRow(bill, head, figures, texts, line, totals)); !s)
+            return s;
+        ++rows;
+    }
+    return Status::success(rows);
+}
+
+QString ipdReportName(int reportType) { return reportType >= 1 ? QStringLiteral("RPTBILL") : QStringLiteral("RPTBILL6"); }
+
+Result<RecordSet> stagedIpdRows(QSqlDatabase printDb) { return stagedRows(printDb, StageTable); }
+
+namespace {
+
+StagedReport ipdReport(const QString& reportName, const RptSettings& settings)
+{
+    return StagedReport{reportName, StageTable, double(settings.D_IPD_BTM)};
+}
+
+} // namespace
+
+Result<report::PageModel> ipdPages(const QString& reportName, QSqlDatabase printDb, const RptSettings& settings)
+{
+    return stagedPages(ipdReport(reportName, settings), printDb, settings, {});
+}
+
+Status printIpdReport(const QString& reportName, QSqlDatabase printDb, const RptSettings& settings)
+{
+    return printStaged(ipdReport(reportName, settings), printDb, settings, {});
+}
+
+Status printIpdBill(const std::function<Status(db::Tx&)>& stage, const RptSettings& settings)
+{
+    {
+        db::Tx tx(db::print());
+        Status s = tx.ok() ? stage(tx) : tx.status();
+        if (s)
+            s = tx.commit();
+        if (!s)
+            return s;
+    }
+    return printIpdReport(ipdReportName(settings.D_RPT_TY), db::print(), settings);
+}
+
+RecordSet reprintRows(const IpdBill& bill)
+{
+    RecordSet rows;
+    for (const char* field : {"SL", "ITEM", "NOD", "RATE", "AMOUNT"})
+        rows.addField(QLatin1String(field));
+    int sl = 0;
+    for (const CountedLine& l : countedLines(bill.lines))
+        rows.addRow({++sl, l.description, numtext::plainNumber(l.qty), numtext::plainNumber(l.rate),
+                     numtext::plainNumber(l.amount)});
+    return rows;
+}
+
+} // namespace hospital

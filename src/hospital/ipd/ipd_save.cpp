@@ -1,0 +1,194 @@
+#include "hospital/ipd/ipd_save.h"
+
+#include "accounts/income_account.h"
+#include "accounts/posting.h"
+#include "core/money.h"
+#include "core/numtext.h"
+#include "db/sql.h"
+#include "hospital/bill_store.h"
+#include "hospital/ipd/ipd_lines.h"
+#include "hospital/ipd/ipd_lookup.h"
+
+#include <cmath>
+
+namespace hospital {
+
+namespace {
+
+const QString Blank = QStringLiteral(" ");
+
+QVariant dateOrNull(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
+
+// The bill number box: a whole number above 0, else nothing.
+std::optional<qint64> wholeBillNo(const QString& text)
+{
+    const auto n = numtext::number(text);
+    if (!n || *n < 1 || *n != std::floor(*n) || *n > 1e15)
+        return std::nullopt;
+    return qint64(*n);
+}
+
+QVariantList lineRow(qint64 billNo, const IpdBill& b, const CountedLine& l, int slno)
+{
+    const QDate discharge = b.dischargeDate.isValid() ? b.dischargeDate : QDate::currentDate();
+    return {billNo,         b.date,           b.ipdNo,          b.bed,
+            b.ward,         b.block,          boxOrBlank(b.name), boxOrBlank(b.fatherName),
+            boxOrBlank(b.address1), boxOrBlank(b.address2), l.description, dateOrNull(l.date),
+            l.time,         boxOrBlank(l.feeMode), l.rate,      l.qty,
+            l.amount,       b.feeCategory,    Blank,            Blank,
+            Blank,          QStringLiteral("C"), b.admissionDate, boxOrBlank(b.admissionType),
+            boxOrBlank(b.admissionTime), slno, discharge,       boxOrBlank(b.dischargeTime),
+            b.ageSex,       boxOrBlank(b.mobile), boxOrBlank(b.doctor), l.deptCode,
+            l.deptName};
+}
+
+Result<SavedIpdBill> save(db::Tx& tx, int yearCode, const IpdBill& b, billnumber::LoadedFrom loadedFromStorage)
+{
+    if (!b.date.isValid() || !b.admissionDate.isValid())
+        return Result<SavedIpdBill>::refusal(BillOrAdmissionDateNotCorrect, RefusedBillDate);
+    const auto proposed = wholeBillNo(b.billNo);
+    if (!proposed)
+        return Result<SavedIpdBill>::refusal(BillNoNotANumber);
+    const QList<CountedLine> lines = countedLines(b.lines);
+    if (lines.isEmpty())
+        return Result<SavedIpdBill>::refusal(NoBillLine);
+
+    if (loadedFromStorage.any()) {
+        const auto cancelled = ipdBillCancelled(tx.db(), yearCode, loadedFromStorage.number());
+        if (!cancelled)
+            return cancelled.status();
+        if (*cancelled)
+            return Result<SavedIpdBill>::refusal(ipdCancelledRefusal(loadedFromStorage.number()));
+    }
+    const auto no = billnumber::numberAtSave(tx, ipdBillSeries(yearCode), *proposed, loadedFromStorage);
+    if (!no)
+        return no.status();
+    const auto receipts = admissionReceipts(tx.db(), yearCode, b.ipdNo);
+    if (!receipts)
+        return receipts.status();
+
+    IpdBillRows rows;
+    rows.billNo = *no;
+    rows.time = saveTimeText();
+    rows.lines = lines;
+    // The payment is the stay's receipts, which are posted already: nothing is paid on
+    // the bill itself.
+    rows.figures = linesFigures(lines, b.discountPercent, b.fine, double(receipts->total));
+    if (Status s = writeIpdBill(tx, yearCode, b, rows); !s)
+        return s;
+    return SavedIpdBill{rows.billNo, rows.time, int(lines.size()), rows.figures};
+}
+
+} // namespace
+
+QString ipdCancelledRefusal(qint64 billNo) { return billload::cancelledRefusal(QStringLiteral("IPD BILL"), billNo); }
+
+billnumber::Series ipdBillSeries(int yearCode) { return billnumber::yearSeries(yearCode, QStringLiteral("NFEE")); }
+
+qint64 proposedIpdBillNo(QSqlDatabase db, int yearCode)
+{
+    return proposedNumber(db, ipdBillSeries(yearCode));
+}
+
+Result<AdmissionReceipts> admissionReceipts(QSqlDatabase db, int yearCode, const QString& ipdNo)
+{
+    const auto rows = db::select(db, db::TableRef::year(yearCode, QStringLiteral("DREC")),
+                                 {{QStringLiteral("BILL_NO"), QStringLiteral("BILL_DT"), QStringLiteral("TIME"),
+                                   QStringLiteral("payment"), QStringLiteral("PAY_MODE")},
+                                  {db::eq(QStringLiteral("ADNO"), ipdNo)},
+                                  {QStringLiteral("BILL_NO"), QStringLiteral("BILL_DT")}});
+    if (!rows)
+        return rows.status();
+    AdmissionReceipts out;
+    for (const QSqlRecord& r : *rows) {
+        IpdReceipt receipt;
+        receipt.number = r.value(0).toLongLong();
+        receipt.date = numtext::fromAnyText(r.value(1).toString());
+        receipt.time = r.value(2).toString();
+        receipt.amount = r.value(3).toDouble();
+        receipt.payMode = r.value(4).toString();
+        if (!r.isNull(3))
+            out.total = qint64(numtext::roundHalfEven(double(out.total) + receipt.amount));
+        out.receipts.append(receipt);
+    }
+    return out;
+}
+
+QList<accounts::Posting> ipdPostings(const IpdBill& b, const IpdBillRows& r)
+{
+    const IpdFigures& f = r.figures;
+    accounts::Posting like;
+    like.date = b.date;
+    like.docNo = r.billNo;
+    like.numberColumn.clear();
+    like.feeBill = r.billNo;
+    like.party = boxOrBlank(b.name);
+
+    QList<accounts::Posting> rows;
+    for (const CountedLine& l : r.lines) {
+        accounts::Posting p = like;
+        p.account = boxOrBlank(l.description);
+        p.group = accounts::IncomeGroup;
+        p.credit = l.amount;
+        p.typeWord = QStringLiteral("INDOR");
+        rows.append(p);
+    }
+    like.typeWord = QStringLiteral("IPD");
+    rows.append(accounts::adjustmentPostings(like, f.discount, f.fine, f.rounding));
+    if (r.paidOnBill != 0) {
+        accounts::Posting paid = like;
+        paid.account = r.payAccount;
+        paid.group = boxOrBlank(r.payGroup);
+        paid.narration = boxOrBlank(b.chequeNo);
+        paid.debit = r.paidOnBill;
+        rows.append(paid);
+    }
+    // The patient owes what the bill's own payment leaves of the net; money taken
+    // beyond it is owed back.
+    const double owed = f.net - r.paidOnBill;
+    accounts::Posting patient = like;
+    patient.account = boxOrBlank(b.name);
+    patient.group = QStringLiteral("Sundry Debtors");
+    patient.narration = boxOrBlank(b.chequeNo);
+    patient.party = QStringLiteral("IPD BILL ");
+    patient.debit = owed > 0 ? owed : 0;
+    patient.credit = owed < 0 ? -owed : 0;
+    rows.append(patient);
+    return rows;
+}
+
+Status writeIpdBill(db::Tx& tx, int yearCode, const IpdBill& b, const IpdBillRows& r)
+{
+    const IpdFigures& f = r.figures;
+    const db::TableRef nfee = db::TableRef::year(yearCode, QStringLiteral("NFEE"));
+    const db::TableRef feesale = db::TableRef::year(yearCode, QStringLiteral("FEESALE"));
+    const db::Where mine{db::eq(QStringLiteral("BILL_NO"), r.billNo)};
+    for (const db::TableRef& t : {nfee, feesale})
+        if (Status s = db::remove(tx, t, mine); !s)
+            return s;
+    if (Status s = accounts::unpostFeeBill(tx, yearCode, r.billNo); !s)
+        return s;
+
+    for (int i = 0; i < r.lines.size(); ++i) {
+        const int slno = r.lineNumber == IpdBillRows::LineNumber::GridRow ? r.lines[i].row : i + 1;
+        if (Status s = db::insertRow(tx, nfee, lineRow(r.billNo, b, r.lines[i], slno)); !s)
+            return s;
+    }
+    const QVariantList totals{r.billNo,      b.date,        QStringLiteral("1"),    r.time,
+                              boxOrBlank(b.name), f.total,  f.discountPercent,      f.discount,
+                              f.fine,        f.net,         boxOrBlank(b.chequeNo), b.payMode,
+                              f.payment,     f.dues,        Blank,                  boxOrBlank(b.bank),
+                              boxOrBlank(b.chequeDate), b.ipdNo,     r.paidOnBill};
+    if (Status s = db::insertRow(tx, feesale, totals); !s)
+        return s;
+    if (Status s = accounts::post(tx, yearCode, ipdPostings(b, r)); !s)
+        return s;
+    return ensurePatientAccount(tx, yearCode, b.name, b.address1, b.address2, QString());
+}
+
+Result<SavedIpdBill> saveIpdBill(db::Tx& tx, int yearCode, const IpdBill& bill, billnumber::LoadedFrom loadedFromStorage)
+{
+    return saveAsOneStep<SavedIpdBill>(tx, [&](db::Tx& inner) { return save(inner, yearCode, bill, loadedFromStorage); });
+}
+
+} // namespace hospital

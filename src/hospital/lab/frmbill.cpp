@@ -1,0 +1,389 @@
+#include "hospital/lab/frmbill.h"
+
+#include "common/appstate.h"
+#include "common/billfoot.h"
+#include "common/controls.h"
+#include "common/entrygrid.h"
+#include "common/gridpicksearch.h"
+#include "common/namedreport.h"
+#include "common/picklist.h"
+#include "core/numtext.h"
+#include "db/database.h"
+#include "db/paths.h"
+#include "db/sql.h"
+#include "hospital/bill_screen.h"
+#include "hospital/bill_store.h"
+#include "hospital/lab/lab_print.h"
+#include "hospital/opd_lookup.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/events.h"
+#include "platform/forms/messagebox.h"
+#include "platform/forms/twips.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+const QColor Back(192, 255, 192);
+const QString Hi = QStringLiteral("Hi ");
+
+} // namespace
+
+FRMBILL::FRMBILL() : Form(QString::fromLatin1(Name), Kind::MdiChild)
+{
+    setWindowTitle(QStringLiteral("LAB BILL"));
+    setBackColor(Back);
+    buildHeader();
+    wireGrid();
+    buildFooter();
+    wireHeader();
+    wirePatient();
+    wireFooter();
+    previewer = hospital::previewBeside(this);
+}
+
+void FRMBILL::buildHeader()
+{
+    auto caption = [this](const char* name, const QString& text, const QRectF& at) {
+        return controls::label(this, name, text, at);
+    };
+    caption("Label4", QStringLiteral("Bill No"), {120, 120, 900, 372});
+    caption("LBL_DT", QStringLiteral("Date"), {2520, 120, 700, 372});
+    caption("Label17", QStringLiteral("Ref No."), {5040, 120, 900, 372});
+    caption("LBL_MOB", QStringLiteral("Mobile No"), {7680, 120, 1200, 372});
+    TXTKOT = controls::box(this, "TXTKOT", {1080, 120, 1335, 372});
+    TXTRDT = controls::dateBox(this, "TXTRDT", {3240, 120, 1575, 372}, QFont());
+    TXTMDT = controls::dateBox(this, "TXTMDT", {0, 0, 1575, 372}, QFont());
+    TXTREF = controls::box(this, "TXTREF", {6000, 120, 1455, 372});
+    TXTMOB = controls::box(this, "TXTMOB", {8880, 120, 2295, 372});
+    lblrefpp = caption("lblrefpp", QString(), {11400, 120, 1500, 372});
+    caption("Label16", QStringLiteral("Patient Type"), {120, 600, 1400, 372});
+    TXTSAMP = controls::box(this, "TXTSAMP", {1560, 600, 1455, 372});
+    txtmr = controls::box(this, "txtmr", {3120, 600, 975, 372});
+    caption("Label6", QStringLiteral("Name"), {4200, 600, 700, 372});
+    txtname = controls::box(this, "txtname", {4920, 600, 4455, 372});
+    caption("Label18", QStringLiteral("Age/Serx"), {9480, 600, 1000, 372});
+    txtage = controls::box(this, "txtage", {10560, 600, 615, 372});
+    txtyfm = controls::box(this, "txtyfm", {11280, 600, 1215, 372});
+    TXTUHID = controls::box(this, "TXTUHID", {0, 0, 1455, 372});
+    caption("Label7", QStringLiteral("Doctor Name"), {120, 1080, 1400, 372});
+    TXTINV = controls::box(this, "TXTINV", {1560, 1080, 5055, 372});
+    caption("F3Doctor", QStringLiteral("F3 TO ADD"), {6720, 1080, 1200, 372});
+    SAMPLIST = controls::list(this, "SAMPLIST", {1560, 975, 1455, 900}, QFont());
+    LIST4 = controls::list(this, "List4", {3120, 975, 1455, 1800}, QFont());
+    List2 = controls::list(this, "List2", {11280, 975, 1215, 1000}, QFont());
+    DLIST = controls::list(this, "DLIST", {1560, 1455, 5055, 2000}, QFont());
+    caption("LBLINV", QStringLiteral("Investigation"), {120, 6840, 1400, 372});
+    TXTINVD = controls::box(this, "TXTINVD", {1560, 6840, 9375, 372});
+    Frame1 = new QFrame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(twips::rect(7920, 1080, 2400, 800));
+    controls::label(Frame1, "PasswordLabel", QStringLiteral("PASSWORD"), {60, 60, 2200, 300});
+    TXTPASS = controls::box(Frame1, "txtpass", {60, 380, 2200, 372});
+    TXTPASS->setEchoMode(QLineEdit::Password);
+    caption("F9Line", QStringLiteral("PRESS F7 TO DELETE A LINE"), {120, 7320, 4000, 300});
+    caption("F2Quit", QStringLiteral("PRESS F2 TO QUIT FROM SELECTION OF ITEM"), {4200, 7320, 5000, 300});
+    caption("F3Grid", QStringLiteral("F3 TO ADD"), {9360, 7320, 1200, 300});
+}
+
+void FRMBILL::buildFooter()
+{
+    auto caption = [this](const char* name, const QString& text, const QRectF& at) {
+        return controls::label(this, name, text, at);
+    };
+    const double x = 11400, v = 13200, w = 1455, h = 372;
+    caption("LabelTotal", QStringLiteral("TOTAL"), {x, 1560, 1700, h});
+    LBLTOT = controls::box(this, "LBLTOT", {v, 1560, w, h});
+    LBLDIS_C = caption("LBLDIS_C", QStringLiteral("Disc. %"), {x, 2040, 1700, h});
+    TXTDISP = controls::box(this, "txtdisp", {v, 2040, w, h});
+    LBLDISAMT = caption("LBLDISAMT", QString(), {v + w + 100, 2040, w, h});
+    caption("Label27", QStringLiteral("Collection Charge"), {x, 2520, 1700, h});
+    TXTCOL_CH = controls::box(this, "TXTCOL_CH", {v, 2520, w, h});
+    LBLCOL_CH = caption("LBLCOL_CH", QString(), {v + w + 100, 2520, w, h});
+    caption("LabelNet", QStringLiteral("TOTAL"), {x, 3000, 1700, h});
+    LBLDISTOT = caption("LBLDISTOT", QString(), {v, 3000, w, h});
+    caption("Label9", QStringLiteral("Amount Paid"), {x, 3480, 1700, h});
+    txtpay = controls::box(this, "txtpay", {v, 3480, w, h});
+    caption("Label12", QStringLiteral("Amount Due"), {x, 3960, 1700, h});
+    lbldue = caption("lbldue", QString(), {v, 3960, w, h});
+    caption("Label14", QStringLiteral("Amount to be Refund"), {x, 4440, 1700, h});
+    lblrefund = caption("lblrefund", QString(), {v, 4440, w, h});
+    caption("LBL_SL_PR_C", QStringLiteral("SALES PERSON/PARTY"), {x, 4920, 1700, h});
+    TXT_SALES_PER = controls::box(this, "TXT_SALES_PER", {v, 4920, 3000, h});
+    TXT_MSG = controls::box(this, "TXT_MSG", {x, 5520, 5400, 800});
+    SEND = controls::button(this, "SEND", QStringLiteral("SEND SMS"), {x, 6400, 1500, 400});
+    cmd_clear = controls::button(this, "cmd_clear", QStringLiteral("CLEAR MESSAGE BOX"), {x + 1600, 6400, 2200, 400});
+    Command3 = controls::button(this, "Command3", QStringLiteral("PRINT"), {x, 7000, 1200, 495});
+    Command6 = controls::button(this, "Command6", QStringLiteral("PRINT PREVIEW"), {x + 1300, 7000, 1700, 495});
+    Command2 = controls::button(this, "Command2", QStringLiteral("QUIT"), {x + 3100, 7000, 1200, 495});
+}
+
+void FRMBILL::Form_Load()
+{
+    AppState& a = app();
+    TXTRDT->setDate(QDate::currentDate());
+    TXTMDT->setDate(QDate::currentDate());
+    TXTMDT->hide();
+    TXTMDT->setEnabled(false);
+    TXTUHID->hide();
+    LIST4->clear();
+    LIST4->addItems({QStringLiteral(" "), QStringLiteral("Mr. "), QStringLiteral("Mrs. "), QStringLiteral("Miss "),
+                     QStringLiteral("Md. "), QStringLiteral("Baby "), QStringLiteral("Master "), QStringLiteral("MS "),
+                     QStringLiteral("Sister ")});
+    List2->clear();
+    List2->addItems({QStringLiteral("Yrs."), QStringLiteral("Months"), QStringLiteral("Day"), QStringLiteral("Hours")});
+    SAMPLIST->clear();
+    SAMPLIST->addItems({QStringLiteral("GENERAL"), QStringLiteral("CGS"), QStringLiteral("LAB")});
+    // A list that cannot be read stays empty; the screen opens all the same.
+    DLIST->clear();
+    DLIST->addItem(QStringLiteral(" SELF"));
+    if (const auto doctors = hospital::doctorNames(db::data()))
+        for (QString d : *doctors) {
+            while (!d.isEmpty() && d.back().isSpace())
+                d.chop(1);
+            DLIST->addItem(d);
+        }
+    List1->clear();
+    if (const auto tests = hospital::labTestNames(db::data()))
+        List1->addItems(*tests);
+    const auto rpt = db::selectFirst(db::data(), db::TableRef::fixed(QStringLiteral("RPT")), {{QStringLiteral("DPASS")}});
+    DPASS = rpt && rpt->has_value() ? (*rpt)->value(0).toString() : QString();
+    Frame1->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{List1, LIST4, DLIST, SAMPLIST, List2, Text2})
+        w->hide();
+    TextBuf.clear();
+    TextBufMatch.clear();
+    sidx = 0;
+    m_unlocked = false;
+    TXTKOT->setEnabled(false);
+    TXT_MSG->setText(Hi);
+    a.ListShown = 0;
+    BILLGEON();
+}
+
+void FRMBILL::Form_Activate()
+{
+    setTwipsGeometry(1, 1, 18000, 12000);
+    LBLDIS_C->setText(QStringLiteral("DISCOUNT"));
+}
+
+void FRMBILL::BILLGEON()
+{
+    const auto n = hospital::labNumbers(db::data());
+    const hospital::LabNumbers next = n ? *n : hospital::LabNumbers{};
+    TXTKOT->setText(QString::number(next.billNo));
+    m_shown.showNew(TXTKOT->text());
+    TXTREF->setText(numtext::plainNumber(next.ref));
+    lblrefpp->setText(TXTREF->text());
+    MF2->setEnabled(true);
+    TXTRDT->setFocus(Qt::OtherFocusReason);
+}
+
+void FRMBILL::CLEAR_FIELDS()
+{
+    TXTKOT->setText(QStringLiteral("0"));
+    m_shown.showNew(TXTKOT->text());
+    for (QLineEdit* box : {txtname, TXTSAMP, TXTUHID, TXTINV, TXTMOB})
+        box->clear();
+    m_doctor->clear();
+    m_doctorPicked = false;
+    m_typeText.clear();
+    app().ListShown = 0;
+    LBLTOT->setText(QStringLiteral("0"));
+    TXTDISP->setText(QStringLiteral("0"));
+    txtpay->setText(QStringLiteral("0"));
+    for (QLabel* l : {LBLDISAMT, LBLDISTOT, lbldue, lblrefund})
+        l->clear();
+    TXT_MSG->setText(Hi);
+    sdes.clear();
+    // Every line goes, with all its cells: nothing of one patient's tests is stored
+    // with the next bill.
+    MF2->clearRows();
+    MF2->setCurrentCell(0, hospital::TEST_NAME);
+    TOTCAL();
+}
+
+// The total of every line the save stores (hospital::isLabTestLine, down to an "END"
+// line), the short descriptions of those lines and the amount of the tests done
+// outside. The first AMOUNT cell without an amount is painted as the next one to fill.
+void FRMBILL::TOTCAL()
+{
+    double sum = 0;
+    OutsideTotal = 0;
+    QString descriptions;
+    bool painted = false;
+    for (int r = 0; r < MF2->rowCount(); ++r) {
+        hospital::LabLine line;
+        for (int c = 0; c < hospital::LabColumns; ++c)
+            line << MF2->text(r, c);
+        if (hospital::endsLabLines(line))
+            break;
+        const double amount = numtext::val(line.value(hospital::AMOUNT));
+        if (!painted && !(amount > 0)) {
+            MF2->paint(r, hospital::AMOUNT, QColor(255, 100, 100));
+            painted = true;
+        }
+        if (!hospital::isLabTestLine(line))
+            continue;
+        sum += amount;
+        descriptions += line.value(hospital::SHORT_DES) + QLatin1Char(',');
+        if (line.value(hospital::TEST_PLACE).trimmed() == QLatin1String("OUTSIDE"))
+            OutsideTotal += amount;
+    }
+    TXTINVD->setText(descriptions);
+    LBLTOT->setText(numtext::plainNumber(sum));
+}
+
+void FRMBILL::SUNCAL()
+{
+    const billfoot::AmountSums s =
+        billfoot::SUNCAL({LBLTOT->text(), TXTDISP->text(), TXTCOL_CH->text(), txtpay->text()});
+    DiscAmount = s.discount;
+    if (s.discountBoxZero)
+        TXTDISP->setText(QStringLiteral("0"));
+    else
+        LBLDIS_C->setText(QStringLiteral("DISCOUNT"));
+    if (s.chargeBoxZero)
+        TXTCOL_CH->setText(QStringLiteral("0"));
+    if (s.paidBoxZero)
+        txtpay->setText(QStringLiteral("0"));
+    LBLDISAMT->setText(s.LBLDISAMT);
+    LBLCOL_CH->setText(s.LBLCOL_CH);
+    LBLDISTOT->setText(s.LBLDISTOT);
+    lbldue->setText(s.lbldue);
+    lblrefund->setText(s.lblrefund);
+}
+
+void FRMBILL::ES_CALL2()
+{
+    for (QListWidget* l : {DLIST, List1, List2})
+        if (l->isVisible()) {
+            l->hide();
+            break;
+        }
+    if (MessageBox::show(QStringLiteral("DO WANT TO QUIT "), MessageBox::YesNo, MessageBox::Question)
+        == MessageBox::Yes)
+        Unload();
+}
+
+hospital::LabBill FRMBILL::bill() const
+{
+    hospital::LabBill b;
+    b.billNo = TXTKOT->text();
+    b.date = TXTRDT->date();
+    b.medDate = TXTMDT->date();
+    b.ref = TXTREF->text();
+    b.mobile = TXTMOB->text();
+    b.patientType = TXTSAMP->text();
+    b.salutation = txtmr->text();
+    b.name = txtname->text();
+    b.age = txtage->text();
+    b.ageSex = txtyfm->text();
+    b.uhid = TXTUHID->text();
+    b.doctor = TXTINV->text();
+    b.referrer = TXT_SALES_PER->text();
+    b.descriptions = TXTINVD->text();
+    for (int r = 0; r < Lines; ++r) {
+        hospital::LabLine l;
+        for (int c = 0; c < hospital::LabColumns; ++c)
+            l << MF2->text(r, c);
+        b.lines << l;
+    }
+    b.total = LBLTOT->text();
+    b.discount = TXTDISP->text();
+    b.discountAmount = DiscAmount;
+    b.charge = TXTCOL_CH->text();
+    b.net = LBLDISTOT->text();
+    b.paid = txtpay->text();
+    b.due = lbldue->text();
+    b.refund = lblrefund->text();
+    b.outsideTotal = OutsideTotal;
+    b.user = app().UserName;
+    b.userType = app().UserType;
+    return b;
+}
+
+bool FRMBILL::SAVE()
+{
+    // An empty header box is stored, and stays on the screen, as one blank.
+    for (QLineEdit* box : {TXTSAMP, TXTUHID, txtmr, TXTMOB, txtage, txtyfm})
+        if (box->text().isEmpty())
+            box->setText(QStringLiteral(" "));
+    auto store = [this](hospital::LabNumber how) {
+        db::Tx tx(db::data());
+        Result<hospital::SavedLabBill> saved =
+            tx.ok() ? hospital::saveLabBill(tx, bill(), how) : Result<hospital::SavedLabBill>(tx.status());
+        if (saved)
+            if (Status s = tx.commit(); !s)
+                saved = Status::failure(hospital::NotSavedPrefix + s.error());
+        return saved;
+    };
+    const hospital::LabNumber how = m_unlocked ? hospital::LabNumber::Typed : hospital::LabNumber::Proposed;
+    Result<hospital::SavedLabBill> saved = store(how);
+    if (saved.isRefusal() && saved.status().reason() == hospital::RefusedStoredNumber) {
+        if (MessageBox::show(saved.error(), MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes)
+            return false;
+        saved = store(hospital::LabNumber::TypedReplace);
+    }
+    if (!saved) {
+        MessageBox::show(saved.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+        return false;
+    }
+    sidx = 1;
+    const QString number = QString::number(saved->billNo);
+    if (number != TXTKOT->text()) {
+        TXTKOT->setText(number);
+        MessageBox::show(QStringLiteral("THE BILL WAS SAVED AS BILL NO. ") + number, MessageBox::OkOnly,
+                         MessageBox::Information);
+    }
+    return true;
+}
+
+void FRMBILL::savePrint(bool preview)
+{
+    // The footer is worked out again from the lines: a bill saved straight from the grid
+    // stores its own total, net, due and discount, never what the last bill left.
+    TOTCAL();
+    SUNCAL();
+    if (!TXTRDT->date().isValid()) {
+        MessageBox::show(QStringLiteral("DATE IS NOT CORRECT"));
+        TXTRDT->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // A bill that was not stored stays on the screen, to be mended and saved again.
+    if (!SAVE())
+        return;
+    MF2->setEnabled(false);
+    if (MessageBox::show(QStringLiteral("PRINT BILL"), MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes)
+        PRT(preview);
+    CLEAR_FIELDS();
+    BILLGEON();
+}
+
+void FRMBILL::PRT(bool preview)
+{
+    const AppState& a = app();
+    hospital::LabPrintTexts t{TXTREF->text(), TXTRDT->isEmptyBox() ? QString() : TXTRDT->Text(), txtname->text(),
+                              txtage->text(), txtyfm->text(), TXTINV->text(), LBLTOT->text(), LBLDISAMT->text(),
+                              LBLDISTOT->text(), txtpay->text(), lbldue->text(), lblrefund->text(),
+                              TXTCOL_CH->text(), QDate::currentDate()};
+    auto request = hospital::labBillRequest(db::data(), qint64(numtext::val(TXTKOT->text())), t, a);
+    if (request)
+        request->pictures = hospital::labLogo(a, paths::programFolder());
+    if (!request) {
+        MessageBox::show(QStringLiteral("THE BILL WAS NOT PRINTED: ") + request.error(), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+        return;
+    }
+    if (preview) {
+        previewer(*request);
+        return;
+    }
+    if (Status s = namedreport::print(*request, a.Rpt); !s)
+        MessageBox::show(QStringLiteral("THE BILL WAS NOT PRINTED: ") + s.error(), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+}

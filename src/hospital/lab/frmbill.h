@@ -1,0 +1,156 @@
+#pragma once
+
+#include "common/billload.h"
+#include "hospital/lab/lab_bill.h"
+#include "hospital/lab/lab_store.h"
+#include "platform/forms/form.h"
+
+#include <QString>
+#include <functional>
+
+class DateBox;
+class EntryGrid;
+class GridPickSearch;
+class PickList;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QFrame;
+class QKeyEvent;
+namespace namedreport {
+struct Request;
+}
+
+// The lab bill "LAB BILL": bill and reference numbers, the patient header typed through
+// its small pick lists, the doctor and referrer from the doctor list, the test grid
+// filled from the lab test master by name, barcode or pick list and priced by patient
+// type, the footer with discount, collection charge and payment. PRINT, PRINT PREVIEW
+// and F2 in the discount box save the bill in one unit of work, offer its print and
+// start the next bill; a bill that was not saved stays on the screen. The message box
+// sends a text to the patient's mobile.
+class FRMBILL : public Form
+{
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "FRMBILL";
+    FRMBILL();
+
+    static constexpr int Lines = 104;
+
+    QLineEdit* TXTKOT;
+    DateBox* TXTRDT;
+    DateBox* TXTMDT;
+    QLineEdit* TXTREF;
+    QLabel* lblrefpp;
+    QLineEdit* TXTMOB;
+    QLineEdit* TXTSAMP;
+    QListWidget* SAMPLIST;
+    QLineEdit* txtmr;
+    QListWidget* LIST4;
+    QLineEdit* txtname;
+    QLineEdit* txtage;
+    QLineEdit* txtyfm;
+    QListWidget* List2;
+    QLineEdit* TXTUHID;
+    QLineEdit* TXTINV;
+    QListWidget* DLIST;
+    QLineEdit* TXTINVD;
+    EntryGrid* MF2;
+    QLineEdit* Text2;
+    QListWidget* List1;
+    QLineEdit* LBLTOT;
+    QLabel* LBLDIS_C;
+    QLineEdit* TXTDISP;
+    QLabel* LBLDISAMT;
+    QLineEdit* TXTCOL_CH;
+    QLabel* LBLCOL_CH;
+    QLabel* LBLDISTOT;
+    QLineEdit* txtpay;
+    QLabel* lbldue;
+    QLabel* lblrefund;
+    QLineEdit* TXT_SALES_PER;
+    QLineEdit* TXT_MSG;
+    QPushButton* SEND;
+    QPushButton* cmd_clear;
+    QPushButton* Command3;
+    QPushButton* Command6;
+    QPushButton* Command2;
+    QFrame* Frame1;
+    QLineEdit* TXTPASS;
+
+    // The screen as a bill.
+    hospital::LabBill bill() const;
+
+    void BILLGEON();
+    void CLEAR_FIELDS();
+    void TOTCAL();
+    void SUNCAL();
+    void ROWDEL();
+    void ES_CALL2();
+    // Stores the bill; false when it was refused or failed (the message was shown).
+    bool SAVE();
+
+    // Where PRINT PREVIEW shows a bill; a test may look at the request instead.
+    std::function<void(const namedreport::Request&)> previewer;
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+
+private:
+    void buildHeader();
+    void buildFooter();
+    void wireHeader();
+    void wirePatient();
+    void wireFooter();
+    void wireGrid();
+
+    // The grid.
+    bool typing(int row, const QString& text);
+    bool gridEnter(int row);
+    void noMarker();
+    bool editorKey(QKeyEvent* e, int row, int column);
+    void takeTest(bool fromList);
+    void fillLine(int row, const QSqlRecord& test, const QString& rate);
+    bool recompute(int row);
+    void toggleMark();
+    void fromPicker();
+
+    void refCheck();
+    bool refOk();
+    void doctorEnter();
+    void referrerEnter();
+    void unlock();
+    QString rateFor(const QSqlRecord& test) const;
+
+    // The save-and-print step of PRINT and PRINT PREVIEW (and F2 in the discount box).
+    void savePrint(bool preview);
+    void PRT(bool preview);
+
+    PickList* m_doctor = nullptr;
+    PickList* m_referrer = nullptr;
+    PickList* m_type = nullptr;
+    GridPickSearch* m_search = nullptr;
+
+    // The test list's search, the text as it last matched, the row of the last match
+    // of any of the screen's type-ahead boxes.
+    QString TextBuf, TextBufMatch;
+    int sidx = 0;
+    QString sdes;
+    QString sptext, spmatch;
+    QString m_doctorText, m_doctorMatch;
+    QString m_typeText, m_typeMatch;
+    float DiscAmount = 0;
+    double OutsideTotal = 0;
+    QString DPASS;
+    // The bill on the screen: always a new one (the lab bill reopens no stored bill),
+    // under the number proposed or, once the supervisor unlocked the box, the number
+    // typed and taken with Enter. A box left without Enter shows that number again.
+    billload::ShownDocument m_shown;
+    // The bill number box was unlocked: its number is the user's, not a proposal.
+    bool m_unlocked = false;
+    bool m_checkingRef = false;
+    // The doctor box holds an entry of the doctor list as it stands.
+    bool m_doctorPicked = false;
+};

@@ -1,0 +1,312 @@
+// The lab bill's test grid: its keys, the editor over the current cell, the test list
+// under it searched for the typed text anywhere in a name, the line filled from the lab
+// test master, the quantity and rate, the delete and the hand-back of the other-charge
+// master.
+#include "hospital/lab/frmbill.h"
+
+#include "common/appstate.h"
+#include "common/controls.h"
+#include "common/entrygrid.h"
+#include "common/gridpicksearch.h"
+#include "core/numtext.h"
+#include "db/database.h"
+#include "platform/forms/events.h"
+#include "platform/forms/formregistry.h"
+#include "platform/forms/messagebox.h"
+#include "platform/forms/twips.h"
+
+#include <QFont>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSqlRecord>
+
+using namespace hospital;
+
+namespace {
+
+const QColor Marked(255, 100, 100);
+
+QString text(const QSqlRecord& r, const char* column, const QString& ifNull = QString())
+{
+    const QVariant v = r.value(QLatin1String(column));
+    return v.isNull() ? ifNull : v.toString();
+}
+QString number(const QSqlRecord& r, const char* column)
+{
+    const QVariant v = r.value(QLatin1String(column));
+    return v.isNull() ? QStringLiteral("0") : numtext::plainNumber(v.toDouble());
+}
+
+} // namespace
+
+void FRMBILL::wireGrid()
+{
+    EntryGrid::Options o = EntryGrid::Options::fixedLines(Lines);
+    o.typing = EntryGrid::Typing::CharacterOnly;
+    o.lineNumberTwips = 500;
+    o.left = QColor(255, 255, 200);
+    o.keys.insert(Qt::Key_F2, [this] { TXTDISP->setFocus(Qt::OtherFocusReason); });
+    o.keys.insert(Qt::Key_F3, [this] {
+        app().ScPickFlag = -1;
+        forms().show(QStringLiteral("FRMSC"));
+    });
+    o.keys.insert(Qt::Key_F7, [this] { ROWDEL(); });
+    o.keys.insert(Qt::Key_F12, [this] { toggleMark(); });
+    o.keys.insert(Qt::Key_Escape, [this] { ES_CALL2(); });
+    o.totals = [this] { TOTCAL(); };
+    o.editorKey = [this](QKeyEvent* e, int row, int column) { return editorKey(e, row, column); };
+    auto column = [](const char* title, int width = 0) {
+        return EntryGrid::Column{.title = QLatin1String(title), .widthTwips = width};
+    };
+    // Enter on the grid from T_CODE on takes the next line.
+    auto nextLine = [this](int row) {
+        TOTCAL();
+        MF2->moveTo(qMin(row + 1, Lines - 1), TEST_NAME);
+        return true;
+    };
+    QList<EntryGrid::Column> cols{
+        {.title = QStringLiteral("TEST NAME"),
+         .widthTwips = 7000,
+         .gridEnter = [this](int row) { return gridEnter(row); },
+         .typing = [this](int row, const QString& t) { return typing(row, t); }},
+        {.title = QStringLiteral("QTY"), .kind = EntryGrid::Kind::Number, .widthTwips = 1000,
+         .committed = [this](int row) { return recompute(row); }},
+        {.title = QStringLiteral("RATE"), .kind = EntryGrid::Kind::Number, .widthTwips = 1000,
+         .committed = [this](int row) { return recompute(row); }},
+        {.title = QStringLiteral("AMOUNT"), .kind = EntryGrid::Kind::Number, .widthTwips = 1000},
+        column("TS_CODE"), column("GS_CODE", 1000), column("TS_TYPE"), column("T_CODE"), column("DRCP"),
+        column("DLINE"), column("TEST_HEADING"), column("TEST_GROUP"), column("T_G_CODE"), column(""), column("")};
+    for (int c = T_CODE; c < LabColumns; ++c)
+        cols[c].gridEnter = nextLine;
+    MF2 = new EntryGrid(this, cols, o);
+    MF2->setObjectName(QStringLiteral("MF2"));
+    MF2->setGeometry(twips::rect(120, 1560, 10935, 3855));
+    Text2 = MF2->editor();
+    Text2->setObjectName(QStringLiteral("Text2"));
+    List1 = controls::list(this, "List1", {1200, 2400, 7000, 2400}, QFont());
+    List1->hide();
+    m_search = new GridPickSearch(MF2, List1,
+                                  {.match = PickMatch::Anywhere,
+                                   // Every test is found by typing, the list's first too.
+                                   .firstSearched = 0,
+                                   .typed = &TextBuf,
+                                   .kept = &TextBufMatch,
+                                   .lastMatch = &sidx});
+    events::onKeyPress(List1, [this](QKeyEvent* e) {
+        if (!events::isEnter(e))
+            return false;
+        takeTest(true);
+        return true;
+    });
+    // The cell the cursor stands on when the grid loses the focus is painted as a cell
+    // the cursor left.
+    events::onLostFocus(MF2,
+                        [this] { MF2->paint(MF2->currentRow(), MF2->currentColumn(), QColor(255, 255, 200)); });
+    events::onGotFocus(MF2, [this] {
+        DLIST->hide();
+        if (MF2->currentRow() < 0)
+            MF2->setCurrentCell(0, TEST_NAME);
+        fromPicker();
+    });
+}
+
+// A line holding the master's "NO" row is not a test: a key on it says so and sends
+// the focus to the total, and the key is still handled.
+void FRMBILL::noMarker()
+{
+    if (MF2->text(MF2->currentRow(), TEST_NAME) != QLatin1String("NO"))
+        return;
+    MessageBox::show(QStringLiteral("MF2 KEYPRESS"));
+    LBLTOT->setFocus(Qt::OtherFocusReason);
+}
+
+bool FRMBILL::typing(int row, const QString& t)
+{
+    if (!MF2->ROWCH(row, TEST_NAME))
+        return false;
+    noMarker();
+    if (t == QLatin1String("\b")) {
+        m_search->shorten();
+        return false;
+    }
+    // The character typed on the grid finds a test that begins with it; the ones typed
+    // after it in the editor find the text anywhere in a name.
+    MF2->openEditor(QString());
+    m_search->start(QString());
+    m_search->searchFirst(t, PickMatch::Prefix);
+    return false;
+}
+
+bool FRMBILL::gridEnter(int row)
+{
+    if (!MF2->ROWCH(row, TEST_NAME))
+        return true;
+    noMarker();
+    if (!MF2->text(row, TEST_NAME).isEmpty())
+        return false;
+    m_search->showFirst();
+    MF2->openEditor(TextBuf);
+    return true;
+}
+
+bool FRMBILL::editorKey(QKeyEvent* e, int, int column)
+{
+    if (e->key() == Qt::Key_Escape) {
+        m_search->hide();
+        MF2->closeEditor();
+        MF2->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (column != TEST_NAME)
+        return false;
+    if (events::isEnter(e)) {
+        takeTest(false);
+        return true;
+    }
+    return m_search->editorKey(e);
+}
+
+QString FRMBILL::rateFor(const QSqlRecord& test) const
+{
+    const QString type = TXTSAMP->text().trimmed();
+    const char* column = type == QLatin1String("GENERAL") ? "price"
+                         : type == QLatin1String("CGS")   ? "price_CGS"
+                         : type == QLatin1String("LAB")   ? "PRICE_LAB"
+                                                          : nullptr;
+    if (!column || test.value(QLatin1String(column)).isNull())
+        return QString();
+    return numtext::plainNumber(test.value(QLatin1String(column)).toDouble());
+}
+
+void FRMBILL::fillLine(int row, const QSqlRecord& test, const QString& rate)
+{
+    sdes = text(test, "DSHORT_DES");
+    const QStringList cells{text(test, "TEST_NAME"),
+                            QStringLiteral("1"),
+                            rate,
+                            rate.isEmpty() ? QStringLiteral("0") : numtext::plainNumber(numtext::val(rate)),
+                            text(test, "TS_CODE"),
+                            text(test, "GS_CODE"),
+                            text(test, "TS_TYPE"),
+                            number(test, "T_CODE"),
+                            QString(),
+                            number(test, "dline"),
+                            text(test, "TEST_HEADING"),
+                            text(test, "TEST_GROUP", QStringLiteral(" ")),
+                            text(test, "TEST_GROUP_CODE", QStringLiteral("0")),
+                            text(test, "DSHORT_DES", QStringLiteral(" ")),
+                            text(test, "TEST_PLACE", QStringLiteral(" "))};
+    for (int c = 0; c < cells.size(); ++c)
+        MF2->setText(row, c, cells[c]);
+    TXT_MSG->setText(TXT_MSG->text() + (row == 0 ? sdes : QStringLiteral(", ") + sdes));
+    TOTCAL();
+}
+
+// Enter in the editor over TEST NAME or in the test list: the selected test, by its
+// name or (from the list) its barcode, fills the line at the patient type's rate.
+void FRMBILL::takeTest(bool fromList)
+{
+    const int row = MF2->currentRow();
+    const QListWidgetItem* entry = List1->currentItem();
+    const QString key = fromList && !Text2->text().isEmpty() && !entry ? Text2->text()
+                        : entry                                       ? entry->text()
+                                                                      : QString();
+    auto found = findLabTest(db::data(), LabKey::Name, key);
+    QString rate;
+    bool byCode = false;
+    if (fromList && (!found || !found->has_value())) {
+        found = findLabTest(db::data(), LabKey::Barcode, key);
+        byCode = true;
+    }
+    if (!found || !found->has_value()) {
+        MessageBox::show(fromList ? QStringLiteral("BARCODE NOT FOUND") : QStringLiteral("TEST NOT FOUND"));
+        m_search->hide();
+        if (!fromList) {
+            MF2->closeEditor();
+            MF2->setFocus(Qt::OtherFocusReason);
+            MF2->moveTo(row, QTY);
+        }
+        return;
+    }
+    // The master's "NO" row is a marker, not a test: the cell gets "NO" alone.
+    if (!fromList && key == QLatin1String("NO")) {
+        MF2->setText(row, TEST_NAME, key);
+        m_search->hide();
+        MF2->closeEditor();
+        MF2->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    rate = rateFor(**found);
+    if (byCode && rate.isEmpty())
+        rate = QStringLiteral("0");
+    fillLine(row, **found, rate);
+    m_search->clear();
+    m_search->hide();
+    MF2->closeEditor();
+    MF2->setFocus(Qt::OtherFocusReason);
+    MF2->moveTo(qMin(row + 1, Lines - 1), TEST_NAME);
+}
+
+// Enter in the editor over QTY or RATE: the amount is the quantity times the rate, to
+// whole rupees; the cursor stands on RATE.
+bool FRMBILL::recompute(int row)
+{
+    const double qty = numtext::val(MF2->text(row, QTY));
+    const double rate = numtext::val(MF2->text(row, RATE));
+    MF2->setText(row, AMOUNT, QString::number(qint64(numtext::roundHalfEven(qty * rate + 0.1))));
+    TOTCAL();
+    MF2->moveTo(row, RATE);
+    return false;
+}
+
+void FRMBILL::ROWDEL()
+{
+    // The deleted test leaves the SMS text too: the message never names a test that is
+    // not billed.
+    const int row = MF2->currentRow();
+    TXT_MSG->setText(hospital::withoutTest(TXT_MSG->text(), MF2->text(row, SHORT_DES), row == 0));
+    // The test place moves with its line: a deleted outside test's place never stays
+    // behind on the line that moves up.
+    MF2->removeLine(row);
+}
+
+// F12 marks a line (DRCP "1", its name red and bold) or takes the mark off ("0").
+void FRMBILL::toggleMark()
+{
+    const int row = MF2->currentRow();
+    const bool marked = numtext::val(MF2->text(row, DRCP)) == 1;
+    MF2->setText(row, DRCP, marked ? QStringLiteral("0") : QStringLiteral("1"));
+    if (QTableWidgetItem* name = MF2->item(row, TEST_NAME)) {
+        name->setForeground(marked ? QColor(0, 0, 0) : Marked);
+        QFont f = name->font();
+        f.setBold(true);
+        name->setFont(f);
+    }
+    MF2->setCurrentCell(row, DRCP);
+}
+
+// The test the other-charge master saved, into the current line, once: the pick is over
+// when it has been taken.
+void FRMBILL::fromPicker()
+{
+    AppState& a = app();
+    if (a.ScPickFlag != -1 || MF2->currentColumn() != TEST_NAME)
+        return;
+    a.ScPickFlag = 0;
+    const auto found = findLabTest(db::data(), LabKey::Name, a.ScPickText);
+    if (!found || !found->has_value())
+        return;
+    const QSqlRecord& t = **found;
+    const int row = MF2->currentRow();
+    const QString price = number(t, "price");
+    const QStringList cells{text(t, "TEST_NAME"), QStringLiteral("1"), price, price,
+                            numtext::plainNumber(numtext::val(text(t, "TS_CODE"))),
+                            numtext::plainNumber(numtext::val(text(t, "GS_CODE"))),
+                            numtext::plainNumber(numtext::val(text(t, "TS_TYPE"))), number(t, "T_CODE"), QString()};
+    for (int c = 0; c < cells.size(); ++c)
+        MF2->setText(row, c, cells[c]);
+    MF2->closeEditor();
+    m_search->clear();
+    TOTCAL();
+}

@@ -1,0 +1,477 @@
+// The lab bill's header and patient boxes, the doctor and referrer from the doctor
+// list, the footer's keys and the message box.
+#include "hospital/lab/frmbill.h"
+
+#include "common/appstate.h"
+#include "common/entrygrid.h"
+#include "common/picklist.h"
+#include "common/smsbox.h"
+#include "core/numtext.h"
+#include "core/passwordhash.h"
+#include "db/database.h"
+#include "hospital/opd_lookup.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/events.h"
+#include "platform/forms/formregistry.h"
+#include "platform/forms/messagebox.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+const QColor Focus(255, 100, 100);
+
+// The doctor of a list entry: serial and name from the master, the entry as it stands
+// when the master has no such doctor or the entry is SELF.
+QString doctorText(const QString& entry)
+{
+    if (entry.trimmed() == QLatin1String("SELF"))
+        return entry;
+    const auto found = hospital::findDoctor(db::data(), entry);
+    if (!found || !found->has_value())
+        return entry;
+    const hospital::DoctorFee& d = **found;
+    return d.sn.toString() + QLatin1Char(' ') + d.name.toString();
+}
+
+bool onEsc(QKeyEvent* e) { return e->key() == Qt::Key_Escape; }
+
+} // namespace
+
+void FRMBILL::wireHeader()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{TXTRDT, TXTREF, TXTMOB, txtname, txtage, TXTDISP, txtpay,
+                                                      TXTCOL_CH, List2, SAMPLIST, DLIST})
+        events::onKeyPress(w, [this](QKeyEvent* e) {
+            if (!onEsc(e))
+                return false;
+            ES_CALL2();
+            return true;
+        });
+    for (QWidget* w : std::initializer_list<QWidget*>{TXTRDT, TXTREF, TXTMOB, TXTSAMP, txtmr, txtname, txtage, txtyfm,
+                                                      TXTINV, TXTDISP, TXTCOL_CH, txtpay, TXT_SALES_PER})
+        events::focusColours(w);
+    events::onKeyPress(TXTKOT, [this](QKeyEvent* e) {
+        if (!events::isEnter(e))
+            return false;
+        // Enter takes the typed number for the bill on the screen.
+        if (billload::billNumberOf(TXTKOT->text()) > 0)
+            m_shown.showNew(TXTKOT->text());
+        TXTRDT->setFocus(Qt::TabFocusReason);
+        return true;
+    });
+    // Left without Enter, the box names the bill's number again.
+    events::onLostFocus(TXTKOT, [this] { TXTKOT->setText(m_shown.boxText()); });
+    events::onKeyPress(TXTRDT, [this](QKeyEvent* e) {
+        if (!events::isEnter(e))
+            return false;
+        TXTREF->setFocus(Qt::TabFocusReason);
+        return true;
+    });
+    events::onKeyPress(TXTREF, [this](QKeyEvent* e) {
+        if (events::isEnter(e)) {
+            refCheck();
+            return true;
+        }
+        if (e->key() == Qt::Key_Up) {
+            TXTRDT->setFocus(Qt::BacktabFocusReason);
+            return true;
+        }
+        return false;
+    });
+    events::onLostFocusCheck(TXTREF, [this] { return refOk(); });
+    events::onKeyPress(TXTMOB, [this](QKeyEvent* e) {
+        if (events::isEnter(e)) {
+            TXTSAMP->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        if (e->key() == Qt::Key_Up) {
+            TXTREF->setFocus(Qt::BacktabFocusReason);
+            return true;
+        }
+        return false;
+    });
+}
+
+// The reference number is not used twice on one date: checked whenever the box is
+// left (Enter, Up, Tab, a click elsewhere) and again when the bill is saved. A refused
+// number keeps the focus in the box; Enter on a good one moves on to the mobile.
+bool FRMBILL::refOk()
+{
+    QString refused;
+    if (TXTREF->text().isEmpty()) {
+        refused = hospital::LabRefEmpty;
+    } else {
+        const auto taken = hospital::labRefTaken(db::data(), TXTREF->text(), TXTRDT->date(),
+                                                 qint64(numtext::val(TXTKOT->text())));
+        if (taken && *taken)
+            refused = hospital::LabRefTaken;
+    }
+    if (refused.isEmpty())
+        return true;
+    MessageBox::show(refused);
+    TXTREF->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void FRMBILL::refCheck()
+{
+    if (refOk())
+        TXTMOB->setFocus(Qt::TabFocusReason);
+}
+
+void FRMBILL::wirePatient()
+{
+    AppState& a = app();
+    // Patient type: a letter selects the first type it begins; Enter takes the
+    // selection ("GENERAL" for an empty box).
+    events::onKeyPress(TXTSAMP, [this](QKeyEvent* e) {
+        // F3: the payment type master, for an ADM user only.
+        if (e->key() == Qt::Key_F3) {
+            if (app().UserType == QLatin1String("ADM"))
+                forms().show(QStringLiteral("frmuna"));
+            else
+                MessageBox::show(QStringLiteral("You  are not Authorised"));
+            return true;
+        }
+        if (events::isEnter(e)) {
+            if (TXTSAMP->text().isEmpty() || SAMPLIST->currentRow() < 0)
+                SAMPLIST->setCurrentRow(0);
+            TXTSAMP->setText(SAMPLIST->currentItem()->text());
+            SAMPLIST->hide();
+            txtmr->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        if (e->key() == Qt::Key_Down) {
+            SAMPLIST->show();
+            SAMPLIST->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        const QString t = e->text();
+        if (t.isEmpty() || !t.at(0).isPrint())
+            return false;
+        SAMPLIST->show();
+        SAMPLIST->raise();
+        if (const int i = firstStartingWith(SAMPLIST, TXTSAMP->text() + t); i >= 0)
+            SAMPLIST->setCurrentRow(i);
+        else if (const int j = firstStartingWith(SAMPLIST, t); j >= 0)
+            SAMPLIST->setCurrentRow(j);
+        return false;
+    });
+    events::onKeyPress(SAMPLIST, [this](QKeyEvent* e) {
+        if (!events::isEnter(e))
+            return false;
+        if (SAMPLIST->currentItem())
+            TXTSAMP->setText(SAMPLIST->currentItem()->text());
+        SAMPLIST->hide();
+        app().ListPicked = -1;
+        txtmr->setFocus(Qt::TabFocusReason);
+        return true;
+    });
+    // Salutation: Enter keeps what was typed, with the sex it gives; any other key
+    // opens the list.
+    events::onKeyPress(txtmr, [this](QKeyEvent* e) {
+        events::setBackColor(txtmr, Qt::white);
+        if (events::isEnter(e)) {
+            const QString t = txtmr->text();
+            if (t == QLatin1String("Mr. ") || t == QLatin1String("Master ") || t == QLatin1String("Md. "))
+                txtyfm->setText(QStringLiteral("/M"));
+            else if (t == QLatin1String("Mrs. ") || t == QLatin1String("Miss ") || t == QLatin1String("Baby "))
+                txtyfm->setText(QStringLiteral("/F"));
+            txtname->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        if (onEsc(e)) {
+            ES_CALL2();
+            return true;
+        }
+        LIST4->show();
+        LIST4->raise();
+        LIST4->setCurrentRow(0);
+        LIST4->setFocus(Qt::OtherFocusReason);
+        return true;
+    });
+    events::onKeyPress(LIST4, [this](QKeyEvent* e) {
+        if (!events::isEnter(e) || !LIST4->currentItem())
+            return false;
+        const QString s = LIST4->currentItem()->text();
+        txtmr->setText(s);
+        LIST4->hide();
+        if (QStringList{"Mr. ", "Master ", "Md. "}.contains(s))
+            txtyfm->setText(QStringLiteral("/M"));
+        else if (s != QLatin1String(" "))
+            txtyfm->setText(QStringLiteral("/F"));
+        txtname->setFocus(Qt::TabFocusReason);
+        return true;
+    });
+    events::onKeyPress(txtname, [this](QKeyEvent* e) {
+        events::setBackColor(txtname, Qt::white);
+        if (e->key() == Qt::Key_F10) {
+            Frame1->show();
+            Frame1->raise();
+            TXTPASS->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        if (events::isEnter(e)) {
+            TXT_MSG->setText(QStringLiteral("Hi ") + txtname->text() + QStringLiteral(" thanks for choosing ")
+                             + app().CompName + QStringLiteral(" your Lab Id/ Ref. No. ") + TXTREF->text()
+                             + QStringLiteral(" - "));
+            txtage->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        const QString t = e->text();
+        if (t.size() == 1 && t.at(0).isLower()) {
+            txtname->insert(t.toUpper());
+            return true;
+        }
+        return false;
+    });
+    events::onKeyPress(txtage, [this](QKeyEvent* e) {
+        // Once the price and discount pop-up has been shown the age box types over:
+        // a printable character replaces the one to the right of the caret.
+        const QString t = e->text();
+        if (app().DisShown != 0 && t.size() == 1 && t.at(0).unicode() > 32 && !txtage->hasSelectedText()
+            && !events::isEnter(e))
+            txtage->setSelection(txtage->cursorPosition(), 1);
+        if (!events::isEnter(e))
+            return false;
+        List2->show();
+        List2->raise();
+        List2->setCurrentRow(0);
+        List2->setFocus(Qt::OtherFocusReason);
+        return true;
+    });
+    events::onKeyPress(List2, [this](QKeyEvent* e) {
+        if (e->key() == Qt::Key_Up) {
+            txtyfm->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        if (!events::isEnter(e) || !List2->currentItem())
+            return false;
+        if (txtyfm->text().trimmed().size() <= 2)
+            txtyfm->setText(List2->currentItem()->text() + txtyfm->text());
+        List2->hide();
+        txtyfm->setFocus(Qt::TabFocusReason);
+        return true;
+    });
+    events::onKeyPress(txtyfm, [this](QKeyEvent* e) {
+        if (events::isEnter(e)) {
+            TXTINV->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        if (onEsc(e)) {
+            ES_CALL2();
+            return true;
+        }
+        List2->show();
+        List2->raise();
+        List2->setCurrentRow(0);
+        List2->setFocus(Qt::OtherFocusReason);
+        return true;
+    });
+    events::onKeyPress(TXTPASS, [this](QKeyEvent* e) {
+        if (!events::isEnter(e))
+            return false;
+        unlock();
+        return true;
+    });
+
+    // The doctor box holds an entry of the list (Esc, or Enter in the empty box) until a
+    // character is typed; Backspace keeps the mark.
+    events::onKeyPress(TXTINV, [this](QKeyEvent* e) {
+        if (!e->text().isEmpty() && !events::isEnter(e) && e->key() != Qt::Key_Backspace
+            && e->key() != Qt::Key_Escape)
+            m_doctorPicked = false;
+        return false;
+    });
+    PickList::Options o;
+    o.typing = PickList::Typing::Match;
+    o.match = PickMatch::Anywhere;
+    o.refusal = PickList::Refusal::DropCharacter;
+    o.down = PickList::Down::AfterLastMatch;
+    o.emptyEnter = PickList::EmptyEnter::TakesFirst;
+    o.belowOnTyping = 400;
+    o.belowOnEnter = 400;
+    o.typed = &m_doctorText;
+    o.matched = &m_doctorMatch;
+    o.lastMatch = &sidx;
+    o.enter = [this] { doctorEnter(); };
+    // Enter in the doctor list is the doctor's choice, whichever box opened it.
+    auto chosen = [this] {
+        const QListWidgetItem* entry = DLIST->currentItem();
+        m_doctor->setText(doctorText(entry ? entry->text() : QString()));
+        DLIST->hide();
+        MF2->setFocus(Qt::OtherFocusReason);
+        MF2->setCurrentCell(0, hospital::TEST_NAME);
+    };
+    o.take = chosen;
+    m_doctor = new PickList(TXTINV, DLIST, o);
+    // F3 opens the account master for a new doctor's account; nothing it saves is
+    // handed back to this screen or any other bill.
+    events::onKeyPress(TXTINV, [this](QKeyEvent* e) {
+        if (e->key() == Qt::Key_F3) {
+            AppState& s = app();
+            s.CallerTag.clear();
+            s.MasterKind.clear();
+            forms().show(QStringLiteral("FRMACN"));
+            return true;
+        }
+        if (onEsc(e)) {
+            const QListWidgetItem* entry = DLIST->currentItem();
+            m_doctor->setText(entry ? entry->text() : QString());
+            m_doctorPicked = true;
+            DLIST->hide();
+            MF2->setFocus(Qt::OtherFocusReason);
+            MF2->setCurrentCell(0, hospital::TEST_NAME);
+            return true;
+        }
+        return false;
+    });
+
+    PickList::Options r = o;
+    r.refusal = PickList::Refusal::CutToTrimmedLength;
+    r.typed = &sptext;
+    r.matched = &spmatch;
+    r.belowOnTyping = -1;
+    r.belowOnEnter = -1;
+    r.enter = [this] { referrerEnter(); };
+    m_referrer = new PickList(TXT_SALES_PER, DLIST, r);
+    (void)a;
+}
+
+// Enter in the doctor box. An empty box takes the list's first entry (" SELF") and
+// keeps the focus; a box holding an entry of the list moves on to the grid as it is.
+// Otherwise the doctor is looked up by the selected entry, then by the typed text; the
+// master's name, with its title, goes into the box. A name the master does not hold
+// keeps the focus in the box (Esc takes the selected entry as it stands).
+void FRMBILL::doctorEnter()
+{
+    if (TXTINV->text().isEmpty()) {
+        if (DLIST->count() > 0)
+            m_doctor->setText(DLIST->item(0)->text());
+        m_doctorPicked = true;
+        return;
+    }
+    if (!m_doctorPicked) {
+        const QListWidgetItem* entry = DLIST->currentItem();
+        auto found = hospital::findDoctor(db::data(), entry ? entry->text() : QString());
+        const bool byEntry = found && found->has_value();
+        if (!byEntry)
+            found = hospital::findDoctor(db::data(), m_doctorText);
+        if (!found || !found->has_value())
+            return;
+        m_doctor->setText((*found)->sn.toString() + QLatin1Char(' ') + (*found)->name.toString());
+        if (byEntry)
+            DLIST->hide();
+    }
+    MF2->setFocus(Qt::OtherFocusReason);
+    MF2->setCurrentCell(0, hospital::TEST_NAME);
+}
+
+// Enter in the referrer box: an empty box takes the list's first entry (" SELF") without
+// a look-up; otherwise the selected entry is looked up in the doctor master.
+void FRMBILL::referrerEnter()
+{
+    if (TXT_SALES_PER->text().trimmed().isEmpty()) {
+        if (DLIST->count() > 0) {
+            DLIST->setCurrentRow(0);
+            m_referrer->setText(DLIST->item(0)->text());
+        }
+        DLIST->hide();
+        TXTDISP->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    const QListWidgetItem* entry = DLIST->currentItem();
+    const QString name = entry ? entry->text() : QString();
+    const auto found = hospital::findDoctor(db::data(), name);
+    if (!found || !found->has_value())
+        return;
+    m_referrer->setText((*found)->sn.toString() + QLatin1Char(' ') + (*found)->name.toString());
+    DLIST->hide();
+    TXTDISP->setFocus(Qt::TabFocusReason);
+}
+
+void FRMBILL::unlock()
+{
+    // The settings keep the supervisor password's hash: the typed password is checked
+    // against it, and the hash text itself is no password.
+    if (!passwordhash::matches(DPASS, TXTPASS->text())) {
+        MessageBox::show(QStringLiteral("YOUR ARE NOT AUTHORISED"));
+        return;
+    }
+    Frame1->hide();
+    m_unlocked = true;
+    TXTKOT->setEnabled(true);
+    TXTKOT->setFocus(Qt::OtherFocusReason);
+}
+
+void FRMBILL::wireFooter()
+{
+    events::onKeyPress(LBLTOT, [this](QKeyEvent* e) {
+        if (!events::isEnter(e))
+            return false;
+        TXTDISP->setFocus(Qt::TabFocusReason);
+        return true;
+    });
+    events::onKeyPress(TXTDISP, [this](QKeyEvent* e) {
+        events::setBackColor(TXTDISP, Qt::white);
+        if (e->key() == Qt::Key_F2) {
+            if (TXTRDT->date().isValid()) {
+                SUNCAL();
+                savePrint(false);
+            }
+            return true;
+        }
+        if (!events::isEnter(e))
+            return false;
+        SUNCAL();
+        TXTCOL_CH->setFocus(Qt::TabFocusReason);
+        return true;
+    });
+    events::onKeyPress(TXTCOL_CH, [this](QKeyEvent* e) {
+        events::setBackColor(TXTCOL_CH, Qt::white);
+        if (!events::isEnter(e))
+            return false;
+        SUNCAL();
+        TXT_MSG->setText(TXT_MSG->text() + QStringLiteral(" RS. ") + LBLDISTOT->text()
+                         + QStringLiteral(" You will get a message when the report is ready"));
+        txtpay->setFocus(Qt::TabFocusReason);
+        return true;
+    });
+    events::onKeyPress(txtpay, [this](QKeyEvent* e) {
+        if (!events::isEnter(e))
+            return false;
+        SUNCAL();
+        Command6->setFocus(Qt::TabFocusReason);
+        return true;
+    });
+    connect(Command3, &QPushButton::clicked, this, [this] { savePrint(false); });
+    connect(Command6, &QPushButton::clicked, this, [this] { savePrint(true); });
+    // QUIT closes the form when it is pressed, never because it received the focus.
+    connect(Command2, &QPushButton::clicked, this, [this] { Unload(); });
+    connect(SEND, &QPushButton::clicked, this,
+            [this] { smsbox::send(sms::recipient(TXTMOB->text()), TXT_MSG->text()); });
+    connect(cmd_clear, &QPushButton::clicked, this, [this] {
+        TXT_MSG->clear();
+        sdes.clear();
+        TXT_MSG->setFocus(Qt::OtherFocusReason);
+    });
+    for (QPushButton* b : {Command3, Command6, Command2, SEND, cmd_clear}) {
+        b->setAutoDefault(true);
+        events::onKeyPress(b, [b, this](QKeyEvent* e) {
+            if (onEsc(e)) {
+                ES_CALL2();
+                return true;
+            }
+            if (!events::isEnter(e))
+                return false;
+            b->click();
+            return true;
+        });
+    }
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/result.h"
+#include "db/tx.h"
+#include "hospital/lab/lab_bill.h"
+
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <optional>
+
+// The lab bill's store: one row per test in the fixed SALES, the bill's header repeated
+// in each, and its totals in the fixed DSALE. Lab bills are numbered across the years.
+namespace hospital {
+
+inline const QString LabIncomplete = QStringLiteral("CHECK BILL NO, DATE, NAME,TOTAL AMOUNT");
+inline const QString LabRefTaken = QStringLiteral("REF NO ALREADY EXSIST PLEASE ENTER ANOTHER REF NO");
+inline const QString LabRefEmpty = QStringLiteral("REF NO SHOULD NOT EMPTY");
+inline const QString LabNoTest = QStringLiteral("THE BILL HAS NO TEST WITH AN AMOUNT: NOTHING WAS SAVED");
+// The start of the refusal a typed number of a stored bill gets until the user agrees.
+inline const QString LabBillStored = QStringLiteral("BILL NO. %1 IS ALREADY SAVED. REPLACE IT");
+// The code (Status::reason) of that refusal: the screen asks whether to replace the bill.
+enum LabRefusal { RefusedStoredNumber = 1 };
+
+// The bill's lines end at a test named exactly "END" or "end"; above it a line is a
+// test of the bill when it names a test and its amount is above 0. The total, the
+// stored lines and the print cover these lines and no others.
+bool endsLabLines(const LabLine& line);
+bool isLabTestLine(const LabLine& line);
+
+// The SMS text without a deleted test's short description: the first test's is the
+// text's own, a later one's follows ", ". The text is unchanged when it does not hold
+// the description.
+QString withoutTest(const QString& message, const QString& shortDescription, bool firstLine);
+
+// The numbers a new bill is proposed: one more than the highest stored bill number and
+// reference number, over every date (1 for none). A reference number counts by the
+// number its text begins with.
+struct LabNumbers
+{
+    qint64 billNo = 1;
+    double ref = 1;
+};
+Result<LabNumbers> labNumbers(QSqlDatabase db);
+
+// Whether a stored bill other than `billNo` carries the reference number on that date;
+// the text is compared exactly as typed.
+Result<bool> labRefTaken(QSqlDatabase db, const QString& ref, const QDate& date, qint64 billNo);
+
+// Every test name of the lab test master (BNMK), as stored, in name order.
+Result<QStringList> labTestNames(QSqlDatabase db);
+// The master row of a test by its exact name (TEST_NAME) or its barcode (TEST_CODE).
+enum class LabKey { Name, Barcode };
+Result<std::optional<QSqlRecord>> findLabTest(QSqlDatabase db, LabKey key, const QString& value);
+
+// Whether a bill of that number is stored.
+Result<bool> labBillStored(QSqlDatabase db, qint64 billNo);
+
+enum class LabNumber {
+    // The number the screen proposed: when a stored bill has it meanwhile, the bill
+    // takes the next free number.
+    Proposed,
+    // A number the supervisor typed: a stored bill of that number is refused with
+    // LabBillStored unless the user agreed to replace it.
+    Typed,
+    TypedReplace,
+};
+
+struct SavedLabBill
+{
+    qint64 billNo = 0;
+    QString time;
+    int lines = 0;
+};
+
+// Stores the bill as one step of the caller's unit of work: all its rows or none.
+// Refused when the bill number, the name or the total is missing, when the reference
+// number is empty or used on that date by another bill, when no line has a test with
+// an amount. Lines end at endsLabLines; a line that is not isLabTestLine is passed
+// over, and the serial numbers run on without gaps.
+Result<SavedLabBill> saveLabBill(db::Tx& tx, const LabBill& bill, LabNumber number);
+
+} // namespace hospital

@@ -1,0 +1,376 @@
+#include "hospital/opd/frmnkoto.h"
+
+#include "common/appstate.h"
+#include "common/billfooter.h"
+#include "common/billnumber.h"
+#include "common/controls.h"
+#include "common/entrygrid.h"
+#include "common/fieldchain.h"
+#include "hospital/opd/opd_charge_grid.h"
+#include "common/picklist.h"
+#include "common/searchpanel.h"
+#include "core/money.h"
+#include "core/numtext.h"
+#include "db/database.h"
+#include "hospital/bill_screen.h"
+#include "hospital/bill_store.h"
+#include "hospital/opd/frmbill_info.h"
+#include "hospital/opd_lookup.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/events.h"
+#include "platform/forms/formregistry.h"
+#include "platform/forms/twips.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QTableWidget>
+
+namespace {
+
+const QColor Back(200, 191, 231);
+const QColor Red(255, 0, 0);
+const QColor Focus(255, 100, 100);
+
+// A stored figure with every decimal it holds (33.333; 10.5; 1250).
+QString everyDigit(double v) { return QString::number(v, 'g', 15); }
+
+} // namespace
+
+FRMNKOTO::FRMNKOTO() : Form(QString::fromLatin1(Name), Kind::MdiChild)
+{
+    setWindowTitle(QStringLiteral("OPD"));
+    setBackColor(Back);
+    buildHeader();
+    buildGrid();
+    footer = new BillFooter(this,
+                            {.lbltot = {8520, 5280, 1575, 375},
+                             .TXTPAYMOD = {6240, 5760, 2175, 372},
+                             .tlist = {6240, 6240, 2175, 1500},
+                             .TXTPAYMENT = {8520, 5760, 1575, 372},
+                             .TXTDUES = {8520, 6240, 1575, 375},
+                             .TXTDISP = {10440, 5760, 975, 372},
+                             .TXTTXP = {10440, 6240, 975, 372},
+                             .TXTFRPM = {11520, 5760, 375, 372},
+                             .TXTFREIGHT = {11520, 6240, 975, 372},
+                             .LBLDISAMT = {12600, 5760, 1335, 372},
+                             .LBLSVAMT = {12600, 6240, 1335, 372},
+                             .LBLNETAMT = {12600, 6720, 1335, 372}},
+                            hospital::footerOptions([this] { return m_gridtot; }, [this] { SAVE(); },
+                                                    [this] { ES_CALL(); }, &I1, &m_listOpen));
+    controls::label(this, "Label15", QStringLiteral("TOTAL"), {7320, 5280, 1095, 375});
+    controls::label(this, "Label16", QStringLiteral("PAYMENT MODE"), {4680, 5760, 1455, 372});
+    controls::label(this, "Label17", QStringLiteral("DUES AMOUNT"), {6960, 6240, 1455, 375});
+    controls::label(this, "Label18", QStringLiteral("PRESS F6 TO SWITCH TEST WINDOW TO PATIENT DETAILS "),
+                    {2280, 7920, 7000, 300}, QFont(), Red);
+    controls::label(this, "Label19", QStringLiteral("PRESS F7 TO DELETE A LINE"), {13680, 7920, 4000, 300}, QFont(),
+                    Red);
+    controls::label(this, "LabelF8", QStringLiteral("PRESS F8 FOR BILL DETAILS"), {9360, 7920, 4200, 300}, QFont(),
+                    Red);
+    CMD_QUIT = controls::button(this, "CMD_QUIT", QStringLiteral("QUIT"), {17640, 720, 1215, 495});
+    connect(CMD_QUIT, &QPushButton::clicked, this, [this] { Unload(); });
+    // The doctor's keys come before the field chain's.
+    wireDoctor();
+    wireHeader();
+    wireGrid();
+    buildSearch();
+    wireBillNumber();
+    setTabOrder();
+    // The bill details of a trading bill, reached from the bill screen.
+    auto* details = new QShortcut(QKeySequence(Qt::Key_F8), this);
+    details->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(details, &QShortcut::activated, this, [] { forms().show<FRMBILL_INFO>(); });
+}
+
+void FRMNKOTO::buildHeader()
+{
+    auto caption = [this](const char* name, const QString& text, const QRectF& at) {
+        controls::label(this, name, text, at);
+    };
+    caption("Label1", QStringLiteral("OPD No."), {1200, 200, 1215, 372});
+    caption("Label2", QStringLiteral("Date"), {4200, 195, 855, 405});
+    caption("Label3", QStringLiteral("Doctor"), {7080, 195, 795, 405});
+    caption("Label4", QStringLiteral("MOBILE NO"), {13200, 240, 1335, 375});
+    caption("Label5", QStringLiteral("PATIENT NAME"), {840, 720, 1575, 372});
+    caption("Label6", QStringLiteral("ADDRESS"), {840, 1150, 1575, 372});
+    caption("Label7", QStringLiteral("Age/Sex"), {13200, 795, 1335, 405});
+    caption("Label8", QStringLiteral("Weight"), {13200, 1320, 1335, 375});
+    caption("Label9", QStringLiteral("B.P."), {13200, 1800, 1335, 375});
+    TXTKOT = controls::box(this, "TXTKOT", {2520, 200, 1335, 372});
+    txtdt = controls::dateBox(this, "txtdt", {5160, 195, 1575, 405}, QFont());
+    txtclp = controls::box(this, "txtclp", {7920, 195, 5055, 405});
+    List2 = controls::list(this, "List2", {7920, 720, 5055, 1740}, QFont());
+    TXTMOB = controls::box(this, "TXTMOB", {14640, 240, 2895, 375});
+    txtname = controls::box(this, "txtname", {2520, 720, 6855, 372});
+    TXTAD1 = controls::box(this, "TXTAD1", {2520, 1150, 6855, 372});
+    TXTAD2 = controls::box(this, "TXTAD2", {2520, 1600, 6855, 375});
+    Txtad3 = controls::box(this, "Txtad3", {2520, 2040, 6855, 375});
+    TXTCODE = controls::box(this, "TXTCODE", {14640, 795, 1335, 405});
+    TXTBANK = controls::box(this, "TXTBANK", {14640, 1320, 2895, 375});
+    TXTCHQDD = controls::box(this, "TXTCHQDD", {14640, 1800, 2895, 375});
+    TXTTBL = controls::box(this, "TXTTBL", {0, 0, 0, 0});
+    TXTTBL->hide();
+    List2->hide();
+}
+
+void FRMNKOTO::buildGrid()
+{
+    MF3 = new QTableWidget(11, 5, this);
+    MF3->setObjectName(QStringLiteral("MF3"));
+    MF3->setGeometry(twips::rect(12840, 2520, 7215, 4455));
+    MF3->setHorizontalHeaderLabels({QStringLiteral("SL"), QStringLiteral("OPD NO"), QStringLiteral("DATE"),
+                                    QStringLiteral("DR NAME"), QStringLiteral("AMOUNT")});
+    MF3->verticalHeader()->hide();
+    MF3->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    const int widths[] = {500, 1000, 1500, 3000, 1200};
+    for (int c = 0; c < 5; ++c)
+        MF3->setColumnWidth(c, twips::toPixels(widths[c]));
+    for (int r = 0; r < MF3->rowCount(); ++r)
+        MF3->setItem(r, 0, new QTableWidgetItem(QString::number(r + 1)));
+    MF3->hide();
+
+    Frame2 = new QGroupBox(QStringLiteral("SELECTION TYPE"), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2->setGeometry(twips::rect(5760, 9720, 3615, 1215));
+    Option1 = new QRadioButton(QStringLiteral("Barcode"), Frame2);
+    Option1->setObjectName(QStringLiteral("Option1"));
+    Option2 = new QRadioButton(QStringLiteral("Manual"), Frame2);
+    Option2->setObjectName(QStringLiteral("Option2"));
+    Option2->move(0, 30);
+    Frame2->hide();
+}
+
+void FRMNKOTO::wireHeader()
+{
+    // Enter walks the header into the grid, Up walks back; a box turns white as soon as
+    // anything is typed into it.
+    QList<QWidget*> chain{txtdt, txtclp, TXTMOB, txtname, TXTAD1, TXTAD2, Txtad3, TXTCODE, TXTBANK, TXTCHQDD};
+    m_chain = new FieldChain(this, chain, FieldChain::Options{true, true, true, {}});
+    for (QLineEdit* box : {TXTMOB, txtname, TXTAD1, TXTAD2, Txtad3, TXTCODE, TXTBANK, TXTCHQDD})
+        connect(box, &QLineEdit::textChanged, this, [box] { events::setBackColor(box, Qt::white); });
+    hospital::escapeRuns({TXTKOT, txtdt, TXTMOB, txtname, TXTBANK, TXTCHQDD}, [this] { ES_CALL(); });
+    events::focusColours(TXTKOT);
+    hospital::enterRuns(TXTKOT, [this] { txtdt->setFocus(Qt::TabFocusReason); });
+    // F11, F2 and Up reopen the bill number; leaving the date box otherwise goes on to
+    // the doctor.
+    events::onKeyPress(txtdt, [this](QKeyEvent* e) {
+        if (e->key() != Qt::Key_F11 && e->key() != Qt::Key_F2 && e->key() != Qt::Key_Up)
+            return false;
+        m_toBillNo = true;
+        TXTKOT->setEnabled(true);
+        TXTKOT->setFocus(Qt::BacktabFocusReason);
+        m_toBillNo = false;
+        return true;
+    });
+    events::onLostFocus(txtdt, [this] {
+        // The search panel and SEARCH are reached from the date box too (Shift+Tab passes
+        // QUIT on the way while the panel is put away), so that a day's bills can be listed
+        // by keys.
+        const QWidget* to = QApplication::focusWidget();
+        const bool toSearch = to && (to == CMD_LIST || to == CMD_QUIT || Frame5->isAncestorOf(to));
+        if (!m_toBillNo && !toSearch && isVisible() && !txtclp->hasFocus())
+            txtclp->setFocus(Qt::TabFocusReason);
+    });
+    m_chain->setEnterAction(TXTMOB, [this] { recall(); });
+    m_chain->setEnterAction(txtname, [this] {
+        showPanel(false);
+        events::setBackColor(txtname, Qt::white);
+        TXTAD1->setFocus(Qt::TabFocusReason);
+    });
+    m_chain->setEnterAction(TXTCHQDD, [this] {
+        MF2->setFocus(Qt::TabFocusReason);
+        MF2->setCurrentCell(0, DESCRIPTION);
+    });
+}
+
+void FRMNKOTO::Form_Load()
+{
+    AppState& a = app();
+    txtdt->setText(QString::fromLatin1(DateBox::Empty));
+    txtdt->setDate(QDate::currentDate());
+    m_gridtot = 0;
+    // A list that cannot be read stays empty; the screen opens all the same.
+    List2->clear();
+    if (const auto doctors = hospital::doctorNames(db::data()))
+        List2->addItems(*doctors);
+    List1->clear();
+    if (const auto charges = hospital::chargeNames(db::data(), a.YearCode))
+        List1->addItems(*charges);
+    hospital::fillPaymentAccounts(footer);
+    BILLGEON();
+    XX.clear();
+    KeptPrefix.clear();
+    // A patient's bill carries no extra amount of its own: a percentage other forms
+    // left in VatPct never becomes rupees here.
+    footer->TXTTXP->setText(QStringLiteral("0"));
+    List1->hide();
+    List2->hide();
+    footer->tlist->hide();
+    if (a.SaleOpen == -1)
+        TXTKOT->setEnabled(true);
+    a.RsOpen = 0;
+    Option1->setChecked(true);
+    a.PartyPicked = 0;
+    MF2->setCurrentCell(0, DESCRIPTION);
+    events::setBackColor(Text2, Focus);
+    MF3->hide();
+    // The screen opens with the bill in view and the cursor in its date: the list of the
+    // day's bills, laid over the address boxes and the grid, shows when SEARCH asks for
+    // it. Coming back from another form keeps the control that had the focus (the grid
+    // after the master picker).
+    showPanel(false);
+    txtdt->setFocus(Qt::OtherFocusReason);
+    markClean();
+}
+
+void FRMNKOTO::Form_Activate()
+{
+    setTwipsGeometry(1, 1, 20500, 9000);
+    // A bill handed over by a list form is opened once the screen is in front.
+    if (app().SaleOpen == -1)
+        loadSaved(LoadPath::HandedOver);
+}
+
+void FRMNKOTO::Form_Unload()
+{
+    AppState& a = app();
+    a.BillLoaded = 0;
+    a.RsOpen = 0;
+    a.PartyPicked = 0;
+}
+
+void FRMNKOTO::ES_CALL()
+{
+    // Esc reaches here from most boxes, the grid and the payment: a typed bill is never
+    // thrown away without a word.
+    if (!mayDropChanges(QStringLiteral("THE BILL ON THE SCREEN IS NOT SAVED. CLOSE THE OPD SCREEN ?")))
+        return;
+    app().RsOpen = 0;
+    Unload();
+}
+
+void FRMNKOTO::BILLGEON()
+{
+    // No list hands an OPD bill over by OpenBillNo (they write the number into the box
+    // and set SaleOpen): a value another form left there is not this bill's. Without a
+    // readable year the first number is proposed.
+    const billnumber::Series sales = billnumber::yearSeries(app().YearCode, QStringLiteral("SALES"));
+    TXTKOT->setText(QString::number(hospital::proposedNumber(db::data(), sales)));
+    m_shown.showNew(TXTKOT->text());
+    m_grid->armed = -1;
+    TXTKOT->setEnabled(false);
+    txtdt->setFocus(Qt::OtherFocusReason);
+}
+
+void FRMNKOTO::CLEAR_FIELDS()
+{
+    AppState& a = app();
+    TXTTBL->clear();
+    a.DrText.clear();
+    a.DrSeek.clear();
+    for (QLineEdit* box : {txtname, txtclp, TXTAD1, TXTAD2, Txtad3, TXTMOB, TXTCODE, TXTBANK, TXTCHQDD})
+        box->clear();
+    footer->clear(QStringLiteral("0"));
+    m_gridtot = 0;
+    m_taxable = 0;
+    m_grid->armed = 0;
+    m_listOpen = 0;
+    XX.clear();
+    a.BillLoaded = 0;
+    a.PartyPicked = 0;
+    // Every line goes, also lines below an empty one.
+    MF2->clearRows();
+    MF2->setCurrentCell(0, DESCRIPTION);
+}
+
+void FRMNKOTO::TOTCAL()
+{
+    const billfoot::GridTotal t = billfoot::TOTCAL(MF2->rows(), AMOUNT, TAX);
+    m_gridtot = t.gridtot;
+    m_taxable = t.taxable;
+    footer->lbltot->setText(numtext::lbltotText(m_gridtot));
+}
+
+hospital::OpdBill FRMNKOTO::bill() const
+{
+    hospital::OpdBill b;
+    b.billNo = TXTKOT->text();
+    b.date = numtext::fromBoxText(txtdt->Text());
+    b.time = TM;
+    b.name = txtname->text();
+    b.ageSex = TXTCODE->text();
+    b.address1 = TXTAD1->text();
+    b.address2 = TXTAD2->text();
+    b.address3 = Txtad3->text();
+    b.mobile = TXTMOB->text();
+    b.weight = TXTBANK->text();
+    b.bloodPressure = TXTCHQDD->text();
+    b.doctor = txtclp->text();
+    for (int r = 0; r < Lines; ++r)
+        b.lines.append({MF2->text(r, DESCRIPTION), MF2->text(r, QTY), MF2->text(r, RATE), MF2->text(r, AMOUNT),
+                        MF2->text(r, TAX)});
+    while (!b.lines.isEmpty() && b.lines.last() == hospital::OpdLine{})
+        b.lines.removeLast();
+    const billfoot::Sums& s = footer->sums();
+    b.total = m_gridtot;
+    // The footer keeps the percent in single precision: the bill takes it as typed
+    // (33.333, not 33.33300018), and the money to the paisa.
+    b.discountPercent = numtext::val(numtext::singleText(s.discountPercent));
+    b.discount = money::round(double(s.discount));
+    b.extra = money::round(numtext::val(footer->TXTTXP->text()));
+    b.net = s.net;
+    b.payMode = footer->TXTPAYMOD->text();
+    b.paid = footer->payment();
+    b.user = app().UserName;
+    b.dues = double(s.dues);
+    return b;
+}
+
+void FRMNKOTO::showBill(const hospital::OpdBill& b)
+{
+    TXTKOT->setText(b.billNo);
+    if (b.date.isValid())
+        txtdt->setDate(b.date);
+    else
+        txtdt->setText(QString::fromLatin1(DateBox::Empty));
+    TM = b.time;
+    txtname->setText(b.name);
+    TXTCODE->setText(b.ageSex);
+    TXTAD1->setText(b.address1);
+    TXTAD2->setText(b.address2);
+    Txtad3->setText(b.address3);
+    TXTMOB->setText(b.mobile);
+    TXTBANK->setText(b.weight);
+    TXTCHQDD->setText(b.bloodPressure);
+    app().DrText = b.doctor;
+    txtclp->setText(b.doctor);
+    EntryGrid::Rows rows;
+    for (const hospital::OpdLine& l : b.lines)
+        rows << QStringList{l.charge, l.qty, l.rate, l.amount, l.tax};
+    MF2->setRows(rows);
+    TOTCAL();
+    // Every figure keeps all its decimals (a percent of 33.333), so saving the bill again
+    // stores what was stored.
+    footer->TXTDISP->setText(everyDigit(b.discountPercent));
+    footer->TXTTXP->setText(everyDigit(b.extra));
+    footer->showAccount(b.payMode);
+    footer->TXTPAYMENT->setText(numtext::reloadText(b.paid, true));
+    footer->paycal();
+    footer->SUNCAL();
+}
+
+void FRMNKOTO::takeNewAccount(const QString& name, const QStringList& address)
+{
+    txtname->setText(name);
+    TXTAD1->setText(address.value(0));
+    TXTAD2->setText(address.value(1));
+    Txtad3->setText(address.value(2));
+    TXTAD1->setFocus(Qt::OtherFocusReason);
+}

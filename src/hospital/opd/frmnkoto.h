@@ -1,0 +1,184 @@
+#pragma once
+
+#include "common/accounttaker.h"
+#include "common/billload.h"
+#include "hospital/opd/opd_bill.h"
+#include "platform/forms/form.h"
+
+#include <QStringList>
+#include <cstdint>
+
+class BillFooter;
+class DateBox;
+class EntryGrid;
+class FieldChain;
+class OpdChargeGrid;
+class PickList;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+class QGroupBox;
+class SearchPanel;
+
+// The OPD bill "OPD": doctor, patient header, the charge grid typed through its
+// floating editor and charge list, the footer with the payment; Enter in the payment
+// saves the bill in one unit of work and offers its prints. F8 opens the bill details
+// dialog. Over the grid lies the search panel: the day's bills, searches by number,
+// name and mobile; a saved bill comes back onto the screen from there, from the
+// bill-number box or from another form's hand-over, to be reprinted, cancelled or
+// saved again.
+class FRMNKOTO : public Form, public AccountTaker
+{
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "FRMNKOTO";
+    FRMNKOTO();
+
+    // The grid's columns.
+    enum Col { DESCRIPTION, QTY, RATE, AMOUNT, TAX };
+    static constexpr int Lines = 104;
+
+    QLineEdit* TXTKOT;
+    DateBox* txtdt;
+    QLineEdit* txtclp;
+    QListWidget* List2;
+    QLineEdit* TXTMOB;
+    QLineEdit* txtname;
+    QLineEdit* TXTAD1;
+    QLineEdit* TXTAD2;
+    QLineEdit* Txtad3;
+    QLineEdit* TXTCODE;
+    QLineEdit* TXTBANK;
+    QLineEdit* TXTCHQDD;
+    EntryGrid* MF2;
+    QLineEdit* Text2;
+    QListWidget* List1;
+    QTableWidget* MF3;
+    BillFooter* footer;
+    QLineEdit* TXTTBL;
+    QPushButton* CMD_QUIT;
+    QGroupBox* Frame2;
+    QRadioButton* Option1;
+    QRadioButton* Option2;
+
+    // The search panel and its controls.
+    SearchPanel* Frame5;
+    QLineEdit* TXTREF;
+    QLineEdit* TXTN;
+    QLineEdit* TXTMOBILE;
+    QPushButton* CMD_QF;
+    EntryGrid* MF4;
+    QPushButton* CMD_LIST;
+    QPushButton* CMDRP;
+    QPushButton* CMDPV;
+    QPushButton* CMD_CANC;
+
+    // The screen as a bill; the screen filled from one (a stored bill's reload).
+    hospital::OpdBill bill() const;
+    void showBill(const hospital::OpdBill& bill);
+
+    // The bill total of the grid; recomputed by TOTCAL.
+    double gridtot() const { return m_gridtot; }
+
+    // Esc: closes the screen, after asking when it holds unsaved changes.
+    void ES_CALL();
+    void BILLGEON();
+    void CLEAR_FIELDS();
+    void TOTCAL();
+    void ROWDEL();
+    void SAVE();
+
+    // The day list: the panel shown with every line of the bills dated as the date box,
+    // the newest bill first, the focus on its grid.
+    void OPD_STAT();
+
+    // Where a saved bill's load was started from: Enter on the search grid, the focus
+    // entering or leaving the bill-number box, another form's hand-over (SaleOpen).
+    enum class LoadPath { SearchGrid, BoxEntered, BoxLeft, HandedOver };
+    // Puts the saved bill whose number TXTKOT holds on the screen. Nothing happens for a
+    // box without a number above 0. A screen with unsaved changes is replaced only
+    // after the user agrees; otherwise the box gets the screen's number back. Returns
+    // whether the screen was reloaded.
+    bool loadSaved(LoadPath path);
+    // Whether the screen holds changes made since the last load, save or reset.
+    bool unsaved() const;
+    // The bill on the screen: loaded from a saved bill, or new.
+    const billload::ShownDocument& shown() const { return m_shown; }
+
+    void takeNewAccount(const QString& name, const QStringList& address) override;
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload() override;
+
+private:
+    void buildHeader();
+    void buildGrid();
+    void wireHeader();
+    void wireDoctor();
+    void wireGrid();
+    void buildSearch();
+    void wireBillNumber();
+    void setTabOrder();
+    void showPanel(bool shown);
+    void searchBy(int box, const QString& text);
+    void CMDRP_Click();
+    void CMD_CANC_Click();
+    void CMD_QF_Click();
+    // Whether the screen's unsaved changes may go (asked with `question`); true when
+    // there are none.
+    bool mayDropChanges(const QString& question);
+    // A new bill on an emptied screen under the next number.
+    void startNew();
+    // The screen as it is now counts as holding nothing unsaved.
+    void markClean();
+    // What unsaved() compares: the bill without its number, date and time, and the
+    // footer boxes as typed.
+    hospital::OpdBill comparable() const;
+    QStringList footerTexts() const;
+
+    // The doctor and the patient.
+    void doctorEnter(bool fromList);
+    bool lookupDoctor(bool& byItem);
+    void recall();
+
+    // The save's prints.
+    bool stageBill(const QString& reportName, bool consultancy);
+    void savep(const QString& reportName, bool consultancy);
+    void CMDPV_Click();
+    bool saveBill(const hospital::OpdBill& bill);
+    bool paymentFits();
+
+    FieldChain* m_chain = nullptr;
+    PickList* m_doctor = nullptr;
+    OpdChargeGrid* m_grid = nullptr;
+
+    double m_gridtot = 0;
+    int32_t m_taxable = 0;
+    // The search of the charge list and the row of the last match of any type-ahead.
+    QString XX, KeptPrefix;
+    int I1 = 0;
+    // One list-open flag for the doctor and the payment-mode boxes.
+    int16_t m_listOpen = 0;
+    int16_t m_fee = 0;
+    // The time of the last save on this screen; the report printed last.
+    QString TM;
+    QString RptName;
+    // F11, F2 or Up in the date box is moving to the bill number.
+    bool m_toBillNo = false;
+    // The bill on the screen: the saved bill it was loaded from, or a new bill under its
+    // proposed number. Only a save of a loaded bill replaces a stored one, and only that
+    // one; the box gets its number back when the user keeps the bill.
+    billload::ShownDocument m_shown;
+    // The screen as last loaded, saved or reset, its number and date aside.
+    hospital::OpdBill m_clean;
+    QStringList m_cleanTexts;
+    // The box was entered with this text and the user kept the unsaved bill: leaving it
+    // unchanged asks no second time.
+    QString m_enteredText;
+    bool m_entryDeclined = false;
+};

@@ -1,0 +1,269 @@
+// The OPD bill's doctor box, the recall of a returning patient by mobile number, and
+// the save with its print questions.
+#include "hospital/opd/frmnkoto.h"
+
+#include "common/amountwords.h"
+#include "common/appstate.h"
+#include "common/billfooter.h"
+#include "common/entrygrid.h"
+#include "common/picklist.h"
+#include "core/money.h"
+#include "core/numtext.h"
+#include "db/database.h"
+#include "db/tx.h"
+#include "hospital/bill_screen.h"
+#include "hospital/bill_store.h"
+#include "hospital/billload.h"
+#include "hospital/doctorpick.h"
+#include "hospital/opd_lookup.h"
+#include "hospital/opd/opd_print.h"
+#include "hospital/opd/opd_save.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/events.h"
+#include "platform/forms/messagebox.h"
+#include "platform/report/report.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableWidget>
+
+void FRMNKOTO::wireDoctor()
+{
+    PickList::Options o = doctorPickOptions(&I1, &m_listOpen);
+    o.enter = [this] { doctorEnter(false); };
+    o.take = [this] { doctorEnter(true); };
+    // Esc in the doctor box leaves nothing: like a character that continues no name it
+    // shows the list and takes the box back to the last doctor it matched.
+    o.escape = [] { return true; };
+    // Registered before the field chain, so the doctor's own Enter comes first.
+    m_doctor = new PickList(txtclp, List2, o);
+    // The box always shows the doctor text, which other bill screens share.
+    events::onGotFocus(txtclp, [this] { m_doctor->setText(app().DrText); });
+}
+
+// The doctor of the highlighted list entry or, failing that, of the typed text: the
+// box shows serial and name, row 1 becomes the consultancy line at the doctor's fee.
+bool FRMNKOTO::lookupDoctor(bool& byItem)
+{
+    const QListWidgetItem* entry = List2->currentItem();
+    auto found = hospital::findDoctor(db::data(), entry ? entry->text() : QString());
+    byItem = found && found->has_value();
+    if (!byItem)
+        found = hospital::findDoctor(db::data(), app().DrText);
+    if (!found || !found->has_value())
+        return false;
+    const hospital::DoctorFee& d = **found;
+    if (!d.sn.isNull() && !d.name.isNull())
+        m_doctor->setText(d.sn.toString() + QLatin1Char(' ') + d.name.toString());
+    // A fee beyond the whole numbers the fee holds counts as none.
+    m_fee = numtext::toInt16(d.fee).value_or(0);
+    const QString fee = QString::number(m_fee);
+    MF2->setText(0, DESCRIPTION, QStringLiteral("Dr. Consultancy Charge"));
+    MF2->setText(0, QTY, QStringLiteral("1"));
+    MF2->setText(0, RATE, fee);
+    MF2->setText(0, AMOUNT, fee);
+    MF2->setCurrentCell(0, AMOUNT);
+    TOTCAL();
+    return true;
+}
+
+void FRMNKOTO::doctorEnter(bool fromList)
+{
+    const bool wasEmpty = txtclp->text().isEmpty();
+    bool byItem = false;
+    const bool found = lookupDoctor(byItem);
+    if (found && byItem) {
+        List2->hide();
+        TXTMOB->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    if (found) {
+        // Chosen by the typed text: the doctor joins the list as it was shown.
+        List2->addItem(app().DrText);
+        m_listOpen = 0;
+        TXTMOB->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    if (!fromList && !wasEmpty)
+        TXTMOB->setFocus(Qt::TabFocusReason);
+}
+
+// Enter on the mobile number: name and address of the patient's earlier bill line, and
+// that mobile's earlier bills with their total.
+void FRMNKOTO::recall()
+{
+    const QString mobile = TXTMOB->text();
+    if (!mobile.trimmed().isEmpty()) {
+        const auto found = hospital::recallByMobile(db::data(), app().YearCode, mobile);
+        if (found) {
+            if (found->patient) {
+                txtname->setText(found->patient->value(0));
+                TXTAD1->setText(found->patient->value(1));
+                TXTAD2->setText(found->patient->value(2));
+                Txtad3->setText(found->patient->value(3));
+            }
+            for (int r = 0; r < MF3->rowCount(); ++r)
+                for (int c = 1; c < MF3->columnCount(); ++c)
+                    MF3->setItem(r, c, new QTableWidgetItem);
+            if (!found->bills.isEmpty())
+                MF3->show();
+            // Nine bills fill the rows above the total; a tenth starts again at the top.
+            int counter = 1;
+            int next = 0;
+            for (const hospital::Recall::Bill& b : found->bills) {
+                const QStringList cells{b.billNo, b.date, b.doctor, b.net};
+                for (int c = 0; c < cells.size(); ++c)
+                    MF3->item(counter - 1, c + 1)->setText(cells[c]);
+                if (counter >= 9) {
+                    next = 10;
+                    counter = 1;
+                } else {
+                    ++counter;
+                    next = counter;
+                }
+            }
+            const int total = next == 10 ? 10 : next == 0 ? 1 : next + 1;
+            MF3->item(total - 1, 2)->setText(QStringLiteral("TOTAL"));
+            MF3->item(total - 1, 4)->setText(numtext::singleText(float(found->netTotal)));
+        }
+    }
+    txtname->setFocus(Qt::TabFocusReason);
+}
+
+void FRMNKOTO::SAVE()
+{
+    // A cancelled bill keeps its rows and its mark: it is not saved over.
+    if (m_shown.isCancelled()) {
+        MessageBox::show(billload::cancelledRefusal(QStringLiteral("OPD BILL"), m_shown.loaded()), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+        return;
+    }
+    if (MessageBox::show(QStringLiteral("SAVE INVOICE"), MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes) {
+        txtdt->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (!numtext::fromBoxText(txtdt->Text()).isValid()) {
+        MessageBox::show(hospital::DateNotCorrect);
+        return;
+    }
+    if (footer->sums().net <= 0) {
+        MessageBox::show(hospital::AmountNotAboveZero);
+        return;
+    }
+    // An empty patient box is stored and printed as one blank.
+    for (QLineEdit* box : {txtname, TXTAD1, TXTAD2, Txtad3, TXTBANK, TXTCHQDD, TXTMOB, TXTCODE})
+        if (box->text().isEmpty())
+            box->setText(QStringLiteral(" "));
+    if (!paymentFits())
+        return;
+    if (footer->payment() <= 0)
+        footer->TXTPAYMENT->setText(QStringLiteral("0"));
+    hospital::OpdBill b = bill();
+    // The bill is the one on the screen, under the number it stands for.
+    b.billNo = m_shown.boxText();
+    if (!saveBill(b))
+        return;
+
+    const int reportType = app().Rpt.D_RPT_TY;
+    if (MessageBox::show(QStringLiteral("PRINT INVOICE"), MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes) {
+        const QString report = hospital::opdReportName(hospital::OpdReport::Bill, reportType);
+        const bool consultancy = MessageBox::show(QStringLiteral("ADD DR CONSULTANCY CHARGE"), MessageBox::YesNo,
+                                                  MessageBox::Question) == MessageBox::Yes;
+        savep(report, consultancy);
+    }
+    if (MessageBox::show(QStringLiteral("PRINT PRISCRIPTION "), MessageBox::YesNo, MessageBox::Question)
+        == MessageBox::Yes)
+        savep(hospital::opdReportName(hospital::OpdReport::Slip, reportType), true);
+
+    CLEAR_FIELDS();
+    BILLGEON();
+    // The list shows the bills of the saved bill's day, this one first.
+    OPD_STAT();
+    markClean();
+    txtdt->setFocus(Qt::OtherFocusReason);
+}
+
+// The payment as typed, read whole: one the bill cannot hold (beyond the footer's whole
+// rupees) is refused with a message, never stored as another figure.
+bool FRMNKOTO::paymentFits()
+{
+    const QString typed = footer->TXTPAYMENT->text();
+    if (typed.trimmed().isEmpty())
+        return true;
+    const std::optional<double> amount = money::typed(typed);
+    if (amount && numtext::toInt32(numtext::roundHalfEven(*amount)))
+        return true;
+    MessageBox::show(money::refusal(QStringLiteral("PAYMENT"), typed), MessageBox::OkOnly, MessageBox::Exclamation);
+    footer->TXTPAYMENT->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+// The bill in one unit of work; the screen keeps it when anything fails, and shows the
+// number it was stored under when it succeeds.
+bool FRMNKOTO::saveBill(const hospital::OpdBill& b)
+{
+    // Only the saved bill that was put on the screen is replaced by this one.
+    const Result<hospital::SavedBill> saved = hospital::saveCommitted<hospital::SavedBill>(
+        db::data(), [&](db::Tx& tx) { return hospital::saveOpdBill(tx, app().YearCode, b, m_shown.savesOver()); });
+    if (!saved) {
+        MessageBox::show(saved.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+        return false;
+    }
+    TM = saved->time;
+    hospital::showStoredNumber(TXTKOT, saved->billNo, QStringLiteral("THE BILL WAS SAVED AS OPD NO. "));
+    return true;
+}
+
+// Stages the bill on the screen for the named report. A failure is shown and nothing
+// is printed.
+bool FRMNKOTO::stageBill(const QString& reportName, bool consultancy)
+{
+    RptName = reportName;
+    const hospital::OpdBill b = bill();
+    const AppState& a = app();
+    hospital::StageTexts texts{a.CompName, a.CompAdd2, a.CompAdd3, a.CompAdd4,
+                               words::NTOWORD(db::data(), qint64(b.net))};
+    Status s;
+    {
+        db::Tx tx(db::print());
+        s = tx.ok() ? hospital::stageOpdBill(tx, b, texts,
+                                             consultancy ? hospital::Consultancy::Printed
+                                                         : hospital::Consultancy::LeftOut)
+                    : tx.status();
+        if (s)
+            s = tx.commit();
+    }
+    if (!s)
+        MessageBox::show(QStringLiteral("THE BILL WAS NOT PRINTED: ") + s.error(), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+    return bool(s);
+}
+
+// Stages the bill on the screen and prints the named report on the report printer.
+// With no installed printer of the settings' name nothing is printed.
+void FRMNKOTO::savep(const QString& reportName, bool consultancy)
+{
+    if (!stageBill(reportName, consultancy))
+        return;
+    const AppState& a = app();
+    // A print that cannot run (no such printer installed) says so.
+    if (Status s = hospital::printOpdReport(RptName, db::print(), a.Rpt, hospital::firmCaptions(a)); !s)
+        MessageBox::show(s.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+}
+
+// Shows the bill on the screen as the bill report lays it out, in a preview window
+// that leaves the screen usable and from which the clerk may print; nothing is saved
+// and the screen keeps the bill.
+void FRMNKOTO::CMDPV_Click()
+{
+    const AppState& a = app();
+    if (!stageBill(hospital::opdReportName(hospital::OpdReport::Bill, a.Rpt.D_RPT_TY), true))
+        return;
+    const auto pages = hospital::opdPages(RptName, db::print(), a.Rpt, hospital::firmCaptions(a));
+    if (!pages) {
+        MessageBox::show(QStringLiteral("THE BILL CANNOT BE SHOWN: ") + pages.error(), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+        return;
+    }
+    report::showPreview(*pages, RptName, this);
+}

@@ -1,0 +1,224 @@
+#include "hospital/opd/frmnkotoe.h"
+
+#include "common/appstate.h"
+#include "common/billfooter.h"
+#include "common/controls.h"
+#include "common/entrygrid.h"
+#include "core/numtext.h"
+#include "db/database.h"
+#include "db/tx.h"
+#include "hospital/bill_screen.h"
+#include "hospital/opd/opd_charge_grid.h"
+#include "hospital/opd_lookup.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/events.h"
+#include "platform/forms/formregistry.h"
+#include "platform/forms/messagebox.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+const QColor Back(200, 191, 231);
+const QColor Focus(255, 100, 100);
+
+} // namespace
+
+FRMNKOTOE::FRMNKOTOE() : Form(QString::fromLatin1(Name), Kind::MdiChild)
+{
+    setWindowTitle(QStringLiteral("OTHER CHARGES  CANCELLATION"));
+    setBackColor(Back);
+    buildHeader();
+    buildGrid();
+    buildFooter();
+    wireKeys();
+    const QList<QWidget*> order{TXTKOT,   txtdt,    MF2,      footer->TXTPAYMOD, footer->tlist, footer->TXTPAYMENT,
+                                Command1, Command7, Command3, TXTBANK,           TXTBKDT,       TXTCHQDD,
+                                footer->TXTDUES,    txtclp,   txtwn,             TXTVEC,        txtname};
+    for (int i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    previewer = hospital::previewBeside(this);
+}
+
+void FRMNKOTOE::buildHeader()
+{
+    auto caption = [this](const char* name, const QString& text, const QRectF& at) {
+        controls::label(this, name, text, at);
+    };
+    caption("Label1", QStringLiteral("Bill No"), {120, 200, 1100, 372});
+    caption("Label2", QStringLiteral("Date"), {3000, 200, 800, 372});
+    caption("Label4", QStringLiteral("Course"), {5700, 200, 1100, 372});
+    caption("Label5", QStringLiteral("NAME"), {120, 650, 1100, 372});
+    caption("Label6", QStringLiteral("FATHER'S  NAME"), {7000, 650, 1700, 372});
+    caption("Label7", QStringLiteral("ADDRESS"), {120, 1100, 1100, 372});
+    TXTKOT = controls::box(this, "TXTKOT", {1300, 200, 1500, 372});
+    txtdt = controls::dateBox(this, "txtdt", {3900, 200, 1500, 372}, QFont());
+    txtclp = controls::box(this, "txtclp", {6900, 200, 4500, 372});
+    txtname = controls::box(this, "txtname", {1300, 650, 5500, 372});
+    txtwn = controls::box(this, "txtwn", {8800, 650, 2600, 372});
+    TXTVEC = controls::box(this, "TXTVEC", {1300, 1100, 10100, 372});
+    TXTBREM = controls::box(this, "TXTBREM", {0, 0, 0, 0});
+    TXTTBL = controls::box(this, "TXTTBL", {0, 0, 0, 0});
+    TXTBREM->hide();
+    TXTTBL->hide();
+}
+
+void FRMNKOTOE::buildGrid()
+{
+    OpdChargeGrid::Options o;
+    o.gridTwips = {120, 1650, 11500, 5300};
+    o.listTwips = {620, 2300, 4600, 2940};
+    o.widthsTwips = {4600, 1500, 1500, 1000, 1900};
+    o.lines = Lines;
+    o.growsToLoadedBill = true;
+    o.keys.insert(Qt::Key_F2, [this] { footer->TXTPAYMOD->setFocus(Qt::OtherFocusReason); });
+    o.escape = [this] { ES_CALL(); };
+    o.totals = [this] { TOTCAL(); };
+    o.gotFocus = [this] { footer->tlist->hide(); };
+    o.typed = &XX;
+    o.kept = &m_kept;
+    o.lastMatch = &I1;
+    m_grid = new OpdChargeGrid(this, o);
+    MF2 = m_grid->grid();
+    Text2 = m_grid->editor();
+    List1 = m_grid->list();
+}
+
+void FRMNKOTOE::buildFooter()
+{
+    controls::label(this, "Label15", QStringLiteral("TOTAL"), {120, 7150, 1300, 372});
+    controls::label(this, "Label18", QStringLiteral("PAYMENT MODE"), {120, 7600, 1600, 372});
+    controls::label(this, "Label21", QStringLiteral("DUES AMOUNT"), {6000, 7150, 1600, 372});
+    controls::label(this, "Label22", QStringLiteral("BANK"), {9700, 7150, 1100, 372});
+    controls::label(this, "Label23", QStringLiteral("CHQ/DD NO"), {9700, 7600, 1100, 372});
+    controls::label(this, "Label24", QStringLiteral("DATE"), {9700, 8050, 1100, 372});
+    TXTBANK = controls::box(this, "TXTBANK", {10900, 7150, 2500, 372});
+    TXTCHQDD = controls::box(this, "TXTCHQDD", {10900, 7600, 2500, 372});
+    TXTBKDT = controls::box(this, "TXTBKDT", {10900, 8050, 2500, 372});
+    // The discount and the extra amount only carry the loaded bill's values.
+    const QRectF none{0, 0, 0, 0};
+    footer = new BillFooter(this,
+                            {.lbltot = {1800, 7150, 1800, 372},
+                             .TXTPAYMOD = {1800, 7600, 2400, 372},
+                             .tlist = {1800, 8000, 2400, 1500},
+                             .TXTPAYMENT = {4300, 7600, 1500, 372},
+                             .TXTDUES = {7700, 7150, 1700, 372},
+                             .TXTDISP = none,
+                             .TXTTXP = none,
+                             .TXTFRPM = none,
+                             .TXTFREIGHT = none,
+                             .LBLDISAMT = none,
+                             .LBLSVAMT = none,
+                             .LBLNETAMT = none},
+                            footerHooks());
+    Command7 = controls::button(this, "Command7", QStringLiteral("DELETE"), {120, 9000, 1800, 495});
+    Command3 = controls::button(this, "Command3", QStringLiteral("REPRINT"), {2100, 9000, 1800, 495});
+    Command1 = controls::button(this, "Command1", QStringLiteral("CANCELLED"), {4080, 9000, 1800, 495});
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { PRT(); });
+}
+
+BillFooter::Options FRMNKOTOE::footerHooks()
+{
+    BillFooter::Options o = hospital::footerOptions([this] { return TOT; }, [this] { SAVE(); },
+                                                    [this] { ES_CALL(); }, &I1, &m_listOpen);
+    o.proposesTotal = false;
+    return o;
+}
+
+void FRMNKOTOE::wireKeys()
+{
+    hospital::escapeRuns({TXTBANK, TXTBKDT, TXTCHQDD, Command1, Command3, Command7, TXTKOT}, [this] { ES_CALL(); });
+    // The number box keeps its focus colour when left; Enter opens the bill.
+    events::onGotFocus(TXTKOT, [this] { events::setBackColor(TXTKOT, Focus); });
+    hospital::enterRuns(TXTKOT, [this] { loadBill(); });
+    // A number typed and not opened is not the bill on the screen.
+    events::onLostFocus(TXTKOT, [this] { TXTKOT->setText(m_shown.boxText()); });
+    for (QWidget* w : std::initializer_list<QWidget*>{txtdt, txtname, TXTCHQDD, footer->TXTPAYMENT, footer->TXTDUES})
+        events::focusColours(w);
+    for (QLineEdit* box : {txtname, TXTCHQDD, footer->TXTPAYMENT})
+        connect(box, &QLineEdit::textChanged, this, [box] { events::setBackColor(box, Qt::white); });
+    hospital::enterRuns(TXTCHQDD, [this] { footer->TXTPAYMOD->setFocus(Qt::TabFocusReason); });
+    // F3 on the name opens the patient registration beside this screen; nothing comes back.
+    events::onKeyPress(txtname, [](QKeyEvent* e) {
+        if (e->key() != Qt::Key_F3)
+            return false;
+        forms().show(QStringLiteral("FRMAC"));
+        return true;
+    });
+}
+
+void FRMNKOTOE::Form_Load()
+{
+    AppState& a = app();
+    if (const auto charges = hospital::chargeNames(db::data(), a.YearCode))
+        m_grid->setCharges(*charges);
+    hospital::fillPaymentAccounts(footer);
+    clearScreen();
+    TXTKOT->clear();
+    m_shown.showNew(QString());
+    // The cursor starts on the first line, not on the headings.
+    MF2->setCurrentCell(0, OpdChargeGrid::DESCRIPTION);
+    events::setBackColor(Text2, Focus);
+    TXTKOT->setFocus(Qt::OtherFocusReason);
+}
+
+void FRMNKOTOE::Form_Activate() { setTwipsGeometry(1, 1, 15000, 13000); }
+
+void FRMNKOTOE::ES_CALL() { Unload(); }
+
+void FRMNKOTOE::TOTCAL()
+{
+    const billfoot::GridTotal t = billfoot::TOTCAL(MF2->rows(), OpdChargeGrid::AMOUNT, OpdChargeGrid::TAX);
+    TOT = t.gridtot;
+    footer->lbltot->setText(numtext::lbltotText(t.gridtot));
+}
+
+void FRMNKOTOE::CLEAR_FIELDS()
+{
+    TXTKOT->setText(QStringLiteral("0"));
+    TXTTBL->clear();
+    txtname->clear();
+    TOT = 0;
+    for (QLabel* l : {footer->lbltot, footer->LBLDISAMT, footer->LBLSVAMT, footer->LBLNETAMT})
+        l->clear();
+    footer->TXTDISP->clear();
+    // A percentage other forms left in VatPct is no extra amount in rupees here.
+    footer->TXTTXP->setText(QStringLiteral("0"));
+    MF2->closeEditor();
+    MF2->clearRows();
+    m_grid->clearSearch();
+    m_shown.showNew(TXTKOT->text());
+}
+
+void FRMNKOTOE::Command1_Click()
+{
+    changeBill(hospital::OtherChargesCancelQuestion, hospital::OtherChargesCancelDone, hospital::cancelOtherCharges);
+}
+
+void FRMNKOTOE::Command7_Click()
+{
+    changeBill(hospital::OtherChargesDeleteQuestion, hospital::OtherChargesDeleteDone, hospital::deleteOtherCharges);
+}
+
+// Only the bill on the screen: a number typed over it and not opened is not it.
+void FRMNKOTOE::changeBill(const QString& question, const QString& done,
+                           Status (*step)(db::Tx&, int, qint64, QSqlDatabase, const QString&))
+{
+    const AppState& a = app();
+    const qint64 n = m_shown.actsOn();
+    const bool changed = hospital::changeWholeBill(
+        n, {.documentName = QStringLiteral("OTHER CHARGES BILL"),
+            .allowed = [&] { return hospital::mayChangeOtherCharges(db::employee(), a.UserName); },
+            .notAuthorised = hospital::OtherChargesNotAuthorised,
+            .question = hospital::otherChargesQuestion(question, n),
+            .step = [&](db::Tx& tx) { return step(tx, a.YearCode, n, db::employee(), a.UserName); },
+            .done = done});
+    if (changed)
+        CLEAR_FIELDS();
+}

@@ -1,0 +1,167 @@
+// The other-charges screen's bill: its load by number into a screen emptied first and
+// then locked, the receipt print built afresh from what the screen shows, and the
+// payment's Enter that offers the receipt and starts over without storing anything.
+#include "hospital/opd/frmnkotoe.h"
+
+#include "common/amountwords.h"
+#include "common/appstate.h"
+#include "common/billfooter.h"
+#include "common/billnumber.h"
+#include "common/entrygrid.h"
+#include "core/numtext.h"
+#include "db/database.h"
+#include "hospital/bill_store.h"
+#include "hospital/billload.h"
+#include "hospital/lab/lab_print.h"
+#include "hospital/opd/opd_cancel.h"
+#include "hospital/opd/opd_charge_grid.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/events.h"
+#include "platform/forms/messagebox.h"
+#include "db/paths.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+using namespace hospital;
+
+bool FRMNKOTOE::loadBill()
+{
+    events::setBackColor(TXTKOT, Qt::white);
+    const qint64 n = billNumberOf(TXTKOT->text());
+    if (n <= 0)
+        return false;
+    const auto loaded = loadOtherCharges(db::data(), app().YearCode, n);
+    if (!loaded) {
+        MessageBox::show(loaded.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+        TXTKOT->setText(m_shown.boxText());
+        return false;
+    }
+    if (!loaded->found()) {
+        // Nothing opens: the screen keeps the bill it shows, under its number.
+        MessageBox::show(OtherChargesNotFound);
+        TXTKOT->setText(m_shown.boxText());
+        return false;
+    }
+    // Nothing of the bill shown before stays: not its header, not its longer grid.
+    clearScreen();
+    if (!loaded->hasLines)
+        MessageBox::show(OtherChargesNotFound);
+    showBill(loaded->bill, loaded->hasLines, loaded->hasTotals);
+    m_shown.showLoaded(n, TXTKOT->text(), isCancelMark(loaded->bill.remark));
+    // A number that was opened opens the screen for looking only.
+    lock();
+    footer->paycal();
+    footer->SUNCAL();
+    return loaded->found();
+}
+
+void FRMNKOTOE::clearScreen()
+{
+    txtdt->setText(QString::fromLatin1(DateBox::Empty));
+    txtdt->setDate(QDate::currentDate());
+    for (QLineEdit* box : {txtclp, txtname, txtwn, TXTVEC, TXTBREM, TXTTBL, TXTCHQDD, TXTBANK, TXTBKDT})
+        box->clear();
+    MF2->closeEditor();
+    MF2->clearRows();
+    m_grid->clearSearch();
+    TOT = 0;
+    footer->clear(QStringLiteral("0"));
+}
+
+void FRMNKOTOE::showBill(const OtherChargesBill& b, bool lines, bool totals)
+{
+    if (lines) {
+        const QList<QPair<QLineEdit*, QString>> header{
+            {txtclp, b.doctor}, {txtname, b.name}, {txtwn, b.fatherName}, {TXTVEC, b.address}, {TXTBREM, b.remark}};
+        for (const auto& [box, text] : header)
+            box->setText(text);
+        if (b.date.isValid())
+            txtdt->setDate(b.date);
+        EntryGrid::Rows rows;
+        for (const OtherChargesLine& l : b.lines)
+            rows << QStringList{l.item, l.qty, l.rate, l.amount, l.tax};
+        MF2->setRows(rows);
+        TOT = b.total;
+    }
+    if (totals) {
+        footer->TXTDISP->setText(numtext::plainNumber(b.discountPercent));
+        footer->TXTTXP->setText(numtext::plainNumber(b.extra));
+        TXTCHQDD->setText(b.chequeNo);
+        footer->showAccount(b.payMode);
+        footer->TXTPAYMENT->setText(numtext::plainNumber(b.payment));
+        TXTBANK->setText(b.bank);
+        TXTBKDT->setText(b.bankDate);
+    }
+}
+
+// The entry boxes stay locked while the screen is open: a loaded bill is looked at,
+// printed, cancelled or deleted, never typed over.
+void FRMNKOTOE::lock()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{txtdt, txtclp, txtname, txtwn, TXTVEC, MF2, footer->TXTDISP,
+                                                      footer->TXTTXP, TXTCHQDD, footer->TXTPAYMOD,
+                                                      footer->TXTPAYMENT, footer->TXTDUES})
+        w->setEnabled(false);
+    List1->hide();
+    footer->tlist->hide();
+}
+
+void FRMNKOTOE::BILLGEON()
+{
+    const billnumber::Series fees = billnumber::yearSeries(app().YearCode, QStringLiteral("NFEE"));
+    TXTKOT->setText(QString::number(hospital::proposedNumber(db::data(), fees)));
+    m_shown.showNew(TXTKOT->text());
+}
+
+// The fee receipt of the screen is only offered for print: this screen stores no fee
+// bill, so nothing stored under the number in the box is replaced or removed.
+void FRMNKOTOE::SAVE()
+{
+    if (MessageBox::show(OtherChargesPrintQuestion, MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes)
+        PRT();
+    CLEAR_FIELDS();
+    BILLGEON();
+    txtdt->setFocus(Qt::OtherFocusReason);
+}
+
+QList<OtherChargesLine> FRMNKOTOE::shownLines() const
+{
+    QList<OtherChargesLine> lines;
+    for (const QStringList& r : MF2->rows()) {
+        if (r.value(OpdChargeGrid::DESCRIPTION).trimmed().isEmpty()
+            && numtext::cellValue(r.value(OpdChargeGrid::AMOUNT)) == 0)
+            continue;
+        lines.append({r.value(OpdChargeGrid::DESCRIPTION), r.value(OpdChargeGrid::QTY),
+                      r.value(OpdChargeGrid::RATE), r.value(OpdChargeGrid::AMOUNT), r.value(OpdChargeGrid::TAX),
+                      numtext::cellValue(r.value(OpdChargeGrid::AMOUNT))});
+    }
+    return lines;
+}
+
+// The receipt shows the screen as it is: its lines, once each and nothing besides, the
+// total of the lines and the net amount in words.
+void FRMNKOTOE::PRT()
+{
+    const AppState& a = app();
+    OtherChargesPrint p;
+    p.billNo = TXTKOT->text();
+    p.date = txtdt->Text();
+    p.doctor = txtclp->text();
+    p.name = txtname->text();
+    p.fatherName = txtwn->text();
+    p.address = TXTVEC->text();
+    p.payMode = footer->TXTPAYMOD->text();
+    p.chequeNo = TXTCHQDD->text();
+    p.bank = TXTBANK->text();
+    p.bankDate = TXTBKDT->text();
+    p.payment = footer->TXTPAYMENT->text();
+    p.lines = shownLines();
+    p.total = TOT;
+    p.netWords = words::NTOWORD(db::data(), qint64(footer->sums().net));
+    namedreport::Request r = otherChargesRequest(p, a);
+    r.pictures = labLogo(a, paths::programFolder());
+    previewer(r);
+}

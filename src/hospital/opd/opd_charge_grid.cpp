@@ -1,0 +1,253 @@
+#include "hospital/opd/opd_charge_grid.h"
+
+#include "common/appstate.h"
+#include "common/controls.h"
+#include "common/entrygrid.h"
+#include "common/gridpicksearch.h"
+#include "core/money.h"
+#include "core/numtext.h"
+#include "db/database.h"
+#include "hospital/opd_lookup.h"
+#include "masters/item_store.h"
+#include "platform/forms/events.h"
+#include "platform/forms/formregistry.h"
+#include "platform/forms/messagebox.h"
+#include "platform/forms/twips.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace {
+
+const QString ChargesNotFound = QStringLiteral("CHARGES NOT FOUND");
+
+// A number as plain decimal text, as the charge list and the picker write it.
+QString plain(double v) { return numtext::singleText(float(v)); }
+
+} // namespace
+
+OpdChargeGrid::OpdChargeGrid(QWidget* form, Options options) : QObject(form), m_options(std::move(options))
+{
+    if (!m_options.typed)
+        m_options.typed = &m_ownTyped;
+    if (!m_options.kept)
+        m_options.kept = &m_ownKept;
+    if (!m_options.lastMatch)
+        m_options.lastMatch = &m_ownLastMatch;
+    const QList<int>& w = m_options.widthsTwips;
+    EntryGrid::Options o = EntryGrid::Options::fixedLines(m_options.lines);
+    if (m_options.growsToLoadedBill)
+        o.maxRows = -1;
+    o.typing = EntryGrid::Typing::CharacterOnly;
+    o.lineNumberTwips = 500;
+    o.keys = m_options.keys;
+    o.keys.insert(Qt::Key_F3, [] {
+        app().ScPickFlag = -1;
+        forms().show(QStringLiteral("FRMSC"));
+    });
+    o.keys.insert(Qt::Key_F7, [this] { ROWDEL(); });
+    o.keys.insert(Qt::Key_Escape, [this] {
+        if (m_options.escape)
+            m_options.escape();
+    });
+    o.totals = [this] {
+        if (m_options.totals)
+            m_options.totals();
+    };
+    o.rowDone = [this](int) {
+        if (m_options.totals)
+            m_options.totals();
+    };
+    o.upFromFirstRow = m_options.upFromFirstRow;
+    o.editorKey = [this](QKeyEvent* e, int row, int column) { return editorKey(e, row, column); };
+    auto number = [this, &w](const QString& title, int c) {
+        return EntryGrid::Column{.title = title,
+                                 .kind = EntryGrid::Kind::Number,
+                                 .widthTwips = w.value(c),
+                                 .committed = [this](int row) { return recompute(row, m_grid->currentColumn()); }};
+    };
+    m_grid = new EntryGrid(form,
+                           {{.title = QStringLiteral("DESCRIPTION"),
+                             .widthTwips = w.value(DESCRIPTION),
+                             .gridEnter = [this](int row) { return gridEnter(row); },
+                             .typing = [this](int row, const QString& text) { return typing(row, text); }},
+                            number(QStringLiteral("QTY."), QTY), number(QStringLiteral("RATE"), RATE),
+                            number(QStringLiteral("AMOUNT"), AMOUNT),
+                            {.title = QString(), .widthTwips = w.value(TAX)}},
+                           o);
+    m_grid->setObjectName(QStringLiteral("MF2"));
+    m_grid->setGeometry(twips::rect(m_options.gridTwips.x(), m_options.gridTwips.y(), m_options.gridTwips.width(),
+                                    m_options.gridTwips.height()));
+    m_grid->editor()->setObjectName(QStringLiteral("Text2"));
+    m_list = controls::list(form, "List1", m_options.listTwips, QFont());
+    m_list->hide();
+    m_search = new GridPickSearch(
+        m_grid, m_list, {.typed = m_options.typed, .kept = m_options.kept, .lastMatch = m_options.lastMatch});
+    events::onKeyPress(m_list, [this](QKeyEvent* e) {
+        if (!events::isEnter(e))
+            return false;
+        takeListCharge();
+        return true;
+    });
+    events::onGotFocus(m_grid, [this] {
+        if (m_grid->currentRow() < 0)
+            m_grid->setCurrentCell(0, DESCRIPTION);
+        if (m_options.gotFocus)
+            m_options.gotFocus();
+        fromPicker();
+    });
+}
+
+QLineEdit* OpdChargeGrid::editor() const { return m_grid->editor(); }
+
+void OpdChargeGrid::setCharges(const QStringList& charges)
+{
+    m_list->clear();
+    m_list->addItems(charges);
+}
+
+void OpdChargeGrid::clearSearch() { m_search->clear(); }
+
+bool OpdChargeGrid::typing(int row, const QString& text)
+{
+    if (!m_grid->ROWCH(row, DESCRIPTION))
+        return false;
+    return m_search->typedOnGrid(text);
+}
+
+bool OpdChargeGrid::gridEnter(int row)
+{
+    if (!m_grid->ROWCH(row, DESCRIPTION))
+        return true;
+    return m_search->openOnEmpty(row, DESCRIPTION);
+}
+
+bool OpdChargeGrid::editorKey(QKeyEvent* e, int, int column)
+{
+    if (e->key() == Qt::Key_Escape) {
+        if (m_options.escape)
+            m_options.escape();
+        return true;
+    }
+    if (column != DESCRIPTION)
+        return false;
+    if (events::isEnter(e)) {
+        takeCharge();
+        return true;
+    }
+    return m_search->editorKey(e);
+}
+
+void OpdChargeGrid::fillLine(int row, const QString& name, const QString& qty, const QString& rate,
+                             const QString& amount, const QString& tax)
+{
+    m_grid->setText(row, DESCRIPTION, name);
+    m_grid->setText(row, QTY, qty);
+    m_grid->setText(row, RATE, rate);
+    m_grid->setText(row, AMOUNT, amount);
+    m_grid->setText(row, TAX, tax);
+}
+
+// Enter in the editor over DESCRIPTION: the charge selected in the list fills the row.
+void OpdChargeGrid::takeCharge()
+{
+    const int row = m_grid->currentRow();
+    if (m_grid->editor()->text().isEmpty() && armed == 0) {
+        if (m_list->count() > 0)
+            m_list->setCurrentRow(0);
+        armed = -1;
+    } else {
+        const QListWidgetItem* entry = m_list->currentItem();
+        const auto found = hospital::findCharge(db::data(), app().YearCode, entry ? entry->text() : QString());
+        if (!found || !found->has_value()) {
+            MessageBox::show(ChargesNotFound);
+        } else {
+            const hospital::ChargeRate& c = **found;
+            fillLine(row, c.name, numtext::COMMAPR(QStringLiteral("1")), numtext::COMMAPR(plain(c.price)),
+                     numtext::COMMAPR(plain(1 * c.price)), QStringLiteral("0"));
+            m_search->clear();
+        }
+    }
+    m_search->hide();
+    m_grid->closeEditor();
+    m_grid->moveTo(row, QTY);
+}
+
+// Enter on the charge list itself.
+void OpdChargeGrid::takeListCharge()
+{
+    const QListWidgetItem* entry = m_list->currentItem();
+    const auto found = hospital::findCharge(db::data(), app().YearCode, entry ? entry->text() : QString());
+    if (!found || !found->has_value()) {
+        MessageBox::show(ChargesNotFound);
+        m_search->hide();
+        return;
+    }
+    const hospital::ChargeRate& c = **found;
+    const int row = m_grid->currentRow();
+    fillLine(row, c.name, QStringLiteral("1"), plain(c.price), plain(1 * c.price), QStringLiteral("0"));
+    m_search->clear();
+    m_search->hide();
+    m_grid->closeEditor();
+    m_grid->setFocus(Qt::OtherFocusReason);
+    m_grid->moveTo(row, QTY);
+}
+
+// Enter in the editor over QTY., RATE or AMOUNT: the line's numbers are read back from
+// its cells, the amount recomputed (or, in AMOUNT, taken as typed) and the cells
+// rewritten in their shown form. Returns whether the cursor moves on by itself.
+bool OpdChargeGrid::recompute(int row, int column)
+{
+    // A charge is never negative: a minus typed is refused, not dropped into a charge
+    // the patient would pay.
+    const QString typed = m_grid->text(row, column);
+    if (const auto amount = money::typed(typed); amount && *amount < 0) {
+        m_grid->setText(row, column, QString());
+        MessageBox::show(money::belowZeroRefusal(m_grid->column(column).title, typed), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+        m_grid->moveTo(row, column);
+        return false;
+    }
+    const double qt = numtext::cellValue(m_grid->text(row, QTY));
+    const double rt = numtext::cellValue(m_grid->text(row, RATE));
+    if (column == AMOUNT) {
+        m_grid->setText(row, AMOUNT, numtext::gridCellText(numtext::cellValue(m_grid->text(row, AMOUNT)), true));
+        return true;
+    }
+    m_grid->setText(row, QTY, numtext::gridCellText(qt, column == RATE && qt < 100000));
+    m_grid->setText(row, RATE, numtext::gridCellText(rt, true));
+    const double amt = numtext::roundHalfEven(double(float(qt) * float(rt)));
+    m_grid->setText(row, AMOUNT, numtext::gridCellText(amt, true));
+    // QTY. passes RATE over; RATE goes on to AMOUNT.
+    m_grid->moveTo(row, AMOUNT);
+    return false;
+}
+
+void OpdChargeGrid::ROWDEL()
+{
+    // The line goes with its tax column: a marker left behind would store a line
+    // without a charge.
+    m_grid->removeLine(m_grid->currentRow());
+}
+
+// The item the master picker saved, into the current line when the cursor is on
+// DESCRIPTION. The pick is taken once: the picker's name is looked up in the working
+// year's item master, then the pick is over.
+void OpdChargeGrid::fromPicker()
+{
+    AppState& a = app();
+    if (a.ScPickFlag != -1 || m_grid->currentColumn() != DESCRIPTION)
+        return;
+    a.ScPickFlag = 0;
+    const auto item = masters::loadItem(db::data(), a.YearCode, a.ScPickText);
+    if (!item || !item->has_value())
+        return;
+    const masters::LoadedItem& it = **item;
+    const int row = m_grid->currentRow();
+    const double price = it.price.toDouble();
+    fillLine(row, it.name.toString(), QStringLiteral("1"), plain(price), plain(price), plain(it.tax.toDouble()));
+    m_grid->closeEditor();
+    m_search->clear();
+    m_grid->moveTo(row, QTY);
+}

@@ -1,0 +1,69 @@
+#include "hospital/opd/opd_load.h"
+
+#include "core/numtext.h"
+
+namespace hospital {
+
+namespace {
+
+QString quantityText(const QVariant& v) { return v.isNull() ? QString() : numtext::reloadText(v.toDouble(), true); }
+QString amountText(const QVariant& v) { return v.isNull() ? QString() : numtext::reloadText(v.toDouble(), false); }
+
+} // namespace
+
+const BillLoad<OpdBill, OpdLine>& opdBillLoad()
+{
+    static const BillLoad<OpdBill, OpdLine> load{
+        .tables = {.lines = QStringLiteral("SALES"), .totals = QStringLiteral("DSALE")},
+        .header = {.texts = {{QStringLiteral("DCLASS"), &OpdBill::doctor},
+                             {QStringLiteral("WT_NAME"), &OpdBill::name},
+                             {QStringLiteral("DFNAME"), &OpdBill::address1},
+                             {QStringLiteral("DAD1"), &OpdBill::address2},
+                             {QStringLiteral("DAD3"), &OpdBill::address3},
+                             {QStringLiteral("TIME"), &OpdBill::time}},
+                   .dates = {{QStringLiteral("BILL_DT"), &OpdBill::date}}},
+        .lines = &OpdBill::lines,
+        .line = {.texts = {{QStringLiteral("ITEM"), &OpdLine::charge},
+                           {QStringLiteral("QTY"), &OpdLine::qty, quantityText},
+                           {QStringLiteral("RATE"), &OpdLine::rate, amountText},
+                           {QStringLiteral("AMOUNT"), &OpdLine::amount, amountText},
+                           {QStringLiteral("TAX"), &OpdLine::tax}}},
+        .totals = {.texts = {{QStringLiteral("noteS"), &OpdBill::bloodPressure},
+                             {QStringLiteral("PAY_MODE"), &OpdBill::payMode},
+                             {QStringLiteral("D_MOB"), &OpdBill::mobile},
+                             {QStringLiteral("D_AGE_SEX"), &OpdBill::ageSex},
+                             {QStringLiteral("D_WEIGHT"), &OpdBill::weight},
+                             {QStringLiteral("BREMARK"), &OpdBill::remarks}},
+                   .numbers = {{QStringLiteral("discp"), &OpdBill::discountPercent},
+                               {QStringLiteral("discount"), &OpdBill::discount},
+                               {QStringLiteral("sv_amt"), &OpdBill::extra},
+                               {QStringLiteral("net_amount"), &OpdBill::net},
+                               {QStringLiteral("payment"), &OpdBill::paid},
+                               {QStringLiteral("dues"), &OpdBill::dues}}},
+    };
+    return load;
+}
+
+Result<LoadedOpdBill> loadOpdBill(QSqlDatabase db, int yearCode, qint64 billNo)
+{
+    auto loaded = loadBill(db, yearCode, opdBillLoad(), billNo);
+    if (!loaded)
+        return loaded.status();
+    LoadedOpdBill out;
+    out.bill = std::move(loaded->bill);
+    out.hasLines = loaded->hasLines();
+    out.hasTotals = loaded->hasTotals();
+    // The number is written as a plain number whatever the box held ("12abc" loads 12).
+    out.bill.billNo = QString::number(billNo);
+    // The total and the taxable total come from the stored lines themselves; the
+    // totals row's gross is what the save makes again from them.
+    for (const QSqlRecord& r : loaded->rows.lines) {
+        const double amount = r.value(QStringLiteral("AMOUNT")).toDouble();
+        out.bill.total += amount;
+        if (numtext::val(storedText(r.value(QStringLiteral("TAX")))) > 0)
+            out.taxable = numtext::roundHalfEven(out.taxable + amount);
+    }
+    return out;
+}
+
+} // namespace hospital

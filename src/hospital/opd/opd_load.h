@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/result.h"
+#include "hospital/billload.h"
+#include "hospital/opd/opd_bill.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+// Reopening a saved OPD bill: its lines from the year's SALES, its totals from DSALE.
+namespace hospital {
+
+// What the handed-over load says when the number has no saved line.
+inline const QString OpdLinesNotFound =
+    QStringLiteral("OTHER CHARGES BILL_NO NOT FOUND IT MAY BE IN FEE COLLECTION ");
+
+// What a typed number without a saved bill says; the screen keeps its bill.
+inline QString opdBillNotFound(qint64 billNo) { return QStringLiteral("OPD NO. %1 NOT FOUND").arg(billNo); }
+
+struct LoadedOpdBill
+{
+    OpdBill bill;
+    bool hasLines = false;  // the number has saved lines
+    bool hasTotals = false; // the number has a totals row
+    // The taxable total: the amounts of the lines whose tax rate is above 0, each
+    // addition rounded to whole rupees (a half to the even one).
+    double taxable = 0;
+    bool found() const { return hasLines || hasTotals; }
+};
+
+// The bill saved under that number in the year, as the screen shows it: header, date
+// and time of saving from its first line; its lines in their stored order from grid row 1, the
+// quantity, rate and amount as reloadText shows them (reading back to the stored
+// numbers), the tax rate as stored; total = the sum of the line amounts; the footer,
+// the mobile, age/sex, weight, B.P., payment account, payment and dues from the totals
+// row (a Null text empty); remarks = the totals row's cancel mark. Saving the value
+// again as a bill loaded from storage stores the same rows (the time of saving
+// aside). A number with neither lines nor totals is not found (found() false); a
+// failure carries the database's text.
+Result<LoadedOpdBill> loadOpdBill(QSqlDatabase db, int yearCode, qint64 billNo);
+
+// The load's configuration: tables and columns of the OPD bill.
+const BillLoad<OpdBill, OpdLine>& opdBillLoad();
+
+} // namespace hospital

@@ -1,0 +1,148 @@
+#include "hospital/opd/opd_print.h"
+
+#include "common/namedreport.h"
+#include "hospital/opd/opd_save.h"
+#include "hospital/staged_report.h"
+#include "core/numtext.h"
+#include "db/recordset.h"
+#include "db/sql.h"
+
+namespace hospital {
+
+namespace {
+
+const QString SalesTable = QStringLiteral("TEMP_SALES");
+
+// An empty box is staged as one blank, so the report's field is never Null.
+QString blankIfEmpty(const QString& text) { return text.isEmpty() ? QStringLiteral(" ") : text; }
+
+// The number a cell starts with, digit grouping passed over ("1,200.00 Rs" gives 1200).
+double leadingNumber(const QString& text)
+{
+    const auto scanned = numtext::scanNumber(text, numtext::Reading::Grouped);
+    return scanned ? scanned->value : 0;
+}
+
+// A number cell as staged: its text as shown when it starts with a number above 0, else "0".
+QString shownOrZero(const QString& text)
+{
+    return leadingNumber(text) > 0 ? text : QStringLiteral("0");
+}
+
+QString taxMarker(const QString& text)
+{
+    const double v = leadingNumber(text);
+    return v > 0 ? QString::number(v) : QStringLiteral("0");
+}
+
+// A net amount as staged: single precision, seven significant digits, a large amount
+// with an upper-case exponent ("1.234568E+07").
+QString singleAsText(double value) { return numtext::singleText(float(value)).toUpper(); }
+
+QString wholeText(double value) { return QString::number(numtext::roundHalfEven(value), 'f', 0); }
+
+} // namespace
+
+Status stageOpdBill(db::Tx& tx, const OpdBill& bill, const StageTexts& texts, Consultancy consultancy)
+{
+    if (!bill.date.isValid())
+        return Status::failure(QStringLiteral("The bill date is not a date: the bill was not printed."));
+    const db::TableRef table = db::TableRef::print(SalesTable);
+    // Each print shows one bill: the rows of the last print go first.
+    Status s = db::remove(tx, table, {});
+    if (!s.ok())
+        return s;
+
+    const QString words = QStringLiteral("Rupees ") + texts.amountWords.trimmed() + QStringLiteral(" only");
+    const QString signature = QStringLiteral("For ") + texts.compName.trimmed();
+    const QString netText = singleAsText(bill.net);
+    const QString paidText = wholeText(bill.paid);
+    double running = 0;
+    int rows = 0;
+    for (int i = consultancy == Consultancy::Printed ? 0 : 1; i < bill.lines.size(); ++i) {
+        const OpdLine& line = bill.lines.at(i);
+        // Every line the save stores is printed, also below a line it passes over.
+        if (!isStoredLine(line))
+            continue;
+        // Printed without the consultancy line, the bill's net would not match its lines:
+        // the total of the lines printed so far goes in its place.
+        running += std::max(leadingNumber(line.amount), 0.0);
+        const bool leftOut = consultancy == Consultancy::LeftOut;
+        s = db::insertRow(tx, table,
+                          {bill.billNo, numtext::dashText(bill.date), bill.time, QStringLiteral("1"),
+                           blankIfEmpty(bill.name), QString::number(i + 1), QString(), blankIfEmpty(line.charge),
+                           shownOrZero(line.qty), shownOrZero(line.rate), shownOrZero(line.amount),
+                           taxMarker(line.tax), blankIfEmpty(bill.address1), blankIfEmpty(bill.address2),
+                           bill.doctor, QStringLiteral(" "), blankIfEmpty(bill.address3), blankIfEmpty(bill.mobile),
+                           texts.compName, texts.compAdd2, texts.compAdd3, texts.compAdd4, bill.payMode,
+                           leftOut ? singleAsText(running) : netText,
+                           leftOut ? wholeText(running) : paidText, words, signature, bill.ageSex,
+                           blankIfEmpty(bill.weight), blankIfEmpty(bill.bloodPressure)});
+        if (!s.ok())
+            return s;
+        ++rows;
+    }
+    return Status::success(rows);
+}
+
+QString opdReportName(OpdReport report, int reportType)
+{
+    const QString base = report == OpdReport::Bill ? QStringLiteral("RPTOPD") : QStringLiteral("RPTSLIP");
+    return reportType >= 1 ? base : base + QLatin1Char('6');
+}
+
+Result<RecordSet> stagedOpdRows(QSqlDatabase printDb) { return stagedRows(printDb, SalesTable); }
+
+report::Captions firmCaptions(const FirmTexts& firm) { return namedreport::firmCaptions(firm); }
+
+namespace {
+
+// The OPD reports print with the settings' OPD bottom margin.
+Result<namedreport::Request> opdRequest(const QString& reportName, QSqlDatabase printDb,
+                                        const RptSettings& settings, const report::Captions& captions)
+{
+    auto rows = stagedOpdRows(printDb);
+    if (!rows.ok())
+        return rows.status();
+    return namedreport::Request{reportName, std::move(rows).value(), captions, double(settings.D_OPD_BTM)};
+}
+
+} // namespace
+
+Result<report::PageModel> opdPages(const QString& reportName, QSqlDatabase printDb, const RptSettings& settings,
+                                   const report::Captions& captions)
+{
+    const auto request = opdRequest(reportName, printDb, settings, captions);
+    if (!request.ok())
+        return request.status();
+    return namedreport::pages(*request, settings);
+}
+
+Status printOpdReport(const QString& reportName, QSqlDatabase printDb, const RptSettings& settings,
+                      const report::Captions& captions)
+{
+    const auto request = opdRequest(reportName, printDb, settings, captions);
+    if (!request.ok())
+        return request.status();
+    return namedreport::print(*request, settings);
+}
+
+Status writeOpdPdf(const QString& reportName, QSqlDatabase printDb, const RptSettings& settings,
+                   const report::Captions& captions, const QString& path)
+{
+    const auto request = opdRequest(reportName, printDb, settings, captions);
+    if (!request.ok())
+        return request.status();
+    return namedreport::writePdf(*request, settings, path);
+}
+
+Status previewOpdReport(const QString& reportName, QSqlDatabase printDb, const RptSettings& settings,
+                        const report::Captions& captions, QWidget* parent)
+{
+    const auto request = opdRequest(reportName, printDb, settings, captions);
+    if (!request.ok())
+        return request.status();
+    return namedreport::preview(*request, settings, parent);
+}
+
+} // namespace hospital

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "common/billnumber.h"
+#include "core/result.h"
+#include "db/tx.h"
+#include "hospital/opd/opd_bill.h"
+
+#include <QString>
+
+// The OPD bill's store: its lines in the year's SALES, its totals in DSALE, its ledger
+// rows and, for a patient who owes or is owed money, the patient's account.
+namespace hospital {
+
+inline const QString DateNotCorrect = QStringLiteral("DATE FIELD IS NOT CORRECT");
+inline const QString AmountNotAboveZero = QStringLiteral("AMOUNT MUST BE > 0 ");
+inline const QString NoChargeLine = QStringLiteral("THE BILL HAS NO CHARGE LINE WITH AN AMOUNT: NOTHING WAS SAVED");
+inline const QString NoPaymentAccount = QStringLiteral("SELECT THE PAYMENT ACCOUNT FOR THE AMOUNT PAID");
+
+struct SavedBill
+{
+    qint64 billNo = 0;   // the number the bill was stored under
+    QString time;        // the time of saving stored with it
+    int lines = 0;       // the lines stored
+    double net = 0;      // the net amount of the stored lines
+    double dues = 0;     // net amount less the payment
+};
+
+// Whether the save stores a grid line: one with a charge named, or an amount or a tax
+// rate above 0. A named charge of amount 0 (a free consultation) is stored and printed
+// as it stands, never dropped; an empty line is passed over. The print stages the same
+// lines.
+bool isStoredLine(const OpdLine& line);
+
+// Stores the bill as one step of the caller's unit of work: all of its rows or, after
+// a refusal or a failing statement, none. A bill loaded from storage keeps its number
+// and replaces its earlier rows; a new bill whose proposed number was taken meanwhile
+// takes the next free one. The lines stored are those of isStoredLine, every amount
+// rounded to the paisa; the gross, the net amount and the postings are made from the
+// stored lines, with the discount and extra amount rounded to the paisa.
+Result<SavedBill> saveOpdBill(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber::LoadedFrom loadedFromStorage);
+
+} // namespace hospital

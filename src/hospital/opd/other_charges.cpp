@@ -1,0 +1,170 @@
+#include "hospital/opd/other_charges.h"
+
+#include "accounts/posting.h"
+#include "core/money.h"
+#include "core/numtext.h"
+#include "db/sql.h"
+#include "hospital/billload.h"
+#include "users/usm_store.h"
+
+namespace hospital {
+
+namespace {
+
+const QString OpdTypeWord = QStringLiteral("OPD");
+const QString NotChanged = QStringLiteral("THE BILL WAS NOT CHANGED: ");
+
+QString singleShown(const QVariant& v) { return v.isNull() ? QString() : numtext::singleText(v.toFloat()); }
+
+// The bank boxes show one blank for nothing stored.
+QString blankWhenEmpty(const QVariant& v)
+{
+    const QString t = storedText(v);
+    return t.isEmpty() ? QStringLiteral(" ") : t;
+}
+
+const BillLoad<OtherChargesBill, OtherChargesLine>& otherChargesLoad()
+{
+    static const BillLoad<OtherChargesBill, OtherChargesLine> load{
+        .tables = {.lines = QStringLiteral("SALES"), .totals = QStringLiteral("DSALE")},
+        .header = {.texts = {{QStringLiteral("DCLASS"), &OtherChargesBill::doctor},
+                             {QStringLiteral("WT_NAME"), &OtherChargesBill::name},
+                             {QStringLiteral("DFNAME"), &OtherChargesBill::fatherName},
+                             {QStringLiteral("DAD1"), &OtherChargesBill::address},
+                             {QStringLiteral("BREMARK"), &OtherChargesBill::remark}},
+                   .dates = {{QStringLiteral("BILL_DT"), &OtherChargesBill::date}}},
+        .lines = &OtherChargesBill::lines,
+        .line = {.texts = {{QStringLiteral("ITEM"), &OtherChargesLine::item},
+                           {QStringLiteral("QTY"), &OtherChargesLine::qty, singleShown},
+                           {QStringLiteral("RATE"), &OtherChargesLine::rate, singleShown},
+                           {QStringLiteral("AMOUNT"), &OtherChargesLine::amount, singleShown},
+                           {QStringLiteral("TAX"), &OtherChargesLine::tax}},
+                 .numbers = {{QStringLiteral("AMOUNT"), &OtherChargesLine::value}}},
+        .totals = {.texts = {{QStringLiteral("noteS"), &OtherChargesBill::chequeNo},
+                             {QStringLiteral("PAY_MODE"), &OtherChargesBill::payMode},
+                             {QStringLiteral("DBANK"), &OtherChargesBill::bank, blankWhenEmpty},
+                             {QStringLiteral("DBKDT"), &OtherChargesBill::bankDate, blankWhenEmpty}},
+                   .numbers = {{QStringLiteral("gross"), &OtherChargesBill::gross},
+                               {QStringLiteral("discp"), &OtherChargesBill::discountPercent},
+                               {QStringLiteral("discount"), &OtherChargesBill::discount},
+                               {QStringLiteral("sv_amt"), &OtherChargesBill::extra},
+                               {QStringLiteral("net_amount"), &OtherChargesBill::net},
+                               {QStringLiteral("payment"), &OtherChargesBill::payment},
+                               {QStringLiteral("dues"), &OtherChargesBill::dues}}},
+    };
+    return load;
+}
+
+enum class Change { Cancel, Delete };
+
+Status change(db::Tx& tx, int yearCode, qint64 billNo, QSqlDatabase users, const QString& userName, Change how)
+{
+    const auto may = mayChangeOtherCharges(users, userName);
+    if (!may)
+        return may.status().prefixed(NotChanged);
+    if (!*may)
+        return Status::failure(OtherChargesNotAuthorised);
+
+    db::Tx inner(tx.db());
+    if (!inner.ok())
+        return inner.status().prefixed(NotChanged);
+    // Only the bill's own postings: a receipt or an IPD bill of the same number keeps its.
+    const Status postings = accounts::unpost(inner, yearCode, billNo, OpdTypeWord);
+    if (!postings)
+        return postings.prefixed(NotChanged);
+    const db::Where mine{db::eq(QStringLiteral("BILL_NO"), billNo)};
+    int billRows = 0;
+    for (const char* base : {"SALES", "DSALE"}) {
+        const db::TableRef table = db::TableRef::year(yearCode, QLatin1String(base));
+        const Status s = how == Change::Cancel
+                             ? db::update(inner, table, {{QStringLiteral("BREMARK"), OtherChargesCancelMark}}, mine)
+                             : db::remove(inner, table, mine);
+        if (!s)
+            return s.prefixed(NotChanged);
+        billRows += s.rows();
+    }
+    // A number without a bill changes nothing and says so, rather than reporting a
+    // cancellation that did not happen.
+    if (billRows == 0)
+        return Status::failure(OtherChargesNoBill);
+    if (Status s = inner.commit(); !s)
+        return s.prefixed(NotChanged);
+    return Status::success(billRows + postings.rows());
+}
+
+} // namespace
+
+Result<LoadedOtherCharges> loadOtherCharges(QSqlDatabase db, int yearCode, qint64 billNo)
+{
+    auto loaded = loadBill(db, yearCode, otherChargesLoad(), billNo);
+    if (!loaded)
+        return loaded.status();
+    LoadedOtherCharges out;
+    out.bill = std::move(loaded->bill);
+    out.hasLines = loaded->hasLines();
+    out.hasTotals = loaded->hasTotals();
+    // Added in paise: a sum in single precision lost the paise of a bill above ten lakh.
+    qint64 paise = 0;
+    for (const OtherChargesLine& l : out.bill.lines)
+        paise += money::paise(l.value);
+    out.bill.total = double(paise) / 100;
+    return out;
+}
+
+Result<bool> mayChangeOtherCharges(QSqlDatabase users, const QString& userName)
+{
+    const auto user = usm::findUser(users, userName);
+    if (!user)
+        return user.status();
+    if (!user->has_value())
+        return false;
+    const QString& type = (*user)->P_TYPE;
+    return type == QLatin1String("SADM") || type == QLatin1String("SUADM");
+}
+
+Status cancelOtherCharges(db::Tx& tx, int yearCode, qint64 billNo, QSqlDatabase users, const QString& userName)
+{
+    return change(tx, yearCode, billNo, users, userName, Change::Cancel);
+}
+
+Status deleteOtherCharges(db::Tx& tx, int yearCode, qint64 billNo, QSqlDatabase users, const QString& userName)
+{
+    return change(tx, yearCode, billNo, users, userName, Change::Delete);
+}
+
+RecordSet otherChargesRows(const QList<OtherChargesLine>& lines)
+{
+    RecordSet rows({{QStringLiteral("SL"), QMetaType::fromType<int>()},
+                    {QStringLiteral("ICODE"), QMetaType::fromType<double>()},
+                    {QStringLiteral("ITEM"), QMetaType::fromType<QString>()},
+                    {QStringLiteral("QTY"), QMetaType::fromType<double>()},
+                    {QStringLiteral("RATE"), QMetaType::fromType<double>()},
+                    {QStringLiteral("AMOUNT"), QMetaType::fromType<double>()}});
+    int sl = 0;
+    for (const OtherChargesLine& l : lines)
+        rows.addRow({++sl, QVariant(), l.item, numtext::val(l.qty), numtext::val(l.rate), numtext::val(l.amount)});
+    return rows;
+}
+
+namedreport::Request otherChargesRequest(const OtherChargesPrint& p, const FirmTexts& firm)
+{
+    report::Captions c = namedreport::firmCaptions(firm);
+    c.insert(QStringLiteral("lblkot"), p.billNo);
+    c.insert(QStringLiteral("lbldt"), p.date);
+    c.insert(QStringLiteral("lbldr"), p.doctor);
+    c.insert(QStringLiteral("lbLN"), p.name);
+    c.insert(QStringLiteral("LBLFN"), p.fatherName);
+    c.insert(QStringLiteral("lblad1"), p.address);
+    c.insert(QStringLiteral("lbltot"), numtext::hashesText(p.total));
+    c.insert(QStringLiteral("lblnump"), QStringLiteral("Rupees ") + p.netWords.trimmed() + QStringLiteral(" only."));
+    c.insert(QStringLiteral("lblchqdd"), p.chequeNo);
+    c.insert(QStringLiteral("lblpaymod"), p.payMode);
+    c.insert(QStringLiteral("LBLBANK"), p.bank);
+    c.insert(QStringLiteral("LBLBKDT"), p.bankDate);
+    // The payment box may hold its amount with digit groups ("1,500.00").
+    const double paid = numtext::cellValue(p.payment);
+    c.insert(QStringLiteral("lblpayment"), paid > 0 ? numtext::hashesText(paid) : QString());
+    return namedreport::Request{QStringLiteral("RPTTRTP"), otherChargesRows(p.lines), c, 567, {}};
+}
+
+} // namespace hospital

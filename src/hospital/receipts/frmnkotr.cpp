@@ -1,0 +1,494 @@
+#include "hospital/receipts/frmnkotr.h"
+
+#include "common/appstate.h"
+#include "common/billfooter.h"
+#include "common/billnumber.h"
+#include "common/controls.h"
+#include "common/entrygrid.h"
+#include "common/fieldchain.h"
+#include "common/searchpanel.h"
+#include "core/money.h"
+#include "core/numtext.h"
+#include "db/database.h"
+#include "hospital/admission/admission_panel.h"
+#include "hospital/bill_screen.h"
+#include "hospital/bill_store.h"
+#include "hospital/billload.h"
+#include "hospital/opd_lookup.h"
+#include "hospital/receipts/receipt_lookup.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/events.h"
+#include "platform/forms/messagebox.h"
+#include "platform/forms/twips.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <cmath>
+
+namespace {
+
+const QColor Back(233, 191, 221);
+const QColor Focus(255, 100, 100);
+const QColor Footer(255, 224, 192);
+
+const QString QuitQuestion = QStringLiteral("DO WANT TO QUIT ");
+const QString DropUnsaved = QStringLiteral("THE RECEIPT ON THE SCREEN IS NOT SAVED. LEAVE IT?");
+
+} // namespace
+
+FRMNKOTR::FRMNKOTR() : Form(QString::fromLatin1(Name), Kind::MdiChild)
+{
+    setWindowTitle(QStringLiteral("RECEIVE ENTRY SYSTEM"));
+    setBackColor(Back);
+    // The panel's admission list comes first in the tab order: the screen opens on it.
+    buildPanel();
+    buildHeader();
+    buildPayer();
+    buildGrid();
+    buildFooter();
+    wirePayer();
+    wireKeys();
+    // In front of the entry area while it shows.
+    Frame5->raise();
+}
+
+void FRMNKOTR::buildHeader()
+{
+    controls::label(this, "Label1", QStringLiteral("Receipt No"), {1200, 200, 1215, 372});
+    controls::label(this, "Label2", QStringLiteral("Date"), {4560, 195, 735, 405});
+    controls::label(this, "Label4", QStringLiteral("IPD NO"), {7800, 240, 1095, 372});
+    TXTKOT = controls::box(this, "TXTKOT", {2520, 200, 1815, 372});
+    txtdt = controls::dateBox(this, "txtdt", {5400, 195, 1575, 405}, QFont());
+    TXTCODE = controls::box(this, "TXTCODE", {9000, 240, 2415, 372});
+    CMD_LIST = controls::button(this, "CMD_LIST", QStringLiteral("SEARCH"), {11760, 240, 1095, 372});
+    CMD_QUIT = controls::button(this, "CMD_QUIT", QStringLiteral("QUIT"), {12960, 240, 1095, 375});
+    connect(CMD_LIST, &QPushButton::clicked, this, [this] { IPD_STAT(); });
+    // QUIT asks before typing not saved is dropped, as the number box and NEW do.
+    connect(CMD_QUIT, &QPushButton::clicked, this, [this] {
+        if (!keepUnsaved())
+            Unload();
+    });
+    // Never shown: the table boxes of the bill screens the receipt still carries.
+    TXTTBL = controls::box(this, "TXTTBL", {0, 0, 0, 0});
+    txtclp = controls::box(this, "txtclp", {0, 0, 0, 0});
+    TXTTBL->hide();
+    txtclp->hide();
+}
+
+void FRMNKOTR::buildPanel()
+{
+    Frame5 = hospital::admissionPanel(
+        this, {.twips = {240, 720, 18975, 7095},
+               .gridTwips = {240, 960, 18615, 6015},
+               // Loading the discharge summary's admission is the summary screen's; here
+               // the admission's patient becomes the payer.
+               .take =
+                   [this](const QStringList& row) {
+                       TXTCODE->setText(row.value(0));
+                       IPD_REG();
+                       Frame5->hide();
+                   },
+               .onNew =
+                   [this] {
+                       if (keepUnsaved())
+                           return;
+                       CLEAR_FIELDS();
+                       BILLGEON();
+                       Frame5->hide();
+                       TXTCODE->setFocus(Qt::OtherFocusReason);
+                   },
+               .beforeNumberSearch = [this] { MF3->clearContents(); }});
+    TXTREF = Frame5->box(0);
+    TXTN = Frame5->box(1);
+    TXTMOB = Frame5->box(2);
+    MF4 = Frame5->grid();
+}
+
+void FRMNKOTR::buildPayer()
+{
+    controls::label(this, "Label5", QStringLiteral("NAME"), {840, 720, 1575, 372});
+    controls::label(this, "Label6", QStringLiteral("ADDRESS"), {840, 1150, 1575, 372});
+    controls::label(this, "Label8", QStringLiteral("DUES AMOUNT"), {9480, 1320, 1695, 372});
+    txtname = controls::box(this, "txtname", {2520, 720, 6855, 372});
+    TXTAD1 = controls::box(this, "TXTAD1", {2520, 1150, 6855, 372});
+    TXTAD2 = controls::box(this, "TXTAD2", {2520, 1600, 6855, 375});
+    Txtad3 = controls::box(this, "Txtad3", {2520, 2040, 6855, 375});
+    TXTDUE_AMT = controls::box(this, "TXTDUE_AMT", {9480, 1800, 1695, 495});
+    TXTDRCR = controls::box(this, "TXTDRCR", {11400, 1800, 615, 495});
+    for (QLineEdit* box : {TXTDUE_AMT, TXTDRCR}) {
+        box->setReadOnly(true);
+        box->setFocusPolicy(Qt::NoFocus);
+    }
+    MF3 = new QTableWidget(16, 5, this);
+    MF3->setObjectName(QStringLiteral("MF3"));
+    MF3->setGeometry(twips::rect(12360, 1080, 7215, 5655));
+    MF3->horizontalHeader()->hide();
+    MF3->verticalHeader()->hide();
+    MF3->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MF3->setFocusPolicy(Qt::NoFocus);
+    const int widths[] = {500, 1200, 1200, 2000, 2000};
+    for (int c = 0; c < 5; ++c)
+        MF3->setColumnWidth(c, twips::toPixels(widths[c]));
+    MF3->hide();
+    // Made after the address lines, so that the list lies over them.
+    wlist = controls::list(this, "wlist", {2520, 1080, 6855, 2460}, controls::sansSerif(9.75, true),
+                           QColor(255, 192, 255));
+    wlist->hide();
+}
+
+void FRMNKOTR::buildFooter()
+{
+    controls::label(this, "Label15", QStringLiteral("TOTAL"), {7320, 5280, 1095, 375});
+    controls::label(this, "Label16", QStringLiteral("PAYMENT MODE"), {4680, 5880, 1455, 372});
+    controls::label(this, "Label17", QStringLiteral("DUES AMOUNT"), {6960, 6240, 1455, 375});
+    controls::label(this, "Label20", QStringLiteral("BANK"), {360, 5880, 1335, 372});
+    controls::label(this, "Label21", QStringLiteral("CHQ/DD NO"), {360, 6480, 1335, 372});
+    controls::label(this, "Label22", QStringLiteral("DATE"), {360, 7080, 1335, 372});
+    TXTBANK = controls::box(this, "TXTBANK", {1800, 5760, 2895, 372});
+    TXTCHQDD = controls::box(this, "TXTCHQDD", {1800, 6360, 2895, 372});
+    TXTBKDT = controls::box(this, "TXTBKDT", {1800, 6960, 2895, 372});
+    for (QLineEdit* box : {TXTBANK, TXTCHQDD, TXTBKDT})
+        events::setBackColor(box, Footer);
+    footer = new BillFooter(this,
+                            {.lbltot = {8520, 5280, 1575, 375},
+                             .TXTPAYMOD = {6240, 5880, 2175, 372},
+                             .tlist = {6240, 6240, 2175, 1740},
+                             .TXTPAYMENT = {8520, 5880, 1575, 372},
+                             .TXTDUES = {8520, 6240, 1575, 375},
+                             .TXTDISP = {0, 9720, 975, 372},
+                             .TXTTXP = {0, 9720, 975, 372},
+                             .TXTFRPM = {0, 9720, 375, 372},
+                             .TXTFREIGHT = {0, 9720, 975, 372},
+                             .LBLDISAMT = {0, 9720, 1335, 372},
+                             .LBLSVAMT = {0, 9720, 1335, 372},
+                             .LBLNETAMT = {0, 9720, 1335, 372}},
+                            footerHooks());
+    // What the user types in the payment box stands; until then it proposes the total.
+    connect(footer->TXTPAYMENT, &QLineEdit::textEdited, this, [this](const QString& text) { m_paymentTyped = text; });
+    PRINT_DET = controls::button(this, "PRINT_DET", QStringLiteral("PRINT PAYMENT  DETAILS"),
+                                 {14040, 6840, 2655, 495});
+    connect(PRINT_DET, &QPushButton::clicked, this, [this] { exportDetails(); });
+}
+
+BillFooter::Options FRMNKOTR::footerHooks()
+{
+    BillFooter::Options o =
+        hospital::footerOptions([this] { return m_tot; }, [this] { SAVE(); }, [this] { ES_CALL2(); }, &I1, &m_listOpen);
+    o.proposesTotal = false;
+    return o;
+}
+
+void FRMNKOTR::wireKeys()
+{
+    hospital::escapeRuns({TXTKOT, txtdt, TXTCODE}, [this] { ES_CALL2(); });
+    events::focusColours(TXTKOT);
+    events::focusColours(TXTCODE);
+    // Enter loads the receipt of the number typed; leaving the box any other way puts
+    // the number of the receipt on the screen back.
+    hospital::enterRuns(TXTKOT, [this] {
+        loadNumber();
+        txtdt->setFocus(Qt::TabFocusReason);
+    });
+    events::onLostFocus(TXTKOT, [this] {
+        if (TXTKOT->text() != m_doc.boxText())
+            TXTKOT->setText(m_doc.boxText());
+    });
+
+    events::onKeyPress(txtdt, [this](QKeyEvent* e) {
+        if (e->key() == Qt::Key_F11 || e->key() == Qt::Key_F2 || e->key() == Qt::Key_Up) {
+            TXTKOT->setEnabled(true);
+            TXTKOT->setFocus(Qt::BacktabFocusReason);
+            return true;
+        }
+        if (!events::isEnter(e))
+            return false;
+        TXTCODE->setFocus(Qt::TabFocusReason);
+        return true;
+    });
+    events::onLostFocus(txtdt, [this] { events::setBackColor(txtdt, Qt::white); });
+
+    events::onKeyPress(TXTCODE, [this](QKeyEvent* e) {
+        if (e->key() == Qt::Key_Up) {
+            if (TXTKOT->isEnabled())
+                TXTKOT->setFocus(Qt::BacktabFocusReason);
+            return true;
+        }
+        if (!events::isEnter(e))
+            return false;
+        Frame5->hide();
+        IPD_REG();
+        return true;
+    });
+
+    // Bank, cheque number and its date lead to the payment account.
+    m_bankChain = new FieldChain(this, {TXTBANK, TXTCHQDD, TXTBKDT},
+                                 FieldChain::Options{true, false, true, [this] { ES_CALL2(); }});
+    m_bankChain->setEnterAction(TXTBKDT, [this] { footer->TXTPAYMOD->setFocus(Qt::TabFocusReason); });
+    events::onKeyPress(footer->TXTPAYMOD, [this](QKeyEvent* e) {
+        if (e->key() != Qt::Key_Up)
+            return false;
+        TXTBANK->setFocus(Qt::BacktabFocusReason);
+        return true;
+    });
+    for (QLineEdit* box : {TXTBANK, TXTCHQDD, TXTBKDT})
+        connect(box, &QLineEdit::textChanged, this, [box] { events::setBackColor(box, Qt::white); });
+}
+
+void FRMNKOTR::Form_Load()
+{
+    AppState& a = app();
+    txtdt->setText(QString::fromLatin1(DateBox::Empty));
+    txtdt->setDate(QDate::currentDate());
+    MF3->hide();
+    m_tot = 0;
+    // A list that cannot be read stays empty; the screen opens all the same.
+    fillPaymentTypes();
+    hospital::fillPaymentAccounts(footer);
+    // The receipt's account list has no blank entry: Enter on the empty box opens the
+    // list on the first account, and a second Enter takes it.
+    if (footer->tlist->count() > 0 && footer->tlist->item(0)->text().trimmed().isEmpty())
+        delete footer->tlist->takeItem(0);
+    wlist->clear();
+    if (const auto payers = hospital::payerAccountNames(db::data(), a.YearCode, a.Rpt.SC_V_REC_YN))
+        wlist->addItems(*payers);
+    CLEAR_FIELDS();
+    a.NameHit.clear();
+    BILLGEON();
+    if (a.RcptOpen == -1)
+        TXTKOT->setEnabled(true);
+    a.PartyPicked = 0;
+    MF2->setCurrentCell(0, DESCRIPTION);
+    events::setBackColor(Text2, Focus);
+    // The screen opens on the admission list.
+    setFocusProxy(MF4);
+    MF4->setFocus(Qt::OtherFocusReason);
+}
+
+void FRMNKOTR::Form_Activate()
+{
+    setTwipsGeometry(1, 1, 19500, 9000);
+    wlist->hide();
+    List1->hide();
+    footer->tlist->hide();
+    // Payment types added in their master while this screen was open are found.
+    fillPaymentTypes();
+    openHandedOver();
+}
+
+void FRMNKOTR::fillPaymentTypes()
+{
+    List1->clear();
+    if (const auto types = hospital::paymentTypeNames(db::data(), app().YearCode))
+        List1->addItems(*types);
+}
+
+void FRMNKOTR::Form_Unload()
+{
+    AppState& a = app();
+    a.ListShown = 0;
+    a.PartyPicked = 0;
+}
+
+void FRMNKOTR::ES_CALL2()
+{
+    if (wlist->isVisible()) {
+        wlist->hide();
+        txtname->setFocus(Qt::OtherFocusReason);
+    } else if (List1->isVisible()) {
+        List1->hide();
+        MF2->setFocus(Qt::OtherFocusReason);
+    } else if (footer->tlist->isVisible()) {
+        footer->tlist->hide();
+    }
+    if (MessageBox::show(QuitQuestion, MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes)
+        Unload();
+}
+
+void FRMNKOTR::BILLGEON()
+{
+    // Without a readable year the first number is proposed.
+    const billnumber::Series receipts = billnumber::yearSeries(app().YearCode, QStringLiteral("RECEIVE"));
+    TXTKOT->setText(QString::number(hospital::proposedNumber(db::data(), receipts, qint64(app().OpenBillNo))));
+    m_doc.showNew(TXTKOT->text());
+    TXTKOT->setEnabled(false);
+    IPD_STAT();
+}
+
+void FRMNKOTR::CLEAR_FIELDS()
+{
+    AppState& a = app();
+    TXTTBL->clear();
+    txtclp->clear();
+    a.NameBuf.clear();
+    txtname->setText(QString());
+    for (QLineEdit* box : {TXTAD1, TXTAD2, Txtad3, TXTCODE, TXTBANK, TXTCHQDD, TXTBKDT})
+        box->clear();
+    a.ListShown = 0;
+    m_listOpen = 0;
+    m_tot = 0;
+    // A receipt carries no tax: the percentage other forms keep never becomes rupees
+    // here.
+    footer->clear(QStringLiteral("0"));
+    XX.clear();
+    XXX.clear();
+    FLAGWI = false;
+    m_paymentTyped.reset();
+    MF2->clearRows();
+    MF2->setCurrentCell(0, DESCRIPTION);
+}
+
+hospital::Receipt FRMNKOTR::receipt() const
+{
+    hospital::Receipt r;
+    r.receiptNo = TXTKOT->text();
+    r.date = numtext::fromBoxText(txtdt->Text());
+    r.payerCode = TXTCODE->text();
+    r.name = app().NameBuf.isEmpty() ? txtname->text() : app().NameBuf;
+    r.address1 = TXTAD1->text();
+    r.address2 = TXTAD2->text();
+    r.address3 = Txtad3->text();
+    r.tableName = txtclp->text();
+    for (const QStringList& row : MF2->rows())
+        r.lines.append({row.value(DESCRIPTION), row.value(AMOUNT), row.value(BILL_NO)});
+    r.discountPercent = numtext::val(footer->TXTDISP->text());
+    r.extra = numtext::val(footer->TXTTXP->text());
+    r.payMode = footer->TXTPAYMOD->text();
+    r.bank = TXTBANK->text();
+    r.chequeNo = TXTCHQDD->text();
+    r.chequeDate = TXTBKDT->text();
+    r.payment = paymentAmount();
+    return r;
+}
+
+void FRMNKOTR::showReceipt(const hospital::Receipt& r)
+{
+    TXTKOT->setText(r.receiptNo);
+    if (r.date.isValid())
+        txtdt->setDate(r.date);
+    TXTCODE->setText(r.payerCode);
+    app().NameBuf = r.name;
+    txtname->setText(r.name);
+    TXTAD1->setText(r.address1);
+    TXTAD2->setText(r.address2);
+    Txtad3->setText(r.address3);
+    EntryGrid::Rows rows;
+    for (const hospital::ReceiptLine& l : r.lines)
+        rows << QStringList{l.payType, l.amount, l.billNo};
+    MF2->setRows(rows);
+    TOTCAL();
+    footer->TXTDISP->setText(numtext::singleText(float(r.discountPercent)));
+    footer->TXTTXP->setText(numtext::singleText(float(r.extra)));
+    footer->showAccount(r.payMode);
+    footer->TXTPAYMENT->setText(hospital::paymentText(r.payment));
+    footer->paycal();
+    footer->SUNCAL();
+    // A stored payment that is the lines' total follows them as a new one does; any
+    // other stands as typed.
+    if (money::equal(r.payment, m_tot))
+        m_paymentTyped.reset();
+    else
+        m_paymentTyped = hospital::paymentText(r.payment);
+    footer->TXTPAYMENT->setText(hospital::paymentText(r.payment));
+    TXTBANK->setText(r.bank);
+    TXTCHQDD->setText(r.chequeNo);
+    TXTBKDT->setText(r.chequeDate);
+    Frame5->hide();
+    DUES_CAL();
+    DUES_FILL();
+}
+
+// The screen holds typing that would be lost: a stored receipt changed since it was
+// shown, or a new one with a counted line or a payer.
+bool FRMNKOTR::keepUnsaved()
+{
+    hospital::Receipt r = receipt();
+    if (m_doc.isLoaded()) {
+        r.receiptNo = m_asShown.receiptNo;
+        if (r == m_asShown)
+            return false;
+    } else if (hospital::countedLines(r).isEmpty() && r.name.trimmed().isEmpty()) {
+        return false;
+    }
+    return MessageBox::show(DropUnsaved, MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes;
+}
+
+// Enter in the number box. Whatever happens, the box names the receipt on the screen.
+void FRMNKOTR::loadNumber()
+{
+    const QString typed = TXTKOT->text();
+    TXTKOT->setText(m_doc.boxText());
+    if (m_doc.names(typed))
+        return;
+    if (const qint64 number = hospital::billNumberOf(typed); number > 0)
+        showStored(number);
+}
+
+// The stored receipt of that number onto the screen: never a receipt voucher's number,
+// never a cancelled receipt (it is named, and the next number proposed), and never over
+// unsaved typing without a Yes.
+void FRMNKOTR::showStored(qint64 number)
+{
+    const auto state = hospital::receiptNumberState(db::data(), app().YearCode, number);
+    if (!state || *state == hospital::ReceiptNumber::Free || *state == hospital::ReceiptNumber::Voucher) {
+        const QString text = !state ? QStringLiteral("THE RECEIPT WAS NOT READ: ") + state.error()
+                             : *state == hospital::ReceiptNumber::Free ? hospital::receiptNotFound(number)
+                                                                       : hospital::voucherOwnNumber(number);
+        MessageBox::show(text, MessageBox::OkOnly, MessageBox::Exclamation);
+        return;
+    }
+    if (keepUnsaved())
+        return;
+    if (*state == hospital::ReceiptNumber::Cancelled) {
+        MessageBox::show(hospital::receiptCancelled(number));
+        CLEAR_FIELDS();
+        BILLGEON();
+        return;
+    }
+    const auto loaded = hospital::loadReceipt(db::data(), app().YearCode, number);
+    if (!loaded) {
+        MessageBox::show(QStringLiteral("THE RECEIPT WAS NOT READ: ") + loaded.error(), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+        return;
+    }
+    CLEAR_FIELDS();
+    showReceipt(loaded->receipt);
+    m_doc.showLoaded(number, TXTKOT->text());
+    m_asShown = receipt();
+}
+
+// A receipt a list or ledger handed over (RcptOpen, VchNo and the number written into
+// the box) opens once, when the screen comes up for it; a flag left behind with
+// another number in the box opens nothing.
+void FRMNKOTR::openHandedOver()
+{
+    AppState& a = app();
+    if (a.RcptOpen != -1)
+        return;
+    const double handed = a.VchNo;
+    a.RcptOpen = 0;
+    a.VchNo = 0;
+    const QString boxText = TXTKOT->text();
+    TXTKOT->setText(m_doc.boxText());
+    const qint64 number = hospital::billNumberOf(boxText);
+    if (!(handed > 0) || handed != std::floor(handed) || number != qint64(handed) || m_doc.names(boxText))
+        return;
+    showStored(number);
+}
+
+void FRMNKOTR::takeNewAccount(const QString& name, const QStringList& address)
+{
+    AppState& a = app();
+    a.NameBuf = name;
+    wlist->addItem(name);
+    wlist->hide();
+    txtname->setText(name);
+    TXTAD1->setText(address.value(0));
+    TXTAD2->setText(address.value(1));
+    Txtad3->setText(address.value(2));
+    TXTAD1->setFocus(Qt::OtherFocusReason);
+}

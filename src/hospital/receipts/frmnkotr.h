@@ -1,0 +1,148 @@
+#pragma once
+
+#include "common/accounttaker.h"
+#include "common/billfooter.h"
+#include "common/billload.h"
+#include "hospital/receipts/receipt.h"
+#include "platform/forms/form.h"
+
+#include <cstdint>
+#include <optional>
+
+class DateBox;
+class EntryGrid;
+class FieldChain;
+class GridPickSearch;
+class PickList;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+class SearchPanel;
+
+// "RECEIVE ENTRY SYSTEM": money received from a patient (by IPD number) or from an
+// account (by name) against bills. The search panel lists the year's admissions; the
+// lines grid takes payment type, amount and bill number; the footer takes the cash or
+// bank account and the payment, whose Enter saves the receipt in one unit of work and
+// offers its print. A stored receipt reopens by its number.
+class FRMNKOTR : public Form, public AccountTaker
+{
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "FRMNKOTR";
+    FRMNKOTR();
+
+    enum Col { DESCRIPTION, AMOUNT, BILL_NO };
+    static constexpr int Lines = 104;
+
+    // Top row.
+    QLineEdit* TXTKOT;
+    DateBox* txtdt;
+    QLineEdit* TXTCODE;
+    QPushButton* CMD_LIST;
+    QPushButton* CMD_QUIT;
+    // The search panel.
+    SearchPanel* Frame5;
+    QLineEdit* TXTREF;
+    QLineEdit* TXTN;
+    QLineEdit* TXTMOB;
+    EntryGrid* MF4;
+    // The payer.
+    QLineEdit* txtname;
+    QLineEdit* TXTAD1;
+    QLineEdit* TXTAD2;
+    QLineEdit* Txtad3;
+    QListWidget* wlist;
+    QLineEdit* TXTDUE_AMT;
+    QLineEdit* TXTDRCR;
+    QTableWidget* MF3;
+    // The lines and the footer.
+    EntryGrid* MF2;
+    QLineEdit* Text2;
+    QListWidget* List1;
+    BillFooter* footer;
+    QLineEdit* TXTBANK;
+    QLineEdit* TXTCHQDD;
+    QLineEdit* TXTBKDT;
+    QPushButton* PRINT_DET;
+    // Hidden boxes the receipt still carries.
+    QLineEdit* TXTTBL;
+    QLineEdit* txtclp;
+
+    // The screen as a receipt; the screen filled from a stored one.
+    hospital::Receipt receipt() const;
+    void showReceipt(const hospital::Receipt& r);
+    double TOT() const { return m_tot; }
+
+    void ES_CALL2();
+    void BILLGEON();
+    void CLEAR_FIELDS();
+    void TOTCAL();
+    void ROWDEL();
+    void SAVE();
+    void IPD_STAT();
+    void IPD_REG();
+    void DUES_CAL();
+    void DUES_FILL();
+
+    void takeNewAccount(const QString& name, const QStringList& address) override;
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload() override;
+
+private:
+    void buildHeader();
+    void buildPanel();
+    void buildPayer();
+    void buildGrid();
+    void buildFooter();
+    BillFooter::Options footerHooks();
+    void wireKeys();
+    void wirePayer();
+
+    // The payer by account name.
+    void accountLookup();
+    // The grid.
+    bool ROWCH(int row);
+    bool typing(int row, const QString& text);
+    bool gridEnter(int row);
+    bool editorKey(QKeyEvent* e, int row, int column);
+    void takePaymentType(bool fromList);
+    bool amountDone(int row);
+    void fromPicker();
+    // Reopening a stored receipt by the number in the box (Enter, or a hand-over).
+    void loadNumber();
+    void showStored(qint64 number);
+    void openHandedOver();
+    bool keepUnsaved();
+    void fillPaymentTypes();
+    // The payment as the screen holds it: the lines' total until the user types one.
+    void proposePayment();
+    std::optional<double> typedPayment() const;
+    double paymentAmount() const;
+    // The save and its print.
+    bool saveReceipt(const hospital::Receipt& r);
+    void savep(const hospital::Receipt& r);
+    void exportDetails();
+
+    FieldChain* m_chain = nullptr;
+    FieldChain* m_bankChain = nullptr;
+    PickList* m_names = nullptr;
+    GridPickSearch* m_search = nullptr;
+
+    double m_tot = 0;
+    QString XX, XXX;
+    int I1 = 0;
+    int16_t m_listOpen = 0;
+    bool FLAGWI = false;
+    QString TM;
+    // The receipt on the screen: the number it was loaded from (or a new one), and the
+    // receipt as it was shown then, to tell a changed receipt from an unchanged one.
+    billload::ShownDocument m_doc;
+    hospital::Receipt m_asShown;
+    // The payment box's text as the user last typed it; none while the box proposes
+    // the lines' total.
+    std::optional<QString> m_paymentTyped;
+};

@@ -1,0 +1,333 @@
+// The receipt's lines grid (payment type by type-ahead over the year's payment types,
+// amount, bill number), its total, the save with its print question, and the payer's
+// receipts handed to the spreadsheet program.
+#include "hospital/receipts/frmnkotr.h"
+
+#include "common/amountwords.h"
+#include "common/appstate.h"
+#include "common/billfooter.h"
+#include "common/controls.h"
+#include "common/entrygrid.h"
+#include "common/gridpicksearch.h"
+#include "common/picklist.h"
+#include "core/money.h"
+#include "core/numtext.h"
+#include "db/database.h"
+#include "db/tx.h"
+#include "hospital/bill_screen.h"
+#include "hospital/bill_store.h"
+#include "hospital/opd/opd_print.h"
+#include "hospital/receipts/receipt_export.h"
+#include "hospital/receipts/receipt_lookup.h"
+#include "hospital/receipts/receipt_payer.h"
+#include "hospital/receipts/receipt_print.h"
+#include "hospital/receipts/receipt_save.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/events.h"
+#include "platform/forms/formregistry.h"
+#include "platform/forms/messagebox.h"
+#include "platform/forms/twips.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace {
+
+const QString TypeNotFound = QStringLiteral("PAYMENT TYPE NOT FOUND");
+// With no payment type stored at all the clerk is told where they are added, and may go
+// there at once; the grid offers a type added there as soon as it has the focus again.
+const QString TypesMaster = QStringLiteral("frmuna");
+const QString NoTypeStored = QStringLiteral("PAYMENT TYPE NOT FOUND\nPAYMENT TYPES ARE ADDED IN MASTER > PAYMENT TYPE > "
+                                            "ADD. ADD ONE NOW?");
+
+} // namespace
+
+void FRMNKOTR::buildGrid()
+{
+    EntryGrid::Options o = EntryGrid::Options::fixedLines(Lines);
+    o.typing = EntryGrid::Typing::CharacterOnly;
+    o.lineNumberTwips = 500;
+    // F2 leaves the lines for the payment account, which every receipt needs; Up there
+    // reaches a cheque's bank details, whose Enter comes back to it.
+    o.keys.insert(Qt::Key_F2, [this] { footer->TXTPAYMOD->setFocus(Qt::OtherFocusReason); });
+    o.keys.insert(Qt::Key_F3, [this] {
+        // Only a name the master saves for this F3 comes back into the line.
+        app().ScPickText.clear();
+        app().ScPickFlag = -1;
+        forms().show(QStringLiteral("FRMSC"));
+    });
+    o.keys.insert(Qt::Key_F7, [this] { ROWDEL(); });
+    o.keys.insert(Qt::Key_Escape, [this] { ES_CALL2(); });
+    o.totals = [this] { TOTCAL(); };
+    o.rowDone = [this](int) { TOTCAL(); };
+    o.editorKey = [this](QKeyEvent* e, int row, int column) { return editorKey(e, row, column); };
+    MF2 = new EntryGrid(this,
+                        {{.title = QStringLiteral("DESCRIPTION"),
+                          .widthTwips = 6000,
+                          .gridEnter = [this](int row) { return gridEnter(row); },
+                          .typing = [this](int row, const QString& text) { return typing(row, text); }},
+                         {.title = QStringLiteral("AMOUNT"),
+                          .kind = EntryGrid::Kind::Number,
+                          .widthTwips = 1500,
+                          .committed = [this](int row) { return amountDone(row); }},
+                         {.title = QStringLiteral("BILL NO"), .widthTwips = 1500}},
+                        o);
+    MF2->setObjectName(QStringLiteral("MF2"));
+    MF2->setGeometry(twips::rect(240, 2450, 11055, 2775));
+    Text2 = MF2->editor();
+    Text2->setObjectName(QStringLiteral("Text2"));
+    List1 = controls::list(this, "List1", {11640, 3720, 2415, 3180}, QFont(), QColor(255, 192, 255));
+    List1->hide();
+    m_search = new GridPickSearch(MF2, List1, {.typed = &XX, .kept = &XXX, .lastMatch = &I1});
+    events::onKeyPress(List1, [this](QKeyEvent* e) {
+        if (e->key() == Qt::Key_Escape) {
+            ES_CALL2();
+            return true;
+        }
+        if (!events::isEnter(e))
+            return false;
+        takePaymentType(true);
+        return true;
+    });
+    events::onGotFocus(MF2, [this] {
+        if (MF2->currentRow() < 0)
+            MF2->setCurrentCell(0, DESCRIPTION);
+        wlist->hide();
+        if (!List1->isVisible())
+            fillPaymentTypes();
+        fromPicker();
+    });
+}
+
+// A line may be typed once the line above it holds a payment type.
+bool FRMNKOTR::ROWCH(int row)
+{
+    if (row < 1 || !MF2->text(row - 1, DESCRIPTION).isEmpty())
+        return true;
+    MF2->setCurrentCell(row - 1, DESCRIPTION);
+    MessageBox::show(QStringLiteral("INVALID SL.NO") + QString::number(row - 1));
+    return false;
+}
+
+bool FRMNKOTR::typing(int row, const QString& text)
+{
+    return ROWCH(row) && m_search->typedOnGrid(text);
+}
+
+bool FRMNKOTR::gridEnter(int row)
+{
+    return !ROWCH(row) || m_search->openOnEmpty(row, DESCRIPTION);
+}
+
+bool FRMNKOTR::editorKey(QKeyEvent* e, int, int column)
+{
+    if (e->key() == Qt::Key_Escape) {
+        ES_CALL2();
+        return true;
+    }
+    if (column != DESCRIPTION)
+        return false;
+    if (events::isEnter(e)) {
+        takePaymentType(false);
+        return true;
+    }
+    return m_search->editorKey(e);
+}
+
+// Enter in the editor over DESCRIPTION or in the list: the payment type selected in the
+// list fills the cell and the cursor waits on the line's amount. A type accepted never
+// brings an amount with it: the amount of the line is what the user types there.
+void FRMNKOTR::takePaymentType(bool fromList)
+{
+    const int row = MF2->currentRow();
+    if (!fromList && Text2->text().isEmpty() && !FLAGWI) {
+        if (List1->count() > 0)
+            List1->setCurrentRow(0);
+        FLAGWI = true;
+    } else if (!fromList && !Text2->text().isEmpty()) {
+        // One letter typed opens the editor without a search; Enter then takes the
+        // first type that begins with what stands in the editor.
+        if (const int i = firstStartingWith(List1, Text2->text()); i >= 0)
+            List1->setCurrentRow(i);
+    }
+    const QListWidgetItem* entry = List1->currentItem();
+    const auto found = hospital::findPaymentType(db::data(), app().YearCode, entry ? entry->text() : QString());
+    m_search->hide();
+    if (!found || !found->has_value()) {
+        if (found && List1->count() == 0 && forms().has(TypesMaster)) {
+            if (MessageBox::show(NoTypeStored, MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes) {
+                MF2->closeEditor();
+                forms().show(TypesMaster);
+                return;
+            }
+        } else {
+            MessageBox::show(TypeNotFound);
+        }
+        if (fromList)
+            return;
+    } else {
+        MF2->setText(row, DESCRIPTION, **found);
+        m_search->clear();
+    }
+    MF2->closeEditor();
+    MF2->setFocus(Qt::OtherFocusReason);
+    MF2->moveTo(row, AMOUNT);
+}
+
+// Enter in the editor over AMOUNT: the cell shows the amount in the grid's form, read as
+// the save reads it (a text that does not begin with a number above 0 is no amount, so
+// "-75" shows 0.00 and is never stored as 75), and the total follows; the cursor goes on
+// to the bill number.
+bool FRMNKOTR::amountDone(int row)
+{
+    const double amount = hospital::cellAmount(MF2->text(row, AMOUNT));
+    MF2->setText(row, AMOUNT, numtext::gridCellText(amount, true));
+    TOTCAL();
+    return true;
+}
+
+void FRMNKOTR::TOTCAL()
+{
+    m_tot = hospital::receiptTotals(receipt()).gross;
+    // A total with paise shows them: it is the amount received, posted and printed.
+    footer->lbltot->setText(money::paise(m_tot) % 100 == 0 ? numtext::lbltotText(m_tot)
+                                                           : numtext::gridCellText(m_tot, true));
+    proposePayment();
+}
+
+void FRMNKOTR::proposePayment()
+{
+    if (m_paymentTyped)
+        return;
+    footer->TXTPAYMENT->setText(money::isZero(m_tot) ? QString() : hospital::paymentText(m_tot));
+}
+
+std::optional<double> FRMNKOTR::typedPayment() const
+{
+    if (!m_paymentTyped)
+        return m_tot;
+    if (m_paymentTyped->trimmed().isEmpty())
+        return 0.0;
+    return money::typed(*m_paymentTyped);
+}
+
+double FRMNKOTR::paymentAmount() const { return typedPayment().value_or(0); }
+
+void FRMNKOTR::ROWDEL() { MF2->removeLine(MF2->currentRow()); }
+
+// The name the other charge master picked, into the current line's DESCRIPTION. The
+// pick is taken once, when the grid has the focus again.
+void FRMNKOTR::fromPicker()
+{
+    AppState& a = app();
+    if (a.ScPickFlag != -1)
+        return;
+    a.ScPickFlag = 0;
+    if (a.ScPickText.isEmpty() || MF2->currentColumn() != DESCRIPTION)
+        return;
+    const int row = MF2->currentRow();
+    MF2->setText(row, DESCRIPTION, a.ScPickText);
+    MF2->closeEditor();
+    m_search->clear();
+    MF2->moveTo(row, AMOUNT);
+}
+
+void FRMNKOTR::SAVE()
+{
+    // The box shows the amount to the paisa that is saved (the footer's Enter writes
+    // whole rupees into it).
+    if (typedPayment())
+        footer->TXTPAYMENT->setText(hospital::paymentText(paymentAmount()));
+    if (MessageBox::show(QStringLiteral("SAVE VOUCHER"), MessageBox::YesNo, MessageBox::Question)
+        != MessageBox::Yes) {
+        txtdt->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (!typedPayment()) {
+        MessageBox::show(money::refusal(QStringLiteral("PAYMENT"), *m_paymentTyped), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+        footer->TXTPAYMENT->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    hospital::Receipt r = receipt();
+    if (!saveReceipt(r))
+        return;
+    r.receiptNo = TXTKOT->text();
+    if (MessageBox::show(QStringLiteral("PRINT VOUCHER"), MessageBox::YesNo, MessageBox::Question)
+        == MessageBox::Yes)
+        savep(r);
+    CLEAR_FIELDS();
+    BILLGEON();
+    txtdt->setFocus(Qt::OtherFocusReason);
+}
+
+// The receipt in one unit of work; the screen keeps it when anything fails, and shows
+// the number it was stored under when it succeeds.
+bool FRMNKOTR::saveReceipt(const hospital::Receipt& r)
+{
+    const Result<hospital::SavedReceipt> saved = hospital::saveCommitted<hospital::SavedReceipt>(
+        db::data(), [&](db::Tx& tx) { return hospital::saveReceipt(tx, app().YearCode, r, m_doc.savesOver()); },
+        QStringLiteral("THE RECEIPT WAS NOT SAVED: "));
+    if (!saved) {
+        MessageBox::show(saved.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+        return false;
+    }
+    TM = saved->time;
+    hospital::showStoredNumber(TXTKOT, saved->receiptNo, QStringLiteral("THE RECEIPT WAS SAVED AS RECEIPT NO. "));
+    return true;
+}
+
+// Stages the receipt and prints it on the report printer.
+void FRMNKOTR::savep(const hospital::Receipt& r)
+{
+    const AppState& a = app();
+    // The words name the printed total, paise included.
+    const hospital::ReceiptStageTexts texts{
+        a, hospital::receiptAmountWords(hospital::receiptTotals(r).gross, words::numberWords(db::data())), TM};
+    Status s;
+    {
+        db::Tx tx(db::print());
+        s = tx.ok() ? hospital::stageReceipt(tx, r, texts) : tx.status();
+        if (s)
+            s = tx.commit();
+    }
+    if (s)
+        s = hospital::printStaged(hospital::receiptReport(a.Rpt.D_RPT_TY), db::print(), a.Rpt,
+                                  hospital::firmCaptions(a));
+    if (!s)
+        MessageBox::show(QStringLiteral("THE RECEIPT WAS NOT PRINTED: ") + s.error(), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+}
+
+namespace {
+
+// The workbook's period is the sale register's, as its two date boxes hold it, unchecked;
+// while the register is not open it is today to today, what its load would put there.
+std::pair<QString, QString> salesRegisterPeriod()
+{
+    const QString today = numtext::boxText(QDate::currentDate());
+    const Form* reg = forms().loaded(QStringLiteral("frmreg"));
+    const auto box = [reg, &today](const char* name) {
+        const auto* b = reg ? reg->findChild<const DateBox*>(QLatin1String(name)) : nullptr;
+        return b ? b->Text() : today;
+    };
+    return {box("txtdt1"), box("TXTDT2")};
+}
+
+} // namespace
+
+// The payer's receipts to the spreadsheet program.
+void FRMNKOTR::exportDetails()
+{
+    const AppState& a = app();
+    const auto found = hospital::payerReceipts(db::data(), a.YearCode, TXTCODE->text());
+    hospital::PaymentDetails d;
+    d.compName = a.CompName;
+    std::tie(d.periodFrom, d.periodTo) = salesRegisterPeriod();
+    d.payerName = txtname->text();
+    d.payerCode = TXTCODE->text();
+    d.listCells = hospital::receiptsListCells(found ? *found : QList<hospital::PayerReceipt>());
+    if (const auto written = hospital::exportPaymentDetails(d); !written)
+        MessageBox::show(written.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+}

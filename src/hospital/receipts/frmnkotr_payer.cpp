@@ -1,0 +1,181 @@
+// The receipt's payer: an admitted patient by IPD number (typed, or taken from the
+// search panel's admissions), or an account of the year by name through the pick
+// list, with F3 to the account master; the payer's balance and earlier receipts.
+#include "hospital/receipts/frmnkotr.h"
+
+#include "accounts/account_store.h"
+#include "common/appstate.h"
+#include "common/callertag.h"
+#include "common/entrygrid.h"
+#include "common/fieldchain.h"
+#include "common/picklist.h"
+#include "common/searchpanel.h"
+#include "db/database.h"
+#include "hospital/admission/admission_panel.h"
+#include "hospital/receipts/receipt_payer.h"
+#include "platform/forms/events.h"
+#include "platform/forms/formregistry.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableWidget>
+
+namespace {
+
+const QColor Focus(255, 100, 100);
+
+} // namespace
+
+void FRMNKOTR::wirePayer()
+{
+    AppState& a = app();
+    PickList::Options o;
+    o.typing = PickList::Typing::Match;
+    o.refusal = PickList::Refusal::CutToTrimmedLength;
+    o.backspaceTrims = true;
+    o.down = PickList::Down::AfterLastMatch;
+    o.emptyEnter = PickList::EmptyEnter::OpensOnce;
+    o.typed = &a.NameBuf;
+    o.matched = &a.NameHit;
+    o.opened = &a.ListShown;
+    o.lastMatch = &I1;
+    o.enter = [this] { accountLookup(); };
+    o.take = [this] {
+        app().PartyPicked = -1;
+        accountLookup();
+    };
+    o.escape = [this] {
+        ES_CALL2();
+        return isVisible();
+    };
+    m_names = new PickList(txtname, wlist, o);
+    // The box shows the name typed or taken, whatever else reaches it; any change hides
+    // the search panel.
+    connect(txtname, &QLineEdit::textChanged, this, [this] {
+        Frame5->hide();
+        if (txtname->text() != app().NameBuf) {
+            const QSignalBlocker quiet(txtname);
+            txtname->setText(app().NameBuf);
+        }
+        events::setBackColor(txtname, Qt::white);
+    });
+    events::onGotFocus(txtname, [this] {
+        events::setBackColor(txtname, Focus);
+        const QSignalBlocker quiet(txtname);
+        txtname->setText(app().NameBuf);
+        txtname->end(false);
+    });
+    events::onLostFocus(txtname, [this] {
+        events::setBackColor(txtname, Qt::white);
+        DUES_CAL();
+        DUES_FILL();
+    });
+    auto toMaster = [] {
+        AppState& s = app();
+        s.MasterKind = QString(callertag::RECEIVE);
+        s.CallerTag = QString(callertag::RECEIVE);
+        forms().show(QStringLiteral("FRMACN"));
+    };
+    events::onKeyPress(txtname, [toMaster](QKeyEvent* e) {
+        if (e->key() != Qt::Key_F3)
+            return false;
+        toMaster();
+        return true;
+    });
+    events::onKeyPress(wlist, [this, toMaster](QKeyEvent* e) {
+        if (e->key() == Qt::Key_F3) {
+            toMaster();
+            return true;
+        }
+        if (e->key() == Qt::Key_Escape) {
+            ES_CALL2();
+            if (isVisible()) {
+                MF2->setFocus(Qt::OtherFocusReason);
+                MF2->setCurrentCell(0, DESCRIPTION);
+            }
+            return true;
+        }
+        if (events::isEnter(e) || e->text().isEmpty() || !e->text().at(0).isPrint())
+            return false;
+        MF2->setFocus(Qt::OtherFocusReason);
+        MF2->setCurrentCell(0, DESCRIPTION);
+        return true;
+    });
+
+    // The address lines walk into the grid; Esc asks before leaving.
+    m_chain = new FieldChain(this, {TXTAD1, TXTAD2, Txtad3},
+                             FieldChain::Options{true, false, true, [this] { ES_CALL2(); }});
+    m_chain->setEnterAction(Txtad3, [this] {
+        MF2->setFocus(Qt::TabFocusReason);
+        MF2->setCurrentCell(0, DESCRIPTION);
+    });
+    for (QLineEdit* box : {TXTAD1, TXTAD2, Txtad3})
+        connect(box, &QLineEdit::textChanged, this, [box] { events::setBackColor(box, Qt::white); });
+}
+
+void FRMNKOTR::IPD_STAT() { hospital::showAdmissions(Frame5, app().YearCode); }
+
+void FRMNKOTR::IPD_REG()
+{
+    events::setBackColor(TXTCODE, Qt::white);
+    const auto found = hospital::admissionOf(db::data(), app().YearCode, TXTCODE->text());
+    if (!found || !found->has_value()) {
+        // A blank or unknown number leaves the payer to be named.
+        txtname->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const hospital::PayerAdmission& adm = **found;
+    app().NameBuf = adm.name;
+    txtname->setText(adm.name);
+    TXTAD1->setText(adm.address1);
+    DUES_CAL();
+    DUES_FILL();
+    MF2->setCurrentCell(0, DESCRIPTION);
+    MF2->setFocus(Qt::OtherFocusReason);
+}
+
+void FRMNKOTR::DUES_CAL()
+{
+    // The payer's own account: what the patient still owes after bills and receipts.
+    const QString payer = app().NameBuf.isEmpty() ? txtname->text() : app().NameBuf;
+    const auto b = hospital::payerBalance(db::data(), app().YearCode, payer);
+    const hospital::PayerBalance balance = b ? *b : hospital::PayerBalance{};
+    TXTDUE_AMT->setText(balance.amountText());
+    TXTDRCR->setText(balance.side);
+}
+
+void FRMNKOTR::DUES_FILL()
+{
+    const auto found = hospital::payerReceipts(db::data(), app().YearCode, TXTCODE->text());
+    const QList<QStringList> cells = hospital::receiptsListCells(found ? *found : QList<hospital::PayerReceipt>());
+    MF3->clearContents();
+    MF3->setRowCount(std::max<int>(16, int(cells.size())));
+    for (int r = 0; r < cells.size(); ++r)
+        for (int c = 0; c < cells[r].size(); ++c)
+            MF3->setItem(r, c, new QTableWidgetItem(cells[r][c]));
+    MF3->show();
+}
+
+// Enter in the name box or the list: the selected account, else the one typed.
+void FRMNKOTR::accountLookup()
+{
+    AppState& a = app();
+    const QListWidgetItem* entry = wlist->currentItem();
+    auto found = accounts::findAccount(db::data(), a.YearCode, entry ? entry->text() : QString());
+    if (!found || !found->has_value())
+        found = accounts::findAccount(db::data(), a.YearCode, a.NameBuf);
+    if (!found || !found->has_value())
+        return;
+    const accounts::Account& acc = **found;
+    a.NameBuf = acc.NAME;
+    txtname->setText(acc.NAME);
+    TXTAD1->setText(acc.ADD1);
+    TXTAD2->setText(acc.ADD2);
+    Txtad3->setText(acc.ADD3);
+    wlist->hide();
+    DUES_CAL();
+    DUES_FILL();
+    MF2->setCurrentCell(0, DESCRIPTION);
+    MF2->setFocus(Qt::OtherFocusReason);
+}

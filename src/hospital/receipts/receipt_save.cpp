@@ -1,0 +1,209 @@
+#include "hospital/receipts/receipt_save.h"
+
+#include "accounts/account_store.h"
+#include "accounts/posting.h"
+#include "common/billload.h"
+#include "common/billnumber.h"
+#include "core/money.h"
+#include "core/numtext.h"
+#include "hospital/receipts/receipt_lookup.h"
+#include "db/sql.h"
+
+#include <QTime>
+
+namespace hospital {
+
+namespace {
+
+const QString BillNo = QStringLiteral("BILL_NO");
+
+db::TableRef yearTable(int yearCode, const char* base) { return db::TableRef::year(yearCode, QLatin1String(base)); }
+
+// Adds `amount` to the payment of the OPD bill of that number and works its dues out
+// again from its net amount. A number that names no bill changes nothing; an empty
+// payment counts as 0.
+Status addToBillPayment(db::Tx& tx, int yearCode, qint64 billNo, double amount)
+{
+    if (billNo <= 0)
+        return Status::success();
+    const db::TableRef dsale = yearTable(yearCode, "DSALE");
+    const auto bill = db::selectFirst(tx.db(), dsale, {{QStringLiteral("payment"), QStringLiteral("net_amount")},
+                                                      {db::eq(BillNo, billNo)}});
+    if (!bill)
+        return bill.status();
+    if (!bill->has_value())
+        return Status::success();
+    // The bill's payment moves by the amount posted, paise included.
+    const double payment = money::round((*bill)->value(0).toDouble() + amount);
+    const double net = (*bill)->value(1).toDouble();
+    return db::update(tx, dsale, {{QStringLiteral("payment"), payment}, {QStringLiteral("dues"), money::round(net - payment)}},
+                      {db::eq(BillNo, billNo)});
+}
+
+// Takes the receipt's stored lines off the bills they paid, so a re-save counts each
+// payment once.
+Status takeBackPayments(db::Tx& tx, int yearCode, qint64 receiptNo)
+{
+    const auto lines = db::select(tx.db(), yearTable(yearCode, "RECEIVE"),
+                                  {{QStringLiteral("AMOUNT"), QStringLiteral("D_SALE_BILL")},
+                                   {db::eq(BillNo, receiptNo)}});
+    if (!lines)
+        return lines.status();
+    for (const QSqlRecord& line : *lines)
+        if (Status s = addToBillPayment(tx, yearCode, line.value(1).toLongLong(), -line.value(0).toDouble()); !s)
+            return s;
+    return Status::success();
+}
+
+// The group of the payment account; empty when the year has no such account.
+Result<QString> paymentAccountGroup(QSqlDatabase db, int yearCode, const QString& payMode)
+{
+    if (payMode.trimmed().isEmpty())
+        return QString();
+    const auto account = accounts::findAccount(db, yearCode, payMode);
+    if (!account)
+        return account.status();
+    if (!account->has_value())
+        return QString();
+    return (*account)->AC_GROUP.isEmpty() ? QStringLiteral(" ") : (*account)->AC_GROUP;
+}
+
+// Why the receipt may not be stored (empty when it may), or a failing look-up.
+Result<QString> refusal(QSqlDatabase db, int yearCode, const Receipt& r, billnumber::LoadedFrom loaded)
+{
+    const QList<CountedReceiptLine> lines = countedLines(r);
+    if (!r.date.isValid())
+        return ReceiptDateNotCorrect;
+    if (lines.isEmpty())
+        return NoReceiptLine;
+    for (const CountedReceiptLine& l : lines)
+        if (l.payType.trimmed().isEmpty())
+            return paymentTypeMissing(l.sl);
+    if (r.name.trimmed().isEmpty())
+        return ReceiptNameMissing;
+    const auto payGroup = paymentAccountGroup(db, yearCode, r.payMode);
+    if (!payGroup)
+        return payGroup.status();
+    if (payGroup->isEmpty())
+        return PaymentModeMissing;
+    // The ledger posts the lines; the header's payment, which the IPD bill counts as
+    // paid, is the same money.
+    const ReceiptTotals totals = receiptTotals(r);
+    if (money::paise(totals.payment) != money::paise(totals.gross))
+        return paymentNotTotal(totals.payment, totals.gross);
+    // The number a receipt was loaded from is replaced only while it holds that
+    // receipt: never a receipt voucher's, never a cancelled receipt.
+    if (!loaded.any())
+        return QString();
+    const auto state = receiptNumberState(db, yearCode, loaded.number());
+    if (!state)
+        return state.status();
+    if (*state == ReceiptNumber::Voucher)
+        return voucherOwnNumber(loaded.number());
+    if (*state == ReceiptNumber::Cancelled)
+        return billload::cancelledRefusal(QStringLiteral("RECEIPT"), loaded.number());
+    return QString();
+}
+
+Result<SavedReceipt> save(db::Tx& tx, int yearCode, const Receipt& r, billnumber::LoadedFrom loadedFromStorage)
+{
+    const QList<CountedReceiptLine> lines = countedLines(r);
+    // The debit rows carry the payment account's own group.
+    const auto payGroup = paymentAccountGroup(tx.db(), yearCode, r.payMode);
+    if (!payGroup)
+        return payGroup.status();
+
+    SavedReceipt saved;
+    const auto no = billnumber::numberAtSave(tx, billnumber::yearSeries(yearCode, QStringLiteral("RECEIVE")),
+                                             qint64(numtext::val(r.receiptNo)), loadedFromStorage);
+    if (!no)
+        return no.status();
+    saved.receiptNo = *no;
+    saved.time = numtext::longTimeText(QTime::currentTime());
+    saved.lines = int(lines.size());
+    saved.totals = receiptTotals(r);
+
+    const db::TableRef receive = yearTable(yearCode, "RECEIVE");
+    const db::TableRef drec = yearTable(yearCode, "DREC");
+    const db::Where mine{db::eq(BillNo, saved.receiptNo)};
+    if (Status s = takeBackPayments(tx, yearCode, saved.receiptNo); !s)
+        return s;
+    if (Status s = db::remove(tx, receive, mine); !s)
+        return s;
+    if (Status s = accounts::unpost(tx, yearCode, saved.receiptNo, ReceiptTypeWord); !s)
+        return s;
+    if (Status s = db::remove(tx, drec, mine); !s)
+        return s;
+
+    const QString name = storedText(r.name);
+    const QString code = storedText(r.payerCode);
+    const QString one = QStringLiteral("1");
+    const QString blank = QStringLiteral(" ");
+    const QString narration = bankDescription(r);
+    QList<accounts::Posting> postings;
+    auto posting = [&](const QString& account, const QString& group, double debit, double credit,
+                       const QString& party) {
+        accounts::Posting p;
+        p.date = r.date;
+        p.account = account;
+        p.group = group;
+        p.debit = debit;
+        p.credit = credit;
+        p.docNo = saved.receiptNo;
+        p.typeWord = ReceiptTypeWord;
+        p.party = party;
+        p.narration = narration;
+        p.more = {{QStringLiteral("Rv_no"), saved.receiptNo}, {QStringLiteral("LREF"), code}};
+        return p;
+    };
+    for (const CountedReceiptLine& l : lines) {
+        const QVariantList row{saved.receiptNo, r.date, saved.time, one, name, l.sl, QString(""), l.payType, 0, 0,
+                               l.amount, 0, storedText(r.address1), storedText(r.address2),
+                               storedText(r.tableName), blank, storedText(r.address3), l.billNo, code};
+        if (Status s = db::insertRow(tx, receive, row); !s)
+            return s;
+        if (Status s = addToBillPayment(tx, yearCode, l.billNo, l.amount); !s)
+            return s;
+        postings.append(posting(r.payMode, *payGroup, l.amount, 0, name));
+        postings.append(posting(name, ReceiptPayerGroup, 0, l.amount, r.payMode));
+    }
+    const ReceiptTotals& t = saved.totals;
+    const QVariantList header{saved.receiptNo, r.date, one, saved.time, name, t.gross,
+                              r.discountPercent, t.discount, r.extra, t.net, storedText(r.chequeNo), r.payMode,
+                              t.payment, t.dues, blank, storedText(r.bank), storedText(r.chequeDate), code};
+    if (Status s = db::insertRow(tx, drec, header); !s)
+        return s;
+    if (Status s = accounts::post(tx, yearCode, postings); !s)
+        return s;
+    return saved;
+}
+
+QString amountText(double amount) { return numtext::gridCellText(amount, true); }
+
+} // namespace
+
+QString paymentTypeMissing(int sl) { return QStringLiteral("LINE %1 HAS NO PAYMENT TYPE").arg(sl); }
+
+QString paymentNotTotal(double payment, double total)
+{
+    return QStringLiteral("THE PAYMENT %1 IS NOT THE TOTAL OF THE LINES %2: MEND THE LINES OR THE PAYMENT")
+        .arg(amountText(payment), amountText(total));
+}
+
+Result<SavedReceipt> saveReceipt(db::Tx& tx, int yearCode, const Receipt& receipt, billnumber::LoadedFrom loadedFromStorage)
+{
+    const auto why = refusal(tx.db(), yearCode, receipt, loadedFromStorage);
+    if (!why)
+        return why.status().prefixed(QStringLiteral("THE RECEIPT WAS NOT SAVED: "));
+    if (!why->isEmpty())
+        return Result<SavedReceipt>::failure(*why);
+    db::Tx inner(tx.db());
+    auto saved = save(inner, yearCode, receipt, loadedFromStorage);
+    if (!saved)
+        return saved.status().prefixed(QStringLiteral("THE RECEIPT WAS NOT SAVED: "));
+    if (Status s = inner.commit(); !s)
+        return s.prefixed(QStringLiteral("THE RECEIPT WAS NOT SAVED: "));
+    return saved;
+}
+
+} // namespace hospital

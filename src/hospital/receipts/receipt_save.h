@@ -1,0 +1,53 @@
+#pragma once
+
+#include "common/billnumber.h"
+#include "core/result.h"
+#include "db/tx.h"
+#include "hospital/receipts/receipt.h"
+
+#include <QString>
+
+// The receipt's store: its lines in the year's RECEIVE, its header in DREC, two LEDGER
+// rows per line (the payment account debited, the payer credited) and, for each line
+// that names an OPD bill, the bill's PAYMENT raised and its DUES worked out again in
+// DSALE.
+namespace hospital {
+
+inline const QString ReceiptDateNotCorrect = QStringLiteral("DATE FIELD IS NOT CORRECT");
+inline const QString NoReceiptLine = QStringLiteral("NO RECEIPT LINE TO SAVE");
+inline const QString ReceiptNameMissing = QStringLiteral("NAME IS NOT MENTIONED ");
+inline const QString PaymentModeMissing = QStringLiteral("PAYMENT MODE IS NOT SELECTED");
+// A counted line without a payment type.
+QString paymentTypeMissing(int sl);
+// A payment that is not what the lines come to.
+QString paymentNotTotal(double payment, double total);
+
+// The type word of a receipt's ledger rows.
+inline const QString ReceiptTypeWord = QStringLiteral("RECEIVE");
+// The group word of the payer's ledger row.
+inline const QString ReceiptPayerGroup = QStringLiteral("Income(Revenue)");
+
+struct SavedReceipt
+{
+    qint64 receiptNo = 0; // the number the receipt was stored under
+    QString time;         // the time of saving stored with it
+    int lines = 0;        // the lines stored
+    ReceiptTotals totals; // as stored in DREC
+};
+
+// Stores the receipt as one step of the caller's unit of work: all of its rows or,
+// after a refusal or a failing statement, none, and an earlier save of the number
+// stays as it was. Refused without a date (ReceiptDateNotCorrect), without a counted
+// line (NoReceiptLine), with a counted line that names no payment type
+// (paymentTypeMissing), without a payer name (ReceiptNameMissing), without a payment
+// account of the year (PaymentModeMissing), or when the payment is not the lines' total
+// to the paisa (paymentNotTotal): the ledger posts the lines and the header's payment
+// (what the IPD bill counts as paid) must be the same money. A receipt loaded from a
+// number that holds a receipt voucher (voucherOwnNumber) or a cancelled receipt
+// (billload::cancelledRefusal) is refused. A receipt loaded from storage keeps its
+// number: the amounts its earlier lines added to the bills' payments come off first,
+// then its rows are replaced. A new receipt whose proposed number was taken meanwhile
+// takes the next free one. Any other failure says that the receipt was not saved.
+Result<SavedReceipt> saveReceipt(db::Tx& tx, int yearCode, const Receipt& receipt, billnumber::LoadedFrom loadedFromStorage);
+
+} // namespace hospital

@@ -1,0 +1,446 @@
+#include "hospital/registers/bill_register.h"
+
+#include "core/money.h"
+#include "core/numtext.h"
+#include "db/database.h"
+#include "db/sql.h"
+
+#include <QHash>
+#include <QSqlRecord>
+
+namespace hospital {
+
+namespace {
+
+// Where a register reads its bills and heads. Statements are written with {names}
+// that stand for the quoted, checked table and column names.
+struct Source
+{
+    RegisterKind kind;
+    QString title;
+    QString linesTable, headsTable; // the year's tables by their base names
+    // Line columns: bill number, bill date, charge name, amount, doctor; the fixed
+    // cells after SL, in order, with the headings they stand under.
+    QString bill, date, name, amount, doctor;
+    QStringList fixedColumns, fixedHeadings;
+    QStringList dateColumns; // the fixed columns that hold dates
+    QString headName;        // the heads' name column
+    QString remark;          // the lines' cancel mark
+    // The bill totals shown after TOTAL: the table holding one row per bill, its
+    // columns and their headings; none for a register without them.
+    QString totalsTable;
+    QStringList totalsColumns, totalsHeadings;
+};
+
+// The marks a cancelled bill's lines carry: "CANCEL" (the IPD bill and the
+// other-charges cancellation keep the amounts), "CANCELLED" (the OPD bill's own
+// cancellation sets them to 0). The ledger has left such bills out; so do the registers.
+const QStringList CancelMarks{QStringLiteral("CANCEL"), QStringLiteral("CANCELLED")};
+
+Source ipdSource()
+{
+    return {RegisterKind::Ipd,
+            QStringLiteral("IPD REGISTER"),
+            QStringLiteral("NFEE"),
+            QStringLiteral("FEEN"),
+            QStringLiteral("BILL_NO"),
+            QStringLiteral("BLDate"),
+            QStringLiteral("FEENAME"),
+            QStringLiteral("AMOUNT"),
+            QString(),
+            {QStringLiteral("BLDate"), QStringLiteral("adate"), QStringLiteral("ADNO"), QStringLiteral("NAME"),
+             QStringLiteral("BILL_NO")},
+            {QStringLiteral("DISCHARGE DATE"), QStringLiteral("ADMISSION DATE"), QStringLiteral("IPD NO"),
+             QStringLiteral("PATIENT NAME"), QStringLiteral("BILL NO")},
+            {QStringLiteral("BLDate"), QStringLiteral("adate")},
+            QStringLiteral("FEENAME"),
+            QStringLiteral("BREMARK"),
+            QStringLiteral("FEESALE"),
+            {QStringLiteral("discount"), QStringLiteral("net_amount")},
+            {QStringLiteral("DISCOUNT"), QStringLiteral("NET AMOUNT")}};
+}
+
+Source opdSource()
+{
+    return {RegisterKind::Opd,
+            QStringLiteral("OPD REGISTER"),
+            QStringLiteral("SALES"),
+            QStringLiteral("SCHEEM"),
+            QStringLiteral("BILL_NO"),
+            QStringLiteral("BILL_DT"),
+            QStringLiteral("ITEM"),
+            QStringLiteral("AMOUNT"),
+            QStringLiteral("DCLASS"),
+            {QStringLiteral("BILL_DT"), QStringLiteral("WT_NAME"), QStringLiteral("BILL_NO")},
+            {QStringLiteral("DATE"), QStringLiteral("NAME"), QStringLiteral("OPD NO")},
+            {QStringLiteral("BILL_DT")},
+            QStringLiteral("SG_NAME"),
+            QStringLiteral("BREMARK"),
+            QString(),
+            {},
+            {}};
+}
+
+// The statements of one register, its names checked against the schema.
+class Statements
+{
+public:
+    Statements(int yearCode, const Source& s) : m_source(s)
+    {
+        const db::TableRef lines = db::TableRef::year(yearCode, s.linesTable);
+        const db::TableRef heads = db::TableRef::year(yearCode, s.headsTable);
+        m_names.insert(QStringLiteral("lines"), lines.sqlName());
+        m_names.insert(QStringLiteral("heads"), heads.sqlName());
+        for (const QString& c : QStringList{s.bill, s.date, s.name, s.amount, s.doctor, s.remark} + s.fixedColumns)
+            if (!c.isEmpty())
+                take(lines, c, c);
+        take(heads, s.headName, QStringLiteral("head"));
+        if (!s.totalsTable.isEmpty()) {
+            const db::TableRef totals = db::TableRef::year(yearCode, s.totalsTable);
+            m_names.insert(QStringLiteral("totals"), totals.sqlName());
+            take(totals, s.bill, QStringLiteral("totalsBill"));
+            for (const QString& c : s.totalsColumns)
+                take(totals, c, QStringLiteral("totals.") + c);
+        }
+    }
+
+    const Status& status() const { return m_status; }
+
+    // The statement with its {names} put in.
+    QString sql(QString text) const
+    {
+        for (auto it = m_names.cbegin(); it != m_names.cend(); ++it)
+            text.replace(QLatin1Char('{') + it.key() + QLatin1Char('}'), it.value());
+        return text;
+    }
+
+    // The period's lines of bills not cancelled: the condition on the lines table `l`,
+    // its values (periodValues, then the doctor) first.
+    QString periodCondition(bool byDoctor) const
+    {
+        QStringList marks;
+        for (const QString& m : CancelMarks)
+            marks << QLatin1Char('\'') + m + QLatin1Char('\'');
+        QString c = QStringLiteral("l.{%1} BETWEEN ? AND ? AND (l.{%2} IS NULL OR l.{%2} NOT IN (%3))")
+                        .arg(m_source.date, m_source.remark, marks.join(QStringLiteral(", ")));
+        if (byDoctor)
+            c += QStringLiteral(" AND l.{%1} = ?").arg(m_source.doctor);
+        return sql(c);
+    }
+
+private:
+    void take(const db::TableRef& table, const QString& column, const QString& key)
+    {
+        const Result<QString> c = table.column(column);
+        if (!c) {
+            if (m_status.ok())
+                m_status = c.status();
+            return;
+        }
+        m_names.insert(key, *c);
+    }
+
+    Source m_source;
+    QHash<QString, QString> m_names;
+    Status m_status;
+};
+
+QVariantList periodValues(const RegisterPeriod& p)
+{
+    // A day that is no date lists no bill.
+    auto bound = [](const QDate& d) { return d.isValid() ? QVariant(numtext::isoText(d)) : QVariant(); };
+    return {bound(p.from), bound(p.to)};
+}
+
+// The heads: the names met in the period's lines, and with `everyItem` every name of
+// the heads table as well; one per name as the database compares names, in name order.
+// A line without a name has the blank head, so that every line counts.
+QString headsQuery(const Source& source, const Statements& st, bool byDoctor, bool everyItem)
+{
+    QString names = QStringLiteral("SELECT COALESCE(l.{%1}, '') AS N FROM {lines} l WHERE %2")
+                        .arg(source.name, st.periodCondition(byDoctor));
+    if (everyItem)
+        names += QStringLiteral(" UNION ALL SELECT h.{head} FROM {heads} h WHERE h.{head} IS NOT NULL");
+    return st.sql(QStringLiteral("SELECT MIN(N) AS HEAD FROM (%1) GROUP BY N COLLATE NOCASE "
+                                 "ORDER BY HEAD COLLATE NOCASE")
+                      .arg(names));
+}
+
+// A name as the database's NOCASE comparison sees it, the comparison the heads'
+// grouping uses: the ASCII letters A to Z fold to lower case, every other character
+// stays as it is.
+QString nocaseKey(QString name)
+{
+    for (QChar& c : name)
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + ('a' - 'A'));
+    return name;
+}
+
+QString cellText(const QVariant& v, bool isDate)
+{
+    if (v.isNull())
+        return QString();
+    const QString text = v.toString();
+    if (isDate) {
+        const QDate d = QDate::fromString(text, Qt::ISODate);
+        return d.isValid() ? numtext::dashText(d) : text;
+    }
+    return text;
+}
+
+qint64 wholeRupees(qint64 paise)
+{
+    return qint64(numtext::roundHalfEven(double(paise) / 100.0));
+}
+
+// What one read of a register is handed: its source, statements and the bills' filter.
+struct Read
+{
+    const Source& source;
+    const Statements& st;
+    bool byDoctor = false;
+    QVariantList values;
+};
+
+// Columns as a statement lists them, by the table's alias and the names' keys:
+// "l.{BILL_DT}, l.{WT_NAME}".
+QString columnList(const QString& alias, const QStringList& columns, const QString& keyPrefix = QString())
+{
+    QStringList out;
+    for (const QString& c : columns)
+        out << alias + QStringLiteral(".{") + keyPrefix + c + QLatin1Char('}');
+    return out.join(QStringLiteral(", "));
+}
+
+// The bills of the period, each with its fixed cells from its first line.
+Status readBills(QSqlDatabase db, const Read& in, BillRegister& reg, QHash<qint64, int>& billIndex)
+{
+    const auto bills = db::query(
+        db,
+        in.st.sql(QStringLiteral("SELECT %1 FROM {lines} l WHERE l.rowid IN (SELECT MIN(l.rowid) FROM {lines} l WHERE "
+                                 "%2 GROUP BY l.{%3}) ORDER BY l.{%3}")
+                      .arg(columnList(QStringLiteral("l"), in.source.fixedColumns),
+                           in.st.periodCondition(in.byDoctor), in.source.bill)),
+        in.values);
+    if (!bills)
+        return bills.status();
+    const int billColumn = int(in.source.fixedColumns.indexOf(in.source.bill));
+    for (const QSqlRecord& r : *bills) {
+        RegisterBill b;
+        b.billNo = r.value(billColumn).toLongLong();
+        for (int c = 0; c < in.source.fixedColumns.size(); ++c)
+            b.cells << cellText(r.value(c), in.source.dateColumns.contains(in.source.fixedColumns[c]));
+        b.amounts.resize(reg.heads.size());
+        b.afterTotal.resize(in.source.totalsColumns.size());
+        billIndex.insert(b.billNo, int(reg.bills.size()));
+        reg.bills << b;
+    }
+    return Status::success();
+}
+
+// Sums every line of the listed bills into its head, the row totals, the column
+// totals and the grand total.
+Status readLines(QSqlDatabase db, const Read& in, const QHash<qint64, int>& billIndex, BillRegister& reg)
+{
+    QHash<QString, int> headIndex;
+    for (int h = 0; h < reg.heads.size(); ++h)
+        headIndex.insert(nocaseKey(reg.heads[h]), h);
+    const auto lines = db::query(
+        db,
+        in.st.sql(QStringLiteral("SELECT l.{%1}, l.{%2}, l.{%3} FROM {lines} l WHERE %4")
+                      .arg(in.source.bill, in.source.name, in.source.amount, in.st.periodCondition(in.byDoctor))),
+        in.values);
+    if (!lines)
+        return lines.status();
+    QList<QList<qint64>> paise(reg.bills.size(), QList<qint64>(reg.heads.size(), 0));
+    QList<QList<bool>> placed(reg.bills.size(), QList<bool>(reg.heads.size(), false));
+    for (const QSqlRecord& r : *lines) {
+        const auto b = billIndex.constFind(r.value(0).toLongLong());
+        const auto h = headIndex.constFind(nocaseKey(r.value(1).toString()));
+        if (b == billIndex.cend() || h == headIndex.cend())
+            continue;
+        paise[*b][*h] += money::paise(r.value(2).toDouble());
+        placed[*b][*h] = true;
+    }
+
+    QList<qint64> columnPaise(reg.heads.size(), 0);
+    qint64 grandPaise = 0;
+    for (int b = 0; b < reg.bills.size(); ++b) {
+        qint64 rowPaise = 0;
+        for (int h = 0; h < reg.heads.size(); ++h) {
+            if (!placed[b][h])
+                continue;
+            reg.bills[b].amounts[h] = double(paise[b][h]) / 100.0;
+            rowPaise += paise[b][h];
+            columnPaise[h] += paise[b][h];
+        }
+        reg.bills[b].total = double(rowPaise) / 100.0;
+        grandPaise += rowPaise;
+    }
+    for (qint64 p : columnPaise)
+        reg.columnTotals << wholeRupees(p);
+    reg.grandTotal = double(grandPaise) / 100.0;
+    return Status::success();
+}
+
+// The bill totals after TOTAL (the discount, the net amount) from each listed bill's
+// totals row, and their sums; a bill without a totals row shows none.
+Status readBillTotals(QSqlDatabase db, const Read& in, const QHash<qint64, int>& billIndex, BillRegister& reg)
+{
+    const int count = int(in.source.totalsColumns.size());
+    reg.afterTotalSums = QList<double>(count, 0);
+    if (count == 0)
+        return Status::success();
+    const auto rows = db::query(
+        db,
+        in.st.sql(QStringLiteral("SELECT t.{totalsBill}, %1 FROM {totals} t WHERE t.{totalsBill} IN "
+                                 "(SELECT l.{%2} FROM {lines} l WHERE %3)")
+                      .arg(columnList(QStringLiteral("t"), in.source.totalsColumns, QStringLiteral("totals.")),
+                           in.source.bill, in.st.periodCondition(in.byDoctor))),
+        in.values);
+    if (!rows)
+        return rows.status();
+    QList<qint64> sums(count, 0);
+    for (const QSqlRecord& r : *rows) {
+        const auto b = billIndex.constFind(r.value(0).toLongLong());
+        if (b == billIndex.cend())
+            continue;
+        for (int c = 0; c < count; ++c) {
+            const qint64 p = money::paise(r.value(c + 1).toDouble());
+            std::optional<double>& cell = reg.bills[*b].afterTotal[c];
+            cell = money::round(cell.value_or(0) + double(p) / 100.0);
+            sums[c] += p;
+        }
+    }
+    for (int c = 0; c < count; ++c)
+        reg.afterTotalSums[c] = double(sums[c]) / 100.0;
+    return Status::success();
+}
+
+// Reads the heads, the bills and their amounts of the period; with `everyItem` every
+// name of the heads table is a head as well.
+Result<BillRegister> readRegister(QSqlDatabase db, const Source& source, int yearCode, const RegisterPeriod& period,
+                                  bool everyItem, const QString& doctor)
+{
+    const Statements st(yearCode, source);
+    if (!st.status())
+        return st.status();
+    const bool byDoctor = !doctor.trimmed().isEmpty();
+    Read in{source, st, byDoctor, periodValues(period)};
+    if (byDoctor)
+        in.values << doctor;
+
+    BillRegister reg = registerFrame(source.kind, period);
+    reg.doctor = byDoctor ? doctor : QString();
+    const auto heads = db::query(db, headsQuery(source, st, byDoctor, everyItem), in.values);
+    if (!heads)
+        return heads.status();
+    for (const QSqlRecord& r : *heads)
+        reg.heads << r.value(0).toString();
+
+    QHash<qint64, int> billIndex;
+    if (Status s = readBills(db, in, reg, billIndex); !s)
+        return s;
+    if (Status s = readLines(db, in, billIndex, reg); !s)
+        return s;
+    if (Status s = readBillTotals(db, in, billIndex, reg); !s)
+        return s;
+    return reg;
+}
+
+} // namespace
+
+BillRegister registerFrame(RegisterKind kind, const RegisterPeriod& period)
+{
+    const Source source = kind == RegisterKind::Ipd ? ipdSource() : opdSource();
+    BillRegister reg;
+    reg.kind = kind;
+    reg.title = source.title;
+    reg.period = period;
+    reg.fixedHeadings = source.fixedHeadings;
+    reg.afterTotalHeadings = source.totalsHeadings;
+    reg.afterTotalSums = QList<double>(source.totalsHeadings.size(), 0);
+    return reg;
+}
+
+Result<BillRegister> ipdRegister(db::Tx& tx, int yearCode, const RegisterPeriod& period)
+{
+    if (!tx.ok())
+        return tx.status();
+    return readRegister(tx.db(), ipdSource(), yearCode, period, false, QString());
+}
+
+Result<BillRegister> opdRegister(db::Tx& tx, int yearCode, const RegisterPeriod& period)
+{
+    if (!tx.ok())
+        return tx.status();
+    return readRegister(tx.db(), opdSource(), yearCode, period, false, QString());
+}
+
+Result<BillRegister> opdDoctorRegister(QSqlDatabase db, int yearCode, const RegisterPeriod& period,
+                                       const QString& doctor)
+{
+    return readRegister(db, opdSource(), yearCode, period, true, doctor);
+}
+
+QString registerAmountText(double amount)
+{
+    QString text = QString::number(money::round(amount), 'f', 2);
+    if (text.endsWith(QLatin1String(".00")))
+        text.chop(3);
+    else if (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+
+QList<QStringList> registerGrid(const BillRegister& reg)
+{
+    QList<QStringList> rows;
+    QStringList heading{QStringLiteral("SL")};
+    heading << reg.fixedHeadings;
+    for (const QString& h : reg.heads)
+        heading << h.left(6);
+    heading << QStringLiteral("TOTAL") << reg.afterTotalHeadings;
+    rows << heading;
+
+    const int width = int(heading.size());
+    auto emptyRow = [&] {
+        QStringList row;
+        row.reserve(width);
+        row << QString::number(rows.size());
+        while (row.size() < width)
+            row << QString();
+        return row;
+    };
+    for (const RegisterBill& b : reg.bills) {
+        QStringList row{QString::number(rows.size())};
+        row.reserve(width);
+        row << b.cells;
+        for (const std::optional<double>& a : b.amounts)
+            row << (a ? registerAmountText(*a) : QString());
+        row << registerAmountText(b.total);
+        for (const std::optional<double>& a : b.afterTotal)
+            row << (a ? registerAmountText(*a) : QString());
+        rows << row;
+    }
+    rows << emptyRow();
+    QStringList total = emptyRow();
+    total[1] = QStringLiteral("TOTAL");
+    const int firstHead = 1 + int(reg.fixedHeadings.size());
+    for (int h = 0; h < reg.columnTotals.size(); ++h)
+        total[firstHead + h] = QString::number(reg.columnTotals[h]);
+    const int totalColumn = firstHead + int(reg.heads.size());
+    if (!reg.bills.isEmpty()) {
+        total[totalColumn] = registerAmountText(reg.grandTotal);
+        for (int c = 0; c < reg.afterTotalSums.size(); ++c)
+            total[totalColumn + 1 + c] = registerAmountText(reg.afterTotalSums[c]);
+    }
+    rows << total;
+    QStringList end = emptyRow();
+    end[1] = QStringLiteral("END");
+    rows << end;
+    return rows;
+}
+
+} // namespace hospital

@@ -1,0 +1,41 @@
+#include "hospital/registers/bill_register_export.h"
+
+namespace hospital {
+
+sheetexport::Sheet registerSheet(const BillRegister& reg, const QString& compName)
+{
+    const bool ipd = reg.kind == RegisterKind::Ipd;
+    sheetexport::Sheet sheet;
+    sheet.templateName = ipd ? QStringLiteral("REZUR_GST_IPD.xlsX") : QStringLiteral("REZUR_GST.xlsX");
+    const int headingColumn = ipd ? 4 : 3;
+    QString title = reg.title + QStringLiteral(" FROM ") + reg.period.fromText + QStringLiteral(" TO ")
+                    + reg.period.toText;
+    if (!reg.doctor.trimmed().isEmpty())
+        title += QStringLiteral(" OF DOCTOR : ") + reg.doctor;
+    sheet.headings = {{2, headingColumn, sheetexport::companyLine(compName)}, {3, headingColumn, title}};
+
+    // Grid columns: SL, the fixed columns, the heads, TOTAL, the bill totals after it.
+    const int fixedCount = int(reg.fixedHeadings.size());
+    QList<int> columns;
+    for (int c = 1; c <= fixedCount; ++c)
+        columns << c;
+    for (int h = 0; h < reg.heads.size(); ++h)
+        if (reg.columnTotals.value(h) > 0)
+            columns << 1 + fixedCount + h;
+    for (int c = 0; c <= reg.afterTotalHeadings.size(); ++c)
+        columns << 1 + fixedCount + int(reg.heads.size()) + c;
+    sheet.body = sheetexport::copiedRows(registerGrid(reg), columns);
+
+    // The template's widths: dates, names and numbers, then the amount columns.
+    sheet.columnWidths = ipd ? QList<double>{16, 16, 10, 32, 10} : QList<double>{14, 32, 10};
+    while (sheet.columnWidths.size() < columns.size())
+        sheet.columnWidths << 11;
+    return sheet;
+}
+
+Result<QString> exportRegister(const BillRegister& reg, const QString& compName)
+{
+    return sheetexport::exportSheet(registerSheet(reg, compName));
+}
+
+} // namespace hospital

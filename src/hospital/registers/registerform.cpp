@@ -1,0 +1,181 @@
+#include "hospital/registers/registerform.h"
+
+#include "common/appstate.h"
+#include "common/controls.h"
+#include "common/perioddialog.h"
+#include "core/numtext.h"
+#include "db/database.h"
+#include "hospital/registers/bill_register_export.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/events.h"
+#include "platform/forms/formregistry.h"
+#include "platform/forms/messagebox.h"
+#include "platform/forms/twips.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+// The period the date-range dialog's boxes hold, as typed. Touching the dialog loads
+// it unseen with its load dates when it is not open.
+hospital::RegisterPeriod dialogPeriod()
+{
+    hospital::RegisterPeriod p;
+    auto* dialog = qobject_cast<PeriodDialog*>(forms().get(QStringLiteral("FRMDT")));
+    if (!dialog || !dialog->TXTDT2)
+        return p;
+    p.fromText = dialog->txtdt1->Text();
+    p.toText = dialog->TXTDT2->Text();
+    p.from = numtext::fromBoxText(p.fromText);
+    p.to = numtext::fromBoxText(p.toText);
+    return p;
+}
+
+// A DD/MM/YYYY box text month first, the form other reports read the period in.
+QString monthFirst(const QString& boxText)
+{
+    return boxText.mid(3, 2) + QLatin1Char('/') + boxText.left(2) + QLatin1Char('/') + boxText.right(4);
+}
+
+} // namespace
+
+RegisterForm::RegisterForm(const char* name, Config config)
+    : Form(QString::fromLatin1(name), Kind::MdiChild), m_config(std::move(config))
+{
+    setWindowTitle(m_config.caption);
+    const QFont heading = controls::sansSerif(9.75, true);
+    LBLHD1 = controls::label(this, "LBLHD1", QString(), {0, 0, 15135, 375}, heading, QColor(0, 128, 0));
+    LBLHD2 = controls::label(this, "LBLHD2", QString(), {0, 480, 15135, 375}, controls::sansSerif(8.25, true));
+    LBLHD3 = controls::label(this, "LBLHD3", QString(), {0, 960, 15135, 375}, controls::sansSerif(8.25, true));
+    for (QLabel* l : {LBLHD1, LBLHD2})
+        l->setAlignment(Qt::AlignCenter);
+
+    Command1 = controls::button(this, "Command1", QStringLiteral("PRINT"), {2040, 7920, 1455, 375}, heading);
+    Command1->setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(255, 128, 0); }"));
+    Command1->setAutoDefault(true);
+
+    MF2 = new QTableWidget(this);
+    MF2->setObjectName(QStringLiteral("MF2"));
+    MF2->setGeometry(twips::rect(240, 1440, 17292, 5292));
+    MF2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MF2->setSelectionMode(QAbstractItemView::SingleSelection);
+    MF2->verticalHeader()->hide();
+    MF2->setTabKeyNavigation(false);
+
+    LBLDBTOT = controls::label(this, "LBLDBTOT", QString(), {9400, 7300, 1500, 375}, heading);
+    LBLCBTOT = controls::label(this, "LBLCBTOT", QString(), {10700, 7300, 1500, 375}, heading);
+    for (QLabel* l : {LBLDBTOT, LBLCBTOT})
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    setTabOrder(Command1, MF2);
+    setFocusProxy(Command1);
+
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    events::onKeyPress(MF2, [this](QKeyEvent* e) {
+        if (!events::isEnter(e))
+            return false;
+        gridKey();
+        return true;
+    });
+}
+
+void RegisterForm::Form_Load()
+{
+    const hospital::RegisterPeriod period = dialogPeriod();
+    AppState& a = app();
+    a.RptFrom = monthFirst(period.fromText);
+    a.RptTo = monthFirst(period.toText);
+    LBLHD1->setText(m_config.caption);
+    LBLHD2->setText(QStringLiteral("FROM ") + period.fromText + QStringLiteral(" TO ") + period.toText);
+    showRegister(build(period), period);
+}
+
+void RegisterForm::Form_Activate()
+{
+    // Opened maximised, filling the main window's client area.
+    if (m_maximised)
+        return;
+    if (QMdiSubWindow* sub = subWindow()) {
+        m_maximised = true;
+        sub->showMaximized();
+    }
+}
+
+void RegisterForm::showRegister(const Result<hospital::BillRegister>& reg, const hospital::RegisterPeriod& period)
+{
+    if (!reg)
+        MessageBox::show(QStringLiteral("THE REGISTER WAS NOT READ: ") + reg.error(), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+    m_register = reg ? *reg : hospital::registerFrame(m_config.kind, period);
+
+    const QList<QStringList> grid = hospital::registerGrid(m_register);
+    MF2->setUpdatesEnabled(false);
+    MF2->clear();
+    MF2->setRowCount(0);
+    MF2->setColumnCount(int(grid.first().size()));
+    MF2->setHorizontalHeaderLabels(grid.first());
+    MF2->setRowCount(int(grid.size()) - 1);
+    const QColor fixedBack(224, 224, 224);
+    for (int r = 1; r < grid.size(); ++r) {
+        const QStringList& row = grid[r];
+        for (int c = 0; c < row.size(); ++c) {
+            if (row[c].isEmpty() && c > 0)
+                continue;
+            auto* item = new QTableWidgetItem(row[c]);
+            if (c == 0)
+                item->setBackground(fixedBack);
+            MF2->setItem(r - 1, c, item);
+        }
+    }
+    for (int c = 0; c < MF2->columnCount(); ++c)
+        if (c < m_config.widths.size())
+            MF2->setColumnWidth(c, twips::toPixels(m_config.widths[c]));
+    MF2->setCurrentCell(0, 1);
+    MF2->setUpdatesEnabled(true);
+}
+
+Result<hospital::BillRegister> RegisterForm::build(const hospital::RegisterPeriod& period)
+{
+    // The heads and the bills are read in one unit of work, so they agree.
+    db::Tx tx(db::data());
+    auto reg = m_config.query(tx, app().YearCode, period);
+    if (!reg)
+        return reg;
+    if (Status s = tx.commit(); !s)
+        return s;
+    return reg;
+}
+
+void RegisterForm::gridKey()
+{
+    const int row = MF2->currentRow();
+    // Only a bill row holds a bill: the blank, TOTAL and END rows open nothing.
+    if (row < 0 || row >= m_register.bills.size())
+        return;
+    const qint64 billNo = m_register.bills[row].billNo;
+    if (billNo <= 0)
+        return;
+    AppState& a = app();
+    a.VchNo = double(billNo);
+    if (m_config.openedFromList)
+        a.SaleOpen = -1;
+    Form* target = forms().get(m_config.billForm);
+    if (!target)
+        return;
+    if (auto* box = target->findChild<QLineEdit*>(QStringLiteral("TXTKOT")))
+        box->setText(QString::number(billNo));
+    forms().show(m_config.billForm);
+}
+
+void RegisterForm::Command1_Click()
+{
+    const auto written = hospital::exportRegister(m_register, app().CompName);
+    if (!written)
+        MessageBox::show(written.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+}

@@ -1,0 +1,237 @@
+// The discharge summary: its save replaces the IPD number's rows with the sections that
+// hold text and the medicines before the stop row; a refusal keeps the earlier save;
+// its print rows come in the order they print; its links reach the browser as one
+// argument each, their query values encoded.
+#include "db/database.h"
+#include "db/schema.h"
+#include "db/tx.h"
+#include "hospital/admission/discharge_links.h"
+#include "hospital/admission/discharge_load.h"
+#include "hospital/admission/discharge_store.h"
+#include "testenv.h"
+
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+using namespace hospital;
+
+namespace {
+
+DischargeSummary ramSummary()
+{
+    DischargeSummary s;
+    s.ipdNo = "12";
+    s.admitted = QDate(2025, 3, 5);
+    s.admitTime = "10:00";
+    s.discharged = QDate(2025, 3, 9);
+    s.dischargeTime = "";
+    s.billNo = "";
+    s.billAmount = "-50";
+    s.dues = "12A";
+    s.ward = "GENERAL";
+    s.bed = "4";
+    s.doctor = "DR SEN";
+    s.name = "Ram O'Neil";
+    s.ageSex = "40/M";
+    s.sections[1] = {"SECOND DIAGNOSIS", "Fever\nCough"};
+    s.sections[3] = {"", "Recovered"};
+    s.sections[4] = {"ADVICE", "   "};
+    s.medicines = {{"PARACETAMOL", "1-0-1", "5"}, {"ORS", "", ""}, {" End ", "x", "y"}, {"LATER", "1", "1"}};
+    return s;
+}
+
+const SummaryUser Clerk{"CLERK", "USER"};
+
+class DischargeSave : public ::testing::Test
+{
+protected:
+    DischargeSave()
+    {
+        QString error;
+        QSqlDatabase d = env.db();
+        if (!schema::createYear(d, 4, &error))
+            ADD_FAILURE() << error.toStdString();
+    }
+    Status save(const DischargeSummary& s)
+    {
+        db::Tx tx(db::data());
+        Status st = saveDischargeSummary(tx, 4, s, Clerk);
+        if (st)
+            st = tx.commit();
+        return st;
+    }
+    QList<QStringList> texts(const QStringList& columns) const
+    {
+        return tableRows(env.db(), schema::quoted(schema::yearName(4, "PERH_DT")), columns);
+    }
+    QList<QStringList> medicines(const QStringList& columns) const
+    {
+        return tableRows(env.db(), schema::quoted(schema::yearName(4, "PERH_MD")), columns);
+    }
+    TestEnv env;
+};
+
+TEST_F(DischargeSave, SectionsWithTextAndTheMedicinesBeforeTheStopRowAreStoredOnceWithTheFilledHeader)
+{
+    for (int time = 0; time < 2; ++time)
+        ASSERT_TRUE(save(ramSummary()));
+    const QStringList header{"12", "2025-03-05", "Ram O'Neil", " ", " ", " ", " "};
+    // Dues that are no number are stored as 0: the column holds amounts.
+    const QStringList tail{"GENERAL", " ", "4", "40/M", "CLERK", "", "USER", "10:00", "2025-03-09", " ", "0", "0",
+                           "0", "DR SEN"};
+    auto row = [&](const char* code, const QString& text) { return header + QStringList{code, text} + tail; };
+    EXPECT_EQ(texts({"REF_NO", "REC_DT", "P_NAME", "FNAME", "ADD1", "ADD2", "D_MOB", "t_code", "test_v", "WARD",
+                     "SECTION", "BED_NO", "age", "USER_NAME", "DBLANK", "USER_TYPE", "TIME_A", "dch_DT",
+                     "dch_time", "bill_no", "amount", "due", "D_DR"}),
+              (QList<QStringList>{row("3", "SECOND DIAGNOSIS"), row("4", "Fever\nCough"), row("7", ""),
+                                  row("8", "Recovered")}));
+    EXPECT_EQ(medicines({"REF_NO", "t_code", "PRODUCT", "D_DOZE", "D_DAYS", "USER_NAME", "dch_DT"}),
+              (QList<QStringList>{{"12", "1", "PARACETAMOL", "1-0-1", "5", "CLERK", "2025-03-09"},
+                                  {"12", "2", "ORS", " ", " ", "CLERK", "2025-03-09"}}));
+
+    // A summary without section text leaves nothing of the earlier save's sections; its
+    // header stays in the first section's rows.
+    DischargeSummary empty = ramSummary();
+    empty.sections = {};
+    empty.medicines = {{"eNd", "", ""}, {"", "", ""}};
+    ASSERT_TRUE(save(empty));
+    EXPECT_EQ(texts({"t_code", "test_v", "P_NAME"}), (QList<QStringList>{{"1", "<null>", "Ram O'Neil"}, {"2", "<null>", "Ram O'Neil"}}));
+    EXPECT_EQ(medicines({"PRODUCT"}), (QList<QStringList>{{"eNd"}}));
+}
+
+TEST_F(DischargeSave, ASummaryOfMedicinesOnlyReopensWithThemAndItsNextSaveKeepsThem)
+{
+    DischargeSummary s = ramSummary();
+    s.sections = {};
+    s.medicines = {{"PARACETAMOL", "1-0-1", "5"}, {"ORS", "1-1-1", "3"}};
+    ASSERT_TRUE(save(s));
+    const auto reopened = summaryByIpdBox(env.db(), 4, "12");
+    ASSERT_TRUE(reopened && reopened->has_value()) << reopened.error().toStdString();
+    const SummaryLoad& l = **reopened;
+    EXPECT_EQ(l.from, SummaryLoad::From::Saved);
+    EXPECT_EQ(l.summary.name, "Ram O'Neil");
+    EXPECT_EQ(l.summary.doctor, "DR SEN");
+    ASSERT_EQ(l.summary.medicines.size(), 2);
+    EXPECT_EQ(l.summary.medicines[1].name, "ORS");
+
+    DischargeSummary again = l.summary;
+    again.discharged = s.discharged;
+    ASSERT_TRUE(save(again));
+    EXPECT_EQ(medicines({"PRODUCT", "D_DOZE"}), (QList<QStringList>{{"PARACETAMOL", "1-0-1"}, {"ORS", "1-1-1"}}));
+}
+
+TEST_F(DischargeSave, ARefusalKeepsTheEarlierSave)
+{
+    ASSERT_TRUE(save(ramSummary()));
+    struct Case
+    {
+        const char* why;
+        std::function<void(DischargeSummary&)> change;
+        QString message;
+    };
+    const Case cases[] = {
+        {"blank IPD number", [](DischargeSummary& s) { s.ipdNo = "  "; }, SummaryIpdOrDateMissing},
+        {"IPD number not a number", [](DischargeSummary& s) { s.ipdNo = "12A"; }, SummaryIpdOrDateMissing},
+        {"IPD number 0", [](DischargeSummary& s) { s.ipdNo = "0"; }, SummaryIpdOrDateMissing},
+        {"IPD number below 0", [](DischargeSummary& s) { s.ipdNo = "-5"; }, SummaryIpdOrDateMissing},
+        {"IPD number with a fraction", [](DischargeSummary& s) { s.ipdNo = "12.5"; }, SummaryIpdOrDateMissing},
+        {"IPD number with an exponent", [](DischargeSummary& s) { s.ipdNo = "1e3"; }, SummaryIpdOrDateMissing},
+        {"no discharge date", [](DischargeSummary& s) { s.discharged = {}; }, SummaryIpdOrDateMissing},
+        {"blank name", [](DischargeSummary& s) { s.name = " "; }, SummaryNameMissing},
+    };
+    for (const Case& c : cases) {
+        DischargeSummary s = ramSummary();
+        s.sections = {};
+        s.medicines = {};
+        c.change(s);
+        EXPECT_EQ(save(s).error(), c.message) << c.why;
+        EXPECT_EQ(texts({"t_code"}).size(), 4) << c.why;
+        EXPECT_EQ(medicines({"t_code"}).size(), 2) << c.why;
+    }
+}
+
+TEST(DischargePrint, RowsComeInPrintOrderAndARefusedPrintLeavesTheTableEmpty)
+{
+    TestEnv env;
+    DischargeSummary s = ramSummary();
+    s.sections[5] = {"REMARKS", "\n"};
+    const SummaryStageTexts firm{"CITY HOSPITAL", "Station Road", "", "", " /qr/ "};
+    auto stage = [&](const DischargeSummary& summary) {
+        db::Tx tx(db::print());
+        auto staged = stageDischargeSummary(tx, summary, Clerk, firm);
+        if (staged)
+            if (Status st = tx.commit(); !st)
+                return Result<StagedSummary>(st);
+        return staged;
+    };
+    const auto staged = stage(s);
+    ASSERT_TRUE(staged) << staged.error().toStdString();
+    EXPECT_EQ(staged->rows, 9);
+    EXPECT_TRUE(staged->refusal.isEmpty());
+    const auto rows = tableRows(db::print(), "TEMPH_DT", {"t_code", "test_v", "ROW_KIND"});
+    const QString gap(6, ' ');
+    EXPECT_EQ(rows, (QList<QStringList>{{"3", "SECOND DIAGNOSIS", "1"},
+                                        {"4", "Fever\nCough", "0"},
+                                        {"7", "", "1"},
+                                        {"8", "Recovered", "0"},
+                                        {"11", "REMARKS", "1"},
+                                        {"12", "\n", "0"},
+                                        {"12", "MEDICINE", "1"},
+                                        {"13", "PARACETAMOL" + gap + "1-0-1" + gap + "5", "0"},
+                                        {"14", "ORS" + gap + gap, "0"}}));
+    EXPECT_EQ(tableRows(db::print(), "TEMPH_DT", {"REF_NO", "REC_DT", "dch_DT", "amount", "COMP_N", "QR_PIC"}).first(),
+              (QStringList{"12", "05/03/2025", "09/03/2025", "0", "CITY HOSPITAL", "/qr/12.jpg"}));
+
+    for (const char* type : {"0", "-1", "1", "2"})
+        EXPECT_EQ(summaryReport(QString(type).toInt(), 480).name, QString(type).toInt() >= 1 ? "REPORTD" : "REPORTD6");
+    RptSettings settings;
+    const auto pages = stagedPages(summaryReport(1, 480), db::print(), settings, {});
+    ASSERT_TRUE(pages.ok()) << pages.error().toStdString();
+    QStringList printed;
+    for (const report::Page& p : pages->pages)
+        printed << p.textsOf("RowText");
+    EXPECT_EQ(printed.size(), 9);
+    EXPECT_EQ(pages->pages.first().textsOf("Patient"), QStringList{"Ram O'Neil"});
+
+    s.name = "";
+    const auto refused = stage(s);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->refusal, SummaryNameMissing);
+    EXPECT_TRUE(tableRows(db::print(), "TEMPH_DT", {"t_code"}).isEmpty());
+}
+
+TEST(DischargeLinks, EachLinkReachesTheBrowserAsOneArgumentWithItsQueryValuesEncoded)
+{
+    TestEnv env;
+    const LinkSettings s{"\"/opt/web browser/run\" --new-tab", " https://h.example/web/ ", "https://chat.example/",
+                         "https://rep.example"};
+    struct Case
+    {
+        QString link;
+        const char* want;
+    };
+    const Case cases[] = {
+        {summaryPageLink(s, "12 & 13"),
+         "https://rep.example/ZEQ/chop.php?id=12%20%26%2013&fol=https%3A%2F%2Fh.example%2Fweb%2F"},
+        {chatLink(s, " 98300 ", " 12 "), "https://chat.example/9198300?text=https%3A%2F%2Fh.example%2Fweb%2F12.pdf"},
+        {uploadLink(s, " 1&x=2"),
+         "https://h.example/web/rpt_upload.php?id=%201%26x%3D2&fol=https%3A%2F%2Fh.example%2Fweb%2F"},
+        {uploadLink(s, ""), "https://h.example/web/rpt_upload.php?id=&fol=https%3A%2F%2Fh.example%2Fweb%2F"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.link.toStdString(), c.want);
+        TestEnv::launches().started.clear();
+        ASSERT_TRUE(openLink(s, c.link));
+        ASSERT_EQ(TestEnv::launches().started.size(), 1);
+        EXPECT_EQ(TestEnv::launches().started[0].program, "/opt/web browser/run");
+        EXPECT_EQ(TestEnv::launches().started[0].arguments, (QStringList{"--new-tab", c.link}));
+    }
+
+    TestEnv::launches().started.clear();
+    EXPECT_EQ(openChatLink(s, "   ", "12").error(), MobileMissing);
+    EXPECT_TRUE(TestEnv::launches().started.isEmpty());
+    TestEnv::launches().succeed = false;
+    EXPECT_FALSE(openChatLink(s, "98300", "12"));
+}
+
+} // namespace

@@ -1,0 +1,388 @@
+// The registration form driven by keys: an admission typed box by box and stored with
+// the patient's account; a stored admission found, corrected and saved again; the
+// refusals; the delete's rights and its ledger check; the print of the screen.
+#include "admissionenv.h"
+#include "db/tx.h"
+#include "formdriver.h"
+#include "hospital/admission/admission_store.h"
+#include "common/searchpanel.h"
+#include "hospital/admission/frmac.h"
+#include "platform/forms/datebox.h"
+
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+using namespace hospital;
+
+class RegistrationForm : public AdmissionEnv
+{
+protected:
+    RegistrationForm()
+    {
+        env.exec("INSERT INTO DNMK (DR_NAME, SN) VALUES ('DR SEN', 'D1'), ('DR BOSE', 'D2')");
+        env.exec("INSERT INTO TBL (TBL_NO, TBL_NAME) VALUES (1, 'GENERAL WARD'), (2, 'ICU')");
+        env.exec(QStringLiteral("INSERT INTO %1 (CC_NAME) VALUES ('OBC'), ('GENERAL')").arg(table("CCAT")));
+        env.exec(QStringLiteral("INSERT INTO %1 (FC_NAME) VALUES ('PRIVATE'), ('CASH')").arg(table("FCAT")));
+        app().UserName = "ADMIN";
+    }
+
+    FRMAC* open()
+    {
+        app().SelName.clear();
+        FRMAC* f = showActive<FRMAC>();
+        return f;
+    }
+    void store(const Admission& a)
+    {
+        db::Tx tx(db::data());
+        ASSERT_TRUE(saveAdmission(tx, Year, a, false));
+        ASSERT_TRUE(tx.commit());
+    }
+    // Types the text into the box that holds the focus, then presses Enter there.
+    static void typeEnter(const QString& text)
+    {
+        QWidget* w = QApplication::focusWidget();
+        ASSERT_NE(w, nullptr);
+        if (!text.isEmpty())
+            QTest::keyClicks(w, text);
+        pressEnter(w);
+    }
+    static QString focused()
+    {
+        QWidget* w = QApplication::focusWidget();
+        return w ? w->objectName() : QString();
+    }
+};
+
+TEST_F(RegistrationForm, AnAdmissionTypedByKeysIsStoredWithThePatientsAccount)
+{
+    store(fullAdmission()); // IPD number 7
+    FRMAC* f = open();
+    EXPECT_EQ(f->TXTCODE->text(), "8");
+    EXPECT_EQ(f->TXTDTA->Text(), today());
+    EXPECT_EQ(f->txtety->text(), "STUDENT");
+
+    f->TXTCODE->setFocus();
+    typeEnter({});
+    ASSERT_EQ(focused(), "TXTDTA");
+    typeDate(f->TXTDTA, "06/05/2025");
+    typeEnter({});
+    ASSERT_EQ(focused(), "TXTTM");
+    f->TXTTM->selectAll();
+    typeEnter("09:30");
+    typeEnter({}); // admission type stays "N"
+    ASSERT_EQ(focused(), "TXTALTADM");
+    typeEnter({});
+    ASSERT_EQ(focused(), "txtclp");
+    typeEnter("i"); // ICU, the only ward beginning with i
+    ASSERT_EQ(focused(), "TXTROLL");
+    EXPECT_EQ(f->txtclp->text(), "ICU");
+    typeEnter("4");
+    ASSERT_EQ(focused(), "TXT_DR");
+    typeEnter({}); // the list opens on its first doctor
+    typeEnter({}); // and takes him
+    ASSERT_EQ(focused(), "txtname");
+    EXPECT_EQ(f->TXT_DR->text(), "D2 DR BOSE");
+    typeEnter("ASHA D'SOUZA");
+    typeEnter("35");
+    typeEnter("F");
+    ASSERT_EQ(focused(), "TXTSECTION");
+    typeEnter({}); // a blank marital status opens its list
+    ASSERT_EQ(focused(), "LISTM");
+    QTest::keyClick(f->LISTM, Qt::Key_Down);
+    typeEnter({});
+    EXPECT_EQ(f->TXTSECTION->text(), "Unmarried");
+    ASSERT_EQ(focused(), "TXTFNAME");
+    typeEnter("JOHN");
+    typeEnter("o"); // caste OBC
+    ASSERT_EQ(focused(), "txtfcateg");
+    typeEnter("p"); // charge category PRIVATE
+    ASSERT_EQ(focused(), "txtfree");
+    for (const char* text : {"", "FEVER", "", "", "", "TYPHOID", "", "", "500", "PARK STREET", "", "", "",
+                             "", "", "9830011111", "", "", "", "", "", "FIRST VISIT"})
+        typeEnter(QString::fromLatin1(text));
+    ASSERT_EQ(focused(), "Command1");
+    typeEnter({}); // SAVE
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join("|").toStdString();
+
+    const QList<QStringList> agen = rowsOf(table("AGEN"), "WHERE ADNO = '8'");
+    ASSERT_EQ(agen.size(), 1);
+    const QStringList& r = agen[0];
+    EXPECT_EQ(r.mid(0, 6), (QStringList{"8", "2025-05-06", "4", "ICU", "Unmarried", "ASHA D'SOUZA"}));
+    EXPECT_EQ(r[9], "OBC");
+    EXPECT_EQ(r[19], "PRIVATE");
+    EXPECT_EQ(r[22], "N");
+    EXPECT_EQ(r[26], "FEVER");
+    EXPECT_EQ(r[29], "9830011111");
+    EXPECT_EQ(r[30], "TYPHOID");
+    EXPECT_EQ(r[31], "500");
+    EXPECT_EQ(r[35], "09:30");
+    EXPECT_EQ(r[36], "D2 DR BOSE");
+    EXPECT_EQ(rowsOf(table("AGENO"), "WHERE ADNO = '8'").value(0).value(10), "FIRST VISIT");
+    const QList<QStringList> account = rowsOf(table("ACCOUNT"), "WHERE NAME = 'ASHA D''SOUZA'");
+    ASSERT_EQ(account.size(), 1);
+    EXPECT_EQ(account[0].mid(2, 4), (QStringList{"Sundry Debtors", "0", "D", "PARK STREET"}));
+    EXPECT_EQ(account[0][18], "STUDENT");
+
+    // The screen is ready for the next patient: nothing of this one is left.
+    EXPECT_EQ(f->TXTCODE->text(), "9");
+    for (QLineEdit* box : {f->txtname, f->txtclp, f->TXT_DR, f->txtccateg, f->txtfcateg, f->txtrem, f->TXTROLL,
+                           f->TXTAD1, f->TXTMOBILE})
+        EXPECT_EQ(box->text(), "") << box->objectName().toStdString();
+    EXPECT_EQ(f->txtadty->text(), "N");
+    // The admission date stays for the next patient.
+    EXPECT_EQ(f->TXTDTA->Text(), "06/05/2025");
+}
+
+TEST_F(RegistrationForm, EnterPassesTheCasteAndChargeCategoryWhenTheirMastersAreEmpty)
+{
+    env.exec("DELETE FROM " + table("CCAT"));
+    env.exec("DELETE FROM " + table("FCAT"));
+    FRMAC* f = open();
+    f->TXTFNAME->setFocus();
+    typeEnter("JOHN");
+    ASSERT_EQ(focused(), "txtccateg");
+    typeEnter({});
+    ASSERT_EQ(focused(), "txtfcateg");
+    EXPECT_EQ(f->txtccateg->text(), "");
+    typeEnter({});
+    ASSERT_EQ(focused(), "txtfree");
+    EXPECT_EQ(f->txtfcateg->text(), "");
+    EXPECT_FALSE(f->LIST3->isVisible());
+    EXPECT_FALSE(f->LIST4->isVisible());
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+}
+
+TEST_F(RegistrationForm, TheFormsOwnMessagesCarryItsCaptionAsTitle)
+{
+    FRMAC* f = open();
+    f->TXTCODE->clear();
+    f->TXTCODE->setFocus();
+    typeEnter({});
+    typeOver(f->TXTCODE, "8");
+    pressEnter(f->TXTCODE);
+    ASSERT_EQ(focused(), "TXTDTA");
+    typeDate(f->TXTDTA, "31/02/2024");
+    typeEnter({});
+    ASSERT_EQ(focused(), "TXTDTA");
+    typeDate(f->TXTDTA, "06/05/2025");
+    f->txtname->setFocus();
+    f->txtname->clear();
+    f->TXTBDT->setFocus();
+    std::vector<std::pair<QString, QString>> shown;
+    for (const auto& m : env.msgs.shown)
+        shown.emplace_back(m.text, m.title);
+    EXPECT_EQ(shown, (std::vector<std::pair<QString, QString>>{
+                         {"Invalid Admission No, Please Enter Again.", "Patient Registration"},
+                         {"Invalid Admission Date Entered, Please Enter Again.", "Patient Registration"},
+                         {"Invalid Name Entered, Please Enter Again.", "Patient Registration"}}));
+}
+
+TEST_F(RegistrationForm, EveryCaptionFitsItsLabelAndTheEmptyFramesStand)
+{
+    FRMAC* f = open();
+    int checked = 0;
+    for (const QLabel* l : f->findChildren<QLabel*>()) {
+        if (l->text().isEmpty() || l->isHidden())
+            continue;
+        EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->width()) << l->text().toStdString();
+        ++checked;
+    }
+    EXPECT_GT(checked, 30);
+    EXPECT_EQ(f->Frame3->title(), "BED STATUS");
+    EXPECT_EQ(f->Frame4->title(), "");
+    EXPECT_EQ(f->Frame3->palette().color(QPalette::Window), f->Frame1->palette().color(QPalette::Window));
+}
+
+TEST_F(RegistrationForm, AStoredAdmissionIsFoundCorrectedAndSavedInPlace)
+{
+    store(fullAdmission());
+    FRMAC* f = open();
+    typeOver(f->TXTCODE, "7");
+    pressEnter(f->TXTCODE);
+    EXPECT_EQ(f->txtname->text(), "RAM O'NEIL");
+    EXPECT_EQ(f->TXTDTA->Text(), "06/05/2025");
+    EXPECT_EQ(f->txtclp->text(), "GENERAL WARD");
+    EXPECT_EQ(f->TXT_DR->text(), "D1 DR SEN");
+    EXPECT_EQ(f->TXTROLL->text(), "12");
+    EXPECT_EQ(f->TXTPI->text(), "/pictures/ram.jpg");
+    EXPECT_EQ(f->loadedAdno(), "7");
+
+    retype(f->txtrem, "SHIFTED");
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join("|").toStdString();
+    const QList<QStringList> agen = rowsOf(table("AGEN"));
+    ASSERT_EQ(agen.size(), 1);
+    EXPECT_EQ(agen[0][14], "10/05/2025") << "the discharge date is kept";
+    EXPECT_EQ(agen[0][26], "FEVER") << "the reason is kept";
+    EXPECT_EQ(agen[0][35], "10:15:00") << "the admission time is kept";
+    EXPECT_EQ(rowsOf(table("AGENO")).value(0).value(10), "SHIFTED");
+    EXPECT_EQ(rowsOf(table("AGENO")).value(0).value(11), "/pictures/ram.jpg");
+    EXPECT_EQ(count("ACCOUNT"), 1);
+}
+
+TEST_F(RegistrationForm, LeavingTheNumberBoxKeepsChangesTypedForTheNumberOnScreen)
+{
+    store(fullAdmission());
+    FRMAC* f = open();
+    typeOver(f->txtname, "NEW PATIENT");
+    f->TXTCODE->setFocus();
+    pressEnter(f->TXTCODE); // the proposed number, unchanged
+    EXPECT_EQ(f->txtname->text(), "NEW PATIENT");
+
+    typeOver(f->TXTCODE, "7");
+    env.answer(MessageBox::No);
+    pressEnter(f->TXTCODE);
+    EXPECT_EQ(env.msgs.shown.size(), 1u);
+    EXPECT_EQ(f->txtname->text(), "NEW PATIENT");
+    EXPECT_EQ(f->TXTCODE->text(), "8");
+}
+
+TEST_F(RegistrationForm, AnAdmissionWithoutNumberDateWardDoctorOrNameIsNotStored)
+{
+    FRMAC* f = open();
+    f->TXTCODE->setFocus();
+    pressEnter(f->TXTCODE);
+    f->txtrem->setFocus();
+    f->TXTCODE->clear();
+    f->TXTDTA->clearBox();
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{AdmissionNoBlank, AdmissionDateBlank, WardBlank, DoctorBlank,
+                                             PatientNameBlank}));
+    EXPECT_EQ(count("AGEN"), 0);
+    EXPECT_EQ(count("AGENO"), 0);
+    EXPECT_EQ(count("ACCOUNT"), 0);
+    EXPECT_EQ(f->TXTROLL->text(), "0") << "the check step's defaults stand in the boxes";
+    EXPECT_EQ(f->TXTFNAME->text(), " ");
+}
+
+TEST_F(RegistrationForm, DeletingNeedsTheRightALoadedAdmissionAndAnEmptyLedger)
+{
+    store(fullAdmission());
+    FRMAC* f = open();
+
+    // A number that was never loaded deletes nothing.
+    QTest::mouseClick(f->Command7, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), QStringList{IpdNoNotFound});
+
+    typeOver(f->TXTCODE, "7");
+    pressEnter(f->TXTCODE);
+    env.msgs.clear();
+    env.exec("UPDATE USM SET P_TYPE = 'suadm' WHERE USER_NAME = 'ADMIN'");
+    QTest::mouseClick(f->Command7, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"YOU ARE NOT AUTHORISED"});
+    env.exec("UPDATE USM SET P_TYPE = 'SUADM' WHERE USER_NAME = 'ADMIN'");
+
+    env.exec(QStringLiteral("INSERT INTO %1 (NAME, DEBIT) VALUES ('RAM O''NEIL', 50)").arg(table("LEDGER")));
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    QTest::mouseClick(f->Command7, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"DELETE FEE STUDENT DETAILS", HasTransactions}));
+    EXPECT_EQ(count("AGEN"), 1);
+
+    env.exec(QStringLiteral("DELETE FROM %1").arg(table("LEDGER")));
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    QTest::mouseClick(f->Command7, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"DELETE FEE STUDENT DETAILS", "ADDMISSION NO DELETED SUCCESSFULY"}));
+    EXPECT_EQ(count("AGEN"), 0);
+    EXPECT_EQ(count("AGENO"), 0);
+    EXPECT_EQ(count("ACCOUNT"), 0);
+    EXPECT_EQ(f->txtname->text(), "");
+    EXPECT_EQ(f->TXTCP->text(), "") << "nothing of the deleted patient stays on the screen";
+}
+
+TEST_F(RegistrationForm, PrintStagesTheScreenAsItStands)
+{
+    app().InvSeries = "A/";
+    app().CompName = "CITY HOSPITAL";
+    app().Rpt.D_KOT_PRINTER = "Report Printer";
+    app().Rpt.D_RPT_TY = 0;
+    env.printers.addPrinter("Report Printer");
+    FRMAC* f = open();
+    typeOver(f->txtname, "UNSAVED PATIENT");
+    QTest::mouseClick(f->CMD_PRINT, Qt::LeftButton);
+    const auto staged = rowsOf(db::print(), "temp_agen");
+    ASSERT_EQ(staged.size(), 1);
+    EXPECT_EQ(staged[0][0], "A/1");
+    EXPECT_EQ(staged[0][5], "UNSAVED PATIENT");
+    EXPECT_EQ(staged[0][36], "CITY HOSPITAL");
+    ASSERT_EQ(env.printers.jobs.size(), 1);
+    EXPECT_EQ(env.printers.jobs[0].title, "REPORTIPD6");
+    EXPECT_EQ(count("AGEN"), 0) << "printing stores nothing";
+}
+
+TEST_F(RegistrationForm, TheChainWalksForwardAndUpGoesWhereTheFormSays)
+{
+    FRMAC* f = open();
+    f->TXTCODE->setFocus();
+    pressEnter(f->TXTCODE);
+    struct Case { QLineEdit* from; const char* up; };
+    for (const Case& c : {Case{f->txtadty, "TXTALTADM"}, Case{f->TXTALTADM, "TXTDTA"}, Case{f->txthsub, "txttc"},
+                          Case{f->TXTBDT, "txtname"}, Case{f->txtrem, "txtbs"}}) {
+        c.from->setFocus();
+        QTest::keyPress(c.from, Qt::Key_Up);
+        EXPECT_EQ(focused(), c.from->objectName()) << "Up acts when released";
+        QTest::keyRelease(c.from, Qt::Key_Up);
+        EXPECT_EQ(focused(), c.up) << c.from->objectName().toStdString();
+    }
+    f->txtsex->setFocus();
+    pressEsc(f->txtsex);
+    EXPECT_TRUE(forms().isLoaded("FRMAC")) << "Esc does nothing in the sex box";
+    pressEsc(f->TXTBDT);
+    settle();
+    EXPECT_FALSE(forms().isLoaded("FRMAC"));
+}
+
+TEST_F(RegistrationForm, TheSearchPanelFindsAnAdmissionByNumberNameOrMobileAndEnterLoadsIt)
+{
+    store(fullAdmission()); // 7, RAM O'NEIL, 9830012345
+    Admission other = fullAdmission();
+    other.ADNO = "12";
+    other.NAME = "SITA DEVI";
+    other.DMBN = "9000000000";
+    store(other);
+    FRMAC* f = open();
+    auto* panel = f->findChild<SearchPanel*>("Frame5");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->rowTexts(0).value(0), "12") << "the highest IPD number first";
+    EXPECT_EQ(panel->rowTexts(1).value(0), "7");
+
+    QLineEdit* byName = panel->box(1);
+    typeOver(byName, "ram o'");
+    pressEnter(byName);
+    EXPECT_EQ(panel->rowTexts(0).value(2), "IPD ETAILS");
+    EXPECT_EQ(panel->rowTexts(1).mid(0, 3), (QStringList{"7", "06-05-2025", "RAM O'NEIL"}));
+    EXPECT_TRUE(panel->rowTexts(2).value(0).isEmpty());
+
+    QLineEdit* byMobile = panel->box(2);
+    typeOver(byMobile, "9000000000");
+    pressEnter(byMobile);
+    EXPECT_EQ(panel->rowTexts(1).value(0), "12");
+    panel->grid()->setFocus();
+    panel->grid()->setCurrentCell(1, 3);
+    pressEnter(panel->grid());
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(f->TXTCODE->text(), "12");
+    EXPECT_TRUE(f->TXTCODE->hasFocus());
+    EXPECT_EQ(f->txtname->text(), "SITA DEVI");
+    EXPECT_EQ(f->loadedAdno(), "12");
+
+    QTest::mouseClick(f->CMD_LIST, Qt::LeftButton);
+    QLineEdit* byNumber = panel->box(0);
+    typeOver(byNumber, "99");
+    pressEnter(byNumber);
+    EXPECT_EQ(env.msgs.texts(), QStringList{IpdNoNotFound});
+
+    QTest::mouseClick(panel->newButton(), Qt::LeftButton);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(f->TXTCODE->text(), "13");
+    EXPECT_EQ(f->txtname->text(), "");
+    EXPECT_TRUE(f->TXTDTA->hasFocus());
+}

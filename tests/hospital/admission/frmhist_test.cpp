@@ -1,0 +1,276 @@
+// The discharge summary screen driven by keys: an admission taken from the search
+// panel, the header, sections walked with F11 and two medicines typed, saved whole and
+// printed; the refusals that write nothing.
+#include "common/appstate.h"
+#include "common/entrygrid.h"
+#include "common/searchpanel.h"
+#include "db/database.h"
+#include "db/schema.h"
+#include "formdriver.h"
+#include "hospital/admission/discharge.h"
+#include "hospital/admission/discharge_links.h"
+#include "hospital/admission/frmhist.h"
+#include "hospital/hospitalforms.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/events.h"
+#include "testenv.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int DsYear = 4;
+
+QString dsTable(const char* base) { return schema::quoted(schema::yearName(DsYear, QLatin1String(base))); }
+
+class SummaryScreen : public ::testing::Test
+{
+protected:
+    SummaryScreen()
+    {
+        QString error;
+        QSqlDatabase d = env.db();
+        if (!schema::createYear(d, DsYear, &error))
+            ADD_FAILURE() << "year tables: " << error.toStdString();
+        AppState& a = app();
+        a.YearCode = DsYear;
+        a.UserName = "ADMIN";
+        a.UserType = "ADMIN";
+        a.Rpt.D_KOT_PRINTER = "WARD PRINTER";
+        a.Rpt.D_RPT_TY = 1;
+        a.Rpt.D_DISCH_HD1 = "FINAL DIAGNOSIS";
+        a.Rpt.D_DISCH_HD2 = "COMPLICATIONS";
+        env.printers.addPrinter("WARD PRINTER");
+        registerHospitalForms();
+        EXPECT_TRUE(putRow(env.db(), db::TableRef::fixed("DNMK"),
+                           {"DR SEN", "D1", "", "", "", "10:00:00", 300.0, 1, "VISIT"}));
+        env.exec(QStringLiteral("INSERT INTO %1 (ADNO, NAME, ADD1, ADATE) VALUES ('12', 'SITA DEVI', 'LAKE ROAD', "
+                                "'2025-04-01')")
+                     .arg(dsTable("AGEN")));
+    }
+    ~SummaryScreen() override { forms().unloadAll(); }
+
+    static QWidget* focused() { return QApplication::focusWidget(); }
+    static void typeCell(FRMHIST* f, const QString& text)
+    {
+        QTest::keyClicks(f->MF3, text.left(1));
+        QTest::keyClicks(f->Text2, text.mid(1));
+        QTest::keyClick(f->Text2, Qt::Key_Return);
+    }
+    QList<QStringList> rows(const char* base, const QStringList& columns) const
+    {
+        return tableRows(env.db(), dsTable(base), columns);
+    }
+
+    TestEnv env;
+};
+
+TEST_F(SummaryScreen, ASummaryTypedByKeysIsSavedWholeByEnterOnSaveAndPrinted)
+{
+    FRMHIST* f = showActive<FRMHIST>();
+    EXPECT_EQ(f->titles[0]->text(), "FINAL DIAGNOSIS");
+    EXPECT_EQ(f->titles[5]->text(), "REMARKS");
+    // The admission from the panel.
+    ASSERT_EQ(f->MF4->text(0, 0), "12");
+    f->MF4->setFocus();
+    pressEnter(f->MF4);
+    EXPECT_EQ(f->TXTADMNO->text(), "12");
+    EXPECT_EQ(f->TXTAD1->text(), "LAKE ROAD") << "the admission's address";
+    EXPECT_FALSE(f->Frame5->isVisible());
+
+    typeOver(f->TXTNAME, "SITA DEVI");
+    f->TXT_DDT->setFocus();
+    typeDate(f->TXT_DDT, "09/04/2025");
+    f->TXT_ADT->setFocus();
+    typeDate(f->TXT_ADT, "01/04/2025");
+    // The doctor through the list: Enter opens it, Down goes in, Enter takes.
+    f->txtclp->setFocus();
+    pressEnter(f->txtclp);
+    EXPECT_TRUE(f->List2->isVisible());
+    QTest::keyClick(f->txtclp, Qt::Key_Down);
+    pressEnter(focused());
+    EXPECT_EQ(f->txtclp->text(), "D1 DR SEN");
+    EXPECT_EQ(focused(), f->TXTMOB);
+    QTest::keyClicks(f->TXTMOB, "9830012345");
+    pressEnter(f->TXTMOB);
+    ASSERT_EQ(focused(), f->texts[0]);
+
+    QTest::keyClicks(f->texts[0], "Enteric fever");
+    QTest::keyClick(f->texts[0], Qt::Key_F11);
+    EXPECT_EQ(focused(), f->texts[1]);
+    QTest::keyClicks(f->texts[1], "None");
+    for (int n = 1; n < 6; ++n)
+        QTest::keyClick(focused(), Qt::Key_F11);
+    ASSERT_EQ(focused(), f->MF3);
+    EXPECT_EQ(f->MF3->currentRow(), 0);
+    EXPECT_EQ(f->MF3->currentColumn(), int(FRMHIST::MEDICINE));
+    for (const char* cell : {"PARACETAMOL", "1-0-1", "5", "ORS", "AS NEEDED", "3"})
+        typeCell(f, QLatin1String(cell));
+    EXPECT_EQ(f->MF3->currentRow(), 2) << "the focus keeps the cell Enter chose";
+
+    // Enter on the focused SAVE button saves.
+    f->Command2->setFocus();
+    pressEnter(f->Command2);
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join("|").toStdString();
+    auto text = [](const char* code, const char* value) {
+        return QStringList{"12", "2025-04-01", "SITA DEVI", code, value, "2025-04-09", "D1 DR SEN", "9830012345"};
+    };
+    EXPECT_EQ(rows("PERH_DT", {"REF_NO", "REC_DT", "P_NAME", "t_code", "test_v", "dch_DT", "D_DR", "D_MOB"}),
+              (QList<QStringList>{text("1", "FINAL DIAGNOSIS"), text("2", "Enteric fever"),
+                                  text("3", "COMPLICATIONS"), text("4", "None")}));
+    EXPECT_EQ(rows("PERH_MD", {"REF_NO", "t_code", "PRODUCT", "D_DOZE", "D_DAYS"}),
+              (QList<QStringList>{{"12", "1", "PARACETAMOL", "1-0-1", "5"}, {"12", "2", "ORS", "AS NEEDED", "3"}}));
+
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    ASSERT_EQ(env.printers.jobs.size(), 1);
+    EXPECT_EQ(env.printers.jobs[0].printer, "WARD PRINTER");
+    EXPECT_EQ(env.printers.jobs[0].title, "REPORTD");
+}
+
+TEST_F(SummaryScreen, ARefusedSummaryWritesNothing)
+{
+    struct Case
+    {
+        const char* ipdNo;
+        const char* name;
+        QString refusal;
+    };
+    const Case cases[] = {{"", "SITA DEVI", hospital::SummaryIpdOrDateMissing},
+                          {"12A", "SITA DEVI", hospital::SummaryIpdOrDateMissing},
+                          {"12", " ", hospital::SummaryNameMissing}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ipdNo);
+        env.msgs.clear();
+        FRMHIST* f = showActive<FRMHIST>();
+        f->Frame5->hide();
+        typeOver(f->TXTADMNO, QLatin1String(c.ipdNo));
+        typeOver(f->TXTNAME, QLatin1String(c.name));
+        f->texts[0]->setFocus();
+        QTest::keyClicks(f->texts[0], "Enteric fever");
+        QTest::mouseClick(f->Command2, Qt::LeftButton);
+        EXPECT_EQ(env.msgs.texts(), QStringList{c.refusal});
+        EXPECT_EQ(rows("PERH_DT", {"REF_NO"}), QList<QStringList>());
+        forms().unloadAll();
+    }
+}
+
+TEST_F(SummaryScreen, TheLinkButtonsNameTheSummaryOnTheScreenAndTheChatWantsAMobile)
+{
+    app().Rpt.D_CROM_FL = "browser";
+    app().Rpt.D_QR_FL = " https://example.org/rpt/ ";
+    FRMHIST* f = showActive<FRMHIST>();
+    f->Frame5->hide();
+    typeOver(f->TXTADMNO, "12");
+    // The panel's search box last held another patient's number: the links name the
+    // summary on the screen.
+    f->TXTREF->setText("11");
+
+    QTest::mouseClick(f->CMDNT, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), QStringList{hospital::MobileMissing});
+    EXPECT_TRUE(TestEnv::launches().started.isEmpty());
+
+    QTest::mouseClick(f->CMDUT, Qt::LeftButton);
+    typeOver(f->TXTMOB, "9830012345");
+    QTest::mouseClick(f->CMDNT, Qt::LeftButton);
+    const auto& started = TestEnv::launches().started;
+    ASSERT_EQ(started.size(), 2);
+    EXPECT_EQ(started[0].program, "browser");
+    EXPECT_EQ(started[0].arguments.last(), "https://example.org/rpt/rpt_upload.php?id=12&fol=https%3A%2F%2Fexample.org%2Frpt%2F");
+    EXPECT_TRUE(started[1].arguments.last().contains("919830012345")) << started[1].arguments.last().toStdString();
+    EXPECT_TRUE(started[1].arguments.last().endsWith("%2F12.pdf")) << started[1].arguments.last().toStdString();
+}
+
+TEST_F(SummaryScreen, TheMedicineKeysEmptyCellsAndTheLastRowIsTheEnd)
+{
+    FRMHIST* f = showActive<FRMHIST>();
+    f->Frame5->hide();
+    f->MF3->setFocus();
+    f->MF3->setCurrentCell(0, FRMHIST::MEDICINE);
+    for (const char* cell : {"PARACETAMOL", "1-0-1", "5"})
+        typeCell(f, QLatin1String(cell));
+    // A character opens the editor with the cell's text before it.
+    f->MF3->setCurrentCell(0, FRMHIST::DAYS);
+    typeCell(f, "0");
+    EXPECT_EQ(f->MF3->text(0, FRMHIST::DAYS), "50");
+    f->MF3->setCurrentCell(0, FRMHIST::DOSE);
+    QTest::keyClick(f->MF3, Qt::Key_F6);
+    EXPECT_EQ(f->MF3->rows(), (EntryGrid::Rows{{"PARACETAMOL", "", "50"}}));
+    f->MF3->setText(0, FRMHIST::DOSE, "1-0-1");
+    QTest::keyClick(f->MF3, Qt::Key_F9);
+    EXPECT_EQ(f->MF3->rows(), (EntryGrid::Rows{{"", "", "50"}}));
+    EXPECT_EQ(f->MF3->currentColumn(), int(FRMHIST::DOSE));
+
+    f->MF3->setCurrentCell(FRMHIST::MedicineRows - 1, FRMHIST::DAYS);
+    pressEnter(f->MF3);
+    EXPECT_EQ(f->MF3->currentRow(), FRMHIST::MedicineRows - 1);
+    EXPECT_EQ(f->MF3->currentColumn(), int(FRMHIST::MEDICINE));
+    QTest::keyClick(f->MF3, Qt::Key_F10);
+    EXPECT_EQ(focused(), f->Command1);
+}
+
+TEST_F(SummaryScreen, TheDoctorBoxOpensItsListOnceAndTheHeaderBoxesKeepTheirKeysAndColours)
+{
+    EXPECT_TRUE(putRow(env.db(), db::TableRef::fixed("DNMK"),
+                       {"DR SHAH", "D2", "", "", "", "10:00:00", 300.0, 2, "VISIT"}));
+    FRMHIST* f = showActive<FRMHIST>();
+    // Typed letters keep only what begins a doctor's name, letter case ignored.
+    f->txtclp->setFocus();
+    QTest::keyClicks(f->txtclp, "dr shx");
+    QTest::keyClick(f->txtclp, Qt::Key_Escape);
+    EXPECT_EQ(f->txtclp->text(), "dr sh");
+    ASSERT_TRUE(f->isVisible());
+    ASSERT_TRUE(f->List2->isVisible());
+    EXPECT_EQ(f->List2->currentItem()->text(), "DR SHAH");
+    // Backspace counts the text without its outer blanks.
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(f->txtclp, Qt::Key_Backspace);
+    EXPECT_EQ(f->txtclp->text(), "");
+    // Enter on the empty box opens the list on its first doctor; the second Enter takes it.
+    pressEnter(f->txtclp);
+    EXPECT_TRUE(f->List2->isVisible());
+    EXPECT_EQ(f->txtclp->text(), "");
+    pressEnter(f->txtclp);
+    EXPECT_EQ(f->txtclp->text(), "D1 DR SEN");
+    EXPECT_EQ(focused(), f->TXTMOB);
+
+    const QColor red(255, 100, 100);
+    EXPECT_EQ(events::backColor(f->TXTMOB), red);
+    QTest::keyClicks(f->TXTMOB, "98");
+    EXPECT_EQ(events::backColor(f->TXTMOB), QColor(Qt::white));
+
+    // Down from the discharge date to the name, Up back, Up again to the search panel.
+    f->TXT_DDT->setFocus();
+    EXPECT_EQ(events::backColor(f->TXT_DDT), red);
+    QTest::keyClick(f->TXT_DDT, Qt::Key_Down);
+    EXPECT_EQ(focused(), f->TXTNAME);
+    QTest::keyClick(f->TXTNAME, Qt::Key_Up);
+    EXPECT_EQ(focused(), f->TXT_DDT);
+    ASSERT_TRUE(f->Frame5->isVisible());
+    QTest::keyClick(f->TXT_DDT, Qt::Key_Up);
+    EXPECT_EQ(focused(), f->TXTREF);
+
+    // Once the price pop-up was used, a letter typed inside the name replaces the next.
+    struct Case
+    {
+        int16_t disShown;
+        const char* typed;
+        const char* name;
+    } cases[] = {{0, "E", "SEITA"}, {-1, "E", "SETA"}, {-1, " ", "S ITA"}};
+    for (const Case& c : cases) {
+        app().DisShown = c.disShown;
+        f->TXTNAME->setFocus();
+        f->TXTNAME->setText("SITA");
+        f->TXTNAME->setCursorPosition(1);
+        QTest::keyClicks(f->TXTNAME, c.typed);
+        EXPECT_EQ(f->TXTNAME->text(), c.name) << c.disShown << c.typed;
+    }
+    app().DisShown = 0;
+}
+
+} // namespace

@@ -1,0 +1,807 @@
+// The IPD bill screen driven by keys: an admission picked from the search list, a
+// charge found by a middle syllable, a doctor visit, discount and "FINE", saved with
+// balanced postings and printed; the reload and re-save; the refusals that write
+// nothing; the stay's receipts as the payment; the lookups and the entry row's checks.
+#include "common/appstate.h"
+#include "common/entrygrid.h"
+#include "common/searchpanel.h"
+#include "db/schema.h"
+#include "formdriver.h"
+#include "hospital/ipd/frmnkot.h"
+#include "hospital/hospitalforms.h"
+#include "core/numtext.h"
+#include "platform/forms/datebox.h"
+#include "qtprint.h"
+#include "testenv.h"
+#include "wholetexts.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int StayYear = 4;
+
+QString stayTable(const char* base) { return schema::quoted(schema::yearName(StayYear, QLatin1String(base))); }
+
+const QStringList StayNfee{"BILL_NO", "BLDate", "ADNO",   "ROLL",    "CLASS",  "SECTION", "NAME",  "FNAME",
+                           "ADD1",    "ADD2",   "FEENAME", "FEEF",   "FEETO",  "FEEPM",   "MONTHNO", "AMOUNT",
+                           "CATEGR",  "adate",  "dad_ty", "D_TM",    "SLNO",   "D_DT",    "d_AGE_sex", "D_MOBILE",
+                           "D_DR",    "DP_CODE", "DP_NAME"};
+const QStringList StayFeesale{"BILL_NO", "BILL_DT", "PAT_NAME", "gross", "discp", "discount", "sv_amt",
+                              "net_amount", "noteS", "payment", "dues", "DBANK", "DBKDT", "ADNO"};
+const QStringList StayLedger{"LRDATE", "NAME", "DEBIT", "CREDIT", "etype", "ac_name1", "FEE_BILL"};
+
+QWidget* focusNow() { return QApplication::focusWidget(); }
+
+class IpdBillScreen : public ::testing::Test
+{
+protected:
+    IpdBillScreen()
+    {
+        QString error;
+        QSqlDatabase d = env.db();
+        if (!schema::createYear(d, StayYear, &error))
+            ADD_FAILURE() << "year tables: " << error.toStdString();
+        AppState& a = app();
+        a.YearCode = StayYear;
+        registerHospitalForms();
+        // Charges in the table's own order: the search goes by it, not by name.
+        for (const auto& [name, price, code, dept] :
+             {std::tuple{"DIET", 50.0, 5, "KITCHEN"}, {"BED CHARGE GENERAL", 800.0, 3, "WARD"}, {"OXYGEN", 300.0, 4, "GAS"}})
+            EXPECT_TRUE(putRow(d, db::TableRef::year(StayYear, "FEEN"),
+                               {QLatin1String(name), "Y", QLatin1String(dept), 0, 1, 0, price, code}));
+        for (const auto& [name, fee] : {std::pair{"DR SEN", 500.0}, {"DR AMAR", 400.0}})
+            EXPECT_TRUE(putRow(d, db::TableRef::fixed("DNMK"),
+                               {QLatin1String(name), "D", "", "", "", "", fee, 2, "MEDICINE"}));
+        const QString agen = QStringLiteral(
+                                 "INSERT INTO %1 (ADNO, ADATE, ROLL, CLASS, SECTION, NAME, FNAME, ADD1, ADD2, DBIRTH, "
+                                 "DSEX, DFCATEG, DAD_TY, DMBN, D_TM, DR_NAME) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                                 .arg(stayTable("AGEN"));
+        env.exec(agen, {"7", "2025-04-01", 12, "GENERAL", "A", "SITA DEVI", "RAM", "MAIN ROAD", "KOLKATA", " 35",
+                        "F", "CAT1", "EMERGENCY", "98300", "10:00", "DR SEN"});
+        env.exec(agen, {"9", "2025-04-02", 3, "ICU", "B", "GOPAL DAS", QVariant(), QVariant(), QVariant(), QVariant(),
+                        "M", "CAT2", "PLANNED", "97000", QVariant(), QVariant()});
+        env.exec(QStringLiteral("INSERT INTO %1 (ADNO, ADD3) VALUES ('7', 'WEST BENGAL')").arg(stayTable("AGENO")));
+        // Two receipts of admission 9's stay: 1000.50 and 2000.50 make 3000.
+        const QString drec = QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, TIME, payment, PAY_MODE, ADNO) "
+                                            "VALUES (?, ?, ?, ?, ?, ?)")
+                                 .arg(stayTable("DREC"));
+        env.exec(drec, {1, "2025-04-02", "09:00", 1000.50, "CASH", "9"});
+        env.exec(drec, {2, "2025-04-03", "10:00", 2000.50, "CASH", "9"});
+        a.Rpt.D_KOT_PRINTER = "IPD PRINTER";
+        a.Rpt.D_RPT_TY = 1;
+        a.CompName = "CITY HOSPITAL";
+        env.printers.addPrinter("IPD PRINTER");
+        // A percentage another form left behind never becomes the bill's "FINE".
+        a.VatPct = 5;
+    }
+    ~IpdBillScreen() override { forms().unloadAll(); }
+
+    QList<QStringList> rows(const char* base, const QStringList& columns, const QString& where = {}) const
+    {
+        return tableRows(env.db(), stayTable(base), columns, where);
+    }
+    int stored() const
+    {
+        int n = 0;
+        for (const char* base : {"NFEE", "FEESALE", "LEDGER"})
+            n += env.count(schema::yearName(StayYear, QLatin1String(base)));
+        return n;
+    }
+
+    static FRMNKOT* open() { return showActive<FRMNKOT>(); }
+
+    // Enter on the search row of that IPD number.
+    static void pickFromSearch(FRMNKOT* f, const QString& ipdNo)
+    {
+        EntryGrid* g = f->Frame5->grid();
+        g->setFocus();
+        for (int r = 0; r < 5; ++r)
+            if (g->text(r, 0) == ipdNo) {
+                g->setCurrentCell(r, 0);
+                break;
+            }
+        pressEnter(g);
+    }
+
+    // A dated charge line: date, time, the charge by part of its name, quantity; Add.
+    static void addCharge(FRMNKOT* f, const QString& date, const QString& part, const QString& qty,
+                          const QString& rate = {})
+    {
+        typeDate(f->TXT_EN_DT, date);
+        pressEnter(f->TXT_EN_DT);
+        EXPECT_EQ(focusNow(), f->TXT_EN_TM);
+        typeOver(f->TXT_EN_TM, "09:00");
+        pressEnter(f->TXT_EN_TM);
+        EXPECT_EQ(focusNow(), f->TXT_PRODUCT);
+        QTest::keyClicks(f->TXT_PRODUCT, part);
+        pressEnter(f->TXT_PRODUCT);
+        EXPECT_EQ(focusNow(), f->TXT_PR);
+        if (!rate.isEmpty())
+            retype(f->TXT_PR, rate);
+        pressEnter(f->TXT_PR);
+        QTest::keyClicks(f->TXT_Q_UN, qty);
+        pressEnter(f->TXT_Q_UN);
+        EXPECT_EQ(focusNow(), f->TXT_AMT);
+        // Enter in the amount moves on to "Add"; Enter there adds the line and the cursor
+        // goes back to the entry row's date.
+        pressEnter(f->TXT_AMT);
+        EXPECT_EQ(focusNow(), f->Command1);
+        pressEnter(f->Command1);
+        EXPECT_EQ(focusNow(), f->TXT_EN_DT);
+    }
+
+    // A doctor visit: the bill's doctor typed away, another found by part of his name.
+    static void addVisit(FRMNKOT* f, const QString& part)
+    {
+        f->TXT_DR->setFocus();
+        for (int i = f->TXT_DR->text().size(); i > 0; --i)
+            QTest::keyClick(f->TXT_DR, Qt::Key_Backspace);
+        QTest::keyClicks(f->TXT_DR, part);
+        pressEnter(f->TXT_DR);
+        EXPECT_EQ(focusNow(), f->TXT_DR_AMT);
+        pressEnter(f->TXT_DR_AMT);
+        EXPECT_EQ(focusNow(), f->DR_ADD);
+        pressEnter(f->DR_ADD);
+        EXPECT_EQ(focusNow(), f->TXT_EN_DT);
+    }
+
+    // F2 from the grid to "Disc %", the discount and "FINE", then Enter on to the bank
+    // date, which saves.
+    static void footerAndSave(FRMNKOT* f, const QString& discount, const QString& fine)
+    {
+        f->MF2->setFocus();
+        QTest::keyClick(f->MF2, Qt::Key_F2);
+        EXPECT_EQ(focusNow(), f->TXTDISP);
+        QTest::keyClicks(f->TXTDISP, discount);
+        pressEnter(f->TXTDISP);
+        retype(f->TXTTXP, fine);
+        for (int i = 0; i < 4; ++i)
+            pressEnter();
+    }
+
+    // Enter in the bank date saves: Yes to "SAVE INVOICE", No to "PRINT INVOICE".
+    void saveByKeys(FRMNKOT* f)
+    {
+        env.answer(MessageBox::Yes);
+        env.answer(MessageBox::No);
+        f->TXTBKDT->setFocus();
+        pressEnter(f->TXTBKDT);
+    }
+    // Every stored row of a bill: its lines, its totals and its postings.
+    QList<QStringList> billRows(int billNo) const
+    {
+        const QString mine = QStringLiteral("WHERE BILL_NO = %1").arg(billNo);
+        return rows("NFEE", StayNfee, mine) + rows("FEESALE", StayFeesale, mine)
+               + rows("LEDGER", StayLedger, QStringLiteral("WHERE FEE_BILL = %1").arg(billNo));
+    }
+    double ledgerImbalance() const
+    {
+        return env.scalar("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM " + stayTable("LEDGER")).toDouble();
+    }
+
+    TestEnv env;
+};
+
+TEST_F(IpdBillScreen, ABillTypedByKeysFromTheSearchListIsStoredWholeBalancedAndPrinted)
+{
+    FRMNKOT* f = open();
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_FALSE(f->TXTKOT->isEnabled());
+    EXPECT_EQ(f->TXTTXP->text(), "0");
+    EXPECT_EQ(f->Frame5->grid()->text(0, 0), "9") << "the newest admission first";
+    EXPECT_EQ(f->Frame5->rowTexts(1).mid(0, 4), QStringList({"7", "01-04-2025", "SITA DEVI", "DR SEN"}));
+
+    pickFromSearch(f, "7");
+    EXPECT_FALSE(f->Frame5->isVisible());
+    EXPECT_EQ(focusNow(), f->TXT_EN_DT);
+    EXPECT_EQ(f->TXTNAME->text(), "SITA DEVI");
+    EXPECT_EQ(f->TXT_ADT->Text(), "01/04/2025");
+    EXPECT_EQ(f->TXTBDT->text(), "35/F");
+    EXPECT_EQ(f->TXT_DR->text(), "DR SEN");
+    EXPECT_EQ(app().PartyAdd3, "WEST BENGAL");
+
+    addCharge(f, "02/04/2025", "arg", "3"); // the middle of "BED CHARGE GENERAL"
+    EXPECT_EQ(f->MF2->rows().value(0), QStringList({"02/04/2025", "09:00", "BED CHARGE GENERAL", "3", "800",
+                                                    "2400", "3", "WARD"}));
+    addVisit(f, "ama");
+    EXPECT_EQ(f->MF2->rows().value(1).mid(2, 4), QStringList({"DR AMAR", "1", "400", "400"}));
+    EXPECT_EQ(f->TXT_DR->text(), "DR SEN") << "the bill keeps its doctor";
+    EXPECT_EQ(f->lbltot->text(), "2,800.00");
+
+    env.answer(MessageBox::Yes); // SAVE INVOICE
+    env.answer(MessageBox::Yes); // PRINT INVOICE
+    // 5 % of 2,800 is 140; "FINE" 0.40 on 2,660 nets 2,660.
+    footerAndSave(f, "5", "0.40");
+    EXPECT_EQ(env.msgs.texts(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
+
+    const QString today = numtext::isoText(QDate::currentDate());
+    const QStringList head{"1", today, "7", "12", "GENERAL", "A", "SITA DEVI", "RAM", "MAIN ROAD", "KOLKATA"};
+    const QStringList tail{"CAT1", "2025-04-01", "EMERGENCY", "10:00"};
+    EXPECT_EQ(rows("NFEE", StayNfee),
+              QList<QStringList>({head + QStringList{"BED CHARGE GENERAL", "2025-04-02", "09:00", "800", "3", "2400"}
+                                      + tail + QStringList{"1", today, "35/F", "98300", "DR SEN",
+                                                           "3", "WARD"},
+                                  head + QStringList{"DR AMAR", "2025-04-02", "09:00", "400", "1", "400"} + tail
+                                      + QStringList{"2", today, "35/F", "98300", "DR SEN", "2",
+                                                    "MEDICINE"}}));
+    EXPECT_EQ(rows("FEESALE", StayFeesale),
+              QList<QStringList>({{"1", today, "SITA DEVI", "2800", "5", "140", "0.4", "2660", " ", "0", "2660", " ",
+                                   " ", "7"}}));
+    EXPECT_EQ(rows("LEDGER", StayLedger),
+              QList<QStringList>({{today, "BED CHARGE GENERAL", "0", "2400", "INDOR", "SITA DEVI", "1"},
+                                  {today, "DR AMAR", "0", "400", "INDOR", "SITA DEVI", "1"},
+                                  {today, "DISCOUNT ALLOWED", "140", "0", "IPD", "SITA DEVI", "1"},
+                                  {today, "EXTRA CHARGES", "0", "0.4", "IPD", "SITA DEVI", "1"},
+                                  {today, "ROUND OFF", "0.4", "0", "IPD", "SITA DEVI", "1"},
+                                  {today, "SITA DEVI", "2660", "0", "IPD", "IPD BILL ", "1"}}));
+    EXPECT_DOUBLE_EQ(env.scalar("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM " + stayTable("LEDGER")).toDouble(), 0);
+
+    ASSERT_EQ(env.printers.jobs.size(), 1);
+    EXPECT_EQ(env.printers.jobs[0].title, "RPTBILL");
+    // The screen is ready for the next bill; the search list shows the saved one on its
+    // admission's row.
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+    EXPECT_TRUE(f->MF2->rows().isEmpty());
+    EXPECT_EQ(focusNow(), f->txtdt);
+    EXPECT_TRUE(f->Frame5->isVisible());
+    EXPECT_EQ(f->Frame5->rowTexts(1).mid(0, 6), QStringList({"7", "01-04-2025", "SITA DEVI", "DR SEN", "1",
+                                                             numtext::dashText(QDate::currentDate())}));
+}
+
+TEST_F(IpdBillScreen, AReloadedBillSavedAgainGivesTheSameRows)
+{
+    FRMNKOT* f = open();
+    pickFromSearch(f, "7");
+    addCharge(f, "02/04/2025", "oxy", "2");
+    addCharge(f, "03/04/2025", "diet", "4");
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::No);
+    footerAndSave(f, "10", "25");
+    const QStringList feesale = StayFeesale;
+    const auto nfee = rows("NFEE", StayNfee);
+    const auto totals = rows("FEESALE", feesale);
+    const auto ledger = rows("LEDGER", StayLedger);
+    ASSERT_EQ(nfee.size(), 2);
+
+    // Another bill's lines on the screen go when the saved bill is reloaded.
+    addCharge(f, "04/04/2025", "diet", "1");
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    pickFromSearch(f, "7");
+    EXPECT_EQ(env.msgs.texts(), QStringList({"THE LINES ON THE SCREEN ARE NOT SAVED. LOAD BILL NO. 1 ?"}));
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(f->MF2->rows().size(), 2);
+    EXPECT_EQ(f->TXTDISP->text(), "10");
+    EXPECT_EQ(f->TXTTXP->text(), "25");
+    EXPECT_EQ(f->LBLNETAMT->text(), "745.00"); // 600 and 200, less 80, and 25
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::No);
+    f->TXTBKDT->setFocus();
+    pressEnter(f->TXTBKDT);
+    EXPECT_EQ(rows("NFEE", StayNfee), nfee);
+    EXPECT_EQ(rows("FEESALE", feesale), totals);
+    EXPECT_EQ(rows("LEDGER", StayLedger), ledger);
+}
+
+TEST_F(IpdBillScreen, ARefusedSaveWritesNothingAndKeepsTheScreen)
+{
+    struct Case
+    {
+        const char* what;
+        bool addLine;
+        const char* billDate;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no line", false, nullptr, "NO BILL LINE TO SAVE"},
+        {"a bill date with blanks", true, "1204", "BILL DATE OR DATE OF ADMISSION IS NOT CORRECT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FRMNKOT* f = open();
+        pickFromSearch(f, "7");
+        if (c.addLine)
+            addCharge(f, "02/04/2025", "oxy", "1");
+        if (c.billDate)
+            typeDate(f->txtdt, QLatin1String(c.billDate));
+        env.msgs.shown.clear();
+        env.answer(MessageBox::Yes);
+        f->TXTBKDT->setFocus();
+        pressEnter(f->TXTBKDT);
+        EXPECT_EQ(env.msgs.texts(), QStringList({"SAVE INVOICE", QLatin1String(c.message)}));
+        EXPECT_EQ(stored(), 0);
+        EXPECT_EQ(f->TXTADMNO->text(), "7");
+        EXPECT_EQ(f->MF2->rows().size(), c.addLine ? 1 : 0);
+        forms().unloadAll();
+    }
+}
+
+TEST_F(IpdBillScreen, TheStaysReceiptsAreThePaymentOfTheAdmissionInTheHeader)
+{
+    FRMNKOT* f = open();
+    pickFromSearch(f, "9");
+    EXPECT_EQ(f->RcptTotal(), 3000) << "1000.50 and 2000.50, the sum to the even rupee";
+    EXPECT_EQ(f->TXTPAYMENT->text(), "3000");
+    EXPECT_FALSE(f->TXTPAYMENT->isEnabled());
+    EXPECT_EQ(f->MF10->item(3, 2)->text(), "TOTAL");
+    const auto cellText = [f](int row, int column) {
+        const QTableWidgetItem* cell = f->MF10->item(row, column);
+        return cell ? cell->text() : QString();
+    };
+    addCharge(f, "03/04/2025", "bed", "5");
+    EXPECT_EQ(f->TXTDUES->text(), "1000");
+
+    // Another admission looked up by number brings its own receipts: none.
+    f->TXTADMNO->setFocus();
+    typeOver(f->TXTADMNO, "7");
+    pressEnter(f->TXTADMNO);
+    EXPECT_EQ(f->RcptTotal(), 0);
+    EXPECT_TRUE(cellText(1, 2).isEmpty()) << "no TOTAL row without a receipt";
+    EXPECT_TRUE(cellText(3, 2).isEmpty());
+    EXPECT_EQ(f->TXTPAYMENT->text(), "0");
+    EXPECT_EQ(f->TXTDUES->text(), "4000");
+
+    typeOver(f->TXTADMNO, "9");
+    pressEnter(f->TXTADMNO);
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::No);
+    f->TXTBKDT->setFocus();
+    pressEnter(f->TXTBKDT);
+    EXPECT_EQ(rows("FEESALE", {"net_amount", "payment", "dues"}), QList<QStringList>({{"4000", "3000", "1000"}}));
+    // The receipts were posted when they were taken: the bill posts no payment.
+    EXPECT_EQ(rows("LEDGER", {"NAME", "DEBIT"}, "WHERE DEBIT > 0"), QList<QStringList>({{"GOPAL DAS", "4000"}}));
+}
+
+TEST_F(IpdBillScreen, AdmissionLookupsMatchTheNumberAndTheWholeNameAsTyped)
+{
+    FRMNKOT* f = open();
+    QTest::mouseClick(f->Frame5->newButton(), Qt::LeftButton);
+    EXPECT_EQ(focusNow(), f->TXTADMNO);
+    // "07" is not admission 7; No keeps the focus in the number box.
+    QTest::keyClicks(f->TXTADMNO, "07");
+    env.answer(MessageBox::Ok);
+    env.answer(MessageBox::No);
+    pressEnter(f->TXTADMNO);
+    EXPECT_EQ(env.msgs.texts(), QStringList({"Admission No Not Found", "SEARCH WITH NAME"}));
+    EXPECT_EQ(focusNow(), f->TXTADMNO);
+    EXPECT_TRUE(f->TXTNAME->text().isEmpty());
+
+    // Yes goes on to the name; a part of the name finds nothing, the whole name does.
+    env.answer(MessageBox::Ok);
+    env.answer(MessageBox::Yes);
+    pressEnter(f->TXTADMNO);
+    EXPECT_EQ(focusNow(), f->TXTNAME);
+    QTest::keyClicks(f->TXTNAME, "SITA");
+    pressEnter(f->TXTNAME);
+    EXPECT_EQ(f->TXTADMNO->text(), "07");
+    QTest::keyClicks(f->TXTNAME, " DEVI");
+    pressEnter(f->TXTNAME);
+    EXPECT_EQ(f->TXTADMNO->text(), "7");
+    EXPECT_EQ(f->TXTCLASS->text(), "GENERAL");
+    EXPECT_EQ(focusNow(), f->MF2);
+
+    // Admission 9 has no age, address or doctor.
+    f->TXTADMNO->setFocus();
+    typeOver(f->TXTADMNO, "9");
+    pressEnter(f->TXTADMNO);
+    EXPECT_EQ(f->TXTBDT->text(), "/M");
+    EXPECT_EQ(f->TXT_DR->text(), " ");
+    EXPECT_EQ(f->TXT_TM->text(), " ");
+    EXPECT_EQ(app().PartyAdd3, "WEST BENGAL") << "no second admission row: the third line stays";
+}
+
+TEST_F(IpdBillScreen, TheEntryRowChecksTheDateAndTheQuantity)
+{
+    FRMNKOT* f = open();
+    pickFromSearch(f, "7");
+    const std::pair<const char*, QStringList> dates[] = {
+        {"0204", {"INVALID DATE PLEASE ENTER DATE (DD/MM/YYYY)"}},
+        {"15082000", {"DATE MUST BE 10 DIGIT"}},
+        {"31022025", {"INVALID DATE"}},
+    };
+    for (const auto& [date, messages] : dates) {
+        SCOPED_TRACE(date);
+        env.msgs.shown.clear();
+        addCharge(f, QLatin1String(date), "oxy", "1");
+        EXPECT_EQ(env.msgs.texts(), messages);
+        EXPECT_EQ(focusNow(), f->TXT_EN_DT);
+        EXPECT_TRUE(f->TXT_PRODUCT->text().isEmpty()) << "the line is typed again";
+        // A visit with a refused date says so twice.
+        env.msgs.shown.clear();
+        addVisit(f, "sen");
+        EXPECT_EQ(env.msgs.texts(), messages + QStringList{"INVALID DATE "});
+    }
+    EXPECT_TRUE(f->MF2->rows().isEmpty());
+
+    // A quantity of 0 is refused; 2 at 150.5 gives 301.
+    typeDate(f->TXT_EN_DT, "02/04/2025");
+    f->TXT_PRODUCT->setFocus();
+    QTest::keyClicks(f->TXT_PRODUCT, "qz"); // no charge holds q: the box stays empty
+    EXPECT_TRUE(f->TXT_PRODUCT->text().isEmpty());
+    pressEnter(f->TXT_PRODUCT); // the empty box takes the first charge
+    EXPECT_EQ(f->TXT_PRODUCT->text(), "DIET");
+    env.msgs.shown.clear();
+    QTest::keyClicks(f->TXT_Q_UN, "0");
+    pressEnter(f->TXT_Q_UN);
+    EXPECT_EQ(env.msgs.texts(), QStringList({" QTY AND PRICE MUST BE > ZERO"}));
+    retype(f->TXT_PR, "150.5");
+    retype(f->TXT_Q_UN, "2");
+    pressEnter(f->TXT_Q_UN);
+    EXPECT_EQ(f->TXT_AMT->text(), "301");
+}
+
+TEST_F(IpdBillScreen, ABillNumberWithoutABillChangesNothingAndF7RemovesALine)
+{
+    FRMNKOT* f = open();
+    pickFromSearch(f, "7");
+    addCharge(f, "02/04/2025", "oxy", "1");
+    addCharge(f, "02/04/2025", "diet", "2");
+    addCharge(f, "02/04/2025", "bed", "1");
+    QTest::keyClick(f->txtdt, Qt::Key_F2);
+    EXPECT_EQ(focusNow(), f->TXTKOT);
+    typeOver(f->TXTKOT, "99");
+    env.answer(MessageBox::No);
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(env.msgs.texts(), QStringList({"THE LINES ON THE SCREEN ARE NOT SAVED. LOAD BILL NO. 99 ?"}));
+    EXPECT_EQ(f->MF2->rows().size(), 3);
+    EXPECT_EQ(f->TXTKOT->text(), "1") << "the box names the new bill on the screen again";
+    env.msgs.clear();
+    QTest::keyClick(f->txtdt, Qt::Key_F2);
+    typeOver(f->TXTKOT, "99");
+    env.answer(MessageBox::Yes);
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(env.msgs.texts(), QStringList({"THE LINES ON THE SCREEN ARE NOT SAVED. LOAD BILL NO. 99 ?",
+                                             "IPD BILL NOT FOUND"}));
+    EXPECT_EQ(f->MF2->rows().size(), 3);
+    EXPECT_EQ(f->TXTADMNO->text(), "7");
+
+    f->MF2->setFocus();
+    f->MF2->setCurrentCell(0, 0);
+    QTest::keyClick(f->MF2, Qt::Key_F7);
+    EXPECT_EQ(f->MF2->rows().size(), 2);
+    EXPECT_EQ(f->MF2->text(0, FRMNKOT::DESCRIPTION), "DIET");
+    EXPECT_EQ(f->lbltot->text(), "900.00");
+}
+
+TEST_F(IpdBillScreen, TheReprintShowsTheBillAndClearsTheScreenForTheNext)
+{
+    FRMNKOT* f = open();
+    pickFromSearch(f, "7");
+    addCharge(f, "02/04/2025", "oxy", "1");
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    EXPECT_EQ(app().ReprintOn, 0);
+    EXPECT_TRUE(f->MF2->rows().isEmpty());
+    EXPECT_TRUE(f->TXTADMNO->text().isEmpty());
+    // Nothing of the patient stays for the next bill.
+    for (const QLineEdit* box : {f->TXTNAME, f->TXTBDT, f->TXTMOBILE, f->TXT_DR, f->TXT_TM})
+        EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(focusNow(), f->txtdt);
+    EXPECT_EQ(stored(), 0) << "a reprint stores nothing";
+    // Esc in the name box leaves the screen.
+    f->TXTNAME->setFocus();
+    pressEsc(f->TXTNAME);
+    EXPECT_FALSE(f->isVisible());
+}
+
+TEST_F(IpdBillScreen, TheFilledDoctorGoesOnByEnterAndAddNeverWritesAnEmptyLine)
+{
+    // An admission whose doctor the master does not hold: Enter keeps him, and his visit
+    // waits for its fee.
+    env.exec(QStringLiteral("UPDATE %1 SET DR_NAME = 'DR VISITING' WHERE ADNO = '9'").arg(stayTable("AGEN")));
+    FRMNKOT* f = open();
+    pickFromSearch(f, "9");
+    QTest::mouseClick(f->TXT_DR, Qt::LeftButton);
+    ASSERT_EQ(focusNow(), f->TXT_DR);
+    pressEnter(f->TXT_DR);
+    EXPECT_EQ(f->TXT_DR->text(), "DR VISITING");
+    EXPECT_EQ(focusNow(), f->TXT_DR_AMT);
+    pressEnter(f->TXT_DR_AMT);
+    ASSERT_EQ(focusNow(), f->DR_ADD);
+    pressEnter(f->DR_ADD);
+    EXPECT_EQ(focusNow(), f->TXT_DR_AMT) << "a visit wants its fee";
+    EXPECT_TRUE(f->MF2->rows().isEmpty());
+
+    // The admission's doctor from the master: Enter keeps him and takes his fee; Enter in
+    // the fee moves to its Add.
+    QTest::mouseClick(f->CMD_LIST, Qt::LeftButton);
+    pickFromSearch(f, "7");
+    addCharge(f, "02/04/2025", "oxy", "1");
+    ASSERT_EQ(f->MF2->rows().size(), 1);
+    QTest::mouseClick(f->TXT_DR, Qt::LeftButton);
+    ASSERT_EQ(focusNow(), f->TXT_DR);
+    ASSERT_EQ(f->TXT_DR->text(), "DR SEN");
+    pressEnter(f->TXT_DR);
+    EXPECT_EQ(f->TXT_DR->text(), "DR SEN");
+    EXPECT_EQ(f->TXT_DR_AMT->text(), "500");
+    EXPECT_EQ(focusNow(), f->TXT_DR_AMT);
+    pressEnter(f->TXT_DR_AMT);
+    EXPECT_EQ(focusNow(), f->DR_ADD);
+    pressEnter(f->DR_ADD);
+    EXPECT_EQ(f->MF2->rows().value(1).mid(2, 4), QStringList({"DR SEN", "1", "500", "500"}));
+    EXPECT_EQ(focusNow()->objectName().toStdString(), "TXT_EN_DT");
+
+    // Add with nothing to add writes no line: the cursor goes where the line is typed.
+    const auto rows = f->MF2->rows();
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(focusNow(), f->TXT_PRODUCT);
+    QTest::mouseClick(f->DR_ADD, Qt::LeftButton);
+    EXPECT_EQ(focusNow(), f->TXT_DR_AMT) << "the bill's doctor is back, his fee is not";
+    EXPECT_EQ(f->MF2->rows(), rows);
+    EXPECT_EQ(f->lbltot->text(), "800.00");
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+}
+
+TEST_F(IpdBillScreen, TheReprintRightAfterASavePrintsTheBillJustSaved)
+{
+    FRMNKOT* f = open();
+    QStringList printed;
+    f->showReprint = [&printed](const report::Designer& shown) {
+        report::Designer d = shown;
+        for (const auto& [section, name] : {std::pair{report::Designer::PageHeader, "LBLkot"},
+                                            {report::Designer::PageHeader, "LBLN"},
+                                            {report::Designer::ReportFooter, "LBLTOt"},
+                                            {report::Designer::ReportFooter, "LBLnump"}})
+            printed << (d.control(section, QLatin1String(name)) ? d.control(section, QLatin1String(name))->text
+                                                                 : QStringLiteral("<none>"));
+    };
+    pickFromSearch(f, "7");
+    addCharge(f, "02/04/2025", "oxy", "2");
+    saveByKeys(f);
+    ASSERT_EQ(f->TXTKOT->text(), "2");
+    ASSERT_TRUE(f->MF2->rows().isEmpty());
+    const auto saved = billRows(1);
+
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    EXPECT_EQ(printed, (QStringList{"1", "SITA DEVI", "600.00", "Rupees Six Hundred only."}));
+    EXPECT_EQ(f->TXTKOT->text(), "2") << "the screen is cleared for the next bill again";
+    EXPECT_TRUE(f->MF2->rows().isEmpty());
+    EXPECT_EQ(focusNow(), f->txtdt);
+    EXPECT_EQ(billRows(1), saved) << "a reprint stores nothing";
+
+    // A bill typed on the screen is printed as it stands, not the saved one.
+    printed.clear();
+    pickFromSearch(f, "9");
+    addCharge(f, "03/04/2025", "diet", "1");
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    EXPECT_EQ(printed.mid(0, 3), (QStringList{"2", "GOPAL DAS", "50.00"}));
+}
+
+TEST_F(IpdBillScreen, ANewBillWhoseNumberWasTakenMeanwhileTakesTheNextFreeOne)
+{
+    FRMNKOT* f = open();
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    // Another workstation saves bill 1 while this one is typed.
+    env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, ADNO, FEENAME, AMOUNT) VALUES (1, '9', 'DIET', 50)")
+                 .arg(stayTable("NFEE")));
+    pickFromSearch(f, "7");
+    addCharge(f, "02/04/2025", "oxy", "1");
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::Ok);
+    env.answer(MessageBox::No);
+    f->TXTBKDT->setFocus();
+    pressEnter(f->TXTBKDT);
+    EXPECT_EQ(env.msgs.texts(), QStringList({"SAVE INVOICE", "THE BILL WAS SAVED AS BILL NO. 2", "PRINT INVOICE"}));
+    EXPECT_EQ(rows("NFEE", {"BILL_NO", "ADNO"}), QList<QStringList>({{"1", "9"}, {"2", "7"}}));
+    EXPECT_EQ(f->TXTKOT->text(), "3");
+
+}
+
+TEST_F(IpdBillScreen, ABillIsSavedOnlyOverTheNumberItWasLoadedFrom)
+{
+    FRMNKOT* f = open();
+    pickFromSearch(f, "7");
+    addCharge(f, "02/04/2025", "oxy", "2");
+    saveByKeys(f);
+    pickFromSearch(f, "9");
+    addCharge(f, "03/04/2025", "diet", "4");
+    saveByKeys(f);
+    const auto gopalsBill = billRows(2);
+    ASSERT_EQ(gopalsBill.size(), 1 + 1 + 2); // a line, the totals, two postings
+
+    struct Case
+    {
+        const char* what;
+        const char* typed;
+        bool enter;
+        MessageBox::Answer answer;
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {"a reload declined", "2", true, MessageBox::No,
+         {"THE LINES ON THE SCREEN ARE NOT SAVED. LOAD BILL NO. 2 ?"}},
+        {"a number without a bill", "99", true, MessageBox::Yes,
+         {"THE LINES ON THE SCREEN ARE NOT SAVED. LOAD BILL NO. 99 ?", "IPD BILL NOT FOUND"}},
+        {"the box left holding no number", "x", false, MessageBox::Yes, {}},
+    };
+    int lines = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pickFromSearch(f, "7");
+        ASSERT_EQ(f->TXTKOT->text(), "1");
+        addCharge(f, "04/04/2025", "diet", "1");
+        ++lines;
+        env.msgs.clear();
+        QTest::keyClick(f->txtdt, Qt::Key_F2);
+        typeOver(f->TXTKOT, QLatin1String(c.typed));
+        if (!c.messages.isEmpty())
+            env.answer(c.answer);
+        if (c.enter)
+            pressEnter(f->TXTKOT);
+        else
+            f->TXTBANK->setFocus();
+        EXPECT_EQ(env.msgs.texts(), c.messages);
+        EXPECT_EQ(f->TXTKOT->text(), "1") << "the box names the bill on the screen again";
+        EXPECT_EQ(f->TXTNAME->text(), "SITA DEVI");
+
+        env.msgs.clear();
+        saveByKeys(f);
+        EXPECT_EQ(env.msgs.texts(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
+        EXPECT_EQ(billRows(2), gopalsBill) << "the other patient's bill is untouched";
+        EXPECT_EQ(rows("NFEE", {"FEENAME"}, "WHERE BILL_NO = 1").size(), lines)
+            << rows("NFEE", {"BILL_NO", "FEENAME"}).size();
+        auto totals = rows("FEESALE", {"BILL_NO", "PAT_NAME"});
+        std::sort(totals.begin(), totals.end());
+        EXPECT_EQ(totals, QList<QStringList>({{"1", "SITA DEVI"}, {"2", "GOPAL DAS"}}));
+        EXPECT_DOUBLE_EQ(ledgerImbalance(), 0);
+    }
+}
+
+TEST_F(IpdBillScreen, ABillStoredAsCancelledIsNotSavedAgain)
+{
+    FRMNKOT* f = open();
+    pickFromSearch(f, "7");
+    addCharge(f, "02/04/2025", "oxy", "1");
+    saveByKeys(f);
+    for (const char* base : {"NFEE", "FEESALE"})
+        env.exec(QStringLiteral("UPDATE %1 SET BREMARK = 'CANCEL' WHERE BILL_NO = 1").arg(stayTable(base)));
+    const auto before = billRows(1);
+
+    QTest::keyClick(f->txtdt, Qt::Key_F2);
+    typeOver(f->TXTKOT, "1");
+    pressEnter(f->TXTKOT);
+    EXPECT_TRUE(f->shown().isCancelled());
+    addCharge(f, "03/04/2025", "diet", "1");
+    env.msgs.clear();
+    f->TXTBKDT->setFocus();
+    pressEnter(f->TXTBKDT);
+    EXPECT_EQ(env.msgs.texts(), QStringList({"IPD BILL NO. 1 IS CANCELLED: IT CANNOT BE SAVED AGAIN"}));
+    EXPECT_EQ(billRows(1), before);
+}
+
+TEST_F(IpdBillScreen, ANumberHandedOverByALedgerOpensItsBillOnce)
+{
+    FRMNKOT* f = open();
+    pickFromSearch(f, "7");
+    addCharge(f, "02/04/2025", "oxy", "2");
+    saveByKeys(f);
+    forms().unloadAll();
+    env.msgs.clear();
+
+    // As a ledger's drill-down does: the number written into the box, then the screen
+    // shown.
+    FRMNKOT* g = forms().get<FRMNKOT>();
+    g->TXTKOT->setText("1");
+    g = showActive<FRMNKOT>();
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
+    EXPECT_EQ(g->shown().actsOn(), 1);
+    EXPECT_EQ(g->TXTNAME->text(), "SITA DEVI");
+    EXPECT_EQ(g->MF2->rows().size(), 1);
+    EXPECT_FALSE(g->Frame5->isVisible());
+    forms().unloadAll();
+
+    // Opened from the desktop, with nothing handed over, the screen proposes a new bill.
+    FRMNKOT* h = open();
+    EXPECT_EQ(h->shown().actsOn(), 0);
+    EXPECT_EQ(h->TXTKOT->text(), "2");
+    EXPECT_TRUE(h->MF2->rows().isEmpty());
+}
+
+TEST_F(IpdBillScreen, LineAmountsAreMoneyToThePaisaAndTheBillBalances)
+{
+    FRMNKOT* f = open();
+    pickFromSearch(f, "7");
+    for (int i = 0; i < 3; ++i)
+        addCharge(f, "02/04/2025", "oxy", "1.5", "333.33");
+    EXPECT_EQ(f->MF2->text(0, FRMNKOT::AMOUNT), "500");
+    EXPECT_EQ(f->lbltot->text(), "1,500.00");
+    env.msgs.clear();
+    saveByKeys(f);
+    EXPECT_EQ(env.msgs.texts(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
+    EXPECT_EQ(rows("NFEE", {"AMOUNT"}), QList<QStringList>(3, {"500"}));
+    EXPECT_EQ(rows("FEESALE", {"gross", "net_amount"}), QList<QStringList>({{"1500", "1500"}}));
+    EXPECT_EQ(rows("LEDGER", {"NAME", "DEBIT", "CREDIT"}),
+              QList<QStringList>({{"OXYGEN", "0", "500"},
+                                  {"OXYGEN", "0", "500"},
+                                  {"OXYGEN", "0", "500"},
+                                  {"SITA DEVI", "1500", "0"}}));
+    EXPECT_DOUBLE_EQ(ledgerImbalance(), 0);
+    const QString time = rows("FEESALE", {"TIME"}).value(0).value(0);
+    EXPECT_FALSE(time.contains("UTC")) << time.toStdString();
+    EXPECT_FALSE(time.isEmpty());
+}
+
+TEST_F(IpdBillScreen, LeavingWithUnsavedLinesAsksFirst)
+{
+    FRMNKOT* f = open();
+    pickFromSearch(f, "7");
+    addCharge(f, "02/04/2025", "oxy", "1");
+    env.answer(MessageBox::No);
+    f->CMD_QUIT->setFocus();
+    pressEnter(f->CMD_QUIT);
+    EXPECT_EQ(env.msgs.texts(), QStringList({"THE LINES ON THE SCREEN ARE NOT SAVED. CLOSE THE SCREEN ?"}));
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->MF2->rows().size(), 1);
+    env.answer(MessageBox::Yes);
+    pressEsc(f->txtdt);
+    EXPECT_FALSE(f->isVisible());
+}
+
+TEST_F(IpdBillScreen, TheReprintShowsTheDiscountAndTheAmountReceived)
+{
+    FRMNKOT* f = open();
+    pickFromSearch(f, "9"); // receipts of 3,000
+    addCharge(f, "03/04/2025", "bed", "5");
+    f->MF2->setFocus();
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    QTest::keyClicks(f->TXTDISP, "10");
+    pressEnter(f->TXTDISP);
+    auto d = f->reprint();
+    ASSERT_TRUE(d.has_value());
+    const auto caption = [&d](const char* name) {
+        const report::Control* c = d->control(report::Designer::ReportFooter, QLatin1String(name));
+        return c ? c->text : QStringLiteral("<none>");
+    };
+    EXPECT_EQ(caption("LBLTOt"), "4,000.00");
+    EXPECT_EQ(caption("LBL_DISC_C"), "Discount 10%");
+    EXPECT_EQ(caption("LBLDISC"), "400.00");
+    EXPECT_EQ(caption("LBLRECEIVED"), "3,000.00");
+    EXPECT_EQ(caption("LBLPAYMENT"), "3,000.00");
+}
+
+TEST_F(IpdBillScreen, TheGridColoursItsCellOnlyWhileTheGridFocusFlagIsSetAndThePanelHidesTheGrid)
+{
+    FRMNKOT* f = open();
+    EXPECT_TRUE(f->Frame5->autoFillBackground()) << "the grid does not show through the search panel";
+    pickFromSearch(f, "7");
+    EXPECT_EQ(f->TXT_TM->cursorPosition(), 0) << "the time shows from its start";
+    addCharge(f, "02/04/2025", "oxy", "1");
+    addCharge(f, "02/04/2025", "diet", "1");
+    const auto colour = [f](int row) { return f->MF2->item(row, FRMNKOT::DESCRIPTION)->background().color(); };
+    f->MF2->setFocus();
+    app().GridFocusFlag = 0;
+    f->MF2->setCurrentCell(1, FRMNKOT::DESCRIPTION);
+    EXPECT_NE(colour(1), QColor(255, 100, 100));
+    app().GridFocusFlag = -1; // left set by the bill edit screen's grid
+    f->MF2->setCurrentCell(0, FRMNKOT::DESCRIPTION);
+    EXPECT_EQ(colour(0), QColor(255, 100, 100));
+    f->TXTBANK->setFocus();
+    EXPECT_EQ(app().GridFocusFlag, 0);
+    EXPECT_EQ(colour(0), QColor(Qt::white));
+}
+
+TEST_F(IpdBillScreen, EveryCaptionTimeBoxAndReceiptColumnShowsWhole)
+{
+    FRMNKOT* f = open();
+    EXPECT_EQ(cutTexts(f), QStringList()) << "a new bill";
+    pickFromSearch(f, "9"); // two receipts and their total
+    EXPECT_EQ(cutTexts(f), QStringList()) << "an admission taken";
+    EXPECT_EQ(f->MF10->item(3, 2)->text(), "TOTAL");
+    EXPECT_EQ(cutColumns(f->MF10), QStringList());
+    addCharge(f, "03/04/2025", "bed", "1");
+    saveByKeys(f);
+    pickFromSearch(f, "9"); // its saved bill
+    ASSERT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(cutTexts(f), QStringList()) << "a saved bill reopened";
+}
+
+} // namespace

@@ -1,0 +1,261 @@
+// The IPD bill edit screen's save, print and hand-over by keys: Enter on the payment
+// saves the opened bill over its rows and prints it, a wrong date keeps the stored bill
+// and the screen, REPRINT prints what the screen shows, and a bill handed over by a
+// register opens once.
+#include "common/appstate.h"
+#include "common/billfooter.h"
+#include "common/entrygrid.h"
+#include "db/database.h"
+#include "formdriver.h"
+#include "hospital/ipd/frmnkote.h"
+#include "hospital/ipd/frmnm.h"
+#include "hospital/hospitalforms.h"
+#include "hospital/ipd/ipd_edit.h"
+#include "ipdeditbills.h"
+#include "platform/forms/datebox.h"
+#include "qtprint.h"
+#include "testenv.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace hospital;
+
+namespace {
+
+constexpr int SavingYear = 2;
+
+class IpdEditSaving : public ::testing::Test
+{
+protected:
+    IpdEditSaving()
+    {
+        QString error;
+        QSqlDatabase d = env.db();
+        if (!schema::createYear(d, SavingYear, &error))
+            ADD_FAILURE() << "year tables: " << error.toStdString();
+        putEditBills(env, SavingYear);
+        env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('CASH', 'Cash in Hands')")
+                     .arg(yearTable(SavingYear, "ACCOUNT")));
+        AppState& a = app();
+        a.YearCode = SavingYear;
+        a.UserType = "";
+        a.InvSeries = " A/";
+        a.Rpt.D_KOT_PRINTER = "Report Printer";
+        a.Rpt.D_RPT_TY = 0;
+        env.printers.addPrinter("Report Printer");
+        registerHospitalForms();
+    }
+    ~IpdEditSaving() override { forms().unloadAll(); }
+
+    FRMNKOTE* openSaved(const QString& number)
+    {
+        FRMNKOTE* f = showActive<FRMNKOTE>();
+        typeOver(f->TXTKOT, number);
+        pressEnter(f->TXTKOT);
+        return f;
+    }
+    static void typeInto(FRMNKOTE* f, int row, int column, const QString& text)
+    {
+        f->MF2->setFocus();
+        f->MF2->moveTo(row, column);
+        QTest::keyClicks(f->MF2, text.left(1));
+        QTest::keyClicks(f->Text2, text.mid(1));
+        pressEnter(f->Text2);
+    }
+    QList<QStringList> billRows(const char* base, const QStringList& columns, const QString& where) const
+    {
+        return tableRows(env.db(), yearTable(SavingYear, base), columns, where);
+    }
+    QList<QStringList> storedBill7() const
+    {
+        return billRows("NFEE", {"FEENAME", "MONTHNO", "AMOUNT", "SLNO"}, "WHERE BILL_NO = 7")
+               + billRows("FEESALE", {"gross", "net_amount", "payment", "dues"}, "WHERE BILL_NO = 7")
+               + billRows("LEDGER", {"NAME", "DEBIT", "CREDIT"}, "WHERE FEE_BILL = 7");
+    }
+    static QStringList stagedFirstColumns()
+    {
+        QStringList out;
+        QSqlQuery q(db::print());
+        q.exec("SELECT T_BILL_NO, T_PARTICULARS, T_AMOUNT, T_NET FROM temp_nfee");
+        while (q.next())
+            out << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                               q.value(3).toString()}
+                       .join('|');
+        return out;
+    }
+
+    TestEnv env;
+};
+
+TEST_F(IpdEditSaving, EnterOnThePaymentSavesTheOpenedBillPrintsItAndProposesTheNextNumber)
+{
+    FRMNKOTE* f = openSaved("7");
+    typeInto(f, 1, NO_OF_DAYS, "3");
+    EXPECT_EQ(f->MF2->text(1, TOTAL), "4500");
+    env.answer(MessageBox::Yes); // SAVE INVOICE
+    env.answer(MessageBox::Yes); // PRINT INVOICE
+    f->footer->TXTPAYMENT->setFocus();
+    typeOver(f->footer->TXTPAYMENT, "9000");
+    pressEnter(f->footer->TXTPAYMENT);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", "PRINT INVOICE"}));
+
+    // 10,500 less 10 % nets 9,450; 9,000 was paid.
+    EXPECT_EQ(storedBill7(),
+              (QList<QStringList>{{"ANNUAL FEE", "12", "6000", "1"},
+                                  {"ROOM RENT", "3", "4500", "2"},
+                                  {"10500", "9450", "9000", "450"},
+                                  {"ANNUAL FEE", "0", "6000"},
+                                  {"ROOM RENT", "0", "4500"},
+                                  {"DISCOUNT ALLOWED", "1050", "0"},
+                                  {"CASH", "9000", "0"},
+                                  {"SITA", "450", "0"}}));
+    ASSERT_EQ(env.printers.jobs.size(), 1);
+    EXPECT_EQ(env.printers.jobs[0].title, "RPTBILL6");
+    EXPECT_EQ(stagedFirstColumns(), (QStringList{"A/7|ANNUAL FEE|6000|9450", "A/7|ROOM RENT|4500|9450"}));
+
+    // The screen is empty with the year's next number, the date box in front.
+    EXPECT_EQ(f->TXTKOT->text(), "9");
+    EXPECT_EQ(f->loadedNo(), 0);
+    EXPECT_TRUE(f->MF2->rows().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), f->txtdt);
+}
+
+TEST_F(IpdEditSaving, ALineMovedUpByF7KeepsItsStoredDepartment)
+{
+    env.exec(QStringLiteral("UPDATE %1 SET DP_CODE = '3', DP_NAME = 'WARD' WHERE BILL_NO = 7 AND SLNO = 2")
+                 .arg(yearTable(SavingYear, "NFEE")));
+    FRMNKOTE* f = openSaved("7");
+    f->MF2->setFocus();
+    f->MF2->moveTo(0, PARTICULARS);
+    QTest::keyClick(f->MF2, Qt::Key_F7);
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::No);
+    f->footer->TXTPAYMENT->setFocus();
+    pressEnter(f->footer->TXTPAYMENT);
+    EXPECT_EQ(billRows("NFEE", {"FEENAME", "SLNO", "DP_CODE", "DP_NAME"}, "WHERE BILL_NO = 7"),
+              (QList<QStringList>{{"ROOM RENT", "1", "3", "WARD"}}));
+}
+
+TEST_F(IpdEditSaving, AWrongDateOrAnEmptyScreenKeepsTheStoredBill)
+{
+    const auto before = storedBill7();
+    FRMNKOTE* f = openSaved("7");
+    typeInto(f, 0, CHARGE, "100");
+    f->txtdt->setText("31/02/2025");
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::Ok);
+    f->footer->TXTPAYMENT->setFocus();
+    pressEnter(f->footer->TXTPAYMENT);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", "BILL DATE OR DATE OF ADMISSION IS NOT CORRECT"}));
+    EXPECT_EQ(storedBill7(), before);
+    EXPECT_EQ(QApplication::focusWidget(), f->txtdt);
+    EXPECT_EQ(f->MF2->text(0, TOTAL), "100");
+    EXPECT_EQ(f->loadedNo(), 7);
+
+    // No at the question: nothing is written, the screen stays.
+    env.msgs.clear();
+    env.answer(MessageBox::No);
+    f->txtdt->setText("02/05/2025");
+    f->footer->TXTPAYMENT->setFocus();
+    pressEnter(f->footer->TXTPAYMENT);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"SAVE INVOICE"});
+    EXPECT_EQ(storedBill7(), before);
+
+    // A screen that opened no bill replaces none, whatever its number box shows.
+    f->CLEAR_FIELDS();
+    f->TXTKOT->setText("7");
+    typeInto(f, 0, PARTICULARS, "X");
+    typeInto(f, 0, TOTAL, "50");
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::Ok);
+    f->footer->TXTPAYMENT->setFocus();
+    pressEnter(f->footer->TXTPAYMENT);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", IpdEditNothingLoaded}));
+    EXPECT_EQ(storedBill7(), before);
+}
+
+TEST_F(IpdEditSaving, ReprintPrintsTheScreenAsItIsForEveryUser)
+{
+    FRMNKOTE* f = openSaved("8");
+    const auto before = billRows("NFEE", {"AMOUNT"}, "WHERE BILL_NO = 8");
+    typeInto(f, 0, CHARGE, "1600");
+    EXPECT_TRUE(f->Command3->isEnabled());
+    QTest::keyClick(f->Command3, Qt::Key_Space);
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    ASSERT_EQ(env.printers.jobs.size(), 1);
+    // 1,600 less 10 % nets 1,440, in words on the bill.
+    EXPECT_EQ(stagedFirstColumns(), QStringList{"A/8|ROOM RENT|1600|1440"});
+    QSqlQuery words(db::print());
+    ASSERT_TRUE(words.exec("SELECT T_WORDS FROM temp_nfee"));
+    ASSERT_TRUE(words.next());
+    EXPECT_EQ(words.value(0).toString(), "Rupees One Thousand Four Hundred Forty only");
+    EXPECT_EQ(f->NUMP.trimmed(), "One Thousand Four Hundred Forty");
+    EXPECT_EQ(billRows("NFEE", {"AMOUNT"}, "WHERE BILL_NO = 8"), before);
+    EXPECT_EQ(f->loadedNo(), 8);
+    EXPECT_EQ(f->MF2->text(0, TOTAL), "1600");
+}
+
+TEST_F(IpdEditSaving, ABillHandedOverByARegisterOpensOnceAndAStaleNumberOpensNothing)
+{
+    // A number left by another drill-down, with nothing written into the box.
+    app().VchNo = 8;
+    FRMNKOTE* f = showActive<FRMNKOTE>();
+    EXPECT_EQ(f->loadedNo(), 0);
+    EXPECT_EQ(app().VchNo, 8);
+    f->Unload();
+
+    // The register: the number into VchNo and into the box, then the screen shown.
+    app().VchNo = 7;
+    FRMNKOTE* g = forms().get<FRMNKOTE>();
+    g->TXTKOT->setText("7");
+    g = showActive<FRMNKOTE>();
+    EXPECT_EQ(g->loadedNo(), 7);
+    EXPECT_EQ(g->txtname->text(), "SITA");
+    EXPECT_EQ(app().VchNo, 0);
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+}
+
+TEST_F(IpdEditSaving, ThePrintAfterASaveIsOfTheBillSavedNotANumberTypedSince)
+{
+    FRMNKOTE* f = openSaved("7");
+    const auto bill8 = billRows("NFEE", {"FEENAME", "AMOUNT"}, "WHERE BILL_NO = 8");
+    typeOver(f->TXTKOT, "8"); // typed, never opened
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::Yes);
+    f->footer->TXTPAYMENT->setFocus();
+    pressEnter(f->footer->TXTPAYMENT);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", "PRINT INVOICE"}));
+    ASSERT_EQ(env.printers.jobs.size(), 1);
+    const QStringList staged = stagedFirstColumns();
+    ASSERT_EQ(staged.size(), 2);
+    for (const QString& row : staged)
+        EXPECT_TRUE(row.startsWith("A/7|")) << row.toStdString();
+    EXPECT_EQ(billRows("NFEE", {"FEENAME", "AMOUNT"}, "WHERE BILL_NO = 8"), bill8);
+}
+
+TEST_F(IpdEditSaving, AVchNoThatAnotherDrillDownLeftOpensNothingOnTheProposedNumber)
+{
+    FRMNKOTE* f = openSaved("7");
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::No);
+    f->footer->TXTPAYMENT->setFocus();
+    pressEnter(f->footer->TXTPAYMENT);
+    ASSERT_EQ(f->TXTKOT->text(), "9");
+    // Another register's drill-down leaves the same number in VchNo for its own form;
+    // the edit screen is shown again from the menu.
+    app().VchNo = 9;
+    env.msgs.clear();
+    showActive<FRMNM>();
+    f = showActive<FRMNKOTE>();
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_EQ(f->loadedNo(), 0);
+    EXPECT_EQ(f->TXTKOT->text(), "9");
+}
+
+} // namespace

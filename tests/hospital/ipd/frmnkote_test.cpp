@@ -1,0 +1,332 @@
+// The IPD bill edit screen driven by keys: a saved bill opened by its number, a line's
+// count changed with its total following, the number box that keeps edits, a charge
+// rated for the patient's ward, and the cancel and delete buttons.
+#include "common/appstate.h"
+#include "common/billfooter.h"
+#include "common/entrygrid.h"
+#include "formdriver.h"
+#include "hospital/ipd/frmnkote.h"
+#include "hospital/hospitalforms.h"
+#include "hospital/ipd/ipd_edit.h"
+#include "ipdeditbills.h"
+#include "platform/forms/datebox.h"
+#include "qtprint.h"
+#include "testenv.h"
+#include "wholetexts.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace hospital;
+
+namespace {
+
+constexpr int ScreenYear = 5;
+
+class IpdEditScreen : public ::testing::Test
+{
+protected:
+    IpdEditScreen()
+    {
+        QString error;
+        QSqlDatabase d = env.db();
+        if (!schema::createYear(d, ScreenYear, &error))
+            ADD_FAILURE() << "year tables: " << error.toStdString();
+        putEditBills(env, ScreenYear);
+        env.exec(QStringLiteral("INSERT INTO %1 (FEENAME, CCODE, FP, AMOUNT, FEEREM, FEECATEG) VALUES "
+                                "('NURSING', 'ICU', 'CASH', 900, ' ', 'NORMAL'), "
+                                "('NURSING', 'GENERAL', 'CASH', 400, ' ', 'NORMAL')")
+                     .arg(yearTable(ScreenYear, "FEED")));
+        env.exec(QStringLiteral("INSERT INTO %1 (FEENAME) VALUES ('ANNUAL FEE'), ('NURSING'), ('ROOM RENT')")
+                     .arg(yearTable(ScreenYear, "FEEN")));
+        AppState& a = app();
+        a.YearCode = ScreenYear;
+        // Signed in as ADMIN, whose stored type may cancel and delete.
+        a.UserName = "ADMIN";
+        a.UserType = "SUADM";
+        registerHospitalForms();
+    }
+    ~IpdEditScreen() override { forms().unloadAll(); }
+
+    FRMNKOTE* openBill(const QString& number)
+    {
+        FRMNKOTE* f = showActive<FRMNKOTE>();
+        typeOver(f->TXTKOT, number);
+        pressEnter(f->TXTKOT);
+        return f;
+    }
+    // Types into a grid cell through its editor and presses Enter.
+    static void typeCell(FRMNKOTE* f, int row, int column, const QString& text)
+    {
+        f->MF2->setFocus();
+        f->MF2->moveTo(row, column);
+        // The first character opens the editor over the cell; the rest go to it.
+        QTest::keyClicks(f->MF2, text.left(1));
+        QTest::keyClicks(f->Text2, text.mid(1));
+        pressEnter(f->Text2);
+    }
+    QList<QStringList> rows(const char* base) const
+    {
+        QStringList columns;
+        for (const auto& c : schema::yearTable(QLatin1String(base))->columns)
+            columns << c.name;
+        return tableRows(env.db(), yearTable(ScreenYear, base), columns);
+    }
+
+    TestEnv env;
+};
+
+TEST_F(IpdEditScreen, EnterOnANumberFillsHeaderGridAndFooter)
+{
+    // A percentage another form left behind is no "FINE" here.
+    app().VatPct = 5;
+    FRMNKOTE* opened = showActive<FRMNKOTE>();
+    EXPECT_EQ(opened->footer->TXTTXP->text(), "0");
+    EXPECT_EQ(QApplication::focusWidget(), opened->MF2);
+    FRMNKOTE* f = openBill("7");
+    EXPECT_EQ(f->loadedNo(), 7);
+    EXPECT_EQ(f->txtname->text(), "SITA");
+    EXPECT_EQ(f->TXTADMNO->text(), "31");
+    EXPECT_EQ(f->TXTCLASS->text(), "GENERAL");
+    EXPECT_EQ(f->txtdt->text(), "02/05/2025");
+    EXPECT_EQ(f->TXT_ADT->text(), "15/04/2025");
+    EXPECT_EQ(f->MF2->rows(), (QList<QStringList>{{"ANNUAL FEE", "01/04/2025", "31/03/2026", "Y", "12", "6000", "6000"},
+                                                 {"ROOM RENT", "15/04/2025", "30/06/2025", "", "2.5", "1500", "3750"}}));
+    EXPECT_FLOAT_EQ(f->TOT, 9750);
+    EXPECT_EQ(f->footer->TXTDISP->text(), "10");
+    EXPECT_EQ(f->footer->TXTTXP->text(), "0");
+    EXPECT_EQ(f->footer->TXTPAYMOD->text(), "CASH");
+    EXPECT_EQ(f->footer->sums().net, 8775);
+    EXPECT_EQ(f->findChild<QLabel*>("Label26")->text(), "NET AMOUNT");
+    EXPECT_EQ(QApplication::focusWidget(), f->MF2);
+    EXPECT_FALSE(f->unsaved());
+
+    // A number without lines says so and leaves the bill on the screen, its number in
+    // the box.
+    typeOver(f->TXTKOT, "99");
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"IPD BILL NOT FOUND"});
+    EXPECT_EQ(f->loadedNo(), 7);
+    EXPECT_EQ(f->TXTKOT->text(), "7");
+}
+
+TEST_F(IpdEditScreen, ALinesTotalFollowsItsOwnCountAndTheNumberBoxKeepsTheEdit)
+{
+    FRMNKOTE* f = openBill("7");
+    // The room line: 3 months from 15/04/2025 at its own charge of 1500.
+    typeCell(f, 1, NO_OF_DAYS, "3");
+    EXPECT_EQ(f->MF2->text(1, TO), "30/06/2025");
+    EXPECT_EQ(f->MF2->text(1, TOTAL), "4500");
+    EXPECT_FLOAT_EQ(f->TOT, 10500);
+    // The yearly line's charge changes: its count of 12 does not multiply it.
+    typeCell(f, 0, CHARGE, "100");
+    EXPECT_EQ(f->MF2->text(0, TOTAL), "100");
+    EXPECT_FLOAT_EQ(f->TOT, 4600);
+    EXPECT_TRUE(f->unsaved());
+
+    // Going back into the number box reads nothing over the edit.
+    f->TXTKOT->setFocus();
+    EXPECT_EQ(f->MF2->text(1, TOTAL), "4500");
+    // Enter on it asks; No keeps the edit.
+    env.answer(MessageBox::No);
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(f->MF2->text(1, TOTAL), "4500");
+    EXPECT_EQ(env.msgs.texts().size(), 1);
+
+    // Another bill after Yes: nothing of bill 7 stays.
+    env.answer(MessageBox::Yes);
+    typeOver(f->TXTKOT, "8");
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(f->loadedNo(), 8);
+    EXPECT_EQ(f->MF2->rows(), (QList<QStringList>{{"ROOM RENT", "20/04/2025", "30/04/2025", "", "1", "1500", "1500"}}));
+    EXPECT_EQ(f->txtname->text(), "GITA");
+}
+
+TEST_F(IpdEditScreen, AChargeTakesItsWardRateAHalfDayCountsAndAPickFillsOnlyItsOwnLineOnce)
+{
+    FRMNKOTE* f = openBill("7");
+    typeCell(f, 2, PARTICULARS, "NUR");
+    EXPECT_EQ(f->MF2->text(2, PARTICULARS), "NURSING");
+    EXPECT_EQ(f->MF2->text(2, CHARGE), "400");
+    EXPECT_EQ(f->MF2->text(2, NO_OF_DAYS), "1");
+    typeCell(f, 2, NO_OF_DAYS, "2.5");
+    typeCell(f, 2, CHARGE, "100");
+    EXPECT_EQ(f->MF2->text(2, TOTAL), "250");
+    EXPECT_FLOAT_EQ(f->TOT, 10000);
+
+    // The charge master's pick fills the line the cursor is on, once.
+    const auto before = f->MF2->rows();
+    app().ScPickText = "NURSING";
+    app().ScPickFlag = -1;
+    f->TXTKOT->setFocus();
+    f->MF2->moveTo(3, PARTICULARS);
+    f->MF2->setFocus();
+    EXPECT_EQ(app().ScPickFlag, 0);
+    EXPECT_EQ(f->MF2->rows().mid(0, 3), before);
+    EXPECT_EQ(f->MF2->text(3, PARTICULARS), "NURSING");
+    EXPECT_EQ(f->MF2->text(3, CHARGE), "400");
+    f->MF2->moveTo(4, PARTICULARS);
+    f->TXTKOT->setFocus();
+    f->MF2->setFocus();
+    EXPECT_TRUE(f->MF2->text(4, PARTICULARS).isEmpty());
+}
+
+TEST_F(IpdEditScreen, CancelMarksTheLoadedBillAndOnlyTheAdministratorMay)
+{
+    FRMNKOTE* f = openBill("7");
+    // The type stored for the user now counts, not the one read at sign-in.
+    env.exec("UPDATE USM SET P_TYPE = 'ADM' WHERE USER_NAME = 'ADMIN'");
+    f->Command1->setFocus();
+    pressEnter(f->Command1);
+    f->Command7->setFocus();
+    pressEnter(f->Command7);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{IpdEditNotAuthorised, IpdEditNotAuthorised}));
+    EXPECT_TRUE(f->Command3->isEnabled()); // REPRINT is every user's
+
+    env.exec("UPDATE USM SET P_TYPE = 'SUADM' WHERE USER_NAME = 'ADMIN'");
+    const auto ledger8 = tableRows(env.db(), yearTable(ScreenYear, "LEDGER"), {"NAME", "FEE_BILL"}, "WHERE FEE_BILL = 8");
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::Ok);
+    f->Command1->setFocus();
+    pressEnter(f->Command1);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{IpdCancelQuestion, IpdCancelDone}));
+    EXPECT_EQ(env.msgs.shown.front().title, "IPD BILL NO. 7") << "the question names the bill";
+    EXPECT_EQ(tableRows(env.db(), yearTable(ScreenYear, "NFEE"), {"FEENAME", "AMOUNT", "BREMARK"}, "WHERE BILL_NO = 7"),
+              (QList<QStringList>{{"ROOM RENT", "3750", "CANCEL"}, {"ANNUAL FEE", "6000", "CANCEL"}}));
+    EXPECT_EQ(tableRows(env.db(), yearTable(ScreenYear, "FEESALE"), {"net_amount", "BREMARK"}, "WHERE BILL_NO = 7"),
+              (QList<QStringList>{{"8775", "CANCEL"}}));
+    EXPECT_EQ(tableRows(env.db(), yearTable(ScreenYear, "LEDGER"), {"NAME", "FEE_BILL"}), ledger8);
+    EXPECT_EQ(f->loadedNo(), 0);
+    EXPECT_TRUE(f->MF2->rows().isEmpty());
+
+    // Nothing loaded: the buttons say so and change nothing, whatever the box holds.
+    const auto before = rows("NFEE") + rows("FEESALE");
+    env.msgs.clear();
+    f->TXTKOT->setText("8");
+    f->Command7->setFocus();
+    pressEnter(f->Command7);
+    EXPECT_EQ(env.msgs.texts(), QStringList{billload::nothingLoadedMessage("IPD BILL")});
+    EXPECT_EQ(rows("NFEE") + rows("FEESALE"), before);
+}
+
+TEST_F(IpdEditScreen, DeleteRemovesTheLoadedBill)
+{
+    FRMNKOTE* f = openBill("8");
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::Ok);
+    f->Command7->setFocus();
+    pressEnter(f->Command7);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{IpdDeleteQuestion, IpdDeleteDone}));
+    EXPECT_EQ(env.msgs.shown.front().title, "IPD BILL NO. 8");
+    for (const char* base : {"NFEE", "FEESALE"})
+        EXPECT_TRUE(tableRows(env.db(), yearTable(ScreenYear, base), {"BILL_NO"}, "WHERE BILL_NO = 8").isEmpty());
+    EXPECT_TRUE(tableRows(env.db(), yearTable(ScreenYear, "LEDGER"), {"FEE_BILL"}, "WHERE FEE_BILL = 8").isEmpty());
+    EXPECT_EQ(tableRows(env.db(), yearTable(ScreenYear, "NFEE"), {"BILL_NO"}).size(), 2);
+}
+
+TEST_F(IpdEditScreen, TheNumberBoxNamesTheBillOnTheScreenAfterADeclinedReloadOrWhenLeft)
+{
+    FRMNKOTE* f = openBill("7");
+    typeCell(f, 1, NO_OF_DAYS, "3");
+    ASSERT_TRUE(f->unsaved());
+    env.answer(MessageBox::No);
+    typeOver(f->TXTKOT, "8");
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(env.msgs.texts().size(), 1);
+    EXPECT_EQ(f->TXTKOT->text(), "7");
+    EXPECT_EQ(f->txtname->text(), "SITA");
+
+    // Typed and left without Enter: the box shows 7 again and nothing is read.
+    env.msgs.clear();
+    typeOver(f->TXTKOT, "8");
+    f->TXTADMNO->setFocus();
+    EXPECT_EQ(f->TXTKOT->text(), "7");
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_EQ(f->MF2->text(1, TOTAL), "4500");
+}
+
+TEST_F(IpdEditScreen, EscInTheFooterFiguresDoesNothingAndLeavingWithEditsAsksFirst)
+{
+    FRMNKOTE* f = openBill("7");
+    typeCell(f, 1, CHARGE, "350");
+    for (QLineEdit* box : {f->footer->TXTDISP, f->footer->TXTTXP, f->footer->TXTDUES}) {
+        box->setFocus();
+        pressEsc(box);
+        EXPECT_TRUE(f->isVisible()) << box->objectName().toStdString();
+    }
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    env.answer(MessageBox::No);
+    pressEsc(f->Command3);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE BILL ON THE SCREEN IS NOT SAVED. CLOSE THE SCREEN ?"});
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->MF2->text(1, CHARGE), "350");
+}
+
+TEST_F(IpdEditScreen, ANewCountOrChargeKeepsTheStoredToAndEnterOnChargeGoesToTheNextLine)
+{
+    // A line stored by the bill entry keeps its time in TO.
+    env.exec(QStringLiteral("UPDATE %1 SET FEETO = '10:30 AM' WHERE BILL_NO = 7 AND SLNO = 2")
+                 .arg(yearTable(ScreenYear, "NFEE")));
+    FRMNKOTE* f = openBill("7");
+    typeCell(f, 1, NO_OF_DAYS, "3");
+    typeCell(f, 1, CHARGE, "600");
+    EXPECT_EQ(f->MF2->text(1, TO), "10:30 AM");
+    EXPECT_EQ(f->MF2->text(1, TOTAL), "1800");
+    EXPECT_EQ(f->MF2->currentRow(), 2);
+    EXPECT_EQ(f->MF2->currentColumn(), PARTICULARS);
+
+    // A new line: the charge, then the date box opens on FROM and the editor on NO OF
+    // DAYS as the cursor arrives; the new line's TO follows its FROM and count.
+    typeCell(f, 2, PARTICULARS, "NUR");
+    EXPECT_EQ(f->MF2->currentColumn(), FROM);
+    ASSERT_TRUE(f->MF2->editing());
+    QTest::keyClicks(f->Text2, "01052025");
+    pressEnter(f->Text2);
+    EXPECT_EQ(f->MF2->text(2, FROM), "01/05/2025");
+    EXPECT_EQ(f->MF2->currentColumn(), NO_OF_DAYS);
+    ASSERT_TRUE(f->MF2->editing());
+    QTest::keyClicks(f->Text2, "2");
+    pressEnter(f->Text2);
+    EXPECT_EQ(f->MF2->text(2, TO), "30/06/2025");
+    EXPECT_EQ(f->MF2->text(2, TOTAL), "800");
+
+    // Enter in the bill date goes on to the IPD number and the focus ends in the name.
+    f->txtdt->setFocus();
+    pressEnter(f->txtdt);
+    EXPECT_EQ(QApplication::focusWidget(), f->txtname);
+}
+
+TEST_F(IpdEditScreen, TabWalksAsTheClerkReadsTheGridTotalIsGroupedAndEveryCaptionShowsWhole)
+{
+    FRMNKOTE* f = openBill("7");
+    EXPECT_EQ(cutTexts(f), QStringList());
+
+    // From the first footer box, Tab walks the footer, the buttons and the header from
+    // the bottom up (the dues box is locked and passed over); leaving the bill date ends
+    // in the name, and the name leads back to the grid.
+    const auto walk = [](QWidget* from, int steps) {
+        from->setFocus();
+        std::string walked = from->objectName().toStdString();
+        for (int i = 0; i < steps; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked += " " + QApplication::focusWidget()->objectName().toStdString();
+        }
+        return walked;
+    };
+    EXPECT_EQ(walk(f->footer->TXTTXP, 19),
+              "TXTTXP TXTPAYMOD TXTPAYMENT TXTDISP Command1 Command3 Command7 TXTBKDT TXTBANK TXTCHQDD txt_dt_tm "
+              "TXT_TM txtadty TXTROLL TXTCLASS TXTADMNO TXTKOT txtdt txtname MF2");
+    EXPECT_EQ(walk(f->TXT_ADT, 7), "TXT_ADT txt_d_dt TXT_DR TXTMOBILE TXTBDT TXTFNAME TXTFEECATEG txtname");
+
+    // The grid's total in whole rupees with the Indian groups.
+    typeCell(f, 1, NO_OF_DAYS, "100");
+    EXPECT_FLOAT_EQ(f->TOT, 156000);
+    EXPECT_EQ(f->footer->lbltot->text(), "1,56,000");
+}
+
+} // namespace

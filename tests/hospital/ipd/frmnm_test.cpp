@@ -1,0 +1,135 @@
+// The charge details screen by keys: a ward found by its first letters, lines typed
+// with the charge and category lists, a line that does not count between two that do,
+// the save and the reload; emptying a ward asks first.
+#include "common/appstate.h"
+#include "common/entrygrid.h"
+#include "db/schema.h"
+#include "formdriver.h"
+#include "hospital/ipd/frmnm.h"
+#include "hospital/hospitalforms.h"
+#include "testenv.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int WardYear = 4;
+
+QString wardTable(const char* base) { return schema::quoted(schema::yearName(WardYear, QLatin1String(base))); }
+
+class ChargeDetailsScreen : public ::testing::Test
+{
+protected:
+    ChargeDetailsScreen()
+    {
+        QString error;
+        QSqlDatabase d = env.db();
+        if (!schema::createYear(d, WardYear, &error))
+            ADD_FAILURE() << "year tables: " << error.toStdString();
+        app().YearCode = WardYear;
+        registerHospitalForms();
+        for (const auto& [no, ward] : {std::pair{1, "PRIVATE"}, {2, "GENERAL"}, {3, "ICU"}})
+            EXPECT_TRUE(putRow(d, db::TableRef::fixed("TBL"), {no, QLatin1String(ward), 0}));
+        for (const char* charge : {"OXYGEN", "DIET", "BED CHARGE"})
+            EXPECT_TRUE(putRow(d, db::TableRef::year(WardYear, "FEEN"), {QLatin1String(charge), "Y", " ", 0, 1, 0, 10.0, 1}));
+        for (const auto& [no, cat] : {std::pair{1, "GENERAL CAT"}, {2, "BPL"}})
+            EXPECT_TRUE(putRow(d, db::TableRef::year(WardYear, "FCAT"), {no, QLatin1String(cat)}));
+        // GENERAL already has a rate; saving ICU leaves it alone.
+        env.exec(QStringLiteral("INSERT INTO %1 VALUES ('DIET', 'GENERAL', 'N', 40, 'D', 'BPL')").arg(wardTable("FEED")));
+    }
+    ~ChargeDetailsScreen() override { forms().unloadAll(); }
+
+    QList<QStringList> feed() const
+    {
+        return tableRows(env.db(), wardTable("FEED"), {"FEENAME", "CCODE", "FP", "AMOUNT", "FEEREM", "FEECATEG"});
+    }
+
+    // Keys on the grid, then Enter in the editor the first one opened.
+    static void cell(FRMNM* f, const QString& text)
+    {
+        QTest::keyClicks(f->MF2, text.left(1));
+        QTest::keyClicks(f->Text2, text.mid(1));
+        QTest::keyClick(f->Text2, Qt::Key_Return);
+    }
+
+    TestEnv env;
+};
+
+TEST_F(ChargeDetailsScreen, AWardsLinesAreStoredAlsoBelowALineThatDoesNotCountAndLoadAgain)
+{
+    FRMNM* f = showActive<FRMNM>();
+    f->TXTNAME->setFocus();
+    QTest::keyClicks(f->TXTNAME, "ic");
+    EXPECT_EQ(f->wlist->currentItem()->text(), "ICU");
+    pressEnter(f->TXTNAME);
+    EXPECT_EQ(f->TXTNAME->text(), "ICU");
+    EXPECT_EQ(QApplication::focusWidget(), f->MF2);
+
+    cell(f, "ox"); // the charge list: OXYGEN
+    cell(f, "N");
+    cell(f, "150");
+    QTest::keyClick(f->MF2, Qt::Key_Return); // no fee mode
+    QTest::keyClick(f->MF2, Qt::Key_Return); // the category list opens on its first entry
+    QTest::keyClick(f->Text2, Qt::Key_Return);
+    EXPECT_EQ(f->MF2->currentRow(), 1);
+    EXPECT_EQ(f->MF2->currentColumn(), 0);
+    // A line without amount, fee mode or category does not count...
+    cell(f, "di");
+    cell(f, "O");
+    QTest::keyClick(f->MF2, Qt::Key_Down);
+    QTest::keyClick(f->MF2, Qt::Key_Left);
+    QTest::keyClick(f->MF2, Qt::Key_Left);
+    // ...and the line below it does.
+    cell(f, "be");
+    QTest::keyClick(f->MF2, Qt::Key_Return);
+    cell(f, "900");
+    cell(f, "D");
+    EXPECT_EQ(f->MF2->rows(), QList<QStringList>({{"OXYGEN", "N", "150", "", "BPL"},
+                                                  {"DIET", "O", "", "", ""},
+                                                  {"BED CHARGE", "", "900", "D", ""}}));
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    EXPECT_EQ(QApplication::focusWidget(), f->Command1);
+    pressEnter(f->Command1); // Enter on SAVE saves, as a clerk presses it
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_EQ(feed(), QList<QStringList>({{"DIET", "GENERAL", "N", "40", "D", "BPL"},
+                                          {"OXYGEN", "ICU", "N", "150", " ", "BPL"},
+                                          {"BED CHARGE", "ICU", " ", "900", "D", " "}}));
+    EXPECT_TRUE(f->MF2->rows().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), f->TXTNAME);
+
+    // The box shows the letters typed; Enter loads the ward again.
+    EXPECT_EQ(f->TXTNAME->text(), "ic");
+    pressEnter(f->TXTNAME);
+    EXPECT_EQ(f->MF2->rows(), QList<QStringList>({{"OXYGEN", "N", "150", " ", "BPL"},
+                                                  {"BED CHARGE", " ", "900", "D", " "}}));
+}
+
+TEST_F(ChargeDetailsScreen, SavingAWardWithoutALineAsksFirst)
+{
+    FRMNM* f = showActive<FRMNM>();
+    // The list's first ward is found by typing, as every other.
+    f->TXTNAME->setFocus();
+    QTest::keyClicks(f->TXTNAME, "g");
+    EXPECT_EQ(f->wlist->currentItem()->text(), "GENERAL");
+    pressEnter(f->TXTNAME);
+    EXPECT_EQ(f->TXTNAME->text(), "GENERAL");
+    EXPECT_EQ(f->MF2->rows().size(), 1);
+    f->MF2->setCurrentCell(0, 0);
+    QTest::keyClick(f->MF2, Qt::Key_F7);
+    EXPECT_TRUE(f->MF2->rows().isEmpty());
+    EXPECT_EQ(f->lbltot->text(), "0");
+    env.answer(MessageBox::No);
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts().size(), 1);
+    EXPECT_EQ(feed().size(), 1) << "No keeps the ward's rate";
+    env.answer(MessageBox::Yes);
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_TRUE(feed().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,165 @@
+// The IPD bill edit screen's rules and store: a saved bill read back by its keys, line
+// totals and the bill total, and cancelling or deleting a bill as one step that only
+// the administrator type may take.
+#include "db/schema.h"
+#include "db/sql.h"
+#include "db/tx.h"
+#include "hospital/ipd/ipd_edit.h"
+#include "ipdeditbills.h"
+#include "testenv.h"
+
+#include <gtest/gtest.h>
+
+using namespace hospital;
+
+namespace {
+
+constexpr int EditYear = 6;
+
+QString editTable(const char* base) { return yearTable(EditYear, base); }
+
+QStringList columnsOf(const char* base)
+{
+    QStringList names;
+    for (const auto& c : schema::yearTable(QLatin1String(base))->columns)
+        names << c.name;
+    return names;
+}
+
+class IpdEdit : public ::testing::Test
+{
+protected:
+    IpdEdit()
+    {
+        QString error;
+        QSqlDatabase d = env.db();
+        if (!schema::createYear(d, EditYear, &error))
+            ADD_FAILURE() << "year tables: " << error.toStdString();
+        putEditBills(env, EditYear);
+    }
+
+    QList<QStringList> rows(const char* base) const { return tableRows(env.db(), editTable(base), columnsOf(base)); }
+    QList<QStringList> all() const { return rows("NFEE") + rows("FEESALE") + rows("LEDGER"); }
+
+    using Step = Status (*)(db::Tx&, int, const QString&, qint64);
+    Status run(Step step, const QString& userType, qint64 billNo)
+    {
+        db::Tx tx(env.db());
+        Status s = step(tx, EditYear, userType, billNo);
+        if (s)
+            if (Status c = tx.commit(); !c)
+                return c;
+        return s;
+    }
+
+    TestEnv env;
+};
+
+TEST_F(IpdEdit, ASavedBillLoadsByItsKeysInLineOrderWithItsFooter)
+{
+    const auto view = loadIpdEditBill(env.db(), EditYear, 7);
+    ASSERT_TRUE(view) << view.error().toStdString();
+    ASSERT_TRUE(view->has_value());
+    const IpdEditView& v = **view;
+    EXPECT_EQ(v.bill.ipdNo, "31");
+    EXPECT_EQ(v.bill.name, "SITA");
+    EXPECT_EQ(v.bill.ward, "GENERAL");
+    EXPECT_EQ(v.bill.feeCategory, "NORMAL");
+    EXPECT_EQ(v.bill.admissionType, "CASH");
+    EXPECT_EQ(v.bill.date, QDate(2025, 5, 2));
+    EXPECT_EQ(v.bill.admissionDate, QDate(2025, 4, 15));
+    const QList<QStringList> grid{{"ANNUAL FEE", "01/04/2025", "31/03/2026", "Y", "12", "6000", "6000"},
+                                  {"ROOM RENT", "15/04/2025", "30/06/2025", "", "2.5", "1500", "3750"}};
+    EXPECT_EQ(v.grid, grid);
+    EXPECT_FLOAT_EQ(v.total, 9750);
+    EXPECT_DOUBLE_EQ(v.bill.discountPercent, 10);
+    EXPECT_EQ(v.bill.payMode, "CASH");
+    EXPECT_DOUBLE_EQ(v.payment, 8000);
+    EXPECT_DOUBLE_EQ(v.dues, 775);
+
+    const auto none = loadIpdEditBill(env.db(), EditYear, 9);
+    ASSERT_TRUE(none);
+    EXPECT_FALSE(none->has_value());
+}
+
+TEST_F(IpdEdit, ALineTotalIsItsOwnCountTimesItsOwnChargeUnlessFixed)
+{
+    struct Case
+    {
+        double count, charge;
+        const char* mode;
+        float total;
+    } cases[] = {{2.5, 100, "", 250}, {3, 1500, " ", 4500}, {0, 1500, "", 0}, {7, 6000, "Y", 6000}, {0, 6000, "Y", 6000}};
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(editLineTotal(c.count, c.charge, c.mode), c.total) << c.count << " x " << c.charge;
+}
+
+TEST_F(IpdEdit, CancelKeepsTheAmountsMarksTheRowsAndDropsOnlyThatBillsPostings)
+{
+    QList<QStringList> nfee = rows("NFEE");
+    QList<QStringList> feesale = rows("FEESALE");
+    QList<QStringList> ledger = rows("LEDGER");
+    const int nfeeMark = columnsOf("NFEE").indexOf("BREMARK");
+    const int feesaleMark = columnsOf("FEESALE").indexOf("BREMARK");
+    const int feeBill = columnsOf("LEDGER").indexOf("FEE_BILL");
+
+    const Status s = run(cancelIpdBill, "SUADM", 7);
+    ASSERT_TRUE(s) << s.error().toStdString();
+    EXPECT_EQ(s.rows(), 2 + 2 + 1);
+    for (QStringList& r : nfee)
+        if (r[0] == "7")
+            r[nfeeMark] = IpdCancelMark;
+    feesale[0][feesaleMark] = IpdCancelMark;
+    ledger.removeIf([&](const QStringList& r) { return r[feeBill] == "7"; });
+    EXPECT_EQ(rows("NFEE"), nfee);
+    EXPECT_EQ(rows("FEESALE"), feesale);
+    EXPECT_EQ(rows("LEDGER"), ledger);
+
+    // A cancelled bill cancels again (its marks are written anew) and loads as it was.
+    EXPECT_TRUE(run(cancelIpdBill, "SUADM", 7));
+    const auto view = loadIpdEditBill(env.db(), EditYear, 7);
+    ASSERT_TRUE(view && view->has_value());
+    EXPECT_FLOAT_EQ((*view)->total, 9750);
+}
+
+TEST_F(IpdEdit, DeleteRemovesEveryRowOfThatBillAndNoOther)
+{
+    const int feeBill = columnsOf("LEDGER").indexOf("FEE_BILL");
+    auto others = [&](QList<QStringList> r, int column) {
+        r.removeIf([&](const QStringList& row) { return row[column] == "7"; });
+        return r;
+    };
+    const auto nfee = others(rows("NFEE"), 0);
+    const auto feesale = others(rows("FEESALE"), 0);
+    const auto ledger = others(rows("LEDGER"), feeBill);
+
+    const Status s = run(deleteIpdBill, "SUADM", 7);
+    ASSERT_TRUE(s) << s.error().toStdString();
+    EXPECT_EQ(s.rows(), 2 + 2 + 1);
+    EXPECT_EQ(rows("NFEE"), nfee);
+    EXPECT_EQ(rows("FEESALE"), feesale);
+    EXPECT_EQ(rows("LEDGER"), ledger);
+}
+
+TEST_F(IpdEdit, RefusalsAndAFailingStatementLeaveEveryTableAsItWas)
+{
+    const auto before = all();
+    for (const char* type : {"SADM", "ADM", "", "suadm", "SUADM "}) {
+        EXPECT_EQ(run(cancelIpdBill, type, 7).error(), IpdEditNotAuthorised) << type;
+        EXPECT_EQ(run(deleteIpdBill, type, 7).error(), IpdEditNotAuthorised) << type;
+    }
+    EXPECT_EQ(run(cancelIpdBill, "SUADM", 99).error(), IpdEditNoBill);
+    EXPECT_EQ(run(deleteIpdBill, "SUADM", 99).error(), IpdEditNoBill);
+    EXPECT_EQ(all(), before);
+
+    // The totals row refuses to change after the postings and lines went: all of it
+    // comes back.
+    for (const char* when : {"UPDATE", "DELETE"})
+        env.exec(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON %2 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                     .arg(QLatin1String(when), editTable("FEESALE")));
+    EXPECT_FALSE(run(cancelIpdBill, "SUADM", 7));
+    EXPECT_FALSE(run(deleteIpdBill, "SUADM", 7));
+    EXPECT_EQ(all(), before);
+}
+
+} // namespace

@@ -1,0 +1,168 @@
+// The IPD bill's print: temp_nfee holds the counted lines then the receipts with a pay
+// mode, header and figures on every row; the RPTBILL page shows heading, admission,
+// dated lines, receipts, totals and words, with the IPD bottom margin.
+#include "db/database.h"
+#include "db/tx.h"
+#include "hospital/ipd/ipd_lines.h"
+#include "hospital/ipd/ipd_print.h"
+#include "qtprint.h"
+#include "testenv.h"
+
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+using namespace hospital;
+
+namespace {
+
+IpdBill printedStay()
+{
+    IpdBill b;
+    b.billNo = "12";
+    b.date = QDate(2025, 4, 5);
+    b.admissionDate = QDate(2025, 4, 1);
+    b.ipdNo = "17";
+    b.ward = "GENERAL";
+    b.feeCategory = "";
+    b.name = "Sita O'Brien";
+    b.admissionTime = "09:00";
+    b.dischargeTime = "";
+    b.address1 = "Main Road";
+    b.lines = {{"01/04/2025", "09:00", "BED CHARGE", "3", "500", "1,500.00", "3", "WARD"},
+               {"", "", "NOTE", "", "", "", "", ""},
+               {"", "10:00", "", "-2", "-5", "", "", "OPD"}};
+    b.discountPercent = 10;
+    b.receipts = {{12, QDate(2025, 4, 2), "10:30", 1000, "CASH"}, {13, QDate(), "", 50, ""},
+                  {14, QDate(), "11:00", 200.5, "CHEQUE"}};
+    return b;
+}
+
+IpdStageTexts printedTexts() { return {"CITY HOSPITAL ", "Station Road", "Nagpur", "Ph 2345", " One Thousand ", 6}; }
+
+Status stageStay(const IpdBill& b)
+{
+    db::Tx tx(db::print());
+    Status s = stageIpdBill(tx, b, ipdFigures(b.lines, b.discountPercent, b.fine, 1200), printedTexts());
+    return s.ok() ? (tx.commit() ? s : Status::failure("commit")) : s;
+}
+
+QList<QStringList> stagedNfee()
+{
+    QList<QStringList> rows;
+    QSqlQuery q(db::print());
+    EXPECT_TRUE(q.exec("SELECT * FROM temp_nfee ORDER BY rowid"));
+    while (q.next()) {
+        QStringList r;
+        for (int i = 0; i < q.record().count(); ++i)
+            r << q.value(i).toString();
+        rows << r;
+    }
+    return rows;
+}
+
+} // namespace
+
+TEST(IpdStaging, CountedLinesThenReceiptsWithAPayModeEachCarryHeaderAndFigures)
+{
+    TestEnv env;
+    const Status s = stageStay(printedStay());
+    ASSERT_TRUE(s.ok()) << s.error().toStdString();
+    EXPECT_EQ(s.rows(), 4);
+    const QStringList head{"12", "05-04-2025", "17", "", "GENERAL", "", "Sita O'Brien", " ", "Main Road", " "};
+    const QStringList mid{"", " ", " ", " ", "C", "01-04-2025", " ", "09:00", "CITY HOSPITAL ", "Station Road",
+                          "Nagpur", "Ph 2345"};
+    // 1,500 less 10 %: net 1,350; 1,200 received; 150 due.
+    const QStringList figures{"1,350.00", "1,200.00", "Rupees One Thousand only", "For CITY HOSPITAL", " ", " ",
+                              " ", "05-04-2025", " "};
+    const QStringList totals{"1,500.00", "10", "150.00", "150.00"};
+    const auto row = [&](QStringList own, const QString& serial, const QString& code, const QString& dept) {
+        return head + own + mid + QStringList{serial, " "} + figures.mid(0, 1) + figures.mid(1)
+               + QStringList{code, dept} + totals;
+    };
+    const QList<QStringList> want{
+        row({"BED CHARGE", "01-04-2025", "09:00", " ", "500", "3", "1500"}, "1", "3", "WARD"),
+        row({"", "01-04-2025", "10:00", " ", "0", "1", "0"}, "2", "3", "OPD"),
+        row({"REC. NO. 12 CASH", "02-04-2025", "10:30", " ", "1", "1", "1000"}, "1", "6", "Payment Received"),
+        row({"REC. NO. 14 CHEQUE", "02-04-2025", "11:00", " ", "1", "1", "200.5"}, "3", "6", "Payment Received")};
+    EXPECT_EQ(stagedNfee(), want);
+
+    // A second print leaves only its own rows.
+    IpdBill shorter = printedStay();
+    shorter.lines.resize(1);
+    shorter.receipts.clear();
+    ASSERT_TRUE(stageStay(shorter).ok());
+    EXPECT_EQ(stagedNfee().size(), 1);
+}
+
+TEST(IpdReports, TheBillPageShowsHeadingAdmissionLinesReceiptsTotalsAndWords)
+{
+    TestEnv env;
+    ASSERT_TRUE(stageStay(printedStay()).ok());
+    EXPECT_EQ(ipdReportName(1), "RPTBILL");
+    EXPECT_EQ(ipdReportName(0), "RPTBILL6");
+    RptSettings settings;
+    settings.DTPM = 360.5f;
+    settings.DLFM = 361.5f;
+    settings.D_IPD_BTM = 700;
+    settings.D_OPD_BTM = 100;
+    const auto pages = ipdPages("RPTBILL", db::print(), settings);
+    ASSERT_TRUE(pages.ok()) << pages.error().toStdString();
+    ASSERT_EQ(pages->pages.size(), 1);
+    const report::Page& page = pages->pages.first();
+    EXPECT_EQ(page.textsOf("Comp"), QStringList{"CITY HOSPITAL "});
+    EXPECT_EQ(page.textsOf("IpdNo"), QStringList{"17"});
+    EXPECT_EQ(page.textsOf("Patient"), QStringList{"Sita O'Brien"});
+    EXPECT_EQ(page.textsOf("AdmDate"), QStringList{"01-04-2025"});
+    EXPECT_EQ(page.textsOf("Particulars"),
+              (QStringList{"BED CHARGE", "", "REC. NO. 12 CASH", "REC. NO. 14 CHEQUE"}));
+    EXPECT_EQ(page.textsOf("Date"), (QStringList{"01-04-2025", "01-04-2025", "02-04-2025", "02-04-2025"}));
+    EXPECT_EQ(page.textsOf("Net"), QStringList{"1,350.00"});
+    EXPECT_EQ(page.textsOf("Dues"), QStringList{"150.00"});
+    EXPECT_EQ(page.textsOf("Words"), QStringList{"Rupees One Thousand only"});
+    const QRect comp = page.itemsOf("Comp").first().rect;
+    EXPECT_EQ(comp.topLeft(), QPoint(362, 360));
+    // The page footer stands above the IPD bottom margin.
+    EXPECT_EQ(page.itemsOf("Page").first().rect.top(), 16838 - 700 - 390 + 60);
+
+    // The stationery report leaves the heading out.
+    const auto plain = ipdPages("RPTBILL6", db::print(), settings);
+    ASSERT_TRUE(plain.ok());
+    EXPECT_TRUE(plain->pages.first().textsOf("Comp").isEmpty());
+    EXPECT_EQ(plain->pages.first().textsOf("Patient"), QStringList{"Sita O'Brien"});
+}
+
+TEST(IpdReports, TheBillPrintsOnTheSettingsPrinterOnly)
+{
+    TestEnv env;
+    env.printers.addPrinter("Report Printer");
+    ASSERT_TRUE(stageStay(printedStay()).ok());
+    RptSettings settings;
+    settings.D_KOT_PRINTER = "report printer";
+    EXPECT_FALSE(printIpdReport("RPTBILL", db::print(), settings).ok());
+    EXPECT_TRUE(env.printers.jobs.isEmpty());
+    settings.D_KOT_PRINTER = "Report Printer";
+    const Status s = printIpdReport("RPTBILL6", db::print(), settings);
+    ASSERT_TRUE(s.ok()) << s.error().toStdString();
+    ASSERT_EQ(env.printers.jobs.size(), 1);
+    EXPECT_EQ(env.printers.jobs[0].title, "RPTBILL6");
+}
+
+TEST(IpdStaging, TheReceiptDepartmentIsOneAboveTheHighestDepartment)
+{
+    TestEnv env;
+    env.exec("DELETE FROM WTM");
+    EXPECT_EQ(receiptDepartmentCode(env.db()).valueOr(0), 1);
+    env.exec("INSERT INTO WTM (WT_NO, WT_NAME) VALUES (4, 'LAB'), (9, 'X-RAY')");
+    EXPECT_EQ(receiptDepartmentCode(env.db()).valueOr(0), 10);
+}
+
+TEST(IpdReprint, TheDesignerRowsAreTheCountedLinesAlsoBelowALineThatDoesNotCount)
+{
+    const RecordSet rows = reprintRows(printedStay());
+    ASSERT_EQ(rows.rowCount(), 2);
+    QList<QVariantList> got;
+    for (int r = 0; r < rows.rowCount(); ++r)
+        got << QVariantList{rows.value(r, "SL"), rows.value(r, "ITEM"), rows.value(r, "NOD"), rows.value(r, "RATE"),
+                            rows.value(r, "AMOUNT")};
+    EXPECT_EQ(got, QList<QVariantList>({{1, "BED CHARGE", "3", "500", "1500"}, {2, "", "1", "0", "0"}}));
+}

@@ -1,0 +1,568 @@
+// The lab bill screen driven by keys on a fresh database with a test master and doctors.
+#include "common/appstate.h"
+#include "common/entrygrid.h"
+#include "common/namedreport.h"
+#include "core/passwordhash.h"
+#include "platform/report/layout.h"
+#include "db/paths.h"
+#include "formdriver.h"
+#include "httprecorder.h"
+#include "hospital/lab/frmbill.h"
+#include "hospital/hospitalforms.h"
+#include "platform/forms/datebox.h"
+#include "testenv.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QSettings>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+class LabBillScreen : public ::testing::Test
+{
+protected:
+    LabBillScreen()
+    {
+        registerHospitalForms();
+        for (const auto& [name, sn] : {std::pair{"DR SEN", "D1"}, {"DR AMAR NATH", "D2"}})
+            EXPECT_TRUE(putRow(env.db(), db::TableRef::fixed("DNMK"),
+                               {QLatin1String(name), QLatin1String(sn), "", "", "", "", 0, 1, ""}));
+        for (const auto& [name, code, general, cgs, place] :
+             {std::tuple{"ALBUMIN", "B001", 90.0, 80.0, "INSIDE"}, {"CBC", "B100", 200.0, 150.0, "INSIDE"},
+              {"LIPID PROFILE", "B200", 600.0, 500.0, "OUTSIDE"}})
+            EXPECT_TRUE(putRow(env.db(), db::TableRef::fixed("BNMK"),
+                               {QLatin1String(name), QLatin1String(code), general, cgs, 100.0,
+                                QLatin1String(name).left(3), "TS", "GS", "TT", 7, 2, "HEAD", "BLOOD", "3",
+                                QLatin1String(place)}));
+        app().CompName = "CITY LAB";
+        app().UserName = "SADM";
+        app().UserType = "ADM";
+    }
+    ~LabBillScreen() override { forms().unloadAll(); }
+
+    FRMBILL* open()
+    {
+        FRMBILL* f = showActive<FRMBILL>();
+        f->previewer = [this](const namedreport::Request& r) { previewed.push_back(r); };
+        typeDate(f->TXTRDT, "05/03/2024");
+        return f;
+    }
+    static QWidget* focused() { return QApplication::focusWidget(); }
+
+    // Header by keys: reference as proposed, mobile, patient type by its letter, the
+    // salutation from its list, name, age and unit, the doctor by part of his name.
+    void typeHeader(FRMBILL* f, const char* typeLetter)
+    {
+        pressEnter(f->TXTRDT);
+        EXPECT_EQ(focused(), f->TXTREF);
+        pressEnter(f->TXTREF);
+        EXPECT_EQ(focused(), f->TXTMOB);
+        QTest::keyClicks(f->TXTMOB, "98300");
+        pressEnter(f->TXTMOB);
+        QTest::keyClicks(f->TXTSAMP, typeLetter);
+        pressEnter(f->TXTSAMP);
+        EXPECT_EQ(focused(), f->txtmr);
+        QTest::keyClick(f->txtmr, Qt::Key_M);
+        EXPECT_EQ(focused(), f->LIST4);
+        QTest::keyClick(f->LIST4, Qt::Key_Down);
+        pressEnter(f->LIST4);
+        EXPECT_EQ(f->txtmr->text(), "Mr. ");
+        EXPECT_EQ(f->txtyfm->text(), "/M");
+        QTest::keyClicks(f->txtname, "ram o'neil");
+        pressEnter(f->txtname);
+        QTest::keyClicks(f->txtage, "40");
+        pressEnter(f->txtage);
+        pressEnter(f->List2);
+        EXPECT_EQ(f->txtyfm->text(), "Yrs./M");
+        pressEnter(f->txtyfm);
+        EXPECT_EQ(focused(), f->TXTINV);
+        QTest::keyClicks(f->TXTINV, "sen");
+        pressEnter(f->TXTINV);
+        EXPECT_EQ(f->TXTINV->text(), "D1 DR SEN");
+        EXPECT_EQ(focused(), f->MF2);
+    }
+    // CBC typed by part of its name; the lipid profile picked from the list.
+    void typeTests(FRMBILL* f)
+    {
+        QTest::keyClicks(f->MF2, "b");
+        QTest::keyClicks(f->Text2, "c");
+        EXPECT_EQ(f->List1->currentItem()->text(), "CBC");
+        QTest::keyClick(f->Text2, Qt::Key_Return);
+        EXPECT_EQ(f->MF2->currentRow(), 1);
+        QTest::keyClick(f->MF2, Qt::Key_Return);
+        EXPECT_TRUE(f->List1->isVisible());
+        QTest::keyClicks(f->Text2, "prof");
+        QTest::keyClick(f->Text2, Qt::Key_Down);
+        QTest::keyClick(f->List1, Qt::Key_Up);
+        pressEnter(f->List1);
+    }
+
+    TestEnv env;
+    std::vector<namedreport::Request> previewed;
+};
+
+TEST_F(LabBillScreen, TwoTestsForACgsPatientAreSavedAndShownInThePreview)
+{
+    FRMBILL* f = open();
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(f->TXTREF->text(), "1");
+    typeHeader(f, "c");
+    EXPECT_EQ(f->TXTSAMP->text(), "CGS");
+    typeTests(f);
+    EXPECT_EQ(f->MF2->text(0, 2), "150");
+    EXPECT_EQ(f->MF2->text(1, 0), "LIPID PROFILE");
+    EXPECT_EQ(f->MF2->text(1, 2), "500");
+    EXPECT_EQ(f->LBLTOT->text(), "650");
+    EXPECT_EQ(f->TXTINVD->text(), "CBC,LIP,");
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    EXPECT_EQ(focused(), f->TXTDISP);
+    QTest::keyClicks(f->TXTDISP, "50");
+    pressEnter(f->TXTDISP);
+    QTest::keyClicks(f->TXTCOL_CH, "30");
+    pressEnter(f->TXTCOL_CH);
+    EXPECT_EQ(f->LBLDISTOT->text(), "630.00");
+    EXPECT_TRUE(f->TXT_MSG->text().endsWith(" RS. 630.00 You will get a message when the report is ready"));
+    QTest::keyClicks(f->txtpay, "600");
+    pressEnter(f->txtpay);
+    EXPECT_EQ(f->lbldue->text(), "30.00");
+    EXPECT_EQ(focused(), f->Command6);
+    env.answer(MessageBox::Yes); // PRINT BILL
+    pressEnter(f->Command6);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"PRINT BILL"});
+
+    EXPECT_EQ(tableRows(env.db(), "SALES",
+                        {"BILL_NO", "BILL_DT", "PAT_NAME", "SL", "ITEM", "QTY", "RATE", "AMOUNT", "DR_NAME",
+                         "PAID", "DISCP", "PAT_TYPE", "DREF", "SALUTATION", "AGE", "AGE_SEX", "BILL_TOTAL", "DUE",
+                         "COL_CHARGE", "D_MOB", "D_USER", "TEST_PLACE"}),
+              (QList<QStringList>{{"1", "2024-03-05", "RAM O'NEIL", "1", "CBC", "1", "150", "150", "D1 DR SEN",
+                                   "600", "50", "CGS", "1", "Mr. ", "40", "Yrs./M", "650", "30", "30", "98300",
+                                   "SADM", "INSIDE"},
+                                  {"1", "2024-03-05", "RAM O'NEIL", "2", "LIPID PROFILE", "1", "500", "500",
+                                   "D1 DR SEN", "600", "50", "CGS", "1", "Mr. ", "40", "Yrs./M", "650", "30", "30",
+                                   "98300", "SADM", "OUTSIDE"}}));
+    EXPECT_EQ(tableRows(env.db(), "DSALE", {"BILL_NO", "TOTAL", "NET_AMOUNT", "PAID", "DUE", "OUTSIDE_TOTAL"}),
+              (QList<QStringList>{{"1", "650", "630", " 600", "30", "500"}}));
+    ASSERT_EQ(previewed.size(), 1u);
+    EXPECT_EQ(previewed[0].name, "LABBILL");
+    EXPECT_EQ(previewed[0].rows.rowCount(), 2);
+    EXPECT_EQ(previewed[0].captions.value("lblN"), "RAM O'NEIL");
+    EXPECT_EQ(previewed[0].captions.value("lblDRm"), "30.00");
+    EXPECT_EQ(previewed[0].captions.value("lbl_col_ch_amt"), "30");
+    // The next bill starts at once.
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+    EXPECT_EQ(f->TXTREF->text(), "2");
+    EXPECT_TRUE(f->MF2->text(0, 0).isEmpty());
+    EXPECT_EQ(focused(), f->TXTRDT);
+}
+
+TEST_F(LabBillScreen, ARefusedSaveKeepsTheBillOnTheScreenAndAsksNoPrint)
+{
+    FRMBILL* f = open();
+    typeHeader(f, "g");
+    // No test: the total is 0.
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    QTest::keyClick(f->TXTDISP, Qt::Key_F2);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"CHECK BILL NO, DATE, NAME,TOTAL AMOUNT"});
+    EXPECT_EQ(env.count("SALES"), 0);
+    EXPECT_EQ(f->txtname->text(), "RAM O'NEIL");
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+}
+
+TEST_F(LabBillScreen, AReferenceUsedOnTheSameDateIsRefusedWhenTheBoxIsLeft)
+{
+    FRMBILL* f = open();
+    typeHeader(f, "c");
+    typeTests(f);
+    env.answer(MessageBox::No);
+    f->Command3->click();
+    retype(f->TXTREF, "1");
+    pressEnter(f->TXTRDT);
+    pressEnter(f->TXTREF);
+    EXPECT_EQ(env.msgs.last(), "REF NO ALREADY EXSIST PLEASE ENTER ANOTHER REF NO");
+    EXPECT_EQ(focused(), f->TXTREF);
+    typeDate(f->TXTRDT, "06/03/2024");
+    pressEnter(f->TXTRDT);
+    pressEnter(f->TXTREF);
+    EXPECT_EQ(focused(), f->TXTMOB);
+}
+
+TEST_F(LabBillScreen, TheGridMarksDeletesAndTakesAPickedTestOnce)
+{
+    FRMBILL* f = open();
+    typeHeader(f, "g");
+    typeTests(f);
+    EXPECT_EQ(f->LBLTOT->text(), "800");
+    f->MF2->setCurrentCell(0, 0);
+    QTest::keyClick(f->MF2, Qt::Key_F12);
+    EXPECT_EQ(f->MF2->text(0, 8), "1");
+    QTest::keyClick(f->MF2, Qt::Key_F12);
+    EXPECT_EQ(f->MF2->text(0, 8), "0");
+    // The outside test moves up with its place.
+    f->MF2->setCurrentCell(0, 0);
+    QTest::keyClick(f->MF2, Qt::Key_F7);
+    EXPECT_EQ(f->MF2->text(0, 0), "LIPID PROFILE");
+    EXPECT_EQ(f->MF2->text(0, 14), "OUTSIDE");
+    EXPECT_TRUE(f->MF2->text(1, 14).isEmpty());
+    EXPECT_EQ(f->LBLTOT->text(), "600");
+    // A name saved in the other-charge master comes into the line once.
+    app().ScPickFlag = -1;
+    app().ScPickText = "CBC";
+    f->MF2->setCurrentCell(1, 0);
+    f->TXTDISP->setFocus();
+    f->MF2->setFocus();
+    EXPECT_EQ(f->MF2->text(1, 0), "CBC");
+    EXPECT_EQ(f->MF2->text(1, 2), "200");
+    EXPECT_EQ(app().ScPickFlag, 0);
+}
+
+TEST_F(LabBillScreen, QuitClosesOnlyWhenPressed)
+{
+    FRMBILL* f = open();
+    f->Command2->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(f->isVisible());
+    pressEnter(f->Command2);
+    EXPECT_FALSE(f->isVisible());
+}
+
+// The character typed on the grid finds a name beginning with it, where a search
+// anywhere would take BLOOD SUGAR FASTING for "l" or "a". Every entry is searched, the
+// list's first too.
+TEST_F(LabBillScreen, TheFirstCharacterOnTheGridSearchesNamesByTheirBeginning)
+{
+    struct Case
+    {
+        const char* key;
+        const char* editor;
+        const char* selected;
+    };
+    for (const Case& c : {Case{"l", "l", "LIPID PROFILE"}, Case{"C", "C", "CBC"}, Case{"a", "a", "ALBUMIN"}}) {
+        SCOPED_TRACE(c.key);
+        FRMBILL* f = open();
+        f->MF2->setFocus();
+        f->MF2->setCurrentCell(0, 0);
+        QTest::keyClicks(f->MF2, c.key);
+        EXPECT_TRUE(f->List1->isVisible());
+        EXPECT_EQ(f->Text2->text(), c.editor);
+        ASSERT_TRUE(f->List1->currentItem());
+        EXPECT_EQ(f->List1->currentItem()->text(), c.selected);
+        forms().unloadAll();
+    }
+}
+
+TEST_F(LabBillScreen, AKeyOnTheNoLineSaysSoAndSendsTheFocusToTheTotal)
+{
+    FRMBILL* f = open();
+    f->MF2->setFocus();
+    f->MF2->setText(0, 0, "NO");
+    f->MF2->setCurrentCell(0, 0);
+    QTest::keyClick(f->MF2, Qt::Key_Return);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"MF2 KEYPRESS"});
+    EXPECT_EQ(focused(), f->LBLTOT);
+}
+
+TEST_F(LabBillScreen, EnterInAnEmptyReferrerBoxTakesSelfWithoutALookUp)
+{
+    for (const char* typed : {"", " "}) {
+        SCOPED_TRACE(typed);
+        FRMBILL* f = open();
+        f->TXT_SALES_PER->setFocus();
+        QTest::keyClicks(f->TXT_SALES_PER, typed);
+        pressEnter(f->TXT_SALES_PER);
+        EXPECT_EQ(f->TXT_SALES_PER->text(), " SELF");
+        EXPECT_FALSE(f->DLIST->isVisible());
+        EXPECT_EQ(focused(), f->TXTDISP);
+        EXPECT_TRUE(env.msgs.texts().isEmpty());
+        forms().unloadAll();
+    }
+}
+
+// Once the price and discount pop-up has been shown, the age box types over.
+TEST_F(LabBillScreen, TheAgeBoxTypesOverOnlyAfterTheDiscountPopUp)
+{
+    for (const auto& [shown, age] : {std::pair{int16_t(0), "435"}, {int16_t(-1), "45"}}) {
+        SCOPED_TRACE(shown);
+        app().DisShown = shown;
+        FRMBILL* f = open();
+        f->txtage->setFocus();
+        QTest::keyClicks(f->txtage, "35");
+        QTest::keyClick(f->txtage, Qt::Key_Home);
+        QTest::keyClicks(f->txtage, "4");
+        EXPECT_EQ(f->txtage->text(), age);
+        forms().unloadAll();
+    }
+    app().DisShown = 0;
+}
+
+TEST_F(LabBillScreen, F3InThePatientTypeBoxIsRefusedToAnyButAnAdmUser)
+{
+    for (const char* type : {"SUADM", "USER"}) {
+        SCOPED_TRACE(type);
+        app().UserType = type;
+        FRMBILL* f = open();
+        f->TXTSAMP->setFocus();
+        QTest::keyClick(f->TXTSAMP, Qt::Key_F3);
+        EXPECT_EQ(env.msgs.last(), "You  are not Authorised");
+        EXPECT_TRUE(f->TXTSAMP->text().isEmpty());
+        forms().unloadAll();
+    }
+}
+
+// SEND goes to the gateway with the country code before the mobile number and shows
+// how it went.
+TEST_F(LabBillScreen, SendPostsTheMessageToTheMobileAndSaysHowItWent)
+{
+    QSettings s(QDir(paths::configFolder()).filePath(QStringLiteral("hospitaldesk.conf")), QSettings::IniFormat);
+    s.setValue(QStringLiteral("sms/gatewayAddress"), QStringLiteral("http://gateway.test"));
+    s.setValue(QStringLiteral("sms/gatewayKey"), QStringLiteral("KEY"));
+    s.sync();
+    HttpRecorder gateway;
+    gateway.replies = {HttpRecorder::answer(200, "id1"), HttpRecorder::answer(401, "bad key")};
+    FRMBILL* f = open();
+    f->TXTMOB->setText(" 98300 ");
+    f->TXT_MSG->setText("Hi RAM");
+    f->SEND->click();
+    ASSERT_EQ(gateway.requests.size(), 1u);
+    EXPECT_EQ(gateway.requests[0].url, "http://gateway.test/api/sendhttp.php?");
+    EXPECT_EQ(gateway.requests[0].body(), "authkey=KEY&mobiles=9198300&message=Hi+RAM&sender=&route=4");
+    f->SEND->click();
+    EXPECT_EQ(env.msgs.texts(), (QStringList{" MESSAGE SEND SUCCESSFULLY",
+                                             "ERROR the gateway refused the message (HTTP 401): bad key"}));
+}
+
+// After a bill is cleared the first AMOUNT cell shows as the next to fill; the cell
+// under the cursor is painted as left when the grid loses the focus.
+TEST_F(LabBillScreen, TheGridPaintsTheNextAmountAfterAClearAndTheCursorCellWhenLeft)
+{
+    FRMBILL* f = open();
+    typeHeader(f, "g");
+    typeTests(f);
+    env.answer(MessageBox::No);
+    f->Command3->click();
+    ASSERT_TRUE(f->MF2->text(0, 0).isEmpty());
+    EXPECT_EQ(f->MF2->item(0, 3)->background().color(), QColor(255, 100, 100));
+    f->MF2->setFocus();
+    f->MF2->setCurrentCell(1, 0);
+    EXPECT_EQ(f->MF2->item(1, 0)->background().color(), QColor(255, 100, 100));
+    f->TXTDISP->setFocus();
+    EXPECT_EQ(f->MF2->item(1, 0)->background().color(), QColor(255, 255, 200));
+}
+
+// The doctor box moves on as it stands only while it holds an entry of the list (Esc,
+// or Enter in the empty box); a typed name is looked up, even one spelled as the list
+// has it, and takes the master's title; a name the master lacks keeps the focus.
+TEST_F(LabBillScreen, TheDoctorBoxTakesTheMastersNameUnlessItHoldsAnEntryOfTheList)
+{
+    struct Case
+    {
+        const char* typed;
+        bool esc;
+        int enters;
+        const char* shown;
+        bool toGrid;
+    };
+    for (const Case& c : {Case{"DR SEN", false, 1, "D1 DR SEN", true}, Case{"", false, 1, " SELF", false},
+                          Case{"", false, 2, " SELF", true}, Case{"ama", true, 0, "DR AMAR NATH", true},
+                          Case{"ama", true, 1, "DR AMAR NATH", true}, Case{"sel", false, 1, "sel", false}}) {
+        SCOPED_TRACE(std::string(c.typed) + (c.esc ? " Esc " : " ") + std::to_string(c.enters));
+        FRMBILL* f = open();
+        f->TXTINV->setFocus();
+        QTest::keyClicks(f->TXTINV, c.typed);
+        if (c.esc) {
+            QTest::keyClick(f->TXTINV, Qt::Key_Escape);
+            if (c.enters > 0)
+                f->TXTINV->setFocus();
+        }
+        for (int i = 0; i < c.enters; ++i)
+            pressEnter(f->TXTINV);
+        EXPECT_EQ(f->TXTINV->text(), c.shown);
+        EXPECT_EQ(focused() == f->MF2, c.toGrid);
+        EXPECT_TRUE(env.msgs.texts().isEmpty());
+        forms().unloadAll();
+    }
+}
+
+// A reference already used on the bill's date keeps the focus in its box whichever way
+// the box is left; a click on PRINT is swallowed with it.
+TEST_F(LabBillScreen, AUsedReferenceKeepsTheFocusWhicheverWayTheBoxIsLeft)
+{
+    FRMBILL* f = open();
+    typeHeader(f, "c");
+    typeTests(f);
+    env.answer(MessageBox::No);
+    f->Command3->click();
+    retype(f->TXTREF, "1");
+    const std::vector<std::pair<const char*, std::function<void()>>> ways{
+        {"Up", [f] { QTest::keyClick(f->TXTREF, Qt::Key_Up); }},
+        {"click on the mobile", [f] { QTest::mouseClick(f->TXTMOB, Qt::LeftButton); }},
+        {"click on PRINT", [f] { QTest::mouseClick(f->Command3, Qt::LeftButton); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        env.msgs.shown.clear();
+        leave();
+        EXPECT_EQ(env.msgs.texts(), QStringList{"REF NO ALREADY EXSIST PLEASE ENTER ANOTHER REF NO"});
+        EXPECT_EQ(focused(), f->TXTREF);
+    }
+    EXPECT_EQ(env.count("SALES"), 2);
+    retype(f->TXTREF, "");
+    QTest::mouseClick(f->TXTMOB, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.last(), "REF NO SHOULD NOT EMPTY");
+    EXPECT_EQ(focused(), f->TXTREF);
+    retype(f->TXTREF, "7");
+    QTest::mouseClick(f->TXTMOB, Qt::LeftButton);
+    EXPECT_EQ(focused(), f->TXTMOB);
+    // Leaving the screen is no leaving of the box.
+    retype(f->TXTREF, "1");
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    QTest::keyClick(f->TXTREF, Qt::Key_Escape);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
+    EXPECT_FALSE(f->isVisible());
+}
+
+// A test on the list's first entry is found by typing; a middle line of quantity 0
+// leaves the total, the stored lines and the outside total alike; PRINT PREVIEW works
+// the footer out before it saves, so the second bill stores its own figures and none of
+// the first bill's discount.
+TEST_F(LabBillScreen, TheTotalTheStoredLinesAndTheFooterCoverTheSameTestsWhicheverWayTheBillIsSaved)
+{
+    FRMBILL* f = open();
+    typeHeader(f, "c");
+    typeTests(f);
+    QTest::keyClicks(f->MF2, "a");
+    QTest::keyClicks(f->Text2, "lb");
+    QTest::keyClick(f->Text2, Qt::Key_Return);
+    EXPECT_EQ(f->MF2->text(2, 0), "ALBUMIN");
+    EXPECT_EQ(f->LBLTOT->text(), "730");
+    f->MF2->setCurrentCell(1, 1);
+    QTest::keyClicks(f->MF2, "0");
+    QTest::keyClick(f->Text2, Qt::Key_Return);
+    EXPECT_EQ(f->LBLTOT->text(), "230");
+    EXPECT_EQ(f->TXTINVD->text(), "CBC,ALB,");
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    QTest::keyClicks(f->TXTDISP, "50");
+    env.answer(MessageBox::No); // PRINT BILL
+    QTest::keyClick(f->TXTDISP, Qt::Key_F2);
+    EXPECT_EQ(tableRows(env.db(), "SALES", {"BILL_NO", "ITEM", "AMOUNT", "BILL_TOTAL", "DISC_AMT"}),
+              (QList<QStringList>{{"1", "CBC", "150", "230", "50"}, {"1", "ALBUMIN", "80", "230", "50"}}));
+    EXPECT_EQ(tableRows(env.db(), "DSALE", {"BILL_NO", "TOTAL", "NET_AMOUNT", "DUE", "OUTSIDE_TOTAL"}),
+              (QList<QStringList>{{"1", "230", "180", "180", "0"}}));
+
+    // The second bill straight from the grid by PRINT PREVIEW.
+    typeHeader(f, "c");
+    QTest::keyClicks(f->MF2, "l");
+    QTest::keyClick(f->Text2, Qt::Key_Return);
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    f->Command6->setFocus();
+    pressEnter(f->Command6);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"PRINT BILL"});
+    ASSERT_EQ(previewed.size(), 1u);
+    EXPECT_EQ(previewed[0].captions.value("lbl_col_ch_amt"), "0") << "no collection charge prints 0";
+    EXPECT_EQ(tableRows(env.db(), "SALES", {"ITEM", "AMOUNT", "BILL_TOTAL", "DISC_AMT", "DISCP"}, "WHERE BILL_NO = 2"),
+              (QList<QStringList>{{"LIPID PROFILE", "500", "500", "0", "0"}}));
+    EXPECT_EQ(tableRows(env.db(), "DSALE", {"TOTAL", "NET_AMOUNT", "PAID", "DUE", "OUTSIDE_TOTAL"},
+                        "WHERE BILL_NO = 2"),
+              (QList<QStringList>{{"500", "500", " 0", "500", "500"}}));
+}
+
+TEST_F(LabBillScreen, TheSupervisorPasswordIsCheckedAgainstItsStoredHash)
+{
+    env.exec("UPDATE RPT SET DPASS = ?", {passwordhash::hash("Boss1")});
+    const QString stored = env.scalar("SELECT DPASS FROM RPT").toString();
+    struct Case
+    {
+        QString typed;
+        bool unlocks;
+    };
+    for (const Case& c : {Case{"boss1", false}, Case{stored, false}, Case{"Boss1", true}}) {
+        SCOPED_TRACE(c.typed.toStdString());
+        FRMBILL* f = open();
+        env.msgs.clear();
+        f->txtname->setFocus();
+        QTest::keyClick(f->txtname, Qt::Key_F10);
+        ASSERT_EQ(focused(), f->TXTPASS);
+        QTest::keyClicks(f->TXTPASS, c.typed);
+        pressEnter(f->TXTPASS);
+        EXPECT_EQ(f->TXTKOT->isEnabled(), c.unlocks);
+        EXPECT_EQ(env.msgs.texts(), c.unlocks ? QStringList() : QStringList{"YOUR ARE NOT AUTHORISED"});
+        if (c.unlocks) {
+            // A number typed and taken with Enter is the bill's; one left without Enter
+            // gives the box its number back.
+            EXPECT_EQ(focused(), f->TXTKOT);
+            retype(f->TXTKOT, "7");
+            pressEnter(f->TXTKOT);
+            EXPECT_EQ(f->TXTKOT->text(), "7");
+            retype(f->TXTKOT, "9");
+            f->TXTRDT->setFocus();
+            EXPECT_EQ(f->TXTKOT->text(), "7");
+        }
+        forms().unloadAll();
+    }
+}
+
+TEST_F(LabBillScreen, TheMessageBoxClearsToEmptyAndForgetsADeletedTestAndTheNoRowIsAMarkerOnly)
+{
+    EXPECT_TRUE(putRow(env.db(), db::TableRef::fixed("BNMK"),
+                       {"NO", "N000", 999.0, 999.0, 999.0, "NO", "TS", "GS", "TT", 7, 2, "HEAD", "BLOOD", "3", "INSIDE"}));
+    FRMBILL* f = open();
+    typeHeader(f, "c");
+    typeTests(f);
+    const QString before = f->TXT_MSG->text();
+    ASSERT_TRUE(before.endsWith("CBC, LIP")) << before.toStdString();
+    f->MF2->setCurrentCell(1, 0);
+    QTest::keyClick(f->MF2, Qt::Key_F7);
+    EXPECT_EQ(f->TXT_MSG->text(), before.chopped(5));
+    f->MF2->setCurrentCell(0, 0);
+    QTest::keyClick(f->MF2, Qt::Key_F7);
+    EXPECT_FALSE(f->TXT_MSG->text().contains("CBC")) << f->TXT_MSG->text().toStdString();
+
+    // The editor's Enter on the master's "NO" row writes "NO" alone.
+    f->MF2->setFocus();
+    f->MF2->setCurrentCell(0, 0);
+    QTest::keyClicks(f->MF2, "N");
+    QTest::keyClicks(f->Text2, "O");
+    ASSERT_EQ(f->List1->currentItem()->text(), "NO");
+    QTest::keyClick(f->Text2, Qt::Key_Return);
+    QStringList line;
+    for (int c = 0; c < 4; ++c)
+        line << f->MF2->text(0, c);
+    EXPECT_EQ(line, (QStringList{"NO", "", "", ""}));
+    EXPECT_EQ(f->LBLTOT->text(), "0");
+
+    f->cmd_clear->setFocus();
+    pressEnter(f->cmd_clear);
+    EXPECT_EQ(f->TXT_MSG->text(), "");
+    EXPECT_EQ(focused(), f->TXT_MSG);
+}
+
+TEST(LabLayout, EveryControlOfTheLayoutsLiesWithinThePrintableWidth)
+{
+    QDirIterator it(QStringLiteral(":/reports"), {QStringLiteral("*.json")});
+    int checked = 0;
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const auto loaded = report::loadLayout(path);
+        ASSERT_TRUE(loaded) << path.toStdString();
+        // A wide layout that asks to fit is checked as it is laid out, scaled to the paper.
+        const report::Layout fitted = report::fittedToWidth(*loaded);
+        const report::Layout* layout = &fitted;
+        const int width = layout->paperSize().width() - layout->marginLeft - layout->marginRight;
+        for (const report::Section* s : {&layout->reportHeader, &layout->pageHeader, &layout->detail,
+                                         &layout->pageFooter, &layout->reportFooter})
+            for (const report::Control& c : s->controls)
+                EXPECT_LE(c.rect.right() + 1, width) << layout->name.toStdString() << " " << c.name.toStdString();
+        ++checked;
+    }
+    EXPECT_GE(checked, 17);
+}
+
+} // namespace

@@ -1,0 +1,258 @@
+// The lab bill's store, its numbers and its footer arithmetic, on a fresh database.
+#include "common/billfoot.h"
+#include "common/namedreport.h"
+#include "db/database.h"
+#include "db/tx.h"
+#include "hospital/bill_store.h"
+#include "hospital/lab/lab_print.h"
+#include "hospital/lab/lab_store.h"
+#include "testenv.h"
+
+#include <gtest/gtest.h>
+
+using namespace hospital;
+
+namespace {
+
+LabLine labLine(const QString& name, const QString& amount, const QString& place = QStringLiteral("INSIDE"))
+{
+    return {name, "1", amount, amount, "TS", "GS", "TT", "7", "", "2", "HAEMATOLOGY", "BLOOD", "3", name.left(3), place};
+}
+
+LabBill labBill(const QString& no = "12")
+{
+    LabBill b;
+    b.billNo = no;
+    b.date = QDate(2024, 3, 5);
+    b.medDate = QDate(2024, 3, 5);
+    b.ref = "57";
+    b.mobile = "98300";
+    b.patientType = "CGS";
+    b.salutation = "Mr. ";
+    b.name = "RAM O'NEIL";
+    b.age = "40";
+    b.ageSex = "Yrs./M";
+    b.doctor = "D1 DR SEN";
+    b.referrer = " SELF";
+    b.descriptions = "CBC,LIP,";
+    b.lines = {labLine("CBC", "150"), labLine("LIPID", "500", " OUTSIDE "), {}, labLine("SUGAR", "0"),
+               labLine("URINE", "80")};
+    b.total = "730";
+    b.discount = "50";
+    b.discountAmount = 50;
+    b.charge = "30";
+    b.net = "710.00";
+    b.paid = "500";
+    b.due = "210.00";
+    b.outsideTotal = 500;
+    b.user = "SADM";
+    b.userType = "ADM";
+    return b;
+}
+
+Result<SavedLabBill> store(const LabBill& b, LabNumber how = LabNumber::Proposed)
+{
+    db::Tx tx(db::data());
+    auto saved = saveLabBill(tx, b, how);
+    if (saved)
+        if (Status s = tx.commit(); !s)
+            return s;
+    return saved;
+}
+
+const QStringList SalesColumns{"BILL_NO", "BILL_DT", "PAT_NAME", "SL", "ITEM", "QTY", "RATE", "AMOUNT", "DR_NAME",
+                               "PAID", "DISCP", "DISC_AMT", "PAT_TYPE", "DREF", "AGE_SEX", "BILL_TOTAL", "DUE",
+                               "T_G_CODE", "COL_CHARGE", "REFERRER", "TXTMDT", "TEST_PLACE"};
+
+QStringList salesRow(const QString& sl, const QString& item, const QString& amount, const QString& place)
+{
+    return {"12", "2024-03-05", "RAM O'NEIL", sl, item, "1", amount, amount, "D1 DR SEN", "500", "50", "50", "CGS",
+            "57", "Yrs./M", "730", "210", "3", "30", " SELF", "2024-03-05", place};
+}
+
+} // namespace
+
+TEST(LabStore, ABillIsStoredWholeWithSerialsWithoutGapsAndItsTotalsRow)
+{
+    TestEnv env;
+    const auto saved = store(labBill());
+    ASSERT_TRUE(saved) << saved.error().toStdString();
+    EXPECT_EQ(saved->billNo, 12);
+    EXPECT_EQ(tableRows(env.db(), "SALES", SalesColumns),
+              (QList<QStringList>{salesRow("1", "CBC", "150", "INSIDE"), salesRow("2", "LIPID", "500", " OUTSIDE "),
+                                  salesRow("3", "URINE", "80", "INSIDE")}));
+    EXPECT_EQ(tableRows(env.db(), "DSALE",
+                        {"BILL_NO", "BILL_DT", "PAT_NAME", "TOTAL", "DISCP", "NET_AMOUNT", "PAID", "DUE", "REFUND",
+                         "DREF", "TEST_GROUP", "T_G_CODE", "REFERRER", "TXTMDT", "OUTSIDE_TOTAL"}),
+              (QList<QStringList>{{"12", "2024-03-05", "RAM O'NEIL", "730", "50", "710", " 500", "210", "0", "57", " ",
+                                   "0", " SELF", "2024-03-05", "500"}}));
+}
+
+TEST(LabStore, LinesEndAtTheEndMarkAndTheTotalsRowTakesThatLine)
+{
+    TestEnv env;
+    LabBill b = labBill();
+    b.lines = {labLine("CBC", "150"), labLine("END", "1"), labLine("URINE", "80")};
+    ASSERT_TRUE(store(b));
+    EXPECT_EQ(env.count("SALES"), 1);
+    EXPECT_EQ(tableRows(env.db(), "DSALE", {"TEST_GROUP", "T_G_CODE"}), (QList<QStringList>{{"BLOOD", "3"}}));
+    // "End" is no mark: it is a test like any other.
+    b.lines = {labLine("CBC", "150"), labLine("End", "1"), labLine("URINE", "80")};
+    ASSERT_TRUE(store(b, LabNumber::TypedReplace));
+    EXPECT_EQ(env.count("SALES"), 3);
+}
+
+TEST(LabStore, AnIncompleteBillOrAUsedReferenceIsRefusedAndNothingIsWritten)
+{
+    TestEnv env;
+    ASSERT_TRUE(store(labBill("3")));
+    struct Case
+    {
+        const char* what;
+        std::function<void(LabBill&)> change;
+        QString refusal;
+    };
+    const QList<Case> cases{
+        {"no bill number", [](LabBill& b) { b.billNo = "0"; }, LabIncomplete},
+        {"no name", [](LabBill& b) { b.name = "  "; }, LabIncomplete},
+        {"no total", [](LabBill& b) { b.total = "0"; }, LabIncomplete},
+        {"no reference", [](LabBill& b) { b.ref.clear(); }, LabRefEmpty},
+        {"reference of bill 3 on its date", [](LabBill&) {}, LabRefTaken},
+        {"no test with an amount", [](LabBill& b) { b.ref = "58"; b.lines = {labLine("CBC", "0")}; }, LabNoTest},
+    };
+    for (const Case& c : cases) {
+        LabBill b = labBill("12");
+        c.change(b);
+        const auto saved = store(b, LabNumber::TypedReplace);
+        ASSERT_FALSE(saved) << c.what;
+        EXPECT_EQ(saved.error(), c.refusal) << c.what;
+        EXPECT_EQ(env.count("SALES"), 3) << c.what;
+        EXPECT_EQ(env.count("DSALE"), 1) << c.what;
+    }
+    // The same reference on another date is free.
+    LabBill other = labBill("12");
+    other.date = QDate(2024, 3, 6);
+    EXPECT_TRUE(store(other, LabNumber::TypedReplace));
+}
+
+TEST(LabStore, AStoredBillIsReplacedOnlyUnderATypedNumberTheUserAgreedTo)
+{
+    TestEnv env;
+    ASSERT_TRUE(store(labBill("12")));
+    LabBill second = labBill("12");
+    second.ref = "58";
+    second.lines = {labLine("ECG", "200")};
+    second.total = "200";
+    // A proposal that another bill took meanwhile goes to the next free number.
+    const auto proposed = store(second, LabNumber::Proposed);
+    ASSERT_TRUE(proposed);
+    EXPECT_EQ(proposed->billNo, 13);
+    second.ref = "59";
+    const auto typed = store(second, LabNumber::Typed);
+    ASSERT_FALSE(typed);
+    EXPECT_EQ(typed.error(), LabBillStored.arg(12));
+    EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM SALES WHERE BILL_NO = 12").toInt(), 3);
+    ASSERT_TRUE(store(second, LabNumber::TypedReplace));
+    EXPECT_EQ(tableRows(env.db(), "SALES", {"BILL_NO", "ITEM"}, "WHERE BILL_NO = 12"),
+              (QList<QStringList>{{"12", "ECG"}}));
+}
+
+TEST(LabStore, AFailingLineKeepsTheStoredBill)
+{
+    TestEnv env;
+    ASSERT_TRUE(store(labBill("12")));
+    env.exec("CREATE TRIGGER refuse BEFORE INSERT ON SALES WHEN NEW.ITEM = 'BAD' BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    LabBill again = labBill("12");
+    again.lines = {labLine("ECG", "200"), labLine("BAD", "10")};
+    const auto saved = store(again, LabNumber::TypedReplace);
+    ASSERT_FALSE(saved);
+    EXPECT_TRUE(saved.error().startsWith(NotSavedPrefix));
+    EXPECT_EQ(tableRows(env.db(), "SALES", {"ITEM"}), (QList<QStringList>{{"CBC"}, {"LIPID"}, {"URINE"}}));
+    EXPECT_EQ(env.count("DSALE"), 1);
+}
+
+TEST(LabStore, TheNextNumbersRunOnOverEveryDate)
+{
+    TestEnv env;
+    auto numbers = labNumbers(env.db());
+    ASSERT_TRUE(numbers);
+    EXPECT_EQ(numbers->billNo, 1);
+    EXPECT_EQ(numbers->ref, 1);
+    for (const auto& [no, ref, day] : {std::tuple{"9", "57", 4}, {"10", "7", 5}}) {
+        LabBill b = labBill(no);
+        b.ref = ref;
+        b.date = QDate(2024, 3, day);
+        ASSERT_TRUE(store(b, LabNumber::TypedReplace));
+    }
+    numbers = labNumbers(env.db());
+    ASSERT_TRUE(numbers);
+    EXPECT_EQ(numbers->billNo, 11);
+    EXPECT_EQ(numbers->ref, 58);
+}
+
+TEST(LabFooter, TheNetAmountIsWholeRupeesAndTheDueOrRefundFollowsThePayment)
+{
+    struct Case
+    {
+        const char *total, *discount, *charge, *paid;
+        const char *disamt, *colch, *net, *due, *refund;
+        bool discZero, paidZero;
+    };
+    const Case cases[] = {
+        {"1000", "100", "50", "1000", "100.00", "50.00", "950.00", "", "50.00", false, false},
+        {"1000", "100", "50", "900", "100.00", "50.00", "950.00", "50.00", "", false, false},
+        {"1000", "100", "50", "950", "100.00", "50.00", "950.00", "", "", false, false},
+        {"1000", "100", "50", "", "100.00", "50.00", "950.00", "950", "", false, true},
+        {"100.50", "", "", "0", "", "", "100.00", "100", "", true, true},
+        {"101.50", "0", "0", "0", "", "", "102.00", "102", "", true, true},
+        {"100", "0.5", "0", "0", ".50", "", "100.00", "100", "", false, true},
+        {"1000", "12a", "0", "0", ".00", "", "1000.00", "1000", "", false, true},
+        {"1000", "1200", "0", "0", "1200.00", "", "-200.00", "-200", "", false, true},
+    };
+    for (const Case& c : cases) {
+        const billfoot::AmountSums s = billfoot::SUNCAL({c.total, c.discount, c.charge, c.paid});
+        const std::string at = std::string(c.total) + " less " + c.discount + " paid " + c.paid;
+        EXPECT_EQ(s.LBLDISAMT, QLatin1String(c.disamt)) << at;
+        EXPECT_EQ(s.LBLCOL_CH, QLatin1String(c.colch)) << at;
+        EXPECT_EQ(s.LBLDISTOT, QLatin1String(c.net)) << at;
+        EXPECT_EQ(s.lbldue, QLatin1String(c.due)) << at;
+        EXPECT_EQ(s.lblrefund, QLatin1String(c.refund)) << at;
+        EXPECT_EQ(s.discountBoxZero, c.discZero) << at;
+        EXPECT_EQ(s.paidBoxZero, c.paidZero) << at;
+    }
+}
+
+// The logo stands on the bill only when the settings print one and name its file, at
+// the settings' place and size.
+TEST(LabPrint, TheLogoIsPrintedWhereTheSettingsPutIt)
+{
+    struct Case
+    {
+        const char* name;
+        int16_t printLogo;
+        const char* file;
+        bool shown;
+    };
+    for (const Case& c : {Case{"printed", 1, "logo.png", true}, Case{"switched off", 0, "logo.png", false},
+                          Case{"no file", 1, " ", false}}) {
+        SCOPED_TRACE(c.name);
+        SettingsState s;
+        s.Rpt.D_LOGO_P = c.printLogo;
+        s.Rpt.D_LOGO_LEFT = 200;
+        s.Rpt.D_LOGO_TOP = 100;
+        s.Rpt.D_LOGO_WD = 1500;
+        s.Rpt.D_LOGO_HT = 900;
+        s.setLogoFile(QLatin1String(c.file));
+        namedreport::Request r{QStringLiteral("LABBILL"), RecordSet{}, {}, 400, labLogo(s, "/home/lab")};
+        const auto laidOut = namedreport::pages(r, s.Rpt);
+        ASSERT_TRUE(laidOut.ok());
+        ASSERT_FALSE(laidOut->pages.isEmpty());
+        const QList<report::PageItem> logo = laidOut->pages.front().itemsOf("IMG1");
+        ASSERT_EQ(logo.size(), c.shown ? 1 : 0);
+        if (c.shown) {
+            EXPECT_EQ(logo[0].kind, report::PageItem::Image);
+            EXPECT_EQ(logo[0].text, "/home/lab/logo.png");
+            EXPECT_EQ(logo[0].rect.size(), QSize(1500, 900));
+        }
+    }
+}

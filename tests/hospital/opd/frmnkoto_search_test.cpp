@@ -1,0 +1,491 @@
+// Saved OPD bills on the bill screen, driven by keys: the list of a day, the searches
+// by number, name and mobile; a saved bill reopened by each of its paths and saved
+// again without changing a stored figure; the question before an unsaved bill is
+// replaced; the cancel and who may do it; the reprint of what the screen shows; NEW.
+#include "common/searchpanel.h"
+#include "hospital/opd/opd_cancel.h"
+#include "hospital/opd/opd_load.h"
+#include "hospital/opd/opd_search.h"
+#include "../opdbills.h"
+#include "opdscreen.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+class SavedOpdBills : public OpdBillScreen
+{
+protected:
+    // A bill saved through the bill's own store, as an earlier screen saved it.
+    void store(const char* date, const char* name, const char* mobile, const QList<hospital::OpdLine>& lines)
+    {
+        hospital::OpdBill b = opdTestBill(QString(), QDate::fromString(QLatin1String(date), "dd/MM/yyyy"),
+                                          QLatin1String(name), lines);
+        b.mobile = QLatin1String(mobile);
+        b.doctor = "D1 DR SEN";
+        db::Tx tx(db::data());
+        ASSERT_TRUE(hospital::saveOpdBill(tx, BillYear, b, billnumber::LoadedFrom()));
+        ASSERT_TRUE(tx.commit());
+    }
+    // Bill 1 of the 4th with two lines, bills 2 and 3 of the 5th.
+    void storeThree()
+    {
+        store("04/04/2025", "RAM KUMAR", "98300", {{"ECG", "1", "200", "200", "0"}, {"X-RAY", "1", "450", "450", "0"}});
+        store("05/04/2025", "SITA", "98400", {{"DRESSING", "2", "150", "300", "0"}});
+        store("05/04/2025", "ram lal", "98300", {{"ECG", "1", "200", "200", "0"}});
+    }
+
+    // The list as "number/charge" per filled row: the number on a bill's first line only.
+    static QStringList listed(FRMNKOTO* f)
+    {
+        QStringList out;
+        for (int r = 0; r < f->MF4->rowCount(); ++r) {
+            const QStringList t = f->Frame5->rowTexts(r);
+            if (t.join(QString()).trimmed().isEmpty())
+                break;
+            const qint64 n = hospital::opdNumberInCell(t[hospital::OpdSearchNumberAt]);
+            out << (n > 0 ? QString::number(n) : QString()) + '/' + t[2];
+        }
+        return out;
+    }
+    // Enter on the search list's row.
+    static void openListed(FRMNKOTO* f, int row)
+    {
+        f->MF4->setFocus();
+        f->MF4->setCurrentCell(row, 5);
+        QTest::keyClick(f->MF4, Qt::Key_Return);
+    }
+    // Enter in a box of the search panel, shown by SEARCH first when it is put away.
+    static void search(QLineEdit* box, const QString& text)
+    {
+        if (!box->isVisible())
+            pressButton(qobject_cast<FRMNKOTO*>(forms().loaded(FRMNKOTO::Name))->CMD_LIST);
+        retype(box, text);
+        pressEnter(box);
+    }
+    // The typed-number path: F2 in the date box, the number typed, Enter.
+    static void openByNumber(FRMNKOTO* f, const QString& number)
+    {
+        typeNumber(f, number);
+        pressEnter(f->TXTKOT);
+    }
+    static void pressButton(QPushButton* b)
+    {
+        b->setFocus();
+        pressEnter(b);
+    }
+    static QStringList header(FRMNKOTO* f)
+    {
+        return {f->txtclp->text(), f->txtname->text(), f->TXTAD1->text(), f->TXTAD2->text(), f->Txtad3->text(),
+                f->TXTMOB->text(), f->TXTCODE->text(), f->TXTBANK->text(), f->TXTCHQDD->text()};
+    }
+    void loginAs(const char* user)
+    {
+        app().UserName = QLatin1String(user);
+        app().UserType = env.scalar("SELECT P_TYPE FROM USM WHERE USER_NAME = ?", {QLatin1String(user)}).toString();
+    }
+};
+
+TEST_F(SavedOpdBills, TheScreenOpensWithTheBillInViewAndSavingListsTheSavedBillsDay)
+{
+    storeThree();
+    FRMNKOTO* f = showActive<FRMNKOTO>();
+    EXPECT_FALSE(f->Frame5->isVisible()) << "the address boxes and the grid are in view";
+    EXPECT_EQ(focused(), f->txtdt);
+    // The doctor typed after the date lands in the doctor box.
+    pressEnter(f->txtdt);
+    ASSERT_EQ(focused(), f->txtclp);
+    QTest::keyClicks(f->txtclp, "dr");
+    EXPECT_EQ(f->txtclp->text(), "dr");
+    for (const QLineEdit* box : {f->TXTAD1, f->TXTAD2, f->Txtad3})
+        EXPECT_TRUE(box->isVisible() && box->text().isEmpty()) << box->objectName().toStdString();
+    f->txtclp->clear();
+    app().DrText.clear();
+    // SEARCH lists the day's bills.
+    pressButton(f->CMD_LIST);
+    EXPECT_TRUE(f->Frame5->isVisible());
+    EXPECT_EQ(focused(), f->MF4);
+    EXPECT_TRUE(listed(f).isEmpty()) << "nothing was billed today";
+    EXPECT_EQ(f->Frame5->lineNumber(5998), "5999");
+
+    // A whole bill typed: the panel goes out of the way on the name and comes back after
+    // the save with the saved bill's day, the new bill first.
+    typeDate(f->txtdt, "05/04/2025");
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::No);
+    env.answer(MessageBox::No);
+    typeBill(f, "1,250");
+    ASSERT_EQ(env.count(schema::yearName(BillYear, "DSALE")), 4);
+    EXPECT_TRUE(f->Frame5->isVisible());
+    EXPECT_EQ(listed(f), (QStringList{"4/RAM O'NEIL", "/", "/", "/", "3/ram lal", "2/SITA"}));
+    EXPECT_EQ(focused(), f->txtdt);
+}
+
+TEST_F(SavedOpdBills, TheListFindsBillsByDayNumberNameAndMobile)
+{
+    storeThree();
+    FRMNKOTO* f = showActive<FRMNKOTO>();
+    struct Case
+    {
+        const char* what;
+        std::function<void()> run;
+        QStringList rows;
+    };
+    const QList<Case> cases{
+        {"the 5th by SEARCH",
+         [&] {
+             typeDate(f->txtdt, "05/04/2025");
+             pressButton(f->CMD_LIST);
+         },
+         {"3/ram lal", "2/SITA"}},
+        {"the 4th by SEARCH",
+         [&] {
+             typeDate(f->txtdt, "04/04/2025");
+             pressButton(f->CMD_LIST);
+         },
+         {"1/RAM KUMAR", "/"}},
+        {"number 2", [&] { search(f->TXTREF, "2"); }, {"2/SITA"}},
+        {"a number without a bill", [&] { search(f->TXTREF, "9"); }, {}},
+        {"name, any letter case", [&] { search(f->TXTN, "Ra"); }, {"1/RAM KUMAR", "/", "3/ram lal"}},
+        {"name with trailing blanks", [&] { search(f->TXTN, "sita  "); }, {"2/SITA"}},
+        {"mobile", [&] { search(f->TXTMOBILE, "98300"); }, {"1/RAM KUMAR", "/", "3/ram lal"}},
+        {"part of a mobile", [&] { search(f->TXTMOBILE, "983"); }, {}},
+    };
+    for (const Case& c : cases) {
+        c.run();
+        EXPECT_EQ(listed(f), c.rows) << c.what;
+        EXPECT_EQ(focused(), f->MF4) << c.what;
+        EXPECT_EQ(f->MF4->currentRow(), 0) << c.what;
+    }
+    // A number box without a number lists nothing and keeps the focus.
+    search(f->TXTREF, "abc");
+    EXPECT_TRUE(listed(f).isEmpty());
+    EXPECT_EQ(focused(), f->TXTREF);
+    // Enter on a further line of a bill opens nothing.
+    search(f->TXTN, "ram");
+    openListed(f, 1);
+    EXPECT_TRUE(f->Frame5->isVisible());
+    EXPECT_EQ(f->txtname->text(), "");
+}
+
+TEST_F(SavedOpdBills, YesterdaysBillIsFoundByDayOpenedReprintedAndCancelledByKeys)
+{
+    storeThree();
+    loginAs("SUPERVISOR");
+    FRMNKOTO* f = showActive<FRMNKOTO>();
+    // From the date box back to SEARCH by Shift+Tab.
+    ASSERT_EQ(focused(), f->txtdt);
+    typeDate(f->txtdt, "04/04/2025");
+    for (QWidget* to : std::initializer_list<QWidget*>{f->CMD_QUIT, f->CMD_LIST}) {
+        QTest::keyClick(focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(focused()->objectName().toStdString(), to->objectName().toStdString());
+    }
+    pressEnter(f->CMD_LIST);
+    EXPECT_EQ(listed(f), (QStringList{"1/RAM KUMAR", "/"}));
+    QTest::keyClick(f->MF4, Qt::Key_Return);
+    EXPECT_FALSE(f->Frame5->isVisible());
+    EXPECT_EQ(focused(), f->txtdt);
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(f->txtname->text(), "RAM KUMAR");
+    EXPECT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"ECG", "1.00", "200.00", "200.00", "0"},
+                                               {"X-RAY", "1.00", "450.00", "450.00", "0"}}));
+    EXPECT_EQ(f->footer->lbltot->text(), "650.00");
+
+    pressButton(f->CMDRP);
+    ASSERT_EQ(env.printers.jobs.size(), 1);
+    EXPECT_EQ(env.printers.jobs[0].title, "RPTOPD");
+    EXPECT_EQ(f->TXTKOT->text(), "4") << "a new bill follows the reprint";
+    EXPECT_TRUE(f->MF2->rows().isEmpty());
+
+    search(f->TXTN, "ram k");
+    openListed(f, 0);
+    env.answer(MessageBox::Yes);
+    pressButton(f->CMD_CANC);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{hospital::cancelQuestion(1), hospital::CancelDone}));
+    EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM " + billTable("SALES") + " WHERE BILL_NO = 1 AND BREMARK = 'CANCELLED'")
+                  .toInt(),
+              2);
+    EXPECT_EQ(f->TXTKOT->text(), "4");
+    EXPECT_EQ(f->txtname->text(), "");
+}
+
+TEST_F(SavedOpdBills, OnlySadmCancelsAndACancelledBillKeepsItsRowsWithZeroAmountsAndTheMark)
+{
+    storeThree();
+    env.exec("INSERT INTO USM (USER_NAME, PASS, P_TYPE) VALUES ('small', 'x', 'sadm'), ('blank', 'x', '')");
+    FRMNKOTO* f = showActive<FRMNKOTO>();
+    search(f->TXTREF, "1");
+    openListed(f, 0);
+    const auto sales = storedRows(env, "SALES");
+    const auto totals = storedRows(env, "DSALE");
+    const auto ledger = storedRows(env, "LEDGER");
+
+    for (const char* user : {"ADMIN", "MANAGER", "small", "blank"}) {
+        loginAs(user);
+        env.msgs.clear();
+        pressButton(f->CMD_CANC);
+        EXPECT_EQ(env.msgs.texts(), QStringList{"You are not Authorised"}) << user;
+        EXPECT_EQ(f->txtname->text(), "RAM KUMAR") << user;
+    }
+    loginAs("SUPERVISOR");
+    env.msgs.clear();
+    env.answer(MessageBox::No);
+    pressButton(f->CMD_CANC);
+    EXPECT_EQ(env.msgs.texts(), QStringList{hospital::cancelQuestion(1)});
+    EXPECT_EQ(storedRows(env, "SALES"), sales);
+    EXPECT_EQ(storedRows(env, "DSALE"), totals);
+    EXPECT_EQ(storedRows(env, "LEDGER"), ledger);
+
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    pressButton(f->CMD_CANC);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{hospital::cancelQuestion(1), hospital::CancelDone}));
+    EXPECT_EQ(tableRows(env, billTable("SALES"), {"BILL_NO", "ITEM", "WT_NAME", "QTY", "RATE", "AMOUNT", "BREMARK"},
+                        "WHERE BILL_NO = 1"),
+              (QList<QStringList>{{"1", "ECG", "", "0", "0", "0", "CANCELLED"},
+                                  {"1", "X-RAY", "", "0", "0", "0", "CANCELLED"}}));
+    EXPECT_EQ(tableRows(env, billTable("DSALE"),
+                        {"WT_NAME", "gross", "discp", "discount", "sv_amt", "net_amount", "payment", "dues", "BREMARK"},
+                        "WHERE BILL_NO = 1"),
+              (QList<QStringList>{{"", "0", "0", "0", "0", "0", "0", "0", "CANCELLED"}}))
+        << "the payment goes with the zeroed payment posting";
+    for (const QStringList& r : tableRows(env, billTable("LEDGER"), {"DEBIT", "CREDIT", "VCH_rem"}, "WHERE BILL_NO = 1"))
+        EXPECT_EQ(r, (QStringList{"0", "0", "CANCELLED"}));
+    EXPECT_EQ(tableRows(env, billTable("SALES"), {"AMOUNT"}, "WHERE BILL_NO = 2"), (QList<QStringList>{{"300"}}));
+    EXPECT_EQ(f->TXTKOT->text(), "4");
+    EXPECT_FALSE(f->TXTKOT->isEnabled());
+    EXPECT_EQ(focused(), f->txtdt);
+
+    // The cancelled bill is still listed by its number, with its mark.
+    search(f->TXTREF, "1");
+    EXPECT_TRUE(f->Frame5->rowTexts(0)[hospital::OpdSearchNumberAt].startsWith("CANCELLED"));
+
+    // With no saved bill on the screen the button says so, asks nothing and cancels
+    // nothing: the screen keeps its number.
+    env.msgs.clear();
+    pressButton(f->CMD_CANC);
+    EXPECT_EQ(env.msgs.texts(), QStringList{billload::nothingLoadedMessage("OPD BILL")});
+    EXPECT_EQ(f->TXTKOT->text(), "4");
+}
+
+TEST_F(SavedOpdBills, ABillReopenedByEveryPathAndSavedAgainKeepsEveryStoredFigure)
+{
+    // A bill with fractions in its quantity, rate, amount, discount and extra amount, and
+    // every patient box filled, saved from the screen.
+    FRMNKOTO* f = showActive<FRMNKOTO>();
+    typeDate(f->txtdt, "05/04/2025");
+    app().DrText = "D1 DR SEN";
+    f->txtclp->setText("D1 DR SEN");
+    const QStringList typed{"D1 DR SEN", "RAM", "MAIN ROAD", "WARD 2", "PUNE", "98300", "40/M", "70.5", "120/80"};
+    QList<QLineEdit*> boxes{f->txtclp, f->txtname, f->TXTAD1,  f->TXTAD2,  f->Txtad3,
+                            f->TXTMOB,  f->TXTCODE, f->TXTBANK, f->TXTCHQDD};
+    for (int i = 1; i < boxes.size(); ++i)
+        retype(boxes[i], typed[i]);
+    f->MF2->setRows({{"Dr. Consultancy Charge", "1", "300", "300", "0"},
+                     {"DRESSING", "2.5", "12.50", "31.25", "0"},
+                     {"X-RAY", "1", "1,25,000.50", "1,25,000.50", "5"}});
+    f->TOTCAL();
+    f->footer->TXTDISP->setText("2.5");
+    f->footer->TXTTXP->setText("10.5");
+    f->footer->showAccount("CASH");
+    retype(f->footer->TXTPAYMENT, "1,000");
+    auto save = [&] {
+        env.answer(MessageBox::Yes);
+        env.answer(MessageBox::No);
+        env.answer(MessageBox::No);
+        f->footer->TXTPAYMENT->setFocus();
+        pressEnter(f->footer->TXTPAYMENT);
+    };
+    save();
+    ASSERT_EQ(tableRows(env, billTable("SALES"), {"QTY", "RATE", "AMOUNT"}, "WHERE SL = 2"),
+              (QList<QStringList>{{"2.5", "12.5", "31.25"}}));
+    ASSERT_EQ(tableRows(env, billTable("DSALE"), {"gross", "discp", "sv_amt", "payment", "D_WEIGHT"}),
+              (QList<QStringList>{{"125331.75", "2.5", "10.5", "1000", "70.5"}}));
+    const auto sales = storedRows(env, "SALES");
+    const auto totals = storedRows(env, "DSALE");
+    const auto ledger = storedRows(env, "LEDGER");
+    const auto accounts = storedRows(env, "ACCOUNT");
+
+    struct Path
+    {
+        const char* what;
+        std::function<void()> open;
+    };
+    const QList<Path> paths{
+        {"search list", [&] { search(f->TXTREF, "1"), openListed(f, 0); }},
+        {"typed number", [&] { openByNumber(f, "1"); }},
+        {"handed over",
+         [&] {
+             f->ES_CALL();
+             settle();
+             app().SaleOpen = -1;
+             f = forms().get<FRMNKOTO>();
+             f->TXTKOT->setText("1");
+             f = showActive<FRMNKOTO>();
+             EXPECT_EQ(app().SaleOpen, 0);
+         }},
+    };
+    for (const Path& p : paths) {
+        env.msgs.clear();
+        p.open();
+        EXPECT_EQ(env.msgs.texts(), QStringList()) << p.what;
+        EXPECT_EQ(header(f), typed) << p.what;
+        EXPECT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"Dr. Consultancy Charge", "1.00", "300.00", "300.00", "0"},
+                                                   {"DRESSING", "2.50", "12.50", "31.25", "0"},
+                                                   {"X-RAY", "1.00", "1,25,000.50", "1,25,000.50", "5"}}))
+            << p.what;
+        EXPECT_EQ(f->footer->TXTPAYMENT->text(), "1,000.00") << p.what;
+        save();
+        EXPECT_EQ(env.msgs.texts().first(), "SAVE INVOICE") << p.what;
+        EXPECT_EQ(env.msgs.texts().size(), 3) << p.what << " " << env.msgs.texts().join('|').toStdString();
+        EXPECT_EQ(storedRows(env, "SALES"), sales) << p.what;
+        EXPECT_EQ(storedRows(env, "DSALE"), totals) << p.what;
+        EXPECT_EQ(storedRows(env, "LEDGER"), ledger) << p.what;
+        EXPECT_EQ(storedRows(env, "ACCOUNT"), accounts) << p.what;
+    }
+}
+
+TEST_F(SavedOpdBills, TheBillNumberBoxAsksBeforeAnUnsavedBillIsReplaced)
+{
+    storeThree();
+    FRMNKOTO* f = showActive<FRMNKOTO>();
+    retype(f->txtname, "NEW PATIENT");
+    EXPECT_FALSE(f->Frame5->isVisible()) << "typing a name puts the list away";
+
+    // Entering and leaving the box that names the bill on the screen opens nothing and
+    // asks nothing: nothing is stored under the new bill's own number.
+    f->txtdt->setFocus();
+    QTest::keyClick(f->txtdt, Qt::Key_F2);
+    pressEnter(f->TXTKOT);
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_EQ(f->txtname->text(), "NEW PATIENT");
+    EXPECT_EQ(f->TXTKOT->text(), "4");
+
+    // A typed number: No keeps the bill under its own number, Yes opens the saved one.
+    env.msgs.clear();
+    env.answer(MessageBox::No);
+    openByNumber(f, "2");
+    EXPECT_EQ(f->txtname->text(), "NEW PATIENT");
+    EXPECT_EQ(f->TXTKOT->text(), "4");
+    env.answer(MessageBox::Yes);
+    openByNumber(f, "2");
+    EXPECT_EQ(env.msgs.texts().size(), 2);
+    EXPECT_EQ(env.msgs.last(), "THE BILL ON THE SCREEN IS NOT SAVED. CLEAR IT AND OPEN OPD NO. 2 ?");
+    EXPECT_EQ(f->txtname->text(), "SITA");
+
+    // The saved bill as it was loaded is replaced without a question; so is it from the
+    // list.
+    env.msgs.clear();
+    openByNumber(f, "3");
+    EXPECT_EQ(f->txtname->text(), "ram lal");
+    f->MF2->setText(0, 1, "5");
+    pressButton(f->CMD_LIST);
+    search(f->TXTN, "SITA");
+    env.answer(MessageBox::No);
+    openListed(f, 0);
+    EXPECT_EQ(f->txtname->text(), "ram lal");
+    EXPECT_EQ(f->TXTKOT->text(), "3");
+    EXPECT_EQ(env.msgs.texts(),
+              QStringList{"THE BILL ON THE SCREEN IS NOT SAVED. CLEAR IT AND OPEN OPD NO. 2 ?"});
+}
+
+TEST_F(SavedOpdBills, AHandedOverNumberWithoutLinesSaysSoOnceAndWaitsNoLonger)
+{
+    app().SaleOpen = -1;
+    FRMNKOTO* f = forms().get<FRMNKOTO>();
+    EXPECT_TRUE(f->TXTKOT->isEnabled()) << "a list form's number can be loaded";
+    f->TXTKOT->setText("7");
+    f = showActive<FRMNKOTO>();
+    EXPECT_EQ(env.msgs.texts(), QStringList{hospital::OpdLinesNotFound});
+    EXPECT_EQ(app().SaleOpen, 0);
+    // Nothing opened: the box names the new bill again.
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(f->shown().loaded(), 0);
+}
+
+TEST_F(SavedOpdBills, TheReprintPrintsWhatTheScreenShowsAndSavesNothing)
+{
+    storeThree();
+    FRMNKOTO* f = showActive<FRMNKOTO>();
+    const auto sales = storedRows(env, "SALES");
+    struct Case
+    {
+        int reportType;
+        const char* report;
+    };
+    for (const Case& c : {Case{0, "RPTOPD6"}, Case{1, "RPTOPD"}}) {
+        app().Rpt.D_RPT_TY = c.reportType;
+        env.printers.jobs.clear();
+        openByNumber(f, "1");
+        // Changed on the screen and not saved: the print shows the change.
+        retype(f->txtname, "RAM K. SHARMA");
+        pressButton(f->CMDRP);
+        ASSERT_EQ(env.printers.jobs.size(), 1);
+        EXPECT_EQ(env.printers.jobs[0].title, c.report);
+        QSqlQuery staged(db::print());
+        staged.exec("SELECT T_BILL_NO, T_NAME, T_CHARGE, T_AMOUNT FROM TEMP_SALES ORDER BY rowid");
+        QList<QStringList> rows;
+        while (staged.next())
+            rows << QStringList{staged.value(0).toString(), staged.value(1).toString(), staged.value(2).toString(),
+                                staged.value(3).toString()};
+        ASSERT_EQ(rows.size(), 2) << c.report;
+        EXPECT_EQ(rows[0].mid(0, 3), (QStringList{"1", "RAM K. SHARMA", "ECG"})) << c.report;
+        EXPECT_EQ(rows[1][2], "X-RAY") << c.report;
+        EXPECT_EQ(storedRows(env, "SALES"), sales) << c.report;
+        EXPECT_EQ(f->TXTKOT->text(), "4") << c.report;
+        EXPECT_EQ(f->txtname->text(), "") << c.report;
+        EXPECT_EQ(focused(), f->txtdt) << c.report;
+    }
+}
+
+TEST_F(SavedOpdBills, PreviewShowsTheBillOnTheScreenInAWindowAndKeepsTheBill)
+{
+    storeThree();
+    FRMNKOTO* f = showActive<FRMNKOTO>();
+    app().Rpt.D_RPT_TY = 1;
+    const auto sales = storedRows(env, "SALES");
+    openByNumber(f, "1");
+    retype(f->txtname, "RAM K. SHARMA");
+    pressButton(f->CMDPV);
+
+    QWidget* preview = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle().contains("RPTOPD"))
+            preview = w;
+    ASSERT_NE(preview, nullptr);
+    preview->close();
+    // Staged as shown, printed nowhere, stored rows and the screen as they were.
+    QSqlQuery staged(db::print());
+    staged.exec("SELECT T_NAME, T_CHARGE FROM TEMP_SALES ORDER BY rowid");
+    QStringList charges;
+    while (staged.next()) {
+        EXPECT_EQ(staged.value(0).toString(), "RAM K. SHARMA");
+        charges << staged.value(1).toString();
+    }
+    EXPECT_EQ(charges, (QStringList{"ECG", "X-RAY"}));
+    EXPECT_TRUE(env.printers.jobs.isEmpty());
+    EXPECT_EQ(storedRows(env, "SALES"), sales);
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(f->txtname->text(), "RAM K. SHARMA");
+}
+
+TEST_F(SavedOpdBills, NewClearsEveryLinePutsTheListAwayAndStartsOnTheDoctor)
+{
+    storeThree();
+    FRMNKOTO* f = showActive<FRMNKOTO>();
+    openByNumber(f, "1");
+    // A line below an empty one goes too.
+    f->MF2->setText(5, 0, "DIET CHART");
+    pressButton(f->CMD_LIST);
+    ASSERT_TRUE(f->Frame5->isVisible());
+    pressButton(f->CMD_QF);
+    EXPECT_FALSE(f->Frame5->isVisible());
+    EXPECT_TRUE(f->MF2->rows().isEmpty());
+    EXPECT_EQ(f->txtname->text(), "");
+    EXPECT_EQ(f->TXTKOT->text(), "4");
+    EXPECT_FALSE(f->TXTKOT->isEnabled());
+    EXPECT_EQ(focused(), f->txtclp);
+}
+
+} // namespace

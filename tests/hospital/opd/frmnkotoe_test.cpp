@@ -1,0 +1,264 @@
+// The other-charges cancellation screen driven by keys: a bill opened by its number
+// read-only into an emptied screen, CANCELLED and DELETE on the bill on the screen, the
+// payment's Enter that stores nothing, and a receipt built afresh for every print.
+#include "common/appstate.h"
+#include "common/billfooter.h"
+#include "common/entrygrid.h"
+#include "formdriver.h"
+#include "hospital/opd/frmnkotoe.h"
+#include "hospital/hospitalforms.h"
+#include "../opdbills.h"
+#include "platform/forms/datebox.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace hospital;
+
+namespace {
+
+class OtherChargesScreen : public OpdBills
+{
+protected:
+    OtherChargesScreen()
+    {
+        auto first = bill("", QDate(2025, 4, 5), "RAM",
+                          {{"ECG", "1", "200", "200.00", ""}, {"X-RAY", "1", "500", "500.00", ""},
+                           {"DRESSING", "2", "12.5", "25.00", ""}});
+        first.address1 = "SHYAM";
+        first.address2 = "MAIN ROAD";
+        first.paid = 300;
+        first.dues = 425;
+        save(first);
+        save(bill("", QDate(2025, 4, 6), "SITA", {{"ECG", "1", "200", "200.00", ""}}));
+        AppState& a = app();
+        a.YearCode = Year;
+        a.UserName = "SUPERVISOR";
+        registerHospitalForms();
+    }
+    ~OtherChargesScreen() override { forms().unloadAll(); }
+
+    FRMNKOTOE* screen()
+    {
+        FRMNKOTOE* f = showActive<FRMNKOTOE>();
+        f->previewer = [this](const namedreport::Request& r) { printed.push_back(r); };
+        return f;
+    }
+    static void open(FRMNKOTOE* f, const QString& number)
+    {
+        typeOver(f->TXTKOT, number);
+        pressEnter(f->TXTKOT);
+    }
+    static void click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+    QList<QList<QStringList>> stored() const
+    {
+        return {rows("SALES"), rows("DSALE"), rows("LEDGER"), rows("NFEE"), rows("FEESALE")};
+    }
+
+    std::vector<namedreport::Request> printed;
+};
+
+TEST_F(OtherChargesScreen, ABillOpensByNumberReadOnlyAndNothingOfTheOneBeforeStays)
+{
+    FRMNKOTOE* f = screen();
+    EXPECT_EQ(QApplication::focusWidget(), f->TXTKOT);
+    open(f, "1");
+    EXPECT_EQ(f->loadedNo(), 1);
+    EXPECT_EQ((QStringList{f->txtclp->text(), f->txtname->text(), f->txtwn->text(), f->TXTVEC->text(),
+                           f->txtdt->text()}),
+              (QStringList{"DR SEN", "RAM", "SHYAM", "MAIN ROAD", "05/04/2025"}));
+    EXPECT_EQ(f->MF2->rows(), (QList<QStringList>{{"ECG", "1", "200", "200", "0"},
+                                                 {"X-RAY", "1", "500", "500", "0"},
+                                                 {"DRESSING", "2", "12.5", "25", "0"}}));
+    EXPECT_FLOAT_EQ(f->TOT, 725);
+    EXPECT_EQ(f->footer->TXTPAYMOD->text(), "CASH");
+    EXPECT_EQ(f->footer->TXTDUES->text(), "425");
+    EXPECT_EQ(f->TXTBANK->text(), " ");
+    for (QWidget* w : std::initializer_list<QWidget*>{f->txtdt, f->txtname, f->MF2, f->footer->TXTPAYMOD,
+                                                      f->footer->TXTPAYMENT, f->TXTCHQDD})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_TRUE(f->TXTKOT->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), f->TXTKOT);
+
+    // A shorter bill: the longer one's rows go.
+    open(f, "2");
+    EXPECT_EQ(f->MF2->rows(), (QList<QStringList>{{"ECG", "1", "200", "200", "0"}}));
+    EXPECT_EQ(f->txtwn->text(), " ");
+
+    // No bill of that number: said, and the screen keeps bill 2 under its number.
+    open(f, "99");
+    EXPECT_EQ(env.msgs.texts(), QStringList{OtherChargesNotFound});
+    EXPECT_EQ(f->loadedNo(), 2);
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+    EXPECT_EQ(f->MF2->rows(), (QList<QStringList>{{"ECG", "1", "200", "200", "0"}}));
+    EXPECT_EQ(f->txtname->text(), "SITA");
+
+    // No number: nothing at all.
+    for (const char* text : {"", "0", "abc"})
+        open(f, text);
+    EXPECT_EQ(env.msgs.texts().size(), 1);
+}
+
+TEST_F(OtherChargesScreen, CancelAndDeleteChangeTheBillOnTheScreenForAnAuthorisedUserOnly)
+{
+    const auto before = stored();
+    FRMNKOTOE* f = screen();
+    // Nothing opened: the buttons say so and ask nothing.
+    const QString nothing = billload::nothingLoadedMessage("OTHER CHARGES BILL");
+    click(f->Command1);
+    click(f->Command7);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{nothing, nothing}));
+    env.msgs.clear();
+
+    open(f, "1");
+    app().UserName = "MANAGER";
+    click(f->Command1);
+    click(f->Command7);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{OtherChargesNotAuthorised, OtherChargesNotAuthorised}));
+    EXPECT_EQ(stored(), before);
+
+    // Another number typed but not opened is not the bill the button acts on: the box
+    // names the open bill again and the question names it.
+    app().UserName = "SUPERVISOR";
+    env.msgs.clear();
+    typeOver(f->TXTKOT, "2");
+    env.answer(MessageBox::No);
+    click(f->Command1);
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(stored(), before);
+    env.answer(MessageBox::Yes);
+    click(f->Command1);
+    const QString cancelOne = otherChargesQuestion(OtherChargesCancelQuestion, 1);
+    EXPECT_EQ(cancelOne, "CANCEL OTHER CHARGES NO. 1");
+    EXPECT_EQ(env.msgs.texts(), (QStringList{cancelOne, cancelOne, OtherChargesCancelDone}));
+    EXPECT_EQ(env.scalar(QStringLiteral("SELECT group_concat(BILL_NO || BREMARK) FROM %1 WHERE BREMARK <> ''")
+                             .arg(table("DSALE")))
+                  .toString(),
+              "1CANCEL");
+    EXPECT_EQ(env.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BILL_NO = 1").arg(table("LEDGER"))).toInt(), 0);
+    // Cleared for the next number; the father's name and the payment boxes stay.
+    EXPECT_EQ(f->TXTKOT->text(), "0");
+    EXPECT_TRUE(f->MF2->rows().isEmpty());
+    EXPECT_EQ(f->txtname->text(), "");
+    EXPECT_EQ(f->txtwn->text(), "SHYAM");
+    EXPECT_EQ(f->loadedNo(), 0);
+    env.msgs.clear();
+    click(f->Command1);
+    EXPECT_EQ(env.msgs.texts(), QStringList{nothing});
+
+    env.msgs.clear();
+    open(f, "2");
+    env.answer(MessageBox::Yes);
+    click(f->Command7);
+    EXPECT_EQ(env.msgs.texts(),
+              (QStringList{otherChargesQuestion(OtherChargesDeleteQuestion, 2), OtherChargesDeleteDone}));
+    EXPECT_EQ(env.count(schema::yearName(Year, "SALES")), 3) << "bill 1's lines, cancelled, stay";
+    EXPECT_EQ(env.count(schema::yearName(Year, "DSALE")), 1);
+}
+
+TEST_F(OtherChargesScreen, EnterInThePaymentOffersTheReceiptAndStoresNothing)
+{
+    ASSERT_TRUE(putRow(env.db(), db::TableRef::year(Year, "NFEE"), {41, "2025-04-07", "31"}));
+    const auto before = stored();
+    FRMNKOTOE* f = screen();
+    // F3 on the name opens the patient registration beside the screen; the name stays.
+    typeOver(f->txtname, "RAM");
+    QTest::keyClick(f->txtname, Qt::Key_F3);
+    EXPECT_TRUE(forms().isLoaded("FRMAC"));
+    EXPECT_EQ(f->txtname->text(), "RAM");
+    // The payment mode is picked by type-ahead from the payment accounts.
+    f->footer->TXTPAYMOD->setFocus();
+    QTest::keyClicks(f->footer->TXTPAYMOD, "c");
+    pressEnter(f->footer->TXTPAYMOD);
+    EXPECT_EQ(f->footer->TXTPAYMOD->text(), "CASH");
+    EXPECT_EQ(app().PayModeSel, "Cash in Hands");
+    EXPECT_EQ(QApplication::focusWidget(), f->footer->TXTPAYMENT);
+
+    typeOver(f->TXTKOT, "1");
+    for (MessageBox::Answer answer : {MessageBox::No, MessageBox::Yes}) {
+        env.answer(answer);
+        typeOver(f->footer->TXTPAYMENT, "100");
+        pressEnter(f->footer->TXTPAYMENT);
+        EXPECT_EQ(env.msgs.texts().last(), OtherChargesPrintQuestion);
+        EXPECT_EQ(f->TXTKOT->text(), "42") << "the next IPD bill number";
+        EXPECT_EQ(QApplication::focusWidget(), f->txtdt);
+        EXPECT_EQ(stored(), before);
+    }
+    EXPECT_EQ(printed.size(), 1u);
+}
+
+TEST_F(OtherChargesScreen, EveryReprintBuildsItsRowsAfreshFromTheBillOnTheScreen)
+{
+    FRMNKOTOE* f = screen();
+    open(f, "1");
+    click(f->Command3);
+    click(f->Command3);
+    open(f, "2");
+    click(f->Command3);
+    ASSERT_EQ(printed.size(), 3u);
+
+    auto pageTexts = [](const namedreport::Request& r, const char* control) {
+        const auto pages = namedreport::pages(r, app().Rpt);
+        EXPECT_TRUE(pages);
+        QStringList texts;
+        for (const report::Page& p : pages->pages)
+            texts << p.textsOf(QLatin1String(control));
+        return texts;
+    };
+    for (int i : {0, 1}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(printed[i].rows.rowCount(), 3);
+        EXPECT_EQ(pageTexts(printed[i], "Text2"), (QStringList{"1", "2", "3"}));
+        EXPECT_EQ(pageTexts(printed[i], "Text3"), (QStringList{"ECG", "X-RAY", "DRESSING"}));
+        EXPECT_EQ(printed[i].captions.value("lbltot"), "725.00");
+        EXPECT_EQ(printed[i].captions.value("lblpayment"), "300.00");
+        EXPECT_EQ(printed[i].captions.value("lbldt"), "05/04/2025");
+    }
+    EXPECT_EQ(pageTexts(printed[2], "Text2"), QStringList{"1"});
+    EXPECT_EQ(pageTexts(printed[2], "Text3"), QStringList{"ECG"});
+    EXPECT_EQ(printed[2].captions.value("lblkot"), "2");
+    EXPECT_EQ(printed[2].captions.value("lbLN"), "SITA");
+    EXPECT_TRUE(printed[2].captions.value("lblnump").startsWith("Rupees Two Hundred")) <<
+        printed[2].captions.value("lblnump").toStdString();
+    // Printing leaves the bill on the screen.
+    EXPECT_EQ(f->loadedNo(), 2);
+}
+
+TEST_F(OtherChargesScreen, ABillOfMoreLinesThanTheGridStartsWithShowsAndPrintsEveryLine)
+{
+    QList<OpdLine> lines;
+    for (int i = 1; i <= 110; ++i)
+        lines.append({QStringLiteral("TEST %1").arg(i), "1", "1", "1.00", ""});
+    save(bill("", QDate(2025, 4, 7), "GOPAL", lines));
+    FRMNKOTOE* f = screen();
+    open(f, "3");
+    EXPECT_EQ(f->MF2->rows().size(), 110);
+    EXPECT_EQ(f->MF2->text(109, 0), "TEST 110");
+    EXPECT_FLOAT_EQ(f->TOT, 110);
+    // REPRINT by Enter on the button.
+    f->Command3->setFocus();
+    pressEnter(f->Command3);
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0].rows.rowCount(), 110);
+    // The next bill starts on the grid's own lines again.
+    open(f, "2");
+    EXPECT_EQ(f->MF2->rowCount(), FRMNKOTOE::Lines);
+}
+
+TEST_F(OtherChargesScreen, ABillAboveTenLakhReprintsItsTotalToThePaisa)
+{
+    // 12,34,567.89 has no exact single-precision neighbour closer than 1234567.875.
+    save(bill("", QDate(2025, 4, 8), "GOPAL", {{"SURGERY", "1", "1234000.50", "1234000.50", ""},
+                                              {"ROOM", "1", "567.39", "567.39", ""}}));
+    FRMNKOTOE* f = screen();
+    open(f, "3");
+    EXPECT_DOUBLE_EQ(f->TOT, 1234567.89);
+    click(f->Command3);
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0].captions.value("lbltot"), "1,234,567.89");
+}
+
+} // namespace

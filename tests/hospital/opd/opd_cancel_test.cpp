@@ -1,0 +1,153 @@
+// Cancelling a saved OPD bill: who may, what changes in its rows and what does not, and
+// a number without a bill.
+#include "hospital/opd/opd_cancel.h"
+
+#include "db/sql.h"
+#include "../opdbills.h"
+
+namespace {
+
+// What a cancel leaves in a row: the listed columns set, every other kept.
+QList<QStringList> cancelled(QList<QStringList> rows, const char* base, const QList<QPair<const char*, QString>>& set)
+{
+    const auto& columns = schema::yearTable(QLatin1String(base))->columns;
+    for (QStringList& r : rows)
+        for (const auto& [name, value] : set)
+            for (int i = 0; i < columns.size(); ++i)
+                if (columns[i].name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+                    r[i] = value;
+    return rows;
+}
+
+} // namespace
+
+class OpdCancel : public OpdBills
+{
+protected:
+    Status cancel(qint64 no, const QString& user = "SUPERVISOR")
+    {
+        db::Tx tx(db::data());
+        Status s = hospital::cancelOpdBill(tx, Year, no, db::employee(), user);
+        if (s)
+            if (Status c = tx.commit(); !c)
+                return c;
+        return s;
+    }
+    // Two bills; the first with three lines, owing dues.
+    void saveTwo()
+    {
+        auto first = bill("", QDate(2025, 4, 5), "RAM",
+                          {{"ECG", "1", "200", "200.00", ""}, {"X-RAY", "1", "500", "500.00", ""},
+                           {"DRESSING", "2", "50", "100.00", ""}});
+        first.paid = 300;
+        first.dues = 500;
+        save(first);
+        save(bill("", QDate(2025, 4, 5), "SITA", {{"ECG", "1", "200", "200.00", ""}}));
+    }
+};
+
+TEST_F(OpdCancel, OnlyAStoredSadmTypeMayCancel)
+{
+    saveTwo();
+    env.exec("INSERT INTO USM (USER_NAME, PASS, P_TYPE) VALUES ('small', 'x', 'sadm'), ('blank', 'x', '    ')");
+    const auto before = rows("SALES");
+    for (const char* user : {"ADMIN", "MANAGER", "small", "blank", "NOBODY"}) {
+        const Status s = cancel(1, user);
+        EXPECT_FALSE(s) << user;
+        EXPECT_EQ(s.error(), hospital::CancelNotAuthorised) << user;
+    }
+    EXPECT_EQ(rows("SALES"), before);
+
+    // The type stored now decides, not the one the user signed in with.
+    env.exec("UPDATE USM SET P_TYPE = 'SADM' WHERE USER_NAME = 'MANAGER'");
+    EXPECT_TRUE(cancel(1, "MANAGER"));
+    env.exec("UPDATE USM SET P_TYPE = 'ADM' WHERE USER_NAME = 'SUPERVISOR'");
+    EXPECT_EQ(cancel(2).error(), hospital::CancelNotAuthorised);
+}
+
+TEST_F(OpdCancel, TheBillKeepsItsRowsWithZeroAmountsPaymentAndDuesAndTheMarkAndNothingElseChanges)
+{
+    saveTwo();
+    // A receipt posted under the same number keeps its ledger row.
+    ASSERT_TRUE(putRow(env.db(), db::TableRef::year(Year, "LEDGER"),
+                       {1, 0, 0, 0, 0, 0, 0, 0, 0, "2025-04-06", "CASH", " ", 100, 0, 0, " ", "Cash in Hands", " ",
+                        " ", " ", "RECEIPT", 1, "RAM", " ", 0, " "}));
+    const auto sales = rows("SALES");
+    const auto dsale = rows("DSALE");
+    const auto ledger = rows("LEDGER");
+    const auto accounts = rows("ACCOUNT");
+
+    const Status s = cancel(1);
+    ASSERT_TRUE(s) << s.error().toStdString();
+    const QString mark = hospital::CancelledMark;
+    auto expectedSales = sales;
+    for (int i = 0; i < 3; ++i)
+        expectedSales[i] = cancelled({sales[i]}, "SALES", {{"WT_NAME", ""}, {"QTY", "0"}, {"RATE", "0"},
+                                                           {"AMOUNT", "0"}, {"BREMARK", mark}})[0];
+    EXPECT_EQ(rows("SALES"), expectedSales);
+    auto expectedDsale = dsale;
+    expectedDsale[0] = cancelled({dsale[0]}, "DSALE", {{"WT_NAME", ""}, {"gross", "0"}, {"discp", "0"},
+                                                       {"discount", "0"}, {"sv_amt", "0"}, {"net_amount", "0"},
+                                                       {"payment", "0"}, {"dues", "0"}, {"BREMARK", mark}})[0];
+    EXPECT_EQ(dsale[0][12], "300");
+    EXPECT_EQ(rows("DSALE"), expectedDsale) << "the payment and dues follow the zeroed postings";
+    auto expectedLedger = ledger;
+    int zeroed = 0;
+    for (QStringList& r : expectedLedger)
+        if (r[0] == "1" && r[20] == "OPD") {
+            r = cancelled({r}, "LEDGER", {{"DEBIT", "0"}, {"CREDIT", "0"}, {"VCH_rem", mark}})[0];
+            ++zeroed;
+        }
+    EXPECT_EQ(zeroed, 5) << "three income rows, the payment and the dues";
+    EXPECT_EQ(rows("LEDGER"), expectedLedger);
+    EXPECT_EQ(rows("ACCOUNT"), accounts);
+
+    // A second cancel finds the bill and leaves the rows as the first left them.
+    const auto once = std::tuple{rows("SALES"), rows("DSALE"), rows("LEDGER")};
+    EXPECT_TRUE(cancel(1));
+    EXPECT_EQ((std::tuple{rows("SALES"), rows("DSALE"), rows("LEDGER")}), once);
+}
+
+TEST_F(OpdCancel, TheCancelledLinesGoToTheYearsCancelledLinesOnceAndGoBackWithAFailure)
+{
+    saveTwo();
+    ASSERT_TRUE(cancel(1));
+    QList<QStringList> can = tableRows(env.db(), table("SALES_CAN"), {"BILL_NO", "BILL_DT", "WT_NAME", "ITEM", "QTY", "RATE", "AMOUNT"});
+    const QList<QStringList> expected{{"1", "2025-04-05", "RAM", "ECG", "1", "200", "200"},
+                                      {"1", "2025-04-05", "RAM", "X-RAY", "1", "500", "500"},
+                                      {"1", "2025-04-05", "RAM", "DRESSING", "2", "50", "100"}};
+    EXPECT_EQ(can, expected);
+    EXPECT_FALSE(tableRows(env.db(), table("SALES_CAN"), {"CAN_TM"}).value(0).value(0).isEmpty());
+    // A second cancel of the same bill adds nothing.
+    ASSERT_TRUE(cancel(1));
+    EXPECT_EQ(env.count("4SALES_CAN"), 3);
+
+    // A cancel that fails later leaves no cancelled lines behind.
+    env.exec(QStringLiteral("DROP TABLE %1").arg(table("LEDGER")));
+    EXPECT_FALSE(cancel(2));
+    EXPECT_EQ(env.count("4SALES_CAN"), 3);
+}
+
+TEST_F(OpdCancel, ANumberWithoutABillSaysSoAndChangesNothing)
+{
+    saveTwo();
+    const auto ledger = rows("LEDGER");
+    const auto sales = rows("SALES");
+    for (qint64 no : {0, 3, 99}) {
+        const Status s = cancel(no);
+        EXPECT_EQ(s.error(), hospital::CancelNoBill) << no;
+    }
+    EXPECT_EQ(rows("LEDGER"), ledger);
+    EXPECT_EQ(rows("SALES"), sales);
+}
+
+TEST_F(OpdCancel, AFailingStatementTakesTheWholeCancelBack)
+{
+    saveTwo();
+    const auto sales = rows("SALES");
+    env.exec(QStringLiteral("DROP TABLE %1").arg(table("LEDGER")));
+    const Status s = cancel(1);
+    EXPECT_FALSE(s);
+    EXPECT_TRUE(s.error().startsWith("THE BILL WAS NOT CANCELLED: ")) << s.error().toStdString();
+    EXPECT_EQ(rows("SALES"), sales);
+}

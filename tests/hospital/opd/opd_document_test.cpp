@@ -1,0 +1,324 @@
+// The OPD bill screen holds one bill under one number, driven by keys: a changed bill
+// keeps its number whichever way another number is refused, and its save replaces only
+// itself; CANCELLED names the bill it cancels and says when none is open; a cancelled
+// bill is not saved over; NEW and Esc ask before typed work goes; a number another form
+// left behind opens nothing.
+#include "hospital/opd/opd_cancel.h"
+#include "hospital/opd/opd_load.h"
+#include "../opdbills.h"
+#include "opdscreen.h"
+#include "core/money.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+class OpdDocument : public OpdBillScreen
+{
+protected:
+    // Bill 1 of RAM KUMAR (ECG 200, X-RAY 450) and bill 2 of SITA (DRESSING 300).
+    void storeTwo()
+    {
+        for (const auto& [name, lines] :
+             {std::pair{"RAM KUMAR", QList<hospital::OpdLine>{{"ECG", "1", "200", "200", "0"},
+                                                              {"X-RAY", "1", "450", "450", "0"}}},
+              std::pair{"SITA", QList<hospital::OpdLine>{{"DRESSING", "2", "150", "300", "0"}}}}) {
+            hospital::OpdBill b = opdTestBill(QString(), QDate(2025, 4, 5), QLatin1String(name), lines);
+            db::Tx tx(db::data());
+            ASSERT_TRUE(hospital::saveOpdBill(tx, BillYear, b, billnumber::LoadedFrom()));
+            ASSERT_TRUE(tx.commit());
+        }
+    }
+    QList<QStringList> rowsOf(const char* base, int billNo = 0) const { return storedRows(env, base, billNo); }
+    // Enter in the payment box, Yes to the save, No to both prints.
+    void saveByKeys(FRMNKOTO* f)
+    {
+        env.answer(MessageBox::Yes);
+        env.answer(MessageBox::No);
+        env.answer(MessageBox::No);
+        f->footer->TXTPAYMENT->setFocus();
+        pressEnter(f->footer->TXTPAYMENT);
+    }
+    static void pressButton(QPushButton* b)
+    {
+        b->setFocus();
+        pressEnter(b);
+    }
+    double ledgerBalance() const
+    {
+        return env.scalar("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM " + billTable("LEDGER")).toDouble();
+    }
+};
+
+TEST_F(OpdDocument, AChangedBillKeepsItsNumberWhicheverWayAnotherIsRefusedAndSavesOverOnlyItself)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(FRMNKOTO*)> leave;
+        QStringList shown;
+    };
+    const QString question = "THE BILL ON THE SCREEN IS NOT SAVED. CLEAR IT AND OPEN OPD NO. 2 ?";
+    const QList<Case> cases{
+        {"No to the reload by Enter",
+         [&](FRMNKOTO* f) {
+             env.answer(MessageBox::No);
+             typeNumber(f, "2");
+             pressEnter(f->TXTKOT);
+         },
+         {question}},
+        {"No to the reload when the box is left",
+         [&](FRMNKOTO* f) {
+             env.answer(MessageBox::No);
+             typeNumber(f, "2");
+             QTest::keyClick(f->TXTKOT, Qt::Key_Backtab, Qt::ShiftModifier);
+         },
+         {question}},
+        {"a number without a bill",
+         [&](FRMNKOTO* f) {
+             typeNumber(f, "9");
+             pressEnter(f->TXTKOT);
+         },
+         {hospital::opdBillNotFound(9)}},
+        {"a box left holding no number",
+         [&](FRMNKOTO* f) {
+             typeNumber(f, "abc");
+             pressEnter(f->TXTKOT);
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        env.exec("DELETE FROM " + billTable("SALES"));
+        env.exec("DELETE FROM " + billTable("DSALE"));
+        env.exec("DELETE FROM " + billTable("LEDGER"));
+        storeTwo();
+        const auto sales2 = rowsOf("SALES", 2), totals2 = rowsOf("DSALE", 2), ledger2 = rowsOf("LEDGER", 2);
+        FRMNKOTO* f = showActive<FRMNKOTO>();
+        typeNumber(f, "1");
+        pressEnter(f->TXTKOT);
+        ASSERT_EQ(f->txtname->text(), "RAM KUMAR");
+        // ECG three times.
+        f->MF2->setFocus();
+        f->MF2->setCurrentCell(0, 1);
+        QTest::keyClicks(f->MF2, "3");
+        QTest::keyClick(f->Text2, Qt::Key_Return);
+        ASSERT_EQ(f->MF2->text(0, 3), "600.00");
+
+        env.msgs.clear();
+        c.leave(f);
+        EXPECT_EQ(env.msgs.texts(), c.shown);
+        EXPECT_EQ(f->TXTKOT->text(), "1");
+        EXPECT_EQ(f->txtname->text(), "RAM KUMAR");
+        EXPECT_EQ(f->shown().loaded(), 1);
+
+        env.msgs.clear();
+        saveByKeys(f);
+        EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", "PRINT INVOICE", "PRINT PRISCRIPTION "}));
+        EXPECT_EQ(rowsOf("SALES", 2), sales2);
+        EXPECT_EQ(rowsOf("DSALE", 2), totals2);
+        EXPECT_EQ(rowsOf("LEDGER", 2), ledger2);
+        EXPECT_EQ(tableRows(env, billTable("SALES"), {"ITEM", "QTY", "AMOUNT"}, "WHERE BILL_NO = 1"),
+                  (QList<QStringList>{{"ECG", "3", "600"}, {"X-RAY", "1", "450"}}));
+        EXPECT_EQ(env.count(schema::yearName(BillYear, "DSALE")), 2) << "no third bill";
+        EXPECT_EQ(ledgerBalance(), 0);
+        f->ES_CALL();
+        settle();
+    }
+}
+
+TEST_F(OpdDocument, CancelNamesTheOpenBillSaysWhenNoneIsAndACancelledBillIsNotSavedOver)
+{
+    storeTwo();
+    app().UserName = "SUPERVISOR";
+    FRMNKOTO* f = showActive<FRMNKOTO>();
+    const auto before = rowsOf("SALES");
+
+    // A new bill, then a number that has no bill: nothing is open to cancel.
+    for (const char* number : {"", "9"}) {
+        if (*number) {
+            typeNumber(f, QLatin1String(number));
+            pressEnter(f->TXTKOT);
+        }
+        env.msgs.clear();
+        pressButton(f->CMD_CANC);
+        EXPECT_EQ(env.msgs.last(), billload::nothingLoadedMessage("OPD BILL")) << number;
+        EXPECT_EQ(rowsOf("SALES"), before) << number;
+    }
+
+    // The question names the bill on the screen.
+    typeNumber(f, "2");
+    pressEnter(f->TXTKOT);
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    pressButton(f->CMD_CANC);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"CANCEL OTHERS BILL NVOICE NO. 2", hospital::CancelDone}));
+    EXPECT_EQ(tableRows(env, billTable("DSALE"), {"BILL_NO", "BREMARK"}),
+              (QList<QStringList>{{"1", ""}, {"2", "CANCELLED"}}));
+
+    // Reopened, the cancelled bill cannot be saved again: its rows and mark stay.
+    const auto cancelled = rowsOf("SALES", 2);
+    typeNumber(f, "2");
+    pressEnter(f->TXTKOT);
+    retype(f->txtname, "SITA DEVI");
+    env.msgs.clear();
+    f->footer->TXTPAYMENT->setFocus();
+    pressEnter(f->footer->TXTPAYMENT);
+    EXPECT_EQ(env.msgs.texts(), QStringList{billload::cancelledRefusal("OPD BILL", 2)});
+    EXPECT_EQ(rowsOf("SALES", 2), cancelled);
+}
+
+TEST_F(OpdDocument, NewAndEscAskBeforeTypedWorkGoesAndAStaleHandOverOpensNothing)
+{
+    storeTwo();
+    // The payment voucher list leaves its number behind.
+    app().OpenBillNo = 1;
+    FRMNKOTO* f = showActive<FRMNKOTO>();
+    EXPECT_EQ(f->TXTKOT->text(), "3");
+    retype(f->txtname, "NEW PATIENT");
+
+    // NEW stands on the list that SEARCH shows.
+    pressButton(f->CMD_LIST);
+    env.answer(MessageBox::No);
+    pressButton(f->CMD_QF);
+    EXPECT_EQ(env.msgs.last(), "THE BILL ON THE SCREEN IS NOT SAVED. CLEAR IT AND START A NEW BILL ?");
+    EXPECT_EQ(f->txtname->text(), "NEW PATIENT");
+    env.answer(MessageBox::Yes);
+    pressButton(f->CMD_QF);
+    EXPECT_EQ(f->txtname->text(), "");
+    EXPECT_EQ(f->TXTKOT->text(), "3");
+
+    // Esc in the payment box, in the grid and in a header box asks; No keeps the bill.
+    retype(f->txtname, "NEW PATIENT");
+    for (QWidget* w : std::initializer_list<QWidget*>{f->footer->TXTPAYMENT, f->MF2, f->TXTMOB}) {
+        env.msgs.clear();
+        env.answer(MessageBox::No);
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_Escape);
+        EXPECT_EQ(env.msgs.texts(), QStringList{"THE BILL ON THE SCREEN IS NOT SAVED. CLOSE THE OPD SCREEN ?"})
+            << w->objectName().toStdString();
+        ASSERT_TRUE(forms().isLoaded(FRMNKOTO::Name));
+    }
+    env.answer(MessageBox::Yes);
+    QTest::keyClick(f->TXTMOB, Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(forms().isLoaded(FRMNKOTO::Name));
+
+    // A screen holding nothing typed closes at once.
+    f = showActive<FRMNKOTO>();
+    env.msgs.clear();
+    QTest::keyClick(f->txtdt, Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_FALSE(forms().isLoaded(FRMNKOTO::Name));
+}
+
+TEST_F(OpdDocument, ADiscountOfAThirdIsPostedToThePaisaAndComesBackWithEveryDecimal)
+{
+    FRMNKOTO* f = open();
+    f->footer->TXTDISP->setText("33.333");
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::No);
+    env.answer(MessageBox::No);
+    typeBill(f, "0");
+    // 1,250 less 33.333 % is 833.34; the discount is 416.66 to the paisa, the net 833.
+    EXPECT_EQ(tableRows(env, billTable("DSALE"), {"gross", "discp", "discount", "net_amount", "dues"}),
+              (QList<QStringList>{{"1250", "33.333", "416.66", "833", "833"}}));
+    EXPECT_EQ(tableRows(env, billTable("LEDGER"), {"NAME", "DEBIT", "CREDIT"}, "WHERE CREDIT = 0 AND DEBIT <> 0"),
+              (QList<QStringList>{{"DISCOUNT ALLOWED", "416.66", "0"}, {"ROUND OFF", "0.34", "0"},
+                                  {"RAM O'NEIL", "833", "0"}}));
+    EXPECT_EQ(money::paise(ledgerBalance()), 0);
+    EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM " + billTable("LEDGER") + " WHERE round(DEBIT, 2) <> DEBIT")
+                  .toInt(),
+              0);
+
+    // Reopened: the percent shows every decimal, and an unchanged save writes the same rows.
+    const auto totals = rowsOf("DSALE");
+    const auto ledger = tableRows(env, billTable("LEDGER"), {"NAME", "DEBIT", "CREDIT"});
+    typeNumber(f, "1");
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(f->footer->TXTDISP->text(), "33.333");
+    EXPECT_EQ(f->footer->LBLDISAMT->text(), "416.66");
+    saveByKeys(f);
+    EXPECT_EQ(rowsOf("DSALE"), totals);
+    EXPECT_EQ(tableRows(env, billTable("LEDGER"), {"NAME", "DEBIT", "CREDIT"}), ledger);
+}
+
+TEST_F(OpdDocument, APaymentTheBillCannotHoldIsRefusedAndALargeTotalIsStillProposed)
+{
+    FRMNKOTO* f = open();
+    typeBill(f, "99999999999");
+    EXPECT_EQ(env.msgs.texts(), (QStringList{money::refusal("PAYMENT", "99999999999")}));
+    EXPECT_EQ(env.count(schema::yearName(BillYear, "DSALE")), 0);
+    EXPECT_EQ(focused(), f->footer->TXTPAYMENT);
+
+    // A total of a hundred crore gets its proposal like a small one.
+    f->MF2->setRows({{"X-RAY", "1", "1000000499.99", "1000000499.99", "0"}});
+    f->TOTCAL();
+    f->footer->TXTPAYMOD->setFocus();
+    f->footer->TXTPAYMOD->clear();
+    QTest::keyClicks(f->footer->TXTPAYMOD, "ca");
+    pressEnter(f->footer->TXTPAYMOD);
+    EXPECT_EQ(f->footer->TXTPAYMENT->text(), "1000000500");
+}
+
+TEST_F(OpdDocument, ANegativeChargeIsRefusedAndAFreeLineIsStoredPostedAndPrinted)
+{
+    FRMNKOTO* f = open();
+    f->MF2->setRows({{"Dr. Consultancy Charge", "1", "0", "0", "0"}, {"DRESSING", "1", "150", "150.00", "0"}});
+    f->TOTCAL();
+    f->MF2->setFocus();
+    for (int column : {1, 2, 3}) {
+        env.msgs.clear();
+        f->MF2->setCurrentCell(1, column);
+        QTest::keyClicks(f->MF2, "-");
+        QTest::keyClicks(f->Text2, "100");
+        QTest::keyClick(f->Text2, Qt::Key_Return);
+        EXPECT_EQ(env.msgs.texts().size(), 1) << column;
+        EXPECT_TRUE(env.msgs.last().contains("\"-100\" WAS NOT TAKEN")) << env.msgs.last().toStdString();
+        EXPECT_EQ(f->MF2->text(1, column), "") << column;
+        EXPECT_EQ(cursor(f), Cell(1, column));
+        f->MF2->setRows({{"Dr. Consultancy Charge", "1", "0", "0", "0"}, {"DRESSING", "1", "150", "150.00", "0"}});
+        f->TOTCAL();
+    }
+    EXPECT_EQ(f->gridtot(), 150);
+
+    // The free consultation is stored, printed first and posts nothing of its own.
+    f->txtname->setText("RAM");
+    f->footer->showAccount("CASH");
+    retype(f->footer->TXTPAYMENT, "150");
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::No);
+    pressEnter(f->footer->TXTPAYMENT);
+    EXPECT_EQ(tableRows(env, billTable("SALES"), {"SL", "ITEM", "AMOUNT"}),
+              (QList<QStringList>{{"1", "Dr. Consultancy Charge", "0"}, {"2", "DRESSING", "150"}}));
+    EXPECT_EQ(tableRows(env, billTable("LEDGER"), {"NAME", "DEBIT", "CREDIT"}),
+              (QList<QStringList>{{"DRESSING", "0", "150"}, {"CASH", "150", "0"}}));
+    QSqlQuery staged(db::print());
+    staged.exec("SELECT T_CHARGE FROM TEMP_SALES ORDER BY rowid");
+    QStringList printed;
+    while (staged.next())
+        printed << staged.value(0).toString();
+    EXPECT_EQ(printed, (QStringList{"Dr. Consultancy Charge", "DRESSING"}));
+}
+
+TEST_F(OpdDocument, APrintThatCannotRunSaysSo)
+{
+    storeTwo();
+    env.printers.jobs.clear();
+    app().Rpt.D_KOT_PRINTER = "NO SUCH PRINTER";
+    FRMNKOTO* f = showActive<FRMNKOTO>();
+    typeNumber(f, "1");
+    pressEnter(f->TXTKOT);
+    env.msgs.clear();
+    pressButton(f->CMDRP);
+    ASSERT_EQ(env.msgs.texts().size(), 1);
+    EXPECT_TRUE(env.msgs.last().contains("NO SUCH PRINTER")) << env.msgs.last().toStdString();
+    EXPECT_TRUE(env.printers.jobs.isEmpty());
+}
+
+} // namespace

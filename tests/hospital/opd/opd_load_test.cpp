@@ -1,0 +1,167 @@
+// Reopening a saved OPD bill: the value the screen shows, and that saving it again as a
+// bill loaded from storage stores the same rows.
+#include "hospital/opd/opd_load.h"
+
+#include "core/numtext.h"
+#include "../opdbills.h"
+
+#include <QSqlError>
+#include <QSqlRecord>
+
+namespace {
+
+// The rows with the bill's number (first column) get `time` as their time of saving.
+QList<QStringList> withTime(QList<QStringList> rows, const char* base, qint64 billNo, const QString& time)
+{
+    const auto& columns = schema::yearTable(QLatin1String(base))->columns;
+    int at = -1;
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns[i].name == "TIME")
+            at = i;
+    for (QStringList& r : rows)
+        if (r[0] == QString::number(billNo))
+            r[at] = time;
+    return rows;
+}
+
+} // namespace
+
+class OpdLoad : public OpdBills
+{
+protected:
+    // Fractions, a lakh-sized rate and quantity, a tax-marked line, a discount, an extra
+    // amount, every header box, dues owed.
+    hospital::OpdBill fullBill() const
+    {
+        hospital::OpdBill b = bill("1", QDate(2025, 4, 5), "D'SOUZA",
+                                   {{"Dr. Consultancy Charge", "1", "300", "300.00", ""},
+                                    {"X-RAY", "1,25,000", "1,25,000", "1,25,000.00", "5"},
+                                    {"DRESSING", "2.5", "12.5", "31.25", ""}});
+        b.ageSex = "40/F";
+        b.address1 = "MAIN ROAD";
+        b.address2 = "WARD 3";
+        b.address3 = "TOWN";
+        b.weight = "60";
+        b.bloodPressure = "120/80";
+        b.discountPercent = 10;
+        b.discount = 12533.13;
+        b.extra = 50;
+        b.net = 112848;
+        b.paid = 100000;
+        b.dues = 12848;
+        return b;
+    }
+};
+
+TEST_F(OpdLoad, ALoadedBillShowsWhatWasSavedAndItsNumbersReadBackExactly)
+{
+    const qint64 no = save(fullBill());
+    ASSERT_EQ(no, 1);
+    const auto loaded = hospital::loadOpdBill(env.db(), Year, no);
+    ASSERT_TRUE(loaded) << loaded.error().toStdString();
+    ASSERT_TRUE(loaded->found());
+    EXPECT_TRUE(loaded->hasLines);
+    EXPECT_TRUE(loaded->hasTotals);
+    const hospital::OpdBill& b = loaded->bill;
+
+    EXPECT_EQ(b.billNo, "1");
+    EXPECT_EQ(b.date, QDate(2025, 4, 5));
+    EXPECT_FALSE(b.time.isEmpty());
+    EXPECT_EQ(QStringList({b.doctor, b.name, b.address1, b.address2, b.address3, b.mobile, b.ageSex, b.weight,
+                           b.bloodPressure, b.payMode}),
+              QStringList({"DR SEN", "D'SOUZA", "MAIN ROAD", "WARD 3", "TOWN", "98300", "40/F", "60", "120/80",
+                           "CASH"}));
+    const QList<hospital::OpdLine> lines{{"Dr. Consultancy Charge", "1.00", "300.00", "300.00", "0"},
+                                         {"X-RAY", "1,25,000", "1,25,000.00", "1,25,000.00", "5"},
+                                         {"DRESSING", "2.50", "12.50", "31.25", "0"}};
+    EXPECT_EQ(b.lines, lines);
+    EXPECT_DOUBLE_EQ(b.total, 125331.25);
+    EXPECT_DOUBLE_EQ(loaded->taxable, 125000);
+    EXPECT_DOUBLE_EQ(b.discountPercent, 10);
+    EXPECT_DOUBLE_EQ(b.discount, 12533.13);
+    EXPECT_DOUBLE_EQ(b.extra, 50);
+    EXPECT_DOUBLE_EQ(b.net, 112848);
+    EXPECT_DOUBLE_EQ(b.paid, 100000);
+    EXPECT_DOUBLE_EQ(b.dues, 12848);
+    EXPECT_TRUE(b.remarks.isEmpty());
+}
+
+TEST_F(OpdLoad, SavingALoadedBillAgainLeavesEveryStoredRowAsItWas)
+{
+    save(bill("1", QDate(2025, 4, 5), "OTHER", {{"ECG", "1", "200", "200.00", ""}}));
+    const qint64 no = save(fullBill());
+    ASSERT_EQ(no, 2);
+    const auto sales = rows("SALES");
+    const auto dsale = rows("DSALE");
+    const auto ledger = rows("LEDGER", "BILL_NO, NAME, DEBIT, CREDIT");
+    const auto accounts = rows("ACCOUNT");
+
+    const auto loaded = hospital::loadOpdBill(env.db(), Year, no);
+    ASSERT_TRUE(loaded && loaded->found());
+    db::Tx tx(db::data());
+    const auto saved = hospital::saveOpdBill(tx, Year, loaded->bill, billnumber::LoadedFrom(no));
+    ASSERT_TRUE(saved) << saved.error().toStdString();
+    ASSERT_TRUE(tx.commit());
+    EXPECT_EQ(saved->billNo, no);
+
+    // The re-save stamps its own time of saving on the bill's rows; every other value,
+    // and the other bill's rows, are as they were.
+    EXPECT_EQ(rows("SALES"), withTime(sales, "SALES", no, saved->time));
+    EXPECT_EQ(rows("DSALE"), withTime(dsale, "DSALE", no, saved->time));
+    EXPECT_EQ(rows("LEDGER", "BILL_NO, NAME, DEBIT, CREDIT"), ledger);
+    EXPECT_EQ(rows("ACCOUNT"), accounts);
+}
+
+TEST_F(OpdLoad, ANumberWithoutRowsIsNotFoundAndTotalsAloneStillLoad)
+{
+    save(fullBill());
+    for (qint64 no : {0, 2, 99}) {
+        const auto loaded = hospital::loadOpdBill(env.db(), Year, no);
+        ASSERT_TRUE(loaded);
+        EXPECT_FALSE(loaded->found()) << no;
+        EXPECT_TRUE(loaded->bill.lines.isEmpty());
+    }
+
+    // A totals row whose lines were removed: the footer comes back, no line, no date.
+    env.exec(QStringLiteral("DELETE FROM %1").arg(table("SALES")));
+    const auto loaded = hospital::loadOpdBill(env.db(), Year, 1);
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(loaded->found());
+    EXPECT_FALSE(loaded->hasLines);
+    EXPECT_TRUE(loaded->bill.lines.isEmpty());
+    EXPECT_FALSE(loaded->bill.date.isValid());
+    EXPECT_DOUBLE_EQ(loaded->bill.net, 112848);
+    EXPECT_DOUBLE_EQ(loaded->bill.total, 0);
+
+    // Null mobile, age/sex and weight give empty boxes.
+    env.exec(QStringLiteral("UPDATE %1 SET D_MOB = NULL, D_AGE_SEX = NULL, D_WEIGHT = NULL").arg(table("DSALE")));
+    const auto nulls = hospital::loadOpdBill(env.db(), Year, 1);
+    ASSERT_TRUE(nulls);
+    EXPECT_EQ(QStringList({nulls->bill.mobile, nulls->bill.ageSex, nulls->bill.weight}), QStringList({"", "", ""}));
+}
+
+TEST_F(OpdLoad, LinesComeBackInTheirStoredOrderWhateverOrderTheyWereWrittenIn)
+{
+    save(fullBill());
+    // Rewrite the lines so the table holds them last line first.
+    const auto lines = rows("SALES");
+    env.exec(QStringLiteral("DELETE FROM %1").arg(table("SALES")));
+    for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+        QVariantList values;
+        for (const QString& v : lines[i])
+            values << (v == "<null>" ? QVariant() : QVariant(v));
+        ASSERT_TRUE(putRow(env.db(), db::TableRef::year(Year, "SALES"), values));
+    }
+    const auto loaded = hospital::loadOpdBill(env.db(), Year, 1);
+    ASSERT_TRUE(loaded && loaded->bill.lines.size() == 3);
+    EXPECT_EQ(loaded->bill.lines[0].charge, "Dr. Consultancy Charge");
+    EXPECT_EQ(loaded->bill.lines[2].charge, "DRESSING");
+}
+
+TEST(OpdBillNumber, TheNumberABoxOrCellBeginsWith)
+{
+    const QPair<const char*, qint64> cases[] = {{"12", 12},  {" 12", 12},  {"12abc", 12}, {"", 0},
+                                                {"0", 0},    {"-3", 0},    {"abc", 0},    {"12.5", 0}};
+    for (const auto& [text, no] : cases)
+        EXPECT_EQ(hospital::billNumberOf(text), no) << text;
+}

@@ -1,0 +1,236 @@
+#include "db/database.h"
+#include "db/tx.h"
+#include "hospital/opd/opd_print.h"
+#include "hospital/opd/opd_save.h"
+#include "testenv.h"
+
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+using namespace hospital;
+
+namespace {
+
+OpdBill threeLineBill()
+{
+    OpdBill b;
+    b.billNo = QStringLiteral("17");
+    b.date = QDate(2025, 4, 3);
+    b.time = QStringLiteral("10:15:00");
+    b.name = QStringLiteral("Ram O'Neil");
+    b.ageSex = QStringLiteral("34/M");
+    b.address1 = QStringLiteral("Main Road");
+    b.mobile = QStringLiteral("9876543210");
+    b.weight = QStringLiteral("70");
+    b.doctor = QStringLiteral("DR MEHTA");
+    b.lines = {{QStringLiteral("CONSULTANCY"), QStringLiteral("1"), QStringLiteral("300.00"), QStringLiteral("300.00"), {}},
+               {QStringLiteral("X-RAY"), QStringLiteral("1"), QStringLiteral("1,200.00"), QStringLiteral("1,200.00"), {}},
+               {{}, QStringLiteral("2"), QStringLiteral("25.00"), QStringLiteral("50.00"), {}}};
+    b.total = 1550;
+    b.net = 1550;
+    b.payMode = QStringLiteral("CASH");
+    b.paid = 1550;
+    return b;
+}
+
+StageTexts firmTexts()
+{
+    return {QStringLiteral("CITY HOSPITAL "), QStringLiteral("Station Road"), QStringLiteral("Nagpur"),
+            QStringLiteral("Ph 2345"), QStringLiteral(" One Thousand Five Hundred Fifty ")};
+}
+
+QList<QStringList> stagedRows()
+{
+    QList<QStringList> rows;
+    QSqlQuery q(db::print());
+    EXPECT_TRUE(q.exec(QStringLiteral("SELECT * FROM TEMP_SALES ORDER BY rowid")));
+    while (q.next()) {
+        QStringList r;
+        for (int i = 0; i < q.record().count(); ++i)
+            r << q.value(i).toString();
+        rows << r;
+    }
+    return rows;
+}
+
+// The columns every row of the three-line bill repeats, split around the line's own.
+QStringList headOf(const QString& line) { return {"17", "03-04-2025", "10:15:00", "1", "Ram O'Neil", line, ""}; }
+QStringList tailOf(const QString& net, const QString& paid)
+{
+    return {"Main Road", " ", "DR MEHTA", " ", " ", "9876543210", "CITY HOSPITAL ", "Station Road", "Nagpur",
+            "Ph 2345", "CASH", net, paid, "Rupees One Thousand Five Hundred Fifty only", "For CITY HOSPITAL",
+            "34/M", "70", " "};
+}
+
+Status stage(const OpdBill& bill, Consultancy c = Consultancy::Printed)
+{
+    db::Tx tx(db::print());
+    Status s = stageOpdBill(tx, bill, firmTexts(), c);
+    if (s.ok())
+        s = tx.commit();
+    return s;
+}
+
+RptSettings reportSettings(const QString& printer)
+{
+    RptSettings r;
+    r.D_KOT_PRINTER = printer;
+    r.DTPM = 360.5f;
+    r.DLFM = 361.5f;
+    r.DRTM = 400;
+    r.D_OPD_BTM = 500;
+    return r;
+}
+
+} // namespace
+
+TEST(OpdStaging, EveryLineIsOneRowWithTheHeaderAndFooterRepeated)
+{
+    TestEnv env;
+    ASSERT_TRUE(stage(threeLineBill()).ok());
+    const QList<QStringList> expected{
+        headOf("1") + QStringList{"CONSULTANCY", "1", "300.00", "300.00", "0"} + tailOf("1550", "1550"),
+        headOf("2") + QStringList{"X-RAY", "1", "1,200.00", "1,200.00", "0"} + tailOf("1550", "1550"),
+        headOf("3") + QStringList{" ", "2", "25.00", "50.00", "0"} + tailOf("1550", "1550")};
+    EXPECT_EQ(stagedRows(), expected);
+}
+
+TEST(OpdStaging, WithoutConsultancyTheRunningTotalStandsForNetAndPaid)
+{
+    TestEnv env;
+    ASSERT_TRUE(stage(threeLineBill(), Consultancy::LeftOut).ok());
+    const QList<QStringList> expected{
+        headOf("2") + QStringList{"X-RAY", "1", "1,200.00", "1,200.00", "0"} + tailOf("1200", "1200"),
+        headOf("3") + QStringList{" ", "2", "25.00", "50.00", "0"} + tailOf("1250", "1250")};
+    EXPECT_EQ(stagedRows(), expected);
+}
+
+TEST(OpdStaging, ASecondPrintLeavesOnlyItsOwnRowsAndEveryLineTheSaveStoresIsStaged)
+{
+    TestEnv env;
+    ASSERT_TRUE(stage(threeLineBill()).ok());
+    // A free consultation (fee 0) and an empty line above the charges: neither ends the
+    // bill, as neither ends the save; the empty line alone is passed over.
+    OpdBill second = threeLineBill();
+    second.billNo = QStringLiteral("18");
+    second.lines[0].amount = QStringLiteral("0.00");
+    second.lines.insert(1, OpdLine{});
+    ASSERT_TRUE(stage(second).ok());
+    QStringList staged;
+    for (const QStringList& r : stagedRows())
+        staged << r[0] + '/' + r[5] + '/' + r[7] + '/' + r[10];
+    EXPECT_EQ(staged, (QStringList{"18/1/CONSULTANCY/0", "18/3/X-RAY/1,200.00", "18/4/ /50.00"}));
+    for (int i = 0; i < second.lines.size(); ++i)
+        EXPECT_EQ(isStoredLine(second.lines[i]), i != 1) << i;
+}
+
+TEST(OpdStaging, ABillWithoutADateStagesNothing)
+{
+    TestEnv env;
+    ASSERT_TRUE(stage(threeLineBill()).ok());
+    OpdBill b = threeLineBill();
+    b.date = {};
+    EXPECT_FALSE(stage(b).ok());
+    EXPECT_EQ(stagedRows().size(), 3) << "the failed print rolled back, the last print's rows stay";
+}
+
+TEST(OpdReports, TheReportTypeSettingChoosesA5OrA4AndEveryLayoutLoads)
+{
+    struct Case { OpdReport report; int type; const char* name; report::Layout::Paper paper; };
+    for (const Case& c : {Case{OpdReport::Bill, 1, "RPTOPD", report::Layout::A5},
+                          Case{OpdReport::Bill, 0, "RPTOPD6", report::Layout::A4},
+                          Case{OpdReport::Slip, 2, "RPTSLIP", report::Layout::A5},
+                          Case{OpdReport::Slip, -1, "RPTSLIP6", report::Layout::A4}}) {
+        const QString name = opdReportName(c.report, c.type);
+        EXPECT_EQ(name, c.name);
+        const auto layout = report::loadLayout(QStringLiteral(":/reports/%1.json").arg(name));
+        ASSERT_TRUE(layout.ok()) << c.name << ": " << layout.error().toStdString();
+        EXPECT_EQ(layout->paper, c.paper) << c.name;
+    }
+}
+
+TEST(OpdReports, TheBillPageShowsHeadingPatientLinesNetAndWords)
+{
+    TestEnv env;
+    ASSERT_TRUE(stage(threeLineBill()).ok());
+    FirmTexts firm;
+    firm.CompName = QStringLiteral("CITY HOSPITAL");
+    firm.CompAdd2 = QStringLiteral("Station Road");
+    const auto pages = opdPages(QStringLiteral("RPTOPD"), db::print(), reportSettings({}), firmCaptions(firm));
+    ASSERT_TRUE(pages.ok()) << pages.error().toStdString();
+    ASSERT_EQ(pages->pages.size(), 1);
+    const report::Page& page = pages->pages.first();
+    EXPECT_EQ(page.textsOf("CompName"), QStringList{"CITY HOSPITAL"});
+    EXPECT_EQ(page.textsOf("CompAdd2"), QStringList{"Station Road"});
+    EXPECT_EQ(page.textsOf("BillNo"), QStringList{"17"});
+    EXPECT_EQ(page.textsOf("Patient"), QStringList{"Ram O'Neil"});
+    EXPECT_EQ(page.textsOf("Doctor"), QStringList{"DR MEHTA"});
+    EXPECT_EQ(page.textsOf("Charge"), (QStringList{"CONSULTANCY", "X-RAY", " "}));
+    EXPECT_EQ(page.textsOf("Amount"), (QStringList{"300.00", "1,200.00", "50.00"}));
+    EXPECT_EQ(page.textsOf("Net"), QStringList{"1550"});
+    EXPECT_EQ(page.textsOf("Words"), QStringList{"Rupees One Thousand Five Hundred Fifty only"});
+    // The settings' margins, a half twip going to the even number.
+    const QRect name = page.itemsOf("CompName").first().rect;
+    EXPECT_EQ(name.left(), 362);
+    EXPECT_EQ(name.top(), 360);
+}
+
+TEST(OpdReports, WithoutThePrinterOfTheSettingsNothingIsPrinted)
+{
+    TestEnv env;
+    env.printers.addPrinter(QStringLiteral("Report Printer"));
+    ASSERT_TRUE(stage(threeLineBill()).ok());
+    for (const QString& name : {QStringLiteral("report printer"), QString()}) {
+        const Status s = printOpdReport(QStringLiteral("RPTOPD"), db::print(), reportSettings(name), {});
+        EXPECT_FALSE(s.ok());
+        EXPECT_TRUE(s.error().contains(QStringLiteral("not installed"))) << s.error().toStdString();
+    }
+    EXPECT_TRUE(env.printers.jobs.isEmpty());
+}
+
+TEST(OpdReports, TheBillPrintsAsOneJobOnTheSettingsPrinter)
+{
+    TestEnv env;
+    env.printers.addPrinter(QStringLiteral("Other"));
+    env.printers.addPrinter(QStringLiteral("Report Printer"));
+    ASSERT_TRUE(stage(threeLineBill()).ok());
+    const Status s = printOpdReport(QStringLiteral("RPTOPD"), db::print(), reportSettings("Report Printer"), {});
+    ASSERT_TRUE(s.ok()) << s.error().toStdString();
+    ASSERT_EQ(env.printers.jobs.size(), 1);
+    EXPECT_EQ(env.printers.jobs[0].printer, "Report Printer");
+    EXPECT_EQ(env.printers.jobs[0].title, "RPTOPD");
+    EXPECT_EQ(env.printers.jobs[0].pageCount, 1);
+    EXPECT_EQ(env.printers.currentPrinter(), "Report Printer");
+}
+
+TEST(OpdStaging, NetIsSinglePrecisionTextAndPaidAWholeNumberHalfToEven)
+{
+    struct Case { double net, paid; const char* netText; const char* paidText; };
+    for (const Case& c : {Case{1250, 1250, "1250", "1250"}, Case{1250, 1250.5, "1250", "1250"},
+                          Case{1251, 1251.5, "1251", "1252"}, Case{12345678, 0, "1.234568E+07", "0"}}) {
+        TestEnv env;
+        OpdBill b = threeLineBill();
+        b.net = c.net;
+        b.paid = c.paid;
+        ASSERT_TRUE(stage(b).ok());
+        const QStringList row = stagedRows().value(0);
+        EXPECT_EQ(row.value(23), c.netText) << c.net;
+        EXPECT_EQ(row.value(24), c.paidText) << c.paid;
+    }
+}
+
+TEST(OpdReports, ThePrescriptionSlipShowsPatientDoctorAndDateWithoutChargeLines)
+{
+    TestEnv env;
+    ASSERT_TRUE(stage(threeLineBill()).ok());
+    for (const char* name : {"RPTSLIP", "RPTSLIP6"}) {
+        const auto pages = opdPages(name, db::print(), reportSettings({}), {});
+        ASSERT_TRUE(pages.ok()) << name << ": " << pages.error().toStdString();
+        ASSERT_EQ(pages->pages.size(), 1) << name;
+        const report::Page& page = pages->pages.first();
+        EXPECT_EQ(page.textsOf("Patient"), QStringList{"Ram O'Neil"}) << name;
+        EXPECT_EQ(page.textsOf("Doctor"), QStringList{"DR MEHTA"}) << name;
+        EXPECT_EQ(page.textsOf("BillDate"), QStringList{"03-04-2025"}) << name;
+        EXPECT_TRUE(page.itemsOf("Charge").isEmpty()) << name;
+    }
+}

@@ -1,0 +1,315 @@
+// The OPD bill's store: lines, totals, ledger rows and the patient's account land
+// whole and balanced; a re-save replaces the bill; a new bill never takes a stored
+// number; a failing statement or a refusal leaves nothing behind.
+#include "core/numtext.h"
+#include "db/database.h"
+#include "db/schema.h"
+#include "db/tx.h"
+#include "hospital/opd/opd_save.h"
+#include "testenv.h"
+
+#include <QSqlQuery>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int SaveYear = 4;
+
+QString saveTable(const char* base) { return schema::quoted(schema::yearName(SaveYear, QLatin1String(base))); }
+
+// The named columns of every row of a table, in row order, as text.
+QList<QStringList> saveRows(const TestEnv& env, const QString& table, const QStringList& columns,
+                            const QString& where = {})
+{
+    return tableRows(env.db(), table, columns, where);
+}
+
+const QStringList SalesColumns{"BILL_NO", "BILL_DT", "TIME",   "TBL_NO", "WT_NAME", "SL",    "ICODE", "ITEM",  "QTY",
+                               "RATE",    "AMOUNT",  "TAX",    "DFNAME", "DAD1",    "DCLASS", "DBLANK", "DAD3", "D_MOB"};
+const QStringList DsaleColumns{"BILL_NO",  "BILL_DT", "TBL_NO",  "TIME",   "WT_NAME", "gross",  "discp",
+                               "discount", "sv_amt",  "net_amount", "noteS", "PAY_MODE", "payment", "dues",
+                               "DBLANK",   "DR_NAME", "D_MOB",   "DADD1",  "D_AGE_SEX", "D_WEIGHT"};
+const QStringList LedgerColumns{"BILL_NO", "LRDATE", "NAME",  "DESCRIPTION", "DEBIT",   "CREDIT",
+                                "m_group", "etype",  "VOUCHER", "ac_name1"};
+const QStringList AccountColumns{"NAME", "CODE", "AC_GROUP", "OP_BAL", "ADC",     "ADD1",    "ADD2",
+                                 "ADD3", "ADD4", "TEL",      "FAX",    "MOBILE",  "EMAIL",   "CP",
+                                 "IT_PAN", "LST", "CST",     "TIN",    "ENTRY_TY"};
+
+class OpdSave : public ::testing::Test
+{
+protected:
+    OpdSave()
+    {
+        QString error;
+        QSqlDatabase d = env.db();
+        if (!schema::createYear(d, SaveYear, &error))
+            ADD_FAILURE() << "year tables: " << error.toStdString();
+        env.exec("DELETE FROM GP");
+        for (const auto& [name, side] : {std::pair{"Cash in Hands", "D"}, {"Income(Indirect)", "C"},
+                                          {"Sundry Debtors", "D"}, {"Expence (Indirect)", "D"}})
+            env.exec("INSERT INTO GP (NAME, A_GROUP) VALUES (?, ?)", {QLatin1String(name), QLatin1String(side)});
+        env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('CASH', 'Cash in Hands')")
+                     .arg(saveTable("ACCOUNT")));
+    }
+
+    // Four grid rows, three stored (the note row has no amount): 300 + 1,200 + 450 =
+    // 1,950, 10 % off (195), net 1,755, 1,000 paid in cash, 755 due.
+    static hospital::OpdBill threeLineBill()
+    {
+        hospital::OpdBill b;
+        b.billNo = "1";
+        b.date = QDate(2025, 4, 2);
+        b.name = "RAM O'NEIL";
+        b.ageSex = "40/M";
+        b.address1 = "MAIN ROAD";
+        b.mobile = "98300";
+        b.bloodPressure = "120/80";
+        b.doctor = "DR SEN";
+        b.lines = {{"CONSULTATION", "1", "300", "300.00", ""},
+                   {"NOTE", "", "", "", ""},
+                   {"DRESSING", "2", "600", "1,200.00", ""},
+                   {"", "1", "450", "450.00", ""}};
+        b.total = 1950;
+        b.discountPercent = 10;
+        b.discount = 195;
+        b.net = 1755;
+        b.payMode = "CASH";
+        b.paid = 1000;
+        b.dues = 755;
+        return b;
+    }
+
+    Result<hospital::SavedBill> saveBill(const hospital::OpdBill& b, bool loaded = false)
+    {
+        db::Tx tx(db::data());
+        auto saved = hospital::saveOpdBill(tx, SaveYear, b, billnumber::LoadedFrom(loaded ? qint64(numtext::val(b.billNo)) : 0));
+        if (saved)
+            if (Status s = tx.commit(); !s)
+                return s;
+        return saved;
+    }
+
+    double sumOf(const char* column) const
+    {
+        return env.scalar(QStringLiteral("SELECT TOTAL(%1) FROM %2").arg(column, saveTable("LEDGER"))).toDouble();
+    }
+    int rowsOf(const char* base) const { return env.count(schema::yearName(SaveYear, QLatin1String(base))); }
+    void expectNothingStored() const
+    {
+        EXPECT_EQ(rowsOf("SALES"), 0);
+        EXPECT_EQ(rowsOf("DSALE"), 0);
+        EXPECT_EQ(rowsOf("LEDGER"), 0);
+        EXPECT_EQ(rowsOf("ACCOUNT"), 1); // the cash account only
+    }
+
+    TestEnv env;
+};
+
+TEST_F(OpdSave, AThreeLineBillWithDiscountAndPaymentLandsWholeAndBalanced)
+{
+    const auto saved = saveBill(threeLineBill());
+    ASSERT_TRUE(saved) << saved.error().toStdString();
+    EXPECT_EQ(saved->billNo, 1);
+    const QString t = saved->time;
+    EXPECT_FALSE(t.isEmpty());
+
+    const QList<QStringList> sales{
+        {"1", "2025-04-02", t, "1", "RAM O'NEIL", "1", "", "CONSULTATION", "1", "300", "300", "0", "MAIN ROAD", " ",
+         "DR SEN", " ", " ", "98300"},
+        // A named line without an amount is kept as typed, never dropped without a word;
+        // it posts nothing.
+        {"1", "2025-04-02", t, "1", "RAM O'NEIL", "2", "", "NOTE", "0", "0", "0", "0", "MAIN ROAD", " ", "DR SEN",
+         " ", " ", "98300"},
+        {"1", "2025-04-02", t, "1", "RAM O'NEIL", "3", "", "DRESSING", "2", "600", "1200", "0", "MAIN ROAD", " ",
+         "DR SEN", " ", " ", "98300"},
+        {"1", "2025-04-02", t, "1", "RAM O'NEIL", "4", "", " ", "1", "450", "450", "0", "MAIN ROAD", " ", "DR SEN",
+         " ", " ", "98300"}};
+    EXPECT_EQ(saveRows(env, saveTable("SALES"), SalesColumns), sales);
+
+    const QList<QStringList> dsale{{"1", "2025-04-02", "1", t, "RAM O'NEIL", "1950", "10", "195", "0", "1755",
+                                    "120/80", "CASH", "1000", "755", " ", "DR SEN", "98300", "MAIN ROAD", "40/M",
+                                    " "}};
+    EXPECT_EQ(saveRows(env, saveTable("DSALE"), DsaleColumns), dsale);
+
+    const QList<QStringList> ledger{
+        {"1", "2025-04-02", "CONSULTATION", " ", "0", "300", "Income(Indirect)", "OPD", "1", "RAM O'NEIL"},
+        {"1", "2025-04-02", "DRESSING", " ", "0", "1200", "Income(Indirect)", "OPD", "1", "RAM O'NEIL"},
+        {"1", "2025-04-02", " ", " ", "0", "450", "Income(Indirect)", "OPD", "1", "RAM O'NEIL"},
+        {"1", "2025-04-02", "DISCOUNT ALLOWED", " ", "195", "0", "Expence (Indirect)", "OPD", "1", "RAM O'NEIL"},
+        // The money rows name the bill, not the B.P. box.
+        {"1", "2025-04-02", "CASH", "OPD BILL NO. 1", "1000", "0", "Cash in Hands", "OPD", "1", "RAM O'NEIL"},
+        {"1", "2025-04-02", "RAM O'NEIL", "OPD BILL NO. 1", "755", "0", "Sundry Debtors", "OPD", "1", "RAM O'NEIL"}};
+    EXPECT_EQ(saveRows(env, saveTable("LEDGER"), LedgerColumns), ledger);
+    EXPECT_DOUBLE_EQ(sumOf("DEBIT"), sumOf("CREDIT"));
+
+    const QList<QStringList> patient{{"RAM O'NEIL", " ", "Sundry Debtors", "0", "D", "MAIN ROAD", " ", " ", " ",
+                                      " ", " ", " ", " ", " ", " ", " ", " ", " ", " "}};
+    EXPECT_EQ(saveRows(env, saveTable("ACCOUNT"), AccountColumns, "WHERE NAME = 'RAM O''NEIL'"), patient);
+    EXPECT_EQ(saveRows(env, saveTable("ACCOUNT"), {"NAME"}, "WHERE NAME = 'DISCOUNT ALLOWED'").size(), 1);
+
+    // A returning patient keeps one account.
+    hospital::OpdBill again = threeLineBill();
+    again.billNo = "2";
+    ASSERT_TRUE(saveBill(again));
+    EXPECT_EQ(saveRows(env, saveTable("ACCOUNT"), {"NAME"}, "WHERE NAME = 'RAM O''NEIL'").size(), 1);
+}
+
+TEST_F(OpdSave, TheUserAndPaymentAccountAreStoredForTheRegisterFilters)
+{
+    hospital::OpdBill b = threeLineBill();
+    b.user = "ASHA";
+    ASSERT_TRUE(saveBill(b));
+    EXPECT_EQ(saveRows(env, saveTable("DSALE"), {"D_USER", "D_PAY_TY"}), QList<QStringList>({{"ASHA", "CASH"}}));
+    EXPECT_EQ(saveRows(env, saveTable("SALES"), {"D_USER"}),
+              QList<QStringList>({{"ASHA"}, {"ASHA"}, {"ASHA"}, {"ASHA"}}));
+}
+
+TEST_F(OpdSave, AnExtraAmountAndARoundingBalanceTheLedgerAndOverpaymentIsOwedBack)
+{
+    hospital::OpdBill b = threeLineBill();
+    b.discount = 195.4; // after discount 1,754.6 becomes 1,755
+    b.extra = 20;
+    b.net = 1775;
+    b.paid = 1800;
+    const auto saved = saveBill(b);
+    ASSERT_TRUE(saved) << saved.error().toStdString();
+    EXPECT_EQ(saved->net, 1775);
+    EXPECT_EQ(saved->dues, -25);
+    EXPECT_NEAR(sumOf("DEBIT"), sumOf("CREDIT"), 0.001);
+    const QStringList names{"NAME", "DEBIT", "CREDIT"};
+    const auto tail = saveRows(env, saveTable("LEDGER"), names).mid(3);
+    const QList<QStringList> want{{"DISCOUNT ALLOWED", "195.4", "0"}, {"EXTRA CHARGES", "0", "20"},
+                                  {"CASH", "1800", "0"}, {"RAM O'NEIL", "0", "25"}};
+    ASSERT_EQ(tail.size(), 5);
+    EXPECT_EQ(tail[0], want[0]);
+    EXPECT_EQ(tail[1], want[1]);
+    EXPECT_EQ(tail[2][0], "ROUND OFF");
+    EXPECT_NEAR(tail[2][2].toDouble(), 0.4, 1e-9);
+    EXPECT_EQ(tail.mid(3), want.mid(2));
+}
+
+TEST_F(OpdSave, AReSaveWithFewerLinesLeavesOnlyTheNewRows)
+{
+    ASSERT_TRUE(saveBill(threeLineBill()));
+    hospital::OpdBill fewer = threeLineBill();
+    fewer.lines = {{"CONSULTATION", "1", "500", "500.00", ""}};
+    fewer.discount = 0;
+    fewer.discountPercent = 0;
+    fewer.net = 500;
+    fewer.paid = 500;
+    const auto saved = saveBill(fewer, true);
+    ASSERT_TRUE(saved) << saved.error().toStdString();
+    EXPECT_EQ(saved->billNo, 1);
+    EXPECT_EQ(saveRows(env, saveTable("SALES"), {"SL", "ITEM", "AMOUNT"}),
+              (QList<QStringList>{{"1", "CONSULTATION", "500"}}));
+    EXPECT_EQ(saveRows(env, saveTable("DSALE"), {"gross", "net_amount", "dues"}),
+              (QList<QStringList>{{"500", "500", "0"}}));
+    EXPECT_EQ(saveRows(env, saveTable("LEDGER"), {"NAME", "DEBIT", "CREDIT"}),
+              (QList<QStringList>{{"CONSULTATION", "0", "500"}, {"CASH", "500", "0"}}));
+}
+
+TEST_F(OpdSave, AnotherDocumentsLedgerRowsOfTheSameNumberStay)
+{
+    env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, NAME, DEBIT, etype) VALUES (1, 'CASH', 40, 'RECEIPT')")
+                 .arg(saveTable("LEDGER")));
+    ASSERT_TRUE(saveBill(threeLineBill(), true));
+    EXPECT_EQ(saveRows(env, saveTable("LEDGER"), {"etype"}, "WHERE etype = 'RECEIPT'").size(), 1);
+}
+
+TEST_F(OpdSave, AProposedNumberTakenMeanwhileMovesToTheNextFreeOne)
+{
+    ASSERT_TRUE(saveBill(threeLineBill()));
+    const auto second = saveBill(threeLineBill()); // proposed 1, stored meanwhile
+    ASSERT_TRUE(second) << second.error().toStdString();
+    EXPECT_EQ(second->billNo, 2);
+    EXPECT_EQ(saveRows(env, saveTable("DSALE"), {"BILL_NO"}), (QList<QStringList>{{"1"}, {"2"}}));
+    EXPECT_EQ(saveRows(env, saveTable("LEDGER"), {"BILL_NO"}, "WHERE NAME = 'CASH'"),
+              (QList<QStringList>{{"1"}, {"2"}}));
+}
+
+TEST_F(OpdSave, ABusyYearNumbersItsBillsPast32767)
+{
+    hospital::OpdBill b = threeLineBill();
+    b.billNo = "32767";
+    ASSERT_TRUE(saveBill(b));
+    const auto next = saveBill(b); // proposed 32767, taken: the next is 32768
+    ASSERT_TRUE(next) << next.error().toStdString();
+    EXPECT_EQ(next->billNo, 32768);
+    for (const char* base : {"SALES", "DSALE", "LEDGER"})
+        EXPECT_FALSE(saveRows(env, saveTable(base), {"BILL_NO"}, "WHERE BILL_NO = 32768").isEmpty()) << base;
+}
+
+TEST_F(OpdSave, AFailingStatementMidSaveLeavesNothingOfTheSaveBehind)
+{
+    ASSERT_TRUE(saveBill(threeLineBill()));
+    const auto before = saveRows(env, saveTable("LEDGER"), LedgerColumns);
+    env.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                 .arg(saveTable("DSALE")));
+
+    hospital::OpdBill other = threeLineBill();
+    other.name = "NEW PATIENT";
+    db::Tx outer(db::data());
+    const auto saved = hospital::saveOpdBill(outer, SaveYear, other, billnumber::LoadedFrom(qint64(numtext::val(other.billNo))));
+    ASSERT_FALSE(saved);
+    EXPECT_TRUE(saved.error().startsWith("THE BILL WAS NOT SAVED: ")) << saved.error().toStdString();
+    ASSERT_TRUE(outer.commit());
+
+    EXPECT_EQ(rowsOf("SALES"), 4);
+    EXPECT_EQ(rowsOf("DSALE"), 1);
+    EXPECT_EQ(saveRows(env, saveTable("LEDGER"), LedgerColumns), before);
+    EXPECT_TRUE(saveRows(env, saveTable("ACCOUNT"), {"NAME"}, "WHERE NAME = 'NEW PATIENT'").isEmpty());
+}
+
+TEST_F(OpdSave, RefusalsWriteNothing)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(hospital::OpdBill&)> change;
+        QString message;
+    };
+    const QList<Case> cases{
+        {"no date", [](hospital::OpdBill& b) { b.date = {}; }, hospital::DateNotCorrect},
+        {"no date, no amount",
+         [](hospital::OpdBill& b) {
+             b.date = {};
+             b.lines.clear();
+             b.net = 0;
+         },
+         hospital::DateNotCorrect},
+        {"net 0",
+         [](hospital::OpdBill& b) {
+             b.lines.clear();
+             b.discount = 0;
+             b.net = 0;
+             b.paid = 0;
+         },
+         hospital::AmountNotAboveZero},
+        {"discount of the whole", [](hospital::OpdBill& b) { b.discount = 1950; }, hospital::AmountNotAboveZero},
+        {"an extra amount but no stored line",
+         [](hospital::OpdBill& b) {
+             b.lines = {{"NOTE", "", "", "", ""}};
+             b.discount = 0;
+             b.extra = 50;
+             b.net = 50;
+             b.paid = 0;
+         },
+         hospital::NoChargeLine},
+        {"paid without an account", [](hospital::OpdBill& b) { b.payMode.clear(); }, hospital::NoPaymentAccount},
+        {"paid to an unknown account", [](hospital::OpdBill& b) { b.payMode = "NO SUCH"; },
+         hospital::NoPaymentAccount},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        hospital::OpdBill b = threeLineBill();
+        c.change(b);
+        const auto saved = saveBill(b);
+        ASSERT_FALSE(saved);
+        EXPECT_EQ(saved.error(), c.message);
+        expectNothingStored();
+    }
+    EXPECT_EQ(hospital::AmountNotAboveZero, QStringLiteral("AMOUNT MUST BE > 0 "));
+}
+
+} // namespace

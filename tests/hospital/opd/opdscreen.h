@@ -1,0 +1,175 @@
+#pragma once
+
+// The OPD bill screen on a fresh database with one year, doctors, charges and payment
+// accounts; helpers that type a bill by keys and read rows back whole.
+#include "common/appstate.h"
+#include "common/billfooter.h"
+#include "common/entrygrid.h"
+#include "db/schema.h"
+#include "formdriver.h"
+#include "hospital/opd/frmbill_info.h"
+#include "hospital/opd/frmnkoto.h"
+#include "hospital/hospitalforms.h"
+#include "platform/forms/datebox.h"
+#include "testenv.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int BillYear = 4;
+
+inline QString billTable(const char* base) { return schema::quoted(schema::yearName(BillYear, QLatin1String(base))); }
+
+// The named columns of every row, in row order, as text.
+inline QList<QStringList> tableRows(const TestEnv& env, const QString& table, const QStringList& columns,
+                             const QString& where = {})
+{
+    QSqlQuery q(env.db());
+    q.exec(QStringLiteral("SELECT %1 FROM %2 %3 ORDER BY rowid").arg(columns.join(", "), table, where));
+    QList<QStringList> out;
+    while (q.next()) {
+        QStringList row;
+        for (int i = 0; i < columns.size(); ++i)
+            row << q.value(i).toString();
+        out << row;
+    }
+    return out;
+}
+
+// Every column of the rows of a year table, the time of saving left out: all rows, or
+// those of one bill number.
+inline QList<QStringList> storedRows(const TestEnv& env, const char* base, int billNo = 0)
+{
+    QSqlQuery q(env.db());
+    q.exec(QStringLiteral("SELECT * FROM %1 %2 ORDER BY rowid")
+               .arg(billTable(base), billNo ? QStringLiteral("WHERE BILL_NO = %1").arg(billNo) : QString()));
+    QList<QStringList> out;
+    while (q.next()) {
+        QStringList row;
+        for (int i = 0; i < q.record().count(); ++i)
+            if (q.record().fieldName(i).compare("TIME", Qt::CaseInsensitive) != 0)
+                row << (q.isNull(i) ? QStringLiteral("<null>") : q.value(i).toString());
+        out << row;
+    }
+    return out;
+}
+
+using Cell = QPair<int, int>;
+
+class OpdBillScreen : public ::testing::Test
+{
+protected:
+    OpdBillScreen()
+    {
+        QString error;
+        QSqlDatabase d = env.db();
+        if (!schema::createYear(d, BillYear, &error))
+            ADD_FAILURE() << "year tables: " << error.toStdString();
+        app().YearCode = BillYear;
+        registerHospitalForms();
+        for (const auto& [name, sn, fee] : {std::tuple{"DR SEN", "D1", 300.0}, {"DR AMAR", "D2", 500.0}})
+            EXPECT_TRUE(putRow(env.db(), db::TableRef::fixed("DNMK"),
+                               {QLatin1String(name), QLatin1String(sn), "", "", "", "10:00:00", fee, 1, "VISIT"}));
+        for (const auto& [name, price] :
+             {std::pair{"DRESSING", 150.0}, {"DIET CHART", 50.0}, {"ECG", 200.0}, {"X-RAY", 450.0}})
+            EXPECT_TRUE(putRow(env.db(), db::TableRef::year(BillYear, "FEEN"),
+                               {QLatin1String(name), "Y", " ", 0, 1, 0, price, 0}));
+        for (const auto& [name, group] : {std::pair{"BANK OF X", "Bank Accounts"}, {"CASH", "Cash in Hands"}})
+            env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES (?, ?)").arg(billTable("ACCOUNT")),
+                     {QLatin1String(name), QLatin1String(group)});
+        app().Rpt.D_KOT_PRINTER = "OPD PRINTER";
+        app().Rpt.D_RPT_TY = 1;
+        app().CompName = "CITY HOSPITAL";
+        env.printers.addPrinter("OPD PRINTER");
+        // Another form's percentage must not reach a patient's bill.
+        app().VatPct = 5;
+    }
+    ~OpdBillScreen() override { forms().unloadAll(); }
+
+    FRMNKOTO* open()
+    {
+        FRMNKOTO* f = showActive<FRMNKOTO>();
+        typeDate(f->txtdt, "05/04/2025");
+        return f;
+    }
+    static Cell cursor(FRMNKOTO* f) { return {f->MF2->currentRow(), f->MF2->currentColumn()}; }
+    static QWidget* focused() { return QApplication::focusWidget(); }
+    // A charge typed into the name cell: the first character opens the editor, the
+    // others search the charge list; Enter takes the selected charge.
+    static void typeCharge(FRMNKOTO* f, const QString& prefix)
+    {
+        QTest::keyClicks(f->MF2, prefix.left(1));
+        QTest::keyClicks(f->Text2, prefix.mid(1));
+        QTest::keyClick(f->Text2, Qt::Key_Return);
+    }
+    // A click into the date box and F2 there open the bill number, whose text the number
+    // types over.
+    static void typeNumber(FRMNKOTO* f, const QString& number)
+    {
+        QTest::mouseClick(f->txtdt, Qt::LeftButton);
+        QTest::keyClick(f->txtdt, Qt::Key_F2);
+        ASSERT_EQ(focused(), f->TXTKOT);
+        f->TXTKOT->selectAll();
+        QTest::keyClicks(f->TXTKOT, number);
+    }
+    static void enterOnGrid(FRMNKOTO* f, int times)
+    {
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(f->MF2, Qt::Key_Return);
+    }
+    // Doctor through the list, mobile, patient header, three charges, payment account,
+    // the payment typed; Enter in the payment box saves.
+    void typeBill(FRMNKOTO* f, const QString& payment)
+    {
+        pressEnter(f->txtdt);
+        EXPECT_EQ(focused(), f->txtclp);
+        pressEnter(f->txtclp); // the list opens on its first doctor
+        EXPECT_TRUE(f->List2->isVisible());
+        QTest::keyClick(f->txtclp, Qt::Key_Down);
+        EXPECT_EQ(focused(), f->List2);
+        pressEnter(f->List2);
+        EXPECT_EQ(f->txtclp->text(), "D1 DR SEN");
+        EXPECT_EQ(focused(), f->TXTMOB);
+        QTest::keyClicks(f->TXTMOB, "98300");
+        pressEnter(f->TXTMOB);
+        for (const char* text : {"RAM O'NEIL", "MAIN ROAD", "", "", "40/M", "70", "120/80"}) {
+            QTest::keyClicks(focused(), QLatin1String(text));
+            pressEnter();
+        }
+        EXPECT_EQ(focused(), f->MF2);
+        EXPECT_EQ(cursor(f), Cell(0, 0));
+        enterOnGrid(f, 5); // across the consultancy line to the next one
+        EXPECT_EQ(cursor(f), Cell(1, 0));
+        typeCharge(f, "dr"); // DRESSING, not DIET CHART
+        EXPECT_EQ(cursor(f), Cell(1, 1));
+        QTest::keyClicks(f->MF2, "2");
+        QTest::keyClick(f->Text2, Qt::Key_Return);
+        EXPECT_EQ(cursor(f), Cell(1, 3)) << "QTY. passes RATE over";
+        enterOnGrid(f, 2);
+        typeCharge(f, "ec");
+        enterOnGrid(f, 4);
+        typeCharge(f, "x-");
+        enterOnGrid(f, 4);
+        EXPECT_EQ(f->footer->lbltot->text(), "1,250.00");
+        QTest::keyClick(f->MF2, Qt::Key_F2);
+        EXPECT_EQ(focused(), f->footer->TXTPAYMOD);
+        QTest::keyClicks(f->footer->TXTPAYMOD, "caz"); // z continues no account
+        EXPECT_EQ(f->footer->TXTPAYMOD->text(), "ca");
+        pressEnter(f->footer->TXTPAYMOD);
+        EXPECT_EQ(f->footer->TXTPAYMOD->text(), "CASH");
+        EXPECT_EQ(f->footer->TXTPAYMENT->text(), "1,250.00") << "the total is proposed";
+        retype(f->footer->TXTPAYMENT, payment);
+        pressEnter(f->footer->TXTPAYMENT);
+    }
+
+    TestEnv env;
+};
+
+} // namespace

@@ -1,0 +1,204 @@
+// Cancelling and deleting a saved other-charges bill as a whole: the rows each leaves,
+// who may, a number without a bill, a failure half-way; and the receipt's rows.
+#include "hospital/opd/other_charges.h"
+
+#include "db/sql.h"
+#include "../opdbills.h"
+
+namespace {
+
+class OtherChargesStore : public OpdBills
+{
+protected:
+    OtherChargesStore()
+    {
+        auto first = bill("", QDate(2025, 4, 5), "RAM",
+                          {{"ECG", "1", "200", "200.00", ""}, {"X-RAY", "1", "500", "500.00", ""},
+                           {"DRESSING", "2", "50", "100.00", ""}});
+        first.paid = 300;
+        first.dues = 500;
+        save(first);
+        save(bill("", QDate(2025, 4, 5), "SITA", {{"ECG", "1", "200", "200.00", ""}}));
+        // Under the same number: a receipt's posting and an IPD bill with its own.
+        const db::TableRef ledger = db::TableRef::year(Year, "LEDGER");
+        EXPECT_TRUE(putRow(env.db(), ledger,
+                           {1, 0, 0, 0, 0, 0, 0, 0, 0, "2025-04-06", "CASH", " ", 100, 0, 0, " ", "Cash in Hands",
+                            " ", " ", " ", "RECEIPT", 1, "RAM", " ", 0, " "}));
+        EXPECT_TRUE(putRow(env.db(), ledger,
+                           {0, 0, 0, 0, 0, 0, 0, 0, 0, "2025-04-07", "ROOM RENT", " ", 0, 900, 0, " ",
+                            "Income(Indirect)", " ", " ", " ", "INDOR", 1, "SITA", " ", 1, " "}));
+        EXPECT_TRUE(putRow(env.db(), db::TableRef::year(Year, "NFEE"), {1, "2025-04-07", "31"}));
+        EXPECT_TRUE(putRow(env.db(), db::TableRef::year(Year, "FEESALE"), {1, "2025-04-07"}));
+    }
+
+    Status run(Status (*step)(db::Tx&, int, qint64, QSqlDatabase, const QString&), qint64 no,
+               const QString& user = "SUPERVISOR")
+    {
+        db::Tx tx(db::data());
+        Status s = step(tx, Year, no, db::employee(), user);
+        if (s)
+            if (Status c = tx.commit(); !c)
+                return c;
+        return s;
+    }
+
+    // Every table the two steps could touch, whole.
+    QList<QList<QStringList>> everything() const
+    {
+        return {rows("SALES"), rows("DSALE"), rows("LEDGER"), rows("ACCOUNT"), rows("NFEE"), rows("FEESALE")};
+    }
+
+    // The column of a year table, by name.
+    static int col(const char* base, const char* name)
+    {
+        const auto& columns = schema::yearTable(QLatin1String(base))->columns;
+        for (int i = 0; i < columns.size(); ++i)
+            if (columns[i].name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+                return i;
+        ADD_FAILURE() << "no column " << name;
+        return 0;
+    }
+
+    // The ledger without bill 1's own rows (its number in BILL_NO, type word OPD).
+    QList<QStringList> ledgerWithoutBillOne(const QList<QStringList>& ledger) const
+    {
+        QList<QStringList> out;
+        for (const QStringList& r : ledger)
+            if (!(r[col("LEDGER", "BILL_NO")] == "1" && r[col("LEDGER", "etype")] == "OPD"))
+                out << r;
+        return out;
+    }
+};
+
+TEST_F(OtherChargesStore, CancelMarksTheBillsRowsAndTakesOnlyItsOwnPostings)
+{
+    const auto before = everything();
+    ASSERT_EQ(before[2].size(), 9) << "bill 1's five postings, bill 2's two, the receipt and the IPD bill's";
+
+    const Status s = run(hospital::cancelOtherCharges, 1);
+    ASSERT_TRUE(s) << s.error().toStdString();
+    auto sales = before[0];
+    for (QStringList& r : sales)
+        if (r[0] == "1")
+            r[col("SALES", "BREMARK")] = hospital::OtherChargesCancelMark;
+    auto dsale = before[1];
+    dsale[0][col("DSALE", "BREMARK")] = hospital::OtherChargesCancelMark;
+    EXPECT_EQ(rows("SALES"), sales) << "amounts stay, only the mark changes";
+    EXPECT_EQ(rows("DSALE"), dsale) << "payment and dues stay";
+    EXPECT_EQ(rows("LEDGER"), ledgerWithoutBillOne(before[2]));
+    EXPECT_EQ(rows("ACCOUNT"), before[3]);
+    EXPECT_EQ(rows("NFEE"), before[4]);
+    EXPECT_EQ(rows("FEESALE"), before[5]);
+    EXPECT_EQ(s.rows(), 3 + 1 + 5);
+
+    // A cancelled bill can be cancelled again: its rows are still there to mark.
+    const auto once = everything();
+    EXPECT_TRUE(run(hospital::cancelOtherCharges, 1));
+    EXPECT_EQ(everything(), once);
+}
+
+TEST_F(OtherChargesStore, DeleteRemovesTheBillsRowsAndOnlyItsOwnPostings)
+{
+    const auto before = everything();
+    const Status s = run(hospital::deleteOtherCharges, 1, "ADMIN");
+    ASSERT_TRUE(s) << s.error().toStdString();
+    QList<QStringList> sales;
+    for (const QStringList& r : before[0])
+        if (r[0] != "1")
+            sales << r;
+    EXPECT_EQ(rows("SALES"), sales);
+    EXPECT_EQ(rows("DSALE"), QList<QStringList>{before[1][1]});
+    EXPECT_EQ(rows("LEDGER"), ledgerWithoutBillOne(before[2]));
+    EXPECT_EQ(rows("ACCOUNT"), before[3]) << "the patient's account stays";
+    EXPECT_EQ(rows("NFEE"), before[4]);
+    EXPECT_EQ(rows("FEESALE"), before[5]);
+
+    // Deleted, the number has no bill any more.
+    EXPECT_EQ(run(hospital::deleteOtherCharges, 1, "ADMIN").error(), hospital::OtherChargesNoBill);
+}
+
+TEST_F(OtherChargesStore, OnlyAStoredSadmOrSuadmTypeMayChangeABill)
+{
+    env.exec("INSERT INTO USM (USER_NAME, PASS, P_TYPE) VALUES ('small', 'x', 'sadm'), ('blank', 'x', '    ')");
+    const auto before = everything();
+    for (auto step : {hospital::cancelOtherCharges, hospital::deleteOtherCharges})
+        for (const char* user : {"MANAGER", "small", "blank", "NOBODY"}) {
+            EXPECT_EQ(run(step, 1, user).error(), hospital::OtherChargesNotAuthorised) << user;
+            EXPECT_EQ(everything(), before) << user;
+        }
+    // The type stored now decides.
+    env.exec("UPDATE USM SET P_TYPE = 'SUADM' WHERE USER_NAME = 'MANAGER'");
+    EXPECT_TRUE(run(hospital::cancelOtherCharges, 2, "MANAGER"));
+}
+
+TEST_F(OtherChargesStore, ANumberWithoutABillOrAFailureHalfWayChangesNothing)
+{
+    // Postings left under a number whose bill is gone are not a bill to cancel.
+    ASSERT_TRUE(putRow(env.db(), db::TableRef::year(Year, "LEDGER"),
+                       {3, 0, 0, 0, 0, 0, 0, 0, 0, "2025-04-06", "ECG", " ", 0, 200, 0, " ", "Income(Indirect)", " ",
+                        " ", " ", "OPD", 3, "RAM", " ", 0, " "}));
+    const auto before = everything();
+    for (auto step : {hospital::cancelOtherCharges, hospital::deleteOtherCharges})
+        for (qint64 no : {0, 3, 99}) {
+            EXPECT_EQ(run(step, no).error(), hospital::OtherChargesNoBill) << no;
+            EXPECT_EQ(everything(), before) << no;
+        }
+
+    // The totals table cannot be written after the postings and lines went: all stay.
+    env.exec(QStringLiteral("ALTER TABLE %1 RENAME TO gone").arg(table("DSALE")));
+    for (auto step : {hospital::cancelOtherCharges, hospital::deleteOtherCharges}) {
+        const Status s = run(step, 1);
+        EXPECT_FALSE(s);
+        EXPECT_TRUE(s.error().startsWith("THE BILL WAS NOT CHANGED: ")) << s.error().toStdString();
+        EXPECT_EQ(rows("SALES"), before[0]);
+        EXPECT_EQ(rows("LEDGER"), before[2]);
+    }
+}
+
+TEST(OtherChargesPrint, TheReceiptHasOneNumberedRowPerLineAndTheScreensTexts)
+{
+    hospital::OtherChargesPrint p;
+    p.billNo = "7";
+    p.date = "05/04/2025";
+    p.name = "RAM O'NEIL";
+    p.payment = "1,500.00";
+    p.lines = {{"ECG", "1", "200", "200", "0", 200}, {"DRESSING", "2", "12.5", "25", "0", 25}};
+    p.total = 225;
+    p.netWords = " Two Hundred Twenty Five";
+    FirmTexts firm;
+    firm.CompName = "CITY CLINIC";
+    const namedreport::Request r = hospital::otherChargesRequest(p, firm);
+    EXPECT_EQ(r.name, "RPTTRTP");
+    ASSERT_EQ(r.rows.rowCount(), 2) << "no blank rows padded after the lines";
+    QList<QVariantList> rows;
+    for (int i = 0; i < r.rows.rowCount(); ++i) {
+        QVariantList row;
+        for (const char* f : {"SL", "ITEM", "QTY", "RATE", "AMOUNT"})
+            row << r.rows.value(i, QLatin1String(f));
+        rows << row;
+        EXPECT_TRUE(r.rows.value(i, "ICODE").isNull());
+    }
+    EXPECT_EQ(rows, (QList<QVariantList>{{1, "ECG", 1.0, 200.0, 200.0}, {2, "DRESSING", 2.0, 12.5, 25.0}}));
+    EXPECT_EQ(r.captions.value("lblnump"), "Rupees Two Hundred Twenty Five only.");
+    EXPECT_EQ(r.captions.value("lbltot"), "225.00");
+    EXPECT_EQ(r.captions.value("lblpayment"), "1,500.00");
+    EXPECT_EQ(r.captions.value("lbLN"), "RAM O'NEIL");
+    EXPECT_EQ(r.captions.value("CompName"), "CITY CLINIC");
+
+    // Nothing paid: the amount beside "Paid" stays empty.
+    for (const char* paid : {"", "0", "abc"}) {
+        p.payment = paid;
+        EXPECT_EQ(hospital::otherChargesRequest(p, firm).captions.value("lblpayment"), "") << paid;
+    }
+
+    const auto pages = namedreport::pages(r, RptSettings());
+    ASSERT_TRUE(pages) << pages.error().toStdString();
+    ASSERT_EQ(pages->pages.size(), 1);
+    const report::Page& page = pages->pages[0];
+    EXPECT_EQ(page.textsOf("Text2"), (QStringList{"1", "2"}));
+    EXPECT_EQ(page.textsOf("Text3"), (QStringList{"ECG", "DRESSING"}));
+    EXPECT_EQ(page.textsOf("lblkot"), QStringList{"7"});
+    EXPECT_EQ(page.textsOf("LBLBLHD1"), QStringList{"CITY CLINIC"});
+}
+
+} // namespace

@@ -1,0 +1,870 @@
+// The receipt screen driven by keys: a patient's receipt of two lines against an OPD
+// bill stored whole and balanced, the bill's payment raised and the receipt printed;
+// the refusals that write nothing; a reopened receipt saved again; a stale number; the
+// payer taken by account name.
+#include "common/appstate.h"
+#include "common/billfooter.h"
+#include "common/entrygrid.h"
+#include "common/searchpanel.h"
+#include "core/money.h"
+#include "db/database.h"
+#include "db/paths.h"
+#include "db/schema.h"
+#include "db/tx.h"
+#include "formdriver.h"
+#include "hospital/receipts/frmnkotr.h"
+#include "hospital/hospitalforms.h"
+#include "hospital/opd/opd_save.h"
+#include "hospital/receipts/receipt_export.h"
+#include "hospital/receipts/receipt_lookup.h"
+#include "hospital/receipts/receipt_save.h"
+#include "platform/forms/datebox.h"
+#include "stubforms.h"
+#include "testenv.h"
+#include "xlsxreader.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int RsYear = 4;
+
+QString rsTable(const char* base) { return schema::quoted(schema::yearName(RsYear, QLatin1String(base))); }
+
+const QStringList RsReceiveColumns{"BILL_NO", "BILL_DT", "TIME",   "TBL_NO", "WT_NAME", "SL",   "ITEM",
+                                   "AMOUNT",  "DFNAME",  "DAD1",   "DAD3",   "D_SALE_BILL", "ADNO"};
+const QStringList RsDrecColumns{"BILL_NO", "BILL_DT", "WT_NAME", "gross",   "discp", "sv_amt", "net_amount",
+                                "noteS",   "PAY_MODE", "payment", "dues",   "DBANK", "DBKDT",  "ADNO"};
+const QStringList RsLedgerColumns{"Rv_no", "LRDATE", "NAME", "DESCRIPTION", "DEBIT", "CREDIT", "LREF",
+                                  "m_group", "etype", "VOUCHER", "ac_name1"};
+
+using RsCell = QPair<int, int>;
+
+class ReceiptScreen : public ::testing::Test
+{
+protected:
+    ReceiptScreen()
+    {
+        QString error;
+        QSqlDatabase d = env.db();
+        if (!schema::createYear(d, RsYear, &error))
+            ADD_FAILURE() << "year tables: " << error.toStdString();
+        AppState& a = app();
+        a.YearCode = RsYear;
+        a.Rpt.D_KOT_PRINTER = "RECEIPT PRINTER";
+        a.Rpt.D_RPT_TY = 1;
+        a.Rpt.SC_V_REC_YN = "N";
+        a.CompName = "CITY HOSPITAL";
+        // Another form's percentage must never reach a receipt.
+        a.VatPct = 5;
+        env.printers.addPrinter("RECEIPT PRINTER");
+        registerHospitalForms();
+        for (const char* type : {"ADVANCE", "CHEQUE", "ADJUSTMENT"})
+            env.exec(QStringLiteral("INSERT INTO %1 (UN_NAME) VALUES (?)").arg(rsTable("SAMPS")), {type});
+        for (const auto& [name, group, add1] : {std::tuple{"CASH", "Cash in Hands", ""},
+                                                {"STATE BANK", "Bank Accounts", ""},
+                                                {"RAJ TRADERS", "Sundry Debtors", "NEW MARKET"},
+                                                {"RAM SUPPLY", "Sundry Creditors", "OLD MARKET"}})
+            env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADD1) VALUES (?, ?, ?)").arg(rsTable("ACCOUNT")),
+                     {name, group, add1});
+        for (const auto& [adno, name, add1] : {std::tuple{"11", "GOPAL DAS", "HILL ROAD"}, {"12", "SITA DEVI", "LAKE ROAD"}})
+            env.exec(QStringLiteral("INSERT INTO %1 (ADNO, NAME, ADD1, ADATE) VALUES (?, ?, ?, '2025-04-01')")
+                         .arg(rsTable("AGEN")),
+                     {adno, name, add1});
+        // OPD bill 1: net 1,500 of which 200 paid at the counter.
+        hospital::OpdBill bill;
+        bill.billNo = "1";
+        bill.date = QDate(2025, 4, 2);
+        bill.name = "SITA DEVI";
+        bill.lines = {{"CONSULTATION", "1", "1500", "1,500.00", ""}};
+        bill.net = 1500;
+        bill.payMode = "CASH";
+        bill.paid = 200;
+        db::Tx tx(db::data());
+        const auto saved = hospital::saveOpdBill(tx, RsYear, bill, billnumber::LoadedFrom());
+        if (!saved || !tx.commit())
+            ADD_FAILURE() << "OPD bill: " << saved.error().toStdString();
+    }
+    ~ReceiptScreen() override { forms().unloadAll(); }
+
+    FRMNKOTR* open()
+    {
+        FRMNKOTR* f = showActive<FRMNKOTR>();
+        f->txtdt->setFocus();
+        typeDate(f->txtdt, "05/04/2025");
+        return f;
+    }
+    static QWidget* focused() { return QApplication::focusWidget(); }
+    static RsCell cursor(FRMNKOTR* f) { return {f->MF2->currentRow(), f->MF2->currentColumn()}; }
+
+    // The admission of IPD number 12 taken from the search panel: the patient is the
+    // payer and the grid has the focus.
+    static void takeAdmission(FRMNKOTR* f)
+    {
+        f->IPD_STAT();
+        f->MF4->setFocus();
+        ASSERT_EQ(f->MF4->text(0, 0), "12") << "the highest IPD number first";
+        QTest::keyClick(f->MF4, Qt::Key_Down);
+        QTest::keyClick(f->MF4, Qt::Key_Up);
+        pressEnter(f->MF4);
+    }
+    // A line: the payment type by its first letters, the amount, the bill number.
+    static void typeLine(FRMNKOTR* f, const QString& type, const QString& amount, const QString& bill)
+    {
+        QTest::keyClicks(f->MF2, type.left(1));
+        QTest::keyClicks(f->Text2, type.mid(1));
+        QTest::keyClick(f->Text2, Qt::Key_Return);
+        EXPECT_EQ(cursor(f).second, int(FRMNKOTR::AMOUNT));
+        QTest::keyClicks(f->MF2, amount.left(1));
+        QTest::keyClicks(f->Text2, amount.mid(1));
+        QTest::keyClick(f->Text2, Qt::Key_Return);
+        EXPECT_EQ(cursor(f).second, int(FRMNKOTR::BILL_NO));
+        if (bill.isEmpty()) {
+            QTest::keyClick(f->MF2, Qt::Key_Return);
+            return;
+        }
+        QTest::keyClicks(f->MF2, bill.left(1));
+        QTest::keyClicks(f->Text2, bill.mid(1));
+        QTest::keyClick(f->Text2, Qt::Key_Return);
+    }
+    // F2 to the payment account, taken by type-ahead; Enter in the payment box saves.
+    static void payBy(FRMNKOTR* f, const QString& typed, const QString& payment = {})
+    {
+        QTest::keyClick(f->MF2, Qt::Key_F2);
+        EXPECT_EQ(focused(), f->footer->TXTPAYMOD);
+        QTest::keyClicks(f->footer->TXTPAYMOD, typed);
+        pressEnter(f->footer->TXTPAYMOD);
+        if (!payment.isEmpty())
+            retype(f->footer->TXTPAYMENT, payment);
+        pressEnter(f->footer->TXTPAYMENT);
+    }
+    // Enter in the payment box saves the receipt on the screen, not printed.
+    void saveByEnter(FRMNKOTR* f)
+    {
+        env.answer(MessageBox::Yes); // SAVE VOUCHER
+        env.answer(MessageBox::No);  // PRINT VOUCHER
+        f->footer->TXTPAYMENT->setFocus();
+        pressEnter(f->footer->TXTPAYMENT);
+    }
+    QList<QStringList> rows(const char* base, const QStringList& columns, const QString& where = {}) const
+    {
+        return tableRows(env.db(), rsTable(base), columns, where);
+    }
+    // Receipt 1 of 04/04/2025 as another screen stores it.
+    static hospital::Receipt storedReceipt(const QString& name, const QString& code, const hospital::ReceiptLine& line,
+                                           const QString& account)
+    {
+        hospital::Receipt r;
+        r.receiptNo = "1";
+        r.date = QDate(2025, 4, 4);
+        r.name = name;
+        r.payerCode = code;
+        r.lines = {line};
+        r.payMode = account;
+        r.payment = hospital::cellAmount(line.amount);
+        return r;
+    }
+    static bool store(const hospital::Receipt& r)
+    {
+        db::Tx tx(db::data());
+        return hospital::saveReceipt(tx, RsYear, r, billnumber::LoadedFrom()) && tx.commit();
+    }
+    int count(const char* base) const
+    {
+        return env.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(rsTable(base))).toInt();
+    }
+
+    TestEnv env;
+};
+
+TEST_F(ReceiptScreen, APatientsReceiptTypedByKeysIsStoredWholeBalancedAndPrinted)
+{
+    FRMNKOTR* f = open();
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_FALSE(f->TXTKOT->isEnabled());
+    EXPECT_EQ(f->footer->TXTTXP->text(), "0");
+    takeAdmission(f);
+    EXPECT_EQ(f->TXTCODE->text(), "12");
+    EXPECT_EQ(f->txtname->text(), "SITA DEVI");
+    EXPECT_EQ(f->TXTAD1->text(), "LAKE ROAD");
+    EXPECT_FALSE(f->Frame5->isVisible());
+    EXPECT_EQ(focused(), f->MF2);
+    EXPECT_EQ(cursor(f), RsCell(0, 0));
+
+    typeLine(f, "adv", "500", "1"); // "ad" would be ADJUSTMENT
+    EXPECT_EQ(f->MF2->text(0, FRMNKOTR::DESCRIPTION), "ADVANCE");
+    EXPECT_EQ(cursor(f), RsCell(1, 0));
+    typeLine(f, "ch", "300", "1");
+    EXPECT_EQ(f->footer->lbltot->text(), "800.00");
+
+    env.answer(MessageBox::Yes); // SAVE VOUCHER
+    env.answer(MessageBox::Yes); // PRINT VOUCHER
+    payBy(f, "caz"); // z continues no account
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
+
+    const QString t = env.scalar("SELECT TIME FROM " + rsTable("DREC")).toString();
+    auto line = [&](const char* sl, const char* type, const char* amount) {
+        return QStringList{"1", "2025-04-05", t, "1", "SITA DEVI", sl, type, amount, "LAKE ROAD", " ", " ", "1", "12"};
+    };
+    EXPECT_EQ(rows("RECEIVE", RsReceiveColumns),
+              (QList<QStringList>{line("1", "ADVANCE", "500"), line("2", "CHEQUE", "300")}));
+    EXPECT_EQ(rows("DREC", RsDrecColumns), (QList<QStringList>{{"1", "2025-04-05", "SITA DEVI", "800", "0", "0",
+                                                                "800", " ", "CASH", "800", "0", " ", " ", "12"}}));
+    // A receipt without bank details names no cheque.
+    const QString chq = QStringLiteral(" ");
+    auto posting = [&](const char* name, const char* debit, const char* credit, const char* group, const char* other) {
+        return QStringList{"1", "2025-04-05", name, chq, debit, credit, "12", group, "RECEIVE", "1", other};
+    };
+    EXPECT_EQ(rows("LEDGER", RsLedgerColumns, "WHERE etype = 'RECEIVE'"),
+              (QList<QStringList>{posting("CASH", "500", "0", "Cash in Hands", "SITA DEVI"),
+                                  posting("SITA DEVI", "0", "500", "Income(Revenue)", "CASH"),
+                                  posting("CASH", "300", "0", "Cash in Hands", "SITA DEVI"),
+                                  posting("SITA DEVI", "0", "300", "Income(Revenue)", "CASH")}));
+    EXPECT_DOUBLE_EQ(env.scalar("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM " + rsTable("LEDGER")).toDouble(), 0);
+    EXPECT_EQ(rows("DSALE", {"BILL_NO", "net_amount", "payment", "dues"}),
+              (QList<QStringList>{{"1", "1500", "1000", "500"}}));
+
+    ASSERT_EQ(env.printers.jobs.size(), 1);
+    EXPECT_EQ(env.printers.jobs[0].printer, "RECEIPT PRINTER");
+    EXPECT_EQ(env.printers.jobs[0].title, "RPTRECEIPT");
+
+    // A new receipt follows, the search panel showing the admissions again.
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+    EXPECT_TRUE(f->MF2->text(0, FRMNKOTR::DESCRIPTION).isEmpty());
+    EXPECT_TRUE(f->txtname->text().isEmpty());
+    EXPECT_TRUE(f->Frame5->isVisible());
+    EXPECT_EQ(focused(), f->txtdt);
+}
+
+TEST_F(ReceiptScreen, F2LeadsToThePaymentAccountAndUpThereToTheChequesBankDetails)
+{
+    FRMNKOTR* f = open();
+    takeAdmission(f);
+    typeLine(f, "ch", "300", "1");
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_EQ(focused(), f->footer->TXTPAYMOD);
+    QTest::keyClick(f->footer->TXTPAYMOD, Qt::Key_Up);
+    ASSERT_EQ(focused(), f->TXTBANK);
+    for (const char* text : {"SBI", "4711", "06/04/2025"}) {
+        QTest::keyClicks(focused(), QLatin1String(text));
+        pressEnter();
+    }
+    ASSERT_EQ(focused(), f->footer->TXTPAYMOD);
+    QTest::keyClicks(f->footer->TXTPAYMOD, "st");
+    pressEnter(f->footer->TXTPAYMOD);
+    env.answer(MessageBox::Yes); // SAVE VOUCHER
+    env.answer(MessageBox::No);  // PRINT VOUCHER
+    pressEnter(f->footer->TXTPAYMENT);
+    EXPECT_EQ(rows("LEDGER", {"NAME", "DESCRIPTION", "DEBIT", "CREDIT"}, "WHERE etype = 'RECEIVE'"),
+              (QList<QStringList>{{"STATE BANK", "SBI  CHQ. 4711 06/04/2025", "300", "0"},
+                                  {"SITA DEVI", "SBI  CHQ. 4711 06/04/2025", "0", "300"}}));
+}
+
+TEST_F(ReceiptScreen, WithNoPaymentTypeStoredTheMessageSaysWhereTheyAreAddedAndOpensThatMaster)
+{
+    env.exec("DELETE FROM " + rsTable("SAMPS"));
+    StubForms stubs({"frmuna"});
+    FRMNKOTR* f = open();
+    takeAdmission(f);
+    ASSERT_EQ(focused(), f->MF2);
+    env.answer(MessageBox::No);
+    QTest::keyClicks(f->MF2, "a");
+    QTest::keyClick(f->Text2, Qt::Key_Return);
+    ASSERT_EQ(env.msgs.texts().size(), 1);
+    EXPECT_TRUE(env.msgs.texts()[0].startsWith("PAYMENT TYPE NOT FOUND\nPAYMENT TYPES ARE ADDED IN MASTER > "
+                                               "PAYMENT TYPE > ADD"))
+        << env.msgs.texts()[0].toStdString();
+    EXPECT_TRUE(stubs.shown().isEmpty());
+
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    f->MF2->setFocus();
+    f->MF2->setCurrentCell(0, FRMNKOTR::DESCRIPTION);
+    QTest::keyClicks(f->MF2, "a");
+    QTest::keyClick(f->Text2, Qt::Key_Return);
+    EXPECT_EQ(stubs.shown(), QStringList{"frmuna"});
+
+    // A type added there meanwhile is offered as the receipt comes back to the front.
+    env.exec(QStringLiteral("INSERT INTO %1 (UN_NAME) VALUES ('ADVANCE')").arg(rsTable("SAMPS")));
+    stubs.unloadAll();
+    forms().activated(f);
+    f->MF2->setFocus();
+    f->MF2->setCurrentCell(0, FRMNKOTR::DESCRIPTION);
+    env.msgs.clear();
+    typeLine(f, "adv", "500", "1");
+    EXPECT_EQ(f->MF2->text(0, FRMNKOTR::DESCRIPTION), "ADVANCE");
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join("|").toStdString();
+}
+
+TEST_F(ReceiptScreen, ARefusedReceiptWritesNothingAndStaysOnTheScreen)
+{
+    struct Case
+    {
+        const char* name;
+        bool patient, line, account;
+        QString refusal;
+    };
+    const Case cases[] = {{"no line", true, false, true, hospital::NoReceiptLine},
+                          {"no payer", false, true, true, hospital::ReceiptNameMissing},
+                          {"no payment account", true, true, false, hospital::PaymentModeMissing}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        env.msgs.clear();
+        FRMNKOTR* f = open();
+        if (c.patient) {
+            takeAdmission(f);
+        } else {
+            f->Frame5->hide();
+            f->MF2->setFocus();
+        }
+        if (c.line)
+            typeLine(f, "adv", "500", "1");
+        env.answer(MessageBox::Yes); // SAVE VOUCHER
+        if (c.account) {
+            payBy(f, "ca");
+        } else {
+            f->footer->TXTPAYMENT->setFocus();
+            pressEnter(f->footer->TXTPAYMENT);
+        }
+        EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE VOUCHER", c.refusal}));
+        EXPECT_EQ(count("RECEIVE") + count("DREC"), 0);
+        EXPECT_EQ(rows("LEDGER", {"NAME"}, "WHERE etype = 'RECEIVE'"), QList<QStringList>());
+        EXPECT_EQ(rows("DSALE", {"payment", "dues"}), (QList<QStringList>{{"200", "1300"}}));
+        // The screen keeps the receipt to be mended.
+        EXPECT_EQ(f->TXTKOT->text(), "1");
+        EXPECT_EQ(f->MF2->text(0, FRMNKOTR::DESCRIPTION), c.line ? "ADVANCE" : "");
+        forms().unloadAll();
+    }
+}
+
+TEST_F(ReceiptScreen, AReopenedReceiptSavedAgainKeepsItsNumberAndTheBillsPaymentRight)
+{
+    FRMNKOTR* f = open();
+    takeAdmission(f);
+    typeLine(f, "adv", "500", "1");
+    typeLine(f, "ch", "300", "1");
+    env.answer(MessageBox::Yes); // SAVE VOUCHER
+    env.answer(MessageBox::No);  // PRINT VOUCHER
+    payBy(f, "ca");
+    ASSERT_EQ(count("DREC"), 1);
+
+    // F2 in the date box opens the number; leaving it with another number loads that one.
+    QTest::keyClick(f->txtdt, Qt::Key_F2);
+    EXPECT_EQ(focused(), f->TXTKOT);
+    retype(f->TXTKOT, "1");
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(focused(), f->txtdt);
+    EXPECT_EQ(f->txtname->text(), "SITA DEVI");
+    EXPECT_EQ(f->TXTCODE->text(), "12");
+    EXPECT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"ADVANCE", "500.00", "1"}, {"CHEQUE", "300.00", "1"}}));
+    EXPECT_EQ(f->footer->TXTPAYMOD->text(), "CASH");
+    EXPECT_EQ(f->footer->TXTPAYMENT->text(), "800.00");
+    EXPECT_EQ(f->footer->TXTTXP->text(), "0");
+    EXPECT_FLOAT_EQ(app().VatPct, 5) << "a reload leaves the settings' percentage alone";
+    EXPECT_EQ(f->MF3->item(1, 2)->text(), "1") << "the payer's receipts list";
+
+    env.msgs.clear();
+    saveByEnter(f);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
+    EXPECT_EQ(rows("RECEIVE", {"BILL_NO", "SL", "AMOUNT"}), (QList<QStringList>{{"1", "1", "500"}, {"1", "2", "300"}}));
+    EXPECT_EQ(rows("DSALE", {"payment", "dues"}), (QList<QStringList>{{"1000", "500"}}))
+        << "the re-saved amounts are counted once";
+    EXPECT_EQ(count("DREC"), 1);
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+}
+
+TEST_F(ReceiptScreen, ANumberTakenMeanwhileIsNeverOverwritten)
+{
+    FRMNKOTR* f = open();
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    // Another workstation stores receipt 1 while this one is typed.
+    hospital::Receipt other = storedReceipt("GOPAL DAS", "11", {"ADVANCE", "100", ""}, "CASH");
+    ASSERT_TRUE(store(other));
+    takeAdmission(f);
+    typeLine(f, "adv", "500", "1");
+    env.answer(MessageBox::Yes); // SAVE VOUCHER
+    env.answer(MessageBox::Ok);  // saved as 2
+    env.answer(MessageBox::No);  // PRINT VOUCHER
+    payBy(f, "ca");
+    EXPECT_EQ(env.msgs.texts(),
+              (QStringList{"SAVE VOUCHER", "THE RECEIPT WAS SAVED AS RECEIPT NO. 2", "PRINT VOUCHER"}));
+    EXPECT_EQ(rows("DREC", {"BILL_NO", "WT_NAME"}), (QList<QStringList>{{"1", "GOPAL DAS"}, {"2", "SITA DEVI"}}));
+    EXPECT_EQ(f->TXTKOT->text(), "3");
+}
+
+TEST_F(ReceiptScreen, AnotherNumberAsksBeforeAnUnsavedReceiptIsDropped)
+{
+    ASSERT_TRUE(store(storedReceipt("GOPAL DAS", "11", {"ADVANCE", "700", ""}, "CASH")));
+    FRMNKOTR* f = open();
+    ASSERT_EQ(f->TXTKOT->text(), "2");
+    takeAdmission(f);
+    typeLine(f, "adv", "500", "1");
+    f->txtdt->setFocus();
+    QTest::keyClick(f->txtdt, Qt::Key_F11);
+    ASSERT_EQ(focused(), f->TXTKOT);
+    env.answer(MessageBox::No);
+    retype(f->TXTKOT, "1");
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE RECEIPT ON THE SCREEN IS NOT SAVED. LEAVE IT?"});
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+    EXPECT_EQ(f->MF2->text(0, FRMNKOTR::DESCRIPTION), "ADVANCE");
+
+    // Leaving the number as it stands loads nothing and asks nothing.
+    env.msgs.clear();
+    QTest::keyClick(f->txtdt, Qt::Key_F2);
+    pressEnter(f->TXTKOT);
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_EQ(f->txtname->text(), "SITA DEVI");
+}
+
+TEST_F(ReceiptScreen, QuitAsksBeforeAnUnsavedReceiptIsDroppedAndLeavesAnEmptyScreenAtOnce)
+{
+    FRMNKOTR* f = open();
+    takeAdmission(f);
+    typeLine(f, "adv", "500", "1");
+    env.answer(MessageBox::No);
+    QTest::mouseClick(f->CMD_QUIT, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE RECEIPT ON THE SCREEN IS NOT SAVED. LEAVE IT?"});
+    EXPECT_TRUE(forms().isLoaded(FRMNKOTR::Name));
+    EXPECT_EQ(f->MF2->text(0, FRMNKOTR::DESCRIPTION), "ADVANCE");
+    env.answer(MessageBox::Yes);
+    QTest::mouseClick(f->CMD_QUIT, Qt::LeftButton);
+    EXPECT_FALSE(forms().isLoaded(FRMNKOTR::Name));
+
+    env.msgs.clear();
+    f = open();
+    QTest::mouseClick(f->CMD_QUIT, Qt::LeftButton);
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_FALSE(forms().isLoaded(FRMNKOTR::Name));
+}
+
+// Receipts 1 (SITA DEVI 500) and 2 (GOPAL DAS 700) stored; 1 reopened and changed.
+TEST_F(ReceiptScreen, OneReceiptOnTheScreenOneNumberADeclinedReloadSavesOnlyOverTheNumberLoaded)
+{
+    ASSERT_TRUE(store(storedReceipt("SITA DEVI", "12", {"ADVANCE", "500", "1"}, "CASH")));
+    hospital::Receipt second = storedReceipt("GOPAL DAS", "11", {"ADVANCE", "700", ""}, "CASH");
+    second.receiptNo = "2";
+    ASSERT_TRUE(store(second));
+    const QStringList receiveColumns{"BILL_NO", "SL", "WT_NAME", "ITEM", "AMOUNT", "D_SALE_BILL"};
+    const auto secondRows = rows("RECEIVE", receiveColumns, "WHERE BILL_NO = 2");
+    const auto secondPostings = rows("LEDGER", RsLedgerColumns, "WHERE Rv_no = 2");
+    FRMNKOTR* f = open();
+    QTest::keyClick(f->txtdt, Qt::Key_F2);
+    retype(f->TXTKOT, "1");
+    pressEnter(f->TXTKOT);
+    ASSERT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"ADVANCE", "500.00", "1"}}));
+    EXPECT_EQ(f->footer->TXTPAYMENT->text(), "500.00");
+
+    // Line 1's amount becomes 900; the payment follows the lines.
+    f->MF2->setFocus();
+    f->MF2->setCurrentCell(0, FRMNKOTR::AMOUNT);
+    QTest::keyClicks(f->MF2, "9");
+    QTest::keyClicks(f->Text2, "00");
+    QTest::keyClick(f->Text2, Qt::Key_Return);
+    EXPECT_EQ(f->MF2->text(0, FRMNKOTR::AMOUNT), "900.00");
+    EXPECT_EQ(f->footer->TXTPAYMENT->text(), "900.00");
+
+    // Another number: No keeps receipt 1 under its own number.
+    f->txtdt->setFocus();
+    QTest::keyClick(f->txtdt, Qt::Key_F2);
+    retype(f->TXTKOT, "2");
+    env.answer(MessageBox::No);
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE RECEIPT ON THE SCREEN IS NOT SAVED. LEAVE IT?"});
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(f->txtname->text(), "SITA DEVI");
+    // NEW asks as well.
+    env.msgs.clear();
+    QTest::mouseClick(f->CMD_LIST, Qt::LeftButton);
+    f->Frame5->newButton()->setFocus();
+    env.answer(MessageBox::No);
+    pressEnter(f->Frame5->newButton());
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE RECEIPT ON THE SCREEN IS NOT SAVED. LEAVE IT?"});
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(f->MF2->text(0, FRMNKOTR::AMOUNT), "900.00");
+
+    env.msgs.clear();
+    saveByEnter(f);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
+    EXPECT_EQ(rows("RECEIVE", receiveColumns, "WHERE BILL_NO = 2"), secondRows);
+    EXPECT_EQ(rows("LEDGER", RsLedgerColumns, "WHERE Rv_no = 2"), secondPostings);
+    EXPECT_EQ(rows("RECEIVE", receiveColumns, "WHERE BILL_NO = 1"),
+              (QList<QStringList>{{"1", "1", "SITA DEVI", "ADVANCE", "900", "1"}}));
+    auto headers = rows("DREC", {"BILL_NO", "gross", "payment"});
+    std::sort(headers.begin(), headers.end());
+    EXPECT_EQ(headers, (QList<QStringList>{{"1", "900", "900"}, {"2", "700", "700"}}));
+    EXPECT_EQ(rows("LEDGER", {"NAME", "DEBIT", "CREDIT"}, "WHERE Rv_no = 1"),
+              (QList<QStringList>{{"CASH", "900", "0"}, {"SITA DEVI", "0", "900"}}));
+    EXPECT_EQ(rows("DSALE", {"payment", "dues"}), (QList<QStringList>{{"1100", "400"}}));
+    EXPECT_EQ(f->TXTKOT->text(), "3");
+
+    // A number that holds nothing: named, and the box shows the receipt on the screen.
+    env.msgs.clear();
+    QTest::keyClick(f->txtdt, Qt::Key_F2);
+    retype(f->TXTKOT, "9");
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"RECEIPT NO. 9 NOT FOUND"});
+    EXPECT_EQ(f->TXTKOT->text(), "3");
+    // Leaving the box without Enter loads nothing and puts the number back.
+    env.msgs.clear();
+    QTest::keyClick(f->txtdt, Qt::Key_F2);
+    retype(f->TXTKOT, "2");
+    QTest::keyClick(f->TXTKOT, Qt::Key_Tab);
+    EXPECT_NE(focused(), f->TXTKOT);
+    EXPECT_EQ(f->TXTKOT->text(), "3");
+    EXPECT_TRUE(f->txtname->text().isEmpty());
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+}
+
+TEST_F(ReceiptScreen, AVouchersNumberIsRefusedAndACancelledReceiptIsNamedThenTheNextNumberProposed)
+{
+    // Receipt voucher 1 (CASH Dr 700 / RAJ TRADERS Cr 700) and receipt 2, cancelled.
+    env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, ac_NAME, DEBIT, CREDIT) VALUES "
+                            "(1, '2025-04-04', 'CASH', 700, 0), (1, '2025-04-04', 'RAJ TRADERS', 0, 700)")
+                 .arg(rsTable("RECEIVE")));
+    hospital::Receipt cancelled = storedReceipt("GOPAL DAS", "11", {"ADVANCE", "300", ""}, "CASH");
+    cancelled.receiptNo = "2";
+    ASSERT_TRUE(store(cancelled));
+    env.exec(QStringLiteral("UPDATE %1 SET BREMARK = 'CANCEL' WHERE BILL_NO = 2").arg(rsTable("RECEIVE")));
+    const auto voucherRows = rows("RECEIVE", {"BILL_NO", "ac_NAME", "DEBIT", "CREDIT", "ITEM"}, "WHERE BILL_NO = 1");
+
+    FRMNKOTR* f = open();
+    ASSERT_EQ(f->TXTKOT->text(), "3");
+    takeAdmission(f);
+    typeLine(f, "adv", "50", "");
+    QTest::keyClick(f->txtdt, Qt::Key_F2);
+    retype(f->TXTKOT, "1");
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(env.msgs.texts(), QStringList{hospital::voucherOwnNumber(1)});
+    EXPECT_EQ(f->TXTKOT->text(), "3");
+    EXPECT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"ADVANCE", "50.00", ""}})) << "the receipt typed stays";
+
+    env.msgs.clear();
+    QTest::keyClick(f->txtdt, Qt::Key_F2);
+    retype(f->TXTKOT, "2");
+    env.answer(MessageBox::Yes); // leave the receipt typed
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(env.msgs.texts(),
+              (QStringList{"THE RECEIPT ON THE SCREEN IS NOT SAVED. LEAVE IT?", "2 Bill Is Cancelled"}));
+    EXPECT_EQ(f->TXTKOT->text(), "3");
+    EXPECT_FALSE(f->TXTKOT->isEnabled());
+    EXPECT_TRUE(f->MF2->text(0, FRMNKOTR::DESCRIPTION).isEmpty());
+    EXPECT_TRUE(f->txtname->text().isEmpty());
+
+    // A new receipt saved now takes the next free number; the voucher stays whole.
+    takeAdmission(f);
+    typeLine(f, "adv", "50", "");
+    env.msgs.clear();
+    env.answer(MessageBox::Yes); // SAVE VOUCHER
+    env.answer(MessageBox::No);  // PRINT VOUCHER
+    payBy(f, "ca");
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
+    EXPECT_EQ(rows("DREC", {"BILL_NO", "WT_NAME"}, "WHERE BILL_NO = 3"), (QList<QStringList>{{"3", "SITA DEVI"}}));
+    EXPECT_EQ(rows("RECEIVE", {"BILL_NO", "ac_NAME", "DEBIT", "CREDIT", "ITEM"}, "WHERE BILL_NO = 1"), voucherRows);
+}
+
+TEST_F(ReceiptScreen, AHandOverLeftBehindOpensNothing)
+{
+    ASSERT_TRUE(store(storedReceipt("SITA DEVI", "12", {"ADVANCE", "500", "1"}, "CASH")));
+    // A flag another screen left behind, and a number in the box that no list handed over.
+    app().RcptOpen = -1;
+    app().VchNo = 0;
+    FRMNKOTR* f = forms().get<FRMNKOTR>();
+    f->TXTKOT->setText("1");
+    showActive<FRMNKOTR>();
+    EXPECT_EQ(app().RcptOpen, 0);
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+    EXPECT_TRUE(f->txtname->text().isEmpty());
+    EXPECT_TRUE(f->MF2->text(0, FRMNKOTR::DESCRIPTION).isEmpty());
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+}
+
+TEST_F(ReceiptScreen, ThePaymentFollowsTheLinesUntilTypedAndMustBeWhatTheyComeTo)
+{
+    FRMNKOTR* f = open();
+    takeAdmission(f);
+    typeLine(f, "adv", "500", "");
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    QTest::keyClicks(f->footer->TXTPAYMOD, "ca");
+    pressEnter(f->footer->TXTPAYMOD);
+    EXPECT_EQ(f->footer->TXTPAYMENT->text(), "500.00");
+    // Back in the grid, a second line: the proposal follows the total.
+    f->MF2->setFocus();
+    f->MF2->setCurrentCell(1, FRMNKOTR::DESCRIPTION);
+    typeLine(f, "ch", "300", "");
+    EXPECT_EQ(f->footer->TXTPAYMENT->text(), "800.00");
+
+    // A typed payment that is no amount is refused where it is typed, naming the text.
+    retype(f->footer->TXTPAYMENT, "12a");
+    pressEnter(f->footer->TXTPAYMENT);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{money::refusal("PAYMENT", "12a")}));
+    env.msgs.clear();
+    // A typed payment stands; one the lines do not come to is refused.
+    retype(f->footer->TXTPAYMENT, "1000");
+    env.answer(MessageBox::Yes); // SAVE VOUCHER
+    pressEnter(f->footer->TXTPAYMENT);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE VOUCHER", hospital::paymentNotTotal(1000, 800)}));
+    EXPECT_EQ(count("DREC") + count("RECEIVE"), 0);
+    typeLine(f, "adj", "200", "");
+    EXPECT_EQ(f->footer->TXTPAYMENT->text(), "1,000.00") << "a typed payment no longer follows";
+
+    env.msgs.clear();
+    saveByEnter(f);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
+    EXPECT_EQ(rows("DREC", {"gross", "payment", "dues"}), (QList<QStringList>{{"1000", "1000", "0"}}));
+    EXPECT_DOUBLE_EQ(env.scalar("SELECT TOTAL(DEBIT) FROM " + rsTable("LEDGER") + " WHERE etype = 'RECEIVE'").toDouble(),
+                     1000);
+}
+
+TEST_F(ReceiptScreen, PaiseArePrintedInFigureAndWordsAndMoveTheBillsPaymentAsPosted)
+{
+    FRMNKOTR* f = open();
+    takeAdmission(f);
+    typeLine(f, "adv", "1500.75", "1");
+    EXPECT_EQ(f->footer->lbltot->text(), "1,500.75");
+    EXPECT_EQ(f->footer->TXTPAYMENT->text(), "1,500.75");
+    env.answer(MessageBox::Yes); // SAVE VOUCHER
+    env.answer(MessageBox::Yes); // PRINT VOUCHER
+    payBy(f, "ca");
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
+    EXPECT_EQ(rows("DREC", {"gross", "payment", "dues"}), (QList<QStringList>{{"1500.75", "1500.75", "0"}}));
+    EXPECT_EQ(rows("LEDGER", {"NAME", "DEBIT", "CREDIT"}, "WHERE etype = 'RECEIVE'"),
+              (QList<QStringList>{{"CASH", "1500.75", "0"}, {"SITA DEVI", "0", "1500.75"}}));
+    EXPECT_EQ(rows("DSALE", {"payment", "dues"}), (QList<QStringList>{{"1700.75", "-200.75"}}));
+    const auto words = tableRows(db::print(), "temp_rece", {"AMT_WORDS"});
+    ASSERT_EQ(words.size(), 1);
+    EXPECT_EQ(words[0][0], "Rs.1,500.75/=( Rupees One Thousand Five Hundred and Seventy Five Paise only )");
+}
+
+TEST_F(ReceiptScreen, TheDuesAreThePatientsBalanceAndTheAccountListPaymentTypesAndLinesHoldNoBlanks)
+{
+    FRMNKOTR* f = open();
+    takeAdmission(f);
+    // OPD bill 1 left SITA DEVI owing 1,300.
+    EXPECT_EQ(f->TXTDUE_AMT->text(), "1300");
+    EXPECT_EQ(f->TXTDRCR->text(), "Dr.");
+
+    // A payment type added in its master while the screen is open is found.
+    env.exec(QStringLiteral("INSERT INTO %1 (UN_NAME) VALUES ('UPI')").arg(rsTable("SAMPS")));
+    f->txtname->setFocus();
+    f->MF2->setFocus();
+    f->MF2->setCurrentCell(0, FRMNKOTR::DESCRIPTION);
+    typeLine(f, "upi", "300", "");
+    EXPECT_EQ(f->MF2->text(0, FRMNKOTR::DESCRIPTION), "UPI");
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    // A line with an amount and no payment type.
+    f->MF2->setCurrentCell(1, FRMNKOTR::AMOUNT);
+    QTest::keyClicks(f->MF2, "2");
+    QTest::keyClicks(f->Text2, "00");
+    QTest::keyClick(f->Text2, Qt::Key_Return);
+
+    // Enter, Enter on the empty payment-mode box takes the first account.
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_EQ(focused(), f->footer->TXTPAYMOD);
+    pressEnter(f->footer->TXTPAYMOD);
+    pressEnter();
+    EXPECT_EQ(f->footer->TXTPAYMOD->text(), "CASH");
+    EXPECT_EQ(focused(), f->footer->TXTPAYMENT);
+    env.answer(MessageBox::Yes); // SAVE VOUCHER
+    pressEnter(f->footer->TXTPAYMENT);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE VOUCHER", hospital::paymentTypeMissing(2)}));
+    EXPECT_EQ(count("DREC") + count("RECEIVE"), 0);
+}
+
+TEST_F(ReceiptScreen, APayerByAccountNameIsTypedAheadAndTheMastersAccountComesBack)
+{
+    FRMNKOTR* f = open();
+    f->Frame5->hide();
+    // Sundry creditors are left out of the list by the setting.
+    QStringList listed;
+    for (int i = 0; i < f->wlist->count(); ++i)
+        listed << f->wlist->item(i)->text();
+    EXPECT_EQ(listed, (QStringList{"CASH", "RAJ TRADERS", "SITA DEVI", "STATE BANK"}));
+
+    f->txtname->setFocus();
+    QTest::keyClicks(f->txtname, "ram"); // no listed account begins with "ram"
+    EXPECT_EQ(f->txtname->text(), "ra");
+    EXPECT_EQ(f->wlist->currentItem()->text(), "RAJ TRADERS");
+    pressEnter(f->txtname);
+    EXPECT_EQ(f->txtname->text(), "RAJ TRADERS");
+    EXPECT_EQ(f->TXTAD1->text(), "NEW MARKET");
+    EXPECT_FALSE(f->wlist->isVisible());
+    EXPECT_EQ(focused(), f->MF2);
+    EXPECT_TRUE(f->TXTCODE->text().isEmpty());
+
+    // An account the master saves comes back as the payer, last in the list.
+    static_cast<AccountTaker*>(f)->takeNewAccount("RAM SUPPLY", {"OLD MARKET", "", ""});
+    EXPECT_EQ(f->txtname->text(), "RAM SUPPLY");
+    EXPECT_EQ(f->TXTAD1->text(), "OLD MARKET");
+    EXPECT_EQ(f->wlist->item(f->wlist->count() - 1)->text(), "RAM SUPPLY");
+    EXPECT_EQ(focused(), f->TXTAD1);
+}
+
+TEST_F(ReceiptScreen, ANamePickedInTheMasterIsTakenOnceWhenTheGridHasTheFocusAgain)
+{
+    FRMNKOTR* f = open();
+    f->Frame5->hide();
+    app().ScPickFlag = -1;
+    app().ScPickText = "ADVANCE";
+    f->MF2->setFocus();
+    EXPECT_EQ(f->MF2->text(0, FRMNKOTR::DESCRIPTION), "ADVANCE");
+    EXPECT_EQ(app().ScPickFlag, 0);
+    EXPECT_EQ(cursor(f), RsCell(0, int(FRMNKOTR::AMOUNT)));
+
+    f->MF2->setText(0, FRMNKOTR::DESCRIPTION, QString());
+    f->txtname->setFocus();
+    f->MF2->setFocus();
+    EXPECT_TRUE(f->MF2->text(0, FRMNKOTR::DESCRIPTION).isEmpty());
+}
+
+TEST_F(ReceiptScreen, F3ToTheMasterClosedWithoutASaveChangesNoLine)
+{
+    FRMNKOTR* f = open();
+    takeAdmission(f);
+    typeLine(f, "adv", "500", "");
+    // A name an earlier master save left behind.
+    app().ScPickText = "X-RAY CHEST";
+    f->MF2->setCurrentCell(0, FRMNKOTR::DESCRIPTION);
+    QTest::keyClick(f->MF2, Qt::Key_F3);
+    EXPECT_EQ(app().ScPickFlag, -1);
+    forms().unload(QStringLiteral("FRMSC"));
+    f->txtname->setFocus();
+    f->MF2->setFocus();
+    f->MF2->setCurrentCell(0, FRMNKOTR::DESCRIPTION);
+    EXPECT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"ADVANCE", "500.00", ""}}));
+
+    // A name the master saves for this F3 is taken.
+    QTest::keyClick(f->MF2, Qt::Key_F3);
+    app().ScPickText = "CHEQUE";
+    forms().unload(QStringLiteral("FRMSC"));
+    f->txtname->setFocus();
+    f->MF2->setCurrentCell(0, FRMNKOTR::DESCRIPTION);
+    f->MF2->setFocus();
+    EXPECT_EQ(f->MF2->text(0, FRMNKOTR::DESCRIPTION), "CHEQUE");
+}
+
+// The sale register as the receipt screen sees it: its two period boxes.
+class SalesRegisterStandIn : public Form
+{
+public:
+    static constexpr const char* Name = "frmreg";
+    SalesRegisterStandIn() : Form(QString::fromLatin1(Name), Kind::MdiChild)
+    {
+        for (const char* name : {"txtdt1", "TXTDT2"})
+            (new DateBox(this))->setObjectName(QLatin1String(name));
+    }
+};
+
+TEST_F(ReceiptScreen, AReceiptHandedOverByAListOpensAsTheScreenComesUpAndItsPayersReceiptsGoToANewWorkbook)
+{
+    hospital::Receipt stored = storedReceipt("SITA DEVI", "12", {"ADVANCE", "1500", "1"}, "STATE BANK");
+    stored.bank = "SBI";
+    stored.chequeNo = "4711";
+    ASSERT_TRUE(store(stored));
+    // A workbook the user saved under the template's name in the program folder.
+    const QString kept = paths::inProgramFolder("ASREC.xlsx");
+    {
+        QFile file(kept);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("kept");
+    }
+    // As the receipts list does: the number, the flag, the number into the box, then
+    // the screen, which opens the receipt once as it comes up.
+    app().VchNo = 1;
+    app().RcptOpen = -1;
+    FRMNKOTR* f = forms().get<FRMNKOTR>();
+    EXPECT_TRUE(f->TXTKOT->isEnabled());
+    f->TXTKOT->setText("1");
+    showActive<FRMNKOTR>();
+    EXPECT_EQ(app().RcptOpen, 0);
+    EXPECT_EQ(app().VchNo, 0);
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(f->txtname->text(), "SITA DEVI");
+    EXPECT_EQ(f->txtdt->Text(), "04/04/2025");
+    EXPECT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"ADVANCE", "1,500.00", "1"}}));
+    EXPECT_EQ(f->footer->TXTPAYMOD->text(), "STATE BANK");
+    EXPECT_EQ(f->TXTBANK->text(), "SBI");
+    EXPECT_EQ(f->TXTCHQDD->text(), "4711");
+    // The patient's own account: the OPD bill left 1,300 due, the receipt paid 1,500.
+    EXPECT_EQ(f->TXTDUE_AMT->text(), "200");
+    EXPECT_EQ(f->TXTDRCR->text(), "Cr.");
+
+    f->PRINT_DET->setFocus();
+    pressEnter(f->PRINT_DET);
+    ASSERT_EQ(TestEnv::launches().opened.size(), 1);
+    const QString written = TestEnv::launches().opened[0];
+    EXPECT_TRUE(written.endsWith("/ASREC (2).xlsx")) << written.toStdString();
+    QFile keptFile(kept);
+    ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(keptFile.readAll(), "kept") << "a saved workbook is never written over";
+    const auto cells = readFirstSheet(written);
+    EXPECT_TRUE(cells.value("C4").contains("NAME : SITA DEVI")) << cells.value("C4").toStdString();
+    EXPECT_TRUE(cells.value("C4").endsWith("Reg./IPD No. 12"));
+    EXPECT_EQ(cells.value("B7"), "1");
+    EXPECT_EQ(cells.value("C7"), "1500") << "an amount is a number a user can sum";
+    const QString today = QDate::currentDate().toString("dd/MM/yyyy");
+    EXPECT_EQ(cells.value("C3"), "   PAYMENT RECEIVING DETAILS FROM  " + today + " TO " + today)
+        << "without the sale register, today to today";
+
+    // With the sale register open, its period as its boxes hold it.
+    StubForms stubs;
+    stubs.add<SalesRegisterStandIn>();
+    auto* reg = forms().get("frmreg");
+    reg->findChild<DateBox*>("txtdt1")->setText("01/04/2025");
+    reg->findChild<DateBox*>("TXTDT2")->setText("30/04/2025");
+    pressEnter(f->PRINT_DET);
+    ASSERT_EQ(TestEnv::launches().opened.size(), 2);
+    EXPECT_EQ(readFirstSheet(TestEnv::launches().opened[1]).value("C3"),
+              "   PAYMENT RECEIVING DETAILS FROM  01/04/2025 TO 30/04/2025");
+}
+
+TEST_F(ReceiptScreen, AFailingSaveLeavesNothingBehindAndKeepsTheScreen)
+{
+    // The header table is gone: the lines, postings and the bill's payment written before
+    // it must go back too.
+    env.exec("DROP TABLE " + rsTable("DREC"));
+    FRMNKOTR* f = open();
+    takeAdmission(f);
+    typeLine(f, "adv", "500", "1");
+    env.answer(MessageBox::Yes); // SAVE VOUCHER
+    payBy(f, "ca");
+    ASSERT_EQ(env.msgs.texts().size(), 2);
+    EXPECT_TRUE(env.msgs.texts()[1].startsWith("THE RECEIPT WAS NOT SAVED")) << env.msgs.texts()[1].toStdString();
+    EXPECT_EQ(count("RECEIVE"), 0);
+    EXPECT_EQ(rows("LEDGER", {"NAME"}, "WHERE etype = 'RECEIVE'"), QList<QStringList>());
+    EXPECT_EQ(rows("DSALE", {"payment", "dues"}), (QList<QStringList>{{"200", "1300"}}));
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(f->txtname->text(), "SITA DEVI");
+    EXPECT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"ADVANCE", "500.00", "1"}}));
+}
+
+TEST_F(ReceiptScreen, EscClosesAnOpenListFirstAndAsksBeforeLeaving)
+{
+    FRMNKOTR* f = open();
+    f->Frame5->hide();
+    f->txtname->setFocus();
+    QTest::keyClicks(f->txtname, "r");
+    ASSERT_TRUE(f->wlist->isVisible());
+    QTest::keyClick(f->wlist, Qt::Key_Down);
+    f->wlist->setFocus();
+    env.answer(MessageBox::No);
+    QTest::keyClick(f->wlist, Qt::Key_Escape);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
+    EXPECT_FALSE(f->wlist->isVisible());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(focused(), f->MF2) << "staying, the grid's first cell takes the focus";
+
+    env.answer(MessageBox::Yes);
+    QTest::keyClick(f->txtdt, Qt::Key_Escape);
+    EXPECT_FALSE(forms().isLoaded(FRMNKOTR::Name));
+}
+
+} // namespace

@@ -1,0 +1,322 @@
+// The IPD and OPD registers: the value a period gives, the grid drawn from it and the
+// workbook written from it.
+#include "db/schema.h"
+#include "db/sql.h"
+#include "db/tx.h"
+#include "hospital/registers/bill_register.h"
+#include "hospital/registers/bill_register_export.h"
+#include "../opdbills.h"
+#include "testenv.h"
+#include "xlsxreader.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <ostream>
+
+namespace hospital {
+// A register as its grid, so that a failed comparison shows it.
+void PrintTo(const BillRegister& reg, std::ostream* os)
+{
+    *os << "\n" << qPrintable(reg.title) << " " << qPrintable(reg.period.fromText) << " - "
+        << qPrintable(reg.period.toText) << " [" << qPrintable(reg.doctor) << "] heads "
+        << qPrintable(reg.heads.join(QLatin1Char('|'))) << "\n";
+    for (const QStringList& row : registerGrid(reg))
+        *os << qPrintable(row.join(QLatin1Char('|'))) << "\n";
+}
+} // namespace hospital
+
+using hospital::BillRegister;
+using hospital::RegisterBill;
+
+class BillRegisters : public ::testing::Test
+{
+protected:
+    static constexpr int Year = 4;
+    // April 2025, both days included.
+    const hospital::RegisterPeriod April{QDate(2025, 4, 1), QDate(2025, 4, 30), "01/04/2025", "30/04/2025"};
+
+    static constexpr std::nullopt_t None = std::nullopt;
+
+    BillRegisters()
+    {
+        QString error;
+        QSqlDatabase d = env.db();
+        if (!schema::createYear(d, Year, &error))
+            ADD_FAILURE() << "year tables: " << error.toStdString();
+    }
+
+    void put(const char* base, const db::Values& values)
+    {
+        db::Tx tx(env.db());
+        const Status s = db::insert(tx, db::TableRef::year(Year, QLatin1String(base)), values);
+        ASSERT_TRUE(s.ok()) << s.error().toStdString();
+        ASSERT_TRUE(tx.commit().ok());
+    }
+    void charge(const QString& name, int mark = 0) { put("FEEN", {{"FEENAME", name}, {"RPT_V", mark}}); }
+    void item(const QString& name, int mark = 0) { put("SCHEEM", {{"SG_NAME", name}, {"RPT_V", mark}}); }
+    // A cancelled bill's lines carry its cancel mark in BREMARK.
+    void ipdLine(qint64 bill, const QDate& date, const QString& name, const QString& charge, double amount,
+                 const QString& remark = {})
+    {
+        put("NFEE", {{"BILL_NO", bill}, {"BLDate", date}, {"adate", date.addDays(-3)}, {"ADNO", QString::number(bill + 100)},
+                     {"NAME", name}, {"FEENAME", charge}, {"AMOUNT", amount}, {"BREMARK", remark}});
+    }
+    void ipdTotals(qint64 bill, double gross, double discount, double net, const QString& remark = {})
+    {
+        put("FEESALE", {{"BILL_NO", bill}, {"gross", gross}, {"discount", discount}, {"net_amount", net},
+                        {"BREMARK", remark}});
+    }
+    void opdLine(qint64 bill, const QDate& date, const QString& doctor, const QString& item, double amount,
+                 const QString& remark = {})
+    {
+        put("SALES", {{"BILL_NO", bill}, {"BILL_DT", date}, {"WT_NAME", QStringLiteral("PATIENT %1").arg(bill)},
+                      {"DCLASS", doctor}, {"ITEM", item}, {"AMOUNT", amount}, {"BREMARK", remark}});
+    }
+    QVariant mark(const char* base, const char* column, const QString& name)
+    {
+        return env.scalar(QStringLiteral("SELECT RPT_V FROM %1 WHERE %2 = ?")
+                              .arg(schema::quoted(schema::yearName(Year, QLatin1String(base))), QLatin1String(column)),
+                          {name});
+    }
+
+    Result<BillRegister> ipd(const hospital::RegisterPeriod& period)
+    {
+        db::Tx tx(env.db());
+        auto reg = hospital::ipdRegister(tx, Year, period);
+        EXPECT_TRUE(tx.commit().ok());
+        return reg;
+    }
+    Result<BillRegister> opd(const hospital::RegisterPeriod& period)
+    {
+        db::Tx tx(env.db());
+        auto reg = hospital::opdRegister(tx, Year, period);
+        EXPECT_TRUE(tx.commit().ok());
+        return reg;
+    }
+
+    // A head twice in one bill, a name in other letters, halves that make a whole, a
+    // doctor's visit and a line named in no master, a head whose lines total 0, a mark
+    // left by an earlier register, a cancelled bill, bills on both ends of the period
+    // and one after it; discounts from the bills' totals rows.
+    void ipdFixture()
+    {
+        charge("ROOM RENT");
+        charge("NURSING");
+        charge("OXYGEN", 1); // marked by an earlier register
+        charge("X-RAY");
+        ipdLine(7, QDate(2025, 4, 1), "O'BRIEN", "ROOM RENT", 1000);
+        ipdLine(7, QDate(2025, 4, 1), "O'BRIEN", "nursing", 0.5);
+        ipdLine(7, QDate(2025, 4, 1), "O'BRIEN", "DR. MEHTA", 500);
+        ipdLine(7, QDate(2025, 4, 1), "O'BRIEN", "ROOM RENT", 500);
+        ipdTotals(7, 2000.5, 200.05, 1800);
+        ipdLine(3, QDate(2025, 4, 30), "RAM", "NURSING", 0.5);
+        ipdLine(3, QDate(2025, 4, 30), "RAM", "PHARMACY", 200);
+        ipdLine(3, QDate(2025, 4, 30), "RAM", "X-RAY", 0);
+        ipdLine(5, QDate(2025, 4, 10), "GONE", "ROOM RENT", 800, "CANCEL");
+        ipdLine(5, QDate(2025, 4, 10), "GONE", "OXYGEN", 99, "CANCEL");
+        ipdTotals(5, 899, 0, 899, "CANCEL");
+        ipdLine(9, QDate(2025, 5, 1), "SITA", "X-RAY", 300);
+    }
+
+    TestEnv env;
+};
+
+TEST_F(BillRegisters, IpdRegisterCountsEveryLineShowsTheDiscountLeavesCancelledBillsOutAndWritesNoMark)
+{
+    ipdFixture();
+    const auto reg = ipd(April);
+    ASSERT_TRUE(reg.ok()) << reg.error().toStdString();
+
+    BillRegister expected;
+    expected.kind = hospital::RegisterKind::Ipd;
+    expected.title = "IPD REGISTER";
+    expected.period = April;
+    expected.fixedHeadings = {"DISCHARGE DATE", "ADMISSION DATE", "IPD NO", "PATIENT NAME", "BILL NO"};
+    expected.heads = {"DR. MEHTA", "NURSING", "PHARMACY", "ROOM RENT", "X-RAY"};
+    expected.bills = {RegisterBill{3, {"30-04-2025", "27-04-2025", "103", "RAM", "3"}, {None, 0.5, 200, None, 0},
+                                   200.5, {None, None}},
+                      RegisterBill{7, {"01-04-2025", "29-03-2025", "107", "O'BRIEN", "7"},
+                                   {500, 0.5, None, 1500, None}, 2000.5, {200.05, 1800}}};
+    expected.columnTotals = {500, 1, 200, 1500, 0};
+    expected.grandTotal = 2201;
+    expected.afterTotalHeadings = {"DISCOUNT", "NET AMOUNT"};
+    expected.afterTotalSums = {200.05, 1800};
+    EXPECT_EQ(*reg, expected);
+
+    // Building a register writes nothing into the charge master.
+    EXPECT_EQ(mark("FEEN", "FEENAME", "NURSING").toInt(), 0);
+    EXPECT_EQ(mark("FEEN", "FEENAME", "ROOM RENT").toInt(), 0);
+    EXPECT_EQ(mark("FEEN", "FEENAME", "OXYGEN").toInt(), 1);
+
+    const QList<QStringList> grid{
+        {"SL", "DISCHARGE DATE", "ADMISSION DATE", "IPD NO", "PATIENT NAME", "BILL NO", "DR. ME", "NURSIN", "PHARMA",
+         "ROOM R", "X-RAY", "TOTAL", "DISCOUNT", "NET AMOUNT"},
+        {"1", "30-04-2025", "27-04-2025", "103", "RAM", "3", "", "0.5", "200", "", "0", "200.5", "", ""},
+        {"2", "01-04-2025", "29-03-2025", "107", "O'BRIEN", "7", "500", "0.5", "", "1500", "", "2000.5", "200.05",
+         "1800"},
+        {"3", "", "", "", "", "", "", "", "", "", "", "", "", ""},
+        {"4", "TOTAL", "", "", "", "", "500", "1", "200", "1500", "0", "2201", "200.05", "1800"},
+        {"5", "END", "", "", "", "", "", "", "", "", "", "", "", ""},
+    };
+    EXPECT_EQ(hospital::registerGrid(*reg), grid);
+}
+
+TEST_F(BillRegisters, AnEmptyPeriodHasNoHeadsAndNoGrandTotal)
+{
+    charge("OXYGEN", 1);
+    const hospital::RegisterPeriod june{QDate(2025, 6, 1), QDate(2025, 6, 1), "01/06/2025", "01/06/2025"};
+    const auto reg = ipd(june);
+    ASSERT_TRUE(reg.ok()) << reg.error().toStdString();
+    EXPECT_TRUE(reg->heads.isEmpty());
+    EXPECT_TRUE(reg->bills.isEmpty());
+    EXPECT_EQ(hospital::registerGrid(*reg),
+              (QList<QStringList>{{"SL", "DISCHARGE DATE", "ADMISSION DATE", "IPD NO", "PATIENT NAME", "BILL NO",
+                                   "TOTAL", "DISCOUNT", "NET AMOUNT"},
+                                  {"1", "", "", "", "", "", "", "", ""},
+                                  {"2", "TOTAL", "", "", "", "", "", "", ""},
+                                  {"3", "END", "", "", "", "", "", "", ""}}));
+}
+
+TEST_F(BillRegisters, OpdRegisterCountsTheChargesOfBothMastersLeavesCancelledBillsOutAndNarrowsByTheDoctorText)
+{
+    item("CONSULTATION");
+    item("DRESSING", 1); // marked by the register before, not met now
+    item("ECG");
+    charge("REGISTRATION FEE"); // a charge of the OPD bill's own charge list
+    opdLine(1, QDate(2025, 4, 2), "12 D'SOUZA", "CONSULTATION", 300);
+    opdLine(1, QDate(2025, 4, 2), "12 D'SOUZA", "Consultation", 10.5);
+    opdLine(2, QDate(2025, 4, 3), "7 SEN", "ECG", 10.5);
+    opdLine(2, QDate(2025, 4, 3), "7 SEN", "CONSULTATION", 200);
+    opdLine(2, QDate(2025, 4, 3), "7 SEN", "REGISTRATION FEE", 50);
+    opdLine(3, QDate(2025, 4, 4), "7 SEN", "DRESSING", 70, "CANCEL");   // other-charges cancellation
+    opdLine(4, QDate(2025, 4, 4), "7 SEN", "X-RAY", 0, "CANCELLED");    // the OPD bill's cancellation
+
+    const auto all = opd(April);
+    ASSERT_TRUE(all.ok()) << all.error().toStdString();
+    EXPECT_EQ(all->heads, (QStringList{"CONSULTATION", "ECG", "REGISTRATION FEE"}));
+    EXPECT_EQ(all->bills.size(), 2);
+    EXPECT_EQ(all->bills.value(1).amounts, (QList<std::optional<double>>{200, 10.5, 50}));
+    EXPECT_DOUBLE_EQ(all->bills.value(1).total, 260.5);
+    EXPECT_EQ(all->columnTotals, (QList<qint64>{510, 10, 50})); // 510.5 and 10.5, each rounded once
+    EXPECT_DOUBLE_EQ(all->grandTotal, 571);
+    // Building it writes no mark into the item master.
+    EXPECT_EQ(mark("SCHEEM", "SG_NAME", "DRESSING").toInt(), 1);
+    EXPECT_EQ(mark("SCHEEM", "SG_NAME", "ECG").toInt(), 0);
+
+    const auto one = hospital::opdDoctorRegister(env.db(), Year, April, "12 D'SOUZA");
+    ASSERT_TRUE(one.ok()) << one.error().toStdString();
+    BillRegister expected = hospital::registerFrame(hospital::RegisterKind::Opd, April);
+    expected.doctor = "12 D'SOUZA";
+    expected.heads = {"CONSULTATION", "DRESSING", "ECG"}; // every item is a head
+    expected.bills = {RegisterBill{1, {"02-04-2025", "PATIENT 1", "1"}, {310.5, None, None}, 310.5, {}}};
+    expected.columnTotals = {310, 0, 0};
+    expected.grandTotal = 310.5;
+    EXPECT_EQ(*one, expected);
+
+    // A box of blanks narrows nothing; the charges met in the lines are heads beside the items.
+    const auto blank = hospital::opdDoctorRegister(env.db(), Year, April, "   ");
+    ASSERT_TRUE(blank.ok());
+    EXPECT_EQ(blank->heads, (QStringList{"CONSULTATION", "DRESSING", "ECG", "REGISTRATION FEE"}));
+    EXPECT_EQ(blank->bills.size(), 2);
+    EXPECT_DOUBLE_EQ(blank->grandTotal, 571);
+    EXPECT_TRUE(blank->doctor.isEmpty());
+}
+
+TEST_F(BillRegisters, TheIpdWorkbookDropsHeadsWithoutATotalAndStopsBeforeTheEndRow)
+{
+    ipdFixture();
+    const auto reg = ipd(April);
+    ASSERT_TRUE(reg.ok());
+    const auto path = hospital::exportRegister(*reg, "CITY HOSPITAL");
+    ASSERT_TRUE(path.ok()) << path.error().toStdString();
+    EXPECT_TRUE(path->endsWith("/REZUR_GST_IPD.xlsx"));
+    EXPECT_EQ(TestEnv::launches().opened, QStringList{*path});
+
+    const auto cells = readFirstSheet(*path);
+    EXPECT_EQ(cells.value("D2"), QString(35, ' ') + "CITY HOSPITAL");
+    EXPECT_EQ(cells.value("D3"), "IPD REGISTER FROM 01/04/2025 TO 30/04/2025");
+    // X-RAY's total is 0: the other heads close up, TOTAL and the bill totals follow them.
+    const QStringList heading{" DISCHARGE DATE", "ADMISSION DATE", "IPD NO", "PATIENT NAME", "BILL NO",
+                              "DR. ME", "NURSIN", "PHARMA", "ROOM R", "TOTAL", "DISCOUNT", "NET AMOUNT"};
+    const QStringList sheetColumns{"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L"};
+    auto row = [&](int r) {
+        QStringList out;
+        for (const QString& c : sheetColumns)
+            out << cells.value(c + QString::number(r));
+        return out;
+    };
+    EXPECT_EQ(row(6), heading);
+    EXPECT_EQ(row(8), (QStringList{" 01-04-2025", "29-03-2025", "107", "O'BRIEN", "7", "500", "0.5", "", "1500",
+                                   "2000.5", "200.05", "1800"}));
+    EXPECT_EQ(row(9), (QStringList{" ", "", "", "", "", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(row(10), (QStringList{" TOTAL", "", "", "", "", "500", "1", "200", "1500", "2201", "200.05", "1800"}));
+    EXPECT_EQ(row(11), QStringList(12));
+    EXPECT_FALSE(cells.contains("M6"));
+
+    // A second export is a new file; the first stays as it was.
+    const auto again = hospital::exportRegister(*reg, "CITY HOSPITAL");
+    ASSERT_TRUE(again.ok());
+    EXPECT_NE(*again, *path);
+    EXPECT_EQ(readFirstSheet(*path), cells);
+}
+
+TEST_F(BillRegisters, TheOpdWorkbookOfOneDoctorNamesTheDoctorInItsTitle)
+{
+    item("CONSULTATION");
+    item("ECG");
+    opdLine(1, QDate(2025, 4, 2), "12 D'SOUZA", "CONSULTATION", 300);
+    const auto one = hospital::opdDoctorRegister(env.db(), Year, April, "12 D'SOUZA");
+    ASSERT_TRUE(one.ok());
+    const auto path = hospital::exportRegister(*one, "CITY HOSPITAL");
+    ASSERT_TRUE(path.ok()) << path.error().toStdString();
+    EXPECT_TRUE(path->endsWith("/REZUR_GST.xlsx"));
+    const auto cells = readFirstSheet(*path);
+    EXPECT_EQ(cells.value("C2"), QString(35, ' ') + "CITY HOSPITAL");
+    EXPECT_EQ(cells.value("C3"), "OPD REGISTER FROM 01/04/2025 TO 30/04/2025 OF DOCTOR : 12 D'SOUZA");
+    EXPECT_EQ((QStringList{cells.value("A6"), cells.value("B6"), cells.value("C6"), cells.value("D6"),
+                           cells.value("E6")}),
+              (QStringList{" DATE", "NAME", "OPD NO", "CONSUL", "TOTAL"}));
+    EXPECT_EQ(cells.value("E9"), "300");
+    EXPECT_FALSE(cells.contains("F6")); // ECG has no total
+
+    const auto all = hospital::opdDoctorRegister(env.db(), Year, April, "  ");
+    ASSERT_TRUE(all.ok());
+    const auto second = hospital::exportRegister(*all, "CITY HOSPITAL");
+    ASSERT_TRUE(second.ok());
+    EXPECT_EQ(readFirstSheet(*second).value("C3"), "OPD REGISTER FROM 01/04/2025 TO 30/04/2025");
+}
+
+TEST_F(BillRegisters, AYearWithoutTablesIsAFailureNotAnEmptyRegister)
+{
+    db::Tx tx(env.db());
+    const auto ipdReg = hospital::ipdRegister(tx, 9, April);
+    EXPECT_FALSE(ipdReg.ok());
+    const auto opdReg = hospital::opdRegister(tx, 9, April);
+    EXPECT_FALSE(opdReg.ok());
+    EXPECT_FALSE(hospital::opdDoctorRegister(env.db(), 9, April, "12 D'SOUZA").ok());
+}
+
+// Bills saved through the OPD bill's own store: a charge of the charge list (FEEN) and
+// an item of the other-charge list (SCHEEM) both count in the register.
+class OpdRegisterOfSavedBills : public OpdBills
+{
+};
+
+TEST_F(OpdRegisterOfSavedBills, EveryLineOfAnOrdinaryOpdBillCounts)
+{
+    env.exec(QStringLiteral("INSERT INTO %1 (FEENAME) VALUES ('CONSULTATION')").arg(table("FEEN")));
+    env.exec(QStringLiteral("INSERT INTO %1 (SG_NAME) VALUES ('DRESSING')").arg(table("SCHEEM")));
+    const QDate day(2025, 4, 5);
+    save(bill("1", day, "RAM", {{"CONSULTATION", "1", "200", "200", "0"}, {"DRESSING", "1", "100", "100", "0"}}));
+    save(bill("2", day, "SITA", {{"CONSULTATION", "1", "150", "150", "0"}}));
+
+    db::Tx tx(env.db());
+    const auto reg = hospital::opdRegister(tx, Year, {day, day, "05/04/2025", "05/04/2025"});
+    ASSERT_TRUE(reg.ok()) << reg.error().toStdString();
+    EXPECT_EQ(reg->heads, (QStringList{"CONSULTATION", "DRESSING"}));
+    ASSERT_EQ(reg->bills.size(), 2);
+    EXPECT_DOUBLE_EQ(reg->bills[0].total, 300);
+    EXPECT_DOUBLE_EQ(reg->bills[1].total, 150);
+    EXPECT_EQ(reg->columnTotals, (QList<qint64>{350, 100}));
+    EXPECT_DOUBLE_EQ(reg->grandTotal, 450);
+}
