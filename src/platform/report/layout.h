@@ -46,7 +46,10 @@ struct Control
     bool grouped = false; // numbers with thousands separators ("#,##0.00")
     bool visible = true;  // a hidden control puts nothing on the page
     // A label or field that grows downwards until its whole text shows, word-wrapped
-    // in its width, and its band with it (the page footer keeps its height).
+    // in its width (a word wider than the width broken where it must), and its band with
+    // it (the page footer keeps its height). A line that grows follows the band's growth
+    // with its lower end: a vertical rule stretches down to the grown foot, a horizontal
+    // rule moves down (a table head's rules around a grown column head).
     bool grows = false;
     // The text's colour, "#RRGGBB" (a white caption, say); empty: black.
     QString color;
@@ -99,7 +102,8 @@ struct Layout
 //  "width":, "height":, "font": {"family":, "points":, "bold":, "italic":, "underline":},
 //  "color": "#RRGGBB" (the text's colour),
 //  "align": "left"|"center"|"right", "decimals": n, "grouped": true, "visible": false,
-//  "grows": true (a label or field that grows to show its whole text),
+//  "grows": true (a label or field that grows to show its whole text; a line that follows
+//  its band's growth),
 //  and one content:
 //  "caption": text | "field": name | "runtimeCaption": name (with "caption": the text
 //  printed when the run gives none) |

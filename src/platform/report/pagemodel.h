@@ -22,6 +22,10 @@ struct PageItem
     Font font;
     Align align = Align::Left;
     QString color; // a text's colour, "#RRGGBB"; empty: black
+    // A growing text: the lines it is drawn in, each within the rect's width, all within
+    // its height. Empty for any other text: the painter wraps it at word breaks and clips
+    // it to the rect.
+    QStringList lines;
 };
 
 struct Page

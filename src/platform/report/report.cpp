@@ -13,6 +13,7 @@
 #include <QPrintPreviewDialog>
 #include <QPointer>
 #include <QPrinter>
+#include <QTextLayout>
 #include <memory>
 
 namespace report {
@@ -31,6 +32,34 @@ struct Placement
 };
 
 QFont qfontOf(const Font& f);
+
+// The lines a growing text is drawn in, in a width: broken at word breaks, and a word wider
+// than the width broken where it must, so that no character falls outside it (a column head
+// of "HALF YEARLY 100" over a narrow marks column). The text's own line breaks stand; the
+// blanks a break leaves at a line's end are dropped, so a centred line centres its words.
+QStringList linesIn(const QFont& font, int width, const QString& text)
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QStringList lines;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        const qsizetype before = lines.size();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            QString shown = paragraph.mid(line.textStart(), line.textLength());
+            while (shown.size() > 1 && shown.back().isSpace())
+                shown.chop(1);
+            lines << shown;
+        }
+        layout.endLayout();
+        if (lines.size() == before)
+            lines << QString();
+    }
+    return lines;
+}
 
 // Fields sum as numbers, exactly to the paisa; a value that is not a number counts as 0.
 double sumOf(const RecordSet& rows, const QString& field, int from = 0, int to = -2)
@@ -99,10 +128,10 @@ struct Run
         for (const Control& c : section.controls) {
             if (!c.visible || !c.grows || (c.kind != Control::Field && c.kind != Control::Label))
                 continue;
-            const QFontMetrics metrics(qfontOf(c.font));
-            const QRect needed = metrics.boundingRect(QRect(0, 0, c.rect.width(), 1 << 24),
-                                                      int(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap),
-                                                      textOf(c, row, page));
+            const QFont font = qfontOf(c.font);
+            const QRect needed = QFontMetrics(font).boundingRect(
+                QRect(0, 0, c.rect.width(), 1 << 24), int(Qt::AlignLeft | Qt::AlignTop),
+                linesIn(font, c.rect.width(), textOf(c, row, page)).join(QLatin1Char('\n')));
             extra = qMax(extra, needed.height() - c.rect.height());
         }
         return section.height + extra;
@@ -118,7 +147,11 @@ struct Run
             PageItem item;
             item.control = c.name;
             item.rect = c.rect.translated(origin);
-            if (c.grows)
+            // A growing line follows the band's growth with its lower end: a vertical rule
+            // stretches down to the grown foot, a horizontal rule moves down with it.
+            if (c.grows && c.kind == Control::Line && c.rect.height() == 0)
+                item.rect.translate(0, grown);
+            else if (c.grows)
                 item.rect.setHeight(c.rect.height() + grown);
             item.font = c.font;
             item.align = c.align;
@@ -128,6 +161,8 @@ struct Run
             case Control::Field:
                 item.kind = PageItem::Text;
                 item.text = textOf(c, p.row, p.page, p.from);
+                if (c.grows)
+                    item.lines = linesIn(qfontOf(c.font), c.rect.width(), item.text);
                 break;
             case Control::Line: item.kind = PageItem::Line; break;
             case Control::Box: item.kind = PageItem::Box; break;
@@ -280,8 +315,14 @@ void drawPage(QPainter& painter, const PageModel& model, int page)
             painter.setFont(font);
             if (!item.color.isEmpty())
                 painter.setPen(QColor(item.color));
-            painter.drawText(item.rect, int(qalignOf(item.align) | Qt::AlignTop | Qt::TextWordWrap),
-                             item.text);
+            // A growing text comes broken into lines that fit its width; it is not clipped,
+            // so a device's own rounding of the glyphs shaves nothing off them.
+            if (!item.lines.isEmpty())
+                painter.drawText(item.rect, int(qalignOf(item.align) | Qt::AlignTop | Qt::TextDontClip),
+                                 item.lines.join(QLatin1Char('\n')));
+            else
+                painter.drawText(item.rect, int(qalignOf(item.align) | Qt::AlignTop | Qt::TextWordWrap),
+                                 item.text);
             painter.setPen(pen);
             break;
         }
