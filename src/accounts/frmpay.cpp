@@ -513,6 +513,7 @@ void VoucherForm::Command8_Click()
     DocumentScreen::Change c;
     c.may = [this] { return accounts::mayCancelVoucher(m_kind, db::data(), app().UserName); };
     c.notAuthorised = accounts::VoucherNotAuthorised;
+    c.notDone = QStringLiteral("THE %1 WAS NOT CANCELLED: ").arg(m_kind.title);
     c.question = m_kind.cancelQuestion.contains(QStringLiteral("%1")) ? m_kind.cancelQuestion
                                                                        : m_kind.cancelQuestion + QStringLiteral(" NO. %1");
     c.act = [this](db::Tx& tx, qint64 no) { return cancelStored(tx, no); };
