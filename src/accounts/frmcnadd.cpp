@@ -16,7 +16,7 @@ FRMCNADD::FRMCNADD() : OlderVoucherForm(Name, accounts::olderContraVoucher(), QC
 void FRMCNADD::SAVE()
 {
     TM = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
-    OlderVoucherForm::SAVE();
+    VoucherForm::SAVE();
 }
 
 // The bill report keeps its bill layout: no lines, the voucher's number, date and save

@@ -52,6 +52,9 @@ VoucherForm::VoucherForm(const char* name, const accounts::VoucherKind& kind, co
     buildGrid();
     buildButtons();
     events::focusColours(TXTKOT);
+    // Enter in the number box loads the voucher of the number typed; leaving it without
+    // Enter shows the voucher's own number again.
+    m_doc = new DocumentScreen(TXTKOT, documentHooks());
     // Esc asks before quitting; Enter moves on.
     auto escAndEnter = [this](QWidget* box, std::function<void()> onEnter) {
         events::onKeyPress(box, [this, onEnter](QKeyEvent* e) {
@@ -65,14 +68,11 @@ VoucherForm::VoucherForm(const char* name, const accounts::VoucherKind& kind, co
             return true;
         });
     };
-    escAndEnter(TXTKOT, [this] {
-        reloadShown();
-        txtdt->setFocus(Qt::OtherFocusReason);
-    });
-    // Leaving the box without Enter loads nothing: it names the voucher on the screen again.
-    events::onLostFocus(TXTKOT, [this] {
-        if (!m_shown.names(TXTKOT->text()))
-            TXTKOT->setText(m_shown.boxText());
+    events::onKeyPress(TXTKOT, [this](QKeyEvent* e) {
+        if (e->key() != Qt::Key_Escape)
+            return false;
+        ES_CALL2();
+        return true;
     });
     escAndEnter(txtdt, [this] {
         if (m_afterDate) {
@@ -91,6 +91,46 @@ VoucherForm::VoucherForm(const char* name, const accounts::VoucherKind& kind, co
 }
 
 FRMPAY::FRMPAY() : VoucherForm(Name, accounts::paymentVoucher()) {}
+
+// The payment, journal, contra and receipt vouchers alike: a number none holds is a new
+// voucher's, unsaved lines are asked about only when a stored voucher would take their
+// place, and the stores' failures already name the voucher.
+DocumentScreen::Hooks VoucherForm::documentHooks()
+{
+    DocumentScreen::Hooks h;
+    h.what = m_kind.title;
+    h.unknownNumber = DocumentScreen::UnknownNumber::NewDocument;
+    h.storeNamesFailures = true;
+    // Enter on the voucher's own number reads it again; on a blank box it empties the
+    // screen for a new voucher.
+    h.enterRereads = true;
+    h.blankIsNew = true;
+    h.texts.loadOverUnsaved =
+        QStringLiteral("THE VOUCHER ON THE SCREEN IS NOT SAVED. CLEAR IT AND OPEN %1 NO. %2 ?").arg(m_kind.title, "%1");
+    h.texts.quitQuestion = QStringLiteral("THE VOUCHER ON THE SCREEN IS NOT SAVED. LEAVE IT?");
+    h.texts.notStoredOverUnsaved = accounts::noVoucherText(m_kind);
+    // The question names the number, where the kind's text has no place for it at its end.
+    h.texts.deleteQuestion = m_kind.deleteQuestion.contains(QStringLiteral("%1"))
+                                 ? m_kind.deleteQuestion
+                                 : m_kind.deleteQuestion + QStringLiteral(" NO. %1");
+    h.texts.notAuthorised = accounts::VoucherNotAuthorised;
+    h.stored = [this](qint64 no) { return storedUnder(no); };
+    h.load = [this](qint64 no) { return loadStored(no); };
+    h.unsaved = [this] { return voucher().lines != m_clean; };
+    h.clear = [this] { clearForLoad(); };
+    h.numberDone = [this] { txtdt->setFocus(Qt::OtherFocusReason); };
+    h.maySave = [this] { return maySave(); };
+    h.save = [this](db::Tx& tx, billnumber::LoadedFrom from) { return store(tx, from); };
+    h.saved = [this](qint64 no) { afterSave(no); };
+    h.mayDelete = [] { return accounts::mayDeleteVoucher(db::data(), app().UserName); };
+    h.remove = [this](db::Tx& tx, qint64 no) { return removeStored(tx, no); };
+    h.removed = [this] {
+        const qint64 no = shown().actsOn();
+        sayDone(m_kind.deletedMessage, no);
+        afterRemove(no);
+    };
+    return h;
+}
 
 void VoucherForm::buildGrid()
 {
@@ -233,7 +273,7 @@ void VoucherForm::buildButtons()
     };
     Command1 = button("Command1", QStringLiteral("SAVE"), 1560, [this] { SAVE(); });
     Command3 = button("Command3", QStringLiteral("QUIT"), 2640, [this] {
-        if (mayDropLines())
+        if (m_doc->mayQuit())
             Unload();
     });
     Command7 = button("Command7", QStringLiteral("DELETE"), 3600, [this] { Command7_Click(); });
@@ -247,15 +287,15 @@ void VoucherForm::Form_Load()
     txtdt->setDate(QDate::currentDate());
     fillAccountList();
     AppState& a = app();
-    const bool numberHanded = a.OpenBillNo > 0;
+    const qint64 handed = qint64(a.OpenBillNo);
     BILLGEON();
     m_clean = voucher().lines;
     // Opened for a stored voucher: a list hands its number over and it is shown at
     // once; a ledger writes the number into the box after the load, and the voucher is
     // shown when the form comes to the front. Either way the flag is spent.
-    if (m_kind.opened && a.*m_kind.opened == -1 && numberHanded) {
+    if (m_kind.opened && a.*m_kind.opened == -1 && handed > 0) {
         a.*m_kind.opened = 0;
-        reloadShown();
+        m_doc->loadNumber(handed);
     }
     TXTKOT->setFocus(Qt::OtherFocusReason);
 }
@@ -263,26 +303,22 @@ void VoucherForm::Form_Load()
 void VoucherForm::Form_Activate()
 {
     AppState& a = app();
+    // Opened for a stored voucher: a list hands its number over in OpenBillNo, a ledger
+    // writes it into the box. The hand-over is spent as it is taken.
+    const qint64 listed = m_kind.opened && a.*m_kind.opened == -1 ? qint64(a.OpenBillNo) : 0;
     if (m_kind.opened && a.*m_kind.opened == -1) {
-        // Opened for a stored voucher: a list hands its number over in OpenBillNo, a
-        // ledger writes it into the box. The hand-over is spent as it is taken.
         a.*m_kind.opened = 0;
-        if (a.OpenBillNo > 0)
-            TXTKOT->setText(QString::number(qint64(a.OpenBillNo)));
         a.OpenBillNo = 0;
-        reloadShown();
+    }
+    if (listed > 0) {
+        m_doc->put(QString::number(listed));
+        m_doc->loadNumber(listed);
     } else {
-        reloadWhenRenamed();
+        m_doc->takeHandOver();
     }
     setTwipsGeometry(1, 1, m_look.width, 9000);
     List1->hide();
     setBackColor(m_look.back);
-}
-
-qint64 VoucherForm::shownNumber() const
-{
-    const auto n = numtext::number(TXTKOT->text());
-    return n && *n >= 1 ? qint64(*n) : 0;
 }
 
 accounts::Voucher VoucherForm::voucher() const
@@ -347,25 +383,24 @@ void VoucherForm::BILLGEON()
     // A number handed over opens that voucher once; the next proposal is a new one.
     a.OpenBillNo = 0;
     MF3->hide();
-    TXTKOT->setText(QString::number(no ? *no : 1));
-    m_shown.showNew(TXTKOT->text());
+    m_doc->showNew(no ? *no : 1);
 }
 
-void VoucherForm::SAVE()
+void VoucherForm::SAVE() { m_doc->save(); }
+
+bool VoucherForm::maySave() { return true; }
+
+Result<qint64> VoucherForm::store(db::Tx& tx, billnumber::LoadedFrom from)
 {
-    if (m_shown.isCancelled()) {
-        MessageBox::show(billload::cancelledRefusal(m_kind.title, m_shown.loaded()));
-        return;
-    }
-    AppState& a = app();
-    db::Tx tx(db::data());
-    auto saved = accounts::saveVoucher(tx, m_kind, {a.YearCode, a.YearStart, a.YearEnd}, voucher(), m_shown.savesOver());
-    Status done = saved ? tx.commit() : saved.status();
-    if (!done) {
-        MessageBox::show(done.error());
-        return;
-    }
-    TXTKOT->setText(QString::number(saved->number));
+    const AppState& a = app();
+    const auto saved = accounts::saveVoucher(tx, m_kind, {a.YearCode, a.YearStart, a.YearEnd}, voucher(), from);
+    if (!saved)
+        return saved.status();
+    return saved->number;
+}
+
+void VoucherForm::afterSave(qint64)
+{
     if (!m_kind.printQuestion.isEmpty()
         && MessageBox::show(m_kind.printQuestion, MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes)
         PRT();
@@ -376,7 +411,7 @@ void VoucherForm::SAVE()
 
 void VoucherForm::CLEAR_FIELDS()
 {
-    TXTKOT->setText(QStringLiteral("0"));
+    m_doc->put(QStringLiteral("0"));
     CLEAR_FIELDS2();
 }
 
@@ -394,15 +429,6 @@ void VoucherForm::CLEAR_FIELDS2()
     LBLCRTOT->setText(QStringLiteral("CR"));
     m_repeats = {};
     app().FirstCrAcc.clear();
-}
-
-bool VoucherForm::mayDropLines()
-{
-    if (voucher().lines == m_clean)
-        return true;
-    return MessageBox::show(QStringLiteral("THE VOUCHER ON THE SCREEN IS NOT SAVED. LEAVE IT?"), MessageBox::YesNo,
-                            MessageBox::Question)
-           == MessageBox::Yes;
 }
 
 void VoucherForm::ES_CALL2()
@@ -474,75 +500,52 @@ void VoucherForm::DUES_FILL()
     MF3->show();
 }
 
-// Asks before acting on the stored voucher of that number, runs the action in one unit
-// of work and says how it went; true when it was done.
-bool VoucherForm::actOnStored(qint64 no, const QString& question, const QString& done,
-                              const std::function<Status(db::Tx&)>& action)
+void VoucherForm::sayDone(const QString& done, qint64 no)
 {
-    // The question names the number, where the kind's text has no place for it at its end.
-    const QString asked = question.contains(QStringLiteral("%1")) ? question.arg(no)
-                                                                  : question + QStringLiteral(" NO. ") + QString::number(no);
-    if (MessageBox::show(asked, MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes)
-        return false;
-    db::Tx tx(db::data());
-    Status s = action(tx);
-    if (s)
-        s = tx.commit();
-    if (!s) {
-        MessageBox::show(s.error());
-        return false;
-    }
     MessageBox::show(done.contains(QStringLiteral("%1")) ? done.arg(no) : done);
-    return true;
 }
 
-qint64 VoucherForm::loadedForChange()
-{
-    if (!m_shown.isLoaded())
-        MessageBox::show(billload::nothingLoadedMessage(m_kind.title));
-    return m_shown.actsOn();
-}
+void VoucherForm::Command7_Click() { m_doc->remove(); }
 
-void VoucherForm::Command7_Click()
-{
-    const AppState& a = app();
-    const auto may = accounts::mayDeleteVoucher(db::data(), a.UserName);
-    if (may && !*may) {
-        MessageBox::show(accounts::VoucherNotAuthorised);
-        return;
-    }
-    const qint64 no = loadedForChange();
-    if (no == 0)
-        return;
-    const bool deleted = actOnStored(no, m_kind.deleteQuestion, m_kind.deletedMessage, [&](db::Tx& tx) {
-        return accounts::deleteVoucher(tx, m_kind, a.YearCode, no, db::data(), a.UserName);
-    });
-    if (!deleted)
-        return;
-    // The lines go; the number, free again, stays for a new voucher.
-    CLEAR_FIELDS2();
-    TXTKOT->setText(QString::number(no));
-    m_shown.showNew(TXTKOT->text());
-}
-
-// Open to every user, unless the kind keeps it for those who may delete. A cancelled
-// voucher leaves the screen, which proposes the next number.
+// Open to every user, unless the kind keeps it for those who may delete.
 void VoucherForm::Command8_Click()
 {
+    DocumentScreen::Change c;
+    c.may = [this] { return accounts::mayCancelVoucher(m_kind, db::data(), app().UserName); };
+    c.notAuthorised = accounts::VoucherNotAuthorised;
+    c.notDone = QStringLiteral("THE %1 WAS NOT CANCELLED: ").arg(m_kind.title);
+    c.question = m_kind.cancelQuestion.contains(QStringLiteral("%1")) ? m_kind.cancelQuestion
+                                                                       : m_kind.cancelQuestion + QStringLiteral(" NO. %1");
+    c.act = [this](db::Tx& tx, qint64 no) { return cancelStored(tx, no); };
+    c.after = [this] {
+        const qint64 no = shown().actsOn();
+        sayDone(m_kind.cancelledMessage, no);
+        afterCancel(no);
+    };
+    m_doc->change(c);
+}
+
+Status VoucherForm::removeStored(db::Tx& tx, qint64 no)
+{
     const AppState& a = app();
-    const auto may = accounts::mayCancelVoucher(m_kind, db::data(), a.UserName);
-    if (may && !*may) {
-        MessageBox::show(accounts::VoucherNotAuthorised);
-        return;
-    }
-    const qint64 no = loadedForChange();
-    if (no == 0)
-        return;
-    const bool cancelled = actOnStored(no, m_kind.cancelQuestion, m_kind.cancelledMessage, [&](db::Tx& tx) {
-        return accounts::cancelVoucher(tx, m_kind, a.YearCode, no, db::data(), a.UserName);
-    });
-    if (!cancelled)
-        return;
+    return accounts::deleteVoucher(tx, m_kind, a.YearCode, no, db::data(), a.UserName);
+}
+
+Status VoucherForm::cancelStored(db::Tx& tx, qint64 no)
+{
+    const AppState& a = app();
+    return accounts::cancelVoucher(tx, m_kind, a.YearCode, no, db::data(), a.UserName);
+}
+
+void VoucherForm::afterRemove(qint64 no)
+{
+    CLEAR_FIELDS2();
+    m_doc->showNew(no);
+}
+
+// A cancelled voucher leaves the screen, which proposes the next number.
+void VoucherForm::afterCancel(qint64)
+{
     CLEAR_FIELDS2();
     BILLGEON();
 }

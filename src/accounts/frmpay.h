@@ -4,6 +4,7 @@
 #include "accounts/voucher_entry.h"
 #include "common/accounttaker.h"
 #include "common/billload.h"
+#include "common/documentscreen.h"
 #include "core/result.h"
 #include "db/tx.h"
 #include "platform/forms/form.h"
@@ -83,7 +84,7 @@ public:
     void setLines(const QList<accounts::VoucherLine>& lines);
     // The voucher on the screen: the number it was loaded from (its save replaces that
     // stored voucher and no other), or a new voucher under its proposed number.
-    const billload::ShownDocument& shown() const { return m_shown; }
+    const billload::ShownDocument& shown() const { return m_doc->shown(); }
 
     // The proposed number: the one handed over in OpenBillNo (used once), else one more
     // than the year's highest.
@@ -108,12 +109,9 @@ public:
     void ROWDEL();
     // F2: on to SAVE when the totals agree.
     void F2();
-    // Enter in the number box: the stored voucher of the number typed replaces the
-    // screen; lines not saved are dropped only when the clerk says so. A declined or
-    // impossible reload puts the number of the voucher on the screen back in the box.
-    virtual void reloadShown();
-    virtual void Command7_Click();
-    virtual void Command8_Click();
+    // DELETE and CANCEL of the loaded voucher, each asked first, in one unit of work.
+    void Command7_Click();
+    void Command8_Click();
 
     // The account the pick list or the account master chose last.
     QString party() const { return m_party; }
@@ -128,24 +126,31 @@ protected:
     void Form_Activate() override;
     // F3 in the grid.
     virtual void openAccountMaster();
-    // Before a reload of `no`: lines not saved stay unless a stored voucher (`found`)
-    // takes their place and the clerk agrees. When they stay, or the voucher could not be
-    // read (`read` says why), the box shows the voucher on the screen again (a new voucher
-    // takes a number typed for it that holds none); false then.
-    bool mayReload(const Status& read, bool found, qint64 no);
-    // The box no longer names the voucher on the screen (a ledger's drill-down wrote
-    // another number into it): that number is loaded, asking first.
-    void reloadWhenRenamed();
-    // DELETE and CANCEL: the loaded voucher's number, or 0 after saying that none is
-    // loaded.
-    qint64 loadedForChange();
+
+    // The voucher's steps in the document flow (the number box, SAVE, DELETE, CANCEL).
+    // Whether a voucher of the kind is stored under that number.
+    virtual Result<bool> storedUnder(qint64 no);
+    // The stored voucher of that number onto the screen; false when none is stored.
+    virtual Result<bool> loadStored(qint64 no);
+    // The lines emptied before another voucher is shown.
+    virtual void clearForLoad();
+    // Checks of the screen before a save; false after saying why.
+    virtual bool maySave();
+    // The voucher on the screen stored in the unit of work; the number it took.
+    virtual Result<qint64> store(db::Tx& tx, billnumber::LoadedFrom from);
+    // After the save: the print question, then a new voucher under the next number.
+    virtual void afterSave(qint64 no);
+    virtual Status removeStored(db::Tx& tx, qint64 no);
+    virtual Status cancelStored(db::Tx& tx, qint64 no);
+    // After DELETE: the lines go; the number, free again, stays for a new voucher.
+    virtual void afterRemove(qint64 no);
+    // After CANCEL: the next number is proposed.
+    virtual void afterCancel(qint64 no);
+    // The voucher's number box and the flow around it.
+    DocumentScreen* m_doc = nullptr;
+
     // The amount cell that holds a proposal not typed over yet: typing there replaces it.
     std::optional<std::pair<int, int>> m_proposal;
-    // QUIT: lines typed and not saved go only when the clerk says so.
-    bool mayDropLines();
-    billload::ShownDocument m_shown;
-    // The number in TXTKOT when it names a voucher (above 0), else 0.
-    qint64 shownNumber() const;
     // The control Enter in the date box leads to; the grid when none.
     QWidget* m_afterDate = nullptr;
     // The date box keeps the date inside the working year.
@@ -173,8 +178,9 @@ private:
     void lineDone(int row);
     bool dateLeft();
     QStringList listNames() const;
-    bool actOnStored(qint64 no, const QString& question, const QString& done,
-                     const std::function<Status(db::Tx&)>& action);
+    DocumentScreen::Hooks documentHooks();
+    // A done message of the kind, %1 the number.
+    static void sayDone(const QString& done, qint64 no);
 
     const accounts::VoucherKind& m_kind;
     const Look m_look;

@@ -1,6 +1,7 @@
 // The voucher grid's keys on the screen: the side column, the account search, the line
-// finished, F2 and F7, the date box and the reload by number. The rules are the voucher
-// entry's; this file moves the cursor and shows the messages by them.
+// finished, F2 and F7, the date box and the stored voucher read onto the screen. The
+// rules are the voucher entry's; this file moves the cursor and shows the messages by
+// them.
 #include "accounts/frmpay.h"
 
 #include "accounts/voucher_load.h"
@@ -225,61 +226,35 @@ bool VoucherForm::dateLeft()
     return false;
 }
 
-bool VoucherForm::mayReload(const Status& read, bool found, qint64 no)
+Result<bool> VoucherForm::storedUnder(qint64 no)
 {
-    if (!read) {
-        MessageBox::show(read.error());
-        TXTKOT->setText(m_shown.boxText());
-        return false;
-    }
-    if (voucher().lines == m_clean)
-        return true;
-    if (found) {
-        const QString question = QStringLiteral("THE VOUCHER ON THE SCREEN IS NOT SAVED. CLEAR IT AND OPEN %1 NO. %2 ?")
-                                     .arg(m_kind.title)
-                                     .arg(no);
-        if (MessageBox::show(question, MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes)
-            return true;
-    } else if (!m_shown.isLoaded() && no > 0) {
-        // A new voucher takes the free number typed for it.
-        m_shown.showNew(TXTKOT->text());
-        return false;
-    } else if (no > 0) {
-        MessageBox::show(accounts::noVoucherMessage(m_kind, no));
-    }
-    TXTKOT->setText(m_shown.boxText());
-    return false;
+    const auto loaded = accounts::loadVoucher(db::data(), m_kind, app().YearCode, no);
+    if (!loaded)
+        return loaded.status();
+    return loaded->has_value();
 }
 
-void VoucherForm::reloadWhenRenamed()
-{
-    if (!m_shown.names(TXTKOT->text()))
-        reloadShown();
-}
+void VoucherForm::clearForLoad() { CLEAR_FIELDS2(); }
 
-void VoucherForm::reloadShown()
+Result<bool> VoucherForm::loadStored(qint64 no)
 {
-    const qint64 no = shownNumber();
-    const auto loaded = no > 0 ? accounts::loadVoucher(db::data(), m_kind, app().YearCode, no)
-                               : Result<std::optional<accounts::LoadedVoucher>>(std::nullopt);
-    const bool found = loaded && loaded->has_value();
-    if (!mayReload(loaded.status(), found, no))
-        return;
-    CLEAR_FIELDS2();
-    if (!found) {
-        m_shown.showNew(TXTKOT->text());
-        return;
-    }
+    const auto loaded = accounts::loadVoucher(db::data(), m_kind, app().YearCode, no);
+    if (!loaded)
+        return loaded.status();
+    if (!loaded->has_value())
+        return false;
+    clearForLoad();
     const accounts::LoadedVoucher& v = **loaded;
     if (v.cancelled)
-        MessageBox::show(accounts::cancelledVoucherMessage(m_kind, TXTKOT->text()));
+        MessageBox::show(accounts::cancelledVoucherMessage(m_kind, QString::number(no)));
     if (v.cancelled && !m_kind.showsCancelled) {
         BILLGEON();
         m_clean = voucher().lines;
-        return;
+        return true;
     }
     txtdt->setDate(v.voucher.date);
     setLines(v.voucher.lines);
-    m_shown.showLoaded(no, TXTKOT->text(), v.cancelled);
+    m_doc->shownLoaded(no, v.cancelled);
     m_clean = voucher().lines;
+    return true;
 }

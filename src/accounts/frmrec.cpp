@@ -182,7 +182,7 @@ void FRMREC::Form_Activate()
 {
     setTwipsGeometry(1, 1, 15000, 9000);
     List1->hide();
-    reloadWhenRenamed();
+    m_doc->takeHandOver();
 }
 
 // Esc has no meaning on this screen.
@@ -197,7 +197,7 @@ accounts::ReceiptVoucher FRMREC::receipt() const
 }
 
 // The lines go, the groups with them.
-void FRMREC::clearLines()
+void FRMREC::clearForLoad()
 {
     CLEAR_FIELDS2();
     for (int row = 0; row < MF2->rowCount(); ++row)
@@ -231,29 +231,24 @@ void FRMREC::admissionLookup()
     MF2->setFocus(Qt::OtherFocusReason);
 }
 
-void FRMREC::SAVE()
+Result<qint64> FRMREC::store(db::Tx& tx, billnumber::LoadedFrom from)
 {
-    AppState& a = app();
-    if (m_shown.isCancelled()) {
-        MessageBox::show(billload::cancelledRefusal(kind().title, m_shown.loaded()));
-        return;
-    }
-    const accounts::ReceiptVoucher r = receipt();
-    db::Tx tx(db::data());
-    auto saved = accounts::saveReceiptVoucher(tx, {a.YearCode, a.YearStart, a.YearEnd}, r, m_shown.savesOver());
-    const Status done = saved ? tx.commit() : saved.status();
-    if (!done) {
-        MessageBox::show(done.error());
-        return;
-    }
-    const QString number = QString::number(saved->number);
-    TXTKOT->setText(number);
+    const AppState& a = app();
+    auto saved = accounts::saveReceiptVoucher(tx, {a.YearCode, a.YearStart, a.YearEnd}, receipt(), from);
+    if (!saved)
+        return saved.status();
+    m_saved = *saved;
+    return saved->number;
+}
+
+void FRMREC::afterSave(qint64 no)
+{
     if (TXTBANK->text().trimmed().isEmpty())
         TXTBANK->setText(QStringLiteral(" "));
     if (TXTBKDT->text().trimmed().isEmpty())
         TXTBKDT->setText(QStringLiteral(" "));
     if (MessageBox::show(kind().printQuestion, MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes)
-        printReceipt(*saved, number);
+        printReceipt(m_saved, QString::number(no));
     CLEAR_FIELDS();
     TXTNAME->clear();
     for (int row = 0; row < MF2->rowCount(); ++row)
@@ -284,34 +279,32 @@ void FRMREC::printReceipt(const accounts::SavedReceiptVoucher& saved, const QStr
     previewer(accounts::moneyReceiptRequest(m));
 }
 
-void FRMREC::reloadShown()
+Result<bool> FRMREC::storedUnder(qint64 no)
 {
     events::setBackColor(TXTKOT, White);
-    const qint64 no = shownNumber();
     const AppState& a = app();
-    if (no > 0) {
-        const auto receipts = accounts::numberHoldsReceipts(db::data(), a.YearCode, no);
-        if (receipts && *receipts) {
-            MessageBox::show(accounts::receiptsOwnNumber(no));
-            TXTKOT->setText(m_shown.boxText());
-            return;
-        }
-    }
-    const auto loaded = no > 0 ? accounts::loadReceiptVoucher(db::data(), a.YearCode, no)
-                               : Result<std::optional<accounts::LoadedReceiptVoucher>>(std::nullopt);
-    const bool found = loaded && loaded->has_value();
-    if (!mayReload(loaded.status(), found, no))
-        return;
-    clearLines();
-    if (!found) {
-        m_shown.showNew(TXTKOT->text());
-        return;
-    }
+    const auto receipts = accounts::numberHoldsReceipts(db::data(), a.YearCode, no);
+    if (receipts && *receipts)
+        return Result<bool>::refusal(accounts::receiptsOwnNumber(no));
+    const auto loaded = accounts::loadReceiptVoucher(db::data(), a.YearCode, no);
+    if (!loaded)
+        return loaded.status();
+    return loaded->has_value();
+}
+
+Result<bool> FRMREC::loadStored(qint64 no)
+{
+    const auto loaded = accounts::loadReceiptVoucher(db::data(), app().YearCode, no);
+    if (!loaded)
+        return loaded.status();
+    if (!loaded->has_value())
+        return false;
+    clearForLoad();
     const accounts::LoadedReceiptVoucher& v = **loaded;
     if (v.cancelled) {
-        MessageBox::show(accounts::cancelledVoucherMessage(kind(), TXTKOT->text()));
+        MessageBox::show(accounts::cancelledVoucherMessage(kind(), QString::number(no)));
         BILLGEON();
-        return;
+        return true;
     }
     txtdt->setDate(v.voucher.voucher.date);
     TXTBANK->setText(v.voucher.bank);
@@ -320,60 +313,23 @@ void FRMREC::reloadShown()
     s.PartyAdd1 = v.voucher.add1;
     s.PartyAdd2 = v.voucher.add2;
     setLines(v.voucher.voucher.lines);
-    m_shown.showLoaded(no, TXTKOT->text());
+    m_doc->shownLoaded(no);
     m_clean = voucher().lines;
-}
-
-// Delete and cancel are for the super-administrator alone.
-bool FRMREC::mayChange()
-{
-    const auto may = accounts::mayDeleteVoucher(db::data(), app().UserName);
-    if (may && *may)
-        return true;
-    MessageBox::show(may ? accounts::VoucherNotAuthorised : may.error());
-    return false;
-}
-
-// Asks, acts on the loaded voucher in one unit of work and says how it went; true when
-// it was done.
-bool FRMREC::changeStored(const QString& question, const QString& done,
-                          Status (*act)(db::Tx&, int, qint64, QSqlDatabase, const QString&))
-{
-    if (!mayChange())
-        return false;
-    const qint64 no = loadedForChange();
-    if (no == 0)
-        return false;
-    if (MessageBox::show(question + QStringLiteral(" NO. ") + QString::number(no), MessageBox::YesNo,
-                         MessageBox::Question) != MessageBox::Yes)
-        return false;
-    const AppState& a = app();
-    db::Tx tx(db::data());
-    Status s = act(tx, a.YearCode, no, db::data(), a.UserName);
-    if (s)
-        s = tx.commit();
-    if (!s) {
-        MessageBox::show(s.error());
-        return false;
-    }
-    MessageBox::show(done);
     return true;
 }
 
-// The deleted voucher stays on the screen; saved again it is a new one.
-void FRMREC::Command7_Click()
+Status FRMREC::removeStored(db::Tx& tx, qint64 no)
 {
-    const qint64 no = m_shown.actsOn();
-    if (changeStored(QStringLiteral("DELETE MONEY RECEIPT"), QStringLiteral("MONEY RECEIPT IS DELETED SUCCESSFULY"),
-                     accounts::deleteReceiptVoucher))
-        m_shown.showNew(QString::number(no));
+    const AppState& a = app();
+    return accounts::deleteReceiptVoucher(tx, a.YearCode, no, db::data(), a.UserName);
 }
 
-// The cancelled voucher stays on the screen as it was, and is not saved again.
-void FRMREC::Command8_Click()
+Status FRMREC::cancelStored(db::Tx& tx, qint64 no)
 {
-    const qint64 no = m_shown.actsOn();
-    if (changeStored(QStringLiteral("CANCEL MONEY RECEIPT"), QStringLiteral("RECEIVE VOUCHER IS CANCEL SUCCESSFULY"),
-                     accounts::cancelReceiptVoucher))
-        m_shown.showLoaded(no, QString::number(no), true);
+    const AppState& a = app();
+    return accounts::cancelReceiptVoucher(tx, a.YearCode, no, db::data(), a.UserName);
 }
+
+void FRMREC::afterRemove(qint64 no) { m_doc->showNew(no); }
+
+void FRMREC::afterCancel(qint64 no) { m_doc->shownLoaded(no, true); }

@@ -33,11 +33,7 @@ public:
     // The screen as a receipt voucher.
     accounts::ReceiptVoucher receipt() const;
 
-    void SAVE() override;
     void ES_CALL2() override;
-    void reloadShown() override;
-    void Command7_Click() override;
-    void Command8_Click() override;
     // Enter in the admission number: the patient goes on the first line as its credit.
     void admissionLookup();
 
@@ -48,14 +44,26 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void openAccountMaster() override;
+    // A number that holds receipts against bills is theirs, not a voucher's.
+    Result<bool> storedUnder(qint64 no) override;
+    Result<bool> loadStored(qint64 no) override;
+    void clearForLoad() override;
+    Result<qint64> store(db::Tx& tx, billnumber::LoadedFrom from) override;
+    // The money receipt offered, then a new voucher under the next number.
+    void afterSave(qint64 no) override;
+    Status removeStored(db::Tx& tx, qint64 no) override;
+    Status cancelStored(db::Tx& tx, qint64 no) override;
+    // The deleted voucher stays on the screen; saved again it is a new one.
+    void afterRemove(qint64 no) override;
+    // The cancelled voucher stays on the screen as it was, and is not saved again.
+    void afterCancel(qint64 no) override;
 
 private:
     void buildHeader();
     void colourCaptions();
     void layOut();
-    void clearLines();
     void printReceipt(const accounts::SavedReceiptVoucher& saved, const QString& number);
-    bool mayChange();
-    bool changeStored(const QString& question, const QString& done,
-                      Status (*act)(db::Tx&, int, qint64, QSqlDatabase, const QString&));
+
+    // What the last save stored, for the money receipt.
+    accounts::SavedReceiptVoucher m_saved;
 };

@@ -70,18 +70,18 @@ void OlderVoucherForm::proposeNew()
     BILLGEON();
 }
 
-void OlderVoucherForm::SAVE()
+bool OlderVoucherForm::maySave()
 {
     const accounts::Voucher v = voucher();
     if (const QString why = accounts::olderAmountRefusal(accounts::storedLines(v)); !why.isEmpty()) {
         MessageBox::show(why);
-        return;
+        return false;
     }
     const AppState& a = app();
     if (const QString ask = accounts::outsideYearQuestion(v.date, a.YearStart, a.YearEnd); !ask.isEmpty()
         && MessageBox::show(ask, MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes) {
         txtdt->setFocus(Qt::OtherFocusReason);
-        return;
+        return false;
     }
-    VoucherForm::SAVE();
+    return true;
 }

@@ -71,7 +71,7 @@ bool balances(const QList<Posting>& rows)
 Status post(db::Tx& tx, int yearCode, const QList<Posting>& rows)
 {
     if (!balances(rows))
-        return Status::failure(Unbalanced);
+        return Status::refusal(Unbalanced);
 
     db::Tx step(tx.db());
     if (!step.ok())

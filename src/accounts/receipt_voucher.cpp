@@ -198,6 +198,11 @@ const VoucherKind& receiptVoucher()
         .printQuestion = QStringLiteral("PRINT RECEIPT"),
         .callerWord = QString(),
         .referenceHeading = QString(),
+        .cancelForAdministrators = true,
+        .deleteQuestion = QStringLiteral("DELETE MONEY RECEIPT NO. %1"),
+        .deletedMessage = QStringLiteral("MONEY RECEIPT IS DELETED SUCCESSFULY"),
+        .cancelQuestion = QStringLiteral("CANCEL MONEY RECEIPT NO. %1"),
+        .cancelledMessage = QStringLiteral("RECEIVE VOUCHER IS CANCEL SUCCESSFULY"),
     };
     return kind;
 }

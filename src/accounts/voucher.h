@@ -91,7 +91,7 @@ struct VoucherKind
     // Cancelling is for the super-administrator too, not only deleting.
     bool cancelForAdministrators = false;
     // The questions before a delete and a cancel and the messages after them; %1 is
-    // the voucher's number. Empty where the form asks in words of its own (the receipt).
+    // the voucher's number.
     QString deleteQuestion{}, deletedMessage{}, cancelQuestion{}, cancelledMessage{};
 };
 

@@ -438,10 +438,12 @@ Result<bool> mayDeleteVoucher(QSqlDatabase users, const QString& userName)
     return user->has_value() && (*user)->P_TYPE == MayDelete;
 }
 
-QString noVoucherMessage(const VoucherKind& kind, qint64 number)
+QString noVoucherText(const VoucherKind& kind)
 {
-    return QStringLiteral("NO %1 NO. %2 IS STORED: NOTHING WAS CHANGED").arg(kind.title).arg(number);
+    return QStringLiteral("NO %1 NO. %2 IS STORED: NOTHING WAS CHANGED").arg(kind.title, QStringLiteral("%1"));
 }
+
+QString noVoucherMessage(const VoucherKind& kind, qint64 number) { return noVoucherText(kind).arg(number); }
 
 namespace {
 

@@ -62,6 +62,8 @@ Result<bool> mayDeleteVoucher(QSqlDatabase users, const QString& userName);
 
 // The message when no voucher of the number is stored: nothing was deleted or cancelled.
 QString noVoucherMessage(const VoucherKind& kind, qint64 number);
+// The same with %1 in the number's place.
+QString noVoucherText(const VoucherKind& kind);
 
 // Deletes the stored voucher of that number with its LEDGER rows, after taking back what
 // its lines paid on purchase bills. Refused with VoucherNotAuthorised unless

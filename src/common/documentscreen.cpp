@@ -8,6 +8,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <tuple>
 #include <utility>
 
 DocumentScreen::DocumentScreen(QLineEdit* numberBox, Hooks hooks)
@@ -69,6 +70,8 @@ void DocumentScreen::shownLoaded(qint64 number, bool cancelled)
 void DocumentScreen::numberEntered()
 {
     const QString typed = m_box->text();
+    if (enteredAsConfigured(typed))
+        return;
     const qint64 number = billload::billNumberOf(typed);
     if (number <= 0 || m_doc.names(typed)) {
         restoreBox();
@@ -102,6 +105,9 @@ void DocumentScreen::numberLeft()
 bool DocumentScreen::loadNumber(qint64 number)
 {
     const QString typed = m_box->text();
+    if (m_hooks.stored)
+        if (const std::optional<bool> decided = loadOnlyOverStored(number, typed))
+            return *decided;
     if (m_hooks.unsaved && m_hooks.unsaved()
         && MessageBox::show(text(m_hooks.texts.loadOverUnsaved,
                                  QStringLiteral("THE LINES ON THE SCREEN ARE NOT SAVED. LOAD %1 NO. %2 ?")
@@ -249,4 +255,64 @@ bool DocumentScreen::mayQuit() const
     return MessageBox::show(text(m_hooks.texts.quitQuestion, QStringLiteral("DO WANT TO QUIT ")), MessageBox::YesNo,
                             MessageBox::Question)
            == MessageBox::Yes;
+}
+
+std::optional<bool> DocumentScreen::loadOnlyOverStored(qint64 number, const QString& typed)
+{
+    const Result<bool> held = m_hooks.stored(number);
+    if (!held) {
+        MessageBox::show(held.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+        restoreBox();
+        return false;
+    }
+    if (*held || !m_hooks.unsaved || !m_hooks.unsaved())
+        return std::nullopt;
+    // Nothing would take the unsaved lines' place: a new document takes the number with
+    // them, a loaded one keeps its own.
+    if (m_hooks.unknownNumber == UnknownNumber::NewDocument && !m_doc.isLoaded()) {
+        showNewText(typed);
+        return true;
+    }
+    const QString& said = m_hooks.texts.notStoredOverUnsaved;
+    MessageBox::show(said.isEmpty() ? text(m_hooks.texts.notFound, m_hooks.what + QStringLiteral(" NOT FOUND"))
+                                    : said.contains(QLatin1String("%1")) ? said.arg(number) : said);
+    restoreBox();
+    return false;
+}
+
+bool DocumentScreen::change(const Change& c)
+{
+    // DELETE's steps run with the change's right, words and store, then DELETE's own
+    // come back.
+    Hooks& h = m_hooks;
+    auto own = std::tuple(h.mayDelete, h.texts.notAuthorised, h.texts.deleteQuestion, h.texts.notDeleted,
+                          h.texts.nothingDeleted, h.texts.deleted, h.remove, h.removed);
+    std::tie(h.mayDelete, h.texts.notAuthorised, h.texts.deleteQuestion, h.texts.notDeleted, h.texts.nothingDeleted,
+             h.texts.deleted, h.remove, h.removed) =
+        std::tuple(c.may, c.notAuthorised, c.question,
+                   c.notDone.isEmpty() ? QStringLiteral("THE %1 WAS NOT CHANGED: ").arg(h.what) : c.notDone,
+                   c.nothingChanged, c.done, c.act, c.after);
+    const bool changed = remove();
+    std::tie(h.mayDelete, h.texts.notAuthorised, h.texts.deleteQuestion, h.texts.notDeleted, h.texts.nothingDeleted,
+             h.texts.deleted, h.remove, h.removed) = std::move(own);
+    return changed;
+}
+
+bool DocumentScreen::enteredAsConfigured(const QString& typed)
+{
+    const bool unsaved = m_hooks.unsaved && m_hooks.unsaved();
+    if (m_hooks.blankIsNew && typed.trimmed().isEmpty() && !unsaved) {
+        if (m_hooks.clear)
+            m_hooks.clear();
+        showNewText(QString());
+    } else if (const qint64 number = billload::billNumberOf(typed);
+               m_hooks.enterRereads && number > 0 && numtext::number(typed) && m_doc.names(typed)) {
+        if (!loadNumber(number))
+            return true;
+    } else {
+        return false;
+    }
+    if (m_hooks.numberDone)
+        m_hooks.numberDone();
+    return true;
 }

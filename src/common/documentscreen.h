@@ -49,6 +49,9 @@ public:
         QString nothingDeleted; // "NO <WHAT> IS STORED UNDER NO. %1" when a delete found no row; empty: not checked
         QString deleted;        // said after a delete; empty: nothing said
         QString notAuthorised;  // when `mayDelete` says No
+        // With the `stored` hook: a number none holds typed over unsaved lines of a loaded
+        // document, %1 the number; empty: `notFound`.
+        QString notStoredOverUnsaved;
     };
 
     struct Hooks
@@ -96,6 +99,36 @@ public:
 
         // The connection the units of work open on; unset: the program's data.
         std::function<QSqlDatabase()> database;
+
+        // Whether a document is stored under that number, read before the question about
+        // unsaved lines; unset: the question comes before every load. When set, the
+        // question is asked only where a stored document would take the lines' place: a
+        // number none holds leaves them on the screen (a new document takes the number, a
+        // loaded one stays and `notStoredOverUnsaved` is said). A refusal (the number
+        // belongs to documents of another kind) is said as it stands.
+        std::function<Result<bool>(qint64)> stored;
+        // Enter on the number of the document on the screen reads its stored document
+        // again (asking first over unsaved lines); unset: Enter there only moves on.
+        bool enterRereads = false;
+        // Enter on a blank box, nothing unsaved, empties the screen for a new document
+        // whose number is still to be typed; unset: the box shows the screen's number
+        // again.
+        bool blankIsNew = false;
+    };
+
+    // Another change of the loaded document than DELETE (CANCEL): DELETE's steps (the
+    // right, the nothing-loaded message, the question, one unit of work, the done
+    // message) with its own right, words and store in place of DELETE's.
+    struct Change
+    {
+        std::function<Result<bool>()> may; // unset: everyone may
+        QString notAuthorised;
+        QString question;       // Yes/No, %1 the number; empty: none
+        QString notDone;        // before a failure's reason; empty: "THE <WHAT> WAS NOT CHANGED: "
+        QString nothingChanged; // %1 the number, when the store changed no row; empty: not checked
+        QString done;           // said after; empty: nothing said
+        std::function<Status(db::Tx&, qint64)> act;
+        std::function<void()> after;
     };
 
     DocumentScreen(QLineEdit* numberBox, Hooks hooks);
@@ -133,6 +166,8 @@ public:
     // Whether what the screen holds may go: nothing unsaved, or the clerk said Yes to
     // the quit question.
     bool mayQuit() const;
+    // The change of the loaded document; true when it was committed.
+    bool change(const Change& c);
 
 private:
     QString text(const QString& own, const QString& fallback) const;
@@ -140,6 +175,11 @@ private:
     QSqlDatabase database() const;
     // A refusal as it stands, a failure after `prefix`.
     void sayNotDone(const Status& s, const QString& prefix) const;
+    // With the `stored` hook: the load decided before the unsaved question (true loaded
+    // or taken, false kept), or nothing when the load goes on as without it.
+    std::optional<bool> loadOnlyOverStored(qint64 number, const QString& typed);
+    // Enter as `enterRereads` and `blankIsNew` take it; false when neither applies.
+    bool enteredAsConfigured(const QString& typed);
 
     QLineEdit* m_box;
     Hooks m_hooks;

@@ -125,6 +125,7 @@ TEST_F(LedgerPosting, ADocumentOffByAPaisaWritesNothingButFloatNoiseIsNoDifferen
     off[3].debit = 35.01;
     const Status refused = postDoc(off);
     EXPECT_FALSE(refused);
+    EXPECT_TRUE(refused.isRefusal());
     EXPECT_EQ(refused.error(), accounts::Unbalanced);
     EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, QStringLiteral("LEDGER"))), 0);
     EXPECT_TRUE(accountsNamed("DISCOUNT ALLOWED").isEmpty());

@@ -209,6 +209,18 @@ TEST_F(VoucherNumbers, ANumberWithNoVoucherOrLeavingTheBoxPutsTheLoadedNumberBac
     });
 }
 
+TEST_F(VoucherNumbers, ATextThatIsNotWhollyANumberOpensNoVoucherAndKeepsTheLoadedOne)
+{
+    onEachScreen([&](const VoucherScreen& s, VoucherForm*& f) {
+        typeNumber(f, "1");
+        typeNumber(f, "2abc");
+        EXPECT_EQ(env.msgs.texts(), QStringList{s.kind().title + " NOT FOUND"});
+        EXPECT_EQ(f->TXTKOT->text(), "1");
+        EXPECT_EQ(f->shown().loaded(), 1);
+        EXPECT_EQ(f->MF2->text(0, VoucherForm::NARRATION), "v1");
+    });
+}
+
 TEST_F(VoucherNumbers, DeleteAndCancelActOnTheLoadedVoucherNameItAndACancelledOneIsNotSavedAgain)
 {
     onEachScreen([&](const VoucherScreen& s, VoucherForm*& f) {

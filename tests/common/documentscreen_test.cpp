@@ -12,13 +12,15 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <QWidget>
+#include <functional>
 
 namespace {
 
 class Screen
 {
 public:
-    explicit Screen(TestEnv& env, DocumentScreen::UnknownNumber unknown = DocumentScreen::UnknownNumber::NotFound)
+    explicit Screen(TestEnv& env, DocumentScreen::UnknownNumber unknown = DocumentScreen::UnknownNumber::NotFound,
+                    const std::function<void(DocumentScreen::Hooks&)>& configure = nullptr)
         : m_env(env)
     {
         env.exec(QStringLiteral("CREATE TABLE DOCS (NO INTEGER PRIMARY KEY, BODY TEXT)"));
@@ -78,6 +80,8 @@ public:
             return Status::success(q.numRowsAffected());
         };
         h.removed = [this] { ++removedCount; };
+        if (configure)
+            configure(h);
         doc = new DocumentScreen(number, std::move(h));
         window.show();
         window.activateWindow();
@@ -294,4 +298,140 @@ TEST(DocumentScreen, ANumberHandedOverIsLoadedOnceAndTheScreensOwnWritesAreNone)
     s.body->setFocus();
     EXPECT_FALSE(s.doc->takeHandOver());
     EXPECT_EQ(s.loads, 1);
+}
+
+namespace {
+
+// The screen asking whether a number holds a document before the question about
+// unsaved lines, as the vouchers do: "99" holds none, "77" belongs to another kind.
+void askStoredFirst(DocumentScreen::Hooks& h, TestEnv& env)
+{
+    h.texts.notStoredOverUnsaved = QStringLiteral("NO BILL NO. %1 IS STORED");
+    h.stored = [&env](qint64 n) -> Result<bool> {
+        if (n == 77)
+            return Result<bool>::refusal(QStringLiteral("77 IS A RECEIPT'S NUMBER"));
+        return env.scalar(QStringLiteral("SELECT COUNT(*) FROM DOCS WHERE NO = ?"), {n}).toInt() > 0;
+    };
+}
+
+} // namespace
+
+TEST(DocumentScreen, AskedFirstWhetherANumberIsStoredUnsavedLinesAreAskedAboutOnlyBeforeAStoredDocument)
+{
+    TestEnv env;
+    Screen s(env, DocumentScreen::UnknownNumber::NewDocument,
+             [&env](DocumentScreen::Hooks& h) { askStoredFirst(h, env); });
+    s.store(12, QStringLiteral("TWELVE"));
+    s.doc->showNew(13);
+
+    // A new document's unsaved lines take a free number typed for them, unasked.
+    QTest::keyClicks(s.body, QStringLiteral("NEW"));
+    s.typeNumber(QStringLiteral("99"));
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_EQ(s.number->text(), "99");
+    EXPECT_EQ(s.body->text(), "NEW");
+    EXPECT_EQ(s.loads, 0);
+
+    // A number of another kind is refused before anything is asked.
+    s.typeNumber(QStringLiteral("77"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"77 IS A RECEIPT'S NUMBER"});
+    EXPECT_EQ(s.number->text(), "99");
+
+    // A stored one is asked about; Yes loads it.
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    s.typeNumber(QStringLiteral("12"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE LINES ON THE SCREEN ARE NOT SAVED. LOAD BILL NO. 12 ?"});
+    EXPECT_EQ(s.body->text(), "TWELVE");
+
+    // A loaded document's unsaved lines stay under its number when the typed one holds none.
+    QTest::keyClicks(s.body, QStringLiteral(" CHANGED"));
+    env.msgs.clear();
+    s.typeNumber(QStringLiteral("99"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"NO BILL NO. 99 IS STORED"});
+    EXPECT_EQ(s.number->text(), "12");
+    EXPECT_EQ(s.body->text(), "TWELVE CHANGED");
+    EXPECT_EQ(s.doc->shown().actsOn(), 12);
+}
+
+TEST(DocumentScreen, EnterCanReadTheShownDocumentAgainAndABlankBoxCanStartANewOne)
+{
+    TestEnv env;
+    Screen s(env, DocumentScreen::UnknownNumber::NotFound, [](DocumentScreen::Hooks& h) {
+        h.enterRereads = true;
+        h.blankIsNew = true;
+    });
+    s.store(12, QStringLiteral("TWELVE"));
+    s.typeNumber(QStringLiteral("12"));
+    QTest::keyClicks(s.body, QStringLiteral(" CHANGED"));
+    auto enterBlank = [&s] {
+        s.number->setFocus();
+        s.number->selectAll();
+        QTest::keyClick(s.number, Qt::Key_Delete);
+        QTest::keyClick(s.number, Qt::Key_Return);
+    };
+
+    // Over unsaved lines a blank box is the shown number again; the same number asks.
+    enterBlank();
+    EXPECT_EQ(s.number->text(), "12");
+    env.answer(MessageBox::Yes);
+    s.typeNumber(QStringLiteral("12"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE LINES ON THE SCREEN ARE NOT SAVED. LOAD BILL NO. 12 ?"});
+    EXPECT_EQ(s.body->text(), "TWELVE");
+    EXPECT_EQ(s.loads, 2);
+
+    // Nothing unsaved: a blank box empties the screen for a new document.
+    enterBlank();
+    EXPECT_EQ(s.number->text(), "");
+    EXPECT_EQ(s.body->text(), "");
+    EXPECT_FALSE(s.doc->shown().isLoaded());
+    EXPECT_TRUE(s.body->hasFocus());
+}
+
+TEST(DocumentScreen, AChangeOtherThanDeleteTakesDeletesStepsWithItsOwnWordsAndLeavesDeletesAlone)
+{
+    TestEnv env;
+    Screen s(env);
+    s.store(5, QStringLiteral("FIVE"));
+    bool may = false;
+    int after = 0;
+    DocumentScreen::Change cancel;
+    cancel.may = [&may] { return Result<bool>(may); };
+    cancel.notAuthorised = QStringLiteral("NOT YOURS TO CANCEL");
+    cancel.question = QStringLiteral("CANCEL BILL NO. %1 ?");
+    cancel.done = QStringLiteral("BILL CANCELLED");
+    cancel.act = [&](db::Tx& tx, qint64 n) -> Status {
+        QSqlQuery q(tx.db());
+        q.prepare(QStringLiteral("UPDATE DOCS SET BODY = 'CANCELLED' WHERE NO = ?"));
+        q.addBindValue(n);
+        if (!q.exec())
+            return Status::failure(q.lastError().text());
+        if (s.failAfterWrite)
+            return Status::failure(QStringLiteral("disk full"));
+        return Status::success(q.numRowsAffected());
+    };
+    cancel.after = [&after] { ++after; };
+
+    EXPECT_FALSE(s.doc->change(cancel));
+    s.typeNumber(QStringLiteral("5"));
+    may = true;
+    s.failAfterWrite = true;
+    env.answer(MessageBox::Yes);
+    EXPECT_FALSE(s.doc->change(cancel));
+    s.failAfterWrite = false;
+    env.answer(MessageBox::Yes);
+    EXPECT_TRUE(s.doc->change(cancel));
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"NOT YOURS TO CANCEL", "CANCEL BILL NO. 5 ?",
+                                             "THE BILL WAS NOT CHANGED: disk full", "CANCEL BILL NO. 5 ?",
+                                             "BILL CANCELLED"}));
+    EXPECT_EQ(s.stored(5), "CANCELLED");
+    EXPECT_EQ(after, 1);
+
+    // DELETE keeps its own words and store.
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    EXPECT_TRUE(s.doc->remove());
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DELETE BILL NO. 5 ?"});
+    EXPECT_EQ(s.rows(), 0);
+    EXPECT_EQ(s.removedCount, 1);
 }
