@@ -96,6 +96,9 @@ public:
 
         // The connection the units of work open on; unset: the program's data.
         std::function<QSqlDatabase()> database;
+
+        // The quit question is asked even when nothing on the screen is unsaved.
+        bool quitAlwaysAsks = false;
     };
 
     DocumentScreen(QLineEdit* numberBox, Hooks hooks);
