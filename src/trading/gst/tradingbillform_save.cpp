@@ -10,7 +10,6 @@
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
-#include "trading/bill_head.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
