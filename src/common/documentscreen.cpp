@@ -250,7 +250,7 @@ bool DocumentScreen::remove()
 
 bool DocumentScreen::mayQuit() const
 {
-    if (!m_hooks.unsaved || !m_hooks.unsaved())
+    if (!m_hooks.quitAlwaysAsks && (!m_hooks.unsaved || !m_hooks.unsaved()))
         return true;
     return MessageBox::show(text(m_hooks.texts.quitQuestion, QStringLiteral("DO WANT TO QUIT ")), MessageBox::YesNo,
                             MessageBox::Question)

@@ -114,6 +114,8 @@ public:
         // whose number is still to be typed; unset: the box shows the screen's number
         // again.
         bool blankIsNew = false;
+        // The quit question is asked even when nothing on the screen is unsaved.
+        bool quitAlwaysAsks = false;
     };
 
     // Another change of the loaded document than DELETE (CANCEL): DELETE's steps (the

@@ -434,4 +434,20 @@ TEST(DocumentScreen, AChangeOtherThanDeleteTakesDeletesStepsWithItsOwnWordsAndLe
     EXPECT_EQ(env.msgs.texts(), QStringList{"DELETE BILL NO. 5 ?"});
     EXPECT_EQ(s.rows(), 0);
     EXPECT_EQ(s.removedCount, 1);
+
+TEST(DocumentScreen, AScreenWhoseQuitAlwaysAsksAsksOverAnEmptyScreenToo)
+{
+    TestEnv env;
+    QWidget window;
+    auto* box = new QLineEdit(&window);
+    DocumentScreen::Hooks h;
+    h.what = QStringLiteral("BILL");
+    h.unsaved = [] { return false; };
+    h.quitAlwaysAsks = true;
+    auto* doc = new DocumentScreen(box, std::move(h));
+    env.answer(MessageBox::No);
+    EXPECT_FALSE(doc->mayQuit());
+    env.answer(MessageBox::Yes);
+    EXPECT_TRUE(doc->mayQuit());
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"DO WANT TO QUIT ", "DO WANT TO QUIT "}));
 }

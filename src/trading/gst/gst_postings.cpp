@@ -50,7 +50,7 @@ QList<accounts::Posting> tradingPostings(const TradingKind& kind, const GstMoney
         paid.credit = double(m.payment);
         rows << paid;
     }
-    const qint64 dues = gstDues(net, qMax<qint64>(m.payment, 0));
+    const qint64 dues = m.dues ? *m.dues : gstDues(net, qMax<qint64>(m.payment, 0));
     if (dues != 0) {
         accounts::Posting party = like;
         party.account = m.party;

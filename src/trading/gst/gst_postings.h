@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <optional>
 
 // The ledger rows of a GST trading bill, worked out from plain values. On a purchase
 // bill the purchase account is debited with the net, the payment account credited with
@@ -32,6 +33,9 @@ struct GstMoney
     qint64 payment = 0;     // PAYAMT, whole rupees
     QString payAccount;     // TXTPAYMOD
     QString payGroup;       // the payment account's group in ACCOUNT
+    // The dues as the save worked them out (gstDues); unset: worked out from the net and
+    // the payment when the rows are.
+    std::optional<qint64> dues = std::nullopt;
 };
 
 // The dues: the net in whole rupees (the one bill rounding, a half going to the even

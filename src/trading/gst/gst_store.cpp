@@ -180,12 +180,14 @@ db::Values totalsValues(const TradingKind& kind, const SavedGstBill& s, const Gs
 }
 
 // The groups the postings carry, read from ACCOUNT at save; the kind's account and a
-// party with dues are added on first use.
+// party with dues are added on first use. The postings take the dues the save worked
+// out, not a second reckoning of them.
 Result<GstMoney> moneyOf(db::Tx& tx, const TradingKind& kind, int yearCode, const SavedGstBill& s,
                               const GstBill& b, qint64 payment)
 {
     return tradingMoney(tx, kind, yearCode,
-                        GstMoney{b.date, s.billNo, orBlank(b.bill.party.name), {}, s.net, payment, b.payAccount, {}},
+                        GstMoney{b.date, s.billNo, orBlank(b.bill.party.name), {}, s.net, payment, b.payAccount, {},
+                                 s.dues},
                         s.dues);
 }
 

@@ -4,9 +4,9 @@
 
 #include "common/appstate.h"
 #include "common/controls.h"
+#include "common/documentscreen.h"
 #include "common/entrygrid.h"
 #include "common/fieldchain.h"
-#include "common/quitprompt.h"
 #include "common/rptsettings.h"
 #include "core/numtext.h"
 #include "db/database.h"
@@ -163,9 +163,7 @@ void TradingBillForm::wireHeader()
         m_chain->setUpTarget(w, nullptr);
     m_chain->setUpTarget(TXTPAYMENT, m_config.paymentUpToAccount ? TXTPAYMOD : nullptr);
     m_chain->setUpTarget(TXTDUES, TXTPAYMENT);
-    billhead::wireNumberBox(
-        TXTKOT, [this] { ES_CALL2(); }, [this] { numberEntered(); }, [this] { return m_doc.boxText(); });
-    connect(Command5, &QPushButton::clicked, this, [this] { deleteBill(); });
+    wireDocument();
     connect(CMDRP, &QPushButton::clicked, this, [this] { PRT1(); });
 }
 
@@ -232,7 +230,9 @@ void TradingBillForm::BILLGEON()
                                           {{QStringLiteral("BILL_NO")}, {}, {QStringLiteral("BILL_NO DESC")}, 1});
                 n && !n->isEmpty())
                 next = qMax(next, n->first().value(0).toLongLong() + 1);
-    billhead::showNew(m_doc, TXTKOT, next);
+    // The proposed number stays locked until F2, F11 or Up in the date box opens it.
+    m_document->showNew(next);
+    TXTKOT->setEnabled(false);
     recompute();
     for (QLabel* l : {LBLSBTOT, LBLSBNETTOT})
         l->setText(QStringLiteral("TOTAL"));
@@ -271,7 +271,7 @@ bool TradingBillForm::ES_CALL2()
     } else if (tlist->isVisible()) {
         tlist->hide();
     }
-    if (!quitprompt::ask())
+    if (!m_document->mayQuit())
         return false;
     app().*m_config.openFlag = 0;
     Unload();

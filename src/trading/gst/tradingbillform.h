@@ -10,6 +10,7 @@
 #include "trading/gst/line_popups.h"
 #include "trading/gst/print_rows.h"
 #include "trading/gst/gst_load.h"
+#include "trading/gst/gst_store.h"
 #include "trading/gst/trading_bill.h"
 #include "trading/gst/trading_kind.h"
 
@@ -24,6 +25,7 @@ namespace trading {
 struct InvoiceRun;
 }
 class DateBox;
+class DocumentScreen;
 class EntryGrid;
 class FieldChain;
 class GridPickSearch;
@@ -193,18 +195,18 @@ private:
     void accountTaken(const QString& name);
     void paymentEnter();
     void overtypeDigit(const QKeyEvent* e);
+    // The document flow of the number box, SAVE, DELETE and the quit question, with this
+    // screen's texts and steps.
+    void wireDocument();
     // "SAVE INVOICE": the bill saved with the payment in whole rupees; on success the
     // screen turns to a new bill, on a refusal or failure it keeps the bill.
     void SAVE(qint64 payment);
-    // Enter in the number box: the stored bill of that number shown, after asking when
-    // the screen holds unsaved changes.
-    void numberEntered();
-    bool loadNumber(qint64 number);
+    // The stored bill of that number onto the screen; false when none is stored.
+    Result<bool> loadStored(qint64 number);
+    // A bill a list handed over by the open flag and the number box, loaded once.
     void CALL_RP();
     void showStored(qint64 number, const trading::LoadedGstBill& stored);
     bool unsaved() const;
-    // DELETE: the loaded bill removed, for an "ADM" user, after asking.
-    void deleteBill();
     // REPRINT: the bill on the screen previewed in its invoice layout.
     void PRT1();
     void showReceipt(const trading::InvoiceRun& run);
@@ -230,7 +232,10 @@ private:
     void newSundry();
 
     Config m_config;
-    billload::ShownDocument m_doc;
+    DocumentScreen* m_document = nullptr;
+    // The bill SAVE gathered for the store, and the payment it was given.
+    trading::GstBill m_toSave;
+    qint64 m_payment = 0;
     trading::TradingBill m_bill;
     // The bill as it was shown new or loaded: the screen holds unsaved changes when it
     // differs.

@@ -1,58 +1,96 @@
-// The trading bill screen's save: the question, the bill handed to the store in one
-// unit of work, and the new bill that follows; a refusal or a failure keeps the bill.
+// The trading bill screen's document flow: the number box, SAVE, DELETE and the quit
+// question run by the shared document screen with this screen's texts, its gathering
+// and its store. A refusal or a failure keeps the bill on the screen.
 #include "trading/gst/tradingbillform.h"
 
 #include "common/appstate.h"
 #include "common/billload.h"
+#include "common/documentscreen.h"
 #include "core/numtext.h"
-#include "db/database.h"
-#include "db/tx.h"
 #include "platform/forms/datebox.h"
+#include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
-#include "trading/gst/gst_store.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTime>
 
-void TradingBillForm::SAVE(qint64 payment)
+void TradingBillForm::wireDocument()
 {
-    if (MessageBox::show(QStringLiteral("SAVE INVOICE"), MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes) {
-        txtdt->setFocus(Qt::TabFocusReason);
-        return;
-    }
-    AppState& a = app();
-    trading::GstBill b;
-    b.proposedNo = billload::billNumberOf(TXTKOT->text());
-    b.date = txtdt->date();
-    b.time = numtext::longTimeText(QTime::currentTime());
-    b.bill = bill();
-    b.partyBill = TXTCHQDD->text();
-    b.payAccount = TXTPAYMOD->text();
-    b.payment = payment;
-
-    db::Tx tx(db::data());
     const trading::TradingKind& kind = *m_config.kind;
-    Result<trading::SavedGstBill> saved = tx.ok() ? trading::saveTradingBill(tx, kind, a.YearCode, b, m_doc.savesOver())
-                                                   : Result<trading::SavedGstBill>(tx.status());
-    if (saved)
-        if (Status c = tx.commit(); !c)
-            saved = Result<trading::SavedGstBill>::failure(kind.notSaved + c.error());
-    if (!saved) {
-        // The bill stays on the screen to be put right or saved again.
-        MessageBox::show(saved.error(), MessageBox::OkOnly, MessageBox::Exclamation);
-        if (saved.isRefusal() && saved.status().reason() == trading::RefusedDate)
+    DocumentScreen::Hooks h;
+    h.what = kind.what;
+    h.texts.notFound = kind.notFound;
+    h.texts.loadOverUnsaved = QStringLiteral("THE BILL ON THE SCREEN IS NOT SAVED. LOAD BILL NO %1 IN ITS PLACE?");
+    h.texts.saveQuestion = QStringLiteral("SAVE INVOICE");
+    h.texts.notSaved = kind.notSaved;
+    h.texts.deleteQuestion = kind.deleteQuestion;
+    h.texts.notDeleted = kind.notDeleted;
+    h.texts.deleted = kind.deletedMessage;
+    h.texts.notAuthorised = QStringLiteral("You are not Autorised");
+    // The store prefixes its own failures with the kind's texts.
+    h.storeNamesFailures = true;
+    h.quitAlwaysAsks = true;
+    h.load = [this](qint64 number) { return loadStored(number); };
+    h.unsaved = [this] { return unsaved(); };
+    h.numberDone = [this] { txtdt->setFocus(Qt::TabFocusReason); };
+    h.saveDeclined = [this] { txtdt->setFocus(Qt::TabFocusReason); };
+    h.gather = [this] {
+        m_toSave = {};
+        m_toSave.proposedNo = billload::billNumberOf(TXTKOT->text());
+        m_toSave.date = txtdt->date();
+        m_toSave.time = numtext::longTimeText(QTime::currentTime());
+        m_toSave.bill = bill();
+        m_toSave.partyBill = TXTCHQDD->text();
+        m_toSave.payAccount = TXTPAYMOD->text();
+        m_toSave.payment = m_payment;
+        return Status::success();
+    };
+    h.save = [this](db::Tx& tx, billnumber::LoadedFrom from) -> Result<qint64> {
+        const auto saved = trading::saveTradingBill(tx, *m_config.kind, app().YearCode, m_toSave, from);
+        if (!saved)
+            return saved.status();
+        return saved->billNo;
+    };
+    // A date that is not a date is put right in the date box, anything else at the payment.
+    h.notSaved = [this](const Status& s) {
+        if (s.isRefusal() && s.reason() == trading::RefusedDate)
             txtdt->setFocus(Qt::TabFocusReason);
         else
             TXTPAYMENT->setFocus(Qt::TabFocusReason);
-        return;
-    }
-    // The bill is still on the screen: printed under the number it was saved by.
-    if (m_config.asksToPrint &&
-        MessageBox::show(QStringLiteral("PRINT INVOICE"), MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes) {
-        TXTKOT->setText(QString::number(saved->billNo));
-        PRT1();
-    }
-    BILLGEON();
-    a.*m_config.openFlag = 0;
-    txtdt->setFocus(Qt::TabFocusReason);
+    };
+    // The saved bill is still on the screen, its number in the box: printed under it.
+    h.saved = [this](qint64) {
+        if (m_config.asksToPrint
+            && MessageBox::show(QStringLiteral("PRINT INVOICE"), MessageBox::YesNo, MessageBox::Question)
+                   == MessageBox::Yes)
+            PRT1();
+        BILLGEON();
+        app().*m_config.openFlag = 0;
+        txtdt->setFocus(Qt::TabFocusReason);
+    };
+    h.mayDelete = [] { return Result<bool>(app().UserType == QLatin1String("ADM")); };
+    h.remove = [this](db::Tx& tx, qint64 number) {
+        return trading::deleteTradingBill(tx, *m_config.kind, app().YearCode, number);
+    };
+    h.removed = [this] {
+        BILLGEON();
+        txtdt->setFocus(Qt::TabFocusReason);
+    };
+    m_document = new DocumentScreen(TXTKOT, std::move(h));
+    events::focusColours(TXTKOT);
+    events::onKeyPress(TXTKOT, [this](QKeyEvent* e) {
+        if (e->key() != Qt::Key_Escape)
+            return false;
+        ES_CALL2();
+        return true;
+    });
+    connect(Command5, &QPushButton::clicked, this, [this] { m_document->remove(); });
+}
+
+void TradingBillForm::SAVE(qint64 payment)
+{
+    m_payment = payment;
+    m_document->save();
 }

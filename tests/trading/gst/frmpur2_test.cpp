@@ -535,6 +535,30 @@ TEST_F(GstBill, DeleteIsForAnAdmUserAndActsOnTheLoadedBill)
     EXPECT_EQ(f->txtname->text(), "");
 }
 
+// A bill stored as cancelled comes back marked; Enter on its payment says it cannot be
+// saved again, before any question, and writes nothing.
+TEST_F(GstBill, ACancelledBillComesBackMarkedAndIsNotSavedAgain)
+{
+    saveStored();
+    env.exec("UPDATE \"4PUR\" SET BL_REM = 'CANCEL'");
+    const QStringList columns{"SL", "ITEM", "AMOUNT", "BL_REM"};
+    const QList<QStringList> before = rows("PUR", columns);
+    const int stored = billRows();
+    FRMPUR2* f = open();
+    load(f, "1");
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THIS BILL IS CANCELLED"});
+    EXPECT_EQ(f->txtname->text(), "O'HARA");
+
+    env.msgs.clear();
+    f->TXTPAYMENT->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"PURCHASE BILL NO. 1 IS CANCELLED: IT CANNOT BE SAVED AGAIN"});
+    EXPECT_EQ(rows("PUR", columns), before);
+    EXPECT_EQ(billRows(), stored);
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_TRUE(f->TXTPAYMENT->hasFocus());
+}
+
 TEST_F(GstBill, AListRowOpensItsBillOnce)
 {
     saveStored();
