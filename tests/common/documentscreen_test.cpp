@@ -434,6 +434,7 @@ TEST(DocumentScreen, AChangeOtherThanDeleteTakesDeletesStepsWithItsOwnWordsAndLe
     EXPECT_EQ(env.msgs.texts(), QStringList{"DELETE BILL NO. 5 ?"});
     EXPECT_EQ(s.rows(), 0);
     EXPECT_EQ(s.removedCount, 1);
+}
 
 TEST(DocumentScreen, AScreenWhoseQuitAlwaysAsksAsksOverAnEmptyScreenToo)
 {
