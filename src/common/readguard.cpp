@@ -2,16 +2,21 @@
 
 #include "platform/forms/messagebox.h"
 
+ReadGuard ReadGuard::of(const QString& what)
+{
+    return ReadGuard(what + QStringLiteral(" COULD NOT BE READ: "),
+                     QStringLiteral("NOTHING WAS SAVED: ") + what + QStringLiteral(" COULD NOT BE READ"));
+}
+
 bool ReadGuard::took(const Status& read)
 {
     if (read.ok()) {
         m_reason.clear();
         return true;
     }
-    // A failure without a text still blocks the save.
+    // A failure without a text still stops the save.
     m_reason = read.error().isEmpty() ? QStringLiteral("the database gave no reason") : read.error();
-    MessageBox::show(m_what + QStringLiteral(" COULD NOT BE READ: ") + m_reason, MessageBox::OkOnly,
-                     MessageBox::Exclamation, m_caption);
+    MessageBox::show(m_failed + m_reason, MessageBox::OkOnly, MessageBox::Exclamation);
     return false;
 }
 
@@ -19,7 +24,6 @@ bool ReadGuard::allowsSave() const
 {
     if (!failed())
         return true;
-    MessageBox::show(QStringLiteral("NOTHING WAS SAVED: ") + m_what + QStringLiteral(" COULD NOT BE READ"),
-                     MessageBox::OkOnly, MessageBox::Exclamation, m_caption);
+    MessageBox::show(m_refusal, MessageBox::OkOnly, MessageBox::Exclamation);
     return false;
 }

@@ -11,22 +11,26 @@
 class ReadGuard
 {
 public:
-    // `what` names what was read, as the messages say it ("THE SETTINGS").
-    explicit ReadGuard(QString what, QString caption = {}) : m_what(std::move(what)), m_caption(std::move(caption)) {}
+    // `failed` leads the database's reason when a read fails ("DOCTORS NOT READ: ");
+    // `refusal` is said by a save the guard stops.
+    ReadGuard(QString failed, QString refusal) : m_failed(std::move(failed)), m_refusal(std::move(refusal)) {}
+    // The usual texts for `what` ("THE SETTINGS"): "THE SETTINGS COULD NOT BE READ: " and
+    // "NOTHING WAS SAVED: THE SETTINGS COULD NOT BE READ".
+    static ReadGuard of(const QString& what);
 
     // Takes the outcome of the read: a success clears an earlier failure; a failure is
-    // shown with the database's reason ("THE SETTINGS COULD NOT BE READ: ...") and kept.
-    // True when the read succeeded.
+    // shown with the database's reason and kept. True when the read succeeded.
     bool took(const Status& read);
     bool failed() const { return !m_reason.isEmpty(); }
-    const QString& reason() const { return m_reason; }
+    // The screen no longer shows what failed (it was cleared for a new entry).
+    void forget() { m_reason.clear(); }
 
     // Run first by the save: while a failed read is kept, says that nothing was saved
-    // ("NOTHING WAS SAVED: THE SETTINGS COULD NOT BE READ") and returns false.
+    // and returns false.
     bool allowsSave() const;
 
 private:
-    QString m_what;
-    QString m_caption;
+    QString m_failed;
+    QString m_refusal;
     QString m_reason;
 };

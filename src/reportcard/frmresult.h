@@ -98,5 +98,5 @@ private:
     // it until a load succeeds.
     QString m_unreadCard;
     // The subjects and exams as the screen opened.
-    ReadGuard m_gridRead{QStringLiteral("THE SUBJECTS AND EXAMS")};
+    ReadGuard m_gridRead = ReadGuard::of(QStringLiteral("THE SUBJECTS AND EXAMS"));
 };

@@ -47,5 +47,5 @@ private:
 
     QHash<QString, QLineEdit*> m_boxes; // by name in capitals
     // The stored descriptions at the last load.
-    ReadGuard m_templateRead{QStringLiteral("THE DESCRIPTIONS")};
+    ReadGuard m_templateRead = ReadGuard::of(QStringLiteral("THE DESCRIPTIONS"));
 };

@@ -42,5 +42,5 @@ private:
     QHash<QString, QLineEdit*> m_boxes;
     FieldChain* m_chain = nullptr;
     // The settings as the screen opened: the save writes what they showed.
-    ReadGuard m_read{QStringLiteral("THE SETTINGS")};
+    ReadGuard m_read = ReadGuard::of(QStringLiteral("THE SETTINGS"));
 };

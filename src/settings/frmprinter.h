@@ -45,5 +45,5 @@ private:
     void buildControls();
     void pickFromList();
     // The settings as the screen opened: the save writes what they showed.
-    ReadGuard m_read{QStringLiteral("THE SETTINGS")};
+    ReadGuard m_read = ReadGuard::of(QStringLiteral("THE SETTINGS"));
 };
