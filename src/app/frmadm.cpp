@@ -243,8 +243,8 @@ bool FRMADM::writeSave()
     if (written.ok() && Option1->isChecked()) {
         written = adm::createUser(tx, Text5->text(), Text4->text());
     } else if (written.ok()) {
-        // The footer box is saved with the password: not after its read failed.
-        if (!m_optionsRead.allowsSave())
+        // An ADM's change stores the footer box too: not after its read failed.
+        if (m_signedType == QLatin1String("ADM") && !m_optionsRead.allowsSave())
             return false;
         adm::PasswordChange change;
         change.name = Text1->text();
