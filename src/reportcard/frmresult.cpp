@@ -151,7 +151,8 @@ bool FRMRESULT::mayReplaceWith(const QString& adno)
 
 void FRMRESULT::SAVE()
 {
-    if (!m_gridRead.allowsSave())
+    // Marks graded without their bands would replace the stored grades.
+    if (!m_gridRead.allowsSave() || !m_bandsRead.allowsSave())
         return;
     CardHeader h = header();
     if (!m_unreadCard.isEmpty() && h.TXTCODE.compare(m_unreadCard, Qt::CaseInsensitive) == 0) {

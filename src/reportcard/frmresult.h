@@ -99,4 +99,6 @@ private:
     QString m_unreadCard;
     // The subjects and exams as the screen opened.
     ReadGuard m_gridRead = ReadGuard::of(QStringLiteral("THE SUBJECTS AND EXAMS"));
+    // The grade bands of the last grading.
+    ReadGuard m_bandsRead = ReadGuard::of(QStringLiteral("THE GRADE BANDS"));
 };

@@ -208,12 +208,13 @@ void FRMRESULT::loadStudent()
     a.ClpTyped = a.ClpTypedPrefix = h.txtclp;
     a.ClaTyped = a.ClaTypedPrefix = h.TXTCLA;
     m_shown.showLoadedText(adno);
-    m_bands = readBands(db::data());
+    m_bands.reset();
+    const bool graded = !bands().isEmpty();
     showStoredCard(stored);
     if (auto* second = static_cast<frmresult2*>(forms().loaded(QString::fromLatin1(frmresult2::Name))))
         second->reload();
     markClean();
-    if (!m_bands->isEmpty()) {
+    if (graded) {
         MF2->moveTo(0, 0);
         MF2->setFocus(Qt::OtherFocusReason);
     }
@@ -242,6 +243,8 @@ void FRMRESULT::showUnread(const QString& adno, const QString& reason)
     CardRows.reset();
     // Leaving the box with the number tries the read again.
     m_shown.showNew(QString());
+    if (auto* second = static_cast<frmresult2*>(forms().loaded(QString::fromLatin1(frmresult2::Name))))
+        second->reload();
     markClean();
 }
 

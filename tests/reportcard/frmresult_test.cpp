@@ -527,6 +527,30 @@ TEST_F(ResultScreen, AFailedReadKeepsUnsavedMarksUnderTheirOwnNumber)
     EXPECT_EQ(env.scalar("SELECT EXAM1 FROM RESULT WHERE ADNO = 'B2' AND SL = 1").toString(), "55");
 }
 
+TEST_F(ResultScreen, MarksGradedWithoutTheirBandsAreNeverSavedOverTheStoredCard)
+{
+    FRMRESULT* f = open();
+    student("A1");
+    EXPECT_TRUE(typeIntoFocus("78\n"));
+    press(f->Command1);
+    ASSERT_EQ(env.msgs.last(), "Data saved successfully");
+    student("B2");
+    env.exec("ALTER TABLE FRMU RENAME TO AWAY");
+    env.msgs.clear();
+    student("A1");
+    ASSERT_FALSE(env.msgs.texts().isEmpty());
+    EXPECT_TRUE(env.msgs.texts().first().startsWith("THE GRADE BANDS COULD NOT BE READ: "))
+        << env.msgs.texts().first().toStdString();
+    f->MF2->moveTo(0, 0);
+    f->MF2->setFocus();
+    EXPECT_TRUE(typeIntoFocus("99\n"));
+    EXPECT_EQ(cell(1, 2), ""); // no band graded it
+    env.exec("ALTER TABLE AWAY RENAME TO FRMU");
+    press(f->Command1);
+    EXPECT_EQ(env.msgs.last(), "NOTHING WAS SAVED: THE GRADE BANDS COULD NOT BE READ");
+    EXPECT_EQ(env.scalar("SELECT EXAM1 || '/' || GRADE1 FROM RESULT WHERE ADNO = 'A1' AND SL = 1").toString(), "78/B1");
+}
+
 TEST_F(ResultScreen, SubjectsThatCannotBeReadKeepEverySaveOffTheStoredCards)
 {
     {
