@@ -52,7 +52,8 @@ QString printedAmountWords(QSqlDatabase db, double total)
 
 QString printedVatLine(QSqlDatabase db)
 {
-    const auto options = usm::readReportOptions(db);
+    // Printed only: options that cannot be read print no VAT line.
+    const auto options = usm::readReportOptions(db).valueOr(std::nullopt);
     if (!options)
         return {};
     return QStringLiteral(" Vat ") + numtext::plainNumber(options->VATP) + QStringLiteral(" %");

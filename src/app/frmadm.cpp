@@ -187,8 +187,9 @@ void FRMADM::signIn()
             Command4->show();
         } else {
             m_signedType = user->P_TYPE;
-            if (const auto options = usm::readReportOptions(db::employee()))
-                TXTRPT->setText(options->RPTS_TY);
+            const auto options = usm::readReportOptions(db::employee());
+            if (m_optionsRead.took(options.status()) && *options)
+                TXTRPT->setText((*options)->RPTS_TY);
             for (QWidget* w : credentialControls())
                 w->show();
             Text5->setFocus(Qt::OtherFocusReason);
@@ -242,6 +243,9 @@ bool FRMADM::writeSave()
     if (written.ok() && Option1->isChecked()) {
         written = adm::createUser(tx, Text5->text(), Text4->text());
     } else if (written.ok()) {
+        // An ADM's change stores the footer box too: not after its read failed.
+        if (m_signedType == QLatin1String("ADM") && !m_optionsRead.allowsSave())
+            return false;
         adm::PasswordChange change;
         change.name = Text1->text();
         change.password = Text2->text();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/readguard.h"
 #include "platform/forms/form.h"
 
 class QGroupBox;
@@ -56,4 +57,6 @@ private:
 
     // P_TYPE of the last successful sign-in on this screen; empty when signed out.
     QString m_signedType;
+    // The report options shown after sign-in (the footer box).
+    ReadGuard m_optionsRead = ReadGuard::of(QStringLiteral("THE REPORT OPTIONS"));
 };

@@ -69,9 +69,10 @@ void loadProgramValues(QSqlDatabase db)
         years::selectYear(db, *newest, years::Incomplete::Taken);
 
     // The settings record, its logo file included, and the window size become the
-    // ones in use.
-    if (auto rpt = settingsstore::readStartupSettings(db, a.Rpt))
-        a.takeSettings(*rpt);
+    // ones in use. One that cannot be read leaves the values above: the settings
+    // screens read it again, say so and save nothing over it.
+    if (const auto rpt = settingsstore::readStartupSettings(db, a.Rpt); rpt && *rpt)
+        a.takeSettings(**rpt);
     a.DataFile = a.Rpt.D_DATA_FL;
     db::setDataFile(a.DataFile);
     // A data file of its own is brought up to this build's layout too (its tables only).
@@ -80,8 +81,8 @@ void loadProgramValues(QSqlDatabase db)
         if (!upgraded.ok())
             MessageBox::show(QStringLiteral("THE DATA FILE COULD NOT BE OPENED: ") + upgraded.error());
     }
-    if (auto screen = settingsstore::readScreen(db, a.Screen))
-        a.takeScreen(*screen);
+    if (const auto screen = settingsstore::readScreen(db, a.Screen); screen && *screen)
+        a.takeScreen(**screen);
 }
 
 } // namespace startup

@@ -184,6 +184,27 @@ Status update(Tx& tx, const TableRef& table, const Values& set, const Where& whe
     return write(tx, sql, values);
 }
 
+Status checkFieldMap(const TableRef& table, const RecordSet& rows, const FieldMap& map)
+{
+    for (const auto& [column, field] : map) {
+        if (const auto c = table.column(column); !c)
+            return c.status();
+        if (!rows.hasField(field))
+            return Status::failure(
+                QStringLiteral("the rows for %1 have no field %2 (for the column %3)").arg(table.name(), field, column));
+    }
+    return Status::success();
+}
+
+Values rowValues(const RecordSet& rows, int row, const FieldMap& map)
+{
+    Values v;
+    v.reserve(map.size());
+    for (const auto& [column, field] : map)
+        v << qMakePair(column, rows.value(row, field));
+    return v;
+}
+
 Status copyRows(Tx& tx, const TableRef& from, const TableRef& to, const Where& where)
 {
     if (!from.valid() || !to.valid())

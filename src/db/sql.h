@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/record_set.h"
 #include "core/result.h"
 #include "db/schema.h"
 #include "db/tx.h"
@@ -59,6 +60,16 @@ struct Cond
 inline Cond eq(const QString& column, const QVariant& value) { return {column, QStringLiteral("="), value}; }
 // All conditions must hold; an empty list matches every row.
 using Where = QList<Cond>;
+
+// Columns of a table and the fields of working rows that fill them, column first.
+using FieldMap = QList<QPair<QString, QString>>;
+// Run by a save that writes working rows by field name, before it writes anything: the
+// table must declare every column and the rows must have every field, since a row
+// read by a name it lacks gives Null, which would be stored without a word. The
+// failure names the first name missing.
+Status checkFieldMap(const TableRef& table, const RecordSet& rows, const FieldMap& map);
+// One working row's values under their columns (checked first with checkFieldMap).
+Values rowValues(const RecordSet& rows, int row, const FieldMap& map);
 
 // INSERT naming its columns.
 Status insert(Tx& tx, const TableRef& table, const Values& values);

@@ -108,11 +108,8 @@ void FRMDRE::Form_Load()
     if (loaded) {
         for (const Doctor& d : *loaded)
             rows << QStringList{d.sn, d.name, d.charge};
-    } else {
-        m_loadError = loaded.error();
-        MessageBox::show(QStringLiteral("DOCTORS NOT READ: ") + m_loadError, MessageBox::OkOnly,
-                         MessageBox::Exclamation);
     }
+    m_read.took(loaded.status());
     MF3->setRows(rows);
     m_loaded = MF3->rows();
     // The grid's first focus, which comes with the window, lands on the first name.
@@ -133,9 +130,7 @@ bool FRMDRE::unsaved() const { return MF3->rows() != m_loaded; }
 
 void FRMDRE::SAVE()
 {
-    if (!m_loadError.isEmpty()) {
-        MessageBox::show(QStringLiteral("DOCTORS NOT SAVED: THE LIST COULD NOT BE READ"), MessageBox::OkOnly,
-                         MessageBox::Exclamation);
+    if (!m_read.allowsSave()) {
         MF3->setFocus();
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/readguard.h"
 #include "masters/doctor_store.h"
 #include "platform/forms/form.h"
 
@@ -45,5 +46,5 @@ private:
     // The grid's rows as loaded: what "unsaved" compares with.
     QList<QStringList> m_loaded;
     // The table could not be read: a save would wipe doctors the screen never showed.
-    QString m_loadError;
+    ReadGuard m_read{QStringLiteral("DOCTORS NOT READ: "), QStringLiteral("DOCTORS NOT SAVED: THE LIST COULD NOT BE READ")};
 };

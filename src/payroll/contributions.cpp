@@ -41,7 +41,11 @@ Status writeContributions(db::Tx& tx, const QString& year, const QString& month)
     if (!company)
         return company.status();
     const db::TableRef master = db::TableRef::fixed(QStringLiteral("EMPMAST"));
-    const auto rows = db::select(tx.db(), master, {{}, {db::eq("syear", year), db::eq("smonth", month)}, {}});
+    // The columns read by name are listed, so the select checks each against the table.
+    const auto rows = db::select(tx.db(), master,
+                                 {{"EMP_CODE", "fpf", "esi_employer", "pfr", "esr", "TOTAL", "grand_total"},
+                                  {db::eq("syear", year), db::eq("smonth", month)},
+                                  {}});
     if (!rows)
         return rows.status();
     for (const QSqlRecord& r : *rows) {

@@ -102,6 +102,11 @@ Status updateEmployees(db::Tx& tx, const RecordSet& grid)
     if (!tx.ok())
         return tx.status();
     const db::TableRef master = db::TableRef::fixed(QStringLiteral("EMPMAST"));
+    db::FieldMap names;
+    for (const EmpColumn& c : empColumns())
+        names << qMakePair(QString::fromLatin1(c.column), QString::fromLatin1(c.field));
+    if (Status s = db::checkFieldMap(master, grid, names); !s)
+        return s.prefixed(QStringLiteral("The employees were not updated: "));
     for (int row = 0; row < grid.rowCount(); ++row) {
         db::Values set;
         for (const EmpColumn& c : empColumns())

@@ -171,13 +171,14 @@ void FRMEM::basicChanged()
 void FRMEM::lookup()
 {
     CLEAR_FIELDS();
+    m_read.forget();
     if (TXTEMP_CODE->text().isEmpty())
         return;
     const auto code = payroll::employeeCode(TXTEMP_CODE->text());
     if (!code)
         return;
     const auto row = payroll::employeeRow(db::data(), *code);
-    if (!row || !*row)
+    if (!m_read.took(row.status()) || !*row)
         return;
     const QSqlRecord& r = **row;
     auto text = [&r](const char* column) { return r.value(QLatin1String(column)); };
@@ -240,7 +241,7 @@ bool FRMEM::codeAndName()
 
 void FRMEM::addNew()
 {
-    if (!codeAndName())
+    if (!m_read.allowsSave() || !codeAndName())
         return;
     if (TXTBASIC->text().isEmpty())
         TXTBASIC->setText(QStringLiteral("0"));
@@ -253,7 +254,7 @@ void FRMEM::addNew()
 
 void FRMEM::updateEmployee()
 {
-    if (!codeAndName())
+    if (!m_read.allowsSave() || !codeAndName())
         return;
     if (TXTBASIC->text().isEmpty())
         TXTBASIC->setText(QStringLiteral("0"));

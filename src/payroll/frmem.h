@@ -4,6 +4,7 @@
 #include "db/tx.h"
 
 #include <functional>
+#include "common/readguard.h"
 #include "platform/forms/form.h"
 
 #include <QList>
@@ -91,4 +92,7 @@ private:
     };
     QList<NumberBox> m_numbers;
     FieldChain* m_chain = nullptr;
+    // The employee of the code last left: the boxes a failed read left empty are never
+    // saved over the stored row.
+    ReadGuard m_read = ReadGuard::of(QStringLiteral("THE EMPLOYEE"));
 };

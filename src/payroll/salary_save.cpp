@@ -9,20 +9,31 @@ namespace payroll {
 namespace {
 
 // Master column and the working field it takes.
-const std::pair<const char*, const char*> Written[] = {
-    {"days", "days"},           {"absent", "absent"},         {"work_day", "work_day"},
-    {"basic", "basic"},         {"TOTAL", "TOTAL_BASIC"},     {"daar_amt", "CLA_AMT"},
-    {"hra_amt", "HRA_AMT"},     {"medical", "MA"},            {"special", "WA"},
-    {"ta", "CA"},               {"other_alowance", "OTHERS"}, {"grand_total", "GROSS"},
-    {"epf_contri", "GPF"},      {"EMP_CONTRI", "CPF"},        {"lic", "GLI"},
-    {"gic", "HR"},              {"adv_deduct", "PAY_ADV"},    {"loan_deduct", "BANK_LOAN"},
-    {"income_tax", "I_TAX"},    {"other_adjust", "OTHER_DEDUCT"}, {"total_deduct", "TOTAL_DEDUCT"},
-    {"net_amount", "NET_AMOUNT"}, {"el", "el"},               {"cl", "cl"},
-    {"spcl", "spcl"},           {"atnam", "CONV"},            {"medl", "med"},
-    {"med", "med"},             {"WT", "WT"},                 {"FE_AD", "FEST_ADV"},
-    {"ME_AD", "MED_ADV"},       {"PRV_DUE", "PRV_DUES"},
-    // The month's basic (basic and half of it), which the bonus statement adds up.
-    {"current_basic", "current_basic"}};
+const db::FieldMap& written()
+{
+    static const db::FieldMap map{
+        {"days", "days"},           {"absent", "absent"},         {"work_day", "work_day"},
+        {"basic", "basic"},         {"TOTAL", "TOTAL_BASIC"},     {"daar_amt", "CLA_AMT"},
+        {"hra_amt", "HRA_AMT"},     {"medical", "MA"},            {"special", "WA"},
+        {"ta", "CA"},               {"other_alowance", "OTHERS"}, {"grand_total", "GROSS"},
+        {"epf_contri", "GPF"},      {"EMP_CONTRI", "CPF"},        {"lic", "GLI"},
+        {"gic", "HR"},              {"adv_deduct", "PAY_ADV"},    {"loan_deduct", "BANK_LOAN"},
+        {"income_tax", "I_TAX"},    {"other_adjust", "OTHER_DEDUCT"}, {"total_deduct", "TOTAL_DEDUCT"},
+        {"net_amount", "NET_AMOUNT"}, {"el", "el"},               {"cl", "cl"},
+        {"spcl", "spcl"},           {"atnam", "CONV"},            {"medl", "med"},
+        {"med", "med"},             {"WT", "WT"},                 {"FE_AD", "FEST_ADV"},
+        {"ME_AD", "MED_ADV"},       {"PRV_DUE", "PRV_DUES"},
+        // The month's basic (basic and half of it), which the bonus statement adds up.
+        {"current_basic", "current_basic"}};
+    return map;
+}
+
+// The written fields and the code that finds each row's master row.
+const db::FieldMap& checked()
+{
+    static const db::FieldMap map = written() + db::FieldMap{{"EMP_CODE", "emp_code"}};
+    return map;
+}
 
 db::Where monthWhere(const SalaryMonth& m)
 {
@@ -34,9 +45,7 @@ db::Where monthWhere(const SalaryMonth& m)
 
 Status writeRow(db::Tx& tx, const db::TableRef& master, const RecordSet& rows, int i, const SalaryMonth& m)
 {
-    db::Values v;
-    for (const auto& [column, field] : Written)
-        v << qMakePair(QLatin1String(column), rows.value(i, QLatin1String(field)));
+    db::Values v = db::rowValues(rows, i, written());
     v << qMakePair(QStringLiteral("smonth"), QVariant(m.month)) << qMakePair(QStringLiteral("syear"), QVariant(m.year));
     const int nm = monthNumber(m.month);
     v << qMakePair(QStringLiteral("nm"), nm > 0 ? QVariant(nm) : QVariant());
@@ -51,6 +60,8 @@ Status saveSalaryMonth(db::Tx& tx, const RecordSet& rows, const SalaryMonth& m)
         return tx.status();
     const db::TableRef pay = db::TableRef::fixed(QStringLiteral("pay"));
     const db::TableRef master = db::TableRef::fixed(QStringLiteral("EMPMAST"));
+    if (const Status s = db::checkFieldMap(master, rows, checked()); !s)
+        return s;
     if (const Status s = db::remove(tx, pay, monthWhere(m)); !s)
         return s;
     for (int i = 0; i < rows.rowCount(); ++i)

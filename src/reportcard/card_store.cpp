@@ -20,25 +20,28 @@ QString textOf(const QVariant& v)
 
 } // namespace
 
-QStringList readSubjects(QSqlDatabase db)
+Result<QStringList> readSubjects(QSqlDatabase db)
 {
     const auto rows = db::select(db, db::TableRef::fixed(QStringLiteral("SUBM")),
                                  {{QStringLiteral("SU_NAME")}, {}, {QStringLiteral("SU_NO")}});
-    return rows.ok() ? db::firstColumnTexts(*rows) : QStringList();
+    if (!rows)
+        return rows.status();
+    return db::firstColumnTexts(*rows);
 }
 
-QList<Exam> readExams(QSqlDatabase db)
+Result<QList<Exam>> readExams(QSqlDatabase db)
 {
     const auto rows = db::select(db, db::TableRef::fixed(QStringLiteral("WTM")),
                                  {{QStringLiteral("WT_NAME"), QStringLiteral("DMARKS")}, {}, {QStringLiteral("WT_NO")}});
+    if (!rows)
+        return rows.status();
     QList<Exam> out;
-    if (rows.ok())
-        for (const QSqlRecord& r : *rows)
-            out << Exam{r.value(0).toString(), r.value(1).isNull() ? QString() : textOf(r.value(1))};
+    for (const QSqlRecord& r : *rows)
+        out << Exam{r.value(0).toString(), r.value(1).isNull() ? QString() : textOf(r.value(1))};
     return out;
 }
 
-std::optional<Student> findStudent(QSqlDatabase db, int yearCode, const QString& adno)
+Result<std::optional<Student>> findStudent(QSqlDatabase db, int yearCode, const QString& adno)
 {
     const auto row = db::selectFirst(
         db, db::TableRef::year(yearCode, QStringLiteral("AGEN")),
@@ -46,17 +49,20 @@ std::optional<Student> findStudent(QSqlDatabase db, int yearCode, const QString&
           QStringLiteral("SECTION"), QStringLiteral("NAME"), QStringLiteral("FNAME"), QStringLiteral("MNAME"),
           QStringLiteral("DBIRTH")},
          {db::eq(QStringLiteral("ADNO"), adno)}});
-    if (!row.ok() || !*row)
-        return std::nullopt;
+    if (!row)
+        return row.status();
+    if (!*row)
+        return std::optional<Student>();
     const QSqlRecord& r = **row;
     const QDate admitted = r.value(1).isNull() ? QDate() : numtext::fromAnyText(r.value(1).toString());
-    return Student{textOf(r.value(0)), admitted.isValid() ? numtext::boxText(admitted) : r.value(1).toString(),
-                   r.value(2).isNull() ? QString() : textOf(QVariant(r.value(2).toFloat())),
-                   textOf(r.value(3)), textOf(r.value(4)), textOf(r.value(5)), textOf(r.value(6)),
-                   textOf(r.value(7)), textOf(r.value(8))};
+    const Student s{textOf(r.value(0)), admitted.isValid() ? numtext::boxText(admitted) : r.value(1).toString(),
+                    r.value(2).isNull() ? QString() : textOf(QVariant(r.value(2).toFloat())),
+                    textOf(r.value(3)), textOf(r.value(4)), textOf(r.value(5)), textOf(r.value(6)),
+                    textOf(r.value(7)), textOf(r.value(8))};
+    return std::optional<Student>(s);
 }
 
-StoredCard readCard(QSqlDatabase db, const QString& adno)
+Result<StoredCard> readCard(QSqlDatabase db, const QString& adno)
 {
     StoredCard card;
     QStringList columns;
@@ -68,10 +74,8 @@ StoredCard readCard(QSqlDatabase db, const QString& adno)
                            "cla", "altadm", "adty", "bdt", "sex"};
     const auto rows = db::select(db, db::TableRef::fixed(QStringLiteral("RESULT")),
                                  {columns, {db::eq(QStringLiteral("ADNO"), adno)}, {QStringLiteral("SL")}});
-    if (!rows.ok()) {
-        card.failure = rows.error();
-        return card;
-    }
+    if (!rows)
+        return rows.status();
     for (const QSqlRecord& r : *rows) {
         std::array<QVariant, CardColumns> cells;
         for (int c = 0; c < CardColumns; ++c)
@@ -107,7 +111,9 @@ StoredCard readCard(QSqlDatabase db, const QString& adno)
     }
     const auto a = db::selectFirst(db, db::TableRef::fixed(QStringLiteral("RESULTA")),
                                    {coScholNames(), {db::eq(QStringLiteral("ADNO"), adno)}});
-    if (a.ok() && *a) {
+    if (!a)
+        return a.status();
+    if (*a) {
         CoScholCells cells;
         for (int i = 0; i < coScholNames().size(); ++i)
             if (!(*a)->value(i).isNull())

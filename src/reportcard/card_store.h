@@ -13,14 +13,17 @@
 // (RESULT, RESULTA) and its save.
 namespace reportcard {
 
+// The reads fail with the database's reason: a screen that acts on what it read says
+// so and never saves an empty read over what is stored.
+
 // The subject names in SU_NO order.
-QStringList readSubjects(QSqlDatabase db);
+Result<QStringList> readSubjects(QSqlDatabase db);
 // The exams in WT_NO order: name and marks figure (DMARKS as text).
 struct Exam
 {
     QString name, marks;
 };
-QList<Exam> readExams(QSqlDatabase db);
+Result<QList<Exam>> readExams(QSqlDatabase db);
 
 // The admission row of a student, as the header boxes show it. The admission number is
 // looked up without regard to letter case; the row's own number is the one shown.
@@ -28,7 +31,7 @@ struct Student
 {
     QString ADNO, ADATE, ROLL, CLASS, SECTION, NAME, FNAME, MNAME, DBIRTH;
 };
-std::optional<Student> findStudent(QSqlDatabase db, int yearCode, const QString& adno);
+Result<std::optional<Student>> findStudent(QSqlDatabase db, int yearCode, const QString& adno);
 
 // What is stored for an admission number: per RESULT row in SL order its 18 marks and
 // grade values (Null where the column holds none), the term values of the first row,
@@ -39,11 +42,11 @@ struct StoredCard
     std::array<QVariant, 8> terms;
     std::optional<CoScholCells> cells;
     // The particulars of the first row, as the screen shows them (none when nothing is
-    // stored); a failed read names what failed and holds nothing else.
+    // stored).
     std::optional<CardHeader> header;
-    QString failure;
 };
-StoredCard readCard(QSqlDatabase db, const QString& adno);
+// Fails when either table could not be read.
+Result<StoredCard> readCard(QSqlDatabase db, const QString& adno);
 
 // A card to save: the checked header, the term boxes, the grid and the cells.
 struct CardToSave

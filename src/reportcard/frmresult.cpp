@@ -75,8 +75,12 @@ QRect FRMRESULT::twipsRect(double left, double top, double width, double height)
 
 void FRMRESULT::Form_Load()
 {
-    const QStringList subjects = readSubjects(db::data());
-    const QList<Exam> exams = readExams(db::data());
+    const Result<QStringList> subjects = readSubjects(db::data());
+    const Result<QList<Exam>> read = readExams(db::data());
+    // Without its subjects the grid has no rows, and a SAVE would store none in place of
+    // a stored card: the screen saves nothing until it is opened again.
+    m_gridRead.took(!subjects ? subjects.status() : read.status());
+    const QList<Exam> exams = read.valueOr({});
     QStringList names;
     for (int k = 0; k < exams.size(); ++k) {
         names << exams[k].name;
@@ -85,7 +89,7 @@ void FRMRESULT::Form_Load()
             app().ExamMarks[size_t(k)] = exams[k].marks;
         }
     }
-    showGrid(MarksGrid::laidOut(subjects, names));
+    showGrid(MarksGrid::laidOut(subjects.valueOr({}), names));
     Option2->setChecked(true);
     markClean();
     TXTCODE->setFocus(Qt::OtherFocusReason);
@@ -147,6 +151,9 @@ bool FRMRESULT::mayReplaceWith(const QString& adno)
 
 void FRMRESULT::SAVE()
 {
+    // Marks graded without their bands would replace the stored grades.
+    if (!m_gridRead.allowsSave() || !m_bandsRead.allowsSave())
+        return;
     CardHeader h = header();
     if (!m_unreadCard.isEmpty() && h.TXTCODE.compare(m_unreadCard, Qt::CaseInsensitive) == 0) {
         MessageBox::show(QStringLiteral("THE STORED CARD OF ADMISSION NO. %1 WAS NOT READ: NOTHING WAS SAVED OVER IT")

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/billload.h"
+#include "common/readguard.h"
 #include "core/record_set.h"
 #include "platform/forms/form.h"
 #include "platform/report/designer.h"
@@ -73,6 +74,9 @@ private:
     QList<QLineEdit*> termBoxes() const;
     void clearTerms();
     void showStoredCard(const reportcard::StoredCard& stored);
+    // A card that could not be read: the screen says why and shows no card in its place,
+    // unless it holds unsaved changes, which stay under their own number.
+    void showUnread(const QString& adno, const QString& reason);
     // Whether the card on the screen may make way for the admission number's card: true
     // when it holds nothing unsaved or the user agrees to drop it.
     bool mayReplaceWith(const QString& adno);
@@ -93,4 +97,8 @@ private:
     // The admission number whose stored card could not be read; SAVE refuses to replace
     // it until a load succeeds.
     QString m_unreadCard;
+    // The subjects and exams as the screen opened.
+    ReadGuard m_gridRead = ReadGuard::of(QStringLiteral("THE SUBJECTS AND EXAMS"));
+    // The grade bands of the last grading.
+    ReadGuard m_bandsRead = ReadGuard::of(QStringLiteral("THE GRADE BANDS"));
 };

@@ -89,7 +89,11 @@ void frmresult2::Form_Load()
 void frmresult2::reload()
 {
     Boxes b = boxTexts();
-    loadSecondPart(readTemplate(db::data()), app().CoScholCells, b);
+    const auto row = readTemplate(db::data());
+    // Without the stored descriptions the boxes keep what they show, and the student's
+    // cells still come in; UPDATE DESCRIPTION stays off the stored ones.
+    m_templateRead.took(row.status());
+    loadSecondPart(row.valueOr(std::nullopt), app().CoScholCells, b);
     for (auto it = b.cbegin(); it != b.cend(); ++it)
         if (QLineEdit* e = box(it.key()); e && e->text() != it.value())
             e->setText(it.value());
@@ -108,6 +112,8 @@ void frmresult2::Form_Activate()
 
 void frmresult2::updateDescription()
 {
+    if (!m_templateRead.allowsSave())
+        return;
     db::Tx tx(db::data());
     Status s = updateTemplate(tx, boxTexts());
     if (s)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/readguard.h"
 #include "platform/forms/form.h"
 #include "platform/report/designer.h"
 #include "reportcard/second_part.h"
@@ -45,4 +46,6 @@ private:
     void print();
 
     QHash<QString, QLineEdit*> m_boxes; // by name in capitals
+    // The stored descriptions at the last load.
+    ReadGuard m_templateRead = ReadGuard::of(QStringLiteral("THE DESCRIPTIONS"));
 };

@@ -139,8 +139,14 @@ void FRMRESULT::showGrid(const MarksGrid& grid)
 
 const Bands& FRMRESULT::bands()
 {
-    if (!m_bands)
-        m_bands = readBands(db::data());
+    if (!m_bands) {
+        const auto read = readBands(db::data());
+        // Unread bands grade nothing; the next grading reads them again.
+        static const Bands none;
+        if (!m_bandsRead.took(read.status()))
+            return none;
+        m_bands = *read;
+    }
     return *m_bands;
 }
 

@@ -176,16 +176,13 @@ void FRMRESULT::loadStudent()
 {
     const QString typed = TXTCODE->text();
     const auto student = findStudent(db::data(), app().YearCode, typed);
-    const QString adno = student ? student->ADNO : typed;
-    const StoredCard stored = readCard(db::data(), adno);
-    if (!stored.failure.isEmpty()) {
-        // Nothing of the stored card is on the screen: a SAVE now would replace it.
-        m_unreadCard = adno;
-        MessageBox::show(QStringLiteral("THE REPORT CARD OF ADMISSION NO. %1 COULD NOT BE READ: ").arg(adno)
-                             + stored.failure,
-                         MessageBox::OkOnly, MessageBox::Exclamation, Caption);
+    const QString adno = student && *student ? (*student)->ADNO : typed;
+    const Result<StoredCard> read = student ? readCard(db::data(), adno) : Result<StoredCard>(student.status());
+    if (!read) {
+        showUnread(adno, read.error());
         return;
     }
+    const StoredCard& stored = *read;
     if (!mayReplaceWith(adno))
         return;
     m_unreadCard.clear();
@@ -196,29 +193,59 @@ void FRMRESULT::loadStudent()
     a.CoScholCells.clear();
     CardHeader h = stored.header.value_or(CardHeader{});
     h.TXTCODE = adno;
-    if (student) {
-        h.TXTDTA = student->ADATE;
-        h.TXTROLL = student->ROLL;
-        h.txtclp = student->CLASS;
-        h.TXTSECTION = student->SECTION;
-        h.txtname = student->NAME;
-        h.txtfname = student->FNAME;
-        h.txtmname = student->MNAME;
-        h.TXTBDT = student->DBIRTH;
+    if (*student) {
+        const Student& st = **student;
+        h.TXTDTA = st.ADATE;
+        h.TXTROLL = st.ROLL;
+        h.txtclp = st.CLASS;
+        h.TXTSECTION = st.SECTION;
+        h.txtname = st.NAME;
+        h.txtfname = st.FNAME;
+        h.txtmname = st.MNAME;
+        h.TXTBDT = st.DBIRTH;
     }
     showHeader(h);
     a.ClpTyped = a.ClpTypedPrefix = h.txtclp;
     a.ClaTyped = a.ClaTypedPrefix = h.TXTCLA;
     m_shown.showLoadedText(adno);
-    m_bands = readBands(db::data());
+    m_bands.reset();
+    const bool graded = !bands().isEmpty();
     showStoredCard(stored);
     if (auto* second = static_cast<frmresult2*>(forms().loaded(QString::fromLatin1(frmresult2::Name))))
         second->reload();
     markClean();
-    if (!m_bands->isEmpty()) {
+    if (graded) {
         MF2->moveTo(0, 0);
         MF2->setFocus(Qt::OtherFocusReason);
     }
+}
+
+void FRMRESULT::showUnread(const QString& adno, const QString& reason)
+{
+    MessageBox::show(QStringLiteral("THE REPORT CARD OF ADMISSION NO. %1 COULD NOT BE READ: ").arg(adno) + reason,
+                     MessageBox::OkOnly, MessageBox::Exclamation, Caption);
+    if (savedTexts() != m_clean) {
+        TXTCODE->setText(m_shown.boxText());
+        return;
+    }
+    // Nothing of the stored card is on the screen: a SAVE now would replace it.
+    m_unreadCard = adno;
+    CardHeader empty;
+    empty.TXTCODE = adno;
+    showHeader(empty);
+    MarksGrid grid = gridValue();
+    grid.clearMarks();
+    showGrid(grid);
+    clearTerms();
+    AppState& a = app();
+    a.CardAdmNo.clear();
+    a.CoScholCells.clear();
+    CardRows.reset();
+    // Leaving the box with the number tries the read again.
+    m_shown.showNew(QString());
+    if (auto* second = static_cast<frmresult2*>(forms().loaded(QString::fromLatin1(frmresult2::Name))))
+        second->reload();
+    markClean();
 }
 
 void FRMRESULT::showStoredCard(const StoredCard& stored)

@@ -9,15 +9,15 @@
 
 namespace reportcard {
 
-Bands readBands(QSqlDatabase db)
+Result<Bands> readBands(QSqlDatabase db)
 {
     // Ordered by subject alone as the bands were always read; rows of one subject keep
     // the order they were stored in, so of two overlapping bands the first stored wins.
     const auto rows = db::query(db, QStringLiteral("SELECT SUBJECT, EXAM, DCN1, DCN2, dgrade FROM FRMU "
                                                    "ORDER BY SUBJECT, rowid"));
+    if (!rows)
+        return rows.status();
     Bands out;
-    if (!rows.ok())
-        return out;
     for (const QSqlRecord& r : *rows)
         out << Band{r.value(0), r.value(1), r.value(2), r.value(3), r.value(4)};
     return out;

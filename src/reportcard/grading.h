@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/result.h"
 #include "reportcard/marks_grid.h"
 
 #include <QList>
@@ -21,8 +22,9 @@ struct Band
 };
 using Bands = QList<Band>;
 
-// Every row of FRMU by subject (rows of one subject in the order they were stored).
-Bands readBands(QSqlDatabase db);
+// Every row of FRMU by subject (rows of one subject in the order they were stored);
+// fails when FRMU cannot be read.
+Result<Bands> readBands(QSqlDatabase db);
 
 // A band's subject or exam AnyName serves every subject or exam that has no band of its
 // own: (s, h)'s own bands grade it when there are any, else (s, AnyName)'s, else

@@ -68,15 +68,17 @@ Boxes designTexts()
     return b;
 }
 
-std::optional<Template> readTemplate(QSqlDatabase db)
+Result<std::optional<Template>> readTemplate(QSqlDatabase db)
 {
     const auto row = db::selectFirst(db, db::TableRef::fixed(QStringLiteral("RESULTM")), {});
-    if (!row.ok() || !*row)
-        return std::nullopt;
+    if (!row)
+        return row.status();
+    if (!*row)
+        return std::optional<Template>();
     Template t;
     for (int i = 0; i < (*row)->count(); ++i)
         t.insert((*row)->fieldName(i).toUpper(), (*row)->value(i));
-    return t;
+    return std::optional<Template>(t);
 }
 
 Status updateTemplate(db::Tx& tx, const Boxes& boxes)

@@ -34,9 +34,10 @@ QString boxSpelling(const QString& box);
 // The texts the boxes start with.
 Boxes designTexts();
 
-// The template row, by column name in capitals; none when RESULTM holds no row.
+// The template row, by column name in capitals; none when RESULTM holds no row. Fails
+// when RESULTM could not be read.
 using Template = QHash<QString, QVariant>;
-std::optional<Template> readTemplate(QSqlDatabase db);
+Result<std::optional<Template>> readTemplate(QSqlDatabase db);
 // Gives every row of RESULTM the thirty names and thirty descriptive texts of the boxes;
 // with no row it inserts the one row.
 Status updateTemplate(db::Tx& tx, const Boxes& boxes);

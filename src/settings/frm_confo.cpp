@@ -218,11 +218,14 @@ void FRM_CONFO::fillBoxes()
 void FRM_CONFO::Form_Load()
 {
     QSqlDatabase db = db::employee();
-    if (auto rpt = settingsstore::readSettings(db, app().Rpt, settingsColumns(true), dischargeColumns()))
-        app().takeSettings(*rpt);
+    const auto rpt = settingsstore::readSettings(db, app().Rpt, settingsColumns(true), dischargeColumns());
     // Of SC, the screen shows the height and the width.
-    if (auto screen = settingsstore::readScreen(db, app().Screen, 2))
-        app().takeScreen(*screen);
+    const auto screen = settingsstore::readScreen(db, app().Screen, 2);
+    m_read.took(!rpt ? rpt.status() : screen.status());
+    if (rpt && *rpt)
+        app().takeSettings(**rpt);
+    if (screen && *screen)
+        app().takeScreen(**screen);
     fillBoxes();
     // Hidden, the detail boxes still hold their values and UPDATE writes them back.
     Frame2->setVisible(app().Rpt.D_DISCH_DET_SHOW > 0);
@@ -233,6 +236,8 @@ void FRM_CONFO::Form_Activate() { setTwipsGeometry(600, 100, 19500, 10000); }
 
 void FRM_CONFO::UPDATE()
 {
+    if (!m_read.allowsSave())
+        return;
     RptSettings rpt = app().Rpt;
     ScreenSize screen = app().Screen;
     for (const Setting& s : kSettings) {

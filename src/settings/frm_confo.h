@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/readguard.h"
 #include "platform/forms/form.h"
 
 #include <QHash>
@@ -40,4 +41,6 @@ private:
 
     QHash<QString, QLineEdit*> m_boxes;
     FieldChain* m_chain = nullptr;
+    // The settings as the screen opened: the save writes what they showed.
+    ReadGuard m_read = ReadGuard::of(QStringLiteral("THE SETTINGS"));
 };

@@ -102,11 +102,13 @@ void FRMPRINTER::Form_Load()
     List2->addItems(printers().deviceNames());
     if (List2->count() > 0)
         List2->setCurrentRow(0);
-    if (auto row = settingsstore::readSettingsRow(db::employee())) {
+    const auto read = settingsstore::readSettingsRow(db::employee());
+    if (m_read.took(read.status()) && *read) {
+        const QSqlRecord& row = **read;
         QLineEdit* boxes[] = {TXT_KOT, TXT_BILL};
         RptSettings rpt = app().Rpt;
         for (int i = 0; i < 2; ++i) {
-            const QVariant v = row->value(kColumns[i]);
+            const QVariant v = row.value(kColumns[i]);
             const QString text = v.isNull() ? QString() : v.toString();
             boxes[i]->setText(text);
             rpt.set(kColumns[i], nameOrBlank(text));
@@ -131,6 +133,8 @@ void FRMPRINTER::SelectPrinter(const QString& name) { printers().selectPrinter(n
 
 void FRMPRINTER::SAVE()
 {
+    if (!m_read.allowsSave())
+        return;
     RptSettings rpt = app().Rpt;
     rpt.D_KOT_PRINTER = nameOrBlank(TXT_KOT->text());
     rpt.D_BILL_PRINTER = nameOrBlank(TXT_BILL->text());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/readguard.h"
 #include "platform/forms/form.h"
 
 class QGroupBox;
@@ -43,4 +44,6 @@ protected:
 private:
     void buildControls();
     void pickFromList();
+    // The settings as the screen opened: the save writes what they showed.
+    ReadGuard m_read = ReadGuard::of(QStringLiteral("THE SETTINGS"));
 };

@@ -122,14 +122,15 @@ void FRMSADM::Form_Load()
 {
     Frame1->hide();
     Command7->hide();
-    auto row = settingsstore::readSettingsRow(db::employee());
-    if (!row)
+    const auto read = settingsstore::readSettingsRow(db::employee());
+    if (!m_read.took(read.status()) || !*read)
         return;
+    const QSqlRecord& row = **read;
     for (const ServiceBox& b : kBoxes) {
-        const int i = row->indexOf(QLatin1String(b.column));
+        const int i = row.indexOf(QLatin1String(b.column));
         if (i < 0)
             continue;
-        const QVariant v = row->value(i);
+        const QVariant v = row.value(i);
         if (!v.isNull())
             box(QLatin1String(b.box))->setText(v.toString());
         else if (nullEmpties(b))
@@ -141,6 +142,8 @@ void FRMSADM::Form_Activate() { setTwipsGeometry(100, 100, 19500, 10500); }
 
 void FRMSADM::UPDATE()
 {
+    if (!m_read.allowsSave())
+        return;
     QList<servicestore::Entry> entries;
     for (const ServiceBox& b : kBoxes) {
         QLineEdit* e = box(QLatin1String(b.box));

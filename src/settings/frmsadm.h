@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/readguard.h"
 #include "platform/forms/form.h"
 
 #include <QHash>
@@ -44,4 +45,6 @@ private:
     void checkCode();
 
     QHash<QString, QLineEdit*> m_boxes;
+    // The settings as the screen opened: the save writes what they showed.
+    ReadGuard m_read = ReadGuard::of(QStringLiteral("THE SETTINGS"));
 };

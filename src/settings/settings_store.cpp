@@ -10,12 +10,9 @@ namespace {
 const db::TableRef Settings = db::TableRef::fixed(QStringLiteral("RPTSS"));
 const db::TableRef Screen = db::TableRef::fixed(QStringLiteral("SC"));
 
-std::optional<QSqlRecord> firstRow(QSqlDatabase db, const db::TableRef& table)
+Result<std::optional<QSqlRecord>> firstRow(QSqlDatabase db, const db::TableRef& table)
 {
-    const auto row = db::selectFirst(db, table, {});
-    if (!row.ok())
-        return std::nullopt;
-    return *row;
+    return db::selectFirst(db, table, {});
 }
 
 // The columns start-up reads, in its order. The discharge headings follow with their
@@ -55,13 +52,16 @@ Status written(const Status& s) { return s.ok() && s.rows() == 0 ? Status::failu
 
 } // namespace
 
-std::optional<QSqlRecord> readSettingsRow(QSqlDatabase db) { return firstRow(db, Settings); }
+Result<std::optional<QSqlRecord>> readSettingsRow(QSqlDatabase db) { return firstRow(db, Settings); }
 
-std::optional<RptSettings> readStartupSettings(QSqlDatabase db, RptSettings rpt)
+Result<std::optional<RptSettings>> readStartupSettings(QSqlDatabase db, RptSettings rpt)
 {
-    const auto row = readSettingsRow(db);
+    const auto read = readSettingsRow(db);
+    if (!read)
+        return read.status();
+    const std::optional<QSqlRecord>& row = *read;
     if (!row)
-        return std::nullopt;
+        return std::optional<RptSettings>();
     QStringList columns;
     for (const char* c : kStartupOrder)
         columns << QLatin1String(c);
@@ -76,24 +76,29 @@ std::optional<RptSettings> readStartupSettings(QSqlDatabase db, RptSettings rpt)
         takeColumns(*row, details, rpt, details);
     }
     takeColumns(*row, {QStringLiteral("D_CROM_FL"), QStringLiteral("D_QR_FL"), QStringLiteral("D_QR_LO")}, rpt);
-    return rpt;
+    return std::optional<RptSettings>(rpt);
 }
 
-std::optional<RptSettings> readSettings(QSqlDatabase db, RptSettings rpt, const QStringList& columns,
-                                        const QStringList& nullGivesEmpty)
+Result<std::optional<RptSettings>> readSettings(QSqlDatabase db, RptSettings rpt, const QStringList& columns,
+                                                const QStringList& nullGivesEmpty)
 {
     const auto row = readSettingsRow(db);
     if (!row)
-        return std::nullopt;
-    takeColumns(*row, columns, rpt, nullGivesEmpty);
-    return rpt;
+        return row.status();
+    if (!*row)
+        return std::optional<RptSettings>();
+    takeColumns(**row, columns, rpt, nullGivesEmpty);
+    return std::optional<RptSettings>(rpt);
 }
 
-std::optional<ScreenSize> readScreen(QSqlDatabase db, ScreenSize s, int fields)
+Result<std::optional<ScreenSize>> readScreen(QSqlDatabase db, ScreenSize s, int fields)
 {
-    const auto row = firstRow(db, Screen);
+    const auto read = firstRow(db, Screen);
+    if (!read)
+        return read.status();
+    const std::optional<QSqlRecord>& row = *read;
     if (!row)
-        return std::nullopt;
+        return std::optional<ScreenSize>();
     // SC is read by position: height, width, top, left.
     int16_t* byPosition[] = {&s.height, &s.width, &s.top, &s.left};
     for (int i = 0; i < fields && i < 4 && i < row->count(); ++i) {
@@ -103,7 +108,7 @@ std::optional<ScreenSize> readScreen(QSqlDatabase db, ScreenSize s, int fields)
         if (auto n = numtext::toInt16(v.toDouble()))
             *byPosition[i] = *n;
     }
-    return s;
+    return std::optional<ScreenSize>(s);
 }
 
 QVariant columnValue(const RptSettings& rpt, const QString& column)

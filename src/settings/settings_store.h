@@ -22,26 +22,28 @@ namespace settingsstore {
 // Why a save wrote nothing when the table it updates has no row.
 inline const QString NoRow = QStringLiteral("the settings table has no row to update");
 
-// The first row of RPTSS; no value when the table has no row or cannot be read.
-// Columns are found by name without regard to case.
-std::optional<QSqlRecord> readSettingsRow(QSqlDatabase db);
+// Each reader fails with the database's reason when its table cannot be read, and has
+// no value when the table has no row.
+
+// The first row of RPTSS. Columns are found by name without regard to case.
+Result<std::optional<QSqlRecord>> readSettingsRow(QSqlDatabase db);
 
 // The settings as the start-up takes them: `base` with the columns the start-up reads
 // taken from the row. A null column leaves its field as it was, except the discharge
 // headings, which a null empties; the detail headings are read only when the row's
 // own switch D_DISCH_DET_SHOW is on. No value when there is no row.
-std::optional<RptSettings> readStartupSettings(QSqlDatabase db, RptSettings base);
+Result<std::optional<RptSettings>> readStartupSettings(QSqlDatabase db, RptSettings base);
 
 // `base` with the named columns taken from the row. A missing or null column leaves
 // its field as it was, except that a null column of nullGivesEmpty becomes empty text.
 // No value when there is no row.
-std::optional<RptSettings> readSettings(QSqlDatabase db, RptSettings base, const QStringList& columns,
-                                        const QStringList& nullGivesEmpty = {});
+Result<std::optional<RptSettings>> readSettings(QSqlDatabase db, RptSettings base, const QStringList& columns,
+                                                const QStringList& nullGivesEmpty = {});
 
 // `base` with the first `fields` columns of SC taken by position (height, width, top,
 // left); a null column, or one that does not fit, leaves its field. No value when SC
 // has no row.
-std::optional<ScreenSize> readScreen(QSqlDatabase db, ScreenSize base, int fields = 4);
+Result<std::optional<ScreenSize>> readScreen(QSqlDatabase db, ScreenSize base, int fields = 4);
 
 // The value of a settings field as it is written: a single-precision field as the
 // number its shortest text shows (0.1, not 0.100000001), a whole number, or text.

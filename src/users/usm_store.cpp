@@ -109,19 +109,21 @@ Status renameUser(db::Tx& tx, const QString& name, const QString& password, cons
     return Status::success(static_cast<int>(rowids.size()));
 }
 
-std::optional<ReportOptions> readReportOptions(QSqlDatabase db)
+Result<std::optional<ReportOptions>> readReportOptions(QSqlDatabase db)
 {
     const auto rows =
         db::query(db, QStringLiteral("SELECT VATP, DDISp, DPASS, RPTS_TY FROM %1 ORDER BY rowid LIMIT 1").arg(Rpt.sqlName()));
-    if (!rows.ok() || rows->isEmpty())
-        return std::nullopt;
+    if (!rows)
+        return rows.status();
+    if (rows->isEmpty())
+        return std::optional<ReportOptions>();
     const QSqlRecord& r = rows->first();
     ReportOptions o;
     o.VATP = r.value(0).toDouble();
     o.DDISp = r.value(1).toDouble();
     o.DPASS = r.value(2).toString();
     o.RPTS_TY = r.value(3).toString();
-    return o;
+    return std::optional<ReportOptions>(o);
 }
 
 Status setReportOptions(db::Tx& tx, const ReportOptionChange& change)

@@ -68,8 +68,8 @@ struct ReportOptions
     QString DPASS; // stored form
     QString RPTS_TY;
 };
-// No value when RPT has no row or cannot be read.
-std::optional<ReportOptions> readReportOptions(QSqlDatabase db);
+// No value when RPT has no row; fails when it cannot be read.
+Result<std::optional<ReportOptions>> readReportOptions(QSqlDatabase db);
 
 // The options to set; those left empty are not touched.
 struct ReportOptionChange

@@ -183,10 +183,7 @@ bool FRMCPDT::blankOnLeave(QLineEdit* box, QLineEdit* next, const char* message)
 void FRMCPDT::Form_Load()
 {
     const auto loaded = years::loadCompany(db::data(), app().YearCode);
-    if (!loaded.ok())
-        MessageBox::show(QStringLiteral("COMPANY DETAILS NOT READ: ") + loaded.error(), MessageBox::OkOnly,
-                         MessageBox::Critical);
-    else if (const auto& d = *loaded) {
+    if (const auto& d = loaded.valueOr(std::nullopt); m_read.took(loaded.status()) && d) {
         TXT_COMP->setText(d->COMP_N);
         TXTAD1->setText(d->REMARKS);
         TXTAD2->setText(d->CADD2);
@@ -210,6 +207,9 @@ void FRMCPDT::Form_Activate() { setTwipsGeometry(100, 600, 14500, 9500); }
 
 void FRMCPDT::Command1_Click()
 {
+    // Boxes left empty by a failed read would replace the stored details.
+    if (!m_read.allowsSave())
+        return;
     // Every box but the name and the year label is stored as a single space when empty.
     const QList<QLineEdit*> all = boxes();
     for (int i = 2; i < all.size(); ++i)

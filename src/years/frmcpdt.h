@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/readguard.h"
 #include "platform/forms/form.h"
 
 class FieldChain;
@@ -49,4 +50,7 @@ private:
     // Set while a blank check puts the focus back, so that the other box's check does
     // not pull it away again.
     bool m_checking = false;
+    // The company details as the screen opened.
+    ReadGuard m_read{QStringLiteral("COMPANY DETAILS NOT READ: "),
+                     QStringLiteral("DATA NOT SAVED: THE COMPANY DETAILS COULD NOT BE READ")};
 };

@@ -254,6 +254,21 @@ TEST_F(Adm, PasswordChangeOfAnAdmAlsoSetsTheSupervisorPasswordAndFooter)
     }
 }
 
+TEST_F(Adm, AFooterThatCannotBeReadIsNeverSavedOver)
+{
+    env.exec("ALTER TABLE RPT RENAME TO AWAY");
+    signIn("MANAGER", Seed);
+    env.exec("ALTER TABLE AWAY RENAME TO RPT");
+    ASSERT_EQ(env.msgs.texts().size(), 1);
+    EXPECT_TRUE(env.msgs.last().startsWith("THE REPORT OPTIONS COULD NOT BE READ: ")) << env.msgs.last().toStdString();
+    EXPECT_EQ(f->TXTRPT->text(), "");
+    newCredentials("BOSS", "ABC", "ABC");
+    save();
+    EXPECT_EQ(env.msgs.last(), "NOTHING WAS SAVED: THE REPORT OPTIONS COULD NOT BE READ");
+    EXPECT_TRUE(passwordIs("MANAGER", Seed));
+    EXPECT_EQ(env.scalar("SELECT RPTS_TY FROM RPT").toString(), "OLD FOOTER");
+}
+
 TEST_F(Adm, AWrongSignInPasswordAtSaveChangesNothingAndSaysSo)
 {
     const QString dpass = env.scalar("SELECT DPASS FROM RPT").toString();

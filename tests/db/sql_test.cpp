@@ -29,6 +29,29 @@ TEST(CheckedSql, AColumnNotInTheLayoutFailsBeforeAnythingRuns)
     EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM USM WHERE P_TYPE = 'SUADM'").toInt(), 1);
 }
 
+TEST(CheckedSql, AFieldMapNamesTheColumnOrRowFieldItLacks)
+{
+    RecordSet rows({{"name", {}}, {"kind", {}}});
+    rows.addRow({"ADMIN", "SUADM"});
+    const struct
+    {
+        db::FieldMap map;
+        const char* missing; // nullptr: every name is there
+    } cases[] = {{{{"USER_NAME", "name"}, {"P_TYPE", "kind"}}, nullptr},
+                 {{{"USER_NAME", "name"}, {"P_TYP", "kind"}}, "P_TYP"},
+                 {{{"USER_NAME", "nmae"}, {"P_TYPE", "kind"}}, "nmae"}};
+    for (const auto& c : cases) {
+        const Status s = db::checkFieldMap(Users, rows, c.map);
+        if (!c.missing) {
+            EXPECT_TRUE(s.ok()) << s.error().toStdString();
+            EXPECT_EQ(db::rowValues(rows, 0, c.map), (db::Values{{"USER_NAME", "ADMIN"}, {"P_TYPE", "SUADM"}}));
+            continue;
+        }
+        EXPECT_TRUE(s.isFailure()) << c.missing;
+        EXPECT_TRUE(s.error().contains(c.missing)) << s.error().toStdString();
+    }
+}
+
 TEST(CheckedSql, InsertUpdateSelectAndDeleteByNameConvertTheValues)
 {
     TestEnv env;

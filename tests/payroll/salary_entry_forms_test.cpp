@@ -99,6 +99,35 @@ TEST_F(SalaryScreens, EmployeeMasterShowsTheBasicsHalfAndTotalAndAddsThroughTheS
     EXPECT_EQ(figures("EMPMAST", "EMP_NAME"), QStringList{"ASHA"});
 }
 
+TEST_F(SalaryScreens, AnEmployeeThatCannotBeReadIsNeverSavedOver)
+{
+    auto* f = open<FRMEM>();
+    addEmployee(f, "ASHA");
+    const QStringList columns{"EMP_CODE", "EMP_NAME", "BASIC", "TOTAL", "hra"};
+    const auto stored = tableRows(env.db(), "EMPMAST", columns);
+    env.exec("ALTER TABLE EMPMAST RENAME TO AWAY");
+    env.msgs.clear();
+    type(f->TXTEMP_CODE, "1");
+    type(f->TXTEMP_NAME, "ASHA K"); // leaving the code box reads the employee
+    env.exec("ALTER TABLE AWAY RENAME TO EMPMAST");
+    ASSERT_EQ(env.msgs.shown.size(), 1u);
+    EXPECT_TRUE(env.msgs.last().startsWith("THE EMPLOYEE COULD NOT BE READ: ")) << env.msgs.last().toStdString();
+    for (QPushButton* save : {f->Command2, f->CMDADD}) {
+        press(save);
+        EXPECT_EQ(env.msgs.last(), "NOTHING WAS SAVED: THE EMPLOYEE COULD NOT BE READ");
+    }
+    EXPECT_EQ(tableRows(env.db(), "EMPMAST", columns), stored);
+
+    // Read again, the stored employee shows and saves.
+    env.msgs.clear();
+    type(f->TXTEMP_CODE, "1");
+    type(f->TXTBASIC, "10000");
+    EXPECT_EQ(f->TXTEMP_NAME->text(), "ASHA");
+    press(f->Command2);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DATA IS UPDATED"});
+    EXPECT_EQ(tableRows(env.db(), "EMPMAST", columns), stored);
+}
+
 TEST_F(SalaryScreens, AMonthGoesFromTheMasterToTheThreeReturns)
 {
     auto* m = open<FRMEM>();

@@ -178,6 +178,39 @@ TEST_F(SalarySave, AFailingStatementChangesNothing)
     EXPECT_EQ(figures("pay", "smonth"), (QStringList{"March", "March", "March"}));
 }
 
+// The rows with one field under another name (a misspelt field of a screen's rows).
+RecordSet renamed(const RecordSet& rows, const QString& from, const QString& to)
+{
+    QList<RecordSet::Field> fields = rows.fields();
+    for (RecordSet::Field& f : fields)
+        if (f.name == from)
+            f.name = to;
+    RecordSet out(fields);
+    for (int i = 0; i < rows.rowCount(); ++i) {
+        QVariantList values;
+        for (int k = 0; k < rows.fieldCount(); ++k)
+            values << rows.value(i, k);
+        out.addRow(values);
+    }
+    return out;
+}
+
+TEST_F(SalarySave, ARowFieldTheSaveDoesNotFindFailsNamingItAndWritesNothing)
+{
+    const payroll::SalaryMonth march{"2024", "March", 0};
+    ASSERT_TRUE(save(loaded(march), march));
+    const payroll::SalaryMonth april{"2024", "April", 0};
+    for (const char* field : {"TOTAL_BASIC", "current_basic", "emp_code", "NET_AMOUNT"}) {
+        const Status s = save(renamed(loaded(april), field, QString(field) + "X"), april);
+        EXPECT_TRUE(s.isFailure()) << field;
+        EXPECT_TRUE(s.error().contains(QString(" %1 ").arg(field))) << s.error().toStdString();
+        EXPECT_EQ(figures("EMPMAST", "smonth"), (QStringList{"March", "March", "March"})) << field;
+        EXPECT_EQ(figures("pay", "smonth"), (QStringList{"March", "March", "March"})) << field;
+    }
+    ASSERT_TRUE(save(loaded(april), april)); // the rows as the screen builds them still save
+    EXPECT_EQ(figures("pay", "smonth"), (QStringList{"March", "March", "March", "April", "April", "April"}));
+}
+
 TEST_F(SalarySave, AStoredMonthReloadsItsDaysAndStartsLeaveAtZero)
 {
     const payroll::SalaryMonth feb{"2024", "February", 0};

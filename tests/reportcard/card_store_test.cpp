@@ -14,7 +14,7 @@ protected:
         CardToSave c;
         c.header = {adno, "02/06/2025", "IV", " ", " ", "35", " ", "V", "A", "12", "O'Neil", "RAM", "SITA"};
         c.terms = {"210", "200", "", "", "", "", "", ""};
-        c.grid = MarksGrid::laidOut(readSubjects(env.db()), {"HALF YEARLY", "ANNUAL"});
+        c.grid = MarksGrid::laidOut(readSubjects(env.db()).valueOr({}), {"HALF YEARLY", "ANNUAL"});
         c.grid.setText(1, 1, english);
         c.grid.setText(1, 2, "B1");
         c.cells.insert("W1_G1", "A");
@@ -76,7 +76,9 @@ TEST_F(CardStore, TheStoredCardComesBackInSlOrderWithItsTermsAndCells)
     for (int r = 1; r <= 12; ++r)
         c.grid.setText(r, 1, QString::number(r));
     ASSERT_TRUE(save(c).ok());
-    const StoredCard stored = readCard(env.db(), "a1");
+    const auto read = readCard(env.db(), "a1");
+    ASSERT_TRUE(read) << read.error().toStdString();
+    const StoredCard& stored = *read;
     ASSERT_EQ(stored.rows.size(), 12);
     for (int r = 1; r <= 12; ++r)
         EXPECT_EQ(stored.rows[r - 1][0].toString(), QString::number(r));
@@ -84,20 +86,21 @@ TEST_F(CardStore, TheStoredCardComesBackInSlOrderWithItsTermsAndCells)
     EXPECT_EQ(stored.terms[2].toString(), " ");
     ASSERT_TRUE(stored.cells.has_value());
     EXPECT_EQ(stored.cells->value("W1_G1"), "A");
-    EXPECT_FALSE(readCard(env.db(), "B9").cells.has_value());
+    EXPECT_FALSE(readCard(env.db(), "B9")->cells.has_value());
 }
 
 TEST_F(CardStore, TheStudentIsTheWorkingYearsAdmissionFoundInAnyLetterCase)
 {
     admit("Ad7", "ASHA");
-    const auto s = findStudent(env.db(), 4, "AD7");
-    ASSERT_TRUE(s.has_value());
+    const auto found = findStudent(env.db(), 4, "AD7");
+    ASSERT_TRUE(found && found->has_value());
+    const auto& s = *found;
     EXPECT_EQ(s->ADNO, "Ad7");
     EXPECT_EQ(s->ADATE, "02/06/2025");
     EXPECT_EQ(s->ROLL, "12");
     EXPECT_EQ(s->CLASS, "V");
     EXPECT_EQ(s->DBIRTH, "35");
-    EXPECT_FALSE(findStudent(env.db(), 4, "AD8").has_value());
+    EXPECT_FALSE(findStudent(env.db(), 4, "AD8")->has_value());
 }
 
 TEST(CardChecks, EmptyBoxesGiveTheSixMessagesInOrderAndFillTheOptionalOnes)
@@ -134,12 +137,12 @@ TEST(CardUpgrade, AnOlderDatabaseGetsTheSubjectsOfTheBandsOnce)
     env.exec("DELETE FROM SUBM");
     env.exec("PRAGMA user_version = 5");
     ASSERT_TRUE(upgrade::run(env.db()).ok());
-    EXPECT_EQ(readSubjects(env.db()),
+    EXPECT_EQ(readSubjects(env.db()).valueOr({}),
               (QStringList{"ENGLISH", "HINDI", "MATHEMATICS", "SCIENCE", "SOCIAL SCIENCE"}));
     env.exec("DELETE FROM SUBM WHERE SU_NO > 1");
     env.exec("PRAGMA user_version = 5");
     ASSERT_TRUE(upgrade::run(env.db()).ok());
-    EXPECT_EQ(readSubjects(env.db()), (QStringList{"ENGLISH"}));
+    EXPECT_EQ(readSubjects(env.db()).valueOr({}), (QStringList{"ENGLISH"}));
 }
 
 TEST(CardUpgrade, AnOlderDatabaseGetsTheGeneralGradeScaleOnceAndTheEsiNumberColumn)

@@ -474,23 +474,122 @@ TEST_F(ResultScreen, AStudentTypedOnTheCardAloneComesBackWholeAndAnUnknownNumber
     EXPECT_EQ(f->ShownReport->pages().pages.value(0).textsOf("lbln"), QStringList{"KAVYA"});
 }
 
-TEST_F(ResultScreen, ACardThatCannotBeReadIsSaidSoAndNeverSavedOver)
+TEST_F(ResultScreen, ACardThatCannotBeReadIsSaidSoShownAsNoCardAndNeverSavedOver)
 {
     FRMRESULT* f = open();
     student("A1");
     EXPECT_TRUE(typeIntoFocus("78\n"));
     press(f->Command1);
     ASSERT_EQ(env.msgs.last(), "Data saved successfully");
-    env.exec("ALTER TABLE RESULT RENAME TO RESULT_AWAY");
+    env.exec("UPDATE RESULTA SET W1_G1 = 'A' WHERE ADNO = 'A1'");
+    // The stored card, the student's cells and the admission each read apart.
+    for (const QString& table : {QString("RESULT"), QString("RESULTA"), db::TableRef::year(4, "AGEN").name()}) {
+        SCOPED_TRACE(table.toStdString());
+        student("B2");
+        ASSERT_EQ(f->txtname->text(), "O'NEIL");
+        env.exec(QString("ALTER TABLE \"%1\" RENAME TO AWAY").arg(table));
+        env.msgs.clear();
+        student("A1");
+        ASSERT_EQ(env.msgs.shown.size(), 1u);
+        EXPECT_TRUE(env.msgs.last().startsWith("THE REPORT CARD OF ADMISSION NO. A1 COULD NOT BE READ: "));
+        EXPECT_TRUE(env.msgs.last().contains(table, Qt::CaseInsensitive)) << env.msgs.last().toStdString();
+        env.exec(QString("ALTER TABLE AWAY RENAME TO \"%1\"").arg(table));
+        // No card: neither B2's particulars nor anything of A1's.
+        EXPECT_EQ(f->TXTCODE->text(), "A1");
+        EXPECT_EQ(f->txtname->text(), "");
+        EXPECT_EQ(cell(1, 1), "");
+        press(f->Command1);
+        EXPECT_EQ(env.msgs.last(), "THE STORED CARD OF ADMISSION NO. A1 WAS NOT READ: NOTHING WAS SAVED OVER IT");
+        EXPECT_EQ(env.scalar("SELECT EXAM1 FROM RESULT WHERE ADNO = 'A1' AND SL = 1").toString(), "78");
+        EXPECT_EQ(env.scalar("SELECT W1_G1 FROM RESULTA WHERE ADNO = 'A1'").toString(), "A");
+    }
+    // Read again once the table is back: the stored card shows.
+    env.msgs.clear();
+    student("B2");
+    student("A1");
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
+    EXPECT_EQ(cell(1, 1), "78");
+}
+
+TEST_F(ResultScreen, AFailedReadKeepsUnsavedMarksUnderTheirOwnNumber)
+{
+    FRMRESULT* f = open();
+    student("B2");
+    EXPECT_TRUE(typeIntoFocus("55\n"));
+    env.exec("ALTER TABLE RESULT RENAME TO AWAY");
+    student("A1");
+    EXPECT_TRUE(env.msgs.last().startsWith("THE REPORT CARD OF ADMISSION NO. A1 COULD NOT BE READ: "));
+    env.exec("ALTER TABLE AWAY RENAME TO RESULT");
+    EXPECT_EQ(f->TXTCODE->text(), "B2");
+    EXPECT_EQ(cell(1, 1), "55");
+    press(f->Command1);
+    EXPECT_EQ(env.msgs.last(), "Data saved successfully");
+    EXPECT_EQ(env.scalar("SELECT EXAM1 FROM RESULT WHERE ADNO = 'B2' AND SL = 1").toString(), "55");
+}
+
+TEST_F(ResultScreen, MarksGradedWithoutTheirBandsAreNeverSavedOverTheStoredCard)
+{
+    FRMRESULT* f = open();
+    student("A1");
+    EXPECT_TRUE(typeIntoFocus("78\n"));
+    press(f->Command1);
+    ASSERT_EQ(env.msgs.last(), "Data saved successfully");
+    student("B2");
+    env.exec("ALTER TABLE FRMU RENAME TO AWAY");
     env.msgs.clear();
     student("A1");
-    ASSERT_EQ(env.msgs.shown.size(), 1u);
-    EXPECT_TRUE(env.msgs.last().startsWith("THE REPORT CARD OF ADMISSION NO. A1 COULD NOT BE READ: "));
-    env.exec("ALTER TABLE RESULT_AWAY RENAME TO RESULT");
-    EXPECT_EQ(f->TXTCODE->text(), "A1");
+    ASSERT_FALSE(env.msgs.texts().isEmpty());
+    EXPECT_TRUE(env.msgs.texts().first().startsWith("THE GRADE BANDS COULD NOT BE READ: "))
+        << env.msgs.texts().first().toStdString();
+    f->MF2->moveTo(0, 0);
+    f->MF2->setFocus();
+    EXPECT_TRUE(typeIntoFocus("99\n"));
+    EXPECT_EQ(cell(1, 2), ""); // no band graded it
+    env.exec("ALTER TABLE AWAY RENAME TO FRMU");
     press(f->Command1);
-    EXPECT_EQ(env.msgs.last(), "THE STORED CARD OF ADMISSION NO. A1 WAS NOT READ: NOTHING WAS SAVED OVER IT");
+    EXPECT_EQ(env.msgs.last(), "NOTHING WAS SAVED: THE GRADE BANDS COULD NOT BE READ");
+    EXPECT_EQ(env.scalar("SELECT EXAM1 || '/' || GRADE1 FROM RESULT WHERE ADNO = 'A1' AND SL = 1").toString(), "78/B1");
+}
+
+TEST_F(ResultScreen, SubjectsThatCannotBeReadKeepEverySaveOffTheStoredCards)
+{
+    {
+        FRMRESULT* f = open();
+        student("A1");
+        EXPECT_TRUE(typeIntoFocus("78\n"));
+        press(f->Command1);
+        ASSERT_EQ(env.msgs.last(), "Data saved successfully");
+        forms().unloadAll();
+    }
+    const int stored = env.scalar("SELECT COUNT(*) FROM RESULT WHERE ADNO = 'A1'").toInt();
+    env.exec("ALTER TABLE SUBM RENAME TO AWAY");
+    env.msgs.clear();
+    FRMRESULT* f = open();
+    ASSERT_EQ(env.msgs.shown.size(), 1u);
+    EXPECT_TRUE(env.msgs.last().startsWith("THE SUBJECTS AND EXAMS COULD NOT BE READ: ")) << env.msgs.last().toStdString();
+    env.exec("ALTER TABLE AWAY RENAME TO SUBM");
+    student("A1");
+    press(f->Command1);
+    EXPECT_EQ(env.msgs.last(), "NOTHING WAS SAVED: THE SUBJECTS AND EXAMS COULD NOT BE READ");
+    EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM RESULT WHERE ADNO = 'A1'").toInt(), stored);
     EXPECT_EQ(env.scalar("SELECT EXAM1 FROM RESULT WHERE ADNO = 'A1' AND SL = 1").toString(), "78");
+}
+
+TEST_F(ResultScreen, DescriptionsThatCannotBeReadAreNeverUpdatedOver)
+{
+    open();
+    student("A1");
+    env.exec("UPDATE RESULTM SET W10 = 'Children''s work'");
+    env.exec("ALTER TABLE RESULTM RENAME TO AWAY");
+    env.msgs.clear();
+    frmresult2* second = secondPart();
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(env.msgs.shown.size(), 1u);
+    EXPECT_TRUE(env.msgs.last().startsWith("THE DESCRIPTIONS COULD NOT BE READ: ")) << env.msgs.last().toStdString();
+    env.exec("ALTER TABLE AWAY RENAME TO RESULTM");
+    press(second->Command1, second);
+    EXPECT_EQ(env.msgs.last(), "NOTHING WAS SAVED: THE DESCRIPTIONS COULD NOT BE READ");
+    EXPECT_EQ(env.scalar("SELECT W10 FROM RESULTM").toString(), "Children's work");
 }
 
 TEST_F(ResultScreen, OnlyPrintableKeysReachAClassBoxOrAMarksCell)

@@ -76,8 +76,9 @@ TEST_F(SecondPart, TheUpdateGivesEveryTemplateRowTheTextsOfTheBoxes)
     ASSERT_TRUE(tx.commit().ok());
     EXPECT_EQ(tableRows(env.db(), "RESULTM", {"W1", "W15_D2", "W30"}),
               (QList<QStringList>{{"Children's work", "", "Yoga"}, {"Children's work", "", "Yoga"}}));
-    const auto t = readTemplate(env.db());
-    ASSERT_TRUE(t.has_value());
+    const auto read = readTemplate(env.db());
+    ASSERT_TRUE(read && read->has_value());
+    const auto& t = *read;
     EXPECT_EQ(t->value("W1").toString(), "Children's work");
 
     // A database without the template row gets it back: the edit is not lost.

@@ -207,7 +207,7 @@ TEST(FRM_CONFO, NothingWrittenSaysTheSettingsWereNotSaved)
     };
     const Fault faults[] = {
         {"no settings row", "DELETE FROM RPTSS"},
-        {"screen table missing", "DROP TABLE SC"},
+        {"screen size row missing", "DELETE FROM SC"},
     };
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.what);

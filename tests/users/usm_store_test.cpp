@@ -170,14 +170,15 @@ TEST(UsmStore, ReportOptionsSetEveryRowHashTheSupervisorPasswordAndReadTheFirst)
     change.RPTS_TY = "Thank you";
     EXPECT_EQ(committed(env, [&](db::Tx& tx) { return usm::setReportOptions(tx, change); }).rows(), 2);
     EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM RPT WHERE RPTS_TY = 'Thank you'").toInt(), 2);
-    const auto o = usm::readReportOptions(env.db());
-    ASSERT_TRUE(o);
+    const auto read = usm::readReportOptions(env.db());
+    ASSERT_TRUE(read && read->has_value());
+    const auto& o = *read;
     EXPECT_EQ(o->VATP, 0);
     EXPECT_TRUE(passwordhash::isHashed(o->DPASS));
     EXPECT_TRUE(passwordhash::matches(o->DPASS, "Boss1"));
 
     env.exec("DELETE FROM RPT");
-    EXPECT_FALSE(usm::readReportOptions(env.db()));
+    EXPECT_FALSE(usm::readReportOptions(env.db())->has_value());
     const Status none = committed(env, [&](db::Tx& tx) { return usm::setReportOptions(tx, change); });
     EXPECT_TRUE(none.ok());
     EXPECT_EQ(none.rows(), 0);

@@ -199,6 +199,25 @@ TEST(FRMCPDT, SaveWritesTheYearInForceAtTheClick)
     EXPECT_EQ(env.msgs.texts(), QStringList{"NOTHING SAVED: FINANCIAL YEAR 9 HAS NO RECORD"});
 }
 
+TEST(FRMCPDT, DetailsThatCannotBeReadAreSaidSoAndNeverSavedOver)
+{
+    TestEnv env;
+    makeYear(env, 4, 2024, "CITY HOSPITAL");
+    ASSERT_EQ(years::selectYear(env.db(), 4).error(), "");
+    env.exec("ALTER TABLE FFYR RENAME TO AWAY");
+    FRMCPDT* f = showActive<FRMCPDT>();
+    env.exec("ALTER TABLE AWAY RENAME TO FFYR");
+    ASSERT_EQ(env.msgs.texts().size(), 1);
+    EXPECT_TRUE(env.msgs.last().startsWith("COMPANY DETAILS NOT READ: ")) << env.msgs.last().toStdString();
+    EXPECT_EQ(f->TXT_COMP->text(), "");
+    typeOver(f->TXT_COMP, "OVERWRITTEN");
+    f->Command1->setFocus();
+    pressEnter(f->Command1);
+    EXPECT_EQ(env.msgs.last(), "DATA NOT SAVED: THE COMPANY DETAILS COULD NOT BE READ");
+    EXPECT_EQ(env.scalar("SELECT COMP_N FROM FFYR WHERE YCODE = 4").toString(), "CITY HOSPITAL");
+    EXPECT_EQ(env.scalar("SELECT CADD5 FROM FFYR WHERE YCODE = 4").toString(), "90000004");
+}
+
 TEST(FRMCPDT, MarkupTypedAsTheCompanyNameIsShownAsTypedOnTheDesktopAndInAMessage)
 {
     TestEnv env;
