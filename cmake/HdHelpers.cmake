@@ -30,7 +30,8 @@ endmacro()
 # (headers with no source of their own); they are reached as "<folder>/<file>.h" from
 # an include directory that holds only this library's headers, so a library sees the
 # headers of the libraries it depends on and no others. UI marks a library of
-# widgets: it gets the widget precompiled header.
+# widgets: it gets the widget precompiled header, and it alone may link Qt Widgets
+# (hd_check_widget_free).
 function(hd_add_library name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "UI" "" "SOURCES;HEADERS;DEPENDS")
   hd_refuse_unknown(hd_add_library)
@@ -62,13 +63,16 @@ function(hd_add_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
   target_compile_options(${name} PRIVATE ${HD_SRC_WARNINGS})
   hd_use_pch(${name} ${ARG_UI})
+  if(NOT ARG_UI)
+    set_property(GLOBAL APPEND PROPERTY HD_WIDGET_FREE_LIBRARIES ${name})
+  endif()
 endfunction()
 
 # Precompiled headers: a header compiles once per kind of library and the others of
 # that kind reuse it, which needs the same compile definitions. The libraries of data
 # and rules share hd_db's (Qt Core and SQL), the libraries of screens hd_common_ui's
-# (Qt Widgets and SQL); the two lowest, hd_core and hd_platform, link less and compile
-# their own.
+# (Qt Widgets and SQL). The libraries below those link less: the ones without SQL
+# (hd_platform, hd_report) reuse hd_core's, and hd_platform_ui compiles its own.
 set(HD_PCH_DATA hd_db)
 set(HD_PCH_UI hd_common_ui)
 function(hd_use_pch name ui)
@@ -79,11 +83,81 @@ function(hd_use_pch name ui)
     set(owner ${HD_PCH_DATA})
     set(header ${PROJECT_SOURCE_DIR}/cmake/pch_core.h)
   endif()
-  if(name STREQUAL owner OR name STREQUAL "hd_core" OR name STREQUAL "hd_platform")
+  hd_link_closure(${name} linked)
+  if(name STREQUAL owner OR name STREQUAL "hd_core" OR name STREQUAL "hd_platform_ui")
     target_precompile_headers(${name} PRIVATE ${header})
+  elseif(NOT ui AND NOT owner IN_LIST linked)
+    target_precompile_headers(${name} REUSE_FROM hd_core)
   else()
     target_precompile_headers(${name} REUSE_FROM ${owner})
   endif()
+endfunction()
+
+# Every target a target links, directly or through what it links, imported targets
+# (Qt's) included, in the order first met; each as "target<parent" so a path can be
+# told. Generator expressions are read as the targets they name ($<LINK_ONLY:x> is x).
+function(hd_link_closure name out)
+  set(seen "")
+  set(paths "")
+  set(queue ${name})
+  while(queue)
+    list(POP_FRONT queue t)
+    get_target_property(imported ${t} IMPORTED)
+    if(imported)
+      get_target_property(links ${t} INTERFACE_LINK_LIBRARIES)
+    else()
+      get_target_property(links ${t} LINK_LIBRARIES)
+    endif()
+    if(NOT links)
+      continue()
+    endif()
+    foreach(link IN LISTS links)
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+      if(NOT TARGET "${link}")
+        continue()
+      endif()
+      get_target_property(aliased ${link} ALIASED_TARGET)
+      if(aliased)
+        set(link ${aliased})
+      endif()
+      if(NOT link IN_LIST seen)
+        list(APPEND seen ${link})
+        list(APPEND paths "${link}<${t}")
+        list(APPEND queue ${link})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} ${seen} PARENT_SCOPE)
+  set(${out}_paths ${paths} PARENT_SCOPE)
+endfunction()
+
+# The libraries of data and rules (every library without UI) are tested without a
+# window and run in programs that show none: none of them links Qt Widgets, directly
+# or through what it links (Qt PrintSupport links it too). Called once every library
+# is declared; a library that breaks the rule fails the configure step with the path.
+function(hd_check_widget_free)
+  get_property(libraries GLOBAL PROPERTY HD_WIDGET_FREE_LIBRARIES)
+  foreach(lib IN LISTS libraries)
+    hd_link_closure(${lib} linked)
+    if(NOT Qt6::Widgets IN_LIST linked)
+      continue()
+    endif()
+    set(path Qt6::Widgets)
+    set(at Qt6::Widgets)
+    while(NOT at STREQUAL lib)
+      set(parent ${lib})
+      foreach(p IN LISTS linked_paths)
+        if(p MATCHES "^${at}<(.*)$")
+          set(parent ${CMAKE_MATCH_1})
+          break()
+        endif()
+      endforeach()
+      set(at ${parent})
+      string(PREPEND path "${at} -> ")
+    endwhile()
+    message(FATAL_ERROR "${lib} is a library without widgets but links Qt Widgets: ${path}. "
+                        "Move what needs widgets into a UI library.")
+  endforeach()
 endfunction()
 
 # hd_add_test(NAME SOURCES ... DEPENDS ... [GUI])

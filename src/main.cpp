@@ -5,6 +5,7 @@
 #include "db/firststart.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
+#include "platform/print/qtprinterlist.h"
 
 #include <QApplication>
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     startup::nameApplication();
+    useSystemPrinters();
 
     registerAllForms();
 

@@ -8,6 +8,7 @@
 #include "core/numtext.h"
 #include "db/database.h"
 #include "platform/forms/messagebox.h"
+#include "platform/report/preview.h"
 
 #include <QLabel>
 
@@ -112,5 +113,5 @@ void FRMLEDGER::print()
                          MessageBox::Exclamation);
         return;
     }
-    report->show(this);
+    report::showPreview(*report, this);
 }

@@ -5,6 +5,7 @@
 #include "common/appstate.h"
 #include "common/controls.h"
 #include "common/entrygrid.h"
+#include "common/namedreportview.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"

@@ -10,6 +10,7 @@
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
+#include "platform/report/preview.h"
 
 #include <QLabel>
 
@@ -148,5 +149,5 @@ void TrialForm::showDesigner()
                          MessageBox::Exclamation);
         return;
     }
-    d->show();
+    report::showPreview(*d);
 }

@@ -68,22 +68,4 @@ Status writePdf(const Request& request, const RptSettings& settings, const QStri
     return report::writePdf(*laidOut, path, request.name);
 }
 
-Status preview(const Request& request, const RptSettings& settings, QWidget* parent)
-{
-    const auto laidOut = pages(request, settings);
-    if (!laidOut.ok())
-        return laidOut.status();
-    report::preview(*laidOut, request.name, parent);
-    return Status::success();
-}
-
-Status showPreview(const Request& request, const RptSettings& settings, QWidget* parent)
-{
-    const auto laidOut = pages(request, settings);
-    if (!laidOut.ok())
-        return laidOut.status();
-    report::showPreview(*laidOut, request.name, parent);
-    return Status::success();
-}
-
 } // namespace namedreport

@@ -11,8 +11,6 @@
 #include <QRect>
 #include <QString>
 
-class QWidget;
-
 // A named report: the layout ":/reports/<name>.json" of the report engine over rows a
 // print has staged, printed on the report printer of the settings. Every printing form
 // (bills, receipts, the admission form) goes through here; each names its report, hands
@@ -55,8 +53,6 @@ Result<report::PageModel> pages(const Request& request, const RptSettings& setti
 // printer of that name (an empty name too) nothing is printed and the failure says so.
 Status print(const Request& request, const RptSettings& settings);
 Status writePdf(const Request& request, const RptSettings& settings, const QString& path);
-Status preview(const Request& request, const RptSettings& settings, QWidget* parent = nullptr);
-// The preview that does not wait: the caller goes on at once.
-Status showPreview(const Request& request, const RptSettings& settings, QWidget* parent = nullptr);
+// The preview windows are with the screens (common/namedreportview.h).
 
 } // namespace namedreport

@@ -2,7 +2,7 @@
 
 #include "common/appstate.h"
 #include "common/billload.h"
-#include "common/namedreport.h"
+#include "common/namedreportview.h"
 #include "db/database.h"
 #include "db/tx.h"
 #include "core/numtext.h"

@@ -5,6 +5,7 @@
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
+#include "platform/report/preview.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -98,7 +99,7 @@ void show(std::optional<report::Designer>& shown, const Result<report::Designer>
         return;
     }
     shown = *print;
-    shown->show(parent);
+    report::showPreview(*shown, parent);
 }
 
 bool selected(const Status& s)

@@ -7,6 +7,7 @@
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
+#include "platform/report/preview.h"
 #include "reportcard/card_print.h"
 #include "reportcard/card_store.h"
 #include "reportcard/frmresult2.h"
@@ -219,5 +220,5 @@ void FRMRESULT::PRINT()
         return;
     }
     ShownReport = *designer;
-    ShownReport->show();
+    report::showPreview(*ShownReport);
 }

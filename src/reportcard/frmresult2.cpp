@@ -5,6 +5,7 @@
 #include "db/database.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
+#include "platform/report/preview.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -141,5 +142,5 @@ void frmresult2::print()
         return;
     }
     ShownReport = *designer;
-    ShownReport->show();
+    report::showPreview(*ShownReport);
 }

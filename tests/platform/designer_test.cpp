@@ -2,6 +2,7 @@
 // found by section and name whatever their letter case, captions, visibility, place and
 // picture set at run time, a preview that does not wait and a print without a dialog.
 #include "platform/report/designer.h"
+#include "platform/report/preview.h"
 #include "printerrecorder.h"
 #include "qtprint.h"
 
@@ -121,7 +122,7 @@ TEST(BillDesigner, ThePreviewDoesNotWaitAndPrintingNeedsNoDialog)
     report::Designer d = salesDesigner();
     d.bind(billRows(3));
 
-    QWidget* window = d.show();
+    QWidget* window = report::showPreview(d);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), "DataReport2");

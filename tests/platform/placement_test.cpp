@@ -3,7 +3,7 @@
 // inside the area whatever size or place the form asks for.
 #include "platform/forms/form.h"
 #include "platform/forms/formregistry.h"
-#include "platform/report/report.h"
+#include "platform/report/preview.h"
 #include "testenv.h"
 
 #include <QApplication>

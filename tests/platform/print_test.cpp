@@ -46,3 +46,39 @@ TEST(PrinterList, InstalledListIsRestored)
     }
     EXPECT_EQ(&printers(), system);
 }
+
+// The system's printers are given by the program at its start; before that, and in a
+// program without screens, the list has no printer and a job prints nothing. A list a
+// test installs stands in front of the system's and gives way to it again.
+TEST(PrinterList, FallsBackToTheSystemsListElseToNoPrinters)
+{
+    PrinterRecorder system;
+    system.addPrinter(QStringLiteral("Front Desk"));
+    PrinterList* before = setPrinters(nullptr);
+    setSystemPrinters(nullptr);
+
+    PrintJob job;
+    job.pageCount = 1;
+    job.drawPage = [](QPainter&, int) {};
+    EXPECT_TRUE(printers().deviceNames().isEmpty());
+    EXPECT_TRUE(printers().currentPrinter().isEmpty());
+    EXPECT_FALSE(printers().selectPrinter(QStringLiteral("Front Desk")));
+    EXPECT_FALSE(printers().printPages(QString(), job));
+    EXPECT_FALSE(printers().printLine(QStringLiteral("X"), 10));
+
+    setSystemPrinters(&system);
+    EXPECT_EQ(&printers(), &system);
+    {
+        PrinterRecorder recorder;
+        ScopedPrinters guard(&recorder);
+        EXPECT_EQ(&printers(), &recorder);
+    }
+    EXPECT_EQ(&printers(), &system);
+    EXPECT_EQ(printers().deviceNames(), QStringList{QStringLiteral("Front Desk")});
+
+    // The program's own: the system's printers through Qt.
+    useSystemPrinters();
+    EXPECT_NE(dynamic_cast<QtPrinterList*>(&printers()), nullptr);
+    setSystemPrinters(nullptr);
+    setPrinters(before);
+}

@@ -23,7 +23,7 @@
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
-#include "platform/report/designer.h"
+#include "platform/report/preview.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -305,7 +305,7 @@ void FRMNKOT::PRT()
         if (showReprint)
             showReprint(*designer);
         else
-            designer->show(this);
+            report::showPreview(*designer, this);
     }
     if (a.ReprintOn == -1) {
         CLEAR_FIELDS();

@@ -21,7 +21,7 @@
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
-#include "platform/report/report.h"
+#include "platform/report/preview.h"
 
 #include <QLineEdit>
 #include <QListWidget>

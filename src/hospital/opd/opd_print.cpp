@@ -136,13 +136,4 @@ Status writeOpdPdf(const QString& reportName, QSqlDatabase printDb, const RptSet
     return namedreport::writePdf(*request, settings, path);
 }
 
-Status previewOpdReport(const QString& reportName, QSqlDatabase printDb, const RptSettings& settings,
-                        const report::Captions& captions, QWidget* parent)
-{
-    const auto request = opdRequest(reportName, printDb, settings, captions);
-    if (!request.ok())
-        return request.status();
-    return namedreport::preview(*request, settings, parent);
-}
-
 } // namespace hospital

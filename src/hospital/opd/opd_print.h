@@ -11,8 +11,6 @@
 #include <QSqlDatabase>
 #include <QString>
 
-class QWidget;
-
 // The OPD bill's print: the bill on the screen is staged in TEMP_SALES of PRINT.db,
 // then a named report reads the staged rows and prints on the report printer of the
 // settings.
@@ -62,7 +60,5 @@ Status printOpdReport(const QString& reportName, QSqlDatabase printDb, const Rpt
                       const report::Captions& captions);
 Status writeOpdPdf(const QString& reportName, QSqlDatabase printDb, const RptSettings& settings,
                    const report::Captions& captions, const QString& path);
-Status previewOpdReport(const QString& reportName, QSqlDatabase printDb, const RptSettings& settings,
-                        const report::Captions& captions, QWidget* parent = nullptr);
 
 } // namespace hospital

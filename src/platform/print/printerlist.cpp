@@ -1,21 +1,33 @@
 #include "platform/print/printerlist.h"
 
-#include "platform/print/qtprinterlist.h"
-
-#include <QPageLayout>
-#include <QPrinter>
-
 namespace {
-PrinterList* g_installed = nullptr;
 
-PrinterList& systemPrinters()
+// No printer installed: nothing to select, nothing printed.
+class NoPrinters : public PrinterList
 {
-    static QtPrinterList list;
-    return list;
+public:
+    QStringList deviceNames() const override { return {}; }
+    QString currentPrinter() const override { return {}; }
+    bool selectPrinter(const QString&) override { return false; }
+    int orientation() const override { return 0; }
+    bool setOrientation(int) override { return false; }
+    std::optional<PrinterDetails> details(const QString&) const override { return std::nullopt; }
+    bool printLine(const QString&, int) override { return false; }
+    bool printPages(const QString&, const PrintJob&) override { return false; }
+};
+
+PrinterList* g_installed = nullptr;
+PrinterList* g_system = nullptr;
+
+PrinterList& fallback()
+{
+    static NoPrinters none;
+    return g_system ? *g_system : none;
 }
+
 } // namespace
 
-PrinterList& printers() { return g_installed ? *g_installed : systemPrinters(); }
+PrinterList& printers() { return g_installed ? *g_installed : fallback(); }
 
 PrinterList* setPrinters(PrinterList* list)
 {
@@ -24,12 +36,4 @@ PrinterList* setPrinters(PrinterList* list)
     return old;
 }
 
-void configurePrinter(QPrinter& printer) { configurePrinter(printer, printers().currentPrinter(), printers().orientation()); }
-
-void configurePrinter(QPrinter& printer, const QString& name, int orientation)
-{
-    if (!name.isEmpty())
-        printer.setPrinterName(name);
-    printer.setPageOrientation(orientation == PrinterList::Landscape ? QPageLayout::Landscape
-                                                                      : QPageLayout::Portrait);
-}
+void setSystemPrinters(PrinterList* list) { g_system = list; }

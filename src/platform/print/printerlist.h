@@ -7,7 +7,6 @@
 #include <optional>
 
 class QPainter;
-class QPrinter;
 
 // What a settings listing of one printer shows, in the usual printer-settings codes,
 // so a listing reads the same whatever the driver:
@@ -82,13 +81,14 @@ public:
     virtual bool printPages(const QString& printer, const PrintJob& job) = 0;
 };
 
-// The program-wide printer list: the system's printers unless a test installed another.
+// The program-wide printer list: the one a test installed, else the system's printers
+// as the program gave them at its start (useSystemPrinters, with the screens), else a
+// list of no printers on which nothing prints. The system's list prints through
+// QPrinter, which brings the widget libraries with it; the libraries of data and rules
+// print through this interface only, so they link no widgets.
 PrinterList& printers();
 // Installs a printer list (nullptr restores the system's); returns the one it replaced,
 // nullptr when that was the system's.
 PrinterList* setPrinters(PrinterList* list);
-
-// Points a QPrinter at the program's current printer with the program's orientation,
-// for every print job the program starts.
-void configurePrinter(QPrinter& printer);
-void configurePrinter(QPrinter& printer, const QString& name, int orientation);
+// The list printers() falls back to; nullptr leaves the list of no printers.
+void setSystemPrinters(PrinterList* list);

@@ -123,3 +123,19 @@ bool QtPrinterList::printPages(const QString& name, const PrintJob& job)
     }
     return painter.end();
 }
+
+void useSystemPrinters()
+{
+    static QtPrinterList list;
+    setSystemPrinters(&list);
+}
+
+void configurePrinter(QPrinter& printer) { configurePrinter(printer, printers().currentPrinter(), printers().orientation()); }
+
+void configurePrinter(QPrinter& printer, const QString& name, int orientation)
+{
+    if (!name.isEmpty())
+        printer.setPrinterName(name);
+    printer.setPageOrientation(orientation == PrinterList::Landscape ? QPageLayout::Landscape
+                                                                      : QPageLayout::Portrait);
+}

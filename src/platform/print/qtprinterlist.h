@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+class QPrinter;
+
 // The system's printers (CUPS) through Qt's printer information. The orientation of
 // the program's jobs is kept per printer for the run; the printer's stored defaults
 // are only read.
@@ -24,3 +26,12 @@ private:
     QString m_selected;
     QHash<QString, int> m_orientation;
 };
+
+// Makes the system's printers the program's printer list (setSystemPrinters); the
+// program calls it once at its start.
+void useSystemPrinters();
+
+// Points a QPrinter at the program's current printer with the program's orientation,
+// for every print job the program starts.
+void configurePrinter(QPrinter& printer);
+void configurePrinter(QPrinter& printer, const QString& name, int orientation);

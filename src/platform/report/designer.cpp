@@ -75,8 +75,6 @@ void Designer::setPicture(int section, const QString& name, const QString& path)
 
 PageModel Designer::pages() const { return paginate(m_layout, m_rows); }
 
-QWidget* Designer::show(QWidget* parent) const { return showPreview(pages(), m_title, parent); }
-
 bool Designer::printAll(const QString& printer) const { return print(pages(), printer, m_title); }
 
 } // namespace report

@@ -8,12 +8,11 @@
 #include <QRect>
 #include <QString>
 
-class QWidget;
-
 // A report designer: a layout that the code printing it fills at run time. The code binds
 // the rows of the detail band, addresses controls by section and name to set their
-// captions, visibility, place, size and picture, then shows the report in a preview
-// window that does not wait for it, or prints every page without a dialog.
+// captions, visibility, place, size and picture, then prints every page without a
+// dialog, or the screens show it in a preview window that does not wait for it
+// (platform/report/preview.h).
 namespace report {
 
 class Designer
@@ -49,8 +48,8 @@ public:
     void setPicture(int section, const QString& name, const QString& path);
 
     PageModel pages() const;
-    // The preview window, not modal: the call returns at once.
-    QWidget* show(QWidget* parent = nullptr) const;
+    // The preview window's title: the one given, else the layout's name.
+    const QString& title() const { return m_title; }
     // Every page on the named printer (empty: the program's current printer), with no
     // dialog and no preview. False when nothing was printed.
     bool printAll(const QString& printer = {}) const;

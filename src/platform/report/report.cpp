@@ -10,11 +10,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintPreviewDialog>
-#include <QPointer>
-#include <QPrinter>
 #include <QTextLayout>
-#include <memory>
 
 namespace report {
 
@@ -282,6 +278,8 @@ Qt::Alignment qalignOf(Align a)
     return Qt::AlignLeft;
 }
 
+} // namespace
+
 QPageLayout pageLayoutOf(const PageModel& model)
 {
     const QSize portrait = model.landscape ? model.paper.transposed() : model.paper;
@@ -290,8 +288,6 @@ QPageLayout pageLayoutOf(const PageModel& model)
     return QPageLayout(size, model.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                        QMarginsF());
 }
-
-} // namespace
 
 void drawPage(QPainter& painter, const PageModel& model, int page)
 {
@@ -366,49 +362,6 @@ Status writePdf(const PageModel& model, const QString& path, const QString& titl
     if (!painter.end())
         return Status::failure(QStringLiteral("%1 cannot be written").arg(path));
     return Status::success();
-}
-
-namespace {
-
-// A preview dialog over its own copy of the pages, drawn whenever it asks.
-QPrintPreviewDialog* previewDialog(const PageModel& model, const QString& title, QWidget* parent)
-{
-    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
-    configurePrinter(*printer);
-    printer->setDocName(title);
-    printer->setFullPage(true);
-    printer->setPageLayout(pageLayoutOf(model));
-    auto* dialog = new QPrintPreviewDialog(printer.get(), parent);
-    dialog->setWindowTitle(title);
-    QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog, [model, printer](QPrinter* p) {
-        QPainter painter(p);
-        for (int page = 0; page < model.pages.size(); ++page) {
-            if (page > 0)
-                p->newPage();
-            drawPage(painter, model, page);
-        }
-    });
-    return dialog;
-}
-
-} // namespace
-
-void preview(const PageModel& model, const QString& title, QWidget* parent)
-{
-    // Watched: a parent that goes while the window is open takes the window with it,
-    // and it is not deleted a second time here.
-    QPointer<QPrintPreviewDialog> dialog = previewDialog(model, title, parent);
-    dialog->exec();
-    delete dialog.data();
-}
-
-QWidget* showPreview(const PageModel& model, const QString& title, QWidget* parent)
-{
-    QPrintPreviewDialog* dialog = previewDialog(model, title, parent);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowModality(Qt::NonModal);
-    dialog->show();
-    return dialog;
 }
 
 } // namespace report

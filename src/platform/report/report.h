@@ -6,13 +6,14 @@
 #include "platform/report/pagemodel.h"
 
 #include <QHash>
+#include <QPageLayout>
 #include <QString>
 
 class QPainter;
-class QWidget;
 
 // A report run: a layout bound to its rows and run-time captions, laid out into pages,
-// then drawn to the printer, to a PDF file or to a preview window.
+// then drawn to the printer or to a PDF file (the preview window is with the screens,
+// platform/report/preview.h).
 namespace report {
 
 // Run-time captions by name, set by the code that prints
@@ -27,6 +28,9 @@ using Captions = QHash<QString, QString>;
 // not given, shows empty. Always at least one page.
 PageModel paginate(const Layout& layout, const RecordSet& rows, const Captions& captions = {});
 
+// The pages' paper and orientation, without margins, for a printer or a PDF writer.
+QPageLayout pageLayoutOf(const PageModel& model);
+
 // Draws one page on a painter whose device shows the whole paper (no margins of its own).
 void drawPage(QPainter& painter, const PageModel& model, int page);
 
@@ -36,13 +40,6 @@ void drawPage(QPainter& painter, const PageModel& model, int page);
 bool print(const PageModel& model, const QString& printer, const QString& title);
 // Writes the pages to a PDF file. Fails when the file cannot be written.
 Status writePdf(const PageModel& model, const QString& path, const QString& title);
-// Shows the pages in a modal print preview window, from which the user may print.
-void preview(const PageModel& model, const QString& title, QWidget* parent = nullptr);
-// The same window, not modal: it is shown and the call returns at once; the window
-// keeps its own copy of the pages and is deleted when the user closes it or when its
-// parent goes (a form passes itself, so its previews go with it).
-QWidget* showPreview(const PageModel& model, const QString& title, QWidget* parent = nullptr);
-
 // The same in one call from the layout, its rows and captions; the layout's name is the title.
 inline bool print(const Layout& layout, const RecordSet& rows, const Captions& captions,
                   const QString& printer)
@@ -53,11 +50,6 @@ inline Status writePdf(const Layout& layout, const RecordSet& rows, const Captio
                        const QString& path)
 {
     return writePdf(paginate(layout, rows, captions), path, layout.name);
-}
-inline void preview(const Layout& layout, const RecordSet& rows, const Captions& captions,
-                    QWidget* parent = nullptr)
-{
-    preview(paginate(layout, rows, captions), layout.name, parent);
 }
 
 } // namespace report

@@ -14,6 +14,7 @@
 #include "db/tx.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
+#include "platform/report/preview.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -246,7 +247,7 @@ bool fmsale::PRT()
                          MessageBox::Exclamation);
         return false;
     }
-    designer->show(this);
+    report::showPreview(*designer, this);
     return true;
 }
 

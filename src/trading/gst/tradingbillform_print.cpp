@@ -3,11 +3,11 @@
 #include "trading/gst/tradingbillform.h"
 
 #include "common/appstate.h"
-#include "common/namedreport.h"
+#include "common/namedreportview.h"
 #include "db/database.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/messagebox.h"
-#include "platform/report/designer.h"
+#include "platform/report/preview.h"
 #include "trading/gst/invoice_fill.h"
 #include "trading/gst/receipt_print.h"
 
@@ -58,7 +58,7 @@ void TradingBillForm::showReceipt(const InvoiceRun& run)
         for (const int section : {report::Designer::PageHeader, report::Designer::ReportFooter})
             designer->setCaption(section, it.key(), it.value());
     m_receipt = designer->pages();
-    designer->show(nullptr);
+    report::showPreview(*designer, nullptr);
 }
 
 void TradingBillForm::PRT1()

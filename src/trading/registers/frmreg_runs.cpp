@@ -6,6 +6,7 @@
 #include "db/database.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/messagebox.h"
+#include "platform/report/preview.h"
 #include "trading/registers/register_admin.h"
 
 #include <QLabel>
@@ -22,7 +23,7 @@ const QString NoData = QStringLiteral("NO DATA FOUND");
 void preview(const Result<report::Designer>& d)
 {
     if (d)
-        d->show(nullptr);
+        report::showPreview(*d, nullptr);
     else
         MessageBox::show(d.status().error());
 }

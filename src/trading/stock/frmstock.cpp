@@ -7,7 +7,7 @@
 #include "db/database.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
-#include "platform/report/report.h"
+#include "platform/report/preview.h"
 #include "trading/stock/stock_print.h"
 
 namespace {
