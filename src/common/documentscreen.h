@@ -96,6 +96,14 @@ public:
 
         // The connection the units of work open on; unset: the program's data.
         std::function<QSqlDatabase()> database;
+
+        // The other screen's own mark that it handed a number over (an opened-from-list
+        // flag), read and spent by the hook each time the screen is activated. While it
+        // is set the box's number is loaded even when it names the document on the
+        // screen: a number written over the same number changes nothing the box sees,
+        // and the clerk asked for the stored document again. Unset: only a changed box
+        // text is a hand-over.
+        std::function<bool()> handOverMarked;
     };
 
     DocumentScreen(QLineEdit* numberBox, Hooks hooks);
