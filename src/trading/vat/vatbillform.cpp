@@ -208,8 +208,10 @@ void VatBillForm::Form_Activate()
         l->hide();
     // A party or item a master added while the bill was open is offered.
     fillLists();
-    // A register's hand-over: the number it wrote into the box is loaded once.
-    m_doc->takeHandOver();
+    // A register's hand-over: the number it wrote into the box is loaded once, and the
+    // keys go on in the date box.
+    if (m_doc->takeHandOver())
+        txtdt->setFocus(Qt::TabFocusReason);
 }
 
 void VatBillForm::fillLists()
