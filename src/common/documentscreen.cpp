@@ -140,6 +140,14 @@ bool DocumentScreen::loadNumber(qint64 number)
 bool DocumentScreen::takeHandOver()
 {
     const std::optional<qint64> handed = std::exchange(m_handed, std::nullopt);
+    if (m_hooks.handOverMarked && m_hooks.handOverMarked()) {
+        const QString text = m_box->text();
+        const qint64 number = billload::billNumberOf(text);
+        if (number > 0 && numtext::number(text))
+            return loadNumber(number);
+        restoreBox();
+        return false;
+    }
     // Only while the box still shows the number handed over.
     if (!handed || *handed <= 0 || billload::billNumberOf(m_box->text()) != *handed || m_doc.names(m_box->text()))
         return false;

@@ -116,6 +116,13 @@ public:
         bool blankIsNew = false;
         // The quit question is asked even when nothing on the screen is unsaved.
         bool quitAlwaysAsks = false;
+        // The other screen's own mark that it handed a number over (an opened-from-list
+        // flag), read and spent by the hook each time the screen is activated. While it
+        // is set the box's number is loaded even when it names the document on the
+        // screen: a number written over the same number changes nothing the box sees,
+        // and the clerk asked for the stored document again. Unset: only a changed box
+        // text is a hand-over.
+        std::function<bool()> handOverMarked;
     };
 
     // Another change of the loaded document than DELETE (CANCEL): DELETE's steps (the

@@ -452,3 +452,57 @@ TEST(DocumentScreen, AScreenWhoseQuitAlwaysAsksAsksOverAnEmptyScreenToo)
     EXPECT_TRUE(doc->mayQuit());
     EXPECT_EQ(env.msgs.texts(), (QStringList{"DO WANT TO QUIT ", "DO WANT TO QUIT "}));
 }
+
+// A screen that another screen marks when it hands a number over (an opened-from-list
+// flag) takes the box's number even when it is the one on the screen: writing the same
+// text again changes nothing the box sees. The question before unsaved lines go still
+// comes first, and the mark is spent once read.
+TEST(DocumentScreen, AMarkedHandOverLoadsTheNumberOnTheScreenAgainAfterTheQuestion)
+{
+    TestEnv env;
+    QWidget window;
+    auto* number = new QLineEdit(&window);
+    auto* body = new QLineEdit(&window);
+    QString shownBody;
+    bool marked = false;
+    int loads = 0;
+    DocumentScreen* doc = nullptr;
+    DocumentScreen::Hooks h;
+    h.what = QStringLiteral("BILL");
+    h.load = [&](qint64 n) -> Result<bool> {
+        ++loads;
+        body->setText(QStringLiteral("STORED %1").arg(n));
+        shownBody = body->text();
+        doc->shownLoaded(n);
+        return true;
+    };
+    h.unsaved = [&] { return body->text() != shownBody; };
+    h.handOverMarked = [&] { return std::exchange(marked, false); };
+    doc = new DocumentScreen(number, std::move(h));
+    window.show();
+    body->setFocus();
+
+    number->setText(QStringLiteral("12"));
+    marked = true;
+    EXPECT_TRUE(doc->takeHandOver());
+    body->setText(QStringLiteral("EDITED"));
+
+    // The same number handed over again: asked, and No keeps the edit.
+    number->setText(QStringLiteral("12"));
+    marked = true;
+    env.answer(MessageBox::No);
+    EXPECT_FALSE(doc->takeHandOver());
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE LINES ON THE SCREEN ARE NOT SAVED. LOAD BILL NO. 12 ?"});
+    EXPECT_EQ(body->text(), "EDITED");
+    EXPECT_FALSE(doc->takeHandOver());
+    EXPECT_EQ(loads, 1);
+
+    // Unmarked, the number on the screen is no hand-over; marked, Yes loads it afresh.
+    number->setText(QStringLiteral("12"));
+    EXPECT_FALSE(doc->takeHandOver());
+    marked = true;
+    env.answer(MessageBox::Yes);
+    EXPECT_TRUE(doc->takeHandOver());
+    EXPECT_EQ(body->text(), "STORED 12");
+    EXPECT_EQ(loads, 2);
+}

@@ -4,20 +4,20 @@
 
 #include "common/appstate.h"
 #include "common/billfoot.h"
+#include "common/billload.h"
 #include "common/callertag.h"
 #include "common/controls.h"
+#include "common/documentscreen.h"
 #include "common/entrygrid.h"
 #include "common/fieldchain.h"
 #include "common/gridpicksearch.h"
 #include "common/picklist.h"
 #include "core/money.h"
 #include "core/numtext.h"
-#include "common/quitprompt.h"
 #include "db/database.h"
 #include "db/tx.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
-#include "core/money.h"
 #include "platform/forms/messagebox.h"
 #include "trading/bill_grid.h"
 #include "trading/bill_head.h"
@@ -44,6 +44,7 @@ VatBillForm::VatBillForm(const VatKind& kind, int16_t AppState::*openFlag)
     wireHeader();
     wireParty();
     wireFooter();
+    wireDocument();
     // Hooked once the payment list is made: the grid closes it when it takes the focus.
     billgrid::onFocus(MF2, VDesc, tlist, wlist, [this] { itemFromMaster(); });
 }
@@ -117,8 +118,14 @@ void VatBillForm::wireHeader()
     // Esc does nothing in the address lines and the footer's four boxes.
     for (QWidget* w : std::initializer_list<QWidget*>{TXTAD1, TXTAD2, Txtad3, TXTDISP, TXTTXP, TXTFRPM, TXTFREIGHT})
         m_chain->setNoEscape(w);
-    billhead::wireNumberBox(
-        TXTKOT, [this] { ES_CALL(); }, [this] { numberEntered(); }, [this] { return m_doc.boxText(); });
+    // Enter and leaving the number box are the document flow's (wireDocument); Esc closes.
+    events::focusColours(TXTKOT);
+    events::onKeyPress(TXTKOT, [this](QKeyEvent* e) {
+        if (e->key() != Qt::Key_Escape)
+            return false;
+        ES_CALL();
+        return true;
+    });
     connect(CMDRP, &QPushButton::clicked, this, [this] { PRT1(); });
 }
 
@@ -201,7 +208,10 @@ void VatBillForm::Form_Activate()
         l->hide();
     // A party or item a master added while the bill was open is offered.
     fillLists();
-    takeHandOver();
+    // A register's hand-over: the number it wrote into the box is loaded once, and the
+    // keys go on in the date box.
+    if (m_doc->takeHandOver())
+        txtdt->setFocus(Qt::TabFocusReason);
 }
 
 void VatBillForm::fillLists()
@@ -248,7 +258,9 @@ void VatBillForm::BILLGEON()
         if (const auto n = tx.ok() ? nextVatNumber(tx, app().YearCode, m_kind) : Result<qint64>(tx.status()))
             next = *n;
     }
-    billhead::showNew(m_doc, TXTKOT, next);
+    m_doc->showNew(next);
+    // Locked until F2, F11 or Up in the date box opens it.
+    TXTKOT->setEnabled(false);
     SUNCAL();
     m_shown = bill();
 }
@@ -256,7 +268,7 @@ void VatBillForm::BILLGEON()
 VatBill VatBillForm::bill() const
 {
     VatBill b;
-    b.proposedNo = billload::billNumberOf(m_doc.boxText());
+    b.proposedNo = billload::billNumberOf(m_doc->shown().boxText());
     b.date = txtdt->date();
     b.party = m_party;
     billhead::readParty(partyBoxes(), b.party);
@@ -372,12 +384,12 @@ void VatBillForm::paymentEnter()
     if (paid.text)
         TXTPAYMENT->setText(*paid.text);
     SUNCAL();
-    SAVE();
+    m_doc->save();
 }
 
 void VatBillForm::ES_CALL()
 {
-    if (unsaved() && !quitprompt::ask())
+    if (!m_doc->mayQuit())
         return;
     Unload();
 }

@@ -2,7 +2,6 @@
 
 #include "common/accounttaker.h"
 #include "common/appstate.h"
-#include "common/billload.h"
 #include "platform/forms/form.h"
 #include "trading/vat/vat_store.h"
 
@@ -14,6 +13,7 @@ namespace billhead {
 struct PartyBoxes;
 }
 class DateBox;
+class DocumentScreen;
 class EntryGrid;
 class FieldChain;
 class GridPickSearch;
@@ -35,7 +35,8 @@ class VatBillForm : public Form, public AccountTaker
     Q_OBJECT
 public:
     // openFlag: the opened-from-list flag a register sets (-1) when it hands this screen
-    // a bill through the number box.
+    // a bill through the number box; the screen spends it on its next activation, when
+    // it takes the number handed over.
     VatBillForm(const trading::VatKind& kind, int16_t AppState::*openFlag);
 
     QLineEdit* TXTKOT;
@@ -69,12 +70,6 @@ public:
     // The bill as the screen holds it.
     trading::VatBill bill() const;
     const trading::VatFooter& footer() const { return m_footer; }
-    // The hand-over of a register: the stored bill of that number shown once, after
-    // asking when the screen holds unsaved changes.
-    void openBill(qint64 number);
-    // A register's hand-over: when this screen's flag reads -1, the number in the number
-    // box is loaded through openBill and the flag cleared, so it opens once.
-    void takeHandOver();
 
     void takeNewAccount(const QString& name, const QStringList& address) override;
 
@@ -89,6 +84,9 @@ private:
     void wireHeader();
     void wireParty();
     void wireFooter();
+    // The number box, the load, the save and the quit question through the one document
+    // flow.
+    void wireDocument();
     billhead::PartyBoxes partyBoxes() const;
     void fillLists();
     // A new bill: the screen emptied (the date and the freight sign stay), the next
@@ -101,10 +99,11 @@ private:
     void codeEnter();
     void accountTaken(const QString& name);
     void paymentEnter();
-    void SAVE();
+    // After a save: the print question, then a new bill under the next number.
+    void saved(qint64 number);
     void PRT1();
-    void numberEntered();
-    bool loadNumber(qint64 number);
+    // The stored bill of that number on the screen; false when this kind stores none.
+    Result<bool> loadBill(qint64 number);
     void showBill(qint64 number, const trading::VatBill& stored);
     bool unsaved() const;
     // Esc: the screen closes, after asking when it holds a typed bill not saved.
@@ -123,7 +122,7 @@ private:
 
     const trading::VatKind& m_kind;
     int16_t AppState::*m_openFlag;
-    billload::ShownDocument m_doc;
+    DocumentScreen* m_doc = nullptr;
     trading::Party m_party;
     trading::VatFooter m_footer;
     qint64 m_payment = 0;
@@ -135,6 +134,8 @@ private:
     double m_paidByVouchers = 0;
     // The bill as shown new or loaded: the screen holds unsaved changes when it differs.
     trading::VatBill m_shown;
+    // The bill as the save gathered it, time of saving included.
+    trading::VatBill m_saving;
     // The last bill saved or loaded, as REPRINT prints it.
     std::optional<std::pair<qint64, trading::VatBill>> m_printed;
     FieldChain* m_chain = nullptr;

@@ -1,12 +1,14 @@
-// The VAT bill's save, its number box and hand-over, and its invoice print. A save
-// stores the bill through the VAT store in one unit of work; the number box and the
-// register's hand-over load a stored bill of this kind only, never over unsaved lines
-// unasked; REPRINT prints the last bill saved or loaded, whole.
+// The VAT bill's document flow and its invoice print. The number box, the register's
+// hand-over, the question before unsaved lines go, the quit question and the save in one
+// unit of work are the shared document flow configured here: a number loads a stored
+// bill of this kind only, a save stores the bill through the VAT store. REPRINT prints
+// the last bill saved or loaded, whole.
 #include "trading/vat/vatbillform.h"
 
 #include "common/amountwords.h"
 #include "common/appstate.h"
 #include "common/billfoot.h"
+#include "common/documentscreen.h"
 #include "common/entrygrid.h"
 #include "common/namedreport.h"
 #include "common/picklist.h"
@@ -25,26 +27,55 @@ using namespace trading;
 
 bool VatBillForm::unsaved() const { return !(bill() == m_shown); }
 
-void VatBillForm::SAVE()
+namespace {
+
+// Asked before a stored bill replaces unsaved changes on the screen.
+const QString LoadOverUnsaved = QStringLiteral("THE BILL ON THE SCREEN IS NOT SAVED. LOAD BILL NO %1 IN ITS PLACE?");
+
+} // namespace
+
+void VatBillForm::wireDocument()
 {
-    if (MessageBox::show(m_kind.askSave, MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes) {
-        txtdt->setFocus(Qt::TabFocusReason);
-        return;
-    }
-    VatBill b = bill();
-    b.time = numtext::longTimeText(QTime::currentTime());
-    db::Tx tx(db::data());
-    Result<SavedVat> saved = tx.ok() ? saveVat(tx, app().YearCode, m_kind, b, m_doc.savesOver())
-                                     : Result<SavedVat>::failure(m_kind.store.notSaved + tx.status().error());
-    if (saved)
-        if (Status c = tx.commit(); !c)
-            saved = Result<SavedVat>::failure(m_kind.store.notSaved + c.error());
-    if (!saved) {
-        MessageBox::show(saved.error(), MessageBox::OkOnly, MessageBox::Exclamation);
-        return;
-    }
-    b.proposedNo = saved->billNo;
-    m_printed = std::pair{saved->billNo, b};
+    DocumentScreen::Hooks h;
+    h.what = QStringLiteral("BILL");
+    h.texts.notFound = m_kind.store.notFound;
+    h.texts.loadOverUnsaved = LoadOverUnsaved;
+    h.texts.saveQuestion = m_kind.askSave;
+    h.texts.notSaved = m_kind.store.notSaved;
+    // The VAT store's failures say what was not saved.
+    h.storeNamesFailures = true;
+    h.load = [this](qint64 number) { return loadBill(number); };
+    h.unsaved = [this] { return unsaved(); };
+    h.numberDone = [this] { txtdt->setFocus(Qt::TabFocusReason); };
+    h.saveDeclined = [this] { txtdt->setFocus(Qt::TabFocusReason); };
+    h.gather = [this] {
+        m_saving = bill();
+        m_saving.time = numtext::longTimeText(QTime::currentTime());
+        return Status::success();
+    };
+    h.save = [this](db::Tx& tx, billnumber::LoadedFrom from) -> Result<qint64> {
+        const Result<SavedVat> stored = saveVat(tx, app().YearCode, m_kind, m_saving, from);
+        if (!stored)
+            return stored.status();
+        return stored->billNo;
+    };
+    h.saved = [this](qint64 number) { saved(number); };
+    // A register sets the screen's flag with the number it writes into the box; the flag
+    // is spent when the screen takes it.
+    h.handOverMarked = [this] {
+        AppState& a = app();
+        if (a.*m_openFlag != -1)
+            return false;
+        a.*m_openFlag = 0;
+        return true;
+    };
+    m_doc = new DocumentScreen(TXTKOT, std::move(h));
+}
+
+void VatBillForm::saved(qint64 number)
+{
+    m_saving.proposedNo = number;
+    m_printed = std::pair{number, m_saving};
     if (MessageBox::show(QStringLiteral("PRINT INVOICE"), MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes)
         PRT1();
     BILLGEON();
@@ -85,45 +116,13 @@ void VatBillForm::PRT1()
         MessageBox::show(QStringLiteral("ERROR THE INVOICE WAS NOT PRINTED"));
 }
 
-void VatBillForm::numberEntered()
+Result<bool> VatBillForm::loadBill(qint64 number)
 {
-    const qint64 number = m_doc.toLoad(TXTKOT->text());
-    if (number <= 0)
-        TXTKOT->setText(m_doc.boxText());
-    if (number <= 0 || loadNumber(number))
-        txtdt->setFocus(Qt::TabFocusReason);
-}
-
-void VatBillForm::openBill(qint64 number)
-{
-    if (number > 0 && loadNumber(number))
-        txtdt->setFocus(Qt::TabFocusReason);
-}
-
-void VatBillForm::takeHandOver()
-{
-    AppState& a = app();
-    if (a.*m_openFlag != -1)
-        return;
-    a.*m_openFlag = 0;
-    const qint64 number = billload::billNumberOf(TXTKOT->text());
-    TXTKOT->setText(m_doc.boxText());
-    openBill(number);
-}
-
-bool VatBillForm::loadNumber(qint64 number)
-{
-    if (unsaved() && MessageBox::show(billload::loadOverUnsavedQuestion(number), MessageBox::YesNo,
-                                      MessageBox::Question) != MessageBox::Yes) {
-        TXTKOT->setText(m_doc.boxText());
-        return false;
-    }
     const auto stored = loadVat(db::data(), app().YearCode, m_kind, number);
-    if (!stored || !stored->has_value()) {
-        MessageBox::show(stored ? m_kind.store.notFound : stored.error());
-        TXTKOT->setText(m_doc.boxText());
+    if (!stored)
+        return stored.status();
+    if (!stored->has_value())
         return false;
-    }
     showBill(number, **stored);
     return true;
 }
@@ -153,8 +152,7 @@ void VatBillForm::showBill(qint64 number, const VatBill& stored)
     m_payment = stored.entry.payment;
     TXTPAYMENT->setText(billfoot::PAYGROUP(m_payment).value_or(QString::number(m_payment)));
     SUNCAL();
-    m_doc.showLoaded(number, QString::number(number));
-    TXTKOT->setText(m_doc.boxText());
+    m_doc->shownLoaded(number);
     m_shown = bill();
     m_printed = std::pair{number, stored};
 }

@@ -189,6 +189,45 @@ TEST_F(VatBillScreen, AGstBillsNumberIsNotFoundAndStaysUntouched)
     EXPECT_TRUE(env.printers.jobs.isEmpty());
 }
 
+// Only a text that is wholly a number names a stored bill: "1abc" is no bill and leaves
+// the new bill's number in the box; "1" loads bill 1.
+TEST_F(VatBillScreen, OnlyAWholeNumberNamesAStoredBill)
+{
+    VatBill b;
+    b.proposedNo = 1;
+    b.date = QDate(2025, 5, 2);
+    b.party.name = QStringLiteral("FARMER'S DEPOT");
+    b.rows = {{"PAINT", "2", "500.00", "1,000.00", "5", ""}};
+    b.entry = VatEntry{"", "", "+", "", 0, 0};
+    {
+        db::Tx tx(env.db());
+        ASSERT_TRUE(saveVat(tx, 4, vatPurchase(), b, {}).ok());
+        ASSERT_TRUE(tx.commit().ok());
+    }
+    auto* f = open<FRMPURN>();
+    struct Case
+    {
+        const char* typed;
+        QStringList said;
+        const char* box;
+        const char* party;
+    } cases[] = {
+        {"1abc", {"PURCHASE BILL_NO NOT FOUND  "}, "2", ""},
+        {"1.5", {}, "2", ""},
+        {"1", {}, "1", "FARMER'S DEPOT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        env.msgs.clear();
+        QTest::keyClick(f->txtdt, Qt::Key_Up);
+        retype(f->TXTKOT, QString::fromLatin1(c.typed) + "\n");
+        EXPECT_EQ(env.msgs.texts(), c.said);
+        EXPECT_EQ(f->TXTKOT->text(), c.box);
+        EXPECT_EQ(f->txtname->text(), c.party);
+    }
+    EXPECT_EQ(f->MF2->text(0, VDesc), "PAINT");
+}
+
 TEST_F(VatBillScreen, RefusalsKeepTheBillOnTheScreen)
 {
     auto* f = open<FRMPURN>();
