@@ -96,6 +96,11 @@ public:
 
         // The connection the units of work open on; unset: the program's data.
         std::function<QSqlDatabase()> database;
+
+        // A number another screen writes into the box is loaded as it is written, not
+        // when the screen is next activated (the writer may show a screen that is
+        // already the active one). Still taken once, and never on the screen's own writes.
+        bool takesHandOverAtOnce = false;
     };
 
     DocumentScreen(QLineEdit* numberBox, Hooks hooks);
