@@ -96,8 +96,15 @@ protected:
     // A stored document's date and party in their boxes; the number box is the flow's.
     void showHeader(const QDate& date, const QString& party);
 
-    // Before a save: false after saying why the date or the lines refuse it.
-    bool maySave(const QDate& date, bool noLines);
+    // SAVE's checks: the footer worked out, the screen read into `into` by `gather`,
+    // then false after saying why its date or its lines refuse it.
+    template <class Value, class Gather>
+    bool readForSave(Value& into, Gather gather)
+    {
+        SUNCAL();
+        into = gather();
+        return maySave(into.date, into.lines.isEmpty());
+    }
     // After a save: the print question when the screen asks it, then the next document.
     void printedAndNext(bool asksToPrint);
 
@@ -112,4 +119,5 @@ protected:
 
 private:
     void reprint();
+    bool maySave(const QDate& date, bool noLines);
 };

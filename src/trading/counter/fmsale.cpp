@@ -58,11 +58,7 @@ DocumentScreen::Hooks fmsale::documentHooks()
     h.load = [this](qint64 number) { return load(number); };
     h.unsaved = [this] { return unsavedLines(); };
     h.clear = [this] { CLEAR_FIELDS(); };
-    h.maySave = [this] {
-        SUNCAL();
-        m_saving = gathered();
-        return maySave(m_saving.date, m_saving.lines.isEmpty());
-    };
+    h.maySave = [this] { return readForSave(m_saving, [this] { return gathered(); }); };
     h.save = [this](db::Tx& tx, billnumber::LoadedFrom from) {
         m_saving.time = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
         return saveCounterBill(tx, m_saving, from);

@@ -110,11 +110,7 @@ DocumentScreen::Hooks FRMPRRAD::documentHooks()
     h.load = [this](qint64 number) { return load(number); };
     h.unsaved = [this] { return unsavedLines(); };
     h.clear = [this] { CLEAR_FIELDS(); };
-    h.maySave = [this] {
-        SUNCAL();
-        m_saving = gathered();
-        return maySave(m_saving.date, m_saving.lines.isEmpty());
-    };
+    h.maySave = [this] { return readForSave(m_saving, [this] { return gathered(); }); };
     h.save = [this](db::Tx& tx, billnumber::LoadedFrom from) {
         return saveReturn(tx, app().YearCode, m_kind, m_saving, from);
     };
