@@ -20,6 +20,8 @@ DocumentScreen::DocumentScreen(QLineEdit* numberBox, Hooks hooks)
         if (m_writing || m_box->isModified() || m_box->hasFocus())
             return;
         m_handed = billload::billNumberOf(text);
+        if (m_hooks.takesHandOverAtOnce)
+            takeHandOver();
     });
     if (!m_hooks.wiresNumberBox)
         return;

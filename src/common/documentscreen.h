@@ -123,6 +123,10 @@ public:
         // and the clerk asked for the stored document again. Unset: only a changed box
         // text is a hand-over.
         std::function<bool()> handOverMarked;
+        // A number another screen writes into the box is loaded as it is written, not
+        // when the screen is next activated (the writer may show a screen that is
+        // already the active one). Still taken once, and never on the screen's own writes.
+        bool takesHandOverAtOnce = false;
     };
 
     // Another change of the loaded document than DELETE (CANCEL): DELETE's steps (the

@@ -504,5 +504,45 @@ TEST(DocumentScreen, AMarkedHandOverLoadsTheNumberOnTheScreenAgainAfterTheQuesti
     env.answer(MessageBox::Yes);
     EXPECT_TRUE(doc->takeHandOver());
     EXPECT_EQ(body->text(), "STORED 12");
+}
+
+TEST(DocumentScreen, AScreenCanTakeAHandedOverNumberAsItIsWritten)
+{
+    TestEnv env;
+    env.exec(QStringLiteral("CREATE TABLE DOCS (NO INTEGER PRIMARY KEY, BODY TEXT)"));
+    env.exec(QStringLiteral("INSERT INTO DOCS (NO, BODY) VALUES (12, 'TWELVE')"));
+    QWidget window;
+    auto* number = new QLineEdit(&window);
+    auto* body = new QLineEdit(&window);
+    DocumentScreen* doc = nullptr;
+    int loads = 0;
+    DocumentScreen::Hooks h;
+    h.what = QStringLiteral("BILL");
+    h.takesHandOverAtOnce = true;
+    h.database = [&env] { return env.db(); };
+    h.load = [&](qint64 n) -> Result<bool> {
+        ++loads;
+        const QVariant b = env.scalar(QStringLiteral("SELECT BODY FROM DOCS WHERE NO = ?"), {n});
+        if (!b.isValid())
+            return false;
+        body->setText(b.toString());
+        doc->shownLoaded(n);
+        return true;
+    };
+    doc = new DocumentScreen(number, std::move(h));
+    doc->showNew(13);
+    EXPECT_EQ(loads, 0);
+
+    number->setText(QStringLiteral("12"));
+    EXPECT_EQ(body->text(), "TWELVE");
+    EXPECT_EQ(loads, 1);
+    // Taken once; the screen's own writes and an unknown number hand nothing over.
+    EXPECT_FALSE(doc->takeHandOver());
+    doc->showNew(13);
+    doc->shownLoaded(12);
+    EXPECT_EQ(loads, 1);
+    number->setText(QStringLiteral("99"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"BILL NOT FOUND"});
+    EXPECT_EQ(number->text(), "12");
     EXPECT_EQ(loads, 2);
 }

@@ -4,15 +4,11 @@
 #include "common/controls.h"
 #include "common/entrygrid.h"
 #include "common/picklist.h"
-#include "common/quitprompt.h"
 #include "core/numtext.h"
-#include "db/database.h"
-#include "db/tx.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
 #include "trading/counter/older_return_store.h"
-#include "trading/gst/gst_postings.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -33,20 +29,20 @@ CounterForm::CounterForm(const QString& name, Document document)
 {
 }
 
-void CounterForm::wireNumberAndDate()
+void CounterForm::wireNumberAndDate(DocumentScreen::Hooks hooks)
 {
-    m_number = std::make_unique<counterscreen::NumberBox>(
-        TXTKOT, m_doc, m_filling,
-        counterscreen::NumberBox::Hooks{m_document.what, [this] { return unsavedLines(); },
-                                        [this](qint64 n) { return load(n); }, [this] { CLEAR_FIELDS(); }});
+    hooks.unknownNumber = DocumentScreen::UnknownNumber::NewDocument;
+    hooks.texts.nothingDeleted = QStringLiteral("NO %1 IS STORED UNDER NO. ").arg(hooks.what) + QStringLiteral("%1");
+    hooks.texts.deleted = QStringLiteral("BILL HASBEEN DELETED SUCCESSFULLY");
+    hooks.takesHandOverAtOnce = true;
+    // Enter goes on to the date whatever the number did, so this screen wires the box.
+    hooks.wiresNumberBox = false;
+    m_screen = new DocumentScreen(TXTKOT, std::move(hooks));
     onEnter(TXTKOT, [this] {
-        m_number->entered();
+        m_screen->numberEntered();
         txtdt->setFocus(Qt::OtherFocusReason);
     });
-    if (m_document.leavingNumberLoads)
-        events::onLostFocus(TXTKOT, [this] { m_number->entered(); });
-    else
-        events::onLostFocus(TXTKOT, [this] { m_number->restore(); });
+    events::onLostFocus(TXTKOT, [this] { m_screen->numberLeft(); });
     onEnter(txtdt, [this] { txtname->setFocus(Qt::OtherFocusReason); });
     counterscreen::rewritesDate(txtdt);
 }
@@ -60,12 +56,12 @@ void CounterForm::wirePartyAndFooter(std::function<void()> takeParty)
         events::onLostFocus(TXTTXP, [this] { SUNCAL(); });
     onEnter(TXTTXP, [this] {
         SUNCAL();
-        SAVE();
+        m_screen->save();
     });
-    connect(Command5, &QPushButton::clicked, this, [this] { deleteDocument(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { m_screen->remove(); });
     // EXIT asks before typed lines are thrown away.
     connect(Command4, &QPushButton::clicked, this, [this] {
-        if (!unsavedLines() || quitprompt::ask())
+        if (m_screen->mayQuit())
             Unload();
     });
     connect(Command2, &QPushButton::clicked, this, [this] { reprint(); });
@@ -77,8 +73,8 @@ void CounterForm::reprint()
     AppState& s = app();
     if (m_document.marksReprint)
         s.ReprintOn = -1;
-    if (PRT()) {
-        nextDocument();
+    if (m_document.print()) {
+        m_document.next();
         txtdt->setFocus(Qt::OtherFocusReason);
     }
     if (m_document.marksReprint)
@@ -94,7 +90,7 @@ void CounterForm::makeItemGrid(const ItemGridLayout& layout)
     for (auto key = layout.keys.cbegin(); key != layout.keys.cend(); ++key)
         o.keys.insert(key.key(), key.value());
     o.keys.insert(Qt::Key_F2, [this] { TXTDISP->setFocus(Qt::OtherFocusReason); });
-    o.totals = [this] { TOTCAL(); };
+    o.totals = [this] { m_document.totals(); };
     // The item list keeps its own last match, apart from the party list's.
     MF2 = counterscreen::itemGrid(this,
                                   {.titles = layout.titles,
@@ -112,7 +108,7 @@ void CounterForm::SUNCAL()
 {
     // The footer works from the lines as they stand, so it shows what a save stores
     // (an item picked at quantity 1 counts without an Enter on its quantity).
-    TOTCAL();
+    m_document.totals();
     m_footer = trading::older::SUNCAL(m_totals, TXTDISP->text(), TXTTXP->text());
     counterscreen::showFooter({TXTDISP, lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT}, m_totals, m_footer);
 }
@@ -122,7 +118,7 @@ bool CounterForm::quantityEntered(int row)
     const double qty = trading::older::cellNumber(MF2->text(row, QTY));
     const double rate = trading::older::cellNumber(MF2->text(row, RATE));
     MF2->setText(row, AMOUNT, numtext::plainNumber(trading::older::lineAmount(qty, rate)));
-    TOTCAL();
+    m_document.totals();
     return true;
 }
 
@@ -156,9 +152,8 @@ void CounterForm::clearFooter()
     m_footer = {};
 }
 
-void CounterForm::showHeader(qint64 number, const QDate& date, const QString& party)
+void CounterForm::showHeader(const QDate& date, const QString& party)
 {
-    TXTKOT->setText(QString::number(number));
     txtdt->setText(date.toString(counterscreen::DateForm));
     m_party->setText(party);
 }
@@ -177,56 +172,12 @@ bool CounterForm::maySave(const QDate& date, bool noLines)
     return true;
 }
 
-std::optional<qint64> CounterForm::stored(const std::function<Result<qint64>(db::Tx&)>& store)
+void CounterForm::printedAndNext(bool asksToPrint)
 {
-    db::Tx tx(db::data());
-    const auto number = store(tx);
-    const Status done = number ? tx.commit() : number.status();
-    if (!done) {
-        // A refusal of the document says what to put right; any other failure what was not done.
-        if (done.isRefusal())
-            MessageBox::show(done.error(), MessageBox::OkOnly, MessageBox::Exclamation);
-        else
-            MessageBox::show(QStringLiteral("THE %1 WAS NOT SAVED: ").arg(m_document.what) + done.error(),
-                             MessageBox::OkOnly, MessageBox::Critical);
-        return std::nullopt;
-    }
-    return *number;
-}
-
-void CounterForm::printedAndNext()
-{
-    if (m_document.asksToPrint
+    if (asksToPrint
         && MessageBox::show(QStringLiteral("PRINT INVOICE"), MessageBox::YesNo, MessageBox::Question)
                == MessageBox::Yes)
-        PRT();
-    nextDocument();
+        m_document.print();
+    m_document.next();
     txtdt->setFocus(Qt::OtherFocusReason);
-}
-
-bool CounterForm::removed(const std::function<Status(db::Tx&, qint64)>& remove)
-{
-    const qint64 number = m_doc.actsOn();
-    if (number <= 0) {
-        MessageBox::show(billload::nothingLoadedMessage(m_document.what));
-        return false;
-    }
-    if (m_document.asksToDelete
-        && MessageBox::show(QStringLiteral("ARE YOU SURE TO DELETE %1 NO. %2").arg(m_document.what).arg(number),
-                            MessageBox::YesNo, MessageBox::Question)
-               != MessageBox::Yes)
-        return false;
-    db::Tx tx(db::data());
-    const Status gone = remove(tx, number);
-    const Status done = gone ? tx.commit() : gone;
-    if (!done) {
-        MessageBox::show(QStringLiteral("THE %1 WAS NOT DELETED: ").arg(m_document.what) + done.error(),
-                         MessageBox::OkOnly, MessageBox::Critical);
-        return false;
-    }
-    if (gone.rows() == 0) {
-        MessageBox::show(QStringLiteral("NO %1 IS STORED UNDER NO. %2").arg(m_document.what).arg(number));
-        return false;
-    }
-    return true;
 }

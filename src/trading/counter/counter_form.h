@@ -1,7 +1,6 @@
 #pragma once
 
-#include "common/billload.h"
-#include "core/result.h"
+#include "common/documentscreen.h"
 #include "platform/forms/form.h"
 #include "trading/counter/counter_screen.h"
 #include "trading/counter/older_return.h"
@@ -11,21 +10,15 @@
 #include <QRectF>
 #include <QStringList>
 #include <functional>
-#include <memory>
-#include <optional>
 
 class QPushButton;
 class QSqlRecord;
 
-namespace db {
-class Tx;
-}
-
 // What the counter sale and the older return screens are made of and do alike: the
 // number, date and party boxes, the item grid with its list, the footer and the three
-// buttons; the number box and the Enter chain through them; the save, delete and
-// reprint flow around each screen's own store and print. Each screen says what differs
-// in its Document and gives its own steps below.
+// buttons, and the Enter chain through them. The number box, save, delete and the quit
+// question are the document flow's (DocumentScreen), which each screen configures
+// with its own hooks; what differs in the layout it says in its Document.
 class CounterForm : public Form
 {
     Q_OBJECT
@@ -50,15 +43,17 @@ public:
     enum Col { ITEM, QTY, RATE, AMOUNT, TAX };
 
 protected:
-    // What the shared flow says and does for one screen.
+    // What the shared layout does for one screen, and the screen's own steps it calls.
     struct Document
     {
-        QString what;                    // "BILL", "RETURN": in the questions and messages
-        bool asksToPrint = false;        // "PRINT INVOICE" after each save
-        bool leavingNumberLoads = false; // else leaving the number box shows the document on screen again
         bool leavingVatWorksOut = false; // leaving "VAT %" works the footer out
         bool marksReprint = false;       // ReprintOn is set while REPRINT prints
-        bool asksToDelete = false;       // DELETE asks before it removes the stored document
+        // The lines' totals worked out again (after each edit of the grid).
+        std::function<void()> totals;
+        // Prints the document last saved or loaded; false when it did not print.
+        std::function<bool()> print;
+        // The screen made ready for the next document.
+        std::function<void()> next;
     };
     // Where the item list and the grid stand (twips), the grid's headings and widths,
     // the screen's own grid keys beside F2, and what takes an item into the current line.
@@ -74,24 +69,15 @@ protected:
 
     CounterForm(const QString& name, Document document);
 
-    // The screen's own steps.
-    virtual void CLEAR_FIELDS() = 0;
-    virtual void TOTCAL() = 0;
-    virtual void SAVE() = 0;
-    virtual void deleteDocument() = 0;
-    // Prints the document last saved or loaded; false when it did not print.
-    virtual bool PRT() = 0;
-    // false: no such document.
-    virtual bool load(qint64 number) = 0;
-    // Lines typed since the last load or save.
-    virtual bool unsavedLines() const = 0;
-    // The screen made ready for the next document.
-    virtual void nextDocument() = 0;
-
-    // The number box with Enter and leaving it, Enter in the date box, the date rewritten.
-    void wireNumberAndDate();
+    // The document flow over the number box, configured by the screen's hooks and what
+    // every counter screen shares: Enter in the box takes the typed number and goes on
+    // to the date, leaving it takes it as the hooks say, a number without a document is
+    // the new document's, a number another screen writes into the box is loaded at
+    // once, DELETE says when nothing was stored under the number and that it deleted.
+    // Then Enter in the date box and the date rewritten.
+    void wireNumberAndDate(DocumentScreen::Hooks hooks);
     // The party pick (a name taken goes to `takeParty`), the footer boxes (Enter in
-    // "VAT %" saves) and the three buttons.
+    // "VAT %" saves) and the three buttons: DELETE and EXIT through the document flow.
     void wirePartyAndFooter(std::function<void()> takeParty);
     // List1 and the item grid MF2 (with Text2) of 104 fixed lines typed by character:
     // F2 goes to "Disc %", each edit works the totals out.
@@ -107,31 +93,31 @@ protected:
     void partyTaken(const QString& name);
     // The footer boxes and amounts emptied, "VAT %" back to the year's percent.
     void clearFooter();
-    // A stored document's number, date and party in their boxes (while filling).
-    void showHeader(qint64 number, const QDate& date, const QString& party);
+    // A stored document's date and party in their boxes; the number box is the flow's.
+    void showHeader(const QDate& date, const QString& party);
 
-    // Before a save: false after saying why the date or the lines refuse it.
-    bool maySave(const QDate& date, bool noLines);
-    // The store run in one unit of work; none after saying why it failed.
-    std::optional<qint64> stored(const std::function<Result<qint64>(db::Tx&)>& store);
+    // SAVE's checks: the footer worked out, the screen read into `into` by `gather`,
+    // then false after saying why its date or its lines refuse it.
+    template <class Value, class Gather>
+    bool readForSave(Value& into, Gather gather)
+    {
+        SUNCAL();
+        into = gather();
+        return maySave(into.date, into.lines.isEmpty());
+    }
     // After a save: the print question when the screen asks it, then the next document.
-    void printedAndNext();
-    // The loaded document deleted in one unit of work, after asking where the screen
-    // asks; false after saying that none is loaded, that it failed, or that none is
-    // stored under its number, and when the clerk said No.
-    bool removed(const std::function<Status(db::Tx&, qint64)>& remove);
+    void printedAndNext(bool asksToPrint);
 
     const Document m_document;
-    billload::ShownDocument m_doc;
-    std::unique_ptr<counterscreen::NumberBox> m_number;
+    DocumentScreen* m_screen = nullptr;
     PickList* m_party = nullptr;
     GridPickSearch* m_items = nullptr;
     trading::older::LineTotals m_totals;
     trading::older::Footer m_footer;
     QString m_itemTyped, m_itemKept;
     int m_itemLastMatch = 0;
-    bool m_filling = false;
 
 private:
     void reprint();
+    bool maySave(const QDate& date, bool noLines);
 };

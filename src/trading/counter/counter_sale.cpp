@@ -90,7 +90,7 @@ Result<qint64> nextNumber(QSqlDatabase db)
 Result<qint64> saveCounterBill(db::Tx& tx, const CounterBill& bill, billnumber::LoadedFrom loaded)
 {
     if (bill.lines.isEmpty())
-        return Status::failure(NoLineToSave);
+        return Status::refusal(NoLineToSave);
     const older::LineTotals totals = TOTCAL(bill.lines);
     const older::Footer footer = older::SUNCAL(totals, bill.footer.discBox, bill.footer.vatBox);
     if (const QString refused = billRefusal({totals.TOT, footer.NETAMT, 0, 0, QString(), false});

@@ -5,7 +5,6 @@
 #include "common/picklist.h"
 #include "core/numtext.h"
 #include "platform/forms/events.h"
-#include "platform/forms/messagebox.h"
 #include "trading/bill_grid.h"
 
 #include <QKeyEvent>
@@ -122,48 +121,6 @@ PickList* partyPick(QLineEdit* box, QListWidget* list, std::function<void()> tak
                           },
                           .escape = {}});
     return *pick;
-}
-
-NumberBox::NumberBox(QLineEdit* box, billload::ShownDocument& doc, bool& filling, Hooks hooks)
-    : m_box(box), m_doc(doc), m_filling(filling), m_hooks(std::move(hooks))
-{
-    QObject::connect(box, &QLineEdit::textChanged, box, [this](const QString& text) {
-        const qint64 number = billload::billNumberOf(text);
-        if (!m_filling && !m_box->isModified() && number > 0 && !m_doc.names(text) && mayDrop(number))
-            m_hooks.load(number);
-    });
-}
-
-bool NumberBox::mayDrop(qint64 number)
-{
-    if (!m_hooks.unsaved()
-        || MessageBox::show(QStringLiteral("THE LINES ON THE SCREEN ARE NOT SAVED. LOAD %1 NO. %2 ?")
-                                .arg(m_hooks.what)
-                                .arg(number),
-                            MessageBox::YesNo, MessageBox::Question)
-               == MessageBox::Yes)
-        return true;
-    restore();
-    return false;
-}
-
-void NumberBox::entered()
-{
-    const qint64 number = billload::billNumberOf(m_box->text());
-    if (number <= 0 || m_doc.names(m_box->text()) || !mayDrop(number) || m_hooks.load(number))
-        return;
-    if (m_doc.isLoaded())
-        m_hooks.clear();
-    m_doc.showNew(m_box->text());
-}
-
-void NumberBox::restore()
-{
-    if (m_doc.names(m_box->text()))
-        return;
-    m_filling = true;
-    m_box->setText(m_doc.boxText());
-    m_filling = false;
 }
 
 QList<trading::older::GridRow> gridRows(const EntryGrid* grid)

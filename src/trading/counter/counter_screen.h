@@ -2,7 +2,6 @@
 
 #include "common/entrygrid.h"
 #include "common/gridpicksearch.h"
-#include "common/billload.h"
 #include "core/numtext.h"
 #include "trading/counter/older_return.h"
 
@@ -58,35 +57,6 @@ EntryGrid* itemGrid(QWidget* parent, const ItemGrid& setup, QListWidget* list,
 // The party pick list under the party box, over the program-wide search texts; a
 // name taken (Enter on the box, or from the list) goes to `take`.
 PickList* partyPick(QLineEdit* box, QListWidget* list, std::function<void()> take);
-
-// The number box of the screen's document. Enter loads the stored document of the
-// typed number; lines typed since the last load or save go only after the clerk says
-// so ("LOAD <what> NO. n ?"), else the box shows the document on the screen again. A
-// number without a document is the new document's. A number written into the box by
-// another screen (not typed) loads its document the same way.
-class NumberBox
-{
-public:
-    struct Hooks
-    {
-        QString what; // "BILL", "RETURN"
-        std::function<bool()> unsaved;
-        std::function<bool(qint64)> load; // false: no such document
-        std::function<void()> clear;
-    };
-    NumberBox(QLineEdit* box, billload::ShownDocument& doc, bool& filling, Hooks hooks);
-
-    bool mayDrop(qint64 number);
-    void entered();
-    // The box shows the document on the screen again.
-    void restore();
-
-private:
-    QLineEdit* m_box;
-    billload::ShownDocument& m_doc;
-    bool& m_filling;
-    Hooks m_hooks;
-};
 
 // The grid's rows as typed.
 QList<trading::older::GridRow> gridRows(const EntryGrid* grid);

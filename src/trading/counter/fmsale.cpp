@@ -36,19 +36,49 @@ using counterscreen::dateOf;
 } // namespace
 
 fmsale::fmsale()
-    : CounterForm(QStringLiteral("fmsale"), {.what = QStringLiteral("BILL"),
-                                             .asksToPrint = true,
-                                             .leavingNumberLoads = true,
-                                             .leavingVatWorksOut = false,
-                                             .marksReprint = true})
+    : CounterForm(QStringLiteral("fmsale"), {.leavingVatWorksOut = false,
+                                             .marksReprint = true,
+                                             .totals = [this] { TOTCAL(); },
+                                             .print = [this] { return PRT(); },
+                                             .next = [this] { nextDocument(); }})
 {
     setWindowTitle(QStringLiteral("SALE ENTRY SYSTEM"));
     setTwipsSize(11000, 9000);
     build();
     wireGrid();
-    // Leaving the number box loads as Enter does; one loader serves both.
-    wireNumberAndDate();
+    wireNumberAndDate(documentHooks());
     wirePartyAndFooter([this] { takeParty(); });
+}
+
+DocumentScreen::Hooks fmsale::documentHooks()
+{
+    DocumentScreen::Hooks h;
+    h.what = QStringLiteral("BILL");
+    // Leaving the number box loads as Enter does.
+    h.leavingNumber = DocumentScreen::LeavingNumber::Loads;
+    h.load = [this](qint64 number) { return load(number); };
+    h.unsaved = [this] { return unsavedLines(); };
+    h.clear = [this] { CLEAR_FIELDS(); };
+    h.maySave = [this] { return readForSave(m_saving, [this] { return gathered(); }); };
+    h.save = [this](db::Tx& tx, billnumber::LoadedFrom from) {
+        m_saving.time = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
+        return saveCounterBill(tx, m_saving, from);
+    };
+    h.saved = [this](qint64 number) {
+        m_saving.number = number;
+        TM = m_saving.time;
+        SALEPRINT = trading::counter::SALEPRINT(m_saving.lines);
+        m_printed = printTexts(m_saving);
+        printedAndNext(true);
+    };
+    h.remove = [](db::Tx& tx, qint64 number) { return deleteCounterBill(tx, number); };
+    // The deleted bill stays on the screen, so that it can be saved again under its
+    // number. Its billed kitchen orders stay billed.
+    h.removed = [this] {
+        m_screen->showNewText(TXTKOT->text());
+        m_shownLines.clear();
+    };
+    return h;
 }
 
 void fmsale::build()
@@ -117,8 +147,15 @@ void fmsale::takeHandOver()
     if (handed <= 0)
         return;
     a.OpenBillNo = 0;
-    if (!m_doc.names(QString::number(handed)) && m_number->mayDrop(handed) && !load(handed))
+    if (m_screen->shown().names(QString::number(handed)))
+        return;
+    // A number typed into the box starts a new bill; one handed over names a stored bill.
+    const auto stored = loadCounterBill(db::data(), handed);
+    if (stored && !stored->has_value()) {
         MessageBox::show(QStringLiteral("NO BILL IS STORED UNDER NO. %1").arg(handed));
+        return;
+    }
+    m_screen->loadNumber(handed);
 }
 
 void fmsale::fillLists()
@@ -144,23 +181,14 @@ void fmsale::TBLREF()
                         .valueOr({}));
 }
 
-void fmsale::setBoxText(QLineEdit* box, const QString& text)
-{
-    m_filling = true;
-    box->setText(text);
-    m_filling = false;
-}
-
 void fmsale::CLEAR_FIELDS()
 {
-    m_filling = true;
     MF2->setEnabled(true);
     MF2->clearRows();
     m_party->clear();
     TXTTBL->clear();
     clearFooter();
     m_shownLines.clear();
-    m_filling = false;
 }
 
 void fmsale::nextDocument()
@@ -172,9 +200,7 @@ void fmsale::nextDocument()
 
 void fmsale::BILLGEON()
 {
-    const auto n = nextNumber(db::data());
-    setBoxText(TXTKOT, QString::number(n.valueOr(1)));
-    m_doc.showNew(TXTKOT->text());
+    m_screen->showNew(nextNumber(db::data()).valueOr(1));
 }
 
 void fmsale::TOTCAL()
@@ -201,36 +227,6 @@ PrintTexts fmsale::printTexts(const CounterBill& b) const
     return {QString::number(b.number), txtdt->text(),      TXTTBL->text(),           b.time,
             txtname->text(),           m_totals.TOT,       TXTDISP->text(),          LBLDISAMT->text(),
             TXTTXP->text(),            LBLSVAMT->text(),   LBLNETAMT->text(),        inWords};
-}
-
-void fmsale::SAVE()
-{
-    SUNCAL();
-    CounterBill b = gathered();
-    if (!maySave(b.date, b.lines.isEmpty()))
-        return;
-    b.time = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
-    const std::optional<qint64> number =
-        stored([&](db::Tx& tx) { return saveCounterBill(tx, b, m_doc.savesOver()); });
-    if (!number)
-        return;
-    b.number = *number;
-    TM = b.time;
-    setBoxText(TXTKOT, QString::number(*number));
-    SALEPRINT = trading::counter::SALEPRINT(b.lines);
-    m_printed = printTexts(b);
-    printedAndNext();
-}
-
-// DELETE removes the loaded bill; the screen keeps it, so that it can be saved again
-// under its number. Its billed kitchen orders stay billed.
-void fmsale::deleteDocument()
-{
-    if (!removed([](db::Tx& tx, qint64 number) { return deleteCounterBill(tx, number); }))
-        return;
-    m_doc.showNew(TXTKOT->text());
-    m_shownLines.clear();
-    MessageBox::show(QStringLiteral("BILL HASBEEN DELETED SUCCESSFULLY"));
 }
 
 // Previews the bill last saved or loaded, whole, with the texts it had on the screen.

@@ -33,30 +33,30 @@ protected:
     void Form_Activate() override;
 
 private:
-    // Controls, lists, the number box's hand-over, save, delete and print.
+    // Controls, lists, the document flow's hooks, the hand-over by OpenBillNo, print.
     void build();
+    DocumentScreen::Hooks documentHooks();
     void takeHandOver();
     void fillLists();
     void TBLREF();
-    void setBoxText(QLineEdit* box, const QString& text);
-    void CLEAR_FIELDS() override;
-    void nextDocument() override;
+    void CLEAR_FIELDS();
+    void nextDocument();
     void BILLGEON();
-    void TOTCAL() override;
+    void TOTCAL();
     trading::counter::CounterBill gathered() const;
     trading::counter::PrintTexts printTexts(const trading::counter::CounterBill& b) const;
-    void SAVE() override;
-    void deleteDocument() override;
-    bool PRT() override;
-    bool unsavedLines() const override;
+    bool PRT();
+    bool unsavedLines() const;
     // The grid, the party and the reload of a stored bill.
     void wireGrid();
     void takeItem(const QString& name);
     void takeParty();
-    bool load(qint64 number) override;
+    // The stored bill of that number on the screen; false when none is stored.
+    Result<bool> load(qint64 number);
     void show(const trading::counter::CounterBill& b);
 
     QList<trading::counter::SaleLine> m_shownLines; // as loaded or saved
+    trading::counter::CounterBill m_saving;          // the bill a save stores
     // The bill last saved or loaded, as REPRINT prints it whole.
     RecordSet SALEPRINT;
     trading::counter::PrintTexts m_printed;

@@ -77,14 +77,11 @@ void fmsale::takeParty()
     partyTaken(name);
 }
 
-bool fmsale::load(qint64 number)
+Result<bool> fmsale::load(qint64 number)
 {
     const auto found = loadCounterBill(db::data(), number);
-    if (!found) {
-        MessageBox::show(QStringLiteral("THE BILL WAS NOT READ: ") + found.status().error(), MessageBox::OkOnly,
-                         MessageBox::Critical);
-        return false;
-    }
+    if (!found)
+        return Status::failure(QStringLiteral("THE BILL WAS NOT READ: ") + found.status().error());
     if (!found->has_value())
         return false;
     show(**found);
@@ -97,14 +94,12 @@ bool fmsale::load(qint64 number)
 void fmsale::show(const CounterBill& b)
 {
     CLEAR_FIELDS();
-    m_filling = true;
-    showHeader(b.number, b.date, b.party);
+    showHeader(b.date, b.party);
     TXTTBL->setText(b.table);
     TM = b.time;
     MF2->setRows(counterscreen::rowsOf(b.lines));
     TXTDISP->setText(b.footer.discBox);
-    m_filling = false;
-    m_doc.showLoaded(b.number, TXTKOT->text());
+    m_screen->shownLoaded(b.number);
     m_shownLines = gathered().lines;
     TOTCAL();
     SUNCAL();

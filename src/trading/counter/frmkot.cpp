@@ -4,7 +4,6 @@
 
 #include "common/appstate.h"
 #include "common/controls.h"
-#include "common/quitprompt.h"
 #include "common/datagrid.h"
 #include "core/numtext.h"
 #include "db/database.h"
@@ -71,6 +70,7 @@ FRMKOT::FRMKOT() : Form(QStringLiteral("FRMKOT"), Kind::MdiChild), m_lines(KOTLI
     setWindowTitle(QStringLiteral("KOT ENTRY SYSTEM"));
     setTwipsSize(10000, 9000);
     build();
+    m_screen = new DocumentScreen(txtkot, documentHooks());
     wire();
 }
 
@@ -100,9 +100,38 @@ void FRMKOT::build()
         events::focusColours(box);
 }
 
+DocumentScreen::Hooks FRMKOT::documentHooks()
+{
+    DocumentScreen::Hooks h;
+    h.what = QStringLiteral("KOT");
+    // Enter only moves on to the date; leaving the box with the number of a stored order
+    // shows it, and a number without an order is taken as the new order's number.
+    h.wiresNumberBox = false;
+    h.leavingNumber = DocumentScreen::LeavingNumber::Loads;
+    h.unknownNumber = DocumentScreen::UnknownNumber::NewDocument;
+    h.texts.notSaved = QStringLiteral("ERROR");
+    h.texts.notDeleted = QStringLiteral("THE KOT WAS NOT CANCELLED: ");
+    h.texts.nothingDeleted = QStringLiteral("NO KOT IS STORED UNDER NO. %1");
+    h.texts.deleted = QStringLiteral("KOT HASBEEN CANCELLED SUCCESFULLY");
+    h.load = [this](qint64 number) { return load(number); };
+    h.unsaved = [this] { return unsavedLines(); };
+    h.maySave = [this] { return maySave(); };
+    h.save = [this](db::Tx& tx, billnumber::LoadedFrom from) { return saveKot(tx, m_saving, from); };
+    h.saved = [this](qint64) { saved(); };
+    // CANCEL zeroes the quantities and amounts of the order on the screen; the table's
+    // flag follows the open lines left.
+    h.remove = [](db::Tx& tx, qint64 number) { return cancelKot(tx, number); };
+    h.removed = [this] {
+        CLEAR_FIELDS();
+        LINEBUF();
+        BILLGEON();
+    };
+    return h;
+}
+
 void FRMKOT::wire()
 {
-    events::onLostFocus(txtkot, [this] { numberLeft(); });
+    events::onLostFocus(txtkot, [this] { m_screen->numberLeft(); });
     events::onLostFocus(txtdt, [this] {
         const QDate d = dateOf(txtdt->text());
         if (d.isValid())
@@ -130,7 +159,7 @@ void FRMKOT::wire()
         if (!m_busy)
             cellMoved();
     });
-    connect(Command1, &QPushButton::clicked, this, [this] { SAVE(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { m_screen->save(); });
     connect(Command2, &QPushButton::clicked, this, [this] { PRT(); });
     connect(Command3, &QPushButton::clicked, this, [this] {
         CLEAR_FIELDS();
@@ -139,10 +168,13 @@ void FRMKOT::wire()
     });
     // EXIT asks before typed lines are thrown away.
     connect(Command4, &QPushButton::clicked, this, [this] {
-        if (!unsavedLines() || quitprompt::ask())
+        if (m_screen->mayQuit())
             Unload();
     });
-    connect(Command5, &QPushButton::clicked, this, [this] { CANCEL(); });
+    connect(Command5, &QPushButton::clicked, this, [this] {
+        UPDMODE = 0;
+        m_screen->remove();
+    });
     connect(Command6, &QPushButton::clicked, this, [this] {
         UPDMODE = 1;
         MessageBox::show(QStringLiteral("Please Enter Kot No. Then Press Tab after correction press save "));
@@ -186,8 +218,7 @@ void FRMKOT::BILLGEON()
         MessageBox::show(QStringLiteral("ERROR") + next.status().error(), MessageBox::OkOnly, MessageBox::Critical);
         return;
     }
-    txtkot->setText(QString::number(*next));
-    m_doc.showNew(txtkot->text());
+    m_screen->showNew(*next);
     GRIDHOLD = false;
 }
 
@@ -202,7 +233,7 @@ void FRMKOT::LINEBUF()
 
 void FRMKOT::CLEAR_FIELDS()
 {
-    txtkot->setText(QStringLiteral("0"));
+    m_screen->put(QStringLiteral("0"));
     tcombo->setCurrentIndex(-1);
     tcombo->setEditText(QString());
     wcombo->setCurrentIndex(-1);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/billload.h"
+#include "common/documentscreen.h"
 #include "core/record_set.h"
 #include "platform/forms/form.h"
 #include "trading/counter/kot_store.h"
@@ -44,27 +44,31 @@ protected:
 
 private:
     void build();
+    // The number box, SAVE, CANCEL and EXIT's question are the document flow's.
+    DocumentScreen::Hooks documentHooks();
     void wire();
     void fillLists();
     void BILLGEON();
     void LINEBUF();
     void CLEAR_FIELDS();
     void bindGrid();
-    void SAVE();
-    void CANCEL();
+    // The order checked and read from the screen for a save; false after saying why not.
+    bool maySave();
+    void saved();
     bool PRT();
     void waiterChosen();
     void itemChosen(const QString& name);
     void cellEdited(int row);
     void cellMoved();
-    void numberLeft();
-    bool load(qint64 number);
+    // The stored order of that number on the screen; false when none is stored.
+    Result<bool> load(qint64 number);
     bool unsavedLines() const;
     void setCell(int row, int column, const QVariant& value);
 
     RecordSet m_lines;
     QList<trading::kot::KotLine> m_shown; // the lines as loaded or saved
-    billload::ShownDocument m_doc;
+    DocumentScreen* m_screen = nullptr;
+    trading::kot::KotOrder m_saving; // the order a save stores
     QString TM;
     int KK = 1;
     bool GRIDHOLD = false;

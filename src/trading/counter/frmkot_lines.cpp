@@ -114,32 +114,12 @@ void FRMKOT::cellMoved()
 
 bool FRMKOT::unsavedLines() const { return linesOf(m_lines) != m_shown; }
 
-// Leaving the number box with the number of a stored order shows it, asking first when
-// typed lines would go; a number without an order is taken as the new order's number.
-void FRMKOT::numberLeft()
+Result<bool> FRMKOT::load(qint64 number)
 {
-    const qint64 number = billload::billNumberOf(txtkot->text());
-    if (number <= 0 || m_doc.names(txtkot->text()))
-        return;
     KK = 0;
-    if (unsavedLines()
-        && MessageBox::show(QStringLiteral("THE LINES ON THE SCREEN ARE NOT SAVED. LOAD KOT NO. %1 ?").arg(number),
-                            MessageBox::YesNo, MessageBox::Question)
-               != MessageBox::Yes) {
-        txtkot->setText(m_doc.boxText());
-        return;
-    }
-    if (!load(number))
-        m_doc.showNew(txtkot->text());
-}
-
-bool FRMKOT::load(qint64 number)
-{
     const auto found = loadKot(db::data(), number);
-    if (!found) {
-        MessageBox::show(QStringLiteral("ERROR") + found.status().error(), MessageBox::OkOnly, MessageBox::Critical);
-        return false;
-    }
+    if (!found)
+        return Status::failure(QStringLiteral("ERROR") + found.status().error());
     if (!found->has_value())
         return false;
     const KotOrder& o = **found;
@@ -154,14 +134,14 @@ bool FRMKOT::load(qint64 number)
     wcombo->setEditText(o.waiter);
     TM = o.time;
     m_shown = linesOf(m_lines);
-    m_doc.showLoaded(number, txtkot->text());
+    m_screen->shownLoaded(number);
     bindGrid();
     DataGrid1->setFocus(Qt::OtherFocusReason);
     GRIDHOLD = true;
     return true;
 }
 
-void FRMKOT::SAVE()
+bool FRMKOT::maySave()
 {
     const SaveCheck check =
         SAVECHK(txtkot->text(), txtdt->text(), tcombo->currentText(), wcombo->currentText(), m_lines);
@@ -170,9 +150,10 @@ void FRMKOT::SAVE()
         QWidget* focus[] = {nullptr, txtkot, txtdt, tcombo, wcombo};
         if (focus[check.focus])
             focus[check.focus]->setFocus(Qt::OtherFocusReason);
-        return;
+        return false;
     }
-    KotOrder o;
+    KotOrder& o = m_saving;
+    o = KotOrder{};
     o.number = billload::billNumberOf(txtkot->text());
     o.date = QDate::fromString(txtdt->text().trimmed(), DateForm);
     if (!o.date.isValid())
@@ -180,56 +161,25 @@ void FRMKOT::SAVE()
     if (!o.date.isValid()) {
         MessageBox::show(QStringLiteral("DATE IS NOT CORRECT"));
         txtdt->setFocus(Qt::OtherFocusReason);
-        return;
+        return false;
     }
     o.table = qint64(numtext::val(tcombo->currentText()));
     o.waiter = wcombo->currentText();
     o.time = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
     o.lines = linesOf(m_lines);
-    db::Tx tx(db::data());
-    const auto number = saveKot(tx, o, m_doc.savesOver());
-    const Status done = number ? tx.commit() : number.status();
-    if (!done) {
-        MessageBox::show(QStringLiteral("ERROR") + done.error(), MessageBox::OkOnly, MessageBox::Critical);
-        return;
-    }
-    TM = o.time;
-    txtkot->setText(QString::number(*number));
-    m_doc.showLoaded(*number, txtkot->text());
-    m_shown = o.lines;
+    return true;
+}
+
+// After the order was stored: the print question, then the next order.
+void FRMKOT::saved()
+{
+    TM = m_saving.time;
+    m_shown = m_saving.lines;
     if (MessageBox::show(QStringLiteral("PRINT INVOICE"), MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes)
         PRT();
     CLEAR_FIELDS();
     BILLGEON();
     LINEBUF();
-}
-
-// CANCEL zeroes the quantities and amounts of the order on the screen; the table's
-// flag follows the open lines left.
-void FRMKOT::CANCEL()
-{
-    UPDMODE = 0;
-    const qint64 number = m_doc.actsOn();
-    if (number <= 0) {
-        MessageBox::show(billload::nothingLoadedMessage(QStringLiteral("KOT")));
-        return;
-    }
-    db::Tx tx(db::data());
-    const Status zeroed = cancelKot(tx, number);
-    const Status done = zeroed ? tx.commit() : zeroed;
-    if (!done) {
-        MessageBox::show(QStringLiteral("THE KOT WAS NOT CANCELLED: ") + done.error(), MessageBox::OkOnly,
-                         MessageBox::Critical);
-        return;
-    }
-    if (zeroed.rows() == 0) {
-        MessageBox::show(QStringLiteral("NO KOT IS STORED UNDER NO. %1").arg(number));
-        return;
-    }
-    MessageBox::show(QStringLiteral("KOT HASBEEN CANCELLED SUCCESFULLY"));
-    CLEAR_FIELDS();
-    LINEBUF();
-    BILLGEON();
 }
 
 // The ticket of the order on the screen, on the current printer without a dialog.

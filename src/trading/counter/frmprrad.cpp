@@ -7,7 +7,6 @@
 #include "common/controls.h"
 #include "common/entrygrid.h"
 #include "common/picklist.h"
-#include "common/quitprompt.h"
 #include "core/numtext.h"
 #include "trading/counter/counter_screen.h"
 #include "db/database.h"
@@ -39,12 +38,11 @@ FRMPRRAD::FRMPRRAD() : FRMPRRAD(purchaseReturn()) {}
 OlderSalesReturnForm::OlderSalesReturnForm() : FRMPRRAD(salesReturn()) {}
 
 FRMPRRAD::FRMPRRAD(const ReturnKind& kind)
-    : CounterForm(kind.formName, {.what = QStringLiteral("RETURN"),
-                                  .asksToPrint = kind.asksToPrint,
-                                  .leavingNumberLoads = false,
-                                  .leavingVatWorksOut = true,
+    : CounterForm(kind.formName, {.leavingVatWorksOut = true,
                                   .marksReprint = false,
-                                  .asksToDelete = true}),
+                                  .totals = [this] { TOTCAL(); },
+                                  .print = [this] { return PRT(); },
+                                  .next = [this] { nextDocument(); }}),
       m_kind(kind)
 {
     setWindowTitle(kind.heading);
@@ -82,9 +80,7 @@ void FRMPRRAD::build()
     for (QLineEdit* box : {TXTKOT, txtdt, txtname, TXTDISP, TXTTXP})
         events::focusColours(box);
 
-    // Leaving the number box without Enter loads nothing: the box shows the document on
-    // screen.
-    wireNumberAndDate();
+    wireNumberAndDate(documentHooks());
     events::onKeyPress(txtname, [](QKeyEvent* e) {
         if (e->key() != Qt::Key_F3)
             return false;
@@ -96,11 +92,38 @@ void FRMPRRAD::build()
             if (e->key() != Qt::Key_Escape)
                 return false;
             // Typed lines are thrown away only after asking.
-            if (!unsavedLines() || quitprompt::ask())
+            if (m_screen->mayQuit())
                 Unload();
             return true;
         });
     wirePartyAndFooter([this] { takeParty(); });
+}
+
+DocumentScreen::Hooks FRMPRRAD::documentHooks()
+{
+    DocumentScreen::Hooks h;
+    h.what = QStringLiteral("RETURN");
+    // Leaving the number box without Enter loads nothing: the box shows the return on
+    // the screen again.
+    h.leavingNumber = DocumentScreen::LeavingNumber::ShowsAgain;
+    h.texts.deleteQuestion = QStringLiteral("ARE YOU SURE TO DELETE RETURN NO. %1");
+    h.load = [this](qint64 number) { return load(number); };
+    h.unsaved = [this] { return unsavedLines(); };
+    h.clear = [this] { CLEAR_FIELDS(); };
+    h.maySave = [this] { return readForSave(m_saving, [this] { return gathered(); }); };
+    h.save = [this](db::Tx& tx, billnumber::LoadedFrom from) {
+        return saveReturn(tx, app().YearCode, m_kind, m_saving, from);
+    };
+    h.saved = [this](qint64 number) {
+        m_printed = m_saving;
+        m_printed.number = number;
+        printedAndNext(m_kind.asksToPrint);
+    };
+    h.remove = [this](db::Tx& tx, qint64 number) {
+        return trading::older::deleteReturn(tx, app().YearCode, m_kind, number);
+    };
+    h.removed = [this] { nextDocument(); };
+    return h;
 }
 
 void FRMPRRAD::Form_Load()
@@ -131,13 +154,11 @@ void FRMPRRAD::fillLists()
 
 void FRMPRRAD::CLEAR_FIELDS()
 {
-    m_filling = true;
     MF2->clearRows();
     m_party->clear();
     txtdt->setText(QDate::currentDate().toString(DateForm));
     clearFooter();
     m_shownLines.clear();
-    m_filling = false;
 }
 
 void FRMPRRAD::nextDocument()
@@ -152,13 +173,9 @@ void FRMPRRAD::BILLGEON()
     const qint64 handed = qint64(app().OpenBillNo);
     app().OpenBillNo = 0;
     const auto n = proposeNumber(db::data(), m_kind, handed);
-    const qint64 number = n.valueOr(1);
-    if (handed > 0 && load(handed))
+    if (handed > 0 && load(handed).valueOr(false))
         return;
-    m_filling = true;
-    TXTKOT->setText(QString::number(number));
-    m_filling = false;
-    m_doc.showNew(TXTKOT->text());
+    m_screen->showNew(n.valueOr(1));
 }
 
 void FRMPRRAD::TOTCAL()
@@ -180,32 +197,6 @@ OlderReturn FRMPRRAD::gathered() const
     return out;
 }
 
-void FRMPRRAD::SAVE()
-{
-    SUNCAL();
-    OlderReturn ret = gathered();
-    if (!maySave(ret.date, ret.lines.isEmpty()))
-        return;
-    const std::optional<qint64> number =
-        stored([&](db::Tx& tx) { return saveReturn(tx, app().YearCode, m_kind, ret, m_doc.savesOver()); });
-    if (!number)
-        return;
-    ret.number = *number;
-    m_printed = ret;
-    printedAndNext();
-}
-
-// DELETE acts on the return loaded on the screen, in one unit of work.
-void FRMPRRAD::deleteDocument()
-{
-    if (!removed([this](db::Tx& tx, qint64 number) {
-            return trading::older::deleteReturn(tx, app().YearCode, m_kind, number);
-        }))
-        return;
-    MessageBox::show(QStringLiteral("BILL HASBEEN DELETED SUCCESSFULLY"));
-    nextDocument();
-}
-
 // Prints the return last saved or loaded; false when there is none or it did not print.
 bool FRMPRRAD::PRT()
 {
@@ -224,10 +215,12 @@ bool FRMPRRAD::unsavedLines() const
     return gathered().lines != m_shownLines;
 }
 
-bool FRMPRRAD::load(qint64 number)
+Result<bool> FRMPRRAD::load(qint64 number)
 {
     const auto found = loadReturn(db::data(), m_kind, number);
-    if (!found || !found->has_value())
+    if (!found)
+        return Status::failure(QStringLiteral("THE RETURN WAS NOT READ: ") + found.status().error());
+    if (!found->has_value())
         return false;
     show(**found);
     return true;
@@ -238,13 +231,11 @@ bool FRMPRRAD::load(qint64 number)
 void FRMPRRAD::show(const OlderReturn& ret)
 {
     CLEAR_FIELDS();
-    m_filling = true;
-    showHeader(ret.number, ret.date, ret.party);
+    showHeader(ret.date, ret.party);
     MF2->setRows(counterscreen::rowsOf(ret.lines));
     TXTDISP->setText(numtext::plainNumber(ret.footer.DISP));
     TXTTXP->setText(ret.footer.vatBox);
-    m_filling = false;
-    m_doc.showLoaded(ret.number, TXTKOT->text());
+    m_screen->shownLoaded(ret.number);
     m_shownLines = gathered().lines;
     TOTCAL();
     SUNCAL();

@@ -18,19 +18,19 @@ protected:
     void Form_Load() override;
 
 private:
-    // Controls, lists, save, delete, print and the reload of a stored return.
+    // Controls, lists, the document flow's hooks, print and the reload of a stored return.
     void build();
+    DocumentScreen::Hooks documentHooks();
     void fillLists();
-    void CLEAR_FIELDS() override;
-    void nextDocument() override;
+    void CLEAR_FIELDS();
+    void nextDocument();
     void BILLGEON();
-    void TOTCAL() override;
+    void TOTCAL();
     trading::older::OlderReturn gathered() const;
-    void SAVE() override;
-    void deleteDocument() override;
-    bool PRT() override;
-    bool unsavedLines() const override;
-    bool load(qint64 number) override;
+    bool PRT();
+    bool unsavedLines() const;
+    // The stored return of that number on the screen; false when none is stored.
+    Result<bool> load(qint64 number);
     void show(const trading::older::OlderReturn& r);
     void takeParty();
     // The grid: item entry, F7.
@@ -39,6 +39,7 @@ private:
     void ROWDEL();
 
     const trading::older::ReturnKind& m_kind;
+    trading::older::OlderReturn m_saving;  // the return a save stores
     trading::older::OlderReturn m_printed; // the return last saved or loaded
     QList<trading::older::ReturnLine> m_shownLines; // as loaded (none for a new return)
 };

@@ -122,9 +122,9 @@ Result<qint64> saveReturn(db::Tx& tx, int yearCode, const ReturnKind& kind, cons
                           billnumber::LoadedFrom loaded)
 {
     if (!r.date.isValid())
-        return Status::failure(DateNotCorrect);
+        return Status::refusal(DateNotCorrect);
     if (r.lines.isEmpty())
-        return Status::failure(NoLineToSave);
+        return Status::refusal(NoLineToSave);
     // The return posts its whole net to the party: the party is an account of the year.
     const QString party = r.party.trimmed();
     const Result<bool> known = party.isEmpty() ? Result<bool>(false) : accounts::accountExists(tx.db(), yearCode, party);

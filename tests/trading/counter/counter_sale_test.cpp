@@ -122,6 +122,7 @@ TEST_F(CounterStore, ABillWithoutALineChangesNothingAndBillsNoOrder)
     const auto refused = save(bill(1, "3", {{"TEA", "1", "10", "0", ""}}), 1);
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.status().error(), NoLineToSave);
+    EXPECT_TRUE(refused.status().isRefusal());
     EXPECT_EQ(env.count("COUNTER_SALES"), 1);
     EXPECT_EQ(env.count("COUNTER_DSALE"), 1);
     EXPECT_EQ(env.scalar("SELECT BLR FROM KOT").toInt(), 0);

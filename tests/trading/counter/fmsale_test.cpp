@@ -8,11 +8,14 @@
 #include "testenv.h"
 #include "tradingformtest.h"
 #include "trading/counter/fmsale.h"
+#include "trading/counter/frmkot.h"
+#include "trading/counter/frmprrad.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace fmsale_test {
@@ -105,6 +108,48 @@ TEST_F(CounterScreen, AHandedOverNumberLoadsItsBillAndDeleteSaysWhenNothingWentO
     pressEnter(f->TXTTXP);
     EXPECT_EQ(totals().size(), 1);
     EXPECT_EQ(totals()[0][0], "1");
+}
+
+// The number box of every counter screen: a text that is not wholly a number names no
+// document (not "5abc" as number 5), and a read that failed says why and leaves the
+// box on the screen's own number (the number is not taken as a new document's).
+TEST_F(CounterScreen, TheNumberBoxesTakeOnlyAWholeNumberAndSayWhenTheReadFailed)
+{
+    struct Case
+    {
+        const char* form;
+        std::function<QLineEdit*()> open;
+        QStringList onPartNumber;
+        QStringList tables;
+        QString notRead;
+    } cases[] = {
+        {"fmsale", [] { return showActive<fmsale>()->TXTKOT; }, {"BILL NOT FOUND"},
+         {"COUNTER_SALES", "COUNTER_DSALE"}, "THE BILL WAS NOT READ: "},
+        {"r", [] { return showActive<OlderSalesReturnForm>()->TXTKOT; }, {"RETURN NOT FOUND"}, {"SRR", "DSRR"},
+         "THE RETURN WAS NOT READ: "},
+        // Leaving the kitchen order's box shows the order's number again without a word.
+        {"FRMKOT", [] { return showActive<FRMKOT>()->txtkot; }, {}, {"KOT"}, "ERROR"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        QLineEdit* box = c.open();
+        ASSERT_EQ(box->text(), "1");
+        env.msgs.clear();
+        retype(box, "5abc");
+        pressEnter(box);
+        EXPECT_EQ(env.msgs.texts(), c.onPartNumber);
+        EXPECT_EQ(box->text(), "1");
+
+        for (const QString& t : c.tables)
+            env.exec("DROP TABLE " + t);
+        env.msgs.clear();
+        retype(box, "5");
+        pressEnter(box);
+        ASSERT_EQ(env.msgs.texts().size(), 1);
+        EXPECT_TRUE(env.msgs.last().startsWith(c.notRead)) << env.msgs.last().toStdString();
+        EXPECT_EQ(box->text(), "1");
+        forms().unload(QString::fromLatin1(c.form));
+    }
 }
 
 } // namespace fmsale_test

@@ -211,10 +211,14 @@ TEST_F(OlderReturnStore, NothingIsSavedWithoutALineOrADate)
 {
     ASSERT_TRUE(save(purchaseReturn(), sample(1, 2)).ok());
     OlderReturn empty = sample(1, 0);
-    EXPECT_EQ(save(purchaseReturn(), empty, 1).error(), NoLineToSave);
     OlderReturn undated = sample(1, 1);
     undated.date = QDate();
-    EXPECT_EQ(save(purchaseReturn(), undated, 1).error(), DateNotCorrect);
+    // Refusals of the clerk's input: nothing was tried.
+    for (const auto& [r, said] : {std::pair{empty, NoLineToSave}, std::pair{undated, DateNotCorrect}}) {
+        const auto refused = save(purchaseReturn(), r, 1);
+        EXPECT_EQ(refused.error(), said);
+        EXPECT_TRUE(refused.status().isRefusal()) << said.toStdString();
+    }
     EXPECT_EQ(env.count("PRR"), 2);
     EXPECT_EQ(ledger().size(), 2);
 }
