@@ -117,11 +117,6 @@ bool changeWholeBill(qint64 number, const WholeBillChange& c)
     return true;
 }
 
-bool mayDrop(bool unsaved, const QString& question)
-{
-    return !unsaved || MessageBox::show(question, MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes;
-}
-
 DocumentScreen::Hooks ipdBillHooks(QWidget* billDate)
 {
     DocumentScreen::Hooks h;

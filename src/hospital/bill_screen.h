@@ -19,8 +19,8 @@ namespace namedreport { struct Request; }
 
 // What the hospital's bill screens wire alike: Esc and Enter on their boxes, the footer's
 // payment accounts of the working year, the preview of a print, the number a save stored
-// under, a bill cancelled or deleted as a whole, the question before unsaved changes go,
-// and what the IPD bill screens' document flow shares and the boxes read into the bill.
+// under, a bill cancelled or deleted as a whole, and what the IPD bill screens' document
+// flow shares and the boxes read into the bill.
 namespace hospital {
 
 struct IpdBill;
@@ -62,10 +62,6 @@ struct WholeBillChange
 // Changes the bill loaded as `number` after its checks and question; a refusal or a
 // failure says so and changes nothing. True when the change was stored.
 bool changeWholeBill(qint64 number, const WholeBillChange& change);
-
-// Whether what the screen holds may go: always when nothing is unsaved, else when the
-// user answers Yes to `question`.
-bool mayDrop(bool unsaved, const QString& question);
 
 // What both IPD bill screens' document flow says and does alike: an "IPD BILL"; its save
 // asks "SAVE INVOICE", and a No, or a bill date refused as before the admission, puts the
