@@ -226,9 +226,10 @@ bool DocumentScreen::remove()
         return false;
     }
     const QString& question = m_hooks.texts.deleteQuestion;
+    const QString title = m_hooks.texts.title.isEmpty() ? QString() : m_hooks.texts.title.arg(number);
     if (!question.isEmpty()
         && MessageBox::show(question.contains(QLatin1String("%1")) ? question.arg(number) : question,
-                            MessageBox::YesNo, MessageBox::Question)
+                            MessageBox::YesNo, MessageBox::Question, title)
                != MessageBox::Yes)
         return false;
     const QString notDeleted =
@@ -252,7 +253,7 @@ bool DocumentScreen::remove()
         return false;
     }
     if (!m_hooks.texts.deleted.isEmpty())
-        MessageBox::show(m_hooks.texts.deleted);
+        MessageBox::show(m_hooks.texts.deleted, MessageBox::OkOnly, MessageBox::NoIcon, title);
     if (m_hooks.removed)
         m_hooks.removed();
     return true;
@@ -325,4 +326,30 @@ bool DocumentScreen::enteredAsConfigured(const QString& typed)
     if (m_hooks.numberDone)
         m_hooks.numberDone();
     return true;
+}
+
+bool DocumentScreen::loadNumber(qint64 number, const QString& notFound)
+{
+    const QString own = std::exchange(m_hooks.texts.notFound, notFound);
+    const bool loaded = loadNumber(number);
+    m_hooks.texts.notFound = own;
+    return loaded;
+}
+
+bool DocumentScreen::takeHandOver(const QString& notFound)
+{
+    const QString own = std::exchange(m_hooks.texts.notFound, notFound);
+    const bool loaded = takeHandOver();
+    m_hooks.texts.notFound = own;
+    return loaded;
+}
+
+bool DocumentScreen::remove(const Texts& texts, const std::function<Status(db::Tx&, qint64)>& step)
+{
+    const Texts ownTexts = std::exchange(m_hooks.texts, texts);
+    const auto ownStep = std::exchange(m_hooks.remove, step);
+    const bool done = remove();
+    m_hooks.texts = ownTexts;
+    m_hooks.remove = ownStep;
+    return done;
 }

@@ -52,6 +52,7 @@ public:
         // With the `stored` hook: a number none holds typed over unsaved lines of a loaded
         // document, %1 the number; empty: `notFound`.
         QString notStoredOverUnsaved;
+        QString title;          // the title of the delete question and of `deleted`, %1 the number; empty: none
     };
 
     struct Hooks
@@ -199,4 +200,16 @@ private:
     billload::ShownDocument m_doc;
     bool m_writing = false;
     std::optional<qint64> m_handed;
+
+public:
+    // A box that loads from more than one key, each with its own words for a number no
+    // stored document has: loadNumber and takeHandOver saying `notFound` instead.
+    bool loadNumber(qint64 number, const QString& notFound);
+    bool takeHandOver(const QString& notFound);
+    // The number handed over and not yet taken.
+    std::optional<qint64> handedOver() const { return m_handed; }
+    // A change of the loaded document as a whole other than DELETE (a bill marked
+    // cancelled): DELETE's flow (the right, the question, the unit of work, the
+    // `removed` hook) with its own words and its own step.
+    bool remove(const Texts& texts, const std::function<Status(db::Tx&, qint64)>& step);
 };

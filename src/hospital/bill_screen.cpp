@@ -7,7 +7,7 @@
 #include "db/tx.h"
 #include "core/numtext.h"
 #include "hospital/ipd/ipd_bill.h"
-#include "hospital/ipd/ipd_numberbox.h"
+#include "hospital/bill_store.h"
 #include "hospital/ipd/ipd_save.h"
 #include "hospital/opd_lookup.h"
 #include "platform/forms/events.h"
@@ -117,36 +117,19 @@ bool changeWholeBill(qint64 number, const WholeBillChange& c)
     return true;
 }
 
-bool mayDrop(bool unsaved, const QString& question)
+DocumentScreen::Hooks ipdBillHooks(QWidget* billDate)
 {
-    return !unsaved || MessageBox::show(question, MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes;
-}
-
-bool ipdSaveAgreed(const billload::ShownDocument& shown, QWidget* billDate)
-{
-    if (shown.isCancelled()) {
-        MessageBox::show(ipdCancelledRefusal(shown.actsOn()), MessageBox::OkOnly, MessageBox::Exclamation);
-        return false;
-    }
-    if (MessageBox::show(QStringLiteral("SAVE INVOICE"), MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes) {
-        billDate->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-    return true;
-}
-
-void ipdSaveFailed(const Status& error, QWidget* billDate)
-{
-    MessageBox::show(error.error(), MessageBox::OkOnly, MessageBox::Exclamation);
-    if (error.isRefusal() && error.reason() == RefusedBillDate)
-        billDate->setFocus(Qt::OtherFocusReason);
-}
-
-void proposeIpdBillNo(billload::ShownDocument& shown, HandedNumberBox* number)
-{
-    const QString proposed = QString::number(proposedIpdBillNo(db::data(), app().YearCode));
-    shown.showNew(proposed);
-    number->put(proposed);
+    DocumentScreen::Hooks h;
+    h.what = QStringLiteral("IPD BILL");
+    h.texts.saveQuestion = QStringLiteral("SAVE INVOICE");
+    h.texts.notSaved = NotSavedPrefix;
+    h.storeNamesFailures = true;
+    h.notSaved = [billDate](const Status& s) {
+        if (s.isRefusal() && s.reason() == RefusedBillDate)
+            billDate->setFocus(Qt::OtherFocusReason);
+    };
+    h.saveDeclined = [billDate] { billDate->setFocus(Qt::OtherFocusReason); };
+    return h;
 }
 
 void readIpdBoxes(const IpdBillBoxes& x, IpdBill& b)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/billfooter.h"
+#include "common/documentscreen.h"
 #include "core/result.h"
 
 #include <QRectF>
@@ -14,16 +15,14 @@ class QFont;
 class QLineEdit;
 class QWidget;
 namespace db { class Tx; }
-namespace billload { class ShownDocument; }
 namespace namedreport { struct Request; }
 
 // What the hospital's bill screens wire alike: Esc and Enter on their boxes, the footer's
 // payment accounts of the working year, the preview of a print, the number a save stored
-// under, a bill cancelled or deleted as a whole, the question before unsaved changes go,
-// and the IPD bill screens' save steps, proposed number and boxes read into the bill.
+// under, a bill cancelled or deleted as a whole, and what the IPD bill screens' document
+// flow shares and the boxes read into the bill.
 namespace hospital {
 
-class HandedNumberBox;
 struct IpdBill;
 
 // The place of a caption that stands left of its box, in twips: when its text in that
@@ -64,18 +63,11 @@ struct WholeBillChange
 // failure says so and changes nothing. True when the change was stored.
 bool changeWholeBill(qint64 number, const WholeBillChange& change);
 
-// Whether what the screen holds may go: always when nothing is unsaved, else when the
-// user answers Yes to `question`.
-bool mayDrop(bool unsaved, const QString& question);
-
-// Before an IPD bill is saved: a bill stored as cancelled is refused, then "SAVE INVOICE"
-// is asked and a No puts the focus in the bill date. True when the save goes ahead.
-bool ipdSaveAgreed(const billload::ShownDocument& shown, QWidget* billDate);
-// An IPD save that failed says why; a bill date before the admission puts the focus in
-// the bill date.
-void ipdSaveFailed(const Status& error, QWidget* billDate);
-// The working year's next IPD bill number, shown in the number box as a new bill.
-void proposeIpdBillNo(billload::ShownDocument& shown, HandedNumberBox* number);
+// What both IPD bill screens' document flow says and does alike: an "IPD BILL"; its save
+// asks "SAVE INVOICE", and a No, or a bill date refused as before the admission, puts the
+// focus in the bill date; the store's failures say that the bill was not saved. The
+// screen adds its texts, its number box's ways and its steps.
+DocumentScreen::Hooks ipdBillHooks(QWidget* billDate);
 
 // The boxes of an IPD bill screen, named by the part of the bill each holds.
 struct IpdBillBoxes

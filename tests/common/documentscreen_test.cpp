@@ -546,3 +546,78 @@ TEST(DocumentScreen, AScreenCanTakeAHandedOverNumberAsItIsWritten)
     EXPECT_EQ(number->text(), "12");
     EXPECT_EQ(loads, 2);
 }
+
+TEST(DocumentScreen, ALoadFromAnotherKeyOrAHandOverCanSayItsOwnNotFoundAndThePendingHandOverIsSeenUntilTaken)
+{
+    TestEnv env;
+    Screen s(env);
+    s.store(12, QStringLiteral("TWELVE"));
+    s.doc->showNew(13);
+    s.body->setFocus();
+
+    s.number->setText(QStringLiteral("99"));
+    EXPECT_EQ(s.doc->handedOver(), 99);
+    EXPECT_FALSE(s.doc->takeHandOver(QStringLiteral("NOT IN THIS BOOK")));
+    EXPECT_EQ(s.doc->handedOver(), std::nullopt);
+    EXPECT_FALSE(s.doc->loadNumber(98, QStringLiteral("NOT HERE EITHER")));
+    // The screen's own words stand again for the loads that follow.
+    s.typeNumber(QStringLiteral("97"));
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"NOT IN THIS BOOK", "NOT HERE EITHER", "BILL NOT FOUND"}));
+    EXPECT_EQ(s.number->text(), "13");
+    EXPECT_TRUE(s.doc->loadNumber(12, QStringLiteral("NOT HERE EITHER")));
+    EXPECT_EQ(s.body->text(), "TWELVE");
+}
+
+TEST(DocumentScreen, AWholeChangeOtherThanDeleteRunsDeletesFlowWithItsOwnWordsAndStep)
+{
+    TestEnv env;
+    Screen s(env);
+    s.store(5, QStringLiteral("FIVE"));
+    s.typeNumber(QStringLiteral("5"));
+    DocumentScreen::Texts cancel;
+    cancel.deleteQuestion = QStringLiteral("CANCEL IT ?");
+    cancel.deleted = QStringLiteral("CANCELLED");
+    cancel.notDeleted = QStringLiteral("THE BILL WAS NOT CANCELLED: ");
+    cancel.title = QStringLiteral("BILL NO. %1");
+    const auto mark = [&s](const char* body) {
+        return [&s, body](db::Tx& tx, qint64 n) -> Status {
+            QSqlQuery q(tx.db());
+            q.prepare(QStringLiteral("UPDATE DOCS SET BODY = ? WHERE NO = ?"));
+            q.addBindValue(QLatin1String(body));
+            q.addBindValue(n);
+            if (!q.exec())
+                return Status::failure(q.lastError().text());
+            if (s.failAfterWrite)
+                return Status::failure(QStringLiteral("disk full"));
+            return Status::success(q.numRowsAffected());
+        };
+    };
+
+    // A failure after the write undoes it and says what was not done.
+    s.failAfterWrite = true;
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    EXPECT_FALSE(s.doc->remove(cancel, mark("CANCEL")));
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"CANCEL IT ?", "THE BILL WAS NOT CANCELLED: disk full"}));
+    EXPECT_EQ(s.stored(5), "FIVE");
+
+    s.failAfterWrite = false;
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::Ok);
+    EXPECT_TRUE(s.doc->remove(cancel, mark("CANCEL")));
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"CANCEL IT ?", "CANCELLED"}));
+    ASSERT_EQ(env.msgs.shown.size(), 2);
+    EXPECT_EQ(env.msgs.shown[0].title, "BILL NO. 5");
+    EXPECT_EQ(env.msgs.shown[1].title, "BILL NO. 5");
+    EXPECT_EQ(s.stored(5), "CANCEL");
+    EXPECT_EQ(s.removedCount, 1);
+
+    // DELETE keeps its own words and step, untitled.
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    EXPECT_TRUE(s.doc->remove());
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DELETE BILL NO. 5 ?"});
+    EXPECT_TRUE(env.msgs.shown.front().title.isEmpty());
+    EXPECT_EQ(s.rows(), 0);
+}

@@ -2,6 +2,7 @@
 
 #include "common/appstate.h"
 #include "common/controls.h"
+#include "common/documentscreen.h"
 #include "common/entrygrid.h"
 #include "common/picklist.h"
 #include "common/searchpanel.h"
@@ -10,7 +11,6 @@
 #include "db/tx.h"
 #include "hospital/admission/admission_panel.h"
 #include "hospital/bill_screen.h"
-#include "hospital/ipd/ipd_numberbox.h"
 #include "hospital/ipd/ipd_save.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
@@ -65,6 +65,7 @@ FRMNKOT::FRMNKOT() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     // bill on the screen can be printed again.
     Command2 = controls::button(this, "Command2", QStringLiteral("REPRINT"), {17400, 360, 1215, 375});
     connect(Command2, &QPushButton::clicked, this, [this] { REPRINT(); });
+    wireDocument();
     wireHeader();
     wireEntry();
     wireFooter();
@@ -97,7 +98,6 @@ void FRMNKOT::buildHeader()
     caption("Label18", QStringLiteral("Fee Category"), {7080, 1680, 1275, 330});
     controls::label(this, "Label31", QStringLiteral("Doctor"), {9720, 1680, 795, 330}, bold975(), QColor(128, 64, 64));
     TXTKOT = box("TXTKOT", {2280, 0, 1335, 360}, bold12());
-    m_number = new hospital::HandedNumberBox(TXTKOT);
     txtdt = controls::dateBox(this, "txtdt", {9000, 0, 1575, 360}, bold975());
     events::focusColours(txtdt);
     txtadty = box("txtadty", {13680, 0, 2295, 360}, bold975());
@@ -157,7 +157,7 @@ void FRMNKOT::buildSearch()
         .take =
             [this](const QStringList& texts) {
                 if (const qint64 bill = hospital::billNumberOf(texts.value(4)); bill > 0) {
-                    loadBill(bill);
+                    m_doc->loadNumber(bill);
                 } else {
                     TXTADMNO->setText(texts.value(0));
                     IPD_REG();
@@ -183,8 +183,6 @@ void FRMNKOT::buildSearch()
 void FRMNKOT::wireHeader()
 {
     hospital::escapeRuns({TXTKOT, txtdt, TXTADMNO}, [this] { ES_CALL(); });
-    hospital::enterRuns(TXTKOT, [this] { txtdt->setFocus(Qt::TabFocusReason); });
-    events::onLostFocus(TXTKOT, [this] { numberLeft(); });
     connect(txtdt, &QLineEdit::textEdited, this, [this] { events::setBackColor(txtdt, Qt::white); });
     auto toBillNo = [this] {
         TXTKOT->setEnabled(true);
@@ -312,7 +310,10 @@ void FRMNKOT::Form_Load()
 void FRMNKOT::Form_Activate()
 {
     setTwipsGeometry(1, 1, 20500, 13000);
-    takeHandOver();
+    // A ledger's drill-down writes the bill's number into the box and shows the screen:
+    // the bill is opened then, once.
+    if (m_doc->takeHandOver())
+        hideSearch();
 }
 
 void FRMNKOT::Form_Unload()
@@ -324,7 +325,7 @@ bool FRMNKOT::unsaved() const { return m_changed && !MF2->rows().isEmpty(); }
 
 void FRMNKOT::ES_CALL()
 {
-    if (hospital::mayDrop(unsaved(), QStringLiteral("THE LINES ON THE SCREEN ARE NOT SAVED. CLOSE THE SCREEN ?")))
+    if (m_doc->mayQuit())
         Unload();
 }
 
@@ -336,36 +337,8 @@ void FRMNKOT::hideSearch()
 
 void FRMNKOT::BILLGEON()
 {
-    hospital::proposeIpdBillNo(m_shown, m_number);
+    m_doc->showNew(hospital::proposedIpdBillNo(db::data(), app().YearCode));
     TXTKOT->setEnabled(false);
-}
-
-// Leaving the number box opens the bill it names; a box left with no number in it, or
-// with the number of the bill on the screen, shows that bill's number again.
-void FRMNKOT::numberLeft()
-{
-    if (m_shown.names(TXTKOT->text()))
-        return;
-    if (hospital::billNumberOf(TXTKOT->text()) > 0)
-        IPD_BL();
-    else
-        m_number->put(m_shown.boxText());
-}
-
-// A ledger's drill-down writes the bill's number into the box and shows the screen: the
-// bill is opened then, once.
-void FRMNKOT::takeHandOver()
-{
-    const std::optional<qint64> handed = m_number->take();
-    if (!handed)
-        return;
-    const qint64 number = *handed;
-    if (number <= 0 || m_shown.actsOn() == number) {
-        m_number->put(m_shown.boxText());
-        return;
-    }
-    if (loadBill(number))
-        hideSearch();
 }
 
 void FRMNKOT::CLEAR_FIELDS()

@@ -20,7 +20,7 @@ class QListWidget;
 class QPushButton;
 class QTableWidget;
 class SearchPanel;
-namespace hospital { class HandedNumberBox; }
+class DocumentScreen;
 
 // The IPD bill "ZIROVA BILLING SYSTEM": the admission of the bill (by IPD number, by the
 // patient's whole name or from the search panel), dated charge lines and doctor visits
@@ -104,7 +104,7 @@ public:
 
     // The bill on the screen: the number it was loaded from, or a new bill under its
     // proposed number.
-    const billload::ShownDocument& shown() const { return m_shown; }
+    const billload::ShownDocument& shown() const;
     // Lines were added or removed since the screen was loaded, saved or cleared.
     bool unsaved() const;
 
@@ -114,7 +114,6 @@ public:
     void CLEAR_FIELDS();
     void IPD_STAT();
     void IPD_REG();
-    void IPD_BL();
     void ROWCH_N();
     void TOTCAL();
     void SUNCAL();
@@ -166,12 +165,11 @@ private:
     void addCharge();
     void addVisit();
 
-    // The save and the prints.
-    bool saveBill(const hospital::IpdBill& b);
+    // The document flow: the number box, the load, the save and the prints.
+    void wireDocument();
+    Result<bool> loadBill(qint64 number);
+    void afterSave(qint64 number);
     void savep();
-    bool loadBill(qint64 number);
-    void numberLeft();
-    void takeHandOver();
     void clearPatient();
 
     FieldChain* m_entryChain = nullptr;
@@ -188,10 +186,11 @@ private:
     QString XX, XXX, DrText, DrKept;
     int I1 = 0;
     int16_t m_chargeOpen = 0, m_doctorOpen = 0;
-    billload::ShownDocument m_shown;
-    // The number box as the screen writes it; a ledger's drill-down hands a bill over
+    // The bill-number box and the bill it names; a ledger's drill-down hands a bill over
     // through it.
-    hospital::HandedNumberBox* m_number = nullptr;
+    DocumentScreen* m_doc = nullptr;
+    // The figures the last save stored, for its print.
+    hospital::IpdFigures m_savedFigures;
     // Lines were added or removed since the screen was loaded, saved or cleared.
     bool m_changed = false;
     // The bill's doctor, which a visit's Add gives back to the doctor box.

@@ -5,6 +5,7 @@
 #include "common/amountwords.h"
 #include "common/appstate.h"
 #include "common/controls.h"
+#include "common/documentscreen.h"
 #include "common/entrygrid.h"
 #include "common/fieldchain.h"
 #include "common/picklist.h"
@@ -17,7 +18,6 @@
 #include "hospital/bill_screen.h"
 #include "hospital/bill_store.h"
 #include "hospital/ipd/ipd_lines.h"
-#include "hospital/ipd/ipd_numberbox.h"
 #include "hospital/ipd/ipd_print.h"
 #include "hospital/ipd/ipd_save.h"
 #include "platform/forms/datebox.h"
@@ -124,7 +124,7 @@ hospital::IpdBill FRMNKOT::bill() const
     hospital::IpdBill b;
     // The bill's number is the one the screen shows it under, whatever was typed into
     // the box since.
-    b.billNo = m_shown.boxText();
+    b.billNo = shown().boxText();
     b.date = numtext::fromBoxText(txtdt->Text());
     b.admissionDate = numtext::fromBoxText(TXT_ADT->Text());
     b.dischargeDate = numtext::fromBoxText(txt_d_dt->Text());
@@ -152,7 +152,7 @@ void FRMNKOT::showBill(const hospital::IpdBill& b)
 {
     AppState& a = app();
     MF2->clearRows();
-    m_number->put(b.billNo);
+    m_doc->put(b.billNo);
     txtdt->setText(QString::fromLatin1(DateBox::Empty));
     txtdt->setDate(b.date);
     TXTADMNO->setText(b.ipdNo);
@@ -192,36 +192,50 @@ void FRMNKOT::showBill(const hospital::IpdBill& b)
     TXTBKDT->setText(b.chequeDate);
 }
 
-void FRMNKOT::IPD_BL() { loadBill(hospital::billNumberOf(TXTKOT->text())); }
+const billload::ShownDocument& FRMNKOT::shown() const { return m_doc->shown(); }
+
+// The bill-number box: Enter goes on to the bill date, and leaving the box opens the
+// bill it names; a box left with no number in it, or with the number of the bill on the
+// screen, shows that bill's number again. Lines added since the last load or save are
+// not dropped without asking, and a save asks first and stores the bill in one unit of
+// work; the screen keeps the bill when anything fails.
+void FRMNKOT::wireDocument()
+{
+    DocumentScreen::Hooks h = hospital::ipdBillHooks(txtdt);
+    h.texts.loadOverUnsaved = QStringLiteral("THE LINES ON THE SCREEN ARE NOT SAVED. LOAD BILL NO. %1 ?");
+    h.texts.quitQuestion = QStringLiteral("THE LINES ON THE SCREEN ARE NOT SAVED. CLOSE THE SCREEN ?");
+    h.texts.savedAs = QStringLiteral("THE BILL WAS SAVED AS BILL NO. ");
+    h.leavingNumber = DocumentScreen::LeavingNumber::Loads;
+    h.load = [this](qint64 number) { return loadBill(number); };
+    h.unsaved = [this] { return unsaved(); };
+    h.numberDone = [this] {
+        if (TXTKOT->hasFocus())
+            txtdt->setFocus(Qt::TabFocusReason);
+    };
+    h.gather = [this] {
+        SUNCAL();
+        return Status::success();
+    };
+    h.save = [this](db::Tx& tx, billnumber::LoadedFrom from) -> Result<qint64> {
+        const auto saved = hospital::saveIpdBill(tx, app().YearCode, bill(), from);
+        if (!saved)
+            return saved.status();
+        m_savedFigures = saved->figures;
+        return saved->billNo;
+    };
+    h.saved = [this](qint64 number) { afterSave(number); };
+    m_doc = new DocumentScreen(TXTKOT, std::move(h));
+}
 
 // Reopens the saved bill: its lines, header and footer, the receipts of its admission.
-// A number without a saved bill says so and changes nothing else; whenever no bill is
-// opened, the box shows the number of the bill on the screen again.
-bool FRMNKOT::loadBill(qint64 number)
+Result<bool> FRMNKOT::loadBill(qint64 number)
 {
-    const auto keep = [this] {
-        m_number->put(m_shown.boxText());
-        return false;
-    };
-    if (number <= 0) {
-        events::setBackColor(TXTKOT, Qt::white);
-        return keep();
-    }
-    // Lines added since the last load or save are not dropped without asking.
-    if (!hospital::mayDrop(unsaved(), QStringLiteral("THE LINES ON THE SCREEN ARE NOT SAVED. LOAD BILL NO. ")
-                                          + QString::number(number) + QStringLiteral(" ?")))
-        return keep();
     const auto loaded = hospital::loadIpdBill(db::data(), app().YearCode, number);
-    if (!loaded) {
-        MessageBox::show(QStringLiteral("THE BILL COULD NOT BE READ: ") + loaded.error(), MessageBox::OkOnly,
-                         MessageBox::Exclamation);
-        return keep();
-    }
-    if (!loaded->hasLines()) {
-        MessageBox::show(QStringLiteral("IPD BILL NOT FOUND"));
-        return keep();
-    }
-    m_shown.showLoaded(number, loaded->bill.billNo, hospital::ipdBillCancelled(loaded->rows));
+    if (!loaded)
+        return Result<bool>::failure(QStringLiteral("THE BILL COULD NOT BE READ: ") + loaded.error());
+    if (!loaded->hasLines())
+        return false;
+    m_doc->shownLoaded(number, hospital::ipdBillCancelled(loaded->rows));
     showBill(loaded->bill);
     m_changed = false;
     showReceipts(loaded->bill.ipdNo);
@@ -231,42 +245,20 @@ bool FRMNKOT::loadBill(qint64 number)
     return true;
 }
 
-void FRMNKOT::SAVE()
+void FRMNKOT::SAVE() { m_doc->save(); }
+
+// The bill was stored under `number`, which the box shows: its print, then the screen
+// is cleared for the next bill.
+void FRMNKOT::afterSave(qint64 number)
 {
-    if (!hospital::ipdSaveAgreed(m_shown, txtdt))
-        return;
-    SUNCAL();
-    if (!saveBill(bill()))
-        return;
-    m_lastSaved = m_shown.loaded();
+    m_figures = m_savedFigures;
+    m_lastSaved = number;
     if (MessageBox::show(QStringLiteral("PRINT INVOICE"), MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes)
         savep();
     CLEAR_FIELDS();
     BILLGEON();
     IPD_STAT();
     txtdt->setFocus(Qt::OtherFocusReason);
-}
-
-// The bill in one unit of work; the screen keeps it when anything fails, and shows the
-// number it was stored under when that is not the proposed one.
-bool FRMNKOT::saveBill(const hospital::IpdBill& b)
-{
-    const Result<hospital::SavedIpdBill> saved = hospital::saveCommitted<hospital::SavedIpdBill>(
-        db::data(), [&](db::Tx& tx) { return hospital::saveIpdBill(tx, app().YearCode, b, m_shown.savesOver()); });
-    if (!saved) {
-        hospital::ipdSaveFailed(saved.status(), txtdt);
-        return false;
-    }
-    m_figures = saved->figures;
-    const QString number = QString::number(saved->billNo);
-    const bool moved = number != m_shown.boxText();
-    // The screen now shows the stored bill: its print names the number it was stored under.
-    m_shown.showLoaded(saved->billNo, number);
-    m_number->put(number);
-    if (moved)
-        MessageBox::show(QStringLiteral("THE BILL WAS SAVED AS BILL NO. ") + number, MessageBox::OkOnly,
-                         MessageBox::Information);
-    return true;
 }
 
 // Stages the bill on the screen and prints the named report on the report printer.
@@ -289,7 +281,7 @@ void FRMNKOT::savep()
 // typed, is printed as it stands.
 void FRMNKOT::REPRINT()
 {
-    if (!m_shown.isLoaded() && MF2->rows().isEmpty() && m_lastSaved > 0 && !loadBill(m_lastSaved))
+    if (!shown().isLoaded() && MF2->rows().isEmpty() && m_lastSaved > 0 && !m_doc->loadNumber(m_lastSaved))
         return;
     app().ReprintOn = -1;
     PRT();

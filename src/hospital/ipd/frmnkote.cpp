@@ -3,6 +3,7 @@
 #include "common/appstate.h"
 #include "common/billfooter.h"
 #include "common/controls.h"
+#include "common/documentscreen.h"
 #include "common/entrygrid.h"
 #include "common/gridpicksearch.h"
 #include "core/numtext.h"
@@ -12,7 +13,6 @@
 #include "hospital/billload.h"
 #include "hospital/ipd/ipd_edit.h"
 #include "hospital/ipd/ipd_lookup.h"
-#include "hospital/ipd/ipd_numberbox.h"
 #include "hospital/opd_lookup.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
@@ -29,16 +29,6 @@ namespace {
 
 const QColor Back(255, 226, 138);
 const QColor Focus(255, 100, 100);
-const QString NotFoundOnEntry = QStringLiteral("BILL NO NOT FOUND IN FEE COLLECT IT IS OTHER CHARGES");
-const QString NotFoundOnEnter = QStringLiteral("IPD BILL NOT FOUND");
-
-QString unsavedQuestion(qint64 number)
-{
-    return QStringLiteral("THE BILL ON THE SCREEN IS NOT SAVED. CLEAR IT AND OPEN BILL NO. %1 ?").arg(number);
-}
-
-// The title of a question about the bill on the screen names it.
-QString billTitle(qint64 number) { return QStringLiteral("IPD BILL NO. %1").arg(number); }
 
 } // namespace
 
@@ -82,7 +72,6 @@ void FRMNKOTE::buildHeader()
     caption("Label14", QStringLiteral("Fee Category"), {11000, 200, 1600, 372});
     caption("Label20", QStringLiteral("Doctor"), {11000, 1100, 900, 372});
     TXTKOT = controls::box(this, "TXTKOT", {1500, 200, 1900, 372});
-    m_number = new hospital::HandedNumberBox(TXTKOT);
     txtdt = controls::dateBox(this, "txtdt", {5600, 200, 1500, 372}, QFont());
     txtadty = controls::box(this, "txtadty", {8900, 200, 2000, 372});
     TXTFEECATEG = controls::box(this, "TXTFEECATEG", {12700, 200, 2500, 372});
@@ -178,17 +167,77 @@ BillFooter::Options FRMNKOTE::footerHooks()
 
 void FRMNKOTE::wireBillNumber()
 {
+    m_doc = new DocumentScreen(TXTKOT, documentHooks());
     events::onGotFocus(TXTKOT, [this] {
         events::setBackColor(TXTKOT, Focus);
-        CALL_RP(LoadPath::BoxEntered);
+        numberEntered(false);
     });
     hospital::escapeRuns({TXTKOT}, [this] { ES_CALL(); });
-    hospital::enterRuns(TXTKOT, [this] { CALL_RP(LoadPath::Enter); });
-    // Left without Enter, the box shows the number of the bill on the screen again.
-    events::onLostFocus(TXTKOT, [this] {
-        if (!m_shown.names(TXTKOT->text()))
-            m_number->put(m_shown.boxText());
+    hospital::enterRuns(TXTKOT, [this] {
+        events::setBackColor(TXTKOT, Qt::white);
+        numberEntered(true);
     });
+    // Left without Enter, the box shows the number of the bill on the screen again.
+    events::onLostFocus(TXTKOT, [this] { m_doc->numberLeft(); });
+}
+
+// The number box reads a bill when it is entered and on Enter, each saying in its own
+// words that no bill has the number; Enter reads the bill on the screen again too,
+// while entering the box never throws away what is being edited.
+DocumentScreen::Hooks FRMNKOTE::documentHooks()
+{
+    DocumentScreen::Hooks h = hospital::ipdBillHooks(txtdt);
+    h.texts.loadOverUnsaved = QStringLiteral("THE BILL ON THE SCREEN IS NOT SAVED. CLEAR IT AND OPEN BILL NO. %1 ?");
+    h.texts.quitQuestion = QStringLiteral("THE BILL ON THE SCREEN IS NOT SAVED. CLOSE THE SCREEN ?");
+    h.texts.notFound = NotFoundOnEnter;
+    h.texts.notAuthorised = hospital::IpdEditNotAuthorised;
+    h.texts.deleteQuestion = hospital::IpdDeleteQuestion;
+    h.texts.deleted = hospital::IpdDeleteDone;
+    // The question and its answer name the bill.
+    h.texts.title = QStringLiteral("IPD BILL NO. %1");
+    h.wiresNumberBox = false;
+    h.load = [this](qint64 number) { return loadBill(number); };
+    h.unsaved = [this] { return unsaved(); };
+    h.save = [this](db::Tx& tx, billnumber::LoadedFrom) -> Result<qint64> {
+        m_saving = bill();
+        const auto saved = hospital::saveIpdEditBill(tx, app().YearCode, m_saving, m_doc->shown().actsOn());
+        if (!saved)
+            return saved.status();
+        return saved->billNo;
+    };
+    h.saved = [this](qint64) { afterSave(); };
+    // The user's type is the one stored for the signed-in user at the moment of the
+    // action, not the one read at sign-in.
+    h.mayDelete = [this]() -> Result<bool> {
+        const auto type = hospital::storedUserType(db::employee(), app().UserName);
+        if (!type)
+            return type.status();
+        m_userType = *type;
+        return m_userType == hospital::IpdEditAdminType;
+    };
+    h.remove = [this](db::Tx& tx, qint64 number) {
+        return hospital::deleteIpdBill(tx, app().YearCode, m_userType, number);
+    };
+    h.removed = [this] {
+        CLEAR_FIELDS();
+        markClean();
+    };
+    return h;
+}
+
+void FRMNKOTE::numberEntered(bool byEnter)
+{
+    const QString typed = TXTKOT->text();
+    const qint64 n = hospital::billNumberOf(typed);
+    if (n <= 0 || (!byEnter && n == loadedNo()))
+        return;
+    // A text that is not wholly a number names no bill: "12abc" is not bill 12.
+    if (!numtext::number(typed)) {
+        MessageBox::show(byEnter ? NotFoundOnEnter : NotFoundOnEntry);
+        m_doc->numberLeft();
+        return;
+    }
+    m_doc->loadNumber(n, byEnter ? NotFoundOnEnter : NotFoundOnEntry);
 }
 
 void FRMNKOTE::Form_Load()
@@ -199,8 +248,7 @@ void FRMNKOTE::Form_Load()
         List1->addItems(*charges);
     hospital::fillPaymentAccounts(footer);
     CLEAR_FIELDS();
-    m_number->put(QString());
-    m_shown.showNew(QString());
+    m_doc->showNewText(QString());
     List1->hide();
     markClean();
     // The screen opens on the grid; the number box reads a bill only when entered.
@@ -209,14 +257,13 @@ void FRMNKOTE::Form_Load()
 
 void FRMNKOTE::ES_CALL()
 {
-    if (hospital::mayDrop(unsaved(), QStringLiteral("THE BILL ON THE SCREEN IS NOT SAVED. CLOSE THE SCREEN ?")))
+    if (m_doc->mayQuit())
         Unload();
 }
 
 void FRMNKOTE::CLEAR_FIELDS()
 {
-    m_number->put(QStringLiteral("0"));
-    m_shown.showNew(QStringLiteral("0"));
+    m_doc->showNewText(QStringLiteral("0"));
     txtdt->setText(QString::fromLatin1(DateBox::Empty));
     txtdt->setDate(QDate::currentDate());
     for (DateBox* d : {TXT_ADT, txt_d_dt})
@@ -237,38 +284,24 @@ void FRMNKOTE::CLEAR_FIELDS()
     m_fromStepRow = -1;
 }
 
-bool FRMNKOTE::CALL_RP(LoadPath path)
+const billload::ShownDocument& FRMNKOTE::shown() const { return m_doc->shown(); }
+
+qint64 FRMNKOTE::loadedNo() const { return m_doc->shown().actsOn(); }
+
+// The saved bill of that number onto the screen; false when it has no line.
+Result<bool> FRMNKOTE::loadBill(qint64 n)
 {
-    if (path == LoadPath::Enter)
-        events::setBackColor(TXTKOT, Qt::white);
-    const qint64 n = hospital::billNumberOf(TXTKOT->text());
-    if (n <= 0)
-        return false;
-    // Coming back into the box never throws away what is being edited.
-    if (path == LoadPath::BoxEntered && n == m_shown.actsOn())
-        return false;
-    const auto keep = [this] {
-        m_number->put(m_shown.boxText());
-        return false;
-    };
-    if (!hospital::mayDrop(unsaved(), unsavedQuestion(n)))
-        return keep();
     const auto loaded = hospital::loadIpdEditBill(db::data(), app().YearCode, n);
-    if (!loaded) {
-        MessageBox::show(loaded.error(), MessageBox::OkOnly, MessageBox::Exclamation);
-        return keep();
-    }
-    if (!loaded->has_value()) {
-        MessageBox::show(path == LoadPath::Enter ? NotFoundOnEnter : NotFoundOnEntry);
-        return keep();
-    }
+    if (!loaded)
+        return loaded.status();
+    if (!loaded->has_value())
+        return false;
     // The bill replaces the whole screen: nothing of the one before stays behind.
     CLEAR_FIELDS();
     const hospital::IpdEditView& v = **loaded;
     const hospital::IpdBill& b = v.bill;
     const bool cancelled = v.remark.trimmed().compare(hospital::IpdCancelMark, Qt::CaseInsensitive) == 0;
-    m_shown.showLoaded(n, QString::number(n), cancelled);
-    m_number->put(m_shown.boxText());
+    m_doc->shownLoaded(n, cancelled);
     if (b.date.isValid())
         txtdt->setDate(b.date);
     if (b.admissionDate.isValid())
@@ -319,49 +352,16 @@ void FRMNKOTE::markClean() { m_clean = snapshot(); }
 
 bool FRMNKOTE::unsaved() const { return snapshot() != m_clean; }
 
+// CANCELLED marks the loaded bill cancelled, as the administrator's DELETE removes it.
 void FRMNKOTE::Command1_Click()
 {
-    changeBill(hospital::IpdCancelQuestion, hospital::IpdCancelDone, hospital::cancelIpdBill);
+    DocumentScreen::Texts texts = documentHooks().texts;
+    texts.deleteQuestion = hospital::IpdCancelQuestion;
+    texts.deleted = hospital::IpdCancelDone;
+    texts.notDeleted = QStringLiteral("THE IPD BILL WAS NOT CANCELLED: ");
+    m_doc->remove(texts, [this](db::Tx& tx, qint64 number) {
+        return hospital::cancelIpdBill(tx, app().YearCode, m_userType, number);
+    });
 }
 
-void FRMNKOTE::Command7_Click()
-{
-    changeBill(hospital::IpdDeleteQuestion, hospital::IpdDeleteDone, hospital::deleteIpdBill);
-}
-
-// The user's type is the one stored for the signed-in user at the moment of the action,
-// not the one read at sign-in.
-void FRMNKOTE::changeBill(const QString& question, const QString& done,
-                          Status (*step)(db::Tx&, int, const QString&, qint64))
-{
-    AppState& a = app();
-    const auto type = hospital::storedUserType(db::employee(), a.UserName);
-    if (!type) {
-        MessageBox::show(type.error(), MessageBox::OkOnly, MessageBox::Exclamation);
-        return;
-    }
-    if (*type != hospital::IpdEditAdminType) {
-        MessageBox::show(hospital::IpdEditNotAuthorised);
-        return;
-    }
-    // Only the bill on the screen: a number typed over it and not opened is not it.
-    const qint64 number = m_shown.actsOn();
-    if (number <= 0) {
-        MessageBox::show(billload::nothingLoadedMessage(QStringLiteral("IPD BILL")));
-        return;
-    }
-    if (MessageBox::show(question, MessageBox::YesNo, MessageBox::Question, billTitle(number)) != MessageBox::Yes)
-        return;
-    db::Tx tx(db::data());
-    // A unit of work that did not begin runs no step: its rows would stand outside it.
-    Status s = tx.ok() ? step(tx, a.YearCode, *type, number) : tx.status();
-    if (s)
-        s = tx.commit();
-    if (!s) {
-        MessageBox::show(s.error(), MessageBox::OkOnly, MessageBox::Exclamation);
-        return;
-    }
-    MessageBox::show(done, MessageBox::OkOnly, MessageBox::NoIcon, billTitle(number));
-    CLEAR_FIELDS();
-    markClean();
-}
+void FRMNKOTE::Command7_Click() { m_doc->remove(); }

@@ -2,6 +2,7 @@
 
 #include "common/billfooter.h"
 #include "common/billload.h"
+#include "common/documentscreen.h"
 #include "core/result.h"
 #include "hospital/ipd/ipd_edit.h"
 #include "platform/forms/form.h"
@@ -10,8 +11,6 @@
 #include <cstdint>
 #include <optional>
 
-namespace db { class Tx; }
-
 class DateBox;
 class EntryGrid;
 class GridPickSearch;
@@ -19,7 +18,6 @@ class QKeyEvent;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-namespace hospital { class HandedNumberBox; }
 
 // The IPD bill edit screen "IPD BILL EDIT/MODIFY": a saved IPD bill of the working year
 // opened by its number, its dated charge lines changed in the entry grid (rates from
@@ -75,17 +73,13 @@ public:
     // Empties header, grid and footer back to how the screen opens.
     void CLEAR_FIELDS();
 
-    // Puts the saved bill whose number TXTKOT holds on the screen; nothing happens for
-    // a box without a number above 0. Entering the box reloads only another number
-    // than the one on the screen; a screen with unsaved edits is replaced only after
-    // the user agrees. Whenever no bill is opened (declined, not found) the box gets
-    // the number of the bill on the screen back. Returns whether the screen was
-    // reloaded.
-    enum class LoadPath { BoxEntered, Enter, HandedOver };
-    bool CALL_RP(LoadPath path);
+    // The number box loads the saved bill it names: on entering it, only another number
+    // than the bill on the screen's; on Enter, that bill too, read again. A screen with
+    // unsaved edits is replaced only after the user agrees; whenever no bill is opened
+    // (declined, not found) the box gets the number of the bill on the screen back.
     bool unsaved() const;
-    qint64 loadedNo() const { return m_shown.actsOn(); }
-    const billload::ShownDocument& shown() const { return m_shown; }
+    qint64 loadedNo() const;
+    const billload::ShownDocument& shown() const;
 
     // Asks "SAVE INVOICE", stores the bill opened on the screen over its stored rows and
     // offers the print of the bill saved; then the screen is cleared and the year's next
@@ -106,18 +100,24 @@ protected:
     void Form_Activate() override;
 
 private:
+    // A number without a saved bill, as Enter says it, and as entering the box or a
+    // hand-over says it.
+    static inline const QString NotFoundOnEnter = QStringLiteral("IPD BILL NOT FOUND");
+    static inline const QString NotFoundOnEntry = QStringLiteral("BILL NO NOT FOUND IN FEE COLLECT IT IS OTHER CHARGES");
+
     void buildHeader();
     void buildFooter();
     BillFooter::Options footerHooks();
     void wireGrid();
     void wireBillNumber();
+    DocumentScreen::Hooks documentHooks();
+    void numberEntered(bool byEnter);
+    Result<bool> loadBill(qint64 number);
+    void afterSave();
     void Command1_Click();
     void Command3_Click();
     void Command7_Click();
     void BILLGEON();
-    void takeHandOver();
-    void changeBill(const QString& question, const QString& done,
-                    Status (*step)(db::Tx&, int, const QString&, qint64));
     // The screen as it now is counts as holding nothing unsaved.
     void markClean();
     QStringList snapshot() const;
@@ -139,10 +139,13 @@ private:
     QString m_kept;
     int I1 = 0;
     int16_t m_listOpen = 0;
-    billload::ShownDocument m_shown;
-    // The number box as the screen writes it; a register's or a ledger's drill-down
+    // The bill-number box and the bill it names; a register's or a ledger's drill-down
     // hands a bill over through it.
-    hospital::HandedNumberBox* m_number = nullptr;
+    DocumentScreen* m_doc = nullptr;
+    // The bill the save stores, which its print takes.
+    hospital::IpdEditBill m_saving;
+    // The signed-in user's type as stored when a cancel or delete checked it.
+    QString m_userType;
     // The row whose FROM step is under way: its TO is worked out from its FROM and count.
     int m_fromStepRow = -1;
     QStringList m_clean;

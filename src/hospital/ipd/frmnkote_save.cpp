@@ -5,6 +5,7 @@
 #include "common/amountwords.h"
 #include "common/appstate.h"
 #include "common/billfooter.h"
+#include "common/documentscreen.h"
 #include "common/entrygrid.h"
 #include "core/numtext.h"
 #include "db/database.h"
@@ -12,7 +13,6 @@
 #include "hospital/bill_screen.h"
 #include "hospital/bill_store.h"
 #include "hospital/billload.h"
-#include "hospital/ipd/ipd_numberbox.h"
 #include "hospital/ipd/ipd_print.h"
 #include "hospital/ipd/ipd_save.h"
 #include "platform/forms/datebox.h"
@@ -21,31 +21,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+// The register and the ledger put the bill's number into VchNo and into the number box,
+// then show the screen: the bill is opened then, once, and VchNo is spent. What opens it
+// is the number written into the box for this screen; a VchNo that another drill-down
+// left behind opens nothing.
 void FRMNKOTE::Form_Activate()
 {
     // Back at its place and size on every activation, also after the clerk moved it.
     setTwipsGeometry(1, 1, 19000, 13000);
-    takeHandOver();
-}
-
-// The register and the ledger put the bill's number into VchNo and into the number box,
-// then show the screen: the bill is opened then, once. What opens it is the number
-// written into the box for this screen; a VchNo that another drill-down left behind
-// opens nothing.
-void FRMNKOTE::takeHandOver()
-{
-    const std::optional<qint64> handed = m_number->take();
-    if (!handed)
-        return;
-    const qint64 number = *handed;
     AppState& a = app();
-    if (number > 0 && a.VchNo == double(number))
+    if (const auto handed = m_doc->handedOver(); handed && *handed > 0 && a.VchNo == double(*handed))
         a.VchNo = 0;
-    if (number <= 0 || number == m_shown.actsOn()) {
-        m_number->put(m_shown.boxText());
-        return;
-    }
-    CALL_RP(LoadPath::HandedOver);
+    m_doc->takeHandOver(NotFoundOnEntry);
 }
 
 hospital::IpdEditBill FRMNKOTE::bill() const
@@ -53,7 +40,7 @@ hospital::IpdEditBill FRMNKOTE::bill() const
     hospital::IpdEditBill e;
     hospital::IpdBill& b = e.bill;
     // The bill's number is the one the screen opened, whatever was typed into the box since.
-    b.billNo = m_shown.boxText();
+    b.billNo = shown().boxText();
     b.date = txtdt->date();
     b.admissionDate = TXT_ADT->date();
     b.dischargeDate = txt_d_dt->date();
@@ -69,30 +56,20 @@ hospital::IpdEditBill FRMNKOTE::bill() const
     return e;
 }
 
-void FRMNKOTE::SAVE()
+// The print is of the bill saved, under the number it was saved under.
+void FRMNKOTE::SAVE() { m_doc->save(); }
+
+void FRMNKOTE::afterSave()
 {
-    if (!hospital::ipdSaveAgreed(m_shown, txtdt))
-        return;
-    const hospital::IpdEditBill e = bill();
-    const Result<hospital::SavedIpdBill> saved = hospital::saveCommitted<hospital::SavedIpdBill>(
-        db::data(), [&](db::Tx& tx) { return hospital::saveIpdEditBill(tx, app().YearCode, e, m_shown.actsOn()); });
-    if (!saved) {
-        hospital::ipdSaveFailed(saved.status(), txtdt);
-        return;
-    }
-    // The print is of the bill saved, under the number it was saved under.
     if (MessageBox::show(QStringLiteral("PRINT INVOICE"), MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes)
-        savep(e);
+        savep(m_saving);
     CLEAR_FIELDS();
     BILLGEON();
     markClean();
     txtdt->setFocus(Qt::OtherFocusReason);
 }
 
-void FRMNKOTE::BILLGEON()
-{
-    hospital::proposeIpdBillNo(m_shown, m_number);
-}
+void FRMNKOTE::BILLGEON() { m_doc->showNew(hospital::proposedIpdBillNo(db::data(), app().YearCode)); }
 
 void FRMNKOTE::NTOWORD()
 {

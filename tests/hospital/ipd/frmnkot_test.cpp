@@ -622,6 +622,9 @@ TEST_F(IpdBillScreen, ABillIsSavedOnlyOverTheNumberItWasLoadedFrom)
         {"a number without a bill", "99", true, MessageBox::Yes,
          {"THE LINES ON THE SCREEN ARE NOT SAVED. LOAD BILL NO. 99 ?", "IPD BILL NOT FOUND"}},
         {"the box left holding no number", "x", false, MessageBox::Yes, {}},
+        // A text that only begins with a stored bill's number names none.
+        {"a number and letters entered", "2abc", true, MessageBox::Ok, {"IPD BILL NOT FOUND"}},
+        {"a number and letters left", "2abc", false, MessageBox::Ok, {}},
     };
     int lines = 1;
     for (const Case& c : cases) {

@@ -123,6 +123,15 @@ TEST_F(IpdEditSaving, EnterOnThePaymentSavesTheOpenedBillPrintsItAndProposesTheN
     EXPECT_EQ(f->loadedNo(), 0);
     EXPECT_TRUE(f->MF2->rows().isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), f->txtdt);
+
+    // Entering the box on the proposed number, which no IPD bill has yet, points to the
+    // other kind of bill and keeps the number.
+    f->MF2->setFocus();
+    env.msgs.clear();
+    f->TXTKOT->setFocus();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"BILL NO NOT FOUND IN FEE COLLECT IT IS OTHER CHARGES"});
+    EXPECT_EQ(f->TXTKOT->text(), "9");
+    EXPECT_EQ(f->loadedNo(), 0);
 }
 
 TEST_F(IpdEditSaving, ALineMovedUpByF7KeepsItsStoredDepartment)

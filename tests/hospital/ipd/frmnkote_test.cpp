@@ -106,12 +106,17 @@ TEST_F(IpdEditScreen, EnterOnANumberFillsHeaderGridAndFooter)
     EXPECT_FALSE(f->unsaved());
 
     // A number without lines says so and leaves the bill on the screen, its number in
-    // the box.
-    typeOver(f->TXTKOT, "99");
-    pressEnter(f->TXTKOT);
-    EXPECT_EQ(env.msgs.texts(), QStringList{"IPD BILL NOT FOUND"});
-    EXPECT_EQ(f->loadedNo(), 7);
-    EXPECT_EQ(f->TXTKOT->text(), "7");
+    // the box; so does a text that only begins with a stored bill's number.
+    for (const char* typed : {"99", "8abc"}) {
+        SCOPED_TRACE(typed);
+        env.msgs.clear();
+        typeOver(f->TXTKOT, QLatin1String(typed));
+        pressEnter(f->TXTKOT);
+        EXPECT_EQ(env.msgs.texts(), QStringList{"IPD BILL NOT FOUND"});
+        EXPECT_EQ(f->loadedNo(), 7);
+        EXPECT_EQ(f->TXTKOT->text(), "7");
+        EXPECT_EQ(f->txtname->text(), "SITA");
+    }
 }
 
 TEST_F(IpdEditScreen, ALinesTotalFollowsItsOwnCountAndTheNumberBoxKeepsTheEdit)
