@@ -96,6 +96,18 @@ public:
 
         // The connection the units of work open on; unset: the program's data.
         std::function<QSqlDatabase()> database;
+
+        // Checked before the unsaved question: a number whose document this screen cannot
+        // load (none stored, another kind's, unreadable) says why and nothing is asked.
+        // Unset: every number goes on to the question.
+        std::function<Status(qint64)> mayLoad;
+        // The quit question is asked also when nothing is unsaved.
+        bool quitAlwaysAsks = false;
+        // A refused save the clerk may overrule (a number already stored, to be replaced):
+        // the refusal is asked Yes/No, and Yes stores again through `saveOverruling` in a
+        // unit of work of its own; No saves nothing and says nothing more.
+        std::function<bool(const Status&)> mayOverrule;
+        std::function<Result<qint64>(db::Tx&, billnumber::LoadedFrom)> saveOverruling;
     };
 
     DocumentScreen(QLineEdit* numberBox, Hooks hooks);
@@ -146,4 +158,22 @@ private:
     billload::ShownDocument m_doc;
     bool m_writing = false;
     std::optional<qint64> m_handed;
+
+public:
+    // A change of the loaded document as a whole besides DELETE (a cancel that keeps its
+    // rows): nothing loaded is said first, then the right, the question, one unit of work.
+    struct WholeChange
+    {
+        QString what;                          // named when nothing is loaded
+        std::function<Result<bool>()> allowed; // the signed-in user's right, read now; unset: everyone may
+        QString notAuthorised;
+        QString question;                      // asked Yes/No, %1 the number; empty: none
+        QString notDone;                       // before a failure's reason; empty: the reason as it stands
+        std::function<Status(db::Tx&, qint64)> step;
+        QString done;                          // said after the commit; empty: nothing said
+    };
+    // True when the change was stored.
+    bool changeWhole(const WholeChange& change);
+    // As mayQuit(), asked with another question (a NEW that empties the screen).
+    bool mayQuit(const QString& question) const;
 };
