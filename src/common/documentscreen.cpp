@@ -267,11 +267,7 @@ bool DocumentScreen::remove()
 
 bool DocumentScreen::mayQuit() const
 {
-    if (!m_hooks.quitAlwaysAsks && (!m_hooks.unsaved || !m_hooks.unsaved()))
-        return true;
-    return MessageBox::show(text(m_hooks.texts.quitQuestion, QStringLiteral("DO WANT TO QUIT ")), MessageBox::YesNo,
-                            MessageBox::Question)
-           == MessageBox::Yes;
+    return mayQuit(text(m_hooks.texts.quitQuestion, QStringLiteral("DO WANT TO QUIT ")));
 }
 
 bool DocumentScreen::changeWhole(const WholeChange& c)

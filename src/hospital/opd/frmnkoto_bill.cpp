@@ -12,8 +12,6 @@
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/tx.h"
-#include "hospital/bill_screen.h"
-#include "hospital/bill_store.h"
 #include "hospital/billload.h"
 #include "hospital/doctorpick.h"
 #include "hospital/opd_lookup.h"

@@ -12,7 +12,6 @@
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/tx.h"
-#include "hospital/bill_screen.h"
 #include "hospital/billload.h"
 #include "hospital/opd/opd_cancel.h"
 #include "hospital/opd/opd_load.h"

@@ -15,8 +15,6 @@
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/tx.h"
-#include "hospital/bill_screen.h"
-#include "hospital/bill_store.h"
 #include "hospital/opd/opd_print.h"
 #include "hospital/receipts/receipt_export.h"
 #include "hospital/receipts/receipt_lookup.h"
