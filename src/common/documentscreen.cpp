@@ -110,11 +110,17 @@ bool DocumentScreen::loadNumber(qint64 number)
     if (m_hooks.stored)
         if (const std::optional<bool> decided = loadOnlyOverStored(number, typed))
             return *decided;
+    if (m_hooks.mayLoad)
+        if (const Status may = m_hooks.mayLoad(number); !may) {
+            MessageBox::show(may.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+            restoreBox();
+            return false;
+        }
+    const QString question = text(m_hooks.texts.loadOverUnsaved,
+                                  QStringLiteral("THE LINES ON THE SCREEN ARE NOT SAVED. LOAD %1 NO. %2 ?")
+                                      .arg(m_hooks.what, QStringLiteral("%1")));
     if (m_hooks.unsaved && m_hooks.unsaved()
-        && MessageBox::show(text(m_hooks.texts.loadOverUnsaved,
-                                 QStringLiteral("THE LINES ON THE SCREEN ARE NOT SAVED. LOAD %1 NO. %2 ?")
-                                     .arg(m_hooks.what, QStringLiteral("%1")))
-                                .arg(number),
+        && MessageBox::show(question.contains(QLatin1String("%1")) ? question.arg(number) : question,
                             MessageBox::YesNo, MessageBox::Question)
                != MessageBox::Yes) {
         restoreBox();
@@ -188,14 +194,31 @@ bool DocumentScreen::save()
         if (const Status gathered = m_hooks.gather(); !gathered)
             return refused(gathered, notSaved);
 
-    db::Tx tx(database());
-    if (!tx.ok())
-        return refused(tx.status(), notSaved);
-    const Result<qint64> stored = m_hooks.save(tx, m_doc.savesOver());
+    // One store in a unit of work of its own; `prefix` is what goes before its failure.
+    QString prefix = notSaved;
+    const auto attempt = [&](const auto& store) -> Result<qint64> {
+        db::Tx tx(database());
+        if (!tx.ok())
+            return tx.status();
+        const Result<qint64> stored = store(tx, m_doc.savesOver());
+        if (!stored) {
+            prefix = m_hooks.storeNamesFailures ? QString() : notSaved;
+            return stored;
+        }
+        if (const Status committed = tx.commit(); !committed)
+            return committed;
+        return stored;
+    };
+    Result<qint64> stored = attempt(m_hooks.save);
+    if (!stored && stored.isRefusal() && m_hooks.mayOverrule && m_hooks.saveOverruling
+        && m_hooks.mayOverrule(stored.status())) {
+        if (MessageBox::show(stored.error(), MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes)
+            return false;
+        prefix = notSaved;
+        stored = attempt(m_hooks.saveOverruling);
+    }
     if (!stored)
-        return refused(stored.status(), m_hooks.storeNamesFailures ? QString() : notSaved);
-    if (const Status committed = tx.commit(); !committed)
-        return refused(committed, notSaved);
+        return refused(stored.status(), prefix);
 
     const bool renumbered = QString::number(*stored) != m_box->text();
     shownLoaded(*stored);
@@ -261,11 +284,50 @@ bool DocumentScreen::remove()
 
 bool DocumentScreen::mayQuit() const
 {
+    return mayQuit(text(m_hooks.texts.quitQuestion, QStringLiteral("DO WANT TO QUIT ")));
+}
+
+bool DocumentScreen::changeWhole(const WholeChange& c)
+{
+    const qint64 number = m_doc.actsOn();
+    if (number <= 0) {
+        MessageBox::show(billload::nothingLoadedMessage(c.what));
+        return false;
+    }
+    if (c.allowed) {
+        const Result<bool> allowed = c.allowed();
+        if (!allowed) {
+            MessageBox::show(allowed.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+            return false;
+        }
+        if (!*allowed) {
+            MessageBox::show(c.notAuthorised);
+            return false;
+        }
+    }
+    if (!c.question.isEmpty()
+        && MessageBox::show(c.question.contains(QLatin1String("%1")) ? c.question.arg(number) : c.question,
+                            MessageBox::YesNo, MessageBox::Question)
+               != MessageBox::Yes)
+        return false;
+    db::Tx tx(database());
+    Status s = tx.ok() ? c.step(tx, number) : tx.status();
+    if (s)
+        s = tx.commit();
+    if (!s) {
+        sayNotDone(s, c.notDone);
+        return false;
+    }
+    if (!c.done.isEmpty())
+        MessageBox::show(c.done);
+    return true;
+}
+
+bool DocumentScreen::mayQuit(const QString& question) const
+{
     if (!m_hooks.quitAlwaysAsks && (!m_hooks.unsaved || !m_hooks.unsaved()))
         return true;
-    return MessageBox::show(text(m_hooks.texts.quitQuestion, QStringLiteral("DO WANT TO QUIT ")), MessageBox::YesNo,
-                            MessageBox::Question)
-           == MessageBox::Yes;
+    return MessageBox::show(question, MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes;
 }
 
 std::optional<bool> DocumentScreen::loadOnlyOverStored(qint64 number, const QString& typed)

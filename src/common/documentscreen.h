@@ -128,6 +128,15 @@ public:
         // when the screen is next activated (the writer may show a screen that is
         // already the active one). Still taken once, and never on the screen's own writes.
         bool takesHandOverAtOnce = false;
+        // Checked before the unsaved question: a number whose document this screen cannot
+        // load (none stored, another kind's, unreadable) says why and nothing is asked.
+        // Unset: every number goes on to the question.
+        std::function<Status(qint64)> mayLoad;
+        // A refused save the clerk may overrule (a number already stored, to be replaced):
+        // the refusal is asked Yes/No, and Yes stores again through `saveOverruling` in a
+        // unit of work of its own; No saves nothing and says nothing more.
+        std::function<bool(const Status&)> mayOverrule;
+        std::function<Result<qint64>(db::Tx&, billnumber::LoadedFrom)> saveOverruling;
     };
 
     // Another change of the loaded document than DELETE (CANCEL): DELETE's steps (the
@@ -212,4 +221,20 @@ public:
     // cancelled): DELETE's flow (the right, the question, the unit of work, the
     // `removed` hook) with its own words and its own step.
     bool remove(const Texts& texts, const std::function<Status(db::Tx&, qint64)>& step);
+    // A change of the loaded document as a whole besides DELETE (a cancel that keeps its
+    // rows): nothing loaded is said first, then the right, the question, one unit of work.
+    struct WholeChange
+    {
+        QString what;                          // named when nothing is loaded
+        std::function<Result<bool>()> allowed; // the signed-in user's right, read now; unset: everyone may
+        QString notAuthorised;
+        QString question;                      // asked Yes/No, %1 the number; empty: none
+        QString notDone;                       // before a failure's reason; empty: the reason as it stands
+        std::function<Status(db::Tx&, qint64)> step;
+        QString done;                          // said after the commit; empty: nothing said
+    };
+    // True when the change was stored.
+    bool changeWhole(const WholeChange& change);
+    // As mayQuit(), asked with another question (a NEW that empties the screen).
+    bool mayQuit(const QString& question) const;
 };

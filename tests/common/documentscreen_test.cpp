@@ -621,3 +621,118 @@ TEST(DocumentScreen, AWholeChangeOtherThanDeleteRunsDeletesFlowWithItsOwnWordsAn
     EXPECT_TRUE(env.msgs.shown.front().title.isEmpty());
     EXPECT_EQ(s.rows(), 0);
 }
+
+TEST(DocumentScreen, ANumberTheScreenCannotLoadIsSaidBeforeTheUnsavedQuestion)
+{
+    TestEnv env;
+    Screen s(env, DocumentScreen::UnknownNumber::NotFound, [](DocumentScreen::Hooks& h) {
+        h.texts.loadOverUnsaved = QStringLiteral("THE BILL ON THE SCREEN IS NOT SAVED. LEAVE IT?");
+        h.mayLoad = [](qint64 n) {
+            return n == 99 ? Status::refusal(QStringLiteral("NO. 99 IS A VOUCHER'S")) : Status::success();
+        };
+    });
+    s.store(12, QStringLiteral("TWELVE"));
+    s.doc->showNew(13);
+    QTest::keyClicks(s.body, QStringLiteral("TYPED"));
+    s.typeNumber(QStringLiteral("99"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"NO. 99 IS A VOUCHER'S"});
+    EXPECT_EQ(s.loads, 0);
+    EXPECT_EQ(s.number->text(), "13");
+
+    // A question without the number is asked as it stands.
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    s.typeNumber(QStringLiteral("12"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE BILL ON THE SCREEN IS NOT SAVED. LEAVE IT?"});
+    EXPECT_EQ(s.body->text(), "TWELVE");
+}
+
+TEST(DocumentScreen, ARefusalTheClerkMayOverruleIsAskedAndYesStoresInAUnitOfWorkOfItsOwn)
+{
+    TestEnv env;
+    bool replacing = false;
+    Screen s(env, DocumentScreen::UnknownNumber::NewDocument, [&](DocumentScreen::Hooks& h) {
+        const auto store = h.save;
+        // The first store writes, then refuses: that write must not stay.
+        h.save = [store](db::Tx& tx, billnumber::LoadedFrom from) -> Result<qint64> {
+            const Result<qint64> n = store(tx, from);
+            return n ? Result<qint64>::refusal(QStringLiteral("BILL NO. 5 IS ALREADY SAVED. REPLACE IT"), 1) : n;
+        };
+        h.mayOverrule = [](const Status& st) { return st.reason() == 1; };
+        h.saveOverruling = [store, &replacing](db::Tx& tx, billnumber::LoadedFrom from) {
+            replacing = true;
+            return store(tx, from);
+        };
+    });
+    s.store(5, QStringLiteral("FIVE"));
+    s.doc->showNew(5);
+    QTest::keyClicks(s.body, QStringLiteral("NEW"));
+
+    env.answer(MessageBox::No);
+    EXPECT_FALSE(s.doc->save());
+    EXPECT_EQ(env.msgs.texts(), QStringList{"BILL NO. 5 IS ALREADY SAVED. REPLACE IT"});
+    EXPECT_EQ(s.stored(5), "FIVE");
+    EXPECT_FALSE(replacing);
+    EXPECT_TRUE(s.notSavedKinds.isEmpty());
+
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    EXPECT_TRUE(s.doc->save());
+    EXPECT_TRUE(replacing);
+    EXPECT_EQ(s.stored(5), "NEW");
+    EXPECT_EQ(s.savedAs, QList<qint64>{5});
+}
+
+TEST(DocumentScreen, AWholeChangeBesidesDeleteActsOnTheLoadedDocumentAfterItsChecks)
+{
+    TestEnv env;
+    Screen s(env);
+    s.store(5, QStringLiteral("FIVE"));
+    s.doc->showNew(6);
+    bool allowed = false;
+    const DocumentScreen::WholeChange cancel{
+        .what = QStringLiteral("BILL"),
+        .allowed = [&]() -> Result<bool> { return allowed; },
+        .notAuthorised = QStringLiteral("YOU MAY NOT CANCEL"),
+        .question = QStringLiteral("CANCEL BILL NO. %1 ?"),
+        .notDone = {},
+        .step =
+            [&](db::Tx& tx, qint64 n) {
+                QSqlQuery q(tx.db());
+                q.prepare(QStringLiteral("UPDATE DOCS SET BODY = 'CANCELLED' WHERE NO = ?"));
+                q.addBindValue(n);
+                if (!q.exec())
+                    return Status::failure(q.lastError().text());
+                return s.failAfterWrite ? Status::failure(QStringLiteral("disk full")) : Status::success();
+            },
+        .done = QStringLiteral("CANCELLED")};
+
+    // Nothing loaded is said before the right is read.
+    EXPECT_FALSE(s.doc->changeWhole(cancel));
+    EXPECT_EQ(env.msgs.texts(), QStringList{billload::nothingLoadedMessage("BILL")});
+
+    s.typeNumber(QStringLiteral("5"));
+    struct Case
+    {
+        const char* what;
+        bool allowed, failAfterWrite;
+        MessageBox::Answer answer;
+        QStringList said;
+        QString stored;
+    } cases[] = {
+        {"no right", false, false, MessageBox::Yes, {"YOU MAY NOT CANCEL"}, "FIVE"},
+        {"no", true, false, MessageBox::No, {"CANCEL BILL NO. 5 ?"}, "FIVE"},
+        {"failed", true, true, MessageBox::Yes, {"CANCEL BILL NO. 5 ?", "disk full"}, "FIVE"},
+        {"done", true, false, MessageBox::Yes, {"CANCEL BILL NO. 5 ?", "CANCELLED"}, "CANCELLED"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        env.msgs.clear();
+        allowed = c.allowed;
+        s.failAfterWrite = c.failAfterWrite;
+        env.answer(c.answer);
+        EXPECT_EQ(s.doc->changeWhole(cancel), QString::fromLatin1(c.what) == "done");
+        EXPECT_EQ(env.msgs.texts(), c.said);
+        EXPECT_EQ(s.stored(5), c.stored);
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "common/appstate.h"
 #include "common/billfoot.h"
+#include "common/documentscreen.h"
 #include "common/controls.h"
 #include "common/entrygrid.h"
 #include "common/gridpicksearch.h"
@@ -9,10 +10,10 @@
 #include "common/picklist.h"
 #include "core/numtext.h"
 #include "db/database.h"
+#include "db/tx.h"
 #include "db/paths.h"
 #include "db/sql.h"
 #include "hospital/bill_screen.h"
-#include "hospital/bill_store.h"
 #include "hospital/lab/lab_print.h"
 #include "hospital/opd_lookup.h"
 #include "platform/forms/datebox.h"
@@ -43,6 +44,7 @@ FRMBILL::FRMBILL() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     wireHeader();
     wirePatient();
     wireFooter();
+    wireDocument();
     previewer = hospital::previewBeside(this);
 }
 
@@ -175,8 +177,7 @@ void FRMBILL::BILLGEON()
 {
     const auto n = hospital::labNumbers(db::data());
     const hospital::LabNumbers next = n ? *n : hospital::LabNumbers{};
-    TXTKOT->setText(QString::number(next.billNo));
-    m_shown.showNew(TXTKOT->text());
+    m_doc->showNew(next.billNo);
     TXTREF->setText(numtext::plainNumber(next.ref));
     lblrefpp->setText(TXTREF->text());
     MF2->setEnabled(true);
@@ -185,8 +186,7 @@ void FRMBILL::BILLGEON()
 
 void FRMBILL::CLEAR_FIELDS()
 {
-    TXTKOT->setText(QStringLiteral("0"));
-    m_shown.showNew(TXTKOT->text());
+    m_doc->showNewText(QStringLiteral("0"));
     for (QLineEdit* box : {txtname, TXTSAMP, TXTUHID, TXTINV, TXTMOB})
         box->clear();
     m_doctor->clear();
@@ -265,9 +265,44 @@ void FRMBILL::ES_CALL2()
             l->hide();
             break;
         }
-    if (MessageBox::show(QStringLiteral("DO WANT TO QUIT "), MessageBox::YesNo, MessageBox::Question)
-        == MessageBox::Yes)
+    if (m_doc->mayQuit())
         Unload();
+}
+
+void FRMBILL::wireDocument()
+{
+    DocumentScreen::Hooks h;
+    h.what = QStringLiteral("BILL");
+    h.texts.savedAs = QStringLiteral("THE BILL WAS SAVED AS BILL NO. ");
+    // Enter takes the typed number for the bill on the screen: no stored bill is loaded.
+    h.unknownNumber = DocumentScreen::UnknownNumber::NewDocument;
+    h.load = [](qint64) -> Result<bool> { return false; };
+    h.numberDone = [this] { TXTRDT->setFocus(Qt::TabFocusReason); };
+    h.quitAlwaysAsks = true;
+    h.storeNamesFailures = true;
+    h.gather = [this] {
+        // An empty header box is stored, and stays on the screen, as one blank.
+        for (QLineEdit* box : {TXTSAMP, TXTUHID, txtmr, TXTMOB, txtage, txtyfm})
+            if (box->text().isEmpty())
+                box->setText(QStringLiteral(" "));
+        return Status::success();
+    };
+    const auto store = [this](hospital::LabNumber how) {
+        return [this, how](db::Tx& tx, billnumber::LoadedFrom) -> Result<qint64> {
+            const Result<hospital::SavedLabBill> saved = hospital::saveLabBill(tx, bill(), how);
+            if (!saved)
+                return saved.status();
+            return saved->billNo;
+        };
+    };
+    h.save = [this, store](db::Tx& tx, billnumber::LoadedFrom from) {
+        return store(m_unlocked ? hospital::LabNumber::Typed : hospital::LabNumber::Proposed)(tx, from);
+    };
+    // A typed number a stored bill has is replaced only after the clerk agrees.
+    h.mayOverrule = [](const Status& s) { return s.reason() == hospital::RefusedStoredNumber; };
+    h.saveOverruling = store(hospital::LabNumber::TypedReplace);
+    h.saved = [this](qint64) { sidx = 1; };
+    m_doc = new DocumentScreen(TXTKOT, std::move(h));
 }
 
 hospital::LabBill FRMBILL::bill() const
@@ -307,41 +342,7 @@ hospital::LabBill FRMBILL::bill() const
     return b;
 }
 
-bool FRMBILL::SAVE()
-{
-    // An empty header box is stored, and stays on the screen, as one blank.
-    for (QLineEdit* box : {TXTSAMP, TXTUHID, txtmr, TXTMOB, txtage, txtyfm})
-        if (box->text().isEmpty())
-            box->setText(QStringLiteral(" "));
-    auto store = [this](hospital::LabNumber how) {
-        db::Tx tx(db::data());
-        Result<hospital::SavedLabBill> saved =
-            tx.ok() ? hospital::saveLabBill(tx, bill(), how) : Result<hospital::SavedLabBill>(tx.status());
-        if (saved)
-            if (Status s = tx.commit(); !s)
-                saved = Status::failure(hospital::NotSavedPrefix + s.error());
-        return saved;
-    };
-    const hospital::LabNumber how = m_unlocked ? hospital::LabNumber::Typed : hospital::LabNumber::Proposed;
-    Result<hospital::SavedLabBill> saved = store(how);
-    if (saved.isRefusal() && saved.status().reason() == hospital::RefusedStoredNumber) {
-        if (MessageBox::show(saved.error(), MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes)
-            return false;
-        saved = store(hospital::LabNumber::TypedReplace);
-    }
-    if (!saved) {
-        MessageBox::show(saved.error(), MessageBox::OkOnly, MessageBox::Exclamation);
-        return false;
-    }
-    sidx = 1;
-    const QString number = QString::number(saved->billNo);
-    if (number != TXTKOT->text()) {
-        TXTKOT->setText(number);
-        MessageBox::show(QStringLiteral("THE BILL WAS SAVED AS BILL NO. ") + number, MessageBox::OkOnly,
-                         MessageBox::Information);
-    }
-    return true;
-}
+bool FRMBILL::SAVE() { return m_doc->save(); }
 
 void FRMBILL::savePrint(bool preview)
 {

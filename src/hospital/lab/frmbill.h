@@ -1,6 +1,5 @@
 #pragma once
 
-#include "common/billload.h"
 #include "hospital/lab/lab_bill.h"
 #include "hospital/lab/lab_store.h"
 #include "platform/forms/form.h"
@@ -9,6 +8,7 @@
 #include <functional>
 
 class DateBox;
+class DocumentScreen;
 class EntryGrid;
 class GridPickSearch;
 class PickList;
@@ -144,10 +144,12 @@ private:
     float DiscAmount = 0;
     double OutsideTotal = 0;
     QString DPASS;
-    // The bill on the screen: always a new one (the lab bill reopens no stored bill),
-    // under the number proposed or, once the supervisor unlocked the box, the number
-    // typed and taken with Enter. A box left without Enter shows that number again.
-    billload::ShownDocument m_shown;
+    // The document flow: the number box, the save, the quit question. The bill on the
+    // screen is always a new one (the lab bill reopens no stored bill), under the number
+    // proposed or, once the supervisor unlocked the box, the number typed and taken with
+    // Enter. A box left without Enter shows that number again.
+    void wireDocument();
+    DocumentScreen* m_doc = nullptr;
     // The bill number box was unlocked: its number is the user's, not a proposal.
     bool m_unlocked = false;
     bool m_checkingRef = false;

@@ -56,17 +56,6 @@ void FRMBILL::wireHeader()
     for (QWidget* w : std::initializer_list<QWidget*>{TXTRDT, TXTREF, TXTMOB, TXTSAMP, txtmr, txtname, txtage, txtyfm,
                                                       TXTINV, TXTDISP, TXTCOL_CH, txtpay, TXT_SALES_PER})
         events::focusColours(w);
-    events::onKeyPress(TXTKOT, [this](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
-        // Enter takes the typed number for the bill on the screen.
-        if (billload::billNumberOf(TXTKOT->text()) > 0)
-            m_shown.showNew(TXTKOT->text());
-        TXTRDT->setFocus(Qt::TabFocusReason);
-        return true;
-    });
-    // Left without Enter, the box names the bill's number again.
-    events::onLostFocus(TXTKOT, [this] { TXTKOT->setText(m_shown.boxText()); });
     events::onKeyPress(TXTRDT, [this](QKeyEvent* e) {
         if (!events::isEnter(e))
             return false;

@@ -4,6 +4,7 @@
 #include "common/billfooter.h"
 #include "common/billnumber.h"
 #include "common/controls.h"
+#include "common/documentscreen.h"
 #include "common/entrygrid.h"
 #include "common/fieldchain.h"
 #include "hospital/opd/opd_charge_grid.h"
@@ -81,6 +82,7 @@ FRMNKOTO::FRMNKOTO() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     wireHeader();
     wireGrid();
     buildSearch();
+    wireDocument();
     wireBillNumber();
     setTabOrder();
     // The bill details of a trading bill, reached from the bill screen.
@@ -250,7 +252,7 @@ void FRMNKOTO::ES_CALL()
 {
     // Esc reaches here from most boxes, the grid and the payment: a typed bill is never
     // thrown away without a word.
-    if (!mayDropChanges(QStringLiteral("THE BILL ON THE SCREEN IS NOT SAVED. CLOSE THE OPD SCREEN ?")))
+    if (!m_doc->mayQuit())
         return;
     app().RsOpen = 0;
     Unload();
@@ -262,8 +264,7 @@ void FRMNKOTO::BILLGEON()
     // and set SaleOpen): a value another form left there is not this bill's. Without a
     // readable year the first number is proposed.
     const billnumber::Series sales = billnumber::yearSeries(app().YearCode, QStringLiteral("SALES"));
-    TXTKOT->setText(QString::number(hospital::proposedNumber(db::data(), sales)));
-    m_shown.showNew(TXTKOT->text());
+    m_doc->showNew(hospital::proposedNumber(db::data(), sales));
     m_grid->armed = -1;
     TXTKOT->setEnabled(false);
     txtdt->setFocus(Qt::OtherFocusReason);
@@ -335,7 +336,7 @@ hospital::OpdBill FRMNKOTO::bill() const
 
 void FRMNKOTO::showBill(const hospital::OpdBill& b)
 {
-    TXTKOT->setText(b.billNo);
+    m_doc->put(b.billNo);
     if (b.date.isValid())
         txtdt->setDate(b.date);
     else

@@ -10,6 +10,7 @@
 
 class BillFooter;
 class DateBox;
+class DocumentScreen;
 class EntryGrid;
 class FieldChain;
 class OpdChargeGrid;
@@ -106,7 +107,7 @@ public:
     // Whether the screen holds changes made since the last load, save or reset.
     bool unsaved() const;
     // The bill on the screen: loaded from a saved bill, or new.
-    const billload::ShownDocument& shown() const { return m_shown; }
+    const billload::ShownDocument& shown() const;
 
     void takeNewAccount(const QString& name, const QStringList& address) override;
 
@@ -129,9 +130,10 @@ private:
     void CMDRP_Click();
     void CMD_CANC_Click();
     void CMD_QF_Click();
-    // Whether the screen's unsaved changes may go (asked with `question`); true when
-    // there are none.
-    bool mayDropChanges(const QString& question);
+    // The document flow: the number box, the load of a saved bill, the unsaved
+    // question, the save.
+    void wireDocument();
+    Result<bool> loadBill(qint64 number);
     // A new bill on an emptied screen under the next number.
     void startNew();
     // The screen as it is now counts as holding nothing unsaved.
@@ -150,8 +152,10 @@ private:
     bool stageBill(const QString& reportName, bool consultancy);
     void savep(const QString& reportName, bool consultancy);
     void CMDPV_Click();
-    bool saveBill(const hospital::OpdBill& bill);
-    bool paymentFits();
+    // The screen's checks at a save; the bill to store into m_saving.
+    Status gather();
+    Status paymentFits();
+    void afterSave();
 
     FieldChain* m_chain = nullptr;
     PickList* m_doctor = nullptr;
@@ -173,12 +177,11 @@ private:
     // The bill on the screen: the saved bill it was loaded from, or a new bill under its
     // proposed number. Only a save of a loaded bill replaces a stored one, and only that
     // one; the box gets its number back when the user keeps the bill.
-    billload::ShownDocument m_shown;
+    DocumentScreen* m_doc = nullptr;
+    hospital::OpdBill m_saving;
+    // A number another form handed over is being loaded.
+    bool m_handingOver = false;
     // The screen as last loaded, saved or reset, its number and date aside.
     hospital::OpdBill m_clean;
     QStringList m_cleanTexts;
-    // The box was entered with this text and the user kept the unsaved bill: leaving it
-    // unchanged asks no second time.
-    QString m_enteredText;
-    bool m_entryDeclined = false;
 };

@@ -5,14 +5,13 @@
 #include "common/amountwords.h"
 #include "common/appstate.h"
 #include "common/billfooter.h"
+#include "common/documentscreen.h"
 #include "common/entrygrid.h"
 #include "common/picklist.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/tx.h"
-#include "hospital/bill_screen.h"
-#include "hospital/bill_store.h"
 #include "hospital/billload.h"
 #include "hospital/doctorpick.h"
 #include "hospital/opd_lookup.h"
@@ -130,40 +129,32 @@ void FRMNKOTO::recall()
     txtname->setFocus(Qt::TabFocusReason);
 }
 
-void FRMNKOTO::SAVE()
+void FRMNKOTO::SAVE() { m_doc->save(); }
+
+// The date, an amount above 0 and a payment the bill can hold; an empty patient box is
+// stored and printed as one blank.
+Status FRMNKOTO::gather()
 {
-    // A cancelled bill keeps its rows and its mark: it is not saved over.
-    if (m_shown.isCancelled()) {
-        MessageBox::show(billload::cancelledRefusal(QStringLiteral("OPD BILL"), m_shown.loaded()), MessageBox::OkOnly,
-                         MessageBox::Exclamation);
-        return;
-    }
-    if (MessageBox::show(QStringLiteral("SAVE INVOICE"), MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes) {
-        txtdt->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    if (!numtext::fromBoxText(txtdt->Text()).isValid()) {
-        MessageBox::show(hospital::DateNotCorrect);
-        return;
-    }
-    if (footer->sums().net <= 0) {
-        MessageBox::show(hospital::AmountNotAboveZero);
-        return;
-    }
-    // An empty patient box is stored and printed as one blank.
+    if (!numtext::fromBoxText(txtdt->Text()).isValid())
+        return Status::refusal(hospital::DateNotCorrect);
+    if (footer->sums().net <= 0)
+        return Status::refusal(hospital::AmountNotAboveZero);
     for (QLineEdit* box : {txtname, TXTAD1, TXTAD2, Txtad3, TXTBANK, TXTCHQDD, TXTMOB, TXTCODE})
         if (box->text().isEmpty())
             box->setText(QStringLiteral(" "));
-    if (!paymentFits())
-        return;
+    if (const Status fits = paymentFits(); !fits)
+        return fits;
     if (footer->payment() <= 0)
         footer->TXTPAYMENT->setText(QStringLiteral("0"));
-    hospital::OpdBill b = bill();
+    m_saving = bill();
     // The bill is the one on the screen, under the number it stands for.
-    b.billNo = m_shown.boxText();
-    if (!saveBill(b))
-        return;
+    m_saving.billNo = shown().boxText();
+    return Status::success();
+}
 
+// After the save: its prints, then a new bill and the list of the saved bill's day.
+void FRMNKOTO::afterSave()
+{
     const int reportType = app().Rpt.D_RPT_TY;
     if (MessageBox::show(QStringLiteral("PRINT INVOICE"), MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes) {
         const QString report = hospital::opdReportName(hospital::OpdReport::Bill, reportType);
@@ -185,33 +176,16 @@ void FRMNKOTO::SAVE()
 
 // The payment as typed, read whole: one the bill cannot hold (beyond the footer's whole
 // rupees) is refused with a message, never stored as another figure.
-bool FRMNKOTO::paymentFits()
+Status FRMNKOTO::paymentFits()
 {
     const QString typed = footer->TXTPAYMENT->text();
     if (typed.trimmed().isEmpty())
-        return true;
+        return Status::success();
     const std::optional<double> amount = money::typed(typed);
     if (amount && numtext::toInt32(numtext::roundHalfEven(*amount)))
-        return true;
-    MessageBox::show(money::refusal(QStringLiteral("PAYMENT"), typed), MessageBox::OkOnly, MessageBox::Exclamation);
+        return Status::success();
     footer->TXTPAYMENT->setFocus(Qt::OtherFocusReason);
-    return false;
-}
-
-// The bill in one unit of work; the screen keeps it when anything fails, and shows the
-// number it was stored under when it succeeds.
-bool FRMNKOTO::saveBill(const hospital::OpdBill& b)
-{
-    // Only the saved bill that was put on the screen is replaced by this one.
-    const Result<hospital::SavedBill> saved = hospital::saveCommitted<hospital::SavedBill>(
-        db::data(), [&](db::Tx& tx) { return hospital::saveOpdBill(tx, app().YearCode, b, m_shown.savesOver()); });
-    if (!saved) {
-        MessageBox::show(saved.error(), MessageBox::OkOnly, MessageBox::Exclamation);
-        return false;
-    }
-    TM = saved->time;
-    hospital::showStoredNumber(TXTKOT, saved->billNo, QStringLiteral("THE BILL WAS SAVED AS OPD NO. "));
-    return true;
+    return Status::refusal(money::refusal(QStringLiteral("PAYMENT"), typed));
 }
 
 // Stages the bill on the screen for the named report. A failure is shown and nothing

@@ -6,16 +6,17 @@
 #include "common/appstate.h"
 #include "common/billfooter.h"
 #include "common/controls.h"
+#include "common/documentscreen.h"
 #include "common/entrygrid.h"
 #include "common/searchpanel.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/tx.h"
-#include "hospital/bill_screen.h"
 #include "hospital/billload.h"
 #include "hospital/opd/opd_cancel.h"
 #include "hospital/opd/opd_load.h"
 #include "hospital/opd/opd_print.h"
+#include "hospital/opd/opd_save.h"
 #include "hospital/opd/opd_search.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
@@ -30,11 +31,6 @@
 namespace {
 
 enum SearchBox { ByNumber, ByName, ByMobile };
-
-QString unsavedQuestion(qint64 number)
-{
-    return QStringLiteral("THE BILL ON THE SCREEN IS NOT SAVED. CLEAR IT AND OPEN OPD NO. %1 ?").arg(number);
-}
 
 } // namespace
 
@@ -102,13 +98,47 @@ void FRMNKOTO::buildSearch()
 // number then typed.
 void FRMNKOTO::wireBillNumber()
 {
-    events::onGotFocus(TXTKOT, [this] {
-        m_enteredText = TXTKOT->text();
-        m_entryDeclined = false;
-        loadSaved(LoadPath::BoxEntered);
-    });
+    events::onGotFocus(TXTKOT, [this] { loadSaved(LoadPath::BoxEntered); });
     events::onLostFocus(TXTKOT, [this] { loadSaved(LoadPath::BoxLeft); });
 }
+
+void FRMNKOTO::wireDocument()
+{
+    DocumentScreen::Hooks h;
+    h.what = QStringLiteral("OPD BILL");
+    h.texts.loadOverUnsaved = QStringLiteral("THE BILL ON THE SCREEN IS NOT SAVED. CLEAR IT AND OPEN OPD NO. %1 ?");
+    h.texts.quitQuestion = QStringLiteral("THE BILL ON THE SCREEN IS NOT SAVED. CLOSE THE OPD SCREEN ?");
+    h.texts.saveQuestion = QStringLiteral("SAVE INVOICE");
+    h.texts.notSaved = QStringLiteral("THE BILL WAS NOT SAVED: ");
+    h.texts.savedAs = QStringLiteral("THE BILL WAS SAVED AS OPD NO. ");
+    h.storeNamesFailures = true;
+    // The box's own keys and focus load a bill (loadSaved).
+    h.wiresNumberBox = false;
+    // A number without a saved bill opens nothing and asks nothing: the screen keeps its bill.
+    h.mayLoad = [this](qint64 n) {
+        const auto loaded = hospital::loadOpdBill(db::data(), app().YearCode, n);
+        if (!loaded)
+            return loaded.status();
+        if (!loaded->found())
+            return Status::refusal(m_handingOver ? hospital::OpdLinesNotFound : hospital::opdBillNotFound(n));
+        return Status::success();
+    };
+    h.load = [this](qint64 n) { return loadBill(n); };
+    h.unsaved = [this] { return unsaved(); };
+    h.saveDeclined = [this] { txtdt->setFocus(Qt::OtherFocusReason); };
+    h.gather = [this] { return gather(); };
+    h.save = [this](db::Tx& tx, billnumber::LoadedFrom from) -> Result<qint64> {
+        const Result<hospital::SavedBill> saved = hospital::saveOpdBill(tx, app().YearCode, m_saving, from);
+        if (!saved)
+            return saved.status();
+        TM = saved->time;
+        return saved->billNo;
+    };
+    h.saved = [this](qint64) { afterSave(); };
+    m_doc = new DocumentScreen(TXTKOT, std::move(h));
+}
+
+const billload::ShownDocument& FRMNKOTO::shown() const { return m_doc->shown(); }
 
 void FRMNKOTO::showPanel(bool shown)
 {
@@ -174,58 +204,64 @@ bool FRMNKOTO::loadSaved(LoadPath path)
     // The box loses the focus when a new number is proposed and the box locked.
     if (path == LoadPath::BoxLeft && !TXTKOT->isEnabled())
         return false;
-    // A hand-over is taken once: whatever the user answers below, it waits no longer.
+    // A hand-over is taken once: whatever the user answers, it waits no longer.
     const bool handedOver = path == LoadPath::HandedOver && a.SaleOpen == -1;
     if (a.SaleOpen == -1)
         a.SaleOpen = 0;
-    const qint64 n = hospital::billNumberOf(TXTKOT->text());
-    if (n <= 0) {
-        // Left holding no number: the box names the bill on the screen again.
-        if (path == LoadPath::BoxLeft || handedOver)
-            TXTKOT->setText(m_shown.boxText());
+    const auto showOwnNumber = [this] {
+        if (TXTKOT->text() != shown().boxText())
+            m_doc->put(shown().boxText());
+    };
+    if (path == LoadPath::HandedOver) {
+        if (!handedOver)
+            return false;
+        m_handingOver = true;
+        const bool loaded = m_doc->takeHandOver();
+        m_handingOver = false;
+        if (!loaded)
+            showOwnNumber();
+        return loaded;
+    }
+    const QString typed = TXTKOT->text();
+    const qint64 n = hospital::billNumberOf(typed);
+    // Left holding no number, or a text that is not wholly one: the box names the bill
+    // on the screen again.
+    if (n <= 0 || !numtext::number(typed)) {
+        if (path == LoadPath::BoxLeft || n > 0)
+            showOwnNumber();
         return false;
     }
     // The box names the bill on the screen: there is nothing else to open, and the
     // screen keeps what was typed on it.
-    if (path != LoadPath::SearchGrid && m_shown.names(TXTKOT->text())) {
-        TXTKOT->setText(m_shown.boxText());
+    if (path != LoadPath::SearchGrid && shown().names(typed)) {
+        showOwnNumber();
         return false;
     }
-    // Leaving the box as it was entered, after the user kept the bill on entry.
-    if (path == LoadPath::BoxLeft && m_entryDeclined && TXTKOT->text() == m_enteredText)
+    if (!m_doc->loadNumber(n))
         return false;
-    const auto loaded = hospital::loadOpdBill(db::data(), a.YearCode, n);
-    if (!loaded) {
-        MessageBox::show(loaded.error(), MessageBox::OkOnly, MessageBox::Exclamation);
-        TXTKOT->setText(m_shown.boxText());
-        return false;
-    }
-    if (!loaded->found()) {
-        // A number without a saved bill opens nothing: the screen keeps its bill.
-        MessageBox::show(handedOver ? hospital::OpdLinesNotFound : hospital::opdBillNotFound(n));
-        TXTKOT->setText(m_shown.boxText());
-        m_enteredText = TXTKOT->text();
-        return false;
-    }
-    if (unsaved()
-        && MessageBox::show(unsavedQuestion(n), MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes) {
-        TXTKOT->setText(m_shown.boxText());
-        m_enteredText = m_shown.boxText();
-        m_entryDeclined = path == LoadPath::BoxEntered;
-        return false;
-    }
-    CLEAR_FIELDS();
-    if (handedOver && !loaded->hasLines)
-        MessageBox::show(hospital::OpdLinesNotFound);
-    showBill(loaded->bill);
-    a.BillLoaded = -1;
-    a.PartyPicked = -1;
-    m_shown.showLoaded(n, TXTKOT->text(), hospital::isCancelMark(loaded->bill.remarks));
     if (path == LoadPath::SearchGrid) {
         showPanel(false);
         txtdt->setFocus(Qt::OtherFocusReason);
     }
-    m_enteredText = TXTKOT->text();
+    return true;
+}
+
+// The saved bill of that number onto an emptied screen; false when none is stored.
+Result<bool> FRMNKOTO::loadBill(qint64 n)
+{
+    AppState& a = app();
+    const auto loaded = hospital::loadOpdBill(db::data(), a.YearCode, n);
+    if (!loaded)
+        return loaded.status();
+    if (!loaded->found())
+        return false;
+    CLEAR_FIELDS();
+    if (m_handingOver && !loaded->hasLines)
+        MessageBox::show(hospital::OpdLinesNotFound);
+    showBill(loaded->bill);
+    a.BillLoaded = -1;
+    a.PartyPicked = -1;
+    m_doc->shownLoaded(n, hospital::isCancelMark(loaded->bill.remarks));
     markClean();
     return true;
 }
@@ -256,11 +292,6 @@ void FRMNKOTO::markClean()
     m_cleanTexts = footerTexts();
 }
 
-bool FRMNKOTO::mayDropChanges(const QString& question)
-{
-    return !unsaved() || MessageBox::show(question, MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes;
-}
-
 void FRMNKOTO::startNew()
 {
     CLEAR_FIELDS();
@@ -282,22 +313,22 @@ void FRMNKOTO::CMDRP_Click()
 // in one unit of work: its rows keep their place with zero amounts and the mark.
 void FRMNKOTO::CMD_CANC_Click()
 {
-    const AppState& a = app();
-    const qint64 n = m_shown.actsOn();
-    const bool cancelled = hospital::changeWholeBill(
-        n, {.documentName = QStringLiteral("OPD BILL"),
-            .allowed = [&] { return hospital::mayCancelOpdBill(db::employee(), a.UserName); },
-            .notAuthorised = hospital::CancelNotAuthorised,
-            .question = hospital::cancelQuestion(n),
-            .step = [&](db::Tx& tx) { return hospital::cancelOpdBill(tx, a.YearCode, n, db::employee(), a.UserName); },
-            .done = hospital::CancelDone});
+    const bool cancelled = m_doc->changeWhole(
+        {.what = QStringLiteral("OPD BILL"),
+         .allowed = [] { return hospital::mayCancelOpdBill(db::employee(), app().UserName); },
+         .notAuthorised = hospital::CancelNotAuthorised,
+         .question = hospital::cancelQuestion(shown().actsOn()),
+         .notDone = {},
+         .step = [](db::Tx& tx,
+                    qint64 n) { return hospital::cancelOpdBill(tx, app().YearCode, n, db::employee(), app().UserName); },
+         .done = hospital::CancelDone});
     if (cancelled)
         startNew();
 }
 
 void FRMNKOTO::CMD_QF_Click()
 {
-    if (!mayDropChanges(QStringLiteral("THE BILL ON THE SCREEN IS NOT SAVED. CLEAR IT AND START A NEW BILL ?")))
+    if (!m_doc->mayQuit(QStringLiteral("THE BILL ON THE SCREEN IS NOT SAVED. CLEAR IT AND START A NEW BILL ?")))
         return;
     startNew();
     showPanel(false);

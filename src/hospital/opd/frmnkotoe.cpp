@@ -3,6 +3,7 @@
 #include "common/appstate.h"
 #include "common/billfooter.h"
 #include "common/controls.h"
+#include "common/documentscreen.h"
 #include "common/entrygrid.h"
 #include "core/numtext.h"
 #include "db/database.h"
@@ -36,6 +37,7 @@ FRMNKOTOE::FRMNKOTOE() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     buildGrid();
     buildFooter();
     wireKeys();
+    wireDocument();
     const QList<QWidget*> order{TXTKOT,   txtdt,    MF2,      footer->TXTPAYMOD, footer->tlist, footer->TXTPAYMENT,
                                 Command1, Command7, Command3, TXTBANK,           TXTBKDT,       TXTCHQDD,
                                 footer->TXTDUES,    txtclp,   txtwn,             TXTVEC,        txtname};
@@ -134,11 +136,8 @@ BillFooter::Options FRMNKOTOE::footerHooks()
 void FRMNKOTOE::wireKeys()
 {
     hospital::escapeRuns({TXTBANK, TXTBKDT, TXTCHQDD, Command1, Command3, Command7, TXTKOT}, [this] { ES_CALL(); });
-    // The number box keeps its focus colour when left; Enter opens the bill.
+    // The number box keeps its focus colour when left.
     events::onGotFocus(TXTKOT, [this] { events::setBackColor(TXTKOT, Focus); });
-    hospital::enterRuns(TXTKOT, [this] { loadBill(); });
-    // A number typed and not opened is not the bill on the screen.
-    events::onLostFocus(TXTKOT, [this] { TXTKOT->setText(m_shown.boxText()); });
     for (QWidget* w : std::initializer_list<QWidget*>{txtdt, txtname, TXTCHQDD, footer->TXTPAYMENT, footer->TXTDUES})
         events::focusColours(w);
     for (QLineEdit* box : {txtname, TXTCHQDD, footer->TXTPAYMENT})
@@ -160,8 +159,7 @@ void FRMNKOTOE::Form_Load()
         m_grid->setCharges(*charges);
     hospital::fillPaymentAccounts(footer);
     clearScreen();
-    TXTKOT->clear();
-    m_shown.showNew(QString());
+    m_doc->showNewText(QString());
     // The cursor starts on the first line, not on the headings.
     MF2->setCurrentCell(0, OpdChargeGrid::DESCRIPTION);
     events::setBackColor(Text2, Focus);
@@ -181,7 +179,6 @@ void FRMNKOTOE::TOTCAL()
 
 void FRMNKOTOE::CLEAR_FIELDS()
 {
-    TXTKOT->setText(QStringLiteral("0"));
     TXTTBL->clear();
     txtname->clear();
     TOT = 0;
@@ -193,7 +190,7 @@ void FRMNKOTOE::CLEAR_FIELDS()
     MF2->closeEditor();
     MF2->clearRows();
     m_grid->clearSearch();
-    m_shown.showNew(TXTKOT->text());
+    m_doc->showNewText(QStringLiteral("0"));
 }
 
 void FRMNKOTOE::Command1_Click()
@@ -210,15 +207,27 @@ void FRMNKOTOE::Command7_Click()
 void FRMNKOTOE::changeBill(const QString& question, const QString& done,
                            Status (*step)(db::Tx&, int, qint64, QSqlDatabase, const QString&))
 {
-    const AppState& a = app();
-    const qint64 n = m_shown.actsOn();
-    const bool changed = hospital::changeWholeBill(
-        n, {.documentName = QStringLiteral("OTHER CHARGES BILL"),
-            .allowed = [&] { return hospital::mayChangeOtherCharges(db::employee(), a.UserName); },
-            .notAuthorised = hospital::OtherChargesNotAuthorised,
-            .question = hospital::otherChargesQuestion(question, n),
-            .step = [&](db::Tx& tx) { return step(tx, a.YearCode, n, db::employee(), a.UserName); },
-            .done = done});
+    const bool changed = m_doc->changeWhole(
+        {.what = QStringLiteral("OTHER CHARGES BILL"),
+         .allowed = [] { return hospital::mayChangeOtherCharges(db::employee(), app().UserName); },
+         .notAuthorised = hospital::OtherChargesNotAuthorised,
+         .question = hospital::otherChargesQuestion(question, loadedNo()),
+         .notDone = {},
+         .step = [step](db::Tx& tx, qint64 n) { return step(tx, app().YearCode, n, db::employee(), app().UserName); },
+         .done = done});
     if (changed)
         CLEAR_FIELDS();
+}
+
+qint64 FRMNKOTOE::loadedNo() const { return m_doc->shown().loaded(); }
+
+// Enter opens the bill of the typed number; a number typed and not opened is not the
+// bill on the screen. The focus stays in the box.
+void FRMNKOTOE::wireDocument()
+{
+    DocumentScreen::Hooks h;
+    h.what = QStringLiteral("OTHER CHARGES BILL");
+    h.texts.notFound = hospital::OtherChargesNotFound;
+    h.load = [this](qint64 number) { return loadBill(number); };
+    m_doc = new DocumentScreen(TXTKOT, std::move(h));
 }

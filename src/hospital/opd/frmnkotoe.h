@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/billfooter.h"
-#include "common/billload.h"
 #include "common/namedreport.h"
 #include "hospital/opd/other_charges.h"
 #include "platform/forms/form.h"
@@ -9,6 +8,7 @@
 #include <functional>
 
 class DateBox;
+class DocumentScreen;
 class EntryGrid;
 class OpdChargeGrid;
 class QLineEdit;
@@ -68,10 +68,11 @@ public:
     // of that number, and its entry boxes locked until the screen is opened again. A
     // number without a saved bill says so and the screen keeps what it shows, its
     // number back in the box; so does a box left without Enter. Nothing happens for a
-    // box without a number above 0. Returns whether a bill was opened.
-    bool loadBill();
+    // box without a number above 0. Returns whether a bill was opened; false when none
+    // is stored under it.
+    Result<bool> loadBill(qint64 number);
     // The number of the bill on the screen; 0 when none is.
-    qint64 loadedNo() const { return m_shown.loaded(); }
+    qint64 loadedNo() const;
 
     // What the print does with its request: shown in a preview window that leaves the
     // screen usable; a test may look at the request instead.
@@ -94,13 +95,14 @@ private:
     void Command7_Click();
     void changeBill(const QString& question, const QString& done,
                     Status (*step)(db::Tx&, int, qint64, QSqlDatabase, const QString&));
+    void wireDocument();
     QList<hospital::OtherChargesLine> shownLines() const;
 
     OpdChargeGrid* m_grid = nullptr;
     QString XX, m_kept;
     int I1 = 0;
     int16_t m_listOpen = 0;
-    // The bill on the screen: a saved bill opened by its number, or none (the screen's
-    // own entry under the number its box shows).
-    billload::ShownDocument m_shown;
+    // The number box and the bill on the screen: a saved bill opened by its number, or
+    // none (the screen's own entry under the number its box shows).
+    DocumentScreen* m_doc = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "common/appstate.h"
 #include "common/billfooter.h"
 #include "common/billnumber.h"
+#include "common/documentscreen.h"
 #include "common/entrygrid.h"
 #include "core/numtext.h"
 #include "db/database.h"
@@ -27,35 +28,25 @@
 
 using namespace hospital;
 
-bool FRMNKOTOE::loadBill()
+Result<bool> FRMNKOTOE::loadBill(qint64 n)
 {
     events::setBackColor(TXTKOT, Qt::white);
-    const qint64 n = billNumberOf(TXTKOT->text());
-    if (n <= 0)
-        return false;
     const auto loaded = loadOtherCharges(db::data(), app().YearCode, n);
-    if (!loaded) {
-        MessageBox::show(loaded.error(), MessageBox::OkOnly, MessageBox::Exclamation);
-        TXTKOT->setText(m_shown.boxText());
+    if (!loaded)
+        return loaded.status();
+    if (!loaded->found())
         return false;
-    }
-    if (!loaded->found()) {
-        // Nothing opens: the screen keeps the bill it shows, under its number.
-        MessageBox::show(OtherChargesNotFound);
-        TXTKOT->setText(m_shown.boxText());
-        return false;
-    }
     // Nothing of the bill shown before stays: not its header, not its longer grid.
     clearScreen();
     if (!loaded->hasLines)
         MessageBox::show(OtherChargesNotFound);
     showBill(loaded->bill, loaded->hasLines, loaded->hasTotals);
-    m_shown.showLoaded(n, TXTKOT->text(), isCancelMark(loaded->bill.remark));
+    m_doc->shownLoaded(n, isCancelMark(loaded->bill.remark));
     // A number that was opened opens the screen for looking only.
     lock();
     footer->paycal();
     footer->SUNCAL();
-    return loaded->found();
+    return true;
 }
 
 void FRMNKOTOE::clearScreen()
@@ -112,8 +103,7 @@ void FRMNKOTOE::lock()
 void FRMNKOTOE::BILLGEON()
 {
     const billnumber::Series fees = billnumber::yearSeries(app().YearCode, QStringLiteral("NFEE"));
-    TXTKOT->setText(QString::number(hospital::proposedNumber(db::data(), fees)));
-    m_shown.showNew(TXTKOT->text());
+    m_doc->showNew(hospital::proposedNumber(db::data(), fees));
 }
 
 // The fee receipt of the screen is only offered for print: this screen stores no fee

@@ -4,18 +4,21 @@
 #include "common/billfooter.h"
 #include "common/billnumber.h"
 #include "common/controls.h"
+#include "common/documentscreen.h"
 #include "common/entrygrid.h"
 #include "common/fieldchain.h"
 #include "common/searchpanel.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"
+#include "db/tx.h"
 #include "hospital/admission/admission_panel.h"
 #include "hospital/bill_screen.h"
 #include "hospital/bill_store.h"
 #include "hospital/billload.h"
 #include "hospital/opd_lookup.h"
 #include "hospital/receipts/receipt_lookup.h"
+#include "hospital/receipts/receipt_save.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
@@ -53,6 +56,7 @@ FRMNKOTR::FRMNKOTR() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     buildFooter();
     wirePayer();
     wireKeys();
+    wireDocument();
     // In front of the entry area while it shows.
     Frame5->raise();
 }
@@ -70,7 +74,7 @@ void FRMNKOTR::buildHeader()
     connect(CMD_LIST, &QPushButton::clicked, this, [this] { IPD_STAT(); });
     // QUIT asks before typing not saved is dropped, as the number box and NEW do.
     connect(CMD_QUIT, &QPushButton::clicked, this, [this] {
-        if (!keepUnsaved())
+        if (m_doc->mayQuit())
             Unload();
     });
     // Never shown: the table boxes of the bill screens the receipt still carries.
@@ -95,7 +99,7 @@ void FRMNKOTR::buildPanel()
                    },
                .onNew =
                    [this] {
-                       if (keepUnsaved())
+                       if (!m_doc->mayQuit())
                            return;
                        CLEAR_FIELDS();
                        BILLGEON();
@@ -188,17 +192,6 @@ void FRMNKOTR::wireKeys()
     hospital::escapeRuns({TXTKOT, txtdt, TXTCODE}, [this] { ES_CALL2(); });
     events::focusColours(TXTKOT);
     events::focusColours(TXTCODE);
-    // Enter loads the receipt of the number typed; leaving the box any other way puts
-    // the number of the receipt on the screen back.
-    hospital::enterRuns(TXTKOT, [this] {
-        loadNumber();
-        txtdt->setFocus(Qt::TabFocusReason);
-    });
-    events::onLostFocus(TXTKOT, [this] {
-        if (TXTKOT->text() != m_doc.boxText())
-            TXTKOT->setText(m_doc.boxText());
-    });
-
     events::onKeyPress(txtdt, [this](QKeyEvent* e) {
         if (e->key() == Qt::Key_F11 || e->key() == Qt::Key_F2 || e->key() == Qt::Key_Up) {
             TXTKOT->setEnabled(true);
@@ -313,8 +306,7 @@ void FRMNKOTR::BILLGEON()
 {
     // Without a readable year the first number is proposed.
     const billnumber::Series receipts = billnumber::yearSeries(app().YearCode, QStringLiteral("RECEIVE"));
-    TXTKOT->setText(QString::number(hospital::proposedNumber(db::data(), receipts, qint64(app().OpenBillNo))));
-    m_doc.showNew(TXTKOT->text());
+    m_doc->showNew(hospital::proposedNumber(db::data(), receipts, qint64(app().OpenBillNo)));
     TXTKOT->setEnabled(false);
     IPD_STAT();
 }
@@ -367,7 +359,7 @@ hospital::Receipt FRMNKOTR::receipt() const
 
 void FRMNKOTR::showReceipt(const hospital::Receipt& r)
 {
-    TXTKOT->setText(r.receiptNo);
+    m_doc->put(r.receiptNo);
     if (r.date.isValid())
         txtdt->setDate(r.date);
     TXTCODE->setText(r.payerCode);
@@ -402,63 +394,98 @@ void FRMNKOTR::showReceipt(const hospital::Receipt& r)
     DUES_FILL();
 }
 
-// The screen holds typing that would be lost: a stored receipt changed since it was
-// shown, or a new one with a counted line or a payer.
-bool FRMNKOTR::keepUnsaved()
+void FRMNKOTR::wireDocument()
+{
+    DocumentScreen::Hooks h;
+    h.what = QStringLiteral("RECEIPT");
+    h.texts.loadOverUnsaved = DropUnsaved;
+    h.texts.quitQuestion = DropUnsaved;
+    h.texts.saveQuestion = QStringLiteral("SAVE VOUCHER");
+    h.texts.notSaved = QStringLiteral("THE RECEIPT WAS NOT SAVED: ");
+    h.texts.savedAs = QStringLiteral("THE RECEIPT WAS SAVED AS RECEIPT NO. ");
+    h.storeNamesFailures = true;
+    h.numberDone = [this] { txtdt->setFocus(Qt::TabFocusReason); };
+    // Never a receipt voucher's number, never a number that holds nothing: named before
+    // anything is asked.
+    h.mayLoad = [](qint64 number) {
+        const auto state = hospital::receiptNumberState(db::data(), app().YearCode, number);
+        if (!state)
+            return Status::failure(QStringLiteral("THE RECEIPT WAS NOT READ: ") + state.error());
+        if (*state == hospital::ReceiptNumber::Free)
+            return Status::refusal(hospital::receiptNotFound(number));
+        if (*state == hospital::ReceiptNumber::Voucher)
+            return Status::refusal(hospital::voucherOwnNumber(number));
+        return Status::success();
+    };
+    h.load = [this](qint64 number) { return showStored(number); };
+    h.unsaved = [this] { return unsaved(); };
+    h.saveDeclined = [this] { txtdt->setFocus(Qt::OtherFocusReason); };
+    // The box shows the amount to the paisa that is saved (the footer's Enter writes
+    // whole rupees into it).
+    h.maySave = [this] {
+        if (typedPayment())
+            footer->TXTPAYMENT->setText(hospital::paymentText(paymentAmount()));
+        return true;
+    };
+    h.gather = [this] {
+        if (!typedPayment()) {
+            footer->TXTPAYMENT->setFocus(Qt::OtherFocusReason);
+            return Status::refusal(money::refusal(QStringLiteral("PAYMENT"), *m_paymentTyped));
+        }
+        m_saving = receipt();
+        return Status::success();
+    };
+    h.save = [this](db::Tx& tx, billnumber::LoadedFrom from) -> Result<qint64> {
+        const auto saved = hospital::saveReceipt(tx, app().YearCode, m_saving, from);
+        if (!saved)
+            return saved.status();
+        TM = saved->time;
+        return saved->receiptNo;
+    };
+    h.saved = [this](qint64) {
+        hospital::Receipt r = m_saving;
+        r.receiptNo = TXTKOT->text();
+        if (MessageBox::show(QStringLiteral("PRINT VOUCHER"), MessageBox::YesNo, MessageBox::Question)
+            == MessageBox::Yes)
+            savep(r);
+        CLEAR_FIELDS();
+        BILLGEON();
+        txtdt->setFocus(Qt::OtherFocusReason);
+    };
+    m_doc = new DocumentScreen(TXTKOT, std::move(h));
+}
+
+// A stored receipt changed since it was shown, or a new one with a counted line or a
+// payer.
+bool FRMNKOTR::unsaved() const
 {
     hospital::Receipt r = receipt();
-    if (m_doc.isLoaded()) {
+    if (m_doc->shown().isLoaded()) {
         r.receiptNo = m_asShown.receiptNo;
-        if (r == m_asShown)
-            return false;
-    } else if (hospital::countedLines(r).isEmpty() && r.name.trimmed().isEmpty()) {
-        return false;
+        return r != m_asShown;
     }
-    return MessageBox::show(DropUnsaved, MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes;
+    return !hospital::countedLines(r).isEmpty() || !r.name.trimmed().isEmpty();
 }
 
-// Enter in the number box. Whatever happens, the box names the receipt on the screen.
-void FRMNKOTR::loadNumber()
-{
-    const QString typed = TXTKOT->text();
-    TXTKOT->setText(m_doc.boxText());
-    if (m_doc.names(typed))
-        return;
-    if (const qint64 number = hospital::billNumberOf(typed); number > 0)
-        showStored(number);
-}
-
-// The stored receipt of that number onto the screen: never a receipt voucher's number,
-// never a cancelled receipt (it is named, and the next number proposed), and never over
-// unsaved typing without a Yes.
-void FRMNKOTR::showStored(qint64 number)
+// The stored receipt of that number onto the screen; a cancelled receipt is named and
+// the next number proposed.
+Result<bool> FRMNKOTR::showStored(qint64 number)
 {
     const auto state = hospital::receiptNumberState(db::data(), app().YearCode, number);
-    if (!state || *state == hospital::ReceiptNumber::Free || *state == hospital::ReceiptNumber::Voucher) {
-        const QString text = !state ? QStringLiteral("THE RECEIPT WAS NOT READ: ") + state.error()
-                             : *state == hospital::ReceiptNumber::Free ? hospital::receiptNotFound(number)
-                                                                       : hospital::voucherOwnNumber(number);
-        MessageBox::show(text, MessageBox::OkOnly, MessageBox::Exclamation);
-        return;
-    }
-    if (keepUnsaved())
-        return;
-    if (*state == hospital::ReceiptNumber::Cancelled) {
+    if (state && *state == hospital::ReceiptNumber::Cancelled) {
         MessageBox::show(hospital::receiptCancelled(number));
         CLEAR_FIELDS();
         BILLGEON();
-        return;
+        return true;
     }
     const auto loaded = hospital::loadReceipt(db::data(), app().YearCode, number);
-    if (!loaded) {
-        MessageBox::show(QStringLiteral("THE RECEIPT WAS NOT READ: ") + loaded.error(), MessageBox::OkOnly,
-                         MessageBox::Exclamation);
-        return;
-    }
+    if (!loaded)
+        return Status::failure(QStringLiteral("THE RECEIPT WAS NOT READ: ") + loaded.error());
     CLEAR_FIELDS();
     showReceipt(loaded->receipt);
-    m_doc.showLoaded(number, TXTKOT->text());
+    m_doc->shownLoaded(number);
     m_asShown = receipt();
+    return true;
 }
 
 // A receipt a list or ledger handed over (RcptOpen, VchNo and the number written into
@@ -472,12 +499,11 @@ void FRMNKOTR::openHandedOver()
     const double handed = a.VchNo;
     a.RcptOpen = 0;
     a.VchNo = 0;
-    const QString boxText = TXTKOT->text();
-    TXTKOT->setText(m_doc.boxText());
-    const qint64 number = hospital::billNumberOf(boxText);
-    if (!(handed > 0) || handed != std::floor(handed) || number != qint64(handed) || m_doc.names(boxText))
+    const qint64 number = hospital::billNumberOf(TXTKOT->text());
+    if (handed > 0 && handed == std::floor(handed) && number == qint64(handed) && m_doc->takeHandOver())
         return;
-    showStored(number);
+    if (TXTKOT->text() != m_doc->shown().boxText())
+        m_doc->put(m_doc->shown().boxText());
 }
 
 void FRMNKOTR::takeNewAccount(const QString& name, const QStringList& address)

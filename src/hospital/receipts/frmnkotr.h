@@ -2,7 +2,7 @@
 
 #include "common/accounttaker.h"
 #include "common/billfooter.h"
-#include "common/billload.h"
+#include "core/result.h"
 #include "hospital/receipts/receipt.h"
 #include "platform/forms/form.h"
 
@@ -10,6 +10,7 @@
 #include <optional>
 
 class DateBox;
+class DocumentScreen;
 class EntryGrid;
 class FieldChain;
 class GridPickSearch;
@@ -112,18 +113,19 @@ private:
     void takePaymentType(bool fromList);
     bool amountDone(int row);
     void fromPicker();
-    // Reopening a stored receipt by the number in the box (Enter, or a hand-over).
-    void loadNumber();
-    void showStored(qint64 number);
+    // The document flow: the number box, the reload of a stored receipt, the unsaved
+    // question, the save.
+    void wireDocument();
+    Result<bool> showStored(qint64 number);
     void openHandedOver();
-    bool keepUnsaved();
+    // The screen holds typing that would be lost.
+    bool unsaved() const;
     void fillPaymentTypes();
     // The payment as the screen holds it: the lines' total until the user types one.
     void proposePayment();
     std::optional<double> typedPayment() const;
     double paymentAmount() const;
-    // The save and its print.
-    bool saveReceipt(const hospital::Receipt& r);
+    // The save's print.
     void savep(const hospital::Receipt& r);
     void exportDetails();
 
@@ -138,10 +140,12 @@ private:
     int16_t m_listOpen = 0;
     bool FLAGWI = false;
     QString TM;
-    // The receipt on the screen: the number it was loaded from (or a new one), and the
+    // The receipt on the screen (the number it was loaded from, or a new one), and the
     // receipt as it was shown then, to tell a changed receipt from an unchanged one.
-    billload::ShownDocument m_doc;
+    DocumentScreen* m_doc = nullptr;
     hospital::Receipt m_asShown;
+    // The receipt being saved, as gathered after the save question.
+    hospital::Receipt m_saving;
     // The payment box's text as the user last typed it; none while the box proposes
     // the lines' total.
     std::optional<QString> m_paymentTyped;

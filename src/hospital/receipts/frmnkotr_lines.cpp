@@ -7,6 +7,7 @@
 #include "common/appstate.h"
 #include "common/billfooter.h"
 #include "common/controls.h"
+#include "common/documentscreen.h"
 #include "common/entrygrid.h"
 #include "common/gridpicksearch.h"
 #include "common/picklist.h"
@@ -14,8 +15,6 @@
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/tx.h"
-#include "hospital/bill_screen.h"
-#include "hospital/bill_store.h"
 #include "hospital/opd/opd_print.h"
 #include "hospital/receipts/receipt_export.h"
 #include "hospital/receipts/receipt_lookup.h"
@@ -233,50 +232,7 @@ void FRMNKOTR::fromPicker()
     MF2->moveTo(row, AMOUNT);
 }
 
-void FRMNKOTR::SAVE()
-{
-    // The box shows the amount to the paisa that is saved (the footer's Enter writes
-    // whole rupees into it).
-    if (typedPayment())
-        footer->TXTPAYMENT->setText(hospital::paymentText(paymentAmount()));
-    if (MessageBox::show(QStringLiteral("SAVE VOUCHER"), MessageBox::YesNo, MessageBox::Question)
-        != MessageBox::Yes) {
-        txtdt->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    if (!typedPayment()) {
-        MessageBox::show(money::refusal(QStringLiteral("PAYMENT"), *m_paymentTyped), MessageBox::OkOnly,
-                         MessageBox::Exclamation);
-        footer->TXTPAYMENT->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    hospital::Receipt r = receipt();
-    if (!saveReceipt(r))
-        return;
-    r.receiptNo = TXTKOT->text();
-    if (MessageBox::show(QStringLiteral("PRINT VOUCHER"), MessageBox::YesNo, MessageBox::Question)
-        == MessageBox::Yes)
-        savep(r);
-    CLEAR_FIELDS();
-    BILLGEON();
-    txtdt->setFocus(Qt::OtherFocusReason);
-}
-
-// The receipt in one unit of work; the screen keeps it when anything fails, and shows
-// the number it was stored under when it succeeds.
-bool FRMNKOTR::saveReceipt(const hospital::Receipt& r)
-{
-    const Result<hospital::SavedReceipt> saved = hospital::saveCommitted<hospital::SavedReceipt>(
-        db::data(), [&](db::Tx& tx) { return hospital::saveReceipt(tx, app().YearCode, r, m_doc.savesOver()); },
-        QStringLiteral("THE RECEIPT WAS NOT SAVED: "));
-    if (!saved) {
-        MessageBox::show(saved.error(), MessageBox::OkOnly, MessageBox::Exclamation);
-        return false;
-    }
-    TM = saved->time;
-    hospital::showStoredNumber(TXTKOT, saved->receiptNo, QStringLiteral("THE RECEIPT WAS SAVED AS RECEIPT NO. "));
-    return true;
-}
+void FRMNKOTR::SAVE() { m_doc->save(); }
 
 // Stages the receipt and prints it on the report printer.
 void FRMNKOTR::savep(const hospital::Receipt& r)

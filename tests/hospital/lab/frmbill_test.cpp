@@ -509,6 +509,47 @@ TEST_F(LabBillScreen, TheSupervisorPasswordIsCheckedAgainstItsStoredHash)
     }
 }
 
+TEST_F(LabBillScreen, ATypedNumberOfAStoredBillReplacesItOnlyAfterTheClerkAgrees)
+{
+    env.exec("UPDATE RPT SET DPASS = ?", {passwordhash::hash("Boss1")});
+    FRMBILL* f = open();
+    typeHeader(f, "c");
+    typeTests(f);
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    env.answer(MessageBox::No); // PRINT BILL
+    QTest::keyClick(f->TXTDISP, Qt::Key_F2);
+    ASSERT_EQ(env.count("DSALE"), 1);
+
+    // The supervisor types bill 1's number for the next bill.
+    f->txtname->setFocus();
+    QTest::keyClick(f->txtname, Qt::Key_F10);
+    QTest::keyClicks(f->TXTPASS, "Boss1");
+    pressEnter(f->TXTPASS);
+    retype(f->TXTKOT, "1");
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(focused(), f->TXTRDT);
+    typeHeader(f, "g");
+    typeTests(f);
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    const auto first = tableRows(env.db(), "SALES", {"BILL_NO", "ITEM", "AMOUNT", "PAT_TYPE"});
+    env.msgs.clear();
+    env.answer(MessageBox::No); // REPLACE IT
+    QTest::keyClick(f->TXTDISP, Qt::Key_F2);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"BILL NO. 1 IS ALREADY SAVED. REPLACE IT"});
+    EXPECT_EQ(tableRows(env.db(), "SALES", {"BILL_NO", "ITEM", "AMOUNT", "PAT_TYPE"}), first);
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(f->txtname->text(), "RAM O'NEIL");
+
+    env.msgs.clear();
+    env.answer(MessageBox::Yes); // REPLACE IT
+    env.answer(MessageBox::No);  // PRINT BILL
+    QTest::keyClick(f->TXTDISP, Qt::Key_F2);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"BILL NO. 1 IS ALREADY SAVED. REPLACE IT", "PRINT BILL"}));
+    EXPECT_EQ(tableRows(env.db(), "SALES", {"BILL_NO", "ITEM", "AMOUNT", "PAT_TYPE"}),
+              (QList<QStringList>{{"1", "CBC", "200", "GENERAL"}, {"1", "LIPID PROFILE", "600", "GENERAL"}}));
+    EXPECT_EQ(env.count("DSALE"), 1);
+}
+
 TEST_F(LabBillScreen, TheMessageBoxClearsToEmptyAndForgetsADeletedTestAndTheNoRowIsAMarkerOnly)
 {
     EXPECT_TRUE(putRow(env.db(), db::TableRef::fixed("BNMK"),

@@ -390,6 +390,22 @@ TEST_F(SavedOpdBills, TheBillNumberBoxAsksBeforeAnUnsavedBillIsReplaced)
               QStringList{"THE BILL ON THE SCREEN IS NOT SAVED. CLEAR IT AND OPEN OPD NO. 2 ?"});
 }
 
+TEST_F(SavedOpdBills, ABoxTextThatIsNotWhollyANumberOpensNoBill)
+{
+    storeThree();
+    FRMNKOTO* f = showActive<FRMNKOTO>();
+    for (const char* typed : {"2abc", "2 3"}) {
+        SCOPED_TRACE(typed);
+        env.msgs.clear();
+        openByNumber(f, typed);
+        f->txtname->setFocus();
+        EXPECT_TRUE(env.msgs.texts().isEmpty());
+        EXPECT_EQ(f->TXTKOT->text(), "4");
+        EXPECT_EQ(f->shown().loaded(), 0);
+        EXPECT_TRUE(f->txtname->text().isEmpty());
+    }
+}
+
 TEST_F(SavedOpdBills, AHandedOverNumberWithoutLinesSaysSoOnceAndWaitsNoLonger)
 {
     app().SaleOpen = -1;

@@ -2,6 +2,7 @@
 // read-only into an emptied screen, CANCELLED and DELETE on the bill on the screen, the
 // payment's Enter that stores nothing, and a receipt built afresh for every print.
 #include "common/appstate.h"
+#include "common/billload.h"
 #include "common/billfooter.h"
 #include "common/entrygrid.h"
 #include "formdriver.h"
