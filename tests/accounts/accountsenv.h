@@ -30,4 +30,14 @@ public:
             exec(QStringLiteral("INSERT INTO GP (NAME, A_GROUP) VALUES (?, ?)"),
                  {QLatin1String(name), QLatin1String(side)});
     }
+    // A table the year does not have reads as no rows, as any table it cannot read: a
+    // test drops one to make a change fail part way, and the snapshots walk every table
+    // name. `table` may go on with a condition ("\"4LEDGER\" WHERE ...").
+    QList<QStringList> rows(const QString& table, const QStringList& columns) const
+    {
+        QSqlQuery probe(db());
+        if (!probe.exec(QStringLiteral("SELECT 1 FROM %1 LIMIT 0").arg(table)))
+            return {};
+        return YearEnv::rows(table, columns);
+    }
 };

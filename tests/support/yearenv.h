@@ -28,10 +28,11 @@ public:
     }
 };
 
-// A test of its own that starts from the year's database.
+// A test of its own that starts from the year's database (public, as the helpers a
+// test's table of cases carries reach it too).
 class YearTest : public ::testing::Test
 {
-protected:
+public:
     static constexpr int Year = YearEnv::Year;
     YearEnv env;
 };

@@ -25,11 +25,14 @@ constexpr int BillYear = YearEnv::Year;
 
 inline QString billTable(const char* base) { return YearEnv::yt(base); }
 
-// The named columns of every row, in row order, as text.
+// The named columns of every row, in row order, as text; Null reads as empty text.
 inline QList<QStringList> tableRows(const YearEnv& env, const QString& table, const QStringList& columns,
                                     const QString& where = {})
 {
-    return env.rows(table, columns, where);
+    QStringList texts;
+    for (const QString& c : columns)
+        texts << QStringLiteral("coalesce(%1, '')").arg(c);
+    return env.rows(table, texts, where);
 }
 
 // Every column of the rows of a year table, the time of saving left out: all rows, or
