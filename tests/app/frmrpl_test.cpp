@@ -7,6 +7,7 @@
 #include "stubforms.h"
 #include "testenv.h"
 #include "workingyear.h"
+#include "yearenv.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -20,15 +21,12 @@ namespace {
 const QStringList RplTargets{"FRMOLED", "FRMLEDGER", "FRMSLR"};
 
 // The working year's accounts and admissions.
-class RplFixture : public ::testing::Test
+class RplFixture : public YearTest
 {
 protected:
     void SetUp() override
     {
         setWorkingYear();
-        QSqlDatabase db = env.db();
-        QString error;
-        ASSERT_TRUE(schema::createYear(db, 4, &error)) << error.toStdString();
         addAccount("XYZ TRADERS", "D", 10);
         addAccount("ABD", "D", 700);
         addAccount("ABC", "C", 1500);
@@ -58,7 +56,6 @@ protected:
         return items.isEmpty() ? QString() : items.first()->text();
     }
 
-    TestEnv env;
     StubForms stubs{RplTargets, Form::Kind::TopLevel};
 };
 

@@ -5,17 +5,11 @@
 #include "db/database.h"
 #include "db/schema.h"
 #include "testenv.h"
+#include "yearenv.h"
 
-class NextBillNumber : public ::testing::Test
+class NextBillNumber : public YearTest
 {
 protected:
-    static constexpr int Year = 4;
-    void SetUp() override
-    {
-        QString error;
-        QSqlDatabase d = env.db();
-        ASSERT_TRUE(schema::createYear(d, Year, &error)) << error.toStdString();
-    }
     void storeBill(qint64 no)
     {
         ASSERT_TRUE(putRow(env.db(), db::TableRef::year(Year, QStringLiteral("SALES")), {no}));
@@ -34,7 +28,6 @@ protected:
         EXPECT_TRUE(n) << n.error().toStdString();
         return n.valueOr(-1);
     }
-    TestEnv env;
 };
 
 TEST_F(NextBillNumber, ProposesOneMoreThanTheHighestOrTheNumberHandedOver)

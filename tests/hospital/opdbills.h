@@ -1,15 +1,13 @@
 #pragma once
 
-// A fresh database with one year's tables, the account groups the OPD bill posts to and
-// a cash account; bills saved through the bill's own store, and rows read back whole.
+// The year's database with the account groups the OPD bill posts to and a cash account;
+// bills saved through the bill's own store, and rows read back whole.
 #include "core/numtext.h"
 #include "db/database.h"
-#include "db/schema.h"
 #include "db/tx.h"
 #include "hospital/opd/opd_save.h"
-#include "testenv.h"
+#include "yearenv.h"
 
-#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 // A bill as the screen gathers it, paid in full in cash by a patient of doctor DR SEN
@@ -32,25 +30,17 @@ inline hospital::OpdBill opdTestBill(const QString& no, const QDate& date, const
     return b;
 }
 
-class OpdBills : public ::testing::Test
+class OpdBills : public YearTest
 {
 protected:
-    static constexpr int Year = 4;
-
     OpdBills()
     {
-        QString error;
-        QSqlDatabase d = env.db();
-        if (!schema::createYear(d, Year, &error))
-            ADD_FAILURE() << "year tables: " << error.toStdString();
         env.exec("DELETE FROM GP");
         for (const auto& [name, side] : {std::pair{"Cash in Hands", "D"}, {"Income(Indirect)", "C"},
                                           {"Sundry Debtors", "D"}, {"Expence (Indirect)", "D"}})
             env.exec("INSERT INTO GP (NAME, A_GROUP) VALUES (?, ?)", {QLatin1String(name), QLatin1String(side)});
-        env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('CASH', 'Cash in Hands')").arg(table("ACCOUNT")));
+        env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('CASH', 'Cash in Hands')").arg(YearEnv::yt("ACCOUNT")));
     }
-
-    static QString table(const char* base) { return schema::quoted(schema::yearName(Year, QLatin1String(base))); }
 
     // A bill as the screen gathers it: one line a row of texts {charge, qty, rate, amount, tax}.
     static hospital::OpdBill bill(const QString& no, const QDate& date, const QString& name,
@@ -75,18 +65,6 @@ protected:
     // Every column of every row of a year table, in a stable order, as text.
     QList<QStringList> rows(const char* base, const QString& orderBy = QStringLiteral("rowid")) const
     {
-        QSqlQuery q(env.db());
-        if (!q.exec(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(table(base), orderBy)))
-            ADD_FAILURE() << q.lastError().text().toStdString();
-        QList<QStringList> out;
-        while (q.next()) {
-            QStringList row;
-            for (int i = 0; i < q.record().count(); ++i)
-                row << (q.isNull(i) ? QStringLiteral("<null>") : q.value(i).toString());
-            out << row;
-        }
-        return out;
+        return env.rows(YearEnv::yt(base), {}, {}, orderBy);
     }
-
-    TestEnv env;
 };

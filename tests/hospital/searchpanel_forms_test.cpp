@@ -16,6 +16,7 @@
 #include "hospital/hospitalforms.h"
 #include "platform/forms/datebox.h"
 #include "testenv.h"
+#include "yearenv.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -25,10 +26,6 @@
 #include <functional>
 
 namespace {
-
-constexpr int SpYear = 4;
-
-QString spTable(const char* base) { return schema::quoted(schema::yearName(SpYear, QLatin1String(base))); }
 
 struct PanelForm
 {
@@ -48,29 +45,24 @@ const PanelForm Forms[] = {
 
 // Admissions stored as 9, 10, 2; 10 has no doctor; 9 has two bills, the lower numbered
 // stored last with its second line first.
-class PanelForms : public ::testing::Test
+class PanelForms : public YearTest
 {
 protected:
     PanelForms()
     {
-        QString error;
-        QSqlDatabase d = env.db();
-        if (!schema::createYear(d, SpYear, &error))
-            ADD_FAILURE() << "year tables: " << error.toStdString();
         AppState& a = app();
-        a.YearCode = SpYear;
         a.UserName = "ADMIN";
         a.UserType = "ADMIN";
         registerHospitalForms();
         const QString agen = QStringLiteral("INSERT INTO %1 (ADNO, ADATE, ROLL, CLASS, NAME, ADD1, DR_NAME, DMBN) "
                                             "VALUES (?, '2025-05-06', 3, 'ICU', ?, 'MAIN ROAD', ?, ?)")
-                                 .arg(spTable("AGEN"));
+                                 .arg(YearEnv::yt("AGEN"));
         env.exec(agen, {"9", "RAM O'NEIL", "DR SEN", "98300"});
         env.exec(agen, {"10", "RAMESH", QVariant(), "98311"});
         env.exec(agen, {"2", "SITA", "DR SEN", "98300"});
         const QString nfee = QStringLiteral("INSERT INTO %1 (BILL_NO, BLDate, ADNO, SLNO, D_DT, D_DTM) "
                                             "VALUES (?, ?, '9', ?, ?, ?)")
-                                 .arg(spTable("NFEE"));
+                                 .arg(YearEnv::yt("NFEE"));
         env.exec(nfee, {5, "2025-04-09", 1, "2025-04-09", "10:00"});
         env.exec(nfee, {3, "2025-04-06", 2, "2025-04-07", "12:00"});
         env.exec(nfee, {3, "2025-04-06", 1, "2025-04-06", "11:00"});
@@ -90,8 +82,6 @@ protected:
         typeOver(p->box(box), text);
         pressEnter(p->box(box));
     }
-
-    TestEnv env;
 };
 
 TEST_F(PanelForms, EveryScreenListsSearchesAndHandsOverFromTheSameQueries)
@@ -184,7 +174,7 @@ TEST_F(PanelForms, AListLongerThanTheGridGrowsItInsteadOfOverwritingTheLastRow)
 {
     env.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 100 UNION ALL SELECT i + 1 FROM n WHERE i < 6100) "
                             "INSERT INTO %1 (ADNO, NAME) SELECT CAST(i AS TEXT), 'X' FROM n")
-                 .arg(spTable("AGEN")));
+                 .arg(YearEnv::yt("AGEN")));
     FRMNKOTR* f = showActive<FRMNKOTR>();
     SearchPanel* p = panelOf(f);
     ASSERT_EQ(p->grid()->rowCount(), 6004);
@@ -196,7 +186,7 @@ TEST_F(PanelForms, AListLongerThanTheGridGrowsItInsteadOfOverwritingTheLastRow)
 TEST_F(PanelForms, ASearchWhoseQueryFailsSaysSo)
 {
     FRMHIST* f = showActive<FRMHIST>();
-    env.exec(QStringLiteral("DROP TABLE %1").arg(spTable("AGEN")));
+    env.exec(QStringLiteral("DROP TABLE %1").arg(YearEnv::yt("AGEN")));
     search(panelOf(f), 1, "RAM");
     ASSERT_EQ(env.msgs.texts().size(), 1);
     EXPECT_EQ(panelOf(f)->rowTexts(0).value(0), "");

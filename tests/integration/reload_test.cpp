@@ -33,6 +33,7 @@
 #include "trading/vat/vat_store.h"
 #include "trading/vat/vatbillform.h"
 #include "workingyear.h"
+#include "yearenv.h"
 
 #include <QLineEdit>
 #include <QSqlQuery>
@@ -59,15 +60,11 @@ struct Case
     QStringList ignored = {};            // columns a save fills that were empty before
 };
 
-class Documents : public ::testing::Test
+class Documents : public YearTest
 {
 public:
     Documents()
     {
-        QString error;
-        QSqlDatabase d = env.db();
-        if (!schema::createYear(d, Year, &error))
-            ADD_FAILURE() << error.toStdString();
         setWorkingYear();
         registerTradingForms();
         registerMastersForms();
@@ -198,8 +195,6 @@ public:
         payment->setFocus(Qt::OtherFocusReason);
         pressEnter(payment);
     }
-
-    TestEnv env;
 };
 
 // A case is named by its name in the test's output.

@@ -22,12 +22,12 @@ protected:
     {
         QStringList out;
         QSqlQuery q(env.db());
-        q.exec(QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %1").arg(code, name, MastersEnv::yt(base)));
+        q.exec(QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %1").arg(code, name, YearEnv::yt(base)));
         while (q.next())
             out << q.value(0).toString() + "=" + q.value(1).toString();
         return out;
     }
-    MastersEnv env;
+    YearEnv env;
 };
 
 template <class T> T* openMaster() { return showActive<T>(); }
@@ -69,7 +69,7 @@ TEST_F(CodeMasters, EachMemberKeepsItsOwnTableCaptionLabelsAndSearchWord)
         // A row saved lands in that member's year table.
         f->TXTNAME->setText(QStringLiteral("ROW OF ") + c.table);
         QTest::mouseClick(f->Command1, Qt::LeftButton);
-        EXPECT_EQ(env.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + MastersEnv::yt(c.table)).toInt(), 1);
+        EXPECT_EQ(env.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + YearEnv::yt(c.table)).toInt(), 1);
     }
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 }
@@ -137,7 +137,7 @@ TEST_F(CodeMasters, AnEmptyNameIsOneBlankForChargeCategoriesAndRefusedByTheOther
     EXPECT_EQ(env.msgs.texts(), QStringList{"BRAND NAME ALREADY EXSIST"});
 
     env.msgs.clear();
-    env.exec("INSERT INTO " + MastersEnv::yt("CCAT") + " VALUES (1, 'OBC')");
+    env.exec("INSERT INTO " + YearEnv::yt("CCAT") + " VALUES (1, 'OBC')");
     auto* cc = openMaster<FRMCC>();
     for (QPushButton* b : {cc->Command1, cc->Command2, cc->Command3})
         QTest::mouseClick(b, Qt::LeftButton);
@@ -147,7 +147,7 @@ TEST_F(CodeMasters, AnEmptyNameIsOneBlankForChargeCategoriesAndRefusedByTheOther
 
 TEST_F(CodeMasters, PaymentTypeCodeBoxLoadsByCodeAndSaysErrorForNoNumber)
 {
-    env.exec("INSERT INTO " + MastersEnv::yt("SAMPS") + " VALUES (4, 'CASH')");
+    env.exec("INSERT INTO " + YearEnv::yt("SAMPS") + " VALUES (4, 'CASH')");
     auto* f = openMaster<frmuna>();
     EXPECT_EQ(f->TXTCODE->text(), "5");
     ASSERT_TRUE(f->TXTCODE->hasFocus());
@@ -165,14 +165,14 @@ TEST_F(CodeMasters, PaymentTypeCodeBoxLoadsByCodeAndSaysErrorForNoNumber)
     f->TXTNAME->setText("CARD");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_TRUE(env.msgs.last().startsWith("ERROR\""));
-    EXPECT_EQ(env.count(schema::yearName(MastersEnv::Year, "SAMPS")), 1);
+    EXPECT_EQ(env.count(schema::yearName(YearEnv::Year, "SAMPS")), 1);
 
     // A typed code another row has is the user's: a second row with that code.
     retype(f->TXTCODE, "4");
     pressEnter(f->TXTCODE);
     retype(f->TXTNAME, "CARD");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
-    EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM " + MastersEnv::yt("SAMPS") + " WHERE UN_NO = 4").toInt(), 2);
+    EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM " + YearEnv::yt("SAMPS") + " WHERE UN_NO = 4").toInt(), 2);
 }
 
 } // namespace

@@ -21,7 +21,7 @@ protected:
     {
         return env.scalar("SELECT TBL_NAME FROM TBL WHERE TBL_NO = ?", {no}).toString();
     }
-    MastersEnv env;
+    YearEnv env;
 };
 
 TEST_F(WardMaster, RoundTripThroughTheKeyboardAndTheSearch)

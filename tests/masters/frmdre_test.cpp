@@ -65,7 +65,7 @@ protected:
         settle();
         return forms().isLoaded("FRMDRE");
     }
-    MastersEnv env;
+    YearEnv env;
 };
 
 TEST_F(DoctorMaster, RowsTypedAndSavedComeBackInNameOrderAndAreWrittenWhole)

@@ -31,7 +31,7 @@ protected:
         }
         return out;
     }
-    MastersEnv env;
+    YearEnv env;
 };
 
 TEST_F(DepartmentMaster, TypedAndSavedFromTheKeyboardThenLoadedByCodeAndUpdated)

@@ -34,7 +34,7 @@ protected:
             out << find->CmbFind->itemText(i);
         return out;
     }
-    MastersEnv env;
+    YearEnv env;
 };
 
 TEST_F(MasterSearch, AnEmptyTableListsNothingAndEscHides)
@@ -117,7 +117,7 @@ TEST_F(MasterSearch, EachActivationListsAfreshAndDropsWhatWasTyped)
 TEST_F(MasterSearch, FindInASecondMasterSwitchesTheListAndFillsOnlyThatMaster)
 {
     env.exec("INSERT INTO TBL VALUES (1, 'GENERAL', 0)");
-    env.exec("INSERT INTO " + MastersEnv::yt("SUBM") + " VALUES (3, 'FREIGHT', 'Additive', 'Absolute', 50)");
+    env.exec("INSERT INTO " + YearEnv::yt("SUBM") + " VALUES (3, 'FREIGHT', 'Additive', 'Absolute', 50)");
     auto* ward = showActive<FRMCLA>();
     auto* find = findFrom(ward);
     EXPECT_EQ(listed(find), QStringList{"GENERAL"});

@@ -40,10 +40,10 @@ protected:
         }
         return out;
     }
-    QList<QVariantList> charges() const { return rows("SELECT * FROM " + MastersEnv::yt("FEEN") + " ORDER BY rowid"); }
+    QList<QVariantList> charges() const { return rows("SELECT * FROM " + YearEnv::yt("FEEN") + " ORDER BY rowid"); }
     QList<QVariantList> accounts() const
     {
-        return rows("SELECT * FROM " + MastersEnv::yt("ACCOUNT") + " ORDER BY rowid");
+        return rows("SELECT * FROM " + YearEnv::yt("ACCOUNT") + " ORDER BY rowid");
     }
     // The account row the master writes for a new charge, whole.
     static QVariantList incomeAccount(const QString& name)
@@ -56,14 +56,14 @@ protected:
     }
     void addCharge(const char* name, int code, double price, int dpCode)
     {
-        env.exec("INSERT INTO " + MastersEnv::yt("FEEN") + " VALUES (?, 'N', 'CARDIOLOGY', 0, ?, 0, ?, ?)",
+        env.exec("INSERT INTO " + YearEnv::yt("FEEN") + " VALUES (?, 'N', 'CARDIOLOGY', 0, ?, 0, ?, ?)",
                  {QLatin1String(name), code, price, dpCode});
     }
     void addAccount(const char* name, const char* entry)
     {
         QVariantList row = incomeAccount(QLatin1String(name));
         row.last() = QLatin1String(entry);
-        env.exec("INSERT INTO " + MastersEnv::yt("ACCOUNT") + " VALUES (" + QString("?,").repeated(18) + "?)", row);
+        env.exec("INSERT INTO " + YearEnv::yt("ACCOUNT") + " VALUES (" + QString("?,").repeated(18) + "?)", row);
     }
     // FIND, then a click on the charge of that row of the search's list.
     void find(FRMFNA* f, int row)
@@ -75,7 +75,7 @@ protected:
         clickEntry(search->CmbFind->list(), row);
         activate(f);
     }
-    MastersEnv env;
+    YearEnv env;
 };
 
 TEST_F(ChargeMaster, TypedFromTheKeyboardWithItsDepartmentAndSavedWithItsIncomeAccount)
@@ -187,7 +187,7 @@ TEST_F(ChargeMaster, ANameTakenOrAnAccountOfThatNameMakesNoSecondRow)
     f->TXTNAME->setText("DRESSING");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(charges().size(), 2);
-    EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM " + MastersEnv::yt("ACCOUNT") + " WHERE NAME = 'DRESSING'").toInt(), 1);
+    EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM " + YearEnv::yt("ACCOUNT") + " WHERE NAME = 'DRESSING'").toInt(), 1);
     // An empty department is one blank; an empty price 0.
     EXPECT_EQ(charges().last(), (QVariantList{"DRESSING", "Y", " ", 0.0, 2, 0.0, 0.0, 0.0}));
 }
@@ -226,7 +226,7 @@ TEST_F(ChargeMaster, AFailingAccountWriteTakesTheChargeBackToo)
 {
     auto* f = showActive<FRMFNA>();
     pressEnter(f->TXTCODE); // the code box's look-up runs as the focus leaves it
-    env.exec("DROP TABLE " + MastersEnv::yt("ACCOUNT"));
+    env.exec("DROP TABLE " + YearEnv::yt("ACCOUNT"));
     f->TXTNAME->setText("ECG");
     f->TXTPRY->setText("Y");
     f->TXT_DP_CODE->setText("0");
@@ -306,7 +306,7 @@ TEST_F(ChargeMaster, APriceOfMoreThanSevenDigitsSurvivesAFindAndAnUpdate)
 
 TEST_F(ChargeMaster, ARenameOntoAnExistingAccountOrOfAChargeWithoutOneLeavesOneAccountPerName)
 {
-    const int year = MastersEnv::Year;
+    const int year = YearEnv::Year;
     addCharge("ECG", 4, 100, 3);
     addAccount("ECG", "FEE NAME");
     addAccount("CARDIAC TEST", "ACCOUNT");
@@ -319,7 +319,7 @@ TEST_F(ChargeMaster, ARenameOntoAnExistingAccountOrOfAChargeWithoutOneLeavesOneA
         return u ? u->outcome : masters::ChargeUpdate::NotFound;
     };
     const auto named = [&](const char* name) {
-        return env.scalar("SELECT COUNT(*) FROM " + MastersEnv::yt("ACCOUNT") + " WHERE NAME = ?", {QLatin1String(name)})
+        return env.scalar("SELECT COUNT(*) FROM " + YearEnv::yt("ACCOUNT") + " WHERE NAME = ?", {QLatin1String(name)})
             .toInt();
     };
     EXPECT_EQ(update("ECG", "4", "CARDIAC TEST"), masters::ChargeUpdate::Renamed);
@@ -332,7 +332,7 @@ TEST_F(ChargeMaster, ARenameOntoAnExistingAccountOrOfAChargeWithoutOneLeavesOneA
     // Hand-over values of no charge change nothing.
     EXPECT_EQ(update("2", "ICU", "NEW"), masters::ChargeUpdate::NotFound);
     EXPECT_EQ(named("NEW"), 0);
-    EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM " + MastersEnv::yt("FEEN") + " WHERE FEENAME = 'NEW'").toInt(), 0);
+    EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM " + YearEnv::yt("FEEN") + " WHERE FEENAME = 'NEW'").toInt(), 0);
 }
 
 TEST_F(ChargeMaster, AChargeTypedByKeysIsSavedAfterGoingBackThroughTheCodeBox)

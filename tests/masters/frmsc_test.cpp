@@ -28,14 +28,14 @@ protected:
     }
     void addItem(const char* name, double price, double tax, double opBal)
     {
-        env.exec("INSERT INTO " + MastersEnv::yt("SCHEEM")
+        env.exec("INSERT INTO " + YearEnv::yt("SCHEEM")
                      + " (SG_CODE, SG_NAME, GR_NAME, PRICE, TAX, OP_BAL) VALUES ('7', ?, 'CARDIOLOGY', ?, ?, ?)",
                  {QLatin1String(name), price, tax, opBal});
     }
     QVariantList item(const char* name) const
     {
         QSqlQuery q(env.db());
-        q.prepare("SELECT SG_CODE, SG_NAME, GR_NAME, PRICE, TAX, OP_BAL, RPT_V FROM " + MastersEnv::yt("SCHEEM")
+        q.prepare("SELECT SG_CODE, SG_NAME, GR_NAME, PRICE, TAX, OP_BAL, RPT_V FROM " + YearEnv::yt("SCHEEM")
                   + " WHERE SG_NAME = ?");
         q.addBindValue(QLatin1String(name));
         QVariantList out;
@@ -44,7 +44,7 @@ protected:
                 out << q.value(i);
         return out;
     }
-    MastersEnv env;
+    YearEnv env;
 };
 
 TEST_F(OtherChargeMaster, SaveFromTheKeyboardWritesItemAndAccountAndHandsTheNameBack)
@@ -91,10 +91,10 @@ TEST_F(OtherChargeMaster, SaveFromTheKeyboardWritesItemAndAccountAndHandsTheName
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     EXPECT_EQ(item("DOCTOR'S VISIT"), (QVariantList{"41", "DOCTOR'S VISIT", "SURGERY", 250.5, 18.0, 0.0, 0.0}));
     EXPECT_EQ(env.scalar("SELECT DCGSTP || '/' || DSGSTP || '/' || DIGSTP || '/' || DHSN FROM "
-                         + MastersEnv::yt("SCHEEM") + " WHERE SG_NAME = 'DOCTOR''S VISIT'")
+                         + YearEnv::yt("SCHEEM") + " WHERE SG_NAME = 'DOCTOR''S VISIT'")
                   .toString(),
               "9.0/9.0/18.0/9983");
-    EXPECT_EQ(env.scalar("SELECT AC_GROUP || '/' || ADC || '/' || ENTRY_TY FROM " + MastersEnv::yt("ACCOUNT")
+    EXPECT_EQ(env.scalar("SELECT AC_GROUP || '/' || ADC || '/' || ENTRY_TY FROM " + YearEnv::yt("ACCOUNT")
                          + " WHERE NAME = 'DOCTOR''S VISIT'"),
               "Income(Indirect)/C/OTHER CHARGE");
     EXPECT_EQ(app().ScPickText, "DOCTOR'S VISIT");
@@ -131,19 +131,19 @@ TEST_F(OtherChargeMaster, TheFirstDepartmentIsFoundByTypingAndByEnterOnTheEmptyG
 TEST_F(OtherChargeMaster, SavingAnExistingNameWritesNothingButStillHandsItBack)
 {
     addItem("ECG", 150, 5, 0);
-    env.exec("INSERT INTO " + MastersEnv::yt("ACCOUNT") + " (NAME, ENTRY_TY) VALUES ('X-RAY', 'SALES')");
+    env.exec("INSERT INTO " + YearEnv::yt("ACCOUNT") + " (NAME, ENTRY_TY) VALUES ('X-RAY', 'SALES')");
     auto* f = showActive<FRMSC>();
     QTest::keyClicks(f->TXTNAME, "ecg");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{"CHARGES NAME ALREADY EXSIST "});
     EXPECT_EQ(app().ScPickText, "ecg");
-    EXPECT_EQ(env.count(schema::yearName(MastersEnv::Year, "SCHEEM")), 1);
+    EXPECT_EQ(env.count(schema::yearName(YearEnv::Year, "SCHEEM")), 1);
 
     QTest::keyClicks(f->TXTNAME, "X-RAY");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.msgs.last(), "CHARGES NAME ALREADY EXSIST IN ACCOUNT");
     EXPECT_FALSE(item("X-RAY").isEmpty());
-    EXPECT_EQ(env.count(schema::yearName(MastersEnv::Year, "ACCOUNT")), 1);
+    EXPECT_EQ(env.count(schema::yearName(YearEnv::Year, "ACCOUNT")), 1);
 }
 
 TEST_F(OtherChargeMaster, AnEmptyNameOrAPriceThatIsNoNumberWritesNothing)
@@ -163,7 +163,7 @@ TEST_F(OtherChargeMaster, AnEmptyNameOrAPriceThatIsNoNumberWritesNothing)
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_TRUE(env.msgs.last().startsWith("ERROR"));
     EXPECT_EQ(f->TXTNAME->text(), "ECG");
-    EXPECT_EQ(env.count(schema::yearName(MastersEnv::Year, "SCHEEM")), 0);
+    EXPECT_EQ(env.count(schema::yearName(YearEnv::Year, "SCHEEM")), 0);
     EXPECT_EQ(app().ScPickText, "");
 
     // A name the year has is reported as such before the price is read, and still goes
@@ -194,7 +194,7 @@ TEST_F(OtherChargeMaster, UpdateKeepsTaxAndOpeningStockOfTheItemLoadedByName)
 TEST_F(OtherChargeMaster, TheGstRatesAndHsnAreShownAndAnUpdateWritesThemOnlyWhenChanged)
 {
     addItem("ECG", 150, 12, 0);
-    env.exec("UPDATE " + MastersEnv::yt("SCHEEM") + " SET DCGSTP = 6, DSGSTP = 6, DHSN = '9018'");
+    env.exec("UPDATE " + YearEnv::yt("SCHEEM") + " SET DCGSTP = 6, DSGSTP = 6, DHSN = '9018'");
     app().FoundName = "ECG";
     auto* f = showActive<FRMSC>();
     EXPECT_EQ(f->TXTCODE->text(), "7");
@@ -202,9 +202,9 @@ TEST_F(OtherChargeMaster, TheGstRatesAndHsnAreShownAndAnUpdateWritesThemOnlyWhen
     EXPECT_EQ(f->TXTCGST->text(), "6");
     EXPECT_EQ(f->TXTSGST->text(), "6");
     EXPECT_EQ(f->TXTHSN->text(), "9018");
-    const QString rates = "SELECT DCGSTP || '/' || DSGSTP || '/' || DHSN FROM " + MastersEnv::yt("SCHEEM");
+    const QString rates = "SELECT DCGSTP || '/' || DSGSTP || '/' || DHSN FROM " + YearEnv::yt("SCHEEM");
     // A price change leaves the rates as stored (written behind the screen's back here).
-    env.exec("UPDATE " + MastersEnv::yt("SCHEEM") + " SET DHSN = '9019'");
+    env.exec("UPDATE " + YearEnv::yt("SCHEEM") + " SET DHSN = '9019'");
     f->txtpr->setText("175");
     QTest::mouseClick(f->Command2, Qt::LeftButton);
     EXPECT_EQ(env.scalar(rates).toString(), "6.0/6.0/9019");
@@ -245,7 +245,7 @@ TEST_F(OtherChargeMaster, UpdateAfterAPickRenamesThePickedItemAndAStaleNameChang
     // FoundName still names the picked item, but the screen was cleared: typing another
     // name and pressing UPDATE must not rename anything.
     EXPECT_EQ(app().FoundName, "ECG");
-    env.exec("UPDATE " + MastersEnv::yt("SCHEEM") + " SET SG_NAME = 'ECG' WHERE SG_NAME = 'E.C.G.'");
+    env.exec("UPDATE " + YearEnv::yt("SCHEEM") + " SET SG_NAME = 'ECG' WHERE SG_NAME = 'E.C.G.'");
     QTest::keyClicks(f->TXTNAME, "ULTRASOUND");
     QTest::mouseClick(f->Command2, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"DATA UPDATED", MasterForm::NothingUpdated}));
@@ -264,8 +264,8 @@ TEST_F(OtherChargeMaster, DeleteRemovesItemAndItsAccountAndSaysWhenNothingWasThe
     QTest::keyClicks(f->TXTNAME, "ECG");
     QTest::mouseClick(f->Command3, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"DATA DELETED", MasterForm::NothingDeleted}));
-    EXPECT_EQ(env.count(schema::yearName(MastersEnv::Year, "SCHEEM")), 0);
-    EXPECT_EQ(env.count(schema::yearName(MastersEnv::Year, "ACCOUNT")), 0);
+    EXPECT_EQ(env.count(schema::yearName(YearEnv::Year, "SCHEEM")), 0);
+    EXPECT_EQ(env.count(schema::yearName(YearEnv::Year, "ACCOUNT")), 0);
 }
 
 TEST_F(OtherChargeMaster, NoKeyLeavesTheForm)

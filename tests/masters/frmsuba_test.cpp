@@ -38,7 +38,7 @@ protected:
     QVariantList sundry(int no) const
     {
         QSqlQuery q(env.db());
-        q.prepare("SELECT SU_NO, SU_NAME, SU_TYPE, SU_EF, SU_AMT FROM " + MastersEnv::yt("SUBM") + " WHERE SU_NO = ?");
+        q.prepare("SELECT SU_NO, SU_NAME, SU_TYPE, SU_EF, SU_AMT FROM " + YearEnv::yt("SUBM") + " WHERE SU_NO = ?");
         q.addBindValue(no);
         QVariantList out;
         if (q.exec() && q.next())
@@ -62,7 +62,7 @@ protected:
         pressEnter(f->TXTSNDAMT);
         pressEnter(f->Command1);
     }
-    MastersEnv env;
+    YearEnv env;
     StubForms stubs;
 };
 
@@ -162,12 +162,12 @@ TEST_F(SundryMaster, SalesClosesWithoutHandingBackAndFindMakesTheSaveStayOpen)
 
 TEST_F(SundryMaster, ANameTheYearHasIsRefusedInAnyLetterCase)
 {
-    env.exec("INSERT INTO " + MastersEnv::yt("SUBM") + " VALUES (1, 'Freight', 'Additive', 'Absolute', 50)");
+    env.exec("INSERT INTO " + YearEnv::yt("SUBM") + " VALUES (1, 'Freight', 'Additive', 'Absolute', 50)");
     app().CallerTag = "PURCHASE";
     auto* f = showActive<FRMSUBA>();
     typeAndSave(f, "FREIGHT", false, "60");
     EXPECT_EQ(env.msgs.texts(), QStringList{" Sundry Name is Already Exsist@"});
-    EXPECT_EQ(env.count(schema::yearName(MastersEnv::Year, "SUBM")), 1);
+    EXPECT_EQ(env.count(schema::yearName(YearEnv::Year, "SUBM")), 1);
     EXPECT_TRUE(forms().isLoaded("FRMSUBA"));
     EXPECT_EQ(f->TXTNAME->text(), "FREIGHT");
     EXPECT_TRUE(app().NewSundryName.isEmpty());
@@ -190,7 +190,7 @@ TEST_F(SundryMaster, TheChecksAndTheAmountRules)
     f->TXTCODE->clear();
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.msgs.last(), "Waiter Code is Empty");
-    EXPECT_EQ(env.count(schema::yearName(MastersEnv::Year, "SUBM")), 0);
+    EXPECT_EQ(env.count(schema::yearName(YearEnv::Year, "SUBM")), 0);
     EXPECT_EQ(env.msgs.texts().size(), 3);
 
     // A negative amount becomes 0; an empty one is stored as 0.
@@ -215,8 +215,8 @@ TEST_F(SundryMaster, TheChecksAndTheAmountRules)
 
 TEST_F(SundryMaster, APickFillsTheBoxesAndChoosesTheOptionByItsEffect)
 {
-    env.exec("INSERT INTO " + MastersEnv::yt("SUBM") + " VALUES (3, 'Cartage', 'Additive', 'Absolute', 40)");
-    env.exec("INSERT INTO " + MastersEnv::yt("SUBM") + " VALUES (4, 'Odd', 'Additive', 'Fixed', 2.5)");
+    env.exec("INSERT INTO " + YearEnv::yt("SUBM") + " VALUES (3, 'Cartage', 'Additive', 'Absolute', 40)");
+    env.exec("INSERT INTO " + YearEnv::yt("SUBM") + " VALUES (4, 'Odd', 'Additive', 'Fixed', 2.5)");
     auto* f = showActive<FRMSUBA>();
     auto pick = [&](int row) {
         QApplication::setActiveWindow(f);
@@ -245,7 +245,7 @@ TEST_F(SundryMaster, APickFillsTheBoxesAndChoosesTheOptionByItsEffect)
 
 TEST_F(SundryMaster, ATypedNumberLoadsOnlyTheNameAndAnUnknownOneClears)
 {
-    env.exec("INSERT INTO " + MastersEnv::yt("SUBM") + " VALUES (3, 'Cartage', 'Additive', 'Absolute', 40)");
+    env.exec("INSERT INTO " + YearEnv::yt("SUBM") + " VALUES (3, 'Cartage', 'Additive', 'Absolute', 40)");
     auto* f = showActive<FRMSUBA>();
     f->txtsnd_ty->setText("Substractive");
     f->TXTSNDAMT->setText("9");

@@ -27,12 +27,12 @@ protected:
     void item(const char* name, const QVariant& hsn, const char* code, const QVariant& stock, double price,
               double tax)
     {
-        env.exec("INSERT INTO " + MastersEnv::yt("SCHEEM")
+        env.exec("INSERT INTO " + YearEnv::yt("SCHEEM")
                      + " (SG_NAME, DHSN, SG_CODE, OP_BAL, PRICE, TAX, GR_NAME) VALUES (?, ?, ?, ?, ?, ?, 'RADIOLOGY')",
                  {QLatin1String(name), hsn, QLatin1String(code), stock, price, tax});
     }
 
-    MastersEnv env;
+    YearEnv env;
 };
 
 TEST_F(ItemList, TheItemsStandInNameOrderWithTheirStockPriceAndTaxThenAnEmptyRowAndEnd)
@@ -54,7 +54,7 @@ TEST_F(ItemList, TheItemsStandInNameOrderWithTheirStockPriceAndTaxThenAnEmptyRow
     EXPECT_EQ(f->MF2->cellBackground(0, 0), QColor(125, 125, 255));
 
     // An emptied master, at the next fill: the empty row and END alone.
-    env.exec("DELETE FROM " + MastersEnv::yt("SCHEEM"));
+    env.exec("DELETE FROM " + YearEnv::yt("SCHEEM"));
     f->fill_fields();
     EXPECT_EQ(gridTexts(f->MF2), (QList<QStringList>{QStringList(6, QString()), {"END", "", "", "", "", ""}}));
 }
@@ -105,7 +105,7 @@ TEST_F(ItemList, TheWorkbookHoldsTheFirmTheTitleTheHeadingsAndTheItemsUpToEnd)
     EXPECT_FALSE(cells.contains("A11"));
 
     // An empty master exports its headings and the empty row's single blank.
-    env.exec("DELETE FROM " + MastersEnv::yt("SCHEEM"));
+    env.exec("DELETE FROM " + YearEnv::yt("SCHEEM"));
     f->fill_fields();
     QTest::mouseClick(f->Command2, Qt::LeftButton);
     ASSERT_EQ(TestEnv::launches().opened.size(), 2);

@@ -55,14 +55,14 @@ Status dropWard(const TestEnv& env, qint64 no)
 
 Result<ItemSave> addItem(const TestEnv& env, const Item& item)
 {
-    return committed(env, [&](db::Tx& tx) { return saveItem(tx, MastersEnv::Year, item); });
+    return committed(env, [&](db::Tx& tx) { return saveItem(tx, YearEnv::Year, item); });
 }
 
 } // namespace
 
 TEST(WardStore, NextNumberIsTheHighestPlusOneEvenAfterGaps)
 {
-    MastersEnv env;
+    YearEnv env;
     EXPECT_EQ(nextWardNo(env.db()).valueOr(0), 1);
     for (qint64 n : {3, 7, 5})
         ASSERT_TRUE(addWard(env, n, QStringLiteral("W")).ok());
@@ -74,7 +74,7 @@ TEST(WardStore, NextNumberIsTheHighestPlusOneEvenAfterGaps)
 
 TEST(WardStore, SaveWritesNumberNameAndZeroWithApostrophesIntact)
 {
-    MastersEnv env;
+    YearEnv env;
     const Result<Saved> s = addWard(env, 4, QStringLiteral("O'Neil's ward"));
     ASSERT_TRUE(s.ok()) << s.error().toStdString();
     EXPECT_EQ(s->rows, 1);
@@ -97,7 +97,7 @@ TEST(WardStore, TextThatIsNoWholeNumberNeverReachesAStatement)
 
 TEST(WardStore, RenameAndDeleteCountTheRowsTheyChanged)
 {
-    MastersEnv env;
+    YearEnv env;
     ASSERT_TRUE(addWard(env, 2, QStringLiteral("A")).ok());
     ASSERT_TRUE(addWard(env, 2, QStringLiteral("B")).ok()); // a number given is stored as given
     EXPECT_EQ(rename(env, 9, QStringLiteral("C")).rows(), 0);
@@ -108,7 +108,7 @@ TEST(WardStore, RenameAndDeleteCountTheRowsTheyChanged)
 
 TEST(WardStore, AProposedNumberTakenMeanwhileGivesWayToTheNextFreeOne)
 {
-    MastersEnv env;
+    YearEnv env;
     const qint64 proposed = nextWardNo(env.db()).valueOr(0);
     ASSERT_EQ(proposed, 1);
     // A second workstation saves wards 1 and 2 while this screen shows 1.
@@ -125,7 +125,7 @@ TEST(WardStore, AProposedNumberTakenMeanwhileGivesWayToTheNextFreeOne)
 
 TEST(WardStore, TheCallersRollbackTakesTheWardBack)
 {
-    MastersEnv env;
+    YearEnv env;
     {
         db::Tx tx(env.db());
         ASSERT_TRUE(saveWard(tx, {1, QStringLiteral("ICU")}).ok());
@@ -148,112 +148,112 @@ TEST(WardStore, TheCallersRollbackTakesTheWardBack)
 
 TEST(ItemStore, SaveWritesTheItemAndItsIncomeAccountInOneGo)
 {
-    MastersEnv env;
+    YearEnv env;
     const Result<ItemSave> s = addItem(env, {" ", "Doctor's visit", "SURGERY", 250.5, 0});
     ASSERT_TRUE(s.ok()) << s.error().toStdString();
     EXPECT_FALSE(s->itemExists);
     EXPECT_FALSE(s->accountExists);
     EXPECT_EQ(s->rows, 2);
-    EXPECT_EQ(row(env, "SELECT SG_CODE, SG_NAME, GR_NAME, PRICE, TAX, OP_BAL, RPT_V FROM " + MastersEnv::yt("SCHEEM")),
+    EXPECT_EQ(row(env, "SELECT SG_CODE, SG_NAME, GR_NAME, PRICE, TAX, OP_BAL, RPT_V FROM " + YearEnv::yt("SCHEEM")),
               (QVariantList{" ", "Doctor's visit", "SURGERY", 250.5, 0.0, 0.0, 0.0}));
-    EXPECT_EQ(row(env, "SELECT NAME, CODE, AC_GROUP, OP_BAL, ADC, ADD1, TIN, ENTRY_TY FROM " + MastersEnv::yt("ACCOUNT")),
+    EXPECT_EQ(row(env, "SELECT NAME, CODE, AC_GROUP, OP_BAL, ADC, ADD1, TIN, ENTRY_TY FROM " + YearEnv::yt("ACCOUNT")),
               (QVariantList{"Doctor's visit", " ", "Income(Indirect)", 0.0, "C", " ", " ", "OTHER CHARGE"}));
 }
 
 TEST(ItemStore, AnExistingItemWritesNothingAndAnExistingAccountKeepsTheItem)
 {
-    MastersEnv env;
+    YearEnv env;
     ASSERT_TRUE(addItem(env, {" ", "X-RAY", "", 100, 0}).ok());
     const Result<ItemSave> again = addItem(env, {" ", "x-ray", "", 300, 0});
     ASSERT_TRUE(again.ok());
     EXPECT_TRUE(again->itemExists);
-    EXPECT_TRUE(itemExists(env.db(), MastersEnv::Year, "x-RAY").valueOr(false));
-    EXPECT_EQ(env.count(schema::yearName(MastersEnv::Year, "SCHEEM")), 1);
+    EXPECT_TRUE(itemExists(env.db(), YearEnv::Year, "x-RAY").valueOr(false));
+    EXPECT_EQ(env.count(schema::yearName(YearEnv::Year, "SCHEEM")), 1);
 
-    env.exec("INSERT INTO " + MastersEnv::yt("ACCOUNT") + " (NAME, ENTRY_TY) VALUES ('ECG', 'SALES')");
+    env.exec("INSERT INTO " + YearEnv::yt("ACCOUNT") + " (NAME, ENTRY_TY) VALUES ('ECG', 'SALES')");
     const Result<ItemSave> ecg = addItem(env, {" ", "ECG", "", 150, 0});
     ASSERT_TRUE(ecg.ok());
     EXPECT_TRUE(ecg->accountExists);
-    EXPECT_EQ(env.count(schema::yearName(MastersEnv::Year, "SCHEEM")), 2);
-    EXPECT_EQ(env.count(schema::yearName(MastersEnv::Year, "ACCOUNT")), 2);
+    EXPECT_EQ(env.count(schema::yearName(YearEnv::Year, "SCHEEM")), 2);
+    EXPECT_EQ(env.count(schema::yearName(YearEnv::Year, "ACCOUNT")), 2);
 }
 
 TEST(ItemStore, AFailingAccountWriteTakesTheItemBackToo)
 {
-    MastersEnv env;
-    env.exec("DROP TABLE " + MastersEnv::yt("ACCOUNT"));
+    YearEnv env;
+    env.exec("DROP TABLE " + YearEnv::yt("ACCOUNT"));
     const Result<ItemSave> s = addItem(env, {" ", "ECG", "", 150, 0});
     EXPECT_FALSE(s.ok());
     EXPECT_FALSE(s.error().isEmpty());
-    EXPECT_EQ(env.count(schema::yearName(MastersEnv::Year, "SCHEEM")), 0);
+    EXPECT_EQ(env.count(schema::yearName(YearEnv::Year, "SCHEEM")), 0);
 }
 
 TEST(ItemStore, UpdateRewritesTheLoadedItemAndKeepsTaxAndStockUnlessGiven)
 {
-    MastersEnv env;
-    env.exec("INSERT INTO " + MastersEnv::yt("SCHEEM")
+    YearEnv env;
+    env.exec("INSERT INTO " + YearEnv::yt("SCHEEM")
              + " (SG_CODE, SG_NAME, GR_NAME, PRICE, TAX, OP_BAL) VALUES ('7', 'ECG', 'CARDIO', 150, 5, 40)");
     ASSERT_TRUE(addItem(env, {" ", "OTHER", "", 1, 0}).ok());
     const auto change = [&](const QString& loaded, const ItemChange& c) {
-        return committed(env, [&](db::Tx& tx) { return updateItem(tx, MastersEnv::Year, loaded, c); }).rows();
+        return committed(env, [&](db::Tx& tx) { return updateItem(tx, YearEnv::Year, loaded, c); }).rows();
     };
     ItemChange c;
     c.name = "E.C.G.";
     c.group = "CARDIOLOGY";
     c.price = 175;
     EXPECT_EQ(change("ECG", c), 1);
-    EXPECT_EQ(row(env, "SELECT SG_NAME, GR_NAME, PRICE, TAX, OP_BAL FROM " + MastersEnv::yt("SCHEEM") + " WHERE SG_CODE = '7'"),
+    EXPECT_EQ(row(env, "SELECT SG_NAME, GR_NAME, PRICE, TAX, OP_BAL FROM " + YearEnv::yt("SCHEEM") + " WHERE SG_CODE = '7'"),
               (QVariantList{"E.C.G.", "CARDIOLOGY", 175.0, 5.0, 40.0}));
     c.tax = 12;
     c.opBal = 0;
     EXPECT_EQ(change("E.C.G.", c), 1);
-    EXPECT_EQ(row(env, "SELECT TAX, OP_BAL FROM " + MastersEnv::yt("SCHEEM") + " WHERE SG_CODE = '7'"),
+    EXPECT_EQ(row(env, "SELECT TAX, OP_BAL FROM " + YearEnv::yt("SCHEEM") + " WHERE SG_CODE = '7'"),
               (QVariantList{12.0, 0.0}));
     EXPECT_EQ(change("NO SUCH ITEM", c), 0);
 }
 
 TEST(ItemStore, DeleteRemovesTheItemAndOnlyItsOwnKindOfAccount)
 {
-    MastersEnv env;
+    YearEnv env;
     ASSERT_TRUE(addItem(env, {" ", "ECG", "", 150, 0}).ok());
-    env.exec("INSERT INTO " + MastersEnv::yt("ACCOUNT") + " (NAME, ENTRY_TY) VALUES ('ECG', 'SALES')");
+    env.exec("INSERT INTO " + YearEnv::yt("ACCOUNT") + " (NAME, ENTRY_TY) VALUES ('ECG', 'SALES')");
     const auto drop = [&] {
-        return committed(env, [&](db::Tx& tx) { return deleteItem(tx, MastersEnv::Year, "ECG"); }).rows();
+        return committed(env, [&](db::Tx& tx) { return deleteItem(tx, YearEnv::Year, "ECG"); }).rows();
     };
     EXPECT_EQ(drop(), 2);
-    EXPECT_EQ(row(env, "SELECT COUNT(*), MIN(ENTRY_TY) FROM " + MastersEnv::yt("ACCOUNT")), (QVariantList{1, "SALES"}));
+    EXPECT_EQ(row(env, "SELECT COUNT(*), MIN(ENTRY_TY) FROM " + YearEnv::yt("ACCOUNT")), (QVariantList{1, "SALES"}));
     EXPECT_EQ(drop(), 0);
 }
 
 TEST(SundryStore, ANameTheYearHasInAnyLetterCaseIsRefused)
 {
-    MastersEnv env;
+    YearEnv env;
     const auto add = [&](const Sundry& s) {
-        return committed(env, [&](db::Tx& tx) { return saveSundry(tx, MastersEnv::Year, s); });
+        return committed(env, [&](db::Tx& tx) { return saveSundry(tx, YearEnv::Year, s); });
     };
-    EXPECT_EQ(nextSundryNo(env.db(), MastersEnv::Year).valueOr(0), 1);
+    EXPECT_EQ(nextSundryNo(env.db(), YearEnv::Year).valueOr(0), 1);
     ASSERT_EQ(add({1, "Freight", "Additive", "Absolute", 50}).valueOr({}).rows, 1);
     const Result<Saved> again = add({2, "FREIGHT", "Additive", "Absolute", 60});
     ASSERT_TRUE(again.ok());
     EXPECT_TRUE(again->nameExists);
-    EXPECT_EQ(row(env, "SELECT COUNT(*), MAX(SU_AMT) FROM " + MastersEnv::yt("SUBM")), (QVariantList{1, 50.0}));
-    EXPECT_EQ(nextSundryNo(env.db(), MastersEnv::Year).valueOr(0), 2);
+    EXPECT_EQ(row(env, "SELECT COUNT(*), MAX(SU_AMT) FROM " + YearEnv::yt("SUBM")), (QVariantList{1, 50.0}));
+    EXPECT_EQ(nextSundryNo(env.db(), YearEnv::Year).valueOr(0), 2);
 }
 
 // What each caller word lists and what a pick of its one row hands over.
 TEST(SearchStore, EveryWordListsItsTableAndHandsOverItsColumns)
 {
-    MastersEnv env;
+    YearEnv env;
     env.exec("INSERT INTO TBL VALUES (3, 'GENERAL', 0)");
-    env.exec("INSERT INTO " + MastersEnv::yt("SCHEEM")
+    env.exec("INSERT INTO " + YearEnv::yt("SCHEEM")
              + " (SG_CODE, SG_NAME, GR_NAME, PRICE, TAX, OP_BAL) VALUES (' ', 'BANDAGE', 'DRESSING', 12.5, NULL, 7)");
-    env.exec("INSERT INTO " + MastersEnv::yt("SUBM") + " VALUES (2, 'FREIGHT', 'Additive', 'Absolute', 50)");
-    env.exec("INSERT INTO " + MastersEnv::yt("FEEN")
+    env.exec("INSERT INTO " + YearEnv::yt("SUBM") + " VALUES (2, 'FREIGHT', 'Additive', 'Absolute', 50)");
+    env.exec("INSERT INTO " + YearEnv::yt("FEEN")
              + " (FEENAME, DFTY, DPNAME, FN_CODE, PRICE, DP_CODE) VALUES ('X-RAY', 'RADIO', 'IMAGING', 12, 300, 4)");
     env.exec("INSERT INTO WTM VALUES (5, 'SURGERY', 80, 'Y', 'OPD')");
-    env.exec("INSERT INTO " + MastersEnv::yt("FCAT") + " VALUES (6, 'PRIVATE')");
-    env.exec("INSERT INTO " + MastersEnv::yt("CCAT") + " VALUES (8, 'GENERAL CASTE')");
-    env.exec("INSERT INTO " + MastersEnv::yt("SAMPS") + " VALUES (9, 'CHEQUE')");
+    env.exec("INSERT INTO " + YearEnv::yt("FCAT") + " VALUES (6, 'PRIVATE')");
+    env.exec("INSERT INTO " + YearEnv::yt("CCAT") + " VALUES (8, 'GENERAL CASTE')");
+    env.exec("INSERT INTO " + YearEnv::yt("SAMPS") + " VALUES (9, 'CHEQUE')");
 
     struct Case
     {
@@ -278,7 +278,7 @@ TEST(SearchStore, EveryWordListsItsTableAndHandsOverItsColumns)
         const search::Source* source = search::sourceFor(QLatin1String(c.tag));
         ASSERT_NE(source, nullptr);
         EXPECT_EQ(source->form, QLatin1String(c.form));
-        const auto listed = search::listRows(env.db(), *source, MastersEnv::Year);
+        const auto listed = search::listRows(env.db(), *source, YearEnv::Year);
         ASSERT_TRUE(listed.ok());
         const QList<QSqlRecord>& rows = *listed;
         ASSERT_EQ(search::names(*source, rows), QStringList{QLatin1String(c.name)});
@@ -302,13 +302,13 @@ TEST(SearchStore, EveryWordListsItsTableAndHandsOverItsColumns)
 
 TEST(SearchStore, APickFindsTheFirstOfEqualNamesAndLetterCaseCounts)
 {
-    MastersEnv env;
+    YearEnv env;
     env.exec("INSERT INTO TBL VALUES (4, 'GENERAL', 0)");
     env.exec("INSERT INTO TBL VALUES (9, 'GENERAL', 0)");
     env.exec("INSERT INTO TBL VALUES (2, 'ICU', 0)");
     env.exec("INSERT INTO TBL VALUES (3, NULL, 0)");
     const search::Source& source = *search::sourceFor(QStringLiteral("FRMCLA"));
-    const auto listed = search::listRows(env.db(), source, MastersEnv::Year);
+    const auto listed = search::listRows(env.db(), source, YearEnv::Year);
     ASSERT_TRUE(listed.ok());
     const QList<QSqlRecord>& rows = *listed;
     EXPECT_EQ(search::names(source, rows), (QStringList{"GENERAL", "GENERAL", "ICU"}));
@@ -321,9 +321,9 @@ TEST(SearchStore, APickFindsTheFirstOfEqualNamesAndLetterCaseCounts)
 
 TEST(SearchStore, ATableThatCannotBeReadListsNothing)
 {
-    MastersEnv env;
-    env.exec("DROP TABLE " + MastersEnv::yt("SUBM"));
-    const auto rows = search::listRows(env.db(), *search::sourceFor(QStringLiteral("FRMSUBA")), MastersEnv::Year);
+    YearEnv env;
+    env.exec("DROP TABLE " + YearEnv::yt("SUBM"));
+    const auto rows = search::listRows(env.db(), *search::sourceFor(QStringLiteral("FRMSUBA")), YearEnv::Year);
     EXPECT_FALSE(rows.ok());
     EXPECT_FALSE(rows.error().isEmpty());
 }

@@ -3,21 +3,17 @@
 // A fresh program folder with the working year 4, its admissions and the report card's
 // exams: what every report card test starts from.
 #include "common/appstate.h"
-#include "db/schema.h"
 #include "db/sql.h"
-#include "testenv.h"
 #include "workingyear.h"
+#include "yearenv.h"
 
 #include <QDate>
 
-class CardFixture : public ::testing::Test
+class CardFixture : public YearTest
 {
 protected:
     CardFixture()
     {
-        QString error;
-        QSqlDatabase d = env.db();
-        EXPECT_TRUE(schema::createYear(d, 4, &error)) << error.toStdString();
         setWorkingYear();
         int n = 1;
         for (const char* exam : {"HALF YEARLY", "ANNUAL"})
@@ -28,7 +24,7 @@ protected:
     void admit(const QString& adno, const QString& name, const QString& ward = "V", const QString& fname = "RAM")
     {
         db::Tx tx(env.db());
-        const Status s = db::insert(tx, db::TableRef::year(4, "AGEN"),
+        const Status s = db::insert(tx, db::TableRef::year(Year, "AGEN"),
                                     {{"ADNO", adno}, {"ADATE", QDate(2025, 6, 2)}, {"ROLL", 12}, {"CLASS", ward},
                                      {"SECTION", "MARRIED"}, {"NAME", name}, {"FNAME", fname}, {"MNAME", "SITA"},
                                      {"DBIRTH", "35"}});
@@ -36,5 +32,4 @@ protected:
         EXPECT_TRUE(tx.commit().ok());
     }
 
-    TestEnv env;
 };

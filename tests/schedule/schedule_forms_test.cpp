@@ -15,6 +15,7 @@
 #include "schedule/scheduleforms.h"
 #include "workingyear.h"
 #include "testenv.h"
+#include "yearenv.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,17 +27,13 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-class ScheduleScreens : public ::testing::Test
+class ScheduleScreens : public YearTest
 {
 protected:
     ScheduleScreens()
     {
         registerScheduleForms();
         setWorkingYear();
-        QString error;
-        QSqlDatabase d = env.db();
-        if (!schema::createYear(d, app().YearCode, &error))
-            ADD_FAILURE() << "year tables: " << error.toStdString();
         app().CompName = QStringLiteral("CITY CARE");
         QSettings s(QDir(paths::configFolder()).filePath(QStringLiteral("hospitaldesk.conf")), QSettings::IniFormat);
         s.setValue(QStringLiteral("sms/gatewayAddress"), QStringLiteral("http://gateway.test"));
@@ -54,7 +51,6 @@ protected:
 
     QWidget* focus() const { return QApplication::focusWidget(); }
 
-    TestEnv env;
     HttpRecorder gateway;
 };
 

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -97,15 +98,18 @@ int TestEnv::count(const QString& table) const
     return ::testing::AssertionFailure() << table.name().toStdString() << ": " << s.error().toStdString();
 }
 
-QList<QStringList> tableRows(QSqlDatabase db, const QString& table, const QStringList& columns, const QString& where)
+QList<QStringList> tableRows(QSqlDatabase db, const QString& table, const QStringList& columns, const QString& where,
+                             const QString& orderBy)
 {
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT %1 FROM %2 %3 ORDER BY rowid").arg(columns.join(", "), table, where)))
-        ADD_FAILURE() << q.lastError().text().toStdString();
+    const QString select = columns.isEmpty() ? QStringLiteral("*") : columns.join(", ");
+    if (!q.exec(QStringLiteral("SELECT %1 FROM %2 %3 ORDER BY %4").arg(select, table, where, orderBy)))
+        ADD_FAILURE() << table.toStdString() << ": " << q.lastError().text().toStdString();
     QList<QStringList> out;
     while (q.next()) {
         QStringList row;
-        for (int i = 0; i < columns.size(); ++i)
+        const int n = columns.isEmpty() ? q.record().count() : columns.size();
+        for (int i = 0; i < n; ++i)
             row << (q.isNull(i) ? QStringLiteral("<null>") : q.value(i).toString());
         out << row;
     }

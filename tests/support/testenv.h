@@ -58,10 +58,11 @@ private:
 // Writes one row by position in its own unit of work; the failure names the table.
 ::testing::AssertionResult putRow(QSqlDatabase db, const db::TableRef& table, const QVariantList& values);
 
-// The named columns of a table's rows in the order they were written, each value as
-// text ("<null>" for Null); `where` is an SQL condition ("WHERE etype = 'RECEIVE'").
+// The named columns (every column for none) of a table's rows in the order they were
+// written or `orderBy`, each value as text ("<null>" for Null); `where` is an SQL
+// condition ("WHERE etype = 'RECEIVE'").
 QList<QStringList> tableRows(QSqlDatabase db, const QString& table, const QStringList& columns,
-                             const QString& where = {});
+                             const QString& where = {}, const QString& orderBy = QStringLiteral("rowid"));
 
 // Processes pending events (deferred deletes, queued activations).
 void settle();

@@ -70,7 +70,7 @@ protected:
             n += env.count(t);
         return n;
     }
-    TestEnv env;
+    YearEnv env;
 };
 
 // A GST bill of the given lines (amount, IGST, CGST, SGST cells) for ACME TRADERS.

@@ -61,7 +61,7 @@ public:
         EXPECT_TRUE(w->hasFocus()) << w->objectName().toStdString();
     }
     static QColor cellBack(EntryGrid* g) { return g->item(g->currentRow(), g->currentColumn())->background().color(); }
-    TestEnv env;
+    YearEnv env;
 };
 
 struct VatScreen

@@ -6,6 +6,7 @@
 #include "trading/gst/sale_copies.h"
 #include "trading/trading_lookup.h"
 #include "testenv.h"
+#include "yearenv.h"
 
 #include <gtest/gtest.h>
 
@@ -13,18 +14,9 @@ namespace {
 
 using namespace trading;
 
-constexpr int Year = 4;
-
-class TradingLookup : public ::testing::Test
+class TradingLookup : public YearTest
 {
 protected:
-    TradingLookup()
-    {
-        QString error;
-        QSqlDatabase d = env.db();
-        if (!schema::createYear(d, Year, &error))
-            ADD_FAILURE() << error.toStdString();
-    }
     void item(const QVariantList& values)
     {
         env.exec(QStringLiteral("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, SDISP, DUN, TAX, DCGSTP, DSGSTP, "
@@ -38,7 +30,6 @@ protected:
                      .arg(QString::fromLatin1(table)),
                  {billNo, date.toString(Qt::ISODate), party, item, qty, rate});
     }
-    TestEnv env;
 };
 
 TEST_F(TradingLookup, AnEmptyMasterColumnBringsNothingOfTheItemBefore)

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "tradingyear.h"
 #include "trading/tradingforms.h"
 #include "workingyear.h"
+#include "yearenv.h"
 
 // A screen's test: the tables of working year 4, that year set as the working one and
 // the trading forms registered.
-class TradingFormTest : public TradingYearTest
+class TradingFormTest : public YearTest
 {
 protected:
     TradingFormTest()

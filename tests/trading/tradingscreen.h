@@ -5,14 +5,13 @@
 // keys typed into the window that came up; a stored bill loaded by its number as a clerk
 // does; a year table's rows.
 #include "common/entrygrid.h"
-#include "db/schema.h"
 #include "formdriver.h"
 #include "masters/mastersforms.h"
 #include "platform/forms/datebox.h"
-#include "testenv.h"
 #include "trading/gst/tradingbillform.h"
 #include "trading/tradingforms.h"
 #include "workingyear.h"
+#include "yearenv.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -20,12 +19,8 @@
 
 namespace tradingscreen {
 
-inline void seedYear(TestEnv& env)
+inline void seedYear(YearEnv& env)
 {
-    QSqlDatabase d = env.db();
-    QString error;
-    if (!schema::createYear(d, 4, &error))
-        ADD_FAILURE() << error.toStdString();
     setWorkingYear();
     registerTradingForms();
     registerMastersForms();
@@ -67,10 +62,10 @@ inline void storedLine(trading::ItemRow& r, const char* item, const char* amount
     r.cell[Cgst] = r.cell[Sgst] = r.line.CGST_RATE = r.line.SGST_RATE = QString::number(cgst);
 }
 
-inline QList<QStringList> rows(const TestEnv& env, const char* table, const QStringList& columns,
+inline QList<QStringList> rows(const YearEnv& env, const char* table, const QStringList& columns,
                                const QString& where = {})
 {
-    return tableRows(env.db(), QStringLiteral("\"4%1\"").arg(QLatin1String(table)), columns, where);
+    return env.rows(YearEnv::yt(table), columns, where);
 }
 
 } // namespace tradingscreen

@@ -57,10 +57,10 @@ TEST_F(AdmissionPrint, TheScreensAdmissionIsStagedAsTwoRowsWithTheSeriesAndTheFi
                                    " ",          "0",          "FEVER",      "M",          "15",      "9830012345",
                                    "MALARIA",    "1,500",      "ANAEMIA",    "0",          "NONE",    "10:15:00",
                                    "CITY HOSPITAL", "STATION ROAD", "NAGPUR", "PH 2345",   "D1 DR SEN", "HINDU"}};
-    EXPECT_EQ(rowsOf(db::print(), "temp_agen"), agen);
+    EXPECT_EQ(tableRows(db::print(), "temp_agen", {}), agen);
     const QList<QStringList> ageno{{"A/15", "KOLKATA", "INDIAN", "2345", "2346", "ram@example.com", "HINDU", "OTHER",
                                     "MORE", "LINE", "REMARK", "/pictures/ram.jpg"}};
-    EXPECT_EQ(rowsOf(db::print(), "temp_ageno"), ageno);
+    EXPECT_EQ(tableRows(db::print(), "temp_ageno", {}), ageno);
 }
 
 TEST_F(AdmissionPrint, EachPrintLeavesOnlyItsOwnRowsAndShowsWhatTheScreenHolds)
@@ -70,13 +70,13 @@ TEST_F(AdmissionPrint, EachPrintLeavesOnlyItsOwnRowsAndShowsWhatTheScreenHolds)
     blank.ROLL = "12A";
     blank.ADNO = "8";
     ASSERT_TRUE(stage(blank, {}));
-    const auto agen = rowsOf(db::print(), "temp_agen");
+    const auto agen = tableRows(db::print(), "temp_agen", {});
     ASSERT_EQ(agen.size(), 1);
     EXPECT_EQ(agen[0][0], "8");
     EXPECT_EQ(agen[0][1], QDate::currentDate().toString("dd-MM-yyyy")) << "a box without a date prints today";
     EXPECT_EQ(agen[0][2], "12A") << "a bed that is no number prints as typed";
     EXPECT_EQ(agen[0][10], "/");
-    EXPECT_EQ(rowsOf(db::print(), "temp_ageno").size(), 1);
+    EXPECT_EQ(tableRows(db::print(), "temp_ageno", {}).size(), 1);
 }
 
 TEST_F(AdmissionPrint, TheReportTypeChoosesTheLayoutAndTheFormFitsOnePage)

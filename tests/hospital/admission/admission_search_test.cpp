@@ -14,7 +14,7 @@ protected:
     {
         env.exec(QStringLiteral("INSERT INTO %1 (ADNO, ADATE, ROLL, CLASS, NAME, ADD1, DR_NAME, DMBN) "
                                 "VALUES (?, '2025-05-06', 3, ?, ?, 'MAIN ROAD', 'D1 DR SEN', ?)")
-                     .arg(table("AGEN")),
+                     .arg(env.yt("AGEN")),
                  {adno, ward, name, mobile});
     }
     static QStringList numbers(const QList<QStringList>& lines)
@@ -39,10 +39,10 @@ protected:
         admit("2", "SITA", "98300");
         admit("3", "100% FIT", "333");
         admit("9B", QString(), "444");
-        env.exec(QStringLiteral("UPDATE %1 SET NAME = NULL WHERE ADNO = '9B'").arg(table("AGEN")));
+        env.exec(QStringLiteral("UPDATE %1 SET NAME = NULL WHERE ADNO = '9B'").arg(env.yt("AGEN")));
         const QString nfee = QStringLiteral("INSERT INTO %1 (BILL_NO, BLDate, ADNO, SLNO, D_DT, D_DTM) "
                                             "VALUES (?, ?, '9', ?, ?, ?)")
-                                 .arg(table("NFEE"));
+                                 .arg(env.yt("NFEE"));
         env.exec(nfee, {5, "2025-04-09", 2, "2025-04-09", "10:00"});
         env.exec(nfee, {5, "2025-04-09", 1, "2025-04-09", "10:00"});
         env.exec(nfee, {3, "2025-04-06", 2, "2025-04-07", "12:00"});
@@ -95,7 +95,7 @@ TEST_F(AdmissionRows, TheBillLayoutShowsTheFirstLineOfTheLowestBillAndEmptyCells
     EXPECT_EQ(all[0], (QStringList{"10", "06-05-2025", "RAMESH", "D1 DR SEN", "", "", "", "", "98311"}));
     EXPECT_EQ(all[1], (QStringList{"9", "06-05-2025", "RAM O'NEIL", "D1 DR SEN", "3", "06-04-2025", "06-04-2025",
                                    "11:00", "98300"}));
-    env.exec(QStringLiteral("UPDATE %1 SET DR_NAME = NULL").arg(table("AGEN")));
+    env.exec(QStringLiteral("UPDATE %1 SET DR_NAME = NULL").arg(env.yt("AGEN")));
     const QList<QStringList> blanks =
         rows({AdmissionQuery::By::Mobile, "98311", AdmissionLayout::Bill, NullShows::Blank});
     EXPECT_EQ(blanks.value(0), (QStringList{"10", "06-05-2025", "RAMESH", " ", "", "", "", "", "98311"}))
@@ -104,7 +104,7 @@ TEST_F(AdmissionRows, TheBillLayoutShowsTheFirstLineOfTheLowestBillAndEmptyCells
 
 TEST_F(AdmissionRows, TheAddressLayoutShowsWardAndBedAndNullsAsAsked)
 {
-    env.exec(QStringLiteral("UPDATE %1 SET ADD1 = NULL WHERE ADNO = '9'").arg(table("AGEN")));
+    env.exec(QStringLiteral("UPDATE %1 SET ADD1 = NULL WHERE ADNO = '9'").arg(env.yt("AGEN")));
     EXPECT_EQ(rows({AdmissionQuery::By::Number, "9"}).value(0),
               (QStringList{"9", "06-05-2025", "RAM O'NEIL", "", "D1 DR SEN", "ICU/3", "98300"}));
     EXPECT_EQ(rows({AdmissionQuery::By::Number, "9", AdmissionLayout::Address, NullShows::Blank}).value(0).value(3),
@@ -131,7 +131,7 @@ TEST_F(AdmissionSearch, PickListsHoldTheMastersNamesAndLookUpsGiveTheBoxValue)
     EXPECT_FALSE(roy->value.has_value()) << "a Null serial number gives no value";
     EXPECT_FALSE(doctorValue(env.db(), "DR X")->found);
 
-    env.exec(QStringLiteral("INSERT INTO %1 (CC_NAME) VALUES ('OBC'), ('GEN''L')").arg(table("CCAT")));
+    env.exec(QStringLiteral("INSERT INTO %1 (CC_NAME) VALUES ('OBC'), ('GEN''L')").arg(env.yt("CCAT")));
     EXPECT_EQ(*casteNames(env.db(), Year), (QStringList{"GEN'L", "OBC"}));
     EXPECT_EQ(casteValue(env.db(), Year, "GEN'L")->value, std::optional<QString>("GEN'L"));
     env.exec("INSERT INTO TBL (TBL_NO, TBL_NAME) VALUES (1, 'ICU'), (2, 'GENERAL WARD')");
@@ -144,7 +144,7 @@ TEST_F(AdmissionSearch, PickListsHoldTheMastersNamesAndLookUpsGiveTheBoxValue)
 TEST_F(AdmissionSearch, TheOpdNumberGivesTheNameOfItsBillsFirstLine)
 {
     env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, SL, WT_NAME) VALUES (12, 1, 'ASHA'), (12, 2, 'OTHER')")
-                 .arg(table("SALES")));
+                 .arg(env.yt("SALES")));
     EXPECT_EQ(*opdPatientName(env.db(), Year, "12B"), std::optional<QString>("ASHA"));
     EXPECT_FALSE(opdPatientName(env.db(), Year, "13")->has_value());
     EXPECT_FALSE(opdPatientName(env.db(), Year, "")->has_value());

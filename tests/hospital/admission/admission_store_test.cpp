@@ -33,7 +33,7 @@ protected:
     void putAccount(const QString& name, const QString& entryType)
     {
         env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ENTRY_TY) VALUES (?, 'Sundry Creditors', ?)")
-                     .arg(table("ACCOUNT")),
+                     .arg(env.yt("ACCOUNT")),
                  {name, entryType});
     }
 };
@@ -60,9 +60,9 @@ TEST_F(AdmissionStore, AnAdmissionLandsAsOneRowOfEachTableWithThePatientsAccount
     const auto saved = save(fullAdmission());
     ASSERT_TRUE(saved) << saved.error().toStdString();
     EXPECT_EQ(*saved, "7");
-    EXPECT_EQ(rowsOf(table("AGEN")), QList<QStringList>{StoredAgen});
-    EXPECT_EQ(rowsOf(table("AGENO")), QList<QStringList>{StoredAgeno});
-    EXPECT_EQ(rowsOf(table("ACCOUNT")), QList<QStringList>{StoredAccount});
+    EXPECT_EQ(env.rows(env.yt("AGEN")), QList<QStringList>{StoredAgen});
+    EXPECT_EQ(env.rows(env.yt("AGENO")), QList<QStringList>{StoredAgeno});
+    EXPECT_EQ(env.rows(env.yt("ACCOUNT")), QList<QStringList>{StoredAccount});
 }
 
 TEST_F(AdmissionStore, AReSaveReplacesTheAdmissionUnderItsOwnNumber)
@@ -75,11 +75,11 @@ TEST_F(AdmissionStore, AReSaveReplacesTheAdmissionUnderItsOwnNumber)
     const auto saved = save(changed, true);
     ASSERT_TRUE(saved) << saved.error().toStdString();
     EXPECT_EQ(*saved, "7");
-    const auto agen = rowsOf(table("AGEN"));
+    const auto agen = env.rows(env.yt("AGEN"));
     ASSERT_EQ(agen.size(), 1);
     EXPECT_EQ(agen[0][2], "7");
-    EXPECT_EQ(rowsOf(table("AGENO")).value(0).value(10), "MOVED");
-    const auto accounts = rowsOf(table("ACCOUNT"));
+    EXPECT_EQ(env.rows(env.yt("AGENO")).value(0).value(10), "MOVED");
+    const auto accounts = env.rows(env.yt("ACCOUNT"));
     ASSERT_EQ(accounts.size(), 1) << "the patient's own row is replaced, not doubled";
     EXPECT_EQ(accounts[0][5], "NEW ROAD");
 }
@@ -92,9 +92,9 @@ TEST_F(AdmissionStore, ANewAdmissionNeverReplacesAStoredOne)
     const auto saved = save(other);
     ASSERT_TRUE(saved) << saved.error().toStdString();
     EXPECT_EQ(*saved, "8");
-    EXPECT_EQ(rowsOf(table("AGEN"), "WHERE ADNO = '7'").value(0).value(5), "RAM O'NEIL");
-    EXPECT_EQ(rowsOf(table("AGEN"), "WHERE ADNO = '8'").value(0).value(5), "SITA DEVI");
-    EXPECT_EQ(rowsOf(table("AGENO"), "WHERE ADNO = '8'").size(), 1);
+    EXPECT_EQ(env.rows(env.yt("AGEN"), {}, "WHERE ADNO = '7'").value(0).value(5), "RAM O'NEIL");
+    EXPECT_EQ(env.rows(env.yt("AGEN"), {}, "WHERE ADNO = '8'").value(0).value(5), "SITA DEVI");
+    EXPECT_EQ(env.rows(env.yt("AGENO"), {}, "WHERE ADNO = '8'").size(), 1);
 }
 
 TEST_F(AdmissionStore, AnAdmissionMissingARequiredBoxIsRefusedAndNothingIsWritten)
@@ -128,9 +128,9 @@ TEST_F(AdmissionStore, AReSaveWithABedThatIsNoNumberKeepsTheStoredAdmission)
     const auto saved = save(bad, true);
     ASSERT_FALSE(saved);
     EXPECT_TRUE(saved.error().contains("12A")) << saved.error().toStdString();
-    EXPECT_EQ(rowsOf(table("AGEN")), QList<QStringList>{StoredAgen});
-    EXPECT_EQ(rowsOf(table("AGENO")), QList<QStringList>{StoredAgeno});
-    EXPECT_EQ(rowsOf(table("ACCOUNT")), QList<QStringList>{StoredAccount});
+    EXPECT_EQ(env.rows(env.yt("AGEN")), QList<QStringList>{StoredAgen});
+    EXPECT_EQ(env.rows(env.yt("AGENO")), QList<QStringList>{StoredAgeno});
+    EXPECT_EQ(env.rows(env.yt("ACCOUNT")), QList<QStringList>{StoredAccount});
 }
 
 TEST_F(AdmissionStore, NumbersNotAboveZeroAreStoredAsZero)
@@ -140,7 +140,7 @@ TEST_F(AdmissionStore, NumbersNotAboveZeroAreStoredAsZero)
     a.Dhounper = "-50";
     a.Dpgper = "abc";
     ASSERT_TRUE(save(a));
-    const QStringList row = rowsOf(table("AGEN")).value(0);
+    const QStringList row = env.rows(env.yt("AGEN")).value(0);
     EXPECT_EQ(row.value(2), "0");
     EXPECT_EQ(row.value(31), "0");
     EXPECT_EQ(row.value(33), "0");
@@ -151,7 +151,7 @@ TEST_F(AdmissionStore, OnlyThePatientsOwnAccountRowIsEverReplaced)
     // A supplier of the same name keeps its row, and no second row of the name appears.
     putAccount("RAM O'NEIL", "ACCOUNT");
     ASSERT_TRUE(save(fullAdmission()));
-    const auto rows = rowsOf(table("ACCOUNT"));
+    const auto rows = env.rows(env.yt("ACCOUNT"));
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0][2], "Sundry Creditors");
     EXPECT_EQ(rows[0][18], "ACCOUNT");
@@ -164,14 +164,14 @@ TEST_F(AdmissionStore, TwoAdmissionsOfOneNameShareTheAccountAndARenameAddsOne)
     second.ADNO = "8";
     second.ADD1 = "SECOND ROAD";
     ASSERT_TRUE(save(second));
-    auto rows = rowsOf(table("ACCOUNT"));
+    auto rows = env.rows(env.yt("ACCOUNT"));
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0][5], "SECOND ROAD");
 
     Admission renamed = second;
     renamed.NAME = "RAM ONEIL";
     ASSERT_TRUE(save(renamed, true));
-    rows = rowsOf(table("ACCOUNT"));
+    rows = env.rows(env.yt("ACCOUNT"));
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[1][0], "RAM ONEIL");
 }
@@ -187,9 +187,9 @@ TEST_F(AdmissionStore, TheProposedNumberFollowsTheHighestLeadingNumber)
         {{"12.5"}, "13.5"},
     };
     for (const Case& c : cases) {
-        env.exec(QStringLiteral("DELETE FROM %1").arg(table("AGEN")));
+        env.exec(QStringLiteral("DELETE FROM %1").arg(env.yt("AGEN")));
         for (const QString& n : c.stored)
-            env.exec(QStringLiteral("INSERT INTO %1 (ADNO) VALUES (?)").arg(table("AGEN")), {n});
+            env.exec(QStringLiteral("INSERT INTO %1 (ADNO) VALUES (?)").arg(env.yt("AGEN")), {n});
         EXPECT_EQ(proposeIpdNo(env.db(), Year), c.proposal) << c.stored.join(',').toStdString();
     }
     EXPECT_EQ(proposeIpdNo(env.db(), 9), "1") << "a year without tables";
@@ -206,7 +206,7 @@ TEST_F(AdmissionStore, DeletingRemovesTheAdmissionAndThePatientsAccountOnly)
     EXPECT_EQ(deleted->accountRows, 1);
     EXPECT_EQ(count("AGEN"), 0);
     EXPECT_EQ(count("AGENO"), 0);
-    const auto rows = rowsOf(table("ACCOUNT"));
+    const auto rows = env.rows(env.yt("ACCOUNT"));
     ASSERT_EQ(rows.size(), 1) << "the account of another kind stays";
     EXPECT_EQ(rows[0][18], "ACCOUNT");
 }
@@ -215,7 +215,7 @@ TEST_F(AdmissionStore, DeletingIsRefusedWithoutTheAdmissionOrWhileTheLedgerNames
 {
     EXPECT_EQ(remove("7").error(), IpdNoNotFound);
     ASSERT_TRUE(save(fullAdmission()));
-    env.exec(QStringLiteral("INSERT INTO %1 (NAME, DEBIT) VALUES ('RAM O''NEIL', 100)").arg(table("LEDGER")));
+    env.exec(QStringLiteral("INSERT INTO %1 (NAME, DEBIT) VALUES ('RAM O''NEIL', 100)").arg(env.yt("LEDGER")));
     EXPECT_EQ(remove("7").error(), HasTransactions);
     EXPECT_EQ(count("AGEN"), 1);
     EXPECT_EQ(count("AGENO"), 1);

@@ -1,53 +1,21 @@
 #pragma once
 
-// A fresh database with the working year's tables (year code 4), the account groups,
-// and a way to read a table's rows whole, for the admission's tests.
+// The year's database with 1 April 2025 - 31 March 2026 the working year, and an
+// admission with every box filled, for the admission's tests.
 #include "common/appstate.h"
 #include "db/database.h"
-#include "db/schema.h"
 #include "hospital/admission/admission.h"
-#include "testenv.h"
 #include "workingyear.h"
+#include "yearenv.h"
 
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <gtest/gtest.h>
 
-class AdmissionEnv : public ::testing::Test
+class AdmissionEnv : public YearTest
 {
 protected:
-    static constexpr int Year = 4;
+    AdmissionEnv() { setWorkingYear(); }
 
-    AdmissionEnv()
-    {
-        setWorkingYear();
-        QString error;
-        QSqlDatabase d = env.db();
-        if (!schema::createYear(d, Year, &error))
-            ADD_FAILURE() << "year tables: " << error.toStdString();
-    }
-
-    static QString table(const char* base) { return schema::quoted(schema::yearName(Year, QLatin1String(base))); }
-
-    // Every column of every row, in row order, as text; Null as "<null>".
-    QList<QStringList> rowsOf(const QString& sqlTable, const QString& where = {}) const
-    {
-        return rowsOf(env.db(), sqlTable, where);
-    }
-    static QList<QStringList> rowsOf(QSqlDatabase db, const QString& sqlTable, const QString& where = {})
-    {
-        QSqlQuery q(db);
-        EXPECT_TRUE(q.exec(QStringLiteral("SELECT * FROM %1 %2 ORDER BY rowid").arg(sqlTable, where)))
-            << sqlTable.toStdString();
-        QList<QStringList> out;
-        while (q.next()) {
-            QStringList row;
-            for (int i = 0; i < q.record().count(); ++i)
-                row << (q.isNull(i) ? QStringLiteral("<null>") : q.value(i).toString());
-            out << row;
-        }
-        return out;
-    }
+    // The rows of one of the year's tables.
     int count(const char* base) const { return env.count(schema::yearName(Year, QLatin1String(base))); }
 
     // An admission with every box filled.
@@ -100,6 +68,4 @@ protected:
         a.DPTH = "/pictures/ram.jpg";
         return a;
     }
-
-    TestEnv env;
 };

@@ -11,6 +11,7 @@
 #include "hospital/hospitalforms.h"
 #include "platform/forms/datebox.h"
 #include "testenv.h"
+#include "yearenv.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -22,29 +23,20 @@ using namespace hospital;
 
 namespace {
 
-constexpr int DlYear = 4;
-
-QString dlTable(const char* base) { return schema::quoted(schema::yearName(DlYear, QLatin1String(base))); }
-
 // Admission 12 (SITA DEVI) has a saved summary: sections 1 and 4, two medicines stored
 // second line first, and IPD bill 3. Admission 14 (GOPAL) has bill 5 of two lines,
 // stored second line first, with its totals, and owes 150.50 after receipts; admission
 // 16 has bill 6 without totals.
-class SummaryLoads : public ::testing::Test
+class SummaryLoads : public YearTest
 {
 protected:
     SummaryLoads()
     {
-        QString error;
-        QSqlDatabase d = env.db();
-        if (!schema::createYear(d, DlYear, &error))
-            ADD_FAILURE() << "year tables: " << error.toStdString();
-        app().YearCode = DlYear;
         registerHospitalForms();
         const QString agen = QStringLiteral("INSERT INTO %1 (ADNO, ADATE, D_TM, CLASS, NAME, DFCATEG, DBIRTH, DSEX, "
                                             "DR_NAME, DMBN) VALUES (?, '2025-04-01', '10:00', 'ICU', ?, 'CAT1', "
                                             "' 45', 'F', ?, '98300')")
-                                 .arg(dlTable("AGEN"));
+                                 .arg(YearEnv::yt("AGEN"));
         env.exec(agen, {"12", "SITA DEVI", "D1 DR SEN"});
         env.exec(agen, {"14", "GOPAL", QVariant()});
         env.exec(agen, {"16", "HARI", QVariant()});
@@ -52,27 +44,27 @@ protected:
                                             "dch_DT, dch_time, age, bill_no, amount, due, t_code, test_v) VALUES "
                                             "(12, '5-6-2024', '09:30', 'GENERAL', 'SITA D', 'LAKE ROAD', '98300', "
                                             "'D1 DR SEN', '15/06/2024', '11:00', '45/F', 3, 1500, 200, ?, ?)")
-                                 .arg(dlTable("PERH_DT"));
+                                 .arg(YearEnv::yt("PERH_DT"));
         for (const auto& [code, text] : {std::pair{8, "Rest"}, {1, "DIAGNOSIS"}, {2, "Fever"}, {7, "CASE"}})
             env.exec(perh, {code, QLatin1String(text)});
         const QString md = QStringLiteral("INSERT INTO %1 (REF_NO, t_code, PRODUCT, D_DOZE, D_DAYS) VALUES (12, ?, ?, ?, ?)")
-                               .arg(dlTable("PERH_MD"));
+                               .arg(YearEnv::yt("PERH_MD"));
         env.exec(md, {2, "ORS", "1-1-1", "3"});
         env.exec(md, {1, "PCM", "1-0-1", "5"});
         const QString nfee = QStringLiteral("INSERT INTO %1 (BILL_NO, ADNO, SLNO, NAME, CLASS, CATEGR, d_AGE_sex, "
                                             "D_MOBILE, D_DR, adate, D_TM, D_DT, D_DTM) VALUES (?, ?, ?, ?, 'WARD 2', "
                                             "'CAT2', '60/M', NULL, 'D2 DR BOSE', '2025-04-02', '08:00', ?, '12:30')")
-                                 .arg(dlTable("NFEE"));
+                                 .arg(YearEnv::yt("NFEE"));
         env.exec(nfee, {3, "12", 1, "SITA DEVI", "2025-04-10"});
         env.exec(nfee, {5, "14", 2, "GOPAL (LINE 2)", "2025-04-11"});
         env.exec(nfee, {5, "14", 1, "GOPAL", "2025-04-12"});
         env.exec(nfee, {6, "16", 1, "HARI", "2025-04-13"});
         env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, ADNO, net_amount, dues) VALUES (5, '14', 2400, 150.5)")
-                     .arg(dlTable("FEESALE")));
+                     .arg(YearEnv::yt("FEESALE")));
         // GOPAL's account: the bill of 2,400 and receipts of 2,249.50 leave 150.50 due.
         env.exec(QStringLiteral("INSERT INTO %1 (NAME, DEBIT, CREDIT) VALUES ('GOPAL', 2400, 0), ('GOPAL', 0, 2000), "
                                 "('GOPAL', 0, 249.5)")
-                     .arg(dlTable("LEDGER")));
+                     .arg(YearEnv::yt("LEDGER")));
     }
     ~SummaryLoads() override { forms().unloadAll(); }
 
@@ -82,8 +74,6 @@ protected:
         EXPECT_TRUE(r && r->has_value());
         return r && r->has_value() ? **r : SummaryLoad();
     }
-
-    TestEnv env;
 };
 
 TEST(SummaryDates, AStoredDateTextReadsWithOneOrTwoDigitDayAndMonth)
@@ -99,8 +89,8 @@ TEST(SummaryDates, AStoredDateTextReadsWithOneOrTwoDigitDayAndMonth)
 
 TEST_F(SummaryLoads, ASavedSummaryWinsOverTheAdmissionAndTheBill)
 {
-    for (const SummaryLoad& l : {loaded(summaryByIpdNumber(env.db(), DlYear, "12")),
-                                 loaded(summaryByBill(env.db(), DlYear, "12", "3"))}) {
+    for (const SummaryLoad& l : {loaded(summaryByIpdNumber(env.db(), Year, "12")),
+                                 loaded(summaryByBill(env.db(), Year, "12", "3"))}) {
         EXPECT_EQ(l.from, SummaryLoad::From::Saved);
         const DischargeSummary& s = l.summary;
         EXPECT_EQ(s.name, "SITA D");
@@ -120,13 +110,13 @@ TEST_F(SummaryLoads, ASavedSummaryWinsOverTheAdmissionAndTheBill)
 
 TEST_F(SummaryLoads, WithoutASavedSummaryTheAdmissionOrTheBillsFirstLineGivesTheHeader)
 {
-    const SummaryLoad a = loaded(summaryByIpdNumber(env.db(), DlYear, "14"));
+    const SummaryLoad a = loaded(summaryByIpdNumber(env.db(), Year, "14"));
     EXPECT_EQ(a.from, SummaryLoad::From::Admission);
     EXPECT_EQ((QStringList{a.summary.name, a.summary.ageSex, a.summary.ward, a.summary.doctor, *a.feeCategory}),
               (QStringList{"GOPAL", "45/F", "ICU", "", "CAT1"}));
     EXPECT_FALSE(a.hasDischarge);
 
-    const SummaryLoad b = loaded(summaryByBill(env.db(), DlYear, "14", "5"));
+    const SummaryLoad b = loaded(summaryByBill(env.db(), Year, "14", "5"));
     EXPECT_EQ(b.from, SummaryLoad::From::Bill);
     const DischargeSummary& s = b.summary;
     EXPECT_EQ((QStringList{s.name, s.ageSex, s.mobile, s.doctor, s.ward, *b.feeCategory, s.billAmount, s.dues}),
@@ -134,17 +124,17 @@ TEST_F(SummaryLoads, WithoutASavedSummaryTheAdmissionOrTheBillsFirstLineGivesThe
     EXPECT_EQ(s.discharged, QDate(2025, 4, 12)) << "the lowest line's discharge date";
     EXPECT_EQ(s.dischargeTime, "12:30");
 
-    const SummaryLoad noTotals = loaded(summaryByBill(env.db(), DlYear, "16", "6"));
+    const SummaryLoad noTotals = loaded(summaryByBill(env.db(), Year, "16", "6"));
     EXPECT_EQ(noTotals.summary.billAmount, "");
-    EXPECT_FALSE(summaryByIpdNumber(env.db(), DlYear, "99")->has_value());
-    EXPECT_FALSE(summaryByBill(env.db(), DlYear, "99", "99")->has_value());
+    EXPECT_FALSE(summaryByIpdNumber(env.db(), Year, "99")->has_value());
+    EXPECT_FALSE(summaryByBill(env.db(), Year, "99", "99")->has_value());
     EXPECT_FALSE(summaryByIpdNumber(env.db(), 9, "12")) << "a year without tables fails";
 }
 
 TEST_F(SummaryLoads, TheNumberBoxTakesAgeNotesAndTheLowestBillOfTheAdmission)
 {
     env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, ADNO, net_amount, dues) VALUES (9, '14', 99, 9), (7, '14', 700, 70)")
-                 .arg(dlTable("FEESALE")));
+                 .arg(YearEnv::yt("FEESALE")));
     struct Case
     {
         QVariant age, sex, houners, pg, taken;
@@ -160,18 +150,18 @@ TEST_F(SummaryLoads, TheNumberBoxTakesAgeNotesAndTheLowestBillOfTheAdmission)
     for (const Case& c : cases) {
         env.exec(QStringLiteral("UPDATE %1 SET DBIRTH = ?, DSEX = ?, Dhouners = ?, Dpg = ?, SUB_TAKEN = ? "
                                 "WHERE ADNO = '14'")
-                     .arg(dlTable("AGEN")),
+                     .arg(YearEnv::yt("AGEN")),
                  {c.age, c.sex, c.houners, c.pg, c.taken});
-        const SummaryLoad l = loaded(summaryByIpdBox(env.db(), DlYear, "14"));
+        const SummaryLoad l = loaded(summaryByIpdBox(env.db(), Year, "14"));
         EXPECT_EQ(l.summary.ageSex, c.ageSex);
         EXPECT_EQ(l.summary.sections[1].text, c.notes);
         EXPECT_EQ((QStringList{l.summary.billNo, l.summary.billAmount, l.summary.dues, l.summary.address1}),
                   (QStringList{"5", "2400", "150.50", " "}))
             << "the lowest bill number; a Null address shows one blank";
     }
-    EXPECT_FALSE(loaded(summaryByIpdBox(env.db(), DlYear, "16")).billFound);
-    EXPECT_EQ(loaded(summaryByIpdBox(env.db(), DlYear, "12")).from, SummaryLoad::From::Saved);
-    EXPECT_FALSE(summaryByIpdBox(env.db(), DlYear, " 14")->has_value()) << "the number as typed";
+    EXPECT_FALSE(loaded(summaryByIpdBox(env.db(), Year, "16")).billFound);
+    EXPECT_EQ(loaded(summaryByIpdBox(env.db(), Year, "12")).from, SummaryLoad::From::Saved);
+    EXPECT_FALSE(summaryByIpdBox(env.db(), Year, " 14")->has_value()) << "the number as typed";
 }
 
 TEST_F(SummaryLoads, EnterInTheNumberBoxLoadsThePatientAndSaysWhenTheBillIsMissing)
@@ -212,7 +202,7 @@ TEST_F(SummaryLoads, APatientLoadedAfterAnotherShowsNothingOfTheFirst)
     EXPECT_EQ(QApplication::focusWidget(), f->texts[0]);
 
     // Patient 14 by its bill: its header, address and totals, nothing of patient 12.
-    env.exec(QStringLiteral("UPDATE %1 SET ADD1 = 'HILL ROAD' WHERE ADNO = '14'").arg(dlTable("AGEN")));
+    env.exec(QStringLiteral("UPDATE %1 SET ADD1 = 'HILL ROAD' WHERE ADNO = '14'").arg(YearEnv::yt("AGEN")));
     QTest::mouseClick(f->CMD_LIST, Qt::LeftButton);
     f->MF4->setFocus();
     f->MF4->setCurrentCell(1, 0);
@@ -251,31 +241,31 @@ TEST_F(SummaryLoads, ANumberThatFindsNothingSaysSoAndChangesNothing)
 
 TEST_F(SummaryLoads, TheSearchRowTakesTheAdmissionsAddressAndTheDuesFollowEveryReceipt)
 {
-    env.exec(QStringLiteral("UPDATE %1 SET ADD1 = 'HILL ROAD', ADD2 = 'NORTH' WHERE ADNO = '14'").arg(dlTable("AGEN")));
-    const SummaryLoad a = loaded(summaryByIpdNumber(env.db(), DlYear, "14"));
+    env.exec(QStringLiteral("UPDATE %1 SET ADD1 = 'HILL ROAD', ADD2 = 'NORTH' WHERE ADNO = '14'").arg(YearEnv::yt("AGEN")));
+    const SummaryLoad a = loaded(summaryByIpdNumber(env.db(), Year, "14"));
     EXPECT_EQ((QStringList{a.summary.address1, a.summary.address2}), (QStringList{"HILL ROAD", "NORTH"}));
     // By its bill, whose lines hold another address: the admission's still.
-    env.exec(QStringLiteral("UPDATE %1 SET ADD1 = 'OLD ROAD', ADD2 = 'OLD TOWN'").arg(dlTable("NFEE")));
-    const SummaryLoad b = loaded(summaryByBill(env.db(), DlYear, "14", "5"));
+    env.exec(QStringLiteral("UPDATE %1 SET ADD1 = 'OLD ROAD', ADD2 = 'OLD TOWN'").arg(YearEnv::yt("NFEE")));
+    const SummaryLoad b = loaded(summaryByBill(env.db(), Year, "14", "5"));
     EXPECT_EQ((QStringList{b.summary.address1, b.summary.address2}), (QStringList{"HILL ROAD", "NORTH"}));
     // A bill whose admission is no longer stored keeps its own copy.
-    env.exec(QStringLiteral("DELETE FROM %1 WHERE ADNO = '16'").arg(dlTable("AGEN")));
-    const SummaryLoad c = loaded(summaryByBill(env.db(), DlYear, "16", "6"));
+    env.exec(QStringLiteral("DELETE FROM %1 WHERE ADNO = '16'").arg(YearEnv::yt("AGEN")));
+    const SummaryLoad c = loaded(summaryByBill(env.db(), Year, "16", "6"));
     EXPECT_EQ((QStringList{c.summary.address1, c.summary.address2}), (QStringList{"OLD ROAD", "OLD TOWN"}));
 
     // The final receipt after the bill: the bill's stored dues stay 150.50, the patient
     // owes nothing.
-    env.exec(QStringLiteral("INSERT INTO %1 (NAME, DEBIT, CREDIT) VALUES ('GOPAL', 0, 150.5)").arg(dlTable("LEDGER")));
-    EXPECT_EQ(loaded(summaryByIpdBox(env.db(), DlYear, "14")).summary.dues, "0");
-    EXPECT_EQ(loaded(summaryByBill(env.db(), DlYear, "14", "5")).summary.dues, "0");
+    env.exec(QStringLiteral("INSERT INTO %1 (NAME, DEBIT, CREDIT) VALUES ('GOPAL', 0, 150.5)").arg(YearEnv::yt("LEDGER")));
+    EXPECT_EQ(loaded(summaryByIpdBox(env.db(), Year, "14")).summary.dues, "0");
+    EXPECT_EQ(loaded(summaryByBill(env.db(), Year, "14", "5")).summary.dues, "0");
     // More bills than receipts: the rest is due.
-    env.exec(QStringLiteral("INSERT INTO %1 (NAME, DEBIT, CREDIT) VALUES ('GOPAL', 970, 0)").arg(dlTable("LEDGER")));
-    EXPECT_EQ(loaded(summaryByBill(env.db(), DlYear, "14", "5")).summary.dues, "970");
+    env.exec(QStringLiteral("INSERT INTO %1 (NAME, DEBIT, CREDIT) VALUES ('GOPAL', 970, 0)").arg(YearEnv::yt("LEDGER")));
+    EXPECT_EQ(loaded(summaryByBill(env.db(), Year, "14", "5")).summary.dues, "970");
 }
 
 TEST_F(SummaryLoads, TheSearchRowOfABilledAdmissionShowsItsAddressAndTheSaveKeepsIt)
 {
-    env.exec(QStringLiteral("UPDATE %1 SET ADD1 = '7 MILL LANE', ADD2 = 'NORTH' WHERE ADNO = '14'").arg(dlTable("AGEN")));
+    env.exec(QStringLiteral("UPDATE %1 SET ADD1 = '7 MILL LANE', ADD2 = 'NORTH' WHERE ADNO = '14'").arg(YearEnv::yt("AGEN")));
     FRMHIST* f = showActive<FRMHIST>();
     ASSERT_EQ(f->MF4->text(1, 0), "14");
     f->MF4->setFocus();
@@ -297,11 +287,11 @@ TEST_F(SummaryLoads, TheSearchRowOfABilledAdmissionShowsItsAddressAndTheSaveKeep
     pressEnter(f->Command2);
     const QStringList address{"14", "7 MILL LANE", "NORTH"};
     const QString mine = QStringLiteral("WHERE REF_NO = 14");
-    const auto texts = tableRows(env.db(), dlTable("PERH_DT"), {"REF_NO", "ADD1", "ADD2"}, mine);
+    const auto texts = tableRows(env.db(), YearEnv::yt("PERH_DT"), {"REF_NO", "ADD1", "ADD2"}, mine);
     ASSERT_FALSE(texts.isEmpty());
     for (const QStringList& row : texts)
         EXPECT_EQ(row, address);
-    EXPECT_EQ(tableRows(env.db(), dlTable("PERH_MD"), {"REF_NO", "ADD1", "ADD2", "PRODUCT"}, mine),
+    EXPECT_EQ(tableRows(env.db(), YearEnv::yt("PERH_MD"), {"REF_NO", "ADD1", "ADD2", "PRODUCT"}, mine),
               (QList<QStringList>{address + QStringList{"PCM"}}));
 }
 

@@ -9,6 +9,7 @@
 #include "hospital/admission/discharge_load.h"
 #include "hospital/admission/discharge_store.h"
 #include "testenv.h"
+#include "yearenv.h"
 
 #include <QSqlQuery>
 #include <gtest/gtest.h>
@@ -42,16 +43,9 @@ DischargeSummary ramSummary()
 
 const SummaryUser Clerk{"CLERK", "USER"};
 
-class DischargeSave : public ::testing::Test
+class DischargeSave : public YearTest
 {
 protected:
-    DischargeSave()
-    {
-        QString error;
-        QSqlDatabase d = env.db();
-        if (!schema::createYear(d, 4, &error))
-            ADD_FAILURE() << error.toStdString();
-    }
     Status save(const DischargeSummary& s)
     {
         db::Tx tx(db::data());
@@ -68,7 +62,6 @@ protected:
     {
         return tableRows(env.db(), schema::quoted(schema::yearName(4, "PERH_MD")), columns);
     }
-    TestEnv env;
 };
 
 TEST_F(DischargeSave, SectionsWithTextAndTheMedicinesBeforeTheStopRowAreStoredOnceWithTheFilledHeader)

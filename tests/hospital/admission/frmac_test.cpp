@@ -26,8 +26,8 @@ protected:
     {
         env.exec("INSERT INTO DNMK (DR_NAME, SN) VALUES ('DR SEN', 'D1'), ('DR BOSE', 'D2')");
         env.exec("INSERT INTO TBL (TBL_NO, TBL_NAME) VALUES (1, 'GENERAL WARD'), (2, 'ICU')");
-        env.exec(QStringLiteral("INSERT INTO %1 (CC_NAME) VALUES ('OBC'), ('GENERAL')").arg(table("CCAT")));
-        env.exec(QStringLiteral("INSERT INTO %1 (FC_NAME) VALUES ('PRIVATE'), ('CASH')").arg(table("FCAT")));
+        env.exec(QStringLiteral("INSERT INTO %1 (CC_NAME) VALUES ('OBC'), ('GENERAL')").arg(env.yt("CCAT")));
+        env.exec(QStringLiteral("INSERT INTO %1 (FC_NAME) VALUES ('PRIVATE'), ('CASH')").arg(env.yt("FCAT")));
         app().UserName = "ADMIN";
     }
 
@@ -110,7 +110,7 @@ TEST_F(RegistrationForm, AnAdmissionTypedByKeysIsStoredWithThePatientsAccount)
     typeEnter({}); // SAVE
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join("|").toStdString();
 
-    const QList<QStringList> agen = rowsOf(table("AGEN"), "WHERE ADNO = '8'");
+    const QList<QStringList> agen = env.rows(env.yt("AGEN"), {}, "WHERE ADNO = '8'");
     ASSERT_EQ(agen.size(), 1);
     const QStringList& r = agen[0];
     EXPECT_EQ(r.mid(0, 6), (QStringList{"8", "2025-05-06", "4", "ICU", "Unmarried", "ASHA D'SOUZA"}));
@@ -123,8 +123,8 @@ TEST_F(RegistrationForm, AnAdmissionTypedByKeysIsStoredWithThePatientsAccount)
     EXPECT_EQ(r[31], "500");
     EXPECT_EQ(r[35], "09:30");
     EXPECT_EQ(r[36], "D2 DR BOSE");
-    EXPECT_EQ(rowsOf(table("AGENO"), "WHERE ADNO = '8'").value(0).value(10), "FIRST VISIT");
-    const QList<QStringList> account = rowsOf(table("ACCOUNT"), "WHERE NAME = 'ASHA D''SOUZA'");
+    EXPECT_EQ(env.rows(env.yt("AGENO"), {}, "WHERE ADNO = '8'").value(0).value(10), "FIRST VISIT");
+    const QList<QStringList> account = env.rows(env.yt("ACCOUNT"), {}, "WHERE NAME = 'ASHA D''SOUZA'");
     ASSERT_EQ(account.size(), 1);
     EXPECT_EQ(account[0].mid(2, 4), (QStringList{"Sundry Debtors", "0", "D", "PARK STREET"}));
     EXPECT_EQ(account[0][18], "STUDENT");
@@ -141,8 +141,8 @@ TEST_F(RegistrationForm, AnAdmissionTypedByKeysIsStoredWithThePatientsAccount)
 
 TEST_F(RegistrationForm, EnterPassesTheCasteAndChargeCategoryWhenTheirMastersAreEmpty)
 {
-    env.exec("DELETE FROM " + table("CCAT"));
-    env.exec("DELETE FROM " + table("FCAT"));
+    env.exec("DELETE FROM " + env.yt("CCAT"));
+    env.exec("DELETE FROM " + env.yt("FCAT"));
     FRMAC* f = open();
     f->TXTFNAME->setFocus();
     typeEnter("JOHN");
@@ -216,13 +216,13 @@ TEST_F(RegistrationForm, AStoredAdmissionIsFoundCorrectedAndSavedInPlace)
     retype(f->txtrem, "SHIFTED");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join("|").toStdString();
-    const QList<QStringList> agen = rowsOf(table("AGEN"));
+    const QList<QStringList> agen = env.rows(env.yt("AGEN"));
     ASSERT_EQ(agen.size(), 1);
     EXPECT_EQ(agen[0][14], "10/05/2025") << "the discharge date is kept";
     EXPECT_EQ(agen[0][26], "FEVER") << "the reason is kept";
     EXPECT_EQ(agen[0][35], "10:15:00") << "the admission time is kept";
-    EXPECT_EQ(rowsOf(table("AGENO")).value(0).value(10), "SHIFTED");
-    EXPECT_EQ(rowsOf(table("AGENO")).value(0).value(11), "/pictures/ram.jpg");
+    EXPECT_EQ(env.rows(env.yt("AGENO")).value(0).value(10), "SHIFTED");
+    EXPECT_EQ(env.rows(env.yt("AGENO")).value(0).value(11), "/pictures/ram.jpg");
     EXPECT_EQ(count("ACCOUNT"), 1);
 }
 
@@ -278,14 +278,14 @@ TEST_F(RegistrationForm, DeletingNeedsTheRightALoadedAdmissionAndAnEmptyLedger)
     EXPECT_EQ(env.msgs.texts(), QStringList{"YOU ARE NOT AUTHORISED"});
     env.exec("UPDATE USM SET P_TYPE = 'SUADM' WHERE USER_NAME = 'ADMIN'");
 
-    env.exec(QStringLiteral("INSERT INTO %1 (NAME, DEBIT) VALUES ('RAM O''NEIL', 50)").arg(table("LEDGER")));
+    env.exec(QStringLiteral("INSERT INTO %1 (NAME, DEBIT) VALUES ('RAM O''NEIL', 50)").arg(env.yt("LEDGER")));
     env.msgs.clear();
     env.answer(MessageBox::Yes);
     QTest::mouseClick(f->Command7, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"DELETE FEE STUDENT DETAILS", HasTransactions}));
     EXPECT_EQ(count("AGEN"), 1);
 
-    env.exec(QStringLiteral("DELETE FROM %1").arg(table("LEDGER")));
+    env.exec(QStringLiteral("DELETE FROM %1").arg(env.yt("LEDGER")));
     env.msgs.clear();
     env.answer(MessageBox::Yes);
     QTest::mouseClick(f->Command7, Qt::LeftButton);
@@ -307,7 +307,7 @@ TEST_F(RegistrationForm, PrintStagesTheScreenAsItStands)
     FRMAC* f = open();
     typeOver(f->txtname, "UNSAVED PATIENT");
     QTest::mouseClick(f->CMD_PRINT, Qt::LeftButton);
-    const auto staged = rowsOf(db::print(), "temp_agen");
+    const auto staged = tableRows(db::print(), "temp_agen", {});
     ASSERT_EQ(staged.size(), 1);
     EXPECT_EQ(staged[0][0], "A/1");
     EXPECT_EQ(staged[0][5], "UNSAVED PATIENT");

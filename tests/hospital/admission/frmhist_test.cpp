@@ -14,6 +14,7 @@
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
 #include "testenv.h"
+#include "yearenv.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -25,21 +26,12 @@
 
 namespace {
 
-constexpr int DsYear = 4;
-
-QString dsTable(const char* base) { return schema::quoted(schema::yearName(DsYear, QLatin1String(base))); }
-
-class SummaryScreen : public ::testing::Test
+class SummaryScreen : public YearTest
 {
 protected:
     SummaryScreen()
     {
-        QString error;
-        QSqlDatabase d = env.db();
-        if (!schema::createYear(d, DsYear, &error))
-            ADD_FAILURE() << "year tables: " << error.toStdString();
         AppState& a = app();
-        a.YearCode = DsYear;
         a.UserName = "ADMIN";
         a.UserType = "ADMIN";
         a.Rpt.D_KOT_PRINTER = "WARD PRINTER";
@@ -52,7 +44,7 @@ protected:
                            {"DR SEN", "D1", "", "", "", "10:00:00", 300.0, 1, "VISIT"}));
         env.exec(QStringLiteral("INSERT INTO %1 (ADNO, NAME, ADD1, ADATE) VALUES ('12', 'SITA DEVI', 'LAKE ROAD', "
                                 "'2025-04-01')")
-                     .arg(dsTable("AGEN")));
+                     .arg(YearEnv::yt("AGEN")));
     }
     ~SummaryScreen() override { forms().unloadAll(); }
 
@@ -65,10 +57,8 @@ protected:
     }
     QList<QStringList> rows(const char* base, const QStringList& columns) const
     {
-        return tableRows(env.db(), dsTable(base), columns);
+        return tableRows(env.db(), YearEnv::yt(base), columns);
     }
-
-    TestEnv env;
 };
 
 TEST_F(SummaryScreen, ASummaryTypedByKeysIsSavedWholeByEnterOnSaveAndPrinted)

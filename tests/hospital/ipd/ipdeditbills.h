@@ -1,10 +1,9 @@
 #pragma once
 
 // Two saved IPD bills of a year for the edit screen's tests, with their ledger rows.
-#include "db/schema.h"
-#include "testenv.h"
+#include "yearenv.h"
 
-inline QString yearTable(int year, const char* base) { return schema::quoted(schema::yearName(year, QLatin1String(base))); }
+inline QString yearTable(int year, const char* base) { return YearEnv::yt(base, year); }
 
 inline void putEditBills(const TestEnv& env, int year)
 {

@@ -136,10 +136,10 @@ TEST_F(OtherChargesScreen, CancelAndDeleteChangeTheBillOnTheScreenForAnAuthorise
     EXPECT_EQ(cancelOne, "CANCEL OTHER CHARGES NO. 1");
     EXPECT_EQ(env.msgs.texts(), (QStringList{cancelOne, cancelOne, OtherChargesCancelDone}));
     EXPECT_EQ(env.scalar(QStringLiteral("SELECT group_concat(BILL_NO || BREMARK) FROM %1 WHERE BREMARK <> ''")
-                             .arg(table("DSALE")))
+                             .arg(YearEnv::yt("DSALE")))
                   .toString(),
               "1CANCEL");
-    EXPECT_EQ(env.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BILL_NO = 1").arg(table("LEDGER"))).toInt(), 0);
+    EXPECT_EQ(env.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BILL_NO = 1").arg(YearEnv::yt("LEDGER"))).toInt(), 0);
     // Cleared for the next number; the father's name and the payment boxes stay.
     EXPECT_EQ(f->TXTKOT->text(), "0");
     EXPECT_TRUE(f->MF2->rows().isEmpty());

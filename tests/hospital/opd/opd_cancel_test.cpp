@@ -112,18 +112,18 @@ TEST_F(OpdCancel, TheCancelledLinesGoToTheYearsCancelledLinesOnceAndGoBackWithAF
 {
     saveTwo();
     ASSERT_TRUE(cancel(1));
-    QList<QStringList> can = tableRows(env.db(), table("SALES_CAN"), {"BILL_NO", "BILL_DT", "WT_NAME", "ITEM", "QTY", "RATE", "AMOUNT"});
+    QList<QStringList> can = tableRows(env.db(), YearEnv::yt("SALES_CAN"), {"BILL_NO", "BILL_DT", "WT_NAME", "ITEM", "QTY", "RATE", "AMOUNT"});
     const QList<QStringList> expected{{"1", "2025-04-05", "RAM", "ECG", "1", "200", "200"},
                                       {"1", "2025-04-05", "RAM", "X-RAY", "1", "500", "500"},
                                       {"1", "2025-04-05", "RAM", "DRESSING", "2", "50", "100"}};
     EXPECT_EQ(can, expected);
-    EXPECT_FALSE(tableRows(env.db(), table("SALES_CAN"), {"CAN_TM"}).value(0).value(0).isEmpty());
+    EXPECT_FALSE(tableRows(env.db(), YearEnv::yt("SALES_CAN"), {"CAN_TM"}).value(0).value(0).isEmpty());
     // A second cancel of the same bill adds nothing.
     ASSERT_TRUE(cancel(1));
     EXPECT_EQ(env.count("4SALES_CAN"), 3);
 
     // A cancel that fails later leaves no cancelled lines behind.
-    env.exec(QStringLiteral("DROP TABLE %1").arg(table("LEDGER")));
+    env.exec(QStringLiteral("DROP TABLE %1").arg(YearEnv::yt("LEDGER")));
     EXPECT_FALSE(cancel(2));
     EXPECT_EQ(env.count("4SALES_CAN"), 3);
 }
@@ -145,7 +145,7 @@ TEST_F(OpdCancel, AFailingStatementTakesTheWholeCancelBack)
 {
     saveTwo();
     const auto sales = rows("SALES");
-    env.exec(QStringLiteral("DROP TABLE %1").arg(table("LEDGER")));
+    env.exec(QStringLiteral("DROP TABLE %1").arg(YearEnv::yt("LEDGER")));
     const Status s = cancel(1);
     EXPECT_FALSE(s);
     EXPECT_TRUE(s.error().startsWith("THE BILL WAS NOT CANCELLED: ")) << s.error().toStdString();

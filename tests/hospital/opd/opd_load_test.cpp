@@ -123,7 +123,7 @@ TEST_F(OpdLoad, ANumberWithoutRowsIsNotFoundAndTotalsAloneStillLoad)
     }
 
     // A totals row whose lines were removed: the footer comes back, no line, no date.
-    env.exec(QStringLiteral("DELETE FROM %1").arg(table("SALES")));
+    env.exec(QStringLiteral("DELETE FROM %1").arg(YearEnv::yt("SALES")));
     const auto loaded = hospital::loadOpdBill(env.db(), Year, 1);
     ASSERT_TRUE(loaded);
     EXPECT_TRUE(loaded->found());
@@ -134,7 +134,7 @@ TEST_F(OpdLoad, ANumberWithoutRowsIsNotFoundAndTotalsAloneStillLoad)
     EXPECT_DOUBLE_EQ(loaded->bill.total, 0);
 
     // Null mobile, age/sex and weight give empty boxes.
-    env.exec(QStringLiteral("UPDATE %1 SET D_MOB = NULL, D_AGE_SEX = NULL, D_WEIGHT = NULL").arg(table("DSALE")));
+    env.exec(QStringLiteral("UPDATE %1 SET D_MOB = NULL, D_AGE_SEX = NULL, D_WEIGHT = NULL").arg(YearEnv::yt("DSALE")));
     const auto nulls = hospital::loadOpdBill(env.db(), Year, 1);
     ASSERT_TRUE(nulls);
     EXPECT_EQ(QStringList({nulls->bill.mobile, nulls->bill.ageSex, nulls->bill.weight}), QStringList({"", "", ""}));
@@ -145,7 +145,7 @@ TEST_F(OpdLoad, LinesComeBackInTheirStoredOrderWhateverOrderTheyWereWrittenIn)
     save(fullBill());
     // Rewrite the lines so the table holds them last line first.
     const auto lines = rows("SALES");
-    env.exec(QStringLiteral("DELETE FROM %1").arg(table("SALES")));
+    env.exec(QStringLiteral("DELETE FROM %1").arg(YearEnv::yt("SALES")));
     for (qsizetype i = lines.size() - 1; i >= 0; --i) {
         QVariantList values;
         for (const QString& v : lines[i])

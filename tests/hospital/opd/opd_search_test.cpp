@@ -104,8 +104,8 @@ TEST_F(OpdSearch, ANameIsFoundWithoutRegardToTheCaseOfAnyLetterAndItsPrefixCount
 TEST_F(OpdSearch, ALineFillsWhatItHoldsAndAMissingValueLeavesItsCellEmpty)
 {
     saveFour();
-    env.exec(QStringLiteral("UPDATE %1 SET BL_REM = 'REFUND', dist_unit = 'NOS' WHERE BILL_NO = 1").arg(table("SALES")));
-    env.exec(QStringLiteral("UPDATE %1 SET QTY = NULL, RATE = NULL, BILL_DT = 'SOON' WHERE BILL_NO = 2").arg(table("SALES")));
+    env.exec(QStringLiteral("UPDATE %1 SET BL_REM = 'REFUND', dist_unit = 'NOS' WHERE BILL_NO = 1").arg(YearEnv::yt("SALES")));
+    env.exec(QStringLiteral("UPDATE %1 SET QTY = NULL, RATE = NULL, BILL_DT = 'SOON' WHERE BILL_NO = 2").arg(YearEnv::yt("SALES")));
     const auto one = hospital::opdByNumber(env.db(), Year, 1);
     ASSERT_TRUE(one && one->size() == 1);
     EXPECT_EQ((*one)[0][1], "REFUND   1");

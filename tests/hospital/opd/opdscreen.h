@@ -1,78 +1,59 @@
 #pragma once
 
-// The OPD bill screen on a fresh database with one year, doctors, charges and payment
-// accounts; helpers that type a bill by keys and read rows back whole.
+// The OPD bill screen on the year's database with doctors, charges and payment accounts; helpers that type a bill by keys and read rows back whole.
 #include "common/appstate.h"
 #include "common/billfooter.h"
 #include "common/entrygrid.h"
-#include "db/schema.h"
 #include "formdriver.h"
 #include "hospital/opd/frmbill_info.h"
 #include "hospital/opd/frmnkoto.h"
 #include "hospital/hospitalforms.h"
 #include "platform/forms/datebox.h"
-#include "testenv.h"
+#include "yearenv.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr int BillYear = 4;
+constexpr int BillYear = YearEnv::Year;
 
-inline QString billTable(const char* base) { return schema::quoted(schema::yearName(BillYear, QLatin1String(base))); }
+inline QString billTable(const char* base) { return YearEnv::yt(base); }
 
-// The named columns of every row, in row order, as text.
-inline QList<QStringList> tableRows(const TestEnv& env, const QString& table, const QStringList& columns,
-                             const QString& where = {})
+// The named columns of every row, in row order, as text; Null reads as empty text.
+inline QList<QStringList> tableRows(const YearEnv& env, const QString& table, const QStringList& columns,
+                                    const QString& where = {})
 {
-    QSqlQuery q(env.db());
-    q.exec(QStringLiteral("SELECT %1 FROM %2 %3 ORDER BY rowid").arg(columns.join(", "), table, where));
-    QList<QStringList> out;
-    while (q.next()) {
-        QStringList row;
-        for (int i = 0; i < columns.size(); ++i)
-            row << q.value(i).toString();
-        out << row;
-    }
-    return out;
+    QStringList texts;
+    for (const QString& c : columns)
+        texts << QStringLiteral("coalesce(%1, '')").arg(c);
+    return env.rows(table, texts, where);
 }
 
 // Every column of the rows of a year table, the time of saving left out: all rows, or
 // those of one bill number.
-inline QList<QStringList> storedRows(const TestEnv& env, const char* base, int billNo = 0)
+inline QList<QStringList> storedRows(const YearEnv& env, const char* base, int billNo = 0)
 {
-    QSqlQuery q(env.db());
-    q.exec(QStringLiteral("SELECT * FROM %1 %2 ORDER BY rowid")
-               .arg(billTable(base), billNo ? QStringLiteral("WHERE BILL_NO = %1").arg(billNo) : QString()));
-    QList<QStringList> out;
-    while (q.next()) {
-        QStringList row;
-        for (int i = 0; i < q.record().count(); ++i)
-            if (q.record().fieldName(i).compare("TIME", Qt::CaseInsensitive) != 0)
-                row << (q.isNull(i) ? QStringLiteral("<null>") : q.value(i).toString());
-        out << row;
-    }
-    return out;
+    QStringList columns;
+    const QSqlRecord record = env.db().record(schema::yearName(BillYear, QLatin1String(base)));
+    for (int i = 0; i < record.count(); ++i)
+        if (record.fieldName(i).compare("TIME", Qt::CaseInsensitive) != 0)
+            columns << schema::quoted(record.fieldName(i));
+    return env.rows(billTable(base), columns, billNo ? QStringLiteral("WHERE BILL_NO = %1").arg(billNo) : QString());
 }
 
 using Cell = QPair<int, int>;
 
-class OpdBillScreen : public ::testing::Test
+class OpdBillScreen : public YearTest
 {
 protected:
     OpdBillScreen()
     {
-        QString error;
-        QSqlDatabase d = env.db();
-        if (!schema::createYear(d, BillYear, &error))
-            ADD_FAILURE() << "year tables: " << error.toStdString();
-        app().YearCode = BillYear;
         registerHospitalForms();
         for (const auto& [name, sn, fee] : {std::tuple{"DR SEN", "D1", 300.0}, {"DR AMAR", "D2", 500.0}})
             EXPECT_TRUE(putRow(env.db(), db::TableRef::fixed("DNMK"),
@@ -168,8 +149,6 @@ protected:
         retype(f->footer->TXTPAYMENT, payment);
         pressEnter(f->footer->TXTPAYMENT);
     }
-
-    TestEnv env;
 };
 
 } // namespace

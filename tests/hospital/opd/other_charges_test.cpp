@@ -145,7 +145,7 @@ TEST_F(OtherChargesStore, ANumberWithoutABillOrAFailureHalfWayChangesNothing)
         }
 
     // The totals table cannot be written after the postings and lines went: all stay.
-    env.exec(QStringLiteral("ALTER TABLE %1 RENAME TO gone").arg(table("DSALE")));
+    env.exec(QStringLiteral("ALTER TABLE %1 RENAME TO gone").arg(YearEnv::yt("DSALE")));
     for (auto step : {hospital::cancelOtherCharges, hospital::deleteOtherCharges}) {
         const Status s = run(step, 1);
         EXPECT_FALSE(s);

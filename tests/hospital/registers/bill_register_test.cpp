@@ -8,6 +8,7 @@
 #include "../opdbills.h"
 #include "testenv.h"
 #include "xlsxreader.h"
+#include "yearenv.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -28,22 +29,13 @@ void PrintTo(const BillRegister& reg, std::ostream* os)
 using hospital::BillRegister;
 using hospital::RegisterBill;
 
-class BillRegisters : public ::testing::Test
+class BillRegisters : public YearTest
 {
 protected:
-    static constexpr int Year = 4;
     // April 2025, both days included.
     const hospital::RegisterPeriod April{QDate(2025, 4, 1), QDate(2025, 4, 30), "01/04/2025", "30/04/2025"};
 
     static constexpr std::nullopt_t None = std::nullopt;
-
-    BillRegisters()
-    {
-        QString error;
-        QSqlDatabase d = env.db();
-        if (!schema::createYear(d, Year, &error))
-            ADD_FAILURE() << "year tables: " << error.toStdString();
-    }
 
     void put(const char* base, const db::Values& values)
     {
@@ -117,8 +109,6 @@ protected:
         ipdTotals(5, 899, 0, 899, "CANCEL");
         ipdLine(9, QDate(2025, 5, 1), "SITA", "X-RAY", 300);
     }
-
-    TestEnv env;
 };
 
 TEST_F(BillRegisters, IpdRegisterCountsEveryLineShowsTheDiscountLeavesCancelledBillsOutAndWritesNoMark)
@@ -304,8 +294,8 @@ class OpdRegisterOfSavedBills : public OpdBills
 
 TEST_F(OpdRegisterOfSavedBills, EveryLineOfAnOrdinaryOpdBillCounts)
 {
-    env.exec(QStringLiteral("INSERT INTO %1 (FEENAME) VALUES ('CONSULTATION')").arg(table("FEEN")));
-    env.exec(QStringLiteral("INSERT INTO %1 (SG_NAME) VALUES ('DRESSING')").arg(table("SCHEEM")));
+    env.exec(QStringLiteral("INSERT INTO %1 (FEENAME) VALUES ('CONSULTATION')").arg(YearEnv::yt("FEEN")));
+    env.exec(QStringLiteral("INSERT INTO %1 (SG_NAME) VALUES ('DRESSING')").arg(YearEnv::yt("SCHEEM")));
     const QDate day(2025, 4, 5);
     save(bill("1", day, "RAM", {{"CONSULTATION", "1", "200", "200", "0"}, {"DRESSING", "1", "100", "100", "0"}}));
     save(bill("2", day, "SITA", {{"CONSULTATION", "1", "150", "150", "0"}}));

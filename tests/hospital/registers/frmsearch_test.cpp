@@ -8,6 +8,7 @@
 #include "hospital/hospitalforms.h"
 #include "hospital/registers/report_list.h"
 #include "testenv.h"
+#include "yearenv.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -20,32 +21,23 @@ using hospital::ReportKey;
 
 namespace {
 
-constexpr int RlYear = 4;
-
-QString rlTable(const char* base) { return schema::quoted(schema::yearName(RlYear, QLatin1String(base))); }
-
 // Two OPD bills of RAM O'NEIL (one without an address), one of SITA; admissions of
 // RAMESH (no ward) and SITA.
-class ReportList : public ::testing::Test
+class ReportList : public YearTest
 {
 protected:
     ReportList()
     {
-        QString error;
-        QSqlDatabase d = env.db();
-        if (!schema::createYear(d, RlYear, &error))
-            ADD_FAILURE() << "year tables: " << error.toStdString();
-        app().YearCode = RlYear;
         registerHospitalForms();
         const QString dsale = QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, DADD1, DR_NAME, D_MOB) "
                                              "VALUES (?, '2025-04-03', ?, ?, 'DR SEN', ?)")
-                                  .arg(rlTable("DSALE"));
+                                  .arg(YearEnv::yt("DSALE"));
         env.exec(dsale, {12, "RAM O'NEIL", "MAIN ROAD", "98300"});
         env.exec(dsale, {15, "RAM O'NEIL", QVariant(), "98300"});
         env.exec(dsale, {16, "SITA", "LAKE ROAD", "97000"});
         const QString agen = QStringLiteral("INSERT INTO %1 (ADNO, ADATE, CLASS, ROLL, NAME, ADD1, DR_NAME, DMBN) "
                                             "VALUES (?, '2025-04-05', ?, 4, ?, 'HILL ROAD', 'DR ROY', ?)")
-                                 .arg(rlTable("AGEN"));
+                                 .arg(YearEnv::yt("AGEN"));
         env.exec(agen, {"7", QVariant(), "RAMESH", "98300"});
         env.exec(agen, {"8", "ICU", "SITA", "97000"});
     }
@@ -53,7 +45,7 @@ protected:
 
     QList<QStringList> rows(ReportKey key, const QString& text)
     {
-        const auto found = hospital::reportListRows(env.db(), RlYear, key, text);
+        const auto found = hospital::reportListRows(env.db(), Year, key, text);
         EXPECT_TRUE(found) << found.error().toStdString();
         return found ? *found : QList<QStringList>();
     }
@@ -72,11 +64,9 @@ protected:
     int count(const char* base)
     {
         QSqlQuery q(env.db());
-        q.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(rlTable(base)));
+        q.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(YearEnv::yt(base)));
         return q.next() ? q.value(0).toInt() : -1;
     }
-
-    TestEnv env;
 };
 
 const QStringList OpdHead{"", "", "OPD DETAILS", "", "", "", ""};

@@ -10,6 +10,7 @@
 #include "stubforms.h"
 #include "testenv.h"
 #include "workingyear.h"
+#include "yearenv.h"
 
 #include <QFile>
 #include <QLabel>
@@ -19,7 +20,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-class PatientList : public ::testing::Test
+class PatientList : public YearTest
 {
 protected:
     PatientList()
@@ -28,10 +29,6 @@ protected:
         app().Year1 = 2025;
         app().Year2 = 2026;
         app().CompName = QStringLiteral("CITY CARE HOSPITAL");
-        QString error;
-        QSqlDatabase d = env.db();
-        if (!schema::createYear(d, app().YearCode, &error))
-            ADD_FAILURE() << "year tables: " << error.toStdString();
         for (const char* ward : {"GENERAL", "CABIN", "ICU"})
             env.exec("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES (1, ?, 0)", {QLatin1String(ward)});
         admit("A/3", QDate(2025, 6, 1), "Zeenat", "Karim", "GENERAL", "GEN-2", "B", 12, "Fever");
@@ -61,8 +58,6 @@ protected:
         }
         return out;
     }
-
-    TestEnv env;
 };
 
 namespace {

@@ -112,7 +112,7 @@ protected:
                                     "LST",      "SUN_TOT"};
     const QStringList LedgerColumns{"PBILL_NO", "PRBILL_NO", "VOUCHER", "NAME", "DEBIT", "CREDIT", "m_group", "etype",
                                     "ac_name1"};
-    TestEnv env;
+    YearEnv env;
 };
 
 TEST_F(PurchaseReturn, AReturnByKeysIsSavedPostedReloadedAndSavedAgainAlike)

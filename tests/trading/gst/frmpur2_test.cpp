@@ -99,7 +99,7 @@ protected:
     {
         return env.count("4PUR") + env.count("4PSUND") + env.count("4DPUR") + env.count("4LEDGER");
     }
-    TestEnv env;
+    YearEnv env;
 };
 
 TEST_F(GstBill, ABillByKeysShowsItsSummaryAndNetAfterEveryKey)

@@ -106,7 +106,7 @@ protected:
                              "DTX1_PER", "DTX1_AMT", "DTX1_PER2", "DTX1_AMT2", "DCLASS", "LST", "SUN_TOT"}) +
                rows("LEDGER", {"SRBILL_NO", "NAME", "DEBIT", "CREDIT", "m_group", "etype", "VOUCHER", "ac_name1"});
     }
-    TestEnv env;
+    YearEnv env;
 };
 
 TEST_F(SalesReturn, TheScreenIsTheTradingBillInTheSalesReturnsColourAndWords)

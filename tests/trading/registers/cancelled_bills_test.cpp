@@ -2,7 +2,7 @@
 // row, the closing band, GRAND TOTAL, the item summary, NET AMOUNT and END), the party
 // filter, the texts of its figures, the bill each list word opens and the workbook.
 #include "db/schema.h"
-#include "tradingyear.h"
+#include "yearenv.h"
 #include "trading/registers/cancelled_bills.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@ using namespace trading;
 constexpr int Year = 4;
 const QDate From(2024, 4, 1), To(2025, 3, 31);
 
-class CancelledBills : public TradingYearTest
+class CancelledBills : public YearTest
 {
 protected:
     CancelledBills()

@@ -13,6 +13,7 @@
 #include "trading/registers/register_admin.h"
 #include "trading/tradingforms.h"
 #include "workingyear.h"
+#include "yearenv.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -46,15 +47,11 @@ QStringList texts(const TestEnv& env)
     return out;
 }
 
-class SaleRegisterScreen : public ::testing::Test
+class SaleRegisterScreen : public YearTest
 {
 protected:
     SaleRegisterScreen()
     {
-        QSqlDatabase d = env.db();
-        QString error;
-        if (!schema::createYear(d, 4, &error))
-            ADD_FAILURE() << error.toStdString();
         setWorkingYear();
         registerTradingForms(); // the reports it opens, as the program registers them
         env.exec("INSERT INTO \"4DSALE\" (BILL_NO, BILL_DT, WT_NAME, gross, sv_amt, net_amount, D_USER, D_PAY_TY) "
@@ -75,7 +72,6 @@ protected:
         pressEnter(f->txtdt1);
         typeDate(f->TXTDT2, to);
     }
-    TestEnv env;
 };
 
 TEST_F(SaleRegisterScreen, ReadersGetTodayUntilThePeriodIsTypedAndAgainAfterExit)

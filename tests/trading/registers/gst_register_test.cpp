@@ -4,7 +4,7 @@
 // on its first line only, the TOTAL and END rows, the bill each row opens, and the
 // workbook's cells.
 #include "db/schema.h"
-#include "tradingyear.h"
+#include "yearenv.h"
 #include "trading/registers/gst_register.h"
 #include "trading/registers/gst_register_bills.h"
 #include "trading/registers/gst_register_procs.h"
@@ -20,7 +20,7 @@ using namespace trading;
 
 constexpr int Year = 4;
 
-class GstRegisterTest : public TradingYearTest
+class GstRegisterTest : public YearTest
 {
 protected:
     void rate(const char* item, double tax, double sgst)

@@ -9,6 +9,7 @@
 #include "trading/registers/register_admin.h"
 #include "trading/registers/register_reports.h"
 #include "trading/registers/sale_register.h"
+#include "yearenv.h"
 
 #include <gtest/gtest.h>
 
@@ -16,19 +17,11 @@ namespace sale_register_test {
 
 using namespace trading;
 
-constexpr int Year = 4;
-
-QString yt(const char* base) { return schema::quoted(schema::yearName(Year, QLatin1String(base))); }
-
-class SaleRegister : public ::testing::Test
+class SaleRegister : public YearTest
 {
 protected:
     SaleRegister()
     {
-        QString error;
-        QSqlDatabase d = env.db();
-        if (!schema::createYear(d, Year, &error))
-            ADD_FAILURE() << error.toStdString();
         // Four OPD bills: two users, two payment accounts, the first and last day of
         // April and one day outside it.
         bill(3, "2025-04-30", "ASHA", "CASH", 1000, 101.25);
@@ -37,7 +30,7 @@ protected:
         bill(4, "2025-05-01", "ASHA", "CASH", 900, 45);
         for (const auto& [name, group] : {std::pair{"CASH", "Cash in Hands"}, {"BANK", "Bank Accounts"},
                                            {"O'NEIL", "Sundry Debtors"}, {"CASH 2", "Cash in Hands"}})
-            env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES (?, ?)").arg(yt("ACCOUNT")),
+            env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES (?, ?)").arg(YearEnv::yt("ACCOUNT")),
                      {QLatin1String(name), QLatin1String(group)});
     }
 
@@ -45,7 +38,7 @@ protected:
     {
         env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, gross, discount, sv_amt, net_amount, "
                                 "TX_PER, DFREIGHT, D_USER, D_PAY_TY) VALUES (?, ?, 'P', ?, 10, ?, ?, 5, 0, ?, ?)")
-                     .arg(yt("DSALE")),
+                     .arg(YearEnv::yt("DSALE")),
                  {no, QLatin1String(date), gross, tax, gross, QLatin1String(user), QLatin1String(pay)});
     }
 
@@ -69,8 +62,6 @@ protected:
         EXPECT_TRUE(tx.commit().ok());
         return result;
     }
-
-    TestEnv env;
 };
 
 TEST_F(SaleRegister, BillWiseTakesBothEndsOfThePeriodInBillOrderAndFiltersUntrimmed)
@@ -127,7 +118,7 @@ TEST_F(SaleRegister, PaymentSummarySumsDebitsOfCashAndBankAccountsOnly)
         {"2025-04-10", "O'NEIL", "700", "0"},  {"2025-04-11", "SALES", "0", "1750.50"},
     };
     for (const auto& r : rows)
-        env.exec(QStringLiteral("INSERT INTO %1 (LRDATE, NAME, DEBIT, CREDIT) VALUES (?, ?, ?, ?)").arg(yt("LEDGER")),
+        env.exec(QStringLiteral("INSERT INTO %1 (LRDATE, NAME, DEBIT, CREDIT) VALUES (?, ?, ?, ?)").arg(YearEnv::yt("LEDGER")),
                  {QLatin1String(r[0]), QLatin1String(r[1]), QString(r[2]).toDouble(), QString(r[3]).toDouble()});
     const auto sum = inTx([&](db::Tx& tx) { return paymentSummaryRows(tx, Year, april()); });
     ASSERT_TRUE(sum.ok()) << sum.status().error().toStdString();
@@ -154,7 +145,7 @@ TEST_F(SaleRegister, PaymentSummarySumsDebitsOfCashAndBankAccountsOnly)
 
 TEST_F(SaleRegister, APaymentSummaryThatCannotRunSaysSo)
 {
-    env.exec(QStringLiteral("DROP TABLE %1").arg(yt("LEDGER")));
+    env.exec(QStringLiteral("DROP TABLE %1").arg(YearEnv::yt("LEDGER")));
     const auto sum = inTx([&](db::Tx& tx) { return paymentSummaryRows(tx, Year, april()); });
     EXPECT_FALSE(sum.ok());
 }
@@ -174,7 +165,7 @@ TEST_F(SaleRegister, GstReportScalesTheCopyNeverTheBills)
         EXPECT_DOUBLE_EQ(rows->rows.value(2, "gross").toDouble(), c.gross3) << c.percent;
         EXPECT_DOUBLE_EQ(rows->tax, c.tax) << c.percent;
     }
-    EXPECT_EQ(tableRows(env.db(), yt("DSALE"), {"BILL_NO", "gross", "sv_amt"}, "WHERE BILL_NO = 3"),
+    EXPECT_EQ(tableRows(env.db(), YearEnv::yt("DSALE"), {"BILL_NO", "gross", "sv_amt"}, "WHERE BILL_NO = 3"),
               QList<QStringList>({{"3", "1000", "101.25"}}));
 }
 
@@ -208,7 +199,7 @@ protected:
                                   {"3", "RICE", "KITCHEN", "50"},   {"4", "Rice 5kg", "KITCHEN", "50"}};
         for (const auto& i : items)
             env.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME, GR_NAME, PRICE) VALUES (?, ?, ?, ?)")
-                         .arg(yt("SCHEEM")),
+                         .arg(YearEnv::yt("SCHEEM")),
                      {QLatin1String(i[0]), QLatin1String(i[1]), QLatin1String(i[2]), QString(i[3]).toDouble()});
         line("THALI", "2025-04-01", 1, 90);
         line("THALI", "2025-04-30", 2, 200);
@@ -216,14 +207,14 @@ protected:
         line("TEA", "2025-04-10", 0.5, 20);
         line("RICE", "2025-04-10", 2.5, 125);
         line("Rice 5kg", "2025-04-10", 2.5, 125);
-        env.exec(QStringLiteral("INSERT INTO %1 (FEENAME, DPNAME, FN_CODE) VALUES ('X-RAY', 'LAB', 9)").arg(yt("FEEN")));
+        env.exec(QStringLiteral("INSERT INTO %1 (FEENAME, DPNAME, FN_CODE) VALUES ('X-RAY', 'LAB', 9)").arg(YearEnv::yt("FEEN")));
         env.exec(QStringLiteral("INSERT INTO %1 (FEENAME, BLDate, MONTHNO, AMOUNT) VALUES ('X-RAY', '2025-04-05', 3, 300)")
-                     .arg(yt("NFEE")));
+                     .arg(YearEnv::yt("NFEE")));
     }
     void line(const char* item, const char* date, double qty, double amount)
     {
         env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, ITEM, QTY, AMOUNT, D_USER) VALUES (1, ?, ?, ?, ?, 'ASHA')")
-                     .arg(yt("SALES")),
+                     .arg(YearEnv::yt("SALES")),
                  {QLatin1String(date), QLatin1String(item), qty, amount});
     }
     QList<QStringList> rows(const DepartmentRows& d)
@@ -293,22 +284,22 @@ TEST(PriceUpdate, IncreaseAndPriceAreEachRoundedHalfToEven)
 
 TEST_F(SaleRegister, PricesRiseInThePriceCopyWhichTheLoadFillsByName)
 {
-    env.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, PRICE) VALUES ('A', 100), ('B', 25), ('C', 10.5)").arg(yt("SCHEEM")));
-    env.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, PRICE) VALUES ('A', 200)").arg(yt("SCHEEM_F")));
+    env.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, PRICE) VALUES ('A', 100), ('B', 25), ('C', 10.5)").arg(YearEnv::yt("SCHEEM")));
+    env.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, PRICE) VALUES ('A', 200)").arg(YearEnv::yt("SCHEEM_F")));
     const Status filled = inTx([&](db::Tx& tx) { return fillPriceCopy(tx, Year); });
     EXPECT_EQ(filled.rows(), 2);
     EXPECT_EQ(inTx([&](db::Tx& tx) { return fillPriceCopy(tx, Year); }).rows(), 0) << "a second load adds nothing";
     const Status raised = inTx([&](db::Tx& tx) { return raisePrices(tx, Year, 10); });
     EXPECT_EQ(raised.rows(), 3);
-    EXPECT_EQ(tableRows(env.db(), yt("SCHEEM_F"), {"SG_NAME", "PRICE"}),
+    EXPECT_EQ(tableRows(env.db(), YearEnv::yt("SCHEEM_F"), {"SG_NAME", "PRICE"}),
               QList<QStringList>({{"A", "220"}, {"B", "27"}, {"C", "12"}}));
-    EXPECT_EQ(tableRows(env.db(), yt("SCHEEM"), {"PRICE"}),
+    EXPECT_EQ(tableRows(env.db(), YearEnv::yt("SCHEEM"), {"PRICE"}),
               QList<QStringList>({{"100"}, {"25"}, {"10.5"}}));
 }
 
 TEST_F(SaleRegister, SettingsStoreThePasswordHashedAndRefuseATaxThatIsNoNumber)
 {
-    env.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, TAX) VALUES ('A', 0)").arg(yt("SCHEEM_F")));
+    env.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, TAX) VALUES ('A', 0)").arg(YearEnv::yt("SCHEEM_F")));
     const Status refused = inTx([&](db::Tx& tx) { return saveRegisterSettings(tx, Year, "55", "Boss", "5%"); });
     EXPECT_EQ(refused.error(), VatNotANumber);
     EXPECT_EQ(env.scalar("SELECT DDISp FROM RPT").toDouble(), 100) << "nothing written";
@@ -324,7 +315,7 @@ TEST_F(SaleRegister, SettingsStoreThePasswordHashedAndRefuseATaxThatIsNoNumber)
     EXPECT_TRUE(supervisorMatches(s.password, "Boss"));
     for (const char* wrong : {"boss", "Boss ", ""})
         EXPECT_FALSE(supervisorMatches(s.password, wrong)) << wrong;
-    EXPECT_EQ(env.scalar(QStringLiteral("SELECT TAX FROM %1").arg(yt("SCHEEM_F"))).toDouble(), 5);
+    EXPECT_EQ(env.scalar(QStringLiteral("SELECT TAX FROM %1").arg(YearEnv::yt("SCHEEM_F"))).toDouble(), 5);
 
     // An emptied password box is refused: the stored password keeps guarding the frame.
     for (const char* empty : {"", "   "}) {
@@ -356,13 +347,13 @@ TEST_F(SaleRegister, ClearDataDeletesThePeriodsCounterBillsAndOrdersButNoOpdBill
     // Table 4's only open line was cancelled (amount 0): the table is free.
     env.exec("INSERT INTO KOT (KOT_NO, date, TBL_NO, BLR, AMOUNT) VALUES (1, '2025-04-10', 1, 0, 50), "
              "(2, '2025-05-02', 2, 0, 40), (3, '2025-04-11', 3, 1, 30), (4, '2025-05-03', 4, 0, 0)");
-    env.exec(QStringLiteral("INSERT INTO %1 (KOT_NO, BILL_DT) VALUES (1, '2025-04-10'), (2, '2025-03-31')").arg(yt("KOT")));
+    env.exec(QStringLiteral("INSERT INTO %1 (KOT_NO, BILL_DT) VALUES (1, '2025-04-10'), (2, '2025-03-31')").arg(YearEnv::yt("KOT")));
     env.exec("DELETE FROM TBL");
     env.exec("INSERT INTO TBL (TBL_NO, BNR) VALUES (1, 1), (2, 0), (3, 1), (4, 0)");
     env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, LRDATE, NAME, DEBIT) VALUES (1, '2025-04-01', 'CASH', 500)")
-                 .arg(yt("LEDGER")));
-    env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, ITEM) VALUES (1, '2025-04-01', 'THALI')").arg(yt("SALES")));
-    const auto ledgerBefore = tableRows(env.db(), yt("LEDGER"), {"BILL_NO", "LRDATE", "NAME", "DEBIT"});
+                 .arg(YearEnv::yt("LEDGER")));
+    env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, ITEM) VALUES (1, '2025-04-01', 'THALI')").arg(YearEnv::yt("SALES")));
+    const auto ledgerBefore = tableRows(env.db(), YearEnv::yt("LEDGER"), {"BILL_NO", "LRDATE", "NAME", "DEBIT"});
 
     const Status s = inTx([&](db::Tx& tx) { return clearPeriod(tx, Year, QDate(2025, 4, 1), QDate(2025, 4, 30)); });
     ASSERT_TRUE(s.ok()) << s.error().toStdString();
@@ -370,13 +361,13 @@ TEST_F(SaleRegister, ClearDataDeletesThePeriodsCounterBillsAndOrdersButNoOpdBill
     EXPECT_EQ(tableRows(env.db(), "COUNTER_SALES", {"BILL_NO"}), QList<QStringList>{{"3"}});
     EXPECT_EQ(tableRows(env.db(), "COUNTER_DSALE", {"BILL_NO"}), QList<QStringList>{{"3"}});
     EXPECT_EQ(tableRows(env.db(), "KOT", {"KOT_NO"}), QList<QStringList>({{"2"}, {"4"}}));
-    EXPECT_EQ(tableRows(env.db(), yt("KOT"), {"KOT_NO"}), QList<QStringList>{{"2"}});
+    EXPECT_EQ(tableRows(env.db(), YearEnv::yt("KOT"), {"KOT_NO"}), QList<QStringList>{{"2"}});
     // A table is open exactly while it keeps an open order line with an amount.
     EXPECT_EQ(tableRows(env.db(), "TBL", {"TBL_NO", "BNR"}),
               QList<QStringList>({{"1", "0"}, {"2", "1"}, {"3", "0"}, {"4", "0"}}));
     EXPECT_EQ(env.count(schema::yearName(Year, "DSALE")), 4);
     EXPECT_EQ(env.count(schema::yearName(Year, "SALES")), 1);
-    EXPECT_EQ(tableRows(env.db(), yt("LEDGER"), {"BILL_NO", "LRDATE", "NAME", "DEBIT"}), ledgerBefore);
+    EXPECT_EQ(tableRows(env.db(), YearEnv::yt("LEDGER"), {"BILL_NO", "LRDATE", "NAME", "DEBIT"}), ledgerBefore);
 
     const Status again = inTx([&](db::Tx& tx) { return clearPeriod(tx, Year, QDate(2025, 4, 1), QDate(2025, 4, 30)); });
     EXPECT_EQ(again.rows(), 0) << "the same period cleared twice deletes nothing the second time";

@@ -8,7 +8,7 @@
 #include "perioddialogs.h"
 #include "platform/forms/datebox.h"
 #include "stubforms.h"
-#include "tradingyear.h"
+#include "yearenv.h"
 #include "trading/registers/frm_graph.h"
 #include "trading/registers/frm_list_billcn.h"
 #include "trading/stock/frmrpd.h"
@@ -33,7 +33,7 @@ using namespace trading;
 
 constexpr int Year = 4;
 
-class ReportScreens : public TradingYearTest
+class ReportScreens : public YearTest
 {
 protected:
     ReportScreens()

@@ -2,7 +2,7 @@
 // the unit conversion, the zero-stock filter and the stock mark, negative figures, the
 // priced statement's averages, and the ledger's running balance and bills.
 #include "db/schema.h"
-#include "tradingyear.h"
+#include "yearenv.h"
 #include "trading/stock/stock_print.h"
 #include "trading/stock/stock_report.h"
 
@@ -15,7 +15,7 @@ using namespace trading;
 constexpr int Year = 4;
 const QDate From(2025, 5, 1), To(2025, 5, 31);
 
-class StockReport : public TradingYearTest
+class StockReport : public YearTest
 {
 protected:
     void item(const char* name, double opBal, const char* dun = "PCS", const char* daun = "BOX",

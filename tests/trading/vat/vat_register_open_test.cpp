@@ -86,7 +86,7 @@ protected:
             }
         ADD_FAILURE() << "no row of " << party.toStdString();
     }
-    TestEnv env;
+    YearEnv env;
 };
 
 TEST_F(RegisterOpensVat, EachBillOpensInItsOwnFormOnceAndNeverOverUnsavedEdits)

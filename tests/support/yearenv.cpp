@@ -1,0 +1,12 @@
+#include "yearenv.h"
+
+#include "common/appstate.h"
+
+YearEnv::YearEnv()
+{
+    QString error;
+    QSqlDatabase d = db();
+    if (!schema::createYear(d, Year, &error))
+        ADD_FAILURE() << "year tables: " << error.toStdString();
+    app().YearCode = Year;
+}
