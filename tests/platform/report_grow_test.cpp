@@ -1,6 +1,6 @@
 // Growing texts and the rules around them: a growing label or field shows every character
-// of its text inside its rect, however long its words, and rules marked to grow follow the
-// grown band.
+// of its text inside its rect, however long its words, drawn smaller (down to half its
+// size) before a word is broken, and rules marked to grow follow the grown band.
 #include "platform/report/fonts.h"
 #include "platform/report/report.h"
 
@@ -84,19 +84,23 @@ RecordSet oneRow()
 
 TEST(GrowingText, EveryCharacterShowsInsideTheRectAndWordsThatFitKeepThePaintersWrap)
 {
+    enum Fit { WordsFit, Shrunk, BrokenAtFloor };
     struct Case
     {
         const char* text;
-        bool wordsFit;
+        Fit fit;
+        QStringList lines; // where the lines are known: each word whole on its own line
     };
     const Case cases[] = {
-        {"TERM", true},
-        {"UNIT TEST 25", true},
-        {"A\nB", true},                          // the text's own line break stands
-        {"HALF YEARLY EXAMINATION 100", false},  // one word wider than the head
-        {"SUMMATIVEASSESSMENTTWO", false},       // a single word wider than the head
-        {"", true},
+        {"TERM", WordsFit, {"TERM"}},
+        {"UNIT TEST 25", WordsFit, {}},
+        {"A\nB", WordsFit, {"A", "B"}},                     // the text's own line break stands
+        {"HALF YEARLY 100", Shrunk, {"HALF", "YEARLY", "100"}}, // "YEARLY" fits only smaller
+        {"HALF YEARLY EXAMINATION 100", BrokenAtFloor, {}},  // "EXAMINATION" too wide even at the floor
+        {"SUMMATIVEASSESSMENTTWO", BrokenAtFloor, {}},       // a single word wider than the head
+        {"", WordsFit, {}},
     };
+    const double size = report::Font().points;
     for (const Case& c : cases) {
         const QString text = QString::fromUtf8(c.text);
         SCOPED_TRACE(text.toStdString());
@@ -107,6 +111,23 @@ TEST(GrowingText, EveryCharacterShowsInsideTheRectAndWordsThatFitKeepThePainters
         ASSERT_FALSE(head.lines.isEmpty());
         QString joined = head.lines.join(QString());
         EXPECT_EQ(joined.remove(' '), QString(text).remove(' ').remove('\n'));
+        if (!c.lines.isEmpty()) {
+            EXPECT_EQ(head.lines, c.lines);
+        }
+        switch (c.fit) {
+        case WordsFit: EXPECT_EQ(head.font.points, size) << "a text whose words fit keeps its size"; break;
+        case Shrunk:
+            EXPECT_LT(head.font.points, size);
+            EXPECT_GE(head.font.points, size / 2) << "no smaller than half its size";
+            // The largest size that fits: a twip larger, the widest word no longer fits.
+            {
+                report::Font larger = head.font;
+                larger.points += 0.05;
+                EXPECT_GT(QFontMetricsF(drawnFont(larger)).horizontalAdvance("YEARLY"), HeadWidth);
+            }
+            break;
+        case BrokenAtFloor: EXPECT_EQ(head.font.points, size / 2) << "drawn at the floor before a word breaks"; break;
+        }
 
         const QFont font = drawnFont(head.font);
         const QFontMetricsF metrics(font);
@@ -117,7 +138,7 @@ TEST(GrowingText, EveryCharacterShowsInsideTheRectAndWordsThatFitKeepThePainters
                                                              head.lines.join('\n'));
         EXPECT_GE(head.rect.height(), needed.height());
         EXPECT_EQ(head.rect.height(), qMax(HeadHeight, needed.height())) << "it grows no more than it needs";
-        if (c.wordsFit) {
+        if (c.fit == WordsFit) {
             // Words that fit break where the painter's word wrap breaks them: such a
             // text takes the lines and the height it always took.
             const QRect wrapped = QFontMetrics(font).boundingRect(
@@ -156,7 +177,7 @@ TEST(GrowingText, RulesMarkedToGrowFollowTheGrownHeadAndNothingElseMoves)
 TEST(GrowingText, IsDrawnLineByLineInsideItsRect)
 {
     // A head whose last line ("100") is reached only when its long word is broken.
-    const report::PageModel model = report::paginate(tableHead("EXAMINATIONS 100"), oneRow());
+    const report::PageModel model = report::paginate(tableHead("SUMMATIVEASSESSMENT 100"), oneRow());
     const report::PageItem head = model.pages[0].itemsOf("lblHead").value(0);
     ASSERT_GE(head.lines.size(), 3);
 

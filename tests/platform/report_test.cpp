@@ -342,7 +342,9 @@ TEST(ReportPages, AGrowingLabelShowsItsWholeCaptionAndPushesItsBandsFollowersDow
     for (int page : {0, 1}) {
         const report::PageItem heading = grown.pages[page].itemsOf("lblHead")[0];
         EXPECT_EQ(heading.text, longHead);
-        EXPECT_GE(heading.rect.height(), 3 * 200) << "a line for each word that fits the column, page " << page;
+        // Drawn smaller (5 pt: lines of over 100 twips) and broken, in three lines or more.
+        EXPECT_GE(heading.lines.size(), 3) << page;
+        EXPECT_GE(heading.rect.height(), int(heading.lines.size()) * 100) << "a line for each line it is broken in, page " << page;
         // The first row of each page starts below the grown header by the header's growth.
         const int growth = heading.rect.height() - 240;
         EXPECT_EQ(grown.pages[page].itemsOf("txtItem")[0].rect.top(), l.marginTop + 600 + growth) << page;
@@ -355,7 +357,8 @@ TEST(ReportPages, AGrowingLabelShowsItsWholeCaptionAndPushesItsBandsFollowersDow
     EXPECT_EQ(printed, 60);
     // The report footer's label grows too.
     const report::PageItem footer = grown.pages.last().itemsOf("lblWords")[0];
-    EXPECT_GE(footer.rect.height(), 3 * 200);
+    EXPECT_GE(footer.lines.size(), 3);
+    EXPECT_GE(footer.rect.height(), int(footer.lines.size()) * 100);
     EXPECT_LE(footer.rect.bottom(), grown.paper.height() - l.marginBottom) << "the grown footer fits above the margin";
 }
 

@@ -82,7 +82,11 @@ TEST(FrontPage, ALongExamHeadPrintsWholeAndTheSubjectsFollowBelowIt)
         const report::PageItem head = after.itemsOf("lblex1").value(0);
         EXPECT_EQ(head.text, "HALF YEARLY EXAMINATION  80") << withMarks;
         const int growth = head.rect.height() - before.itemsOf("lblex1").value(0).rect.height();
-        EXPECT_GE(growth, 400) << "three more lines in the column's width, " << withMarks;
+        // Drawn at half its size (lines of over 100 twips), with "EXAMINATION" still
+        // broken: four lines or more, each with its room.
+        EXPECT_GE(head.lines.size(), 4) << withMarks;
+        EXPECT_GE(head.rect.height(), int(head.lines.size()) * 100) << withMarks;
+        EXPECT_GT(growth, 0) << withMarks;
         // The subject rows start below the grown heading.
         EXPECT_EQ(after.itemsOf("Text3").value(0).rect.top(), before.itemsOf("Text3").value(0).rect.top() + growth)
             << withMarks;

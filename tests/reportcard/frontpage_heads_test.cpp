@@ -55,10 +55,21 @@ testing::AssertionResult showsWhole(const report::PageItem& item)
 }
 
 // Seven more exams after the fixture's HALF YEARLY and ANNUAL, with their full marks: words
-// wider than a marks column, a name of one word wider than any column, and short ones.
-const QStringList MoreExams{"FIRST TERMINAL EXAMINATION", "UNIT TEST", "PRE-BOARD", "SUMMATIVEASSESSMENT",
-                            "PERIODIC ASSESSMENT", "MID TERM", "FINAL"};
-const QList<int> MoreMarks{80, 25, 100, 80, 20, 50, 100};
+// wider than a marks column, a name of one word wider than any column, and short ones. The
+// 4th, 8th and 9th columns hold the term totals, named as a school names them.
+const QStringList MoreExams{"FIRST TERMINAL EXAMINATION", "TOTAL (A)", "PRE-BOARD", "SUMMATIVEASSESSMENT",
+                            "PERIODIC ASSESSMENT", "TOTAL (B)", "TOTAL (A+B)"};
+const QList<int> MoreMarks{80, 300, 100, 80, 20, 200, 500};
+
+// Half its size is the smallest a growing text is drawn in.
+double smallest(const report::Layout& layout, const QString& name)
+{
+    for (const report::Section* s : {&layout.pageHeader, &layout.detail})
+        for (const report::Control& c : s->controls)
+            if (c.name == name)
+                return c.font.points / 2;
+    return 0;
+}
 
 } // namespace
 
@@ -151,8 +162,13 @@ TEST_F(FrontPageHeads, EveryExamHeadShowsWholeInsideThePageWithoutOverlapOnBothC
         }
         if (!withMarks)
             heads << page.itemsOf("Label25");
+        // Drawn smaller, the first head reads word by word; a word too wide even at half
+        // the size is broken, and nothing is drawn below half its size.
+        EXPECT_EQ(page.itemsOf("lblex1").value(0).lines, QStringList({"HALF", "YEARLY", "100"}));
+        EXPECT_EQ(page.itemsOf("lblex2").value(0).lines, QStringList({"ANNUAL", "100"}));
         for (int i = 0; i < heads.size(); ++i) {
             const report::PageItem& h = heads[i];
+            EXPECT_GE(h.font.points, smallest(layout, h.control)) << h.control.toStdString();
             EXPECT_TRUE(showsWhole(h)) << h.control.toStdString();
             EXPECT_TRUE(paper.contains(h.rect)) << h.control.toStdString();
             for (int j = i + 1; j < heads.size(); ++j)
@@ -183,4 +199,32 @@ TEST_F(FrontPageHeads, EveryExamHeadShowsWholeInsideThePageWithoutOverlapOnBothC
             }
         }
     }
+}
+
+// The mark typed under HALF YEARLY prints once in its own column, whole in its box, and
+// again only as total (A), the sum of the first three exams that the 4th column holds.
+TEST_F(FrontPageHeads, AMarkPrintsWholeInItsBoxAndAgainOnlyAsTheTermTotal)
+{
+    FRMRESULT* f = savedCard();
+    const report::PageModel model = printed(f, true);
+    ASSERT_EQ(model.pages.size(), 1);
+    const report::Page& page = model.pages[0];
+    ASSERT_EQ(page.itemsOf("Text3").value(0).text, "ENGLISH");
+    const QStringList marksBoxes{"Text5", "Text2", "Text6", "Text8", "Text10", "Text12", "Text14", "Text16", "Text18"};
+    for (int k = 1; k <= 9; ++k) {
+        const report::PageItem box = page.itemsOf(marksBoxes[k - 1]).value(0);
+        SCOPED_TRACE(box.control.toStdString());
+        EXPECT_EQ(box.text.trimmed(), k == 1 || k == 4 ? "78.00" : "") << k;
+        EXPECT_TRUE(showsWhole(box));
+        EXPECT_GE(box.font.points, smallest(layout, box.control));
+    }
+    // The 400-twip box draws the figure smaller; the wider total column keeps its size.
+    const report::PageItem typed = page.itemsOf("Text5").value(0);
+    EXPECT_EQ(typed.lines, QStringList{"78.00"});
+    EXPECT_LT(typed.font.points, smallest(layout, "Text5") * 2);
+    EXPECT_EQ(page.itemsOf("Text8").value(0).font.points, smallest(layout, "Text8") * 2);
+    // The row keeps its height: the smaller figure stands on one line.
+    EXPECT_EQ(page.itemsOf("Text3").value(1).rect.top() - page.itemsOf("Text3").value(0).rect.top(),
+              layout.detail.height);
+    EXPECT_TRUE(showsWhole(page.itemsOf("Text1").value(0))) << "its grade";
 }

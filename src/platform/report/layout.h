@@ -46,8 +46,9 @@ struct Control
     bool grouped = false; // numbers with thousands separators ("#,##0.00")
     bool visible = true;  // a hidden control puts nothing on the page
     // A label or field that grows downwards until its whole text shows, word-wrapped
-    // in its width (a word wider than the width broken where it must), and its band with
-    // it (the page footer keeps its height). A line that grows follows the band's growth
+    // in its width, and its band with it (the page footer keeps its height). A text whose
+    // widest word does not fit is drawn smaller first, down to half its size; a word wider
+    // still is broken where it must. A line that grows follows the band's growth
     // with its lower end: a vertical rule stretches down to the grown foot, a horizontal
     // rule moves down (a table head's rules around a grown column head).
     bool grows = false;

@@ -10,6 +10,8 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
+#include <QtMath>
 #include <QTextLayout>
 
 namespace report {
@@ -30,8 +32,8 @@ struct Placement
 QFont qfontOf(const Font& f);
 
 // The lines a growing text is drawn in, in a width: broken at word breaks, and a word wider
-// than the width broken where it must, so that no character falls outside it (a column head
-// of "HALF YEARLY 100" over a narrow marks column). The text's own line breaks stand; the
+// than the width even at the text's smallest size broken where it must, so that no
+// character falls outside it. The text's own line breaks stand; the
 // blanks a break leaves at a line's end are dropped, so a centred line centres its words.
 QStringList linesIn(const QFont& font, int width, const QString& text)
 {
@@ -55,6 +57,46 @@ QStringList linesIn(const QFont& font, int width, const QString& text)
             lines << QString();
     }
     return lines;
+}
+
+// The smallest size a growing text is shrunk to, as a share of its own size: half its
+// size still reads on a printed page (a 9.75 pt column head drawn at about 5 pt), and it
+// lets a head's words such as "YEARLY" stand whole in a marks column of 400 twips, where a
+// floor of 6 pt would break them again.
+constexpr double SmallestShare = 0.5;
+
+// Where a growing text has a word wider than its width, it is drawn smaller first: the
+// largest size, down to the floor, at which its widest word fits, so that a narrow column
+// head reads "HALF / YEARLY / 100" rather than a word broken into pieces. A text whose
+// words fit keeps its font; a word still too wide at the floor is broken by linesIn.
+Font fittedFont(const Font& given, int width, const QString& text)
+{
+    const QStringList words = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    if (words.isEmpty() || width <= 0)
+        return given;
+    const auto widest = [&](int pixels) {
+        Font f = given;
+        f.points = pixels / 20.0;
+        const QFontMetricsF metrics(qfontOf(f));
+        qreal w = 0;
+        for (const QString& word : words)
+            w = qMax(w, metrics.horizontalAdvance(word));
+        return w;
+    };
+    const int own = qMax(1, qRound(given.points * 20));
+    const qreal ownWidth = widest(own);
+    if (ownWidth <= width)
+        return given;
+    const int floor = qMax(1, qCeil(own * SmallestShare));
+    // Widths scale nearly with the size; the glyphs' rounding is settled by steps of a twip.
+    int pixels = qBound(floor, int(own * width / ownWidth), own - 1);
+    while (pixels > floor && widest(pixels) > width)
+        --pixels;
+    while (pixels + 1 < own && widest(pixels + 1) <= width)
+        ++pixels;
+    Font fitted = given;
+    fitted.points = pixels / 20.0;
+    return fitted;
 }
 
 // Fields sum as numbers, exactly to the paisa; a value that is not a number counts as 0.
@@ -124,10 +166,11 @@ struct Run
         for (const Control& c : section.controls) {
             if (!c.visible || !c.grows || (c.kind != Control::Field && c.kind != Control::Label))
                 continue;
-            const QFont font = qfontOf(c.font);
+            const QString text = textOf(c, row, page);
+            const QFont font = qfontOf(fittedFont(c.font, c.rect.width(), text));
             const QRect needed = QFontMetrics(font).boundingRect(
                 QRect(0, 0, c.rect.width(), 1 << 24), int(Qt::AlignLeft | Qt::AlignTop),
-                linesIn(font, c.rect.width(), textOf(c, row, page)).join(QLatin1Char('\n')));
+                linesIn(font, c.rect.width(), text).join(QLatin1Char('\n')));
             extra = qMax(extra, needed.height() - c.rect.height());
         }
         return section.height + extra;
@@ -157,8 +200,10 @@ struct Run
             case Control::Field:
                 item.kind = PageItem::Text;
                 item.text = textOf(c, p.row, p.page, p.from);
-                if (c.grows)
-                    item.lines = linesIn(qfontOf(c.font), c.rect.width(), item.text);
+                if (c.grows) {
+                    item.font = fittedFont(c.font, c.rect.width(), item.text);
+                    item.lines = linesIn(qfontOf(item.font), c.rect.width(), item.text);
+                }
                 break;
             case Control::Line: item.kind = PageItem::Line; break;
             case Control::Box: item.kind = PageItem::Box; break;
