@@ -145,7 +145,8 @@ public:
 
     // A change of the loaded document as a whole in one unit of work: DELETE (deletion()
     // builds it from the hooks), or another such as a cancel with its own right, words
-    // and step. The defaults are DELETE's ways.
+    // and step. Each default keeps DELETE's way (the right read first, a failure said
+    // after `notDone`); a change that goes otherwise says so in its fields.
     struct Change
     {
         std::function<Result<bool>()> may; // the signed-in user's right, read now; unset: everyone may
