@@ -64,13 +64,6 @@ bool ShownDocument::names(const QString& boxText) const
     return m_loaded > 0 && billNumberOf(boxText) == m_loaded;
 }
 
-qint64 ShownDocument::toLoad(const QString& boxText) const { return names(boxText) ? 0 : billNumberOf(boxText); }
-
-QString loadOverUnsavedQuestion(qint64 number)
-{
-    return QStringLiteral("THE BILL ON THE SCREEN IS NOT SAVED. LOAD BILL NO %1 IN ITS PLACE?").arg(number);
-}
-
 QString nothingLoadedMessage(const QString& what)
 {
     return QStringLiteral("NO SAVED %1 IS ON THE SCREEN: NOTHING WAS CHANGED").arg(what);

@@ -161,9 +161,6 @@ public:
     // True when the box text names the document on the screen: leaving it so loads
     // nothing.
     bool names(const QString& boxText) const;
-    // The stored number Enter in the number box asks to load: 0 when the box names no
-    // number, or names the document on the screen.
-    qint64 toLoad(const QString& boxText) const;
     billnumber::LoadedFrom savesOver() const { return billnumber::LoadedFrom(m_loaded); }
     qint64 actsOn() const { return m_loaded; }
 
@@ -177,8 +174,9 @@ private:
 // The message of DELETE or CANCEL when no stored document is on the screen; `what`
 // names the kind ("BILL", "VOUCHER").
 QString nothingLoadedMessage(const QString& what);
-// The question before a stored bill replaces unsaved changes on the screen.
-QString loadOverUnsavedQuestion(qint64 number);
+// The trading bills' question before a stored bill replaces unsaved changes on the
+// screen, %1 the number.
+inline const QString LoadOverUnsaved = QStringLiteral("THE BILL ON THE SCREEN IS NOT SAVED. LOAD BILL NO %1 IN ITS PLACE?");
 // The message of a SAVE refused because the document is stored as cancelled.
 QString cancelledRefusal(const QString& what, qint64 number);
 

@@ -8,7 +8,6 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <tuple>
 #include <utility>
 
 DocumentScreen::DocumentScreen(QLineEdit* numberBox, Hooks hooks)
@@ -39,6 +38,11 @@ QString DocumentScreen::text(const QString& own, const QString& fallback) const
     return own.isEmpty() ? fallback : own;
 }
 
+QString DocumentScreen::notFoundText() const
+{
+    return text(m_hooks.texts.notFound, m_hooks.what + QStringLiteral(" NOT FOUND"));
+}
+
 QSqlDatabase DocumentScreen::database() const { return m_hooks.database ? m_hooks.database() : db::data(); }
 
 void DocumentScreen::put(const QString& text)
@@ -55,20 +59,6 @@ void DocumentScreen::restoreBox()
         put(m_doc.boxText());
 }
 
-void DocumentScreen::showNew(qint64 proposed) { showNewText(QString::number(proposed)); }
-
-void DocumentScreen::showNewText(const QString& proposed)
-{
-    m_doc.showNew(proposed);
-    put(proposed);
-}
-
-void DocumentScreen::shownLoaded(qint64 number, bool cancelled)
-{
-    m_doc.showLoaded(number, QString::number(number), cancelled);
-    put(m_doc.boxText());
-}
-
 void DocumentScreen::numberEntered()
 {
     const QString typed = m_box->text();
@@ -83,12 +73,31 @@ void DocumentScreen::numberEntered()
     }
     // A text that is not wholly a number names no document: "12abc" is not bill 12.
     if (!numtext::number(typed)) {
-        MessageBox::show(text(m_hooks.texts.notFound, m_hooks.what + QStringLiteral(" NOT FOUND")));
+        MessageBox::show(notFoundText());
         restoreBox();
         return;
     }
     if (loadNumber(number) && m_hooks.numberDone)
         m_hooks.numberDone();
+}
+
+bool DocumentScreen::enteredAsConfigured(const QString& typed)
+{
+    const bool unsaved = m_hooks.unsaved && m_hooks.unsaved();
+    if (m_hooks.blankIsNew && typed.trimmed().isEmpty() && !unsaved) {
+        if (m_hooks.clear)
+            m_hooks.clear();
+        showNewText(QString());
+    } else if (const qint64 number = billload::billNumberOf(typed);
+               m_hooks.enterRereads && number > 0 && numtext::number(typed) && m_doc.names(typed)) {
+        if (!loadNumber(number))
+            return true;
+    } else {
+        return false;
+    }
+    if (m_hooks.numberDone)
+        m_hooks.numberDone();
+    return true;
 }
 
 void DocumentScreen::numberLeft()
@@ -110,12 +119,6 @@ bool DocumentScreen::loadNumber(qint64 number)
     if (m_hooks.stored)
         if (const std::optional<bool> decided = loadOnlyOverStored(number, typed))
             return *decided;
-    if (m_hooks.mayLoad)
-        if (const Status may = m_hooks.mayLoad(number); !may) {
-            MessageBox::show(may.error(), MessageBox::OkOnly, MessageBox::Exclamation);
-            restoreBox();
-            return false;
-        }
     const QString question = text(m_hooks.texts.loadOverUnsaved,
                                   QStringLiteral("THE LINES ON THE SCREEN ARE NOT SAVED. LOAD %1 NO. %2 ?")
                                       .arg(m_hooks.what, QStringLiteral("%1")));
@@ -140,7 +143,30 @@ bool DocumentScreen::loadNumber(qint64 number)
         showNewText(typed);
         return true;
     }
-    MessageBox::show(text(m_hooks.texts.notFound, m_hooks.what + QStringLiteral(" NOT FOUND")));
+    MessageBox::show(notFoundText());
+    restoreBox();
+    return false;
+}
+
+std::optional<bool> DocumentScreen::loadOnlyOverStored(qint64 number, const QString& typed)
+{
+    const Result<bool> held = m_hooks.stored(number);
+    if (!held) {
+        MessageBox::show(held.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+        restoreBox();
+        return false;
+    }
+    if (*held || !m_hooks.unsaved || !m_hooks.unsaved())
+        return std::nullopt;
+    // Nothing would take the unsaved lines' place: a new document takes the number with
+    // them, a loaded one keeps its own.
+    if (m_hooks.unknownNumber == UnknownNumber::NewDocument && !m_doc.isLoaded()) {
+        showNewText(typed);
+        return true;
+    }
+    const QString& said = m_hooks.texts.notStoredOverUnsaved;
+    MessageBox::show(said.isEmpty() ? notFoundText()
+                                    : said.contains(QLatin1String("%1")) ? said.arg(number) : said);
     restoreBox();
     return false;
 }
@@ -160,6 +186,36 @@ bool DocumentScreen::takeHandOver()
     if (!handed || *handed <= 0 || billload::billNumberOf(m_box->text()) != *handed || m_doc.names(m_box->text()))
         return false;
     return loadNumber(*handed);
+}
+
+bool DocumentScreen::loadNumber(qint64 number, const QString& notFound)
+{
+    const QString own = std::exchange(m_hooks.texts.notFound, notFound);
+    const bool loaded = loadNumber(number);
+    m_hooks.texts.notFound = own;
+    return loaded;
+}
+
+bool DocumentScreen::takeHandOver(const QString& notFound)
+{
+    const QString own = std::exchange(m_hooks.texts.notFound, notFound);
+    const bool loaded = takeHandOver();
+    m_hooks.texts.notFound = own;
+    return loaded;
+}
+
+void DocumentScreen::showNew(qint64 proposed) { showNewText(QString::number(proposed)); }
+
+void DocumentScreen::showNewText(const QString& proposed)
+{
+    m_doc.showNew(proposed);
+    put(proposed);
+}
+
+void DocumentScreen::shownLoaded(qint64 number, bool cancelled)
+{
+    m_doc.showLoaded(number, QString::number(number), cancelled);
+    put(m_doc.boxText());
 }
 
 void DocumentScreen::sayNotDone(const Status& s, const QString& prefix) const
@@ -230,55 +286,84 @@ bool DocumentScreen::save()
     return true;
 }
 
-bool DocumentScreen::remove()
+DocumentScreen::Change DocumentScreen::deletion() const
 {
-    if (m_hooks.mayDelete) {
-        const Result<bool> allowed = m_hooks.mayDelete();
-        if (!allowed) {
-            MessageBox::show(allowed.error(), MessageBox::OkOnly, MessageBox::Exclamation);
-            return false;
-        }
-        if (!*allowed) {
-            MessageBox::show(m_hooks.texts.notAuthorised);
-            return false;
-        }
-    }
-    const qint64 number = m_doc.actsOn();
-    if (number <= 0) {
-        MessageBox::show(billload::nothingLoadedMessage(m_hooks.what));
+    const Texts& t = m_hooks.texts;
+    Change c;
+    c.may = m_hooks.mayDelete;
+    c.notAuthorised = t.notAuthorised;
+    c.question = t.deleteQuestion;
+    c.title = t.title;
+    c.notDone = text(t.notDeleted, QStringLiteral("THE %1 WAS NOT DELETED: ").arg(m_hooks.what));
+    c.nothingChanged = t.nothingDeleted;
+    c.done = t.deleted;
+    c.act = m_hooks.remove;
+    c.after = m_hooks.removed;
+    return c;
+}
+
+bool DocumentScreen::remove() { return change(deletion()); }
+
+bool DocumentScreen::allowed(const Change& c) const
+{
+    if (!c.may)
+        return true;
+    const Result<bool> may = c.may();
+    if (!may) {
+        MessageBox::show(may.error(), MessageBox::OkOnly, MessageBox::Exclamation);
         return false;
     }
-    const QString& question = m_hooks.texts.deleteQuestion;
-    const QString title = m_hooks.texts.title.isEmpty() ? QString() : m_hooks.texts.title.arg(number);
-    if (!question.isEmpty()
-        && MessageBox::show(question.contains(QLatin1String("%1")) ? question.arg(number) : question,
+    if (!*may)
+        MessageBox::show(c.notAuthorised);
+    return *may;
+}
+
+bool DocumentScreen::change(const Change& c)
+{
+    const qint64 number = m_doc.actsOn();
+    const auto nothingLoaded = [&] {
+        if (number > 0)
+            return false;
+        MessageBox::show(billload::nothingLoadedMessage(m_hooks.what));
+        return true;
+    };
+    if (c.nothingLoadedFirst && nothingLoaded())
+        return false;
+    if (!allowed(c))
+        return false;
+    if (!c.nothingLoadedFirst && nothingLoaded())
+        return false;
+    const QString title = c.title.isEmpty() ? QString() : c.title.arg(number);
+    if (!c.question.isEmpty()
+        && MessageBox::show(c.question.contains(QLatin1String("%1")) ? c.question.arg(number) : c.question,
                             MessageBox::YesNo, MessageBox::Question, title)
                != MessageBox::Yes)
         return false;
-    const QString notDeleted =
-        text(m_hooks.texts.notDeleted, QStringLiteral("THE %1 WAS NOT DELETED: ").arg(m_hooks.what));
+    const QString notDone = c.reasonAlone ? QString()
+                            : c.notDone.isEmpty() ? QStringLiteral("THE %1 WAS NOT CHANGED: ").arg(m_hooks.what)
+                                                  : c.notDone;
     db::Tx tx(database());
     if (!tx.ok()) {
-        sayNotDone(tx.status(), notDeleted);
+        sayNotDone(tx.status(), notDone);
         return false;
     }
-    const Status gone = m_hooks.remove(tx, number);
-    if (!gone) {
-        sayNotDone(gone, m_hooks.storeNamesFailures ? QString() : notDeleted);
+    const Status changed = c.act(tx, number);
+    if (!changed) {
+        sayNotDone(changed, m_hooks.storeNamesFailures ? QString() : notDone);
         return false;
     }
-    if (!m_hooks.texts.nothingDeleted.isEmpty() && gone.rows() == 0) {
-        MessageBox::show(m_hooks.texts.nothingDeleted.arg(number));
+    if (!c.nothingChanged.isEmpty() && changed.rows() == 0) {
+        MessageBox::show(c.nothingChanged.arg(number));
         return false;
     }
     if (const Status committed = tx.commit(); !committed) {
-        sayNotDone(committed, notDeleted);
+        sayNotDone(committed, notDone);
         return false;
     }
-    if (!m_hooks.texts.deleted.isEmpty())
-        MessageBox::show(m_hooks.texts.deleted, MessageBox::OkOnly, MessageBox::NoIcon, title);
-    if (m_hooks.removed)
-        m_hooks.removed();
+    if (!c.done.isEmpty())
+        MessageBox::show(c.done, MessageBox::OkOnly, MessageBox::NoIcon, title);
+    if (c.after)
+        c.after();
     return true;
 }
 
@@ -287,131 +372,9 @@ bool DocumentScreen::mayQuit() const
     return mayQuit(text(m_hooks.texts.quitQuestion, QStringLiteral("DO WANT TO QUIT ")));
 }
 
-bool DocumentScreen::changeWhole(const WholeChange& c)
-{
-    const qint64 number = m_doc.actsOn();
-    if (number <= 0) {
-        MessageBox::show(billload::nothingLoadedMessage(c.what));
-        return false;
-    }
-    if (c.allowed) {
-        const Result<bool> allowed = c.allowed();
-        if (!allowed) {
-            MessageBox::show(allowed.error(), MessageBox::OkOnly, MessageBox::Exclamation);
-            return false;
-        }
-        if (!*allowed) {
-            MessageBox::show(c.notAuthorised);
-            return false;
-        }
-    }
-    if (!c.question.isEmpty()
-        && MessageBox::show(c.question.contains(QLatin1String("%1")) ? c.question.arg(number) : c.question,
-                            MessageBox::YesNo, MessageBox::Question)
-               != MessageBox::Yes)
-        return false;
-    db::Tx tx(database());
-    Status s = tx.ok() ? c.step(tx, number) : tx.status();
-    if (s)
-        s = tx.commit();
-    if (!s) {
-        sayNotDone(s, c.notDone);
-        return false;
-    }
-    if (!c.done.isEmpty())
-        MessageBox::show(c.done);
-    return true;
-}
-
 bool DocumentScreen::mayQuit(const QString& question) const
 {
     if (!m_hooks.quitAlwaysAsks && (!m_hooks.unsaved || !m_hooks.unsaved()))
         return true;
     return MessageBox::show(question, MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes;
-}
-
-std::optional<bool> DocumentScreen::loadOnlyOverStored(qint64 number, const QString& typed)
-{
-    const Result<bool> held = m_hooks.stored(number);
-    if (!held) {
-        MessageBox::show(held.error(), MessageBox::OkOnly, MessageBox::Exclamation);
-        restoreBox();
-        return false;
-    }
-    if (*held || !m_hooks.unsaved || !m_hooks.unsaved())
-        return std::nullopt;
-    // Nothing would take the unsaved lines' place: a new document takes the number with
-    // them, a loaded one keeps its own.
-    if (m_hooks.unknownNumber == UnknownNumber::NewDocument && !m_doc.isLoaded()) {
-        showNewText(typed);
-        return true;
-    }
-    const QString& said = m_hooks.texts.notStoredOverUnsaved;
-    MessageBox::show(said.isEmpty() ? text(m_hooks.texts.notFound, m_hooks.what + QStringLiteral(" NOT FOUND"))
-                                    : said.contains(QLatin1String("%1")) ? said.arg(number) : said);
-    restoreBox();
-    return false;
-}
-
-bool DocumentScreen::change(const Change& c)
-{
-    // DELETE's steps run with the change's right, words and store, then DELETE's own
-    // come back.
-    Hooks& h = m_hooks;
-    auto own = std::tuple(h.mayDelete, h.texts.notAuthorised, h.texts.deleteQuestion, h.texts.notDeleted,
-                          h.texts.nothingDeleted, h.texts.deleted, h.remove, h.removed);
-    std::tie(h.mayDelete, h.texts.notAuthorised, h.texts.deleteQuestion, h.texts.notDeleted, h.texts.nothingDeleted,
-             h.texts.deleted, h.remove, h.removed) =
-        std::tuple(c.may, c.notAuthorised, c.question,
-                   c.notDone.isEmpty() ? QStringLiteral("THE %1 WAS NOT CHANGED: ").arg(h.what) : c.notDone,
-                   c.nothingChanged, c.done, c.act, c.after);
-    const bool changed = remove();
-    std::tie(h.mayDelete, h.texts.notAuthorised, h.texts.deleteQuestion, h.texts.notDeleted, h.texts.nothingDeleted,
-             h.texts.deleted, h.remove, h.removed) = std::move(own);
-    return changed;
-}
-
-bool DocumentScreen::enteredAsConfigured(const QString& typed)
-{
-    const bool unsaved = m_hooks.unsaved && m_hooks.unsaved();
-    if (m_hooks.blankIsNew && typed.trimmed().isEmpty() && !unsaved) {
-        if (m_hooks.clear)
-            m_hooks.clear();
-        showNewText(QString());
-    } else if (const qint64 number = billload::billNumberOf(typed);
-               m_hooks.enterRereads && number > 0 && numtext::number(typed) && m_doc.names(typed)) {
-        if (!loadNumber(number))
-            return true;
-    } else {
-        return false;
-    }
-    if (m_hooks.numberDone)
-        m_hooks.numberDone();
-    return true;
-}
-
-bool DocumentScreen::loadNumber(qint64 number, const QString& notFound)
-{
-    const QString own = std::exchange(m_hooks.texts.notFound, notFound);
-    const bool loaded = loadNumber(number);
-    m_hooks.texts.notFound = own;
-    return loaded;
-}
-
-bool DocumentScreen::takeHandOver(const QString& notFound)
-{
-    const QString own = std::exchange(m_hooks.texts.notFound, notFound);
-    const bool loaded = takeHandOver();
-    m_hooks.texts.notFound = own;
-    return loaded;
-}
-
-bool DocumentScreen::remove(const Texts& texts, const std::function<Status(db::Tx&, qint64)>& step)
-{
-    const Texts ownTexts = std::exchange(m_hooks.texts, texts);
-    const auto ownStep = std::exchange(m_hooks.remove, step);
-    const bool done = remove();
-    m_hooks.texts = ownTexts;
-    m_hooks.remove = ownStep;
-    return done;
 }

@@ -1,10 +1,8 @@
 #include "hospital/bill_screen.h"
 
 #include "common/appstate.h"
-#include "common/billload.h"
 #include "common/namedreportview.h"
 #include "db/database.h"
-#include "db/tx.h"
 #include "core/numtext.h"
 #include "hospital/ipd/ipd_bill.h"
 #include "hospital/bill_store.h"
@@ -74,47 +72,6 @@ std::function<void(const namedreport::Request&)> previewBeside(QWidget* parent)
         if (const Status s = namedreport::showPreview(r, app().Rpt, parent); !s)
             MessageBox::show(s.error(), MessageBox::OkOnly, MessageBox::Exclamation);
     };
-}
-
-void showStoredNumber(QLineEdit* box, qint64 number, const QString& savedAs)
-{
-    const QString text = QString::number(number);
-    if (text == box->text())
-        return;
-    box->setText(text);
-    MessageBox::show(savedAs + text, MessageBox::OkOnly, MessageBox::Information);
-}
-
-bool changeWholeBill(qint64 number, const WholeBillChange& c)
-{
-    if (number <= 0) {
-        MessageBox::show(billload::nothingLoadedMessage(c.documentName));
-        return false;
-    }
-    const Result<bool> may = c.allowed();
-    if (!may) {
-        MessageBox::show(may.error(), MessageBox::OkOnly, MessageBox::Exclamation);
-        return false;
-    }
-    if (!*may) {
-        MessageBox::show(c.notAuthorised);
-        return false;
-    }
-    if (MessageBox::show(c.question, MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes)
-        return false;
-    Status s;
-    {
-        db::Tx tx(db::data());
-        s = tx.ok() ? c.step(tx) : tx.status();
-        if (s)
-            s = tx.commit();
-    }
-    if (!s) {
-        MessageBox::show(s.error(), MessageBox::OkOnly, MessageBox::Exclamation);
-        return false;
-    }
-    MessageBox::show(c.done);
-    return true;
 }
 
 DocumentScreen::Hooks ipdBillHooks(QWidget* billDate)

@@ -2,25 +2,21 @@
 
 #include "common/billfooter.h"
 #include "common/documentscreen.h"
-#include "core/result.h"
 
 #include <QRectF>
 #include <QString>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
-#include <optional>
 
 class QFont;
 class QLineEdit;
 class QWidget;
-namespace db { class Tx; }
 namespace namedreport { struct Request; }
 
 // What the hospital's bill screens wire alike: Esc and Enter on their boxes, the footer's
-// payment accounts of the working year, the preview of a print, the number a save stored
-// under, a bill cancelled or deleted as a whole, and what the IPD bill screens' document
-// flow shares and the boxes read into the bill.
+// payment accounts of the working year, the preview of a print, and what the IPD bill
+// screens' document flow shares and the boxes read into the bill.
 namespace hospital {
 
 struct IpdBill;
@@ -44,24 +40,6 @@ void fillPaymentAccounts(BillFooter* footer);
 // What a print request does unless a test says otherwise: its pages in a preview window
 // that leaves `parent` usable; a request that cannot be laid out says why.
 std::function<void(const namedreport::Request&)> previewBeside(QWidget* parent);
-
-// After a save: a number box that does not show the number the document was stored
-// under shows it, and `savedAs` followed by the number says so.
-void showStoredNumber(QLineEdit* box, qint64 number, const QString& savedAs);
-
-// A stored bill changed as a whole (cancelled, deleted) from the screen that shows it.
-struct WholeBillChange
-{
-    QString documentName;                  // named when no bill is on the screen
-    std::function<Result<bool>()> allowed; // the signed-in user's stored rights, read now
-    QString notAuthorised;
-    QString question;                      // asked Yes/No before anything changes
-    std::function<Status(db::Tx&)> step;   // the change, in a unit of work of its own
-    QString done;
-};
-// Changes the bill loaded as `number` after its checks and question; a refusal or a
-// failure says so and changes nothing. True when the change was stored.
-bool changeWholeBill(qint64 number, const WholeBillChange& change);
 
 // What both IPD bill screens' document flow says and does alike: an "IPD BILL"; its save
 // asks "SAVE INVOICE", and a No, or a bill date refused as before the admission, puts the

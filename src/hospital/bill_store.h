@@ -45,19 +45,4 @@ Result<T> saveAsOneStep(db::Tx& tx, Save save)
     return saved;
 }
 
-// A screen's save: its own unit of work on `db`, committed when the save succeeded; a
-// failing commit says, after `notSaved`, why the document was not saved.
-template <class T, class Save>
-Result<T> saveCommitted(QSqlDatabase db, Save save, const QString& notSaved = NotSavedPrefix)
-{
-    db::Tx tx(db);
-    if (!tx.ok())
-        return tx.status();
-    Result<T> saved = save(tx);
-    if (saved)
-        if (Status s = tx.commit(); !s)
-            return Result<T>::failure(notSaved + s.error());
-    return saved;
-}
-
 } // namespace hospital

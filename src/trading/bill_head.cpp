@@ -3,7 +3,6 @@
 #include "trading/bill_head.h"
 
 #include "common/appstate.h"
-#include "common/billload.h"
 #include "common/controls.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
@@ -78,14 +77,6 @@ void onEscapeAndEnter(QWidget* w, std::function<void()> escape, std::function<vo
     });
 }
 
-void wireNumberBox(QLineEdit* number, std::function<void()> escape, std::function<void()> entered,
-                   std::function<QString()> shown)
-{
-    events::focusColours(number);
-    onEscapeAndEnter(number, std::move(escape), std::move(entered));
-    events::onLostFocus(number, [number, shown = std::move(shown)] { number->setText(shown()); });
-}
-
 void opensAccountMaster(std::initializer_list<QWidget*> boxes, const QString& callerTag)
 {
     const auto f3 = [callerTag](QKeyEvent* e) {
@@ -152,13 +143,6 @@ void readParty(const PartyBoxes& boxes, trading::Party& party)
     party.add1 = boxes.add1->text();
     party.add2 = boxes.add2->text();
     party.add3 = boxes.add3->text();
-}
-
-void showNew(billload::ShownDocument& doc, QLineEdit* number, qint64 next)
-{
-    doc.showNew(QString::number(next));
-    number->setText(doc.boxText());
-    number->setEnabled(false);
 }
 
 void listNewAccount(const PartyBoxes& boxes, QListWidget* list, const QString& name)

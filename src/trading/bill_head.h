@@ -10,9 +10,6 @@
 #include <functional>
 #include <initializer_list>
 
-namespace billload {
-class ShownDocument;
-}
 class DateBox;
 class QLineEdit;
 class QListWidget;
@@ -86,11 +83,6 @@ void upOpensNumberBox(QLineEdit* code, QLineEdit* number);
 // Esc in `w` runs `escape`, Enter runs `enter`; other keys are the control's own.
 void onEscapeAndEnter(QWidget* w, std::function<void()> escape, std::function<void()> enter);
 
-// The number box: focus colours, Esc runs `escape`, Enter runs `entered`; left without
-// Enter it shows `shown()` again (the number the screen holds).
-void wireNumberBox(QLineEdit* number, std::function<void()> escape, std::function<void()> entered,
-                   std::function<QString()> shown);
-
 // F3 in any of `boxes` opens the account master under `callerTag`; the master hands its
 // new account back through the screen's AccountTaker.
 void opensAccountMaster(std::initializer_list<QWidget*> boxes, const QString& callerTag);
@@ -119,10 +111,6 @@ PickList* partyPick(const PartyBoxes& boxes, QListWidget* list, PickList::Option
 // The payment account box over its list: Enter in the box or in the list hands the
 // list's current entry to `taken`. `o` brings the refusal, the state and Esc.
 PickList* payPick(QLineEdit* box, QListWidget* list, PickList::Options o, std::function<void(const QString&)> taken);
-
-// A new bill's number proposed in the number box, which stays locked until F2, F11 or
-// Up in the date box opens it.
-void showNew(billload::ShownDocument& doc, QLineEdit* number, qint64 next);
 
 // The party's name and address in the boxes; the name through the pick list once it is
 // made, so that its typed text follows.

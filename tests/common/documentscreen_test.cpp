@@ -568,16 +568,16 @@ TEST(DocumentScreen, ALoadFromAnotherKeyOrAHandOverCanSayItsOwnNotFoundAndThePen
     EXPECT_EQ(s.body->text(), "TWELVE");
 }
 
-TEST(DocumentScreen, AWholeChangeOtherThanDeleteRunsDeletesFlowWithItsOwnWordsAndStep)
+TEST(DocumentScreen, AChangeBuiltFromDeletionKeepsDeletesRightAndAfterWithItsOwnWordsAndStep)
 {
     TestEnv env;
     Screen s(env);
     s.store(5, QStringLiteral("FIVE"));
     s.typeNumber(QStringLiteral("5"));
-    DocumentScreen::Texts cancel;
-    cancel.deleteQuestion = QStringLiteral("CANCEL IT ?");
-    cancel.deleted = QStringLiteral("CANCELLED");
-    cancel.notDeleted = QStringLiteral("THE BILL WAS NOT CANCELLED: ");
+    DocumentScreen::Change cancel = s.doc->deletion();
+    cancel.question = QStringLiteral("CANCEL IT ?");
+    cancel.done = QStringLiteral("CANCELLED");
+    cancel.notDone = QStringLiteral("THE BILL WAS NOT CANCELLED: ");
     cancel.title = QStringLiteral("BILL NO. %1");
     const auto mark = [&s](const char* body) {
         return [&s, body](db::Tx& tx, qint64 n) -> Status {
@@ -597,7 +597,8 @@ TEST(DocumentScreen, AWholeChangeOtherThanDeleteRunsDeletesFlowWithItsOwnWordsAn
     s.failAfterWrite = true;
     env.msgs.clear();
     env.answer(MessageBox::Yes);
-    EXPECT_FALSE(s.doc->remove(cancel, mark("CANCEL")));
+    cancel.act = mark("CANCEL");
+    EXPECT_FALSE(s.doc->change(cancel));
     EXPECT_EQ(env.msgs.texts(), (QStringList{"CANCEL IT ?", "THE BILL WAS NOT CANCELLED: disk full"}));
     EXPECT_EQ(s.stored(5), "FIVE");
 
@@ -605,7 +606,7 @@ TEST(DocumentScreen, AWholeChangeOtherThanDeleteRunsDeletesFlowWithItsOwnWordsAn
     env.msgs.clear();
     env.answer(MessageBox::Yes);
     env.answer(MessageBox::Ok);
-    EXPECT_TRUE(s.doc->remove(cancel, mark("CANCEL")));
+    EXPECT_TRUE(s.doc->change(cancel));
     EXPECT_EQ(env.msgs.texts(), (QStringList{"CANCEL IT ?", "CANCELLED"}));
     ASSERT_EQ(env.msgs.shown.size(), 2);
     EXPECT_EQ(env.msgs.shown[0].title, "BILL NO. 5");
@@ -627,8 +628,10 @@ TEST(DocumentScreen, ANumberTheScreenCannotLoadIsSaidBeforeTheUnsavedQuestion)
     TestEnv env;
     Screen s(env, DocumentScreen::UnknownNumber::NotFound, [](DocumentScreen::Hooks& h) {
         h.texts.loadOverUnsaved = QStringLiteral("THE BILL ON THE SCREEN IS NOT SAVED. LEAVE IT?");
-        h.mayLoad = [](qint64 n) {
-            return n == 99 ? Status::refusal(QStringLiteral("NO. 99 IS A VOUCHER'S")) : Status::success();
+        h.stored = [](qint64 n) -> Result<bool> {
+            if (n == 99)
+                return Result<bool>::refusal(QStringLiteral("NO. 99 IS A VOUCHER'S"));
+            return true;
         };
     });
     s.store(12, QStringLiteral("TWELVE"));
@@ -683,32 +686,31 @@ TEST(DocumentScreen, ARefusalTheClerkMayOverruleIsAskedAndYesStoresInAUnitOfWork
     EXPECT_EQ(s.savedAs, QList<qint64>{5});
 }
 
-TEST(DocumentScreen, AWholeChangeBesidesDeleteActsOnTheLoadedDocumentAfterItsChecks)
+TEST(DocumentScreen, AChangeSayingNothingLoadedFirstAndReasonsAloneActsAfterItsChecks)
 {
     TestEnv env;
     Screen s(env);
     s.store(5, QStringLiteral("FIVE"));
     s.doc->showNew(6);
     bool allowed = false;
-    const DocumentScreen::WholeChange cancel{
-        .what = QStringLiteral("BILL"),
-        .allowed = [&]() -> Result<bool> { return allowed; },
-        .notAuthorised = QStringLiteral("YOU MAY NOT CANCEL"),
-        .question = QStringLiteral("CANCEL BILL NO. %1 ?"),
-        .notDone = {},
-        .step =
-            [&](db::Tx& tx, qint64 n) {
-                QSqlQuery q(tx.db());
-                q.prepare(QStringLiteral("UPDATE DOCS SET BODY = 'CANCELLED' WHERE NO = ?"));
-                q.addBindValue(n);
-                if (!q.exec())
-                    return Status::failure(q.lastError().text());
-                return s.failAfterWrite ? Status::failure(QStringLiteral("disk full")) : Status::success();
-            },
-        .done = QStringLiteral("CANCELLED")};
+    DocumentScreen::Change cancel;
+    cancel.nothingLoadedFirst = true;
+    cancel.may = [&]() -> Result<bool> { return allowed; };
+    cancel.notAuthorised = QStringLiteral("YOU MAY NOT CANCEL");
+    cancel.question = QStringLiteral("CANCEL BILL NO. %1 ?");
+    cancel.reasonAlone = true;
+    cancel.done = QStringLiteral("CANCELLED");
+    cancel.act = [&](db::Tx& tx, qint64 n) {
+        QSqlQuery q(tx.db());
+        q.prepare(QStringLiteral("UPDATE DOCS SET BODY = 'CANCELLED' WHERE NO = ?"));
+        q.addBindValue(n);
+        if (!q.exec())
+            return Status::failure(q.lastError().text());
+        return s.failAfterWrite ? Status::failure(QStringLiteral("disk full")) : Status::success();
+    };
 
     // Nothing loaded is said before the right is read.
-    EXPECT_FALSE(s.doc->changeWhole(cancel));
+    EXPECT_FALSE(s.doc->change(cancel));
     EXPECT_EQ(env.msgs.texts(), QStringList{billload::nothingLoadedMessage("BILL")});
 
     s.typeNumber(QStringLiteral("5"));
@@ -731,7 +733,7 @@ TEST(DocumentScreen, AWholeChangeBesidesDeleteActsOnTheLoadedDocumentAfterItsChe
         allowed = c.allowed;
         s.failAfterWrite = c.failAfterWrite;
         env.answer(c.answer);
-        EXPECT_EQ(s.doc->changeWhole(cancel), QString::fromLatin1(c.what) == "done");
+        EXPECT_EQ(s.doc->change(cancel), QString::fromLatin1(c.what) == "done");
         EXPECT_EQ(env.msgs.texts(), c.said);
         EXPECT_EQ(s.stored(5), c.stored);
     }

@@ -355,13 +355,14 @@ bool FRMNKOTE::unsaved() const { return snapshot() != m_clean; }
 // CANCELLED marks the loaded bill cancelled, as the administrator's DELETE removes it.
 void FRMNKOTE::Command1_Click()
 {
-    DocumentScreen::Texts texts = documentHooks().texts;
-    texts.deleteQuestion = hospital::IpdCancelQuestion;
-    texts.deleted = hospital::IpdCancelDone;
-    texts.notDeleted = QStringLiteral("THE IPD BILL WAS NOT CANCELLED: ");
-    m_doc->remove(texts, [this](db::Tx& tx, qint64 number) {
+    DocumentScreen::Change cancel = m_doc->deletion();
+    cancel.question = hospital::IpdCancelQuestion;
+    cancel.done = hospital::IpdCancelDone;
+    cancel.notDone = QStringLiteral("THE IPD BILL WAS NOT CANCELLED: ");
+    cancel.act = [this](db::Tx& tx, qint64 number) {
         return hospital::cancelIpdBill(tx, app().YearCode, m_userType, number);
-    });
+    };
+    m_doc->change(cancel);
 }
 
 void FRMNKOTE::Command7_Click() { m_doc->remove(); }

@@ -130,7 +130,6 @@ private:
 
     PickList* m_doctor = nullptr;
     PickList* m_referrer = nullptr;
-    PickList* m_type = nullptr;
     GridPickSearch* m_search = nullptr;
 
     // The test list's search, the text as it last matched, the row of the last match
@@ -140,7 +139,7 @@ private:
     QString sdes;
     QString sptext, spmatch;
     QString m_doctorText, m_doctorMatch;
-    QString m_typeText, m_typeMatch;
+    QString m_typeText;
     float DiscAmount = 0;
     double OutsideTotal = 0;
     QString DPASS;
@@ -152,7 +151,6 @@ private:
     DocumentScreen* m_doc = nullptr;
     // The bill number box was unlocked: its number is the user's, not a proposal.
     bool m_unlocked = false;
-    bool m_checkingRef = false;
     // The doctor box holds an entry of the doctor list as it stands.
     bool m_doctorPicked = false;
 };

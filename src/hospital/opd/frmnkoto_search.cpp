@@ -115,13 +115,13 @@ void FRMNKOTO::wireDocument()
     // The box's own keys and focus load a bill (loadSaved).
     h.wiresNumberBox = false;
     // A number without a saved bill opens nothing and asks nothing: the screen keeps its bill.
-    h.mayLoad = [this](qint64 n) {
+    h.stored = [this](qint64 n) -> Result<bool> {
         const auto loaded = hospital::loadOpdBill(db::data(), app().YearCode, n);
         if (!loaded)
             return loaded.status();
         if (!loaded->found())
             return Status::refusal(m_handingOver ? hospital::OpdLinesNotFound : hospital::opdBillNotFound(n));
-        return Status::success();
+        return true;
     };
     h.load = [this](qint64 n) { return loadBill(n); };
     h.unsaved = [this] { return unsaved(); };
@@ -313,16 +313,17 @@ void FRMNKOTO::CMDRP_Click()
 // in one unit of work: its rows keep their place with zero amounts and the mark.
 void FRMNKOTO::CMD_CANC_Click()
 {
-    const bool cancelled = m_doc->changeWhole(
-        {.what = QStringLiteral("OPD BILL"),
-         .allowed = [] { return hospital::mayCancelOpdBill(db::employee(), app().UserName); },
-         .notAuthorised = hospital::CancelNotAuthorised,
-         .question = hospital::cancelQuestion(shown().actsOn()),
-         .notDone = {},
-         .step = [](db::Tx& tx,
-                    qint64 n) { return hospital::cancelOpdBill(tx, app().YearCode, n, db::employee(), app().UserName); },
-         .done = hospital::CancelDone});
-    if (cancelled)
+    DocumentScreen::Change cancel;
+    cancel.nothingLoadedFirst = true;
+    cancel.may = [] { return hospital::mayCancelOpdBill(db::employee(), app().UserName); };
+    cancel.notAuthorised = hospital::CancelNotAuthorised;
+    cancel.question = hospital::cancelQuestion(shown().actsOn());
+    cancel.reasonAlone = true;
+    cancel.done = hospital::CancelDone;
+    cancel.act = [](db::Tx& tx, qint64 n) {
+        return hospital::cancelOpdBill(tx, app().YearCode, n, db::employee(), app().UserName);
+    };
+    if (m_doc->change(cancel))
         startNew();
 }
 

@@ -207,15 +207,15 @@ void FRMNKOTOE::Command7_Click()
 void FRMNKOTOE::changeBill(const QString& question, const QString& done,
                            Status (*step)(db::Tx&, int, qint64, QSqlDatabase, const QString&))
 {
-    const bool changed = m_doc->changeWhole(
-        {.what = QStringLiteral("OTHER CHARGES BILL"),
-         .allowed = [] { return hospital::mayChangeOtherCharges(db::employee(), app().UserName); },
-         .notAuthorised = hospital::OtherChargesNotAuthorised,
-         .question = hospital::otherChargesQuestion(question, loadedNo()),
-         .notDone = {},
-         .step = [step](db::Tx& tx, qint64 n) { return step(tx, app().YearCode, n, db::employee(), app().UserName); },
-         .done = done});
-    if (changed)
+    DocumentScreen::Change c;
+    c.nothingLoadedFirst = true;
+    c.may = [] { return hospital::mayChangeOtherCharges(db::employee(), app().UserName); };
+    c.notAuthorised = hospital::OtherChargesNotAuthorised;
+    c.question = hospital::otherChargesQuestion(question, loadedNo());
+    c.reasonAlone = true;
+    c.done = done;
+    c.act = [step](db::Tx& tx, qint64 n) { return step(tx, app().YearCode, n, db::employee(), app().UserName); };
+    if (m_doc->change(c))
         CLEAR_FIELDS();
 }
 

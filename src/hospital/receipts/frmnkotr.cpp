@@ -407,15 +407,15 @@ void FRMNKOTR::wireDocument()
     h.numberDone = [this] { txtdt->setFocus(Qt::TabFocusReason); };
     // Never a receipt voucher's number, never a number that holds nothing: named before
     // anything is asked.
-    h.mayLoad = [](qint64 number) {
+    h.stored = [](qint64 number) -> Result<bool> {
         const auto state = hospital::receiptNumberState(db::data(), app().YearCode, number);
         if (!state)
-            return Status::failure(QStringLiteral("THE RECEIPT WAS NOT READ: ") + state.error());
+            return Result<bool>::failure(QStringLiteral("THE RECEIPT WAS NOT READ: ") + state.error());
         if (*state == hospital::ReceiptNumber::Free)
-            return Status::refusal(hospital::receiptNotFound(number));
+            return Result<bool>::refusal(hospital::receiptNotFound(number));
         if (*state == hospital::ReceiptNumber::Voucher)
-            return Status::refusal(hospital::voucherOwnNumber(number));
-        return Status::success();
+            return Result<bool>::refusal(hospital::voucherOwnNumber(number));
+        return true;
     };
     h.load = [this](qint64 number) { return showStored(number); };
     h.unsaved = [this] { return unsaved(); };

@@ -22,7 +22,7 @@ void TradingBillForm::wireDocument()
     DocumentScreen::Hooks h;
     h.what = kind.what;
     h.texts.notFound = kind.notFound;
-    h.texts.loadOverUnsaved = QStringLiteral("THE BILL ON THE SCREEN IS NOT SAVED. LOAD BILL NO %1 IN ITS PLACE?");
+    h.texts.loadOverUnsaved = billload::LoadOverUnsaved;
     h.texts.saveQuestion = QStringLiteral("SAVE INVOICE");
     h.texts.notSaved = kind.notSaved;
     h.texts.deleteQuestion = kind.deleteQuestion;

@@ -27,19 +27,12 @@ using namespace trading;
 
 bool VatBillForm::unsaved() const { return !(bill() == m_shown); }
 
-namespace {
-
-// Asked before a stored bill replaces unsaved changes on the screen.
-const QString LoadOverUnsaved = QStringLiteral("THE BILL ON THE SCREEN IS NOT SAVED. LOAD BILL NO %1 IN ITS PLACE?");
-
-} // namespace
-
 void VatBillForm::wireDocument()
 {
     DocumentScreen::Hooks h;
     h.what = QStringLiteral("BILL");
     h.texts.notFound = m_kind.store.notFound;
-    h.texts.loadOverUnsaved = LoadOverUnsaved;
+    h.texts.loadOverUnsaved = billload::LoadOverUnsaved;
     h.texts.saveQuestion = m_kind.askSave;
     h.texts.notSaved = m_kind.store.notSaved;
     // The VAT store's failures say what was not saved.

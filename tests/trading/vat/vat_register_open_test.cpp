@@ -120,7 +120,7 @@ TEST_F(RegisterOpensVat, EachBillOpensInItsOwnFormOnceAndNeverOverUnsavedEdits)
     // A second drill-down asks over the edit; No keeps it and the flag is spent.
     env.answer(MessageBox::No);
     enterOnParty(reg, "ACME TRADERS");
-    EXPECT_EQ(env.msgs.texts(), QStringList{billload::loadOverUnsavedQuestion(1)});
+    EXPECT_EQ(env.msgs.texts(), QStringList{billload::LoadOverUnsaved.arg(1)});
     EXPECT_EQ(vat->TXTAD2->text(), "CHANGED");
     EXPECT_EQ(vat->TXTKOT->text(), "1");
     EXPECT_EQ(app().PurOpen, 0);
