@@ -52,10 +52,11 @@ protected:
         for (const auto& [name, fee] : {std::pair{"DR SEN", 500.0}, {"DR AMAR", 400.0}})
             EXPECT_TRUE(putRow(env.db(), db::TableRef::fixed("DNMK"),
                                {QLatin1String(name), "D", "", "", "", "", fee, 2, "MEDICINE"}));
-        const QString agen = QStringLiteral(
-                                 "INSERT INTO %1 (ADNO, ADATE, ROLL, CLASS, SECTION, NAME, FNAME, ADD1, ADD2, DBIRTH, "
-                                 "DSEX, DFCATEG, DAD_TY, DMBN, D_TM, DR_NAME) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                                 .arg(YearEnv::yt("AGEN"));
+        const QString agen =
+            QStringLiteral(
+                "INSERT INTO %1 (ADNO, ADATE, ROLL, CLASS, SECTION, NAME, FNAME, ADD1, ADD2, DBIRTH, "
+                "DSEX, DFCATEG, DAD_TY, DMBN, D_TM, DR_NAME) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                .arg(YearEnv::yt("AGEN"));
         env.exec(agen, {"7", "2025-04-01", 12, "GENERAL", "A", "SITA DEVI", "RAM", "MAIN ROAD", "KOLKATA", " 35",
                         "F", "CAT1", "EMERGENCY", "98300", "10:00", "DR SEN"});
         env.exec(agen, {"9", "2025-04-02", 3, "ICU", "B", "GOPAL DAS", QVariant(), QVariant(), QVariant(), QVariant(),
@@ -213,14 +214,12 @@ TEST_F(IpdBillScreen, ABillTypedByKeysFromTheSearchListIsStoredWholeBalancedAndP
     const QStringList tail{"CAT1", "2025-04-01", "EMERGENCY", "10:00"};
     EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), StayNfee),
               QList<QStringList>({head + QStringList{"BED CHARGE GENERAL", "2025-04-02", "09:00", "800", "3", "2400"}
-                                      + tail + QStringList{"1", today, "35/F", "98300", "DR SEN",
-                                                           "3", "WARD"},
+                                      + tail + QStringList{"1", today, "35/F", "98300", "DR SEN", "3", "WARD"},
                                   head + QStringList{"DR AMAR", "2025-04-02", "09:00", "400", "1", "400"} + tail
-                                      + QStringList{"2", today, "35/F", "98300", "DR SEN", "2",
-                                                    "MEDICINE"}}));
+                                      + QStringList{"2", today, "35/F", "98300", "DR SEN", "2", "MEDICINE"}}));
     EXPECT_EQ(env.rows(YearEnv::yt("FEESALE"), StayFeesale),
-              QList<QStringList>({{"1", today, "SITA DEVI", "2800", "5", "140", "0.4", "2660", " ", "0", "2660", " ",
-                                   " ", "7"}}));
+              QList<QStringList>(
+                  {{"1", today, "SITA DEVI", "2800", "5", "140", "0.4", "2660", " ", "0", "2660", " ", " ", "7"}}));
     EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), StayLedger),
               QList<QStringList>({{today, "BED CHARGE GENERAL", "0", "2400", "INDOR", "SITA DEVI", "1"},
                                   {today, "DR AMAR", "0", "400", "INDOR", "SITA DEVI", "1"},
@@ -341,9 +340,11 @@ TEST_F(IpdBillScreen, TheStaysReceiptsAreThePaymentOfTheAdmissionInTheHeader)
     env.answer(MessageBox::No);
     f->TXTBKDT->setFocus();
     pressEnter(f->TXTBKDT);
-    EXPECT_EQ(env.rows(YearEnv::yt("FEESALE"), {"net_amount", "payment", "dues"}), QList<QStringList>({{"4000", "3000", "1000"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("FEESALE"), {"net_amount", "payment", "dues"}),
+              QList<QStringList>({{"4000", "3000", "1000"}}));
     // The receipts were posted when they were taken: the bill posts no payment.
-    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT"}, "WHERE DEBIT > 0"), QList<QStringList>({{"GOPAL DAS", "4000"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT"}, "WHERE DEBIT > 0"),
+              QList<QStringList>({{"GOPAL DAS", "4000"}}));
 }
 
 TEST_F(IpdBillScreen, AdmissionLookupsMatchTheNumberAndTheWholeNameAsTyped)
@@ -707,11 +708,10 @@ TEST_F(IpdBillScreen, LineAmountsAreMoneyToThePaisaAndTheBillBalances)
     EXPECT_EQ(env.msgs.texts(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
     EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), {"AMOUNT"}), QList<QStringList>(3, {"500"}));
     EXPECT_EQ(env.rows(YearEnv::yt("FEESALE"), {"gross", "net_amount"}), QList<QStringList>({{"1500", "1500"}}));
-    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT"}),
-              QList<QStringList>({{"OXYGEN", "0", "500"},
-                                  {"OXYGEN", "0", "500"},
-                                  {"OXYGEN", "0", "500"},
-                                  {"SITA DEVI", "1500", "0"}}));
+    EXPECT_EQ(
+        env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT"}),
+        QList<QStringList>(
+            {{"OXYGEN", "0", "500"}, {"OXYGEN", "0", "500"}, {"OXYGEN", "0", "500"}, {"SITA DEVI", "1500", "0"}}));
     EXPECT_DOUBLE_EQ(ledgerImbalance(), 0);
     const QString time = env.rows(YearEnv::yt("FEESALE"), {"TIME"}).value(0).value(0);
     EXPECT_FALSE(time.contains("UTC")) << time.toStdString();

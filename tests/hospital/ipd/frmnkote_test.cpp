@@ -259,8 +259,8 @@ TEST_F(IpdEditScreen, EscInTheFooterFiguresDoesNothingAndLeavingWithEditsAsksFir
 TEST_F(IpdEditScreen, ANewCountOrChargeKeepsTheStoredToAndEnterOnChargeGoesToTheNextLine)
 {
     // A line stored by the bill entry keeps its time in TO.
-    env.exec(QStringLiteral("UPDATE %1 SET FEETO = '10:30 AM' WHERE BILL_NO = 7 AND SLNO = 2")
-                 .arg(YearEnv::yt("NFEE")));
+    env.exec(
+        QStringLiteral("UPDATE %1 SET FEETO = '10:30 AM' WHERE BILL_NO = 7 AND SLNO = 2").arg(YearEnv::yt("NFEE")));
     FRMNKOTE* f = openBill("7");
     typeCell(f, 1, NO_OF_DAYS, "3");
     typeCell(f, 1, CHARGE, "600");

@@ -27,11 +27,13 @@ protected:
         for (const auto& [no, ward] : {std::pair{1, "PRIVATE"}, {2, "GENERAL"}, {3, "ICU"}})
             EXPECT_TRUE(putRow(env.db(), db::TableRef::fixed("TBL"), {no, QLatin1String(ward), 0}));
         for (const char* charge : {"OXYGEN", "DIET", "BED CHARGE"})
-            EXPECT_TRUE(putRow(env.db(), db::TableRef::year(Year, "FEEN"), {QLatin1String(charge), "Y", " ", 0, 1, 0, 10.0, 1}));
+            EXPECT_TRUE(putRow(env.db(), db::TableRef::year(Year, "FEEN"),
+                               {QLatin1String(charge), "Y", " ", 0, 1, 0, 10.0, 1}));
         for (const auto& [no, cat] : {std::pair{1, "GENERAL CAT"}, {2, "BPL"}})
             EXPECT_TRUE(putRow(env.db(), db::TableRef::year(Year, "FCAT"), {no, QLatin1String(cat)}));
         // GENERAL already has a rate; saving ICU leaves it alone.
-        env.exec(QStringLiteral("INSERT INTO %1 VALUES ('DIET', 'GENERAL', 'N', 40, 'D', 'BPL')").arg(YearEnv::yt("FEED")));
+        env.exec(
+            QStringLiteral("INSERT INTO %1 VALUES ('DIET', 'GENERAL', 'N', 40, 'D', 'BPL')").arg(YearEnv::yt("FEED")));
     }
     ~ChargeDetailsScreen() override { forms().unloadAll(); }
 

@@ -79,8 +79,10 @@ protected:
 
 TEST_F(IpdEditSave, TheOpenedBillIsReplacedWholeWithBalancedPostingsAndTheOpdBillStays)
 {
-    const auto opd = env.rows(YearEnv::yt("SALES")) + env.rows(YearEnv::yt("DSALE")) + env.rows(YearEnv::yt("LEDGER"), {}, "WHERE etype = 'OPD'");
-    const auto bill8 = env.rows(YearEnv::yt("NFEE"), {}, "WHERE BILL_NO = 8") + env.rows(YearEnv::yt("FEESALE"), {}, "WHERE BILL_NO = 8")
+    const auto opd = env.rows(YearEnv::yt("SALES")) + env.rows(YearEnv::yt("DSALE"))
+                     + env.rows(YearEnv::yt("LEDGER"), {}, "WHERE etype = 'OPD'");
+    const auto bill8 = env.rows(YearEnv::yt("NFEE"), {}, "WHERE BILL_NO = 8")
+                       + env.rows(YearEnv::yt("FEESALE"), {}, "WHERE BILL_NO = 8")
                        + env.rows(YearEnv::yt("LEDGER"), {}, "WHERE FEE_BILL = 8");
 
     // The room line runs three months; row 3 keeps a name but no total; a nursing line
@@ -104,11 +106,12 @@ TEST_F(IpdEditSave, TheOpenedBillIsReplacedWholeWithBalancedPostingsAndTheOpdBil
     const auto line = [&](const QStringList& own, const QString& slno, const QStringList& department) {
         return head + own + mid + QStringList{slno, today, " ", "<null>", " ", "DR ROY"} + department;
     };
-    EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), {}, "WHERE BILL_NO = 7"),
-              (QList<QStringList>{
-                  line({"ANNUAL FEE", "2025-04-01", "31/03/2026", "Y", "6000", "12", "6000"}, "1", {"<null>", "<null>"}),
-                  line({"ROOM RENT", "2025-04-15", "30/06/2025", " ", "1500", "3", "4500"}, "2", {"3", "WARD"}),
-                  line({"NURSING", "<null>", " ", " ", "400", "1", "400"}, "4", {"<null>", "<null>"})}));
+    EXPECT_EQ(
+        env.rows(YearEnv::yt("NFEE"), {}, "WHERE BILL_NO = 7"),
+        (QList<QStringList>{
+            line({"ANNUAL FEE", "2025-04-01", "31/03/2026", "Y", "6000", "12", "6000"}, "1", {"<null>", "<null>"}),
+            line({"ROOM RENT", "2025-04-15", "30/06/2025", " ", "1500", "3", "4500"}, "2", {"3", "WARD"}),
+            line({"NURSING", "<null>", " ", " ", "400", "1", "400"}, "4", {"<null>", "<null>"})}));
 
     // 10,900 less 10 % is 9,810; the fine 10.40 and the tenth make 9,820.50, to the even
     // 9,820. The payment 8,000 leaves 1,820 due.
@@ -134,19 +137,25 @@ TEST_F(IpdEditSave, TheOpenedBillIsReplacedWholeWithBalancedPostingsAndTheOpdBil
                                   posting("ROUND OFF", "0.4", "0", "Expence (Indirect)", "IPD", patient),
                                   posting("CASH", "8000", "0", "Cash in Hands", "IPD", patient),
                                   posting(patient, "1820", "0", "Sundry Debtors", "IPD", "IPD BILL ")}));
-    EXPECT_DOUBLE_EQ(env.scalar("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM " + YearEnv::yt("LEDGER") + " WHERE FEE_BILL = 7")
-                         .toDouble(),
-                     0);
+    EXPECT_DOUBLE_EQ(
+        env.scalar("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM " + YearEnv::yt("LEDGER") + " WHERE FEE_BILL = 7")
+            .toDouble(),
+        0);
     // The patient's account is there for its postings; nothing of the OPD bill 7 or of
     // IPD bill 8 moved.
-    EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM " + YearEnv::yt("ACCOUNT") + " WHERE NAME = 'SITA O''BRIEN'").toInt(), 1);
-    EXPECT_EQ(env.rows(YearEnv::yt("SALES")) + env.rows(YearEnv::yt("DSALE")) + env.rows(YearEnv::yt("LEDGER"), {}, "WHERE etype = 'OPD'"), opd);
-    EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), {}, "WHERE BILL_NO = 8") + env.rows(YearEnv::yt("FEESALE"), {}, "WHERE BILL_NO = 8")
+    EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM " + YearEnv::yt("ACCOUNT") + " WHERE NAME = 'SITA O''BRIEN'").toInt(),
+              1);
+    EXPECT_EQ(env.rows(YearEnv::yt("SALES")) + env.rows(YearEnv::yt("DSALE"))
+                  + env.rows(YearEnv::yt("LEDGER"), {}, "WHERE etype = 'OPD'"),
+              opd);
+    EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), {}, "WHERE BILL_NO = 8")
+                  + env.rows(YearEnv::yt("FEESALE"), {}, "WHERE BILL_NO = 8")
                   + env.rows(YearEnv::yt("LEDGER"), {}, "WHERE FEE_BILL = 8"),
               bill8);
 
     // The OPD bill saved again under 7 leaves the IPD bill's rows as they now are.
-    const auto ipd = env.rows(YearEnv::yt("NFEE"), {}, "WHERE BILL_NO = 7") + env.rows(YearEnv::yt("FEESALE"), {}, "WHERE BILL_NO = 7")
+    const auto ipd = env.rows(YearEnv::yt("NFEE"), {}, "WHERE BILL_NO = 7")
+                     + env.rows(YearEnv::yt("FEESALE"), {}, "WHERE BILL_NO = 7")
                      + env.rows(YearEnv::yt("LEDGER"), {}, "WHERE FEE_BILL = 7");
     OpdBill o;
     o.billNo = "7";
@@ -162,10 +171,12 @@ TEST_F(IpdEditSave, TheOpenedBillIsReplacedWholeWithBalancedPostingsAndTheOpdBil
         ASSERT_TRUE(opdSaved) << opdSaved.error().toStdString();
         ASSERT_TRUE(tx.commit());
     }
-    EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), {}, "WHERE BILL_NO = 7") + env.rows(YearEnv::yt("FEESALE"), {}, "WHERE BILL_NO = 7")
+    EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), {}, "WHERE BILL_NO = 7")
+                  + env.rows(YearEnv::yt("FEESALE"), {}, "WHERE BILL_NO = 7")
                   + env.rows(YearEnv::yt("LEDGER"), {}, "WHERE FEE_BILL = 7"),
               ipd);
-    EXPECT_EQ(env.scalar("SELECT TOTAL(CREDIT) FROM " + YearEnv::yt("LEDGER") + " WHERE etype = 'OPD'").toDouble(), 350);
+    EXPECT_EQ(env.scalar("SELECT TOTAL(CREDIT) FROM " + YearEnv::yt("LEDGER") + " WHERE etype = 'OPD'").toDouble(),
+              350);
 }
 
 TEST_F(IpdEditSave, TheStaysReceiptsAreNotPostedAgainAndMoneyTakenOnTheBillNeedsAnAccount)
@@ -184,10 +195,10 @@ TEST_F(IpdEditSave, TheStaysReceiptsAreNotPostedAgainAndMoneyTakenOnTheBillNeeds
     e.bill.payMode = "";
     ASSERT_TRUE(save(e));
     // Net 8,775 (9,750 less 10 %): the patient is debited all of it, no payment row.
-    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT", "m_group"},
-                        "WHERE FEE_BILL = 7 AND etype = 'IPD'"),
-              (QList<QStringList>{{"DISCOUNT ALLOWED", "975", "0", "Expence (Indirect)"},
-                                  {"SITA", "8775", "0", "Sundry Debtors"}}));
+    EXPECT_EQ(
+        env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT", "m_group"}, "WHERE FEE_BILL = 7 AND etype = 'IPD'"),
+        (QList<QStringList>{{"DISCOUNT ALLOWED", "975", "0", "Expence (Indirect)"},
+                            {"SITA", "8775", "0", "Sundry Debtors"}}));
     EXPECT_EQ(env.rows(YearEnv::yt("FEESALE"), {"payment", "dues"}, "WHERE BILL_NO = 7"),
               (QList<QStringList>{{"5000", "3775"}}));
 
@@ -202,18 +213,19 @@ TEST_F(IpdEditSave, TheStaysReceiptsAreNotPostedAgainAndMoneyTakenOnTheBillNeeds
     EXPECT_EQ(everything(), before);
     e.bill.payMode = "STATE BANK";
     ASSERT_TRUE(save(e));
-    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT", "m_group"},
-                        "WHERE FEE_BILL = 7 AND etype = 'IPD'"),
-              (QList<QStringList>{{"DISCOUNT ALLOWED", "975", "0", "Expence (Indirect)"},
-                                  {"STATE BANK", "1000", "0", "Bank Accounts"},
-                                  {"SITA", "7775", "0", "Sundry Debtors"}}));
+    EXPECT_EQ(
+        env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT", "m_group"}, "WHERE FEE_BILL = 7 AND etype = 'IPD'"),
+        (QList<QStringList>{{"DISCOUNT ALLOWED", "975", "0", "Expence (Indirect)"},
+                            {"STATE BANK", "1000", "0", "Bank Accounts"},
+                            {"SITA", "7775", "0", "Sundry Debtors"}}));
 }
 
 TEST_F(IpdEditSave, CashTakenOnTheBillStaysPostedWhenAReceiptOfTheStayComesLater)
 {
     const auto cash = [this] {
-        return env.scalar("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM " + YearEnv::yt("LEDGER")
-                          + " WHERE NAME = 'CASH' AND FEE_BILL = 7")
+        return env
+            .scalar("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM " + YearEnv::yt("LEDGER")
+                    + " WHERE NAME = 'CASH' AND FEE_BILL = 7")
             .toDouble();
     };
     const auto totals = [this] {
@@ -252,10 +264,10 @@ TEST_F(IpdEditSave, CashTakenOnTheBillStaysPostedWhenAReceiptOfTheStayComesLater
         e.payment = payment;
         ASSERT_TRUE(save(e));
         EXPECT_EQ(cash(), taken) << payment;
-        EXPECT_DOUBLE_EQ(env.scalar("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM " + YearEnv::yt("LEDGER")
-                                    + " WHERE FEE_BILL = 7")
-                             .toDouble(),
-                         0);
+        EXPECT_DOUBLE_EQ(
+            env.scalar("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM " + YearEnv::yt("LEDGER") + " WHERE FEE_BILL = 7")
+                .toDouble(),
+            0);
     }
 }
 
@@ -290,8 +302,9 @@ TEST_F(IpdEditSave, RefusalsAndAFailingStatementLeaveTheStoredBillAsItWas)
 
     // The ledger refuses the postings after the old rows went and the new lines were
     // written: every row comes back.
-    env.exec(QStringLiteral("CREATE TRIGGER refuse_posting BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
-                 .arg(YearEnv::yt("LEDGER")));
+    env.exec(
+        QStringLiteral("CREATE TRIGGER refuse_posting BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+            .arg(YearEnv::yt("LEDGER")));
     const Result<SavedIpdBill> failed = save(good);
     ASSERT_FALSE(failed);
     EXPECT_TRUE(failed.error().startsWith(NotSavedPrefix)) << failed.error().toStdString();

@@ -25,12 +25,12 @@ QStringList columnsOf(const char* base)
 class IpdEdit : public YearTest
 {
 protected:
-    IpdEdit()
-    {
-        putEditBills(env);
-    }
+    IpdEdit() { putEditBills(env); }
 
-    QList<QStringList> all() const { return env.rows(YearEnv::yt("NFEE")) + env.rows(YearEnv::yt("FEESALE")) + env.rows(YearEnv::yt("LEDGER")); }
+    QList<QStringList> all() const
+    {
+        return env.rows(YearEnv::yt("NFEE")) + env.rows(YearEnv::yt("FEESALE")) + env.rows(YearEnv::yt("LEDGER"));
+    }
 
     using Step = Status (*)(db::Tx&, int, const QString&, qint64);
     Status run(Step step, const QString& userType, qint64 billNo)

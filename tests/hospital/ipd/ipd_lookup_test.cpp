@@ -20,8 +20,9 @@ protected:
         env.exec(agen, {"10", "2025-04-03", "Sitaram", QVariant(), "97000", "40", QVariant()});
         env.exec(agen, {"2", "2025-04-01", "Gopal", "DR AMAR", "98300", QVariant(), QVariant()});
         // Admission 9 has two bills, the lower numbered stored last; each bill two lines.
-        const QString nfee = QStringLiteral("INSERT INTO %1 (BILL_NO, BLDate, ADNO, SLNO, D_DT, D_DTM) VALUES (?, ?, ?, ?, ?, ?)")
-                                 .arg(YearEnv::yt("NFEE"));
+        const QString nfee =
+            QStringLiteral("INSERT INTO %1 (BILL_NO, BLDate, ADNO, SLNO, D_DT, D_DTM) VALUES (?, ?, ?, ?, ?, ?)")
+                .arg(YearEnv::yt("NFEE"));
         env.exec(nfee, {5, "2025-04-09", "9", 1, "2025-04-09", "10:00"});
         env.exec(nfee, {5, "2025-04-09", "9", 2, "2025-04-09", "10:00"});
         env.exec(nfee, {3, "2025-04-06", "9", 1, "2025-04-06", "11:00"});

@@ -87,7 +87,8 @@ protected:
     Result<hospital::SavedIpdBill> saveStay(const hospital::IpdBill& b, bool loaded = false)
     {
         db::Tx tx(db::data());
-        auto saved = hospital::saveIpdBill(tx, Year, b, billnumber::LoadedFrom(loaded ? qint64(numtext::val(b.billNo)) : 0));
+        auto saved =
+            hospital::saveIpdBill(tx, Year, b, billnumber::LoadedFrom(loaded ? qint64(numtext::val(b.billNo)) : 0));
         if (saved)
             if (Status s = tx.commit(); !s)
                 return s;
@@ -126,8 +127,8 @@ TEST_F(IpdSave, ABillLandsWholeWithTheStaysReceiptsAsPaymentAndBalancedPostings)
     EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), NfeeColumns), nfee);
 
     EXPECT_EQ(env.rows(YearEnv::yt("FEESALE"), FeesaleColumns),
-              (QList<QStringList>{{"1", "2025-04-05", "1", t, "SITA O'BRIEN", "1950", "10", "195", "20.4", "1776",
-                                   " ", "CASH", "3000", "-1224", " ", "SBI", " ", "17"}}));
+              (QList<QStringList>{{"1", "2025-04-05", "1", t, "SITA O'BRIEN", "1950", "10", "195", "20.4", "1776", " ",
+                                   "CASH", "3000", "-1224", " ", "SBI", " ", "17"}}));
 
     // No payment row: the receipts posted their money already. The patient owes the net.
     const QList<QStringList> ledger{
@@ -235,7 +236,8 @@ TEST_F(IpdSave, RefusalsAndAFailingStatementLeaveTheStoredBillAsItWas)
     hospital::IpdBill changed = stayBill();
     changed.name = "CHANGED";
     db::Tx outer(db::data());
-    const auto saved = hospital::saveIpdBill(outer, Year, changed, billnumber::LoadedFrom(qint64(numtext::val(changed.billNo))));
+    const auto saved =
+        hospital::saveIpdBill(outer, Year, changed, billnumber::LoadedFrom(qint64(numtext::val(changed.billNo))));
     ASSERT_FALSE(saved);
     EXPECT_TRUE(saved.error().startsWith("THE BILL WAS NOT SAVED: ")) << saved.error().toStdString();
     ASSERT_TRUE(outer.commit());

@@ -22,9 +22,6 @@ namespace {
 class WardRates : public YearTest
 {
 protected:
-    WardRates()
-    {
-    }
     Status saveRates(const QString& ward, const QList<hospital::WardRate>& grid)
     {
         db::Tx tx(db::data());

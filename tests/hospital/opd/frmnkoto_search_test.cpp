@@ -203,9 +203,10 @@ TEST_F(SavedOpdBills, YesterdaysBillIsFoundByDayOpenedReprintedAndCancelledByKey
     env.answer(MessageBox::Yes);
     pressButton(f->CMD_CANC);
     EXPECT_EQ(env.msgs.texts(), (QStringList{hospital::cancelQuestion(1), hospital::CancelDone}));
-    EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM " + YearEnv::yt("SALES") + " WHERE BILL_NO = 1 AND BREMARK = 'CANCELLED'")
-                  .toInt(),
-              2);
+    EXPECT_EQ(
+        env.scalar("SELECT COUNT(*) FROM " + YearEnv::yt("SALES") + " WHERE BILL_NO = 1 AND BREMARK = 'CANCELLED'")
+            .toInt(),
+        2);
     EXPECT_EQ(f->TXTKOT->text(), "4");
     EXPECT_EQ(f->txtname->text(), "");
 }
@@ -242,17 +243,19 @@ TEST_F(SavedOpdBills, OnlySadmCancelsAndACancelledBillKeepsItsRowsWithZeroAmount
     pressButton(f->CMD_CANC);
     EXPECT_EQ(env.msgs.texts(), (QStringList{hospital::cancelQuestion(1), hospital::CancelDone}));
     EXPECT_EQ(env.rows(YearEnv::yt("SALES"), {"BILL_NO", "ITEM", "WT_NAME", "QTY", "RATE", "AMOUNT", "BREMARK"},
-                        "WHERE BILL_NO = 1", "rowid", Nulls::Empty),
+                       "WHERE BILL_NO = 1", "rowid", Nulls::Empty),
               (QList<QStringList>{{"1", "ECG", "", "0", "0", "0", "CANCELLED"},
                                   {"1", "X-RAY", "", "0", "0", "0", "CANCELLED"}}));
     EXPECT_EQ(env.rows(YearEnv::yt("DSALE"),
-                        {"WT_NAME", "gross", "discp", "discount", "sv_amt", "net_amount", "payment", "dues", "BREMARK"},
-                        "WHERE BILL_NO = 1", "rowid", Nulls::Empty),
+                       {"WT_NAME", "gross", "discp", "discount", "sv_amt", "net_amount", "payment", "dues", "BREMARK"},
+                       "WHERE BILL_NO = 1", "rowid", Nulls::Empty),
               (QList<QStringList>{{"", "0", "0", "0", "0", "0", "0", "0", "CANCELLED"}}))
         << "the payment goes with the zeroed payment posting";
-    for (const QStringList& r : env.rows(YearEnv::yt("LEDGER"), {"DEBIT", "CREDIT", "VCH_rem"}, "WHERE BILL_NO = 1", "rowid", Nulls::Empty))
+    for (const QStringList& r :
+         env.rows(YearEnv::yt("LEDGER"), {"DEBIT", "CREDIT", "VCH_rem"}, "WHERE BILL_NO = 1", "rowid", Nulls::Empty))
         EXPECT_EQ(r, (QStringList{"0", "0", "CANCELLED"}));
-    EXPECT_EQ(env.rows(YearEnv::yt("SALES"), {"AMOUNT"}, "WHERE BILL_NO = 2", "rowid", Nulls::Empty), (QList<QStringList>{{"300"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("SALES"), {"AMOUNT"}, "WHERE BILL_NO = 2", "rowid", Nulls::Empty),
+              (QList<QStringList>{{"300"}}));
     EXPECT_EQ(f->TXTKOT->text(), "4");
     EXPECT_FALSE(f->TXTKOT->isEnabled());
     EXPECT_EQ(focused(), f->txtdt);
@@ -300,8 +303,9 @@ TEST_F(SavedOpdBills, ABillReopenedByEveryPathAndSavedAgainKeepsEveryStoredFigur
     save();
     ASSERT_EQ(env.rows(YearEnv::yt("SALES"), {"QTY", "RATE", "AMOUNT"}, "WHERE SL = 2", "rowid", Nulls::Empty),
               (QList<QStringList>{{"2.5", "12.5", "31.25"}}));
-    ASSERT_EQ(env.rows(YearEnv::yt("DSALE"), {"gross", "discp", "sv_amt", "payment", "D_WEIGHT"}, {}, "rowid", Nulls::Empty),
-              (QList<QStringList>{{"125331.75", "2.5", "10.5", "1000", "70.5"}}));
+    ASSERT_EQ(
+        env.rows(YearEnv::yt("DSALE"), {"gross", "discp", "sv_amt", "payment", "D_WEIGHT"}, {}, "rowid", Nulls::Empty),
+        (QList<QStringList>{{"125331.75", "2.5", "10.5", "1000", "70.5"}}));
     const auto sales = storedRows(env, "SALES");
     const auto totals = storedRows(env, "DSALE");
     const auto ledger = storedRows(env, "LEDGER");

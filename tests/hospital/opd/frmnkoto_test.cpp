@@ -29,23 +29,25 @@ TEST_F(OpdBillScreen, ABillTypedByKeysIsStoredWholeBalancedAndPrinted)
                            "MAIN ROAD", " ", "D1 DR SEN", " ", " ", "98300"};
     };
     EXPECT_EQ(env.rows(YearEnv::yt("SALES"),
-                        {"BILL_NO", "BILL_DT", "TIME", "TBL_NO", "WT_NAME", "SL", "ICODE", "ITEM", "QTY", "RATE",
-                         "AMOUNT", "TAX", "DFNAME", "DAD1", "DCLASS", "DBLANK", "DAD3", "D_MOB"}, {}, "rowid", Nulls::Empty),
+                       {"BILL_NO", "BILL_DT", "TIME", "TBL_NO", "WT_NAME", "SL", "ICODE", "ITEM", "QTY", "RATE",
+                        "AMOUNT", "TAX", "DFNAME", "DAD1", "DCLASS", "DBLANK", "DAD3", "D_MOB"},
+                       {}, "rowid", Nulls::Empty),
               (QList<QStringList>{line("1", "Dr. Consultancy Charge", "1", "300", "300"),
                                   line("2", "DRESSING", "2", "150", "300"), line("3", "ECG", "1", "200", "200"),
                                   line("4", "X-RAY", "1", "450", "450")}));
     EXPECT_EQ(env.rows(YearEnv::yt("DSALE"),
-                        {"BILL_NO", "BILL_DT", "TBL_NO", "WT_NAME", "gross", "discp", "discount", "sv_amt",
-                         "net_amount", "noteS", "PAY_MODE", "payment", "dues", "DR_NAME", "D_MOB", "DADD1",
-                         "D_AGE_SEX", "D_WEIGHT"}, {}, "rowid", Nulls::Empty),
+                       {"BILL_NO", "BILL_DT", "TBL_NO", "WT_NAME", "gross", "discp", "discount", "sv_amt", "net_amount",
+                        "noteS", "PAY_MODE", "payment", "dues", "DR_NAME", "D_MOB", "DADD1", "D_AGE_SEX", "D_WEIGHT"},
+                       {}, "rowid", Nulls::Empty),
               (QList<QStringList>{{"1", "2025-04-05", "1", "RAM O'NEIL", "1250", "0", "0", "0", "1250", "120/80",
                                    "CASH", "1000", "250", "D1 DR SEN", "98300", "MAIN ROAD", "40/M", "70"}}));
     auto ledger = [](const char* name, const char* desc, const char* debit, const char* credit, const char* group) {
         return QStringList{"1", "2025-04-05", name, desc, debit, credit, group, "OPD", "1", "RAM O'NEIL"};
     };
     EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"),
-                        {"BILL_NO", "LRDATE", "NAME", "DESCRIPTION", "DEBIT", "CREDIT", "m_group", "etype",
-                         "VOUCHER", "ac_name1"}, {}, "rowid", Nulls::Empty),
+                       {"BILL_NO", "LRDATE", "NAME", "DESCRIPTION", "DEBIT", "CREDIT", "m_group", "etype", "VOUCHER",
+                        "ac_name1"},
+                       {}, "rowid", Nulls::Empty),
               (QList<QStringList>{ledger("Dr. Consultancy Charge", " ", "0", "300", "Income(Indirect)"),
                                   ledger("DRESSING", " ", "0", "300", "Income(Indirect)"),
                                   ledger("ECG", " ", "0", "200", "Income(Indirect)"),
@@ -53,8 +55,8 @@ TEST_F(OpdBillScreen, ABillTypedByKeysIsStoredWholeBalancedAndPrinted)
                                   ledger("CASH", "OPD BILL NO. 1", "1000", "0", "Cash in Hands"),
                                   ledger("RAM O'NEIL", "OPD BILL NO. 1", "250", "0", "Sundry Debtors")}));
     EXPECT_EQ(env.scalar("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM " + YearEnv::yt("LEDGER")).toDouble(), 0);
-    EXPECT_EQ(env.rows(YearEnv::yt("ACCOUNT"), {"NAME", "AC_GROUP", "ADC", "ADD1"},
-                        "WHERE NAME = 'RAM O''NEIL'", "rowid", Nulls::Empty),
+    EXPECT_EQ(env.rows(YearEnv::yt("ACCOUNT"), {"NAME", "AC_GROUP", "ADC", "ADD1"}, "WHERE NAME = 'RAM O''NEIL'",
+                       "rowid", Nulls::Empty),
               (QList<QStringList>{{"RAM O'NEIL", "Sundry Debtors", "D", "MAIN ROAD"}}));
 
     // The bill printed with its consultancy line on the report printer.
@@ -82,7 +84,8 @@ TEST_F(OpdBillScreen, TheDiscountInTheHiddenBoxPostsBalancedAndThePrescriptionPr
     env.answer(MessageBox::Yes); // PRINT PRISCRIPTION
     typeBill(f, "0");
     // 1,250 less 10 % is 1,125; nothing paid, all of it due.
-    EXPECT_EQ(env.rows(YearEnv::yt("DSALE"), {"gross", "discp", "discount", "net_amount", "payment", "dues"}, {}, "rowid", Nulls::Empty),
+    EXPECT_EQ(env.rows(YearEnv::yt("DSALE"), {"gross", "discp", "discount", "net_amount", "payment", "dues"}, {},
+                       "rowid", Nulls::Empty),
               (QList<QStringList>{{"1250", "10", "125", "1125", "0", "1125"}}));
     EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT"}, "WHERE CREDIT = 0", "rowid", Nulls::Empty),
               (QList<QStringList>{{"DISCOUNT ALLOWED", "125", "0"}, {"CASH", "0", "0"}, {"RAM O'NEIL", "1125", "0"}}));

@@ -103,16 +103,20 @@ TEST_F(OpdCancel, TheBillKeepsItsRowsWithZeroAmountsPaymentAndDuesAndTheMarkAndN
     EXPECT_EQ(env.rows(YearEnv::yt("ACCOUNT")), accounts);
 
     // A second cancel finds the bill and leaves the rows as the first left them.
-    const auto once = std::tuple{env.rows(YearEnv::yt("SALES")), env.rows(YearEnv::yt("DSALE")), env.rows(YearEnv::yt("LEDGER"))};
+    const auto once =
+        std::tuple{env.rows(YearEnv::yt("SALES")), env.rows(YearEnv::yt("DSALE")), env.rows(YearEnv::yt("LEDGER"))};
     EXPECT_TRUE(cancel(1));
-    EXPECT_EQ((std::tuple{env.rows(YearEnv::yt("SALES")), env.rows(YearEnv::yt("DSALE")), env.rows(YearEnv::yt("LEDGER"))}), once);
+    EXPECT_EQ(
+        (std::tuple{env.rows(YearEnv::yt("SALES")), env.rows(YearEnv::yt("DSALE")), env.rows(YearEnv::yt("LEDGER"))}),
+        once);
 }
 
 TEST_F(OpdCancel, TheCancelledLinesGoToTheYearsCancelledLinesOnceAndGoBackWithAFailure)
 {
     saveTwo();
     ASSERT_TRUE(cancel(1));
-    QList<QStringList> can = env.rows(YearEnv::yt("SALES_CAN"), {"BILL_NO", "BILL_DT", "WT_NAME", "ITEM", "QTY", "RATE", "AMOUNT"});
+    QList<QStringList> can =
+        env.rows(YearEnv::yt("SALES_CAN"), {"BILL_NO", "BILL_DT", "WT_NAME", "ITEM", "QTY", "RATE", "AMOUNT"});
     const QList<QStringList> expected{{"1", "2025-04-05", "RAM", "ECG", "1", "200", "200"},
                                       {"1", "2025-04-05", "RAM", "X-RAY", "1", "500", "500"},
                                       {"1", "2025-04-05", "RAM", "DRESSING", "2", "50", "100"}};

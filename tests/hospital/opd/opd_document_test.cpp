@@ -223,14 +223,15 @@ TEST_F(OpdDocument, ADiscountOfAThirdIsPostedToThePaisaAndComesBackWithEveryDeci
     env.answer(MessageBox::No);
     typeBill(f, "0");
     // 1,250 less 33.333 % is 833.34; the discount is 416.66 to the paisa, the net 833.
-    EXPECT_EQ(env.rows(YearEnv::yt("DSALE"), {"gross", "discp", "discount", "net_amount", "dues"}, {}, "rowid", Nulls::Empty),
-              (QList<QStringList>{{"1250", "33.333", "416.66", "833", "833"}}));
-    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT"}, "WHERE CREDIT = 0 AND DEBIT <> 0", "rowid", Nulls::Empty),
-              (QList<QStringList>{{"DISCOUNT ALLOWED", "416.66", "0"}, {"ROUND OFF", "0.34", "0"},
-                                  {"RAM O'NEIL", "833", "0"}}));
+    EXPECT_EQ(
+        env.rows(YearEnv::yt("DSALE"), {"gross", "discp", "discount", "net_amount", "dues"}, {}, "rowid", Nulls::Empty),
+        (QList<QStringList>{{"1250", "33.333", "416.66", "833", "833"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT"}, "WHERE CREDIT = 0 AND DEBIT <> 0", "rowid",
+                       Nulls::Empty),
+              (QList<QStringList>{
+                  {"DISCOUNT ALLOWED", "416.66", "0"}, {"ROUND OFF", "0.34", "0"}, {"RAM O'NEIL", "833", "0"}}));
     EXPECT_EQ(money::paise(ledgerBalance()), 0);
-    EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM " + YearEnv::yt("LEDGER") + " WHERE round(DEBIT, 2) <> DEBIT")
-                  .toInt(),
+    EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM " + YearEnv::yt("LEDGER") + " WHERE round(DEBIT, 2) <> DEBIT").toInt(),
               0);
 
     // Reopened: the percent shows every decimal, and an unchanged save writes the same rows.

@@ -68,7 +68,8 @@ protected:
     Result<hospital::SavedBill> saveBill(const hospital::OpdBill& b, bool loaded = false)
     {
         db::Tx tx(db::data());
-        auto saved = hospital::saveOpdBill(tx, Year, b, billnumber::LoadedFrom(loaded ? qint64(numtext::val(b.billNo)) : 0));
+        auto saved =
+            hospital::saveOpdBill(tx, Year, b, billnumber::LoadedFrom(loaded ? qint64(numtext::val(b.billNo)) : 0));
         if (saved)
             if (Status s = tx.commit(); !s)
                 return s;
@@ -144,8 +145,7 @@ TEST_F(OpdSave, TheUserAndPaymentAccountAreStoredForTheRegisterFilters)
     b.user = "ASHA";
     ASSERT_TRUE(saveBill(b));
     EXPECT_EQ(env.rows(YearEnv::yt("DSALE"), {"D_USER", "D_PAY_TY"}), QList<QStringList>({{"ASHA", "CASH"}}));
-    EXPECT_EQ(env.rows(YearEnv::yt("SALES"), {"D_USER"}),
-              QList<QStringList>({{"ASHA"}, {"ASHA"}, {"ASHA"}, {"ASHA"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("SALES"), {"D_USER"}), QList<QStringList>({{"ASHA"}, {"ASHA"}, {"ASHA"}, {"ASHA"}}));
 }
 
 TEST_F(OpdSave, AnExtraAmountAndARoundingBalanceTheLedgerAndOverpaymentIsOwedBack)
@@ -207,8 +207,7 @@ TEST_F(OpdSave, AProposedNumberTakenMeanwhileMovesToTheNextFreeOne)
     ASSERT_TRUE(second) << second.error().toStdString();
     EXPECT_EQ(second->billNo, 2);
     EXPECT_EQ(env.rows(YearEnv::yt("DSALE"), {"BILL_NO"}), (QList<QStringList>{{"1"}, {"2"}}));
-    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"BILL_NO"}, "WHERE NAME = 'CASH'"),
-              (QList<QStringList>{{"1"}, {"2"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"BILL_NO"}, "WHERE NAME = 'CASH'"), (QList<QStringList>{{"1"}, {"2"}}));
 }
 
 TEST_F(OpdSave, ABusyYearNumbersItsBillsPast32767)
@@ -233,7 +232,8 @@ TEST_F(OpdSave, AFailingStatementMidSaveLeavesNothingOfTheSaveBehind)
     hospital::OpdBill other = threeLineBill();
     other.name = "NEW PATIENT";
     db::Tx outer(db::data());
-    const auto saved = hospital::saveOpdBill(outer, Year, other, billnumber::LoadedFrom(qint64(numtext::val(other.billNo))));
+    const auto saved =
+        hospital::saveOpdBill(outer, Year, other, billnumber::LoadedFrom(qint64(numtext::val(other.billNo))));
     ASSERT_FALSE(saved);
     EXPECT_TRUE(saved.error().startsWith("THE BILL WAS NOT SAVED: ")) << saved.error().toStdString();
     ASSERT_TRUE(outer.commit());

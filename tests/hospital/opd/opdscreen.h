@@ -46,8 +46,8 @@ protected:
                                {QLatin1String(name), QLatin1String(sn), "", "", "", "10:00:00", fee, 1, "VISIT"}));
         for (const auto& [name, price] :
              {std::pair{"DRESSING", 150.0}, {"DIET CHART", 50.0}, {"ECG", 200.0}, {"X-RAY", 450.0}})
-            EXPECT_TRUE(putRow(env.db(), db::TableRef::year(Year, "FEEN"),
-                               {QLatin1String(name), "Y", " ", 0, 1, 0, price, 0}));
+            EXPECT_TRUE(
+                putRow(env.db(), db::TableRef::year(Year, "FEEN"), {QLatin1String(name), "Y", " ", 0, 1, 0, price, 0}));
         for (const auto& [name, group] : {std::pair{"BANK OF X", "Bank Accounts"}, {"CASH", "Cash in Hands"}})
             env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES (?, ?)").arg(YearEnv::yt("ACCOUNT")),
                      {QLatin1String(name), QLatin1String(group)});

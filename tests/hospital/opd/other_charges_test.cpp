@@ -45,7 +45,8 @@ protected:
     // Every table the two steps could touch, whole.
     QList<QList<QStringList>> everything() const
     {
-        return {env.rows(YearEnv::yt("SALES")), env.rows(YearEnv::yt("DSALE")), env.rows(YearEnv::yt("LEDGER")), env.rows(YearEnv::yt("ACCOUNT")), env.rows(YearEnv::yt("NFEE")), env.rows(YearEnv::yt("FEESALE"))};
+        return {env.rows(YearEnv::yt("SALES")),   env.rows(YearEnv::yt("DSALE")), env.rows(YearEnv::yt("LEDGER")),
+                env.rows(YearEnv::yt("ACCOUNT")), env.rows(YearEnv::yt("NFEE")),  env.rows(YearEnv::yt("FEESALE"))};
     }
 
     // The column of a year table, by name.

@@ -64,8 +64,9 @@ protected:
                                                 {"STATE BANK", "Bank Accounts", ""},
                                                 {"RAJ TRADERS", "Sundry Debtors", "NEW MARKET"},
                                                 {"RAM SUPPLY", "Sundry Creditors", "OLD MARKET"}})
-            env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADD1) VALUES (?, ?, ?)").arg(YearEnv::yt("ACCOUNT")),
-                     {name, group, add1});
+            env.exec(
+                QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADD1) VALUES (?, ?, ?)").arg(YearEnv::yt("ACCOUNT")),
+                {name, group, add1});
         for (const auto& [adno, name, add1] : {std::tuple{"11", "GOPAL DAS", "HILL ROAD"}, {"12", "SITA DEVI", "LAKE ROAD"}})
             env.exec(QStringLiteral("INSERT INTO %1 (ADNO, NAME, ADD1, ADATE) VALUES (?, ?, ?, '2025-04-01')")
                          .arg(YearEnv::yt("AGEN")),
@@ -201,8 +202,9 @@ TEST_F(ReceiptScreen, APatientsReceiptTypedByKeysIsStoredWholeBalancedAndPrinted
     };
     EXPECT_EQ(env.rows(YearEnv::yt("RECEIVE"), RsReceiveColumns),
               (QList<QStringList>{line("1", "ADVANCE", "500"), line("2", "CHEQUE", "300")}));
-    EXPECT_EQ(env.rows(YearEnv::yt("DREC"), RsDrecColumns), (QList<QStringList>{{"1", "2025-04-05", "SITA DEVI", "800", "0", "0",
-                                                                "800", " ", "CASH", "800", "0", " ", " ", "12"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("DREC"), RsDrecColumns),
+              (QList<QStringList>{
+                  {"1", "2025-04-05", "SITA DEVI", "800", "0", "0", "800", " ", "CASH", "800", "0", " ", " ", "12"}}));
     // A receipt without bank details names no cheque.
     const QString chq = QStringLiteral(" ");
     auto posting = [&](const char* name, const char* debit, const char* credit, const char* group, const char* other) {
@@ -359,7 +361,8 @@ TEST_F(ReceiptScreen, AReopenedReceiptSavedAgainKeepsItsNumberAndTheBillsPayment
     env.msgs.clear();
     saveByEnter(f);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
-    EXPECT_EQ(env.rows(YearEnv::yt("RECEIVE"), {"BILL_NO", "SL", "AMOUNT"}), (QList<QStringList>{{"1", "1", "500"}, {"1", "2", "300"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("RECEIVE"), {"BILL_NO", "SL", "AMOUNT"}),
+              (QList<QStringList>{{"1", "1", "500"}, {"1", "2", "300"}}));
     EXPECT_EQ(env.rows(YearEnv::yt("DSALE"), {"payment", "dues"}), (QList<QStringList>{{"1000", "500"}}))
         << "the re-saved amounts are counted once";
     EXPECT_EQ(count("DREC"), 1);
@@ -381,7 +384,8 @@ TEST_F(ReceiptScreen, ANumberTakenMeanwhileIsNeverOverwritten)
     payBy(f, "ca");
     EXPECT_EQ(env.msgs.texts(),
               (QStringList{"SAVE VOUCHER", "THE RECEIPT WAS SAVED AS RECEIPT NO. 2", "PRINT VOUCHER"}));
-    EXPECT_EQ(env.rows(YearEnv::yt("DREC"), {"BILL_NO", "WT_NAME"}), (QList<QStringList>{{"1", "GOPAL DAS"}, {"2", "SITA DEVI"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("DREC"), {"BILL_NO", "WT_NAME"}),
+              (QList<QStringList>{{"1", "GOPAL DAS"}, {"2", "SITA DEVI"}}));
     EXPECT_EQ(f->TXTKOT->text(), "3");
 }
 
@@ -519,7 +523,8 @@ TEST_F(ReceiptScreen, AVouchersNumberIsRefusedAndACancelledReceiptIsNamedThenThe
     cancelled.receiptNo = "2";
     ASSERT_TRUE(store(cancelled));
     env.exec(QStringLiteral("UPDATE %1 SET BREMARK = 'CANCEL' WHERE BILL_NO = 2").arg(YearEnv::yt("RECEIVE")));
-    const auto voucherRows = env.rows(YearEnv::yt("RECEIVE"), {"BILL_NO", "ac_NAME", "DEBIT", "CREDIT", "ITEM"}, "WHERE BILL_NO = 1");
+    const auto voucherRows =
+        env.rows(YearEnv::yt("RECEIVE"), {"BILL_NO", "ac_NAME", "DEBIT", "CREDIT", "ITEM"}, "WHERE BILL_NO = 1");
 
     FRMNKOTR* f = open();
     ASSERT_EQ(f->TXTKOT->text(), "3");
@@ -552,8 +557,10 @@ TEST_F(ReceiptScreen, AVouchersNumberIsRefusedAndACancelledReceiptIsNamedThenThe
     env.answer(MessageBox::No);  // PRINT VOUCHER
     payBy(f, "ca");
     EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
-    EXPECT_EQ(env.rows(YearEnv::yt("DREC"), {"BILL_NO", "WT_NAME"}, "WHERE BILL_NO = 3"), (QList<QStringList>{{"3", "SITA DEVI"}}));
-    EXPECT_EQ(env.rows(YearEnv::yt("RECEIVE"), {"BILL_NO", "ac_NAME", "DEBIT", "CREDIT", "ITEM"}, "WHERE BILL_NO = 1"), voucherRows);
+    EXPECT_EQ(env.rows(YearEnv::yt("DREC"), {"BILL_NO", "WT_NAME"}, "WHERE BILL_NO = 3"),
+              (QList<QStringList>{{"3", "SITA DEVI"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("RECEIVE"), {"BILL_NO", "ac_NAME", "DEBIT", "CREDIT", "ITEM"}, "WHERE BILL_NO = 1"),
+              voucherRows);
 }
 
 TEST_F(ReceiptScreen, AHandOverLeftBehindOpensNothing)
@@ -605,8 +612,8 @@ TEST_F(ReceiptScreen, ThePaymentFollowsTheLinesUntilTypedAndMustBeWhatTheyComeTo
     saveByEnter(f);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
     EXPECT_EQ(env.rows(YearEnv::yt("DREC"), {"gross", "payment", "dues"}), (QList<QStringList>{{"1000", "1000", "0"}}));
-    EXPECT_DOUBLE_EQ(env.scalar("SELECT TOTAL(DEBIT) FROM " + YearEnv::yt("LEDGER") + " WHERE etype = 'RECEIVE'").toDouble(),
-                     1000);
+    EXPECT_DOUBLE_EQ(
+        env.scalar("SELECT TOTAL(DEBIT) FROM " + YearEnv::yt("LEDGER") + " WHERE etype = 'RECEIVE'").toDouble(), 1000);
 }
 
 TEST_F(ReceiptScreen, PaiseArePrintedInFigureAndWordsAndMoveTheBillsPaymentAsPosted)
@@ -620,7 +627,8 @@ TEST_F(ReceiptScreen, PaiseArePrintedInFigureAndWordsAndMoveTheBillsPaymentAsPos
     env.answer(MessageBox::Yes); // PRINT VOUCHER
     payBy(f, "ca");
     EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
-    EXPECT_EQ(env.rows(YearEnv::yt("DREC"), {"gross", "payment", "dues"}), (QList<QStringList>{{"1500.75", "1500.75", "0"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("DREC"), {"gross", "payment", "dues"}),
+              (QList<QStringList>{{"1500.75", "1500.75", "0"}}));
     EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT"}, "WHERE etype = 'RECEIVE'"),
               (QList<QStringList>{{"CASH", "1500.75", "0"}, {"SITA DEVI", "0", "1500.75"}}));
     EXPECT_EQ(env.rows(YearEnv::yt("DSALE"), {"payment", "dues"}), (QList<QStringList>{{"1700.75", "-200.75"}}));

@@ -10,8 +10,7 @@ using namespace hospital;
 namespace {
 
 class ReceiptLookup : public YearTest
-{
-};
+{};
 
 TEST_F(ReceiptLookup, ThePayerListFollowsItsSetting)
 {

@@ -155,12 +155,12 @@ TEST(ReceiptReports, TheReportTypeChoosesA5OrA4AndThePageKeepsTheBottomMarginFre
 }
 
 class ReceiptPayer : public YearTest
-{
-};
+{};
 
 TEST_F(ReceiptPayer, TheAdmissionTheBalanceOfThePayersOwnAccountAndTheReceiptsOfAPayerCode)
 {
-    env.exec(QStringLiteral("INSERT INTO %1 (ADNO, NAME, ADD1) VALUES ('12', 'RAM', 'MAIN ROAD')").arg(YearEnv::yt("AGEN")));
+    env.exec(
+        QStringLiteral("INSERT INTO %1 (ADNO, NAME, ADD1) VALUES ('12', 'RAM', 'MAIN ROAD')").arg(YearEnv::yt("AGEN")));
     const auto found = admissionOf(env.db(), Year, "12");
     ASSERT_TRUE(found && found->has_value());
     EXPECT_EQ((*found)->name, "RAM");
@@ -194,7 +194,8 @@ TEST_F(ReceiptPayer, TheAdmissionTheBalanceOfThePayersOwnAccountAndTheReceiptsOf
             env.exec(QStringLiteral("INSERT INTO %1 (NAME, LREF, DEBIT, CREDIT) VALUES ('ram', ' ', ?, ?)")
                          .arg(YearEnv::yt("LEDGER")),
                      {debit, credit});
-        env.exec(QStringLiteral("INSERT INTO %1 (NAME, LREF, DEBIT) VALUES ('CASH', 'RAM', 40)").arg(YearEnv::yt("LEDGER")));
+        env.exec(
+            QStringLiteral("INSERT INTO %1 (NAME, LREF, DEBIT) VALUES ('CASH', 'RAM', 40)").arg(YearEnv::yt("LEDGER")));
         const auto b = payerBalance(env.db(), Year, "RAM");
         ASSERT_TRUE(b);
         EXPECT_EQ(b->amountText().toStdString(), c.amount) << c.opening << c.side;

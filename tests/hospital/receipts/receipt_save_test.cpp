@@ -235,13 +235,15 @@ TEST_F(ReceiptSave, ANumberHoldingAReceiptVoucherOrACancelledReceiptIsNeverRepla
     env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, ac_NAME, DEBIT, CREDIT) VALUES "
                             "(2, '2025-04-06', 'CASH', 700, 0), (2, '2025-04-06', 'RAJ TRADERS', 0, 700)")
                  .arg(YearEnv::yt("RECEIVE")));
-    const auto voucherRows = env.rows(YearEnv::yt("RECEIVE"), {"BILL_NO", "ac_NAME", "DEBIT", "CREDIT"}, "WHERE BILL_NO = 2");
+    const auto voucherRows =
+        env.rows(YearEnv::yt("RECEIVE"), {"BILL_NO", "ac_NAME", "DEBIT", "CREDIT"}, "WHERE BILL_NO = 2");
     Receipt r = twoLines();
     r.receiptNo = "2";
     auto refused = save(r, true);
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error(), voucherOwnNumber(2));
-    EXPECT_EQ(env.rows(YearEnv::yt("RECEIVE"), {"BILL_NO", "ac_NAME", "DEBIT", "CREDIT"}, "WHERE BILL_NO = 2"), voucherRows);
+    EXPECT_EQ(env.rows(YearEnv::yt("RECEIVE"), {"BILL_NO", "ac_NAME", "DEBIT", "CREDIT"}, "WHERE BILL_NO = 2"),
+              voucherRows);
     EXPECT_EQ(receiptNumberState(env.db(), Year, 2).value(), ReceiptNumber::Voucher);
 
     env.exec(QStringLiteral("UPDATE %1 SET BREMARK = 'CANCEL' WHERE BILL_NO = 1").arg(YearEnv::yt("RECEIVE")));
