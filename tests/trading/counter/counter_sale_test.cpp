@@ -80,15 +80,13 @@ protected:
     }
     QList<QStringList> lines()
     {
-        return env.rows("COUNTER_SALES",
-                         {"BILL_NO", "BILL_DT", "TIME", "TBL_NO", "WT_NAME", "SL", "ICODE", "ITEM", "QTY", "RATE",
-                          "AMOUNT", "TAX"});
+        return env.rows("COUNTER_SALES", {"BILL_NO", "BILL_DT", "TIME", "TBL_NO", "WT_NAME", "SL", "ICODE", "ITEM",
+                                          "QTY", "RATE", "AMOUNT", "TAX"});
     }
     QList<QStringList> totals()
     {
-        return env.rows("COUNTER_DSALE",
-                         {"BILL_NO", "BILL_DT", "TBL_NO", "TIME", "WT_NAME", "gross", "discp", "discount", "sv_amt",
-                          "net_amount"});
+        return env.rows("COUNTER_DSALE", {"BILL_NO", "BILL_DT", "TBL_NO", "TIME", "WT_NAME", "gross", "discp",
+                                          "discount", "sv_amt", "net_amount"});
     }
 };
 
@@ -104,8 +102,7 @@ TEST_F(CounterStore, RowsBelowAGapAreStoredAndSummedAndTheTablesOrdersBilled)
                            {"1", "2024-05-06", "11:00:00", "3", "RAM", "4", "0", "CAKE", "1", "30", "30", "5"}}));
     // 55 less 10 % is 49.5, to 50 (the even rupee); VAT 5 % on 50 is 2.5, to 2.
     EXPECT_EQ(totals(), (QList<QStringList>{{"1", "2024-05-06", "3", "11:00:00", "RAM", "55", "10", "5.5", "2", "52"}}));
-    EXPECT_EQ(env.rows("KOT", {"KOT_NO", "BILL_NO", "BLR"}),
-              (QList<QStringList>{{"1", "1", "1"}, {"2", "0", "0"}}));
+    EXPECT_EQ(env.rows("KOT", {"KOT_NO", "BILL_NO", "BLR"}), (QList<QStringList>{{"1", "1", "1"}, {"2", "0", "0"}}));
     EXPECT_EQ(env.scalar("SELECT BNR FROM TBL WHERE TBL_NO = 3").toInt(), 0);
     EXPECT_EQ(env.scalar("SELECT BNR FROM TBL WHERE TBL_NO = 4").toInt(), 1);
 }

@@ -52,9 +52,8 @@ protected:
     }
     QList<QStringList> kot()
     {
-        return env.rows("KOT",
-                         {"KOT_NO", "date", "TBL_NO", "WT_NAME", "TIME", "SL_NO", "ICODE", "ITEM", "QTY", "PRICE",
-                          "AMOUNT", "TAX", "BILL_NO", "BLR"});
+        return env.rows("KOT", {"KOT_NO", "date", "TBL_NO", "WT_NAME", "TIME", "SL_NO", "ICODE", "ITEM", "QTY", "PRICE",
+                                "AMOUNT", "TAX", "BILL_NO", "BLR"});
     }
     int bnr(int table) { return env.scalar("SELECT BNR FROM TBL WHERE TBL_NO = ?", {table}).toInt(); }
 };
@@ -91,8 +90,7 @@ TEST_F(KotStore, ABilledOrderCorrectedIsOpenAgainAndAMovedOrderClearsItsOldTable
     ASSERT_TRUE(commitOf([](db::Tx& tx) { return billTable(tx, 3, 9); }));
     EXPECT_EQ(bnr(3), 0);
     ASSERT_EQ(save(order(1, 3, {60}), 1).valueOr(0), 1);
-    EXPECT_EQ(env.rows("KOT", {"KOT_NO", "AMOUNT", "BILL_NO", "BLR"}),
-              (QList<QStringList>{{"1", "60", "0", "0"}}));
+    EXPECT_EQ(env.rows("KOT", {"KOT_NO", "AMOUNT", "BILL_NO", "BLR"}), (QList<QStringList>{{"1", "60", "0", "0"}}));
     EXPECT_EQ(bnr(3), 1);
     ASSERT_EQ(save(order(1, 4, {60}), 1).valueOr(0), 1);
     EXPECT_EQ(bnr(3), 0);

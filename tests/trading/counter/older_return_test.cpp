@@ -100,9 +100,8 @@ protected:
     // The LEDGER rows, whole as a reader sees them, in order of writing.
     QList<QStringList> ledger()
     {
-        return env.rows(YearEnv::yt("LEDGER"),
-                    {"LRDATE", "NAME", "m_group", "DEBIT", "CREDIT", "PRBILL_NO", "SRBILL_NO", "BILL_NO",
-                          "VOUCHER", "etype", "ac_name1", "DESCRIPTION"});
+        return env.rows(YearEnv::yt("LEDGER"), {"LRDATE", "NAME", "m_group", "DEBIT", "CREDIT", "PRBILL_NO",
+                                                "SRBILL_NO", "BILL_NO", "VOUCHER", "etype", "ac_name1", "DESCRIPTION"});
     }
     double sum(const char* column)
     {

@@ -88,8 +88,8 @@ protected:
     // The return's rows in its four tables, compared whole.
     QList<QList<QStringList>> returnRows() const
     {
-        return {env.rows(YearEnv::yt("PRR"), LineColumns), env.rows(YearEnv::yt("PRSUND"), SundryColumns), env.rows(YearEnv::yt("DPRR"), TotalsColumns),
-                env.rows(YearEnv::yt("LEDGER"), LedgerColumns)};
+        return {env.rows(YearEnv::yt("PRR"), LineColumns), env.rows(YearEnv::yt("PRSUND"), SundryColumns),
+                env.rows(YearEnv::yt("DPRR"), TotalsColumns), env.rows(YearEnv::yt("LEDGER"), LedgerColumns)};
     }
     int billRows() const
     {
@@ -357,7 +357,8 @@ TEST_F(PurchaseReturn, AnUntaxedLineKeepsItsSlotAndAnAbsoluteSundryClearsAFormer
     QTest::keyClick(f->MF6, Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("ca\n"));
     pay(f, "0", MessageBox::Yes, MessageBox::No);
-    EXPECT_EQ(env.rows(YearEnv::yt("DPRR"), {"DTX1_ON", "DTX1_PER", "DTX1_AMT", "DTX2_ON", "DTX2_PER", "DTX2_AMT", "SUN_TOT"}),
+    EXPECT_EQ(env.rows(YearEnv::yt("DPRR"),
+                       {"DTX1_ON", "DTX1_PER", "DTX1_AMT", "DTX2_ON", "DTX2_PER", "DTX2_AMT", "SUN_TOT"}),
               (QList<QStringList>{{"100", "0", "0", "80", "12", "9.6", "30"}}));
     EXPECT_EQ(env.rows(YearEnv::yt("PRSUND"), {"DES1", "DES2", "DES3", "DES4", "DES6"}),
               (QList<QStringList>{{"POSTAGE", " ", " ", "30.00", "Absolute"}}));

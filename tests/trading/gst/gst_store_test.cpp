@@ -72,7 +72,8 @@ protected:
         for (const auto& [name, side] : {std::pair{"Cash in Hands", "D"}, {"Purchase", "D"},
                                           {"Sundry Creditors", "C"}, {"Expence (Indirect)", "D"}})
             env.exec("INSERT INTO GP (NAME, A_GROUP) VALUES (?, ?)", {QLatin1String(name), QLatin1String(side)});
-        env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('CASH', 'Cash in Hands')").arg(YearEnv::yt("ACCOUNT")));
+        env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('CASH', 'Cash in Hands')")
+                     .arg(YearEnv::yt("ACCOUNT")));
     }
 
     Result<SavedGstBill> save(const trading::GstBill& b, billnumber::LoadedFrom loaded = {})
@@ -108,8 +109,7 @@ protected:
         QList<QStringList> rows;
         for (const QString& t : {kind.linesTable, kind.sundryTable, kind.totalsTable})
             rows << env.rows(schema::quoted(schema::yearName(Year, t)), {"BILL_NO", "BILL_DT", "WT_NAME"});
-        rows << env.rows(YearEnv::yt("LEDGER"), LedgerColumns,
-                          QStringLiteral("WHERE etype = '%1'").arg(kind.typeWord));
+        rows << env.rows(YearEnv::yt("LEDGER"), LedgerColumns, QStringLiteral("WHERE etype = '%1'").arg(kind.typeWord));
         return rows;
     }
     int count(const char* base, const QString& where = {}) const
@@ -141,9 +141,9 @@ TEST_F(PurchaseStore, ABillLandsWholeInTheFourTablesAndBalances)
                    "MAIN ROAD", " ", "CGST/SGST", " ", "98300", "19AAA", "T1", " ", "PCS", "6", "30", "30", "4820",
                    "INV-7"}}));
     EXPECT_EQ(env.rows(YearEnv::yt("PSUND"),
-                        {"BILL_NO", "BILL_DT", "WT_NAME", "SL", "DES1", "DES2", "DES3", "DES4", "DES5", "DES6"}),
-              (QList<QStringList>{{"1", "2025-05-06", "O'HARA TRADERS", "1", "FREIGHT", " ", " ", "54.56", "Additive",
-                                   "Absolute"}}));
+                       {"BILL_NO", "BILL_DT", "WT_NAME", "SL", "DES1", "DES2", "DES3", "DES4", "DES5", "DES6"}),
+              (QList<QStringList>{
+                  {"1", "2025-05-06", "O'HARA TRADERS", "1", "FREIGHT", " ", " ", "54.56", "Additive", "Absolute"}}));
     EXPECT_EQ(env.rows(YearEnv::yt("DPUR"),
                         {"BILL_NO", "BILL_DT", "WT_NAME", "GROSS", "NET_AMOUNT", "PAY_MODE", "PAYMENT", "DUES",
                          "DTX1_ON", "DTX1_PER", "DTX1_AMT", "DTX1_PER2", "DTX1_AMT2", "DTX2_ON", "DTX2_PER",
@@ -163,7 +163,8 @@ TEST_F(PurchaseStore, ABillLandsWholeInTheFourTablesAndBalances)
                    "O'HARA TRADERS", " "}}));
     // The purchase account and the party came into ACCOUNT on first use.
     EXPECT_EQ(env.rows(YearEnv::yt("ACCOUNT"), {"NAME", "AC_GROUP"}, "WHERE NAME <> 'CASH'"),
-              (QList<QStringList>{{"Purchase Account", "Purchase"}, {"O'HARA TRADERS", "Sundry Creditors"},
+              (QList<QStringList>{{"Purchase Account", "Purchase"},
+                                  {"O'HARA TRADERS", "Sundry Creditors"},
                                   {"ROUND OFF", "Expence (Indirect)"}}));
 }
 
@@ -226,10 +227,12 @@ TEST_F(PurchaseStore, AReSaveWithALineFewerLeavesOneSet)
     EXPECT_EQ(count("DPUR"), 1);
     // 1,000 + 180 + 54.56 = 1,234.56: Purchase, CASH, party 235, ROUND OFF 0.44.
     EXPECT_EQ(count("LEDGER"), 4);
-    EXPECT_DOUBLE_EQ(env.scalar(QStringLiteral("SELECT SUM(DEBIT) - SUM(CREDIT) FROM %1").arg(YearEnv::yt("LEDGER"))).toDouble(),
-                     0);
-    EXPECT_EQ(env.scalar(QStringLiteral("SELECT CREDIT FROM %1 WHERE NAME = 'O''HARA TRADERS'").arg(YearEnv::yt("LEDGER"))).toInt(),
-              235);
+    EXPECT_DOUBLE_EQ(
+        env.scalar(QStringLiteral("SELECT SUM(DEBIT) - SUM(CREDIT) FROM %1").arg(YearEnv::yt("LEDGER"))).toDouble(), 0);
+    EXPECT_EQ(
+        env.scalar(QStringLiteral("SELECT CREDIT FROM %1 WHERE NAME = 'O''HARA TRADERS'").arg(YearEnv::yt("LEDGER")))
+            .toInt(),
+        235);
 }
 
 // Four rates on one bill: the fourth slot is stored whole, as the first three are.
@@ -239,9 +242,8 @@ TEST_F(PurchaseStore, TheFourthRateIsStoredWhole)
     setLine(b.bill.items[2], "INK", "1", "100.00", "100.00", 2.5);
     setLine(b.bill.items[3], "CASE", "1", "100.00", "100.00", 14);
     ASSERT_TRUE(save(b).ok());
-    EXPECT_EQ(env.rows(YearEnv::yt("DPUR"),
-                        {"DTX3_ON", "DTX3_PER", "DTX3_AMT", "DTX3_PER2", "DTX3_AMT2", "DTX4_ON", "DTX4_PER", "DTX4_AMT",
-                         "DTX4_PER2", "DTX4_AMT2"}),
+    EXPECT_EQ(env.rows(YearEnv::yt("DPUR"), {"DTX3_ON", "DTX3_PER", "DTX3_AMT", "DTX3_PER2", "DTX3_AMT2", "DTX4_ON",
+                                             "DTX4_PER", "DTX4_AMT", "DTX4_PER2", "DTX4_AMT2"}),
               (QList<QStringList>{{"100", "2.5", "2.5", "2.5", "2.5", "100", "14", "14", "14", "14"}}));
 }
 
@@ -346,7 +348,8 @@ TEST_F(PurchaseStore, TheScreenTellsARefusalFromAFailureByItsKind)
         trading::GstBill b = twoLineBill();
         c.change(b);
         if (!c.refused)
-            env.exec(QStringLiteral("CREATE TRIGGER nosundry BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END")
+            env.exec(QStringLiteral(
+                         "CREATE TRIGGER nosundry BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END")
                          .arg(YearEnv::yt("PSUND")));
         const auto saved = save(b, billnumber::LoadedFrom(1));
         ASSERT_FALSE(saved.ok());
@@ -398,8 +401,8 @@ TEST_F(PurchaseStore, AReturnLandsWholeInItsOwnTablesWithEveryPostingTurnedOver)
     EXPECT_EQ(saved->dues, 795);
 
     EXPECT_EQ(env.rows(YearEnv::yt("PRR"),
-                        {"BILL_NO", "BILL_DT", "TIME", "WT_NAME", "SL", "ITEM", "QTY", "RATE", "AMOUNT", "TAX",
-                         "DFNAME", "DAD1", "DCLASS", "BL_REM", "LST", "DREM", "DIT_SL", "D_CGST_AMT", "D_HSN_CODE"}),
+                       {"BILL_NO", "BILL_DT", "TIME", "WT_NAME", "SL", "ITEM", "QTY", "RATE", "AMOUNT", "TAX", "DFNAME",
+                        "DAD1", "DCLASS", "BL_REM", "LST", "DREM", "DIT_SL", "D_CGST_AMT", "D_HSN_CODE"}),
               (QList<QStringList>{{"1", "2025-05-06", "10:15:00", "O'HARA TRADERS", "1", "PEN", "10", "100", "1000",
                                    "18", "MAIN ROAD", " ", "CGST/SGST", " ", "19AAA", " ", " ", "90", "4820"},
                                   {"1", "2025-05-06", "10:15:00", "O'HARA TRADERS", "2", "PAD", "5", "100", "500", "12",
@@ -407,8 +410,8 @@ TEST_F(PurchaseStore, AReturnLandsWholeInItsOwnTablesWithEveryPostingTurnedOver)
     EXPECT_EQ(env.rows(YearEnv::yt("PRSUND"), {"BILL_NO", "SL", "DES1", "DES4", "DES5", "DES6"}),
               (QList<QStringList>{{"1", "1", "FREIGHT", "54.56", "Additive", "Absolute"}}));
     EXPECT_EQ(env.rows(YearEnv::yt("DPRR"),
-                        {"BILL_NO", "BILL_DT", "WT_NAME", "GROSS", "NET_AMOUNT", "PAY_MODE", "PAYMENT", "DUES",
-                         "BL_REM", "DTX1_ON", "DTX1_PER", "DTX1_AMT", "DTX1_AMT2", "DCLASS", "LST", "SUN_TOT"}),
+                       {"BILL_NO", "BILL_DT", "WT_NAME", "GROSS", "NET_AMOUNT", "PAY_MODE", "PAYMENT", "DUES", "BL_REM",
+                        "DTX1_ON", "DTX1_PER", "DTX1_AMT", "DTX1_AMT2", "DCLASS", "LST", "SUN_TOT"}),
               (QList<QStringList>{{"1", "2025-05-06", "O'HARA TRADERS", "1500", "1794.56", "CASH", "1000", "795", " ",
                                    "1000", "9", "90", "90", "CGST/SGST", "19AAA", "54.56"}}));
     EXPECT_EQ(ledger(),

@@ -57,7 +57,8 @@ class SalesReturnStore : public YearTest
 protected:
     SalesReturnStore()
     {
-        env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('CASH', 'Cash in Hands')").arg(YearEnv::yt("ACCOUNT")));
+        env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('CASH', 'Cash in Hands')")
+                     .arg(YearEnv::yt("ACCOUNT")));
     }
     Result<SavedGstBill> save(const GstBill& b, billnumber::LoadedFrom loaded = {})
     {
@@ -71,10 +72,13 @@ protected:
     QList<QStringList> all() const
     {
         const QStringList key{"BILL_NO", "SL", "ITEM", "QTY", "RATE", "AMOUNT", "TAX", "WT_NAME", "fax", "D_SPARE"};
-        return env.rows(YearEnv::yt("SRR"), key) + env.rows(YearEnv::yt("SRSUND"), {"BILL_NO", "SL", "DES1", "DES4", "DES5", "DES6"}) +
-               env.rows(YearEnv::yt("DSRR"), {"BILL_NO", "GROSS", "NET_AMOUNT", "PAY_MODE", "PAYMENT", "DUES", "DTX1_ON", "DTX1_PER",
-                             "DTX1_AMT", "DTX2_ON", "DTX2_PER", "DTX2_AMT", "SUN_TOT"}) +
-               env.rows(YearEnv::yt("LEDGER"), {"SRBILL_NO", "PBILL_NO", "VOUCHER", "NAME", "DEBIT", "CREDIT", "m_group", "etype", "ac_name1"});
+        return env.rows(YearEnv::yt("SRR"), key)
+               + env.rows(YearEnv::yt("SRSUND"), {"BILL_NO", "SL", "DES1", "DES4", "DES5", "DES6"})
+               + env.rows(YearEnv::yt("DSRR"),
+                          {"BILL_NO", "GROSS", "NET_AMOUNT", "PAY_MODE", "PAYMENT", "DUES", "DTX1_ON", "DTX1_PER",
+                           "DTX1_AMT", "DTX2_ON", "DTX2_PER", "DTX2_AMT", "SUN_TOT"})
+               + env.rows(YearEnv::yt("LEDGER"), {"SRBILL_NO", "PBILL_NO", "VOUCHER", "NAME", "DEBIT", "CREDIT",
+                                                  "m_group", "etype", "ac_name1"});
     }
 };
 
@@ -83,7 +87,8 @@ TEST_F(SalesReturnStore, TheRowsPricedOrTaxedLandUnderTheirGridRowsAndTheLedgerB
     const auto saved = save(salesReturn());
     ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
     EXPECT_EQ(saved->lines, 4);
-    EXPECT_EQ(env.rows(YearEnv::yt("SRR"), {"BILL_NO", "SL", "ITEM", "QTY", "RATE", "AMOUNT", "TAX", "WT_NAME", "fax", "D_SPARE"}),
+    EXPECT_EQ(env.rows(YearEnv::yt("SRR"),
+                       {"BILL_NO", "SL", "ITEM", "QTY", "RATE", "AMOUNT", "TAX", "WT_NAME", "fax", "D_SPARE"}),
               (QList<QStringList>{{"1", "1", "PEN", "1", "500", "500", "12", "O'HARA STORES", "O'HARA & CO", " "},
                                   {"1", "2", "PAD", "1", "300", "300", "12", "O'HARA STORES", "O'HARA & CO", " "},
                                   {"1", "4", "INK", "1", "200", "200", "18", "O'HARA STORES", "O'HARA & CO", " "},
@@ -91,20 +96,27 @@ TEST_F(SalesReturnStore, TheRowsPricedOrTaxedLandUnderTheirGridRowsAndTheLedgerB
     EXPECT_EQ(env.rows(YearEnv::yt("SRSUND"), {"BILL_NO", "SL", "DES1", "DES4", "DES5", "DES6"}),
               (QList<QStringList>{{"1", "1", "DISCOUNT", "56.60", "Substractive", "Absolute"}}));
     // The totals count the four lines stored: no 0 % slot for CHALK.
-    EXPECT_EQ(env.rows(YearEnv::yt("DSRR"), {"BILL_NO", "GROSS", "NET_AMOUNT", "PAY_MODE", "PAYMENT", "DUES", "DTX1_ON", "DTX1_PER",
-                            "DTX1_AMT", "DTX2_ON", "DTX2_PER", "DTX2_AMT", "DTX3_PER", "SUN_TOT"}),
-              (QList<QStringList>{{"1", "1000", "1075.4", "CASH", "1000", "75", "800", "12", "96", "200", "18", "36", "0",
-                                   "-56.6"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("DSRR"),
+                       {"BILL_NO", "GROSS", "NET_AMOUNT", "PAY_MODE", "PAYMENT", "DUES", "DTX1_ON", "DTX1_PER",
+                        "DTX1_AMT", "DTX2_ON", "DTX2_PER", "DTX2_AMT", "DTX3_PER", "SUN_TOT"}),
+              (QList<QStringList>{
+                  {"1", "1000", "1075.4", "CASH", "1000", "75", "800", "12", "96", "200", "18", "36", "0", "-56.6"}}));
     // Sales Return Dr the net, CASH Cr the payment, the party Cr the dues, ROUND OFF the
     // 0.40 the whole rupees leave.
-    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"SRBILL_NO", "PBILL_NO", "VOUCHER", "NAME", "DEBIT", "CREDIT", "m_group", "etype", "ac_name1"}),
-              (QList<QStringList>{{"1", "0", "1", "Sales Return", "1075.4", "0", "Sales", "SALE RET", "O'HARA STORES"},
-                                  {"1", "0", "1", "CASH", "0", "1000", "Cash in Hands", "SALE RET", "O'HARA STORES"},
-                                  {"1", "0", "1", "O'HARA STORES", "0", "75", "Sundry Debtors", "SALE RET", "Sales Return"},
-                                  {"1", "0", "1", "ROUND OFF", "0", "0.4", "Expence (Indirect)", "SALE RET", "O'HARA STORES"}}));
-    EXPECT_EQ(env.scalar(QStringLiteral("SELECT AC_GROUP FROM %1 WHERE NAME = 'Sales Return'").arg(YearEnv::yt("ACCOUNT"))).toString(),
-              "Sales");
-    EXPECT_EQ(env.scalar(QStringLiteral("SELECT ROUND(SUM(DEBIT) - SUM(CREDIT), 2) FROM %1").arg(YearEnv::yt("LEDGER"))).toDouble(), 0);
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"),
+                       {"SRBILL_NO", "PBILL_NO", "VOUCHER", "NAME", "DEBIT", "CREDIT", "m_group", "etype", "ac_name1"}),
+              (QList<QStringList>{
+                  {"1", "0", "1", "Sales Return", "1075.4", "0", "Sales", "SALE RET", "O'HARA STORES"},
+                  {"1", "0", "1", "CASH", "0", "1000", "Cash in Hands", "SALE RET", "O'HARA STORES"},
+                  {"1", "0", "1", "O'HARA STORES", "0", "75", "Sundry Debtors", "SALE RET", "Sales Return"},
+                  {"1", "0", "1", "ROUND OFF", "0", "0.4", "Expence (Indirect)", "SALE RET", "O'HARA STORES"}}));
+    EXPECT_EQ(
+        env.scalar(QStringLiteral("SELECT AC_GROUP FROM %1 WHERE NAME = 'Sales Return'").arg(YearEnv::yt("ACCOUNT")))
+            .toString(),
+        "Sales");
+    EXPECT_EQ(env.scalar(QStringLiteral("SELECT ROUND(SUM(DEBIT) - SUM(CREDIT), 2) FROM %1").arg(YearEnv::yt("LEDGER")))
+                  .toDouble(),
+              0);
 }
 
 TEST_F(SalesReturnStore, AReloadPutsEachLineBackOnItsRowAndAReSaveWritesTheSameRows)
@@ -141,7 +153,8 @@ TEST_F(SalesReturnStore, ASundriesOnlyReturnKeepsItsNumberAndTheNextIsProposedAf
     s.SUN_EF = QStringLiteral("Absolute");
     ASSERT_TRUE(save(b).ok());
     EXPECT_EQ(env.rows(YearEnv::yt("SRR"), {"BILL_NO"}).size(), 0);
-    EXPECT_EQ(env.rows(YearEnv::yt("DSRR"), {"BILL_NO", "GROSS", "NET_AMOUNT", "DUES"}), (QList<QStringList>{{"1", "0", "40", "40"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("DSRR"), {"BILL_NO", "GROSS", "NET_AMOUNT", "DUES"}),
+              (QList<QStringList>{{"1", "0", "40", "40"}}));
     db::Tx tx(env.db());
     EXPECT_EQ(nextTradingNumber(tx, GstSalesReturn, Year).valueOr(0), 2);
     // A new return proposed under the taken number is stored under the next one.

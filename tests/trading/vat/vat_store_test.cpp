@@ -42,7 +42,8 @@ class VatStore : public YearTest
 protected:
     VatStore()
     {
-        env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('CASH', 'Cash in Hands')").arg(YearEnv::yt("ACCOUNT")));
+        env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('CASH', 'Cash in Hands')")
+                     .arg(YearEnv::yt("ACCOUNT")));
     }
 
     Result<SavedVat> save(const VatKind& k, const VatBill& b, billnumber::LoadedFrom loaded = {})
@@ -57,7 +58,9 @@ protected:
     QList<QStringList> ledger() const { return env.rows(YearEnv::yt("LEDGER"), LedgerColumns); }
     void expectBalanced() const
     {
-        EXPECT_EQ(env.scalar(QStringLiteral("SELECT SUM(DEBIT) - SUM(CREDIT) FROM %1").arg(YearEnv::yt("LEDGER"))).toDouble(), 0);
+        EXPECT_EQ(
+            env.scalar(QStringLiteral("SELECT SUM(DEBIT) - SUM(CREDIT) FROM %1").arg(YearEnv::yt("LEDGER"))).toDouble(),
+            0);
     }
 };
 
@@ -68,18 +71,20 @@ TEST_F(VatStore, APurchaseLandsWholeByNameAndBalances)
     EXPECT_EQ(saved->billNo, 1);
     EXPECT_EQ(saved->footer.NETAMT, 3110);
 
-    EXPECT_EQ(env.rows(YearEnv::yt("PUR"), {"BILL_NO", "BILL_DT", "TIME", "TBL_NO", "WT_NAME", "SL", "ITEM", "QTY", "RATE", "AMOUNT",
-                           "TAX", "DFNAME", "DAD1", "DAD3", "TEL", "MOBILE", "LST", "CST", "TIN", "frpm", "framt",
-                           "Dsdisp", "DIT_SL", "d_pty_bill"}),
+    EXPECT_EQ(env.rows(YearEnv::yt("PUR"),
+                       {"BILL_NO", "BILL_DT", "TIME", "TBL_NO", "WT_NAME", "SL", "ITEM", "QTY", "RATE", "AMOUNT", "TAX",
+                        "DFNAME", "DAD1", "DAD3", "TEL", "MOBILE", "LST", "CST", "TIN", "frpm", "framt", "Dsdisp",
+                        "DIT_SL", "d_pty_bill"}),
               (QList<QStringList>{{"1", "2024-03-05", "10:15:00", "1", "FARMER'S DEPOT", "1", "PAINT", "2", "500",
                                    "1000", "5", "MAIN ROAD", "KOLKATA", " ", "033", "98300", "LST1", "CST1", "TIN9",
                                    "+", "50", "10", " ", "INV-7"},
                                   {"1", "2024-03-05", "10:15:00", "1", "FARMER'S DEPOT", "3", "BRUSH", "4", "500",
                                    "2000", "12.5", "MAIN ROAD", "KOLKATA", " ", "033", "98300", "LST1", "CST1", "TIN9",
                                    "+", "50", "10", "SN-1", "INV-7"}}));
-    EXPECT_EQ(env.rows(YearEnv::yt("DPUR"), {"BILL_NO", "GROSS", "discp", "discount", "sv_amt", "TX_PER", "NET_AMOUNT", "PAY_MODE",
-                            "PAYMENT", "DUES", "d_pty_bill", "DBKDT", "TIN", "framt", "DTX1_ON", "DTX1_PER",
-                            "DTX1_AMT", "DTX2_ON", "DTX2_PER", "DTX2_AMT", "DTX3_PER", "TIME"}),
+    EXPECT_EQ(env.rows(YearEnv::yt("DPUR"),
+                       {"BILL_NO", "GROSS", "discp", "discount", "sv_amt", "TX_PER", "NET_AMOUNT", "PAY_MODE",
+                        "PAYMENT", "DUES", "d_pty_bill", "DBKDT", "TIN", "framt", "DTX1_ON", "DTX1_PER", "DTX1_AMT",
+                        "DTX2_ON", "DTX2_PER", "DTX2_AMT", "DTX3_PER", "TIME"}),
               (QList<QStringList>{{"1", "3000", "10", "300", "60", "2", "3110", "CASH", "1000", "2110", "INV-7",
                                    "01/03/2024", "TIN9", "50", "1000", "5", "50", "2000", "12.5", "250", "0",
                                    "10:15:00"}}));
@@ -107,10 +112,12 @@ TEST_F(VatStore, BillTwelveIsStoredUnderItsNumber)
     const auto saved = save(vatPurchase(), b);
     ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
     EXPECT_EQ(saved->billNo, 12);
-    EXPECT_EQ(env.rows(YearEnv::yt("PUR"), {"BILL_NO", "BILL_DT", "SL", "QTY", "RATE", "AMOUNT", "TAX", "frpm", "framt"}),
-              (QList<QStringList>{{"12", "2024-03-05", "1", "2", "1500", "3000", "5", "-", "0"}}));
-    EXPECT_EQ(env.rows(YearEnv::yt("DPUR"), {"GROSS", "NET_AMOUNT", "PAYMENT", "DUES", "DTX1_ON", "DTX1_PER", "DTX1_AMT"}),
-              (QList<QStringList>{{"3000", "3150", "1000", "2150", "3000", "5", "150"}}));
+    EXPECT_EQ(
+        env.rows(YearEnv::yt("PUR"), {"BILL_NO", "BILL_DT", "SL", "QTY", "RATE", "AMOUNT", "TAX", "frpm", "framt"}),
+        (QList<QStringList>{{"12", "2024-03-05", "1", "2", "1500", "3000", "5", "-", "0"}}));
+    EXPECT_EQ(
+        env.rows(YearEnv::yt("DPUR"), {"GROSS", "NET_AMOUNT", "PAYMENT", "DUES", "DTX1_ON", "DTX1_PER", "DTX1_AMT"}),
+        (QList<QStringList>{{"3000", "3150", "1000", "2150", "3000", "5", "150"}}));
     EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"PBILL_NO", "NAME", "DEBIT", "CREDIT", "m_group"}),
               (QList<QStringList>{{"12", "Purchase Account", "3150", "0", "Purchase"},
                                   {"12", "CASH", "0", "1000", "Cash in Hands"},
@@ -142,7 +149,8 @@ TEST_F(VatStore, EachKindPostsOnItsOwnSidesAndBalancesForEveryPayment)
         const auto saved = save(*c.kind, b, billnumber::LoadedFrom(1));
         ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
         QList<std::tuple<QString, double, double>> got;
-        for (const QStringList& r : env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT", "etype", c.kind->store.numberColumn})) {
+        for (const QStringList& r :
+             env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT", "etype", c.kind->store.numberColumn})) {
             got << std::tuple{r[0], r[1].toDouble(), r[2].toDouble()};
             EXPECT_EQ(r[3], c.kind->store.typeWord);
             EXPECT_EQ(r[4], QStringLiteral("1"));

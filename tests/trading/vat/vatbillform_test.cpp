@@ -112,16 +112,17 @@ TEST_F(VatBillScreen, APurchaseByKeysIsSavedPrintedAndComesBackAsSaved)
     EXPECT_EQ(f->TXTKOT->text(), "2");
     EXPECT_TRUE(f->txtdt->hasFocus());
 
-    EXPECT_EQ(env.rows(YearEnv::yt("PUR"), {"BILL_NO", "SL", "ITEM", "QTY", "RATE", "AMOUNT", "TAX", "WT_NAME", "DFNAME", "DAD1",
-                           "MOBILE", "TIN", "frpm", "framt", "Dsdisp", "d_pty_bill"}),
-              (QList<QStringList>{{"1", "1", "PAINT", "2", "500", "1000", "5", "FARMER'S DEPOT", "MAIN ROAD", "TOWN",
-                                   "98", "TIN-9", "+", "50", "10", "INV-7"},
-                                  {"1", "2", "ZINC BRUSH", "3", "1234.56", "3703.68", "12.5", "FARMER'S DEPOT",
-                                   "MAIN ROAD", "TOWN", "98", "TIN-9", "+", "50", "10", "INV-7"}}));
-    EXPECT_EQ(env.rows(YearEnv::yt("DPUR"), {"GROSS", "discount", "sv_amt", "TX_PER", "NET_AMOUNT", "PAY_MODE", "PAYMENT", "DUES",
-                            "DTX1_ON", "DTX1_AMT", "DTX2_ON", "DTX2_AMT", "framt"}),
-              (QList<QStringList>{{"4703.68", "470.37", "94", "2", "4890", "CASH", "1000", "3890", "1000", "50", "3703.68",
-                                   "463", "50"}}));
+    EXPECT_EQ(
+        env.rows(YearEnv::yt("PUR"), {"BILL_NO", "SL", "ITEM", "QTY", "RATE", "AMOUNT", "TAX", "WT_NAME", "DFNAME",
+                                      "DAD1", "MOBILE", "TIN", "frpm", "framt", "Dsdisp", "d_pty_bill"}),
+        (QList<QStringList>{{"1", "1", "PAINT", "2", "500", "1000", "5", "FARMER'S DEPOT", "MAIN ROAD", "TOWN", "98",
+                             "TIN-9", "+", "50", "10", "INV-7"},
+                            {"1", "2", "ZINC BRUSH", "3", "1234.56", "3703.68", "12.5", "FARMER'S DEPOT", "MAIN ROAD",
+                             "TOWN", "98", "TIN-9", "+", "50", "10", "INV-7"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("DPUR"), {"GROSS", "discount", "sv_amt", "TX_PER", "NET_AMOUNT", "PAY_MODE",
+                                             "PAYMENT", "DUES", "DTX1_ON", "DTX1_AMT", "DTX2_ON", "DTX2_AMT", "framt"}),
+              (QList<QStringList>{{"4703.68", "470.37", "94", "2", "4890", "CASH", "1000", "3890", "1000", "50",
+                                   "3703.68", "463", "50"}}));
     EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"PBILL_NO", "NAME", "DEBIT", "CREDIT", "m_group", "etype"}),
               (QList<QStringList>{{"1", "Purchase Account", "4890", "0", "Purchase", "PURCHASE"},
                                   {"1", "CASH", "0", "1000", "Cash in Hands", "PURCHASE"},
