@@ -1,7 +1,7 @@
 #pragma once
 
 // The year's database with the account groups the OPD bill posts to and a cash account;
-// bills saved through the bill's own store, and rows read back whole.
+// bills saved through the bill's own store.
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/tx.h"
@@ -60,11 +60,5 @@ protected:
         if (Status s = tx.commit(); !s)
             ADD_FAILURE() << "commit: " << s.error().toStdString();
         return saved->billNo;
-    }
-
-    // Every column of every row of a year table, in a stable order, as text.
-    QList<QStringList> rows(const char* base, const QString& orderBy = QStringLiteral("rowid")) const
-    {
-        return env.rows(YearEnv::yt(base), {}, {}, orderBy);
     }
 };

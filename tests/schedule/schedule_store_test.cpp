@@ -6,15 +6,13 @@
 #include "db/tx.h"
 #include "reminrows.h"
 #include "schedule/schedule_store.h"
-#include "testenv.h"
+#include "yearenv.h"
 
 #include <QSqlQuery>
 #include <QTime>
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr int StoreYear = 4;
 
 schedule::Schedule sample(qint64 number, const QDate& date, const QString& mobile = QStringLiteral("9876543210"))
 {
@@ -61,10 +59,8 @@ TEST(ScheduleStore, RowsKeepTheLayoutAndAStaleProposalMovesToTheNextFreeNumber)
 
 TEST(ScheduleStore, MobileLookUpTakesTheLatestScheduleThenTheLatestOpdBillThenNothing)
 {
-    TestEnv env;
-    QString error;
+    YearEnv env;
     QSqlDatabase d = env.db();
-    ASSERT_TRUE(schema::createYear(d, StoreYear, &error)) << error.toStdString();
     ASSERT_TRUE(saveOne(d, sample(3, QDate(2025, 5, 2)), false).ok());
     schedule::Schedule later = sample(3, QDate(2025, 6, 1));
     later.purpose = QStringLiteral("REVIEW");
@@ -72,7 +68,7 @@ TEST(ScheduleStore, MobileLookUpTakesTheLatestScheduleThenTheLatestOpdBillThenNo
     later.patient = QStringLiteral("Ram");
     ASSERT_TRUE(saveOne(d, later, false).ok());
     ASSERT_TRUE(saveOne(d, sample(9, QDate(2025, 5, 20)), false).ok());
-    const db::TableRef dsale = db::TableRef::year(StoreYear, QStringLiteral("DSALE"));
+    const db::TableRef dsale = db::TableRef::year(YearEnv::Year, QStringLiteral("DSALE"));
     for (const auto& [no, date, name] : {std::tuple{7, QDate(2025, 4, 9), "Sita"}, {12, QDate(2025, 8, 1), "Sita Devi"},
                                          {15, QDate(2025, 6, 1), "Sita D"}}) {
         db::Tx tx(d);
@@ -102,7 +98,7 @@ TEST(ScheduleStore, MobileLookUpTakesTheLatestScheduleThenTheLatestOpdBillThenNo
         {"  ", schedule::Found::Nothing, 0, "", "", ""},
     };
     for (const Case& c : cases) {
-        const auto found = schedule::lookUpMobile(d, StoreYear, QLatin1String(c.mobile));
+        const auto found = schedule::lookUpMobile(d, YearEnv::Year, QLatin1String(c.mobile));
         ASSERT_TRUE(found.ok()) << found.error().toStdString();
         EXPECT_EQ(found->source, c.source) << c.mobile;
         EXPECT_EQ(found->number, c.number) << c.mobile;

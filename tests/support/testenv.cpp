@@ -99,8 +99,9 @@ int TestEnv::count(const QString& table) const
 }
 
 QList<QStringList> tableRows(QSqlDatabase db, const QString& table, const QStringList& columns, const QString& where,
-                             const QString& orderBy)
+                             const QString& orderBy, Nulls nulls)
 {
+    const QString nullText = nulls == Nulls::Marked ? QStringLiteral("<null>") : QString();
     QSqlQuery q(db);
     const QString select = columns.isEmpty() ? QStringLiteral("*") : columns.join(", ");
     if (!q.exec(QStringLiteral("SELECT %1 FROM %2 %3 ORDER BY %4").arg(select, table, where, orderBy)))
@@ -110,7 +111,7 @@ QList<QStringList> tableRows(QSqlDatabase db, const QString& table, const QStrin
         QStringList row;
         const int n = columns.isEmpty() ? q.record().count() : columns.size();
         for (int i = 0; i < n; ++i)
-            row << (q.isNull(i) ? QStringLiteral("<null>") : q.value(i).toString());
+            row << (q.isNull(i) ? nullText : q.value(i).toString());
         out << row;
     }
     return out;

@@ -58,11 +58,16 @@ private:
 // Writes one row by position in its own unit of work; the failure names the table.
 ::testing::AssertionResult putRow(QSqlDatabase db, const db::TableRef& table, const QVariantList& values);
 
+// How a Null reads in rows read back: "<null>", or empty text where a test asserts what
+// a screen shows, which shows Null and empty alike.
+enum class Nulls { Marked, Empty };
+
 // The named columns (every column for none) of a table's rows in the order they were
-// written or `orderBy`, each value as text ("<null>" for Null); `where` is an SQL
+// written or `orderBy`, each value as text (Null as `nulls` says); `where` is an SQL
 // condition ("WHERE etype = 'RECEIVE'").
 QList<QStringList> tableRows(QSqlDatabase db, const QString& table, const QStringList& columns,
-                             const QString& where = {}, const QString& orderBy = QStringLiteral("rowid"));
+                             const QString& where = {}, const QString& orderBy = QStringLiteral("rowid"),
+                             Nulls nulls = Nulls::Marked);
 
 // Processes pending events (deferred deletes, queued activations).
 void settle();

@@ -20,11 +20,12 @@ public:
         return schema::quoted(schema::yearName(year, QLatin1String(base)));
     }
     // The named columns (every column for none) of a table's rows, each value as text
-    // ("<null>" for Null), in the order written or `orderBy`; `where` is an SQL condition.
+    // ("<null>" for Null, or empty text for Nulls::Empty), in the order written or
+    // `orderBy`; `where` is an SQL condition.
     QList<QStringList> rows(const QString& table, const QStringList& columns = {}, const QString& where = {},
-                            const QString& orderBy = QStringLiteral("rowid")) const
+                            const QString& orderBy = QStringLiteral("rowid"), Nulls nulls = Nulls::Marked) const
     {
-        return tableRows(db(), table, columns, where, orderBy);
+        return tableRows(db(), table, columns, where, orderBy, nulls);
     }
 };
 

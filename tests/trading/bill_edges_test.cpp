@@ -57,10 +57,6 @@ class BillEdges : public ::testing::Test
 {
 protected:
     BillEdges() { tradingscreen::seedYear(env); }
-    QList<QStringList> rows(const char* table, const QStringList& columns) const
-    {
-        return tradingscreen::rows(env, table, columns);
-    }
     // Every row a trading save may write, in all the tables the kinds share.
     int written() const
     {
@@ -140,13 +136,13 @@ TEST_F(BillEdges, TaxRatesTypedIntoTheLinesComeBackReprintAndReSaveToThePaisa)
     overType(f->TXTPAYMENT, "500");
     env.answer(MessageBox::Yes);
     ASSERT_TRUE(typeIntoFocus("\n"));
-    const QList<QStringList> lines = rows("PUR", LineColumns);
+    const QList<QStringList> lines = env.rows(YearEnv::yt("PUR"), LineColumns);
     EXPECT_EQ(lines, (QList<QStringList>{
                          {"1", "1", "NOTEBOOK", "7", "123.45", "864.15", "18", "9", "9", "77.77", "77.77", "864.15"}}));
-    const QList<QStringList> totals = rows("DPUR", TotalsColumns);
+    const QList<QStringList> totals = env.rows(YearEnv::yt("DPUR"), TotalsColumns);
     EXPECT_EQ(totals, (QList<QStringList>{{"1", "864.15", "1019.69", "500", "520", "864.15", "9", "77.77", "77.77",
                                            "0", "0", "0"}}));
-    const QList<QStringList> ledger = rows("LEDGER", LedgerColumns);
+    const QList<QStringList> ledger = env.rows(YearEnv::yt("LEDGER"), LedgerColumns);
 
     // Back by its number: the same rates, summary and net; the reprint's NET AMOUNT and
     // words take the same net.
@@ -163,9 +159,9 @@ TEST_F(BillEdges, TaxRatesTypedIntoTheLinesComeBackReprintAndReSaveToThePaisa)
     f->TXTPAYMENT->setFocus(Qt::OtherFocusReason);
     env.answer(MessageBox::Yes);
     ASSERT_TRUE(typeIntoFocus("\n"));
-    EXPECT_EQ(rows("PUR", LineColumns), lines);
-    EXPECT_EQ(rows("DPUR", TotalsColumns), totals);
-    EXPECT_EQ(rows("LEDGER", LedgerColumns), ledger);
+    EXPECT_EQ(env.rows(YearEnv::yt("PUR"), LineColumns), lines);
+    EXPECT_EQ(env.rows(YearEnv::yt("DPUR"), TotalsColumns), totals);
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), LedgerColumns), ledger);
 }
 
 // billfoot::paycal is the payment box of every GST and VAT trading bill (and the OPD
@@ -213,7 +209,7 @@ TEST_F(BillEdges, APaymentPastTheLimitIsRefusedOnTheGstAndTheVatScreensAndNothin
         ASSERT_TRUE(tx.commit().ok());
     }
     const int before = written();
-    const QList<QStringList> ledger = rows("LEDGER", LedgerColumns);
+    const QList<QStringList> ledger = env.rows(YearEnv::yt("LEDGER"), LedgerColumns);
 
     auto* f = showActive<FRMPUR2>();
     tradingscreen::load(f, "1");
@@ -239,7 +235,7 @@ TEST_F(BillEdges, APaymentPastTheLimitIsRefusedOnTheGstAndTheVatScreensAndNothin
     overType(r->TXTPAYMENT, "99999999999\n");
     EXPECT_EQ(env.msgs.texts(), QStringList{"PAYMENT \"99999999999\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"});
     EXPECT_EQ(written(), before);
-    EXPECT_EQ(rows("LEDGER", LedgerColumns), ledger);
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), LedgerColumns), ledger);
 }
 
 // What a money cell holds, as the totals and the save read it: grouped digits whole,

@@ -135,7 +135,7 @@ TEST_F(BillKeys, TheVatCstBoxNeverStartsWithThePercentTheCounterSaleLeft)
     env.answer(MessageBox::Yes);
     env.answer(MessageBox::No);
     pressEnter(f->TXTPAYMENT);
-    EXPECT_EQ(tradingscreen::rows(env, "DSRR", {"GROSS", "TX_PER", "sv_amt"}), (QList<QStringList>{{"100", "0", "0"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("DSRR"), {"GROSS", "TX_PER", "sv_amt"}), (QList<QStringList>{{"100", "0", "0"}}));
     EXPECT_EQ(f->TXTKOT->text(), "2");
     EXPECT_EQ(f->TXTTXP->text(), "");
 }

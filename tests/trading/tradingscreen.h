@@ -3,7 +3,7 @@
 // What the tests of the trading bill screens share: the working year with its tax
 // classes, the supplier and the cash account, the trading and master forms registered;
 // keys typed into the window that came up; a stored bill loaded by its number as a clerk
-// does; a year table's rows.
+// does.
 #include "common/entrygrid.h"
 #include "formdriver.h"
 #include "masters/mastersforms.h"
@@ -60,12 +60,6 @@ inline void storedLine(trading::ItemRow& r, const char* item, const char* amount
     r.cell[Amount] = r.line.PR_EX_TX_AMT = QString::fromLatin1(amount);
     r.cell[Igst] = QString::number(2 * cgst);
     r.cell[Cgst] = r.cell[Sgst] = r.line.CGST_RATE = r.line.SGST_RATE = QString::number(cgst);
-}
-
-inline QList<QStringList> rows(const YearEnv& env, const char* table, const QStringList& columns,
-                               const QString& where = {})
-{
-    return env.rows(YearEnv::yt(table), columns, where);
 }
 
 } // namespace tradingscreen

@@ -56,11 +56,11 @@ protected:
     }
     QList<QStringList> texts(const QStringList& columns) const
     {
-        return tableRows(env.db(), schema::quoted(schema::yearName(4, "PERH_DT")), columns);
+        return env.rows(YearEnv::yt("PERH_DT"), columns);
     }
     QList<QStringList> medicines(const QStringList& columns) const
     {
-        return tableRows(env.db(), schema::quoted(schema::yearName(4, "PERH_MD")), columns);
+        return env.rows(YearEnv::yt("PERH_MD"), columns);
     }
 };
 

@@ -12,7 +12,7 @@
 #include "core/numtext.h"
 #include "platform/forms/datebox.h"
 #include "qtprint.h"
-#include "testenv.h"
+#include "yearenv.h"
 #include "wholetexts.h"
 
 #include <QApplication>
@@ -27,10 +27,6 @@
 
 namespace {
 
-constexpr int StayYear = 4;
-
-QString stayTable(const char* base) { return schema::quoted(schema::yearName(StayYear, QLatin1String(base))); }
-
 const QStringList StayNfee{"BILL_NO", "BLDate", "ADNO",   "ROLL",    "CLASS",  "SECTION", "NAME",  "FNAME",
                            "ADD1",    "ADD2",   "FEENAME", "FEEF",   "FEETO",  "FEEPM",   "MONTHNO", "AMOUNT",
                            "CATEGR",  "adate",  "dad_ty", "D_TM",    "SLNO",   "D_DT",    "d_AGE_sex", "D_MOBILE",
@@ -41,39 +37,35 @@ const QStringList StayLedger{"LRDATE", "NAME", "DEBIT", "CREDIT", "etype", "ac_n
 
 QWidget* focusNow() { return QApplication::focusWidget(); }
 
-class IpdBillScreen : public ::testing::Test
+class IpdBillScreen : public YearTest
 {
 protected:
     IpdBillScreen()
     {
-        QString error;
-        QSqlDatabase d = env.db();
-        if (!schema::createYear(d, StayYear, &error))
-            ADD_FAILURE() << "year tables: " << error.toStdString();
         AppState& a = app();
-        a.YearCode = StayYear;
         registerHospitalForms();
         // Charges in the table's own order: the search goes by it, not by name.
         for (const auto& [name, price, code, dept] :
              {std::tuple{"DIET", 50.0, 5, "KITCHEN"}, {"BED CHARGE GENERAL", 800.0, 3, "WARD"}, {"OXYGEN", 300.0, 4, "GAS"}})
-            EXPECT_TRUE(putRow(d, db::TableRef::year(StayYear, "FEEN"),
+            EXPECT_TRUE(putRow(env.db(), db::TableRef::year(Year, "FEEN"),
                                {QLatin1String(name), "Y", QLatin1String(dept), 0, 1, 0, price, code}));
         for (const auto& [name, fee] : {std::pair{"DR SEN", 500.0}, {"DR AMAR", 400.0}})
-            EXPECT_TRUE(putRow(d, db::TableRef::fixed("DNMK"),
+            EXPECT_TRUE(putRow(env.db(), db::TableRef::fixed("DNMK"),
                                {QLatin1String(name), "D", "", "", "", "", fee, 2, "MEDICINE"}));
-        const QString agen = QStringLiteral(
-                                 "INSERT INTO %1 (ADNO, ADATE, ROLL, CLASS, SECTION, NAME, FNAME, ADD1, ADD2, DBIRTH, "
-                                 "DSEX, DFCATEG, DAD_TY, DMBN, D_TM, DR_NAME) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                                 .arg(stayTable("AGEN"));
+        const QString agen =
+            QStringLiteral(
+                "INSERT INTO %1 (ADNO, ADATE, ROLL, CLASS, SECTION, NAME, FNAME, ADD1, ADD2, DBIRTH, "
+                "DSEX, DFCATEG, DAD_TY, DMBN, D_TM, DR_NAME) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                .arg(YearEnv::yt("AGEN"));
         env.exec(agen, {"7", "2025-04-01", 12, "GENERAL", "A", "SITA DEVI", "RAM", "MAIN ROAD", "KOLKATA", " 35",
                         "F", "CAT1", "EMERGENCY", "98300", "10:00", "DR SEN"});
         env.exec(agen, {"9", "2025-04-02", 3, "ICU", "B", "GOPAL DAS", QVariant(), QVariant(), QVariant(), QVariant(),
                         "M", "CAT2", "PLANNED", "97000", QVariant(), QVariant()});
-        env.exec(QStringLiteral("INSERT INTO %1 (ADNO, ADD3) VALUES ('7', 'WEST BENGAL')").arg(stayTable("AGENO")));
+        env.exec(QStringLiteral("INSERT INTO %1 (ADNO, ADD3) VALUES ('7', 'WEST BENGAL')").arg(YearEnv::yt("AGENO")));
         // Two receipts of admission 9's stay: 1000.50 and 2000.50 make 3000.
         const QString drec = QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, TIME, payment, PAY_MODE, ADNO) "
                                             "VALUES (?, ?, ?, ?, ?, ?)")
-                                 .arg(stayTable("DREC"));
+                                 .arg(YearEnv::yt("DREC"));
         env.exec(drec, {1, "2025-04-02", "09:00", 1000.50, "CASH", "9"});
         env.exec(drec, {2, "2025-04-03", "10:00", 2000.50, "CASH", "9"});
         a.Rpt.D_KOT_PRINTER = "IPD PRINTER";
@@ -85,15 +77,11 @@ protected:
     }
     ~IpdBillScreen() override { forms().unloadAll(); }
 
-    QList<QStringList> rows(const char* base, const QStringList& columns, const QString& where = {}) const
-    {
-        return tableRows(env.db(), stayTable(base), columns, where);
-    }
     int stored() const
     {
         int n = 0;
         for (const char* base : {"NFEE", "FEESALE", "LEDGER"})
-            n += env.count(schema::yearName(StayYear, QLatin1String(base)));
+            n += env.count(schema::yearName(Year, QLatin1String(base)));
         return n;
     }
 
@@ -180,15 +168,13 @@ protected:
     QList<QStringList> billRows(int billNo) const
     {
         const QString mine = QStringLiteral("WHERE BILL_NO = %1").arg(billNo);
-        return rows("NFEE", StayNfee, mine) + rows("FEESALE", StayFeesale, mine)
-               + rows("LEDGER", StayLedger, QStringLiteral("WHERE FEE_BILL = %1").arg(billNo));
+        return env.rows(YearEnv::yt("NFEE"), StayNfee, mine) + env.rows(YearEnv::yt("FEESALE"), StayFeesale, mine)
+               + env.rows(YearEnv::yt("LEDGER"), StayLedger, QStringLiteral("WHERE FEE_BILL = %1").arg(billNo));
     }
     double ledgerImbalance() const
     {
-        return env.scalar("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM " + stayTable("LEDGER")).toDouble();
+        return env.scalar("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM " + YearEnv::yt("LEDGER")).toDouble();
     }
-
-    TestEnv env;
 };
 
 TEST_F(IpdBillScreen, ABillTypedByKeysFromTheSearchListIsStoredWholeBalancedAndPrinted)
@@ -226,24 +212,22 @@ TEST_F(IpdBillScreen, ABillTypedByKeysFromTheSearchListIsStoredWholeBalancedAndP
     const QString today = numtext::isoText(QDate::currentDate());
     const QStringList head{"1", today, "7", "12", "GENERAL", "A", "SITA DEVI", "RAM", "MAIN ROAD", "KOLKATA"};
     const QStringList tail{"CAT1", "2025-04-01", "EMERGENCY", "10:00"};
-    EXPECT_EQ(rows("NFEE", StayNfee),
+    EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), StayNfee),
               QList<QStringList>({head + QStringList{"BED CHARGE GENERAL", "2025-04-02", "09:00", "800", "3", "2400"}
-                                      + tail + QStringList{"1", today, "35/F", "98300", "DR SEN",
-                                                           "3", "WARD"},
+                                      + tail + QStringList{"1", today, "35/F", "98300", "DR SEN", "3", "WARD"},
                                   head + QStringList{"DR AMAR", "2025-04-02", "09:00", "400", "1", "400"} + tail
-                                      + QStringList{"2", today, "35/F", "98300", "DR SEN", "2",
-                                                    "MEDICINE"}}));
-    EXPECT_EQ(rows("FEESALE", StayFeesale),
-              QList<QStringList>({{"1", today, "SITA DEVI", "2800", "5", "140", "0.4", "2660", " ", "0", "2660", " ",
-                                   " ", "7"}}));
-    EXPECT_EQ(rows("LEDGER", StayLedger),
+                                      + QStringList{"2", today, "35/F", "98300", "DR SEN", "2", "MEDICINE"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("FEESALE"), StayFeesale),
+              QList<QStringList>(
+                  {{"1", today, "SITA DEVI", "2800", "5", "140", "0.4", "2660", " ", "0", "2660", " ", " ", "7"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), StayLedger),
               QList<QStringList>({{today, "BED CHARGE GENERAL", "0", "2400", "INDOR", "SITA DEVI", "1"},
                                   {today, "DR AMAR", "0", "400", "INDOR", "SITA DEVI", "1"},
                                   {today, "DISCOUNT ALLOWED", "140", "0", "IPD", "SITA DEVI", "1"},
                                   {today, "EXTRA CHARGES", "0", "0.4", "IPD", "SITA DEVI", "1"},
                                   {today, "ROUND OFF", "0.4", "0", "IPD", "SITA DEVI", "1"},
                                   {today, "SITA DEVI", "2660", "0", "IPD", "IPD BILL ", "1"}}));
-    EXPECT_DOUBLE_EQ(env.scalar("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM " + stayTable("LEDGER")).toDouble(), 0);
+    EXPECT_DOUBLE_EQ(env.scalar("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM " + YearEnv::yt("LEDGER")).toDouble(), 0);
 
     ASSERT_EQ(env.printers.jobs.size(), 1);
     EXPECT_EQ(env.printers.jobs[0].title, "RPTBILL");
@@ -267,9 +251,9 @@ TEST_F(IpdBillScreen, AReloadedBillSavedAgainGivesTheSameRows)
     env.answer(MessageBox::No);
     footerAndSave(f, "10", "25");
     const QStringList feesale = StayFeesale;
-    const auto nfee = rows("NFEE", StayNfee);
-    const auto totals = rows("FEESALE", feesale);
-    const auto ledger = rows("LEDGER", StayLedger);
+    const auto nfee = env.rows(YearEnv::yt("NFEE"), StayNfee);
+    const auto totals = env.rows(YearEnv::yt("FEESALE"), feesale);
+    const auto ledger = env.rows(YearEnv::yt("LEDGER"), StayLedger);
     ASSERT_EQ(nfee.size(), 2);
 
     // Another bill's lines on the screen go when the saved bill is reloaded.
@@ -287,9 +271,9 @@ TEST_F(IpdBillScreen, AReloadedBillSavedAgainGivesTheSameRows)
     env.answer(MessageBox::No);
     f->TXTBKDT->setFocus();
     pressEnter(f->TXTBKDT);
-    EXPECT_EQ(rows("NFEE", StayNfee), nfee);
-    EXPECT_EQ(rows("FEESALE", feesale), totals);
-    EXPECT_EQ(rows("LEDGER", StayLedger), ledger);
+    EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), StayNfee), nfee);
+    EXPECT_EQ(env.rows(YearEnv::yt("FEESALE"), feesale), totals);
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), StayLedger), ledger);
 }
 
 TEST_F(IpdBillScreen, ARefusedSaveWritesNothingAndKeepsTheScreen)
@@ -356,9 +340,11 @@ TEST_F(IpdBillScreen, TheStaysReceiptsAreThePaymentOfTheAdmissionInTheHeader)
     env.answer(MessageBox::No);
     f->TXTBKDT->setFocus();
     pressEnter(f->TXTBKDT);
-    EXPECT_EQ(rows("FEESALE", {"net_amount", "payment", "dues"}), QList<QStringList>({{"4000", "3000", "1000"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("FEESALE"), {"net_amount", "payment", "dues"}),
+              QList<QStringList>({{"4000", "3000", "1000"}}));
     // The receipts were posted when they were taken: the bill posts no payment.
-    EXPECT_EQ(rows("LEDGER", {"NAME", "DEBIT"}, "WHERE DEBIT > 0"), QList<QStringList>({{"GOPAL DAS", "4000"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT"}, "WHERE DEBIT > 0"),
+              QList<QStringList>({{"GOPAL DAS", "4000"}}));
 }
 
 TEST_F(IpdBillScreen, AdmissionLookupsMatchTheNumberAndTheWholeNameAsTyped)
@@ -497,7 +483,7 @@ TEST_F(IpdBillScreen, TheFilledDoctorGoesOnByEnterAndAddNeverWritesAnEmptyLine)
 {
     // An admission whose doctor the master does not hold: Enter keeps him, and his visit
     // waits for its fee.
-    env.exec(QStringLiteral("UPDATE %1 SET DR_NAME = 'DR VISITING' WHERE ADNO = '9'").arg(stayTable("AGEN")));
+    env.exec(QStringLiteral("UPDATE %1 SET DR_NAME = 'DR VISITING' WHERE ADNO = '9'").arg(YearEnv::yt("AGEN")));
     FRMNKOT* f = open();
     pickFromSearch(f, "9");
     QTest::mouseClick(f->TXT_DR, Qt::LeftButton);
@@ -582,7 +568,7 @@ TEST_F(IpdBillScreen, ANewBillWhoseNumberWasTakenMeanwhileTakesTheNextFreeOne)
     EXPECT_EQ(f->TXTKOT->text(), "1");
     // Another workstation saves bill 1 while this one is typed.
     env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, ADNO, FEENAME, AMOUNT) VALUES (1, '9', 'DIET', 50)")
-                 .arg(stayTable("NFEE")));
+                 .arg(YearEnv::yt("NFEE")));
     pickFromSearch(f, "7");
     addCharge(f, "02/04/2025", "oxy", "1");
     env.answer(MessageBox::Yes);
@@ -591,7 +577,7 @@ TEST_F(IpdBillScreen, ANewBillWhoseNumberWasTakenMeanwhileTakesTheNextFreeOne)
     f->TXTBKDT->setFocus();
     pressEnter(f->TXTBKDT);
     EXPECT_EQ(env.msgs.texts(), QStringList({"SAVE INVOICE", "THE BILL WAS SAVED AS BILL NO. 2", "PRINT INVOICE"}));
-    EXPECT_EQ(rows("NFEE", {"BILL_NO", "ADNO"}), QList<QStringList>({{"1", "9"}, {"2", "7"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), {"BILL_NO", "ADNO"}), QList<QStringList>({{"1", "9"}, {"2", "7"}}));
     EXPECT_EQ(f->TXTKOT->text(), "3");
 
 }
@@ -650,9 +636,9 @@ TEST_F(IpdBillScreen, ABillIsSavedOnlyOverTheNumberItWasLoadedFrom)
         saveByKeys(f);
         EXPECT_EQ(env.msgs.texts(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
         EXPECT_EQ(billRows(2), gopalsBill) << "the other patient's bill is untouched";
-        EXPECT_EQ(rows("NFEE", {"FEENAME"}, "WHERE BILL_NO = 1").size(), lines)
-            << rows("NFEE", {"BILL_NO", "FEENAME"}).size();
-        auto totals = rows("FEESALE", {"BILL_NO", "PAT_NAME"});
+        EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), {"FEENAME"}, "WHERE BILL_NO = 1").size(), lines)
+            << env.rows(YearEnv::yt("NFEE"), {"BILL_NO", "FEENAME"}).size();
+        auto totals = env.rows(YearEnv::yt("FEESALE"), {"BILL_NO", "PAT_NAME"});
         std::sort(totals.begin(), totals.end());
         EXPECT_EQ(totals, QList<QStringList>({{"1", "SITA DEVI"}, {"2", "GOPAL DAS"}}));
         EXPECT_DOUBLE_EQ(ledgerImbalance(), 0);
@@ -666,7 +652,7 @@ TEST_F(IpdBillScreen, ABillStoredAsCancelledIsNotSavedAgain)
     addCharge(f, "02/04/2025", "oxy", "1");
     saveByKeys(f);
     for (const char* base : {"NFEE", "FEESALE"})
-        env.exec(QStringLiteral("UPDATE %1 SET BREMARK = 'CANCEL' WHERE BILL_NO = 1").arg(stayTable(base)));
+        env.exec(QStringLiteral("UPDATE %1 SET BREMARK = 'CANCEL' WHERE BILL_NO = 1").arg(YearEnv::yt(base)));
     const auto before = billRows(1);
 
     QTest::keyClick(f->txtdt, Qt::Key_F2);
@@ -720,15 +706,14 @@ TEST_F(IpdBillScreen, LineAmountsAreMoneyToThePaisaAndTheBillBalances)
     env.msgs.clear();
     saveByKeys(f);
     EXPECT_EQ(env.msgs.texts(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
-    EXPECT_EQ(rows("NFEE", {"AMOUNT"}), QList<QStringList>(3, {"500"}));
-    EXPECT_EQ(rows("FEESALE", {"gross", "net_amount"}), QList<QStringList>({{"1500", "1500"}}));
-    EXPECT_EQ(rows("LEDGER", {"NAME", "DEBIT", "CREDIT"}),
-              QList<QStringList>({{"OXYGEN", "0", "500"},
-                                  {"OXYGEN", "0", "500"},
-                                  {"OXYGEN", "0", "500"},
-                                  {"SITA DEVI", "1500", "0"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), {"AMOUNT"}), QList<QStringList>(3, {"500"}));
+    EXPECT_EQ(env.rows(YearEnv::yt("FEESALE"), {"gross", "net_amount"}), QList<QStringList>({{"1500", "1500"}}));
+    EXPECT_EQ(
+        env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT"}),
+        QList<QStringList>(
+            {{"OXYGEN", "0", "500"}, {"OXYGEN", "0", "500"}, {"OXYGEN", "0", "500"}, {"SITA DEVI", "1500", "0"}}));
     EXPECT_DOUBLE_EQ(ledgerImbalance(), 0);
-    const QString time = rows("FEESALE", {"TIME"}).value(0).value(0);
+    const QString time = env.rows(YearEnv::yt("FEESALE"), {"TIME"}).value(0).value(0);
     EXPECT_FALSE(time.contains("UTC")) << time.toStdString();
     EXPECT_FALSE(time.isEmpty());
 }

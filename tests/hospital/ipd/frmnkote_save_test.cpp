@@ -14,7 +14,7 @@
 #include "ipdeditbills.h"
 #include "platform/forms/datebox.h"
 #include "qtprint.h"
-#include "testenv.h"
+#include "yearenv.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -27,22 +27,15 @@ using namespace hospital;
 
 namespace {
 
-constexpr int SavingYear = 2;
-
-class IpdEditSaving : public ::testing::Test
+class IpdEditSaving : public YearTest
 {
 protected:
     IpdEditSaving()
     {
-        QString error;
-        QSqlDatabase d = env.db();
-        if (!schema::createYear(d, SavingYear, &error))
-            ADD_FAILURE() << "year tables: " << error.toStdString();
-        putEditBills(env, SavingYear);
+        putEditBills(env);
         env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('CASH', 'Cash in Hands')")
-                     .arg(yearTable(SavingYear, "ACCOUNT")));
+                     .arg(YearEnv::yt("ACCOUNT")));
         AppState& a = app();
-        a.YearCode = SavingYear;
         a.UserType = "";
         a.InvSeries = " A/";
         a.Rpt.D_KOT_PRINTER = "Report Printer";
@@ -67,15 +60,11 @@ protected:
         QTest::keyClicks(f->Text2, text.mid(1));
         pressEnter(f->Text2);
     }
-    QList<QStringList> billRows(const char* base, const QStringList& columns, const QString& where) const
-    {
-        return tableRows(env.db(), yearTable(SavingYear, base), columns, where);
-    }
     QList<QStringList> storedBill7() const
     {
-        return billRows("NFEE", {"FEENAME", "MONTHNO", "AMOUNT", "SLNO"}, "WHERE BILL_NO = 7")
-               + billRows("FEESALE", {"gross", "net_amount", "payment", "dues"}, "WHERE BILL_NO = 7")
-               + billRows("LEDGER", {"NAME", "DEBIT", "CREDIT"}, "WHERE FEE_BILL = 7");
+        return env.rows(YearEnv::yt("NFEE"), {"FEENAME", "MONTHNO", "AMOUNT", "SLNO"}, "WHERE BILL_NO = 7")
+               + env.rows(YearEnv::yt("FEESALE"), {"gross", "net_amount", "payment", "dues"}, "WHERE BILL_NO = 7")
+               + env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT"}, "WHERE FEE_BILL = 7");
     }
     static QStringList stagedFirstColumns()
     {
@@ -88,8 +77,6 @@ protected:
                        .join('|');
         return out;
     }
-
-    TestEnv env;
 };
 
 TEST_F(IpdEditSaving, EnterOnThePaymentSavesTheOpenedBillPrintsItAndProposesTheNextNumber)
@@ -137,7 +124,7 @@ TEST_F(IpdEditSaving, EnterOnThePaymentSavesTheOpenedBillPrintsItAndProposesTheN
 TEST_F(IpdEditSaving, ALineMovedUpByF7KeepsItsStoredDepartment)
 {
     env.exec(QStringLiteral("UPDATE %1 SET DP_CODE = '3', DP_NAME = 'WARD' WHERE BILL_NO = 7 AND SLNO = 2")
-                 .arg(yearTable(SavingYear, "NFEE")));
+                 .arg(YearEnv::yt("NFEE")));
     FRMNKOTE* f = openSaved("7");
     f->MF2->setFocus();
     f->MF2->moveTo(0, PARTICULARS);
@@ -146,7 +133,7 @@ TEST_F(IpdEditSaving, ALineMovedUpByF7KeepsItsStoredDepartment)
     env.answer(MessageBox::No);
     f->footer->TXTPAYMENT->setFocus();
     pressEnter(f->footer->TXTPAYMENT);
-    EXPECT_EQ(billRows("NFEE", {"FEENAME", "SLNO", "DP_CODE", "DP_NAME"}, "WHERE BILL_NO = 7"),
+    EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), {"FEENAME", "SLNO", "DP_CODE", "DP_NAME"}, "WHERE BILL_NO = 7"),
               (QList<QStringList>{{"ROOM RENT", "1", "3", "WARD"}}));
 }
 
@@ -192,7 +179,7 @@ TEST_F(IpdEditSaving, AWrongDateOrAnEmptyScreenKeepsTheStoredBill)
 TEST_F(IpdEditSaving, ReprintPrintsTheScreenAsItIsForEveryUser)
 {
     FRMNKOTE* f = openSaved("8");
-    const auto before = billRows("NFEE", {"AMOUNT"}, "WHERE BILL_NO = 8");
+    const auto before = env.rows(YearEnv::yt("NFEE"), {"AMOUNT"}, "WHERE BILL_NO = 8");
     typeInto(f, 0, CHARGE, "1600");
     EXPECT_TRUE(f->Command3->isEnabled());
     QTest::keyClick(f->Command3, Qt::Key_Space);
@@ -205,7 +192,7 @@ TEST_F(IpdEditSaving, ReprintPrintsTheScreenAsItIsForEveryUser)
     ASSERT_TRUE(words.next());
     EXPECT_EQ(words.value(0).toString(), "Rupees One Thousand Four Hundred Forty only");
     EXPECT_EQ(f->NUMP.trimmed(), "One Thousand Four Hundred Forty");
-    EXPECT_EQ(billRows("NFEE", {"AMOUNT"}, "WHERE BILL_NO = 8"), before);
+    EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), {"AMOUNT"}, "WHERE BILL_NO = 8"), before);
     EXPECT_EQ(f->loadedNo(), 8);
     EXPECT_EQ(f->MF2->text(0, TOTAL), "1600");
 }
@@ -233,7 +220,7 @@ TEST_F(IpdEditSaving, ABillHandedOverByARegisterOpensOnceAndAStaleNumberOpensNot
 TEST_F(IpdEditSaving, ThePrintAfterASaveIsOfTheBillSavedNotANumberTypedSince)
 {
     FRMNKOTE* f = openSaved("7");
-    const auto bill8 = billRows("NFEE", {"FEENAME", "AMOUNT"}, "WHERE BILL_NO = 8");
+    const auto bill8 = env.rows(YearEnv::yt("NFEE"), {"FEENAME", "AMOUNT"}, "WHERE BILL_NO = 8");
     typeOver(f->TXTKOT, "8"); // typed, never opened
     env.answer(MessageBox::Yes);
     env.answer(MessageBox::Yes);
@@ -245,7 +232,7 @@ TEST_F(IpdEditSaving, ThePrintAfterASaveIsOfTheBillSavedNotANumberTypedSince)
     ASSERT_EQ(staged.size(), 2);
     for (const QString& row : staged)
         EXPECT_TRUE(row.startsWith("A/7|")) << row.toStdString();
-    EXPECT_EQ(billRows("NFEE", {"FEENAME", "AMOUNT"}, "WHERE BILL_NO = 8"), bill8);
+    EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), {"FEENAME", "AMOUNT"}, "WHERE BILL_NO = 8"), bill8);
 }
 
 TEST_F(IpdEditSaving, AVchNoThatAnotherDrillDownLeftOpensNothingOnTheProposedNumber)

@@ -11,7 +11,7 @@
 #include "ipdeditbills.h"
 #include "platform/forms/datebox.h"
 #include "qtprint.h"
-#include "testenv.h"
+#include "yearenv.h"
 #include "wholetexts.h"
 
 #include <QApplication>
@@ -25,26 +25,19 @@ using namespace hospital;
 
 namespace {
 
-constexpr int ScreenYear = 5;
-
-class IpdEditScreen : public ::testing::Test
+class IpdEditScreen : public YearTest
 {
 protected:
     IpdEditScreen()
     {
-        QString error;
-        QSqlDatabase d = env.db();
-        if (!schema::createYear(d, ScreenYear, &error))
-            ADD_FAILURE() << "year tables: " << error.toStdString();
-        putEditBills(env, ScreenYear);
+        putEditBills(env);
         env.exec(QStringLiteral("INSERT INTO %1 (FEENAME, CCODE, FP, AMOUNT, FEEREM, FEECATEG) VALUES "
                                 "('NURSING', 'ICU', 'CASH', 900, ' ', 'NORMAL'), "
                                 "('NURSING', 'GENERAL', 'CASH', 400, ' ', 'NORMAL')")
-                     .arg(yearTable(ScreenYear, "FEED")));
+                     .arg(YearEnv::yt("FEED")));
         env.exec(QStringLiteral("INSERT INTO %1 (FEENAME) VALUES ('ANNUAL FEE'), ('NURSING'), ('ROOM RENT')")
-                     .arg(yearTable(ScreenYear, "FEEN")));
+                     .arg(YearEnv::yt("FEEN")));
         AppState& a = app();
-        a.YearCode = ScreenYear;
         // Signed in as ADMIN, whose stored type may cancel and delete.
         a.UserName = "ADMIN";
         a.UserType = "SUADM";
@@ -69,15 +62,6 @@ protected:
         QTest::keyClicks(f->Text2, text.mid(1));
         pressEnter(f->Text2);
     }
-    QList<QStringList> rows(const char* base) const
-    {
-        QStringList columns;
-        for (const auto& c : schema::yearTable(QLatin1String(base))->columns)
-            columns << c.name;
-        return tableRows(env.db(), yearTable(ScreenYear, base), columns);
-    }
-
-    TestEnv env;
 };
 
 TEST_F(IpdEditScreen, EnterOnANumberFillsHeaderGridAndFooter)
@@ -193,7 +177,7 @@ TEST_F(IpdEditScreen, CancelMarksTheLoadedBillAndOnlyTheAdministratorMay)
     EXPECT_TRUE(f->Command3->isEnabled()); // REPRINT is every user's
 
     env.exec("UPDATE USM SET P_TYPE = 'SUADM' WHERE USER_NAME = 'ADMIN'");
-    const auto ledger8 = tableRows(env.db(), yearTable(ScreenYear, "LEDGER"), {"NAME", "FEE_BILL"}, "WHERE FEE_BILL = 8");
+    const auto ledger8 = env.rows(YearEnv::yt("LEDGER"), {"NAME", "FEE_BILL"}, "WHERE FEE_BILL = 8");
     env.msgs.clear();
     env.answer(MessageBox::Yes);
     env.answer(MessageBox::Ok);
@@ -201,22 +185,22 @@ TEST_F(IpdEditScreen, CancelMarksTheLoadedBillAndOnlyTheAdministratorMay)
     pressEnter(f->Command1);
     EXPECT_EQ(env.msgs.texts(), (QStringList{IpdCancelQuestion, IpdCancelDone}));
     EXPECT_EQ(env.msgs.shown.front().title, "IPD BILL NO. 7") << "the question names the bill";
-    EXPECT_EQ(tableRows(env.db(), yearTable(ScreenYear, "NFEE"), {"FEENAME", "AMOUNT", "BREMARK"}, "WHERE BILL_NO = 7"),
+    EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), {"FEENAME", "AMOUNT", "BREMARK"}, "WHERE BILL_NO = 7"),
               (QList<QStringList>{{"ROOM RENT", "3750", "CANCEL"}, {"ANNUAL FEE", "6000", "CANCEL"}}));
-    EXPECT_EQ(tableRows(env.db(), yearTable(ScreenYear, "FEESALE"), {"net_amount", "BREMARK"}, "WHERE BILL_NO = 7"),
+    EXPECT_EQ(env.rows(YearEnv::yt("FEESALE"), {"net_amount", "BREMARK"}, "WHERE BILL_NO = 7"),
               (QList<QStringList>{{"8775", "CANCEL"}}));
-    EXPECT_EQ(tableRows(env.db(), yearTable(ScreenYear, "LEDGER"), {"NAME", "FEE_BILL"}), ledger8);
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "FEE_BILL"}), ledger8);
     EXPECT_EQ(f->loadedNo(), 0);
     EXPECT_TRUE(f->MF2->rows().isEmpty());
 
     // Nothing loaded: the buttons say so and change nothing, whatever the box holds.
-    const auto before = rows("NFEE") + rows("FEESALE");
+    const auto before = env.rows(YearEnv::yt("NFEE")) + env.rows(YearEnv::yt("FEESALE"));
     env.msgs.clear();
     f->TXTKOT->setText("8");
     f->Command7->setFocus();
     pressEnter(f->Command7);
     EXPECT_EQ(env.msgs.texts(), QStringList{billload::nothingLoadedMessage("IPD BILL")});
-    EXPECT_EQ(rows("NFEE") + rows("FEESALE"), before);
+    EXPECT_EQ(env.rows(YearEnv::yt("NFEE")) + env.rows(YearEnv::yt("FEESALE")), before);
 }
 
 TEST_F(IpdEditScreen, DeleteRemovesTheLoadedBill)
@@ -229,9 +213,9 @@ TEST_F(IpdEditScreen, DeleteRemovesTheLoadedBill)
     EXPECT_EQ(env.msgs.texts(), (QStringList{IpdDeleteQuestion, IpdDeleteDone}));
     EXPECT_EQ(env.msgs.shown.front().title, "IPD BILL NO. 8");
     for (const char* base : {"NFEE", "FEESALE"})
-        EXPECT_TRUE(tableRows(env.db(), yearTable(ScreenYear, base), {"BILL_NO"}, "WHERE BILL_NO = 8").isEmpty());
-    EXPECT_TRUE(tableRows(env.db(), yearTable(ScreenYear, "LEDGER"), {"FEE_BILL"}, "WHERE FEE_BILL = 8").isEmpty());
-    EXPECT_EQ(tableRows(env.db(), yearTable(ScreenYear, "NFEE"), {"BILL_NO"}).size(), 2);
+        EXPECT_TRUE(env.rows(YearEnv::yt(base), {"BILL_NO"}, "WHERE BILL_NO = 8").isEmpty());
+    EXPECT_TRUE(env.rows(YearEnv::yt("LEDGER"), {"FEE_BILL"}, "WHERE FEE_BILL = 8").isEmpty());
+    EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), {"BILL_NO"}).size(), 2);
 }
 
 TEST_F(IpdEditScreen, TheNumberBoxNamesTheBillOnTheScreenAfterADeclinedReloadOrWhenLeft)
@@ -275,8 +259,8 @@ TEST_F(IpdEditScreen, EscInTheFooterFiguresDoesNothingAndLeavingWithEditsAsksFir
 TEST_F(IpdEditScreen, ANewCountOrChargeKeepsTheStoredToAndEnterOnChargeGoesToTheNextLine)
 {
     // A line stored by the bill entry keeps its time in TO.
-    env.exec(QStringLiteral("UPDATE %1 SET FEETO = '10:30 AM' WHERE BILL_NO = 7 AND SLNO = 2")
-                 .arg(yearTable(ScreenYear, "NFEE")));
+    env.exec(
+        QStringLiteral("UPDATE %1 SET FEETO = '10:30 AM' WHERE BILL_NO = 7 AND SLNO = 2").arg(YearEnv::yt("NFEE")));
     FRMNKOTE* f = openBill("7");
     typeCell(f, 1, NO_OF_DAYS, "3");
     typeCell(f, 1, CHARGE, "600");

@@ -7,7 +7,7 @@
 #include "formdriver.h"
 #include "hospital/ipd/frmnm.h"
 #include "hospital/hospitalforms.h"
-#include "testenv.h"
+#include "yearenv.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -18,35 +18,28 @@
 
 namespace {
 
-constexpr int WardYear = 4;
-
-QString wardTable(const char* base) { return schema::quoted(schema::yearName(WardYear, QLatin1String(base))); }
-
-class ChargeDetailsScreen : public ::testing::Test
+class ChargeDetailsScreen : public YearTest
 {
 protected:
     ChargeDetailsScreen()
     {
-        QString error;
-        QSqlDatabase d = env.db();
-        if (!schema::createYear(d, WardYear, &error))
-            ADD_FAILURE() << "year tables: " << error.toStdString();
-        app().YearCode = WardYear;
         registerHospitalForms();
         for (const auto& [no, ward] : {std::pair{1, "PRIVATE"}, {2, "GENERAL"}, {3, "ICU"}})
-            EXPECT_TRUE(putRow(d, db::TableRef::fixed("TBL"), {no, QLatin1String(ward), 0}));
+            EXPECT_TRUE(putRow(env.db(), db::TableRef::fixed("TBL"), {no, QLatin1String(ward), 0}));
         for (const char* charge : {"OXYGEN", "DIET", "BED CHARGE"})
-            EXPECT_TRUE(putRow(d, db::TableRef::year(WardYear, "FEEN"), {QLatin1String(charge), "Y", " ", 0, 1, 0, 10.0, 1}));
+            EXPECT_TRUE(putRow(env.db(), db::TableRef::year(Year, "FEEN"),
+                               {QLatin1String(charge), "Y", " ", 0, 1, 0, 10.0, 1}));
         for (const auto& [no, cat] : {std::pair{1, "GENERAL CAT"}, {2, "BPL"}})
-            EXPECT_TRUE(putRow(d, db::TableRef::year(WardYear, "FCAT"), {no, QLatin1String(cat)}));
+            EXPECT_TRUE(putRow(env.db(), db::TableRef::year(Year, "FCAT"), {no, QLatin1String(cat)}));
         // GENERAL already has a rate; saving ICU leaves it alone.
-        env.exec(QStringLiteral("INSERT INTO %1 VALUES ('DIET', 'GENERAL', 'N', 40, 'D', 'BPL')").arg(wardTable("FEED")));
+        env.exec(
+            QStringLiteral("INSERT INTO %1 VALUES ('DIET', 'GENERAL', 'N', 40, 'D', 'BPL')").arg(YearEnv::yt("FEED")));
     }
     ~ChargeDetailsScreen() override { forms().unloadAll(); }
 
     QList<QStringList> feed() const
     {
-        return tableRows(env.db(), wardTable("FEED"), {"FEENAME", "CCODE", "FP", "AMOUNT", "FEEREM", "FEECATEG"});
+        return env.rows(YearEnv::yt("FEED"), {"FEENAME", "CCODE", "FP", "AMOUNT", "FEEREM", "FEECATEG"});
     }
 
     // Keys on the grid, then Enter in the editor the first one opened.
@@ -56,8 +49,6 @@ protected:
         QTest::keyClicks(f->Text2, text.mid(1));
         QTest::keyClick(f->Text2, Qt::Key_Return);
     }
-
-    TestEnv env;
 };
 
 TEST_F(ChargeDetailsScreen, AWardsLinesAreStoredAlsoBelowALineThatDoesNotCountAndLoadAgain)

@@ -12,7 +12,7 @@
 #include "hospital/opd/opd_save.h"
 #include "ipdeditbills.h"
 #include "qtprint.h"
-#include "testenv.h"
+#include "yearenv.h"
 
 #include <QSqlQuery>
 #include <gtest/gtest.h>
@@ -21,61 +21,42 @@ using namespace hospital;
 
 namespace {
 
-constexpr int SaveYear = 3;
-
-QStringList editColumnsOf(const char* base)
-{
-    QStringList names;
-    for (const auto& c : schema::yearTable(QLatin1String(base))->columns)
-        names << c.name;
-    return names;
-}
-
-class IpdEditSave : public ::testing::Test
+class IpdEditSave : public YearTest
 {
 protected:
     IpdEditSave()
     {
-        QString error;
-        QSqlDatabase d = env.db();
-        if (!schema::createYear(d, SaveYear, &error))
-            ADD_FAILURE() << "year tables: " << error.toStdString();
-        putEditBills(env, SaveYear);
+        putEditBills(env);
         // The room line of bill 7 was stored with its department.
         env.exec(QStringLiteral("UPDATE %1 SET DP_CODE = '3', DP_NAME = 'WARD' WHERE BILL_NO = 7 AND SLNO = 2")
-                     .arg(table("NFEE")));
+                     .arg(YearEnv::yt("NFEE")));
         env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('CASH', 'Cash in Hands'), "
                                 "('STATE BANK', 'Bank Accounts')")
-                     .arg(table("ACCOUNT")));
+                     .arg(YearEnv::yt("ACCOUNT")));
         // An OPD bill of the same number, with its own posting.
         env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, SL, ITEM, QTY, RATE, AMOUNT) "
                                 "VALUES (7, '2025-05-01', 'RAMU', 1, 'X-RAY', 1, 300, 300)")
-                     .arg(table("SALES")));
+                     .arg(YearEnv::yt("SALES")));
         env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, gross, net_amount, payment) "
                                 "VALUES (7, '2025-05-01', 300, 300, 300)")
-                     .arg(table("DSALE")));
+                     .arg(YearEnv::yt("DSALE")));
         env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, LRDATE, NAME, DEBIT, CREDIT, etype, VOUCHER, FEE_BILL) "
                                 "VALUES (7, '2025-05-01', 'X-RAY', 0, 300, 'OPD', 7, 0)")
-                     .arg(table("LEDGER")));
+                     .arg(YearEnv::yt("LEDGER")));
     }
 
-    static QString table(const char* base) { return yearTable(SaveYear, base); }
-    QList<QStringList> rows(const char* base, const QString& where = {}) const
-    {
-        return tableRows(env.db(), table(base), editColumnsOf(base), where);
-    }
     QList<QStringList> everything() const
     {
         QList<QStringList> all;
         for (const char* base : {"NFEE", "FEESALE", "LEDGER", "SALES", "DSALE", "ACCOUNT"})
-            all += rows(base);
+            all += env.rows(YearEnv::yt(base));
         return all;
     }
 
     // Bill 7 as the edit screen opens it.
     IpdEditBill opened() const
     {
-        const auto view = loadIpdEditBill(env.db(), SaveYear, 7);
+        const auto view = loadIpdEditBill(env.db(), Year, 7);
         EXPECT_TRUE(view && view->has_value());
         const IpdEditView& v = **view;
         IpdEditBill e;
@@ -88,21 +69,21 @@ protected:
     Result<SavedIpdBill> save(const IpdEditBill& e, qint64 loadedNo = 7)
     {
         db::Tx tx(env.db());
-        auto saved = saveIpdEditBill(tx, SaveYear, e, loadedNo);
+        auto saved = saveIpdEditBill(tx, Year, e, loadedNo);
         if (saved)
             if (Status s = tx.commit(); !s)
                 return s;
         return saved;
     }
-
-    TestEnv env;
 };
 
 TEST_F(IpdEditSave, TheOpenedBillIsReplacedWholeWithBalancedPostingsAndTheOpdBillStays)
 {
-    const auto opd = rows("SALES") + rows("DSALE") + rows("LEDGER", "WHERE etype = 'OPD'");
-    const auto bill8 = rows("NFEE", "WHERE BILL_NO = 8") + rows("FEESALE", "WHERE BILL_NO = 8")
-                       + rows("LEDGER", "WHERE FEE_BILL = 8");
+    const auto opd = env.rows(YearEnv::yt("SALES")) + env.rows(YearEnv::yt("DSALE"))
+                     + env.rows(YearEnv::yt("LEDGER"), {}, "WHERE etype = 'OPD'");
+    const auto bill8 = env.rows(YearEnv::yt("NFEE"), {}, "WHERE BILL_NO = 8")
+                       + env.rows(YearEnv::yt("FEESALE"), {}, "WHERE BILL_NO = 8")
+                       + env.rows(YearEnv::yt("LEDGER"), {}, "WHERE FEE_BILL = 8");
 
     // The room line runs three months; row 3 keeps a name but no total; a nursing line
     // stands below it on row 4.
@@ -125,15 +106,16 @@ TEST_F(IpdEditSave, TheOpenedBillIsReplacedWholeWithBalancedPostingsAndTheOpdBil
     const auto line = [&](const QStringList& own, const QString& slno, const QStringList& department) {
         return head + own + mid + QStringList{slno, today, " ", "<null>", " ", "DR ROY"} + department;
     };
-    EXPECT_EQ(rows("NFEE", "WHERE BILL_NO = 7"),
-              (QList<QStringList>{
-                  line({"ANNUAL FEE", "2025-04-01", "31/03/2026", "Y", "6000", "12", "6000"}, "1", {"<null>", "<null>"}),
-                  line({"ROOM RENT", "2025-04-15", "30/06/2025", " ", "1500", "3", "4500"}, "2", {"3", "WARD"}),
-                  line({"NURSING", "<null>", " ", " ", "400", "1", "400"}, "4", {"<null>", "<null>"})}));
+    EXPECT_EQ(
+        env.rows(YearEnv::yt("NFEE"), {}, "WHERE BILL_NO = 7"),
+        (QList<QStringList>{
+            line({"ANNUAL FEE", "2025-04-01", "31/03/2026", "Y", "6000", "12", "6000"}, "1", {"<null>", "<null>"}),
+            line({"ROOM RENT", "2025-04-15", "30/06/2025", " ", "1500", "3", "4500"}, "2", {"3", "WARD"}),
+            line({"NURSING", "<null>", " ", " ", "400", "1", "400"}, "4", {"<null>", "<null>"})}));
 
     // 10,900 less 10 % is 9,810; the fine 10.40 and the tenth make 9,820.50, to the even
     // 9,820. The payment 8,000 leaves 1,820 due.
-    QList<QStringList> totals = rows("FEESALE", "WHERE BILL_NO = 7");
+    QList<QStringList> totals = env.rows(YearEnv::yt("FEESALE"), {}, "WHERE BILL_NO = 7");
     ASSERT_EQ(totals.size(), 1);
     totals[0][3] = "time";
     EXPECT_EQ(totals, (QList<QStringList>{{"7", "2025-05-02", "1", "time", "SITA O'BRIEN", "10900", "10", "1090",
@@ -146,7 +128,7 @@ TEST_F(IpdEditSave, TheOpenedBillIsReplacedWholeWithBalancedPostingsAndTheOpdBil
                            "0", " ", group, " ", " ", " ", type, "7", party, " ", "7", " "};
     };
     const QString patient = "SITA O'BRIEN";
-    EXPECT_EQ(rows("LEDGER", "WHERE FEE_BILL = 7"),
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {}, "WHERE FEE_BILL = 7"),
               (QList<QStringList>{posting("ANNUAL FEE", "0", "6000", "Income(Indirect)", "INDOR", patient),
                                   posting("ROOM RENT", "0", "4500", "Income(Indirect)", "INDOR", patient),
                                   posting("NURSING", "0", "400", "Income(Indirect)", "INDOR", patient),
@@ -155,20 +137,26 @@ TEST_F(IpdEditSave, TheOpenedBillIsReplacedWholeWithBalancedPostingsAndTheOpdBil
                                   posting("ROUND OFF", "0.4", "0", "Expence (Indirect)", "IPD", patient),
                                   posting("CASH", "8000", "0", "Cash in Hands", "IPD", patient),
                                   posting(patient, "1820", "0", "Sundry Debtors", "IPD", "IPD BILL ")}));
-    EXPECT_DOUBLE_EQ(env.scalar("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM " + table("LEDGER") + " WHERE FEE_BILL = 7")
-                         .toDouble(),
-                     0);
+    EXPECT_DOUBLE_EQ(
+        env.scalar("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM " + YearEnv::yt("LEDGER") + " WHERE FEE_BILL = 7")
+            .toDouble(),
+        0);
     // The patient's account is there for its postings; nothing of the OPD bill 7 or of
     // IPD bill 8 moved.
-    EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM " + table("ACCOUNT") + " WHERE NAME = 'SITA O''BRIEN'").toInt(), 1);
-    EXPECT_EQ(rows("SALES") + rows("DSALE") + rows("LEDGER", "WHERE etype = 'OPD'"), opd);
-    EXPECT_EQ(rows("NFEE", "WHERE BILL_NO = 8") + rows("FEESALE", "WHERE BILL_NO = 8")
-                  + rows("LEDGER", "WHERE FEE_BILL = 8"),
+    EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM " + YearEnv::yt("ACCOUNT") + " WHERE NAME = 'SITA O''BRIEN'").toInt(),
+              1);
+    EXPECT_EQ(env.rows(YearEnv::yt("SALES")) + env.rows(YearEnv::yt("DSALE"))
+                  + env.rows(YearEnv::yt("LEDGER"), {}, "WHERE etype = 'OPD'"),
+              opd);
+    EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), {}, "WHERE BILL_NO = 8")
+                  + env.rows(YearEnv::yt("FEESALE"), {}, "WHERE BILL_NO = 8")
+                  + env.rows(YearEnv::yt("LEDGER"), {}, "WHERE FEE_BILL = 8"),
               bill8);
 
     // The OPD bill saved again under 7 leaves the IPD bill's rows as they now are.
-    const auto ipd = rows("NFEE", "WHERE BILL_NO = 7") + rows("FEESALE", "WHERE BILL_NO = 7")
-                     + rows("LEDGER", "WHERE FEE_BILL = 7");
+    const auto ipd = env.rows(YearEnv::yt("NFEE"), {}, "WHERE BILL_NO = 7")
+                     + env.rows(YearEnv::yt("FEESALE"), {}, "WHERE BILL_NO = 7")
+                     + env.rows(YearEnv::yt("LEDGER"), {}, "WHERE FEE_BILL = 7");
     OpdBill o;
     o.billNo = "7";
     o.date = QDate(2025, 5, 1);
@@ -179,14 +167,16 @@ TEST_F(IpdEditSave, TheOpenedBillIsReplacedWholeWithBalancedPostingsAndTheOpdBil
     o.paid = 350;
     {
         db::Tx tx(env.db());
-        const auto opdSaved = saveOpdBill(tx, SaveYear, o, billnumber::LoadedFrom(qint64(numtext::val(o.billNo))));
+        const auto opdSaved = saveOpdBill(tx, Year, o, billnumber::LoadedFrom(qint64(numtext::val(o.billNo))));
         ASSERT_TRUE(opdSaved) << opdSaved.error().toStdString();
         ASSERT_TRUE(tx.commit());
     }
-    EXPECT_EQ(rows("NFEE", "WHERE BILL_NO = 7") + rows("FEESALE", "WHERE BILL_NO = 7")
-                  + rows("LEDGER", "WHERE FEE_BILL = 7"),
+    EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), {}, "WHERE BILL_NO = 7")
+                  + env.rows(YearEnv::yt("FEESALE"), {}, "WHERE BILL_NO = 7")
+                  + env.rows(YearEnv::yt("LEDGER"), {}, "WHERE FEE_BILL = 7"),
               ipd);
-    EXPECT_EQ(env.scalar("SELECT TOTAL(CREDIT) FROM " + table("LEDGER") + " WHERE etype = 'OPD'").toDouble(), 350);
+    EXPECT_EQ(env.scalar("SELECT TOTAL(CREDIT) FROM " + YearEnv::yt("LEDGER") + " WHERE etype = 'OPD'").toDouble(),
+              350);
 }
 
 TEST_F(IpdEditSave, TheStaysReceiptsAreNotPostedAgainAndMoneyTakenOnTheBillNeedsAnAccount)
@@ -196,20 +186,20 @@ TEST_F(IpdEditSave, TheStaysReceiptsAreNotPostedAgainAndMoneyTakenOnTheBillNeeds
     env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, payment, PAY_MODE, ADNO) VALUES "
                             "(1, '2025-04-20', 3000, 'CASH', '31'), (2, '2025-04-25', 2000, 'CASH', '31'), "
                             "(3, '2025-04-25', 900, 'CASH', '32')")
-                 .arg(table("DREC")));
+                 .arg(YearEnv::yt("DREC")));
     // Bill 7 was stored after them and took nothing itself: its payment is the receipts.
-    env.exec(QStringLiteral("UPDATE %1 SET payment = 5000, dues = 3775 WHERE BILL_NO = 7").arg(table("FEESALE")));
-    env.exec(QStringLiteral("DELETE FROM %1 WHERE FEE_BILL = 7 AND NAME = 'CASH'").arg(table("LEDGER")));
+    env.exec(QStringLiteral("UPDATE %1 SET payment = 5000, dues = 3775 WHERE BILL_NO = 7").arg(YearEnv::yt("FEESALE")));
+    env.exec(QStringLiteral("DELETE FROM %1 WHERE FEE_BILL = 7 AND NAME = 'CASH'").arg(YearEnv::yt("LEDGER")));
     IpdEditBill e = opened();
     e.payment = 5000;
     e.bill.payMode = "";
     ASSERT_TRUE(save(e));
     // Net 8,775 (9,750 less 10 %): the patient is debited all of it, no payment row.
-    EXPECT_EQ(tableRows(env.db(), table("LEDGER"), {"NAME", "DEBIT", "CREDIT", "m_group"},
-                        "WHERE FEE_BILL = 7 AND etype = 'IPD'"),
-              (QList<QStringList>{{"DISCOUNT ALLOWED", "975", "0", "Expence (Indirect)"},
-                                  {"SITA", "8775", "0", "Sundry Debtors"}}));
-    EXPECT_EQ(tableRows(env.db(), table("FEESALE"), {"payment", "dues"}, "WHERE BILL_NO = 7"),
+    EXPECT_EQ(
+        env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT", "m_group"}, "WHERE FEE_BILL = 7 AND etype = 'IPD'"),
+        (QList<QStringList>{{"DISCOUNT ALLOWED", "975", "0", "Expence (Indirect)"},
+                            {"SITA", "8775", "0", "Sundry Debtors"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("FEESALE"), {"payment", "dues"}, "WHERE BILL_NO = 7"),
               (QList<QStringList>{{"5000", "3775"}}));
 
     // 6,000 paid: 1,000 of it was taken on the bill, into the bank account picked, with
@@ -223,22 +213,23 @@ TEST_F(IpdEditSave, TheStaysReceiptsAreNotPostedAgainAndMoneyTakenOnTheBillNeeds
     EXPECT_EQ(everything(), before);
     e.bill.payMode = "STATE BANK";
     ASSERT_TRUE(save(e));
-    EXPECT_EQ(tableRows(env.db(), table("LEDGER"), {"NAME", "DEBIT", "CREDIT", "m_group"},
-                        "WHERE FEE_BILL = 7 AND etype = 'IPD'"),
-              (QList<QStringList>{{"DISCOUNT ALLOWED", "975", "0", "Expence (Indirect)"},
-                                  {"STATE BANK", "1000", "0", "Bank Accounts"},
-                                  {"SITA", "7775", "0", "Sundry Debtors"}}));
+    EXPECT_EQ(
+        env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT", "m_group"}, "WHERE FEE_BILL = 7 AND etype = 'IPD'"),
+        (QList<QStringList>{{"DISCOUNT ALLOWED", "975", "0", "Expence (Indirect)"},
+                            {"STATE BANK", "1000", "0", "Bank Accounts"},
+                            {"SITA", "7775", "0", "Sundry Debtors"}}));
 }
 
 TEST_F(IpdEditSave, CashTakenOnTheBillStaysPostedWhenAReceiptOfTheStayComesLater)
 {
     const auto cash = [this] {
-        return env.scalar("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM " + table("LEDGER")
-                          + " WHERE NAME = 'CASH' AND FEE_BILL = 7")
+        return env
+            .scalar("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM " + YearEnv::yt("LEDGER")
+                    + " WHERE NAME = 'CASH' AND FEE_BILL = 7")
             .toDouble();
     };
     const auto totals = [this] {
-        return tableRows(env.db(), table("FEESALE"), {"payment", "dues", "BILL_PAID"}, "WHERE BILL_NO = 7");
+        return env.rows(YearEnv::yt("FEESALE"), {"payment", "dues", "BILL_PAID"}, "WHERE BILL_NO = 7");
     };
     // Bill 7 took its 8,000 itself: the stay had no receipt.
     ASSERT_TRUE(save(opened()));
@@ -249,22 +240,22 @@ TEST_F(IpdEditSave, CashTakenOnTheBillStaysPostedWhenAReceiptOfTheStayComesLater
     // saved unchanged keeps what it took.
     env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, payment, PAY_MODE, ADNO) VALUES "
                             "(1, '2025-05-03', 3000, 'CASH', '31')")
-                 .arg(table("DREC")));
-    const auto before = rows("LEDGER", "WHERE FEE_BILL = 7");
+                 .arg(YearEnv::yt("DREC")));
+    const auto before = env.rows(YearEnv::yt("LEDGER"), {}, "WHERE FEE_BILL = 7");
     ASSERT_TRUE(save(opened()));
     EXPECT_EQ(cash(), 8000);
-    EXPECT_EQ(rows("LEDGER", "WHERE FEE_BILL = 7"), before);
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {}, "WHERE FEE_BILL = 7"), before);
     EXPECT_EQ(totals(), (QList<QStringList>{{"8000", "775", "8000"}}));
 
     // A bill stored before BILL_PAID was kept (empty) takes what its own cash posting
     // says it took, whatever receipts the stay had since.
-    env.exec("UPDATE " + table("FEESALE") + " SET BILL_PAID = NULL WHERE BILL_NO = 7");
+    env.exec("UPDATE " + YearEnv::yt("FEESALE") + " SET BILL_PAID = NULL WHERE BILL_NO = 7");
     env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, payment, PAY_MODE, ADNO) VALUES "
                             "(2, '2025-05-04', 1000, 'CASH', '31')")
-                 .arg(table("DREC")));
+                 .arg(YearEnv::yt("DREC")));
     ASSERT_TRUE(save(opened()));
     EXPECT_EQ(cash(), 8000);
-    EXPECT_EQ(rows("LEDGER", "WHERE FEE_BILL = 7"), before);
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {}, "WHERE FEE_BILL = 7"), before);
     EXPECT_EQ(totals(), (QList<QStringList>{{"8000", "775", "8000"}}));
 
     // Only what the payment box changes is taken on the bill, or given back.
@@ -273,16 +264,16 @@ TEST_F(IpdEditSave, CashTakenOnTheBillStaysPostedWhenAReceiptOfTheStayComesLater
         e.payment = payment;
         ASSERT_TRUE(save(e));
         EXPECT_EQ(cash(), taken) << payment;
-        EXPECT_DOUBLE_EQ(env.scalar("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM " + table("LEDGER")
-                                    + " WHERE FEE_BILL = 7")
-                             .toDouble(),
-                         0);
+        EXPECT_DOUBLE_EQ(
+            env.scalar("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM " + YearEnv::yt("LEDGER") + " WHERE FEE_BILL = 7")
+                .toDouble(),
+            0);
     }
 }
 
 TEST_F(IpdEditSave, RefusalsAndAFailingStatementLeaveTheStoredBillAsItWas)
 {
-    env.exec(QStringLiteral("UPDATE %1 SET BREMARK = 'CANCEL' WHERE BILL_NO = 8").arg(table("FEESALE")));
+    env.exec(QStringLiteral("UPDATE %1 SET BREMARK = 'CANCEL' WHERE BILL_NO = 8").arg(YearEnv::yt("FEESALE")));
     const auto before = everything();
     const IpdEditBill good = opened();
     struct Case
@@ -311,8 +302,9 @@ TEST_F(IpdEditSave, RefusalsAndAFailingStatementLeaveTheStoredBillAsItWas)
 
     // The ledger refuses the postings after the old rows went and the new lines were
     // written: every row comes back.
-    env.exec(QStringLiteral("CREATE TRIGGER refuse_posting BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
-                 .arg(table("LEDGER")));
+    env.exec(
+        QStringLiteral("CREATE TRIGGER refuse_posting BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+            .arg(YearEnv::yt("LEDGER")));
     const Result<SavedIpdBill> failed = save(good);
     ASSERT_FALSE(failed);
     EXPECT_TRUE(failed.error().startsWith(NotSavedPrefix)) << failed.error().toStdString();

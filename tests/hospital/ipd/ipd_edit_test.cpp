@@ -6,17 +6,13 @@
 #include "db/tx.h"
 #include "hospital/ipd/ipd_edit.h"
 #include "ipdeditbills.h"
-#include "testenv.h"
+#include "yearenv.h"
 
 #include <gtest/gtest.h>
 
 using namespace hospital;
 
 namespace {
-
-constexpr int EditYear = 6;
-
-QString editTable(const char* base) { return yearTable(EditYear, base); }
 
 QStringList columnsOf(const char* base)
 {
@@ -26,38 +22,31 @@ QStringList columnsOf(const char* base)
     return names;
 }
 
-class IpdEdit : public ::testing::Test
+class IpdEdit : public YearTest
 {
 protected:
-    IpdEdit()
-    {
-        QString error;
-        QSqlDatabase d = env.db();
-        if (!schema::createYear(d, EditYear, &error))
-            ADD_FAILURE() << "year tables: " << error.toStdString();
-        putEditBills(env, EditYear);
-    }
+    IpdEdit() { putEditBills(env); }
 
-    QList<QStringList> rows(const char* base) const { return tableRows(env.db(), editTable(base), columnsOf(base)); }
-    QList<QStringList> all() const { return rows("NFEE") + rows("FEESALE") + rows("LEDGER"); }
+    QList<QStringList> all() const
+    {
+        return env.rows(YearEnv::yt("NFEE")) + env.rows(YearEnv::yt("FEESALE")) + env.rows(YearEnv::yt("LEDGER"));
+    }
 
     using Step = Status (*)(db::Tx&, int, const QString&, qint64);
     Status run(Step step, const QString& userType, qint64 billNo)
     {
         db::Tx tx(env.db());
-        Status s = step(tx, EditYear, userType, billNo);
+        Status s = step(tx, Year, userType, billNo);
         if (s)
             if (Status c = tx.commit(); !c)
                 return c;
         return s;
     }
-
-    TestEnv env;
 };
 
 TEST_F(IpdEdit, ASavedBillLoadsByItsKeysInLineOrderWithItsFooter)
 {
-    const auto view = loadIpdEditBill(env.db(), EditYear, 7);
+    const auto view = loadIpdEditBill(env.db(), Year, 7);
     ASSERT_TRUE(view) << view.error().toStdString();
     ASSERT_TRUE(view->has_value());
     const IpdEditView& v = **view;
@@ -77,7 +66,7 @@ TEST_F(IpdEdit, ASavedBillLoadsByItsKeysInLineOrderWithItsFooter)
     EXPECT_DOUBLE_EQ(v.payment, 8000);
     EXPECT_DOUBLE_EQ(v.dues, 775);
 
-    const auto none = loadIpdEditBill(env.db(), EditYear, 9);
+    const auto none = loadIpdEditBill(env.db(), Year, 9);
     ASSERT_TRUE(none);
     EXPECT_FALSE(none->has_value());
 }
@@ -96,9 +85,9 @@ TEST_F(IpdEdit, ALineTotalIsItsOwnCountTimesItsOwnChargeUnlessFixed)
 
 TEST_F(IpdEdit, CancelKeepsTheAmountsMarksTheRowsAndDropsOnlyThatBillsPostings)
 {
-    QList<QStringList> nfee = rows("NFEE");
-    QList<QStringList> feesale = rows("FEESALE");
-    QList<QStringList> ledger = rows("LEDGER");
+    QList<QStringList> nfee = env.rows(YearEnv::yt("NFEE"));
+    QList<QStringList> feesale = env.rows(YearEnv::yt("FEESALE"));
+    QList<QStringList> ledger = env.rows(YearEnv::yt("LEDGER"));
     const int nfeeMark = columnsOf("NFEE").indexOf("BREMARK");
     const int feesaleMark = columnsOf("FEESALE").indexOf("BREMARK");
     const int feeBill = columnsOf("LEDGER").indexOf("FEE_BILL");
@@ -111,13 +100,13 @@ TEST_F(IpdEdit, CancelKeepsTheAmountsMarksTheRowsAndDropsOnlyThatBillsPostings)
             r[nfeeMark] = IpdCancelMark;
     feesale[0][feesaleMark] = IpdCancelMark;
     ledger.removeIf([&](const QStringList& r) { return r[feeBill] == "7"; });
-    EXPECT_EQ(rows("NFEE"), nfee);
-    EXPECT_EQ(rows("FEESALE"), feesale);
-    EXPECT_EQ(rows("LEDGER"), ledger);
+    EXPECT_EQ(env.rows(YearEnv::yt("NFEE")), nfee);
+    EXPECT_EQ(env.rows(YearEnv::yt("FEESALE")), feesale);
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER")), ledger);
 
     // A cancelled bill cancels again (its marks are written anew) and loads as it was.
     EXPECT_TRUE(run(cancelIpdBill, "SUADM", 7));
-    const auto view = loadIpdEditBill(env.db(), EditYear, 7);
+    const auto view = loadIpdEditBill(env.db(), Year, 7);
     ASSERT_TRUE(view && view->has_value());
     EXPECT_FLOAT_EQ((*view)->total, 9750);
 }
@@ -129,16 +118,16 @@ TEST_F(IpdEdit, DeleteRemovesEveryRowOfThatBillAndNoOther)
         r.removeIf([&](const QStringList& row) { return row[column] == "7"; });
         return r;
     };
-    const auto nfee = others(rows("NFEE"), 0);
-    const auto feesale = others(rows("FEESALE"), 0);
-    const auto ledger = others(rows("LEDGER"), feeBill);
+    const auto nfee = others(env.rows(YearEnv::yt("NFEE")), 0);
+    const auto feesale = others(env.rows(YearEnv::yt("FEESALE")), 0);
+    const auto ledger = others(env.rows(YearEnv::yt("LEDGER")), feeBill);
 
     const Status s = run(deleteIpdBill, "SUADM", 7);
     ASSERT_TRUE(s) << s.error().toStdString();
     EXPECT_EQ(s.rows(), 2 + 2 + 1);
-    EXPECT_EQ(rows("NFEE"), nfee);
-    EXPECT_EQ(rows("FEESALE"), feesale);
-    EXPECT_EQ(rows("LEDGER"), ledger);
+    EXPECT_EQ(env.rows(YearEnv::yt("NFEE")), nfee);
+    EXPECT_EQ(env.rows(YearEnv::yt("FEESALE")), feesale);
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER")), ledger);
 }
 
 TEST_F(IpdEdit, RefusalsAndAFailingStatementLeaveEveryTableAsItWas)
@@ -156,7 +145,7 @@ TEST_F(IpdEdit, RefusalsAndAFailingStatementLeaveEveryTableAsItWas)
     // comes back.
     for (const char* when : {"UPDATE", "DELETE"})
         env.exec(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON %2 BEGIN SELECT RAISE(ABORT, 'refused'); END")
-                     .arg(QLatin1String(when), editTable("FEESALE")));
+                     .arg(QLatin1String(when), YearEnv::yt("FEESALE")));
     EXPECT_FALSE(run(cancelIpdBill, "SUADM", 7));
     EXPECT_FALSE(run(deleteIpdBill, "SUADM", 7));
     EXPECT_EQ(all(), before);

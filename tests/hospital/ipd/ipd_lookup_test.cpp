@@ -2,48 +2,40 @@
 // for empty columns.
 #include "db/schema.h"
 #include "hospital/ipd/ipd_lookup.h"
-#include "testenv.h"
+#include "yearenv.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr int LookYear = 4;
-
-QString lookTable(const char* base) { return schema::quoted(schema::yearName(LookYear, QLatin1String(base))); }
-
-class IpdLookup : public ::testing::Test
+class IpdLookup : public YearTest
 {
 protected:
     IpdLookup()
     {
-        QString error;
-        QSqlDatabase d = env.db();
-        if (!schema::createYear(d, LookYear, &error))
-            ADD_FAILURE() << "year tables: " << error.toStdString();
         const QString agen = QStringLiteral("INSERT INTO %1 (ADNO, ADATE, NAME, DR_NAME, DMBN, DBIRTH, DSEX) "
                                             "VALUES (?, ?, ?, ?, ?, ?, ?)")
-                                 .arg(lookTable("AGEN"));
+                                 .arg(YearEnv::yt("AGEN"));
         env.exec(agen, {"9", "2025-04-02", "Sita Devi", "DR SEN", "98300", QVariant(), "F"});
         env.exec(agen, {"10", "2025-04-03", "Sitaram", QVariant(), "97000", "40", QVariant()});
         env.exec(agen, {"2", "2025-04-01", "Gopal", "DR AMAR", "98300", QVariant(), QVariant()});
         // Admission 9 has two bills, the lower numbered stored last; each bill two lines.
-        const QString nfee = QStringLiteral("INSERT INTO %1 (BILL_NO, BLDate, ADNO, SLNO, D_DT, D_DTM) VALUES (?, ?, ?, ?, ?, ?)")
-                                 .arg(lookTable("NFEE"));
+        const QString nfee =
+            QStringLiteral("INSERT INTO %1 (BILL_NO, BLDate, ADNO, SLNO, D_DT, D_DTM) VALUES (?, ?, ?, ?, ?, ?)")
+                .arg(YearEnv::yt("NFEE"));
         env.exec(nfee, {5, "2025-04-09", "9", 1, "2025-04-09", "10:00"});
         env.exec(nfee, {5, "2025-04-09", "9", 2, "2025-04-09", "10:00"});
         env.exec(nfee, {3, "2025-04-06", "9", 1, "2025-04-06", "11:00"});
         env.exec(nfee, {3, "2025-04-06", "9", 2, "2025-04-06", "11:00"});
     }
-    TestEnv env;
 };
 
 TEST_F(IpdLookup, AnAdmissionIsFoundByItsExactNumberOrWholeNameWithItsEmptyColumnsShown)
 {
-    const auto none = hospital::admissionByNumber(env.db(), LookYear, " 9");
+    const auto none = hospital::admissionByNumber(env.db(), Year, " 9");
     ASSERT_TRUE(none);
     EXPECT_FALSE(none->has_value());
-    const auto byName = hospital::admissionByName(env.db(), LookYear, "Sitaram");
+    const auto byName = hospital::admissionByName(env.db(), Year, "Sitaram");
     ASSERT_TRUE(byName && byName->has_value());
     const hospital::IpdAdmission& a = **byName;
     EXPECT_EQ(a.ipdNo, "10");
@@ -52,8 +44,8 @@ TEST_F(IpdLookup, AnAdmissionIsFoundByItsExactNumberOrWholeNameWithItsEmptyColum
     EXPECT_EQ(a.address1, " ");
     EXPECT_EQ(a.ward, "");
     EXPECT_FALSE(a.address3.has_value());
-    EXPECT_FALSE(hospital::admissionByName(env.db(), LookYear, "Sitara")->has_value()) << "the whole name";
-    EXPECT_EQ((*hospital::admissionByName(env.db(), LookYear, "SITARAM"))->ipdNo, "10");
+    EXPECT_FALSE(hospital::admissionByName(env.db(), Year, "Sitara")->has_value()) << "the whole name";
+    EXPECT_EQ((*hospital::admissionByName(env.db(), Year, "SITARAM"))->ipdNo, "10");
 }
 
 } // namespace

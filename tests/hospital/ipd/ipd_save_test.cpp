@@ -7,23 +7,13 @@
 #include "db/tx.h"
 #include "hospital/ipd/ipd_save.h"
 #include "qtprint.h"
-#include "testenv.h"
+#include "yearenv.h"
 
 #include <QSqlQuery>
 #include <functional>
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr int IpdYear = 4;
-
-QString ipdTable(const char* base) { return schema::quoted(schema::yearName(IpdYear, QLatin1String(base))); }
-
-QList<QStringList> ipdRows(const TestEnv& env, const char* base, const QStringList& columns,
-                           const QString& where = {})
-{
-    return tableRows(env.db(), ipdTable(base), columns, where);
-}
 
 const QStringList NfeeColumns{"BILL_NO", "BLDate",  "ADNO",    "ROLL",   "CLASS",     "SECTION",  "NAME",
                               "FNAME",   "ADD1",    "ADD2",    "FEENAME", "FEEF",     "FEETO",    "FEEMOD",
@@ -36,15 +26,11 @@ const QStringList FeesaleColumns{"BILL_NO", "BILL_DT", "TBL_NO", "TIME",  "PAT_N
 const QStringList IpdLedgerColumns{"BILL_NO", "LRDATE", "NAME",   "DESCRIPTION", "DEBIT", "CREDIT",
                                    "m_group", "etype",  "VOUCHER", "ac_name1",   "FEE_BILL"};
 
-class IpdSave : public ::testing::Test
+class IpdSave : public YearTest
 {
 protected:
     IpdSave()
     {
-        QString error;
-        QSqlDatabase d = env.db();
-        if (!schema::createYear(d, IpdYear, &error))
-            ADD_FAILURE() << "year tables: " << error.toStdString();
         env.exec("DELETE FROM GP");
         for (const auto& [name, side] : {std::pair{"Income(Indirect)", "C"}, {"Sundry Debtors", "D"},
                                           {"Expence (Indirect)", "D"}})
@@ -52,10 +38,10 @@ protected:
         // The admission's patient account from registration, and two receipts of the
         // stay (another admission's receipt does not count).
         env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('SITA O''BRIEN', 'Sundry Debtors')")
-                     .arg(ipdTable("ACCOUNT")));
+                     .arg(YearEnv::yt("ACCOUNT")));
         const QString drec = QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, TIME, payment, PAY_MODE, ADNO) "
                                             "VALUES (?, ?, ?, ?, ?, ?)")
-                                 .arg(ipdTable("DREC"));
+                                 .arg(YearEnv::yt("DREC"));
         env.exec(drec, {2, "2025-04-03", "10:00", 1000.50, "CASH", "17"});
         env.exec(drec, {1, "2025-04-01", "09:00", 2000.50, "CASH", "17"});
         env.exec(drec, {3, "2025-04-02", "09:30", 700, "CASH", "18"});
@@ -101,7 +87,8 @@ protected:
     Result<hospital::SavedIpdBill> saveStay(const hospital::IpdBill& b, bool loaded = false)
     {
         db::Tx tx(db::data());
-        auto saved = hospital::saveIpdBill(tx, IpdYear, b, billnumber::LoadedFrom(loaded ? qint64(numtext::val(b.billNo)) : 0));
+        auto saved =
+            hospital::saveIpdBill(tx, Year, b, billnumber::LoadedFrom(loaded ? qint64(numtext::val(b.billNo)) : 0));
         if (saved)
             if (Status s = tx.commit(); !s)
                 return s;
@@ -110,11 +97,9 @@ protected:
 
     double ledgerSum(const char* column) const
     {
-        return env.scalar(QStringLiteral("SELECT TOTAL(%1) FROM %2").arg(column, ipdTable("LEDGER"))).toDouble();
+        return env.scalar(QStringLiteral("SELECT TOTAL(%1) FROM %2").arg(column, YearEnv::yt("LEDGER"))).toDouble();
     }
-    int ipdCount(const char* base) const { return env.count(schema::yearName(IpdYear, QLatin1String(base))); }
-
-    TestEnv env;
+    int ipdCount(const char* base) const { return env.count(schema::yearName(Year, QLatin1String(base))); }
 };
 
 TEST_F(IpdSave, ABillLandsWholeWithTheStaysReceiptsAsPaymentAndBalancedPostings)
@@ -139,11 +124,11 @@ TEST_F(IpdSave, ABillLandsWholeWithTheStaysReceiptsAsPaymentAndBalancedPostings)
     QList<QStringList> nfee;
     for (int i = 0; i < 3; ++i)
         nfee << head + own[i] + mid + end[i];
-    EXPECT_EQ(ipdRows(env, "NFEE", NfeeColumns), nfee);
+    EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), NfeeColumns), nfee);
 
-    EXPECT_EQ(ipdRows(env, "FEESALE", FeesaleColumns),
-              (QList<QStringList>{{"1", "2025-04-05", "1", t, "SITA O'BRIEN", "1950", "10", "195", "20.4", "1776",
-                                   " ", "CASH", "3000", "-1224", " ", "SBI", " ", "17"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("FEESALE"), FeesaleColumns),
+              (QList<QStringList>{{"1", "2025-04-05", "1", t, "SITA O'BRIEN", "1950", "10", "195", "20.4", "1776", " ",
+                                   "CASH", "3000", "-1224", " ", "SBI", " ", "17"}}));
 
     // No payment row: the receipts posted their money already. The patient owes the net.
     const QList<QStringList> ledger{
@@ -155,14 +140,14 @@ TEST_F(IpdSave, ABillLandsWholeWithTheStaysReceiptsAsPaymentAndBalancedPostings)
         {"0", "2025-04-05", "EXTRA CHARGES", " ", "0", "20.4", "Income(Indirect)", "IPD", "1", "SITA O'BRIEN", "1"},
         {"0", "2025-04-05", "ROUND OFF", " ", "0", "0.6", "Expence (Indirect)", "IPD", "1", "SITA O'BRIEN", "1"},
         {"0", "2025-04-05", "SITA O'BRIEN", " ", "1776", "0", "Sundry Debtors", "IPD", "1", "IPD BILL ", "1"}};
-    auto ledgerRows = ipdRows(env, "LEDGER", IpdLedgerColumns);
+    auto ledgerRows = env.rows(YearEnv::yt("LEDGER"), IpdLedgerColumns);
     ASSERT_EQ(ledgerRows.size(), ledger.size());
     EXPECT_NEAR(ledgerRows[5][5].toDouble(), 0.6, 1e-9);
     ledgerRows[5][5] = "0.6";
     EXPECT_EQ(ledgerRows, ledger);
     EXPECT_NEAR(ledgerSum("DEBIT"), ledgerSum("CREDIT"), 1e-9);
     // The registered patient keeps one account.
-    EXPECT_EQ(ipdRows(env, "ACCOUNT", {"NAME"}, "WHERE NAME = 'SITA O''BRIEN'").size(), 1);
+    EXPECT_EQ(env.rows(YearEnv::yt("ACCOUNT"), {"NAME"}, "WHERE NAME = 'SITA O''BRIEN'").size(), 1);
 }
 
 TEST_F(IpdSave, AnEmptyDischargeDateStoresTodayAndAnUnregisteredPatientGetsAnAccount)
@@ -171,9 +156,9 @@ TEST_F(IpdSave, AnEmptyDischargeDateStoresTodayAndAnUnregisteredPatientGetsAnAcc
     b.dischargeDate = {};
     b.name = "";
     ASSERT_TRUE(saveStay(b));
-    EXPECT_EQ(ipdRows(env, "NFEE", {"D_DT", "NAME"}).value(0),
+    EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), {"D_DT", "NAME"}).value(0),
               (QStringList{QDate::currentDate().toString(Qt::ISODate), " "}));
-    EXPECT_EQ(ipdRows(env, "ACCOUNT", {"AC_GROUP", "ADD1"}, "WHERE NAME = ' '"),
+    EXPECT_EQ(env.rows(YearEnv::yt("ACCOUNT"), {"AC_GROUP", "ADD1"}, "WHERE NAME = ' '"),
               (QList<QStringList>{{"Sundry Debtors", "MAIN ROAD"}}));
 }
 
@@ -187,34 +172,34 @@ TEST_F(IpdSave, AReSaveReplacesTheBillAndANewBillNeverTakesAStoredNumber)
     const auto resaved = saveStay(fewer, true);
     ASSERT_TRUE(resaved) << resaved.error().toStdString();
     EXPECT_EQ(resaved->billNo, 1);
-    EXPECT_EQ(ipdRows(env, "NFEE", {"SLNO", "FEENAME", "AMOUNT"}),
+    EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), {"SLNO", "FEENAME", "AMOUNT"}),
               (QList<QStringList>{{"1", "BED CHARGE", "500"}}));
-    EXPECT_EQ(ipdRows(env, "FEESALE", {"gross", "net_amount", "dues"}),
+    EXPECT_EQ(env.rows(YearEnv::yt("FEESALE"), {"gross", "net_amount", "dues"}),
               (QList<QStringList>{{"500", "500", "-2500"}}));
-    EXPECT_EQ(ipdRows(env, "LEDGER", {"NAME", "DEBIT", "CREDIT"}),
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT"}),
               (QList<QStringList>{{"BED CHARGE", "0", "500"}, {"SITA O'BRIEN", "500", "0"}}));
 
     // Proposed 1 on another screen, stored meanwhile: the next free number.
     const auto other = saveStay(stayBill());
     ASSERT_TRUE(other) << other.error().toStdString();
     EXPECT_EQ(other->billNo, 2);
-    EXPECT_EQ(ipdRows(env, "FEESALE", {"BILL_NO"}), (QList<QStringList>{{"1"}, {"2"}}));
-    EXPECT_EQ(ipdRows(env, "LEDGER", {"FEE_BILL"}, "WHERE etype = 'IPD'").size(), 1 + 4);
+    EXPECT_EQ(env.rows(YearEnv::yt("FEESALE"), {"BILL_NO"}), (QList<QStringList>{{"1"}, {"2"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"FEE_BILL"}, "WHERE etype = 'IPD'").size(), 1 + 4);
 
     db::Tx tx(db::data());
-    EXPECT_EQ(billnumber::BILLGEON(tx, hospital::ipdBillSeries(IpdYear)).valueOr(0), 3);
+    EXPECT_EQ(billnumber::BILLGEON(tx, hospital::ipdBillSeries(Year)).valueOr(0), 3);
 }
 
 TEST_F(IpdSave, RefusalsAndAFailingStatementLeaveTheStoredBillAsItWas)
 {
     ASSERT_TRUE(saveStay(stayBill()));
-    const auto nfee = ipdRows(env, "NFEE", NfeeColumns);
-    const auto feesale = ipdRows(env, "FEESALE", FeesaleColumns);
-    const auto ledger = ipdRows(env, "LEDGER", IpdLedgerColumns);
+    const auto nfee = env.rows(YearEnv::yt("NFEE"), NfeeColumns);
+    const auto feesale = env.rows(YearEnv::yt("FEESALE"), FeesaleColumns);
+    const auto ledger = env.rows(YearEnv::yt("LEDGER"), IpdLedgerColumns);
     const auto unchanged = [&] {
-        EXPECT_EQ(ipdRows(env, "NFEE", NfeeColumns), nfee);
-        EXPECT_EQ(ipdRows(env, "FEESALE", FeesaleColumns), feesale);
-        EXPECT_EQ(ipdRows(env, "LEDGER", IpdLedgerColumns), ledger);
+        EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), NfeeColumns), nfee);
+        EXPECT_EQ(env.rows(YearEnv::yt("FEESALE"), FeesaleColumns), feesale);
+        EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), IpdLedgerColumns), ledger);
     };
 
     struct Case
@@ -247,29 +232,30 @@ TEST_F(IpdSave, RefusalsAndAFailingStatementLeaveTheStoredBillAsItWas)
     // The last posting is refused by the database after the lines and totals went in.
     env.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON %1 WHEN NEW.m_group = 'Sundry Debtors' "
                             "BEGIN SELECT RAISE(ABORT, 'refused'); END")
-                 .arg(ipdTable("LEDGER")));
+                 .arg(YearEnv::yt("LEDGER")));
     hospital::IpdBill changed = stayBill();
     changed.name = "CHANGED";
     db::Tx outer(db::data());
-    const auto saved = hospital::saveIpdBill(outer, IpdYear, changed, billnumber::LoadedFrom(qint64(numtext::val(changed.billNo))));
+    const auto saved =
+        hospital::saveIpdBill(outer, Year, changed, billnumber::LoadedFrom(qint64(numtext::val(changed.billNo))));
     ASSERT_FALSE(saved);
     EXPECT_TRUE(saved.error().startsWith("THE BILL WAS NOT SAVED: ")) << saved.error().toStdString();
     ASSERT_TRUE(outer.commit());
     unchanged();
-    EXPECT_TRUE(ipdRows(env, "ACCOUNT", {"NAME"}, "WHERE NAME = 'CHANGED'").isEmpty());
+    EXPECT_TRUE(env.rows(YearEnv::yt("ACCOUNT"), {"NAME"}, "WHERE NAME = 'CHANGED'").isEmpty());
 }
 
 TEST_F(IpdSave, TheStaysReceiptsAreListedInNumberOrderAndTotalledRoundingAtEachStep)
 {
-    env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, ADNO) VALUES (4, '17')").arg(ipdTable("DREC")));
-    const auto r = hospital::admissionReceipts(env.db(), IpdYear, "17");
+    env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, ADNO) VALUES (4, '17')").arg(YearEnv::yt("DREC")));
+    const auto r = hospital::admissionReceipts(env.db(), Year, "17");
     ASSERT_TRUE(r) << r.error().toStdString();
     EXPECT_EQ(r->total, 3000);
     ASSERT_EQ(r->receipts.size(), 3);
     EXPECT_EQ(r->receipts[0], (hospital::IpdReceipt{1, QDate(2025, 4, 1), "09:00", 2000.50, "CASH"}));
     EXPECT_EQ(r->receipts[1].number, 2);
     EXPECT_EQ(r->receipts[2], (hospital::IpdReceipt{4, QDate(), "", 0, ""}));
-    EXPECT_EQ(hospital::admissionReceipts(env.db(), IpdYear, "99")->total, 0);
+    EXPECT_EQ(hospital::admissionReceipts(env.db(), Year, "99")->total, 0);
 }
 
 } // namespace

@@ -1,32 +1,30 @@
 #pragma once
 
-// Two saved IPD bills of a year for the edit screen's tests, with their ledger rows.
+// Two saved IPD bills of the year for the edit screen's tests, with their ledger rows.
 #include "yearenv.h"
 
-inline QString yearTable(int year, const char* base) { return YearEnv::yt(base, year); }
-
-inline void putEditBills(const TestEnv& env, int year)
+inline void putEditBills(const YearEnv& env)
 {
     // Bill 7: a monthly room line stored second, a fixed yearly charge first; bill
     // 8 another patient's. The ledger holds both bills' postings.
     const QString nfee =
         QStringLiteral("INSERT INTO %1 (BILL_NO, BLDate, ADNO, ROLL, CLASS, SECTION, NAME, FNAME, FEENAME, FEEF, "
-               "FEETO, FEEMOD, FEEPM, MONTHNO, AMOUNT, CATEGR, BREMARK, adate, dad_ty, D_TM, SLNO, "
-               "D_DR) VALUES (?, '2025-05-02', ?, '4', 'GENERAL', 'A', ?, 'HARI', ?, ?, ?, ?, ?, ?, ?, "
-               "'NORMAL', ' ', '2025-04-15', 'CASH', '10:30', ?, 'DR ROY')")
-        .arg(yearTable(year, "NFEE"));
+                       "FEETO, FEEMOD, FEEPM, MONTHNO, AMOUNT, CATEGR, BREMARK, adate, dad_ty, D_TM, SLNO, "
+                       "D_DR) VALUES (?, '2025-05-02', ?, '4', 'GENERAL', 'A', ?, 'HARI', ?, ?, ?, ?, ?, ?, ?, "
+                       "'NORMAL', ' ', '2025-04-15', 'CASH', '10:30', ?, 'DR ROY')")
+            .arg(YearEnv::yt("NFEE"));
     env.exec(nfee, {7, "31", "SITA", "ROOM RENT", "2025-04-15", "30/06/2025", " ", 1500, 2.5, 3750, 2});
     env.exec(nfee, {7, "31", "SITA", "ANNUAL FEE", "2025-04-01", "31/03/2026", "Y", 6000, 12, 6000, 1});
     env.exec(nfee, {8, "32", "GITA", "ROOM RENT", "2025-04-20", "30/04/2025", " ", 1500, 1, 1500, 1});
     const QString feesale = QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, TBL_NO, gross, discp, discount, "
-                           "sv_amt, net_amount, noteS, PAY_MODE, payment, dues, BREMARK, ADNO) "
-                           "VALUES (?, '2025-05-02', '1', ?, 10, ?, 0, ?, ' ', 'CASH', ?, ?, ' ', ?)")
-                    .arg(yearTable(year, "FEESALE"));
+                                           "sv_amt, net_amount, noteS, PAY_MODE, payment, dues, BREMARK, ADNO) "
+                                           "VALUES (?, '2025-05-02', '1', ?, 10, ?, 0, ?, ' ', 'CASH', ?, ?, ' ', ?)")
+                                .arg(YearEnv::yt("FEESALE"));
     env.exec(feesale, {7, 9750, 975, 8775, 8000, 775, "31"});
     env.exec(feesale, {8, 1500, 150, 1350, 1350, 0, "32"});
     const QString ledger = QStringLiteral("INSERT INTO %1 (BILL_NO, LRDATE, NAME, DEBIT, CREDIT, m_group, etype, "
-                          "FEE_BILL) VALUES (?, '2025-05-02', ?, ?, ?, ?, 'IPD', ?)")
-                   .arg(yearTable(year, "LEDGER"));
+                                          "FEE_BILL) VALUES (?, '2025-05-02', ?, ?, ?, ?, 'IPD', ?)")
+                               .arg(YearEnv::yt("LEDGER"));
     env.exec(ledger, {7, "CASH", 8000, 0, "Cash in Hands", 7});
     env.exec(ledger, {7, "SITA", 775, 0, "Sundry Debtors", 7});
     env.exec(ledger, {8, "CASH", 1350, 0, "Cash in Hands", 8});

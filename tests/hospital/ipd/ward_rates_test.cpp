@@ -5,7 +5,7 @@
 #include "db/tx.h"
 #include "hospital/ipd/ward_rates.h"
 #include "qtprint.h"
-#include "testenv.h"
+#include "yearenv.h"
 
 #include <gtest/gtest.h>
 
@@ -19,29 +19,19 @@ void PrintTo(const WardRate& r, std::ostream* os)
 
 namespace {
 
-constexpr int RateYear = 4;
-
-class WardRates : public ::testing::Test
+class WardRates : public YearTest
 {
 protected:
-    WardRates()
-    {
-        QString error;
-        QSqlDatabase d = env.db();
-        if (!schema::createYear(d, RateYear, &error))
-            ADD_FAILURE() << "year tables: " << error.toStdString();
-    }
     Status saveRates(const QString& ward, const QList<hospital::WardRate>& grid)
     {
         db::Tx tx(db::data());
-        Status s = hospital::saveWardRates(tx, RateYear, ward, grid);
+        Status s = hospital::saveWardRates(tx, Year, ward, grid);
         return s ? (tx.commit() ? s : Status::failure("commit")) : s;
     }
     QList<hospital::WardRate> loadRates(const QString& ward)
     {
-        return hospital::loadWardRates(env.db(), RateYear, ward).valueOr({});
+        return hospital::loadWardRates(env.db(), Year, ward).valueOr({});
     }
-    TestEnv env;
 };
 
 TEST_F(WardRates, TheRoundTripKeepsEveryRateLineAlsoBelowAGapRow)
@@ -97,7 +87,7 @@ TEST_F(WardRates, RatesKeepEveryDigitThroughALoadAnUnchangedSaveAndTheLookUp)
     EXPECT_EQ(loadRates("ICU"), shown);
     EXPECT_EQ(env.scalar("SELECT TOTAL(AMOUNT) FROM \"4FEED\"").toDouble(), 15000.25 + 1234567 + 150000.5);
 
-    const auto rate = hospital::findWardRate(env.db(), RateYear, "BED", "ICU", "CAT1", "CASH");
+    const auto rate = hospital::findWardRate(env.db(), Year, "BED", "ICU", "CAT1", "CASH");
     ASSERT_TRUE(rate && rate->has_value());
     EXPECT_EQ((*rate)->amount, "15000.25");
 }

@@ -25,7 +25,7 @@ protected:
         b.mobile = QLatin1String(mobile);
         b.doctor = "D1 DR SEN";
         db::Tx tx(db::data());
-        ASSERT_TRUE(hospital::saveOpdBill(tx, BillYear, b, billnumber::LoadedFrom()));
+        ASSERT_TRUE(hospital::saveOpdBill(tx, Year, b, billnumber::LoadedFrom()));
         ASSERT_TRUE(tx.commit());
     }
     // Bill 1 of the 4th with two lines, bills 2 and 3 of the 5th.
@@ -116,7 +116,7 @@ TEST_F(SavedOpdBills, TheScreenOpensWithTheBillInViewAndSavingListsTheSavedBills
     env.answer(MessageBox::No);
     env.answer(MessageBox::No);
     typeBill(f, "1,250");
-    ASSERT_EQ(env.count(schema::yearName(BillYear, "DSALE")), 4);
+    ASSERT_EQ(env.count(schema::yearName(Year, "DSALE")), 4);
     EXPECT_TRUE(f->Frame5->isVisible());
     EXPECT_EQ(listed(f), (QStringList{"4/RAM O'NEIL", "/", "/", "/", "3/ram lal", "2/SITA"}));
     EXPECT_EQ(focused(), f->txtdt);
@@ -203,9 +203,10 @@ TEST_F(SavedOpdBills, YesterdaysBillIsFoundByDayOpenedReprintedAndCancelledByKey
     env.answer(MessageBox::Yes);
     pressButton(f->CMD_CANC);
     EXPECT_EQ(env.msgs.texts(), (QStringList{hospital::cancelQuestion(1), hospital::CancelDone}));
-    EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM " + billTable("SALES") + " WHERE BILL_NO = 1 AND BREMARK = 'CANCELLED'")
-                  .toInt(),
-              2);
+    EXPECT_EQ(
+        env.scalar("SELECT COUNT(*) FROM " + YearEnv::yt("SALES") + " WHERE BILL_NO = 1 AND BREMARK = 'CANCELLED'")
+            .toInt(),
+        2);
     EXPECT_EQ(f->TXTKOT->text(), "4");
     EXPECT_EQ(f->txtname->text(), "");
 }
@@ -241,18 +242,20 @@ TEST_F(SavedOpdBills, OnlySadmCancelsAndACancelledBillKeepsItsRowsWithZeroAmount
     env.answer(MessageBox::Yes);
     pressButton(f->CMD_CANC);
     EXPECT_EQ(env.msgs.texts(), (QStringList{hospital::cancelQuestion(1), hospital::CancelDone}));
-    EXPECT_EQ(tableRows(env, billTable("SALES"), {"BILL_NO", "ITEM", "WT_NAME", "QTY", "RATE", "AMOUNT", "BREMARK"},
-                        "WHERE BILL_NO = 1"),
+    EXPECT_EQ(env.rows(YearEnv::yt("SALES"), {"BILL_NO", "ITEM", "WT_NAME", "QTY", "RATE", "AMOUNT", "BREMARK"},
+                       "WHERE BILL_NO = 1", "rowid", Nulls::Empty),
               (QList<QStringList>{{"1", "ECG", "", "0", "0", "0", "CANCELLED"},
                                   {"1", "X-RAY", "", "0", "0", "0", "CANCELLED"}}));
-    EXPECT_EQ(tableRows(env, billTable("DSALE"),
-                        {"WT_NAME", "gross", "discp", "discount", "sv_amt", "net_amount", "payment", "dues", "BREMARK"},
-                        "WHERE BILL_NO = 1"),
+    EXPECT_EQ(env.rows(YearEnv::yt("DSALE"),
+                       {"WT_NAME", "gross", "discp", "discount", "sv_amt", "net_amount", "payment", "dues", "BREMARK"},
+                       "WHERE BILL_NO = 1", "rowid", Nulls::Empty),
               (QList<QStringList>{{"", "0", "0", "0", "0", "0", "0", "0", "CANCELLED"}}))
         << "the payment goes with the zeroed payment posting";
-    for (const QStringList& r : tableRows(env, billTable("LEDGER"), {"DEBIT", "CREDIT", "VCH_rem"}, "WHERE BILL_NO = 1"))
+    for (const QStringList& r :
+         env.rows(YearEnv::yt("LEDGER"), {"DEBIT", "CREDIT", "VCH_rem"}, "WHERE BILL_NO = 1", "rowid", Nulls::Empty))
         EXPECT_EQ(r, (QStringList{"0", "0", "CANCELLED"}));
-    EXPECT_EQ(tableRows(env, billTable("SALES"), {"AMOUNT"}, "WHERE BILL_NO = 2"), (QList<QStringList>{{"300"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("SALES"), {"AMOUNT"}, "WHERE BILL_NO = 2", "rowid", Nulls::Empty),
+              (QList<QStringList>{{"300"}}));
     EXPECT_EQ(f->TXTKOT->text(), "4");
     EXPECT_FALSE(f->TXTKOT->isEnabled());
     EXPECT_EQ(focused(), f->txtdt);
@@ -298,10 +301,11 @@ TEST_F(SavedOpdBills, ABillReopenedByEveryPathAndSavedAgainKeepsEveryStoredFigur
         pressEnter(f->footer->TXTPAYMENT);
     };
     save();
-    ASSERT_EQ(tableRows(env, billTable("SALES"), {"QTY", "RATE", "AMOUNT"}, "WHERE SL = 2"),
+    ASSERT_EQ(env.rows(YearEnv::yt("SALES"), {"QTY", "RATE", "AMOUNT"}, "WHERE SL = 2", "rowid", Nulls::Empty),
               (QList<QStringList>{{"2.5", "12.5", "31.25"}}));
-    ASSERT_EQ(tableRows(env, billTable("DSALE"), {"gross", "discp", "sv_amt", "payment", "D_WEIGHT"}),
-              (QList<QStringList>{{"125331.75", "2.5", "10.5", "1000", "70.5"}}));
+    ASSERT_EQ(
+        env.rows(YearEnv::yt("DSALE"), {"gross", "discp", "sv_amt", "payment", "D_WEIGHT"}, {}, "rowid", Nulls::Empty),
+        (QList<QStringList>{{"125331.75", "2.5", "10.5", "1000", "70.5"}}));
     const auto sales = storedRows(env, "SALES");
     const auto totals = storedRows(env, "DSALE");
     const auto ledger = storedRows(env, "LEDGER");

@@ -23,38 +23,40 @@ TEST_F(OpdBillScreen, ABillTypedByKeysIsStoredWholeBalancedAndPrinted)
     EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", "PRINT INVOICE", "ADD DR CONSULTANCY CHARGE",
                                              "PRINT PRISCRIPTION "}));
 
-    const QString t = env.scalar("SELECT TIME FROM " + billTable("DSALE")).toString();
+    const QString t = env.scalar("SELECT TIME FROM " + YearEnv::yt("DSALE")).toString();
     auto line = [&](const char* sl, const char* item, const char* qty, const char* rate, const char* amount) {
         return QStringList{"1", "2025-04-05", t, "1", "RAM O'NEIL", sl, "", item, qty, rate, amount, "0",
                            "MAIN ROAD", " ", "D1 DR SEN", " ", " ", "98300"};
     };
-    EXPECT_EQ(tableRows(env, billTable("SALES"),
-                        {"BILL_NO", "BILL_DT", "TIME", "TBL_NO", "WT_NAME", "SL", "ICODE", "ITEM", "QTY", "RATE",
-                         "AMOUNT", "TAX", "DFNAME", "DAD1", "DCLASS", "DBLANK", "DAD3", "D_MOB"}),
+    EXPECT_EQ(env.rows(YearEnv::yt("SALES"),
+                       {"BILL_NO", "BILL_DT", "TIME", "TBL_NO", "WT_NAME", "SL", "ICODE", "ITEM", "QTY", "RATE",
+                        "AMOUNT", "TAX", "DFNAME", "DAD1", "DCLASS", "DBLANK", "DAD3", "D_MOB"},
+                       {}, "rowid", Nulls::Empty),
               (QList<QStringList>{line("1", "Dr. Consultancy Charge", "1", "300", "300"),
                                   line("2", "DRESSING", "2", "150", "300"), line("3", "ECG", "1", "200", "200"),
                                   line("4", "X-RAY", "1", "450", "450")}));
-    EXPECT_EQ(tableRows(env, billTable("DSALE"),
-                        {"BILL_NO", "BILL_DT", "TBL_NO", "WT_NAME", "gross", "discp", "discount", "sv_amt",
-                         "net_amount", "noteS", "PAY_MODE", "payment", "dues", "DR_NAME", "D_MOB", "DADD1",
-                         "D_AGE_SEX", "D_WEIGHT"}),
+    EXPECT_EQ(env.rows(YearEnv::yt("DSALE"),
+                       {"BILL_NO", "BILL_DT", "TBL_NO", "WT_NAME", "gross", "discp", "discount", "sv_amt", "net_amount",
+                        "noteS", "PAY_MODE", "payment", "dues", "DR_NAME", "D_MOB", "DADD1", "D_AGE_SEX", "D_WEIGHT"},
+                       {}, "rowid", Nulls::Empty),
               (QList<QStringList>{{"1", "2025-04-05", "1", "RAM O'NEIL", "1250", "0", "0", "0", "1250", "120/80",
                                    "CASH", "1000", "250", "D1 DR SEN", "98300", "MAIN ROAD", "40/M", "70"}}));
     auto ledger = [](const char* name, const char* desc, const char* debit, const char* credit, const char* group) {
         return QStringList{"1", "2025-04-05", name, desc, debit, credit, group, "OPD", "1", "RAM O'NEIL"};
     };
-    EXPECT_EQ(tableRows(env, billTable("LEDGER"),
-                        {"BILL_NO", "LRDATE", "NAME", "DESCRIPTION", "DEBIT", "CREDIT", "m_group", "etype",
-                         "VOUCHER", "ac_name1"}),
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"),
+                       {"BILL_NO", "LRDATE", "NAME", "DESCRIPTION", "DEBIT", "CREDIT", "m_group", "etype", "VOUCHER",
+                        "ac_name1"},
+                       {}, "rowid", Nulls::Empty),
               (QList<QStringList>{ledger("Dr. Consultancy Charge", " ", "0", "300", "Income(Indirect)"),
                                   ledger("DRESSING", " ", "0", "300", "Income(Indirect)"),
                                   ledger("ECG", " ", "0", "200", "Income(Indirect)"),
                                   ledger("X-RAY", " ", "0", "450", "Income(Indirect)"),
                                   ledger("CASH", "OPD BILL NO. 1", "1000", "0", "Cash in Hands"),
                                   ledger("RAM O'NEIL", "OPD BILL NO. 1", "250", "0", "Sundry Debtors")}));
-    EXPECT_EQ(env.scalar("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM " + billTable("LEDGER")).toDouble(), 0);
-    EXPECT_EQ(tableRows(env, billTable("ACCOUNT"), {"NAME", "AC_GROUP", "ADC", "ADD1"},
-                        "WHERE NAME = 'RAM O''NEIL'"),
+    EXPECT_EQ(env.scalar("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM " + YearEnv::yt("LEDGER")).toDouble(), 0);
+    EXPECT_EQ(env.rows(YearEnv::yt("ACCOUNT"), {"NAME", "AC_GROUP", "ADC", "ADD1"}, "WHERE NAME = 'RAM O''NEIL'",
+                       "rowid", Nulls::Empty),
               (QList<QStringList>{{"RAM O'NEIL", "Sundry Debtors", "D", "MAIN ROAD"}}));
 
     // The bill printed with its consultancy line on the report printer.
@@ -82,11 +84,12 @@ TEST_F(OpdBillScreen, TheDiscountInTheHiddenBoxPostsBalancedAndThePrescriptionPr
     env.answer(MessageBox::Yes); // PRINT PRISCRIPTION
     typeBill(f, "0");
     // 1,250 less 10 % is 1,125; nothing paid, all of it due.
-    EXPECT_EQ(tableRows(env, billTable("DSALE"), {"gross", "discp", "discount", "net_amount", "payment", "dues"}),
+    EXPECT_EQ(env.rows(YearEnv::yt("DSALE"), {"gross", "discp", "discount", "net_amount", "payment", "dues"}, {},
+                       "rowid", Nulls::Empty),
               (QList<QStringList>{{"1250", "10", "125", "1125", "0", "1125"}}));
-    EXPECT_EQ(tableRows(env, billTable("LEDGER"), {"NAME", "DEBIT", "CREDIT"}, "WHERE CREDIT = 0"),
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT"}, "WHERE CREDIT = 0", "rowid", Nulls::Empty),
               (QList<QStringList>{{"DISCOUNT ALLOWED", "125", "0"}, {"CASH", "0", "0"}, {"RAM O'NEIL", "1125", "0"}}));
-    EXPECT_EQ(env.scalar("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM " + billTable("LEDGER")).toDouble(), 0);
+    EXPECT_EQ(env.scalar("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM " + YearEnv::yt("LEDGER")).toDouble(), 0);
     ASSERT_EQ(env.printers.jobs.size(), 1);
     EXPECT_EQ(env.printers.jobs[0].title, "RPTSLIP");
 }
@@ -119,7 +122,7 @@ TEST_F(OpdBillScreen, TheDateAndTheAmountAreRefusedFromTheScreenAndNothingIsWrit
         env.answer(MessageBox::Yes);
         pressEnter(f->footer->TXTPAYMENT);
         EXPECT_EQ(env.msgs.texts(), c.shown) << c.what;
-        EXPECT_EQ(env.count(schema::yearName(BillYear, "SALES")), 0) << c.what;
+        EXPECT_EQ(env.count(schema::yearName(Year, "SALES")), 0) << c.what;
         EXPECT_EQ(f->MF2->text(0, 0), c.charges ? "ECG" : "") << c.what;
         f->ES_CALL();
         settle();
@@ -135,14 +138,14 @@ TEST_F(OpdBillScreen, TheDateAndTheAmountAreRefusedFromTheScreenAndNothingIsWrit
 TEST_F(OpdBillScreen, ASaveThatFailsMidwayLeavesNothingAndTheScreenKeepsTheBill)
 {
     env.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END")
-                 .arg(billTable("LEDGER")));
+                 .arg(YearEnv::yt("LEDGER")));
     FRMNKOTO* f = open();
     env.answer(MessageBox::Yes);
     typeBill(f, "1,250");
     ASSERT_EQ(env.msgs.texts().size(), 2);
     EXPECT_TRUE(env.msgs.last().startsWith("THE BILL WAS NOT SAVED")) << env.msgs.last().toStdString();
     for (const char* t : {"SALES", "DSALE", "LEDGER"})
-        EXPECT_EQ(env.count(schema::yearName(BillYear, QLatin1String(t))), 0) << t;
+        EXPECT_EQ(env.count(schema::yearName(Year, QLatin1String(t))), 0) << t;
     EXPECT_EQ(f->MF2->rows().size(), 4);
     EXPECT_EQ(f->txtname->text(), "RAM O'NEIL");
     EXPECT_EQ(f->TXTKOT->text(), "1");
@@ -259,10 +262,10 @@ TEST_F(OpdBillScreen, TheTotalCountsEveryLineTheSaveStores)
 TEST_F(OpdBillScreen, TheMobileRecallsTheLastPatientAndListsTheirBills)
 {
     auto storeBill = [&](int no, const char* name, double net) {
-        EXPECT_TRUE(putRow(env.db(), db::TableRef::year(BillYear, "SALES"),
+        EXPECT_TRUE(putRow(env.db(), db::TableRef::year(Year, "SALES"),
                            {no, QDate(2025, 4, no), "10:00", "1", QLatin1String(name), 1, "", "ECG", 1, net, net, 0,
                             "MAIN ROAD", "WARD 2", "D1 DR SEN", " ", " ", "98300"}));
-        EXPECT_TRUE(putRow(env.db(), db::TableRef::year(BillYear, "DSALE"),
+        EXPECT_TRUE(putRow(env.db(), db::TableRef::year(Year, "DSALE"),
                            {no, QDate(2025, 4, no), "1", "10:00", QLatin1String(name), net, 0, 0, 0, net, " ", "CASH",
                             net, 0, " ", "D1 DR SEN", "98300"}));
     };

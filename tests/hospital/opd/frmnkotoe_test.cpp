@@ -56,7 +56,8 @@ protected:
     static void click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
     QList<QList<QStringList>> stored() const
     {
-        return {rows("SALES"), rows("DSALE"), rows("LEDGER"), rows("NFEE"), rows("FEESALE")};
+        return {env.rows(YearEnv::yt("SALES")), env.rows(YearEnv::yt("DSALE")), env.rows(YearEnv::yt("LEDGER")),
+                env.rows(YearEnv::yt("NFEE")), env.rows(YearEnv::yt("FEESALE"))};
     }
 
     std::vector<namedreport::Request> printed;

@@ -50,13 +50,13 @@ TEST_F(OpdCancel, OnlyAStoredSadmTypeMayCancel)
 {
     saveTwo();
     env.exec("INSERT INTO USM (USER_NAME, PASS, P_TYPE) VALUES ('small', 'x', 'sadm'), ('blank', 'x', '    ')");
-    const auto before = rows("SALES");
+    const auto before = env.rows(YearEnv::yt("SALES"));
     for (const char* user : {"ADMIN", "MANAGER", "small", "blank", "NOBODY"}) {
         const Status s = cancel(1, user);
         EXPECT_FALSE(s) << user;
         EXPECT_EQ(s.error(), hospital::CancelNotAuthorised) << user;
     }
-    EXPECT_EQ(rows("SALES"), before);
+    EXPECT_EQ(env.rows(YearEnv::yt("SALES")), before);
 
     // The type stored now decides, not the one the user signed in with.
     env.exec("UPDATE USM SET P_TYPE = 'SADM' WHERE USER_NAME = 'MANAGER'");
@@ -72,10 +72,10 @@ TEST_F(OpdCancel, TheBillKeepsItsRowsWithZeroAmountsPaymentAndDuesAndTheMarkAndN
     ASSERT_TRUE(putRow(env.db(), db::TableRef::year(Year, "LEDGER"),
                        {1, 0, 0, 0, 0, 0, 0, 0, 0, "2025-04-06", "CASH", " ", 100, 0, 0, " ", "Cash in Hands", " ",
                         " ", " ", "RECEIPT", 1, "RAM", " ", 0, " "}));
-    const auto sales = rows("SALES");
-    const auto dsale = rows("DSALE");
-    const auto ledger = rows("LEDGER");
-    const auto accounts = rows("ACCOUNT");
+    const auto sales = env.rows(YearEnv::yt("SALES"));
+    const auto dsale = env.rows(YearEnv::yt("DSALE"));
+    const auto ledger = env.rows(YearEnv::yt("LEDGER"));
+    const auto accounts = env.rows(YearEnv::yt("ACCOUNT"));
 
     const Status s = cancel(1);
     ASSERT_TRUE(s) << s.error().toStdString();
@@ -84,13 +84,13 @@ TEST_F(OpdCancel, TheBillKeepsItsRowsWithZeroAmountsPaymentAndDuesAndTheMarkAndN
     for (int i = 0; i < 3; ++i)
         expectedSales[i] = cancelled({sales[i]}, "SALES", {{"WT_NAME", ""}, {"QTY", "0"}, {"RATE", "0"},
                                                            {"AMOUNT", "0"}, {"BREMARK", mark}})[0];
-    EXPECT_EQ(rows("SALES"), expectedSales);
+    EXPECT_EQ(env.rows(YearEnv::yt("SALES")), expectedSales);
     auto expectedDsale = dsale;
     expectedDsale[0] = cancelled({dsale[0]}, "DSALE", {{"WT_NAME", ""}, {"gross", "0"}, {"discp", "0"},
                                                        {"discount", "0"}, {"sv_amt", "0"}, {"net_amount", "0"},
                                                        {"payment", "0"}, {"dues", "0"}, {"BREMARK", mark}})[0];
     EXPECT_EQ(dsale[0][12], "300");
-    EXPECT_EQ(rows("DSALE"), expectedDsale) << "the payment and dues follow the zeroed postings";
+    EXPECT_EQ(env.rows(YearEnv::yt("DSALE")), expectedDsale) << "the payment and dues follow the zeroed postings";
     auto expectedLedger = ledger;
     int zeroed = 0;
     for (QStringList& r : expectedLedger)
@@ -99,25 +99,29 @@ TEST_F(OpdCancel, TheBillKeepsItsRowsWithZeroAmountsPaymentAndDuesAndTheMarkAndN
             ++zeroed;
         }
     EXPECT_EQ(zeroed, 5) << "three income rows, the payment and the dues";
-    EXPECT_EQ(rows("LEDGER"), expectedLedger);
-    EXPECT_EQ(rows("ACCOUNT"), accounts);
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER")), expectedLedger);
+    EXPECT_EQ(env.rows(YearEnv::yt("ACCOUNT")), accounts);
 
     // A second cancel finds the bill and leaves the rows as the first left them.
-    const auto once = std::tuple{rows("SALES"), rows("DSALE"), rows("LEDGER")};
+    const auto once =
+        std::tuple{env.rows(YearEnv::yt("SALES")), env.rows(YearEnv::yt("DSALE")), env.rows(YearEnv::yt("LEDGER"))};
     EXPECT_TRUE(cancel(1));
-    EXPECT_EQ((std::tuple{rows("SALES"), rows("DSALE"), rows("LEDGER")}), once);
+    EXPECT_EQ(
+        (std::tuple{env.rows(YearEnv::yt("SALES")), env.rows(YearEnv::yt("DSALE")), env.rows(YearEnv::yt("LEDGER"))}),
+        once);
 }
 
 TEST_F(OpdCancel, TheCancelledLinesGoToTheYearsCancelledLinesOnceAndGoBackWithAFailure)
 {
     saveTwo();
     ASSERT_TRUE(cancel(1));
-    QList<QStringList> can = tableRows(env.db(), YearEnv::yt("SALES_CAN"), {"BILL_NO", "BILL_DT", "WT_NAME", "ITEM", "QTY", "RATE", "AMOUNT"});
+    QList<QStringList> can =
+        env.rows(YearEnv::yt("SALES_CAN"), {"BILL_NO", "BILL_DT", "WT_NAME", "ITEM", "QTY", "RATE", "AMOUNT"});
     const QList<QStringList> expected{{"1", "2025-04-05", "RAM", "ECG", "1", "200", "200"},
                                       {"1", "2025-04-05", "RAM", "X-RAY", "1", "500", "500"},
                                       {"1", "2025-04-05", "RAM", "DRESSING", "2", "50", "100"}};
     EXPECT_EQ(can, expected);
-    EXPECT_FALSE(tableRows(env.db(), YearEnv::yt("SALES_CAN"), {"CAN_TM"}).value(0).value(0).isEmpty());
+    EXPECT_FALSE(env.rows(YearEnv::yt("SALES_CAN"), {"CAN_TM"}).value(0).value(0).isEmpty());
     // A second cancel of the same bill adds nothing.
     ASSERT_TRUE(cancel(1));
     EXPECT_EQ(env.count("4SALES_CAN"), 3);
@@ -131,23 +135,23 @@ TEST_F(OpdCancel, TheCancelledLinesGoToTheYearsCancelledLinesOnceAndGoBackWithAF
 TEST_F(OpdCancel, ANumberWithoutABillSaysSoAndChangesNothing)
 {
     saveTwo();
-    const auto ledger = rows("LEDGER");
-    const auto sales = rows("SALES");
+    const auto ledger = env.rows(YearEnv::yt("LEDGER"));
+    const auto sales = env.rows(YearEnv::yt("SALES"));
     for (qint64 no : {0, 3, 99}) {
         const Status s = cancel(no);
         EXPECT_EQ(s.error(), hospital::CancelNoBill) << no;
     }
-    EXPECT_EQ(rows("LEDGER"), ledger);
-    EXPECT_EQ(rows("SALES"), sales);
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER")), ledger);
+    EXPECT_EQ(env.rows(YearEnv::yt("SALES")), sales);
 }
 
 TEST_F(OpdCancel, AFailingStatementTakesTheWholeCancelBack)
 {
     saveTwo();
-    const auto sales = rows("SALES");
+    const auto sales = env.rows(YearEnv::yt("SALES"));
     env.exec(QStringLiteral("DROP TABLE %1").arg(YearEnv::yt("LEDGER")));
     const Status s = cancel(1);
     EXPECT_FALSE(s);
     EXPECT_TRUE(s.error().startsWith("THE BILL WAS NOT CANCELLED: ")) << s.error().toStdString();
-    EXPECT_EQ(rows("SALES"), sales);
+    EXPECT_EQ(env.rows(YearEnv::yt("SALES")), sales);
 }

@@ -26,7 +26,7 @@ protected:
               std::pair{"SITA", QList<hospital::OpdLine>{{"DRESSING", "2", "150", "300", "0"}}}}) {
             hospital::OpdBill b = opdTestBill(QString(), QDate(2025, 4, 5), QLatin1String(name), lines);
             db::Tx tx(db::data());
-            ASSERT_TRUE(hospital::saveOpdBill(tx, BillYear, b, billnumber::LoadedFrom()));
+            ASSERT_TRUE(hospital::saveOpdBill(tx, Year, b, billnumber::LoadedFrom()));
             ASSERT_TRUE(tx.commit());
         }
     }
@@ -47,7 +47,7 @@ protected:
     }
     double ledgerBalance() const
     {
-        return env.scalar("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM " + billTable("LEDGER")).toDouble();
+        return env.scalar("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM " + YearEnv::yt("LEDGER")).toDouble();
     }
 };
 
@@ -90,9 +90,9 @@ TEST_F(OpdDocument, AChangedBillKeepsItsNumberWhicheverWayAnotherIsRefusedAndSav
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        env.exec("DELETE FROM " + billTable("SALES"));
-        env.exec("DELETE FROM " + billTable("DSALE"));
-        env.exec("DELETE FROM " + billTable("LEDGER"));
+        env.exec("DELETE FROM " + YearEnv::yt("SALES"));
+        env.exec("DELETE FROM " + YearEnv::yt("DSALE"));
+        env.exec("DELETE FROM " + YearEnv::yt("LEDGER"));
         storeTwo();
         const auto sales2 = rowsOf("SALES", 2), totals2 = rowsOf("DSALE", 2), ledger2 = rowsOf("LEDGER", 2);
         FRMNKOTO* f = showActive<FRMNKOTO>();
@@ -119,9 +119,9 @@ TEST_F(OpdDocument, AChangedBillKeepsItsNumberWhicheverWayAnotherIsRefusedAndSav
         EXPECT_EQ(rowsOf("SALES", 2), sales2);
         EXPECT_EQ(rowsOf("DSALE", 2), totals2);
         EXPECT_EQ(rowsOf("LEDGER", 2), ledger2);
-        EXPECT_EQ(tableRows(env, billTable("SALES"), {"ITEM", "QTY", "AMOUNT"}, "WHERE BILL_NO = 1"),
+        EXPECT_EQ(env.rows(YearEnv::yt("SALES"), {"ITEM", "QTY", "AMOUNT"}, "WHERE BILL_NO = 1", "rowid", Nulls::Empty),
                   (QList<QStringList>{{"ECG", "3", "600"}, {"X-RAY", "1", "450"}}));
-        EXPECT_EQ(env.count(schema::yearName(BillYear, "DSALE")), 2) << "no third bill";
+        EXPECT_EQ(env.count(schema::yearName(Year, "DSALE")), 2) << "no third bill";
         EXPECT_EQ(ledgerBalance(), 0);
         f->ES_CALL();
         settle();
@@ -154,7 +154,7 @@ TEST_F(OpdDocument, CancelNamesTheOpenBillSaysWhenNoneIsAndACancelledBillIsNotSa
     env.answer(MessageBox::Yes);
     pressButton(f->CMD_CANC);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"CANCEL OTHERS BILL NVOICE NO. 2", hospital::CancelDone}));
-    EXPECT_EQ(tableRows(env, billTable("DSALE"), {"BILL_NO", "BREMARK"}),
+    EXPECT_EQ(env.rows(YearEnv::yt("DSALE"), {"BILL_NO", "BREMARK"}, {}, "rowid", Nulls::Empty),
               (QList<QStringList>{{"1", ""}, {"2", "CANCELLED"}}));
 
     // Reopened, the cancelled bill cannot be saved again: its rows and mark stay.
@@ -223,26 +223,27 @@ TEST_F(OpdDocument, ADiscountOfAThirdIsPostedToThePaisaAndComesBackWithEveryDeci
     env.answer(MessageBox::No);
     typeBill(f, "0");
     // 1,250 less 33.333 % is 833.34; the discount is 416.66 to the paisa, the net 833.
-    EXPECT_EQ(tableRows(env, billTable("DSALE"), {"gross", "discp", "discount", "net_amount", "dues"}),
-              (QList<QStringList>{{"1250", "33.333", "416.66", "833", "833"}}));
-    EXPECT_EQ(tableRows(env, billTable("LEDGER"), {"NAME", "DEBIT", "CREDIT"}, "WHERE CREDIT = 0 AND DEBIT <> 0"),
-              (QList<QStringList>{{"DISCOUNT ALLOWED", "416.66", "0"}, {"ROUND OFF", "0.34", "0"},
-                                  {"RAM O'NEIL", "833", "0"}}));
+    EXPECT_EQ(
+        env.rows(YearEnv::yt("DSALE"), {"gross", "discp", "discount", "net_amount", "dues"}, {}, "rowid", Nulls::Empty),
+        (QList<QStringList>{{"1250", "33.333", "416.66", "833", "833"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT"}, "WHERE CREDIT = 0 AND DEBIT <> 0", "rowid",
+                       Nulls::Empty),
+              (QList<QStringList>{
+                  {"DISCOUNT ALLOWED", "416.66", "0"}, {"ROUND OFF", "0.34", "0"}, {"RAM O'NEIL", "833", "0"}}));
     EXPECT_EQ(money::paise(ledgerBalance()), 0);
-    EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM " + billTable("LEDGER") + " WHERE round(DEBIT, 2) <> DEBIT")
-                  .toInt(),
+    EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM " + YearEnv::yt("LEDGER") + " WHERE round(DEBIT, 2) <> DEBIT").toInt(),
               0);
 
     // Reopened: the percent shows every decimal, and an unchanged save writes the same rows.
     const auto totals = rowsOf("DSALE");
-    const auto ledger = tableRows(env, billTable("LEDGER"), {"NAME", "DEBIT", "CREDIT"});
+    const auto ledger = env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT"}, {}, "rowid", Nulls::Empty);
     typeNumber(f, "1");
     pressEnter(f->TXTKOT);
     EXPECT_EQ(f->footer->TXTDISP->text(), "33.333");
     EXPECT_EQ(f->footer->LBLDISAMT->text(), "416.66");
     saveByKeys(f);
     EXPECT_EQ(rowsOf("DSALE"), totals);
-    EXPECT_EQ(tableRows(env, billTable("LEDGER"), {"NAME", "DEBIT", "CREDIT"}), ledger);
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT"}, {}, "rowid", Nulls::Empty), ledger);
 }
 
 TEST_F(OpdDocument, APaymentTheBillCannotHoldIsRefusedAndALargeTotalIsStillProposed)
@@ -250,7 +251,7 @@ TEST_F(OpdDocument, APaymentTheBillCannotHoldIsRefusedAndALargeTotalIsStillPropo
     FRMNKOTO* f = open();
     typeBill(f, "99999999999");
     EXPECT_EQ(env.msgs.texts(), (QStringList{money::refusal("PAYMENT", "99999999999")}));
-    EXPECT_EQ(env.count(schema::yearName(BillYear, "DSALE")), 0);
+    EXPECT_EQ(env.count(schema::yearName(Year, "DSALE")), 0);
     EXPECT_EQ(focused(), f->footer->TXTPAYMENT);
 
     // A total of a hundred crore gets its proposal like a small one.
@@ -294,9 +295,9 @@ TEST_F(OpdDocument, ANegativeChargeIsRefusedAndAFreeLineIsStoredPostedAndPrinted
     env.answer(MessageBox::Yes);
     env.answer(MessageBox::No);
     pressEnter(f->footer->TXTPAYMENT);
-    EXPECT_EQ(tableRows(env, billTable("SALES"), {"SL", "ITEM", "AMOUNT"}),
+    EXPECT_EQ(env.rows(YearEnv::yt("SALES"), {"SL", "ITEM", "AMOUNT"}, {}, "rowid", Nulls::Empty),
               (QList<QStringList>{{"1", "Dr. Consultancy Charge", "0"}, {"2", "DRESSING", "150"}}));
-    EXPECT_EQ(tableRows(env, billTable("LEDGER"), {"NAME", "DEBIT", "CREDIT"}),
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT"}, {}, "rowid", Nulls::Empty),
               (QList<QStringList>{{"DRESSING", "0", "150"}, {"CASH", "150", "0"}}));
     QSqlQuery staged(db::print());
     staged.exec("SELECT T_CHARGE FROM TEMP_SALES ORDER BY rowid");

@@ -91,10 +91,10 @@ TEST_F(OpdLoad, SavingALoadedBillAgainLeavesEveryStoredRowAsItWas)
     save(bill("1", QDate(2025, 4, 5), "OTHER", {{"ECG", "1", "200", "200.00", ""}}));
     const qint64 no = save(fullBill());
     ASSERT_EQ(no, 2);
-    const auto sales = rows("SALES");
-    const auto dsale = rows("DSALE");
-    const auto ledger = rows("LEDGER", "BILL_NO, NAME, DEBIT, CREDIT");
-    const auto accounts = rows("ACCOUNT");
+    const auto sales = env.rows(YearEnv::yt("SALES"));
+    const auto dsale = env.rows(YearEnv::yt("DSALE"));
+    const auto ledger = env.rows(YearEnv::yt("LEDGER"), {}, {}, "BILL_NO, NAME, DEBIT, CREDIT");
+    const auto accounts = env.rows(YearEnv::yt("ACCOUNT"));
 
     const auto loaded = hospital::loadOpdBill(env.db(), Year, no);
     ASSERT_TRUE(loaded && loaded->found());
@@ -106,10 +106,10 @@ TEST_F(OpdLoad, SavingALoadedBillAgainLeavesEveryStoredRowAsItWas)
 
     // The re-save stamps its own time of saving on the bill's rows; every other value,
     // and the other bill's rows, are as they were.
-    EXPECT_EQ(rows("SALES"), withTime(sales, "SALES", no, saved->time));
-    EXPECT_EQ(rows("DSALE"), withTime(dsale, "DSALE", no, saved->time));
-    EXPECT_EQ(rows("LEDGER", "BILL_NO, NAME, DEBIT, CREDIT"), ledger);
-    EXPECT_EQ(rows("ACCOUNT"), accounts);
+    EXPECT_EQ(env.rows(YearEnv::yt("SALES")), withTime(sales, "SALES", no, saved->time));
+    EXPECT_EQ(env.rows(YearEnv::yt("DSALE")), withTime(dsale, "DSALE", no, saved->time));
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {}, {}, "BILL_NO, NAME, DEBIT, CREDIT"), ledger);
+    EXPECT_EQ(env.rows(YearEnv::yt("ACCOUNT")), accounts);
 }
 
 TEST_F(OpdLoad, ANumberWithoutRowsIsNotFoundAndTotalsAloneStillLoad)
@@ -144,7 +144,7 @@ TEST_F(OpdLoad, LinesComeBackInTheirStoredOrderWhateverOrderTheyWereWrittenIn)
 {
     save(fullBill());
     // Rewrite the lines so the table holds them last line first.
-    const auto lines = rows("SALES");
+    const auto lines = env.rows(YearEnv::yt("SALES"));
     env.exec(QStringLiteral("DELETE FROM %1").arg(YearEnv::yt("SALES")));
     for (qsizetype i = lines.size() - 1; i >= 0; --i) {
         QVariantList values;

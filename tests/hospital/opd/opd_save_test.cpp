@@ -6,24 +6,13 @@
 #include "db/schema.h"
 #include "db/tx.h"
 #include "hospital/opd/opd_save.h"
-#include "testenv.h"
+#include "yearenv.h"
 
 #include <QSqlQuery>
 #include <functional>
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr int SaveYear = 4;
-
-QString saveTable(const char* base) { return schema::quoted(schema::yearName(SaveYear, QLatin1String(base))); }
-
-// The named columns of every row of a table, in row order, as text.
-QList<QStringList> saveRows(const TestEnv& env, const QString& table, const QStringList& columns,
-                            const QString& where = {})
-{
-    return tableRows(env.db(), table, columns, where);
-}
 
 const QStringList SalesColumns{"BILL_NO", "BILL_DT", "TIME",   "TBL_NO", "WT_NAME", "SL",    "ICODE", "ITEM",  "QTY",
                                "RATE",    "AMOUNT",  "TAX",    "DFNAME", "DAD1",    "DCLASS", "DBLANK", "DAD3", "D_MOB"};
@@ -36,21 +25,17 @@ const QStringList AccountColumns{"NAME", "CODE", "AC_GROUP", "OP_BAL", "ADC",   
                                  "ADD3", "ADD4", "TEL",      "FAX",    "MOBILE",  "EMAIL",   "CP",
                                  "IT_PAN", "LST", "CST",     "TIN",    "ENTRY_TY"};
 
-class OpdSave : public ::testing::Test
+class OpdSave : public YearTest
 {
 protected:
     OpdSave()
     {
-        QString error;
-        QSqlDatabase d = env.db();
-        if (!schema::createYear(d, SaveYear, &error))
-            ADD_FAILURE() << "year tables: " << error.toStdString();
         env.exec("DELETE FROM GP");
         for (const auto& [name, side] : {std::pair{"Cash in Hands", "D"}, {"Income(Indirect)", "C"},
                                           {"Sundry Debtors", "D"}, {"Expence (Indirect)", "D"}})
             env.exec("INSERT INTO GP (NAME, A_GROUP) VALUES (?, ?)", {QLatin1String(name), QLatin1String(side)});
         env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('CASH', 'Cash in Hands')")
-                     .arg(saveTable("ACCOUNT")));
+                     .arg(YearEnv::yt("ACCOUNT")));
     }
 
     // Four grid rows, three stored (the note row has no amount): 300 + 1,200 + 450 =
@@ -83,7 +68,8 @@ protected:
     Result<hospital::SavedBill> saveBill(const hospital::OpdBill& b, bool loaded = false)
     {
         db::Tx tx(db::data());
-        auto saved = hospital::saveOpdBill(tx, SaveYear, b, billnumber::LoadedFrom(loaded ? qint64(numtext::val(b.billNo)) : 0));
+        auto saved =
+            hospital::saveOpdBill(tx, Year, b, billnumber::LoadedFrom(loaded ? qint64(numtext::val(b.billNo)) : 0));
         if (saved)
             if (Status s = tx.commit(); !s)
                 return s;
@@ -92,9 +78,9 @@ protected:
 
     double sumOf(const char* column) const
     {
-        return env.scalar(QStringLiteral("SELECT TOTAL(%1) FROM %2").arg(column, saveTable("LEDGER"))).toDouble();
+        return env.scalar(QStringLiteral("SELECT TOTAL(%1) FROM %2").arg(column, YearEnv::yt("LEDGER"))).toDouble();
     }
-    int rowsOf(const char* base) const { return env.count(schema::yearName(SaveYear, QLatin1String(base))); }
+    int rowsOf(const char* base) const { return env.count(schema::yearName(Year, QLatin1String(base))); }
     void expectNothingStored() const
     {
         EXPECT_EQ(rowsOf("SALES"), 0);
@@ -102,8 +88,6 @@ protected:
         EXPECT_EQ(rowsOf("LEDGER"), 0);
         EXPECT_EQ(rowsOf("ACCOUNT"), 1); // the cash account only
     }
-
-    TestEnv env;
 };
 
 TEST_F(OpdSave, AThreeLineBillWithDiscountAndPaymentLandsWholeAndBalanced)
@@ -125,12 +109,12 @@ TEST_F(OpdSave, AThreeLineBillWithDiscountAndPaymentLandsWholeAndBalanced)
          "DR SEN", " ", " ", "98300"},
         {"1", "2025-04-02", t, "1", "RAM O'NEIL", "4", "", " ", "1", "450", "450", "0", "MAIN ROAD", " ", "DR SEN",
          " ", " ", "98300"}};
-    EXPECT_EQ(saveRows(env, saveTable("SALES"), SalesColumns), sales);
+    EXPECT_EQ(env.rows(YearEnv::yt("SALES"), SalesColumns), sales);
 
     const QList<QStringList> dsale{{"1", "2025-04-02", "1", t, "RAM O'NEIL", "1950", "10", "195", "0", "1755",
                                     "120/80", "CASH", "1000", "755", " ", "DR SEN", "98300", "MAIN ROAD", "40/M",
                                     " "}};
-    EXPECT_EQ(saveRows(env, saveTable("DSALE"), DsaleColumns), dsale);
+    EXPECT_EQ(env.rows(YearEnv::yt("DSALE"), DsaleColumns), dsale);
 
     const QList<QStringList> ledger{
         {"1", "2025-04-02", "CONSULTATION", " ", "0", "300", "Income(Indirect)", "OPD", "1", "RAM O'NEIL"},
@@ -140,19 +124,19 @@ TEST_F(OpdSave, AThreeLineBillWithDiscountAndPaymentLandsWholeAndBalanced)
         // The money rows name the bill, not the B.P. box.
         {"1", "2025-04-02", "CASH", "OPD BILL NO. 1", "1000", "0", "Cash in Hands", "OPD", "1", "RAM O'NEIL"},
         {"1", "2025-04-02", "RAM O'NEIL", "OPD BILL NO. 1", "755", "0", "Sundry Debtors", "OPD", "1", "RAM O'NEIL"}};
-    EXPECT_EQ(saveRows(env, saveTable("LEDGER"), LedgerColumns), ledger);
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), LedgerColumns), ledger);
     EXPECT_DOUBLE_EQ(sumOf("DEBIT"), sumOf("CREDIT"));
 
     const QList<QStringList> patient{{"RAM O'NEIL", " ", "Sundry Debtors", "0", "D", "MAIN ROAD", " ", " ", " ",
                                       " ", " ", " ", " ", " ", " ", " ", " ", " ", " "}};
-    EXPECT_EQ(saveRows(env, saveTable("ACCOUNT"), AccountColumns, "WHERE NAME = 'RAM O''NEIL'"), patient);
-    EXPECT_EQ(saveRows(env, saveTable("ACCOUNT"), {"NAME"}, "WHERE NAME = 'DISCOUNT ALLOWED'").size(), 1);
+    EXPECT_EQ(env.rows(YearEnv::yt("ACCOUNT"), AccountColumns, "WHERE NAME = 'RAM O''NEIL'"), patient);
+    EXPECT_EQ(env.rows(YearEnv::yt("ACCOUNT"), {"NAME"}, "WHERE NAME = 'DISCOUNT ALLOWED'").size(), 1);
 
     // A returning patient keeps one account.
     hospital::OpdBill again = threeLineBill();
     again.billNo = "2";
     ASSERT_TRUE(saveBill(again));
-    EXPECT_EQ(saveRows(env, saveTable("ACCOUNT"), {"NAME"}, "WHERE NAME = 'RAM O''NEIL'").size(), 1);
+    EXPECT_EQ(env.rows(YearEnv::yt("ACCOUNT"), {"NAME"}, "WHERE NAME = 'RAM O''NEIL'").size(), 1);
 }
 
 TEST_F(OpdSave, TheUserAndPaymentAccountAreStoredForTheRegisterFilters)
@@ -160,9 +144,8 @@ TEST_F(OpdSave, TheUserAndPaymentAccountAreStoredForTheRegisterFilters)
     hospital::OpdBill b = threeLineBill();
     b.user = "ASHA";
     ASSERT_TRUE(saveBill(b));
-    EXPECT_EQ(saveRows(env, saveTable("DSALE"), {"D_USER", "D_PAY_TY"}), QList<QStringList>({{"ASHA", "CASH"}}));
-    EXPECT_EQ(saveRows(env, saveTable("SALES"), {"D_USER"}),
-              QList<QStringList>({{"ASHA"}, {"ASHA"}, {"ASHA"}, {"ASHA"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("DSALE"), {"D_USER", "D_PAY_TY"}), QList<QStringList>({{"ASHA", "CASH"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("SALES"), {"D_USER"}), QList<QStringList>({{"ASHA"}, {"ASHA"}, {"ASHA"}, {"ASHA"}}));
 }
 
 TEST_F(OpdSave, AnExtraAmountAndARoundingBalanceTheLedgerAndOverpaymentIsOwedBack)
@@ -178,7 +161,7 @@ TEST_F(OpdSave, AnExtraAmountAndARoundingBalanceTheLedgerAndOverpaymentIsOwedBac
     EXPECT_EQ(saved->dues, -25);
     EXPECT_NEAR(sumOf("DEBIT"), sumOf("CREDIT"), 0.001);
     const QStringList names{"NAME", "DEBIT", "CREDIT"};
-    const auto tail = saveRows(env, saveTable("LEDGER"), names).mid(3);
+    const auto tail = env.rows(YearEnv::yt("LEDGER"), names).mid(3);
     const QList<QStringList> want{{"DISCOUNT ALLOWED", "195.4", "0"}, {"EXTRA CHARGES", "0", "20"},
                                   {"CASH", "1800", "0"}, {"RAM O'NEIL", "0", "25"}};
     ASSERT_EQ(tail.size(), 5);
@@ -201,20 +184,20 @@ TEST_F(OpdSave, AReSaveWithFewerLinesLeavesOnlyTheNewRows)
     const auto saved = saveBill(fewer, true);
     ASSERT_TRUE(saved) << saved.error().toStdString();
     EXPECT_EQ(saved->billNo, 1);
-    EXPECT_EQ(saveRows(env, saveTable("SALES"), {"SL", "ITEM", "AMOUNT"}),
+    EXPECT_EQ(env.rows(YearEnv::yt("SALES"), {"SL", "ITEM", "AMOUNT"}),
               (QList<QStringList>{{"1", "CONSULTATION", "500"}}));
-    EXPECT_EQ(saveRows(env, saveTable("DSALE"), {"gross", "net_amount", "dues"}),
+    EXPECT_EQ(env.rows(YearEnv::yt("DSALE"), {"gross", "net_amount", "dues"}),
               (QList<QStringList>{{"500", "500", "0"}}));
-    EXPECT_EQ(saveRows(env, saveTable("LEDGER"), {"NAME", "DEBIT", "CREDIT"}),
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT"}),
               (QList<QStringList>{{"CONSULTATION", "0", "500"}, {"CASH", "500", "0"}}));
 }
 
 TEST_F(OpdSave, AnotherDocumentsLedgerRowsOfTheSameNumberStay)
 {
     env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, NAME, DEBIT, etype) VALUES (1, 'CASH', 40, 'RECEIPT')")
-                 .arg(saveTable("LEDGER")));
+                 .arg(YearEnv::yt("LEDGER")));
     ASSERT_TRUE(saveBill(threeLineBill(), true));
-    EXPECT_EQ(saveRows(env, saveTable("LEDGER"), {"etype"}, "WHERE etype = 'RECEIPT'").size(), 1);
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"etype"}, "WHERE etype = 'RECEIPT'").size(), 1);
 }
 
 TEST_F(OpdSave, AProposedNumberTakenMeanwhileMovesToTheNextFreeOne)
@@ -223,9 +206,8 @@ TEST_F(OpdSave, AProposedNumberTakenMeanwhileMovesToTheNextFreeOne)
     const auto second = saveBill(threeLineBill()); // proposed 1, stored meanwhile
     ASSERT_TRUE(second) << second.error().toStdString();
     EXPECT_EQ(second->billNo, 2);
-    EXPECT_EQ(saveRows(env, saveTable("DSALE"), {"BILL_NO"}), (QList<QStringList>{{"1"}, {"2"}}));
-    EXPECT_EQ(saveRows(env, saveTable("LEDGER"), {"BILL_NO"}, "WHERE NAME = 'CASH'"),
-              (QList<QStringList>{{"1"}, {"2"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("DSALE"), {"BILL_NO"}), (QList<QStringList>{{"1"}, {"2"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"BILL_NO"}, "WHERE NAME = 'CASH'"), (QList<QStringList>{{"1"}, {"2"}}));
 }
 
 TEST_F(OpdSave, ABusyYearNumbersItsBillsPast32767)
@@ -237,28 +219,29 @@ TEST_F(OpdSave, ABusyYearNumbersItsBillsPast32767)
     ASSERT_TRUE(next) << next.error().toStdString();
     EXPECT_EQ(next->billNo, 32768);
     for (const char* base : {"SALES", "DSALE", "LEDGER"})
-        EXPECT_FALSE(saveRows(env, saveTable(base), {"BILL_NO"}, "WHERE BILL_NO = 32768").isEmpty()) << base;
+        EXPECT_FALSE(env.rows(YearEnv::yt(base), {"BILL_NO"}, "WHERE BILL_NO = 32768").isEmpty()) << base;
 }
 
 TEST_F(OpdSave, AFailingStatementMidSaveLeavesNothingOfTheSaveBehind)
 {
     ASSERT_TRUE(saveBill(threeLineBill()));
-    const auto before = saveRows(env, saveTable("LEDGER"), LedgerColumns);
+    const auto before = env.rows(YearEnv::yt("LEDGER"), LedgerColumns);
     env.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
-                 .arg(saveTable("DSALE")));
+                 .arg(YearEnv::yt("DSALE")));
 
     hospital::OpdBill other = threeLineBill();
     other.name = "NEW PATIENT";
     db::Tx outer(db::data());
-    const auto saved = hospital::saveOpdBill(outer, SaveYear, other, billnumber::LoadedFrom(qint64(numtext::val(other.billNo))));
+    const auto saved =
+        hospital::saveOpdBill(outer, Year, other, billnumber::LoadedFrom(qint64(numtext::val(other.billNo))));
     ASSERT_FALSE(saved);
     EXPECT_TRUE(saved.error().startsWith("THE BILL WAS NOT SAVED: ")) << saved.error().toStdString();
     ASSERT_TRUE(outer.commit());
 
     EXPECT_EQ(rowsOf("SALES"), 4);
     EXPECT_EQ(rowsOf("DSALE"), 1);
-    EXPECT_EQ(saveRows(env, saveTable("LEDGER"), LedgerColumns), before);
-    EXPECT_TRUE(saveRows(env, saveTable("ACCOUNT"), {"NAME"}, "WHERE NAME = 'NEW PATIENT'").isEmpty());
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), LedgerColumns), before);
+    EXPECT_TRUE(env.rows(YearEnv::yt("ACCOUNT"), {"NAME"}, "WHERE NAME = 'NEW PATIENT'").isEmpty());
 }
 
 TEST_F(OpdSave, RefusalsWriteNothing)

@@ -21,30 +21,16 @@
 
 namespace {
 
-constexpr int BillYear = YearEnv::Year;
-
-inline QString billTable(const char* base) { return YearEnv::yt(base); }
-
-// The named columns of every row, in row order, as text; Null reads as empty text.
-inline QList<QStringList> tableRows(const YearEnv& env, const QString& table, const QStringList& columns,
-                                    const QString& where = {})
-{
-    QStringList texts;
-    for (const QString& c : columns)
-        texts << QStringLiteral("coalesce(%1, '')").arg(c);
-    return env.rows(table, texts, where);
-}
-
 // Every column of the rows of a year table, the time of saving left out: all rows, or
 // those of one bill number.
 inline QList<QStringList> storedRows(const YearEnv& env, const char* base, int billNo = 0)
 {
     QStringList columns;
-    const QSqlRecord record = env.db().record(schema::yearName(BillYear, QLatin1String(base)));
+    const QSqlRecord record = env.db().record(schema::yearName(YearEnv::Year, QLatin1String(base)));
     for (int i = 0; i < record.count(); ++i)
         if (record.fieldName(i).compare("TIME", Qt::CaseInsensitive) != 0)
             columns << schema::quoted(record.fieldName(i));
-    return env.rows(billTable(base), columns, billNo ? QStringLiteral("WHERE BILL_NO = %1").arg(billNo) : QString());
+    return env.rows(YearEnv::yt(base), columns, billNo ? QStringLiteral("WHERE BILL_NO = %1").arg(billNo) : QString());
 }
 
 using Cell = QPair<int, int>;
@@ -60,10 +46,10 @@ protected:
                                {QLatin1String(name), QLatin1String(sn), "", "", "", "10:00:00", fee, 1, "VISIT"}));
         for (const auto& [name, price] :
              {std::pair{"DRESSING", 150.0}, {"DIET CHART", 50.0}, {"ECG", 200.0}, {"X-RAY", 450.0}})
-            EXPECT_TRUE(putRow(env.db(), db::TableRef::year(BillYear, "FEEN"),
-                               {QLatin1String(name), "Y", " ", 0, 1, 0, price, 0}));
+            EXPECT_TRUE(
+                putRow(env.db(), db::TableRef::year(Year, "FEEN"), {QLatin1String(name), "Y", " ", 0, 1, 0, price, 0}));
         for (const auto& [name, group] : {std::pair{"BANK OF X", "Bank Accounts"}, {"CASH", "Cash in Hands"}})
-            env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES (?, ?)").arg(billTable("ACCOUNT")),
+            env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES (?, ?)").arg(YearEnv::yt("ACCOUNT")),
                      {QLatin1String(name), QLatin1String(group)});
         app().Rpt.D_KOT_PRINTER = "OPD PRINTER";
         app().Rpt.D_RPT_TY = 1;

@@ -45,7 +45,8 @@ protected:
     // Every table the two steps could touch, whole.
     QList<QList<QStringList>> everything() const
     {
-        return {rows("SALES"), rows("DSALE"), rows("LEDGER"), rows("ACCOUNT"), rows("NFEE"), rows("FEESALE")};
+        return {env.rows(YearEnv::yt("SALES")),   env.rows(YearEnv::yt("DSALE")), env.rows(YearEnv::yt("LEDGER")),
+                env.rows(YearEnv::yt("ACCOUNT")), env.rows(YearEnv::yt("NFEE")),  env.rows(YearEnv::yt("FEESALE"))};
     }
 
     // The column of a year table, by name.
@@ -83,12 +84,12 @@ TEST_F(OtherChargesStore, CancelMarksTheBillsRowsAndTakesOnlyItsOwnPostings)
             r[col("SALES", "BREMARK")] = hospital::OtherChargesCancelMark;
     auto dsale = before[1];
     dsale[0][col("DSALE", "BREMARK")] = hospital::OtherChargesCancelMark;
-    EXPECT_EQ(rows("SALES"), sales) << "amounts stay, only the mark changes";
-    EXPECT_EQ(rows("DSALE"), dsale) << "payment and dues stay";
-    EXPECT_EQ(rows("LEDGER"), ledgerWithoutBillOne(before[2]));
-    EXPECT_EQ(rows("ACCOUNT"), before[3]);
-    EXPECT_EQ(rows("NFEE"), before[4]);
-    EXPECT_EQ(rows("FEESALE"), before[5]);
+    EXPECT_EQ(env.rows(YearEnv::yt("SALES")), sales) << "amounts stay, only the mark changes";
+    EXPECT_EQ(env.rows(YearEnv::yt("DSALE")), dsale) << "payment and dues stay";
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER")), ledgerWithoutBillOne(before[2]));
+    EXPECT_EQ(env.rows(YearEnv::yt("ACCOUNT")), before[3]);
+    EXPECT_EQ(env.rows(YearEnv::yt("NFEE")), before[4]);
+    EXPECT_EQ(env.rows(YearEnv::yt("FEESALE")), before[5]);
     EXPECT_EQ(s.rows(), 3 + 1 + 5);
 
     // A cancelled bill can be cancelled again: its rows are still there to mark.
@@ -106,12 +107,12 @@ TEST_F(OtherChargesStore, DeleteRemovesTheBillsRowsAndOnlyItsOwnPostings)
     for (const QStringList& r : before[0])
         if (r[0] != "1")
             sales << r;
-    EXPECT_EQ(rows("SALES"), sales);
-    EXPECT_EQ(rows("DSALE"), QList<QStringList>{before[1][1]});
-    EXPECT_EQ(rows("LEDGER"), ledgerWithoutBillOne(before[2]));
-    EXPECT_EQ(rows("ACCOUNT"), before[3]) << "the patient's account stays";
-    EXPECT_EQ(rows("NFEE"), before[4]);
-    EXPECT_EQ(rows("FEESALE"), before[5]);
+    EXPECT_EQ(env.rows(YearEnv::yt("SALES")), sales);
+    EXPECT_EQ(env.rows(YearEnv::yt("DSALE")), QList<QStringList>{before[1][1]});
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER")), ledgerWithoutBillOne(before[2]));
+    EXPECT_EQ(env.rows(YearEnv::yt("ACCOUNT")), before[3]) << "the patient's account stays";
+    EXPECT_EQ(env.rows(YearEnv::yt("NFEE")), before[4]);
+    EXPECT_EQ(env.rows(YearEnv::yt("FEESALE")), before[5]);
 
     // Deleted, the number has no bill any more.
     EXPECT_EQ(run(hospital::deleteOtherCharges, 1, "ADMIN").error(), hospital::OtherChargesNoBill);
@@ -150,8 +151,8 @@ TEST_F(OtherChargesStore, ANumberWithoutABillOrAFailureHalfWayChangesNothing)
         const Status s = run(step, 1);
         EXPECT_FALSE(s);
         EXPECT_TRUE(s.error().startsWith("THE BILL WAS NOT CHANGED: ")) << s.error().toStdString();
-        EXPECT_EQ(rows("SALES"), before[0]);
-        EXPECT_EQ(rows("LEDGER"), before[2]);
+        EXPECT_EQ(env.rows(YearEnv::yt("SALES")), before[0]);
+        EXPECT_EQ(env.rows(YearEnv::yt("LEDGER")), before[2]);
     }
 }
 

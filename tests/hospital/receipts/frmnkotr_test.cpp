@@ -20,7 +20,7 @@
 #include "hospital/receipts/receipt_save.h"
 #include "platform/forms/datebox.h"
 #include "stubforms.h"
-#include "testenv.h"
+#include "yearenv.h"
 #include "xlsxreader.h"
 
 #include <QApplication>
@@ -35,10 +35,6 @@
 
 namespace {
 
-constexpr int RsYear = 4;
-
-QString rsTable(const char* base) { return schema::quoted(schema::yearName(RsYear, QLatin1String(base))); }
-
 const QStringList RsReceiveColumns{"BILL_NO", "BILL_DT", "TIME",   "TBL_NO", "WT_NAME", "SL",   "ITEM",
                                    "AMOUNT",  "DFNAME",  "DAD1",   "DAD3",   "D_SALE_BILL", "ADNO"};
 const QStringList RsDrecColumns{"BILL_NO", "BILL_DT", "WT_NAME", "gross",   "discp", "sv_amt", "net_amount",
@@ -48,17 +44,12 @@ const QStringList RsLedgerColumns{"Rv_no", "LRDATE", "NAME", "DESCRIPTION", "DEB
 
 using RsCell = QPair<int, int>;
 
-class ReceiptScreen : public ::testing::Test
+class ReceiptScreen : public YearTest
 {
 protected:
     ReceiptScreen()
     {
-        QString error;
-        QSqlDatabase d = env.db();
-        if (!schema::createYear(d, RsYear, &error))
-            ADD_FAILURE() << "year tables: " << error.toStdString();
         AppState& a = app();
-        a.YearCode = RsYear;
         a.Rpt.D_KOT_PRINTER = "RECEIPT PRINTER";
         a.Rpt.D_RPT_TY = 1;
         a.Rpt.SC_V_REC_YN = "N";
@@ -68,16 +59,17 @@ protected:
         env.printers.addPrinter("RECEIPT PRINTER");
         registerHospitalForms();
         for (const char* type : {"ADVANCE", "CHEQUE", "ADJUSTMENT"})
-            env.exec(QStringLiteral("INSERT INTO %1 (UN_NAME) VALUES (?)").arg(rsTable("SAMPS")), {type});
+            env.exec(QStringLiteral("INSERT INTO %1 (UN_NAME) VALUES (?)").arg(YearEnv::yt("SAMPS")), {type});
         for (const auto& [name, group, add1] : {std::tuple{"CASH", "Cash in Hands", ""},
                                                 {"STATE BANK", "Bank Accounts", ""},
                                                 {"RAJ TRADERS", "Sundry Debtors", "NEW MARKET"},
                                                 {"RAM SUPPLY", "Sundry Creditors", "OLD MARKET"}})
-            env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADD1) VALUES (?, ?, ?)").arg(rsTable("ACCOUNT")),
-                     {name, group, add1});
+            env.exec(
+                QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADD1) VALUES (?, ?, ?)").arg(YearEnv::yt("ACCOUNT")),
+                {name, group, add1});
         for (const auto& [adno, name, add1] : {std::tuple{"11", "GOPAL DAS", "HILL ROAD"}, {"12", "SITA DEVI", "LAKE ROAD"}})
             env.exec(QStringLiteral("INSERT INTO %1 (ADNO, NAME, ADD1, ADATE) VALUES (?, ?, ?, '2025-04-01')")
-                         .arg(rsTable("AGEN")),
+                         .arg(YearEnv::yt("AGEN")),
                      {adno, name, add1});
         // OPD bill 1: net 1,500 of which 200 paid at the counter.
         hospital::OpdBill bill;
@@ -89,7 +81,7 @@ protected:
         bill.payMode = "CASH";
         bill.paid = 200;
         db::Tx tx(db::data());
-        const auto saved = hospital::saveOpdBill(tx, RsYear, bill, billnumber::LoadedFrom());
+        const auto saved = hospital::saveOpdBill(tx, Year, bill, billnumber::LoadedFrom());
         if (!saved || !tx.commit())
             ADD_FAILURE() << "OPD bill: " << saved.error().toStdString();
     }
@@ -154,10 +146,6 @@ protected:
         f->footer->TXTPAYMENT->setFocus();
         pressEnter(f->footer->TXTPAYMENT);
     }
-    QList<QStringList> rows(const char* base, const QStringList& columns, const QString& where = {}) const
-    {
-        return tableRows(env.db(), rsTable(base), columns, where);
-    }
     // Receipt 1 of 04/04/2025 as another screen stores it.
     static hospital::Receipt storedReceipt(const QString& name, const QString& code, const hospital::ReceiptLine& line,
                                            const QString& account)
@@ -175,14 +163,12 @@ protected:
     static bool store(const hospital::Receipt& r)
     {
         db::Tx tx(db::data());
-        return hospital::saveReceipt(tx, RsYear, r, billnumber::LoadedFrom()) && tx.commit();
+        return hospital::saveReceipt(tx, Year, r, billnumber::LoadedFrom()) && tx.commit();
     }
     int count(const char* base) const
     {
-        return env.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(rsTable(base))).toInt();
+        return env.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(YearEnv::yt(base))).toInt();
     }
-
-    TestEnv env;
 };
 
 TEST_F(ReceiptScreen, APatientsReceiptTypedByKeysIsStoredWholeBalancedAndPrinted)
@@ -210,26 +196,27 @@ TEST_F(ReceiptScreen, APatientsReceiptTypedByKeysIsStoredWholeBalancedAndPrinted
     payBy(f, "caz"); // z continues no account
     EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
 
-    const QString t = env.scalar("SELECT TIME FROM " + rsTable("DREC")).toString();
+    const QString t = env.scalar("SELECT TIME FROM " + YearEnv::yt("DREC")).toString();
     auto line = [&](const char* sl, const char* type, const char* amount) {
         return QStringList{"1", "2025-04-05", t, "1", "SITA DEVI", sl, type, amount, "LAKE ROAD", " ", " ", "1", "12"};
     };
-    EXPECT_EQ(rows("RECEIVE", RsReceiveColumns),
+    EXPECT_EQ(env.rows(YearEnv::yt("RECEIVE"), RsReceiveColumns),
               (QList<QStringList>{line("1", "ADVANCE", "500"), line("2", "CHEQUE", "300")}));
-    EXPECT_EQ(rows("DREC", RsDrecColumns), (QList<QStringList>{{"1", "2025-04-05", "SITA DEVI", "800", "0", "0",
-                                                                "800", " ", "CASH", "800", "0", " ", " ", "12"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("DREC"), RsDrecColumns),
+              (QList<QStringList>{
+                  {"1", "2025-04-05", "SITA DEVI", "800", "0", "0", "800", " ", "CASH", "800", "0", " ", " ", "12"}}));
     // A receipt without bank details names no cheque.
     const QString chq = QStringLiteral(" ");
     auto posting = [&](const char* name, const char* debit, const char* credit, const char* group, const char* other) {
         return QStringList{"1", "2025-04-05", name, chq, debit, credit, "12", group, "RECEIVE", "1", other};
     };
-    EXPECT_EQ(rows("LEDGER", RsLedgerColumns, "WHERE etype = 'RECEIVE'"),
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), RsLedgerColumns, "WHERE etype = 'RECEIVE'"),
               (QList<QStringList>{posting("CASH", "500", "0", "Cash in Hands", "SITA DEVI"),
                                   posting("SITA DEVI", "0", "500", "Income(Revenue)", "CASH"),
                                   posting("CASH", "300", "0", "Cash in Hands", "SITA DEVI"),
                                   posting("SITA DEVI", "0", "300", "Income(Revenue)", "CASH")}));
-    EXPECT_DOUBLE_EQ(env.scalar("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM " + rsTable("LEDGER")).toDouble(), 0);
-    EXPECT_EQ(rows("DSALE", {"BILL_NO", "net_amount", "payment", "dues"}),
+    EXPECT_DOUBLE_EQ(env.scalar("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM " + YearEnv::yt("LEDGER")).toDouble(), 0);
+    EXPECT_EQ(env.rows(YearEnv::yt("DSALE"), {"BILL_NO", "net_amount", "payment", "dues"}),
               (QList<QStringList>{{"1", "1500", "1000", "500"}}));
 
     ASSERT_EQ(env.printers.jobs.size(), 1);
@@ -263,14 +250,14 @@ TEST_F(ReceiptScreen, F2LeadsToThePaymentAccountAndUpThereToTheChequesBankDetail
     env.answer(MessageBox::Yes); // SAVE VOUCHER
     env.answer(MessageBox::No);  // PRINT VOUCHER
     pressEnter(f->footer->TXTPAYMENT);
-    EXPECT_EQ(rows("LEDGER", {"NAME", "DESCRIPTION", "DEBIT", "CREDIT"}, "WHERE etype = 'RECEIVE'"),
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DESCRIPTION", "DEBIT", "CREDIT"}, "WHERE etype = 'RECEIVE'"),
               (QList<QStringList>{{"STATE BANK", "SBI  CHQ. 4711 06/04/2025", "300", "0"},
                                   {"SITA DEVI", "SBI  CHQ. 4711 06/04/2025", "0", "300"}}));
 }
 
 TEST_F(ReceiptScreen, WithNoPaymentTypeStoredTheMessageSaysWhereTheyAreAddedAndOpensThatMaster)
 {
-    env.exec("DELETE FROM " + rsTable("SAMPS"));
+    env.exec("DELETE FROM " + YearEnv::yt("SAMPS"));
     StubForms stubs({"frmuna"});
     FRMNKOTR* f = open();
     takeAdmission(f);
@@ -293,7 +280,7 @@ TEST_F(ReceiptScreen, WithNoPaymentTypeStoredTheMessageSaysWhereTheyAreAddedAndO
     EXPECT_EQ(stubs.shown(), QStringList{"frmuna"});
 
     // A type added there meanwhile is offered as the receipt comes back to the front.
-    env.exec(QStringLiteral("INSERT INTO %1 (UN_NAME) VALUES ('ADVANCE')").arg(rsTable("SAMPS")));
+    env.exec(QStringLiteral("INSERT INTO %1 (UN_NAME) VALUES ('ADVANCE')").arg(YearEnv::yt("SAMPS")));
     stubs.unloadAll();
     forms().activated(f);
     f->MF2->setFocus();
@@ -336,8 +323,8 @@ TEST_F(ReceiptScreen, ARefusedReceiptWritesNothingAndStaysOnTheScreen)
         }
         EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE VOUCHER", c.refusal}));
         EXPECT_EQ(count("RECEIVE") + count("DREC"), 0);
-        EXPECT_EQ(rows("LEDGER", {"NAME"}, "WHERE etype = 'RECEIVE'"), QList<QStringList>());
-        EXPECT_EQ(rows("DSALE", {"payment", "dues"}), (QList<QStringList>{{"200", "1300"}}));
+        EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME"}, "WHERE etype = 'RECEIVE'"), QList<QStringList>());
+        EXPECT_EQ(env.rows(YearEnv::yt("DSALE"), {"payment", "dues"}), (QList<QStringList>{{"200", "1300"}}));
         // The screen keeps the receipt to be mended.
         EXPECT_EQ(f->TXTKOT->text(), "1");
         EXPECT_EQ(f->MF2->text(0, FRMNKOTR::DESCRIPTION), c.line ? "ADVANCE" : "");
@@ -374,8 +361,9 @@ TEST_F(ReceiptScreen, AReopenedReceiptSavedAgainKeepsItsNumberAndTheBillsPayment
     env.msgs.clear();
     saveByEnter(f);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
-    EXPECT_EQ(rows("RECEIVE", {"BILL_NO", "SL", "AMOUNT"}), (QList<QStringList>{{"1", "1", "500"}, {"1", "2", "300"}}));
-    EXPECT_EQ(rows("DSALE", {"payment", "dues"}), (QList<QStringList>{{"1000", "500"}}))
+    EXPECT_EQ(env.rows(YearEnv::yt("RECEIVE"), {"BILL_NO", "SL", "AMOUNT"}),
+              (QList<QStringList>{{"1", "1", "500"}, {"1", "2", "300"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("DSALE"), {"payment", "dues"}), (QList<QStringList>{{"1000", "500"}}))
         << "the re-saved amounts are counted once";
     EXPECT_EQ(count("DREC"), 1);
     EXPECT_EQ(f->TXTKOT->text(), "2");
@@ -396,7 +384,8 @@ TEST_F(ReceiptScreen, ANumberTakenMeanwhileIsNeverOverwritten)
     payBy(f, "ca");
     EXPECT_EQ(env.msgs.texts(),
               (QStringList{"SAVE VOUCHER", "THE RECEIPT WAS SAVED AS RECEIPT NO. 2", "PRINT VOUCHER"}));
-    EXPECT_EQ(rows("DREC", {"BILL_NO", "WT_NAME"}), (QList<QStringList>{{"1", "GOPAL DAS"}, {"2", "SITA DEVI"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("DREC"), {"BILL_NO", "WT_NAME"}),
+              (QList<QStringList>{{"1", "GOPAL DAS"}, {"2", "SITA DEVI"}}));
     EXPECT_EQ(f->TXTKOT->text(), "3");
 }
 
@@ -454,8 +443,8 @@ TEST_F(ReceiptScreen, OneReceiptOnTheScreenOneNumberADeclinedReloadSavesOnlyOver
     second.receiptNo = "2";
     ASSERT_TRUE(store(second));
     const QStringList receiveColumns{"BILL_NO", "SL", "WT_NAME", "ITEM", "AMOUNT", "D_SALE_BILL"};
-    const auto secondRows = rows("RECEIVE", receiveColumns, "WHERE BILL_NO = 2");
-    const auto secondPostings = rows("LEDGER", RsLedgerColumns, "WHERE Rv_no = 2");
+    const auto secondRows = env.rows(YearEnv::yt("RECEIVE"), receiveColumns, "WHERE BILL_NO = 2");
+    const auto secondPostings = env.rows(YearEnv::yt("LEDGER"), RsLedgerColumns, "WHERE Rv_no = 2");
     FRMNKOTR* f = open();
     QTest::keyClick(f->txtdt, Qt::Key_F2);
     retype(f->TXTKOT, "1");
@@ -494,16 +483,16 @@ TEST_F(ReceiptScreen, OneReceiptOnTheScreenOneNumberADeclinedReloadSavesOnlyOver
     env.msgs.clear();
     saveByEnter(f);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
-    EXPECT_EQ(rows("RECEIVE", receiveColumns, "WHERE BILL_NO = 2"), secondRows);
-    EXPECT_EQ(rows("LEDGER", RsLedgerColumns, "WHERE Rv_no = 2"), secondPostings);
-    EXPECT_EQ(rows("RECEIVE", receiveColumns, "WHERE BILL_NO = 1"),
+    EXPECT_EQ(env.rows(YearEnv::yt("RECEIVE"), receiveColumns, "WHERE BILL_NO = 2"), secondRows);
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), RsLedgerColumns, "WHERE Rv_no = 2"), secondPostings);
+    EXPECT_EQ(env.rows(YearEnv::yt("RECEIVE"), receiveColumns, "WHERE BILL_NO = 1"),
               (QList<QStringList>{{"1", "1", "SITA DEVI", "ADVANCE", "900", "1"}}));
-    auto headers = rows("DREC", {"BILL_NO", "gross", "payment"});
+    auto headers = env.rows(YearEnv::yt("DREC"), {"BILL_NO", "gross", "payment"});
     std::sort(headers.begin(), headers.end());
     EXPECT_EQ(headers, (QList<QStringList>{{"1", "900", "900"}, {"2", "700", "700"}}));
-    EXPECT_EQ(rows("LEDGER", {"NAME", "DEBIT", "CREDIT"}, "WHERE Rv_no = 1"),
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT"}, "WHERE Rv_no = 1"),
               (QList<QStringList>{{"CASH", "900", "0"}, {"SITA DEVI", "0", "900"}}));
-    EXPECT_EQ(rows("DSALE", {"payment", "dues"}), (QList<QStringList>{{"1100", "400"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("DSALE"), {"payment", "dues"}), (QList<QStringList>{{"1100", "400"}}));
     EXPECT_EQ(f->TXTKOT->text(), "3");
 
     // A number that holds nothing: named, and the box shows the receipt on the screen.
@@ -529,12 +518,13 @@ TEST_F(ReceiptScreen, AVouchersNumberIsRefusedAndACancelledReceiptIsNamedThenThe
     // Receipt voucher 1 (CASH Dr 700 / RAJ TRADERS Cr 700) and receipt 2, cancelled.
     env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, ac_NAME, DEBIT, CREDIT) VALUES "
                             "(1, '2025-04-04', 'CASH', 700, 0), (1, '2025-04-04', 'RAJ TRADERS', 0, 700)")
-                 .arg(rsTable("RECEIVE")));
+                 .arg(YearEnv::yt("RECEIVE")));
     hospital::Receipt cancelled = storedReceipt("GOPAL DAS", "11", {"ADVANCE", "300", ""}, "CASH");
     cancelled.receiptNo = "2";
     ASSERT_TRUE(store(cancelled));
-    env.exec(QStringLiteral("UPDATE %1 SET BREMARK = 'CANCEL' WHERE BILL_NO = 2").arg(rsTable("RECEIVE")));
-    const auto voucherRows = rows("RECEIVE", {"BILL_NO", "ac_NAME", "DEBIT", "CREDIT", "ITEM"}, "WHERE BILL_NO = 1");
+    env.exec(QStringLiteral("UPDATE %1 SET BREMARK = 'CANCEL' WHERE BILL_NO = 2").arg(YearEnv::yt("RECEIVE")));
+    const auto voucherRows =
+        env.rows(YearEnv::yt("RECEIVE"), {"BILL_NO", "ac_NAME", "DEBIT", "CREDIT", "ITEM"}, "WHERE BILL_NO = 1");
 
     FRMNKOTR* f = open();
     ASSERT_EQ(f->TXTKOT->text(), "3");
@@ -567,8 +557,10 @@ TEST_F(ReceiptScreen, AVouchersNumberIsRefusedAndACancelledReceiptIsNamedThenThe
     env.answer(MessageBox::No);  // PRINT VOUCHER
     payBy(f, "ca");
     EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
-    EXPECT_EQ(rows("DREC", {"BILL_NO", "WT_NAME"}, "WHERE BILL_NO = 3"), (QList<QStringList>{{"3", "SITA DEVI"}}));
-    EXPECT_EQ(rows("RECEIVE", {"BILL_NO", "ac_NAME", "DEBIT", "CREDIT", "ITEM"}, "WHERE BILL_NO = 1"), voucherRows);
+    EXPECT_EQ(env.rows(YearEnv::yt("DREC"), {"BILL_NO", "WT_NAME"}, "WHERE BILL_NO = 3"),
+              (QList<QStringList>{{"3", "SITA DEVI"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("RECEIVE"), {"BILL_NO", "ac_NAME", "DEBIT", "CREDIT", "ITEM"}, "WHERE BILL_NO = 1"),
+              voucherRows);
 }
 
 TEST_F(ReceiptScreen, AHandOverLeftBehindOpensNothing)
@@ -619,9 +611,9 @@ TEST_F(ReceiptScreen, ThePaymentFollowsTheLinesUntilTypedAndMustBeWhatTheyComeTo
     env.msgs.clear();
     saveByEnter(f);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
-    EXPECT_EQ(rows("DREC", {"gross", "payment", "dues"}), (QList<QStringList>{{"1000", "1000", "0"}}));
-    EXPECT_DOUBLE_EQ(env.scalar("SELECT TOTAL(DEBIT) FROM " + rsTable("LEDGER") + " WHERE etype = 'RECEIVE'").toDouble(),
-                     1000);
+    EXPECT_EQ(env.rows(YearEnv::yt("DREC"), {"gross", "payment", "dues"}), (QList<QStringList>{{"1000", "1000", "0"}}));
+    EXPECT_DOUBLE_EQ(
+        env.scalar("SELECT TOTAL(DEBIT) FROM " + YearEnv::yt("LEDGER") + " WHERE etype = 'RECEIVE'").toDouble(), 1000);
 }
 
 TEST_F(ReceiptScreen, PaiseArePrintedInFigureAndWordsAndMoveTheBillsPaymentAsPosted)
@@ -635,10 +627,11 @@ TEST_F(ReceiptScreen, PaiseArePrintedInFigureAndWordsAndMoveTheBillsPaymentAsPos
     env.answer(MessageBox::Yes); // PRINT VOUCHER
     payBy(f, "ca");
     EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
-    EXPECT_EQ(rows("DREC", {"gross", "payment", "dues"}), (QList<QStringList>{{"1500.75", "1500.75", "0"}}));
-    EXPECT_EQ(rows("LEDGER", {"NAME", "DEBIT", "CREDIT"}, "WHERE etype = 'RECEIVE'"),
+    EXPECT_EQ(env.rows(YearEnv::yt("DREC"), {"gross", "payment", "dues"}),
+              (QList<QStringList>{{"1500.75", "1500.75", "0"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT"}, "WHERE etype = 'RECEIVE'"),
               (QList<QStringList>{{"CASH", "1500.75", "0"}, {"SITA DEVI", "0", "1500.75"}}));
-    EXPECT_EQ(rows("DSALE", {"payment", "dues"}), (QList<QStringList>{{"1700.75", "-200.75"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("DSALE"), {"payment", "dues"}), (QList<QStringList>{{"1700.75", "-200.75"}}));
     const auto words = tableRows(db::print(), "temp_rece", {"AMT_WORDS"});
     ASSERT_EQ(words.size(), 1);
     EXPECT_EQ(words[0][0], "Rs.1,500.75/=( Rupees One Thousand Five Hundred and Seventy Five Paise only )");
@@ -653,7 +646,7 @@ TEST_F(ReceiptScreen, TheDuesAreThePatientsBalanceAndTheAccountListPaymentTypesA
     EXPECT_EQ(f->TXTDRCR->text(), "Dr.");
 
     // A payment type added in its master while the screen is open is found.
-    env.exec(QStringLiteral("INSERT INTO %1 (UN_NAME) VALUES ('UPI')").arg(rsTable("SAMPS")));
+    env.exec(QStringLiteral("INSERT INTO %1 (UN_NAME) VALUES ('UPI')").arg(YearEnv::yt("SAMPS")));
     f->txtname->setFocus();
     f->MF2->setFocus();
     f->MF2->setCurrentCell(0, FRMNKOTR::DESCRIPTION);
@@ -830,7 +823,7 @@ TEST_F(ReceiptScreen, AFailingSaveLeavesNothingBehindAndKeepsTheScreen)
 {
     // The header table is gone: the lines, postings and the bill's payment written before
     // it must go back too.
-    env.exec("DROP TABLE " + rsTable("DREC"));
+    env.exec("DROP TABLE " + YearEnv::yt("DREC"));
     FRMNKOTR* f = open();
     takeAdmission(f);
     typeLine(f, "adv", "500", "1");
@@ -839,8 +832,8 @@ TEST_F(ReceiptScreen, AFailingSaveLeavesNothingBehindAndKeepsTheScreen)
     ASSERT_EQ(env.msgs.texts().size(), 2);
     EXPECT_TRUE(env.msgs.texts()[1].startsWith("THE RECEIPT WAS NOT SAVED")) << env.msgs.texts()[1].toStdString();
     EXPECT_EQ(count("RECEIVE"), 0);
-    EXPECT_EQ(rows("LEDGER", {"NAME"}, "WHERE etype = 'RECEIVE'"), QList<QStringList>());
-    EXPECT_EQ(rows("DSALE", {"payment", "dues"}), (QList<QStringList>{{"200", "1300"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME"}, "WHERE etype = 'RECEIVE'"), QList<QStringList>());
+    EXPECT_EQ(env.rows(YearEnv::yt("DSALE"), {"payment", "dues"}), (QList<QStringList>{{"200", "1300"}}));
     EXPECT_EQ(f->TXTKOT->text(), "1");
     EXPECT_EQ(f->txtname->text(), "SITA DEVI");
     EXPECT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"ADVANCE", "500.00", "1"}}));

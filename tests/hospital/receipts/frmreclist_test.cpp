@@ -12,7 +12,7 @@
 #include "perioddialogs.h"
 #include "platform/forms/datebox.h"
 #include "stubforms.h"
-#include "testenv.h"
+#include "yearenv.h"
 #include "xlsxreader.h"
 
 #include <QApplication>
@@ -26,22 +26,13 @@
 
 namespace {
 
-constexpr int RecListYear = 4;
-
-QString recListTable(const char* base) { return schema::quoted(schema::yearName(RecListYear, QLatin1String(base))); }
-
 } // namespace
 
-class ReceiptListScreen : public ::testing::Test
+class ReceiptListScreen : public YearTest
 {
 protected:
     ReceiptListScreen()
     {
-        QString error;
-        QSqlDatabase d = env.db();
-        if (!schema::createYear(d, RecListYear, &error))
-            ADD_FAILURE() << "year tables: " << error.toStdString();
-        app().YearCode = RecListYear;
         app().CompName = "CITY HOSPITAL";
         registerHospitalForms();
         forms().remove(QStringLiteral("FRMACN"));
@@ -56,7 +47,7 @@ protected:
         // In name order: "ra" stands inside ANAND RAO and at the start of RAMESH.
         for (const char* name : {"ANAND RAO", "CASH", "O'NEIL", "RAMESH"})
             env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES (?, 'Sundry Debtors')")
-                         .arg(recListTable("ACCOUNT")),
+                         .arg(YearEnv::yt("ACCOUNT")),
                      {QLatin1String(name)});
         receipt(1, "2025-04-01", "ANAND RAO", "CASH", 100, 10);
         receipt(2, "2025-05-02", "RAMESH", "CASH", 50, 11);
@@ -73,7 +64,7 @@ protected:
     {
         env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, ITEM, AMOUNT, D_SALE_BILL) "
                                 "VALUES (?, ?, ?, ?, ?, ?)")
-                     .arg(recListTable("RECEIVE")),
+                     .arg(YearEnv::yt("RECEIVE")),
                  {no, QLatin1String(date), QLatin1String(payer), QLatin1String(item), amount, bill});
     }
 
@@ -90,7 +81,6 @@ protected:
     }
     static QWidget* focused() { return QApplication::focusWidget(); }
 
-    TestEnv env;
     std::optional<StubForms> stubs;
 };
 

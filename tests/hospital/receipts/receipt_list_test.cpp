@@ -3,29 +3,21 @@
 // one payer's receipts, and a period without receipts.
 #include "db/schema.h"
 #include "hospital/receipts/receipt_list.h"
-#include "testenv.h"
+#include "yearenv.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr int RcptListYear = 4;
-
-QString rcptListTable(const char* base) { return schema::quoted(schema::yearName(RcptListYear, QLatin1String(base))); }
-
 const QDate RcptListFrom(2025, 4, 1), RcptListTo(2026, 3, 31);
 
 } // namespace
 
-class ReceiptList : public ::testing::Test
+class ReceiptList : public YearTest
 {
 protected:
     ReceiptList()
     {
-        QString error;
-        QSqlDatabase d = env.db();
-        if (!schema::createYear(d, RcptListYear, &error))
-            ADD_FAILURE() << "year tables: " << error.toStdString();
         // Receipt 2's lines stored bill 12 first; the list orders them by bill.
         line(1, "2025-04-01", "RAM DAS", "CASH", 100, 10);
         line(2, "2025-05-02", "O'NEIL", "CHEQUE", 70, 12);
@@ -34,21 +26,20 @@ protected:
         line(4, "2026-04-01", "RAM DAS", "CASH", 999, 14);
         env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, PAY_MODE, BREMARK, DBANK, DBKDT) "
                                 "VALUES (2, 'CHEQUE', 'PART', 'SBI', '02/05/2025')")
-                     .arg(rcptListTable("DREC")));
+                     .arg(YearEnv::yt("DREC")));
     }
     void line(int no, const char* date, const char* payer, const char* item, double amount, int bill)
     {
         env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, ITEM, AMOUNT, D_SALE_BILL) "
                                 "VALUES (?, ?, ?, ?, ?, ?)")
-                     .arg(rcptListTable("RECEIVE")),
+                     .arg(YearEnv::yt("RECEIVE")),
                  {no, QLatin1String(date), QLatin1String(payer), QLatin1String(item), amount, bill});
     }
-    TestEnv env;
 };
 
 TEST_F(ReceiptList, EachReceiptOfTwoLinesHasItsTotalAndTheListClosesWithTheGrandTotalAndEnd)
 {
-    const auto r = receiptlist::report(env.db(), RcptListYear, RcptListFrom, RcptListTo);
+    const auto r = receiptlist::report(env.db(), Year, RcptListFrom, RcptListTo);
     EXPECT_EQ(r.table.cells(), (QList<QStringList>{
                                    {"01-04-2025", "1", "RAM DAS", "CASH", "100.00", "10", " "},
                                    {"02-05-2025", "2", "O'NEIL", "CASH", "50.00", "11", "CHEQUE PART SBI 02/05/2025"},
@@ -68,17 +59,17 @@ TEST_F(ReceiptList, EachReceiptOfTwoLinesHasItsTotalAndTheListClosesWithTheGrand
 
 TEST_F(ReceiptList, APayerNarrowsTheListToTheNameAsTypedAndBlanksListEveryPayer)
 {
-    EXPECT_EQ(receiptlist::report(env.db(), RcptListYear, RcptListFrom, RcptListTo, "O'NEIL").table.rows.size(), 6);
-    const auto ram = receiptlist::report(env.db(), RcptListYear, RcptListFrom, RcptListTo, "RAM DAS").table;
+    EXPECT_EQ(receiptlist::report(env.db(), Year, RcptListFrom, RcptListTo, "O'NEIL").table.rows.size(), 6);
+    const auto ram = receiptlist::report(env.db(), Year, RcptListFrom, RcptListTo, "RAM DAS").table;
     EXPECT_EQ(ram.rows.size(), 4);
     EXPECT_EQ(ram.text(0, 1), "1");
     EXPECT_EQ(ram.text(2, 4), "100.00");
-    EXPECT_EQ(receiptlist::report(env.db(), RcptListYear, RcptListFrom, RcptListTo, "   ").table.rows.size(), 8);
+    EXPECT_EQ(receiptlist::report(env.db(), Year, RcptListFrom, RcptListTo, "   ").table.rows.size(), 8);
 }
 
 TEST_F(ReceiptList, APeriodWithoutReceiptsShowsTheEmptyRowAZeroTotalAndEnd)
 {
-    const auto r = receiptlist::report(env.db(), RcptListYear, QDate(2024, 1, 1), QDate(2024, 1, 31));
+    const auto r = receiptlist::report(env.db(), Year, QDate(2024, 1, 1), QDate(2024, 1, 31));
     EXPECT_EQ(r.table.cells(), (QList<QStringList>{{"", "", "", "", "", "", ""},
                                                    {"", "", "", "TOTAL", "0.00", "", ""},
                                                    {"END", "", "", "", "", "", ""}}));
@@ -89,11 +80,11 @@ TEST_F(ReceiptList, AReceiptVouchersRowsAreLeftToTheVoucherListAndACancelledRece
     // Receipt voucher 5 as its screen writes it: accounts and sides, no AMOUNT.
     env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, ac_NAME, DEBIT, CREDIT) VALUES "
                             "(5, '2025-06-01', 'CASH', 1500, 0), (5, '2025-06-01', 'CANTEEN INCOME', 0, 1500)")
-                 .arg(rcptListTable("RECEIVE")));
+                 .arg(YearEnv::yt("RECEIVE")));
     // Receipt 6, cancelled.
     line(6, "2025-06-02", "SITA DEVI", "ADVANCE", 400, 0);
-    env.exec(QStringLiteral("UPDATE %1 SET BREMARK = 'CANCEL' WHERE BILL_NO = 6").arg(rcptListTable("RECEIVE")));
-    const auto r = receiptlist::report(env.db(), RcptListYear, RcptListFrom, RcptListTo);
+    env.exec(QStringLiteral("UPDATE %1 SET BREMARK = 'CANCEL' WHERE BILL_NO = 6").arg(YearEnv::yt("RECEIVE")));
+    const auto r = receiptlist::report(env.db(), Year, RcptListFrom, RcptListTo);
     QStringList numbers;
     for (int row = 0; row < r.table.rows.size(); ++row)
         numbers << r.table.text(row, 1);

@@ -9,7 +9,7 @@
 #include "hospital/receipts/receipt_export.h"
 #include "hospital/receipts/receipt_payer.h"
 #include "hospital/receipts/receipt_print.h"
-#include "testenv.h"
+#include "yearenv.h"
 #include "xlsxreader.h"
 
 #include <QDir>
@@ -154,29 +154,19 @@ TEST(ReceiptReports, TheReportTypeChoosesA5OrA4AndThePageKeepsTheBottomMarginFre
     EXPECT_EQ(env.printers.jobs.size(), 1);
 }
 
-class ReceiptPayer : public ::testing::Test
-{
-protected:
-    ReceiptPayer()
-    {
-        QString error;
-        QSqlDatabase d = env.db();
-        if (!schema::createYear(d, 4, &error))
-            ADD_FAILURE() << error.toStdString();
-    }
-    QString table(const char* base) const { return schema::quoted(schema::yearName(4, QLatin1String(base))); }
-    TestEnv env;
-};
+class ReceiptPayer : public YearTest
+{};
 
 TEST_F(ReceiptPayer, TheAdmissionTheBalanceOfThePayersOwnAccountAndTheReceiptsOfAPayerCode)
 {
-    env.exec(QStringLiteral("INSERT INTO %1 (ADNO, NAME, ADD1) VALUES ('12', 'RAM', 'MAIN ROAD')").arg(table("AGEN")));
-    const auto found = admissionOf(env.db(), 4, "12");
+    env.exec(
+        QStringLiteral("INSERT INTO %1 (ADNO, NAME, ADD1) VALUES ('12', 'RAM', 'MAIN ROAD')").arg(YearEnv::yt("AGEN")));
+    const auto found = admissionOf(env.db(), Year, "12");
     ASSERT_TRUE(found && found->has_value());
     EXPECT_EQ((*found)->name, "RAM");
     EXPECT_EQ((*found)->address1, "MAIN ROAD");
     for (const char* missing : {"13", " 12", "  "})
-        EXPECT_FALSE(admissionOf(env.db(), 4, missing)->has_value()) << missing;
+        EXPECT_FALSE(admissionOf(env.db(), Year, missing)->has_value()) << missing;
 
     // The balance is the payer's own account: its opening and its postings, whatever
     // code they carry; another account's rows count nothing.
@@ -195,30 +185,31 @@ TEST_F(ReceiptPayer, TheAdmissionTheBalanceOfThePayersOwnAccountAndTheReceiptsOf
                           {300, "D", {{0.1, 0}, {0.2, 0}, {0, 1000}}, "699.7", "Cr."},
                           {300, "C", {{970, 0}}, "670", "Dr."}};
     for (const Case& c : cases) {
-        env.exec(QStringLiteral("DELETE FROM %1").arg(table("LEDGER")));
-        env.exec(QStringLiteral("DELETE FROM %1").arg(table("ACCOUNT")));
+        env.exec(QStringLiteral("DELETE FROM %1").arg(YearEnv::yt("LEDGER")));
+        env.exec(QStringLiteral("DELETE FROM %1").arg(YearEnv::yt("ACCOUNT")));
         env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, OP_BAL, ADC) VALUES ('RAM', 'Sundry Debtors', ?, ?)")
-                     .arg(table("ACCOUNT")),
+                     .arg(YearEnv::yt("ACCOUNT")),
                  {c.opening, QString::fromLatin1(c.side)});
         for (const auto& [debit, credit] : c.rows)
             env.exec(QStringLiteral("INSERT INTO %1 (NAME, LREF, DEBIT, CREDIT) VALUES ('ram', ' ', ?, ?)")
-                         .arg(table("LEDGER")),
+                         .arg(YearEnv::yt("LEDGER")),
                      {debit, credit});
-        env.exec(QStringLiteral("INSERT INTO %1 (NAME, LREF, DEBIT) VALUES ('CASH', 'RAM', 40)").arg(table("LEDGER")));
-        const auto b = payerBalance(env.db(), 4, "RAM");
+        env.exec(
+            QStringLiteral("INSERT INTO %1 (NAME, LREF, DEBIT) VALUES ('CASH', 'RAM', 40)").arg(YearEnv::yt("LEDGER")));
+        const auto b = payerBalance(env.db(), Year, "RAM");
         ASSERT_TRUE(b);
         EXPECT_EQ(b->amountText().toStdString(), c.amount) << c.opening << c.side;
         EXPECT_EQ(b->side.toStdString(), c.balanceSide);
     }
-    EXPECT_EQ(payerBalance(env.db(), 4, " ")->amountText(), "0");
+    EXPECT_EQ(payerBalance(env.db(), Year, " ")->amountText(), "0");
 
     for (const auto& [no, net, date] : {std::tuple{12, 250.25, "2025-04-09"}, std::tuple{4, 1000.0, "2025-04-02"},
                                         std::tuple{9, 500.0, "2025-04-03"}})
         env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, payment, PAY_MODE, ADNO) VALUES (?, ?, ?, "
                                 "'CASH', '12')")
-                     .arg(table("DREC")),
+                     .arg(YearEnv::yt("DREC")),
                  {no, QString::fromLatin1(date), net});
-    const auto receipts = payerReceipts(env.db(), 4, "12");
+    const auto receipts = payerReceipts(env.db(), Year, "12");
     ASSERT_TRUE(receipts);
     const QList<QStringList> cells = receiptsListCells(*receipts);
     ASSERT_EQ(cells.size(), 16);

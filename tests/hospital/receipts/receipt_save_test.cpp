@@ -9,7 +9,7 @@
 #include "hospital/billload.h"
 #include "hospital/receipts/receipt_lookup.h"
 #include "hospital/receipts/receipt_save.h"
-#include "testenv.h"
+#include "yearenv.h"
 
 #include <QSqlQuery>
 #include <gtest/gtest.h>
@@ -17,15 +17,6 @@
 using namespace hospital;
 
 namespace {
-
-constexpr int RcYear = 4;
-
-QString rcTable(const char* base) { return schema::quoted(schema::yearName(RcYear, QLatin1String(base))); }
-
-QList<QStringList> rcRows(const TestEnv& env, const char* base, const QStringList& columns, const QString& where = {})
-{
-    return tableRows(env.db(), rcTable(base), columns, where);
-}
 
 const QStringList ReceiveColumns{"BILL_NO", "BILL_DT", "TIME",   "TBL_NO", "WT_NAME", "SL",   "ICODE",
                                  "ITEM",    "QTY",     "RATE",   "AMOUNT", "TAX",     "DFNAME", "DAD1",
@@ -37,18 +28,14 @@ const QStringList ReceiptLedgerColumns{"BILL_NO", "Rv_no",   "LRDATE", "NAME",  
                                        "CREDIT",  "LREF",    "m_group", "etype",  "VOUCHER",     "ac_name1"};
 const QString ReceiptRowsOnly = QStringLiteral("WHERE etype = 'RECEIVE'");
 
-class ReceiptSave : public ::testing::Test
+class ReceiptSave : public YearTest
 {
 protected:
     ReceiptSave()
     {
-        QString error;
-        QSqlDatabase d = env.db();
-        if (!schema::createYear(d, RcYear, &error))
-            ADD_FAILURE() << "year tables: " << error.toStdString();
         env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('CASH', 'Cash in Hands'), "
                                 "('STATE BANK', 'Bank Accounts')")
-                     .arg(rcTable("ACCOUNT")));
+                     .arg(YearEnv::yt("ACCOUNT")));
         // OPD bill 1: net 1,755, 1,000 paid on the bill, 755 due.
         OpdBill bill;
         bill.billNo = "1";
@@ -59,7 +46,7 @@ protected:
         bill.payMode = "CASH";
         bill.paid = 1000;
         db::Tx tx(db::data());
-        const auto saved = saveOpdBill(tx, RcYear, bill, billnumber::LoadedFrom());
+        const auto saved = saveOpdBill(tx, Year, bill, billnumber::LoadedFrom());
         if (!saved || !tx.commit())
             ADD_FAILURE() << "OPD bill: " << saved.error().toStdString();
     }
@@ -82,20 +69,18 @@ protected:
     Result<SavedReceipt> save(const Receipt& r, bool loaded = false)
     {
         db::Tx tx(db::data());
-        auto saved = saveReceipt(tx, RcYear, r, billnumber::LoadedFrom(loaded ? qint64(numtext::val(r.receiptNo)) : 0));
+        auto saved = saveReceipt(tx, Year, r, billnumber::LoadedFrom(loaded ? qint64(numtext::val(r.receiptNo)) : 0));
         if (saved)
             if (Status s = tx.commit(); !s)
                 return s;
         return saved;
     }
 
-    QStringList billPayment() const { return rcRows(env, "DSALE", {"payment", "dues"}).value(0); }
+    QStringList billPayment() const { return env.rows(YearEnv::yt("DSALE"), {"payment", "dues"}).value(0); }
     double ledgerSum(const char* column) const
     {
-        return env.scalar(QStringLiteral("SELECT TOTAL(%1) FROM %2").arg(column, rcTable("LEDGER"))).toDouble();
+        return env.scalar(QStringLiteral("SELECT TOTAL(%1) FROM %2").arg(column, YearEnv::yt("LEDGER"))).toDouble();
     }
-
-    TestEnv env;
 };
 
 TEST_F(ReceiptSave, TwoLinesAgainstAnOpdBillLandWholeBalancedAndRaiseTheBillsPayment)
@@ -110,11 +95,11 @@ TEST_F(ReceiptSave, TwoLinesAgainstAnOpdBillLandWholeBalancedAndRaiseTheBillsPay
          " ", "1", "12"},
         {"1", "2025-04-05", t, "1", "RAM O'NEIL", "2", "", "UPI", "0", "0", "255", "0", "MAIN ROAD", " ", " ", " ",
          " ", "1", "12"}};
-    EXPECT_EQ(rcRows(env, "RECEIVE", ReceiveColumns), receive);
+    EXPECT_EQ(env.rows(YearEnv::yt("RECEIVE"), ReceiveColumns), receive);
 
     const QList<QStringList> drec{{"1", "2025-04-05", "1", t, "RAM O'NEIL", "755", "0", "0", "0", "755", " ", "CASH",
                                    "755", "0", " ", " ", " ", "12"}};
-    EXPECT_EQ(rcRows(env, "DREC", DrecColumns), drec);
+    EXPECT_EQ(env.rows(YearEnv::yt("DREC"), DrecColumns), drec);
 
     // The debit rows carry the payment account's group, the credit rows the payer's word;
     // money taken without bank details names no cheque.
@@ -124,7 +109,7 @@ TEST_F(ReceiptSave, TwoLinesAgainstAnOpdBillLandWholeBalancedAndRaiseTheBillsPay
         {"1", "1", "2025-04-05", "RAM O'NEIL", chq, "0", "500", "12", "Income(Revenue)", "RECEIVE", "1", "CASH"},
         {"1", "1", "2025-04-05", "CASH", chq, "255", "0", "12", "Cash in Hands", "RECEIVE", "1", "RAM O'NEIL"},
         {"1", "1", "2025-04-05", "RAM O'NEIL", chq, "0", "255", "12", "Income(Revenue)", "RECEIVE", "1", "CASH"}};
-    EXPECT_EQ(rcRows(env, "LEDGER", ReceiptLedgerColumns, ReceiptRowsOnly), ledger);
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), ReceiptLedgerColumns, ReceiptRowsOnly), ledger);
     EXPECT_DOUBLE_EQ(ledgerSum("DEBIT"), ledgerSum("CREDIT"));
 
     EXPECT_EQ(billPayment(), (QStringList{"1755", "0"}));
@@ -144,10 +129,10 @@ TEST_F(ReceiptSave, AReSaveTakesTheOldAmountsOffTheBillsFirst)
     ASSERT_TRUE(saved) << saved.error().toStdString();
     EXPECT_EQ(saved->receiptNo, 1);
     EXPECT_EQ(billPayment(), (QStringList{"1300", "455"}));
-    EXPECT_EQ(rcRows(env, "RECEIVE", {"SL", "ITEM", "AMOUNT"}), (QList<QStringList>{{"1", "CHEQUE", "300"}}));
-    EXPECT_EQ(rcRows(env, "DREC", {"gross", "PAY_MODE", "noteS", "DBANK", "DBKDT"}),
+    EXPECT_EQ(env.rows(YearEnv::yt("RECEIVE"), {"SL", "ITEM", "AMOUNT"}), (QList<QStringList>{{"1", "CHEQUE", "300"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("DREC"), {"gross", "PAY_MODE", "noteS", "DBANK", "DBKDT"}),
               (QList<QStringList>{{"300", "STATE BANK", "4711", " SBI ", "06/04/2025"}}));
-    EXPECT_EQ(rcRows(env, "LEDGER", {"NAME", "DESCRIPTION", "DEBIT", "CREDIT", "m_group"}, ReceiptRowsOnly),
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DESCRIPTION", "DEBIT", "CREDIT", "m_group"}, ReceiptRowsOnly),
               (QList<QStringList>{{"STATE BANK", "SBI  CHQ. 4711 06/04/2025", "300", "0", "Bank Accounts"},
                                   {"RAM O'NEIL", "SBI  CHQ. 4711 06/04/2025", "0", "300", "Income(Revenue)"}}));
 }
@@ -161,7 +146,7 @@ TEST_F(ReceiptSave, ANewReceiptNeverReplacesAStoredOneOfItsProposedNumber)
     const auto saved = save(stale);
     ASSERT_TRUE(saved) << saved.error().toStdString();
     EXPECT_EQ(saved->receiptNo, 2);
-    EXPECT_EQ(rcRows(env, "DREC", {"BILL_NO", "gross"}), (QList<QStringList>{{"1", "755"}, {"2", "100"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("DREC"), {"BILL_NO", "gross"}), (QList<QStringList>{{"1", "755"}, {"2", "100"}}));
     // A line without a bill number pays no bill.
     EXPECT_EQ(billPayment(), (QStringList{"1755", "0"}));
 }
@@ -169,7 +154,7 @@ TEST_F(ReceiptSave, ANewReceiptNeverReplacesAStoredOneOfItsProposedNumber)
 TEST_F(ReceiptSave, EachRefusalWritesNothing)
 {
     ASSERT_TRUE(save(twoLines()));
-    const auto before = rcRows(env, "LEDGER", ReceiptLedgerColumns);
+    const auto before = env.rows(YearEnv::yt("LEDGER"), ReceiptLedgerColumns);
     struct Case
     {
         const char* why;
@@ -196,8 +181,8 @@ TEST_F(ReceiptSave, EachRefusalWritesNothing)
         const auto saved = save(r, true);
         EXPECT_FALSE(saved) << c.why;
         EXPECT_EQ(saved.error(), c.message) << c.why;
-        EXPECT_EQ(rcRows(env, "LEDGER", ReceiptLedgerColumns), before) << c.why;
-        EXPECT_EQ(rcRows(env, "RECEIVE", {"AMOUNT"}), (QList<QStringList>{{"500"}, {"255"}})) << c.why;
+        EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), ReceiptLedgerColumns), before) << c.why;
+        EXPECT_EQ(env.rows(YearEnv::yt("RECEIVE"), {"AMOUNT"}), (QList<QStringList>{{"500"}, {"255"}})) << c.why;
         EXPECT_EQ(billPayment(), (QStringList{"1755", "0"})) << c.why;
     }
 }
@@ -206,16 +191,16 @@ TEST_F(ReceiptSave, AStatementFailingMidSaveLeavesTheOldReceipt)
 {
     ASSERT_TRUE(save(twoLines()));
     env.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END")
-                 .arg(rcTable("DREC")));
+                 .arg(YearEnv::yt("DREC")));
     Receipt changed = twoLines();
     changed.lines = {{"CASH", "100", "1"}};
     changed.payment = 100;
     const auto saved = save(changed, true);
     ASSERT_FALSE(saved);
     EXPECT_TRUE(saved.error().startsWith("THE RECEIPT WAS NOT SAVED: ")) << saved.error().toStdString();
-    EXPECT_EQ(rcRows(env, "RECEIVE", {"AMOUNT"}), (QList<QStringList>{{"500"}, {"255"}}));
-    EXPECT_EQ(rcRows(env, "DREC", {"gross"}), (QList<QStringList>{{"755"}}));
-    EXPECT_EQ(rcRows(env, "LEDGER", {"DEBIT"}, ReceiptRowsOnly).size(), 4);
+    EXPECT_EQ(env.rows(YearEnv::yt("RECEIVE"), {"AMOUNT"}), (QList<QStringList>{{"500"}, {"255"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("DREC"), {"gross"}), (QList<QStringList>{{"755"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"DEBIT"}, ReceiptRowsOnly).size(), 4);
     EXPECT_EQ(billPayment(), (QStringList{"1755", "0"}));
 }
 
@@ -226,10 +211,10 @@ TEST_F(ReceiptSave, PaiseAreRoundedWhereTheLineIsReadAndPostedStoredAndPaidToThe
     r.payment = 1000.76;
     const auto saved = save(r);
     ASSERT_TRUE(saved) << saved.error().toStdString();
-    EXPECT_EQ(rcRows(env, "RECEIVE", {"AMOUNT"}), (QList<QStringList>{{"1000.51"}, {"0.25"}}));
-    EXPECT_EQ(rcRows(env, "DREC", {"gross", "net_amount", "payment", "dues"}),
+    EXPECT_EQ(env.rows(YearEnv::yt("RECEIVE"), {"AMOUNT"}), (QList<QStringList>{{"1000.51"}, {"0.25"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("DREC"), {"gross", "net_amount", "payment", "dues"}),
               (QList<QStringList>{{"1000.76", "1001", "1000.76", "0"}}));
-    EXPECT_EQ(rcRows(env, "LEDGER", {"NAME", "DEBIT", "CREDIT"}, ReceiptRowsOnly),
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT"}, ReceiptRowsOnly),
               (QList<QStringList>{{"CASH", "1000.51", "0"},
                                   {"RAM O'NEIL", "0", "1000.51"},
                                   {"CASH", "0.25", "0"},
@@ -249,23 +234,25 @@ TEST_F(ReceiptSave, ANumberHoldingAReceiptVoucherOrACancelledReceiptIsNeverRepla
     // Receipt voucher 2: its rows name accounts.
     env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, ac_NAME, DEBIT, CREDIT) VALUES "
                             "(2, '2025-04-06', 'CASH', 700, 0), (2, '2025-04-06', 'RAJ TRADERS', 0, 700)")
-                 .arg(rcTable("RECEIVE")));
-    const auto voucherRows = rcRows(env, "RECEIVE", {"BILL_NO", "ac_NAME", "DEBIT", "CREDIT"}, "WHERE BILL_NO = 2");
+                 .arg(YearEnv::yt("RECEIVE")));
+    const auto voucherRows =
+        env.rows(YearEnv::yt("RECEIVE"), {"BILL_NO", "ac_NAME", "DEBIT", "CREDIT"}, "WHERE BILL_NO = 2");
     Receipt r = twoLines();
     r.receiptNo = "2";
     auto refused = save(r, true);
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error(), voucherOwnNumber(2));
-    EXPECT_EQ(rcRows(env, "RECEIVE", {"BILL_NO", "ac_NAME", "DEBIT", "CREDIT"}, "WHERE BILL_NO = 2"), voucherRows);
-    EXPECT_EQ(receiptNumberState(env.db(), RcYear, 2).value(), ReceiptNumber::Voucher);
+    EXPECT_EQ(env.rows(YearEnv::yt("RECEIVE"), {"BILL_NO", "ac_NAME", "DEBIT", "CREDIT"}, "WHERE BILL_NO = 2"),
+              voucherRows);
+    EXPECT_EQ(receiptNumberState(env.db(), Year, 2).value(), ReceiptNumber::Voucher);
 
-    env.exec(QStringLiteral("UPDATE %1 SET BREMARK = 'CANCEL' WHERE BILL_NO = 1").arg(rcTable("RECEIVE")));
-    EXPECT_EQ(receiptNumberState(env.db(), RcYear, 1).value(), ReceiptNumber::Cancelled);
+    env.exec(QStringLiteral("UPDATE %1 SET BREMARK = 'CANCEL' WHERE BILL_NO = 1").arg(YearEnv::yt("RECEIVE")));
+    EXPECT_EQ(receiptNumberState(env.db(), Year, 1).value(), ReceiptNumber::Cancelled);
     refused = save(twoLines(), true);
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error(), cancelledRefusal("RECEIPT", 1));
     EXPECT_EQ(billPayment(), (QStringList{"1755", "0"}));
-    EXPECT_EQ(receiptNumberState(env.db(), RcYear, 3).value(), ReceiptNumber::Free);
+    EXPECT_EQ(receiptNumberState(env.db(), Year, 3).value(), ReceiptNumber::Free);
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "common/appstate.h"
 #include "db/schema.h"
 #include "db/tx.h"
-#include "testenv.h"
+#include "yearenv.h"
 #include "trading/counter/counter_print.h"
 #include "trading/counter/counter_sale.h"
 #include "trading/counter/kot_store.h"
@@ -48,15 +48,11 @@ TEST(CounterWords, EveryAmountAboveNothingHasWords)
     EXPECT_FALSE(NTOWORD(10000000, w).isEmpty());
 }
 
-class CounterStore : public ::testing::Test
+class CounterStore : public YearTest
 {
 protected:
     CounterStore()
     {
-        QString error;
-        QSqlDatabase d = env.db();
-        if (!schema::createYear(d, 4, &error))
-            ADD_FAILURE() << error.toStdString();
         env.exec("INSERT INTO TBL(TBL_NO, TBL_NAME, BNR) VALUES(3, 'T3', 0)");
         env.exec("INSERT INTO TBL(TBL_NO, TBL_NAME, BNR) VALUES(4, 'T4', 0)");
     }
@@ -84,17 +80,14 @@ protected:
     }
     QList<QStringList> lines()
     {
-        return tableRows(env.db(), "COUNTER_SALES",
-                         {"BILL_NO", "BILL_DT", "TIME", "TBL_NO", "WT_NAME", "SL", "ICODE", "ITEM", "QTY", "RATE",
-                          "AMOUNT", "TAX"});
+        return env.rows("COUNTER_SALES", {"BILL_NO", "BILL_DT", "TIME", "TBL_NO", "WT_NAME", "SL", "ICODE", "ITEM",
+                                          "QTY", "RATE", "AMOUNT", "TAX"});
     }
     QList<QStringList> totals()
     {
-        return tableRows(env.db(), "COUNTER_DSALE",
-                         {"BILL_NO", "BILL_DT", "TBL_NO", "TIME", "WT_NAME", "gross", "discp", "discount", "sv_amt",
-                          "net_amount"});
+        return env.rows("COUNTER_DSALE", {"BILL_NO", "BILL_DT", "TBL_NO", "TIME", "WT_NAME", "gross", "discp",
+                                          "discount", "sv_amt", "net_amount"});
     }
-    TestEnv env;
 };
 
 TEST_F(CounterStore, RowsBelowAGapAreStoredAndSummedAndTheTablesOrdersBilled)
@@ -109,8 +102,7 @@ TEST_F(CounterStore, RowsBelowAGapAreStoredAndSummedAndTheTablesOrdersBilled)
                            {"1", "2024-05-06", "11:00:00", "3", "RAM", "4", "0", "CAKE", "1", "30", "30", "5"}}));
     // 55 less 10 % is 49.5, to 50 (the even rupee); VAT 5 % on 50 is 2.5, to 2.
     EXPECT_EQ(totals(), (QList<QStringList>{{"1", "2024-05-06", "3", "11:00:00", "RAM", "55", "10", "5.5", "2", "52"}}));
-    EXPECT_EQ(tableRows(env.db(), "KOT", {"KOT_NO", "BILL_NO", "BLR"}),
-              (QList<QStringList>{{"1", "1", "1"}, {"2", "0", "0"}}));
+    EXPECT_EQ(env.rows("KOT", {"KOT_NO", "BILL_NO", "BLR"}), (QList<QStringList>{{"1", "1", "1"}, {"2", "0", "0"}}));
     EXPECT_EQ(env.scalar("SELECT BNR FROM TBL WHERE TBL_NO = 3").toInt(), 0);
     EXPECT_EQ(env.scalar("SELECT BNR FROM TBL WHERE TBL_NO = 4").toInt(), 1);
 }

@@ -51,9 +51,8 @@ protected:
     }
     QList<QStringList> ledger()
     {
-        return tableRows(env.db(), "\"4LEDGER\"",
-                         {"LRDATE", "NAME", "m_group", "DEBIT", "CREDIT", "PRBILL_NO", "SRBILL_NO", "VOUCHER", "etype",
-                          "ac_name1"});
+        return env.rows(YearEnv::yt("LEDGER"), {"LRDATE", "NAME", "m_group", "DEBIT", "CREDIT", "PRBILL_NO",
+                                                "SRBILL_NO", "VOUCHER", "etype", "ac_name1"});
     }
 };
 

@@ -5,7 +5,7 @@
 #include "db/schema.h"
 #include "db/sql.h"
 #include "db/tx.h"
-#include "testenv.h"
+#include "yearenv.h"
 #include "trading/counter/kot_print.h"
 #include "trading/counter/kot_store.h"
 
@@ -15,15 +15,11 @@ namespace kot_store_test {
 
 using namespace trading::kot;
 
-class KotStore : public ::testing::Test
+class KotStore : public YearTest
 {
 protected:
     KotStore()
     {
-        QString error;
-        QSqlDatabase d = env.db();
-        if (!schema::createYear(d, 4, &error))
-            ADD_FAILURE() << error.toStdString();
         env.exec("INSERT INTO TBL(TBL_NO, TBL_NAME, BNR) VALUES(3, 'T3', 0)");
         env.exec("INSERT INTO TBL(TBL_NO, TBL_NAME, BNR) VALUES(4, 'T4', 0)");
     }
@@ -56,12 +52,10 @@ protected:
     }
     QList<QStringList> kot()
     {
-        return tableRows(env.db(), "KOT",
-                         {"KOT_NO", "date", "TBL_NO", "WT_NAME", "TIME", "SL_NO", "ICODE", "ITEM", "QTY", "PRICE",
-                          "AMOUNT", "TAX", "BILL_NO", "BLR"});
+        return env.rows("KOT", {"KOT_NO", "date", "TBL_NO", "WT_NAME", "TIME", "SL_NO", "ICODE", "ITEM", "QTY", "PRICE",
+                                "AMOUNT", "TAX", "BILL_NO", "BLR"});
     }
     int bnr(int table) { return env.scalar("SELECT BNR FROM TBL WHERE TBL_NO = ?", {table}).toInt(); }
-    TestEnv env;
 };
 
 TEST_F(KotStore, NumbersFollowTheHighestStoredOrder)
@@ -96,8 +90,7 @@ TEST_F(KotStore, ABilledOrderCorrectedIsOpenAgainAndAMovedOrderClearsItsOldTable
     ASSERT_TRUE(commitOf([](db::Tx& tx) { return billTable(tx, 3, 9); }));
     EXPECT_EQ(bnr(3), 0);
     ASSERT_EQ(save(order(1, 3, {60}), 1).valueOr(0), 1);
-    EXPECT_EQ(tableRows(env.db(), "KOT", {"KOT_NO", "AMOUNT", "BILL_NO", "BLR"}),
-              (QList<QStringList>{{"1", "60", "0", "0"}}));
+    EXPECT_EQ(env.rows("KOT", {"KOT_NO", "AMOUNT", "BILL_NO", "BLR"}), (QList<QStringList>{{"1", "60", "0", "0"}}));
     EXPECT_EQ(bnr(3), 1);
     ASSERT_EQ(save(order(1, 4, {60}), 1).valueOr(0), 1);
     EXPECT_EQ(bnr(3), 0);
@@ -110,7 +103,7 @@ TEST_F(KotStore, CancelZeroesTheOrderKeepsItsMarksAndClearsTheTableWhenNoneIsOpe
     ASSERT_TRUE(save(order(2, 3, {20})));
     const Status first = commitOf([](db::Tx& tx) { return cancelKot(tx, 1); });
     EXPECT_EQ(first.rows(), 1);
-    EXPECT_EQ(tableRows(env.db(), "KOT", {"KOT_NO", "QTY", "AMOUNT", "BILL_NO", "BLR"}),
+    EXPECT_EQ(env.rows("KOT", {"KOT_NO", "QTY", "AMOUNT", "BILL_NO", "BLR"}),
               (QList<QStringList>{{"1", "0", "0", "0", "0"}, {"2", "1", "20", "0", "0"}}));
     EXPECT_EQ(bnr(3), 1); // order 2 is still open
     EXPECT_EQ(commitOf([](db::Tx& tx) { return cancelKot(tx, 2); }).rows(), 1);
@@ -124,7 +117,7 @@ TEST_F(KotStore, BillingATableMarksItsOpenLinesOfEveryOrderAndNoOtherTable)
     ASSERT_TRUE(save(order(2, 3, {20, 30})));
     ASSERT_TRUE(save(order(3, 4, {40})));
     EXPECT_EQ(commitOf([](db::Tx& tx) { return billTable(tx, 3, 12); }).rows(), 3);
-    EXPECT_EQ(tableRows(env.db(), "KOT", {"KOT_NO", "BILL_NO", "BLR"}),
+    EXPECT_EQ(env.rows("KOT", {"KOT_NO", "BILL_NO", "BLR"}),
               (QList<QStringList>{{"1", "12", "1"}, {"2", "12", "1"}, {"2", "12", "1"}, {"3", "0", "0"}}));
     EXPECT_EQ(bnr(3), 0);
     EXPECT_EQ(bnr(4), 1);

@@ -3,7 +3,7 @@
 #include "accounts/ledger_items.h"
 #include "db/schema.h"
 #include "db/tx.h"
-#include "testenv.h"
+#include "yearenv.h"
 #include "trading/counter/older_return.h"
 #include "trading/counter/older_return_store.h"
 
@@ -12,8 +12,6 @@
 namespace older_return_test {
 
 using namespace trading::older;
-
-constexpr int Year = 4;
 
 TEST(OlderReturnFooter, SUNCALDiscountsTheTotalAndTaxesTheTaxableTotal)
 {
@@ -65,15 +63,11 @@ TEST(OlderReturnLines, EveryRowWithAnAmountOrATaxCountsAlsoBelowAGap)
     EXPECT_DOUBLE_EQ(lineAmount(3, 1.3), 4);
 }
 
-class OlderReturnStore : public ::testing::Test
+class OlderReturnStore : public YearTest
 {
 protected:
     OlderReturnStore()
     {
-        QString error;
-        QSqlDatabase d = env.db();
-        if (!schema::createYear(d, Year, &error))
-            ADD_FAILURE() << error.toStdString();
         env.exec(QStringLiteral("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP) VALUES('RAM TRADERS', 'Sundry Debtors')"));
     }
 
@@ -106,15 +100,13 @@ protected:
     // The LEDGER rows, whole as a reader sees them, in order of writing.
     QList<QStringList> ledger()
     {
-        return tableRows(env.db(), "\"4LEDGER\"",
-                         {"LRDATE", "NAME", "m_group", "DEBIT", "CREDIT", "PRBILL_NO", "SRBILL_NO", "BILL_NO",
-                          "VOUCHER", "etype", "ac_name1", "DESCRIPTION"});
+        return env.rows(YearEnv::yt("LEDGER"), {"LRDATE", "NAME", "m_group", "DEBIT", "CREDIT", "PRBILL_NO",
+                                                "SRBILL_NO", "BILL_NO", "VOUCHER", "etype", "ac_name1", "DESCRIPTION"});
     }
     double sum(const char* column)
     {
         return env.scalar(QStringLiteral("SELECT TOTAL(%1) FROM \"4LEDGER\"").arg(QString::fromLatin1(column))).toDouble();
     }
-    TestEnv env;
 };
 
 TEST_F(OlderReturnStore, APurchaseReturnStoresLinesTotalsAndTwoBalancedPostings)

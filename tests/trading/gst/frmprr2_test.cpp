@@ -85,15 +85,11 @@ protected:
         env.answer(print);
         ASSERT_TRUE(typeIntoFocus("\n"));
     }
-    QList<QStringList> rows(const char* table, const QStringList& columns, const QString& where = {}) const
-    {
-        return tradingscreen::rows(env, table, columns, where);
-    }
     // The return's rows in its four tables, compared whole.
     QList<QList<QStringList>> returnRows() const
     {
-        return {rows("PRR", LineColumns), rows("PRSUND", SundryColumns), rows("DPRR", TotalsColumns),
-                rows("LEDGER", LedgerColumns)};
+        return {env.rows(YearEnv::yt("PRR"), LineColumns), env.rows(YearEnv::yt("PRSUND"), SundryColumns),
+                env.rows(YearEnv::yt("DPRR"), TotalsColumns), env.rows(YearEnv::yt("LEDGER"), LedgerColumns)};
     }
     int billRows() const
     {
@@ -156,19 +152,19 @@ TEST_F(PurchaseReturn, AReturnByKeysIsSavedPostedReloadedAndSavedAgainAlike)
     EXPECT_EQ(f->txtname->text(), "");
     EXPECT_TRUE(f->txtdt->hasFocus());
 
-    EXPECT_EQ(rows("PRR", LineColumns),
+    EXPECT_EQ(env.rows(YearEnv::yt("PRR"), LineColumns),
               (QList<QStringList>{{"1", QDate::currentDate().toString(Qt::ISODate), "1", "ACME TRADERS", "1", "", "PEN",
                                    "3", "100", "300", "18", "MAIN ROAD", "TOWN", "IGST PURCHASE", " ", "STATE", "98",
                                    "GSTIN-ACME", " ", " ", "100", "100", "PCS", "0", "300", "9", "0", "9608"},
                                   {"1", QDate::currentDate().toString(Qt::ISODate), "1", "ACME TRADERS", "2", "", "PAD",
                                    "2", "40", "80", "12", "MAIN ROAD", "TOWN", "IGST PURCHASE", " ", "STATE", "98",
                                    "GSTIN-ACME", " ", " ", "40", "40", "PCS", "0", "80", "6", "0", "4820"}}));
-    EXPECT_EQ(rows("PRSUND", SundryColumns),
+    EXPECT_EQ(env.rows(YearEnv::yt("PRSUND"), SundryColumns),
               (QList<QStringList>{{"1", "ACME TRADERS", "1", "PACKING", "5", "%", "19.00", "Additive", "Percentage"}}));
-    EXPECT_EQ(rows("DPRR", TotalsColumns),
+    EXPECT_EQ(env.rows(YearEnv::yt("DPRR"), TotalsColumns),
               (QList<QStringList>{{"1", "ACME TRADERS", "380", "462.6", "CASH", "400", "63", " ", "300", "18", "54",
                                    "80", "12", "9.6", "IGST PURCHASE", "GSTIN-ACME", "19"}}));
-    EXPECT_EQ(rows("LEDGER", LedgerColumns),
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), LedgerColumns),
               (QList<QStringList>{
                   {"0", "1", "1", "Purchase Return", "0", "462.6", "Purchase", "PUR. RET.", "ACME TRADERS"},
                   {"0", "1", "1", "CASH", "400", "0", "Cash in Hands", "PUR. RET.", "ACME TRADERS"},
@@ -361,9 +357,10 @@ TEST_F(PurchaseReturn, AnUntaxedLineKeepsItsSlotAndAnAbsoluteSundryClearsAFormer
     QTest::keyClick(f->MF6, Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("ca\n"));
     pay(f, "0", MessageBox::Yes, MessageBox::No);
-    EXPECT_EQ(rows("DPRR", {"DTX1_ON", "DTX1_PER", "DTX1_AMT", "DTX2_ON", "DTX2_PER", "DTX2_AMT", "SUN_TOT"}),
+    EXPECT_EQ(env.rows(YearEnv::yt("DPRR"),
+                       {"DTX1_ON", "DTX1_PER", "DTX1_AMT", "DTX2_ON", "DTX2_PER", "DTX2_AMT", "SUN_TOT"}),
               (QList<QStringList>{{"100", "0", "0", "80", "12", "9.6", "30"}}));
-    EXPECT_EQ(rows("PRSUND", {"DES1", "DES2", "DES3", "DES4", "DES6"}),
+    EXPECT_EQ(env.rows(YearEnv::yt("PRSUND"), {"DES1", "DES2", "DES3", "DES4", "DES6"}),
               (QList<QStringList>{{"POSTAGE", " ", " ", "30.00", "Absolute"}}));
 }
 
@@ -382,7 +379,7 @@ TEST_F(PurchaseReturn, DeleteIsForAnAdmUserAndTouchesNoPurchaseBill)
         ASSERT_TRUE(savePurchase(tx, 4, p, {}).ok());
         ASSERT_TRUE(tx.commit().ok());
     }
-    const auto purchase = rows("LEDGER", LedgerColumns, "WHERE etype = 'PURCHASE'");
+    const auto purchase = env.rows(YearEnv::yt("LEDGER"), LedgerColumns, "WHERE etype = 'PURCHASE'");
     const int stored = billRows();
     FRMPRR2* f = open();
     app().UserType = "ADM";
@@ -412,7 +409,7 @@ TEST_F(PurchaseReturn, DeleteIsForAnAdmUserAndTouchesNoPurchaseBill)
     EXPECT_EQ(env.msgs.texts(), (QStringList{"ARE YOU SURE TO DELETE PURCHASE RETURN INVOICE",
                                              "PURCHASE RETURN INVOICE HASBEEN DELETED SUCCESSFULLY"}));
     EXPECT_EQ(env.count("4PRR") + env.count("4PRSUND") + env.count("4DPRR"), 0);
-    EXPECT_EQ(rows("LEDGER", LedgerColumns), purchase);
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), LedgerColumns), purchase);
     EXPECT_EQ(env.count("4PUR"), 1);
     EXPECT_EQ(f->TXTKOT->text(), "1");
 }

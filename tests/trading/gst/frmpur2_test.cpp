@@ -91,10 +91,6 @@ protected:
     {
         tradingscreen::storedLine(r, item, amount, cgst);
     }
-    QList<QStringList> rows(const char* table, const QStringList& columns) const
-    {
-        return tradingscreen::rows(env, table, columns);
-    }
     int billRows() const
     {
         return env.count("4PUR") + env.count("4PSUND") + env.count("4DPUR") + env.count("4LEDGER");
@@ -224,10 +220,11 @@ TEST_F(GstBill, ABillByKeysShowsItsSummaryAndNetAfterEveryKey)
     EXPECT_EQ(env.msgs.texts(), QStringList{"SAVE INVOICE"});
     EXPECT_EQ(env.count("4PUR"), 2);
     EXPECT_EQ(env.count("4PSUND"), 1);
-    EXPECT_EQ(tableRows(env.db(), "\"4DPUR\"", {"BILL_NO", "WT_NAME", "GROSS", "NET_AMOUNT", "PAY_MODE", "PAYMENT", "DUES"}),
+    EXPECT_EQ(env.rows(YearEnv::yt("DPUR"),
+                       {"BILL_NO", "WT_NAME", "GROSS", "NET_AMOUNT", "PAY_MODE", "PAYMENT", "DUES"}),
               (QList<QStringList>{{"1", "ACME TRADERS", "390", "472.5", "CASH", "400", "72"}}));
     // 472.50 rounds to 472 (the even neighbour): ROUND OFF takes 0.50.
-    EXPECT_EQ(tableRows(env.db(), "\"4LEDGER\"", {"PBILL_NO", "NAME", "DEBIT", "CREDIT", "m_group"}),
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"PBILL_NO", "NAME", "DEBIT", "CREDIT", "m_group"}),
               (QList<QStringList>{{"1", "Purchase Account", "472.5", "0", "Purchase"},
                                   {"1", "CASH", "0", "400", "Cash in Hands"},
                                   {"1", "ACME TRADERS", "0", "72", "Sundry Creditors"},
@@ -470,18 +467,21 @@ TEST_F(GstBill, ASavedBillComesBackAndAnUnchangedReSaveWritesTheSameRows)
 
     const QStringList lineCols{"BILL_NO", "BILL_DT", "WT_NAME", "SL", "ITEM", "QTY", "RATE", "AMOUNT", "TAX",
                                "DFNAME", "DAD1", "DCLASS", "TEL", "LST", "D_CGST_P", "D_CGST_AMT", "d_pty_bill"};
-    const auto lines = rows("PUR", lineCols);
-    const auto totals = rows("DPUR", {"BILL_NO", "GROSS", "NET_AMOUNT", "PAY_MODE", "PAYMENT", "DUES", "SUN_TOT"});
+    const auto lines = env.rows(YearEnv::yt("PUR"), lineCols);
+    const auto totals =
+        env.rows(YearEnv::yt("DPUR"), {"BILL_NO", "GROSS", "NET_AMOUNT", "PAY_MODE", "PAYMENT", "DUES", "SUN_TOT"});
     const QStringList ledgerCols{"PBILL_NO", "NAME", "DEBIT", "CREDIT", "m_group", "etype"};
-    const auto ledger = rows("LEDGER", ledgerCols);
+    const auto ledger = env.rows(YearEnv::yt("LEDGER"), ledgerCols);
     f->TXTPAYMENT->setFocus(Qt::OtherFocusReason);
     env.msgs.clear();
     env.answer(MessageBox::Yes);
     ASSERT_TRUE(typeIntoFocus("\n"));
     EXPECT_EQ(env.msgs.texts(), QStringList{"SAVE INVOICE"});
-    EXPECT_EQ(rows("PUR", lineCols), lines);
-    EXPECT_EQ(rows("DPUR", {"BILL_NO", "GROSS", "NET_AMOUNT", "PAY_MODE", "PAYMENT", "DUES", "SUN_TOT"}), totals);
-    EXPECT_EQ(rows("LEDGER", ledgerCols), ledger);
+    EXPECT_EQ(env.rows(YearEnv::yt("PUR"), lineCols), lines);
+    EXPECT_EQ(
+        env.rows(YearEnv::yt("DPUR"), {"BILL_NO", "GROSS", "NET_AMOUNT", "PAY_MODE", "PAYMENT", "DUES", "SUN_TOT"}),
+        totals);
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), ledgerCols), ledger);
     EXPECT_EQ(f->TXTKOT->text(), "2");
 }
 
@@ -542,7 +542,7 @@ TEST_F(GstBill, ACancelledBillComesBackMarkedAndIsNotSavedAgain)
     saveStored();
     env.exec("UPDATE \"4PUR\" SET BL_REM = 'CANCEL'");
     const QStringList columns{"SL", "ITEM", "AMOUNT", "BL_REM"};
-    const QList<QStringList> before = rows("PUR", columns);
+    const QList<QStringList> before = env.rows(YearEnv::yt("PUR"), columns);
     const int stored = billRows();
     FRMPUR2* f = open();
     load(f, "1");
@@ -553,7 +553,7 @@ TEST_F(GstBill, ACancelledBillComesBackMarkedAndIsNotSavedAgain)
     f->TXTPAYMENT->setFocus(Qt::OtherFocusReason);
     ASSERT_TRUE(typeIntoFocus("\n"));
     EXPECT_EQ(env.msgs.texts(), QStringList{"PURCHASE BILL NO. 1 IS CANCELLED: IT CANNOT BE SAVED AGAIN"});
-    EXPECT_EQ(rows("PUR", columns), before);
+    EXPECT_EQ(env.rows(YearEnv::yt("PUR"), columns), before);
     EXPECT_EQ(billRows(), stored);
     EXPECT_EQ(f->TXTKOT->text(), "1");
     EXPECT_TRUE(f->TXTPAYMENT->hasFocus());

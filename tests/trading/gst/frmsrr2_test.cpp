@@ -97,7 +97,7 @@ protected:
     QList<QStringList> stored() const
     {
         const auto rows = [this](const char* base, const QStringList& columns) {
-            return tradingscreen::rows(env, base, columns);
+            return env.rows(YearEnv::yt(base), columns);
         };
         return rows("SRR", {"BILL_NO", "SL", "ITEM", "QTY", "RATE", "AMOUNT", "TAX", "WT_NAME", "DCLASS", "fax", "LST",
                             "DAfd_rate", "DDIS_AMT", "D_CGST_P", "D_CGST_AMT", "D_SGST_AMT", "D_HSN_CODE", "DIST_unit"}) +

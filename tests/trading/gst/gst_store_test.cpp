@@ -6,7 +6,7 @@
 // side, and a purchase bill and a purchase return of one number keep to their own rows.
 #include "db/schema.h"
 #include "db/tx.h"
-#include "testenv.h"
+#include "yearenv.h"
 #include "trading/gst/gst_totals.h"
 #include "trading/gst/gst_load.h"
 #include "trading/gst/gst_postings.h"
@@ -17,10 +17,6 @@
 namespace gst_store_test {
 
 using namespace trading;
-
-constexpr int Year = 4;
-
-QString yt(const char* base) { return schema::quoted(schema::yearName(Year, QLatin1String(base))); }
 
 const QStringList LedgerColumns{"BILL_NO", "PBILL_NO", "PRBILL_NO", "VOUCHER", "LRDATE",   "NAME",
                                 "DEBIT",   "CREDIT",   "m_group",   "etype",   "ac_name1", "DESCRIPTION"};
@@ -67,20 +63,17 @@ trading::GstBill twoLineBill()
     return b;
 }
 
-class PurchaseStore : public ::testing::Test
+class PurchaseStore : public YearTest
 {
 protected:
     PurchaseStore()
     {
-        QString error;
-        QSqlDatabase d = env.db();
-        if (!schema::createYear(d, Year, &error))
-            ADD_FAILURE() << error.toStdString();
         env.exec("DELETE FROM GP");
         for (const auto& [name, side] : {std::pair{"Cash in Hands", "D"}, {"Purchase", "D"},
                                           {"Sundry Creditors", "C"}, {"Expence (Indirect)", "D"}})
             env.exec("INSERT INTO GP (NAME, A_GROUP) VALUES (?, ?)", {QLatin1String(name), QLatin1String(side)});
-        env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('CASH', 'Cash in Hands')").arg(yt("ACCOUNT")));
+        env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('CASH', 'Cash in Hands')")
+                     .arg(YearEnv::yt("ACCOUNT")));
     }
 
     Result<SavedGstBill> save(const trading::GstBill& b, billnumber::LoadedFrom loaded = {})
@@ -115,19 +108,16 @@ protected:
     {
         QList<QStringList> rows;
         for (const QString& t : {kind.linesTable, kind.sundryTable, kind.totalsTable})
-            rows << tableRows(env.db(), schema::quoted(schema::yearName(Year, t)), {"BILL_NO", "BILL_DT", "WT_NAME"});
-        rows << tableRows(env.db(), yt("LEDGER"), LedgerColumns,
-                          QStringLiteral("WHERE etype = '%1'").arg(kind.typeWord));
+            rows << env.rows(schema::quoted(schema::yearName(Year, t)), {"BILL_NO", "BILL_DT", "WT_NAME"});
+        rows << env.rows(YearEnv::yt("LEDGER"), LedgerColumns, QStringLiteral("WHERE etype = '%1'").arg(kind.typeWord));
         return rows;
     }
     int count(const char* base, const QString& where = {}) const
     {
-        return env.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 %2").arg(yt(base), where)).toInt();
+        return env.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 %2").arg(YearEnv::yt(base), where)).toInt();
     }
     int billRows() const { return count("PUR") + count("PSUND") + count("DPUR") + count("LEDGER"); }
-    QList<QStringList> ledger() const { return tableRows(env.db(), yt("LEDGER"), LedgerColumns); }
-
-    TestEnv env;
+    QList<QStringList> ledger() const { return env.rows(YearEnv::yt("LEDGER"), LedgerColumns); }
 };
 
 TEST_F(PurchaseStore, ABillLandsWholeInTheFourTablesAndBalances)
@@ -142,7 +132,7 @@ TEST_F(PurchaseStore, ABillLandsWholeInTheFourTablesAndBalances)
                               "QTY",     "RATE",    "AMOUNT", "TAX",    "DFNAME",  "DAD1",    "DCLASS", "BL_REM",
                               "MOBILE",  "LST",     "TIN",    "DIT_SL", "DIST_unit", "D_CGST_P", "D_SGST_AMT",
                               "D_CGST_AMT", "D_HSN_CODE", "d_pty_bill"};
-    EXPECT_EQ(tableRows(env.db(), yt("PUR"), purCols),
+    EXPECT_EQ(env.rows(YearEnv::yt("PUR"), purCols),
               (QList<QStringList>{
                   {"1", "2025-05-06", "10:15:00", "1", "O'HARA TRADERS", "1", "", "PEN", "10", "100", "1000", "18",
                    "MAIN ROAD", " ", "CGST/SGST", " ", "98300", "19AAA", "T1", " ", "PCS", "9", "90", "90", "4820",
@@ -150,11 +140,11 @@ TEST_F(PurchaseStore, ABillLandsWholeInTheFourTablesAndBalances)
                   {"1", "2025-05-06", "10:15:00", "1", "O'HARA TRADERS", "2", "", "PAD", "5", "100", "500", "12",
                    "MAIN ROAD", " ", "CGST/SGST", " ", "98300", "19AAA", "T1", " ", "PCS", "6", "30", "30", "4820",
                    "INV-7"}}));
-    EXPECT_EQ(tableRows(env.db(), yt("PSUND"),
-                        {"BILL_NO", "BILL_DT", "WT_NAME", "SL", "DES1", "DES2", "DES3", "DES4", "DES5", "DES6"}),
-              (QList<QStringList>{{"1", "2025-05-06", "O'HARA TRADERS", "1", "FREIGHT", " ", " ", "54.56", "Additive",
-                                   "Absolute"}}));
-    EXPECT_EQ(tableRows(env.db(), yt("DPUR"),
+    EXPECT_EQ(env.rows(YearEnv::yt("PSUND"),
+                       {"BILL_NO", "BILL_DT", "WT_NAME", "SL", "DES1", "DES2", "DES3", "DES4", "DES5", "DES6"}),
+              (QList<QStringList>{
+                  {"1", "2025-05-06", "O'HARA TRADERS", "1", "FREIGHT", " ", " ", "54.56", "Additive", "Absolute"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("DPUR"),
                         {"BILL_NO", "BILL_DT", "WT_NAME", "GROSS", "NET_AMOUNT", "PAY_MODE", "PAYMENT", "DUES",
                          "DTX1_ON", "DTX1_PER", "DTX1_AMT", "DTX1_PER2", "DTX1_AMT2", "DTX2_ON", "DTX2_PER",
                          "DTX2_AMT", "d_pty_bill", "DCLASS", "LST", "SUN_TOT"}),
@@ -172,8 +162,9 @@ TEST_F(PurchaseStore, ABillLandsWholeInTheFourTablesAndBalances)
                   {"0", "1", "0", "1", "2025-05-06", "ROUND OFF", "0.44", "0", "Expence (Indirect)", "PURCHASE",
                    "O'HARA TRADERS", " "}}));
     // The purchase account and the party came into ACCOUNT on first use.
-    EXPECT_EQ(tableRows(env.db(), yt("ACCOUNT"), {"NAME", "AC_GROUP"}, "WHERE NAME <> 'CASH'"),
-              (QList<QStringList>{{"Purchase Account", "Purchase"}, {"O'HARA TRADERS", "Sundry Creditors"},
+    EXPECT_EQ(env.rows(YearEnv::yt("ACCOUNT"), {"NAME", "AC_GROUP"}, "WHERE NAME <> 'CASH'"),
+              (QList<QStringList>{{"Purchase Account", "Purchase"},
+                                  {"O'HARA TRADERS", "Sundry Creditors"},
                                   {"ROUND OFF", "Expence (Indirect)"}}));
 }
 
@@ -236,10 +227,12 @@ TEST_F(PurchaseStore, AReSaveWithALineFewerLeavesOneSet)
     EXPECT_EQ(count("DPUR"), 1);
     // 1,000 + 180 + 54.56 = 1,234.56: Purchase, CASH, party 235, ROUND OFF 0.44.
     EXPECT_EQ(count("LEDGER"), 4);
-    EXPECT_DOUBLE_EQ(env.scalar(QStringLiteral("SELECT SUM(DEBIT) - SUM(CREDIT) FROM %1").arg(yt("LEDGER"))).toDouble(),
-                     0);
-    EXPECT_EQ(env.scalar(QStringLiteral("SELECT CREDIT FROM %1 WHERE NAME = 'O''HARA TRADERS'").arg(yt("LEDGER"))).toInt(),
-              235);
+    EXPECT_DOUBLE_EQ(
+        env.scalar(QStringLiteral("SELECT SUM(DEBIT) - SUM(CREDIT) FROM %1").arg(YearEnv::yt("LEDGER"))).toDouble(), 0);
+    EXPECT_EQ(
+        env.scalar(QStringLiteral("SELECT CREDIT FROM %1 WHERE NAME = 'O''HARA TRADERS'").arg(YearEnv::yt("LEDGER")))
+            .toInt(),
+        235);
 }
 
 // Four rates on one bill: the fourth slot is stored whole, as the first three are.
@@ -249,9 +242,8 @@ TEST_F(PurchaseStore, TheFourthRateIsStoredWhole)
     setLine(b.bill.items[2], "INK", "1", "100.00", "100.00", 2.5);
     setLine(b.bill.items[3], "CASE", "1", "100.00", "100.00", 14);
     ASSERT_TRUE(save(b).ok());
-    EXPECT_EQ(tableRows(env.db(), yt("DPUR"),
-                        {"DTX3_ON", "DTX3_PER", "DTX3_AMT", "DTX3_PER2", "DTX3_AMT2", "DTX4_ON", "DTX4_PER", "DTX4_AMT",
-                         "DTX4_PER2", "DTX4_AMT2"}),
+    EXPECT_EQ(env.rows(YearEnv::yt("DPUR"), {"DTX3_ON", "DTX3_PER", "DTX3_AMT", "DTX3_PER2", "DTX3_AMT2", "DTX4_ON",
+                                             "DTX4_PER", "DTX4_AMT", "DTX4_PER2", "DTX4_AMT2"}),
               (QList<QStringList>{{"100", "2.5", "2.5", "2.5", "2.5", "100", "14", "14", "14", "14"}}));
 }
 
@@ -265,7 +257,7 @@ TEST_F(PurchaseStore, ANewBillNeverTakesAStoredNumber)
     ASSERT_TRUE(saved.ok());
     EXPECT_EQ(saved->billNo, 2);
     // A totals row alone holds a number too.
-    env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT) VALUES (5, '2025-05-06')").arg(yt("DPUR")));
+    env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT) VALUES (5, '2025-05-06')").arg(YearEnv::yt("DPUR")));
     db::Tx tx(env.db());
     EXPECT_EQ(nextPurchaseNumber(tx, Year).valueOr(0), 6);
     stale.proposedNo = 5;
@@ -312,7 +304,7 @@ TEST_F(PurchaseStore, EachRefusalWritesNothing)
         EXPECT_EQ(billRows(), before);
     }
     // A bill stored as cancelled is not saved over.
-    env.exec(QStringLiteral("UPDATE %1 SET BL_REM = 'CANCEL'").arg(yt("PUR")));
+    env.exec(QStringLiteral("UPDATE %1 SET BL_REM = 'CANCEL'").arg(YearEnv::yt("PUR")));
     const auto saved = save(twoLineBill(), billnumber::LoadedFrom(1));
     ASSERT_FALSE(saved.ok());
     EXPECT_EQ(saved.error(), QStringLiteral("PURCHASE BILL NO. 1 IS CANCELLED: IT CANNOT BE SAVED AGAIN"));
@@ -324,7 +316,7 @@ TEST_F(PurchaseStore, AStatementFailingMidSaveKeepsTheOldBill)
     ASSERT_TRUE(save(twoLineBill()).ok());
     const auto before = ledger();
     env.exec(QStringLiteral("CREATE TRIGGER nosundry BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END")
-                 .arg(yt("PSUND")));
+                 .arg(YearEnv::yt("PSUND")));
     trading::GstBill again = twoLineBill();
     again.payment = 0;
     const auto saved = save(again, billnumber::LoadedFrom(1));
@@ -356,15 +348,16 @@ TEST_F(PurchaseStore, TheScreenTellsARefusalFromAFailureByItsKind)
         trading::GstBill b = twoLineBill();
         c.change(b);
         if (!c.refused)
-            env.exec(QStringLiteral("CREATE TRIGGER nosundry BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END")
-                         .arg(yt("PSUND")));
+            env.exec(QStringLiteral(
+                         "CREATE TRIGGER nosundry BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END")
+                         .arg(YearEnv::yt("PSUND")));
         const auto saved = save(b, billnumber::LoadedFrom(1));
         ASSERT_FALSE(saved.ok());
         EXPECT_EQ(saved.isRefusal(), c.refused);
         EXPECT_EQ(saved.isFailure(), !c.refused);
         EXPECT_EQ(saved.status().reason(), c.reason);
     }
-    env.exec(QStringLiteral("UPDATE %1 SET BL_REM = 'CANCEL'").arg(yt("PUR")));
+    env.exec(QStringLiteral("UPDATE %1 SET BL_REM = 'CANCEL'").arg(YearEnv::yt("PUR")));
     EXPECT_TRUE(save(twoLineBill(), billnumber::LoadedFrom(1)).isRefusal());
 }
 
@@ -376,7 +369,7 @@ TEST_F(PurchaseStore, DeleteRemovesTheBillAndOnlyIt)
     ASSERT_TRUE(save(second).ok());
     // Another kind of document with the same number keeps its ledger row.
     env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, PBILL_NO, NAME, DEBIT, etype) VALUES (1, 0, 'X', 5, 'OPD')")
-                 .arg(yt("LEDGER")));
+                 .arg(YearEnv::yt("LEDGER")));
     {
         db::Tx tx(env.db());
         const Status s = deletePurchase(tx, Year, 1);
@@ -407,18 +400,18 @@ TEST_F(PurchaseStore, AReturnLandsWholeInItsOwnTablesWithEveryPostingTurnedOver)
     EXPECT_EQ(saved->billNo, 1);
     EXPECT_EQ(saved->dues, 795);
 
-    EXPECT_EQ(tableRows(env.db(), yt("PRR"),
-                        {"BILL_NO", "BILL_DT", "TIME", "WT_NAME", "SL", "ITEM", "QTY", "RATE", "AMOUNT", "TAX",
-                         "DFNAME", "DAD1", "DCLASS", "BL_REM", "LST", "DREM", "DIT_SL", "D_CGST_AMT", "D_HSN_CODE"}),
+    EXPECT_EQ(env.rows(YearEnv::yt("PRR"),
+                       {"BILL_NO", "BILL_DT", "TIME", "WT_NAME", "SL", "ITEM", "QTY", "RATE", "AMOUNT", "TAX", "DFNAME",
+                        "DAD1", "DCLASS", "BL_REM", "LST", "DREM", "DIT_SL", "D_CGST_AMT", "D_HSN_CODE"}),
               (QList<QStringList>{{"1", "2025-05-06", "10:15:00", "O'HARA TRADERS", "1", "PEN", "10", "100", "1000",
                                    "18", "MAIN ROAD", " ", "CGST/SGST", " ", "19AAA", " ", " ", "90", "4820"},
                                   {"1", "2025-05-06", "10:15:00", "O'HARA TRADERS", "2", "PAD", "5", "100", "500", "12",
                                    "MAIN ROAD", " ", "CGST/SGST", " ", "19AAA", " ", " ", "30", "4820"}}));
-    EXPECT_EQ(tableRows(env.db(), yt("PRSUND"), {"BILL_NO", "SL", "DES1", "DES4", "DES5", "DES6"}),
+    EXPECT_EQ(env.rows(YearEnv::yt("PRSUND"), {"BILL_NO", "SL", "DES1", "DES4", "DES5", "DES6"}),
               (QList<QStringList>{{"1", "1", "FREIGHT", "54.56", "Additive", "Absolute"}}));
-    EXPECT_EQ(tableRows(env.db(), yt("DPRR"),
-                        {"BILL_NO", "BILL_DT", "WT_NAME", "GROSS", "NET_AMOUNT", "PAY_MODE", "PAYMENT", "DUES",
-                         "BL_REM", "DTX1_ON", "DTX1_PER", "DTX1_AMT", "DTX1_AMT2", "DCLASS", "LST", "SUN_TOT"}),
+    EXPECT_EQ(env.rows(YearEnv::yt("DPRR"),
+                       {"BILL_NO", "BILL_DT", "WT_NAME", "GROSS", "NET_AMOUNT", "PAY_MODE", "PAYMENT", "DUES", "BL_REM",
+                        "DTX1_ON", "DTX1_PER", "DTX1_AMT", "DTX1_AMT2", "DCLASS", "LST", "SUN_TOT"}),
               (QList<QStringList>{{"1", "2025-05-06", "O'HARA TRADERS", "1500", "1794.56", "CASH", "1000", "795", " ",
                                    "1000", "9", "90", "90", "CGST/SGST", "19AAA", "54.56"}}));
     EXPECT_EQ(ledger(),
@@ -431,7 +424,7 @@ TEST_F(PurchaseStore, AReturnLandsWholeInItsOwnTablesWithEveryPostingTurnedOver)
                    "Purchase Return", " "},
                   {"0", "0", "1", "1", "2025-05-06", "ROUND OFF", "0", "0.44", "Expence (Indirect)", "PUR. RET.",
                    "O'HARA TRADERS", " "}}));
-    EXPECT_EQ(tableRows(env.db(), yt("ACCOUNT"), {"NAME", "AC_GROUP"}, "WHERE NAME = 'Purchase Return'"),
+    EXPECT_EQ(env.rows(YearEnv::yt("ACCOUNT"), {"NAME", "AC_GROUP"}, "WHERE NAME = 'Purchase Return'"),
               (QList<QStringList>{{"Purchase Return", "Purchase"}}));
 
     // Read back and saved again under its number, it gives the same rows.
@@ -508,7 +501,7 @@ TEST_F(PurchaseStore, APurchaseAndAReturnOfOneNumberKeepToTheirOwnRows)
     EXPECT_EQ(nextTradingNumber(tx, GstPurchase, Year).valueOr(0), 1);
     tx.rollback();
     EXPECT_EQ(remove(GstPurchaseReturn, 5).error(), QStringLiteral("PURCHASE RETURN BILL_NO NOT FOUND  "));
-    env.exec(QStringLiteral("UPDATE %1 SET BL_REM = 'CANCEL'").arg(yt("PRR")));
+    env.exec(QStringLiteral("UPDATE %1 SET BL_REM = 'CANCEL'").arg(YearEnv::yt("PRR")));
     EXPECT_EQ(save(GstPurchaseReturn, twoLineBill(), billnumber::LoadedFrom(1)).error(),
               QStringLiteral("PURCHASE RETURN NO. 1 IS CANCELLED: IT CANNOT BE SAVED AGAIN"));
 }
@@ -518,7 +511,7 @@ TEST_F(PurchaseStore, AStatementFailingMidSaveKeepsTheOldReturn)
     ASSERT_TRUE(save(GstPurchaseReturn, twoLineBill()).ok());
     const auto before = rowsOf(GstPurchaseReturn);
     env.exec(QStringLiteral("CREATE TRIGGER nototals BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END")
-                 .arg(yt("DPRR")));
+                 .arg(YearEnv::yt("DPRR")));
     trading::GstBill again = twoLineBill();
     again.payment = 0;
     const auto saved = save(GstPurchaseReturn, again, billnumber::LoadedFrom(1));

@@ -5,7 +5,7 @@
 #include "db/schema.h"
 #include "db/tx.h"
 #include "common/billload.h"
-#include "testenv.h"
+#include "yearenv.h"
 #include "trading/gst/gst_load.h"
 #include "trading/gst/gst_postings.h"
 #include "trading/gst/gst_store.h"
@@ -15,10 +15,6 @@
 namespace sales_return_store_test {
 
 using namespace trading;
-
-constexpr int Year = 4;
-
-QString yt(const char* base) { return schema::quoted(schema::yearName(Year, QLatin1String(base))); }
 
 void setLine(ItemRow& r, const char* item, const char* amount, double igst)
 {
@@ -56,16 +52,13 @@ GstBill salesReturn()
     return b;
 }
 
-class SalesReturnStore : public ::testing::Test
+class SalesReturnStore : public YearTest
 {
 protected:
     SalesReturnStore()
     {
-        QString error;
-        QSqlDatabase d = env.db();
-        if (!schema::createYear(d, Year, &error))
-            ADD_FAILURE() << error.toStdString();
-        env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('CASH', 'Cash in Hands')").arg(yt("ACCOUNT")));
+        env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('CASH', 'Cash in Hands')")
+                     .arg(YearEnv::yt("ACCOUNT")));
     }
     Result<SavedGstBill> save(const GstBill& b, billnumber::LoadedFrom loaded = {})
     {
@@ -76,19 +69,17 @@ protected:
         }
         return saved;
     }
-    QList<QStringList> rows(const char* base, const QStringList& columns) const
-    {
-        return tableRows(env.db(), yt(base), columns);
-    }
     QList<QStringList> all() const
     {
         const QStringList key{"BILL_NO", "SL", "ITEM", "QTY", "RATE", "AMOUNT", "TAX", "WT_NAME", "fax", "D_SPARE"};
-        return rows("SRR", key) + rows("SRSUND", {"BILL_NO", "SL", "DES1", "DES4", "DES5", "DES6"}) +
-               rows("DSRR", {"BILL_NO", "GROSS", "NET_AMOUNT", "PAY_MODE", "PAYMENT", "DUES", "DTX1_ON", "DTX1_PER",
-                             "DTX1_AMT", "DTX2_ON", "DTX2_PER", "DTX2_AMT", "SUN_TOT"}) +
-               rows("LEDGER", {"SRBILL_NO", "PBILL_NO", "VOUCHER", "NAME", "DEBIT", "CREDIT", "m_group", "etype", "ac_name1"});
+        return env.rows(YearEnv::yt("SRR"), key)
+               + env.rows(YearEnv::yt("SRSUND"), {"BILL_NO", "SL", "DES1", "DES4", "DES5", "DES6"})
+               + env.rows(YearEnv::yt("DSRR"),
+                          {"BILL_NO", "GROSS", "NET_AMOUNT", "PAY_MODE", "PAYMENT", "DUES", "DTX1_ON", "DTX1_PER",
+                           "DTX1_AMT", "DTX2_ON", "DTX2_PER", "DTX2_AMT", "SUN_TOT"})
+               + env.rows(YearEnv::yt("LEDGER"), {"SRBILL_NO", "PBILL_NO", "VOUCHER", "NAME", "DEBIT", "CREDIT",
+                                                  "m_group", "etype", "ac_name1"});
     }
-    TestEnv env;
 };
 
 TEST_F(SalesReturnStore, TheRowsPricedOrTaxedLandUnderTheirGridRowsAndTheLedgerBalances)
@@ -96,28 +87,36 @@ TEST_F(SalesReturnStore, TheRowsPricedOrTaxedLandUnderTheirGridRowsAndTheLedgerB
     const auto saved = save(salesReturn());
     ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
     EXPECT_EQ(saved->lines, 4);
-    EXPECT_EQ(rows("SRR", {"BILL_NO", "SL", "ITEM", "QTY", "RATE", "AMOUNT", "TAX", "WT_NAME", "fax", "D_SPARE"}),
+    EXPECT_EQ(env.rows(YearEnv::yt("SRR"),
+                       {"BILL_NO", "SL", "ITEM", "QTY", "RATE", "AMOUNT", "TAX", "WT_NAME", "fax", "D_SPARE"}),
               (QList<QStringList>{{"1", "1", "PEN", "1", "500", "500", "12", "O'HARA STORES", "O'HARA & CO", " "},
                                   {"1", "2", "PAD", "1", "300", "300", "12", "O'HARA STORES", "O'HARA & CO", " "},
                                   {"1", "4", "INK", "1", "200", "200", "18", "O'HARA STORES", "O'HARA & CO", " "},
                                   {"1", "6", " ", "1", "0", "0", "18", "O'HARA STORES", "O'HARA & CO", " "}}));
-    EXPECT_EQ(rows("SRSUND", {"BILL_NO", "SL", "DES1", "DES4", "DES5", "DES6"}),
+    EXPECT_EQ(env.rows(YearEnv::yt("SRSUND"), {"BILL_NO", "SL", "DES1", "DES4", "DES5", "DES6"}),
               (QList<QStringList>{{"1", "1", "DISCOUNT", "56.60", "Substractive", "Absolute"}}));
     // The totals count the four lines stored: no 0 % slot for CHALK.
-    EXPECT_EQ(rows("DSRR", {"BILL_NO", "GROSS", "NET_AMOUNT", "PAY_MODE", "PAYMENT", "DUES", "DTX1_ON", "DTX1_PER",
-                            "DTX1_AMT", "DTX2_ON", "DTX2_PER", "DTX2_AMT", "DTX3_PER", "SUN_TOT"}),
-              (QList<QStringList>{{"1", "1000", "1075.4", "CASH", "1000", "75", "800", "12", "96", "200", "18", "36", "0",
-                                   "-56.6"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("DSRR"),
+                       {"BILL_NO", "GROSS", "NET_AMOUNT", "PAY_MODE", "PAYMENT", "DUES", "DTX1_ON", "DTX1_PER",
+                        "DTX1_AMT", "DTX2_ON", "DTX2_PER", "DTX2_AMT", "DTX3_PER", "SUN_TOT"}),
+              (QList<QStringList>{
+                  {"1", "1000", "1075.4", "CASH", "1000", "75", "800", "12", "96", "200", "18", "36", "0", "-56.6"}}));
     // Sales Return Dr the net, CASH Cr the payment, the party Cr the dues, ROUND OFF the
     // 0.40 the whole rupees leave.
-    EXPECT_EQ(rows("LEDGER", {"SRBILL_NO", "PBILL_NO", "VOUCHER", "NAME", "DEBIT", "CREDIT", "m_group", "etype", "ac_name1"}),
-              (QList<QStringList>{{"1", "0", "1", "Sales Return", "1075.4", "0", "Sales", "SALE RET", "O'HARA STORES"},
-                                  {"1", "0", "1", "CASH", "0", "1000", "Cash in Hands", "SALE RET", "O'HARA STORES"},
-                                  {"1", "0", "1", "O'HARA STORES", "0", "75", "Sundry Debtors", "SALE RET", "Sales Return"},
-                                  {"1", "0", "1", "ROUND OFF", "0", "0.4", "Expence (Indirect)", "SALE RET", "O'HARA STORES"}}));
-    EXPECT_EQ(env.scalar(QStringLiteral("SELECT AC_GROUP FROM %1 WHERE NAME = 'Sales Return'").arg(yt("ACCOUNT"))).toString(),
-              "Sales");
-    EXPECT_EQ(env.scalar(QStringLiteral("SELECT ROUND(SUM(DEBIT) - SUM(CREDIT), 2) FROM %1").arg(yt("LEDGER"))).toDouble(), 0);
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"),
+                       {"SRBILL_NO", "PBILL_NO", "VOUCHER", "NAME", "DEBIT", "CREDIT", "m_group", "etype", "ac_name1"}),
+              (QList<QStringList>{
+                  {"1", "0", "1", "Sales Return", "1075.4", "0", "Sales", "SALE RET", "O'HARA STORES"},
+                  {"1", "0", "1", "CASH", "0", "1000", "Cash in Hands", "SALE RET", "O'HARA STORES"},
+                  {"1", "0", "1", "O'HARA STORES", "0", "75", "Sundry Debtors", "SALE RET", "Sales Return"},
+                  {"1", "0", "1", "ROUND OFF", "0", "0.4", "Expence (Indirect)", "SALE RET", "O'HARA STORES"}}));
+    EXPECT_EQ(
+        env.scalar(QStringLiteral("SELECT AC_GROUP FROM %1 WHERE NAME = 'Sales Return'").arg(YearEnv::yt("ACCOUNT")))
+            .toString(),
+        "Sales");
+    EXPECT_EQ(env.scalar(QStringLiteral("SELECT ROUND(SUM(DEBIT) - SUM(CREDIT), 2) FROM %1").arg(YearEnv::yt("LEDGER")))
+                  .toDouble(),
+              0);
 }
 
 TEST_F(SalesReturnStore, AReloadPutsEachLineBackOnItsRowAndAReSaveWritesTheSameRows)
@@ -153,8 +152,9 @@ TEST_F(SalesReturnStore, ASundriesOnlyReturnKeepsItsNumberAndTheNextIsProposedAf
     s.SUN_TYPE = QStringLiteral("Additive");
     s.SUN_EF = QStringLiteral("Absolute");
     ASSERT_TRUE(save(b).ok());
-    EXPECT_EQ(rows("SRR", {"BILL_NO"}).size(), 0);
-    EXPECT_EQ(rows("DSRR", {"BILL_NO", "GROSS", "NET_AMOUNT", "DUES"}), (QList<QStringList>{{"1", "0", "40", "40"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("SRR"), {"BILL_NO"}).size(), 0);
+    EXPECT_EQ(env.rows(YearEnv::yt("DSRR"), {"BILL_NO", "GROSS", "NET_AMOUNT", "DUES"}),
+              (QList<QStringList>{{"1", "0", "40", "40"}}));
     db::Tx tx(env.db());
     EXPECT_EQ(nextTradingNumber(tx, GstSalesReturn, Year).valueOr(0), 2);
     // A new return proposed under the taken number is stored under the next one.
@@ -168,7 +168,7 @@ TEST_F(SalesReturnStore, AStatementFailingMidSaveKeepsTheOldReturn)
     ASSERT_TRUE(save(salesReturn()).ok());
     const auto before = all();
     env.exec(QStringLiteral("CREATE TRIGGER nosundry BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END")
-                 .arg(yt("SRSUND")));
+                 .arg(YearEnv::yt("SRSUND")));
     GstBill again = salesReturn();
     again.payment = 0;
     const auto saved = save(again, billnumber::LoadedFrom(1));
@@ -188,12 +188,12 @@ TEST_F(SalesReturnStore, RefusalsWriteNothing)
     GstBill empty;
     empty.date = QDate(2025, 6, 2);
     EXPECT_EQ(save(empty).error(), NoBillLine);
-    env.exec(QStringLiteral("UPDATE %1 SET BL_REM = 'CANCEL'").arg(yt("SRR")));
+    env.exec(QStringLiteral("UPDATE %1 SET BL_REM = 'CANCEL'").arg(YearEnv::yt("SRR")));
     EXPECT_EQ(save(salesReturn(), billnumber::LoadedFrom(1)).error(), billload::cancelledRefusal("SALES RETURN", 1));
     db::Tx tx(env.db());
     EXPECT_EQ(deleteTradingBill(tx, GstSalesReturn, Year, 7).error(), "SALE RETURN BILL_NO NOT FOUND  ");
     tx.rollback();
-    env.exec(QStringLiteral("UPDATE %1 SET BL_REM = ' '").arg(yt("SRR")));
+    env.exec(QStringLiteral("UPDATE %1 SET BL_REM = ' '").arg(YearEnv::yt("SRR")));
     EXPECT_EQ(all(), before);
 }
 

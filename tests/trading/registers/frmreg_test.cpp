@@ -307,7 +307,7 @@ TEST_F(SaleRegisterScreen, UpdatePriceAsksFirstAndClaimsSuccessOnlyForPricesChan
     f->Command11->click();
     EXPECT_EQ(texts(env), QStringList({"ARE YOU SURE TO UPDATE PRICE", "ARE YOU SURE TO UPDATE PRICE",
                                        "PRICE HASEBEEN UPDATED SUCCESSFULLY"}));
-    EXPECT_EQ(tableRows(env.db(), "\"4SCHEEM_F\"", {"SG_NAME", "PRICE"}),
+    EXPECT_EQ(env.rows(YearEnv::yt("SCHEEM_F"), {"SG_NAME", "PRICE"}),
               QList<QStringList>({{"TEA", "27"}, {"THALI", "110"}}));
     EXPECT_FALSE(f->Frame3->isVisible());
     EXPECT_TRUE(f->txtdt1->hasFocus());

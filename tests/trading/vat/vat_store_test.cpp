@@ -4,7 +4,7 @@
 #include "db/schema.h"
 #include "db/sql.h"
 #include "db/tx.h"
-#include "testenv.h"
+#include "yearenv.h"
 #include "trading/gst/gst_load.h"
 #include "trading/gst/gst_store.h"
 #include "trading/vat/vat_store.h"
@@ -14,10 +14,6 @@
 namespace vat_store_test {
 
 using namespace trading;
-
-constexpr int Year = 4;
-
-QString yt(const char* base) { return schema::quoted(schema::yearName(Year, QLatin1String(base))); }
 
 const QStringList LedgerColumns{"PBILL_NO", "PRBILL_NO", "SRBILL_NO", "VOUCHER", "LRDATE", "NAME", "DESCRIPTION",
                                 "DEBIT",    "CREDIT",    "m_group",   "etype",   "ac_name1"};
@@ -41,16 +37,13 @@ VatBill twoItems()
     return b;
 }
 
-class VatStore : public ::testing::Test
+class VatStore : public YearTest
 {
 protected:
     VatStore()
     {
-        QString error;
-        QSqlDatabase d = env.db();
-        if (!schema::createYear(d, Year, &error))
-            ADD_FAILURE() << error.toStdString();
-        env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('CASH', 'Cash in Hands')").arg(yt("ACCOUNT")));
+        env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('CASH', 'Cash in Hands')")
+                     .arg(YearEnv::yt("ACCOUNT")));
     }
 
     Result<SavedVat> save(const VatKind& k, const VatBill& b, billnumber::LoadedFrom loaded = {})
@@ -62,17 +55,13 @@ protected:
         }
         return saved;
     }
-    QList<QStringList> rows(const char* base, const QStringList& columns) const
-    {
-        return tableRows(env.db(), yt(base), columns);
-    }
-    QList<QStringList> ledger() const { return rows("LEDGER", LedgerColumns); }
+    QList<QStringList> ledger() const { return env.rows(YearEnv::yt("LEDGER"), LedgerColumns); }
     void expectBalanced() const
     {
-        EXPECT_EQ(env.scalar(QStringLiteral("SELECT SUM(DEBIT) - SUM(CREDIT) FROM %1").arg(yt("LEDGER"))).toDouble(), 0);
+        EXPECT_EQ(
+            env.scalar(QStringLiteral("SELECT SUM(DEBIT) - SUM(CREDIT) FROM %1").arg(YearEnv::yt("LEDGER"))).toDouble(),
+            0);
     }
-
-    TestEnv env;
 };
 
 TEST_F(VatStore, APurchaseLandsWholeByNameAndBalances)
@@ -82,18 +71,20 @@ TEST_F(VatStore, APurchaseLandsWholeByNameAndBalances)
     EXPECT_EQ(saved->billNo, 1);
     EXPECT_EQ(saved->footer.NETAMT, 3110);
 
-    EXPECT_EQ(rows("PUR", {"BILL_NO", "BILL_DT", "TIME", "TBL_NO", "WT_NAME", "SL", "ITEM", "QTY", "RATE", "AMOUNT",
-                           "TAX", "DFNAME", "DAD1", "DAD3", "TEL", "MOBILE", "LST", "CST", "TIN", "frpm", "framt",
-                           "Dsdisp", "DIT_SL", "d_pty_bill"}),
+    EXPECT_EQ(env.rows(YearEnv::yt("PUR"),
+                       {"BILL_NO", "BILL_DT", "TIME", "TBL_NO", "WT_NAME", "SL", "ITEM", "QTY", "RATE", "AMOUNT", "TAX",
+                        "DFNAME", "DAD1", "DAD3", "TEL", "MOBILE", "LST", "CST", "TIN", "frpm", "framt", "Dsdisp",
+                        "DIT_SL", "d_pty_bill"}),
               (QList<QStringList>{{"1", "2024-03-05", "10:15:00", "1", "FARMER'S DEPOT", "1", "PAINT", "2", "500",
                                    "1000", "5", "MAIN ROAD", "KOLKATA", " ", "033", "98300", "LST1", "CST1", "TIN9",
                                    "+", "50", "10", " ", "INV-7"},
                                   {"1", "2024-03-05", "10:15:00", "1", "FARMER'S DEPOT", "3", "BRUSH", "4", "500",
                                    "2000", "12.5", "MAIN ROAD", "KOLKATA", " ", "033", "98300", "LST1", "CST1", "TIN9",
                                    "+", "50", "10", "SN-1", "INV-7"}}));
-    EXPECT_EQ(rows("DPUR", {"BILL_NO", "GROSS", "discp", "discount", "sv_amt", "TX_PER", "NET_AMOUNT", "PAY_MODE",
-                            "PAYMENT", "DUES", "d_pty_bill", "DBKDT", "TIN", "framt", "DTX1_ON", "DTX1_PER",
-                            "DTX1_AMT", "DTX2_ON", "DTX2_PER", "DTX2_AMT", "DTX3_PER", "TIME"}),
+    EXPECT_EQ(env.rows(YearEnv::yt("DPUR"),
+                       {"BILL_NO", "GROSS", "discp", "discount", "sv_amt", "TX_PER", "NET_AMOUNT", "PAY_MODE",
+                        "PAYMENT", "DUES", "d_pty_bill", "DBKDT", "TIN", "framt", "DTX1_ON", "DTX1_PER", "DTX1_AMT",
+                        "DTX2_ON", "DTX2_PER", "DTX2_AMT", "DTX3_PER", "TIME"}),
               (QList<QStringList>{{"1", "3000", "10", "300", "60", "2", "3110", "CASH", "1000", "2110", "INV-7",
                                    "01/03/2024", "TIN9", "50", "1000", "5", "50", "2000", "12.5", "250", "0",
                                    "10:15:00"}}));
@@ -104,7 +95,7 @@ TEST_F(VatStore, APurchaseLandsWholeByNameAndBalances)
                              "PURCHASE", "FARMER'S DEPOT"},
                             {"1", "0", "0", "1", "2024-03-05", "FARMER'S DEPOT", "INV-7", "0", "2110",
                              "Sundry Creditors", "PURCHASE", "Purchase Account"}}));
-    EXPECT_EQ(tableRows(env.db(), yt("ACCOUNT"), {"NAME", "AC_GROUP"}, "WHERE NAME <> 'CASH'"),
+    EXPECT_EQ(env.rows(YearEnv::yt("ACCOUNT"), {"NAME", "AC_GROUP"}, "WHERE NAME <> 'CASH'"),
               (QList<QStringList>{{"Purchase Account", "Purchase"}, {"FARMER'S DEPOT", "Sundry Creditors"}}));
 }
 
@@ -121,11 +112,13 @@ TEST_F(VatStore, BillTwelveIsStoredUnderItsNumber)
     const auto saved = save(vatPurchase(), b);
     ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
     EXPECT_EQ(saved->billNo, 12);
-    EXPECT_EQ(rows("PUR", {"BILL_NO", "BILL_DT", "SL", "QTY", "RATE", "AMOUNT", "TAX", "frpm", "framt"}),
-              (QList<QStringList>{{"12", "2024-03-05", "1", "2", "1500", "3000", "5", "-", "0"}}));
-    EXPECT_EQ(rows("DPUR", {"GROSS", "NET_AMOUNT", "PAYMENT", "DUES", "DTX1_ON", "DTX1_PER", "DTX1_AMT"}),
-              (QList<QStringList>{{"3000", "3150", "1000", "2150", "3000", "5", "150"}}));
-    EXPECT_EQ(rows("LEDGER", {"PBILL_NO", "NAME", "DEBIT", "CREDIT", "m_group"}),
+    EXPECT_EQ(
+        env.rows(YearEnv::yt("PUR"), {"BILL_NO", "BILL_DT", "SL", "QTY", "RATE", "AMOUNT", "TAX", "frpm", "framt"}),
+        (QList<QStringList>{{"12", "2024-03-05", "1", "2", "1500", "3000", "5", "-", "0"}}));
+    EXPECT_EQ(
+        env.rows(YearEnv::yt("DPUR"), {"GROSS", "NET_AMOUNT", "PAYMENT", "DUES", "DTX1_ON", "DTX1_PER", "DTX1_AMT"}),
+        (QList<QStringList>{{"3000", "3150", "1000", "2150", "3000", "5", "150"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"PBILL_NO", "NAME", "DEBIT", "CREDIT", "m_group"}),
               (QList<QStringList>{{"12", "Purchase Account", "3150", "0", "Purchase"},
                                   {"12", "CASH", "0", "1000", "Cash in Hands"},
                                   {"12", "PAINT HOUSE", "0", "2150", "Sundry Creditors"}}));
@@ -150,13 +143,14 @@ TEST_F(VatStore, EachKindPostsOnItsOwnSidesAndBalancesForEveryPayment)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind->form.toStdString() + " paid " + std::to_string(c.payment));
-        env.exec(QStringLiteral("DELETE FROM %1").arg(yt("LEDGER")));
+        env.exec(QStringLiteral("DELETE FROM %1").arg(YearEnv::yt("LEDGER")));
         VatBill b = twoItems();
         b.entry.payment = c.payment;
         const auto saved = save(*c.kind, b, billnumber::LoadedFrom(1));
         ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
         QList<std::tuple<QString, double, double>> got;
-        for (const QStringList& r : rows("LEDGER", {"NAME", "DEBIT", "CREDIT", "etype", c.kind->store.numberColumn})) {
+        for (const QStringList& r :
+             env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT", "etype", c.kind->store.numberColumn})) {
             got << std::tuple{r[0], r[1].toDouble(), r[2].toDouble()};
             EXPECT_EQ(r[3], c.kind->store.typeWord);
             EXPECT_EQ(r[4], QStringLiteral("1"));
@@ -174,7 +168,7 @@ TEST_F(VatStore, TheReloadGivesTheBillBackAndAReSaveTheSameRows)
         QStringList names;
         for (const schema::Column& c : db::TableRef::year(Year, QLatin1String(base)).layout()->columns)
             names << schema::quoted(c.name);
-        return tableRows(env.db(), yt(base), names);
+        return env.rows(YearEnv::yt(base), names);
     };
     const auto dump = [&] { return QList<QList<QStringList>>{all("SRR"), all("DSRR"), ledger()}; };
     const auto before = dump();
@@ -215,7 +209,7 @@ TEST_F(VatStore, AGstBillsNumberIsNeverLoadedOrTaken)
     const auto saved = save(vatPurchase(), twoItems());
     ASSERT_TRUE(saved.ok());
     EXPECT_EQ(saved->billNo, 2);
-    EXPECT_EQ(tableRows(env.db(), yt("PUR"), {"ITEM"}, "WHERE BILL_NO = 1"), (QList<QStringList>{{"GST ITEM"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("PUR"), {"ITEM"}, "WHERE BILL_NO = 1"), (QList<QStringList>{{"GST ITEM"}}));
     EXPECT_EQ(ledger().mid(0, gstLedger.size()), gstLedger);
     // Nor does the GST screen's loader take the VAT bill's number.
     const auto gstView = loadPurchase(env.db(), Year, 2);
@@ -238,12 +232,12 @@ TEST_F(VatStore, RefusalsAndAFailingInsertKeepTheStoredBill)
     EXPECT_EQ(save(vatPurchase(), noDate, billnumber::LoadedFrom(1)).error(), DateNotCorrect);
 
     env.exec(QStringLiteral("CREATE TRIGGER nototals BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END")
-                 .arg(yt("DPUR")));
+                 .arg(YearEnv::yt("DPUR")));
     const auto failed = save(vatPurchase(), twoItems(), billnumber::LoadedFrom(1));
     ASSERT_FALSE(failed.ok());
     EXPECT_TRUE(failed.error().startsWith(vatPurchase().store.notSaved)) << failed.error().toStdString();
-    EXPECT_EQ(rows("PUR", {"SL"}).size(), 2);
-    EXPECT_EQ(rows("DPUR", {"BILL_NO"}).size(), 1);
+    EXPECT_EQ(env.rows(YearEnv::yt("PUR"), {"SL"}).size(), 2);
+    EXPECT_EQ(env.rows(YearEnv::yt("DPUR"), {"BILL_NO"}).size(), 1);
     EXPECT_EQ(ledger(), before);
 }
 

@@ -8,7 +8,7 @@
 #include "db/schema.h"
 #include "db/tx.h"
 #include "formdriver.h"
-#include "testenv.h"
+#include "yearenv.h"
 #include "trading/gst/gst_store.h"
 #include "trading/tradingforms.h"
 #include "trading/vat/vat_print.h"
@@ -30,15 +30,11 @@ namespace vatbillform_test {
 
 using namespace trading;
 
-class VatBillScreen : public ::testing::Test
+class VatBillScreen : public YearTest
 {
 protected:
     VatBillScreen()
     {
-        QString error;
-        QSqlDatabase d = env.db();
-        if (!schema::createYear(d, 4, &error))
-            ADD_FAILURE() << error.toStdString();
         setWorkingYear();
         registerTradingForms();
         env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP, ADD1, ADD2, ADD3, MOBILE, TIN) "
@@ -95,11 +91,6 @@ protected:
         ASSERT_TRUE(typeIntoFocus("50\nINV-7\n\nca\n"));
         ASSERT_TRUE(f->TXTPAYMENT->hasFocus());
     }
-    QList<QStringList> rows(const char* table, const QStringList& columns) const
-    {
-        return tableRows(env.db(), QStringLiteral("\"4%1\"").arg(QLatin1String(table)), columns);
-    }
-    TestEnv env;
 };
 
 // 4,703.68 less 470.37 = 4,233 (4,233.31); VAT 50 + 463 (3,703.68 x 12.5 % = 462.96); CST
@@ -121,17 +112,18 @@ TEST_F(VatBillScreen, APurchaseByKeysIsSavedPrintedAndComesBackAsSaved)
     EXPECT_EQ(f->TXTKOT->text(), "2");
     EXPECT_TRUE(f->txtdt->hasFocus());
 
-    EXPECT_EQ(rows("PUR", {"BILL_NO", "SL", "ITEM", "QTY", "RATE", "AMOUNT", "TAX", "WT_NAME", "DFNAME", "DAD1",
-                           "MOBILE", "TIN", "frpm", "framt", "Dsdisp", "d_pty_bill"}),
-              (QList<QStringList>{{"1", "1", "PAINT", "2", "500", "1000", "5", "FARMER'S DEPOT", "MAIN ROAD", "TOWN",
-                                   "98", "TIN-9", "+", "50", "10", "INV-7"},
-                                  {"1", "2", "ZINC BRUSH", "3", "1234.56", "3703.68", "12.5", "FARMER'S DEPOT",
-                                   "MAIN ROAD", "TOWN", "98", "TIN-9", "+", "50", "10", "INV-7"}}));
-    EXPECT_EQ(rows("DPUR", {"GROSS", "discount", "sv_amt", "TX_PER", "NET_AMOUNT", "PAY_MODE", "PAYMENT", "DUES",
-                            "DTX1_ON", "DTX1_AMT", "DTX2_ON", "DTX2_AMT", "framt"}),
-              (QList<QStringList>{{"4703.68", "470.37", "94", "2", "4890", "CASH", "1000", "3890", "1000", "50", "3703.68",
-                                   "463", "50"}}));
-    EXPECT_EQ(rows("LEDGER", {"PBILL_NO", "NAME", "DEBIT", "CREDIT", "m_group", "etype"}),
+    EXPECT_EQ(
+        env.rows(YearEnv::yt("PUR"), {"BILL_NO", "SL", "ITEM", "QTY", "RATE", "AMOUNT", "TAX", "WT_NAME", "DFNAME",
+                                      "DAD1", "MOBILE", "TIN", "frpm", "framt", "Dsdisp", "d_pty_bill"}),
+        (QList<QStringList>{{"1", "1", "PAINT", "2", "500", "1000", "5", "FARMER'S DEPOT", "MAIN ROAD", "TOWN", "98",
+                             "TIN-9", "+", "50", "10", "INV-7"},
+                            {"1", "2", "ZINC BRUSH", "3", "1234.56", "3703.68", "12.5", "FARMER'S DEPOT", "MAIN ROAD",
+                             "TOWN", "98", "TIN-9", "+", "50", "10", "INV-7"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("DPUR"), {"GROSS", "discount", "sv_amt", "TX_PER", "NET_AMOUNT", "PAY_MODE",
+                                             "PAYMENT", "DUES", "DTX1_ON", "DTX1_AMT", "DTX2_ON", "DTX2_AMT", "framt"}),
+              (QList<QStringList>{{"4703.68", "470.37", "94", "2", "4890", "CASH", "1000", "3890", "1000", "50",
+                                   "3703.68", "463", "50"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"PBILL_NO", "NAME", "DEBIT", "CREDIT", "m_group", "etype"}),
               (QList<QStringList>{{"1", "Purchase Account", "4890", "0", "Purchase", "PURCHASE"},
                                   {"1", "CASH", "0", "1000", "Cash in Hands", "PURCHASE"},
                                   {"1", "FARMER'S DEPOT", "0", "3890", "Sundry Creditors", "PURCHASE"}}));
@@ -150,12 +142,12 @@ TEST_F(VatBillScreen, APurchaseByKeysIsSavedPrintedAndComesBackAsSaved)
     EXPECT_EQ(f->bill().party.PartyTin, "TIN-9");
 
     // An unchanged re-save writes the same rows; REPRINT prints the loaded bill.
-    const auto before = rows("LEDGER", {"PBILL_NO", "NAME", "DEBIT", "CREDIT"});
+    const auto before = env.rows(YearEnv::yt("LEDGER"), {"PBILL_NO", "NAME", "DEBIT", "CREDIT"});
     env.answer(MessageBox::Yes);
     env.answer(MessageBox::No);
     f->TXTPAYMENT->setFocus(Qt::OtherFocusReason);
     pressEnter(f->TXTPAYMENT);
-    EXPECT_EQ(rows("LEDGER", {"PBILL_NO", "NAME", "DEBIT", "CREDIT"}), before);
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"PBILL_NO", "NAME", "DEBIT", "CREDIT"}), before);
     EXPECT_EQ(env.count("4PUR"), 2);
     f->CMDRP->setFocus(Qt::OtherFocusReason);
     pressEnter(f->CMDRP);
@@ -288,7 +280,7 @@ TEST_F(VatBillScreen, TheSaleReturnIsTheSameScreenConfigured)
     env.answer(MessageBox::No);
     retype(f->TXTPAYMENT, "600\n");
     EXPECT_EQ(env.msgs.texts().first(), "SAVE SALES RETURN INVOICE");
-    EXPECT_EQ(tableRows(env.db(), "\"4LEDGER\"", {"SRBILL_NO", "NAME", "DEBIT", "CREDIT", "etype"}),
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"SRBILL_NO", "NAME", "DEBIT", "CREDIT", "etype"}),
               (QList<QStringList>{{"1", "Sales Return", "525", "0", "SALES RETURN"},
                                   {"1", "CASH", "0", "600", "SALES RETURN"},
                                   {"1", "FARMER'S DEPOT", "75", "0", "SALES RETURN"}}));
