@@ -141,7 +141,7 @@ public:
         sundry(b.bill.sundries[0], "FREIGHT", "54.56");
         b.payAccount = "CASH";
         b.payment = 1000;
-        inOneUnit([&](db::Tx& tx) { return savePurchase(tx, Year, b, {}).status(); });
+        inOneUnit([&](db::Tx& tx) { return savePurchase(tx, Year, gathered(b, GstPurchase), {}).status(); });
     }
     static void sundry(SundryRow& s, const char* name, const char* amount)
     {
@@ -242,7 +242,7 @@ const Case Cases[] = {
          b.bill.taxClass = "CGST SALE";
          b.bill.party = Party{"ACME STORES", "MAIN ROAD", "", "", "", "", "", "", "GSTIN-ACME", "", ""};
          Documents::sundry(b.bill.sundries[0], "PACKING", "40.00");
-         t.inOneUnit([&](db::Tx& tx) { return saveTradingBill(tx, GstSalesReturn, Year, b, {}).status(); });
+         t.inOneUnit([&](db::Tx& tx) { return saveTradingBill(tx, GstSalesReturn, Year, gathered(b, GstSalesReturn), {}).status(); });
      },
      [](Documents& t) {
          auto* f = t.reloadOn<FRMSRR2>("1");
@@ -408,7 +408,7 @@ const Case Cases[] = {
          r.cell[Igst] = "18";
          b.payAccount = "CASH";
          b.payment = 200;
-         t.inOneUnit([&](db::Tx& tx) { return saveTradingBill(tx, GstPurchaseReturn, Year, b, {}).status(); });
+         t.inOneUnit([&](db::Tx& tx) { return saveTradingBill(tx, GstPurchaseReturn, Year, gathered(b, GstPurchaseReturn), {}).status(); });
      },
      [](Documents& t) {
          auto* f = t.reloadOn<FRMPRR2>("1");

@@ -102,7 +102,7 @@ Result<SavedGstBill> saveGst(QSqlDatabase d, const TradingKind& kind, const GstB
                               billnumber::LoadedFrom loaded = {})
 {
     db::Tx tx(d);
-    auto saved = saveTradingBill(tx, kind, Year, b, loaded);
+    auto saved = saveTradingBill(tx, kind, Year, gathered(b, kind), loaded);
     if (saved) {
         EXPECT_TRUE(tx.commit().ok());
     }

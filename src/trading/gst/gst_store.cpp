@@ -4,12 +4,10 @@
 #include "accounts/posting.h"
 #include "common/billload.h"
 #include "core/money.h"
-#include "core/numtext.h"
 #include "db/sql.h"
 #include "trading/gst/gst_totals.h"
 #include "trading/gst/gst_postings.h"
 
-#include <algorithm>
 
 namespace trading {
 
@@ -22,13 +20,6 @@ db::TableRef table(int yearCode, const QString& base) { return db::TableRef::yea
 QString orBlank(const QString& text) { return text.isEmpty() ? Blank : text; }
 // A text stored as it stands; an empty one as empty text, never as no value.
 QString text(const QString& t) { return t.isNull() ? QStringLiteral("") : t; }
-
-// A stored number read from the text a cell or a working line holds ("1,250.00" is
-// 1250); 0 for an empty or unreadable text.
-double num(const QString& text) { return numtext::number(text).value_or(0); }
-
-// The number a cell shows when its leading number is above 0, else 0.
-double positive(const QString& cell) { return numtext::val(cell) > 0 ? num(cell) : 0; }
 
 // The account's group; an account the year has not is refused (with no words: the
 // caller says what the account was for).
@@ -100,40 +91,47 @@ db::Values header(const TradingKind& kind, qint64 billNo, const GstBill& b)
     return v;
 }
 
-db::Values lineValues(const db::Values& head, int sl, const ItemRow& r)
+// A rate as stored: one below 0 is kept as 0.
+double storedRate(double rate) { return qMax(rate, 0.0); }
+
+double rupees(qint64 paise) { return double(paise) / 100.0; }
+
+db::Values lineValues(const db::Values& head, int sl, const ItemRow& r, const BillLine& l)
 {
     const WorkLine& w = r.line;
     db::Values v = head;
     v << db::Values{{"SL", sl},
                     {"ITEM", orBlank(r.cell[Description])},
-                    {"QTY", positive(r.cell[Qty])},
-                    {"RATE", positive(r.cell[Rate])},
-                    {"AMOUNT", cellAmount(r.cell[Amount])},
-                    {"TAX", qMax(numtext::val(r.cell[Igst]), 0.0)},
+                    {"QTY", l.qty},
+                    {"RATE", l.rate},
+                    {"AMOUNT", rupees(l.amount)},
+                    {"TAX", storedRate(l.igstRate)},
                     {"DIT_SL", orBlank(r.cell[Serial])},
-                    {"Dbfd_rate", num(w.BFD_RATE)},
-                    {"DAfd_rate", num(w.AFD_RATE)},
+                    {"Dbfd_rate", l.beforeDiscount},
+                    {"DAfd_rate", l.afterDiscount},
                     {"DIST_unit", text(w.IST_UNIT)},
                     {"D2nd_unit", text(w.UNIT_2ND)},
-                    {"Dsdisp", num(w.SDISP)},
-                    {"DDIS_AMT", num(w.DIS_AMT)},
-                    {"DTAX_AMT", num(w.TAX_AMT)},
-                    {"DCNVF", num(w.CNVF)},
+                    {"Dsdisp", l.discountPercent},
+                    {"DDIS_AMT", l.discountAmount},
+                    {"DTAX_AMT", l.taxAmount},
+                    {"DCNVF", l.conversion},
                     {"DCNV_TY", text(w.CNVF_TY)},
-                    {"dpr_ex_tx", num(w.PR_EX_TX)},
-                    {"DPR_EX_TX_AMT", num(w.PR_EX_TX_AMT)},
-                    {"dQTY_2ND_UN", num(w.QTY_2ND)},
-                    {"DRATE_2ND_UN", num(w.RATE_2ND_UN)},
-                    {"RAFD_2ND_UN", num(w.RAFD_2ND_UN)},
-                    {"D_SGST_P", qMax(numtext::val(r.cell[Sgst]), 0.0)},
-                    {"D_CGST_P", qMax(numtext::val(r.cell[Cgst]), 0.0)},
-                    {"D_SGST_AMT", num(w.SGST_AMOUNT)},
-                    {"D_CGST_AMT", num(w.CGST_AMOUNT)},
+                    {"dpr_ex_tx", l.priceExTax},
+                    {"DPR_EX_TX_AMT", rupees(l.amount)},
+                    {"dQTY_2ND_UN", l.qty2nd},
+                    {"DRATE_2ND_UN", l.rate2nd},
+                    {"RAFD_2ND_UN", l.afterDiscount2nd},
+                    {"D_SGST_P", storedRate(l.sgstRate)},
+                    {"D_CGST_P", storedRate(l.cgstRate)},
+                    {"D_SGST_AMT", rupees(l.sgstTax)},
+                    {"D_CGST_AMT", rupees(l.cgstTax)},
                     {"D_HSN_CODE", text(w.HSN_CODE)}};
     return v;
 }
 
-db::Values sundryValues(qint64 billNo, const GstBill& b, int sl, const SundryRow& s)
+// A sundry's amount is stored as the text the screen shows: grouped when it was worked
+// out or typed as a number, else as typed.
+db::Values sundryValues(qint64 billNo, const GstBill& b, int sl, const SundryRow& s, const BillSundry& n)
 {
     return {{"BILL_NO", billNo},
             {"BILL_DT", b.date},
@@ -142,7 +140,7 @@ db::Values sundryValues(qint64 billNo, const GstBill& b, int sl, const SundryRow
             {"DES1", text(s.cell[SundryName])},
             {"DES2", orBlank(s.cell[SundryAt])},
             {"DES3", orBlank(s.cell[SundryPercent])},
-            {"DES4", orBlank(s.cell[SundryAmount])},
+            {"DES4", orBlank(n.shownGrouped() ? grouped(rupees(n.amount)) : s.cell[SundryAmount])},
             {"DES5", text(s.SUN_TYPE)},
             {"DES6", text(s.SUN_EF)}};
 }
@@ -211,20 +209,20 @@ Result<SavedGstBill> write(db::Tx& tx, const TradingKind& kind, int yearCode, co
 {
     if (!b.date.isValid())
         return Result<SavedGstBill>::refusal(DateNotCorrect, RefusedDate);
-    std::vector<ItemRow> items = b.bill.items;
-    std::vector<SundryRow> sundries = b.bill.sundries;
-    const ItemTotals totals = TOTCAL(items, b.bill.taxClass, kind.lineRule);
+    // The lines as gathered; the totals write each line's taxes and each sundry's
+    // worked-out amount into this copy, which the rows then store.
+    BillLines lines = b.lines;
+    const ItemTotals totals = itemTotals(lines.items, isIgst(b.bill.taxClass));
     if (totals.tooManyRates())
         return Result<SavedGstBill>::refusal(FifthRateText);
-    const SundryTotals sums = SUNCAL(sundries, totals);
+    const SundryTotals sums = sundryTotals(lines.sundries, totals);
 
     SavedGstBill s;
     const qint64 payment = qMax<qint64>(b.payment, 0);
     s.gross = money::round(totals.TOT);
     s.net = money::round(sums.NETTOT);
     s.dues = gstDues(s.net, payment);
-    if (std::none_of(items.begin(), items.end(), [&](const ItemRow& r) { return isLine(kind.lineRule, r); }) &&
-        std::none_of(sundries.begin(), sundries.end(), [](const SundryRow& r) { return r.named(); }))
+    if (lines.items.empty() && lines.sundries.empty())
         return Result<SavedGstBill>::refusal(NoBillLine);
     if (payment > 0 && b.payAccount.trimmed().isEmpty())
         return Result<SavedGstBill>::refusal(NoPaymentMode);
@@ -247,17 +245,19 @@ Result<SavedGstBill> write(db::Tx& tx, const TradingKind& kind, int yearCode, co
     // Every line of the kind's rule and every named sundry is stored, wherever it stands:
     // the totals, the ledger and the print count the same ones.
     const db::Values head = header(kind, s.billNo, b);
-    for (int row : lineRows(kind.lineRule, items)) {
+    for (const BillLine& l : lines.items) {
         ++s.lines;
-        const int sl = kind.slIsGridRow ? row : s.lines;
-        if (Status w = db::insert(tx, table(yearCode, kind.linesTable), lineValues(head, sl, items[size_t(row - 1)])); !w)
+        const int sl = kind.slIsGridRow ? l.row : s.lines;
+        if (Status w = db::insert(tx, table(yearCode, kind.linesTable),
+                                  lineValues(head, sl, b.bill.items[size_t(l.row - 1)], l));
+            !w)
             return w;
     }
-    for (const SundryRow& r : sundries)
-        if (r.named())
-            if (Status w = db::insert(tx, table(yearCode, kind.sundryTable), sundryValues(s.billNo, b, ++s.sundries, r));
-                !w)
-                return w;
+    for (const BillSundry& n : lines.sundries)
+        if (Status w = db::insert(tx, table(yearCode, kind.sundryTable),
+                                  sundryValues(s.billNo, b, ++s.sundries, b.bill.sundries[size_t(n.row - 1)], n));
+            !w)
+            return w;
     if (Status w = db::insert(tx, table(yearCode, kind.totalsTable),
                               totalsValues(kind, s, b, totals, sums.SNDNETTOT, payment, *byVouchers));
         !w)
@@ -274,6 +274,12 @@ Result<SavedGstBill> write(db::Tx& tx, const TradingKind& kind, int yearCode, co
 }
 
 } // namespace
+
+GstBill gathered(GstBill bill, const TradingKind& kind)
+{
+    bill.lines = readLines(bill.bill, kind.lineRule);
+    return bill;
+}
 
 Result<GstMoney> tradingMoney(db::Tx& tx, const TradingKind& kind, int yearCode, GstMoney m, qint64 dues)
 {

@@ -3,6 +3,7 @@
 #include "common/billnumber.h"
 #include "core/result.h"
 #include "db/tx.h"
+#include "trading/gst/gst_lines.h"
 #include "trading/gst/trading_bill.h"
 #include "trading/gst/gst_postings.h"
 #include "trading/gst/trading_kind.h"
@@ -31,7 +32,9 @@ inline const QString PurchaseNotDeleted = GstPurchase.notDeleted;
 // What the bill is called in the messages of the number box.
 inline const QString PurchaseWhat = GstPurchase.what;
 
-// The bill as the screen hands it to the save, of whichever kind.
+// The bill as the screen hands it to the save, of whichever kind: its rows' texts, and
+// their numbers read once at gathering. The save stores, totals and posts the numbers;
+// the texts give the rows their descriptions and the sundries their stored text.
 struct GstBill
 {
     qint64 proposedNo = 0; // the number box
@@ -41,7 +44,11 @@ struct GstBill
     QString partyBill;     // PARTY BILL NO, kept by the kinds that keep it
     QString payAccount;    // the payment account
     qint64 payment = 0;    // PAYAMT, whole rupees
+    BillLines lines;       // read from `bill` by the kind's rule (gathered)
 };
+
+// The bill with its lines read from its rows by the kind's rule, as a screen gathers it.
+GstBill gathered(GstBill bill, const TradingKind& kind);
 
 struct SavedGstBill
 {

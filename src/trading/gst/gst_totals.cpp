@@ -3,6 +3,8 @@
 #include "core/money.h"
 #include "core/numtext.h"
 
+#include <limits>
+
 namespace trading {
 
 namespace {
@@ -30,19 +32,26 @@ TaxSlot& slotFor(ItemTotals& t, double rate, double sgstRate)
 
 namespace {
 
-void lineTaxes(ItemRow& row, double amount, bool igst)
+double rupees(qint64 paise) { return double(paise) / 100.0; }
+
+// A sum of paise that stays at the largest amount rather than wrapping round; such a
+// bill is refused at save for its size.
+qint64 plus(qint64 a, qint64 b)
 {
-    WorkLine& l = row.line;
-    // The line is taxed at the rates its cells show, typed or filled from the item, and
-    // carries them, so the save stores what the totals used.
-    l.IGST_RATE = row.cell[Igst];
-    l.CGST_RATE = row.cell[Cgst];
-    l.SGST_RATE = row.cell[Sgst];
-    const auto tax = [amount](const QString& rate) { return grouped(percentOf(amount, numtext::val(rate))); };
-    const QString zero = QStringLiteral("0");
-    l.IGST_AMOUNT = igst ? tax(l.IGST_RATE) : zero;
-    l.CGST_AMOUNT = igst ? zero : tax(l.CGST_RATE);
-    l.SGST_AMOUNT = igst ? zero : tax(l.SGST_RATE);
+    qint64 sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        return a < 0 ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+    return sum;
+}
+
+qint64 taxOn(qint64 amount, double rate) { return money::paise(rupees(amount) * rate / 100.0); }
+
+// The line is taxed at the rates its cells show, typed or filled from the item.
+void lineTaxes(BillLine& l, bool igst)
+{
+    l.igstTax = igst ? taxOn(l.amount, l.igstRate) : 0;
+    l.cgstTax = igst ? 0 : taxOn(l.amount, l.cgstRate);
+    l.sgstTax = igst ? 0 : taxOn(l.amount, l.sgstRate);
 }
 
 void showSummary(ItemTotals& t)
@@ -92,51 +101,73 @@ double cellAmount(const QString& cell)
     return money::round(numtext::cellValue(cell));
 }
 
-ItemTotals TOTCAL(std::vector<ItemRow>& rows, const QString& taxType, LineRule rule)
+ItemTotals itemTotals(std::vector<BillLine>& lines, bool igst)
 {
     ItemTotals t;
-    t.igst = isIgst(taxType);
+    t.igst = igst;
     qint64 tot = 0;
-    for (ItemRow& row : rows) {
-        if (!isLine(rule, row))
-            continue;
-        row.line.P_SL_NO = row.cell[Serial];
-        // The line's amount is its taxable value, whether the price pop-up made it or it
-        // was typed into the cell.
-        const double amount = cellAmount(row.cell[Amount]);
-        const double taxable = amount;
-        row.line.PR_EX_TX_AMT = grouped(amount);
-        lineTaxes(row, amount, t.igst);
-        tot += money::paise(amount);
-        const double key = numtext::val(row.cell[t.igst ? Igst : Cgst]);
-        const double sgstKey = t.igst ? 0 : numtext::val(row.cell[Sgst]);
+    for (BillLine& l : lines) {
+        lineTaxes(l, igst);
+        tot = plus(tot, l.amount);
+        const double key = igst ? l.igstRate : l.cgstRate;
+        const double sgstKey = igst ? 0 : l.sgstRate;
         if (key < 0 || sgstKey < 0)
             continue;
         TaxSlot& s = slotFor(t, key, sgstKey);
-        s.taxable = money::round(s.taxable + taxable);
+        s.taxable = rupees(plus(money::paise(s.taxable), l.amount));
     }
-    t.TOT = double(tot) / 100.0;
+    t.TOT = rupees(tot);
     t.LBLSBTOT = grouped(t.TOT);
     showSummary(t);
     return t;
 }
 
-SundryTotals SUNCAL(std::vector<SundryRow>& rows, const ItemTotals& items)
+SundryTotals sundryTotals(std::vector<BillSundry>& sundries, const ItemTotals& items)
 {
     SundryTotals s;
     qint64 sum = 0;
-    for (SundryRow& row : rows) {
-        if (!row.named())
-            continue;
-        PRESUNCAL(row, items.TOT);
-        if (const auto typed = numtext::number(row.cell[SundryAmount]))
-            row.cell[SundryAmount] = grouped(*typed);
-        const qint64 a = money::paise(cellAmount(row.cell[SundryAmount]));
-        sum += row.SUN_TYPE == QLatin1String("Additive") ? a : -a;
+    for (BillSundry& r : sundries) {
+        if (r.at > 0)
+            r.amount = money::paise(percentOf(items.TOT, r.at));
+        sum = plus(sum, r.additive ? r.amount : -r.amount);
     }
-    s.SNDNETTOT = double(sum) / 100.0;
-    s.NETTOT = double(money::paise(items.TOT) + sum + money::paise(items.TOT1_TX) + money::paise(items.TOT2_TX)) / 100.0;
+    s.SNDNETTOT = rupees(sum);
+    s.NETTOT = rupees(plus(plus(plus(money::paise(items.TOT), sum), money::paise(items.TOT1_TX)),
+                           money::paise(items.TOT2_TX)));
     s.PTNETTOT = grouped(s.NETTOT);
+    return s;
+}
+
+ItemTotals TOTCAL(std::vector<ItemRow>& rows, const QString& taxType, LineRule rule)
+{
+    std::vector<BillLine> lines = readItems(rows, rule);
+    const ItemTotals t = itemTotals(lines, isIgst(taxType));
+    const QString zero = QStringLiteral("0");
+    for (const BillLine& l : lines) {
+        ItemRow& row = rows[size_t(l.row - 1)];
+        WorkLine& w = row.line;
+        w.P_SL_NO = row.cell[Serial];
+        // The line's amount is its taxable value, whether the price pop-up made it or it
+        // was typed into the cell; it carries the rates it was taxed at, so the print
+        // shows what the totals used.
+        w.PR_EX_TX_AMT = grouped(rupees(l.amount));
+        w.IGST_RATE = row.cell[Igst];
+        w.CGST_RATE = row.cell[Cgst];
+        w.SGST_RATE = row.cell[Sgst];
+        w.IGST_AMOUNT = t.igst ? grouped(rupees(l.igstTax)) : zero;
+        w.CGST_AMOUNT = t.igst ? zero : grouped(rupees(l.cgstTax));
+        w.SGST_AMOUNT = t.igst ? zero : grouped(rupees(l.sgstTax));
+    }
+    return t;
+}
+
+SundryTotals SUNCAL(std::vector<SundryRow>& rows, const ItemTotals& items)
+{
+    std::vector<BillSundry> sundries = readSundries(rows);
+    const SundryTotals s = sundryTotals(sundries, items);
+    for (const BillSundry& r : sundries)
+        if (r.shownGrouped())
+            rows[size_t(r.row - 1)].cell[SundryAmount] = grouped(rupees(r.amount));
     return s;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "trading/gst/gst_lines.h"
 #include "trading/gst/line_rule.h"
 #include "trading/gst/trading_bill.h"
 
@@ -51,13 +52,17 @@ struct ItemTotals
 // past the fourth (marked by tooManyRates). The GST and the VAT totals share this rule.
 TaxSlot& slotFor(ItemTotals& t, double rate, double sgstRate = 0);
 
-// Every line of the bill's rule counts, wherever it stands (a line whose amount is 0
-// counts 0; by default the described rows):
-// its line taxes are written into its working line (IGST_AMOUNT or CGST_AMOUNT and
-// SGST_AMOUNT, grouped text to the paisa) and its SERIAL cell into P_SL_NO. The summary
-// key is the row's IGST cell on IGST bills, its CGST and SGST cells otherwise; a key
-// below 0 leaves the line out of the summary; the taxable amount is the line's amount,
-// written into its PR_EX_TX_AMT, and its cells' rates into its working line.
+// The totals of the bill's lines: each line's taxes (written into it) at the rates it
+// was read with, the item subtotal, the summary by rate and the tax totals. The summary
+// key is the IGST rate on IGST bills, the CGST and SGST rates otherwise; a key below 0
+// leaves the line out of the summary.
+ItemTotals itemTotals(std::vector<BillLine>& lines, bool igst);
+
+// The totals over the screen's rows: the rows of the bill's rule (by default the
+// described ones) are read into lines and totalled; each line's taxes go back into its
+// working line as grouped text to the paisa (IGST_AMOUNT, or CGST_AMOUNT and
+// SGST_AMOUNT), with its amount (PR_EX_TX_AMT), its cells' rates and its SERIAL cell
+// (P_SL_NO), so the print shows what the totals used.
 ItemTotals TOTCAL(std::vector<ItemRow>& rows, const QString& taxType, LineRule rule = LineRule::Described);
 
 struct SundryTotals
@@ -67,10 +72,14 @@ struct SundryTotals
     QString PTNETTOT;     // the net total as shown (LBLSBNETTOT)
 };
 
-// Every named sundry counts (one whose amount is 0 counts 0). A row whose "@" cell
-// reads above 0 is that percentage of the item subtotal; every amount cell that holds
-// a number is rewritten grouped with two decimals; a row whose type is exactly
-// "Additive" adds, any other deducts.
+// The net total over the bill's sundries: a sundry whose "@" reads above 0 becomes that
+// percentage of the item subtotal (written into it); an additive one adds, any other
+// deducts.
+SundryTotals sundryTotals(std::vector<BillSundry>& sundries, const ItemTotals& items);
+
+// The net total over the screen's sundry rows: every named sundry counts (one whose
+// amount is 0 counts 0), and every amount cell worked out or holding a number is
+// rewritten grouped with two decimals.
 SundryTotals SUNCAL(std::vector<SundryRow>& rows, const ItemTotals& items);
 
 // A sundry just picked: when its "@" cell reads above 0, its amount cell becomes that

@@ -45,6 +45,8 @@ void TradingBillForm::wireDocument()
         m_toSave.partyBill = TXTCHQDD->text();
         m_toSave.payAccount = TXTPAYMOD->text();
         m_toSave.payment = m_payment;
+        // The rows are read into numbers here, once: the save works from them.
+        m_toSave = trading::gathered(std::move(m_toSave), *m_config.kind);
         return Status::success();
     };
     h.save = [this](db::Tx& tx, billnumber::LoadedFrom from) -> Result<qint64> {

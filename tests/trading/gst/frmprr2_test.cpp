@@ -214,7 +214,7 @@ void storeReturn(int billNo, const char* party, const char* taxClass = "CGST PUR
     b.payAccount = QStringLiteral("CASH");
     b.payment = 1000;
     db::Tx tx(db::data());
-    const auto saved = saveTradingBill(tx, GstPurchaseReturn, 4, b, {});
+    const auto saved = saveTradingBill(tx, GstPurchaseReturn, 4, gathered(b, GstPurchaseReturn), {});
     ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
     ASSERT_TRUE(tx.commit().ok());
 }
@@ -376,7 +376,7 @@ TEST_F(PurchaseReturn, DeleteIsForAnAdmUserAndTouchesNoPurchaseBill)
         p.bill.items[0].cell[Description] = QStringLiteral("PEN");
         p.bill.items[0].cell[Amount] = QStringLiteral("100.00");
         db::Tx tx(db::data());
-        ASSERT_TRUE(savePurchase(tx, 4, p, {}).ok());
+        ASSERT_TRUE(savePurchase(tx, 4, gathered(p, GstPurchase), {}).ok());
         ASSERT_TRUE(tx.commit().ok());
     }
     const auto purchase = env.rows(YearEnv::yt("LEDGER"), LedgerColumns, "WHERE etype = 'PURCHASE'");

@@ -79,7 +79,7 @@ protected:
     Result<SavedGstBill> save(const trading::GstBill& b, billnumber::LoadedFrom loaded = {})
     {
         db::Tx tx(env.db());
-        auto saved = savePurchase(tx, Year, b, loaded);
+        auto saved = savePurchase(tx, Year, gathered(b, GstPurchase), loaded);
         if (saved) {
             EXPECT_TRUE(tx.commit().ok());
         }
@@ -88,7 +88,7 @@ protected:
     Result<SavedGstBill> save(const TradingKind& kind, const trading::GstBill& b, billnumber::LoadedFrom loaded = {})
     {
         db::Tx tx(env.db());
-        auto saved = saveTradingBill(tx, kind, Year, b, loaded);
+        auto saved = saveTradingBill(tx, kind, Year, gathered(b, kind), loaded);
         if (saved) {
             EXPECT_TRUE(tx.commit().ok());
         }
@@ -435,7 +435,7 @@ TEST_F(PurchaseStore, AReturnLandsWholeInItsOwnTablesWithEveryPostingTurnedOver)
     EXPECT_EQ(stored->partyBill, QString());
     EXPECT_EQ(stored->payment, 1000);
     trading::GstBill again{0, stored->date, QStringLiteral("10:15:00"), stored->bill, {}, stored->payAccount,
-                                stored->payment};
+                                stored->payment, {}};
     ASSERT_TRUE(save(GstPurchaseReturn, again, billnumber::LoadedFrom(1)).ok());
     EXPECT_EQ(rowsOf(GstPurchaseReturn), before);
 }

@@ -162,6 +162,62 @@ TEST(TradingTotals, TheNetTotalAddsAdditiveSundriesAndDeductsTheOthers)
     EXPECT_EQ(picked.cell[SundryAmount], QStringLiteral("77"));
 }
 
+// The save and the footer work from the rows read once into numbers: each cell as the
+// store keeps it, money in paise, rows by the bill's rule, sundries by their place.
+TEST(TradingLines, EachRowIsReadOnceIntoPaiseAndQuantities)
+{
+    struct Case
+    {
+        const char *name, *qty, *rate, *amount, *igst;
+        double qty_, rate_;
+        qint64 paise;
+        double igst_;
+    } const cases[] = {
+        {"grouped figures", "1,250", "1,00,000.50", "1,25,00,625.00", "18", 1250, 100000.5, 1250062500, 18},
+        {"half a paisa goes up", "1", "0.005", "0.005", "0", 1, 0.005, 1, 0},
+        {"a negative amount keeps its sign", "1", "250", "-250.00", "9", 1, 250, -25000, 9},
+        {"a percent sign after the rate", "2.5", "100", "250", "5%", 2.5, 100, 25000, 5},
+        {"a quantity below 0 reads 0", "-3", "100", "300", "0", 0, 100, 30000, 0},
+        {"a text that is no number", "abc", "1x", "12 kg", "abc", 0, 0, 1200, 0},
+        {"the largest amount to the paisa", "1", "99999999999", "99,99,99,99,999.99", "0", 1, 99999999999,
+         9999999999999, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<ItemRow> rows(ItemRows);
+        ItemRow& r = rows[3];
+        r.cell[Description] = QStringLiteral("PEN");
+        r.cell[Qty] = QString::fromLatin1(c.qty);
+        r.cell[Rate] = QString::fromLatin1(c.rate);
+        r.cell[Amount] = QString::fromLatin1(c.amount);
+        r.cell[Igst] = QString::fromLatin1(c.igst);
+        const std::vector<BillLine> lines = readItems(rows, LineRule::Described);
+        ASSERT_EQ(lines.size(), 1u) << c.name;
+        EXPECT_EQ(lines[0].row, 4) << c.name;
+        EXPECT_DOUBLE_EQ(lines[0].qty, c.qty_) << c.name;
+        EXPECT_DOUBLE_EQ(lines[0].rate, c.rate_) << c.name;
+        EXPECT_EQ(lines[0].amount, c.paise) << c.name;
+        EXPECT_DOUBLE_EQ(lines[0].igstRate, c.igst_) << c.name;
+    }
+
+    // The sundries: a percentage of the subtotal, a typed number shown grouped, a text
+    // that is no number kept as typed and counted by its leading digits.
+    std::vector<SundryRow> sundries(SundryRows);
+    sundries[0] = sundry("PACKING", "5", "", "Additive");
+    sundries[2] = sundry("FREIGHT", "", "1,234.5", "Additive");
+    sundries[5] = sundry("REBATE", "", "40 less", "Substractive");
+    std::vector<BillSundry> read = readSundries(sundries);
+    ASSERT_EQ(read.size(), 3u);
+    EXPECT_EQ((std::array{read[0].row, read[1].row, read[2].row}), (std::array{1, 3, 6}));
+    EXPECT_EQ((std::array{read[0].shownGrouped(), read[1].shownGrouped(), read[2].shownGrouped()}),
+              (std::array{true, true, false}));
+    std::vector<BillLine> items = readItems(rowsOf({{"10,000.00", 18, 0, 0}}), LineRule::Described);
+    const ItemTotals t = itemTotals(items, true);
+    EXPECT_EQ(items[0].igstTax, 180000);
+    const SundryTotals s = sundryTotals(read, t);
+    EXPECT_EQ((std::array{read[0].amount, read[1].amount, read[2].amount}), (std::array<qint64, 3>{50000, 123450, 4000}));
+    EXPECT_DOUBLE_EQ(s.NETTOT, 10000 + 1800 + 500 + 1234.5 - 40);
+}
+
 TEST(TradingRows, DeletingAMiddleLineMovesTheLinesBelowWithTheirRecords)
 {
     std::vector<ItemRow> rows = rowsOf({{"100.00", 5, 0, 0}, {"1,200.00", 12, 0, 0}, {"300.00", 18, 0, 0}});

@@ -63,7 +63,7 @@ protected:
     Result<SavedGstBill> save(const GstBill& b, billnumber::LoadedFrom loaded = {})
     {
         db::Tx tx(env.db());
-        auto saved = saveTradingBill(tx, GstSalesReturn, Year, b, loaded);
+        auto saved = saveTradingBill(tx, GstSalesReturn, Year, gathered(b, GstSalesReturn), loaded);
         if (saved) {
             EXPECT_TRUE(tx.commit().ok());
         }
