@@ -290,7 +290,7 @@ const Case Cases[] = {
          b.entry = VatEntry{"", "", "+", "", 400, 0};
          b.partyBill = "INV-7";
          b.payAccount = "CASH";
-         t.inOneUnit([&](db::Tx& tx) { return saveVat(tx, Year, vatPurchase(), b, {}).status(); });
+         t.inOneUnit([&](db::Tx& tx) { return saveVat(tx, Year, vatPurchase(), gathered(b), {}).status(); });
      },
      [](Documents& t) {
          auto* f = t.reloadOn<FRMPURN>("1");
@@ -306,7 +306,7 @@ const Case Cases[] = {
          b.rows = {{"PAINT", "2", "500.00", "1,000.00", "5", ""}};
          b.entry = VatEntry{"", "", "+", "", 400, 0};
          b.payAccount = "CASH";
-         t.inOneUnit([&](db::Tx& tx) { return saveVat(tx, Year, vatPurchase(), b, {}).status(); });
+         t.inOneUnit([&](db::Tx& tx) { return saveVat(tx, Year, vatPurchase(), gathered(b), {}).status(); });
          t.payByVoucher();
      },
      [](Documents& t) {
@@ -427,7 +427,7 @@ const Case Cases[] = {
          b.entry = VatEntry{"2", "1", "-", "10", 100, 2};
          b.partyBill = "CHQ-9";
          b.payAccount = "CASH";
-         t.inOneUnit([&](db::Tx& tx) { return saveVat(tx, Year, vatSaleReturn(), b, {}).status(); });
+         t.inOneUnit([&](db::Tx& tx) { return saveVat(tx, Year, vatSaleReturn(), gathered(b), {}).status(); });
      },
      [](Documents& t) {
          auto* f = t.reloadOn<FRMSRRN>("1");
@@ -514,7 +514,7 @@ const Case Cases[] = {
          b.rows = {{"PAINT", "2", "500.00", "1,000.00", "5", ""}, {"BRUSH", "4", "12.25", "49.00", "12.5", "SN-1"}};
          b.entry = VatEntry{"", "2", "+", "15", 500, 0};
          b.payAccount = "CASH";
-         t.inOneUnit([&](db::Tx& tx) { return saveVat(tx, Year, vatPurchaseReturn(), b, {}).status(); });
+         t.inOneUnit([&](db::Tx& tx) { return saveVat(tx, Year, vatPurchaseReturn(), gathered(b), {}).status(); });
      },
      [](Documents& t) {
          auto* f = t.reloadOn<FRMPRRN>("1");

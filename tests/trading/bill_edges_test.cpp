@@ -205,7 +205,7 @@ TEST_F(BillEdges, APaymentPastTheLimitIsRefusedOnTheGstAndTheVatScreensAndNothin
     v.payAccount = QStringLiteral("CASH");
     {
         db::Tx tx(env.db());
-        ASSERT_TRUE(saveVat(tx, Year, vatPurchaseReturn(), v, {}).ok());
+        ASSERT_TRUE(saveVat(tx, Year, vatPurchaseReturn(), gathered(v), {}).ok());
         ASSERT_TRUE(tx.commit().ok());
     }
     const int before = written();
@@ -352,7 +352,7 @@ TEST_F(BillEdges, ANetBelowZeroOrDuesWithoutAPartyAreRefusedByEveryStoreAndWrite
         b.rows = {{"PAINT", "1", "100.00", "100.00", "0", ""}};
         const auto refused = [&](const VatBill& v, const QString& message) {
             db::Tx tx(env.db());
-            const auto saved = saveVat(tx, Year, *kind, v, {});
+            const auto saved = saveVat(tx, Year, *kind, gathered(v), {});
             EXPECT_EQ(saved.ok() ? QString() : saved.error(), message) << kind->form.toStdString();
         };
         VatBill below = b;

@@ -3,6 +3,8 @@
 #include "core/money.h"
 #include "core/numtext.h"
 
+#include <algorithm>
+
 namespace trading {
 
 namespace {
@@ -15,8 +17,9 @@ VatKind kind(const char* form, const char* caption, const TradingKind& store, co
 
 // A cell's number as its text reads: digits and points up to the first blank.
 double cellNumber(const QStringList& row, int column) { return numtext::cellValue(vatCell(row, column)); }
-// The tax cell: its plain numeric value (a sign or a letter makes it no rate).
-double taxOf(const QStringList& row) { return numtext::number(vatCell(row, VTax).trimmed()).value_or(0); }
+// The tax cell's rate as the grid takes it: a plain number, a "%" after it allowed ("5%"
+// is 5); a letter makes it no rate.
+double taxOf(const QStringList& row) { return money::typedPercent(vatCell(row, VTax)).value_or(0); }
 
 qint64 whole(double rupees) { return qint64(numtext::roundHalfEven(money::round(rupees))); }
 
@@ -88,25 +91,45 @@ bool vatStored(const QStringList& row)
     return numtext::val(vatCell(row, VAmount)) > 0 || numtext::val(vatCell(row, VTax)) > 0;
 }
 
-VatTotals vatTOTCAL(const QList<QStringList>& rows)
+std::vector<VatLine> readVatLines(const QList<QStringList>& rows)
+{
+    std::vector<VatLine> out;
+    for (int i = 0; i < rows.size(); ++i) {
+        const QStringList& row = rows[i];
+        if (!vatStored(row))
+            continue;
+        const auto positive = [&row](int column) {
+            return numtext::val(vatCell(row, column)) > 0 ? cellNumber(row, column) : 0;
+        };
+        VatLine l;
+        l.row = i + 1;
+        l.qty = positive(VQty);
+        l.rate = positive(VRate);
+        l.amount = money::paise(positive(VAmount));
+        l.slabRate = taxOf(row);
+        l.storedTax = std::max(numtext::val(vatCell(row, VTax)), 0.0);
+        out.push_back(l);
+    }
+    return out;
+}
+
+VatTotals vatTOTCAL(const std::vector<VatLine>& lines)
 {
     VatTotals t;
     t.slabs.igst = true;
     qint64 tot = 0;
-    for (const QStringList& row : rows) {
-        if (!vatStored(row))
-            continue;
-        const double v = numtext::val(vatCell(row, VAmount)) > 0 ? cellNumber(row, VAmount) : 0;
-        tot += money::paise(v);
-        const double rate = taxOf(row);
-        if (rate > 0 && v > 0) {
-            TaxSlot& s = slotFor(t.slabs, rate);
-            s.taxable = double(money::paise(s.taxable) + money::paise(v)) / 100.0;
+    for (const VatLine& l : lines) {
+        tot += l.amount;
+        if (l.slabRate > 0 && l.amount > 0) {
+            TaxSlot& s = slotFor(t.slabs, l.slabRate);
+            s.taxable = double(money::paise(s.taxable) + l.amount) / 100.0;
         }
     }
     t.TOT = double(tot) / 100.0;
     return t;
 }
+
+VatTotals vatTOTCAL(const QList<QStringList>& rows) { return vatTOTCAL(readVatLines(rows)); }
 
 QString vatText(const ItemTotals& slabs, const std::array<qint64, TaxSlots>& amounts)
 {
@@ -121,10 +144,12 @@ QString vatText(const ItemTotals& slabs, const std::array<qint64, TaxSlots>& amo
     return text;
 }
 
-VatFooter vatSUNCAL(const QList<QStringList>& rows, const VatEntry& e)
+VatFooter vatSUNCAL(const QList<QStringList>& rows, const VatEntry& e) { return vatSUNCAL(readVatLines(rows), e); }
+
+VatFooter vatSUNCAL(const std::vector<VatLine>& lines, const VatEntry& e)
 {
     VatFooter f;
-    f.totals = vatTOTCAL(rows);
+    f.totals = vatTOTCAL(lines);
     const double TOT = f.totals.TOT;
     f.DISP = 0;
     // A percent is read as typed, "5%" as 5; the screen refuses a text that reads as none.

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <array>
+#include <vector>
 
 // The VAT bills (purchase, sale return, purchase return) as plain values: which tables,
 // accounts and texts a kind of VAT bill uses, the item grid's rows as cell texts, the
@@ -73,6 +74,23 @@ struct VatTotals
     double TOT = 0; // to the paisa
     ItemTotals slabs;
 };
+// A stored row's numbers, read once from its cells: the save, the footer and the
+// totals work from these, the cells stay for the descriptions and the print.
+struct VatLine
+{
+    int row = 0;         // the grid row, from 1
+    double qty = 0;      // the quantity cell's value when it reads above 0, else 0
+    double rate = 0;     // the rate cell likewise
+    qint64 amount = 0;   // the amount cell likewise, in paise
+    double slabRate = 0; // the tax cell as a plain number: the slab the line joins (0: none)
+    double storedTax = 0; // the tax cell by the number it begins with, 0 below 0: TAX as stored
+
+    bool operator==(const VatLine&) const = default;
+};
+std::vector<VatLine> readVatLines(const QList<QStringList>& rows);
+
+VatTotals vatTOTCAL(const std::vector<VatLine>& lines);
+// Over the grid's rows as they stand (the screen's footer, the print).
 VatTotals vatTOTCAL(const QList<QStringList>& rows);
 
 // What the footer's boxes hold.
@@ -110,6 +128,7 @@ struct VatFooter
     QString VatText, CstText;
     QString lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT, TXTDUES;
 };
+VatFooter vatSUNCAL(const std::vector<VatLine>& lines, const VatEntry& entry);
 VatFooter vatSUNCAL(const QList<QStringList>& rows, const VatEntry& entry);
 
 // The VAT line of the invoice and the footer: the first slab always, the others when

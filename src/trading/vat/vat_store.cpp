@@ -21,26 +21,21 @@ QString orBlank(const QString& t) { return t.isEmpty() ? Blank : t; }
 QString text(const QString& t) { return t.isNull() ? QStringLiteral("") : t; }
 // A stored blank comes back as the empty box it was saved from.
 QString shown(const QVariant& v) { return v.toString() == Blank ? QString() : billload::storedText(v); }
-double positive(const QStringList& row, int column)
-{
-    const QString cell = vatCell(row, column);
-    return numtext::val(cell) > 0 ? numtext::cellValue(cell) : 0;
-}
 // The party's bill number lives in d_pty_bill where the table has it, else in noteS.
 QString partyBillColumn(const VatKind& k)
 {
     return k.store.keepsPartyBill ? QStringLiteral("d_pty_bill") : QStringLiteral("noteS");
 }
 
-db::Values lineValues(qint64 billNo, const VatKind& k, const VatBill& b, const VatFooter& f, int sl,
-                      const QStringList& row)
+db::Values lineValues(qint64 billNo, const VatKind& k, const VatBill& b, const VatFooter& f, const VatLine& l)
 {
+    const QStringList& row = b.rows[l.row - 1];
     const Party& p = b.party;
     db::Values v{{"BILL_NO", billNo},       {"BILL_DT", b.date},        {"TIME", text(b.time)},
-                 {"TBL_NO", "1"},           {"WT_NAME", orBlank(p.name)}, {"SL", sl},
+                 {"TBL_NO", "1"},           {"WT_NAME", orBlank(p.name)}, {"SL", l.row},
                  {"ICODE", QStringLiteral("")}, {"ITEM", orBlank(vatCell(row, VDesc))},
-                 {"QTY", positive(row, VQty)},  {"RATE", positive(row, VRate)},
-                 {"AMOUNT", positive(row, VAmount)}, {"TAX", std::max(numtext::val(vatCell(row, VTax)), 0.0)},
+                 {"QTY", l.qty},  {"RATE", l.rate},
+                 {"AMOUNT", double(l.amount) / 100.0}, {"TAX", l.storedTax},
                  {"DFNAME", orBlank(p.add1)}, {"DAD1", orBlank(p.add2)}, {"DCLASS", text(b.cls)},
                  {"BL_REM", Blank},         {"DAD3", orBlank(p.add3)},  {"TEL", text(p.PartyTel)},
                  {"MOBILE", text(p.PartyMobile)}, {"FAX", text(p.PartyFax)}, {"EMAIL", text(p.PartyEmail)},
@@ -102,8 +97,8 @@ Result<SavedVat> write(db::Tx& tx, int yearCode, const VatKind& k, const VatBill
     if (!b.date.isValid())
         return Result<SavedVat>::refusal(DateNotCorrect, RefusedDate);
     SavedVat s;
-    s.footer = vatSUNCAL(b.rows, b.entry);
-    if (std::none_of(b.rows.begin(), b.rows.end(), vatStored))
+    s.footer = vatSUNCAL(b.lines, b.entry);
+    if (b.lines.empty())
         return Result<SavedVat>::refusal(NoBillLine);
     if (s.footer.payment > 0 && b.payAccount.trimmed().isEmpty())
         return Result<SavedVat>::refusal(NoPaymentMode);
@@ -123,13 +118,11 @@ Result<SavedVat> write(db::Tx& tx, int yearCode, const VatKind& k, const VatBill
         return byVouchers.status();
     if (Status r = removeTradingRows(tx, k.store, yearCode, s.billNo); !r)
         return r;
-    for (int i = 0; i < b.rows.size(); ++i)
-        if (vatStored(b.rows[i])) {
-            ++s.lines;
-            if (Status w = db::insert(tx, table(yearCode, k.store.linesTable), lineValues(s.billNo, k, b, s.footer, i + 1, b.rows[i]));
-                !w)
-                return w;
-        }
+    for (const VatLine& l : b.lines) {
+        ++s.lines;
+        if (Status w = db::insert(tx, table(yearCode, k.store.linesTable), lineValues(s.billNo, k, b, s.footer, l)); !w)
+            return w;
+    }
     if (Status w = db::insert(tx, table(yearCode, k.store.totalsTable), totalsValues(s.billNo, k, b, s.footer, *byVouchers)); !w)
         return w;
     if (Status p = post(tx, yearCode, k, b, s.footer, s.billNo); !p)
@@ -138,6 +131,12 @@ Result<SavedVat> write(db::Tx& tx, int yearCode, const VatKind& k, const VatBill
 }
 
 } // namespace
+
+VatBill gathered(VatBill bill)
+{
+    bill.lines = readVatLines(bill.rows);
+    return bill;
+}
 
 Result<qint64> nextVatNumber(db::Tx& tx, int yearCode, const VatKind& kind)
 {

@@ -31,9 +31,15 @@ struct VatBill
     // What payment vouchers paid on the stored bill (entry.payment is what the bill took
     // itself); the save reads it afresh from the stored totals.
     double paidByVouchers = 0;
+    // The stored rows read into numbers once, when the screen hands the bill to the save
+    // (gathered); the save stores, totals and posts these.
+    std::vector<VatLine> lines;
 
     bool operator==(const VatBill&) const = default;
 };
+
+// The bill with its rows read into lines, as a screen gathers it.
+VatBill gathered(VatBill bill);
 
 struct SavedVat
 {

@@ -42,7 +42,8 @@ void VatBillForm::wireDocument()
     h.numberDone = [this] { txtdt->setFocus(Qt::TabFocusReason); };
     h.saveDeclined = [this] { txtdt->setFocus(Qt::TabFocusReason); };
     h.gather = [this] {
-        m_saving = bill();
+        // The rows are read into numbers here, once: the save works from them.
+        m_saving = gathered(bill());
         m_saving.time = numtext::longTimeText(QTime::currentTime());
         return Status::success();
     };

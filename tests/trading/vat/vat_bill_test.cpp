@@ -33,6 +33,29 @@ TEST(VatTotals, SlabsTakeRatesInOrderAndEveryStoredRowCounts)
     EXPECT_TRUE(five.slabs.tooManyRates());
 }
 
+// The rows the save stores, read once into numbers: amounts in paise, a quantity or
+// rate below 0 or no number as 0, the tax cell as the slab's rate ("12.5%" is 12.5)
+// and as the rate stored, never below 0.
+TEST(VatLines, EachStoredRowIsReadOnceIntoPaiseAndQuantities)
+{
+    QList<QStringList> rows(6, QStringList(6));
+    rows[1] = {"PAINT", "2.5", "1,00,000.50", "2,50,001.25", "5", "S1"};
+    rows[2] = {"OIL", "-3", "abc", "0.005", "12.5%", ""};
+    rows[4] = {"", "", "", "", "4", ""}; // a tax without an amount is stored too
+    rows[5] = {"RAG", "1", "10", "-10", "-5", ""}; // neither reads above 0: not stored
+    const std::vector<VatLine> lines = readVatLines(rows);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], (VatLine{2, 2.5, 100000.5, 25000125, 5, 5}));
+    EXPECT_EQ(lines[1], (VatLine{3, 0, 0, 1, 12.5, 12.5}));
+    EXPECT_EQ(lines[2], (VatLine{5, 0, 0, 0, 4, 4}));
+    const VatTotals t = vatTOTCAL(lines);
+    EXPECT_DOUBLE_EQ(t.TOT, 250001.26);
+    EXPECT_DOUBLE_EQ(t.slabs.rates[0].taxable, 250001.25);
+    EXPECT_DOUBLE_EQ(t.slabs.rates[1].rate, 12.5);
+    EXPECT_DOUBLE_EQ(t.slabs.rates[1].taxable, 0.01);
+    EXPECT_FALSE(t.slabs.rates[2].used); // 4 % on no amount joins no slab
+}
+
 TEST(VatFooter, TheWorkedBillAndItsTexts)
 {
     VatEntry e{QString(), QStringLiteral("2"), QStringLiteral("+"), QStringLiteral("100"), 0, 0};

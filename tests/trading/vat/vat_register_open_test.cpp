@@ -54,7 +54,7 @@ protected:
         b.rows = {{"PAINT", "2", "500.00", "1,000.00", "5", ""}, {"BRUSH", "1", "200.00", "200.00", "12.5", ""}};
         b.entry = VatEntry{"", "", "+", "", 0, 0};
         db::Tx tx(env.db());
-        const auto saved = saveVat(tx, 4, vatPurchase(), b, {});
+        const auto saved = saveVat(tx, 4, vatPurchase(), gathered(b), {});
         ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
         ASSERT_TRUE(tx.commit().ok());
     }

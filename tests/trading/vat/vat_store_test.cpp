@@ -49,7 +49,7 @@ protected:
     Result<SavedVat> save(const VatKind& k, const VatBill& b, billnumber::LoadedFrom loaded = {})
     {
         db::Tx tx(env.db());
-        auto saved = saveVat(tx, Year, k, b, loaded);
+        auto saved = saveVat(tx, Year, k, gathered(b), loaded);
         if (saved) {
             EXPECT_TRUE(tx.commit().ok());
         }

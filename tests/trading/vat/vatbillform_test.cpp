@@ -193,7 +193,7 @@ TEST_F(VatBillScreen, OnlyAWholeNumberNamesAStoredBill)
     b.entry = VatEntry{"", "", "+", "", 0, 0};
     {
         db::Tx tx(env.db());
-        ASSERT_TRUE(saveVat(tx, 4, vatPurchase(), b, {}).ok());
+        ASSERT_TRUE(saveVat(tx, 4, vatPurchase(), gathered(b), {}).ok());
         ASSERT_TRUE(tx.commit().ok());
     }
     auto* f = open<FRMPURN>();
@@ -332,6 +332,26 @@ TEST_F(VatBillScreen, ThePurchaseReturnScreenTakesLinesFooterAndPayment)
     ASSERT_TRUE(typeIntoFocus("\n"));
     EXPECT_EQ(f->TXTPAYMOD->text(), "CASH");
     EXPECT_EQ(f->TXTPAYMENT->text(), "2,615.00");
+}
+
+// A tax typed with its percent sign is the rate it names in the footer's VAT, the
+// stored slab and the line alike: "5%" on 1,000 is VAT 50.
+TEST_F(VatBillScreen, ATaxTypedWithAPercentSignIsTaxedAtThatRate)
+{
+    auto* f = open<FRMPURN>();
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n2\n\n\n"));
+    ASSERT_EQ(f->MF2->currentColumn(), VTax);
+    ASSERT_TRUE(typeIntoFocus("5%\n"));
+    EXPECT_EQ(row(f, 0), (QStringList{"PAINT", "2", "500.00", "1,000.00", "5%", ""}));
+    EXPECT_EQ(f->LBLNETAMT->text(), "1,050.00");
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::No);
+    ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n\nca\n"));
+    retype(f->TXTPAYMENT, "1050\n");
+    EXPECT_EQ(env.rows(YearEnv::yt("PUR"), {"AMOUNT", "TAX"}), (QList<QStringList>{{"1000", "5"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("DPUR"), {"DTX1_ON", "DTX1_PER", "DTX1_AMT", "NET_AMOUNT"}),
+              (QList<QStringList>{{"1000", "5", "50", "1050"}}));
 }
 
 } // namespace vatbillform_test
