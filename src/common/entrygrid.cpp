@@ -246,10 +246,10 @@ void EntryGrid::closeEditor()
     placeEditor();
 }
 
-void EntryGrid::commitEditor()
+bool EntryGrid::commitEditor()
 {
     if (!editing())
-        return;
+        return true;
     const int row = m_editRow;
     const int column = m_editColumn;
     QString value = m_editor->text();
@@ -257,14 +257,21 @@ void EntryGrid::commitEditor()
         value.clear();
     setFocus(Qt::OtherFocusReason);
     closeEditor();
-    setText(row, column, value);
     const Column& c = m_columns[column];
+    if (c.accepts && !c.accepts(row, value)) {
+        setFocus(Qt::OtherFocusReason);
+        moveTo(row, column);
+        placeEditor();
+        return false;
+    }
+    setText(row, column, value);
     const bool move = !c.committed || c.committed(row);
     if (m_options.totals)
         m_options.totals();
     if (move)
         advance(row, column);
     placeEditor();
+    return true;
 }
 
 void EntryGrid::typed(const QString& text)
