@@ -246,7 +246,16 @@ void EntryGrid::closeEditor()
     placeEditor();
 }
 
-bool EntryGrid::commitEditor()
+bool EntryGrid::commitEditor() { return writeEditor(true); }
+
+bool EntryGrid::commitBeforeLeaving()
+{
+    if (!editing() || m_columns[m_editColumn].kind == Kind::Text)
+        return true;
+    return writeEditor(false);
+}
+
+bool EntryGrid::writeEditor(bool moveOn)
 {
     if (!editing())
         return true;
@@ -255,7 +264,9 @@ bool EntryGrid::commitEditor()
     QString value = m_editor->text();
     if (m_columns[column].kind == Kind::Date && !hasDigit(value))
         value.clear();
-    setFocus(Qt::OtherFocusReason);
+    // The keyboard stays where a click outside the grid put it.
+    if (moveOn || m_editor->hasFocus())
+        setFocus(Qt::OtherFocusReason);
     closeEditor();
     const Column& c = m_columns[column];
     if (c.accepts && !c.accepts(row, value)) {
@@ -268,7 +279,7 @@ bool EntryGrid::commitEditor()
     const bool move = !c.committed || c.committed(row);
     if (m_options.totals)
         m_options.totals();
-    if (move)
+    if (move && moveOn)
         advance(row, column);
     placeEditor();
     return true;
@@ -313,6 +324,15 @@ void EntryGrid::keyPressEvent(QKeyEvent* e)
     QTableWidget::keyPressEvent(e);
 }
 
+// A click elsewhere in the grid writes an open number or date editor first; a refused
+// text keeps the cursor where it was.
+void EntryGrid::mousePressEvent(QMouseEvent* e)
+{
+    if (editing() && !commitBeforeLeaving())
+        return;
+    QTableWidget::mousePressEvent(e);
+}
+
 void EntryGrid::focusInEvent(QFocusEvent* e)
 {
     QTableWidget::focusInEvent(e);
@@ -331,7 +351,31 @@ bool EntryGrid::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == m_editor && e->type() == QEvent::KeyPress)
         return editorKey(static_cast<QKeyEvent*>(e));
+    // A click on another control of the window takes the keyboard from the editor: the
+    // typed number is written first. A message or a pop-up taking the focus leaves it.
+    if (watched == m_editor && e->type() == QEvent::FocusOut
+        && static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason && editing())
+        commitBeforeLeaving();
     return QTableWidget::eventFilter(watched, e);
+}
+
+// The keys that take the cursor off the editor's cell: the grid's own keys (Esc
+// aside, which leaves the editor unwritten), Tab and the rows above and below.
+bool EntryGrid::leavesCell(const QKeyEvent* e) const
+{
+    switch (e->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return true;
+    case Qt::Key_Escape:
+        return false;
+    default:
+        return m_options.keys.contains(e->key());
+    }
 }
 
 bool EntryGrid::editorKey(QKeyEvent* e)
@@ -340,6 +384,17 @@ bool EntryGrid::editorKey(QKeyEvent* e)
         return true;
     if (events::isEnter(e)) {
         commitEditor();
+        return true;
+    }
+    if (leavesCell(e) && m_columns[m_editColumn].kind != Kind::Text) {
+        // The typed value is written first; the key then acts as it does on the grid.
+        if (commitBeforeLeaving()) {
+            if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
+                focusNextPrevChild(e->key() == Qt::Key_Tab);
+            else
+                keyPressEvent(e);
+        }
+        e->accept();
         return true;
     }
     // Every other key is the editor's alone: one it leaves alone (Up, Down, Esc) must

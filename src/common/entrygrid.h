@@ -151,6 +151,12 @@ public:
     // Enter in the editor: its text goes into its cell, then the cursor moves on.
     // Returns false when the column refused the text (the cell kept what it held).
     bool commitEditor();
+    // Writes an open editor of a number or date cell as Enter does, without moving on:
+    // what runs before a key, a click or a focus change takes the cursor elsewhere, so
+    // the figures worked out from the cell count what was typed. Returns false when the
+    // column refused the text (the cursor stays on its cell). A name cell's editor holds
+    // a search, not a value, and is left open.
+    bool commitBeforeLeaving();
     // Opens the editor on the current cell with this text, caret at the end.
     void openEditor(const QString& text);
     // Hides and empties the editor without writing it.
@@ -166,6 +172,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -177,6 +184,8 @@ private:
     void advance(int row, int column);
     void placeEditor();
     bool editorKey(QKeyEvent* e);
+    bool leavesCell(const QKeyEvent* e) const;
+    bool writeEditor(bool moveOn);
 
     QList<Column> m_columns;
     Options m_options;

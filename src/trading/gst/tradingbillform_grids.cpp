@@ -82,6 +82,8 @@ void TradingBillForm::buildItemGrid()
     });
     o.keys.insert(Qt::Key_Escape, [this] { ES_CALL2(); });
     o.rowDone = [this](int) { recompute(); };
+    // Every cell written counts at once: the footer never waits for the line's end.
+    o.totals = [this] { recompute(); };
     o.editorKey = [this](QKeyEvent* e, int row, int column) { return itemEditorKey(e, row, column); };
     using billgrid::number;
     QList<EntryGrid::Column> columns{{.title = QStringLiteral("DESCRIPTION"),
@@ -362,6 +364,7 @@ void TradingBillForm::buildSundryGrid()
     });
     o.keys.insert(Qt::Key_Escape, [this] { ES_CALL2(); });
     o.editorKey = [this](QKeyEvent* e, int row, int column) { return sundryEditorKey(e, row, column); };
+    o.totals = [this] { recompute(); };
     QList<EntryGrid::Column> columns{{.title = QStringLiteral("BILL SUNDRY"),
                                       .widthTwips = 4000,
                                       .gridEnter = [this](int row) { return sundryGridEnter(row); },

@@ -119,4 +119,33 @@ TEST_F(TypedCells, ARefusedCellKeepsItsValueAndTheBillAgrees)
     }
 }
 
+// An amount typed over a line's AMOUNT counts as soon as the cursor leaves the cell,
+// by whatever key or click: the footer and the proposed payment count it.
+TEST_F(TypedCells, AnEditLeftByF2OrAClickCountsInTheFooterAndThePayment)
+{
+    for (const bool byClick : {false, true}) {
+        SCOPED_TRACE(byClick ? "click" : "F2");
+        FRMPUR2* f = penAndFreight();
+        clickCell(f->MF2, 0, Amount - 1);
+        ASSERT_TRUE(typeIntoFocus("250.00"));
+        ASSERT_TRUE(f->MF2->editing());
+        if (byClick) {
+            clickCell(f->MF6, 1, SundryName - 1);
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        }
+        EXPECT_FALSE(f->MF2->editing());
+        EXPECT_TRUE(f->MF6->hasFocus());
+        EXPECT_EQ(f->MF2->text(0, Amount - 1), "250.00");
+        // 250 + CGST and SGST 9 % each (45) + FREIGHT 100.
+        EXPECT_EQ(f->LBLSBNETTOT->text(), "395.00");
+        payProposedAndSave(f, "395.00");
+        EXPECT_EQ(env.rows(YearEnv::yt("DPUR"), {"GROSS", "NET_AMOUNT", "PAYMENT", "DUES"}),
+                  (QList<QStringList>{{"250", "395", "395", "0"}}));
+        for (const char* t : {"DPUR", "PUR", "PSUND", "LEDGER"})
+            env.exec("DELETE FROM " + YearEnv::yt(t));
+        f->close();
+    }
+}
+
 } // namespace
