@@ -81,6 +81,7 @@ GstBill gstBill(const QList<std::array<const char*, 4>>& lines, const char* taxC
     for (int i = 0; i < lines.size(); ++i) {
         ItemRow& r = b.bill.items[size_t(i)];
         r.cell[Description] = QStringLiteral("ITEM%1").arg(i + 1);
+        r.cell[Qty] = QStringLiteral("1");
         r.cell[Amount] = QString::fromLatin1(lines[i][0]);
         r.cell[Igst] = QString::fromLatin1(lines[i][1]);
         r.cell[Cgst] = QString::fromLatin1(lines[i][2]);
@@ -337,10 +338,22 @@ TEST_F(BillEdges, ANetBelowZeroOrDuesWithoutAPartyAreRefusedByEveryStoreAndWrite
         GstBill noParty = gstBill({{"100.00", "0", "0", "0"}});
         noParty.bill.party.name.clear();
         refusedGst(*kind, noParty, PartyNotSelected);
-        // Paid above the net with nobody to owe the excess.
+        // Paid above the net: refused, party or none.
         noParty.payAccount = QStringLiteral("CASH");
         noParty.payment = 150;
-        refusedGst(*kind, noParty, PartyNotSelected);
+        refusedGst(*kind, noParty, PaymentAboveNet);
+        GstBill above = gstBill({{"100.00", "0", "0", "0"}});
+        above.payAccount = QStringLiteral("CASH");
+        above.payment = 101;
+        refusedGst(*kind, above, PaymentAboveNet);
+        // A net of nothing would post its account a row of 0 / 0.
+        GstBill zero = gstBill({{"100.00", "0", "0", "0"}});
+        addSundry(zero, 0, "DISCOUNT", "100.00", "Substractive");
+        refusedGst(*kind, zero, NetIsZero);
+        // An item and an amount but no quantity.
+        GstBill noQty = gstBill({{"100.00", "0", "0", "0"}, {"50.00", "0", "0", "0"}});
+        noQty.bill.items[1].cell[Qty].clear();
+        refusedGst(*kind, noQty, "LINE 2 HAS AN AMOUNT BUT NO QUANTITY");
         GstBill huge = gstBill({{"12,34,56,78,90,123.00", "0", "0", "0"}});
         refusedGst(*kind, huge, AmountTooLarge);
     }

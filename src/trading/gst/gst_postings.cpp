@@ -19,9 +19,20 @@ QString billRefusal(const BillFigures& f)
             return AmountTooLarge;
     if (money::paise(f.net) < 0)
         return NetBelowZero;
+    if (money::paise(f.net) == 0)
+        return NetIsZero;
+    if (f.dues < 0)
+        return PaymentAboveNet;
     if (f.postsParty && f.dues != 0 && f.party.trimmed().isEmpty())
         return PartyNotSelected;
     return QString();
+}
+
+QString lineRefusal(int row, double qty, qint64 amountPaise)
+{
+    if (amountPaise == 0 || qty > 0)
+        return QString();
+    return QStringLiteral("LINE %1 HAS AN AMOUNT BUT NO QUANTITY").arg(row);
 }
 
 QList<accounts::Posting> tradingPostings(const TradingKind& kind, const GstMoney& m)
