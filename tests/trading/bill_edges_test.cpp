@@ -214,13 +214,23 @@ TEST_F(BillEdges, APaymentPastTheLimitIsRefusedOnTheGstAndTheVatScreensAndNothin
 
     auto* f = showActive<FRMPUR2>();
     tradingscreen::load(f, "1");
-    for (const char* typed : {"99999999999", "2147483648", "-500"}) {
+    // Past the largest amount or below 0: refused in the box. Within it but above the
+    // net: taken by the box, refused by the save.
+    const QList<std::pair<const char*, QStringList>> payments{
+        {"9999999999999", {"PAYMENT \"9999999999999\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"}},
+        {"-500", {"PAYMENT CANNOT BE BELOW 0: \"-500\" WAS NOT TAKEN"}},
+        {"99999999999", {"SAVE INVOICE", PaymentAboveNet}},
+        {"2147483648", {"SAVE INVOICE", PaymentAboveNet}},
+    };
+    for (const auto& [typed, messages] : payments) {
+        SCOPED_TRACE(typed);
         env.msgs.clear();
+        env.answer(MessageBox::Yes);
         overType(f->TXTPAYMENT, QString::fromLatin1(typed) + "\n");
-        EXPECT_EQ(env.msgs.texts(),
-                  QStringList{QStringLiteral("PAYMENT \"%1\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD").arg(typed)});
+        EXPECT_EQ(env.msgs.texts(), messages);
         EXPECT_TRUE(f->TXTPAYMENT->hasFocus());
     }
+    env.msgs.answers.clear();
     f->close();
 
     auto* r = showActive<FRMPRRN>();

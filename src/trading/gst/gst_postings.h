@@ -67,6 +67,9 @@ QString billRefusal(const BillFigures& f);
 // The message refusing a bill line that has an amount but no quantity (its stock would
 // not move and its amount would not be its quantity at its rate), empty for any other.
 QString lineRefusal(int row, double qty, qint64 amountPaise);
+// The message refusing a quantity and rate whose line (`row`, from 1) would come to
+// more than a bill may hold, empty when it fits; checked where either is typed.
+QString lineAmountRefusal(int row, double qty, double rate);
 
 // The bill's rows in posting order: the kind's account, payment (when above 0), party
 // (when the dues are not 0), ROUND OFF (when the whole rupees differ from the net).
