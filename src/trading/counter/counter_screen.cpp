@@ -1,6 +1,7 @@
 #include "trading/counter/counter_screen.h"
 
 #include "common/appstate.h"
+#include "common/cellreader.h"
 #include "common/gridpicksearch.h"
 #include "common/picklist.h"
 #include "core/numtext.h"
@@ -54,7 +55,7 @@ EntryGrid* itemGrid(QWidget* parent, const ItemGrid& setup, QListWidget* list,
                             .committed = [setup, recomputes, self](int row) {
                                 return recomputes ? setup.quantityEntered(row) : true;
                             }};
-        billgrid::readsTyped(c, self.get(), column, column == TAX ? billgrid::Typed::Percent : billgrid::Typed::Unsigned);
+        cellreader::readsTyped(c, column == TAX ? cellreader::Typed::Percent : cellreader::Typed::Unsigned);
         return c;
     };
     o.editorKey = [self, list, search, setup](QKeyEvent* e, int, int column) {
