@@ -407,9 +407,10 @@ protected:
         env.printers.addPrinter("BILLPRN");
         env.printers.setDefault("BILLPRN");
     }
+    // Number, date (and on the counter sale the table, left empty), the party, a line.
     static void typeLines(CounterForm* f)
     {
-        ASSERT_TRUE(typeIntoFocus("\n\nra\n"));
+        ASSERT_TRUE(typeIntoFocus(qobject_cast<fmsale*>(f) ? "\n\n\nra\n" : "\n\nra\n"));
         ASSERT_TRUE(f->MF2->hasFocus());
         ASSERT_TRUE(typeIntoFocus("pe\n2\n"));
         ASSERT_EQ(f->MF2->text(0, CounterForm::ITEM), "PEN");

@@ -51,10 +51,18 @@ EntryGrid* itemGrid(QWidget* parent, const ItemGrid& setup, QListWidget* list,
         EntryGrid::Column c{.title = setup.titles.value(column),
                             .kind = EntryGrid::Kind::Number,
                             .widthTwips = setup.widths.value(column),
-                            .committed = [setup, recomputes, self](int row) {
-                                return recomputes ? setup.quantityEntered(row) : true;
+                            .committed = [setup, recomputes, column](int row) {
+                                return recomputes ? setup.quantityEntered(row, column) : true;
                             }};
         billgrid::readsTyped(c, self.get(), column, column == TAX ? billgrid::Typed::Percent : billgrid::Typed::Unsigned);
+        if (recomputes)
+            // A refused quantity or rate leaves no amount of the line as it was before.
+            c.committed = [read = std::move(c.committed), setup](int row) {
+                if (read(row))
+                    return true;
+                setup.refused(row);
+                return false;
+            };
         return c;
     };
     o.editorKey = [self, list, search, setup](QKeyEvent* e, int, int column) {
