@@ -334,15 +334,17 @@ const Case Cases[] = {
                     "'Sundry Debtors', 'IPD', 7)");
          // Saved once by this build, then BILL_PAID emptied again: the rows as this build
          // writes them, with the column an earlier build did not have.
+         // The first save after the receipt counts it as paid (dues 9,000 - 8,000 - 3,000).
          t.resaveIpd();
-         t.env.exec("UPDATE " + ytab("FEESALE") + " SET BILL_PAID = NULL");
          t.env.exec("INSERT INTO " + ytab("DREC") + " (BILL_NO, BILL_DT, payment, PAY_MODE, ADNO) VALUES "
                     "(1, '2025-05-03', 3000, 'CASH', '31')");
+         t.resaveIpd();
+         t.env.exec("UPDATE " + ytab("FEESALE") + " SET BILL_PAID = NULL");
      },
      [](Documents& t) {
          t.resaveIpd();
-         EXPECT_EQ(tableRows(t.env.db(), ytab("FEESALE"), {"payment", "BILL_PAID"}),
-                   (QList<QStringList>{{"8000", "8000"}}));
+         EXPECT_EQ(tableRows(t.env.db(), ytab("FEESALE"), {"payment", "dues", "BILL_PAID"}),
+                   (QList<QStringList>{{"11000", "-2000", "8000"}}));
          t.resaveIpd();
      },
      {"NFEE", "FEESALE", "DREC"},
