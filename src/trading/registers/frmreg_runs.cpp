@@ -82,8 +82,7 @@ void FRMREG::updatePrices()
     const double percent = numtext::val(TXT_INC_P->text());
     if (!(percent > 0))
         return;
-    if (MessageBox::show(QStringLiteral("ARE YOU SURE TO UPDATE PRICE"), MessageBox::YesNo, MessageBox::Question)
-        != MessageBox::Yes)
+    if (!MessageBox::confirm(QStringLiteral("ARE YOU SURE TO UPDATE PRICE")))
         return;
     db::Tx tx(db::data());
     Status s = tx.status();
@@ -104,8 +103,7 @@ void FRMREG::updatePrices()
 
 void FRMREG::clearData()
 {
-    if (MessageBox::show(QStringLiteral("DELETION CONFIRMED"), MessageBox::YesNo, MessageBox::Question)
-        != MessageBox::Yes)
+    if (!MessageBox::confirm(QStringLiteral("DELETION CONFIRMED")))
         return;
     db::Tx tx(db::data());
     Status s = tx.status();
