@@ -175,7 +175,7 @@ TEST_F(SalaryScreens, AMonthGoesFromTheMasterToTheThreeReturns)
 }
 
 // Hand figures at the rates the returns print (member 12 %, pension 8.33 %, employer's
-// EPF 3.67 %, ESI 0.75 % and 3.25 % of the gross, ESI rounded up to the rupee):
+// EPF 3.67 %, ESI 0.75 % and 3.25 % of the gross, ESI to the paisa):
 // basic 15000 + 7500 = 22500, HRA 10 % = 2250, gross 24750; basic 10000 + 5000 = 15000,
 // gross 16500.
 TEST_F(SalaryScreens, ASavedMonthCarriesThePfAndEsiSharesTheReturnsPrint)
@@ -188,8 +188,9 @@ TEST_F(SalaryScreens, ASavedMonthCarriesThePfAndEsiSharesTheReturnsPrint)
     EXPECT_EQ(tableRows(env.db(), "pay",
                         {"EMP_CODE", "TOTAL", "grand_total", "epf_employe", "fpf_amt", "epf_amt", "epf_employer",
                          "ESI_EMPLOYEE_SHARE", "ESI_EMPLOYER_SHARE", "esi_contri", "current_basic"}),
-              (QList<QStringList>{{"1", "22500", "24750", "2700", "1874", "826", "2700", "186", "805", "991", "22500"},
-                                  {"2", "15000", "16500", "1800", "1250", "550", "1800", "124", "537", "661", "15000"}}));
+              (QList<QStringList>{
+                  {"1", "22500", "24750", "2700", "1874", "826", "2700", "185.63", "804.38", "990.01", "22500"},
+                  {"2", "15000", "16500", "1800", "1250", "550", "1800", "123.75", "536.25", "660", "15000"}}));
 
     auto* pf = open<frmpf>();
     yearAndMonth(pf->txtyr, "2024", "March");
@@ -202,9 +203,10 @@ TEST_F(SalaryScreens, ASavedMonthCarriesThePfAndEsiSharesTheReturnsPrint)
     type(esi->TXTYR, "2023");
     pressEnter(esi->TXTYR);
     settle();
-    // In the order of the ESI numbers, each with its own, not the bank account.
-    EXPECT_EQ(tableRows(env.db(), "esi", {"emp_code", "insurance_number", "total6", "monthye6"}),
-              (QList<QStringList>{{"2", "1001", "16500", "124"}, {"1", "2002", "24750", "186"}}));
+    // In the order of the ESI numbers, each with its own, not the bank account; the
+    // shares are the ones the month's save stored.
+    EXPECT_EQ(tableRows(env.db(), "esi", {"emp_code", "insurance_number", "total6", "monthye6", "monthyr6"}),
+              (QList<QStringList>{{"2", "1001", "16500", "123.75", "536.25"}, {"1", "2002", "24750", "185.63", "804.38"}}));
 
     auto* bonus = open<FRMBONUS>();
     type(bonus->TXTYR, "2023");
