@@ -114,4 +114,56 @@ TEST_F(SalaryDay, AMonthSavedWithoutEntryConfirmedStoresEveryRowWorkedOut)
     EXPECT_EQ(pages.pages[0].textsOf("sm24"), QStringList{"47,000.00"});
 }
 
+// A pay figure refused in the update grid: the message names the text or the sign, the
+// stored basic stays, and after OK the form is still in front with the keyboard on the
+// refused cell, where the clerk types again (never on a desktop button behind it).
+TEST_F(SalaryDay, ARefusedGridCellKeepsTheFormInFrontAndTheKeyboardOnIt)
+{
+    ASSERT_NE(mm, nullptr);
+    open<Form>("EMPMAST", "FRMEM");
+    addEmployee("RAJU", "9000", "0", "0");
+    auto* u = open<frmempmu>("EMPMU", "frmempmu");
+    ASSERT_NE(u, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), u->DataGrid1);
+    QTest::keyClick(u->DataGrid1, Qt::Key_Home);
+    for (int k = 0; k < 5; ++k)
+        QTest::keyClick(u->DataGrid1, Qt::Key_Right);
+    const int basic = u->DataGrid1->columnOf("BASIC");
+    ASSERT_EQ(u->DataGrid1->currentIndex().column(), basic);
+
+    RealMessageBoxes real;
+    for (const QString& typed : {QStringLiteral("12500abc"), QStringLiteral("-5000")}) {
+        SCOPED_TRACE(typed.toStdString());
+        real.answerNextWithEnter();
+        ASSERT_TRUE(typeIntoFocus(typed + "\n"));
+        settle();
+        EXPECT_EQ(QApplication::focusWidget(), u->DataGrid1);
+        EXPECT_EQ(u->DataGrid1->currentIndex().row(), 0);
+        EXPECT_EQ(u->DataGrid1->currentIndex().column(), basic);
+        EXPECT_EQ(forms().mdiArea()->activeSubWindow(), u->subWindow());
+        EXPECT_EQ(u->EmpGridRows.value(0, "BASIC").toDouble(), 9000);
+    }
+    EXPECT_EQ(real.texts, (QStringList{"BASIC TAKES A NUMBER: \"12500abc\" WAS NOT TAKEN",
+                                       "BASIC CANNOT BE BELOW 0: \"-5000\" WAS NOT TAKEN"}));
+    // Typed again in the same cell, the basic is taken.
+    ASSERT_TRUE(typeIntoFocus("12500\n"));
+    settle();
+    EXPECT_EQ(u->EmpGridRows.value(0, "BASIC").toDouble(), 12500);
+
+    // The type is chosen from the list of types: the contract worker's comes third.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    ASSERT_EQ(u->DataGrid1->currentIndex().column(), u->DataGrid1->columnOf("EMPLOYEE_TYPE"));
+    QTest::keyClick(u->DataGrid1, Qt::Key_F2);
+    auto* list = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->currentText(), "Teaching");
+    ASSERT_TRUE(typeIntoFocus("Tem\n"));
+    settle();
+    EXPECT_EQ(u->EmpGridRows.value(0, "EMPLOYEE_TYPE").toString(), "Temp/Casual");
+    Program::activate(u);
+    QTest::mouseClick(u->cmdupdate, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(tableRows(db::data(), "EMPMAST", {"emp_type", "BASIC"}), (QList<QStringList>{{"Temp/Casual", "12500"}}));
+}
+
 } // namespace

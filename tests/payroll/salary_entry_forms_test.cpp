@@ -328,4 +328,66 @@ TEST_F(SalaryScreens, ARowBoxThatIsNoAmountIsRefusedByNameAndChangesNothing)
     EXPECT_EQ(s->WorkRows.value(0, "GPF").toDouble(), 1500);
 }
 
+// Pay figures are never below 0: the employee master, the salary entry's row boxes and
+// its grid each refuse a sign, naming the box, and keep what they held.
+TEST_F(SalaryScreens, PayFiguresBelowZeroAreRefusedNamingTheBox)
+{
+    auto* m = open<FRMEM>();
+    addEmployee(m, "ONE");
+    type(m->TXTEMP_NAME, "TWO");
+    type(m->TXTBASIC, "-5000");
+    press(m->CMDADD);
+    EXPECT_EQ(env.msgs.last(), "BASIC CANNOT BE BELOW 0: \"-5000\" WAS NOT TAKEN");
+    EXPECT_EQ(QApplication::focusWidget(), m->TXTBASIC);
+    EXPECT_EQ(env.count("EMPMAST"), 1);
+
+    auto* s = open<FRMMSL>();
+    yearAndMonth(s->txtyr, "2024", "March");
+    press(s->Command3);
+    type(s->TXTGPF, "-500");
+    press(s->Command8);
+    EXPECT_EQ(env.msgs.last(), "GPF CANNOT BE BELOW 0: \"-500\" WAS NOT TAKEN");
+    EXPECT_EQ(QApplication::focusWidget(), s->TXTGPF);
+    EXPECT_EQ(s->WorkRows.value(0, "GPF").toDouble(), 1000);
+    EXPECT_EQ(s->WorkRows.value(0, "NET_AMOUNT").toDouble(), 15500);
+
+    // The same figure typed into the grid's cell.
+    activate(s);
+    const int gpf = s->DataGrid1->columnOf("GPF");
+    QTest::mouseClick(s->DataGrid1->viewport(), Qt::LeftButton, {},
+                      s->DataGrid1->visualRect(s->DataGrid1->model()->index(0, 0)).center());
+    for (int k = 0; k < gpf; ++k)
+        QTest::keyClick(s->DataGrid1, Qt::Key_Right);
+    ASSERT_EQ(s->DataGrid1->currentIndex().column(), gpf);
+    env.msgs.clear();
+    ASSERT_TRUE(typeIntoFocus("-500\n"));
+    settle();
+    EXPECT_EQ(env.msgs.last(), "GPF CANNOT BE BELOW 0: \"-500\" WAS NOT TAKEN");
+    EXPECT_EQ(s->WorkRows.value(0, "GPF").toDouble(), 1000);
+    EXPECT_EQ(QApplication::focusWidget(), s->DataGrid1);
+    EXPECT_EQ(s->DataGrid1->currentIndex().column(), gpf);
+    // A figure the grid takes works its row out at once.
+    ASSERT_TRUE(typeIntoFocus("700\n"));
+    settle();
+    EXPECT_EQ(s->WorkRows.value(0, "GPF").toDouble(), 700);
+    EXPECT_EQ(s->WorkRows.value(0, "NET_AMOUNT").toDouble(), 15800);
+}
+
+// A contract worker is chosen as one on the employee master, and a change of his other
+// figures keeps him one.
+TEST_F(SalaryScreens, AContractWorkerStaysOneThroughTheEmployeeMaster)
+{
+    auto* m = open<FRMEM>();
+    choose(m->Option3);
+    addEmployee(m, "ONE");
+    EXPECT_EQ(figures("EMPMAST", "emp_type"), QStringList{"Temp/Casual"});
+    choose(m->Option1);
+    type(m->TXTEMP_CODE, "1");
+    type(m->TXTBASIC, "11000"); // leaving the code box shows the employee
+    EXPECT_TRUE(m->Option3->isChecked());
+    press(m->Command2);
+    EXPECT_EQ(env.msgs.last(), "DATA IS UPDATED");
+    EXPECT_EQ(tableRows(env.db(), "EMPMAST", {"emp_type", "BASIC"}), (QList<QStringList>{{"Temp/Casual", "11000"}}));
+}
+
 } // namespace
