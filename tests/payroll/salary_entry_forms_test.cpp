@@ -390,4 +390,34 @@ TEST_F(SalaryScreens, AContractWorkerStaysOneThroughTheEmployeeMaster)
     EXPECT_EQ(tableRows(env.db(), "EMPMAST", {"emp_type", "BASIC"}), (QList<QStringList>{{"Temp/Casual", "11000"}}));
 }
 
+// FORM 6 with its year box left empty: said once, then the clerk moves on; EXIT, and
+// the window's close, leave the form without a word.
+TEST_F(SalaryScreens, Form6WithAnEmptyYearSaysSoOnceAndLeavesByExitOrClose)
+{
+    for (bool byClose : {false, true}) {
+        SCOPED_TRACE(byClose ? "close" : "EXIT");
+        env.msgs.clear();
+        auto* esi = open<frm6>();
+        for (int k = 0; k < 11; ++k)
+            pressEnter();
+        ASSERT_EQ(QApplication::focusWidget(), esi->TXTYR);
+        pressEnter();
+        EXPECT_EQ(env.msgs.texts(), QStringList{"Not a valied year"});
+        EXPECT_EQ(QApplication::focusWidget(), esi->TXTYR);
+        pressEnter();
+        EXPECT_EQ(QApplication::focusWidget(), esi->CMdpf);
+        QTest::keyClick(esi->CMdpf, Qt::Key_Backtab);
+        QTest::keyClick(esi->TXTYR, Qt::Key_Backtab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), esi->TXTYR);
+        if (byClose) // the window's close button, on its own window or the main window's child
+            esi->subWindow() ? esi->subWindow()->close() : esi->close();
+        else
+            press(esi->CMDEXIT);
+        settle();
+        EXPECT_FALSE(forms().isLoaded("frm6"));
+        EXPECT_EQ(env.msgs.texts(), QStringList{"Not a valied year"});
+    }
+}
+
 } // namespace
