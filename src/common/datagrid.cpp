@@ -112,7 +112,8 @@ bool RecordSetModel::setData(const QModelIndex& index, const QVariant& value, in
     // what it held: it never stores 0 or erases a date.
     const std::optional<QVariant> v = typed(value.toString(), f.type);
     if (!v) {
-        MessageBox::show(refusal(f.name, value.toString(), f.type), MessageBox::OkOnly, MessageBox::Exclamation);
+        MessageBox::show(refusal(m_captions.value(f.name, f.name), value.toString(), f.type), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
         return false;
     }
     if (!m_set->setValue(index.row(), f.name, *v))

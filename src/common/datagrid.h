@@ -3,6 +3,7 @@
 #include "core/record_set.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QStringList>
 #include <QTableView>
 #include <optional>
@@ -23,6 +24,9 @@ public:
     void bind(RecordSet* set);
     RecordSet* set() const { return m_set; }
     void setLocked(const QStringList& fields) { m_locked = fields; }
+    // The clerk's name of a field in a refusal ("ITEM CODE" for ICODE); a field without
+    // one is named by itself. Kept across bindings.
+    void setCaptions(const QHash<QString, QString>& captions) { m_captions = captions; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -46,6 +50,7 @@ private:
 
     RecordSet* m_set = nullptr;
     QStringList m_locked;
+    QHash<QString, QString> m_captions;
 };
 
 class DataGrid : public QTableView
@@ -58,6 +63,7 @@ public:
     void bind(RecordSet* set);
     RecordSet* set() const { return m_model.set(); }
     void lockColumns(const QStringList& fields);
+    void setCaptions(const QHash<QString, QString>& captions) { m_model.setCaptions(captions); }
     void hideColumns(const QStringList& fields);
     // The column of a field, -1 when the bound set has none.
     int columnOf(const QString& field) const;
