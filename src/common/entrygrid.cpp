@@ -238,34 +238,31 @@ void EntryGrid::openEditor(const QString& text)
 
 void EntryGrid::closeEditor()
 {
+    // The editor gives the focus back unwritten: its focus leaving is no commit here.
+    const bool wasClosing = m_closing;
+    m_closing = true;
     if (m_editor->hasFocus())
         setFocus(Qt::OtherFocusReason);
+    m_closing = wasClosing;
     m_editor->hide();
     m_editor->setInputMask(QString());
     m_editor->clear();
     placeEditor();
 }
 
-bool EntryGrid::commitEditor() { return writeEditor(true); }
+bool EntryGrid::commitEditor() { return commit(true); }
 
-bool EntryGrid::commitBeforeLeaving()
+bool EntryGrid::commit(bool moveOn)
 {
-    if (!editing() || m_columns[m_editColumn].kind == Kind::Text)
+    if (!editing() || m_committing)
         return true;
-    return writeEditor(false);
-}
-
-bool EntryGrid::writeEditor(bool moveOn)
-{
-    if (!editing())
-        return true;
+    m_committing = true;
     const int row = m_editRow;
     const int column = m_editColumn;
     QString value = m_editor->text();
     if (m_columns[column].kind == Kind::Date && !hasDigit(value))
         value.clear();
-    // The keyboard stays where a click outside the grid put it.
-    if (moveOn || m_editor->hasFocus())
+    if (m_editor->hasFocus())
         setFocus(Qt::OtherFocusReason);
     closeEditor();
     const Column& c = m_columns[column];
@@ -273,6 +270,7 @@ bool EntryGrid::writeEditor(bool moveOn)
         setFocus(Qt::OtherFocusReason);
         moveTo(row, column);
         placeEditor();
+        m_committing = false;
         return false;
     }
     setText(row, column, value);
@@ -282,7 +280,14 @@ bool EntryGrid::writeEditor(bool moveOn)
     if (move && moveOn)
         advance(row, column);
     placeEditor();
+    m_committing = false;
     return true;
+}
+
+bool EntryGrid::editingNumber() const
+{
+    return editing() && m_editColumn >= 0 && m_editColumn < m_columns.size()
+           && m_columns[m_editColumn].kind == Kind::Number;
 }
 
 void EntryGrid::typed(const QString& text)
@@ -324,15 +329,6 @@ void EntryGrid::keyPressEvent(QKeyEvent* e)
     QTableWidget::keyPressEvent(e);
 }
 
-// A click elsewhere in the grid writes an open number or date editor first; a refused
-// text keeps the cursor where it was.
-void EntryGrid::mousePressEvent(QMouseEvent* e)
-{
-    if (editing() && !commitBeforeLeaving())
-        return;
-    QTableWidget::mousePressEvent(e);
-}
-
 void EntryGrid::focusInEvent(QFocusEvent* e)
 {
     QTableWidget::focusInEvent(e);
@@ -351,31 +347,15 @@ bool EntryGrid::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == m_editor && e->type() == QEvent::KeyPress)
         return editorKey(static_cast<QKeyEvent*>(e));
-    // A click on another control of the window takes the keyboard from the editor: the
-    // typed number is written first. A message or a pop-up taking the focus leaves it.
-    if (watched == m_editor && e->type() == QEvent::FocusOut
-        && static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason && editing())
-        commitBeforeLeaving();
-    return QTableWidget::eventFilter(watched, e);
-}
-
-// The keys that take the cursor off the editor's cell: the grid's own keys (Esc
-// aside, which leaves the editor unwritten), Tab and the rows above and below.
-bool EntryGrid::leavesCell(const QKeyEvent* e) const
-{
-    switch (e->key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-        return true;
-    case Qt::Key_Escape:
-        return false;
-    default:
-        return m_options.keys.contains(e->key());
+    // A number typed and left by a click or a form's shortcut counts as typed: the
+    // totals and the proposed payment never miss a figure the grid shows. Another
+    // window taking the keyboard (a message, a picker) leaves the editor open.
+    if (watched == m_editor && e->type() == QEvent::FocusOut && !m_committing && !m_closing && editingNumber()) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            commit(false);
     }
+    return QTableWidget::eventFilter(watched, e);
 }
 
 bool EntryGrid::editorKey(QKeyEvent* e)
@@ -386,16 +366,28 @@ bool EntryGrid::editorKey(QKeyEvent* e)
         commitEditor();
         return true;
     }
-    if (leavesCell(e) && m_columns[m_editColumn].kind != Kind::Text) {
-        // The typed value is written first; the key then acts as it does on the grid.
-        if (commitBeforeLeaving()) {
-            if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
-                focusNextPrevChild(e->key() == Qt::Key_Tab);
-            else
-                keyPressEvent(e);
+    // Leaving a number cell by a key writes it first, then the key does what it does on
+    // the grid: the form's keys (F2 to the footer, F7), Tab and Shift+Tab to the next
+    // control, Up and Down to the next line.
+    if (editingNumber()) {
+        const int key = e->key();
+        if (m_options.keys.contains(key)) {
+            commit(false);
+            const std::function<void()> action = m_options.keys.value(key);
+            action();
+            return true;
         }
-        e->accept();
-        return true;
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            commit(false);
+            focusNextPrevChild(key == Qt::Key_Tab && !(e->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            commit(false);
+            if (!editing())
+                keyPressEvent(e);
+            return true;
+        }
     }
     // Every other key is the editor's alone: one it leaves alone (Up, Down, Esc) must
     // not come on to the grid, which would move the cursor or take it as typing.

@@ -14,6 +14,8 @@ class QLineEdit;
 // typed into in place. Typing on the current cell lays one text box, the editor, over
 // that cell and hands it the character; Enter in the editor writes its text into the
 // cell and moves the cursor on; Enter on the grid moves the cursor on without writing.
+// A number cell's editor left any other way (a form's key, Tab, Up, Down, a click
+// elsewhere) writes its text too, without moving on, so no figure shown goes uncounted.
 // The current cell is painted RGB(255,100,100), a cell left white again.
 //
 // A form configures the grid with a column table and a few switches; it never
@@ -45,8 +47,9 @@ public:
         // The column Enter moves to in the same row; -1 for the next column (from the
         // last column the cursor goes to the next row, as the grid's switches say).
         int enterTo = -1;
-        // Runs after Enter in the editor wrote the cell: a look-up that fills the row, a
-        // row recomputation. Returning false keeps the cursor on the cell.
+        // Runs after the editor wrote the cell (Enter, or leaving a number cell): a
+        // look-up that fills the row, a row recomputation. Returning false keeps the
+        // cursor on the cell.
         std::function<bool(int row)> committed = nullptr;
         // Enter on the grid itself (editor hidden): when set and returning true, the key
         // is handled and the cursor stays.
@@ -151,12 +154,6 @@ public:
     // Enter in the editor: its text goes into its cell, then the cursor moves on.
     // Returns false when the column refused the text (the cell kept what it held).
     bool commitEditor();
-    // Writes an open editor of a number or date cell as Enter does, without moving on:
-    // what runs before a key, a click or a focus change takes the cursor elsewhere, so
-    // the figures worked out from the cell count what was typed. Returns false when the
-    // column refused the text (the cursor stays on its cell). A name cell's editor holds
-    // a search, not a value, and is left open.
-    bool commitBeforeLeaving();
     // Opens the editor on the current cell with this text, caret at the end.
     void openEditor(const QString& text);
     // Hides and empties the editor without writing it.
@@ -172,7 +169,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -184,8 +180,11 @@ private:
     void advance(int row, int column);
     void placeEditor();
     bool editorKey(QKeyEvent* e);
-    bool leavesCell(const QKeyEvent* e) const;
-    bool writeEditor(bool moveOn);
+    // The editor's text into its cell, the column's committed hook and the totals run;
+    // the cursor moves on only when moveOn (Enter) and the hook lets it. Returns false
+    // when the column refused the text.
+    bool commit(bool moveOn);
+    bool editingNumber() const;
 
     QList<Column> m_columns;
     Options m_options;
@@ -193,4 +192,7 @@ private:
     // The cell the editor works on.
     int m_editRow = -1;
     int m_editColumn = -1;
+    // A commit or a close is under way: the editor's focus leaving is part of it.
+    bool m_committing = false;
+    bool m_closing = false;
 };

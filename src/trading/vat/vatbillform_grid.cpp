@@ -101,17 +101,23 @@ bool VatBillForm::itemEditorKey(QKeyEvent* e, int row, int column)
 
 // The item of an entry (its code, else its name) fills the row: quantity 0 (1 where the
 // kind takes a code as one piece), its price, the amount, its VAT rate; a price or rate
-// the master leaves empty is 0. The cursor goes to the row's quantity, found or not.
+// the master leaves empty is 0. An item picked by its code leaves the cursor on the
+// row's quantity; one picked by its name leaves it on the description, where Enter goes
+// on to the quantity. An entry found neither way writes nothing and leaves the cursor
+// where the pick started.
 void VatBillForm::takeItem(const QString& entry, int row, bool firstByName, const QString& notFound)
 {
     const auto found = findItem(db::data(), app().YearCode, entry, firstByName);
     m_itemSearch->hide();
     MF2->closeEditor();
+    int next = VDesc;
     if (!found || !found->has_value()) {
         MessageBox::show(notFound);
     } else {
         const ItemMaster& item = **found;
         const bool byCode = !item.SG_CODE.isEmpty() && item.SG_CODE == entry;
+        if (byCode)
+            next = VQty;
         QStringList cells;
         for (int c = 0; c < VatColumns; ++c)
             cells << MF2->text(row, c);
@@ -121,7 +127,7 @@ void VatBillForm::takeItem(const QString& entry, int row, bool firstByName, cons
         m_itemSearch->clear();
     }
     MF2->setFocus(Qt::OtherFocusReason);
-    MF2->moveTo(row, VQty);
+    MF2->moveTo(row, next);
 }
 
 bool VatBillForm::priceEntered(int row, int column)
