@@ -371,19 +371,23 @@ bool EntryGrid::editorKey(QKeyEvent* e)
     // control, Up and Down to the next line.
     if (editingNumber()) {
         const int key = e->key();
+        // A refused text keeps the cursor on its cell: the key does nothing more.
         if (m_options.keys.contains(key)) {
-            commit(false);
+            if (!commit(false))
+                return true;
             const std::function<void()> action = m_options.keys.value(key);
             action();
             return true;
         }
         if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-            commit(false);
+            if (!commit(false))
+                return true;
             focusNextPrevChild(key == Qt::Key_Tab && !(e->modifiers() & Qt::ShiftModifier));
             return true;
         }
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
-            commit(false);
+            if (!commit(false))
+                return true;
             if (!editing())
                 keyPressEvent(e);
             return true;
