@@ -6,6 +6,7 @@
 #include "testenv.h"
 #include "trading/gst/frmdis.h"
 #include "trading/gst/frmpur2.h"
+#include "trading/gst/frmsrr2.h"
 #include "tradingscreen.h"
 
 #include "common/entrygrid.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -227,6 +229,22 @@ TEST_F(TypedCells, TheLimitIsOneForTheGridThePopUpThePaymentAndTheStore)
     activate(f);
     EXPECT_EQ(f->MF2->text(0, Amount - 1), "99999999990");
     EXPECT_EQ(f->LBLSBNETTOT->text(), "117999999988.2");
+}
+
+// The sundry grid's AMOUNT column lies wholly inside the grid, with no scroll bar
+// across, on the purchase bill and the sales return alike.
+TEST_F(TypedCells, TheSundryAmountShowsWholeWithNoScrollBar)
+{
+    FRMPUR2* f = penAndFreight();
+    const auto check = [](EntryGrid* g) {
+        const int amount = SundryAmount - 1;
+        EXPECT_FALSE(g->horizontalScrollBar()->isVisible());
+        EXPECT_LE(g->columnViewportPosition(amount) + g->columnWidth(amount), g->viewport()->width());
+        EXPECT_GT(g->columnWidth(amount), g->fontMetrics().horizontalAdvance("1,00,000.00") + 6);
+    };
+    check(f->MF6);
+    f->close();
+    check(showActive<FRMSRR2>()->MF6);
 }
 
 } // namespace
