@@ -456,8 +456,7 @@ void VoucherForm::ES_CALL2()
         List1->hide();
         MF2->setFocus(Qt::OtherFocusReason);
     }
-    if (MessageBox::show(QStringLiteral("DO WANT TO QUIT "), MessageBox::YesNo, MessageBox::Question)
-        != MessageBox::Yes)
+    if (!MessageBox::confirm(QStringLiteral("DO WANT TO QUIT ")))
         return;
     Unload();
 }
