@@ -26,7 +26,9 @@
 #include "trading/gst/frmprr2.h"
 #include "trading/counter/counter_sale.h"
 #include "trading/counter/fmsale.h"
+#include "trading/counter/frmkot.h"
 #include "trading/counter/frmprrad.h"
+#include "trading/counter/kot_store.h"
 #include "trading/gst/frmpur2.h"
 #include "trading/gst/frmsrr2.h"
 #include "trading/counter/older_return_store.h"
@@ -334,15 +336,17 @@ const Case Cases[] = {
                     "'Sundry Debtors', 'IPD', 7)");
          // Saved once by this build, then BILL_PAID emptied again: the rows as this build
          // writes them, with the column an earlier build did not have.
+         // The first save after the receipt counts it as paid (dues 9,000 - 8,000 - 3,000).
          t.resaveIpd();
-         t.env.exec("UPDATE " + ytab("FEESALE") + " SET BILL_PAID = NULL");
          t.env.exec("INSERT INTO " + ytab("DREC") + " (BILL_NO, BILL_DT, payment, PAY_MODE, ADNO) VALUES "
                     "(1, '2025-05-03', 3000, 'CASH', '31')");
+         t.resaveIpd();
+         t.env.exec("UPDATE " + ytab("FEESALE") + " SET BILL_PAID = NULL");
      },
      [](Documents& t) {
          t.resaveIpd();
-         EXPECT_EQ(tableRows(t.env.db(), ytab("FEESALE"), {"payment", "BILL_PAID"}),
-                   (QList<QStringList>{{"8000", "8000"}}));
+         EXPECT_EQ(tableRows(t.env.db(), ytab("FEESALE"), {"payment", "dues", "BILL_PAID"}),
+                   (QList<QStringList>{{"11000", "-2000", "8000"}}));
          t.resaveIpd();
      },
      {"NFEE", "FEESALE", "DREC"},
@@ -567,6 +571,35 @@ const Case Cases[] = {
          });
      },
      {"RECEIVE"}},
+    {"KitchenOrder",
+     [](Documents& t) {
+         // Table 5, RAVI: TEA 2 at 412.35 and BUN 3 at 12.5; the prices every digit.
+         t.env.exec("INSERT INTO TBL(TBL_NO, TBL_NAME, BNR) VALUES(5, 'T5', 0)");
+         t.env.exec("INSERT INTO WTM(WT_NO, WT_NAME) VALUES(1, 'RAVI')");
+         t.env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('11', 'TEA', 412.35, 5), "
+                    "(' ', 'BUN', 12.5, 0)");
+         const kot::KotOrder o{1, QDate(2025, 6, 2), 5, "RAVI", "10:30:00",
+                               {{1, 11, "TEA", 2, 412.35, 825, 5}, {2, 0, "BUN", 3, 12.5, 38, 0}}};
+         t.inOneUnit([&](db::Tx& tx) { return kot::saveKot(tx, o, {}).status(); });
+     },
+     [](Documents& t) {
+         // Typed over the proposed number; Enter shows the order and the keyboard goes to
+         // its lines, Tab to SAVE; No to the print.
+         auto* f = showActive<FRMKOT>();
+         ASSERT_TRUE(f->txtkot->hasFocus());
+         f->txtkot->selectAll();
+         ASSERT_TRUE(typeIntoFocus("1\n"));
+         EXPECT_EQ(f->tcombo->currentText(), "5");
+         EXPECT_EQ(f->lines().value(0, "RATE").toDouble(), 412.35);
+         ASSERT_TRUE(f->DataGrid1->hasFocus());
+         QTest::keyClick(f->DataGrid1, Qt::Key_Tab);
+         ASSERT_TRUE(f->Command1->hasFocus());
+         t.env.msgs.clear();
+         t.env.answer(MessageBox::No);
+         pressEnter(f->Command1);
+         EXPECT_EQ(t.env.msgs.texts(), QStringList{"PRINT INVOICE"});
+     },
+     {"=KOT", "=TBL"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryDocumentKind, Reload, ::testing::ValuesIn(Cases),

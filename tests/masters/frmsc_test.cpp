@@ -89,7 +89,7 @@ TEST_F(OtherChargeMaster, SaveFromTheKeyboardWritesItemAndAccountAndHandsTheName
     ASSERT_TRUE(f->Command1->hasFocus());
     pressEnter(f->Command1);
 
-    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_EQ(env.msgs.texts(), QStringList{"OTHER CHARGES SAVED: DOCTOR'S VISIT"});
     EXPECT_EQ(item("DOCTOR'S VISIT"), (QVariantList{"41", "DOCTOR'S VISIT", "SURGERY", 250.5, 18.0, 0.0, 0.0}));
     EXPECT_EQ(env.scalar("SELECT DCGSTP || '/' || DSGSTP || '/' || DIGSTP || '/' || DHSN FROM "
                          + YearEnv::yt("SCHEEM") + " WHERE SG_NAME = 'DOCTOR''S VISIT'")
@@ -142,7 +142,8 @@ TEST_F(OtherChargeMaster, SavingAnExistingNameWritesNothingButStillHandsItBack)
 
     QTest::keyClicks(f->TXTNAME, "X-RAY");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
-    EXPECT_EQ(env.msgs.last(), "CHARGES NAME ALREADY EXSIST IN ACCOUNT");
+    EXPECT_EQ(env.msgs.texts().mid(1),
+              (QStringList{"CHARGES NAME ALREADY EXSIST IN ACCOUNT", "OTHER CHARGES SAVED: X-RAY"}));
     EXPECT_FALSE(item("X-RAY").isEmpty());
     EXPECT_EQ(env.count(schema::yearName(YearEnv::Year, "ACCOUNT")), 1);
 }
@@ -338,6 +339,8 @@ TEST_F(OtherChargeMaster, DeleteRemovesItemAndItsAccountAndSaysWhenNothingWasThe
     auto* f = showActive<FRMSC>();
     QTest::keyClicks(f->TXTNAME, "ECG");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"OTHER CHARGES SAVED: ECG"});
+    env.msgs.clear();
     QTest::keyClicks(f->TXTNAME, "ECG");
     QTest::mouseClick(f->Command3, Qt::LeftButton);
     QTest::keyClicks(f->TXTNAME, "ECG");

@@ -424,7 +424,7 @@ TEST_F(BillEdges, ThePurchaseScreenRefusesANegativeNetAndDuesWithoutAParty)
     f->MF6->moveTo(0, SundryAmount - 1);
     env.msgs.clear();
     ASSERT_TRUE(typeIntoFocus("-100\n"));
-    EXPECT_EQ(env.msgs.texts(), QStringList{"AMOUNT \"-100\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"});
+    EXPECT_EQ(env.msgs.texts(), QStringList{"AMOUNT CANNOT BE BELOW 0: \"-100\" WAS NOT TAKEN"});
     EXPECT_EQ(f->LBLSBNETTOT->text(), "1,180.00");
 
     f->MF6->moveTo(0, SundryName - 1);

@@ -4,6 +4,7 @@
 // captions and the summary, the grids' cursor colour, the lists read afresh, the counter
 // sale's preview and the quit question before typed lines go.
 #include "common/appstate.h"
+#include "previews.h"
 #include "common/entrygrid.h"
 #include "formdriver.h"
 #include "masters/frmsc.h"
@@ -163,7 +164,7 @@ TEST_F(BillKeys, AnItemNotFoundIsNamedAsEachVatScreenNamesIt)
     }
 }
 
-TEST_F(BillKeys, AVatInvoiceThatDidNotPrintSaysSoWithItsBlank)
+TEST_F(BillKeys, AVatInvoiceWithoutAPrinterOpensInThePreview)
 {
     auto* f = open<FRMPURN>();
     ASSERT_TRUE(typeIntoFocus("\n\nac\npe\n\n2\n"));
@@ -173,7 +174,11 @@ TEST_F(BillKeys, AVatInvoiceThatDidNotPrintSaysSoWithItsBlank)
     env.answer(MessageBox::Yes);
     env.answer(MessageBox::Yes);
     pressEnter(f->TXTPAYMENT);
-    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE PURCHASE INVOICE", "PRINT INVOICE", "ERROR THE INVOICE WAS NOT PRINTED"}));
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE PURCHASE INVOICE", "PRINT INVOICE"}));
+    EXPECT_TRUE(env.printers.jobs.isEmpty());
+    ASSERT_EQ(openPreviews().size(), 1);
+    EXPECT_TRUE(openPreviews()[0]->windowTitle().startsWith("RPTVATINV"));
+    EXPECT_EQ(missingPrinterNote(openPreviews()[0]), "NO PRINTER IS INSTALLED: PRINT OR SAVE AS PDF FROM HERE");
 }
 
 // Up in the code box of a new bill unlocks the number box and moves there.

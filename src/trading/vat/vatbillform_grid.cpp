@@ -4,6 +4,7 @@
 #include "trading/vat/vatbillform.h"
 
 #include "common/appstate.h"
+#include "common/cellreader.h"
 #include "common/entrygrid.h"
 #include "common/gridpicksearch.h"
 #include "core/numtext.h"
@@ -51,8 +52,8 @@ void VatBillForm::buildGrid()
         number("TAX", 1000),
         {.title = QStringLiteral("SERIAL"), .widthTwips = 2000}};
     for (int c : {VQty, VRate, VAmount})
-        billgrid::readsTyped(columns[c], &MF2, c);
-    billgrid::readsTyped(columns[VTax], &MF2, VTax, billgrid::Typed::Percent);
+        cellreader::readsTyped(columns[c]);
+    cellreader::readsTyped(columns[VTax], cellreader::Typed::Percent);
     MF2 = new EntryGrid(this, columns, o);
     Text2 = billgrid::place(MF2, "MF2", "Text2", {240, 2500, 15400, 2775});
     // Esc in the item list does nothing: the typed bill stays.

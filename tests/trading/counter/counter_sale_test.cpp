@@ -53,6 +53,7 @@ protected:
     {
         env.exec("INSERT INTO TBL(TBL_NO, TBL_NAME, BNR) VALUES(3, 'T3', 0)");
         env.exec("INSERT INTO TBL(TBL_NO, TBL_NAME, BNR) VALUES(4, 'T4', 0)");
+        env.exec("INSERT INTO WTM(WT_NO, WT_NAME) VALUES(1, 'RAVI')");
     }
     static CounterBill bill(qint64 number, const QString& table, const QList<GridRow>& rows)
     {

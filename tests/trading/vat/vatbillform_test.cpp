@@ -44,6 +44,7 @@ protected:
         env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('B1', 'ZINC BRUSH', 1234.56, 12.5)");
         env.printers.addPrinter("PDF");
         env.printers.setDefault("PDF");
+        app().Rpt.D_KOT_PRINTER = "PDF";
     }
     template <class F> F* open()
     {
