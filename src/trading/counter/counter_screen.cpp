@@ -64,19 +64,7 @@ EntryGrid* itemGrid(QWidget* parent, const ItemGrid& setup, QListWidget* list,
                                                       : cellreader::Typed::Unsigned;
         cellreader::readsTyped(c, how);
         if (recomputes)
-            c.accepts = [read = std::move(c.accepts), self, column, how, title = c.title](int row, const QString& text) {
-                if (!read(row, text))
-                    return false;
-                const EntryGrid* g = *self;
-                const double typed = cellreader::read(text, title, how).value;
-                const double other = trading::older::cellNumber(g->text(row, column == QTY ? RATE : QTY));
-                if (trading::older::lineFits(typed, other))
-                    return true;
-                MessageBox::show(QStringLiteral("%1 x %2 IS TOO LARGE FOR ONE LINE: \"%3\" WAS NOT TAKEN")
-                                     .arg(g->column(QTY).title, g->column(RATE).title, text.trimmed()),
-                                 MessageBox::OkOnly, MessageBox::Exclamation);
-                return false;
-            };
+            billgrid::refusesLinePastLimit(c, self.get(), column, QTY, RATE, how);
         return c;
     };
     o.editorKey = [self, list, search, setup](QKeyEvent* e, int, int column) {

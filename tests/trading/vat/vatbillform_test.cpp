@@ -337,6 +337,22 @@ TEST_F(VatBillScreen, ThePurchaseReturnScreenTakesLinesFooterAndPayment)
     EXPECT_EQ(f->TXTPAYMENT->text(), "2,615.00");
 }
 
+// A quantity or a rate whose line would be past the largest amount a line holds is
+// refused at its cell, which keeps what it held.
+TEST_F(VatBillScreen, ALinePastTheLimitIsRefusedAtItsCell)
+{
+    auto* f = open<FRMPURN>();
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n\n2\n"));
+    ASSERT_EQ(f->MF2->currentColumn(), VRate);
+    env.msgs.clear();
+    ASSERT_TRUE(typeIntoFocus("9,99,99,99,99,999\n"));
+    EXPECT_EQ(env.msgs.texts(),
+              QStringList{"QTY. x RATE IS TOO LARGE FOR ONE LINE: \"9,99,99,99,99,999\" WAS NOT TAKEN"});
+    EXPECT_EQ(row(f, 0), (QStringList{"PAINT", "2", "500.00", "1,000.00", "5", ""}));
+    EXPECT_EQ(f->MF2->currentColumn(), VRate);
+    EXPECT_EQ(f->lbltot->text(), "1,000.00");
+}
+
 // A tax typed with its percent sign is the rate it names in the footer's VAT, the
 // stored slab and the line alike: "5%" on 1,000 is VAT 50.
 TEST_F(VatBillScreen, ATaxTypedWithAPercentSignIsTaxedAtThatRate)
