@@ -275,6 +275,8 @@ TEST_F(VatBillScreen, TheSaleReturnIsTheSameScreenConfigured)
 {
     auto* f = open<FRMSRRN>();
     EXPECT_EQ(f->windowTitle(), "SALE RETURN");
+    // The sale return's footer names no F7 hint.
+    EXPECT_FALSE(f->findChild<QLabel*>("Label12")->isVisible());
     ASSERT_TRUE(typeIntoFocus("\n\nfa\np1\n"));
     EXPECT_EQ(row(f, 0), (QStringList{"PAINT", "1", "500.00", "500.00", "5", ""}));
     QTest::keyClick(f->MF2, Qt::Key_F2);
