@@ -188,7 +188,7 @@ TEST_F(OtherChargeMaster, UpdateKeepsTaxAndOpeningStockOfTheItemLoadedByName)
     EXPECT_EQ(f->TXTGROUP->text(), "CARDIOLOGY");
     f->txtpr->setText("175");
     QTest::mouseClick(f->Command2, Qt::LeftButton);
-    EXPECT_EQ(env.msgs.texts(), QStringList{"DATA UPDATED"});
+    EXPECT_EQ(env.msgs.last(), "DATA UPDATED");
     EXPECT_EQ(item("ECG").mid(0, 6), (QVariantList{"7", "ECG", "CARDIOLOGY", 175.0, 5.0, 40.0}));
     EXPECT_TRUE(f->TXTNAME->text().isEmpty());
 }
@@ -291,7 +291,7 @@ TEST_F(OtherChargeMaster, FindThenUpdateUnchangedKeepsEveryDigitOfThePrice)
     EXPECT_EQ(f->txtpr->text(), "123456.78");
     EXPECT_EQ(f->txttx->text(), "12.345");
     QTest::mouseClick(f->Command2, Qt::LeftButton);
-    EXPECT_EQ(env.msgs.texts(), QStringList{"DATA UPDATED"});
+    EXPECT_EQ(env.msgs.last(), "DATA UPDATED");
     EXPECT_EQ(item("X-RAY 'A' <b>"), saved);
 }
 

@@ -3,6 +3,7 @@
 #include "common/appstate.h"
 #include "common/datagrid.h"
 #include "formdriver.h"
+#include "previews.h"
 #include "printerrecorder.h"
 #include "testenv.h"
 #include "tradingformtest.h"
@@ -188,13 +189,18 @@ TEST_F(KotScreen, PricesAreStoredExactlyAndAnItemWithoutANumberCodeIsOrderedByNa
     EXPECT_EQ(env.scalar("SELECT PRICE FROM KOT WHERE SL_NO = 1").toDouble(), 412.35);
 }
 
-// A print that does not happen says what failed.
-TEST_F(KotScreen, APrintThatFailsSaysWhy)
+// A ticket for a printer since removed is not lost: it opens in the preview, which names
+// the printer and can print elsewhere or save a PDF; the order is kept.
+TEST_F(KotScreen, ATicketForAPrinterSinceRemovedOpensInThePreview)
 {
     FRMKOT* f = typeOrder();
-    env.printers.setDefault("GONE"); // a printer since removed
+    env.printers.setDefault("GONE");
     saveByKeys(f, MessageBox::Yes);
-    EXPECT_EQ(env.msgs.last(), "THE KOT WAS NOT PRINTED: THE PRINTER \"GONE\" DID NOT TAKE THE TICKET");
+    const QList<QPrintPreviewDialog*> previews = openPreviews();
+    ASSERT_EQ(previews.size(), 1);
+    EXPECT_TRUE(missingPrinterNote(previews.first()).contains("GONE"));
+    EXPECT_FALSE(env.msgs.texts().join('|').contains("NOT PRINTED"));
+    closePreviews();
     EXPECT_EQ(env.count("KOT"), 2);
 }
 
