@@ -202,6 +202,10 @@ TEST_F(IpdBillScreen, ABillTypedByKeysFromTheSearchListIsStoredWholeBalancedAndP
     EXPECT_EQ(f->MF2->rows().value(1).mid(2, 4), QStringList({"DR AMAR", "1", "400", "400"}));
     EXPECT_EQ(f->TXT_DR->text(), "DR SEN") << "the bill keeps its doctor";
     EXPECT_EQ(f->lbltot->text(), "2,800.00");
+    // A charge typed into the entry row and never added is no line of the bill.
+    QTest::mouseClick(f->TXT_PRODUCT, Qt::LeftButton);
+    QTest::keyClicks(f->TXT_PRODUCT, "oxy");
+    ASSERT_FALSE(f->TXT_PRODUCT->text().isEmpty());
 
     env.answer(MessageBox::Yes); // SAVE INVOICE
     env.answer(MessageBox::Yes); // PRINT INVOICE
@@ -235,6 +239,7 @@ TEST_F(IpdBillScreen, ABillTypedByKeysFromTheSearchListIsStoredWholeBalancedAndP
     // admission's row.
     EXPECT_EQ(f->TXTKOT->text(), "2");
     EXPECT_TRUE(f->MF2->rows().isEmpty());
+    EXPECT_TRUE(f->TXT_PRODUCT->text().isEmpty()) << "nothing of the entry row stays";
     EXPECT_EQ(focusNow(), f->txtdt);
     EXPECT_TRUE(f->Frame5->isVisible());
     EXPECT_EQ(f->Frame5->rowTexts(1).mid(0, 6), QStringList({"7", "01-04-2025", "SITA DEVI", "DR SEN", "1",
@@ -413,7 +418,12 @@ TEST_F(IpdBillScreen, TheEntryRowChecksTheDateAndTheQuantity)
     f->TXT_PRODUCT->setFocus();
     QTest::keyClicks(f->TXT_PRODUCT, "qz"); // no charge holds q: the box stays empty
     EXPECT_TRUE(f->TXT_PRODUCT->text().isEmpty());
-    pressEnter(f->TXT_PRODUCT); // the empty box takes the first charge
+    pressEnter(f->TXT_PRODUCT); // the empty box shows the list and takes nothing
+    EXPECT_TRUE(f->List1->isVisible());
+    EXPECT_TRUE(f->TXT_PRODUCT->text().isEmpty());
+    EXPECT_EQ(focusNow(), f->TXT_PRODUCT);
+    QTest::keyClicks(f->TXT_PRODUCT, "di");
+    pressEnter(f->TXT_PRODUCT);
     EXPECT_EQ(f->TXT_PRODUCT->text(), "DIET");
     env.msgs.shown.clear();
     QTest::keyClicks(f->TXT_Q_UN, "0");
