@@ -81,7 +81,11 @@ void FRMNKOT::buildEntry()
     // The entered cell turns red only while the program-wide grid focus flag is set (the
     // IPD bill edit grid sets it while it has the focus); this grid never sets it.
     o.paintsEntered = [] { return app().GridFocusFlag == -1; };
-    o.totals = [this] { TOTCAL(); };
+    // A line taken out by F7 changes the footer too, not only the total.
+    o.totals = [this] {
+        TOTCAL();
+        SUNCAL();
+    };
     o.keys = {{Qt::Key_F2, [this] { TXTDISP->setFocus(Qt::OtherFocusReason); }},
               {Qt::Key_F3,
                [] {

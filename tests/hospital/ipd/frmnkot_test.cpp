@@ -728,6 +728,43 @@ TEST_F(IpdBillScreen, LineAmountsAreMoneyToThePaisaAndTheBillBalances)
     EXPECT_FALSE(time.isEmpty());
 }
 
+TEST_F(IpdBillScreen, TheFooterFollowsEveryLineAndTheSaveAndTheReloadShowTheSameFigures)
+{
+    FRMNKOT* f = open();
+    pickFromSearch(f, "7");
+    addCharge(f, "02/04/2025", "oxy", "3", "150.25");
+    addVisit(f, "ama");
+    addCharge(f, "02/04/2025", "diet", "2");
+    const auto footer = [f] {
+        return QStringList{f->lbltot->text(), f->LBLNETAMT->text(), f->TXTDUES->text()};
+    };
+    EXPECT_EQ(footer(), (QStringList{"950.75", "951.00", "951"}));
+    // F7 on the visit: the footer follows at once.
+    QTest::mouseClick(f->MF2->viewport(), Qt::LeftButton, {},
+                      f->MF2->visualRect(f->MF2->model()->index(1, FRMNKOT::AMOUNT)).center());
+    QTest::keyClick(f->MF2, Qt::Key_F7);
+    EXPECT_EQ(f->MF2->rows().size(), 2);
+    EXPECT_EQ(footer(), (QStringList{"550.75", "551.00", "551"}));
+
+    env.msgs.clear();
+    saveByKeys(f);
+    EXPECT_EQ(env.msgs.texts(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
+    EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), {"FEENAME", "AMOUNT"}),
+              (QList<QStringList>{{"OXYGEN", "450.75"}, {"DIET", "100"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("FEESALE"), {"gross", "net_amount", "payment", "dues"}),
+              (QList<QStringList>{{"550.75", "551", "0", "551"}}));
+    EXPECT_EQ(env.scalar("SELECT TOTAL(CREDIT) FROM " + YearEnv::yt("LEDGER") + " WHERE etype = 'INDOR'").toDouble(),
+              550.75);
+    EXPECT_DOUBLE_EQ(ledgerImbalance(), 0);
+
+    // Opened again by its number, the bill shows the figures it was saved with.
+    QTest::keyClick(f->txtdt, Qt::Key_F2);
+    ASSERT_EQ(focusNow(), f->TXTKOT);
+    typeOver(f->TXTKOT, "1");
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(footer(), (QStringList{"550.75", "551.00", "551"}));
+}
+
 TEST_F(IpdBillScreen, LeavingWithUnsavedLinesAsksFirst)
 {
     FRMNKOT* f = open();
