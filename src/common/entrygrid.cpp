@@ -250,12 +250,12 @@ void EntryGrid::closeEditor()
     placeEditor();
 }
 
-void EntryGrid::commitEditor() { commit(true); }
+bool EntryGrid::commitEditor() { return commit(true); }
 
-void EntryGrid::commit(bool moveOn)
+bool EntryGrid::commit(bool moveOn)
 {
     if (!editing() || m_committing)
-        return;
+        return true;
     m_committing = true;
     const int row = m_editRow;
     const int column = m_editColumn;
@@ -265,8 +265,15 @@ void EntryGrid::commit(bool moveOn)
     if (m_editor->hasFocus())
         setFocus(Qt::OtherFocusReason);
     closeEditor();
-    setText(row, column, value);
     const Column& c = m_columns[column];
+    if (c.accepts && !c.accepts(row, value)) {
+        setFocus(Qt::OtherFocusReason);
+        moveTo(row, column);
+        placeEditor();
+        m_committing = false;
+        return false;
+    }
+    setText(row, column, value);
     const bool move = !c.committed || c.committed(row);
     if (m_options.totals)
         m_options.totals();
@@ -274,6 +281,7 @@ void EntryGrid::commit(bool moveOn)
         advance(row, column);
     placeEditor();
     m_committing = false;
+    return true;
 }
 
 bool EntryGrid::editingNumber() const

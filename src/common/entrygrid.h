@@ -57,6 +57,10 @@ public:
         // A character typed on the grid before the editor opens: returning false
         // refuses it (the hook shows its own message and moves the cursor).
         std::function<bool(int row, const QString& text)> typing = nullptr;
+        // Reads what Enter in the editor is about to write: returning false refuses it
+        // (the hook shows its own message), the cell keeps what it held and the cursor
+        // stays on it; `committed` does not run.
+        std::function<bool(int row, const QString& text)> accepts = nullptr;
     };
 
     enum class Typing {
@@ -148,7 +152,8 @@ public:
     // Enter on the grid: the cursor moves on, a shown editor is hidden unwritten.
     void enter();
     // Enter in the editor: its text goes into its cell, then the cursor moves on.
-    void commitEditor();
+    // Returns false when the column refused the text (the cell kept what it held).
+    bool commitEditor();
     // Opens the editor on the current cell with this text, caret at the end.
     void openEditor(const QString& text);
     // Hides and empties the editor without writing it.
@@ -176,8 +181,9 @@ private:
     void placeEditor();
     bool editorKey(QKeyEvent* e);
     // The editor's text into its cell, the column's committed hook and the totals run;
-    // the cursor moves on only when moveOn (Enter) and the hook lets it.
-    void commit(bool moveOn);
+    // the cursor moves on only when moveOn (Enter) and the hook lets it. Returns false
+    // when the column refused the text.
+    bool commit(bool moveOn);
     bool editingNumber() const;
 
     QList<Column> m_columns;

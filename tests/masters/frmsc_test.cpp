@@ -89,7 +89,7 @@ TEST_F(OtherChargeMaster, SaveFromTheKeyboardWritesItemAndAccountAndHandsTheName
     ASSERT_TRUE(f->Command1->hasFocus());
     pressEnter(f->Command1);
 
-    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_EQ(env.msgs.texts(), QStringList{"OTHER CHARGES SAVED: DOCTOR'S VISIT"});
     EXPECT_EQ(item("DOCTOR'S VISIT"), (QVariantList{"41", "DOCTOR'S VISIT", "SURGERY", 250.5, 18.0, 0.0, 0.0}));
     EXPECT_EQ(env.scalar("SELECT DCGSTP || '/' || DSGSTP || '/' || DIGSTP || '/' || DHSN FROM "
                          + YearEnv::yt("SCHEEM") + " WHERE SG_NAME = 'DOCTOR''S VISIT'")
@@ -142,7 +142,8 @@ TEST_F(OtherChargeMaster, SavingAnExistingNameWritesNothingButStillHandsItBack)
 
     QTest::keyClicks(f->TXTNAME, "X-RAY");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
-    EXPECT_EQ(env.msgs.last(), "CHARGES NAME ALREADY EXSIST IN ACCOUNT");
+    EXPECT_EQ(env.msgs.texts().mid(1),
+              (QStringList{"CHARGES NAME ALREADY EXSIST IN ACCOUNT", "OTHER CHARGES SAVED: X-RAY"}));
     EXPECT_FALSE(item("X-RAY").isEmpty());
     EXPECT_EQ(env.count(schema::yearName(YearEnv::Year, "ACCOUNT")), 1);
 }
@@ -187,7 +188,7 @@ TEST_F(OtherChargeMaster, UpdateKeepsTaxAndOpeningStockOfTheItemLoadedByName)
     EXPECT_EQ(f->TXTGROUP->text(), "CARDIOLOGY");
     f->txtpr->setText("175");
     QTest::mouseClick(f->Command2, Qt::LeftButton);
-    EXPECT_EQ(env.msgs.texts(), QStringList{"DATA UPDATED"});
+    EXPECT_EQ(env.msgs.last(), "DATA UPDATED");
     EXPECT_EQ(item("ECG").mid(0, 6), (QVariantList{"7", "ECG", "CARDIOLOGY", 175.0, 5.0, 40.0}));
     EXPECT_TRUE(f->TXTNAME->text().isEmpty());
 }
@@ -290,7 +291,7 @@ TEST_F(OtherChargeMaster, FindThenUpdateUnchangedKeepsEveryDigitOfThePrice)
     EXPECT_EQ(f->txtpr->text(), "123456.78");
     EXPECT_EQ(f->txttx->text(), "12.345");
     QTest::mouseClick(f->Command2, Qt::LeftButton);
-    EXPECT_EQ(env.msgs.texts(), QStringList{"DATA UPDATED"});
+    EXPECT_EQ(env.msgs.last(), "DATA UPDATED");
     EXPECT_EQ(item("X-RAY 'A' <b>"), saved);
 }
 
@@ -338,6 +339,8 @@ TEST_F(OtherChargeMaster, DeleteRemovesItemAndItsAccountAndSaysWhenNothingWasThe
     auto* f = showActive<FRMSC>();
     QTest::keyClicks(f->TXTNAME, "ECG");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"OTHER CHARGES SAVED: ECG"});
+    env.msgs.clear();
     QTest::keyClicks(f->TXTNAME, "ECG");
     QTest::mouseClick(f->Command3, Qt::LeftButton);
     QTest::keyClicks(f->TXTNAME, "ECG");

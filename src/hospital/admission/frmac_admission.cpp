@@ -136,7 +136,7 @@ bool FRMAC::codeLeft()
             return true;
         const QString question =
             QStringLiteral("THE CHANGES ON THE SCREEN ARE NOT SAVED. LOAD IPD NO %1 IN THEIR PLACE?").arg(adno);
-        if (MessageBox::show(question, MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes) {
+        if (!MessageBox::confirm(question)) {
             TXTCODE->setText(m_screenAdno);
             return true;
         }
@@ -410,8 +410,7 @@ void FRMAC::DELETE()
         MessageBox::show(IpdNoNotFound);
         return;
     }
-    if (MessageBox::show(QStringLiteral("DELETE FEE STUDENT DETAILS"), MessageBox::YesNo, MessageBox::Question)
-        != MessageBox::Yes)
+    if (!MessageBox::confirm(QStringLiteral("DELETE FEE STUDENT DETAILS")))
         return;
     db::Tx tx(db::data());
     const auto deleted = deleteAdmission(tx, app().YearCode, m_loadedAdno);
