@@ -126,7 +126,7 @@ TEST_F(OpdFigures, EveryKeyThatLeavesACellCountsItsLineInTheFooterTheSaveAndTheL
              EXPECT_FALSE(f->MF2->editing());
          },
          "420.00", "420.00", "420", "420", {}},
-        {"a refused AMOUNT, then F2",
+        {"a refused AMOUNT kept what it held, then F2",
          [&] {
              chargeToAmount(f, "ec");
              typeAmount(f, "12x");
@@ -134,7 +134,7 @@ TEST_F(OpdFigures, EveryKeyThatLeavesACellCountsItsLineInTheFooterTheSaveAndTheL
              EXPECT_EQ(cursor(f), Cell(1, FRMNKOTO::AMOUNT));
              QTest::keyClick(f->MF2, Qt::Key_F2);
          },
-         "300.00", "300.00", "300", "300", {"AMOUNT \"12x\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"}},
+         "500.00", "500.00", "500", "500", {"AMOUNT \"12x\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"}},
         {"a line taken out by F7",
          [&] {
              typeCharge(f, "ec");
@@ -204,17 +204,18 @@ TEST_F(OpdFigures, AnAmountCellTakesAWholeNumberOrRefusesTheTextTyped)
     struct Case
     {
         const char* typed;
-        const char* cell;    // after Enter
+        const char* cell;    // after Enter: a refused text leaves what the cell held
         const char* message; // empty: taken
     };
     const Case cases[] = {
         {"250", "250.00", ""},
         {"1,250.5", "1,250.50", ""},
+        {"12x", "1,250.50", "AMOUNT \"12x\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"},
         {" 7 ", "7.00", ""},
-        {"12x", "", "AMOUNT \"12x\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"},
-        {"abc", "", "AMOUNT \"abc\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"},
-        {"-5", "", "AMOUNT CANNOT BE BELOW 0: \"-5\" WAS NOT TAKEN"},
-        {"1,00,00,00,00,00,000", "", "AMOUNT \"1,00,00,00,00,00,000\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"},
+        {"abc", "7.00", "AMOUNT \"abc\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"},
+        {"-5", "7.00", "AMOUNT CANNOT BE BELOW 0: \"-5\" WAS NOT TAKEN"},
+        {"1,00,00,00,00,00,000", "7.00",
+         "AMOUNT \"1,00,00,00,00,00,000\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -223,9 +224,8 @@ TEST_F(OpdFigures, AnAmountCellTakesAWholeNumberOrRefusesTheTextTyped)
         QTest::keyClick(f->Text2, Qt::Key_Return);
         EXPECT_EQ(f->MF2->text(1, FRMNKOTO::AMOUNT), QLatin1String(c.cell));
         EXPECT_EQ(env.msgs.texts(), *c.message ? QStringList{QLatin1String(c.message)} : QStringList());
-        // The total counts the cell as it now stands: a refused one counts nothing.
-        const double amount = *c.message ? 0 : numtext::cellValue(QLatin1String(c.cell));
-        EXPECT_DOUBLE_EQ(f->gridtot(), 300 + amount);
+        // The total counts the cell as it stands.
+        EXPECT_DOUBLE_EQ(f->gridtot(), 300 + numtext::cellValue(QLatin1String(c.cell)));
         if (!*c.message) {
             EXPECT_EQ(cursor(f), Cell(1, FRMNKOTO::TAX));
             QTest::keyClick(f->MF2, Qt::Key_Left);
