@@ -69,8 +69,11 @@ void FRMREG::saveSettings()
     if (s)
         s = tx.commit();
     if (!s) {
-        // A tax that is no number, or a failing write: nothing is kept and the frame stays.
+        // A percent or tax that is no number, or a failing write: nothing is kept and the
+        // frame stays.
         MessageBox::show(s.error());
+        if (s.reason() == PercentRefused)
+            TXTDIS->setFocus(Qt::OtherFocusReason);
         return;
     }
     closeSettings();
