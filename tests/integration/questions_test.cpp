@@ -64,8 +64,9 @@ TEST(Questions, EnterAloneDeletesOrCancelsNothing)
         pressEnter(button);
         ASSERT_FALSE(p.env.msgs.shown.empty());
         const auto& asked = p.env.msgs.shown.front();
-        if (c.question)
+        if (c.question) {
             EXPECT_EQ(asked.text, QLatin1String(c.question));
+        }
         EXPECT_EQ(asked.buttons, MessageBox::YesNo);
         EXPECT_EQ(asked.enterAnswers, MessageBox::No);
         EXPECT_EQ(p.env.msgs.shown.size(), 1u) << p.env.msgs.texts().join("|").toStdString();
