@@ -5,7 +5,9 @@
 #include "db/firststart.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
+#include "db/paths.h"
 #include "platform/print/qtprinterlist.h"
+#include "platform/report/preview.h"
 
 #include <QApplication>
 
@@ -14,6 +16,8 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     startup::nameApplication();
     useSystemPrinters();
+    report::previewWithoutPrinter();
+    report::setPdfFolder(paths::programFolder());
 
     registerAllForms();
 

@@ -168,15 +168,16 @@ std::optional<QString> RecordSetModel::refusalOf(int column, const QString& text
                                                 const std::optional<QVariant>& value) const
 {
     const RecordSet::Field& f = m_set->field(column);
+    const QString name = m_captions.value(f.name, f.name);
     if (!value)
-        return refusal(f.name, text, f.type);
+        return refusal(name, text, f.type);
     if (numeric(f.type) && !value->isNull() && value->toDouble() < 0
         && m_unsigned.contains(f.name, Qt::CaseInsensitive))
-        return money::belowZeroRefusal(f.name, text);
+        return money::belowZeroRefusal(name, text);
     const QStringList allowed = choices(column);
     if (!allowed.isEmpty() && !text.isEmpty() && !allowed.contains(text))
         return QStringLiteral("%1 TAKES ONE OF %2: \"%3\" WAS NOT TAKEN")
-            .arg(f.name, allowed.join(QStringLiteral(", ")), text);
+            .arg(name, allowed.join(QStringLiteral(", ")), text);
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include "core/record_set.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QStringList>
 #include <QTableView>
 #include <optional>
@@ -30,6 +31,9 @@ public:
     // as a list.
     void setChoices(const QString& field, const QStringList& values);
     QStringList choices(int column) const;
+    // The clerk's name of a field in a refusal ("ITEM CODE" for ICODE); a field without
+    // one is named by itself. Kept across bindings.
+    void setCaptions(const QHash<QString, QString>& captions) { m_captions = captions; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -61,6 +65,7 @@ private:
     QStringList m_locked;
     QStringList m_unsigned;
     QList<QPair<QString, QStringList>> m_choices;
+    QHash<QString, QString> m_captions;
 };
 
 class DataGrid : public QTableView
@@ -75,6 +80,7 @@ public:
     void lockColumns(const QStringList& fields);
     void unsignedColumns(const QStringList& fields);
     void choiceColumn(const QString& field, const QStringList& values);
+    void setCaptions(const QHash<QString, QString>& captions) { m_model.setCaptions(captions); }
     void hideColumns(const QStringList& fields);
     // The column of a field, -1 when the bound set has none.
     int columnOf(const QString& field) const;

@@ -50,7 +50,9 @@ Result<report::PageModel> pages(const Request& request, const RptSettings& setti
 
 // Prints on the printer the settings name for reports (D_KOT_PRINTER), matched exactly,
 // letter case included; that printer becomes the current printer. With no installed
-// printer of that name (an empty name too) nothing is printed and the failure says so.
+// printer of that name (an empty name too) the pages open in the print preview, from
+// which they are printed or saved as PDF (report::showWithoutPrinter); only where no
+// preview can be shown does the failure say that nothing was printed.
 Status print(const Request& request, const RptSettings& settings);
 Status writePdf(const Request& request, const RptSettings& settings, const QString& path);
 // The preview windows are with the screens (common/namedreportview.h).

@@ -58,10 +58,8 @@ bool FRMMSL::dropChanges()
 {
     if (!m_changed || WorkRows.isEmpty())
         return true;
-    return MessageBox::show(QStringLiteral("The salaries on the screen are not saved. Load another month and lose "
-                                           "them?"),
-                            MessageBox::YesNo, MessageBox::Question)
-           == MessageBox::Yes;
+    return MessageBox::confirm(
+        QStringLiteral("The salaries on the screen are not saved. Load another month and lose them?"));
 }
 
 void FRMMSL::monthChosen()

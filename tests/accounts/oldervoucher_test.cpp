@@ -12,6 +12,7 @@
 #include "oldervoucherenv.h"
 #include "common/entrygrid.h"
 #include "formdriver.h"
+#include "previews.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
 #include "printerrecorder.h"
@@ -282,23 +283,29 @@ TEST_F(OlderVoucherScreens, AReSavedVoucherOfTheNewerFormKeepsEachLinesReference
                                   {"4", "Cash", "two", "0", "200", "Cash in Hands", "SBI Bank", "CHQ 12", " "}}));
 }
 
-TEST_F(OlderVoucherScreens, ReprintPrintsTheBillReportAndClearsOnlyAfterPrinting)
+TEST_F(OlderVoucherScreens, ReprintPrintsTheBillReportOrPreviewsItWithoutAPrinter)
 {
     PrinterRecorder recorder;
     ScopedPrinters scoped(&recorder);
     auto* f = showActive<FRMCNADD>();
     f->txtdt->setFocus();
     f->setLines(threeLines().lines);
-    // No printer: nothing printed, the screen keeps the voucher.
+    // No printer: the voucher opens in the print preview, which says so; nothing reaches a
+    // printer, and the screen goes on as after a print.
     f->Command9->click();
-    EXPECT_EQ(env.msgs.texts(), QStringList{"THE VOUCHER WAS NOT PRINTED: NO PRINTER"});
-    EXPECT_EQ(f->MF2->text(2, VoucherForm::ACCOUNT), "Cash");
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
     EXPECT_TRUE(recorder.jobs.isEmpty());
+    ASSERT_EQ(openPreviews().size(), 1);
+    EXPECT_EQ(missingPrinterNote(openPreviews()[0]), "NO PRINTER IS INSTALLED: PRINT OR SAVE AS PDF FROM HERE");
+    EXPECT_EQ(f->MF2->text(0, VoucherForm::ACCOUNT), "");
+    closePreviews();
 
-    env.msgs.clear();
     recorder.addPrinter("Counter");
     recorder.setDefault("Counter");
+    f->txtdt->setFocus();
+    f->setLines(threeLines().lines);
     f->Command9->click();
+    EXPECT_TRUE(openPreviews().isEmpty());
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     ASSERT_EQ(recorder.jobs.size(), 1);
     EXPECT_EQ(recorder.jobs[0].printer, "Counter");

@@ -1,5 +1,6 @@
 #include "platform/report/fonts.h"
 #include "platform/report/report.h"
+#include "previews.h"
 #include "printerrecorder.h"
 #include "qtprint.h"
 
@@ -263,8 +264,17 @@ TEST(ReportOutput, PrintsOnTheNamedPrinterOnlyAndDrawsEveryPage)
     report::Layout l = dayListLayout();
     l.landscape = true;
 
-    EXPECT_FALSE(report::print(l, dayListRows(5), {}, "NoSuchPrinter"));
+    // Without a matching printer the pages open in the preview, which names the printer;
+    // with no preview to open (no screens) nothing is printed.
+    ASSERT_TRUE(report::print(l, dayListRows(5), {}, "NoSuchPrinter"));
     EXPECT_TRUE(recorder.jobs.isEmpty()) << "nothing is printed without a matching printer";
+    ASSERT_EQ(openPreviews().size(), 1);
+    EXPECT_TRUE(missingPrinterNote(openPreviews()[0]).contains("\"NoSuchPrinter\" IS NOT INSTALLED"));
+    closePreviews();
+    const report::MissingPrinterPath shown = report::setMissingPrinterPath({});
+    EXPECT_FALSE(report::print(l, dayListRows(5), {}, "NoSuchPrinter"));
+    EXPECT_TRUE(openPreviews().isEmpty());
+    report::setMissingPrinterPath(shown);
 
     ASSERT_TRUE(report::print(l, dayListRows(95), {}, "Office"));
     ASSERT_EQ(recorder.jobs.size(), 1);

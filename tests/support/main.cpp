@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 using Application = QCoreApplication;
 #else
+#include "platform/report/preview.h"
+
 #include <QApplication>
 using Application = QApplication;
 #endif
@@ -18,6 +20,10 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
     Application app(argc, argv);
+#ifndef HD_TEST_CORE
+    // As the program does at its start: a print without its printer opens the preview.
+    report::previewWithoutPrinter();
+#endif
     passwordhash::useFastHashing();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,5 +1,7 @@
 #include "testenv.h"
 
+#include "previews.h"
+
 #include "common/appstate.h"
 #include "db/database.h"
 #include "db/seed.h"
@@ -46,6 +48,7 @@ TestEnv::TestEnv(Database database)
 TestEnv::~TestEnv()
 {
     forms().unloadAll();
+    closePreviews();
     settle();
     // The forms this test registered go with it, as they would with its own program.
     forms().setFactories(m_oldForms);

@@ -1,16 +1,57 @@
 #include "platform/report/preview.h"
 
+#include "platform/forms/messagebox.h"
 #include "platform/print/qtprinterlist.h"
 
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QToolBar>
 #include <memory>
 
 namespace report {
 
 namespace {
+
+QString& pdfFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+// A file name from the title: letters, digits and a few marks, the rest made blanks' stand-ins.
+QString pdfNameOf(const QString& title)
+{
+    QString name;
+    for (const QChar c : title.trimmed())
+        name += c.isLetterOrNumber() || c == QLatin1Char('-') ? c : QLatin1Char('_');
+    return (name.isEmpty() ? QStringLiteral("report") : name) + QStringLiteral(".pdf");
+}
+
+// Asks for the PDF file's name and writes the pages there; a failure is said in a message.
+void savePdf(const PageModel& model, const QString& title, QWidget* parent)
+{
+    // The program's own file window, not the desktop's: alike on every desktop, and keys
+    // reach it as they reach the program's screens.
+    QFileDialog dialog(parent, QStringLiteral("SAVE AS PDF"), pdfFolder().isEmpty() ? QDir::currentPath() : pdfFolder(),
+                       QStringLiteral("PDF files (*.pdf)"));
+    dialog.setObjectName(QStringLiteral("savePdf"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(pdfNameOf(title));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().constFirst();
+    if (const Status s = writePdf(model, path, title); !s)
+        MessageBox::show(QStringLiteral("THE PDF WAS NOT SAVED: ") + s.error(), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+}
 
 // A preview dialog over its own copy of the pages, drawn whenever it asks.
 QPrintPreviewDialog* previewDialog(const PageModel& model, const QString& title, QWidget* parent)
@@ -30,6 +71,14 @@ QPrintPreviewDialog* previewDialog(const PageModel& model, const QString& title,
             drawPage(painter, model, page);
         }
     });
+    auto* save = new QAction(QStringLiteral("Save as PDF"), dialog);
+    save->setObjectName(QStringLiteral("savePdfAction"));
+    save->setShortcut(QKeySequence::Save);
+    save->setShortcutContext(Qt::WindowShortcut);
+    dialog->addAction(save);
+    if (auto* bar = dialog->findChild<QToolBar*>())
+        bar->addAction(save);
+    QObject::connect(save, &QAction::triggered, dialog, [model, title, dialog] { savePdf(model, title, dialog); });
     return dialog;
 }
 
@@ -52,5 +101,27 @@ QWidget* showPreview(const PageModel& model, const QString& title, QWidget* pare
     dialog->show();
     return dialog;
 }
+
+void previewWithoutPrinter()
+{
+    setMissingPrinterPath([](const PageModel& model, const QString& title, const QString& printer) {
+        // The window says which printer is missing, in its title and over its pages, once
+        // for each print, with no message to answer first. It has no parent: a form that
+        // closes after its print leaves the page on the screen.
+        const QString note = (printer.isEmpty() ? QStringLiteral("NO PRINTER IS INSTALLED")
+                                                : QStringLiteral("THE PRINTER \"%1\" IS NOT INSTALLED").arg(printer))
+                             + QStringLiteral(": PRINT OR SAVE AS PDF FROM HERE");
+        QWidget* window = showPreview(model, title, nullptr);
+        window->setWindowTitle(title + QStringLiteral(" - ") + note);
+        if (auto* bar = window->findChild<QToolBar*>()) {
+            auto* label = new QLabel(QStringLiteral("  ") + note, bar);
+            label->setObjectName(QStringLiteral("missingPrinter"));
+            bar->addWidget(label);
+        }
+        return true;
+    });
+}
+
+void setPdfFolder(const QString& folder) { pdfFolder() = folder; }
 
 } // namespace report

@@ -9,6 +9,7 @@ class QWidget;
 
 // The print preview window of a report: with the screens, since it is a window of its
 // own; the report engine (report.h) lays the pages out and prints them without one.
+// Every preview can print its pages or save them as a PDF file (Ctrl+S asks for its name).
 namespace report {
 
 // Shows the pages in a modal print preview window, from which the user may print.
@@ -29,5 +30,12 @@ inline QWidget* showPreview(const Designer& designer, QWidget* parent = nullptr)
 {
     return showPreview(designer.pages(), designer.title(), parent);
 }
+
+// Makes the preview the path of every print whose printer is not installed
+// (setMissingPrinterPath): the pages open in the window that does not wait, which names
+// the missing printer. The program installs it at its start.
+void previewWithoutPrinter();
+// The folder the save as PDF starts in (the program folder); empty: the current folder.
+void setPdfFolder(const QString& folder);
 
 } // namespace report

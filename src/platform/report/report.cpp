@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QtMath>
 #include <QTextLayout>
+#include <utility>
 
 namespace report {
 
@@ -380,8 +381,32 @@ void drawPage(QPainter& painter, const PageModel& model, int page)
     painter.restore();
 }
 
+namespace {
+
+MissingPrinterPath& missingPrinterPath()
+{
+    static MissingPrinterPath path;
+    return path;
+}
+
+} // namespace
+
+MissingPrinterPath setMissingPrinterPath(MissingPrinterPath path)
+{
+    return std::exchange(missingPrinterPath(), std::move(path));
+}
+
+bool showWithoutPrinter(const PageModel& model, const QString& title, const QString& printer)
+{
+    const MissingPrinterPath& path = missingPrinterPath();
+    return path && !model.pages.isEmpty() && path(model, title, printer);
+}
+
 bool print(const PageModel& model, const QString& printer, const QString& title)
 {
+    const QString target = printer.isEmpty() ? printers().currentPrinter() : printer;
+    if (target.isEmpty() || !printers().deviceNames().contains(target, Qt::CaseSensitive))
+        return showWithoutPrinter(model, title, target);
     PrintJob job;
     job.title = title;
     job.pageLayout = pageLayoutOf(model);

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QPageLayout>
 #include <QString>
+#include <functional>
 
 class QPainter;
 
@@ -35,9 +36,23 @@ QPageLayout pageLayoutOf(const PageModel& model);
 void drawPage(QPainter& painter, const PageModel& model, int page);
 
 // Prints on the named printer (empty: the program's current printer) in the layout's
-// paper and orientation. False, and nothing printed, when no installed printer has that
-// name or the report has nothing to print.
+// paper and orientation. When no installed printer has that name (none at all, say) the
+// pages go to the path for a missing printer instead (the screens' print preview, from
+// which they are printed or saved as PDF) and the print counts as done. False, and
+// nothing printed, when there is no such path or it was not taken, when the printer
+// fails, or the report has nothing to print.
 bool print(const PageModel& model, const QString& printer, const QString& title);
+
+// Where a print goes whose printer is not installed: given the pages, their title and
+// the printer's name (empty: the program has no printer at all); true when it showed
+// them. The screens install their print preview here at the program's start, so every
+// print of the program - layouts, named reports, designers - previews without a
+// printer; without one such a print fails.
+using MissingPrinterPath = std::function<bool(const PageModel& model, const QString& title, const QString& printer)>;
+// Installs the path (an empty one removes it); returns the one it replaced.
+MissingPrinterPath setMissingPrinterPath(MissingPrinterPath path);
+// Hands the pages to that path for a printer the caller found missing; false without one.
+bool showWithoutPrinter(const PageModel& model, const QString& title, const QString& printer);
 // Writes the pages to a PDF file. Fails when the file cannot be written.
 Status writePdf(const PageModel& model, const QString& path, const QString& title);
 // The same in one call from the layout, its rows and captions; the layout's name is the title.

@@ -92,22 +92,18 @@ void VatBillForm::PRT1()
     in.details = a;
     if (m_kind.posReceipt && a.PosMode == QLatin1String("POS")) {
         const auto receipt = vatPosReceipt(in);
-        // The default printer, without a dialog.
+        // The current printer, without a dialog; without one the receipt is previewed.
         if (!receipt)
             MessageBox::show(QStringLiteral("ERROR") + receipt.error());
         else if (!receipt->printAll())
             MessageBox::show(QStringLiteral("ERROR THE BILL WAS NOT PRINTED"));
         return;
     }
+    // The report printer of the settings, as every bill prints; without it the invoice
+    // opens in the print preview.
     const namedreport::Request request{VatInvoiceLayout, vatInvoiceLines(in.bill), vatInvoiceCaptions(in), a.Rpt.DFTM};
-    const auto model = namedreport::pages(request, a.Rpt);
-    if (!model) {
-        MessageBox::show(QStringLiteral("ERROR") + model.error());
-        return;
-    }
-    // The default printer, without a dialog.
-    if (!report::print(*model, QString(), VatInvoiceLayout))
-        MessageBox::show(QStringLiteral("ERROR THE INVOICE WAS NOT PRINTED"));
+    if (const Status printed = namedreport::print(request, a.Rpt); !printed)
+        MessageBox::show(QStringLiteral("ERROR THE INVOICE WAS NOT PRINTED: ") + printed.error());
 }
 
 Result<bool> VatBillForm::loadBill(qint64 number)

@@ -1,6 +1,7 @@
 // The admission form's print: the screen's admission staged in temp_agen and
 // temp_ageno (the last print only), and the named report over the staged rows.
 #include "admissionenv.h"
+#include "previews.h"
 #include "db/tx.h"
 #include "hospital/admission/admission_print.h"
 
@@ -105,8 +106,13 @@ TEST_F(AdmissionPrint, TheReportTypeChoosesTheLayoutAndTheFormFitsOnePage)
 TEST_F(AdmissionPrint, TheFormPrintsOnTheReportPrinterOnly)
 {
     ASSERT_TRUE(stage(fullAdmission()));
-    EXPECT_FALSE(printAdmissionForm(db::print(), settings("Report Printer")));
+    // Without that printer the form opens in the print preview, which names it.
+    EXPECT_TRUE(printAdmissionForm(db::print(), settings("Report Printer")));
     EXPECT_TRUE(env.printers.jobs.isEmpty());
+    ASSERT_EQ(openPreviews().size(), 1);
+    EXPECT_TRUE(openPreviews()[0]->windowTitle().startsWith("REPORTIPD"));
+    EXPECT_TRUE(missingPrinterNote(openPreviews()[0]).contains("\"Report Printer\" IS NOT INSTALLED"));
+    closePreviews();
     env.printers.addPrinter("Report Printer");
     const Status s = printAdmissionForm(db::print(), settings("Report Printer"));
     ASSERT_TRUE(s) << s.error().toStdString();

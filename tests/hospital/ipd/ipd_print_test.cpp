@@ -2,6 +2,7 @@
 // mode, header and figures on every row; the RPTBILL page shows heading, admission,
 // dated lines, receipts, totals and words, with the IPD bottom margin.
 #include "db/database.h"
+#include "previews.h"
 #include "db/tx.h"
 #include "hospital/ipd/ipd_lines.h"
 #include "hospital/ipd/ipd_print.h"
@@ -138,8 +139,11 @@ TEST(IpdReports, TheBillPrintsOnTheSettingsPrinterOnly)
     ASSERT_TRUE(stageStay(printedStay()).ok());
     RptSettings settings;
     settings.D_KOT_PRINTER = "report printer";
-    EXPECT_FALSE(printIpdReport("RPTBILL", db::print(), settings).ok());
+    EXPECT_TRUE(printIpdReport("RPTBILL", db::print(), settings).ok());
     EXPECT_TRUE(env.printers.jobs.isEmpty());
+    ASSERT_EQ(openPreviews().size(), 1);
+    EXPECT_TRUE(openPreviews()[0]->windowTitle().startsWith("RPTBILL"));
+    closePreviews();
     settings.D_KOT_PRINTER = "Report Printer";
     const Status s = printIpdReport("RPTBILL6", db::print(), settings);
     ASSERT_TRUE(s.ok()) << s.error().toStdString();

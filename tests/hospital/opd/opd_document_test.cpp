@@ -7,6 +7,7 @@
 #include "hospital/opd/opd_load.h"
 #include "../opdbills.h"
 #include "opdscreen.h"
+#include "previews.h"
 #include "core/money.h"
 
 #include <QApplication>
@@ -307,7 +308,7 @@ TEST_F(OpdDocument, ANegativeChargeIsRefusedAndAFreeLineIsStoredPostedAndPrinted
     EXPECT_EQ(printed, (QStringList{"Dr. Consultancy Charge", "DRESSING"}));
 }
 
-TEST_F(OpdDocument, APrintThatCannotRunSaysSo)
+TEST_F(OpdDocument, AReprintWithoutItsPrinterOpensThePreviewThatNamesIt)
 {
     storeTwo();
     env.printers.jobs.clear();
@@ -317,9 +318,10 @@ TEST_F(OpdDocument, APrintThatCannotRunSaysSo)
     pressEnter(f->TXTKOT);
     env.msgs.clear();
     pressButton(f->CMDRP);
-    ASSERT_EQ(env.msgs.texts().size(), 1);
-    EXPECT_TRUE(env.msgs.last().contains("NO SUCH PRINTER")) << env.msgs.last().toStdString();
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.last().toStdString();
     EXPECT_TRUE(env.printers.jobs.isEmpty());
+    ASSERT_EQ(openPreviews().size(), 1);
+    EXPECT_TRUE(missingPrinterNote(openPreviews()[0]).contains("\"NO SUCH PRINTER\" IS NOT INSTALLED"));
 }
 
 } // namespace

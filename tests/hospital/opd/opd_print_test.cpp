@@ -1,4 +1,5 @@
 #include "db/database.h"
+#include "previews.h"
 #include "db/tx.h"
 #include "hospital/opd/opd_print.h"
 #include "hospital/opd/opd_save.h"
@@ -175,15 +176,20 @@ TEST(OpdReports, TheBillPageShowsHeadingPatientLinesNetAndWords)
     EXPECT_EQ(name.top(), 360);
 }
 
-TEST(OpdReports, WithoutThePrinterOfTheSettingsNothingIsPrinted)
+TEST(OpdReports, WithoutThePrinterOfTheSettingsTheBillOpensInThePreview)
 {
     TestEnv env;
     env.printers.addPrinter(QStringLiteral("Report Printer"));
     ASSERT_TRUE(stage(threeLineBill()).ok());
-    for (const QString& name : {QStringLiteral("report printer"), QString()}) {
+    const QList<std::pair<QString, QString>> cases{
+        {QStringLiteral("report printer"), QStringLiteral("THE PRINTER \"report printer\" IS NOT INSTALLED")},
+        {QString(), QStringLiteral("NO PRINTER IS INSTALLED")}};
+    for (const auto& [name, note] : cases) {
         const Status s = printOpdReport(QStringLiteral("RPTOPD"), db::print(), reportSettings(name), {});
-        EXPECT_FALSE(s.ok());
-        EXPECT_TRUE(s.error().contains(QStringLiteral("not installed"))) << s.error().toStdString();
+        EXPECT_TRUE(s.ok()) << s.error().toStdString();
+        ASSERT_EQ(openPreviews().size(), 1) << name.toStdString();
+        EXPECT_TRUE(missingPrinterNote(openPreviews()[0]).startsWith(note)) << name.toStdString();
+        closePreviews();
     }
     EXPECT_TRUE(env.printers.jobs.isEmpty());
 }

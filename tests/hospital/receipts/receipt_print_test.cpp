@@ -2,6 +2,7 @@
 // the lines the save stores, the words line, the A5 and A4 reports on the report
 // printer, the payer's balance and receipts list, and the exported workbook's cells.
 #include "common/amountwords.h"
+#include "previews.h"
 #include "db/database.h"
 #include "db/paths.h"
 #include "db/schema.h"
@@ -149,9 +150,12 @@ TEST(ReceiptReports, TheReportTypeChoosesA5OrA4AndThePageKeepsTheBottomMarginFre
     ASSERT_TRUE(printStaged(receiptReport(0), db::print(), settings, {}));
     ASSERT_EQ(env.printers.jobs.size(), 1);
     EXPECT_EQ(env.printers.jobs[0].title, "RPTRECEIPT6");
+    // A name that differs in its letters' case names no printer: the preview opens.
     settings.D_KOT_PRINTER = "report printer";
-    EXPECT_FALSE(printStaged(receiptReport(0), db::print(), settings, {}));
+    EXPECT_TRUE(printStaged(receiptReport(0), db::print(), settings, {}));
     EXPECT_EQ(env.printers.jobs.size(), 1);
+    ASSERT_EQ(openPreviews().size(), 1);
+    EXPECT_TRUE(missingPrinterNote(openPreviews()[0]).contains("\"report printer\" IS NOT INSTALLED"));
 }
 
 class ReceiptPayer : public YearTest
