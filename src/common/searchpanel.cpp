@@ -25,6 +25,9 @@ SearchPanel::SearchPanel(QWidget* parent, Options options) : QGroupBox(parent), 
 {
     setTitle(m_options.caption);
     setGeometry(pixels(m_options.twips));
+    // The panel lies over the form's own controls while it is shown: it hides them, so
+    // its captions do not print over theirs.
+    setAutoFillBackground(true);
 
     for (const Box& b : m_options.boxes) {
         m_labels << controls::label(this, nullptr, b.label, b.labelTwips);
