@@ -11,9 +11,11 @@
 #include "payroll/salary_row.h"
 #include "payroll/salary_save.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -74,18 +76,30 @@ Status pfMonth(const payroll::SalaryMonth& m, int* persons)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Times the salary month and the PF statement."));
+    parser.addHelpOption();
+    parser.addOptions({
+        {QStringLiteral("employees"), QStringLiteral("Employees (default 1000)."), QStringLiteral("n"),
+         QStringLiteral("1000")},
+        {QStringLiteral("runs"), QStringLiteral("Runs of the month (default 3)."), QStringLiteral("n"),
+         QStringLiteral("3")},
+    });
+    parser.process(app);
+    const int employees = std::max(1, parser.value(QStringLiteral("employees")).toInt());
+    const int runs = std::max(1, parser.value(QStringLiteral("runs")).toInt());
     QTemporaryDir dir;
     const auto year = benchgen::openFolder(dir.path());
     if (!year) {
         std::fprintf(stderr, "%s\n", qPrintable(year.error()));
         return 1;
     }
-    if (const Status s = addEmployees(1000); !s) {
+    if (const Status s = addEmployees(employees); !s) {
         std::fprintf(stderr, "%s\n", qPrintable(s.error()));
         return 1;
     }
     const payroll::SalaryMonth march{QStringLiteral("2024"), QStringLiteral("March"), 0};
-    for (int run = 0; run < 3; ++run) {
+    for (int run = 0; run < runs; ++run) {
         QElapsedTimer t;
         t.start();
         if (const Status s = salaryMonth(march); !s) {
@@ -99,9 +113,14 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "%s\n", qPrintable(s.error()));
             return 1;
         }
-        std::printf("run %d: salary month of 1000 employees %lld ms (budget 1000); PF statement of %d rows %lld ms "
-                    "(budget 500)\n",
-                    run + 1, save, persons, t.elapsed());
+        // Every employee pays PF: a statement without them was not worked out.
+        if (persons < employees) {
+            std::fprintf(stderr, "PF statement: %d rows for %d employees\n", persons, employees);
+            return 1;
+        }
+        std::printf("run %d: salary month of %d employees %lld ms (budget 1000 for 1000); PF statement of %d rows "
+                    "%lld ms (budget 500)\n",
+                    run + 1, employees, save, persons, t.elapsed());
     }
     return 0;
 }

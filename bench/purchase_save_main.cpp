@@ -8,6 +8,7 @@
 #include "db/sql.h"
 #include "db/tx.h"
 #include "trading/gst/gst_store.h"
+#include "trading/gst/trading_kind.h"
 
 #include <QCoreApplication>
 #include <QSqlError>
@@ -76,7 +77,8 @@ trading::GstBill bill(const benchgen::Year& year, int n, qint64 proposed)
     }
     b.payAccount = n % 3 == 2 ? benchgen::BankAccount : benchgen::CashAccount;
     b.payment = n % 3 == 0 ? 0 : (n % 3 == 1 ? 1000 : 3000);
-    return b;
+    // The save reads the lines the screen gathered from its rows, not the rows.
+    return trading::gathered(std::move(b), trading::GstPurchase);
 }
 
 } // namespace

@@ -163,6 +163,12 @@ int main(int argc, char** argv)
         }
         stockRows = table.rows.size();
         registerRows = reg->rowCount();
+        // A report that lists nothing of what was made did not work.
+        if ((items > 0 && stockRows == 0) || (bills > 0 && registerRows == 0)) {
+            std::fprintf(stderr, "report: %lld stock rows for %d items, %lld register rows for %d bills\n",
+                         qlonglong(stockRows), items, qlonglong(registerRows), bills);
+            return 1;
+        }
     }
     std::printf("stock statement: %lld rows, median %.0f ms\n", qlonglong(stockRows), median(stockMs));
     std::printf("GST register: %lld rows, value median %.0f ms, with workbook median %.0f ms "

@@ -70,13 +70,13 @@ reporttable::Report table(const accounts::TrialBalance& tb, View view)
 {
     reporttable::Report r;
     r.table.headings = trialreport::headings();
-    const bool plain = view == View::GroupAccounts;
+    const bool oneGroup = view == View::GroupAccounts;
     for (const accounts::TrialLine& line : tb.lines) {
-        const QString amount = plain ? numtext::plainNumber(line.net.amount) : numtext::hashesText(line.net.amount);
+        const QString amount = numtext::hashesText(line.net.amount);
         const bool credit = line.net.side == accounts::TrialSide::Credit;
         r.table.rows << reporttable::Row{{line.name, credit ? QString() : amount, credit ? amount : QString()}};
     }
-    const bool difference = !plain && tb.hasDifference();
+    const bool difference = !oneGroup && tb.hasDifference();
     if (difference) {
         const QString amount = numtext::plainNumber(tb.difference());
         const bool credit = tb.differenceSide() == accounts::TrialSide::Credit;
@@ -98,12 +98,17 @@ QString titleLine(View view, const QString& company)
     return blanks(125 + company.size() / 2 - Title.size()) + Title;
 }
 
+// The line says what its figures are: the day book by group counts the period's
+// postings only, the lists it opens each account's balance with its opening, up to the
+// period's end.
 QString periodLine(View view, const trialreport::Period& period, const QString& group)
 {
+    const QString balances = QStringLiteral(" : BALANCES WITH OPENING");
     if (view == View::GroupAccounts)
-        return QStringLiteral("GROUP : ") + group + blanks(150) + QStringLiteral("From ") + period.from
+        return QStringLiteral("GROUP : ") + group + balances + blanks(150) + QStringLiteral("From ") + period.from
                + QStringLiteral(" To ") + period.to;
-    return QStringLiteral(" ALL GROUP : ") + blanks(150) + QStringLiteral("FROM :") + period.from
+    const QString what = view == View::Groups ? QStringLiteral(" : POSTINGS OF THE PERIOD") : balances;
+    return QStringLiteral(" ALL GROUP") + what + blanks(150) + QStringLiteral("FROM :") + period.from
            + QStringLiteral(" TO ") + period.to;
 }
 

@@ -15,7 +15,7 @@ namespace daybook {
 enum class View { Groups, Accounts, GroupAccounts };
 
 // The grid and labels of a view from its figures: each line's amount in its column
-// ("##,##,###.00", or the plain number in the one-group view), then, where the view has
+// ("##,##,###.00"), then, where the view has
 // one and the totals differ by a paisa or more, "DIFFERENCE IN TOTAL" with the plain
 // difference in the smaller side's column (both labels then show the larger total).
 reporttable::Report table(const accounts::TrialBalance& tb, View view);
@@ -23,6 +23,8 @@ reporttable::Report table(const accounts::TrialBalance& tb, View view);
 // The heading texts over the grid.
 QString firmLine(const QString& company);
 QString titleLine(View view, const QString& company);
+// The period line also says whether the figures are the period's postings (the day book
+// by group) or balances with the opening (the lists it opens).
 QString periodLine(View view, const trialreport::Period& period, const QString& group);
 
 // The printout's inputs besides the grid and the total labels.

@@ -184,8 +184,7 @@ bool FRMAC_SEARC::ES_CALL2()
         wlist->hide();
         txtname->setFocus(Qt::OtherFocusReason);
     }
-    if (MessageBox::show(QStringLiteral("DO WANT TO QUIT "), MessageBox::YesNo, MessageBox::Question)
-        != MessageBox::Yes)
+    if (!MessageBox::confirm(QStringLiteral("DO WANT TO QUIT ")))
         return false;
     Unload();
     return true;

@@ -368,9 +368,7 @@ void FRMACN::Form_Activate()
     if (!wanted.isEmpty() && wanted != m_opened) {
         const bool unsaved = !TXTCNAME->text().isEmpty() && screenAccount() != m_shown;
         if (!unsaved
-            || MessageBox::show(QStringLiteral("THE ACCOUNT ON THE SCREEN IS NOT SAVED. OPEN %1 ?").arg(wanted),
-                                MessageBox::YesNo, MessageBox::Question)
-                   == MessageBox::Yes)
+            || MessageBox::confirm(QStringLiteral("THE ACCOUNT ON THE SCREEN IS NOT SAVED. OPEN %1 ?").arg(wanted)))
             openNamed();
         else
             app().AcOpen = m_opened;
@@ -407,8 +405,7 @@ bool FRMACN::ES_CALL2()
         List1->hide();
         focus(TXTGROUP);
     }
-    if (MessageBox::show(QStringLiteral("DO WANT TO QUIT "), MessageBox::YesNo, MessageBox::Question)
-        != MessageBox::Yes)
+    if (!MessageBox::confirm(QStringLiteral("DO WANT TO QUIT ")))
         return false;
     if (app().RsOpen == -1)
         app().RsOpen = 0;
@@ -515,8 +512,7 @@ void FRMACN::DELETE()
         MessageBox::show(QStringLiteral("YOU ARE NOT AUTHORISED"));
         return;
     }
-    if (MessageBox::show(QStringLiteral("DELETE FEE RECEIPT"), MessageBox::YesNo, MessageBox::Question)
-        != MessageBox::Yes)
+    if (!MessageBox::confirm(QStringLiteral("DELETE FEE RECEIPT")))
         return;
     db::Tx tx(db::data());
     Status removed = accounts::deleteAccount(tx, app().YearCode, TXTCNAME->text(), TXTETY->text());

@@ -138,11 +138,17 @@ void FRMOLED::fill_fields()
                              + headingDate(m_from) + QStringLiteral(" TO ") + headingDate(m_to));
     m_openText = accounts::ledgerBalanceText(s.openingNet(), s.openingDebit());
 
+    // The running balance says its side, as the opening and closing lines do.
     QList<QStringList> rows;
     for (const accounts::StatementLine& l : s.lines)
-        rows << QStringList{numtext::dashText(l.date), l.type,         l.voucher,
-                            l.particulars,             gridAmount(l.debit), gridAmount(l.credit),
-                            gridAmount(l.balance),     l.narration};
+        rows << QStringList{numtext::dashText(l.date),
+                            l.type,
+                            l.voucher,
+                            l.particulars,
+                            gridAmount(l.debit),
+                            gridAmount(l.credit),
+                            gridAmount(l.balance) + (l.balanceDebit ? QStringLiteral(" Dr.") : QStringLiteral(" Cr.")),
+                            l.narration};
     rows << QStringList(8);
     // The TOTAL row carries the opening with the period, unlike the labels under the
     // grid; it is written as they are and says so.

@@ -33,6 +33,8 @@ namespace {
 
 const QColor Focus(255, 100, 100);
 
+bool printable(const QString& text) { return !text.isEmpty() && text.at(0).isPrint(); }
+
 // The unpaid-bills grid: captions and serial numbers in 16 rows.
 constexpr int BillRows = 16;
 
@@ -116,7 +118,7 @@ DocumentScreen::Hooks VoucherForm::documentHooks()
     h.texts.notAuthorised = accounts::VoucherNotAuthorised;
     h.stored = [this](qint64 no) { return storedUnder(no); };
     h.load = [this](qint64 no) { return loadStored(no); };
-    h.unsaved = [this] { return voucher().lines != m_clean; };
+    h.unsaved = [this] { return voucher().lines != m_clean || headerChanged(); };
     h.clear = [this] { clearForLoad(); };
     h.numberDone = [this] { txtdt->setFocus(Qt::OtherFocusReason); };
     h.maySave = [this] { return maySave(); };
@@ -147,8 +149,19 @@ void VoucherForm::buildGrid()
     o.rowDone = [this](int row) { lineDone(row); };
     o.keys = {{Qt::Key_F2, [this] { F2(); }}, {Qt::Key_F7, [this] { ROWDEL(); }},
               {Qt::Key_F3, [this] { openAccountMaster(); }}, {Qt::Key_Escape, [this] { ES_CALL2(); }}};
-    auto column = [](const QString& title, int width, EntryGrid::Kind kind = EntryGrid::Kind::Text) {
-        return EntryGrid::Column{.title = title, .kind = kind, .widthTwips = width};
+    // A cell takes printable characters only: what it shows is what is stored.
+    // Backspace on a cell opens it without its last character.
+    auto typable = [this](const QString& text) {
+        if (text != QStringLiteral("\b"))
+            return printable(text);
+        QString held = MF2->text(MF2->currentRow(), MF2->currentColumn());
+        held.chop(1);
+        MF2->openEditor(held);
+        return false;
+    };
+    auto column = [typable](const QString& title, int width, EntryGrid::Kind kind = EntryGrid::Kind::Text) {
+        return EntryGrid::Column{.title = title, .kind = kind, .widthTwips = width,
+                                 .typing = [typable](int, const QString& text) { return typable(text); }};
     };
     const auto& w = m_look.columns;
     EntryGrid::Column side = column(QStringLiteral("D/C"), w[0]);
@@ -188,7 +201,11 @@ void VoucherForm::buildGrid()
     // goes on from what the cell holds.
     auto amount = [&](const QString& title, int width) {
         EntryGrid::Column c = totalled(column(title, width, EntryGrid::Kind::Number));
-        c.typing = [this](int row, const QString& text) {
+        c.typing = [this, typable](int row, const QString& text) {
+            if (!printable(text)) {
+                m_proposal.reset();
+                return typable(text);
+            }
             if (m_proposal != std::pair{row, MF2->currentColumn()})
                 return true;
             m_proposal.reset();
@@ -208,7 +225,8 @@ void VoucherForm::buildGrid()
                          column(QStringLiteral("CLEARING DT."), w[6])},
                         o);
     MF2->setObjectName(QStringLiteral("MF2"));
-    connect(MF2, &QTableWidget::currentCellChanged, this, [this](int row, int column) { cellEntered(row, column); });
+    connect(MF2, &QTableWidget::currentCellChanged, this,
+            [this](int row, int column, int previousRow, int) { cellEntered(row, column, previousRow); });
     MF2->setGeometry(twips::rect(240, 1320, m_look.gridWidth, 3975));
     QString sheet;
     if (m_look.cells.isValid())
@@ -415,11 +433,12 @@ void VoucherForm::CLEAR_FIELDS()
     CLEAR_FIELDS2();
 }
 
-// The lines and their totals go; the clearing-date column stays.
+// The lines and their totals go, each line whole: the groups or clearing dates of the
+// lines before are no part of the next voucher.
 void VoucherForm::CLEAR_FIELDS2()
 {
     for (int row = 0; row < MF2->rowCount(); ++row)
-        MF2->clearCells(row, {DC, ACCOUNT, DEBIT, CREDIT, REFERENCE, NARRATION});
+        MF2->clearCells(row, {DC, ACCOUNT, DEBIT, CREDIT, REFERENCE, NARRATION, CLEARING});
     m_clean = voucher().lines;
     m_proposal.reset();
     // A new voucher carries nothing of the one before; the total labels show their
@@ -437,8 +456,7 @@ void VoucherForm::ES_CALL2()
         List1->hide();
         MF2->setFocus(Qt::OtherFocusReason);
     }
-    if (MessageBox::show(QStringLiteral("DO WANT TO QUIT "), MessageBox::YesNo, MessageBox::Question)
-        != MessageBox::Yes)
+    if (!MessageBox::confirm(QStringLiteral("DO WANT TO QUIT ")))
         return;
     Unload();
 }

@@ -134,6 +134,9 @@ protected:
     virtual Result<bool> loadStored(qint64 no);
     // The lines emptied before another voucher is shown.
     virtual void clearForLoad();
+    // Whether boxes of the voucher beside its lines were typed into since it was loaded or
+    // cleared: they are asked about before they go, as the lines are.
+    virtual bool headerChanged() const { return false; }
     // Checks of the screen before a save; false after saying why.
     virtual bool maySave();
     // The voucher on the screen stored in the unit of work; the number it took.
@@ -173,7 +176,10 @@ private:
     bool accountTyped(const QString& text);
     bool accountEnter(int row);
     bool amountEntered(int row, int column);
-    void cellEntered(int row, int column);
+    bool referenceEntered(int row);
+    // The side a line's D/C cell holds ("D" or "C"); nothing when it holds neither.
+    std::optional<QString> lineSide(int row) const;
+    void cellEntered(int row, int column, int previousRow);
     void focusSave();
     void lineDone(int row);
     bool dateLeft();

@@ -66,8 +66,11 @@ bool VoucherForm::accountTyped(const QString& text)
     const bool backspace = text == QStringLiteral("\b");
     if (!text.at(0).isPrint() && !(backspace && m_policy.backspaceOpensList))
         return false;
-    if (!backspace && m_search.type(listNames(), text, m_policy.search))
+    if (!backspace) {
+        // Every letter is kept; a text the list cannot match highlights no entry.
+        m_search.type(listNames(), text, m_policy.search);
         List1->setCurrentRow(m_search.found());
+    }
     showList(false);
     MF2->openEditor(m_search.text());
     return false;
@@ -78,7 +81,7 @@ bool VoucherForm::accountTyped(const QString& text)
 bool VoucherForm::accountEnter(int row)
 {
     if (!MF2->text(row, ACCOUNT).isEmpty()) {
-        MF2->moveTo(row, app().SideLetter.toUpper() == QStringLiteral("C") ? CREDIT : DEBIT);
+        MF2->moveTo(row, lineSide(row).value_or(app().SideLetter.toUpper()) == QStringLiteral("C") ? CREDIT : DEBIT);
         return true;
     }
     m_search.reset();
@@ -100,47 +103,63 @@ void VoucherForm::showList(bool whileTyping)
     List1->raise();
 }
 
-// An amount entered: an amount typed under the other side's column goes as the policy
-// says (a credit line's amount under DEBIT over to CREDIT, the cell emptied, or left where
-// it was typed); with no side nothing is written. The totals run, and the cursor goes on
-// along the edited line: in a one-debit-account voucher to its narration.
+std::optional<QString> VoucherForm::lineSide(int row) const { return accounts::sideKey(MF2->text(row, DC)); }
+
+// An amount entered: it is read whole, to the paisa, or refused with a message naming
+// the text; the cell keeps what it held and the cursor stays on it. The line's own D/C
+// cell decides its side, however the cursor reached the cell: an amount under the other
+// side's column, or on a line without a side, is refused too. The totals run, and the
+// cursor goes on along the edited line: in a one-debit-account voucher to its narration.
 bool VoucherForm::amountEntered(int row, int column)
 {
-    using OtherSide = accounts::VoucherEntryPolicy::OtherSideAmount;
-    AppState& a = app();
     const QString typed = MF2->editor()->text();
-    // An amount no voucher can hold, or one below 0, is refused at the cell before
-    // anything is totalled; the cell keeps what it held.
-    if (const auto n = numtext::number(typed); n && (!money::fits(*n) || money::paise(*n) < 0)) {
+    const QString title = MF2->column(column).title;
+    auto refuse = [&](const QString& message, int to) {
         MF2->closeEditor();
-        const QString title = MF2->column(column).title;
-        MessageBox::show(money::fits(*n) ? money::belowZeroRefusal(title, typed) : money::refusal(title, typed));
-        MF2->moveTo(row, column);
+        MessageBox::show(message);
+        MF2->moveTo(row, to);
         MF2->setFocus(Qt::OtherFocusReason);
         return true;
+    };
+    const std::optional<double> amount = money::typedUnsigned(typed);
+    if (!amount) {
+        const auto n = money::typed(typed);
+        return refuse(n ? money::belowZeroRefusal(title, typed) : money::refusal(title, typed), column);
     }
-    m_proposal.reset();
-    const auto side = accounts::sideKey(a.SideLetter);
+    if (accounts::beyondThePaisa(typed))
+        return refuse(accounts::beyondThePaisaRefusal(title, typed), column);
+    const auto side = lineSide(row);
     const int sideColumn = side == QStringLiteral("C") ? CREDIT : DEBIT;
+    if (money::paise(*amount) > 0 && !side)
+        return refuse(accounts::noSideRefusal(row), DC);
+    if (money::paise(*amount) > 0 && column != sideColumn)
+        return refuse(accounts::otherSideRefusal(row, *side, title, typed), sideColumn);
+    m_proposal.reset();
     MF2->closeEditor();
-    if (!side) {
-        // Nothing is written.
-    } else if (m_policy.otherSideAmount == OtherSide::Moves) {
-        // A debit line takes an amount under CREDIT as typed.
-        if (column == DEBIT && sideColumn == CREDIT)
-            MF2->setText(row, DEBIT, QString());
-        MF2->setText(row, column == DEBIT ? sideColumn : column, typed);
-    } else if (m_policy.otherSideAmount == OtherSide::Dropped) {
-        MF2->setText(row, column, column == sideColumn ? typed : QString());
-    } else {
-        MF2->setText(row, column, typed);
-    }
-    a.EditRow = row + 1;
+    MF2->setText(row, column, typed.trimmed());
+    app().EditRow = row + 1;
     TOTCAL();
     int to = NARRATION;
     if (m_policy.proposes)
         to = (accounts::isLaterCreditLine(voucher().lines, row) ? ACCOUNT : CREDIT) + 1;
     MF2->moveTo(row, to);
+    MF2->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+// A payment line's VOUCHER / BILL NO names the purchase bill it pays: a whole number,
+// shown as the store keeps it, or refused with a message and the cell kept.
+bool VoucherForm::referenceEntered(int row)
+{
+    const QString typed = MF2->editor()->text();
+    const auto number = accounts::billReference(typed);
+    if (number) {
+        MF2->editor()->setText(accounts::billReferenceText(*number));
+        return false;
+    }
+    MF2->closeEditor();
+    MessageBox::show(accounts::billReferenceRefusal(MF2->column(REFERENCE).title, typed));
+    MF2->moveTo(row, REFERENCE);
     MF2->setFocus(Qt::OtherFocusReason);
     return true;
 }
@@ -152,10 +171,22 @@ void VoucherForm::focusSave()
     Command1->setFocus(Qt::OtherFocusReason);
 }
 
+// The cursor on another line takes that line's side as the side being entered, with
+// its account list: a line's side is its own D/C cell, however the cursor got there.
 // The cursor entering a side cell of a voucher whose totals agree above 0 hands the
 // focus to SAVE, when the clerk is in the grid.
-void VoucherForm::cellEntered(int row, int column)
+void VoucherForm::cellEntered(int row, int column, int previousRow)
 {
+    if (row >= 0 && row != previousRow) {
+        AppState& a = app();
+        const QString side = lineSide(row).value_or(QString());
+        if (side != a.SideLetter && (!side.isEmpty() || !MF2->text(row, ACCOUNT).isEmpty())) {
+            a.SideLetter = side;
+            if (!side.isEmpty())
+                a.LineSide = side;
+            CLEARLIST();
+        }
+    }
     if (row < 0 || column != DC || !MF2->hasFocus() || !m_policy.proposes)
         return;
     if (money::paise(m_totals.debit) > 0 && money::equal(m_totals.debit, m_totals.credit))
@@ -174,7 +205,8 @@ void VoucherForm::lineDone(int row)
     const QPair<int, int> next = MF2->nextCell(row, NARRATION);
     MF2->moveTo(next.first, next.second);
     AppState& a = app();
-    const auto offered = accounts::balancingSide(m_totals, a.SideLetter);
+    // The side offered balances the finished line's own side.
+    const auto offered = accounts::balancingSide(m_totals, MF2->text(row, DC));
     if (offered && offered->isEmpty()) {
         focusSave();
         if (!m_policy.balancedLineKeepsSave)

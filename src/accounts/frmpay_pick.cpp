@@ -50,6 +50,19 @@ QStringList VoucherForm::listNames() const
 // is offered what the debits exceed the credits by.
 bool VoucherForm::pickAccount(bool fromList)
 {
+    // A name typed that the list does not hold is refused; the highlighted entry is never
+    // taken in its place. The cell keeps what it held and the cursor stays on it, so the
+    // next name typed goes into the account again.
+    if (!fromList && m_search.unmatched()) {
+        const QString typed = m_search.text();
+        m_search.reset(true);
+        List1->hide();
+        MF2->closeEditor();
+        MessageBox::show(accounts::accountNotInList(typed));
+        MF2->moveTo(std::max(0, MF2->currentRow()), ACCOUNT);
+        MF2->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
     QListWidgetItem* item = List1->currentItem();
     const auto account = item ? accounts::findAccount(db::data(), app().YearCode, item->text())
                               : Result<std::optional<accounts::Account>>(std::optional<accounts::Account>());
@@ -58,12 +71,12 @@ bool VoucherForm::pickAccount(bool fromList)
     // The list's own rules, where the policy keeps them for it.
     const bool listRules = fromList && m_policy.listEnterOwnRules;
     if (!account || !account->has_value()) {
-        // The cell keeps its text and the cursor goes on to the debit; from a list that
-        // keeps its own rules it stays where it is.
-        MessageBox::show(QStringLiteral("ACCOUNT NOT FOUND"));
+        // The cell keeps its text and the cursor stays on it: the next name typed goes
+        // into the account, never into an amount.
         MF2->closeEditor();
-        if (!listRules)
-            MF2->moveTo(row, DEBIT);
+        m_search.reset(true);
+        MessageBox::show(QStringLiteral("ACCOUNT NOT FOUND"));
+        MF2->moveTo(row, ACCOUNT);
         MF2->setFocus(Qt::OtherFocusReason);
         return false;
     }
@@ -84,9 +97,10 @@ bool VoucherForm::pickAccount(bool fromList)
     }
     // A credit line is offered what the debits exceed the credits by, whatever it is; a
     // list that keeps its own rules offers it only while the debits are the larger.
-    const bool creditLine = a.SideLetter.toUpper() == QStringLiteral("C");
+    const QString side = lineSide(row).value_or(a.SideLetter.toUpper());
+    const bool creditLine = side == QStringLiteral("C");
     const bool toCredit = creditLine
-                          || (fromList && m_policy.listPickWithoutSideToCredit && a.SideLetter != QStringLiteral("D"));
+                          || (fromList && m_policy.listPickWithoutSideToCredit && side != QStringLiteral("D"));
     const bool offered = listRules ? toCredit && money::paise(m_totals.debit) > money::paise(m_totals.credit)
                                    : creditLine;
     if (offered && m_policy.proposes) {
@@ -118,6 +132,8 @@ bool VoucherForm::editorKey(QKeyEvent* e, int row, int column)
     }
     if ((column == DEBIT || column == CREDIT) && events::isEnter(e))
         return amountEntered(row, column);
+    if (column == REFERENCE && events::isEnter(e) && m_kind.lines == accounts::VoucherKind::Lines::Payment)
+        return referenceEntered(row);
     if (column == ACCOUNT) {
         // The editor shows the search text; Enter takes the list's chosen account.
         if (events::isEnter(e)) {
@@ -125,13 +141,15 @@ bool VoucherForm::editorKey(QKeyEvent* e, int row, int column)
             return true;
         }
         if (e->key() == Qt::Key_Backspace) {
-            m_search.backspace();
+            m_search.backspace(listNames(), m_policy.search);
+            List1->setCurrentRow(m_search.found());
             MF2->editor()->setText(m_search.text());
             return true;
         }
         if (!e->text().isEmpty() && e->text().at(0).isPrint()) {
-            if (m_search.type(listNames(), e->text(), m_policy.search))
-                List1->setCurrentRow(m_search.found());
+            // Every letter is kept; a text the list cannot match highlights no entry.
+            m_search.type(listNames(), e->text(), m_policy.search);
+            List1->setCurrentRow(m_search.found());
             MF2->editor()->setText(m_search.text());
             if (m_policy.listBelowCellWhileTyping > 0)
                 showList(true);

@@ -157,7 +157,15 @@ void FRMREC::buildHeader()
             return true;
         });
     };
-    enterTo(TXTBANK, [this] { TXTBKDT->setFocus(Qt::OtherFocusReason); });
+    // No bank: the voucher's lines come next. A bank goes on to its date.
+    enterTo(TXTBANK, [this] {
+        if (!TXTBANK->text().trimmed().isEmpty()) {
+            TXTBKDT->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        MF2->moveTo(0, DC);
+        MF2->setFocus(Qt::OtherFocusReason);
+    });
     enterTo(TXTBKDT, [this] { txtadno->setFocus(Qt::OtherFocusReason); });
     events::onGotFocus(txtadno, [this] { events::setBackColor(txtadno, White); });
     enterTo(txtadno, [this] { admissionLookup(); });
@@ -171,6 +179,7 @@ void FRMREC::Form_Load()
     BILLGEON();
     List1->hide();
     m_clean = voucher().lines;
+    headerClean();
     // The cursor waits on the first line's side cell.
     MF2->moveTo(0, DC);
     TXTKOT->setFocus(Qt::OtherFocusReason);
@@ -204,7 +213,15 @@ void FRMREC::clearForLoad()
     for (int row = 0; row < MF2->rowCount(); ++row)
         MF2->clearCells(row, {CLEARING});
     m_clean = voucher().lines;
+    headerClean();
 }
+
+QStringList FRMREC::headerTexts() const
+{
+    return {TXTBANK->text().trimmed(), TXTBKDT->text().trimmed(), txtadno->text().trimmed()};
+}
+
+bool FRMREC::headerChanged() const { return headerTexts() != m_cleanHeader; }
 
 void FRMREC::admissionLookup()
 {
@@ -255,6 +272,7 @@ void FRMREC::afterSave(qint64 no)
     for (int row = 0; row < MF2->rowCount(); ++row)
         MF2->clearCells(row, {CLEARING});
     m_clean = voucher().lines;
+    headerClean();
     BILLGEON();
     txtdt->setFocus(Qt::OtherFocusReason);
 }
@@ -316,6 +334,7 @@ Result<bool> FRMREC::loadStored(qint64 no)
     setLines(v.voucher.voucher.lines);
     m_doc->shownLoaded(no);
     m_clean = voucher().lines;
+    headerClean();
     return true;
 }
 

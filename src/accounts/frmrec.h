@@ -48,6 +48,7 @@ protected:
     Result<bool> storedUnder(qint64 no) override;
     Result<bool> loadStored(qint64 no) override;
     void clearForLoad() override;
+    bool headerChanged() const override;
     Result<qint64> store(db::Tx& tx, billnumber::LoadedFrom from) override;
     // The money receipt offered, then a new voucher under the next number.
     void afterSave(qint64 no) override;
@@ -63,6 +64,12 @@ private:
     void colourCaptions();
     void layOut();
     void printReceipt(const accounts::SavedReceiptVoucher& saved, const QString& number);
+
+    // The bank, its date and the admission number as last loaded or cleared; blanks
+    // alone count as empty.
+    QStringList headerTexts() const;
+    void headerClean() { m_cleanHeader = headerTexts(); }
+    QStringList m_cleanHeader;
 
     // What the last save stored, for the money receipt.
     accounts::SavedReceiptVoucher m_saved;

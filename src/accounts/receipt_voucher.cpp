@@ -285,8 +285,12 @@ Result<std::optional<LoadedReceiptVoucher>> loadReceiptVoucher(QSqlDatabase db, 
         VoucherLine l;
         l.side = row.value(9).toString();
         l.account = row.value(6).toString();
-        l.debit = numtext::plainNumber(row.value(7).toDouble());
-        l.credit = numtext::plainNumber(row.value(8).toDouble());
+        // A line's other column is empty, as it was typed.
+        auto amount = [](const QVariant& v) {
+            return money::isZero(v.toDouble()) ? QString() : numtext::plainNumber(v.toDouble());
+        };
+        l.debit = amount(row.value(7));
+        l.credit = amount(row.value(8));
         l.narration = row.value(10).toString();
         r.voucher.lines.append(l);
     }

@@ -134,9 +134,18 @@ void TrialForm::Command1_Click()
     printGrid(trialreport::printout(app().CompName, period(), subHeading));
 }
 
+// The workbook ends with the totals the screen shows under the grid, after the rows
+// and their empty line.
 void TrialForm::Command2_Click()
 {
-    exportGrid(QStringLiteral("ASTRAIL.xlsX"), trialreport::sheetHeadings(m_view, app().CompName, period(), m_group));
+    reporttable::Table t = MF2->table();
+    qsizetype end = 0;
+    while (end < t.rows.size() && t.rows.at(end).cells.value(0).compare(QStringLiteral("END"), Qt::CaseInsensitive) != 0)
+        ++end;
+    t.rows.insert(end, reporttable::Row{{QStringLiteral("TOTAL"), LBLDBTOT->text(), LBLCBTOT->text()},
+                                        reporttable::RowKind::Total});
+    exportReportTable(t, QStringLiteral("ASTRAIL.xlsX"),
+                      trialreport::sheetHeadings(m_view, app().CompName, period(), m_group));
 }
 
 void TrialForm::showDesigner()

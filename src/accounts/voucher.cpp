@@ -149,7 +149,42 @@ QList<VoucherLine> storedLines(const Voucher& voucher)
 double lineAmount(const QString& cellText)
 {
     const auto n = numtext::number(cellText);
-    return n && *n > 0 ? *n : 0;
+    return n && money::paise(*n) > 0 ? money::round(*n) : 0;
+}
+
+bool beyondThePaisa(const QString& typedText)
+{
+    QString t = typedText.trimmed();
+    const qsizetype exponent = t.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive);
+    if (exponent >= 0) {
+        // A written exponent: the value itself tells.
+        const auto n = numtext::number(t);
+        return n && !money::equal(*n * 100, std::round(*n * 100)) && std::abs(*n) < money::MaxAmount / 100;
+    }
+    const qsizetype point = t.indexOf(QLatin1Char('.'));
+    if (point < 0)
+        return false;
+    QString fraction = t.mid(point + 1);
+    while (fraction.endsWith(QLatin1Char('0')))
+        fraction.chop(1);
+    return fraction.size() > 2;
+}
+
+QString beyondThePaisaRefusal(const QString& column, const QString& typedText)
+{
+    return QStringLiteral("%1 \"%2\" GOES BEYOND THE PAISA: TYPE AT MOST TWO DECIMALS").arg(column, typedText.trimmed());
+}
+
+QString otherSideRefusal(int row, const QString& side, const QString& column, const QString& typedText)
+{
+    return QStringLiteral("LINE %1 IS A %2 LINE (%3): %4 \"%5\" WAS NOT TAKEN")
+        .arg(QString::number(row + 1), side == QStringLiteral("C") ? QStringLiteral("CREDIT") : QStringLiteral("DEBIT"),
+             side, column, typedText.trimmed());
+}
+
+QString noSideRefusal(int row)
+{
+    return QStringLiteral("LINE %1 HAS NO SIDE: TYPE D OR C IN ITS D/C FIRST").arg(row + 1);
 }
 
 QString amountBelowZero(const QString& column, const QString& typedText)
@@ -159,15 +194,27 @@ QString amountBelowZero(const QString& column, const QString& typedText)
 
 QString amountRefusal(const QList<VoucherLine>& lines)
 {
-    for (const VoucherLine& l : lines) {
+    for (qsizetype row = 0; row < lines.size(); ++row) {
+        const VoucherLine& l = lines.at(row);
+        const std::optional<QString> side = l.side.trimmed().size() == 1 && QStringLiteral("DdCc").contains(l.side.trimmed())
+                                                ? std::optional<QString>(l.side.trimmed().toUpper())
+                                                : std::nullopt;
         for (const auto& [column, text] : {std::pair{QStringLiteral("DEBIT"), l.debit}, {QStringLiteral("CREDIT"), l.credit}}) {
+            if (text.trimmed().isEmpty())
+                continue;
             const auto n = numtext::number(text);
             if (!n)
-                continue;
+                return money::refusal(QStringLiteral("LINE %1 %2").arg(QString::number(row + 1), column), text);
             if (!money::fits(*n))
                 return money::refusal(column, text);
             if (money::paise(*n) < 0)
                 return amountBelowZero(column, text);
+            if (money::paise(*n) == 0)
+                continue;
+            if (!side)
+                return noSideRefusal(int(row));
+            if ((*side == QStringLiteral("D")) != (column == QStringLiteral("DEBIT")))
+                return otherSideRefusal(int(row), *side, column, text);
         }
     }
     return {};
@@ -177,6 +224,28 @@ qint64 referenceNumber(const QString& cellText)
 {
     const double v = numtext::val(cellText);
     return std::isfinite(v) ? qint64(std::trunc(v)) : 0;
+}
+
+std::optional<qint64> billReference(const QString& cellText)
+{
+    const QString t = cellText.trimmed();
+    if (t.isEmpty())
+        return 0;
+    if (t.size() > 15)
+        return std::nullopt;
+    for (const QChar c : t)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    return t.toLongLong();
+}
+
+QString billReferenceText(qint64 number) { return number == 0 ? QString() : QString::number(number); }
+
+QString billReferenceRefusal(const QString& column, const QString& typedText)
+{
+    return QStringLiteral("%1 \"%2\" IS NOT A BILL NUMBER: IT TAKES THE NUMBER OF THE PURCHASE BILL PAID; "
+                          "A CHEQUE OR OTHER REFERENCE GOES IN THE NARRATION")
+        .arg(column, typedText.trimmed());
 }
 
 VoucherTotals voucherTotals(const Voucher& voucher)

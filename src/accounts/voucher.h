@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // A voucher as its screen holds it: a number, a date and lines of debits and credits
 // against the year's accounts. No widgets, no SQL: the voucher screen gathers it, the
@@ -55,8 +56,8 @@ struct VoucherKind
 
     // How the lines are stored and posted.
     enum class Lines {
-        // The reference is stored as the number it begins with; a line without a
-        // narration stores a blank. A debit row's other side is the voucher's first
+        // The reference is the number of the purchase bill the line pays (billReference;
+        // any other text is refused); a line without a narration stores a blank. A debit row's other side is the voucher's first
         // credit account; a credit row's the accounts of the lines so far, its
         // description the references and narrations so far.
         Payment,
@@ -120,13 +121,26 @@ QStringList creditAccounts(const QList<VoucherLine>& lines);
 QList<VoucherLine> storedLines(const Voucher& voucher);
 
 // The amount a debit or credit cell stands for: the cell read as a number as a whole
-// ("1,500.00" gives 1500), when that is above 0; 0 for anything else ("12a", "-5", "").
+// ("1,500.00" gives 1500) and rounded to the paisa, when that is above 0; 0 for anything
+// else ("12a", "-5", ""). Every total, row and posting of a voucher is made of these, so
+// its LEDGER rows balance to the paisa exactly.
 double lineAmount(const QString& cellText);
+// Whether a typed amount holds a fraction of a paisa ("1000.004"; "12.50" and "12.500"
+// do not).
+bool beyondThePaisa(const QString& typedText);
+// The refusal of such an amount; `column` names its column.
+QString beyondThePaisaRefusal(const QString& column, const QString& typedText);
 
-// Why the amounts of the stored lines cannot be saved, or nothing: an amount a voucher
-// cannot hold (beyond money::MaxAmount, named by money::refusal) or a number below 0 in
-// an amount cell. Asked before the totals are compared.
+// Why the amounts of the stored lines cannot be saved, or nothing: a text that is no
+// amount or one a voucher cannot hold (beyond money::MaxAmount; both named by
+// money::refusal), a number below 0 in an amount cell, or an amount that stands against
+// its line's own side (a credit on a "D" line, a debit on a "C" line, an amount on a
+// line without a side). Asked before the totals are compared.
 QString amountRefusal(const QList<VoucherLine>& lines);
+// The refusal of an amount typed or stored under the other side's column of its line
+// (rows counted from 0; `side` is "D" or "C"), and of an amount on a line without a side.
+QString otherSideRefusal(int row, const QString& side, const QString& column, const QString& typedText);
+QString noSideRefusal(int row);
 // The refusal of a voucher whose lines hold no amount above 0.
 inline const QString VoucherWithoutAmount = QStringLiteral("THE VOUCHER HAS NO AMOUNT ABOVE 0: NOTHING WAS SAVED");
 // The refusal of an amount below 0; `column` names its column ("DEBIT").
@@ -135,6 +149,15 @@ QString amountBelowZero(const QString& column, const QString& typedText);
 // The number a reference cell or the number box stands for: the number its text begins
 // with ("17", "17A" give 17; "" gives 0).
 qint64 referenceNumber(const QString& cellText);
+// A payment line's VOUCHER / BILL NO: the purchase bill the line pays, stored as a
+// number. A whole number of up to 15 digits, blanks around it allowed; an empty cell is
+// 0. Nothing for any other text ("17A", "CHQ 100234"), which the cell and the store
+// refuse with billReferenceRefusal, so what is stored reads back as it was typed.
+std::optional<qint64> billReference(const QString& cellText);
+// The reference as the cell shows it after Enter and after a reload: the number, or an
+// empty cell for 0.
+QString billReferenceText(qint64 number);
+QString billReferenceRefusal(const QString& column, const QString& typedText);
 
 struct VoucherTotals
 {

@@ -35,15 +35,12 @@ VoucherEntryPolicy entryPolicy(const VoucherKind& kind)
         p.proposes = false;
         p.oneCreditAccount = true;
         p.refillsList = contra;
-        // An amount typed under the other side's column is dropped: the cell is emptied.
-        p.otherSideAmount = VoucherEntryPolicy::OtherSideAmount::Dropped;
         return p;
     }
     if (kind.table == QStringLiteral("RECEIVE")) {
         VoucherEntryPolicy p{VoucherEntryPolicy::Search::Start, VoucherEntryPolicy::Lists::Receipt};
         p.smallSideLetters = false;
         p.proposes = false;
-        p.otherSideAmount = VoucherEntryPolicy::OtherSideAmount::Dropped;
         p.oneDebitAccount = true;
         p.backspaceOpensList = true;
         p.accountMasterOffGrid = false;
@@ -57,10 +54,9 @@ VoucherEntryPolicy entryPolicy(const VoucherKind& kind)
         return {VoucherEntryPolicy::Search::Anywhere, VoucherEntryPolicy::Lists::Payment};
     if (kind.table == QStringLiteral("CONTRA")) {
         // The contra's clearing-date column is the line's own: the grid's Enter walks into
-        // it, the account pick leaves it alone, and an amount stays in the column it was
-        // typed in. A balancing line sends the clerk to SAVE and leaves him there.
+        // it and the account pick leaves it alone. A balancing line sends the clerk to
+        // SAVE and leaves him there.
         VoucherEntryPolicy p{VoucherEntryPolicy::Search::Start, VoucherEntryPolicy::Lists::Contra, false};
-        p.otherSideAmount = VoucherEntryPolicy::OtherSideAmount::Stays;
         p.narrationEnterToClearing = true;
         p.balancedLineKeepsSave = true;
         p.listPickWithoutSideToCredit = true;
@@ -147,23 +143,33 @@ int findAccount(const QStringList& names, const QString& typed, VoucherEntryPoli
 
 bool AccountSearch::type(const QStringList& names, const QString& character, VoucherEntryPolicy::Search search)
 {
-    const int i = findAccount(names, m_text + character, search);
-    if (i < 0)
-        return false;
     m_text += character;
-    m_found = i;
-    return true;
+    const int i = findAccount(names, m_text, search);
+    m_matches = i >= 0;
+    if (m_matches)
+        m_found = i;
+    return m_matches;
 }
 
-void AccountSearch::backspace()
+void AccountSearch::backspace(const QStringList& names, VoucherEntryPolicy::Search search)
 {
     m_text = m_text.trimmed();
     m_text.chop(1);
+    const int i = m_text.isEmpty() ? -1 : findAccount(names, m_text, search);
+    m_matches = m_text.isEmpty() || i >= 0;
+    if (i >= 0)
+        m_found = i;
+}
+
+QString accountNotInList(const QString& typed)
+{
+    return QStringLiteral("ACCOUNT NOT FOUND: \"%1\" IS NOT IN THE LIST").arg(typed.trimmed());
 }
 
 void AccountSearch::reset(bool keepFound)
 {
     m_text.clear();
+    m_matches = true;
     if (!keepFound)
         m_found = 0;
 }

@@ -28,10 +28,6 @@ struct VoucherEntryPolicy
     // The grid proposes: the balancing side of the next line, a credit line's amount,
     // and SAVE once the totals agree.
     bool proposes = true;
-    // An amount typed under the other side's column: it goes over to the line's side, the
-    // cell is emptied, or it stays where it was typed.
-    enum class OtherSideAmount { Moves, Dropped, Stays };
-    OtherSideAmount otherSideAmount = OtherSideAmount::Moves;
     // Enter on the grid's narration goes on to the clearing date, or, as the editor's
     // Enter there does, to the next line.
     bool narrationEnterToClearing = false;
@@ -93,24 +89,33 @@ std::optional<QString> saveRefusal(const VoucherTotals& totals);
 // (letter case ignored, trailing blanks of the text dropped); -1 when none does.
 int findAccount(const QStringList& names, const QString& typed, VoucherEntryPolicy::Search search);
 
-// The typed search over the account list: a character that finds no account is refused
-// and the text stays as it was; Backspace shortens the text and leaves the choice.
+// The typed search over the account list: every character typed is kept, and the text
+// finds the first account that holds it; Backspace shortens the text and finds again.
+// While the text finds none, the account it found last stays the list's starting point
+// (Down goes on from it), but Enter on such a text is refused: the highlighted entry is
+// never taken in its place.
 class AccountSearch
 {
 public:
     // The text typed so far and the index of the account it found last.
     const QString& text() const { return m_text; }
     int found() const { return m_found; }
-    // True when the character was taken.
+    // True when the text with the character finds an account.
     bool type(const QStringList& names, const QString& character, VoucherEntryPolicy::Search search);
-    void backspace();
+    void backspace(const QStringList& names, VoucherEntryPolicy::Search search);
+    // Typed text that finds no account.
+    bool unmatched() const { return !m_text.isEmpty() && !m_matches; }
     // A refilled list starts at its first entry; an accepted account starts a new search.
     void reset(bool keepFound = false);
 
 private:
     QString m_text;
     int m_found = 0;
+    bool m_matches = true;
 };
+
+// The refusal of an account name typed that the list offered does not hold.
+QString accountNotInList(const QString& typed);
 
 // The accounts the list offers for a line's side, by name: the payment voucher's credit
 // lines take cash and bank accounts; its debit lines every other account by the setting

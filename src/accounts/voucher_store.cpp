@@ -28,6 +28,13 @@ db::TableRef dpur(int yearCode) { return db::TableRef::year(yearCode, QStringLit
 
 QString orBlank(const QString& text) { return text.isEmpty() ? Blank : text; }
 
+QString overpaidBill(qint64 billNo, const QString& party, double amount, double dues)
+{
+    return QStringLiteral("PURCHASE BILL NO. %1 OF %2 OWES %3: A PAYMENT OF %4 ON IT WAS NOT SAVED. "
+                          "PAY AN ADVANCE ON A LINE WITHOUT A BILL NUMBER")
+        .arg(QString::number(billNo), party, numtext::plainNumber(money::round(dues)), numtext::plainNumber(amount));
+}
+
 // Adds `amount` to the payment of the party's purchase bill of that number, and to the
 // part of it that vouchers paid (VCH_PAID), and works its dues out again from the bill's
 // whole-rupee net. The bill's own postings stay as they are: it posts only what it took
@@ -44,8 +51,13 @@ Status payBill(db::Tx& tx, int yearCode, qint64 billNo, const QString& party, do
         return row.status();
     if (!row->has_value())
         return Status::success();
-    const double payment = money::round((*row)->value(0).toDouble() + amount);
+    const double paid = (*row)->value(0).toDouble();
+    const double payment = money::round(paid + amount);
     const double net = money::billNet((*row)->value(1).toDouble(), 0, 0).net;
+    // A line names the bill it pays: more than the bill still owes is refused, so no
+    // bill is left with dues below 0. An advance is paid on a line without a bill number.
+    if (amount > 0 && money::paise(payment) > money::paise(net))
+        return Status::refusal(overpaidBill(billNo, party, amount, net - paid));
     const double byVouchers = money::round((*row)->value(2).toDouble() + amount);
     return db::update(tx, dpur(yearCode),
                       {{QStringLiteral("PAYMENT"), payment},
@@ -107,7 +119,7 @@ Result<bool> storedCancelled(QSqlDatabase db, const VoucherKind& kind, int yearC
 }
 
 QString refusal(const Voucher& v, const VoucherYear& year, const QList<VoucherLine>& lines, bool checksYear,
-                bool oneCredit)
+                bool oneCredit, bool billReferences)
 {
     if (numtext::val(v.number) < 1)
         return VoucherNumberNotCorrect;
@@ -117,6 +129,10 @@ QString refusal(const Voucher& v, const VoucherYear& year, const QList<VoucherLi
         return datecheck::yearMessage(year.start, year.end);
     if (lines.isEmpty())
         return NoVoucherLine;
+    if (billReferences)
+        for (const VoucherLine& l : lines)
+            if (!billReference(l.reference))
+                return billReferenceRefusal(paymentVoucher().referenceHeading, l.reference);
     const VoucherTotals t = voucherTotals(v);
     if (!money::equal(t.debit, t.credit))
         return VoucherUnbalanced;
@@ -279,7 +295,8 @@ Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear
 {
     const QList<VoucherLine> lines = storedLines(v);
     const bool oneCredit = kind.lines == VoucherKind::Lines::OneCredit;
-    if (const QString why = refusal(v, year, lines, kind.checksYear, oneCredit); !why.isEmpty())
+    if (const QString why = refusal(v, year, lines, kind.checksYear, oneCredit,
+                                   kind.lines == VoucherKind::Lines::Payment); !why.isEmpty())
         return Result<SavedVoucher>::refusal(why);
     const auto groups = accountGroups(tx.db(), year.code, lines);
     if (!groups)
@@ -354,8 +371,11 @@ Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear
             narration = carriedNarration;
             storedReference = orBlank(reference);
         } else {
-            const qint64 number = l.reference.isEmpty() ? 0 : referenceNumber(l.reference);
-            if (!l.reference.isEmpty())
+            // The reference is a bill number (checked above); it is written as the cell
+            // shows it after Enter and after a reload.
+            const qint64 number = billReference(l.reference).value_or(0);
+            reference = billReferenceText(number);
+            if (!reference.isEmpty())
                 description += QStringLiteral(" V. NO ") + QString::number(number);
             if (!l.narration.isEmpty())
                 description += Blank + l.narration;

@@ -11,10 +11,12 @@
 #include "platform/forms/picture.h"
 #include "platform/forms/twips.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QTimer>
 #include <algorithm>
 #include <vector>
 
@@ -117,6 +119,9 @@ QPixmap designLogo()
 FRMD::FRMD() : Form(QString::fromLatin1(Name), Kind::MdiChild)
 {
     setBackColor(QColor(192, 192, 255));
+    // The desktop itself can hold the keyboard (see Form_Activate); Tab leads on to
+    // the buttons.
+    setFocusPolicy(Qt::ClickFocus);
     img1 = new QLabel(this);
     img1->setObjectName(QStringLiteral("img1"));
     // Not stretched: the picture keeps its size at the top left of the control.
@@ -190,8 +195,19 @@ void FRMD::Form_Activate()
             button->move(twips::toPixels(RightColumn), button->y());
         }
     // When the desktop shows, the first button of the tab order has the focus.
-    if (!focusWidget())
+    if (!focusWidget()) {
         button(QStringLiteral("Command15"))->setFocus();
+        return;
+    }
+    // Back in front after another screen (it closed, or the clerk came back to the
+    // desktop): the keyboard rests on the desktop itself, not on the button that the
+    // window remembers, so a stray Enter or Space opens nothing. Once the activation has
+    // given the remembered button its focus back.
+    QTimer::singleShot(0, this, [this] {
+        QWidget* held = QApplication::focusWidget();
+        if (qobject_cast<PictureButton*>(held) && isAncestorOf(held))
+            setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void FRMD::quit()

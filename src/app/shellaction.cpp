@@ -51,7 +51,10 @@ bool run(const ShellAction& action)
 
 bool confirmExit()
 {
-    return MessageBox::show(QStringLiteral("want to exit"), MessageBox::YesNo) == MessageBox::Yes;
+    // Leaving the program closes every form and what they hold unsaved: Enter stays.
+    return MessageBox::show(QStringLiteral("want to exit"), MessageBox::YesNo, MessageBox::NoIcon, QString(),
+                            MessageBox::No)
+           == MessageBox::Yes;
 }
 
 void exitProgram()

@@ -1,17 +1,43 @@
 #include "common/datagrid.h"
 
+#include "core/money.h"
 #include "core/numtext.h"
+#include "platform/forms/form.h"
 #include "platform/forms/messagebox.h"
 
+#include <QComboBox>
 #include <QDate>
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 
 void RecordSetModel::bind(RecordSet* set)
 {
     beginResetModel();
     m_set = set;
     m_locked.clear();
+    m_unsigned.clear();
+    m_choices.clear();
     endResetModel();
+}
+
+void RecordSetModel::setChoices(const QString& field, const QStringList& values)
+{
+    for (auto& c : m_choices)
+        if (c.first.compare(field, Qt::CaseInsensitive) == 0) {
+            c.second = values;
+            return;
+        }
+    m_choices.append({field, values});
+}
+
+QStringList RecordSetModel::choices(int column) const
+{
+    if (!m_set || column < 0 || column >= m_set->fieldCount())
+        return {};
+    for (const auto& c : m_choices)
+        if (c.first.compare(m_set->field(column).name, Qt::CaseInsensitive) == 0)
+            return c.second;
+    return {};
 }
 
 int RecordSetModel::rowCount(const QModelIndex& parent) const
@@ -111,8 +137,8 @@ bool RecordSetModel::setData(const QModelIndex& index, const QVariant& value, in
     // A typing error is refused with a message naming the column, and the cell keeps
     // what it held: it never stores 0 or erases a date.
     const std::optional<QVariant> v = typed(value.toString(), f.type);
-    if (!v) {
-        MessageBox::show(refusal(f.name, value.toString(), f.type), MessageBox::OkOnly, MessageBox::Exclamation);
+    if (const std::optional<QString> message = refusalOf(index.column(), value.toString(), v)) {
+        emit refused(index, *message);
         return false;
     }
     if (!m_set->setValue(index.row(), f.name, *v))
@@ -138,6 +164,23 @@ QVariant RecordSetModel::headerData(int section, Qt::Orientation orientation, in
     return section < m_set->fieldCount() ? QVariant(m_set->field(section).name) : QVariant();
 }
 
+std::optional<QString> RecordSetModel::refusalOf(int column, const QString& text,
+                                                const std::optional<QVariant>& value) const
+{
+    const RecordSet::Field& f = m_set->field(column);
+    const QString name = m_captions.value(f.name, f.name);
+    if (!value)
+        return refusal(name, text, f.type);
+    if (numeric(f.type) && !value->isNull() && value->toDouble() < 0
+        && m_unsigned.contains(f.name, Qt::CaseInsensitive))
+        return money::belowZeroRefusal(name, text);
+    const QStringList allowed = choices(column);
+    if (!allowed.isEmpty() && !text.isEmpty() && !allowed.contains(text))
+        return QStringLiteral("%1 TAKES ONE OF %2: \"%3\" WAS NOT TAKEN")
+            .arg(name, allowed.join(QStringLiteral(", ")), text);
+    return std::nullopt;
+}
+
 bool RecordSetModel::locked(int column) const
 {
     if (!m_set || column < 0 || column >= m_set->fieldCount())
@@ -145,9 +188,49 @@ bool RecordSetModel::locked(int column) const
     return m_locked.contains(m_set->field(column).name, Qt::CaseInsensitive);
 }
 
+namespace {
+
+// A column of choices is edited in a list of them: the clerk picks, never types.
+class ChoiceDelegate : public QStyledItemDelegate
+{
+public:
+    ChoiceDelegate(RecordSetModel* model, QObject* parent) : QStyledItemDelegate(parent), m_model(model) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QStringList values = m_model->choices(index.column());
+        if (values.isEmpty())
+            return QStyledItemDelegate::createEditor(parent, option, index);
+        auto* list = new QComboBox(parent);
+        list->addItems(values);
+        return list;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        if (auto* list = qobject_cast<QComboBox*>(editor))
+            list->setCurrentIndex(qMax(0, list->findText(index.data(Qt::EditRole).toString())));
+        else
+            QStyledItemDelegate::setEditorData(editor, index);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        if (auto* list = qobject_cast<QComboBox*>(editor))
+            model->setData(index, list->currentText(), Qt::EditRole);
+        else
+            QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
+private:
+    RecordSetModel* m_model;
+};
+
+} // namespace
+
 DataGrid::DataGrid(QWidget* parent) : QTableView(parent), m_model(this)
 {
     setModel(&m_model);
+    setItemDelegate(new ChoiceDelegate(&m_model, this));
+    connect(&m_model, &RecordSetModel::refused, this, &DataGrid::refuse);
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::DoubleClicked);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -162,6 +245,44 @@ void DataGrid::bind(RecordSet* set)
 }
 
 void DataGrid::lockColumns(const QStringList& fields) { m_model.setLocked(fields); }
+
+void DataGrid::unsignedColumns(const QStringList& fields) { m_model.setUnsigned(fields); }
+
+void DataGrid::choiceColumn(const QString& field, const QStringList& values) { m_model.setChoices(field, values); }
+
+void DataGrid::refuse(const QModelIndex& index, const QString& message)
+{
+    if (state() == QAbstractItemView::EditingState) {
+        m_pending = Refusal{QPersistentModelIndex(index), message};
+        return;
+    }
+    showRefusal(index, message);
+}
+
+void DataGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    if (!m_pending) {
+        QTableView::closeEditor(editor, hint);
+        return;
+    }
+    const Refusal r = *m_pending;
+    m_pending.reset();
+    // The refused cell stays current: no move to the next cell.
+    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    showRefusal(r.index, r.message);
+}
+
+void DataGrid::showRefusal(const QModelIndex& index, const QString& message)
+{
+    MessageBox::show(message, MessageBox::OkOnly, MessageBox::Exclamation);
+    // The message took the keyboard; the form comes back to the front and the keyboard
+    // to the refused cell, where the clerk types again.
+    if (Form* form = Form::of(this); form && !form->isUnloaded() && form->isVisible())
+        form->Show();
+    if (index.isValid())
+        setCurrentIndex(index);
+    setFocus(Qt::OtherFocusReason);
+}
 
 void DataGrid::hideColumns(const QStringList& fields)
 {

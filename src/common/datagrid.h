@@ -3,6 +3,7 @@
 #include "core/record_set.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QStringList>
 #include <QTableView>
 #include <optional>
@@ -13,6 +14,7 @@
 // text that is not a number or a date is refused with a message, the cell unchanged. Locked
 // columns take no edit; hidden columns stay in the set. A form binds its set and
 // configures the columns; the set stays the form's, the grid writes edits into it.
+// After a refusal the form is in front again with the keyboard on the refused cell.
 class RecordSetModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -23,6 +25,15 @@ public:
     void bind(RecordSet* set);
     RecordSet* set() const { return m_set; }
     void setLocked(const QStringList& fields) { m_locked = fields; }
+    // Number columns that take no sign: a typed amount below 0 is refused.
+    void setUnsigned(const QStringList& fields) { m_unsigned = fields; }
+    // A text column that takes only one of `values` (or nothing); the grid offers them
+    // as a list.
+    void setChoices(const QString& field, const QStringList& values);
+    QStringList choices(int column) const;
+    // The clerk's name of a field in a refusal ("ITEM CODE" for ICODE); a field without
+    // one is named by itself. Kept across bindings.
+    void setCaptions(const QHash<QString, QString>& captions) { m_captions = captions; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -41,11 +52,20 @@ public:
     // The message that refuses a typed text in the column `field`.
     static QString refusal(const QString& field, const QString& text, QMetaType type);
 
+signals:
+    // A typed text was not taken: the cell keeps what it held; the grid shows `message`.
+    void refused(const QModelIndex& index, const QString& message);
+
 private:
     bool locked(int column) const;
+    // The message that refuses `text` in the column, or nothing when it is taken.
+    std::optional<QString> refusalOf(int column, const QString& text, const std::optional<QVariant>& value) const;
 
     RecordSet* m_set = nullptr;
     QStringList m_locked;
+    QStringList m_unsigned;
+    QList<QPair<QString, QStringList>> m_choices;
+    QHash<QString, QString> m_captions;
 };
 
 class DataGrid : public QTableView
@@ -58,10 +78,27 @@ public:
     void bind(RecordSet* set);
     RecordSet* set() const { return m_model.set(); }
     void lockColumns(const QStringList& fields);
+    void unsignedColumns(const QStringList& fields);
+    void choiceColumn(const QString& field, const QStringList& values);
+    void setCaptions(const QHash<QString, QString>& captions) { m_model.setCaptions(captions); }
     void hideColumns(const QStringList& fields);
     // The column of a field, -1 when the bound set has none.
     int columnOf(const QString& field) const;
 
+protected:
+    // A refusal met while the cell editor commits is shown once the editor has closed,
+    // so the message never leaves the keyboard on a window behind the form.
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
 private:
+    void refuse(const QModelIndex& index, const QString& message);
+    void showRefusal(const QModelIndex& index, const QString& message);
+
     RecordSetModel m_model;
+    struct Refusal
+    {
+        QPersistentModelIndex index;
+        QString message;
+    };
+    std::optional<Refusal> m_pending;
 };

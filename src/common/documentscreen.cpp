@@ -4,10 +4,12 @@
 #include "db/database.h"
 #include "db/tx.h"
 #include "platform/forms/events.h"
+#include "platform/forms/form.h"
 #include "platform/forms/messagebox.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <utility>
 
 DocumentScreen::DocumentScreen(QLineEdit* numberBox, Hooks hooks)
@@ -22,6 +24,9 @@ DocumentScreen::DocumentScreen(QLineEdit* numberBox, Hooks hooks)
         if (m_hooks.takesHandOverAtOnce)
             takeHandOver();
     });
+    // The window's close asks what the screen's QUIT asks.
+    if (Form* form = Form::of(numberBox))
+        form->setQuitQuestion([screen = QPointer<DocumentScreen>(this)] { return !screen || screen->mayQuit(); });
     if (!m_hooks.wiresNumberBox)
         return;
     events::onKeyPress(m_box, [this](QKeyEvent* e) {
@@ -123,9 +128,7 @@ bool DocumentScreen::loadNumber(qint64 number)
                                   QStringLiteral("THE LINES ON THE SCREEN ARE NOT SAVED. LOAD %1 NO. %2 ?")
                                       .arg(m_hooks.what, QStringLiteral("%1")));
     if (m_hooks.unsaved && m_hooks.unsaved()
-        && MessageBox::show(question.contains(QLatin1String("%1")) ? question.arg(number) : question,
-                            MessageBox::YesNo, MessageBox::Question)
-               != MessageBox::Yes) {
+        && !MessageBox::confirm(question.contains(QLatin1String("%1")) ? question.arg(number) : question)) {
         restoreBox();
         return false;
     }
@@ -268,7 +271,7 @@ bool DocumentScreen::save()
     Result<qint64> stored = attempt(m_hooks.save);
     if (!stored && stored.isRefusal() && m_hooks.mayOverrule && m_hooks.saveOverruling
         && m_hooks.mayOverrule(stored.status())) {
-        if (MessageBox::show(stored.error(), MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes)
+        if (!MessageBox::confirm(stored.error()))
             return false;
         prefix = notSaved;
         stored = attempt(m_hooks.saveOverruling);
@@ -335,9 +338,7 @@ bool DocumentScreen::change(const Change& c)
         return false;
     const QString title = c.title.isEmpty() ? QString() : c.title.arg(number);
     if (!c.question.isEmpty()
-        && MessageBox::show(c.question.contains(QLatin1String("%1")) ? c.question.arg(number) : c.question,
-                            MessageBox::YesNo, MessageBox::Question, title)
-               != MessageBox::Yes)
+        && !MessageBox::confirm(c.question.contains(QLatin1String("%1")) ? c.question.arg(number) : c.question, title))
         return false;
     const QString notDone = c.reasonAlone ? QString()
                             : c.notDone.isEmpty() ? QStringLiteral("THE %1 WAS NOT CHANGED: ").arg(m_hooks.what)
@@ -376,5 +377,5 @@ bool DocumentScreen::mayQuit(const QString& question) const
 {
     if (!m_hooks.quitAlwaysAsks && (!m_hooks.unsaved || !m_hooks.unsaved()))
         return true;
-    return MessageBox::show(question, MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes;
+    return MessageBox::confirm(question);
 }

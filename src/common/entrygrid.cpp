@@ -238,33 +238,56 @@ void EntryGrid::openEditor(const QString& text)
 
 void EntryGrid::closeEditor()
 {
+    // The editor gives the focus back unwritten: its focus leaving is no commit here.
+    const bool wasClosing = m_closing;
+    m_closing = true;
     if (m_editor->hasFocus())
         setFocus(Qt::OtherFocusReason);
+    m_closing = wasClosing;
     m_editor->hide();
     m_editor->setInputMask(QString());
     m_editor->clear();
     placeEditor();
 }
 
-void EntryGrid::commitEditor()
+bool EntryGrid::commitEditor() { return commit(true); }
+
+bool EntryGrid::commit(bool moveOn)
 {
-    if (!editing())
-        return;
+    if (!editing() || m_committing)
+        return true;
+    m_committing = true;
     const int row = m_editRow;
     const int column = m_editColumn;
     QString value = m_editor->text();
     if (m_columns[column].kind == Kind::Date && !hasDigit(value))
         value.clear();
-    setFocus(Qt::OtherFocusReason);
+    if (m_editor->hasFocus())
+        setFocus(Qt::OtherFocusReason);
     closeEditor();
-    setText(row, column, value);
     const Column& c = m_columns[column];
+    if (c.accepts && !c.accepts(row, value)) {
+        setFocus(Qt::OtherFocusReason);
+        moveTo(row, column);
+        placeEditor();
+        m_committing = false;
+        return false;
+    }
+    setText(row, column, value);
     const bool move = !c.committed || c.committed(row);
     if (m_options.totals)
         m_options.totals();
-    if (move)
+    if (move && moveOn)
         advance(row, column);
     placeEditor();
+    m_committing = false;
+    return true;
+}
+
+bool EntryGrid::editingNumber() const
+{
+    return editing() && m_editColumn >= 0 && m_editColumn < m_columns.size()
+           && m_columns[m_editColumn].kind == Kind::Number;
 }
 
 void EntryGrid::typed(const QString& text)
@@ -324,6 +347,14 @@ bool EntryGrid::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == m_editor && e->type() == QEvent::KeyPress)
         return editorKey(static_cast<QKeyEvent*>(e));
+    // A number typed and left by a click or a form's shortcut counts as typed: the
+    // totals and the proposed payment never miss a figure the grid shows. Another
+    // window taking the keyboard (a message, a picker) leaves the editor open.
+    if (watched == m_editor && e->type() == QEvent::FocusOut && !m_committing && !m_closing && editingNumber()) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            commit(false);
+    }
     return QTableWidget::eventFilter(watched, e);
 }
 
@@ -334,6 +365,29 @@ bool EntryGrid::editorKey(QKeyEvent* e)
     if (events::isEnter(e)) {
         commitEditor();
         return true;
+    }
+    // Leaving a number cell by a key writes it first, then the key does what it does on
+    // the grid: the form's keys (F2 to the footer, F7), Tab and Shift+Tab to the next
+    // control, Up and Down to the next line.
+    if (editingNumber()) {
+        const int key = e->key();
+        if (m_options.keys.contains(key)) {
+            commit(false);
+            const std::function<void()> action = m_options.keys.value(key);
+            action();
+            return true;
+        }
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            commit(false);
+            focusNextPrevChild(key == Qt::Key_Tab && !(e->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            commit(false);
+            if (!editing())
+                keyPressEvent(e);
+            return true;
+        }
     }
     // Every other key is the editor's alone: one it leaves alone (Up, Down, Esc) must
     // not come on to the grid, which would move the cursor or take it as typing.

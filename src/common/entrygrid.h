@@ -14,6 +14,8 @@ class QLineEdit;
 // typed into in place. Typing on the current cell lays one text box, the editor, over
 // that cell and hands it the character; Enter in the editor writes its text into the
 // cell and moves the cursor on; Enter on the grid moves the cursor on without writing.
+// A number cell's editor left any other way (a form's key, Tab, Up, Down, a click
+// elsewhere) writes its text too, without moving on, so no figure shown goes uncounted.
 // The current cell is painted RGB(255,100,100), a cell left white again.
 //
 // A form configures the grid with a column table and a few switches; it never
@@ -45,8 +47,9 @@ public:
         // The column Enter moves to in the same row; -1 for the next column (from the
         // last column the cursor goes to the next row, as the grid's switches say).
         int enterTo = -1;
-        // Runs after Enter in the editor wrote the cell: a look-up that fills the row, a
-        // row recomputation. Returning false keeps the cursor on the cell.
+        // Runs after the editor wrote the cell (Enter, or leaving a number cell): a
+        // look-up that fills the row, a row recomputation. Returning false keeps the
+        // cursor on the cell.
         std::function<bool(int row)> committed = nullptr;
         // Enter on the grid itself (editor hidden): when set and returning true, the key
         // is handled and the cursor stays.
@@ -54,6 +57,10 @@ public:
         // A character typed on the grid before the editor opens: returning false
         // refuses it (the hook shows its own message and moves the cursor).
         std::function<bool(int row, const QString& text)> typing = nullptr;
+        // Reads what Enter in the editor is about to write: returning false refuses it
+        // (the hook shows its own message), the cell keeps what it held and the cursor
+        // stays on it; `committed` does not run.
+        std::function<bool(int row, const QString& text)> accepts = nullptr;
     };
 
     enum class Typing {
@@ -145,7 +152,8 @@ public:
     // Enter on the grid: the cursor moves on, a shown editor is hidden unwritten.
     void enter();
     // Enter in the editor: its text goes into its cell, then the cursor moves on.
-    void commitEditor();
+    // Returns false when the column refused the text (the cell kept what it held).
+    bool commitEditor();
     // Opens the editor on the current cell with this text, caret at the end.
     void openEditor(const QString& text);
     // Hides and empties the editor without writing it.
@@ -172,6 +180,11 @@ private:
     void advance(int row, int column);
     void placeEditor();
     bool editorKey(QKeyEvent* e);
+    // The editor's text into its cell, the column's committed hook and the totals run;
+    // the cursor moves on only when moveOn (Enter) and the hook lets it. Returns false
+    // when the column refused the text.
+    bool commit(bool moveOn);
+    bool editingNumber() const;
 
     QList<Column> m_columns;
     Options m_options;
@@ -179,4 +192,7 @@ private:
     // The cell the editor works on.
     int m_editRow = -1;
     int m_editColumn = -1;
+    // A commit or a close is under way: the editor's focus leaving is part of it.
+    bool m_committing = false;
+    bool m_closing = false;
 };

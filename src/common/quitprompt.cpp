@@ -6,8 +6,7 @@ namespace quitprompt {
 
 bool ask()
 {
-    return MessageBox::show(QStringLiteral("DO WANT TO QUIT "), MessageBox::YesNo, MessageBox::Question)
-           == MessageBox::Yes;
+    return MessageBox::confirm(QStringLiteral("DO WANT TO QUIT "));
 }
 
 } // namespace quitprompt

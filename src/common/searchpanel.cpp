@@ -5,6 +5,7 @@
 #include "platform/forms/twips.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,8 +26,7 @@ SearchPanel::SearchPanel(QWidget* parent, Options options) : QGroupBox(parent), 
 {
     setTitle(m_options.caption);
     setGeometry(pixels(m_options.twips));
-    // The panel lies over the form's own controls while it is shown: it hides them, so
-    // its captions do not print over theirs.
+    // The panel covers what lies under it, its caption strip included.
     setAutoFillBackground(true);
 
     for (const Box& b : m_options.boxes) {
@@ -171,6 +171,37 @@ void SearchPanel::gridEnter(int row)
         m_grid->setCurrentCell(row, m_options.keyColumn);
     if (m_options.gridEnter)
         m_options.gridEnter(row, rowTexts(row));
+}
+
+void SearchPanel::showEvent(QShowEvent* e)
+{
+    QGroupBox::showEvent(e);
+    raise();
+}
+
+bool SearchPanel::focusNextPrevChild(bool next)
+{
+    if (!m_options.keepsTab)
+        return QGroupBox::focusNextPrevChild(next);
+    QList<QWidget*> stops;
+    for (QLineEdit* b : m_boxes)
+        stops << b;
+    stops << m_new << m_grid;
+    QWidget* at = QApplication::focusWidget();
+    while (at && !stops.contains(at) && at != this)
+        at = at->parentWidget();
+    const qsizetype from = stops.indexOf(at);
+    if (from < 0)
+        return QGroupBox::focusNextPrevChild(next);
+    for (qsizetype step = 1; step <= stops.size(); ++step) {
+        const qsizetype i = (from + (next ? step : -step) + stops.size() * 2) % stops.size();
+        QWidget* w = stops[i];
+        if (w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return true;
 }
 
 bool SearchPanel::eventFilter(QObject* watched, QEvent* e)

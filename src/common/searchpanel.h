@@ -15,8 +15,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The search panel of the bill and registration screens: a frame (caption "SEARCH")
-// laid over the form, with up to three labelled search boxes, a "NEW" button and a grid
+// The search panel of the bill and registration screens: an opaque frame (caption
+// "SEARCH") laid over the form, with up to three labelled search boxes, a "NEW" button and a grid
 // of found rows. The form configures the boxes (names, labels, places, colours), the
 // grid (row count, headings and widths) and what Enter and NEW do; the panel finds
 // nothing itself. The form runs its query and hands the rows in as plain texts.
@@ -78,6 +78,9 @@ public:
         // hands the row over (its texts, one per column).
         int keyColumn = 0;
         std::function<void(int row, const QStringList& texts)> gridEnter;
+        // Tab and Shift+Tab inside the panel go round its own boxes, NEW and the grid,
+        // never to the form's controls behind it.
+        bool keepsTab = false;
     };
 
     SearchPanel(QWidget* parent, Options options);
@@ -112,6 +115,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
+    // The panel is drawn whole over the form, nothing behind it showing through.
+    void showEvent(QShowEvent* e) override;
 
 private:
     QLineEdit* makeBox(const Box& b);

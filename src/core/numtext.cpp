@@ -293,10 +293,15 @@ QString lbltotText(double gridtot)
     // Ten crore and more go on in the pattern of the crore band: pairs, then the last three.
     if (!(gridtot >= 0) || gridtot >= 1e15)
         return plainNumber(gridtot);
-    const double whole = std::floor(gridtot);
-    if (whole < 100000)
-        return groupedWhole(whole) + QStringLiteral(".00");
-    return groupedWhole(whole);
+    // The total is money: its paise are shown as they are, never cut off. A whole total
+    // keeps the label's short form (no ".00" from one lakh up).
+    const qint64 paise = money::paise(gridtot);
+    const QString whole = groupIndian(QString::number(paise / 100));
+    if (paise % 100 != 0)
+        return whole + QStringLiteral(".%1").arg(paise % 100, 2, 10, QLatin1Char('0'));
+    if (paise < 10000000)
+        return whole + QStringLiteral(".00");
+    return whole;
 }
 
 namespace {

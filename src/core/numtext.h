@@ -77,10 +77,10 @@ QString NUMC(const QString& cellText);
 // The value of such a cell: the number the cut-down text begins with, 0 for none.
 double cellValue(const QString& cellText);
 
-// The grid total's label: below 1000 the whole rupees and ".00" (150.5 gives 150.00,
-// the fraction cut off), from 1000 to 99,999 grouped with ".00" (1,234.00), from one
-// lakh up grouped without decimals (1,23,45,678; 1,00,00,00,499). A fraction above 1000
-// is cut off the same way. A negative total shows its plain number.
+// The grid total's label, to the paisa: the rupees in Indian grouping, then the paise
+// when the total has any (150.5 gives 150.50, 1000000499.99 gives 1,00,00,00,499.99).
+// A whole total shows ".00" below one lakh (1,234.00) and no decimals from one lakh up
+// (1,23,45,678). A negative total shows its plain number.
 QString lbltotText(double gridtot);
 
 // A stored quantity, rate, amount or payment shown in the cell or box a reloaded bill

@@ -199,10 +199,12 @@ QList<Table> kitchenAndCounter()
                {{"BILL_NO", N}, {"BILL_DT", Dt}, {"TIME", T}, {"TBL_NO", N}, {"WT_NAME", T}, {"SL", L},
                 {"ICODE", N}, {"ITEM", T}, {"QTY", S}, {"RATE", S}, {"AMOUNT", S}, {"TAX", D}},
                {"BILL_NO"});
-    // Table number before time here, the other way round from the lines.
+    // Table number before time here, the other way round from the lines. After the ten
+    // columns, the VAT percent the bill was charged at (vatp), so a reload, a reprint and
+    // a re-save give the bill that was charged whatever the default percent is now.
     t << fixed("COUNTER_DSALE",
                {{"BILL_NO", N}, {"BILL_DT", Dt}, {"TBL_NO", N}, {"TIME", T}, {"WT_NAME", T}, {"gross", S},
-                {"discp", S}, {"discount", S}, {"sv_amt", S}, {"net_amount", S}},
+                {"discp", S}, {"discount", S}, {"sv_amt", S}, {"net_amount", S}, {"vatp", D}},
                {"BILL_NO"});
     // Consolidation of a table's open kitchen-order lines per item.
     t << fixed("temp_kot",

@@ -4,6 +4,7 @@
 #include "common/callertag.h"
 #include "common/controls.h"
 #include "common/picklist.h"
+#include "core/money.h"
 #include "core/numtext.h"
 #include "masters/department_store.h"
 #include "masters/item_store.h"
@@ -17,6 +18,8 @@
 #include <QPushButton>
 
 namespace {
+
+const QString PriceCaption = QStringLiteral("CHARGE/PRICE");
 
 MasterForm::Config chargeConfig()
 {
@@ -33,6 +36,7 @@ MasterForm::Config chargeConfig()
     c.activeSize = {7000, 7000};
     c.emptyNameMessage = QStringLiteral("Waiter Name is Empty");
     c.duplicateMessage = QStringLiteral("CHARGES ALREADY EXSIST");
+    c.savedMessage = QStringLiteral("CHARGE %1 SAVED");
     c.escapeOnDelete = true;
     c.tabOrder = {"TXTCODE", "TXTNAME", "TXT_PR", "TXTPRY", "TXTEXUND", "List2", "Command1",
                   "Command2", "Command5", "Command4", "Command3", "TXT_DP_CODE"};
@@ -109,7 +113,13 @@ void FRMFNA::wireKeys()
 {
     const auto quit = [this] { ES_CALL2(); };
     keys(TXTCODE, [this] { TXTNAME->setFocus(); }, quit);
-    keys(TXTNAME, [this] { TXT_PR->setFocus(); }, quit);
+    keys(
+        TXTNAME,
+        [this] {
+            TXT_PR->setFocus();
+            TXT_PR->selectAll();
+        },
+        quit);
     keys(TXT_PR, [this] { TXTPRY->setFocus(); });
     keys(TXTPRY, [this] { primaryGroupEnter(); }, quit);
     keys(List2, {}, quit);
@@ -201,11 +211,14 @@ void FRMFNA::codeWithoutCharge()
         clearFields();
 }
 
-// The code, price and department code boxes keep their text.
+// The code box keeps its text. The price and the department code go with the charge
+// they belonged to: a price typed for the next charge never joins the last one's.
 void FRMFNA::clearFields()
 {
     m_typedName.clear();
     TXTNAME->clear();
+    TXT_PR->clear();
+    TXT_DP_CODE->clear();
     TXTPRY->clear();
     m_departments->clear();
     m_departments->opened() = 0;
@@ -214,21 +227,33 @@ void FRMFNA::clearFields()
 
 int FRMFNA::checkFields()
 {
-    // "Empty" is the empty text: a blank is a value.
+    // "Empty" is the empty text: a blank is a value. A refusal puts the keyboard in
+    // the box it names.
     if (TXTNAME->text().isEmpty()) {
         MessageBox::show(QStringLiteral("Waiter Name is Empty"));
-        TXTCODE->setFocus();
+        TXTNAME->setFocus();
         return 0;
     }
     if (TXTPRY->text().isEmpty()) {
-        MessageBox::show(QStringLiteral("PRIMARY GROUP Iss Empty"));
-        TXTCODE->setFocus();
+        MessageBox::show(QStringLiteral("PRIMARY GROUP Iss Empty\nTYPE Y, OR N FOR A CHARGE OF A DEPARTMENT"));
+        TXTPRY->setFocus();
+        return 0;
+    }
+    // The price is read whole ("1,200.50" is 1200.50) or refused naming the text; an
+    // empty box is 0. A price below 0 or past the largest amount is refused, never
+    // turned into another figure.
+    const QString typed = TXT_PR->text();
+    const std::optional<double> price = money::typedUnsigned(typed);
+    if (!price) {
+        const std::optional<double> read = money::typed(typed);
+        MessageBox::show(read && money::fits(*read) ? money::belowZeroRefusal(PriceCaption, typed.trimmed())
+                                                    : money::refusal(PriceCaption, typed.trimmed()));
+        TXT_PR->setFocus();
+        TXT_PR->selectAll();
         return 0;
     }
     if (TXTEXUND->text().isEmpty())
         m_departments->setText(QStringLiteral(" "));
-    if (TXT_PR->text().isEmpty() || numtext::val(TXT_PR->text()) < 0)
-        TXT_PR->setText(QStringLiteral("0"));
     // A charge under no department (a primary group other than "N") has department
     // code 0. One under a department is sent to the department box, whose list fills
     // the code, rather than to the code box, which has no caption.
@@ -249,9 +274,10 @@ Result<masters::Charge> FRMFNA::charge() const
     const Result<qint64> code = masters::parseCode(TXTCODE->text());
     if (!code)
         return code.status();
-    const Result<double> price = masters::parseNumber(TXT_PR->text());
+    // Read as checkFields read it; the check has refused any other text.
+    const std::optional<double> price = money::typedUnsigned(TXT_PR->text());
     if (!price)
-        return price.status();
+        return Status::failure(money::refusal(PriceCaption, TXT_PR->text().trimmed()));
     const Result<double> departmentCode = masters::parseNumber(TXT_DP_CODE->text());
     if (!departmentCode)
         return departmentCode.status();

@@ -3,6 +3,7 @@
 #include "common/appstate.h"
 #include "common/callertag.h"
 #include "common/controls.h"
+#include "core/money.h"
 #include "core/numtext.h"
 #include "common/picklist.h"
 #include "masters/item_store.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 
 namespace {
@@ -44,7 +46,25 @@ MasterForm::Config itemConfig()
     return c;
 }
 
-QString numberText(const QVariant& v) { return numtext::singleText(static_cast<float>(v.toDouble())); }
+// A stored price, tax or stock with every digit it holds, so that an UPDATE of an
+// unchanged screen writes the same number back (123456.78 stays 123456.78).
+QString numberText(const QVariant& v) { return QString::number(v.toDouble(), 'f', QLocale::FloatingPointShortest); }
+
+// The kitchen order keeps an item's code as a number and finds the item by it, so a
+// code is none at all or a whole number written as the order writes it back: digits,
+// no leading 0.
+bool kitchenCode(const QString& code)
+{
+    const QString c = code.trimmed();
+    if (c.isEmpty())
+        return true;
+    if (c.size() > 9 || c.front() == QLatin1Char('0'))
+        return false;
+    for (const QChar ch : c)
+        if (!ch.isDigit() || ch.unicode() > 127)
+            return false;
+    return true;
+}
 
 // A GST percent: a number from 0 to 100.
 Result<double> rate(const QString& text)
@@ -52,6 +72,17 @@ Result<double> rate(const QString& text)
     const Result<double> n = masters::parseNumber(text);
     if (n && (*n < 0 || *n > 100))
         return Result<double>::failure(QStringLiteral("\"%1\" is not a rate from 0 to 100").arg(text));
+    return n;
+}
+
+// The price box: an amount a bill can hold, not below 0.
+Result<double> price(const QString& text)
+{
+    const Result<double> n = masters::parseNumber(text);
+    if (n && !money::fits(*n))
+        return Result<double>::failure(money::refusal(QStringLiteral("PRICE"), text));
+    if (n && *n < 0)
+        return Result<double>::failure(money::belowZeroRefusal(QStringLiteral("PRICE"), text));
     return n;
 }
 
@@ -221,12 +252,19 @@ void FRMSC::showItem(const QString& foundName)
     remember(item.name.toString());
 }
 
-void FRMSC::showRates(const QString& name)
+void FRMSC::showStored(const QString& name)
 {
     const auto loaded = masters::loadItem(database(), yearCode(), name);
     if (!loaded || !*loaded)
         return;
     const masters::LoadedItem& item = **loaded;
+    // The pick hands the numbers over in single precision; the stored ones are shown.
+    if (!item.price.isNull())
+        txtpr->setText(numberText(item.price));
+    if (!item.tax.isNull())
+        txttx->setText(numberText(item.tax));
+    if (!item.opBal.isNull())
+        TXTOPBAL->setText(numberText(item.opBal));
     TXTCGST->setText(item.cgst.isNull() ? QStringLiteral("0") : numberText(item.cgst));
     TXTSGST->setText(item.sgst.isNull() ? QStringLiteral("0") : numberText(item.sgst));
     TXTHSN->setText(item.hsn.toString());
@@ -254,7 +292,7 @@ void FRMSC::fillFields()
     txtpr->setText(numtext::singleText(a.FoundNum1));
     txttx->setText(numtext::singleText(a.FoundNum2));
     m_group->setText(a.FoundText1);
-    showRates(a.FoundName);
+    showStored(a.FoundName);
     remember(a.FoundName);
 }
 
@@ -284,6 +322,17 @@ int FRMSC::checkFields()
         MessageBox::show(QStringLiteral("Product Name is NOT mentioned"), MessageBox::OkOnly, MessageBox::Information);
         TXTNAME->setFocus();
     }
+    // A new item's code must be one a kitchen order can take; an item stored earlier
+    // keeps its code (an UPDATE does not write it).
+    if (named && m_loadedName.isEmpty() && !kitchenCode(TXTCODE->text())) {
+        MessageBox::show(QStringLiteral("THE ITEM CODE \"%1\" IS NOT A NUMBER: A KITCHEN ORDER TAKES ONLY A CODE OF "
+                                        "DIGITS (OR NONE). THE ITEM WAS NOT SAVED")
+                             .arg(TXTCODE->text().trimmed()),
+                         MessageBox::OkOnly, MessageBox::Exclamation);
+        TXTCODE->setFocus();
+        TXTCODE->selectAll();
+        return 0;
+    }
     // The defaults fill the empty boxes even when the missing name refuses the action.
     if (numtext::val(TXTOPBAL->text()) < 0)
         TXTOPBAL->setText(QStringLiteral("0"));
@@ -297,10 +346,11 @@ int FRMSC::checkFields()
 
 FRMSC::Entry FRMSC::entry() const
 {
-    Entry e{TXTCODE->text(),
+    const QString code = TXTCODE->text().trimmed();
+    Entry e{code.isEmpty() ? QStringLiteral(" ") : code,
             TXTNAME->text(),
             TXTGROUP->text(),
-            masters::parseNumber(txtpr->text()),
+            price(txtpr->text()),
             masters::parseNumber(txttx->text()),
             m_loadedName,
             false,

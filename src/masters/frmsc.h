@@ -71,8 +71,9 @@ private:
     void remember(const QString& name);
     // The rate and HSN boxes as one text, to tell whether they changed.
     QString ratesText() const;
-    // The rates and HSN of the named item, shown after a FIND fills the other boxes.
-    void showRates(const QString& name);
+    // The stored price, tax, stock, rates and HSN of the named item, shown after a FIND
+    // fills the other boxes.
+    void showStored(const QString& name);
     // The group picker's Enter in a box with text, and the take of a department.
     void groupEnter();
     void takeGroup();

@@ -126,6 +126,11 @@ void MasterForm::Form_Load()
     onLoad();
     if (QWidget* w = firstFocus())
         w->setFocus();
+    // Every box of the master, its own and those the master adds: typing into any of
+    // them is work the window's close asks about.
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        connect(box, &QLineEdit::textEdited, this, [this] { m_typed = true; });
+    setQuitQuestion([this] { return !m_typed || quitprompt::ask(); });
 }
 
 void MasterForm::onLoad() { BILLGEON(); }
@@ -171,6 +176,7 @@ void MasterForm::buttonKeys()
 
 void MasterForm::FILLFIELDS()
 {
+    m_typed = false;
     if (m_bound.fill) {
         m_bound.fill();
         return;
@@ -292,6 +298,12 @@ void MasterForm::SAVE()
     }
     if (!written->notice.isEmpty())
         MessageBox::show(written->notice);
+    m_typed = false;
+    const QString name = TXTNAME->text().trimmed();
+    // A save that found the entry stored already wrote nothing and says so itself.
+    if (written->rows > 0)
+        MessageBox::show(m_config.savedMessage.isEmpty() ? QStringLiteral("%1 SAVED: %2").arg(m_config.nameLabel, name)
+                                                     : m_config.savedMessage.arg(name));
     if (m_bound.afterSave)
         m_bound.afterSave();
     else
@@ -300,8 +312,11 @@ void MasterForm::SAVE()
 
 void MasterForm::nextEntry()
 {
+    // The next record starts empty: every box the master clears, the next number
+    // proposed, the keyboard in the name box.
     CLEAR_FIELDS();
     BILLGEON();
+    m_typed = false;
     TXTNAME->setFocus();
 }
 
@@ -311,6 +326,7 @@ void MasterForm::UPDATE()
         return;
     if (!report(store(m_bound.update), QStringLiteral("DATA UPDATED"), NothingUpdated))
         return;
+    m_typed = false;
     CLEAR_FIELDS();
     BILLGEON();
 }
@@ -322,6 +338,7 @@ void MasterForm::DELETE()
     // No question is asked before a delete.
     if (!report(store(m_bound.remove), QStringLiteral("DATA DELETED"), NothingDeleted))
         return;
+    m_typed = false;
     CLEAR_FIELDS();
     BILLGEON();
 }

@@ -106,6 +106,9 @@ public:
         QString emptyNameMessage;
         // SAVE refuses a name the table has with this message; empty for no test.
         QString duplicateMessage;
+        // Said after a SAVE went through, %1 the saved name; empty: the name box's
+        // caption, "SAVED:" and the name.
+        QString savedMessage;
         bool focusNameAfterDuplicate = false;
         // Esc asks to quit in the boxes and on the buttons (on DELETE only when set).
         bool escapeQuits = true;
@@ -172,6 +175,10 @@ protected:
     int checkCodeAndName();
     // The template's step after a save: clear, propose the next number, focus the name.
     void nextEntry();
+    // Something typed into a box since the form opened, a save, a pick or a clearing:
+    // the window's close asks the quit question first.
+    bool unsaved() const { return m_typed; }
+    void markSaved() { m_typed = false; }
     // How a new row's code is taken: the number BILLGEON proposed gives way to the next
     // free one when another save took it meanwhile; a typed or found number is kept.
     masters::Numbering numberingOf(qint64 code) const;
@@ -227,6 +234,7 @@ private:
     Config m_config;
     Bound m_bound;
     bool m_unloading = false;
+    bool m_typed = false;
 };
 
 template <class T>

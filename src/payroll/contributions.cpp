@@ -9,15 +9,7 @@
 
 namespace payroll {
 
-namespace {
-
-qint64 upToRupee(double rate, double amount)
-{
-    const qint64 paise = money::paise(percentPaise(rate, amount));
-    return paise <= 0 ? 0 : (paise + 99) / 100;
-}
-
-} // namespace
+double esiShare(double rate, double gross) { return gross > 0 && rate > 0 ? percentPaise(rate, gross) : 0; }
 
 Contributions contributions(double pfWages, double gross, const ContributionRates& rates)
 {
@@ -29,8 +21,8 @@ Contributions contributions(double pfWages, double gross, const ContributionRate
         c.employerTotal = c.employerPf + c.pension;
     }
     if (rates.esiMember && gross > 0) {
-        c.esiEmployee = upToRupee(EsiEmployeeRate, gross);
-        c.esiEmployer = upToRupee(rates.esiEmployer, gross);
+        c.esiEmployee = esiShare(EsiEmployeeRate, gross);
+        c.esiEmployer = esiShare(rates.esiEmployer, gross);
     }
     return c;
 }
@@ -57,9 +49,11 @@ Status writeContributions(db::Tx& tx, const QString& year, const QString& month)
                            {QStringLiteral("epf_amt"), double(c.employerPf)},
                            {QStringLiteral("epf_employer"), double(c.employerTotal)},
                            {QStringLiteral("pf_employer"), double(c.employerTotal)},
-                           {QStringLiteral("ESI_EMPLOYEE_SHARE"), double(c.esiEmployee)},
-                           {QStringLiteral("ESI_EMPLOYER_SHARE"), double(c.esiEmployer)},
-                           {QStringLiteral("esi_contri"), double(c.esiEmployee + c.esiEmployer)}};
+                           {QStringLiteral("ESI_EMPLOYEE_SHARE"), c.esiEmployee},
+                           {QStringLiteral("ESI_EMPLOYER_SHARE"), c.esiEmployer},
+                           // The register's insurance group prints the employer's share again.
+                           {QStringLiteral("ESI_DEMPLOYER_SHARE"), c.esiEmployer},
+                           {QStringLiteral("esi_contri"), money::round(c.esiEmployee + c.esiEmployer)}};
         if (const Status s = db::update(tx, master, v, {db::eq("EMP_CODE", r.value(QStringLiteral("EMP_CODE")))}); !s)
             return s;
     }

@@ -23,8 +23,8 @@ struct Contributions
     qint64 pension = 0;    // fpf_amt
     qint64 employerPf = 0; // epf_amt: the employer's EPF share
     qint64 employerTotal = 0; // epf_employer, pf_employer: pension + employer's EPF share
-    qint64 esiEmployee = 0; // ESI_EMPLOYEE_SHARE
-    qint64 esiEmployer = 0; // ESI_EMPLOYER_SHARE
+    double esiEmployee = 0; // ESI_EMPLOYEE_SHARE, to the paisa
+    double esiEmployer = 0; // ESI_EMPLOYER_SHARE, to the paisa
 };
 
 struct ContributionRates
@@ -37,9 +37,13 @@ struct ContributionRates
 };
 
 // PF shares are whole rupees, an exact half to the even rupee (as the PF statement
-// rounds its rates); ESI shares are rounded up to the next whole rupee. A member of
-// neither scheme owes nothing.
+// rounds its rates); ESI shares are to the paisa (3.25 % of 15000 is 487.50), the
+// figure the ESI return adds up. A member of neither scheme owes nothing.
 Contributions contributions(double pfWages, double gross, const ContributionRates& rates);
+
+// A rate of the gross to the paisa: the one ESI share the save stores and the return
+// prints.
+double esiShare(double rate, double gross);
 
 // Writes the shares of every EMPMAST row that holds the month `year`/`month`, from its
 // TOTAL and grand_total, inside the unit of work.

@@ -43,6 +43,9 @@ Result<db::Values> typedValues(const EmployeeEntry& e)
         const std::optional<double> n = numtext::number(t);
         if (!n || !money::fits(*n))
             return Result<db::Values>::failure(notANumber(column, text));
+        // Pay figures are never below 0.
+        if (*n < 0)
+            return Result<db::Values>::failure(money::belowZeroRefusal(column, text));
         v << qMakePair(column, QVariant(storedWhole(column) ? double(wholeRupees(*n)) : money::round(*n)));
     }
     v << qMakePair(QStringLiteral("ACCOUNT_NUMBER"), QVariant(e.pfAccount))

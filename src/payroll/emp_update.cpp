@@ -1,6 +1,7 @@
 #include "payroll/emp_update.h"
 
 #include "db/sql.h"
+#include "payroll/month_fill.h"
 
 #include <QDate>
 
@@ -70,6 +71,8 @@ QVariant stored(const QVariant& v, Kind kind)
 }
 
 } // namespace
+
+QStringList employeeTypes() { return {QStringLiteral("Teaching"), QStringLiteral("None Teaching"), CasualType}; }
 
 RecordSet empGridRows()
 {

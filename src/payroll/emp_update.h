@@ -10,6 +10,10 @@
 // row, edited in memory and written back all at once. The pay figures are not touched.
 namespace payroll {
 
+// The employee types the master stores: the two kinds of permanent staff and the
+// contract workers, whom FORM 3A leaves out.
+QStringList employeeTypes();
+
 // Empty, with its fields (the grid's headings) in order.
 RecordSet empGridRows();
 // The master's rows in the order the database returns them.

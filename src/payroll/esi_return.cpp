@@ -4,6 +4,7 @@
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/sql.h"
+#include "payroll/contributions.h"
 #include "payroll/months.h"
 #include "payroll/percent.h"
 
@@ -34,7 +35,8 @@ Result<QList<Insured>> insured(QSqlDatabase db)
     QList<Insured> out;
     for (const QSqlRecord& r : *rows) {
         const QString number = r.value(2).toString();
-        out << Insured{r.value(0), r.value(1).toString(), number.trimmed().isEmpty() ? QStringLiteral("0") : number};
+        // A worker without an insurance number prints none (no "0" that reads as one).
+        out << Insured{r.value(0), r.value(1).toString(), number.trimmed().isEmpty() ? QStringLiteral("") : number};
     }
     std::stable_sort(out.begin(), out.end(), [](const Insured& a, const Insured& b) {
         return numtext::val(a.insurance) < numtext::val(b.insurance);
@@ -56,7 +58,10 @@ Status writeMonth(db::Tx& tx, const QVariant& code, int k, const EsiMonth& m, do
         days = d("work_day") + d("EL") + d("CL") + d("SPCL") + d("MED");
         total = d("grand_total");
         employee = d("esi_employee_share");
-        employer = percentPaise(d("esi_employer"), total);
+        // The employer's share the month's save stored; a row saved without one takes
+        // the same share of its wages.
+        const QVariant stored = (*row)->value(QStringLiteral("ESI_EMPLOYER_SHARE"));
+        employer = stored.isNull() ? esiShare(d("esi_employer"), total) : stored.toDouble();
         wages = money::round(wages + total);
     }
     const QString n = QString::number(k);

@@ -29,10 +29,10 @@ struct EsiMonth
 std::array<EsiMonth, 6> esiMonths(const EsiHalf& h);
 
 // Writes the return's `esi` rows afresh in the unit of work: numbered 1, 2, ... in the
-// order of the numeric value of their insurance numbers ("0" for none), each copied
-// whole from the staging row `temp_esi`, then each month's days (worked days and leave),
-// wages (`grand_total`), the employee's share as stored and the employer's share (his
-// row's rate of the wages, to the paisa), the half year's totals and the average daily
+// order of the numeric value of their insurance numbers (none for a worker without one),
+// each copied whole from the staging row `temp_esi`, then each month's days (worked days
+// and leave), wages (`grand_total`), the employee's and the employer's shares as the
+// month's save stored them, the half year's totals and the average daily
 // wages. Gives the half year's wages of all employees.
 Result<double> writeEsiReturn(db::Tx& tx, const EsiHalf& h);
 

@@ -40,9 +40,10 @@ Form3::Form3() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     cmdref->hide();
     setTabOrder(CheCKESI, CMDPRINT);
     setTabOrder(CMDPRINT, CMDEXIT);
-    setTabOrder(CMDEXIT, mcombo);
-    setTabOrder(mcombo, txtyr);
-    setTabOrder(txtyr, DataGrid2);
+    // The year before the month: the month's rows are read for the year typed.
+    setTabOrder(CMDEXIT, txtyr);
+    setTabOrder(txtyr, mcombo);
+    setTabOrder(mcombo, DataGrid2);
     setTabOrder(DataGrid2, DataGrid1);
     connect(CMDPRINT, &QPushButton::clicked, this, &Form3::print);
     connect(CMDEXIT, &QPushButton::clicked, this, [this] { Unload(); });

@@ -78,16 +78,15 @@ void frm6::Form_Load()
     EsiFront = payroll::esiFrontSet();
 }
 
-// A year not above 2000 is refused and keeps the focus; an accepted one works the half
-// year out as the box is left.
+// A year not above 2000 is refused and keeps the focus (an empty box once); an accepted
+// one works the half year out as the box is left.
 bool frm6::yearChecked()
 {
-    if (!payroll::yearAccepted(TXTYR->text())) {
-        MessageBox::show(QStringLiteral("Not a valied year"));
-        TXTYR->setFocus(Qt::OtherFocusReason);
+    const bool accepted = payroll::yearAccepted(TXTYR->text());
+    if (!payform::yearLeft(TXTYR, QStringLiteral("Not a valied year"), accepted))
         return false;
-    }
-    calculate();
+    if (accepted)
+        calculate();
     return true;
 }
 

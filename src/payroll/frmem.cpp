@@ -2,8 +2,10 @@
 
 #include "common/controls.h"
 #include "common/fieldchain.h"
+#include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"
+#include "payroll/month_fill.h"
 #include "payroll/months.h"
 #include "payroll/payform.h"
 #include "platform/forms/events.h"
@@ -34,6 +36,10 @@ FRMEM::FRMEM() : Form(QString::fromLatin1(Name), Kind::MdiChild)
         if (on)
             ett = QStringLiteral("None Teaching");
     });
+    connect(Option3, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            ett = payroll::CasualType;
+    });
     connect(TXTBASIC, &QLineEdit::textChanged, this, &FRMEM::basicChanged);
     events::onLostFocus(TXTEMP_CODE, [this] { lookup(); });
     connect(CMDADD, &QPushButton::clicked, this, &FRMEM::addNew);
@@ -60,6 +66,8 @@ void FRMEM::buildBoxes()
     TXTEMP_NAME = controls::box(this, "TXTEMP_NAME", {4800, 240, 3600, 330});
     Option1 = payform::option(this, "Option1", QStringLiteral("Teaching"), {8640, 240, 1300, 300});
     Option2 = payform::option(this, "Option2", QStringLiteral("NonTeaching"), {9960, 240, 1620, 300});
+    // Contract workers, whom FORM 3A leaves out and the PF statement counts apart.
+    Option3 = payform::option(this, "Option3", payroll::CasualType, {9960, 600, 1700, 300});
     TXTBASIC = captionedBox("TXTBASIC", QStringLiteral("BASIC"), 240, 720);
     TXTFPB = captionedBox("TXTFPB", QStringLiteral("50% OF BASIC"), 3240, 720);
     TXTTOTAL = captionedBox("TXTTOTAL", QStringLiteral("TOTAL BASIC"), 6240, 720);
@@ -88,13 +96,13 @@ void FRMEM::buildBoxes()
         {&txtitax, "txtitax", "INCOME TAX", "income_tax", 6240, 4760},
         {&txtfe_ad, "txtfe_ad", "FESTIV ADV.", "fe_ad", 6240, 5160},
         {&Txtmed_ad, "Txtmed_ad", "CPF/GPF LOAN", "me_ad", 6240, 5560}};
-    m_numbers = {{TXTBASIC, "BASIC"}, {TXTFPB, "DA_amt"}};
+    m_numbers = {{TXTBASIC, "BASIC", "BASIC"}, {TXTFPB, "DA_amt", "50% OF BASIC"}};
     for (const auto& p : pay) {
         // The pay lines' captions are longer ("PREVIOUS SALARY DUE"): their columns have room.
         *p.box = captionedBox(p.name, QLatin1String(p.caption), p.left, p.top, 2100);
         if (*p.box == TXTCLA)
-            m_numbers.push_back({TXTTOTAL, "TOTAL"});
-        m_numbers.push_back({*p.box, p.column});
+            m_numbers.push_back({TXTTOTAL, "TOTAL", "TOTAL BASIC"});
+        m_numbers.push_back({*p.box, p.column, p.caption});
     }
     controls::label(this, "Frame3", QStringLiteral("OTHERS DETAILS"), {240, 5240, 2400, 300});
     TXTDESI = captionedBox("TXTDESI", QStringLiteral("DESIGNATION"), 240, 5600);
@@ -184,9 +192,12 @@ void FRMEM::lookup()
     const QSqlRecord& r = **row;
     auto text = [&r](const char* column) { return r.value(QLatin1String(column)); };
     TXTEMP_NAME->setText(text("EMP_NAME").toString());
-    const bool teaching = text("emp_type").toString() == QLatin1String("Teaching");
-    (teaching ? Option1 : Option2)->setChecked(true);
-    ett = teaching ? QStringLiteral("Teaching") : QStringLiteral("None Teaching");
+    // The stored type stays the employee's: a contract worker is never saved back as staff.
+    const QString type = text("emp_type").toString();
+    QRadioButton* shown = type == QLatin1String("Teaching") ? Option1 : type == payroll::CasualType ? Option3 : Option2;
+    shown->setChecked(true);
+    ett = shown == Option1 ? QStringLiteral("Teaching") : shown == Option3 ? payroll::CasualType
+                                                                          : QStringLiteral("None Teaching");
     for (const NumberBox& n : m_numbers) {
         // The total follows the basic; the previous salary due starts at 0.
         if (n.box == TXTTOTAL || n.box == TXTPDUE)
@@ -240,9 +251,21 @@ bool FRMEM::codeAndName()
     return false;
 }
 
+bool FRMEM::noFigureBelowZero()
+{
+    for (const NumberBox& n : m_numbers)
+        if (const std::optional<double> v = money::typed(n.box->text()); v && *v < 0) {
+            MessageBox::show(money::belowZeroRefusal(QLatin1String(n.caption), n.box->text()), MessageBox::OkOnly,
+                             MessageBox::Exclamation);
+            n.box->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    return true;
+}
+
 void FRMEM::addNew()
 {
-    if (!m_read.allowsSave() || !codeAndName())
+    if (!m_read.allowsSave() || !codeAndName() || !noFigureBelowZero())
         return;
     if (TXTBASIC->text().isEmpty())
         TXTBASIC->setText(QStringLiteral("0"));
@@ -255,7 +278,7 @@ void FRMEM::addNew()
 
 void FRMEM::updateEmployee()
 {
-    if (!m_read.allowsSave() || !codeAndName())
+    if (!m_read.allowsSave() || !codeAndName() || !noFigureBelowZero())
         return;
     if (TXTBASIC->text().isEmpty())
         TXTBASIC->setText(QStringLiteral("0"));

@@ -30,6 +30,7 @@ public:
     QLineEdit* TXTEMP_NAME;
     QRadioButton* Option1;
     QRadioButton* Option2;
+    QRadioButton* Option3;
     QLineEdit* TXTBASIC;
     QLineEdit* TXTFPB;
     QLineEdit* TXTTOTAL;
@@ -90,7 +91,10 @@ private:
     {
         QLineEdit* box;
         const char* column;
+        const char* caption; // which a refusal names
     };
+    // False, with a message naming the box, when a pay figure is typed below 0.
+    bool noFigureBelowZero();
     QList<NumberBox> m_numbers;
     FieldChain* m_chain = nullptr;
     // The employee of the code last left: the boxes a failed read left empty are never

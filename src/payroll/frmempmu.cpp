@@ -46,6 +46,10 @@ void frmempmu::Form_Load()
     EmpGridRows = *rows;
     DataGrid1->bind(&EmpGridRows);
     DataGrid1->lockColumns({QStringLiteral("emp_code")});
+    DataGrid1->unsignedColumns({QStringLiteral("BASIC")});
+    // The type decides who FORM 3A and the PF statement count as contract workers: it
+    // is chosen from the types, never typed.
+    DataGrid1->choiceColumn(QStringLiteral("EMPLOYEE_TYPE"), payroll::employeeTypes());
 }
 
 void frmempmu::Form_Activate()

@@ -5,6 +5,7 @@
 #include "db/database.h"
 #include "payroll/months.h"
 #include "payroll/payform.h"
+#include "payroll/salary_row.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
@@ -38,7 +39,12 @@ FRMMSL::FRMMSL() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     connect(Command1, &QPushButton::clicked, this, &FRMMSL::save);
     connect(Command2, &QPushButton::clicked, this, &FRMMSL::print);
     connect(CMDEXIT, &QPushButton::clicked, this, [this] { Unload(); });
-    connect(DataGrid1->model(), &QAbstractItemModel::dataChanged, this, [this] { m_changed = true; });
+    // A figure typed into the grid works its row out again at once.
+    connect(DataGrid1->model(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from) {
+        m_changed = true;
+        payroll::recalculateRow(WorkRows, from.row());
+        DataGrid1->viewport()->update();
+    });
 }
 
 QLineEdit* FRMMSL::rowBox(const char* name, const QString& caption, double left, double top, double labelWidth,

@@ -58,10 +58,8 @@ bool FRMMSL::dropChanges()
 {
     if (!m_changed || WorkRows.isEmpty())
         return true;
-    return MessageBox::show(QStringLiteral("The salaries on the screen are not saved. Load another month and lose "
-                                           "them?"),
-                            MessageBox::YesNo, MessageBox::Question)
-           == MessageBox::Yes;
+    return MessageBox::confirm(
+        QStringLiteral("The salaries on the screen are not saved. Load another month and lose them?"));
 }
 
 void FRMMSL::monthChosen()
@@ -104,6 +102,8 @@ void FRMMSL::monthChosen()
                 for (const char* f : {"days", "work_day"})
                     WorkRows.setValue(i, QLatin1String(f), QVariant());
     }
+    // The rows show from the start the figures SAVE would store.
+    payroll::recalculateRows(WorkRows);
     payroll::fillSalaryTotals(WorkTotals, source->rows);
     showGrids();
 }
@@ -119,6 +119,14 @@ void FRMMSL::showGrids()
         if (on[size_t(k)])
             DataGrid1->setColumnWidth(k, twips::toPixels(payroll::switchedWidth(k)));
     }
+    // The worked-out figures follow the row's own; no day, rate or amount is below 0.
+    DataGrid1->lockColumns({QStringLiteral("emp_code"), QStringLiteral("emp_name"), QStringLiteral("HRA_AMT"),
+                            QStringLiteral("GROSS"), QStringLiteral("TOTAL_DEDUCT"), QStringLiteral("NET_AMOUNT")});
+    QStringList figures;
+    for (const RecordSet::Field& f : WorkRows.fields())
+        if (f.type.id() == QMetaType::Double)
+            figures << f.name;
+    DataGrid1->unsignedColumns(figures);
     DataGrid2->bind(&WorkTotals);
     DataGrid1->setFocus(Qt::OtherFocusReason);
 }

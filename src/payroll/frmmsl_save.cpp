@@ -1,4 +1,5 @@
 // The salary entry's SAVE and PRINT.
+#include "common/datagrid.h"
 #include "db/database.h"
 #include "payroll/frmmsl.h"
 #include "payroll/pay_print.h"
@@ -27,6 +28,8 @@ void FRMMSL::save()
     Status s = payroll::saveSalaryMonth(tx, WorkRows, *m_loaded);
     if (s)
         s = tx.commit();
+    // The rows show the figures the save worked out.
+    DataGrid1->viewport()->update();
     if (!s) {
         MessageBox::show(QStringLiteral("ERROR :") + s.error());
         return;

@@ -3,10 +3,12 @@
 #include "common/controls.h"
 #include "payroll/months.h"
 #include "platform/forms/events.h"
+#include "platform/forms/form.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
 #include "platform/report/preview.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -20,11 +22,7 @@ QLineEdit* yearBox(QWidget* parent, const QRectF& place, QWidget* next)
 {
     QLineEdit* box = controls::box(parent, "txtyr", place);
     events::onLostFocusCheck(box, [box] {
-        if (payroll::yearAccepted(box->text()))
-            return true;
-        MessageBox::show(QStringLiteral("Not valied year"));
-        box->setFocus(Qt::OtherFocusReason);
-        return false;
+        return yearLeft(box, QStringLiteral("Not valied year"), payroll::yearAccepted(box->text()));
     });
     events::onKeyPress(box, [next](QKeyEvent* e) {
         if (!events::isEnter(e))
@@ -33,6 +31,27 @@ QLineEdit* yearBox(QWidget* parent, const QRectF& place, QWidget* next)
         return true;
     });
     return box;
+}
+
+bool yearLeft(QLineEdit* box, const QString& message, bool accepted)
+{
+    if (accepted)
+        return true;
+    QWidget* to = QApplication::focusWidget();
+    if (to && to->objectName() == QLatin1String("CMDEXIT") && Form::of(to) == Form::of(box))
+        return true;
+    // An empty box is refused once, until something is typed into it.
+    const char* const Said = "emptyYearSaid";
+    if (box->text().trimmed().isEmpty()) {
+        if (box->property(Said).toBool())
+            return true;
+        if (!box->property(Said).isValid())
+            QObject::connect(box, &QLineEdit::textEdited, box, [box, Said] { box->setProperty(Said, false); });
+        box->setProperty(Said, true);
+    }
+    MessageBox::show(message);
+    box->setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 QComboBox* combo(QWidget* parent, const char* name, const QRectF& place, std::function<void()> picked)

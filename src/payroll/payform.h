@@ -19,8 +19,14 @@ class QWidget;
 namespace payform {
 
 // The year box: leaving it with a year that is not above 2000 says "Not valied year" and
-// keeps the focus; Enter moves to `next` (through the same check).
+// keeps the focus; Enter moves to `next` (through the same check). A box left empty says
+// so once and then lets the clerk go on to other boxes; leaving for EXIT asks nothing.
 QLineEdit* yearBox(QWidget* parent, const QRectF& place, QWidget* next);
+
+// Checks a year box as it is left: true when the focus may go. The refusal `message` is
+// shown once for an empty box (the clerk may fill the other boxes first) and every time
+// for a wrong year; the focus going to the form's EXIT (`CMDEXIT`) is never held.
+bool yearLeft(QLineEdit* box, const QString& message, bool accepted);
 // A list that also takes typed text. Enter on a text the list holds (letter case aside)
 // picks that entry, as a pick from the list does; `picked` then runs.
 QComboBox* combo(QWidget* parent, const char* name, const QRectF& place, std::function<void()> picked = {});

@@ -3,6 +3,7 @@
 #include "db/database.h"
 #include "db/sql.h"
 #include "payroll/contributions.h"
+#include "payroll/salary_row.h"
 
 namespace payroll {
 
@@ -54,10 +55,11 @@ Status writeRow(db::Tx& tx, const db::TableRef& master, const RecordSet& rows, i
 
 } // namespace
 
-Status saveSalaryMonth(db::Tx& tx, const RecordSet& rows, const SalaryMonth& m)
+Status saveSalaryMonth(db::Tx& tx, RecordSet& rows, const SalaryMonth& m)
 {
     if (!tx.ok())
         return tx.status();
+    recalculateRows(rows);
     const db::TableRef pay = db::TableRef::fixed(QStringLiteral("pay"));
     const db::TableRef master = db::TableRef::fixed(QStringLiteral("EMPMAST"));
     if (const Status s = db::checkFieldMap(master, rows, checked()); !s)

@@ -9,13 +9,15 @@
 // monthly pay rows, in the unit of work it is handed, under the month that was loaded.
 namespace payroll {
 
-// Deletes the month's `pay` rows (of the one code, or all), writes each working row's
+// Works every working row's figures out first (salaryFigures: the rows then hold what is
+// stored, whether or not ENTRY CONFIRMED reached them), then deletes the month's `pay`
+// rows (of the one code, or all), writes each working row's
 // month figures into its employee's EMPMAST row (with the month's name, year and number
 // `nm`, the medical leave in both `medl` and `med`, and the month's basic in
 // `current_basic`), works out the month's PF and ESI shares (contributions.h), sets `penf` = EPF_CONTRI +
 // EMP_CONTRI + LIC in every master row, and copies into `pay` the master rows that now
 // carry this month (of the one code, or all). A master row the grid did not hold keeps
 // its last month and is not copied. Any failing statement fails the whole save.
-Status saveSalaryMonth(db::Tx& tx, const RecordSet& rows, const SalaryMonth& m);
+Status saveSalaryMonth(db::Tx& tx, RecordSet& rows, const SalaryMonth& m);
 
 } // namespace payroll

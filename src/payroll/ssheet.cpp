@@ -10,6 +10,7 @@
 #include "platform/forms/twips.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -45,6 +46,22 @@ ssheet::ssheet() : Form(QString::fromLatin1(Name), Kind::MdiChild)
         lblp->show();
     });
     events::onLostFocus(txtempc, [this] { employeeLeft(); });
+    // The arrow keys choose the payslip or statement they move to, as a click does, also
+    // when none is chosen yet.
+    const QList<QRadioButton*> prints{Option1, Option2, Option3, Option4, Option5, Option6};
+    for (int i = 0; i < prints.size(); ++i)
+        events::onKeyPress(prints[i], [prints, i](QKeyEvent* e) {
+            const bool down = e->key() == Qt::Key_Down || e->key() == Qt::Key_Right;
+            const bool up = e->key() == Qt::Key_Up || e->key() == Qt::Key_Left;
+            if (!down && !up)
+                return false;
+            const int to = i + (down ? 1 : -1);
+            if (to < 0 || to >= prints.size())
+                return true;
+            prints[to]->setFocus(down ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            prints[to]->click();
+            return true;
+        });
     connect(CMDPRINT, &QPushButton::clicked, this, &ssheet::printStatement);
     connect(Command1, &QPushButton::clicked, this, &ssheet::printPayslips);
     connect(Command2, &QPushButton::clicked, this, &ssheet::updateLoans);

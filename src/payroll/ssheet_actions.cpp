@@ -38,6 +38,20 @@ void ssheet::printPayslips()
     using payroll::PayReport;
     const payroll::PaySelection s = selection();
     const bool one = Option1->isChecked();
+    const bool chosen = one || Option2->isChecked() || Option3->isChecked() || Option4->isChecked()
+                        || Option5->isChecked() || Option6->isChecked();
+    if (!chosen) {
+        m_report.reset();
+        MessageBox::show(QStringLiteral("CHOOSE WHAT TO PRINT: A PAYSLIP, THE BANK SCHEDULE OR A STATEMENT"));
+        Option1->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (one && txtempc->text().trimmed().isEmpty()) {
+        m_report.reset();
+        MessageBox::show(QStringLiteral("Employee Code is Empty"));
+        txtempc->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (!select(one ? payroll::employeeWhere(s.year, s.month, txtempc->text()) : payroll::monthWhere(s)))
         return;
     if (one || Option2->isChecked()) {
@@ -53,7 +67,6 @@ void ssheet::printPayslips()
             payform::show(m_report, payroll::payReport(report, PayPrintRows, s), this);
             return;
         }
-    m_report.reset();
 }
 
 void ssheet::updateLoans()

@@ -144,7 +144,7 @@ bool FRMRESULT::mayReplaceWith(const QString& adno)
         return true;
     const QString question =
         QStringLiteral("THE CARD ON THE SCREEN IS NOT SAVED. CLEAR IT AND OPEN ADMISSION NO. %1 ?").arg(adno);
-    if (MessageBox::show(question, MessageBox::YesNo, MessageBox::Question, Caption) == MessageBox::Yes)
+    if (MessageBox::confirm(question, Caption))
         return true;
     TXTCODE->setText(m_shown.boxText());
     return false;

@@ -3,8 +3,6 @@
 
 #include "common/appstate.h"
 #include "common/controls.h"
-#include "core/money.h"
-#include "platform/forms/messagebox.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/twips.h"
@@ -21,26 +19,6 @@ EntryGrid::Column number(const char* title, int widthTwips, std::function<bool(i
                              .kind = EntryGrid::Kind::Number,
                              .widthTwips = widthTwips,
                              .committed = std::move(committed)};
-}
-
-void readsTyped(EntryGrid::Column& c, EntryGrid* const* grid, int column, Typed how)
-{
-    c.committed = [grid, column, how, then = std::move(c.committed)](int row) {
-        EntryGrid* g = *grid;
-        const QString text = g->text(row, column);
-        const std::optional<double> v = how == Typed::Percent ? money::typedPercent(text) : money::typed(text);
-        const bool zeroQuantity = how == Typed::Quantity && v && money::isZero(*v);
-        if (text.trimmed().isEmpty() || (v && *v >= 0 && !zeroQuantity))
-            return then ? then(row) : true;
-        g->setText(row, column, QString());
-        const QString title = g->column(column).title;
-        MessageBox::show(zeroQuantity ? QStringLiteral("%1 CANNOT BE 0: \"%2\" WAS NOT TAKEN").arg(title, text.trimmed())
-                                      : money::refusal(title, text),
-                         MessageBox::OkOnly, MessageBox::Exclamation);
-        g->setFocus(Qt::OtherFocusReason);
-        g->moveTo(row, column);
-        return false;
-    };
 }
 
 void showItemMaster(const QString& callerTag)

@@ -18,18 +18,6 @@ namespace billgrid {
 // A number column: its title, its width in twips and what runs once Enter wrote it.
 EntryGrid::Column number(const char* title, int widthTwips, std::function<bool(int)> committed = nullptr);
 
-// How a money cell of a bill's grid reads what was typed into it.
-enum class Typed {
-    Unsigned, // a quantity, a rate, an amount: read whole ("1,250"), no sign
-    Percent,  // a rate of tax or a percent: as Unsigned, a "%" after it read
-    Quantity, // a line's quantity: as Unsigned, and never 0
-};
-// The column (at `column` of the grid `*grid` once it is made) reads its typed text so
-// before its own `committed` runs: a text that is no such number, a sign, or a value
-// past the largest amount is refused with a message naming the text, the cell emptied
-// and the cursor kept on it. An empty cell passes.
-void readsTyped(EntryGrid::Column& c, EntryGrid* const* grid, int column, Typed how = Typed::Unsigned);
-
 // F3 on the grid opens the item master under `callerTag`; the item the master saves
 // comes back (ScPickFlag) when the grid takes the focus again.
 void opensItemMaster(EntryGrid::Options& o, const QString& callerTag);

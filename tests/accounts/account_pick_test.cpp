@@ -80,9 +80,9 @@ TEST_F(AccountPick, TheContraListSendsALineWithoutSideToCreditAndProposesOnlyWhi
     EXPECT_EQ(pick(2, true), (QStringList{"Bank", "", "", "CREDIT (Rs.)"}));
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 
-    // An entry of no account: from the list nothing is written and the cursor stays;
-    // from the editor it goes on to DEBIT.
-    for (const auto& [throughList, column] : {std::pair{true, VoucherForm::ACCOUNT}, {false, VoucherForm::DEBIT}}) {
+    // An entry of no account: nothing is written and the cursor stays on the account,
+    // from the list and from the editor alike.
+    for (const auto& [throughList, column] : {std::pair{true, VoucherForm::ACCOUNT}, {false, VoucherForm::ACCOUNT}}) {
         env.msgs.clear();
         f->MF2->moveTo(3, VoucherForm::ACCOUNT);
         f->MF2->setFocus();

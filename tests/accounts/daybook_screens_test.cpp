@@ -110,8 +110,10 @@ TEST_F(DayBookScreens, F2AndEnterDrillDownToTheLedgerFromTheAccountsOpening)
     ASSERT_NE(en, nullptr);
     activate(en);
     // The opening enters the one-group list; the posting after the end does not.
-    EXPECT_EQ(gridRows(en), (QList<QStringList>{{"Cash", "1500", ""}}));
-    EXPECT_EQ(en->LBLHD2->text().left(21), "GROUP : Cash in Hands");
+    // Its figures are grouped as the day book's, and the lines say which figure each is.
+    EXPECT_EQ(gridRows(en), (QList<QStringList>{{"Cash", "1,500.00", ""}}));
+    EXPECT_TRUE(en->LBLHD2->text().startsWith("GROUP : Cash in Hands : BALANCES WITH OPENING "));
+    EXPECT_TRUE(f->LBLHD2->text().startsWith(" ALL GROUP : POSTINGS OF THE PERIOD "));
     QTest::keyClick(en->MF2, Qt::Key_Return);
     EXPECT_EQ(app().SelName, "Cash");
     EXPECT_EQ(app().OpenDr, 1000);

@@ -168,16 +168,19 @@ TEST_F(JournalContraScreens, AContraTypedThroughTheKeysListsCashAndBankBySideAnd
                    "Bank", " "}}));
 }
 
-TEST_F(JournalContraScreens, ACreditLinesAmountTypedUnderDebitGoesOverInTheJournalAndStaysInTheContra)
+TEST_F(JournalContraScreens, ACreditLinesAmountTypedUnderDebitIsRefusedInTheJournalAndTheContra)
 {
-    auto typeUnderDebit = [](VoucherForm* f) {
+    auto typeUnderDebit = [this](VoucherForm* f) {
+        env.msgs.clear();
         EXPECT_TRUE(typeIntoFocus("c\n"));
         f->MF2->moveTo(0, VoucherForm::DEBIT);
         EXPECT_TRUE(typeIntoFocus("70\n"));
+        EXPECT_EQ(env.msgs.texts(), QStringList{accounts::otherSideRefusal(0, "C", "DEBIT (Rs.)", "70")});
+        EXPECT_EQ(f->MF2->currentColumn(), int(VoucherForm::CREDIT));
         return QStringList{f->MF2->text(0, VoucherForm::DEBIT), f->MF2->text(0, VoucherForm::CREDIT)};
     };
-    EXPECT_EQ(typeUnderDebit(startVoucherTyping<FRMJVNAD>()), (QStringList{"", "70"}));
-    EXPECT_EQ(typeUnderDebit(startVoucherTyping<FRMCNAD>()), (QStringList{"70", ""}));
+    EXPECT_EQ(typeUnderDebit(startVoucherTyping<FRMJVNAD>()), (QStringList{"", ""}));
+    EXPECT_EQ(typeUnderDebit(startVoucherTyping<FRMCNAD>()), (QStringList{"", ""}));
 }
 
 TEST_F(JournalContraScreens, FourLinesBalancedHalfWayCountWholeAndF3NamesTheForm)

@@ -124,9 +124,9 @@ TEST_F(StatementScreen, TheStatementRunsFromTheOpeningThroughItsPostingsToTotalA
     EXPECT_EQ(f->label("LBLHD3")->text(), QString(190, ' ') + "OPENING BALANCE 800.00 Dr.");
     EXPECT_TRUE(f->label("LBLHD2")->text().endsWith("FROM 01-Apr-2025 TO 30-Apr-2025"));
     const QList<QStringList> expected{
-        statementCells({"01-04-2025", "OPD", "3", "RENT", "400.00", "0.00", "1,200.00", "APRIL"}),
-        statementCells({"01-04-2025", "PAYMENT", "5", "RENT", "0.00", "1,500.00", "300.00", "APRIL"}),
-        statementCells({"30-04-2025", "OPD", "8", "RENT", "250.00", "0.00", "50.00", "APRIL"}),
+        statementCells({"01-04-2025", "OPD", "3", "RENT", "400.00", "0.00", "1,200.00 Dr.", "APRIL"}),
+        statementCells({"01-04-2025", "PAYMENT", "5", "RENT", "0.00", "1,500.00", "300.00 Cr.", "APRIL"}),
+        statementCells({"30-04-2025", "OPD", "8", "RENT", "250.00", "0.00", "50.00 Cr.", "APRIL"}),
         QStringList(8),
         statementCells({"", "", "", "TOTAL", "1,650.00", "1,700.00", "", "OPENING BALANCE INCLUDED"}),
         statementCells({"END", "", "", "", "", "", "", ""}),

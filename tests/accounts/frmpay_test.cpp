@@ -429,14 +429,21 @@ TEST_F(PaymentScreen, TheEditorKeepsEachAmountOnItsSideAndTheCursorWhereTheRules
     EXPECT_EQ(app().LineSide, "D");
     EXPECT_EQ(app().PartyAdd1, "MG ROAD");
     typeKeys("100\n\n\n");
-    // A credit line: its amount typed under DEBIT goes over to CREDIT, and the cursor,
-    // on the voucher's first credit line, goes on to the reference.
+    // A credit line: its amount typed under DEBIT is refused and the cursor goes to its
+    // CREDIT; typed there, the cursor, on the voucher's first credit line, goes on to
+    // the reference.
     EXPECT_EQ(f->MF2->text(1, VoucherForm::DC), "C");
     typeKeys("\nca\n");
     EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "100");
     f->MF2->moveTo(1, VoucherForm::DEBIT);
     typeKeys("60\n");
+    EXPECT_EQ(env.msgs.texts(), QStringList{accounts::otherSideRefusal(1, "C", "DEBIT (Rs.)", "60")});
+    env.msgs.clear();
     EXPECT_EQ(f->MF2->text(1, VoucherForm::DEBIT), "");
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "100");
+    EXPECT_EQ(f->MF2->currentColumn(), int(VoucherForm::CREDIT));
+    f->MF2->setText(1, VoucherForm::CREDIT, "");
+    typeKeys("60\n");
     EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "60");
     EXPECT_EQ(f->MF2->currentColumn(), int(VoucherForm::REFERENCE));
     EXPECT_EQ(app().FirstCrAcc, "Cash");
@@ -462,7 +469,7 @@ TEST_F(PaymentScreen, TheEditorKeepsEachAmountOnItsSideAndTheCursorWhereTheRules
     EXPECT_EQ(app().SaveRow, 5);
 
     // An account the year does not hold: the message, the cell keeps its text and the
-    // cursor still goes on to the debit.
+    // cursor stays on it.
     f->MF2->setText(3, VoucherForm::DC, "D");
     f->MF2->setText(3, VoucherForm::ACCOUNT, "Gone");
     f->MF2->setCurrentCell(3, VoucherForm::ACCOUNT);
@@ -470,9 +477,9 @@ TEST_F(PaymentScreen, TheEditorKeepsEachAmountOnItsSideAndTheCursorWhereTheRules
     f->MF2->setFocus();
     QTest::keyClicks(f->MF2, "x");
     typeKeys("\n");
-    EXPECT_EQ(env.msgs.texts(), QStringList{"ACCOUNT NOT FOUND"});
+    EXPECT_EQ(env.msgs.texts(), QStringList{accounts::accountNotInList("x")});
     EXPECT_EQ(f->MF2->text(3, VoucherForm::ACCOUNT), "Gone");
-    EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(3, VoucherForm::DEBIT)));
+    EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(3, VoucherForm::ACCOUNT)));
 }
 
 TEST_F(PaymentScreen, ALineThatBalancesTheVoucherPassesSaveTheFocusAndGivesItBackToTheGrid)

@@ -150,15 +150,15 @@ TEST_F(ReceiptVoucherTest, AVoucherTypedByKeysStoresItsLinesAndPostsEachCreditAg
     EXPECT_TRUE(f->txtdt->hasFocus());
 
     // Typed back, the voucher shows its debit line first, then the credits from the
-    // lowest.
+    // lowest; each line's other column empty, as it was typed.
     f->TXTKOT->setFocus();
     f->TXTKOT->setText("1");
     typeOnRec("\n");
     const QList<VoucherLine> lines = f->voucher().lines;
     ASSERT_GE(lines.size(), 3);
-    EXPECT_EQ(lines.mid(0, 3), (QList<VoucherLine>{recLine("D", "Cash", "1000", "0", " "),
-                                                  recLine("C", "Q Stores", "0", "400", "sale"),
-                                                  recLine("C", "P Traders", "0", "600", "sale")}));
+    EXPECT_EQ(lines.mid(0, 3), (QList<VoucherLine>{recLine("D", "Cash", "1000", "", " "),
+                                                  recLine("C", "Q Stores", "", "400", "sale"),
+                                                  recLine("C", "P Traders", "", "600", "sale")}));
     EXPECT_TRUE(f->shown().isLoaded());
 }
 

@@ -280,7 +280,7 @@ TEST_F(OlderVoucherNumber, AmountsAVoucherCannotHoldAreRefusedAndNothingIsStored
               (QList<QStringList>{{"Bank", "150000", "0"}, {"Cash", "0", "150000"}}));
 }
 
-TEST_F(OlderVoucherNumber, AnAmountUnderTheOtherSidesColumnIsDroppedAndF3OpensThePatientRegistration)
+TEST_F(OlderVoucherNumber, AnAmountUnderTheOtherSidesColumnIsRefusedAndF3OpensThePatientRegistration)
 {
     StubForms stubs({"FRMAC"});
     auto* f = startVoucherTyping<FRMCNADD>();
@@ -290,9 +290,11 @@ TEST_F(OlderVoucherNumber, AnAmountUnderTheOtherSidesColumnIsDroppedAndF3OpensTh
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     ASSERT_EQ(f->MF2->currentColumn(), VoucherForm::CREDIT);
     ASSERT_TRUE(typeIntoFocus("300\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{accounts::otherSideRefusal(0, "D", "CREDIT (Rs.)", "300")});
     EXPECT_EQ(f->MF2->text(0, VoucherForm::CREDIT), "");
     EXPECT_EQ(f->MF2->text(0, VoucherForm::DEBIT), "");
-    EXPECT_EQ(f->LBLDRTOT->text(), "0");
+    // The cell keeps what it held, and so do the totals.
+    EXPECT_EQ(f->LBLDRTOT->text(), "DR");
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
     EXPECT_EQ(stubs.shown(), QStringList{"FRMAC"});

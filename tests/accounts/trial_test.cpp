@@ -259,10 +259,14 @@ TEST_F(TrialScreens, TheExportOfOneGroupWritesItsHeadingsAndRowsUpToEnd)
         {"A9", " "},
         {"B9", ""},
         {"C9", ""},
+        // The totals the screen shows under the grid close the sheet.
+        {"A10", " TOTAL"},
+        {"B10", "1350"},
+        {"C10", "0"},
     };
     for (auto it = expected.begin(); it != expected.end(); ++it)
         EXPECT_EQ(cells.value(it.key()), it.value()) << it.key().toStdString();
-    EXPECT_FALSE(cells.contains("A10"));
+    EXPECT_FALSE(cells.contains("A11"));
 
     // A second export never overwrites the first workbook.
     QTest::mouseClick(en->Command2, Qt::LeftButton);

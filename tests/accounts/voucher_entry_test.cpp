@@ -84,25 +84,29 @@ TEST(VoucherEntry, ThePaymentSearchFindsLettersAnywhereAndTheJournalOnlyAtTheSta
     EXPECT_EQ(accounts::findAccount(names, "'s", start), -1);
     EXPECT_EQ(accounts::findAccount(names, "b", start), 0);
 
-    // Typing: a character that finds nothing is refused and the choice stays; Backspace
-    // shortens the text and keeps the choice.
+    // Typing: every character is kept; a text that finds nothing is unmatched (Enter
+    // refuses it) and the account found last stays the list's starting point.
     accounts::AccountSearch s;
     for (const char* ch : {"c", "a", "s"})
         EXPECT_TRUE(s.type(names, ch, anywhere)) << ch;
     EXPECT_EQ(s.found(), 2);
+    EXPECT_FALSE(s.unmatched());
     EXPECT_FALSE(s.type(names, "q", anywhere));
+    EXPECT_EQ(s.text(), "casq");
+    EXPECT_EQ(s.found(), 2);
+    EXPECT_TRUE(s.unmatched());
+    s.backspace(names, anywhere);
     EXPECT_EQ(s.text(), "cas");
     EXPECT_EQ(s.found(), 2);
-    s.backspace();
-    EXPECT_EQ(s.text(), "ca");
-    EXPECT_EQ(s.found(), 2);
+    EXPECT_FALSE(s.unmatched());
 
     accounts::AccountSearch j;
     EXPECT_TRUE(j.type(names, "d", start));
     EXPECT_TRUE(j.type(names, "'", start));
     EXPECT_EQ(j.found(), 1);
     EXPECT_FALSE(j.type(names, "x", start));
-    EXPECT_EQ(j.text(), "d'");
+    EXPECT_EQ(j.text(), "d'x");
+    EXPECT_TRUE(j.unmatched());
 }
 
 TEST(VoucherEntry, FormsSearchAndListByTheirOwnPolicy)

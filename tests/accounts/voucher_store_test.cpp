@@ -1,6 +1,7 @@
 // The payment voucher store: its PAYMENT lines and LEDGER rows whole, the bills its
 // lines pay, the refusals that store nothing, the re-save, delete and cancel that take
 // back what the stored lines paid, and who may delete.
+#include "core/money.h"
 #include "core/numtext.h"
 #include "accounts/voucher_store.h"
 #include "accountsenv.h"
@@ -97,17 +98,16 @@ TEST_F(PaymentStore, RentPaidInCashStoresItsLinesAndOneBalancedPostingPerSide)
 
 TEST_F(PaymentStore, EachRowCarriesOnlyItsOwnSidesExactAmountAgainstThisVouchersFirstCredit)
 {
-    // A line with both sides gives two rows, each with its own amount only; the debit
-    // rows name the first credit line of this voucher, though it stands below them.
-    const Voucher v = voucher("3", {{"d", "Rent", "1234567.89", "100", "", "", ""},
+    // Each row carries its own side's amount; the debit rows name the first credit line
+    // of this voucher, though it stands below them.
+    const Voucher v = voucher("3", {{"d", "Rent", "1234567.89", "", "", "", ""},
                                     {"D", "ACME", "1,000.50", "", "", "", ""},
-                                    {"C", "Cash", "", "1235468.39", "", "", ""}});
+                                    {"C", "Cash", "", "1235568.39", "", "", ""}});
     ASSERT_TRUE(save(v).ok());
     const auto rows = env.rows(AccountsEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT", "ac_name1", "m_group"});
-    EXPECT_EQ(rows, (QList<QStringList>{{"Rent", "1234567.89", "0", "Rent", "Expence (Indirect)"},
-                                        {"Rent", "0", "100", " Rent", "Expence (Indirect)"},
-                                        {"ACME", "1000.5", "0", "Rent", "Sundry Creditors"},
-                                        {"Cash", "0", "1235468.39", " Rent ACME Cash", "Cash in Hands"}}));
+    EXPECT_EQ(rows, (QList<QStringList>{{"Rent", "1234567.89", "0", "Cash", "Expence (Indirect)"},
+                                        {"ACME", "1000.5", "0", "Cash", "Sundry Creditors"},
+                                        {"Cash", "0", "1235568.39", " Rent ACME Cash", "Cash in Hands"}}));
     EXPECT_EQ(env.rows(AccountsEnv::yt("PAYMENT"), {"rem"}), (QList<QStringList>{{"d"}, {"D"}, {"C"}}));
     EXPECT_DOUBLE_EQ(env.scalar("SELECT SUM(DEBIT) - SUM(CREDIT) FROM " + AccountsEnv::yt("LEDGER")).toDouble(), 0);
 }
@@ -153,9 +153,29 @@ TEST_F(PaymentStore, RefusedVouchersStoreNothingAndLeaveTheEarlierVoucher)
          voucher("1", {{"D", "Rent", "500", "", "", "", ""}, {"C", "", "", "", "", "", ""},
                        {"C", "Cash", "", "500", "", "", ""}}),
          accounts::VoucherUnbalanced},
-        // An amount that is not a number as a whole counts nothing.
+        // An amount that is not a number as a whole is refused, naming its line.
         {"amount not a number", voucher("1", {{"D", "Rent", "500x", "", "", "", ""}, {"C", "Cash", "", "500", "", "", ""}}),
+         money::refusal("LINE 1 DEBIT", "500x")},
+        // A line's amount stands on its own side: a credit on a D line, a debit on a C
+        // line and an amount on a line without a side are refused.
+        {"credit on a debit line",
+         voucher("1", {{"D", "Rent", "500", "100", "", "", ""}, {"C", "Cash", "", "400", "", "", ""}}),
+         accounts::otherSideRefusal(0, "D", "CREDIT", "100")},
+        {"debit on a credit line",
+         voucher("1", {{"D", "Rent", "500", "", "", "", ""}, {"c", "Cash", "500", "", "", "", ""}}),
+         accounts::otherSideRefusal(1, "C", "DEBIT", "500")},
+        {"amount without a side",
+         voucher("1", {{"", "Rent", "500", "", "", "", ""}, {"C", "Cash", "", "500", "", "", ""}}),
+         accounts::noSideRefusal(0)},
+        // Each amount counts to the paisa: three debits of 1000.004 are 3000.
+        {"paise apart after rounding each line",
+         voucher("1", {{"D", "Rent", "1000.004", "", "", "", ""}, {"D", "Rent", "1000.004", "", "", "", ""},
+                       {"D", "Rent", "1000.004", "", "", "", ""}, {"C", "Cash", "", "3000.01", "", "", ""}}),
          accounts::VoucherUnbalanced},
+        // The reference names the purchase bill paid: a number, or nothing.
+        {"reference not a bill number",
+         voucher("1", {{"D", "Rent", "500", "", "CHQ 100234", "", ""}, {"C", "Cash", "", "500", "", "", ""}}),
+         accounts::billReferenceRefusal("VOUCHER / BILL NO", "CHQ 100234")},
     };
     for (const auto& c : cases) {
         auto saved = save(c.voucher, true);
@@ -215,6 +235,56 @@ TEST_F(PaymentStore, OnlyTheLinesOwnPartysBillIsPaidAndAReSaveTakesBackWhatItPai
     EXPECT_EQ(unpaid->at(0).billNo, 7);
     EXPECT_EQ(unpaid->at(0).date, QDate(2025, 4, 1));
     EXPECT_DOUBLE_EQ(unpaid->at(0).dues, 350);
+}
+
+TEST_F(PaymentStore, AnAmountBeyondThePaisaIsPostedToThePaisaAndTheRowsBalanceExactly)
+{
+    ASSERT_TRUE(save(voucher("1", {{"D", "Rent", "100.004", "", "", "", ""}, {"C", "Cash", "", "100", "", "", ""}})).ok());
+    EXPECT_EQ(env.rows(AccountsEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT"}),
+              (QList<QStringList>{{"Rent", "100", "0"}, {"Cash", "0", "100"}}));
+    EXPECT_EQ(env.rows(AccountsEnv::yt("PAYMENT"), {"ac_NAME", "DEBIT", "CREDIT"}),
+              (QList<QStringList>{{"Rent", "100", "0"}, {"Cash", "0", "100"}}));
+}
+
+TEST_F(PaymentStore, ALinePayingABillMoreThanItsDuesIsRefusedAndNothingIsWritten)
+{
+    purchaseBill(5, "ACME", 1000, 400);
+    ASSERT_TRUE(save(rentInCash("1")).ok());
+    const auto paymentBefore = payment();
+    const auto ledgerBefore = ledger();
+    const struct
+    {
+        const char* name;
+        QList<VoucherLine> lines;
+        const char* message; // the line that goes beyond what the bill still owes
+    } cases[] = {
+        {"one line above the dues", {{"D", "ACME", "1000", "", "5", "", ""}, {"C", "Cash", "", "1000", "", "", ""}},
+         "PURCHASE BILL NO. 5 OF ACME OWES 600: A PAYMENT OF 1000 ON IT WAS NOT SAVED."},
+        {"two lines above the dues together",
+         {{"D", "ACME", "500", "", "5", "", ""}, {"D", "ACME", "100.01", "", "5", "", ""},
+          {"C", "Cash", "", "600.01", "", "", ""}},
+         "PURCHASE BILL NO. 5 OF ACME OWES 100: A PAYMENT OF 100.01 ON IT WAS NOT SAVED."},
+    };
+    for (const auto& c : cases) {
+        auto saved = save(voucher("2", c.lines));
+        ASSERT_FALSE(saved.ok()) << c.name;
+        EXPECT_TRUE(saved.isRefusal()) << c.name;
+        EXPECT_TRUE(saved.error().startsWith(c.message)) << saved.error().toStdString();
+        EXPECT_EQ(bills(), (QList<QStringList>{{"5", "ACME", "400", "600"}})) << c.name;
+        EXPECT_EQ(payment(), paymentBefore) << c.name;
+        EXPECT_EQ(ledger(), ledgerBefore) << c.name;
+    }
+    // The dues exactly, and the rest as an advance on a line without a bill number.
+    auto paid = save(voucher("2", {{"D", "ACME", "600", "", "5", "", ""}, {"D", "ACME", "400", "", "", "", ""},
+                                   {"C", "Cash", "", "1000", "", "", ""}}));
+    ASSERT_TRUE(paid.ok()) << paid.error().toStdString();
+    EXPECT_EQ(bills(), (QList<QStringList>{{"5", "ACME", "1000", "0"}}));
+    // Saved again unchanged, what it paid comes off first: no refusal.
+    ASSERT_TRUE(save(voucher("2", {{"D", "ACME", "600", "", "5", "", ""}, {"D", "ACME", "400", "", "", "", ""},
+                                   {"C", "Cash", "", "1000", "", "", ""}}),
+                     true)
+                    .ok());
+    EXPECT_EQ(bills(), (QList<QStringList>{{"5", "ACME", "1000", "0"}}));
 }
 
 TEST_F(PaymentStore, CancelZeroesAndMarksTheRowsAndDeleteRemovesThemBothTakingBackTheBillPayment)

@@ -139,6 +139,30 @@ TEST_F(PanelForms, EveryScreenListsSearchesAndHandsOverFromTheSameQueries)
     }
 }
 
+TEST_F(PanelForms, TheShownPanelCoversWhatLiesUnderIt)
+{
+    for (const PanelForm& form : Forms) {
+        SCOPED_TRACE(form.name);
+        Form* f = form.open();
+        SearchPanel* p = panelOf(f);
+        ASSERT_NE(p, nullptr);
+        ASSERT_TRUE(p->isVisible());
+        // The panel paints its whole face, its caption strip included, and no caption or
+        // box of the form lies above any point of it.
+        EXPECT_TRUE(p->autoFillBackground());
+        const QRect r = p->geometry();
+        for (int x = r.left() + 2; x < r.right(); x += 7)
+            for (int y = r.top() + 2; y < r.bottom(); y += 7) {
+                QWidget* at = f->childAt(x, y);
+                ASSERT_TRUE(at == p || p->isAncestorOf(at))
+                    << (at ? at->metaObject()->className() + std::string(" ") + at->objectName().toStdString()
+                           : std::string("nothing"))
+                    << " at " << x << "," << y;
+            }
+        forms().unloadAll();
+    }
+}
+
 TEST_F(PanelForms, TheSummarysNumberSearchWaitsForAnAdmissionOnlyForAHistopathologyReport)
 {
     struct Case

@@ -67,12 +67,13 @@ TEST(WardMaster, SaveFindUpdateDeleteThroughTheKeyboard)
     Program::activate(w);
     ASSERT_TRUE(w->TXTNAME->hasFocus());
 
-    // SAVE: the name, Enter to SAVE, Enter on it. Saved silently; the next number waits.
+    // SAVE: the name, Enter to SAVE, Enter on it. Saved with a word; the next number waits.
     QTest::keyClicks(w->TXTNAME, "GENERAL WARD");
     Program::enter(w->TXTNAME);
     ASSERT_TRUE(w->Command1->hasFocus());
     Program::enter(w->Command1);
-    EXPECT_TRUE(p.env.msgs.texts().isEmpty());
+    EXPECT_EQ(p.env.msgs.texts(), QStringList{"WARD SAVED: GENERAL WARD"});
+    p.env.msgs.clear();
     EXPECT_EQ(wards(p), QStringList{"1=GENERAL WARD"});
     EXPECT_EQ(w->TXTCODE->text(), "2");
     EXPECT_TRUE(w->TXTNAME->text().isEmpty());

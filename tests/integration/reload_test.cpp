@@ -24,7 +24,11 @@
 #include "platform/forms/datebox.h"
 #include "testenv.h"
 #include "trading/gst/frmprr2.h"
+#include "trading/counter/counter_sale.h"
+#include "trading/counter/fmsale.h"
+#include "trading/counter/frmkot.h"
 #include "trading/counter/frmprrad.h"
+#include "trading/counter/kot_store.h"
 #include "trading/gst/frmpur2.h"
 #include "trading/gst/frmsrr2.h"
 #include "trading/counter/older_return_store.h"
@@ -254,12 +258,12 @@ const Case Cases[] = {
      {"SRR", "SRSUND", "DSRR"}},
     {"OlderSalesReturnWithVatAndADiscount",
      [](Documents& t) {
-         // ASPIRIN 3 at 10.50 (tax 5): 32; 2.5 % off, 5 % VAT: net 33.
+         // ASPIRIN 3 at 10.50 (tax 5): 31.50; 2.5 % off, 5 % VAT: net 33.
          older::OlderReturn ret;
          ret.number = 1;
          ret.date = QDate(2025, 6, 2);
          ret.party = "RAVI & SONS";
-         ret.lines = {{1, "ASPIRIN", 3, 10.5, 32, 5}};
+         ret.lines = {{1, "ASPIRIN", 3, 10.5, 31.5, 5}};
          ret.TOT = older::TOTCAL(ret.lines).TOT;
          ret.footer = older::SUNCAL(older::TOTCAL(ret.lines), "2.5", "5");
          ASSERT_EQ(ret.footer.NETAMT, 33);
@@ -332,15 +336,17 @@ const Case Cases[] = {
                     "'Sundry Debtors', 'IPD', 7)");
          // Saved once by this build, then BILL_PAID emptied again: the rows as this build
          // writes them, with the column an earlier build did not have.
+         // The first save after the receipt counts it as paid (dues 9,000 - 8,000 - 3,000).
          t.resaveIpd();
-         t.env.exec("UPDATE " + ytab("FEESALE") + " SET BILL_PAID = NULL");
          t.env.exec("INSERT INTO " + ytab("DREC") + " (BILL_NO, BILL_DT, payment, PAY_MODE, ADNO) VALUES "
                     "(1, '2025-05-03', 3000, 'CASH', '31')");
+         t.resaveIpd();
+         t.env.exec("UPDATE " + ytab("FEESALE") + " SET BILL_PAID = NULL");
      },
      [](Documents& t) {
          t.resaveIpd();
-         EXPECT_EQ(tableRows(t.env.db(), ytab("FEESALE"), {"payment", "BILL_PAID"}),
-                   (QList<QStringList>{{"8000", "8000"}}));
+         EXPECT_EQ(tableRows(t.env.db(), ytab("FEESALE"), {"payment", "dues", "BILL_PAID"}),
+                   (QList<QStringList>{{"11000", "-2000", "8000"}}));
          t.resaveIpd();
      },
      {"NFEE", "FEESALE", "DREC"},
@@ -488,8 +494,9 @@ const Case Cases[] = {
          older::OlderReturn ret;
          ret.number = 1;
          ret.date = QDate(2025, 6, 2);
-         ret.party = "ACME TRADERS";
-         ret.lines = {{1, "SOAP", 2, 50, 100, 5}, {2, "OIL", 3, 100, 300, 0}};
+         ret.party = "ACME STORES";
+         // 400.50 less 10 % with 5 % VAT on 100.50 is 365.48: 365, ROUND OFF 0.48.
+         ret.lines = {{1, "SOAP", 2, 50.25, 100.5, 5}, {2, "OIL", 3, 100, 300, 0}};
          ret.TOT = older::TOTCAL(ret.lines).TOT;
          ret.footer = older::SUNCAL(older::TOTCAL(ret.lines), "10", "5");
          t.inOneUnit([&](db::Tx& tx) { return older::saveReturn(tx, Year, older::purchaseReturn(), ret, {}).status(); });
@@ -504,6 +511,27 @@ const Case Cases[] = {
          pressEnter(f->TXTTXP);
      },
      {"=PRR", "=DPRR"}},
+    {"CounterSaleAtAVatPercentOtherThanTodaysDefault",
+     [](Documents& t) {
+         // TEA 2 at 1,250 and BUN 1 at 12.35, 10 % off, VAT 5 %; the default is 4 % by now.
+         counter::CounterBill b{0, QDate(2025, 6, 2), "10:00:00", "", "ACME STORES", {}, {}};
+         b.lines = counter::linesOf({{"TEA", "2", "1250", "2500", "5"}, {"BUN", "1", "12.35", "12.35", ""}});
+         b.footer = older::SUNCAL(counter::TOTCAL(b.lines), "10", "5");
+         t.inOneUnit([&](db::Tx& tx) { return counter::saveCounterBill(tx, b, {}).status(); });
+         t.env.exec("UPDATE RPT SET VATP = 4");
+     },
+     [](Documents& t) {
+         auto* f = showActive<fmsale>();
+         retype(f->TXTKOT, "1");
+         pressEnter(f->TXTKOT);
+         EXPECT_EQ(f->TXTTXP->text(), "5");
+         EXPECT_EQ(f->LBLNETAMT->text(), "2,386.00");
+         t.env.msgs.answers = {MessageBox::No};
+         f->TXTDISP->setFocus(Qt::OtherFocusReason);
+         pressEnter(f->TXTDISP);
+         pressEnter(f->TXTTXP);
+     },
+     {"=COUNTER_SALES", "=COUNTER_DSALE"}},
     {"VatPurchaseReturn",
      [](Documents& t) {
          VatBill b;
@@ -543,6 +571,35 @@ const Case Cases[] = {
          });
      },
      {"RECEIVE"}},
+    {"KitchenOrder",
+     [](Documents& t) {
+         // Table 5, RAVI: TEA 2 at 412.35 and BUN 3 at 12.5; the prices every digit.
+         t.env.exec("INSERT INTO TBL(TBL_NO, TBL_NAME, BNR) VALUES(5, 'T5', 0)");
+         t.env.exec("INSERT INTO WTM(WT_NO, WT_NAME) VALUES(1, 'RAVI')");
+         t.env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('11', 'TEA', 412.35, 5), "
+                    "(' ', 'BUN', 12.5, 0)");
+         const kot::KotOrder o{1, QDate(2025, 6, 2), 5, "RAVI", "10:30:00",
+                               {{1, 11, "TEA", 2, 412.35, 825, 5}, {2, 0, "BUN", 3, 12.5, 38, 0}}};
+         t.inOneUnit([&](db::Tx& tx) { return kot::saveKot(tx, o, {}).status(); });
+     },
+     [](Documents& t) {
+         // Typed over the proposed number; Enter shows the order and the keyboard goes to
+         // its lines, Tab to SAVE; No to the print.
+         auto* f = showActive<FRMKOT>();
+         ASSERT_TRUE(f->txtkot->hasFocus());
+         f->txtkot->selectAll();
+         ASSERT_TRUE(typeIntoFocus("1\n"));
+         EXPECT_EQ(f->tcombo->currentText(), "5");
+         EXPECT_EQ(f->lines().value(0, "RATE").toDouble(), 412.35);
+         ASSERT_TRUE(f->DataGrid1->hasFocus());
+         QTest::keyClick(f->DataGrid1, Qt::Key_Tab);
+         ASSERT_TRUE(f->Command1->hasFocus());
+         t.env.msgs.clear();
+         t.env.answer(MessageBox::No);
+         pressEnter(f->Command1);
+         EXPECT_EQ(t.env.msgs.texts(), QStringList{"PRINT INVOICE"});
+     },
+     {"=KOT", "=TBL"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryDocumentKind, Reload, ::testing::ValuesIn(Cases),

@@ -37,6 +37,8 @@ void addWard(Program& p, const QString& name)
     QTest::keyClicks(w->TXTNAME, name);
     Program::enter(w->TXTNAME);
     Program::enter(w->Command1);
+    EXPECT_EQ(p.env.msgs.last(), "WARD SAVED: " + name);
+    p.env.msgs.clear();
     QTest::mouseClick(w->Command4, Qt::LeftButton);
     settle();
 }

@@ -70,8 +70,9 @@ TEST_F(CodeMasters, EachMemberKeepsItsOwnTableCaptionLabelsAndSearchWord)
         f->TXTNAME->setText(QStringLiteral("ROW OF ") + c.table);
         QTest::mouseClick(f->Command1, Qt::LeftButton);
         EXPECT_EQ(env.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + YearEnv::yt(c.table)).toInt(), 1);
+        EXPECT_EQ(env.msgs.texts(), QStringList{QLatin1String(c.label2) + QStringLiteral(" SAVED: ROW OF ") + c.table});
+        env.msgs.clear();
     }
-    EXPECT_TRUE(env.msgs.texts().isEmpty());
 }
 
 TEST_F(CodeMasters, ChargeCategorySaveFindUpdateDeleteThroughTheKeyboard)
@@ -87,6 +88,9 @@ TEST_F(CodeMasters, ChargeCategorySaveFindUpdateDeleteThroughTheKeyboard)
     EXPECT_EQ(rows("FCAT", "FC_no", "FC_NAME"), (QStringList{"1=GENERAL", "2=O'BRIEN FUND"}));
     EXPECT_EQ(f->TXTCODE->text(), "3");
     EXPECT_TRUE(f->TXTNAME->hasFocus());
+    EXPECT_EQ(env.msgs.texts(),
+              (QStringList{"CHARGE CATEGORY SAVED: GENERAL", "CHARGE CATEGORY SAVED: O'BRIEN FUND"}));
+    env.msgs.clear();
 
     // A name the table holds, in any letter case, is refused and nothing is written.
     QTest::keyClicks(f->TXTNAME, "general");
@@ -134,7 +138,7 @@ TEST_F(CodeMasters, AnEmptyNameIsOneBlankForChargeCategoriesAndRefusedByTheOther
     QTest::mouseClick(fc->Command1, Qt::LeftButton);
     EXPECT_EQ(rows("FCAT", "FC_no", "FC_NAME"), QStringList{"1= "});
     QTest::mouseClick(fc->Command1, Qt::LeftButton);
-    EXPECT_EQ(env.msgs.texts(), QStringList{"BRAND NAME ALREADY EXSIST"});
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"CHARGE CATEGORY SAVED: ", "BRAND NAME ALREADY EXSIST"}));
 
     env.msgs.clear();
     env.exec("INSERT INTO " + YearEnv::yt("CCAT") + " VALUES (1, 'OBC')");

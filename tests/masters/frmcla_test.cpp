@@ -32,7 +32,7 @@ TEST_F(WardMaster, RoundTripThroughTheKeyboardAndTheSearch)
     EXPECT_EQ(f->TXTCODE->text(), "1");
     ASSERT_TRUE(f->TXTNAME->hasFocus());
 
-    // Type, Enter to SAVE, Enter to press it: saved silently, next number proposed.
+    // Type, Enter to SAVE, Enter to press it: saved with a word, next number proposed.
     QTest::keyClicks(f->TXTNAME, "GENERAL WARD");
     pressEnter(f->TXTNAME);
     EXPECT_TRUE(f->Command1->hasFocus());
@@ -46,7 +46,8 @@ TEST_F(WardMaster, RoundTripThroughTheKeyboardAndTheSearch)
     pressEnter(f->TXTNAME);
     pressEnter(f->Command1);
     EXPECT_EQ(ward(2), "O'NEIL WARD");
-    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"WARD SAVED: GENERAL WARD", "WARD SAVED: O'NEIL WARD"}));
+    env.msgs.clear();
 
     // FIND lists the wards by name; a click on one fills the master and hides the search.
     QTest::mouseClick(f->Command5, Qt::LeftButton);
@@ -101,7 +102,7 @@ TEST_F(WardMaster, AnEmptyNameIsSavedAsOneBlank)
     pressEnter(f->Command1);
     EXPECT_EQ(ward(1), " ");
     EXPECT_EQ(f->TXTCODE->text(), "2");
-    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_EQ(env.msgs.texts(), QStringList{"WARD SAVED: "});
 }
 
 TEST_F(WardMaster, AFailingStatementSaysErrorAndKeepsTheScreen)
@@ -161,7 +162,7 @@ TEST_F(WardMaster, ANumberTakenByAnotherSaveMeanwhileGivesWayToTheNextFreeOne)
     env.exec("INSERT INTO TBL VALUES (1, 'ICU', 0)"); // a second workstation
     QTest::keyClicks(f->TXTNAME, "GENERAL");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
-    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_EQ(env.msgs.texts(), QStringList{"WARD SAVED: GENERAL"});
     EXPECT_EQ(ward(1), "ICU");
     EXPECT_EQ(ward(2), "GENERAL");
     EXPECT_EQ(f->TXTCODE->text(), "3");

@@ -52,7 +52,8 @@ TEST_F(DepartmentMaster, TypedAndSavedFromTheKeyboardThenLoadedByCodeAndUpdated)
     EXPECT_EQ(departments(), (QList<QVariantList>{{1, "CARDIOLOGY", 0.0, "Y", " "}}));
     EXPECT_EQ(f->TXTCODE->text(), "2");
     EXPECT_TRUE(f->TXTNAME->hasFocus());
-    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DEPT NAME SAVED: CARDIOLOGY"});
+    env.msgs.clear();
 
     // A department under another, with marks, loaded by its code: SAVE of a new code
     // takes its groups over; UPDATE writes them back unchanged.
@@ -69,6 +70,8 @@ TEST_F(DepartmentMaster, TypedAndSavedFromTheKeyboardThenLoadedByCodeAndUpdated)
     QTest::keyClicks(f->TXTNAME, "TMT");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(departments().last(), (QVariantList{8, "TMT", 0.0, "N", "CARDIOLOGY"}));
+    EXPECT_EQ(env.msgs.last(), "DEPT NAME SAVED: TMT");
+    env.msgs.shown.pop_back();
 
     // A code that no department has empties the name; Esc does nothing anywhere.
     f->TXTCODE->setFocus();

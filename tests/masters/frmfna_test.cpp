@@ -1,6 +1,7 @@
 // The charge name master: a charge typed from the keyboard with its department picked,
 // saved with its income account; FIND, UPDATE and DELETE of a found charge; and the
 // rule that one charge name is one account.
+#include "core/money.h"
 #include "masters/charge_store.h"
 #include "masters/frmfind.h"
 #include "masters/frmfna.h"
@@ -116,16 +117,16 @@ TEST_F(ChargeMaster, TypedFromTheKeyboardWithItsDepartmentAndSavedWithItsIncomeA
     ASSERT_TRUE(f->Command1->hasFocus());
     pressEnter(f->Command1);
 
-    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_EQ(env.msgs.texts(), QStringList{"CHARGE ECG SAVED"});
     EXPECT_EQ(charges(), (QList<QVariantList>{{"ECG", "N", "SURGERY", 0.0, 1, 0.0, 150.5, 5.0}}));
     EXPECT_EQ(accounts(), QList<QVariantList>{incomeAccount("ECG")});
-    // The next code; name, group and department cleared; price and department code kept.
+    // The next code; every box of the charge empty for the next one.
     EXPECT_EQ(f->TXTCODE->text(), "2");
     EXPECT_TRUE(f->TXTNAME->hasFocus());
     EXPECT_TRUE(f->TXTPRY->text().isEmpty());
     EXPECT_TRUE(f->TXTEXUND->text().isEmpty());
-    EXPECT_EQ(f->TXT_PR->text(), "150.5");
-    EXPECT_EQ(f->TXT_DP_CODE->text(), "5");
+    EXPECT_TRUE(f->TXT_PR->text().isEmpty());
+    EXPECT_TRUE(f->TXT_DP_CODE->text().isEmpty());
 
     // Enter on the empty department box opens the list on its first entry; a second
     // Enter takes it.
@@ -192,34 +193,80 @@ TEST_F(ChargeMaster, ANameTakenOrAnAccountOfThatNameMakesNoSecondRow)
     EXPECT_EQ(charges().last(), (QVariantList{"DRESSING", "Y", " ", 0.0, 2, 0.0, 0.0, 0.0}));
 }
 
-TEST_F(ChargeMaster, TheChecksStopInTheirOrder)
+TEST_F(ChargeMaster, TheChecksStopInTheirOrderEachInTheBoxItNames)
 {
     auto* f = showActive<FRMFNA>();
-    pressEnter(f->TXTCODE); // the code box's look-up runs as the focus leaves it
-    QTest::mouseClick(f->Command1, Qt::LeftButton);
-    // Each refusal puts the focus back in the code box, whose look-up of a code no
-    // charge has empties the name: the boxes are filled once it has run.
     pressEnter(f->TXTCODE);
-    f->TXTNAME->setText("ECG");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
-    pressEnter(f->TXTCODE);
-    f->TXTNAME->setText("ECG");
-    f->TXTPRY->setText("N");
+    EXPECT_TRUE(f->TXTNAME->hasFocus());
+    QTest::keyClicks(f->TXTNAME, "ECG");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
-    EXPECT_EQ(env.msgs.texts(), (QStringList{"Waiter Name is Empty", "PRIMARY GROUP Iss Empty", "DP CODE IS BLANK"}));
+    // The primary group is refused with a word on what it wants.
+    EXPECT_TRUE(f->TXTPRY->hasFocus());
+    QTest::keyClicks(f->TXTPRY, "N");
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"Waiter Name is Empty",
+                                             "PRIMARY GROUP Iss Empty\nTYPE Y, OR N FOR A CHARGE OF A DEPARTMENT",
+                                             "DP CODE IS BLANK"}));
     // A charge under a department is sent to the department box, whose list fills the
     // code.
     EXPECT_TRUE(f->TXTEXUND->hasFocus());
     EXPECT_TRUE(f->List2->isVisible());
     EXPECT_TRUE(charges().isEmpty());
+}
 
-    // A price that is no number is an error; nothing is written.
-    f->TXT_DP_CODE->setText("3");
-    f->TXT_PR->setText("12A");
-    QTest::mouseClick(f->Command1, Qt::LeftButton);
-    EXPECT_TRUE(env.msgs.last().startsWith("ERROR\"12A\""));
-    EXPECT_TRUE(charges().isEmpty());
-    EXPECT_TRUE(accounts().isEmpty());
+// A price is read whole or refused naming the text, with the keyboard back in the price
+// box and its text selected; nothing is written.
+TEST_F(ChargeMaster, APriceThatIsNoAmountIsBelowZeroOrTooLargeIsRefusedInItsBox)
+{
+    const struct
+    {
+        const char* typed;
+        bool belowZero;
+    } cases[] = {{"12A", false}, {"12.3.4", false}, {"-5", true}, {"99999999999999", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto* f = showActive<FRMFNA>();
+        pressEnter(f->TXTCODE);
+        QTest::keyClicks(f->TXTNAME, "ECG");
+        pressEnter(f->TXTNAME);
+        QTest::keyClicks(f->TXT_PR, c.typed);
+        pressEnter(f->TXT_PR);
+        QTest::keyClicks(f->TXTPRY, "Y");
+        pressEnter(f->TXTPRY);
+        env.msgs.clear();
+        pressEnter(f->Command1);
+        ASSERT_EQ(env.msgs.texts().size(), 1);
+        EXPECT_TRUE(env.msgs.last().contains(QLatin1String(c.typed))) << env.msgs.last().toStdString();
+        EXPECT_EQ(env.msgs.last(), c.belowZero ? money::belowZeroRefusal("CHARGE/PRICE", c.typed)
+                                               : money::refusal("CHARGE/PRICE", c.typed));
+        EXPECT_TRUE(f->TXT_PR->hasFocus());
+        EXPECT_EQ(f->TXT_PR->selectedText(), QLatin1String(c.typed));
+        EXPECT_TRUE(charges().isEmpty());
+        EXPECT_TRUE(accounts().isEmpty());
+        forms().unload("FRMFNA");
+    }
+}
+
+// Charges typed one after another by keys: each price is its own, grouped digits read
+// whole; the price box is empty for every new charge.
+TEST_F(ChargeMaster, EachNewChargeStartsWithAnEmptyPriceSoTypedPricesNeverJoin)
+{
+    auto* f = showActive<FRMFNA>();
+    pressEnter(f->TXTCODE);
+    const QStringList typed{"250", "300", "1,200.50"};
+    const QStringList names{"DRESSING", "ECG", "ULTRASOUND"};
+    for (int i = 0; i < typed.size(); ++i) {
+        ASSERT_TRUE(f->TXTNAME->hasFocus());
+        ASSERT_TRUE(typeIntoFocus(names[i] + "\n" + typed[i] + "\nY\n\n"));
+    }
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"CHARGE DRESSING SAVED", "CHARGE ECG SAVED", "CHARGE ULTRASOUND SAVED"}));
+    const QList<QVariantList> stored = charges();
+    ASSERT_EQ(stored.size(), 3);
+    EXPECT_EQ(stored[0].value(6), 250.0);
+    EXPECT_EQ(stored[1].value(6), 300.0);
+    EXPECT_EQ(stored[2].value(6), 1200.5);
+    EXPECT_TRUE(f->TXT_PR->text().isEmpty());
 }
 
 TEST_F(ChargeMaster, AFailingAccountWriteTakesTheChargeBackToo)
@@ -357,7 +404,7 @@ TEST_F(ChargeMaster, AChargeTypedByKeysIsSavedAfterGoingBackThroughTheCodeBox)
     // A charge under no department is saved with department code 0.
     f->Command1->setFocus();
     pressEnter(f->Command1);
-    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join("|").toStdString();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"CHARGE ECG SAVED"}) << env.msgs.texts().join("|").toStdString();
     EXPECT_EQ(charges(), (QList<QVariantList>{{"ECG", "Y", " ", 0.0, 1, 0.0, 50.0, 0.0}}));
     EXPECT_EQ(accounts(), (QList<QVariantList>{incomeAccount("ECG")}));
 }

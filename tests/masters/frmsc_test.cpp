@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <tuple>
 
 namespace {
 
@@ -88,7 +89,7 @@ TEST_F(OtherChargeMaster, SaveFromTheKeyboardWritesItemAndAccountAndHandsTheName
     ASSERT_TRUE(f->Command1->hasFocus());
     pressEnter(f->Command1);
 
-    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_EQ(env.msgs.texts(), QStringList{"OTHER CHARGES SAVED: DOCTOR'S VISIT"});
     EXPECT_EQ(item("DOCTOR'S VISIT"), (QVariantList{"41", "DOCTOR'S VISIT", "SURGERY", 250.5, 18.0, 0.0, 0.0}));
     EXPECT_EQ(env.scalar("SELECT DCGSTP || '/' || DSGSTP || '/' || DIGSTP || '/' || DHSN FROM "
                          + YearEnv::yt("SCHEEM") + " WHERE SG_NAME = 'DOCTOR''S VISIT'")
@@ -141,7 +142,8 @@ TEST_F(OtherChargeMaster, SavingAnExistingNameWritesNothingButStillHandsItBack)
 
     QTest::keyClicks(f->TXTNAME, "X-RAY");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
-    EXPECT_EQ(env.msgs.last(), "CHARGES NAME ALREADY EXSIST IN ACCOUNT");
+    EXPECT_EQ(env.msgs.texts().mid(1),
+              (QStringList{"CHARGES NAME ALREADY EXSIST IN ACCOUNT", "OTHER CHARGES SAVED: X-RAY"}));
     EXPECT_FALSE(item("X-RAY").isEmpty());
     EXPECT_EQ(env.count(schema::yearName(YearEnv::Year, "ACCOUNT")), 1);
 }
@@ -186,7 +188,7 @@ TEST_F(OtherChargeMaster, UpdateKeepsTaxAndOpeningStockOfTheItemLoadedByName)
     EXPECT_EQ(f->TXTGROUP->text(), "CARDIOLOGY");
     f->txtpr->setText("175");
     QTest::mouseClick(f->Command2, Qt::LeftButton);
-    EXPECT_EQ(env.msgs.texts(), QStringList{"DATA UPDATED"});
+    EXPECT_EQ(env.msgs.last(), "DATA UPDATED");
     EXPECT_EQ(item("ECG").mid(0, 6), (QVariantList{"7", "ECG", "CARDIOLOGY", 175.0, 5.0, 40.0}));
     EXPECT_TRUE(f->TXTNAME->text().isEmpty());
 }
@@ -254,11 +256,91 @@ TEST_F(OtherChargeMaster, UpdateAfterAPickRenamesThePickedItemAndAStaleNameChang
     EXPECT_EQ(item("X-RAY")[4], 12.0);
 }
 
+// A price with more digits than single precision holds: saved by keys, found, and
+// updated unchanged, the row stays as it was.
+TEST_F(OtherChargeMaster, FindThenUpdateUnchangedKeepsEveryDigitOfThePrice)
+{
+    auto* f = showActive<FRMSC>();
+    QTest::keyClicks(f->TXTNAME, "X-RAY 'A' <b>");
+    pressEnter(f->TXTNAME);
+    f->txtpr->selectAll();
+    QTest::keyClicks(f->txtpr, "123456.78");
+    pressEnter(f->txtpr);
+    QTest::keyClicks(f->TXTCODE, "41");
+    pressEnter(f->TXTCODE);
+    f->txttx->selectAll();
+    QTest::keyClicks(f->txttx, "12.345");
+    for (int i = 0; i < 4; ++i)
+        pressEnter(QApplication::focusWidget());
+    ASSERT_TRUE(f->TXTGROUP->hasFocus());
+    pressEnter(f->TXTGROUP);
+    pressEnter(f->TXTGROUP);
+    ASSERT_TRUE(f->Command1->hasFocus());
+    pressEnter(f->Command1);
+    const QVariantList saved = item("X-RAY 'A' <b>");
+    ASSERT_EQ(saved.mid(0, 5), (QVariantList{"41", "X-RAY 'A' <b>", "ANAESTHESIA", 123456.78, 12.345}));
+
+    QApplication::setActiveWindow(f);
+    QTest::mouseClick(f->Command5, Qt::LeftButton);
+    settle();
+    auto* find = static_cast<FRMFIND*>(forms().loaded("FRMFIND"));
+    ASSERT_EQ(find->CmbFind->listCount(), 1);
+    QTest::keyClick(find->CmbFind->edit(), Qt::Key_Down);
+    pressEnter(find->CmbFind->edit());
+    QApplication::setActiveWindow(f);
+    EXPECT_EQ(f->txtpr->text(), "123456.78");
+    EXPECT_EQ(f->txttx->text(), "12.345");
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.last(), "DATA UPDATED");
+    EXPECT_EQ(item("X-RAY 'A' <b>"), saved);
+}
+
+// The kitchen order takes an item code as a number: a new item's code is none or
+// digits; one with letters, a leading 0 or a sign is refused and nothing is written.
+TEST_F(OtherChargeMaster, ANewItemsCodeIsNoneOrANumberAKitchenOrderCanTake)
+{
+    auto* f = showActive<FRMSC>();
+    for (const char* code : {"MT1", "011", "-5", "1.5"}) {
+        f->TXTNAME->setFocus();
+        QTest::keyClicks(f->TXTNAME, "TEA");
+        pressEnter(f->TXTNAME);
+        pressEnter(f->txtpr);
+        QTest::keyClicks(f->TXTCODE, QLatin1String(code));
+        QTest::mouseClick(f->Command1, Qt::LeftButton);
+        EXPECT_EQ(env.msgs.last(), QStringLiteral("THE ITEM CODE \"%1\" IS NOT A NUMBER: A KITCHEN ORDER TAKES ONLY A "
+                                                  "CODE OF DIGITS (OR NONE). THE ITEM WAS NOT SAVED")
+                                       .arg(QLatin1String(code)));
+        EXPECT_TRUE(f->TXTCODE->hasFocus()) << code;
+        EXPECT_EQ(env.count(schema::yearName(YearEnv::Year, "SCHEEM")), 0) << code;
+        f->TXTCODE->clear();
+        f->TXTNAME->clear();
+    }
+    for (auto [name, code, stored] : {std::tuple{"TEA", " 12 ", "12"}, {"BUN", "", " "}}) {
+        f->TXTNAME->setFocus();
+        QTest::keyClicks(f->TXTNAME, QLatin1String(name));
+        pressEnter(f->TXTNAME);
+        pressEnter(f->txtpr);
+        QTest::keyClicks(f->TXTCODE, QLatin1String(code));
+        QTest::mouseClick(f->Command1, Qt::LeftButton);
+        EXPECT_EQ(item(name).value(0), QLatin1String(stored)) << name;
+    }
+    // An item stored with a code of letters keeps it on an UPDATE.
+    env.exec("UPDATE " + YearEnv::yt("SCHEEM") + " SET SG_CODE = 'p1' WHERE SG_NAME = 'BUN'");
+    app().FoundName = "BUN";
+    f->openHandedItem("BUN");
+    f->txtpr->setText("7");
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.last(), "DATA UPDATED");
+    EXPECT_EQ(item("BUN").mid(0, 4), (QVariantList{"p1", "BUN", "", 7.0}));
+}
+
 TEST_F(OtherChargeMaster, DeleteRemovesItemAndItsAccountAndSaysWhenNothingWasThere)
 {
     auto* f = showActive<FRMSC>();
     QTest::keyClicks(f->TXTNAME, "ECG");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"OTHER CHARGES SAVED: ECG"});
+    env.msgs.clear();
     QTest::keyClicks(f->TXTNAME, "ECG");
     QTest::mouseClick(f->Command3, Qt::LeftButton);
     QTest::keyClicks(f->TXTNAME, "ECG");

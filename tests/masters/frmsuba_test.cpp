@@ -96,7 +96,7 @@ TEST_F(SundryMaster, OnItsOwnASaveStaysOpenClearedWithTheNextNumber)
     ASSERT_TRUE(f->Command1->hasFocus());
     pressEnter(f->Command1);
 
-    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_EQ(env.msgs.texts(), QStringList{"SUNDRY NAME SAVED: Packer's freight"});
     EXPECT_EQ(sundry(1), (QVariantList{1, "Packer's freight", "Substractive", "Percentage", 12.5}));
     EXPECT_TRUE(forms().isLoaded("FRMSUBA"));
     EXPECT_EQ(f->TXTCODE->text(), "2");
@@ -210,7 +210,7 @@ TEST_F(SundryMaster, TheChecksAndTheAmountRules)
         QTest::mouseClick(f->Command1, Qt::LeftButton);
         EXPECT_EQ(sundry(no).value(4), c.stored);
     }
-    EXPECT_EQ(env.msgs.texts().size(), 3);
+    EXPECT_EQ(env.msgs.texts().size(), 6);
 }
 
 TEST_F(SundryMaster, APickFillsTheBoxesAndChoosesTheOptionByItsEffect)

@@ -223,4 +223,50 @@ TEST_F(PayScreens, AnEmptyMasterSaysNoRecordsFound)
     EXPECT_EQ(env.msgs.last(), "NO RECORS FOUND");
 }
 
+// The payslip frame by keys: Print with nothing chosen says so; Down from one choice to
+// the next chooses as it moves, and Print then prints the choice.
+TEST_F(PayScreens, ThePayslipFrameChoosesAsDownMovesAndPrintSaysWhatIsMissing)
+{
+    auto* f = open<ssheet>();
+    yearAndMonth(f, "2024", "March");
+    press(f->Command1);
+    EXPECT_EQ(env.msgs.last(), "CHOOSE WHAT TO PRINT: A PAYSLIP, THE BANK SCHEDULE OR A STATEMENT");
+    EXPECT_FALSE(f->shownReport());
+    ASSERT_EQ(QApplication::focusWidget(), f->Option1);
+    QTest::keyClick(f->Option1, Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), f->Option2);
+    EXPECT_TRUE(f->Option2->isChecked());
+    QTest::keyClick(f->Option2, Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), f->Option3);
+    EXPECT_TRUE(f->Option3->isChecked());
+    EXPECT_FALSE(f->Option2->isChecked());
+    press(f->Command1);
+    ASSERT_TRUE(f->shownReport());
+    EXPECT_EQ(f->shownReport()->layout().name, "RPTOT");
+}
+
+// FORM 3A's Tab runs to the year before the month, and a year box left empty says so
+// once: the clerk is not held in it, and EXIT leaves the screen.
+TEST_F(PayScreens, Form3TabsToTheYearBeforeTheMonthAndAnEmptyYearSaysSoOnce)
+{
+    auto* f = open<Form3>();
+    ASSERT_EQ(QApplication::focusWidget(), f->CheCKESI);
+    for (QWidget* expected : QList<QWidget*>{f->CMDPRINT, f->CMDEXIT, f->txtyr}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), expected) << expected->objectName().toStdString();
+    }
+    QTest::keyClick(f->txtyr, Qt::Key_Tab);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"Not valied year"});
+    EXPECT_EQ(QApplication::focusWidget(), f->txtyr);
+    QTest::keyClick(f->txtyr, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), f->mcombo);
+    QTest::keyClick(f->mcombo, Qt::Key_Backtab);
+    QTest::keyClick(f->txtyr, Qt::Key_Backtab);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"Not valied year"});
+    typeOver(f->txtyr, "19");
+    press(f->CMDEXIT);
+    EXPECT_FALSE(forms().isLoaded("Form3"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"Not valied year"});
+}
+
 } // namespace

@@ -110,17 +110,19 @@ TEST_F(Returns, PfStatementWithEsiGroupsByTypeWithTheTypesSums)
     EXPECT_EQ(pageTexts(*print, "lblmonth"), QStringList{"March"});
 }
 
-// The ESI insurance number, never the bank account the master keeps beside it.
+// The ESI insurance number, never the bank account the master keeps beside it, and none
+// for a worker who has none; the employer's share the month's save stored.
 TEST_F(Returns, EsiRowsAreNumberedByInsuranceNumberWithTheirMonths)
 {
-    for (const auto& [code, number] : {std::pair{1, "10"}, {2, "2"}, {3, "1"}, {4, " "}})
+    for (const auto& [code, number] : {std::pair{1, "10"}, {2, "2"}, {3, "1"}, {4, " "}, {5, " "}})
         master(code, "2023", "March",
                {{"emp_name", QString("E%1").arg(code)}, {"ESI_NO", number}, {"INSURANCE_NUMBER", "SB-BANK"},
                 {"esr", code == 4 ? 0 : 1}});
+    env.exec("UPDATE EMPMAST SET ESI_NO = NULL WHERE EMP_CODE = 5");
     payRow(1, "2023", "October", 10, {{"work_day", 20}, {"EL", 2}, {"CL", 1}, {"SPCL", 0}, {"MED", 3}, {"grand_total", 15000},
                                        {"esi_employer", 4.75}, {"esi_employee_share", 262.5}});
     payRow(1, "2024", "March", 3, {{"work_day", 30}, {"EL", 0}, {"CL", 0}, {"SPCL", 0}, {"MED", 0}, {"grand_total", 1000},
-                                    {"esi_employer", 4.75}, {"esi_employee_share", 10}});
+                                    {"esi_employer", 4.75}, {"esi_employee_share", 10}, {"ESI_EMPLOYER_SHARE", 49.5}});
     payRow(1, "2023", "March", 3, {{"work_day", 9}, {"grand_total", 99999}});
     db::Tx tx(env.db());
     const Result<double> wages = payroll::writeEsiReturn(tx, {"2023", false});
@@ -128,12 +130,12 @@ TEST_F(Returns, EsiRowsAreNumberedByInsuranceNumberWithTheirMonths)
     ASSERT_TRUE(tx.commit());
     EXPECT_EQ(*wages, 16000);
     EXPECT_EQ(tableRows(env.db(), "esi", {"emp_code", "insurance_number", "tin"}),
-              (QList<QStringList>{{"3", "1", "1"}, {"2", "2", "2"}, {"1", "10", "3"}}));
+              (QList<QStringList>{{"5", "", "1"}, {"3", "1", "2"}, {"2", "2", "3"}, {"1", "10", "4"}}));
     EXPECT_EQ(tableRows(env.db(), "esi",
-                        {"work_days1", "total1", "monthye1", "monthyr1", "work_days6", "total6", "total2", "work_total",
-                         "total_total", "avg_work"},
+                        {"work_days1", "total1", "monthye1", "monthyr1", "work_days6", "total6", "monthyr6", "total2",
+                         "work_total", "total_total", "avg_work"},
                         "WHERE emp_code = 1"),
-              (QList<QStringList>{{"26", "15000", "262.5", "712.5", "30", "1000", "0", "56", "16000", "285.71"}}));
+              (QList<QStringList>{{"26", "15000", "262.5", "712.5", "30", "1000", "49.5", "0", "56", "16000", "285.71"}}));
     const auto rows = payroll::esiRows(env.db());
     const RecordSet front = payroll::esiFront(*rows, *wages, {"ACME", "", "", "ESI9"},
                                               {"BOSS", "MD", "TOWN", "October", "March", {"1/11", "", "", "", "", ""}});
@@ -142,7 +144,7 @@ TEST_F(Returns, EsiRowsAreNumberedByInsuranceNumberWithTheirMonths)
     EXPECT_EQ(front.value(0, "TCONTRI").toDouble(), 1032); // 1032.5 to the even rupee
     EXPECT_EQ(front.value(0, "DTCONTRI").toDouble(), 1032);
     EXPECT_EQ(front.value(0, "Amount1").toDouble(), 975);
-    EXPECT_EQ(front.value(0, "Amount6").toDouble(), 58); // 57.5 to the even rupee
+    EXPECT_EQ(front.value(0, "Amount6").toDouble(), 60); // 10 + 49.5 stored, to the even rupee
     EXPECT_EQ(front.value(0, "COMP_CODE").toString(), "ESI9");
 }
 

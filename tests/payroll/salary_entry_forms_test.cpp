@@ -175,7 +175,7 @@ TEST_F(SalaryScreens, AMonthGoesFromTheMasterToTheThreeReturns)
 }
 
 // Hand figures at the rates the returns print (member 12 %, pension 8.33 %, employer's
-// EPF 3.67 %, ESI 0.75 % and 3.25 % of the gross, ESI rounded up to the rupee):
+// EPF 3.67 %, ESI 0.75 % and 3.25 % of the gross, ESI to the paisa):
 // basic 15000 + 7500 = 22500, HRA 10 % = 2250, gross 24750; basic 10000 + 5000 = 15000,
 // gross 16500.
 TEST_F(SalaryScreens, ASavedMonthCarriesThePfAndEsiSharesTheReturnsPrint)
@@ -188,8 +188,9 @@ TEST_F(SalaryScreens, ASavedMonthCarriesThePfAndEsiSharesTheReturnsPrint)
     EXPECT_EQ(tableRows(env.db(), "pay",
                         {"EMP_CODE", "TOTAL", "grand_total", "epf_employe", "fpf_amt", "epf_amt", "epf_employer",
                          "ESI_EMPLOYEE_SHARE", "ESI_EMPLOYER_SHARE", "esi_contri", "current_basic"}),
-              (QList<QStringList>{{"1", "22500", "24750", "2700", "1874", "826", "2700", "186", "805", "991", "22500"},
-                                  {"2", "15000", "16500", "1800", "1250", "550", "1800", "124", "537", "661", "15000"}}));
+              (QList<QStringList>{
+                  {"1", "22500", "24750", "2700", "1874", "826", "2700", "185.63", "804.38", "990.01", "22500"},
+                  {"2", "15000", "16500", "1800", "1250", "550", "1800", "123.75", "536.25", "660", "15000"}}));
 
     auto* pf = open<frmpf>();
     yearAndMonth(pf->txtyr, "2024", "March");
@@ -202,9 +203,10 @@ TEST_F(SalaryScreens, ASavedMonthCarriesThePfAndEsiSharesTheReturnsPrint)
     type(esi->TXTYR, "2023");
     pressEnter(esi->TXTYR);
     settle();
-    // In the order of the ESI numbers, each with its own, not the bank account.
-    EXPECT_EQ(tableRows(env.db(), "esi", {"emp_code", "insurance_number", "total6", "monthye6"}),
-              (QList<QStringList>{{"2", "1001", "16500", "124"}, {"1", "2002", "24750", "186"}}));
+    // In the order of the ESI numbers, each with its own, not the bank account; the
+    // shares are the ones the month's save stored.
+    EXPECT_EQ(tableRows(env.db(), "esi", {"emp_code", "insurance_number", "total6", "monthye6", "monthyr6"}),
+              (QList<QStringList>{{"2", "1001", "16500", "123.75", "536.25"}, {"1", "2002", "24750", "185.63", "804.38"}}));
 
     auto* bonus = open<FRMBONUS>();
     type(bonus->TXTYR, "2023");
@@ -324,6 +326,98 @@ TEST_F(SalaryScreens, ARowBoxThatIsNoAmountIsRefusedByNameAndChangesNothing)
     type(s->TXTGPF, "1,500");
     press(s->Command8);
     EXPECT_EQ(s->WorkRows.value(0, "GPF").toDouble(), 1500);
+}
+
+// Pay figures are never below 0: the employee master, the salary entry's row boxes and
+// its grid each refuse a sign, naming the box, and keep what they held.
+TEST_F(SalaryScreens, PayFiguresBelowZeroAreRefusedNamingTheBox)
+{
+    auto* m = open<FRMEM>();
+    addEmployee(m, "ONE");
+    type(m->TXTEMP_NAME, "TWO");
+    type(m->TXTBASIC, "-5000");
+    press(m->CMDADD);
+    EXPECT_EQ(env.msgs.last(), "BASIC CANNOT BE BELOW 0: \"-5000\" WAS NOT TAKEN");
+    EXPECT_EQ(QApplication::focusWidget(), m->TXTBASIC);
+    EXPECT_EQ(env.count("EMPMAST"), 1);
+
+    auto* s = open<FRMMSL>();
+    yearAndMonth(s->txtyr, "2024", "March");
+    press(s->Command3);
+    type(s->TXTGPF, "-500");
+    press(s->Command8);
+    EXPECT_EQ(env.msgs.last(), "GPF CANNOT BE BELOW 0: \"-500\" WAS NOT TAKEN");
+    EXPECT_EQ(QApplication::focusWidget(), s->TXTGPF);
+    EXPECT_EQ(s->WorkRows.value(0, "GPF").toDouble(), 1000);
+    EXPECT_EQ(s->WorkRows.value(0, "NET_AMOUNT").toDouble(), 15500);
+
+    // The same figure typed into the grid's cell.
+    activate(s);
+    const int gpf = s->DataGrid1->columnOf("GPF");
+    QTest::mouseClick(s->DataGrid1->viewport(), Qt::LeftButton, {},
+                      s->DataGrid1->visualRect(s->DataGrid1->model()->index(0, 0)).center());
+    for (int k = 0; k < gpf; ++k)
+        QTest::keyClick(s->DataGrid1, Qt::Key_Right);
+    ASSERT_EQ(s->DataGrid1->currentIndex().column(), gpf);
+    env.msgs.clear();
+    ASSERT_TRUE(typeIntoFocus("-500\n"));
+    settle();
+    EXPECT_EQ(env.msgs.last(), "GPF CANNOT BE BELOW 0: \"-500\" WAS NOT TAKEN");
+    EXPECT_EQ(s->WorkRows.value(0, "GPF").toDouble(), 1000);
+    EXPECT_EQ(QApplication::focusWidget(), s->DataGrid1);
+    EXPECT_EQ(s->DataGrid1->currentIndex().column(), gpf);
+    // A figure the grid takes works its row out at once.
+    ASSERT_TRUE(typeIntoFocus("700\n"));
+    settle();
+    EXPECT_EQ(s->WorkRows.value(0, "GPF").toDouble(), 700);
+    EXPECT_EQ(s->WorkRows.value(0, "NET_AMOUNT").toDouble(), 15800);
+}
+
+// A contract worker is chosen as one on the employee master, and a change of his other
+// figures keeps him one.
+TEST_F(SalaryScreens, AContractWorkerStaysOneThroughTheEmployeeMaster)
+{
+    auto* m = open<FRMEM>();
+    choose(m->Option3);
+    addEmployee(m, "ONE");
+    EXPECT_EQ(figures("EMPMAST", "emp_type"), QStringList{"Temp/Casual"});
+    choose(m->Option1);
+    type(m->TXTEMP_CODE, "1");
+    type(m->TXTBASIC, "11000"); // leaving the code box shows the employee
+    EXPECT_TRUE(m->Option3->isChecked());
+    press(m->Command2);
+    EXPECT_EQ(env.msgs.last(), "DATA IS UPDATED");
+    EXPECT_EQ(tableRows(env.db(), "EMPMAST", {"emp_type", "BASIC"}), (QList<QStringList>{{"Temp/Casual", "11000"}}));
+}
+
+// FORM 6 with its year box left empty: said once, then the clerk moves on; EXIT, and
+// the window's close, leave the form without a word.
+TEST_F(SalaryScreens, Form6WithAnEmptyYearSaysSoOnceAndLeavesByExitOrClose)
+{
+    for (bool byClose : {false, true}) {
+        SCOPED_TRACE(byClose ? "close" : "EXIT");
+        env.msgs.clear();
+        auto* esi = open<frm6>();
+        for (int k = 0; k < 11; ++k)
+            pressEnter();
+        ASSERT_EQ(QApplication::focusWidget(), esi->TXTYR);
+        pressEnter();
+        EXPECT_EQ(env.msgs.texts(), QStringList{"Not a valied year"});
+        EXPECT_EQ(QApplication::focusWidget(), esi->TXTYR);
+        pressEnter();
+        EXPECT_EQ(QApplication::focusWidget(), esi->CMdpf);
+        QTest::keyClick(esi->CMdpf, Qt::Key_Backtab);
+        QTest::keyClick(esi->TXTYR, Qt::Key_Backtab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), esi->TXTYR);
+        if (byClose) // the window's close button, on its own window or the main window's child
+            esi->subWindow() ? esi->subWindow()->close() : esi->close();
+        else
+            press(esi->CMDEXIT);
+        settle();
+        EXPECT_FALSE(forms().isLoaded("frm6"));
+        EXPECT_EQ(env.msgs.texts(), QStringList{"Not a valied year"});
+    }
 }
 
 } // namespace

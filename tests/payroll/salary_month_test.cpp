@@ -72,14 +72,17 @@ TEST(RowRecalculation, WorksTheRowOutToTheRupee)
     }
 }
 
-TEST(RowRecalculation, AFigureWithAMissingOperandKeepsItsValue)
+// A figure the row does not hold is no money: the row is still worked out whole, never
+// left with the gross or net it had before (a new month's row holds none).
+TEST(RowRecalculation, AnEmptyFigureCountsAsNothing)
 {
-    RecordSet rows = workedExample({{"CA", QVariant()}, {"GROSS", 5000}, {"BANK_LOAN", QVariant()}});
+    RecordSet rows = workedExample({{"CA", QVariant()}, {"GROSS", 5000}, {"BANK_LOAN", QVariant()},
+                                    {"HRA_AMT", QVariant()}});
     rows.setValue(0, "TOTAL_DEDUCT", 40);
     payroll::recalculateRow(rows, 0);
-    EXPECT_EQ(rows.value(0, "GROSS").toDouble(), 5000);
-    EXPECT_EQ(rows.value(0, "TOTAL_DEDUCT").toDouble(), 40);
-    EXPECT_EQ(rows.value(0, "NET_AMOUNT").toDouble(), 4960);
+    EXPECT_EQ(rows.value(0, "GROSS").toDouble(), 11457);
+    EXPECT_EQ(rows.value(0, "TOTAL_DEDUCT").toDouble(), 1260);
+    EXPECT_EQ(rows.value(0, "NET_AMOUNT").toDouble(), 10197);
 }
 
 TEST(MonthDays, FollowTheMonthNameAndTheYearWithoutACenturyRule)
@@ -134,7 +137,7 @@ protected:
             rows.setValue(i, "med", 2);
         return rows;
     }
-    Status save(const RecordSet& rows, const payroll::SalaryMonth& m)
+    Status save(RecordSet rows, const payroll::SalaryMonth& m)
     {
         db::Tx tx(env.db());
         Status s = payroll::saveSalaryMonth(tx, rows, m);

@@ -370,7 +370,7 @@ TEST_F(BillEdges, ANetBelowZeroOrDuesWithoutAPartyAreRefusedByEveryStoreAndWrite
         older::OlderReturn r;
         r.number = 1;
         r.date = QDate(2025, 5, 6);
-        r.party = QStringLiteral("ACME TRADERS");
+        r.party = QStringLiteral("CASH");
         r.lines = older::linesOf({{"PEN", "1", "100", "100", ""}});
         r.TOT = older::TOTCAL(r.lines).TOT;
         const auto refused = [&](const older::OlderReturn& o, const QString& message) {
@@ -382,7 +382,9 @@ TEST_F(BillEdges, ANetBelowZeroOrDuesWithoutAPartyAreRefusedByEveryStoreAndWrite
         below.footer = older::SUNCAL(older::TOTCAL(r.lines), "150", "");
         refused(below, NetBelowZero);
         r.footer = older::SUNCAL(older::TOTCAL(r.lines), "", "");
-        for (const char* party : {"", " ", "NOBODY"}) {
+        // A party is an account of the party list's groups: a supplier or the return's
+        // own account is none.
+        for (const char* party : {"", " ", "NOBODY", "ACME TRADERS", "Purchase Return A/c"}) {
             older::OlderReturn o = r;
             o.party = QString::fromLatin1(party);
             refused(o, PartyNotSelected);
@@ -422,7 +424,7 @@ TEST_F(BillEdges, ThePurchaseScreenRefusesANegativeNetAndDuesWithoutAParty)
     f->MF6->moveTo(0, SundryAmount - 1);
     env.msgs.clear();
     ASSERT_TRUE(typeIntoFocus("-100\n"));
-    EXPECT_EQ(env.msgs.texts(), QStringList{"AMOUNT \"-100\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"});
+    EXPECT_EQ(env.msgs.texts(), QStringList{"AMOUNT CANNOT BE BELOW 0: \"-100\" WAS NOT TAKEN"});
     EXPECT_EQ(f->LBLSBNETTOT->text(), "1,180.00");
 
     f->MF6->moveTo(0, SundryName - 1);
@@ -461,9 +463,9 @@ TEST_F(BillEdges, TheCounterSaleCountsAnItemLeftAtQuantityOne)
     env.printers.addPrinter("BILLPRN");
     env.printers.setDefault("BILLPRN");
     auto* f = showActive<fmsale>();
-    // Number, date, Enter on the empty party (the list shows) and Enter again: on to the
-    // grid with no party.
-    ASSERT_TRUE(typeIntoFocus("\n\n\n\n"));
+    // Number, date, no table, Enter on the empty party (the list shows) and Enter again:
+    // on to the grid with no party.
+    ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n"));
     EXPECT_EQ(f->txtname->text(), "");
     ASSERT_TRUE(f->MF2->hasFocus());
     // TEA x 2 at a rate typed "1,250"; ZINC BRUSH by name, left at quantity 1.

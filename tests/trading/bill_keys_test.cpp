@@ -89,7 +89,7 @@ TEST_F(BillKeys, EscOnAVatBillKeepsTheTypedBillOrAsksBeforeDroppingIt)
         VatBillForm* f = s.open();
         ASSERT_TRUE(typeIntoFocus("\n\nac\n"));
         ASSERT_TRUE(f->MF2->hasFocus());
-        ASSERT_TRUE(typeIntoFocus("pe\n2\n\n\n\n\nzi"));
+        ASSERT_TRUE(typeIntoFocus("pe\n\n2\n\n\n\n\nzi"));
         ASSERT_TRUE(f->List1->isVisible());
         QTest::keyClick(f->Text2, Qt::Key_Down);
         ASSERT_TRUE(f->List1->hasFocus());
@@ -152,7 +152,8 @@ TEST_F(BillKeys, AnItemNotFoundIsNamedAsEachVatScreenNamesIt)
         env.msgs.clear();
         ASSERT_TRUE(typeIntoFocus("\n\nac\n\n\n"));
         EXPECT_EQ(env.msgs.texts(), QStringList{s.firstNotFound});
-        QTest::keyClick(f->MF2, Qt::Key_Left);
+        // Not found: the cursor stays on the description.
+        EXPECT_EQ(f->MF2->currentColumn(), VDesc);
         ASSERT_TRUE(typeIntoFocus("pe"));
         QTest::keyClick(f->Text2, Qt::Key_Down);
         ASSERT_TRUE(f->List1->hasFocus());
@@ -166,7 +167,7 @@ TEST_F(BillKeys, AnItemNotFoundIsNamedAsEachVatScreenNamesIt)
 TEST_F(BillKeys, AVatInvoiceWithoutAPrinterOpensInThePreview)
 {
     auto* f = open<FRMPURN>();
-    ASSERT_TRUE(typeIntoFocus("\n\nac\npe\n2\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\nac\npe\n\n2\n"));
     QTest::keyClick(f->MF2, Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n\nca\n"));
     ASSERT_TRUE(f->TXTPAYMENT->hasFocus());
@@ -412,9 +413,10 @@ protected:
         env.printers.addPrinter("BILLPRN");
         env.printers.setDefault("BILLPRN");
     }
+    // Number, date (and on the counter sale the table, left empty), the party, a line.
     static void typeLines(CounterForm* f)
     {
-        ASSERT_TRUE(typeIntoFocus("\n\nra\n"));
+        ASSERT_TRUE(typeIntoFocus(qobject_cast<fmsale*>(f) ? "\n\n\nra\n" : "\n\nra\n"));
         ASSERT_TRUE(f->MF2->hasFocus());
         ASSERT_TRUE(typeIntoFocus("pe\n2\n"));
         ASSERT_EQ(f->MF2->text(0, CounterForm::ITEM), "PEN");

@@ -22,6 +22,11 @@ inline const QString WardBlank = QStringLiteral("PRESENT CLASS IS BLANK");
 inline const QString DoctorBlank = QStringLiteral("DOCTOR NAME IS BLANK");
 inline const QString PatientNameBlank = QStringLiteral("STUDENT NAME IS BLANK");
 inline const QString IpdNoNotFound = QStringLiteral("IPD NO Not Found");
+// A number box (the bed, the advance) whose text is not a number.
+inline QString notANumber(const QString& box, const QString& typed)
+{
+    return QStringLiteral("%1 \"%2\" IS NOT A NUMBER: TYPE ITS NUMBER OR LEAVE IT EMPTY").arg(box, typed.trimmed());
+}
 inline const QString HasTransactions =
     QStringLiteral("YOU CAN NOT DELETE ADMISSION NO FIRST DELETE ALL TRANSACTION BY THIS ADMISSION NO");
 

@@ -136,7 +136,7 @@ bool FRMAC::codeLeft()
             return true;
         const QString question =
             QStringLiteral("THE CHANGES ON THE SCREEN ARE NOT SAVED. LOAD IPD NO %1 IN THEIR PLACE?").arg(adno);
-        if (MessageBox::show(question, MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes) {
+        if (!MessageBox::confirm(question)) {
             TXTCODE->setText(m_screenAdno);
             return true;
         }
@@ -296,7 +296,7 @@ bool FRMAC::FIELD_DEFAULTS()
         {TXTCLA, BlankDefault, {}},              {TXTALTADM, BlankDefault, {}},
         {txtadty, BlankDefault, {}},             {TXTBDT, BlankDefault, {}},
         {txtsex, BlankDefault, {}},              {txtclp, Required, WardBlank},
-        {TXTSECTION, BlankDefault, {}},          {TXTROLL, NumberDefault, {}},
+        {TXTSECTION, BlankDefault, {}},          {TXTROLL, NumberDefault, QStringLiteral("BED")},
         {TXT_DR, Required, DoctorBlank},         {txtname, Required, PatientNameBlank},
         {TXTFNAME, BlankDefault, {}},            {txtmname, BlankDefault, {}},
         {txtccateg, BlankDefault, {}},           {txtfcateg, BlankDefault, {}},
@@ -305,8 +305,8 @@ bool FRMAC::FIELD_DEFAULTS()
         {txttcdt, BlankDefault, {}},             {txtstruck, BlankDefault, {}},
         {txtstruckdt, BlankDefault, {}},         {txtbus, BlankDefault, {}},
         {txtstpg, BlankDefault, {}},             {txthsub, BlankDefault, {}},
-        {txthper, NumberDefault, {}},            {txtpg, BlankDefault, {}},
-        {txtpgper, NumberDefault, {}},           {TXTAD1, BlankDefault, {}},
+        {txthper, NumberDefault, QStringLiteral("ADVANCE")}, {txtpg, BlankDefault, {}},
+        {txtpgper, NumberDefault, QStringLiteral("PERCENT")},           {TXTAD1, BlankDefault, {}},
         {TXTAD2, BlankDefault, {}},              {TXTTEL, BlankDefault, {}},
         {TXTFAX, BlankDefault, {}},              {TXTMOBILE, BlankDefault, {}},
         {TXTEMAIL, BlankDefault, {}},            {TXTCP, BlankDefault, {}},
@@ -340,8 +340,14 @@ bool FRMAC::FIELD_DEFAULTS()
                 setText(s.box, Blank);
             break;
         case NumberDefault:
-            if (!(numtext::val(s.box->text()) > 0))
+            // The column holds a number: a text that is not one ("B4") is refused as
+            // typed, never stored as 0 without a word.
+            if (!s.box->text().trimmed().isEmpty() && !numtext::number(s.box->text())) {
+                MessageBox::show(notANumber(s.message, s.box->text()));
+                named = s.box;
+            } else if (!(numtext::val(s.box->text()) > 0)) {
                 setText(s.box, QStringLiteral("0"));
+            }
             break;
         }
     }
@@ -404,8 +410,7 @@ void FRMAC::DELETE()
         MessageBox::show(IpdNoNotFound);
         return;
     }
-    if (MessageBox::show(QStringLiteral("DELETE FEE STUDENT DETAILS"), MessageBox::YesNo, MessageBox::Question)
-        != MessageBox::Yes)
+    if (!MessageBox::confirm(QStringLiteral("DELETE FEE STUDENT DETAILS")))
         return;
     db::Tx tx(db::data());
     const auto deleted = deleteAdmission(tx, app().YearCode, m_loadedAdno);

@@ -53,7 +53,7 @@ void FRMAC::searchPicked(const QString& adno)
     if (changedSinceClean() && adno != m_screenAdno) {
         const QString question =
             QStringLiteral("THE CHANGES ON THE SCREEN ARE NOT SAVED. LOAD IPD NO %1 IN THEIR PLACE?").arg(adno);
-        if (MessageBox::show(question, MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes)
+        if (!MessageBox::confirm(question))
             return;
     }
     TXTCODE->setText(adno);

@@ -214,8 +214,10 @@ bool FRMNKOTE::fromDate(int row)
 void FRMNKOTE::TOTCAL()
 {
     TOT = editTotal(MF2->rows());
-    // The grid's total in whole rupees grouped the Indian way; the footer's recomputation
-    // shows it in its own form.
+    // The footer follows every change of a line: the discount, the net and the dues are
+    // worked out from the new total at once, not only at the save. The total itself shows
+    // in the grid's form, its paise whenever it has any.
+    footer->SUNCAL();
     footer->lbltot->setText(numtext::lbltotText(TOT));
 }
 

@@ -300,7 +300,7 @@ void FRMNM::SAVE()
     }
     const QList<hospital::WardRate> grid = rates();
     if (hospital::leavesWardEmpty(grid)
-        && MessageBox::show(LeavesWardEmpty, MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes)
+        && !MessageBox::confirm(LeavesWardEmpty))
         return;
     Status s;
     {

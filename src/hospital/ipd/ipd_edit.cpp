@@ -18,6 +18,26 @@ const QString NotChanged = QStringLiteral("THE BILL WAS NOT CHANGED: ");
 
 enum class Action { Cancel, Delete };
 
+Result<double> postedOnBill(QSqlDatabase db, int yearCode, qint64 billNo, const QString& payAccount);
+
+// What a stored bill took on itself: kept with its totals (BILL_PAID), or, on a bill
+// stored before that was kept, its own payment posting.
+Result<double> ownTaking(QSqlDatabase db, int yearCode, qint64 billNo, const QSqlRecord& totals)
+{
+    if (!totals.isNull(QStringLiteral("BILL_PAID")))
+        return totals.value(QStringLiteral("BILL_PAID")).toDouble();
+    return postedOnBill(db, yearCode, billNo, totals.value(QStringLiteral("PAY_MODE")).toString());
+}
+
+// The stay's receipts as they stand now, to the rupee.
+Result<double> receiptsNow(QSqlDatabase db, int yearCode, const QString& ipdNo)
+{
+    const auto receipts = admissionReceipts(db, yearCode, ipdNo);
+    if (!receipts)
+        return receipts.status();
+    return double(receipts->total);
+}
+
 Status changeBill(db::Tx& tx, int yearCode, const QString& userType, qint64 billNo, Action action)
 {
     if (userType != IpdEditAdminType)
@@ -82,6 +102,15 @@ Result<std::optional<IpdEditView>> loadIpdEditBill(QSqlDatabase db, int yearCode
         v.payment = loaded->rows.totals->value(QStringLiteral("payment")).toDouble();
         v.dues = loaded->rows.totals->value(QStringLiteral("dues")).toDouble();
         v.remark = loaded->rows.totals->value(QStringLiteral("BREMARK")).toString();
+        // The bill is paid by what it took itself and by every receipt of the stay, also
+        // those taken after it was made: the dues shown and saved again count them all.
+        const auto own = ownTaking(db, yearCode, number, *loaded->rows.totals);
+        if (!own)
+            return own.status();
+        const auto receipts = receiptsNow(db, yearCode, v.bill.ipdNo);
+        if (!receipts)
+            return receipts.status();
+        v.payment = money::round(*own + *receipts);
     }
     return std::optional<IpdEditView>{std::move(v)};
 }
@@ -188,33 +217,15 @@ Result<double> postedOnBill(QSqlDatabase db, int yearCode, qint64 billNo, const 
 }
 
 // What the opened bill took on itself, worked out from the payment box: money is posted
-// once. The stay's receipts post themselves; what the bill itself took (kept with its
-// totals, or on a bill stored before that was kept, its own payment posting) stays
-// posted while the payment is as it was stored, and a change of the payment changes
-// only that.
-Result<double> takenOnBill(QSqlDatabase db, int yearCode, const IpdEditBill& e, qint64 billNo)
+// once. The box shows what the bill took itself with every receipt of the stay as they
+// stand (the load); the stay's receipts post themselves, so only what the payment goes
+// beyond them is the bill's own taking, and an unchanged payment keeps what was posted.
+Result<double> takenOnBill(QSqlDatabase db, int yearCode, const IpdEditBill& e)
 {
-    const auto stored = db::selectFirst(db, db::TableRef::year(yearCode, QStringLiteral("FEESALE")),
-                                        {{QStringLiteral("payment"), QStringLiteral("BILL_PAID"), QStringLiteral("PAY_MODE")},
-                                         {db::eq(QStringLiteral("BILL_NO"), billNo)}});
-    if (!stored)
-        return stored.status();
-    if (!stored->has_value()) {
-        // No stored totals: the payment beyond the stay's receipts as they stand.
-        const auto receipts = admissionReceipts(db, yearCode, e.bill.ipdNo);
-        if (!receipts)
-            return receipts.status();
-        return qMax(0.0, money::round(e.payment - double(receipts->total)));
-    }
-    const QSqlRecord& row = **stored;
-    double own = row.value(1).toDouble();
-    if (row.isNull(1)) {
-        const auto posted = postedOnBill(db, yearCode, billNo, row.value(2).toString());
-        if (!posted)
-            return posted.status();
-        own = *posted;
-    }
-    return qMax(0.0, money::round(own + e.payment - row.value(0).toDouble()));
+    const auto receipts = receiptsNow(db, yearCode, e.bill.ipdNo);
+    if (!receipts)
+        return receipts.status();
+    return qMax(0.0, money::round(e.payment - *receipts));
 }
 
 Result<SavedIpdBill> saveEdit(db::Tx& tx, int yearCode, const IpdEditBill& e, qint64 loadedNo)
@@ -235,7 +246,7 @@ Result<SavedIpdBill> saveEdit(db::Tx& tx, int yearCode, const IpdEditBill& e, qi
     rows.time = saveTimeText();
     rows.lineNumber = IpdBillRows::LineNumber::GridRow;
     rows.figures = editFigures(e);
-    const auto taken = takenOnBill(tx.db(), yearCode, e, loadedNo);
+    const auto taken = takenOnBill(tx.db(), yearCode, e);
     if (!taken)
         return taken.status();
     rows.paidOnBill = *taken;

@@ -265,7 +265,6 @@ void FRMNKOTO::BILLGEON()
     // readable year the first number is proposed.
     const billnumber::Series sales = billnumber::yearSeries(app().YearCode, QStringLiteral("SALES"));
     m_doc->showNew(hospital::proposedNumber(db::data(), sales));
-    m_grid->armed = -1;
     TXTKOT->setEnabled(false);
     txtdt->setFocus(Qt::OtherFocusReason);
 }
@@ -281,7 +280,6 @@ void FRMNKOTO::CLEAR_FIELDS()
     footer->clear(QStringLiteral("0"));
     m_gridtot = 0;
     m_taxable = 0;
-    m_grid->armed = 0;
     m_listOpen = 0;
     XX.clear();
     a.BillLoaded = 0;

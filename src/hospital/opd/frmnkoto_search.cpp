@@ -59,6 +59,8 @@ void FRMNKOTO::buildSearch()
         o.columns.append({QLatin1String(c.heading), c.widthTwips});
     o.fixedCells = QColor(192, 255, 192);
     o.keyColumn = hospital::OpdSearchNumberAt;
+    // The panel lies over the bill: Tab goes round the panel, never into the bill behind.
+    o.keepsTab = true;
     // Enter on a bill's first line opens that bill; a further line of a bill, or a row
     // below the list, names none.
     o.gridEnter = [this](int, const QStringList& texts) {

@@ -22,8 +22,9 @@ namespace {
 
 const QString ChargesNotFound = QStringLiteral("CHARGES NOT FOUND");
 
-// A number as plain decimal text, as the charge list and the picker write it.
-QString plain(double v) { return numtext::singleText(float(v)); }
+// A price as the charge list and the picker write it into a cell: to the paisa, grouped
+// from 1,000 (1,200.50), never rounded to the rupee.
+QString priceText(double v) { return numtext::gridCellText(money::round(v), false); }
 
 } // namespace
 
@@ -85,6 +86,12 @@ OpdChargeGrid::OpdChargeGrid(QWidget* form, Options options) : QObject(form), m_
     m_search = new GridPickSearch(
         m_grid, m_list, {.typed = m_options.typed, .kept = m_options.kept, .lastMatch = m_options.lastMatch});
     events::onKeyPress(m_list, [this](QKeyEvent* e) {
+        // The form's keys work from the list as from the grid (F2 to the footer).
+        if (m_options.keys.contains(e->key())) {
+            leaveSearch();
+            m_options.keys.value(e->key())();
+            return true;
+        }
         if (!events::isEnter(e))
             return false;
         takeListCharge();
@@ -123,7 +130,7 @@ bool OpdChargeGrid::gridEnter(int row)
     return m_search->openOnEmpty(row, DESCRIPTION);
 }
 
-bool OpdChargeGrid::editorKey(QKeyEvent* e, int, int column)
+bool OpdChargeGrid::editorKey(QKeyEvent* e, int row, int column)
 {
     if (e->key() == Qt::Key_Escape) {
         if (m_options.escape)
@@ -136,7 +143,27 @@ bool OpdChargeGrid::editorKey(QKeyEvent* e, int, int column)
         takeCharge();
         return true;
     }
+    // The charge search never holds the keyboard: Up and the form's keys (F2 to the
+    // footer) put the list and the search away and act as they do on the grid.
+    if (e->key() == Qt::Key_Up || m_options.keys.contains(e->key())) {
+        leaveSearch();
+        if (e->key() != Qt::Key_Up)
+            m_options.keys.value(e->key())();
+        else if (row > 0)
+            m_grid->moveTo(row - 1, DESCRIPTION);
+        else if (m_options.upFromFirstRow)
+            m_options.upFromFirstRow();
+        return true;
+    }
     return m_search->editorKey(e);
+}
+
+void OpdChargeGrid::leaveSearch()
+{
+    m_search->clear();
+    m_search->hide();
+    m_grid->closeEditor();
+    m_grid->setFocus(Qt::OtherFocusReason);
 }
 
 void OpdChargeGrid::fillLine(int row, const QString& name, const QString& qty, const QString& rate,
@@ -147,25 +174,30 @@ void OpdChargeGrid::fillLine(int row, const QString& name, const QString& qty, c
     m_grid->setText(row, RATE, rate);
     m_grid->setText(row, AMOUNT, amount);
     m_grid->setText(row, TAX, tax);
+    // A line taken counts at once: the total never lags behind the grid.
+    if (m_options.totals)
+        m_options.totals();
 }
 
 // Enter in the editor over DESCRIPTION: the charge selected in the list fills the row.
 void OpdChargeGrid::takeCharge()
 {
     const int row = m_grid->currentRow();
-    if (m_grid->editor()->text().isEmpty() && armed == 0) {
-        if (m_list->count() > 0)
-            m_list->setCurrentRow(0);
-        armed = -1;
-    } else {
+    if (m_grid->editor()->text().isEmpty()) {
+        // Nothing typed: the list only showed what there is. No charge is taken unasked;
+        // the cursor stays on the empty line.
+        leaveSearch();
+        m_grid->moveTo(row, DESCRIPTION);
+        return;
+    }
+    {
         const QListWidgetItem* entry = m_list->currentItem();
         const auto found = hospital::findCharge(db::data(), app().YearCode, entry ? entry->text() : QString());
         if (!found || !found->has_value()) {
             MessageBox::show(ChargesNotFound);
         } else {
             const hospital::ChargeRate& c = **found;
-            fillLine(row, c.name, numtext::COMMAPR(QStringLiteral("1")), numtext::COMMAPR(plain(c.price)),
-                     numtext::COMMAPR(plain(1 * c.price)), QStringLiteral("0"));
+            fillLine(row, c.name, QStringLiteral("1"), priceText(c.price), priceText(c.price), QStringLiteral("0"));
             m_search->clear();
         }
     }
@@ -186,7 +218,7 @@ void OpdChargeGrid::takeListCharge()
     }
     const hospital::ChargeRate& c = **found;
     const int row = m_grid->currentRow();
-    fillLine(row, c.name, QStringLiteral("1"), plain(c.price), plain(1 * c.price), QStringLiteral("0"));
+    fillLine(row, c.name, QStringLiteral("1"), priceText(c.price), priceText(c.price), QStringLiteral("0"));
     m_search->clear();
     m_search->hide();
     m_grid->closeEditor();
@@ -199,25 +231,36 @@ void OpdChargeGrid::takeListCharge()
 // rewritten in their shown form. Returns whether the cursor moves on by itself.
 bool OpdChargeGrid::recompute(int row, int column)
 {
-    // A charge is never negative: a minus typed is refused, not dropped into a charge
-    // the patient would pay.
+    // A charge is read whole or refused with the text typed: never a minus dropped into
+    // a charge the patient would pay, never "12x" read as 12. The refused cell is
+    // emptied and the total worked out again at once.
     const QString typed = m_grid->text(row, column);
-    if (const auto amount = money::typed(typed); amount && *amount < 0) {
+    const std::optional<double> value = money::typedUnsigned(typed);
+    auto refuse = [&](const QString& message) {
         m_grid->setText(row, column, QString());
-        MessageBox::show(money::belowZeroRefusal(m_grid->column(column).title, typed), MessageBox::OkOnly,
-                         MessageBox::Exclamation);
+        MessageBox::show(message, MessageBox::OkOnly, MessageBox::Exclamation);
         m_grid->moveTo(row, column);
         return false;
+    };
+    const QString& title = m_grid->column(column).title;
+    if (!value) {
+        const auto signedValue = money::typed(typed);
+        return refuse(signedValue && *signedValue < 0 ? money::belowZeroRefusal(title, typed)
+                                                      : money::refusal(title, typed));
     }
-    const double qt = numtext::cellValue(m_grid->text(row, QTY));
-    const double rt = numtext::cellValue(m_grid->text(row, RATE));
     if (column == AMOUNT) {
-        m_grid->setText(row, AMOUNT, numtext::gridCellText(numtext::cellValue(m_grid->text(row, AMOUNT)), true));
+        m_grid->setText(row, AMOUNT, numtext::gridCellText(money::round(*value), true));
         return true;
     }
+    // The other cells were written by this grid, so they read back whole.
+    const double qt = column == QTY ? *value : money::typedUnsigned(m_grid->text(row, QTY)).value_or(0);
+    const double rt = column == RATE ? *value : money::typedUnsigned(m_grid->text(row, RATE)).value_or(0);
+    // The line's amount to the paisa; one the bill cannot hold is refused.
+    const double amt = money::round(qt * rt);
+    if (!money::fits(amt))
+        return refuse(money::refusal(title, typed));
     m_grid->setText(row, QTY, numtext::gridCellText(qt, column == RATE && qt < 100000));
     m_grid->setText(row, RATE, numtext::gridCellText(rt, true));
-    const double amt = numtext::roundHalfEven(double(float(qt) * float(rt)));
     m_grid->setText(row, AMOUNT, numtext::gridCellText(amt, true));
     // QTY. passes RATE over; RATE goes on to AMOUNT.
     m_grid->moveTo(row, AMOUNT);
@@ -246,7 +289,8 @@ void OpdChargeGrid::fromPicker()
     const masters::LoadedItem& it = **item;
     const int row = m_grid->currentRow();
     const double price = it.price.toDouble();
-    fillLine(row, it.name.toString(), QStringLiteral("1"), plain(price), plain(price), plain(it.tax.toDouble()));
+    fillLine(row, it.name.toString(), QStringLiteral("1"), priceText(price), priceText(price),
+             numtext::plainNumber(it.tax.toDouble()));
     m_grid->closeEditor();
     m_search->clear();
     m_grid->moveTo(row, QTY);

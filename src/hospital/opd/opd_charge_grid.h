@@ -60,10 +60,6 @@ public:
 
     // The charges the list offers.
     void setCharges(const QStringList& charges);
-    // Enter on an empty DESCRIPTION editor takes the selected charge once this is -1;
-    // before, it shows the list on its first entry. A new bill arms it; a cleared screen
-    // does not.
-    int16_t armed = 0;
     // Forgets the typed charge text.
     void clearSearch();
     void ROWDEL();
@@ -74,6 +70,8 @@ private:
     bool editorKey(QKeyEvent* e, int row, int column);
     void takeCharge();
     void takeListCharge();
+    // The list and the editor put away unwritten, the grid holding the keyboard.
+    void leaveSearch();
     bool recompute(int row, int column);
     void fromPicker();
     void fillLine(int row, const QString& name, const QString& qty, const QString& rate, const QString& amount,

@@ -298,7 +298,7 @@ void FRMNKOTR::ES_CALL2()
     } else if (footer->tlist->isVisible()) {
         footer->tlist->hide();
     }
-    if (MessageBox::show(QuitQuestion, MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes)
+    if (MessageBox::confirm(QuitQuestion))
         Unload();
 }
 

@@ -189,9 +189,7 @@ bool FRMNKOTR::amountDone(int row)
 void FRMNKOTR::TOTCAL()
 {
     m_tot = hospital::receiptTotals(receipt()).gross;
-    // A total with paise shows them: it is the amount received, posted and printed.
-    footer->lbltot->setText(money::paise(m_tot) % 100 == 0 ? numtext::lbltotText(m_tot)
-                                                           : numtext::gridCellText(m_tot, true));
+    footer->lbltot->setText(numtext::lbltotText(m_tot));
     proposePayment();
 }
 

@@ -19,19 +19,22 @@ const QString BillNo = QStringLiteral("BILL_NO");
 
 db::TableRef yearTable(int yearCode, const char* base) { return db::TableRef::year(yearCode, QLatin1String(base)); }
 
-// Adds `amount` to the payment of the OPD bill of that number and works its dues out
-// again from its net amount. A number that names no bill changes nothing; an empty
-// payment counts as 0.
-Status addToBillPayment(db::Tx& tx, int yearCode, qint64 billNo, double amount)
+bool samePayer(const QString& a, const QString& b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
+
+// Adds `amount` to the payment of the payer's OPD bill of that number and works its
+// dues out again from its net amount. Only a bill made out to the payer moves: a number
+// that names no bill of theirs changes nothing; an empty payment counts as 0.
+Status addToBillPayment(db::Tx& tx, int yearCode, qint64 billNo, const QString& payer, double amount)
 {
     if (billNo <= 0)
         return Status::success();
     const db::TableRef dsale = yearTable(yearCode, "DSALE");
-    const auto bill = db::selectFirst(tx.db(), dsale, {{QStringLiteral("payment"), QStringLiteral("net_amount")},
+    const auto bill = db::selectFirst(tx.db(), dsale, {{QStringLiteral("payment"), QStringLiteral("net_amount"),
+                                                       QStringLiteral("WT_NAME")},
                                                       {db::eq(BillNo, billNo)}});
     if (!bill)
         return bill.status();
-    if (!bill->has_value())
+    if (!bill->has_value() || !samePayer((*bill)->value(2).toString(), payer))
         return Status::success();
     // The bill's payment moves by the amount posted, paise included.
     const double payment = money::round((*bill)->value(0).toDouble() + amount);
@@ -45,14 +48,35 @@ Status addToBillPayment(db::Tx& tx, int yearCode, qint64 billNo, double amount)
 Status takeBackPayments(db::Tx& tx, int yearCode, qint64 receiptNo)
 {
     const auto lines = db::select(tx.db(), yearTable(yearCode, "RECEIVE"),
-                                  {{QStringLiteral("AMOUNT"), QStringLiteral("D_SALE_BILL")},
+                                  {{QStringLiteral("AMOUNT"), QStringLiteral("D_SALE_BILL"), QStringLiteral("WT_NAME")},
                                    {db::eq(BillNo, receiptNo)}});
     if (!lines)
         return lines.status();
     for (const QSqlRecord& line : *lines)
-        if (Status s = addToBillPayment(tx, yearCode, line.value(1).toLongLong(), -line.value(0).toDouble()); !s)
+        if (Status s = addToBillPayment(tx, yearCode, line.value(1).toLongLong(), line.value(2).toString(),
+                                        -line.value(0).toDouble());
+            !s)
             return s;
     return Status::success();
+}
+
+// Whether the bill number names a bill of the receipt's payer: an OPD bill made out to
+// the payer's name, or the IPD bill of the admission the receipt is for.
+Result<bool> billOfPayer(QSqlDatabase db, int yearCode, const Receipt& r, qint64 billNo)
+{
+    const auto opd = db::selectFirst(db, yearTable(yearCode, "DSALE"),
+                                     {{QStringLiteral("WT_NAME")}, {db::eq(BillNo, billNo)}});
+    if (!opd)
+        return opd.status();
+    if (opd->has_value() && samePayer((*opd)->value(0).toString(), r.name))
+        return true;
+    if (r.payerCode.trimmed().isEmpty())
+        return false;
+    const auto ipd = db::selectFirst(db, yearTable(yearCode, "FEESALE"),
+                                     {{QStringLiteral("ADNO")}, {db::eq(BillNo, billNo)}});
+    if (!ipd)
+        return ipd.status();
+    return ipd->has_value() && (*ipd)->value(0).toString().trimmed() == r.payerCode.trimmed();
 }
 
 // The group of the payment account; empty when the year has no such account.
@@ -81,6 +105,16 @@ Result<QString> refusal(QSqlDatabase db, int yearCode, const Receipt& r, billnum
             return paymentTypeMissing(l.sl);
     if (r.name.trimmed().isEmpty())
         return ReceiptNameMissing;
+    // A line pays a bill of this payer only: another patient's bill is never touched.
+    for (const CountedReceiptLine& l : lines) {
+        if (l.billNo <= 0)
+            continue;
+        const auto own = billOfPayer(db, yearCode, r, l.billNo);
+        if (!own)
+            return own.status();
+        if (!*own)
+            return notPayersBill(l.billNo, r.name);
+    }
     const auto payGroup = paymentAccountGroup(db, yearCode, r.payMode);
     if (!payGroup)
         return payGroup.status();
@@ -162,7 +196,7 @@ Result<SavedReceipt> save(db::Tx& tx, int yearCode, const Receipt& r, billnumber
                                storedText(r.tableName), blank, storedText(r.address3), l.billNo, code};
         if (Status s = db::insertRow(tx, receive, row); !s)
             return s;
-        if (Status s = addToBillPayment(tx, yearCode, l.billNo, l.amount); !s)
+        if (Status s = addToBillPayment(tx, yearCode, l.billNo, r.name, l.amount); !s)
             return s;
         postings.append(posting(r.payMode, *payGroup, l.amount, 0, name));
         postings.append(posting(name, ReceiptPayerGroup, 0, l.amount, r.payMode));
@@ -181,6 +215,11 @@ Result<SavedReceipt> save(db::Tx& tx, int yearCode, const Receipt& r, billnumber
 QString amountText(double amount) { return numtext::gridCellText(amount, true); }
 
 } // namespace
+
+QString notPayersBill(qint64 billNo, const QString& payer)
+{
+    return QStringLiteral("BILL NO %1 IS NOT A BILL OF %2").arg(billNo).arg(payer.trimmed());
+}
 
 QString paymentTypeMissing(int sl) { return QStringLiteral("LINE %1 HAS NO PAYMENT TYPE").arg(sl); }
 

@@ -9,14 +9,17 @@
 
 // The receipt's store: its lines in the year's RECEIVE, its header in DREC, two LEDGER
 // rows per line (the payment account debited, the payer credited) and, for each line
-// that names an OPD bill, the bill's PAYMENT raised and its DUES worked out again in
-// DSALE.
+// that names the payer's OPD bill, the bill's PAYMENT raised and its DUES worked out
+// again in DSALE.
 namespace hospital {
 
 inline const QString ReceiptDateNotCorrect = QStringLiteral("DATE FIELD IS NOT CORRECT");
 inline const QString NoReceiptLine = QStringLiteral("NO RECEIPT LINE TO SAVE");
 inline const QString ReceiptNameMissing = QStringLiteral("NAME IS NOT MENTIONED ");
 inline const QString PaymentModeMissing = QStringLiteral("PAYMENT MODE IS NOT SELECTED");
+// A line whose BILL NO names no bill of the payer (an OPD bill made out to the payer, the
+// IPD bill of the payer's admission).
+QString notPayersBill(qint64 billNo, const QString& payer);
 // A counted line without a payment type.
 QString paymentTypeMissing(int sl);
 // A payment that is not what the lines come to.
@@ -40,7 +43,8 @@ struct SavedReceipt
 // stays as it was. Refused without a date (ReceiptDateNotCorrect), without a counted
 // line (NoReceiptLine), with a counted line that names no payment type
 // (paymentTypeMissing), without a payer name (ReceiptNameMissing), without a payment
-// account of the year (PaymentModeMissing), or when the payment is not the lines' total
+// account of the year (PaymentModeMissing), with a line whose bill number names no bill
+// of the payer (notPayersBill), or when the payment is not the lines' total
 // to the paisa (paymentNotTotal): the ledger posts the lines and the header's payment
 // (what the IPD bill counts as paid) must be the same money. A receipt loaded from a
 // number that holds a receipt voucher (voucherOwnNumber) or a cancelled receipt

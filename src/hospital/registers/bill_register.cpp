@@ -189,11 +189,6 @@ QString cellText(const QVariant& v, bool isDate)
     return text;
 }
 
-qint64 wholeRupees(qint64 paise)
-{
-    return qint64(numtext::roundHalfEven(double(paise) / 100.0));
-}
-
 // What one read of a register is handed: its source, statements and the bills' filter.
 struct Read
 {
@@ -279,7 +274,7 @@ Status readLines(QSqlDatabase db, const Read& in, const QHash<qint64, int>& bill
         grandPaise += rowPaise;
     }
     for (qint64 p : columnPaise)
-        reg.columnTotals << wholeRupees(p);
+        reg.columnTotals << double(p) / 100.0;
     reg.grandTotal = double(grandPaise) / 100.0;
     return Status::success();
 }
@@ -429,7 +424,7 @@ QList<QStringList> registerGrid(const BillRegister& reg)
     total[1] = QStringLiteral("TOTAL");
     const int firstHead = 1 + int(reg.fixedHeadings.size());
     for (int h = 0; h < reg.columnTotals.size(); ++h)
-        total[firstHead + h] = QString::number(reg.columnTotals[h]);
+        total[firstHead + h] = registerAmountText(reg.columnTotals[h]);
     const int totalColumn = firstHead + int(reg.heads.size());
     if (!reg.bills.isEmpty()) {
         total[totalColumn] = registerAmountText(reg.grandTotal);

@@ -63,7 +63,8 @@ struct BillRegister
     QStringList fixedHeadings; // the fixed columns after SL
     QStringList heads;         // the heads' whole names, in name order
     QList<RegisterBill> bills; // in bill number order
-    QList<qint64> columnTotals; // per head, whole rupees
+    // Per head, to the paisa: the heads' totals add up to the TOTAL column's.
+    QList<double> columnTotals;
     double grandTotal = 0;
     // The IPD register shows each bill's discount and net amount after TOTAL, as the
     // bill stored them; their sums are exact to the paisa.

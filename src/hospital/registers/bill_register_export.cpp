@@ -6,7 +6,7 @@ sheetexport::Sheet registerSheet(const BillRegister& reg, const QString& compNam
 {
     const bool ipd = reg.kind == RegisterKind::Ipd;
     sheetexport::Sheet sheet;
-    sheet.templateName = ipd ? QStringLiteral("REZUR_GST_IPD.xlsX") : QStringLiteral("REZUR_GST.xlsX");
+    sheet.templateName = ipd ? QStringLiteral("IPD_REGISTER.xlsX") : QStringLiteral("REZUR_GST.xlsX");
     const int headingColumn = ipd ? 4 : 3;
     QString title = reg.title + QStringLiteral(" FROM ") + reg.period.fromText + QStringLiteral(" TO ")
                     + reg.period.toText;

@@ -4,7 +4,7 @@
 #include "hospital/registers/bill_register.h"
 
 // A register handed to the spreadsheet program in its template's layout: the IPD
-// register as "REZUR_GST_IPD.xlsX" (the firm's name in D2, the title and period in D3,
+// register as "IPD_REGISTER.xlsX" (the firm's name in D2, the title and period in D3,
 // the grid's DISCHARGE DATE to BILL NO in A to E), the OPD register as "REZUR_GST.xlsX"
 // (C2, C3 with the doctor when the register is one doctor's, DATE to OPD NO in A to C).
 // From row 6: the heading row, the bills, the blank row and the TOTAL row; only the

@@ -147,6 +147,11 @@ void Form::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
+    // The window's close is the form's QUIT: typed work goes only when the clerk says so.
+    if (!m_unloaded && m_mayQuit && !m_mayQuit()) {
+        e->ignore();
+        return;
+    }
     e->accept();
     runUnload();
     forms().forget(this);

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class QMdiSubWindow;
 
 // One screen of the program. Every form has a single program-wide instance that the
@@ -39,6 +41,12 @@ public:
     // The form of a control: its nearest Form ancestor (or itself), or none.
     static Form* of(QWidget* w);
 
+    // The question the form's QUIT asks before typed work goes: true when the form may
+    // close. The window's own close (its title bar button, Alt+F4, the close of its
+    // MDI frame) asks it too and leaves the form as it was on No; a form that sets
+    // none closes at once. Unload never asks: its caller has decided.
+    void setQuitQuestion(std::function<bool()> mayQuit) { m_mayQuit = std::move(mayQuit); }
+
     // Called by the registry; forms override the hooks below.
     void runLoad();
     void runActivate();
@@ -63,4 +71,5 @@ private:
     QString m_name;
     Kind m_kind;
     bool m_unloaded = false;
+    std::function<bool()> m_mayQuit;
 };

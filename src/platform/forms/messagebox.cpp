@@ -3,6 +3,8 @@
 #include "platform/forms/questions.h"
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -19,6 +21,30 @@ MessageBox::Answer firstButton(MessageBox::Buttons b)
         return MessageBox::Ok;
     }
 }
+// After a box: the window of the control that had the keyboard when it was asked comes
+// to the front again (for a child of the main window, its sub-window is made the active
+// one), and the control gets the keyboard back when no control of that window holds
+// it. A caller that moves the focus after the box (to a refused box) does so from there.
+void giveBack(const QPointer<QWidget>& asker)
+{
+    if (!asker || !asker->isVisible())
+        return;
+    QWidget* window = asker->window();
+    if (QApplication::activeWindow() != window) {
+        window->raise();
+        window->activateWindow();
+    }
+    for (QWidget* p = asker->parentWidget(); p; p = p->parentWidget())
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(p)) {
+            if (QMdiArea* area = sub->mdiArea(); area && area->activeSubWindow() != sub)
+                area->setActiveSubWindow(sub);
+            break;
+        }
+    const QWidget* held = QApplication::focusWidget();
+    if (!held || held->window() != window)
+        asker->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 } // namespace
 
 QStringList MessageBoxScript::texts() const
@@ -38,10 +64,21 @@ MessageBoxScript* setMessageBoxScript(MessageBoxScript* script)
 
 MessageBox::Answer MessageBox::show(const QString& text, Buttons buttons, Icon icon, const QString& title)
 {
+    return show(text, buttons, icon, title, firstButton(buttons));
+}
+
+bool MessageBox::confirm(const QString& text, const QString& title)
+{
+    return show(text, YesNo, Question, title, No) == Yes;
+}
+
+MessageBox::Answer MessageBox::show(const QString& text, Buttons buttons, Icon icon, const QString& title,
+                                    Answer enterAnswers)
+{
     if (g_script) {
-        g_script->shown.push_back({text, buttons, icon, title});
+        g_script->shown.push_back({text, buttons, icon, title, enterAnswers});
         if (g_script->answers.empty())
-            return firstButton(buttons);
+            return g_script->enterWhenOut ? enterAnswers : firstButton(buttons);
         Answer a = g_script->answers.front();
         g_script->answers.pop_front();
         return a;
@@ -71,8 +108,18 @@ MessageBox::Answer MessageBox::show(const QString& text, Buttons buttons, Icon i
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
+    switch (enterAnswers) {
+    case Yes: box.setDefaultButton(QMessageBox::Yes); break;
+    case No: box.setDefaultButton(QMessageBox::No); break;
+    case Cancel: box.setDefaultButton(QMessageBox::Cancel); break;
+    case Ok: box.setDefaultButton(QMessageBox::Ok); break;
+    }
+    // The control that asked and its window: the answered box gives them the keyboard
+    // back, the form in front, whatever window the system would put there instead.
+    const QPointer<QWidget> asker = QApplication::focusWidget();
     const int pressed = box.exec();
     delete owned.data();
+    giveBack(asker);
     switch (pressed) {
     case QMessageBox::Yes: return Yes;
     case QMessageBox::No: return No;

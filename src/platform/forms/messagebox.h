@@ -14,9 +14,16 @@ public:
     enum Icon { NoIcon, Information, Question, Exclamation, Critical };
     enum Answer { Ok, Cancel, Yes, No };
 
-    // An empty title shows the application's name.
+    // An empty title shows the application's name. Enter answers the first button.
     static Answer show(const QString& text, Buttons buttons = OkOnly, Icon icon = NoIcon,
                        const QString& title = QString());
+    // The same box with Enter on `enterAnswers` (one of its buttons).
+    static Answer show(const QString& text, Buttons buttons, Icon icon, const QString& title,
+                       Answer enterAnswers);
+    // A question whose Yes deletes, cancels or discards something: Yes and No with the
+    // question icon, and Enter alone answers No, so that a key pressed once in passing
+    // destroys nothing. True for Yes.
+    static bool confirm(const QString& text, const QString& title = QString());
 };
 
 struct MessageBoxScript
@@ -27,9 +34,12 @@ struct MessageBoxScript
         MessageBox::Buttons buttons;
         MessageBox::Icon icon;
         QString title; // as given: empty for the application's name
+        MessageBox::Answer enterAnswers; // the button Enter presses
     };
-    // Answers given in order; when they run out a box answers its first button.
+    // Answers given in order; when they run out a box answers its first button, or,
+    // with enterWhenOut, the button Enter presses.
     std::deque<MessageBox::Answer> answers;
+    bool enterWhenOut = false;
     std::vector<Shown> shown;
 
     QStringList texts() const;

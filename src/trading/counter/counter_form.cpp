@@ -43,7 +43,7 @@ void CounterForm::wireNumberAndDate(DocumentScreen::Hooks hooks)
         txtdt->setFocus(Qt::OtherFocusReason);
     });
     events::onLostFocus(TXTKOT, [this] { m_screen->numberLeft(); });
-    onEnter(txtdt, [this] { txtname->setFocus(Qt::OtherFocusReason); });
+    onEnter(txtdt, [this] { (m_afterDate ? m_afterDate : txtname)->setFocus(Qt::OtherFocusReason); });
     counterscreen::rewritesDate(txtdt);
 }
 
@@ -51,9 +51,10 @@ void CounterForm::wirePartyAndFooter(std::function<void()> takeParty)
 {
     m_party = counterscreen::partyPick(txtname, wlist, std::move(takeParty));
     onEnter(TXTDISP, [this] { TXTTXP->setFocus(Qt::OtherFocusReason); });
+    // Leaving either percent box, by any key or the mouse, works the footer out, so the
+    // screen shows what Enter in "VAT %" saves.
     events::onLostFocus(TXTDISP, [this] { SUNCAL(); });
-    if (m_document.leavingVatWorksOut)
-        events::onLostFocus(TXTTXP, [this] { SUNCAL(); });
+    events::onLostFocus(TXTTXP, [this] { SUNCAL(); });
     onEnter(TXTTXP, [this] {
         SUNCAL();
         m_screen->save();
@@ -97,7 +98,8 @@ void CounterForm::makeItemGrid(const ItemGridLayout& layout)
                                    .widths = layout.widths,
                                    .options = o,
                                    .take = layout.take,
-                                   .quantityEntered = [this](int row) { return quantityEntered(row); }},
+                                   .quantityEntered = [this](int row, int column) { return quantityEntered(row, column); },
+                                   .refused = [this](int row) { amountAgain(row); }},
                                   List1, {.typed = &m_itemTyped, .kept = &m_itemKept, .lastMatch = &m_itemLastMatch},
                                   &m_items);
     MF2->setGeometry(twips::rect(layout.grid.x(), layout.grid.y(), layout.grid.width(), layout.grid.height()));
@@ -113,13 +115,35 @@ void CounterForm::SUNCAL()
     counterscreen::showFooter({TXTDISP, lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT}, m_totals, m_footer);
 }
 
-bool CounterForm::quantityEntered(int row)
+bool CounterForm::quantityEntered(int row, int column)
 {
     const double qty = trading::older::cellNumber(MF2->text(row, QTY));
     const double rate = trading::older::cellNumber(MF2->text(row, RATE));
+    if (!trading::older::lineFits(qty, rate)) {
+        const QString typed = MF2->text(row, column).trimmed();
+        MF2->setText(row, column, QString());
+        amountAgain(row);
+        MessageBox::show(QStringLiteral("%1 x %2 IS TOO LARGE FOR ONE LINE: \"%3\" WAS NOT TAKEN")
+                             .arg(MF2->column(QTY).title, MF2->column(RATE).title, typed),
+                         MessageBox::OkOnly, MessageBox::Exclamation);
+        MF2->setFocus(Qt::OtherFocusReason);
+        MF2->moveTo(row, column);
+        return false;
+    }
     MF2->setText(row, AMOUNT, numtext::plainNumber(trading::older::lineAmount(qty, rate)));
     m_document.totals();
     return true;
+}
+
+void CounterForm::amountAgain(int row)
+{
+    const double qty = trading::older::cellNumber(MF2->text(row, QTY));
+    const double rate = trading::older::cellNumber(MF2->text(row, RATE));
+    // A line without a quantity or a rate has no amount: none is left from before.
+    MF2->setText(row, AMOUNT, qty > 0 && rate > 0 && trading::older::lineFits(qty, rate)
+                                  ? numtext::plainNumber(trading::older::lineAmount(qty, rate))
+                                  : QString());
+    m_document.totals();
 }
 
 void CounterForm::fillLine(int row, const QSqlRecord& item)
@@ -128,7 +152,9 @@ void CounterForm::fillLine(int row, const QSqlRecord& item)
     MF2->setText(row, ITEM, item.value(QStringLiteral("SG_NAME")).toString());
     MF2->setText(row, QTY, QStringLiteral("1"));
     MF2->setText(row, RATE, numtext::plainNumber(price));
-    MF2->setText(row, AMOUNT, numtext::plainNumber(price));
+    // The amount by the same rule as a quantity entered, so the line is the same
+    // whether or not the clerk presses Enter on its quantity.
+    MF2->setText(row, AMOUNT, numtext::plainNumber(trading::older::lineAmount(1, price)));
     MF2->setText(row, TAX, numtext::plainNumber(item.value(QStringLiteral("TAX")).toDouble()));
 }
 

@@ -46,7 +46,6 @@ protected:
     // What the shared layout does for one screen, and the screen's own steps it calls.
     struct Document
     {
-        bool leavingVatWorksOut = false; // leaving "VAT %" works the footer out
         bool marksReprint = false;       // ReprintOn is set while REPRINT prints
         // The lines' totals worked out again (after each edit of the grid).
         std::function<void()> totals;
@@ -84,8 +83,12 @@ protected:
     void makeItemGrid(const ItemGridLayout& layout);
 
     void SUNCAL();
-    // Quantity or rate entered: the line's amount again, then the totals.
-    bool quantityEntered(int row);
+    // Quantity or rate entered (in `column`): the line's amount again, then the totals.
+    // Quantity x rate past the largest amount a line holds is refused at the cell.
+    bool quantityEntered(int row, int column);
+    // The line's amount worked out again from its cells as they stand (after a refused
+    // quantity or rate), empty when it has no quantity or rate; then the totals.
+    void amountAgain(int row);
     // The row filled from the item master: its name, quantity 1, the price as rate and
     // amount, its tax.
     void fillLine(int row, const QSqlRecord& item);
@@ -109,6 +112,8 @@ protected:
     void printedAndNext(bool asksToPrint);
 
     const Document m_document;
+    // Where Enter in the date box goes: the party box unless the screen says otherwise.
+    QWidget* m_afterDate = nullptr;
     DocumentScreen* m_screen = nullptr;
     PickList* m_party = nullptr;
     GridPickSearch* m_items = nullptr;

@@ -35,6 +35,9 @@ Result<report::Designer> counterBill(const PrintTexts& x, const RecordSet& lines
     if (!designer)
         return designer.status();
     report::Designer& d = *designer;
+    // A counter bill is a receipt at the counter: it lays out on the receipt printer's
+    // 3-inch roll, the whole bill drawn to the roll's width, so no line is cut.
+    d.useRoll(report::Designer::ThreeInchRoll);
     const int P = report::Designer::PageHeader;
     const int F = report::Designer::ReportFooter;
     d.bind(lines);

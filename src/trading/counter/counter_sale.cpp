@@ -7,6 +7,7 @@
 #include "trading/gst/gst_postings.h"
 
 #include <QSqlRecord>
+#include <cmath>
 
 namespace trading::counter {
 
@@ -22,6 +23,17 @@ double positive(const QString& text)
 {
     const double v = older::cellNumber(text);
     return v > 0 ? v : 0;
+}
+
+// The VAT percent the bill was saved with. A bill stored before the percent was kept
+// gives the one its stored VAT came from on its taxable total.
+double storedVatPercent(const QSqlRecord& h, double vaton)
+{
+    const QVariant kept = h.value(QStringLiteral("vatp"));
+    if (!kept.isNull())
+        return kept.toDouble();
+    const double vat = h.value(QStringLiteral("sv_amt")).toDouble();
+    return vat > 0 && vaton > 0 ? money::round(vat * 100.0 / vaton) : 0;
 }
 
 Status removeStored(db::Tx& tx, qint64 number)
@@ -50,7 +62,31 @@ Status writeRows(db::Tx& tx, const CounterBill& b, qint64 number)
     const older::LineTotals t = TOTCAL(b.lines);
     const older::Footer f = older::SUNCAL(t, b.footer.discBox, b.footer.vatBox);
     return db::insertRow(tx, totalsTable(),
-                         {number, b.date, table, b.time, b.party, t.TOT, f.DISP, f.DISPAM, f.vatam, f.NETAMT});
+                         {number, b.date, table, b.time, b.party, t.TOT, f.DISP, f.DISPAM, f.vatam, f.NETAMT, f.vatp});
+}
+
+// The kitchen order lines a deleted bill had billed are open again (BLR 0, no bill
+// number) and their tables await a bill, so a later bill that takes the freed number
+// does not claim them.
+Status reopenOrders(db::Tx& tx, qint64 number)
+{
+    const db::TableRef kot = db::TableRef::fixed(QStringLiteral("KOT"));
+    const db::Where billed{db::eq(Number, number), db::eq(QStringLiteral("BLR"), 1)};
+    const auto tables = db::selectTexts(tx.db(), kot, QStringLiteral("TBL_NO"), billed);
+    if (!tables)
+        return tables.status();
+    const Status reopened = db::update(tx, kot, {{Number, 0}, {QStringLiteral("BLR"), 0}}, billed);
+    if (!reopened)
+        return reopened;
+    QStringList done;
+    for (const QString& table : *tables) {
+        if (done.contains(table))
+            continue;
+        done << table;
+        if (const Status s = kot::refreshTableFlag(tx, qint64(numtext::val(table))); !s)
+            return s;
+    }
+    return reopened;
 }
 
 } // namespace
@@ -67,17 +103,7 @@ QList<SaleLine> linesOf(const QList<GridRow>& rows)
     return out;
 }
 
-older::LineTotals TOTCAL(const QList<SaleLine>& lines)
-{
-    qint64 total = 0;
-    double vaton = 0;
-    for (const SaleLine& l : lines) {
-        total += money::paise(l.amount);
-        if (l.tax > 0)
-            vaton = numtext::roundHalfEven(double(money::paise(vaton + l.amount)) / 100.0);
-    }
-    return {double(total) / 100.0, vaton};
-}
+older::LineTotals TOTCAL(const QList<SaleLine>& lines) { return older::totalsOf(lines); }
 
 Result<qint64> nextNumber(QSqlDatabase db)
 {
@@ -87,10 +113,26 @@ Result<qint64> nextNumber(QSqlDatabase db)
     return billnumber::BILLGEON(tx, series());
 }
 
+QString tableRefusal(const QString& typed)
+{
+    return QStringLiteral("TABLE NO \"%1\" IS NOT A TABLE: NOTHING WAS SAVED").arg(typed.trimmed());
+}
+
+std::optional<qint64> tableNumber(const QString& typed)
+{
+    const std::optional<double> n = numtext::number(typed.trimmed());
+    if (!n || *n < 1 || *n != std::floor(*n) || *n > 2147483647.0)
+        return std::nullopt;
+    return qint64(*n);
+}
+
 Result<qint64> saveCounterBill(db::Tx& tx, const CounterBill& bill, billnumber::LoadedFrom loaded)
 {
     if (bill.lines.isEmpty())
         return Status::refusal(NoLineToSave);
+    // A table is named by its number; anything else would bill the orders of no table.
+    if (!bill.table.trimmed().isEmpty() && !tableNumber(bill.table))
+        return Status::refusal(tableRefusal(bill.table));
     const older::LineTotals totals = TOTCAL(bill.lines);
     const older::Footer footer = older::SUNCAL(totals, bill.footer.discBox, bill.footer.vatBox);
     if (const QString refused = billRefusal({totals.TOT, footer.NETAMT, 0, 0, QString(), false});
@@ -123,6 +165,8 @@ Status deleteCounterBill(db::Tx& tx, qint64 number)
     const Status removed = removeStored(step, number);
     if (!removed)
         return removed;
+    if (const Status reopened = reopenOrders(step, number); !reopened)
+        return reopened;
     const Status done = step.commit();
     return done ? removed : done;
 }
@@ -150,10 +194,13 @@ Result<std::optional<CounterBill>> loadCounterBill(QSqlDatabase db, qint64 numbe
         b.lines << SaleLine{r.value(QStringLiteral("SL")).toInt(), r.value(QStringLiteral("ITEM")).toString(),
                             v("QTY"), v("RATE"), v("AMOUNT"), v("TAX")};
     }
-    // The stored discount percent comes back; the amounts are worked out again from the
-    // lines by the screen.
-    if (*head)
+    // The stored discount and VAT percents come back, so the screen works out the bill
+    // as it was charged; the amounts are worked out again from the lines.
+    if (*head) {
         b.footer.DISP = (*head)->value(QStringLiteral("discp")).toDouble();
+        b.footer.vatp = storedVatPercent(**head, TOTCAL(b.lines).vaton);
+        b.footer.vatBox = numtext::plainNumber(b.footer.vatp);
+    }
     b.footer.discBox = numtext::plainNumber(b.footer.DISP);
     return std::optional<CounterBill>(b);
 }

@@ -19,6 +19,10 @@
 namespace trading::counter {
 
 inline const QString NoLineToSave = QStringLiteral("NO BILL LINE TO SAVE");
+// The refusal of a table number that is not a whole number above 0.
+QString tableRefusal(const QString& typed);
+// The table number the box names: none for an empty box or one that is no table.
+std::optional<qint64> tableNumber(const QString& typed);
 
 // One grid row as typed: description, quantity, rate, amount, the item's tax.
 using GridRow = older::GridRow;
@@ -63,8 +67,9 @@ Result<qint64> nextNumber(QSqlDatabase db);
 // lines are billed under the number and its BNR follows. Returns the number.
 Result<qint64> saveCounterBill(db::Tx& tx, const CounterBill& bill, billnumber::LoadedFrom loaded);
 
-// Deletes the bill's rows; rows() counts them (0: no bill of that number). Billed
-// kitchen order lines stay billed.
+// Deletes the bill's rows; rows() counts them (0: no bill of that number). The kitchen
+// order lines it billed are open again (BLR 0, BILL_NO 0) and their tables await a
+// bill, so a bill that later takes the number does not claim them.
 Status deleteCounterBill(db::Tx& tx, qint64 number);
 
 // The stored bill, lines by SL; none when it has no line.

@@ -1,6 +1,7 @@
 #include "trading/counter/counter_screen.h"
 
 #include "common/appstate.h"
+#include "common/cellreader.h"
 #include "common/gridpicksearch.h"
 #include "common/picklist.h"
 #include "core/numtext.h"
@@ -47,14 +48,14 @@ EntryGrid* itemGrid(QWidget* parent, const ItemGrid& setup, QListWidget* list,
     // The hooks reach the grid through a box filled once it is made.
     const auto self = std::make_shared<EntryGrid*>(nullptr);
     // A number cell reads its typed text whole ("1,250"), without a sign, or refuses it.
-    const auto number = [&setup, self](int column, bool recomputes) {
+    const auto number = [&setup](int column, bool recomputes) {
         EntryGrid::Column c{.title = setup.titles.value(column),
                             .kind = EntryGrid::Kind::Number,
                             .widthTwips = setup.widths.value(column),
-                            .committed = [setup, recomputes, self](int row) {
-                                return recomputes ? setup.quantityEntered(row) : true;
+                            .committed = [setup, recomputes, column](int row) {
+                                return recomputes ? setup.quantityEntered(row, column) : true;
                             }};
-        billgrid::readsTyped(c, self.get(), column, column == TAX ? billgrid::Typed::Percent : billgrid::Typed::Unsigned);
+        cellreader::readsTyped(c, column == TAX ? cellreader::Typed::Percent : cellreader::Typed::Unsigned);
         return c;
     };
     o.editorKey = [self, list, search, setup](QKeyEvent* e, int, int column) {

@@ -9,6 +9,7 @@
 #include "common/picklist.h"
 #include "core/numtext.h"
 #include "trading/counter/counter_screen.h"
+#include "trading/counter/older_return_store.h"
 #include "db/database.h"
 #include "db/sql.h"
 #include "db/tx.h"
@@ -36,8 +37,7 @@ using counterscreen::dateOf;
 } // namespace
 
 fmsale::fmsale()
-    : CounterForm(QStringLiteral("fmsale"), {.leavingVatWorksOut = false,
-                                             .marksReprint = true,
+    : CounterForm(QStringLiteral("fmsale"), {.marksReprint = true,
                                              .totals = [this] { TOTCAL(); },
                                              .print = [this] { return PRT(); },
                                              .next = [this] { nextDocument(); }})
@@ -46,8 +46,10 @@ fmsale::fmsale()
     setTwipsSize(11000, 9000);
     build();
     wireGrid();
+    m_afterDate = TXTTBL;
     wireNumberAndDate(documentHooks());
     wirePartyAndFooter([this] { takeParty(); });
+    wireTable();
 }
 
 DocumentScreen::Hooks fmsale::documentHooks()
@@ -71,12 +73,15 @@ DocumentScreen::Hooks fmsale::documentHooks()
         m_printed = printTexts(m_saving);
         printedAndNext(true);
     };
+    h.texts.deleteQuestion = QStringLiteral("ARE YOU SURE TO DELETE BILL NO. %1");
     h.remove = [](db::Tx& tx, qint64 number) { return deleteCounterBill(tx, number); };
     // The deleted bill stays on the screen, so that it can be saved again under its
-    // number. Its billed kitchen orders stay billed.
+    // number; its kitchen orders are open again and its table is offered again.
     h.removed = [this] {
         m_screen->showNewText(TXTKOT->text());
         m_shownLines.clear();
+        m_shownTable.clear();
+        TBLREF();
     };
     return h;
 }
@@ -88,9 +93,9 @@ void fmsale::build()
     TXTKOT = controls::box(this, "TXTKOT", {1200, 180, 1200, 375}, bold);
     controls::label(this, "Label2", QStringLiteral("Date"), {2640, 240, 700, 255}, bold);
     txtdt = controls::box(this, "txtdt", {3360, 180, 1500, 375}, bold);
-    controls::label(this, "Label3", QStringLiteral("TABLE NO"), {5100, 240, 1100, 255}, bold)->hide();
+    // The table box is shown: a bill takes a table's kitchen orders only through it.
+    controls::label(this, "Label3", QStringLiteral("TABLE NO"), {5100, 240, 1100, 255}, bold);
     TXTTBL = controls::box(this, "TXTTBL", {6240, 180, 900, 375}, bold);
-    TXTTBL->hide();
     tlist = controls::list(this, "tlist", {6240, 600, 900, 1500}, bold, QColor(255, 192, 255));
     tlist->hide();
     controls::label(this, "Label4", QStringLiteral("Party"), {120, 720, 1000, 255}, bold);
@@ -118,8 +123,10 @@ void fmsale::build()
     Command2 = controls::button(this, "Command2", QStringLiteral("REPRINT"), {120, 8100, 1000, 372});
     Command4 = controls::button(this, "Command4", QStringLiteral("EXIT"), {1200, 8100, 1000, 372});
     Command5 = controls::button(this, "Command5", QStringLiteral("DELETE"), {2280, 8100, 1000, 372});
-    for (QLineEdit* box : {TXTKOT, txtdt, txtname, TXTDISP, TXTTXP})
+    for (QLineEdit* box : {TXTKOT, txtdt, TXTTBL, txtname, TXTDISP, TXTTXP})
         events::focusColours(box);
+    setTabOrder(txtdt, TXTTBL);
+    setTabOrder(TXTTBL, txtname);
 }
 
 void fmsale::Form_Load()
@@ -162,9 +169,10 @@ void fmsale::fillLists()
 {
     QSqlDatabase d = db::data();
     const int year = app().YearCode;
+    // The parties only: the debtors and the cash accounts, not an item's income account
+    // or a ledger's own account.
     wlist->clear();
-    wlist->addItems(db::selectTexts(d, db::TableRef::year(year, QStringLiteral("ACCOUNT")), QStringLiteral("NAME"))
-                        .valueOr({}));
+    wlist->addItems(trading::older::partyNames(d, year));
     List1->clear();
     List1->addItems(db::selectTexts(d, db::TableRef::year(year, QStringLiteral("SCHEEM")), QStringLiteral("SG_NAME"))
                         .valueOr({}));
@@ -187,8 +195,10 @@ void fmsale::CLEAR_FIELDS()
     MF2->clearRows();
     m_party->clear();
     TXTTBL->clear();
+    tlist->hide();
     clearFooter();
     m_shownLines.clear();
+    m_shownTable.clear();
 }
 
 void fmsale::nextDocument()
@@ -243,7 +253,10 @@ bool fmsale::PRT()
                          MessageBox::Exclamation);
         return false;
     }
-    report::showPreview(*designer, this);
+    if (showPrint)
+        showPrint(*designer);
+    else
+        report::showPreview(*designer, this);
     return true;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "core/record_set.h"
+#include "platform/report/designer.h"
 #include "trading/counter/counter_form.h"
 #include "trading/counter/counter_print.h"
 #include "trading/counter/counter_sale.h"
+
+#include <functional>
 
 class QFrame;
 class QLineEdit;
@@ -11,7 +14,7 @@ class QListWidget;
 class QRadioButton;
 
 // "SALE ENTRY SYSTEM": the counter sale. A bill of item lines for a party, the open
-// kitchen orders of its (hidden) table billed with it. Enter in "VAT %" saves; REPRINT
+// kitchen orders of its table ("TABLE NO", after the date) billed with it. Enter in "VAT %" saves; REPRINT
 // prints the bill last saved or loaded; DELETE removes the loaded bill. Another screen
 // hands a bill over by writing its number into TXTKOT, or by OpenBillNo before it
 // shows the screen: the bill is loaded once, asking first when typed lines would go.
@@ -27,6 +30,9 @@ public:
     QFrame* Frame2;
     QRadioButton* Option1; // Barcode
     QRadioButton* Option2; // Manual
+    // What the print does with its filled bill unless a test says otherwise: its preview
+    // window beside the screen.
+    std::function<void(const report::Designer&)> showPrint;
 
 protected:
     void Form_Load() override;
@@ -47,6 +53,12 @@ private:
     trading::counter::PrintTexts printTexts(const trading::counter::CounterBill& b) const;
     bool PRT();
     bool unsavedLines() const;
+    // The table box: Enter on the date comes to it; typing or Down offers the tables with
+    // open kitchen orders; Enter takes an empty box (no table), a table of the list or
+    // the loaded bill's own table and goes on to the party.
+    void wireTable();
+    void showTables();
+    void takeTable();
     // The grid, the party and the reload of a stored bill.
     void wireGrid();
     void takeItem(const QString& name);
@@ -56,6 +68,7 @@ private:
     void show(const trading::counter::CounterBill& b);
 
     QList<trading::counter::SaleLine> m_shownLines; // as loaded or saved
+    QString m_shownTable;                            // the loaded bill's table
     trading::counter::CounterBill m_saving;          // the bill a save stores
     // The bill last saved or loaded, as REPRINT prints it whole.
     RecordSet SALEPRINT;

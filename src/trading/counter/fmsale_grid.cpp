@@ -59,6 +59,72 @@ void fmsale::takeItem(const QString& name)
     MF2->setFocus(Qt::OtherFocusReason);
 }
 
+void fmsale::wireTable()
+{
+    counterscreen::onEnter(TXTTBL, [this] { takeTable(); });
+    events::onGotFocus(TXTTBL, [this] { showTables(); });
+    events::onGotFocus(txtname, [this] { tlist->hide(); });
+    connect(TXTTBL, &QLineEdit::textEdited, this, [this](const QString& typed) {
+        // The first table whose number begins with what was typed is highlighted.
+        showTables();
+        for (int i = 0; i < tlist->count(); ++i)
+            if (tlist->item(i)->text().startsWith(typed.trimmed())) {
+                tlist->setCurrentRow(i);
+                break;
+            }
+    });
+    events::onKeyPress(TXTTBL, [this](QKeyEvent* e) {
+        if (e->key() != Qt::Key_Down || tlist->count() == 0)
+            return false;
+        showTables();
+        tlist->setFocus(Qt::OtherFocusReason);
+        return true;
+    });
+    events::onKeyPress(tlist, [this](QKeyEvent* e) {
+        if (events::isEnter(e)) {
+            if (const QListWidgetItem* entry = tlist->currentItem())
+                TXTTBL->setText(entry->text());
+            tlist->hide();
+            TXTTBL->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        if (e->key() == Qt::Key_Escape) {
+            tlist->hide();
+            TXTTBL->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        return false;
+    });
+}
+
+// The tables with open kitchen orders under the box, the box's table highlighted.
+void fmsale::showTables()
+{
+    if (tlist->count() == 0)
+        return;
+    tlist->show();
+    tlist->raise();
+    if (tlist->currentRow() < 0)
+        tlist->setCurrentRow(0);
+}
+
+void fmsale::takeTable()
+{
+    const QString typed = TXTTBL->text().trimmed();
+    const bool open = !tlist->findItems(typed, Qt::MatchExactly).isEmpty();
+    if (!typed.isEmpty() && !(tableNumber(typed) && (open || typed == m_shownTable))) {
+        MessageBox::show(tableNumber(typed) ? QStringLiteral("TABLE %1 HAS NO OPEN KITCHEN ORDER").arg(typed)
+                                            : tableRefusal(typed).section(QLatin1Char(':'), 0, 0),
+                         MessageBox::OkOnly, MessageBox::Exclamation);
+        TXTTBL->setFocus(Qt::OtherFocusReason);
+        TXTTBL->selectAll();
+        return;
+    }
+    TXTTBL->setText(typed);
+    tlist->hide();
+    txtname->setFocus(Qt::OtherFocusReason);
+}
+
 void fmsale::takeParty()
 {
     QString name = txtname->text().trimmed();
@@ -89,16 +155,20 @@ Result<bool> fmsale::load(qint64 number)
 }
 
 // A stored bill on the screen: the grid emptied first, each line in the next row, the
-// totals worked out again from the lines and the stored discount percent back in its
-// box. The grid takes no edits until the screen is cleared.
+// totals worked out again from the lines and the stored discount and VAT percents back
+// in their boxes. The grid takes no edits until the screen is cleared.
 void fmsale::show(const CounterBill& b)
 {
     CLEAR_FIELDS();
     showHeader(b.date, b.party);
     TXTTBL->setText(b.table);
+    m_shownTable = b.table;
     TM = b.time;
     MF2->setRows(counterscreen::rowsOf(b.lines));
     TXTDISP->setText(b.footer.discBox);
+    // The bill's own VAT percent, not today's default: the bill as it was charged.
+    if (!b.footer.vatBox.isEmpty())
+        TXTTXP->setText(b.footer.vatBox);
     m_screen->shownLoaded(b.number);
     m_shownLines = gathered().lines;
     TOTCAL();

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QSqlRecord>
 #include <QTime>
+#include <iterator>
 
 using namespace trading::kot;
 
@@ -47,17 +48,20 @@ QComboBox* combo(QWidget* parent, const char* name, const QRectF& at, const QFon
     return c;
 }
 
-// A choice from the list, by the mouse or by Enter on a name the list holds.
-void onChosen(QComboBox* c, std::function<void(const QString&)> fn)
+// A choice from the list, by the mouse or by Enter on a name the list holds; Enter on a
+// text the list does not hold runs `notFound` with that text.
+void onChosen(QComboBox* c, std::function<void(const QString&)> fn, std::function<void(const QString&)> notFound)
 {
     QObject::connect(c, &QComboBox::activated, c, [c, fn](int i) { fn(c->itemText(i)); });
-    events::onKeyPress(c, [c, fn](QKeyEvent* e) {
+    events::onKeyPress(c, [c, fn, notFound](QKeyEvent* e) {
         if (!events::isEnter(e))
             return false;
-        const int i = c->findText(c->currentText(), Qt::MatchFixedString);
+        const int i = c->findText(c->currentText().trimmed(), Qt::MatchFixedString);
         if (i >= 0) {
             c->setCurrentIndex(i);
             fn(c->itemText(i));
+        } else {
+            notFound(c->currentText());
         }
         return true;
     });
@@ -98,6 +102,15 @@ void FRMKOT::build()
     }
     for (QWidget* box : {static_cast<QWidget*>(txtkot), static_cast<QWidget*>(txtdt)})
         events::focusColours(box);
+    // The keyboard's order: the header, the item box, the lines, the buttons. Tab leaves
+    // the grid (the arrows walk its cells), so Shift+Tab from a line reaches the item box
+    // and Tab the buttons.
+    DataGrid1->setTabKeyNavigation(false);
+    QWidget* order[] = {txtkot, txtdt, tcombo, wcombo, icombo, DataGrid1, Command1, Command2,
+                        Command3, Command4, Command5, Command6};
+    for (size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    DataGrid1->setCaptions({{QStringLiteral("ICODE"), QStringLiteral("ITEM CODE")}});
 }
 
 DocumentScreen::Hooks FRMKOT::documentHooks()
@@ -118,6 +131,13 @@ DocumentScreen::Hooks FRMKOT::documentHooks()
     h.maySave = [this] { return maySave(); };
     h.save = [this](db::Tx& tx, billnumber::LoadedFrom from) { return saveKot(tx, m_saving, from); };
     h.saved = [this](qint64) { saved(); };
+    // A table or waiter the masters do not hold: the box takes the keyboard back.
+    h.notSaved = [this](const Status& s) {
+        if (s.reason() == UnknownTable)
+            tcombo->setFocus(Qt::OtherFocusReason);
+        else if (s.reason() == UnknownWaiter)
+            wcombo->setFocus(Qt::OtherFocusReason);
+    };
     // CANCEL zeroes the quantities and amounts of the order on the screen; the table's
     // flag follows the open lines left.
     h.remove = [](db::Tx& tx, qint64 number) { return cancelKot(tx, number); };
@@ -148,9 +168,25 @@ void FRMKOT::wire()
     };
     enterTo(txtkot, txtdt);
     enterTo(txtdt, tcombo);
-    onChosen(tcombo, [this](const QString&) { wcombo->setFocus(Qt::OtherFocusReason); });
-    onChosen(wcombo, [this](const QString&) { waiterChosen(); });
-    onChosen(icombo, [this](const QString& name) { itemChosen(name); });
+    onChosen(
+        tcombo, [this](const QString&) { wcombo->setFocus(Qt::OtherFocusReason); },
+        [this](const QString&) { refuseBox(tcombo, TableNotFound); });
+    onChosen(
+        wcombo, [this](const QString&) { waiterChosen(); }, [this](const QString&) { refuseBox(wcombo, WaiterNotFound); });
+    // Enter on an empty item box goes to the line's code cell, to order by code.
+    onChosen(
+        icombo, [this](const QString& name) { itemChosen(name); },
+        [this](const QString& typed) {
+            if (typed.trimmed().isEmpty()) {
+                toCell(ICODE);
+                return;
+            }
+            MessageBox::show(QStringLiteral("ITEM  NOT FOUND"));
+            icombo->setFocus(Qt::OtherFocusReason);
+        });
+    // Going to the item box leaves the newest line: once it has an amount the next line
+    // opens for the item, as moving the cursor off it does.
+    events::onGotFocus(icombo, [this] { nextLineFromNewest(); });
     connect(DataGrid1->model(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& at) {
         if (!m_busy)
             cellEdited(at.row());
@@ -226,6 +262,7 @@ void FRMKOT::LINEBUF()
 {
     m_lines = KOTLINES();
     m_shown.clear();
+    m_picked.clear();
     bindGrid();
     KK = 1;
     txtdt->setFocus(Qt::OtherFocusReason);
@@ -254,6 +291,14 @@ void FRMKOT::setCell(int row, int column, const QVariant& value)
     m_busy = true;
     DataGrid1->model()->setData(DataGrid1->model()->index(row, column), value, Qt::EditRole);
     m_busy = false;
+}
+
+void FRMKOT::refuseBox(QComboBox* c, const QString& message)
+{
+    MessageBox::show(message, MessageBox::OkOnly, MessageBox::Exclamation);
+    c->setFocus(Qt::OtherFocusReason);
+    if (c->lineEdit())
+        c->lineEdit()->selectAll();
 }
 
 void FRMKOT::waiterChosen()

@@ -5,6 +5,9 @@
 #include "platform/forms/form.h"
 #include "trading/counter/kot_store.h"
 
+#include <QHash>
+#include <QSqlRecord>
+
 class DataGrid;
 class QComboBox;
 class QLineEdit;
@@ -56,10 +59,20 @@ private:
     bool maySave();
     void saved();
     bool PRT();
+    // A typed table or waiter that the masters do not hold: said, and the box keeps the
+    // keyboard with its text selected for typing over.
+    static void refuseBox(QComboBox* c, const QString& message);
     void waiterChosen();
     void itemChosen(const QString& name);
     void cellEdited(int row);
     void cellMoved();
+    // The newest line with an amount opens the next line, which becomes current; false
+    // when no line was opened (another line, no amount, a shown order held).
+    bool nextLineFromNewest();
+    // The grid takes the keyboard on that column of the current line.
+    void toCell(int column);
+    // The item of a line: by its code, else (no code) by the name picked for it or typed.
+    Result<std::optional<QSqlRecord>> itemOf(int row);
     // The stored order of that number on the screen; false when none is stored.
     Result<bool> load(qint64 number);
     bool unsavedLines() const;
@@ -67,6 +80,8 @@ private:
 
     RecordSet m_lines;
     QList<trading::kot::KotLine> m_shown; // the lines as loaded or saved
+    // The whole name of the item picked for a line (the line holds 25 characters of it).
+    QHash<int, QString> m_picked;
     DocumentScreen* m_screen = nullptr;
     trading::kot::KotOrder m_saving; // the order a save stores
     QString TM;

@@ -4,17 +4,20 @@
 
 #include "common/appstate.h"
 #include "common/datagrid.h"
+#include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/sql.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
+#include "platform/print/printerlist.h"
 #include "trading/counter/kot_print.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSqlRecord>
 #include <QTime>
+#include <cmath>
 
 using namespace trading::kot;
 
@@ -32,10 +35,18 @@ std::optional<double> cellNumber(const QVariant& v)
     return numtext::val(v.toString());
 }
 
+// An item's code as a line holds it: a number, or none when the item's code is not one
+// (an item stored before codes were numbers, or one without a code).
+QVariant lineCode(const QVariant& stored)
+{
+    const std::optional<double> n = numtext::number(stored.toString());
+    return n && *n > 0 && *n == std::floor(*n) ? QVariant(*n) : QVariant();
+}
+
 } // namespace
 
 // An item chosen by name fills the current line's code, name, rate and tax; the
-// amount follows at the next edit of the line.
+// quantity is typed next, and the amount follows at its edit.
 void FRMKOT::itemChosen(const QString& name)
 {
     // The list starts empty for the next item.
@@ -48,38 +59,89 @@ void FRMKOT::itemChosen(const QString& name)
     }
     const QSqlRecord& item = **found;
     const int row = qMax(0, DataGrid1->currentIndex().row());
-    setCell(row, ICODE, numtext::val(item.value(QStringLiteral("SG_CODE")).toString()));
+    m_picked.insert(row, item.value(QStringLiteral("SG_NAME")).toString());
+    setCell(row, ICODE, lineCode(item.value(QStringLiteral("SG_CODE"))));
     setCell(row, ITEM, item.value(QStringLiteral("SG_NAME")).toString().left(25));
-    setCell(row, RATE, double(float(item.value(QStringLiteral("PRICE")).toDouble())));
+    setCell(row, RATE, item.value(QStringLiteral("PRICE")).toDouble());
     setCell(row, TAX, item.value(QStringLiteral("TAX")).toDouble());
+    toCell(QTY);
+}
+
+void FRMKOT::toCell(int column)
+{
+    const int row = qMax(0, DataGrid1->currentIndex().row());
+    m_busy = true;
+    DataGrid1->setCurrentIndex(DataGrid1->model()->index(row, column));
+    m_busy = false;
     DataGrid1->setFocus(Qt::OtherFocusReason);
 }
 
+Result<std::optional<QSqlRecord>> FRMKOT::itemOf(int row)
+{
+    if (const auto code = cellNumber(m_lines.value(row, QStringLiteral("ICODE"))); code && *code != 0)
+        return db::selectFirst(db::data(), items(),
+                               {{}, {db::eq(QStringLiteral("SG_CODE"), numtext::plainNumber(*code))}});
+    const QString typed = m_lines.value(row, QStringLiteral("ITEM")).toString();
+    if (typed.trimmed().isEmpty())
+        return std::optional<QSqlRecord>();
+    const QString picked = m_picked.value(row);
+    const QString name = picked.left(25) == typed ? picked : typed;
+    return db::selectFirst(db::data(), items(), {{}, {db::eq(QStringLiteral("SG_NAME"), name)}});
+}
+
 // An edit taken into a line: the line's name, rate and tax come from the item master by
-// its code, and the amount from rate and quantity.
+// its code (an item without a code by its name), and the amount from rate and quantity.
 void FRMKOT::cellEdited(int row)
 {
     if (tcombo->currentText().isEmpty() || wcombo->currentText().isEmpty()) {
         MessageBox::show(QStringLiteral("TABLE NO OR WATER NAME IS EMPTY"));
         return;
     }
-    const auto code = cellNumber(m_lines.value(row, QStringLiteral("ICODE")));
-    if (!code)
+    const bool byCode = cellNumber(m_lines.value(row, QStringLiteral("ICODE"))).value_or(0) != 0;
+    if (!byCode && m_lines.value(row, QStringLiteral("ITEM")).toString().trimmed().isEmpty())
         return;
-    const auto found =
-        db::selectFirst(db::data(), items(), {{}, {db::eq(QStringLiteral("SG_CODE"), numtext::plainNumber(*code))}});
+    const auto found = itemOf(row);
     if (!found || !*found) {
-        MessageBox::show(QStringLiteral("CODE NOT FOUND"));
+        MessageBox::show(byCode ? QStringLiteral("CODE NOT FOUND") : QStringLiteral("ITEM  NOT FOUND"));
         return;
     }
     const QSqlRecord& item = **found;
-    const double rate = double(float(item.value(QStringLiteral("PRICE")).toDouble()));
+    const double rate = item.value(QStringLiteral("PRICE")).toDouble();
     setCell(row, ITEM, item.value(QStringLiteral("SG_NAME")).toString().left(25));
     setCell(row, RATE, rate);
     setCell(row, TAX, item.value(QStringLiteral("TAX")).toDouble());
     const auto qty = cellNumber(m_lines.value(row, QStringLiteral("QTY")));
-    if (qty && *qty >= 0 && rate > 0)
-        setCell(row, AMOUNT, lineAmount(rate, *qty));
+    if (qty && *qty >= 0 && rate > 0) {
+        const double amount = lineAmount(rate, *qty);
+        if (!money::fits(amount)) {
+            MessageBox::show(QStringLiteral("THE AMOUNT OF %1 x %2 IS TOO LARGE FOR ONE ORDER")
+                                 .arg(numtext::plainNumber(*qty), numtext::plainNumber(rate)),
+                             MessageBox::OkOnly, MessageBox::Exclamation);
+            return;
+        }
+        setCell(row, AMOUNT, amount);
+    }
+}
+
+bool FRMKOT::nextLineFromNewest()
+{
+    const QModelIndex at = DataGrid1->currentIndex();
+    if (GRIDHOLD || !at.isValid() || at.row() >= m_lines.rowCount())
+        return false;
+    const int row = at.row();
+    const auto sl = cellNumber(m_lines.value(row, QStringLiteral("SL")));
+    const auto amount = cellNumber(m_lines.value(row, QStringLiteral("AMOUNT")));
+    if (!sl || !(amount.value_or(0) > 0) || row + 1 != KK)
+        return false;
+    m_lines.addRow({m_lines.rowCount() + 1, QVariant(), QString(), 0, 0, 0, 0});
+    bindGrid();
+    ++KK;
+    if (icombo->y() < twips::toPixels(4000))
+        icombo->move(icombo->x(), icombo->y() + twips::toPixels(600));
+    m_busy = true;
+    DataGrid1->setCurrentIndex(DataGrid1->model()->index(m_lines.rowCount() - 1, SL));
+    m_busy = false;
+    return true;
 }
 
 // The cursor leaving the newest line once it has an amount opens the next line; on any
@@ -90,26 +152,15 @@ void FRMKOT::cellMoved()
     const QModelIndex at = DataGrid1->currentIndex();
     if (GRIDHOLD || !at.isValid() || at.row() >= m_lines.rowCount())
         return;
-    const int row = at.row();
-    const auto sl = cellNumber(m_lines.value(row, QStringLiteral("SL")));
-    const auto amount = cellNumber(m_lines.value(row, QStringLiteral("AMOUNT")));
-    if (!sl || !(amount.value_or(0) > 0) || row + 1 != KK) {
-        if (at.column() == TAX) {
-            m_busy = true;
-            DataGrid1->setCurrentIndex(DataGrid1->model()->index(row, SL));
-            m_busy = false;
-        }
+    if (nextLineFromNewest()) {
+        DataGrid1->setFocus(Qt::OtherFocusReason);
         return;
     }
-    m_lines.addRow({m_lines.rowCount() + 1, QVariant(), QString(), 0, 0, 0, 0});
-    bindGrid();
-    ++KK;
-    if (icombo->y() < twips::toPixels(4000))
-        icombo->move(icombo->x(), icombo->y() + twips::toPixels(600));
-    m_busy = true;
-    DataGrid1->setCurrentIndex(DataGrid1->model()->index(m_lines.rowCount() - 1, SL));
-    m_busy = false;
-    DataGrid1->setFocus(Qt::OtherFocusReason);
+    if (at.column() == TAX) {
+        m_busy = true;
+        DataGrid1->setCurrentIndex(DataGrid1->model()->index(at.row(), SL));
+        m_busy = false;
+    }
 }
 
 bool FRMKOT::unsavedLines() const { return linesOf(m_lines) != m_shown; }
@@ -125,9 +176,11 @@ Result<bool> FRMKOT::load(qint64 number)
     const KotOrder& o = **found;
     m_lines = KOTLINES();
     m_lines.clear();
+    m_picked.clear();
+    // A line of an item without a code holds none (stored as 0).
     for (const KotLine& l : o.lines)
         if (l.QTY >= 0)
-            m_lines.addRow({l.SL, l.ICODE, l.ITEM, l.QTY, l.RATE, l.AMOUNT, l.TAX});
+            m_lines.addRow({l.SL, l.ICODE != 0 ? QVariant(l.ICODE) : QVariant(), l.ITEM, l.QTY, l.RATE, l.AMOUNT, l.TAX});
     m_lines.addRow({});
     txtdt->setText(o.date.toString(DateForm));
     tcombo->setEditText(QString::number(o.table));
@@ -163,8 +216,23 @@ bool FRMKOT::maySave()
         txtdt->setFocus(Qt::OtherFocusReason);
         return false;
     }
-    o.table = qint64(numtext::val(tcombo->currentText()));
-    o.waiter = wcombo->currentText();
+    // The table and waiter are those of the masters; the store refuses any other too.
+    const auto table = knownTable(db::data(), tcombo->currentText());
+    const auto waiter = knownWaiter(db::data(), wcombo->currentText());
+    if (!table || !waiter) {
+        MessageBox::show(QStringLiteral("ERROR") + (table ? waiter.error() : table.error()));
+        return false;
+    }
+    if (!*table) {
+        refuseBox(tcombo, TableNotFound);
+        return false;
+    }
+    if (!*waiter) {
+        refuseBox(wcombo, WaiterNotFound);
+        return false;
+    }
+    o.table = **table;
+    o.waiter = **waiter;
     o.time = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
     o.lines = linesOf(m_lines);
     return true;
@@ -192,10 +260,16 @@ bool FRMKOT::PRT()
     }
     const TicketHeader header{wcombo->currentText(), txtkot->text(), tcombo->currentText(), txtdt->text(), TM};
     auto designer = ticket(header, m_lines, app());
-    if (!designer || !designer->printAll()) {
-        MessageBox::show(QStringLiteral("THE KOT WAS NOT PRINTED") +
-                             (designer ? QString() : QStringLiteral(": ") + designer.status().error()),
-                         MessageBox::OkOnly, MessageBox::Exclamation);
+    QString why;
+    if (!designer)
+        why = QStringLiteral("THE TICKET LAYOUT COULD NOT BE MADE: ") + designer.status().error();
+    else if (!designer->printAll())
+        why = printers().currentPrinter().isEmpty()
+                  ? QStringLiteral("NO PRINTER IS INSTALLED")
+                  : QStringLiteral("THE PRINTER \"%1\" DID NOT TAKE THE TICKET").arg(printers().currentPrinter());
+    if (!why.isEmpty()) {
+        MessageBox::show(QStringLiteral("THE KOT WAS NOT PRINTED: ") + why, MessageBox::OkOnly,
+                         MessageBox::Exclamation);
         return false;
     }
     return true;

@@ -2,7 +2,6 @@
 // delete and print. The grid and item entry are in frmprrad_grid.cpp.
 #include "trading/counter/frmprrad.h"
 
-#include "accounts/income_account.h"
 #include "common/appstate.h"
 #include "common/controls.h"
 #include "common/entrygrid.h"
@@ -38,8 +37,7 @@ FRMPRRAD::FRMPRRAD() : FRMPRRAD(purchaseReturn()) {}
 OlderSalesReturnForm::OlderSalesReturnForm() : FRMPRRAD(salesReturn()) {}
 
 FRMPRRAD::FRMPRRAD(const ReturnKind& kind)
-    : CounterForm(kind.formName, {.leavingVatWorksOut = true,
-                                  .marksReprint = false,
+    : CounterForm(kind.formName, {.marksReprint = false,
                                   .totals = [this] { TOTCAL(); },
                                   .print = [this] { return PRT(); },
                                   .next = [this] { nextDocument(); }}),
@@ -136,16 +134,8 @@ void FRMPRRAD::Form_Load()
 
 void FRMPRRAD::fillLists()
 {
-    // The purchase return's party list: debtors and cash accounts, as it always was.
-    QStringList names;
-    const db::TableRef account = db::TableRef::year(app().YearCode, QStringLiteral("ACCOUNT"));
-    for (const char* group : {"Sundry Debtors", "Cash in Hands"})
-        names += db::selectTexts(db::data(), account, QStringLiteral("NAME"),
-                                 {db::eq(QStringLiteral("AC_GROUP"), QString::fromLatin1(group))})
-                     .valueOr({});
-    names.sort(Qt::CaseInsensitive);
     wlist->clear();
-    wlist->addItems(names);
+    wlist->addItems(partyNames(db::data(), app().YearCode));
     List1->clear();
     List1->addItems(db::selectTexts(db::data(), db::TableRef::year(app().YearCode, QStringLiteral("SCHEEM")),
                                     QStringLiteral("SG_NAME"))
@@ -250,9 +240,7 @@ void FRMPRRAD::takeParty()
     // The name as typed when it is an account, else the list entry it matched.
     QString name = txtname->text().trimmed();
     const QListWidgetItem* matched = wlist->currentItem();
-    const auto known = [](const QString& n) {
-        return !n.isEmpty() && accounts::accountExists(db::data(), app().YearCode, n).valueOr(false);
-    };
+    const auto known = [](const QString& n) { return isParty(db::data(), app().YearCode, n).valueOr(false); };
     if (!known(name) && matched && matched->text().startsWith(name, Qt::CaseInsensitive))
         name = matched->text();
     if (!known(name))

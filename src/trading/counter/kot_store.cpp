@@ -4,6 +4,7 @@
 #include "db/sql.h"
 
 #include <QMetaType>
+#include <cmath>
 #include <QSet>
 #include <QSqlRecord>
 
@@ -105,6 +106,29 @@ SaveCheck SAVECHK(const QString& number, const QString& date, const QString& tab
     return {};
 }
 
+Result<std::optional<qint64>> knownTable(QSqlDatabase db, const QString& typed)
+{
+    const std::optional<double> n = numtext::number(typed);
+    if (!n || *n != std::floor(*n) || std::abs(*n) > 1e15)
+        return std::optional<qint64>();
+    const auto row = db::selectFirst(db, tblTable(), {{QStringLiteral("TBL_NO")}, {db::eq(QStringLiteral("TBL_NO"), qint64(*n))}});
+    if (!row)
+        return row.status();
+    return *row ? std::optional<qint64>(qint64(*n)) : std::optional<qint64>();
+}
+
+Result<std::optional<QString>> knownWaiter(QSqlDatabase db, const QString& typed)
+{
+    const QString name = typed.trimmed();
+    if (name.isEmpty())
+        return std::optional<QString>();
+    const auto row = db::selectFirst(db, db::TableRef::fixed(QStringLiteral("WTM")),
+                                     {{QStringLiteral("WT_NAME")}, {db::eq(QStringLiteral("WT_NAME"), name)}});
+    if (!row)
+        return row.status();
+    return *row ? std::optional<QString>((*row)->value(0).toString()) : std::optional<QString>();
+}
+
 Result<qint64> nextNumber(QSqlDatabase db)
 {
     db::Tx tx(db);
@@ -115,6 +139,16 @@ Result<qint64> nextNumber(QSqlDatabase db)
 
 Result<qint64> saveKot(db::Tx& tx, const KotOrder& order, billnumber::LoadedFrom loaded)
 {
+    const auto table = knownTable(tx.db(), QString::number(order.table));
+    if (!table)
+        return table.status();
+    if (!*table)
+        return Result<qint64>::refusal(TableNotFound, UnknownTable);
+    const auto waiter = knownWaiter(tx.db(), order.waiter);
+    if (!waiter)
+        return waiter.status();
+    if (!*waiter)
+        return Result<qint64>::refusal(WaiterNotFound, UnknownWaiter);
     db::Tx step(tx.db());
     if (!step.ok())
         return step.status();

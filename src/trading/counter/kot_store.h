@@ -63,13 +63,27 @@ struct SaveCheck
 SaveCheck SAVECHK(const QString& number, const QString& date, const QString& table, const QString& waiter,
                   RecordSet& lines);
 
+// An order's dining table and waiter are those of the masters TBL and WTM: a table is
+// one of TBL's numbers, a waiter one of WTM's names. The save refuses any other with
+// these messages and reasons, so that an order is never stored against no real table.
+inline const QString TableNotFound = QStringLiteral("TABLE NOT FOUND");
+inline const QString WaiterNotFound = QStringLiteral("WAITER NOT FOUND");
+enum KotRefusal { UnknownTable = 1, UnknownWaiter = 2 };
+// The table number a typed text names: wholly a whole number that TBL holds; none for
+// any other text.
+Result<std::optional<qint64>> knownTable(QSqlDatabase db, const QString& typed);
+// The waiter a typed name names, spelt as WTM holds it (letter case aside); none when
+// WTM has no such waiter.
+Result<std::optional<QString>> knownWaiter(QSqlDatabase db, const QString& typed);
+
 // BILLGEON: one more than the highest stored order number; 1 for none.
 Result<qint64> nextNumber(QSqlDatabase db);
 
 // Stores the order in one unit of work and returns the number it is stored under. A
 // correction (loaded from that number) replaces the stored rows of its number; a new
 // order whose number is taken meanwhile takes the next free one. Only lines with an
-// amount are written; the tables the order leaves and joins get their BNR again.
+// amount are written; the tables the order leaves and joins get their BNR again. A
+// table or waiter the masters do not hold is refused (KotRefusal), nothing written.
 Result<qint64> saveKot(db::Tx& tx, const KotOrder& order, billnumber::LoadedFrom loaded);
 
 // CANCEL: QTY and AMOUNT 0 on every row of the order; BLR and BILL_NO stay. The

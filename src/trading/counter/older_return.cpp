@@ -37,10 +37,13 @@ double positive(const QString& text)
     return v > 0 ? v : 0;
 }
 
-// Whole rupees, a half going to the even neighbour, from an amount to the paisa.
-double wholeRupees(qint64 paise) { return numtext::roundHalfEven(double(paise) / 100.0); }
-
 } // namespace
+
+const QStringList& partyGroups()
+{
+    static const QStringList groups{QStringLiteral("Sundry Debtors"), QStringLiteral("Cash in Hands")};
+    return groups;
+}
 
 double cellNumber(const QString& text)
 {
@@ -65,19 +68,11 @@ QList<ReturnLine> linesOf(const QList<GridRow>& rows)
     return out;
 }
 
-double lineAmount(double qty, double rate) { return wholeRupees(money::paise(qty * rate) + 10); }
+double lineAmount(double qty, double rate) { return money::round(qty * rate); }
 
-LineTotals TOTCAL(const QList<ReturnLine>& lines)
-{
-    qint64 total = 0;
-    double vaton = 0;
-    for (const ReturnLine& l : lines) {
-        total += money::paise(l.amount);
-        if (l.tax > 0)
-            vaton = wholeRupees(money::paise(vaton + l.amount));
-    }
-    return {double(total) / 100.0, vaton};
-}
+bool lineFits(double qty, double rate) { return money::fits(qty * rate); }
+
+LineTotals TOTCAL(const QList<ReturnLine>& lines) { return totalsOf(lines); }
 
 Footer SUNCAL(const LineTotals& totals, const QString& discText, const QString& vatText)
 {
@@ -85,11 +80,13 @@ Footer SUNCAL(const LineTotals& totals, const QString& discText, const QString& 
     f.DISP = positive(discText);
     f.discBox = f.DISP > 0 ? discText : QStringLiteral("0");
     f.DISPAM = money::round(totals.TOT * f.DISP / 100.0);
-    f.AfterDisc = wholeRupees(money::paise(totals.TOT) - money::paise(f.DISPAM));
     f.vatp = positive(vatText);
     f.vatBox = vatText;
-    f.vatam = wholeRupees(money::paise(f.vatp * totals.vaton / 100.0));
-    f.NETAMT = f.vatam + f.AfterDisc;
+    f.vatam = money::round(f.vatp * totals.vaton / 100.0);
+    const money::Net n = money::billNet(totals.TOT, f.DISPAM, f.vatam);
+    f.AfterDisc = n.afterDiscount;
+    f.NETAMT = n.net;
+    f.rounding = n.rounding;
     return f;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/money.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 
 // The older purchase and sales return (FRMPRRAD and r): one form configured twice. The
@@ -51,39 +54,62 @@ struct ReturnLine
     bool operator==(const ReturnLine&) const = default;
 };
 
+// The groups whose accounts are the parties of an older return and of the counter
+// sale: the debtors and the cash accounts. The party lists offer them and the stores
+// take no other account (a return posted to its own return account, or to an item's
+// income account, would be absent from the books).
+const QStringList& partyGroups();
+
 // The lines of the grid: every row whose amount or tax value is above 0, also a row
 // below an empty one (the total, the stored lines, the postings and the print cover the
 // same lines). A cell counts by the number its text begins with; not above 0 is 0. An
 // empty item name is one blank, as stored.
 QList<ReturnLine> linesOf(const QList<GridRow>& rows);
 
-// The amount the quantity and the rate give: quantity x rate + 0.10, to whole rupees
-// with a half going to the even neighbour, worked out exactly (2 at 1.20 gives 2).
+// The amount the quantity and the rate give: quantity x rate to the paisa (2 at 50.25
+// gives 100.50, 1 at 0.40 gives 0.40). A line picked at quantity 1 and one whose
+// quantity was entered get the same amount by it.
 double lineAmount(double qty, double rate);
+// Whether quantity x rate is an amount a line may hold (money::MaxAmount).
+bool lineFits(double qty, double rate);
 
 // TOTCAL: the bill total and the taxable total (the amounts of the lines with a tax
-// value above 0, each addition rounded to a whole number).
+// value above 0), both to the paisa.
 struct LineTotals
 {
     double TOT = 0;
     double vaton = 0;
 };
+template <class Line>
+LineTotals totalsOf(const QList<Line>& lines)
+{
+    qint64 total = 0, taxable = 0;
+    for (const Line& l : lines) {
+        const qint64 p = money::paise(l.amount);
+        total += p;
+        if (l.tax > 0)
+            taxable += p;
+    }
+    return {double(total) / 100.0, double(taxable) / 100.0};
+}
 LineTotals TOTCAL(const QList<ReturnLine>& lines);
 // A grid cell's number: read whole when the cell is a number ("1,250" is 1250), else
 // the number its text begins with.
 double cellNumber(const QString& text);
 
 // SUNCAL: the discount on the bill total, the VAT on the taxable total (before the
-// discount), the net amount. The discount amount is to the paisa; the amount after the
-// discount, the VAT and the net are whole rupees, a half going to the even neighbour.
+// discount), the net amount. The discount and the VAT are to the paisa; the net is the
+// bill's one whole-rupee rounding (money::billNet, the VAT as its extra amount), and
+// what that rounding added or took off is kept for ROUND OFF.
 struct Footer
 {
     double DISP = 0;   // the discount percent
     double DISPAM = 0; // the discount amount
-    double AfterDisc = 0;
+    double AfterDisc = 0; // whole rupees
     double vatp = 0;
     double vatam = 0;
     double NETAMT = 0;
+    double rounding = 0; // NETAMT less (TOT - DISPAM + vatam)
     QString discBox;   // what the "Disc %" box shows afterwards
     QString vatBox;    // the VAT percent as typed
 };

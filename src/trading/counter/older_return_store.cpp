@@ -1,11 +1,13 @@
 #include "trading/counter/older_return_store.h"
 
 #include "accounts/income_account.h"
+#include "core/money.h"
 #include "core/numtext.h"
 #include "db/sql.h"
 #include "trading/gst/gst_postings.h"
 
 #include <QSqlRecord>
+#include <utility>
 
 namespace trading::older {
 
@@ -89,6 +91,28 @@ double storedVatPercent(const QSqlRecord& h, double vaton)
 
 } // namespace
 
+Result<bool> isParty(QSqlDatabase db, int yearCode, const QString& name)
+{
+    if (name.trimmed().isEmpty())
+        return false;
+    const auto row = db::selectFirst(db, db::TableRef::year(yearCode, QStringLiteral("ACCOUNT")),
+                                     {{QStringLiteral("AC_GROUP")}, {db::eq(QStringLiteral("NAME"), name.trimmed())}});
+    if (!row)
+        return row.status();
+    return *row && partyGroups().contains((*row)->value(0).toString().trimmed(), Qt::CaseInsensitive);
+}
+
+QStringList partyNames(QSqlDatabase db, int yearCode)
+{
+    QStringList names;
+    const db::TableRef account = db::TableRef::year(yearCode, QStringLiteral("ACCOUNT"));
+    for (const QString& group : partyGroups())
+        names += db::selectTexts(db, account, QStringLiteral("NAME"), {db::eq(QStringLiteral("AC_GROUP"), group)})
+                     .valueOr({});
+    names.sort(Qt::CaseInsensitive);
+    return names;
+}
+
 Result<qint64> proposeNumber(QSqlDatabase db, const ReturnKind& kind, qint64 handedOver)
 {
     db::Tx tx(db);
@@ -111,11 +135,25 @@ QList<accounts::Posting> postingsOf(const ReturnKind& kind, const OlderReturn& r
     account.account = kind.account;
     account.group = kind.group;
     account.party = r.party;
+    // The party takes the whole-rupee net, the return account the goods to the paisa
+    // (the total less the discount, with the VAT), ROUND OFF what the rounding made.
     const double net = r.footer.NETAMT;
-    (kind.partyDebited ? party.debit : party.credit) = net;
-    (kind.partyDebited ? account.credit : account.debit) = net;
+    const double goods = money::round(net - r.footer.rounding);
+    party.debit = net;
+    account.credit = goods;
+    accounts::Posting like = party;
+    like.party = r.party;
+    // Worked out as the purchase return's (the party debited), then turned over for the
+    // sales return, which credits the party.
+    QList<accounts::Posting> rows{party, account};
+    rows << accounts::adjustmentPostings(like, 0, 0, r.footer.rounding);
+    if (!kind.partyDebited)
+        for (accounts::Posting& row : rows)
+            std::swap(row.debit, row.credit);
     // The debited row first, as the return has always been posted.
-    return kind.partyDebited ? QList<accounts::Posting>{party, account} : QList<accounts::Posting>{account, party};
+    if (!kind.partyDebited)
+        std::swap(rows[0], rows[1]);
+    return rows;
 }
 
 Result<qint64> saveReturn(db::Tx& tx, int yearCode, const ReturnKind& kind, const OlderReturn& r,
@@ -125,14 +163,22 @@ Result<qint64> saveReturn(db::Tx& tx, int yearCode, const ReturnKind& kind, cons
         return Status::refusal(DateNotCorrect);
     if (r.lines.isEmpty())
         return Status::refusal(NoLineToSave);
-    // The return posts its whole net to the party: the party is an account of the year.
+    // The return posts its whole net to the party: the party is an account of the party
+    // list's groups.
     const QString party = r.party.trimmed();
-    const Result<bool> known = party.isEmpty() ? Result<bool>(false) : accounts::accountExists(tx.db(), yearCode, party);
+    const Result<bool> known = isParty(tx.db(), yearCode, party);
     if (!known)
         return known.status();
     if (!*known)
         return Status::refusal(PartyNotSelected);
-    if (const QString refused = billRefusal({r.TOT, r.footer.NETAMT, 0, qint64(r.footer.NETAMT), party});
+    // The figures are the stored lines' with the footer's percents, whatever the screen
+    // last worked out.
+    OlderReturn stored = r;
+    const LineTotals totals = TOTCAL(r.lines);
+    stored.TOT = totals.TOT;
+    stored.footer = SUNCAL(totals, r.footer.discBox, r.footer.vatBox);
+    if (const QString refused =
+            billRefusal({stored.TOT, stored.footer.NETAMT, 0, qint64(stored.footer.NETAMT), party});
         !refused.isEmpty())
         return Status::refusal(refused);
     db::Tx step(tx.db());
@@ -146,7 +192,6 @@ Result<qint64> saveReturn(db::Tx& tx, int yearCode, const ReturnKind& kind, cons
         if (!removed)
             return removed;
     }
-    OlderReturn stored = r;
     stored.number = *number;
     const Status rows = writeRows(step, kind, stored, *number);
     if (!rows)

@@ -16,6 +16,11 @@ namespace trading::older {
 inline const QString NoLineToSave = QStringLiteral("NO BILL LINE TO SAVE");
 inline const QString DateNotCorrect = QStringLiteral("DATE IS NOT CORRECT");
 
+// Whether the year has an account of that name in one of the party groups.
+Result<bool> isParty(QSqlDatabase db, int yearCode, const QString& name);
+// The names of the accounts of the party groups, in name order: the party list.
+QStringList partyNames(QSqlDatabase db, int yearCode);
+
 // The number the screen proposes: the one handed over (not 0), else one more than the
 // highest stored in the kind's line table (1 for none).
 Result<qint64> proposeNumber(QSqlDatabase db, const ReturnKind& kind, qint64 handedOver = 0);

@@ -4,6 +4,7 @@
 #include "trading/gst/tradingbillform.h"
 
 #include "common/appstate.h"
+#include "common/cellreader.h"
 #include "common/controls.h"
 #include "common/entrygrid.h"
 #include "common/gridpicksearch.h"
@@ -102,11 +103,11 @@ void TradingBillForm::buildItemGrid()
                          number("CGST", 0), number("SGST", 0)};
     for (int c = Amount; c < ItemColumns; ++c)
         columns[at(c)].gridEnter = [this, c](int row) { return lineEnds(row, c); };
-    billgrid::readsTyped(columns[at(Qty)], &MF2, at(Qty), billgrid::Typed::Quantity);
+    cellreader::readsTyped(columns[at(Qty)], cellreader::Typed::Quantity);
     for (int c : {Rate, Amount})
-        billgrid::readsTyped(columns[at(c)], &MF2, at(c));
+        cellreader::readsTyped(columns[at(c)]);
     for (int c : {Igst, Cgst, Sgst})
-        billgrid::readsTyped(columns[at(c)], &MF2, at(c), billgrid::Typed::Percent);
+        cellreader::readsTyped(columns[at(c)], cellreader::Typed::Percent);
     MF2 = new EntryGrid(this, columns, o);
     Text2 = billgrid::place(MF2, "MF2", "Text2", {120, 2520, 18600, 2400});
     List1 = billgrid::itemList(this, 120, [this] { ES_CALL2(); }, [this] { takeItem(currentText(List1)); });
@@ -375,8 +376,8 @@ void TradingBillForm::buildSundryGrid()
                                           return true;
                                       }}};
     // A sundry's type says whether it adds or deducts: its cells take no sign.
-    billgrid::readsTyped(columns[at(SundryAt)], &MF6, at(SundryAt), billgrid::Typed::Percent);
-    billgrid::readsTyped(columns[at(SundryAmount)], &MF6, at(SundryAmount));
+    cellreader::readsTyped(columns[at(SundryAt)], cellreader::Typed::Percent);
+    cellreader::readsTyped(columns[at(SundryAmount)]);
     MF6 = new EntryGrid(this, columns, o);
     TEXT6 = billgrid::place(MF6, "MF6", "TEXT6", {5100, 5200, 8200, 3100});
     SUNDLIST = controls::list(this, "SUNDLIST", {5100, 5600, 4000, 1800}, QFont(), billhead::ListBack);

@@ -69,8 +69,11 @@ void FRMREG::saveSettings()
     if (s)
         s = tx.commit();
     if (!s) {
-        // A tax that is no number, or a failing write: nothing is kept and the frame stays.
+        // A percent or tax that is no number, or a failing write: nothing is kept and the
+        // frame stays.
         MessageBox::show(s.error());
+        if (s.reason() == PercentRefused)
+            TXTDIS->setFocus(Qt::OtherFocusReason);
         return;
     }
     closeSettings();
@@ -82,8 +85,7 @@ void FRMREG::updatePrices()
     const double percent = numtext::val(TXT_INC_P->text());
     if (!(percent > 0))
         return;
-    if (MessageBox::show(QStringLiteral("ARE YOU SURE TO UPDATE PRICE"), MessageBox::YesNo, MessageBox::Question)
-        != MessageBox::Yes)
+    if (!MessageBox::confirm(QStringLiteral("ARE YOU SURE TO UPDATE PRICE")))
         return;
     db::Tx tx(db::data());
     Status s = tx.status();
@@ -104,8 +106,7 @@ void FRMREG::updatePrices()
 
 void FRMREG::clearData()
 {
-    if (MessageBox::show(QStringLiteral("DELETION CONFIRMED"), MessageBox::YesNo, MessageBox::Question)
-        != MessageBox::Yes)
+    if (!MessageBox::confirm(QStringLiteral("DELETION CONFIRMED")))
         return;
     db::Tx tx(db::data());
     Status s = tx.status();

@@ -1,5 +1,6 @@
 #include "trading/registers/register_admin.h"
 
+#include "core/money.h"
 #include "core/numtext.h"
 #include "core/passwordhash.h"
 #include "db/database.h"
@@ -39,6 +40,19 @@ Status raisePrices(db::Tx& tx, int yearCode, double percent)
     return Status::success(changed);
 }
 
+std::optional<double> reportPercent(const QString& text)
+{
+    const std::optional<double> p = money::typedPercent(text);
+    if (!p || *p < 0 || *p > 100)
+        return std::nullopt;
+    return p;
+}
+
+QString reportPercentRefusal(const QString& text)
+{
+    return QStringLiteral("THE REPORT %% \"%1\" IS NOT A PERCENT FROM 0 TO 100: NOTHING WAS SAVED").arg(text.trimmed());
+}
+
 Status saveRegisterSettings(db::Tx& tx, int yearCode, const QString& percentText, const QString& password,
                             const QString& vatText)
 {
@@ -46,13 +60,16 @@ Status saveRegisterSettings(db::Tx& tx, int yearCode, const QString& percentText
     // open to anyone: a supervisor password is never empty.
     if (password.trimmed().isEmpty())
         return Status::failure(EmptySupervisorPassword);
+    const auto percent = reportPercent(percentText);
+    if (!percent)
+        return Status::refusal(reportPercentRefusal(percentText), PercentRefused);
     const auto vat = numtext::number(vatText);
     if (!vat)
         return Status::failure(VatNotANumber);
     usm::ReportOptionChange change;
-    change.DDISp = numtext::val(percentText);
+    change.DDISp = *percent;
     change.DPASS = password;
-    change.VATP = double(float(*vat));
+    change.VATP = *vat;
     const Status saved = usm::setReportOptions(tx, change);
     if (!saved)
         return saved;

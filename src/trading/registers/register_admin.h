@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <optional>
 
 // The sale register's supervisor work: raising the year's prices, saving its settings
 // and clearing a period's counter sales. Each writes inside the unit of work it is
@@ -19,11 +20,18 @@ double raisedPrice(double price, double percent);
 // name order; an item without a price keeps it. The status counts the rows changed.
 Status raisePrices(db::Tx& tx, int yearCode, double percent);
 
+// The report percentage scales every amount of the GST and department-wise reports, so
+// only a number from 0 to 100 is stored ("70", "70 %"); any other text writes nothing.
+std::optional<double> reportPercent(const QString& text);
+QString reportPercentRefusal(const QString& text);
+// The refusal's reason code: the percentage box takes the keyboard back.
+inline constexpr int PercentRefused = 1;
+
 inline const QString VatNotANumber = QStringLiteral("VAT % IS NOT A NUMBER: NOTHING WAS SAVED");
 inline const QString EmptySupervisorPassword =
     QStringLiteral("THE SUPERVISOR PASSWORD IS EMPTY: TYPE A PASSWORD. NOTHING WAS SAVED");
 
-// Stores the report percentage (the leading number of its text), the supervisor
+// Stores the report percentage (reportPercent), the supervisor
 // password (as its hash) and the tax percentage in RPT, and the tax percentage as every
 // item's tax in the year's SCHEEM_F. A tax text that is not wholly a number
 // (VatNotANumber) or an empty or blank password (EmptySupervisorPassword) writes nothing. The status counts the RPT rows changed.

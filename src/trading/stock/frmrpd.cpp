@@ -250,7 +250,7 @@ bool FRMST_RP::ES_CALL2()
         wlist->hide();
         txtname->setFocus(Qt::OtherFocusReason);
     }
-    if (MessageBox::show(Quit, MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes)
+    if (!MessageBox::confirm(Quit))
         return true;
     Unload();
     return false;

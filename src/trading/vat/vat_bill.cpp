@@ -231,8 +231,9 @@ void vatROWDEL(QList<QStringList>& rows, int row, VatRowDelete how)
     const int lastCell = how == VatRowDelete::Texts ? VTax : VSerial;
     const auto moved = [how](const QStringList& from, int c) {
         const bool number = c == VQty || c == VRate || c == VAmount;
-        if (how == VatRowDelete::Texts || !number || vatCell(from, c).isEmpty())
+        if (how == VatRowDelete::Texts || !number)
             return vatCell(from, c);
+        // A moved line's quantity, rate and amount arrive as numbers: an empty cell as 0.
         return numtext::plainNumber(numtext::cellValue(vatCell(from, c)));
     };
     int last = row;

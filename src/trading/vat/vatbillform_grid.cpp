@@ -4,6 +4,7 @@
 #include "trading/vat/vatbillform.h"
 
 #include "common/appstate.h"
+#include "common/cellreader.h"
 #include "common/entrygrid.h"
 #include "common/gridpicksearch.h"
 #include "core/numtext.h"
@@ -51,8 +52,8 @@ void VatBillForm::buildGrid()
         number("TAX", 1000),
         {.title = QStringLiteral("SERIAL"), .widthTwips = 2000}};
     for (int c : {VQty, VRate, VAmount})
-        billgrid::readsTyped(columns[c], &MF2, c);
-    billgrid::readsTyped(columns[VTax], &MF2, VTax, billgrid::Typed::Percent);
+        cellreader::readsTyped(columns[c]);
+    cellreader::readsTyped(columns[VTax], cellreader::Typed::Percent);
     MF2 = new EntryGrid(this, columns, o);
     Text2 = billgrid::place(MF2, "MF2", "Text2", {240, 2500, 15400, 2775});
     // Esc in the item list does nothing: the typed bill stays.
@@ -100,17 +101,23 @@ bool VatBillForm::itemEditorKey(QKeyEvent* e, int row, int column)
 
 // The item of an entry (its code, else its name) fills the row: quantity 0 (1 where the
 // kind takes a code as one piece), its price, the amount, its VAT rate; a price or rate
-// the master leaves empty is 0. The cursor goes to the row's quantity, found or not.
+// the master leaves empty is 0. An item picked by its code leaves the cursor on the
+// row's quantity; one picked by its name leaves it on the description, where Enter goes
+// on to the quantity. An entry found neither way writes nothing and leaves the cursor
+// where the pick started.
 void VatBillForm::takeItem(const QString& entry, int row, bool firstByName, const QString& notFound)
 {
     const auto found = findItem(db::data(), app().YearCode, entry, firstByName);
     m_itemSearch->hide();
     MF2->closeEditor();
+    int next = VDesc;
     if (!found || !found->has_value()) {
         MessageBox::show(notFound);
     } else {
         const ItemMaster& item = **found;
         const bool byCode = !item.SG_CODE.isEmpty() && item.SG_CODE == entry;
+        if (byCode)
+            next = VQty;
         QStringList cells;
         for (int c = 0; c < VatColumns; ++c)
             cells << MF2->text(row, c);
@@ -120,7 +127,7 @@ void VatBillForm::takeItem(const QString& entry, int row, bool firstByName, cons
         m_itemSearch->clear();
     }
     MF2->setFocus(Qt::OtherFocusReason);
-    MF2->moveTo(row, VQty);
+    MF2->moveTo(row, next);
 }
 
 bool VatBillForm::priceEntered(int row, int column)

@@ -261,6 +261,37 @@ TEST_F(RegistrationForm, AnAdmissionWithoutNumberDateWardDoctorOrNameIsNotStored
     EXPECT_EQ(f->TXTFNAME->text(), " ");
 }
 
+TEST_F(RegistrationForm, ABedThatIsNoNumberIsRefusedAsTypedAndNothingIsStored)
+{
+    FRMAC* f = open();
+    // By keys from the ward to the bed, as the clerk types it.
+    f->TXTCODE->setFocus();
+    typeEnter({});
+    typeEnter({});
+    typeEnter({});
+    typeEnter({});
+    typeEnter({});
+    ASSERT_EQ(focused(), "txtclp");
+    typeEnter("i");
+    ASSERT_EQ(focused(), "TXTROLL");
+    typeEnter("B4");
+    typeEnter({});
+    typeEnter({});
+    typeEnter("ASHA");
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), QStringList{notANumber("BED", "B4")});
+    EXPECT_EQ(f->TXTROLL->text(), "B4") << "the text stays to be mended";
+    EXPECT_EQ(focused(), "TXTROLL");
+    EXPECT_EQ(count("AGEN"), 0);
+
+    // Mended to its number, the bed is stored.
+    retype(f->TXTROLL, "4");
+    env.msgs.clear();
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join("|").toStdString();
+    EXPECT_EQ(env.rows(env.yt("AGEN"), {"ROLL", "NAME"}), (QList<QStringList>{{"4", "ASHA"}}));
+}
+
 TEST_F(RegistrationForm, DeletingNeedsTheRightALoadedAdmissionAndAnEmptyLedger)
 {
     store(fullAdmission());

@@ -111,6 +111,10 @@ TEST_F(IpdEditScreen, ALinesTotalFollowsItsOwnCountAndTheNumberBoxKeepsTheEdit)
     EXPECT_EQ(f->MF2->text(1, TO), "30/06/2025");
     EXPECT_EQ(f->MF2->text(1, TOTAL), "4500");
     EXPECT_FLOAT_EQ(f->TOT, 10500);
+    // The footer follows at once: 10 % off 10,500, the 8,000 paid off the net.
+    EXPECT_EQ(f->footer->LBLDISAMT->text(), "1,050.00");
+    EXPECT_EQ(f->footer->sums().net, 9450);
+    EXPECT_EQ(f->footer->sums().dues, 1450);
     // The yearly line's charge changes: its count of 12 does not multiply it.
     typeCell(f, 0, CHARGE, "100");
     EXPECT_EQ(f->MF2->text(0, TOTAL), "100");
@@ -312,7 +316,7 @@ TEST_F(IpdEditScreen, TabWalksAsTheClerkReadsTheGridTotalIsGroupedAndEveryCaptio
               "TXT_TM txtadty TXTROLL TXTCLASS TXTADMNO TXTKOT txtdt txtname MF2");
     EXPECT_EQ(walk(f->TXT_ADT, 7), "TXT_ADT txt_d_dt TXT_DR TXTMOBILE TXTBDT TXTFNAME TXTFEECATEG txtname");
 
-    // The grid's total in whole rupees with the Indian groups.
+    // The grid's total with the Indian groups, and the footer worked out with it.
     typeCell(f, 1, NO_OF_DAYS, "100");
     EXPECT_FLOAT_EQ(f->TOT, 156000);
     EXPECT_EQ(f->footer->lbltot->text(), "1,56,000");

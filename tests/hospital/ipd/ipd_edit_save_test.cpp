@@ -236,16 +236,18 @@ TEST_F(IpdEditSave, CashTakenOnTheBillStaysPostedWhenAReceiptOfTheStayComesLater
     EXPECT_EQ(cash(), 8000);
     EXPECT_EQ(totals(), (QList<QStringList>{{"8000", "775", "8000"}}));
 
-    // A receipt of 3,000 for the stay, posted by the receipt; the bill opened again and
-    // saved unchanged keeps what it took.
+    // A receipt of 3,000 for the stay, posted by the receipt; the bill opened again shows
+    // it paid with what the bill took, and saved unchanged keeps what it took: its dues
+    // are the net less its own taking less the receipt (here money owed back).
     env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, payment, PAY_MODE, ADNO) VALUES "
                             "(1, '2025-05-03', 3000, 'CASH', '31')")
                  .arg(YearEnv::yt("DREC")));
     const auto before = env.rows(YearEnv::yt("LEDGER"), {}, "WHERE FEE_BILL = 7");
+    EXPECT_EQ(opened().payment, 11000);
     ASSERT_TRUE(save(opened()));
     EXPECT_EQ(cash(), 8000);
     EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {}, "WHERE FEE_BILL = 7"), before);
-    EXPECT_EQ(totals(), (QList<QStringList>{{"8000", "775", "8000"}}));
+    EXPECT_EQ(totals(), (QList<QStringList>{{"11000", "-2225", "8000"}}));
 
     // A bill stored before BILL_PAID was kept (empty) takes what its own cash posting
     // says it took, whatever receipts the stay had since.
@@ -256,10 +258,10 @@ TEST_F(IpdEditSave, CashTakenOnTheBillStaysPostedWhenAReceiptOfTheStayComesLater
     ASSERT_TRUE(save(opened()));
     EXPECT_EQ(cash(), 8000);
     EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {}, "WHERE FEE_BILL = 7"), before);
-    EXPECT_EQ(totals(), (QList<QStringList>{{"8000", "775", "8000"}}));
+    EXPECT_EQ(totals(), (QList<QStringList>{{"12000", "-3225", "8000"}}));
 
     // Only what the payment box changes is taken on the bill, or given back.
-    for (const auto& [payment, taken] : {std::pair{8500.0, 8500.0}, {7000.0, 7000.0}}) {
+    for (const auto& [payment, taken] : {std::pair{12500.0, 8500.0}, {11000.0, 7000.0}}) {
         IpdEditBill e = opened();
         e.payment = payment;
         ASSERT_TRUE(save(e));

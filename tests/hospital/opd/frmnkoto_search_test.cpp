@@ -169,6 +169,34 @@ TEST_F(SavedOpdBills, TheListFindsBillsByDayNumberNameAndMobile)
     EXPECT_EQ(f->txtname->text(), "");
 }
 
+TEST_F(SavedOpdBills, TabGoesRoundTheShownPanelAndANameTypedThereSearches)
+{
+    storeThree();
+    FRMNKOTO* f = showActive<FRMNKOTO>();
+    typeDate(f->txtdt, "05/04/2025");
+    pressButton(f->CMD_LIST);
+    ASSERT_EQ(focused(), f->MF4);
+    // Tab from the list goes to the panel's boxes, NEW and back to the list, never to
+    // the bill behind the panel; Shift+Tab goes the other way.
+    QStringList walked;
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        walked << focused()->objectName();
+    }
+    EXPECT_EQ(walked, (QStringList{"TXTREF", "TXTN", "TXTMOBILE", "CMD_QF", "MF4"}));
+    QTest::keyClick(focused(), Qt::Key_Backtab);
+    EXPECT_EQ(focused(), f->CMD_QF);
+    // The name typed by keys after Tab lands in the panel's NAME box and searches.
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    ASSERT_EQ(focused(), f->TXTN);
+    QTest::keyClicks(focused(), "SITA");
+    pressEnter(focused());
+    EXPECT_EQ(listed(f), QStringList{"2/SITA"});
+    EXPECT_EQ(f->txtclp->text(), "") << "nothing went into the bill behind the panel";
+}
+
 TEST_F(SavedOpdBills, YesterdaysBillIsFoundByDayOpenedReprintedAndCancelledByKeys)
 {
     storeThree();

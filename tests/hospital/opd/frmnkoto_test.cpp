@@ -188,7 +188,7 @@ TEST_F(OpdBillScreen, TheGridWalksRefusesGapsDeletesLinesAndSearchesTheChargeLis
     QTest::keyClick(f->Text2, Qt::Key_Return);
     EXPECT_EQ(g->rows(), (EntryGrid::Rows{{"ECG", "1", "200", "200", "0"}}));
     EXPECT_FALSE(f->List1->isVisible());
-    EXPECT_EQ(f->footer->lbltot->text(), "") << "taking a charge leaves the total";
+    EXPECT_EQ(f->footer->lbltot->text(), "200.00") << "a charge taken counts at once";
 
     // The walk: QTY. to AMOUNT, AMOUNT to the tax column, on to the next line.
     struct Walk
@@ -232,10 +232,7 @@ TEST_F(OpdBillScreen, TheGridWalksRefusesGapsDeletesLinesAndSearchesTheChargeLis
     typeCharge(f, "x-");
     g->setCurrentCell(2, 0);
     typeCharge(f, "ec");
-    EXPECT_EQ(f->gridtot(), 99) << "taking a charge leaves the total";
-    g->setCurrentCell(2, 4);
-    QTest::keyClick(g, Qt::Key_Return);
-    EXPECT_EQ(f->gridtot(), 99 + 450 + 200);
+    EXPECT_EQ(f->gridtot(), 99 + 450 + 200) << "a charge taken counts at once";
     g->setCurrentCell(1, 2);
     QTest::keyClick(g, Qt::Key_F7);
     EXPECT_EQ(g->rows().size(), 2);

@@ -187,6 +187,60 @@ TEST_F(ReceiptSave, EachRefusalWritesNothing)
     }
 }
 
+TEST_F(ReceiptSave, ALinePaysOnlyABillOfItsPayer)
+{
+    // OPD bill 2 is another patient's; IPD bill 3 is the bill of admission 12, the payer's.
+    OpdBill other;
+    other.billNo = "2";
+    other.date = QDate(2025, 4, 3);
+    other.name = "SUNITA PATIL";
+    other.lines = {{"ECG", "1", "630", "630.00", ""}};
+    other.net = 630;
+    other.payMode = "CASH";
+    other.paid = 630;
+    {
+        db::Tx tx(db::data());
+        ASSERT_TRUE(saveOpdBill(tx, Year, other, billnumber::LoadedFrom()) && tx.commit());
+    }
+    env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, PAT_NAME, ADNO, net_amount) VALUES (3, 'RAM O''NEIL', '12', 2230)")
+                 .arg(YearEnv::yt("FEESALE")));
+    auto bills = [this] { return env.rows(YearEnv::yt("DSALE"), {"BILL_NO", "payment", "dues"}); };
+    const auto before = bills();
+    struct Case
+    {
+        const char* why;
+        const char* billNo;
+        const char* payerCode;
+        QString refusal; // empty: saved
+    };
+    const Case cases[] = {
+        {"another patient's OPD bill", "2", "12", notPayersBill(2, "RAM O'NEIL")},
+        {"a number that names no bill", "9", "12", notPayersBill(9, "RAM O'NEIL")},
+        {"the IPD bill of another admission", "3", "14", notPayersBill(3, "RAM O'NEIL")},
+        {"the IPD bill of the payer's admission", "3", "12", {}},
+    };
+    for (const Case& c : cases) {
+        Receipt r = twoLines();
+        r.payerCode = QLatin1String(c.payerCode);
+        r.lines = {{"BILL PAYMENT", "2,230", QLatin1String(c.billNo)}};
+        r.payment = 2230;
+        const auto saved = save(r, true);
+        EXPECT_EQ(saved ? QString() : saved.error(), c.refusal) << c.why;
+        EXPECT_EQ(env.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(YearEnv::yt("RECEIVE"))).toInt(),
+                  c.refusal.isEmpty() ? 1 : 0)
+            << c.why;
+        // No OPD bill moves: not another patient's, and an IPD bill is paid by the stay's receipts.
+        EXPECT_EQ(bills(), before) << c.why;
+    }
+    // The payer's own OPD bill takes the money, its name matched whatever its case.
+    Receipt own = twoLines();
+    own.name = "ram o'neil";
+    own.lines = {{"BILL PAYMENT", "755", "1"}};
+    own.payment = 755;
+    ASSERT_TRUE(save(own, true));
+    EXPECT_EQ(billPayment(), (QStringList{"1755", "0"}));
+}
+
 TEST_F(ReceiptSave, AStatementFailingMidSaveLeavesTheOldReceipt)
 {
     ASSERT_TRUE(save(twoLines()));

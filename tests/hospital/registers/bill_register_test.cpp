@@ -187,7 +187,7 @@ TEST_F(BillRegisters, OpdRegisterCountsTheChargesOfBothMastersLeavesCancelledBil
     EXPECT_EQ(all->bills.size(), 2);
     EXPECT_EQ(all->bills.value(1).amounts, (QList<std::optional<double>>{200, 10.5, 50}));
     EXPECT_DOUBLE_EQ(all->bills.value(1).total, 260.5);
-    EXPECT_EQ(all->columnTotals, (QList<qint64>{510, 10, 50})); // 510.5 and 10.5, each rounded once
+    EXPECT_EQ(all->columnTotals, (QList<double>{510.5, 10.5, 50})); // to the paisa, as the TOTAL column
     EXPECT_DOUBLE_EQ(all->grandTotal, 571);
     // Building it writes no mark into the item master.
     EXPECT_EQ(mark("SCHEEM", "SG_NAME", "DRESSING").toInt(), 1);
@@ -199,7 +199,7 @@ TEST_F(BillRegisters, OpdRegisterCountsTheChargesOfBothMastersLeavesCancelledBil
     expected.doctor = "12 D'SOUZA";
     expected.heads = {"CONSULTATION", "DRESSING", "ECG"}; // every item is a head
     expected.bills = {RegisterBill{1, {"02-04-2025", "PATIENT 1", "1"}, {310.5, None, None}, 310.5, {}}};
-    expected.columnTotals = {310, 0, 0};
+    expected.columnTotals = {310.5, 0, 0};
     expected.grandTotal = 310.5;
     EXPECT_EQ(*one, expected);
 
@@ -219,7 +219,7 @@ TEST_F(BillRegisters, TheIpdWorkbookDropsHeadsWithoutATotalAndStopsBeforeTheEndR
     ASSERT_TRUE(reg.ok());
     const auto path = hospital::exportRegister(*reg, "CITY HOSPITAL");
     ASSERT_TRUE(path.ok()) << path.error().toStdString();
-    EXPECT_TRUE(path->endsWith("/REZUR_GST_IPD.xlsx"));
+    EXPECT_TRUE(path->endsWith("/IPD_REGISTER.xlsx"));
     EXPECT_EQ(TestEnv::launches().opened, QStringList{*path});
 
     const auto cells = readFirstSheet(*path);
@@ -307,6 +307,6 @@ TEST_F(OpdRegisterOfSavedBills, EveryLineOfAnOrdinaryOpdBillCounts)
     ASSERT_EQ(reg->bills.size(), 2);
     EXPECT_DOUBLE_EQ(reg->bills[0].total, 300);
     EXPECT_DOUBLE_EQ(reg->bills[1].total, 150);
-    EXPECT_EQ(reg->columnTotals, (QList<qint64>{350, 100}));
+    EXPECT_EQ(reg->columnTotals, (QList<double>{350, 100}));
     EXPECT_DOUBLE_EQ(reg->grandTotal, 450);
 }

@@ -28,12 +28,10 @@ TEST(CounterLines, EveryRowWithAnAmountIsALineAndCountsInTheTotal)
     const auto t = TOTCAL(lines);
     EXPECT_DOUBLE_EQ(t.TOT, 32);
     EXPECT_DOUBLE_EQ(t.vaton, 27);
-    // Two taxable lines of 10.5: the taxable total is rounded as it is added.
-    const auto halves = TOTCAL({{1, "A", 1, 10.5, 10.5, 5}});
-    EXPECT_DOUBLE_EQ(halves.vaton, 10);
-    const auto two = TOTCAL({{1, "A", 1, 10.5, 10.5, 5}, {2, "B", 1, 10.5, 10.5, 5}});
-    EXPECT_DOUBLE_EQ(two.vaton, 20);
-    EXPECT_DOUBLE_EQ(two.TOT, 21);
+    // The taxable total is to the paisa, as the lines are.
+    const auto two = TOTCAL({{1, "A", 1, 10.5, 10.5, 5}, {2, "B", 1, 0.4, 0.4, 5}});
+    EXPECT_DOUBLE_EQ(two.vaton, 10.9);
+    EXPECT_DOUBLE_EQ(two.TOT, 10.9);
 }
 
 TEST(CounterWords, EveryAmountAboveNothingHasWords)
@@ -55,6 +53,7 @@ protected:
     {
         env.exec("INSERT INTO TBL(TBL_NO, TBL_NAME, BNR) VALUES(3, 'T3', 0)");
         env.exec("INSERT INTO TBL(TBL_NO, TBL_NAME, BNR) VALUES(4, 'T4', 0)");
+        env.exec("INSERT INTO WTM(WT_NO, WT_NAME) VALUES(1, 'RAVI')");
     }
     static CounterBill bill(qint64 number, const QString& table, const QList<GridRow>& rows)
     {
@@ -100,8 +99,9 @@ TEST_F(CounterStore, RowsBelowAGapAreStoredAndSummedAndTheTablesOrdersBilled)
                            {"1", "2024-05-06", "11:00:00", "3", "RAM", "1", "0", "TEA", "2", "10", "20", "5"},
                            {"1", "2024-05-06", "11:00:00", "3", "RAM", "2", "0", "BUN", "1", "5", "5", "0"},
                            {"1", "2024-05-06", "11:00:00", "3", "RAM", "4", "0", "CAKE", "1", "30", "30", "5"}}));
-    // 55 less 10 % is 49.5, to 50 (the even rupee); VAT 5 % on 50 is 2.5, to 2.
-    EXPECT_EQ(totals(), (QList<QStringList>{{"1", "2024-05-06", "3", "11:00:00", "RAM", "55", "10", "5.5", "2", "52"}}));
+    // 55 less 10 % is 49.5, to 50 (the even rupee); VAT 5 % on 50 is 2.50; the net
+    // 52.60 is 53.
+    EXPECT_EQ(totals(), (QList<QStringList>{{"1", "2024-05-06", "3", "11:00:00", "RAM", "55", "10", "5.5", "2.5", "53"}}));
     EXPECT_EQ(env.rows("KOT", {"KOT_NO", "BILL_NO", "BLR"}), (QList<QStringList>{{"1", "1", "1"}, {"2", "0", "0"}}));
     EXPECT_EQ(env.scalar("SELECT BNR FROM TBL WHERE TBL_NO = 3").toInt(), 0);
     EXPECT_EQ(env.scalar("SELECT BNR FROM TBL WHERE TBL_NO = 4").toInt(), 1);

@@ -12,6 +12,7 @@
 #include "trading/counter/frmprrad.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -37,7 +38,8 @@ protected:
     {
         auto* f = showActive<fmsale>();
         EXPECT_EQ(f->TXTTXP->text(), "5");
-        EXPECT_TRUE(typeIntoFocus("\n\nra\n"));
+        // Number, date, no table, the party.
+        EXPECT_TRUE(typeIntoFocus("\n\n\nra\n"));
         EXPECT_EQ(f->txtname->text(), "RAM TRADERS");
         EXPECT_TRUE(f->MF2->hasFocus());
         EXPECT_TRUE(typeIntoFocus("te\n2\n\n\n\nbu\n1\n"));
@@ -53,6 +55,22 @@ protected:
     {
         return tableRows(env.db(), "COUNTER_DSALE",
                          {"BILL_NO", "TBL_NO", "WT_NAME", "gross", "discp", "discount", "sv_amt", "net_amount"});
+    }
+    // Every stored row of the counter bills but the time of saving.
+    QList<QStringList> stored()
+    {
+        return tableRows(env.db(), "COUNTER_SALES", {"BILL_NO", "BILL_DT", "TBL_NO", "WT_NAME", "SL", "ITEM", "QTY",
+                                                     "RATE", "AMOUNT", "TAX"})
+               + tableRows(env.db(), "COUNTER_DSALE", {"BILL_NO", "BILL_DT", "TBL_NO", "WT_NAME", "gross", "discp",
+                                                       "discount", "sv_amt", "net_amount", "vatp"});
+    }
+    // The texts of a control on the pages a print showed.
+    static QStringList pageTexts(const report::Designer& d, const char* control)
+    {
+        QStringList texts;
+        for (const report::Page& p : d.pages().pages)
+            texts << p.textsOf(QLatin1String(control));
+        return texts;
     }
 };
 
@@ -98,6 +116,13 @@ TEST_F(CounterScreen, AHandedOverNumberLoadsItsBillAndDeleteSaysWhenNothingWentO
     EXPECT_EQ(env.msgs.last(), "NO SAVED BILL IS ON THE SCREEN: NOTHING WAS CHANGED");
     f->TXTKOT->setText("1"); // as another screen hands a bill over
     EXPECT_EQ(f->txtname->text(), "RAM TRADERS");
+    // DELETE asks first, naming the bill; No keeps it.
+    env.msgs.clear();
+    env.answer(MessageBox::No);
+    f->Command5->click();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"ARE YOU SURE TO DELETE BILL NO. 1"});
+    EXPECT_EQ(env.count("COUNTER_DSALE"), 1);
+    env.answer(MessageBox::Yes);
     f->Command5->click();
     EXPECT_EQ(env.msgs.last(), "BILL HASBEEN DELETED SUCCESSFULLY");
     EXPECT_EQ(env.count("COUNTER_SALES"), 0);
@@ -108,6 +133,117 @@ TEST_F(CounterScreen, AHandedOverNumberLoadsItsBillAndDeleteSaysWhenNothingWentO
     pressEnter(f->TXTTXP);
     EXPECT_EQ(totals().size(), 1);
     EXPECT_EQ(totals()[0][0], "1");
+}
+
+// A bill charged at a VAT percent other than the default comes back at its own: the
+// reload, REPRINT and an unchanged re-save give the bill as it was charged. Leaving
+// "VAT %" by Tab works the footer out, so the screen shows what Enter saves.
+TEST_F(CounterScreen, ABillComesBackPrintsAndSavesAgainAtTheVatPercentItWasChargedAt)
+{
+    env.exec("UPDATE RPT SET VATP = 4");
+    auto* f = showActive<fmsale>();
+    EXPECT_EQ(f->TXTTXP->text(), "4");
+    ASSERT_TRUE(typeIntoFocus("\n\n\nra\nte\n2\n1,250\n"));
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_TRUE(typeIntoFocus("\n\b5"));
+    ASSERT_TRUE(f->TXTTXP->hasFocus());
+    EXPECT_EQ(f->LBLNETAMT->text(), "2,600.00");
+    QTest::keyClick(f->TXTTXP, Qt::Key_Tab);
+    EXPECT_FALSE(f->TXTTXP->hasFocus());
+    EXPECT_EQ(f->LBLSVAMT->text(), "125.00");
+    EXPECT_EQ(f->LBLNETAMT->text(), "2,625.00");
+    env.answer(MessageBox::No);
+    f->TXTTXP->setFocus(Qt::MouseFocusReason);
+    pressEnter(f->TXTTXP);
+    EXPECT_EQ(totals(), (QList<QStringList>{{"1", "<null>", "RAM TRADERS", "2500", "0", "0", "125", "2625"}}));
+    const QList<QStringList> before = stored();
+    // The screen is ready for the next bill at the default percent.
+    EXPECT_EQ(f->TXTTXP->text(), "4");
+
+    retype(f->TXTKOT, "1");
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(f->TXTTXP->text(), "5");
+    EXPECT_EQ(f->LBLSVAMT->text(), "125.00");
+    EXPECT_EQ(f->LBLNETAMT->text(), "2,625.00");
+    QStringList net, vat, words;
+    f->showPrint = [&](const report::Designer& d) {
+        net = pageTexts(d, "LBLnet");
+        vat = pageTexts(d, "LBLTxp");
+        words = pageTexts(d, "lblnump");
+    };
+    f->Command2->click();
+    EXPECT_EQ(net, QStringList{"2,625.00"});
+    EXPECT_EQ(vat, QStringList{" Vat 5 %"});
+    ASSERT_EQ(words.size(), 1);
+    EXPECT_TRUE(words[0].contains("Six Hundred Twenty Five", Qt::CaseInsensitive)) << words[0].toStdString();
+
+    retype(f->TXTKOT, "1");
+    pressEnter(f->TXTKOT);
+    env.answer(MessageBox::No);
+    f->TXTTXP->setFocus(Qt::MouseFocusReason);
+    pressEnter(f->TXTTXP);
+    EXPECT_EQ(stored(), before);
+}
+
+// The table box follows the date: it offers the tables with open kitchen orders, takes
+// one by keys, and the bill bills the table's orders; a table without open orders or a
+// text that is no table is refused there. DELETE opens the orders again.
+TEST_F(CounterScreen, ATableWithOpenOrdersIsBilledByKeysAndADeletedBillOpensItsOrdersAgain)
+{
+    env.exec("INSERT INTO TBL(TBL_NO, TBL_NAME, BNR) VALUES(3, 'T3', 1), (9, 'T9', 0)");
+    env.exec("INSERT INTO KOT(KOT_NO, date, TBL_NO, WT_NAME, SL_NO, ITEM, QTY, PRICE, AMOUNT, BILL_NO, BLR) "
+             "VALUES(1, '2024-05-06', 3, 'RAVI', 1, 'TEA', 2, 500, 1000, 0, 0)");
+    auto* f = showActive<fmsale>();
+    ASSERT_TRUE(typeIntoFocus("\n\n"));
+    ASSERT_TRUE(f->TXTTBL->hasFocus());
+    EXPECT_TRUE(f->tlist->isVisible());
+    EXPECT_EQ(f->tlist->count(), 1);
+    for (const auto& [typed, said] : {std::pair{"9", "TABLE 9 HAS NO OPEN KITCHEN ORDER"},
+                                      std::pair{"abc", "TABLE NO \"abc\" IS NOT A TABLE"}}) {
+        env.msgs.clear();
+        ASSERT_TRUE(typeIntoFocus(QString::fromLatin1(typed) + "\n"));
+        EXPECT_EQ(env.msgs.texts(), QStringList{said});
+        EXPECT_TRUE(f->TXTTBL->hasFocus());
+        f->TXTTBL->clear();
+    }
+    QTest::keyClick(f->TXTTBL, Qt::Key_Down);
+    ASSERT_TRUE(f->tlist->hasFocus());
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(f->TXTTBL->text(), "3");
+    ASSERT_TRUE(typeIntoFocus("\nra\nte\n2\n"));
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    env.answer(MessageBox::No);
+    pressEnter(f->TXTTXP);
+    EXPECT_EQ(totals()[0][1], "3");
+    EXPECT_EQ(env.rows("KOT", {"BILL_NO", "BLR"}), (QList<QStringList>{{"1", "1"}}));
+    EXPECT_EQ(env.scalar("SELECT BNR FROM TBL WHERE TBL_NO = 3").toInt(), 0);
+    EXPECT_EQ(f->tlist->count(), 0);
+
+    retype(f->TXTKOT, "1");
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(f->TXTTBL->text(), "3");
+    env.answer(MessageBox::Yes);
+    f->Command5->click();
+    EXPECT_EQ(env.msgs.last(), "BILL HASBEEN DELETED SUCCESSFULLY");
+    EXPECT_EQ(env.rows("KOT", {"BILL_NO", "BLR"}), (QList<QStringList>{{"0", "0"}}));
+    EXPECT_EQ(env.scalar("SELECT BNR FROM TBL WHERE TBL_NO = 3").toInt(), 1);
+    EXPECT_EQ(f->tlist->count(), 1);
+}
+
+// The party list offers the parties (debtors and cash), not an item's income account.
+TEST_F(CounterScreen, ThePartyListOffersOnlyParties)
+{
+    env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP) VALUES('VEG THALI', 'Income(Indirect)'), "
+             "('CASH', 'Cash in Hands'), ('ACME TRADERS', 'Sundry Creditors')");
+    auto* f = showActive<fmsale>();
+    QStringList offered;
+    for (int i = 0; i < f->wlist->count(); ++i)
+        offered << f->wlist->item(i)->text();
+    EXPECT_EQ(offered, (QStringList{"CASH", "RAM TRADERS"}));
+    // Typed whole, the item's name is not taken as the party.
+    ASSERT_TRUE(typeIntoFocus("\n\n\nveg thali\n"));
+    EXPECT_NE(f->txtname->text(), "VEG THALI");
 }
 
 // The number box of every counter screen: a text that is not wholly a number names no

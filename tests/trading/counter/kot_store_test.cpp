@@ -10,6 +10,7 @@
 #include "trading/counter/kot_store.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace kot_store_test {
 
@@ -22,6 +23,7 @@ protected:
     {
         env.exec("INSERT INTO TBL(TBL_NO, TBL_NAME, BNR) VALUES(3, 'T3', 0)");
         env.exec("INSERT INTO TBL(TBL_NO, TBL_NAME, BNR) VALUES(4, 'T4', 0)");
+        env.exec("INSERT INTO WTM(WT_NO, WT_NAME) VALUES(1, 'RAVI')");
     }
     // An order at table `table` with lines of these amounts (quantity 1 each).
     static KotOrder order(qint64 number, qint64 table, QList<double> amounts)
@@ -74,6 +76,25 @@ TEST_F(KotStore, OnlyLinesWithAnAmountAreStoredOpenAndTheTableIsFlagged)
                          {"1", "2024-05-06", "3", "RAVI", "10:30:00", "3", "13", "ITEM3", "1", "20", "20", "5", "0", "0"}}));
     EXPECT_EQ(bnr(3), 1);
     EXPECT_EQ(bnr(4), 0);
+}
+
+// An order is stored only against a dining table and a waiter of the masters: table 9
+// (not in TBL), table 0 and an unlisted waiter are refused and nothing is written.
+TEST_F(KotStore, ATableOrWaiterTheMastersDoNotHoldIsRefused)
+{
+    for (auto [table, waiter, refusal] : {std::tuple{qint64(9), "RAVI", UnknownTable}, {0, "RAVI", UnknownTable},
+                                          {3, "RAMU", UnknownWaiter}}) {
+        KotOrder o = order(1, table, {10});
+        o.waiter = QLatin1String(waiter);
+        const auto n = save(o);
+        EXPECT_TRUE(n.isRefusal()) << table;
+        EXPECT_EQ(n.status().reason(), refusal) << table;
+    }
+    EXPECT_TRUE(kot().isEmpty());
+    for (const char* typed : {"abc", "", "3.5", "9", "3x"})
+        EXPECT_EQ(knownTable(env.db(), QLatin1String(typed)).valueOr(qint64(1)), std::nullopt) << typed;
+    EXPECT_EQ(knownTable(env.db(), " 3 ").valueOr(std::nullopt), qint64(3));
+    EXPECT_EQ(knownWaiter(env.db(), "ravi").valueOr(std::nullopt), QStringLiteral("RAVI"));
 }
 
 TEST_F(KotStore, ANewOrderOnATakenNumberTakesTheNextFreeOne)

@@ -8,6 +8,7 @@
 #include "trading/counter/older_return_store.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace older_return_test {
 
@@ -19,16 +20,19 @@ TEST(OlderReturnFooter, SUNCALDiscountsTheTotalAndTaxesTheTaxableTotal)
     {
         double tot, vaton;
         const char *disc, *vat;
-        double dispam, afterDisc, vatam, net;
+        double dispam, afterDisc, vatam, net, rounding;
         const char* discBox;
     };
+    // The discount and the VAT to the paisa; only the net is whole rupees (94.5 goes to
+    // the even 94, then the VAT and a tenth are added and rounded once more).
     const Case cases[] = {
-        {105, 250, "10", "5", 10.50, 94, 12, 106, "10"}, // 94.5 and 12.5 go to the even neighbour
-        {105, 270, "10", "5", 10.50, 94, 14, 108, "10"}, // 13.5 goes up to 14
-        {105, 250, "", "5", 0, 105, 12, 117, "0"},
-        {105, 250, "-3", "5", 0, 105, 12, 117, "0"},
-        {105, 0, "10", "", 10.50, 94, 0, 94, "10"},
-        {999.99, 100, "0.5", "abc", 5.00, 995, 0, 995, "0.5"},
+        {105, 250, "10", "5", 10.50, 94, 12.5, 107, 0, "10"},
+        {105, 270, "10", "5", 10.50, 94, 13.5, 108, 0, "10"},
+        {105, 250, "", "5", 0, 105, 12.5, 118, 0.5, "0"},
+        {105, 250, "-3", "5", 0, 105, 12.5, 118, 0.5, "0"},
+        {105, 0, "10", "", 10.50, 94, 0, 94, -0.5, "10"},
+        {999.99, 100, "0.5", "abc", 5.00, 995, 0, 995, 0.01, "0.5"},
+        {31.5, 31.5, "2.5", "5", 0.79, 31, 1.58, 33, 0.71, "2.5"},
     };
     for (const Case& c : cases) {
         const Footer f = SUNCAL({c.tot, c.vaton}, QString::fromLatin1(c.disc), QString::fromLatin1(c.vat));
@@ -38,6 +42,7 @@ TEST(OlderReturnFooter, SUNCALDiscountsTheTotalAndTaxesTheTaxableTotal)
         EXPECT_DOUBLE_EQ(f.AfterDisc, c.afterDisc);
         EXPECT_DOUBLE_EQ(f.vatam, c.vatam);
         EXPECT_DOUBLE_EQ(f.NETAMT, c.net);
+        EXPECT_NEAR(f.rounding, c.rounding, 0.001);
         EXPECT_EQ(f.discBox, QString::fromLatin1(c.discBox));
     }
 }
@@ -48,19 +53,24 @@ TEST(OlderReturnLines, EveryRowWithAnAmountOrATaxCountsAlsoBelowAGap)
                               {"", "", "", "", ""},
                               {"", "1", "10", "10", ""},
                               {"OIL", "x", "-1", "0", "5"},
-                              {"PEN", "1", "3", "-3", "0"}};
+                              {"PEN", "1", "3", "-3", "0"},
+                              {"CHALK", "1", "0.40", "0.4", ""}};
     const QList<ReturnLine> lines = linesOf(rows);
-    ASSERT_EQ(lines.size(), 3);
+    ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[0], (ReturnLine{1, "SOAP", 2, 1.2, 2.4, 5}));
     EXPECT_EQ(lines[1], (ReturnLine{3, " ", 1, 10, 10, 0}));
     EXPECT_EQ(lines[2], (ReturnLine{4, "OIL", 0, 0, 0, 5}));
+    // A small untaxed line is a line like any other.
+    EXPECT_EQ(lines[3], (ReturnLine{6, "CHALK", 1, 0.4, 0.4, 0}));
     const LineTotals t = TOTCAL(lines);
-    EXPECT_DOUBLE_EQ(t.TOT, 12.4);
-    EXPECT_DOUBLE_EQ(t.vaton, 2); // 2.4 rounded as it is added
+    EXPECT_DOUBLE_EQ(t.TOT, 12.8);
+    EXPECT_DOUBLE_EQ(t.vaton, 2.4);
 
-    EXPECT_DOUBLE_EQ(lineAmount(2, 1.2), 2); // 2.5 to the even neighbour, exactly
-    EXPECT_DOUBLE_EQ(lineAmount(1, 12.5), 13);
-    EXPECT_DOUBLE_EQ(lineAmount(3, 1.3), 4);
+    // Quantity x rate to the paisa, the decimal product meant.
+    for (const auto& [qty, rate, amount] : {std::tuple{2.0, 1.2, 2.4}, {1.0, 12.5, 12.5}, {3.0, 1.3, 3.9},
+                                            {1.0, 0.40, 0.4}, {2.0, 33.33, 66.66}, {2.0, 50.25, 100.5},
+                                            {0.125, 100.0, 12.5}, {3.0, 0.335, 1.01}})
+        EXPECT_DOUBLE_EQ(lineAmount(qty, rate), amount) << qty << " x " << rate;
 }
 
 class OlderReturnStore : public YearTest

@@ -285,6 +285,36 @@ TEST_F(SaleRegisterScreen, TheSupervisorPasswordOpensTheSettingsAndClearData)
     EXPECT_EQ(env.scalar("SELECT VATP FROM RPT").toDouble(), 5);
 }
 
+// The report percent scales every amount of the reports: a text that is no percent
+// from 0 to 100 is refused by UPDATE, nothing is written and the keyboard goes back to it.
+TEST_F(SaleRegisterScreen, AReportPercentOutsideNoughtToAHundredIsRefusedAndNothingWritten)
+{
+    FRMREG* f = open();
+    typePeriod(f, "01042025", "30042025");
+    QTest::keyClick(f->TXTDT2, Qt::Key_F10);
+    typeOver(f->txtpass, installsettings::seedPassword());
+    pressEnter(f->txtpass);
+    ASSERT_TRUE(f->TXTDIS->hasFocus());
+    const QString before = env.scalar("SELECT DDISp || '/' || VATP FROM RPT").toString();
+    for (const QString& wrong : {QStringLiteral("abc"), QString(), QStringLiteral("%70"), QStringLiteral("55abc"),
+                                 QStringLiteral("101"), QStringLiteral("-1")}) {
+        typeOver(f->TXTDIS, wrong);
+        pressEnter(f->TXTDIS); // on to UPDATE
+        ASSERT_TRUE(f->Command3->hasFocus());
+        env.msgs.shown.clear();
+        pressEnter(f->Command3);
+        EXPECT_EQ(texts(env), QStringList{trading::reportPercentRefusal(wrong)}) << wrong.toStdString();
+        EXPECT_TRUE(f->Frame3->isVisible());
+        EXPECT_TRUE(f->TXTDIS->hasFocus()) << wrong.toStdString();
+        EXPECT_EQ(env.scalar("SELECT DDISp || '/' || VATP FROM RPT").toString(), before);
+    }
+    typeOver(f->TXTDIS, "70 %");
+    pressEnter(f->TXTDIS);
+    pressEnter(f->Command3);
+    EXPECT_FALSE(f->Frame3->isVisible());
+    EXPECT_EQ(env.scalar("SELECT DDISp FROM RPT").toDouble(), 70);
+}
+
 TEST_F(SaleRegisterScreen, UpdatePriceAsksFirstAndClaimsSuccessOnlyForPricesChanged)
 {
     env.exec("INSERT INTO \"4SCHEEM\" (SG_NAME, PRICE) VALUES ('TEA', 25), ('THALI', 100)");

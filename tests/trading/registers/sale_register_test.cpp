@@ -328,7 +328,7 @@ TEST_F(SaleRegister, SettingsStoreThePasswordHashedAndRefuseATaxThatIsNoNumber)
     EXPECT_EQ(refused.error(), VatNotANumber);
     EXPECT_EQ(env.scalar("SELECT DDISp FROM RPT").toDouble(), 100) << "nothing written";
 
-    const Status saved = inTx([&](db::Tx& tx) { return saveRegisterSettings(tx, Year, "55abc", "Boss", "5"); });
+    const Status saved = inTx([&](db::Tx& tx) { return saveRegisterSettings(tx, Year, "55", "Boss", "5"); });
     ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
     EXPECT_EQ(saved.rows(), 1);
     const RegisterSettings s = loadRegisterSettings(env.db());

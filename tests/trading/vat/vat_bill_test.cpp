@@ -165,6 +165,15 @@ TEST(VatCells, RowDeleteMovesTheLinesBelowUp)
     vatROWDEL(ret, 0, VatRowDelete::AllCellsPlain);
     EXPECT_EQ(ret[0], (QStringList{"B", "2.5", "1234.5", "3086", "12.5", "S2"}));
     EXPECT_EQ(ret[1], QStringList(6));
+
+    // A moved line's empty quantity, rate or amount arrives as 0.
+    QList<QStringList> gaps{{"A", "1", "100", "100", "5", "s1"},
+                            {"B", "2", "50", "100", "5", "s2"},
+                            {"C", "", "", "1200", "5", "s3"},
+                            QStringList(6)};
+    vatROWDEL(gaps, 1, VatRowDelete::AllCellsPlain);
+    EXPECT_EQ(gaps[1], (QStringList{"C", "0", "0", "1200", "5", "s3"}));
+    EXPECT_EQ(gaps[2], QStringList(6));
 }
 
 } // namespace vat_bill_test

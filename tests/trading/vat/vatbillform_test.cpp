@@ -73,14 +73,16 @@ protected:
         EXPECT_EQ(f->txtname->text(), "FARMER'S DEPOT");
         EXPECT_EQ(f->TXTAD1->text(), "MAIN ROAD");
         ASSERT_TRUE(f->MF2->hasFocus());
-        // By name: quantity 0 at the item's price, then 2 typed.
+        // By name: quantity 0 at the item's price, the cursor left on the description;
+        // Enter goes on to the quantity, then 2 typed.
         ASSERT_TRUE(typeIntoFocus("pa\n"));
         EXPECT_EQ(row(f, 0), (QStringList{"PAINT", "0", "500.00", "0.00", "5", ""}));
-        ASSERT_TRUE(typeIntoFocus("2\n"));
+        EXPECT_EQ(f->MF2->currentColumn(), VDesc);
+        ASSERT_TRUE(typeIntoFocus("\n2\n"));
         EXPECT_EQ(row(f, 0), (QStringList{"PAINT", "2", "500.00", "1,000.00", "5", ""}));
         ASSERT_TRUE(typeIntoFocus("\n\n\n\n"));
         ASSERT_EQ(f->MF2->currentRow(), 1);
-        // By code: its price keeps its paise, and so does 3 x 1,234.56.
+        // By code: the cursor on the quantity; its price keeps its paise, and so does 3 x 1,234.56.
         ASSERT_TRUE(typeIntoFocus("b1\n3\n"));
         EXPECT_EQ(row(f, 1), (QStringList{"ZINC BRUSH", "3", "1,234.56", "3,703.68", "12.5", ""}));
         EXPECT_EQ(f->lbltot->text(), "4,703.68");
@@ -231,7 +233,7 @@ TEST_F(VatBillScreen, RefusalsKeepTheBillOnTheScreen)
     EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE PURCHASE INVOICE", NoBillLine}));
     f->MF2->setFocus(Qt::OtherFocusReason);
     f->MF2->moveTo(0, VDesc);
-    ASSERT_TRUE(typeIntoFocus("pa\n2\n"));
+    ASSERT_TRUE(typeIntoFocus("pa\n\n2\n"));
     env.answer(MessageBox::Yes);
     retype(f->TXTPAYMENT, "500\n");
     EXPECT_EQ(env.msgs.texts().last(), NoPaymentMode);
@@ -312,7 +314,7 @@ TEST_F(VatBillScreen, ThePurchaseReturnScreenTakesLinesFooterAndPayment)
     env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('C1', 'CEMENT', 250, 4)");
     auto* f = open<FRMPRRN>();
     EXPECT_EQ(f->windowTitle(), "PURCHASE RETURN");
-    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n1\n\n\n\n\nzi\n3\n\n\n\n\npa\n2\n\n\n\n\nce\n4\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n\n1\n\n\n\n\nzi\n\n3\n\n\n\n\npa\n\n2\n\n\n\n\nce\n\n4\n"));
     EXPECT_EQ(f->footer().totals.slabs.rates[0].taxable, 1500);
     EXPECT_EQ(f->footer().totals.slabs.rates[1].taxable, 3703.68);
     EXPECT_EQ(f->footer().totals.slabs.rates[2].rate, 4);
@@ -340,7 +342,7 @@ TEST_F(VatBillScreen, ThePurchaseReturnScreenTakesLinesFooterAndPayment)
 TEST_F(VatBillScreen, ATaxTypedWithAPercentSignIsTaxedAtThatRate)
 {
     auto* f = open<FRMPURN>();
-    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n2\n\n\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n\n2\n\n\n"));
     ASSERT_EQ(f->MF2->currentColumn(), VTax);
     ASSERT_TRUE(typeIntoFocus("5%\n"));
     EXPECT_EQ(row(f, 0), (QStringList{"PAINT", "2", "500.00", "1,000.00", "5%", ""}));

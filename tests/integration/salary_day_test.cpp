@@ -1,0 +1,169 @@
+// A month's salaries from the menu, by keys: the employee master, the salary entry and
+// the salary sheet, as a clerk goes through a month's pay on a first day.
+#include "common/datagrid.h"
+#include "db/database.h"
+#include "db/sql.h"
+#include "formdriver.h"
+#include "payroll/frmempmu.h"
+#include "payroll/frmmsl.h"
+#include "payroll/ssheet.h"
+#include "platform/forms/formregistry.h"
+#include "app/frmmm.h"
+#include "program.h"
+#include "realmessageboxes.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class SalaryDay : public ::testing::Test
+{
+protected:
+    SalaryDay()
+    {
+        p.start();
+        mm = p.logIn("ADMIN", Program::Password);
+    }
+    // Chooses the menu item; the menu closes and the main window is active again.
+    template <class F> F* open(const char* item, const char* name)
+    {
+        EXPECT_TRUE(p.choose({"PAYR", item}));
+        Program::activate(mm);
+        return static_cast<F*>(forms().loaded(QLatin1String(name)));
+    }
+
+    // One employee on the employee master, typed from the focus the form gives and
+    // added with Enter down the boxes to ADD NEW.
+    void addEmployee(const QString& name, const QString& basic, const QString& hra, const QString& gpf)
+    {
+        QWidget* at = QApplication::focusWidget();
+        ASSERT_NE(at, nullptr);
+        // code (as proposed), name, basic; 50 % and the total follow the basic
+        QString keys = "\n" + name + "\n" + basic + "\n\n\n";
+        keys += "\n" + hra + "\n"; // CLA, HRA %
+        keys += QString("\n").repeated(7); // MA to PREVIOUS SALARY DUE
+        keys += gpf + "\n";
+        keys += QString("\n").repeated(10); // CPF to CPF/GPF LOAN
+        keys += QString("\n").repeated(5); // designation, scheme, PF A/C, BANK A/C, ESI NO.
+        keys += "\n";                       // ADD NEW
+        ASSERT_TRUE(typeIntoFocus(keys));
+        settle();
+    }
+
+    Program p;
+    FRMMM* mm = nullptr;
+};
+
+// December of three employees, one absent day typed into the grid, SAVE with no ENTRY
+// CONFIRMED on any row: every row is stored worked out, and the salary sheet's NET is
+// the sum of the rows. Hand figures: RAJU basic 9000 + 4500 = 13500; SUNITA 12000 +
+// 6000 = 18000, ESI 0.75 % 135 and 3.25 % 585; MOHAN 10000 + 5000 = 15000, HRA 10 %
+// 1500, gross 16500, GPF 1000, net 15500.
+TEST_F(SalaryDay, AMonthSavedWithoutEntryConfirmedStoresEveryRowWorkedOut)
+{
+    ASSERT_NE(mm, nullptr);
+    open<Form>("EMPMAST", "FRMEM");
+    addEmployee("RAJU", "9000", "0", "0");
+    addEmployee("SUNITA", "12000", "0", "0");
+    addEmployee("MOHAN", "10000", "10", "1000");
+    ASSERT_EQ(tableRows(db::data(), "EMPMAST", {"EMP_NAME"}), (QList<QStringList>{{"RAJU"}, {"SUNITA"}, {"MOHAN"}}));
+
+    auto* s = open<FRMMSL>("SALENTRY", "FRMMSL");
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(typeIntoFocus("2026\nDecember\n"));
+    settle();
+    ASSERT_EQ(s->WorkRows.rowCount(), 3);
+    // The grid has the keyboard: to RAJU's absent cell and one day typed.
+    ASSERT_EQ(QApplication::focusWidget(), s->DataGrid1);
+    QTest::keyClick(s->DataGrid1, Qt::Key_Home);
+    for (int k = 0; k < 3; ++k)
+        QTest::keyClick(s->DataGrid1, Qt::Key_Right);
+    ASSERT_TRUE(typeIntoFocus("1\n"));
+    settle();
+    Program::activate(s);
+    QTest::mouseClick(s->Command1, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(p.env.msgs.last(), "Salary is Saved Successfuly");
+    EXPECT_EQ(tableRows(db::data(), "pay",
+                        {"EMP_NAME", "absent", "grand_total", "total_deduct", "net_amount", "ESI_EMPLOYEE_SHARE",
+                         "ESI_EMPLOYER_SHARE"}),
+              (QList<QStringList>{{"RAJU", "1", "13500", "0", "13500", "101.25", "438.75"},
+                                  {"SUNITA", "0", "18000", "0", "18000", "135", "585"},
+                                  {"MOHAN", "0", "16500", "1000", "15500", "123.75", "536.25"}}));
+    // The grid shows what was stored.
+    EXPECT_EQ(s->WorkRows.value(0, "NET_AMOUNT").toDouble(), 13500);
+
+    auto* sheet = open<ssheet>("SSHEET", "ssheet");
+    ASSERT_NE(sheet, nullptr);
+    Program::typeOver(sheet->txtyr, "2026");
+    ASSERT_TRUE(typeIntoFocus("\nDecember\n"));
+    settle();
+    Program::activate(sheet);
+    QTest::mouseClick(sheet->CMDPRINT, Qt::LeftButton);
+    settle();
+    ASSERT_TRUE(sheet->shownReport());
+    const report::PageModel pages = sheet->shownReport()->pages();
+    EXPECT_EQ(pages.pages[0].textsOf("tx24"), (QStringList{"13,500.00", "18,000.00", "15,500.00"}));
+    EXPECT_EQ(pages.pages[0].textsOf("sm24"), QStringList{"47,000.00"});
+}
+
+// A pay figure refused in the update grid: the message names the text or the sign, the
+// stored basic stays, and after OK the form is still in front with the keyboard on the
+// refused cell, where the clerk types again (never on a desktop button behind it).
+TEST_F(SalaryDay, ARefusedGridCellKeepsTheFormInFrontAndTheKeyboardOnIt)
+{
+    ASSERT_NE(mm, nullptr);
+    open<Form>("EMPMAST", "FRMEM");
+    addEmployee("RAJU", "9000", "0", "0");
+    auto* u = open<frmempmu>("EMPMU", "frmempmu");
+    ASSERT_NE(u, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), u->DataGrid1);
+    QTest::keyClick(u->DataGrid1, Qt::Key_Home);
+    for (int k = 0; k < 5; ++k)
+        QTest::keyClick(u->DataGrid1, Qt::Key_Right);
+    const int basic = u->DataGrid1->columnOf("BASIC");
+    ASSERT_EQ(u->DataGrid1->currentIndex().column(), basic);
+
+    RealMessageBoxes real;
+    for (const QString& typed : {QStringLiteral("12500abc"), QStringLiteral("-5000")}) {
+        SCOPED_TRACE(typed.toStdString());
+        real.answerNextWithEnter();
+        ASSERT_TRUE(typeIntoFocus(typed + "\n"));
+        settle();
+        EXPECT_EQ(QApplication::focusWidget(), u->DataGrid1);
+        EXPECT_EQ(u->DataGrid1->currentIndex().row(), 0);
+        EXPECT_EQ(u->DataGrid1->currentIndex().column(), basic);
+        EXPECT_EQ(forms().mdiArea()->activeSubWindow(), u->subWindow());
+        EXPECT_EQ(u->EmpGridRows.value(0, "BASIC").toDouble(), 9000);
+    }
+    EXPECT_EQ(real.texts, (QStringList{"BASIC TAKES A NUMBER: \"12500abc\" WAS NOT TAKEN",
+                                       "BASIC CANNOT BE BELOW 0: \"-5000\" WAS NOT TAKEN"}));
+    // Typed again in the same cell, the basic is taken.
+    ASSERT_TRUE(typeIntoFocus("12500\n"));
+    settle();
+    EXPECT_EQ(u->EmpGridRows.value(0, "BASIC").toDouble(), 12500);
+
+    // The type is chosen from the list of types: the contract worker's comes third.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    ASSERT_EQ(u->DataGrid1->currentIndex().column(), u->DataGrid1->columnOf("EMPLOYEE_TYPE"));
+    QTest::keyClick(u->DataGrid1, Qt::Key_F2);
+    auto* list = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->currentText(), "Teaching");
+    ASSERT_TRUE(typeIntoFocus("Tem\n"));
+    settle();
+    EXPECT_EQ(u->EmpGridRows.value(0, "EMPLOYEE_TYPE").toString(), "Temp/Casual");
+    Program::activate(u);
+    QTest::mouseClick(u->cmdupdate, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(tableRows(db::data(), "EMPMAST", {"emp_type", "BASIC"}), (QList<QStringList>{{"Temp/Casual", "12500"}}));
+}
+
+} // namespace

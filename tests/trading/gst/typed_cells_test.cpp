@@ -1,0 +1,122 @@
+// What a clerk types into the purchase bill's number cells: read exactly or refused
+// with a message, and a refused cell leaves the bill as it was, so the footer, the
+// proposed payment and the stored bill agree.
+#include "formdriver.h"
+#include "qtprint.h"
+#include "testenv.h"
+#include "trading/gst/frmdis.h"
+#include "trading/gst/frmpur2.h"
+#include "tradingscreen.h"
+
+#include "common/entrygrid.h"
+#include "platform/forms/messagebox.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace trading;
+using tradingscreen::typeInto;
+
+// A click on a cell, as the clerk's mouse puts the cursor there.
+void clickCell(EntryGrid* grid, int row, int column)
+{
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      grid->visualRect(grid->model()->index(row, column)).center());
+}
+
+class TypedCells : public ::testing::Test
+{
+protected:
+    TypedCells()
+    {
+        tradingscreen::seedYear(env);
+        env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, SDISP, DUN, DAUN, TAX, DCGSTP, DSGSTP, DHSN, D_PD_TY, OP_BAL) "
+                 "VALUES('P1', 'PEN', 100, 0, 'PCS', 'PCS', 18, 9, 9, '9608', 'Y', 7)");
+        env.exec("INSERT INTO \"4SUBM\"(SU_NO, SU_NAME, SU_TYPE, SU_EF, SU_AMT) VALUES(1, 'FREIGHT', 'Additive', 'Absolute', 100)");
+    }
+    // A CGST bill from ACME TRADERS by keys: PEN 1 at the pop-up's price of 100, then
+    // F2 and FREIGHT from the sundry list; the sundry grid keeps the keys.
+    FRMPUR2* penAndFreight()
+    {
+        auto* f = showActive<FRMPUR2>();
+        EXPECT_TRUE(typeIntoFocus("\n\ncg\nac\npe\n1\n\n\n"));
+        EXPECT_TRUE(typeInto(forms().loaded("FRMDIS"), "\n\n"));
+        activate(f);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        EXPECT_TRUE(f->MF6->hasFocus());
+        EXPECT_TRUE(typeIntoFocus("\nfr\n"));
+        EXPECT_EQ(f->MF6->text(0, SundryAmount - 1), "100.00");
+        EXPECT_EQ(f->LBLSBNETTOT->text(), "218.00");
+        return f;
+    }
+    QList<QStringList> stored() const
+    {
+        QList<QStringList> out;
+        out << env.rows(YearEnv::yt("DPUR"), {"GROSS", "SUN_TOT", "NET_AMOUNT", "PAYMENT", "DUES"});
+        out << env.rows(YearEnv::yt("PUR"), {"QTY", "RATE", "AMOUNT"});
+        out << env.rows(YearEnv::yt("PSUND"), {"DES1", "DES4"});
+        out << env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT"});
+        return out;
+    }
+    // F2 from the sundries to the payment account, CASH, the payment it proposes, Enter and Yes.
+    void payProposedAndSave(FRMPUR2* f, const char* proposed)
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        ASSERT_TRUE(typeIntoFocus("\nca\n"));
+        EXPECT_EQ(f->TXTPAYMENT->text(), QString::fromLatin1(proposed));
+        env.msgs.clear();
+        env.answer(MessageBox::Yes);
+        ASSERT_TRUE(typeIntoFocus("\n"));
+        EXPECT_EQ(env.msgs.texts(), QStringList{"SAVE INVOICE"});
+    }
+    YearEnv env;
+};
+
+// A text refused over a filled cell leaves the cell's value, the footer and the
+// proposed payment as they were; the bill stored is the one shown.
+TEST_F(TypedCells, ARefusedCellKeepsItsValueAndTheBillAgrees)
+{
+    struct Case
+    {
+        bool sundry;
+        const char* typed;
+        QString message;
+    };
+    const QList<Case> cases{
+        {true, "-100", "AMOUNT CANNOT BE BELOW 0: \"-100\" WAS NOT TAKEN"},
+        {true, "abc", "AMOUNT \"abc\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"},
+        {false, "-250.00", "AMOUNT CANNOT BE BELOW 0: \"-250.00\" WAS NOT TAKEN"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        FRMPUR2* f = penAndFreight();
+        EntryGrid* grid = c.sundry ? f->MF6 : f->MF2;
+        const int column = c.sundry ? SundryAmount - 1 : Amount - 1;
+        clickCell(grid, 0, column);
+        env.msgs.clear();
+        ASSERT_TRUE(typeIntoFocus(QString::fromLatin1(c.typed) + "\n"));
+        EXPECT_EQ(env.msgs.texts(), QStringList{c.message});
+        EXPECT_EQ(grid->text(0, column), "100.00");
+        EXPECT_TRUE(grid->hasFocus());
+        EXPECT_EQ((QPair<int, int>(grid->currentRow(), grid->currentColumn())), (QPair<int, int>(0, column)));
+        EXPECT_EQ(f->LBLSBNETTOT->text(), "218.00");
+        if (!c.sundry)
+            QTest::keyClick(grid, Qt::Key_F2);
+        payProposedAndSave(f, "218.00");
+        EXPECT_EQ(stored(), (QList<QStringList>{{"100", "100", "218", "218", "0"},
+                                                {"1", "100", "100"},
+                                                {"FREIGHT", "100.00"},
+                                                {"Purchase Account", "218", "0"},
+                                                {"CASH", "0", "218"}}));
+        for (const char* t : {"DPUR", "PUR", "PSUND", "LEDGER"})
+            env.exec("DELETE FROM " + YearEnv::yt(t));
+        f->close();
+    }
+}
+
+} // namespace
