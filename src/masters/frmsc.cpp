@@ -333,6 +333,18 @@ int FRMSC::checkFields()
         TXTCODE->selectAll();
         return 0;
     }
+    if (named && m_loadedName.isEmpty() && !TXTCODE->text().trimmed().isEmpty()) {
+        const auto holder = masters::itemWithCode(database(), yearCode(), TXTCODE->text());
+        // An item of the same name is not a second item: SAVE says it exists and writes nothing.
+        if (holder && *holder && QString::compare(**holder, TXTNAME->text(), Qt::CaseInsensitive) != 0) {
+            MessageBox::show(QStringLiteral("THE ITEM CODE \"%1\" IS THE CODE OF %2: THE ITEM WAS NOT SAVED")
+                                 .arg(TXTCODE->text().trimmed(), **holder),
+                             MessageBox::OkOnly, MessageBox::Exclamation);
+            TXTCODE->setFocus();
+            TXTCODE->selectAll();
+            return 0;
+        }
+    }
     // The defaults fill the empty boxes even when the missing name refuses the action.
     if (numtext::val(TXTOPBAL->text()) < 0)
         TXTOPBAL->setText(QStringLiteral("0"));
