@@ -121,6 +121,7 @@ TEST_F(CounterScreen, AHandedOverNumberLoadsItsBillAndDeleteSaysWhenNothingWentO
     env.answer(MessageBox::No);
     f->Command5->click();
     EXPECT_EQ(env.msgs.texts(), QStringList{"ARE YOU SURE TO DELETE BILL NO. 1"});
+    EXPECT_EQ(env.msgs.shown.back().enterAnswers, MessageBox::No);
     EXPECT_EQ(env.count("COUNTER_DSALE"), 1);
     env.answer(MessageBox::Yes);
     f->Command5->click();
