@@ -201,11 +201,13 @@ TEST_F(OlderReturnScreen, ASalesReturnAsksToPrintAndCreditsTheParty)
     EXPECT_EQ(env.count("SRR"), 2);
     retype(f->TXTKOT, "1");
     pressEnter(f->TXTKOT);
-    // It asks first: No keeps the return and its postings.
-    env.answer(MessageBox::No);
+    // It asks first: Enter alone answers No, which keeps the return and its postings.
+    env.msgs.enterWhenOut = true;
     f->Command5->setFocus(Qt::OtherFocusReason);
     pressEnter(f->Command5);
+    env.msgs.enterWhenOut = false;
     EXPECT_EQ(env.msgs.last(), "ARE YOU SURE TO DELETE RETURN NO. 1");
+    EXPECT_EQ(env.msgs.shown.back().enterAnswers, MessageBox::No);
     EXPECT_EQ(env.count("SRR"), 2);
     EXPECT_EQ(ledger().size(), 2);
     env.answer(MessageBox::Yes);

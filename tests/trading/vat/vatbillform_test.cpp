@@ -164,6 +164,7 @@ TEST_F(VatBillScreen, AGstBillsNumberIsNotFoundAndStaysUntouched)
     gst.date = QDate(2025, 5, 6);
     gst.bill.party.name = QStringLiteral("FARMER'S DEPOT");
     gst.bill.items[0].cell[Description] = QStringLiteral("GST LINE");
+    gst.bill.items[0].cell[Qty] = QStringLiteral("1");
     gst.bill.items[0].cell[Amount] = QStringLiteral("100");
     {
         db::Tx tx(env.db());
@@ -270,7 +271,7 @@ TEST_F(VatBillScreen, TheMastersHandBackToThisScreen)
 }
 
 // The sale return is the same screen: its tables, accounts and words, an item by code
-// taken as one piece; a payment above the net debits the excess to the party.
+// taken as one piece; a payment above the net is refused, the net paid saves.
 TEST_F(VatBillScreen, TheSaleReturnIsTheSameScreenConfigured)
 {
     auto* f = open<FRMSRRN>();
@@ -284,11 +285,16 @@ TEST_F(VatBillScreen, TheSaleReturnIsTheSameScreenConfigured)
     env.answer(MessageBox::Yes);
     env.answer(MessageBox::No);
     retype(f->TXTPAYMENT, "600\n");
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE SALES RETURN INVOICE", PaymentAboveNet}));
+    EXPECT_EQ(env.count("4SRR"), 0);
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::No);
+    retype(f->TXTPAYMENT, "525\n");
     EXPECT_EQ(env.msgs.texts().first(), "SAVE SALES RETURN INVOICE");
     EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"SRBILL_NO", "NAME", "DEBIT", "CREDIT", "etype"}),
               (QList<QStringList>{{"1", "Sales Return", "525", "0", "SALES RETURN"},
-                                  {"1", "CASH", "0", "600", "SALES RETURN"},
-                                  {"1", "FARMER'S DEPOT", "75", "0", "SALES RETURN"}}));
+                                  {"1", "CASH", "0", "525", "SALES RETURN"}}));
     EXPECT_EQ(env.count("4SRR"), 1);
     EXPECT_EQ(env.count("4DSRR"), 1);
 
