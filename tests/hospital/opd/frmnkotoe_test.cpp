@@ -283,6 +283,9 @@ TEST_F(OtherChargesScreen, ABillAboveTenLakhReprintsItsTotalToThePaisa)
     FRMNKOTOE* f = screen();
     open(f, "3");
     EXPECT_DOUBLE_EQ(f->TOT, 1234567.89);
+    // The cells show every digit stored, as the total counts them.
+    EXPECT_EQ(f->MF2->text(0, OpdChargeGrid::AMOUNT), "1234000.5");
+    EXPECT_EQ(f->MF2->text(1, OpdChargeGrid::RATE), "567.39");
     click(f->Command3);
     ASSERT_EQ(printed.size(), 1u);
     EXPECT_EQ(printed[0].captions.value("lbltot"), "1,234,567.89");
