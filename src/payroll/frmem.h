@@ -73,7 +73,8 @@ protected:
     void Form_Activate() override;
 
 private:
-    QLineEdit* captionedBox(const char* name, const QString& caption, double left, double top);
+    // A caption of labelWidth twips and its box just right of it.
+    QLineEdit* captionedBox(const char* name, const QString& caption, double left, double top, double labelWidth = 1500);
     void buildBoxes();
     void CLEAR_FIELDS();
     void BILLGEON();

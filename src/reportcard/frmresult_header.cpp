@@ -37,13 +37,13 @@ struct BoxPlace
 
 const BoxPlace places[] = {
     {&FRMRESULT::TXTCODE, "TXTCODE", "Admission No", 120, 1620, 1800, 240, 1335},
-    {&FRMRESULT::TXTDTA, "TXTDTA", "Date of Admission ", 3240, 1860, 5160, 240, 1335},
-    {&FRMRESULT::TXTCLA, "TXTCLA", "Class(Admitted)", 6600, 1740, 8400, 240, 1095},
+    {&FRMRESULT::TXTDTA, "TXTDTA", "Date of Admission ", 3180, 2070, 5280, 240, 1275},
+    {&FRMRESULT::TXTCLA, "TXTCLA", "Class(Admitted)", 6600, 1785, 8400, 240, 1095},
     {&FRMRESULT::TXTALTADM, "TXTALTADM", "Alt. Adm. No", 120, 1620, 1800, 720, 1335},
     {&FRMRESULT::txtadty, "txtadty", "Admission Type", 3240, 1860, 5160, 720, 495},
-    {&FRMRESULT::TXTBDT, "TXTBDT", "Date of Birth", 5760, 1260, 7080, 720, 1095},
+    {&FRMRESULT::TXTBDT, "TXTBDT", "Date of Birth", 5670, 1410, 7080, 720, 1095},
     {&FRMRESULT::txtsex, "txtsex", "Sex", 8280, 540, 8880, 720, 495},
-    {&FRMRESULT::txtclp, "txtclp", "Class(Pressent)", 120, 1620, 1800, 1320, 1335},
+    {&FRMRESULT::txtclp, "txtclp", "Class(Pressent)", 60, 1740, 1800, 1320, 1335},
     {&FRMRESULT::TXTSECTION, "TXTSECTION", "Section", 3240, 900, 4200, 1320, 495},
     {&FRMRESULT::TXTROLL, "TXTROLL", "Roll", 4800, 660, 5520, 1320, 495},
     {&FRMRESULT::txtname, "txtname", "Name", 120, 1620, 1800, 1800, 4215},
