@@ -47,7 +47,8 @@ ReportForm::Config dayBookConfig(View view, const QHash<int, std::function<void(
         c.debitTotal.rect.moveTop(7305);
         c.creditTotal.rect.moveTop(7305);
         c.print = {360, 7560, 1455, 375};
-        c.place = [] { return QRectF(100, 600, 15000, 10000); };
+        // As wide as the period line, which ends with the period's last day.
+        c.place = [] { return QRectF(100, 600, 18000, 10000); };
         return c;
     }
     c.firm = place({0, 0, 15135, 375}, view == View::Groups ? 12 : 9.75, Qt::AlignLeft | Qt::AlignVCenter, DarkGreen);

@@ -368,23 +368,23 @@ bool EntryGrid::editorKey(QKeyEvent* e)
     }
     // Leaving a number cell by a key writes it first, then the key does what it does on
     // the grid: the form's keys (F2 to the footer, F7), Tab and Shift+Tab to the next
-    // control, Up and Down to the next line.
+    // control, Up and Down to the next line. A refused text keeps the cursor on its cell.
     if (editingNumber()) {
         const int key = e->key();
         if (m_options.keys.contains(key)) {
-            commit(false);
-            const std::function<void()> action = m_options.keys.value(key);
-            action();
+            if (commit(false)) {
+                const std::function<void()> action = m_options.keys.value(key);
+                action();
+            }
             return true;
         }
         if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-            commit(false);
-            focusNextPrevChild(key == Qt::Key_Tab && !(e->modifiers() & Qt::ShiftModifier));
+            if (commit(false))
+                focusNextPrevChild(key == Qt::Key_Tab && !(e->modifiers() & Qt::ShiftModifier));
             return true;
         }
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
-            commit(false);
-            if (!editing())
+            if (commit(false) && !editing())
                 keyPressEvent(e);
             return true;
         }

@@ -184,9 +184,9 @@ QList<Table> kitchenAndCounter()
     QList<Column> lab{{"BILL_NO", N}, {"BILL_DT", Dt}, {"PAT_NAME", T}, {"SL", L}, {"ITEM", T}, {"QTY", N},
                       {"RATE", N},    {"AMOUNT", N},   {"DR_NAME", T},  {"TS_CODE", T}, {"GS_CODE", T},
                       {"TS_TYPE", T}, {"SPARE1", T},   {"T_CODE", T},   {"D_USER", T},  {"SPARE2", T},
-                      {"USER_TYPE", T}, {"TIME", T},   {"PAID", L},     {"DISCP", L},   {"DISC_AMT", N},
+                      {"USER_TYPE", T}, {"TIME", T},   {"PAID", W},     {"DISCP", L},   {"DISC_AMT", N},
                       {"PAT_TYPE", T}, {"DRCP", T},    {"DREF", T},     {"SALUTATION", T}, {"AGE", T},
-                      {"AGE_SEX", T}, {"BILL_TOTAL", L}, {"DUE", N},    {"DLINE", N},   {"TEST_HEADING", T},
+                      {"AGE_SEX", T}, {"BILL_TOTAL", W}, {"DUE", N},    {"DLINE", N},   {"TEST_HEADING", T},
                       {"TEST_GROUP", T}, {"T_G_CODE", L}, {"TXTINVD", M}, {"DSHORT_DES", T}, {"UHID", T},
                       {"D_MOB", T},   {"COL_CHARGE", N}, {"REFERRER", T}, {"TXTMDT", Dt}, {"TEST_PLACE", T}};
     t << fixed("SALES", lab, {"BILL_NO", "BILL_DT, DREF"});
@@ -233,7 +233,7 @@ QList<Table> olderReturns()
     // reloaded return works out the same VAT.
     const QList<Column> totals{{"BILL_NO", L}, {"BILL_DT", Dt}, {"TBL_NO", L}, {"TIME", T}, {"WT_NAME", T},
                                {"gross", S},   {"discp", S},    {"discount", S}, {"sv_amt", S},
-                               {"NET_AMOUNT", L}, {"vatp", D}};
+                               {"NET_AMOUNT", W}, {"vatp", D}};
     QList<Table> t;
     t << fixed("PRR", lines, {"BILL_NO"});
     t << fixed("DPRR", totals, {"BILL_NO"});

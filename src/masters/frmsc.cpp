@@ -108,13 +108,13 @@ FRMSC::FRMSC() : MasterForm(Name, itemConfig())
     TXTCODE->setGeometry(twips::rect(3600, 3480, 1212, 288));
     Label1->show();
     TXTCODE->show();
-    LabelHsn = addLabel(this, "LabelHsn", QStringLiteral("HSN"), {5160, 3480, 700, 255});
+    LabelHsn = addLabel(this, "LabelHsn", QStringLiteral("HSN"), {5040, 3480, 820, 255});
     TXTHSN = addBox(this, "TXTHSN", {5880, 3480, 1800, 288});
     Label5 = addLabel(this, "Label5", QStringLiteral("TAX"), {720, 3960, 1215, 255});
     txttx = addBox(this, "txttx", {3600, 3960, 1212, 288});
     LabelCgst = addLabel(this, "LabelCgst", QStringLiteral("CGST %"), {720, 4440, 1215, 255});
     TXTCGST = addBox(this, "TXTCGST", {3600, 4440, 1212, 288});
-    LabelSgst = addLabel(this, "LabelSgst", QStringLiteral("SGST %"), {5160, 4440, 700, 255});
+    LabelSgst = addLabel(this, "LabelSgst", QStringLiteral("SGST %"), {5040, 4440, 820, 255});
     TXTSGST = addBox(this, "TXTSGST", {5880, 4440, 1212, 288});
     for (QLineEdit* box : {txttx, TXTCGST, TXTSGST})
         events::setBackColor(box, QColor(192, 192, 255));

@@ -1,4 +1,5 @@
 // The salary entry's month: the load, the grids, the row boxes and ENTRY CONFIRMED.
+#include "common/cellreader.h"
 #include "common/datagrid.h"
 #include "core/numtext.h"
 #include "db/database.h"
@@ -181,7 +182,7 @@ void FRMMSL::entryConfirmed()
     for (const BoxField& b : Written)
         texts.append({QLatin1String(b.field), (this->*b.box)->text()});
     if (const auto refused = payroll::writeRowBoxes(WorkRows, m_shown, texts)) {
-        MessageBox::show(payroll::rowBoxRefusal(QLatin1String(Written[*refused].caption), texts[*refused].second),
+        MessageBox::show(cellreader::read(texts[*refused].second, QLatin1String(Written[*refused].caption)).refusal,
                          MessageBox::OkOnly, MessageBox::Exclamation);
         (this->*Written[*refused].box)->setFocus(Qt::OtherFocusReason);
         return;

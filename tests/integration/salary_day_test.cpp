@@ -143,7 +143,7 @@ TEST_F(SalaryDay, ARefusedGridCellKeepsTheFormInFrontAndTheKeyboardOnIt)
         EXPECT_EQ(forms().mdiArea()->activeSubWindow(), u->subWindow());
         EXPECT_EQ(u->EmpGridRows.value(0, "BASIC").toDouble(), 9000);
     }
-    EXPECT_EQ(real.texts, (QStringList{"BASIC TAKES A NUMBER: \"12500abc\" WAS NOT TAKEN",
+    EXPECT_EQ(real.texts, (QStringList{"BASIC \"12500abc\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD",
                                        "BASIC CANNOT BE BELOW 0: \"-5000\" WAS NOT TAKEN"}));
     // Typed again in the same cell, the basic is taken.
     ASSERT_TRUE(typeIntoFocus("12500\n"));

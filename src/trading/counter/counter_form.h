@@ -84,11 +84,8 @@ protected:
 
     void SUNCAL();
     // Quantity or rate entered (in `column`): the line's amount again, then the totals.
-    // Quantity x rate past the largest amount a line holds is refused at the cell.
+    // The cell refused a quantity or rate whose line would be past the largest amount.
     bool quantityEntered(int row, int column);
-    // The line's amount worked out again from its cells as they stand (after a refused
-    // quantity or rate), empty when it has no quantity or rate; then the totals.
-    void amountAgain(int row);
     // The row filled from the item master: its name, quantity 1, the price as rate and
     // amount, its tax.
     void fillLine(int row, const QSqlRecord& item);

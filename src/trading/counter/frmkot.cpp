@@ -87,7 +87,7 @@ void FRMKOT::build()
     txtdt = controls::box(this, "txtdt", {3720, 180, 1500, 375}, bold);
     controls::label(this, "Label3", QStringLiteral("Table No"), {240, 780, 1100, 255}, bold);
     tcombo = combo(this, "tcombo", {1440, 720, 1200, 375}, bold);
-    controls::label(this, "Label4", QStringLiteral("Waiter Name"), {3000, 780, 1400, 255}, bold);
+    controls::label(this, "Label4", QStringLiteral("Waiter Name"), {2940, 780, 1460, 255}, bold);
     wcombo = combo(this, "wcombo", {4440, 720, 3000, 375}, bold);
     DataGrid1 = new DataGrid(this);
     DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
