@@ -5,6 +5,8 @@
 #include "core/passwordhash.h"
 #include "db/schema.h"
 #include "db/tx.h"
+#include "pagecheck.h"
+#include "qtprint.h"
 #include "testenv.h"
 #include "trading/registers/register_admin.h"
 #include "trading/registers/register_reports.h"
@@ -141,6 +143,28 @@ TEST_F(SaleRegister, PaymentSummarySumsDebitsOfCashAndBankAccountsOnly)
     EXPECT_EQ(env.count("TEMP_LEDGER"), 1);
     ASSERT_EQ(second->rowCount(), 1);
     EXPECT_DOUBLE_EQ(second->value(0, "NET_AMOUNT").toDouble(), 999);
+}
+
+// A shop's longest heading and figures on the payment summary: a firm's full name, the
+// period's last day and an amount of ten digits all stand whole at their own size.
+TEST_F(SaleRegister, APaymentSummaryShowsItsWholeHeadingAndATenDigitAmountInTheirBoxes)
+{
+    RecordSet rows({{"DESC", {}}, {"NET_AMOUNT", {}}});
+    rows.addRow({"STATE BANK OF INDIA CURRENT ACCOUNT", 9999999999.99});
+    rows.addRow({"CASH", 1250.50});
+    RegisterRun run{"18/12/2026", "18/12/2026", {}, {}, "100", 5, "SHREE GANESH GENERAL STORES AND SUPPLIERS"};
+    const auto d = paymentSummaryReport(rows, run);
+    ASSERT_TRUE(d.ok());
+    const report::PageModel pages = d->pages();
+    EXPECT_EQ(pagecheck::cutOnPages(pages), QStringList());
+    const report::Page& p = pages.pages.first();
+    ASSERT_EQ(p.itemsOf("LBLHD2").size(), 1);
+    EXPECT_EQ(p.itemsOf("LBLHD2")[0].text, "PAYMENT SUMMERY FROM 18/12/2026 TO  18/12/2026");
+    EXPECT_TRUE(p.itemsOf("LBLHD2")[0].lines.isEmpty()) << "the heading fits on its line at its own size";
+    EXPECT_EQ(p.textsOf("Text5").value(0), "9,999,999,999.99");
+    EXPECT_TRUE(p.itemsOf("Text5").value(0).lines.isEmpty()) << "the amount fits at its own size";
+    EXPECT_EQ(p.textsOf("Function1").value(0), "10,000,001,250.49");
+    EXPECT_TRUE(p.itemsOf("Function1").value(0).lines.isEmpty());
 }
 
 TEST_F(SaleRegister, APaymentSummaryThatCannotRunSaysSo)

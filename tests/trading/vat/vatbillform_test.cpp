@@ -300,6 +300,8 @@ TEST_F(VatBillScreen, TheSaleReturnIsTheSameScreenConfigured)
 {
     auto* f = open<FRMSRRN>();
     EXPECT_EQ(f->windowTitle(), "SALE RETURN");
+    // The sale return's footer names no F7 hint.
+    EXPECT_FALSE(f->findChild<QLabel*>("Label12")->isVisible());
     ASSERT_TRUE(typeIntoFocus("\n\nfa\np1\n"));
     EXPECT_EQ(row(f, 0), (QStringList{"PAINT", "1", "500.00", "500.00", "5", ""}));
     QTest::keyClick(f->MF2, Qt::Key_F2);
@@ -365,6 +367,22 @@ TEST_F(VatBillScreen, ThePurchaseReturnScreenTakesLinesFooterAndPayment)
     ASSERT_TRUE(typeIntoFocus("\n"));
     EXPECT_EQ(f->TXTPAYMOD->text(), "CASH");
     EXPECT_EQ(f->TXTPAYMENT->text(), "2,615.00");
+}
+
+// A quantity or a rate whose line would be past the largest amount a line holds is
+// refused at its cell, which keeps what it held.
+TEST_F(VatBillScreen, ALinePastTheLimitIsRefusedAtItsCell)
+{
+    auto* f = open<FRMPURN>();
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n\n2\n"));
+    ASSERT_EQ(f->MF2->currentColumn(), VRate);
+    env.msgs.clear();
+    ASSERT_TRUE(typeIntoFocus("9,99,99,99,99,999\n"));
+    EXPECT_EQ(env.msgs.texts(),
+              QStringList{"QTY. x RATE IS TOO LARGE FOR ONE LINE: \"9,99,99,99,99,999\" WAS NOT TAKEN"});
+    EXPECT_EQ(row(f, 0), (QStringList{"PAINT", "2", "500.00", "1,000.00", "5", ""}));
+    EXPECT_EQ(f->MF2->currentColumn(), VRate);
+    EXPECT_EQ(f->lbltot->text(), "1,000.00");
 }
 
 // A tax typed with its percent sign is the rate it names in the footer's VAT, the
