@@ -65,5 +65,11 @@ TEST(CardLongestTexts, EveryTextOfBothFrontPagesAndTheSecondPageStaysInItsBox)
     boxes.insert(QStringLiteral("TXTW14"), QStringLiteral("Sports Indigenous/ Sports"));
     const auto second = secondPage(boxes);
     ASSERT_TRUE(second.ok()) << second.error().toStdString();
-    EXPECT_EQ(pagecheck::cutOnPages(second->pages()), QStringList());
+    const report::PageModel secondPages = second->pages();
+    EXPECT_EQ(pagecheck::cutOnPages(secondPages), QStringList());
+    EXPECT_EQ(pagecheck::rulesOffTheFrame(secondPages), QStringList());
+    // The indicator's name has its column's room, up to the grades' rule.
+    const report::PageItem physical = secondPages.pages.value(0).itemsOf("lblw3").value(0);
+    EXPECT_EQ(physical.text, "Physical and Health Education");
+    EXPECT_TRUE(physical.lines.isEmpty()) << physical.lines.join('|').toStdString();
 }
