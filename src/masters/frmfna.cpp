@@ -4,7 +4,7 @@
 #include "common/callertag.h"
 #include "common/controls.h"
 #include "common/picklist.h"
-#include "core/money.h"
+#include "common/cellreader.h"
 #include "core/numtext.h"
 #include "masters/department_store.h"
 #include "masters/item_store.h"
@@ -242,16 +242,8 @@ int FRMFNA::checkFields()
     // The price is read whole ("1,200.50" is 1200.50) or refused naming the text; an
     // empty box is 0. A price below 0 or past the largest amount is refused, never
     // turned into another figure.
-    const QString typed = TXT_PR->text();
-    const std::optional<double> price = money::typedUnsigned(typed);
-    if (!price) {
-        const std::optional<double> read = money::typed(typed);
-        MessageBox::show(read && money::fits(*read) ? money::belowZeroRefusal(PriceCaption, typed.trimmed())
-                                                    : money::refusal(PriceCaption, typed.trimmed()));
-        TXT_PR->setFocus();
-        TXT_PR->selectAll();
+    if (!cellreader::readBox(TXT_PR, PriceCaption))
         return 0;
-    }
     if (TXTEXUND->text().isEmpty())
         m_departments->setText(QStringLiteral(" "));
     // A charge under no department (a primary group other than "N") has department
@@ -275,13 +267,13 @@ Result<masters::Charge> FRMFNA::charge() const
     if (!code)
         return code.status();
     // Read as checkFields read it; the check has refused any other text.
-    const std::optional<double> price = money::typedUnsigned(TXT_PR->text());
-    if (!price)
-        return Status::failure(money::refusal(PriceCaption, TXT_PR->text().trimmed()));
+    const cellreader::Reading price = cellreader::read(TXT_PR->text(), PriceCaption);
+    if (!price.ok())
+        return Status::failure(price.refusal);
     const Result<double> departmentCode = masters::parseNumber(TXT_DP_CODE->text());
     if (!departmentCode)
         return departmentCode.status();
-    return masters::Charge{*code, TXTNAME->text(), TXTPRY->text(), TXTEXUND->text(), *price, *departmentCode};
+    return masters::Charge{*code, TXTNAME->text(), TXTPRY->text(), TXTEXUND->text(), price.value, *departmentCode};
 }
 
 void FRMFNA::UPDATE()

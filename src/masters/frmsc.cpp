@@ -2,8 +2,8 @@
 
 #include "common/appstate.h"
 #include "common/callertag.h"
+#include "common/cellreader.h"
 #include "common/controls.h"
-#include "core/money.h"
 #include "core/numtext.h"
 #include "common/picklist.h"
 #include "masters/item_store.h"
@@ -75,15 +75,13 @@ Result<double> rate(const QString& text)
     return n;
 }
 
-// The price box: an amount a bill can hold, not below 0.
+// The price box, read by the cell reader: an amount a bill can hold, not below 0.
 Result<double> price(const QString& text)
 {
-    const Result<double> n = masters::parseNumber(text);
-    if (n && !money::fits(*n))
-        return Result<double>::failure(money::refusal(QStringLiteral("PRICE"), text));
-    if (n && *n < 0)
-        return Result<double>::failure(money::belowZeroRefusal(QStringLiteral("PRICE"), text));
-    return n;
+    const cellreader::Reading r = cellreader::read(text, QStringLiteral("PRICE"));
+    if (!r.ok())
+        return Result<double>::failure(r.refusal);
+    return r.value;
 }
 
 } // namespace
@@ -332,6 +330,18 @@ int FRMSC::checkFields()
         TXTCODE->setFocus();
         TXTCODE->selectAll();
         return 0;
+    }
+    if (named && m_loadedName.isEmpty() && !TXTCODE->text().trimmed().isEmpty()) {
+        const auto holder = masters::itemWithCode(database(), yearCode(), TXTCODE->text());
+        // An item of the same name is not a second item: SAVE says it exists and writes nothing.
+        if (holder && *holder && QString::compare(**holder, TXTNAME->text(), Qt::CaseInsensitive) != 0) {
+            MessageBox::show(QStringLiteral("THE ITEM CODE \"%1\" IS THE CODE OF %2: THE ITEM WAS NOT SAVED")
+                                 .arg(TXTCODE->text().trimmed(), **holder),
+                             MessageBox::OkOnly, MessageBox::Exclamation);
+            TXTCODE->setFocus();
+            TXTCODE->selectAll();
+            return 0;
+        }
     }
     // The defaults fill the empty boxes even when the missing name refuses the action.
     if (numtext::val(TXTOPBAL->text()) < 0)

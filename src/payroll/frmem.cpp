@@ -1,8 +1,8 @@
 #include "payroll/frmem.h"
 
+#include "common/cellreader.h"
 #include "common/controls.h"
 #include "common/fieldchain.h"
-#include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "payroll/month_fill.h"
@@ -254,12 +254,8 @@ bool FRMEM::codeAndName()
 bool FRMEM::noFigureBelowZero()
 {
     for (const NumberBox& n : m_numbers)
-        if (const std::optional<double> v = money::typed(n.box->text()); v && *v < 0) {
-            MessageBox::show(money::belowZeroRefusal(QLatin1String(n.caption), n.box->text()), MessageBox::OkOnly,
-                             MessageBox::Exclamation);
-            n.box->setFocus(Qt::OtherFocusReason);
+        if (!cellreader::readBox(n.box, QLatin1String(n.caption)))
             return false;
-        }
     return true;
 }
 

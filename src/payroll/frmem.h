@@ -93,7 +93,8 @@ private:
         const char* column;
         const char* caption; // which a refusal names
     };
-    // False, with a message naming the box, when a pay figure is typed below 0.
+    // False, with a message naming the box and the text, when a pay figure is no amount
+    // or below 0.
     bool noFigureBelowZero();
     QList<NumberBox> m_numbers;
     FieldChain* m_chain = nullptr;

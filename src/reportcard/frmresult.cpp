@@ -204,8 +204,13 @@ void FRMRESULT::PRINT()
         MessageBox::show(FirstSaveRefusal);
         return;
     }
+    // The school and the session are the firm's and the working year's.
+    const AppState& a = app();
     FrontPage page{TXTCODE->text(), txtname->text(), txtmname->text(), txtfname->text(), TXTBDT->text(),
-                   TXTROLL->text(), txtclp->text(), TXTSECTION->text(), {}, {}, {}, app().SchoolHeading};
+                   TXTROLL->text(), txtclp->text(), TXTSECTION->text(), {}, {}, {},
+                   schoolOf(a.CompName, a.CompAdd2), sessionOf(a.YearStart, a.YearEnd)};
+    if (page.school.isEmpty())
+        page.school = a.SchoolHeading;
     for (int k = 0; k < 9; ++k) {
         page.examNames << app().ExamName[size_t(k)];
         page.examMarks << app().ExamMarks[size_t(k)];

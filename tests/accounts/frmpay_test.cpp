@@ -226,6 +226,27 @@ TEST_F(PaymentScreen, ReprintWritesTheScreenAsItStandsAndOpensIt)
     EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "PAYMENT")), 0);
 }
 
+// The window's close is QUIT: typed lines go only on Yes, Enter alone keeps them.
+TEST_F(PaymentScreen, TheWindowsCloseAsksAsQuitDoesBeforeTypedLinesGo)
+{
+    auto* f = screenWith(RentInCash);
+    env.msgs.enterWhenOut = true;
+    EXPECT_FALSE(closeWindow(f));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE VOUCHER ON THE SCREEN IS NOT SAVED. LEAVE IT?"});
+    EXPECT_TRUE(forms().isLoaded("FRMPAY"));
+    EXPECT_EQ(f->voucher().lines.value(0).account, "Rent");
+    env.answer(MessageBox::Yes);
+    EXPECT_TRUE(closeWindow(f));
+    EXPECT_FALSE(forms().isLoaded("FRMPAY"));
+
+    // An empty screen closes at once.
+    env.msgs.clear();
+    f = showActive<FRMPAY>();
+    EXPECT_TRUE(closeWindow(f));
+    EXPECT_FALSE(forms().isLoaded("FRMPAY"));
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+}
+
 TEST_F(PaymentScreen, EscOnAButtonAsksBeforeClosingAndQuitAsksOnlyForLinesNotSaved)
 {
     auto* f = screenWith(RentInCash);

@@ -44,16 +44,6 @@ QStringList pathTo(const QString& name)
     return path;
 }
 
-// Closes the form's window as its close button does.
-void closeWindow(Form* f)
-{
-    if (QMdiSubWindow* sub = f->subWindow())
-        sub->close();
-    else
-        f->close();
-    settle();
-}
-
 QList<QPrintPreviewDialog*> previews()
 {
     QList<QPrintPreviewDialog*> out;

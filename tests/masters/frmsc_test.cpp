@@ -324,6 +324,17 @@ TEST_F(OtherChargeMaster, ANewItemsCodeIsNoneOrANumberAKitchenOrderCanTake)
         QTest::mouseClick(f->Command1, Qt::LeftButton);
         EXPECT_EQ(item(name).value(0), QLatin1String(stored)) << name;
     }
+    // A code another item has is refused: the kitchen order would find only one of them.
+    f->TXTNAME->setFocus();
+    QTest::keyClicks(f->TXTNAME, "COFFEE");
+    pressEnter(f->TXTNAME);
+    pressEnter(f->txtpr);
+    QTest::keyClicks(f->TXTCODE, "12");
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.last(), "THE ITEM CODE \"12\" IS THE CODE OF TEA: THE ITEM WAS NOT SAVED");
+    EXPECT_TRUE(item("COFFEE").isEmpty());
+    f->TXTCODE->clear();
+    f->TXTNAME->clear();
     // An item stored with a code of letters keeps it on an UPDATE.
     env.exec("UPDATE " + YearEnv::yt("SCHEEM") + " SET SG_CODE = 'p1' WHERE SG_NAME = 'BUN'");
     app().FoundName = "BUN";

@@ -325,7 +325,7 @@ TEST_F(SalaryScreens, ARowBoxThatIsNoAmountIsRefusedByNameAndChangesNothing)
     type(s->TXTGPF, "1500x");
     type(s->TXTEL, "1");
     press(s->Command8);
-    EXPECT_EQ(env.msgs.last(), "THE GPF BOX HOLDS \"1500x\", WHICH IS NOT AN AMOUNT: THE ROW WAS NOT CHANGED");
+    EXPECT_EQ(env.msgs.last(), "GPF \"1500x\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD");
     EXPECT_EQ(QApplication::focusWidget(), s->TXTGPF);
     EXPECT_EQ(s->WorkRows.value(0, "GPF").toDouble(), 1000);
     EXPECT_EQ(s->WorkRows.value(0, "el").toDouble(), 0) << "no box of the row is written";
@@ -377,6 +377,8 @@ TEST_F(SalaryScreens, PayFiguresBelowZeroAreRefusedNamingTheBox)
     settle();
     EXPECT_EQ(s->WorkRows.value(0, "GPF").toDouble(), 700);
     EXPECT_EQ(s->WorkRows.value(0, "NET_AMOUNT").toDouble(), 15800);
+    EXPECT_EQ(s->WorkTotals.value(0, "GPF").toDouble(), 700);
+    EXPECT_EQ(s->WorkTotals.value(0, "NET_TOTAL").toDouble(), 15800);
 }
 
 // A contract worker is chosen as one on the employee master, and a change of his other

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -331,4 +332,97 @@ TEST(FormRegistry, AFormIsNotUnloadedOrClosedUnderAQuestionItAskedAndIsOnceAnswe
     f->Unload();
     settle();
     EXPECT_FALSE(forms().isLoaded(name));
+}
+
+// Enter alone on a real box: the first button of an ordinary question, No where Yes
+// deletes, cancels or discards.
+TEST(MessageBoxes, EnterAnswersNoToAQuestionWhoseYesDestroys)
+{
+    TestEnv env(TestEnv::Database::None);
+    auto real = std::make_unique<RealMessageBoxes>();
+    QString pressedByEnter;
+    const auto enterOnTheBox = [&] {
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            pressedByEnter = box->defaultButton() ? box->defaultButton()->text() : QString();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+    };
+    enterOnTheBox();
+    EXPECT_EQ(MessageBox::show("PRINT INVOICE", MessageBox::YesNo, MessageBox::Question), MessageBox::Yes);
+    EXPECT_EQ(pressedByEnter, QMessageBox().tr("&Yes"));
+    enterOnTheBox();
+    EXPECT_FALSE(MessageBox::confirm("ARE YOU SURE TO DELETE RETURN NO. 1"));
+    EXPECT_EQ(pressedByEnter, QMessageBox().tr("&No"));
+    real.reset();
+
+    // The script records the button Enter presses, and answers it when told to.
+    env.msgs.enterWhenOut = true;
+    EXPECT_FALSE(MessageBox::confirm("DELETE PAYMENT VOUCHER NO. 1 ?"));
+    EXPECT_EQ(env.msgs.shown.back().enterAnswers, MessageBox::No);
+    EXPECT_EQ(MessageBox::show("PRINT INVOICE", MessageBox::YesNo), MessageBox::Yes);
+}
+
+// The window's own close runs the form's quit question; the form's Unload asks nothing.
+TEST(FormRegistry, TheWindowsCloseAsksTheFormsQuitQuestionAndNoKeepsTheForm)
+{
+    TestEnv env(TestEnv::Database::None);
+    auto* f = forms().show<CountingForm>();
+    int asked = 0;
+    bool mayGo = false;
+    f->setQuitQuestion([&] {
+        ++asked;
+        return mayGo;
+    });
+    const QString name = QString::fromLatin1(CountingForm::Name);
+    EXPECT_FALSE(f->close());
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(forms().loaded(name), f);
+    EXPECT_TRUE(f->isVisible());
+    mayGo = true;
+    EXPECT_TRUE(f->close());
+    EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(forms().isLoaded(name));
+    settle();
+
+    f = forms().show<CountingForm>();
+    asked = 0;
+    f->setQuitQuestion([&] {
+        ++asked;
+        return false;
+    });
+    f->Unload();
+    settle();
+    EXPECT_EQ(asked, 0);
+    EXPECT_FALSE(forms().isLoaded(name));
+}
+
+// A refusal asked from a box of a form that another window had covered meanwhile: once
+// answered, the form is in front again with the keyboard in the box.
+TEST(MessageBoxes, AfterTheBoxTheAskingFormIsInFrontWithTheKeyboard)
+{
+    TestEnv env(TestEnv::Database::None);
+    RealMessageBoxes real;
+    auto* f = forms().show<CountingForm>();
+    QApplication::setActiveWindow(f);
+    settle();
+    f->other->setFocus();
+    ASSERT_TRUE(f->other->hasFocus());
+    QWidget desk;
+    auto* deskButton = new QPushButton(QStringLiteral("Reminder"), &desk);
+    desk.show();
+    // The box is open when the other window comes to the front (as the desktop did).
+    QTimer::singleShot(0, [&] {
+        desk.activateWindow();
+        QApplication::setActiveWindow(&desk);
+        deskButton->setFocus();
+        real.answerNextWithEnter();
+    });
+    MessageBox::show("QTY CANNOT BE 0");
+    settle();
+    EXPECT_EQ(QApplication::activeWindow(), f);
+    EXPECT_TRUE(f->other->hasFocus());
+    f->Unload();
+    settle();
 }

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QTableView>
 #include <QTest>
 
@@ -14,6 +16,14 @@ void activate(Form* form)
     form->activateWindow();
     QApplication::setActiveWindow(form);
     settle();
+}
+
+bool closeWindow(Form* form)
+{
+    const QPointer<QWidget> window = form->subWindow() ? static_cast<QWidget*>(form->subWindow()) : form;
+    const bool closed = window->close();
+    settle();
+    return closed;
 }
 
 namespace {

@@ -31,6 +31,10 @@ void retype(QLineEdit* box, const QString& text);
 // Clicks into a date box, clears it with keys and types the text's digits; "" leaves it empty.
 void typeDate(DateBox* box, const QString& text);
 
+// The window's own close, as its title bar button or Alt+F4 asks it: the frame of a
+// child of the main window, else the form's window. True when the window closed.
+bool closeWindow(Form* form);
+
 void pressEnter(QWidget* w);
 // Presses Enter in whatever control holds the focus.
 void pressEnter();

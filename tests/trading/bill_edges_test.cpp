@@ -81,6 +81,7 @@ GstBill gstBill(const QList<std::array<const char*, 4>>& lines, const char* taxC
     for (int i = 0; i < lines.size(); ++i) {
         ItemRow& r = b.bill.items[size_t(i)];
         r.cell[Description] = QStringLiteral("ITEM%1").arg(i + 1);
+        r.cell[Qty] = QStringLiteral("1");
         r.cell[Amount] = QString::fromLatin1(lines[i][0]);
         r.cell[Igst] = QString::fromLatin1(lines[i][1]);
         r.cell[Cgst] = QString::fromLatin1(lines[i][2]);
@@ -213,13 +214,23 @@ TEST_F(BillEdges, APaymentPastTheLimitIsRefusedOnTheGstAndTheVatScreensAndNothin
 
     auto* f = showActive<FRMPUR2>();
     tradingscreen::load(f, "1");
-    for (const char* typed : {"99999999999", "2147483648", "-500"}) {
+    // Past the largest amount or below 0: refused in the box. Within it but above the
+    // net: taken by the box, refused by the save.
+    const QList<std::pair<const char*, QStringList>> payments{
+        {"9999999999999", {"PAYMENT \"9999999999999\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"}},
+        {"-500", {"PAYMENT CANNOT BE BELOW 0: \"-500\" WAS NOT TAKEN"}},
+        {"99999999999", {"SAVE INVOICE", PaymentAboveNet}},
+        {"2147483648", {"SAVE INVOICE", PaymentAboveNet}},
+    };
+    for (const auto& [typed, messages] : payments) {
+        SCOPED_TRACE(typed);
         env.msgs.clear();
+        env.answer(MessageBox::Yes);
         overType(f->TXTPAYMENT, QString::fromLatin1(typed) + "\n");
-        EXPECT_EQ(env.msgs.texts(),
-                  QStringList{QStringLiteral("PAYMENT \"%1\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD").arg(typed)});
+        EXPECT_EQ(env.msgs.texts(), messages);
         EXPECT_TRUE(f->TXTPAYMENT->hasFocus());
     }
+    env.msgs.answers.clear();
     f->close();
 
     auto* r = showActive<FRMPRRN>();
@@ -337,10 +348,22 @@ TEST_F(BillEdges, ANetBelowZeroOrDuesWithoutAPartyAreRefusedByEveryStoreAndWrite
         GstBill noParty = gstBill({{"100.00", "0", "0", "0"}});
         noParty.bill.party.name.clear();
         refusedGst(*kind, noParty, PartyNotSelected);
-        // Paid above the net with nobody to owe the excess.
+        // Paid above the net: refused, party or none.
         noParty.payAccount = QStringLiteral("CASH");
         noParty.payment = 150;
-        refusedGst(*kind, noParty, PartyNotSelected);
+        refusedGst(*kind, noParty, PaymentAboveNet);
+        GstBill above = gstBill({{"100.00", "0", "0", "0"}});
+        above.payAccount = QStringLiteral("CASH");
+        above.payment = 101;
+        refusedGst(*kind, above, PaymentAboveNet);
+        // A net of nothing would post its account a row of 0 / 0.
+        GstBill zero = gstBill({{"100.00", "0", "0", "0"}});
+        addSundry(zero, 0, "DISCOUNT", "100.00", "Substractive");
+        refusedGst(*kind, zero, NetIsZero);
+        // An item and an amount but no quantity.
+        GstBill noQty = gstBill({{"100.00", "0", "0", "0"}, {"50.00", "0", "0", "0"}});
+        noQty.bill.items[1].cell[Qty].clear();
+        refusedGst(*kind, noQty, "LINE 2 HAS AN AMOUNT BUT NO QUANTITY");
         GstBill huge = gstBill({{"12,34,56,78,90,123.00", "0", "0", "0"}});
         refusedGst(*kind, huge, AmountTooLarge);
     }

@@ -356,6 +356,12 @@ void FRMNKOT::CLEAR_FIELDS()
     m_figures = {};
     a.ListShown = 0;
     MF2->clearRows();
+    // A charge typed into the entry row and never added goes with the bill.
+    for (QLineEdit* b : {TXT_PR, TXT_Q_UN, TXT_AMT, TXT_DP_CODE, TXT_DP_NM})
+        b->clear();
+    m_charge->clear();
+    XXX.clear();
+    List1->hide();
     // The receipts belong to the admission in the header, which is gone.
     m_receipts.clear();
     m_rcptTotal = 0;

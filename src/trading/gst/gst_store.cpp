@@ -226,6 +226,9 @@ Result<SavedGstBill> write(db::Tx& tx, const TradingKind& kind, int yearCode, co
         return Result<SavedGstBill>::refusal(NoBillLine);
     if (payment > 0 && b.payAccount.trimmed().isEmpty())
         return Result<SavedGstBill>::refusal(NoPaymentMode);
+    for (const BillLine& l : lines.items)
+        if (const QString refused = lineRefusal(l.row, l.qty, l.amount); !refused.isEmpty())
+            return Result<SavedGstBill>::refusal(refused);
     if (const QString refused = billRefusal({s.gross, s.net, payment, s.dues, b.bill.party.name}); !refused.isEmpty())
         return Result<SavedGstBill>::refusal(refused);
     if (loaded.any())

@@ -3,6 +3,7 @@
 #include "trading/gst/tradingbillform.h"
 
 #include "common/appstate.h"
+#include "common/cellreader.h"
 #include "common/entrygrid.h"
 #include "common/picklist.h"
 #include "core/money.h"
@@ -212,27 +213,25 @@ void TradingBillForm::accountTaken(const QString& name)
         app().PayModeSel = (**found).AC_GROUP;
         tlist->hide();
         const double pay = m_config.proposesNetPayment ? money::billNet(NETTOT(), 0, 0).net : 0;
-        if (const auto text = numtext::indComma(pay))
-            TXTPAYMENT->setText(*text);
+        // Past the grouping's range the net is proposed as its plain number.
+        TXTPAYMENT->setText(numtext::indComma(pay).value_or(numtext::plainNumber(pay)));
     }
     TXTPAYMENT->setFocus(Qt::TabFocusReason);
 }
 
-// Enter on the payment: the typed payment is read whole, the dues shown (net of what
-// vouchers paid on a loaded bill), and the bill saved.
+// Enter on the payment: the typed payment is read whole (any amount a bill may hold)
+// and kept in whole rupees, the dues shown (net of what vouchers paid on a loaded
+// bill), and the bill saved.
 void TradingBillForm::paymentEnter()
 {
-    const billfoot::Paid paid = billfoot::paycal(TXTPAYMENT->text());
-    if (paid.refused) {
-        MessageBox::show(paid.refusal, MessageBox::OkOnly, MessageBox::Exclamation);
-        TXTPAYMENT->setFocus(Qt::OtherFocusReason);
+    const std::optional<double> typed = cellreader::readBox(TXTPAYMENT, QStringLiteral("PAYMENT"));
+    if (!typed)
         return;
-    }
-    if (paid.text)
-        TXTPAYMENT->setText(*paid.text);
-    if (paid.payment <= 0)
+    const qint64 payment = qint64(numtext::roundHalfEven(*typed));
+    if (const auto text = billfoot::PAYGROUP(payment))
+        TXTPAYMENT->setText(*text);
+    if (payment <= 0)
         TXTPAYMENT->setText(QStringLiteral("0"));
-    const qint64 payment = qMax<qint64>(paid.payment, 0);
     TXTDUES->setText(numtext::plainNumber(money::round(double(trading::gstDues(NETTOT(), payment)) - m_paidByVouchers)));
     SAVE(payment);
 }

@@ -104,6 +104,9 @@ Result<SavedVat> write(db::Tx& tx, int yearCode, const VatKind& k, const VatBill
         return Result<SavedVat>::refusal(NoPaymentMode);
     if (s.footer.totals.slabs.tooManyRates())
         return Result<SavedVat>::refusal(FifthRateText);
+    for (const VatLine& l : b.lines)
+        if (const QString refused = lineRefusal(l.row, l.qty, l.amount); !refused.isEmpty())
+            return Result<SavedVat>::refusal(refused);
     if (const QString refused = billRefusal({s.footer.totals.TOT, double(s.footer.NETAMT), s.footer.payment,
                                              s.footer.dues, b.party.name});
         !refused.isEmpty())

@@ -435,6 +435,22 @@ TEST_F(ReceiptScreen, QuitAsksBeforeAnUnsavedReceiptIsDroppedAndLeavesAnEmptyScr
     EXPECT_FALSE(forms().isLoaded(FRMNKOTR::Name));
 }
 
+// The window's close is QUIT: a typed line goes only on Yes, Enter alone keeps it.
+TEST_F(ReceiptScreen, TheWindowsCloseAsksAsQuitDoesBeforeATypedLineGoes)
+{
+    FRMNKOTR* f = open();
+    takeAdmission(f);
+    typeLine(f, "adv", "500", "1");
+    env.msgs.enterWhenOut = true;
+    EXPECT_FALSE(closeWindow(f));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE RECEIPT ON THE SCREEN IS NOT SAVED. LEAVE IT?"});
+    EXPECT_TRUE(forms().isLoaded(FRMNKOTR::Name));
+    EXPECT_EQ(f->MF2->text(0, FRMNKOTR::DESCRIPTION), "ADVANCE");
+    env.answer(MessageBox::Yes);
+    EXPECT_TRUE(closeWindow(f));
+    EXPECT_FALSE(forms().isLoaded(FRMNKOTR::Name));
+}
+
 // Receipts 1 (SITA DEVI 500) and 2 (GOPAL DAS 700) stored; 1 reopened and changed.
 TEST_F(ReceiptScreen, OneReceiptOnTheScreenOneNumberADeclinedReloadSavesOnlyOverTheNumberLoaded)
 {

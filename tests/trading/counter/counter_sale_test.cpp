@@ -159,6 +159,8 @@ TEST(CounterPrint, TheBillPagePrintsTheScreensTextsAndEveryLine)
     ASSERT_TRUE(d);
     const report::PageModel m = d->pages();
     ASSERT_EQ(m.pages.size(), 1);
+    // A counter bill is laid out on the receipt printer's 3-inch roll.
+    EXPECT_EQ(m.paper.width(), report::Designer::ThreeInchRoll);
     const report::Page& p = m.pages[0];
     const std::pair<const char*, const char*> captions[] = {
         {"lblkot", "7"},          {"lbldt", "06-05-2024"},  {"LBLtbl", "3"},        {"LBLtm", "11:00:00"},
