@@ -53,9 +53,11 @@ TEST(CardLongestTexts, EveryTextOfBothFrontPagesAndTheSecondPageStaysInItsBox)
         EXPECT_EQ(pagecheck::rulesOffTheFrame(model), QStringList());
         // The texts the card printed cut before have the room to print at their own size.
         const report::Page& first = model.pages.value(0);
-        for (const report::PageItem& subject : first.itemsOf("Text3"))
-            if (subject.text == "SOCIAL SCIENCE")
+        for (const report::PageItem& subject : first.itemsOf("Text3")) {
+            if (subject.text == "SOCIAL SCIENCE") {
                 EXPECT_TRUE(subject.lines.isEmpty()) << subject.lines.join('|').toStdString();
+            }
+        }
         EXPECT_EQ(first.textsOf("Text3").count("SOCIAL SCIENCE"), 1);
         ASSERT_EQ(first.itemsOf("lblclass").size(), 1);
         EXPECT_EQ(first.itemsOf("lblclass")[0].text, "GENERAL WARD");
