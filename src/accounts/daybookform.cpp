@@ -100,15 +100,15 @@ QString titleLine(View view, const QString& company)
 
 // The line says what its figures are: the day book by group counts the period's
 // postings only, the lists it opens each account's balance with its opening, up to the
-// period's end.
+// period's end. The words take the place of blanks, so the dates stay where they were.
 QString periodLine(View view, const trialreport::Period& period, const QString& group)
 {
     const QString balances = QStringLiteral(" : BALANCES WITH OPENING");
     if (view == View::GroupAccounts)
-        return QStringLiteral("GROUP : ") + group + balances + blanks(150) + QStringLiteral("From ") + period.from
+        return QStringLiteral("GROUP : ") + group + balances + blanks(150 - balances.size()) + QStringLiteral("From ") + period.from
                + QStringLiteral(" To ") + period.to;
     const QString what = view == View::Groups ? QStringLiteral(" : POSTINGS OF THE PERIOD") : balances;
-    return QStringLiteral(" ALL GROUP") + what + blanks(150) + QStringLiteral("FROM :") + period.from
+    return QStringLiteral(" ALL GROUP") + what + blanks(150 - what.size()) + QStringLiteral("FROM :") + period.from
            + QStringLiteral(" TO ") + period.to;
 }
 
