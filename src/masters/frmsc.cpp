@@ -2,8 +2,8 @@
 
 #include "common/appstate.h"
 #include "common/callertag.h"
+#include "common/cellreader.h"
 #include "common/controls.h"
-#include "core/money.h"
 #include "core/numtext.h"
 #include "common/picklist.h"
 #include "masters/item_store.h"
@@ -75,15 +75,13 @@ Result<double> rate(const QString& text)
     return n;
 }
 
-// The price box: an amount a bill can hold, not below 0.
+// The price box, read by the cell reader: an amount a bill can hold, not below 0.
 Result<double> price(const QString& text)
 {
-    const Result<double> n = masters::parseNumber(text);
-    if (n && !money::fits(*n))
-        return Result<double>::failure(money::refusal(QStringLiteral("PRICE"), text));
-    if (n && *n < 0)
-        return Result<double>::failure(money::belowZeroRefusal(QStringLiteral("PRICE"), text));
-    return n;
+    const cellreader::Reading r = cellreader::read(text, QStringLiteral("PRICE"));
+    if (!r.ok())
+        return Result<double>::failure(r.refusal);
+    return r.value;
 }
 
 } // namespace

@@ -37,7 +37,7 @@ FrontPage longParticulars()
                      {"100", "100"},
                      {"210", "198", "A1", "1", "210", "205", "A1", "1"},
                      "ST. XAVIER'S HIGHER SECONDARY SCHOOL, 12 STATION ROAD, MAIN ROAD",
-                     "2026-27"};
+                     "2025-26"};
 }
 
 } // namespace

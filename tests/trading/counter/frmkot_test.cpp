@@ -198,6 +198,13 @@ TEST_F(KotScreen, PricesAreStoredExactlyAndAnItemWithoutANumberCodeIsOrderedByNa
     ASSERT_TRUE(typeIntoFocus("MT1\n"));
     settle();
     EXPECT_EQ(env.msgs.texts(), QStringList{"ITEM CODE TAKES A NUMBER: \"MT1\" WAS NOT TAKEN"});
+    // A quantity below 0 is refused at its cell.
+    QTest::keyClick(f->DataGrid1, Qt::Key_Right);
+    QTest::keyClick(f->DataGrid1, Qt::Key_Right);
+    ASSERT_EQ(f->DataGrid1->currentIndex().column(), FRMKOT::QTY);
+    ASSERT_TRUE(typeIntoFocus("-2\n"));
+    settle();
+    EXPECT_EQ(env.msgs.last(), "QTY CANNOT BE BELOW 0: \"-2\" WAS NOT TAKEN");
 
     saveByKeys(f, MessageBox::No);
     EXPECT_EQ(tableRows(env.db(), "KOT", {"SL_NO", "ICODE", "ITEM", "QTY", "PRICE", "AMOUNT"}),
