@@ -133,7 +133,12 @@ TEST_F(CounterStore, AReloadedBillSavedAgainReplacesItsRowsAndANewOneNeverDoes)
     EXPECT_EQ(b.party, "RAM");
     EXPECT_EQ(b.table, "");
     EXPECT_EQ(b.footer.DISP, 10);
+    EXPECT_EQ(b.footer.vatBox, "5");
     EXPECT_EQ(b.lines, bill(0, "", {{"TEA", "2", "10", "20", "5"}, {"BUN", "1", "5", "5", ""}}).lines);
+    // A bill stored before its VAT percent was kept: worked back from its VAT (1 on the
+    // taxable 20).
+    env.exec("UPDATE COUNTER_DSALE SET vatp = NULL");
+    EXPECT_EQ((*loadCounterBill(env.db(), 1))->footer.vatBox, "5");
     ASSERT_EQ(save(bill(1, "", {{"TEA", "3", "10", "30", "5"}}), 1).valueOr(0), 1);
     EXPECT_EQ(env.count("COUNTER_SALES"), 1);
     EXPECT_EQ(env.count("COUNTER_DSALE"), 1);
