@@ -64,6 +64,13 @@ void fmsale::wireTable()
     counterscreen::onEnter(TXTTBL, [this] { takeTable(); });
     events::onGotFocus(TXTTBL, [this] { showTables(); });
     events::onGotFocus(txtname, [this] { tlist->hide(); });
+    // Up in the party box goes back to the table box before it.
+    events::onKeyPress(txtname, [this](QKeyEvent* e) {
+        if (e->key() != Qt::Key_Up)
+            return false;
+        TXTTBL->setFocus(Qt::OtherFocusReason);
+        return true;
+    });
     connect(TXTTBL, &QLineEdit::textEdited, this, [this](const QString& typed) {
         // The first table whose number begins with what was typed is highlighted.
         showTables();

@@ -211,6 +211,11 @@ TEST_F(CounterScreen, ATableWithOpenOrdersIsBilledByKeysAndADeletedBillOpensItsO
     ASSERT_TRUE(f->tlist->hasFocus());
     ASSERT_TRUE(typeIntoFocus("\n"));
     EXPECT_EQ(f->TXTTBL->text(), "3");
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    ASSERT_TRUE(f->txtname->hasFocus());
+    // Up goes back to the table, Enter on again.
+    QTest::keyClick(f->txtname, Qt::Key_Up);
+    ASSERT_TRUE(f->TXTTBL->hasFocus());
     ASSERT_TRUE(typeIntoFocus("\nra\nte\n2\n"));
     QTest::keyClick(f->MF2, Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("\n"));
