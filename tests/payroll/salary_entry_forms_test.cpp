@@ -371,6 +371,8 @@ TEST_F(SalaryScreens, PayFiguresBelowZeroAreRefusedNamingTheBox)
     settle();
     EXPECT_EQ(s->WorkRows.value(0, "GPF").toDouble(), 700);
     EXPECT_EQ(s->WorkRows.value(0, "NET_AMOUNT").toDouble(), 15800);
+    EXPECT_EQ(s->WorkTotals.value(0, "GPF").toDouble(), 700);
+    EXPECT_EQ(s->WorkTotals.value(0, "NET_TOTAL").toDouble(), 15800);
 }
 
 // A contract worker is chosen as one on the employee master, and a change of his other

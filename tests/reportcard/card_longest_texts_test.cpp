@@ -36,7 +36,8 @@ FrontPage longParticulars()
                      {"HALF YEARLY", "ANNUAL"},
                      {"100", "100"},
                      {"210", "198", "A1", "1", "210", "205", "A1", "1"},
-                     "ST. XAVIER'S HIGHER SECONDARY SCHOOL, 12 STATION ROAD, MAIN ROAD"};
+                     "ST. XAVIER'S HIGHER SECONDARY SCHOOL, 12 STATION ROAD, MAIN ROAD",
+                     "2025-26"};
 }
 
 } // namespace

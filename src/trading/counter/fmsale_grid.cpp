@@ -37,9 +37,9 @@ void fmsale::wireGrid()
     });
 }
 
-// The row fill from the item master by name: quantity 1, the rate, the amount (not
-// rounded) and the item's tax; the cursor goes to the quantity. An unknown name
-// writes nothing.
+// The row fill from the item master by name: quantity 1, the rate, the amount (1 x the
+// rate, to the paisa, as a quantity entered gives it) and the item's tax; the cursor
+// goes to the quantity. An unknown name writes nothing.
 void fmsale::takeItem(const QString& name)
 {
     const int row = MF2->currentRow();

@@ -97,10 +97,9 @@ void TradingBillForm::buildItemGrid()
                               openLinePopup(row);
                               return true;
                           }},
-                         number("RATE", 1500, [this](int row) {
+                         number("RATE", 1500, [this](int) {
                              recompute();
-                             MF2->moveTo(row, at(Rate));
-                             return false;
+                             return true;
                          }),
                          number("AMOUNT", 1900), number("IGST", 1000), {.title = QStringLiteral("SERIAL")},
                          number("CGST", 0), number("SGST", 0)};
@@ -304,8 +303,8 @@ bool TradingBillForm::quantityEntered(int row)
     MF2->setText(row, at(Qty), numtext::data_qt(qt));
     m_bill.items[size_t(row)].line.QTY = MF2->text(row, at(Qty));
     recompute();
-    MF2->moveTo(row, at(Qty));
-    return false;
+    // On to UNIT, whose Enter opens the line's pop-up.
+    return true;
 }
 
 void TradingBillForm::openLinePopup(int row)

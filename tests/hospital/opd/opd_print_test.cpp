@@ -211,11 +211,12 @@ TEST(OpdReports, TheBillPrintsAsOneJobOnTheSettingsPrinter)
     EXPECT_EQ(env.printers.currentPrinter(), "Report Printer");
 }
 
-TEST(OpdStaging, NetIsSinglePrecisionTextAndPaidAWholeNumberHalfToEven)
+TEST(OpdStaging, NetKeepsEveryDigitAndPaidAWholeNumberHalfToEven)
 {
     struct Case { double net, paid; const char* netText; const char* paidText; };
     for (const Case& c : {Case{1250, 1250, "1250", "1250"}, Case{1250, 1250.5, "1250", "1250"},
-                          Case{1251, 1251.5, "1251", "1252"}, Case{12345678, 0, "1.234568E+07", "0"}}) {
+                          Case{1251, 1251.5, "1251", "1252"}, Case{12345678, 0, "12345678", "0"},
+                          Case{1000000500, 0, "1000000500", "0"}}) {
         TestEnv env;
         OpdBill b = threeLineBill();
         b.net = c.net;

@@ -44,7 +44,11 @@ protected:
     FRMPUR2* penAndFreight()
     {
         auto* f = showActive<FRMPUR2>();
-        EXPECT_TRUE(typeIntoFocus("\n\ncg\nac\npe\n1\n\n\n"));
+        EXPECT_TRUE(typeIntoFocus("\n\ncg\nac\npe\n1\n"));
+        // Enter on the quantity goes on to UNIT, whose Enter opens the price pop-up.
+        EXPECT_EQ(f->MF2->currentColumn(), Unit - 1);
+        EXPECT_TRUE(typeIntoFocus("\n"));
+        EXPECT_TRUE(forms().isLoaded("FRMDIS"));
         EXPECT_TRUE(typeInto(forms().loaded("FRMDIS"), "\n\n"));
         activate(f);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
@@ -207,7 +211,7 @@ TEST_F(TypedCells, TheLimitIsOneForTheGridThePopUpThePaymentAndTheStore)
 
     // A new bill: quantity 9999999999 is taken at the rate still empty; the pop-up's
     // price of 99,99,99,999.00 would make the line 9.99e18 and is refused there.
-    ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\npe\n9999999999\n\n\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\npe\n9999999999\n\n"));
     auto* dis = static_cast<FRMDIS*>(forms().loaded("FRMDIS"));
     ASSERT_NE(dis, nullptr);
     env.msgs.clear();
