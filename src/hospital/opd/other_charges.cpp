@@ -1,6 +1,6 @@
 #include "hospital/opd/other_charges.h"
 
-#include "accounts/posting.h"
+#include "accounts/posting/posting.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/sql.h"
