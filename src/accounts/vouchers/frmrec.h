@@ -1,7 +1,7 @@
 #pragma once
 
 #include "accounts/vouchers/frmpay.h"
-#include "accounts/vouchers/receipt_print.h"
+#include "accounts/vouchers/receipt_voucher_print.h"
 #include "accounts/vouchers/receipt_voucher.h"
 
 #include <functional>

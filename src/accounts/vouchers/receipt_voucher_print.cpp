@@ -1,4 +1,4 @@
-#include "accounts/vouchers/receipt_print.h"
+#include "accounts/vouchers/receipt_voucher_print.h"
 
 #include <QMetaType>
 

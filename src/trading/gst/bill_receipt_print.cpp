@@ -1,4 +1,4 @@
-#include "trading/gst/receipt_print.h"
+#include "trading/gst/bill_receipt_print.h"
 
 #include "common/amountwords.h"
 #include "core/money.h"
