@@ -303,6 +303,15 @@ void FRMADM::cleanData()
         MessageBox::show(QStringLiteral("YOU ARE NOT AUTHORISED"));
         return;
     }
+    // What goes cannot be got back: the question names the year and the tables, and
+    // Enter alone answers No.
+    const QString question =
+        QStringLiteral("CLEAN DATA OF FINANCIAL YEAR %1%2? EVERY ROW OF %3 IS DELETED AND CANNOT BE GOT BACK.")
+            .arg(QString::number(a.YearCode),
+                 a.YearLabel.trimmed().isEmpty() ? QString() : QStringLiteral(" (%1)").arg(a.YearLabel.trimmed()),
+                 adm::cleanTables(a.YearCode).join(QStringLiteral(", ")));
+    if (!MessageBox::confirm(question))
+        return;
     a.ConnOpen = -1;
     db::Tx tx(db::employee());
     const Status cleaned = [&] {

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QHeaderView>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 void RecordSetModel::bind(RecordSet* set)
 {
@@ -259,6 +260,14 @@ void DataGrid::refuse(const QModelIndex& index, const QString& message)
 {
     if (state() == QAbstractItemView::EditingState) {
         m_pending = Refusal{QPersistentModelIndex(index), message};
+        // A commit that no closing editor follows still shows its refusal.
+        QTimer::singleShot(0, this, [this] {
+            if (!m_pending)
+                return;
+            const Refusal r = *m_pending;
+            m_pending.reset();
+            showRefusal(r.index, r.message);
+        });
         return;
     }
     showRefusal(index, message);

@@ -284,6 +284,17 @@ bool EntryGrid::commit(bool moveOn)
     return true;
 }
 
+bool EntryGrid::leaveEditor()
+{
+    // An editor left empty (one the form opened for the next figure, or one typed away)
+    // writes nothing: the cell keeps what it held.
+    if (m_editor->text().trimmed().isEmpty()) {
+        closeEditor();
+        return true;
+    }
+    return commit(false);
+}
+
 bool EntryGrid::editingNumber() const
 {
     return editing() && m_editColumn >= 0 && m_editColumn < m_columns.size()
@@ -353,7 +364,7 @@ bool EntryGrid::eventFilter(QObject* watched, QEvent* e)
     if (watched == m_editor && e->type() == QEvent::FocusOut && !m_committing && !m_closing && editingNumber()) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            commit(false);
+            leaveEditor();
     }
     return QTableWidget::eventFilter(watched, e);
 }
@@ -372,19 +383,19 @@ bool EntryGrid::editorKey(QKeyEvent* e)
     if (editingNumber()) {
         const int key = e->key();
         if (m_options.keys.contains(key)) {
-            if (commit(false)) {
+            if (leaveEditor()) {
                 const std::function<void()> action = m_options.keys.value(key);
                 action();
             }
             return true;
         }
         if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-            if (commit(false))
+            if (leaveEditor())
                 focusNextPrevChild(key == Qt::Key_Tab && !(e->modifiers() & Qt::ShiftModifier));
             return true;
         }
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
-            if (commit(false) && !editing())
+            if (leaveEditor() && !editing())
                 keyPressEvent(e);
             return true;
         }

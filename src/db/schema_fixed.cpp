@@ -168,9 +168,11 @@ QList<Table> kitchenAndCounter()
 {
     QList<Table> t;
     // Kitchen order lines; BLR 0 open, 1 billed. The year's KOT has these columns and
-    // the bill date, but it is another table.
+    // the bill date, but it is another table. The orders of every year share this table,
+    // so their numbers run past 32767: KOT_NO is a 32-bit number (the same INTEGER column),
+    // and TBL_NO takes every number the table master TBL holds.
     t << fixed("KOT",
-               {{"KOT_NO", I}, {"date", Dt}, {"TBL_NO", I}, {"WT_NAME", T}, {"TIME", T}, {"SL_NO", N}, {"ICODE", N},
+               {{"KOT_NO", L}, {"date", Dt}, {"TBL_NO", L}, {"WT_NAME", T}, {"TIME", T}, {"SL_NO", N}, {"ICODE", N},
                 {"ITEM", T}, {"QTY", D}, {"PRICE", S}, {"AMOUNT", D}, {"TAX", N}, {"BILL_NO", N}, {"BLR", I}},
                {"KOT_NO", "TBL_NO, BLR"});
     // SALES and DSALE without a year code are the lab bill's. The counter sale wrote
@@ -209,7 +211,7 @@ QList<Table> kitchenAndCounter()
     // Consolidation of a table's open kitchen-order lines per item.
     t << fixed("temp_kot",
                {{"sl", N}, {"icode", N}, {"item", T}, {"qty", D}, {"price", S}, {"amount", N}, {"tax", N},
-                {"wt_name", T}, {"kot_no", I}},
+                {"wt_name", T}, {"kot_no", L}},
                {"item"});
     t << fixed("TDSALE_SUMERY", {{"DESC", T}, {"NET_AMOUNT", N}});
     return t;

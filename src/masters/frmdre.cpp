@@ -112,8 +112,10 @@ void FRMDRE::Form_Load()
     m_read.took(loaded.status());
     MF3->setRows(rows);
     m_loaded = MF3->rows();
-    // The grid's first focus, which comes with the window, lands on the first name.
-    MF3->setCurrentCell(0, DR_NAME);
+    // The grid's first focus, which comes with the window, lands on the first SN: the
+    // first cell a doctor is typed into.
+    MF3->setCurrentCell(0, SN);
+    setQuitQuestion([this] { return mayQuit(); });
 }
 
 void FRMDRE::Form_Activate() { setTwipsGeometry(1, 1, 16000, 10000); }
@@ -128,17 +130,51 @@ QList<Doctor> FRMDRE::doctors() const
 
 bool FRMDRE::unsaved() const { return MF3->rows() != m_loaded; }
 
+int FRMDRE::firstLineWithoutSerial() const
+{
+    const EntryGrid::Rows rows = MF3->rows();
+    for (int i = 0; i < rows.size(); ++i) {
+        const QStringList& r = rows[i];
+        if (r.value(DR_NAME).trimmed().isEmpty() || !r.value(SN).trimmed().isEmpty())
+            continue;
+        // A stored doctor whose SN the clerk emptied: deleted on purpose.
+        const QStringList was = i < m_loaded.size() ? m_loaded[i] : QStringList();
+        if (was.value(DR_NAME) == r.value(DR_NAME) && !was.value(SN).trimmed().isEmpty())
+            continue;
+        return i;
+    }
+    return -1;
+}
+
 void FRMDRE::SAVE()
+{
+    if (store())
+        Unload();
+}
+
+bool FRMDRE::store()
 {
     if (!m_read.allowsSave()) {
         MF3->setFocus();
-        return;
+        return false;
+    }
+    // A doctor typed without an SN is refused by name, never dropped by the save.
+    if (const int line = firstLineWithoutSerial(); line >= 0) {
+        MessageBox::show(QStringLiteral("DOCTOR %1 HAS NO SN: NOTHING WAS SAVED. TYPE AN SN FOR HIM, OR F9 TO DELETE "
+                                        "THE LINE")
+                             .arg(MF3->rows()[line].value(DR_NAME).trimmed()),
+                         MessageBox::OkOnly, MessageBox::Exclamation);
+        MF3->setFocus();
+        MF3->setCurrentCell(line, SN);
+        return false;
     }
     const QList<Doctor> list = doctors();
     Status s;
+    int written = 0;
     {
         db::Tx tx(db::data());
         s = tx.ok() ? masters::saveDoctors(tx, list) : tx.status();
+        written = s.rows();
         if (s)
             s = tx.commit();
     }
@@ -150,26 +186,32 @@ void FRMDRE::SAVE()
         MF3->setFocus();
         if (bad >= 0)
             MF3->setCurrentCell(bad, CPER);
-        return;
+        return false;
     }
     m_loaded = MF3->rows();
-    Unload();
+    MessageBox::show(QStringLiteral("DOCTORS SAVED: %1").arg(written));
+    return true;
+}
+
+bool FRMDRE::mayQuit()
+{
+    if (!unsaved())
+        return true;
+    switch (MessageBox::show(QStringLiteral("SAVE CHANGES?"), MessageBox::YesNoCancel, MessageBox::Question)) {
+    case MessageBox::Yes:
+        return store();
+    case MessageBox::No:
+        return true;
+    default:
+        MF3->setFocus();
+        return false;
+    }
 }
 
 void FRMDRE::QUIT()
 {
-    if (unsaved()) {
-        switch (MessageBox::show(QStringLiteral("SAVE CHANGES?"), MessageBox::YesNoCancel, MessageBox::Question)) {
-        case MessageBox::Yes:
-            SAVE();
-            return;
-        case MessageBox::No:
-            break;
-        default:
-            MF3->setFocus();
-            return;
-        }
-    }
+    if (!mayQuit())
+        return;
     app().ConnOpen = 0;
     Unload();
 }

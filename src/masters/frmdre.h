@@ -28,7 +28,8 @@ public:
     QPushButton* Command2; // QUIT
     QLineEdit* TEXT2;      // the grid's editor
 
-    // Writes the grid to DNMK and closes; a refused save keeps the window and says why.
+    // Writes the grid to DNMK, says so and closes; a refused save keeps the window and
+    // says why.
     void SAVE();
     // Closes without writing; asks first when the grid holds unsaved changes.
     void QUIT();
@@ -42,6 +43,13 @@ private:
     QList<masters::Doctor> doctors() const;
     bool unsaved() const;
     void wireKeys();
+    // Writes the grid; false after the message that says why nothing was written.
+    bool store();
+    // The quit question of QUIT and of the window's close: true when the form may go.
+    bool mayQuit();
+    // The first line with a doctor's name but no SN that is not a stored doctor whose SN
+    // was emptied to delete him: such a line would be dropped by the save. -1 for none.
+    int firstLineWithoutSerial() const;
 
     // The grid's rows as loaded: what "unsaved" compares with.
     QList<QStringList> m_loaded;

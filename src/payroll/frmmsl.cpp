@@ -43,7 +43,7 @@ FRMMSL::FRMMSL() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     connect(DataGrid1->model(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from) {
         m_changed = true;
         payroll::recalculateRow(WorkRows, from.row());
-        DataGrid1->viewport()->update();
+        refreshFigures();
     });
 }
 

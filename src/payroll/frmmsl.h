@@ -92,6 +92,7 @@ private:
     void move(int to);
     void DT1();
     void entryConfirmed();
+    void refreshFigures();
     void save();
     void print();
 

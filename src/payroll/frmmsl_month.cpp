@@ -105,7 +105,7 @@ void FRMMSL::monthChosen()
     }
     // The rows show from the start the figures SAVE would store.
     payroll::recalculateRows(WorkRows);
-    payroll::fillSalaryTotals(WorkTotals, source->rows);
+    payroll::fillSalaryTotals(WorkTotals, WorkRows);
     showGrids();
 }
 
@@ -130,6 +130,14 @@ void FRMMSL::showGrids()
     DataGrid1->unsignedColumns(figures);
     DataGrid2->bind(&WorkTotals);
     DataGrid1->setFocus(Qt::OtherFocusReason);
+}
+
+// The rows' worked-out figures and the totals row under them shown again.
+void FRMMSL::refreshFigures()
+{
+    payroll::fillSalaryTotals(WorkTotals, WorkRows);
+    DataGrid1->viewport()->update();
+    DataGrid2->viewport()->update();
 }
 
 // FIRST (0), NEXT (1), PREVIOUS (2), LAST (3); a move past either end leaves the boxes.
@@ -189,7 +197,7 @@ void FRMMSL::entryConfirmed()
     }
     const bool exceeded = payroll::recalculateRow(WorkRows, m_shown);
     m_changed = true;
-    DataGrid1->viewport()->update();
+    refreshFigures();
     if (exceeded)
         MessageBox::show(QLatin1String(payroll::WorkDaysMessage));
 }

@@ -66,6 +66,27 @@ void FRMCLEAR::Command1_Click()
         MessageBox::show(QStringLiteral("NOTHING CLEARED: NO OPTION IS TICKED"));
         return;
     }
+    // A slip in the year code empties another year: the question names the year and
+    // what goes, and Enter alone answers No.
+    QString label;
+    if (const auto years = years::listYears(db::data()))
+        for (const years::YearEntry& y : *years)
+            if (y.code == *code)
+                label = y.label;
+    QStringList tables;
+    for (const QString& base : years::clearedTables(groups))
+        tables << QString::number(*code) + base;
+    QStringList what;
+    for (const QCheckBox* c : {Check1, Check2, Check3})
+        if (c->isChecked())
+            what << c->text();
+    const QString question =
+        QStringLiteral("CLEAR %1 OF FINANCIAL YEAR %2%3? THE TABLES %4 ARE EMPTIED AND CANNOT BE GOT BACK.")
+            .arg(what.join(QStringLiteral(", ")), QString::number(*code),
+                 label.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(label.trimmed()),
+                 tables.join(QStringLiteral(", ")));
+    if (!MessageBox::confirm(question))
+        return;
     db::Tx tx(db::employee());
     const Status cleared = tx.ok() ? years::clearYear(tx, *code, groups)
                                    : tx.status().prefixed(QStringLiteral("the database could not be opened: "));

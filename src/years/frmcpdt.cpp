@@ -112,8 +112,12 @@ void FRMCPDT::wireEntry()
     for (QLineEdit* b : boxes())
         chain << b;
     chain << Command1;
-    // Enter only: colours and Up differ per box below; Esc does nothing here.
-    m_chain = new FieldChain(this, chain, {true, false, false, {}});
+    // Enter, and Esc to leave: colours and Up differ per box below.
+    m_chain = new FieldChain(this, chain, {true, false, false, [this] {
+                                               if (mayQuit())
+                                                   Unload();
+                                           }});
+    setQuitQuestion([this] { return mayQuit(); });
     m_chain->setEnterCheck(TXT_COMP, [this] { return blankOnEnter(TXT_COMP, kNoName); });
     m_chain->setEnterCheck(TXTAD1, [this] { return blankOnEnter(TXTAD1, kNoYear); });
     events::onLostFocusCheck(TXT_COMP, [this] { return blankOnLeave(TXT_COMP, TXTAD1, kNoName); });
@@ -201,7 +205,18 @@ void FRMCPDT::Form_Load()
     // The first box has the focus when the screen opens, in the focus colour.
     TXT_COMP->setFocus();
     events::setBackColor(TXT_COMP, kFocus);
+    m_shown = texts();
 }
+
+QStringList FRMCPDT::texts() const
+{
+    QStringList out;
+    for (const QLineEdit* b : boxes())
+        out << b->text();
+    return out;
+}
+
+bool FRMCPDT::mayQuit() { return texts() == m_shown || MessageBox::confirm(QStringLiteral("DO WANT TO QUIT ")); }
 
 void FRMCPDT::Form_Activate() { setTwipsGeometry(100, 600, 14500, 9500); }
 
@@ -238,6 +253,7 @@ void FRMCPDT::Command1_Click()
     const Status reread = years::selectYear(db::data(), code, years::Incomplete::Taken);
     const AppState& a = app();
     years::showOnDesktop(a.CompName, a.CompAdd2, a.YearLabel);
+    m_shown = texts();
     MessageBox::show(QStringLiteral("Data saved successfully"));
     if (!reread.ok())
         MessageBox::show(QStringLiteral("THE SAVED DETAILS ARE NOT IN FORCE YET: ") + reread.error(), MessageBox::OkOnly,

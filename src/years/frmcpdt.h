@@ -45,6 +45,12 @@ private:
     bool blankOnEnter(QLineEdit* box, const char* message);
     bool blankOnLeave(QLineEdit* box, QLineEdit* next, const char* message);
     QList<QLineEdit*> boxes() const;
+    QStringList texts() const;
+    // Esc and the window's close: true when the form may go (nothing typed since the
+    // load or the save, or Yes to the quit question).
+    bool mayQuit();
+    // The boxes as the load or the last save left them.
+    QStringList m_shown;
 
     FieldChain* m_chain = nullptr;
     // Set while a blank check puts the focus back, so that the other box's check does

@@ -7,6 +7,7 @@
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
 #include "qtprint.h"
+#include "users/adm_store.h"
 #include "realmessageboxes.h"
 #include "signin.h"
 
@@ -347,10 +348,23 @@ TEST_F(Adm, CleanDataEmptiesTheWorkingYearsTablesOnly)
     EXPECT_EQ(env.msgs.texts(), QStringList{"please select finiancial year"});
     EXPECT_EQ(env.count("SGP"), 1);
 
+    // It asks first, naming the year and every table it empties; Enter alone answers
+    // No and nothing goes.
     env.msgs.clear();
     app().YearCode = 4;
+    app().YearLabel = "FY 2024-25";
+    env.msgs.enterWhenOut = true;
     QTest::mouseClick(f->Command4, Qt::LeftButton);
-    EXPECT_EQ(env.msgs.texts(), QStringList{"DATABASE IS READY"});
+    const QString question = QStringLiteral("CLEAN DATA OF FINANCIAL YEAR 4 (FY 2024-25)? EVERY ROW OF %1 IS DELETED "
+                                            "AND CANNOT BE GOT BACK.")
+                                 .arg(adm::cleanTables(4).join(", "));
+    EXPECT_EQ(env.msgs.texts(), QStringList{question});
+    EXPECT_EQ(env.count("SGP"), 1);
+    env.msgs.enterWhenOut = false;
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    QTest::mouseClick(f->Command4, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{question, "DATABASE IS READY"}));
     for (const QString& t : Cleaned)
         EXPECT_EQ(env.count(t), 0) << t.toStdString();
     for (const QString& t : Kept)
@@ -364,8 +378,9 @@ TEST_F(Adm, CleanDataThatFailsOnOneTableDeletesNothing)
     env.exec("CREATE TRIGGER keep4 BEFORE DELETE ON \"4LEDGER\" BEGIN SELECT RAISE(ABORT, 'ledger is locked'); END");
     signIn("SUPERVISOR", Seed);
     app().YearCode = 4;
+    env.answer(MessageBox::Yes);
     QTest::mouseClick(f->Command4, Qt::LeftButton);
-    ASSERT_EQ(env.msgs.texts().size(), 1);
+    ASSERT_EQ(env.msgs.texts().size(), 2);
     EXPECT_TRUE(env.msgs.last().startsWith("DATA NOT CLEANED, NOTHING WAS DELETED"));
     EXPECT_TRUE(env.msgs.last().contains("4LEDGER"));
     for (const QString& t : Cleaned)

@@ -121,7 +121,8 @@ TEST(FrontDesk, ASummaryFromTheDesktopIsSavedAndPrinted)
     // Without a doctor the clerk is warned and the summary goes on.
     QTest::mouseClick(f->Command2, Qt::LeftButton);
     QTest::mouseClick(f->Command1, Qt::LeftButton);
-    EXPECT_EQ(p.env.msgs.texts(), (QStringList{"DOCTOR NAME IS NOT MENTIONED", "DOCTOR NAME IS NOT MENTIONED"}));
+    EXPECT_EQ(p.env.msgs.texts(), (QStringList{"DOCTOR NAME IS NOT MENTIONED", "DISCHARGE SUMMARY SAVED: IPD NO 1",
+                                               "DOCTOR NAME IS NOT MENTIONED"}));
     EXPECT_EQ(tableRows(p.env.db(), yearTable("PERH_DT"), {"REF_NO", "t_code"}),
               (QList<QStringList>{{"1", "1"}, {"1", "2"}, {"1", "3"}, {"1", "4"}}));
     EXPECT_EQ(tableRows(p.env.db(), yearTable("PERH_MD"), {"PRODUCT"}), (QList<QStringList>{{"PARACETAMOL"}, {"ORS"}}));

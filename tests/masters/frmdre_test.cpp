@@ -78,9 +78,10 @@ TEST_F(DoctorMaster, RowsTypedAndSavedComeBackInNameOrderAndAreWrittenWhole)
     EXPECT_EQ(f->MF3->horizontalHeaderItem(1)->text(), "DOCTOR NAME");
     EXPECT_EQ(f->MF3->rows(), (EntryGrid::Rows{{"DR.", "ABEL", "300"}, {"DR.", "ZED", "500"}}));
     ASSERT_TRUE(f->MF3->hasFocus());
-    EXPECT_EQ(cursor(f), Cell(0, 1)) << "the first focus lands on the first doctor's name";
+    EXPECT_EQ(cursor(f), Cell(0, 0)) << "the first focus lands on the first doctor's SN";
 
     // F9 on ZED empties its SN and name, keeps its charge; the row goes on SAVE.
+    QTest::keyClick(f->MF3, Qt::Key_Right);
     QTest::keyClick(f->MF3, Qt::Key_Down);
     QTest::keyClick(f->MF3, Qt::Key_F9);
     EXPECT_EQ(f->MF3->rows().value(1), (QStringList{"", "", "500"}));
@@ -93,8 +94,8 @@ TEST_F(DoctorMaster, RowsTypedAndSavedComeBackInNameOrderAndAreWrittenWhole)
     typeLine(f, "DR.", "O'BRIEN", "250");
     EXPECT_EQ(cursor(f), Cell(3, 0));
     typeLine(f, "DR.", "CARL", "");     // no charge: 0
-    typeLine(f, "", "NO SN", "100");    // no SN: not saved
-    typeLine(f, " ", "BLANK SN", "10"); // an SN of one blank: not saved
+    typeLine(f, "", "NO SN", "100");    // no SN: refused by name
+    typeLine(f, " ", "BLANK SN", "10"); // an SN of one blank: refused by name
     typeLine(f, "DR.", "ABEL", "1,500"); // a second ABEL is saved too
     // A letter on a filled cell continues its text.
     f->MF3->setCurrentCell(2, 1);
@@ -112,12 +113,29 @@ TEST_F(DoctorMaster, RowsTypedAndSavedComeBackInNameOrderAndAreWrittenWhole)
     QTest::keyClick(f->MF3, Qt::Key_Return);
     EXPECT_FALSE(f->TEXT2->isVisible());
 
-    // F10 goes to SAVE; Enter there saves and closes without a message.
+    // F10 goes to SAVE; Enter there refuses each doctor without an SN by name, the
+    // cursor on his SN and nothing written, until F9 deletes the line.
+    for (const auto& [name, line] : {std::pair{"NO SN", 4}, std::pair{"BLANK SN", 5}}) {
+        SCOPED_TRACE(name);
+        env.msgs.clear();
+        QTest::keyClick(f->MF3, Qt::Key_F10);
+        ASSERT_TRUE(f->Command1->hasFocus());
+        QTest::keyClick(f->Command1, Qt::Key_Return);
+        EXPECT_TRUE(open());
+        ASSERT_EQ(env.msgs.texts().size(), 1);
+        EXPECT_TRUE(env.msgs.last().startsWith(QStringLiteral("DOCTOR %1 HAS NO SN: NOTHING WAS SAVED").arg(name)))
+            << env.msgs.last().toStdString();
+        EXPECT_TRUE(f->MF3->hasFocus());
+        EXPECT_EQ(cursor(f), Cell(line, 0));
+        EXPECT_EQ(table().size(), 2);
+        QTest::keyClick(f->MF3, Qt::Key_F9);
+    }
+    // Then it saves, says how many doctors it wrote and closes.
+    env.msgs.clear();
     QTest::keyClick(f->MF3, Qt::Key_F10);
-    ASSERT_TRUE(f->Command1->hasFocus());
     QTest::keyClick(f->Command1, Qt::Key_Return);
     EXPECT_FALSE(open());
-    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DOCTORS SAVED: 4"});
     EXPECT_EQ(app().ConnOpen, 0);
 
     const QList<QVariantList> rows = table();
@@ -197,7 +215,10 @@ TEST_F(DoctorMaster, QuitByFocusAsksBeforeItDropsChanges)
         // F10 from the grid to SAVE, and on: QUIT acts when it takes the focus.
         QTest::keyClick(f->MF3, Qt::Key_F10);
         QTest::keyClick(f->Command1, c.key);
-        EXPECT_EQ(env.msgs.texts(), c.change ? QStringList{"SAVE CHANGES?"} : QStringList{});
+        const QStringList said = !c.change                       ? QStringList{}
+                                 : c.answer == MessageBox::Yes ? QStringList{"SAVE CHANGES?", "DOCTORS SAVED: 2"}
+                                                               : QStringList{"SAVE CHANGES?"};
+        EXPECT_EQ(env.msgs.texts(), said);
         EXPECT_EQ(open(), c.stays);
         if (c.stays) {
             EXPECT_TRUE(f->MF3->hasFocus());

@@ -32,8 +32,18 @@ TEST(FRMCLEAR, ClearsTheTickedGroupOfTheTypedYear)
         EXPECT_TRUE(f->Check1->hasFocus());
         QTest::keyClick(f->Check1, Qt::Key_Space);
         typeOver(f->TEXTB, c.typed);
+        // It asks first, naming the year, its label and the tables; Yes clears.
+        env.answer(MessageBox::Yes);
         QTest::mouseClick(f->Command1, Qt::LeftButton);
-        EXPECT_EQ(env.msgs.texts(), QStringList{"DATA IS CLEARED"}) << c.typed;
+        ASSERT_EQ(env.msgs.texts().size(), 2) << c.typed;
+        EXPECT_EQ(env.msgs.shown[0].text,
+                  QStringLiteral("CLEAR ACCOUNT OF FINANCIAL YEAR %1 (%2)? THE TABLES %1ACCOUNT ARE EMPTIED AND "
+                                 "CANNOT BE GOT BACK.")
+                      .arg(c.cleared)
+                      .arg(labelOf(2020 + c.cleared)))
+            << env.msgs.shown[0].text.toStdString();
+        EXPECT_EQ(env.msgs.shown[0].enterAnswers, MessageBox::No);
+        EXPECT_EQ(env.msgs.last(), "DATA IS CLEARED") << c.typed;
         for (int code : {2, 3, 4}) {
             EXPECT_EQ(env.count(QString("%1ACCOUNT").arg(code)), code == c.cleared ? 0 : 1) << c.typed;
             EXPECT_EQ(env.count(QString("%1FEEN").arg(code)), 1) << c.typed;
@@ -42,6 +52,23 @@ TEST(FRMCLEAR, ClearsTheTickedGroupOfTheTypedYear)
         EXPECT_TRUE(f->Check1->isChecked());
         EXPECT_EQ(f->TEXTB->text(), QString(c.typed));
     }
+}
+
+// Enter alone on the question clears nothing.
+TEST(FRMCLEAR, EnterAloneOnTheQuestionClearsNothing)
+{
+    TestEnv env;
+    makeYear(env, 3, 2023);
+    addRow(env, 3, "ACCOUNT", {"CASH"});
+    auto* f = showActive<FRMCLEAR>();
+    QTest::keyClick(f->Check1, Qt::Key_Space);
+    QTest::keyClick(f->Check3, Qt::Key_Space);
+    typeOver(f->TEXTB, "3");
+    env.msgs.enterWhenOut = true;
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    ASSERT_EQ(env.msgs.texts().size(), 1);
+    EXPECT_TRUE(env.msgs.last().startsWith("CLEAR ACCOUNT, ALL TRANSACTION OF FINANCIAL YEAR 3")) << env.msgs.last().toStdString();
+    EXPECT_EQ(env.count("3ACCOUNT"), 1);
 }
 
 TEST(FRMCLEAR, SaysWhenNothingWasCleared)
@@ -58,7 +85,10 @@ TEST(FRMCLEAR, SaysWhenNothingWasCleared)
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     typeOver(f->TEXTB, "");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
-    const QStringList shown = env.msgs.texts();
+    QStringList shown;
+    for (const auto& m : env.msgs.shown)
+        if (m.buttons == MessageBox::OkOnly)
+            shown << m.text;
     ASSERT_EQ(shown.size(), 4);
     EXPECT_EQ(shown[0], "NOTHING CLEARED: NO OPTION IS TICKED");
     EXPECT_EQ(shown[1], "DATA IS CLEARED");

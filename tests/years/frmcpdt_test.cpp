@@ -90,6 +90,38 @@ TEST(FRMCPDT, TheEnterChainEndsOnSaveAndSaveStoresAndShows)
     EXPECT_EQ(years::listYears(env.db())->first().label, "FY 2024-25");
 }
 
+// Esc leaves the screen: at once when nothing was typed (or all of it saved); after a
+// change it asks first, Enter alone keeping the change on the screen.
+TEST(FRMCPDT, EscLeavesAndAsksFirstWhenATypedChangeIsNotSaved)
+{
+    TestEnv env;
+    Fixture x(env);
+    pressEsc(x.form->TXT_COMP);
+    settle();
+    EXPECT_FALSE(forms().isLoaded(FRMCPDT::Name));
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+
+    FRMCPDT* f = showActive<FRMCPDT>();
+    typeOver(f->TXTMOBILE, "91111");
+    env.msgs.enterWhenOut = true;
+    pressEsc(f->TXTMOBILE);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
+    EXPECT_TRUE(forms().isLoaded(FRMCPDT::Name));
+    EXPECT_EQ(f->TXTMOBILE->text(), "91111");
+    EXPECT_FALSE(closeWindow(f));
+    EXPECT_TRUE(forms().isLoaded(FRMCPDT::Name));
+
+    // Saved, nothing is lost: Esc leaves at once.
+    env.msgs.clear();
+    f->Command1->setFocus();
+    pressEnter(f->Command1);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"Data saved successfully"});
+    pressEsc(f->Command1);
+    settle();
+    EXPECT_FALSE(forms().isLoaded(FRMCPDT::Name));
+    EXPECT_EQ(env.scalar("SELECT CADD5 FROM FFYR WHERE YCODE = 4").toString(), "91111");
+}
+
 TEST(FRMCPDT, NameAndYearMayNotBeLeftEmpty)
 {
     TestEnv env;
@@ -150,8 +182,6 @@ TEST(FRMCPDT, UpOnReleaseAndTheColoursOfEachBox)
         QTest::keyClick(still, Qt::Key_Up);
         EXPECT_TRUE(still->hasFocus()) << still->objectName().toStdString();
     }
-    QTest::keyClick(f->TXT_INV_SER, Qt::Key_Escape);
-    EXPECT_NE(forms().loaded("FRMCPDT"), nullptr);
 
     // The logo box has no colours of its own.
     const QColor logo = events::backColor(f->TXT_LOGO);

@@ -378,6 +378,8 @@ void FRMAC::SAVE()
     if (*saved != a.ADNO)
         MessageBox::show(QStringLiteral("IPD NO %1 WAS TAKEN MEANWHILE: THE ADMISSION IS SAVED AS IPD NO %2")
                              .arg(a.ADNO, *saved));
+    else
+        MessageBox::show(QStringLiteral("ADMISSION SAVED: IPD NO %1").arg(*saved));
     CLEAR_FEALDS();
     BILLGEON();
     IPD_STAT();

@@ -453,6 +453,7 @@ void FRMHIST::savep()
         return;
     }
     showFills(hospital::withFills(s));
+    MessageBox::show(QStringLiteral("DISCHARGE SUMMARY SAVED: IPD NO %1").arg(s.ipdNo.trimmed()));
 }
 
 void FRMHIST::print()

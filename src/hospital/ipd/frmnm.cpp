@@ -46,7 +46,9 @@ FRMNM::FRMNM() : Form(QString::fromLatin1(Name), Kind::TopLevel)
     Command1 = controls::button(this, "Command1", QStringLiteral("SAVE"), {1200, 8640, 735, 495});
     Command2 = controls::button(this, "Command2", QStringLiteral("EXIT"), {2040, 8640, 735, 495});
     connect(Command1, &QPushButton::clicked, this, [this] { SAVE(); });
-    // EXIT has no action: the form is left by its window's close box.
+    // EXIT has no action: the form is left by Esc or by its window's close box, each
+    // asking first when the grid holds changes not saved.
+    setQuitQuestion([this] { return mayQuit(); });
 
     m_charges = new GridPickSearch(MF2, List1, {.typed = &XX, .kept = &m_kept, .lastMatch = &m_lastMatch});
     m_categories = new GridPickSearch(MF2, List2, {.typed = &XX, .kept = &m_kept, .lastMatch = &m_lastMatch});
@@ -112,6 +114,14 @@ void FRMNM::wireGrid()
     Text2 = MF2->editor();
     Text2->setObjectName(QStringLiteral("Text2"));
     events::onGotFocus(MF2, [this] { wlist->hide(); });
+    // The grid takes Esc for itself; outside a cell being edited it leaves the form.
+    events::onKeyPress(MF2, [this](QKeyEvent* e) {
+        if (e->key() != Qt::Key_Escape || Text2->isVisible())
+            return false;
+        if (mayQuit())
+            Unload();
+        return true;
+    });
 }
 
 void FRMNM::Form_Load()
@@ -132,6 +142,22 @@ void FRMNM::Form_Load()
     List2->hide();
     m_total = 0;
     setFocusProxy(TXTNAME);
+    m_shown = MF2->rows();
+}
+
+bool FRMNM::mayQuit() { return MF2->rows() == m_shown || MessageBox::confirm(QStringLiteral("DO WANT TO QUIT ")); }
+
+void FRMNM::keyPressEvent(QKeyEvent* e)
+{
+    // Esc in an open cell editor or an open list belongs to them.
+    if (e->key() == Qt::Key_Escape && !Text2->isVisible() && !wlist->isVisible() && !List1->isVisible()
+        && !List2->isVisible()) {
+        e->accept();
+        if (mayQuit())
+            Unload();
+        return;
+    }
+    Form::keyPressEvent(e);
 }
 
 void FRMNM::Form_Activate() { setTwipsGeometry(100, 600, 14000, 10000); }
@@ -265,12 +291,14 @@ void FRMNM::loadWard(bool fromList)
         TXTNAME->setText(ward);
     }
     if (rows->isEmpty()) {
+        m_shown = MF2->rows();
         MF2->setCurrentCell(0, FEENAME);
         MF2->setFocus(Qt::OtherFocusReason);
         return;
     }
     showRates(*rows);
     lbltot->setText(numtext::plainNumber(m_total));
+    m_shown = MF2->rows();
 }
 
 void FRMNM::CLEAR_FIELDS1()
@@ -313,10 +341,12 @@ void FRMNM::SAVE()
         MessageBox::show(QStringLiteral("ERROR  ") + s.error());
         return;
     }
+    MessageBox::show(QStringLiteral("CHARGES OF WARD %1 SAVED").arg(ward.trimmed()));
     {
         const QSignalBlocker quiet(TXTNAME);
         TXTNAME->setText(QStringLiteral(" "));
     }
     CLEAR_FIELDS1();
+    m_shown = MF2->rows();
     TXTNAME->setFocus(Qt::OtherFocusReason);
 }

@@ -48,8 +48,13 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;
+    // Esc leaves the form, asking first when the grid holds changes not saved.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // True when the form may close: nothing changed since the last load or save, or
+    // the clerk answered Yes to the quit question.
+    bool mayQuit();
     void wireGrid();
     bool ROWCH(int row);
     bool typing(int row, int column, const QString& text);
@@ -58,6 +63,8 @@ private:
     void pick(int column, bool fromList);
     void loadWard(bool fromList);
     void showRates(const QList<hospital::WardRate>& rows);
+    // The grid as the last load or save left it.
+    QList<QStringList> m_shown;
 
     PickList* m_ward = nullptr;
     GridPickSearch* m_charges = nullptr;

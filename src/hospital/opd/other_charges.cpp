@@ -14,7 +14,8 @@ namespace {
 const QString OpdTypeWord = QStringLiteral("OPD");
 const QString NotChanged = QStringLiteral("THE BILL WAS NOT CHANGED: ");
 
-QString singleShown(const QVariant& v) { return v.isNull() ? QString() : numtext::singleText(v.toFloat()); }
+// A stored figure with every digit it holds (1234000.5, never 1234000).
+QString storedShown(const QVariant& v) { return v.isNull() ? QString() : QString::number(v.toDouble(), 'g', 15); }
 
 // The bank boxes show one blank for nothing stored.
 QString blankWhenEmpty(const QVariant& v)
@@ -35,9 +36,9 @@ const BillLoad<OtherChargesBill, OtherChargesLine>& otherChargesLoad()
                    .dates = {{QStringLiteral("BILL_DT"), &OtherChargesBill::date}}},
         .lines = &OtherChargesBill::lines,
         .line = {.texts = {{QStringLiteral("ITEM"), &OtherChargesLine::item},
-                           {QStringLiteral("QTY"), &OtherChargesLine::qty, singleShown},
-                           {QStringLiteral("RATE"), &OtherChargesLine::rate, singleShown},
-                           {QStringLiteral("AMOUNT"), &OtherChargesLine::amount, singleShown},
+                           {QStringLiteral("QTY"), &OtherChargesLine::qty, storedShown},
+                           {QStringLiteral("RATE"), &OtherChargesLine::rate, storedShown},
+                           {QStringLiteral("AMOUNT"), &OtherChargesLine::amount, storedShown},
                            {QStringLiteral("TAX"), &OtherChargesLine::tax}},
                  .numbers = {{QStringLiteral("AMOUNT"), &OtherChargesLine::value}}},
         .totals = {.texts = {{QStringLiteral("noteS"), &OtherChargesBill::chequeNo},

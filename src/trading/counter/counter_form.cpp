@@ -5,6 +5,8 @@
 #include "common/entrygrid.h"
 #include "common/picklist.h"
 #include "core/numtext.h"
+#include "db/database.h"
+#include "db/sql.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
@@ -142,6 +144,15 @@ void CounterForm::partyTaken(const QString& name)
     app().PartyPicked = -1;
     MF2->moveTo(0, ITEM);
     MF2->setFocus(Qt::OtherFocusReason);
+}
+
+void CounterForm::readVatPct()
+{
+    const auto rpt = db::selectFirst(db::data(), db::TableRef::fixed(QStringLiteral("RPT")), {{QStringLiteral("VATP")}});
+    if (!rpt || !*rpt)
+        app().VatPct = 0;
+    else if (const QVariant v = (*rpt)->value(0); !v.isNull())
+        app().VatPct = v.toDouble();
 }
 
 void CounterForm::clearFooter()

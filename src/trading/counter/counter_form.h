@@ -91,7 +91,10 @@ protected:
     void fillLine(int row, const QSqlRecord& item);
     // A known party taken: the list goes and the cursor goes to the first item.
     void partyTaken(const QString& name);
-    // The footer boxes and amounts emptied, "VAT %" back to the year's percent.
+    // The default VAT percent of the settings (RPT.VATP) into VatPct: 0 without a row or
+    // when it cannot be read; a Null keeps the one there is.
+    void readVatPct();
+    // The footer boxes and amounts emptied, "VAT %" back to the default percent.
     void clearFooter();
     // A stored document's date and party in their boxes; the number box is the flow's.
     void showHeader(const QDate& date, const QString& party);

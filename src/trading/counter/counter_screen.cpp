@@ -6,7 +6,6 @@
 #include "common/picklist.h"
 #include "core/numtext.h"
 #include "platform/forms/events.h"
-#include "platform/forms/messagebox.h"
 #include "trading/bill_grid.h"
 
 #include <QKeyEvent>

@@ -281,6 +281,9 @@ void FRMKOT::bindGrid()
 {
     m_busy = true;
     DataGrid1->bind(&m_lines);
+    // A quantity, rate, amount or tax is read by the cell reader: no sign, no text.
+    DataGrid1->unsignedColumns({QStringLiteral("QTY"), QStringLiteral("RATE"), QStringLiteral("AMOUNT"),
+                                QStringLiteral("TAX")});
     for (int c = 0; c < 7; ++c)
         DataGrid1->setColumnWidth(c, twips::toPixels(Widths[c]));
     m_busy = false;

@@ -108,7 +108,9 @@ TEST_F(RegistrationForm, AnAdmissionTypedByKeysIsStoredWithThePatientsAccount)
         typeEnter(QString::fromLatin1(text));
     ASSERT_EQ(focused(), "Command1");
     typeEnter({}); // SAVE
-    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join("|").toStdString();
+    ASSERT_EQ(env.msgs.texts().size(), 1) << env.msgs.texts().join("|").toStdString();
+    EXPECT_TRUE(env.msgs.last().startsWith("ADMISSION SAVED: IPD NO ")) << env.msgs.last().toStdString();
+    env.msgs.clear();
 
     const QList<QStringList> agen = env.rows(env.yt("AGEN"), {}, "WHERE ADNO = '8'");
     ASSERT_EQ(agen.size(), 1);
@@ -215,7 +217,8 @@ TEST_F(RegistrationForm, AStoredAdmissionIsFoundCorrectedAndSavedInPlace)
 
     retype(f->txtrem, "SHIFTED");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
-    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join("|").toStdString();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"ADMISSION SAVED: IPD NO 7"});
+    env.msgs.clear();
     const QList<QStringList> agen = env.rows(env.yt("AGEN"));
     ASSERT_EQ(agen.size(), 1);
     EXPECT_EQ(agen[0][14], "10/05/2025") << "the discharge date is kept";
@@ -288,7 +291,7 @@ TEST_F(RegistrationForm, ABedThatIsNoNumberIsRefusedAsTypedAndNothingIsStored)
     retype(f->TXTROLL, "4");
     env.msgs.clear();
     QTest::mouseClick(f->Command1, Qt::LeftButton);
-    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join("|").toStdString();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"ADMISSION SAVED: IPD NO 1"});
     EXPECT_EQ(env.rows(env.yt("AGEN"), {"ROLL", "NAME"}), (QList<QStringList>{{"4", "ASHA"}}));
 }
 

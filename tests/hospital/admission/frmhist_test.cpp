@@ -107,7 +107,8 @@ TEST_F(SummaryScreen, ASummaryTypedByKeysIsSavedWholeByEnterOnSaveAndPrinted)
     // Enter on the focused SAVE button saves.
     f->Command2->setFocus();
     pressEnter(f->Command2);
-    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join("|").toStdString();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DISCHARGE SUMMARY SAVED: IPD NO 12"});
+    env.msgs.clear();
     auto text = [](const char* code, const char* value) {
         return QStringList{"12", "2025-04-01", "SITA DEVI", code, value, "2025-04-09", "D1 DR SEN", "9830012345"};
     };

@@ -86,7 +86,7 @@ TEST_F(ChargeDetailsScreen, AWardsLinesAreStoredAlsoBelowALineThatDoesNotCountAn
     QTest::keyClick(f->MF2, Qt::Key_F2);
     EXPECT_EQ(QApplication::focusWidget(), f->Command1);
     pressEnter(f->Command1); // Enter on SAVE saves, as a clerk presses it
-    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_EQ(env.msgs.texts(), QStringList{"CHARGES OF WARD ICU SAVED"});
     EXPECT_EQ(feed(), QList<QStringList>({{"DIET", "GENERAL", "N", "40", "D", "BPL"},
                                           {"OXYGEN", "ICU", "N", "150", " ", "BPL"},
                                           {"BED CHARGE", "ICU", " ", "900", "D", " "}}));
@@ -121,6 +121,36 @@ TEST_F(ChargeDetailsScreen, SavingAWardWithoutALineAsksFirst)
     env.answer(MessageBox::Yes);
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_TRUE(feed().isEmpty());
+}
+
+// Esc leaves the screen; with a change not saved it asks first, and Enter alone (No)
+// keeps the change. The window's close asks the same.
+TEST_F(ChargeDetailsScreen, EscLeavesAndAsksFirstWhenAChangeIsNotSaved)
+{
+    FRMNM* f = showActive<FRMNM>();
+    pressEsc(f->TXTNAME);
+    settle();
+    EXPECT_FALSE(forms().isLoaded(FRMNM::Name));
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+
+    f = showActive<FRMNM>();
+    f->TXTNAME->setFocus();
+    QTest::keyClicks(f->TXTNAME, "g");
+    pressEnter(f->TXTNAME);
+    ASSERT_EQ(f->MF2->rows().size(), 1);
+    f->MF2->setCurrentCell(0, 0);
+    QTest::keyClick(f->MF2, Qt::Key_F7);
+    env.msgs.enterWhenOut = true;
+    pressEsc(f->MF2);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
+    EXPECT_TRUE(forms().isLoaded(FRMNM::Name));
+    EXPECT_FALSE(closeWindow(f));
+    EXPECT_TRUE(forms().isLoaded(FRMNM::Name));
+    env.answer(MessageBox::Yes);
+    pressEsc(f->MF2);
+    settle();
+    EXPECT_FALSE(forms().isLoaded(FRMNM::Name));
+    EXPECT_EQ(feed().size(), 1) << "nothing was saved";
 }
 
 } // namespace

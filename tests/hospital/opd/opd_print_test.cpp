@@ -185,7 +185,7 @@ TEST(OpdReports, WithoutThePrinterOfTheSettingsTheBillOpensInThePreview)
     ASSERT_TRUE(stage(threeLineBill()).ok());
     const QList<std::pair<QString, QString>> cases{
         {QStringLiteral("report printer"), QStringLiteral("THE PRINTER \"report printer\" IS NOT INSTALLED")},
-        {QString(), QStringLiteral("NO PRINTER IS INSTALLED")}};
+        {QStringLiteral(" "), QStringLiteral("NO PRINTER IS CHOSEN IN THE PRINTER SETUP")}};
     for (const auto& [name, note] : cases) {
         const Status s = printOpdReport(QStringLiteral("RPTOPD"), db::print(), reportSettings(name), {});
         EXPECT_TRUE(s.ok()) << s.error().toStdString();
@@ -211,11 +211,12 @@ TEST(OpdReports, TheBillPrintsAsOneJobOnTheSettingsPrinter)
     EXPECT_EQ(env.printers.currentPrinter(), "Report Printer");
 }
 
-TEST(OpdStaging, NetIsSinglePrecisionTextAndPaidAWholeNumberHalfToEven)
+TEST(OpdStaging, NetKeepsEveryDigitAndPaidAWholeNumberHalfToEven)
 {
     struct Case { double net, paid; const char* netText; const char* paidText; };
     for (const Case& c : {Case{1250, 1250, "1250", "1250"}, Case{1250, 1250.5, "1250", "1250"},
-                          Case{1251, 1251.5, "1251", "1252"}, Case{12345678, 0, "1.234568E+07", "0"}}) {
+                          Case{1251, 1251.5, "1251", "1252"}, Case{12345678, 0, "12345678", "0"},
+                          Case{1000000500, 0, "1000000500", "0"}}) {
         TestEnv env;
         OpdBill b = threeLineBill();
         b.net = c.net;

@@ -27,7 +27,7 @@ class OlderReturnScreen : public TradingFormTest
 protected:
     OlderReturnScreen()
     {
-        app().VatPct = 5; // the VAT box starts with it, also after a reload
+        env.exec("UPDATE RPT SET VATP = 5"); // the VAT box starts with it
         env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP) VALUES('RAM TRADERS', 'Sundry Debtors')");
         env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP) VALUES('ACME', 'Sundry Creditors')");
         env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('S1', 'SOAP', 50, 5)");
@@ -62,6 +62,8 @@ TEST_F(OlderReturnScreen, APurchaseReturnByKeysStoresItsLinesAndTwoPostings)
     EXPECT_EQ(f->windowTitle(), "PURCHASE RETURN ENTRY");
     EXPECT_EQ(f->TXTKOT->text(), "1");
     EXPECT_FALSE(f->Command5->isVisible());
+    // The VAT box starts with the settings' percent, read by this screen itself.
+    EXPECT_EQ(f->TXTTXP->text(), "5");
     const QString today = QDate::currentDate().toString(Qt::ISODate);
     typeReturn(f);
     EXPECT_TRUE(env.msgs.shown.empty()) << env.msgs.last().toStdString();
