@@ -3,11 +3,19 @@
 #include "core/numtext.h"
 #include "platform/print/printerlist.h"
 
+#include <cmath>
+
 namespace namedreport {
 
 namespace {
 
-int twips(double v) { return int(numtext::roundHalfEven(v)); }
+// A stored margin in whole twips; one no page could hold (an older setting, a damaged
+// file) leaves the layout's own margin, and nothing out of range is converted.
+void setMargin(int& margin, double v)
+{
+    if (std::isfinite(v) && v >= 0 && v <= 100000)
+        margin = int(numtext::roundHalfEven(v));
+}
 
 } // namespace
 
@@ -25,10 +33,10 @@ Result<report::PageModel> pages(const Request& request, const RptSettings& setti
     if (!layout.ok())
         return Status::failure(QStringLiteral("The report %1 cannot be loaded: %2")
                                    .arg(request.name, layout.status().error()));
-    layout->marginTop = twips(settings.DTPM);
-    layout->marginBottom = twips(request.bottomMargin);
-    layout->marginLeft = twips(settings.DLFM);
-    layout->marginRight = twips(settings.DRTM);
+    setMargin(layout->marginTop, settings.DTPM);
+    setMargin(layout->marginBottom, request.bottomMargin);
+    setMargin(layout->marginLeft, settings.DLFM);
+    setMargin(layout->marginRight, settings.DRTM);
     for (const Picture& p : request.pictures)
         for (report::Control& c : layout->pageHeader.controls)
             if (c.kind == report::Control::Image && c.name.compare(p.control, Qt::CaseInsensitive) == 0) {

@@ -90,6 +90,8 @@ void PeriodDialog::Form_Load()
         txtdt1->setFocus();
 }
 
+void PeriodDialog::Form_Shown() { m_tag = app().CallerTag; }
+
 void PeriodDialog::Form_Activate()
 {
     if (!m_config.place)
@@ -145,6 +147,9 @@ void PeriodDialog::Command1_Click()
 {
     if (!m_config.endEmpty.isEmpty() && !datesFilled())
         return;
+    // OK by a click or Space takes the dates only as Enter would have taken them.
+    if (!datecheck::enterCheck(txtdt1, m_config.yearCheck) || (TXTDT2 && !endEnter()))
+        return;
     AppState& a = app();
     switch (m_config.keep) {
     case Keep::Nothing: break;
@@ -154,8 +159,7 @@ void PeriodDialog::Command1_Click()
         break;
     case Keep::End: a.RptTo = (TXTDT2 ? TXTDT2 : txtdt1)->Text(); break;
     }
-    // The tag is read now: a form that wrote it after this dialog opened decides.
-    const QString tag = a.CallerTag;
+    const QString tag = m_tag;
     accepted(tag);
     const QString target = m_config.target ? m_config.target(tag) : QString();
     if (target.isEmpty())

@@ -24,10 +24,10 @@ class QPushButton;
 // Keys: Enter in a date box passes only a real date (and, with yearCheck, one inside
 // the working year; with endNotBeforeStart, an end not before the start), then moves
 // on; Enter on OK clicks it; Esc leaves the dialog where configured.
-// OK (Command1_Click): with endEmpty set, an empty box is refused; then the dates are
+// OK (Command1_Click): with endEmpty set, an empty box is refused; then each box is
+// checked as Enter checks it (a refusal keeps the focus in its box); then the dates are
 // kept in RptFrom / RptTo as configured, accepted() runs, and the report the target
-// names for the caller tag of the moment is shown. Whether the dates are valid is left
-// to the report.
+// names for the caller tag handed over when the dialog was last shown is shown.
 class PeriodDialog : public Form
 {
     Q_OBJECT
@@ -104,6 +104,7 @@ protected:
 
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_Shown() override;
 
     virtual void Command1_Click();
     // After the checks and the kept dates, before the target is shown.
@@ -118,6 +119,9 @@ private:
     void escape();
 
     Config m_config;
+    // The caller tag handed over when the dialog was shown: a tag another form writes
+    // while the dialog waits does not change which report it opens.
+    QString m_tag;
     QLabel* m_fromLabel;
     QLabel* m_toLabel = nullptr;
     FieldChain* m_keys;

@@ -66,13 +66,15 @@ bool kitchenCode(const QString& code)
     return true;
 }
 
-// A GST percent: a number from 0 to 100.
-Result<double> rate(const QString& text)
+// A tax or GST percent box, read by the cell reader ("5", "2.5 %"): from 0 to 100.
+Result<double> rate(const QString& text, const QString& what)
 {
-    const Result<double> n = masters::parseNumber(text);
-    if (n && (*n < 0 || *n > 100))
+    const cellreader::Reading r = cellreader::read(text, what, cellreader::Typed::Percent);
+    if (!r.ok())
+        return Result<double>::failure(r.refusal);
+    if (r.value > 100)
         return Result<double>::failure(QStringLiteral("\"%1\" is not a rate from 0 to 100").arg(text));
-    return n;
+    return r.value;
 }
 
 // The price box, read by the cell reader: an amount a bill can hold, not below 0.
@@ -361,12 +363,12 @@ FRMSC::Entry FRMSC::entry() const
             TXTNAME->text(),
             TXTGROUP->text(),
             price(txtpr->text()),
-            masters::parseNumber(txttx->text()),
+            rate(txttx->text(), QStringLiteral("TAX")),
             m_loadedName,
             false,
             std::nullopt,
-            rate(TXTCGST->text()),
-            rate(TXTSGST->text()),
+            rate(TXTCGST->text(), QStringLiteral("CGST %")),
+            rate(TXTSGST->text(), QStringLiteral("SGST %")),
             TXTHSN->text().trimmed()};
     e.ratesChanged = ratesText() != m_loadedRates;
     // The hidden tax and opening stock boxes hold what the item came with; they are

@@ -86,10 +86,10 @@ void frmpf::buildChallanBoxes()
     // Rs.  3600"): they have the room up to the boxes at the form's right edge.
     for (const auto& a : accounts) {
         if (a.head)
-            controls::label(this, a.head, QString(), {7200, a.top + 40, 1100, 300});
-        controls::label(this, a.caption, QString(), {8340, a.top + 40, 3900, 300});
+            controls::label(this, a.head, QString(), {7150, a.top + 40, 990, 300});
+        controls::label(this, a.caption, QString(), {8160, a.top + 40, 4340, 300});
         if (a.box)
-            controls::box(this, a.box, {12280, a.top, 1200, 330});
+            controls::box(this, a.box, {12540, a.top, 1000, 330});
     }
 }
 

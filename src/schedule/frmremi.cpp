@@ -190,9 +190,10 @@ void ScheduleForm::SAVE()
         return refuse("DATE IS NOT CORRECT");
     if (!schedule::isTime(TXTTM->text()))
         return refuse("TIME IS NOT CORRECT");
-    if (txtname->text().isEmpty())
+    // A name or purpose of blanks only is no name or purpose.
+    if (txtname->text().trimmed().isEmpty())
         return refuse("NAME  IS NOT MENTIONED");
-    if (TXTDES->text().isEmpty())
+    if (TXTDES->text().trimmed().isEmpty())
         return refuse("DESCRIPTION IS NOT MENTIONED");
     bool numbered = false;
     const qint64 number = TXTKOT->text().trimmed().toLongLong(&numbered);

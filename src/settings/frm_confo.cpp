@@ -235,6 +235,33 @@ void FRM_CONFO::Form_Load()
 
 void FRM_CONFO::Form_Activate() { setTwipsGeometry(600, 100, 19500, 10000); }
 
+// The smallest page a report is printed on (A5, 8391 x 11906 twips) keeps at least half
+// of its height and of its width between the margins: margins that leave no room put
+// one band on each page. Each pair that does not leave it keeps the margins in use, and
+// the message names the limit; the other settings are still saved.
+void FRM_CONFO::refuseMarginsWithoutRoom(RptSettings& rpt)
+{
+    constexpr double MostTopAndBottom = 5953, MostLeftAndRight = 4195;
+    const RptSettings& inUse = app().Rpt;
+    const auto fits = [](double a, double b, double most) { return a >= 0 && b >= 0 && a + b <= most; };
+    if (!fits(rpt.DTPM, rpt.DFTM, MostTopAndBottom)) {
+        MessageBox::show(QStringLiteral("TOP AND BOTTOM MARGINE MUST BE 0 OR MORE AND TOGETHER NOT ABOVE %1: THE "
+                                        "MARGINES IN USE ARE KEPT")
+                             .arg(MostTopAndBottom));
+        rpt.DTPM = inUse.DTPM;
+        rpt.DFTM = inUse.DFTM;
+        box(QStringLiteral("TXT_BT_M"))->setFocus();
+    }
+    if (!fits(rpt.DLFM, rpt.DRTM, MostLeftAndRight)) {
+        MessageBox::show(QStringLiteral("LEFT AND RIGHT MARGINE MUST BE 0 OR MORE AND TOGETHER NOT ABOVE %1: THE "
+                                        "MARGINES IN USE ARE KEPT")
+                             .arg(MostLeftAndRight));
+        rpt.DLFM = inUse.DLFM;
+        rpt.DRTM = inUse.DRTM;
+        box(QStringLiteral("TXT_RT_M"))->setFocus();
+    }
+}
+
 void FRM_CONFO::UPDATE()
 {
     if (!m_read.allowsSave())
@@ -258,6 +285,7 @@ void FRM_CONFO::UPDATE()
         }
         setField(s, value, rpt, screen);
     }
+    refuseMarginsWithoutRoom(rpt);
     // The values saved are the ones in use from the next print on; a save that fails
     // leaves the values in use as they were.
     db::Tx tx(db::employee());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/readguard.h"
+#include "common/rptsettings.h"
 #include "platform/forms/form.h"
 
 #include <QHash>
@@ -30,6 +31,7 @@ public:
     QPushButton* Command7; // UPDATE
 
     void UPDATE();
+    void refuseMarginsWithoutRoom(RptSettings& rpt);
 
 protected:
     void Form_Load() override;

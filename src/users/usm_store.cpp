@@ -60,8 +60,10 @@ Result<User> checkSignIn(QSqlDatabase db, const QString& name, const QString& pa
     return *user;
 }
 
-Status addUser(db::Tx& tx, const QString& name, const QString& password)
+Status addUser(db::Tx& tx, const QString& typedName, const QString& password)
 {
+    // The login trims what is typed: a name stored with outer blanks could never sign in.
+    const QString name = typedName.trimmed();
     const auto taken = rowsNamed(tx.db(), name, QStringLiteral("rowid"));
     if (!taken.ok())
         return taken.status();
@@ -75,9 +77,10 @@ Status addUser(db::Tx& tx, const QString& name, const QString& password)
     return db::insert(tx, Usm, values);
 }
 
-Status renameUser(db::Tx& tx, const QString& name, const QString& password, const QString& newName,
+Status renameUser(db::Tx& tx, const QString& name, const QString& password, const QString& typedNewName,
                   const QString& newPassword)
 {
+    const QString newName = typedNewName.trimmed();
     // A hash cannot be matched in SQL: read the rows of the name, check each stored
     // password here, and change only the rows that passed.
     const auto rows = rowsNamed(tx.db(), name, QStringLiteral("rowid, PASS"));

@@ -46,14 +46,16 @@ Result<User> checkSignIn(QSqlDatabase db, const QString& name, const QString& pa
 // The type the administration gives a new user: an ordinary user.
 inline const QString OrdinaryType = QStringLiteral("    ");
 
-// Writes a new ordinary user: name as given, the password's hash, type four blanks,
+// Writes a new ordinary user: name as given without its outer blanks (the login trims
+// what is typed), the password's hash, type four blanks,
 // every rights flag 0. A name that a user already has (letter case ignored) is
 // refused with NameTaken: the login would find the older row and lock the new user
 // out. A failure otherwise carries the database's text.
 Status addUser(db::Tx& tx, const QString& name, const QString& password);
 
 // In the rows whose USER_NAME equals name (case ignored) and whose stored password
-// matches password, sets USER_NAME to newName and PASS to the hash of newPassword;
+// matches password, sets USER_NAME to newName (without its outer blanks) and PASS to
+// the hash of newPassword;
 // the type and flags stay. The status counts the rows changed (0: no such user with
 // that password, nothing written). A newName that another user has is refused with
 // NameTaken; keeping one's own name (a change of password only) is allowed.

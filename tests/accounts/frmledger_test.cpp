@@ -32,6 +32,9 @@ class ItemLedgerScreen : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The fixture writes single accounts' postings for the report to read, not whole
+        // documents: its ledger does not balance.
+        env.allowUnbalancedLedger();
         registerAccountsForms();
         setWorkingYear();
         app().YearCode = AccountsEnv::Year;

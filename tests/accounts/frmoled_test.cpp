@@ -72,6 +72,9 @@ class StatementScreen : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The fixture writes single accounts' postings for the report to read, not whole
+        // documents: its ledger does not balance.
+        env.allowUnbalancedLedger();
         registerAccountsForms();
         stubs.add<LedgerDialogStub>();
         stubs.add<DateRangeStub>();

@@ -21,6 +21,10 @@ void putNamed(QSqlDatabase db, const db::TableRef& t, const db::Values& values)
 
 struct ItemLedgerEnv : AccountsEnv
 {
+    // The fixture writes one account's postings for the statement to read, not whole
+    // documents: its ledger does not balance.
+    ItemLedgerEnv() { allowUnbalancedLedger(); }
+
     db::TableRef ledger = db::TableRef::year(Year, "LEDGER");
 
     void post(const char* date, const char* type, int voucher, const char* other, double dr, double cr,

@@ -26,7 +26,13 @@ class PartyLists : public ::testing::Test
 protected:
     using Party = partybalances::Party;
 
-    void SetUp() override { registerAccountsForms(); }
+    void SetUp() override
+    {
+        // The fixture writes the parties' own postings for the lists to read, not whole
+        // documents: its ledger does not balance.
+        env.allowUnbalancedLedger();
+        registerAccountsForms();
+    }
     void TearDown() override { forms().unloadAll(); }
 
     void account(const QString& name, const char* group, const QVariant& opening = {}, const char* side = "",

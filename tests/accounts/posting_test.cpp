@@ -119,7 +119,7 @@ TEST_F(LedgerPosting, AStandingAccountComesIntoTheYearOnceWithItsGroup)
     EXPECT_EQ(accountsNamed("EXTRA CHARGES"), extraRow);
 }
 
-TEST_F(LedgerPosting, ADocumentOffByAPaisaWritesNothingButFloatNoiseIsNoDifference)
+TEST_F(LedgerPosting, ADocumentOffByAPaisaWritesNothingButFloatNoiseIsNoDifferenceAndNoRowIsZero)
 {
     QList<Posting> off = opdBill(7);
     off[3].debit = 35.01;
@@ -136,7 +136,11 @@ TEST_F(LedgerPosting, ADocumentOffByAPaisaWritesNothingButFloatNoiseIsNoDifferen
     noise[2].debit = 0;
     noise[3].debit = 0.3;
     noise[4].debit = 0;
-    EXPECT_TRUE(postDoc(noise));
+    ASSERT_TRUE(postDoc(noise));
+    // The discount and the patient's rows came to 0 / 0: they carry nothing and are
+    // not written.
+    const QList<QStringList> names{{"CONSULTATION"}, {"DRESSING"}, {"CASH"}};
+    EXPECT_EQ(env.rows(AccountsEnv::yt("LEDGER"), {"NAME"}), names);
 }
 
 TEST_F(LedgerPosting, UnpostTakesBackOneDocumentsRowsAndNoOther)

@@ -1,6 +1,7 @@
 #include "app/frmdt.h"
 #include "app/frmdts.h"
 #include "common/appstate.h"
+#include "common/datecheck.h"
 #include "formdriver.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
@@ -73,7 +74,7 @@ TEST(FRMDT, EnterPassesTheYearsOwnDaysAndRefusesTheDaysAround)
     EXPECT_TRUE(f->Command1->hasFocus());
 }
 
-TEST(FRMDT, OkShowsTheFormOfTheTagStandingAtTheClick)
+TEST(FRMDT, OkShowsTheFormOfTheTagItWasShownFor)
 {
     const struct
     {
@@ -89,9 +90,13 @@ TEST(FRMDT, OkShowsTheFormOfTheTagStandingAtTheClick)
     setWorkingYear();
     StubForms stubs(DateRangeTargets, Form::Kind::TopLevel);
     for (const auto& c : cases) {
-        auto* f = showActive<FRMDT>();
-        // The tag changes while the dialog is open.
+        // The caller sets the tag and shows the dialog; another form that writes its own
+        // tag while the dialog is open does not change the report.
         app().CallerTag = QString::fromLatin1(c.tag);
+        auto* f = showActive<FRMDT>();
+        app().CallerTag = QStringLiteral("FRMCLA");
+        typeDate(f->txtdt1, "01/04/2025"); // inside the working year, as OK requires
+        typeDate(f->TXTDT2, "31/03/2026");
         QTest::mouseClick(f->Command1, Qt::LeftButton);
         EXPECT_EQ(stubs.shown(), QStringList{c.target}) << c.tag;
         EXPECT_TRUE(f->isVisible()) << c.tag;
@@ -102,22 +107,53 @@ TEST(FRMDT, OkShowsTheFormOfTheTagStandingAtTheClick)
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 }
 
-TEST(FRMDT, OkLeavesTheDatesUncheckedAndEnterOnOkClicks)
+// OK by a click or Space checks both dates as Enter does: a date that does not exist
+// is refused with Enter's message and the keyboard stays in its box; no report opens.
+TEST(FRMDT, OkChecksBothDatesAsEnterDoesAndEnterOnOkClicks)
 {
+    const struct
+    {
+        const char* from;
+        const char* to;
+        bool clickOk;
+        const char* refusedIn;
+    } cases[] = {{"31/02/2026", "10/03/2026", true, "txtdt1"},
+                 {"10/04/2025", "31/02/2026", false, "TXTDT2"},
+                 {"", "10/03/2026", true, "txtdt1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " " + c.to);
+        TestEnv env(TestEnv::Database::None);
+        setWorkingYear();
+        StubForms stubs(DateRangeTargets, Form::Kind::TopLevel);
+        app().CallerTag = "FRMTRIAL";
+        auto* f = showActive<FRMDT>();
+        typeDate(f->txtdt1, c.from);
+        typeDate(f->TXTDT2, c.to);
+        if (c.clickOk) {
+            QTest::mouseClick(f->Command1, Qt::LeftButton);
+        } else {
+            f->Command1->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(f->Command1, Qt::Key_Space);
+        }
+        ASSERT_EQ(env.msgs.texts().size(), 1);
+        EXPECT_EQ(env.msgs.last(), datecheck::problem(QString(c.refusedIn) == "txtdt1" ? f->txtdt1->Text()
+                                                                                     : f->TXTDT2->Text(),
+                                                      true));
+        EXPECT_TRUE(f->findChild<QWidget*>(c.refusedIn)->hasFocus());
+        EXPECT_TRUE(stubs.shown().isEmpty());
+    }
+
     TestEnv env(TestEnv::Database::None);
     setWorkingYear();
     StubForms stubs(DateRangeTargets, Form::Kind::TopLevel);
     app().CallerTag = "FRMTRIAL";
     auto* f = showActive<FRMDT>();
-    typeDate(f->txtdt1, "10/03/2026");
-    typeDate(f->TXTDT2, "01/01/2020");
+    typeDate(f->txtdt1, "01/04/2025");
+    typeDate(f->TXTDT2, "10/03/2026");
     f->Command1->setFocus();
     pressEnter(f->Command1);
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     EXPECT_EQ(stubs.shown(), QStringList{"FRMTRIAL"});
-    // The report reads the boxes as the user left them.
-    EXPECT_EQ(forms().get<FRMDT>()->txtdt1->Text(), "10/03/2026");
-    EXPECT_EQ(forms().get<FRMDT>()->TXTDT2->Text(), "01/01/2020");
 }
 
 TEST(FRMDT, EscUnloadsAndALaterReadGetsTheLoadDefaults)
@@ -179,13 +215,18 @@ TEST(FRMDTS, OutsideDateIsRefusedOnEnterYetOkSetsRptToAndShowsTheDayBook)
     settle();
     EXPECT_TRUE(forms().isLoaded("FRMDTS"));
 
+    // OK refuses it as Enter does.
     QTest::mouseClick(f->Command1, Qt::LeftButton);
-    EXPECT_EQ(app().RptTo, "01/04/2026");
-    EXPECT_EQ(stubs.shown(), QStringList{"FRMDB"});
-    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"DATE MUST BE01/04/2025 AND 31/03/2026", "DATE MUST BE01/04/2025 AND 31/03/2026"}));
+    EXPECT_TRUE(f->txtdt1->hasFocus());
+    EXPECT_TRUE(stubs.shown().isEmpty());
 
     typeDate(f->txtdt1, "31/03/2026");
     pressEnter(f->txtdt1);
     EXPECT_TRUE(f->Command1->hasFocus());
-    EXPECT_EQ(env.msgs.texts().size(), 1);
+    EXPECT_EQ(env.msgs.texts().size(), 2);
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(app().RptTo, "31/03/2026");
+    EXPECT_EQ(stubs.shown(), QStringList{"FRMDB"});
+    EXPECT_TRUE(f->isVisible());
 }

@@ -97,8 +97,10 @@ TEST(FRMLIST, OkShowsTheListOfTheTag)
     setWorkingYear();
     StubForms stubs(ListTargets, Form::Kind::TopLevel);
     for (const auto& c : cases) {
-        auto* f = showActive<FRMLIST>();
         app().CallerTag = QString::fromLatin1(c.tag);
+        auto* f = showActive<FRMLIST>();
+        // A tag another form writes meanwhile does not change the list.
+        app().CallerTag = QStringLiteral("FRMCLA");
         QTest::mouseClick(f->Command1, Qt::LeftButton);
         EXPECT_EQ(stubs.shown(), QStringList{c.target}) << c.tag;
         EXPECT_TRUE(f->isVisible()) << c.tag;

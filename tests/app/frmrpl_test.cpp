@@ -119,6 +119,9 @@ TEST_F(RplFixture, ANameWithAnApostropheIsFoundLikeAnyOther)
     EXPECT_EQ(app().NameBuf, "D'SOUZA");
     EXPECT_EQ(app().OpenCr, 40);
 
+    // OK checks the dates as Enter does: both inside the working year.
+    typeDate(f->txtdt1, "01/04/2025");
+    typeDate(f->TXTDT2, "31/03/2026");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(app().SelName, "D'SOUZA");
     EXPECT_EQ(app().OpenCr, 40);
@@ -205,6 +208,9 @@ TEST_F(RplFixture, OkSetsSelNameToTheNameAsStored)
     auto* f = showActive<FRMRPL>();
     app().NameBuf = "abc";
     f->TXTNAME->setText("abc");
+    // OK checks the dates as Enter does: both inside the working year.
+    typeDate(f->txtdt1, "01/04/2025");
+    typeDate(f->TXTDT2, "31/03/2026");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(app().SelName, "abc");
     EXPECT_EQ(f->TXTNAME->text(), "ABC");
@@ -298,6 +304,9 @@ TEST_F(RplFixture, IpdRegisterTagShowsOnlyThePeriod)
     EXPECT_EQ(f->txtdt1->Text(), "01/04/2025");
     EXPECT_EQ(f->TXTDT2->Text(), today());
 
+    // OK checks the dates as Enter does: both inside the working year.
+    typeDate(f->txtdt1, "01/04/2025");
+    typeDate(f->TXTDT2, "31/03/2026");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(stubs.shown(), QStringList{"FRMSLR"});
     EXPECT_EQ(app().SelName, "");

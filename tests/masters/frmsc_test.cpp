@@ -224,6 +224,11 @@ TEST_F(OtherChargeMaster, TheGstRatesAndHsnAreShownAndAnUpdateWritesThemOnlyWhen
     QTest::mouseClick(f->Command2, Qt::LeftButton);
     EXPECT_EQ(env.scalar(rates).toString(), "2.5/2.5/9019");
     EXPECT_TRUE(env.msgs.texts().join('\n').contains("is not a rate")) << env.msgs.texts().join('\n').toStdString();
+    f->openHandedItem("ECG");
+    f->TXTCGST->setText("-5");
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    EXPECT_EQ(env.scalar(rates).toString(), "2.5/2.5/9019");
+    EXPECT_TRUE(env.msgs.last().contains("CGST % CANNOT BE BELOW 0")) << env.msgs.last().toStdString();
 }
 
 TEST_F(OtherChargeMaster, UpdateAfterAPickRenamesThePickedItemAndAStaleNameChangesNothing)

@@ -7,6 +7,8 @@
 #include "payroll/frmem.h"
 #include "payroll/frmmsl.h"
 #include "payroll/frmpf.h"
+#include "qtprint.h"
+#include "wholetexts.h"
 #include "payroll/salary_row.h"
 #include "payroll/payrollforms.h"
 #include "payscreen.h"
@@ -197,6 +199,8 @@ TEST_F(SalaryScreens, ASavedMonthCarriesThePfAndEsiSharesTheReturnsPrint)
     // Employer's EPF 3.67 % of 37500 = 1376; the members' 4500; the pension 1874 + 1250.
     EXPECT_EQ(pf->findChild<QLineEdit*>("txtac1")->text(), "5876");
     EXPECT_EQ(pf->findChild<QLineEdit*>("Txtac10")->text(), "3124");
+    // The worked-out captions ("Employees Contribution  Rs.  4500") show whole beside their boxes.
+    EXPECT_EQ(cutTexts(pf) + coveredTexts(pf), QStringList());
 
     auto* esi = open<frm6>();
     choose(esi->Option2);
@@ -215,6 +219,8 @@ TEST_F(SalaryScreens, ASavedMonthCarriesThePfAndEsiSharesTheReturnsPrint)
     // 8.33 % of 22500 is 1874.25; of 15000 1249.5, the half to the even rupee.
     EXPECT_EQ(tableRows(env.db(), "BONUS", {"emp_code", "total_net", "bonus_amt"}),
               (QList<QStringList>{{"1", "22500", "1874"}, {"2", "15000", "1250"}}));
+    EXPECT_EQ(bonus->lbld->text(), "Calculation is completed Ready to Print");
+    EXPECT_EQ(cutTexts(bonus) + coveredTexts(bonus), QStringList());
 }
 
 TEST_F(SalaryScreens, SaveKeepsTheYearItWasLoadedWith)

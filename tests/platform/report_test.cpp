@@ -536,3 +536,21 @@ TEST(ReportFonts, EveryFamilyTheLayoutsNameIsDrawnWithItsMetricTwinWhateverTheMa
             }
     }
 }
+
+// Every named layout's table rules, laid out over a row: none runs past the frame its
+// outermost column rules make, and a rule across the table reaches both sides of it.
+TEST(ReportLayouts, EveryLayoutsRulesMeetItsFrame)
+{
+    const QStringList names = QDir(":/reports").entryList({"*.json"});
+    ASSERT_GT(names.size(), 40);
+    QStringList faults;
+    for (const QString& name : names) {
+        const auto layout = report::loadLayout(":/reports/" + name);
+        ASSERT_TRUE(layout.ok()) << name.toStdString();
+        RecordSet rows(QList<RecordSet::Field>{{"X", {}}});
+        rows.addRow({1});
+        for (const QString& fault : pagecheck::rulesOffTheFrame(report::paginate(*layout, rows)))
+            faults << name + ": " + fault;
+    }
+    EXPECT_EQ(faults, QStringList());
+}

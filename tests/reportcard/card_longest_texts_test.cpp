@@ -51,14 +51,28 @@ TEST(CardLongestTexts, EveryTextOfBothFrontPagesAndTheSecondPageStaysInItsBox)
         const report::PageModel model = page->pages();
         EXPECT_EQ(pagecheck::cutOnPages(model), QStringList());
         EXPECT_EQ(pagecheck::rulesOffTheFrame(model), QStringList());
-        // The longest texts are those the card printed cut before.
-        const QStringList texts = model.pages.value(0).textsOf("Text3");
-        EXPECT_TRUE(texts.contains("SOCIAL SCIENCE")) << texts.join('|').toStdString();
+        // The texts the card printed cut before have the room to print at their own size.
+        const report::Page& first = model.pages.value(0);
+        for (const report::PageItem& subject : first.itemsOf("Text3")) {
+            if (subject.text == "SOCIAL SCIENCE") {
+                EXPECT_TRUE(subject.lines.isEmpty()) << subject.lines.join('|').toStdString();
+            }
+        }
+        EXPECT_EQ(first.textsOf("Text3").count("SOCIAL SCIENCE"), 1);
+        ASSERT_EQ(first.itemsOf("lblclass").size(), 1);
+        EXPECT_EQ(first.itemsOf("lblclass")[0].text, "GENERAL WARD");
+        EXPECT_TRUE(first.itemsOf("lblclass")[0].lines.isEmpty());
     }
     Boxes boxes = designTexts();
     boxes.insert(QStringLiteral("TXTW3"), QStringLiteral("Physical and Health Education"));
     boxes.insert(QStringLiteral("TXTW14"), QStringLiteral("Sports Indigenous/ Sports"));
     const auto second = secondPage(boxes);
     ASSERT_TRUE(second.ok()) << second.error().toStdString();
-    EXPECT_EQ(pagecheck::cutOnPages(second->pages()), QStringList());
+    const report::PageModel secondPages = second->pages();
+    EXPECT_EQ(pagecheck::cutOnPages(secondPages), QStringList());
+    EXPECT_EQ(pagecheck::rulesOffTheFrame(secondPages), QStringList());
+    // The indicator's name has its column's room, up to the grades' rule.
+    const report::PageItem physical = secondPages.pages.value(0).itemsOf("lblw3").value(0);
+    EXPECT_EQ(physical.text, "Physical and Health Education");
+    EXPECT_TRUE(physical.lines.isEmpty()) << physical.lines.join('|').toStdString();
 }

@@ -144,6 +144,8 @@ TEST_F(ScheduleScreens, ARefusedSaveSaysWhyAndWritesNothing)
         {"01/03/2026", "ten", "A", "B", "TIME IS NOT CORRECT"},
         {"01/03/2026", "10:00", "", "B", "NAME  IS NOT MENTIONED"},
         {"01/03/2026", "10:00", "A", "", "DESCRIPTION IS NOT MENTIONED"},
+        {"01/03/2026", "10:00", "   ", "B", "NAME  IS NOT MENTIONED"},
+        {"01/03/2026", "10:00", "A", "  ", "DESCRIPTION IS NOT MENTIONED"},
     };
     for (const Case& c : cases) {
         env.msgs.clear();

@@ -146,6 +146,47 @@ TEST(FRM_CONFO, BodyLinesBeyondTheBoundAreRefusedAndTheRestStillStored)
     }
 }
 
+// Margins that leave no room on the page are refused, the margins in use kept; the rest
+// is still stored, and a print with such a stored margin keeps the layout's own.
+TEST(FRM_CONFO, MarginsThatLeaveNoRoomOnThePageAreRefusedAndTheRestStillStored)
+{
+    TestEnv env;
+    auto* f = showActive<FRM_CONFO>();
+    retype(f->box("TXT_TP_M"), "400");
+    retype(f->box("TXT_BT_M"), "400");
+    retype(f->box("TXT_RT_M"), "300");
+    QTest::mouseClick(f->Command7, Qt::LeftButton);
+    const struct
+    {
+        const char* box;
+        const char* typed;
+        const char* refusal;
+    } cases[] = {{"TXT_BT_M", "99999999999999999999", "TOP AND BOTTOM"},
+                 {"TXT_TP_M", "5600", "TOP AND BOTTOM"},
+                 {"TXT_TP_M", "-1", "TOP AND BOTTOM"},
+                 {"TXT_RT_M", "4000", "LEFT AND RIGHT"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+        env.msgs.shown.clear();
+        retype(f->box(c.box), QLatin1String(c.typed));
+        retype(f->box("TXT_BD_LN"), "40");
+        QTest::mouseClick(f->Command7, Qt::LeftButton);
+        ASSERT_EQ(env.msgs.texts().size(), 2);
+        EXPECT_TRUE(env.msgs.texts()[0].startsWith(QLatin1String(c.refusal))) << env.msgs.texts()[0].toStdString();
+        EXPECT_EQ(env.msgs.last(), "DATA UPDATED SUCESSFULLY");
+        EXPECT_EQ(env.scalar("SELECT DTPM FROM RPTSS").toDouble(), 400.0);
+        EXPECT_EQ(env.scalar("SELECT DFTM FROM RPTSS").toDouble(), 400.0);
+        EXPECT_EQ(env.scalar("SELECT DRTM FROM RPTSS").toDouble(), 300.0);
+        EXPECT_EQ(app().Rpt.DFTM, 400.0f);
+        EXPECT_EQ(env.scalar("SELECT DBDL FROM RPTSS").toDouble(), 40.0);
+        retype(f->box(c.box), QString::number(env.scalar(QStringLiteral("SELECT %1 FROM RPTSS")
+                                                               .arg(QLatin1String(c.box) == "TXT_BT_M"   ? "DFTM"
+                                                                    : QLatin1String(c.box) == "TXT_TP_M" ? "DTPM"
+                                                                                                          : "DRTM"))
+                                                  .toDouble()));
+    }
+}
+
 TEST(FRM_CONFO, EnterWalksTheChainToUpdateAndSaves)
 {
     TestEnv env;

@@ -429,6 +429,29 @@ TEST_F(BillEdges, ANetBelowZeroOrDuesWithoutAPartyAreRefusedByEveryStoreAndWrite
               accounts::BlankAccountName);
 }
 
+// Every GST kind stores a bill past the 32-bit range and below the largest amount
+// whole: its net, payment and dues, and its ledger rows.
+TEST_F(BillEdges, ABillPastTwoCroreOfCroresIsStoredWholeByEveryKind)
+{
+    for (const TradingKind* kind : {&GstPurchase, &GstPurchaseReturn, &GstSalesReturn}) {
+        SCOPED_TRACE(kind->totalsTable.toStdString());
+        // 1,00,00,00,000 x 100 = 1e11, and 18 % on it: 118000000000 owed to the party.
+        GstBill b = gstBill({{"1,00,00,00,00,000.00", "18", "9", "9"}});
+        b.payAccount = QStringLiteral("CASH");
+        b.payment = 18000000000;
+        const auto saved = saveGst(env.db(), *kind, b);
+        ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
+        const QString totals = QStringLiteral("\"4%1\"").arg(kind->totalsTable);
+        EXPECT_EQ(env.scalar("SELECT NET_AMOUNT FROM " + totals).toDouble(), 118000000000.0);
+        EXPECT_EQ(tableRows(env.db(), totals, {"PAYMENT", "DUES"}),
+                  (QList<QStringList>{{"18000000000", "100000000000"}}));
+        EXPECT_EQ(env.scalar("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM \"4LEDGER\"").toDouble(), 0.0);
+        EXPECT_EQ(env.scalar("SELECT MAX(DEBIT, CREDIT) FROM \"4LEDGER\" WHERE NAME = 'ACME TRADERS'").toDouble(),
+                  100000000000.0);
+        env.exec("DELETE FROM \"4LEDGER\"");
+    }
+}
+
 // By keys on the purchase screen: a "Substractive" sundry larger than the items, then
 // dues with the party's name emptied, are refused at SAVE and the stored bill stays.
 TEST_F(BillEdges, ThePurchaseScreenRefusesANegativeNetAndDuesWithoutAParty)

@@ -302,6 +302,22 @@ TEST_F(BillKeys, TheTaxClassTypeAheadReachesTheFirstClassOfItsList)
     EXPECT_EQ(f->txtclp->text(), "CGST SALE");
 }
 
+// A year without any tax class (a new database): the bill says where classes are
+// added and opens that master on Yes.
+TEST_F(BillKeys, AYearWithoutTaxClassesSaysWhereTheyAreAddedAndOpensIt)
+{
+    env.exec("DELETE FROM \"4CCAT\"");
+    auto* f = open<FRMPUR2>();
+    ASSERT_EQ(f->LIST2->count(), 0);
+    env.answer(MessageBox::Yes);
+    ASSERT_TRUE(typeIntoFocus("\n\n\n\nSGST\n"));
+    ASSERT_FALSE(env.msgs.shown.empty());
+    EXPECT_EQ(env.msgs.last(),
+              "PUR. TYPE NOT FOUND\nTAX CLASSES ARE ADDED IN MASTER > CAST CATEGORY > ADD. ADD ONE NOW?");
+    EXPECT_EQ(env.msgs.shown.back().buttons, MessageBox::YesNo);
+    EXPECT_TRUE(forms().isLoaded("FRMCC"));
+}
+
 // A class a master added while the bill was open is offered once the bill is active
 // again; a class gone from the master is named, and the focus stays for another.
 TEST_F(BillKeys, TheTaxClassListIsReadAfreshWhenTheBillComesBack)

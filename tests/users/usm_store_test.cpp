@@ -106,6 +106,20 @@ TEST(UsmStore, NewUserIsOrdinaryWithHashedPasswordAndZeroFlags)
     EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM USM WHERE USER_NAME = 'NURSE' AND md1 = 0 AND md28 = 0").toInt(), 1);
 }
 
+// The login trims the typed name: a new or renamed user is stored without outer
+// blanks, so the name typed at the login finds him.
+TEST(UsmStore, ANameWithOuterBlanksIsStoredTrimmedAndSignsIn)
+{
+    TestEnv env;
+    ASSERT_TRUE(committed(env, [](db::Tx& tx) { return usm::addUser(tx, " O'NEIL <B>X</B> ", "PASS1"); }).ok());
+    EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM USM WHERE USER_NAME = 'O''NEIL <B>X</B>'").toInt(), 1);
+    EXPECT_TRUE(usm::checkSignIn(env.db(), "O'NEIL <B>X</B>", "PASS1").ok());
+    ASSERT_EQ(committed(env, [](db::Tx& tx) { return usm::renameUser(tx, "O'NEIL <B>X</B>", "PASS1", "ONEIL ", "PASS2"); })
+                  .rows(),
+              1);
+    EXPECT_TRUE(usm::checkSignIn(env.db(), "ONEIL", "PASS2").ok());
+}
+
 TEST(UsmStore, RenameChangesOnlyRowsWhosePasswordMatches)
 {
     TestEnv env;

@@ -50,10 +50,15 @@ public:
     // Called by the registry; forms override the hooks below.
     void runLoad();
     void runActivate();
+    void runShown() { Form_Shown(); }
 
 protected:
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
+    // Runs each time code shows the form through the registry (a menu item, a button,
+    // another form that opens it), before it comes to the front; not when the clerk
+    // merely comes back to its window. What a caller handed over is read here.
+    virtual void Form_Shown() {}
     // Runs before the form goes away, however it is closed.
     virtual void Form_Unload() {}
 

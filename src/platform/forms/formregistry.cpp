@@ -52,6 +52,7 @@ Form* FormRegistry::show(const QString& name)
 
 void FormRegistry::showForm(Form* form)
 {
+    form->runShown();
     if (form->kind() == Form::Kind::MdiChild && m_mdi) {
         QMdiSubWindow* sub = form->subWindow();
         if (!sub) {

@@ -89,7 +89,17 @@ Result<std::optional<QSqlRecord>> FRMKOT::itemOf(int row)
         return std::optional<QSqlRecord>();
     const QString picked = m_picked.value(row);
     const QString name = picked.left(25) == typed ? picked : typed;
-    return db::selectFirst(db::data(), items(), {{}, {db::eq(QStringLiteral("SG_NAME"), name)}});
+    const auto found = db::selectFirst(db::data(), items(), {{}, {db::eq(QStringLiteral("SG_NAME"), name)}});
+    if (!found || *found || typed.size() < 25)
+        return found;
+    // A line holds 25 characters of a longer name (a reloaded order): the item whose name
+    // begins with them.
+    return db::selectFirst(db::data(), items(),
+                           {{},
+                            {{QStringLiteral("SG_NAME"), QStringLiteral(">="), typed},
+                             {QStringLiteral("SG_NAME"), QStringLiteral("<"), typed + QChar(0xFFFF)}},
+                            {QStringLiteral("SG_NAME")},
+                            1});
 }
 
 // An edit taken into a line: the line's name, rate and tax come from the item master by

@@ -23,6 +23,7 @@
 #include "trading/gst/gst_postings.h"
 #include "trading/trading_lookup.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -398,6 +399,10 @@ void TradingBillForm::buildSundryGrid()
     cellreader::readsTyped(columns[at(SundryAmount)]);
     MF6 = new EntryGrid(this, columns, o);
     TEXT6 = billgrid::place(MF6, "MF6", "TEXT6", {5100, 5200, 8200, 3100});
+    // The columns' widths and the rows' scroll bar are wider than the grid: the name
+    // column gives up what the others need, so AMOUNT shows whole with no scroll bar.
+    MF6->horizontalHeader()->setSectionResizeMode(at(SundryName), QHeaderView::Stretch);
+    MF6->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SUNDLIST = controls::list(this, "SUNDLIST", {5100, 5600, 4000, 1800}, QFont(), billhead::ListBack);
     m_sundrySearch = new GridPickSearch(MF6, SUNDLIST, {.typed = &SN, .kept = &SNLast, .lastMatch = &I1});
     events::onKeyPress(SUNDLIST, [this](QKeyEvent* e) {

@@ -11,6 +11,7 @@
 #include "common/billfoot.h"
 #include "db/database.h"
 #include "platform/forms/events.h"
+#include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
 #include "trading/bill_head.h"
 #include "trading/gst/gst_postings.h"
@@ -187,8 +188,18 @@ void TradingBillForm::classTaken(const QString& entry, bool fromList)
         FLAGWP = 0;
     }
     if (!found || !found->has_value()) {
-        // The focus stays for another class; the clerk learns why.
-        MessageBox::show(m_config.classCaption.toUpper() + QStringLiteral(" NOT FOUND"));
+        // The focus stays for another class; the clerk learns why. A year without any
+        // class (a new database) is told where classes are added, and may open it.
+        const QString notFound = m_config.classCaption.toUpper() + QStringLiteral(" NOT FOUND");
+        if (found && LIST2->count() == 0 && forms().has(QStringLiteral("FRMCC"))) {
+            if (MessageBox::show(notFound + QStringLiteral("\nTAX CLASSES ARE ADDED IN MASTER > CAST CATEGORY > ADD. "
+                                                           "ADD ONE NOW?"),
+                                 MessageBox::YesNo, MessageBox::Question)
+                == MessageBox::Yes)
+                forms().show(QStringLiteral("FRMCC"));
+            return;
+        }
+        MessageBox::show(notFound);
         return;
     }
     if (fromList)

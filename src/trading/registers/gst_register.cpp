@@ -108,7 +108,8 @@ QString selectList(const QStringList& columns, RegisterKind kind, bool hsnCodes)
     return QStringList{field("BILL_NO"), field("BILL_DT"),
                        kind == RegisterKind::Purchase ? field("d_pty_bill") : field("BILL_NO"), field("WT_NAME"),
                        field("LST"), field("D_NAME"), field("frpm"), field(hsnCodes ? "D_HSN_CODE" : "ITEM"),
-                       QStringLiteral("CASE upper(substr(%1, 1, 4)) WHEN 'IGST' THEN 1 WHEN 'SGST' THEN 2 ELSE 0 END")
+                       QStringLiteral("CASE upper(substr(%1, 1, 4)) WHEN 'IGST' THEN 1 WHEN 'SGST' THEN 2 WHEN 'CGST' THEN 2 "
+                                      "ELSE 0 END")
                            .arg(cls),
                        field("TAX"), field("D_SGST_P"), field("DPR_EX_TX_AMT"), field("D_SGST_AMT"),
                        field("D_CGST_AMT"), field("AMOUNT")}

@@ -185,7 +185,7 @@ TEST(OpdReports, WithoutThePrinterOfTheSettingsTheBillOpensInThePreview)
     ASSERT_TRUE(stage(threeLineBill()).ok());
     const QList<std::pair<QString, QString>> cases{
         {QStringLiteral("report printer"), QStringLiteral("THE PRINTER \"report printer\" IS NOT INSTALLED")},
-        {QString(), QStringLiteral("NO PRINTER IS INSTALLED")}};
+        {QStringLiteral(" "), QStringLiteral("NO PRINTER IS CHOSEN IN THE PRINTER SETUP")}};
     for (const auto& [name, note] : cases) {
         const Status s = printOpdReport(QStringLiteral("RPTOPD"), db::print(), reportSettings(name), {});
         EXPECT_TRUE(s.ok()) << s.error().toStdString();

@@ -212,6 +212,21 @@ TEST_F(KotScreen, PricesAreStoredExactlyAndAnItemWithoutANumberCodeIsOrderedByNa
                                   {"2", "0", "PAINT", "2", "125.5", "251"},
                                   {"3", "0", "CHEF'S SPECIAL THALI WITH", "1", "99.99", "100"}}));
     EXPECT_EQ(env.scalar("SELECT PRICE FROM KOT WHERE SL_NO = 1").toDouble(), 412.35);
+
+    // Reloaded, the line without a code (25 characters of its item's name) is still its
+    // item's: a changed quantity works its amount out again.
+    retype(f->txtkot, "1");
+    pressEnter(f->txtkot);
+    ASSERT_TRUE(f->DataGrid1->hasFocus());
+    QTest::keyClick(f->DataGrid1, Qt::Key_Up);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(f->DataGrid1, Qt::Key_Right);
+    ASSERT_EQ(f->DataGrid1->currentIndex(), f->DataGrid1->model()->index(2, FRMKOT::QTY));
+    env.msgs.clear();
+    ASSERT_TRUE(typeIntoFocus("2\n"));
+    settle();
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
+    EXPECT_EQ(f->lines().value(2, "AMOUNT").toDouble(), 200);
 }
 
 // A ticket for a printer since removed is not lost: it opens in the preview, which names

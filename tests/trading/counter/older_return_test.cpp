@@ -192,11 +192,12 @@ TEST_F(OlderReturnStore, ASalesReturnDebitsTheReturnAccountAndLeavesAGstReturnOf
 {
     // A GST sales return posted under the same number keeps its rows.
     env.exec(QStringLiteral("INSERT INTO \"4LEDGER\"(NAME, DEBIT, CREDIT, SRBILL_NO, VOUCHER, etype) "
-                            "VALUES('Sales Return', 50, 0, 1, 1, 'SALE RET')"));
+                            "VALUES('Sales Return', 50, 0, 1, 1, 'SALE RET'), ('SHYAM', 0, 50, 1, 1, 'SALE RET')"));
     ASSERT_TRUE(save(salesReturn(), sample(1, 1)).ok());
     ASSERT_TRUE(save(salesReturn(), sample(1, 2), 1).ok());
-    const QList<QStringList> rows = ledger();
-    ASSERT_EQ(rows.size(), 3);
+    QList<QStringList> rows = ledger();
+    ASSERT_EQ(rows.size(), 4);
+    rows.removeAt(1); // the GST return's party row
     EXPECT_EQ(rows[0][1], QStringLiteral("Sales Return"));
     EXPECT_EQ(rows[1], (QStringList{"2024-05-06", "Sales Return A/c", "Sales", "185", "0", "0", "1", "0", "1",
                                     "SALES RET", "RAM TRADERS", " "}));
@@ -210,7 +211,7 @@ TEST_F(OlderReturnStore, ASalesReturnDebitsTheReturnAccountAndLeavesAGstReturnOf
     const Status gone = deleteReturn(tx, Year, salesReturn(), 1);
     ASSERT_TRUE(gone.ok() && tx.commit().ok());
     EXPECT_EQ(gone.rows(), 3);
-    EXPECT_EQ(ledger().size(), 1);
+    EXPECT_EQ(ledger().size(), 2);
     EXPECT_EQ(env.count("SRR") + env.count("DSRR"), 0);
 }
 

@@ -4,8 +4,10 @@
 #include "formdriver.h"
 #include "qtprint.h"
 #include "testenv.h"
+#include "trading/gst/frmcnv.h"
 #include "trading/gst/frmdis.h"
 #include "trading/gst/frmpur2.h"
+#include "trading/gst/frmsrr2.h"
 #include "tradingscreen.h"
 
 #include "common/entrygrid.h"
@@ -14,6 +16,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -227,6 +230,48 @@ TEST_F(TypedCells, TheLimitIsOneForTheGridThePopUpThePaymentAndTheStore)
     activate(f);
     EXPECT_EQ(f->MF2->text(0, Amount - 1), "99999999990");
     EXPECT_EQ(f->LBLSBNETTOT->text(), "117999999988.2");
+}
+
+// The alternate-unit pop-up reads its boxes exactly: a price below 0 is refused there
+// with the keyboard kept in its box, then the price typed goes on to the line.
+TEST_F(TypedCells, TheAlternateUnitPopUpRefusesAPriceBelowZero)
+{
+    env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, SDISP, DUN, DAUN, DCNVF, DCNV_TY, TAX, DCGSTP, DSGSTP) "
+             "VALUES('B1', 'BOXED CHALK', 50, 0, 'BOX', 'PCS', 10, 'PCS/BOX', 12, 6, 6)");
+    auto* f = showActive<FRMPUR2>();
+    ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\nbo\n2\n\n"));
+    auto* cnv = static_cast<FRMCNV*>(forms().loaded("FRMCNV"));
+    ASSERT_NE(cnv, nullptr);
+    ASSERT_TRUE(typeInto(cnv, "\n\n"));
+    ASSERT_TRUE(cnv->TXTAPR->hasFocus());
+    env.msgs.clear();
+    cnv->TXTAPR->selectAll();
+    ASSERT_TRUE(typeIntoFocus("-6\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"Price/ PCS CANNOT BE BELOW 0: \"-6\" WAS NOT TAKEN"});
+    EXPECT_TRUE(cnv->TXTAPR->hasFocus());
+    ASSERT_TRUE(typeIntoFocus("6\n"));
+    auto* dis = static_cast<FRMDIS*>(forms().loaded("FRMDIS"));
+    ASSERT_NE(dis, nullptr);
+    EXPECT_EQ(dis->TXTPRICE->text(), "60");
+    ASSERT_TRUE(typeInto(dis, "\n\n"));
+    activate(f);
+    EXPECT_EQ(f->MF2->text(0, Amount - 1), "120.00");
+}
+
+// The sundry grid's AMOUNT column lies wholly inside the grid, with no scroll bar
+// across, on the purchase bill and the sales return alike.
+TEST_F(TypedCells, TheSundryAmountShowsWholeWithNoScrollBar)
+{
+    FRMPUR2* f = penAndFreight();
+    const auto check = [](EntryGrid* g) {
+        const int amount = SundryAmount - 1;
+        EXPECT_FALSE(g->horizontalScrollBar()->isVisible());
+        EXPECT_LE(g->columnViewportPosition(amount) + g->columnWidth(amount), g->viewport()->width());
+        EXPECT_GT(g->columnWidth(amount), g->fontMetrics().horizontalAdvance("1,00,000.00") + 6);
+    };
+    check(f->MF6);
+    f->close();
+    check(showActive<FRMSRR2>()->MF6);
 }
 
 } // namespace

@@ -304,10 +304,20 @@ TEST_F(SaleRegisterScreen, AReportPercentOutsideNoughtToAHundredIsRefusedAndNoth
         ASSERT_TRUE(f->Command3->hasFocus());
         env.msgs.shown.clear();
         pressEnter(f->Command3);
-        EXPECT_EQ(texts(env), QStringList{trading::reportPercentRefusal(wrong)}) << wrong.toStdString();
+        EXPECT_EQ(texts(env), QStringList{QStringLiteral("THE REPORT % \"%1\" IS NOT A PERCENT FROM 0 TO 100: "
+                                                         "NOTHING WAS SAVED")
+                                              .arg(wrong)})
+            << wrong.toStdString();
         EXPECT_TRUE(f->Frame3->isVisible());
         EXPECT_TRUE(f->TXTDIS->hasFocus()) << wrong.toStdString();
         EXPECT_EQ(env.scalar("SELECT DDISp || '/' || VATP FROM RPT").toString(), before);
+    }
+    // Nor does a report run on it: it would print only zeros.
+    for (QPushButton* report : {f->CMD_BL_G_3, f->Command7}) {
+        env.msgs.shown.clear();
+        QTest::mouseClick(report, Qt::LeftButton);
+        EXPECT_EQ(texts(env), QStringList{"THE REPORT % \"-1\" IS NOT A PERCENT FROM 0 TO 100: NO REPORT WAS MADE"});
+        EXPECT_TRUE(f->TXTDIS->hasFocus());
     }
     typeOver(f->TXTDIS, "70 %");
     pressEnter(f->TXTDIS);

@@ -192,7 +192,8 @@ TEST_F(GstRegisterTest, AVatAndAGstBillOpenTheirOwnForms)
 // stands on its first line at that rate, so the register's totals are the bills'.
 TEST_F(GstRegisterTest, AVatBillsLinesStandUnderTheirRateWithTheBillsTax)
 {
-    line("PUR", 1, "2025-04-02", "B", "SGST", "PEN", 18, 9, 100, 9, 9);
+    // A "CGST" class stands under its central and state pair as an "SGST" one does.
+    line("PUR", 1, "2025-04-02", "B", "CGST PURCHASE", "PEN", 18, 9, 100, 9, 9);
     for (const auto& [item, amount, tax] : {std::tuple{"PAINT", 95.20, 5.0}, std::tuple{"PUTTY", 10.10, 5.0},
                                             std::tuple{"BRUSH", 100.0, 12.5}, std::tuple{"RAG", 20.0, 0.0}})
         env.exec("INSERT INTO \"4PUR\"(BILL_NO, BILL_DT, WT_NAME, ITEM, AMOUNT, TAX, frpm) "

@@ -118,6 +118,7 @@ TEST_F(SaleRegister, PaymentSummarySumsDebitsOfCashAndBankAccountsOnly)
         {"2025-04-01", "CASH", "1500", "0"},   {"2025-04-30", "CASH", "250.50", "0"},
         {"2025-05-01", "CASH", "999", "0"},    {"2025-04-10", "BANK", "0", "400"},
         {"2025-04-10", "O'NEIL", "700", "0"},  {"2025-04-11", "SALES", "0", "1750.50"},
+        {"2025-06-01", "SALES", "0", "1299"},
     };
     for (const auto& r : rows)
         env.exec(QStringLiteral("INSERT INTO %1 (LRDATE, NAME, DEBIT, CREDIT) VALUES (?, ?, ?, ?)").arg(YearEnv::yt("LEDGER")),
@@ -374,7 +375,8 @@ TEST_F(SaleRegister, ClearDataDeletesThePeriodsCounterBillsAndOrdersButNoOpdBill
     env.exec(QStringLiteral("INSERT INTO %1 (KOT_NO, BILL_DT) VALUES (1, '2025-04-10'), (2, '2025-03-31')").arg(YearEnv::yt("KOT")));
     env.exec("DELETE FROM TBL");
     env.exec("INSERT INTO TBL (TBL_NO, BNR) VALUES (1, 1), (2, 0), (3, 1), (4, 0)");
-    env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, LRDATE, NAME, DEBIT) VALUES (1, '2025-04-01', 'CASH', 500)")
+    env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, LRDATE, NAME, DEBIT, CREDIT) VALUES (1, '2025-04-01', 'CASH', 500, 0), "
+                            "(1, '2025-04-01', 'THALI', 0, 500)")
                  .arg(YearEnv::yt("LEDGER")));
     env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, ITEM) VALUES (1, '2025-04-01', 'THALI')").arg(YearEnv::yt("SALES")));
     const auto ledgerBefore = tableRows(env.db(), YearEnv::yt("LEDGER"), {"BILL_NO", "LRDATE", "NAME", "DEBIT"});

@@ -96,6 +96,30 @@ protected:
     }
 };
 
+// A text the VAT grid refuses leaves the cell as it was and the footer with it; the
+// bill saved is the one the screen shows.
+TEST_F(VatBillScreen, ARefusedCellKeepsItsValueAndTheFooter)
+{
+    auto* f = open<FRMPURN>();
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n\n2\n"));
+    EXPECT_EQ(row(f, 0), (QStringList{"PAINT", "2", "500.00", "1,000.00", "5", ""}));
+    const QString net = f->LBLNETAMT->text();
+    for (const auto& [column, typed, message] :
+         {std::tuple{VAmount, "-250.00", "AMOUNT CANNOT BE BELOW 0: \"-250.00\" WAS NOT TAKEN"},
+          std::tuple{VQty, "abc", "QTY. \"abc\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"},
+          std::tuple{VTax, "-5%", "TAX CANNOT BE BELOW 0: \"-5%\" WAS NOT TAKEN"}}) {
+        SCOPED_TRACE(typed);
+        QTest::mouseClick(f->MF2->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          f->MF2->visualRect(f->MF2->model()->index(0, column)).center());
+        env.msgs.clear();
+        ASSERT_TRUE(typeIntoFocus(QString::fromLatin1(typed) + "\n"));
+        EXPECT_EQ(env.msgs.texts(), QStringList{message});
+        EXPECT_EQ(row(f, 0), (QStringList{"PAINT", "2", "500.00", "1,000.00", "5", ""}));
+        EXPECT_EQ(f->LBLNETAMT->text(), net);
+        EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(0, column)));
+    }
+}
+
 // 4,703.68 less 470.37 = 4,233 (4,233.31); VAT 50 + 463 (3,703.68 x 12.5 % = 462.96); CST
 // 2 % of 4,704 = 94; freight + 50: net 4,890; 1,000 paid, 3,890 due.
 TEST_F(VatBillScreen, APurchaseByKeysIsSavedPrintedAndComesBackAsSaved)
