@@ -65,6 +65,6 @@ int main(int argc, char** argv)
         return 1;
     benchgen::printLatencies(QStringLiteral("bench_opd_save: %1 new 10-line OPD bills, each in its own unit of work")
                                  .arg(saves),
-                             folder, *ms, peakReset, "p50 <= 5 ms, p99 <= 20 ms, peak <= 150 MB");
+                             folder, *ms, peakReset, "p50 <= 5 ms, p99 <= 10 ms, max <= 30 ms, peak <= 150 MB");
     return 0;
 }

@@ -42,21 +42,22 @@ ReportForm::Config dayBookConfig(View view, const QHash<int, std::function<void(
     c.print = {1440, 7680, 1455, 375};
     if (view == View::GroupAccounts) {
         c.title = place({0, 0, 15135, 615}, 12, Qt::AlignCenter, DarkGreen);
-        c.period = place({0, 600, 17850, 495}, 9.75);
+        c.period = place({0, 600, 18450, 495}, 9.75);
         c.grid = {0, 1200, 13935, 5775};
         c.debitTotal.rect.moveTop(7305);
         c.creditTotal.rect.moveTop(7305);
         c.print = {360, 7560, 1455, 375};
-        c.place = [] { return QRectF(100, 600, 15000, 10000); };
+        // As wide as the period line, which ends with the period's last day.
+        c.place = [] { return QRectF(100, 600, 18600, 10000); };
         return c;
     }
     c.firm = place({0, 0, 15135, 375}, view == View::Groups ? 12 : 9.75, Qt::AlignLeft | Qt::AlignVCenter, DarkGreen);
     c.title = place({-2640, 360, 17775, 375}, 9.75, Qt::AlignLeft | Qt::AlignVCenter, DarkGreen);
-    c.period = place({0, 720, 17850, 255}, 9.75);
+    c.period = place({0, 720, 18450, 255}, 9.75);
     c.grid = {0, 1080, 13932, 6132};
     c.place = [] {
         const ScreenSize& s = app().Screen;
-        return QRectF(s.left, s.top, s.width > 0 ? s.width : 18000, s.height > 0 ? s.height : 10000);
+        return QRectF(s.left, s.top, s.width > 0 ? s.width : 18600, s.height > 0 ? s.height : 10000);
     };
     return c;
 }
@@ -99,15 +100,15 @@ QString titleLine(View view, const QString& company)
 
 // The line says what its figures are: the day book by group counts the period's
 // postings only, the lists it opens each account's balance with its opening, up to the
-// period's end.
+// period's end. The words take the place of blanks, so the dates stay where they were.
 QString periodLine(View view, const trialreport::Period& period, const QString& group)
 {
     const QString balances = QStringLiteral(" : BALANCES WITH OPENING");
     if (view == View::GroupAccounts)
-        return QStringLiteral("GROUP : ") + group + balances + blanks(150) + QStringLiteral("From ") + period.from
+        return QStringLiteral("GROUP : ") + group + balances + blanks(150 - balances.size()) + QStringLiteral("From ") + period.from
                + QStringLiteral(" To ") + period.to;
     const QString what = view == View::Groups ? QStringLiteral(" : POSTINGS OF THE PERIOD") : balances;
-    return QStringLiteral(" ALL GROUP") + what + blanks(150) + QStringLiteral("FROM :") + period.from
+    return QStringLiteral(" ALL GROUP") + what + blanks(150 - what.size()) + QStringLiteral("FROM :") + period.from
            + QStringLiteral(" TO ") + period.to;
 }
 

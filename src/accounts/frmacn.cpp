@@ -124,7 +124,7 @@ void FRMACN::buildControls()
         {&TXTTIN, "TXTTIN", "TIN NO", 6360, 3735},
     };
     for (const Line& l : lines)
-        *l.box = addBox(Frame2, l.name, l.label, l.top, 1920, l.width, 240, 1600);
+        *l.box = addBox(Frame2, l.name, l.label, l.top, 1920, l.width, 180, 1725);
 
     TXTETY = controls::box(this, "TXTETY", {0, 0, 1000, 300}, QFont());
     TXTETY->hide();

@@ -28,7 +28,8 @@ LedgerScreen::Config oledConfig()
     c.labels = {{"LBLHD7", {0, 0, 15135, 375}, 12, true},
                 {"LBLHD1", {0, 360, 15135, 375}, 9.75, true},
                 {"LBLHD2", {0, 720, 15135, 375}, 9.75, false},
-                {"LBLHD3", {0, 1080, 15135, 375}, 9.75, false},
+                // The opening balance stands at the right of the grid below it, whole.
+                {"LBLHD3", {0, 1080, 17775, 375}, 9.75, false},
                 {"LBLHD4", {0, 8760, 15135, 375}, 8.25, false}};
     c.headings = {QStringLiteral("DATE"),        QStringLiteral("TYPE"),         QStringLiteral("VCH/BILL"),
                   QStringLiteral("PARTICULARS"), QStringLiteral("DEBIT (Rs.)"), QStringLiteral("CREDIT (Rs.)"),

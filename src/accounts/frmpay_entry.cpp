@@ -7,6 +7,7 @@
 #include "accounts/voucher_load.h"
 #include "accounts/voucher_store.h"
 #include "common/appstate.h"
+#include "common/cellreader.h"
 #include "common/entrygrid.h"
 #include "core/money.h"
 #include "core/numtext.h"
@@ -121,18 +122,16 @@ bool VoucherForm::amountEntered(int row, int column)
         MF2->setFocus(Qt::OtherFocusReason);
         return true;
     };
-    const std::optional<double> amount = money::typedUnsigned(typed);
-    if (!amount) {
-        const auto n = money::typed(typed);
-        return refuse(n ? money::belowZeroRefusal(title, typed) : money::refusal(title, typed), column);
-    }
+    const cellreader::Reading amount = cellreader::read(typed, title);
+    if (!amount.ok())
+        return refuse(amount.refusal, column);
     if (accounts::beyondThePaisa(typed))
         return refuse(accounts::beyondThePaisaRefusal(title, typed), column);
     const auto side = lineSide(row);
     const int sideColumn = side == QStringLiteral("C") ? CREDIT : DEBIT;
-    if (money::paise(*amount) > 0 && !side)
+    if (money::paise(amount.value) > 0 && !side)
         return refuse(accounts::noSideRefusal(row), DC);
-    if (money::paise(*amount) > 0 && column != sideColumn)
+    if (money::paise(amount.value) > 0 && column != sideColumn)
         return refuse(accounts::otherSideRefusal(row, *side, title, typed), sideColumn);
     m_proposal.reset();
     MF2->closeEditor();

@@ -68,8 +68,6 @@ bool VoucherForm::pickAccount(bool fromList)
                               : Result<std::optional<accounts::Account>>(std::optional<accounts::Account>());
     List1->hide();
     const int row = std::max(0, MF2->currentRow());
-    // The list's own rules, where the policy keeps them for it.
-    const bool listRules = fromList && m_policy.listEnterOwnRules;
     if (!account || !account->has_value()) {
         // The cell keeps its text and the cursor stays on it: the next name typed goes
         // into the account, never into an amount.
@@ -101,6 +99,8 @@ bool VoucherForm::pickAccount(bool fromList)
     const bool creditLine = side == QStringLiteral("C");
     const bool toCredit = creditLine
                           || (fromList && m_policy.listPickWithoutSideToCredit && side != QStringLiteral("D"));
+    // The list's own rule, where the policy keeps it for it.
+    const bool listRules = fromList && m_policy.listEnterOwnRules;
     const bool offered = listRules ? toCredit && money::paise(m_totals.debit) > money::paise(m_totals.credit)
                                    : creditLine;
     if (offered && m_policy.proposes) {

@@ -220,11 +220,6 @@ QString amountRefusal(const QList<VoucherLine>& lines)
     return {};
 }
 
-qint64 referenceNumber(const QString& cellText)
-{
-    const double v = numtext::val(cellText);
-    return std::isfinite(v) ? qint64(std::trunc(v)) : 0;
-}
 
 std::optional<qint64> billReference(const QString& cellText)
 {

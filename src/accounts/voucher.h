@@ -146,9 +146,6 @@ inline const QString VoucherWithoutAmount = QStringLiteral("THE VOUCHER HAS NO A
 // The refusal of an amount below 0; `column` names its column ("DEBIT").
 QString amountBelowZero(const QString& column, const QString& typedText);
 
-// The number a reference cell or the number box stands for: the number its text begins
-// with ("17", "17A" give 17; "" gives 0).
-qint64 referenceNumber(const QString& cellText);
 // A payment line's VOUCHER / BILL NO: the purchase bill the line pays, stored as a
 // number. A whole number of up to 15 digits, blanks around it allowed; an empty cell is
 // 0. Nothing for any other text ("17A", "CHQ 100234"), which the cell and the store

@@ -50,10 +50,10 @@ struct VoucherEntryPolicy
     // An account taken from the list while no side is set goes to the CREDIT column (the
     // editor's Enter still goes to DEBIT), or to DEBIT like the editor's.
     bool listPickWithoutSideToCredit = false;
-    // The list's Enter keeps rules of its own: an entry found in no account writes nothing
-    // and leaves the cursor where it is (the editor's Enter goes on to DEBIT), and a
-    // credit amount is proposed only while the debits exceed the credits (the editor's
-    // proposes whatever the difference).
+    // The list's Enter keeps a rule of its own: a credit amount is proposed only while
+    // the debits exceed the credits (the editor's proposes whatever the difference). An
+    // entry found in no account writes nothing and leaves the cursor on the account,
+    // from the list and the editor alike.
     bool listEnterOwnRules = false;
     // Where the list opens: under the ACCOUNT cell, as wide as it, its top this many
     // twips below the cell's top when the grid opens it and when the editor's typing

@@ -57,7 +57,7 @@ void FRMRPL::buildControls()
     LBL1 = controls::label(this, "LBL1", QStringLiteral("IPD NO"), {600, 960, 1575, 255},
                            controls::sansSerif(8.25, true), light);
     txtadno = controls::box(this, "txtadno", {2400, 840, 2055, 420}, controls::sansSerif(9.75, true));
-    LBL2 = controls::label(this, "LBL2", QStringLiteral("Select Account"), {600, 1680, 1575, 255},
+    LBL2 = controls::label(this, "LBL2", QStringLiteral("Select Account"), {600, 1680, 1680, 255},
                            controls::sansSerif(9.75, true), light);
     TXTNAME = controls::box(this, "TXTNAME", {2400, 1560, 5535, 405}, controls::sansSerif(9.75));
     // Made last, so that the list lies over the date boxes it drops onto.

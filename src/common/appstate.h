@@ -123,7 +123,7 @@ struct HandOverValues
     // ITEM WISE sets "ITEM".
     QString Slr15Mode;
     QString TaxType;
-    float VatPct = 0;
+    double VatPct = 0;
     QString PayModeSel;
     int16_t DisShown = 0;
     // -1 after a stored bill was loaded into a bill screen; 0 after its clearing.

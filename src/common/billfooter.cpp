@@ -195,6 +195,8 @@ void BillFooter::clear(const QString& extraText)
     for (QLineEdit* b : {TXTDISP, TXTFREIGHT, TXTPAYMOD, TXTPAYMENT, TXTDUES})
         b->clear();
     TXTTXP->setText(extraText);
+    // The account list goes with the bill it was opened for.
+    tlist->hide();
     *m_options.listOpen = 0;
     m_sums = {};
     m_payment = 0;

@@ -13,7 +13,10 @@ Reading read(const QString& text, const QString& what, Typed how)
         return {};
     const std::optional<double> v = how == Typed::Percent ? money::typedPercent(text) : money::typed(text);
     if (!v)
-        return {.value = 0, .refusal = money::refusal(what, text)};
+        return {.value = 0,
+                .refusal = how == Typed::Quantity
+                               ? QStringLiteral("%1 \"%2\" IS NOT A QUANTITY THIS PROGRAM CAN HOLD").arg(what, text.trimmed())
+                               : money::refusal(what, text)};
     if (how != Typed::Signed && *v < 0)
         return {.value = 0, .refusal = money::belowZeroRefusal(what, text)};
     if (how == Typed::Quantity && money::isZero(*v))

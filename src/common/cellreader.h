@@ -16,7 +16,7 @@ namespace cellreader {
 enum class Typed {
     Unsigned, // a quantity, a rate, an amount: read whole ("1,250"), no sign
     Percent,  // a rate of tax or a percent: as Unsigned, a "%" after it read
-    Quantity, // a line's quantity: as Unsigned, and never 0
+    Quantity, // a line's quantity: as Unsigned, and never 0; refused as a quantity
     Signed,   // an amount either side of 0 (an adjustment, an opening balance)
 };
 

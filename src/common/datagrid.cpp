@@ -1,6 +1,6 @@
 #include "common/datagrid.h"
 
-#include "core/money.h"
+#include "common/cellreader.h"
 #include "core/numtext.h"
 #include "platform/forms/form.h"
 #include "platform/forms/messagebox.h"
@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QHeaderView>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 void RecordSetModel::bind(RecordSet* set)
 {
@@ -136,7 +137,11 @@ bool RecordSetModel::setData(const QModelIndex& index, const QVariant& value, in
     const RecordSet::Field& f = m_set->field(index.column());
     // A typing error is refused with a message naming the column, and the cell keeps
     // what it held: it never stores 0 or erases a date.
-    const std::optional<QVariant> v = typed(value.toString(), f.type);
+    std::optional<QVariant> v = typed(value.toString(), f.type);
+    // An amount column holds what the cell reader read ("1,50,000" is 150000).
+    if (numeric(f.type) && m_unsigned.contains(f.name, Qt::CaseInsensitive) && !value.toString().trimmed().isEmpty())
+        if (const cellreader::Reading r = cellreader::read(value.toString(), f.name); r.ok())
+            v = QVariant(r.value);
     if (const std::optional<QString> message = refusalOf(index.column(), value.toString(), v)) {
         emit refused(index, *message);
         return false;
@@ -169,11 +174,12 @@ std::optional<QString> RecordSetModel::refusalOf(int column, const QString& text
 {
     const RecordSet::Field& f = m_set->field(column);
     const QString name = m_captions.value(f.name, f.name);
+    // Amounts, days and rates are read by the program's one cell reader.
+    if (numeric(f.type) && m_unsigned.contains(f.name, Qt::CaseInsensitive))
+        if (const cellreader::Reading r = cellreader::read(text, name); !r.ok())
+            return r.refusal;
     if (!value)
         return refusal(name, text, f.type);
-    if (numeric(f.type) && !value->isNull() && value->toDouble() < 0
-        && m_unsigned.contains(f.name, Qt::CaseInsensitive))
-        return money::belowZeroRefusal(name, text);
     const QStringList allowed = choices(column);
     if (!allowed.isEmpty() && !text.isEmpty() && !allowed.contains(text))
         return QStringLiteral("%1 TAKES ONE OF %2: \"%3\" WAS NOT TAKEN")
@@ -254,6 +260,14 @@ void DataGrid::refuse(const QModelIndex& index, const QString& message)
 {
     if (state() == QAbstractItemView::EditingState) {
         m_pending = Refusal{QPersistentModelIndex(index), message};
+        // A commit that no closing editor follows still shows its refusal.
+        QTimer::singleShot(0, this, [this] {
+            if (!m_pending)
+                return;
+            const Refusal r = *m_pending;
+            m_pending.reset();
+            showRefusal(r.index, r.message);
+        });
         return;
     }
     showRefusal(index, message);

@@ -284,6 +284,17 @@ bool EntryGrid::commit(bool moveOn)
     return true;
 }
 
+bool EntryGrid::leaveEditor()
+{
+    // An editor left empty (one the form opened for the next figure, or one typed away)
+    // writes nothing: the cell keeps what it held.
+    if (m_editor->text().trimmed().isEmpty()) {
+        closeEditor();
+        return true;
+    }
+    return commit(false);
+}
+
 bool EntryGrid::editingNumber() const
 {
     return editing() && m_editColumn >= 0 && m_editColumn < m_columns.size()
@@ -353,7 +364,7 @@ bool EntryGrid::eventFilter(QObject* watched, QEvent* e)
     if (watched == m_editor && e->type() == QEvent::FocusOut && !m_committing && !m_closing && editingNumber()) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            commit(false);
+            leaveEditor();
     }
     return QTableWidget::eventFilter(watched, e);
 }
@@ -368,23 +379,23 @@ bool EntryGrid::editorKey(QKeyEvent* e)
     }
     // Leaving a number cell by a key writes it first, then the key does what it does on
     // the grid: the form's keys (F2 to the footer, F7), Tab and Shift+Tab to the next
-    // control, Up and Down to the next line.
+    // control, Up and Down to the next line. A refused text keeps the cursor on its cell.
     if (editingNumber()) {
         const int key = e->key();
         if (m_options.keys.contains(key)) {
-            commit(false);
-            const std::function<void()> action = m_options.keys.value(key);
-            action();
+            if (leaveEditor()) {
+                const std::function<void()> action = m_options.keys.value(key);
+                action();
+            }
             return true;
         }
         if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-            commit(false);
-            focusNextPrevChild(key == Qt::Key_Tab && !(e->modifiers() & Qt::ShiftModifier));
+            if (leaveEditor())
+                focusNextPrevChild(key == Qt::Key_Tab && !(e->modifiers() & Qt::ShiftModifier));
             return true;
         }
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
-            commit(false);
-            if (!editing())
+            if (leaveEditor() && !editing())
                 keyPressEvent(e);
             return true;
         }

@@ -15,7 +15,8 @@ class QLineEdit;
 // that cell and hands it the character; Enter in the editor writes its text into the
 // cell and moves the cursor on; Enter on the grid moves the cursor on without writing.
 // A number cell's editor left any other way (a form's key, Tab, Up, Down, a click
-// elsewhere) writes its text too, without moving on, so no figure shown goes uncounted.
+// elsewhere) writes its text too, without moving on, so no figure shown goes uncounted;
+// left empty, it writes nothing.
 // The current cell is painted RGB(255,100,100), a cell left white again.
 //
 // A form configures the grid with a column table and a few switches; it never
@@ -184,6 +185,9 @@ private:
     // the cursor moves on only when moveOn (Enter) and the hook lets it. Returns false
     // when the column refused the text.
     bool commit(bool moveOn);
+    // A number cell's editor left by a key or a click: its text written without moving
+    // on, or, left empty, closed unwritten. False when the column refused the text.
+    bool leaveEditor();
     bool editingNumber() const;
 
     QList<Column> m_columns;

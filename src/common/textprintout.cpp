@@ -81,34 +81,62 @@ void Writer::breakIfFull()
     headingBlock();
 }
 
+namespace {
+
+// A text in pieces of at most `first` characters, then `next`, each broken at the last
+// blank that lets it fit; a word longer than its piece is broken where the piece ends.
+QStringList wrapped(QString text, int first, int next)
+{
+    QStringList pieces;
+    int width = std::max(1, first);
+    while (text.size() > width) {
+        const qsizetype blank = text.lastIndexOf(QLatin1Char(' '), width);
+        const qsizetype cut = blank > 0 ? blank : width;
+        pieces << text.left(cut).trimmed();
+        text = text.mid(cut).trimmed();
+        width = std::max(1, next);
+    }
+    pieces << text;
+    return pieces;
+}
+
+} // namespace
+
 void Writer::entry(const QStringList& cells)
 {
     breakIfFull();
     const QString lead = blanks(m_layout.margin) + QStringLiteral("|  ");
-    QString line = lead;
-    QString more = lead;
-    bool wrapped = false;
     const auto& columns = m_layout.columns;
+    // Each column's text in the pieces its lines hold: one piece, or as many as a
+    // wrapped text needs, each inside its cell.
+    QList<QStringList> pieces;
+    qsizetype lines = 1;
     for (qsizetype i = 0; i < columns.size(); ++i) {
         const Column& c = columns[i];
         const int width = c.entryWidth >= 0 ? c.entryWidth : c.width;
         QString text = cells.value(i).trimmed();
-        QString rest;
         if (c.cut)
             text = text.left(width);
         if (c.wrapAbove >= 0 && text.size() > c.wrapAbove) {
-            rest = text.mid(width);
-            text = text.left(width);
-            wrapped = true;
+            pieces << wrapped(text, width, c.continuationWidth >= 0 ? c.continuationWidth : width);
+            // A wrapped text has its continuation line, though it be empty.
+            lines = std::max<qsizetype>({lines, pieces.last().size(), 2});
+        } else {
+            pieces << QStringList{text};
         }
-        const bool last = i + 1 == columns.size();
-        line += cell(text, width) + (last ? m_layout.entryClose : QStringLiteral(" | "));
-        more += cell(rest, c.continuationWidth >= 0 ? c.continuationWidth : width)
-                + (last ? m_layout.continuationClose : QStringLiteral(" | "));
     }
-    m_lines << line;
-    if (wrapped)
-        m_lines << more;
+    for (qsizetype n = 0; n < lines; ++n) {
+        QString line = lead;
+        for (qsizetype i = 0; i < columns.size(); ++i) {
+            const Column& c = columns[i];
+            const int entryWidth = c.entryWidth >= 0 ? c.entryWidth : c.width;
+            const int width = n == 0 ? entryWidth : (c.continuationWidth >= 0 ? c.continuationWidth : entryWidth);
+            const bool last = i + 1 == columns.size();
+            const QString close = n == 0 ? m_layout.entryClose : m_layout.continuationClose;
+            line += cell(pieces[i].value(n), width) + (last ? close : QStringLiteral(" | "));
+        }
+        m_lines << line;
+    }
     const int frame = m_layout.frameWidth >= 0 ? m_layout.frameWidth : m_layout.ruleWidth;
     m_lines << blanks(m_layout.margin) + QLatin1Char('|') + blanks(frame) + QLatin1Char('|')
             << blanks(m_layout.margin) + QLatin1Char('|') + QString(frame, QLatin1Char('-')) + QLatin1Char('|');

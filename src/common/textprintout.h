@@ -14,7 +14,7 @@
 // Its frame: every line but the page-continuation line starts with the left margin; the
 // firm's name, the title and a sub-heading stand centred over the page width; rules of
 // "="; a heading line of the column headings between "|" separators; each entry is its
-// line (and a continuation line for wrapped texts) boxed by a framed blank line and a
+// line (and continuation lines for wrapped texts) boxed by a framed blank line and a
 // dashed line; once more than `pageLines` lines are counted, the next entry goes on a
 // new page, marked by a rule, "Cont...on Page <n>" and the heading block again; a
 // closing rule ends the report. The file holds no form feeds: the lines alone mark the
@@ -25,8 +25,10 @@ struct Column
 {
     QString heading;
     int width = 0;
-    // A text longer than this (without outer blanks) keeps `width` characters in its
-    // cell and puts the rest on a continuation line; -1 never wraps.
+    // A text longer than this (without outer blanks) is wrapped: each line holds what
+    // fits its cell (`width`, then the continuation width), broken at word breaks (a
+    // word longer than the cell where the cell ends), on as many continuation lines as
+    // the text needs, and always at least one; -1 never wraps.
     int wrapAbove = -1;
     // A longer text keeps its first `width` characters and loses the rest.
     bool cut = false;
@@ -90,7 +92,7 @@ class Writer
 public:
     explicit Writer(Layout layout);
 
-    // One entry: its line, a continuation line when a wrapped text needed one, the
+    // One entry: its line, the continuation lines a wrapped text needs, the
     // framed blank line and the dashed line. Missing cells are empty.
     void entry(const QStringList& cells);
     // A total line between two rules, laid out as the heading line.

@@ -34,11 +34,15 @@ QVariant dateFromText(const QString& text)
 
 Result<QVariant> whole(double d, const schema::Column& column)
 {
-    const bool isShort = column.type == schema::Type::Integer;
     std::optional<qint64> n;
-    if (isShort) {
+    if (column.type == schema::Type::Integer) {
         if (const auto v = numtext::toInt16(d))
             n = *v;
+    } else if (column.type == schema::Type::Wide) {
+        // Far beyond the largest amount a bill holds, still exact in a double.
+        const double r = numtext::roundHalfEven(d);
+        if (std::abs(r) <= 9007199254740992.0)
+            n = qint64(r);
     } else if (const auto v = numtext::toInt32(d)) {
         n = *v;
     }
@@ -71,6 +75,7 @@ Result<QVariant> convert(const QVariant& value, const schema::Column& column)
         return dateFromText(value.toString());
     case Type::Integer:
     case Type::Long:
+    case Type::Wide:
     case Type::Number:
     case Type::Single:
     case Type::Double: {
@@ -78,7 +83,7 @@ Result<QVariant> convert(const QVariant& value, const schema::Column& column)
         if (!std::isfinite(d))
             return Result<QVariant>::failure(QStringLiteral("%1 is not a number for the column %2")
                                                  .arg(value.toString(), column.name));
-        if (column.type == Type::Integer || column.type == Type::Long)
+        if (column.type == Type::Integer || column.type == Type::Long || column.type == Type::Wide)
             return whole(d, column);
         return QVariant(d);
     }

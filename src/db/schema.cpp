@@ -65,6 +65,7 @@ QString sqlType(Type t)
         return QStringLiteral("TEXT");
     case Type::Integer:
     case Type::Long:
+    case Type::Wide:
         return QStringLiteral("INTEGER");
     case Type::Number:
     case Type::Single:

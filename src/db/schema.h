@@ -18,6 +18,7 @@ enum class Type {
     Double,  // 8-byte floating point
     Integer, // 16-bit whole number
     Long,    // 32-bit whole number
+    Wide,    // 64-bit whole number: a whole-rupee amount, as large as a bill may hold
     Date,    // ISO date text
 };
 

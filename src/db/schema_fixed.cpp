@@ -168,9 +168,11 @@ QList<Table> kitchenAndCounter()
 {
     QList<Table> t;
     // Kitchen order lines; BLR 0 open, 1 billed. The year's KOT has these columns and
-    // the bill date, but it is another table.
+    // the bill date, but it is another table. The orders of every year share this table,
+    // so their numbers run past 32767: KOT_NO is a 32-bit number (the same INTEGER column),
+    // and TBL_NO takes every number the table master TBL holds.
     t << fixed("KOT",
-               {{"KOT_NO", I}, {"date", Dt}, {"TBL_NO", I}, {"WT_NAME", T}, {"TIME", T}, {"SL_NO", N}, {"ICODE", N},
+               {{"KOT_NO", L}, {"date", Dt}, {"TBL_NO", L}, {"WT_NAME", T}, {"TIME", T}, {"SL_NO", N}, {"ICODE", N},
                 {"ITEM", T}, {"QTY", D}, {"PRICE", S}, {"AMOUNT", D}, {"TAX", N}, {"BILL_NO", N}, {"BLR", I}},
                {"KOT_NO", "TBL_NO, BLR"});
     // SALES and DSALE without a year code are the lab bill's. The counter sale wrote
@@ -182,9 +184,9 @@ QList<Table> kitchenAndCounter()
     QList<Column> lab{{"BILL_NO", N}, {"BILL_DT", Dt}, {"PAT_NAME", T}, {"SL", L}, {"ITEM", T}, {"QTY", N},
                       {"RATE", N},    {"AMOUNT", N},   {"DR_NAME", T},  {"TS_CODE", T}, {"GS_CODE", T},
                       {"TS_TYPE", T}, {"SPARE1", T},   {"T_CODE", T},   {"D_USER", T},  {"SPARE2", T},
-                      {"USER_TYPE", T}, {"TIME", T},   {"PAID", L},     {"DISCP", L},   {"DISC_AMT", N},
+                      {"USER_TYPE", T}, {"TIME", T},   {"PAID", W},     {"DISCP", L},   {"DISC_AMT", N},
                       {"PAT_TYPE", T}, {"DRCP", T},    {"DREF", T},     {"SALUTATION", T}, {"AGE", T},
-                      {"AGE_SEX", T}, {"BILL_TOTAL", L}, {"DUE", N},    {"DLINE", N},   {"TEST_HEADING", T},
+                      {"AGE_SEX", T}, {"BILL_TOTAL", W}, {"DUE", N},    {"DLINE", N},   {"TEST_HEADING", T},
                       {"TEST_GROUP", T}, {"T_G_CODE", L}, {"TXTINVD", M}, {"DSHORT_DES", T}, {"UHID", T},
                       {"D_MOB", T},   {"COL_CHARGE", N}, {"REFERRER", T}, {"TXTMDT", Dt}, {"TEST_PLACE", T}};
     t << fixed("SALES", lab, {"BILL_NO", "BILL_DT, DREF"});
@@ -209,7 +211,7 @@ QList<Table> kitchenAndCounter()
     // Consolidation of a table's open kitchen-order lines per item.
     t << fixed("temp_kot",
                {{"sl", N}, {"icode", N}, {"item", T}, {"qty", D}, {"price", S}, {"amount", N}, {"tax", N},
-                {"wt_name", T}, {"kot_no", I}},
+                {"wt_name", T}, {"kot_no", L}},
                {"item"});
     t << fixed("TDSALE_SUMERY", {{"DESC", T}, {"NET_AMOUNT", N}});
     return t;
@@ -231,7 +233,7 @@ QList<Table> olderReturns()
     // reloaded return works out the same VAT.
     const QList<Column> totals{{"BILL_NO", L}, {"BILL_DT", Dt}, {"TBL_NO", L}, {"TIME", T}, {"WT_NAME", T},
                                {"gross", S},   {"discp", S},    {"discount", S}, {"sv_amt", S},
-                               {"NET_AMOUNT", L}, {"vatp", D}};
+                               {"NET_AMOUNT", W}, {"vatp", D}};
     QList<Table> t;
     t << fixed("PRR", lines, {"BILL_NO"});
     t << fixed("DPRR", totals, {"BILL_NO"});

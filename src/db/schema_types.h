@@ -12,6 +12,7 @@ constexpr Type S = Type::Single;
 constexpr Type D = Type::Double;
 constexpr Type I = Type::Integer;
 constexpr Type L = Type::Long;
+constexpr Type W = Type::Wide;
 constexpr Type Dt = Type::Date;
 
 } // namespace schema::types

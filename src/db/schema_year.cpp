@@ -58,7 +58,7 @@ QList<Column> taxSlots()
 QList<Column> tradingTotalsHead()
 {
     return {{"BILL_NO", N},    {"BILL_DT", Dt},  {"WT_NAME", T}, {"GROSS", S}, {"NET_AMOUNT", S},
-            {"PAY_MODE", T},   {"PAYMENT", L},   {"DUES", L},    {"BL_REM", T}};
+            {"PAY_MODE", T},   {"PAYMENT", W},   {"DUES", W},    {"BL_REM", T}};
 }
 
 // GST trading bill lines, positions 1-26 (party and address repeated on every line).
@@ -187,7 +187,7 @@ Table drec()
 {
     return emptied("DREC",
                    {{"BILL_NO", N},  {"BILL_DT", Dt},  {"TBL_NO", T},  {"TIME", T},     {"WT_NAME", T},
-                    {"gross", S},    {"discp", S},     {"discount", D}, {"sv_amt", D},  {"net_amount", L},
+                    {"gross", S},    {"discp", S},     {"discount", D}, {"sv_amt", D},  {"net_amount", W},
                     {"noteS", T},    {"PAY_MODE", T},  {"payment", D}, {"dues", D},     {"BREMARK", T},
                     {"DBANK", T},    {"DBKDT", T},     {"ADNO", T}},
                    {"BILL_NO", "BILL_DT", "ADNO"});
@@ -203,7 +203,7 @@ Table dsale()
 {
     return emptied("DSALE",
                    {{"BILL_NO", L},    {"BILL_DT", Dt},   {"TBL_NO", T},    {"TIME", T},       {"WT_NAME", T},
-                    {"gross", S},      {"discp", S},      {"discount", S},  {"sv_amt", S},     {"net_amount", L},
+                    {"gross", S},      {"discp", S},      {"discount", S},  {"sv_amt", S},     {"net_amount", W},
                     {"noteS", T},      {"PAY_MODE", T},   {"payment", D},   {"dues", D},       {"DBLANK", T},
                     {"DR_NAME", T},    {"D_MOB", T},      {"DADD1", T},     {"D_AGE_SEX", T},  {"D_WEIGHT", T},
                     {"BREMARK", T},    {"DBANK", T},      {"DBKDT", T},     {"TX_PER", N},     {"DFREIGHT", D},
@@ -239,7 +239,7 @@ Table feesale()
     return emptied("FEESALE",
                    {{"BILL_NO", L},  {"BILL_DT", Dt},  {"TBL_NO", T},   {"TIME", T},     {"PAT_NAME", T},
                     {"gross", D},    {"discp", D},     {"discount", D}, {"sv_amt", D},   {"net_amount", D},
-                    {"noteS", T},    {"PAY_MODE", T},  {"payment", L},  {"dues", L},     {"BREMARK", T},
+                    {"noteS", T},    {"PAY_MODE", T},  {"payment", W},  {"dues", W},     {"BREMARK", T},
                     {"DBANK", T},    {"DBKDT", T},     {"ADNO", T},     {"BILL_PAID", D}},
                    {"BILL_NO", "BILL_DT", "ADNO"});
 }
@@ -289,7 +289,7 @@ Table ledger()
 // exactly as the ISO dates it comes from.
 Table ledgerMonths()
 {
-    Table t = emptied("LEDGER_MONTHS", {{"NAME", T}, {"MGROUP", T}, {"YM", Dt}, {"DEBIT_P", L}, {"CREDIT_P", L}});
+    Table t = emptied("LEDGER_MONTHS", {{"NAME", T}, {"MGROUP", T}, {"YM", Dt}, {"DEBIT_P", W}, {"CREDIT_P", W}});
     t.unique = {"NAME, MGROUP, YM"};
     return t;
 }

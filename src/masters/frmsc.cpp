@@ -2,8 +2,8 @@
 
 #include "common/appstate.h"
 #include "common/callertag.h"
+#include "common/cellreader.h"
 #include "common/controls.h"
-#include "core/money.h"
 #include "core/numtext.h"
 #include "common/picklist.h"
 #include "masters/item_store.h"
@@ -67,24 +67,24 @@ bool kitchenCode(const QString& code)
     return true;
 }
 
-// A GST percent: a number from 0 to 100.
-Result<double> rate(const QString& text)
+// A tax or GST percent box, read by the cell reader ("5", "2.5 %"): from 0 to 100.
+Result<double> rate(const QString& text, const QString& what)
 {
-    const Result<double> n = masters::parseNumber(text);
-    if (n && (*n < 0 || *n > 100))
+    const cellreader::Reading r = cellreader::read(text, what, cellreader::Typed::Percent);
+    if (!r.ok())
+        return Result<double>::failure(r.refusal);
+    if (r.value > 100)
         return Result<double>::failure(QStringLiteral("\"%1\" is not a rate from 0 to 100").arg(text));
-    return n;
+    return r.value;
 }
 
-// The price box: an amount a bill can hold, not below 0.
+// The price box, read by the cell reader: an amount a bill can hold, not below 0.
 Result<double> price(const QString& text)
 {
-    const Result<double> n = masters::parseNumber(text);
-    if (n && !money::fits(*n))
-        return Result<double>::failure(money::refusal(QStringLiteral("PRICE"), text));
-    if (n && *n < 0)
-        return Result<double>::failure(money::belowZeroRefusal(QStringLiteral("PRICE"), text));
-    return n;
+    const cellreader::Reading r = cellreader::read(text, QStringLiteral("PRICE"));
+    if (!r.ok())
+        return Result<double>::failure(r.refusal);
+    return r.value;
 }
 
 } // namespace
@@ -109,13 +109,13 @@ FRMSC::FRMSC() : MasterForm(Name, itemConfig())
     TXTCODE->setGeometry(twips::rect(3600, 3480, 1212, 288));
     Label1->show();
     TXTCODE->show();
-    LabelHsn = addLabel(this, "LabelHsn", QStringLiteral("HSN"), {5160, 3480, 700, 255});
+    LabelHsn = addLabel(this, "LabelHsn", QStringLiteral("HSN"), {5040, 3480, 820, 255});
     TXTHSN = addBox(this, "TXTHSN", {5880, 3480, 1800, 288});
     Label5 = addLabel(this, "Label5", QStringLiteral("TAX"), {720, 3960, 1215, 255});
     txttx = addBox(this, "txttx", {3600, 3960, 1212, 288});
     LabelCgst = addLabel(this, "LabelCgst", QStringLiteral("CGST %"), {720, 4440, 1215, 255});
     TXTCGST = addBox(this, "TXTCGST", {3600, 4440, 1212, 288});
-    LabelSgst = addLabel(this, "LabelSgst", QStringLiteral("SGST %"), {5160, 4440, 700, 255});
+    LabelSgst = addLabel(this, "LabelSgst", QStringLiteral("SGST %"), {5040, 4440, 820, 255});
     TXTSGST = addBox(this, "TXTSGST", {5880, 4440, 1212, 288});
     for (QLineEdit* box : {txttx, TXTCGST, TXTSGST})
         events::setBackColor(box, QColor(192, 192, 255));
@@ -335,6 +335,18 @@ int FRMSC::checkFields()
         TXTCODE->selectAll();
         return 0;
     }
+    if (named && m_loadedName.isEmpty() && !TXTCODE->text().trimmed().isEmpty()) {
+        const auto holder = masters::itemWithCode(database(), yearCode(), TXTCODE->text());
+        // An item of the same name is not a second item: SAVE says it exists and writes nothing.
+        if (holder && *holder && QString::compare(**holder, TXTNAME->text(), Qt::CaseInsensitive) != 0) {
+            MessageBox::show(QStringLiteral("THE ITEM CODE \"%1\" IS THE CODE OF %2: THE ITEM WAS NOT SAVED")
+                                 .arg(TXTCODE->text().trimmed(), **holder),
+                             MessageBox::OkOnly, MessageBox::Exclamation);
+            TXTCODE->setFocus();
+            TXTCODE->selectAll();
+            return 0;
+        }
+    }
     // The defaults fill the empty boxes even when the missing name refuses the action.
     if (numtext::val(TXTOPBAL->text()) < 0)
         TXTOPBAL->setText(QStringLiteral("0"));
@@ -353,12 +365,12 @@ FRMSC::Entry FRMSC::entry() const
             TXTNAME->text(),
             TXTGROUP->text(),
             price(txtpr->text()),
-            masters::parseNumber(txttx->text()),
+            rate(txttx->text(), QStringLiteral("TAX")),
             m_loadedName,
             false,
             std::nullopt,
-            rate(TXTCGST->text()),
-            rate(TXTSGST->text()),
+            rate(TXTCGST->text(), QStringLiteral("CGST %")),
+            rate(TXTSGST->text(), QStringLiteral("SGST %")),
             TXTHSN->text().trimmed()};
     e.ratesChanged = ratesText() != m_loadedRates;
     // The hidden tax and opening stock boxes hold what the item came with; they are

@@ -121,12 +121,27 @@ void FRMSUBA::onLoad()
 
 void FRMSUBA::wireKeys()
 {
-    // Esc asks to quit; answered No in the type box, it opens the type list.
+    // Esc asks to quit; answered No in the type box, it opens the type list. A letter
+    // opens the list on the type it begins ("S" Substractive), so Enter takes what was
+    // typed; a letter no type begins is refused with a word.
     events::onKeyPress(txtsnd_ty, [this](QKeyEvent* e) {
-        if (e->key() != Qt::Key_Escape)
+        if (e->key() == Qt::Key_Escape) {
+            if (!ES_CALL2())
+                m_types->open();
+            return true;
+        }
+        const QString typed = e->text();
+        if (typed.size() != 1 || !typed.front().isLetterOrNumber())
             return false;
-        if (!ES_CALL2())
-            m_types->open();
+        const int at = firstStartingWith(LISTSUND, typed);
+        if (at < 0) {
+            MessageBox::show(QStringLiteral("SUNDRY TYPE IS Additive OR Substractive: \"%1\" WAS NOT TAKEN").arg(typed),
+                             MessageBox::OkOnly, MessageBox::Exclamation);
+            txtsnd_ty->setFocus();
+            return true;
+        }
+        m_types->open();
+        LISTSUND->setCurrentRow(at);
         return true;
     });
     events::onKeyPress(LISTSUND, [this](QKeyEvent* e) {

@@ -1,5 +1,7 @@
 #include "masters/item_store.h"
 
+#include "db/database.h"
+
 #include "core/numtext.h"
 #include "accounts/income_account.h"
 
@@ -24,6 +26,16 @@ Result<bool> any(QSqlDatabase db, const db::TableRef& table, const QString& colu
 Result<bool> itemExists(QSqlDatabase db, int yearCode, const QString& name)
 {
     return any(db, scheem(yearCode), QStringLiteral("SG_NAME"), name);
+}
+
+Result<std::optional<QString>> itemWithCode(QSqlDatabase db, int yearCode, const QString& code)
+{
+    const auto name = db::scalar(
+        db, QStringLiteral("SELECT SG_NAME FROM %1 WHERE TRIM(SG_CODE) = ? LIMIT 1").arg(scheem(yearCode).sqlName()),
+        {code.trimmed()});
+    if (!name)
+        return name.status();
+    return name->isNull() ? std::optional<QString>() : std::optional<QString>(name->toString());
 }
 
 Result<ItemSave> saveItem(db::Tx& tx, int yearCode, const Item& item, const ItemRates& rates)

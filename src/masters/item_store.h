@@ -40,6 +40,9 @@ struct ItemSave
 Result<ItemSave> saveItem(db::Tx& tx, int yearCode, const Item& item, const ItemRates& rates = {});
 // Whether the year has an item of that name, letter case ignored.
 Result<bool> itemExists(QSqlDatabase db, int yearCode, const QString& name);
+// The name of the year's item that has this code (blanks around it aside); none when no
+// item has it. A kitchen order finds an item by its code, so two items never share one.
+Result<std::optional<QString>> itemWithCode(QSqlDatabase db, int yearCode, const QString& code);
 
 struct ItemChange
 {

@@ -29,7 +29,7 @@ FRMBONUS::FRMBONUS() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     Option2 = payform::option(frame, "Option2", QStringLiteral("March---April"), {120, 560, 1700, 300});
     Command1 = controls::button(this, "Command1", QStringLiteral("Print"), {600, 1400, 1400, 420});
     Command2 = controls::button(this, "Command2", QStringLiteral("Exit"), {2200, 1400, 1400, 420});
-    lbld = controls::label(this, "lbld", QStringLiteral("Label2"), {240, 2000, 4200, 360}, controls::sansSerif(12, true),
+    lbld = controls::label(this, "lbld", QStringLiteral("Label2"), {120, 2000, 6260, 360}, controls::sansSerif(12, true),
                            QColor(0, 0, 255));
     setTabOrder(Option2, TXTYR);
     setTabOrder(TXTYR, txtb);

@@ -1,8 +1,8 @@
 #include "payroll/frmem.h"
 
+#include "common/cellreader.h"
 #include "common/controls.h"
 #include "common/fieldchain.h"
-#include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "payroll/month_fill.h"
@@ -52,20 +52,20 @@ FRMEM::FRMEM() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     connect(Command4, &QPushButton::clicked, this, [this] { Unload(); });
 }
 
-QLineEdit* FRMEM::captionedBox(const char* name, const QString& caption, double left, double top)
+QLineEdit* FRMEM::captionedBox(const char* name, const QString& caption, double left, double top, double labelWidth)
 {
-    controls::label(this, nullptr, caption, {left, top + 40, 1500, 300});
-    return controls::box(this, name, {left + 1560, top, 1100, 330});
+    controls::label(this, nullptr, caption, {left, top + 40, labelWidth, 300});
+    return controls::box(this, name, {left + labelWidth + 60, top, 1100, 330});
 }
 
 void FRMEM::buildBoxes()
 {
-    controls::label(this, nullptr, QStringLiteral("EMPLOYEE CODE"), {240, 280, 1500, 300});
+    controls::label(this, nullptr, QStringLiteral("EMPLOYEE CODE"), {180, 280, 1590, 300});
     TXTEMP_CODE = controls::box(this, "TXTEMP_CODE", {1800, 240, 1200, 330});
-    controls::label(this, nullptr, QStringLiteral("EMPLOYEE_NAME"), {3240, 280, 1500, 300});
+    controls::label(this, nullptr, QStringLiteral("EMPLOYEE_NAME"), {3120, 280, 1650, 300});
     TXTEMP_NAME = controls::box(this, "TXTEMP_NAME", {4800, 240, 3600, 330});
     Option1 = payform::option(this, "Option1", QStringLiteral("Teaching"), {8640, 240, 1300, 300});
-    Option2 = payform::option(this, "Option2", QStringLiteral("NonTeaching"), {9960, 240, 1500, 300});
+    Option2 = payform::option(this, "Option2", QStringLiteral("NonTeaching"), {9960, 240, 1620, 300});
     // Contract workers, whom FORM 3A leaves out and the PF statement counts apart.
     Option3 = payform::option(this, "Option3", payroll::CasualType, {9960, 600, 1700, 300});
     TXTBASIC = captionedBox("TXTBASIC", QStringLiteral("BASIC"), 240, 720);
@@ -98,7 +98,8 @@ void FRMEM::buildBoxes()
         {&Txtmed_ad, "Txtmed_ad", "CPF/GPF LOAN", "me_ad", 6240, 5560}};
     m_numbers = {{TXTBASIC, "BASIC", "BASIC"}, {TXTFPB, "DA_amt", "50% OF BASIC"}};
     for (const auto& p : pay) {
-        *p.box = captionedBox(p.name, QLatin1String(p.caption), p.left, p.top);
+        // The pay lines' captions are longer ("PREVIOUS SALARY DUE"): their columns have room.
+        *p.box = captionedBox(p.name, QLatin1String(p.caption), p.left, p.top, 2100);
         if (*p.box == TXTCLA)
             m_numbers.push_back({TXTTOTAL, "TOTAL", "TOTAL BASIC"});
         m_numbers.push_back({*p.box, p.column, p.caption});
@@ -253,12 +254,8 @@ bool FRMEM::codeAndName()
 bool FRMEM::noFigureBelowZero()
 {
     for (const NumberBox& n : m_numbers)
-        if (const std::optional<double> v = money::typed(n.box->text()); v && *v < 0) {
-            MessageBox::show(money::belowZeroRefusal(QLatin1String(n.caption), n.box->text()), MessageBox::OkOnly,
-                             MessageBox::Exclamation);
-            n.box->setFocus(Qt::OtherFocusReason);
+        if (!cellreader::readBox(n.box, QLatin1String(n.caption)))
             return false;
-        }
     return true;
 }
 

@@ -73,7 +73,8 @@ protected:
     void Form_Activate() override;
 
 private:
-    QLineEdit* captionedBox(const char* name, const QString& caption, double left, double top);
+    // A caption of labelWidth twips and its box just right of it.
+    QLineEdit* captionedBox(const char* name, const QString& caption, double left, double top, double labelWidth = 1500);
     void buildBoxes();
     void CLEAR_FIELDS();
     void BILLGEON();
@@ -92,7 +93,8 @@ private:
         const char* column;
         const char* caption; // which a refusal names
     };
-    // False, with a message naming the box, when a pay figure is typed below 0.
+    // False, with a message naming the box and the text, when a pay figure is no amount
+    // or below 0.
     bool noFigureBelowZero();
     QList<NumberBox> m_numbers;
     FieldChain* m_chain = nullptr;

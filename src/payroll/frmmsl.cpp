@@ -43,14 +43,17 @@ FRMMSL::FRMMSL() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     connect(DataGrid1->model(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from) {
         m_changed = true;
         payroll::recalculateRow(WorkRows, from.row());
-        DataGrid1->viewport()->update();
+        refreshFigures();
     });
 }
 
-QLineEdit* FRMMSL::rowBox(const char* name, const QString& caption, double left, double top)
+QLineEdit* FRMMSL::rowBox(const char* name, const QString& caption, double left, double top, double labelWidth,
+                          double boxWidth, bool wraps)
 {
-    controls::label(this, nullptr, caption, {left, top + 40, 1100, 300});
-    QLineEdit* b = controls::box(this, name, {left + 1140, top, 800, 330});
+    QLabel* l = controls::label(this, nullptr, caption, wraps ? QRectF{left, top - 60, labelWidth, 450}
+                                                              : QRectF{left, top + 40, labelWidth, 300});
+    l->setWordWrap(wraps);
+    QLineEdit* b = controls::box(this, name, {left + labelWidth + 40, top, boxWidth, 330});
     events::setBackColor(b, LightBlue);
     m_rowBoxes << b;
     return b;
@@ -83,16 +86,16 @@ void FRMMSL::buildTop()
 
 void FRMMSL::buildRowBoxes()
 {
-    TXTWORK = rowBox("TXTWORK", QStringLiteral("WORK_DAYS"), 120, 900);
+    TXTWORK = rowBox("TXTWORK", QStringLiteral("WORK_DAYS"), 120, 900, 1140, 760);
     TXTEL = rowBox("TXTEL", QStringLiteral("EL"), 2100, 900);
     TXTCL = rowBox("TXTCL", QStringLiteral("CL"), 4080, 900);
     TXTSPC = rowBox("TXTSPC", QStringLiteral("SP LEAVE"), 120, 1300);
     TXTMED = rowBox("TXTMED", QStringLiteral("MED LEAVE"), 2100, 1300);
     TXTBASIC = rowBox("TXTBASIC", QStringLiteral("BASIC"), 120, 1700);
-    TXTFPB = rowBox("TXTFPB", QStringLiteral("50 % OF BASIC"), 2100, 1700);
-    TXTTOTAL = rowBox("TXTTOTAL", QStringLiteral("TOTAL BASIC"), 4080, 1700);
+    TXTFPB = rowBox("TXTFPB", QStringLiteral("50 % OF BASIC"), 2100, 1700, 1100, 800, true);
+    TXTTOTAL = rowBox("TXTTOTAL", QStringLiteral("TOTAL BASIC"), 4080, 1700, 1185, 695);
     TXTOTHERS = rowBox("TXTOTHERS", QStringLiteral("OTHERS"), 120, 2100);
-    TXTPDUE = rowBox("TXTPDUE", QStringLiteral("PREVIOUS SALARY DUE"), 2100, 2100);
+    TXTPDUE = rowBox("TXTPDUE", QStringLiteral("PREVIOUS SALARY DUE"), 2100, 2100, 2130);
     TXTGPF = rowBox("TXTGPF", QStringLiteral("GPF"), 6000, 900);
     TXTCPF = rowBox("TXTCPF", QStringLiteral("CPF"), 7980, 900);
     TXTGLI = rowBox("TXTGLI", QStringLiteral("GLI"), 9960, 900);
@@ -101,11 +104,11 @@ void FRMMSL::buildRowBoxes()
     TXTADVANCE = rowBox("TXTADVANCE", QStringLiteral("PAY ADV"), 9960, 1300);
     TXTFE_AD = rowBox("TXTFE_AD", QStringLiteral("FEST ADV"), 6000, 1700);
     TXTMED_AD = rowBox("TXTMED_AD", QStringLiteral("CPF LOAN"), 7980, 1700);
-    TXTITAX = rowBox("TXTITAX", QStringLiteral("INCOME TAX"), 9960, 1700);
-    TXTOTHER = rowBox("TXTOTHER", QStringLiteral("OTHER DEDUCTION"), 6000, 2100);
-    TXTBANK = rowBox("TXTBANK", QStringLiteral("BANK LOAN"), 7980, 2100);
-    Text6 = controls::box(this, "Text6", {9960, 2140, 600, 330});
-    controls::label(this, nullptr, QStringLiteral("F.A."), {10600, 2180, 500, 300});
+    TXTITAX = rowBox("TXTITAX", QStringLiteral("INCOME TAX"), 9960, 1700, 1140, 760);
+    TXTOTHER = rowBox("TXTOTHER", QStringLiteral("OTHER DEDUCTION"), 7980, 2100, 1800);
+    TXTBANK = rowBox("TXTBANK", QStringLiteral("BANK LOAN"), 6000, 2100);
+    Text6 = controls::box(this, "Text6", {10680, 2140, 600, 330});
+    controls::label(this, nullptr, QStringLiteral("F.A."), {11320, 2180, 500, 300});
     DataGrid1 = new DataGrid(this);
     DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
     DataGrid1->setGeometry(twips::rect(120, 2600, 11892, 2652));
@@ -122,7 +125,7 @@ void FRMMSL::buildBottom()
     QGroupBox* f3 = payform::frame(this, "Frame3", QStringLiteral("PAY SLIP"), {2440, 6000, 4200, 1300});
     Option1 = payform::option(f3, "Option1", QStringLiteral("SHEET"), {120, 300, 1200, 300});
     Option2 = payform::option(f3, "Option2", QStringLiteral("PAYSLIP"), {120, 700, 1200, 300});
-    controls::label(f3, nullptr, QStringLiteral("LEMPLOYEE CODE"), {1440, 240, 1500, 300});
+    controls::label(f3, nullptr, QStringLiteral("LEMPLOYEE CODE"), {1380, 240, 1650, 300});
     TXT_ECODE = controls::box(f3, "TXT_ECODE", {1440, 600, 1200, 330});
     Command2 = controls::button(f3, "Command2", QStringLiteral("PRINT"), {2800, 560, 1200, 420});
     QGroupBox* f2 = payform::frame(this, "Frame2", QString(), {6760, 6000, 4400, 2000});

@@ -79,7 +79,10 @@ protected:
     void Form_Load() override;
 
 private:
-    QLineEdit* rowBox(const char* name, const QString& caption, double left, double top);
+    // A caption labelWidth twips wide, its box (boxWidth) just right of it; a caption of
+    // two lines (wraps) stands a little higher, beside its box.
+    QLineEdit* rowBox(const char* name, const QString& caption, double left, double top, double labelWidth = 1100,
+                      double boxWidth = 800, bool wraps = false);
     void buildTop();
     void buildRowBoxes();
     void buildBottom();
@@ -89,6 +92,7 @@ private:
     void move(int to);
     void DT1();
     void entryConfirmed();
+    void refreshFigures();
     void save();
     void print();
 

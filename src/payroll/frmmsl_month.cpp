@@ -1,4 +1,5 @@
 // The salary entry's month: the load, the grids, the row boxes and ENTRY CONFIRMED.
+#include "common/cellreader.h"
 #include "common/datagrid.h"
 #include "core/numtext.h"
 #include "db/database.h"
@@ -104,7 +105,7 @@ void FRMMSL::monthChosen()
     }
     // The rows show from the start the figures SAVE would store.
     payroll::recalculateRows(WorkRows);
-    payroll::fillSalaryTotals(WorkTotals, source->rows);
+    payroll::fillSalaryTotals(WorkTotals, WorkRows);
     showGrids();
 }
 
@@ -129,6 +130,14 @@ void FRMMSL::showGrids()
     DataGrid1->unsignedColumns(figures);
     DataGrid2->bind(&WorkTotals);
     DataGrid1->setFocus(Qt::OtherFocusReason);
+}
+
+// The rows' worked-out figures and the totals row under them shown again.
+void FRMMSL::refreshFigures()
+{
+    payroll::fillSalaryTotals(WorkTotals, WorkRows);
+    DataGrid1->viewport()->update();
+    DataGrid2->viewport()->update();
 }
 
 // FIRST (0), NEXT (1), PREVIOUS (2), LAST (3); a move past either end leaves the boxes.
@@ -181,14 +190,14 @@ void FRMMSL::entryConfirmed()
     for (const BoxField& b : Written)
         texts.append({QLatin1String(b.field), (this->*b.box)->text()});
     if (const auto refused = payroll::writeRowBoxes(WorkRows, m_shown, texts)) {
-        MessageBox::show(payroll::rowBoxRefusal(QLatin1String(Written[*refused].caption), texts[*refused].second),
+        MessageBox::show(cellreader::read(texts[*refused].second, QLatin1String(Written[*refused].caption)).refusal,
                          MessageBox::OkOnly, MessageBox::Exclamation);
         (this->*Written[*refused].box)->setFocus(Qt::OtherFocusReason);
         return;
     }
     const bool exceeded = payroll::recalculateRow(WorkRows, m_shown);
     m_changed = true;
-    DataGrid1->viewport()->update();
+    refreshFigures();
     if (exceeded)
         MessageBox::show(QLatin1String(payroll::WorkDaysMessage));
 }

@@ -29,7 +29,7 @@ void FRMMSL::save()
     if (s)
         s = tx.commit();
     // The rows show the figures the save worked out.
-    DataGrid1->viewport()->update();
+    refreshFigures();
     if (!s) {
         MessageBox::show(QStringLiteral("ERROR :") + s.error());
         return;

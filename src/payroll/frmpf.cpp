@@ -34,7 +34,7 @@ frmpf::frmpf() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     Checkesi = new QCheckBox(QStringLiteral("WITH  ESI"), this);
     Checkesi->setObjectName(QStringLiteral("Checkesi"));
     Checkesi->setGeometry(twips::rect(4900, 160, 1500, 330));
-    controls::label(this, nullptr, QStringLiteral("Statutory rate of contribution"), {6600, 200, 2600, 300});
+    controls::label(this, nullptr, QStringLiteral("Statutory rate of contribution"), {6540, 200, 2655, 300});
     txtstatu = controls::box(this, "txtstatu", {9200, 160, 1000, 330});
     DataGrid1 = new DataGrid(this);
     DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
@@ -82,12 +82,14 @@ void frmpf::buildChallanBoxes()
                     {"Lbac10", "Lbac10n", "Txtac10", 5100}, {"lbac2", "Lbac2n", "txtac2", 5560},
                     {"Lbac21", "Lbac21n", "txtac21", 6020}, {"Lbac22", "Lbac22n", "txtac22", 6480},
                     {nullptr, "lblgd", "txtgd", 6940}};
+    // The accounts' captions are worked out with their figures ("Employees Contribution
+    // Rs.  3600"): they have the room up to the boxes at the form's right edge.
     for (const auto& a : accounts) {
         if (a.head)
-            controls::label(this, a.head, QString(), {7400, a.top + 40, 1100, 300});
-        controls::label(this, a.caption, QString(), {8500, a.top + 40, 3600, 300});
+            controls::label(this, a.head, QString(), {7150, a.top + 40, 990, 300});
+        controls::label(this, a.caption, QString(), {8160, a.top + 40, 4340, 300});
         if (a.box)
-            controls::box(this, a.box, {12100, a.top, 1200, 330});
+            controls::box(this, a.box, {12540, a.top, 1000, 330});
     }
 }
 

@@ -1,5 +1,6 @@
 #include "payroll/salary_month.h"
 
+#include "core/money.h"
 #include "core/numtext.h"
 #include "db/sql.h"
 
@@ -42,15 +43,16 @@ const std::pair<const char*, const char*> Copied[] = {
     {"OTHER_DEDUCT", "other_adjust"}, {"BANK_LOAN", "loan_deduct"}, {"I_TAX", "income_tax"},
     {"TOTAL_DEDUCT", "total_deduct"}, {"NET_AMOUNT", "net_amount"}};
 
-// Totals field and the source column it sums.
+// Totals field and the working field it sums.
 const std::pair<const char*, const char*> Summed[] = {
-    {"days_total", "days"},        {"absent_total", "absent"},   {"work_total", "work_day"},
-    {"basic_total", "basic"},      {"cbasic_total", "current_basic"}, {"CLA", "daar_amt"},
-    {"HRA", "hra_amt"},            {"MA", "medical"},            {"IR", "in_ariear"},
-    {"WA", "special"},             {"OTHERS", "other_alowance"}, {"GROSS", "grand_total"},
-    {"GPF", "epf_contri"},         {"GLI", "lic"},               {"HR", "gic"},
-    {"ADV", "adv_deduct"},         {"OTHER", "other_adjust"},    {"BANK", "loan_deduct"},
-    {"I_TAX", "income_tax"},       {"TOTAL_DEDUCT", "total_deduct"}, {"NET_TOTAL", "net_amount"}};
+    {"days_total", "days"},       {"absent_total", "absent"},         {"work_total", "work_day"},
+    {"basic_total", "basic"},     {"cbasic_total", "current_basic"},  {"CLA", "CLA_AMT"},
+    {"HRA", "HRA_AMT"},           {"MA", "MA"},                       {"CA", "CA"},
+    {"IR", "IR"},                 {"WA", "WA"},                       {"OTHERS", "OTHERS"},
+    {"GROSS", "GROSS"},           {"GPF", "GPF"},                     {"CPF", "CPF"},
+    {"GLI", "GLI"},               {"HR", "HR"},                       {"WT", "WT"},
+    {"ADV", "PAY_ADV"},           {"OTHER", "OTHER_DEDUCT"},          {"BANK", "BANK_LOAN"},
+    {"I_TAX", "I_TAX"},           {"TOTAL_DEDUCT", "TOTAL_DEDUCT"},   {"NET_TOTAL", "NET_AMOUNT"}};
 
 const int Widths[SwitchCount] = {400,  2500, 400,  600, 600, 400,  400, 400,  400,  400,  400,  400,  900,
                                  1200, 600,  600,  600, 600, 600,  900, 600,  600,  600,  600,  600,  600,
@@ -140,25 +142,16 @@ void fillSalaryRows(RecordSet& rows, const QList<QSqlRecord>& source, std::optio
     }
 }
 
-void fillSalaryTotals(RecordSet& totals, const QList<QSqlRecord>& source)
+void fillSalaryTotals(RecordSet& totals, const RecordSet& rows)
 {
+    totals.clear();
     totals.addRow({});
-    const int t = totals.rowCount() - 1;
-    for (const auto& [field, column] : Summed) {
-        // Summed in paise; one empty value empties the total.
-        std::optional<qint64> sum = 0;
-        for (const QSqlRecord& r : source) {
-            const QVariant v = r.value(QLatin1String(column));
-            if (v.isNull() || !sum) {
-                sum.reset();
-                break;
-            }
-            *sum += qint64(std::llround(v.toDouble() * 100.0));
-        }
-        if (sum)
-            totals.setValue(t, QLatin1String(field), double(*sum) / 100.0);
+    for (const auto& [field, summed] : Summed) {
+        qint64 paise = 0;
+        for (int i = 0; i < rows.rowCount(); ++i)
+            paise += money::paise(rows.value(i, QLatin1String(summed)).toDouble());
+        totals.setValue(0, QLatin1String(field), double(paise) / 100.0);
     }
-    totals.setValue(t, QStringLiteral("CPF"), 0);
 }
 
 std::array<bool, SwitchCount> columnSwitches(QSqlDatabase db)

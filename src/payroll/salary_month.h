@@ -50,9 +50,10 @@ Result<MonthSource> monthSource(QSqlDatabase db, const SalaryMonth& m);
 // days; a stored month (no `days`) its saved DAYS and WORK_DAY. Leave and hours start
 // at 0, an empty WT at 0.
 void fillSalaryRows(RecordSet& rows, const QList<QSqlRecord>& source, std::optional<int> days);
-// The totals row of the source rows as stored; a column with an empty value in any row
-// gives an empty total; CPF is always 0.
-void fillSalaryTotals(RecordSet& totals, const QList<QSqlRecord>& source);
+// The totals row of the working rows as they stand, summed in paise (an empty figure
+// counts 0): the days, the basics, the allowances, the gross, every deduction and the
+// net. Run again after every change, it replaces the row.
+void fillSalaryTotals(RecordSet& totals, const RecordSet& rows);
 
 // The salary grid's column switches: the first row of `soft`, field k switching grid
 // column k (0 to 37), on only for exactly "T". No row: every column shown.

@@ -57,13 +57,6 @@ SalaryFigures salaryFigures(const RecordSet& rows, int row)
     return f;
 }
 
-QString rowBoxRefusal(const QString& caption, const QString& text)
-{
-    if (const std::optional<double> n = money::typed(text); n && *n < 0)
-        return money::belowZeroRefusal(caption, text);
-    return QStringLiteral("THE %1 BOX HOLDS \"%2\", WHICH IS NOT AN AMOUNT: THE ROW WAS NOT CHANGED").arg(caption, text);
-}
-
 std::optional<int> writeRowBoxes(RecordSet& rows, int row, const QList<QPair<QString, QString>>& fieldTexts)
 {
     if (row < 0 || row >= rows.rowCount())

@@ -18,9 +18,9 @@ inline const char* const WorkDaysMessage = "work days +leave is more than dys of
 // The row boxes and the field each is written into, in the order they are written.
 // An empty box leaves its field as it was. A box text that is not an amount (read
 // whole: "2,000" is 2000, "1500x" is none) or is below 0 writes nothing at all: the
-// index of the first such box is returned, for the form to refuse it with rowBoxRefusal.
+// index of the first such box is returned, for the form to refuse it with the program's
+// cell reader, which names the box and the text.
 std::optional<int> writeRowBoxes(RecordSet& rows, int row, const QList<QPair<QString, QString>>& fieldTexts);
-QString rowBoxRefusal(const QString& caption, const QString& text);
 
 // One row's figures, a function of its rates, allowances and deductions alone (an empty
 // figure counts 0): HRA_AMT and CLA_AMT in whole rupees (an exact half to the even

@@ -8,6 +8,22 @@ QString examHeading(const QString& name, const QString& marks)
     return trimmed.isEmpty() ? QString() : trimmed + QLatin1Char(' ') + marks;
 }
 
+QString sessionOf(const QDate& start, const QDate& end)
+{
+    if (!start.isValid() || !end.isValid())
+        return {};
+    return QStringLiteral("%1-%2").arg(start.year()).arg(end.year() % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString schoolOf(const QString& name, const QString& address)
+{
+    const QString n = name.trimmed();
+    const QString a = address.trimmed();
+    if (a.isEmpty())
+        return n;
+    return n.isEmpty() ? a : n + QStringLiteral(", ") + a;
+}
+
 Result<report::Designer> frontPage(bool withMarks, const RecordSet& rows, const FrontPage& page)
 {
     auto made = report::Designer::named(withMarks ? QStringLiteral("RPTRESULT") : QStringLiteral("RPTRESULT4"),
@@ -23,6 +39,9 @@ Result<report::Designer> frontPage(bool withMarks, const RecordSet& rows, const 
         {"LBLROLL", page.roll},   {"LBLCLASS", page.cls},    {"LBLSECTION", page.section}};
     for (const auto& [name, text] : particulars)
         d.setCaption(S::PageHeader, QLatin1String(name), text);
+    if (!page.session.isEmpty())
+        d.setCaption(S::PageHeader, QStringLiteral("Label1"),
+                     QStringLiteral("SECONDARY SCHOOL EXAMINATION (SESSION:%1)").arg(page.session));
     for (int k = 1; k <= 9; ++k) {
         const QString heading = examHeading(page.examNames.value(k - 1), page.examMarks.value(k - 1));
         d.setCaption(S::PageHeader, QStringLiteral("LBLEX%1").arg(k), heading);

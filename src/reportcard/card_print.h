@@ -5,6 +5,7 @@
 #include "platform/report/designer.h"
 #include "reportcard/card.h"
 
+#include <QDate>
 #include <QStringList>
 
 // The front page of the report card: RPTRESULT (marks and grades) or RPTRESULT4 (grades
@@ -21,7 +22,15 @@ struct FrontPage
     QStringList examNames, examMarks;
     TermTexts terms;
     QString school;
+    // The session the card reports, "2026-27"; empty keeps the layout's heading.
+    QString session;
 };
+
+// The session of a working year: its first year and the last two digits of its last,
+// "2026-27" for 1 April 2026 to 31 March 2027; empty without dates.
+QString sessionOf(const QDate& start, const QDate& end);
+// The school the card names: the firm's name and the first line of its address.
+QString schoolOf(const QString& name, const QString& address);
 
 // The exam heading: the name without blanks around it, one blank and the marks figure
 // as stored; empty for a name of blanks only.

@@ -38,18 +38,18 @@ FRMRESULT::FRMRESULT() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     const QFont bold = controls::sansSerif(9.75, true);
     Frame4 = new QGroupBox(Frame1);
     Frame4->setObjectName(QStringLiteral("Frame4"));
-    Frame4->setGeometry(twipsRect(6960, 1920, 2535, 1215));
+    Frame4->setGeometry(twipsRect(6960, 1920, 3180, 1215));
     Option2 = new QRadioButton(QStringLiteral("Without Marks only grade"), Frame4);
     Option2->setObjectName(QStringLiteral("Option2"));
-    Option2->setGeometry(twipsRect(120, 240, 2175, 255));
+    Option2->setGeometry(twipsRect(120, 240, 2940, 255));
     Option3 = new QRadioButton(QStringLiteral("Grade with marks"), Frame4);
     Option3->setObjectName(QStringLiteral("Option3"));
-    Option3->setGeometry(twipsRect(120, 600, 2175, 255));
+    Option3->setGeometry(twipsRect(120, 600, 2940, 255));
     // The options keep their own 9.75 pt font, not the frame's 12 pt bold, so their
     // captions show whole.
     for (QRadioButton* option : {Option2, Option3})
         option->setFont(controls::sansSerif(9.75));
-    CMDCN = controls::button(Frame1, "CMDCN", QStringLiteral("SECOND PART"), {6960, 1320, 1575, 495}, bold);
+    CMDCN = controls::button(Frame1, "CMDCN", QStringLiteral("SECOND PART"), {6960, 1320, 1650, 495}, bold);
     Command4 = controls::button(this, "Command4", QStringLiteral("GENERATE TOTAL (A)"), {7560, 7560, 3255, 495}, bold);
     Command5 = controls::button(this, "Command5", QStringLiteral("GENERATE TOTAL (B)"), {7560, 8160, 3255, 495}, bold);
     Command6 = controls::button(this, "Command6", QStringLiteral("GENERATE TOTAL  (A+B)"), {7560, 8760, 3255, 495}, bold);
@@ -204,8 +204,13 @@ void FRMRESULT::PRINT()
         MessageBox::show(FirstSaveRefusal);
         return;
     }
+    // The school and the session are the firm's and the working year's.
+    const AppState& a = app();
     FrontPage page{TXTCODE->text(), txtname->text(), txtmname->text(), txtfname->text(), TXTBDT->text(),
-                   TXTROLL->text(), txtclp->text(), TXTSECTION->text(), {}, {}, {}, app().SchoolHeading};
+                   TXTROLL->text(), txtclp->text(), TXTSECTION->text(), {}, {}, {},
+                   schoolOf(a.CompName, a.CompAdd2), sessionOf(a.YearStart, a.YearEnd)};
+    if (page.school.isEmpty())
+        page.school = a.SchoolHeading;
     for (int k = 0; k < 9; ++k) {
         page.examNames << app().ExamName[size_t(k)];
         page.examMarks << app().ExamMarks[size_t(k)];

@@ -43,6 +43,12 @@ frmresult2::frmresult2() : Form(QString::fromLatin1(Name), Kind::TopLevel)
     const auto make = [this](QWidget* parent, const QString& name, QRectF place) {
         QLineEdit* b = controls::box(parent, nullptr, place);
         b->setObjectName(boxSpelling(name));
+        // A subject or description longer than its box shows its beginning, not its end,
+        // when the card fills it; the clerk's own typing scrolls as usual.
+        connect(b, &QLineEdit::textChanged, b, [b] {
+            if (!b->hasFocus())
+                b->setCursorPosition(0);
+        });
         m_boxes.insert(name, b);
     };
     for (int n = 1; n <= 30; ++n) {
@@ -56,9 +62,9 @@ frmresult2::frmresult2() : Form(QString::fromLatin1(Name), Kind::TopLevel)
         make(cells, QStringLiteral("TXTW%1_D%2").arg(i).arg(t), {240, boxTop, first ? 2775.0 : 3255.0, 375});
         make(cells, QStringLiteral("TXTW%1_G%2").arg(i).arg(t), {first ? 3240.0 : 3840.0, boxTop, first ? 855.0 : 975.0, 405});
     }
-    Command1 = controls::button(Frame1, "Command1", QStringLiteral("UPDATE DESCRIPTION"), {240, 9240, 1815, 495});
+    Command1 = controls::button(Frame1, "Command1", QStringLiteral("UPDATE DESCRIPTION"), {180, 9240, 2100, 495});
     Command3 = controls::button(Frame1, "Command3", QStringLiteral("PRINT"), {2400, 9240, 855, 495});
-    Command2 = controls::button(this, "Command2", QStringLiteral("BACK TO  IST PART"), {360, 9240, 1815, 495});
+    Command2 = controls::button(this, "Command2", QStringLiteral("BACK TO  IST PART"), {240, 9240, 1935, 495});
     Command2->raise();
     connect(Command1, &QPushButton::clicked, this, &frmresult2::updateDescription);
     connect(Command2, &QPushButton::clicked, this, &frmresult2::backToFirstPart);

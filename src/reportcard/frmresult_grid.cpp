@@ -94,6 +94,10 @@ void FRMRESULT::buildTerms()
                 controls::box(f, f == Frame2 ? half[i] : annual[i], {3120, top, 615, 360}, controls::sansSerif(9.75));
         }
     }
+    // Tab goes down one term's figures before the other term's.
+    const QList<QLineEdit*> order = termBoxes();
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 QList<QLineEdit*> FRMRESULT::termBoxes() const

@@ -37,13 +37,13 @@ struct BoxPlace
 
 const BoxPlace places[] = {
     {&FRMRESULT::TXTCODE, "TXTCODE", "Admission No", 120, 1620, 1800, 240, 1335},
-    {&FRMRESULT::TXTDTA, "TXTDTA", "Date of Admission ", 3240, 1860, 5160, 240, 1335},
-    {&FRMRESULT::TXTCLA, "TXTCLA", "Class(Admitted)", 6600, 1740, 8400, 240, 1095},
+    {&FRMRESULT::TXTDTA, "TXTDTA", "Date of Admission ", 3180, 2070, 5280, 240, 1275},
+    {&FRMRESULT::TXTCLA, "TXTCLA", "Class(Admitted)", 6600, 1785, 8400, 240, 1095},
     {&FRMRESULT::TXTALTADM, "TXTALTADM", "Alt. Adm. No", 120, 1620, 1800, 720, 1335},
     {&FRMRESULT::txtadty, "txtadty", "Admission Type", 3240, 1860, 5160, 720, 495},
-    {&FRMRESULT::TXTBDT, "TXTBDT", "Date of Birth", 5760, 1260, 7080, 720, 1095},
+    {&FRMRESULT::TXTBDT, "TXTBDT", "Date of Birth", 5670, 1410, 7080, 720, 1095},
     {&FRMRESULT::txtsex, "txtsex", "Sex", 8280, 540, 8880, 720, 495},
-    {&FRMRESULT::txtclp, "txtclp", "Class(Pressent)", 120, 1620, 1800, 1320, 1335},
+    {&FRMRESULT::txtclp, "txtclp", "Class(Pressent)", 60, 1740, 1800, 1320, 1335},
     {&FRMRESULT::TXTSECTION, "TXTSECTION", "Section", 3240, 900, 4200, 1320, 495},
     {&FRMRESULT::TXTROLL, "TXTROLL", "Roll", 4800, 660, 5520, 1320, 495},
     {&FRMRESULT::txtname, "txtname", "Name", 120, 1620, 1800, 1800, 4215},
@@ -69,8 +69,11 @@ void FRMRESULT::buildHeader()
     events::focusColours(TXTCODE);
     events::onKeyPress(TXTCODE, [this](QKeyEvent* e) { return events::isEnter(e) && codeEnter(); });
     events::onLostFocusCheck(TXTCODE, [this] { return codeLeft(); });
+    // A date typed wrong is refused as the box is left; an empty one waits for SAVE, which
+    // says it is blank, so the clerk is never held in a box not reached yet.
     events::onLostFocusCheck(TXTDTA, [this] {
-        if (numtext::fromAnyText(TXTDTA->text().trimmed()).isValid())
+        const QString typed = TXTDTA->text().trimmed();
+        if (typed.isEmpty() || numtext::fromAnyText(typed).isValid())
             return true;
         MessageBox::show(QStringLiteral("Invalid Admission Date Entered, Please Enter Again."), MessageBox::OkOnly,
                          MessageBox::Information, Caption);
@@ -109,8 +112,12 @@ void FRMRESULT::buildChain()
         TXTROLL->setFocus(Qt::OtherFocusReason);
         return false;
     });
-    // The last box of the chain hands Enter to SAVE, the next in the tab order.
-    m_chain->setEnterAction(txtmname, [this] { Command1->setFocus(Qt::OtherFocusReason); });
+    // After the particulars come the marks: the last box hands Enter to the grid's first
+    // cell.
+    m_chain->setEnterAction(txtmname, [this] {
+        MF2->moveTo(0, 0);
+        MF2->setFocus(Qt::OtherFocusReason);
+    });
     buildClassBox(TXTCLA, false, TXTALTADM);
     buildClassBox(txtclp, true, TXTSECTION);
 }
@@ -150,8 +157,9 @@ bool FRMRESULT::codeEnter()
                          MessageBox::Information, Caption);
         return true;
     }
-    MF2->moveTo(0, 0);
-    MF2->setFocus(Qt::OtherFocusReason);
+    // The particulars follow the number: leaving the box loads them, and the clerk goes on
+    // down them (and from the last into the marks).
+    TXTDTA->setFocus(Qt::OtherFocusReason);
     return true;
 }
 
@@ -209,15 +217,12 @@ void FRMRESULT::loadStudent()
     a.ClaTyped = a.ClaTypedPrefix = h.TXTCLA;
     m_shown.showLoadedText(adno);
     m_bands.reset();
-    const bool graded = !bands().isEmpty();
+    // The grade bands of the load grade the marks typed next.
+    bands();
     showStoredCard(stored);
     if (auto* second = static_cast<frmresult2*>(forms().loaded(QString::fromLatin1(frmresult2::Name))))
         second->reload();
     markClean();
-    if (graded) {
-        MF2->moveTo(0, 0);
-        MF2->setFocus(Qt::OtherFocusReason);
-    }
 }
 
 void FRMRESULT::showUnread(const QString& adno, const QString& reason)
@@ -288,16 +293,25 @@ void FRMRESULT::buildClassBox(QLineEdit* box, bool present, QWidget* next)
             box->setText(*typed);
         caret();
     });
-    m_chain->setEnterAction(box, [this, box, typed, flag, next] {
+    m_chain->setEnterAction(box, [this, box, typed, flag, next, present] {
         events::setBackColor(box, White);
-        if (box->text().isEmpty() && *flag == 0) {
-            *flag = -1;
+        // The class at admission may stay empty; the present class may not.
+        if (box->text().trimmed().isEmpty()) {
+            *flag = 0;
+            if (present) {
+                MessageBox::show(QStringLiteral("PRESENT CLASS IS BLANK"));
+                return;
+            }
+            next->setFocus(Qt::OtherFocusReason);
             return;
         }
         const auto found = db::selectTexts(db::data(), db::TableRef::fixed(QStringLiteral("TBL")),
                                            QStringLiteral("TBL_NAME"), {db::eq(QStringLiteral("TBL_NAME"), *typed)});
-        if (!found.ok() || found->isEmpty())
+        if (!found.ok() || found->isEmpty()) {
+            // The clerk corrects the class, told why the focus stays.
+            MessageBox::show(QStringLiteral("THE CLASS \"%1\" IS NOT IN THE CLASS LIST").arg(box->text().trimmed()));
             return;
+        }
         *typed = found->first();
         box->setText(*typed);
         *flag = 0;

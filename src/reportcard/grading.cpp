@@ -145,8 +145,9 @@ Cell acceptCell(MarksGrid& grid, const Bands& bands, Cell at, const QString& tex
         if (m) {
             gradeCell(grid, bands, at.row, column, *m, notFound);
         } else {
+            // Cleared marks clear their grade and say nothing; other text has no grade.
             grid.setText(at.row, column + 1, QString());
-            if (notFound)
+            if (notFound && !text.trimmed().isEmpty())
                 notFound();
         }
         if (namesSubjectAndExam(bands, s, h)) {

@@ -17,12 +17,16 @@ void writeTotal(MarksGrid& grid, int row, int column, double sum)
         grid.setText(row, column, totalText(sum));
 }
 
+// A row's term total follows its marks: marks cleared to nothing clear the total too.
 void rowTotal(MarksGrid& grid, int row, std::array<int, 3> columns, int into)
 {
     double sum = 0;
     for (const int c : columns)
         sum += cellNumber(grid.text(row, c));
-    writeTotal(grid, row, into, sum);
+    if (sum > 0)
+        writeTotal(grid, row, into, sum);
+    else
+        grid.setText(row, into, QString());
 }
 
 constexpr std::array<int, 9> MarksColumns{1, 3, 5, 7, 9, 11, 13, 15, 17};

@@ -10,7 +10,8 @@ namespace reportcard {
 
 QString totalText(double value);
 
-// Total (A) of one row: columns 1, 3 and 5 into column 7.
+// Total (A) of one row: columns 1, 3 and 5 into column 7; a row whose marks are all
+// cleared (a sum of 0) has its total cleared with them. Likewise total (B).
 void TOTCALR1(MarksGrid& grid, int row);
 // Total (B) of one row: columns 9, 11 and 13 into column 15.
 void TOTCALR2(MarksGrid& grid, int row);

@@ -70,7 +70,7 @@ void ScheduleForm::build()
     TXTTM = controls::box(this, "TXTTM", {6620, 240, 1575, 375}, f);
     controls::label(this, nullptr, QStringLiteral("INFORM TIME"), {8400, 240, 1500, 315}, f);
     TXTTM2 = controls::box(this, "TXTTM2", {9900, 240, 1575, 375}, f);
-    controls::label(this, nullptr, m_config.nameCaption, {120, 840, 1500, 315}, f);
+    controls::label(this, nullptr, m_config.nameCaption, {60, 840, 1620, 315}, f);
     txtname = controls::box(this, "txtname", {1680, 840, 7200, 375}, f);
     controls::label(this, nullptr, QStringLiteral("MOBILE NO"), {12000, 840, 1400, 315}, f);
     TXTMOB = controls::box(this, "TXTMOB", {13440, 840, 2500, 375}, f);

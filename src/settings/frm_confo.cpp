@@ -42,11 +42,12 @@ struct Setting
 
 constexpr int16_t ScreenSize::*NoScreen = nullptr;
 
-// Left column: labels at 240, boxes 615 wide at 5280, rows 480 apart from 840.
+// Left column: labels at 240, boxes 735 wide at 5280 (a screen width of five digits shows
+// whole), rows 480 apart from 840.
 constexpr Setting left(int row, const char* box, const char* column, Kind kind, const char* caption,
                        int16_t ScreenSize::*screen = NoScreen)
 {
-    return {box, column, kind, screen, In::Window, 5280, 840 + 480 * row, 615, 375, caption, 240, 840 + 480 * row, 4900};
+    return {box, column, kind, screen, In::Window, 5280, 840 + 480 * row, 735, 375, caption, 240, 840 + 480 * row, 4900};
 }
 
 // The screen's settings, top to bottom and column by column. The first nineteen are

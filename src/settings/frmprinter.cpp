@@ -68,7 +68,7 @@ void FRMPRINTER::buildControls()
     Frame1->setPalette(white);
     Option1 = new QRadioButton(QStringLiteral("REPORT"), Frame1);
     Option1->setObjectName(QStringLiteral("Option1"));
-    Option1->setGeometry(twips::rect(360, 360, 1095, 375));
+    Option1->setGeometry(twips::rect(300, 360, 1215, 375));
     Option2 = new QRadioButton(QStringLiteral("BILL"), Frame1);
     Option2->setObjectName(QStringLiteral("Option2"));
     Option2->setGeometry(twips::rect(1800, 360, 1215, 375));

@@ -3,8 +3,10 @@
 
 #include "common/appstate.h"
 #include "common/controls.h"
+#include "core/money.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
+#include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
 #include "trading/bill_head.h"
 
@@ -19,6 +21,25 @@ EntryGrid::Column number(const char* title, int widthTwips, std::function<bool(i
                              .kind = EntryGrid::Kind::Number,
                              .widthTwips = widthTwips,
                              .committed = std::move(committed)};
+}
+
+void refusesLinePastLimit(EntryGrid::Column& c, EntryGrid* const* grid, int column, int qtyColumn, int rateColumn,
+                          cellreader::Typed how)
+{
+    c.accepts = [read = std::move(c.accepts), grid, column, qtyColumn, rateColumn, how,
+                 title = c.title](int row, const QString& text) {
+        if (read && !read(row, text))
+            return false;
+        const EntryGrid* g = *grid;
+        const double typed = cellreader::read(text, title, how).value;
+        const double other = money::typed(g->text(row, column == qtyColumn ? rateColumn : qtyColumn)).value_or(0);
+        if (money::fits(typed * other))
+            return true;
+        MessageBox::show(QStringLiteral("%1 x %2 IS TOO LARGE FOR ONE LINE: \"%3\" WAS NOT TAKEN")
+                             .arg(g->column(qtyColumn).title, g->column(rateColumn).title, text.trimmed()),
+                         MessageBox::OkOnly, MessageBox::Exclamation);
+        return false;
+    };
 }
 
 void showItemMaster(const QString& callerTag)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/cellreader.h"
 #include "common/entrygrid.h"
 
 #include <QRectF>
@@ -17,6 +18,14 @@ namespace billgrid {
 
 // A number column: its title, its width in twips and what runs once Enter wrote it.
 EntryGrid::Column number(const char* title, int widthTwips, std::function<bool(int)> committed = nullptr);
+
+// The quantity or rate column `column` of the grid `*grid` (its quantity and rate at
+// `qtyColumn` and `rateColumn`) refuses, before the cell takes it, a value whose line
+// (quantity x rate) would be past the largest amount a line holds (money::MaxAmount),
+// with a message naming the text; the cell keeps what it held. The column's reader
+// (`how`, set first by cellreader::readsTyped) refuses what it refuses before that.
+void refusesLinePastLimit(EntryGrid::Column& c, EntryGrid* const* grid, int column, int qtyColumn, int rateColumn,
+                          cellreader::Typed how);
 
 // F3 on the grid opens the item master under `callerTag`; the item the master saves
 // comes back (ScPickFlag) when the grid takes the focus again.

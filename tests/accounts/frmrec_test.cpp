@@ -91,8 +91,9 @@ protected:
         env.exec("INSERT INTO " + AccountsEnv::yt("RECEIVE") + " (BILL_NO, BILL_DT, WT_NAME, AMOUNT) VALUES (?, '2025-04-01', 'RAM', 300)",
                  {number});
         env.exec("INSERT INTO " + AccountsEnv::yt("LEDGER")
-                     + " (Rv_no, BILL_NO, VOUCHER, NAME, DEBIT, CREDIT, etype) VALUES (?, ?, ?, 'RAM', 0, 300, 'RECEIVE')",
-                 {number, number, number});
+                     + " (Rv_no, BILL_NO, VOUCHER, NAME, DEBIT, CREDIT, etype) VALUES (?, ?, ?, 'RAM', 0, 300, 'RECEIVE'), "
+                       "(?, ?, ?, 'CASH', 300, 0, 'RECEIVE')",
+                 {number, number, number, number, number, number});
     }
 
     AccountsEnv env;

@@ -35,6 +35,16 @@ struct ItemLedgerEnv : AccountsEnv
                   {"DEBIT", dr},
                   {"CREDIT", cr},
                   {"DESCRIPTION", QLatin1String(narration)}});
+        // The document's other side.
+        putNamed(db(), ledger,
+                 {{"LRDATE", QDate::fromString(QLatin1String(date), Qt::ISODate)},
+                  {"NAME", QLatin1String(other)},
+                  {"etype", QLatin1String(type)},
+                  {"VOUCHER", voucher},
+                  {"ac_name1", QString::fromUtf8(account)},
+                  {"DEBIT", cr},
+                  {"CREDIT", dr},
+                  {"DESCRIPTION", QLatin1String(narration)}});
     }
     void line(const db::TableRef& t, int bill, int sl, const char* item, double qty, double rate, double amount,
               db::Values more = {})

@@ -10,6 +10,10 @@
 class LedgerEnv : public AccountsEnv
 {
 public:
+    // Its rows are single accounts' postings for the reports (and deliberate raw
+    // changes to them), not whole documents: the ledger does not balance.
+    LedgerEnv() { allowUnbalancedLedger(); }
+
     void account(const QString& name, const QString& group, const QVariant& opBal = 0, const QString& adc = "D")
     {
         exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, OP_BAL, ADC) VALUES (?, ?, ?, ?)").arg(yt("ACCOUNT")),

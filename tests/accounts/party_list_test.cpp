@@ -35,11 +35,14 @@ protected:
         env.exec("INSERT INTO " + AccountsEnv::yt("ACCOUNT") + " (NAME, AC_GROUP, OP_BAL, ADC, MOBILE) VALUES (?, ?, ?, ?, ?)",
                  {name, QLatin1String(group), opening, QLatin1String(side), mobile});
     }
-    // A posting of the year; `date` empty: a row without a date.
+    // A posting of the year; `date` empty: a row without a date. Its other side goes to
+    // CASH, which is no party.
     void post(const QString& name, double debit, double credit, const char* date = "2025-06-01")
     {
-        env.exec("INSERT INTO " + AccountsEnv::yt("LEDGER") + " (NAME, DEBIT, CREDIT, LRDATE) VALUES (?, ?, ?, ?)",
-                 {name, debit, credit, *date ? QVariant(QLatin1String(date)) : QVariant()});
+        const QVariant day = *date ? QVariant(QLatin1String(date)) : QVariant();
+        env.exec("INSERT INTO " + AccountsEnv::yt("LEDGER")
+                     + " (NAME, DEBIT, CREDIT, LRDATE) VALUES (?, ?, ?, ?), ('CASH', ?, ?, ?)",
+                 {name, debit, credit, day, credit, debit, day});
     }
     QList<QStringList> cells(Party party)
     {

@@ -19,6 +19,9 @@ class ReportScreens : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The fixture writes single accounts' postings for the report to read, not whole
+        // documents: its ledger does not balance.
+        env.allowUnbalancedLedger();
         registerAccountsForms();
         for (const char* name : {"FRMOLED", "FRMTRIALDET", "FRMTRIALEN"})
             forms().remove(QLatin1String(name));

@@ -32,6 +32,9 @@ class TrialFigures : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // Each group's one account carries its own figures for the report; no document
+        // gives their other sides.
+        env.allowUnbalancedLedger();
         env.exec("DELETE FROM GP");
         for (const BalanceCase& c : Cases) {
             env.exec("INSERT INTO GP (NAME) VALUES (?)", {QLatin1String(c.name)});

@@ -52,6 +52,9 @@ class TrialScreens : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The fixture writes single accounts' postings for the report to read, not whole
+        // documents: its ledger does not balance.
+        env.allowUnbalancedLedger();
         registerAccountsForms();
         // The ledger is a stand-in here: these tests check what the trial balance hands it.
         forms().remove(QStringLiteral("FRMOLED"));

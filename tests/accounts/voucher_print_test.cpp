@@ -119,25 +119,44 @@ TEST(VoucherPrint, TwentyFiveLinesFillAPageAndTheVouchersEndStillBreaksIt)
                                                   + sp(15) + " | " + sp(15) + " | " + sp(9) + " | ");
 }
 
-TEST(VoucherPrint, AContrasLongNarrationWrapsInsideItsFrame)
+TEST(VoucherPrint, AContrasLongNarrationWrapsInsideItsFrameAtWordBreaks)
 {
-    // The contra's narration column is as wide as its accounts: a longer narration goes
-    // on a continuation line, and no line runs past the rules.
-    VoucherPrint p = printOf({{"D", "STATE BANK 1", "500", "", "", "cash deposited today"},
-                              {"C", "CASH ACCOUNT", "", "500", "", "by the cashier"}});
-    p.narrationAsWideAsAccounts = true;
-    const QStringList lines = accounts::voucherPrintout(p);
-    // The frame: the line that closes each entry, "|-----|".
-    const auto frame = std::find_if(lines.begin(), lines.end(), [](const QString& l) { return l.contains("|---"); });
-    ASSERT_NE(frame, lines.end());
-    const qsizetype width = frame->size();
-    for (qsizetype i = 10; i < lines.size(); ++i) {
-        const QString entry = lines.at(i);
-        if (entry.startsWith(sp(10) + "|  ") && !entry.contains("TOTAL")) {
-            EXPECT_LE(entry.trimmed().size() + 10, width) << entry.toStdString();
+    // The contra's narration column is as wide as its accounts (12 here): a longer
+    // narration goes on as many continuation lines as it needs, broken at word breaks (a
+    // word longer than the column where the column ends), and no line runs past the frame.
+    const struct
+    {
+        const char* narration;
+        QStringList pieces;
+    } cases[] = {
+        {"CASH DEPOSITED AT BRANCH TODAY BY CASHIER", {"CASH", "DEPOSITED AT", "BRANCH TODAY", "BY CASHIER"}},
+        {"CASH DEPOSITED AT THE MAIN BRANCH TODAY BY THE HEAD CASHIER",
+         {"CASH", "DEPOSITED AT", "THE MAIN", "BRANCH TODAY", "BY THE HEAD", "CASHIER"}},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456", {"ABCDEFGHIJKL", "MNOPQRSTUVWX", "YZ0123456"}},
+        {"cash deposited", {"cash", "deposited"}},
+    };
+    for (const auto& c : cases) {
+        VoucherPrint p = printOf({{"D", "STATE BANK 1", "500", "", "", c.narration},
+                                  {"C", "CASH ACCOUNT", "", "500", "", "by the cashier"}});
+        p.narrationAsWideAsAccounts = true;
+        const QStringList lines = accounts::voucherPrintout(p);
+        // The frame: the line that closes each entry, "|-----|".
+        const auto frame = std::find_if(lines.begin(), lines.end(), [](const QString& l) { return l.contains("|---"); });
+        ASSERT_NE(frame, lines.end());
+        const qsizetype width = frame->size();
+        for (qsizetype i = 10; i < lines.size(); ++i)
+            EXPECT_LE(lines.at(i).trimmed().size() + 10, width) << lines.at(i).toStdString();
+        // The first entry's lines from the heading block on, each narration cell read.
+        const qsizetype first = std::find_if(lines.begin(), lines.end(), [](const QString& l) {
+                                    return l.contains("STATE BANK 1");
+                                }) - lines.begin();
+        QStringList shown;
+        // Down to the framed blank line that closes the entry.
+        auto framedBlank = [](const QString& l) { return l.trimmed().mid(1, l.trimmed().size() - 2).trimmed().isEmpty(); };
+        for (qsizetype i = first; i < lines.size() && !framedBlank(lines.at(i)); ++i) {
+            const QStringList cells = lines.at(i).split('|');
+            shown << cells.value(6).trimmed();
         }
+        EXPECT_EQ(shown, c.pieces) << c.narration;
     }
-    const QString all = lines.join('\n');
-    EXPECT_TRUE(all.contains("cash deposit")) << all.toStdString();
-    EXPECT_TRUE(all.contains("ed today")) << all.toStdString();
 }

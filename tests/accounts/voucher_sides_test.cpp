@@ -346,3 +346,23 @@ TEST_F(VoucherSides, TheReceiptsEmptyBankLeadsToTheGridAndQuitAsksForTypedHeader
     EXPECT_EQ(env.msgs.texts(), QStringList{"THE VOUCHER ON THE SCREEN IS NOT SAVED. LEAVE IT?"});
     EXPECT_TRUE(forms().isLoaded("FRMREC"));
 }
+
+// A line paying a purchase bill more than it owes: SAVE says so and nothing is stored;
+// the screen keeps the lines.
+TEST_F(VoucherSides, PayingABillMoreThanItsDuesIsRefusedAtSave)
+{
+    env.exec("INSERT INTO " + AccountsEnv::yt("DPUR")
+             + " (BILL_NO, bill_dt, WT_NAME, NET_AMOUNT, PAYMENT, DUES) VALUES (5, '2025-04-01', 'P Traders', 1000, 400, 600)");
+    auto* f = startVoucherTyping<FRMPAY>();
+    ASSERT_TRUE(typeIntoFocus("d\np tr\n1000\n5\n\n\nca\n\n\n\n"));
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_TRUE(f->Command1->hasFocus()) << env.msgs.texts().join('|').toStdString();
+    QTest::keyClick(f->Command1, Qt::Key_Return);
+    ASSERT_EQ(env.msgs.texts().size(), 1);
+    EXPECT_TRUE(env.msgs.texts().first().startsWith("PURCHASE BILL NO. 5 OF P Traders OWES 600: A PAYMENT OF 1000"))
+        << env.msgs.texts().first().toStdString();
+    EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "PAYMENT")), 0);
+    EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "LEDGER")), 0);
+    EXPECT_EQ(env.rows(AccountsEnv::yt("DPUR"), {"PAYMENT", "DUES"}), (QList<QStringList>{{"400", "600"}}));
+    EXPECT_EQ(f->MF2->text(0, VoucherForm::DEBIT), "1000");
+}

@@ -35,6 +35,8 @@ TEST(CellReader, ReadsExactlyOrRefusesNamingTheTextAndTheBox)
         {"-500", Typed::Signed, -500, ""},
         {"0", Typed::Quantity, 0, "RATE CANNOT BE 0: \"0\" WAS NOT TAKEN"},
         {"0.5", Typed::Quantity, 0.5, ""},
+        // A quantity that is no number is named a quantity, not an amount.
+        {"abc", Typed::Quantity, 0, "RATE \"abc\" IS NOT A QUANTITY THIS PROGRAM CAN HOLD"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -7,6 +7,7 @@
 #include "testenv.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QTest>
 
@@ -120,6 +121,41 @@ TEST(DataGrid, ATypingErrorIsRefusedByNameAndTheCellKeepsItsValue)
         EXPECT_EQ(set.value(0, "DATE_OF_BIRTH").toDate(), d.date) << d.typed;
     }
     EXPECT_EQ(env.msgs.shown.size(), shown) << "accepted without a word";
+}
+
+// An amount column takes no sign and reads grouped digits; a choice column takes one of
+// its values only, offered in a list. A refusal leaves the cell current, with the focus.
+TEST(DataGrid, AmountColumnsTakeNoSignAndChoiceColumnsOnlyTheirValues)
+{
+    TestEnv env;
+    RecordSet set = sample();
+    DataGrid g;
+    g.bind(&set);
+    g.unsignedColumns({"basic"});
+    g.choiceColumn("emp_name", {"RAM", "SITA"});
+    g.show();
+    g.activateWindow();
+    QApplication::setActiveWindow(&g);
+    settle();
+    typeCell(g, 0, 2, "-5000");
+    EXPECT_EQ(env.msgs.last(), "BASIC CANNOT BE BELOW 0: \"-5000\" WAS NOT TAKEN");
+    EXPECT_EQ(set.value(0, "BASIC").toDouble(), 12345.67);
+    EXPECT_EQ(QApplication::focusWidget(), &g);
+    EXPECT_EQ(g.currentIndex(), g.model()->index(0, 2));
+    typeCell(g, 0, 2, "1,50,000");
+    EXPECT_EQ(set.value(0, "BASIC").toDouble(), 150000);
+
+    // The model refuses a typed name outside the list; the grid's editor is the list.
+    EXPECT_FALSE(g.model()->setData(g.model()->index(0, 1), "RAMA", Qt::EditRole));
+    EXPECT_EQ(env.msgs.last(), "emp_name TAKES ONE OF RAM, SITA: \"RAMA\" WAS NOT TAKEN");
+    g.setCurrentIndex(g.model()->index(0, 1));
+    QTest::keyClick(&g, Qt::Key_F2);
+    auto* list = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    ASSERT_NE(list, nullptr);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(set.value(0, "emp_name").toString(), "SITA");
 }
 
 } // namespace

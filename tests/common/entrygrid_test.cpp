@@ -220,3 +220,67 @@ TEST(EntryGrid, RowsGoInAndOutAsPlainTextsAndDatesAreTypedIntoAMask)
     QTest::keyClick(g.editor(), Qt::Key_Return);
     EXPECT_EQ(g.text(1, 0), "");
 }
+
+// A number typed into the editor is written before any key or click takes the cursor
+// off its cell, and the totals count it; a text the column refuses keeps the cell's
+// value and the cursor; a name cell's editor stays a search.
+TEST(EntryGrid, ANumberIsWrittenBeforeTheCursorLeavesItsCell)
+{
+    int totals = 0;
+    int f2 = 0;
+    QList<EntryGrid::Column> columns = threeColumns();
+    columns[2].accepts = [](int, const QString& text) { return text != "X"; };
+    EntryGrid::Options o;
+    o.rows = 3;
+    o.totals = [&] { ++totals; };
+    o.keys.insert(Qt::Key_F2, [&] { ++f2; });
+    Screen s(columns, o);
+    EntryGrid& g = *s.grid;
+
+    struct Case
+    {
+        const char* typed;
+        Qt::Key key;
+        QString written;
+        Cell after;
+    };
+    const QList<Case> cases{{"5", Qt::Key_F2, "5", Cell(0, 2)},
+                            {"6", Qt::Key_Down, "6", Cell(1, 2)},
+                            {"7", Qt::Key_Up, "7", Cell(0, 2)},
+                            {"X", Qt::Key_Down, "6", Cell(0, 2)}};
+    g.setCurrentCell(0, 2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const int row = g.currentRow();
+        const int before = totals;
+        type(g, c.typed);
+        g.editor()->setText(c.typed);
+        QTest::keyClick(g.editor(), c.key);
+        EXPECT_FALSE(g.editing());
+        EXPECT_EQ(g.text(row, 2), c.written);
+        EXPECT_EQ(cursor(g), c.after);
+        EXPECT_EQ(totals, before + (QString(c.typed) == "X" ? 0 : 1));
+    }
+    EXPECT_EQ(f2, 1);
+
+    // Tab writes and goes on to the next control; a click outside the grid likewise.
+    type(g, "8");
+    g.editor()->setText("8");
+    QTest::keyClick(g.editor(), Qt::Key_Tab);
+    EXPECT_EQ(g.text(0, 2), "8");
+    EXPECT_TRUE(s.other->hasFocus());
+    g.setFocus();
+    type(g, "9");
+    g.editor()->setText("9");
+    QTest::mouseClick(s.other, Qt::LeftButton);
+    EXPECT_EQ(g.text(0, 2), "9");
+    EXPECT_TRUE(s.other->hasFocus());
+
+    // A name cell's editor is a search: Down leaves it open and unwritten.
+    g.setFocus();
+    g.setCurrentCell(0, 1);
+    type(g, "AB");
+    QTest::keyClick(g.editor(), Qt::Key_Down);
+    EXPECT_TRUE(g.editing());
+    EXPECT_EQ(g.text(0, 1), "");
+}

@@ -38,14 +38,15 @@ TEST(TextPrintout, EntriesAreBoxedWrappedPagedAndClosedByARule)
     w.entry({QStringLiteral("1"), QStringLiteral(" Ram ")});     // not above 3 letters: no wrap
     w.entry({QStringLiteral("2"), QStringLiteral("Shankar")});   // wraps after 4
     w.total({QStringLiteral("TO"), QStringLiteral("SUM")});      // count now 10: next entry breaks
-    w.entry({QStringLiteral("123"), QStringLiteral("Anandamayi")}); // too long for its cells
+    w.entry({QStringLiteral("123"), QStringLiteral("Anandamayi")}); // a word longer than two lines
     const QStringList framed = {QStringLiteral("  |            |"), QStringLiteral("  |------------|")};
     QStringList expected = headingOf();
     expected << QStringLiteral("  |  1  | Ram  | ") << framed;
     expected << QStringLiteral("  |  2  | Shan | ") << QStringLiteral("  |     | kar  | ") << framed;
     expected << QStringLiteral("  ============") << QStringLiteral("  |  TO | SUM   |") << QStringLiteral("  ============");
     expected << QStringLiteral("  ============") << QStringLiteral("   Cont...on Page 2") << QString() << headingOf();
-    expected << QStringLiteral("  |  123 | Anan | ") << QStringLiteral("  |     | damayi | ") << framed;
+    expected << QStringLiteral("  |  123 | Anan | ") << QStringLiteral("  |     | dama | ") << QStringLiteral("  |     | yi   | ")
+             << framed;
     expected << QStringLiteral("  ============");
     EXPECT_EQ(w.finish(), expected);
     EXPECT_EQ(w.page(), 2);

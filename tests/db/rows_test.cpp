@@ -24,6 +24,18 @@ TEST(Rows, ValuesAreConvertedToTheirColumnType)
     EXPECT_TRUE(rows::toColumn(QVariant(), Type::Text).isNull());
 }
 
+// A whole-rupee amount column holds every amount a bill may hold, past the 32-bit range.
+TEST(Rows, AWideColumnHoldsTheLargestAmountWhole)
+{
+    for (const double amount : {118000000068.0, -1e12, 1e12, 2147483648.0}) {
+        const auto v = rows::convert(amount, schema::Column{QStringLiteral("DUES"), Type::Wide});
+        ASSERT_TRUE(v.ok()) << amount;
+        EXPECT_EQ(v->toLongLong(), qint64(amount));
+    }
+    EXPECT_EQ(rows::toColumn(QStringLiteral("72.5"), Type::Wide).toLongLong(), 72);
+    EXPECT_FALSE(rows::convert(2147483648.0, schema::Column{QStringLiteral("SL"), Type::Long}).ok());
+}
+
 TEST(Rows, ShortRowFillsLeadingColumnsAndTooLongIsRefused)
 {
     TestEnv env;

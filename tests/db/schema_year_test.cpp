@@ -105,6 +105,8 @@ TEST(YearSchema, YearTableNamesIgnoreLetterCase)
 TEST(YearSchema, FullLedgerRowLandsInItsColumns)
 {
     TestEnv env;
+    // Single rows that show where each value lands, no documents.
+    env.allowUnbalancedLedger();
     ASSERT_NO_FATAL_FAILURE(makeYear4(env));
     // A payment voucher posting: number 12 in pv_no and VOUCHER, the rest 0 or a blank.
     insertRow(env, "LEDGER",

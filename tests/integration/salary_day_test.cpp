@@ -88,17 +88,21 @@ TEST_F(SalaryDay, AMonthSavedWithoutEntryConfirmedStoresEveryRowWorkedOut)
     ASSERT_TRUE(typeIntoFocus("1\n"));
     settle();
     Program::activate(s);
+    p.env.msgs.clear();
     QTest::mouseClick(s->Command1, Qt::LeftButton);
     settle();
-    EXPECT_EQ(p.env.msgs.last(), "Salary is Saved Successfuly");
+    EXPECT_EQ(p.env.msgs.texts(), QStringList{"Salary is Saved Successfuly"});
     EXPECT_EQ(tableRows(db::data(), "pay",
                         {"EMP_NAME", "absent", "grand_total", "total_deduct", "net_amount", "ESI_EMPLOYEE_SHARE",
                          "ESI_EMPLOYER_SHARE"}),
               (QList<QStringList>{{"RAJU", "1", "13500", "0", "13500", "101.25", "438.75"},
                                   {"SUNITA", "0", "18000", "0", "18000", "135", "585"},
                                   {"MOHAN", "0", "16500", "1000", "15500", "123.75", "536.25"}}));
-    // The grid shows what was stored.
+    // The grid shows what was stored, the totals row their sums.
     EXPECT_EQ(s->WorkRows.value(0, "NET_AMOUNT").toDouble(), 13500);
+    EXPECT_EQ(s->WorkTotals.value(0, "absent_total").toDouble(), 1);
+    EXPECT_EQ(s->WorkTotals.value(0, "GROSS").toDouble(), 48000);
+    EXPECT_EQ(s->WorkTotals.value(0, "NET_TOTAL").toDouble(), 47000);
 
     auto* sheet = open<ssheet>("SSHEET", "ssheet");
     ASSERT_NE(sheet, nullptr);
@@ -143,7 +147,7 @@ TEST_F(SalaryDay, ARefusedGridCellKeepsTheFormInFrontAndTheKeyboardOnIt)
         EXPECT_EQ(forms().mdiArea()->activeSubWindow(), u->subWindow());
         EXPECT_EQ(u->EmpGridRows.value(0, "BASIC").toDouble(), 9000);
     }
-    EXPECT_EQ(real.texts, (QStringList{"BASIC TAKES A NUMBER: \"12500abc\" WAS NOT TAKEN",
+    EXPECT_EQ(real.texts, (QStringList{"BASIC \"12500abc\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD",
                                        "BASIC CANNOT BE BELOW 0: \"-5000\" WAS NOT TAKEN"}));
     // Typed again in the same cell, the basic is taken.
     ASSERT_TRUE(typeIntoFocus("12500\n"));

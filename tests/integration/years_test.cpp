@@ -55,7 +55,7 @@ TEST(Years, TheSupervisorCreatesAndSelectsTheNextYear)
     addWard(p, "GENERAL WARD");
     // Rows of the first year in a table the new year keeps and in one it starts empty.
     p.env.exec("INSERT INTO \"1CCAT\" (CC_NO, CC_NAME) VALUES (1, 'GENERAL')");
-    p.env.exec("INSERT INTO \"1LEDGER\" (NAME, DEBIT) VALUES ('CASH', 100)");
+    p.env.exec("INSERT INTO \"1LEDGER\" (NAME, DEBIT, CREDIT) VALUES ('CASH', 100, 0), ('CAPITAL', 0, 100)");
 
     ASSERT_TRUE(p.choose({"fn", "fnc"}));
     auto* create = static_cast<FRMFNCDT*>(forms().loaded("FRMFNCDT"));
@@ -110,7 +110,7 @@ TEST(Years, TheSupervisorCreatesAndSelectsTheNextYear)
     // The new year kept its masters and started its books empty.
     EXPECT_EQ(p.env.scalar("SELECT CC_NAME FROM \"2CCAT\"").toString(), "GENERAL");
     EXPECT_EQ(p.env.count("2LEDGER"), 0);
-    EXPECT_EQ(p.env.count("1LEDGER"), 1);
+    EXPECT_EQ(p.env.count("1LEDGER"), 2);
     // The wards serve every year: the ward master finds the ward in the new year.
     ASSERT_TRUE(p.choose({"MAST", "CL", "CLAD"}));
     auto* ward = static_cast<FRMCLA*>(forms().loaded("FRMCLA"));

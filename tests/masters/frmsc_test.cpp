@@ -246,6 +246,11 @@ TEST_F(OtherChargeMaster, TheGstRatesAndHsnAreShownAndAnUpdateWritesThemOnlyWhen
     QTest::mouseClick(f->Command2, Qt::LeftButton);
     EXPECT_EQ(env.scalar(rates).toString(), "2.5/2.5/9019");
     EXPECT_TRUE(env.msgs.texts().join('\n').contains("is not a rate")) << env.msgs.texts().join('\n').toStdString();
+    f->openHandedItem("ECG");
+    f->TXTCGST->setText("-5");
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    EXPECT_EQ(env.scalar(rates).toString(), "2.5/2.5/9019");
+    EXPECT_TRUE(env.msgs.last().contains("CGST % CANNOT BE BELOW 0")) << env.msgs.last().toStdString();
 }
 
 TEST_F(OtherChargeMaster, UpdateAfterAPickRenamesThePickedItemAndAStaleNameChangesNothing)
@@ -346,6 +351,17 @@ TEST_F(OtherChargeMaster, ANewItemsCodeIsNoneOrANumberAKitchenOrderCanTake)
         QTest::mouseClick(f->Command1, Qt::LeftButton);
         EXPECT_EQ(item(name).value(0), QLatin1String(stored)) << name;
     }
+    // A code another item has is refused: the kitchen order would find only one of them.
+    f->TXTNAME->setFocus();
+    QTest::keyClicks(f->TXTNAME, "COFFEE");
+    pressEnter(f->TXTNAME);
+    pressEnter(f->txtpr);
+    QTest::keyClicks(f->TXTCODE, "12");
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.last(), "THE ITEM CODE \"12\" IS THE CODE OF TEA: THE ITEM WAS NOT SAVED");
+    EXPECT_TRUE(item("COFFEE").isEmpty());
+    f->TXTCODE->clear();
+    f->TXTNAME->clear();
     // An item stored with a code of letters keeps it on an UPDATE.
     env.exec("UPDATE " + YearEnv::yt("SCHEEM") + " SET SG_CODE = 'p1' WHERE SG_NAME = 'BUN'");
     app().FoundName = "BUN";

@@ -107,6 +107,38 @@ TEST_F(SundryMaster, OnItsOwnASaveStaysOpenClearedWithTheNextNumber)
     EXPECT_TRUE(app().NewSundryName.isEmpty());
 }
 
+// A letter typed in the type box takes the type it begins, on every sundry; a letter no
+// type begins is refused with a word and the box stays empty.
+TEST_F(SundryMaster, ALetterTypedInTheTypeBoxTakesTheTypeItBegins)
+{
+    app().CallerTag = "SUNDRY";
+    auto* f = showActive<FRMSUBA>();
+    for (const auto& [name, letter, type] : {std::tuple{"REBATE", "S", "Substractive"},
+                                             std::tuple{"CARTAGE", "a", "Additive"},
+                                             std::tuple{"CASH DISCOUNT", "s", "Substractive"}}) {
+        SCOPED_TRACE(name);
+        f->TXTCODE->setFocus();
+        pressEnter(f->TXTCODE);
+        QTest::keyClicks(f->TXTNAME, name);
+        pressEnter(f->TXTNAME);
+        ASSERT_TRUE(f->txtsnd_ty->hasFocus());
+        env.msgs.clear();
+        QTest::keyClicks(f->txtsnd_ty, "x");
+        EXPECT_EQ(env.msgs.texts(), QStringList{"SUNDRY TYPE IS Additive OR Substractive: \"x\" WAS NOT TAKEN"});
+        EXPECT_TRUE(f->txtsnd_ty->text().isEmpty());
+        QTest::keyClicks(f->txtsnd_ty, letter);
+        ASSERT_TRUE(f->LISTSUND->hasFocus());
+        pressEnter(f->LISTSUND);
+        EXPECT_EQ(f->txtsnd_ty->text(), type);
+        pressEnter(f->txtsnd_ty);
+        QTest::keyClicks(f->TXTSNDAMT, "5");
+        pressEnter(f->TXTSNDAMT);
+        pressEnter(f->Command1);
+    }
+    for (int no : {1, 2, 3})
+        EXPECT_EQ(sundry(no).value(2).toString(), QStringList({"Substractive", "Additive", "Substractive"})[no - 1]);
+}
+
 TEST_F(SundryMaster, FromAPurchaseBillTheSundryIsHandedBackAndTheMasterCloses)
 {
     stubs.add<FakePurchaseBill>();

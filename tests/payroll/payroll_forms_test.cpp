@@ -208,7 +208,7 @@ TEST_F(PayScreens, EmployeeMasterUpdateRefusesATypingErrorAndKeepsTheStoredValue
         settle();
     };
     typeAt("BASIC", "12500abc");
-    EXPECT_EQ(env.msgs.last(), "BASIC TAKES A NUMBER: \"12500abc\" WAS NOT TAKEN");
+    EXPECT_EQ(env.msgs.last(), "BASIC \"12500abc\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD");
     typeAt("DATE_OF_BIRTH", "6/5/1981");
     typeAt("DATE_OF_JOINING", "2001-02-03");
     press(f->cmdupdate);

@@ -7,6 +7,8 @@
 #include "payroll/frmem.h"
 #include "payroll/frmmsl.h"
 #include "payroll/frmpf.h"
+#include "qtprint.h"
+#include "wholetexts.h"
 #include "payroll/salary_row.h"
 #include "payroll/payrollforms.h"
 #include "payscreen.h"
@@ -197,6 +199,8 @@ TEST_F(SalaryScreens, ASavedMonthCarriesThePfAndEsiSharesTheReturnsPrint)
     // Employer's EPF 3.67 % of 37500 = 1376; the members' 4500; the pension 1874 + 1250.
     EXPECT_EQ(pf->findChild<QLineEdit*>("txtac1")->text(), "5876");
     EXPECT_EQ(pf->findChild<QLineEdit*>("Txtac10")->text(), "3124");
+    // The worked-out captions ("Employees Contribution  Rs.  4500") show whole beside their boxes.
+    EXPECT_EQ(cutTexts(pf) + coveredTexts(pf), QStringList());
 
     auto* esi = open<frm6>();
     choose(esi->Option2);
@@ -215,6 +219,8 @@ TEST_F(SalaryScreens, ASavedMonthCarriesThePfAndEsiSharesTheReturnsPrint)
     // 8.33 % of 22500 is 1874.25; of 15000 1249.5, the half to the even rupee.
     EXPECT_EQ(tableRows(env.db(), "BONUS", {"emp_code", "total_net", "bonus_amt"}),
               (QList<QStringList>{{"1", "22500", "1874"}, {"2", "15000", "1250"}}));
+    EXPECT_EQ(bonus->lbld->text(), "Calculation is completed Ready to Print");
+    EXPECT_EQ(cutTexts(bonus) + coveredTexts(bonus), QStringList());
 }
 
 TEST_F(SalaryScreens, SaveKeepsTheYearItWasLoadedWith)
@@ -319,7 +325,7 @@ TEST_F(SalaryScreens, ARowBoxThatIsNoAmountIsRefusedByNameAndChangesNothing)
     type(s->TXTGPF, "1500x");
     type(s->TXTEL, "1");
     press(s->Command8);
-    EXPECT_EQ(env.msgs.last(), "THE GPF BOX HOLDS \"1500x\", WHICH IS NOT AN AMOUNT: THE ROW WAS NOT CHANGED");
+    EXPECT_EQ(env.msgs.last(), "GPF \"1500x\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD");
     EXPECT_EQ(QApplication::focusWidget(), s->TXTGPF);
     EXPECT_EQ(s->WorkRows.value(0, "GPF").toDouble(), 1000);
     EXPECT_EQ(s->WorkRows.value(0, "el").toDouble(), 0) << "no box of the row is written";
@@ -371,6 +377,8 @@ TEST_F(SalaryScreens, PayFiguresBelowZeroAreRefusedNamingTheBox)
     settle();
     EXPECT_EQ(s->WorkRows.value(0, "GPF").toDouble(), 700);
     EXPECT_EQ(s->WorkRows.value(0, "NET_AMOUNT").toDouble(), 15800);
+    EXPECT_EQ(s->WorkTotals.value(0, "GPF").toDouble(), 700);
+    EXPECT_EQ(s->WorkTotals.value(0, "NET_TOTAL").toDouble(), 15800);
 }
 
 // A contract worker is chosen as one on the employee master, and a change of his other

@@ -1,5 +1,6 @@
 #include "platform/report/fonts.h"
 #include "platform/report/report.h"
+#include "pagecheck.h"
 #include "previews.h"
 #include "printerrecorder.h"
 #include "qtprint.h"
@@ -316,6 +317,47 @@ TEST(ReportPages, AGrowingFieldShowsEveryLineOfItsTextAndPushesTheRowsBelowDown)
     EXPECT_EQ(fixed.pages[0].itemsOf("txtItem")[1].rect.height(), item->rect.height());
 }
 
+// A text too long for a box that keeps its size is drawn smaller, at the largest size at
+// which it stands whole in the box, wrapped at word breaks where the box has the height;
+// never below half its size. A text that fits keeps its font and is drawn as it is.
+TEST(ReportPages, ATextTooLongForItsFixedBoxIsDrawnSmallerWholeInsideIt)
+{
+    struct Case
+    {
+        const char* text;
+        QRect box;
+        int lines;           // the lines it is drawn in; 0: as it is, at its own size
+        bool smaller;        // drawn below its own size
+    };
+    // 10 pt Arial: a line is about 230 twips high.
+    const Case cases[] = {
+        {"ENGLISH", {0, 0, 1366, 240}, 0, false},
+        {"SOCIAL SCIENCE", {0, 0, 1000, 240}, 1, true},      // one line high: smaller, on one line
+        {"SOCIAL SCIENCE", {0, 0, 1000, 500}, 2, false},     // two lines high: wrapped at its own size
+        {"PAYMENT SUMMERY FROM 18/12/2026 TO 18/12/2026", {0, 0, 3800, 285}, 1, true},
+        {"9,999,999,999.99", {0, 0, 1167, 288}, 1, true},
+        {"Physical and Health Education", {0, 0, 1815, 300}, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        report::Layout l;
+        l.marginLeft = l.marginTop = 0;
+        report::Control label = control(report::Control::Label, "box", QLatin1String(c.text), c.box);
+        label.font.points = 10;
+        l.detail.height = c.box.height();
+        l.detail.controls = {label};
+        RecordSet one(QList<RecordSet::Field>{{"X", {}}});
+        one.addRow({1});
+        const report::PageModel model = report::paginate(l, one);
+        const report::PageItem item = model.pages[0].itemsOf("box").value(0);
+        EXPECT_EQ(item.rect, c.box) << "the box keeps its size";
+        EXPECT_EQ(item.lines.size(), c.lines) << item.lines.join('|').toStdString();
+        EXPECT_EQ(item.font.points < 10, c.smaller) << item.font.points;
+        EXPECT_GE(item.font.points, 5);
+        EXPECT_EQ(pagecheck::cutOnPages(model), QStringList());
+    }
+}
+
 TEST(ReportPages, AGrowingLabelShowsItsWholeCaptionAndPushesItsBandsFollowersDown)
 {
     // A heading label over a narrow column in the page header, a detail row, and a
@@ -493,4 +535,22 @@ TEST(ReportFonts, EveryFamilyTheLayoutsNameIsDrawnWithItsMetricTwinWhateverTheMa
                 }
             }
     }
+}
+
+// Every named layout's table rules, laid out over a row: none runs past the frame its
+// outermost column rules make, and a rule across the table reaches both sides of it.
+TEST(ReportLayouts, EveryLayoutsRulesMeetItsFrame)
+{
+    const QStringList names = QDir(":/reports").entryList({"*.json"});
+    ASSERT_GT(names.size(), 40);
+    QStringList faults;
+    for (const QString& name : names) {
+        const auto layout = report::loadLayout(":/reports/" + name);
+        ASSERT_TRUE(layout.ok()) << name.toStdString();
+        RecordSet rows(QList<RecordSet::Field>{{"X", {}}});
+        rows.addRow({1});
+        for (const QString& fault : pagecheck::rulesOffTheFrame(report::paginate(*layout, rows)))
+            faults << name + ": " + fault;
+    }
+    EXPECT_EQ(faults, QStringList());
 }

@@ -20,7 +20,7 @@ RecordSet twoSubjects()
 FrontPage page()
 {
     FrontPage p{"A1", "ASHA", "SITA", "RAM", "35", "12", "V", "A", {" Maths ", "HINDI", "   "}, {" 80", "100", "50"},
-                {"210", " ", "", "", "", "", "", "9"}, "THE SCHOOL"};
+                {"210", " ", "", "", "", "", "", "9"}, "THE SCHOOL", "2026-27"};
     return p;
 }
 
@@ -47,6 +47,7 @@ TEST(FrontPage, MarksCardHeadsEachNamedExamAndFormatsTheMarks)
     EXPECT_EQ(textOf(p, "LBLEX9"), "");
     EXPECT_EQ(textOf(p, "lbladno"), "A1");
     EXPECT_EQ(textOf(p, "lblschool"), "THE SCHOOL");
+    EXPECT_EQ(textOf(p, "Label1"), "SECONDARY SCHOOL EXAMINATION (SESSION:2026-27)");
     EXPECT_EQ(textOf(p, "Label9"), ""); // the guardian's name is never filled
     EXPECT_EQ(p.textsOf("Text3"), (QStringList{"ENGLISH", "HINDI"}));
     EXPECT_EQ(p.textsOf("Text5"), (QStringList{"45.00", "AB"}));
@@ -54,6 +55,17 @@ TEST(FrontPage, MarksCardHeadsEachNamedExamAndFormatsTheMarks)
     EXPECT_EQ(textOf(p, "LBLHWK"), "210");
     EXPECT_EQ(textOf(p, "lblhatn"), " ");
     EXPECT_EQ(textOf(p, "LBLAR1"), "9");
+}
+
+// The card's session is the working year's; its school the firm's name and address.
+TEST(FrontPage, SessionAndSchoolComeFromTheYearAndTheFirm)
+{
+    EXPECT_EQ(sessionOf(QDate(2026, 4, 1), QDate(2027, 3, 31)), "2026-27");
+    EXPECT_EQ(sessionOf(QDate(2099, 4, 1), QDate(2100, 3, 31)), "2099-00");
+    EXPECT_EQ(sessionOf(QDate(), QDate(2027, 3, 31)), "");
+    EXPECT_EQ(schoolOf(" SUNRISE SCHOOL ", "MAIN ROAD"), "SUNRISE SCHOOL, MAIN ROAD");
+    EXPECT_EQ(schoolOf("SUNRISE SCHOOL", " "), "SUNRISE SCHOOL");
+    EXPECT_EQ(schoolOf("", "MAIN ROAD"), "MAIN ROAD");
 }
 
 TEST(FrontPage, GradesOnlyCardHasNoGradeHeadsAndNoMarks)

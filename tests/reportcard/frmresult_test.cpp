@@ -59,6 +59,15 @@ protected:
             activate(second);
         return second;
     }
+    // The clerk clicks the first marks cell to type marks.
+    void marks()
+    {
+        activate(m_form);
+        EntryGrid* g = m_form->MF2;
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(0, 0)).center());
+        settle();
+        ASSERT_EQ(QApplication::focusWidget(), g);
+    }
     QWidget* focused() const { return QApplication::focusWidget(); }
     QString cell(int row, int column) const { return m_form->MF2->text(row - 1, column - 1); }
 
@@ -67,9 +76,12 @@ protected:
 
 TEST_F(ResultScreen, ACardIsTypedSavedLoadedAgainAndPrintedByKeys)
 {
+    EXPECT_TRUE(putRow(env.db(), db::TableRef::fixed("TBL"), {1, "V", 0}));
     FRMRESULT* f = open();
     EXPECT_EQ(focused(), f->TXTCODE);
     student("a1");
+    // Enter goes on to the particulars, not into the marks.
+    EXPECT_EQ(focused(), f->TXTDTA);
     EXPECT_EQ(f->TXTCODE->text(), "A1");
     EXPECT_EQ(f->txtname->text(), "ASHA");
     EXPECT_EQ(f->TXTDTA->text(), "02/06/2025");
@@ -77,7 +89,12 @@ TEST_F(ResultScreen, ACardIsTypedSavedLoadedAgainAndPrintedByKeys)
     EXPECT_EQ(f->TXTSECTION->text(), "MARRIED");
     EXPECT_EQ(f->TXTROLL->text(), "12");
     EXPECT_EQ(f->TXTBDT->text(), "35");
+    // Enter down the particulars (the class at admission left empty) to the first marks.
+    EXPECT_TRUE(typeIntoFocus(QString("\n").repeated(12)));
+    EXPECT_TRUE(env.msgs.shown.empty()) << env.msgs.last().toStdString();
     EXPECT_EQ(focused(), f->MF2);
+    EXPECT_EQ(f->MF2->currentRow(), 0);
+    EXPECT_EQ(f->MF2->currentColumn(), 0);
     EXPECT_EQ(f->MF2->verticalHeaderItem(0)->text(), "ENGLISH");
     EXPECT_EQ(f->MF2->horizontalHeaderItem(0)->text(), "HALF YEARLY");
 
@@ -125,6 +142,7 @@ TEST_F(ResultScreen, ACardIsTypedSavedLoadedAgainAndPrintedByKeys)
     EXPECT_EQ(front.textsOf("lblex1"), QStringList{"HALF YEARLY 100"});
     EXPECT_EQ(front.textsOf("Text5").value(0), "78.00");
     EXPECT_EQ(front.textsOf("lbln"), QStringList{"ASHA"});
+    EXPECT_EQ(front.textsOf("Label1"), QStringList{"SECONDARY SCHOOL EXAMINATION (SESSION:2025-26)"});
 
     press(f->CMDCN);
     second = static_cast<frmresult2*>(forms().loaded("frmresult2"));
@@ -139,6 +157,7 @@ TEST_F(ResultScreen, AnotherStudentShowsNothingOfTheFirstAndNeverTakesItsCells)
 {
     FRMRESULT* f = open();
     student("A1");
+    marks();
     EXPECT_TRUE(typeIntoFocus("78\n"));
     activate(f);
     typeOver(f->txthwk, "210");
@@ -183,6 +202,7 @@ TEST_F(ResultScreen, AnotherNumberOverUnsavedChangesLoadsOnlyWhenTheClerkAgrees)
     const QString question = "THE CARD ON THE SCREEN IS NOT SAVED. CLEAR IT AND OPEN ADMISSION NO. B2 ?";
     FRMRESULT* f = open();
     student("A1");
+    marks();
     EXPECT_TRUE(typeIntoFocus("78\n"));
     ASSERT_EQ(cell(1, 2), "B1");
 
@@ -280,11 +300,13 @@ TEST_F(ResultScreen, TheClassBoxesConfirmAClassOfTheWardListAsItIsStored)
     EXPECT_EQ(focused(), f->TXTALTADM);
     EXPECT_TRUE(env.msgs.shown.empty());
 
-    // A class the list lacks keeps the box and the focus; Up moves on, not back.
+    // A class the list lacks keeps the box and the focus, and says why; Up moves on, not
+    // back.
     f->TXTCLA->setFocus(Qt::TabFocusReason);
     typeOver(f->TXTCLA, "X");
     EXPECT_TRUE(typeIntoFocus("\n"));
     EXPECT_EQ(focused(), f->TXTCLA);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE CLASS \"X\" IS NOT IN THE CLASS LIST"});
     QTest::keyClick(f->TXTCLA, Qt::Key_Up);
     EXPECT_EQ(focused(), f->TXTALTADM);
 }
@@ -295,6 +317,7 @@ TEST_F(ResultScreen, GradingReadsTheBandsAfreshOnceAConfirmedClassClosedThem)
     FRMRESULT* f = open();
     student("A1");
     env.exec("UPDATE FRMU SET dgrade = 'B+' WHERE dgrade = 'B1'");
+    marks();
     EXPECT_TRUE(typeIntoFocus("78\n"));
     EXPECT_EQ(cell(1, 2), "B1"); // the band list of the load
     activate(f);
@@ -338,11 +361,13 @@ TEST_F(ResultScreen, EnterLeadsThroughTheParticularsAndStopsAtAFailingBox)
     f->TXTDTA->setFocus(Qt::TabFocusReason);
     walk({{"\n", &FRMRESULT::TXTDTA, "ADMISSION DATE IS BLANK"},
           {"02/06/2025\n", &FRMRESULT::TXTCLA, nullptr},
-          // An empty class box only notes the first Enter; the next looks the empty text up.
-          {"\n\n\n", &FRMRESULT::TXTCLA, nullptr}});
+          // The class at admission may stay empty: Enter passes on.
+          {"\n", &FRMRESULT::TXTALTADM, nullptr},
+          {"\n\n\n\n", &FRMRESULT::txtclp, nullptr},
+          // The present class may not; one the class list lacks is said so.
+          {"\n", &FRMRESULT::txtclp, "PRESENT CLASS IS BLANK"},
+          {"IX\n", &FRMRESULT::txtclp, "THE CLASS \"IX\" IS NOT IN THE CLASS LIST"}});
     // Up leaves a class box forward, for the box a confirmed class leads to.
-    QTest::keyClick(f->TXTCLA, Qt::Key_Up);
-    walk({{"\n\n\n\n", &FRMRESULT::txtclp, nullptr}, {"\n", &FRMRESULT::txtclp, nullptr}});
     QTest::keyClick(f->txtclp, Qt::Key_Up);
     walk({{"\n", &FRMRESULT::TXTSECTION, "SECTION IS BLANK"},
           {"A\n", &FRMRESULT::TXTROLL, nullptr},
@@ -351,8 +376,9 @@ TEST_F(ResultScreen, EnterLeadsThroughTheParticularsAndStopsAtAFailingBox)
           {"\n", &FRMRESULT::txtname, "STUDENT NAME IS BLANK"},
           {"ASHA\n", &FRMRESULT::txtfname, nullptr},
           {"\n", &FRMRESULT::txtmname, nullptr}});
+    // After the particulars, the marks.
     EXPECT_TRUE(typeIntoFocus("\n"));
-    EXPECT_EQ(focused(), f->Command1);
+    EXPECT_EQ(focused(), f->MF2);
 
     // A date that is no date keeps the focus in its box when it is left.
     env.msgs.clear();
@@ -435,6 +461,7 @@ TEST_F(ResultScreen, AStudentTypedOnTheCardAloneComesBackWholeAndAnUnknownNumber
 {
     FRMRESULT* f = open();
     student("A1");
+    marks();
     EXPECT_TRUE(typeIntoFocus("78\n"));
     // A number with no admission and no card: the card is emptied, so ASHA's marks can
     // never be filed under it.
@@ -478,6 +505,7 @@ TEST_F(ResultScreen, ACardThatCannotBeReadIsSaidSoShownAsNoCardAndNeverSavedOver
 {
     FRMRESULT* f = open();
     student("A1");
+    marks();
     EXPECT_TRUE(typeIntoFocus("78\n"));
     press(f->Command1);
     ASSERT_EQ(env.msgs.last(), "Data saved successfully");
@@ -515,6 +543,7 @@ TEST_F(ResultScreen, AFailedReadKeepsUnsavedMarksUnderTheirOwnNumber)
 {
     FRMRESULT* f = open();
     student("B2");
+    marks();
     EXPECT_TRUE(typeIntoFocus("55\n"));
     env.exec("ALTER TABLE RESULT RENAME TO AWAY");
     student("A1");
@@ -531,6 +560,7 @@ TEST_F(ResultScreen, MarksGradedWithoutTheirBandsAreNeverSavedOverTheStoredCard)
 {
     FRMRESULT* f = open();
     student("A1");
+    marks();
     EXPECT_TRUE(typeIntoFocus("78\n"));
     press(f->Command1);
     ASSERT_EQ(env.msgs.last(), "Data saved successfully");
@@ -556,6 +586,7 @@ TEST_F(ResultScreen, SubjectsThatCannotBeReadKeepEverySaveOffTheStoredCards)
     {
         FRMRESULT* f = open();
         student("A1");
+        marks();
         EXPECT_TRUE(typeIntoFocus("78\n"));
         press(f->Command1);
         ASSERT_EQ(env.msgs.last(), "Data saved successfully");
@@ -597,6 +628,7 @@ TEST_F(ResultScreen, OnlyPrintableKeysReachAClassBoxOrAMarksCell)
     EXPECT_TRUE(putRow(env.db(), db::TableRef::fixed("TBL"), {1, "GENERAL WARD", 0}));
     FRMRESULT* f = open();
     student("A1");
+    marks();
     EXPECT_TRUE(typeIntoFocus("55\n"));
     ASSERT_EQ(cell(1, 2), "C1");
     // Back on the graded cell: Backspace, Esc and Tab type nothing into it.
@@ -631,6 +663,38 @@ TEST_F(ResultScreen, OnlyPrintableKeysReachAClassBoxOrAMarksCell)
               QString(QByteArray("GENERAL WARD").toHex().toUpper()));
 }
 
+// Marks cleared by keys clear their grade and the term total at once, with no message.
+TEST_F(ResultScreen, ClearingAMarkClearsItsGradeAndTotal)
+{
+    FRMRESULT* f = open();
+    student("A1");
+    marks();
+    EXPECT_TRUE(typeIntoFocus("78\n"));
+    ASSERT_EQ(cell(1, 2), "B1");
+    ASSERT_EQ(cell(1, 7), "78");
+    marks();
+    EXPECT_TRUE(typeIntoFocus("6\b\b\b\n")); // the editor takes "786", then nothing
+    EXPECT_EQ(cell(1, 1), "");
+    EXPECT_EQ(cell(1, 2), "");
+    EXPECT_EQ(cell(1, 7), "");
+    EXPECT_TRUE(env.msgs.shown.empty()) << env.msgs.last().toStdString();
+    EXPECT_EQ(f->MF2->currentColumn() + 1, 3);
+}
+
+// Tab runs down one term's figures before the other term's.
+TEST_F(ResultScreen, TabStaysWithinATermFrameFirst)
+{
+    FRMRESULT* f = open();
+    student("A1");
+    activate(f);
+    QTest::mouseClick(f->txthwk, Qt::LeftButton);
+    QList<QWidget*> order{f->txthatn, f->txthg1, f->txthr1, f->txtawk, f->txtaatn, f->txtag1, f->txtar1};
+    for (QWidget* expected : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(focused(), expected) << expected->objectName().toStdString();
+    }
+}
+
 TEST_F(ResultScreen, ExamsASchoolTypesAreGradedOnTheGeneralScale)
 {
     env.exec("DELETE FROM WTM");
@@ -640,6 +704,7 @@ TEST_F(ResultScreen, ExamsASchoolTypesAreGradedOnTheGeneralScale)
     FRMRESULT* f = open();
     EXPECT_EQ(f->MF2->horizontalHeaderItem(0)->text(), "UNIT TEST 1");
     student("A1");
+    marks();
     EXPECT_TRUE(typeIntoFocus("78\n"));
     EXPECT_EQ(cell(1, 2), "B1");
     EXPECT_TRUE(typeIntoFocus("95\n"));

@@ -2,6 +2,7 @@
 // columns: every head whole on the page, the head's rules around the grown heads, and
 // the rest of the page where the layout puts it.
 #include "cardfixture.h"
+#include "common/entrygrid.h"
 #include "formdriver.h"
 #include "platform/report/fonts.h"
 #include "platform/report/layout.h"
@@ -99,6 +100,10 @@ protected:
             settle();
         };
         recall();
+        // Into the first marks cell, as the clerk clicks it.
+        activate(f);
+        QTest::mouseClick(f->MF2->viewport(), Qt::LeftButton, {},
+                          f->MF2->visualRect(f->MF2->model()->index(0, 0)).center());
         EXPECT_TRUE(typeIntoFocus("78\n"));
         click(f, f->Command1);
         EXPECT_EQ(env.msgs.last(), "Data saved successfully");

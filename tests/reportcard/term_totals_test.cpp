@@ -5,7 +5,9 @@
 
 using namespace reportcard;
 
-TEST(TermTotals, RowTotalsReadTheLeadingNumbersAndWriteOnlyAboveZero)
+// A row total follows its marks: a sum of 0 or less (the marks cleared) clears it, never
+// leaving the total of marks no longer there.
+TEST(TermTotals, RowTotalsReadTheLeadingNumbersAndClearWithTheMarks)
 {
     const struct
     {
@@ -14,7 +16,7 @@ TEST(TermTotals, RowTotalsReadTheLeadingNumbersAndWriteOnlyAboveZero)
         const char* total;
     } cases[] = {
         {"45", "38.5", "", "", "83.5"}, {"4 5", "", "", "", "45"},     {"0.1", "0.2", "", "", "0.3"},
-        {"12ab", "AB", "1", "", "13"},  {"", "", "", "99", "99"},      {"-5", "3", "", "7", "7"},
+        {"12ab", "AB", "1", "", "13"},  {"", "", "", "99", ""},        {"-5", "3", "", "7", ""},
     };
     for (const auto& c : cases) {
         MarksGrid g = MarksGrid::laidOut({"ENGLISH"}, {});

@@ -1,13 +1,17 @@
 #include "testenv.h"
 
+#include "ledgercheck.h"
 #include "previews.h"
 
 #include "common/appstate.h"
 #include "db/database.h"
+#include "db/paths.h"
 #include "db/seed.h"
 #include "platform/forms/formregistry.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -45,11 +49,36 @@ TestEnv::TestEnv(Database database)
     }
 }
 
+namespace {
+
+// After the test, whatever it did: every document in every year's ledger of the
+// database files it made balances, and no row of a document still standing is 0 / 0.
+void checkLedgers()
+{
+    const QString employee = QDir::cleanPath(paths::employeeDb());
+    QList<std::pair<QString, QSqlDatabase>> files;
+    if (QFile::exists(employee))
+        files.append({QStringLiteral("EMPLOYEE.db"), db::employee()});
+    if (const QString data = db::dataFilePath(); data != employee && QFile::exists(data))
+        files.append({data, db::data()});
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string name =
+        test ? std::string(test->test_suite_name()) + "." + test->name() : std::string("(outside a test)");
+    for (const auto& [file, db] : files)
+        for (const QString& fault : ledgercheck::faults(db))
+            ADD_FAILURE() << name << " left a ledger that does not balance in " << file.toStdString() << ": "
+                          << fault.toStdString();
+}
+
+} // namespace
+
 TestEnv::~TestEnv()
 {
     forms().unloadAll();
     closePreviews();
     settle();
+    if (m_checkLedger)
+        checkLedgers();
     // The forms this test registered go with it, as they would with its own program.
     forms().setFactories(m_oldForms);
     db::closeAll();

@@ -37,6 +37,11 @@ public:
     QVariant scalar(const QString& sql, const QVariantList& values = {}) const;
     int count(const QString& table) const;
 
+    // The test's fixture writes LEDGER rows that do not balance on purpose (a report or a
+    // refusal over a broken ledger): its teardown does not check that every document's
+    // rows balance. Say why where it is called.
+    void allowUnbalancedLedger() { m_checkLedger = false; }
+
     // Answers for the next message boxes, in order.
     void answer(MessageBox::Answer a) { msgs.answers.push_back(a); }
 
@@ -53,6 +58,7 @@ private:
     MessageBoxScript* m_oldScript;
     PrinterList* m_oldPrinters;
     QHash<QString, FormRegistry::Factory> m_oldForms;
+    bool m_checkLedger = true;
 };
 
 // Writes one row by position in its own unit of work; the failure names the table.

@@ -81,6 +81,7 @@ GstBill gstBill(const QList<std::array<const char*, 4>>& lines, const char* taxC
     for (int i = 0; i < lines.size(); ++i) {
         ItemRow& r = b.bill.items[size_t(i)];
         r.cell[Description] = QStringLiteral("ITEM%1").arg(i + 1);
+        r.cell[Qty] = QStringLiteral("1");
         r.cell[Amount] = QString::fromLatin1(lines[i][0]);
         r.cell[Igst] = QString::fromLatin1(lines[i][1]);
         r.cell[Cgst] = QString::fromLatin1(lines[i][2]);
@@ -213,13 +214,23 @@ TEST_F(BillEdges, APaymentPastTheLimitIsRefusedOnTheGstAndTheVatScreensAndNothin
 
     auto* f = showActive<FRMPUR2>();
     tradingscreen::load(f, "1");
-    for (const char* typed : {"99999999999", "2147483648", "-500"}) {
+    // Past the largest amount or below 0: refused in the box. Within it but above the
+    // net: taken by the box, refused by the save.
+    const QList<std::pair<const char*, QStringList>> payments{
+        {"9999999999999", {"PAYMENT \"9999999999999\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"}},
+        {"-500", {"PAYMENT CANNOT BE BELOW 0: \"-500\" WAS NOT TAKEN"}},
+        {"99999999999", {"SAVE INVOICE", PaymentAboveNet}},
+        {"2147483648", {"SAVE INVOICE", PaymentAboveNet}},
+    };
+    for (const auto& [typed, messages] : payments) {
+        SCOPED_TRACE(typed);
         env.msgs.clear();
+        env.answer(MessageBox::Yes);
         overType(f->TXTPAYMENT, QString::fromLatin1(typed) + "\n");
-        EXPECT_EQ(env.msgs.texts(),
-                  QStringList{QStringLiteral("PAYMENT \"%1\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD").arg(typed)});
+        EXPECT_EQ(env.msgs.texts(), messages);
         EXPECT_TRUE(f->TXTPAYMENT->hasFocus());
     }
+    env.msgs.answers.clear();
     f->close();
 
     auto* r = showActive<FRMPRRN>();
@@ -337,10 +348,22 @@ TEST_F(BillEdges, ANetBelowZeroOrDuesWithoutAPartyAreRefusedByEveryStoreAndWrite
         GstBill noParty = gstBill({{"100.00", "0", "0", "0"}});
         noParty.bill.party.name.clear();
         refusedGst(*kind, noParty, PartyNotSelected);
-        // Paid above the net with nobody to owe the excess.
+        // Paid above the net: refused, party or none.
         noParty.payAccount = QStringLiteral("CASH");
         noParty.payment = 150;
-        refusedGst(*kind, noParty, PartyNotSelected);
+        refusedGst(*kind, noParty, PaymentAboveNet);
+        GstBill above = gstBill({{"100.00", "0", "0", "0"}});
+        above.payAccount = QStringLiteral("CASH");
+        above.payment = 101;
+        refusedGst(*kind, above, PaymentAboveNet);
+        // A net of nothing would post its account a row of 0 / 0.
+        GstBill zero = gstBill({{"100.00", "0", "0", "0"}});
+        addSundry(zero, 0, "DISCOUNT", "100.00", "Substractive");
+        refusedGst(*kind, zero, NetIsZero);
+        // An item and an amount but no quantity.
+        GstBill noQty = gstBill({{"100.00", "0", "0", "0"}, {"50.00", "0", "0", "0"}});
+        noQty.bill.items[1].cell[Qty].clear();
+        refusedGst(*kind, noQty, "LINE 2 HAS AN AMOUNT BUT NO QUANTITY");
         GstBill huge = gstBill({{"12,34,56,78,90,123.00", "0", "0", "0"}});
         refusedGst(*kind, huge, AmountTooLarge);
     }
@@ -404,6 +427,29 @@ TEST_F(BillEdges, ANetBelowZeroOrDuesWithoutAPartyAreRefusedByEveryStoreAndWrite
     db::Tx tx(env.db());
     EXPECT_EQ(accounts::ensureAccount(tx, Year, QStringLiteral(" "), QStringLiteral("Sundry Creditors")).error(),
               accounts::BlankAccountName);
+}
+
+// Every GST kind stores a bill past the 32-bit range and below the largest amount
+// whole: its net, payment and dues, and its ledger rows.
+TEST_F(BillEdges, ABillPastTwoCroreOfCroresIsStoredWholeByEveryKind)
+{
+    for (const TradingKind* kind : {&GstPurchase, &GstPurchaseReturn, &GstSalesReturn}) {
+        SCOPED_TRACE(kind->totalsTable.toStdString());
+        // 1,00,00,00,000 x 100 = 1e11, and 18 % on it: 118000000000 owed to the party.
+        GstBill b = gstBill({{"1,00,00,00,00,000.00", "18", "9", "9"}});
+        b.payAccount = QStringLiteral("CASH");
+        b.payment = 18000000000;
+        const auto saved = saveGst(env.db(), *kind, b);
+        ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
+        const QString totals = QStringLiteral("\"4%1\"").arg(kind->totalsTable);
+        EXPECT_EQ(env.scalar("SELECT NET_AMOUNT FROM " + totals).toDouble(), 118000000000.0);
+        EXPECT_EQ(tableRows(env.db(), totals, {"PAYMENT", "DUES"}),
+                  (QList<QStringList>{{"18000000000", "100000000000"}}));
+        EXPECT_EQ(env.scalar("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM \"4LEDGER\"").toDouble(), 0.0);
+        EXPECT_EQ(env.scalar("SELECT MAX(DEBIT, CREDIT) FROM \"4LEDGER\" WHERE NAME = 'ACME TRADERS'").toDouble(),
+                  100000000000.0);
+        env.exec("DELETE FROM \"4LEDGER\"");
+    }
 }
 
 // By keys on the purchase screen: a "Substractive" sundry larger than the items, then

@@ -93,9 +93,9 @@ void FRMNKOT::buildHeader()
     caption("Label13", QStringLiteral("Time of Discharge"), {11880, 720, 1695, 330});
     caption("Label14", QStringLiteral("Name"), {840, 1200, 1335, 330});
     caption("Label15", QStringLiteral("Age/Sex"), {7080, 1200, 915, 330});
-    caption("Label16", QStringLiteral("Contact No."), {9720, 1200, 1095, 330});
+    caption("Label16", QStringLiteral("Contact No."), {9660, 1200, 1230, 330});
     caption("Label17", QStringLiteral("Father/Husband"), {600, 1680, 1575, 330});
-    caption("Label18", QStringLiteral("Fee Category"), {7080, 1680, 1275, 330});
+    caption("Label18", QStringLiteral("Fee Category"), {6960, 1680, 1420, 330});
     controls::label(this, "Label31", QStringLiteral("Doctor"), {9720, 1680, 795, 330}, bold975(), QColor(128, 64, 64));
     TXTKOT = box("TXTKOT", {2280, 0, 1335, 360}, bold12());
     txtdt = controls::dateBox(this, "txtdt", {9000, 0, 1575, 360}, bold975());
@@ -110,9 +110,9 @@ void FRMNKOT::buildHeader()
     txt_d_dt = controls::dateBox(this, "txt_d_dt", {9000, 720, 1575, 360}, bold975());
     txt_dt_tm = box("txt_dt_tm", {13680, 720, 1695, 360}, bold975());
     TXTNAME = box("TXTNAME", {2280, 1200, 4695, 405}, bold12());
-    TXTBDT = box("TXTBDT", {8040, 1200, 1575, 405}, bold975());
+    TXTBDT = box("TXTBDT", {8040, 1200, 1500, 405}, bold975());
     TXTMOBILE = box("TXTMOBILE", {10920, 1200, 2055, 405}, bold975());
-    TXTFNAME = box("TXTFNAME", {2280, 1680, 4695, 405}, bold975());
+    TXTFNAME = box("TXTFNAME", {2280, 1680, 4560, 405}, bold975());
     TXTFEECATEG = box("TXTFEECATEG", {8400, 1680, 1215, 405}, bold975());
     TXTSEC = controls::box(this, "TXTSEC", {0, 0, 0, 0});
     TXTSEC->hide();
@@ -356,6 +356,12 @@ void FRMNKOT::CLEAR_FIELDS()
     m_figures = {};
     a.ListShown = 0;
     MF2->clearRows();
+    // A charge typed into the entry row and never added goes with the bill.
+    for (QLineEdit* b : {TXT_PR, TXT_Q_UN, TXT_AMT, TXT_DP_CODE, TXT_DP_NM})
+        b->clear();
+    m_charge->clear();
+    XXX.clear();
+    List1->hide();
     // The receipts belong to the admission in the header, which is gone.
     m_receipts.clear();
     m_rcptTotal = 0;

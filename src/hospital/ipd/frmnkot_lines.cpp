@@ -81,7 +81,11 @@ void FRMNKOT::buildEntry()
     // The entered cell turns red only while the program-wide grid focus flag is set (the
     // IPD bill edit grid sets it while it has the focus); this grid never sets it.
     o.paintsEntered = [] { return app().GridFocusFlag == -1; };
-    o.totals = [this] { TOTCAL(); };
+    // A line taken out by F7 changes the footer too, not only the total.
+    o.totals = [this] {
+        TOTCAL();
+        SUNCAL();
+    };
     o.keys = {{Qt::Key_F2, [this] { TXTDISP->setFocus(Qt::OtherFocusReason); }},
               {Qt::Key_F3,
                [] {
@@ -120,14 +124,15 @@ void FRMNKOT::wireEntry()
         connect(b, &QLineEdit::textEdited, this, [b] { events::setBackColor(b, Qt::white); });
 
     // The charge and the doctor are found by any part of their names.
-    auto search = [this](QString* typed, QString* kept, int16_t* opened, std::function<void()> take) {
+    auto search = [this](QString* typed, QString* kept, int16_t* opened, std::function<void()> take,
+                         PickList::EmptyEnter emptyEnter) {
         PickList::Options p;
         p.typing = PickList::Typing::Match;
         p.match = PickMatch::Anywhere;
         p.refusal = PickList::Refusal::CutToTrimmedLength;
         p.backspaceTrims = true;
         p.down = PickList::Down::AfterLastMatch;
-        p.emptyEnter = PickList::EmptyEnter::TakesFirst;
+        p.emptyEnter = emptyEnter;
         p.typed = typed;
         p.matched = kept;
         p.lastMatch = &I1;
@@ -136,8 +141,12 @@ void FRMNKOT::wireEntry()
         p.take = take;
         return p;
     };
-    m_charge = new PickList(TXT_PRODUCT, List1, search(&XX, &XXX, &m_chargeOpen, [this] { chargeEnter(); }));
-    m_doctor = new PickList(TXT_DR, DR_LIST, search(&DrText, &DrKept, &m_doctorOpen, [this] { doctorEnter(); }));
+    // Enter on an empty charge box shows the list and takes nothing: a charge is never
+    // billed that the clerk did not pick.
+    m_charge = new PickList(TXT_PRODUCT, List1,
+                            search(&XX, &XXX, &m_chargeOpen, [this] { chargeEnter(); }, PickList::EmptyEnter::Opens));
+    m_doctor = new PickList(TXT_DR, DR_LIST, search(&DrText, &DrKept, &m_doctorOpen, [this] { doctorEnter(); },
+                                                    PickList::EmptyEnter::TakesFirst));
     events::focusColours(TXT_PRODUCT);
     connect(Command1, &QPushButton::clicked, this, [this] { addCharge(); });
     connect(DR_ADD, &QPushButton::clicked, this, [this] { addVisit(); });

@@ -123,7 +123,7 @@ void FRMNKOTO::recall()
             }
             const int total = next == 10 ? 10 : next == 0 ? 1 : next + 1;
             MF3->item(total - 1, 2)->setText(QStringLiteral("TOTAL"));
-            MF3->item(total - 1, 4)->setText(numtext::singleText(float(found->netTotal)));
+            MF3->item(total - 1, 4)->setText(numtext::plainNumber(found->netTotal));
         }
     }
     txtname->setFocus(Qt::TabFocusReason);

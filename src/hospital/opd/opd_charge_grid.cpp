@@ -1,6 +1,7 @@
 #include "hospital/opd/opd_charge_grid.h"
 
 #include "common/appstate.h"
+#include "common/cellreader.h"
 #include "common/controls.h"
 #include "common/entrygrid.h"
 #include "common/gridpicksearch.h"
@@ -63,10 +64,15 @@ OpdChargeGrid::OpdChargeGrid(QWidget* form, Options options) : QObject(form), m_
     o.upFromFirstRow = m_options.upFromFirstRow;
     o.editorKey = [this](QKeyEvent* e, int row, int column) { return editorKey(e, row, column); };
     auto number = [this, &w](const QString& title, int c) {
-        return EntryGrid::Column{.title = title,
+        EntryGrid::Column column{.title = title,
                                  .kind = EntryGrid::Kind::Number,
                                  .widthTwips = w.value(c),
-                                 .committed = [this](int row) { return recompute(row, m_grid->currentColumn()); }};
+                                 .committed = [this, c](int row) { return recompute(row, c); }};
+        // A charge is read whole or refused naming the text typed: never a minus dropped
+        // into a charge the patient would pay, never "12x" read as 12. A refused cell
+        // keeps what it held, so the total stays true.
+        cellreader::readsTyped(column);
+        return column;
     };
     m_grid = new EntryGrid(form,
                            {{.title = QStringLiteral("DESCRIPTION"),
@@ -231,34 +237,26 @@ void OpdChargeGrid::takeListCharge()
 // rewritten in their shown form. Returns whether the cursor moves on by itself.
 bool OpdChargeGrid::recompute(int row, int column)
 {
-    // A charge is read whole or refused with the text typed: never a minus dropped into
-    // a charge the patient would pay, never "12x" read as 12. The refused cell is
-    // emptied and the total worked out again at once.
+    // Every number cell was read whole by its column before it was written (the cells
+    // this grid writes itself read back whole too).
+    const auto cell = [this, row](int c) { return money::typedUnsigned(m_grid->text(row, c)).value_or(0); };
     const QString typed = m_grid->text(row, column);
-    const std::optional<double> value = money::typedUnsigned(typed);
-    auto refuse = [&](const QString& message) {
-        m_grid->setText(row, column, QString());
-        MessageBox::show(message, MessageBox::OkOnly, MessageBox::Exclamation);
-        m_grid->moveTo(row, column);
-        return false;
-    };
-    const QString& title = m_grid->column(column).title;
-    if (!value) {
-        const auto signedValue = money::typed(typed);
-        return refuse(signedValue && *signedValue < 0 ? money::belowZeroRefusal(title, typed)
-                                                      : money::refusal(title, typed));
-    }
     if (column == AMOUNT) {
-        m_grid->setText(row, AMOUNT, numtext::gridCellText(money::round(*value), true));
+        m_grid->setText(row, AMOUNT, numtext::gridCellText(money::round(cell(AMOUNT)), true));
         return true;
     }
-    // The other cells were written by this grid, so they read back whole.
-    const double qt = column == QTY ? *value : money::typedUnsigned(m_grid->text(row, QTY)).value_or(0);
-    const double rt = column == RATE ? *value : money::typedUnsigned(m_grid->text(row, RATE)).value_or(0);
-    // The line's amount to the paisa; one the bill cannot hold is refused.
+    const double qt = cell(QTY);
+    const double rt = cell(RATE);
+    // The line's amount to the paisa; one the bill cannot hold is refused, the cell
+    // emptied and the total worked out again at once.
     const double amt = money::round(qt * rt);
-    if (!money::fits(amt))
-        return refuse(money::refusal(title, typed));
+    if (!money::fits(amt)) {
+        m_grid->setText(row, column, QString());
+        MessageBox::show(money::refusal(m_grid->column(column).title, typed), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+        m_grid->moveTo(row, column);
+        return false;
+    }
     m_grid->setText(row, QTY, numtext::gridCellText(qt, column == RATE && qt < 100000));
     m_grid->setText(row, RATE, numtext::gridCellText(rt, true));
     m_grid->setText(row, AMOUNT, numtext::gridCellText(amt, true));

@@ -3,6 +3,7 @@
 #include "common/namedreport.h"
 #include "hospital/opd/opd_save.h"
 #include "hospital/staged_report.h"
+#include "core/money.h"
 #include "core/numtext.h"
 #include "db/recordset.h"
 #include "db/sql.h"
@@ -35,9 +36,9 @@ QString taxMarker(const QString& text)
     return v > 0 ? QString::number(v) : QStringLiteral("0");
 }
 
-// A net amount as staged: single precision, seven significant digits, a large amount
-// with an upper-case exponent ("1.234568E+07").
-QString singleAsText(double value) { return numtext::singleText(float(value)).toUpper(); }
+// A net amount (or the running total printed in its place) as staged: every digit it
+// holds, to the paisa, never cut to seven significant digits (12345678, 1250.5).
+QString amountAsText(double value) { return money::plainText(money::paise(value)); }
 
 QString wholeText(double value) { return QString::number(numtext::roundHalfEven(value), 'f', 0); }
 
@@ -55,7 +56,7 @@ Status stageOpdBill(db::Tx& tx, const OpdBill& bill, const StageTexts& texts, Co
 
     const QString words = QStringLiteral("Rupees ") + texts.amountWords.trimmed() + QStringLiteral(" only");
     const QString signature = QStringLiteral("For ") + texts.compName.trimmed();
-    const QString netText = singleAsText(bill.net);
+    const QString netText = amountAsText(bill.net);
     const QString paidText = wholeText(bill.paid);
     double running = 0;
     int rows = 0;
@@ -75,7 +76,7 @@ Status stageOpdBill(db::Tx& tx, const OpdBill& bill, const StageTexts& texts, Co
                            taxMarker(line.tax), blankIfEmpty(bill.address1), blankIfEmpty(bill.address2),
                            bill.doctor, QStringLiteral(" "), blankIfEmpty(bill.address3), blankIfEmpty(bill.mobile),
                            texts.compName, texts.compAdd2, texts.compAdd3, texts.compAdd4, bill.payMode,
-                           leftOut ? singleAsText(running) : netText,
+                           leftOut ? amountAsText(running) : netText,
                            leftOut ? wholeText(running) : paidText, words, signature, bill.ageSex,
                            blankIfEmpty(bill.weight), blankIfEmpty(bill.bloodPressure)});
         if (!s.ok())

@@ -14,7 +14,8 @@ namespace {
 const QString OpdTypeWord = QStringLiteral("OPD");
 const QString NotChanged = QStringLiteral("THE BILL WAS NOT CHANGED: ");
 
-QString singleShown(const QVariant& v) { return v.isNull() ? QString() : numtext::singleText(v.toFloat()); }
+// A stored figure with every digit it holds (1234000.5, never 1234000).
+QString storedShown(const QVariant& v) { return v.isNull() ? QString() : QString::number(v.toDouble(), 'g', 15); }
 
 // The bank boxes show one blank for nothing stored.
 QString blankWhenEmpty(const QVariant& v)
@@ -35,9 +36,9 @@ const BillLoad<OtherChargesBill, OtherChargesLine>& otherChargesLoad()
                    .dates = {{QStringLiteral("BILL_DT"), &OtherChargesBill::date}}},
         .lines = &OtherChargesBill::lines,
         .line = {.texts = {{QStringLiteral("ITEM"), &OtherChargesLine::item},
-                           {QStringLiteral("QTY"), &OtherChargesLine::qty, singleShown},
-                           {QStringLiteral("RATE"), &OtherChargesLine::rate, singleShown},
-                           {QStringLiteral("AMOUNT"), &OtherChargesLine::amount, singleShown},
+                           {QStringLiteral("QTY"), &OtherChargesLine::qty, storedShown},
+                           {QStringLiteral("RATE"), &OtherChargesLine::rate, storedShown},
+                           {QStringLiteral("AMOUNT"), &OtherChargesLine::amount, storedShown},
                            {QStringLiteral("TAX"), &OtherChargesLine::tax}},
                  .numbers = {{QStringLiteral("AMOUNT"), &OtherChargesLine::value}}},
         .totals = {.texts = {{QStringLiteral("noteS"), &OtherChargesBill::chequeNo},
@@ -65,31 +66,28 @@ Status change(db::Tx& tx, int yearCode, qint64 billNo, QSqlDatabase users, const
     if (!*may)
         return Status::failure(OtherChargesNotAuthorised);
 
-    db::Tx inner(tx.db());
-    if (!inner.ok())
-        return inner.status().prefixed(NotChanged);
-    // Only the bill's own postings: a receipt or an IPD bill of the same number keeps its.
-    const Status postings = accounts::unpost(inner, yearCode, billNo, OpdTypeWord);
-    if (!postings)
-        return postings.prefixed(NotChanged);
-    const db::Where mine{db::eq(QStringLiteral("BILL_NO"), billNo)};
-    int billRows = 0;
-    for (const char* base : {"SALES", "DSALE"}) {
-        const db::TableRef table = db::TableRef::year(yearCode, QLatin1String(base));
-        const Status s = how == Change::Cancel
-                             ? db::update(inner, table, {{QStringLiteral("BREMARK"), OtherChargesCancelMark}}, mine)
-                             : db::remove(inner, table, mine);
-        if (!s)
-            return s.prefixed(NotChanged);
-        billRows += s.rows();
-    }
-    // A number without a bill changes nothing and says so, rather than reporting a
-    // cancellation that did not happen.
-    if (billRows == 0)
-        return Status::failure(OtherChargesNoBill);
-    if (Status s = inner.commit(); !s)
-        return s.prefixed(NotChanged);
-    return Status::success(billRows + postings.rows());
+    return db::oneStep(tx, NotChanged, [&](db::Tx& inner) {
+        // Only the bill's own postings: a receipt or an IPD bill of the same number keeps its.
+        const Status postings = accounts::unpost(inner, yearCode, billNo, OpdTypeWord);
+        if (!postings)
+            return postings;
+        const db::Where mine{db::eq(QStringLiteral("BILL_NO"), billNo)};
+        int billRows = 0;
+        for (const char* base : {"SALES", "DSALE"}) {
+            const db::TableRef table = db::TableRef::year(yearCode, QLatin1String(base));
+            const Status s = how == Change::Cancel
+                                 ? db::update(inner, table, {{QStringLiteral("BREMARK"), OtherChargesCancelMark}}, mine)
+                                 : db::remove(inner, table, mine);
+            if (!s)
+                return s;
+            billRows += s.rows();
+        }
+        // A number without a bill changes nothing and says so, rather than reporting a
+        // cancellation that did not happen.
+        if (billRows == 0)
+            return inner.inOwnWords(Status::failure(OtherChargesNoBill));
+        return Status::success(billRows + postings.rows());
+    });
 }
 
 } // namespace

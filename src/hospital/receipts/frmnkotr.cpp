@@ -373,8 +373,9 @@ void FRMNKOTR::showReceipt(const hospital::Receipt& r)
         rows << QStringList{l.payType, l.amount, l.billNo};
     MF2->setRows(rows);
     TOTCAL();
-    footer->TXTDISP->setText(numtext::singleText(float(r.discountPercent)));
-    footer->TXTTXP->setText(numtext::singleText(float(r.extra)));
+    // Every digit the receipt holds, so an unchanged re-save stores what was stored.
+    footer->TXTDISP->setText(QString::number(r.discountPercent, 'g', 15));
+    footer->TXTTXP->setText(QString::number(r.extra, 'g', 15));
     footer->showAccount(r.payMode);
     footer->TXTPAYMENT->setText(hospital::paymentText(r.payment));
     footer->paycal();

@@ -190,7 +190,10 @@ Layout fittedToWidth(const Layout& layout)
         Section& section = out.*s;
         section.height = scaled(section.height);
         for (Control& c : section.controls) {
-            c.rect = QRect(scaled(c.rect.x()), scaled(c.rect.y()), scaled(c.rect.width()), scaled(c.rect.height()));
+            // Both edges are scaled, not the size, so that controls that meet in the layout
+            // (a rule ending on the frame) still meet.
+            const int left = scaled(c.rect.x()), top = scaled(c.rect.y());
+            c.rect = QRect(left, top, scaled(c.rect.x() + c.rect.width()) - left, scaled(c.rect.y() + c.rect.height()) - top);
             c.font.points *= f;
         }
     }

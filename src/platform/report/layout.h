@@ -50,7 +50,9 @@ struct Control
     // widest word does not fit is drawn smaller first, down to half its size; a word wider
     // still is broken where it must. A line that grows follows the band's growth
     // with its lower end: a vertical rule stretches down to the grown foot, a horizontal
-    // rule moves down (a table head's rules around a grown column head).
+    // rule moves down (a table head's rules around a grown column head). A label or field
+    // that does not grow keeps its box: a text too long for it is drawn smaller, down to
+    // half its size, and wrapped at word breaks within the box, never clipped.
     bool grows = false;
     // The text's colour, "#RRGGBB" (a white caption, say); empty: black.
     QString color;

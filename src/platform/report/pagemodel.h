@@ -22,9 +22,9 @@ struct PageItem
     Font font;
     Align align = Align::Left;
     QString color; // a text's colour, "#RRGGBB"; empty: black
-    // A growing text: the lines it is drawn in, each within the rect's width, all within
-    // its height. Empty for any other text: the painter wraps it at word breaks and clips
-    // it to the rect.
+    // The lines a text is drawn in, each within the rect's width, all within its height:
+    // a growing text's, and a text that does not fit its box at its own size (drawn
+    // smaller, down to half its size). Empty for a text that fits its box as it is.
     QStringList lines;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/report/preview.h"
 
 #include "platform/forms/messagebox.h"
+#include "platform/print/printerlist.h"
 #include "platform/print/qtprinterlist.h"
 
 #include <QAction>
@@ -108,9 +109,13 @@ void previewWithoutPrinter()
         // The window says which printer is missing, in its title and over its pages, once
         // for each print, with no message to answer first. It has no parent: a form that
         // closes after its print leaves the page on the screen.
-        const QString note = (printer.isEmpty() ? QStringLiteral("NO PRINTER IS INSTALLED")
-                                                : QStringLiteral("THE PRINTER \"%1\" IS NOT INSTALLED").arg(printer))
-                             + QStringLiteral(": PRINT OR SAVE AS PDF FROM HERE");
+        // A name of blanks names no printer (the settings of a new installation).
+        const QString named = printer.trimmed().isEmpty() ? QString() : printer;
+        const QString missing = !named.isEmpty() ? QStringLiteral("THE PRINTER \"%1\" IS NOT INSTALLED").arg(named)
+                                : printers().deviceNames().isEmpty()
+                                    ? QStringLiteral("NO PRINTER IS INSTALLED")
+                                    : QStringLiteral("NO PRINTER IS CHOSEN IN THE PRINTER SETUP");
+        const QString note = missing + QStringLiteral(": PRINT OR SAVE AS PDF FROM HERE");
         QWidget* window = showPreview(model, title, nullptr);
         window->setWindowTitle(title + QStringLiteral(" - ") + note);
         if (auto* bar = window->findChild<QToolBar*>()) {

@@ -100,6 +100,39 @@ Font fittedFont(const Font& given, int width, const QString& text)
     return fitted;
 }
 
+// The height the lines take in a font: as the painter draws them, one under the other.
+int linesHeight(const QFont& font, int width, const QStringList& lines)
+{
+    return QFontMetrics(font)
+        .boundingRect(QRect(0, 0, width, 1 << 24), int(Qt::AlignLeft | Qt::AlignTop), lines.join(QLatin1Char('\n')))
+        .height();
+}
+
+// A text that keeps its box (it does not grow) and does not fit it at its own size: the
+// largest size, down to the floor, at which its words stand whole and its lines, wrapped at
+// word breaks, all fit the box's height, so that no character is clipped. A text that
+// fits keeps its font. Empty lines when the text fits on its own, drawn as before.
+struct Fitted
+{
+    Font font;
+    QStringList lines;
+};
+Fitted fittedInBox(const Font& given, const QRect& box, const QString& text)
+{
+    const QFont own = qfontOf(given);
+    if (text.isEmpty() || box.width() <= 0
+        || (!text.contains(QLatin1Char('\n')) && QFontMetrics(own).horizontalAdvance(text) <= box.width()))
+        return {given, {}};
+    Font f = fittedFont(given, box.width(), text);
+    const int floor = qMax(1, qCeil(qRound(given.points * 20) * SmallestShare));
+    QStringList lines = linesIn(qfontOf(f), box.width(), text);
+    for (int pixels = qRound(f.points * 20); pixels > floor && linesHeight(qfontOf(f), box.width(), lines) > box.height();) {
+        f.points = --pixels / 20.0;
+        lines = linesIn(qfontOf(f), box.width(), text);
+    }
+    return {f, lines};
+}
+
 // Fields sum as numbers, exactly to the paisa; a value that is not a number counts as 0.
 double sumOf(const RecordSet& rows, const QString& field, int from = 0, int to = -2)
 {
@@ -204,6 +237,10 @@ struct Run
                 if (c.grows) {
                     item.font = fittedFont(c.font, c.rect.width(), item.text);
                     item.lines = linesIn(qfontOf(item.font), c.rect.width(), item.text);
+                } else {
+                    Fitted fitted = fittedInBox(c.font, c.rect, item.text);
+                    item.font = fitted.font;
+                    item.lines = std::move(fitted.lines);
                 }
                 break;
             case Control::Line: item.kind = PageItem::Line; break;

@@ -5,6 +5,8 @@
 #include "common/entrygrid.h"
 #include "common/picklist.h"
 #include "core/numtext.h"
+#include "db/database.h"
+#include "db/sql.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
@@ -98,8 +100,7 @@ void CounterForm::makeItemGrid(const ItemGridLayout& layout)
                                    .widths = layout.widths,
                                    .options = o,
                                    .take = layout.take,
-                                   .quantityEntered = [this](int row, int column) { return quantityEntered(row, column); },
-                                   .refused = [this](int row) { amountAgain(row); }},
+                                   .quantityEntered = [this](int row, int column) { return quantityEntered(row, column); }},
                                   List1, {.typed = &m_itemTyped, .kept = &m_itemKept, .lastMatch = &m_itemLastMatch},
                                   &m_items);
     MF2->setGeometry(twips::rect(layout.grid.x(), layout.grid.y(), layout.grid.width(), layout.grid.height()));
@@ -115,35 +116,13 @@ void CounterForm::SUNCAL()
     counterscreen::showFooter({TXTDISP, lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT}, m_totals, m_footer);
 }
 
-bool CounterForm::quantityEntered(int row, int column)
+bool CounterForm::quantityEntered(int row, int)
 {
     const double qty = trading::older::cellNumber(MF2->text(row, QTY));
     const double rate = trading::older::cellNumber(MF2->text(row, RATE));
-    if (!trading::older::lineFits(qty, rate)) {
-        const QString typed = MF2->text(row, column).trimmed();
-        MF2->setText(row, column, QString());
-        amountAgain(row);
-        MessageBox::show(QStringLiteral("%1 x %2 IS TOO LARGE FOR ONE LINE: \"%3\" WAS NOT TAKEN")
-                             .arg(MF2->column(QTY).title, MF2->column(RATE).title, typed),
-                         MessageBox::OkOnly, MessageBox::Exclamation);
-        MF2->setFocus(Qt::OtherFocusReason);
-        MF2->moveTo(row, column);
-        return false;
-    }
     MF2->setText(row, AMOUNT, numtext::plainNumber(trading::older::lineAmount(qty, rate)));
     m_document.totals();
     return true;
-}
-
-void CounterForm::amountAgain(int row)
-{
-    const double qty = trading::older::cellNumber(MF2->text(row, QTY));
-    const double rate = trading::older::cellNumber(MF2->text(row, RATE));
-    // A line without a quantity or a rate has no amount: none is left from before.
-    MF2->setText(row, AMOUNT, qty > 0 && rate > 0 && trading::older::lineFits(qty, rate)
-                                  ? numtext::plainNumber(trading::older::lineAmount(qty, rate))
-                                  : QString());
-    m_document.totals();
 }
 
 void CounterForm::fillLine(int row, const QSqlRecord& item)
@@ -165,6 +144,15 @@ void CounterForm::partyTaken(const QString& name)
     app().PartyPicked = -1;
     MF2->moveTo(0, ITEM);
     MF2->setFocus(Qt::OtherFocusReason);
+}
+
+void CounterForm::readVatPct()
+{
+    const auto rpt = db::selectFirst(db::data(), db::TableRef::fixed(QStringLiteral("RPT")), {{QStringLiteral("VATP")}});
+    if (!rpt || !*rpt)
+        app().VatPct = 0;
+    else if (const QVariant v = (*rpt)->value(0); !v.isNull())
+        app().VatPct = v.toDouble();
 }
 
 void CounterForm::clearFooter()

@@ -84,17 +84,17 @@ protected:
 
     void SUNCAL();
     // Quantity or rate entered (in `column`): the line's amount again, then the totals.
-    // Quantity x rate past the largest amount a line holds is refused at the cell.
+    // The cell refused a quantity or rate whose line would be past the largest amount.
     bool quantityEntered(int row, int column);
-    // The line's amount worked out again from its cells as they stand (after a refused
-    // quantity or rate), empty when it has no quantity or rate; then the totals.
-    void amountAgain(int row);
     // The row filled from the item master: its name, quantity 1, the price as rate and
     // amount, its tax.
     void fillLine(int row, const QSqlRecord& item);
     // A known party taken: the list goes and the cursor goes to the first item.
     void partyTaken(const QString& name);
-    // The footer boxes and amounts emptied, "VAT %" back to the year's percent.
+    // The default VAT percent of the settings (RPT.VATP) into VatPct: 0 without a row or
+    // when it cannot be read; a Null keeps the one there is.
+    void readVatPct();
+    // The footer boxes and amounts emptied, "VAT %" back to the default percent.
     void clearFooter();
     // A stored document's date and party in their boxes; the number box is the flow's.
     void showHeader(const QDate& date, const QString& party);

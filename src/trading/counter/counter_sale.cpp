@@ -96,7 +96,8 @@ QList<SaleLine> linesOf(const QList<GridRow>& rows)
     QList<SaleLine> out;
     for (int i = 0; i < rows.size(); ++i) {
         const GridRow& r = rows[i];
-        const double amount = positive(r.amount);
+        // An amount to the paisa, as every line holds it.
+        const double amount = money::round(positive(r.amount));
         if (amount > 0)
             out << SaleLine{i + 1, r.item, positive(r.qty), positive(r.rate), amount, positive(r.tax)};
     }

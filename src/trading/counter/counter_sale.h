@@ -15,7 +15,7 @@
 // its own fixed tables COUNTER_SALES (one row per line) and COUNTER_DSALE (one totals
 // row). It posts nothing. Its save bills the open kitchen orders of its dining table.
 // The footer arithmetic is the older return's (discount on the total, VAT on the
-// taxable total, whole-rupee net).
+// taxable total, both to the paisa; only the net is whole rupees).
 namespace trading::counter {
 
 inline const QString NoLineToSave = QStringLiteral("NO BILL LINE TO SAVE");
@@ -39,12 +39,12 @@ struct SaleLine
     bool operator==(const SaleLine&) const = default;
 };
 
-// The bill lines of the grid: every row whose amount reads above 0, also below an
-// empty row; a cell not above 0 stores 0, an empty description stays empty.
+// The bill lines of the grid: every row whose amount reads above 0 (to the paisa), also
+// below an empty row; a cell not above 0 stores 0, an empty description stays empty.
 QList<SaleLine> linesOf(const QList<GridRow>& rows);
 
 // TOTCAL over every bill line: the total, and the taxable total (lines with a tax
-// above 0), rounded to the whole rupee at each addition, a half to the even one.
+// above 0), both to the paisa.
 older::LineTotals TOTCAL(const QList<SaleLine>& lines);
 
 struct CounterBill

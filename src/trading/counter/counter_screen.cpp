@@ -47,15 +47,23 @@ EntryGrid* itemGrid(QWidget* parent, const ItemGrid& setup, QListWidget* list,
     EntryGrid::Options o = setup.options;
     // The hooks reach the grid through a box filled once it is made.
     const auto self = std::make_shared<EntryGrid*>(nullptr);
-    // A number cell reads its typed text whole ("1,250"), without a sign, or refuses it.
-    const auto number = [&setup](int column, bool recomputes) {
+    // A number cell reads its typed text whole ("1,250"), without a sign, or refuses it;
+    // the quantity is never 0. A quantity or rate whose line would be past the largest
+    // amount a line holds is refused there too. A refused cell keeps what it held, so
+    // the line's amount still agrees with it.
+    const auto number = [&setup, self](int column, bool recomputes) {
         EntryGrid::Column c{.title = setup.titles.value(column),
                             .kind = EntryGrid::Kind::Number,
                             .widthTwips = setup.widths.value(column),
                             .committed = [setup, recomputes, column](int row) {
                                 return recomputes ? setup.quantityEntered(row, column) : true;
                             }};
-        cellreader::readsTyped(c, column == TAX ? cellreader::Typed::Percent : cellreader::Typed::Unsigned);
+        const cellreader::Typed how = column == TAX   ? cellreader::Typed::Percent
+                                      : column == QTY ? cellreader::Typed::Quantity
+                                                      : cellreader::Typed::Unsigned;
+        cellreader::readsTyped(c, how);
+        if (recomputes)
+            billgrid::refusesLinePastLimit(c, self.get(), column, QTY, RATE, how);
         return c;
     };
     o.editorKey = [self, list, search, setup](QKeyEvent* e, int, int column) {

@@ -47,8 +47,6 @@ struct ItemGrid
     EntryGrid::Options options;
     std::function<void(const QString& name)> take; // an item taken into the current line
     std::function<bool(int row, int column)> quantityEntered;
-    // A quantity or rate the cell reader refused (the cell emptied).
-    std::function<void(int row)> refused;
 };
 // Makes the grid (named MF2), its editor (Text2) and the pick search over `list`
 // (its texts kept in `search`'s options), which it returns in `search`; Enter in the

@@ -177,8 +177,7 @@ void fmsale::fillLists()
     List1->addItems(db::selectTexts(d, db::TableRef::year(year, QStringLiteral("SCHEEM")), QStringLiteral("SG_NAME"))
                         .valueOr({}));
     TBLREF();
-    const auto rpt = db::selectFirst(d, db::TableRef::fixed(QStringLiteral("RPT")), {{QStringLiteral("VATP")}});
-    app().VatPct = rpt && *rpt ? float((*rpt)->value(0).toDouble()) : 0.0f;
+    readVatPct();
 }
 
 void fmsale::TBLREF()

@@ -37,9 +37,9 @@ void fmsale::wireGrid()
     });
 }
 
-// The row fill from the item master by name: quantity 1, the rate, the amount (not
-// rounded) and the item's tax; the cursor goes to the quantity. An unknown name
-// writes nothing.
+// The row fill from the item master by name: quantity 1, the rate, the amount (1 x the
+// rate, to the paisa, as a quantity entered gives it) and the item's tax; the cursor
+// goes to the quantity. An unknown name writes nothing.
 void fmsale::takeItem(const QString& name)
 {
     const int row = MF2->currentRow();
@@ -64,6 +64,13 @@ void fmsale::wireTable()
     counterscreen::onEnter(TXTTBL, [this] { takeTable(); });
     events::onGotFocus(TXTTBL, [this] { showTables(); });
     events::onGotFocus(txtname, [this] { tlist->hide(); });
+    // Up in the party box goes back to the table box before it.
+    events::onKeyPress(txtname, [this](QKeyEvent* e) {
+        if (e->key() != Qt::Key_Up)
+            return false;
+        TXTTBL->setFocus(Qt::OtherFocusReason);
+        return true;
+    });
     connect(TXTTBL, &QLineEdit::textEdited, this, [this](const QString& typed) {
         // The first table whose number begins with what was typed is highlighted.
         showTables();

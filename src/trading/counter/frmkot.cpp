@@ -87,7 +87,7 @@ void FRMKOT::build()
     txtdt = controls::box(this, "txtdt", {3720, 180, 1500, 375}, bold);
     controls::label(this, "Label3", QStringLiteral("Table No"), {240, 780, 1100, 255}, bold);
     tcombo = combo(this, "tcombo", {1440, 720, 1200, 375}, bold);
-    controls::label(this, "Label4", QStringLiteral("Waiter Name"), {3000, 780, 1400, 255}, bold);
+    controls::label(this, "Label4", QStringLiteral("Waiter Name"), {2940, 780, 1460, 255}, bold);
     wcombo = combo(this, "wcombo", {4440, 720, 3000, 375}, bold);
     DataGrid1 = new DataGrid(this);
     DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
@@ -281,6 +281,9 @@ void FRMKOT::bindGrid()
 {
     m_busy = true;
     DataGrid1->bind(&m_lines);
+    // A quantity, rate, amount or tax is read by the cell reader: no sign, no text.
+    DataGrid1->unsignedColumns({QStringLiteral("QTY"), QStringLiteral("RATE"), QStringLiteral("AMOUNT"),
+                                QStringLiteral("TAX")});
     for (int c = 0; c < 7; ++c)
         DataGrid1->setColumnWidth(c, twips::toPixels(Widths[c]));
     m_busy = false;

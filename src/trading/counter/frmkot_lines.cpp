@@ -60,6 +60,9 @@ void FRMKOT::itemChosen(const QString& name)
     const QSqlRecord& item = **found;
     const int row = qMax(0, DataGrid1->currentIndex().row());
     m_picked.insert(row, item.value(QStringLiteral("SG_NAME")).toString());
+    // The empty line after a shown order's lines has no serial number yet.
+    if (!cellNumber(m_lines.value(row, QStringLiteral("SL"))))
+        setCell(row, SL, row + 1);
     setCell(row, ICODE, lineCode(item.value(QStringLiteral("SG_CODE"))));
     setCell(row, ITEM, item.value(QStringLiteral("SG_NAME")).toString().left(25));
     setCell(row, RATE, item.value(QStringLiteral("PRICE")).toDouble());
@@ -86,7 +89,17 @@ Result<std::optional<QSqlRecord>> FRMKOT::itemOf(int row)
         return std::optional<QSqlRecord>();
     const QString picked = m_picked.value(row);
     const QString name = picked.left(25) == typed ? picked : typed;
-    return db::selectFirst(db::data(), items(), {{}, {db::eq(QStringLiteral("SG_NAME"), name)}});
+    const auto found = db::selectFirst(db::data(), items(), {{}, {db::eq(QStringLiteral("SG_NAME"), name)}});
+    if (!found || *found || typed.size() < 25)
+        return found;
+    // A line holds 25 characters of a longer name (a reloaded order): the item whose name
+    // begins with them.
+    return db::selectFirst(db::data(), items(),
+                           {{},
+                            {{QStringLiteral("SG_NAME"), QStringLiteral(">="), typed},
+                             {QStringLiteral("SG_NAME"), QStringLiteral("<"), typed + QChar(0xFFFF)}},
+                            {QStringLiteral("SG_NAME")},
+                            1});
 }
 
 // An edit taken into a line: the line's name, rate and tax come from the item master by
@@ -189,6 +202,11 @@ Result<bool> FRMKOT::load(qint64 number)
     m_shown = linesOf(m_lines);
     m_screen->shownLoaded(number);
     bindGrid();
+    // The cursor waits on the empty line after the stored ones: an item picked for a
+    // correction is added there, the stored lines stay as they are.
+    m_busy = true;
+    DataGrid1->setCurrentIndex(DataGrid1->model()->index(m_lines.rowCount() - 1, SL));
+    m_busy = false;
     DataGrid1->setFocus(Qt::OtherFocusReason);
     GRIDHOLD = true;
     return true;

@@ -127,6 +127,7 @@ DocumentScreen::Hooks FRMPRRAD::documentHooks()
 void FRMPRRAD::Form_Load()
 {
     fillLists();
+    readVatPct();
     CLEAR_FIELDS();
     BILLGEON();
     TXTKOT->setFocus(Qt::OtherFocusReason);

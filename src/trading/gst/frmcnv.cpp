@@ -1,5 +1,6 @@
 #include "trading/gst/frmcnv.h"
 
+#include "common/cellreader.h"
 #include "common/controls.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
@@ -24,22 +25,27 @@ FRMCNV::FRMCNV() : Form(QString::fromLatin1(Name), Kind::TopLevel)
     TXTAPR = controls::box(this, "TXTAPR", {2160, 1980, 1215, 375}, f);
     for (QLineEdit* box : {TXTCNVF, TXTAQTY, TXTAPR})
         events::focusColours(box);
+    // Each box is read exactly as its caption names it: a sign or a text that is no
+    // number is refused with the keyboard left in the box.
     events::onKeyPress(TXTCNVF, [this](QKeyEvent* e) {
         if (!events::isEnter(e))
             return false;
-        TXTAQTY->setFocus(Qt::TabFocusReason);
+        if (cellreader::readBox(TXTCNVF, QStringLiteral("CONV. FACTOR")))
+            TXTAQTY->setFocus(Qt::TabFocusReason);
         return true;
     });
     events::onKeyPress(TXTAQTY, [this](QKeyEvent* e) {
         if (!events::isEnter(e))
             return false;
-        TXTAPR->setFocus(Qt::TabFocusReason);
+        if (cellreader::readBox(TXTAQTY, LBL2->text().simplified()))
+            TXTAPR->setFocus(Qt::TabFocusReason);
         return true;
     });
     events::onKeyPress(TXTAPR, [this](QKeyEvent* e) {
         if (!events::isEnter(e))
             return false;
-        priceEntered();
+        if (cellreader::readBox(TXTAPR, LBL4->text().simplified()))
+            priceEntered();
         return true;
     });
 }

@@ -1,9 +1,13 @@
 #include "trading/gst/frmdis.h"
 
 #include "common/appstate.h"
+#include "common/cellreader.h"
 #include "common/controls.h"
+#include "core/numtext.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
+#include "platform/forms/messagebox.h"
+#include "trading/gst/gst_postings.h"
 #include "trading/gst/tradingbillform.h"
 
 #include <QKeyEvent>
@@ -76,8 +80,17 @@ void FRMDIS::open(TradingBillForm* opener, int row, const QString& caption, cons
 
 void FRMDIS::Form_Activate() { setTwipsGeometry(6000, 3000, 4000, 4000); }
 
+// The price as its caption names it ("PUR. PRICE"), read exactly: a price below 0 or
+// that is no amount is refused with the keyboard left in its box.
+std::optional<double> FRMDIS::price() const
+{
+    return cellreader::readBox(TXTPRICE, LBL1->text().trimmed());
+}
+
 void FRMDIS::priceEntered()
 {
+    if (!price())
+        return;
     if (m_opener)
         m_opener->workLine(m_row).BFD_RATE = TXTPRICE->text();
     TXTDIS->setCursorPosition(0);
@@ -91,6 +104,18 @@ void FRMDIS::discountEntered()
     if (m_opener) {
         TradingBillForm* bill = m_opener;
         const int row = m_row;
+        const std::optional<double> p = price();
+        if (!p || !cellreader::readBox(TXTDIS, QStringLiteral("DISCOUNT"), cellreader::Typed::Percent))
+            return;
+        // The line's amount is its quantity at this price: one a bill cannot hold is
+        // refused here, before it reaches the grid and the footer.
+        const QString tooLarge = trading::lineAmountRefusal(row, numtext::cellValue(bill->workLine(row).QTY), *p);
+        if (!tooLarge.isEmpty()) {
+            MessageBox::show(tooLarge, MessageBox::OkOnly, MessageBox::Exclamation);
+            TXTPRICE->setFocus(Qt::OtherFocusReason);
+            TXTPRICE->selectAll();
+            return;
+        }
         const trading::PricedCells cells = trading::priceDiscount(
             bill->workLine(row), TXTPRICE->text(), TXTDIS->text(), bill->taxType(), bill->config().zeroRate);
         Unload();

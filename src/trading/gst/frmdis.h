@@ -3,6 +3,7 @@
 #include "platform/forms/form.h"
 
 #include <QPointer>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -29,6 +30,7 @@ protected:
     void Form_Activate() override;
 
 private:
+    std::optional<double> price() const;
     void priceEntered();
     void discountEntered();
 

@@ -1,6 +1,7 @@
 #include "trading/gst/gst_postings.h"
 
 #include "core/money.h"
+#include "core/numtext.h"
 
 #include <utility>
 
@@ -19,9 +20,29 @@ QString billRefusal(const BillFigures& f)
             return AmountTooLarge;
     if (money::paise(f.net) < 0)
         return NetBelowZero;
+    if (money::paise(f.net) == 0)
+        return NetIsZero;
+    if (f.dues < 0)
+        return PaymentAboveNet;
     if (f.postsParty && f.dues != 0 && f.party.trimmed().isEmpty())
         return PartyNotSelected;
     return QString();
+}
+
+QString lineRefusal(int row, double qty, qint64 amountPaise)
+{
+    if (amountPaise == 0 || qty > 0)
+        return QString();
+    return QStringLiteral("LINE %1 HAS AN AMOUNT BUT NO QUANTITY").arg(row);
+}
+
+QString lineAmountRefusal(int row, double qty, double rate)
+{
+    if (money::fits(qty * rate))
+        return QString();
+    return QStringLiteral("LINE %1: %2 x %3 IS TOO LARGE FOR ONE BILL")
+        .arg(row)
+        .arg(numtext::plainNumber(qty), numtext::plainNumber(rate));
 }
 
 QList<accounts::Posting> tradingPostings(const TradingKind& kind, const GstMoney& m)

@@ -48,6 +48,8 @@ qint64 gstDues(double net, qint64 payment);
 inline const QString NetBelowZero = QStringLiteral("NET AMOUNT CANNOT BE LESS THAN ZERO");
 inline const QString PartyNotSelected = QStringLiteral("PARTY IS NOT SELECTED");
 inline const QString AmountTooLarge = QStringLiteral("THE AMOUNT IS TOO LARGE FOR ONE BILL");
+inline const QString NetIsZero = QStringLiteral("NET AMOUNT CANNOT BE ZERO");
+inline const QString PaymentAboveNet = QStringLiteral("PAYMENT CANNOT BE MORE THAN THE NET AMOUNT");
 struct BillFigures
 {
     double gross = 0;
@@ -58,9 +60,16 @@ struct BillFigures
     bool postsParty = true; // false: the bill posts no party (the counter sale)
 };
 // The message refusing the bill, empty when it may be saved: a figure past the largest
-// amount (money::MaxAmount), a net below zero, dues (or a payment above the net) with
-// no party to carry them.
+// amount (money::MaxAmount), a net below zero, a net of zero (its account would be
+// posted a row of nothing), a payment above the net (the ledger would owe the party
+// what no document says), dues with no party to carry them.
 QString billRefusal(const BillFigures& f);
+// The message refusing a bill line that has an amount but no quantity (its stock would
+// not move and its amount would not be its quantity at its rate), empty for any other.
+QString lineRefusal(int row, double qty, qint64 amountPaise);
+// The message refusing a quantity and rate whose line (`row`, from 1) would come to
+// more than a bill may hold, empty when it fits; checked where either is typed.
+QString lineAmountRefusal(int row, double qty, double rate);
 
 // The bill's rows in posting order: the kind's account, payment (when above 0), party
 // (when the dues are not 0), ROUND OFF (when the whole rupees differ from the net).

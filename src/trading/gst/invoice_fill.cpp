@@ -93,8 +93,7 @@ FillRow title(TitleRule rule, Text otherwise = std::nullopt)
 
 Text gstTitle(const QString& t, const QString& gst, const QString& formC)
 {
-    const QString head = t.left(4);
-    if (head == QLatin1String("SGST") || head == QLatin1String("IGST"))
+    if (isGstClass(t))
         return gst;
     if (t == QLatin1String("STOCK TRANSFER"))
         return t;

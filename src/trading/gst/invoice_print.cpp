@@ -45,8 +45,7 @@ int paddingRows(const QString& layout, int lastPageRows, double dbDl, double dft
 
 QString taxNote(const QString& taxType, const ItemTotals& t)
 {
-    const QString head = taxType.left(4);
-    if (head == QLatin1String("IGST") || head == QLatin1String("SGST")) {
+    if (isGstClass(taxType)) {
         QString note;
         for (int k = 0; k < TaxSlots; ++k) {
             const TaxSlot& s = t.rates[size_t(k)];

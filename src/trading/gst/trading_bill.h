@@ -78,5 +78,12 @@ struct TradingBill
 
 // A bill taxed with IGST alone: its class begins with exactly "IGST".
 inline bool isIgst(const QString& taxType) { return taxType.left(4) == QLatin1String("IGST"); }
+// A GST bill's class: it begins with "IGST", or with "SGST" or "CGST" for the pair of
+// state and central tax; the invoice's title and tax note and the registers go by it.
+inline bool isGstClass(const QString& taxType)
+{
+    const QString head = taxType.left(4);
+    return head == QLatin1String("IGST") || head == QLatin1String("SGST") || head == QLatin1String("CGST");
+}
 
 } // namespace trading

@@ -128,9 +128,9 @@ void TradingBillForm::buildFooter()
         partyBill->hide();
         TXTCHQDD->hide();
     }
-    QLabel* payMode = controls::label(this, "Label18", QStringLiteral("PAYMENT MODE"), {120, 5920, 1350, 300});
-    // The caption shows whole whatever the font: the box beside it starts further right.
-    payMode->resize(std::max(payMode->width(), payMode->sizeHint().width()), payMode->height());
+    // The caption starts nearer the edge than the others, so that it shows whole and ends
+    // before the box beside it.
+    controls::label(this, "Label18", QStringLiteral("PAYMENT MODE"), {45, 5920, 1440, 300});
     TXTPAYMOD = controls::box(this, "TXTPAYMOD", {1500, 5880, 2175, 372}, f);
     controls::label(this, "Label7", QStringLiteral("PAYMENT "), {120, 6400, 1350, 300});
     TXTPAYMENT = controls::box(this, "TXTPAYMENT", {1500, 6360, 1575, 372}, f);

@@ -20,8 +20,10 @@
 #include "trading/gst/frmcnv.h"
 #include "trading/gst/frmdis.h"
 #include "trading/gst/grid_rows.h"
+#include "trading/gst/gst_postings.h"
 #include "trading/trading_lookup.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,6 +84,8 @@ void TradingBillForm::buildItemGrid()
     });
     o.keys.insert(Qt::Key_Escape, [this] { ES_CALL2(); });
     o.rowDone = [this](int) { recompute(); };
+    // Every cell written counts at once: the footer never waits for the line's end.
+    o.totals = [this] { recompute(); };
     o.editorKey = [this](QKeyEvent* e, int row, int column) { return itemEditorKey(e, row, column); };
     using billgrid::number;
     QList<EntryGrid::Column> columns{{.title = QStringLiteral("DESCRIPTION"),
@@ -94,10 +98,9 @@ void TradingBillForm::buildItemGrid()
                               openLinePopup(row);
                               return true;
                           }},
-                         number("RATE", 1500, [this](int row) {
+                         number("RATE", 1500, [this](int) {
                              recompute();
-                             MF2->moveTo(row, at(Rate));
-                             return false;
+                             return true;
                          }),
                          number("AMOUNT", 1900), number("IGST", 1000), {.title = QStringLiteral("SERIAL")},
                          number("CGST", 0), number("SGST", 0)};
@@ -108,6 +111,31 @@ void TradingBillForm::buildItemGrid()
         cellreader::readsTyped(columns[at(c)]);
     for (int c : {Igst, Cgst, Sgst})
         cellreader::readsTyped(columns[at(c)], cellreader::Typed::Percent);
+    // A quantity or a rate whose line would come to more than a bill may hold is refused
+    // where it is typed, before the line's amount is worked out from it; so is an amount
+    // or a tax rate whose tax would.
+    for (int c : {Qty, Rate, Amount, Igst, Cgst, Sgst}) {
+        columns[at(c)].accepts = [this, c, read = columns[at(c)].accepts](int row, const QString& text) {
+            if (!read(row, text))
+                return false;
+            const auto value = [&](int column) {
+                if (column == c)
+                    return cellreader::read(text, QString(), c >= Igst ? cellreader::Typed::Percent
+                                                                      : cellreader::Typed::Unsigned)
+                        .value;
+                return numtext::cellValue(MF2->text(row, at(column)));
+            };
+            QString refused = lineAmountRefusal(row + 1, value(Qty), value(Rate));
+            const double rate = std::max({value(Igst), value(Cgst) + value(Sgst)});
+            if (refused.isEmpty() && !money::fits(value(Amount) * rate / 100))
+                refused = QStringLiteral("LINE %1: TAX AT %2 % ON %3 IS TOO LARGE FOR ONE BILL")
+                              .arg(row + 1)
+                              .arg(numtext::plainNumber(rate), numtext::plainNumber(value(Amount)));
+            if (!refused.isEmpty())
+                MessageBox::show(refused, MessageBox::OkOnly, MessageBox::Exclamation);
+            return refused.isEmpty();
+        };
+    }
     MF2 = new EntryGrid(this, columns, o);
     Text2 = billgrid::place(MF2, "MF2", "Text2", {120, 2520, 18600, 2400});
     List1 = billgrid::itemList(this, 120, [this] { ES_CALL2(); }, [this] { takeItem(currentText(List1)); });
@@ -286,8 +314,8 @@ bool TradingBillForm::quantityEntered(int row)
     MF2->setText(row, at(Qty), numtext::data_qt(qt));
     m_bill.items[size_t(row)].line.QTY = MF2->text(row, at(Qty));
     recompute();
-    MF2->moveTo(row, at(Qty));
-    return false;
+    // On to UNIT, whose Enter opens the line's pop-up.
+    return true;
 }
 
 void TradingBillForm::openLinePopup(int row)
@@ -362,6 +390,7 @@ void TradingBillForm::buildSundryGrid()
     });
     o.keys.insert(Qt::Key_Escape, [this] { ES_CALL2(); });
     o.editorKey = [this](QKeyEvent* e, int row, int column) { return sundryEditorKey(e, row, column); };
+    o.totals = [this] { recompute(); };
     QList<EntryGrid::Column> columns{{.title = QStringLiteral("BILL SUNDRY"),
                                       .widthTwips = 4000,
                                       .gridEnter = [this](int row) { return sundryGridEnter(row); },
@@ -380,6 +409,10 @@ void TradingBillForm::buildSundryGrid()
     cellreader::readsTyped(columns[at(SundryAmount)]);
     MF6 = new EntryGrid(this, columns, o);
     TEXT6 = billgrid::place(MF6, "MF6", "TEXT6", {5100, 5200, 8200, 3100});
+    // The columns' widths and the rows' scroll bar are wider than the grid: the name
+    // column gives up what the others need, so AMOUNT shows whole with no scroll bar.
+    MF6->horizontalHeader()->setSectionResizeMode(at(SundryName), QHeaderView::Stretch);
+    MF6->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SUNDLIST = controls::list(this, "SUNDLIST", {5100, 5600, 4000, 1800}, QFont(), billhead::ListBack);
     m_sundrySearch = new GridPickSearch(MF6, SUNDLIST, {.typed = &SN, .kept = &SNLast, .lastMatch = &I1});
     events::onKeyPress(SUNDLIST, [this](QKeyEvent* e) {

@@ -3,6 +3,7 @@
 #include "trading/gst/tradingbillform.h"
 
 #include "common/appstate.h"
+#include "common/cellreader.h"
 #include "common/entrygrid.h"
 #include "common/picklist.h"
 #include "core/money.h"
@@ -16,6 +17,7 @@
 #include "trading/gst/gst_postings.h"
 #include "trading/trading_lookup.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -147,6 +149,12 @@ void TradingBillForm::wireClassAndPayment()
     p.escape = [this] { return !ES_CALL2(); };
     m_pay = billhead::payPick(TXTPAYMOD, tlist, p, [this](const QString& name) { accountTaken(name); });
     billhead::opensAccountMaster({TXTPAYMOD, tlist}, m_config.payCallerWord);
+    // The payment list is put away once the keyboard goes to another control of the
+    // form (a click on the date, the grid); a message over the form leaves it.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (tlist->isVisible() && now && now != TXTPAYMOD && now != tlist && isAncestorOf(now))
+            tlist->hide();
+    });
     const auto upToSundries = [this](QKeyEvent* e) {
         if (e->key() != Qt::Key_Up || !TXTPAYMOD->hasFocus())
             return false;
@@ -223,27 +231,25 @@ void TradingBillForm::accountTaken(const QString& name)
         app().PayModeSel = (**found).AC_GROUP;
         tlist->hide();
         const double pay = m_config.proposesNetPayment ? money::billNet(NETTOT(), 0, 0).net : 0;
-        if (const auto text = numtext::indComma(pay))
-            TXTPAYMENT->setText(*text);
+        // Past the grouping's range the net is proposed as its plain number.
+        TXTPAYMENT->setText(numtext::indComma(pay).value_or(numtext::plainNumber(pay)));
     }
     TXTPAYMENT->setFocus(Qt::TabFocusReason);
 }
 
-// Enter on the payment: the typed payment is read whole, the dues shown (net of what
-// vouchers paid on a loaded bill), and the bill saved.
+// Enter on the payment: the typed payment is read whole (any amount a bill may hold)
+// and kept in whole rupees, the dues shown (net of what vouchers paid on a loaded
+// bill), and the bill saved.
 void TradingBillForm::paymentEnter()
 {
-    const billfoot::Paid paid = billfoot::paycal(TXTPAYMENT->text());
-    if (paid.refused) {
-        MessageBox::show(paid.refusal, MessageBox::OkOnly, MessageBox::Exclamation);
-        TXTPAYMENT->setFocus(Qt::OtherFocusReason);
+    const std::optional<double> typed = cellreader::readBox(TXTPAYMENT, QStringLiteral("PAYMENT"));
+    if (!typed)
         return;
-    }
-    if (paid.text)
-        TXTPAYMENT->setText(*paid.text);
-    if (paid.payment <= 0)
+    const qint64 payment = qint64(numtext::roundHalfEven(*typed));
+    if (const auto text = billfoot::PAYGROUP(payment))
+        TXTPAYMENT->setText(*text);
+    if (payment <= 0)
         TXTPAYMENT->setText(QStringLiteral("0"));
-    const qint64 payment = qMax<qint64>(paid.payment, 0);
     TXTDUES->setText(numtext::plainNumber(money::round(double(trading::gstDues(NETTOT(), payment)) - m_paidByVouchers)));
     SAVE(payment);
 }

@@ -35,7 +35,7 @@ ReportForm::Config listConfig()
     c.gridOptions.separator = QColor(239, 228, 170);
     c.debitTotal = {{5160, 8280, 1500, 375}, bold, right, {}};
     c.creditTotal = {{7440, 8280, 1500, 375}, bold, right, {}};
-    c.print = {1080, 8520, 1695, 375};
+    c.print = {1080, 8520, 1800, 375};
     c.printCaption = QStringLiteral("EXPORT TO EXCEL");
     c.place = [] { return QRectF(100, 600, 20500, 10000); };
     c.fillOnLoad = true;

@@ -25,8 +25,8 @@ ReportForm::Config registerConfig()
                              {QStringLiteral("TAX2 %"), 900, right}, {QStringLiteral("TAX2 AMT"), 1200, right},
                              {QStringLiteral("TAX3 % %"), 900, right}, {QStringLiteral("TAX3 AMT"), 1200, right},
                              {QStringLiteral("NET AMOUNT"), 1500, right}, {QStringLiteral("PARTY BL. NO"), 1600},
-                             {QStringLiteral("TIN NO"), 1500},      {QString(), 900},
-                             {QString(), 900}};
+                             {QStringLiteral("TIN NO"), 1500},      {QStringLiteral("TAX4 %"), 900, right},
+                             {QStringLiteral("TAX4 AMT"), 1200, right}};
     c.gridOptions.searchColumn = -1;
     c.place = [] { return QRectF(0, 0, 18000, 9000); };
     c.fillOnLoad = true;

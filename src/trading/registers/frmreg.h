@@ -103,6 +103,8 @@ private:
     void clearData();
     void launch(const char* form);
     void billWise();
+    // Whether the report percent box holds a percent from 0 to 100; false after saying not.
+    bool percentTaken();
     void gstReport();
     void paymentSummary();
     void departmentWise();

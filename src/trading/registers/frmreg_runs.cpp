@@ -153,8 +153,23 @@ void FRMREG::billWise()
         preview(billWiseReport(*rows, r));
 }
 
+bool FRMREG::percentTaken()
+{
+    if (reportPercent(TXTDIS->text()))
+        return true;
+    // The percent scales every amount: a text that is none would print only zeros.
+    MessageBox::show(QStringLiteral("THE REPORT % \"%1\" IS NOT A PERCENT FROM 0 TO 100: NO REPORT WAS MADE")
+                         .arg(TXTDIS->text().trimmed()),
+                     MessageBox::OkOnly, MessageBox::Exclamation);
+    if (TXTDIS->isVisible())
+        TXTDIS->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
 void FRMREG::gstReport()
 {
+    if (!percentTaken())
+        return;
     const RegisterRun r = startRun();
     const auto rows = inWork<GstRows>([&](db::Tx& tx) { return gstRows(tx, app().YearCode, r); });
     if (!rows || rows->rows.isEmpty())
@@ -176,6 +191,8 @@ void FRMREG::paymentSummary()
 
 void FRMREG::departmentWise()
 {
+    if (!percentTaken())
+        return;
     const RegisterRun r = startRun();
     const DepartmentRows rows = departmentRows(db::data(), app().YearCode, r);
     if (rows.anyDepartment)

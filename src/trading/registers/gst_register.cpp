@@ -54,12 +54,13 @@ struct Layout
     QStringList rateHeadings;
     QHash<qint64, int> igstColumn; // by TAX: the taxable column (from 0 among the rates)
     QHash<qint64, int> sgstColumn; // by D_SGST_P: the CGST taxable column
+    QHash<qint64, int> vatColumn;  // a VAT bill's line by TAX: the taxable column
 };
 
 // The columns come from the rates the lines carry, not from the item master: a line at a
 // rate no item has any longer is placed and counted all the same, and each rate has one
 // column group however many items share it.
-Layout layoutOf(const QSet<qint64>& igstRates, const QSet<qint64>& sgstRates)
+Layout layoutOf(const QSet<qint64>& igstRates, const QSet<qint64>& sgstRates, const QSet<qint64>& vatRates)
 {
     auto ascending = [](const QSet<qint64>& set) {
         QList<qint64> keys(set.cbegin(), set.cend());
@@ -78,17 +79,22 @@ Layout layoutOf(const QSet<qint64>& igstRates, const QSet<qint64>& sgstRates)
         l.rateHeadings << QStringLiteral("CGST Txbl Amt @ ") + pc << QStringLiteral("CGST Tax Amt @ ") + pc
                        << QStringLiteral("SGST Txbl Amt @ ") + pc << QStringLiteral("SGST Tax Amt @ ") + pc;
     }
+    for (const qint64 rate : ascending(vatRates)) {
+        l.vatColumn.insert(rate, int(l.rateHeadings.size()));
+        const QString pc = rateText(rate) + QLatin1Char('%');
+        l.rateHeadings << QStringLiteral("VAT Txbl Amt @ ") + pc << QStringLiteral("VAT Tax Amt @ ") + pc;
+    }
     return l;
 }
 
 constexpr int FixedColumns = 5; // DATE, BILL_NO, PARTY, GSTIN, ITEM
 
-enum class TaxClass : qint8 { Other, Igst, Sgst };
+enum class TaxClass : qint8 { Other, Igst, Sgst, Vat };
 
 // The fields a line is read with, in this order: the bill's number, the fields its
 // first line shows, the line's own. A field the table does not have reads as NULL.
 enum Field { BillNo, BillDate, ShownNumber, Party, Gstin, PayMode, FreightSign, Item, Class, Tax, StateRate,
-             Taxable, StateTax, CentralTax };
+             Taxable, StateTax, CentralTax, Amount };
 
 QString selectList(const QStringList& columns, RegisterKind kind, bool hsnCodes)
 {
@@ -102,10 +108,11 @@ QString selectList(const QStringList& columns, RegisterKind kind, bool hsnCodes)
     return QStringList{field("BILL_NO"), field("BILL_DT"),
                        kind == RegisterKind::Purchase ? field("d_pty_bill") : field("BILL_NO"), field("WT_NAME"),
                        field("LST"), field("D_NAME"), field("frpm"), field(hsnCodes ? "D_HSN_CODE" : "ITEM"),
-                       QStringLiteral("CASE upper(substr(%1, 1, 4)) WHEN 'IGST' THEN 1 WHEN 'SGST' THEN 2 ELSE 0 END")
+                       QStringLiteral("CASE upper(substr(%1, 1, 4)) WHEN 'IGST' THEN 1 WHEN 'SGST' THEN 2 WHEN 'CGST' THEN 2 "
+                                      "ELSE 0 END")
                            .arg(cls),
                        field("TAX"), field("D_SGST_P"), field("DPR_EX_TX_AMT"), field("D_SGST_AMT"),
-                       field("D_CGST_AMT")}
+                       field("D_CGST_AMT"), field("AMOUNT")}
         .join(QLatin1Char(','));
 }
 
@@ -192,7 +199,8 @@ namespace {
 
 // Reads the lines of the period by bill number, noting each bill's texts once and the
 // rates in use by class.
-Status readLines(db::RowReader& q, GstRegisterRows& rows, QSet<qint64>& igstRates, QSet<qint64>& sgstRates)
+Status readLines(db::RowReader& q, GstRegisterRows& rows, QSet<qint64>& igstRates, QSet<qint64>& sgstRates,
+                 QSet<qint64>& vatRates)
 {
     std::optional<qint64> lastBill;
     while (q.next()) {
@@ -217,9 +225,22 @@ Status readLines(db::RowReader& q, GstRegisterRows& rows, QSet<qint64>& igstRate
         }
         l.bill = qint32(rows.bills.size() - 1);
         l.item = q.text(Item);
-        l.taxClass = TaxClass(q.integer(Class));
+        l.taxClass = rows.bills.back().vat ? TaxClass::Vat : TaxClass(q.integer(Class));
         const qint64 taxable = money::paise(q.real(Taxable));
-        if (l.taxClass == TaxClass::Igst) {
+        if (l.taxClass == TaxClass::Vat) {
+            // A VAT bill's line: its amount at its TAX rate; the tax is the bill's, set
+            // once every line is read (vatTaxes).
+            const qint64 amount = money::paise(q.real(Amount));
+            const double rate = q.real(Tax);
+            if (rate >= 0 && amount > 0) {
+                l.rate = rateKey(rate);
+                vatRates.insert(l.rate);
+                l.cells = 0b01;
+                l.amounts[0] = amount;
+            } else {
+                l.taxClass = TaxClass::Other;
+            }
+        } else if (l.taxClass == TaxClass::Igst) {
             const double rate = q.real(Tax);
             l.rate = rateKey(rate);
             igstRates.insert(l.rate);
@@ -244,6 +265,41 @@ Status readLines(db::RowReader& q, GstRegisterRows& rows, QSet<qint64>& igstRate
     return q.status();
 }
 
+// A VAT bill keeps one tax per rate, its lines' amounts at that rate to the closest
+// whole rupee (a half to the even neighbour), as the bill stored and posted it. The
+// register shows it on the bill's first line at the rate, so the columns add up to
+// what the bills hold.
+void vatTaxes(GstRegisterRows& rows)
+{
+    QHash<qint64, size_t> firstAt; // by rate, within the bill being read
+    QHash<qint64, qint64> taxable;
+    qint32 bill = -1;
+    const auto close = [&] {
+        for (auto it = firstAt.cbegin(); it != firstAt.cend(); ++it) {
+            RegisterLine& first = rows.lines[it.value()];
+            const double rupees = double(taxable.value(it.key())) / 100 * (double(it.key()) / 10000) / 100;
+            first.amounts[1] = money::paise(numtext::roundHalfEven(rupees));
+            if (first.amounts[1] > 0)
+                first.cells |= 0b10;
+        }
+        firstAt.clear();
+        taxable.clear();
+    };
+    for (size_t i = 0; i < rows.lines.size(); ++i) {
+        const RegisterLine& l = rows.lines[i];
+        if (l.bill != bill) {
+            close();
+            bill = l.bill;
+        }
+        if (l.taxClass != TaxClass::Vat)
+            continue;
+        if (!firstAt.contains(l.rate))
+            firstAt.insert(l.rate, i);
+        taxable[l.rate] += l.amounts[0];
+    }
+    close();
+}
+
 // Gives each line its rate column and makes the TOTAL row: each rate column's sum when
 // above 0, and the pay mode's numbers added up line by line when not 0.
 void placeAndTotal(GstRegisterRows& rows, const Layout& layout)
@@ -253,6 +309,7 @@ void placeAndTotal(GstRegisterRows& rows, const Layout& layout)
     for (RegisterLine& l : rows.lines) {
         const QHash<qint64, int>* columns = l.taxClass == TaxClass::Igst   ? &layout.igstColumn
                                             : l.taxClass == TaxClass::Sgst ? &layout.sgstColumn
+                                            : l.taxClass == TaxClass::Vat  ? &layout.vatColumn
                                                                            : nullptr;
         const auto at = columns ? columns->constFind(l.rate) : QHash<qint64, int>::const_iterator();
         if (!columns || at == columns->cend())
@@ -340,7 +397,7 @@ Result<GstRegister> gstRegister(QSqlDatabase db, int yearCode, const RegisterFil
     rows->lead = k ? 1 : 0; // the row under the headings stays blank
 
     // One pass over the lines; the columns of the rates in use are known after it.
-    QSet<qint64> igstRates, sgstRates;
+    QSet<qint64> igstRates, sgstRates, vatRates;
     if (k) {
         const QString name = schema::yearName(yearCode, QLatin1String(k->lines));
         const auto columns = db::columnsOf(db, name);
@@ -359,10 +416,11 @@ Result<GstRegister> gstRegister(QSqlDatabase db, int yearCode, const RegisterFil
         db::RowReader q(db);
         if (Status s = q.prepare(sql + QStringLiteral(" ORDER BY BILL_NO, rowid"), values); !s)
             return s;
-        if (Status s = readLines(q, *rows, igstRates, sgstRates); !s)
+        if (Status s = readLines(q, *rows, igstRates, sgstRates, vatRates); !s)
             return s;
+        vatTaxes(*rows);
     }
-    const Layout layout = layoutOf(igstRates, sgstRates);
+    const Layout layout = layoutOf(igstRates, sgstRates, vatRates);
 
     reg.headings = {QStringLiteral("DATE"), QStringLiteral("BILL_NO "), QStringLiteral("PARTY NAMEE"),
                     QStringLiteral("GSTIN"), hsnCodes ? QStringLiteral("HSN CODE") : QStringLiteral("ITEM")};

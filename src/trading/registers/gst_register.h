@@ -15,7 +15,8 @@
 // party and GSTIN on a bill's first line only, the line's item (or HSN code), and its
 // taxable amount and tax under one column pair per GST rate in use: every IGST rate's
 // pair first, then for each rate with SGST lines its CGST pair and its SGST pair, in
-// ascending rate order; the last column "PAY MODE". The rates are those the period's
+// ascending rate order, then a VAT bill's pair ("VAT Txbl Amt", "VAT Tax Amt") per VAT
+// rate; the last column "PAY MODE". The rates are those the period's
 // lines of the kind carry in each class, whatever the item master holds now. The register is built once, as one value, for the
 // period and kind it is handed; drill-down and export read that value.
 namespace trading {
@@ -69,7 +70,9 @@ QString gstRegisterTitle(RegisterKind kind);
 // Builds the register. `hsnCodes` shows the HSN code in place of the item name. Lines
 // come by bill number, then as stored. An IGST line's tax is its taxable amount times
 // its rate / 100, to the paisa; an SGST line's CGST tax is its D_CGST_AMT and its SGST
-// tax its D_SGST_AMT; a line of another class gets no rate cells. A column's total shows
+// tax its D_SGST_AMT; a VAT bill's line stands under its TAX rate with its AMOUNT, and
+// the bill's tax at that rate (the rate's amounts at it, to the whole rupee, as the bill
+// keeps it) on its first line at the rate; a line of another class gets no rate cells. A column's total shows
 // when above 0. Fails, saying why, when the year's tables cannot be read.
 Result<GstRegister> gstRegister(QSqlDatabase db, int yearCode, const RegisterFilter& filter, bool hsnCodes);
 

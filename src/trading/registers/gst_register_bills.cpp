@@ -25,17 +25,11 @@ const BillKind Kinds[] = {{RegisterKind::Sale, "DSALE", "BILL WISE SALE DETAILS 
                           {RegisterKind::PurchaseReturn, "DPRR", "BILL WISE PURCHASE RETURN  DETAILS FROM ", 2}};
 
 constexpr int Columns = 15;
+constexpr int NetColumn = 10;
 
-// Where a slot goes: its pair's first column (from 1) and the total it adds to
-// (0 TAX1, 1 TAX2, 2 TAX3, 3 NET AMOUNT), by slot and matched rate.
-struct Place
-{
-    int column;
-    int total;
-};
-const Place Places[3][4] = {{{5, 0}, {7, 1}, {9, 2}, {7, 3}},
-                            {{5, 0}, {7, 1}, {9, 2}, {9, 3}},
-                            {{5, 0}, {7, 1}, {9, 2}, {9, 3}}};
+// The first column (from 0) of each rate's pair: TAX1 to TAX3 beside GROSS, TAX4 at the
+// end, so the columns before it stay where they were.
+constexpr int RateColumn[4] = {4, 6, 8, 13};
 
 } // namespace
 
@@ -57,7 +51,7 @@ Result<BillTaxRegister> billTaxRegister(QSqlDatabase db, int yearCode, const Reg
 {
     BillTaxRegister out;
     out.table.headings = {"DATE",     "NAME",   "BILL NO",    "GROSS",        "TAX1 %", "TAX1 AMT", "TAX2 %", "TAX2 AMT",
-                          "TAX3 % %", "TAX3 AMT", "NET AMOUNT", "PARTY BL. NO", "TIN NO", "",         ""};
+                          "TAX3 % %", "TAX3 AMT", "NET AMOUNT", "PARTY BL. NO", "TIN NO", "TAX4 %",   "TAX4 AMT"};
     auto row = [&](QStringList cells = QStringList(Columns), reporttable::RowKind kind = reporttable::RowKind::Line) {
         cells.resize(Columns);
         out.table.rows << reporttable::Row{cells, kind};
@@ -84,7 +78,8 @@ Result<BillTaxRegister> billTaxRegister(QSqlDatabase db, int yearCode, const Reg
         return bills.status();
     row(); // the row under the headings
     qint64 gross = 0;
-    std::array<qint64, 4> totals{}; // TAX1, TAX2, TAX3, NET AMOUNT
+    std::array<qint64, 4> totals{}; // TAX1 to TAX4
+    qint64 netTotal = 0;
     std::optional<qint64> last;
     for (const QSqlRecord& b : *bills) {
         const qint64 no = b.value(QStringLiteral("BILL_NO")).toLongLong();
@@ -96,7 +91,7 @@ Result<BillTaxRegister> billTaxRegister(QSqlDatabase db, int yearCode, const Reg
         cells[1] = b.value(QStringLiteral("WT_NAME")).toString();
         cells[2] = QString::number(no);
         cells[3] = numtext::plainNumber(b.value(QStringLiteral("GROSS")).toDouble());
-        for (int slot = 0; slot < 3; ++slot) {
+        for (int slot = 0; slot < 4; ++slot) {
             const QString n = QString::number(slot + 1);
             const QVariant per = b.value(QStringLiteral("DTX%1_PER").arg(n));
             if (per.isNull())
@@ -104,25 +99,23 @@ Result<BillTaxRegister> billTaxRegister(QSqlDatabase db, int yearCode, const Reg
             for (int r = 0; r < 4; ++r) {
                 if (money::paise(per.toDouble()) != money::paise(rates[size_t(r)]))
                     continue;
-                const bool fourth = slot == 2 && r == 3;
-                const QVariant shownPer = fourth ? b.value(QStringLiteral("DTX4_PER")) : per;
-                const double amount = b.value(fourth ? QStringLiteral("DTX4_AMT") : QStringLiteral("DTX%1_AMT").arg(n)).toDouble();
-                const Place p = Places[slot][r];
-                cells[p.column - 1] = numtext::plainNumber(shownPer.toDouble());
-                cells[p.column] = numtext::plainNumber(amount);
-                totals[size_t(p.total)] += money::paise(amount);
+                const double amount = b.value(QStringLiteral("DTX%1_AMT").arg(n)).toDouble();
+                cells[RateColumn[r]] = numtext::plainNumber(per.toDouble());
+                cells[RateColumn[r] + 1] = numtext::plainNumber(amount);
+                totals[size_t(r)] += money::paise(amount);
                 break;
             }
         }
         const double net = b.value(QStringLiteral("NET_AMOUNT")).toDouble();
-        cells[10] = numtext::plainNumber(net);
+        cells[NetColumn] = numtext::plainNumber(net);
         gross += money::paise(b.value(QStringLiteral("GROSS")).toDouble());
-        totals[3] += money::paise(net);
+        netTotal += money::paise(net);
         row(cells);
     }
     row();
     auto text = [](qint64 p) { return numtext::plainNumber(double(p) / 100); };
-    row({"TOTAL", "", "", text(gross), "", text(totals[0]), "", text(totals[1]), "", text(totals[2]), text(totals[3])},
+    row({"TOTAL", "", "", text(gross), "", text(totals[0]), "", text(totals[1]), "", text(totals[2]), text(netTotal), "",
+         "", "", text(totals[3])},
         reporttable::RowKind::Total);
     for (int i = 0; i < k->blanksAfterTotal; ++i)
         row();

@@ -8,12 +8,11 @@
 #include <array>
 
 // The bill-wise tax register: one row per bill of the register's period and kind from
-// the kind's bill totals (DSALE, DSRR, DPUR, DPRR), its gross, net and three tax slots
-// placed by matching each slot's percent against the four rates of tax_mast, and a
-// TOTAL row. A slot matching rate 1, 2 or 3 stands in that rate's pair of columns and
-// adds to its total; one matching rate 4 stands in the TAX2 pair (first slot) or the
-// TAX3 pair (second slot; the third slot brings DTX4_PER and DTX4_AMT there) and adds
-// to the NET AMOUNT total. Totals are exact to the paisa.
+// the kind's bill totals (DSALE, DSRR, DPUR, DPRR), its gross, net and the four tax
+// slots a bill holds, each placed by matching its percent against the four rates of
+// tax_mast, and a TOTAL row. A slot stands in the pair of columns of the rate it
+// matches (TAX1 to TAX3, then TAX4 after TIN NO) and adds to that rate's total; the
+// NET AMOUNT total adds the nets alone. Totals are exact to the paisa.
 namespace trading {
 
 // The four rates of tax_mast's first row (in EMPLOYEE.db); none when it has no row.

@@ -50,7 +50,7 @@ std::optional<double> reportPercent(const QString& text)
 
 QString reportPercentRefusal(const QString& text)
 {
-    return QStringLiteral("THE REPORT %% \"%1\" IS NOT A PERCENT FROM 0 TO 100: NOTHING WAS SAVED").arg(text.trimmed());
+    return QStringLiteral("THE REPORT % \"%1\" IS NOT A PERCENT FROM 0 TO 100: NOTHING WAS SAVED").arg(text.trimmed());
 }
 
 Status saveRegisterSettings(db::Tx& tx, int yearCode, const QString& percentText, const QString& password,

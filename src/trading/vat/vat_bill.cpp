@@ -69,6 +69,7 @@ const VatKind& vatSaleReturn()
         c.codeQuantity = 1;
         c.posReceipt = true;
         c.referenceCaption = QStringLiteral("CHQ/DD NO");
+        c.showsDeleteHint = false;
         return c;
     }();
     return k;

@@ -42,6 +42,8 @@ struct VatKind
     // The quantity an item picked by its code starts with (by its name: 0).
     double codeQuantity = 0;
     VatRowDelete rowDelete = VatRowDelete::AllCellsPlain;
+    // Whether the footer shows "PRESS F7 TO DELETE ITEMS" (the sale return hides it).
+    bool showsDeleteHint = true;
     // With PosMode "POS" the bill prints as the point-of-sale receipt, not the invoice.
     bool posReceipt = false;
     // An item not found: on the first Enter of a bill in an empty item cell, and on

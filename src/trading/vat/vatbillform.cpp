@@ -70,7 +70,8 @@ void VatBillForm::buildFooter()
     TXTCHQDD = controls::box(this, "TXTCHQDD", {1800, 5360, 2000, 372}, f);
     controls::label(this, "Label11", QStringLiteral("DATE"), {240, 5850, 1500, 300});
     TXTBKDT = controls::box(this, "TXTBKDT", {1800, 5810, 2000, 372}, f);
-    controls::label(this, "Label12", QStringLiteral("PRESS F7 TO DELETE ITEMS"), {240, 6400, 3500, 300});
+    controls::label(this, "Label12", QStringLiteral("PRESS F7 TO DELETE ITEMS"), {240, 6400, 3500, 300})
+        ->setVisible(m_kind.showsDeleteHint);
     controls::label(this, "Label13", QStringLiteral("TOTAL"), {4200, 5400, 1800, 300});
     lbltot = controls::label(this, "lbltot", QString(), {6000, 5400, 1800, 300}, f);
     controls::label(this, "Label14", QStringLiteral("PAYMENT MODE"), {4200, 5850, 1800, 300});

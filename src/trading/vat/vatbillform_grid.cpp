@@ -53,6 +53,8 @@ void VatBillForm::buildGrid()
         {.title = QStringLiteral("SERIAL"), .widthTwips = 2000}};
     for (int c : {VQty, VRate, VAmount})
         cellreader::readsTyped(columns[c]);
+    for (int c : {VQty, VRate})
+        billgrid::refusesLinePastLimit(columns[c], &MF2, c, VQty, VRate, cellreader::Typed::Unsigned);
     cellreader::readsTyped(columns[VTax], cellreader::Typed::Percent);
     MF2 = new EntryGrid(this, columns, o);
     Text2 = billgrid::place(MF2, "MF2", "Text2", {240, 2500, 15400, 2775});

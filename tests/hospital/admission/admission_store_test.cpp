@@ -215,7 +215,8 @@ TEST_F(AdmissionStore, DeletingIsRefusedWithoutTheAdmissionOrWhileTheLedgerNames
 {
     EXPECT_EQ(remove("7").error(), IpdNoNotFound);
     ASSERT_TRUE(save(fullAdmission()));
-    env.exec(QStringLiteral("INSERT INTO %1 (NAME, DEBIT) VALUES ('RAM O''NEIL', 100)").arg(env.yt("LEDGER")));
+    env.exec(QStringLiteral("INSERT INTO %1 (NAME, DEBIT, CREDIT) VALUES ('RAM O''NEIL', 100, 0), ('CASH', 0, 100)")
+                 .arg(env.yt("LEDGER")));
     EXPECT_EQ(remove("7").error(), HasTransactions);
     EXPECT_EQ(count("AGEN"), 1);
     EXPECT_EQ(count("AGENO"), 1);

@@ -61,9 +61,10 @@ protected:
         env.exec(nfee, {6, "16", 1, "HARI", "2025-04-13"});
         env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, ADNO, net_amount, dues) VALUES (5, '14', 2400, 150.5)")
                      .arg(YearEnv::yt("FEESALE")));
-        // GOPAL's account: the bill of 2,400 and receipts of 2,249.50 leave 150.50 due.
+        // GOPAL's account: the bill of 2,400 and receipts of 2,249.50 leave 150.50 due
+        // (the charges and the cash are the other sides).
         env.exec(QStringLiteral("INSERT INTO %1 (NAME, DEBIT, CREDIT) VALUES ('GOPAL', 2400, 0), ('GOPAL', 0, 2000), "
-                                "('GOPAL', 0, 249.5)")
+                                "('GOPAL', 0, 249.5), ('ROOM RENT', 0, 2400), ('CASH', 2249.5, 0)")
                      .arg(YearEnv::yt("LEDGER")));
     }
     ~SummaryLoads() override { forms().unloadAll(); }
@@ -255,11 +256,11 @@ TEST_F(SummaryLoads, TheSearchRowTakesTheAdmissionsAddressAndTheDuesFollowEveryR
 
     // The final receipt after the bill: the bill's stored dues stay 150.50, the patient
     // owes nothing.
-    env.exec(QStringLiteral("INSERT INTO %1 (NAME, DEBIT, CREDIT) VALUES ('GOPAL', 0, 150.5)").arg(YearEnv::yt("LEDGER")));
+    env.exec(QStringLiteral("INSERT INTO %1 (NAME, DEBIT, CREDIT) VALUES ('GOPAL', 0, 150.5), ('CASH', 150.5, 0)").arg(YearEnv::yt("LEDGER")));
     EXPECT_EQ(loaded(summaryByIpdBox(env.db(), Year, "14")).summary.dues, "0");
     EXPECT_EQ(loaded(summaryByBill(env.db(), Year, "14", "5")).summary.dues, "0");
     // More bills than receipts: the rest is due.
-    env.exec(QStringLiteral("INSERT INTO %1 (NAME, DEBIT, CREDIT) VALUES ('GOPAL', 970, 0)").arg(YearEnv::yt("LEDGER")));
+    env.exec(QStringLiteral("INSERT INTO %1 (NAME, DEBIT, CREDIT) VALUES ('GOPAL', 970, 0), ('ROOM RENT', 0, 970)").arg(YearEnv::yt("LEDGER")));
     EXPECT_EQ(loaded(summaryByBill(env.db(), Year, "14", "5")).summary.dues, "970");
 }
 

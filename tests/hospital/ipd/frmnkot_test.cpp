@@ -202,6 +202,10 @@ TEST_F(IpdBillScreen, ABillTypedByKeysFromTheSearchListIsStoredWholeBalancedAndP
     EXPECT_EQ(f->MF2->rows().value(1).mid(2, 4), QStringList({"DR AMAR", "1", "400", "400"}));
     EXPECT_EQ(f->TXT_DR->text(), "DR SEN") << "the bill keeps its doctor";
     EXPECT_EQ(f->lbltot->text(), "2,800.00");
+    // A charge typed into the entry row and never added is no line of the bill.
+    QTest::mouseClick(f->TXT_PRODUCT, Qt::LeftButton);
+    QTest::keyClicks(f->TXT_PRODUCT, "oxy");
+    ASSERT_FALSE(f->TXT_PRODUCT->text().isEmpty());
 
     env.answer(MessageBox::Yes); // SAVE INVOICE
     env.answer(MessageBox::Yes); // PRINT INVOICE
@@ -235,6 +239,7 @@ TEST_F(IpdBillScreen, ABillTypedByKeysFromTheSearchListIsStoredWholeBalancedAndP
     // admission's row.
     EXPECT_EQ(f->TXTKOT->text(), "2");
     EXPECT_TRUE(f->MF2->rows().isEmpty());
+    EXPECT_TRUE(f->TXT_PRODUCT->text().isEmpty()) << "nothing of the entry row stays";
     EXPECT_EQ(focusNow(), f->txtdt);
     EXPECT_TRUE(f->Frame5->isVisible());
     EXPECT_EQ(f->Frame5->rowTexts(1).mid(0, 6), QStringList({"7", "01-04-2025", "SITA DEVI", "DR SEN", "1",
@@ -413,7 +418,12 @@ TEST_F(IpdBillScreen, TheEntryRowChecksTheDateAndTheQuantity)
     f->TXT_PRODUCT->setFocus();
     QTest::keyClicks(f->TXT_PRODUCT, "qz"); // no charge holds q: the box stays empty
     EXPECT_TRUE(f->TXT_PRODUCT->text().isEmpty());
-    pressEnter(f->TXT_PRODUCT); // the empty box takes the first charge
+    pressEnter(f->TXT_PRODUCT); // the empty box shows the list and takes nothing
+    EXPECT_TRUE(f->List1->isVisible());
+    EXPECT_TRUE(f->TXT_PRODUCT->text().isEmpty());
+    EXPECT_EQ(focusNow(), f->TXT_PRODUCT);
+    QTest::keyClicks(f->TXT_PRODUCT, "di");
+    pressEnter(f->TXT_PRODUCT);
     EXPECT_EQ(f->TXT_PRODUCT->text(), "DIET");
     env.msgs.shown.clear();
     QTest::keyClicks(f->TXT_Q_UN, "0");
@@ -716,6 +726,43 @@ TEST_F(IpdBillScreen, LineAmountsAreMoneyToThePaisaAndTheBillBalances)
     const QString time = env.rows(YearEnv::yt("FEESALE"), {"TIME"}).value(0).value(0);
     EXPECT_FALSE(time.contains("UTC")) << time.toStdString();
     EXPECT_FALSE(time.isEmpty());
+}
+
+TEST_F(IpdBillScreen, TheFooterFollowsEveryLineAndTheSaveAndTheReloadShowTheSameFigures)
+{
+    FRMNKOT* f = open();
+    pickFromSearch(f, "7");
+    addCharge(f, "02/04/2025", "oxy", "3", "150.25");
+    addVisit(f, "ama");
+    addCharge(f, "02/04/2025", "diet", "2");
+    const auto footer = [f] {
+        return QStringList{f->lbltot->text(), f->LBLNETAMT->text(), f->TXTDUES->text()};
+    };
+    EXPECT_EQ(footer(), (QStringList{"950.75", "951.00", "951"}));
+    // F7 on the visit: the footer follows at once.
+    QTest::mouseClick(f->MF2->viewport(), Qt::LeftButton, {},
+                      f->MF2->visualRect(f->MF2->model()->index(1, FRMNKOT::AMOUNT)).center());
+    QTest::keyClick(f->MF2, Qt::Key_F7);
+    EXPECT_EQ(f->MF2->rows().size(), 2);
+    EXPECT_EQ(footer(), (QStringList{"550.75", "551.00", "551"}));
+
+    env.msgs.clear();
+    saveByKeys(f);
+    EXPECT_EQ(env.msgs.texts(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
+    EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), {"FEENAME", "AMOUNT"}),
+              (QList<QStringList>{{"OXYGEN", "450.75"}, {"DIET", "100"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("FEESALE"), {"gross", "net_amount", "payment", "dues"}),
+              (QList<QStringList>{{"550.75", "551", "0", "551"}}));
+    EXPECT_EQ(env.scalar("SELECT TOTAL(CREDIT) FROM " + YearEnv::yt("LEDGER") + " WHERE etype = 'INDOR'").toDouble(),
+              550.75);
+    EXPECT_DOUBLE_EQ(ledgerImbalance(), 0);
+
+    // Opened again by its number, the bill shows the figures it was saved with.
+    QTest::keyClick(f->txtdt, Qt::Key_F2);
+    ASSERT_EQ(focusNow(), f->TXTKOT);
+    typeOver(f->TXTKOT, "1");
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(footer(), (QStringList{"550.75", "551.00", "551"}));
 }
 
 TEST_F(IpdBillScreen, LeavingWithUnsavedLinesAsksFirst)

@@ -86,10 +86,13 @@ TEST_F(IpdEditSaving, EnterOnThePaymentSavesTheOpenedBillPrintsItAndProposesTheN
     EXPECT_EQ(f->MF2->text(1, TOTAL), "4500");
     env.answer(MessageBox::Yes); // SAVE INVOICE
     env.answer(MessageBox::Yes); // PRINT INVOICE
-    f->footer->TXTPAYMENT->setFocus();
+    // The payment account typed over shows the account list.
+    typeOver(f->footer->TXTPAYMOD, "cash");
+    ASSERT_TRUE(f->footer->tlist->isVisible());
     typeOver(f->footer->TXTPAYMENT, "9000");
     pressEnter(f->footer->TXTPAYMENT);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", "PRINT INVOICE"}));
+    EXPECT_FALSE(f->footer->tlist->isVisible()) << "the account list goes with the saved bill";
 
     // 10,500 less 10 % nets 9,450; 9,000 was paid.
     EXPECT_EQ(storedBill7(),

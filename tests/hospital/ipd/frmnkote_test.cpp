@@ -103,6 +103,26 @@ TEST_F(IpdEditScreen, EnterOnANumberFillsHeaderGridAndFooter)
     }
 }
 
+TEST_F(IpdEditScreen, AnEditorTheScreenOpenedEmptyWritesNothingWhenTheClerkGoesElsewhere)
+{
+    FRMNKOTE* f = openBill("7");
+    ASSERT_EQ(QApplication::focusWidget(), f->MF2);
+    // On to the count, then to the footer and back into the grid by clicks: the screen
+    // lays an empty editor over the count for the next figure.
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(f->MF2, Qt::Key_Return);
+    ASSERT_EQ(f->MF2->currentColumn(), int(NO_OF_DAYS));
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    const QRect count = f->MF2->visualRect(f->MF2->model()->index(1, NO_OF_DAYS));
+    QTest::mouseClick(f->MF2->viewport(), Qt::LeftButton, {}, count.center());
+    QTest::mouseClick(f->footer->TXTDISP, Qt::LeftButton);
+    // Left without a figure typed, the count and the total stand.
+    EXPECT_EQ(f->MF2->text(0, NO_OF_DAYS), "12");
+    EXPECT_EQ(f->MF2->text(1, NO_OF_DAYS), "2.5");
+    EXPECT_FLOAT_EQ(f->TOT, 9750);
+    EXPECT_FALSE(f->unsaved());
+}
+
 TEST_F(IpdEditScreen, ALinesTotalFollowsItsOwnCountAndTheNumberBoxKeepsTheEdit)
 {
     FRMNKOTE* f = openBill("7");

@@ -33,7 +33,7 @@ protected:
         env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('CASH', 'Cash in Hands'), "
                                 "('STATE BANK', 'Bank Accounts')")
                      .arg(YearEnv::yt("ACCOUNT")));
-        // An OPD bill of the same number, with its own posting.
+        // An OPD bill of the same number, with its own postings.
         env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, SL, ITEM, QTY, RATE, AMOUNT) "
                                 "VALUES (7, '2025-05-01', 'RAMU', 1, 'X-RAY', 1, 300, 300)")
                      .arg(YearEnv::yt("SALES")));
@@ -41,7 +41,8 @@ protected:
                                 "VALUES (7, '2025-05-01', 300, 300, 300)")
                      .arg(YearEnv::yt("DSALE")));
         env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, LRDATE, NAME, DEBIT, CREDIT, etype, VOUCHER, FEE_BILL) "
-                                "VALUES (7, '2025-05-01', 'X-RAY', 0, 300, 'OPD', 7, 0)")
+                                "VALUES (7, '2025-05-01', 'X-RAY', 0, 300, 'OPD', 7, 0), "
+                                "(7, '2025-05-01', 'CASH', 300, 0, 'OPD', 7, 0)")
                      .arg(YearEnv::yt("LEDGER")));
     }
 

@@ -94,7 +94,7 @@ TEST_F(IpdEdit, CancelKeepsTheAmountsMarksTheRowsAndDropsOnlyThatBillsPostings)
 
     const Status s = run(cancelIpdBill, "SUADM", 7);
     ASSERT_TRUE(s) << s.error().toStdString();
-    EXPECT_EQ(s.rows(), 2 + 2 + 1);
+    EXPECT_EQ(s.rows(), 2 + 1 + 5);
     for (QStringList& r : nfee)
         if (r[0] == "7")
             r[nfeeMark] = IpdCancelMark;
@@ -124,7 +124,7 @@ TEST_F(IpdEdit, DeleteRemovesEveryRowOfThatBillAndNoOther)
 
     const Status s = run(deleteIpdBill, "SUADM", 7);
     ASSERT_TRUE(s) << s.error().toStdString();
-    EXPECT_EQ(s.rows(), 2 + 2 + 1);
+    EXPECT_EQ(s.rows(), 2 + 1 + 5);
     EXPECT_EQ(env.rows(YearEnv::yt("NFEE")), nfee);
     EXPECT_EQ(env.rows(YearEnv::yt("FEESALE")), feesale);
     EXPECT_EQ(env.rows(YearEnv::yt("LEDGER")), ledger);

@@ -131,10 +131,10 @@ TEST_F(IpdSave, ABillLandsWholeWithTheStaysReceiptsAsPaymentAndBalancedPostings)
                                    "CASH", "3000", "-1224", " ", "SBI", " ", "17"}}));
 
     // No payment row: the receipts posted their money already. The patient owes the net.
+    // The free VISIT line posts nothing.
     const QList<QStringList> ledger{
         {"0", "2025-04-05", "BED CHARGE", " ", "0", "1500", "Income(Indirect)", "INDOR", "1", "SITA O'BRIEN", "1"},
         {"0", "2025-04-05", "DR SEN", " ", "0", "450", "Income(Indirect)", "INDOR", "1", "SITA O'BRIEN", "1"},
-        {"0", "2025-04-05", "VISIT", " ", "0", "0", "Income(Indirect)", "INDOR", "1", "SITA O'BRIEN", "1"},
         {"0", "2025-04-05", "DISCOUNT ALLOWED", " ", "195", "0", "Expence (Indirect)", "IPD", "1", "SITA O'BRIEN",
          "1"},
         {"0", "2025-04-05", "EXTRA CHARGES", " ", "0", "20.4", "Income(Indirect)", "IPD", "1", "SITA O'BRIEN", "1"},
@@ -142,8 +142,8 @@ TEST_F(IpdSave, ABillLandsWholeWithTheStaysReceiptsAsPaymentAndBalancedPostings)
         {"0", "2025-04-05", "SITA O'BRIEN", " ", "1776", "0", "Sundry Debtors", "IPD", "1", "IPD BILL ", "1"}};
     auto ledgerRows = env.rows(YearEnv::yt("LEDGER"), IpdLedgerColumns);
     ASSERT_EQ(ledgerRows.size(), ledger.size());
-    EXPECT_NEAR(ledgerRows[5][5].toDouble(), 0.6, 1e-9);
-    ledgerRows[5][5] = "0.6";
+    EXPECT_NEAR(ledgerRows[4][5].toDouble(), 0.6, 1e-9);
+    ledgerRows[4][5] = "0.6";
     EXPECT_EQ(ledgerRows, ledger);
     EXPECT_NEAR(ledgerSum("DEBIT"), ledgerSum("CREDIT"), 1e-9);
     // The registered patient keeps one account.

@@ -23,9 +23,16 @@ inline void putEditBills(const YearEnv& env)
     env.exec(feesale, {7, 9750, 975, 8775, 8000, 775, "31"});
     env.exec(feesale, {8, 1500, 150, 1350, 1350, 0, "32"});
     const QString ledger = QStringLiteral("INSERT INTO %1 (BILL_NO, LRDATE, NAME, DEBIT, CREDIT, m_group, etype, "
-                                          "FEE_BILL) VALUES (?, '2025-05-02', ?, ?, ?, ?, 'IPD', ?)")
+                                          "FEE_BILL) VALUES (?, '2025-05-02', ?, ?, ?, ?, ?, ?)")
                                .arg(YearEnv::yt("LEDGER"));
-    env.exec(ledger, {7, "CASH", 8000, 0, "Cash in Hands", 7});
-    env.exec(ledger, {7, "SITA", 775, 0, "Sundry Debtors", 7});
-    env.exec(ledger, {8, "CASH", 1350, 0, "Cash in Hands", 8});
+    // Each bill balances: its lines credited as INDOR, the discount, the cash and the
+    // dues debited as IPD.
+    env.exec(ledger, {7, "ROOM RENT", 0, 3750, "Income(Indirect)", "INDOR", 7});
+    env.exec(ledger, {7, "ANNUAL FEE", 0, 6000, "Income(Indirect)", "INDOR", 7});
+    env.exec(ledger, {7, "DISCOUNT ALLOWED", 975, 0, "Expence (Indirect)", "IPD", 7});
+    env.exec(ledger, {7, "CASH", 8000, 0, "Cash in Hands", "IPD", 7});
+    env.exec(ledger, {7, "SITA", 775, 0, "Sundry Debtors", "IPD", 7});
+    env.exec(ledger, {8, "ROOM RENT", 0, 1500, "Income(Indirect)", "INDOR", 8});
+    env.exec(ledger, {8, "DISCOUNT ALLOWED", 150, 0, "Expence (Indirect)", "IPD", 8});
+    env.exec(ledger, {8, "CASH", 1350, 0, "Cash in Hands", "IPD", 8});
 }

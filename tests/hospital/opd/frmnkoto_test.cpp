@@ -83,12 +83,12 @@ TEST_F(OpdBillScreen, TheDiscountInTheHiddenBoxPostsBalancedAndThePrescriptionPr
     env.answer(MessageBox::No);
     env.answer(MessageBox::Yes); // PRINT PRISCRIPTION
     typeBill(f, "0");
-    // 1,250 less 10 % is 1,125; nothing paid, all of it due.
+    // 1,250 less 10 % is 1,125; nothing paid (no cash row), all of it due.
     EXPECT_EQ(env.rows(YearEnv::yt("DSALE"), {"gross", "discp", "discount", "net_amount", "payment", "dues"}, {},
                        "rowid", Nulls::Empty),
               (QList<QStringList>{{"1250", "10", "125", "1125", "0", "1125"}}));
     EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT"}, "WHERE CREDIT = 0", "rowid", Nulls::Empty),
-              (QList<QStringList>{{"DISCOUNT ALLOWED", "125", "0"}, {"CASH", "0", "0"}, {"RAM O'NEIL", "1125", "0"}}));
+              (QList<QStringList>{{"DISCOUNT ALLOWED", "125", "0"}, {"RAM O'NEIL", "1125", "0"}}));
     EXPECT_EQ(env.scalar("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM " + YearEnv::yt("LEDGER")).toDouble(), 0);
     ASSERT_EQ(env.printers.jobs.size(), 1);
     EXPECT_EQ(env.printers.jobs[0].title, "RPTSLIP");

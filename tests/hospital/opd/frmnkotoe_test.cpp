@@ -7,6 +7,7 @@
 #include "common/entrygrid.h"
 #include "formdriver.h"
 #include "hospital/opd/frmnkotoe.h"
+#include "hospital/opd/opd_charge_grid.h"
 #include "hospital/hospitalforms.h"
 #include "../opdbills.h"
 #include "platform/forms/datebox.h"
@@ -192,6 +193,30 @@ TEST_F(OtherChargesScreen, EnterInThePaymentOffersTheReceiptAndStoresNothing)
     EXPECT_EQ(printed.size(), 1u);
 }
 
+TEST_F(OtherChargesScreen, ACellLeftByF2CountsInTheTotalAndTheFooterFollows)
+{
+    ASSERT_TRUE(putRow(env.db(), db::TableRef::year(Year, "FEEN"), {"ECG", "Y", " ", 0, 1, 0, 200.5, 0}));
+    FRMNKOTOE* f = screen();
+    const QRect first = f->MF2->visualRect(f->MF2->model()->index(0, OpdChargeGrid::DESCRIPTION));
+    QTest::mouseClick(f->MF2->viewport(), Qt::LeftButton, {}, first.center());
+    QTest::keyClicks(f->MF2, "e");
+    QTest::keyClicks(f->Text2, "c");
+    QTest::keyClick(f->Text2, Qt::Key_Return);
+    EXPECT_EQ(f->MF2->rows().value(0).value(0), "ECG");
+    EXPECT_EQ(f->footer->lbltot->text(), "200.50");
+    EXPECT_EQ(f->footer->sums().net, 200);
+    // A second charge's amount typed and left by F2.
+    const QRect amount = f->MF2->visualRect(f->MF2->model()->index(1, OpdChargeGrid::AMOUNT));
+    QTest::mouseClick(f->MF2->viewport(), Qt::LeftButton, {}, amount.center());
+    QTest::keyClicks(f->MF2, "9");
+    QTest::keyClicks(f->Text2, "9.75");
+    QTest::keyClick(f->Text2, Qt::Key_F2);
+    EXPECT_EQ(QApplication::focusWidget(), f->footer->TXTPAYMOD);
+    EXPECT_EQ(f->footer->lbltot->text(), "300.25");
+    EXPECT_EQ(f->footer->sums().net, 300);
+    EXPECT_EQ(f->footer->LBLNETAMT->text(), "300.00");
+}
+
 TEST_F(OtherChargesScreen, EveryReprintBuildsItsRowsAfreshFromTheBillOnTheScreen)
 {
     FRMNKOTOE* f = screen();
@@ -258,6 +283,9 @@ TEST_F(OtherChargesScreen, ABillAboveTenLakhReprintsItsTotalToThePaisa)
     FRMNKOTOE* f = screen();
     open(f, "3");
     EXPECT_DOUBLE_EQ(f->TOT, 1234567.89);
+    // The cells show every digit stored, as the total counts them.
+    EXPECT_EQ(f->MF2->text(0, OpdChargeGrid::AMOUNT), "1234000.5");
+    EXPECT_EQ(f->MF2->text(1, OpdChargeGrid::RATE), "567.39");
     click(f->Command3);
     ASSERT_EQ(printed.size(), 1u);
     EXPECT_EQ(printed[0].captions.value("lbltot"), "1,234,567.89");

@@ -68,10 +68,13 @@ TEST_F(OpdCancel, OnlyAStoredSadmTypeMayCancel)
 TEST_F(OpdCancel, TheBillKeepsItsRowsWithZeroAmountsPaymentAndDuesAndTheMarkAndNothingElseChanges)
 {
     saveTwo();
-    // A receipt posted under the same number keeps its ledger row.
+    // A receipt posted under the same number keeps its ledger rows.
     ASSERT_TRUE(putRow(env.db(), db::TableRef::year(Year, "LEDGER"),
                        {1, 0, 0, 0, 0, 0, 0, 0, 0, "2025-04-06", "CASH", " ", 100, 0, 0, " ", "Cash in Hands", " ",
                         " ", " ", "RECEIPT", 1, "RAM", " ", 0, " "}));
+    ASSERT_TRUE(putRow(env.db(), db::TableRef::year(Year, "LEDGER"),
+                       {1, 0, 0, 0, 0, 0, 0, 0, 0, "2025-04-06", "RAM", " ", 0, 100, 0, " ", "Sundry Debtors", " ",
+                        " ", " ", "RECEIPT", 1, "CASH", " ", 0, " "}));
     const auto sales = env.rows(YearEnv::yt("SALES"));
     const auto dsale = env.rows(YearEnv::yt("DSALE"));
     const auto ledger = env.rows(YearEnv::yt("LEDGER"));

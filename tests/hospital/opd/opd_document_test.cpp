@@ -271,6 +271,7 @@ TEST_F(OpdDocument, ANegativeChargeIsRefusedAndAFreeLineIsStoredPostedAndPrinted
     f->MF2->setRows({{"Dr. Consultancy Charge", "1", "0", "0", "0"}, {"DRESSING", "1", "150", "150.00", "0"}});
     f->TOTCAL();
     f->MF2->setFocus();
+    const QStringList held{"DRESSING", "1", "150", "150.00"};
     for (int column : {1, 2, 3}) {
         env.msgs.clear();
         f->MF2->setCurrentCell(1, column);
@@ -279,7 +280,8 @@ TEST_F(OpdDocument, ANegativeChargeIsRefusedAndAFreeLineIsStoredPostedAndPrinted
         QTest::keyClick(f->Text2, Qt::Key_Return);
         EXPECT_EQ(env.msgs.texts().size(), 1) << column;
         EXPECT_TRUE(env.msgs.last().contains("\"-100\" WAS NOT TAKEN")) << env.msgs.last().toStdString();
-        EXPECT_EQ(f->MF2->text(1, column), "") << column;
+        // The refused cell keeps what it held.
+        EXPECT_EQ(f->MF2->text(1, column), held[column]) << column;
         EXPECT_EQ(cursor(f), Cell(1, column));
         f->MF2->setRows({{"Dr. Consultancy Charge", "1", "0", "0", "0"}, {"DRESSING", "1", "150", "150.00", "0"}});
         f->TOTCAL();

@@ -1,5 +1,7 @@
 #include "db/database.h"
+#include "pagecheck.h"
 #include "previews.h"
+#include "qtprint.h"
 #include "db/tx.h"
 #include "hospital/opd/opd_print.h"
 #include "hospital/opd/opd_save.h"
@@ -183,7 +185,7 @@ TEST(OpdReports, WithoutThePrinterOfTheSettingsTheBillOpensInThePreview)
     ASSERT_TRUE(stage(threeLineBill()).ok());
     const QList<std::pair<QString, QString>> cases{
         {QStringLiteral("report printer"), QStringLiteral("THE PRINTER \"report printer\" IS NOT INSTALLED")},
-        {QString(), QStringLiteral("NO PRINTER IS INSTALLED")}};
+        {QStringLiteral(" "), QStringLiteral("NO PRINTER IS CHOSEN IN THE PRINTER SETUP")}};
     for (const auto& [name, note] : cases) {
         const Status s = printOpdReport(QStringLiteral("RPTOPD"), db::print(), reportSettings(name), {});
         EXPECT_TRUE(s.ok()) << s.error().toStdString();
@@ -209,11 +211,12 @@ TEST(OpdReports, TheBillPrintsAsOneJobOnTheSettingsPrinter)
     EXPECT_EQ(env.printers.currentPrinter(), "Report Printer");
 }
 
-TEST(OpdStaging, NetIsSinglePrecisionTextAndPaidAWholeNumberHalfToEven)
+TEST(OpdStaging, NetKeepsEveryDigitAndPaidAWholeNumberHalfToEven)
 {
     struct Case { double net, paid; const char* netText; const char* paidText; };
     for (const Case& c : {Case{1250, 1250, "1250", "1250"}, Case{1250, 1250.5, "1250", "1250"},
-                          Case{1251, 1251.5, "1251", "1252"}, Case{12345678, 0, "1.234568E+07", "0"}}) {
+                          Case{1251, 1251.5, "1251", "1252"}, Case{12345678, 0, "12345678", "0"},
+                          Case{1000000500, 0, "1000000500", "0"}}) {
         TestEnv env;
         OpdBill b = threeLineBill();
         b.net = c.net;
@@ -238,5 +241,35 @@ TEST(OpdReports, ThePrescriptionSlipShowsPatientDoctorAndDateWithoutChargeLines)
         EXPECT_EQ(page.textsOf("Doctor"), QStringList{"DR MEHTA"}) << name;
         EXPECT_EQ(page.textsOf("BillDate"), QStringList{"03-04-2025"}) << name;
         EXPECT_TRUE(page.itemsOf("Charge").isEmpty()) << name;
+    }
+}
+
+// The longest texts a clinic gives its OPD bill and slip, on every layout of them: every
+// character inside its box and the page.
+TEST(OpdReports, TheLongestTextsOfAClinicStayInTheirBoxesOnEveryLayout)
+{
+    TestEnv env;
+    OpdBill b = threeLineBill();
+    b.name = QStringLiteral("RAMESHWAR PRASAD CHATURVEDI");
+    b.address1 = QStringLiteral("FLAT 12, SHANTI NIKETAN APARTMENTS, MAIN ROAD");
+    b.doctor = QStringLiteral("D1 DR. SUBRAMANIAM VENKATARAMAN");
+    b.ageSex = QStringLiteral("104/F");
+    b.lines = {{QStringLiteral("Dr. Consultancy Charge"), QStringLiteral("1"), QStringLiteral("1,500.00"),
+                QStringLiteral("1,500.00"), {}},
+               {QStringLiteral("ULTRASOUND WHOLE ABDOMEN"), QStringLiteral("12"), QStringLiteral("99,99,999.50"),
+                QStringLiteral("11,99,99,994.00"), {}}};
+    b.total = 119999999.5;
+    b.net = 119999999.5;
+    b.paid = 119999999.5;
+    ASSERT_TRUE(stage(b).ok());
+    FirmTexts firm;
+    firm.CompName = QStringLiteral("SHREE SAI MULTISPECIALITY HOSPITAL AND RESEARCH CENTRE");
+    firm.CompAdd2 = QStringLiteral("12, STATION ROAD, NEAR CLOCK TOWER, MAIN ROAD");
+    firm.CompAdd3 = QStringLiteral("NAGPUR 440001");
+    firm.CompAdd4 = QStringLiteral("PH 0712-2345678, 9876543210");
+    for (const char* name : {"RPTOPD", "RPTOPD6", "RPTSLIP", "RPTSLIP6"}) {
+        const auto pages = opdPages(QLatin1String(name), db::print(), reportSettings({}), firmCaptions(firm));
+        ASSERT_TRUE(pages.ok()) << name << ": " << pages.error().toStdString();
+        EXPECT_EQ(pagecheck::cutOnPages(*pages), QStringList()) << name;
     }
 }

@@ -25,8 +25,14 @@ protected:
                            {1, 0, 0, 0, 0, 0, 0, 0, 0, "2025-04-06", "CASH", " ", 100, 0, 0, " ", "Cash in Hands",
                             " ", " ", " ", "RECEIPT", 1, "RAM", " ", 0, " "}));
         EXPECT_TRUE(putRow(env.db(), ledger,
+                           {1, 0, 0, 0, 0, 0, 0, 0, 0, "2025-04-06", "RAM", " ", 0, 100, 0, " ", "Sundry Debtors",
+                            " ", " ", " ", "RECEIPT", 1, "CASH", " ", 0, " "}));
+        EXPECT_TRUE(putRow(env.db(), ledger,
                            {0, 0, 0, 0, 0, 0, 0, 0, 0, "2025-04-07", "ROOM RENT", " ", 0, 900, 0, " ",
                             "Income(Indirect)", " ", " ", " ", "INDOR", 1, "SITA", " ", 1, " "}));
+        EXPECT_TRUE(putRow(env.db(), ledger,
+                           {0, 0, 0, 0, 0, 0, 0, 0, 0, "2025-04-07", "SITA", " ", 900, 0, 0, " ", "Sundry Debtors",
+                            " ", " ", " ", "IPD", 1, "IPD BILL ", " ", 1, " "}));
         EXPECT_TRUE(putRow(env.db(), db::TableRef::year(Year, "NFEE"), {1, "2025-04-07", "31"}));
         EXPECT_TRUE(putRow(env.db(), db::TableRef::year(Year, "FEESALE"), {1, "2025-04-07"}));
     }
@@ -74,7 +80,7 @@ protected:
 TEST_F(OtherChargesStore, CancelMarksTheBillsRowsAndTakesOnlyItsOwnPostings)
 {
     const auto before = everything();
-    ASSERT_EQ(before[2].size(), 9) << "bill 1's five postings, bill 2's two, the receipt and the IPD bill's";
+    ASSERT_EQ(before[2].size(), 11) << "bill 1's five postings, bill 2's two, the receipt's two and the IPD bill's two";
 
     const Status s = run(hospital::cancelOtherCharges, 1);
     ASSERT_TRUE(s) << s.error().toStdString();
@@ -137,6 +143,9 @@ TEST_F(OtherChargesStore, ANumberWithoutABillOrAFailureHalfWayChangesNothing)
     // Postings left under a number whose bill is gone are not a bill to cancel.
     ASSERT_TRUE(putRow(env.db(), db::TableRef::year(Year, "LEDGER"),
                        {3, 0, 0, 0, 0, 0, 0, 0, 0, "2025-04-06", "ECG", " ", 0, 200, 0, " ", "Income(Indirect)", " ",
+                        " ", " ", "OPD", 3, "RAM", " ", 0, " "}));
+    ASSERT_TRUE(putRow(env.db(), db::TableRef::year(Year, "LEDGER"),
+                       {3, 0, 0, 0, 0, 0, 0, 0, 0, "2025-04-06", "RAM", " ", 200, 0, 0, " ", "Sundry Debtors", " ",
                         " ", " ", "OPD", 3, "RAM", " ", 0, " "}));
     const auto before = everything();
     for (auto step : {hospital::cancelOtherCharges, hospital::deleteOtherCharges})

@@ -194,12 +194,15 @@ TEST_F(ReceiptPayer, TheAdmissionTheBalanceOfThePayersOwnAccountAndTheReceiptsOf
         env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, OP_BAL, ADC) VALUES ('RAM', 'Sundry Debtors', ?, ?)")
                      .arg(YearEnv::yt("ACCOUNT")),
                  {c.opening, QString::fromLatin1(c.side)});
+        // Each row's other side is another account's.
         for (const auto& [debit, credit] : c.rows)
-            env.exec(QStringLiteral("INSERT INTO %1 (NAME, LREF, DEBIT, CREDIT) VALUES ('ram', ' ', ?, ?)")
+            env.exec(QStringLiteral("INSERT INTO %1 (NAME, LREF, DEBIT, CREDIT) VALUES ('ram', ' ', ?, ?), "
+                                    "('BANK', ' ', ?, ?)")
                          .arg(YearEnv::yt("LEDGER")),
-                     {debit, credit});
-        env.exec(
-            QStringLiteral("INSERT INTO %1 (NAME, LREF, DEBIT) VALUES ('CASH', 'RAM', 40)").arg(YearEnv::yt("LEDGER")));
+                     {debit, credit, credit, debit});
+        env.exec(QStringLiteral("INSERT INTO %1 (NAME, LREF, DEBIT, CREDIT) VALUES ('CASH', 'RAM', 40, 0), "
+                                "('SALES', ' ', 0, 40)")
+                     .arg(YearEnv::yt("LEDGER")));
         const auto b = payerBalance(env.db(), Year, "RAM");
         ASSERT_TRUE(b);
         EXPECT_EQ(b->amountText().toStdString(), c.amount) << c.opening << c.side;

@@ -5,6 +5,8 @@
 #include "common/appstate.h"
 #include "db/schema.h"
 #include "db/tx.h"
+#include "pagecheck.h"
+#include "qtprint.h"
 #include "yearenv.h"
 #include "trading/counter/counter_print.h"
 #include "trading/counter/counter_sale.h"
@@ -131,7 +133,12 @@ TEST_F(CounterStore, AReloadedBillSavedAgainReplacesItsRowsAndANewOneNeverDoes)
     EXPECT_EQ(b.party, "RAM");
     EXPECT_EQ(b.table, "");
     EXPECT_EQ(b.footer.DISP, 10);
+    EXPECT_EQ(b.footer.vatBox, "5");
     EXPECT_EQ(b.lines, bill(0, "", {{"TEA", "2", "10", "20", "5"}, {"BUN", "1", "5", "5", ""}}).lines);
+    // A bill stored before its VAT percent was kept: worked back from its VAT (1 on the
+    // taxable 20).
+    env.exec("UPDATE COUNTER_DSALE SET vatp = NULL");
+    EXPECT_EQ((*loadCounterBill(env.db(), 1))->footer.vatBox, "5");
     ASSERT_EQ(save(bill(1, "", {{"TEA", "3", "10", "30", "5"}}), 1).valueOr(0), 1);
     EXPECT_EQ(env.count("COUNTER_SALES"), 1);
     EXPECT_EQ(env.count("COUNTER_DSALE"), 1);
@@ -159,6 +166,8 @@ TEST(CounterPrint, TheBillPagePrintsTheScreensTextsAndEveryLine)
     ASSERT_TRUE(d);
     const report::PageModel m = d->pages();
     ASSERT_EQ(m.pages.size(), 1);
+    // A counter bill is laid out on the receipt printer's 3-inch roll.
+    EXPECT_EQ(m.paper.width(), report::Designer::ThreeInchRoll);
     const report::Page& p = m.pages[0];
     const std::pair<const char*, const char*> captions[] = {
         {"lblkot", "7"},          {"lbldt", "06-05-2024"},  {"LBLtbl", "3"},        {"LBLtm", "11:00:00"},
@@ -171,6 +180,26 @@ TEST(CounterPrint, TheBillPagePrintsTheScreensTextsAndEveryLine)
     EXPECT_EQ(p.textsOf("Text3"), (QStringList{"TEA", "BUN", "CAKE"}));
     EXPECT_EQ(p.textsOf("Text7"), (QStringList{"2", "1", "1"}));
     EXPECT_EQ(p.textsOf("Label7"), QStringList{"Qty."});
+}
+
+// The longest texts a shop gives its counter bill on the 3-inch roll: the firm's full
+// name and address, a long item, a party and figures of ten digits; every character
+// inside its box and the roll.
+TEST(CounterPrint, TheLongestTextsOfAShopStayInTheirBoxesOnTheRoll)
+{
+    TestEnv env;
+    AppState firm = app();
+    firm.CompName = QStringLiteral("SHREE GANESH GENERAL STORES AND SUPPLIERS");
+    firm.CompAdd2 = QStringLiteral("SHOP NO. 12, NEW CLOTH MARKET, STATION ROAD");
+    firm.CompAdd3 = QStringLiteral("NEAR CLOCK TOWER, MAIN ROAD, NAGPUR 440001");
+    firm.CompAdd5 = QStringLiteral("0712-2345678, 9876543210");
+    const QList<SaleLine> lines{{1, "COLD DRINK 600ML PET BOTTLE ASSORTED", 12, 99999.5, 1199994, 12}};
+    PrintTexts x{"1234567",  "18-12-2026", "12", "11:00:00", "RAMESHWAR PRASAD CHATURVEDI", 9999999999.0, "10",
+                 "999999999.90", "5", "449999999.96", "9449999999.00",
+                 " Nine Hundred Forty Four Crore Ninety Nine Lakh Ninety Nine Thousand Nine Hundred Ninety Nine"};
+    const auto d = counterBill(x, SALEPRINT(lines), firm);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(pagecheck::cutOnPages(d->pages()), QStringList());
 }
 
 } // namespace counter_sale_test

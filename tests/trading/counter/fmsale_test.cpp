@@ -121,6 +121,7 @@ TEST_F(CounterScreen, AHandedOverNumberLoadsItsBillAndDeleteSaysWhenNothingWentO
     env.answer(MessageBox::No);
     f->Command5->click();
     EXPECT_EQ(env.msgs.texts(), QStringList{"ARE YOU SURE TO DELETE BILL NO. 1"});
+    EXPECT_EQ(env.msgs.shown.back().enterAnswers, MessageBox::No);
     EXPECT_EQ(env.count("COUNTER_DSALE"), 1);
     env.answer(MessageBox::Yes);
     f->Command5->click();
@@ -210,6 +211,11 @@ TEST_F(CounterScreen, ATableWithOpenOrdersIsBilledByKeysAndADeletedBillOpensItsO
     ASSERT_TRUE(f->tlist->hasFocus());
     ASSERT_TRUE(typeIntoFocus("\n"));
     EXPECT_EQ(f->TXTTBL->text(), "3");
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    ASSERT_TRUE(f->txtname->hasFocus());
+    // Up goes back to the table, Enter on again.
+    QTest::keyClick(f->txtname, Qt::Key_Up);
+    ASSERT_TRUE(f->TXTTBL->hasFocus());
     ASSERT_TRUE(typeIntoFocus("\nra\nte\n2\n"));
     QTest::keyClick(f->MF2, Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("\n"));
@@ -229,6 +235,27 @@ TEST_F(CounterScreen, ATableWithOpenOrdersIsBilledByKeysAndADeletedBillOpensItsO
     EXPECT_EQ(env.rows("KOT", {"BILL_NO", "BLR"}), (QList<QStringList>{{"0", "0"}}));
     EXPECT_EQ(env.scalar("SELECT BNR FROM TBL WHERE TBL_NO = 3").toInt(), 1);
     EXPECT_EQ(f->tlist->count(), 1);
+}
+
+// A line's amount is quantity x rate to the paisa whether it was picked at quantity 1
+// or its quantity was entered; a line of 0.40 is a line like any other.
+TEST_F(CounterScreen, ALineHasOneAmountHoweverItWasFilled)
+{
+    env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('21', 'CHAI', 12.345, 0), "
+             "('22', 'CANDY', 0.40, 0)");
+    auto* f = showActive<fmsale>();
+    ASSERT_TRUE(typeIntoFocus("\n\n\n\n\nchai\n\n\n\n\nchai\n1\n\n\n\ncan\n"));
+    EXPECT_EQ(gridTexts(f->MF2).mid(0, 3), (QList<QStringList>{{"CHAI", "1", "12.35", "12.35", "0"},
+                                                               {"CHAI", "1", "12.35", "12.35", "0"},
+                                                               {"CANDY", "1", "0.4", "0.4", "0"}}));
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    env.answer(MessageBox::No);
+    pressEnter(f->TXTTXP);
+    EXPECT_EQ(tableRows(env.db(), "COUNTER_SALES", {"ITEM", "AMOUNT"}),
+              (QList<QStringList>{{"CHAI", "12.35"}, {"CHAI", "12.35"}, {"CANDY", "0.4"}}));
+    // 25.10 is 25.
+    EXPECT_EQ(totals()[0].mid(3), (QStringList{"25.1", "0", "0", "0", "25"}));
 }
 
 // The party list offers the parties (debtors and cash), not an item's income account.

@@ -121,6 +121,24 @@ TEST_F(KotScreen, AStoredOrderReloadsByItsNumberAndCancelClearsItsTable)
     EXPECT_EQ(env.msgs.last(), "NO SAVED KOT IS ON THE SCREEN: NOTHING WAS CHANGED");
 }
 
+// A stored order corrected by keys: the item picked is added after the stored lines,
+// and SAVE replaces the order's rows under its number.
+TEST_F(KotScreen, ACorrectionAddsThePickedItemAfterTheStoredLines)
+{
+    FRMKOT* f = typeOrder();
+    saveByKeys(f, MessageBox::No);
+    ASSERT_EQ(env.count("KOT"), 2);
+    retype(f->txtkot, "1");
+    pressEnter(f->txtkot);
+    ASSERT_EQ(f->lines().rowCount(), 3);
+    typeLine(f, "TEA", "1");
+    EXPECT_EQ(f->lines().value(0, "QTY").toDouble(), 2);
+    saveByKeys(f, MessageBox::No);
+    EXPECT_EQ(tableRows(env.db(), "KOT", {"KOT_NO", "SL_NO", "ITEM", "QTY", "AMOUNT"}),
+              (QList<QStringList>{{"1", "1", "TEA", "2", "20"}, {"1", "2", "BUN", "3", "15"},
+                                  {"1", "3", "TEA", "1", "10"}}));
+}
+
 // A table or waiter typed that the masters do not hold: Enter says so and keeps the
 // box; carried on by Tab, SAVE refuses it with the keyboard back on the box, and
 // nothing is written.
@@ -180,6 +198,13 @@ TEST_F(KotScreen, PricesAreStoredExactlyAndAnItemWithoutANumberCodeIsOrderedByNa
     ASSERT_TRUE(typeIntoFocus("MT1\n"));
     settle();
     EXPECT_EQ(env.msgs.texts(), QStringList{"ITEM CODE TAKES A NUMBER: \"MT1\" WAS NOT TAKEN"});
+    // A quantity below 0 is refused at its cell.
+    QTest::keyClick(f->DataGrid1, Qt::Key_Right);
+    QTest::keyClick(f->DataGrid1, Qt::Key_Right);
+    ASSERT_EQ(f->DataGrid1->currentIndex().column(), FRMKOT::QTY);
+    ASSERT_TRUE(typeIntoFocus("-2\n"));
+    settle();
+    EXPECT_EQ(env.msgs.last(), "QTY CANNOT BE BELOW 0: \"-2\" WAS NOT TAKEN");
 
     saveByKeys(f, MessageBox::No);
     EXPECT_EQ(tableRows(env.db(), "KOT", {"SL_NO", "ICODE", "ITEM", "QTY", "PRICE", "AMOUNT"}),
@@ -187,6 +212,21 @@ TEST_F(KotScreen, PricesAreStoredExactlyAndAnItemWithoutANumberCodeIsOrderedByNa
                                   {"2", "0", "PAINT", "2", "125.5", "251"},
                                   {"3", "0", "CHEF'S SPECIAL THALI WITH", "1", "99.99", "100"}}));
     EXPECT_EQ(env.scalar("SELECT PRICE FROM KOT WHERE SL_NO = 1").toDouble(), 412.35);
+
+    // Reloaded, the line without a code (25 characters of its item's name) is still its
+    // item's: a changed quantity works its amount out again.
+    retype(f->txtkot, "1");
+    pressEnter(f->txtkot);
+    ASSERT_TRUE(f->DataGrid1->hasFocus());
+    QTest::keyClick(f->DataGrid1, Qt::Key_Up);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(f->DataGrid1, Qt::Key_Right);
+    ASSERT_EQ(f->DataGrid1->currentIndex(), f->DataGrid1->model()->index(2, FRMKOT::QTY));
+    env.msgs.clear();
+    ASSERT_TRUE(typeIntoFocus("2\n"));
+    settle();
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
+    EXPECT_EQ(f->lines().value(2, "AMOUNT").toDouble(), 200);
 }
 
 // A ticket for a printer since removed is not lost: it opens in the preview, which names

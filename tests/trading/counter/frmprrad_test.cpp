@@ -27,7 +27,7 @@ class OlderReturnScreen : public TradingFormTest
 protected:
     OlderReturnScreen()
     {
-        app().VatPct = 5; // the VAT box starts with it, also after a reload
+        env.exec("UPDATE RPT SET VATP = 5"); // the VAT box starts with it
         env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP) VALUES('RAM TRADERS', 'Sundry Debtors')");
         env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP) VALUES('ACME', 'Sundry Creditors')");
         env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('S1', 'SOAP', 50, 5)");
@@ -62,6 +62,8 @@ TEST_F(OlderReturnScreen, APurchaseReturnByKeysStoresItsLinesAndTwoPostings)
     EXPECT_EQ(f->windowTitle(), "PURCHASE RETURN ENTRY");
     EXPECT_EQ(f->TXTKOT->text(), "1");
     EXPECT_FALSE(f->Command5->isVisible());
+    // The VAT box starts with the settings' percent, read by this screen itself.
+    EXPECT_EQ(f->TXTTXP->text(), "5");
     const QString today = QDate::currentDate().toString(Qt::ISODate);
     typeReturn(f);
     EXPECT_TRUE(env.msgs.shown.empty()) << env.msgs.last().toStdString();
@@ -110,6 +112,40 @@ TEST_F(OlderReturnScreen, APurchaseReturnByKeysStoresItsLinesAndTwoPostings)
     EXPECT_EQ(printers.jobs.size(), 1);
     EXPECT_EQ(f->TXTKOT->text(), "2");
     EXPECT_EQ(f->MF2->text(0, 0), "");
+}
+
+// Lines to the paisa by keys: a refused quantity keeps the line as it was (its amount
+// agrees with it), a quantity whose line is past the largest amount is refused there,
+// and a line of 0.40 is stored.
+TEST_F(OlderReturnScreen, TheGridKeepsEveryLineToThePaisaAndRefusesAQuantityAsAQuantity)
+{
+    env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('W1', 'WAX', 50.25, 5)");
+    env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('C1', 'CHALK', 0.40, 0)");
+    auto* f = showActive<FRMPRRAD>();
+    ASSERT_TRUE(typeIntoFocus("\n\nra\nwa\n"));
+    EXPECT_EQ(gridTexts(f->MF2)[0], (QStringList{"WAX", "1", "50.25", "50.25", "5"}));
+    for (const char* typed : {"-2", "abc", "99,99,99,99,999"}) {
+        SCOPED_TRACE(typed);
+        ASSERT_TRUE(typeIntoFocus(QString::fromLatin1(typed) + "\n"));
+        EXPECT_EQ(gridTexts(f->MF2)[0], (QStringList{"WAX", "1", "50.25", "50.25", "5"}));
+        EXPECT_EQ(f->MF2->currentColumn(), int(CounterForm::QTY));
+    }
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"QTY CANNOT BE BELOW 0: \"-2\" WAS NOT TAKEN",
+                                             "QTY \"abc\" IS NOT A QUANTITY THIS PROGRAM CAN HOLD",
+                                             "QTY x RATE IS TOO LARGE FOR ONE LINE: \"99,99,99,99,999\" WAS NOT TAKEN"}));
+    ASSERT_TRUE(typeIntoFocus("2\n\n\n\nch\n"));
+    EXPECT_EQ(gridTexts(f->MF2).mid(0, 2),
+              (QList<QStringList>{{"WAX", "2", "50.25", "100.5", "5"}, {"CHALK", "1", "0.4", "0.4", "0"}}));
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    QTest::keyClick(f->TXTTXP, Qt::Key_A, Qt::ControlModifier);
+    env.msgs.clear();
+    ASSERT_TRUE(typeIntoFocus("5\n"));
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.last().toStdString();
+    EXPECT_EQ(env.rows("PRR", {"ITEM", "QTY", "RATE", "AMOUNT"}),
+              (QList<QStringList>{{"WAX", "2", "50.25", "100.5"}, {"CHALK", "1", "0.4", "0.4"}}));
+    // 100.90 with 5 % VAT on 100.50 (5.03): 105.93, a net of 106.
+    EXPECT_EQ(env.rows("DPRR", {"gross", "sv_amt", "NET_AMOUNT"}), (QList<QStringList>{{"100.9", "5.03", "106"}}));
 }
 
 TEST_F(OlderReturnScreen, AHandedOverNumberIsUsedOnce)

@@ -66,6 +66,10 @@ TEST_F(KotStore, NumbersFollowTheHighestStoredOrder)
     for (qint64 n : {1, 2, 7})
         ASSERT_TRUE(save(order(n, 3, {10})));
     EXPECT_EQ(nextNumber(env.db()).valueOr(0), 8);
+    // The orders of every year share the table: numbers go on past 32767.
+    ASSERT_TRUE(save(order(32767, 3, {10})));
+    EXPECT_EQ(save(order(32768, 3, {10})).valueOr(0), 32768);
+    EXPECT_EQ(nextNumber(env.db()).valueOr(0), 32769);
 }
 
 TEST_F(KotStore, OnlyLinesWithAnAmountAreStoredOpenAndTheTableIsFlagged)

@@ -6,6 +6,7 @@
 #include "yearenv.h"
 #include "trading/counter/older_return.h"
 #include "trading/counter/older_return_store.h"
+#include "trading/gst/gst_postings.h"
 
 #include <gtest/gtest.h>
 #include <tuple>
@@ -139,6 +140,39 @@ TEST_F(OlderReturnStore, APurchaseReturnStoresLinesTotalsAndTwoBalancedPostings)
               QStringLiteral("Purchase"));
 }
 
+// Lines to the paisa: 2 x 50.25 and 1 x 0.40 with 5 % VAT on the first give 105.93,
+// a net of 106; the party takes the net, the return account the goods and ROUND OFF
+// the rest, on each kind's sides. Only a party of the list's groups is taken.
+TEST_F(OlderReturnStore, AReturnToThePaisaPostsItsRoundingToRoundOff)
+{
+    OlderReturn r = sample(1, 0);
+    r.lines = linesOf({{"WAX", "2", "50.25", "100.5", "5"}, {"CHALK", "1", "0.40", "0.4", ""}});
+    r.footer = SUNCAL(TOTCAL(r.lines), "", "5");
+    ASSERT_TRUE(save(purchaseReturn(), r).ok());
+    ASSERT_TRUE(save(salesReturn(), r).ok());
+    EXPECT_EQ(env.rows("PRR", {"ITEM", "QTY", "RATE", "AMOUNT"}),
+              (QList<QStringList>{{"WAX", "2", "50.25", "100.5"}, {"CHALK", "1", "0.4", "0.4"}}));
+    EXPECT_EQ(env.rows("DPRR", {"gross", "sv_amt", "NET_AMOUNT", "vatp"}),
+              (QList<QStringList>{{"100.9", "5.03", "106", "5"}}));
+    const auto rows = [this](const char* type) {
+        return env.rows(YearEnv::yt("LEDGER"), {"NAME", "m_group", "DEBIT", "CREDIT"},
+                        QStringLiteral("WHERE etype = '%1'").arg(QString::fromLatin1(type)));
+    };
+    EXPECT_EQ(rows("PURC RET"), (QList<QStringList>{{"RAM TRADERS", "Sundry Debtors", "106", "0"},
+                                                    {"Purchase Return A/c", "Purchase", "0", "105.93"},
+                                                    {"ROUND OFF", "Expence (Indirect)", "0", "0.07"}}));
+    EXPECT_EQ(rows("SALES RET"), (QList<QStringList>{{"Sales Return A/c", "Sales", "105.93", "0"},
+                                                     {"RAM TRADERS", "Sundry Debtors", "0", "106"},
+                                                     {"ROUND OFF", "Expence (Indirect)", "0.07", "0"}}));
+    EXPECT_NEAR(sum("DEBIT"), sum("CREDIT"), 0.001);
+
+    env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP) VALUES('WAX', 'Income(Indirect)')");
+    for (const char* party : {"WAX", "Purchase Return A/c", "NOBODY"}) {
+        const auto refused = save(purchaseReturn(), sample(5, 1, party));
+        EXPECT_EQ(refused.ok() ? QString() : refused.error(), trading::PartyNotSelected) << party;
+    }
+}
+
 TEST_F(OlderReturnStore, ThePartysLedgerWithItemLinesShowsTheReturnsLinesAndOpensItsForm)
 {
     ASSERT_TRUE(save(purchaseReturn(), sample(1, 2)).ok());
@@ -158,11 +192,12 @@ TEST_F(OlderReturnStore, ASalesReturnDebitsTheReturnAccountAndLeavesAGstReturnOf
 {
     // A GST sales return posted under the same number keeps its rows.
     env.exec(QStringLiteral("INSERT INTO \"4LEDGER\"(NAME, DEBIT, CREDIT, SRBILL_NO, VOUCHER, etype) "
-                            "VALUES('Sales Return', 50, 0, 1, 1, 'SALE RET')"));
+                            "VALUES('Sales Return', 50, 0, 1, 1, 'SALE RET'), ('SHYAM', 0, 50, 1, 1, 'SALE RET')"));
     ASSERT_TRUE(save(salesReturn(), sample(1, 1)).ok());
     ASSERT_TRUE(save(salesReturn(), sample(1, 2), 1).ok());
-    const QList<QStringList> rows = ledger();
-    ASSERT_EQ(rows.size(), 3);
+    QList<QStringList> rows = ledger();
+    ASSERT_EQ(rows.size(), 4);
+    rows.removeAt(1); // the GST return's party row
     EXPECT_EQ(rows[0][1], QStringLiteral("Sales Return"));
     EXPECT_EQ(rows[1], (QStringList{"2024-05-06", "Sales Return A/c", "Sales", "185", "0", "0", "1", "0", "1",
                                     "SALES RET", "RAM TRADERS", " "}));
@@ -176,7 +211,7 @@ TEST_F(OlderReturnStore, ASalesReturnDebitsTheReturnAccountAndLeavesAGstReturnOf
     const Status gone = deleteReturn(tx, Year, salesReturn(), 1);
     ASSERT_TRUE(gone.ok() && tx.commit().ok());
     EXPECT_EQ(gone.rows(), 3);
-    EXPECT_EQ(ledger().size(), 1);
+    EXPECT_EQ(ledger().size(), 2);
     EXPECT_EQ(env.count("SRR") + env.count("DSRR"), 0);
 }
 

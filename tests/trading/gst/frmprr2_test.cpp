@@ -374,6 +374,7 @@ TEST_F(PurchaseReturn, DeleteIsForAnAdmUserAndTouchesNoPurchaseBill)
         p.date = QDate(2025, 5, 6);
         p.bill.party.name = QStringLiteral("O'HARA");
         p.bill.items[0].cell[Description] = QStringLiteral("PEN");
+        p.bill.items[0].cell[Qty] = QStringLiteral("1");
         p.bill.items[0].cell[Amount] = QStringLiteral("100.00");
         db::Tx tx(db::data());
         ASSERT_TRUE(savePurchase(tx, 4, gathered(p, GstPurchase), {}).ok());

@@ -8,7 +8,10 @@
 #include "testenv.h"
 #include "tradingscreen.h"
 #include "trading/gst/frmdis.h"
+#include "trading/gst/frmpur2.h"
 #include "trading/gst/frmsrr2.h"
+#include "platform/forms/twips.h"
+#include <QPushButton>
 #include "trading/tradingforms.h"
 #include "workingyear.h"
 
@@ -158,6 +161,26 @@ TEST_F(SalesReturn, TheScreenIsTheTradingBillInTheSalesReturnsColourAndWords)
     EXPECT_EQ(f->TXTPAYMOD->text(), "CASH");
     EXPECT_EQ(f->TXTPAYMENT->text(), "0.00");
     EXPECT_TRUE(f->TXTPAYMENT->hasFocus());
+}
+
+// The sales return stands in its own places: the tax summary at the left under the
+// payment boxes, REPRINT and DELETE at the bottom right of the sundries, the item grid
+// across the window and inside it.
+TEST_F(SalesReturn, TheScreenHasItsOwnPlaces)
+{
+    FRMSRR2* f = open();
+    const QWidget* summary = f->findChild<QGroupBox*>("Frame1");
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summary->geometry().topLeft(), twips::rect(120, 7800, 1, 1).topLeft());
+    EXPECT_GT(summary->geometry().top(), f->TXTDUES->geometry().bottom());
+    EXPECT_LT(summary->geometry().right(), f->MF6->geometry().left());
+    EXPECT_EQ(f->CMDRP->geometry().topLeft(), twips::rect(11280, 9720, 1, 1).topLeft());
+    EXPECT_GT(f->CMDRP->geometry().top(), f->MF6->geometry().bottom());
+    EXPECT_GT(f->Command5->geometry().left(), f->CMDRP->geometry().right());
+    EXPECT_EQ(f->MF2->geometry().topLeft(), twips::rect(840, 2400, 1, 1).topLeft());
+    EXPECT_LE(f->MF2->geometry().right(), f->width());
+    // The purchase bill keeps its own.
+    EXPECT_EQ(showActive<FRMPUR2>()->CMDRP->geometry().topLeft(), twips::rect(1500, 7400, 1, 1).topLeft());
 }
 
 // F6 reads the OPD sales of the item last taken to the party, newest bill first; the

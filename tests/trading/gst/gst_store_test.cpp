@@ -368,7 +368,8 @@ TEST_F(PurchaseStore, DeleteRemovesTheBillAndOnlyIt)
     second.proposedNo = 2;
     ASSERT_TRUE(save(second).ok());
     // Another kind of document with the same number keeps its ledger row.
-    env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, PBILL_NO, NAME, DEBIT, etype) VALUES (1, 0, 'X', 5, 'OPD')")
+    env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, PBILL_NO, NAME, DEBIT, CREDIT, etype) VALUES (1, 0, 'X', 5, 0, 'OPD'), "
+                            "(1, 0, 'CASH', 0, 5, 'OPD')")
                  .arg(YearEnv::yt("LEDGER")));
     {
         db::Tx tx(env.db());
@@ -380,7 +381,7 @@ TEST_F(PurchaseStore, DeleteRemovesTheBillAndOnlyIt)
                   count("DPUR", "WHERE BILL_NO = 1") + count("LEDGER", "WHERE PBILL_NO = 1"),
               0);
     EXPECT_EQ(count("PUR", "WHERE BILL_NO = 2"), 2);
-    EXPECT_EQ(count("LEDGER", "WHERE etype = 'OPD'"), 1);
+    EXPECT_EQ(count("LEDGER", "WHERE etype = 'OPD'"), 2);
 
     const int before = billRows();
     db::Tx tx(env.db());

@@ -55,6 +55,8 @@ TEST(InvoicePrint, TaxNoteByClass)
     t.rates[3] = TaxSlot{14, 14, 100, 14, 14, true};
     EXPECT_EQ(taxNote("SGST PURCHASE", t),
               "Sale @ 18 % on 1000. GST = 180., @ 5 % on 100. GST = 5., @ 28 % on 100. GST = 28.");
+    // A "CGST" class is the same pair of taxes as an "SGST" one.
+    EXPECT_EQ(taxNote("CGST PURCHASE", t), taxNote("SGST PURCHASE", t));
     EXPECT_EQ(taxNote("IGST PURCHASE", ItemTotals{}), "");
     EXPECT_EQ(taxNote("CST", t), "Sale Against Form C");
     EXPECT_EQ(taxNote("STOCK TRANSFER", t), "STOCK TRANSFER");
@@ -363,7 +365,8 @@ TEST(InvoicePrint, TitlesTaxLinesAndHeaderOfEachLayout)
         const char* layout;
         const char* a5;
     } titles[] = {
-        {"SGST PURCHASE", "TAX/RETAIL INVOICE", nullptr}, {"VAT", "INVOICE", "TAX/RETAIL INVOICE"},
+        {"SGST PURCHASE", "TAX/RETAIL INVOICE", nullptr}, {"CGST PURCHASE", "TAX/RETAIL INVOICE", nullptr},
+        {"VAT", "INVOICE", "TAX/RETAIL INVOICE"},
         {"vat", "INVOICE", nullptr},                      {"STOCK TRANSFER", "STOCK TRANSFER", "STOCK TRANSFER"},
         {"CST", "SALE AGAINST FORM C", "SALE AGAINST FORM C"},
     };
@@ -378,6 +381,15 @@ TEST(InvoicePrint, TitlesTaxLinesAndHeaderOfEachLayout)
             EXPECT_EQ(onA5.captions.value("LBLBLHD"), t.a5) << t.taxType;
         }
     }
+    // On the purchase layout a "CGST" class prints the purchase title and its tax note,
+    // as an "SGST" one does.
+    InvoiceInput cgst = taxedBill(InvoiceM);
+    const InvoiceRun sgstRun = fillInvoice(cgst);
+    cgst.taxType = "CGST PURCHASE";
+    const InvoiceRun cgstRun = fillInvoice(cgst);
+    EXPECT_EQ(cgstRun.captions.value("LBLBLHD"), "PURCHASE INVOICE");
+    EXPECT_FALSE(cgstRun.captions.value("LBLTAX").isEmpty());
+    EXPECT_EQ(cgstRun.captions.value("LBLTAX"), sgstRun.captions.value("LBLTAX"));
 }
 
 // The pages of a run with the settings' margins: 500 left, 400 top, 200 right and the

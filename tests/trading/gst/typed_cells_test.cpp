@@ -4,8 +4,10 @@
 #include "formdriver.h"
 #include "qtprint.h"
 #include "testenv.h"
+#include "trading/gst/frmcnv.h"
 #include "trading/gst/frmdis.h"
 #include "trading/gst/frmpur2.h"
+#include "trading/gst/frmsrr2.h"
 #include "tradingscreen.h"
 
 #include "common/entrygrid.h"
@@ -14,6 +16,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -44,7 +47,11 @@ protected:
     FRMPUR2* penAndFreight()
     {
         auto* f = showActive<FRMPUR2>();
-        EXPECT_TRUE(typeIntoFocus("\n\ncg\nac\npe\n1\n\n\n"));
+        EXPECT_TRUE(typeIntoFocus("\n\ncg\nac\npe\n1\n"));
+        // Enter on the quantity goes on to UNIT, whose Enter opens the price pop-up.
+        EXPECT_EQ(f->MF2->currentColumn(), Unit - 1);
+        EXPECT_TRUE(typeIntoFocus("\n"));
+        EXPECT_TRUE(forms().isLoaded("FRMDIS"));
         EXPECT_TRUE(typeInto(forms().loaded("FRMDIS"), "\n\n"));
         activate(f);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
@@ -117,6 +124,160 @@ TEST_F(TypedCells, ARefusedCellKeepsItsValueAndTheBillAgrees)
             env.exec("DELETE FROM " + YearEnv::yt(t));
         f->close();
     }
+}
+
+// An amount typed over a line's AMOUNT counts as soon as the cursor leaves the cell,
+// by whatever key or click: the footer and the proposed payment count it.
+TEST_F(TypedCells, AnEditLeftByF2OrAClickCountsInTheFooterAndThePayment)
+{
+    for (const bool byClick : {false, true}) {
+        SCOPED_TRACE(byClick ? "click" : "F2");
+        FRMPUR2* f = penAndFreight();
+        clickCell(f->MF2, 0, Amount - 1);
+        ASSERT_TRUE(typeIntoFocus("250.00"));
+        ASSERT_TRUE(f->MF2->editing());
+        if (byClick) {
+            clickCell(f->MF6, 1, SundryName - 1);
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        }
+        EXPECT_FALSE(f->MF2->editing());
+        EXPECT_TRUE(f->MF6->hasFocus());
+        EXPECT_EQ(f->MF2->text(0, Amount - 1), "250.00");
+        // 250 + CGST and SGST 9 % each (45) + FREIGHT 100.
+        EXPECT_EQ(f->LBLSBNETTOT->text(), "395.00");
+        payProposedAndSave(f, "395.00");
+        EXPECT_EQ(env.rows(YearEnv::yt("DPUR"), {"GROSS", "NET_AMOUNT", "PAYMENT", "DUES"}),
+                  (QList<QStringList>{{"250", "395", "395", "0"}}));
+        for (const char* t : {"DPUR", "PUR", "PSUND", "LEDGER"})
+            env.exec("DELETE FROM " + YearEnv::yt(t));
+        f->close();
+    }
+}
+
+// Typed edge values on the purchase grid: each read exactly or refused with a message
+// naming it, the cell keeping its value; the footer follows what was taken.
+TEST_F(TypedCells, EdgeValuesAreReadExactlyOrRefusedWhereTyped)
+{
+    struct Case
+    {
+        int column;
+        const char* typed;
+        QString message; // empty: taken
+        const char* cell;
+        const char* net;
+    };
+    const QString NotAnAmount = QStringLiteral("%1 \"%2\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD");
+    const QList<Case> cases{
+        // 99,999,999,999 + 18 % + FREIGHT 100.
+        {Amount, "99999999999", "", "99999999999", "118000000098.82"},
+        {Amount, "-500", "AMOUNT CANNOT BE BELOW 0: \"-500\" WAS NOT TAKEN", "100.00", "218.00"},
+        {Amount, "1,250", "", "1,250", "1,575.00"},
+        {Amount, "12x", NotAnAmount.arg("AMOUNT", "12x"), "100.00", "218.00"},
+        {Amount, "5%", NotAnAmount.arg("AMOUNT", "5%"), "100.00", "218.00"},
+        {Cgst, "5%", "", "5%", "214.00"},
+        {Qty, "-500", "QTY. CANNOT BE BELOW 0: \"-500\" WAS NOT TAKEN", "1.00", "218.00"},
+        // At the line's rate of 100 the line would come to 1e13.
+        {Qty, "99999999999", "LINE 1: 99999999999 x 100 IS TOO LARGE FOR ONE BILL", "1.00", "218.00"},
+        // Past the largest amount by itself.
+        {Rate, "99,99,99,99,99,999", NotAnAmount.arg("RATE", "99,99,99,99,99,999"), "100.00", "218.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        FRMPUR2* f = penAndFreight();
+        clickCell(f->MF2, 0, c.column - 1);
+        env.msgs.clear();
+        ASSERT_TRUE(typeIntoFocus(QString::fromLatin1(c.typed) + "\n"));
+        EXPECT_EQ(env.msgs.texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        EXPECT_EQ(f->MF2->text(0, c.column - 1), c.cell);
+        EXPECT_EQ(f->LBLSBNETTOT->text(), c.net);
+        f->close();
+    }
+}
+
+// The largest line goes through to the stored rows and the ledger whole; a quantity
+// and price the pop-up would make too large are refused in the pop-up, and a price
+// below 0 there is refused too.
+TEST_F(TypedCells, TheLimitIsOneForTheGridThePopUpThePaymentAndTheStore)
+{
+    FRMPUR2* f = penAndFreight();
+    clickCell(f->MF2, 0, Amount - 1);
+    ASSERT_TRUE(typeIntoFocus("99999999999\n"));
+    // A CGST rate that would make the line's tax pass the limit is refused where typed.
+    clickCell(f->MF2, 0, Cgst - 1);
+    env.msgs.clear();
+    ASSERT_TRUE(typeIntoFocus("5000\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"LINE 1: TAX AT 5009 % ON 99999999999 IS TOO LARGE FOR ONE BILL"});
+    EXPECT_EQ(f->MF2->text(0, Cgst - 1), "9");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    payProposedAndSave(f, "118000000099");
+    EXPECT_EQ(env.rows(YearEnv::yt("DPUR"), {"GROSS", "NET_AMOUNT", "PAYMENT", "DUES"}),
+              (QList<QStringList>{{"99999999999", "118000000098.82", "118000000099", "0"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT"}),
+              (QList<QStringList>{{"Purchase Account", "118000000098.82", "0"},
+                                  {"CASH", "0", "118000000099"},
+                                  {"ROUND OFF", "0.18", "0"}}));
+
+    // A new bill: quantity 9999999999 is taken at the rate still empty; the pop-up's
+    // price of 99,99,99,999.00 would make the line 9.99e18 and is refused there.
+    ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\npe\n9999999999\n\n"));
+    auto* dis = static_cast<FRMDIS*>(forms().loaded("FRMDIS"));
+    ASSERT_NE(dis, nullptr);
+    env.msgs.clear();
+    dis->TXTPRICE->selectAll();
+    ASSERT_TRUE(typeInto(dis, "99,99,99,999.00\n\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"LINE 1: 9999999999 x 999999999 IS TOO LARGE FOR ONE BILL"});
+    EXPECT_TRUE(dis->TXTPRICE->hasFocus());
+    env.msgs.clear();
+    ASSERT_TRUE(typeIntoFocus("-47.60\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"Price/ PCS CANNOT BE BELOW 0: \"-47.60\" WAS NOT TAKEN"});
+    EXPECT_TRUE(dis->TXTPRICE->hasFocus());
+    ASSERT_TRUE(typeIntoFocus("10\n\n"));
+    activate(f);
+    EXPECT_EQ(f->MF2->text(0, Amount - 1), "99999999990");
+    EXPECT_EQ(f->LBLSBNETTOT->text(), "117999999988.2");
+}
+
+// The alternate-unit pop-up reads its boxes exactly: a price below 0 is refused there
+// with the keyboard kept in its box, then the price typed goes on to the line.
+TEST_F(TypedCells, TheAlternateUnitPopUpRefusesAPriceBelowZero)
+{
+    env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, SDISP, DUN, DAUN, DCNVF, DCNV_TY, TAX, DCGSTP, DSGSTP) "
+             "VALUES('B1', 'BOXED CHALK', 50, 0, 'BOX', 'PCS', 10, 'PCS/BOX', 12, 6, 6)");
+    auto* f = showActive<FRMPUR2>();
+    ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\nbo\n2\n\n"));
+    auto* cnv = static_cast<FRMCNV*>(forms().loaded("FRMCNV"));
+    ASSERT_NE(cnv, nullptr);
+    ASSERT_TRUE(typeInto(cnv, "\n\n"));
+    ASSERT_TRUE(cnv->TXTAPR->hasFocus());
+    env.msgs.clear();
+    cnv->TXTAPR->selectAll();
+    ASSERT_TRUE(typeIntoFocus("-6\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"Price/ PCS CANNOT BE BELOW 0: \"-6\" WAS NOT TAKEN"});
+    EXPECT_TRUE(cnv->TXTAPR->hasFocus());
+    ASSERT_TRUE(typeIntoFocus("6\n"));
+    auto* dis = static_cast<FRMDIS*>(forms().loaded("FRMDIS"));
+    ASSERT_NE(dis, nullptr);
+    EXPECT_EQ(dis->TXTPRICE->text(), "60");
+    ASSERT_TRUE(typeInto(dis, "\n\n"));
+    activate(f);
+    EXPECT_EQ(f->MF2->text(0, Amount - 1), "120.00");
+}
+
+// The sundry grid's AMOUNT column lies wholly inside the grid, with no scroll bar
+// across, on the purchase bill and the sales return alike.
+TEST_F(TypedCells, TheSundryAmountShowsWholeWithNoScrollBar)
+{
+    FRMPUR2* f = penAndFreight();
+    const auto check = [](EntryGrid* g) {
+        const int amount = SundryAmount - 1;
+        EXPECT_FALSE(g->horizontalScrollBar()->isVisible());
+        EXPECT_LE(g->columnViewportPosition(amount) + g->columnWidth(amount), g->viewport()->width());
+        EXPECT_GT(g->columnWidth(amount), g->fontMetrics().horizontalAdvance("1,00,000.00") + 6);
+    };
+    check(f->MF6);
+    f->close();
+    check(showActive<FRMSRR2>()->MF6);
 }
 
 } // namespace

@@ -166,8 +166,8 @@ TEST_F(SaleRegisterScreen, BillWiseTaxShowsEachBillOfThePeriodUnderItsRateColumn
 {
     app().CompName = QStringLiteral("ACME CLINIC");
     // Rates 5, 12, 18, 28 (the seeded tax_mast row). Bill 2's 12 % slot stands under
-    // TAX2; its 28 % second slot under TAX3, its amount added to NET AMOUNT's total.
-    // Bill 9 is after the period.
+    // TAX2, its 28 % second slot under TAX4, each added to its own total. Bill 9 is
+    // after the period.
     env.exec("INSERT INTO \"4DSALE\" (BILL_NO, BILL_DT, WT_NAME, GROSS, NET_AMOUNT, DTX1_PER, DTX1_AMT, "
              "DTX2_PER, DTX2_AMT) VALUES (2, '2025-04-03', 'Q', 200, 280, 12, 24, 28, 56), "
              "(9, '2025-05-02', 'R', 50, 50, 5, 2.5, NULL, NULL)");
@@ -181,15 +181,16 @@ TEST_F(SaleRegisterScreen, BillWiseTaxShowsEachBillOfThePeriodUnderItsRateColumn
     EXPECT_EQ(shown->LBLHD2->text(), "ACME CLINIC");
     EXPECT_EQ(shown->LBLHD3->text(), "BILL WISE SALE DETAILS FROM  01/04/2025 TO 30/04/2025");
     EXPECT_EQ(shown->MF2->headingText(8), "TAX3 % %");
+    EXPECT_EQ(shown->MF2->headingText(13), "TAX4 %");
     const QList<QStringList> expected = {
-        {"", "", "", "", "", "", "", "", "", "", ""},
-        {"01/04/2025", "P", "1", "100", "", "", "", "", "", "", "105"},
-        {"03/04/2025", "Q", "2", "200", "", "", "12", "24", "28", "56", "280"},
-        {"", "", "", "", "", "", "", "", "", "", ""},
-        {"TOTAL", "", "", "300", "", "0", "", "24", "", "0", "441"},
-        {"END", "", "", "", "", "", "", "", "", "", ""},
+        {"", "", "", "", "", "", "", "", "", "", "", "", "", "", ""},
+        {"01/04/2025", "P", "1", "100", "", "", "", "", "", "", "105", "", "", "", ""},
+        {"03/04/2025", "Q", "2", "200", "", "", "12", "24", "", "", "280", "", "", "28", "56"},
+        {"", "", "", "", "", "", "", "", "", "", "", "", "", "", ""},
+        {"TOTAL", "", "", "300", "", "0", "", "24", "", "0", "385", "", "", "", "56"},
+        {"END", "", "", "", "", "", "", "", "", "", "", "", "", "", ""},
     };
-    EXPECT_EQ(shownRows(shown, 11), expected);
+    EXPECT_EQ(shownRows(shown, 15), expected);
     forms().unload("FRMBLTAX");
 
     // Without a row of rates nothing is placed: the screen says so.
@@ -303,10 +304,20 @@ TEST_F(SaleRegisterScreen, AReportPercentOutsideNoughtToAHundredIsRefusedAndNoth
         ASSERT_TRUE(f->Command3->hasFocus());
         env.msgs.shown.clear();
         pressEnter(f->Command3);
-        EXPECT_EQ(texts(env), QStringList{trading::reportPercentRefusal(wrong)}) << wrong.toStdString();
+        EXPECT_EQ(texts(env), QStringList{QStringLiteral("THE REPORT % \"%1\" IS NOT A PERCENT FROM 0 TO 100: "
+                                                         "NOTHING WAS SAVED")
+                                              .arg(wrong)})
+            << wrong.toStdString();
         EXPECT_TRUE(f->Frame3->isVisible());
         EXPECT_TRUE(f->TXTDIS->hasFocus()) << wrong.toStdString();
         EXPECT_EQ(env.scalar("SELECT DDISp || '/' || VATP FROM RPT").toString(), before);
+    }
+    // Nor does a report run on it: it would print only zeros.
+    for (QPushButton* report : {f->CMD_BL_G_3, f->Command7}) {
+        env.msgs.shown.clear();
+        QTest::mouseClick(report, Qt::LeftButton);
+        EXPECT_EQ(texts(env), QStringList{"THE REPORT % \"-1\" IS NOT A PERCENT FROM 0 TO 100: NO REPORT WAS MADE"});
+        EXPECT_TRUE(f->TXTDIS->hasFocus());
     }
     typeOver(f->TXTDIS, "70 %");
     pressEnter(f->TXTDIS);

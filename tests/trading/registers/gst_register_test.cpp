@@ -187,6 +187,34 @@ TEST_F(GstRegisterTest, AVatAndAGstBillOpenTheirOwnForms)
     EXPECT_EQ(r.link(2), (BillLink{"FRMPRR2", "PrrOpen", 6}));
 }
 
+// A VAT bill's lines stand under their VAT rate with their amounts; the bill's tax at
+// each rate (its lines' amounts at the rate, to the whole rupee, as the bill holds it)
+// stands on its first line at that rate, so the register's totals are the bills'.
+TEST_F(GstRegisterTest, AVatBillsLinesStandUnderTheirRateWithTheBillsTax)
+{
+    // A "CGST" class stands under its central and state pair as an "SGST" one does.
+    line("PUR", 1, "2025-04-02", "B", "CGST PURCHASE", "PEN", 18, 9, 100, 9, 9);
+    for (const auto& [item, amount, tax] : {std::tuple{"PAINT", 95.20, 5.0}, std::tuple{"PUTTY", 10.10, 5.0},
+                                            std::tuple{"BRUSH", 100.0, 12.5}, std::tuple{"RAG", 20.0, 0.0}})
+        env.exec("INSERT INTO \"4PUR\"(BILL_NO, BILL_DT, WT_NAME, ITEM, AMOUNT, TAX, frpm) "
+                 "VALUES(2, '2025-04-03', 'PAINT HOUSE', ?, ?, ?, '+')",
+                 {item, amount, tax});
+    const GstRegister r = build(RegisterKind::Purchase);
+    EXPECT_EQ(r.headings.mid(5), (QStringList{"CGST Txbl Amt @ 9%", "CGST Tax Amt @ 9%", "SGST Txbl Amt @ 9%",
+                                              "SGST Tax Amt @ 9%", "VAT Txbl Amt @ 0%", "VAT Tax Amt @ 0%",
+                                              "VAT Txbl Amt @ 5%", "VAT Tax Amt @ 5%", "VAT Txbl Amt @ 12.5%",
+                                              "VAT Tax Amt @ 12.5%", "PAY MODE"}));
+    // 105.30 at 5 % is 5.265, the bill's 5; 100 at 12.5 % is 12.50, the bill's 12; a
+    // line of no VAT counts under 0 %.
+    EXPECT_EQ(r.rowTexts(2).mid(4, 11), (QStringList{"PAINT", "", "", "", "", "", "", "95.2", "5", "", ""}));
+    EXPECT_EQ(r.rowTexts(3).mid(4, 11), (QStringList{"PUTTY", "", "", "", "", "", "", "10.1", "", "", ""}));
+    EXPECT_EQ(r.rowTexts(4).mid(4, 11), (QStringList{"BRUSH", "", "", "", "", "", "", "", "", "100", "12"}));
+    EXPECT_EQ(r.rowTexts(5).mid(4, 11), (QStringList{"RAG", "", "", "", "", "20", "", "", "", "", ""}));
+    EXPECT_EQ(r.rowTexts(7), (QStringList{"TOTAL", "", "", "", "", "100", "9", "100", "9", "20", "", "105.3", "5",
+                                          "100", "12", ""}));
+    EXPECT_EQ(r.link(2), (BillLink{"FRMPURN", "PurOpen", 2}));
+}
+
 TEST_F(GstRegisterTest, OpdLinesOpenTheOpdBillAndAddUpTheirPayMode)
 {
     rate("PEN", 18, 9);
@@ -258,13 +286,15 @@ TEST_F(GstRegisterTest, TheBillWiseRegisterPlacesEachSlotByTheFourRates)
     const auto rates = taxMastRates(env.db());
     ASSERT_TRUE(rates.ok() && rates->has_value());
     EXPECT_EQ(**rates, (std::array<double, 4>{5, 12, 18, 28}));
-    // Bill 1: a 28 % first slot stands under TAX2 and adds to NET AMOUNT's total; its
-    // 12 % second slot then takes the same cells and adds to TAX2's. Bill 2 is read once.
+    // Each of a bill's four slots stands under the rate it matches and adds to that
+    // rate's total: bill 1's 28 % under TAX4, its 12 % under TAX2; bill 2's 18 % under
+    // TAX3, its 28 % of 0 under TAX4, its 7 % and 3 % match no rate. Bill 2 is read once.
     env.exec("INSERT INTO \"4DPRR\"(BILL_NO, BILL_DT, WT_NAME, GROSS, NET_AMOUNT, DTX1_PER, DTX1_AMT, DTX2_PER, "
              "DTX2_AMT, DTX3_PER, DTX3_AMT, DTX4_PER, DTX4_AMT) VALUES"
              "(1, '2025-04-02', 'A', 1000, 1400.5, 28, 280, 12, 120.25, NULL, NULL, NULL, NULL),"
              "(2, '2025-04-03', 'B', 100, 118, 18, 18, 7, 1, 28, 0, 3, 0.75),"
-             "(2, '2025-04-03', 'B', 999, 999, 5, 5, NULL, NULL, NULL, NULL, NULL, NULL)");
+             "(2, '2025-04-03', 'B', 999, 999, 5, 5, NULL, NULL, NULL, NULL, NULL, NULL),"
+             "(3, '2025-04-04', 'C', 400, 440, 5, 5, 12, 12, 18, 18, 28, 5)");
     RegisterFilter f;
     f.from = QDate(2025, 4, 1);
     f.to = QDate(2025, 4, 30);
@@ -272,17 +302,19 @@ TEST_F(GstRegisterTest, TheBillWiseRegisterPlacesEachSlotByTheFourRates)
     const auto r = billTaxRegister(env.db(), Year, f, **rates);
     ASSERT_TRUE(r.ok()) << r.error().toStdString();
     EXPECT_EQ(r->title, "BILL WISE PURCHASE RETURN  DETAILS FROM ");
+    EXPECT_EQ(r->table.headings.mid(13), (QStringList{"TAX4 %", "TAX4 AMT"}));
     const auto& rows = r->table.rows;
-    ASSERT_EQ(rows.size(), 8); // blank, two bills, blank, TOTAL, two blanks, END
-    EXPECT_EQ(rows[1].cells.mid(0, 11), (QStringList{"02/04/2025", "A", "1", "1000", "", "", "12", "120.25", "", "",
-                                                     "1400.5"}));
-    // An 18 % first slot stands under TAX3; a 7 % slot matches no rate; the third slot at
-    // rate 4 brings the fourth pair into the same cells.
-    EXPECT_EQ(rows[2].cells.mid(0, 11), (QStringList{"03/04/2025", "B", "2", "100", "", "", "", "", "3", "0.75",
-                                                     "118"}));
-    EXPECT_EQ(rows[4].cells.mid(0, 11), (QStringList{"TOTAL", "", "", "1100", "", "0", "", "120.25", "", "18",
-                                                     "1799.25"}));
-    EXPECT_EQ(rows[7].cells.first(), "END");
+    ASSERT_EQ(rows.size(), 9); // blank, three bills, blank, TOTAL, two blanks, END
+    EXPECT_EQ(rows[1].cells, (QStringList{"02/04/2025", "A", "1", "1000", "", "", "12", "120.25", "", "", "1400.5",
+                                          "", "", "28", "280"}));
+    EXPECT_EQ(rows[2].cells, (QStringList{"03/04/2025", "B", "2", "100", "", "", "", "", "18", "18", "118", "", "",
+                                          "28", "0"}));
+    // A bill of all four rates shows them all.
+    EXPECT_EQ(rows[3].cells, (QStringList{"04/04/2025", "C", "3", "400", "5", "5", "12", "12", "18", "18", "440",
+                                          "", "", "28", "5"}));
+    EXPECT_EQ(rows[5].cells, (QStringList{"TOTAL", "", "", "1500", "", "5", "", "132.25", "", "36", "1958.5", "",
+                                          "", "", "285"}));
+    EXPECT_EQ(rows[8].cells.first(), "END");
 }
 
 TEST_F(GstRegisterTest, TheFurtherProceduresScanListAndOpenWhatTheyAreGiven)

@@ -5,6 +5,8 @@
 #include "core/passwordhash.h"
 #include "db/schema.h"
 #include "db/tx.h"
+#include "pagecheck.h"
+#include "qtprint.h"
 #include "testenv.h"
 #include "trading/registers/register_admin.h"
 #include "trading/registers/register_reports.h"
@@ -116,6 +118,7 @@ TEST_F(SaleRegister, PaymentSummarySumsDebitsOfCashAndBankAccountsOnly)
         {"2025-04-01", "CASH", "1500", "0"},   {"2025-04-30", "CASH", "250.50", "0"},
         {"2025-05-01", "CASH", "999", "0"},    {"2025-04-10", "BANK", "0", "400"},
         {"2025-04-10", "O'NEIL", "700", "0"},  {"2025-04-11", "SALES", "0", "1750.50"},
+        {"2025-06-01", "SALES", "0", "1299"},
     };
     for (const auto& r : rows)
         env.exec(QStringLiteral("INSERT INTO %1 (LRDATE, NAME, DEBIT, CREDIT) VALUES (?, ?, ?, ?)").arg(YearEnv::yt("LEDGER")),
@@ -141,6 +144,28 @@ TEST_F(SaleRegister, PaymentSummarySumsDebitsOfCashAndBankAccountsOnly)
     EXPECT_EQ(env.count("TEMP_LEDGER"), 1);
     ASSERT_EQ(second->rowCount(), 1);
     EXPECT_DOUBLE_EQ(second->value(0, "NET_AMOUNT").toDouble(), 999);
+}
+
+// A shop's longest heading and figures on the payment summary: a firm's full name, the
+// period's last day and an amount of ten digits all stand whole at their own size.
+TEST_F(SaleRegister, APaymentSummaryShowsItsWholeHeadingAndATenDigitAmountInTheirBoxes)
+{
+    RecordSet rows({{"DESC", {}}, {"NET_AMOUNT", {}}});
+    rows.addRow({"STATE BANK OF INDIA CURRENT ACCOUNT", 9999999999.99});
+    rows.addRow({"CASH", 1250.50});
+    RegisterRun run{"18/12/2026", "18/12/2026", {}, {}, "100", 5, "SHREE GANESH GENERAL STORES AND SUPPLIERS"};
+    const auto d = paymentSummaryReport(rows, run);
+    ASSERT_TRUE(d.ok());
+    const report::PageModel pages = d->pages();
+    EXPECT_EQ(pagecheck::cutOnPages(pages), QStringList());
+    const report::Page& p = pages.pages.first();
+    ASSERT_EQ(p.itemsOf("LBLHD2").size(), 1);
+    EXPECT_EQ(p.itemsOf("LBLHD2")[0].text, "PAYMENT SUMMERY FROM 18/12/2026 TO  18/12/2026");
+    EXPECT_TRUE(p.itemsOf("LBLHD2")[0].lines.isEmpty()) << "the heading fits on its line at its own size";
+    EXPECT_EQ(p.textsOf("Text5").value(0), "9,999,999,999.99");
+    EXPECT_TRUE(p.itemsOf("Text5").value(0).lines.isEmpty()) << "the amount fits at its own size";
+    EXPECT_EQ(p.textsOf("Function1").value(0), "10,000,001,250.49");
+    EXPECT_TRUE(p.itemsOf("Function1").value(0).lines.isEmpty());
 }
 
 TEST_F(SaleRegister, APaymentSummaryThatCannotRunSaysSo)
@@ -350,7 +375,8 @@ TEST_F(SaleRegister, ClearDataDeletesThePeriodsCounterBillsAndOrdersButNoOpdBill
     env.exec(QStringLiteral("INSERT INTO %1 (KOT_NO, BILL_DT) VALUES (1, '2025-04-10'), (2, '2025-03-31')").arg(YearEnv::yt("KOT")));
     env.exec("DELETE FROM TBL");
     env.exec("INSERT INTO TBL (TBL_NO, BNR) VALUES (1, 1), (2, 0), (3, 1), (4, 0)");
-    env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, LRDATE, NAME, DEBIT) VALUES (1, '2025-04-01', 'CASH', 500)")
+    env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, LRDATE, NAME, DEBIT, CREDIT) VALUES (1, '2025-04-01', 'CASH', 500, 0), "
+                            "(1, '2025-04-01', 'THALI', 0, 500)")
                  .arg(YearEnv::yt("LEDGER")));
     env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, ITEM) VALUES (1, '2025-04-01', 'THALI')").arg(YearEnv::yt("SALES")));
     const auto ledgerBefore = tableRows(env.db(), YearEnv::yt("LEDGER"), {"BILL_NO", "LRDATE", "NAME", "DEBIT"});

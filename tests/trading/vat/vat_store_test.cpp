@@ -136,10 +136,8 @@ TEST_F(VatStore, EachKindPostsOnItsOwnSidesAndBalancesForEveryPayment)
     const Case cases[] = {
         {&vatPurchase(), 0, {{"Purchase Account", 3110, 0}, {P, 0, 3110}}},
         {&vatPurchase(), 3110, {{"Purchase Account", 3110, 0}, {C, 0, 3110}}},
-        {&vatPurchase(), 3500, {{"Purchase Account", 3110, 0}, {C, 0, 3500}, {P, 390, 0}}},
         {&vatSaleReturn(), 1000, {{"Sales Return", 3110, 0}, {C, 0, 1000}, {P, 0, 2110}}},
         {&vatPurchaseReturn(), 1000, {{"Purchase Return", 0, 3110}, {C, 1000, 0}, {P, 2110, 0}}},
-        {&vatPurchaseReturn(), 3500, {{"Purchase Return", 0, 3110}, {C, 3500, 0}, {P, 0, 390}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind->form.toStdString() + " paid " + std::to_string(c.payment));
@@ -157,6 +155,15 @@ TEST_F(VatStore, EachKindPostsOnItsOwnSidesAndBalancesForEveryPayment)
         }
         EXPECT_EQ(got, c.rows);
         expectBalanced();
+    }
+    // A payment above the net is refused by every kind, with nothing written.
+    for (const VatKind* kind : {&vatPurchase(), &vatPurchaseReturn()}) {
+        env.exec(QStringLiteral("DELETE FROM %1").arg(YearEnv::yt("LEDGER")));
+        VatBill b = twoItems();
+        b.entry.payment = 3500;
+        const auto saved = save(*kind, b, billnumber::LoadedFrom(1));
+        EXPECT_EQ(saved.ok() ? QString() : saved.error(), PaymentAboveNet);
+        EXPECT_EQ(ledger().size(), 0);
     }
 }
 
@@ -195,6 +202,7 @@ TEST_F(VatStore, AGstBillsNumberIsNeverLoadedOrTaken)
     gst.date = QDate(2024, 3, 1);
     gst.bill.party.name = QStringLiteral("FARMER'S DEPOT");
     gst.bill.items[0].cell[Description] = QStringLiteral("GST ITEM");
+    gst.bill.items[0].cell[Qty] = QStringLiteral("1");
     gst.bill.items[0].cell[Amount] = QStringLiteral("100");
     {
         db::Tx tx(env.db());

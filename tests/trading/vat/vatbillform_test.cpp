@@ -96,6 +96,30 @@ protected:
     }
 };
 
+// A text the VAT grid refuses leaves the cell as it was and the footer with it; the
+// bill saved is the one the screen shows.
+TEST_F(VatBillScreen, ARefusedCellKeepsItsValueAndTheFooter)
+{
+    auto* f = open<FRMPURN>();
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n\n2\n"));
+    EXPECT_EQ(row(f, 0), (QStringList{"PAINT", "2", "500.00", "1,000.00", "5", ""}));
+    const QString net = f->LBLNETAMT->text();
+    for (const auto& [column, typed, message] :
+         {std::tuple{VAmount, "-250.00", "AMOUNT CANNOT BE BELOW 0: \"-250.00\" WAS NOT TAKEN"},
+          std::tuple{VQty, "abc", "QTY. \"abc\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"},
+          std::tuple{VTax, "-5%", "TAX CANNOT BE BELOW 0: \"-5%\" WAS NOT TAKEN"}}) {
+        SCOPED_TRACE(typed);
+        QTest::mouseClick(f->MF2->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          f->MF2->visualRect(f->MF2->model()->index(0, column)).center());
+        env.msgs.clear();
+        ASSERT_TRUE(typeIntoFocus(QString::fromLatin1(typed) + "\n"));
+        EXPECT_EQ(env.msgs.texts(), QStringList{message});
+        EXPECT_EQ(row(f, 0), (QStringList{"PAINT", "2", "500.00", "1,000.00", "5", ""}));
+        EXPECT_EQ(f->LBLNETAMT->text(), net);
+        EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(0, column)));
+    }
+}
+
 // 4,703.68 less 470.37 = 4,233 (4,233.31); VAT 50 + 463 (3,703.68 x 12.5 % = 462.96); CST
 // 2 % of 4,704 = 94; freight + 50: net 4,890; 1,000 paid, 3,890 due.
 TEST_F(VatBillScreen, APurchaseByKeysIsSavedPrintedAndComesBackAsSaved)
@@ -164,6 +188,7 @@ TEST_F(VatBillScreen, AGstBillsNumberIsNotFoundAndStaysUntouched)
     gst.date = QDate(2025, 5, 6);
     gst.bill.party.name = QStringLiteral("FARMER'S DEPOT");
     gst.bill.items[0].cell[Description] = QStringLiteral("GST LINE");
+    gst.bill.items[0].cell[Qty] = QStringLiteral("1");
     gst.bill.items[0].cell[Amount] = QStringLiteral("100");
     {
         db::Tx tx(env.db());
@@ -270,11 +295,13 @@ TEST_F(VatBillScreen, TheMastersHandBackToThisScreen)
 }
 
 // The sale return is the same screen: its tables, accounts and words, an item by code
-// taken as one piece; a payment above the net debits the excess to the party.
+// taken as one piece; a payment above the net is refused, the net paid saves.
 TEST_F(VatBillScreen, TheSaleReturnIsTheSameScreenConfigured)
 {
     auto* f = open<FRMSRRN>();
     EXPECT_EQ(f->windowTitle(), "SALE RETURN");
+    // The sale return's footer names no F7 hint.
+    EXPECT_FALSE(f->findChild<QLabel*>("Label12")->isVisible());
     ASSERT_TRUE(typeIntoFocus("\n\nfa\np1\n"));
     EXPECT_EQ(row(f, 0), (QStringList{"PAINT", "1", "500.00", "500.00", "5", ""}));
     QTest::keyClick(f->MF2, Qt::Key_F2);
@@ -282,11 +309,16 @@ TEST_F(VatBillScreen, TheSaleReturnIsTheSameScreenConfigured)
     env.answer(MessageBox::Yes);
     env.answer(MessageBox::No);
     retype(f->TXTPAYMENT, "600\n");
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE SALES RETURN INVOICE", PaymentAboveNet}));
+    EXPECT_EQ(env.count("4SRR"), 0);
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::No);
+    retype(f->TXTPAYMENT, "525\n");
     EXPECT_EQ(env.msgs.texts().first(), "SAVE SALES RETURN INVOICE");
     EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"SRBILL_NO", "NAME", "DEBIT", "CREDIT", "etype"}),
               (QList<QStringList>{{"1", "Sales Return", "525", "0", "SALES RETURN"},
-                                  {"1", "CASH", "0", "600", "SALES RETURN"},
-                                  {"1", "FARMER'S DEPOT", "75", "0", "SALES RETURN"}}));
+                                  {"1", "CASH", "0", "525", "SALES RETURN"}}));
     EXPECT_EQ(env.count("4SRR"), 1);
     EXPECT_EQ(env.count("4DSRR"), 1);
 
@@ -335,6 +367,22 @@ TEST_F(VatBillScreen, ThePurchaseReturnScreenTakesLinesFooterAndPayment)
     ASSERT_TRUE(typeIntoFocus("\n"));
     EXPECT_EQ(f->TXTPAYMOD->text(), "CASH");
     EXPECT_EQ(f->TXTPAYMENT->text(), "2,615.00");
+}
+
+// A quantity or a rate whose line would be past the largest amount a line holds is
+// refused at its cell, which keeps what it held.
+TEST_F(VatBillScreen, ALinePastTheLimitIsRefusedAtItsCell)
+{
+    auto* f = open<FRMPURN>();
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n\n2\n"));
+    ASSERT_EQ(f->MF2->currentColumn(), VRate);
+    env.msgs.clear();
+    ASSERT_TRUE(typeIntoFocus("9,99,99,99,99,999\n"));
+    EXPECT_EQ(env.msgs.texts(),
+              QStringList{"QTY. x RATE IS TOO LARGE FOR ONE LINE: \"9,99,99,99,99,999\" WAS NOT TAKEN"});
+    EXPECT_EQ(row(f, 0), (QStringList{"PAINT", "2", "500.00", "1,000.00", "5", ""}));
+    EXPECT_EQ(f->MF2->currentColumn(), VRate);
+    EXPECT_EQ(f->lbltot->text(), "1,000.00");
 }
 
 // A tax typed with its percent sign is the rate it names in the footer's VAT, the

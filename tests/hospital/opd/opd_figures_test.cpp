@@ -1,0 +1,289 @@
+// The OPD bill's figures by keys: whatever key leaves a cell (Enter, F2, Tab, Down, a
+// click, F7) and whatever is typed into an AMOUNT cell, the TOTAL label, the proposed
+// payment, the stored totals and lines and the LEDGER rows agree, to the paisa, and the
+// bill's rows balance; a reload shows the same figures again.
+#include "opdscreen.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QTest>
+
+namespace {
+
+class OpdFigures : public OpdBillScreen
+{
+protected:
+    OpdFigures()
+    {
+        EXPECT_TRUE(putRow(env.db(), db::TableRef::year(Year, "FEEN"),
+                           {QStringLiteral("ULTRASOUND"), "Y", " ", 0, 1, 0, 1200.5, 0}));
+    }
+
+    // From the date box through the doctor (consultancy 300 on line 1) and the patient
+    // to the second line's DESCRIPTION.
+    void toSecondLine(FRMNKOTO* f)
+    {
+        pressEnter(f->txtdt);
+        ASSERT_EQ(focused(), f->txtclp);
+        QTest::keyClicks(f->txtclp, "dr s");
+        pressEnter(f->txtclp);
+        ASSERT_EQ(f->txtclp->text(), "D1 DR SEN");
+        pressEnter(f->TXTMOB); // no mobile: no earlier patient recalled
+        for (const char* text : {"RAM", "MAIN ROAD", "", "", "40/M", "70", "120/80"}) {
+            QTest::keyClicks(focused(), QLatin1String(text));
+            pressEnter();
+        }
+        ASSERT_EQ(focused(), f->MF2);
+        enterOnGrid(f, 5);
+        ASSERT_EQ(cursor(f), Cell(1, 0));
+    }
+    // A charge taken from the list, then Enter on QTY. and RATE to its AMOUNT.
+    static void chargeToAmount(FRMNKOTO* f, const QString& prefix)
+    {
+        typeCharge(f, prefix);
+        enterOnGrid(f, 2);
+        ASSERT_EQ(cursor(f).second, FRMNKOTO::AMOUNT);
+    }
+    // Typed into the AMOUNT cell, the editor left open.
+    static void typeAmount(FRMNKOTO* f, const QString& text)
+    {
+        QTest::keyClicks(f->MF2, text.left(1));
+        QTest::keyClicks(f->Text2, text.mid(1));
+        ASSERT_TRUE(f->MF2->editing());
+    }
+    // The payment account picked by a click and keys; the payment box's proposal.
+    static QString proposal(FRMNKOTO* f)
+    {
+        QTest::mouseClick(f->footer->TXTPAYMOD, Qt::LeftButton);
+        QTest::keyClicks(f->footer->TXTPAYMOD, "ca");
+        pressEnter(f->footer->TXTPAYMOD);
+        return f->footer->TXTPAYMENT->text();
+    }
+    QString dsale(qint64 bill, const char* column) const
+    {
+        return env.rows(YearEnv::yt("DSALE"), {column}, QStringLiteral("WHERE BILL_NO = %1").arg(bill)).value(0).value(0);
+    }
+    double ledger(qint64 bill, const char* what) const
+    {
+        return env
+            .scalar(QStringLiteral("SELECT TOTAL(%1) FROM %2 WHERE BILL_NO = %3 AND etype = 'OPD'")
+                        .arg(QLatin1String(what), YearEnv::yt("LEDGER"))
+                        .arg(bill))
+            .toDouble();
+    }
+};
+
+TEST_F(OpdFigures, EveryKeyThatLeavesACellCountsItsLineInTheFooterTheSaveAndTheLedger)
+{
+    FRMNKOTO* f = open();
+    struct Case
+    {
+        const char* what;
+        std::function<void()> keys;
+        const char* total;    // the TOTAL label before the save
+        const char* proposed; // the payment proposed
+        const char* gross;    // stored
+        const char* net;
+        QStringList messages; // shown while the lines were typed
+    };
+    const Case cases[] = {
+        {"F2 on a taken charge's AMOUNT",
+         [&] {
+             chargeToAmount(f, "ec");
+             QTest::keyClick(f->MF2, Qt::Key_F2);
+         },
+         "500.00", "500.00", "500", "500", {}},
+        {"F2 from an AMOUNT being typed",
+         [&] {
+             chargeToAmount(f, "ec");
+             typeAmount(f, "250.50");
+             QTest::keyClick(f->Text2, Qt::Key_F2);
+             EXPECT_EQ(focused(), f->footer->TXTPAYMOD);
+         },
+         "550.50", "550.00", "550.5", "550", {}},
+        {"Tab from an AMOUNT being typed",
+         [&] {
+             chargeToAmount(f, "ec");
+             typeAmount(f, "250.50");
+             QTest::keyClick(f->Text2, Qt::Key_Tab);
+             EXPECT_NE(focused(), f->Text2);
+         },
+         "550.50", "550.00", "550.5", "550", {}},
+        {"Down from an AMOUNT being typed",
+         [&] {
+             chargeToAmount(f, "ec");
+             typeAmount(f, "99");
+             QTest::keyClick(f->Text2, Qt::Key_Down);
+             EXPECT_EQ(cursor(f), Cell(2, FRMNKOTO::AMOUNT));
+         },
+         "399.00", "399.00", "399", "399", {}},
+        {"a click from an AMOUNT being typed",
+         [&] {
+             chargeToAmount(f, "ec");
+             typeAmount(f, "120");
+             const QRect cell = f->MF2->visualRect(f->MF2->model()->index(0, FRMNKOTO::DESCRIPTION));
+             QTest::mouseClick(f->MF2->viewport(), Qt::LeftButton, {}, cell.center());
+             EXPECT_FALSE(f->MF2->editing());
+         },
+         "420.00", "420.00", "420", "420", {}},
+        {"a refused AMOUNT kept what it held, then F2",
+         [&] {
+             chargeToAmount(f, "ec");
+             typeAmount(f, "12x");
+             QTest::keyClick(f->Text2, Qt::Key_Return);
+             EXPECT_EQ(cursor(f), Cell(1, FRMNKOTO::AMOUNT));
+             QTest::keyClick(f->MF2, Qt::Key_F2);
+         },
+         "500.00", "500.00", "500", "500", {"AMOUNT \"12x\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"}},
+        {"a line taken out by F7",
+         [&] {
+             typeCharge(f, "ec");
+             enterOnGrid(f, 4);
+             typeCharge(f, "x-");
+             QTest::keyClick(f->MF2, Qt::Key_Up);
+             QTest::keyClick(f->MF2, Qt::Key_F7);
+             QTest::keyClick(f->MF2, Qt::Key_F2);
+         },
+         "750.00", "750.00", "750", "750", {}},
+        {"a price with paise, the net rounded to the rupee",
+         [&] {
+             chargeToAmount(f, "ul");
+             QTest::keyClick(f->MF2, Qt::Key_F2);
+         },
+         "1,500.50", "1,500.00", "1500.5", "1500", {}},
+    };
+    qint64 billNo = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        env.msgs.clear();
+        billNo = f->TXTKOT->text().toLongLong();
+        toSecondLine(f);
+        c.keys();
+        EXPECT_EQ(env.msgs.texts(), c.messages);
+        EXPECT_EQ(f->footer->lbltot->text(), QLatin1String(c.total));
+        EXPECT_EQ(proposal(f), QLatin1String(c.proposed));
+        env.msgs.clear();
+        env.answer(MessageBox::Yes); // SAVE INVOICE
+        for (int i = 0; i < 3; ++i)
+            env.answer(MessageBox::No); // no print
+        pressEnter(f->footer->TXTPAYMENT);
+        ASSERT_EQ(env.msgs.texts().value(0), "SAVE INVOICE");
+
+        // Stored: the gross is the lines' sum, the proposal paid it all, nothing is due.
+        EXPECT_EQ(dsale(billNo, "gross"), QLatin1String(c.gross));
+        EXPECT_EQ(dsale(billNo, "net_amount"), QLatin1String(c.net));
+        EXPECT_EQ(dsale(billNo, "payment"), QLatin1String(c.net));
+        EXPECT_EQ(dsale(billNo, "dues"), "0");
+        const double lines = env.scalar(QStringLiteral("SELECT TOTAL(AMOUNT) FROM %1 WHERE BILL_NO = %2")
+                                            .arg(YearEnv::yt("SALES"))
+                                            .arg(billNo))
+                                 .toDouble();
+        EXPECT_DOUBLE_EQ(lines, QString(QLatin1String(c.gross)).toDouble());
+        // The ledger: every line credited as stored, the cash debited, no patient owing.
+        EXPECT_DOUBLE_EQ(ledger(billNo, "DEBIT"), ledger(billNo, "CREDIT"));
+        EXPECT_EQ(env.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BILL_NO = %2 AND NAME = 'RAM'")
+                                 .arg(YearEnv::yt("LEDGER"))
+                                 .arg(billNo))
+                      .toInt(),
+                  0);
+    }
+
+    // The last bill opened again shows the same figures.
+    typeNumber(f, QString::number(billNo));
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(f->MF2->text(1, FRMNKOTO::AMOUNT), "1,200.50");
+    EXPECT_EQ(f->footer->lbltot->text(), "1,500.50");
+    EXPECT_EQ(f->footer->sums().net, 1500);
+}
+
+TEST_F(OpdFigures, AnAmountCellTakesAWholeNumberOrRefusesTheTextTyped)
+{
+    FRMNKOTO* f = open();
+    toSecondLine(f);
+    chargeToAmount(f, "ec");
+    struct Case
+    {
+        const char* typed;
+        const char* cell;    // after Enter: a refused text leaves what the cell held
+        const char* message; // empty: taken
+    };
+    const Case cases[] = {
+        {"250", "250.00", ""},
+        {"1,250.5", "1,250.50", ""},
+        {"12x", "1,250.50", "AMOUNT \"12x\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"},
+        {" 7 ", "7.00", ""},
+        {"abc", "7.00", "AMOUNT \"abc\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"},
+        {"-5", "7.00", "AMOUNT CANNOT BE BELOW 0: \"-5\" WAS NOT TAKEN"},
+        {"1,00,00,00,00,00,000", "7.00",
+         "AMOUNT \"1,00,00,00,00,00,000\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        env.msgs.clear();
+        typeAmount(f, QLatin1String(c.typed));
+        QTest::keyClick(f->Text2, Qt::Key_Return);
+        EXPECT_EQ(f->MF2->text(1, FRMNKOTO::AMOUNT), QLatin1String(c.cell));
+        EXPECT_EQ(env.msgs.texts(), *c.message ? QStringList{QLatin1String(c.message)} : QStringList());
+        // The total counts the cell as it stands.
+        EXPECT_DOUBLE_EQ(f->gridtot(), 300 + numtext::cellValue(QLatin1String(c.cell)));
+        if (!*c.message) {
+            EXPECT_EQ(cursor(f), Cell(1, FRMNKOTO::TAX));
+            QTest::keyClick(f->MF2, Qt::Key_Left);
+        } else {
+            EXPECT_EQ(cursor(f), Cell(1, FRMNKOTO::AMOUNT));
+        }
+    }
+}
+
+TEST_F(OpdFigures, ARefusedAmountLeftByAClickKeepsTheCellAndTheKeyboard)
+{
+    FRMNKOTO* f = open();
+    toSecondLine(f);
+    chargeToAmount(f, "ec");
+    typeAmount(f, "12x");
+    QTest::mouseClick(f->footer->TXTPAYMOD, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"AMOUNT \"12x\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"});
+    EXPECT_EQ(f->MF2->text(1, FRMNKOTO::AMOUNT), "200") << "the cell keeps the charge's price";
+    EXPECT_EQ(cursor(f), Cell(1, FRMNKOTO::AMOUNT));
+    EXPECT_EQ(focused(), f->MF2);
+    EXPECT_EQ(f->footer->lbltot->text(), "500.00");
+}
+
+TEST_F(OpdFigures, TheChargeListHoldsNoKeyAndTakesNothingUnasked)
+{
+    FRMNKOTO* f = open();
+    toSecondLine(f);
+    // Enter on the empty DESCRIPTION shows the list; Enter again puts it away and takes
+    // nothing.
+    QTest::keyClick(f->MF2, Qt::Key_Return);
+    ASSERT_TRUE(f->List1->isVisible());
+    QTest::keyClick(f->Text2, Qt::Key_Return);
+    EXPECT_FALSE(f->List1->isVisible());
+    EXPECT_EQ(f->MF2->rows().size(), 1) << "no line added";
+    EXPECT_EQ(cursor(f), Cell(1, FRMNKOTO::DESCRIPTION));
+    // Up from the list goes to the line above.
+    QTest::keyClick(f->MF2, Qt::Key_Return);
+    ASSERT_TRUE(f->List1->isVisible());
+    QTest::keyClick(f->Text2, Qt::Key_Up);
+    EXPECT_FALSE(f->List1->isVisible());
+    EXPECT_EQ(cursor(f), Cell(0, FRMNKOTO::DESCRIPTION));
+    // F2 from the list, and from inside it, goes to the footer.
+    QTest::keyClick(f->MF2, Qt::Key_Down);
+    QTest::keyClick(f->MF2, Qt::Key_Return);
+    ASSERT_TRUE(f->List1->isVisible());
+    QTest::keyClick(f->Text2, Qt::Key_F2);
+    EXPECT_EQ(focused(), f->footer->TXTPAYMOD);
+    EXPECT_FALSE(f->List1->isVisible());
+    QTest::mouseClick(f->MF2->viewport(), Qt::LeftButton, {},
+                      f->MF2->visualRect(f->MF2->model()->index(1, FRMNKOTO::DESCRIPTION)).center());
+    QTest::keyClick(f->MF2, Qt::Key_Return);
+    QTest::keyClick(f->Text2, Qt::Key_Down);
+    ASSERT_EQ(focused(), f->List1);
+    QTest::keyClick(f->List1, Qt::Key_F2);
+    EXPECT_EQ(focused(), f->footer->TXTPAYMOD);
+    EXPECT_FALSE(f->List1->isVisible());
+    EXPECT_EQ(f->MF2->rows().size(), 1) << "still no line added";
+    EXPECT_EQ(f->footer->lbltot->text(), "300.00");
+}
+
+} // namespace

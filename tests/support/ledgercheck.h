@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QStringList>
+
+// Every document's LEDGER rows balance: the check a test's teardown makes over each year
+// of its database. A document's rows are those the ledger writer gives one number and
+// one type word: its number column(s) and VOUCHER, and etype; an IPD bill is all rows of
+// its FEE_BILL, whichever of its two type words they carry. Each document's debits and
+// credits agree to the paisa, and no row is 0 / 0 except a cancelled document's (the
+// cancel zeroes its rows and marks them in VCH_rem). A row without a type word is no
+// document's (the writer gives every row one): it only has to balance with the other
+// such rows. One query per year's LEDGER.
+namespace ledgercheck {
+
+// The cancel marks a cancelled document's zeroed rows carry in VCH_rem.
+inline const QStringList CancelMarks{QStringLiteral("CANCEL"), QStringLiteral("CANCELLED")};
+
+// One line per fault, naming the table, the document and its sums; empty when every
+// year's ledger balances (or the database holds no year).
+QStringList faults(QSqlDatabase db);
+
+} // namespace ledgercheck
