@@ -11,6 +11,7 @@
 #include "db/tx.h"
 #include "hospital/bill_screen.h"
 #include "hospital/billload.h"
+#include "hospital/ipd/ipd_bill_screen.h"
 #include "hospital/ipd/ipd_edit.h"
 #include "hospital/ipd/ipd_lookup.h"
 #include "hospital/opd_lookup.h"
