@@ -3,7 +3,7 @@
 #include "common/appstate.h"
 #include "common/namedreportview.h"
 #include "db/database.h"
-#include "hospital/opd_lookup.h"
+#include "hospital/payment_accounts.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
 

@@ -14,7 +14,6 @@
 #include "hospital/ipd/ipd_bill_screen.h"
 #include "hospital/ipd/ipd_edit.h"
 #include "hospital/ipd/ipd_lookup.h"
-#include "hospital/opd_lookup.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"

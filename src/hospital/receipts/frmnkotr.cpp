@@ -16,7 +16,6 @@
 #include "hospital/bill_screen.h"
 #include "hospital/bill_store.h"
 #include "hospital/billload.h"
-#include "hospital/opd_lookup.h"
 #include "hospital/receipts/receipt_lookup.h"
 #include "hospital/receipts/receipt_save.h"
 #include "platform/forms/datebox.h"
