@@ -11,7 +11,7 @@
 #include "db/database.h"
 #include "db/tx.h"
 #include "hospital/bill_store.h"
-#include "hospital/billload.h"
+#include "hospital/billload_names.h"
 #include "hospital/ipd/ipd_bill_screen.h"
 #include "hospital/ipd/ipd_print.h"
 #include "hospital/ipd/ipd_save.h"

@@ -15,7 +15,7 @@
 #include "hospital/admission/admission_panel.h"
 #include "hospital/bill_screen.h"
 #include "hospital/bill_store.h"
-#include "hospital/billload.h"
+#include "hospital/billload_names.h"
 #include "hospital/receipts/receipt_lookup.h"
 #include "hospital/receipts/receipt_save.h"
 #include "platform/forms/datebox.h"
