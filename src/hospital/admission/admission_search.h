@@ -42,7 +42,7 @@ struct AdmissionQuery
 Result<QList<QStringList>> admissionRows(QSqlDatabase db, int yearCode, const AdmissionQuery& query);
 
 // The pick lists' names in name order; a Null name adds no entry, a repeated name one
-// entry each. The doctors' names: opd_lookup.h.
+// entry each. The doctors' names: doctor_lookup.h.
 Result<QStringList> casteNames(QSqlDatabase db, int yearCode);
 Result<QStringList> chargeCategoryNames(QSqlDatabase db, int yearCode);
 Result<QStringList> wardNames(QSqlDatabase db);

@@ -9,7 +9,7 @@
 #include "db/database.h"
 #include "db/tx.h"
 #include "hospital/admission/admission_print.h"
-#include "hospital/opd_lookup.h"
+#include "hospital/doctor_lookup.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/messagebox.h"
 #include "users/usm_store.h"

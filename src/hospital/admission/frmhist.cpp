@@ -11,7 +11,7 @@
 #include "hospital/admission/admission_panel.h"
 #include "hospital/admission/discharge_links.h"
 #include "hospital/admission/discharge_store.h"
-#include "hospital/opd_lookup.h"
+#include "hospital/doctor_lookup.h"
 #include "hospital/opd/opd_print.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"

@@ -11,6 +11,7 @@
 #include "db/tx.h"
 #include "hospital/admission/admission_panel.h"
 #include "hospital/bill_screen.h"
+#include "hospital/ipd/ipd_bill_screen.h"
 #include "hospital/ipd/ipd_save.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"

@@ -17,6 +17,7 @@
 #include "db/tx.h"
 #include "hospital/bill_screen.h"
 #include "hospital/bill_store.h"
+#include "hospital/ipd/ipd_bill_screen.h"
 #include "hospital/ipd/ipd_lines.h"
 #include "hospital/ipd/ipd_print.h"
 #include "hospital/ipd/ipd_save.h"

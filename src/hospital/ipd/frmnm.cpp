@@ -9,7 +9,7 @@
 #include "db/database.h"
 #include "db/tx.h"
 #include "hospital/admission/admission_search.h"
-#include "hospital/opd_lookup.h"
+#include "hospital/charge_lookup.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"

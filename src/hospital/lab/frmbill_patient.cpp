@@ -9,7 +9,7 @@
 #include "core/numtext.h"
 #include "core/passwordhash.h"
 #include "db/database.h"
-#include "hospital/opd_lookup.h"
+#include "hospital/doctor_lookup.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"

@@ -8,7 +8,7 @@
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"
-#include "hospital/opd_lookup.h"
+#include "hospital/charge_lookup.h"
 #include "masters/item_store.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"

@@ -4,7 +4,7 @@
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/sql.h"
-#include "hospital/hospital_billload.h"
+#include "hospital/billload_names.h"
 #include "users/usm_store.h"
 
 namespace hospital {

@@ -2,7 +2,7 @@
 
 #include "core/numtext.h"
 #include "db/sql.h"
-#include "hospital/hospital_billload.h"
+#include "hospital/billload_names.h"
 
 namespace hospital {
 

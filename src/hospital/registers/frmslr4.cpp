@@ -4,8 +4,8 @@
 #include "common/controls.h"
 #include "common/picklist.h"
 #include "db/database.h"
+#include "hospital/doctor_lookup.h"
 #include "hospital/doctorpick.h"
-#include "hospital/opd_lookup.h"
 #include "platform/forms/events.h"
 
 #include <QLabel>

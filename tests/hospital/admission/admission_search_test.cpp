@@ -3,7 +3,7 @@
 #include "admissionenv.h"
 #include "db/sql.h"
 #include "hospital/admission/admission_search.h"
-#include "hospital/opd_lookup.h"
+#include "hospital/doctor_lookup.h"
 
 using namespace hospital;
 

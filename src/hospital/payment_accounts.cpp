@@ -1,0 +1,44 @@
+#include "hospital/payment_accounts.h"
+
+#include "accounts/master/account_store.h"
+#include "db/database.h"
+#include "db/sql.h"
+
+namespace hospital {
+
+namespace {
+
+const QString Name = QStringLiteral("NAME");
+
+QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+
+} // namespace
+
+Result<QStringList> paymentAccounts(QSqlDatabase db, int yearCode)
+{
+    const db::TableRef t = db::TableRef::year(yearCode, QStringLiteral("ACCOUNT"));
+    const auto name = t.column(Name);
+    const auto group = t.column(QStringLiteral("AC_GROUP"));
+    if (!name || !group)
+        return name ? group.status() : name.status();
+    // The table's own order: the order the accounts were made in.
+    const auto rows = db::query(db,
+                                QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? OR %3 = ? ORDER BY rowid")
+                                    .arg(*name, t.sqlName(), *group),
+                                {QStringLiteral("Cash in Hands"), QStringLiteral("Bank Accounts")});
+    if (!rows)
+        return rows.status();
+    QStringList out;
+    for (const QSqlRecord& r : *rows)
+        out << text(r.value(0));
+    return out;
+}
+
+std::optional<QString> accountGroupOf(QSqlDatabase db, int yearCode, const QString& name)
+{
+    const auto a = accounts::findAccount(db, yearCode, name);
+    if (!a || !a->has_value())
+        return std::nullopt;
+    return (*a)->AC_GROUP;
+}
+} // namespace hospital
