@@ -32,9 +32,6 @@ class ItemLedgerScreen : public ::testing::Test
 protected:
     void SetUp() override
     {
-        // The fixture writes single accounts' postings for the report to read, not whole
-        // documents: its ledger does not balance.
-        env.allowUnbalancedLedger();
         registerAccountsForms();
         setWorkingYear();
         app().YearCode = AccountsEnv::Year;
@@ -51,6 +48,10 @@ protected:
         putItemRow(env.db(), db::TableRef::year(4, "LEDGER"),
                    {{"LRDATE", date}, {"NAME", "CASH"}, {"etype", QLatin1String(type)}, {"VOUCHER", voucher},
                     {"ac_name1", "RENT"}, {"DEBIT", dr}, {"CREDIT", cr}, {"DESCRIPTION", "APRIL"}});
+        // The document's other side.
+        putItemRow(env.db(), db::TableRef::year(4, "LEDGER"),
+                   {{"LRDATE", date}, {"NAME", "RENT"}, {"etype", QLatin1String(type)}, {"VOUCHER", voucher},
+                    {"ac_name1", "CASH"}, {"DEBIT", cr}, {"CREDIT", dr}, {"DESCRIPTION", "APRIL"}});
     }
     FRMLEDGER* opened()
     {

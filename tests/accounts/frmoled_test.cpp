@@ -72,9 +72,6 @@ class StatementScreen : public ::testing::Test
 protected:
     void SetUp() override
     {
-        // The fixture writes single accounts' postings for the report to read, not whole
-        // documents: its ledger does not balance.
-        env.allowUnbalancedLedger();
         registerAccountsForms();
         stubs.add<LedgerDialogStub>();
         stubs.add<DateRangeStub>();
@@ -99,6 +96,16 @@ protected:
                          {"CREDIT", cr},
                          {"DESCRIPTION", "APRIL"},
                          {"m_group", QLatin1String(group)}});
+        // The document's other side.
+        putStatementRow(env.db(), db::TableRef::year(4, "LEDGER"),
+                        {{"LRDATE", date},
+                         {"NAME", "RENT"},
+                         {"etype", QLatin1String(type)},
+                         {"VOUCHER", voucher},
+                         {"ac_name1", QLatin1String(account)},
+                         {"DEBIT", cr},
+                         {"CREDIT", dr},
+                         {"DESCRIPTION", "APRIL"}});
     }
     // The ledger dialog's OK: the account, its opening, the flag, the show.
     FRMOLED* openFromLedgerDialog(const char* account, double openDr)

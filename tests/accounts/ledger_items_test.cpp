@@ -21,10 +21,6 @@ void putNamed(QSqlDatabase db, const db::TableRef& t, const db::Values& values)
 
 struct ItemLedgerEnv : AccountsEnv
 {
-    // The fixture writes one account's postings for the statement to read, not whole
-    // documents: its ledger does not balance.
-    ItemLedgerEnv() { allowUnbalancedLedger(); }
-
     db::TableRef ledger = db::TableRef::year(Year, "LEDGER");
 
     void post(const char* date, const char* type, int voucher, const char* other, double dr, double cr,
@@ -38,6 +34,16 @@ struct ItemLedgerEnv : AccountsEnv
                   {"ac_name1", QLatin1String(other)},
                   {"DEBIT", dr},
                   {"CREDIT", cr},
+                  {"DESCRIPTION", QLatin1String(narration)}});
+        // The document's other side.
+        putNamed(db(), ledger,
+                 {{"LRDATE", QDate::fromString(QLatin1String(date), Qt::ISODate)},
+                  {"NAME", QLatin1String(other)},
+                  {"etype", QLatin1String(type)},
+                  {"VOUCHER", voucher},
+                  {"ac_name1", QString::fromUtf8(account)},
+                  {"DEBIT", cr},
+                  {"CREDIT", dr},
                   {"DESCRIPTION", QLatin1String(narration)}});
     }
     void line(const db::TableRef& t, int bill, int sl, const char* item, double qty, double rate, double amount,

@@ -26,13 +26,7 @@ class PartyLists : public ::testing::Test
 protected:
     using Party = partybalances::Party;
 
-    void SetUp() override
-    {
-        // The fixture writes the parties' own postings for the lists to read, not whole
-        // documents: its ledger does not balance.
-        env.allowUnbalancedLedger();
-        registerAccountsForms();
-    }
+    void SetUp() override { registerAccountsForms(); }
     void TearDown() override { forms().unloadAll(); }
 
     void account(const QString& name, const char* group, const QVariant& opening = {}, const char* side = "",
@@ -41,11 +35,14 @@ protected:
         env.exec("INSERT INTO " + AccountsEnv::yt("ACCOUNT") + " (NAME, AC_GROUP, OP_BAL, ADC, MOBILE) VALUES (?, ?, ?, ?, ?)",
                  {name, QLatin1String(group), opening, QLatin1String(side), mobile});
     }
-    // A posting of the year; `date` empty: a row without a date.
+    // A posting of the year; `date` empty: a row without a date. Its other side goes to
+    // CASH, which is no party.
     void post(const QString& name, double debit, double credit, const char* date = "2025-06-01")
     {
-        env.exec("INSERT INTO " + AccountsEnv::yt("LEDGER") + " (NAME, DEBIT, CREDIT, LRDATE) VALUES (?, ?, ?, ?)",
-                 {name, debit, credit, *date ? QVariant(QLatin1String(date)) : QVariant()});
+        const QVariant day = *date ? QVariant(QLatin1String(date)) : QVariant();
+        env.exec("INSERT INTO " + AccountsEnv::yt("LEDGER")
+                     + " (NAME, DEBIT, CREDIT, LRDATE) VALUES (?, ?, ?, ?), ('CASH', ?, ?, ?)",
+                 {name, debit, credit, day, credit, debit, day});
     }
     QList<QStringList> cells(Party party)
     {

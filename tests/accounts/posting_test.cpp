@@ -4,6 +4,7 @@
 #include "accounts/posting.h"
 #include "accountsenv.h"
 #include "db/database.h"
+#include "ledgercheck.h"
 
 #include <algorithm>
 
@@ -157,6 +158,42 @@ TEST_F(LedgerPosting, UnpostTakesBackOneDocumentsRowsAndNoOther)
     const QList<QStringList> want{{"7", "RECEIPT", "5"}, {"8", "OPD", "5"}};
     EXPECT_EQ(left, want);
     EXPECT_EQ(unpostDoc(7, QStringLiteral("OPD")).rows(), 0);
+}
+
+// The check every test's teardown makes: a document is its number and type word (an
+// IPD bill its FEE_BILL under both of its type words); a cancelled document's zeroed
+// rows pass, a 0 / 0 row of a standing document and an odd paisa do not.
+TEST_F(LedgerPosting, TheTeardownCheckFindsEachDocumentThatDoesNotBalance)
+{
+    ASSERT_TRUE(postDoc(opdBill(7)));
+    ASSERT_TRUE(postDoc(opdBill(8)));
+    Posting line = opdBill(9).first();
+    line.numberColumn.clear();
+    line.feeBill = 9;
+    line.typeWord = QStringLiteral("INDOR");
+    Posting patient = opdBill(9)[4];
+    patient.numberColumn.clear();
+    patient.feeBill = 9;
+    patient.typeWord = QStringLiteral("IPD");
+    ASSERT_TRUE(postDoc({line, patient}));
+    {
+        db::Tx tx(db::data());
+        ASSERT_TRUE(accounts::cancelPosted(tx, AccountsEnv::Year, {QStringLiteral("BILL_NO"), 8, QStringLiteral("OPD")},
+                                           QStringLiteral("CANCELLED")));
+        ASSERT_TRUE(tx.commit());
+    }
+    const auto faults = [] { return ledgercheck::faults(db::data()).join('\n').toStdString(); };
+    EXPECT_EQ(faults(), "");
+
+    const QString ledger = AccountsEnv::yt("LEDGER");
+    env.exec("UPDATE " + ledger + " SET DEBIT = 34.99 WHERE BILL_NO = 7 AND NAME = 'CASH'");
+    env.exec("INSERT INTO " + ledger + " (BILL_NO, VOUCHER, NAME, DEBIT, CREDIT, etype) VALUES (8, 8, 'X', 0, 0, 'OPD')");
+    EXPECT_EQ(faults(), "4LEDGER, document \"OPD\" BILL_NO 7, VOUCHER 7 (5 rows): debits 149.99, credits 150, do not "
+                        "balance\n"
+                        "4LEDGER, document \"OPD\" BILL_NO 8, VOUCHER 8 (6 rows): debits 0, credits 0, 1 row(s) of 0 / "
+                        "0 in a document not cancelled");
+    // The rows were broken on purpose.
+    env.allowUnbalancedLedger();
 }
 
 } // namespace
