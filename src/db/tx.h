@@ -116,6 +116,13 @@ auto oneStep(Tx& tx, const StepLeads& leads, Work&& work) -> std::invoke_result_
     return done;
 }
 
+// The same, the work's failures and refusals as they stand.
+template <class Work>
+auto oneStep(Tx& tx, Work&& work) -> std::invoke_result_t<Work, Tx&>
+{
+    return oneStep(tx, StepLeads{}, std::forward<Work>(work));
+}
+
 // The same, with one text before every failure and refusal.
 template <class Work>
 auto oneStep(Tx& tx, const QString& lead, Work&& work) -> std::invoke_result_t<Work, Tx&>

@@ -100,33 +100,33 @@ Status saveAccount(db::Tx& tx, int yearCode, const Account& account, const QStri
         return tx.status();
     if (!storedOpeningBalance(account.OP_BAL))
         return Status::refusal(openingBalanceRefusal(account.OP_BAL), RefusedOpeningBalance);
-    db::Tx work(tx.db());
-    const db::TableRef table = accountTable(yearCode);
-    // Names compare without regard to letter case, as every reader finds them: the
-    // opened account may change the case of its own name, never take another's.
-    const bool sameAccount = !oldName.isEmpty() && oldName.compare(account.NAME, Qt::CaseInsensitive) == 0;
-    if (!sameAccount) {
-        const auto taken = findAccount(tx.db(), yearCode, account.NAME);
-        if (!taken)
-            return taken.status();
-        if (taken->has_value())
-            return Status::refusal(NameTaken, RefusedName);
-    }
-    if (!oldName.isEmpty()) {
-        const Status removed = db::remove(work, table, {db::eq(QStringLiteral("NAME"), oldName)});
-        if (!removed)
-            return removed;
-    }
-    const Status added = db::insertRow(work, table, rowValues(account));
-    if (!added)
-        return added;
-    if (!oldName.isEmpty()) {
-        const Status carried = carryRename(work, yearCode, oldName, account);
-        if (!carried)
-            return carried;
-    }
-    const Status done = work.commit();
-    return done ? Status::success(added.rows()) : done;
+    return db::oneStep(tx, [&](db::Tx& work) -> Status {
+        const db::TableRef table = accountTable(yearCode);
+        // Names compare without regard to letter case, as every reader finds them: the
+        // opened account may change the case of its own name, never take another's.
+        const bool sameAccount = !oldName.isEmpty() && oldName.compare(account.NAME, Qt::CaseInsensitive) == 0;
+        if (!sameAccount) {
+            const auto taken = findAccount(tx.db(), yearCode, account.NAME);
+            if (!taken)
+                return taken.status();
+            if (taken->has_value())
+                return Status::refusal(NameTaken, RefusedName);
+        }
+        if (!oldName.isEmpty()) {
+            const Status removed = db::remove(work, table, {db::eq(QStringLiteral("NAME"), oldName)});
+            if (!removed)
+                return removed;
+        }
+        const Status added = db::insertRow(work, table, rowValues(account));
+        if (!added)
+            return added;
+        if (!oldName.isEmpty()) {
+            const Status carried = carryRename(work, yearCode, oldName, account);
+            if (!carried)
+                return carried;
+        }
+        return Status::success(added.rows());
+    });
 }
 
 Status carryRename(db::Tx& tx, int yearCode, const QString& oldName, const Account& account)

@@ -63,21 +63,21 @@ Status ensureAccount(db::Tx& tx, int yearCode, const QString& name, const QStrin
 Status writeOwnAccount(db::Tx& tx, int yearCode, const Account& account)
 {
     const db::TableRef table = accountTable(yearCode);
-    db::Tx work(tx.db());
-    const Status removed = db::remove(work, table, {db::eq(QStringLiteral("NAME"), account.NAME),
-                                                    db::eq(QStringLiteral("ENTRY_TY"), account.ENTRY_TY)});
-    if (!removed)
-        return removed;
-    const Result<bool> other = accountExists(work.db(), yearCode, account.NAME);
-    if (!other)
-        return other.status();
-    Status written = Status::success(0);
-    if (!*other)
-        written = db::insertRow(work, table, rowValues(account));
-    if (!written)
+    return db::oneStep(tx, [&](db::Tx& work) -> Status {
+        const Status removed = db::remove(work, table, {db::eq(QStringLiteral("NAME"), account.NAME),
+                                                        db::eq(QStringLiteral("ENTRY_TY"), account.ENTRY_TY)});
+        if (!removed)
+            return removed;
+        const Result<bool> other = accountExists(work.db(), yearCode, account.NAME);
+        if (!other)
+            return other.status();
+        Status written = Status::success(0);
+        if (!*other)
+            written = db::insertRow(work, table, rowValues(account));
+        if (!written)
+            return written;
         return written;
-    const Status done = work.commit();
-    return done ? written : done;
+    });
 }
 
 Status insertIncomeAccount(db::Tx& tx, int yearCode, const QString& name, const QString& entryType)

@@ -73,29 +73,27 @@ Status post(db::Tx& tx, int yearCode, const QList<Posting>& rows)
     if (!balances(rows))
         return Status::refusal(Unbalanced);
 
-    db::Tx step(tx.db());
-    if (!step.ok())
-        return step.status();
-    const db::TableRef ledger = ledgerTable(yearCode);
-    int written = 0;
-    for (const Posting& p : rows) {
-        // A row of 0 / 0 carries nothing (a payment row of a bill paid nothing, the
-        // patient's row of a bill paid in full); only a cancel leaves such rows.
-        if (money::isZero(p.debit) && money::isZero(p.credit))
-            continue;
-        const QString group = standingGroup(p.account);
-        if (!group.isEmpty()) {
-            const Status added = ensureAccount(step, yearCode, p.account.trimmed(), group);
-            if (!added)
-                return added;
+    return db::oneStep(tx, [&](db::Tx& step) -> Status {
+        const db::TableRef ledger = ledgerTable(yearCode);
+        int written = 0;
+        for (const Posting& p : rows) {
+            // A row of 0 / 0 carries nothing (a payment row of a bill paid nothing, the
+            // patient's row of a bill paid in full); only a cancel leaves such rows.
+            if (money::isZero(p.debit) && money::isZero(p.credit))
+                continue;
+            const QString group = standingGroup(p.account);
+            if (!group.isEmpty()) {
+                const Status added = ensureAccount(step, yearCode, p.account.trimmed(), group);
+                if (!added)
+                    return added;
+            }
+            const Status inserted = db::insert(step, ledger, ledgerValues(p));
+            if (!inserted)
+                return inserted;
+            ++written;
         }
-        const Status inserted = db::insert(step, ledger, ledgerValues(p));
-        if (!inserted)
-            return inserted;
-        ++written;
-    }
-    const Status done = step.commit();
-    return done ? Status::success(written) : done;
+        return Status::success(written);
+    });
 }
 
 Status unpost(db::Tx& tx, int yearCode, qint64 docNo, const QString& typeWord)

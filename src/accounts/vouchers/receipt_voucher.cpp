@@ -172,15 +172,12 @@ Status onStored(db::Tx& tx, int yearCode, qint64 number, QSqlDatabase users, con
         return receipts.status().prefixed(notDone(what));
     if (*receipts)
         return Status::failure(receiptsOwnNumber(number));
-    db::Tx inner(tx.db());
-    const Status s = act(inner);
-    if (!s)
-        return s.prefixed(notDone(what));
-    if (s.rows() == 0)
-        return Status::failure(noVoucherMessage(receiptVoucher(), number));
-    if (Status c = inner.commit(); !c)
-        return c.prefixed(notDone(what));
-    return s;
+    return db::oneStep(tx, notDone(what), [&](db::Tx& inner) {
+        const Status s = act(inner);
+        if (s && s.rows() == 0)
+            return inner.inOwnWords(Status::failure(noVoucherMessage(receiptVoucher(), number)));
+        return s;
+    });
 }
 
 } // namespace
@@ -240,13 +237,8 @@ Result<SavedReceiptVoucher> saveReceiptVoucher(db::Tx& tx, const VoucherYear& ye
 {
     if (const QString why = amountRefusal(namedLines(voucher.voucher.lines)); !why.isEmpty())
         return Result<SavedReceiptVoucher>::refusal(why);
-    db::Tx inner(tx.db());
-    auto saved = save(inner, year, voucher, loadedFromStorage);
-    if (!saved)
-        return saved.isRefusal() ? saved : saved.status().prefixed(notDone("SAVED"));
-    if (Status s = inner.commit(); !s)
-        return s.prefixed(notDone("SAVED"));
-    return saved;
+    return db::oneStep(tx, db::StepLeads::failuresOnly(notDone("SAVED")),
+                       [&](db::Tx& inner) { return save(inner, year, voucher, loadedFromStorage); });
 }
 
 Result<std::optional<LoadedReceiptVoucher>> loadReceiptVoucher(QSqlDatabase db, int yearCode, qint64 number)

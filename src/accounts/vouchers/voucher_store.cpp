@@ -441,13 +441,8 @@ Result<SavedVoucher> saveVoucher(db::Tx& tx, const VoucherKind& kind, const Vouc
 {
     if (const QString why = amountRefusal(storedLines(voucher)); !why.isEmpty())
         return Result<SavedVoucher>::refusal(why);
-    db::Tx inner(tx.db());
-    auto saved = save(inner, kind, year, voucher, loadedFromStorage);
-    if (!saved)
-        return saved.isRefusal() ? saved : saved.status().prefixed(notDone(kind, "SAVED"));
-    if (Status s = inner.commit(); !s)
-        return s.prefixed(notDone(kind, "SAVED"));
-    return saved;
+    return db::oneStep(tx, db::StepLeads::failuresOnly(notDone(kind, "SAVED")),
+                       [&](db::Tx& inner) { return save(inner, kind, year, voucher, loadedFromStorage); });
 }
 
 Result<bool> mayDeleteVoucher(QSqlDatabase users, const QString& userName)
@@ -473,21 +468,20 @@ namespace {
 Status onStored(db::Tx& tx, const VoucherKind& kind, int yearCode, qint64 number, const char* what,
                 const std::function<Status(db::Tx&)>& lines, const std::function<Status(db::Tx&)>& postings)
 {
-    db::Tx inner(tx.db());
-    const auto taken = takeBackPayments(inner, kind, yearCode, number);
-    if (!taken)
-        return taken.status().prefixed(notDone(kind, what));
-    if (*taken == 0)
-        return Status::failure(noVoucherMessage(kind, number));
-    const Status l = lines(inner);
-    if (!l)
-        return l.prefixed(notDone(kind, what));
-    const Status p = postings(inner);
-    if (!p)
-        return p.prefixed(notDone(kind, what));
-    if (Status s = inner.commit(); !s)
-        return s.prefixed(notDone(kind, what));
-    return Status::success(l.rows() + p.rows());
+    return db::oneStep(tx, notDone(kind, what), [&](db::Tx& inner) -> Status {
+        const auto taken = takeBackPayments(inner, kind, yearCode, number);
+        if (!taken)
+            return taken.status();
+        if (*taken == 0)
+            return inner.inOwnWords(Status::failure(noVoucherMessage(kind, number)));
+        const Status l = lines(inner);
+        if (!l)
+            return l;
+        const Status p = postings(inner);
+        if (!p)
+            return p;
+        return Status::success(l.rows() + p.rows());
+    });
 }
 
 Status cancelStored(db::Tx& tx, const VoucherKind& kind, int yearCode, qint64 number)

@@ -119,15 +119,14 @@ Result<QString> saveAdmission(db::Tx& tx, int yearCode, const Admission& a, bool
         return tx.status();
     if (const QString refused = refusal(a); !refused.isEmpty())
         return Status::failure(refused);
-    db::Tx work(tx.db());
-    const auto adno = billnumber::textNumberAtSave(work, ipdSeries(yearCode), a.ADNO, loadedFromStorage);
-    if (!adno)
-        return adno.status();
-    if (Status s = writeRows(work, yearCode, a, *adno); !s)
-        return s;
-    if (Status s = work.commit(); !s)
-        return s;
-    return *adno;
+    return db::oneStep(tx, [&](db::Tx& work) -> Result<QString> {
+        const auto adno = billnumber::textNumberAtSave(work, ipdSeries(yearCode), a.ADNO, loadedFromStorage);
+        if (!adno)
+            return adno.status();
+        if (Status s = writeRows(work, yearCode, a, *adno); !s)
+            return s;
+        return *adno;
+    });
 }
 
 Result<StoredAdmission> readAdmission(QSqlDatabase db, int yearCode, const QString& adno)
@@ -161,28 +160,27 @@ Result<DeletedAdmission> deleteAdmission(db::Tx& tx, int yearCode, const QString
     if (*posted)
         return Status::refusal(HasTransactions);
 
-    db::Tx work(tx.db());
-    DeletedAdmission deleted;
-    for (const db::TableRef& t : {agenTable(yearCode), agenoTable(yearCode)}) {
-        const Status s = db::remove(work, t, {db::eq(QStringLiteral("ADNO"), adno)});
-        if (!s)
-            return s;
-        deleted.admissionRows += s.rows();
-    }
-    // Two admissions of one name share the account: it goes with the last of them.
-    const auto sharing = db::selectFirst(work.db(), agenTable(yearCode),
-                                         {{QStringLiteral("ADNO")}, {db::eq(QStringLiteral("NAME"), name)}});
-    if (!sharing)
-        return sharing.status();
-    if (!sharing->has_value()) {
-        const Status s = accounts::deleteAccount(work, yearCode, name, PatientEntryType);
-        if (!s)
-            return s;
-        deleted.accountRows = s.rows();
-    }
-    if (Status s = work.commit(); !s)
-        return s;
-    return deleted;
+    return db::oneStep(tx, [&](db::Tx& work) -> Result<DeletedAdmission> {
+        DeletedAdmission deleted;
+        for (const db::TableRef& t : {agenTable(yearCode), agenoTable(yearCode)}) {
+            const Status s = db::remove(work, t, {db::eq(QStringLiteral("ADNO"), adno)});
+            if (!s)
+                return s;
+            deleted.admissionRows += s.rows();
+        }
+        // Two admissions of one name share the account: it goes with the last of them.
+        const auto sharing = db::selectFirst(work.db(), agenTable(yearCode),
+                                             {{QStringLiteral("ADNO")}, {db::eq(QStringLiteral("NAME"), name)}});
+        if (!sharing)
+            return sharing.status();
+        if (!sharing->has_value()) {
+            const Status s = accounts::deleteAccount(work, yearCode, name, PatientEntryType);
+            if (!s)
+                return s;
+            deleted.accountRows = s.rows();
+        }
+        return deleted;
+    });
 }
 
 } // namespace hospital

@@ -62,24 +62,23 @@ Status saveWardRates(db::Tx& tx, int yearCode, const QString& ward, const QList<
 {
     if (ward.isEmpty())
         return Status::failure(WardNameEmpty);
-    db::Tx step(tx.db());
-    if (Status s = db::remove(step, feed(yearCode), {db::eq(QStringLiteral("CCODE"), ward)}); !s)
-        return s;
-    int written = 0;
-    for (const WardRate& row : grid) {
-        if (!isRateLine(row))
-            continue;
-        const double amount = numtext::val(row.amount);
-        const QVariantList values{orBlank(row.charge, row.charge), ward, orBlank(row.mark, row.mark.trimmed()),
-                                  amount > 0 ? amount : 0.0, orBlank(row.feeMode, row.feeMode.trimmed()),
-                                  orBlank(row.category, row.category)};
-        if (Status s = db::insertRow(step, feed(yearCode), values); !s)
+    return db::oneStep(tx, [&](db::Tx& step) -> Status {
+        if (Status s = db::remove(step, feed(yearCode), {db::eq(QStringLiteral("CCODE"), ward)}); !s)
             return s;
-        ++written;
-    }
-    if (Status s = step.commit(); !s)
-        return s;
-    return Status::success(written);
+        int written = 0;
+        for (const WardRate& row : grid) {
+            if (!isRateLine(row))
+                continue;
+            const double amount = numtext::val(row.amount);
+            const QVariantList values{orBlank(row.charge, row.charge), ward, orBlank(row.mark, row.mark.trimmed()),
+                                      amount > 0 ? amount : 0.0, orBlank(row.feeMode, row.feeMode.trimmed()),
+                                      orBlank(row.category, row.category)};
+            if (Status s = db::insertRow(step, feed(yearCode), values); !s)
+                return s;
+            ++written;
+        }
+        return Status::success(written);
+    });
 }
 
 } // namespace hospital

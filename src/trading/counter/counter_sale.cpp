@@ -139,37 +139,32 @@ Result<qint64> saveCounterBill(db::Tx& tx, const CounterBill& bill, billnumber::
     if (const QString refused = billRefusal({totals.TOT, footer.NETAMT, 0, 0, QString(), false});
         !refused.isEmpty())
         return Status::refusal(refused);
-    db::Tx step(tx.db());
-    if (!step.ok())
-        return step.status();
-    const auto number = billnumber::numberAtSave(step, series(), bill.number, loaded);
-    if (!number)
-        return number.status();
-    if (loaded.any())
-        if (const Status removed = removeStored(step, loaded.number()); !removed)
-            return removed;
-    if (const Status rows = writeRows(step, bill, *number); !rows)
-        return rows;
-    if (!bill.table.trimmed().isEmpty())
-        if (const Status billed = kot::billTable(step, qint64(numtext::val(bill.table)), *number); !billed)
-            return billed;
-    if (const Status done = step.commit(); !done)
-        return done;
-    return *number;
+    return db::oneStep(tx, [&](db::Tx& step) -> Result<qint64> {
+        const auto number = billnumber::numberAtSave(step, series(), bill.number, loaded);
+        if (!number)
+            return number.status();
+        if (loaded.any())
+            if (const Status removed = removeStored(step, loaded.number()); !removed)
+                return removed;
+        if (const Status rows = writeRows(step, bill, *number); !rows)
+            return rows;
+        if (!bill.table.trimmed().isEmpty())
+            if (const Status billed = kot::billTable(step, qint64(numtext::val(bill.table)), *number); !billed)
+                return billed;
+        return *number;
+    });
 }
 
 Status deleteCounterBill(db::Tx& tx, qint64 number)
 {
-    db::Tx step(tx.db());
-    if (!step.ok())
-        return step.status();
-    const Status removed = removeStored(step, number);
-    if (!removed)
+    return db::oneStep(tx, [&](db::Tx& step) -> Status {
+        const Status removed = removeStored(step, number);
+        if (!removed)
+            return removed;
+        if (const Status reopened = reopenOrders(step, number); !reopened)
+            return reopened;
         return removed;
-    if (const Status reopened = reopenOrders(step, number); !reopened)
-        return reopened;
-    const Status done = step.commit();
-    return done ? removed : done;
+    });
 }
 
 Result<std::optional<CounterBill>> loadCounterBill(QSqlDatabase db, qint64 number)

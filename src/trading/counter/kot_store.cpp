@@ -149,55 +149,50 @@ Result<qint64> saveKot(db::Tx& tx, const KotOrder& order, billnumber::LoadedFrom
         return waiter.status();
     if (!*waiter)
         return Result<qint64>::refusal(WaiterNotFound, UnknownWaiter);
-    db::Tx step(tx.db());
-    if (!step.ok())
-        return step.status();
-    const auto number = billnumber::numberAtSave(step, series(), order.number, loaded);
-    if (!number)
-        return number.status();
-    QList<qint64> tables{order.table};
-    if (loaded.any()) {
-        const auto before = tablesOf(step, loaded.number());
-        if (!before)
-            return before.status();
-        for (qint64 t : *before)
-            if (!tables.contains(t))
-                tables << t;
-        if (const Status gone = db::remove(step, kotTable(), {db::eq(Number, loaded.number())}); !gone)
-            return gone;
-    }
-    for (const KotLine& l : order.lines) {
-        if (!(l.AMOUNT > 0))
-            continue;
-        const Status s = db::insertRow(step, kotTable(),
-                                       {*number, order.date, order.table, order.waiter, order.time, l.SL, l.ICODE,
-                                        l.ITEM.left(25), l.QTY, l.RATE, l.AMOUNT, l.TAX, 0, 0});
-        if (!s)
+    return db::oneStep(tx, [&](db::Tx& step) -> Result<qint64> {
+        const auto number = billnumber::numberAtSave(step, series(), order.number, loaded);
+        if (!number)
+            return number.status();
+        QList<qint64> tables{order.table};
+        if (loaded.any()) {
+            const auto before = tablesOf(step, loaded.number());
+            if (!before)
+                return before.status();
+            for (qint64 t : *before)
+                if (!tables.contains(t))
+                    tables << t;
+            if (const Status gone = db::remove(step, kotTable(), {db::eq(Number, loaded.number())}); !gone)
+                return gone;
+        }
+        for (const KotLine& l : order.lines) {
+            if (!(l.AMOUNT > 0))
+                continue;
+            const Status s = db::insertRow(step, kotTable(),
+                                           {*number, order.date, order.table, order.waiter, order.time, l.SL, l.ICODE,
+                                            l.ITEM.left(25), l.QTY, l.RATE, l.AMOUNT, l.TAX, 0, 0});
+            if (!s)
+                return s;
+        }
+        if (const Status s = refreshAll(step, tables); !s)
             return s;
-    }
-    if (const Status s = refreshAll(step, tables); !s)
-        return s;
-    if (const Status done = step.commit(); !done)
-        return done;
-    return *number;
+        return *number;
+    });
 }
 
 Status cancelKot(db::Tx& tx, qint64 number)
 {
-    db::Tx step(tx.db());
-    if (!step.ok())
-        return step.status();
-    const auto tables = tablesOf(step, number);
-    if (!tables)
-        return tables.status();
-    const Status zeroed = db::update(step, kotTable(), {{QStringLiteral("QTY"), 0}, {QStringLiteral("AMOUNT"), 0}},
-                                     {db::eq(Number, number)});
-    if (!zeroed)
+    return db::oneStep(tx, [&](db::Tx& step) -> Status {
+        const auto tables = tablesOf(step, number);
+        if (!tables)
+            return tables.status();
+        const Status zeroed = db::update(step, kotTable(), {{QStringLiteral("QTY"), 0}, {QStringLiteral("AMOUNT"), 0}},
+                                         {db::eq(Number, number)});
+        if (!zeroed)
+            return zeroed;
+        if (const Status s = refreshAll(step, *tables); !s)
+            return s;
         return zeroed;
-    if (const Status s = refreshAll(step, *tables); !s)
-        return s;
-    const Status done = step.commit();
-    return done ? zeroed : done;
+    });
 }
 
 Result<std::optional<KotOrder>> loadKot(QSqlDatabase db, qint64 number)
@@ -225,18 +220,16 @@ Result<std::optional<KotOrder>> loadKot(QSqlDatabase db, qint64 number)
 
 Status billTable(db::Tx& tx, qint64 table, qint64 billNo)
 {
-    db::Tx step(tx.db());
-    if (!step.ok())
-        return step.status();
-    const db::Where open{db::eq(QStringLiteral("TBL_NO"), table), db::eq(QStringLiteral("BLR"), 0)};
-    const Status billed =
-        db::update(step, kotTable(), {{QStringLiteral("BILL_NO"), billNo}, {QStringLiteral("BLR"), 1}}, open);
-    if (!billed)
+    return db::oneStep(tx, [&](db::Tx& step) -> Status {
+        const db::Where open{db::eq(QStringLiteral("TBL_NO"), table), db::eq(QStringLiteral("BLR"), 0)};
+        const Status billed =
+            db::update(step, kotTable(), {{QStringLiteral("BILL_NO"), billNo}, {QStringLiteral("BLR"), 1}}, open);
+        if (!billed)
+            return billed;
+        if (const Status s = refreshTableFlag(step, table); !s)
+            return s;
         return billed;
-    if (const Status s = refreshTableFlag(step, table); !s)
-        return s;
-    const Status done = step.commit();
-    return done ? billed : done;
+    });
 }
 
 Status refreshTableFlag(db::Tx& tx, qint64 table)

@@ -181,46 +181,40 @@ Result<qint64> saveReturn(db::Tx& tx, int yearCode, const ReturnKind& kind, cons
             billRefusal({stored.TOT, stored.footer.NETAMT, 0, qint64(stored.footer.NETAMT), party});
         !refused.isEmpty())
         return Status::refusal(refused);
-    db::Tx step(tx.db());
-    if (!step.ok())
-        return step.status();
-    const auto number = billnumber::numberAtSave(step, series(kind), r.number, loaded);
-    if (!number)
-        return number.status();
-    if (loaded.any()) {
-        const Status removed = removeStored(step, yearCode, kind, loaded.number());
-        if (!removed)
-            return removed;
-    }
-    stored.number = *number;
-    const Status rows = writeRows(step, kind, stored, *number);
-    if (!rows)
-        return rows;
-    const Status account = accounts::ensureAccount(step, yearCode, kind.account, kind.group);
-    if (!account)
-        return account;
-    const auto group = groupOf(step.db(), yearCode, r.party);
-    if (!group)
-        return group.status();
-    const Status posted = accounts::post(step, yearCode, postingsOf(kind, stored, *group));
-    if (!posted)
-        return posted;
-    const Status done = step.commit();
-    if (!done)
-        return done;
-    return *number;
+    return db::oneStep(tx, [&](db::Tx& step) -> Result<qint64> {
+        const auto number = billnumber::numberAtSave(step, series(kind), r.number, loaded);
+        if (!number)
+            return number.status();
+        if (loaded.any()) {
+            const Status removed = removeStored(step, yearCode, kind, loaded.number());
+            if (!removed)
+                return removed;
+        }
+        stored.number = *number;
+        const Status rows = writeRows(step, kind, stored, *number);
+        if (!rows)
+            return rows;
+        const Status account = accounts::ensureAccount(step, yearCode, kind.account, kind.group);
+        if (!account)
+            return account;
+        const auto group = groupOf(step.db(), yearCode, r.party);
+        if (!group)
+            return group.status();
+        const Status posted = accounts::post(step, yearCode, postingsOf(kind, stored, *group));
+        if (!posted)
+            return posted;
+        return *number;
+    });
 }
 
 Status deleteReturn(db::Tx& tx, int yearCode, const ReturnKind& kind, qint64 number)
 {
-    db::Tx step(tx.db());
-    if (!step.ok())
-        return step.status();
-    const Status removed = removeStored(step, yearCode, kind, number);
-    if (!removed)
+    return db::oneStep(tx, [&](db::Tx& step) -> Status {
+        const Status removed = removeStored(step, yearCode, kind, number);
+        if (!removed)
+            return removed;
         return removed;
-    const Status done = step.commit();
-    return done ? removed : done;
+    });
 }
 
 Result<std::optional<OlderReturn>> loadReturn(QSqlDatabase db, const ReturnKind& kind, qint64 number)

@@ -11,11 +11,14 @@
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/sql.h"
+#include "db/tx.h"
+#include "platform/forms/messagebox.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
 #include "platform/forms/twips.h"
 #include "trading/bill_grid.h"
 #include "trading/bill_head.h"
+#include "trading/gst/gst_store.h"
 #include "trading/trading_lookup.h"
 
 #include <QGroupBox>
@@ -222,16 +225,22 @@ void TradingBillForm::BILLGEON()
     a.ListShown = 0;
     MF2->clearRows();
     MF6->clearRows();
-    // No hand-over names a bill here: the number is one above every stored one.
-    qint64 next = 1;
-    for (const QString& table : {m_config.kind->linesTable, m_config.kind->totalsTable})
-        if (!table.isEmpty())
-            if (const auto n = db::select(db::data(), db::TableRef::year(a.YearCode, table),
-                                          {{QStringLiteral("BILL_NO")}, {}, {QStringLiteral("BILL_NO DESC")}, 1});
-                n && !n->isEmpty())
-                next = qMax(next, n->first().value(0).toLongLong() + 1);
+    // No hand-over names a bill here: the number is the store's next one. A number that
+    // cannot be read is said and the box left empty, never guessed: a guess of 1 would
+    // propose a number a stored bill holds.
+    Result<qint64> next = Status::failure(QString());
+    {
+        db::Tx tx(db::data());
+        next = tx.ok() ? trading::nextTradingNumber(tx, *m_config.kind, a.YearCode) : Result<qint64>(tx.status());
+    }
     // The proposed number stays locked until F2, F11 or Up in the date box opens it.
-    m_document->showNew(next);
+    if (next) {
+        m_document->showNew(*next);
+    } else {
+        m_document->showNewText(QString());
+        MessageBox::show(QStringLiteral("THE NEXT BILL NUMBER COULD NOT BE READ: ") + next.error(), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+    }
     TXTKOT->setEnabled(false);
     recompute();
     for (QLabel* l : {LBLSBTOT, LBLSBNETTOT})
