@@ -1,7 +1,7 @@
 #include "hospital/ipd/ipd_edit.h"
 
-#include "accounts/account_store.h"
-#include "accounts/posting.h"
+#include "accounts/master/account_store.h"
+#include "accounts/posting/posting.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/sql.h"

@@ -4,7 +4,7 @@
 
 #include <QTime>
 
-#include "accounts/posting.h"
+#include "accounts/posting/posting.h"
 #include "db/sql.h"
 #include "users/usm_store.h"
 

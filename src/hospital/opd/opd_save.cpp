@@ -2,8 +2,8 @@
 
 #include "hospital/bill_store.h"
 
-#include "accounts/income_account.h"
-#include "accounts/posting.h"
+#include "accounts/posting/income_account.h"
+#include "accounts/posting/posting.h"
 #include "common/billnumber.h"
 #include "core/money.h"
 #include "core/numtext.h"

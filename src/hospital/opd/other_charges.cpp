@@ -1,10 +1,10 @@
 #include "hospital/opd/other_charges.h"
 
-#include "accounts/posting.h"
+#include "accounts/posting/posting.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/sql.h"
-#include "hospital/billload.h"
+#include "hospital/hospital_billload.h"
 #include "users/usm_store.h"
 
 namespace hospital {

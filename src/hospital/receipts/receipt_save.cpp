@@ -1,7 +1,7 @@
 #include "hospital/receipts/receipt_save.h"
 
-#include "accounts/account_store.h"
-#include "accounts/posting.h"
+#include "accounts/master/account_store.h"
+#include "accounts/posting/posting.h"
 #include "common/billload.h"
 #include "common/billnumber.h"
 #include "core/money.h"

@@ -1,7 +1,7 @@
 #include "trading/gst/gst_store.h"
 
-#include "accounts/income_account.h"
-#include "accounts/posting.h"
+#include "accounts/posting/income_account.h"
+#include "accounts/posting/posting.h"
 #include "common/billload.h"
 #include "core/money.h"
 #include "db/sql.h"

@@ -1,6 +1,6 @@
 #include "trading/vat/vat_store.h"
 
-#include "accounts/posting.h"
+#include "accounts/posting/posting.h"
 #include "common/billload.h"
 #include "core/money.h"
 #include "core/numtext.h"
