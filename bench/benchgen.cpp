@@ -1,7 +1,7 @@
 #include "benchgen.h"
 
-#include "accounts/income_account.h"
-#include "accounts/posting.h"
+#include "accounts/posting/income_account.h"
+#include "accounts/posting/posting.h"
 #include "db/database.h"
 #include "db/firststart.h"
 #include "db/schema.h"

@@ -6,8 +6,8 @@
 // memory of the reports.
 #include "benchgen.h"
 
-#include "accounts/account_statement.h"
-#include "accounts/trial_balance.h"
+#include "accounts/ledgers/account_statement.h"
+#include "accounts/books/trial_balance.h"
 #include "core/money.h"
 #include "db/database.h"
 

@@ -194,20 +194,24 @@ void FRMD::Form_Activate()
             QWidget* button = this->button(QLatin1String(b.name));
             button->move(twips::toPixels(RightColumn), button->y());
         }
-    // When the desktop shows, the first button of the tab order has the focus.
-    if (!focusWidget()) {
-        button(QStringLiteral("Command15"))->setFocus();
+    // When the desktop first shows, the first button of the tab order has the focus.
+    if (!m_activatedBefore) {
+        m_activatedBefore = true;
+        if (!focusWidget())
+            button(QStringLiteral("Command15"))->setFocus();
         return;
     }
     // Back in front after another screen (it closed, or the clerk came back to the
     // desktop): the keyboard rests on the desktop itself, not on the button that the
     // window remembers, so a stray Enter or Space opens nothing. Once the activation has
     // given the remembered button its focus back.
-    QTimer::singleShot(0, this, [this] {
+    const auto rest = [this] {
         QWidget* held = QApplication::focusWidget();
         if (qobject_cast<PictureButton*>(held) && isAncestorOf(held))
             setFocus(Qt::OtherFocusReason);
-    });
+    };
+    rest();
+    QTimer::singleShot(0, this, rest);
 }
 
 void FRMD::quit()

@@ -60,4 +60,5 @@ private:
     void quit();
 
     QHash<QString, PictureButton*> m_buttons;
+    bool m_activatedBefore = false;
 };

@@ -1,7 +1,7 @@
 #include "app/frmrpl.h"
 
 #include "app/dialogtargets.h"
-#include "accounts/account_statement.h"
+#include "accounts/ledgers/account_statement.h"
 #include "app/frmrpl_store.h"
 #include "common/appstate.h"
 #include "common/callertag.h"

@@ -3,7 +3,10 @@
 #include "core/result.h"
 
 #include <QSqlDatabase>
+#include <QString>
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 // The unit of work. Every write of a document, a master row or a setting happens
 // inside one: the outermost level on a connection begins with BEGIN IMMEDIATE, so a
@@ -12,8 +15,8 @@
 // a savepoint inside it. A level that is not committed rolls back when it goes out of
 // scope, and only its own work: an outer level may go on after an inner one failed.
 //
-// Stores take the unit of work they are handed (`Status saveX(db::Tx& tx, ...)`) and
-// open an inner level of their own only when they must undo part of their work; a
+// Stores take the unit of work they are handed (`Status saveX(db::Tx& tx, ...)`) and,
+// when they must undo part of their work, run it as one step of it (oneStep below); a
 // form opens the outermost level, calls the stores, and commits.
 namespace db {
 
@@ -45,11 +48,79 @@ public:
     // was saved refreshes itself there); dropped when any level around it rolls back.
     void afterCommit(std::function<void()> step);
 
+    // For the work of a step (oneStep): a failure the work words in full ("no such
+    // bill: nothing was changed"), which the step returns without its leading text.
+    template <class R>
+    R inOwnWords(R failure)
+    {
+        m_ownWords = true;
+        return failure;
+    }
+    bool failedInOwnWords() const { return m_ownWords; }
+
 private:
     QSqlDatabase m_db;
     Status m_status;
     int m_depth = 0;
     bool m_open = false;
+    bool m_ownWords = false;
 };
+
+// The texts that lead the failures of one step: of opening its level, of its work, and
+// of committing it into the caller's level; and whether a refusal of the work is led
+// too (a save's refusal is the clerk's message as it stands).
+struct StepLeads
+{
+    QString opening;
+    QString working;
+    QString committing;
+    bool refusalsToo = true;
+
+    // One text before every failure and refusal.
+    static StepLeads all(const QString& lead) { return {lead, lead, lead, true}; }
+    // One text before every failure; refusals as they stand.
+    static StepLeads failuresOnly(const QString& lead) { return {lead, lead, lead, false}; }
+};
+
+namespace detail {
+inline const Status& statusOf(const Status& s) { return s; }
+template <class T>
+const Status& statusOf(const Result<T>& r)
+{
+    return r.status();
+}
+} // namespace detail
+
+// Runs `work` as one step of the caller's unit of work `tx`: in a level of its own, so
+// that all of the step's rows stay or none do, while the caller's earlier work stays
+// either way. The work gets the inner level and returns a Status or a Result<T>; on
+// success the level is committed into the caller's and the work's outcome (its rows,
+// its value) returned. A failure to open, of the work or to commit takes back the
+// step's work only and comes back led by the caller's text, so the clerk sees what was
+// not done and why.
+template <class Work>
+auto oneStep(Tx& tx, const StepLeads& leads, Work&& work) -> std::invoke_result_t<Work, Tx&>
+{
+    using Outcome = std::invoke_result_t<Work, Tx&>;
+    Tx inner(tx.db());
+    if (!inner.ok())
+        return Outcome(inner.status().prefixed(leads.opening));
+    Outcome done = std::forward<Work>(work)(inner);
+    if (!done.ok()) {
+        if (inner.failedInOwnWords() || (done.isRefusal() && !leads.refusalsToo))
+            return done;
+        return Outcome(detail::statusOf(done).prefixed(leads.working));
+    }
+    if (Status kept = inner.commit(); !kept.ok())
+        return Outcome(kept.prefixed(leads.committing));
+    return done;
+}
+
+// The same, with one text before every failure and refusal.
+template <class Work>
+auto oneStep(Tx& tx, const QString& lead, Work&& work) -> std::invoke_result_t<Work, Tx&>
+{
+    return oneStep(tx, StepLeads::all(lead), std::forward<Work>(work));
+}
 
 } // namespace db

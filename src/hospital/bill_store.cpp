@@ -1,6 +1,6 @@
 #include "hospital/bill_store.h"
 
-#include "accounts/income_account.h"
+#include "accounts/posting/income_account.h"
 #include "core/numtext.h"
 #include "db/sql.h"
 

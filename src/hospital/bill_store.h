@@ -9,7 +9,7 @@
 #include <QStringList>
 
 // What the bill stores share: how a box is stored, the time of saving, the patient's
-// account, and how a save runs as one step of its caller's unit of work.
+// account.
 namespace hospital {
 
 inline const QString NotSavedPrefix = QStringLiteral("THE BILL WAS NOT SAVED: ");
@@ -30,19 +30,5 @@ qint64 proposedNumber(QSqlDatabase db, const billnumber::Series& series, qint64 
 // exists; a blank name is the account " ".
 Status ensurePatientAccount(db::Tx& tx, int yearCode, const QString& name, const QString& address1,
                             const QString& address2, const QString& address3);
-
-// Runs a save inside a savepoint of `tx`: all of its rows or none. A refusal is returned
-// as it stands; a failure says that the bill was not saved.
-template <class T, class Save>
-Result<T> saveAsOneStep(db::Tx& tx, Save save)
-{
-    db::Tx inner(tx.db());
-    Result<T> saved = save(inner);
-    if (!saved)
-        return saved.isRefusal() ? saved : Result<T>::failure(NotSavedPrefix + saved.error());
-    if (Status s = inner.commit(); !s)
-        return Result<T>::failure(NotSavedPrefix + s.error());
-    return saved;
-}
 
 } // namespace hospital

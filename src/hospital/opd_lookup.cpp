@@ -1,6 +1,6 @@
 #include "hospital/opd_lookup.h"
 
-#include "accounts/account_store.h"
+#include "accounts/master/account_store.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/sql.h"

@@ -1,6 +1,6 @@
 #include "masters/charge_store.h"
 
-#include "accounts/income_account.h"
+#include "accounts/posting/income_account.h"
 #include "masters/master_tables.h"
 
 namespace masters {

@@ -34,7 +34,8 @@ MasterForm::Config itemConfig()
     c.frame = {3840, 2640, 4695, 732};
     c.buttons = {{{120, 240, 852, 372}, {960, 240, 852, 372}, {1800, 240, 852, 372}, {2640, 240, 852, 372},
                   {3480, 240, 972, 372}}};
-    c.activeSize = {10000, 6000};
+    // Wide enough for the group list beside the boxes: open, it covers none of them.
+    c.activeSize = {14600, 6000};
     c.escapeQuits = false;
     c.buttonFocusColours = false;
     c.boxColour = Qt::white;
@@ -94,7 +95,7 @@ FRMSC::FRMSC() : MasterForm(Name, itemConfig())
     txtpr = addBox(this, "txtpr", {3600, 1560, 1212, 288});
     Label3 = addLabel(this, "Label3", QStringLiteral("GROUP"), {720, 2160, 1335, 375});
     TXTGROUP = addBox(this, "TXTGROUP", {3600, 2160, 5415, 300});
-    List1 = controls::list(this, "List1", {3600, 3360, 5415, 2460}, QFont());
+    List1 = controls::list(this, "List1", {10920, 2160, 3375, 3660}, QFont());
     List1->hide();
     Label6 = addLabel(this, "Label6", QStringLiteral("OP STOCK"), {7440, 3960, 1095, 255});
     TXTOPBAL = addBox(this, "TXTOPBAL", {9360, 3960, 1335, 288});
@@ -103,7 +104,7 @@ FRMSC::FRMSC() : MasterForm(Name, itemConfig())
     events::setBackColor(TXTOPBAL, QColor(192, 192, 255));
     // The trading bills, the kitchen order and the GST register need an item's code, its
     // tax (the IGST percent), its CGST and SGST percent and its HSN code, so these boxes
-    // are shown, below the buttons (the group's list covers them while it is open).
+    // are shown, below the buttons; the group's list opens to the right of them all.
     Label1->setGeometry(twips::rect(720, 3480, 2655, 255));
     TXTCODE->setGeometry(twips::rect(3600, 3480, 1212, 288));
     Label1->show();
@@ -126,8 +127,9 @@ FRMSC::FRMSC() : MasterForm(Name, itemConfig())
     o.backspaceTrims = true;
     o.matchOpens = true;
     o.down = PickList::Down::FirstThenSecond;
-    o.belowOnTyping = 350;
-    o.belowOnEnter = 400;
+    // The list stays where it was placed, beside the boxes, on typing and on Enter.
+    o.belowOnTyping = -1;
+    o.belowOnEnter = -1;
     o.enter = [this] { groupEnter(); };
     o.take = [this] {
         takeGroup();

@@ -3,7 +3,7 @@
 #include "db/database.h"
 
 #include "core/numtext.h"
-#include "accounts/income_account.h"
+#include "accounts/posting/income_account.h"
 
 namespace masters {
 

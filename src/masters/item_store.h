@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/income_account.h"
+#include "accounts/posting/income_account.h"
 #include "masters/master_store.h"
 
 #include <QStringList>

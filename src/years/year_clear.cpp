@@ -33,32 +33,32 @@ Status clearYear(db::Tx& tx, int code, const ClearGroups& groups)
     if (tables.isEmpty())
         return Status::success();
     // A level of its own: a table that fails takes back the tables emptied before it.
-    db::Tx inner(tx.db());
-    if (!inner.ok())
-        return inner.status().prefixed(QStringLiteral("the database could not be opened: "));
-    int rows = 0;
-    for (const QString& base : tables) {
-        const db::TableRef table = db::TableRef::year(code, base);
-        const Status removed = db::remove(inner, table, {});
-        if (!removed.ok())
-            return removed.prefixed(table.name() + QStringLiteral(": "));
-        rows += removed.rows();
-    }
-    if (groups.transactions) {
-        // Only the numbers that are not 0 yet count as changed.
-        const db::TableRef billg = db::TableRef::fixed(QStringLiteral("BILLG"));
-        const QString column = QStringLiteral("BILL_NO");
-        const db::Where notZero[] = {{{column, QStringLiteral("IS NULL"), {}}}, {{column, QStringLiteral("<>"), 0}}};
-        for (const db::Where& where : notZero) {
-            const Status reset = db::update(inner, billg, {{column, 0}}, where);
-            if (!reset.ok())
-                return reset.prefixed(QStringLiteral("BILLG: "));
-            rows += reset.rows();
+    // The work words its own failures; only opening and committing the level are led.
+    const db::StepLeads leads{QStringLiteral("the database could not be opened: "), QString(),
+                              QStringLiteral("the clearing could not be stored: ")};
+    return db::oneStep(tx, leads, [&](db::Tx& inner) -> Status {
+        int rows = 0;
+        for (const QString& base : tables) {
+            const db::TableRef table = db::TableRef::year(code, base);
+            const Status removed = db::remove(inner, table, {});
+            if (!removed.ok())
+                return removed.prefixed(table.name() + QStringLiteral(": "));
+            rows += removed.rows();
         }
-    }
-    if (const Status kept = inner.commit(); !kept.ok())
-        return kept.prefixed(QStringLiteral("the clearing could not be stored: "));
-    return Status::success(rows);
+        if (groups.transactions) {
+            // Only the numbers that are not 0 yet count as changed.
+            const db::TableRef billg = db::TableRef::fixed(QStringLiteral("BILLG"));
+            const QString column = QStringLiteral("BILL_NO");
+            const db::Where notZero[] = {{{column, QStringLiteral("IS NULL"), {}}}, {{column, QStringLiteral("<>"), 0}}};
+            for (const db::Where& where : notZero) {
+                const Status reset = db::update(inner, billg, {{column, 0}}, where);
+                if (!reset.ok())
+                    return reset.prefixed(QStringLiteral("BILLG: "));
+                rows += reset.rows();
+            }
+        }
+        return Status::success(rows);
+    });
 }
 
 } // namespace years

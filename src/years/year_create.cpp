@@ -138,25 +138,25 @@ Result<int> createNextYear(db::Tx& tx, int sourceCode, const NewYear& year)
         return Status::failure(bad);
     // A level of its own, so that a failure takes back every table made so far
     // whatever the caller does next.
-    db::Tx inner(tx.db());
-    if (!inner.ok())
-        return inner.status().prefixed(QStringLiteral("the database could not be opened: "));
-    QSqlDatabase db = inner.db();
-    QString error = checkYearFree(db, sourceCode, start);
-    const int code = sourceCode + 1;
-    for (const schema::Table& table : schema::yearTables()) {
+    // The work words its own failures; only opening and committing the level are led.
+    const db::StepLeads leads{QStringLiteral("the database could not be opened: "), QString(),
+                              QStringLiteral("the new year could not be stored: ")};
+    return db::oneStep(tx, leads, [&](db::Tx& inner) -> Result<int> {
+        QSqlDatabase db = inner.db();
+        QString error = checkYearFree(db, sourceCode, start);
+        const int code = sourceCode + 1;
+        for (const schema::Table& table : schema::yearTables()) {
+            if (!error.isEmpty())
+                break;
+            error = makeTable(db, table, sourceCode, code);
+        }
         if (!error.isEmpty())
-            break;
-        error = makeTable(db, table, sourceCode, code);
-    }
-    if (!error.isEmpty())
-        return Status::failure(error);
-    const Status written = db::insertRow(inner, ffyr(), ffyrValues(code, start, end, year));
-    if (!written.ok())
-        return written.prefixed(QStringLiteral("the year's record could not be written: "));
-    if (const Status kept = inner.commit(); !kept.ok())
-        return kept.prefixed(QStringLiteral("the new year could not be stored: "));
-    return code;
+            return Status::failure(error);
+        const Status written = db::insertRow(inner, ffyr(), ffyrValues(code, start, end, year));
+        if (!written.ok())
+            return written.prefixed(QStringLiteral("the year's record could not be written: "));
+        return code;
+    });
 }
 
 Status createFirstYear(db::Tx& tx, const QDate& today, const QString& compName)

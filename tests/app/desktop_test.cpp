@@ -269,3 +269,38 @@ TEST(Desktop, AQuitThatArrivesWhileAQuestionIsOpenEndsTheProgramOnlyAfterTheAnsw
     EXPECT_FALSE(forms().isLoaded(FRMD::Name));
     EXPECT_FALSE(forms().isLoaded(FRMMM::Name));
 }
+
+// After a screen opened from the desktop closes, the keyboard rests on the desktop, not
+// on the button that opened it: a stray Enter or Space opens nothing.
+TEST(Desktop, AfterAScreenClosesNoButtonHoldsTheKeyboard)
+{
+    for (const Form::Kind kind : {Form::Kind::MdiChild, Form::Kind::TopLevel}) {
+        TestEnv env;
+        StubForms stubs(kDesktopTargets, kind);
+        FRMD* desk = showDesktop();
+        auto* mm = forms().loaded(FRMMM::Name);
+        mm->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mm));
+        button(desk, "Command7")->setFocus();
+        QTest::keyClick(button(desk, "Command7"), Qt::Key_Return);
+        settle();
+        ASSERT_EQ(stubs.shown(), QStringList{"FRMNKOTO"});
+        Form* opd = forms().loaded("FRMNKOTO");
+        ASSERT_TRUE(closeWindow(opd));
+        if (kind == Form::Kind::TopLevel) {
+            mm->activateWindow();
+            QApplication::setActiveWindow(mm);
+        }
+        settle();
+        EXPECT_TRUE(stubs.shown().isEmpty());
+        EXPECT_EQ(qobject_cast<PictureButton*>(QApplication::focusWidget()), nullptr)
+            << QApplication::focusWidget()->objectName().toStdString();
+        if (QWidget* held = QApplication::focusWidget()) {
+            QTest::keyClick(held, Qt::Key_Return);
+            QTest::keyClick(held, Qt::Key_Space);
+        }
+        settle();
+        EXPECT_TRUE(stubs.shown().isEmpty());
+        forms().unloadAll();
+    }
+}

@@ -124,3 +124,57 @@ TEST(Numbering, TwoConnectionsSavingAtOnceNeverTakeOneNumber)
     EXPECT_EQ(rows->size(), 2 * perStation);
     EXPECT_EQ(numbers.size(), size_t(rows->size())) << "a number was stored twice";
 }
+
+TEST(OneStep, AFailedStepTakesBackOnlyItsOwnRowsAndSaysWhatWasNotDone)
+{
+    TestEnv env;
+    db::Tx outer(env.db());
+    ASSERT_TRUE(db::insertRow(outer, Months, {"Outer"}).ok());
+    const Status failed = db::oneStep(outer, QStringLiteral("THE BILL WAS NOT SAVED: "), [](db::Tx& inner) {
+        const Status first = db::insertRow(inner, Months, {"Dropped"});
+        return first.ok() ? db::insertRow(inner, Months, {"Two", "a column too many"}) : first;
+    });
+    ASSERT_TRUE(failed.isFailure());
+    EXPECT_TRUE(failed.error().startsWith(QStringLiteral("THE BILL WAS NOT SAVED: ")))
+        << failed.error().toStdString();
+    EXPECT_GT(failed.error().size(), QStringLiteral("THE BILL WAS NOT SAVED: ").size()) << "the database's reason";
+
+    const Result<int> kept = db::oneStep(outer, QStringLiteral("unused: "), [](db::Tx& inner) -> Result<int> {
+        const Status s = db::insertRow(inner, Months, {"Kept"});
+        return s.ok() ? Result<int>(42) : Result<int>(s);
+    });
+    ASSERT_TRUE(kept.ok()) << kept.error().toStdString();
+    EXPECT_EQ(*kept, 42) << "the work's value passes through";
+    ASSERT_TRUE(outer.commit().ok());
+    EXPECT_EQ(months(env), 14);
+    EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM monthd WHERE month = 'Dropped'").toInt(), 0);
+}
+
+TEST(OneStep, RefusalsAndOwnWordsAreLedOnlyWhereTheCallerSays)
+{
+    TestEnv env;
+    db::Tx outer(env.db());
+    const QString lead = QStringLiteral("NOT CHANGED: ");
+    auto refuse = [](db::Tx&) { return Status::refusal(QStringLiteral("the date is refused"), 7); };
+    const Status led = db::oneStep(outer, lead, refuse);
+    EXPECT_TRUE(led.isRefusal());
+    EXPECT_EQ(led.reason(), 7);
+    EXPECT_EQ(led.error(), lead + QStringLiteral("the date is refused"));
+    const Status standing = db::oneStep(outer, db::StepLeads::failuresOnly(lead), refuse);
+    EXPECT_EQ(standing.error(), QStringLiteral("the date is refused"));
+
+    const Status own = db::oneStep(outer, lead, [](db::Tx& inner) {
+        const Status s = db::insertRow(inner, Months, {"Dropped"});
+        return s.ok() ? inner.inOwnWords(Status::failure(QStringLiteral("NO SUCH BILL: NOTHING WAS CHANGED"))) : s;
+    });
+    EXPECT_TRUE(own.isFailure());
+    EXPECT_EQ(own.error(), QStringLiteral("NO SUCH BILL: NOTHING WAS CHANGED"));
+    ASSERT_TRUE(outer.commit().ok());
+    EXPECT_EQ(months(env), 12) << "a step failed in its own words is taken back too";
+
+    db::Tx closed(QSqlDatabase{});
+    const Status notOpen = db::oneStep(closed, db::StepLeads{QStringLiteral("could not be opened: "), {}, {}},
+                                       [](db::Tx&) { return Status::success(); });
+    EXPECT_TRUE(notOpen.isFailure());
+    EXPECT_TRUE(notOpen.error().startsWith(QStringLiteral("could not be opened: "))) << notOpen.error().toStdString();
+}

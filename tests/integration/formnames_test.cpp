@@ -2,8 +2,8 @@
 // on the list of forms not built yet. A misspelt name otherwise looks exactly like a
 // form not built yet (its menu item greyed, its dialog's OK doing nothing). And the
 // index of forms in ARCHITECTURE.md: every registered form has its row there.
-#include "accounts/account_handback.h"
-#include "accounts/frmac_searc.h"
+#include "accounts/master/account_handback.h"
+#include "accounts/master/frmac_searc.h"
 #include "allforms.h"
 #include "app/dialogtargets.h"
 #include "app/frmd.h"

@@ -1,12 +1,12 @@
 // After an OPD bill and a payment voucher, the clerk opens the cash account's ledger
 // by keys from Report > Ledger: both postings and the closing balance, PRINT opens
 // LEDGER.txt, and Enter on the payment's row opens the voucher.
-#include "accounts/frmacn.h"
-#include "accounts/frmbk.h"
-#include "accounts/frmcnadd.h"
-#include "accounts/frmoled.h"
-#include "accounts/frmpay.h"
-#include "accounts/voucher_store.h"
+#include "accounts/master/frmacn.h"
+#include "accounts/ledgers/frmbk.h"
+#include "accounts/vouchers/frmcnadd.h"
+#include "accounts/ledgers/frmoled.h"
+#include "accounts/vouchers/frmpay.h"
+#include "accounts/vouchers/voucher_store.h"
 #include "app/frmrpl.h"
 #include "common/appstate.h"
 #include "common/entrygrid.h"

@@ -1,6 +1,6 @@
 #include "program.h"
 
-#include "accounts/voucher_store.h"
+#include "accounts/vouchers/voucher_store.h"
 #include "allforms.h"
 #include "app/frmd.h"
 #include "app/frmlogin.h"

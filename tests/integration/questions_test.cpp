@@ -1,7 +1,7 @@
 // A clerk with stored documents on the screen presses DELETE or CANCEL and then Enter
 // alone, as a key pressed once in passing: every such question is answered No by
 // Enter, and the documents and their postings stay as they were.
-#include "accounts/frmpay.h"
+#include "accounts/vouchers/frmpay.h"
 #include "common/appstate.h"
 #include "db/schema.h"
 #include "formdriver.h"

@@ -7,9 +7,9 @@
 // by a payment voucher, and an IPD bill stored before it kept what it took itself,
 // reopened after a receipt of the stay. The voucher's money is followed through reload,
 // re-save and the voucher's delete.
-#include "accounts/receipt_voucher.h"
-#include "accounts/voucher_load.h"
-#include "accounts/voucher_store.h"
+#include "accounts/vouchers/receipt_voucher.h"
+#include "accounts/vouchers/voucher_load.h"
+#include "accounts/vouchers/voucher_store.h"
 #include "common/appstate.h"
 #include "db/database.h"
 #include "db/schema.h"

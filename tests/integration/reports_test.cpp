@@ -1,7 +1,7 @@
 // Report > Trail Balance: the clerk types the period over the dates the dialog proposes,
 // and the trial balance of the year shows the posted groups and opens a group's accounts.
-#include "accounts/frmcnad.h"
-#include "accounts/frmoled.h"
+#include "accounts/vouchers/frmcnad.h"
+#include "accounts/ledgers/frmoled.h"
 #include "app/frmdt.h"
 #include "common/appstate.h"
 #include "common/entrygrid.h"

@@ -2,9 +2,9 @@
 // master, then writes a journal, a contra and a payment voucher through the menus and
 // the keys, types the journal's number back and cancels it: each voucher's lines and
 // balanced postings are stored, the cancelled journal's at nothing.
-#include "accounts/frmacn.h"
-#include "accounts/frmcnad.h"
-#include "accounts/frmjvnad.h"
+#include "accounts/master/frmacn.h"
+#include "accounts/vouchers/frmcnad.h"
+#include "accounts/vouchers/frmjvnad.h"
 #include "common/appstate.h"
 #include "common/entrygrid.h"
 #include "db/schema.h"

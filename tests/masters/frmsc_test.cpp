@@ -10,6 +10,7 @@
 #include "platform/forms/simplecombo.h"
 
 #include <QLineEdit>
+#include <QScreen>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -127,6 +128,27 @@ TEST_F(OtherChargeMaster, TheFirstDepartmentIsFoundByTypingAndByEnterOnTheEmptyG
     pressEnter(f->TXTGROUP);
     EXPECT_EQ(f->TXTGROUP->text(), "ANAESTHESIA");
     EXPECT_TRUE(f->Command1->hasFocus());
+}
+
+// The item master opens inside the screen, and its group list, open, covers none of
+// the boxes an item needs.
+TEST_F(OtherChargeMaster, OpensOnTheScreenAndItsGroupListCoversNoBox)
+{
+    auto* f = showActive<FRMSC>();
+    settle();
+    const QRect screen = f->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(f->frameGeometry().topLeft()));
+    if (f->frameGeometry().height() <= screen.height()) {
+        EXPECT_LE(f->frameGeometry().bottom(), screen.bottom());
+    }
+    f->TXTGROUP->setFocus();
+    pressEnter(f->TXTGROUP);
+    ASSERT_TRUE(f->List1->isVisible());
+    for (QLineEdit* box : f->findChildren<QLineEdit*>()) {
+        if (box->isVisible()) {
+            EXPECT_FALSE(f->List1->geometry().intersects(box->geometry())) << box->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(OtherChargeMaster, SavingAnExistingNameWritesNothingButStillHandsItBack)

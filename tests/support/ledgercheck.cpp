@@ -27,19 +27,23 @@ QString documentSql(const QString& table)
     for (int i = 0; i < CancelMarks.size(); ++i)
         marks << QStringLiteral("?");
     const QString zero = QStringLiteral("ROUND(COALESCE(DEBIT, 0) * 100) = 0 AND ROUND(COALESCE(CREDIT, 0) * 100) = 0");
+    // A number column a raw row left Null is 0, as the writer stores it.
+    QStringList numbers;
+    QStringList groups{QStringLiteral("1")};
+    for (const QString& column : NumberColumns) {
+        numbers << QStringLiteral("COALESCE(%1, 0) AS %1").arg(column);
+        groups << QString::number(groups.size() + 2);
+    }
     return QStringLiteral("SELECT %1 AS doc_type, MIN(etype) AS etype, %2, SUM(COALESCE(DEBIT, 0)) AS debits, "
                           "SUM(COALESCE(CREDIT, 0)) AS credits, COUNT(*) AS row_count, "
                           "SUM(CASE WHEN %3 AND TRIM(COALESCE(etype, '')) <> '' "
                           "AND TRIM(COALESCE(VCH_rem, '')) NOT IN (%4) THEN 1 ELSE 0 END) AS zero_rows "
-                          "FROM %5 GROUP BY 1, %2")
-        .arg(type, NumberColumns.join(QStringLiteral(", ")), zero, marks.join(QStringLiteral(", ")), table);
+                          "FROM %5 GROUP BY %6")
+        .arg(type, numbers.join(QStringLiteral(", ")), zero, marks.join(QStringLiteral(", ")), table,
+             groups.join(QStringLiteral(", ")));
 }
 
-QString amount(double rupees)
-{
-    const qint64 p = money::paise(rupees);
-    return money::plainText(p);
-}
+QString amount(double rupees) { return money::plainText(money::paise(rupees)); }
 
 QString documentName(const QSqlRecord& r)
 {

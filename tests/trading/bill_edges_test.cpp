@@ -4,7 +4,7 @@
 // cell keeps its sign and paise; a line's amount multiplies out from what its cells
 // show; a net below zero, dues without a party or an amount past the limit are refused
 // with nothing written; the counter sale's footer counts every line it stores.
-#include "accounts/income_account.h"
+#include "accounts/posting/income_account.h"
 #include "common/billfoot.h"
 #include "common/entrygrid.h"
 #include "db/schema.h"

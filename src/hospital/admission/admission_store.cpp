@@ -1,7 +1,7 @@
 #include "hospital/admission/admission_store.h"
 
-#include "accounts/account_store.h"
-#include "accounts/income_account.h"
+#include "accounts/master/account_store.h"
+#include "accounts/posting/income_account.h"
 #include "core/numtext.h"
 #include "db/sql.h"
 

@@ -35,40 +35,38 @@ Status saveDischargeSummary(db::Tx& tx, int yearCode, const DischargeSummary& su
         return Status::failure(refusal);
     const DischargeSummary s = withFills(summary);
     const double ipd = *numtext::number(s.ipdNo);
-    db::Tx inner(tx.db());
-    const db::TableRef texts = db::TableRef::year(yearCode, QStringLiteral("PERH_DT"));
-    const db::TableRef medicines = db::TableRef::year(yearCode, QStringLiteral("PERH_MD"));
-    const db::Where mine{db::eq(QStringLiteral("REF_NO"), ipd)};
-    auto failed = [](const Status& st) { return st.prefixed(QStringLiteral("THE SUMMARY WAS NOT SAVED: ")); };
-    for (const db::TableRef& t : {texts, medicines})
-        if (Status st = db::remove(inner, t, mine); !st)
-            return failed(st);
+    return db::oneStep(tx, QStringLiteral("THE SUMMARY WAS NOT SAVED: "), [&](db::Tx& inner) -> Status {
+        const db::TableRef texts = db::TableRef::year(yearCode, QStringLiteral("PERH_DT"));
+        const db::TableRef medicines = db::TableRef::year(yearCode, QStringLiteral("PERH_MD"));
+        const db::Where mine{db::eq(QStringLiteral("REF_NO"), ipd)};
+        for (const db::TableRef& t : {texts, medicines})
+            if (Status st = db::remove(inner, t, mine); !st)
+                return st;
 
-    const HeaderValues h = headerOf(s, ipd, dateOrNull(s.admitted), dateOrNull(s.discharged), user);
-    // The header lives in the text rows: a summary without any section text keeps its
-    // first section's rows, so that it reopens with its header and its medicines.
-    bool anyText = false;
-    for (const SummarySection& section : s.sections)
-        anyText = anyText || sectionHasText(section);
-    for (int n = 0; n < 6; ++n) {
-        const SummarySection& section = s.sections[n];
-        if (!sectionHasText(section) && (anyText || n > 0))
-            continue;
-        for (const auto& [code, text] : {std::pair{2 * n + 1, section.title}, {2 * n + 2, section.text}})
-            if (Status st = db::insertRow(inner, texts, h.head + QVariantList{code, text} + h.tail); !st)
-                return failed(st);
-    }
-    int code = 0;
-    for (const Medicine& m : listedMedicines(s)) {
-        const QVariantList row = h.head + QVariantList{++code, textOf(m.name), textOf(m.dose), textOf(m.days),
-                                                       user.name, QString(""), user.type, dateOrNull(s.discharged),
-                                                       s.dischargeTime};
-        if (Status st = db::insertRow(inner, medicines, row); !st)
-            return failed(st);
-    }
-    if (Status st = inner.commit(); !st)
-        return failed(st);
-    return Status::success();
+        const HeaderValues h = headerOf(s, ipd, dateOrNull(s.admitted), dateOrNull(s.discharged), user);
+        // The header lives in the text rows: a summary without any section text keeps its
+        // first section's rows, so that it reopens with its header and its medicines.
+        bool anyText = false;
+        for (const SummarySection& section : s.sections)
+            anyText = anyText || sectionHasText(section);
+        for (int n = 0; n < 6; ++n) {
+            const SummarySection& section = s.sections[n];
+            if (!sectionHasText(section) && (anyText || n > 0))
+                continue;
+            for (const auto& [code, text] : {std::pair{2 * n + 1, section.title}, {2 * n + 2, section.text}})
+                if (Status st = db::insertRow(inner, texts, h.head + QVariantList{code, text} + h.tail); !st)
+                    return st;
+        }
+        int code = 0;
+        for (const Medicine& m : listedMedicines(s)) {
+            const QVariantList row = h.head + QVariantList{++code, textOf(m.name), textOf(m.dose), textOf(m.days),
+                                                           user.name, QString(""), user.type, dateOrNull(s.discharged),
+                                                           s.dischargeTime};
+            if (Status st = db::insertRow(inner, medicines, row); !st)
+                return st;
+        }
+        return Status::success();
+    });
 }
 
 Result<StagedSummary> stageDischargeSummary(db::Tx& tx, const DischargeSummary& summary, const SummaryUser& user,

@@ -10,7 +10,7 @@
 #include "db/database.h"
 #include "db/tx.h"
 #include "hospital/bill_screen.h"
-#include "hospital/billload.h"
+#include "hospital/hospital_billload.h"
 #include "hospital/ipd/ipd_edit.h"
 #include "hospital/ipd/ipd_lookup.h"
 #include "hospital/opd_lookup.h"

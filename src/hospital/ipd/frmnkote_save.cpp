@@ -12,7 +12,7 @@
 #include "db/tx.h"
 #include "hospital/bill_screen.h"
 #include "hospital/bill_store.h"
-#include "hospital/billload.h"
+#include "hospital/hospital_billload.h"
 #include "hospital/ipd/ipd_print.h"
 #include "hospital/ipd/ipd_save.h"
 #include "platform/forms/datebox.h"

@@ -1,7 +1,7 @@
 #include "hospital/ipd/ipd_edit.h"
 
-#include "accounts/account_store.h"
-#include "accounts/posting.h"
+#include "accounts/master/account_store.h"
+#include "accounts/posting/posting.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/sql.h"
@@ -43,30 +43,27 @@ Status changeBill(db::Tx& tx, int yearCode, const QString& userType, qint64 bill
     if (userType != IpdEditAdminType)
         return Status::failure(IpdEditNotAuthorised);
 
-    db::Tx inner(tx.db());
-    if (!inner.ok())
-        return inner.status().prefixed(NotChanged);
-    const Status postings = accounts::unpostFeeBill(inner, yearCode, billNo);
-    if (!postings)
-        return postings.prefixed(NotChanged);
-    int changed = postings.rows();
-    const db::Where mine{db::eq(QStringLiteral("BILL_NO"), billNo)};
-    for (const char* base : {"NFEE", "FEESALE"}) {
-        const db::TableRef table = db::TableRef::year(yearCode, QLatin1String(base));
-        const Status s = action == Action::Cancel
-                             ? db::update(inner, table, {{QStringLiteral("BREMARK"), IpdCancelMark}}, mine)
-                             : db::remove(inner, table, mine);
-        if (!s)
-            return s.prefixed(NotChanged);
-        changed += s.rows();
-    }
-    // A number without a bill changes nothing and says so, rather than reporting a
-    // cancellation that did not happen.
-    if (changed == 0)
-        return Status::failure(IpdEditNoBill);
-    if (Status s = inner.commit(); !s)
-        return s.prefixed(NotChanged);
-    return Status::success(changed);
+    return db::oneStep(tx, NotChanged, [&](db::Tx& inner) {
+        const Status postings = accounts::unpostFeeBill(inner, yearCode, billNo);
+        if (!postings)
+            return postings;
+        int changed = postings.rows();
+        const db::Where mine{db::eq(QStringLiteral("BILL_NO"), billNo)};
+        for (const char* base : {"NFEE", "FEESALE"}) {
+            const db::TableRef table = db::TableRef::year(yearCode, QLatin1String(base));
+            const Status s = action == Action::Cancel
+                                 ? db::update(inner, table, {{QStringLiteral("BREMARK"), IpdCancelMark}}, mine)
+                                 : db::remove(inner, table, mine);
+            if (!s)
+                return s;
+            changed += s.rows();
+        }
+        // A number without a bill changes nothing and says so, rather than reporting a
+        // cancellation that did not happen.
+        if (changed == 0)
+            return inner.inOwnWords(Status::failure(IpdEditNoBill));
+        return Status::success(changed);
+    });
 }
 
 } // namespace
@@ -271,7 +268,7 @@ Result<SavedIpdBill> saveEdit(db::Tx& tx, int yearCode, const IpdEditBill& e, qi
 
 Result<SavedIpdBill> saveIpdEditBill(db::Tx& tx, int yearCode, const IpdEditBill& bill, qint64 loadedNo)
 {
-    return saveAsOneStep<SavedIpdBill>(tx, [&](db::Tx& inner) { return saveEdit(inner, yearCode, bill, loadedNo); });
+    return db::oneStep(tx, db::StepLeads::failuresOnly(NotSavedPrefix), [&](db::Tx& inner) { return saveEdit(inner, yearCode, bill, loadedNo); });
 }
 
 Result<QString> storedUserType(QSqlDatabase users, const QString& userName)

@@ -1,7 +1,7 @@
 #include "hospital/ipd/ipd_save.h"
 
-#include "accounts/income_account.h"
-#include "accounts/posting.h"
+#include "accounts/posting/income_account.h"
+#include "accounts/posting/posting.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/sql.h"
@@ -188,7 +188,7 @@ Status writeIpdBill(db::Tx& tx, int yearCode, const IpdBill& b, const IpdBillRow
 
 Result<SavedIpdBill> saveIpdBill(db::Tx& tx, int yearCode, const IpdBill& bill, billnumber::LoadedFrom loadedFromStorage)
 {
-    return saveAsOneStep<SavedIpdBill>(tx, [&](db::Tx& inner) { return save(inner, yearCode, bill, loadedFromStorage); });
+    return db::oneStep(tx, db::StepLeads::failuresOnly(NotSavedPrefix), [&](db::Tx& inner) { return save(inner, yearCode, bill, loadedFromStorage); });
 }
 
 } // namespace hospital

@@ -3,7 +3,7 @@
 #include "common/billnumber.h"
 #include "core/result.h"
 #include "db/tx.h"
-#include "accounts/posting.h"
+#include "accounts/posting/posting.h"
 #include "hospital/ipd/ipd_bill.h"
 #include "hospital/ipd/ipd_lines.h"
 

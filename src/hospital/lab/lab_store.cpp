@@ -198,7 +198,7 @@ Result<bool> labBillStored(QSqlDatabase db, qint64 billNo)
 
 Result<SavedLabBill> saveLabBill(db::Tx& tx, const LabBill& bill, LabNumber number)
 {
-    return saveAsOneStep<SavedLabBill>(tx, [&](db::Tx& inner) { return save(inner, bill, number); });
+    return db::oneStep(tx, db::StepLeads::failuresOnly(NotSavedPrefix), [&](db::Tx& inner) { return save(inner, bill, number); });
 }
 
 } // namespace hospital

@@ -12,7 +12,7 @@
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/tx.h"
-#include "hospital/billload.h"
+#include "hospital/hospital_billload.h"
 #include "hospital/opd/opd_cancel.h"
 #include "hospital/opd/opd_load.h"
 #include "hospital/opd/opd_print.h"

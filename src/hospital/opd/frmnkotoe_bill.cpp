@@ -12,7 +12,7 @@
 #include "core/numtext.h"
 #include "db/database.h"
 #include "hospital/bill_store.h"
-#include "hospital/billload.h"
+#include "hospital/hospital_billload.h"
 #include "hospital/lab/lab_print.h"
 #include "hospital/opd/opd_cancel.h"
 #include "hospital/opd/opd_charge_grid.h"

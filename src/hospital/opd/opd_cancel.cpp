@@ -4,7 +4,7 @@
 
 #include <QTime>
 
-#include "accounts/posting.h"
+#include "accounts/posting/posting.h"
 #include "db/sql.h"
 #include "users/usm_store.h"
 
@@ -42,54 +42,53 @@ Status cancelOpdBill(db::Tx& tx, int yearCode, qint64 billNo, QSqlDatabase users
     if (!*may)
         return Status::failure(CancelNotAuthorised);
 
-    db::Tx inner(tx.db());
-    const QString no = QStringLiteral("BILL_NO");
-    const db::Where mine{db::eq(no, billNo)};
-    const QString empty = QStringLiteral("");
-    // The cancelled bill's lines, as they stood, go to the year's cancelled lines first
-    // (the cancelled bills list reads them); a bill cancelled before has none left.
-    const auto kept = db::exec(
-        inner.db(),
-        QStringLiteral("INSERT INTO %1(BILL_NO, BILL_DT, TIME, CAN_TM, CAN_DES, D_WAITER, WT_NAME, ITEM, QTY, RATE, "
-                       "AMOUNT) SELECT BILL_NO, BILL_DT, TIME, ?, '', '', WT_NAME, ITEM, QTY, RATE, AMOUNT FROM %2 "
-                       "WHERE BILL_NO = ? AND IFNULL(BREMARK, '') <> ? ORDER BY rowid")
-            .arg(db::TableRef::year(yearCode, QStringLiteral("SALES_CAN")).sqlName(),
-                 db::TableRef::year(yearCode, QStringLiteral("SALES")).sqlName()),
-        {QTime::currentTime().toString(QStringLiteral("hh:mm:ss")), billNo, CancelledMark});
-    if (!kept)
-        return kept.status().prefixed(NotCancelled);
-    const Status lines = db::update(inner, db::TableRef::year(yearCode, QStringLiteral("SALES")),
-                                    {{QStringLiteral("WT_NAME"), empty},
-                                     {QStringLiteral("QTY"), 0},
-                                     {QStringLiteral("RATE"), 0},
-                                     {QStringLiteral("AMOUNT"), 0},
-                                     {QStringLiteral("BREMARK"), CancelledMark}},
-                                    mine);
-    if (!lines)
-        return lines.prefixed(NotCancelled);
-    const Status totals = db::update(inner, db::TableRef::year(yearCode, QStringLiteral("DSALE")),
-                                     {{QStringLiteral("WT_NAME"), empty},
-                                      {QStringLiteral("gross"), 0},
-                                      {QStringLiteral("discp"), 0},
-                                      {QStringLiteral("discount"), 0},
-                                      {QStringLiteral("sv_amt"), 0},
-                                      {QStringLiteral("net_amount"), 0},
-                                      {QStringLiteral("payment"), 0},
-                                      {QStringLiteral("dues"), 0},
-                                      {QStringLiteral("BREMARK"), CancelledMark}},
-                                     mine);
-    if (!totals)
-        return totals.prefixed(NotCancelled);
-    if (lines.rows() == 0 && totals.rows() == 0)
-        return Status::failure(CancelNoBill);
-    // Only the bill's own postings: another document of the same number keeps its rows.
-    const Status postings =
-        accounts::cancelPosted(inner, yearCode, {QStringLiteral("BILL_NO"), billNo, TypeWord}, CancelledMark);
-    if (!postings)
-        return postings.prefixed(NotCancelled);
-    if (Status s = inner.commit(); !s)
-        return s.prefixed(NotCancelled);
-    return Status::success(lines.rows() + totals.rows() + postings.rows());
+    return db::oneStep(tx, NotCancelled, [&](db::Tx& inner) -> Status {
+        const QString no = QStringLiteral("BILL_NO");
+        const db::Where mine{db::eq(no, billNo)};
+        const QString empty = QStringLiteral("");
+        // The cancelled bill's lines, as they stood, go to the year's cancelled lines first
+        // (the cancelled bills list reads them); a bill cancelled before has none left.
+        const auto kept = db::exec(
+            inner.db(),
+            QStringLiteral("INSERT INTO %1(BILL_NO, BILL_DT, TIME, CAN_TM, CAN_DES, D_WAITER, WT_NAME, ITEM, QTY, RATE, "
+                           "AMOUNT) SELECT BILL_NO, BILL_DT, TIME, ?, '', '', WT_NAME, ITEM, QTY, RATE, AMOUNT FROM %2 "
+                           "WHERE BILL_NO = ? AND IFNULL(BREMARK, '') <> ? ORDER BY rowid")
+                .arg(db::TableRef::year(yearCode, QStringLiteral("SALES_CAN")).sqlName(),
+                     db::TableRef::year(yearCode, QStringLiteral("SALES")).sqlName()),
+            {QTime::currentTime().toString(QStringLiteral("hh:mm:ss")), billNo, CancelledMark});
+        if (!kept)
+            return kept.status();
+        const Status lines = db::update(inner, db::TableRef::year(yearCode, QStringLiteral("SALES")),
+                                        {{QStringLiteral("WT_NAME"), empty},
+                                         {QStringLiteral("QTY"), 0},
+                                         {QStringLiteral("RATE"), 0},
+                                         {QStringLiteral("AMOUNT"), 0},
+                                         {QStringLiteral("BREMARK"), CancelledMark}},
+                                        mine);
+        if (!lines)
+            return lines;
+        const Status totals = db::update(inner, db::TableRef::year(yearCode, QStringLiteral("DSALE")),
+                                         {{QStringLiteral("WT_NAME"), empty},
+                                          {QStringLiteral("gross"), 0},
+                                          {QStringLiteral("discp"), 0},
+                                          {QStringLiteral("discount"), 0},
+                                          {QStringLiteral("sv_amt"), 0},
+                                          {QStringLiteral("net_amount"), 0},
+                                          {QStringLiteral("payment"), 0},
+                                          {QStringLiteral("dues"), 0},
+                                          {QStringLiteral("BREMARK"), CancelledMark}},
+                                         mine);
+        if (!totals)
+            return totals;
+        if (lines.rows() == 0 && totals.rows() == 0)
+            return inner.inOwnWords(Status::failure(CancelNoBill));
+        // Only the bill's own postings: another document of the same number keeps its rows.
+        const Status postings =
+            accounts::cancelPosted(inner, yearCode, {QStringLiteral("BILL_NO"), billNo, TypeWord}, CancelledMark);
+        if (!postings)
+            return postings;
+        return Status::success(lines.rows() + totals.rows() + postings.rows());
+    });
 }
 
 } // namespace hospital

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/result.h"
-#include "hospital/billload.h"
+#include "hospital/hospital_billload.h"
 #include "hospital/opd/opd_bill.h"
 
 #include <QSqlDatabase>

@@ -2,8 +2,8 @@
 
 #include "hospital/bill_store.h"
 
-#include "accounts/income_account.h"
-#include "accounts/posting.h"
+#include "accounts/posting/income_account.h"
+#include "accounts/posting/posting.h"
 #include "common/billnumber.h"
 #include "core/money.h"
 #include "core/numtext.h"
@@ -184,7 +184,7 @@ bool isStoredLine(const OpdLine& line)
 
 Result<SavedBill> saveOpdBill(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber::LoadedFrom loadedFromStorage)
 {
-    return saveAsOneStep<SavedBill>(tx, [&](db::Tx& inner) { return save(inner, yearCode, bill, loadedFromStorage); });
+    return db::oneStep(tx, db::StepLeads::failuresOnly(NotSavedPrefix), [&](db::Tx& inner) { return save(inner, yearCode, bill, loadedFromStorage); });
 }
 
 } // namespace hospital

@@ -3,7 +3,7 @@
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/sql.h"
-#include "hospital/billload.h"
+#include "hospital/hospital_billload.h"
 
 #include <QSqlRecord>
 

@@ -1,10 +1,10 @@
 #include "hospital/opd/other_charges.h"
 
-#include "accounts/posting.h"
+#include "accounts/posting/posting.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/sql.h"
-#include "hospital/billload.h"
+#include "hospital/hospital_billload.h"
 #include "users/usm_store.h"
 
 namespace hospital {
@@ -66,31 +66,28 @@ Status change(db::Tx& tx, int yearCode, qint64 billNo, QSqlDatabase users, const
     if (!*may)
         return Status::failure(OtherChargesNotAuthorised);
 
-    db::Tx inner(tx.db());
-    if (!inner.ok())
-        return inner.status().prefixed(NotChanged);
-    // Only the bill's own postings: a receipt or an IPD bill of the same number keeps its.
-    const Status postings = accounts::unpost(inner, yearCode, billNo, OpdTypeWord);
-    if (!postings)
-        return postings.prefixed(NotChanged);
-    const db::Where mine{db::eq(QStringLiteral("BILL_NO"), billNo)};
-    int billRows = 0;
-    for (const char* base : {"SALES", "DSALE"}) {
-        const db::TableRef table = db::TableRef::year(yearCode, QLatin1String(base));
-        const Status s = how == Change::Cancel
-                             ? db::update(inner, table, {{QStringLiteral("BREMARK"), OtherChargesCancelMark}}, mine)
-                             : db::remove(inner, table, mine);
-        if (!s)
-            return s.prefixed(NotChanged);
-        billRows += s.rows();
-    }
-    // A number without a bill changes nothing and says so, rather than reporting a
-    // cancellation that did not happen.
-    if (billRows == 0)
-        return Status::failure(OtherChargesNoBill);
-    if (Status s = inner.commit(); !s)
-        return s.prefixed(NotChanged);
-    return Status::success(billRows + postings.rows());
+    return db::oneStep(tx, NotChanged, [&](db::Tx& inner) {
+        // Only the bill's own postings: a receipt or an IPD bill of the same number keeps its.
+        const Status postings = accounts::unpost(inner, yearCode, billNo, OpdTypeWord);
+        if (!postings)
+            return postings;
+        const db::Where mine{db::eq(QStringLiteral("BILL_NO"), billNo)};
+        int billRows = 0;
+        for (const char* base : {"SALES", "DSALE"}) {
+            const db::TableRef table = db::TableRef::year(yearCode, QLatin1String(base));
+            const Status s = how == Change::Cancel
+                                 ? db::update(inner, table, {{QStringLiteral("BREMARK"), OtherChargesCancelMark}}, mine)
+                                 : db::remove(inner, table, mine);
+            if (!s)
+                return s;
+            billRows += s.rows();
+        }
+        // A number without a bill changes nothing and says so, rather than reporting a
+        // cancellation that did not happen.
+        if (billRows == 0)
+            return inner.inOwnWords(Status::failure(OtherChargesNoBill));
+        return Status::success(billRows + postings.rows());
+    });
 }
 
 } // namespace

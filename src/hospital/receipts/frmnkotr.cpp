@@ -15,7 +15,7 @@
 #include "hospital/admission/admission_panel.h"
 #include "hospital/bill_screen.h"
 #include "hospital/bill_store.h"
-#include "hospital/billload.h"
+#include "hospital/hospital_billload.h"
 #include "hospital/opd_lookup.h"
 #include "hospital/receipts/receipt_lookup.h"
 #include "hospital/receipts/receipt_save.h"

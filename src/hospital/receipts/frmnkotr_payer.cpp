@@ -3,7 +3,7 @@
 // list, with F3 to the account master; the payer's balance and earlier receipts.
 #include "hospital/receipts/frmnkotr.h"
 
-#include "accounts/account_store.h"
+#include "accounts/master/account_store.h"
 #include "common/appstate.h"
 #include "common/callertag.h"
 #include "common/entrygrid.h"

@@ -1,6 +1,6 @@
 #include "hospital/receipts/frmreclist.h"
 
-#include "accounts/partyfilterbox.h"
+#include "accounts/master/partyfilterbox.h"
 #include "common/appstate.h"
 #include "common/callertag.h"
 #include "common/controls.h"

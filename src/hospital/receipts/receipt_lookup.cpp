@@ -2,7 +2,7 @@
 
 #include "core/numtext.h"
 #include "db/sql.h"
-#include "hospital/billload.h"
+#include "hospital/hospital_billload.h"
 
 namespace hospital {
 

@@ -1,6 +1,6 @@
 #include "hospital/receipts/receipt_payer.h"
 
-#include "accounts/account_statement.h"
+#include "accounts/ledgers/account_statement.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"

@@ -1,7 +1,7 @@
 #include "hospital/receipts/receipt_save.h"
 
-#include "accounts/account_store.h"
-#include "accounts/posting.h"
+#include "accounts/master/account_store.h"
+#include "accounts/posting/posting.h"
 #include "common/billload.h"
 #include "common/billnumber.h"
 #include "core/money.h"
@@ -236,13 +236,8 @@ Result<SavedReceipt> saveReceipt(db::Tx& tx, int yearCode, const Receipt& receip
         return why.status().prefixed(QStringLiteral("THE RECEIPT WAS NOT SAVED: "));
     if (!why->isEmpty())
         return Result<SavedReceipt>::failure(*why);
-    db::Tx inner(tx.db());
-    auto saved = save(inner, yearCode, receipt, loadedFromStorage);
-    if (!saved)
-        return saved.status().prefixed(QStringLiteral("THE RECEIPT WAS NOT SAVED: "));
-    if (Status s = inner.commit(); !s)
-        return s.prefixed(QStringLiteral("THE RECEIPT WAS NOT SAVED: "));
-    return saved;
+    return db::oneStep(tx, QStringLiteral("THE RECEIPT WAS NOT SAVED: "),
+                       [&](db::Tx& inner) { return save(inner, yearCode, receipt, loadedFromStorage); });
 }
 
 } // namespace hospital

@@ -12,6 +12,9 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QMdiSubWindow>
+#include <QScreen>
+
+#include <algorithm>
 
 Form::Form(const QString& name, Kind kind) : m_name(name), m_kind(kind)
 {
@@ -43,7 +46,31 @@ void Form::setTwipsGeometry(double left, double top, double width, double height
     } else {
         move(rect.topLeft());
         resize(rect.size());
+        keepOnScreen();
     }
+}
+
+void Form::keepOnScreen()
+{
+    // A window of its own stands on the screen's free area, its title bar included:
+    // moved back in where it stands out (a window larger than the area keeps its size
+    // and its top left corner in the area).
+    if (!isWindow())
+        return;
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    const QRect area = s->availableGeometry();
+    const QRect f = frameGeometry();
+    QPoint at = f.topLeft();
+    if (f.right() > area.right())
+        at.setX(area.right() - f.width() + 1);
+    if (f.bottom() > area.bottom())
+        at.setY(area.bottom() - f.height() + 1);
+    at.setX(std::max(at.x(), area.left()));
+    at.setY(std::max(at.y(), area.top()));
+    if (at != f.topLeft())
+        move(at);
 }
 
 void Form::setTwipsSize(double width, double height)

@@ -33,6 +33,9 @@ public:
     void setTwipsSize(double width, double height);
     void setTwipsPos(double left, double top);
     void setBackColor(const QColor& colour);
+    // A window of its own (not a child of the main window) is moved back inside the
+    // screen's free area, title bar included; the geometry setters above do so each time.
+    void keepOnScreen();
 
     QMdiSubWindow* subWindow() const;
     // True once the form's unload ran: it is on its way out, its controls' event

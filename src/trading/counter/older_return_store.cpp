@@ -1,6 +1,6 @@
 #include "trading/counter/older_return_store.h"
 
-#include "accounts/income_account.h"
+#include "accounts/posting/income_account.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/sql.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/posting.h"
+#include "accounts/posting/posting.h"
 #include "common/billnumber.h"
 #include "core/result.h"
 #include "db/tx.h"

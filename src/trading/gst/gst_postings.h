@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/posting.h"
+#include "accounts/posting/posting.h"
 #include "trading/gst/trading_kind.h"
 
 #include <QDate>

@@ -1,7 +1,7 @@
 #include "trading/gst/gst_store.h"
 
-#include "accounts/income_account.h"
-#include "accounts/posting.h"
+#include "accounts/posting/income_account.h"
+#include "accounts/posting/posting.h"
 #include "common/billload.h"
 #include "core/money.h"
 #include "db/sql.h"
@@ -340,30 +340,20 @@ Result<qint64> nextTradingNumber(db::Tx& tx, const TradingKind& kind, int yearCo
 Result<SavedGstBill> saveTradingBill(db::Tx& tx, const TradingKind& kind, int yearCode, const GstBill& bill,
                                       billnumber::LoadedFrom loaded)
 {
-    db::Tx inner(tx.db());
-    if (!inner.ok())
-        return Result<SavedGstBill>::failure(kind.notSaved + inner.status().error());
-    Result<SavedGstBill> saved = write(inner, kind, yearCode, bill, loaded);
-    if (!saved)
-        return saved.isRefusal() ? saved : Result<SavedGstBill>::failure(kind.notSaved + saved.error());
-    if (Status c = inner.commit(); !c)
-        return Result<SavedGstBill>::failure(kind.notSaved + c.error());
-    return saved;
+    return db::oneStep(tx, db::StepLeads::failuresOnly(kind.notSaved),
+                       [&](db::Tx& inner) { return write(inner, kind, yearCode, bill, loaded); });
 }
 
 Status deleteTradingBill(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 billNo)
 {
-    db::Tx inner(tx.db());
-    if (!inner.ok())
-        return inner.status().prefixed(kind.notDeleted);
-    int found = 0;
-    if (Status r = removeRows(inner, kind, yearCode, billNo, &found); !r)
-        return r.prefixed(kind.notDeleted);
-    if (found == 0)
-        return Status::failure(kind.notFound);
-    if (Status c = inner.commit(); !c)
-        return c.prefixed(kind.notDeleted);
-    return Status::success(found);
+    return db::oneStep(tx, kind.notDeleted, [&](db::Tx& inner) {
+        int found = 0;
+        if (Status r = removeRows(inner, kind, yearCode, billNo, &found); !r)
+            return r;
+        if (found == 0)
+            return inner.inOwnWords(Status::failure(kind.notFound));
+        return Status::success(found);
+    });
 }
 
 Result<qint64> nextPurchaseNumber(db::Tx& tx, int yearCode) { return nextTradingNumber(tx, GstPurchase, yearCode); }

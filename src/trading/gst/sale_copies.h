@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/result.h"
-#include "trading/gst/receipt_print.h"
+#include "trading/gst/bill_receipt_print.h"
 #include "trading/gst/trading_bill.h"
 
 #include <QSqlDatabase>

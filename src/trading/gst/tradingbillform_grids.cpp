@@ -112,15 +112,25 @@ void TradingBillForm::buildItemGrid()
     for (int c : {Igst, Cgst, Sgst})
         cellreader::readsTyped(columns[at(c)], cellreader::Typed::Percent);
     // A quantity or a rate whose line would come to more than a bill may hold is refused
-    // where it is typed, before the line's amount is worked out from it.
-    for (int c : {Qty, Rate}) {
+    // where it is typed, before the line's amount is worked out from it; so is an amount
+    // or a tax rate whose tax would.
+    for (int c : {Qty, Rate, Amount, Igst, Cgst, Sgst}) {
         columns[at(c)].accepts = [this, c, read = columns[at(c)].accepts](int row, const QString& text) {
             if (!read(row, text))
                 return false;
-            const double typed = cellreader::read(text, QString()).value;
-            const double qty = c == Qty ? typed : numtext::cellValue(MF2->text(row, at(Qty)));
-            const double rate = c == Rate ? typed : numtext::cellValue(MF2->text(row, at(Rate)));
-            const QString refused = lineAmountRefusal(row + 1, qty, rate);
+            const auto value = [&](int column) {
+                if (column == c)
+                    return cellreader::read(text, QString(), c >= Igst ? cellreader::Typed::Percent
+                                                                      : cellreader::Typed::Unsigned)
+                        .value;
+                return numtext::cellValue(MF2->text(row, at(column)));
+            };
+            QString refused = lineAmountRefusal(row + 1, value(Qty), value(Rate));
+            const double rate = std::max({value(Igst), value(Cgst) + value(Sgst)});
+            if (refused.isEmpty() && !money::fits(value(Amount) * rate / 100))
+                refused = QStringLiteral("LINE %1: TAX AT %2 % ON %3 IS TOO LARGE FOR ONE BILL")
+                              .arg(row + 1)
+                              .arg(numtext::plainNumber(rate), numtext::plainNumber(value(Amount)));
             if (!refused.isEmpty())
                 MessageBox::show(refused, MessageBox::OkOnly, MessageBox::Exclamation);
             return refused.isEmpty();

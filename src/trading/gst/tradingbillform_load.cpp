@@ -14,6 +14,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 
 using namespace trading;
 
@@ -65,6 +66,9 @@ void TradingBillForm::showStored(qint64 number, const LoadedGstBill& stored)
     TXTPAYMENT->setText(paymentText(stored.payment));
     TXTDUES->setText(stored.dues);
     m_paidByVouchers = stored.paidByVouchers;
+    // A pick list left open stands over no bill loaded after it.
+    for (QWidget* list : std::initializer_list<QWidget*>{wlist, List1, tlist, SUNDLIST})
+        list->hide();
     recompute();
     m_document->shownLoaded(number, stored.cancelled);
     m_shown = bill();

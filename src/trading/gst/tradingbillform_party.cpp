@@ -17,6 +17,7 @@
 #include "trading/gst/gst_postings.h"
 #include "trading/trading_lookup.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -148,6 +149,12 @@ void TradingBillForm::wireClassAndPayment()
     p.escape = [this] { return !ES_CALL2(); };
     m_pay = billhead::payPick(TXTPAYMOD, tlist, p, [this](const QString& name) { accountTaken(name); });
     billhead::opensAccountMaster({TXTPAYMOD, tlist}, m_config.payCallerWord);
+    // The payment list is put away once the keyboard goes to another control of the
+    // form (a click on the date, the grid); a message over the form leaves it.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (tlist->isVisible() && now && now != TXTPAYMOD && now != tlist && isAncestorOf(now))
+            tlist->hide();
+    });
     const auto upToSundries = [this](QKeyEvent* e) {
         if (e->key() != Qt::Key_Up || !TXTPAYMOD->hasFocus())
             return false;

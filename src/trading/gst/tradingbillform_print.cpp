@@ -9,7 +9,7 @@
 #include "platform/forms/messagebox.h"
 #include "platform/report/preview.h"
 #include "trading/gst/invoice_fill.h"
-#include "trading/gst/receipt_print.h"
+#include "trading/gst/bill_receipt_print.h"
 
 #include <QLabel>
 #include <QLineEdit>

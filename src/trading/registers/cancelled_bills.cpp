@@ -1,6 +1,6 @@
 #include "trading/registers/cancelled_bills.h"
 
-#include "accounts/ledger_sums_query.h"
+#include "accounts/posting/ledger_sums_query.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"

@@ -1,7 +1,7 @@
 #include "trading/registers/frm_list_billcn.h"
 
-#include "accounts/ledger_open.h"
-#include "accounts/partyfilterbox.h"
+#include "accounts/ledgers/ledger_open.h"
+#include "accounts/master/partyfilterbox.h"
 #include "common/appstate.h"
 #include "common/controls.h"
 #include "common/picklist.h"

@@ -1,6 +1,6 @@
 #include "trading/registers/gst_register_procs.h"
 
-#include "accounts/ledger_sums_query.h"
+#include "accounts/posting/ledger_sums_query.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/paths.h"

@@ -1,6 +1,6 @@
 #include "trading/stock/frmstled.h"
 
-#include "accounts/ledger_open.h"
+#include "accounts/ledgers/ledger_open.h"
 #include "common/appstate.h"
 #include "common/controls.h"
 #include "core/numtext.h"

@@ -1,7 +1,7 @@
 #include "trading/stock/stock_report.h"
 
-#include "accounts/item_moves.h"
-#include "accounts/ledger_sums_query.h"
+#include "accounts/books/item_moves.h"
+#include "accounts/posting/ledger_sums_query.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/schema.h"

@@ -1,6 +1,6 @@
 #include "trading/vat/vat_store.h"
 
-#include "accounts/posting.h"
+#include "accounts/posting/posting.h"
 #include "common/billload.h"
 #include "core/money.h"
 #include "core/numtext.h"
@@ -149,15 +149,8 @@ Result<qint64> nextVatNumber(db::Tx& tx, int yearCode, const VatKind& kind)
 Result<SavedVat> saveVat(db::Tx& tx, int yearCode, const VatKind& kind, const VatBill& bill,
                          billnumber::LoadedFrom loaded)
 {
-    db::Tx inner(tx.db());
-    if (!inner.ok())
-        return Result<SavedVat>::failure(kind.store.notSaved + inner.status().error());
-    Result<SavedVat> saved = write(inner, yearCode, kind, bill, loaded);
-    if (!saved)
-        return saved.isRefusal() ? saved : Result<SavedVat>::failure(kind.store.notSaved + saved.error());
-    if (Status c = inner.commit(); !c)
-        return Result<SavedVat>::failure(kind.store.notSaved + c.error());
-    return saved;
+    return db::oneStep(tx, db::StepLeads::failuresOnly(kind.store.notSaved),
+                       [&](db::Tx& inner) { return write(inner, yearCode, kind, bill, loaded); });
 }
 
 Result<std::optional<VatBill>> loadVat(QSqlDatabase db, int yearCode, const VatKind& kind, qint64 billNo)

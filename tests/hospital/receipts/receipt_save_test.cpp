@@ -6,7 +6,7 @@
 #include "db/schema.h"
 #include "db/tx.h"
 #include "hospital/opd/opd_save.h"
-#include "hospital/billload.h"
+#include "hospital/hospital_billload.h"
 #include "hospital/receipts/receipt_lookup.h"
 #include "hospital/receipts/receipt_save.h"
 #include "yearenv.h"

@@ -1,7 +1,7 @@
 // The older purchase and sales return screens typed by keys: a party by its first
 // letters, two items with quantities, F2, the discount and the VAT percent, Enter to
 // save; the rows written, a reload with F7 and a re-save, the print question and DELETE.
-#include "accounts/ledger_open.h"
+#include "accounts/ledgers/ledger_open.h"
 #include "common/appstate.h"
 #include "common/entrygrid.h"
 #include "formdriver.h"

@@ -1,6 +1,6 @@
 // The older purchase and sales returns without a window: the lines the grid gives, the
 // footer arithmetic, and the store (numbering, save with its postings, reload, delete).
-#include "accounts/ledger_items.h"
+#include "accounts/ledgers/ledger_items.h"
 #include "db/schema.h"
 #include "db/tx.h"
 #include "yearenv.h"

@@ -485,6 +485,21 @@ TEST_F(GstBill, ASavedBillComesBackAndAnUnchangedReSaveWritesTheSameRows)
     EXPECT_EQ(f->TXTKOT->text(), "2");
 }
 
+// The payment list left open is put away when the clerk clicks elsewhere, and stands
+// over no bill loaded after it.
+TEST_F(GstBill, AReloadPutsAnOpenPaymentListAway)
+{
+    saveStored();
+    FRMPUR2* f = open();
+    load(f, "1");
+    QTest::mouseClick(f->TXTPAYMOD, Qt::LeftButton);
+    f->TXTPAYMOD->selectAll();
+    ASSERT_TRUE(typeIntoFocus("\b"));
+    ASSERT_TRUE(f->tlist->isVisible());
+    load(f, "1");
+    EXPECT_FALSE(f->tlist->isVisible());
+}
+
 TEST_F(GstBill, ANumberWithoutABillKeepsTheScreenAndUnsavedLinesAreAskedFor)
 {
     saveStored();

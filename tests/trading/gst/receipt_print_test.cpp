@@ -1,7 +1,7 @@
 // The receipt-style print's labels in its two layouts, and the bill's net amount in
 // words after the one bill rounding. Nothing on screen calls the receipt print.
 #include "testenv.h"
-#include "trading/gst/receipt_print.h"
+#include "trading/gst/bill_receipt_print.h"
 
 #include <gtest/gtest.h>
 

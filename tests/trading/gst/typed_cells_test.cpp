@@ -203,6 +203,12 @@ TEST_F(TypedCells, TheLimitIsOneForTheGridThePopUpThePaymentAndTheStore)
     FRMPUR2* f = penAndFreight();
     clickCell(f->MF2, 0, Amount - 1);
     ASSERT_TRUE(typeIntoFocus("99999999999\n"));
+    // A CGST rate that would make the line's tax pass the limit is refused where typed.
+    clickCell(f->MF2, 0, Cgst - 1);
+    env.msgs.clear();
+    ASSERT_TRUE(typeIntoFocus("5000\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"LINE 1: TAX AT 5009 % ON 99999999999 IS TOO LARGE FOR ONE BILL"});
+    EXPECT_EQ(f->MF2->text(0, Cgst - 1), "9");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
     payProposedAndSave(f, "118000000099");
     EXPECT_EQ(env.rows(YearEnv::yt("DPUR"), {"GROSS", "NET_AMOUNT", "PAYMENT", "DUES"}),

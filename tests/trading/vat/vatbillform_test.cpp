@@ -3,7 +3,7 @@
 // bill, the cash account and a part payment; Enter saves and prints. The bill comes back
 // by its number as saved, a GST bill's number is not loaded, REPRINT prints the last
 // bill, and the sale and purchase returns are the same screen configured.
-#include "accounts/account_handback.h"
+#include "accounts/master/account_handback.h"
 #include "common/appstate.h"
 #include "db/schema.h"
 #include "db/tx.h"

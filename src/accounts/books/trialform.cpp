@@ -1,0 +1,162 @@
+#include "accounts/books/trialform.h"
+
+#include "accounts/ledgers/account_statement.h"
+#include "accounts/ledgers/frmoled.h"
+
+#include "common/appstate.h"
+#include "common/controls.h"
+#include "common/perioddialog.h"
+#include "db/database.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/formregistry.h"
+#include "platform/forms/messagebox.h"
+#include "platform/report/preview.h"
+
+#include <QLabel>
+
+using trialreport::View;
+
+namespace {
+
+const QColor DarkGreen(0, 64, 0);
+// The period line carries its dates after some 150 blanks: it spans the form's width,
+// so that the dates show whole in the screen's font.
+constexpr double PeriodWidth = 17850;
+
+ReportForm::LabelPlace place(QRectF rect, double points, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter,
+                             QColor text = {})
+{
+    return {rect, controls::sansSerif(points, true), align, text};
+}
+
+// The places of each view's labels, grid and buttons; the total labels stand under the
+// right edges of the DEBIT and CREDIT columns.
+ReportForm::Config trialConfig(View view, const QHash<int, std::function<void()>>& keys)
+{
+    const auto right = Qt::AlignRight | Qt::AlignVCenter;
+    ReportForm::Config c;
+    c.caption = view == View::OneGroup ? QStringLiteral("TRAIL BALANCE") : QStringLiteral("TRIAL BALANCE");
+    const QStringList heads = trialreport::headings();
+    c.gridOptions.columns = {{heads.at(0), 7000}, {heads.at(1), 3000, right}, {heads.at(2), 3000, right}};
+    c.gridOptions.keys = keys;
+    if (view == View::OneGroup) {
+        c.title = place({0, 0, 15135, 615}, 12, Qt::AlignCenter, DarkGreen);
+        c.period = place({0, 600, PeriodWidth, 495}, 9.75);
+        c.grid = {0, 1200, 13935, 5775};
+        c.debitTotal = place({9000, 7305, 1500, 375}, 9.75, right);
+        c.creditTotal = place({12000, 7305, 1500, 375}, 9.75, right);
+        c.print = {360, 7560, 1455, 375};
+        c.exportButton = {1920, 7560, 1935, 375};
+        c.place = [] { return QRectF(100, 600, 18000, 10000); };
+        return c;
+    }
+    const bool groups = view == View::GroupWise;
+    // The firm's line stands at the form's top edge, whole.
+    c.firm = place({groups ? 960.0 : 0.0, 0, 15135, 375}, 12, Qt::AlignLeft | Qt::AlignVCenter, DarkGreen);
+    c.title = place({-2640, 360, 17775, 375}, 9.75, groups ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter,
+                    DarkGreen);
+    c.period = place({0, 720, PeriodWidth, 255}, 9.75);
+    c.grid = {0, 1080, 13932, 6132};
+    c.debitTotal = place({9000, 8040, 1500, 375}, 9.75, right);
+    c.creditTotal = place({12000, 8040, 1500, 375}, 9.75, right);
+    c.print = groups ? QRectF(240, 7680, 1455, 375) : QRectF(480, 7680, 1455, 375);
+    c.exportButton = groups ? QRectF(1800, 7680, 1935, 375) : QRectF(2040, 7680, 1935, 375);
+    c.place = [groups] {
+        // A screen size never set (no SC row) takes the one-group view's size.
+        const ScreenSize& s = app().Screen;
+        const double width = groups || s.width <= 0 ? 18000 : s.width;
+        return QRectF(s.left, s.top, width, s.height > 0 ? s.height : 10000);
+    };
+    return c;
+}
+
+// Enter on an account of the one-group view: the account's opening balance (its stored
+// name into SelName, the opening into OpenDr / OpenCr), then its ledger.
+void openLedger(const QString& account)
+{
+    AppState& a = app();
+    a.SelName = account;
+    a.OpenDr = a.OpenCr = 0;
+    const accounts::AccountOpening found = accounts::accountOpening(db::data(), a.YearCode, account);
+    if (found.found) {
+        a.SelName = found.name;
+        a.OpenDr = found.dr;
+        a.OpenCr = found.cr;
+    }
+    // The ledger is handed this view's period, the date dialog's, as the ledger dialog
+    // hands its own (box texts in RptFrom / RptTo); a ledger dialog used earlier no
+    // longer holds it.
+    const trialreport::Period p = TrialForm::period();
+    a.RptFrom = p.from;
+    a.RptTo = p.to;
+    a.DatesFromRpl = 0;
+    FRMOLED::openHandedOver();
+}
+
+} // namespace
+
+TrialForm::TrialForm(const char* name, View view, const QHash<int, std::function<void()>>& keys)
+    : ReportForm(name, trialConfig(view, keys)), m_view(view)
+{
+}
+
+void TrialForm::openAccountLedger(const QString& account) { openLedger(account); }
+
+trialreport::Period TrialForm::period()
+{
+    auto* dialog = dynamic_cast<PeriodDialog*>(forms().get(QStringLiteral("FRMDT")));
+    if (!dialog)
+        return {};
+    return {dialog->txtdt1->Text(), dialog->TXTDT2 ? dialog->TXTDT2->Text() : QString()};
+}
+
+Result<reporttable::Report> TrialForm::fill()
+{
+    const AppState& a = app();
+    m_group = a.SelGroup;
+    return trialreport::report(db::data(), a.YearCode, m_view, a.CompName, period(), m_group);
+}
+
+void TrialForm::rowEnter(int row)
+{
+    const QString first = MF2->text(row, 0);
+    if (m_view == View::OneGroup) {
+        openLedger(first);
+        return;
+    }
+    app().SelGroup = first;
+    forms().show(QStringLiteral("FRMTRIALEN"));
+}
+
+void TrialForm::Command1_Click()
+{
+    const QString subHeading = m_view == View::OneGroup ? m_group : QStringLiteral("ALL GROUP");
+    printGrid(trialreport::printout(app().CompName, period(), subHeading));
+}
+
+// The workbook ends with the totals the screen shows under the grid, after the rows
+// and their empty line.
+void TrialForm::Command2_Click()
+{
+    reporttable::Table t = MF2->table();
+    qsizetype end = 0;
+    while (end < t.rows.size() && t.rows.at(end).cells.value(0).compare(QStringLiteral("END"), Qt::CaseInsensitive) != 0)
+        ++end;
+    t.rows.insert(end, reporttable::Row{{QStringLiteral("TOTAL"), LBLDBTOT->text(), LBLCBTOT->text()},
+                                        reporttable::RowKind::Total});
+    exportReportTable(t, QStringLiteral("ASTRAIL.xlsX"),
+                      trialreport::sheetHeadings(m_view, app().CompName, period(), m_group));
+}
+
+void TrialForm::showDesigner()
+{
+    const reporttable::Report shown{QString(), QString(), LBLHD2->text(), MF2->table(), LBLDBTOT->text(),
+                                    LBLCBTOT->text(), {}};
+    const auto d = trialreport::designer(shown, app().CompName, period());
+    if (!d) {
+        MessageBox::show(QStringLiteral("THE TRIAL BALANCE WAS NOT PRINTED: ") + d.error(), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+        return;
+    }
+    report::showPreview(*d);
+}

@@ -1,0 +1,130 @@
+#include "accounts/ledgers/frmbk.h"
+
+#include "accounts/ledgers/account_statement.h"
+#include "accounts/ledgers/ledger_items.h"
+#include "accounts/ledgers/ledger_print.h"
+#include "accounts/posting/ledger_sums.h"
+#include "common/appstate.h"
+#include "common/entrygrid.h"
+#include "core/numtext.h"
+#include "db/database.h"
+#include "db/tx.h"
+#include "platform/forms/messagebox.h"
+
+#include <QLabel>
+
+namespace {
+
+enum Col { DATE, TYPE, VCH, PARTICULARS, DEBIT, CREDIT, BALANCE, BANK };
+
+LedgerScreen::Config bankConfig()
+{
+    LedgerScreen::Config c;
+    c.caption = QStringLiteral("LEDGER");
+    c.labels = {{"LBLHD7", {0, 0, 15135, 375}, 9.75, true},
+                {"LBLHD1", {0, 360, 15135, 375}, 9.75, true},
+                {"LBLHD2", {0, 720, 15135, 375}, 8.25, false},
+                {"LBLHD3", {0, 1080, 15135, 375}, 8.25, false},
+                {"LBLHD4", {0, 8760, 15135, 375}, 8.25, false}};
+    c.headings = {QStringLiteral("DATE"),        QStringLiteral("TYPE"),         QStringLiteral("VCH/BILL"),
+                  QStringLiteral("PARTICULARS"), QStringLiteral("DEBIT (Rs.)"), QStringLiteral("CREDIT (Rs.)"),
+                  QStringLiteral("BALANCE"),     QStringLiteral("NARRATION")};
+    c.widths = {1500, 1500, 1500, 4300, 1500, 1500, 1500, 2500};
+    c.grid = {240, 1560, 17535, 5295};
+    c.rows = 30;
+    c.left = QColor(255, 255, 200);
+    c.cells = QColor(255, 255, 192);
+    c.print = {2760, 7800, 1455, 375};
+    c.place = {100, 600, 19000, 10000};
+    return c;
+}
+
+QString blanks(int n) { return QString(std::max(0, n), QLatin1Char(' ')); }
+
+// Debits and credits grouped above 0; 0 and a negative amount as plain two decimals.
+QString amount(double v) { return v > 0 ? numtext::hashesText(v) : QString::number(v, 'f', 2); }
+
+} // namespace
+
+FRMBK::FRMBK() : LedgerScreen(Name, bankConfig()) {}
+
+void FRMBK::Form_Load()
+{
+    AppState& a = app();
+    std::tie(m_from, m_to) = dialogPeriod(QStringLiteral("FRMDT"));
+    a.RptFrom = m_from;
+    a.RptTo = m_to;
+    a.SelName = QLatin1String(Group);
+    const QString group = a.SelName;
+
+    // The statement selects the rows by their group: each row first takes its
+    // account's group of today.
+    QSqlDatabase db = db::data();
+    Status stamped;
+    {
+        db::Tx tx(db);
+        stamped = tx.ok() ? accounts::stampLedgerGroups(tx, a.YearCode) : tx.status();
+        if (stamped)
+            stamped = tx.commit();
+    }
+    // The bank accounts' own openings start the balance.
+    const accounts::AccountOpening opening = accounts::groupOpening(db, a.YearCode, group);
+    accounts::AccountStatement s;
+    s.openingDr = s.totalDr = opening.dr;
+    s.openingCr = s.totalCr = opening.cr;
+    const QDate from = numtext::fromBoxText(m_from);
+    const QDate to = numtext::fromBoxText(m_to);
+    if (!stamped) {
+        MessageBox::show(QStringLiteral("THE BANK ACCOUNTS WERE NOT READ: ") + stamped.error(), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+    } else if (from.isValid() && to.isValid()) {
+        const auto read = accounts::groupStatement(db, a.YearCode, group, opening.dr, opening.cr, {from, to});
+        if (read)
+            s = *read;
+        else
+            MessageBox::show(QStringLiteral("THE BANK ACCOUNTS WERE NOT READ: ") + read.error(), MessageBox::OkOnly,
+                             MessageBox::Exclamation);
+    }
+    a.ConnOpen = 0;
+
+    setFirmLines(125, QStringLiteral("BANK RECONCILLATION"));
+    label("LBLHD2")->setText(QStringLiteral(" ACCOUNT : ") + group + blanks(150) + QStringLiteral("FROM ") + m_from
+                             + QStringLiteral(" TO ") + m_to);
+    m_openText = accounts::ledgerBalanceText(s.openingNet(), s.openingDebit());
+
+    QList<QStringList> rows;
+    for (const accounts::StatementLine& l : s.lines)
+        rows << QStringList{numtext::dashText(l.date),
+                            l.type,
+                            l.voucher,
+                            l.particulars,
+                            amount(l.debit),
+                            amount(l.credit),
+                            accounts::ledgerBalanceText(l.balance, l.balanceDebit),
+                            l.account};
+    showRows(rows);
+    // Enter at once acts on the last posting.
+    if (!rows.isEmpty())
+        MF2->setCurrentCell(int(rows.size()) - 1, BANK);
+
+    m_closeText = accounts::ledgerBalanceText(s.closingNet(), s.closingDebit());
+    setBalances(m_openText, m_closeText, s.periodDr, s.periodCr);
+    a.OpenDr = s.totalDr;
+    a.OpenCr = s.totalCr;
+    a.NetBal = accounts::sideBalanceAmount(s.totalDr, s.totalCr);
+}
+
+void FRMBK::Form_Unload() { app().NameBuf.clear(); }
+
+void FRMBK::drillDown(int row) { openRowDocument(row, accounts::DrillFrom::BankStatement); }
+
+QString FRMBK::PRT()
+{
+    accounts::LedgerPrintout p = accounts::bankPrintout();
+    p.account = QLatin1String(Group);
+    p.from = m_from;
+    p.to = m_to;
+    p.openText = m_openText;
+    p.closeText = m_closeText;
+    return writePrintout(p);
+}

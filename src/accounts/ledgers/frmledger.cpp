@@ -1,0 +1,117 @@
+#include "accounts/ledgers/frmledger.h"
+
+#include "accounts/ledgers/ledger_items.h"
+#include "accounts/ledgers/ledger_items_report.h"
+#include "accounts/ledgers/ledger_open.h"
+#include "common/appstate.h"
+#include "common/entrygrid.h"
+#include "core/numtext.h"
+#include "db/database.h"
+#include "platform/forms/messagebox.h"
+#include "platform/report/preview.h"
+
+#include <QLabel>
+
+namespace {
+
+LedgerScreen::Config ledgerConfig()
+{
+    LedgerScreen::Config c;
+    c.caption = QStringLiteral("LEDGER WITH  ITEM");
+    c.labels = {{"LBLHD1", {0, 0, 15135, 375}, 9.75, true},
+                {"LBLHD2", {0, 360, 15135, 375}, 8.25, false},
+                {"LBLHD3", {0, 720, 15135, 375}, 8.25, false},
+                {"LBLHD4", {0, 8760, 15135, 375}, 8.25, false}};
+    c.headings = {QStringLiteral("DATE"),         QStringLiteral("TYPE"),         QStringLiteral("VCH/BILL NO"),
+                  QStringLiteral("ACCOUNT/ITEM"), QStringLiteral("RATE"),         QStringLiteral("QTY."),
+                  QStringLiteral("AMOUNT"),       QStringLiteral("SITE/LOCATION"), QStringLiteral("DEBIT (Rs.)"),
+                  QStringLiteral("CREDIT (Rs.)"), QStringLiteral("BALANCE"),      QStringLiteral("NARRATION")};
+    c.widths = {1100, 1000, 600, 1400, 800, 1000, 1000, 2500, 0, 0, 1500, 2500};
+    c.grid = {240, 1200, 13932, 5532};
+    c.rows = 104;
+    c.debitLeft = 9800;
+    c.creditLeft = 10900;
+    c.print = {1560, 7800, 1455, 375};
+    c.place = {100, 600, 15000, 10000};
+    return c;
+}
+
+QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
+
+// A date text the ledger cannot read counts as today.
+QDate periodDay(const QString& text)
+{
+    const QDate d = numtext::fromBoxText(text);
+    return d.isValid() ? d : QDate::currentDate();
+}
+
+} // namespace
+
+FRMLEDGER::FRMLEDGER() : LedgerScreen(Name, ledgerConfig()) {}
+
+void FRMLEDGER::Form_Load()
+{
+    AppState& a = app();
+    m_account = a.SelName;
+    m_from = a.RptFrom;
+    m_to = a.RptTo;
+    accounts::LedgerItemsRequest request{m_account, periodDay(m_from), periodDay(m_to), a.OpenDr, a.OpenCr};
+    const auto ledger = accounts::ledgerWithItems(db::data(), a.YearCode, request);
+    a.ConnOpen = 0;
+    if (!ledger) {
+        MessageBox::show(QStringLiteral("THE LEDGER WAS NOT READ: ") + ledger.error(), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+        return;
+    }
+    const accounts::LedgerItems& l = *ledger;
+    m_openText = l.openText;
+    m_closeText = l.closeText;
+    label("LBLHD1")->setText(QStringLiteral("ACCOUNT LEDGER"));
+    label("LBLHD2")->setText(QStringLiteral(" ACCOUNT : ") + m_account + blanks(150) + QStringLiteral("FROM ") + m_from
+                             + QStringLiteral(" TO ") + m_to);
+    showRows(l.rows);
+    setBalances(l.openText, l.closeText, l.periodDr, l.periodCr);
+    // The sides go on as the running sums: after the ledger they hold its closing.
+    a.OpenDr = l.closeDr;
+    a.OpenCr = l.closeCr;
+    a.NetBal = accounts::sideBalanceAmount(l.closeDr, l.closeCr);
+}
+
+void FRMLEDGER::Form_Unload() { app().NameBuf.clear(); }
+
+void FRMLEDGER::drillDown(int row)
+{
+    AppState& a = app();
+    MF2->setCurrentCell(row, 1);
+    a.VchType = MF2->text(row, 1);
+    MF2->setCurrentCell(row, 2);
+    // Every line of an opened bill carries its type and number; its totals lines open
+    // nothing.
+    const auto document = accounts::itemLedgerDocument(db::data(), a.YearCode, a.VchType, MF2->text(row, 2));
+    if (!document)
+        return;
+    a.VchNo = double(document->number);
+    accounts::openLedgerDocument(document->form, document->number);
+}
+
+void FRMLEDGER::print()
+{
+    accounts::LedgerItemsReport r;
+    r.company = app().CompName;
+    r.title = label("LBLHD1")->text();
+    r.account = m_account;
+    r.from = m_from;
+    r.to = m_to;
+    r.openText = m_openText;
+    r.closeText = m_closeText;
+    r.debitTotal = LBLDBTOT->text();
+    r.creditTotal = LBLCBTOT->text();
+    r.rows = gridRows();
+    auto report = accounts::ledgerItemsReport(r);
+    if (!report) {
+        MessageBox::show(QStringLiteral("THE LEDGER WAS NOT PRINTED: ") + report.error(), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+        return;
+    }
+    report::showPreview(*report, this);
+}

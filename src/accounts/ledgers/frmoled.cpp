@@ -1,0 +1,215 @@
+#include "accounts/ledgers/frmoled.h"
+
+#include "accounts/ledgers/account_statement.h"
+#include "accounts/ledgers/ledger_items.h"
+#include "accounts/ledgers/ledger_print.h"
+#include "common/appstate.h"
+#include "common/controls.h"
+#include "common/entrygrid.h"
+#include "common/sheetexport.h"
+#include "core/numtext.h"
+#include "db/database.h"
+#include "platform/forms/formregistry.h"
+#include "platform/forms/messagebox.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <cmath>
+
+namespace {
+
+enum Col { DATE, TYPE, VCH, PARTICULARS, DEBIT, CREDIT, BALANCE, NARRATION };
+
+LedgerScreen::Config oledConfig()
+{
+    LedgerScreen::Config c;
+    c.caption = QStringLiteral("LEDGER");
+    c.labels = {{"LBLHD7", {0, 0, 15135, 375}, 12, true},
+                {"LBLHD1", {0, 360, 15135, 375}, 9.75, true},
+                {"LBLHD2", {0, 720, 15135, 375}, 9.75, false},
+                // The opening balance stands at the right of the grid below it, whole.
+                {"LBLHD3", {0, 1080, 17775, 375}, 9.75, false},
+                {"LBLHD4", {0, 8760, 15135, 375}, 8.25, false}};
+    c.headings = {QStringLiteral("DATE"),        QStringLiteral("TYPE"),         QStringLiteral("VCH/BILL"),
+                  QStringLiteral("PARTICULARS"), QStringLiteral("DEBIT (Rs.)"), QStringLiteral("CREDIT (Rs.)"),
+                  QStringLiteral("BALANCE"),     QStringLiteral("NARRATION")};
+    c.widths = {1500, 1500, 1500, 3500, 1500, 1500, 1500, 4500};
+    c.grid = {240, 1560, 17535, 5295};
+    c.rows = 30;
+    c.entered = QColor(125, 125, 255);
+    c.print = {480, 7680, 1455, 375};
+    c.place = {100, 600, 19000, 10000};
+    return c;
+}
+
+QString blanks(int n) { return QString(std::max(0, n), QLatin1Char(' ')); }
+
+// An amount in the grid: Indian grouping with two decimals; below 0 and from ten crore
+// up, where the grouping has no form, the plain number with its sign.
+QString gridAmount(double v) { return numtext::indComma(v).value_or(numtext::plainNumber(v)); }
+
+// The dialog's date as the statement's heading names it: 01-Apr-2025.
+QString headingDate(const QString& boxText)
+{
+    return QLocale::c().toString(numtext::fromBoxText(boxText), QStringLiteral("dd-MMM-yyyy"));
+}
+
+// A name indented by half of what it falls short of 48 characters, a half blank to the
+// even count; a longer name stands without indent.
+QString centredIn48(const QString& text, const QString& name)
+{
+    return blanks(int(std::nearbyint((48 - int(name.size())) / 2.0))) + text;
+}
+
+} // namespace
+
+FRMOLED::FRMOLED() : LedgerScreen(Name, oledConfig())
+{
+    Command3 = controls::button(this, "Command3", QStringLiteral("EXPORT TO EXCEL"), {2040, 7680, 1935, 375});
+    QPalette p = Command3->palette();
+    p.setColor(QPalette::Button, QColor(0xFF, 0x80, 0));
+    Command3->setPalette(p);
+    connect(Command3, &QPushButton::clicked, this, [this] { EXPORT(); });
+    label("LBLHD2")->setAlignment(Qt::AlignCenter);
+    // The opening and closing lines lead with blanks; set to the right, a text longer
+    // than its box loses blanks, never the balance.
+    for (const char* line : {"LBLHD3", "LBLHD4"})
+        label(line)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setTabOrder(Command1, Command3);
+}
+
+void FRMOLED::Form_Activate()
+{
+    LedgerScreen::Form_Activate();
+    takeHandOver();
+    fill_fields();
+}
+
+void FRMOLED::Form_Unload() { app().NameBuf.clear(); }
+
+void FRMOLED::openHandedOver()
+{
+    if (!forms().has(QString::fromLatin1(Name)))
+        return;
+    if (auto* f = qobject_cast<FRMOLED*>(forms().get(QString::fromLatin1(Name))))
+        f->m_handed = false;
+    forms().show(QString::fromLatin1(Name));
+}
+
+// Nothing but a hand-over changes the statement: an account name another screen left in
+// SelName meanwhile is no hand-over.
+void FRMOLED::takeHandOver()
+{
+    AppState& a = app();
+    const bool fromLedgerDialog = a.DatesFromRpl == -1;
+    if (m_handed && !fromLedgerDialog)
+        return;
+    m_handed = true;
+    m_account = a.SelName;
+    m_openDr = a.OpenDr;
+    m_openCr = a.OpenCr;
+    // The period is read once, from the dialog that opened the statement; the flag is
+    // spent, so a later opener's statement takes its own dialog's dates.
+    std::tie(m_from, m_to) = dialogPeriod(fromLedgerDialog ? QStringLiteral("FRMRPL") : QStringLiteral("FRMDT"));
+    a.DatesFromRpl = 0;
+}
+
+void FRMOLED::fill_fields()
+{
+    AppState& a = app();
+    const QDate from = numtext::fromBoxText(m_from);
+    const QDate to = numtext::fromBoxText(m_to);
+    accounts::AccountStatement s;
+    s.openingDr = s.totalDr = m_openDr;
+    s.openingCr = s.totalCr = m_openCr;
+    if (from.isValid() && to.isValid()) {
+        const auto read = accounts::accountStatement(db::data(), a.YearCode, m_account, m_openDr, m_openCr, {from, to});
+        if (read)
+            s = *read;
+        else
+            MessageBox::show(QStringLiteral("THE LEDGER WAS NOT READ: ") + read.error(), MessageBox::OkOnly,
+                             MessageBox::Exclamation);
+    }
+    a.ConnOpen = 0;
+
+    setFirmLines(110, QStringLiteral("ACCOUNT LEDGER"));
+    label("LBLHD2")->setText(QStringLiteral(" ACCOUNT : ") + m_account + blanks(120) + QStringLiteral("FROM ")
+                             + headingDate(m_from) + QStringLiteral(" TO ") + headingDate(m_to));
+    m_openText = accounts::ledgerBalanceText(s.openingNet(), s.openingDebit());
+
+    // The running balance says its side, as the opening and closing lines do.
+    QList<QStringList> rows;
+    for (const accounts::StatementLine& l : s.lines)
+        rows << QStringList{numtext::dashText(l.date),
+                            l.type,
+                            l.voucher,
+                            l.particulars,
+                            gridAmount(l.debit),
+                            gridAmount(l.credit),
+                            gridAmount(l.balance) + (l.balanceDebit ? QStringLiteral(" Dr.") : QStringLiteral(" Cr.")),
+                            l.narration};
+    rows << QStringList(8);
+    // The TOTAL row carries the opening with the period, unlike the labels under the
+    // grid; it is written as they are and says so.
+    rows << QStringList{QString(),
+                        QString(),
+                        QString(),
+                        QStringLiteral("TOTAL"),
+                        accounts::ledgerTotalText(s.totalDr),
+                        accounts::ledgerTotalText(s.totalCr),
+                        QString(),
+                        QStringLiteral("OPENING BALANCE INCLUDED")};
+    rows << QStringList{QStringLiteral("END"), QString(), QString(), QString(), QString(), QString(), QString(),
+                        QString()};
+    showRows(rows);
+    // Enter right after a fill stands on the END row and opens nothing.
+    MF2->setCurrentCell(int(rows.size()) - 1, DATE);
+
+    m_closeText = accounts::ledgerBalanceText(s.closingNet(), s.closingDebit());
+    setBalances(m_openText, m_closeText, s.periodDr, s.periodCr);
+    a.OpenDr = s.totalDr;
+    a.OpenCr = s.totalCr;
+    a.NetBal = accounts::sideBalanceAmount(s.totalDr, s.totalCr);
+}
+
+void FRMOLED::drillDown(int row) { openRowDocument(row, accounts::DrillFrom::AccountLedger); }
+
+QString FRMOLED::PRT()
+{
+    accounts::LedgerPrintout p = accounts::accountLedgerPrintout();
+    p.account = m_account;
+    p.from = m_from;
+    p.to = m_to;
+    p.openText = m_openText;
+    p.closeText = m_closeText;
+    return writePrintout(p);
+}
+
+QList<QStringList> FRMOLED::withHeadings() const
+{
+    QList<QStringList> grid{QStringList{QStringLiteral("SL")} + oledConfig().headings};
+    const QList<QStringList> rows = gridRows();
+    for (qsizetype r = 0; r < rows.size(); ++r)
+        grid << QStringList{QString::number(r + 1)} + rows[r];
+    return grid;
+}
+
+QString FRMOLED::EXPORT()
+{
+    const QString comp = app().CompName;
+    sheetexport::Sheet sheet;
+    sheet.templateName = QStringLiteral("REZUR.xlsX");
+    sheet.headings = {{2, 3, centredIn48(comp, comp)},
+                      {3, 3, QStringLiteral("   ACCOUNT STATEMENT FROM  ") + m_from + QStringLiteral(" TO ") + m_to},
+                      {4, 3, centredIn48(QStringLiteral("ACCOUNT : ") + m_account, m_account)}};
+    sheet.bodyRow = 6;
+    sheet.body = sheetexport::copiedRows(withHeadings(), {1, 2, 3, 4, 5, 6, 7, 8});
+    sheet.columnWidths = {12, 10, 9, 28, 13, 13, 13, 34};
+    const auto written = sheetexport::exportSheet(sheet);
+    if (!written) {
+        MessageBox::show(written.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+        return QString();
+    }
+    return *written;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "accounts/ledgers/ledgerscreen.h"
+
+#include <QDate>
+
+// "LEDGER": one account's postings between two dates with the opening balance, a
+// running balance, a TOTAL row, the END mark, the period's totals and the closing
+// balance. Its opener hands over the account (SelName) and its opening (OpenDr,
+// OpenCr); the period is the ledger dialog's when that dialog opened it (DatesFromRpl),
+// else the date-range dialog's. Every opener's hand-over is taken as new, also the same
+// account again with other dates. The form fills at every activation, from what was
+// handed over last, so coming back from a document opened by Enter (or from any other
+// window) shows the same statement with that document's new rows. PRINT writes LEDGER.txt, EXPORT TO EXCEL a workbook,
+// both of the account and period shown.
+class FRMOLED : public LedgerScreen
+{
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "FRMOLED";
+    FRMOLED();
+
+    QPushButton* Command3; // EXPORT TO EXCEL
+
+    // An opener other than the ledger dialog (the one-group trial balance, day book and
+    // balance sheet) has just handed over an account, its opening and the date-range
+    // dialog's period: the statement shows them, whatever it showed before.
+    static void openHandedOver();
+
+    // Writes LEDGER.txt and opens it; the file's path, or "" when it was not written
+    // (which is said).
+    QString PRT();
+    // The workbook's path, or "" when it was not written (which is said).
+    QString EXPORT();
+
+protected:
+    void Form_Activate() override;
+    void Form_Unload() override;
+    void drillDown(int row) override;
+    void print() override { PRT(); }
+
+private:
+    // A new hand-over (a first showing, the ledger dialog's OK, openHandedOver) is
+    // taken; a mere return to the form keeps the one it has.
+    void takeHandOver();
+    void fill_fields();
+    QList<QStringList> withHeadings() const;
+
+    bool m_handed = false;
+    QString m_account;
+    double m_openDr = 0, m_openCr = 0;
+    QString m_from, m_to; // as the dialog's boxes showed them
+    QString m_openText, m_closeText;
+};

@@ -1,0 +1,83 @@
+#include "accounts/lists/frmpaylist.h"
+
+#include "accounts/ledgers/ledger_open.h"
+#include "common/appstate.h"
+#include "common/controls.h"
+#include "common/perioddialog.h"
+#include "core/numtext.h"
+#include "db/database.h"
+
+namespace {
+
+const QColor DarkGreen(0, 64, 0);
+
+ReportForm::LabelPlace place(QRectF rect, Qt::Alignment align, QColor text = {})
+{
+    return {rect, controls::sansSerif(9.75, true), align, text};
+}
+
+ReportForm::Config payListConfig()
+{
+    const auto right = Qt::AlignRight | Qt::AlignVCenter;
+    const QStringList h = voucherlist::headings();
+    ReportForm::Config c;
+    c.caption = QStringLiteral("REPORT");
+    c.title = place({0, 120, 15135, 615}, Qt::AlignCenter, DarkGreen);
+    c.period = place({0, 720, 15135, 495}, Qt::AlignCenter);
+    c.period.font.setBold(false);
+    c.grid = {240, 1200, 13935, 6975};
+    c.gridOptions.columns = {{h[0], 1500}, {h[1], 1500}, {h[2], 4300},        {h[3], 1500, right},
+                             {h[4], 1500, right}, {h[5], 0}, {h[6], 2500}};
+    c.gridOptions.current = QColor(255, 100, 100);
+    c.gridOptions.separator = QColor(112, 146, 150);
+    c.gridOptions.searchColumn = -1;
+    c.gridOptions.keyColumn = 1;
+    // The totals stand under the debit and credit columns.
+    c.debitTotal = place({7900, 8400, 1500, 375}, right);
+    c.creditTotal = place({9400, 8400, 1500, 375}, right);
+    c.place = [] { return QRectF(100, 600, 15000, 10000); };
+    return c;
+}
+
+// "05/04/2024" as month first, "04/05/2024", taken by position as the list always did.
+QString monthFirst(const QString& boxText)
+{
+    return boxText.mid(3, 2) + QLatin1Char('/') + boxText.left(2) + QLatin1Char('/') + boxText.right(4);
+}
+
+} // namespace
+
+FRMPAYLIST::FRMPAYLIST() : ReportForm(Name, payListConfig()) {}
+
+Result<reporttable::Report> FRMPAYLIST::fill()
+{
+    AppState& a = app();
+    m_kind = voucherlist::kindFor(a.CallerTag);
+    if (!m_kind)
+        m_kind = voucherlist::kindFor(QStringLiteral("FRMPAYLIST"));
+    const auto [from, to] = PeriodDialog::boxTexts(QStringLiteral("FRMLIST"));
+    a.OpenDr = a.OpenCr = 0;
+    a.RptFrom = monthFirst(from);
+    a.RptTo = monthFirst(to);
+    const auto found = voucherlist::lines(db::data(), a.YearCode, m_kind->kind, numtext::fromBoxText(from),
+                                          numtext::fromBoxText(to));
+    if (!found)
+        return found.status();
+    return voucherlist::report(*m_kind, *found, from, to, &a.OpenDr, &a.OpenCr);
+}
+
+void FRMPAYLIST::rowEnter(int row)
+{
+    app().OpenBillNo = 0;
+    const qint64 number = voucherlist::rowVoucherNumber(MF2->table(), row);
+    if (number <= 0 || !m_kind)
+        return;
+    const char* flag = nullptr;
+    switch (m_kind->kind) {
+    case voucherlist::Kind::Payment: flag = "PayOpen"; break;
+    case voucherlist::Kind::Journal: flag = "JrnOpen"; break;
+    case voucherlist::Kind::Contra: flag = "CtrOpen"; break;
+    case voucherlist::Kind::Receive: break;
+    }
+    accounts::openLedgerDocument(m_kind->target, number, flag ? QLatin1String(flag) : QString());
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "accounts/lists/voucher_list.h"
+#include "common/reportform.h"
+
+#include <optional>
+
+// The voucher list "REPORT": the payment, receive, journal or contra vouchers dated
+// within the period of the date dialog FRMLIST's boxes, the kind by the caller tag
+// (FRMPAYLIST, FRMRECLIST, FRMJVMLIST, FRMCNLIST). Every activation refills it, so
+// coming back from a voucher that was changed shows the change; the totals go into
+// OpenDr and OpenCr, the period in month-first order into RptFrom and RptTo. Enter on a
+// voucher's first line writes its number into the voucher entry form's number box (so
+// a form already open shows that voucher too), sets the kind's opened-from-list flag
+// (none for receive) and brings the form to the front; elsewhere it opens nothing.
+// OpenBillNo is set to 0 either way: no number waits there for the form's next
+// proposal. Esc closes.
+class FRMPAYLIST : public ReportForm
+{
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "FRMPAYLIST";
+    FRMPAYLIST();
+
+protected:
+    Result<reporttable::Report> fill() override;
+    void rowEnter(int row) override;
+
+private:
+    // The kind the last fill listed: Enter opens its form, whatever the caller tag says by then.
+    std::optional<voucherlist::KindInfo> m_kind;
+};

@@ -1,0 +1,84 @@
+#include "accounts/lists/party_balances.h"
+
+#include "accounts/posting/ledger_sums_query.h"
+#include "core/money.h"
+#include "core/numtext.h"
+#include "db/schema.h"
+#include "db/sql.h"
+
+namespace partybalances {
+
+namespace {
+
+using accounts::LedgerTotals;
+
+QString amountOf(qint64 paise) { return numtext::plainNumber(accounts::rupees(paise)); }
+
+reporttable::Row row(const QString& name, const QString& mobile = {}, const QString& amount = {},
+                     const QString& side = {}, reporttable::RowKind kind = reporttable::RowKind::Line)
+{
+    return {{name, mobile, amount, side, QString()}, kind};
+}
+
+// The year's totals of an account: its ledger rows and its opening on the side ADC
+// names, compared exactly ("d" is no side).
+LedgerTotals withOpening(LedgerTotals totals, const QVariant& opening, const QString& side)
+{
+    const qint64 amount = money::paise(opening.toDouble());
+    if (side == QLatin1String("D"))
+        totals.debit += amount;
+    else if (side == QLatin1String("C"))
+        totals.credit += amount;
+    return totals;
+}
+
+} // namespace
+
+Result<PartyList> partyList(QSqlDatabase db, int16_t year, Party party)
+{
+    const QString group = party == Party::Debtors ? QStringLiteral("Sundry Debtors") : QStringLiteral("Sundry Creditors");
+    const db::TableRef account = db::TableRef::year(year, QStringLiteral("ACCOUNT"));
+    const auto parties = db::select(db, account,
+                                     {{QStringLiteral("NAME"), QStringLiteral("OP_BAL"), QStringLiteral("ADC"),
+                                       QStringLiteral("MOBILE")},
+                                      {db::eq(QStringLiteral("AC_GROUP"), group)},
+                                      {QStringLiteral("NAME")}});
+    if (!parties)
+        return parties.status();
+    const auto ledger = accounts::yearTotalsBy(
+        db, year, accounts::LedgerKey::Name,
+        QStringLiteral("{key} IN (SELECT NAME FROM %1 WHERE AC_GROUP = ?)").arg(account.sqlName()), {group});
+    if (!ledger.ok())
+        return ledger.status();
+
+    PartyList out;
+    out.table.headings = {party == Party::Debtors ? QStringLiteral("NAME") : QStringLiteral("NAME "),
+                          QStringLiteral("MOBILE NO"), QStringLiteral("AMOUNT"), QStringLiteral("Dr./Cr."),
+                          party == Party::Debtors ? QStringLiteral("MESSAGE (Y)") : QString()};
+    qint64 total = 0;
+    for (const QSqlRecord& a : *parties) {
+        const QString name = a.value(0).toString();
+        const LedgerTotals t =
+            withOpening(ledger->value(accounts::nocaseKey(name)), a.value(1), a.value(2).toString());
+        qint64 amount = 0;
+        QString side;
+        if (t.debit > t.credit) {
+            amount = t.debit - t.credit;
+            side = QStringLiteral("Dr.");
+        } else if (party == Party::Creditors && t.credit > t.debit) {
+            amount = t.credit - t.debit;
+            side = QStringLiteral("Cr.");
+        } else {
+            continue;
+        }
+        total += amount;
+        out.table.rows << row(name, a.value(3).toString(), amountOf(amount), side);
+    }
+    out.listed = int(out.table.rows.size());
+    out.table.rows << row({}) << row({});
+    out.table.rows << row(QStringLiteral("TOTAL"), {}, amountOf(total), {}, reporttable::RowKind::Total);
+    out.table.rows << row(QStringLiteral("END"));
+    return out;
+}
+
+} // namespace partybalances

@@ -1,0 +1,70 @@
+#include "accounts/master/account.h"
+
+#include "core/money.h"
+#include "core/numtext.h"
+
+namespace accounts {
+
+namespace {
+
+QString blankWhenEmpty(const QString& s) { return s.isEmpty() ? QStringLiteral(" ") : s; }
+
+} // namespace
+
+Account inStoredForm(Account a)
+{
+    a.CODE = blankWhenEmpty(a.CODE);
+    if (numtext::val(a.OP_BAL) <= 0)
+        a.OP_BAL = QStringLiteral("0");
+    for (QString* s : {&a.ADD1, &a.ADD2, &a.ADD3, &a.ADD4, &a.TEL, &a.FAX, &a.MOBILE, &a.EMAIL, &a.CP, &a.IT_PAN,
+                       &a.LST, &a.CST, &a.TIN})
+        *s = blankWhenEmpty(*s);
+    return a;
+}
+
+std::optional<double> storedOpeningBalance(const QString& typed)
+{
+    if (!(numtext::val(typed) > 0))
+        return 0.0;
+    const std::optional<double> whole = money::typed(typed);
+    if (!whole)
+        return std::nullopt;
+    return money::round(*whole);
+}
+
+QString openingBalanceRefusal(const QString& typed) { return money::refusal(QStringLiteral("OPENING BALANCE"), typed); }
+
+QVariantList rowValues(const Account& a)
+{
+    return {a.NAME, a.CODE,   a.AC_GROUP, storedOpeningBalance(a.OP_BAL).value_or(0), a.ADC, a.ADD1, a.ADD2,
+            a.ADD3, a.ADD4,   a.TEL,      a.FAX,    a.MOBILE,          a.EMAIL, a.CP,   a.IT_PAN,
+            a.LST,  a.CST,    a.TIN,      a.ENTRY_TY};
+}
+
+Account fromRecord(const QSqlRecord& r)
+{
+    auto text = [&r](const char* column) { return r.value(QLatin1String(column)).toString(); };
+    Account a;
+    a.NAME = text("NAME");
+    a.CODE = text("CODE");
+    a.AC_GROUP = text("AC_GROUP");
+    a.OP_BAL = numtext::everyDigit(r.value(QStringLiteral("OP_BAL")).toDouble());
+    a.ADC = text("ADC");
+    a.ADD1 = text("ADD1");
+    a.ADD2 = text("ADD2");
+    a.ADD3 = text("ADD3");
+    a.ADD4 = text("ADD4");
+    a.TEL = text("TEL");
+    a.FAX = text("FAX");
+    a.MOBILE = text("MOBILE");
+    a.EMAIL = text("EMAIL");
+    a.CP = text("CP");
+    a.IT_PAN = text("IT_PAN");
+    a.LST = text("LST");
+    a.CST = text("CST");
+    a.TIN = text("TIN");
+    a.ENTRY_TY = text("ENTRY_TY");
+    return a;
+}
+
+} // namespace accounts

@@ -1,0 +1,51 @@
+#include "accounts/master/account_handback.h"
+
+#include "common/accounttaker.h"
+#include "common/appstate.h"
+#include "common/callertag.h"
+#include "platform/forms/formregistry.h"
+
+namespace accounts {
+
+std::span<const HandBack> handBacks()
+{
+    static const HandBack takers[] = {
+        {callertag::SALES, "FRMNKOTO", false, true},
+        {callertag::PURCHASE, "FRMPUR2", false, true},
+        {callertag::SALES_RETURN, "FRMSRR2", false, true},
+        {callertag::PURCHASE_RETURN, "FRMPRR2", false, true},
+        {callertag::VAT_PURCHASE, "FRMPURN", false, true},
+        {callertag::VAT_SALES_RETURN, "FRMSRRN", false, true},
+        {callertag::VAT_PURCHASE_RETURN, "FRMPRRN", false, true},
+        {callertag::PAYMENT, "FRMPAY", true, false},
+        {callertag::JOURNAL, "FRMJVNAD", true, false},
+        {callertag::CONTRA, "FRMCNAD", true, false},
+        {callertag::RECEIVE, "FRMNKOTR", false, false},
+    };
+    return takers;
+}
+
+bool handBack(const QString& callerTag, const NewAccount& account)
+{
+    for (const HandBack& h : handBacks()) {
+        if (callerTag != h.tag)
+            continue;
+        const QString form = QLatin1String(h.form);
+        if (!forms().has(form))
+            return false;
+        AppState& a = app();
+        if (h.voucher) {
+            a.PartyAdd1 = account.address.value(0);
+        } else {
+            a.SearchText = account.name;
+            if (h.gstin)
+                a.PartyGstin = account.gstin;
+        }
+        if (auto* taker = dynamic_cast<AccountTaker*>(forms().get(form)))
+            taker->takeNewAccount(account.name, account.address);
+        return true;
+    }
+    return false;
+}
+
+} // namespace accounts

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "accounts/master/account.h"
+#include "platform/forms/form.h"
+
+#include <QHash>
+
+class PickList;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// The account master "ACCOUNT MASTER": one account of the working year's ACCOUNT typed,
+// changed or deleted. Opens empty for a new account, or on the account named in
+// AcOpen (also when it is shown again, already open, for another account). Its SAVE
+// stores the account (carrying a changed name into the year's bills, vouchers,
+// receipts and ledger) and hands a new account back to the form whose F3 opened it,
+// chosen by CallerTag (account_handback.h). An opening for an edit, and closing the
+// master however it closes, clear CallerTag: only a save after an F3 hands back.
+class FRMACN : public Form
+{
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "FRMACN";
+    FRMACN();
+
+    QGroupBox* Frame1; // "General Info"
+    QGroupBox* Frame2; // "Address Info"
+    QLineEdit* TXTCNAME;
+    QLineEdit* TXTCODE;
+    QLineEdit* TXTGROUP;
+    QLineEdit* TXTOPBAL;
+    QListWidget* List1; // the group list
+    QLineEdit* TXTDC;
+    QLineEdit* TXTAD1;
+    QLineEdit* TXTAD2;
+    QLineEdit* Txtad3;
+    QLineEdit* TXTAD4;
+    QLineEdit* TXTTEL;
+    QLineEdit* TXTFAX;
+    QLineEdit* TXTMOBILE;
+    QLineEdit* TXTEMAIL;
+    QLineEdit* TXTCP;
+    QLineEdit* TXTIT;
+    QLineEdit* TXTLST;
+    QLineEdit* TXTCST;
+    QLineEdit* TXTTIN;
+    QLineEdit* TXTETY; // hidden: the entry type of the rows this form writes
+    QPushButton* Command1; // SAVE
+    QPushButton* Command3; // QUIT
+    QPushButton* Command7; // DELETE
+
+    // The name of the stored account the screen holds; empty for a new account.
+    const QString& openedName() const { return m_opened; }
+
+    void CLEAR_FIELDS();
+    bool FIELD_DEFAULTS();
+    // The leave question; true when the form was unloaded.
+    bool ES_CALL2();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload() override;
+
+private:
+    static inline const QString NameBlank = QStringLiteral("MASTER NAME IS BLANK");
+
+    void buildControls();
+    QLineEdit* addBox(QWidget* parent, const char* name, const char* label, int top, int left, int width,
+                      int labelLeft, int labelWidth);
+    void wireChain();
+    void wireNameBox();
+    void wireGroupBox();
+    void wireSideBox();
+    void wireButtons();
+
+    bool nameCheck();
+    void groupEnter();
+    void groupLeft();
+    // T8: the group of that name into the group and side boxes; false when it could not
+    // be read.
+    bool takeGroup(const QString& entry, QString* error = nullptr);
+    QString selectedGroup() const;
+    // The account named in AcOpen onto a cleared screen; an edit hands nothing back.
+    void openNamed();
+    accounts::Account screenAccount() const;
+    void fillFrom(const accounts::Account& a);
+
+    void SAVE();
+    void DELETE();
+
+    QList<QLabel*> m_labels;
+    // Where Up sends the focus when it comes up in a box.
+    QHash<QWidget*, QWidget*> m_upReleased;
+    PickList* m_group = nullptr;
+    // The group box's typed text, the text as it last matched and the entry it matched.
+    QString TypedText;
+    QString MatchedText;
+    int MatchIndex = 0;
+    QString m_opened;
+    // Set once the master is closing: the boxes' leaving checks no longer run.
+    bool m_leaving = false;
+    // The screen as it was filled or cleared, to tell unsaved typing.
+    accounts::Account m_shown;
+};

@@ -1,0 +1,93 @@
+#include "accounts/posting/income_account.h"
+
+#include "accounts/master/account_store.h"
+#include "db/sql.h"
+
+namespace accounts {
+
+namespace {
+
+db::TableRef accountTable(int yearCode) { return db::TableRef::year(yearCode, QStringLiteral("ACCOUNT")); }
+
+// Adds the account unless the name has one; `side` gives the side once the name is
+// known to be new.
+template <class Side>
+Status ensureNamed(db::Tx& tx, int yearCode, const QString& name, const QString& group, const QString& entryType,
+                   Side side)
+{
+    // An account is known by its name: a blank one would gather postings no one can find.
+    if (name.trimmed().isEmpty())
+        return Status::failure(BlankAccountName);
+    const Result<bool> named = accountExists(tx.db(), yearCode, name);
+    if (!named)
+        return named.status();
+    if (*named)
+        return Status::success(0);
+    const Result<QString> s = side();
+    if (!s)
+        return s.status();
+    return insertAccount(tx, yearCode, name, group, *s, entryType);
+}
+
+} // namespace
+
+Result<bool> accountExists(QSqlDatabase db, int yearCode, const QString& name)
+{
+    const auto row = db::selectFirst(db, accountTable(yearCode), {{QStringLiteral("NAME")}, {db::eq(QStringLiteral("NAME"), name)}});
+    if (!row)
+        return row.status();
+    return row->has_value();
+}
+
+Status insertAccount(db::Tx& tx, int yearCode, const QString& name, const QString& group, const QString& side,
+                     const QString& entryType)
+{
+    QVariantList row{name, QStringLiteral(" "), group, 0, side};
+    for (int i = 0; i < 13; ++i) // ADD1 to TIN
+        row << QStringLiteral(" ");
+    row << entryType;
+    return db::insertRow(tx, accountTable(yearCode), row);
+}
+
+Status ensureAccount(db::Tx& tx, int yearCode, const QString& name, const QString& group, const QString& entryType)
+{
+    return ensureNamed(tx, yearCode, name, group, entryType, [&]() -> Result<QString> {
+        const auto found = findGroup(tx.db(), group);
+        if (!found)
+            return found.status();
+        return found->has_value() && !(*found)->A_GROUP.trimmed().isEmpty() ? (*found)->A_GROUP.trimmed()
+                                                                           : QStringLiteral("D");
+    });
+}
+
+Status writeOwnAccount(db::Tx& tx, int yearCode, const Account& account)
+{
+    const db::TableRef table = accountTable(yearCode);
+    db::Tx work(tx.db());
+    const Status removed = db::remove(work, table, {db::eq(QStringLiteral("NAME"), account.NAME),
+                                                    db::eq(QStringLiteral("ENTRY_TY"), account.ENTRY_TY)});
+    if (!removed)
+        return removed;
+    const Result<bool> other = accountExists(work.db(), yearCode, account.NAME);
+    if (!other)
+        return other.status();
+    Status written = Status::success(0);
+    if (!*other)
+        written = db::insertRow(work, table, rowValues(account));
+    if (!written)
+        return written;
+    const Status done = work.commit();
+    return done ? written : done;
+}
+
+Status insertIncomeAccount(db::Tx& tx, int yearCode, const QString& name, const QString& entryType)
+{
+    return insertAccount(tx, yearCode, name, IncomeGroup, QStringLiteral("C"), entryType);
+}
+
+Status ensureIncomeAccount(db::Tx& tx, int yearCode, const QString& name, const QString& entryType)
+{
+    return ensureNamed(tx, yearCode, name, IncomeGroup, entryType, [] { return Result<QString>(QStringLiteral("C")); });
+}
+
+} // namespace accounts

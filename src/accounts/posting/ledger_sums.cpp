@@ -1,0 +1,173 @@
+#include "accounts/posting/ledger_sums.h"
+
+#include "accounts/posting/ledger_sums_query.h"
+#include "db/database.h"
+#include "db/ledger_months.h"
+#include "db/schema.h"
+
+#include <QSqlRecord>
+
+namespace accounts {
+
+namespace {
+
+QString yearTable(int yearCode, const QString& base) { return schema::quoted(schema::yearName(yearCode, base)); }
+
+} // namespace
+
+QString nocaseKey(const QString& text)
+{
+    // SQLite's NOCASE folds the 26 ASCII letters and nothing else.
+    QString k = text;
+    for (QChar& c : k)
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + 32);
+    return k;
+}
+
+Result<QHash<QString, LedgerTotals>> ledgerTotalsBy(QSqlDatabase db, int yearCode, LedgerKey key, const QDate& day,
+                                                   bool inclusive, const QString& filterSql,
+                                                   const QVariantList& filterValues)
+{
+    QHash<QString, LedgerTotals> totals;
+    if (!day.isValid())
+        return totals;
+    const QString month = day.toString(QStringLiteral("yyyy-MM"));
+    const QString iso = day.toString(Qt::ISODate);
+    const bool byName = key == LedgerKey::Name;
+    const QString monthsKey = byName ? QStringLiteral("NAME") : QStringLiteral("MGROUP");
+    const QString ledgerKey = byName ? QStringLiteral("NAME") : QStringLiteral("m_group");
+    const auto filter = [&](const QString& column) {
+        return filterSql.isEmpty() ? QString() : QStringLiteral(" AND ") + QString(filterSql).replace(QLatin1String("{key}"), column);
+    };
+
+    // A day splits the rows before it into whole months and the day's own month. Up to
+    // the middle of the month the kept months below it are added to the month's rows up
+    // to the day; after it, the kept months up to the month's end less the month's rows
+    // after the day, so a period ending on a month's last day reads no row at all. Both
+    // compare as text: every LRDATE text falls on the same side of the day as it would
+    // compared whole (its first seven characters are the month it is kept under).
+    const bool fromBelow = day.day() <= 15;
+    const QString nextMonth = day.addMonths(1).toString(QStringLiteral("yyyy-MM"));
+    QVariantList values{month};
+    values += filterValues;
+    const auto whole = db::query(db, QStringLiteral("SELECT %1 COLLATE NOCASE AS k, SUM(DEBIT_P), SUM(CREDIT_P) FROM %2 "
+                                                    "WHERE YM %3 ?%4 GROUP BY k")
+                                         .arg(monthsKey, yearTable(yearCode, ledgermonths::Base),
+                                              fromBelow ? QStringLiteral("<") : QStringLiteral("<="), filter(monthsKey)),
+                                 values);
+    if (!whole.ok())
+        return whole.status();
+    for (const QSqlRecord& r : *whole)
+        totals[nocaseKey(r.value(0).toString())] += LedgerTotals{r.value(1).toLongLong(), r.value(2).toLongLong()};
+
+    // The month's own rows: from its start up to the day, or from the day to its end.
+    const QString range = fromBelow ? QStringLiteral("LRDATE >= ? AND LRDATE %1 ?").arg(inclusive ? "<=" : "<")
+                                    : QStringLiteral("LRDATE %1 ? AND LRDATE < ? AND substr(LRDATE, 1, 7) = ?")
+                                          .arg(inclusive ? ">" : ">=");
+    values = fromBelow ? QVariantList{month, iso} : QVariantList{iso, nextMonth, month};
+    values += filterValues;
+    const auto partial = db::query(db, QStringLiteral("SELECT %1 COLLATE NOCASE AS k, SUM(%2), SUM(%3) FROM %4 "
+                                                      "WHERE %5%6 GROUP BY k")
+                                           .arg(ledgermonths::keySql(ledgerKey),
+                                                ledgermonths::paiseSql(QStringLiteral("DEBIT")),
+                                                ledgermonths::paiseSql(QStringLiteral("CREDIT")),
+                                                yearTable(yearCode, QStringLiteral("LEDGER")), range, filter(ledgerKey)),
+                                   values);
+    if (!partial.ok())
+        return partial.status();
+    const qint64 sign = fromBelow ? 1 : -1;
+    for (const QSqlRecord& r : *partial)
+        totals[nocaseKey(r.value(0).toString())] +=
+            LedgerTotals{sign * r.value(1).toLongLong(), sign * r.value(2).toLongLong()};
+    return totals;
+}
+
+Result<QHash<QString, LedgerTotals>> yearTotalsBy(QSqlDatabase db, int yearCode, LedgerKey key,
+                                                 const QString& filterSql, const QVariantList& filterValues)
+{
+    // The kept months hold every row, the undated ones under a month of their own.
+    const QString column = key == LedgerKey::Name ? QStringLiteral("NAME") : QStringLiteral("MGROUP");
+    const QString where = filterSql.isEmpty()
+                              ? QString()
+                              : QStringLiteral(" WHERE ") + QString(filterSql).replace(QLatin1String("{key}"), column);
+    const auto rows = db::query(db, QStringLiteral("SELECT %1 COLLATE NOCASE AS k, SUM(DEBIT_P), SUM(CREDIT_P) FROM %2%3 "
+                                                   "GROUP BY k")
+                                        .arg(column, yearTable(yearCode, ledgermonths::Base), where),
+                                filterValues);
+    if (!rows.ok())
+        return rows.status();
+    QHash<QString, LedgerTotals> totals;
+    for (const QSqlRecord& r : *rows)
+        totals[nocaseKey(r.value(0).toString())] += LedgerTotals{r.value(1).toLongLong(), r.value(2).toLongLong()};
+    return totals;
+}
+
+namespace {
+
+Result<LedgerTotals> totalsOfOne(QSqlDatabase db, int yearCode, LedgerKey key, const QString& value, const QDate& day,
+                                 bool inclusive)
+{
+    const auto all = ledgerTotalsBy(db, yearCode, key, day, inclusive, QStringLiteral("{key} = ?"), {value});
+    if (!all.ok())
+        return all.status();
+    return all->value(nocaseKey(value));
+}
+
+} // namespace
+
+Result<LedgerTotals> accountTotalsBefore(QSqlDatabase db, int yearCode, const QString& name, const QDate& day,
+                                         bool inclusive)
+{
+    return totalsOfOne(db, yearCode, LedgerKey::Name, name, day, inclusive);
+}
+
+Result<LedgerTotals> groupTotalsBefore(QSqlDatabase db, int yearCode, const QString& group, const QDate& day,
+                                       bool inclusive)
+{
+    return totalsOfOne(db, yearCode, LedgerKey::Group, group, day, inclusive);
+}
+
+Status stampLedgerGroups(db::Tx& tx, int yearCode)
+{
+    if (!tx.ok())
+        return tx.status();
+    QSqlDatabase db = tx.db();
+    const QString account = yearTable(yearCode, QStringLiteral("ACCOUNT"));
+    const QString ledger = yearTable(yearCode, QStringLiteral("LEDGER"));
+    // The names whose rows hold another group, found from the monthly totals (which
+    // carry every row's group) instead of a pass over the rows. The account of a name
+    // is its last row in the account master.
+    const auto differing = db::query(
+        db, QStringLiteral("SELECT DISTINCT a.NAME, a.AC_GROUP FROM %1 a "
+                           "WHERE a.rowid = (SELECT max(b.rowid) FROM %1 b WHERE b.NAME = a.NAME) "
+                           "AND EXISTS (SELECT 1 FROM %2 s WHERE s.NAME = a.NAME "
+                           "AND s.MGROUP <> coalesce(a.AC_GROUP, '') COLLATE NOCASE)")
+                .arg(account, yearTable(yearCode, ledgermonths::Base)));
+    if (!differing.ok())
+        return differing.status();
+    int changed = 0;
+    for (const QSqlRecord& r : *differing) {
+        const auto n = db::exec(db,
+                                QStringLiteral("UPDATE %1 SET m_group = ? WHERE NAME = ? "
+                                               "AND coalesce(m_group, '') <> coalesce(?, '') COLLATE NOCASE")
+                                    .arg(ledger),
+                                {r.value(1), r.value(0), r.value(1)});
+        if (!n.ok())
+            return n.status().prefixed(QStringLiteral("the ledger rows of %1 could not be stamped: ")
+                                           .arg(r.value(0).toString()));
+        changed += *n;
+    }
+    return Status::success(changed);
+}
+
+Status stampLedgerGroupsNow(QSqlDatabase db, int yearCode)
+{
+    db::Tx tx(db);
+    Status s = stampLedgerGroups(tx, yearCode);
+    if (s.ok())
+        s = tx.commit();
+    return s.prefixed(QStringLiteral("the ledger's groups could not be brought up to date: "));
+}
+
+} // namespace accounts

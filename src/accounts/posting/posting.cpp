@@ -1,0 +1,156 @@
+#include "accounts/posting/posting.h"
+
+#include "accounts/posting/income_account.h"
+#include "core/money.h"
+
+namespace accounts {
+
+namespace {
+
+db::TableRef ledgerTable(int yearCode) { return db::TableRef::year(yearCode, QStringLiteral("LEDGER")); }
+
+// The group a standing account comes into ACCOUNT with, or empty for any other name.
+QString standingGroup(const QString& account)
+{
+    const QString name = account.trimmed();
+    for (const auto& [standing, group] : {std::pair{&DiscountAllowed, &DiscountAllowedGroup},
+                                          {&ExtraCharges, &ExtraChargesGroup},
+                                          {&RoundOff, &RoundOffGroup}})
+        if (name.compare(*standing, Qt::CaseInsensitive) == 0)
+            return *group;
+    return {};
+}
+
+db::Values ledgerValues(const Posting& p)
+{
+    db::Values v{{QStringLiteral("LRDATE"), p.date},
+                 {QStringLiteral("NAME"), p.account},
+                 {QStringLiteral("DESCRIPTION"), p.narration},
+                 {QStringLiteral("DEBIT"), p.debit},
+                 {QStringLiteral("CREDIT"), p.credit},
+                 {QStringLiteral("m_group"), p.group},
+                 {QStringLiteral("etype"), p.typeWord},
+                 {QStringLiteral("VOUCHER"), p.docNo},
+                 {QStringLiteral("ac_name1"), p.party},
+                 {QStringLiteral("VCH_rem"), p.remark},
+                 {QStringLiteral("FEE_BILL"), p.feeBill}};
+    // The number columns of other documents stay 0 and the spare texts one blank unless
+    // the document fills them.
+    const auto given = [&](const QString& column) {
+        for (const auto& [name, value] : p.more)
+            if (name.compare(column, Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    };
+    if (!p.numberColumn.isEmpty())
+        v.append({p.numberColumn, p.docNo});
+    for (const char* column : {"BILL_NO", "PBILL_NO", "PRBILL_NO", "SRBILL_NO", "pv_no", "Rv_no", "Jv_no", "CRv_no", "SPARE_NO",
+                               "SPARE_AMT"})
+        if (!given(QLatin1String(column)) && p.numberColumn.compare(QLatin1String(column), Qt::CaseInsensitive) != 0)
+            v.append({QLatin1String(column), 0});
+    for (const char* column : {"LREF", "SPARE1", "SPARE2", "SPARE3", "LCL_DT"})
+        if (!given(QLatin1String(column)))
+            v.append({QLatin1String(column), QStringLiteral(" ")});
+    v.append(p.more);
+    return v;
+}
+
+} // namespace
+
+bool balances(const QList<Posting>& rows)
+{
+    double debits = 0;
+    double credits = 0;
+    for (const Posting& p : rows) {
+        debits += p.debit;
+        credits += p.credit;
+    }
+    return money::equal(debits, credits);
+}
+
+Status post(db::Tx& tx, int yearCode, const QList<Posting>& rows)
+{
+    if (!balances(rows))
+        return Status::refusal(Unbalanced);
+
+    db::Tx step(tx.db());
+    if (!step.ok())
+        return step.status();
+    const db::TableRef ledger = ledgerTable(yearCode);
+    int written = 0;
+    for (const Posting& p : rows) {
+        // A row of 0 / 0 carries nothing (a payment row of a bill paid nothing, the
+        // patient's row of a bill paid in full); only a cancel leaves such rows.
+        if (money::isZero(p.debit) && money::isZero(p.credit))
+            continue;
+        const QString group = standingGroup(p.account);
+        if (!group.isEmpty()) {
+            const Status added = ensureAccount(step, yearCode, p.account.trimmed(), group);
+            if (!added)
+                return added;
+        }
+        const Status inserted = db::insert(step, ledger, ledgerValues(p));
+        if (!inserted)
+            return inserted;
+        ++written;
+    }
+    const Status done = step.commit();
+    return done ? Status::success(written) : done;
+}
+
+Status unpost(db::Tx& tx, int yearCode, qint64 docNo, const QString& typeWord)
+{
+    return unpost(tx, yearCode, PostedDocument{QStringLiteral("BILL_NO"), docNo, typeWord});
+}
+
+namespace {
+
+db::Where rowsOf(const PostedDocument& d)
+{
+    db::Where where{db::eq(d.numberColumn, d.docNo)};
+    if (!d.typeWord.isEmpty())
+        where.append(db::eq(QStringLiteral("etype"), d.typeWord));
+    return where;
+}
+
+} // namespace
+
+Status unpost(db::Tx& tx, int yearCode, const PostedDocument& document)
+{
+    return db::remove(tx, ledgerTable(yearCode), rowsOf(document));
+}
+
+Status cancelPosted(db::Tx& tx, int yearCode, const PostedDocument& document, const QString& mark)
+{
+    return db::update(tx, ledgerTable(yearCode),
+                      {{QStringLiteral("DEBIT"), 0}, {QStringLiteral("CREDIT"), 0}, {QStringLiteral("VCH_rem"), mark}},
+                      rowsOf(document));
+}
+
+Status unpostFeeBill(db::Tx& tx, int yearCode, qint64 billNo)
+{
+    return db::remove(tx, ledgerTable(yearCode), {db::eq(QStringLiteral("FEE_BILL"), billNo)});
+}
+
+QList<Posting> adjustmentPostings(const Posting& like, double discount, double extra, double rounding)
+{
+    QList<Posting> rows;
+    // `debit` is the amount on the debit side; below 0 it goes to the credit side.
+    const auto add = [&](const QString& account, const QString& group, double debit) {
+        if (money::isZero(debit))
+            return;
+        Posting p = like;
+        p.account = account;
+        p.group = group;
+        p.narration = QStringLiteral(" ");
+        p.debit = debit > 0 ? debit : 0;
+        p.credit = debit < 0 ? -debit : 0;
+        rows.append(p);
+    };
+    add(DiscountAllowed, DiscountAllowedGroup, discount);
+    add(ExtraCharges, ExtraChargesGroup, -extra);
+    add(RoundOff, RoundOffGroup, -rounding);
+    return rows;
+}
+
+} // namespace accounts

@@ -1,0 +1,569 @@
+#include "accounts/vouchers/frmpay.h"
+
+#include "accounts/master/account_store.h"
+#include "accounts/master/frmacn.h"
+#include "accounts/vouchers/voucher_load.h"
+#include "accounts/vouchers/voucher_print.h"
+#include "accounts/vouchers/voucher_store.h"
+#include "common/appstate.h"
+#include "common/billnumber.h"
+#include "common/controls.h"
+#include "common/entrygrid.h"
+#include "common/textprintout.h"
+#include "common/textprintoutview.h"
+#include "core/money.h"
+#include "core/numtext.h"
+#include "db/database.h"
+#include "db/sql.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/events.h"
+#include "platform/forms/formregistry.h"
+#include "platform/forms/messagebox.h"
+#include "platform/forms/twips.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+const QColor Focus(255, 100, 100);
+
+bool printable(const QString& text) { return !text.isEmpty() && text.at(0).isPrint(); }
+
+// The unpaid-bills grid: captions and serial numbers in 16 rows.
+constexpr int BillRows = 16;
+
+} // namespace
+
+VoucherForm::VoucherForm(const char* name, const accounts::VoucherKind& kind, const Look& look, Form::Kind window)
+    : Form(QString::fromLatin1(name), window), m_policy(accounts::entryPolicy(kind)), m_kind(kind), m_look(look)
+{
+    setWindowTitle(kind.caption);
+    setBackColor(m_look.back);
+    Label1 = controls::label(this, "Label1", QStringLiteral("SERIAL  NO"), {120, 0, 1335, 375});
+    TXTKOT = controls::box(this, "TXTKOT", {1560, 0, 1335, 375});
+    Label2 = controls::label(this, "Label2", QStringLiteral("Date"), {3960, 0, 1215, 375});
+    txtdt = controls::dateBox(this, "txtdt", {5400, 0, 1575, 375}, QFont());
+    LBLDRTOT = controls::label(this, "LBLDRTOT", QStringLiteral("DR"), {5200, 5400, 1215, 375});
+    LBLCRTOT = controls::label(this, "LBLCRTOT", QStringLiteral("CR"), {6500, 5400, 1215, 375});
+    buildGrid();
+    buildButtons();
+    events::focusColours(TXTKOT);
+    // Enter in the number box loads the voucher of the number typed; leaving it without
+    // Enter shows the voucher's own number again.
+    m_doc = new DocumentScreen(TXTKOT, documentHooks());
+    // Esc asks before quitting; Enter moves on.
+    auto escAndEnter = [this](QWidget* box, std::function<void()> onEnter) {
+        events::onKeyPress(box, [this, onEnter](QKeyEvent* e) {
+            if (e->key() == Qt::Key_Escape) {
+                ES_CALL2();
+                return true;
+            }
+            if (!events::isEnter(e))
+                return false;
+            onEnter();
+            return true;
+        });
+    };
+    events::onKeyPress(TXTKOT, [this](QKeyEvent* e) {
+        if (e->key() != Qt::Key_Escape)
+            return false;
+        ES_CALL2();
+        return true;
+    });
+    escAndEnter(txtdt, [this] {
+        if (m_afterDate) {
+            m_afterDate->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        MF2->moveTo(0, DC);
+        MF2->setFocus(Qt::OtherFocusReason);
+    });
+    events::onLostFocusCheck(txtdt, [this] {
+        if (m_checksYear)
+            return dateLeft();
+        events::setBackColor(txtdt, QColor(255, 255, 255));
+        return true;
+    });
+}
+
+FRMPAY::FRMPAY() : VoucherForm(Name, accounts::paymentVoucher()) {}
+
+// The payment, journal, contra and receipt vouchers alike: a number none holds is a new
+// voucher's, unsaved lines are asked about only when a stored voucher would take their
+// place, and the stores' failures already name the voucher.
+DocumentScreen::Hooks VoucherForm::documentHooks()
+{
+    DocumentScreen::Hooks h;
+    h.what = m_kind.title;
+    h.unknownNumber = DocumentScreen::UnknownNumber::NewDocument;
+    h.storeNamesFailures = true;
+    // Enter on the voucher's own number reads it again; on a blank box it empties the
+    // screen for a new voucher.
+    h.enterRereads = true;
+    h.blankIsNew = true;
+    h.texts.loadOverUnsaved =
+        QStringLiteral("THE VOUCHER ON THE SCREEN IS NOT SAVED. CLEAR IT AND OPEN %1 NO. %2 ?").arg(m_kind.title, "%1");
+    h.texts.quitQuestion = QStringLiteral("THE VOUCHER ON THE SCREEN IS NOT SAVED. LEAVE IT?");
+    h.texts.notStoredOverUnsaved = accounts::noVoucherText(m_kind);
+    // The question names the number, where the kind's text has no place for it at its end.
+    h.texts.deleteQuestion = m_kind.deleteQuestion.contains(QStringLiteral("%1"))
+                                 ? m_kind.deleteQuestion
+                                 : m_kind.deleteQuestion + QStringLiteral(" NO. %1");
+    h.texts.notAuthorised = accounts::VoucherNotAuthorised;
+    h.stored = [this](qint64 no) { return storedUnder(no); };
+    h.load = [this](qint64 no) { return loadStored(no); };
+    h.unsaved = [this] { return voucher().lines != m_clean || headerChanged(); };
+    h.clear = [this] { clearForLoad(); };
+    h.numberDone = [this] { txtdt->setFocus(Qt::OtherFocusReason); };
+    h.maySave = [this] { return maySave(); };
+    h.save = [this](db::Tx& tx, billnumber::LoadedFrom from) { return store(tx, from); };
+    h.saved = [this](qint64 no) { afterSave(no); };
+    h.mayDelete = [] { return accounts::mayDeleteVoucher(db::data(), app().UserName); };
+    h.remove = [this](db::Tx& tx, qint64 no) { return removeStored(tx, no); };
+    h.removed = [this] {
+        const qint64 no = shown().actsOn();
+        sayDone(m_kind.deletedMessage, no);
+        afterRemove(no);
+    };
+    return h;
+}
+
+void VoucherForm::buildGrid()
+{
+    EntryGrid::Options o = EntryGrid::Options::fixedLines(Lines);
+    o.left = m_look.cellLeft;
+    o.paintsWithFocus = m_look.cursorWithFocus;
+    // The receipt grid works its totals out only where its rules say (amounts, the end of
+    // a line, a delete, a reload); the others after every cell.
+    o.totals = [this] {
+        if (m_policy.proposes)
+            TOTCAL();
+    };
+    o.editorKey = [this](QKeyEvent* e, int row, int column) { return editorKey(e, row, column); };
+    o.rowDone = [this](int row) { lineDone(row); };
+    o.keys = {{Qt::Key_F2, [this] { F2(); }}, {Qt::Key_F7, [this] { ROWDEL(); }},
+              {Qt::Key_F3, [this] { openAccountMaster(); }}, {Qt::Key_Escape, [this] { ES_CALL2(); }}};
+    // A cell takes printable characters only: what it shows is what is stored.
+    // Backspace on a cell opens it without its last character.
+    auto typable = [this](const QString& text) {
+        if (text != QStringLiteral("\b"))
+            return printable(text);
+        QString held = MF2->text(MF2->currentRow(), MF2->currentColumn());
+        held.chop(1);
+        MF2->openEditor(held);
+        return false;
+    };
+    auto column = [typable](const QString& title, int width, EntryGrid::Kind kind = EntryGrid::Kind::Text) {
+        return EntryGrid::Column{.title = title, .kind = kind, .widthTwips = width,
+                                 .typing = [typable](int, const QString& text) { return typable(text); }};
+    };
+    const auto& w = m_look.columns;
+    EntryGrid::Column side = column(QStringLiteral("D/C"), w[0]);
+    side.typing = [this](int row, const QString& text) { return sideTyped(row, text); };
+    side.committed = [this](int row) {
+        sideCommitted(row);
+        return true;
+    };
+    // Enter on the side cell settles the side as it stands.
+    side.gridEnter = [this](int row) {
+        app().SideLetter = MF2->text(row, DC);
+        return false;
+    };
+    EntryGrid::Column account = column(QStringLiteral("ACCOUNT"), w[1]);
+    account.typing = [this](int, const QString& text) { return accountTyped(text); };
+    account.gridEnter = [this](int row) { return accountEnter(row); };
+    // Enter in the narration goes on to the next line; the clearing date is reached only
+    // by moving the cursor there, or, where the policy says so, by Enter on the grid.
+    EntryGrid::Column narration = column(QStringLiteral("NARRATION"), w[5]);
+    narration.enterTo = CLEARING + 1;
+    if (m_policy.narrationEnterToClearing)
+        narration.gridEnter = [this](int row) {
+            TOTCAL();
+            MF2->moveTo(row, CLEARING);
+            return true;
+        };
+    // Enter on the grid in an amount or the reference works the totals out again.
+    auto totalled = [&](EntryGrid::Column c) {
+        c.gridEnter = [this](int) {
+            if (m_policy.proposes)
+                TOTCAL();
+            return false;
+        };
+        return c;
+    };
+    // Typing on an amount cell that holds a proposal replaces it; on any other cell it
+    // goes on from what the cell holds.
+    auto amount = [&](const QString& title, int width) {
+        EntryGrid::Column c = totalled(column(title, width, EntryGrid::Kind::Number));
+        c.typing = [this, typable](int row, const QString& text) {
+            if (!printable(text)) {
+                m_proposal.reset();
+                return typable(text);
+            }
+            if (m_proposal != std::pair{row, MF2->currentColumn()})
+                return true;
+            m_proposal.reset();
+            MF2->openEditor(text);
+            return false;
+        };
+        return c;
+    };
+    EntryGrid::Column credit = amount(QStringLiteral("CREDIT (Rs.)"), w[3]);
+    // Without a reference column Enter goes from the credit on to the narration.
+    if (!m_policy.proposes)
+        credit.enterTo = NARRATION;
+    MF2 = new EntryGrid(this,
+                        {side, account, amount(QStringLiteral("DEBIT (Rs.)"), w[2]),
+                         credit,
+                         totalled(column(m_kind.referenceHeading, w[4])), narration,
+                         column(QStringLiteral("CLEARING DT."), w[6])},
+                        o);
+    MF2->setObjectName(QStringLiteral("MF2"));
+    connect(MF2, &QTableWidget::currentCellChanged, this,
+            [this](int row, int column, int previousRow, int) { cellEntered(row, column, previousRow); });
+    MF2->setGeometry(twips::rect(240, 1320, m_look.gridWidth, 3975));
+    QString sheet;
+    if (m_look.cells.isValid())
+        sheet += QStringLiteral("QTableWidget { background-color: %1; }").arg(m_look.cells.name());
+    if (m_look.gridLines.isValid())
+        sheet += QStringLiteral("QTableWidget { gridline-color: %1; }").arg(m_look.gridLines.name());
+    if (m_look.fixedCells.isValid())
+        sheet += QStringLiteral("QHeaderView::section { background-color: %1; }").arg(m_look.fixedCells.name());
+    if (!sheet.isEmpty())
+        MF2->setStyleSheet(sheet);
+    MF2->editor()->setObjectName(QStringLiteral("Text2"));
+    events::setBackColor(MF2->editor(), Focus);
+
+    List1 = controls::list(this, "List1", {8760, 1320, 2415, 2940}, QFont());
+    List1->hide();
+    events::onKeyPress(List1, [this](QKeyEvent* e) {
+        if (e->key() == Qt::Key_F3 && m_policy.accountMasterOffGrid) {
+            openAccountMaster();
+            return true;
+        }
+        if (!events::isEnter(e))
+            return false;
+        pickAccount(true);
+        return true;
+    });
+
+    MF3 = new QTableWidget(BillRows - 1, 5, this);
+    MF3->setObjectName(QStringLiteral("MF3"));
+    MF3->setGeometry(twips::rect(12840, 1080, 6900, 3900));
+    MF3->setHorizontalHeaderLabels({QStringLiteral("SL"), QStringLiteral("DATE"), QStringLiteral("BILL NO"),
+                                    QStringLiteral("BILL AMOUNT"), QStringLiteral("DUES")});
+    MF3->verticalHeader()->hide();
+    MF3->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    const int widths[] = {500, 1200, 1200, 2000, 2000};
+    for (int c = 0; c < 5; ++c)
+        MF3->setColumnWidth(c, twips::toPixels(widths[c]));
+    MF3->hide();
+}
+
+void VoucherForm::buildButtons()
+{
+    auto button = [this](const char* name, const QString& caption, double left, auto action) {
+        QPushButton* b = controls::button(this, name, caption, {left, 6120, 975, 495});
+        // Enter presses the button that has the focus (SAVE after F2).
+        b->setAutoDefault(true);
+        const bool deleteOrCancel = caption == QStringLiteral("DELETE") || caption == QStringLiteral("CANCEL");
+        if (m_look.deleteAndCancelColoured || !deleteOrCancel)
+            events::focusColours(b, m_look.buttonFocus, m_look.buttonLeft);
+        connect(b, &QPushButton::clicked, this, action);
+        // Esc asks before quitting; Enter clicks the button, as on every screen.
+        events::onKeyPress(b, [this, b](QKeyEvent* e) {
+            if (e->key() == Qt::Key_Escape) {
+                ES_CALL2();
+                return true;
+            }
+            if (!events::isEnter(e))
+                return false;
+            b->click();
+            return true;
+        });
+        return b;
+    };
+    Command1 = button("Command1", QStringLiteral("SAVE"), 1560, [this] { SAVE(); });
+    Command3 = button("Command3", QStringLiteral("QUIT"), 2640, [this] {
+        if (m_doc->mayQuit())
+            Unload();
+    });
+    Command7 = button("Command7", QStringLiteral("DELETE"), 3600, [this] { Command7_Click(); });
+    Command8 = button("Command8", QStringLiteral("CANCEL"), 4680, [this] { Command8_Click(); });
+    Command9 = button("Command9", QStringLiteral("REPRINT"), 5760, [this] { PRT(); });
+    events::onGotFocus(Command1, [this] { app().SaveRow = MF2->currentRow() + 2; });
+}
+
+void VoucherForm::Form_Load()
+{
+    txtdt->setDate(QDate::currentDate());
+    fillAccountList();
+    AppState& a = app();
+    const qint64 handed = qint64(a.OpenBillNo);
+    BILLGEON();
+    m_clean = voucher().lines;
+    // Opened for a stored voucher: a list hands its number over and it is shown at
+    // once; a ledger writes the number into the box after the load, and the voucher is
+    // shown when the form comes to the front. Either way the flag is spent.
+    if (m_kind.opened && a.*m_kind.opened == -1 && handed > 0) {
+        a.*m_kind.opened = 0;
+        m_doc->loadNumber(handed);
+    }
+    TXTKOT->setFocus(Qt::OtherFocusReason);
+}
+
+void VoucherForm::Form_Activate()
+{
+    AppState& a = app();
+    // Opened for a stored voucher: a list hands its number over in OpenBillNo, a ledger
+    // writes it into the box. The hand-over is spent as it is taken.
+    const qint64 listed = m_kind.opened && a.*m_kind.opened == -1 ? qint64(a.OpenBillNo) : 0;
+    if (m_kind.opened && a.*m_kind.opened == -1) {
+        a.*m_kind.opened = 0;
+        a.OpenBillNo = 0;
+    }
+    if (listed > 0) {
+        m_doc->put(QString::number(listed));
+        m_doc->loadNumber(listed);
+    } else {
+        m_doc->takeHandOver();
+    }
+    setTwipsGeometry(1, 1, m_look.width, 9000);
+    List1->hide();
+    setBackColor(m_look.back);
+}
+
+accounts::Voucher VoucherForm::voucher() const
+{
+    accounts::Voucher v;
+    v.number = TXTKOT->text();
+    v.date = numtext::fromBoxText(txtdt->Text());
+    for (const QStringList& row : MF2->rows())
+        v.lines.append({row.value(DC), row.value(ACCOUNT), row.value(DEBIT), row.value(CREDIT), row.value(REFERENCE),
+                        row.value(NARRATION), row.value(CLEARING)});
+    return v;
+}
+
+void VoucherForm::setLines(const QList<accounts::VoucherLine>& lines)
+{
+    EntryGrid::Rows rows;
+    for (const accounts::VoucherLine& l : lines)
+        rows.append({l.side, l.account, l.debit, l.credit, l.reference, l.narration, l.clearing});
+    MF2->setRows(rows);
+    m_proposal.reset();
+    TOTCAL();
+}
+
+// The totals cover every line the save stores. The first credit line's account and
+// narration are the program's for the saves; a run without a credit line leaves the
+// narration of the run before.
+void VoucherForm::TOTCAL()
+{
+    AppState& a = app();
+    QList<accounts::VoucherLine> lines = voucher().lines;
+    if (m_policy.oneDebitAccount) {
+        // Every line that names an account counts; each debit line of another account than
+        // the first one's is named once per run, and the save refuses the voucher.
+        lines = accounts::namedLines(lines);
+        for (int i = accounts::otherDebitLines(lines); i > 0; --i)
+            MessageBox::show(accounts::ReceiptVoucherOneDebit);
+    }
+    if (m_policy.oneCreditAccount && accounts::creditAccounts(accounts::storedLines({{}, {}, lines})).size() > 1) {
+        MessageBox::show(accounts::OneCreditAccount);
+        MF2->setFocus(Qt::OtherFocusReason);
+    }
+    const accounts::VoucherWalk w = accounts::walkVoucher(lines, m_repeats);
+    m_totals = w.totals;
+    LBLDRTOT->setText(numtext::plainNumber(w.totals.debit));
+    LBLCRTOT->setText(numtext::plainNumber(w.totals.credit));
+    a.FirstCrAcc = w.firstCrAcc;
+    if (!w.firstCrAcc.isEmpty())
+        a.FirstCrNarr = w.firstCrNarr;
+    if (w.differed)
+        a.VchBalanced = 0;
+}
+
+void VoucherForm::BILLGEON()
+{
+    AppState& a = app();
+    Result<qint64> no = Status::failure(QString());
+    {
+        db::Tx tx(db::data());
+        if (tx.ok())
+            no = billnumber::BILLGEON(tx, billnumber::yearSeries(a.YearCode, m_kind.table), qint64(a.OpenBillNo));
+    }
+    // A number handed over opens that voucher once; the next proposal is a new one.
+    a.OpenBillNo = 0;
+    MF3->hide();
+    m_doc->showNew(no ? *no : 1);
+}
+
+void VoucherForm::SAVE() { m_doc->save(); }
+
+bool VoucherForm::maySave() { return true; }
+
+Result<qint64> VoucherForm::store(db::Tx& tx, billnumber::LoadedFrom from)
+{
+    const AppState& a = app();
+    const auto saved = accounts::saveVoucher(tx, m_kind, {a.YearCode, a.YearStart, a.YearEnd}, voucher(), from);
+    if (!saved)
+        return saved.status();
+    return saved->number;
+}
+
+void VoucherForm::afterSave(qint64)
+{
+    if (!m_kind.printQuestion.isEmpty()
+        && MessageBox::show(m_kind.printQuestion, MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes)
+        PRT();
+    CLEAR_FIELDS();
+    BILLGEON();
+    txtdt->setFocus(Qt::OtherFocusReason);
+}
+
+void VoucherForm::CLEAR_FIELDS()
+{
+    m_doc->put(QStringLiteral("0"));
+    CLEAR_FIELDS2();
+}
+
+// The lines and their totals go, each line whole: the groups or clearing dates of the
+// lines before are no part of the next voucher.
+void VoucherForm::CLEAR_FIELDS2()
+{
+    for (int row = 0; row < MF2->rowCount(); ++row)
+        MF2->clearCells(row, {DC, ACCOUNT, DEBIT, CREDIT, REFERENCE, NARRATION, CLEARING});
+    m_clean = voucher().lines;
+    m_proposal.reset();
+    // A new voucher carries nothing of the one before; the total labels show their
+    // captions again, as on a fresh screen.
+    m_totals = {};
+    LBLDRTOT->setText(QStringLiteral("DR"));
+    LBLCRTOT->setText(QStringLiteral("CR"));
+    m_repeats = {};
+    app().FirstCrAcc.clear();
+}
+
+void VoucherForm::ES_CALL2()
+{
+    if (List1->isVisible()) {
+        List1->hide();
+        MF2->setFocus(Qt::OtherFocusReason);
+    }
+    if (!MessageBox::confirm(QStringLiteral("DO WANT TO QUIT ")))
+        return;
+    Unload();
+}
+
+void VoucherForm::PRT()
+{
+    accounts::VoucherPrint p;
+    p.company = app().CompName;
+    p.title = m_kind.title;
+    p.numberWords = m_kind.numberWords;
+    p.number = TXTKOT->text();
+    p.date = txtdt->Text();
+    for (int c = DC; c <= NARRATION; ++c)
+        p.headings << MF2->column(c).title;
+    for (const QStringList& row : MF2->rows())
+        p.rows << row.mid(DC, NARRATION + 1);
+    p.debitTotal = LBLDRTOT->text();
+    p.creditTotal = LBLCRTOT->text();
+    p.narrationAsWideAsAccounts = m_kind.narrationAsWideAsAccounts;
+    const auto written = textprintout::write(accounts::voucherPrintout(p));
+    if (!written) {
+        MessageBox::show(written.error());
+        return;
+    }
+    openTextPrintout(*written);
+}
+
+void VoucherForm::DUES_FILL()
+{
+    MF3->clearContents();
+    for (int r = 0; r < MF3->rowCount(); ++r)
+        MF3->setItem(r, 0, new QTableWidgetItem(QString::number(r + 1)));
+    const auto bills = accounts::unpaidBills(db::data(), app().YearCode, m_party);
+    if (!bills || bills->isEmpty()) {
+        MF3->hide();
+        return;
+    }
+    // Past the rows the grid has, it grows: every unpaid bill is listed.
+    MF3->setRowCount(std::max<int>(BillRows - 1, int(bills->size()) + 2));
+    auto grouped = [](double amount) { return numtext::indComma(amount).value_or(numtext::plainNumber(amount)); };
+    auto put = [this](int row, int column, const QString& text) { MF3->setItem(row, column, new QTableWidgetItem(text)); };
+    double amount = 0;
+    double dues = 0;
+    int row = 0;
+    for (const accounts::UnpaidBill& b : *bills) {
+        put(row, 0, QString::number(row + 1));
+        put(row, 1, numtext::dashText(b.date));
+        put(row, 2, QString::number(b.billNo));
+        put(row, 3, grouped(b.amount));
+        put(row, 4, grouped(b.dues));
+        amount += b.amount;
+        dues += b.dues;
+        ++row;
+    }
+    // One empty row, then the totals.
+    put(row + 1, 2, QStringLiteral("TOTAL"));
+    put(row + 1, 3, grouped(amount));
+    put(row + 1, 4, grouped(dues));
+    MF3->show();
+}
+
+void VoucherForm::sayDone(const QString& done, qint64 no)
+{
+    MessageBox::show(done.contains(QStringLiteral("%1")) ? done.arg(no) : done);
+}
+
+void VoucherForm::Command7_Click() { m_doc->remove(); }
+
+// Open to every user, unless the kind keeps it for those who may delete.
+void VoucherForm::Command8_Click()
+{
+    DocumentScreen::Change c;
+    c.may = [this] { return accounts::mayCancelVoucher(m_kind, db::data(), app().UserName); };
+    c.notAuthorised = accounts::VoucherNotAuthorised;
+    c.notDone = QStringLiteral("THE %1 WAS NOT CANCELLED: ").arg(m_kind.title);
+    c.question = m_kind.cancelQuestion.contains(QStringLiteral("%1")) ? m_kind.cancelQuestion
+                                                                       : m_kind.cancelQuestion + QStringLiteral(" NO. %1");
+    c.act = [this](db::Tx& tx, qint64 no) { return cancelStored(tx, no); };
+    c.after = [this] {
+        const qint64 no = shown().actsOn();
+        sayDone(m_kind.cancelledMessage, no);
+        afterCancel(no);
+    };
+    m_doc->change(c);
+}
+
+Status VoucherForm::removeStored(db::Tx& tx, qint64 no)
+{
+    const AppState& a = app();
+    return accounts::deleteVoucher(tx, m_kind, a.YearCode, no, db::data(), a.UserName);
+}
+
+Status VoucherForm::cancelStored(db::Tx& tx, qint64 no)
+{
+    const AppState& a = app();
+    return accounts::cancelVoucher(tx, m_kind, a.YearCode, no, db::data(), a.UserName);
+}
+
+void VoucherForm::afterRemove(qint64 no)
+{
+    CLEAR_FIELDS2();
+    m_doc->showNew(no);
+}
+
+// A cancelled voucher leaves the screen, which proposes the next number.
+void VoucherForm::afterCancel(qint64)
+{
+    CLEAR_FIELDS2();
+    BILLGEON();
+}

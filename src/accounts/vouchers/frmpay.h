@@ -1,0 +1,206 @@
+#pragma once
+
+#include "accounts/vouchers/voucher.h"
+#include "accounts/vouchers/voucher_entry.h"
+#include "common/accounttaker.h"
+#include "common/billload.h"
+#include "common/documentscreen.h"
+#include "core/result.h"
+#include "db/tx.h"
+#include "platform/forms/form.h"
+
+#include <QColor>
+#include <array>
+#include <functional>
+#include <optional>
+
+class DateBox;
+class EntryGrid;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+
+// How a voucher form looks: its back colour, its width and its grid's, in twips, and
+// the widths of the D/C to CLEARING DT. columns.
+struct VoucherLook
+{
+    QColor back{255, 232, 221};
+    double width = 20500;
+    double gridWidth = 18375;
+    std::array<int, 7> columns{500, 4000, 1500, 1500, 2300, 5000, 1900};
+    // The grid's cells, its headings and line numbers, and its lines; an invalid colour
+    // keeps the platform's. A cell the cursor leaves takes `cellLeft`; where
+    // `cursorWithFocus` is set the cursor's cell is painted only while the grid has the
+    // focus.
+    QColor cells{}, fixedCells{}, gridLines{};
+    QColor cellLeft{255, 255, 255};
+    bool cursorWithFocus = false;
+    // The buttons' back colours with the focus and after it; DELETE and CANCEL take them
+    // too, or keep the button colour.
+    QColor buttonFocus{255, 204, 204}, buttonLeft{240, 240, 240};
+    bool deleteAndCancelColoured = true;
+};
+
+// The voucher screen: a number, a date and up to 104 lines of debits and credits in the
+// line grid, the account pick list over the grid, the chosen party's unpaid purchase
+// bills beside it, the two totals, and SAVE, QUIT, DELETE, CANCEL and REPRINT. What
+// tells the payment, journal and contra vouchers apart (table, number column, type word,
+// caption, words and lists) is its VoucherKind; each voucher form is this screen
+// configured.
+class VoucherForm : public Form, public AccountTaker
+{
+    Q_OBJECT
+public:
+    // The grid's columns (the line numbers are the grid's row header).
+    enum Col { DC, ACCOUNT, DEBIT, CREDIT, REFERENCE, NARRATION, CLEARING };
+    static constexpr int Lines = 104;
+
+    using Look = VoucherLook;
+
+    VoucherForm(const char* name, const accounts::VoucherKind& kind, const Look& look = Look(),
+                Form::Kind window = Form::Kind::MdiChild);
+
+    const accounts::VoucherKind& kind() const { return m_kind; }
+
+    QLabel* Label1;
+    QLineEdit* TXTKOT;
+    QLabel* Label2;
+    DateBox* txtdt;
+    EntryGrid* MF2;
+    QListWidget* List1;
+    QTableWidget* MF3;
+    QLabel* LBLDRTOT;
+    QLabel* LBLCRTOT;
+    QPushButton* Command1; // SAVE
+    QPushButton* Command3; // QUIT
+    QPushButton* Command7; // DELETE
+    QPushButton* Command8; // CANCEL
+    QPushButton* Command9; // REPRINT
+
+    // The screen as a voucher; its lines put on the grid from the first row down.
+    accounts::Voucher voucher() const;
+    void setLines(const QList<accounts::VoucherLine>& lines);
+    // The voucher on the screen: the number it was loaded from (its save replaces that
+    // stored voucher and no other), or a new voucher under its proposed number.
+    const billload::ShownDocument& shown() const { return m_doc->shown(); }
+
+    // The proposed number: the one handed over in OpenBillNo (used once), else one more
+    // than the year's highest.
+    void BILLGEON();
+    // Stores the voucher in one unit of work; on success offers the print, clears the
+    // screen and proposes the next number. A refusal or failure is shown and the screen
+    // keeps its lines.
+    virtual void SAVE();
+    // The debit and credit totals of the lines the save stores, into the two labels.
+    void TOTCAL();
+    void CLEAR_FIELDS();
+    void CLEAR_FIELDS2();
+    virtual void ES_CALL2();
+    // The text printout of the screen as it stands, opened through the launcher.
+    virtual void PRT();
+    // The chosen party's unpaid purchase bills into MF3; hidden when it has none.
+    void DUES_FILL();
+    // The account list for the side of the line being entered, where the policy refills
+    // it for each line.
+    void CLEARLIST();
+    // F7: the current line goes, the lines below move up.
+    void ROWDEL();
+    // F2: on to SAVE when the totals agree.
+    void F2();
+    // DELETE and CANCEL of the loaded voucher, each asked first, in one unit of work.
+    void Command7_Click();
+    void Command8_Click();
+
+    // The account the pick list or the account master chose last.
+    QString party() const { return m_party; }
+    // The debit and credit totals of the latest TOTCAL, and what it keeps from run to run.
+    const accounts::VoucherTotals& totals() const { return m_totals; }
+    const accounts::VoucherRepeats& repeats() const { return m_repeats; }
+
+    void takeNewAccount(const QString& name, const QStringList& address) override;
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    // F3 in the grid.
+    virtual void openAccountMaster();
+
+    // The voucher's steps in the document flow (the number box, SAVE, DELETE, CANCEL).
+    // Whether a voucher of the kind is stored under that number.
+    virtual Result<bool> storedUnder(qint64 no);
+    // The stored voucher of that number onto the screen; false when none is stored.
+    virtual Result<bool> loadStored(qint64 no);
+    // The lines emptied before another voucher is shown.
+    virtual void clearForLoad();
+    // Whether boxes of the voucher beside its lines were typed into since it was loaded or
+    // cleared: they are asked about before they go, as the lines are.
+    virtual bool headerChanged() const { return false; }
+    // Checks of the screen before a save; false after saying why.
+    virtual bool maySave();
+    // The voucher on the screen stored in the unit of work; the number it took.
+    virtual Result<qint64> store(db::Tx& tx, billnumber::LoadedFrom from);
+    // After the save: the print question, then a new voucher under the next number.
+    virtual void afterSave(qint64 no);
+    virtual Status removeStored(db::Tx& tx, qint64 no);
+    virtual Status cancelStored(db::Tx& tx, qint64 no);
+    // After DELETE: the lines go; the number, free again, stays for a new voucher.
+    virtual void afterRemove(qint64 no);
+    // After CANCEL: the next number is proposed.
+    virtual void afterCancel(qint64 no);
+    // The voucher's number box and the flow around it.
+    DocumentScreen* m_doc = nullptr;
+
+    // The amount cell that holds a proposal not typed over yet: typing there replaces it.
+    std::optional<std::pair<int, int>> m_proposal;
+    // The control Enter in the date box leads to; the grid when none.
+    QWidget* m_afterDate = nullptr;
+    // The date box keeps the date inside the working year.
+    bool m_checksYear = true;
+    const accounts::VoucherEntryPolicy m_policy;
+    // The lines as last loaded or cleared: anything else on the screen is not saved.
+    QList<accounts::VoucherLine> m_clean;
+
+private:
+    void buildGrid();
+    void buildButtons();
+    void fillAccountList();
+    // Shows the account list, under the ACCOUNT cell where the policy places it there.
+    void showList(bool whileTyping);
+    // Enter in the editor or in the list: the chosen account into the line.
+    bool pickAccount(bool fromList);
+    bool editorKey(QKeyEvent* e, int row, int column);
+    bool sideTyped(int row, const QString& text);
+    void sideCommitted(int row);
+    bool accountTyped(const QString& text);
+    bool accountEnter(int row);
+    bool amountEntered(int row, int column);
+    bool referenceEntered(int row);
+    // The side a line's D/C cell holds ("D" or "C"); nothing when it holds neither.
+    std::optional<QString> lineSide(int row) const;
+    void cellEntered(int row, int column, int previousRow);
+    void focusSave();
+    void lineDone(int row);
+    bool dateLeft();
+    QStringList listNames() const;
+    DocumentScreen::Hooks documentHooks();
+    // A done message of the kind, %1 the number.
+    static void sayDone(const QString& done, qint64 no);
+
+    const accounts::VoucherKind& m_kind;
+    const Look m_look;
+    accounts::AccountSearch m_search;
+    QString m_party;
+    accounts::VoucherTotals m_totals;
+    accounts::VoucherRepeats m_repeats;
+};
+
+// The payment voucher "PAYMENT ENTRY SYSTEM".
+class FRMPAY : public VoucherForm
+{
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "FRMPAY";
+    FRMPAY();
+};

@@ -1,0 +1,291 @@
+// The voucher grid's keys on the screen: the side column, the account search, the line
+// finished, F2 and F7, the date box and the stored voucher read onto the screen. The
+// rules are the voucher entry's; this file moves the cursor and shows the messages by
+// them.
+#include "accounts/vouchers/frmpay.h"
+
+#include "accounts/vouchers/voucher_load.h"
+#include "accounts/vouchers/voucher_store.h"
+#include "common/appstate.h"
+#include "common/cellreader.h"
+#include "common/entrygrid.h"
+#include "core/money.h"
+#include "core/numtext.h"
+#include "db/database.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/events.h"
+#include "platform/forms/messagebox.h"
+#include "platform/forms/twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+const QString DateLayout = QStringLiteral("dd/MM/yyyy");
+
+} // namespace
+
+bool VoucherForm::sideTyped(int row, const QString& text)
+{
+    if (const auto gap = accounts::sideGap(voucher().lines, row)) {
+        MF2->moveTo(*gap, DC);
+        MessageBox::show(accounts::sideGapMessage(*gap));
+        return false;
+    }
+    const auto side = accounts::sideKey(text);
+    if (!side || (!m_policy.smallSideLetters && text != *side))
+        return false;
+    app().SideLetter = *side;
+    MF2->openEditor(*side);
+    return false;
+}
+
+// Whatever else went into the editor, the cell takes the side; the amount follows it.
+void VoucherForm::sideCommitted(int row)
+{
+    const QString side = app().SideLetter;
+    MF2->setText(row, DC, side);
+    accounts::VoucherLine line;
+    line.debit = MF2->text(row, DEBIT);
+    line.credit = MF2->text(row, CREDIT);
+    if (accounts::sideKey(side)) {
+        app().LineSide = *accounts::sideKey(side);
+        accounts::settleSide(line, side);
+        MF2->setText(row, DEBIT, line.debit);
+        MF2->setText(row, CREDIT, line.credit);
+    }
+    CLEARLIST();
+}
+
+// A character on the account cell searches the list; Backspace, where the policy says
+// so, opens the list as the search stands.
+bool VoucherForm::accountTyped(const QString& text)
+{
+    const bool backspace = text == QStringLiteral("\b");
+    if (!text.at(0).isPrint() && !(backspace && m_policy.backspaceOpensList))
+        return false;
+    if (!backspace) {
+        // Every letter is kept; a text the list cannot match highlights no entry.
+        m_search.type(listNames(), text, m_policy.search);
+        List1->setCurrentRow(m_search.found());
+    }
+    showList(false);
+    MF2->openEditor(m_search.text());
+    return false;
+}
+
+// Enter on a filled account cell goes on to the amount of the line's side; on an empty
+// one it opens the search at the list's first entry.
+bool VoucherForm::accountEnter(int row)
+{
+    if (!MF2->text(row, ACCOUNT).isEmpty()) {
+        MF2->moveTo(row, lineSide(row).value_or(app().SideLetter.toUpper()) == QStringLiteral("C") ? CREDIT : DEBIT);
+        return true;
+    }
+    m_search.reset();
+    List1->setCurrentRow(0);
+    showList(false);
+    MF2->openEditor(QString());
+    return true;
+}
+
+void VoucherForm::showList(bool whileTyping)
+{
+    const int below = whileTyping ? m_policy.listBelowCellWhileTyping : m_policy.listBelowCell;
+    if (below > 0) {
+        const QRect cell = MF2->visualRect(MF2->model()->index(std::max(0, MF2->currentRow()), ACCOUNT));
+        const QPoint topLeft = MF2->viewport()->mapTo(this, cell.topLeft());
+        List1->setGeometry(topLeft.x(), topLeft.y() + twips::toPixels(below), cell.width(), List1->height());
+    }
+    List1->show();
+    List1->raise();
+}
+
+std::optional<QString> VoucherForm::lineSide(int row) const { return accounts::sideKey(MF2->text(row, DC)); }
+
+// An amount entered: it is read whole, to the paisa, or refused with a message naming
+// the text; the cell keeps what it held and the cursor stays on it. The line's own D/C
+// cell decides its side, however the cursor reached the cell: an amount under the other
+// side's column, or on a line without a side, is refused too. The totals run, and the
+// cursor goes on along the edited line: in a one-debit-account voucher to its narration.
+bool VoucherForm::amountEntered(int row, int column)
+{
+    const QString typed = MF2->editor()->text();
+    const QString title = MF2->column(column).title;
+    auto refuse = [&](const QString& message, int to) {
+        MF2->closeEditor();
+        MessageBox::show(message);
+        MF2->moveTo(row, to);
+        MF2->setFocus(Qt::OtherFocusReason);
+        return true;
+    };
+    const cellreader::Reading amount = cellreader::read(typed, title);
+    if (!amount.ok())
+        return refuse(amount.refusal, column);
+    if (accounts::beyondThePaisa(typed))
+        return refuse(accounts::beyondThePaisaRefusal(title, typed), column);
+    const auto side = lineSide(row);
+    const int sideColumn = side == QStringLiteral("C") ? CREDIT : DEBIT;
+    if (money::paise(amount.value) > 0 && !side)
+        return refuse(accounts::noSideRefusal(row), DC);
+    if (money::paise(amount.value) > 0 && column != sideColumn)
+        return refuse(accounts::otherSideRefusal(row, *side, title, typed), sideColumn);
+    m_proposal.reset();
+    MF2->closeEditor();
+    MF2->setText(row, column, typed.trimmed());
+    app().EditRow = row + 1;
+    TOTCAL();
+    int to = NARRATION;
+    if (m_policy.proposes)
+        to = (accounts::isLaterCreditLine(voucher().lines, row) ? ACCOUNT : CREDIT) + 1;
+    MF2->moveTo(row, to);
+    MF2->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+// A payment line's VOUCHER / BILL NO names the purchase bill it pays: a whole number,
+// shown as the store keeps it, or refused with a message and the cell kept.
+bool VoucherForm::referenceEntered(int row)
+{
+    const QString typed = MF2->editor()->text();
+    const auto number = accounts::billReference(typed);
+    if (number) {
+        MF2->editor()->setText(accounts::billReferenceText(*number));
+        return false;
+    }
+    MF2->closeEditor();
+    MessageBox::show(accounts::billReferenceRefusal(MF2->column(REFERENCE).title, typed));
+    MF2->moveTo(row, REFERENCE);
+    MF2->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+// SAVE takes the focus, painted, and records the row after the current one.
+void VoucherForm::focusSave()
+{
+    events::setBackColor(Command1, QColor(255, 100, 100));
+    Command1->setFocus(Qt::OtherFocusReason);
+}
+
+// The cursor on another line takes that line's side as the side being entered, with
+// its account list: a line's side is its own D/C cell, however the cursor got there.
+// The cursor entering a side cell of a voucher whose totals agree above 0 hands the
+// focus to SAVE, when the clerk is in the grid.
+void VoucherForm::cellEntered(int row, int column, int previousRow)
+{
+    if (row >= 0 && row != previousRow) {
+        AppState& a = app();
+        const QString side = lineSide(row).value_or(QString());
+        if (side != a.SideLetter && (!side.isEmpty() || !MF2->text(row, ACCOUNT).isEmpty())) {
+            a.SideLetter = side;
+            if (!side.isEmpty())
+                a.LineSide = side;
+            CLEARLIST();
+        }
+    }
+    if (row < 0 || column != DC || !MF2->hasFocus() || !m_policy.proposes)
+        return;
+    if (money::paise(m_totals.debit) > 0 && money::equal(m_totals.debit, m_totals.credit))
+        focusSave();
+}
+
+// A finished line: the cursor goes to the next line, which is offered the side that
+// balances the voucher; when the totals agree SAVE takes the focus and, unless the policy
+// leaves the clerk there, gives it back to the grid. The last line stays where it is and
+// keeps its side.
+void VoucherForm::lineDone(int row)
+{
+    TOTCAL();
+    if (!m_policy.proposes)
+        return;
+    const QPair<int, int> next = MF2->nextCell(row, NARRATION);
+    MF2->moveTo(next.first, next.second);
+    AppState& a = app();
+    // The side offered balances the finished line's own side.
+    const auto offered = accounts::balancingSide(m_totals, MF2->text(row, DC));
+    if (offered && offered->isEmpty()) {
+        focusSave();
+        if (!m_policy.balancedLineKeepsSave)
+            MF2->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (offered && next.first != row) {
+        a.SideLetter = *offered;
+        MF2->setText(next.first, DC, *offered);
+    }
+    CLEARLIST();
+}
+
+void VoucherForm::F2()
+{
+    if (const auto refusal = accounts::saveRefusal(m_totals)) {
+        MessageBox::show(*refusal);
+        return;
+    }
+    focusSave();
+}
+
+void VoucherForm::ROWDEL()
+{
+    const int row = MF2->currentRow();
+    const int column = MF2->currentColumn();
+    QList<accounts::VoucherLine> lines = voucher().lines;
+    if (row < 0 || row >= lines.size())
+        return;
+    accounts::deleteLine(lines, row);
+    setLines(lines);
+    MF2->moveTo(row, std::max(0, column));
+}
+
+// A date outside the working year keeps the focus in the box; a text that is no date
+// is left to the save.
+bool VoucherForm::dateLeft()
+{
+    events::setBackColor(txtdt, QColor(255, 255, 255));
+    const QDate d = txtdt->date();
+    if (!d.isValid())
+        return true;
+    const AppState& a = app();
+    if (d >= a.YearStart && d <= a.YearEnd)
+        return true;
+    MessageBox::show(QStringLiteral("YOUR DATE MUST BE >") + a.YearStart.toString(DateLayout) + QStringLiteral(" AND  < ")
+                     + a.YearEnd.toString(DateLayout));
+    txtdt->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+Result<bool> VoucherForm::storedUnder(qint64 no)
+{
+    const auto loaded = accounts::loadVoucher(db::data(), m_kind, app().YearCode, no);
+    if (!loaded)
+        return loaded.status();
+    return loaded->has_value();
+}
+
+void VoucherForm::clearForLoad() { CLEAR_FIELDS2(); }
+
+Result<bool> VoucherForm::loadStored(qint64 no)
+{
+    const auto loaded = accounts::loadVoucher(db::data(), m_kind, app().YearCode, no);
+    if (!loaded)
+        return loaded.status();
+    if (!loaded->has_value())
+        return false;
+    clearForLoad();
+    const accounts::LoadedVoucher& v = **loaded;
+    if (v.cancelled)
+        MessageBox::show(accounts::cancelledVoucherMessage(m_kind, QString::number(no)));
+    if (v.cancelled && !m_kind.showsCancelled) {
+        BILLGEON();
+        m_clean = voucher().lines;
+        return true;
+    }
+    txtdt->setDate(v.voucher.date);
+    setLines(v.voucher.lines);
+    m_doc->shownLoaded(no, v.cancelled);
+    m_clean = voucher().lines;
+    return true;
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "accounts/vouchers/frmpay.h"
+#include "accounts/vouchers/receipt_voucher_print.h"
+#include "accounts/vouchers/receipt_voucher.h"
+
+#include <functional>
+
+// The receipt voucher "RECEIVE ENTRY SYSTEM": the voucher screen configured for money
+// received into one cash or bank account, with the bank, its date and an admission
+// number that puts the patient on the first line. Its grid takes capital side letters
+// only, proposes nothing and finds accounts by the start of their names; Esc means
+// nothing and F3 opens the patient registration. SAVE stores the voucher in the year's
+// RECEIVE and offers the money receipt. The side of the line being edited (RowDc) and
+// the side last confirmed (PickSide) are the program's SideLetter and LineSide, as in
+// every voucher grid; the debit account (HeldDrName) is the save's to find.
+class FRMREC : public VoucherForm
+{
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "FRMREC";
+    FRMREC();
+
+    QLabel* Label20;
+    QLineEdit* TXTBANK;
+    QLabel* Label12;
+    QLineEdit* TXTBKDT;
+    QLabel* Label10;
+    QLineEdit* txtadno;
+    QLabel* Label11;
+    QLineEdit* TXTNAME;
+
+    // The screen as a receipt voucher.
+    accounts::ReceiptVoucher receipt() const;
+
+    void ES_CALL2() override;
+    // Enter in the admission number: the patient goes on the first line as its credit.
+    void admissionLookup();
+
+    // Shows the money receipt; tests record it instead.
+    std::function<void(const namedreport::Request&)> previewer;
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void openAccountMaster() override;
+    // A number that holds receipts against bills is theirs, not a voucher's.
+    Result<bool> storedUnder(qint64 no) override;
+    Result<bool> loadStored(qint64 no) override;
+    void clearForLoad() override;
+    bool headerChanged() const override;
+    Result<qint64> store(db::Tx& tx, billnumber::LoadedFrom from) override;
+    // The money receipt offered, then a new voucher under the next number.
+    void afterSave(qint64 no) override;
+    Status removeStored(db::Tx& tx, qint64 no) override;
+    Status cancelStored(db::Tx& tx, qint64 no) override;
+    // The deleted voucher stays on the screen; saved again it is a new one.
+    void afterRemove(qint64 no) override;
+    // The cancelled voucher stays on the screen as it was, and is not saved again.
+    void afterCancel(qint64 no) override;
+
+private:
+    void buildHeader();
+    void colourCaptions();
+    void layOut();
+    void printReceipt(const accounts::SavedReceiptVoucher& saved, const QString& number);
+
+    // The bank, its date and the admission number as last loaded or cleared; blanks
+    // alone count as empty.
+    QStringList headerTexts() const;
+    void headerClean() { m_cleanHeader = headerTexts(); }
+    QStringList m_cleanHeader;
+
+    // What the last save stored, for the money receipt.
+    accounts::SavedReceiptVoucher m_saved;
+};

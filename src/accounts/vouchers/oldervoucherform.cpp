@@ -1,0 +1,87 @@
+#include "accounts/vouchers/oldervoucherform.h"
+
+#include "accounts/vouchers/oldervoucher_rules.h"
+#include "common/appstate.h"
+#include "common/entrygrid.h"
+#include "db/database.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/events.h"
+#include "platform/forms/formregistry.h"
+#include "platform/forms/messagebox.h"
+#include "platform/forms/twips.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidgetItem>
+
+#include <utility>
+
+OlderVoucherForm::OlderVoucherForm(const char* name, const accounts::VoucherKind& kind, const QColor& back)
+    : VoucherForm(name, kind, {back, 15000, 13935, {500, 4000, 1300, 1300, 0, 6000, 0}}, Form::Kind::TopLevel)
+{
+    Label1->setText(QStringLiteral("VOUCHER NO"));
+    // No reference column: the short narration, then the account's group untitled. The
+    // hidden reference cells keep a stored line's reference with its line.
+    MF2->setColumnHidden(REFERENCE, true);
+    MF2->horizontalHeaderItem(NARRATION)->setText(QStringLiteral("SHORT NARRATION"));
+    MF2->horizontalHeaderItem(CLEARING)->setText(QString());
+    MF3->hide();
+    const QList<std::pair<QWidget*, QRect>> places{
+        {Label1, twips::rect(0, 0, 1335, 255)},         {TXTKOT, twips::rect(1440, 0, 972, 372)},
+        {Label2, twips::rect(3840, 0, 615, 375)},       {txtdt, twips::rect(4680, 0, 1575, 405)},
+        {MF2, twips::rect(120, 1320, 13935, 3975)},     {List1, twips::rect(8640, 1320, 2415, 3570)},
+        {LBLDRTOT, twips::rect(5200, 5400, 1335, 255)}, {LBLCRTOT, twips::rect(6500, 5400, 1335, 255)},
+        {Command1, twips::rect(1440, 6120, 975, 495)},  {Command3, twips::rect(2520, 6120, 855, 495)},
+        {Command7, twips::rect(3480, 6120, 975, 495)},  {Command8, twips::rect(4560, 6120, 975, 495)},
+        {Command9, twips::rect(5640, 6120, 975, 495)}};
+    for (const auto& [widget, place] : places)
+        widget->setGeometry(place);
+    // A character typed while SAVE has the focus shows its code and saves nothing.
+    events::onKeyPress(Command1, [](QKeyEvent* e) {
+        if (e->text().isEmpty() || events::isEnter(e) || e->key() == Qt::Key_Space || e->key() == Qt::Key_Escape)
+            return false;
+        MessageBox::show(QString::number(e->text().at(0).unicode()));
+        return true;
+    });
+    m_checksYear = false;
+}
+
+// Esc closes the pick list where it is open, and nothing else: no key leaves the form.
+void OlderVoucherForm::ES_CALL2()
+{
+    if (List1->isVisible()) {
+        List1->hide();
+        MF2->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void OlderVoucherForm::openAccountMaster()
+{
+    if (forms().has(QStringLiteral("FRMAC")))
+        forms().show(QStringLiteral("FRMAC"));
+}
+
+void OlderVoucherForm::proposeNew()
+{
+    CLEAR_FIELDS();
+    BILLGEON();
+}
+
+bool OlderVoucherForm::maySave()
+{
+    const accounts::Voucher v = voucher();
+    if (const QString why = accounts::olderAmountRefusal(accounts::storedLines(v)); !why.isEmpty()) {
+        MessageBox::show(why);
+        return false;
+    }
+    const AppState& a = app();
+    if (const QString ask = accounts::outsideYearQuestion(v.date, a.YearStart, a.YearEnd); !ask.isEmpty()
+        && MessageBox::show(ask, MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes) {
+        txtdt->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    return true;
+}

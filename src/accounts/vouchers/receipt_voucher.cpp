@@ -1,0 +1,337 @@
+#include "accounts/vouchers/receipt_voucher.h"
+
+#include "accounts/master/account_store.h"
+#include "accounts/posting/posting.h"
+#include "common/billload.h"
+#include "common/billnumber.h"
+#include "core/money.h"
+#include "core/numtext.h"
+#include "db/sql.h"
+
+#include <QSqlRecord>
+#include <algorithm>
+#include <functional>
+
+namespace accounts {
+
+namespace {
+
+const QString Table = QStringLiteral("RECEIVE");
+const QString BillNo = QStringLiteral("BILL_NO");
+const QString AcName = QStringLiteral("ac_NAME");
+const QString Blank = QStringLiteral(" ");
+
+db::TableRef receive(int yearCode) { return db::TableRef::year(yearCode, Table); }
+PostedDocument posted(qint64 number) { return {QStringLiteral("Rv_no"), number, ReceiptVoucherTypeWord}; }
+QString orBlank(const QString& text) { return text.trimmed().isEmpty() ? Blank : text; }
+
+// The voucher's own rows: those that name an account (a receipt against bills leaves it
+// empty).
+db::Where voucherRows(qint64 number) { return {db::eq(BillNo, number), {AcName, QStringLiteral("IS NOT NULL"), {}}}; }
+
+Result<QString> groupOf(QSqlDatabase db, int yearCode, const QString& account)
+{
+    const auto a = findAccount(db, yearCode, account);
+    if (!a)
+        return a.status();
+    return a->has_value() ? orBlank((*a)->AC_GROUP) : Blank;
+}
+
+QString refusal(const ReceiptVoucher& r, const QList<VoucherLine>& lines)
+{
+    if (numtext::val(r.voucher.number) < 1)
+        return VoucherNumberNotCorrect;
+    if (!bankDateAccepted(r.bankDate))
+        return BankDateNotCorrect;
+    if (!r.voucher.date.isValid())
+        return VoucherDateNotCorrect;
+    if (lines.isEmpty())
+        return NoVoucherLine;
+    VoucherTotals t;
+    for (const VoucherLine& l : lines) {
+        t.debit += lineAmount(l.debit);
+        t.credit += lineAmount(l.credit);
+    }
+    if (!money::equal(t.debit, t.credit))
+        return VoucherUnbalanced;
+    if (receiptDebitAccount(lines).isEmpty() || otherDebitLines(lines) > 0)
+        return ReceiptVoucherOneDebit;
+    return {};
+}
+
+Result<SavedReceiptVoucher> save(db::Tx& tx, const VoucherYear& year, const ReceiptVoucher& r, billnumber::LoadedFrom loaded)
+{
+    const QList<VoucherLine> lines = namedLines(r.voucher.lines);
+    if (const QString why = refusal(r, lines); !why.isEmpty())
+        return Result<SavedReceiptVoucher>::refusal(why);
+    const auto no = billnumber::numberAtSave(tx, billnumber::yearSeries(year.code, Table),
+                                             qint64(numtext::val(r.voucher.number)), loaded);
+    if (!no)
+        return no.status();
+    const auto receipts = numberHoldsReceipts(tx.db(), year.code, *no);
+    if (!receipts)
+        return receipts.status();
+    if (*receipts)
+        return Result<SavedReceiptVoucher>::refusal(receiptsOwnNumber(*no));
+    // A cancelled voucher keeps its cancelled rows: it is not saved again.
+    if (loaded.any()) {
+        const auto row = db::selectFirst(tx.db(), receive(year.code), {{QStringLiteral("BREMARK")}, voucherRows(*no)});
+        if (!row)
+            return row.status();
+        if (row->has_value() && (*row)->value(0).toString().trimmed() == VoucherCancelMark)
+            return Result<SavedReceiptVoucher>::refusal(billload::cancelledRefusal(receiptVoucher().title, *no));
+    }
+
+    SavedReceiptVoucher saved;
+    saved.number = *no;
+    if (Status s = db::remove(tx, receive(year.code), {db::eq(BillNo, saved.number)}); !s)
+        return s;
+    if (Status s = unpost(tx, year.code, posted(saved.number)); !s)
+        return s;
+
+    const QString debitName = receiptDebitAccount(lines);
+    const auto debitGroup = groupOf(tx.db(), year.code, debitName);
+    if (!debitGroup)
+        return debitGroup.status();
+    // The narration carried down the lines starts empty with each voucher.
+    QString held;
+    QList<Posting> postings;
+    for (const VoucherLine& l : lines) {
+        const bool creditSide = l.side.compare(QStringLiteral("C"), Qt::CaseInsensitive) == 0;
+        (creditSide ? saved.partyName : saved.debitName) = l.account;
+        if (!l.narration.isEmpty())
+            held = l.narration;
+        else if (held.isEmpty())
+            held = Blank;
+        const double debit = lineAmount(l.debit);
+        const double credit = lineAmount(l.credit);
+        saved.debit += debit;
+        saved.credit += credit;
+        const db::Values row{{BillNo, saved.number},
+                             {QStringLiteral("BILL_DT"), r.voucher.date},
+                             {AcName, l.account},
+                             {QStringLiteral("DEBIT"), debit},
+                             {QStringLiteral("CREDIT"), credit},
+                             {QStringLiteral("rem"), orBlank(l.side)},
+                             {QStringLiteral("sh_nar"), held},
+                             {QStringLiteral("BREMARK"), Blank},
+                             {QStringLiteral("DBANK"), orBlank(r.bank)},
+                             {QStringLiteral("DBKDT"), orBlank(r.bankDate)},
+                             {QStringLiteral("DFNAME"), r.add1},
+                             {QStringLiteral("DAD1"), r.add2},
+                             {QStringLiteral("M_VOUCHER"), QString::number(saved.number)}};
+        if (Status s = db::insert(tx, receive(year.code), row); !s)
+            return s;
+        ++saved.lines;
+        if (credit <= 0)
+            continue;
+        const auto group = groupOf(tx.db(), year.code, l.account);
+        if (!group)
+            return group.status();
+        Posting p;
+        p.date = r.voucher.date;
+        p.docNo = saved.number;
+        p.numberColumn = QStringLiteral("Rv_no");
+        p.typeWord = ReceiptVoucherTypeWord;
+        p.narration = held;
+        Posting a = p; // the money comes into the debit account
+        a.account = debitName;
+        a.group = *debitGroup;
+        a.debit = credit;
+        a.credit = debit;
+        a.party = l.account;
+        Posting b = p; // from the line's account
+        b.account = l.account;
+        b.group = *group;
+        b.debit = debit;
+        b.credit = credit;
+        b.party = debitName;
+        postings << a << b;
+    }
+    saved.narration = held;
+    const Status s = post(tx, year.code, postings);
+    if (!s)
+        return s;
+    saved.postings = s.rows();
+    return saved;
+}
+
+QString notDone(const char* what) { return QStringLiteral("THE RECEIVE VOUCHER WAS NOT %1: ").arg(QLatin1String(what)); }
+
+// Acts on the stored voucher of that number for a "SUADM" user.
+Status onStored(db::Tx& tx, int yearCode, qint64 number, QSqlDatabase users, const QString& userName,
+                const char* what, const std::function<Status(db::Tx&)>& act)
+{
+    const auto may = mayDeleteVoucher(users, userName);
+    if (!may)
+        return may.status().prefixed(notDone(what));
+    if (!*may)
+        return Status::failure(VoucherNotAuthorised);
+    const auto receipts = numberHoldsReceipts(tx.db(), yearCode, number);
+    if (!receipts)
+        return receipts.status().prefixed(notDone(what));
+    if (*receipts)
+        return Status::failure(receiptsOwnNumber(number));
+    db::Tx inner(tx.db());
+    const Status s = act(inner);
+    if (!s)
+        return s.prefixed(notDone(what));
+    if (s.rows() == 0)
+        return Status::failure(noVoucherMessage(receiptVoucher(), number));
+    if (Status c = inner.commit(); !c)
+        return c.prefixed(notDone(what));
+    return s;
+}
+
+} // namespace
+
+const VoucherKind& receiptVoucher()
+{
+    static const VoucherKind kind{
+        .form = QStringLiteral("FRMREC"),
+        .caption = QStringLiteral("RECEIVE ENTRY SYSTEM"),
+        .table = Table,
+        .numberColumn = QStringLiteral("Rv_no"),
+        .typeWord = ReceiptVoucherTypeWord,
+        .title = QStringLiteral("RECEIVE VOUCHER"),
+        .numberWords = QString(),
+        .printQuestion = QStringLiteral("PRINT RECEIPT"),
+        .callerWord = QString(),
+        .referenceHeading = QString(),
+        .cancelForAdministrators = true,
+        .deleteQuestion = QStringLiteral("DELETE MONEY RECEIPT NO. %1"),
+        .deletedMessage = QStringLiteral("MONEY RECEIPT IS DELETED SUCCESSFULY"),
+        .cancelQuestion = QStringLiteral("CANCEL MONEY RECEIPT NO. %1"),
+        .cancelledMessage = QStringLiteral("RECEIVE VOUCHER IS CANCEL SUCCESSFULY"),
+    };
+    return kind;
+}
+
+QString receiptDebitAccount(const QList<VoucherLine>& lines)
+{
+    for (const VoucherLine& l : lines)
+        if (lineAmount(l.debit) > 0)
+            return l.account;
+    return {};
+}
+
+bool bankDateAccepted(const QString& text)
+{
+    const QString t = text.trimmed();
+    return t.isEmpty() || numtext::fromAnyText(t).isValid();
+}
+
+QString receiptsOwnNumber(qint64 number)
+{
+    return QStringLiteral("NO. %1 IS A RECEIPT AGAINST BILLS: OPEN IT IN THE RECEIPT SCREEN").arg(number);
+}
+
+Result<bool> numberHoldsReceipts(QSqlDatabase db, int yearCode, qint64 number)
+{
+    const auto row = db::selectFirst(db, receive(yearCode),
+                                     {{BillNo}, {db::eq(BillNo, number), {AcName, QStringLiteral("IS NULL"), {}}}});
+    if (!row)
+        return row.status();
+    return row->has_value();
+}
+
+Result<SavedReceiptVoucher> saveReceiptVoucher(db::Tx& tx, const VoucherYear& year, const ReceiptVoucher& voucher,
+                                               billnumber::LoadedFrom loadedFromStorage)
+{
+    if (const QString why = amountRefusal(namedLines(voucher.voucher.lines)); !why.isEmpty())
+        return Result<SavedReceiptVoucher>::refusal(why);
+    db::Tx inner(tx.db());
+    auto saved = save(inner, year, voucher, loadedFromStorage);
+    if (!saved)
+        return saved.isRefusal() ? saved : saved.status().prefixed(notDone("SAVED"));
+    if (Status s = inner.commit(); !s)
+        return s.prefixed(notDone("SAVED"));
+    return saved;
+}
+
+Result<std::optional<LoadedReceiptVoucher>> loadReceiptVoucher(QSqlDatabase db, int yearCode, qint64 number)
+{
+    const auto receipts = numberHoldsReceipts(db, yearCode, number);
+    if (!receipts)
+        return receipts.status();
+    if (*receipts)
+        return std::optional<LoadedReceiptVoucher>();
+    auto rows = db::select(db, receive(yearCode),
+                           {{QStringLiteral("BREMARK"), QStringLiteral("BILL_DT"), QStringLiteral("DBANK"),
+                             QStringLiteral("DBKDT"), QStringLiteral("DFNAME"), QStringLiteral("DAD1"), AcName,
+                             QStringLiteral("DEBIT"), QStringLiteral("CREDIT"), QStringLiteral("rem"),
+                             QStringLiteral("sh_nar")},
+                            voucherRows(number)});
+    if (!rows)
+        return rows.status();
+    if (rows->isEmpty())
+        return std::optional<LoadedReceiptVoucher>();
+    // The debit lines (credit 0) first, then the credits from the lowest; equal credits
+    // as stored.
+    std::stable_sort(rows->begin(), rows->end(), [](const QSqlRecord& a, const QSqlRecord& b) {
+        return a.value(8).toDouble() < b.value(8).toDouble();
+    });
+    LoadedReceiptVoucher loaded;
+    const QSqlRecord& first = rows->first();
+    loaded.cancelled = first.value(0).toString() == VoucherCancelMark;
+    ReceiptVoucher& r = loaded.voucher;
+    r.voucher.number = QString::number(number);
+    r.voucher.date = first.value(1).toDate();
+    r.bank = first.isNull(2) ? Blank : first.value(2).toString();
+    r.bankDate = first.isNull(3) ? Blank : first.value(3).toString();
+    r.add1 = first.value(4).toString();
+    r.add2 = first.value(5).toString();
+    for (const QSqlRecord& row : *rows) {
+        VoucherLine l;
+        l.side = row.value(9).toString();
+        l.account = row.value(6).toString();
+        // A line's other column is empty, as it was typed.
+        auto amount = [](const QVariant& v) {
+            return money::isZero(v.toDouble()) ? QString() : numtext::plainNumber(v.toDouble());
+        };
+        l.debit = amount(row.value(7));
+        l.credit = amount(row.value(8));
+        l.narration = row.value(10).toString();
+        r.voucher.lines.append(l);
+    }
+    return std::optional<LoadedReceiptVoucher>(loaded);
+}
+
+Status deleteReceiptVoucher(db::Tx& tx, int yearCode, qint64 number, QSqlDatabase users, const QString& userName)
+{
+    return onStored(tx, yearCode, number, users, userName, "DELETED", [&](db::Tx& t) -> Status {
+        const Status lines = db::remove(t, receive(yearCode), voucherRows(number));
+        if (!lines || lines.rows() == 0)
+            return lines;
+        const Status ledger = unpost(t, yearCode, posted(number));
+        return ledger ? Status::success(lines.rows() + ledger.rows()) : ledger;
+    });
+}
+
+Status cancelReceiptVoucher(db::Tx& tx, int yearCode, qint64 number, QSqlDatabase users, const QString& userName)
+{
+    return onStored(tx, yearCode, number, users, userName, "CANCELLED", [&](db::Tx& t) -> Status {
+        const Status lines = db::update(t, receive(yearCode),
+                                        {{QStringLiteral("DEBIT"), 0}, {QStringLiteral("CREDIT"), 0},
+                                         {QStringLiteral("BREMARK"), VoucherCancelMark}},
+                                        voucherRows(number));
+        if (!lines || lines.rows() == 0)
+            return lines;
+        const Status ledger = cancelPosted(t, yearCode, posted(number), VoucherCancelMark);
+        return ledger ? Status::success(lines.rows() + ledger.rows()) : ledger;
+    });
+}
+
+Result<std::optional<AdmittedPatient>> findAdmittedPatient(QSqlDatabase db, int yearCode, const QString& adno)
+{
+    const auto row = db::selectFirst(db, db::TableRef::year(yearCode, QStringLiteral("AGEN")),
+                                     {{QStringLiteral("ADNO"), QStringLiteral("NAME")},
+                                      {db::eq(QStringLiteral("ADNO"), adno)}});
+    if (!row)
+        return row.status();
+    if (!row->has_value())
+        return std::optional<AdmittedPatient>();
+    return std::optional<AdmittedPatient>(AdmittedPatient{(*row)->value(0).toString(), (*row)->value(1).toString()});
+}
+
+} // namespace accounts

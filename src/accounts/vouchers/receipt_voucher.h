@@ -1,0 +1,103 @@
+#pragma once
+
+#include "common/billnumber.h"
+#include "accounts/vouchers/voucher.h"
+#include "accounts/vouchers/voucher_entry.h"
+#include "accounts/vouchers/voucher_store.h"
+#include "core/result.h"
+#include "db/tx.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <optional>
+
+// The receipt voucher: money received into one cash or bank account (the debit lines)
+// from the accounts credited. Its lines are rows of the year's RECEIVE, which it shares
+// with the receipts against bills and their one number series; each credit line posts
+// two LEDGER rows of type "RECEIVE" by Rv_no: the debit account debited, the line's
+// account credited. A number whose RECEIVE rows are receipts against bills belongs to
+// the receipts: the voucher never loads, replaces, cancels or deletes it.
+namespace accounts {
+
+inline const QString BankDateNotCorrect = QStringLiteral("BANK DATE IS NOT CORRECT");
+inline const QString ReceiptVoucherTypeWord = QStringLiteral("RECEIVE");
+
+// The receipt voucher "RECEIVE ENTRY SYSTEM".
+const VoucherKind& receiptVoucher();
+
+// A receipt voucher as its screen holds it: the lines' narration is the short
+// narration, their clearing cell the account's group; no line has a reference.
+struct ReceiptVoucher
+{
+    Voucher voucher;
+    QString bank;     // TXTBANK
+    QString bankDate; // TXTBKDT, free text
+    // The address lines of the account paying (PartyAdd1, PartyAdd2).
+    QString add1, add2;
+
+    bool operator==(const ReceiptVoucher&) const = default;
+};
+
+// The voucher's debit account: the account of the first line with a debit.
+QString receiptDebitAccount(const QList<VoucherLine>& lines);
+
+// The bank date box: empty or blanks, or a real date as DD/MM/YYYY or DD-MM-YYYY.
+bool bankDateAccepted(const QString& text);
+
+struct SavedReceiptVoucher
+{
+    qint64 number = 0;
+    int lines = 0;
+    int postings = 0;
+    double debit = 0, credit = 0; // the stored lines' totals, to the paisa
+    // What the money receipt prints: the last credit line's account (PartyName), the
+    // last other line's account (DebitName), and the narration carried down to the last
+    // line (HeldNarration, which starts empty with each voucher).
+    QString partyName, debitName, narration;
+};
+
+// Stores the voucher as one step of the caller's unit of work: all of its rows or none,
+// and an earlier save of the number stays as it was. Refused with
+// VoucherNumberNotCorrect below 1, BankDateNotCorrect, VoucherDateNotCorrect without a
+// date, NoVoucherLine without a line, amountRefusal's message for an amount it cannot
+// hold or below 0, billload::cancelledRefusal for a voucher loaded from one stored as
+// cancelled, VoucherUnbalanced when the debits and credits
+// differ, ReceiptVoucherOneDebit without a debit account or with two, and with
+// receiptsOwnNumber when a voucher loaded from storage has its number taken by a
+// receipt against bills. A new voucher whose proposed number is taken takes the next
+// free one. A line without a narration of its own carries the one of the nearest line
+// above it in this voucher. LEDGER rows carry their accounts' groups.
+Result<SavedReceiptVoucher> saveReceiptVoucher(db::Tx& tx, const VoucherYear& year, const ReceiptVoucher& voucher,
+                                               billnumber::LoadedFrom loadedFromStorage);
+
+// The refusal for a number that holds receipts against bills.
+QString receiptsOwnNumber(qint64 number);
+// Whether the year's RECEIVE holds receipt-against-bill rows under that number.
+Result<bool> numberHoldsReceipts(QSqlDatabase db, int yearCode, qint64 number);
+
+struct LoadedReceiptVoucher
+{
+    ReceiptVoucher voucher; // lines by their credit, lowest first, then as stored
+    bool cancelled = false;
+};
+// The stored voucher of that number; nothing when none is stored or the number holds
+// receipts against bills. Amounts show as plain numbers ("0" on the other side); the
+// group cell stays empty.
+Result<std::optional<LoadedReceiptVoucher>> loadReceiptVoucher(QSqlDatabase db, int yearCode, qint64 number);
+
+// Delete and cancel, open only to a user whose stored type is "SUADM"
+// (VoucherNotAuthorised). Refused with noVoucherMessage when no voucher of the number
+// is stored and with receiptsOwnNumber for receipts against bills. Cancel keeps the
+// rows at 0 with the mark "CANCEL". The caller commits; the status counts the rows.
+Status deleteReceiptVoucher(db::Tx& tx, int yearCode, qint64 number, QSqlDatabase users, const QString& userName);
+Status cancelReceiptVoucher(db::Tx& tx, int yearCode, qint64 number, QSqlDatabase users, const QString& userName);
+
+// The admission of that number (ADNO compared as text) in the year's AGEN: its number
+// as stored and the patient's name; nothing when there is none.
+struct AdmittedPatient
+{
+    QString adno, name;
+};
+Result<std::optional<AdmittedPatient>> findAdmittedPatient(QSqlDatabase db, int yearCode, const QString& adno);
+
+} // namespace accounts

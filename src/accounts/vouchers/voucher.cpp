@@ -1,0 +1,256 @@
+#include "accounts/vouchers/voucher.h"
+
+#include "core/money.h"
+#include "core/numtext.h"
+
+#include <cmath>
+
+namespace accounts {
+
+const VoucherKind& paymentVoucher()
+{
+    static const VoucherKind kind{
+        .form = QStringLiteral("FRMPAY"),
+        .caption = QStringLiteral("PAYMENT ENTRY SYSTEM"),
+        .table = QStringLiteral("PAYMENT"),
+        .numberColumn = QStringLiteral("pv_no"),
+        .typeWord = QStringLiteral("PAYMENT"),
+        .title = QStringLiteral("PAYMENT VOUCHER"),
+        .numberWords = QStringLiteral("COMPUTTER PAYMENT VOUCHER NO "),
+        .printQuestion = QStringLiteral("PRINT PAYMENT VOUCHER"),
+        .callerWord = QStringLiteral("PAYMENT"),
+        .referenceHeading = QStringLiteral("VOUCHER / BILL NO"),
+        .paysPurchaseBills = true,
+        .deleteQuestion = QStringLiteral("DELETE PAYMENT VOUCHER NO. %1 ?"),
+        .deletedMessage = QStringLiteral("PAYMENT VOUCHER NO. %1 IS DELETED"),
+        .cancelQuestion = QStringLiteral("CANCEL PAYMENT VOUCHER NO. %1 ?"),
+        .cancelledMessage = QStringLiteral("PAYMENT VOUCHER NO. %1 IS CANCELLED"),
+    };
+    return kind;
+}
+
+const VoucherKind& journalVoucher()
+{
+    static const VoucherKind kind{
+        .form = QStringLiteral("FRMJVNAD"),
+        .caption = QStringLiteral("JOURNAL  ENTRY SYSTEM"),
+        .table = QStringLiteral("JOURNAL"),
+        .numberColumn = QStringLiteral("Jv_no"),
+        .typeWord = QStringLiteral("JOURNAL"),
+        .title = QStringLiteral("JOURNAL VOUCHER"),
+        .numberWords = QStringLiteral("COMPUTTER JOURNAL VOUCHER NO "),
+        .printQuestion = QStringLiteral("PRINT JOURNAL VOUCHER "),
+        .callerWord = QStringLiteral("JOURNAL"),
+        .referenceHeading = QStringLiteral("VOUCHER NO"),
+        .lines = VoucherKind::Lines::CarriedDown,
+        // The journal's lines have no clearing date of their own.
+        .storesClearingDate = false,
+        .narrationAsWideAsAccounts = true,
+        .opened = &HandOverValues::JrnOpen,
+        .cancelForAdministrators = true,
+        .deleteQuestion = QStringLiteral("DELETE JOURNAL VOUCHER"),
+        .deletedMessage = QStringLiteral("JOURNAL VOUCHER IS DELETED SUCCESSFULY"),
+        .cancelQuestion = QStringLiteral("CANCEL JOURNAL VOUCHER"),
+        .cancelledMessage = QStringLiteral("JOURNAL VOUCHER IS CANCEL SUCCESSFULY"),
+    };
+    return kind;
+}
+
+const VoucherKind& contraVoucher()
+{
+    static const VoucherKind kind{
+        .form = QStringLiteral("FRMCNAD"),
+        .caption = QStringLiteral("CONTRA  ENTRY SYSTEM"),
+        .table = QStringLiteral("CONTRA"),
+        .numberColumn = QStringLiteral("CRv_no"),
+        .typeWord = QStringLiteral("CONTRA"),
+        .title = QStringLiteral("CONTRA VOUCHER"),
+        .numberWords = QStringLiteral("COMPUTTER CONTRA VOUCHER NO "),
+        .printQuestion = QStringLiteral("PRINT CONTRA VOUCHER"),
+        .callerWord = QStringLiteral("CONTRA"),
+        .referenceHeading = QStringLiteral("VOUCHER NO"),
+        .lines = VoucherKind::Lines::CarriedDown,
+        .storesClearingDate = true,
+        .narrationAsWideAsAccounts = true,
+        .opened = &HandOverValues::CtrOpen,
+        .deleteQuestion = QStringLiteral("DELETE CONTRA VOUCHER"),
+        .deletedMessage = QStringLiteral("CONTRA VOUCHER IS DELETED SUCCESSFULY"),
+        .cancelQuestion = QStringLiteral("CANCEL CONTRA VOUCHER"),
+        .cancelledMessage = QStringLiteral("CONTRA VOUCHER IS CANCEL SUCCESSFULY"),
+    };
+    return kind;
+}
+
+const VoucherKind& olderJournalVoucher()
+{
+    static const VoucherKind kind = [] {
+        VoucherKind k = journalVoucher();
+        k.form = QStringLiteral("FRMJVADD");
+        k.caption = QStringLiteral("JOURNAL ENTRY SYSTEM");
+        k.lines = VoucherKind::Lines::OneCredit;
+        k.checksYear = false;
+        k.showsCancelled = false;
+        // The older forms print nothing after a save.
+        k.printQuestion.clear();
+        k.opened = nullptr;
+        // The questions name the voucher they act on: the one the screen loaded.
+        k.deleteQuestion = QStringLiteral("DELETE JOURNAL VOUCHER NO. %1");
+        k.cancelQuestion = QStringLiteral("CANCEL JOURNAL VOUCHER NO. %1");
+        k.deletedMessage = QStringLiteral("JOURNAL VOUCHER DELETED SUCCESSFULLY");
+        return k;
+    }();
+    return kind;
+}
+
+const VoucherKind& olderContraVoucher()
+{
+    static const VoucherKind kind = [] {
+        VoucherKind k = contraVoucher();
+        k.form = QStringLiteral("FRMCNADD");
+        k.caption = QStringLiteral("CONTRA ENTRY SYSTEM");
+        k.lines = VoucherKind::Lines::OneCredit;
+        // The seventh column shows the account's group; a clearing date the newer form
+        // stored is kept on a re-save by the store.
+        k.storesClearingDate = false;
+        k.checksYear = false;
+        k.showsCancelled = false;
+        // The older forms print nothing after a save.
+        k.printQuestion.clear();
+        k.opened = nullptr;
+        k.cancelForAdministrators = true;
+        k.deleteQuestion = QStringLiteral("DELETE CONTRA VOUCHER NO. %1");
+        k.cancelQuestion = QStringLiteral("CANCEL CONTRA VOUCHER NO. %1");
+        k.deletedMessage = QStringLiteral("CONTRA VOUCHER DELETED SUCCESSFULLY");
+        return k;
+    }();
+    return kind;
+}
+
+QStringList creditAccounts(const QList<VoucherLine>& lines)
+{
+    QStringList names;
+    for (const VoucherLine& l : lines)
+        if (lineAmount(l.credit) > 0 && !names.contains(l.account, Qt::CaseSensitive))
+            names << l.account;
+    return names;
+}
+
+QList<VoucherLine> storedLines(const Voucher& voucher)
+{
+    QList<VoucherLine> lines;
+    for (const VoucherLine& l : voucher.lines) {
+        if (l.account.trimmed().isEmpty())
+            break;
+        lines.append(l);
+    }
+    return lines;
+}
+
+double lineAmount(const QString& cellText)
+{
+    const auto n = numtext::number(cellText);
+    return n && money::paise(*n) > 0 ? money::round(*n) : 0;
+}
+
+bool beyondThePaisa(const QString& typedText)
+{
+    QString t = typedText.trimmed();
+    const qsizetype exponent = t.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive);
+    if (exponent >= 0) {
+        // A written exponent: the value itself tells.
+        const auto n = numtext::number(t);
+        return n && !money::equal(*n * 100, std::round(*n * 100)) && std::abs(*n) < money::MaxAmount / 100;
+    }
+    const qsizetype point = t.indexOf(QLatin1Char('.'));
+    if (point < 0)
+        return false;
+    QString fraction = t.mid(point + 1);
+    while (fraction.endsWith(QLatin1Char('0')))
+        fraction.chop(1);
+    return fraction.size() > 2;
+}
+
+QString beyondThePaisaRefusal(const QString& column, const QString& typedText)
+{
+    return QStringLiteral("%1 \"%2\" GOES BEYOND THE PAISA: TYPE AT MOST TWO DECIMALS").arg(column, typedText.trimmed());
+}
+
+QString otherSideRefusal(int row, const QString& side, const QString& column, const QString& typedText)
+{
+    return QStringLiteral("LINE %1 IS A %2 LINE (%3): %4 \"%5\" WAS NOT TAKEN")
+        .arg(QString::number(row + 1), side == QStringLiteral("C") ? QStringLiteral("CREDIT") : QStringLiteral("DEBIT"),
+             side, column, typedText.trimmed());
+}
+
+QString noSideRefusal(int row)
+{
+    return QStringLiteral("LINE %1 HAS NO SIDE: TYPE D OR C IN ITS D/C FIRST").arg(row + 1);
+}
+
+QString amountBelowZero(const QString& column, const QString& typedText)
+{
+    return QStringLiteral("%1 \"%2\" IS BELOW 0: A VOUCHER AMOUNT MUST BE ABOVE 0").arg(column, typedText.trimmed());
+}
+
+QString amountRefusal(const QList<VoucherLine>& lines)
+{
+    for (qsizetype row = 0; row < lines.size(); ++row) {
+        const VoucherLine& l = lines.at(row);
+        const std::optional<QString> side = l.side.trimmed().size() == 1 && QStringLiteral("DdCc").contains(l.side.trimmed())
+                                                ? std::optional<QString>(l.side.trimmed().toUpper())
+                                                : std::nullopt;
+        for (const auto& [column, text] : {std::pair{QStringLiteral("DEBIT"), l.debit}, {QStringLiteral("CREDIT"), l.credit}}) {
+            if (text.trimmed().isEmpty())
+                continue;
+            const auto n = numtext::number(text);
+            if (!n)
+                return money::refusal(QStringLiteral("LINE %1 %2").arg(QString::number(row + 1), column), text);
+            if (!money::fits(*n))
+                return money::refusal(column, text);
+            if (money::paise(*n) < 0)
+                return amountBelowZero(column, text);
+            if (money::paise(*n) == 0)
+                continue;
+            if (!side)
+                return noSideRefusal(int(row));
+            if ((*side == QStringLiteral("D")) != (column == QStringLiteral("DEBIT")))
+                return otherSideRefusal(int(row), *side, column, text);
+        }
+    }
+    return {};
+}
+
+
+std::optional<qint64> billReference(const QString& cellText)
+{
+    const QString t = cellText.trimmed();
+    if (t.isEmpty())
+        return 0;
+    if (t.size() > 15)
+        return std::nullopt;
+    for (const QChar c : t)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    return t.toLongLong();
+}
+
+QString billReferenceText(qint64 number) { return number == 0 ? QString() : QString::number(number); }
+
+QString billReferenceRefusal(const QString& column, const QString& typedText)
+{
+    return QStringLiteral("%1 \"%2\" IS NOT A BILL NUMBER: IT TAKES THE NUMBER OF THE PURCHASE BILL PAID; "
+                          "A CHEQUE OR OTHER REFERENCE GOES IN THE NARRATION")
+        .arg(column, typedText.trimmed());
+}
+
+VoucherTotals voucherTotals(const Voucher& voucher)
+{
+    VoucherTotals t;
+    for (const VoucherLine& l : storedLines(voucher)) {
+        t.debit += lineAmount(l.debit);
+        t.credit += lineAmount(l.credit);
+    }
+    return t;
+}
+
+} // namespace accounts

@@ -1,0 +1,562 @@
+#include "accounts/vouchers/voucher_store.h"
+
+#include "accounts/master/account_store.h"
+#include "accounts/posting/posting.h"
+#include "common/billload.h"
+#include "common/billnumber.h"
+#include "common/yearcheck.h"
+#include "core/money.h"
+#include "core/numtext.h"
+#include "db/sql.h"
+#include "users/usm_store.h"
+
+#include <QHash>
+#include <functional>
+
+namespace accounts {
+
+namespace {
+
+const QString BillNo = QStringLiteral("BILL_NO");
+const QString Blank = QStringLiteral(" ");
+const QString MayDelete = QStringLiteral("SUADM");
+// The credit row's other side keeps this many characters of the accounts so far.
+constexpr int NamesWidth = 50;
+
+db::TableRef linesTable(const VoucherKind& kind, int yearCode) { return db::TableRef::year(yearCode, kind.table); }
+db::TableRef dpur(int yearCode) { return db::TableRef::year(yearCode, QStringLiteral("DPUR")); }
+
+QString orBlank(const QString& text) { return text.isEmpty() ? Blank : text; }
+
+QString overpaidBill(qint64 billNo, const QString& party, double amount, double dues)
+{
+    return QStringLiteral("PURCHASE BILL NO. %1 OF %2 OWES %3: A PAYMENT OF %4 ON IT WAS NOT SAVED. "
+                          "PAY AN ADVANCE ON A LINE WITHOUT A BILL NUMBER")
+        .arg(QString::number(billNo), party, numtext::plainNumber(money::round(dues)), numtext::plainNumber(amount));
+}
+
+// Adds `amount` to the payment of the party's purchase bill of that number, and to the
+// part of it that vouchers paid (VCH_PAID), and works its dues out again from the bill's
+// whole-rupee net. The bill's own postings stay as they are: it posts only what it took
+// itself. A bill of another party, or no bill, changes nothing.
+Status payBill(db::Tx& tx, int yearCode, qint64 billNo, const QString& party, double amount)
+{
+    if (billNo <= 0 || money::isZero(amount))
+        return Status::success();
+    const db::Where bill{db::eq(BillNo, billNo), db::eq(QStringLiteral("WT_NAME"), party)};
+    const auto row = db::selectFirst(
+        tx.db(), dpur(yearCode),
+        {{QStringLiteral("PAYMENT"), QStringLiteral("NET_AMOUNT"), QStringLiteral("VCH_PAID")}, bill});
+    if (!row)
+        return row.status();
+    if (!row->has_value())
+        return Status::success();
+    const double paid = (*row)->value(0).toDouble();
+    const double payment = money::round(paid + amount);
+    const double net = money::billNet((*row)->value(1).toDouble(), 0, 0).net;
+    // A line names the bill it pays: more than the bill still owes is refused, so no
+    // bill is left with dues below 0. An advance is paid on a line without a bill number.
+    if (amount > 0 && money::paise(payment) > money::paise(net))
+        return Status::refusal(overpaidBill(billNo, party, amount, net - paid));
+    const double byVouchers = money::round((*row)->value(2).toDouble() + amount);
+    return db::update(tx, dpur(yearCode),
+                      {{QStringLiteral("PAYMENT"), payment},
+                       {QStringLiteral("DUES"), money::round(net - payment)},
+                       {QStringLiteral("VCH_PAID"), byVouchers}},
+                      bill);
+}
+
+// Takes what the stored lines of the voucher paid off the bills they named, so a
+// re-save, delete or cancel counts each payment once. Returns the lines found.
+Result<int> takeBackPayments(db::Tx& tx, const VoucherKind& kind, int yearCode, qint64 number)
+{
+    const auto lines = db::select(tx.db(), linesTable(kind, yearCode),
+                                  {{QStringLiteral("ac_NAME"), QStringLiteral("DEBIT"), QStringLiteral("M_VOUCHER")},
+                                   {db::eq(BillNo, number)}});
+    if (!lines)
+        return lines.status();
+    if (kind.paysPurchaseBills)
+        for (const QSqlRecord& l : *lines)
+            if (Status s = payBill(tx, yearCode, l.value(2).toLongLong(), l.value(0).toString(), -l.value(1).toDouble());
+                !s)
+                return s;
+    return int(lines->size());
+}
+
+// The groups of the voucher's accounts, as the year's ACCOUNT holds them; one blank for
+// an account it does not hold.
+Result<QHash<QString, QString>> accountGroups(QSqlDatabase db, int yearCode, const QList<VoucherLine>& lines)
+{
+    QHash<QString, QString> groups;
+    for (const VoucherLine& l : lines) {
+        if (groups.contains(l.account))
+            continue;
+        const auto account = findAccount(db, yearCode, l.account);
+        if (!account)
+            return account.status();
+        groups.insert(l.account, account->has_value() ? orBlank((*account)->AC_GROUP) : Blank);
+    }
+    return groups;
+}
+
+// The account of the first line with an amount in that column; a blank when none has.
+QString firstAccount(const QList<VoucherLine>& lines, QString VoucherLine::*amount)
+{
+    for (const VoucherLine& l : lines)
+        if (lineAmount(l.*amount) > 0)
+            return l.account;
+    return Blank;
+}
+
+// Whether the stored voucher of that number carries the cancel mark.
+Result<bool> storedCancelled(QSqlDatabase db, const VoucherKind& kind, int yearCode, qint64 number)
+{
+    const auto row = db::selectFirst(db, linesTable(kind, yearCode),
+                                     {{QStringLiteral("BL_REM")}, {db::eq(BillNo, number)}});
+    if (!row)
+        return row.status();
+    return row->has_value() && (*row)->value(0).toString().trimmed() == VoucherCancelMark;
+}
+
+QString refusal(const Voucher& v, const VoucherYear& year, const QList<VoucherLine>& lines, bool checksYear,
+                bool oneCredit, bool billReferences)
+{
+    if (numtext::val(v.number) < 1)
+        return VoucherNumberNotCorrect;
+    if (!v.date.isValid())
+        return VoucherDateNotCorrect;
+    if (checksYear && (v.date < year.start || v.date > year.end))
+        return datecheck::yearMessage(year.start, year.end);
+    if (lines.isEmpty())
+        return NoVoucherLine;
+    if (billReferences)
+        for (const VoucherLine& l : lines)
+            if (!billReference(l.reference))
+                return billReferenceRefusal(paymentVoucher().referenceHeading, l.reference);
+    const VoucherTotals t = voucherTotals(v);
+    if (!money::equal(t.debit, t.credit))
+        return VoucherUnbalanced;
+    if (oneCredit) {
+        const QStringList credits = creditAccounts(lines);
+        if (credits.size() > 1)
+            return OneCreditAccount;
+        if (credits.isEmpty())
+            return NoCreditAccount;
+    }
+    if (money::isZero(t.debit))
+        return VoucherWithoutAmount;
+    return {};
+}
+
+// What a re-saved older voucher keeps of a line stored under its number: the newer
+// forms' clearing date, found again by the line's account, side and reference, so it
+// stays with its line whatever moved on the screen (a line deleted above it).
+struct KeptLine
+{
+    QString account, side, reference;
+    QVariant clearing;
+    bool taken = false;
+};
+
+Result<QList<KeptLine>> keptLines(QSqlDatabase db, const VoucherKind& kind, int yearCode, qint64 number)
+{
+    const db::TableRef t = linesTable(kind, yearCode);
+    const bool hasClearing = bool(t.column(QStringLiteral("DCL_DT")));
+    QStringList columns{QStringLiteral("ac_NAME"), QStringLiteral("rem"), QStringLiteral("M_VOUCHER")};
+    if (hasClearing)
+        columns << QStringLiteral("DCL_DT");
+    const auto rows = db::select(db, t, {columns, {db::eq(BillNo, number)}, {QStringLiteral("dsl")}});
+    if (!rows)
+        return rows.status();
+    QList<KeptLine> kept;
+    for (const QSqlRecord& r : *rows)
+        kept.append({r.value(0).toString(), r.value(1).toString().trimmed(), r.value(2).toString().trimmed(),
+                     hasClearing ? r.value(3) : QVariant()});
+    return kept;
+}
+
+// The clearing date the stored line of the same account, side and reference had; Null
+// for a line the store does not hold. Each stored line is found once.
+QVariant keptClearing(QList<KeptLine>& kept, const VoucherLine& l)
+{
+    for (KeptLine& k : kept) {
+        if (k.taken || k.account != l.account || k.side.compare(l.side.trimmed(), Qt::CaseInsensitive) != 0
+            || k.reference != l.reference.trimmed())
+            continue;
+        k.taken = true;
+        return k.clearing;
+    }
+    return {};
+}
+
+// A row's own reference and clearing date, where it has them; a row of a line without
+// them is written as before.
+db::Values rowMarks(const QString& reference, const QVariant& clearing)
+{
+    db::Values more;
+    if (!reference.trimmed().isEmpty())
+        more.append({QStringLiteral("LREF"), reference});
+    if (!clearing.isNull())
+        more.append({QStringLiteral("LCL_DT"), clearing});
+    return more;
+}
+
+// Each line's kept clearing date, in line order, and the reference and clearing date
+// of the voucher's first credit line, which the credit account's rows carry.
+struct LineMarks
+{
+    QList<QVariant> clearings;
+    QString creditReference;
+    QVariant creditClearing;
+};
+
+LineMarks lineMarks(QList<KeptLine> kept, const QList<VoucherLine>& lines)
+{
+    LineMarks m;
+    bool creditSeen = false;
+    for (const VoucherLine& l : lines) {
+        m.clearings.append(keptClearing(kept, l));
+        if (!creditSeen && lineAmount(l.credit) > 0) {
+            creditSeen = true;
+            m.creditReference = l.reference;
+            m.creditClearing = m.clearings.last();
+        }
+    }
+    return m;
+}
+
+// The older vouchers: one credit account, whose name is the other side of every debit
+// line; each debit line posts its own row and the credit account's row, the amounts
+// swapped, so the ledger balances line by line. The narration carries down from the
+// line above, and each save starts without one. A line keeps the reference the grid
+// holds for it (the newer forms' cheque number, moved with its line) and its stored
+// clearing date; the debit line's row carries its own, the credit account's row those
+// of the voucher's first credit line.
+Status saveOneCredit(db::Tx& tx, const VoucherKind& kind, int yearCode, const Voucher& v, qint64 number,
+                     const QList<VoucherLine>& lines, const QHash<QString, QString>& groups,
+                     const QList<KeptLine>& kept, QList<Posting>& postings)
+{
+    const QString creditAccount = creditAccounts(lines).value(0);
+    const QString creditGroup = groups.value(creditAccount, Blank);
+    const db::TableRef table = linesTable(kind, yearCode);
+    const bool hasClearing = bool(table.column(QStringLiteral("DCL_DT")));
+    const LineMarks marks = lineMarks(kept, lines);
+    QString narration;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const VoucherLine& l = lines.at(i);
+        const double debit = lineAmount(l.debit);
+        const double credit = lineAmount(l.credit);
+        if (!l.narration.isEmpty())
+            narration = l.narration;
+        const QVariant reference = l.reference.trimmed().isEmpty() ? QVariant() : QVariant(l.reference);
+        // The line's place, so the voucher comes back as it was typed.
+        db::Values row{{BillNo, number},
+                       {QStringLiteral("BILL_DT"), v.date},
+                       {QStringLiteral("ac_NAME"), l.account},
+                       {QStringLiteral("DEBIT"), debit},
+                       {QStringLiteral("CREDIT"), credit},
+                       {QStringLiteral("rem"), orBlank(l.side)},
+                       {QStringLiteral("sh_nar"), orBlank(narration)},
+                       {QStringLiteral("BL_REM"), Blank},
+                       {QStringLiteral("M_VOUCHER"), reference},
+                       {QStringLiteral("dsl"), qint64(i + 1)}};
+        if (hasClearing)
+            row.append({QStringLiteral("DCL_DT"), marks.clearings.at(i)});
+        if (Status s = db::insert(tx, table, row); !s)
+            return s;
+        if (debit <= 0)
+            continue;
+        Posting own;
+        own.date = v.date;
+        own.docNo = number;
+        own.numberColumn = kind.numberColumn;
+        own.typeWord = kind.typeWord;
+        own.narration = orBlank(narration);
+        Posting counter = own;
+        own.account = l.account;
+        own.group = groups.value(l.account, Blank);
+        own.debit = debit;
+        own.credit = credit;
+        own.party = creditAccount;
+        own.more = rowMarks(l.reference, marks.clearings.at(i));
+        counter.account = creditAccount;
+        counter.group = creditGroup;
+        counter.debit = credit;
+        counter.credit = debit;
+        counter.party = l.account;
+        counter.more = rowMarks(marks.creditReference, marks.creditClearing);
+        postings << own << counter;
+    }
+    return Status::success();
+}
+
+Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear& year, const Voucher& v,
+                          billnumber::LoadedFrom loadedFromStorage)
+{
+    const QList<VoucherLine> lines = storedLines(v);
+    const bool oneCredit = kind.lines == VoucherKind::Lines::OneCredit;
+    if (const QString why = refusal(v, year, lines, kind.checksYear, oneCredit,
+                                   kind.lines == VoucherKind::Lines::Payment); !why.isEmpty())
+        return Result<SavedVoucher>::refusal(why);
+    const auto groups = accountGroups(tx.db(), year.code, lines);
+    if (!groups)
+        return groups.status();
+
+    SavedVoucher saved;
+    const auto no = billnumber::numberAtSave(tx, billnumber::yearSeries(year.code, kind.table),
+                                             qint64(numtext::val(v.number)), loadedFromStorage);
+    if (!no)
+        return no.status();
+    saved.number = *no;
+    // A cancelled voucher keeps its cancelled rows: it is not saved again.
+    if (loadedFromStorage.any()) {
+        const auto cancelled = storedCancelled(tx.db(), kind, year.code, saved.number);
+        if (!cancelled)
+            return cancelled.status();
+        if (*cancelled)
+            return Result<SavedVoucher>::refusal(billload::cancelledRefusal(kind.title, saved.number));
+    }
+
+    const PostedDocument document{kind.numberColumn, saved.number};
+    QList<KeptLine> kept;
+    if (oneCredit && loadedFromStorage.any()) {
+        auto k = keptLines(tx.db(), kind, year.code, saved.number);
+        if (!k)
+            return k.status();
+        kept = *k;
+    }
+    if (auto taken = takeBackPayments(tx, kind, year.code, saved.number); !taken)
+        return taken.status();
+    if (Status s = db::remove(tx, linesTable(kind, year.code), {db::eq(BillNo, saved.number)}); !s)
+        return s;
+    if (Status s = unpost(tx, year.code, document); !s)
+        return s;
+
+    QList<Posting> postings;
+    if (oneCredit) {
+        if (Status s = saveOneCredit(tx, kind, year.code, v, saved.number, lines, *groups, kept, postings); !s)
+            return s;
+        const Status posted = post(tx, year.code, postings);
+        if (!posted)
+            return posted;
+        saved.lines = int(lines.size());
+        saved.postings = posted.rows();
+        return saved;
+    }
+
+    const bool carried = kind.lines == VoucherKind::Lines::CarriedDown;
+    // The other side of every debit row is this voucher's own first credit account, of
+    // a carried-down voucher's credit rows its own first debit account.
+    const QString firstCredit = firstAccount(lines, &VoucherLine::credit);
+    const QString firstDebit = firstAccount(lines, &VoucherLine::debit);
+
+    QString description; // the references and narrations of the lines so far
+    QString names;       // the accounts of the lines so far
+    // The reference and narration carried down: each voucher starts without one.
+    QString carriedReference, carriedNarration;
+    int dsl = 0;
+    for (const VoucherLine& l : lines) {
+        ++dsl;
+        const double debit = lineAmount(l.debit);
+        const double credit = lineAmount(l.credit);
+        QString reference = l.reference;
+        QString narration = l.narration;
+        QVariant storedReference;
+        if (carried) {
+            if (!l.reference.isEmpty())
+                carriedReference = l.reference;
+            if (!l.narration.isEmpty())
+                carriedNarration = l.narration;
+            reference = carriedReference;
+            narration = carriedNarration;
+            storedReference = orBlank(reference);
+        } else {
+            // The reference is a bill number (checked above); it is written as the cell
+            // shows it after Enter and after a reload.
+            const qint64 number = billReference(l.reference).value_or(0);
+            reference = billReferenceText(number);
+            if (!reference.isEmpty())
+                description += QStringLiteral(" V. NO ") + QString::number(number);
+            if (!l.narration.isEmpty())
+                description += Blank + l.narration;
+            names += Blank + l.account;
+            storedReference = number;
+        }
+
+        QVariantList row{saved.number, v.date, l.account, debit, credit, orBlank(l.side), orBlank(narration),
+                         Blank, storedReference, dsl};
+        if (kind.storesClearingDate)
+            row << orBlank(l.clearing);
+        if (Status s = db::insertRow(tx, linesTable(kind, year.code), row); !s)
+            return s;
+        if (kind.paysPurchaseBills)
+            if (Status s = payBill(tx, year.code, storedReference.toLongLong(), l.account, debit); !s)
+                return s;
+
+        Posting p;
+        p.date = v.date;
+        p.account = l.account;
+        p.group = groups->value(l.account, Blank);
+        p.docNo = saved.number;
+        p.numberColumn = kind.numberColumn;
+        p.typeWord = kind.typeWord;
+        p.narration = reference.trimmed() + Blank + orBlank(narration);
+        p.more = {{QStringLiteral("LREF"), orBlank(reference)},
+                  {QStringLiteral("LCL_DT"), kind.storesClearingDate ? orBlank(l.clearing) : Blank}};
+        if (debit > 0) {
+            Posting d = p;
+            d.debit = debit;
+            d.party = firstCredit;
+            postings.append(d);
+        }
+        if (credit > 0) {
+            Posting c = p;
+            c.credit = credit;
+            if (carried) {
+                c.party = firstDebit;
+            } else {
+                c.party = names.left(NamesWidth);
+                c.narration = orBlank(description);
+            }
+            postings.append(c);
+        }
+    }
+    const Status posted = post(tx, year.code, postings);
+    if (!posted)
+        return posted;
+    saved.lines = int(lines.size());
+    saved.postings = posted.rows();
+    return saved;
+}
+
+QString notDone(const VoucherKind& kind, const char* what)
+{
+    return QStringLiteral("THE %1 WAS NOT %2: ").arg(kind.title, QLatin1String(what));
+}
+
+} // namespace
+
+Result<SavedVoucher> saveVoucher(db::Tx& tx, const VoucherKind& kind, const VoucherYear& year, const Voucher& voucher,
+                                 billnumber::LoadedFrom loadedFromStorage)
+{
+    if (const QString why = amountRefusal(storedLines(voucher)); !why.isEmpty())
+        return Result<SavedVoucher>::refusal(why);
+    db::Tx inner(tx.db());
+    auto saved = save(inner, kind, year, voucher, loadedFromStorage);
+    if (!saved)
+        return saved.isRefusal() ? saved : saved.status().prefixed(notDone(kind, "SAVED"));
+    if (Status s = inner.commit(); !s)
+        return s.prefixed(notDone(kind, "SAVED"));
+    return saved;
+}
+
+Result<bool> mayDeleteVoucher(QSqlDatabase users, const QString& userName)
+{
+    const auto user = usm::findUser(users, userName);
+    if (!user)
+        return user.status();
+    return user->has_value() && (*user)->P_TYPE == MayDelete;
+}
+
+QString noVoucherText(const VoucherKind& kind)
+{
+    return QStringLiteral("NO %1 NO. %2 IS STORED: NOTHING WAS CHANGED").arg(kind.title, QStringLiteral("%1"));
+}
+
+QString noVoucherMessage(const VoucherKind& kind, qint64 number) { return noVoucherText(kind).arg(number); }
+
+namespace {
+
+// Acts on the stored voucher of that number in one step of the caller's unit of work:
+// what its lines paid on purchase bills comes off first, then `lines` and `postings`
+// change its rows. Nothing changes when no voucher of the number is stored.
+Status onStored(db::Tx& tx, const VoucherKind& kind, int yearCode, qint64 number, const char* what,
+                const std::function<Status(db::Tx&)>& lines, const std::function<Status(db::Tx&)>& postings)
+{
+    db::Tx inner(tx.db());
+    const auto taken = takeBackPayments(inner, kind, yearCode, number);
+    if (!taken)
+        return taken.status().prefixed(notDone(kind, what));
+    if (*taken == 0)
+        return Status::failure(noVoucherMessage(kind, number));
+    const Status l = lines(inner);
+    if (!l)
+        return l.prefixed(notDone(kind, what));
+    const Status p = postings(inner);
+    if (!p)
+        return p.prefixed(notDone(kind, what));
+    if (Status s = inner.commit(); !s)
+        return s.prefixed(notDone(kind, what));
+    return Status::success(l.rows() + p.rows());
+}
+
+Status cancelStored(db::Tx& tx, const VoucherKind& kind, int yearCode, qint64 number)
+{
+    return onStored(
+        tx, kind, yearCode, number, "CANCELLED",
+        [&](db::Tx& t) {
+            return db::update(t, linesTable(kind, yearCode),
+                              {{QStringLiteral("DEBIT"), 0}, {QStringLiteral("CREDIT"), 0},
+                               {QStringLiteral("BL_REM"), VoucherCancelMark}},
+                              {db::eq(BillNo, number)});
+        },
+        [&](db::Tx& t) {
+            return cancelPosted(t, yearCode, PostedDocument{kind.numberColumn, number}, VoucherCancelMark);
+        });
+}
+
+} // namespace
+
+Status deleteVoucher(db::Tx& tx, const VoucherKind& kind, int yearCode, qint64 number, QSqlDatabase users,
+                     const QString& userName)
+{
+    const auto may = mayDeleteVoucher(users, userName);
+    if (!may)
+        return may.status().prefixed(notDone(kind, "DELETED"));
+    if (!*may)
+        return Status::failure(VoucherNotAuthorised);
+    return onStored(
+        tx, kind, yearCode, number, "DELETED",
+        [&](db::Tx& t) { return db::remove(t, linesTable(kind, yearCode), {db::eq(BillNo, number)}); },
+        [&](db::Tx& t) { return unpost(t, yearCode, PostedDocument{kind.numberColumn, number}); });
+}
+
+Result<bool> mayCancelVoucher(const VoucherKind& kind, QSqlDatabase users, const QString& userName)
+{
+    if (!kind.cancelForAdministrators)
+        return true;
+    return mayDeleteVoucher(users, userName);
+}
+
+Status cancelVoucher(db::Tx& tx, const VoucherKind& kind, int yearCode, qint64 number, QSqlDatabase users,
+                     const QString& userName)
+{
+    const auto may = mayCancelVoucher(kind, users, userName);
+    if (!may)
+        return may.status().prefixed(notDone(kind, "CANCELLED"));
+    if (!*may)
+        return Status::failure(VoucherNotAuthorised);
+    return cancelStored(tx, kind, yearCode, number);
+}
+
+Status cancelVoucher(db::Tx& tx, const VoucherKind& kind, int yearCode, qint64 number)
+{
+    if (kind.cancelForAdministrators)
+        return Status::failure(VoucherNotAuthorised);
+    return cancelStored(tx, kind, yearCode, number);
+}
+
+Result<QList<UnpaidBill>> unpaidBills(QSqlDatabase db, int yearCode, const QString& party)
+{
+    const auto rows = db::select(db, dpur(yearCode),
+                                 {{QStringLiteral("bill_dt"), BillNo, QStringLiteral("NET_AMOUNT"), QStringLiteral("DUES")},
+                                  {db::eq(QStringLiteral("WT_NAME"), party), {QStringLiteral("DUES"), ">", 0}}});
+    if (!rows)
+        return rows.status();
+    QList<UnpaidBill> bills;
+    for (const QSqlRecord& r : *rows)
+        bills.append({r.value(0).toDate(), r.value(1).toLongLong(), r.value(2).toDouble(), r.value(3).toDouble()});
+    return bills;
+}
+
+} // namespace accounts

@@ -1,0 +1,310 @@
+// The trial balance forms: the group-wise view of a small year (a group without
+// accounts left out, equal totals, the blank row before END), Enter down to a group's
+// accounts and on to an account's ledger with its opening, F2 to every account with a
+// difference in the openings, the letter search, the prints against their reference
+// files, the workbook read back, the designer's rows, and a fill that fails.
+#include "accounts/accountsforms.h"
+#include "accounts/books/frmtrial.h"
+#include "accounts/books/frmtrialdet.h"
+#include "accounts/books/frmtrialen.h"
+#include "accounts/books/trial_report.h"
+#include "../accountsenv.h"
+#include "formdriver.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/formregistry.h"
+#include "stubforms.h"
+#include "perioddialogs.h"
+#include "workingyear.h"
+#include "xlsxreader.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <optional>
+
+namespace {
+
+QList<QStringList> gridRows(const ReportForm* f)
+{
+    QList<QStringList> out;
+    for (int r = 0; r < f->MF2->rowCount(); ++r)
+        out << QStringList{f->MF2->text(r, 0), f->MF2->text(r, 1), f->MF2->text(r, 2)};
+    return out;
+}
+
+QByteArray trialReference(const char* name)
+{
+    QFile f(QStringLiteral(":/accounts/%1").arg(QLatin1String(name)));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray trailFile(const QString& folder)
+{
+    QFile f(folder + QStringLiteral("/TRAIL.txt"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TrialScreens : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // The fixture writes single accounts' postings for the report to read, not whole
+        // documents: its ledger does not balance.
+        env.allowUnbalancedLedger();
+        registerAccountsForms();
+        // The ledger is a stand-in here: these tests check what the trial balance hands it.
+        forms().remove(QStringLiteral("FRMOLED"));
+        stubs.emplace(QStringList{QStringLiteral("FRMOLED")});
+        setWorkingYear();
+        app().YearCode = AccountsEnv::Year;
+        app().CompName = "CITY CARE HOSPITAL";
+        stubs->add<TrialPeriodDialog>();
+        setPeriod("01/04/2025", "31/03/2026");
+        // Cash and the supplier open with 1,000.00 on either side; the debtor has
+        // nothing; no account is in Bank Accounts.
+        account("Cash", "Cash in Hands", 1000, "D");
+        account("O'Brien", "Sundry Debtors", 0, "D");
+        account("Consultation", "Income(Indirect)", 0, "C");
+        account("ACME Supplies", "Sundry Creditors", 1000, "C");
+        // An OPD bill of 500.00 taken in cash, a payment of 200.00 to the supplier.
+        post("2025-05-01", "Cash", 500, 0);
+        post("2025-05-01", "Consultation", 0, 500);
+        post("2025-06-01", "ACME Supplies", 200, 0);
+        post("2025-06-01", "Cash", 0, 200);
+    }
+    void TearDown() override { forms().unloadAll(); }
+
+    void setPeriod(const QString& from, const QString& to)
+    {
+        auto* dt = forms().get<TrialPeriodDialog>();
+        dt->txtdt1->setText(from);
+        dt->TXTDT2->setText(to);
+    }
+    void account(const char* name, const char* group, double opening, const char* side)
+    {
+        env.exec("INSERT INTO " + AccountsEnv::yt("ACCOUNT") + " (NAME, AC_GROUP, OP_BAL, ADC) VALUES (?, ?, ?, ?)",
+                 {QString::fromUtf8(name), QLatin1String(group), opening, QLatin1String(side)});
+    }
+    void post(const char* date, const char* name, double debit, double credit)
+    {
+        env.exec("INSERT INTO " + AccountsEnv::yt("LEDGER") + " (LRDATE, NAME, DEBIT, CREDIT, etype) VALUES (?, ?, ?, ?, 'OPD')",
+                 {QLatin1String(date), QString::fromUtf8(name), debit, credit});
+    }
+
+    AccountsEnv env;
+    std::optional<StubForms> stubs;
+};
+
+TEST_F(TrialScreens, EachGroupWithAccountsShowsItsBalanceAndEqualTotalsLeaveABlankRowBeforeEnd)
+{
+    auto* f = showActive<FRMTRIAL>();
+    EXPECT_EQ(gridRows(f), (QList<QStringList>{{"Cash in Hands", "1,300.00", ""},
+                                               {"Income(Indirect)", "", "500.00"},
+                                               {"Sundry Creditors", "", "800.00"},
+                                               {"Sundry Debtors", "0.00", ""},
+                                               {"", "", ""},
+                                               {"END", "", ""}}));
+    EXPECT_EQ(f->LBLDBTOT->text(), "1,300.00");
+    EXPECT_EQ(f->LBLCBTOT->text(), "1,300.00");
+    EXPECT_EQ(f->LBLHD1->text(), "TRAIL BALANCE");
+    EXPECT_TRUE(f->LBLHD2->text().endsWith("FROM :01/04/2025 TO 31/03/2026"));
+    EXPECT_TRUE(f->MF2->hasFocus());
+    EXPECT_EQ(f->MF2->currentRow(), 0);
+    // Every ledger row carries its account's group.
+    EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM " + AccountsEnv::yt("LEDGER") + " l JOIN " + AccountsEnv::yt("ACCOUNT")
+                         + " a ON a.NAME = l.NAME WHERE l.m_group IS NOT a.AC_GROUP")
+                  .toInt(),
+              0);
+
+    // A posting after the period's end is left out; the next activation shows it.
+    setPeriod("01/04/2025", "31/05/2025");
+    f->fill_fields();
+    EXPECT_EQ(gridRows(f).first(), (QStringList{"Cash in Hands", "1,500.00", ""}));
+    EXPECT_EQ(gridRows(f).at(2), (QStringList{"Sundry Creditors", "", "1,000.00"}));
+}
+
+TEST_F(TrialScreens, AMovedAccountCountsInItsNewGroupAndARowOfNoAccountKeepsItsGroup)
+{
+    // A row of a name no account has counts in the group it was stamped with.
+    env.exec("INSERT INTO " + AccountsEnv::yt("LEDGER") + " (LRDATE, NAME, DEBIT, CREDIT, m_group) "
+             "VALUES ('2025-07-01', 'Gone', 0, 100, 'Income(Indirect)')");
+    auto* f = showActive<FRMTRIAL>();
+    EXPECT_EQ(gridRows(f).at(1), (QStringList{"Income(Indirect)", "", "600.00"}));
+
+    env.exec("UPDATE " + AccountsEnv::yt("ACCOUNT") + " SET AC_GROUP = 'Bank Accounts' WHERE NAME = 'Cash'");
+    f->fill_fields();
+    EXPECT_EQ(gridRows(f).first(), (QStringList{"Bank Accounts", "1,300.00", ""}));
+    EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM " + AccountsEnv::yt("LEDGER") + " WHERE m_group = 'Bank Accounts'").toInt(), 2);
+    EXPECT_EQ(env.scalar("SELECT m_group FROM " + AccountsEnv::yt("LEDGER") + " WHERE NAME = 'Gone'").toString(),
+              "Income(Indirect)");
+}
+
+TEST_F(TrialScreens, EnterOnAGroupListsItsAccountsAndEnterOnAnAccountOpensItsLedgerFromItsOpening)
+{
+    auto* f = showActive<FRMTRIAL>();
+    app().OpenDr = 77;
+    app().OpenCr = 88;
+    QTest::keyClick(f->MF2, Qt::Key_Return);
+    EXPECT_EQ(app().SelGroup, "Cash in Hands");
+    auto* en = static_cast<FRMTRIALEN*>(forms().loaded("FRMTRIALEN"));
+    ASSERT_NE(en, nullptr);
+    ASSERT_TRUE(en->isVisible());
+    activate(en);
+    EXPECT_EQ(gridRows(en), (QList<QStringList>{{"Cash", "1,300.00", ""}, {"", "", ""}, {"END", "", ""}}));
+    EXPECT_EQ(en->LBLDBTOT->text(), "1,300.00");
+    EXPECT_EQ(en->LBLCBTOT->text(), "0.00");
+    EXPECT_TRUE(en->LBLHD2->text().startsWith("GROUP : Cash in Hands"));
+
+    app().DatesFromRpl = -1;
+    app().RptFrom = "01/01/2026";
+    QTest::keyClick(en->MF2, Qt::Key_Return);
+    EXPECT_EQ(app().SelName, "Cash");
+    EXPECT_EQ(app().RptFrom, "01/04/2025");
+    EXPECT_EQ(app().RptTo, "31/03/2026");
+    EXPECT_EQ(app().DatesFromRpl, 0);
+    EXPECT_EQ(app().OpenDr, 1000);
+    EXPECT_EQ(app().OpenCr, 0);
+    EXPECT_EQ(stubs->shown(), QStringList{"FRMOLED"});
+}
+
+TEST_F(TrialScreens, F2ListsEveryAccountAndOnlyOpeningsThatDifferByAPaisaGiveADifferenceRow)
+{
+    // Less than a paisa apart: the totals agree (amounts count to the paisa, so the
+    // opening of 0.004 counts as none).
+    account("Rounding", "Sundry Creditors", 0.004, "C");
+    auto* f = showActive<FRMTRIAL>();
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    auto* det = static_cast<FRMTRIALDET*>(forms().loaded("FRMTRIALDET"));
+    ASSERT_NE(det, nullptr);
+    activate(det);
+    const QList<QStringList> accounts{{"ACME Supplies", "", "800.00"},
+                                      {"Cash", "1,300.00", ""},
+                                      {"Consultation", "", "500.00"},
+                                      {"O'Brien", "0.00", ""}};
+    EXPECT_EQ(gridRows(det), (accounts + QList<QStringList>{{"Rounding", "0.00", ""}, {"", "", ""}, {"END", "", ""}}));
+
+    // 250.00 more opening debit: the difference row, both labels the debit total.
+    account("Old Stock", "Sundry Debtors", 250, "D");
+    det->fill_fields();
+    EXPECT_EQ(gridRows(det), (accounts + QList<QStringList>{{"Old Stock", "250.00", ""},
+                                                            {"Rounding", "0.00", ""},
+                                                            {"DIFFERENCE IN OB", "", "250.00"},
+                                                            {"END", "", ""}}));
+    EXPECT_EQ(det->LBLDBTOT->text(), "1,550.00");
+    EXPECT_EQ(det->LBLCBTOT->text(), "1,550.00");
+
+    // Enter hands the row's first column over as the group to list.
+    QTest::keyClick(det->MF2, Qt::Key_Down);
+    QTest::keyClick(det->MF2, Qt::Key_Return);
+    EXPECT_EQ(app().SelGroup, "Cash");
+}
+
+TEST_F(TrialScreens, TheLetterSearchFindsAGroupByItsFirstLetter)
+{
+    auto* f = showActive<FRMTRIAL>();
+    QTest::keyClicks(f->MF2, "S");
+    EXPECT_EQ(f->MF2->currentRow(), 2);
+    QTest::keyClicks(f->MF2, "i");
+    EXPECT_EQ(f->MF2->currentRow(), 5); // no small i: the last row
+    QTest::keyClick(f->MF2, Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(forms().isLoaded("FRMTRIAL"));
+}
+
+TEST_F(TrialScreens, ThePrintsOfEveryAccountAndOfOneGroupMatchTheirReferencesAndLeaveTheCallerTag)
+{
+    app().CallerTag = "FRMTRIAL";
+    // Every account, with openings 250.00 apart: the difference and END rows print.
+    account("Old Stock", "Sundry Debtors", 250, "D");
+    auto* det = showActive<FRMTRIALDET>();
+    QTest::mouseClick(det->Command1, Qt::LeftButton);
+    EXPECT_EQ(trailFile(env.folder()), trialReference("trial_all_accounts.txt"));
+    EXPECT_EQ(TestEnv::launches().opened, QStringList{env.folder() + "/TRAIL.txt"});
+
+    // One group of 27 accounts: two pages, each headed by the group; END never prints.
+    for (int i = 1; i <= 25; ++i)
+        account(QStringLiteral("Patient %1").arg(i, 2, 10, QLatin1Char('0')).toUtf8().constData(), "Sundry Debtors", i,
+                "D");
+    app().SelGroup = "Sundry Debtors";
+    auto* en = showActive<FRMTRIALEN>();
+    QTest::mouseClick(en->Command1, Qt::LeftButton);
+    EXPECT_EQ(trailFile(env.folder()), trialReference("trial_one_group.txt"));
+    EXPECT_EQ(app().CallerTag, "FRMTRIAL");
+}
+
+TEST_F(TrialScreens, TheExportOfOneGroupWritesItsHeadingsAndRowsUpToEnd)
+{
+    account("Petty Cash", "Cash in Hands", 50, "D");
+    app().SelGroup = "Cash in Hands";
+    auto* en = showActive<FRMTRIALEN>();
+    QTest::mouseClick(en->Command2, Qt::LeftButton);
+    ASSERT_EQ(TestEnv::launches().opened.size(), 1);
+    const auto cells = readFirstSheet(TestEnv::launches().opened.first());
+    const QHash<QString, QString> expected{
+        {"B2", "CITY CARE HOSPITAL"},
+        {"A3", "TRAIL BALANCE "},
+        {"B3", "FROM 01/04/2025"},
+        {"C3", " TO 31/03/2026"},
+        {"A4", "GROUP : Cash in Hands"},
+        {"A6", " ACCOUNT GROUP"},
+        {"B6", "DEBIT"},
+        {"C6", "CREDIT"},
+        {"A7", " Cash"},
+        {"B7", "1300"},
+        {"C7", ""},
+        {"A8", " Petty Cash"},
+        {"B8", "50"}, // amounts go in as numbers the user can sum
+        {"C8", ""},
+        {"A9", " "},
+        {"B9", ""},
+        {"C9", ""},
+        // The totals the screen shows under the grid close the sheet.
+        {"A10", " TOTAL"},
+        {"B10", "1350"},
+        {"C10", "0"},
+    };
+    for (auto it = expected.begin(); it != expected.end(); ++it)
+        EXPECT_EQ(cells.value(it.key()), it.value()) << it.key().toStdString();
+    EXPECT_FALSE(cells.contains("A11"));
+
+    // A second export never overwrites the first workbook.
+    QTest::mouseClick(en->Command2, Qt::LeftButton);
+    ASSERT_EQ(TestEnv::launches().opened.size(), 2);
+    EXPECT_NE(TestEnv::launches().opened.at(1), TestEnv::launches().opened.at(0));
+}
+
+TEST_F(TrialScreens, TheDesignerTakesTheRowsDownToTheFirstEmptyOneAndAnEmptyLast)
+{
+    auto* f = showActive<FRMTRIAL>();
+    const RecordSet rows = trialreport::designerRows(f->MF2->table());
+    ASSERT_EQ(rows.rowCount(), 5);
+    EXPECT_EQ(rows.value(0, "description").toString(), "Cash in Hands");
+    EXPECT_EQ(rows.value(1, "credit").toString(), "500.00");
+    EXPECT_EQ(rows.value(4, "description").toString(), "");
+
+    const auto d = trialreport::designer({{}, {}, f->LBLHD2->text(), f->MF2->table(), "1,300.00", "1,300.00", {}},
+                                         app().CompName, {"01/04/2025", "31/03/2026"});
+    ASSERT_TRUE(d.ok()) << d.error().toStdString();
+    QStringList texts;
+    for (const report::Page& page : d->pages().pages)
+        for (const report::PageItem& item : page.items)
+            if (item.kind == report::PageItem::Text)
+                texts << item.text;
+    EXPECT_TRUE(texts.contains("TRIAL BALANCE UPTO  31/03/2026"));
+    EXPECT_TRUE(texts.contains("Sundry Creditors"));
+    EXPECT_TRUE(texts.contains("Deacription"));
+    EXPECT_EQ(texts.count("1,300.00"), 3); // the cash row and the two totals
+}
+
+TEST_F(TrialScreens, AFillThatCannotReadTheLedgerSaysSoAndLeavesTheFormOpen)
+{
+    env.exec("DROP TABLE " + AccountsEnv::yt("LEDGER"));
+    auto* f = showActive<FRMTRIAL>();
+    ASSERT_EQ(env.msgs.texts().size(), 1);
+    EXPECT_TRUE(env.msgs.texts().first().startsWith("THE REPORT WAS NOT READ: "));
+    EXPECT_TRUE(f->isVisible());
+}

@@ -1,0 +1,417 @@
+// The account master through real keys: a new account typed box by box and saved
+// into the year's ACCOUNT with its group; a name another account has refused, also
+// while editing; the hand-back to the form whose F3 asked, and none after a failure;
+// a rename from the screen reaching the ledger; DELETE by the stored user type.
+#include "accounts/accountsforms.h"
+#include "accounts/master/frmac_searc.h"
+#include "accounts/master/frmacn.h"
+#include "../accountsenv.h"
+#include "common/accounttaker.h"
+#include "common/callertag.h"
+#include "formdriver.h"
+#include "platform/forms/events.h"
+#include "stubforms.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// A purchase bill that records what the master hands it.
+class PurchaseStub : public Form, public AccountTaker
+{
+public:
+    static constexpr const char* Name = "FRMPUR2";
+    PurchaseStub() : Form(QString::fromLatin1(Name), Kind::TopLevel) {}
+    void takeNewAccount(const QString& name, const QStringList& address) override
+    {
+        taken << name;
+        taken += address;
+    }
+    QStringList taken;
+};
+
+class AccountMaster : public ::testing::Test
+{
+protected:
+    void SetUp() override { registerAccountsForms(); }
+    void addAccount(const char* name)
+    {
+        env.exec("INSERT INTO " + AccountsEnv::yt("ACCOUNT")
+                     + " (NAME, CODE, AC_GROUP, OP_BAL, ADC, ADD1, ENTRY_TY) VALUES (?, ' 7 ', 'Sundry Debtors', 100, 'D', ' MG ROAD ', 'ACCOUNT')",
+                 {QLatin1String(name)});
+    }
+    FRMACN* loaded() const { return static_cast<FRMACN*>(forms().loaded(QStringLiteral("FRMACN"))); }
+    AccountsEnv env;
+};
+
+TEST_F(AccountMaster, ANewAccountTypedWithTheKeysIsStoredWithItsGroupAndTheScreenClears)
+{
+    auto* f = showActive<FRMACN>();
+    ASSERT_TRUE(f->TXTCNAME->hasFocus());
+    EXPECT_EQ(f->windowTitle(), "ACCOUNT MASTER");
+    EXPECT_EQ(f->List1->count(), 5);
+    QTest::keyClicks(f->TXTCNAME, "D'SOUZA & SONS");
+    pressEnter(f->TXTCNAME);
+    pressEnter(f->TXTCODE);
+    QTest::keyClicks(f->TXTGROUP, "sundry c");
+    pressEnter(f->TXTGROUP);
+    ASSERT_TRUE(f->TXTOPBAL->hasFocus());
+    QTest::keyClicks(f->TXTOPBAL, "2500");
+    pressEnter(f->TXTOPBAL);
+    ASSERT_TRUE(f->TXTDC->hasFocus());
+    EXPECT_EQ(f->TXTDC->text(), "C");
+    QTest::keyClicks(f->TXTDC, "xdD");
+    EXPECT_EQ(f->TXTDC->text(), "D");
+    pressEnter(f->TXTDC);
+    QTest::keyClicks(f->TXTAD1, "MG ROAD");
+    for (QLineEdit* b : {f->TXTAD1, f->TXTAD2, f->Txtad3, f->TXTAD4, f->TXTTEL, f->TXTFAX, f->TXTMOBILE, f->TXTEMAIL,
+                         f->TXTCP, f->TXTIT}) {
+        ASSERT_TRUE(b->hasFocus()) << b->objectName().toStdString();
+        pressEnter(b);
+    }
+    QTest::keyClicks(f->TXTLST, "27AAAPL");
+    pressEnter(f->TXTLST);
+    pressEnter(f->TXTCST);
+    pressEnter(f->TXTTIN);
+    ASSERT_TRUE(f->Command1->hasFocus());
+    pressEnter(f->Command1);
+
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join(", ").toStdString();
+    const QStringList all{"NAME", "CODE", "AC_GROUP", "OP_BAL", "ADC", "ADD1", "ADD2", "ADD3", "ADD4", "TEL",
+                          "FAX",  "MOBILE", "EMAIL", "CP", "IT_PAN", "LST", "CST", "TIN", "ENTRY_TY"};
+    EXPECT_EQ(env.rows(AccountsEnv::yt("ACCOUNT"), all),
+              (QList<QStringList>{{"D'SOUZA & SONS", " ", "Sundry Creditors", "2500", "D", "MG ROAD", " ", " ", " ", " ",
+                                   " ", " ", " ", " ", " ", "27AAAPL", " ", " ", "ACCOUNT"}}));
+    // Cleared for the next account, the group with the rest.
+    EXPECT_TRUE(loaded());
+    EXPECT_EQ(f->TXTCNAME->text(), "");
+    EXPECT_EQ(f->TXTAD1->text(), "");
+    EXPECT_EQ(f->TXTGROUP->text(), "");
+    EXPECT_TRUE(f->TXTCNAME->hasFocus());
+}
+
+TEST_F(AccountMaster, TheNextAccountTakesTheGroupTypedForItNeverTheLastOnes)
+{
+    auto* f = showActive<FRMACN>();
+    auto typeAccount = [&](const char* name, const char* group) {
+        QTest::keyClicks(f->TXTCNAME, QLatin1String(name));
+        pressEnter(f->TXTCNAME);
+        pressEnter(f->TXTCODE);
+        ASSERT_TRUE(f->TXTGROUP->hasFocus());
+        QTest::keyClicks(f->TXTGROUP, QLatin1String(group));
+        // Every letter was taken, none refused.
+        EXPECT_EQ(f->TXTGROUP->text(), QLatin1String(group));
+        pressEnter(f->TXTGROUP);
+        ASSERT_TRUE(f->TXTOPBAL->hasFocus());
+        f->Command1->setFocus();
+        pressEnter(f->Command1);
+    };
+    typeAccount("CASH", "cash");
+    typeAccount("STATE BANK", "bank a");
+    typeAccount("CAPITAL", "sundry c");
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join(", ").toStdString();
+    EXPECT_EQ(env.rows(AccountsEnv::yt("ACCOUNT"), {"NAME", "AC_GROUP", "ADC"}),
+              (QList<QStringList>{{"CASH", "Cash in Hands", "D"},
+                                  {"STATE BANK", "Bank Accounts", "D"},
+                                  {"CAPITAL", "Sundry Creditors", "C"}}));
+}
+
+TEST_F(AccountMaster, AGroupTypedForAnOpenedAccountTakesTheMatchNotTheEntryAfterIt)
+{
+    env.exec(QStringLiteral("INSERT INTO GP (NAME, A_GROUP) VALUES ('Bank OD A/c', 'C')"));
+    addAccount("RAMA");
+    app().AcOpen = QStringLiteral("RAMA");
+    auto* f = showActive<FRMACN>();
+    f->TXTGROUP->setFocus();
+    // A key no group continues leaves the stored group, which Enter keeps.
+    QTest::keyClicks(f->TXTGROUP, "x");
+    EXPECT_EQ(f->TXTGROUP->text(), "Sundry Debtors");
+    // Typed over the whole group selected, the letters start afresh.
+    QTest::keyClick(f->TXTGROUP, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(f->TXTGROUP, "bank");
+    EXPECT_EQ(f->TXTGROUP->text(), "bank");
+    pressEnter(f->TXTGROUP);
+    ASSERT_TRUE(f->TXTOPBAL->hasFocus());
+    EXPECT_EQ(f->TXTGROUP->text(), "Bank Accounts");
+    EXPECT_EQ(f->TXTDC->text(), "D");
+
+    // Leaving a shown list moves into it on the match, which Enter there takes.
+    f->TXTGROUP->setFocus();
+    QTest::keyClick(f->TXTGROUP, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(f->TXTGROUP, "bank o");
+    QTest::keyClick(f->TXTGROUP, Qt::Key_Tab);
+    ASSERT_TRUE(f->List1->hasFocus());
+    EXPECT_EQ(f->List1->currentItem()->text(), "Bank OD A/c");
+    pressEnter(f->List1);
+    EXPECT_EQ(f->TXTGROUP->text(), "Bank OD A/c");
+    f->Command1->setFocus();
+    pressEnter(f->Command1);
+    EXPECT_EQ(env.rows(AccountsEnv::yt("ACCOUNT"), {"NAME", "AC_GROUP", "ADC"}),
+              (QList<QStringList>{{"RAMA", "Bank OD A/c", "C"}}));
+}
+
+TEST_F(AccountMaster, ATypedOpeningBalanceIsReadWholeOrRefusedNamingWhatWasTyped)
+{
+    auto* f = showActive<FRMACN>();
+    const struct
+    {
+        const char* typed;
+        const char* stored; // nullptr: refused
+    } cases[] = {{"1,500", "1500"}, {"1,50,000", "150000"}, {"-5", "0"}, {"1e40", nullptr}, {"12abc", nullptr}};
+    int n = 0;
+    for (const auto& c : cases) {
+        env.msgs.clear();
+        const QString name = QStringLiteral("ACCOUNT %1").arg(++n);
+        typeOver(f->TXTCNAME, name);
+        pressEnter(f->TXTCNAME);
+        pressEnter(f->TXTCODE);
+        QTest::keyClicks(f->TXTGROUP, "cash");
+        pressEnter(f->TXTGROUP);
+        QTest::keyClicks(f->TXTOPBAL, QLatin1String(c.typed));
+        f->Command1->setFocus();
+        pressEnter(f->Command1);
+        const QString table = AccountsEnv::yt("ACCOUNT");
+        const int rows = env.scalar("SELECT COUNT(*) FROM " + table + " WHERE NAME = ?", {name}).toInt();
+        if (c.stored) {
+            EXPECT_TRUE(env.msgs.texts().isEmpty()) << c.typed;
+            ASSERT_EQ(rows, 1) << c.typed;
+            EXPECT_EQ(env.scalar("SELECT OP_BAL FROM " + table + " WHERE NAME = ?", {name}).toString(),
+                      QLatin1String(c.stored))
+                << c.typed;
+        } else {
+            EXPECT_EQ(env.msgs.texts(),
+                      QStringList{QStringLiteral("OPENING BALANCE \"%1\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD")
+                                      .arg(QLatin1String(c.typed))});
+            EXPECT_EQ(rows, 0) << c.typed;
+            EXPECT_TRUE(f->TXTOPBAL->hasFocus());
+            f->CLEAR_FIELDS();
+        }
+    }
+}
+
+TEST_F(AccountMaster, OnlyASaveAfterAnF3HandsBackNeverAnEditOrAWordLeftByAClosedMaster)
+{
+    StubForms stubs;
+    stubs.add<PurchaseStub>();
+    addAccount("RAMA TRADERS");
+    // F3 from the bill, then Esc: the master closes and the F3 is over; the text typed
+    // in the asking form's name box is left as it was.
+    app().CallerTag = callertag::PURCHASE;
+    app().SearchText = QStringLiteral("ram");
+    auto* f = showActive<FRMACN>();
+    env.answer(MessageBox::Yes);
+    pressEsc(f->TXTCNAME);
+    settle();
+    // Closing, the empty name box is not checked any more.
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
+    EXPECT_FALSE(loaded());
+    EXPECT_EQ(app().CallerTag, "");
+    EXPECT_EQ(app().SearchText, "ram");
+    // QUIT as well.
+    app().CallerTag = callertag::PURCHASE;
+    f = showActive<FRMACN>();
+    QTest::keyClicks(f->TXTCNAME, "NEW");
+    f->Command3->setFocus();
+    pressEnter(f->Command3);
+    settle();
+    EXPECT_FALSE(loaded());
+    EXPECT_EQ(app().CallerTag, "");
+
+    // A word left behind does not send an account opened for an edit anywhere.
+    env.msgs.clear();
+    app().CallerTag = callertag::PURCHASE;
+    app().AcOpen = QStringLiteral("RAMA TRADERS");
+    f = showActive<FRMACN>();
+    f->Command1->setFocus();
+    pressEnter(f->Command1);
+    settle();
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join(", ").toStdString();
+    EXPECT_FALSE(forms().isLoaded(QStringLiteral("FRMPUR2")));
+    EXPECT_TRUE(loaded());
+    EXPECT_EQ(f->TXTCNAME->text(), "");
+    EXPECT_EQ(app().PartyGstin, "");
+}
+
+TEST_F(AccountMaster, ShownAgainForAnotherAccountWhileOpenItShowsThatAccount)
+{
+    addAccount("RAMA");
+    addAccount("KAMALA");
+    auto* f = showActive<FRMACN>();
+    // MODIFY picks RAMA while the master stands open on an empty screen.
+    app().MasterKind = masterkind::ACCOUNT;
+    auto* pick = showActive<FRMAC_SEARC>();
+    QTest::keyClicks(pick->txtname, "ram");
+    pressEnter(pick->txtname);
+    settle();
+    ASSERT_EQ(forms().loaded(QStringLiteral("FRMACN")), f);
+    EXPECT_EQ(f->TXTCNAME->text(), "RAMA");
+    EXPECT_EQ(f->TXTAD1->text(), "MG ROAD");
+    EXPECT_EQ(f->openedName(), "RAMA");
+
+    // Unsaved changes are dropped only when the clerk says so.
+    retype(f->TXTAD2, QStringLiteral("NEAR TEMPLE"));
+    env.answer(MessageBox::No);
+    activate(pick);
+    app().AcOpen = QStringLiteral("KAMALA");
+    forms().show(QStringLiteral("FRMACN"));
+    settle();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE ACCOUNT ON THE SCREEN IS NOT SAVED. OPEN KAMALA ?"});
+    EXPECT_EQ(f->TXTCNAME->text(), "RAMA");
+    EXPECT_EQ(f->TXTAD2->text(), "NEAR TEMPLE");
+    EXPECT_EQ(app().AcOpen, "RAMA");
+}
+
+TEST_F(AccountMaster, ANameAnotherAccountHasIsRefusedForANewAccountAndWhileEditing)
+{
+    addAccount("KAMALA");
+    addAccount("RAMA");
+    auto* f = showActive<FRMACN>();
+    QTest::keyClicks(f->TXTCNAME, "kamala");
+    pressEnter(f->TXTCNAME);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"NAME ALREADY EXIST"});
+    EXPECT_TRUE(f->TXTCNAME->hasFocus());
+    f->Unload();
+    settle();
+
+    env.msgs.clear();
+    app().AcOpen = QStringLiteral("RAMA");
+    f = showActive<FRMACN>();
+    EXPECT_EQ(f->TXTCODE->text(), "7");
+    EXPECT_EQ(f->TXTAD1->text(), "MG ROAD");
+    EXPECT_EQ(f->TXTGROUP->text(), "Sundry Debtors");
+    // Its own name passes; another account's would merge the two.
+    pressEnter(f->TXTCNAME);
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    retype(f->TXTCNAME, QStringLiteral("KAMALA"));
+    pressEnter(f->TXTCNAME);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"NAME ALREADY EXIST"});
+}
+
+TEST_F(AccountMaster, TheSaveHandsTheAccountToTheFormThatAskedOnlyWhenItWasStored)
+{
+    StubForms stubs;
+    stubs.add<PurchaseStub>();
+    app().CallerTag = callertag::PURCHASE;
+    auto* f = showActive<FRMACN>();
+    typeOver(f->TXTCNAME, QStringLiteral("NEW SUPPLIER"));
+    f->TXTLST->setText(QStringLiteral("27XYZ"));
+    f->TXTAD2->setText(QStringLiteral("PUNE"));
+    // The year's account table cannot be written: nothing is handed back.
+    env.exec("ALTER TABLE " + AccountsEnv::yt("ACCOUNT") + " RENAME TO GONE");
+    f->Command1->click();
+    ASSERT_EQ(env.msgs.shown.size(), 1u);
+    EXPECT_TRUE(env.msgs.last().startsWith("ACCOUNT NOT SAVED: "));
+    EXPECT_FALSE(forms().isLoaded(QStringLiteral("FRMPUR2")));
+    EXPECT_TRUE(loaded());
+    EXPECT_EQ(app().PartyGstin, "");
+
+    env.exec("ALTER TABLE GONE RENAME TO " + AccountsEnv::yt("ACCOUNT"));
+    env.msgs.clear();
+    f->Command1->click();
+    settle();
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    auto* bill = static_cast<PurchaseStub*>(forms().loaded(QStringLiteral("FRMPUR2")));
+    ASSERT_TRUE(bill);
+    EXPECT_EQ(bill->taken, (QStringList{"NEW SUPPLIER", " ", "PUNE", " "}));
+    EXPECT_EQ(app().SearchText, "NEW SUPPLIER");
+    EXPECT_EQ(app().PartyGstin, "27XYZ");
+    EXPECT_FALSE(loaded());
+    EXPECT_EQ(env.rows(AccountsEnv::yt("ACCOUNT"), {"NAME"}), (QList<QStringList>{{"NEW SUPPLIER"}}));
+}
+
+TEST_F(AccountMaster, ARenameFromTheScreenReachesTheLedgerAndACallerWordInOtherCaseHandsNothingBack)
+{
+    addAccount("RAMA");
+    env.exec("INSERT INTO " + AccountsEnv::yt("LEDGER") + " (BILL_NO, NAME, ac_name1) VALUES (3, 'RAMA', 'CASH')");
+    app().AcOpen = QStringLiteral("RAMA");
+    app().CallerTag = QStringLiteral("sales");
+    auto* f = showActive<FRMACN>();
+    retype(f->TXTCNAME, QStringLiteral("RAMA & CO"));
+    f->Command1->click();
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_EQ(env.rows(AccountsEnv::yt("LEDGER"), {"BILL_NO", "NAME", "ac_name1"}),
+              (QList<QStringList>{{"3", "RAMA & CO", "CASH"}}));
+    EXPECT_EQ(env.rows(AccountsEnv::yt("ACCOUNT"), {"NAME", "CODE", "ADD1"}),
+              (QList<QStringList>{{"RAMA & CO", "7", "MG ROAD"}}));
+    // Stays open as a new account.
+    EXPECT_TRUE(loaded());
+    EXPECT_EQ(f->openedName(), "");
+    EXPECT_EQ(app().AcOpen, "");
+}
+
+TEST_F(AccountMaster, DeleteGoesByTheStoredUserTypeAsksAndRefusesAnAccountWithPostings)
+{
+    addAccount("RAMA");
+    addAccount("KAMALA");
+    env.exec("INSERT INTO " + AccountsEnv::yt("LEDGER") + " (NAME) VALUES ('RAMA')");
+    app().AcOpen = QStringLiteral("RAMA");
+    auto* f = showActive<FRMACN>();
+    // Signed in as an administrator whose type is no longer the super-administrator's.
+    env.exec("UPDATE USM SET P_TYPE = 'ADM' WHERE USER_NAME = 'ADMIN'");
+    f->Command7->click();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"YOU ARE NOT AUTHORISED"});
+    env.exec("UPDATE USM SET P_TYPE = 'SUADM' WHERE USER_NAME = 'ADMIN'");
+
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    f->Command7->click();
+    EXPECT_EQ(env.msgs.texts(),
+              (QStringList{"DELETE FEE RECEIPT", "YOU CAN NOT DELETE ACCOUNT FIRST DELETE ALL TRANSACTION BY THIS ACCOUNT"}));
+
+    env.msgs.clear();
+    f->TXTCNAME->setText(QStringLiteral("KAMALA"));
+    env.answer(MessageBox::No);
+    f->Command7->click();
+    EXPECT_EQ(env.rows(AccountsEnv::yt("ACCOUNT"), {"NAME"}).size(), 2);
+    env.answer(MessageBox::Yes);
+    f->Command7->click();
+    EXPECT_EQ(env.msgs.last(), "ACCOUNT DELETED SUCCESSFULY");
+    EXPECT_EQ(env.rows(AccountsEnv::yt("ACCOUNT"), {"NAME"}), (QList<QStringList>{{"RAMA"}}));
+    env.answer(MessageBox::Yes);
+    f->Command7->click();
+    EXPECT_EQ(env.msgs.last(), "NOTHING DELETED: NO SUCH ACCOUNT");
+}
+
+TEST_F(AccountMaster, TheChainMovesOnWithEnterAndDownAndOnePressOfUpGoesBackTwoBoxes)
+{
+    auto* f = showActive<FRMACN>();
+    // Up acts when it goes down in a box and again when it comes up in the box that
+    // then holds the focus.
+    auto up = [](QLineEdit* box) {
+        QTest::keyPress(box, Qt::Key_Up);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Up);
+    };
+    QTest::keyClicks(f->TXTCNAME, "X");
+    EXPECT_EQ(events::backColor(f->TXTCNAME), QColor(Qt::white));
+    QTest::keyClick(f->TXTCNAME, Qt::Key_Down);
+    EXPECT_EQ(events::backColor(f->TXTCODE), QColor(255, 100, 100));
+    pressEnter(f->TXTCODE);
+    ASSERT_TRUE(f->TXTGROUP->hasFocus());
+    EXPECT_EQ(events::backColor(f->TXTGROUP), QColor(Qt::white));
+    // Left empty while its list is hidden, the group box asks for a group.
+    QTest::keyClick(f->TXTGROUP, Qt::Key_Tab);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"GROUP NAME IS BLANK"});
+    EXPECT_TRUE(f->TXTGROUP->hasFocus());
+    // Down on the hidden group list shows it where it stands, on its first group.
+    QTest::keyClick(f->TXTGROUP, Qt::Key_Down);
+    EXPECT_TRUE(f->List1->isVisible());
+    EXPECT_EQ(f->List1->currentItem()->text(), "Bank Accounts");
+    EXPECT_TRUE(f->TXTGROUP->hasFocus());
+    pressEnter(f->TXTGROUP);
+    pressEnter(f->TXTGROUP);
+    ASSERT_TRUE(f->TXTOPBAL->hasFocus());
+    for (QLineEdit* b : {f->TXTOPBAL, f->TXTDC, f->TXTAD1, f->TXTAD2})
+        QTest::keyClick(b, Qt::Key_Down);
+    ASSERT_TRUE(f->Txtad3->hasFocus());
+    up(f->Txtad3);
+    EXPECT_TRUE(f->TXTAD1->hasFocus());
+    f->TXTOPBAL->setFocus();
+    up(f->TXTOPBAL);
+    EXPECT_TRUE(f->TXTCNAME->hasFocus());
+}
+
+} // namespace

@@ -1,0 +1,198 @@
+// The one type-ahead pick box as the account master's group box and as the account
+// and product pick list use it, driven by real keys: the first entry that begins with
+// the typed text, a refused character, and the two Enters on an empty box.
+#include "accounts/accountsforms.h"
+#include "accounts/master/frmac_searc.h"
+#include "accounts/master/frmacn.h"
+#include "accounts/master/account_store.h"
+#include "../accountsenv.h"
+#include "common/callertag.h"
+#include "formdriver.h"
+#include "stubforms.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+namespace {
+
+QString selected(const QListWidget* list)
+{
+    const auto s = list->selectedItems();
+    return s.isEmpty() ? QString() : s.first()->text();
+}
+
+class GroupBox : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        registerAccountsForms();
+        f = showActive<FRMACN>();
+        typeOver(f->TXTCNAME, QStringLiteral("NEW PARTY"));
+        pressEnter(f->TXTCNAME);
+        pressEnter(f->TXTCODE);
+        ASSERT_TRUE(f->TXTGROUP->hasFocus());
+    }
+    AccountsEnv env;
+    FRMACN* f = nullptr;
+};
+
+class PickBox : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        registerAccountsForms();
+        for (const char* n : {"ALPHA", "BETA", "BRAVO"})
+            env.exec("INSERT INTO " + AccountsEnv::yt("ACCOUNT") + " (NAME, AC_GROUP, ENTRY_TY) VALUES (?, 'Sundry Debtors', 'ACCOUNT')",
+                     {QLatin1String(n)});
+    }
+    FRMAC_SEARC* open(const char* kind)
+    {
+        app().MasterKind = QLatin1String(kind);
+        auto* p = showActive<FRMAC_SEARC>();
+        EXPECT_TRUE(p->txtname->hasFocus());
+        return p;
+    }
+    FRMACN* master() const { return static_cast<FRMACN*>(forms().loaded(QStringLiteral("FRMACN"))); }
+    AccountsEnv env;
+};
+
+TEST_F(GroupBox, TypingSelectsTheFirstGroupBeginningWithItAndDropsARefusedCharacter)
+{
+    const struct
+    {
+        const char* keys;
+        const char* box;
+        const char* selected;
+    } steps[] = {
+        {"b", "b", "Bank Accounts"},
+        {"ankx", "bank", "Bank Accounts"},           // x continues no group: back to the match
+        {" ", "bank ", "Bank Accounts"},             // trailing blanks are not compared
+        {"x", "bank", "Bank Accounts"},
+    };
+    for (const auto& s : steps) {
+        QTest::keyClicks(f->TXTGROUP, QLatin1String(s.keys));
+        EXPECT_EQ(f->TXTGROUP->text(), QLatin1String(s.box)) << s.keys;
+        EXPECT_EQ(selected(f->List1), QLatin1String(s.selected)) << s.keys;
+        EXPECT_TRUE(f->List1->isVisible()) << s.keys;
+    }
+    // Letter case is ignored; Backspace cuts without moving the selection.
+    QTest::keyClick(f->TXTGROUP, Qt::Key_Backspace);
+    QTest::keyClick(f->TXTGROUP, Qt::Key_Backspace);
+    QTest::keyClick(f->TXTGROUP, Qt::Key_Backspace);
+    QTest::keyClick(f->TXTGROUP, Qt::Key_Backspace);
+    EXPECT_EQ(f->TXTGROUP->text(), "");
+    QTest::keyClicks(f->TXTGROUP, "SUNDRY D");
+    EXPECT_EQ(selected(f->List1), "Sundry Debtors");
+    // Enter takes the selected group, its side letter with it, and goes on.
+    pressEnter(f->TXTGROUP);
+    EXPECT_EQ(f->TXTGROUP->text(), "Sundry Debtors");
+    EXPECT_EQ(f->TXTDC->text(), "D");
+    EXPECT_FALSE(f->List1->isVisible());
+    EXPECT_TRUE(f->TXTOPBAL->hasFocus());
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+}
+
+TEST_F(GroupBox, TwoEntersOnTheEmptyBoxOpenTheListThenTakeItsFirstGroup)
+{
+    pressEnter(f->TXTGROUP);
+    EXPECT_TRUE(f->List1->isVisible());
+    EXPECT_EQ(selected(f->List1), "Bank Accounts");
+    EXPECT_EQ(app().ListShown, -1);
+    EXPECT_TRUE(f->TXTGROUP->hasFocus());
+    pressEnter(f->TXTGROUP);
+    EXPECT_EQ(f->TXTGROUP->text(), "Bank Accounts");
+    EXPECT_EQ(f->TXTDC->text(), "D");
+    EXPECT_EQ(app().ListShown, 0);
+    EXPECT_TRUE(f->TXTOPBAL->hasFocus());
+}
+
+TEST_F(PickBox, TypingSelectsAnAccountARefusedCharacterIsCutAndEnterOpensTheMaster)
+{
+    auto* p = open("ACCOUNT");
+    EXPECT_EQ(p->LBLSHD->text(), "SELECT ACCOUNT TO MODIFY");
+    QTest::keyClicks(p->txtname, "b");
+    EXPECT_EQ(selected(p->wlist), "BETA");
+    QTest::keyClicks(p->txtname, "rx");
+    EXPECT_EQ(p->txtname->text(), "br");
+    EXPECT_EQ(app().SearchText, "br");
+    EXPECT_EQ(selected(p->wlist), "BRAVO");
+    app().CallerTag = callertag::PURCHASE;
+    pressEnter(p->txtname);
+    ASSERT_TRUE(master());
+    EXPECT_TRUE(master()->isVisible());
+    EXPECT_EQ(master()->TXTCNAME->text(), "BRAVO");
+    EXPECT_EQ(master()->openedName(), "BRAVO");
+    // Opened to edit: no form is waiting for the account.
+    EXPECT_EQ(app().CallerTag, "");
+}
+
+TEST_F(PickBox, ALeadingBlankMatchesTheFirstLineAndTheCutCountsTheTextWithoutIt)
+{
+    auto* p = open("ACCOUNT");
+    QTest::keyClicks(p->txtname, " ");
+    EXPECT_EQ(p->txtname->text(), " ");
+    EXPECT_EQ(selected(p->wlist), "ALPHA");
+    QTest::keyClicks(p->txtname, "x");
+    EXPECT_EQ(p->txtname->text(), "");
+    EXPECT_EQ(selected(p->wlist), "ALPHA");
+}
+
+TEST_F(PickBox, TwoEntersOnTheEmptyBoxOpenTheFirstAccount)
+{
+    auto* p = open("ACCOUNT");
+    pressEnter(p->txtname);
+    EXPECT_EQ(selected(p->wlist), "ALPHA");
+    EXPECT_EQ(app().ListShown, -1);
+    EXPECT_FALSE(master());
+    pressEnter(p->txtname);
+    ASSERT_TRUE(master());
+    EXPECT_EQ(master()->TXTCNAME->text(), "ALPHA");
+    EXPECT_EQ(app().AcOpen, "ALPHA");
+}
+
+TEST_F(PickBox, AnItemIsFoundByItsCodeLineFromTheBoxButOnlyByItsNameFromTheList)
+{
+    StubForms stubs({QStringLiteral("FRMSC")}, Form::Kind::TopLevel);
+    env.exec("INSERT INTO " + AccountsEnv::yt("SCHEEM") + " (SG_CODE, SG_NAME) VALUES ('17', 'ALPHA')");
+    auto* p = open("PRODUCT");
+    EXPECT_EQ(p->LBLSHD->text(), "SELECT PRODUCT TO MODIFY");
+    ASSERT_EQ(p->wlist->count(), 2);
+    EXPECT_EQ(p->wlist->item(0)->text(), "17");
+    EXPECT_EQ(p->wlist->item(1)->text(), "ALPHA");
+
+    // Enter in the list on the code line: no item is named 17 or 1.
+    QTest::keyClicks(p->txtname, "1");
+    EXPECT_EQ(selected(p->wlist), "17");
+    p->wlist->setFocus();
+    pressEnter(p->wlist);
+    EXPECT_EQ(app().ListPicked, -1);
+    EXPECT_TRUE(stubs.shown().isEmpty());
+
+    // Enter in the box takes the code line as a code.
+    p->txtname->setFocus();
+    pressEnter(p->txtname);
+    EXPECT_EQ(stubs.shown(), QStringList{"FRMSC"});
+    EXPECT_EQ(app().FoundName, "ALPHA");
+}
+
+TEST_F(GroupBox, EscAnsweredNoShowsTheListAgainWithTheMatchedTextAndYesCloses)
+{
+    QTest::keyClicks(f->TXTGROUP, "ca");
+    env.answer(MessageBox::No);
+    QTest::keyClick(f->TXTGROUP, Qt::Key_Escape);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
+    EXPECT_TRUE(f->List1->isVisible());
+    EXPECT_EQ(f->TXTGROUP->text(), "ca");
+    EXPECT_EQ(selected(f->List1), "Cash in Hands");
+    EXPECT_TRUE(f->TXTGROUP->hasFocus());
+
+    env.answer(MessageBox::Yes);
+    QTest::keyClick(f->TXTGROUP, Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(forms().isLoaded(QStringLiteral("FRMACN")));
+}
+
+} // namespace

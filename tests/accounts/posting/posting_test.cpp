@@ -1,0 +1,199 @@
+// The ledger writer: a document's rows land whole, with every column the document
+// leaves alone at its blank or 0; an unbalanced document writes nothing; the standing
+// accounts come into ACCOUNT once; unpost takes back one document's rows and no other.
+#include "accounts/posting/posting.h"
+#include "../accountsenv.h"
+#include "db/database.h"
+#include "ledgercheck.h"
+
+#include <algorithm>
+
+namespace {
+
+using accounts::Posting;
+
+// The columns a document fills; the whole stored row is built from them.
+struct LedgerLine
+{
+    const char* billNo;
+    const char* date;
+    const char* name;
+    const char* narration;
+    const char* debit;
+    const char* credit;
+    const char* group;
+    const char* type;
+    const char* party;
+};
+
+QStringList wholeRow(const LedgerLine& l)
+{
+    return {l.billNo, "0", "0", "0", "0", "0", "0", "0", "0", l.date, l.name, l.narration, l.debit, l.credit, "0",
+            " ", l.group, " ", " ", " ", l.type, l.billNo, l.party, " ", "0", " "};
+}
+
+} // namespace
+
+class LedgerPosting : public ::testing::Test
+{
+protected:
+    Status postDoc(const QList<Posting>& rows)
+    {
+        db::Tx tx(db::data());
+        Status s = accounts::post(tx, AccountsEnv::Year, rows);
+        return s ? tx.commit() : s;
+    }
+    Status unpostDoc(qint64 no, const QString& type)
+    {
+        db::Tx tx(db::data());
+        Status s = accounts::unpost(tx, AccountsEnv::Year, no, type);
+        const Status done = s ? tx.commit() : s;
+        return done ? s : done;
+    }
+    void expectLedger(const QList<LedgerLine>& expected)
+    {
+        QList<QStringList> want;
+        for (const LedgerLine& l : expected)
+            want << wholeRow(l);
+        EXPECT_EQ(env.rows(AccountsEnv::yt("LEDGER"), AccountsEnv::LedgerColumns), want);
+    }
+    QList<QStringList> accountsNamed(const char* name)
+    {
+        return env.rows(AccountsEnv::yt("ACCOUNT") + " WHERE NAME = '" + name + "'",
+                        {"NAME", "CODE", "AC_GROUP", "OP_BAL", "ADC", "ADD1", "TIN", "ENTRY_TY"});
+    }
+    // An OPD bill of two charges (100 and 50) with 15 off, 35 paid in cash and 100 due.
+    static QList<Posting> opdBill(qint64 no, const QString& type = QStringLiteral("OPD"))
+    {
+        const QDate day(2025, 4, 2);
+        const QString patient = QStringLiteral("SITA DEVI");
+        auto row = [&](const char* account, const char* group, double dr, double cr, const char* narration = " ") {
+            Posting p;
+            p.date = day;
+            p.account = QLatin1String(account);
+            p.group = QLatin1String(group);
+            p.debit = dr;
+            p.credit = cr;
+            p.docNo = no;
+            p.typeWord = type;
+            p.party = patient;
+            p.narration = QLatin1String(narration);
+            return p;
+        };
+        return {row("CONSULTATION", "Income(Indirect)", 0, 100), row("DRESSING", "Income(Indirect)", 0, 50),
+                row("DISCOUNT ALLOWED", "Expence (Indirect)", 15, 0),
+                row("CASH", "Cash in Hands", 35, 0, "120/80"), row("SITA DEVI", "Sundry Debtors", 100, 0, "120/80")};
+    }
+
+    AccountsEnv env;
+};
+
+namespace {
+
+TEST_F(LedgerPosting, ADocumentsRowsLandWholeWithTheUntouchedColumnsBlankOrZero)
+{
+    ASSERT_TRUE(postDoc(opdBill(7)));
+    expectLedger({
+        {"7", "2025-04-02", "CONSULTATION", " ", "0", "100", "Income(Indirect)", "OPD", "SITA DEVI"},
+        {"7", "2025-04-02", "DRESSING", " ", "0", "50", "Income(Indirect)", "OPD", "SITA DEVI"},
+        {"7", "2025-04-02", "DISCOUNT ALLOWED", " ", "15", "0", "Expence (Indirect)", "OPD", "SITA DEVI"},
+        {"7", "2025-04-02", "CASH", "120/80", "35", "0", "Cash in Hands", "OPD", "SITA DEVI"},
+        {"7", "2025-04-02", "SITA DEVI", "120/80", "100", "0", "Sundry Debtors", "OPD", "SITA DEVI"},
+    });
+}
+
+TEST_F(LedgerPosting, AStandingAccountComesIntoTheYearOnceWithItsGroup)
+{
+    ASSERT_TRUE(postDoc(opdBill(7)));
+    ASSERT_TRUE(postDoc(opdBill(8)));
+    const QList<QStringList> one{{"DISCOUNT ALLOWED", " ", "Expence (Indirect)", "0", "D", " ", " ", "ACCOUNT"}};
+    EXPECT_EQ(accountsNamed("DISCOUNT ALLOWED"), one);
+    // The document's other accounts are its own business (the patient's carries an address).
+    EXPECT_TRUE(accountsNamed("CONSULTATION").isEmpty());
+
+    Posting extra = opdBill(9).first();
+    extra.account = accounts::ExtraCharges;
+    Posting cash = opdBill(9)[3];
+    cash.debit = 100;
+    ASSERT_TRUE(postDoc({extra, cash}));
+    const QList<QStringList> extraRow{{"EXTRA CHARGES", " ", "Income(Indirect)", "0", "C", " ", " ", "ACCOUNT"}};
+    EXPECT_EQ(accountsNamed("EXTRA CHARGES"), extraRow);
+}
+
+TEST_F(LedgerPosting, ADocumentOffByAPaisaWritesNothingButFloatNoiseIsNoDifferenceAndNoRowIsZero)
+{
+    QList<Posting> off = opdBill(7);
+    off[3].debit = 35.01;
+    const Status refused = postDoc(off);
+    EXPECT_FALSE(refused);
+    EXPECT_TRUE(refused.isRefusal());
+    EXPECT_EQ(refused.error(), accounts::Unbalanced);
+    EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, QStringLiteral("LEDGER"))), 0);
+    EXPECT_TRUE(accountsNamed("DISCOUNT ALLOWED").isEmpty());
+
+    QList<Posting> noise = opdBill(8);
+    noise[0].credit = 0.1;
+    noise[1].credit = 0.2;
+    noise[2].debit = 0;
+    noise[3].debit = 0.3;
+    noise[4].debit = 0;
+    ASSERT_TRUE(postDoc(noise));
+    // The discount and the patient's rows came to 0 / 0: they carry nothing and are
+    // not written.
+    const QList<QStringList> names{{"CONSULTATION"}, {"DRESSING"}, {"CASH"}};
+    EXPECT_EQ(env.rows(AccountsEnv::yt("LEDGER"), {"NAME"}), names);
+}
+
+TEST_F(LedgerPosting, UnpostTakesBackOneDocumentsRowsAndNoOther)
+{
+    ASSERT_TRUE(postDoc(opdBill(7)));
+    ASSERT_TRUE(postDoc(opdBill(8)));
+    ASSERT_TRUE(postDoc(opdBill(7, QStringLiteral("RECEIPT"))));
+    const Status removed = unpostDoc(7, QStringLiteral("opd"));
+    ASSERT_TRUE(removed);
+    EXPECT_EQ(removed.rows(), 5);
+    QList<QStringList> left =
+        env.rows(AccountsEnv::yt("LEDGER") + " GROUP BY BILL_NO, etype", {"BILL_NO", "etype", "COUNT(*)"});
+    std::sort(left.begin(), left.end());
+    const QList<QStringList> want{{"7", "RECEIPT", "5"}, {"8", "OPD", "5"}};
+    EXPECT_EQ(left, want);
+    EXPECT_EQ(unpostDoc(7, QStringLiteral("OPD")).rows(), 0);
+}
+
+// The check every test's teardown makes: a document is its number and type word (an
+// IPD bill its FEE_BILL under both of its type words); a cancelled document's zeroed
+// rows pass, a 0 / 0 row of a standing document and an odd paisa do not.
+TEST_F(LedgerPosting, TheTeardownCheckFindsEachDocumentThatDoesNotBalance)
+{
+    ASSERT_TRUE(postDoc(opdBill(7)));
+    ASSERT_TRUE(postDoc(opdBill(8)));
+    Posting line = opdBill(9).first();
+    line.numberColumn.clear();
+    line.feeBill = 9;
+    line.typeWord = QStringLiteral("INDOR");
+    Posting patient = opdBill(9)[4];
+    patient.numberColumn.clear();
+    patient.feeBill = 9;
+    patient.typeWord = QStringLiteral("IPD");
+    ASSERT_TRUE(postDoc({line, patient}));
+    {
+        db::Tx tx(db::data());
+        ASSERT_TRUE(accounts::cancelPosted(tx, AccountsEnv::Year, {QStringLiteral("BILL_NO"), 8, QStringLiteral("OPD")},
+                                           QStringLiteral("CANCELLED")));
+        ASSERT_TRUE(tx.commit());
+    }
+    const auto faults = [] { return ledgercheck::faults(db::data()).join('\n').toStdString(); };
+    EXPECT_EQ(faults(), "");
+
+    const QString ledger = AccountsEnv::yt("LEDGER");
+    env.exec("UPDATE " + ledger + " SET DEBIT = 34.99 WHERE BILL_NO = 7 AND NAME = 'CASH'");
+    env.exec("INSERT INTO " + ledger + " (BILL_NO, VOUCHER, NAME, DEBIT, CREDIT, etype) VALUES (8, 8, 'X', 0, 0, 'OPD')");
+    EXPECT_EQ(faults(), "4LEDGER, document \"OPD\" BILL_NO 7, VOUCHER 7 (5 rows): debits 149.99, credits 150, do not "
+                        "balance\n"
+                        "4LEDGER, document \"OPD\" BILL_NO 8, VOUCHER 8 (6 rows): debits 0, credits 0, 1 row(s) of 0 / "
+                        "0 in a document not cancelled");
+    // The rows were broken on purpose.
+    env.allowUnbalancedLedger();
+}
+
+} // namespace

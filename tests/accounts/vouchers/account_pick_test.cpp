@@ -1,0 +1,120 @@
+// The account list of the contra and receipt vouchers: it opens under the ACCOUNT cell,
+// and its Enter keeps rules of its own beside the editor's; the receipt screen's buttons
+// and boxes in their colours and fonts.
+#include "accounts/vouchers/frmcnad.h"
+#include "accounts/vouchers/frmrec.h"
+#include "common/controls.h"
+#include "common/entrygrid.h"
+#include "platform/forms/events.h"
+#include "platform/forms/twips.h"
+#include "voucherscreens.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+class AccountPick : public VoucherScreensTest
+{
+protected:
+    // Where the list stands against the first line's ACCOUNT cell: its left, its width
+    // and how far below the cell's top, in pixels.
+    static QList<int> listPlace(VoucherForm* f)
+    {
+        const QRect cell = f->MF2->visualRect(f->MF2->model()->index(0, VoucherForm::ACCOUNT));
+        const QPoint topLeft = f->MF2->viewport()->mapTo(f, cell.topLeft());
+        return {f->List1->x() - topLeft.x(), f->List1->width() - cell.width(), f->List1->y() - topLeft.y()};
+    }
+};
+
+TEST_F(AccountPick, TheListOpensUnderTheAccountCellAndFollowsTheTyping)
+{
+    const struct
+    {
+        const char* form;
+        const char* side;
+        int belowFromGrid, belowWhileTyping;
+    } cases[] = {{"FRMCNAD", "d\n", 300, 300}, {"FRMREC", "D\n", 350, 300}};
+    for (const auto& c : cases) {
+        auto* f = static_cast<VoucherForm*>(forms().show(QLatin1String(c.form)));
+        activate(f);
+        f->MF2->moveTo(0, VoucherForm::DC);
+        f->MF2->setFocus();
+        ASSERT_TRUE(typeIntoFocus(c.side));
+        ASSERT_EQ(f->MF2->currentColumn(), int(VoucherForm::ACCOUNT)) << c.form;
+        ASSERT_TRUE(typeIntoFocus("b"));
+        ASSERT_TRUE(f->List1->isVisible()) << c.form;
+        EXPECT_EQ(listPlace(f), (QList<int>{0, 0, twips::toPixels(c.belowFromGrid)})) << c.form;
+        ASSERT_TRUE(typeIntoFocus("a"));
+        EXPECT_EQ(listPlace(f), (QList<int>{0, 0, twips::toPixels(c.belowWhileTyping)})) << c.form;
+        EXPECT_EQ(f->List1->currentItem()->text(), "Bank") << c.form;
+        f->Unload();
+        settle();
+    }
+}
+
+TEST_F(AccountPick, TheContraListSendsALineWithoutSideToCreditAndProposesOnlyWhileDebitsExceed)
+{
+    auto* f = startVoucherTyping<FRMCNAD>();
+    f->setLines({{"D", "Bank", "500", "", "", "", ""}});
+    // Enter on an empty ACCOUNT cell of a line without a side opens the list; the list's
+    // Enter takes the account to CREDIT with the difference, the editor's to DEBIT.
+    auto pick = [&](int row, bool throughList) {
+        app().SideLetter.clear();
+        f->MF2->moveTo(row, VoucherForm::ACCOUNT);
+        f->MF2->setFocus();
+        EXPECT_TRUE(typeIntoFocus("\n"));
+        if (throughList) {
+            QTest::keyClick(f->MF2->editor(), Qt::Key_Down);
+            EXPECT_TRUE(f->List1->hasFocus());
+            f->List1->setCurrentRow(0);
+        }
+        EXPECT_TRUE(typeIntoFocus("\n"));
+        return QStringList{f->MF2->text(row, VoucherForm::ACCOUNT), f->MF2->text(row, VoucherForm::DEBIT),
+                           f->MF2->text(row, VoucherForm::CREDIT), f->MF2->column(f->MF2->currentColumn()).title};
+    };
+    EXPECT_EQ(pick(1, true), (QStringList{"Bank", "", "500", "CREDIT (Rs.)"}));
+    EXPECT_EQ(pick(2, false), (QStringList{"Bank", "", "", "DEBIT (Rs.)"}));
+    // Credits the larger: the list proposes nothing.
+    f->setLines({{"D", "Bank", "500", "", "", "", ""}, {"C", "Cash", "", "700", "", "", ""}});
+    EXPECT_EQ(pick(2, true), (QStringList{"Bank", "", "", "CREDIT (Rs.)"}));
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+
+    // An entry of no account: nothing is written and the cursor stays on the account,
+    // from the list and from the editor alike.
+    for (const auto& [throughList, column] : {std::pair{true, VoucherForm::ACCOUNT}, {false, VoucherForm::ACCOUNT}}) {
+        env.msgs.clear();
+        f->MF2->moveTo(3, VoucherForm::ACCOUNT);
+        f->MF2->setFocus();
+        ASSERT_TRUE(typeIntoFocus("\n"));
+        if (throughList)
+            QTest::keyClick(f->MF2->editor(), Qt::Key_Down);
+        f->List1->setCurrentRow(-1);
+        ASSERT_TRUE(typeIntoFocus("\n"));
+        EXPECT_EQ(env.msgs.texts(), QStringList{"ACCOUNT NOT FOUND"}) << throughList;
+        EXPECT_EQ(f->MF2->text(3, VoucherForm::ACCOUNT), "") << throughList;
+        EXPECT_EQ(f->MF2->currentColumn(), int(column)) << throughList;
+        EXPECT_FALSE(f->List1->isVisible()) << throughList;
+    }
+}
+
+TEST_F(AccountPick, TheReceiptScreensSaveAndQuitShowTheFocusColoursDeleteAndCancelKeepTheirsAndItsBoxesTheirFonts)
+{
+    auto* f = showActive<FRMREC>();
+    const QColor deleteColour = events::backColor(f->Command7);
+    for (QPushButton* b : {f->Command1, f->Command3}) {
+        b->setFocus();
+        EXPECT_EQ(events::backColor(b), QColor(255, 100, 100)) << b->objectName().toStdString();
+        f->TXTBANK->setFocus();
+        EXPECT_EQ(events::backColor(b), QColor(255, 255, 255)) << b->objectName().toStdString();
+    }
+    for (QPushButton* b : {f->Command7, f->Command8}) {
+        b->setFocus();
+        EXPECT_EQ(events::backColor(b), deleteColour) << b->objectName().toStdString();
+    }
+    const QFont box = controls::sansSerif(9.75);
+    for (QWidget* w : {static_cast<QWidget*>(f->TXTKOT), static_cast<QWidget*>(f->txtdt), static_cast<QWidget*>(f->TXTNAME),
+                       static_cast<QWidget*>(f->MF2->editor())})
+        EXPECT_EQ(w->font(), box) << w->objectName().toStdString();
+    EXPECT_EQ(f->txtadno->font(), controls::sansSerif(12));
+}

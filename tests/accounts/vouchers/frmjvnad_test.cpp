@@ -1,0 +1,346 @@
+// The journal and contra voucher screens: the voucher screen configured by their kinds.
+// Vouchers typed through the keys save their lines and every line's own posting; the
+// lists and searches by form; reopening by number (line order, date, the cancelled
+// message, the hand-over flag spent, unsaved lines asked about); who may delete and
+// cancel on each; the print's title and number line.
+#include "accounts/accountsforms.h"
+#include "accounts/vouchers/frmcnad.h"
+#include "accounts/vouchers/frmjvnad.h"
+#include "accounts/vouchers/voucher_store.h"
+#include "../accountsenv.h"
+#include "common/entrygrid.h"
+#include "formdriver.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/formregistry.h"
+#include "voucherscreens.h"
+#include "workingyear.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using accounts::VoucherLine;
+
+QStringList listed(const QListWidget* list)
+{
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i)
+        names << list->item(i)->text();
+    return names;
+}
+
+} // namespace
+
+class JournalContraScreens : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        registerAccountsForms();
+        setWorkingYear();
+        app().YearCode = AccountsEnv::Year;
+        app().CompName = "CITY HOSPITAL";
+        for (const auto& [name, group] : {std::pair{"Rent", "Expence (Indirect)"}, {"Bharat Repairs", "Expence (Indirect)"},
+                                          {"Bank", "Bank Accounts"}, {"Cash", "Cash in Hands"},
+                                          {"Petty Cash", "Cash in Hands"}})
+            env.exec("INSERT INTO " + AccountsEnv::yt("ACCOUNT") + " (NAME, AC_GROUP) VALUES (?, ?)",
+                     {QLatin1String(name), QLatin1String(group)});
+    }
+    QList<QStringList> ledger(const char* numberColumn)
+    {
+        return env.rows(AccountsEnv::yt("LEDGER"),
+                        {numberColumn, "LRDATE", "NAME", "DESCRIPTION", "DEBIT", "CREDIT", "LREF", "m_group", "etype",
+                         "VOUCHER", "ac_name1", "LCL_DT"});
+    }
+
+    AccountsEnv env;
+};
+
+
+TEST_F(JournalContraScreens, AJournalTypedThroughTheKeysPostsEachLineUnderItsOwnAccount)
+{
+    auto* f = startVoucherTyping<FRMJVNAD>();
+    EXPECT_EQ(f->windowTitle(), "JOURNAL  ENTRY SYSTEM");
+    EXPECT_EQ(f->MF2->column(VoucherForm::REFERENCE).title, "VOUCHER NO");
+    // Letters find an account by the start of its name only, and cash is never listed.
+    ASSERT_TRUE(typeIntoFocus("d\nre"));
+    EXPECT_EQ(listed(f->List1), (QStringList{"Bank", "Bharat Repairs", "Rent"}));
+    EXPECT_EQ(f->List1->currentItem()->text(), "Rent");
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(f->MF2->text(0, VoucherForm::ACCOUNT), "Rent");
+    EXPECT_EQ(f->MF2->text(0, VoucherForm::CLEARING), "Expence (Indirect)");
+    // From a debit line's amount the cursor goes on to the voucher number.
+    ASSERT_TRUE(typeIntoFocus("100\n"));
+    EXPECT_EQ(f->MF2->currentColumn(), int(VoucherForm::REFERENCE));
+    ASSERT_TRUE(typeIntoFocus("JV7\nrent due\n"));
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::DC), "C");
+    // The credit line is offered what the debits exceed the credits by; 60 is typed over it.
+    ASSERT_TRUE(typeIntoFocus("\nba\n"));
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "100");
+    ASSERT_TRUE(typeIntoFocus("0\b\b\b\b60\n\n\n"));
+    EXPECT_EQ(f->MF2->text(2, VoucherForm::DC), "C");
+    ASSERT_TRUE(typeIntoFocus("\nba\n\n\n\n"));
+    EXPECT_EQ(f->MF2->text(2, VoucherForm::CREDIT), "40");
+    EXPECT_EQ(f->LBLDRTOT->text(), "100");
+    EXPECT_EQ(f->LBLCRTOT->text(), "100");
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    EXPECT_TRUE(f->Command1->hasFocus());
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    env.answer(MessageBox::No);
+    f->Command1->click();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"PRINT JOURNAL VOUCHER "});
+
+    EXPECT_EQ(env.rows(AccountsEnv::yt("JOURNAL"), {"BILL_NO", "BILL_DT", "ac_NAME", "DEBIT", "CREDIT", "rem", "sh_nar",
+                                                     "BL_REM", "M_VOUCHER", "dsl"}),
+              (QList<QStringList>{{"1", "2025-04-02", "Rent", "100", "0", "D", "rent due", " ", "JV7", "1"},
+                                  {"1", "2025-04-02", "Bank", "0", "60", "C", "rent due", " ", "JV7", "2"},
+                                  {"1", "2025-04-02", "Bank", "0", "40", "C", "rent due", " ", "JV7", "3"}}));
+    EXPECT_EQ(ledger("Jv_no"),
+              (QList<QStringList>{
+                  {"1", "2025-04-02", "Rent", "JV7 rent due", "100", "0", "JV7", "Expence (Indirect)", "JOURNAL", "1", "Bank", " "},
+                  {"1", "2025-04-02", "Bank", "JV7 rent due", "0", "60", "JV7", "Bank Accounts", "JOURNAL", "1", "Rent", " "},
+                  {"1", "2025-04-02", "Bank", "JV7 rent due", "0", "40", "JV7", "Bank Accounts", "JOURNAL", "1", "Rent", " "}}));
+    EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "PAYMENT")), 0);
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+    // The totals go with the lines.
+    EXPECT_EQ(f->LBLDRTOT->text(), "DR");
+    EXPECT_EQ(f->LBLCRTOT->text(), "CR");
+
+    // The second voucher of the run carries nothing of the first.
+    f->setLines({{"D", "Bharat Repairs", "25", "", "", "", ""}, {"C", "Rent", "", "25", "", "", ""}});
+    env.answer(MessageBox::No);
+    f->Command1->click();
+    EXPECT_EQ(env.rows(AccountsEnv::yt("JOURNAL"), {"BILL_NO", "ac_NAME", "sh_nar", "M_VOUCHER"}).mid(3),
+              (QList<QStringList>{{"2", "Bharat Repairs", " ", " "}, {"2", "Rent", " ", " "}}));
+    EXPECT_EQ(ledger("Jv_no").mid(3),
+              (QList<QStringList>{
+                  {"2", "2025-04-02", "Bharat Repairs", "  ", "25", "0", " ", "Expence (Indirect)", "JOURNAL", "2", "Rent", " "},
+                  {"2", "2025-04-02", "Rent", "  ", "0", "25", " ", "Expence (Indirect)", "JOURNAL", "2", "Bharat Repairs", " "}}));
+}
+
+TEST_F(JournalContraScreens, AContraTypedThroughTheKeysListsCashAndBankBySideAndPostsEachAccountItsAmount)
+{
+    auto* f = startVoucherTyping<FRMCNAD>();
+    EXPECT_EQ(f->windowTitle(), "CONTRA  ENTRY SYSTEM");
+    // A debit line is offered the cash and bank accounts; the first of them is found by
+    // its first letter.
+    ASSERT_TRUE(typeIntoFocus("d\nb"));
+    EXPECT_EQ(listed(f->List1), (QStringList{"Bank", "Cash", "Petty Cash"}));
+    EXPECT_EQ(f->List1->currentItem()->text(), "Bank");
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    // The clearing-date column is the line's own: the pick leaves it alone.
+    EXPECT_EQ(f->MF2->text(0, VoucherForm::CLEARING), "");
+    ASSERT_TRUE(typeIntoFocus("1000\nCHQ11\ndeposit\n"));
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::DC), "C");
+    // A credit line is offered the cash accounts only.
+    EXPECT_EQ(listed(f->List1), (QStringList{"Cash", "Petty Cash"}));
+    // Enter on the grid walks from the narration into the line's clearing date, and from
+    // there to the next line.
+    ASSERT_TRUE(typeIntoFocus("\nca\n0\b\b\b\b\b500\n\n\n"));
+    EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(1, VoucherForm::CLEARING)));
+    ASSERT_TRUE(typeIntoFocus("\n\npe\n\n\n\n\n"));
+    EXPECT_EQ(f->LBLDRTOT->text(), "1000");
+    EXPECT_EQ(f->LBLCRTOT->text(), "1000");
+    // The balancing line leaves the clerk on SAVE.
+    ASSERT_TRUE(f->Command1->hasFocus());
+    EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(3, VoucherForm::DC)));
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_TRUE(f->Command1->hasFocus());
+    env.answer(MessageBox::No);
+    f->Command1->click();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"PRINT CONTRA VOUCHER"});
+
+    EXPECT_EQ(env.rows(AccountsEnv::yt("CONTRA"), {"BILL_NO", "ac_NAME", "DEBIT", "CREDIT", "rem", "sh_nar", "M_VOUCHER",
+                                                    "dsl", "DCL_DT"}),
+              (QList<QStringList>{{"1", "Bank", "1000", "0", "D", "deposit", "CHQ11", "1", " "},
+                                  {"1", "Cash", "0", "500", "C", "deposit", "CHQ11", "2", " "},
+                                  {"1", "Petty Cash", "0", "500", "C", "deposit", "CHQ11", "3", " "}}));
+    EXPECT_EQ(ledger("CRv_no"),
+              (QList<QStringList>{
+                  {"1", "2025-04-02", "Bank", "CHQ11 deposit", "1000", "0", "CHQ11", "Bank Accounts", "CONTRA", "1", "Cash", " "},
+                  {"1", "2025-04-02", "Cash", "CHQ11 deposit", "0", "500", "CHQ11", "Cash in Hands", "CONTRA", "1", "Bank", " "},
+                  {"1", "2025-04-02", "Petty Cash", "CHQ11 deposit", "0", "500", "CHQ11", "Cash in Hands", "CONTRA", "1",
+                   "Bank", " "}}));
+}
+
+TEST_F(JournalContraScreens, ACreditLinesAmountTypedUnderDebitIsRefusedInTheJournalAndTheContra)
+{
+    auto typeUnderDebit = [this](VoucherForm* f) {
+        env.msgs.clear();
+        EXPECT_TRUE(typeIntoFocus("c\n"));
+        f->MF2->moveTo(0, VoucherForm::DEBIT);
+        EXPECT_TRUE(typeIntoFocus("70\n"));
+        EXPECT_EQ(env.msgs.texts(), QStringList{accounts::otherSideRefusal(0, "C", "DEBIT (Rs.)", "70")});
+        EXPECT_EQ(f->MF2->currentColumn(), int(VoucherForm::CREDIT));
+        return QStringList{f->MF2->text(0, VoucherForm::DEBIT), f->MF2->text(0, VoucherForm::CREDIT)};
+    };
+    EXPECT_EQ(typeUnderDebit(startVoucherTyping<FRMJVNAD>()), (QStringList{"", ""}));
+    EXPECT_EQ(typeUnderDebit(startVoucherTyping<FRMCNAD>()), (QStringList{"", ""}));
+}
+
+TEST_F(JournalContraScreens, FourLinesBalancedHalfWayCountWholeAndF3NamesTheForm)
+{
+    auto* f = showActive<FRMJVNAD>();
+    f->setLines({{"D", "Rent", "100", "", "", "", ""}, {"C", "Bank", "", "100", "", "", ""},
+                 {"D", "Bharat Repairs", "50", "", "", "", ""}, {"C", "Bank", "", "50", "", "", ""}});
+    EXPECT_EQ(f->LBLDRTOT->text(), "150");
+    EXPECT_EQ(f->LBLCRTOT->text(), "150");
+    f->MF2->moveTo(0, VoucherForm::NARRATION);
+    f->MF2->setFocus();
+    QTest::keyClick(f->MF2, Qt::Key_F3);
+    EXPECT_EQ(app().CallerTag, "JOURNAL");
+    EXPECT_EQ(app().MasterKind, "JOURNAL");
+    EXPECT_TRUE(forms().isLoaded("FRMACN"));
+}
+
+TEST_F(JournalContraScreens, ANumberTypedBackReopensItsVoucherInLineOrderAndSaysWhenItIsCancelled)
+{
+    env.exec("INSERT INTO " + AccountsEnv::yt("JOURNAL")
+             + " (BILL_NO, BILL_DT, ac_NAME, DEBIT, CREDIT, rem, sh_nar, BL_REM, M_VOUCHER, dsl) VALUES"
+               " (4, '2025-05-03', 'Bank', 0, 250.5, 'C', 'paid', ' ', 'JV 2', 2),"
+               " (4, '2025-05-03', 'Rent', 250.5, 0, 'D', 'rent', ' ', 'JV 1', 1),"
+               " (5, '2025-05-04', 'Rent', 0, 0, 'D', ' ', 'CANCEL', ' ', 1)");
+    auto* f = showActive<FRMJVNAD>();
+    EXPECT_EQ(f->TXTKOT->text(), "6");
+    typeOver(f->TXTKOT, "4");
+    pressEnter(f->TXTKOT);
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_EQ(f->txtdt->Text(), "03/05/2025");
+    EXPECT_EQ(f->voucher().lines, (QList<VoucherLine>{{"D", "Rent", "250.5", "", "JV 1", "rent", ""},
+                                                      {"C", "Bank", "", "250.5", "JV 2", "paid", ""}}));
+    EXPECT_EQ(f->LBLCRTOT->text(), "250.5");
+
+    // Unsaved changes are not dropped without asking.
+    f->MF2->setText(1, VoucherForm::NARRATION, "changed");
+    typeOver(f->TXTKOT, "5");
+    env.answer(MessageBox::No);
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(env.msgs.texts(),
+              QStringList{"THE VOUCHER ON THE SCREEN IS NOT SAVED. CLEAR IT AND OPEN JOURNAL VOUCHER NO. 5 ?"});
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::NARRATION), "changed");
+    env.msgs.clear();
+    typeOver(f->TXTKOT, "5");
+    env.answer(MessageBox::Yes);
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(env.msgs.last(), "5 JOURNAL VOUCHER Is Cancelled");
+    EXPECT_EQ(f->txtdt->Text(), "04/05/2025");
+    EXPECT_EQ(f->MF2->text(0, VoucherForm::DEBIT), "");
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::ACCOUNT), "");
+    f->Unload();
+    settle();
+
+    // Handed over by a list: loaded at once and the flag is spent; the payment's flag
+    // opens nothing here.
+    env.msgs.clear();
+    app().OpenBillNo = 4;
+    app().JrnOpen = -1;
+    app().PayOpen = -1;
+    f = showActive<FRMJVNAD>();
+    EXPECT_EQ(app().JrnOpen, 0);
+    EXPECT_EQ(app().PayOpen, -1);
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::ACCOUNT), "Bank");
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+}
+
+TEST_F(JournalContraScreens, AContraReopensWithItsClearingDatesAndItsFlagIsSpent)
+{
+    env.exec("INSERT INTO " + AccountsEnv::yt("CONTRA")
+             + " (BILL_NO, BILL_DT, ac_NAME, DEBIT, CREDIT, rem, sh_nar, BL_REM, M_VOUCHER, dsl, DCL_DT) VALUES"
+               " (2, '2025-06-01', 'Bank', 1000, 0, 'D', 'deposit', ' ', 'CHQ 11', 1, '05/06/2025'),"
+               " (2, '2025-06-01', 'Cash', 0, 1000, 'C', 'deposit', ' ', 'CHQ 11', 2, NULL)");
+    app().OpenBillNo = 2;
+    app().CtrOpen = -1;
+    auto* f = showActive<FRMCNAD>();
+    EXPECT_EQ(app().CtrOpen, 0);
+    EXPECT_EQ(f->txtdt->Text(), "01/06/2025");
+    EXPECT_EQ(f->voucher().lines, (QList<VoucherLine>{{"D", "Bank", "1000", "", "CHQ 11", "deposit", "05/06/2025"},
+                                                      {"C", "Cash", "", "1000", "CHQ 11", "deposit", " "}}));
+}
+
+TEST_F(JournalContraScreens, TheJournalKeepsDeleteAndCancelForAdministratorsTheContraOnlyDelete)
+{
+    const QList<VoucherLine> transfer{{"D", "Bank", "100", "", "", "", ""}, {"C", "Cash", "", "100", "", "", ""}};
+    auto* j = showActive<FRMJVNAD>();
+    j->txtdt->setText("02/04/2025");
+    j->setLines(transfer);
+    env.answer(MessageBox::No);
+    j->Command1->click();
+    auto* c = showActive<FRMCNAD>();
+    c->txtdt->setText("02/04/2025");
+    c->setLines(transfer);
+    env.answer(MessageBox::No);
+    c->Command1->click();
+    env.msgs.clear();
+
+    env.exec("UPDATE USM SET P_TYPE = 'SADM' WHERE USER_NAME = 'ADMIN'");
+    auto load = [](VoucherForm* f, const char* number) {
+        activate(f);
+        typeOver(f->TXTKOT, number);
+        pressEnter(f->TXTKOT);
+    };
+    load(j, "1");
+    j->Command7->click();
+    j->Command8->click();
+    load(c, "1");
+    c->Command7->click();
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"YOU ARE NOT AUTHORISED", "YOU ARE NOT AUTHORISED", "YOU ARE NOT AUTHORISED"}));
+    EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "LEDGER")), 4);
+
+    // The question names the voucher; a cancelled one leaves the screen for the next number.
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    c->Command8->click();
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"CANCEL CONTRA VOUCHER NO. 1", "CONTRA VOUCHER IS CANCEL SUCCESSFULY"}));
+    EXPECT_EQ(c->TXTKOT->text(), "2");
+
+    env.exec("UPDATE USM SET P_TYPE = 'SUADM' WHERE USER_NAME = 'ADMIN'");
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    j->Command8->click();
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"CANCEL JOURNAL VOUCHER NO. 1", "JOURNAL VOUCHER IS CANCEL SUCCESSFULY"}));
+    EXPECT_EQ(env.rows(AccountsEnv::yt("LEDGER"), {"Jv_no", "CRv_no", "DEBIT", "CREDIT", "VCH_rem"}),
+              (QList<QStringList>{{"1", "0", "0", "0", "CANCEL"}, {"1", "0", "0", "0", "CANCEL"},
+                                  {"0", "1", "0", "0", "CANCEL"}, {"0", "1", "0", "0", "CANCEL"}}));
+
+    // A number with no voucher loads nothing: nothing is deleted, and the screen says so.
+    env.msgs.clear();
+    load(j, "7");
+    j->Command7->click();
+    EXPECT_EQ(env.msgs.texts(), QStringList{billload::nothingLoadedMessage("JOURNAL VOUCHER")});
+    load(j, "1");
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    j->Command7->click();
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"DELETE JOURNAL VOUCHER NO. 1", "JOURNAL VOUCHER IS DELETED SUCCESSFULY"}));
+    EXPECT_EQ(j->TXTKOT->text(), "1");
+    EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "JOURNAL")), 0);
+    EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "LEDGER")), 2);
+}
+
+TEST_F(JournalContraScreens, ReprintWritesTheScreenUnderTheFormsOwnTitle)
+{
+    for (const auto& [form, title, numberLine] :
+         {std::tuple{"FRMJVNAD", "JOURNAL VOUCHER", "COMPUTTER JOURNAL VOUCHER NO  1  DATE: 02/04/2025"},
+          {"FRMCNAD", "CONTRA VOUCHER", "COMPUTTER CONTRA VOUCHER NO  1  DATE: 02/04/2025"}}) {
+        auto* f = static_cast<VoucherForm*>(forms().show(QLatin1String(form)));
+        f->txtdt->setText("02/04/2025");
+        f->setLines({{"D", "Bank", "100", "", "", "", ""}, {"C", "Cash", "", "100", "", "", ""}});
+        TestEnv::launches().opened.clear();
+        f->Command9->click();
+        ASSERT_EQ(TestEnv::launches().opened.size(), 1);
+        QFile file(TestEnv::launches().opened.at(0));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        ASSERT_GT(lines.size(), 12);
+        EXPECT_EQ(lines.at(2).trimmed(), QByteArray(title)) << form;
+        EXPECT_EQ(lines.at(6), QByteArray(10, ' ') + numberLine + "\r") << form;
+        // The narration column is as wide as the widest account (7 here).
+        EXPECT_TRUE(lines.at(8).endsWith("| NARRATION | \r")) << form;
+        EXPECT_EQ(lines.at(7).trimmed().size(), 94 + 7) << form;
+    }
+}

@@ -1,0 +1,566 @@
+// The payment voucher screen: a voucher put on it saves balanced PAYMENT and LEDGER
+// rows and the screen proposes the next number; refusals keep the lines; the handed-over
+// number is used once; the account pick list by its setting, the pick into a line with
+// the party's unpaid bills, the account master's hand-back; DELETE, CANCEL and REPRINT.
+#include "accounts/master/account_handback.h"
+#include "accounts/accountsforms.h"
+#include "accounts/vouchers/frmpay.h"
+#include "accounts/vouchers/voucher_store.h"
+#include "../accountsenv.h"
+#include "common/entrygrid.h"
+#include "formdriver.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/formregistry.h"
+#include "voucherscreens.h"
+#include "workingyear.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+using accounts::VoucherLine;
+
+const QList<VoucherLine> RentInCash{{"D", "Rent", "500", "", "17", "March rent", "Expence (Indirect)"},
+                                    {"C", "Cash", "", "500", "", "paid", "Cash in Hands"}};
+
+} // namespace
+
+class PaymentScreen : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        registerAccountsForms();
+        setWorkingYear();
+        app().YearCode = AccountsEnv::Year;
+        app().CompName = "CITY HOSPITAL";
+        for (const auto& [name, group] : {std::pair{"Rent", "Expence (Indirect)"}, {"Cash", "Cash in Hands"},
+                                          {"ACME", "Sundry Creditors"}, {"PATIENT", "Sundry Debtors"}})
+            env.exec("INSERT INTO " + AccountsEnv::yt("ACCOUNT") + " (NAME, AC_GROUP) VALUES (?, ?)",
+                     {QLatin1String(name), QLatin1String(group)});
+    }
+    FRMPAY* screenWith(const QList<VoucherLine>& lines)
+    {
+        auto* f = showActive<FRMPAY>();
+        f->txtdt->setText("02/04/2025");
+        f->setLines(lines);
+        return f;
+    }
+    QList<QStringList> ledger() { return env.rows(AccountsEnv::yt("LEDGER"), {"pv_no", "NAME", "DEBIT", "CREDIT", "m_group"}); }
+
+    AccountsEnv env;
+};
+
+
+TEST_F(PaymentScreen, AVoucherPutOnTheScreenSavesBalancedRowsAndTheNextNumberIsProposed)
+{
+    auto* f = screenWith(RentInCash);
+    EXPECT_EQ(f->windowTitle(), "PAYMENT ENTRY SYSTEM");
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(f->LBLDRTOT->text(), "500");
+    EXPECT_EQ(f->LBLCRTOT->text(), "500");
+    env.answer(MessageBox::No);
+    f->Command1->click();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"PRINT PAYMENT VOUCHER"});
+    EXPECT_EQ(env.rows(AccountsEnv::yt("PAYMENT"), {"BILL_NO", "ac_NAME", "DEBIT", "CREDIT", "DCL_DT"}),
+              (QList<QStringList>{{"1", "Rent", "500", "0", "Expence (Indirect)"}, {"1", "Cash", "0", "500", "Cash in Hands"}}));
+    EXPECT_EQ(ledger(), (QList<QStringList>{{"1", "Rent", "500", "0", "Expence (Indirect)"},
+                                            {"1", "Cash", "0", "500", "Cash in Hands"}}));
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+    EXPECT_TRUE(f->MF2->rows().isEmpty() || f->MF2->text(0, VoucherForm::ACCOUNT).isEmpty());
+    EXPECT_TRUE(TestEnv::launches().opened.isEmpty());
+}
+
+TEST_F(PaymentScreen, ARefusedSaveShowsWhyAndKeepsTheLines)
+{
+    auto* f = screenWith({{"D", "Rent", "500", "", "", "", ""}, {"C", "Cash", "", "400", "", "", ""}});
+    f->Command1->click();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DEBIT & CREDIT TOTAL MUST BE EQUAL"});
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "400");
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "PAYMENT")), 0);
+}
+
+TEST_F(PaymentScreen, AHandedOverNumberIsUsedOnce)
+{
+    app().OpenBillNo = 7;
+    auto* f = screenWith(RentInCash);
+    EXPECT_EQ(f->TXTKOT->text(), "7");
+    EXPECT_EQ(app().OpenBillNo, 0);
+    env.answer(MessageBox::No);
+    f->Command1->click();
+    EXPECT_EQ(env.rows(AccountsEnv::yt("PAYMENT"), {"BILL_NO"}), (QList<QStringList>{{"7"}, {"7"}}));
+    EXPECT_EQ(f->TXTKOT->text(), "8");
+}
+
+TEST_F(PaymentScreen, ThePickListFollowsTheSettingAndAPickFillsTheLineAndListsThePartysBills)
+{
+    for (const auto& [setting, names] : {std::pair{"N", QStringList{"ACME", "Rent"}},
+                                          {"a", QStringList{"ACME", "PATIENT", "Rent"}}, {"Y", QStringList{}}}) {
+        app().Rpt.SD_V_PAY_YN = setting;
+        auto* f = showActive<FRMPAY>();
+        QStringList shown;
+        for (int i = 0; i < f->List1->count(); ++i)
+            shown << f->List1->item(i)->text();
+        EXPECT_EQ(shown, names) << setting;
+        f->Unload();
+        settle();
+    }
+    app().Rpt.SD_V_PAY_YN = "N";
+    env.exec("INSERT INTO " + AccountsEnv::yt("DPUR")
+             + " (BILL_NO, bill_dt, WT_NAME, NET_AMOUNT, PAYMENT, DUES) VALUES (7, '2025-04-01', 'ACME', 1000, 400, 600),"
+               " (8, '2025-04-03', 'ACME', 500, 500, 0)");
+    auto* f = screenWith({{"D", "Rent", "1500", "", "", "", ""}, {"C", "Cash", "", "500", "", "", ""}, {"C", "", "", "", "", "", ""}});
+    app().SideLetter = "C";
+    f->MF2->setCurrentCell(2, VoucherForm::ACCOUNT);
+    f->List1->setCurrentRow(0);
+    f->List1->show();
+    pressEnter(f->List1);
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_EQ(f->MF2->text(2, VoucherForm::ACCOUNT), "ACME");
+    EXPECT_EQ(f->MF2->text(2, VoucherForm::CLEARING), "Sundry Creditors");
+    // Debits exceed credits by 1000: the credit line is offered it.
+    EXPECT_EQ(f->MF2->text(2, VoucherForm::CREDIT), "1000");
+    EXPECT_EQ(f->MF2->currentColumn(), int(VoucherForm::CREDIT));
+    EXPECT_FALSE(f->List1->isVisible());
+    ASSERT_TRUE(f->MF3->isVisible());
+    auto cell = [&](int r, int c) { return f->MF3->item(r, c) ? f->MF3->item(r, c)->text() : QString(); };
+    EXPECT_EQ((QStringList{cell(0, 1), cell(0, 2), cell(0, 3), cell(0, 4)}),
+              (QStringList{"01-04-2025", "7", "1,000.00", "600.00"}));
+    EXPECT_EQ(cell(1, 2), "");
+    EXPECT_EQ((QStringList{cell(2, 2), cell(2, 3), cell(2, 4)}), (QStringList{"TOTAL", "1,000.00", "600.00"}));
+
+    // An account without unpaid bills hides the list; no chosen entry is no account.
+    f->MF2->setCurrentCell(1, VoucherForm::ACCOUNT);
+    f->List1->setCurrentRow(1);
+    pressEnter(f->List1);
+    EXPECT_FALSE(f->MF3->isVisible());
+    f->List1->setCurrentRow(-1);
+    pressEnter(f->List1);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"ACCOUNT NOT FOUND"});
+}
+
+TEST_F(PaymentScreen, F3OpensTheAccountMasterAndTheNewAccountComesBackIntoTheLine)
+{
+    auto* f = screenWith({{"D", "", "", "", "", "", ""}});
+    f->MF2->setCurrentCell(0, VoucherForm::ACCOUNT);
+    f->MF2->setFocus();
+    QTest::keyClicks(f->MF2, "N");
+    ASSERT_TRUE(f->MF2->editing());
+    QTest::keyClick(f->MF2->editor(), Qt::Key_F3);
+    EXPECT_EQ(app().CallerTag, "PAYMENT");
+    EXPECT_EQ(app().MasterKind, "PAYMENT");
+    EXPECT_TRUE(forms().isLoaded("FRMACN"));
+    ASSERT_TRUE(accounts::handBack("PAYMENT", {"NEW LANDLORD", {"MG ROAD"}, ""}));
+    EXPECT_EQ(f->MF2->text(0, VoucherForm::ACCOUNT), "NEW LANDLORD");
+    EXPECT_EQ(f->List1->item(f->List1->count() - 1)->text(), "NEW LANDLORD");
+    EXPECT_FALSE(f->MF2->editing());
+}
+
+TEST_F(PaymentScreen, DeleteIsRefusedToOthersCancelKeepsZeroedRowsAndNothingLoadedSaysSo)
+{
+    auto* f = screenWith(RentInCash);
+    env.answer(MessageBox::No);
+    f->Command1->click();
+    env.msgs.clear();
+    auto load = [f](const char* number) {
+        typeOver(f->TXTKOT, number);
+        pressEnter(f->TXTKOT);
+    };
+
+    load("1");
+    env.exec("UPDATE USM SET P_TYPE = 'SADM' WHERE USER_NAME = 'ADMIN'");
+    f->Command7->click();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"YOU ARE NOT AUTHORISED"});
+    EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "PAYMENT")), 2);
+
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    f->Command8->click();
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"CANCEL PAYMENT VOUCHER NO. 1 ?", "PAYMENT VOUCHER NO. 1 IS CANCELLED"}));
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+    EXPECT_EQ(ledger(), (QList<QStringList>{{"1", "Rent", "0", "0", "Expence (Indirect)"},
+                                            {"1", "Cash", "0", "0", "Cash in Hands"}}));
+
+    // "0", a blank, text or a number of no voucher loads nothing: DELETE and CANCEL say
+    // so and change nothing.
+    env.exec("UPDATE USM SET P_TYPE = 'SUADM' WHERE USER_NAME = 'ADMIN'");
+    for (const char* text : {"0", "", "ABC", "5"}) {
+        env.msgs.clear();
+        load(text);
+        f->Command7->click();
+        f->Command8->click();
+        const QString none = billload::nothingLoadedMessage("PAYMENT VOUCHER");
+        EXPECT_EQ(env.msgs.texts(), (QStringList{none, none})) << text;
+    }
+    EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "LEDGER")), 2);
+
+    load("1");
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    f->Command7->click();
+    EXPECT_EQ(env.msgs.last(), "PAYMENT VOUCHER NO. 1 IS DELETED");
+    EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "LEDGER")), 0);
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+}
+
+TEST_F(PaymentScreen, ReprintWritesTheScreenAsItStandsAndOpensIt)
+{
+    auto* f = screenWith(RentInCash);
+    f->Command9->click();
+    ASSERT_EQ(TestEnv::launches().opened.size(), 1);
+    QFile file(TestEnv::launches().opened.at(0));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_GT(lines.size(), 12);
+    EXPECT_EQ(lines.at(6), QByteArray(10, ' ') + "COMPUTTER PAYMENT VOUCHER NO  1  DATE: 02/04/2025\r");
+    EXPECT_TRUE(lines.at(10).startsWith(QByteArray(10, ' ') + "|  D   | Rent "));
+    EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "PAYMENT")), 0);
+}
+
+// The window's close is QUIT: typed lines go only on Yes, Enter alone keeps them.
+TEST_F(PaymentScreen, TheWindowsCloseAsksAsQuitDoesBeforeTypedLinesGo)
+{
+    auto* f = screenWith(RentInCash);
+    env.msgs.enterWhenOut = true;
+    EXPECT_FALSE(closeWindow(f));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE VOUCHER ON THE SCREEN IS NOT SAVED. LEAVE IT?"});
+    EXPECT_TRUE(forms().isLoaded("FRMPAY"));
+    EXPECT_EQ(f->voucher().lines.value(0).account, "Rent");
+    env.answer(MessageBox::Yes);
+    EXPECT_TRUE(closeWindow(f));
+    EXPECT_FALSE(forms().isLoaded("FRMPAY"));
+
+    // An empty screen closes at once.
+    env.msgs.clear();
+    f = showActive<FRMPAY>();
+    EXPECT_TRUE(closeWindow(f));
+    EXPECT_FALSE(forms().isLoaded("FRMPAY"));
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+}
+
+TEST_F(PaymentScreen, EscOnAButtonAsksBeforeClosingAndQuitAsksOnlyForLinesNotSaved)
+{
+    auto* f = screenWith(RentInCash);
+    env.answer(MessageBox::No);
+    pressEsc(f->Command1);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
+    EXPECT_TRUE(forms().isLoaded("FRMPAY"));
+    env.answer(MessageBox::Yes);
+    pressEsc(f->Command8);
+    settle();
+    EXPECT_FALSE(forms().isLoaded("FRMPAY"));
+
+    // QUIT on typed lines asks first; No keeps them, Yes lets them go.
+    env.msgs.clear();
+    f = screenWith(RentInCash);
+    env.answer(MessageBox::No);
+    QTest::keyClick(f->Command3, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE VOUCHER ON THE SCREEN IS NOT SAVED. LEAVE IT?"});
+    EXPECT_TRUE(forms().isLoaded("FRMPAY"));
+    EXPECT_EQ(f->voucher().lines.value(0).account, "Rent");
+    env.answer(MessageBox::Yes);
+    QTest::keyClick(f->Command3, Qt::Key_Return);
+    settle();
+    EXPECT_FALSE(forms().isLoaded("FRMPAY"));
+
+    // An empty screen closes at once.
+    env.msgs.clear();
+    f = showActive<FRMPAY>();
+    f->Command3->click();
+    settle();
+    EXPECT_FALSE(forms().isLoaded("FRMPAY"));
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+}
+
+namespace {
+
+// Types into whatever holds the focus, as the clerk's fingers would: "\n" is Enter.
+void typeKeys(const QString& keys)
+{
+    for (const QChar ch : keys) {
+        QWidget* w = QApplication::focusWidget();
+        ASSERT_NE(w, nullptr);
+        if (ch == QLatin1Char('\n'))
+            QTest::keyClick(w, Qt::Key_Return);
+        else
+            QTest::keyClicks(w, QString(ch));
+    }
+}
+
+} // namespace
+
+TEST_F(PaymentScreen, AVoucherTypedThroughTheKeysOffersTheBalancingSideAndSavesItsRowsWhole)
+{
+    app().Rpt.SD_V_PAY_YN = "N";
+    auto* f = startVoucherTyping<FRMPAY>();
+    // A debit line: "d" is taken as D; the account found by letters inside its name.
+    typeKeys("d\nen\n");
+    EXPECT_EQ(f->MF2->text(0, VoucherForm::ACCOUNT), "Rent");
+    EXPECT_EQ(f->MF2->currentColumn(), int(VoucherForm::DEBIT));
+    // After the amount the cursor goes on to the reference.
+    typeKeys("200\n");
+    EXPECT_EQ(f->MF2->currentColumn(), int(VoucherForm::REFERENCE));
+    typeKeys("17\nrent for march\n");
+    // The next line is offered the credit side and the credit list: cash and bank only.
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::DC), "C");
+    EXPECT_EQ(f->List1->count(), 1);
+    EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(1, VoucherForm::DC)));
+    typeKeys("\nca\n");
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::ACCOUNT), "Cash");
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "200");
+    typeKeys("\n\npaid\n");
+    EXPECT_EQ(f->LBLDRTOT->text(), "200");
+    EXPECT_EQ(f->LBLCRTOT->text(), "200");
+    // Balanced: nothing is offered to the third line.
+    EXPECT_EQ(f->MF2->text(2, VoucherForm::DC), "");
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    EXPECT_TRUE(f->Command1->hasFocus());
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    env.answer(MessageBox::No);
+    QTest::keyClick(f->Command1, Qt::Key_Return);
+
+    EXPECT_EQ(env.rows(AccountsEnv::yt("PAYMENT"), {"BILL_NO", "BILL_DT", "ac_NAME", "DEBIT", "CREDIT", "rem", "sh_nar",
+                                                     "BL_REM", "M_VOUCHER", "dsl", "DCL_DT"}),
+              (QList<QStringList>{{"1", "2025-04-02", "Rent", "200", "0", "D", "rent for march", " ", "17", "1",
+                                   "Expence (Indirect)"},
+                                  {"1", "2025-04-02", "Cash", "0", "200", "C", "paid", " ", "0", "2", "Cash in Hands"}}));
+    EXPECT_EQ(env.rows(AccountsEnv::yt("LEDGER"), {"pv_no", "LRDATE", "NAME", "DEBIT", "CREDIT", "LREF", "m_group",
+                                                    "etype", "ac_name1"}),
+              (QList<QStringList>{{"1", "2025-04-02", "Rent", "200", "0", "17", "Expence (Indirect)", "PAYMENT", "Cash"},
+                                  {"1", "2025-04-02", "Cash", "0", "200", " ", "Cash in Hands", "PAYMENT", " Rent Cash"}}));
+}
+
+TEST_F(PaymentScreen, TheSideColumnRefusesAGapAndF2AndF7KeepTheTotalsHonest)
+{
+    auto* f = screenWith({{"D", "Rent", "500", "", "", "", ""}, {"C", "Cash", "", "400", "", "", ""},
+                          {"D", "ACME", "12a", "", "", "", ""}});
+    // "12a" is not a number as a whole: it counts 0 everywhere.
+    EXPECT_EQ(f->LBLDRTOT->text(), "500");
+    f->MF2->setFocus();
+    // The fourth line is empty: a side typed on the fifth sends the cursor up to it.
+    f->MF2->moveTo(4, VoucherForm::DC);
+    QTest::keyClicks(f->MF2, "d");
+    EXPECT_EQ(env.msgs.texts(), QStringList{"INVALID SL.NO3"});
+    EXPECT_EQ(f->MF2->currentRow(), 3);
+    EXPECT_FALSE(f->MF2->editing());
+
+    env.msgs.clear();
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DEBIT & CREDIT TOTAL MUST BE EQUAL"});
+    EXPECT_FALSE(f->Command1->hasFocus());
+
+    // F7 on the second line: the third moves up whole and the totals follow.
+    f->MF2->moveTo(1, VoucherForm::ACCOUNT);
+    QTest::keyClick(f->MF2, Qt::Key_F7);
+    EXPECT_EQ(f->voucher().lines.value(1), (VoucherLine{"D", "ACME", "12a", "", "", "", ""}));
+    EXPECT_EQ(f->LBLCRTOT->text(), "0");
+}
+
+TEST_F(PaymentScreen, ANumberLeftInTheBoxReloadsItsVoucherInLineOrderAndAsksBeforeDroppingUnsavedLines)
+{
+    // Stored out of line order, with a clearing date on one line only.
+    env.exec("INSERT INTO " + AccountsEnv::yt("PAYMENT")
+             + " (BILL_NO, BILL_DT, ac_NAME, DEBIT, CREDIT, rem, sh_nar, BL_REM, M_VOUCHER, dsl, DCL_DT) VALUES"
+               " (4, '2025-05-03', 'Cash', 0, 750.5, 'C', 'paid', ' ', 0, 2, NULL),"
+               " (4, '2025-05-03', 'Rent', 750.5, 0, 'D', 'rent', ' ', 17, 1, 'Expence (Indirect)')");
+    auto* f = showActive<FRMPAY>();
+    typeOver(f->TXTKOT, "4");
+    pressEnter(f->TXTKOT);
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_EQ(f->txtdt->Text(), "03/05/2025");
+    EXPECT_EQ(f->voucher().lines,
+              (QList<VoucherLine>{{"D", "Rent", "750.5", "", "17", "rent", "Expence (Indirect)"},
+                                  {"C", "Cash", "", "750.5", "", "paid", " "}}));
+    EXPECT_EQ(f->LBLDRTOT->text(), "750.5");
+    EXPECT_TRUE(f->shown().isLoaded());
+
+    // A changed line is not dropped without asking; No keeps it.
+    f->MF2->setText(0, VoucherForm::NARRATION, "changed");
+    typeOver(f->TXTKOT, "4");
+    env.answer(MessageBox::No);
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE VOUCHER ON THE SCREEN IS NOT SAVED. CLEAR IT AND OPEN PAYMENT VOUCHER NO. 4 ?"});
+    EXPECT_EQ(f->MF2->text(0, VoucherForm::NARRATION), "changed");
+
+    // A number with nothing stored leaves unsaved lines alone, and the box names them again.
+    env.msgs.clear();
+    typeOver(f->TXTKOT, "9");
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(f->MF2->text(0, VoucherForm::NARRATION), "changed");
+    EXPECT_EQ(env.msgs.texts(), QStringList{accounts::noVoucherMessage(accounts::paymentVoucher(), 9)});
+    EXPECT_EQ(f->TXTKOT->text(), "4");
+}
+
+TEST_F(PaymentScreen, AVoucherHandedOverLoadsOnceAndACancelledOneSaysSo)
+{
+    env.exec("INSERT INTO " + AccountsEnv::yt("PAYMENT")
+             + " (BILL_NO, BILL_DT, ac_NAME, DEBIT, CREDIT, rem, sh_nar, BL_REM, M_VOUCHER, dsl) VALUES"
+               " (3, '2025-04-05', 'Rent', 0, 0, 'D', ' ', 'CANCEL', 0, 1),"
+               " (3, '2025-04-05', 'Cash', 0, 0, 'C', ' ', 'CANCEL', 0, 2)");
+    app().OpenBillNo = 3;
+    app().PayOpen = -1;
+    auto* f = showActive<FRMPAY>();
+    EXPECT_EQ(f->TXTKOT->text(), "3");
+    EXPECT_EQ(app().PayOpen, 0);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"3 PAYMENT VOUCHER Is Cancelled"});
+    // Day first, as saved: 5 April.
+    EXPECT_EQ(f->txtdt->Text(), "05/04/2025");
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::ACCOUNT), "Cash");
+    EXPECT_EQ(f->LBLDRTOT->text(), "0");
+}
+
+TEST_F(PaymentScreen, TheDateBoxKeepsTheDateInsideTheWorkingYearAndItsOwnLayout)
+{
+    auto* f = showActive<FRMPAY>();
+    const struct { const char* typed; QStringList messages; bool stays; } cases[] = {
+        {"01/04/2025", {}, false},
+        {"31/03/2026", {}, false},
+        {"31/03/2025", {"YOUR DATE MUST BE >01/04/2025 AND  < 31/03/2026"}, true},
+        {"01/04/2026", {"YOUR DATE MUST BE >01/04/2025 AND  < 31/03/2026"}, true},
+        {"31/02/2026", {}, false},
+    };
+    for (const auto& c : cases) {
+        env.msgs.clear();
+        typeDate(f->txtdt, c.typed);
+        pressEnter(f->txtdt);
+        settle();
+        EXPECT_EQ(env.msgs.texts(), c.messages) << c.typed;
+        EXPECT_EQ(f->txtdt->hasFocus(), c.stays) << c.typed;
+        EXPECT_EQ(f->txtdt->Text(), c.typed);
+    }
+}
+
+TEST_F(PaymentScreen, TheEditorKeepsEachAmountOnItsSideAndTheCursorWhereTheRulesPutIt)
+{
+    app().Rpt.SD_V_PAY_YN = "N";
+    env.exec("UPDATE " + AccountsEnv::yt("ACCOUNT") + " SET ADD1 = 'MG ROAD' WHERE NAME = 'Rent'");
+    auto* f = startVoucherTyping<FRMPAY>();
+    // A debit line's account sets the party's address; the side accepted is kept.
+    typeKeys("D\nre\n");
+    EXPECT_EQ(app().LineSide, "D");
+    EXPECT_EQ(app().PartyAdd1, "MG ROAD");
+    typeKeys("100\n\n\n");
+    // A credit line: its amount typed under DEBIT is refused and the cursor goes to its
+    // CREDIT; typed there, the cursor, on the voucher's first credit line, goes on to
+    // the reference.
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::DC), "C");
+    typeKeys("\nca\n");
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "100");
+    f->MF2->moveTo(1, VoucherForm::DEBIT);
+    typeKeys("60\n");
+    EXPECT_EQ(env.msgs.texts(), QStringList{accounts::otherSideRefusal(1, "C", "DEBIT (Rs.)", "60")});
+    env.msgs.clear();
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::DEBIT), "");
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "100");
+    EXPECT_EQ(f->MF2->currentColumn(), int(VoucherForm::CREDIT));
+    f->MF2->setText(1, VoucherForm::CREDIT, "");
+    typeKeys("60\n");
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "60");
+    EXPECT_EQ(f->MF2->currentColumn(), int(VoucherForm::REFERENCE));
+    EXPECT_EQ(app().FirstCrAcc, "Cash");
+    // A later credit line to the same account: the cursor lands on its debit, and the
+    // totals note the repeat.
+    f->MF2->moveTo(2, VoucherForm::DC);
+    typeKeys("c\nca\n");
+    EXPECT_EQ(f->MF2->text(2, VoucherForm::CREDIT), "40");
+    f->MF2->setText(2, VoucherForm::CREDIT, "");
+    typeKeys("40\n");
+    EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(2, VoucherForm::DEBIT)));
+    EXPECT_TRUE(f->repeats().ACCREDIT);
+    EXPECT_FALSE(f->repeats().ACDEBIT);
+    EXPECT_EQ(f->repeats().ACDB, "Rent");
+    EXPECT_EQ(f->LBLDRTOT->text(), "100");
+    EXPECT_EQ(f->LBLCRTOT->text(), "100");
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+
+    // Balanced: moving into a side cell hands SAVE the focus and notes the row after it.
+    f->MF2->moveTo(3, VoucherForm::ACCOUNT);
+    QTest::keyClick(f->MF2, Qt::Key_Left);
+    EXPECT_TRUE(f->Command1->hasFocus());
+    EXPECT_EQ(app().SaveRow, 5);
+
+    // An account the year does not hold: the message, the cell keeps its text and the
+    // cursor stays on it.
+    f->MF2->setText(3, VoucherForm::DC, "D");
+    f->MF2->setText(3, VoucherForm::ACCOUNT, "Gone");
+    f->MF2->setCurrentCell(3, VoucherForm::ACCOUNT);
+    f->List1->setCurrentRow(-1);
+    f->MF2->setFocus();
+    QTest::keyClicks(f->MF2, "x");
+    typeKeys("\n");
+    EXPECT_EQ(env.msgs.texts(), QStringList{accounts::accountNotInList("x")});
+    EXPECT_EQ(f->MF2->text(3, VoucherForm::ACCOUNT), "Gone");
+    EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(3, VoucherForm::ACCOUNT)));
+}
+
+TEST_F(PaymentScreen, ALineThatBalancesTheVoucherPassesSaveTheFocusAndGivesItBackToTheGrid)
+{
+    auto* f = screenWith({{"D", "Rent", "500", "", "", "", ""}, {"C", "Cash", "", "500", "", "", ""}});
+    app().SideLetter = "C";
+    app().SaveRow = 0;
+    f->MF2->moveTo(1, VoucherForm::NARRATION);
+    f->MF2->setFocus();
+    typeKeys("paid\n");
+    EXPECT_EQ(app().SaveRow, 4);
+    EXPECT_TRUE(f->MF2->hasFocus());
+    EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(2, VoucherForm::DC)));
+    EXPECT_EQ(f->MF2->text(2, VoucherForm::DC), "");
+
+    // Esc on the grid and in the editor asks before quitting; No keeps the screen.
+    env.answer(MessageBox::No);
+    QTest::keyClick(f->MF2, Qt::Key_Escape);
+    QTest::keyClicks(f->MF2, "D");
+    ASSERT_TRUE(f->MF2->editing());
+    env.answer(MessageBox::No);
+    QTest::keyClick(f->MF2->editor(), Qt::Key_Escape);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"DO WANT TO QUIT ", "DO WANT TO QUIT "}));
+    EXPECT_TRUE(forms().isLoaded("FRMPAY"));
+}
+
+TEST_F(PaymentScreen, AProposedCreditCountsAsShownAndTypingReplacesIt)
+{
+    app().Rpt.SD_V_PAY_YN = "A";
+    auto* f = startVoucherTyping<FRMPAY>();
+    typeKeys("D\nACME\n700\n\n\n");
+    // The credit line is offered the balancing side; its account brings the proposal.
+    typeKeys("\nCash\n");
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "700");
+    EXPECT_EQ(f->LBLCRTOT->text(), "700");
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
+    EXPECT_TRUE(f->Command1->hasFocus());
+
+    // Typed over, the proposal goes whole: 650, not 700650.
+    f->MF2->moveTo(1, VoucherForm::CREDIT);
+    f->MF2->setFocus();
+    typeKeys("650\n");
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "650");
+    EXPECT_EQ(f->LBLCRTOT->text(), "650");
+}
+
+TEST_F(PaymentScreen, AnAmountBelowZeroIsRefusedAtItsCellAndTheCellKeepsWhatItHeld)
+{
+    app().Rpt.SD_V_PAY_YN = "A";
+    auto* f = startVoucherTyping<FRMPAY>();
+    typeKeys("D\nRent\n-500\n");
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DEBIT (Rs.) CANNOT BE BELOW 0: \"-500\" WAS NOT TAKEN"});
+    EXPECT_EQ(f->MF2->text(0, VoucherForm::DEBIT), "");
+    EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(0, VoucherForm::DEBIT)));
+    env.msgs.clear();
+    typeKeys("500\n\n\n\nCash\n");
+    // Over the proposal, -500 is refused as typed and the proposal stays.
+    f->MF2->moveTo(1, VoucherForm::CREDIT);
+    typeKeys("-500\n");
+    EXPECT_EQ(env.msgs.texts(), QStringList{"CREDIT (Rs.) CANNOT BE BELOW 0: \"-500\" WAS NOT TAKEN"});
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "500");
+}

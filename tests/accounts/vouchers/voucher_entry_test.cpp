@@ -1,0 +1,198 @@
+// The voucher grid's rules without a window: the gap check and the number it shows, the
+// side keys and the amount that follows a side, the balancing side, F2's refusal, the
+// account search by form, the account lists by form, side and setting, and F7.
+#include "accounts/vouchers/voucher_entry.h"
+#include "../accountsenv.h"
+
+#include <gtest/gtest.h>
+
+using accounts::VoucherEntryPolicy;
+using accounts::VoucherLine;
+
+namespace {
+
+VoucherLine side(const char* s) { return VoucherLine{.side = QString::fromLatin1(s)}; }
+
+} // namespace
+
+TEST(VoucherEntry, AGapAboveTheTypedLineSendsTheCursorToItAndNamesTheLineAboveIt)
+{
+    const QList<VoucherLine> lines{side("D"), side("C"), side("D"), side(""), side("")};
+    EXPECT_EQ(accounts::sideGap(lines, 0), std::nullopt); // the first line always passes
+    EXPECT_EQ(accounts::sideGap(lines, 3), std::nullopt); // the next free line
+    ASSERT_EQ(accounts::sideGap(lines, 4), 3);
+    // Row 4 of the screen empty, a key typed on row 5: "INVALID SL.NO3".
+    EXPECT_EQ(accounts::sideGapMessage(*accounts::sideGap(lines, 4)), "INVALID SL.NO3");
+}
+
+TEST(VoucherEntry, OnlyTheSideLettersAreTakenAndAsCapitals)
+{
+    const struct { const char* typed; std::optional<QString> side; } cases[] = {
+        {"d", "D"}, {"D", "D"}, {"c", "C"}, {"C", "C"}, {"x", std::nullopt}, {"", std::nullopt}, {"dc", std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(accounts::sideKey(c.typed), c.side) << c.typed;
+}
+
+TEST(VoucherEntry, ASettledSideTakesTheAmountOnlyWhenItIsANumberAboveZero)
+{
+    const struct { const char* side; VoucherLine before; QString debit, credit; } cases[] = {
+        {"D", {.debit = "", .credit = "500"}, "500", ""},
+        {"D", {.debit = "9", .credit = "0"}, "9", ""},
+        {"D", {.debit = "", .credit = "abc"}, "", ""},
+        {"C", {.debit = "1,200", .credit = "3"}, "", "1,200"},
+        {"c", {.debit = "75", .credit = ""}, "", "75"},
+        {"X", {.debit = "1", .credit = "2"}, "1", "2"},
+    };
+    for (const auto& c : cases) {
+        VoucherLine l = c.before;
+        accounts::settleSide(l, c.side);
+        EXPECT_EQ((QStringList{l.debit, l.credit}), (QStringList{c.debit, c.credit})) << c.side;
+    }
+}
+
+TEST(VoucherEntry, TheNextLineIsOfferedTheSideThatBalancesAndF2RefusesUnequalTotals)
+{
+    const struct { double debit, credit; const char* sideLetter; std::optional<QString> offered; bool refused; } cases[] = {
+        {1000, 600, "D", "C", true},
+        {600, 1000, "D", "D", true},
+        {600, 1000, "C", "D", true},
+        {500, 500, "D", "", false},     // balanced: on to SAVE
+        {0, 0, "", "", false},          // an empty voucher may go to SAVE
+        {1000, 600, "d", std::nullopt, true}, // only a capital side letter is carried on
+        {1000, 600, "", std::nullopt, true},
+    };
+    for (const auto& c : cases) {
+        const accounts::VoucherTotals t{c.debit, c.credit};
+        EXPECT_EQ(accounts::balancingSide(t, c.sideLetter), c.offered) << c.debit << " " << c.credit << c.sideLetter;
+        const auto refusal = accounts::saveRefusal(t);
+        EXPECT_EQ(refusal.has_value(), c.refused);
+        if (refusal) {
+            EXPECT_EQ(*refusal, "DEBIT & CREDIT TOTAL MUST BE EQUAL");
+        }
+    }
+}
+
+TEST(VoucherEntry, ThePaymentSearchFindsLettersAnywhereAndTheJournalOnlyAtTheStart)
+{
+    const QStringList names{"BANK OF INDIA", "D'SOUZA", "PETTY CASH", "Cash"};
+    const auto anywhere = VoucherEntryPolicy::Search::Anywhere;
+    const auto start = VoucherEntryPolicy::Search::Start;
+    EXPECT_EQ(accounts::findAccount(names, "cash", anywhere), 2);
+    EXPECT_EQ(accounts::findAccount(names, "cash", start), 3);
+    EXPECT_EQ(accounts::findAccount(names, "d's", start), 1);
+    EXPECT_EQ(accounts::findAccount(names, "'s", anywhere), 1);
+    EXPECT_EQ(accounts::findAccount(names, "'s", start), -1);
+    EXPECT_EQ(accounts::findAccount(names, "b", start), 0);
+
+    // Typing: every character is kept; a text that finds nothing is unmatched (Enter
+    // refuses it) and the account found last stays the list's starting point.
+    accounts::AccountSearch s;
+    for (const char* ch : {"c", "a", "s"})
+        EXPECT_TRUE(s.type(names, ch, anywhere)) << ch;
+    EXPECT_EQ(s.found(), 2);
+    EXPECT_FALSE(s.unmatched());
+    EXPECT_FALSE(s.type(names, "q", anywhere));
+    EXPECT_EQ(s.text(), "casq");
+    EXPECT_EQ(s.found(), 2);
+    EXPECT_TRUE(s.unmatched());
+    s.backspace(names, anywhere);
+    EXPECT_EQ(s.text(), "cas");
+    EXPECT_EQ(s.found(), 2);
+    EXPECT_FALSE(s.unmatched());
+
+    accounts::AccountSearch j;
+    EXPECT_TRUE(j.type(names, "d", start));
+    EXPECT_TRUE(j.type(names, "'", start));
+    EXPECT_EQ(j.found(), 1);
+    EXPECT_FALSE(j.type(names, "x", start));
+    EXPECT_EQ(j.text(), "d'x");
+    EXPECT_TRUE(j.unmatched());
+}
+
+TEST(VoucherEntry, FormsSearchAndListByTheirOwnPolicy)
+{
+    EXPECT_EQ(accounts::entryPolicy(accounts::paymentVoucher()).search, VoucherEntryPolicy::Search::Anywhere);
+    EXPECT_EQ(accounts::entryPolicy(accounts::paymentVoucher()).lists, VoucherEntryPolicy::Lists::Payment);
+    EXPECT_EQ(accounts::paymentVoucher().callerWord, "PAYMENT");
+    EXPECT_EQ(accounts::paymentVoucher().referenceHeading, "VOUCHER / BILL NO");
+}
+
+TEST(VoucherEntry, TheAccountListFollowsTheFormTheSideAndTheSetting)
+{
+    AccountsEnv env;
+    for (const auto& [name, group] : {std::pair{"Rent", "Expence (Indirect)"}, {"Cash", "Cash in Hands"},
+                                      {"PETTY CASH", "Cash in Hands"}, {"SBI", "Bank Accounts"},
+                                      {"D'SOUZA", "Sundry Creditors"}, {"PATIENT", "Sundry Debtors"}})
+        env.exec("INSERT INTO " + AccountsEnv::yt("ACCOUNT") + " (NAME, AC_GROUP) VALUES (?, ?)",
+                 {QLatin1String(name), QLatin1String(group)});
+    const auto payment = VoucherEntryPolicy::Lists::Payment;
+    const auto journal = VoucherEntryPolicy::Lists::Journal;
+    const struct { VoucherEntryPolicy::Lists lists; const char* side; const char* setting; QStringList names; } cases[] = {
+        {payment, "C", "", {"Cash", "PETTY CASH", "SBI"}},
+        {payment, "c", "N", {"Cash", "PETTY CASH", "SBI"}},
+        {payment, "D", "A", {"D'SOUZA", "PATIENT", "Rent"}},
+        {payment, "D", "n", {"D'SOUZA", "Rent"}},
+        {payment, "", "N", {"D'SOUZA", "Rent"}},
+        {payment, "D", " ", {}},
+        {journal, "D", "", {"D'SOUZA", "PATIENT", "Rent", "SBI"}},
+        {journal, "C", "N", {"D'SOUZA", "PATIENT", "Rent", "SBI"}},
+    };
+    for (const auto& c : cases) {
+        const auto names = accounts::sideAccounts(env.db(), AccountsEnv::Year, c.lists, c.side, c.setting);
+        ASSERT_TRUE(names) << names.status().error().toStdString();
+        EXPECT_EQ(*names, c.names) << c.side << " " << c.setting;
+    }
+}
+
+TEST(VoucherEntry, DeletingALineMovesEveryCellOfTheLinesBelowUp)
+{
+    QList<VoucherLine> lines{{"D", "Rent", "500", "", "17", "March", "Expence"},
+                             {"D", "Tea", "20", "", "18", "tea", "Expence"},
+                             {"C", "Cash", "", "520", "", "paid", "Cash in Hands"},
+                             {}};
+    accounts::deleteLine(lines, 1);
+    EXPECT_EQ(lines, (QList<VoucherLine>{{"D", "Rent", "500", "", "17", "March", "Expence"},
+                                         {"C", "Cash", "", "520", "", "paid", "Cash in Hands"},
+                                         {},
+                                         {}}));
+}
+
+TEST(VoucherEntry, TheTotalsWalkEveryStoredLineAndNoteTheFirstAccountsAndTheirRepeats)
+{
+    auto line = [](const char* side, const char* account, const char* debit, const char* credit,
+                   const char* narration = "") { return VoucherLine{side, account, debit, credit, "", narration, ""}; };
+    accounts::VoucherRepeats repeats;
+    const QList<VoucherLine> oneDebit{line("D", "P", "100", "")};
+    accounts::walkVoucher(oneDebit, repeats);
+    EXPECT_EQ(repeats.ACDB, "P");
+    EXPECT_FALSE(repeats.ACDEBIT);
+    accounts::walkVoucher(oneDebit, repeats);
+    EXPECT_TRUE(repeats.ACDEBIT);
+
+    // A credit line repeating the first credit account wins over the debit repeat; a
+    // credit line naming the debit account changes neither.
+    repeats = {};
+    auto w = accounts::walkVoucher({line("D", "P", "100", ""), line("C", "Q", "", "60", "first"),
+                                    line("C", "Q", "", "40", "second"), line("C", "P", "", "5")},
+                                   repeats);
+    EXPECT_EQ(w.firstCrAcc, "Q");
+    EXPECT_EQ(w.firstCrNarr, "first");
+    EXPECT_TRUE(repeats.ACCREDIT);
+    EXPECT_FALSE(repeats.ACDEBIT);
+    EXPECT_TRUE(accounts::isLaterCreditLine({line("D", "P", "100", ""), line("C", "Q", "", "60"),
+                                             line("C", "Q", "", "40")},
+                                            2));
+    EXPECT_FALSE(accounts::isLaterCreditLine({line("D", "P", "100", ""), line("C", "Q", "", "60")}, 1));
+
+    // No stop where the running totals first agree; a text that is not a number counts 0.
+    repeats = {};
+    w = accounts::walkVoucher({line("D", "P", "100", ""), line("C", "Q", "", "100"), line("D", "R", "50", ""),
+                               line("C", "S", "", "50"), line("D", "T", "12a", "")},
+                              repeats);
+    EXPECT_EQ(w.totals.debit, 150);
+    EXPECT_EQ(w.totals.credit, 150);
+    EXPECT_TRUE(w.differed);
+    w = accounts::walkVoucher({}, repeats);
+    EXPECT_FALSE(w.differed);
+    EXPECT_TRUE(w.firstCrAcc.isEmpty());
+}
