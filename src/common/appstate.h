@@ -69,7 +69,7 @@ struct SignedInUser
 struct HandOverValues
 {
     QString CallerTag, MasterKind;
-    float OpenBillNo = 0;
+    int64_t OpenBillNo = 0; // a document number, whole
     int16_t SaleOpen = 0, SrrOpen = 0, PrrOpen = 0, PurOpen = 0, RcptOpen = 0, PayOpen = 0, JrnOpen = 0,
             CtrOpen = 0;
     QString PatOpen, AcOpen;
@@ -79,7 +79,8 @@ struct HandOverValues
     QString FoundName;
     // What a pick in the master search hands to a master.
     QString FoundCode, FoundText1, FoundText2, FoundText3, FoundText4;
-    float FoundNum1 = 0, FoundNum2 = 0, FoundNum3 = 0;
+    // Stored figures (rates, amounts, percents), every digit they hold.
+    double FoundNum1 = 0, FoundNum2 = 0, FoundNum3 = 0;
     // -1 while the master search holds a list it can pick from.
     int16_t FindConnOpen = 0;
     // Pick lists opened by Enter in an empty field: -1 once shown.

@@ -37,19 +37,19 @@ Sums SUNCAL(const Entry& e)
     s.discountPercent = e.discountPercent;
     if (numtext::val(e.discountText) > 0) {
         if (const auto whole = numtext::number(e.discountText))
-            s.discountPercent = float(*whole);
+            s.discountPercent = *whole;
     } else {
         s.discountPercent = 0;
         s.discountBoxZero = true;
     }
     // The discount is money: rounded to the paisa where it is made, so the figure shown
     // is the one stored and posted.
-    const double discount = money::round(e.gridtot * double(s.discountPercent) / 100.0);
-    s.discount = float(discount);
+    const double discount = money::round(e.gridtot * s.discountPercent / 100.0);
+    s.discount = discount;
     s.LBLDISAMT = numtext::hashesText(discount);
     s.lbltot = numtext::hashesText(e.gridtot);
     const double extra = numtext::val(e.extraText);
-    s.extra = float(extra);
+    s.extra = extra;
     s.LBLSVAMT = numtext::hashesText(extra);
     // The net is worked out exactly, as the bill stores keep it: an extra 0.40 on 900
     // nets 900.
@@ -106,8 +106,8 @@ AmountSums SUNCAL(const AmountEntry& entry)
     double net = 0;
     if (numtext::val(entry.discount) > 0) {
         // "12a" passes the test but converts to no discount.
-        s.discount = float(numtext::number(entry.discount).value_or(0));
-        net = numtext::roundHalfEven(total - double(s.discount));
+        s.discount = money::round(numtext::number(entry.discount).value_or(0));
+        net = numtext::roundHalfEven(total - s.discount);
         s.LBLDISAMT = hashesPlain(s.discount);
     } else {
         s.discountBoxZero = true;

@@ -29,17 +29,17 @@ struct Entry
     QString discountText;    // the discount-percent box
     QString extraText;       // the extra-amount box, in rupees
     int32_t payment = 0;     // the payment kept by paycal or the account pick
-    float discountPercent = 0; // the percent of the last SUNCAL, kept when the box does not convert
+    double discountPercent = 0; // the percent of the last SUNCAL, kept when the box does not convert
 };
 
 // What SUNCAL works out and what the footer shows.
 struct Sums
 {
-    float discountPercent = 0;
+    double discountPercent = 0;   // as typed, every digit
     bool discountBoxZero = false; // the discount box is to show "0"
-    float discount = 0;
+    double discount = 0;          // to the paisa
     int32_t afterDiscount = 0;
-    float extra = 0;
+    double extra = 0;
     int32_t net = 0;
     bool paymentBoxZero = false; // the payment box is to show "0"
     int32_t paymentTaken = 0;
@@ -84,11 +84,11 @@ struct AmountEntry
 // What the footer works out and shows. Every box whose number is not above 0 is to show
 // "0". The net amount is whole rupees (halves to the even number): the total less the
 // discount, plus the charge. A discount box that is not wholly a number counts as no
-// discount. The labels use "######.00"; the due amount with nothing paid is the plain
-// whole net amount.
+// discount; a discount is money, kept to the paisa as typed. The labels use "######.00";
+// the due amount with nothing paid is the plain whole net amount.
 struct AmountSums
 {
-    float discount = 0;  // the discount amount kept with the bill
+    double discount = 0; // the discount amount kept with the bill, to the paisa
     double charge = 0;
     double net = 0;
     double paid = 0;

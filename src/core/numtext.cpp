@@ -114,6 +114,8 @@ QString singleText(float value)
     return s;
 }
 
+QString everyDigit(double value) { return QString::number(value, 'g', 15); }
+
 namespace {
 
 // The amount's decimal text with at most 15 significant digits and no trailing zeros.

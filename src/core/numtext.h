@@ -45,6 +45,10 @@ double roundHalfEven(double value);
 // significant digits ("0.5", "10", "0.25").
 QString singleText(float value);
 
+// A stored figure with every digit it holds: its shortest text of at most 15
+// significant digits (1234567.89, 12.5, 10), so the box reads back to the stored value.
+QString everyDigit(double value);
+
 // Indian digit grouping with two decimals: 1,23,45,678.00. The two decimals are the
 // first two fraction digits of the amount's 15-digit text, raised by one when the third
 // is 6 to 9. No value for amounts below 0 or from 100,000,000 up.

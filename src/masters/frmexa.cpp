@@ -100,7 +100,7 @@ void FRMEXA::fillFields()
     const AppState& a = app();
     TXTCODE->setText(a.FoundCode);
     TXTNAME->setText(a.FoundName);
-    TXTMARKS->setText(numtext::singleText(a.FoundNum1));
+    TXTMARKS->setText(numtext::singleText(static_cast<float>(a.FoundNum1)));
     TXTPRY->setText(a.FoundText3);
     TXTEXUND->setText(a.FoundText4);
 }

@@ -188,8 +188,8 @@ void FRMFNA::fillFields()
     TXTPRY->setText(a.FoundText3);
     m_departments->setText(a.FoundText4);
     TXTCODE->setText(m_foundCode);
-    TXT_PR->setText(numtext::singleText(a.FoundNum1));
-    TXT_DP_CODE->setText(numtext::singleText(a.FoundNum2));
+    TXT_PR->setText(numtext::everyDigit(a.FoundNum1));
+    TXT_DP_CODE->setText(numtext::everyDigit(a.FoundNum2));
     // The search hands numbers over to seven digits; the stored price and department
     // code are shown whole, so that an UPDATE of another field does not round them.
     if (const Result<qint64> code = masters::parseCode(m_foundCode)) {

@@ -290,9 +290,9 @@ void FRMSC::fillFields()
     const AppState& a = app();
     TXTCODE->setText(a.FoundCode);
     TXTNAME->setText(a.FoundName);
-    TXTOPBAL->setText(numtext::singleText(a.FoundNum3));
-    txtpr->setText(numtext::singleText(a.FoundNum1));
-    txttx->setText(numtext::singleText(a.FoundNum2));
+    TXTOPBAL->setText(numtext::everyDigit(a.FoundNum3));
+    txtpr->setText(numtext::everyDigit(a.FoundNum1));
+    txttx->setText(numtext::everyDigit(a.FoundNum2));
     m_group->setText(a.FoundText1);
     showStored(a.FoundName);
     remember(a.FoundName);

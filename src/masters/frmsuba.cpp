@@ -176,7 +176,7 @@ void FRMSUBA::fillFields()
     TXTCODE->setText(a.FoundCode);
     TXTNAME->setText(a.FoundName);
     txtsnd_ty->setText(a.FoundText1);
-    TXTSNDAMT->setText(numtext::singleText(a.FoundNum1));
+    TXTSNDAMT->setText(numtext::everyDigit(a.FoundNum1));
     // An effect that is neither caption leaves both options as they were.
     SUEF = a.FoundText2;
     if (SUEF == Option1->text())

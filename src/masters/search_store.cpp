@@ -70,7 +70,7 @@ QString* textSlot(Slot slot, AppState& s)
     }
 }
 
-float* numberSlot(Slot slot, AppState& s)
+double* numberSlot(Slot slot, AppState& s)
 {
     switch (slot) {
     case S::Num1: return &s.FoundNum1;
@@ -141,9 +141,9 @@ void handOver(const Source& source, const QSqlRecord& row, AppState& state)
         if (QString* text = textSlot(c.slot, state)) {
             if (!isNull)
                 *text = asText(row.value(i));
-        } else if (float* number = numberSlot(c.slot, state)) {
+        } else if (double* number = numberSlot(c.slot, state)) {
             if (!isNull)
-                *number = static_cast<float>(row.value(i).toDouble());
+                *number = row.value(i).toDouble();
             else if (c.zeroWhenNull)
                 *number = 0;
         }

@@ -12,7 +12,7 @@
 // shows, each at what it holds when the item leaves it alone.
 struct HandOver
 {
-    float OpenBillNo = 9;
+    int64_t OpenBillNo = 9;
     int SaleOpen = -1, SrrOpen = -1, PrrOpen = -1, PurOpen = -1;
     QString SelName = "OLD", FoundName = "OLD", CallerTag = "OLD", MasterKind = "OLD";
 };

@@ -35,6 +35,8 @@ TEST(BillFoot, SuncalWorksOutDiscountNetAndDues)
         {"a fine of 10.5 reaches it", 100, "0", "10.5", 0, 100, 111, 111, "100.00", ".00"},
         {"a fine below 0 takes off", 100, "0", "-25", 0, 100, 75, 75, "100.00", ".00"},
         {"a large total groups by threes", 123456.5, "0", "0", 0, 123456, 123456, 123456, "123,456.50", ".00"},
+        {"a typed percent is taken as typed: 12.345 % of a crore", 10000000, "12.345", "0", 0, 8765500, 8765500,
+         8765500, "10,000,000.00", "1,234,500.00"},
     };
     for (const Case& c : cases) {
         const Sums s = SUNCAL({c.gridtot, QLatin1String(c.disc), QLatin1String(c.extra), c.payment, 0});
@@ -48,7 +50,7 @@ TEST(BillFoot, SuncalWorksOutDiscountNetAndDues)
     }
     // An empty discount box shows "0"; one that does not convert keeps the last percent.
     EXPECT_TRUE(SUNCAL({100, "", "0", 0, 0}).discountBoxZero);
-    EXPECT_EQ(SUNCAL({100, "10%", "0", 0, 5}).discountPercent, 5.0f);
+    EXPECT_EQ(SUNCAL({100, "10%", "0", 0, 5}).discountPercent, 5.0);
 }
 
 TEST(BillFoot, PaycalReadsATypedPaymentWholeOrRefusesItAndPaygroupWritesIt)

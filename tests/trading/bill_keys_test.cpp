@@ -17,6 +17,7 @@
 #include "trading/counter/frmprrad.h"
 #include "trading/gst/frmpur2.h"
 #include "trading/gst/frmsrr2.h"
+#include "trading/counter/frmprrad.h"
 #include "trading/vat/vatbillform.h"
 #include "tradingscreen.h"
 
@@ -123,7 +124,12 @@ TEST_F(BillKeys, EscOnAVatBillKeepsTheTypedBillOrAsksBeforeDroppingIt)
 
 TEST_F(BillKeys, TheVatCstBoxNeverStartsWithThePercentTheCounterSaleLeft)
 {
-    app().VatPct = 4;
+    // The older purchase return reads the settings' VAT percent as it opens and leaves
+    // it behind when it closes.
+    env.exec("UPDATE RPT SET VATP = 4");
+    showActive<FRMPRRAD>()->close();
+    settle();
+    ASSERT_EQ(app().VatPct, 4);
     env.printers.addPrinter("PDF");
     env.printers.setDefault("PDF");
     auto* f = open<FRMSRRN>();

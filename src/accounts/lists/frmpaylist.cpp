@@ -69,7 +69,7 @@ Result<reporttable::Report> FRMPAYLIST::fill()
 void FRMPAYLIST::rowEnter(int row)
 {
     app().OpenBillNo = 0;
-    const qint64 number = qint64(voucherlist::rowVoucherNumber(MF2->table(), row));
+    const qint64 number = voucherlist::rowVoucherNumber(MF2->table(), row);
     if (number <= 0 || !m_kind)
         return;
     const char* flag = nullptr;

@@ -106,12 +106,12 @@ reporttable::Report report(const KindInfo& kind, const QList<Line>& lines, const
     return r;
 }
 
-float rowVoucherNumber(const reporttable::Table& table, int row)
+qint64 rowVoucherNumber(const reporttable::Table& table, int row)
 {
     if (row < 0 || row >= table.rows.size() || table.rows[row].kind == reporttable::RowKind::Separator)
         return 0;
     const double n = numtext::val(table.text(row, NumberColumn));
-    return n > 0 ? float(n) : 0.f;
+    return n > 0 ? qint64(n) : 0;
 }
 
 } // namespace voucherlist

@@ -59,6 +59,6 @@ reporttable::Report report(const KindInfo& kind, const QList<Line>& lines, const
 
 // The voucher number a row hands over: the number in its number column when above 0
 // (a voucher's first line), else 0 (a later line, a separator row, no row).
-float rowVoucherNumber(const reporttable::Table& table, int row);
+qint64 rowVoucherNumber(const reporttable::Table& table, int row);
 
 } // namespace voucherlist

@@ -29,7 +29,7 @@ std::optional<double> storedOpeningBalance(const QString& typed)
     const std::optional<double> whole = money::typed(typed);
     if (!whole)
         return std::nullopt;
-    return numtext::singleText(static_cast<float>(*whole)).toDouble();
+    return money::round(*whole);
 }
 
 QString openingBalanceRefusal(const QString& typed) { return money::refusal(QStringLiteral("OPENING BALANCE"), typed); }
@@ -48,7 +48,7 @@ Account fromRecord(const QSqlRecord& r)
     a.NAME = text("NAME");
     a.CODE = text("CODE");
     a.AC_GROUP = text("AC_GROUP");
-    a.OP_BAL = numtext::singleText(r.value(QStringLiteral("OP_BAL")).toFloat());
+    a.OP_BAL = numtext::everyDigit(r.value(QStringLiteral("OP_BAL")).toDouble());
     a.ADC = text("ADC");
     a.ADD1 = text("ADD1");
     a.ADD2 = text("ADD2");

@@ -140,7 +140,7 @@ private:
     QString sptext, spmatch;
     QString m_doctorText, m_doctorMatch;
     QString m_typeText;
-    float DiscAmount = 0;
+    double DiscAmount = 0;
     double OutsideTotal = 0;
     QString DPASS;
     // The document flow: the number box, the save, the quit question. The bill on the

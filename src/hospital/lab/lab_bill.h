@@ -38,7 +38,7 @@ struct LabBill
 
     QString total;        // the total box
     QString discount;     // the discount box, rupees
-    float discountAmount = 0;
+    double discountAmount = 0; // the discount in rupees, to the paisa
     QString charge;       // the collection charge box
     QString net;          // the net amount label
     QString paid;         // the amount-paid box

@@ -80,7 +80,7 @@ Result<SavedLabBill> save(db::Tx& tx, const LabBill& bill, LabNumber number)
             saved.billNo, bill.date, name, sl, cellText(l, TEST_NAME), cellNumber(l, QTY), cellNumber(l, RATE),
             cellNumber(l, AMOUNT), boxOrBlank(bill.doctor), cellText(l, TS_CODE), cellText(l, GS_CODE),
             cellText(l, TS_TYPE), Blank, cellText(l, T_CODE), bill.user, Blank, bill.userType, saved.time,
-            whole(bill.paid), whole(bill.discount), double(bill.discountAmount), boxOrBlank(bill.patientType), drcp,
+            whole(bill.paid), whole(bill.discount), bill.discountAmount, boxOrBlank(bill.patientType), drcp,
             boxOrBlank(bill.ref), boxOrBlank(bill.salutation), boxOrBlank(bill.age), boxOrBlank(bill.ageSex),
             whole(bill.total), numtext::val(bill.due), cellNumber(l, DLINE), cellText(l, TEST_HEADING),
             cellText(l, TEST_GROUP), whole(l.value(T_G_CODE)), bill.descriptions, cellText(l, SHORT_DES),

@@ -320,10 +320,9 @@ hospital::OpdBill FRMNKOTO::bill() const
         b.lines.removeLast();
     const billfoot::Sums& s = footer->sums();
     b.total = m_gridtot;
-    // The footer keeps the percent in single precision: the bill takes it as typed
-    // (33.333, not 33.33300018), and the money to the paisa.
-    b.discountPercent = numtext::val(numtext::singleText(s.discountPercent));
-    b.discount = money::round(double(s.discount));
+    // The percent as typed, the money to the paisa.
+    b.discountPercent = s.discountPercent;
+    b.discount = money::round(s.discount);
     b.extra = money::round(numtext::val(footer->TXTTXP->text()));
     b.net = s.net;
     b.payMode = footer->TXTPAYMOD->text();

@@ -91,13 +91,13 @@ void departmentBlock(const Context& c, const Source& s, const QString& dept, Dep
             continue;
         const bool exact = c.p == 100;
         const double shownQty = exact && isRice(name) ? double(float(q)) : numtext::roundHalfEven(q);
-        const float rate = m.value(2).toFloat();
-        const double amount = !s.priced || exact ? a : numtext::roundHalfEven(double(rate) * shownQty);
+        const double rate = m.value(2).toDouble(); // money: every digit stored
+        const double amount = !s.priced || exact ? a : numtext::roundHalfEven(rate * shownQty);
         if (!headed)
             out.rows.addRow({QVariant(), dept, dash, QStringLiteral("----"), dash});
         headed = true;
         out.rows.addRow({m.value(0), name, numtext::plainNumber(shownQty),
-                         s.priced ? numtext::singleText(rate) : QString(), numtext::plainNumber(amount)});
+                         s.priced ? numtext::everyDigit(rate) : QString(), numtext::plainNumber(amount)});
         deptTotal += qint64(amount);
     }
     if (deptTotal > 0) {

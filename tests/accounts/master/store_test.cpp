@@ -169,7 +169,7 @@ TEST(AccountValues, TheBoxesStoredFormAndTheOpeningBalance)
         double stored;
     } balances[] = {
         {"0", 0},          {"-250", 0},          {"abc", 0},         {"", 0},
-        {"2500", 2500},    {"1500.55", 1500.55}, {"123456.78", 123456.8},
+        {"2500", 2500},    {"1500.55", 1500.55}, {"123456.78", 123456.78},
         // Digit grouping is read whole, never cut at the first comma.
         {"1,500", 1500},   {"1,50,000", 150000}, {" 2,500.50 ", 2500.5},
     };

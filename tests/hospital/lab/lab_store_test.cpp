@@ -208,6 +208,8 @@ TEST(LabFooter, TheNetAmountIsWholeRupeesAndTheDueOrRefundFollowsThePayment)
         {"100", "0.5", "0", "0", ".50", "", "100.00", "100", "", false, true},
         {"1000", "12a", "0", "0", ".00", "", "1000.00", "1000", "", false, true},
         {"1000", "1200", "0", "0", "1200.00", "", "-200.00", "-200", "", false, true},
+        // A discount keeps every paisa typed, also past seven digits.
+        {"5000000", "1234567.89", "0", "0", "1234567.89", "", "3765432.00", "3765432", "", false, true},
     };
     for (const Case& c : cases) {
         const billfoot::AmountSums s = billfoot::SUNCAL({c.total, c.discount, c.charge, c.paid});
