@@ -3,7 +3,6 @@
 #include "core/money.h"
 #include "core/numtext.h"
 
-#include <limits>
 
 namespace billfoot {
 
@@ -16,18 +15,16 @@ GridTotal TOTCAL(const QList<QStringList>& rows, int amountColumn, int taxColumn
             continue;
         t.gridtot += amount;
         if (numtext::cellValue(row.value(taxColumn)) > 0)
-            t.taxable = int32_t(numtext::roundHalfEven(t.taxable + amount));
+            t.taxable = int64_t(numtext::roundHalfEven(double(t.taxable) + amount));
     }
     return t;
 }
 
 namespace {
 
-int32_t whole32(double v)
-{
-    return numtext::toInt32(v).value_or(v > 0 ? std::numeric_limits<int32_t>::max()
-                                              : std::numeric_limits<int32_t>::min());
-}
+// A whole-rupee figure of the footer. Every amount that reaches it fits a bill (the
+// cells refuse a line past the largest amount), so it is converted, never clamped.
+int64_t whole(double v) { return int64_t(numtext::roundHalfEven(v)); }
 
 } // namespace
 
@@ -54,15 +51,15 @@ Sums SUNCAL(const Entry& e)
     // The net is worked out exactly, as the bill stores keep it: an extra 0.40 on 900
     // nets 900.
     const money::Net n = money::billNet(e.gridtot, discount, extra);
-    s.afterDiscount = whole32(n.afterDiscount);
-    s.net = whole32(n.net);
-    s.LBLNETAMT = numtext::hashesText(s.net);
+    s.afterDiscount = whole(n.afterDiscount);
+    s.net = whole(n.net);
+    s.LBLNETAMT = numtext::hashesText(double(s.net));
     if (e.payment > 0) {
         s.paymentTaken = e.payment;
     } else {
         s.paymentBoxZero = true;
     }
-    s.dues = int64_t(s.net) - s.paymentTaken;
+    s.dues = s.net - s.paymentTaken;
     s.TXTDUES = QString::number(s.dues);
     return s;
 }
@@ -71,13 +68,12 @@ Paid paycal(const QString& typed)
 {
     Paid p;
     const std::optional<double> amount = money::typedUnsigned(typed);
-    const std::optional<int32_t> whole = amount ? numtext::toInt32(*amount) : std::nullopt;
-    if (!whole) {
+    if (!amount) {
         p.refused = true;
         p.refusal = money::refusal(QStringLiteral("PAYMENT"), typed);
         return p;
     }
-    p.payment = *whole;
+    p.payment = int64_t(numtext::roundHalfEven(*amount));
     p.text = PAYGROUP(p.payment);
     return p;
 }

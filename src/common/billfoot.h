@@ -17,7 +17,7 @@ namespace billfoot {
 struct GridTotal
 {
     double gridtot = 0;
-    int32_t taxable = 0;
+    int64_t taxable = 0;
 };
 // Cells are read as the grid's number texts (grouping commas passed over).
 GridTotal TOTCAL(const QList<QStringList>& rows, int amountColumn, int taxColumn);
@@ -28,7 +28,7 @@ struct Entry
     double gridtot = 0;
     QString discountText;    // the discount-percent box
     QString extraText;       // the extra-amount box, in rupees
-    int32_t payment = 0;     // the payment kept by paycal or the account pick
+    int64_t payment = 0;     // the payment kept by paycal or the account pick
     double discountPercent = 0; // the percent of the last SUNCAL, kept when the box does not convert
 };
 
@@ -38,11 +38,11 @@ struct Sums
     double discountPercent = 0;   // as typed, every digit
     bool discountBoxZero = false; // the discount box is to show "0"
     double discount = 0;          // to the paisa
-    int32_t afterDiscount = 0;
+    int64_t afterDiscount = 0;
     double extra = 0;
-    int32_t net = 0;
+    int64_t net = 0;
     bool paymentBoxZero = false; // the payment box is to show "0"
-    int32_t paymentTaken = 0;
+    int64_t paymentTaken = 0;
     int64_t dues = 0;
     QString lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT, TXTDUES;
 };
@@ -60,7 +60,7 @@ Sums SUNCAL(const Entry& entry);
 // `refusal` and saves nothing; a payment is never clamped or its sign dropped.
 struct Paid
 {
-    int32_t payment = 0;
+    int64_t payment = 0;
     std::optional<QString> text;
     bool refused = false;
     QString refusal;

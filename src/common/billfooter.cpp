@@ -175,7 +175,7 @@ void BillFooter::pick()
     app().PayModeSel = *group;
     tlist->hide();
     if (m_options.proposesTotal) {
-        m_payment = numtext::toInt32(m_options.gridtot ? m_options.gridtot() : 0).value_or(0);
+        m_payment = int64_t(numtext::roundHalfEven(m_options.gridtot ? m_options.gridtot() : 0));
         // A total of ten crore and more has no grouped text: it is proposed as its
         // plain number, as a smaller one is proposed grouped.
         const auto text = billfoot::PAYGROUP(m_payment);

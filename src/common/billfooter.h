@@ -84,7 +84,7 @@ public:
     void clear(const QString& extraText);
 
     const billfoot::Sums& sums() const { return m_sums; }
-    int32_t payment() const { return m_payment; }
+    int64_t payment() const { return m_payment; }
     // The group of the account picked on this bill; empty until one is picked.
     const QString& accountGroup() const { return m_group; }
 
@@ -94,7 +94,7 @@ private:
     Options m_options;
     PickList* m_pick;
     billfoot::Sums m_sums;
-    int32_t m_payment = 0;
+    int64_t m_payment = 0;
     QString m_group;
     // The typed text and the text as it last matched.
     QString m_typed, m_accepted;

@@ -55,14 +55,17 @@ TEST(BillFoot, SuncalWorksOutDiscountNetAndDues)
 
 TEST(BillFoot, PaycalReadsATypedPaymentWholeOrRefusesItAndPaygroupWritesIt)
 {
-    const std::pair<const char*, int32_t> typed[] = {{"1,200", 1200}, {"1,00,000", 100000}, {"100.5", 100},
-                                                     {"101.5", 102},  {"", 0}};
+    const std::pair<const char*, int64_t> typed[] = {{"1,200", 1200},     {"1,00,000", 100000},
+                                                     {"100.5", 100},      {"101.5", 102},
+                                                     {"", 0},             {"2147483648", 2147483648},
+                                                     {"99999999999", 99999999999}};
     for (const auto& [text, payment] : typed) {
         EXPECT_EQ(paycal(QLatin1String(text)).payment, payment) << text;
         EXPECT_FALSE(paycal(QLatin1String(text)).refused) << text;
     }
-    // A sign, a text, a blank inside or a payment past 32 bits is refused, not read.
-    for (const char* text : {"-50", "abc", "12 50", "2147483648", "99999999999"}) {
+    // A sign, a text, a blank inside or a payment past what a bill holds is refused,
+    // not read.
+    for (const char* text : {"-50", "abc", "12 50", "9999999999999"}) {
         EXPECT_TRUE(paycal(QLatin1String(text)).refused) << text;
         EXPECT_EQ(paycal(QLatin1String(text)).payment, 0) << text;
     }

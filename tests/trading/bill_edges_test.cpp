@@ -172,11 +172,21 @@ TEST(TypedPayment, IsReadWholeOrRefusedNamingTheText)
     struct Case
     {
         const char* typed;
-        std::optional<int32_t> payment; // none: refused
+        std::optional<int64_t> payment; // none: refused
     };
-    const Case cases[] = {{"99999999999", {}}, {"2147483648", {}}, {"3000000000", {}}, {"-500", {}},
-                          {"Rs.500", {}},      {"12 50", {}},      {"1,00,000", 100000}, {"1,200", 1200},
-                          {"101.5", 102},      {"", 0},            {"2147483647", 2147483647}};
+    // Every payment a bill may hold is taken, also past 32 bits; beyond it, refused.
+    const Case cases[] = {{"9999999999999", {}},
+                          {"-500", {}},
+                          {"Rs.500", {}},
+                          {"12 50", {}},
+                          {"99999999999", 99999999999},
+                          {"2147483648", 2147483648},
+                          {"3000000000", 3000000000},
+                          {"1,00,000", 100000},
+                          {"1,200", 1200},
+                          {"101.5", 102},
+                          {"", 0},
+                          {"2147483647", 2147483647}};
     for (const Case& c : cases) {
         const billfoot::Paid p = billfoot::paycal(QLatin1String(c.typed));
         EXPECT_EQ(p.refused, !c.payment) << c.typed;
@@ -243,8 +253,8 @@ TEST_F(BillEdges, APaymentPastTheLimitIsRefusedOnTheGstAndTheVatScreensAndNothin
     env.msgs.clear();
     // Leaving the date box leads to the party code first.
     r->TXTCODE->setFocus(Qt::OtherFocusReason);
-    overType(r->TXTPAYMENT, "99999999999\n");
-    EXPECT_EQ(env.msgs.texts(), QStringList{"PAYMENT \"99999999999\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"});
+    overType(r->TXTPAYMENT, "9999999999999\n");
+    EXPECT_EQ(env.msgs.texts(), QStringList{"PAYMENT \"9999999999999\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"});
     EXPECT_EQ(written(), before);
     EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), LedgerColumns), ledger);
 }

@@ -250,8 +250,8 @@ TEST_F(OpdDocument, ADiscountOfAThirdIsPostedToThePaisaAndComesBackWithEveryDeci
 TEST_F(OpdDocument, APaymentTheBillCannotHoldIsRefusedAndALargeTotalIsStillProposed)
 {
     FRMNKOTO* f = open();
-    typeBill(f, "99999999999");
-    EXPECT_EQ(env.msgs.texts(), (QStringList{money::refusal("PAYMENT", "99999999999")}));
+    typeBill(f, "9999999999999");
+    EXPECT_EQ(env.msgs.texts(), (QStringList{money::refusal("PAYMENT", "9999999999999")}));
     EXPECT_EQ(env.count(schema::yearName(Year, "DSALE")), 0);
     EXPECT_EQ(focused(), f->footer->TXTPAYMENT);
 
