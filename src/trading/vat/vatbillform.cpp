@@ -253,13 +253,20 @@ void VatBillForm::clearScreen()
 void VatBillForm::BILLGEON()
 {
     clearScreen();
-    qint64 next = 1;
+    // The number is the store's next one. A number that cannot be read is said and the
+    // box left empty, never guessed: a guess of 1 would propose a number a stored bill holds.
+    Result<qint64> next = Status::failure(QString());
     {
         db::Tx tx(db::data());
-        if (const auto n = tx.ok() ? nextVatNumber(tx, app().YearCode, m_kind) : Result<qint64>(tx.status()))
-            next = *n;
+        next = tx.ok() ? nextVatNumber(tx, app().YearCode, m_kind) : Result<qint64>(tx.status());
     }
-    m_doc->showNew(next);
+    if (next) {
+        m_doc->showNew(*next);
+    } else {
+        m_doc->showNewText(QString());
+        MessageBox::show(QStringLiteral("THE NEXT BILL NUMBER COULD NOT BE READ: ") + next.error(), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+    }
     // Locked until F2, F11 or Up in the date box opens it.
     TXTKOT->setEnabled(false);
     SUNCAL();

@@ -405,4 +405,18 @@ TEST_F(VatBillScreen, ATaxTypedWithAPercentSignIsTaxedAtThatRate)
               (QList<QStringList>{{"1000", "5", "50", "1050"}}));
 }
 
+TEST_F(VatBillScreen, ANextNumberThatCannotBeReadIsSaidAndNotGuessed)
+{
+    // The year's purchase tables cannot be read: a guess of 1 could name a stored bill.
+    env.exec("DROP TABLE \"4PUR\"");
+    env.exec("DROP TABLE \"4DPUR\"");
+    env.msgs.clear();
+    auto* f = showActive<FRMPURN>();
+    ASSERT_EQ(env.msgs.texts().size(), 1) << env.msgs.texts().join(" | ").toStdString();
+    const QString shown = env.msgs.texts().first();
+    EXPECT_TRUE(shown.startsWith("THE NEXT BILL NUMBER COULD NOT BE READ: ")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("4PUR")) << "the database's reason names the table: " << shown.toStdString();
+    EXPECT_EQ(f->TXTKOT->text(), "");
+}
+
 } // namespace vatbillform_test
