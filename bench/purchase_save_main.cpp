@@ -104,10 +104,11 @@ int main(int argc, char** argv)
     qint64 next = 1;
     {
         db::Tx tx(db::data());
-        next = trading::nextPurchaseNumber(tx, year->code).valueOr(1);
+        next = trading::nextTradingNumber(tx, trading::GstPurchase, year->code).valueOr(1);
     }
     const auto ms = benchgen::timeSaves(saves, [&](db::Tx& tx, int n) {
-        auto saved = trading::savePurchase(tx, year->code, bill(*year, n, next), billnumber::LoadedFrom());
+        auto saved = trading::saveTradingBill(tx, trading::GstPurchase, year->code, bill(*year, n, next),
+                                              billnumber::LoadedFrom());
         if (saved)
             next = saved->billNo + 1;
         return saved.status();

@@ -145,7 +145,7 @@ public:
         sundry(b.bill.sundries[0], "FREIGHT", "54.56");
         b.payAccount = "CASH";
         b.payment = 1000;
-        inOneUnit([&](db::Tx& tx) { return savePurchase(tx, Year, gathered(b, GstPurchase), {}).status(); });
+        inOneUnit([&](db::Tx& tx) { return saveTradingBill(tx, GstPurchase, Year, gathered(b, GstPurchase), {}).status(); });
     }
     static void sundry(SundryRow& s, const char* name, const char* amount)
     {

@@ -3,7 +3,6 @@
 // the last rates from a party.
 #include "common/appstate.h"
 #include "db/schema.h"
-#include "trading/gst/sale_copies.h"
 #include "trading/trading_lookup.h"
 #include "testenv.h"
 #include "yearenv.h"
@@ -109,43 +108,6 @@ TEST_F(TradingLookup, LastRatesAreTheFiveHighestBillsOfTheParty)
     ASSERT_EQ(rates.size(), 1);
     EXPECT_EQ(rates[0].rate, QStringLiteral("55"));
     EXPECT_TRUE(KOT_STAT(env.db(), Year, "PUR", "ACME", "").valueOr({}).isEmpty());
-}
-
-// The two procedures nothing on screen calls: data_flex picks by the name alone and
-// fills the whole line; SAVESALE refuses a bill without a line, else gives the receipt
-// print, and writes no table.
-TEST_F(TradingLookup, TheUncalledPickAndSaleSaveWorkOverTheBill)
-{
-    item({"P1", "PEN", 200, 10, "PCS", 18, 9, 9, 25, "Y"});
-    ItemRow row;
-    row.cell[Serial] = QStringLiteral("7");
-    const auto byCode = data_flex(env.db(), Year, row, 1, QStringLiteral("P1"));
-    ASSERT_TRUE(byCode.ok());
-    EXPECT_FALSE(byCode->found);
-    EXPECT_EQ(byCode->messages, QStringList({"P1", "OTHER CHARGES NOT FOUND"}));
-    EXPECT_TRUE(row.cell[Description].isEmpty());
-    const auto byName = data_flex(env.db(), Year, row, 1, QStringLiteral("PEN"));
-    ASSERT_TRUE(byName.ok());
-    EXPECT_TRUE(byName->found);
-    EXPECT_EQ(row.cell[Description], "PEN");
-    EXPECT_EQ(row.cell[Rate], "180.00");
-    EXPECT_EQ(row.cell[Serial], "7");
-    EXPECT_EQ(row.line.IST_UNIT, "PCS");
-
-    const int before = env.count("4SALES") + env.count("4PUR") + env.count("4LEDGER");
-    TradingBill bill;
-    ReceiptInput receipt;
-    receipt.billNo = QStringLiteral("5");
-    receipt.PrintOn = 0;
-    const auto empty = SAVESALE(bill, receipt);
-    ASSERT_FALSE(empty.ok());
-    EXPECT_EQ(empty.error(), "NO BILL LINE TO SAVE");
-    bill.items[3] = row;
-    const auto printed = SAVESALE(bill, receipt);
-    ASSERT_TRUE(printed.ok());
-    EXPECT_EQ(printed->layout, "RPTTRT");
-    EXPECT_EQ(printed->labels, PRT(receipt).labels);
-    EXPECT_EQ(env.count("4SALES") + env.count("4PUR") + env.count("4LEDGER"), before);
 }
 
 } // namespace

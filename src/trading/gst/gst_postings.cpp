@@ -90,6 +90,4 @@ QList<accounts::Posting> tradingPostings(const TradingKind& kind, const GstMoney
     return rows;
 }
 
-QList<accounts::Posting> purchasePostings(const GstMoney& m) { return tradingPostings(GstPurchase, m); }
-
 } // namespace trading

@@ -19,7 +19,6 @@ namespace trading {
 inline const QString PurchaseAccount = GstPurchase.account;
 inline const QString PurchaseGroup = GstPurchase.accountGroup;
 inline const QString CreditorsGroup = GstPurchase.partyGroup;
-inline const QString PurchaseTypeWord = GstPurchase.typeWord;
 inline const QString PurchaseNumberColumn = GstPurchase.numberColumn;
 
 // The money of a bill as its footer leaves it.
@@ -74,7 +73,5 @@ QString lineAmountRefusal(int row, double qty, double rate);
 // The bill's rows in posting order: the kind's account, payment (when above 0), party
 // (when the dues are not 0), ROUND OFF (when the whole rupees differ from the net).
 QList<accounts::Posting> tradingPostings(const TradingKind& kind, const GstMoney& m);
-// The GST purchase bill's rows.
-QList<accounts::Posting> purchasePostings(const GstMoney& m);
 
 } // namespace trading

@@ -356,16 +356,4 @@ Status deleteTradingBill(db::Tx& tx, const TradingKind& kind, int yearCode, qint
     });
 }
 
-Result<qint64> nextPurchaseNumber(db::Tx& tx, int yearCode) { return nextTradingNumber(tx, GstPurchase, yearCode); }
-
-Result<SavedGstBill> savePurchase(db::Tx& tx, int yearCode, const GstBill& bill, billnumber::LoadedFrom loaded)
-{
-    return saveTradingBill(tx, GstPurchase, yearCode, bill, loaded);
-}
-
-Status deletePurchase(db::Tx& tx, int yearCode, qint64 billNo)
-{
-    return deleteTradingBill(tx, GstPurchase, yearCode, billNo);
-}
-
 } // namespace trading

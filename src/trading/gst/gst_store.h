@@ -16,7 +16,7 @@
 // work (its lines, sundries and totals in the kind's tables, its LEDGER rows by the
 // kind's number column and type word), its next number, its delete. The totals stored
 // and posted are worked out here from the lines and sundries stored, so the rows, the
-// ledger and the print always agree. The purchase bill's functions are the GST
+// ledger and the print always agree. The purchase bill's messages are the GST
 // purchase kind's.
 namespace trading {
 
@@ -29,8 +29,6 @@ enum BillRefusal { RefusedDate = 1 };
 inline const QString PurchaseNotFound = GstPurchase.notFound;
 inline const QString PurchaseNotSaved = GstPurchase.notSaved;
 inline const QString PurchaseNotDeleted = GstPurchase.notDeleted;
-// What the bill is called in the messages of the number box.
-inline const QString PurchaseWhat = GstPurchase.what;
 
 // The bill as the screen hands it to the save, of whichever kind: its rows' texts, and
 // their numbers read once at gathering. The save stores, totals and posts the numbers;
@@ -89,9 +87,5 @@ Status removeTradingRows(db::Tx& tx, const TradingKind& kind, int yearCode, qint
 // paisa; 0 for a kind that vouchers do not pay, a bill without totals or an empty value.
 Result<double> paidByVouchers(QSqlDatabase db, const TradingKind& kind, int yearCode, qint64 billNo);
 Result<GstMoney> tradingMoney(db::Tx& tx, const TradingKind& kind, int yearCode, GstMoney money, qint64 dues);
-// The GST purchase bill's.
-Result<qint64> nextPurchaseNumber(db::Tx& tx, int yearCode);
-Result<SavedGstBill> savePurchase(db::Tx& tx, int yearCode, const GstBill& bill, billnumber::LoadedFrom loaded);
-Status deletePurchase(db::Tx& tx, int yearCode, qint64 billNo);
 
 } // namespace trading

@@ -377,7 +377,7 @@ TEST_F(PurchaseReturn, DeleteIsForAnAdmUserAndTouchesNoPurchaseBill)
         p.bill.items[0].cell[Qty] = QStringLiteral("1");
         p.bill.items[0].cell[Amount] = QStringLiteral("100.00");
         db::Tx tx(db::data());
-        ASSERT_TRUE(savePurchase(tx, 4, gathered(p, GstPurchase), {}).ok());
+        ASSERT_TRUE(saveTradingBill(tx, GstPurchase, 4, gathered(p, GstPurchase), {}).ok());
         ASSERT_TRUE(tx.commit().ok());
     }
     const auto purchase = env.rows(YearEnv::yt("LEDGER"), LedgerColumns, "WHERE etype = 'PURCHASE'");

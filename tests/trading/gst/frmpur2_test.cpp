@@ -83,7 +83,7 @@ protected:
         b.payAccount = QStringLiteral("CASH");
         b.payment = 1000;
         db::Tx tx(env.db());
-        const auto saved = savePurchase(tx, 4, gathered(b, GstPurchase), {});
+        const auto saved = saveTradingBill(tx, GstPurchase, 4, gathered(b, GstPurchase), {});
         ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
         ASSERT_TRUE(tx.commit().ok());
     }

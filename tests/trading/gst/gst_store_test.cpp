@@ -79,7 +79,7 @@ protected:
     Result<SavedGstBill> save(const trading::GstBill& b, billnumber::LoadedFrom loaded = {})
     {
         db::Tx tx(env.db());
-        auto saved = savePurchase(tx, Year, gathered(b, GstPurchase), loaded);
+        auto saved = saveTradingBill(tx, GstPurchase, Year, gathered(b, GstPurchase), loaded);
         if (saved) {
             EXPECT_TRUE(tx.commit().ok());
         }
@@ -191,7 +191,7 @@ TEST(PurchasePostings, EveryPaymentBalances)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GstMoney m{QDate(2025, 5, 6), 9, S, CreditorsGroup, c.net, c.payment, C, QStringLiteral("Cash in Hands")};
-        const auto rows = purchasePostings(m);
+        const auto rows = tradingPostings(GstPurchase, m);
         QList<std::tuple<QString, double, double>> got;
         double debits = 0, credits = 0;
         for (const auto& p : rows) {
@@ -259,7 +259,7 @@ TEST_F(PurchaseStore, ANewBillNeverTakesAStoredNumber)
     // A totals row alone holds a number too.
     env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT) VALUES (5, '2025-05-06')").arg(YearEnv::yt("DPUR")));
     db::Tx tx(env.db());
-    EXPECT_EQ(nextPurchaseNumber(tx, Year).valueOr(0), 6);
+    EXPECT_EQ(nextTradingNumber(tx, GstPurchase, Year).valueOr(0), 6);
     stale.proposedNo = 5;
     tx.rollback();
     EXPECT_EQ(save(stale)->billNo, 6);
@@ -373,7 +373,7 @@ TEST_F(PurchaseStore, DeleteRemovesTheBillAndOnlyIt)
                  .arg(YearEnv::yt("LEDGER")));
     {
         db::Tx tx(env.db());
-        const Status s = deletePurchase(tx, Year, 1);
+        const Status s = deleteTradingBill(tx, GstPurchase, Year, 1);
         ASSERT_TRUE(s.ok()) << s.error().toStdString();
         ASSERT_TRUE(tx.commit().ok());
     }
@@ -385,7 +385,7 @@ TEST_F(PurchaseStore, DeleteRemovesTheBillAndOnlyIt)
 
     const int before = billRows();
     db::Tx tx(env.db());
-    const Status none = deletePurchase(tx, Year, 1);
+    const Status none = deleteTradingBill(tx, GstPurchase, Year, 1);
     EXPECT_EQ(none.error(), PurchaseNotFound);
     tx.rollback();
     EXPECT_EQ(billRows(), before);

@@ -68,7 +68,7 @@ protected:
         b.bill.party = Party{"O'HARA", "MAIN ROAD", "TOWN", "", "033", "", "98", "", "GSTIN-9", "", ""};
         tradingscreen::storedLine(b.bill.items[0], "PEN", "1,000.00", 9);
         db::Tx tx(env.db());
-        const auto saved = savePurchase(tx, 4, trading::gathered(b, trading::GstPurchase), {});
+        const auto saved = saveTradingBill(tx, trading::GstPurchase, 4, trading::gathered(b, trading::GstPurchase), {});
         ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
         ASSERT_TRUE(tx.commit().ok());
     }

@@ -206,7 +206,7 @@ TEST_F(VatStore, AGstBillsNumberIsNeverLoadedOrTaken)
     gst.bill.items[0].cell[Amount] = QStringLiteral("100");
     {
         db::Tx tx(env.db());
-        ASSERT_TRUE(savePurchase(tx, Year, gathered(gst, GstPurchase), {}).ok());
+        ASSERT_TRUE(saveTradingBill(tx, GstPurchase, Year, gathered(gst, GstPurchase), {}).ok());
         ASSERT_TRUE(tx.commit().ok());
     }
     const auto gstLedger = ledger();

@@ -192,7 +192,7 @@ TEST_F(VatBillScreen, AGstBillsNumberIsNotFoundAndStaysUntouched)
     gst.bill.items[0].cell[Amount] = QStringLiteral("100");
     {
         db::Tx tx(env.db());
-        ASSERT_TRUE(savePurchase(tx, 4, gathered(gst, GstPurchase), {}).ok());
+        ASSERT_TRUE(saveTradingBill(tx, GstPurchase, 4, gathered(gst, GstPurchase), {}).ok());
         ASSERT_TRUE(tx.commit().ok());
     }
     auto* f = open<FRMPURN>();
