@@ -15,28 +15,6 @@ QList<QStringList> Table::cells() const
     return out;
 }
 
-Table fromRecordSet(const QStringList& headings, const RecordSet& records, const QStringList& fields,
-                    const QString& kindField)
-{
-    Table t{headings, {}};
-    for (int r = 0; r < records.rowCount(); ++r) {
-        Row row;
-        for (const QString& f : fields) {
-            const QVariant v = records.value(r, f);
-            row.cells << (v.isNull() ? QString() : v.toString());
-        }
-        if (!kindField.isEmpty()) {
-            const QString k = records.value(r, kindField).toString();
-            row.kind = k == QLatin1String("H")   ? RowKind::Heading
-                       : k == QLatin1String("S") ? RowKind::Separator
-                       : k == QLatin1String("T") ? RowKind::Total
-                                                 : RowKind::Line;
-        }
-        t.rows << row;
-    }
-    return t;
-}
-
 QString amountText(double amount)
 {
     if (const auto grouped = numtext::indComma(amount))

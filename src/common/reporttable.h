@@ -65,12 +65,6 @@ struct Report
     std::shared_ptr<const Rows> rows;
 };
 
-// The record set's fields named in `fields` become the cells of one row per record, in
-// that order; a field that is not there gives empty cells. `kindField`, when named,
-// holds the row's kind as "H" heading, "S" separator or "T" total (anything else: a line).
-Table fromRecordSet(const QStringList& headings, const RecordSet& records, const QStringList& fields,
-                    const QString& kindField = {});
-
 // An amount in a report cell: Indian digit grouping with two decimals (1,23,45,678.00).
 // An amount the grouping has no form for (below 0, from ten crore up) shows its own
 // plain number to the paisa with its sign (-250.00, 123456789.50), never another

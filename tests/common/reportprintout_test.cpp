@@ -138,13 +138,3 @@ TEST(ReportTable, AmountsKeepTheirOwnTextOutsideTheIndianGrouping)
         EXPECT_EQ(reporttable::totalText(c.amount), QLatin1String(c.total)) << c.amount;
     }
 }
-
-TEST(ReportTable, ARecordSetFillsTheRowsByFieldAndKind)
-{
-    RecordSet rs({{"NAME", {}}, {"DR", {}}, {"KIND", {}}});
-    rs.addRow({"Cash", "10.00", ""});
-    rs.addRow({"TOTAL", QVariant(), "T"});
-    const auto t = reporttable::fromRecordSet({"A", "B"}, rs, {"name", "dr", "missing"}, "kind");
-    EXPECT_EQ(t.rows, (QList<reporttable::Row>{{{"Cash", "10.00", ""}, reporttable::RowKind::Line},
-                                               {{"TOTAL", "", ""}, reporttable::RowKind::Total}}));
-}

@@ -151,9 +151,4 @@ Result<LoadedGstBill> loadTradingBill(QSqlDatabase db, const TradingKind& kind, 
     return out;
 }
 
-Result<LoadedGstBill> loadPurchase(QSqlDatabase db, int yearCode, qint64 billNo)
-{
-    return loadTradingBill(db, GstPurchase, yearCode, billNo);
-}
-
 } // namespace trading

@@ -31,8 +31,6 @@ struct LoadedGstBill
 };
 
 Result<LoadedGstBill> loadTradingBill(QSqlDatabase db, const TradingKind& kind, int yearCode, qint64 billNo);
-// The GST purchase bill's.
-Result<LoadedGstBill> loadPurchase(QSqlDatabase db, int yearCode, qint64 billNo);
 
 // The payment box's text of a whole-rupee payment; empty when it has none.
 QString paymentText(qint64 payment);

@@ -220,7 +220,7 @@ TEST_F(VatStore, AGstBillsNumberIsNeverLoadedOrTaken)
     EXPECT_EQ(env.rows(YearEnv::yt("PUR"), {"ITEM"}, "WHERE BILL_NO = 1"), (QList<QStringList>{{"GST ITEM"}}));
     EXPECT_EQ(ledger().mid(0, gstLedger.size()), gstLedger);
     // Nor does the GST screen's loader take the VAT bill's number.
-    const auto gstView = loadPurchase(env.db(), Year, 2);
+    const auto gstView = loadTradingBill(env.db(), GstPurchase, Year, 2);
     ASSERT_TRUE(gstView.ok());
     EXPECT_FALSE(gstView->found || gstView->hasTotals);
 }
