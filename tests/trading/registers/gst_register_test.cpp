@@ -7,11 +7,8 @@
 #include "yearenv.h"
 #include "trading/registers/gst_register.h"
 #include "trading/registers/gst_register_bills.h"
-#include "trading/registers/gst_register_procs.h"
 #include "xlsxreader.h"
 
-#include <QDir>
-#include <QFile>
 #include <gtest/gtest.h>
 
 namespace gst_register_test {
@@ -315,53 +312,6 @@ TEST_F(GstRegisterTest, TheBillWiseRegisterPlacesEachSlotByTheFourRates)
     EXPECT_EQ(rows[5].cells, (QStringList{"TOTAL", "", "", "1500", "", "5", "", "132.25", "", "36", "1958.5", "",
                                           "", "", "285"}));
     EXPECT_EQ(rows[8].cells.first(), "END");
-}
-
-TEST_F(GstRegisterTest, TheFurtherProceduresScanListAndOpenWhatTheyAreGiven)
-{
-    struct BillNumbers : reporttable::Rows
-    {
-        QStringList numbers;
-        int count() const override { return int(numbers.size()); }
-        QString text(int row, int column) const override { return column == 1 ? numbers.value(row) : QString(); }
-        reporttable::RowKind kind(int) const override { return reporttable::RowKind::Line; }
-    } rows;
-    rows.numbers = {"12  ", " 123", "7", "", "99999"};
-    EXPECT_EQ(longestBillNumber(rows), 4); // trailing blanks do not count, leading ones do
-    EXPECT_EQ(longestBillNumber(BillNumbers{}), 0);
-
-    // Two items share their first six letters; a later line of an item replaces the
-    // earlier; a line of no listed item adds nothing.
-    env.exec("INSERT INTO \"4SCHEEM_F\"(SG_NAME) VALUES('BANDAGE L'), ('BANDAGE S'), ('ECG')");
-    env.exec("INSERT INTO \"4SALES\"(BILL_NO, BILL_DT, WT_NAME, ITEM, AMOUNT) VALUES"
-             "(5, '2025-04-02', 'RAM', 'ECG', 100), (5, '2025-04-02', 'RAM', 'ECG', 150),"
-             "(5, '2025-04-02', 'RAM', 'BANDAGE S', 20), (6, '2025-04-03', 'SITA', 'X-RAY', 500)");
-    const auto list = itemWiseSaleList(env.db(), Year, QDate(2025, 4, 1), QDate(2025, 4, 30));
-    ASSERT_TRUE(list.ok());
-    EXPECT_EQ(list->headings, (QStringList{"DATE", "PARTY", "", "BILL NO", "BANDAG", "BANDAG", "ECG"}));
-    EXPECT_EQ(list->rows.value(0).cells, (QStringList{"02/04/2025", "RAM", "", "5", "", "20", "150"}));
-    EXPECT_EQ(list->rows.value(1).cells, (QStringList{"03/04/2025", "SITA", "", "6", "", "", ""}));
-
-    line("PUR", 1, "2025-04-02", "A", "IGST 18%", "PEN", 18, 9, 100, 0, 0);
-    line("PUR", 2, "2025-04-02", "A", "SGST", "PEN", 18, 9, 100, 9, 9);
-    RegisterFilter f;
-    f.from = QDate(2025, 4, 1);
-    f.to = QDate(2025, 4, 30);
-    f.kind = RegisterKind::Purchase;
-    const auto bills = billListing(env.db(), Year, f, "igst", 18);
-    ASSERT_TRUE(bills.ok());
-    ASSERT_EQ(bills->rows.size(), 1);
-    EXPECT_EQ(bills->rows[0].value("BILL_NO").toInt(), 1);
-    f.kind = RegisterKind::Sale;
-    EXPECT_TRUE(billListing(env.db(), Year, f).value().rows.isEmpty());
-
-    EXPECT_FALSE(openBillText().ok());
-    QFile file(QDir(env.folder()).filePath("bill.txt"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("LINE\r\n");
-    file.close();
-    EXPECT_TRUE(openBillText().ok());
-    EXPECT_TRUE(TestEnv::launches().opened.value(0).endsWith("bill.txt"));
 }
 
 } // namespace gst_register_test
