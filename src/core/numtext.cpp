@@ -7,8 +7,6 @@
 
 namespace numtext {
 
-double INDCOMMA_VAL = 0;
-QString INDCOMMA_TXT;
 
 std::optional<Scanned> scanNumber(const QString& text, Reading how)
 {
@@ -171,12 +169,6 @@ std::optional<QString> indComma(double amount)
     return groupIndian(whole) + QLatin1Char('.') + QStringLiteral("%1").arg(decimals, 2, 10, QLatin1Char('0'));
 }
 
-void INDCOMMA()
-{
-    if (auto t = indComma(INDCOMMA_VAL))
-        INDCOMMA_TXT = *t;
-}
-
 // A number as plain decimal text: its digits, sign and fraction, nothing grouped.
 QString plainNumber(double v)
 {
@@ -195,16 +187,6 @@ namespace {
 QString groupedWhole(double whole) { return groupIndian(QString::number(static_cast<qint64>(whole))); }
 
 } // namespace
-
-QString COMMAPR(const QString& t)
-{
-    const double v = val(t);
-    if (!(v >= 1000 && v <= 99999999))
-        return t;
-    // The larger bands once sliced the characters of t and so served plain whole
-    // numbers only; a fraction there is rounded like the first band's.
-    return groupedWhole(std::round(v));
-}
 
 QString gridCellText(double value, bool decimals)
 {
@@ -247,19 +229,6 @@ QString data_qt(double qty)
         ++cents;
     return groupIndian(QString::number(cents / 100)) + QLatin1Char('.')
            + QStringLiteral("%1").arg(cents % 100, 2, 10, QLatin1Char('0'));
-}
-
-QString data_kot_rt(double rt) { return RT1C(rt); }
-QString data_kot_amt(double amt) { return RT1C(amt); }
-QString DATACMTOTPR(double TOT) { return RT1C(TOT); }
-QString DATA_SUN_CP_PR(double NETTOT) { return RT1C(NETTOT); }
-
-QString DATASUNDPR(const QString& cell)
-{
-    if (cell.trimmed().isEmpty())
-        return RT1C(0);
-    const std::optional<double> v = number(cell);
-    return v ? RT1C(*v) : cell;
 }
 
 QString pointPattern(double value)

@@ -54,23 +54,10 @@ QString everyDigit(double value);
 // is 6 to 9. No value for amounts below 0 or from 100,000,000 up.
 std::optional<QString> indComma(double amount);
 
-// The program-wide pair of the amount formatter: INDCOMMA reads INDCOMMA_VAL and writes
-// INDCOMMA_TXT, leaving it as it was for an amount outside the range.
-extern double INDCOMMA_VAL;
-extern QString INDCOMMA_TXT;
-void INDCOMMA();
-
 // The copies of the Indian grouping that the entry grids use. They differ from
 // indComma and from each other on purpose: each is what its screen has always shown.
 // A value a copy has no form for is shown as its plain number, sign and every digit
 // kept, never as the previous cell's text.
-
-// The text a grid cell receives from the cell editor's text t. v is the number t begins
-// with: from 1000 to 99,999,999 the cell shows v as a whole number, a half rounded away
-// from zero, grouped without decimals (1500 gives 1,500, 1234.5 gives 1,235, 15000000
-// gives 1,50,00,000); any other t (below 1000, negative, from ten crore up, no number)
-// is written as it stands.
-QString COMMAPR(const QString& t);
 
 // A grid cell's text cut down to what its value is read from: digits and points are
 // kept, anything else (grouping commas, a sign, letters) is skipped, and a blank ends
@@ -123,19 +110,6 @@ QString RT1C(double rate);
 // third decimal is 6 to 9 (1.056 gives 1.06, 1.055 gives 1.05, 1.0559 gives 1.05); the
 // raise carries into the whole part (99.996 gives 100.00).
 QString data_qt(double qty);
-
-// The grid writers that no screen calls, each the rate's writer over its own value: to
-// the paisa, half away from zero, in Indian grouping with two decimals (12345678.9 gives
-// 1,23,45,678.90, 1234.00001 gives 1,234.00); below 0 or from ten crore up the plain
-// number. A line's rate, a line's amount, the item total, the net total's caption.
-QString data_kot_rt(double rt);
-QString data_kot_amt(double amt);
-QString DATACMTOTPR(double TOT);
-QString DATA_SUN_CP_PR(double NETTOT);
-// A bill sundry's AMOUNT cell written back in the same form: a cell that reads wholly
-// as a number ("1,234.5", "54.567") takes that number's text, an empty cell 0.00; any
-// other text stays as it stands.
-QString DATASUNDPR(const QString& cell);
 
 // The pattern "#.##": rounded to two decimals (half away from zero), no grouping, no
 // digit before the point for a whole part of 0, the point always written, no trailing

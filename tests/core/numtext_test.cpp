@@ -32,21 +32,14 @@ TEST(IndComma, GroupsIndianStyleWithTwoDecimals)
         {0.996, "1.00"},
         {999.997, "1,000.00"},
     };
-    for (const Case& c : cases) {
-        numtext::INDCOMMA_VAL = c.value;
-        numtext::INDCOMMA();
-        EXPECT_EQ(numtext::INDCOMMA_TXT.toStdString(), c.text) << c.value;
-    }
+    for (const Case& c : cases)
+        EXPECT_EQ(numtext::indComma(c.value).value_or(QStringLiteral("<none>")).toStdString(), c.text) << c.value;
 }
 
-TEST(IndComma, OutOfRangeLeavesTheTextAsItWas)
+TEST(IndComma, OutOfRangeHasNoText)
 {
-    numtext::INDCOMMA_TXT = QStringLiteral("before");
-    for (double v : {100000000.0, -5.0, 123456789.0}) {
-        numtext::INDCOMMA_VAL = v;
-        numtext::INDCOMMA();
-        EXPECT_EQ(numtext::INDCOMMA_TXT, "before") << v;
-    }
+    for (double v : {100000000.0, -5.0, 123456789.0})
+        EXPECT_FALSE(numtext::indComma(v).has_value()) << v;
 }
 
 TEST(Val, ReadsTheNumberATextBeginsWith)
@@ -108,17 +101,6 @@ TEST(GridNumberText, EachGroupingCopyAndTheCellReader)
         const char* in;
         const char* out;
     };
-    const Case commapr[] = {
-        {"999", "999"},           {"999.5", "999.5"},         {"1000", "1,000"},
-        {"1234.5", "1,235"},      {"99999", "99,999"},        {"99999.5", "1,00,000"},
-        {"100000", "1,00,000"},   {"150000", "1,50,000"},     {"1500000", "15,00,000"},
-        {"9999999", "99,99,999"}, {"15000000", "1,50,00,000"}, {"99999999", "9,99,99,999"},
-        {"123456.7", "1,23,457"}, {"100000000", "100000000"}, {"-1500", "-1500"},
-        {"PCS", "PCS"},           {"", ""},                   {"1,500", "1,500"},
-    };
-    for (const Case& c : commapr)
-        EXPECT_EQ(numtext::COMMAPR(QLatin1String(c.in)).toStdString(), c.out) << "COMMAPR " << c.in;
-
     const Case numc[] = {
         {"1,234.00", "1234.00"}, {"1,23,456.50", "123456.50"}, {"12 kg", "12"}, {" 5", ""},
         {"-5", "5"},             {"1.2.3", "1.2.3"},           {"Rs.100", ".100"}, {"", ""},
@@ -261,31 +243,3 @@ TEST(TradingGridText, PointPatternWritesThePointAlways)
         EXPECT_EQ(numtext::pointPattern(value), QString::fromLatin1(text)) << value;
 }
 
-// The writers nothing on screen calls write as the rate's writer does, over their own
-// values; the sundry cell's writer reads the cell's text and keeps a text that is no number.
-TEST(TradingGridText, TheUncalledWritersRoundToThePaisa)
-{
-    struct Case
-    {
-        double value;
-        const char* text;
-    };
-    const Case cases[] = {
-        {0, "0.00"},          {12.3, "12.30"},      {1234.00001, "1,234.00"}, {1197.525, "1,197.53"},
-        {54.567, "54.57"},    {1234567.5, "12,34,567.50"}, {12345678.9, "1,23,45,678.90"},
-        {99.996, "100.00"},   {-1, "-1"},           {100000000, "100000000"},
-    };
-    for (const Case& c : cases) {
-        const QString want = QString::fromLatin1(c.text);
-        EXPECT_EQ(numtext::data_kot_rt(c.value), want) << c.value;
-        EXPECT_EQ(numtext::data_kot_amt(c.value), want) << c.value;
-        EXPECT_EQ(numtext::DATACMTOTPR(c.value), want) << c.value;
-        EXPECT_EQ(numtext::DATA_SUN_CP_PR(c.value), want) << c.value;
-    }
-    const std::pair<const char*, const char*> cells[] = {
-        {"", "0.00"},        {"54.567", "54.57"}, {"1,234.5", "1,234.50"}, {"12345678.9", "1,23,45,678.90"},
-        {"-5", "-5"},        {"abc", "abc"},      {"1.2.3", "1.2.3"},
-    };
-    for (const auto& [cell, text] : cells)
-        EXPECT_EQ(numtext::DATASUNDPR(QString::fromLatin1(cell)), QString::fromLatin1(text)) << cell;
-}
