@@ -39,8 +39,6 @@ public:
     void start(const QString& text);
     // Both texts emptied.
     void clear();
-    // 1 after a scan found an entry for the text, 0 after one found none.
-    int matchFlag() const { return m_matchFlag; }
 
     // A character typed on the name cell before the editor opens (the grid's typing
     // hook): Backspace shortens the text and opens nothing; any other character starts
@@ -77,5 +75,6 @@ private:
     QString* m_typed;
     QString* m_kept;
     int* m_lastMatch;
+    // 1 after a scan found an entry for the text, 0 after one found none.
     int m_matchFlag = 0;
 };

@@ -140,7 +140,6 @@ public:
 private:
     bool freely() const;
     bool boxKey(QKeyEvent* e);
-    bool listKey(QKeyEvent* e);
     void enter();
     void type(const QString& c);
     void backspace();

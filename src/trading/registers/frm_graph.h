@@ -24,8 +24,6 @@ public:
     QLabel *LBL_TOT_QTY, *LBL_TOT_AMT;
     const trading::SalesChart& shown() const { return m_chart; }
     bool showsPie() const { return m_pie; }
-    // Draws the chart again as the options stand; nothing on the screen calls it.
-    void GRAPH_CALL() { VIEW_GRAPH(); }
 
 protected:
     void Form_Activate() override;
