@@ -17,6 +17,9 @@
 // colour when one is given; separator rows are painted in the separator colour when
 // one is given, also under the cursor; the one current cell is painted `current`, every
 // other cell `left`. Row headers are the row numbers from 1.
+//
+// A fill after the first removes the old rows and inserts the new ones rather than
+// resetting the model, so the column widths and hidden columns a form set on its view stay.
 class ReportGridModel : public QAbstractTableModel
 {
     Q_OBJECT

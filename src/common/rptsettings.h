@@ -9,7 +9,8 @@
 // under the column's name and of its type (Single, Integer or Text).
 struct RptSettings
 {
-    // Single
+    // Single: page-layout figures and a flag only (margins, body lines, the dues line);
+    // no percent or amount belongs here.
     float DTPM = 0, DFTM = 0, DLFM = 0, DRTM = 0, DBDL = 0, D_RPT_DUE_PT = 0;
     // Integer
     int16_t RPT_NO = 0, DTCU = 0, DLIPID = 0, D_LOGO_P = 0, DHECA = 0, D_COL_CR_MOVE = 0,

@@ -2,9 +2,26 @@
 
 #include "core/numtext.h"
 
+#include <QRegularExpression>
 #include <cmath>
 
 namespace money {
+
+namespace {
+
+// Digit groups a clerk types: none, Indian (1,23,45,678) or western (12,345,678). A
+// comma anywhere else ("1,2,,00", "12,00") is a slip, and reading past it would take
+// another amount than the one meant.
+bool groupedRightly(const QString& text)
+{
+    if (!text.contains(QLatin1Char(',')))
+        return true;
+    static const QRegularExpression grouped(QStringLiteral(
+        "^\\s*[-+]?(\\d{1,2}(,\\d{2})*,\\d{3}|\\d{1,3}(,\\d{3})+)(\\.\\d*)?\\s*$"));
+    return grouped.match(text).hasMatch();
+}
+
+} // namespace
 
 qint64 paise(double rupees)
 {
@@ -48,7 +65,7 @@ bool fits(double rupees) { return std::isfinite(rupees) && std::fabs(rupees) <= 
 std::optional<double> typed(const QString& text)
 {
     const std::optional<double> v = numtext::number(text);
-    if (!v || !fits(*v))
+    if (!v || !fits(*v) || !groupedRightly(text))
         return std::nullopt;
     return *v;
 }

@@ -51,7 +51,7 @@ QList<Table> masters()
     // DMARKS as the exam's total marks).
     t << fixed("WTM", {{"WT_NO", L}, {"WT_NAME", T}, {"DMARKS", S}, {"PRIM_GP", T}, {"UND_GP", T}},
                {"WT_NO", "WT_NAME"});
-    // Doctors; CPER is the visit charge as a single-precision figure.
+    // Doctors; CPER is the visit charge, kept to every digit typed.
     t << fixed("DNMK",
                {{"DR_NAME", T}, {"SN", T}, {"DR_TEXT1", T}, {"DR_TEXT2", T}, {"DR_TEXT3", T}, {"SAVE_TM", T},
                 {"CPER", S}, {"DP_CODE", N}, {"DP_NAME", T}},

@@ -5,7 +5,6 @@
 
 #include <QLocale>
 #include <QSqlRecord>
-#include <cmath>
 #include <optional>
 
 namespace masters {
@@ -19,19 +18,14 @@ const QString VisitCharge = QStringLiteral("VISIT CHARGE");
 // An empty cell counts as one blank, and a blank SN or name is no doctor.
 bool blank(const QString& text) { return text.isEmpty() || text == QLatin1String(" "); }
 
-// The charge as a single-precision figure: an empty text is 0; no value for a text
-// that is not wholly a number or a figure out of single precision's range.
-std::optional<float> charge(const QString& text)
+// The visit charge is money: kept as typed, every digit and the paise, so a charge
+// of 123456.78 is billed, stored and shown again as 123456.78. An empty text is 0; no
+// value for a text that is not wholly a number.
+std::optional<double> charge(const QString& text)
 {
     if (text.trimmed().isEmpty())
-        return 0.0F;
-    const std::optional<double> v = numtext::number(text);
-    if (!v)
-        return std::nullopt;
-    const auto single = static_cast<float>(*v);
-    if (!std::isfinite(single))
-        return std::nullopt;
-    return single;
+        return 0.0;
+    return numtext::number(text);
 }
 
 // The time of day in the system's long time format, without a time zone name.
@@ -54,7 +48,7 @@ Result<QList<Doctor>> loadDoctors(QSqlDatabase db)
     for (const QSqlRecord& r : *rows) {
         const QVariant cper = r.value(QStringLiteral("CPER"));
         out << Doctor{r.value(QStringLiteral("SN")).toString(), r.value(QStringLiteral("DR_NAME")).toString(),
-                      cper.isNull() ? QString() : numtext::singleText(cper.toFloat())};
+                      cper.isNull() ? QString() : numtext::everyDigit(cper.toDouble())};
     }
     return out;
 }
@@ -84,9 +78,8 @@ Status saveDoctors(db::Tx& tx, const QList<Doctor>& list, QTime at)
     for (const Doctor& d : list) {
         if (!savesDoctor(d))
             continue;
-        const QString cper = numtext::singleText(*charge(d.charge));
-        const Status s = db::insertRow(tx, doctors(),
-                                       {d.name, d.sn, QString(), QString(), QString(), time, cper, 1, VisitCharge});
+        const Status s = db::insertRow(
+            tx, doctors(), {d.name, d.sn, QString(), QString(), QString(), time, *charge(d.charge), 1, VisitCharge});
         if (!s)
             return s;
         ++written;

@@ -35,7 +35,7 @@ int firstBadCharge(const QList<Doctor>& doctors);
 // Writes DNMK anew from the list, in list order: the doctors savesDoctor refuses are
 // left out, each other one becomes (DR_NAME, SN, "", "", "", SAVE_TM, CPER, 1,
 // "VISIT CHARGE"), SAVE_TM being `at` in the long time format, one value for the whole
-// save, and CPER the charge as a single-precision figure. Every charge is checked
+// save, and CPER the charge as typed, to every digit. Every charge is checked
 // before anything is deleted; a bad charge or a failing statement writes nothing and
 // names what was wrong. The status counts the doctors written.
 Status saveDoctors(db::Tx& tx, const QList<Doctor>& doctors, QTime at = QTime::currentTime());

@@ -117,6 +117,9 @@ QVariant columnValue(const RptSettings& rpt, const QString& column)
     if (!f)
         return {};
     const QVariant v = rpt.get(column);
+    // The single fields are page-layout figures (margins, body lines, a flag), never a
+    // percent or an amount: written as the single's own 7-digit text, so the row holds
+    // the margin the screen showed (0.1, not 0.100000001).
     if (f->kind == RptSettings::Kind::Single)
         return numtext::singleText(v.toFloat()).toDouble();
     return v;

@@ -8,7 +8,11 @@
 namespace valuekind {
 
 enum class Kind {
-    Decimal,          // single-precision number
+    // A single-precision number: only for a page-layout figure (a margin, the body
+    // lines), where seven digits are more than a page can use and the settings row
+    // holds it as a single. Never for a percent or an amount: those are doubles, shown
+    // with every digit they hold.
+    Decimal,
     Whole,            // 16-bit whole number
     WholeNotNegative, // as Whole, a negative number giving 0
     Text,

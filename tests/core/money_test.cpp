@@ -95,6 +95,10 @@ TEST(MoneyTyped, ReadsGroupedAmountsWholeAndRefusesWhatDoesNotFit)
         {"1500", 1500},         {"1,500", 1500},      {"1,50,000", 150000},        {" 123456.78 ", 123456.78},
         {"-5", -5},             {"12abc", std::nullopt}, {"", std::nullopt},       {"1e40", std::nullopt},
         {"1000000000000", 1e12}, {"1000000000000.01", std::nullopt}, {"100000000000000000000", std::nullopt},
+        // Commas only where digit groups end: Indian or western, never a slip.
+        {"12,345,678", 12345678}, {"1,23,45,678.50", 12345678.5}, {"-1,250", -1250},
+        {"1,2,,00", std::nullopt}, {"12,00", std::nullopt},       {"1,2000", std::nullopt},
+        {",500", std::nullopt},   {"1,500,", std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(money::typed(QString::fromLatin1(c.text)), c.amount) << c.text;

@@ -1,7 +1,8 @@
 // The names forms are opened by: every one is a form the program registers, or stands
 // on the list of forms not built yet. A misspelt name otherwise looks exactly like a
 // form not built yet (its menu item greyed, its dialog's OK doing nothing). And the
-// index of forms in ARCHITECTURE.md: every registered form has its row there.
+// index of forms in ARCHITECTURE.md: every registered form has its row there, and
+// every file a row names is there.
 #include "accounts/master/account_handback.h"
 #include "accounts/master/frmac_searc.h"
 #include "allforms.h"
@@ -18,7 +19,9 @@
 #include "trading/registers/frmreg.h"
 #include "years/desktoplines.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -98,32 +101,82 @@ QStringList registeredNames()
     return names;
 }
 
-// The forms the index names: the first name in backticks in the first cell of each row
-// of a table whose first heading is "form class".
-QStringList indexedNames(const QString& text)
+// A row of a form table in the index: the folder its section names ("src/hospital"),
+// and its cells.
+struct IndexRow
 {
-    static const QRegularExpression quoted(QStringLiteral("`([^`]+)`"));
-    QStringList names;
+    QString folder;
+    QStringList cells;
+};
+
+// The rows of every table whose first heading is "form class".
+QList<IndexRow> indexRows(const QString& text)
+{
+    static const QRegularExpression section(QStringLiteral("^### `([^`]+)`"));
+    QList<IndexRow> rows;
+    QString folder;
     bool formTable = false;
     bool heading = false;
     for (const QString& line : text.split(QLatin1Char('\n'))) {
         const QString row = line.trimmed();
         if (!row.startsWith(QLatin1Char('|'))) {
             heading = true; // the next table starts with its heading row
+            const QRegularExpressionMatch m = section.match(row);
+            if (m.hasMatch())
+                folder = m.captured(1);
             continue;
         }
-        const QString first = row.section(QLatin1Char('|'), 1, 1).trimmed();
+        QStringList cells = row.split(QLatin1Char('|'));
+        cells = cells.mid(1, cells.size() - 2);
+        for (QString& cell : cells)
+            cell = cell.trimmed();
+        const QString first = cells.value(0);
         if (heading) {
             formTable = first == QLatin1String("form class");
             heading = false;
             continue;
         }
-        if (!formTable || first.startsWith(QLatin1String("---")))
-            continue;
-        const QRegularExpressionMatch m = quoted.match(first);
-        names << (m.hasMatch() ? m.captured(1) : first);
+        if (formTable && !first.startsWith(QLatin1String("---")))
+            rows << IndexRow{folder, cells};
+    }
+    return rows;
+}
+
+QStringList quotedNames(const QString& cell)
+{
+    static const QRegularExpression quoted(QStringLiteral("`([^`]+)`"));
+    QStringList names;
+    for (const QRegularExpressionMatch& m : quoted.globalMatch(cell))
+        names << m.captured(1);
+    return names;
+}
+
+// The forms the index names: the first name in backticks in the first cell of each row.
+QStringList indexedNames(const QString& text)
+{
+    QStringList names;
+    for (const IndexRow& row : indexRows(text)) {
+        const QStringList quoted = quotedNames(row.cells.value(0));
+        names << (quoted.isEmpty() ? row.cells.value(0) : quoted.first());
     }
     return names;
+}
+
+// A file the index names, the way the index says: a source name from the row's folder,
+// else from src/; a test file from tests/; a name without extension stands for its .h
+// and .cpp (one of them is enough: a header may stand alone).
+bool named(const QDir& root, const QString& folder, const QString& name, bool test)
+{
+    const QStringList bases = test ? QStringList{QStringLiteral("tests")}
+                                   : QStringList{folder, QStringLiteral("src")};
+    const bool withExtension = name.endsWith(QLatin1String(".h")) || name.endsWith(QLatin1String(".cpp"));
+    for (const QString& base : bases) {
+        const QString path = root.filePath(base + QLatin1Char('/') + name);
+        if (withExtension ? QFileInfo::exists(path)
+                          : QFileInfo::exists(path + QLatin1String(".h")) || QFileInfo::exists(path + QLatin1String(".cpp")))
+            return true;
+    }
+    return false;
 }
 
 QString listed(QStringList names)
@@ -166,11 +219,16 @@ TEST_F(FormNames, NoBuiltFormStandsOnTheListOfFormsNotBuiltYet)
                                  << twice.join(QStringLiteral(", ")).toStdString();
 }
 
-TEST(FormIndex, EveryRegisteredFormHasOneRowInArchitectureMd)
+QString architectureText()
 {
     QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../ARCHITECTURE.md"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << file.fileName().toStdString();
-    const QStringList indexed = indexedNames(QString::fromUtf8(file.readAll()));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << file.fileName().toStdString();
+    return QString::fromUtf8(file.readAll());
+}
+
+TEST(FormIndex, EveryRegisteredFormHasOneRowInArchitectureMd)
+{
+    const QStringList indexed = indexedNames(architectureText());
     const QStringList registered = registeredNames();
 
     QStringList missing;
@@ -190,6 +248,33 @@ TEST(FormIndex, EveryRegisteredFormHasOneRowInArchitectureMd)
     EXPECT_TRUE(unknown.isEmpty()) << "a row of ARCHITECTURE.md names no registered form: "
                                    << listed(unknown).toStdString();
     EXPECT_TRUE(twice.isEmpty()) << "more than one row in ARCHITECTURE.md: " << listed(twice).toStdString();
+}
+
+// The screen, store and test files of every row are there (a value's file where it is
+// named with its folder), so a renamed or removed file cannot leave its row behind.
+TEST(FormIndex, EveryFileARowNamesIsThere)
+{
+    const QDir root(QStringLiteral(QT_TESTCASE_SOURCEDIR "/.."));
+    const QList<IndexRow> rows = indexRows(architectureText());
+    ASSERT_FALSE(rows.isEmpty());
+    QStringList absent;
+    for (const IndexRow& row : rows) {
+        const QString form = quotedNames(row.cells.value(0)).value(0);
+        const auto check = [&](int column, bool test, bool onlyWithFolder) {
+            for (const QString& name : quotedNames(row.cells.value(column))) {
+                if (onlyWithFolder && !name.contains(QLatin1Char('/')))
+                    continue;
+                if (!named(root, row.folder, name, test))
+                    absent << form + QStringLiteral(": ") + name;
+            }
+        };
+        check(3, false, false); // screen files
+        check(4, false, true);  // value: its file when named with a folder
+        check(5, false, false); // store
+        check(6, true, false);  // test files
+    }
+    EXPECT_TRUE(absent.isEmpty()) << "a row of ARCHITECTURE.md names a file that is not there:\n  "
+                                  << absent.join(QStringLiteral("\n  ")).toStdString();
 }
 
 } // namespace

@@ -154,6 +154,28 @@ TEST_F(DoctorMaster, RowsTypedAndSavedComeBackInNameOrderAndAreWrittenWhole)
                                                {"DR.", "O'BRIEN", "250"}}));
 }
 
+// The visit charge is money: a stored charge shows with its paise, an unchanged save
+// writes it back as it was, and a typed charge of eight or more digits is kept whole.
+TEST_F(DoctorMaster, ChargesKeepEveryDigitThroughTheGridAndTheSave)
+{
+    addDoctor("DR.", "ABEL", 123456.78);
+    auto* f = showActive<FRMDRE>();
+    EXPECT_EQ(f->MF3->rows(), (EntryGrid::Rows{{"DR.", "ABEL", "123456.78"}}));
+    ASSERT_EQ(cursor(f), Cell(0, 0));
+    QTest::keyClick(f->MF3, Qt::Key_Down);
+    typeLine(f, "DR.", "BEN", "1234567.89");
+    QTest::keyClick(f->MF3, Qt::Key_F10);
+    QTest::keyClick(f->Command1, Qt::Key_Return);
+    EXPECT_FALSE(open());
+    const QList<QVariantList> rows = table();
+    ASSERT_EQ(rows.size(), 2);
+    const QVariant time = rows[0][5];
+    EXPECT_EQ(rows, (QList<QVariantList>{doctor("ABEL", "DR.", time, 123456.78), doctor("BEN", "DR.", time, 1234567.89)}));
+
+    f = showActive<FRMDRE>();
+    EXPECT_EQ(f->MF3->rows(), (EntryGrid::Rows{{"DR.", "ABEL", "123456.78"}, {"DR.", "BEN", "1234567.89"}}));
+}
+
 TEST_F(DoctorMaster, ARefusedSaveLeavesTheTableAsItWasAndKeepsTheScreen)
 {
     addDoctor("DR.", "ABEL", 300);

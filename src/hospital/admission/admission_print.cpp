@@ -20,6 +20,7 @@ QString withoutLeadingBlanks(const QString& s)
     return s.mid(i);
 }
 
+// The bed number (no charge) as its stored single shows it: 007 prints as 7.
 QString stagedBed(const QString& typed)
 {
     const auto n = numtext::number(typed);

@@ -64,7 +64,8 @@ Status writeRows(db::Tx& tx, int yearCode, const Admission& a, const QString& ad
     const auto marks = storedNumber(a.Dpgper, QStringLiteral("marks"));
     if (!marks)
         return marks.status();
-    // The bed is kept as a single-precision figure.
+    // The bed is the bed's number, no charge: it is kept as a single-precision figure,
+    // as its column has always held it (a bed typed as 007 is stored as 7).
     const double bedSingle = numtext::singleText(float(*bed)).toDouble();
 
     for (const db::TableRef& t : {agenTable(yearCode), agenoTable(yearCode)})

@@ -168,7 +168,6 @@ private:
     int I1 = 0;
     // One list-open flag for the doctor and the payment-mode boxes.
     int16_t m_listOpen = 0;
-    int16_t m_fee = 0;
     // The time of the last save on this screen; the report printed last.
     QString TM;
     QString RptName;

@@ -55,9 +55,11 @@ bool FRMNKOTO::lookupDoctor(bool& byItem)
     const hospital::DoctorFee& d = **found;
     if (!d.sn.isNull() && !d.name.isNull())
         m_doctor->setText(d.sn.toString() + QLatin1Char(' ') + d.name.toString());
-    // A fee beyond the whole numbers the fee holds counts as none.
-    m_fee = numtext::toInt16(d.fee).value_or(0);
-    const QString fee = QString::number(m_fee);
+    // The fee is money: the stored charge to the paisa, never cut to a small whole
+    // number (a charge of 123456.78 bills 123456.78). A whole fee shows no decimals; a
+    // fee below 0 or past the largest amount counts as none.
+    const double charge = d.fee >= 0 && money::fits(d.fee) ? money::round(d.fee) : 0.0;
+    const QString fee = numtext::plainNumber(charge);
     MF2->setText(0, DESCRIPTION, QStringLiteral("Dr. Consultancy Charge"));
     MF2->setText(0, QTY, QStringLiteral("1"));
     MF2->setText(0, RATE, fee);

@@ -42,7 +42,8 @@ RegisterSettings loadRegisterSettings(QSqlDatabase db)
         s.password = r.value(1).toString();
     if (!r.isNull(2)) {
         const double vat = r.value(2).toDouble();
-        s.vatText = numtext::singleText(float(vat));
+        // The percent as stored, every digit: an unchanged UPDATE writes it back as it was.
+        s.vatText = numtext::everyDigit(vat);
         s.vat = numtext::toInt16(vat).value_or(0);
     }
     return s;

@@ -318,6 +318,23 @@ TEST_F(OpdBillScreen, TheDoctorIsTypedAheadAndItsFeeBecomesTheFirstLine)
     EXPECT_EQ(focused(), f->TXTMOB);
 }
 
+// The doctor's stored charge is money: its consultancy line bills it to the paisa,
+// however many digits it has, never cut to a small whole number.
+TEST_F(OpdBillScreen, TheDoctorsFeeIsBilledWithEveryDigitItHolds)
+{
+    EXPECT_TRUE(putRow(env.db(), db::TableRef::fixed("DNMK"),
+                       {"DR RAO", "D3", "", "", "", "10:00:00", 123456.78, 1, "VISIT"}));
+    FRMNKOTO* f = open();
+    pressEnter(f->txtdt);
+    ASSERT_EQ(focused(), f->txtclp);
+    QTest::keyClicks(f->txtclp, "dr r");
+    pressEnter(f->txtclp);
+    EXPECT_EQ(f->txtclp->text(), "D3 DR RAO");
+    EXPECT_EQ(f->MF2->rows().value(0).mid(0, 4),
+              (QStringList{"Dr. Consultancy Charge", "1", "123456.78", "123456.78"}));
+    EXPECT_EQ(f->footer->lbltot->text(), "1,23,456.78");
+}
+
 TEST_F(OpdBillScreen, EscInTheDoctorBoxShowsTheListAndKeepsTheLastMatch)
 {
     FRMNKOTO* f = open();

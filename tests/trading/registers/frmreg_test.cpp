@@ -286,6 +286,25 @@ TEST_F(SaleRegisterScreen, TheSupervisorPasswordOpensTheSettingsAndClearData)
     EXPECT_EQ(env.scalar("SELECT VATP FROM RPT").toDouble(), 5);
 }
 
+// The VAT percent is shown as stored, every digit, and an unchanged UPDATE writes the
+// same figure back to the settings and to the items' tax.
+TEST_F(SaleRegisterScreen, TheVatPercentKeepsEveryDigitThroughAnUnchangedUpdate)
+{
+    env.exec("UPDATE RPT SET VATP = 12.345678");
+    FRMREG* f = open();
+    typePeriod(f, "01042025", "30042025");
+    QTest::keyClick(f->TXTDT2, Qt::Key_F10);
+    typeOver(f->txtpass, installsettings::seedPassword());
+    pressEnter(f->txtpass);
+    ASSERT_TRUE(f->TXTDIS->hasFocus());
+    EXPECT_EQ(f->TXTVAT->text(), "12.345678");
+    pressEnter(f->TXTDIS);
+    ASSERT_TRUE(f->Command3->hasFocus());
+    pressEnter(f->Command3);
+    EXPECT_FALSE(f->Frame3->isVisible());
+    EXPECT_EQ(env.scalar("SELECT VATP FROM RPT").toDouble(), 12.345678);
+}
+
 // The report percent scales every amount of the reports: a text that is no percent
 // from 0 to 100 is refused by UPDATE, nothing is written and the keyboard goes back to it.
 TEST_F(SaleRegisterScreen, AReportPercentOutsideNoughtToAHundredIsRefusedAndNothingWritten)
