@@ -91,9 +91,4 @@ Result<QVariant> convert(const QVariant& value, const schema::Column& column)
     return value;
 }
 
-QVariant toColumn(const QVariant& value, schema::Type type)
-{
-    return convert(value, schema::Column{QString(), type}).valueOr(QVariant());
-}
-
 } // namespace rows

@@ -17,7 +17,4 @@ namespace rows {
 // range (16 bits for Integer, 32 for Long), naming the column.
 Result<QVariant> convert(const QVariant& value, const schema::Column& column);
 
-// The same, with Null in place of a value convert refuses.
-QVariant toColumn(const QVariant& value, schema::Type type);
-
 } // namespace rows

@@ -12,16 +12,28 @@
 
 using schema::Type;
 
+namespace {
+
+// The value as a column of the type stores it; the conversion must succeed.
+QVariant stored(const QVariant& value, Type type)
+{
+    const auto v = rows::convert(value, schema::Column{QString(), type});
+    EXPECT_TRUE(v.ok()) << v.error().toStdString();
+    return v.valueOr(QVariant());
+}
+
+} // namespace
+
 TEST(Rows, ValuesAreConvertedToTheirColumnType)
 {
-    EXPECT_EQ(rows::toColumn(QStringLiteral("1,500.00"), Type::Number).toDouble(), 1500.0);
-    EXPECT_EQ(rows::toColumn(QStringLiteral(""), Type::Number).toDouble(), 0.0);
-    EXPECT_EQ(rows::toColumn(QStringLiteral("2.5"), Type::Integer).toLongLong(), 2);
-    EXPECT_EQ(rows::toColumn(QStringLiteral("31-03-2026"), Type::Date).toString(), "2026-03-31");
-    EXPECT_EQ(rows::toColumn(QStringLiteral("01/04/2025"), Type::Date).toString(), "2025-04-01");
-    EXPECT_EQ(rows::toColumn(QDate(2025, 4, 1), Type::Date).toString(), "2025-04-01");
-    EXPECT_EQ(rows::toColumn(42, Type::Text).toString(), "42");
-    EXPECT_TRUE(rows::toColumn(QVariant(), Type::Text).isNull());
+    EXPECT_EQ(stored(QStringLiteral("1,500.00"), Type::Number).toDouble(), 1500.0);
+    EXPECT_EQ(stored(QStringLiteral(""), Type::Number).toDouble(), 0.0);
+    EXPECT_EQ(stored(QStringLiteral("2.5"), Type::Integer).toLongLong(), 2);
+    EXPECT_EQ(stored(QStringLiteral("31-03-2026"), Type::Date).toString(), "2026-03-31");
+    EXPECT_EQ(stored(QStringLiteral("01/04/2025"), Type::Date).toString(), "2025-04-01");
+    EXPECT_EQ(stored(QDate(2025, 4, 1), Type::Date).toString(), "2025-04-01");
+    EXPECT_EQ(stored(42, Type::Text).toString(), "42");
+    EXPECT_TRUE(stored(QVariant(), Type::Text).isNull());
 }
 
 // A whole-rupee amount column holds every amount a bill may hold, past the 32-bit range.
@@ -32,7 +44,7 @@ TEST(Rows, AWideColumnHoldsTheLargestAmountWhole)
         ASSERT_TRUE(v.ok()) << amount;
         EXPECT_EQ(v->toLongLong(), qint64(amount));
     }
-    EXPECT_EQ(rows::toColumn(QStringLiteral("72.5"), Type::Wide).toLongLong(), 72);
+    EXPECT_EQ(stored(QStringLiteral("72.5"), Type::Wide).toLongLong(), 72);
     EXPECT_FALSE(rows::convert(2147483648.0, schema::Column{QStringLiteral("SL"), Type::Long}).ok());
 }
 

@@ -77,18 +77,6 @@ QHash<QString, LedgerTotals> openingsByKey(const QList<QSqlRecord>& rows)
 
 } // namespace
 
-TrialNet trialNet(double od, double oc, double d, double c)
-{
-    return toNet(netOf(money::paise(od), money::paise(oc), money::paise(d), money::paise(c)));
-}
-
-TrialNet groupAccountNet(double totalDebit, double totalCredit)
-{
-    const qint64 dr = money::paise(totalDebit);
-    const qint64 cr = money::paise(totalCredit);
-    return dr >= cr ? TrialNet{rupees(dr - cr), TrialSide::Debit} : TrialNet{rupees(cr - dr), TrialSide::Credit};
-}
-
 bool TrialBalance::hasDifference() const { return money::paise(debitTotal) != money::paise(creditTotal); }
 
 double TrialBalance::difference() const

@@ -25,14 +25,11 @@ struct TrialNet
     bool operator==(const TrialNet&) const = default;
 };
 
-// The group-wise and all-accounts rule: the balance (od + d) - (oc + c) goes into DEBIT
-// when positive and, without its sign, into CREDIT when negative; a zero balance goes
-// into DEBIT when od >= oc and d >= c, else into CREDIT. od, oc: opening sides; d, c:
-// the ledger's debits and credits.
-TrialNet trialNet(double od, double oc, double d, double c);
-// The one-group rule: total debit >= total credit gives the difference in DEBIT (a tie
-// included), else in CREDIT.
-TrialNet groupAccountNet(double totalDebit, double totalCredit);
+// The group-wise and all-accounts views net a line so: the balance (od + d) - (oc + c)
+// goes into DEBIT when positive and, without its sign, into CREDIT when negative; a zero
+// balance goes into DEBIT when od >= oc and d >= c, else into CREDIT. od, oc: opening
+// sides; d, c: the ledger's debits and credits. The one-group view nets by totals: total
+// debit >= total credit gives the difference in DEBIT (a tie included), else in CREDIT.
 
 struct TrialLine
 {
@@ -71,7 +68,7 @@ Result<TrialBalance> allAccountsTrialBalance(QSqlDatabase db, int yearCode, cons
 
 // The accounts whose AC_GROUP is `group` (letter case ignored) in NAME order: the
 // openings of every ACCOUNT row of the name by side ("D" / "C", letter case ignored)
-// and the LEDGER rows of the name; the net by groupAccountNet. No difference row is
+// and the LEDGER rows of the name; the net by totals (above). No difference row is
 // shown for this view, though the totals are there.
 Result<TrialBalance> groupAccountsTrialBalance(QSqlDatabase db, int yearCode, const QString& group,
                                                const LedgerPeriod& period);

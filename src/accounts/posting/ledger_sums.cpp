@@ -103,31 +103,6 @@ Result<QHash<QString, LedgerTotals>> yearTotalsBy(QSqlDatabase db, int yearCode,
     return totals;
 }
 
-namespace {
-
-Result<LedgerTotals> totalsOfOne(QSqlDatabase db, int yearCode, LedgerKey key, const QString& value, const QDate& day,
-                                 bool inclusive)
-{
-    const auto all = ledgerTotalsBy(db, yearCode, key, day, inclusive, QStringLiteral("{key} = ?"), {value});
-    if (!all.ok())
-        return all.status();
-    return all->value(nocaseKey(value));
-}
-
-} // namespace
-
-Result<LedgerTotals> accountTotalsBefore(QSqlDatabase db, int yearCode, const QString& name, const QDate& day,
-                                         bool inclusive)
-{
-    return totalsOfOne(db, yearCode, LedgerKey::Name, name, day, inclusive);
-}
-
-Result<LedgerTotals> groupTotalsBefore(QSqlDatabase db, int yearCode, const QString& group, const QDate& day,
-                                       bool inclusive)
-{
-    return totalsOfOne(db, yearCode, LedgerKey::Group, group, day, inclusive);
-}
-
 Status stampLedgerGroups(db::Tx& tx, int yearCode)
 {
     if (!tx.ok())

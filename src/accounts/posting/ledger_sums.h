@@ -62,12 +62,4 @@ auto afterLedgerStamp(QSqlDatabase db, int yearCode, Read read) -> decltype(read
     return read();
 }
 
-// The totals of one account's rows (NAME, letter case ignored) dated before `day`
-// (`day` invalid: none), or on or before it when `inclusive`.
-Result<LedgerTotals> accountTotalsBefore(QSqlDatabase db, int yearCode, const QString& name, const QDate& day,
-                                         bool inclusive = false);
-// The same for the rows whose m_group is `group` (letter case ignored).
-Result<LedgerTotals> groupTotalsBefore(QSqlDatabase db, int yearCode, const QString& group, const QDate& day,
-                                       bool inclusive = false);
-
 } // namespace accounts

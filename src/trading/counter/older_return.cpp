@@ -70,8 +70,6 @@ QList<ReturnLine> linesOf(const QList<GridRow>& rows)
 
 double lineAmount(double qty, double rate) { return money::round(qty * rate); }
 
-bool lineFits(double qty, double rate) { return money::fits(qty * rate); }
-
 LineTotals TOTCAL(const QList<ReturnLine>& lines) { return totalsOf(lines); }
 
 Footer SUNCAL(const LineTotals& totals, const QString& discText, const QString& vatText)

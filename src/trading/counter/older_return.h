@@ -70,8 +70,6 @@ QList<ReturnLine> linesOf(const QList<GridRow>& rows);
 // gives 100.50, 1 at 0.40 gives 0.40). A line picked at quantity 1 and one whose
 // quantity was entered get the same amount by it.
 double lineAmount(double qty, double rate);
-// Whether quantity x rate is an amount a line may hold (money::MaxAmount).
-bool lineFits(double qty, double rate);
 
 // TOTCAL: the bill total and the taxable total (the amounts of the lines with a tax
 // value above 0), both to the paisa.

@@ -17,8 +17,10 @@ const accounts::LedgerPeriod financialYear{QDate(2024, 4, 1), QDate(2025, 3, 31)
 
 } // namespace
 
-TEST(TrialNetRule, GroupAndAccountViewsPutTheBalanceOnItsSide)
+TEST(TrialNetRule, EachViewPutsTheBalanceOnItsSide)
 {
+    // One account per case, its own opening on one side and its ledger rows; the
+    // all-accounts view lists them in name order.
     const struct
     {
         double od, oc, d, c;
@@ -35,13 +37,35 @@ TEST(TrialNetRule, GroupAndAccountViewsPutTheBalanceOnItsSide)
         {100, 0, 0, 250, {150, Cr}},
         {0.1, 0, 0.2, 0.3, {0, Cr}},       // exact to the paisa, no binary remainder
     };
+    LedgerEnv env;
+    int i = 0;
+    for (const auto& c : cases) {
+        const QString name = QStringLiteral("A%1").arg(i++);
+        env.account(name, "Sundry Debtors", c.oc > 0 ? c.oc : c.od, c.oc > 0 ? "C" : "D");
+        if (c.d > 0 || c.c > 0)
+            env.post({"2024-05-10", name, c.d, c.c, "Sundry Debtors"});
+    }
+    // The one-group view nets by totals; a tie is a debit.
+    env.account("B0", "Sundry Creditors", 500, "D");
+    env.post({"2024-05-10", "B0", 0, 800, "Sundry Creditors"});
+    env.account("B1", "Sundry Creditors", 800, "D");
+    env.post({"2024-05-10", "B1", 0, 500, "Sundry Creditors"});
+    env.account("B2", "Sundry Creditors", 100, "D");
+    env.post({"2024-05-10", "B2", 0, 100, "Sundry Creditors"});
+
+    const auto all = accounts::allAccountsTrialBalance(db::data(), AccountsEnv::Year, financialYear);
+    ASSERT_TRUE(all.ok()) << all.error().toStdString();
+    ASSERT_GE(all->lines.size(), qsizetype(std::size(cases)));
+    i = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.od << " " << c.oc << " " << c.d << " " << c.c);
-        EXPECT_EQ(accounts::trialNet(c.od, c.oc, c.d, c.c), c.want);
+        EXPECT_EQ(all->lines.at(i), (TrialLine{QStringLiteral("A%1").arg(i), c.want}));
+        ++i;
     }
-    EXPECT_EQ(accounts::groupAccountNet(500, 800), (TrialNet{300, Cr}));
-    EXPECT_EQ(accounts::groupAccountNet(800, 500), (TrialNet{300, Dr}));
-    EXPECT_EQ(accounts::groupAccountNet(100, 100), (TrialNet{0, Dr})); // a tie is a debit
+    const auto group =
+        accounts::groupAccountsTrialBalance(db::data(), AccountsEnv::Year, "Sundry Creditors", financialYear);
+    ASSERT_TRUE(group.ok()) << group.error().toStdString();
+    EXPECT_EQ(group->lines, (QList<TrialLine>{{"B0", {300, Cr}}, {"B1", {300, Dr}}, {"B2", {0, Dr}}}));
 }
 
 TEST(TrialDifference, ShowsOnlyForAPaisaOrMore)

@@ -2,6 +2,7 @@
 // with their running balance, TOTAL and the closing side; the split of a period into
 // whole months and partial ones; the opening look-up; the document a row opens.
 #include "accounts/ledgers/account_statement.h"
+#include "accounts/posting/ledger_sums_query.h"
 #include "db/database.h"
 #include "../ledgerenv.h"
 
@@ -122,11 +123,16 @@ TEST_F(AccountStatementTest, TotalsBeforeADayMatchAPlainSumAcrossMonthEdges)
                                   {day.toString(Qt::ISODate)})
                     .toString();
             };
-            const auto byName = accounts::accountTotalsBefore(db::data(), AccountsEnv::Year, "cash", day, inclusive);
-            const auto byGroup = accounts::groupTotalsBefore(db::data(), AccountsEnv::Year, "bank accounts", day, inclusive);
-            ASSERT_TRUE(byName.ok() && byGroup.ok());
-            EXPECT_EQ(QStringLiteral("%1/%2").arg(byName->debit).arg(byName->credit), plain("NAME = 'cash'"));
-            EXPECT_EQ(QStringLiteral("%1/%2").arg(byGroup->debit).arg(byGroup->credit), plain("m_group = 'Bank Accounts'"));
+            // The reports' totals of one key, as the statements read them.
+            const auto kept = [&](accounts::LedgerKey key, const QString& value) {
+                const auto all = accounts::ledgerTotalsBy(db::data(), AccountsEnv::Year, key, day, inclusive,
+                                                          QStringLiteral("{key} = ?"), {value});
+                EXPECT_TRUE(all.ok());
+                const accounts::LedgerTotals t = all.ok() ? all->value(accounts::nocaseKey(value)) : accounts::LedgerTotals{};
+                return QStringLiteral("%1/%2").arg(t.debit).arg(t.credit);
+            };
+            EXPECT_EQ(kept(accounts::LedgerKey::Name, "cash"), plain("NAME = 'cash'"));
+            EXPECT_EQ(kept(accounts::LedgerKey::Group, "bank accounts"), plain("m_group = 'Bank Accounts'"));
         }
     }
 }
