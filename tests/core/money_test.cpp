@@ -1,9 +1,11 @@
 #include "core/money.h"
+#include "core/paise.h"
 #include "core/numtext.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <tuple>
 
 TEST(Money, RoundsTheDecimalAmountToThePaisa)
 {
@@ -118,4 +120,22 @@ TEST(MoneyTyped, PercentsTakeTheirSignAndUnsignedBoxesRefuseAMinus)
         {"99999999999999", std::nullopt}};
     for (const auto& [text, v] : unsignedBoxes)
         EXPECT_EQ(money::typedUnsigned(QString::fromLatin1(text)), v) << text;
+}
+
+TEST(MoneyPaise, SumsStayExactAndPercentsRoundHalfAwayFromZero)
+{
+    using money::Paise;
+    Paise sum;
+    for (int i = 0; i < 10; ++i)
+        sum += Paise::fromRupees(0.1);
+    EXPECT_EQ(sum, Paise::wholeRupees(1));
+    EXPECT_EQ(Paise::fromRupees(1.005).count(), 101);
+    const std::tuple<double, double, qint64> percents[] = {
+        {10.10, 5, 51}, {-10.10, 5, -51}, {100, 12.5, 1250}, {0.09, 5, 0}, {0.10, 5, 1}, {33.33, 18, 600}};
+    for (const auto& [rupees, pct, paise] : percents)
+        EXPECT_EQ(Paise::fromRupees(rupees).percent(pct).count(), paise) << rupees << " " << pct;
+    EXPECT_TRUE(Paise::wholeRupees(1'000'000'000'000).fits());
+    EXPECT_FALSE((Paise::wholeRupees(1'000'000'000'000) + Paise(1)).fits());
+    EXPECT_EQ(money::plainText(-Paise(1250)), QStringLiteral("-12.5"));
+    EXPECT_LT(Paise(-1), Paise());
 }
