@@ -1,10 +1,10 @@
 #include "hospital/opd/frmnkotoe.h"
 
 #include "common/appstate.h"
-#include "common/billfooter.h"
+#include "common/billfoot/billfooter.h"
 #include "common/controls.h"
-#include "common/documentscreen.h"
-#include "common/entrygrid.h"
+#include "common/document/documentscreen.h"
+#include "common/grid/entrygrid.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/tx.h"

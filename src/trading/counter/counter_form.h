@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/documentscreen.h"
+#include "common/document/documentscreen.h"
 #include "platform/forms/form.h"
 #include "trading/counter/counter_screen.h"
 #include "trading/counter/older_return.h"

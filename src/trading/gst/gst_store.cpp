@@ -2,7 +2,7 @@
 
 #include "accounts/posting/income_account.h"
 #include "accounts/posting/posting.h"
-#include "common/billload.h"
+#include "common/document/billload.h"
 #include "core/money.h"
 #include "db/sql.h"
 #include "trading/gst/gst_totals.h"

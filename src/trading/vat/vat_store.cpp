@@ -1,7 +1,7 @@
 #include "trading/vat/vat_store.h"
 
 #include "accounts/posting/posting.h"
-#include "common/billload.h"
+#include "common/document/billload.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/sql.h"

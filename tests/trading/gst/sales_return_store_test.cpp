@@ -4,7 +4,7 @@
 // unchanged re-save writes the same rows; a sundries-only return keeps its number.
 #include "db/schema.h"
 #include "db/tx.h"
-#include "common/billload.h"
+#include "common/document/billload.h"
 #include "yearenv.h"
 #include "trading/gst/gst_load.h"
 #include "trading/gst/gst_postings.h"
