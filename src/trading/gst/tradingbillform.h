@@ -6,13 +6,13 @@
 #include "common/sundrytaker.h"
 #include "platform/forms/form.h"
 #include "platform/report/pagemodel.h"
-#include "trading/gst/gst_totals.h"
+#include "trading/bill/bill_totals.h"
 #include "trading/gst/line_popups.h"
 #include "trading/gst/print_rows.h"
 #include "trading/gst/gst_load.h"
 #include "trading/gst/gst_store.h"
-#include "trading/gst/trading_bill.h"
-#include "trading/gst/trading_kind.h"
+#include "trading/bill/trading_bill.h"
+#include "trading/bill/trading_kind.h"
 
 #include <QColor>
 #include <QStringList>
