@@ -25,6 +25,7 @@ namespace trading {
 struct InvoiceRun;
 }
 class DateBox;
+template <class Doc>
 class DocumentScreen;
 class EntryGrid;
 class FieldChain;
@@ -232,9 +233,8 @@ private:
     void newSundry();
 
     Config m_config;
-    DocumentScreen* m_document = nullptr;
-    // The bill SAVE gathered for the store, and the payment it was given.
-    trading::GstBill m_toSave;
+    DocumentScreen<trading::GstBill>* m_document = nullptr;
+    // The payment the bill on the screen was given.
     qint64 m_payment = 0;
     trading::TradingBill m_bill;
     // The bill as it was shown new or loaded: the screen holds unsaved changes when it
