@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/grid/picklist.h"
-#include "trading/gst/trading_bill.h"
+#include "trading/bill/trading_bill.h"
 
 #include <QColor>
 #include <QFont>

@@ -10,7 +10,7 @@
 #include "program.h"
 #include "masters/frmsc.h"
 #include "trading/gst/frmpur2.h"
-#include "trading/gst/trading_bill.h"
+#include "trading/bill/trading_bill.h"
 #include "workingyear.h"
 
 #include <QApplication>

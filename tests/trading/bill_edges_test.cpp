@@ -15,7 +15,7 @@
 #include "trading/counter/fmsale.h"
 #include "trading/gst/frmdis.h"
 #include "trading/gst/frmpur2.h"
-#include "trading/gst/gst_totals.h"
+#include "trading/bill/bill_totals.h"
 #include "trading/gst/invoice_print.h"
 #include "trading/counter/older_return_store.h"
 #include "trading/gst/gst_load.h"

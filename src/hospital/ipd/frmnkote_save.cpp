@@ -59,10 +59,10 @@ hospital::IpdEditBill FRMNKOTE::bill() const
 // The print is of the bill saved, under the number it was saved under.
 void FRMNKOTE::SAVE() { m_doc->save(); }
 
-void FRMNKOTE::afterSave()
+void FRMNKOTE::afterSave(const hospital::IpdEditBill& saved)
 {
     if (MessageBox::show(QStringLiteral("PRINT INVOICE"), MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes)
-        savep(m_saving);
+        savep(saved);
     CLEAR_FIELDS();
     BILLGEON();
     markClean();

@@ -20,7 +20,7 @@
 #include "trading/gst/frmcnv.h"
 #include "trading/gst/frmdis.h"
 #include "trading/gst/grid_rows.h"
-#include "trading/gst/gst_postings.h"
+#include "trading/bill/bill_postings.h"
 #include "trading/trading_lookup.h"
 
 #include <QHeaderView>

@@ -14,7 +14,7 @@
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
 #include "trading/bill_head.h"
-#include "trading/gst/gst_postings.h"
+#include "trading/bill/bill_postings.h"
 #include "trading/trading_lookup.h"
 
 #include <QApplication>
@@ -250,6 +250,6 @@ void TradingBillForm::paymentEnter()
         TXTPAYMENT->setText(*text);
     if (payment <= 0)
         TXTPAYMENT->setText(QStringLiteral("0"));
-    TXTDUES->setText(numtext::plainNumber(money::round(double(trading::gstDues(NETTOT(), payment)) - m_paidByVouchers)));
+    TXTDUES->setText(numtext::plainNumber(money::round(double(trading::billDues(NETTOT(), payment)) - m_paidByVouchers)));
     SAVE(payment);
 }

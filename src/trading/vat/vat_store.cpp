@@ -5,7 +5,7 @@
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/sql.h"
-#include "trading/gst/gst_store.h"
+#include "trading/bill/trading_store.h"
 
 #include <algorithm>
 
@@ -79,7 +79,7 @@ db::Values totalsValues(qint64 billNo, const VatKind& k, const VatBill& b, const
 Status post(db::Tx& tx, int yearCode, const VatKind& k, const VatBill& b, const VatFooter& f, qint64 billNo)
 {
     const auto money = tradingMoney(tx, k.store, yearCode,
-                                    GstMoney{b.date, billNo, orBlank(b.party.name), {}, double(f.NETAMT),
+                                    BillMoney{b.date, billNo, orBlank(b.party.name), {}, double(f.NETAMT),
                                                   f.payment, b.payAccount.trimmed(), {}},
                                     f.dues);
     if (!money)

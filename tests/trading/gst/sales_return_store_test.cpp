@@ -7,7 +7,7 @@
 #include "common/document/billload.h"
 #include "yearenv.h"
 #include "trading/gst/gst_load.h"
-#include "trading/gst/gst_postings.h"
+#include "trading/bill/bill_postings.h"
 #include "trading/gst/gst_store.h"
 
 #include <gtest/gtest.h>
@@ -216,7 +216,7 @@ TEST(SalesReturnPostings, EveryPaymentBalances)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        GstMoney m{QDate(2025, 6, 2), 9, D, GstSalesReturn.partyGroup, c.net, c.payment, C, QStringLiteral("Cash in Hands")};
+        BillMoney m{QDate(2025, 6, 2), 9, D, GstSalesReturn.partyGroup, c.net, c.payment, C, QStringLiteral("Cash in Hands")};
         const auto rows = tradingPostings(GstSalesReturn, m);
         ASSERT_EQ(rows.size(), c.rows.size());
         double debits = 0, credits = 0;

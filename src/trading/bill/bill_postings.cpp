@@ -1,4 +1,4 @@
-#include "trading/gst/gst_postings.h"
+#include "trading/bill/bill_postings.h"
 
 #include "core/money.h"
 #include "core/numtext.h"
@@ -7,7 +7,7 @@
 
 namespace trading {
 
-qint64 gstDues(double net, qint64 payment)
+qint64 billDues(double net, qint64 payment)
 {
     // The bill's one whole-rupee rounding of its net, less the whole-rupee payment.
     return qint64(money::billNet(net, 0, 0).net) - payment;
@@ -45,7 +45,7 @@ QString lineAmountRefusal(int row, double qty, double rate)
         .arg(numtext::plainNumber(qty), numtext::plainNumber(rate));
 }
 
-QList<accounts::Posting> tradingPostings(const TradingKind& kind, const GstMoney& m)
+QList<accounts::Posting> tradingPostings(const TradingKind& kind, const BillMoney& m)
 {
     accounts::Posting like;
     like.date = m.date;
@@ -71,7 +71,7 @@ QList<accounts::Posting> tradingPostings(const TradingKind& kind, const GstMoney
         paid.credit = double(m.payment);
         rows << paid;
     }
-    const qint64 dues = m.dues ? *m.dues : gstDues(net, qMax<qint64>(m.payment, 0));
+    const qint64 dues = m.dues ? *m.dues : billDues(net, qMax<qint64>(m.payment, 0));
     if (dues != 0) {
         accounts::Posting party = like;
         party.account = m.party;

@@ -1,4 +1,4 @@
-#include "trading/gst/gst_totals.h"
+#include "trading/bill/bill_totals.h"
 
 #include "core/money.h"
 #include "core/numtext.h"

@@ -1,7 +1,7 @@
 // The GST totals of a trading bill over its value: line taxes, the summary by rate in
 // four slots (a fifth rate marked, never dropped), every described row counted, and
 // the net total with its sundries.
-#include "trading/gst/gst_totals.h"
+#include "trading/bill/bill_totals.h"
 #include "trading/gst/grid_rows.h"
 
 #include <gtest/gtest.h>

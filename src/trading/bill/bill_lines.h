@@ -1,7 +1,7 @@
 #pragma once
 
-#include "trading/gst/line_rule.h"
-#include "trading/gst/trading_bill.h"
+#include "trading/bill/line_rule.h"
+#include "trading/bill/trading_bill.h"
 
 #include <QtGlobal>
 #include <vector>

@@ -1,8 +1,8 @@
-#include "trading/gst/gst_lines.h"
+#include "trading/bill/bill_lines.h"
 
 #include "core/money.h"
 #include "core/numtext.h"
-#include "trading/gst/gst_totals.h"
+#include "trading/bill/bill_totals.h"
 
 namespace trading {
 
