@@ -137,14 +137,14 @@ Result<SavedReceiptVoucher> save(db::Tx& tx, const VoucherYear& year, const Rece
         Posting a = p; // the money comes into the debit account
         a.account = debitName;
         a.group = *debitGroup;
-        a.debit = credit;
-        a.credit = debit;
+        a.debit = money::Paise::fromRupees(credit);
+        a.credit = money::Paise::fromRupees(debit);
         a.party = l.account;
         Posting b = p; // from the line's account
         b.account = l.account;
         b.group = *group;
-        b.debit = debit;
-        b.credit = credit;
+        b.debit = a.credit;
+        b.credit = a.debit;
         b.party = debitName;
         postings << a << b;
     }

@@ -275,14 +275,14 @@ Status saveOneCredit(db::Tx& tx, const VoucherKind& kind, int yearCode, const Vo
         Posting counter = own;
         own.account = l.account;
         own.group = groups.value(l.account, Blank);
-        own.debit = debit;
-        own.credit = credit;
+        own.debit = money::Paise::fromRupees(debit);
+        own.credit = money::Paise::fromRupees(credit);
         own.party = creditAccount;
         own.more = rowMarks(l.reference, marks.clearings.at(i));
         counter.account = creditAccount;
         counter.group = creditGroup;
-        counter.debit = credit;
-        counter.credit = debit;
+        counter.debit = own.credit;
+        counter.credit = own.debit;
         counter.party = l.account;
         counter.more = rowMarks(marks.creditReference, marks.creditClearing);
         postings << own << counter;
@@ -405,13 +405,13 @@ Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear
                   {QStringLiteral("LCL_DT"), kind.storesClearingDate ? orBlank(l.clearing) : Blank}};
         if (debit > 0) {
             Posting d = p;
-            d.debit = debit;
+            d.debit = money::Paise::fromRupees(debit);
             d.party = firstCredit;
             postings.append(d);
         }
         if (credit > 0) {
             Posting c = p;
-            c.credit = credit;
+            c.credit = money::Paise::fromRupees(credit);
             if (carried) {
                 c.party = firstDebit;
             } else {

@@ -134,8 +134,8 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
         p.date = bill.date;
         p.account = account;
         p.group = group;
-        p.debit = debit;
-        p.credit = credit;
+        p.debit = money::Paise::fromRupees(debit);
+        p.credit = money::Paise::fromRupees(credit);
         p.docNo = saved.billNo;
         p.typeWord = TypeWord;
         p.party = name;
@@ -148,7 +148,8 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
         if (!money::isZero(l.amount))
             rows.append(posting(l.item, accounts::IncomeGroup, 0, l.amount, Blank));
     // The net amount is whole rupees; what its rounding added or took off goes to ROUND OFF.
-    rows.append(accounts::adjustmentPostings(posting({}, {}, 0, 0, Blank), discount, extra, figures.rounding));
+    rows.append(accounts::adjustmentPostings(posting({}, {}, 0, 0, Blank), money::Paise::fromRupees(discount),
+                                             money::Paise::fromRupees(extra), money::Paise::fromRupees(figures.rounding)));
     // The money rows name the bill they come from; the patient is the row's party. (The
     // B.P. box the bill keeps in noteS is no narration.)
     const QString narration = QStringLiteral("OPD BILL NO. %1").arg(saved.billNo);

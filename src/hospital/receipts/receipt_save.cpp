@@ -181,8 +181,8 @@ Result<SavedReceipt> save(db::Tx& tx, int yearCode, const Receipt& r, billnumber
         p.date = r.date;
         p.account = account;
         p.group = group;
-        p.debit = debit;
-        p.credit = credit;
+        p.debit = money::Paise::fromRupees(debit);
+        p.credit = money::Paise::fromRupees(credit);
         p.docNo = saved.receiptNo;
         p.typeWord = ReceiptTypeWord;
         p.party = party;

@@ -195,9 +195,9 @@ TEST(PurchasePostings, EveryPaymentBalances)
         QList<std::tuple<QString, double, double>> got;
         double debits = 0, credits = 0;
         for (const auto& p : rows) {
-            got << std::tuple{p.account, p.debit, p.credit};
-            debits += p.debit;
-            credits += p.credit;
+            got << std::tuple{p.account, p.debit.rupees(), p.credit.rupees()};
+            debits += p.debit.rupees();
+            credits += p.credit.rupees();
             EXPECT_EQ(p.docNo, 9);
             EXPECT_EQ(p.numberColumn, QStringLiteral("PBILL_NO"));
             EXPECT_EQ(p.typeWord, QStringLiteral("PURCHASE"));
@@ -465,12 +465,12 @@ TEST(PurchaseReturnPostings, EveryPaymentBalancesOnTheOtherSide)
         double debits = 0, credits = 0;
         for (int i = 0; i < rows.size(); ++i) {
             EXPECT_EQ(rows[i].account, std::get<0>(c.rows[i]));
-            EXPECT_NEAR(rows[i].debit, std::get<1>(c.rows[i]), 1e-9);
-            EXPECT_NEAR(rows[i].credit, std::get<2>(c.rows[i]), 1e-9);
+            EXPECT_NEAR(rows[i].debit.rupees(), std::get<1>(c.rows[i]), 1e-9);
+            EXPECT_NEAR(rows[i].credit.rupees(), std::get<2>(c.rows[i]), 1e-9);
             EXPECT_EQ(rows[i].numberColumn, QStringLiteral("PRBILL_NO"));
             EXPECT_EQ(rows[i].typeWord, QStringLiteral("PUR. RET."));
-            debits += rows[i].debit;
-            credits += rows[i].credit;
+            debits += rows[i].debit.rupees();
+            credits += rows[i].credit.rupees();
         }
         EXPECT_NEAR(debits, credits, 1e-9);
     }
