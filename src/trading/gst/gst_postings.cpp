@@ -56,12 +56,11 @@ QList<accounts::Posting> tradingPostings(const TradingKind& kind, const GstMoney
 
     // The rows are worked out as a purchase's (the account debited), then turned over
     // for a kind whose account is credited.
-    const double net = money::round(m.net);
     QList<accounts::Posting> rows;
     accounts::Posting trading = like;
     trading.account = kind.account;
     trading.group = kind.accountGroup;
-    trading.debit = money::Paise::fromRupees(net);
+    trading.debit = m.net;
     rows << trading;
 
     if (m.payment > 0) {
@@ -71,7 +70,7 @@ QList<accounts::Posting> tradingPostings(const TradingKind& kind, const GstMoney
         paid.credit = money::Paise::wholeRupees(m.payment);
         rows << paid;
     }
-    const qint64 dues = m.dues ? *m.dues : gstDues(net, qMax<qint64>(m.payment, 0));
+    const qint64 dues = m.dues ? *m.dues : gstDues(m.net.rupees(), qMax<qint64>(m.payment, 0));
     if (dues != 0) {
         accounts::Posting party = like;
         party.account = m.party;
@@ -83,7 +82,7 @@ QList<accounts::Posting> tradingPostings(const TradingKind& kind, const GstMoney
     // What the whole rupees of the payment and the dues took off the net (below 0: added);
     // ROUND OFF takes the difference on the side that balances the bill.
     const money::Paise wholeRupees = money::Paise::wholeRupees(qMax<qint64>(m.payment, 0) + dues);
-    rows << accounts::adjustmentPostings(like, {}, {}, money::Paise::fromRupees(net) - wholeRupees);
+    rows << accounts::adjustmentPostings(like, {}, {}, m.net - wholeRupees);
     if (kind.accountSide == Side::Credit)
         for (accounts::Posting& row : rows)
             std::swap(row.debit, row.credit);

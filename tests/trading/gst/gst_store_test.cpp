@@ -125,7 +125,7 @@ TEST_F(PurchaseStore, ABillLandsWholeInTheFourTablesAndBalances)
     const auto saved = save(twoLineBill());
     ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
     EXPECT_EQ(saved->billNo, 1);
-    EXPECT_DOUBLE_EQ(saved->net, 1794.56);
+    EXPECT_DOUBLE_EQ(saved->net.rupees(), 1794.56);
     EXPECT_EQ(saved->dues, 795);
 
     const QStringList purCols{"BILL_NO", "BILL_DT", "TIME",   "TBL_NO", "WT_NAME", "SL",      "ICODE",  "ITEM",
@@ -190,7 +190,8 @@ TEST(PurchasePostings, EveryPaymentBalances)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GstMoney m{QDate(2025, 5, 6), 9, S, CreditorsGroup, c.net, c.payment, C, QStringLiteral("Cash in Hands")};
+        GstMoney m{QDate(2025, 5, 6), 9, S, CreditorsGroup, money::Paise::fromRupees(c.net), c.payment, C,
+                   QStringLiteral("Cash in Hands")};
         const auto rows = tradingPostings(GstPurchase, m);
         QList<std::tuple<QString, double, double>> got;
         double debits = 0, credits = 0;
@@ -459,7 +460,8 @@ TEST(PurchaseReturnPostings, EveryPaymentBalancesOnTheOtherSide)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        GstMoney m{QDate(2025, 5, 6), 9, S, CreditorsGroup, c.net, c.payment, C, QStringLiteral("Cash in Hands")};
+        GstMoney m{QDate(2025, 5, 6), 9, S, CreditorsGroup, money::Paise::fromRupees(c.net), c.payment, C,
+                   QStringLiteral("Cash in Hands")};
         const auto rows = tradingPostings(GstPurchaseReturn, m);
         ASSERT_EQ(rows.size(), c.rows.size());
         double debits = 0, credits = 0;

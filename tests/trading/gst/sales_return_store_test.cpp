@@ -216,7 +216,8 @@ TEST(SalesReturnPostings, EveryPaymentBalances)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        GstMoney m{QDate(2025, 6, 2), 9, D, GstSalesReturn.partyGroup, c.net, c.payment, C, QStringLiteral("Cash in Hands")};
+        GstMoney m{QDate(2025, 6, 2), 9, D, GstSalesReturn.partyGroup, money::Paise::fromRupees(c.net), c.payment, C,
+                   QStringLiteral("Cash in Hands")};
         const auto rows = tradingPostings(GstSalesReturn, m);
         ASSERT_EQ(rows.size(), c.rows.size());
         double debits = 0, credits = 0;
