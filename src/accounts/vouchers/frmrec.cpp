@@ -289,9 +289,9 @@ void FRMREC::printReceipt(const accounts::SavedReceiptVoucher& saved, const QStr
     m.debitName = saved.debitName;
     m.add1 = app().PartyAdd1;
     m.add2 = app().PartyAdd2;
-    m.amount = saved.credit;
-    m.total = numtext::plainNumber(saved.credit);
-    m.words = words::withPaise(db::data(), money::paise(saved.credit));
+    m.amount = saved.credit.rupees();
+    m.total = numtext::plainNumber(saved.credit.rupees());
+    m.words = words::withPaise(db::data(), saved.credit.count());
     m.narration = saved.narration;
     m.bank = TXTBANK->text();
     m.bankDate = TXTBKDT->text();

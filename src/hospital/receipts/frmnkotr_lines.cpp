@@ -188,7 +188,7 @@ bool FRMNKOTR::amountDone(int row)
 
 void FRMNKOTR::TOTCAL()
 {
-    m_tot = hospital::receiptTotals(receipt()).gross;
+    m_tot = hospital::receiptTotals(receipt()).gross.rupees();
     footer->lbltot->setText(numtext::lbltotText(m_tot));
     proposePayment();
 }
@@ -238,7 +238,7 @@ void FRMNKOTR::savep(const hospital::Receipt& r)
     const AppState& a = app();
     // The words name the printed total, paise included.
     const hospital::ReceiptStageTexts texts{
-        a, hospital::receiptAmountWords(hospital::receiptTotals(r).gross, words::numberWords(db::data())), TM};
+        a, hospital::receiptAmountWords(hospital::receiptTotals(r).gross.rupees(), words::numberWords(db::data())), TM};
     Status s;
     {
         db::Tx tx(db::print());

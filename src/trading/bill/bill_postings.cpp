@@ -56,34 +56,33 @@ QList<accounts::Posting> tradingPostings(const TradingKind& kind, const BillMone
 
     // The rows are worked out as a purchase's (the account debited), then turned over
     // for a kind whose account is credited.
-    const double net = money::round(m.net);
     QList<accounts::Posting> rows;
     accounts::Posting trading = like;
     trading.account = kind.account;
     trading.group = kind.accountGroup;
-    trading.debit = net;
+    trading.debit = m.net;
     rows << trading;
 
     if (m.payment > 0) {
         accounts::Posting paid = like;
         paid.account = m.payAccount;
         paid.group = m.payGroup;
-        paid.credit = double(m.payment);
+        paid.credit = money::Paise::wholeRupees(m.payment);
         rows << paid;
     }
-    const qint64 dues = m.dues ? *m.dues : billDues(net, qMax<qint64>(m.payment, 0));
+    const qint64 dues = m.dues ? *m.dues : billDues(m.net.rupees(), qMax<qint64>(m.payment, 0));
     if (dues != 0) {
         accounts::Posting party = like;
         party.account = m.party;
         party.group = m.partyGroup;
         party.party = kind.account;
-        (dues > 0 ? party.credit : party.debit) = double(qAbs(dues));
+        (dues > 0 ? party.credit : party.debit) = money::Paise::wholeRupees(qAbs(dues));
         rows << party;
     }
     // What the whole rupees of the payment and the dues took off the net (below 0: added);
     // ROUND OFF takes the difference on the side that balances the bill.
-    const double wholeRupees = double(qMax<qint64>(m.payment, 0) + dues);
-    rows << accounts::adjustmentPostings(like, 0, 0, money::round(net - wholeRupees));
+    const money::Paise wholeRupees = money::Paise::wholeRupees(qMax<qint64>(m.payment, 0) + dues);
+    rows << accounts::adjustmentPostings(like, {}, {}, m.net - wholeRupees);
     if (kind.accountSide == Side::Credit)
         for (accounts::Posting& row : rows)
             std::swap(row.debit, row.credit);

@@ -23,7 +23,7 @@ struct BillMoney
     qint64 billNo = 0;
     QString party;          // one blank when the bill has none
     QString partyGroup;     // the party's group in ACCOUNT
-    double net = 0;         // NETTOT, to the paisa
+    money::Paise net;       // NETTOT
     qint64 payment = 0;     // PAYAMT, whole rupees
     QString payAccount;     // TXTPAYMOD
     QString payGroup;       // the payment account's group in ACCOUNT

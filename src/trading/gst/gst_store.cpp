@@ -109,7 +109,7 @@ db::Values totalsValues(const TradingKind& kind, const SavedGstBill& s, const Gs
 {
     const Party& p = b.bill.party;
     db::Values v{{"BILL_NO", s.billNo},         {"BILL_DT", b.date},    {"WT_NAME", orBlank(p.name)},
-                 {"GROSS", s.gross},            {"NET_AMOUNT", s.net},  {"PAY_MODE", orBlank(b.payAccount)},
+                 {"GROSS", s.gross.rupees()},   {"NET_AMOUNT", s.net.rupees()}, {"PAY_MODE", orBlank(b.payAccount)},
                  {"PAYMENT", money::round(double(payment) + byVouchers)},
                  {"DUES", money::round(double(s.dues) - byVouchers)},   {"BL_REM", Blank},
                  {"DCLASS", text(b.bill.taxClass)},
@@ -160,9 +160,9 @@ Result<SavedGstBill> write(db::Tx& tx, const TradingKind& kind, int yearCode, co
 
     SavedGstBill s;
     const qint64 payment = qMax<qint64>(b.payment, 0);
-    s.gross = money::round(totals.TOT);
-    s.net = money::round(sums.NETTOT);
-    s.dues = billDues(s.net, payment);
+    s.gross = money::Paise::fromRupees(totals.TOT);
+    s.net = money::Paise::fromRupees(sums.NETTOT);
+    s.dues = billDues(s.net.rupees(), payment);
     if (lines.items.empty() && lines.sundries.empty())
         return Result<SavedGstBill>::refusal(NoBillLine);
     if (payment > 0 && b.payAccount.trimmed().isEmpty())
@@ -170,7 +170,8 @@ Result<SavedGstBill> write(db::Tx& tx, const TradingKind& kind, int yearCode, co
     for (const BillLine& l : lines.items)
         if (const QString refused = lineRefusal(l.row, l.qty, l.amount); !refused.isEmpty())
             return Result<SavedGstBill>::refusal(refused);
-    if (const QString refused = billRefusal({s.gross, s.net, payment, s.dues, b.bill.party.name}); !refused.isEmpty())
+    if (const QString refused = billRefusal({s.gross.rupees(), s.net.rupees(), payment, s.dues, b.bill.party.name});
+        !refused.isEmpty())
         return Result<SavedGstBill>::refusal(refused);
     if (loaded.any())
         if (Status c = cancelledCheck(tx.db(), kind, yearCode, loaded.number()); !c)

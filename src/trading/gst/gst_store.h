@@ -45,9 +45,9 @@ GstBill gathered(GstBill bill, const TradingKind& kind);
 struct SavedGstBill
 {
     qint64 billNo = 0;
-    double gross = 0;
-    double net = 0;
-    qint64 dues = 0;
+    money::Paise gross;
+    money::Paise net;
+    qint64 dues = 0; // whole rupees
     int lines = 0;
     int sundries = 0;
 };

@@ -79,7 +79,8 @@ db::Values totalsValues(qint64 billNo, const VatKind& k, const VatBill& b, const
 Status post(db::Tx& tx, int yearCode, const VatKind& k, const VatBill& b, const VatFooter& f, qint64 billNo)
 {
     const auto money = tradingMoney(tx, k.store, yearCode,
-                                    BillMoney{b.date, billNo, orBlank(b.party.name), {}, double(f.NETAMT),
+                                    BillMoney{b.date, billNo, orBlank(b.party.name), {},
+                                             money::Paise::wholeRupees(f.NETAMT),
                                                   f.payment, b.payAccount.trimmed(), {}},
                                     f.dues);
     if (!money)
