@@ -64,30 +64,22 @@ BillFooter::BillFooter(QWidget* form, const Places& p, Options options) : QObjec
     events::onGotFocus(TXTPAYMOD, [this] { m_pick->setText(m_typed); });
     events::onLostFocus(tlist, [this] { tlist->hide(); });
 
-    events::onKeyPress(TXTPAYMENT, [this](QKeyEvent* e) {
-        if (events::isEnter(e)) {
-            // A payment the bill cannot take is refused where it was typed; nothing is saved.
-            if (const billfoot::Paid paid = billfoot::paycal(TXTPAYMENT->text()); paid.refused) {
-                MessageBox::show(paid.refusal, MessageBox::OkOnly, MessageBox::Exclamation);
-                TXTPAYMENT->setFocus(Qt::OtherFocusReason);
-                return true;
-            }
-            paycal();
-            SUNCAL();
-            if (m_options.save)
-                m_options.save();
-            return true;
+    events::onEnter(TXTPAYMENT, [this] {
+        // A payment the bill cannot take is refused where it was typed; nothing is saved.
+        if (const billfoot::Paid paid = billfoot::paycal(TXTPAYMENT->text()); paid.refused) {
+            MessageBox::show(paid.refusal, MessageBox::OkOnly, MessageBox::Exclamation);
+            TXTPAYMENT->setFocus(Qt::OtherFocusReason);
+            return;
         }
-        return false;
+        paycal();
+        SUNCAL();
+        if (m_options.save)
+            m_options.save();
     });
-    for (QLineEdit* box : {TXTPAYMENT, TXTDUES})
-        events::onKeyPress(box, [this](QKeyEvent* e) {
-            if (e->key() != Qt::Key_Escape)
-                return false;
-            if (m_options.escape)
-                m_options.escape();
-            return true;
-        });
+    events::onEscape({TXTPAYMENT, TXTDUES}, [this] {
+        if (m_options.escape)
+            m_options.escape();
+    });
     wireExtras();
 }
 

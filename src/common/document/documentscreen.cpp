@@ -29,12 +29,7 @@ DocumentFlow::DocumentFlow(QLineEdit* numberBox, Hooks hooks)
         form->setQuitQuestion([screen = QPointer<DocumentFlow>(this)] { return !screen || screen->mayQuit(); });
     if (!m_hooks.wiresNumberBox)
         return;
-    events::onKeyPress(m_box, [this](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
-        numberEntered();
-        return true;
-    });
+    events::onEnter(m_box, [this] { numberEntered(); });
     events::onLostFocus(m_box, [this] { numberLeft(); });
 }
 

@@ -26,6 +26,8 @@ bool hasDigit(const QString& text)
 EntryGrid::EntryGrid(QWidget* parent, QList<Column> columns, Options options)
     : QTableWidget(parent), m_columns(std::move(columns)), m_options(std::move(options))
 {
+    if (m_options.escape)
+        m_options.keys.insert(Qt::Key_Escape, m_options.escape);
     setColumnCount(int(m_columns.size()));
     QStringList titles;
     for (const Column& c : m_columns)

@@ -112,6 +112,8 @@ public:
         // Keys the grid acts on (F-keys, Del) while it has the focus; the action reads
         // the current cell from the grid.
         QHash<int, std::function<void()>> keys;
+        // Esc on the grid, as one of its keys.
+        std::function<void()> escape;
         // Runs after the editor wrote a cell and after a line was removed.
         std::function<void()> totals;
         // Runs when Enter leaves the last column for the next row (the row it left).
