@@ -1,6 +1,5 @@
 #include "common/billfoot/billfooter.h"
 
-#include "common/appstate.h"
 #include "common/controls.h"
 #include "common/fieldchain.h"
 #include "common/grid/picklist.h"
@@ -162,9 +161,6 @@ void BillFooter::pick()
     const QString name = entry->text();
     m_pick->setText(name);
     m_group = *group;
-    // Kept for the forms that read the last pick; a bill stores the group of its own
-    // account, never this hand-over value.
-    app().PayModeSel = *group;
     tlist->hide();
     if (m_options.proposesTotal) {
         m_payment = int64_t(numtext::roundHalfEven(m_options.gridtot ? m_options.gridtot() : 0));

@@ -301,7 +301,7 @@ void FRMNKOT::Form_Load()
     I1 = 0;
     XX.clear();
     XXX.clear();
-    // "FINE" is rupees: the percentage other forms keep in VatPct never starts it.
+    // "FINE" is rupees and starts at nothing; no VAT percent belongs on this bill.
     TXTTXP->setText(QStringLiteral("0"));
     List1->hide();
     IPD_STAT();

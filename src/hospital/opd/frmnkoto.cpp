@@ -210,8 +210,7 @@ void FRMNKOTO::Form_Load()
     BILLGEON();
     XX.clear();
     KeptPrefix.clear();
-    // A patient's bill carries no extra amount of its own: a percentage other forms
-    // left in VatPct never becomes rupees here.
+    // A patient's bill carries no extra amount of its own: the box starts at nothing.
     footer->TXTTXP->setText(QStringLiteral("0"));
     List1->hide();
     List2->hide();

@@ -187,7 +187,7 @@ void FRMNKOTOE::CLEAR_FIELDS()
     for (QLabel* l : {footer->lbltot, footer->LBLDISAMT, footer->LBLSVAMT, footer->LBLNETAMT})
         l->clear();
     footer->TXTDISP->clear();
-    // A percentage other forms left in VatPct is no extra amount in rupees here.
+    // The extra amount is rupees and starts at nothing on every bill.
     footer->TXTTXP->setText(QStringLiteral("0"));
     MF2->closeEditor();
     MF2->clearRows();

@@ -48,7 +48,6 @@ void TradingBillForm::showStored(qint64 number, const LoadedGstBill& stored)
 {
     m_bill = stored.bill;
     m_taxType = stored.bill.taxClass;
-    app().TaxType = m_taxType;
     m_class->setText(m_taxType);
     setParty(stored.bill.party);
     if (stored.date.isValid())

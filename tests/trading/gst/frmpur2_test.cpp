@@ -199,7 +199,6 @@ TEST_F(GstBill, ABillByKeysShowsItsSummaryAndNetAfterEveryKey)
     QTest::keyClick(f->MF6, Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("\nca\n"));
     EXPECT_EQ(f->TXTPAYMENT->text(), "472.00");
-    EXPECT_EQ(app().PayModeSel, "Cash in Hands");
     // Enter on the payment shows the dues and asks; No keeps the bill and writes nothing.
     env.msgs.clear();
     env.msgs.answers = {MessageBox::No};
