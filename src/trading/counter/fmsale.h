@@ -42,7 +42,7 @@ protected:
 private:
     // Controls, lists, the document flow's hooks, the hand-over of a number, print.
     void build();
-    DocumentScreen::Hooks documentHooks();
+    DocumentScreen<trading::counter::CounterBill>::Hooks documentHooks();
     void takeHandOver();
     void fillLists();
     void TBLREF();
@@ -72,7 +72,6 @@ private:
     // The bill the screen was last opened for, until it is taken.
     qint64 m_handed = 0;
     QString m_shownTable;                            // the loaded bill's table
-    trading::counter::CounterBill m_saving;          // the bill a save stores
     // The bill last saved or loaded, as REPRINT prints it whole.
     RecordSet SALEPRINT;
     trading::counter::PrintTexts m_printed;

@@ -1,7 +1,7 @@
 #include "trading/gst/frmsrr2.h"
 
 #include "common/callertag.h"
-#include "common/entrygrid.h"
+#include "common/grid/entrygrid.h"
 #include "platform/forms/twips.h"
 
 #include <QGroupBox>
