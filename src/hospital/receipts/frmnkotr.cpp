@@ -254,7 +254,6 @@ void FRMNKOTR::Form_Load()
     BILLGEON();
     if (handOver().fromList)
         TXTKOT->setEnabled(true);
-    a.PartyPicked = 0;
     MF2->setCurrentCell(0, DESCRIPTION);
     events::setBackColor(Text2, Focus);
     // The screen opens on the admission list.
@@ -290,7 +289,6 @@ void FRMNKOTR::Form_Unload()
 {
     AppState& a = app();
     a.ListShown = 0;
-    a.PartyPicked = 0;
 }
 
 void FRMNKOTR::ES_CALL2()
