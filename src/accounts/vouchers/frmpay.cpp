@@ -54,6 +54,7 @@ VoucherForm::VoucherForm(const char* name, const accounts::VoucherKind& kind, co
     buildGrid();
     buildButtons();
     events::focusColours(TXTKOT);
+    m_steps = sharedSteps();
     // Enter in the number box loads the voucher of the number typed; leaving it without
     // Enter shows the voucher's own number again.
     m_doc = new DocumentScreen<accounts::Voucher>(TXTKOT, documentHooks());
@@ -116,21 +117,23 @@ DocumentScreen<accounts::Voucher>::Hooks VoucherForm::documentHooks()
                                  ? m_kind.deleteQuestion
                                  : m_kind.deleteQuestion + QStringLiteral(" NO. %1");
     h.texts.notAuthorised = accounts::VoucherNotAuthorised;
-    h.stored = [this](qint64 no) { return storedUnder(no); };
-    h.load = [this](qint64 no) { return loadStored(no); };
-    h.unsaved = [this] { return voucher().lines != m_clean || headerChanged(); };
-    h.clear = [this] { clearForLoad(); };
+    h.stored = [this](qint64 no) { return m_steps.storedUnder(no); };
+    h.load = [this](qint64 no) { return m_steps.load(no); };
+    h.unsaved = [this] { return voucher().lines != m_clean || m_steps.headerChanged(); };
+    h.clear = [this] { m_steps.clearForLoad(); };
     h.numberDone = [this] { txtdt->setFocus(Qt::OtherFocusReason); };
-    h.maySave = [this] { return maySave(); };
+    h.maySave = [this] { return m_steps.maySave(); };
     h.gather = [this]() -> Result<accounts::Voucher> { return voucher(); };
-    h.save = [this](db::Tx& tx, const accounts::Voucher& v, billnumber::LoadedFrom from) { return store(tx, v, from); };
-    h.saved = [this](qint64 no, const accounts::Voucher&) { afterSave(no); };
+    h.save = [this](db::Tx& tx, const accounts::Voucher& v, billnumber::LoadedFrom from) {
+        return m_steps.store(tx, v, from);
+    };
+    h.saved = [this](qint64 no, const accounts::Voucher&) { m_steps.afterSave(no); };
     h.mayDelete = [] { return accounts::mayDeleteVoucher(db::data(), app().UserName); };
-    h.remove = [this](db::Tx& tx, qint64 no) { return removeStored(tx, no); };
+    h.remove = [this](db::Tx& tx, qint64 no) { return m_steps.remove(tx, no); };
     h.removed = [this] {
         const qint64 no = shown().actsOn();
         sayDone(m_kind.deletedMessage, no);
-        afterRemove(no);
+        m_steps.afterRemove(no);
     };
     return h;
 }
@@ -149,7 +152,7 @@ void VoucherForm::buildGrid()
     o.editorKey = [this](QKeyEvent* e, int row, int column) { return editorKey(e, row, column); };
     o.rowDone = [this](int row) { lineDone(row); };
     o.keys = {{Qt::Key_F2, [this] { F2(); }}, {Qt::Key_F7, [this] { ROWDEL(); }},
-              {Qt::Key_F3, [this] { openAccountMaster(); }}, {Qt::Key_Escape, [this] { ES_CALL2(); }}};
+              {Qt::Key_F3, [this] { m_steps.openAccountMaster(); }}, {Qt::Key_Escape, [this] { ES_CALL2(); }}};
     // A cell takes printable characters only: what it shows is what is stored.
     // Backspace on a cell opens it without its last character.
     auto typable = [this](const QString& text) {
@@ -245,7 +248,7 @@ void VoucherForm::buildGrid()
     List1->hide();
     events::onKeyPress(List1, [this](QKeyEvent* e) {
         if (e->key() == Qt::Key_F3 && m_policy.accountMasterOffGrid) {
-            openAccountMaster();
+            m_steps.openAccountMaster();
             return true;
         }
         if (!events::isEnter(e))
@@ -405,9 +408,34 @@ void VoucherForm::BILLGEON()
     m_doc->showNew(no ? *no : 1);
 }
 
-void VoucherForm::SAVE() { m_doc->save(); }
-
-bool VoucherForm::maySave() { return true; }
+VoucherForm::Steps VoucherForm::sharedSteps()
+{
+    Steps s;
+    s.save = [this] { m_doc->save(); };
+    s.quit = [this] { askQuit(); };
+    s.print = [this] { printText(); };
+    s.openAccountMaster = [this] { openAccountMasterForKind(); };
+    s.storedUnder = [this](qint64 no) { return storedUnder(no); };
+    s.load = [this](qint64 no) { return loadStored(no); };
+    s.clearForLoad = [this] { CLEAR_FIELDS2(); };
+    s.headerChanged = [] { return false; };
+    s.maySave = [] { return true; };
+    s.store = [this](db::Tx& tx, const accounts::Voucher& v, billnumber::LoadedFrom from) {
+        return store(tx, v, from);
+    };
+    s.afterSave = [this](qint64 no) { afterSave(no); };
+    s.remove = [this](db::Tx& tx, qint64 no) {
+        const AppState& a = app();
+        return accounts::deleteVoucher(tx, m_kind, a.YearCode, no, db::data(), a.UserName);
+    };
+    s.cancel = [this](db::Tx& tx, qint64 no) {
+        const AppState& a = app();
+        return accounts::cancelVoucher(tx, m_kind, a.YearCode, no, db::data(), a.UserName);
+    };
+    s.afterRemove = [this](qint64 no) { afterRemove(no); };
+    s.afterCancel = [this](qint64 no) { afterCancel(no); };
+    return s;
+}
 
 Result<qint64> VoucherForm::store(db::Tx& tx, const accounts::Voucher& v, billnumber::LoadedFrom from)
 {
@@ -451,7 +479,7 @@ void VoucherForm::CLEAR_FIELDS2()
     app().FirstCrAcc.clear();
 }
 
-void VoucherForm::ES_CALL2()
+void VoucherForm::askQuit()
 {
     if (List1->isVisible()) {
         List1->hide();
@@ -462,7 +490,7 @@ void VoucherForm::ES_CALL2()
     Unload();
 }
 
-void VoucherForm::PRT()
+void VoucherForm::printText()
 {
     accounts::VoucherPrint p;
     p.company = app().CompName;
@@ -535,25 +563,13 @@ void VoucherForm::Command8_Click()
     c.notDone = QStringLiteral("THE %1 WAS NOT CANCELLED: ").arg(m_kind.title);
     c.question = m_kind.cancelQuestion.contains(QStringLiteral("%1")) ? m_kind.cancelQuestion
                                                                        : m_kind.cancelQuestion + QStringLiteral(" NO. %1");
-    c.act = [this](db::Tx& tx, qint64 no) { return cancelStored(tx, no); };
+    c.act = [this](db::Tx& tx, qint64 no) { return m_steps.cancel(tx, no); };
     c.after = [this] {
         const qint64 no = shown().actsOn();
         sayDone(m_kind.cancelledMessage, no);
-        afterCancel(no);
+        m_steps.afterCancel(no);
     };
     m_doc->change(c);
-}
-
-Status VoucherForm::removeStored(db::Tx& tx, qint64 no)
-{
-    const AppState& a = app();
-    return accounts::deleteVoucher(tx, m_kind, a.YearCode, no, db::data(), a.UserName);
-}
-
-Status VoucherForm::cancelStored(db::Tx& tx, qint64 no)
-{
-    const AppState& a = app();
-    return accounts::cancelVoucher(tx, m_kind, a.YearCode, no, db::data(), a.UserName);
 }
 
 void VoucherForm::afterRemove(qint64 no)
