@@ -1,18 +1,18 @@
 #pragma once
 
 #include "common/accounttaker.h"
-#include "common/billload.h"
-#include "common/namedreport.h"
+#include "common/document/billload.h"
+#include "common/printout/namedreport.h"
 #include "common/sundrytaker.h"
 #include "platform/forms/form.h"
 #include "platform/report/pagemodel.h"
-#include "trading/gst/gst_totals.h"
+#include "trading/bill/bill_totals.h"
 #include "trading/gst/line_popups.h"
 #include "trading/gst/print_rows.h"
 #include "trading/gst/gst_load.h"
 #include "trading/gst/gst_store.h"
-#include "trading/gst/trading_bill.h"
-#include "trading/gst/trading_kind.h"
+#include "trading/bill/trading_bill.h"
+#include "trading/bill/trading_kind.h"
 
 #include <QColor>
 #include <QStringList>
