@@ -171,7 +171,7 @@ void CounterForm::showHeader(const QDate& date, const QString& party)
     m_party->setText(party);
 }
 
-bool CounterForm::maySave(const QDate& date, bool noLines)
+bool CounterForm::savable(const QDate& date, bool noLines)
 {
     if (!date.isValid()) {
         MessageBox::show(trading::older::DateNotCorrect);
