@@ -62,7 +62,7 @@ DocumentScreen<CounterBill>::Hooks fmsale::documentHooks()
     h.unsaved = [this] { return unsavedLines(); };
     h.clear = [this] { CLEAR_FIELDS(); };
     h.gather = [this] {
-        Result<CounterBill> bill = readForSave([this] { return gathered(); });
+        Result<CounterBill> bill = readForSave([this] { return screenBill(); });
         if (bill)
             bill->time = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
         return bill;
@@ -223,7 +223,7 @@ void fmsale::TOTCAL()
     lbltot->setText(numtext::plainNumber(m_totals.TOT));
 }
 
-CounterBill fmsale::gathered() const
+CounterBill fmsale::screenBill() const
 {
     CounterBill b;
     b.number = billload::billNumberOf(TXTKOT->text());
@@ -264,4 +264,4 @@ bool fmsale::PRT()
     return true;
 }
 
-bool fmsale::unsavedLines() const { return gathered().lines != m_shownLines; }
+bool fmsale::unsavedLines() const { return screenBill().lines != m_shownLines; }

@@ -49,7 +49,7 @@ private:
     void nextDocument();
     void BILLGEON();
     void TOTCAL();
-    trading::counter::CounterBill gathered() const;
+    trading::counter::CounterBill screenBill() const;
     trading::counter::PrintTexts printTexts(const trading::counter::CounterBill& b) const;
     bool PRT();
     bool unsavedLines() const;

@@ -108,7 +108,7 @@ DocumentScreen<OlderReturn>::Hooks FRMPRRAD::documentHooks()
     h.load = [this](qint64 number) { return load(number); };
     h.unsaved = [this] { return unsavedLines(); };
     h.clear = [this] { CLEAR_FIELDS(); };
-    h.gather = [this] { return readForSave([this] { return gathered(); }); };
+    h.gather = [this] { return readForSave([this] { return screenReturn(); }); };
     h.save = [this](db::Tx& tx, const OlderReturn& ret, billnumber::LoadedFrom from) {
         return saveReturn(tx, app().YearCode, m_kind, ret, from);
     };
@@ -175,7 +175,7 @@ void FRMPRRAD::TOTCAL()
     lbltot->setText(numtext::plainNumber(m_totals.TOT));
 }
 
-OlderReturn FRMPRRAD::gathered() const
+OlderReturn FRMPRRAD::screenReturn() const
 {
     OlderReturn out;
     out.number = billload::billNumberOf(TXTKOT->text());
@@ -203,7 +203,7 @@ bool FRMPRRAD::PRT()
 
 bool FRMPRRAD::unsavedLines() const
 {
-    return gathered().lines != m_shownLines;
+    return screenReturn().lines != m_shownLines;
 }
 
 Result<bool> FRMPRRAD::load(qint64 number)
@@ -227,7 +227,7 @@ void FRMPRRAD::show(const OlderReturn& ret)
     TXTDISP->setText(numtext::plainNumber(ret.footer.DISP));
     TXTTXP->setText(ret.footer.vatBox);
     m_screen->shownLoaded(ret.number);
-    m_shownLines = gathered().lines;
+    m_shownLines = screenReturn().lines;
     TOTCAL();
     SUNCAL();
     // REPRINT prints the loaded return with the footer the screen works out for it.

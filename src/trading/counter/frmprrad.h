@@ -26,7 +26,7 @@ private:
     void nextDocument();
     void BILLGEON();
     void TOTCAL();
-    trading::older::OlderReturn gathered() const;
+    trading::older::OlderReturn screenReturn() const;
     bool PRT();
     bool unsavedLines() const;
     // The stored return of that number on the screen; false when none is stored.
