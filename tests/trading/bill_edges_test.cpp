@@ -6,8 +6,8 @@
 // with nothing written; the counter sale's footer counts every line it stores.
 #include "typedgstbill.h"
 #include "accounts/posting/income_account.h"
-#include "common/billfoot.h"
-#include "common/entrygrid.h"
+#include "common/billfoot/billfoot.h"
+#include "common/grid/entrygrid.h"
 #include "db/schema.h"
 #include "db/tx.h"
 #include "formdriver.h"

@@ -1,11 +1,11 @@
 #include "accounts/vouchers/frmrec.h"
 
 #include "accounts/vouchers/voucher_load.h"
-#include "common/amountwords.h"
+#include "common/billfoot/amountwords.h"
 #include "common/appstate.h"
 #include "common/controls.h"
-#include "common/entrygrid.h"
-#include "common/namedreportview.h"
+#include "common/grid/entrygrid.h"
+#include "common/printout/namedreportview.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"
@@ -289,9 +289,9 @@ void FRMREC::printReceipt(const accounts::SavedReceiptVoucher& saved, const QStr
     m.debitName = saved.debitName;
     m.add1 = app().PartyAdd1;
     m.add2 = app().PartyAdd2;
-    m.amount = saved.credit;
-    m.total = numtext::plainNumber(saved.credit);
-    m.words = words::withPaise(db::data(), money::paise(saved.credit));
+    m.amount = saved.credit.rupees();
+    m.total = numtext::plainNumber(saved.credit.rupees());
+    m.words = words::withPaise(db::data(), saved.credit.count());
     m.narration = saved.narration;
     m.bank = TXTBANK->text();
     m.bankDate = TXTBKDT->text();

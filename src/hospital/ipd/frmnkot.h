@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/billload.h"
+#include "common/document/billload.h"
 #include "hospital/ipd/ipd_bill.h"
 #include "hospital/ipd/ipd_lookup.h"
 #include "platform/forms/form.h"

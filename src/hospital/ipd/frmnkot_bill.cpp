@@ -2,13 +2,13 @@
 // print, the reload of a saved bill and the reprint.
 #include "hospital/ipd/frmnkot.h"
 
-#include "common/amountwords.h"
+#include "common/billfoot/amountwords.h"
 #include "common/appstate.h"
 #include "common/controls.h"
-#include "common/documentscreen.h"
-#include "common/entrygrid.h"
+#include "common/document/documentscreen.h"
+#include "common/grid/entrygrid.h"
 #include "common/fieldchain.h"
-#include "common/picklist.h"
+#include "common/grid/picklist.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "core/record_set.h"

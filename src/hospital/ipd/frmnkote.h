@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/billfooter.h"
-#include "common/billload.h"
-#include "common/documentscreen.h"
+#include "common/billfoot/billfooter.h"
+#include "common/document/billload.h"
+#include "common/document/documentscreen.h"
 #include "core/result.h"
 #include "hospital/ipd/ipd_edit.h"
 #include "platform/forms/form.h"

@@ -2,11 +2,11 @@
 // the bill another screen hands over.
 #include "hospital/ipd/frmnkote.h"
 
-#include "common/amountwords.h"
+#include "common/billfoot/amountwords.h"
 #include "common/appstate.h"
-#include "common/billfooter.h"
-#include "common/documentscreen.h"
-#include "common/entrygrid.h"
+#include "common/billfoot/billfooter.h"
+#include "common/document/documentscreen.h"
+#include "common/grid/entrygrid.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/tx.h"

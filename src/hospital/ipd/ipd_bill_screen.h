@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/documentscreen.h"
+#include "common/document/documentscreen.h"
 
 #include <QRectF>
 #include <QString>

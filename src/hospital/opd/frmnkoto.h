@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/accounttaker.h"
-#include "common/billload.h"
+#include "common/document/billload.h"
 #include "hospital/opd/opd_bill.h"
 #include "platform/forms/form.h"
 

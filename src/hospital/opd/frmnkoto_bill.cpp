@@ -2,12 +2,12 @@
 // the save with its print questions.
 #include "hospital/opd/frmnkoto.h"
 
-#include "common/amountwords.h"
+#include "common/billfoot/amountwords.h"
 #include "common/appstate.h"
-#include "common/billfooter.h"
-#include "common/documentscreen.h"
-#include "common/entrygrid.h"
-#include "common/picklist.h"
+#include "common/billfoot/billfooter.h"
+#include "common/document/documentscreen.h"
+#include "common/grid/entrygrid.h"
+#include "common/grid/picklist.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"

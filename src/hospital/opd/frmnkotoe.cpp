@@ -1,10 +1,10 @@
 #include "hospital/opd/frmnkotoe.h"
 
 #include "common/appstate.h"
-#include "common/billfooter.h"
+#include "common/billfoot/billfooter.h"
 #include "common/controls.h"
-#include "common/documentscreen.h"
-#include "common/entrygrid.h"
+#include "common/document/documentscreen.h"
+#include "common/grid/entrygrid.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/tx.h"
@@ -187,7 +187,7 @@ void FRMNKOTOE::CLEAR_FIELDS()
     for (QLabel* l : {footer->lbltot, footer->LBLDISAMT, footer->LBLSVAMT, footer->LBLNETAMT})
         l->clear();
     footer->TXTDISP->clear();
-    // A percentage other forms left in VatPct is no extra amount in rupees here.
+    // The extra amount is rupees and starts at nothing on every bill.
     footer->TXTTXP->setText(QStringLiteral("0"));
     MF2->closeEditor();
     MF2->clearRows();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/billfooter.h"
-#include "common/namedreport.h"
+#include "common/billfoot/billfooter.h"
+#include "common/printout/namedreport.h"
 #include "hospital/opd/other_charges.h"
 #include "platform/forms/form.h"
 

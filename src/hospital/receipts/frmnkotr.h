@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/accounttaker.h"
-#include "common/billfooter.h"
+#include "common/billfoot/billfooter.h"
 #include "core/result.h"
 #include "hospital/receipts/receipt.h"
 #include "platform/forms/form.h"

@@ -59,12 +59,11 @@ QList<accounts::Posting> tradingPostings(const TradingKind& kind, const BillMone
 
     // The rows are worked out as a purchase's (the account debited), then turned over
     // for a kind whose account is credited.
-    const double net = money::round(m.net);
     QList<accounts::Posting> rows;
     accounts::Posting trading = like;
     trading.account = kind.account;
     trading.group = kind.accountGroup;
-    trading.debit = net;
+    trading.debit = m.net;
     rows << trading;
 
     const money::Paise payment = std::max(m.payment, money::Paise());
@@ -72,22 +71,21 @@ QList<accounts::Posting> tradingPostings(const TradingKind& kind, const BillMone
         accounts::Posting paid = like;
         paid.account = m.payAccount;
         paid.group = m.payGroup;
-        paid.credit = payment.rupees();
+        paid.credit = payment;
         rows << paid;
     }
-    const money::Paise dues = m.dues ? *m.dues : billDues(net, payment);
+    const money::Paise dues = m.dues ? *m.dues : billDues(m.net.rupees(), payment);
     if (!dues.isZero()) {
         accounts::Posting party = like;
         party.account = m.party;
         party.group = m.partyGroup;
         party.party = kind.account;
-        (dues > money::Paise() ? party.credit : party.debit) = std::max(dues, -dues).rupees();
+        (dues > money::Paise() ? party.credit : party.debit) = std::max(dues, -dues);
         rows << party;
     }
     // What the payment and the dues took off the net (below 0: added); ROUND OFF takes
     // the difference on the side that balances the bill.
-    const double wholeRupees = (payment + dues).rupees();
-    rows << accounts::adjustmentPostings(like, 0, 0, money::round(net - wholeRupees));
+    rows << accounts::adjustmentPostings(like, {}, {}, m.net - (payment + dues));
     if (kind.accountSide == Side::Credit)
         for (accounts::Posting& row : rows)
             std::swap(row.debit, row.credit);

@@ -24,7 +24,7 @@ struct BillMoney
     qint64 billNo = 0;
     QString party;          // one blank when the bill has none
     QString partyGroup;     // the party's group in ACCOUNT
-    double net = 0;         // NETTOT, to the paisa
+    money::Paise net;       // NETTOT
     money::Paise payment;   // PAYAMT
     QString payAccount;     // TXTPAYMOD
     QString payGroup;       // the payment account's group in ACCOUNT

@@ -68,7 +68,7 @@ struct Party
 
 struct TradingBill
 {
-    QString taxClass; // the bill's TaxType
+    QString taxClass; // the bill's tax class, as picked on the screen
     Party party;
     std::vector<ItemRow> items = std::vector<ItemRow>(ItemRows);
     std::vector<SundryRow> sundries = std::vector<SundryRow>(SundryRows);

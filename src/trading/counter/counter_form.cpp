@@ -2,8 +2,8 @@
 
 #include "common/appstate.h"
 #include "common/controls.h"
-#include "common/entrygrid.h"
-#include "common/picklist.h"
+#include "common/grid/entrygrid.h"
+#include "common/grid/picklist.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/sql.h"
@@ -154,15 +154,15 @@ void CounterForm::readVatPct()
 {
     const auto rpt = db::selectFirst(db::data(), db::TableRef::fixed(QStringLiteral("RPT")), {{QStringLiteral("VATP")}});
     if (!rpt || !*rpt)
-        app().VatPct = 0;
+        m_vatPct = 0;
     else if (const QVariant v = (*rpt)->value(0); !v.isNull())
-        app().VatPct = v.toDouble();
+        m_vatPct = v.toDouble();
 }
 
 void CounterForm::clearFooter()
 {
     TXTDISP->clear();
-    TXTTXP->setText(numtext::plainNumber(app().VatPct));
+    TXTTXP->setText(numtext::plainNumber(m_vatPct));
     for (QLabel* l : {lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT})
         l->clear();
     app().ListShown = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/documentscreen.h"
+#include "common/document/documentscreen.h"
 #include "platform/forms/form.h"
 #include "trading/counter/counter_screen.h"
 #include "trading/counter/older_return.h"
@@ -96,8 +96,8 @@ protected:
     void fillLine(int row, const QSqlRecord& item);
     // A known party taken: the list goes and the cursor goes to the first item.
     void partyTaken(const QString& name);
-    // The default VAT percent of the settings (RPT.VATP) into VatPct: 0 without a row or
-    // when it cannot be read; a Null keeps the one there is.
+    // The default VAT percent of the settings (RPT.VATP), read as the screen opens: 0
+    // without a row or when it cannot be read; a Null keeps the one the screen had.
     void readVatPct();
     // The footer boxes and amounts emptied, "VAT %" back to the default percent.
     void clearFooter();
@@ -126,6 +126,8 @@ protected:
     GridPickSearch* m_items = nullptr;
     trading::older::LineTotals m_totals;
     trading::older::Footer m_footer;
+    // The percent "VAT %" starts each document with.
+    double m_vatPct = 0;
     QString m_itemTyped, m_itemKept;
     int m_itemLastMatch = 0;
 

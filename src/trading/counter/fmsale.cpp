@@ -2,11 +2,11 @@
 // and footer, save, delete and print. The grid and item entry are in fmsale_grid.cpp.
 #include "trading/counter/fmsale.h"
 
-#include "common/amountwords.h"
+#include "common/billfoot/amountwords.h"
 #include "common/appstate.h"
 #include "common/controls.h"
-#include "common/entrygrid.h"
-#include "common/picklist.h"
+#include "common/grid/entrygrid.h"
+#include "common/grid/picklist.h"
 #include "core/numtext.h"
 #include "trading/counter/counter_screen.h"
 #include "trading/counter/older_return_store.h"

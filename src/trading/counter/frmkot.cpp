@@ -4,7 +4,7 @@
 
 #include "common/appstate.h"
 #include "common/controls.h"
-#include "common/datagrid.h"
+#include "common/grid/datagrid.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/sql.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/documentscreen.h"
+#include "common/document/documentscreen.h"
 #include "core/record_set.h"
 #include "platform/forms/form.h"
 #include "trading/counter/kot_store.h"

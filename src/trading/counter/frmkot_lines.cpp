@@ -3,7 +3,7 @@
 #include "trading/counter/frmkot.h"
 
 #include "common/appstate.h"
-#include "common/datagrid.h"
+#include "common/grid/datagrid.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"

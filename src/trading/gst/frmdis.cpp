@@ -1,7 +1,7 @@
 #include "trading/gst/frmdis.h"
 
 #include "common/appstate.h"
-#include "common/cellreader.h"
+#include "common/grid/cellreader.h"
 #include "common/controls.h"
 #include "core/numtext.h"
 #include "platform/forms/events.h"

@@ -1,7 +1,7 @@
 #include "trading/gst/gst_store.h"
 
 #include "accounts/posting/posting.h"
-#include "common/billload.h"
+#include "common/document/billload.h"
 #include "core/money.h"
 #include "db/sql.h"
 #include "trading/bill/bill_totals.h"
@@ -109,7 +109,7 @@ db::Values totalsValues(const TradingKind& kind, const SavedGstBill& s, const Gs
 {
     const Party& p = b.bill().party;
     db::Values v{{"BILL_NO", s.billNo},         {"BILL_DT", b.head.date},    {"WT_NAME", orBlank(p.name)},
-                 {"GROSS", s.gross},            {"NET_AMOUNT", s.net},  {"PAY_MODE", orBlank(b.head.payAccount)},
+                 {"GROSS", s.gross.rupees()},   {"NET_AMOUNT", s.net.rupees()}, {"PAY_MODE", orBlank(b.head.payAccount)},
                  {"PAYMENT", money::round(payment.rupees() + byVouchers)},
                  {"DUES", money::round(dues.rupees() - byVouchers)},    {"BL_REM", Blank},
                  {"DCLASS", text(b.bill().taxClass)},
@@ -160,9 +160,9 @@ Result<SavedGstBill> write(db::Tx& tx, const TradingKind& kind, int yearCode, co
 
     SavedGstBill s;
     const money::Paise payment = std::max(b.head.payment, money::Paise());
-    s.gross = money::round(totals.TOT);
-    s.net = money::round(sums.NETTOT);
-    const money::Paise dues = billDues(s.net, payment);
+    s.gross = money::Paise::fromRupees(totals.TOT);
+    s.net = money::Paise::fromRupees(sums.NETTOT);
+    const money::Paise dues = billDues(s.net.rupees(), payment);
     s.dues = dues.count() / 100; // whole rupees, as the payment
     if (lines.items.empty() && lines.sundries.empty())
         return Result<SavedGstBill>::refusal(NoBillLine);
@@ -171,7 +171,8 @@ Result<SavedGstBill> write(db::Tx& tx, const TradingKind& kind, int yearCode, co
     for (const BillLine& l : lines.items)
         if (const QString refused = lineRefusal(l.row, l.qty, l.amount); !refused.isEmpty())
             return Result<SavedGstBill>::refusal(refused);
-    if (const QString refused = billRefusal({s.gross, s.net, payment, dues, b.bill().party.name}); !refused.isEmpty())
+    if (const QString refused = billRefusal({s.gross.rupees(), s.net.rupees(), payment, dues, b.bill().party.name});
+        !refused.isEmpty())
         return Result<SavedGstBill>::refusal(refused);
     if (loaded.any())
         if (Status c = cancelledCheck(tx.db(), kind, yearCode, loaded.number()); !c)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/billnumber.h"
+#include "common/document/billnumber.h"
 #include "core/paise.h"
 #include "core/result.h"
 #include "db/tx.h"
@@ -63,9 +63,9 @@ private:
 struct SavedGstBill
 {
     qint64 billNo = 0;
-    double gross = 0;
-    double net = 0;
-    qint64 dues = 0;
+    money::Paise gross;
+    money::Paise net;
+    qint64 dues = 0; // whole rupees
     int lines = 0;
     int sundries = 0;
 };

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/accounttaker.h"
-#include "common/billload.h"
-#include "common/namedreport.h"
+#include "common/document/billload.h"
+#include "common/printout/namedreport.h"
 #include "common/sundrytaker.h"
 #include "platform/forms/form.h"
 #include "platform/report/pagemodel.h"

@@ -4,8 +4,8 @@
 #include "trading/gst/tradingbillform.h"
 
 #include "common/appstate.h"
-#include "common/billload.h"
-#include "common/documentscreen.h"
+#include "common/document/billload.h"
+#include "common/document/documentscreen.h"
 #include "core/numtext.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"

@@ -1,7 +1,7 @@
 #include "trading/vat/vat_store.h"
 
 #include "accounts/posting/posting.h"
-#include "common/billload.h"
+#include "common/document/billload.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/sql.h"
@@ -79,7 +79,8 @@ db::Values totalsValues(qint64 billNo, const VatKind& k, const VatBill& b, const
 Status post(db::Tx& tx, int yearCode, const VatKind& k, const VatBill& b, const VatFooter& f, qint64 billNo)
 {
     const auto money = tradingMoney(tx, k.store, yearCode,
-                                    BillMoney{b.date, billNo, orBlank(b.party.name), {}, double(f.NETAMT),
+                                    BillMoney{b.date, billNo, orBlank(b.party.name), {},
+                                              money::Paise::wholeRupees(f.NETAMT),
                                               money::Paise::wholeRupees(f.payment), b.payAccount.trimmed(), {}},
                                     money::Paise::wholeRupees(f.dues));
     if (!money)

@@ -6,7 +6,7 @@
 // as the return does.
 #include "typedgstbill.h"
 #include "common/appstate.h"
-#include "common/billload.h"
+#include "common/document/billload.h"
 #include "db/schema.h"
 #include "db/database.h"
 #include "db/tx.h"
@@ -21,7 +21,7 @@
 #include "tradingscreen.h"
 #include "workingyear.h"
 
-#include "common/entrygrid.h"
+#include "common/grid/entrygrid.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/messagebox.h"
 

@@ -4,7 +4,7 @@
 // never over the VAT screen's unsaved edits.
 #include "typedgstbill.h"
 #include "common/appstate.h"
-#include "common/billload.h"
+#include "common/document/billload.h"
 #include "db/tx.h"
 #include "formdriver.h"
 #include "platform/forms/messagebox.h"
