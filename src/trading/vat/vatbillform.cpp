@@ -280,8 +280,10 @@ VatBill VatBillForm::bill() const
     b.date = txtdt->date();
     b.party = m_party;
     billhead::readParty(partyBoxes(), b.party);
+    QList<QStringList> rows;
     for (const QStringList& r : MF2->rows())
-        b.rows << r;
+        rows << r;
+    b.setRows(std::move(rows));
     b.entry = VatEntry{TXTDISP->text(), TXTTXP->text(), TXTFRPM->text(), TXTFREIGHT->text(), m_payment, m_lastDisc};
     b.partyBill = TXTCHQDD->text();
     b.partyBillDate = TXTBKDT->text();
@@ -295,7 +297,8 @@ VatBill VatBillForm::bill() const
 
 void VatBillForm::SUNCAL()
 {
-    m_footer = vatSUNCAL(bill().rows, bill().entry);
+    const VatBill b = bill();
+    m_footer = vatSUNCAL(b.lines(), b.entry);
     m_lastDisc = m_footer.DISP;
     if (m_footer.discBoxZero)
         TXTDISP->setText(QStringLiteral("0"));

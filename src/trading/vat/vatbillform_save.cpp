@@ -42,8 +42,7 @@ void VatBillForm::wireDocument()
     h.numberDone = [this] { txtdt->setFocus(Qt::TabFocusReason); };
     h.saveDeclined = [this] { txtdt->setFocus(Qt::TabFocusReason); };
     h.gather = [this]() -> Result<VatBill> {
-        // The rows are read into numbers here, once: the save works from them.
-        VatBill b = gathered(bill());
+        VatBill b = bill();
         b.time = numtext::longTimeText(QTime::currentTime());
         return b;
     };
@@ -88,7 +87,7 @@ void VatBillForm::PRT1()
     in.kind = &m_kind;
     in.billNo = m_printed->first;
     in.bill = m_printed->second;
-    in.words = words::NTOWORD(db::data(), vatSUNCAL(in.bill.rows, in.bill.entry).NETAMT);
+    in.words = words::NTOWORD(db::data(), vatSUNCAL(in.bill.lines(), in.bill.entry).NETAMT);
     in.firm = a;
     in.details = a;
     if (m_kind.posReceipt && a.PosMode == QLatin1String("POS")) {
@@ -126,7 +125,7 @@ void VatBillForm::showBill(qint64 number, const VatBill& stored)
     setParty(stored.party);
     if (stored.date.isValid())
         txtdt->setDate(stored.date);
-    QList<QStringList> rows = stored.rows;
+    QList<QStringList> rows = stored.rows();
     MF2->setRows(rows);
     TXTDISP->setText(stored.entry.disc);
     m_lastDisc = stored.entry.lastDisc;
