@@ -108,7 +108,7 @@ TEST_F(IpdSave, ABillLandsWholeWithTheStaysReceiptsAsPaymentAndBalancedPostings)
     ASSERT_TRUE(saved) << saved.error().toStdString();
     EXPECT_EQ(saved->billNo, 1);
     EXPECT_EQ(saved->lines, 3);
-    EXPECT_EQ(saved->figures.payment, 3000); // 1000.50 then 3000.50, each sum to the even rupee
+    EXPECT_EQ(saved->figures.payment.rupees(), 3000); // 1000.50 then 3000.50, each sum to the even rupee
     const QString t = saved->time;
 
     // The header repeats on every line; the lines carry their own cells, the date and
