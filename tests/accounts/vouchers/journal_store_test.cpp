@@ -147,8 +147,8 @@ TEST_F(JournalContraStore, EveryStoredLineIsPostedWhateverItsOrderAndEachRowKeep
         EXPECT_EQ(mine, c.rows) << c.name;
     }
     const auto totals = accounts::voucherTotals(voucher("2", cases[1].lines));
-    EXPECT_EQ(totals.debit, 150);
-    EXPECT_EQ(totals.credit, 150);
+    EXPECT_EQ(totals.debit.rupees(), 150);
+    EXPECT_EQ(totals.credit.rupees(), 150);
 }
 
 TEST_F(JournalContraStore, AContraPostsEachCashAccountItsOwnCreditAgainstTheBankAndKeepsTheClearingDate)
