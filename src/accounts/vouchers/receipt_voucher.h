@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/billnumber.h"
+#include "common/document/billnumber.h"
 #include "accounts/vouchers/voucher.h"
 #include "accounts/vouchers/voucher_entry.h"
 #include "accounts/vouchers/voucher_store.h"

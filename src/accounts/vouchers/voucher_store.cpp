@@ -2,8 +2,8 @@
 
 #include "accounts/master/account_store.h"
 #include "accounts/posting/posting.h"
-#include "common/billload.h"
-#include "common/billnumber.h"
+#include "common/document/billload.h"
+#include "common/document/billnumber.h"
 #include "common/yearcheck.h"
 #include "core/money.h"
 #include "core/numtext.h"

@@ -4,7 +4,7 @@
 
 #include "accounts/posting/income_account.h"
 #include "accounts/posting/posting.h"
-#include "common/billnumber.h"
+#include "common/document/billnumber.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/sql.h"

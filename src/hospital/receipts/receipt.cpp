@@ -1,6 +1,6 @@
 #include "hospital/receipts/receipt.h"
 
-#include "common/billfoot.h"
+#include "common/billfoot/billfoot.h"
 #include "core/money.h"
 #include "core/numtext.h"
 

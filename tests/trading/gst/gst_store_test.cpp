@@ -7,9 +7,9 @@
 #include "db/schema.h"
 #include "db/tx.h"
 #include "yearenv.h"
-#include "trading/gst/gst_totals.h"
+#include "trading/bill/bill_totals.h"
 #include "trading/gst/gst_load.h"
-#include "trading/gst/gst_postings.h"
+#include "trading/bill/bill_postings.h"
 #include "trading/gst/gst_store.h"
 
 #include <gtest/gtest.h>
@@ -190,7 +190,7 @@ TEST(PurchasePostings, EveryPaymentBalances)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GstMoney m{QDate(2025, 5, 6), 9, S, CreditorsGroup, money::Paise::fromRupees(c.net), c.payment, C,
+        BillMoney m{QDate(2025, 5, 6), 9, S, CreditorsGroup, money::Paise::fromRupees(c.net), c.payment, C,
                    QStringLiteral("Cash in Hands")};
         const auto rows = tradingPostings(GstPurchase, m);
         QList<std::tuple<QString, double, double>> got;
@@ -460,7 +460,7 @@ TEST(PurchaseReturnPostings, EveryPaymentBalancesOnTheOtherSide)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        GstMoney m{QDate(2025, 5, 6), 9, S, CreditorsGroup, money::Paise::fromRupees(c.net), c.payment, C,
+        BillMoney m{QDate(2025, 5, 6), 9, S, CreditorsGroup, money::Paise::fromRupees(c.net), c.payment, C,
                    QStringLiteral("Cash in Hands")};
         const auto rows = tradingPostings(GstPurchaseReturn, m);
         ASSERT_EQ(rows.size(), c.rows.size());

@@ -4,10 +4,10 @@
 // unchanged re-save writes the same rows; a sundries-only return keeps its number.
 #include "db/schema.h"
 #include "db/tx.h"
-#include "common/billload.h"
+#include "common/document/billload.h"
 #include "yearenv.h"
 #include "trading/gst/gst_load.h"
-#include "trading/gst/gst_postings.h"
+#include "trading/bill/bill_postings.h"
 #include "trading/gst/gst_store.h"
 
 #include <gtest/gtest.h>
@@ -216,7 +216,7 @@ TEST(SalesReturnPostings, EveryPaymentBalances)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        GstMoney m{QDate(2025, 6, 2), 9, D, GstSalesReturn.partyGroup, money::Paise::fromRupees(c.net), c.payment, C,
+        BillMoney m{QDate(2025, 6, 2), 9, D, GstSalesReturn.partyGroup, money::Paise::fromRupees(c.net), c.payment, C,
                    QStringLiteral("Cash in Hands")};
         const auto rows = tradingPostings(GstSalesReturn, m);
         ASSERT_EQ(rows.size(), c.rows.size());
