@@ -150,6 +150,21 @@ TEST_F(IpdSave, ABillLandsWholeWithTheStaysReceiptsAsPaymentAndBalancedPostings)
     EXPECT_EQ(env.rows(YearEnv::yt("ACCOUNT"), {"NAME"}, "WHERE NAME = 'SITA O''BRIEN'").size(), 1);
 }
 
+TEST_F(IpdSave, AFineTypedPastThePaisaIsKeptAsTypedAndPostedToThePaisa)
+{
+    // 1,950 less 195 is 1,755; the fine counts 20.41, so 1,775.41 and the tenth make
+    // 1,775.51, to 1,776: ROUND OFF takes 0.59, and the document balances in whole paise.
+    hospital::IpdBill b = stayBill();
+    b.fine = 20.405;
+    ASSERT_TRUE(saveStay(b));
+    EXPECT_EQ(env.rows(YearEnv::yt("FEESALE"), {"sv_amt", "net_amount"}), (QList<QStringList>{{"20.405", "1776"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT"}, "WHERE etype = 'IPD'"),
+              (QList<QStringList>{{"DISCOUNT ALLOWED", "195", "0"},
+                                  {"EXTRA CHARGES", "0", "20.41"},
+                                  {"ROUND OFF", "0", "0.59"},
+                                  {"SITA O'BRIEN", "1776", "0"}}));
+}
+
 TEST_F(IpdSave, AnEmptyDischargeDateStoresTodayAndAnUnregisteredPatientGetsAnAccount)
 {
     hospital::IpdBill b = stayBill();
