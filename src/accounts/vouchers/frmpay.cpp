@@ -384,8 +384,8 @@ void VoucherForm::TOTCAL()
     }
     const accounts::VoucherWalk w = accounts::walkVoucher(lines, m_repeats);
     m_totals = w.totals;
-    LBLDRTOT->setText(numtext::plainNumber(w.totals.debit));
-    LBLCRTOT->setText(numtext::plainNumber(w.totals.credit));
+    LBLDRTOT->setText(numtext::plainNumber(w.totals.debit.rupees()));
+    LBLCRTOT->setText(numtext::plainNumber(w.totals.credit.rupees()));
     a.FirstCrAcc = w.firstCrAcc;
     if (!w.firstCrAcc.isEmpty())
         a.FirstCrNarr = w.firstCrNarr;
