@@ -31,16 +31,6 @@ void rewritesDate(QLineEdit* box)
     });
 }
 
-void onEnter(QWidget* w, std::function<void()> fn)
-{
-    events::onKeyPress(w, [fn](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
-        fn();
-        return true;
-    });
-}
-
 EntryGrid* itemGrid(QWidget* parent, const ItemGrid& setup, QListWidget* list,
                     const GridPickSearch::Options& searchOptions, GridPickSearch** search)
 {
@@ -102,13 +92,10 @@ EntryGrid* itemGrid(QWidget* parent, const ItemGrid& setup, QListWidget* list,
     grid->editor()->setObjectName(QStringLiteral("Text2"));
     list->raise();
     *search = new GridPickSearch(grid, list, searchOptions);
-    events::onKeyPress(list, [grid, list, setup](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
+    events::onEnter(list, [grid, list, setup] {
         const QListWidgetItem* entry = list->currentItem();
         setup.take(entry ? entry->text() : QString());
         grid->setFocus(Qt::OtherFocusReason);
-        return true;
     });
     return grid;
 }

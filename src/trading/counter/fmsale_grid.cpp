@@ -61,7 +61,7 @@ void fmsale::takeItem(const QString& name)
 
 void fmsale::wireTable()
 {
-    counterscreen::onEnter(TXTTBL, [this] { takeTable(); });
+    events::onEnter(TXTTBL, [this] { takeTable(); });
     events::onGotFocus(TXTTBL, [this] { showTables(); });
     events::onGotFocus(txtname, [this] { tlist->hide(); });
     // Up in the party box goes back to the table box before it.

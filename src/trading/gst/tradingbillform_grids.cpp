@@ -157,13 +157,10 @@ void TradingBillForm::buildItemGrid()
         if (m_gridReady == -1)
             toItemCell();
     });
-    events::onKeyPress(MF3, [this](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
+    events::onEnter(MF3, [this] {
         MF3->hide();
         MF2->setFocus(Qt::OtherFocusReason);
         MF2->moveTo(std::max(srow, 0), at(Qty));
-        return true;
     });
 }
 

@@ -287,18 +287,8 @@ void FRMREG::wireKeys()
             closeScreen();
             return true;
         });
-    events::onKeyPress(txtpass, [this](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
-        passwordEnter();
-        return true;
-    });
-    events::onKeyPress(TXTDIS, [this](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
-        Command3->setFocus(Qt::TabFocusReason);
-        return true;
-    });
+    events::onEnter(txtpass, [this] { passwordEnter(); });
+    events::onEnter(TXTDIS, [this] { Command3->setFocus(Qt::TabFocusReason); });
 }
 
 void FRMREG::wirePickLists()
