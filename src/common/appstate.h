@@ -123,9 +123,6 @@ struct HandOverValues
     // item-wise sale register HSN-wise, any other text item-wise; the sale register's
     // ITEM WISE sets "ITEM".
     QString Slr15Mode;
-    QString TaxType;
-    double VatPct = 0;
-    QString PayModeSel;
     int16_t DisShown = 0;
     // -1 after a stored bill was loaded into a bill screen; 0 after its clearing.
     int16_t BillLoaded = 0;

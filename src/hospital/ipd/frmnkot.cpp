@@ -2,10 +2,10 @@
 
 #include "common/appstate.h"
 #include "common/controls.h"
-#include "common/documentscreen.h"
-#include "common/entrygrid.h"
-#include "common/picklist.h"
-#include "common/searchpanel.h"
+#include "common/document/documentscreen.h"
+#include "common/grid/entrygrid.h"
+#include "common/grid/picklist.h"
+#include "common/grid/searchpanel.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/tx.h"
@@ -293,7 +293,7 @@ void FRMNKOT::Form_Load()
     I1 = 0;
     XX.clear();
     XXX.clear();
-    // "FINE" is rupees: the percentage other forms keep in VatPct never starts it.
+    // "FINE" is rupees and starts at nothing; no VAT percent belongs on this bill.
     TXTTXP->setText(QStringLiteral("0"));
     List1->hide();
     IPD_STAT();

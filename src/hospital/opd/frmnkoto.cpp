@@ -1,17 +1,17 @@
 #include "hospital/opd/frmnkoto.h"
 
 #include "common/appstate.h"
-#include "common/billfooter.h"
-#include "common/billnumber.h"
+#include "common/billfoot/billfooter.h"
+#include "common/document/billnumber.h"
 #include "common/controls.h"
-#include "common/documentscreen.h"
-#include "common/entrygrid.h"
+#include "common/document/documentscreen.h"
+#include "common/grid/entrygrid.h"
 #include "common/fieldchain.h"
 #include "hospital/charge_lookup.h"
 #include "hospital/doctor_lookup.h"
 #include "hospital/opd/opd_charge_grid.h"
-#include "common/picklist.h"
-#include "common/searchpanel.h"
+#include "common/grid/picklist.h"
+#include "common/grid/searchpanel.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"
@@ -210,8 +210,7 @@ void FRMNKOTO::Form_Load()
     BILLGEON();
     XX.clear();
     KeptPrefix.clear();
-    // A patient's bill carries no extra amount of its own: a percentage other forms
-    // left in VatPct never becomes rupees here.
+    // A patient's bill carries no extra amount of its own: the box starts at nothing.
     footer->TXTTXP->setText(QStringLiteral("0"));
     List1->hide();
     List2->hide();

@@ -2,8 +2,8 @@
 
 #include "common/appstate.h"
 #include "common/controls.h"
-#include "common/entrygrid.h"
-#include "common/picklist.h"
+#include "common/grid/entrygrid.h"
+#include "common/grid/picklist.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/sql.h"
@@ -29,15 +29,19 @@ CounterForm::CounterForm(const QString& name, Document document)
 {
 }
 
-void CounterForm::wireNumberAndDate(DocumentScreen::Hooks hooks)
+void CounterForm::counterHooks(DocumentFlow::Hooks& hooks)
 {
-    hooks.unknownNumber = DocumentScreen::UnknownNumber::NewDocument;
+    hooks.unknownNumber = DocumentFlow::UnknownNumber::NewDocument;
     hooks.texts.nothingDeleted = QStringLiteral("NO %1 IS STORED UNDER NO. ").arg(hooks.what) + QStringLiteral("%1");
     hooks.texts.deleted = QStringLiteral("BILL HASBEEN DELETED SUCCESSFULLY");
     hooks.takesHandOverAtOnce = true;
     // Enter goes on to the date whatever the number did, so this screen wires the box.
     hooks.wiresNumberBox = false;
-    m_screen = new DocumentScreen(TXTKOT, std::move(hooks));
+}
+
+void CounterForm::wireNumberAndDate(DocumentFlow* screen)
+{
+    m_screen = screen;
     events::onEnter(TXTKOT, [this] {
         m_screen->numberEntered();
         txtdt->setFocus(Qt::OtherFocusReason);
@@ -148,15 +152,15 @@ void CounterForm::readVatPct()
 {
     const auto rpt = db::selectFirst(db::data(), db::TableRef::fixed(QStringLiteral("RPT")), {{QStringLiteral("VATP")}});
     if (!rpt || !*rpt)
-        app().VatPct = 0;
+        m_vatPct = 0;
     else if (const QVariant v = (*rpt)->value(0); !v.isNull())
-        app().VatPct = v.toDouble();
+        m_vatPct = v.toDouble();
 }
 
 void CounterForm::clearFooter()
 {
     TXTDISP->clear();
-    TXTTXP->setText(numtext::plainNumber(app().VatPct));
+    TXTTXP->setText(numtext::plainNumber(m_vatPct));
     for (QLabel* l : {lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT})
         l->clear();
     app().ListShown = 0;

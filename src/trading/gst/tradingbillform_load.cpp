@@ -4,9 +4,9 @@
 #include "trading/gst/tradingbillform.h"
 
 #include "common/appstate.h"
-#include "common/documentscreen.h"
-#include "common/entrygrid.h"
-#include "common/picklist.h"
+#include "common/document/documentscreen.h"
+#include "common/grid/entrygrid.h"
+#include "common/grid/picklist.h"
 #include "db/database.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/messagebox.h"
@@ -48,7 +48,6 @@ void TradingBillForm::showStored(qint64 number, const LoadedGstBill& stored)
 {
     m_bill = stored.bill;
     m_taxType = stored.bill.taxClass;
-    app().TaxType = m_taxType;
     m_class->setText(m_taxType);
     setParty(stored.bill.party);
     if (stored.date.isValid())

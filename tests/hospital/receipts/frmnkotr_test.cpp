@@ -3,9 +3,9 @@
 // the refusals that write nothing; a reopened receipt saved again; a stale number; the
 // payer taken by account name.
 #include "common/appstate.h"
-#include "common/billfooter.h"
-#include "common/entrygrid.h"
-#include "common/searchpanel.h"
+#include "common/billfoot/billfooter.h"
+#include "common/grid/entrygrid.h"
+#include "common/grid/searchpanel.h"
 #include "core/money.h"
 #include "db/database.h"
 #include "db/paths.h"
@@ -54,8 +54,6 @@ protected:
         a.Rpt.D_RPT_TY = 1;
         a.Rpt.SC_V_REC_YN = "N";
         a.CompName = "CITY HOSPITAL";
-        // Another form's percentage must never reach a receipt.
-        a.VatPct = 5;
         env.printers.addPrinter("RECEIPT PRINTER");
         registerHospitalForms();
         for (const char* type : {"ADVANCE", "CHEQUE", "ADJUSTMENT"})
@@ -355,7 +353,6 @@ TEST_F(ReceiptScreen, AReopenedReceiptSavedAgainKeepsItsNumberAndTheBillsPayment
     EXPECT_EQ(f->footer->TXTPAYMOD->text(), "CASH");
     EXPECT_EQ(f->footer->TXTPAYMENT->text(), "800.00");
     EXPECT_EQ(f->footer->TXTTXP->text(), "0");
-    EXPECT_FLOAT_EQ(app().VatPct, 5) << "a reload leaves the settings' percentage alone";
     EXPECT_EQ(f->MF3->item(1, 2)->text(), "1") << "the payer's receipts list";
 
     env.msgs.clear();
