@@ -56,16 +56,14 @@ EntryGrid* itemGrid(QWidget* parent, const ItemGrid& setup, QListWidget* list,
             billgrid::refusesLinePastLimit(c, self.get(), column, QTY, RATE, how);
         return c;
     };
-    o.editorKey = [self, list, search, setup](QKeyEvent* e, int, int column) {
+    o.editorEnter = [self, list, setup](int, int column) {
         if (column != ITEM)
             return false;
-        if (events::isEnter(e)) {
-            const QListWidgetItem* entry = list->isVisible() ? list->currentItem() : nullptr;
-            setup.take(entry ? entry->text() : (*self)->editor()->text());
-            return true;
-        }
-        return (*search)->editorKey(e);
+        const QListWidgetItem* entry = list->isVisible() ? list->currentItem() : nullptr;
+        setup.take(entry ? entry->text() : (*self)->editor()->text());
+        return true;
     };
+    o.editorKey = [search](QKeyEvent* e, int, int column) { return column == ITEM && (*search)->editorKey(e); };
     EntryGrid* grid = new EntryGrid(parent,
                          {{.title = setup.titles.value(ITEM),
                            .widthTwips = setup.widths.value(ITEM),

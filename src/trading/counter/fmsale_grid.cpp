@@ -87,20 +87,15 @@ void fmsale::wireTable()
         tlist->setFocus(Qt::OtherFocusReason);
         return true;
     });
-    events::onKeyPress(tlist, [this](QKeyEvent* e) {
-        if (events::isEnter(e)) {
-            if (const QListWidgetItem* entry = tlist->currentItem())
-                TXTTBL->setText(entry->text());
-            tlist->hide();
-            TXTTBL->setFocus(Qt::OtherFocusReason);
-            return true;
-        }
-        if (e->key() == Qt::Key_Escape) {
-            tlist->hide();
-            TXTTBL->setFocus(Qt::OtherFocusReason);
-            return true;
-        }
-        return false;
+    events::onEnter(tlist, [this] {
+        if (const QListWidgetItem* entry = tlist->currentItem())
+            TXTTBL->setText(entry->text());
+        tlist->hide();
+        TXTTBL->setFocus(Qt::OtherFocusReason);
+    });
+    events::onEscape(tlist, [this] {
+        tlist->hide();
+        TXTTBL->setFocus(Qt::OtherFocusReason);
     });
 }
 
