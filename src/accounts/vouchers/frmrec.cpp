@@ -178,14 +178,7 @@ void FRMREC::buildHeader()
         events::focusColours(box);
         connect(box, &QLineEdit::textChanged, box, [box] { events::setBackColor(box, White); });
     }
-    auto enterTo = [](QWidget* box, std::function<void()> next) {
-        events::onKeyPress(box, [next](QKeyEvent* e) {
-            if (!events::isEnter(e))
-                return false;
-            next();
-            return true;
-        });
-    };
+    auto enterTo = [](QWidget* box, std::function<void()> next) { events::onEnter(box, std::move(next)); };
     // No bank: the voucher's lines come next. A bank goes on to its date.
     enterTo(TXTBANK, [this] {
         if (!TXTBANK->text().trimmed().isEmpty()) {

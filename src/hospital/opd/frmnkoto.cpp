@@ -158,9 +158,9 @@ void FRMNKOTO::wireHeader()
     m_chain = new FieldChain(this, chain, FieldChain::Options{true, true, true, {}});
     for (QLineEdit* box : {TXTMOB, txtname, TXTAD1, TXTAD2, Txtad3, TXTCODE, TXTBANK, TXTCHQDD})
         connect(box, &QLineEdit::textChanged, this, [box] { events::setBackColor(box, Qt::white); });
-    hospital::escapeRuns({TXTKOT, txtdt, TXTMOB, txtname, TXTBANK, TXTCHQDD}, [this] { ES_CALL(); });
+    events::onEscape({TXTKOT, txtdt, TXTMOB, txtname, TXTBANK, TXTCHQDD}, [this] { ES_CALL(); });
     events::focusColours(TXTKOT);
-    hospital::enterRuns(TXTKOT, [this] { txtdt->setFocus(Qt::TabFocusReason); });
+    events::onEnter(TXTKOT, [this] { txtdt->setFocus(Qt::TabFocusReason); });
     // F11, F2 and Up reopen the bill number; leaving the date box otherwise goes on to
     // the doctor.
     events::onKeyPress(txtdt, [this](QKeyEvent* e) {

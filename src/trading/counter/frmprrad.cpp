@@ -86,13 +86,10 @@ void FRMPRRAD::build()
         return true;
     });
     for (QLineEdit* box : {TXTKOT, txtdt})
-        events::onKeyPress(box, [this](QKeyEvent* e) {
-            if (e->key() != Qt::Key_Escape)
-                return false;
+        events::onEscape(box, [this] {
             // Typed lines are thrown away only after asking.
             if (m_screen->mayQuit())
                 Unload();
-            return true;
         });
     wirePartyAndFooter([this] { takeParty(); });
 }

@@ -216,6 +216,7 @@ private:
     bool itemGridEnter(int row);
     bool lineEnds(int row, int column);
     bool itemEditorKey(QKeyEvent* e, int row, int column);
+    bool itemEditorEnter(int column);
     // How an item is looked up: its code, else its name; or, at the first Enter on an
     // empty item cell of a bill, the list's first entry by name alone.
     enum class ItemLookup { CodeThenName, FirstByName };
@@ -228,6 +229,7 @@ private:
     bool sundryTyping(int row, const QString& text);
     bool sundryGridEnter(int row);
     bool sundryEditorKey(QKeyEvent* e, int row, int column);
+    bool sundryEditorEnter(int column);
     void takeSundry(const QString& entry, bool fromList);
     bool percentEntered(int row);
     void newSundry();

@@ -80,12 +80,7 @@ void TradingBillForm::wireDocument()
     };
     m_document = new DocumentScreen<trading::GstBill>(TXTKOT, std::move(h));
     events::focusColours(TXTKOT);
-    events::onKeyPress(TXTKOT, [this](QKeyEvent* e) {
-        if (e->key() != Qt::Key_Escape)
-            return false;
-        ES_CALL2();
-        return true;
-    });
+    events::onEscape(TXTKOT, [this] { ES_CALL2(); });
     connect(Command5, &QPushButton::clicked, this, [this] { m_document->remove(); });
 }
 

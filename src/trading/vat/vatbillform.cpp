@@ -121,12 +121,7 @@ void VatBillForm::wireHeader()
         m_chain->setNoEscape(w);
     // Enter and leaving the number box are the document flow's (wireDocument); Esc closes.
     events::focusColours(TXTKOT);
-    events::onKeyPress(TXTKOT, [this](QKeyEvent* e) {
-        if (e->key() != Qt::Key_Escape)
-            return false;
-        ES_CALL();
-        return true;
-    });
+    events::onEscape(TXTKOT, [this] { ES_CALL(); });
     connect(CMDRP, &QPushButton::clicked, this, [this] { PRT1(); });
 }
 

@@ -114,6 +114,7 @@ private:
     bool itemTyping(int row, const QString& text);
     bool itemGridEnter(int row);
     bool itemEditorKey(QKeyEvent* e, int row, int column);
+    bool itemEditorEnter(int row, int column);
     // An entry found neither as a code nor as a name shows `notFound`.
     void takeItem(const QString& entry, int row, bool firstByName, const QString& notFound);
     bool priceEntered(int row, int column);
