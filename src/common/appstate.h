@@ -3,7 +3,6 @@
 #include "common/rptsettings.h"
 
 #include <QDate>
-#include <QMap>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -151,28 +150,14 @@ struct BillDetails
         BillGrDate, BillPlace;
 };
 
-// The report card: the exam names and marks figures the entry screen lists at its load
-// (exams 1 to 9), the admission number of the student last loaded and the co-scholastic
-// cells of the card in hand (by RESULTA column name), the school heading of the front
-// page, and what each class box of the entry screen last had typed or confirmed in it
-// with its prefix copy and empty-Enter flag. They live while the program runs.
-struct ReportCardValues
-{
-    std::array<QString, 9> ExamName, ExamMarks;
-    QString CardAdmNo;
-    QMap<QString, QString> CoScholCells;
-    QString SchoolHeading;
-    QString ClaTyped, ClpTyped, ClaTypedPrefix, ClpTypedPrefix;
-    int16_t ClaEnterFlag = 0, ClpEnterFlag = 0;
-};
-
-struct AppState : YearState, FirmTexts, SettingsState, SignedInUser, HandOverValues, BillDetails, ReportCardValues
+struct AppState : YearState, FirmTexts, SettingsState, SignedInUser, HandOverValues, BillDetails
 {
     // The one flag that says a form's connection is open.
     int16_t ConnOpen = 0;
 
-    // Every value back to its start (tests).
-    void reset() { *this = AppState(); }
+    // Every value back to its start, with the values each part of the program keeps
+    // while it runs (tests).
+    void reset();
 };
 
 AppState& app();
