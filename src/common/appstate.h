@@ -127,16 +127,6 @@ struct HandOverValues
     int16_t BillLoaded = 0;
     // -1 after a party pick list of a bill, receipt or voucher made its choice.
     int16_t PartyPicked = 0;
-    // The doctor box of the bill screens: the text typed or chosen, and the longest
-    // typed text that still matched a doctor.
-    QString DrText, DrSeek;
-    // The type-ahead pick boxes that several forms share (the ward box and its hidden
-    // twin, the caste and charge-category boxes): the text each shows, the text as it
-    // last matched, and -1 once Enter on the empty box opened its list. They keep their
-    // values while the program runs.
-    QString ClpHeld, ClaHeld, CcategHeld, FcategHeld;
-    QString ClpPrefix, CcategPrefix, FcategPrefix;
-    int16_t ClpListOpen = 0, CcategListOpen = 0, FcategListOpen = 0;
     // The report kind the report list hands to the discharge summary ("HISTOPATH").
     QString TextBuf;
 };
