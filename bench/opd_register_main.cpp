@@ -3,7 +3,7 @@
 // it as its workbook, on a folder of generated data.
 #include "benchgen.h"
 
-#include "common/sheetexport.h"
+#include "common/reportform/sheetexport.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/sql.h"

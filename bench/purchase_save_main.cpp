@@ -8,7 +8,7 @@
 #include "db/sql.h"
 #include "db/tx.h"
 #include "trading/gst/gst_store.h"
-#include "trading/gst/trading_kind.h"
+#include "trading/bill/trading_kind.h"
 
 #include <QCoreApplication>
 #include <QSqlError>

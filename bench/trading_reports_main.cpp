@@ -3,7 +3,7 @@
 // to its value and to its workbook, on a folder of generated trading data.
 #include "benchgen.h"
 
-#include "common/sheetexport.h"
+#include "common/reportform/sheetexport.h"
 #include "db/database.h"
 #include "db/sql.h"
 #include "db/tx.h"

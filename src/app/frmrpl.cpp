@@ -7,7 +7,7 @@
 #include "common/callertag.h"
 #include "common/controls.h"
 #include "common/fieldchain.h"
-#include "common/picklist.h"
+#include "common/grid/picklist.h"
 #include "db/database.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"

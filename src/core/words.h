@@ -6,7 +6,7 @@
 
 // The amount of a bill, receipt or voucher in English words in the Indian units (crore,
 // lakh, Thousand, Hundred), whole rupees with no "and" (withPaise adds the paise). The
-// words for 1 to 99 are the seed table num's (see common/amountwords.h); the unit words
+// words for 1 to 99 are the seed table num's (see common/billfoot/amountwords.h); the unit words
 // are the program's.
 namespace words {
 

@@ -1,7 +1,7 @@
 #include "hospital/bill_screen.h"
 
 #include "common/appstate.h"
-#include "common/namedreportview.h"
+#include "common/printout/namedreportview.h"
 #include "db/database.h"
 #include "hospital/payment_accounts.h"
 #include "platform/forms/events.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/billfooter.h"
+#include "common/billfoot/billfooter.h"
 
 #include <QString>
 #include <cstdint>

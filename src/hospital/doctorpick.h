@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/picklist.h"
+#include "common/grid/picklist.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "hospital/staged_report.h"
 
-#include "common/namedreport.h"
+#include "common/printout/namedreport.h"
 #include "db/recordset.h"
 #include "db/sql.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/reportform.h"
+#include "common/reportform/reportform.h"
 
 // The item list "REPORT": every item of the year's item master (refilled at every
 // activation, so an item changed in the other charge master shows when the user comes

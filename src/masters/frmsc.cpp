@@ -2,10 +2,10 @@
 
 #include "common/appstate.h"
 #include "common/callertag.h"
-#include "common/cellreader.h"
+#include "common/grid/cellreader.h"
 #include "common/controls.h"
 #include "core/numtext.h"
-#include "common/picklist.h"
+#include "common/grid/picklist.h"
 #include "masters/item_store.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"

@@ -4,7 +4,7 @@
 #include "common/callertag.h"
 #include "common/controls.h"
 #include "core/numtext.h"
-#include "common/picklist.h"
+#include "common/grid/picklist.h"
 #include "common/sundrytaker.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"

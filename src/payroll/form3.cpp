@@ -1,7 +1,7 @@
 #include "payroll/form3.h"
 
 #include "common/controls.h"
-#include "common/datagrid.h"
+#include "common/grid/datagrid.h"
 #include "db/database.h"
 #include "payroll/month_fill.h"
 #include "payroll/months.h"

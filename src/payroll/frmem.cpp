@@ -1,6 +1,6 @@
 #include "payroll/frmem.h"
 
-#include "common/cellreader.h"
+#include "common/grid/cellreader.h"
 #include "common/controls.h"
 #include "common/fieldchain.h"
 #include "core/numtext.h"

@@ -1,7 +1,7 @@
 #include "payroll/frmempmu.h"
 
 #include "common/controls.h"
-#include "common/datagrid.h"
+#include "common/grid/datagrid.h"
 #include "db/database.h"
 #include "payroll/emp_update.h"
 #include "platform/forms/messagebox.h"

@@ -1,6 +1,6 @@
 // The salary entry's month: the load, the grids, the row boxes and ENTRY CONFIRMED.
-#include "common/cellreader.h"
-#include "common/datagrid.h"
+#include "common/grid/cellreader.h"
+#include "common/grid/datagrid.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "payroll/frmmsl.h"

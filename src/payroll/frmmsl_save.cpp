@@ -1,5 +1,5 @@
 // The salary entry's SAVE and PRINT.
-#include "common/datagrid.h"
+#include "common/grid/datagrid.h"
 #include "db/database.h"
 #include "payroll/frmmsl.h"
 #include "payroll/pay_print.h"

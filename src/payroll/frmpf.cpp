@@ -1,7 +1,7 @@
 #include "payroll/frmpf.h"
 
 #include "common/controls.h"
-#include "common/datagrid.h"
+#include "common/grid/datagrid.h"
 #include "db/database.h"
 #include "payroll/months.h"
 #include "payroll/payform.h"

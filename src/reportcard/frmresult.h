@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/billload.h"
+#include "common/document/billload.h"
 #include "common/readguard.h"
 #include "core/record_set.h"
 #include "platform/forms/form.h"

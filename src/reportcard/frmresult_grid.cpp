@@ -5,7 +5,7 @@
 #include "reportcard/frmresult.h"
 
 #include "common/controls.h"
-#include "common/entrygrid.h"
+#include "common/grid/entrygrid.h"
 #include "db/database.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"

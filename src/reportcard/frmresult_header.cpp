@@ -4,7 +4,7 @@
 
 #include "common/appstate.h"
 #include "common/controls.h"
-#include "common/entrygrid.h"
+#include "common/grid/entrygrid.h"
 #include "common/fieldchain.h"
 #include "core/numtext.h"
 #include "db/database.h"

@@ -2,7 +2,7 @@
 
 #include "common/appstate.h"
 #include "common/controls.h"
-#include "common/entrygrid.h"
+#include "common/grid/entrygrid.h"
 #include "common/fieldchain.h"
 #include "common/sms.h"
 #include "db/database.h"

@@ -1,6 +1,6 @@
 #include "schedule/schedule_store.h"
 
-#include "common/billnumber.h"
+#include "common/document/billnumber.h"
 #include "db/database.h"
 #include "db/sql.h"
 

@@ -1,7 +1,7 @@
 #include "settings/frm_confo.h"
 
 #include "common/appstate.h"
-#include "common/bodylines.h"
+#include "common/document/bodylines.h"
 #include "common/fieldchain.h"
 #include "core/numtext.h"
 #include "db/database.h"

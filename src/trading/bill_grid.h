@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/cellreader.h"
-#include "common/entrygrid.h"
+#include "common/grid/cellreader.h"
+#include "common/grid/entrygrid.h"
 
 #include <QRectF>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/picklist.h"
-#include "trading/gst/trading_bill.h"
+#include "common/grid/picklist.h"
+#include "trading/bill/trading_bill.h"
 
 #include <QColor>
 #include <QFont>

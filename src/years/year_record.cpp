@@ -4,7 +4,7 @@
 #include "years/year_store.h"
 
 #include "common/appstate.h"
-#include "common/billclause.h"
+#include "common/billfoot/billclause.h"
 #include "core/numtext.h"
 #include "db/sql.h"
 

@@ -4,8 +4,8 @@
 // rule, Enter on a row; then the summary's focus rule, a list longer than the grid, and
 // a search whose query fails.
 #include "common/appstate.h"
-#include "common/entrygrid.h"
-#include "common/searchpanel.h"
+#include "common/grid/entrygrid.h"
+#include "common/grid/searchpanel.h"
 #include "db/schema.h"
 #include "formdriver.h"
 #include "hospital/admission/admission_store.h"

@@ -7,7 +7,7 @@
 #include "app/frmmm.h"
 #include "app/mainmenu.h"
 #include "app/picturebutton.h"
-#include "common/namedreport.h"
+#include "common/printout/namedreport.h"
 #include "hospital/lab/frmbill.h"
 #include "masters/frmfna.h"
 #include "platform/forms/formregistry.h"

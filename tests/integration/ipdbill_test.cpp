@@ -2,8 +2,8 @@
 // registration, the bill typed by keys from the search list, saved and printed, its
 // rows balanced and the bill on its admission's search row.
 #include "common/appstate.h"
-#include "common/entrygrid.h"
-#include "common/searchpanel.h"
+#include "common/grid/entrygrid.h"
+#include "common/grid/searchpanel.h"
 #include "db/database.h"
 #include "db/schema.h"
 #include "db/tx.h"

@@ -1,7 +1,7 @@
 // Payroll from the main menu, by keys: Salary Sheet over a month of salary rows prints
 // the statement and the bank schedule, LOAN UPDATE and ROUNDOFF settle the month; FORM 3A
 // shows the month's rows and totals.
-#include "common/datagrid.h"
+#include "common/grid/datagrid.h"
 #include "db/database.h"
 #include "db/sql.h"
 #include "formdriver.h"

@@ -2,7 +2,7 @@
 // the next number with the focus in the date box; keys take it to an item of the
 // year's master, and Esc answered Yes closes it with nothing stored.
 #include "common/appstate.h"
-#include "common/entrygrid.h"
+#include "common/grid/entrygrid.h"
 #include "db/database.h"
 #include "formdriver.h"
 #include "platform/forms/datebox.h"
@@ -10,7 +10,7 @@
 #include "program.h"
 #include "masters/frmsc.h"
 #include "trading/gst/frmpur2.h"
-#include "trading/gst/trading_bill.h"
+#include "trading/bill/trading_bill.h"
 #include "workingyear.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // A month's salaries from the menu, by keys: the employee master, the salary entry and
 // the salary sheet, as a clerk goes through a month's pay on a first day.
-#include "common/datagrid.h"
+#include "common/grid/datagrid.h"
 #include "db/database.h"
 #include "db/sql.h"
 #include "formdriver.h"

@@ -3,7 +3,7 @@
 #include "app/frmd.h"
 #include "app/picturebutton.h"
 #include "common/appstate.h"
-#include "common/entrygrid.h"
+#include "common/grid/entrygrid.h"
 #include "db/paths.h"
 #include "formdriver.h"
 #include "httprecorder.h"

@@ -6,7 +6,7 @@
 #include "accounts/vouchers/frmcnad.h"
 #include "accounts/vouchers/frmjvnad.h"
 #include "common/appstate.h"
-#include "common/entrygrid.h"
+#include "common/grid/entrygrid.h"
 #include "db/schema.h"
 #include "formdriver.h"
 #include "platform/forms/formregistry.h"

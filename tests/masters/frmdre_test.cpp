@@ -1,6 +1,6 @@
 // The doctor master, driven by keys: doctors typed into the grid, saved, shown again in
 // name order; a refused save leaves DNMK as it was; QUIT asks before it drops changes.
-#include "common/entrygrid.h"
+#include "common/grid/entrygrid.h"
 #include "masters/frmdre.h"
 #include "masters/mastersforms.h"
 #include "mastersenv.h"

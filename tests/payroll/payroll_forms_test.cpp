@@ -1,7 +1,7 @@
 // The payroll screens by keys: FORM 3A's month fill and print, the salary sheet's prints,
 // loan update and round-off with their messages, the employee master update grid.
 #include "common/appstate.h"
-#include "common/datagrid.h"
+#include "common/grid/datagrid.h"
 #include "formdriver.h"
 #include "payroll/form3.h"
 #include "payroll/frmempmu.h"

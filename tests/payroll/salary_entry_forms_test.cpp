@@ -1,6 +1,6 @@
 // The employee master, the salary entry and the three returns by keys, as a clerk
 // goes through a month.
-#include "common/datagrid.h"
+#include "common/grid/datagrid.h"
 #include "formdriver.h"
 #include "payroll/frm6.h"
 #include "payroll/frmbonus.h"

@@ -1,7 +1,7 @@
 // The report card screens driven by keys: the card of one student from the admission
 // number to the printed pages, and what one student's card must never take from another.
 #include "cardfixture.h"
-#include "common/entrygrid.h"
+#include "common/grid/entrygrid.h"
 #include "formdriver.h"
 #include "reportcard/frmresult.h"
 #include "reportcard/frmresult2.h"

@@ -2,7 +2,7 @@
 // columns: every head whole on the page, the head's rules around the grown heads, and
 // the rest of the page where the layout puts it.
 #include "cardfixture.h"
-#include "common/entrygrid.h"
+#include "common/grid/entrygrid.h"
 #include "formdriver.h"
 #include "platform/report/fonts.h"
 #include "platform/report/layout.h"

@@ -2,7 +2,7 @@
 // save's refusals, the reschedule that keeps the earlier row, and the reminder list's
 // sends.
 #include "common/appstate.h"
-#include "common/entrygrid.h"
+#include "common/grid/entrygrid.h"
 #include "db/paths.h"
 #include "db/schema.h"
 #include "formdriver.h"

@@ -5,8 +5,8 @@
 // show; a net below zero, dues without a party or an amount past the limit are refused
 // with nothing written; the counter sale's footer counts every line it stores.
 #include "accounts/posting/income_account.h"
-#include "common/billfoot.h"
-#include "common/entrygrid.h"
+#include "common/billfoot/billfoot.h"
+#include "common/grid/entrygrid.h"
 #include "db/schema.h"
 #include "db/tx.h"
 #include "formdriver.h"
@@ -15,7 +15,7 @@
 #include "trading/counter/fmsale.h"
 #include "trading/gst/frmdis.h"
 #include "trading/gst/frmpur2.h"
-#include "trading/gst/gst_totals.h"
+#include "trading/bill/bill_totals.h"
 #include "trading/gst/invoice_print.h"
 #include "trading/counter/older_return_store.h"
 #include "trading/gst/gst_load.h"

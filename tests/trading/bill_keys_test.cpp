@@ -5,7 +5,7 @@
 // sale's preview and the quit question before typed lines go.
 #include "common/appstate.h"
 #include "previews.h"
-#include "common/entrygrid.h"
+#include "common/grid/entrygrid.h"
 #include "formdriver.h"
 #include "masters/frmsc.h"
 #include "platform/forms/datebox.h"

@@ -4,7 +4,7 @@
 // classes, the supplier and the cash account, the trading and master forms registered;
 // keys typed into the window that came up; a stored bill loaded by its number as a clerk
 // does.
-#include "common/entrygrid.h"
+#include "common/grid/entrygrid.h"
 #include "formdriver.h"
 #include "masters/mastersforms.h"
 #include "platform/forms/datebox.h"

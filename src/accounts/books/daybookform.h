@@ -2,7 +2,7 @@
 
 #include "accounts/books/trial_balance.h"
 #include "accounts/books/trial_report.h"
-#include "common/reportform.h"
+#include "common/reportform/reportform.h"
 
 // The day book's three screens on the report form, each filled once when it loads and
 // held while it stays loaded (another OK in the date dialog only shows it again):

@@ -2,7 +2,7 @@
 
 #include "accounts/master/account_store.h"
 #include "accounts/books/trialform.h"
-#include "common/picklist.h"
+#include "common/grid/picklist.h"
 #include "common/appstate.h"
 #include "common/controls.h"
 #include "core/numtext.h"

@@ -2,7 +2,7 @@
 
 #include "accounts/books/final_accounts.h"
 #include "accounts/books/trial_report.h"
-#include "common/reportform.h"
+#include "common/reportform/reportform.h"
 
 class PickList;
 class QLineEdit;

@@ -2,7 +2,7 @@
 
 #include "accounts/books/final_accounts.h"
 #include "accounts/books/trial_report.h"
-#include "common/reportform.h"
+#include "common/reportform/reportform.h"
 
 // The profit and loss account, "Profit  & loss A/c": the two-sided statement of the
 // date dialog FRMDT's period in thirteen lines (trading section, then the profit and

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/reportprintout.h"
-#include "common/sheetexport.h"
-#include "common/reporttable.h"
+#include "common/reportform/reportprintout.h"
+#include "common/reportform/sheetexport.h"
+#include "common/reportform/reporttable.h"
 #include "core/record_set.h"
 #include "core/result.h"
 #include "platform/report/designer.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "accounts/books/trial_report.h"
-#include "common/reportform.h"
+#include "common/reportform/reportform.h"
 
 // The trial balance form: the report form configured for one of the trial balance's
 // views (by group, every account, one group). Every activation computes the view again

@@ -1,6 +1,6 @@
 #include "accounts/ledgers/ledger_print.h"
 
-#include "common/textprintout.h"
+#include "common/printout/textprintout.h"
 
 namespace accounts {
 

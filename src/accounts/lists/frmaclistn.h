@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/reportform.h"
+#include "common/reportform/reportform.h"
 
 // The account list "REPORT": every account of the year (refilled at every activation,
 // so an account changed in the account master shows when the user comes back), the

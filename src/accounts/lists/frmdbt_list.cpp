@@ -3,7 +3,7 @@
 #include "accounts/lists/debtor_sms.h"
 #include "common/appstate.h"
 #include "common/controls.h"
-#include "common/reportgrid.h"
+#include "common/reportform/reportgrid.h"
 #include "db/database.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"

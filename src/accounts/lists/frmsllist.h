@@ -1,7 +1,7 @@
 #pragma once
 
 #include "accounts/lists/bill_list.h"
-#include "common/reportform.h"
+#include "common/reportform/reportform.h"
 
 #include <optional>
 

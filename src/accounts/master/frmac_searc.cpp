@@ -5,7 +5,7 @@
 #include "common/appstate.h"
 #include "common/callertag.h"
 #include "common/controls.h"
-#include "common/picklist.h"
+#include "common/grid/picklist.h"
 #include "db/database.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"

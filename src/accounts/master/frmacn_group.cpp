@@ -4,7 +4,7 @@
 
 #include "accounts/master/account_store.h"
 #include "common/appstate.h"
-#include "common/picklist.h"
+#include "common/grid/picklist.h"
 #include "db/database.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"

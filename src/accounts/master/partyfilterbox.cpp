@@ -3,7 +3,7 @@
 #include "accounts/master/account_store.h"
 #include "common/appstate.h"
 #include "common/callertag.h"
-#include "common/reportgrid.h"
+#include "common/reportform/reportgrid.h"
 #include "db/database.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"

@@ -6,11 +6,11 @@
 #include "accounts/vouchers/voucher_print.h"
 #include "accounts/vouchers/voucher_store.h"
 #include "common/appstate.h"
-#include "common/billnumber.h"
+#include "common/document/billnumber.h"
 #include "common/controls.h"
-#include "common/entrygrid.h"
-#include "common/textprintout.h"
-#include "common/textprintoutview.h"
+#include "common/grid/entrygrid.h"
+#include "common/printout/textprintout.h"
+#include "common/printout/textprintoutview.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"
@@ -56,7 +56,7 @@ VoucherForm::VoucherForm(const char* name, const accounts::VoucherKind& kind, co
     events::focusColours(TXTKOT);
     // Enter in the number box loads the voucher of the number typed; leaving it without
     // Enter shows the voucher's own number again.
-    m_doc = new DocumentScreen(TXTKOT, documentHooks());
+    m_doc = new DocumentScreen<accounts::Voucher>(TXTKOT, documentHooks());
     // Esc asks before quitting; Enter moves on.
     auto escAndEnter = [this](QWidget* box, std::function<void()> onEnter) {
         events::onKeyPress(box, [this, onEnter](QKeyEvent* e) {
@@ -97,11 +97,11 @@ FRMPAY::FRMPAY() : VoucherForm(Name, accounts::paymentVoucher()) {}
 // The payment, journal, contra and receipt vouchers alike: a number none holds is a new
 // voucher's, unsaved lines are asked about only when a stored voucher would take their
 // place, and the stores' failures already name the voucher.
-DocumentScreen::Hooks VoucherForm::documentHooks()
+DocumentScreen<accounts::Voucher>::Hooks VoucherForm::documentHooks()
 {
-    DocumentScreen::Hooks h;
+    DocumentScreen<accounts::Voucher>::Hooks h;
     h.what = m_kind.title;
-    h.unknownNumber = DocumentScreen::UnknownNumber::NewDocument;
+    h.unknownNumber = DocumentFlow::UnknownNumber::NewDocument;
     h.storeNamesFailures = true;
     // Enter on the voucher's own number reads it again; on a blank box it empties the
     // screen for a new voucher.
@@ -122,8 +122,9 @@ DocumentScreen::Hooks VoucherForm::documentHooks()
     h.clear = [this] { clearForLoad(); };
     h.numberDone = [this] { txtdt->setFocus(Qt::OtherFocusReason); };
     h.maySave = [this] { return maySave(); };
-    h.save = [this](db::Tx& tx, billnumber::LoadedFrom from) { return store(tx, from); };
-    h.saved = [this](qint64 no) { afterSave(no); };
+    h.gather = [this]() -> Result<accounts::Voucher> { return voucher(); };
+    h.save = [this](db::Tx& tx, const accounts::Voucher& v, billnumber::LoadedFrom from) { return store(tx, v, from); };
+    h.saved = [this](qint64 no, const accounts::Voucher&) { afterSave(no); };
     h.mayDelete = [] { return accounts::mayDeleteVoucher(db::data(), app().UserName); };
     h.remove = [this](db::Tx& tx, qint64 no) { return removeStored(tx, no); };
     h.removed = [this] {
@@ -408,10 +409,10 @@ void VoucherForm::SAVE() { m_doc->save(); }
 
 bool VoucherForm::maySave() { return true; }
 
-Result<qint64> VoucherForm::store(db::Tx& tx, billnumber::LoadedFrom from)
+Result<qint64> VoucherForm::store(db::Tx& tx, const accounts::Voucher& v, billnumber::LoadedFrom from)
 {
     const AppState& a = app();
-    const auto saved = accounts::saveVoucher(tx, m_kind, {a.YearCode, a.YearStart, a.YearEnd}, voucher(), from);
+    const auto saved = accounts::saveVoucher(tx, m_kind, {a.YearCode, a.YearStart, a.YearEnd}, v, from);
     if (!saved)
         return saved.status();
     return saved->number;
@@ -528,7 +529,7 @@ void VoucherForm::Command7_Click() { m_doc->remove(); }
 // Open to every user, unless the kind keeps it for those who may delete.
 void VoucherForm::Command8_Click()
 {
-    DocumentScreen::Change c;
+    DocumentFlow::Change c;
     c.may = [this] { return accounts::mayCancelVoucher(m_kind, db::data(), app().UserName); };
     c.notAuthorised = accounts::VoucherNotAuthorised;
     c.notDone = QStringLiteral("THE %1 WAS NOT CANCELLED: ").arg(m_kind.title);

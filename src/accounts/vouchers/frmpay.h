@@ -3,8 +3,8 @@
 #include "accounts/vouchers/voucher.h"
 #include "accounts/vouchers/voucher_entry.h"
 #include "common/accounttaker.h"
-#include "common/billload.h"
-#include "common/documentscreen.h"
+#include "common/document/billload.h"
+#include "common/document/documentscreen.h"
 #include "core/result.h"
 #include "db/tx.h"
 #include "platform/forms/form.h"
@@ -139,8 +139,8 @@ protected:
     virtual bool headerChanged() const { return false; }
     // Checks of the screen before a save; false after saying why.
     virtual bool maySave();
-    // The voucher on the screen stored in the unit of work; the number it took.
-    virtual Result<qint64> store(db::Tx& tx, billnumber::LoadedFrom from);
+    // The voucher read from the screen stored in the unit of work; the number it took.
+    virtual Result<qint64> store(db::Tx& tx, const accounts::Voucher& v, billnumber::LoadedFrom from);
     // After the save: the print question, then a new voucher under the next number.
     virtual void afterSave(qint64 no);
     virtual Status removeStored(db::Tx& tx, qint64 no);
@@ -150,7 +150,7 @@ protected:
     // After CANCEL: the next number is proposed.
     virtual void afterCancel(qint64 no);
     // The voucher's number box and the flow around it.
-    DocumentScreen* m_doc = nullptr;
+    DocumentScreen<accounts::Voucher>* m_doc = nullptr;
 
     // The amount cell that holds a proposal not typed over yet: typing there replaces it.
     std::optional<std::pair<int, int>> m_proposal;
@@ -184,7 +184,7 @@ private:
     void lineDone(int row);
     bool dateLeft();
     QStringList listNames() const;
-    DocumentScreen::Hooks documentHooks();
+    DocumentScreen<accounts::Voucher>::Hooks documentHooks();
     // A done message of the kind, %1 the number.
     static void sayDone(const QString& done, qint64 no);
 

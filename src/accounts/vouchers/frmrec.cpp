@@ -1,11 +1,11 @@
 #include "accounts/vouchers/frmrec.h"
 
 #include "accounts/vouchers/voucher_load.h"
-#include "common/amountwords.h"
+#include "common/billfoot/amountwords.h"
 #include "common/appstate.h"
 #include "common/controls.h"
-#include "common/entrygrid.h"
-#include "common/namedreportview.h"
+#include "common/grid/entrygrid.h"
+#include "common/printout/namedreportview.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"
@@ -200,10 +200,10 @@ void FRMREC::ES_CALL2() {}
 
 void FRMREC::openAccountMaster() { forms().show(QStringLiteral("FRMAC")); }
 
-accounts::ReceiptVoucher FRMREC::receipt() const
+accounts::ReceiptVoucher FRMREC::receipt(const accounts::Voucher& v) const
 {
     const AppState& a = app();
-    return {voucher(), TXTBANK->text(), TXTBKDT->text(), a.PartyAdd1, a.PartyAdd2};
+    return {v, TXTBANK->text(), TXTBKDT->text(), a.PartyAdd1, a.PartyAdd2};
 }
 
 // The lines go, the groups with them.
@@ -249,10 +249,10 @@ void FRMREC::admissionLookup()
     MF2->setFocus(Qt::OtherFocusReason);
 }
 
-Result<qint64> FRMREC::store(db::Tx& tx, billnumber::LoadedFrom from)
+Result<qint64> FRMREC::store(db::Tx& tx, const accounts::Voucher& v, billnumber::LoadedFrom from)
 {
     const AppState& a = app();
-    auto saved = accounts::saveReceiptVoucher(tx, {a.YearCode, a.YearStart, a.YearEnd}, receipt(), from);
+    auto saved = accounts::saveReceiptVoucher(tx, {a.YearCode, a.YearStart, a.YearEnd}, receipt(v), from);
     if (!saved)
         return saved.status();
     m_saved = *saved;
@@ -289,9 +289,9 @@ void FRMREC::printReceipt(const accounts::SavedReceiptVoucher& saved, const QStr
     m.debitName = saved.debitName;
     m.add1 = app().PartyAdd1;
     m.add2 = app().PartyAdd2;
-    m.amount = saved.credit;
-    m.total = numtext::plainNumber(saved.credit);
-    m.words = words::withPaise(db::data(), money::paise(saved.credit));
+    m.amount = saved.credit.rupees();
+    m.total = numtext::plainNumber(saved.credit.rupees());
+    m.words = words::withPaise(db::data(), saved.credit.count());
     m.narration = saved.narration;
     m.bank = TXTBANK->text();
     m.bankDate = TXTBKDT->text();

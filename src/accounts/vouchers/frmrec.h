@@ -31,7 +31,8 @@ public:
     QLineEdit* TXTNAME;
 
     // The screen as a receipt voucher.
-    accounts::ReceiptVoucher receipt() const;
+    // The voucher with the receipt's own header boxes.
+    accounts::ReceiptVoucher receipt(const accounts::Voucher& v) const;
 
     void ES_CALL2() override;
     // Enter in the admission number: the patient goes on the first line as its credit.
@@ -49,7 +50,7 @@ protected:
     Result<bool> loadStored(qint64 no) override;
     void clearForLoad() override;
     bool headerChanged() const override;
-    Result<qint64> store(db::Tx& tx, billnumber::LoadedFrom from) override;
+    Result<qint64> store(db::Tx& tx, const accounts::Voucher& v, billnumber::LoadedFrom from) override;
     // The money receipt offered, then a new voucher under the next number.
     void afterSave(qint64 no) override;
     Status removeStored(db::Tx& tx, qint64 no) override;

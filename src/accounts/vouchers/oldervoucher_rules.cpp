@@ -1,6 +1,6 @@
 #include "accounts/vouchers/oldervoucher_rules.h"
 
-#include "common/amountwords.h"
+#include "common/billfoot/amountwords.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "users/usm_store.h"

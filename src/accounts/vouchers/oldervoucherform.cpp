@@ -2,7 +2,7 @@
 
 #include "accounts/vouchers/oldervoucher_rules.h"
 #include "common/appstate.h"
-#include "common/entrygrid.h"
+#include "common/grid/entrygrid.h"
 #include "db/database.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"

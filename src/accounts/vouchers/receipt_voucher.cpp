@@ -2,8 +2,8 @@
 
 #include "accounts/master/account_store.h"
 #include "accounts/posting/posting.h"
-#include "common/billload.h"
-#include "common/billnumber.h"
+#include "common/document/billload.h"
+#include "common/document/billnumber.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/sql.h"
@@ -103,15 +103,15 @@ Result<SavedReceiptVoucher> save(db::Tx& tx, const VoucherYear& year, const Rece
             held = l.narration;
         else if (held.isEmpty())
             held = Blank;
-        const double debit = lineAmount(l.debit);
-        const double credit = lineAmount(l.credit);
+        const money::Paise debit = money::Paise::fromRupees(lineAmount(l.debit));
+        const money::Paise credit = money::Paise::fromRupees(lineAmount(l.credit));
         saved.debit += debit;
         saved.credit += credit;
         const db::Values row{{BillNo, saved.number},
                              {QStringLiteral("BILL_DT"), r.voucher.date},
                              {AcName, l.account},
-                             {QStringLiteral("DEBIT"), debit},
-                             {QStringLiteral("CREDIT"), credit},
+                             {QStringLiteral("DEBIT"), debit.rupees()},
+                             {QStringLiteral("CREDIT"), credit.rupees()},
                              {QStringLiteral("rem"), orBlank(l.side)},
                              {QStringLiteral("sh_nar"), held},
                              {QStringLiteral("BREMARK"), Blank},
@@ -123,7 +123,7 @@ Result<SavedReceiptVoucher> save(db::Tx& tx, const VoucherYear& year, const Rece
         if (Status s = db::insert(tx, receive(year.code), row); !s)
             return s;
         ++saved.lines;
-        if (credit <= 0)
+        if (credit <= money::Paise())
             continue;
         const auto group = groupOf(tx.db(), year.code, l.account);
         if (!group)

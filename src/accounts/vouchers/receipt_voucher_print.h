@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/namedreport.h"
+#include "common/printout/namedreport.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "accounts/vouchers/voucher_load.h"
 
 #include "accounts/vouchers/voucher_store.h"
-#include "common/billload.h"
+#include "common/document/billload.h"
 #include "core/money.h"
 #include "core/numtext.h"
 

@@ -1,6 +1,6 @@
 #include "accounts/vouchers/voucher_print.h"
 
-#include "common/textprintout.h"
+#include "common/printout/textprintout.h"
 
 namespace accounts {
 

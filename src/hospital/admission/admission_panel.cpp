@@ -1,7 +1,7 @@
 #include "hospital/admission/admission_panel.h"
 
 #include "common/appstate.h"
-#include "common/searchpanel.h"
+#include "common/grid/searchpanel.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "hospital/admission/admission_store.h"

@@ -1,6 +1,6 @@
 #include "hospital/admission/admission_print.h"
 
-#include "common/namedreport.h"
+#include "common/printout/namedreport.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/recordset.h"

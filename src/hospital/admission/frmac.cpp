@@ -3,7 +3,7 @@
 #include "common/appstate.h"
 #include "common/controls.h"
 #include "common/fieldchain.h"
-#include "common/picklist.h"
+#include "common/grid/picklist.h"
 #include "core/runvalue.h"
 #include "db/database.h"
 #include "platform/forms/datebox.h"

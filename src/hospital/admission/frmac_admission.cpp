@@ -3,8 +3,8 @@
 #include "hospital/admission/frmac.h"
 
 #include "common/appstate.h"
-#include "common/picklist.h"
-#include "common/searchpanel.h"
+#include "common/grid/picklist.h"
+#include "common/grid/searchpanel.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/tx.h"

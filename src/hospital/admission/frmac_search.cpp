@@ -4,7 +4,7 @@
 #include "hospital/admission/frmac.h"
 
 #include "common/appstate.h"
-#include "common/searchpanel.h"
+#include "common/grid/searchpanel.h"
 #include "hospital/admission/admission_panel.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/messagebox.h"

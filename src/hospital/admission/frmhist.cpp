@@ -2,9 +2,9 @@
 
 #include "common/appstate.h"
 #include "common/controls.h"
-#include "common/entrygrid.h"
-#include "common/picklist.h"
-#include "common/searchpanel.h"
+#include "common/grid/entrygrid.h"
+#include "common/grid/picklist.h"
+#include "common/grid/searchpanel.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/tx.h"

@@ -5,8 +5,8 @@
 #include "hospital/admission/frmhist.h"
 
 #include "common/appstate.h"
-#include "common/entrygrid.h"
-#include "common/picklist.h"
+#include "common/grid/entrygrid.h"
+#include "common/grid/picklist.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "platform/forms/datebox.h"

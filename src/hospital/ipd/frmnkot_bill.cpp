@@ -2,13 +2,13 @@
 // print, the reload of a saved bill and the reprint.
 #include "hospital/ipd/frmnkot.h"
 
-#include "common/amountwords.h"
+#include "common/billfoot/amountwords.h"
 #include "common/appstate.h"
 #include "common/controls.h"
-#include "common/documentscreen.h"
-#include "common/entrygrid.h"
+#include "common/document/documentscreen.h"
+#include "common/grid/entrygrid.h"
 #include "common/fieldchain.h"
-#include "common/picklist.h"
+#include "common/grid/picklist.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "core/record_set.h"
@@ -202,30 +202,30 @@ const billload::ShownDocument& FRMNKOT::shown() const { return m_doc->shown(); }
 // work; the screen keeps the bill when anything fails.
 void FRMNKOT::wireDocument()
 {
-    DocumentScreen::Hooks h = hospital::ipdBillHooks(txtdt);
+    DocumentScreen<hospital::IpdBill>::Hooks h = hospital::ipdBillHooks(txtdt);
     h.texts.loadOverUnsaved = QStringLiteral("THE LINES ON THE SCREEN ARE NOT SAVED. LOAD BILL NO. %1 ?");
     h.texts.quitQuestion = QStringLiteral("THE LINES ON THE SCREEN ARE NOT SAVED. CLOSE THE SCREEN ?");
     h.texts.savedAs = QStringLiteral("THE BILL WAS SAVED AS BILL NO. ");
-    h.leavingNumber = DocumentScreen::LeavingNumber::Loads;
+    h.leavingNumber = DocumentFlow::LeavingNumber::Loads;
     h.load = [this](qint64 number) { return loadBill(number); };
     h.unsaved = [this] { return unsaved(); };
     h.numberDone = [this] {
         if (TXTKOT->hasFocus())
             txtdt->setFocus(Qt::TabFocusReason);
     };
-    h.gather = [this] {
+    h.gather = [this]() -> Result<hospital::IpdBill> {
         SUNCAL();
-        return Status::success();
+        return bill();
     };
-    h.save = [this](db::Tx& tx, billnumber::LoadedFrom from) -> Result<qint64> {
-        const auto saved = hospital::saveIpdBill(tx, app().YearCode, bill(), from);
+    h.save = [this](db::Tx& tx, const hospital::IpdBill& bill, billnumber::LoadedFrom from) -> Result<qint64> {
+        const auto saved = hospital::saveIpdBill(tx, app().YearCode, bill, from);
         if (!saved)
             return saved.status();
         m_savedFigures = saved->figures;
         return saved->billNo;
     };
-    h.saved = [this](qint64 number) { afterSave(number); };
-    m_doc = new DocumentScreen(TXTKOT, std::move(h));
+    h.saved = [this](qint64 number, const hospital::IpdBill&) { afterSave(number); };
+    m_doc = new DocumentScreen<hospital::IpdBill>(TXTKOT, std::move(h));
 }
 
 // Reopens the saved bill: its lines, header and footer, the receipts of its admission.

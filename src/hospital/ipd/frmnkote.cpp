@@ -1,11 +1,11 @@
 #include "hospital/ipd/frmnkote.h"
 
 #include "common/appstate.h"
-#include "common/billfooter.h"
+#include "common/billfoot/billfooter.h"
 #include "common/controls.h"
-#include "common/documentscreen.h"
-#include "common/entrygrid.h"
-#include "common/gridpicksearch.h"
+#include "common/document/documentscreen.h"
+#include "common/grid/entrygrid.h"
+#include "common/grid/gridpicksearch.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/tx.h"
@@ -167,7 +167,7 @@ BillFooter::Options FRMNKOTE::footerHooks()
 
 void FRMNKOTE::wireBillNumber()
 {
-    m_doc = new DocumentScreen(TXTKOT, documentHooks());
+    m_doc = new DocumentScreen<hospital::IpdEditBill>(TXTKOT, documentHooks());
     events::onGotFocus(TXTKOT, [this] {
         events::setBackColor(TXTKOT, Focus);
         numberEntered(false);
@@ -184,9 +184,9 @@ void FRMNKOTE::wireBillNumber()
 // The number box reads a bill when it is entered and on Enter, each saying in its own
 // words that no bill has the number; Enter reads the bill on the screen again too,
 // while entering the box never throws away what is being edited.
-DocumentScreen::Hooks FRMNKOTE::documentHooks()
+DocumentScreen<hospital::IpdEditBill>::Hooks FRMNKOTE::documentHooks()
 {
-    DocumentScreen::Hooks h = hospital::ipdBillHooks(txtdt);
+    DocumentScreen<hospital::IpdEditBill>::Hooks h = hospital::ipdBillHooks(txtdt);
     h.texts.loadOverUnsaved = QStringLiteral("THE BILL ON THE SCREEN IS NOT SAVED. CLEAR IT AND OPEN BILL NO. %1 ?");
     h.texts.quitQuestion = QStringLiteral("THE BILL ON THE SCREEN IS NOT SAVED. CLOSE THE SCREEN ?");
     h.texts.notFound = NotFoundOnEnter;
@@ -198,14 +198,14 @@ DocumentScreen::Hooks FRMNKOTE::documentHooks()
     h.wiresNumberBox = false;
     h.load = [this](qint64 number) { return loadBill(number); };
     h.unsaved = [this] { return unsaved(); };
-    h.save = [this](db::Tx& tx, billnumber::LoadedFrom) -> Result<qint64> {
-        m_saving = bill();
-        const auto saved = hospital::saveIpdEditBill(tx, app().YearCode, m_saving, m_doc->shown().actsOn());
+    h.gather = [this]() -> Result<hospital::IpdEditBill> { return bill(); };
+    h.save = [this](db::Tx& tx, const hospital::IpdEditBill& bill, billnumber::LoadedFrom) -> Result<qint64> {
+        const auto saved = hospital::saveIpdEditBill(tx, app().YearCode, bill, m_doc->shown().actsOn());
         if (!saved)
             return saved.status();
         return saved->billNo;
     };
-    h.saved = [this](qint64) { afterSave(); };
+    h.saved = [this](qint64, const hospital::IpdEditBill& bill) { afterSave(bill); };
     // The user's type is the one stored for the signed-in user at the moment of the
     // action, not the one read at sign-in.
     h.mayDelete = [this]() -> Result<bool> {
@@ -355,7 +355,7 @@ bool FRMNKOTE::unsaved() const { return snapshot() != m_clean; }
 // CANCELLED marks the loaded bill cancelled, as the administrator's DELETE removes it.
 void FRMNKOTE::Command1_Click()
 {
-    DocumentScreen::Change cancel = m_doc->deletion();
+    DocumentFlow::Change cancel = m_doc->deletion();
     cancel.question = hospital::IpdCancelQuestion;
     cancel.done = hospital::IpdCancelDone;
     cancel.notDone = QStringLiteral("THE IPD BILL WAS NOT CANCELLED: ");

@@ -4,10 +4,10 @@
 #include "hospital/ipd/frmnkote.h"
 
 #include "common/appstate.h"
-#include "common/billfooter.h"
+#include "common/billfoot/billfooter.h"
 #include "common/controls.h"
-#include "common/entrygrid.h"
-#include "common/gridpicksearch.h"
+#include "common/grid/entrygrid.h"
+#include "common/grid/gridpicksearch.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "hospital/ipd/ipd_edit.h"

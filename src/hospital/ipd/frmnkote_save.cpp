@@ -2,11 +2,11 @@
 // the bill another screen hands over.
 #include "hospital/ipd/frmnkote.h"
 
-#include "common/amountwords.h"
+#include "common/billfoot/amountwords.h"
 #include "common/appstate.h"
-#include "common/billfooter.h"
-#include "common/documentscreen.h"
-#include "common/entrygrid.h"
+#include "common/billfoot/billfooter.h"
+#include "common/document/documentscreen.h"
+#include "common/grid/entrygrid.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/tx.h"
@@ -59,10 +59,10 @@ hospital::IpdEditBill FRMNKOTE::bill() const
 // The print is of the bill saved, under the number it was saved under.
 void FRMNKOTE::SAVE() { m_doc->save(); }
 
-void FRMNKOTE::afterSave()
+void FRMNKOTE::afterSave(const hospital::IpdEditBill& saved)
 {
     if (MessageBox::show(QStringLiteral("PRINT INVOICE"), MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes)
-        savep(m_saving);
+        savep(saved);
     CLEAR_FIELDS();
     BILLGEON();
     markClean();

@@ -129,30 +129,31 @@ QList<accounts::Posting> ipdPostings(const IpdBill& b, const IpdBillRows& r)
         accounts::Posting p = like;
         p.account = boxOrBlank(l.description);
         p.group = accounts::IncomeGroup;
-        p.credit = l.amount;
+        p.credit = money::Paise::fromRupees(l.amount);
         p.typeWord = QStringLiteral("INDOR");
         rows.append(p);
     }
     like.typeWord = QStringLiteral("IPD");
-    rows.append(accounts::adjustmentPostings(like, f.discount, f.fine, f.rounding));
+    rows.append(accounts::adjustmentPostings(like, money::Paise::fromRupees(f.discount), money::Paise::fromRupees(f.fine),
+                                             money::Paise::fromRupees(f.rounding)));
     if (r.paidOnBill != 0) {
         accounts::Posting paid = like;
         paid.account = r.payAccount;
         paid.group = boxOrBlank(r.payGroup);
         paid.narration = boxOrBlank(b.chequeNo);
-        paid.debit = r.paidOnBill;
+        paid.debit = money::Paise::fromRupees(r.paidOnBill);
         rows.append(paid);
     }
     // The patient owes what the bill's own payment leaves of the net; money taken
     // beyond it is owed back.
-    const double owed = f.net - r.paidOnBill;
+    const money::Paise owed = money::Paise::fromRupees(f.net) - money::Paise::fromRupees(r.paidOnBill);
     accounts::Posting patient = like;
     patient.account = boxOrBlank(b.name);
     patient.group = QStringLiteral("Sundry Debtors");
     patient.narration = boxOrBlank(b.chequeNo);
     patient.party = QStringLiteral("IPD BILL ");
-    patient.debit = owed > 0 ? owed : 0;
-    patient.credit = owed < 0 ? -owed : 0;
+    patient.debit = owed > money::Paise() ? owed : money::Paise();
+    patient.credit = owed < money::Paise() ? -owed : money::Paise();
     rows.append(patient);
     return rows;
 }

@@ -3,8 +3,8 @@
 #include "hospital/lab/frmbill.h"
 
 #include "common/appstate.h"
-#include "common/entrygrid.h"
-#include "common/picklist.h"
+#include "common/grid/entrygrid.h"
+#include "common/grid/picklist.h"
 #include "common/smsbox.h"
 #include "core/numtext.h"
 #include "core/passwordhash.h"

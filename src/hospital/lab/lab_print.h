@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/appstate.h"
-#include "common/namedreport.h"
+#include "common/printout/namedreport.h"
 #include "core/result.h"
 
 #include <QDate>

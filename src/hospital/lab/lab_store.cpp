@@ -1,6 +1,6 @@
 #include "hospital/lab/lab_store.h"
 
-#include "common/billnumber.h"
+#include "common/document/billnumber.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/sql.h"

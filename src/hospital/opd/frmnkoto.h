@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/accounttaker.h"
-#include "common/billload.h"
+#include "common/document/billload.h"
 #include "hospital/opd/opd_bill.h"
 #include "platform/forms/form.h"
 
@@ -10,6 +10,7 @@
 
 class BillFooter;
 class DateBox;
+template <class Doc>
 class DocumentScreen;
 class EntryGrid;
 class FieldChain;
@@ -152,8 +153,8 @@ private:
     bool stageBill(const QString& reportName, bool consultancy);
     void savep(const QString& reportName, bool consultancy);
     void CMDPV_Click();
-    // The screen's checks at a save; the bill to store into m_saving.
-    Status gather();
+    // The screen's checks at a save, and the bill to store.
+    Result<hospital::OpdBill> gather();
     Status paymentFits();
     void afterSave();
 
@@ -176,8 +177,7 @@ private:
     // The bill on the screen: the saved bill it was loaded from, or a new bill under its
     // proposed number. Only a save of a loaded bill replaces a stored one, and only that
     // one; the box gets its number back when the user keeps the bill.
-    DocumentScreen* m_doc = nullptr;
-    hospital::OpdBill m_saving;
+    DocumentScreen<hospital::OpdBill>* m_doc = nullptr;
     // A number another form handed over is being loaded.
     bool m_handingOver = false;
     // The screen as last loaded, saved or reset, its number and date aside.

@@ -2,12 +2,12 @@
 // the save with its print questions.
 #include "hospital/opd/frmnkoto.h"
 
-#include "common/amountwords.h"
+#include "common/billfoot/amountwords.h"
 #include "common/appstate.h"
-#include "common/billfooter.h"
-#include "common/documentscreen.h"
-#include "common/entrygrid.h"
-#include "common/picklist.h"
+#include "common/billfoot/billfooter.h"
+#include "common/document/documentscreen.h"
+#include "common/grid/entrygrid.h"
+#include "common/grid/picklist.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"
@@ -136,7 +136,7 @@ void FRMNKOTO::SAVE() { m_doc->save(); }
 
 // The date, an amount above 0 and a payment the bill can hold; an empty patient box is
 // stored and printed as one blank.
-Status FRMNKOTO::gather()
+Result<hospital::OpdBill> FRMNKOTO::gather()
 {
     if (!numtext::fromBoxText(txtdt->Text()).isValid())
         return Status::refusal(hospital::DateNotCorrect);
@@ -149,10 +149,10 @@ Status FRMNKOTO::gather()
         return fits;
     if (footer->payment() <= 0)
         footer->TXTPAYMENT->setText(QStringLiteral("0"));
-    m_saving = bill();
+    hospital::OpdBill b = bill();
     // The bill is the one on the screen, under the number it stands for.
-    m_saving.billNo = shown().boxText();
-    return Status::success();
+    b.billNo = shown().boxText();
+    return b;
 }
 
 // After the save: its prints, then a new bill and the list of the saved bill's day.

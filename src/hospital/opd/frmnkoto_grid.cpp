@@ -2,8 +2,8 @@
 // bill's widths and the keys that lead to its footer and its address.
 #include "hospital/opd/frmnkoto.h"
 
-#include "common/billfooter.h"
-#include "common/entrygrid.h"
+#include "common/billfoot/billfooter.h"
+#include "common/grid/entrygrid.h"
 #include "hospital/opd/opd_charge_grid.h"
 
 #include <QLineEdit>

@@ -4,11 +4,11 @@
 #include "hospital/opd/frmnkoto.h"
 
 #include "common/appstate.h"
-#include "common/billfooter.h"
+#include "common/billfoot/billfooter.h"
 #include "common/controls.h"
-#include "common/documentscreen.h"
-#include "common/entrygrid.h"
-#include "common/searchpanel.h"
+#include "common/document/documentscreen.h"
+#include "common/grid/entrygrid.h"
+#include "common/grid/searchpanel.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/tx.h"
@@ -106,7 +106,7 @@ void FRMNKOTO::wireBillNumber()
 
 void FRMNKOTO::wireDocument()
 {
-    DocumentScreen::Hooks h;
+    DocumentScreen<hospital::OpdBill>::Hooks h;
     h.what = QStringLiteral("OPD BILL");
     h.texts.loadOverUnsaved = QStringLiteral("THE BILL ON THE SCREEN IS NOT SAVED. CLEAR IT AND OPEN OPD NO. %1 ?");
     h.texts.quitQuestion = QStringLiteral("THE BILL ON THE SCREEN IS NOT SAVED. CLOSE THE OPD SCREEN ?");
@@ -129,15 +129,15 @@ void FRMNKOTO::wireDocument()
     h.unsaved = [this] { return unsaved(); };
     h.saveDeclined = [this] { txtdt->setFocus(Qt::OtherFocusReason); };
     h.gather = [this] { return gather(); };
-    h.save = [this](db::Tx& tx, billnumber::LoadedFrom from) -> Result<qint64> {
-        const Result<hospital::SavedBill> saved = hospital::saveOpdBill(tx, app().YearCode, m_saving, from);
+    h.save = [this](db::Tx& tx, const hospital::OpdBill& bill, billnumber::LoadedFrom from) -> Result<qint64> {
+        const Result<hospital::SavedBill> saved = hospital::saveOpdBill(tx, app().YearCode, bill, from);
         if (!saved)
             return saved.status();
         TM = saved->time;
         return saved->billNo;
     };
-    h.saved = [this](qint64) { afterSave(); };
-    m_doc = new DocumentScreen(TXTKOT, std::move(h));
+    h.saved = [this](qint64, const hospital::OpdBill&) { afterSave(); };
+    m_doc = new DocumentScreen<hospital::OpdBill>(TXTKOT, std::move(h));
 }
 
 const billload::ShownDocument& FRMNKOTO::shown() const { return m_doc->shown(); }
@@ -315,7 +315,7 @@ void FRMNKOTO::CMDRP_Click()
 // in one unit of work: its rows keep their place with zero amounts and the mark.
 void FRMNKOTO::CMD_CANC_Click()
 {
-    DocumentScreen::Change cancel;
+    DocumentFlow::Change cancel;
     cancel.nothingLoadedFirst = true;
     cancel.may = [] { return hospital::mayCancelOpdBill(db::employee(), app().UserName); };
     cancel.notAuthorised = hospital::CancelNotAuthorised;

@@ -1,10 +1,10 @@
 #include "hospital/opd/frmnkotoe.h"
 
 #include "common/appstate.h"
-#include "common/billfooter.h"
+#include "common/billfoot/billfooter.h"
 #include "common/controls.h"
-#include "common/documentscreen.h"
-#include "common/entrygrid.h"
+#include "common/document/documentscreen.h"
+#include "common/grid/entrygrid.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/tx.h"
@@ -209,7 +209,7 @@ void FRMNKOTOE::Command7_Click()
 void FRMNKOTOE::changeBill(const QString& question, const QString& done,
                            Status (*step)(db::Tx&, int, qint64, QSqlDatabase, const QString&))
 {
-    DocumentScreen::Change c;
+    DocumentFlow::Change c;
     c.nothingLoadedFirst = true;
     c.may = [] { return hospital::mayChangeOtherCharges(db::employee(), app().UserName); };
     c.notAuthorised = hospital::OtherChargesNotAuthorised;
@@ -227,9 +227,9 @@ qint64 FRMNKOTOE::loadedNo() const { return m_doc->shown().loaded(); }
 // bill on the screen. The focus stays in the box.
 void FRMNKOTOE::wireDocument()
 {
-    DocumentScreen::Hooks h;
+    DocumentFlow::Hooks h;
     h.what = QStringLiteral("OTHER CHARGES BILL");
     h.texts.notFound = hospital::OtherChargesNotFound;
     h.load = [this](qint64 number) { return loadBill(number); };
-    m_doc = new DocumentScreen(TXTKOT, std::move(h));
+    m_doc = new DocumentScreen<void>(TXTKOT, std::move(h));
 }

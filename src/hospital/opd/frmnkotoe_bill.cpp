@@ -3,12 +3,12 @@
 // payment's Enter that offers the receipt and starts over without storing anything.
 #include "hospital/opd/frmnkotoe.h"
 
-#include "common/amountwords.h"
+#include "common/billfoot/amountwords.h"
 #include "common/appstate.h"
-#include "common/billfooter.h"
-#include "common/billnumber.h"
-#include "common/documentscreen.h"
-#include "common/entrygrid.h"
+#include "common/billfoot/billfooter.h"
+#include "common/document/billnumber.h"
+#include "common/document/documentscreen.h"
+#include "common/grid/entrygrid.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "hospital/bill_store.h"

@@ -1,10 +1,10 @@
 #include "hospital/opd/opd_charge_grid.h"
 
 #include "common/appstate.h"
-#include "common/cellreader.h"
+#include "common/grid/cellreader.h"
 #include "common/controls.h"
-#include "common/entrygrid.h"
-#include "common/gridpicksearch.h"
+#include "common/grid/entrygrid.h"
+#include "common/grid/gridpicksearch.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"

@@ -1,6 +1,6 @@
 #include "hospital/opd/opd_print.h"
 
-#include "common/namedreport.h"
+#include "common/printout/namedreport.h"
 #include "hospital/opd/opd_save.h"
 #include "hospital/staged_report.h"
 #include "core/money.h"

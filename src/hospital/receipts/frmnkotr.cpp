@@ -1,13 +1,13 @@
 #include "hospital/receipts/frmnkotr.h"
 
 #include "common/appstate.h"
-#include "common/billfooter.h"
-#include "common/billnumber.h"
+#include "common/billfoot/billfooter.h"
+#include "common/document/billnumber.h"
 #include "common/controls.h"
-#include "common/documentscreen.h"
-#include "common/entrygrid.h"
+#include "common/document/documentscreen.h"
+#include "common/grid/entrygrid.h"
 #include "common/fieldchain.h"
-#include "common/searchpanel.h"
+#include "common/grid/searchpanel.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"
@@ -396,7 +396,7 @@ void FRMNKOTR::showReceipt(const hospital::Receipt& r)
 
 void FRMNKOTR::wireDocument()
 {
-    DocumentScreen::Hooks h;
+    DocumentScreen<hospital::Receipt>::Hooks h;
     h.what = QStringLiteral("RECEIPT");
     h.texts.loadOverUnsaved = DropUnsaved;
     h.texts.quitQuestion = DropUnsaved;
@@ -427,23 +427,22 @@ void FRMNKOTR::wireDocument()
             footer->TXTPAYMENT->setText(hospital::paymentText(paymentAmount()));
         return true;
     };
-    h.gather = [this] {
+    h.gather = [this]() -> Result<hospital::Receipt> {
         if (!typedPayment()) {
             footer->TXTPAYMENT->setFocus(Qt::OtherFocusReason);
             return Status::refusal(money::refusal(QStringLiteral("PAYMENT"), *m_paymentTyped));
         }
-        m_saving = receipt();
-        return Status::success();
+        return receipt();
     };
-    h.save = [this](db::Tx& tx, billnumber::LoadedFrom from) -> Result<qint64> {
-        const auto saved = hospital::saveReceipt(tx, app().YearCode, m_saving, from);
+    h.save = [this](db::Tx& tx, const hospital::Receipt& receipt, billnumber::LoadedFrom from) -> Result<qint64> {
+        const auto saved = hospital::saveReceipt(tx, app().YearCode, receipt, from);
         if (!saved)
             return saved.status();
         TM = saved->time;
         return saved->receiptNo;
     };
-    h.saved = [this](qint64) {
-        hospital::Receipt r = m_saving;
+    h.saved = [this](qint64, const hospital::Receipt& saved) {
+        hospital::Receipt r = saved;
         r.receiptNo = TXTKOT->text();
         if (MessageBox::show(QStringLiteral("PRINT VOUCHER"), MessageBox::YesNo, MessageBox::Question)
             == MessageBox::Yes)
@@ -452,7 +451,7 @@ void FRMNKOTR::wireDocument()
         BILLGEON();
         txtdt->setFocus(Qt::OtherFocusReason);
     };
-    m_doc = new DocumentScreen(TXTKOT, std::move(h));
+    m_doc = new DocumentScreen<hospital::Receipt>(TXTKOT, std::move(h));
 }
 
 // A stored receipt changed since it was shown, or a new one with a counted line or a

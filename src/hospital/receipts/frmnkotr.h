@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/accounttaker.h"
-#include "common/billfooter.h"
+#include "common/billfoot/billfooter.h"
 #include "core/result.h"
 #include "hospital/receipts/receipt.h"
 #include "platform/forms/form.h"
@@ -10,6 +10,7 @@
 #include <optional>
 
 class DateBox;
+template <class Doc>
 class DocumentScreen;
 class EntryGrid;
 class FieldChain;
@@ -142,10 +143,8 @@ private:
     QString TM;
     // The receipt on the screen (the number it was loaded from, or a new one), and the
     // receipt as it was shown then, to tell a changed receipt from an unchanged one.
-    DocumentScreen* m_doc = nullptr;
+    DocumentScreen<hospital::Receipt>* m_doc = nullptr;
     hospital::Receipt m_asShown;
-    // The receipt being saved, as gathered after the save question.
-    hospital::Receipt m_saving;
     // The payment box's text as the user last typed it; none while the box proposes
     // the lines' total.
     std::optional<QString> m_paymentTyped;

@@ -3,14 +3,14 @@
 // receipts handed to the spreadsheet program.
 #include "hospital/receipts/frmnkotr.h"
 
-#include "common/amountwords.h"
+#include "common/billfoot/amountwords.h"
 #include "common/appstate.h"
-#include "common/billfooter.h"
+#include "common/billfoot/billfooter.h"
 #include "common/controls.h"
-#include "common/documentscreen.h"
-#include "common/entrygrid.h"
-#include "common/gridpicksearch.h"
-#include "common/picklist.h"
+#include "common/document/documentscreen.h"
+#include "common/grid/entrygrid.h"
+#include "common/grid/gridpicksearch.h"
+#include "common/grid/picklist.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"
@@ -188,7 +188,7 @@ bool FRMNKOTR::amountDone(int row)
 
 void FRMNKOTR::TOTCAL()
 {
-    m_tot = hospital::receiptTotals(receipt()).gross;
+    m_tot = hospital::receiptTotals(receipt()).gross.rupees();
     footer->lbltot->setText(numtext::lbltotText(m_tot));
     proposePayment();
 }
@@ -238,7 +238,7 @@ void FRMNKOTR::savep(const hospital::Receipt& r)
     const AppState& a = app();
     // The words name the printed total, paise included.
     const hospital::ReceiptStageTexts texts{
-        a, hospital::receiptAmountWords(hospital::receiptTotals(r).gross, words::numberWords(db::data())), TM};
+        a, hospital::receiptAmountWords(hospital::receiptTotals(r).gross.rupees(), words::numberWords(db::data())), TM};
     Status s;
     {
         db::Tx tx(db::print());

@@ -5,7 +5,7 @@
 #include "common/callertag.h"
 #include "common/controls.h"
 #include "common/perioddialog.h"
-#include "common/picklist.h"
+#include "common/grid/picklist.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "hospital/receipts/frmnkotr.h"

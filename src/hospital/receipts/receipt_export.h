@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/sheetexport.h"
+#include "common/reportform/sheetexport.h"
 #include "core/result.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/reporttable.h"
+#include "common/reportform/reporttable.h"
 #include "core/result.h"
 
 #include <QDate>

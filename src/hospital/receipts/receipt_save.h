@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/billnumber.h"
+#include "common/document/billnumber.h"
 #include "core/result.h"
 #include "db/tx.h"
 #include "hospital/receipts/receipt.h"

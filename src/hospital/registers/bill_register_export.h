@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/sheetexport.h"
+#include "common/reportform/sheetexport.h"
 #include "hospital/registers/bill_register.h"
 
 // A register handed to the spreadsheet program in its template's layout: the IPD

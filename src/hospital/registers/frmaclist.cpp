@@ -2,9 +2,9 @@
 
 #include "common/appstate.h"
 #include "common/controls.h"
-#include "common/entrygrid.h"
-#include "common/textprintout.h"
-#include "common/textprintoutview.h"
+#include "common/grid/entrygrid.h"
+#include "common/printout/textprintout.h"
+#include "common/printout/textprintoutview.h"
 #include "db/database.h"
 #include "hospital/registers/patient_list.h"
 #include "platform/forms/events.h"

@@ -2,7 +2,7 @@
 
 #include "common/appstate.h"
 #include "common/controls.h"
-#include "common/entrygrid.h"
+#include "common/grid/entrygrid.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "platform/forms/events.h"

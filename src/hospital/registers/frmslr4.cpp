@@ -2,7 +2,7 @@
 
 #include "common/appstate.h"
 #include "common/controls.h"
-#include "common/picklist.h"
+#include "common/grid/picklist.h"
 #include "db/database.h"
 #include "hospital/doctor_lookup.h"
 #include "hospital/doctorpick.h"

@@ -1,6 +1,6 @@
 #include "hospital/registers/patient_list.h"
 
-#include "common/textprintout.h"
+#include "common/printout/textprintout.h"
 #include "db/sql.h"
 
 #include <QSqlRecord>

@@ -2,8 +2,8 @@
 
 #include "common/appstate.h"
 #include "common/controls.h"
-#include "common/entrygrid.h"
-#include "common/picklist.h"
+#include "common/grid/entrygrid.h"
+#include "common/grid/picklist.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/sql.h"
@@ -31,15 +31,19 @@ CounterForm::CounterForm(const QString& name, Document document)
 {
 }
 
-void CounterForm::wireNumberAndDate(DocumentScreen::Hooks hooks)
+void CounterForm::counterHooks(DocumentFlow::Hooks& hooks)
 {
-    hooks.unknownNumber = DocumentScreen::UnknownNumber::NewDocument;
+    hooks.unknownNumber = DocumentFlow::UnknownNumber::NewDocument;
     hooks.texts.nothingDeleted = QStringLiteral("NO %1 IS STORED UNDER NO. ").arg(hooks.what) + QStringLiteral("%1");
     hooks.texts.deleted = QStringLiteral("BILL HASBEEN DELETED SUCCESSFULLY");
     hooks.takesHandOverAtOnce = true;
     // Enter goes on to the date whatever the number did, so this screen wires the box.
     hooks.wiresNumberBox = false;
-    m_screen = new DocumentScreen(TXTKOT, std::move(hooks));
+}
+
+void CounterForm::wireNumberAndDate(DocumentFlow* screen)
+{
+    m_screen = screen;
     onEnter(TXTKOT, [this] {
         m_screen->numberEntered();
         txtdt->setFocus(Qt::OtherFocusReason);

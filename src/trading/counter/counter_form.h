@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/documentscreen.h"
+#include "common/document/documentscreen.h"
 #include "platform/forms/form.h"
 #include "trading/counter/counter_screen.h"
 #include "trading/counter/older_return.h"
@@ -74,7 +74,12 @@ protected:
     // the new document's, a number another screen writes into the box is loaded at
     // once, DELETE says when nothing was stored under the number and that it deleted.
     // Then Enter in the date box and the date rewritten.
-    void wireNumberAndDate(DocumentScreen::Hooks hooks);
+    template <class Doc>
+    void wireNumberAndDate(typename DocumentScreen<Doc>::Hooks hooks)
+    {
+        counterHooks(hooks);
+        wireNumberAndDate(new DocumentScreen<Doc>(TXTKOT, std::move(hooks)));
+    }
     // The party pick (a name taken goes to `takeParty`), the footer boxes (Enter in
     // "VAT %" saves) and the three buttons: DELETE and EXIT through the document flow.
     void wirePartyAndFooter(std::function<void()> takeParty);
@@ -99,14 +104,16 @@ protected:
     // A stored document's date and party in their boxes; the number box is the flow's.
     void showHeader(const QDate& date, const QString& party);
 
-    // SAVE's checks: the footer worked out, the screen read into `into` by `gather`,
-    // then false after saying why its date or its lines refuse it.
-    template <class Value, class Gather>
-    bool readForSave(Value& into, Gather gather)
+    // SAVE's reading: the footer worked out, the screen read by `gather`, then refused
+    // after saying why its date or its lines refuse it.
+    template <class Gather>
+    auto readForSave(Gather gather) -> Result<decltype(gather())>
     {
         SUNCAL();
-        into = gather();
-        return maySave(into.date, into.lines.isEmpty());
+        auto read = gather();
+        if (!maySave(read.date, read.lines.isEmpty()))
+            return DocumentFlow::refusalSaid();
+        return read;
     }
     // After a save: the print question when the screen asks it, then the next document.
     void printedAndNext(bool asksToPrint);
@@ -114,7 +121,7 @@ protected:
     const Document m_document;
     // Where Enter in the date box goes: the party box unless the screen says otherwise.
     QWidget* m_afterDate = nullptr;
-    DocumentScreen* m_screen = nullptr;
+    DocumentFlow* m_screen = nullptr;
     PickList* m_party = nullptr;
     GridPickSearch* m_items = nullptr;
     trading::older::LineTotals m_totals;
@@ -125,6 +132,8 @@ protected:
     int m_itemLastMatch = 0;
 
 private:
+    static void counterHooks(DocumentFlow::Hooks& hooks);
+    void wireNumberAndDate(DocumentFlow* screen);
     void reprint();
     bool maySave(const QDate& date, bool noLines);
 };

@@ -4,7 +4,7 @@
 #include "core/numtext.h"
 #include "db/sql.h"
 #include "trading/counter/kot_store.h"
-#include "trading/gst/gst_postings.h"
+#include "trading/bill/bill_postings.h"
 
 #include <QSqlRecord>
 #include <cmath>

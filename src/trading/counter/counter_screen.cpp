@@ -1,9 +1,9 @@
 #include "trading/counter/counter_screen.h"
 
 #include "common/appstate.h"
-#include "common/cellreader.h"
-#include "common/gridpicksearch.h"
-#include "common/picklist.h"
+#include "common/grid/cellreader.h"
+#include "common/grid/gridpicksearch.h"
+#include "common/grid/picklist.h"
 #include "core/numtext.h"
 #include "platform/forms/events.h"
 #include "trading/bill_grid.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/entrygrid.h"
-#include "common/gridpicksearch.h"
+#include "common/grid/entrygrid.h"
+#include "common/grid/gridpicksearch.h"
 #include "core/numtext.h"
 #include "trading/counter/older_return.h"
 

@@ -2,11 +2,11 @@
 // and footer, save, delete and print. The grid and item entry are in fmsale_grid.cpp.
 #include "trading/counter/fmsale.h"
 
-#include "common/amountwords.h"
+#include "common/billfoot/amountwords.h"
 #include "common/appstate.h"
 #include "common/controls.h"
-#include "common/entrygrid.h"
-#include "common/picklist.h"
+#include "common/grid/entrygrid.h"
+#include "common/grid/picklist.h"
 #include "core/numtext.h"
 #include "trading/counter/counter_screen.h"
 #include "trading/counter/older_return_store.h"
@@ -47,30 +47,35 @@ fmsale::fmsale()
     build();
     wireGrid();
     m_afterDate = TXTTBL;
-    wireNumberAndDate(documentHooks());
+    wireNumberAndDate<CounterBill>(documentHooks());
     wirePartyAndFooter([this] { takeParty(); });
     wireTable();
 }
 
-DocumentScreen::Hooks fmsale::documentHooks()
+DocumentScreen<CounterBill>::Hooks fmsale::documentHooks()
 {
-    DocumentScreen::Hooks h;
+    DocumentScreen<CounterBill>::Hooks h;
     h.what = QStringLiteral("BILL");
     // Leaving the number box loads as Enter does.
-    h.leavingNumber = DocumentScreen::LeavingNumber::Loads;
+    h.leavingNumber = DocumentFlow::LeavingNumber::Loads;
     h.load = [this](qint64 number) { return load(number); };
     h.unsaved = [this] { return unsavedLines(); };
     h.clear = [this] { CLEAR_FIELDS(); };
-    h.maySave = [this] { return readForSave(m_saving, [this] { return gathered(); }); };
-    h.save = [this](db::Tx& tx, billnumber::LoadedFrom from) {
-        m_saving.time = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
-        return saveCounterBill(tx, m_saving, from);
+    h.gather = [this] {
+        Result<CounterBill> bill = readForSave([this] { return gathered(); });
+        if (bill)
+            bill->time = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
+        return bill;
     };
-    h.saved = [this](qint64 number) {
-        m_saving.number = number;
-        TM = m_saving.time;
-        SALEPRINT = trading::counter::SALEPRINT(m_saving.lines);
-        m_printed = printTexts(m_saving);
+    h.save = [](db::Tx& tx, const CounterBill& bill, billnumber::LoadedFrom from) {
+        return saveCounterBill(tx, bill, from);
+    };
+    h.saved = [this](qint64 number, const CounterBill& bill) {
+        CounterBill saved = bill;
+        saved.number = number;
+        TM = saved.time;
+        SALEPRINT = trading::counter::SALEPRINT(saved.lines);
+        m_printed = printTexts(saved);
         printedAndNext(true);
     };
     h.texts.deleteQuestion = QStringLiteral("ARE YOU SURE TO DELETE BILL NO. %1");

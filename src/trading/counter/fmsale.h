@@ -41,7 +41,7 @@ protected:
 private:
     // Controls, lists, the document flow's hooks, the hand-over by OpenBillNo, print.
     void build();
-    DocumentScreen::Hooks documentHooks();
+    DocumentScreen<trading::counter::CounterBill>::Hooks documentHooks();
     void takeHandOver();
     void fillLists();
     void TBLREF();
@@ -69,7 +69,6 @@ private:
 
     QList<trading::counter::SaleLine> m_shownLines; // as loaded or saved
     QString m_shownTable;                            // the loaded bill's table
-    trading::counter::CounterBill m_saving;          // the bill a save stores
     // The bill last saved or loaded, as REPRINT prints it whole.
     RecordSet SALEPRINT;
     trading::counter::PrintTexts m_printed;

@@ -4,9 +4,9 @@
 
 #include "common/appstate.h"
 #include "common/controls.h"
-#include "common/entrygrid.h"
-#include "common/gridpicksearch.h"
-#include "common/picklist.h"
+#include "common/grid/entrygrid.h"
+#include "common/grid/gridpicksearch.h"
+#include "common/grid/picklist.h"
 #include "trading/counter/counter_screen.h"
 #include "core/numtext.h"
 #include "db/database.h"

@@ -4,7 +4,7 @@
 
 #include "common/appstate.h"
 #include "common/controls.h"
-#include "common/datagrid.h"
+#include "common/grid/datagrid.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/sql.h"
@@ -74,7 +74,7 @@ FRMKOT::FRMKOT() : Form(QStringLiteral("FRMKOT"), Kind::MdiChild), m_lines(KOTLI
     setWindowTitle(QStringLiteral("KOT ENTRY SYSTEM"));
     setTwipsSize(10000, 9000);
     build();
-    m_screen = new DocumentScreen(txtkot, documentHooks());
+    m_screen = new DocumentScreen<KotOrder>(txtkot, documentHooks());
     wire();
 }
 
@@ -113,24 +113,24 @@ void FRMKOT::build()
     DataGrid1->setCaptions({{QStringLiteral("ICODE"), QStringLiteral("ITEM CODE")}});
 }
 
-DocumentScreen::Hooks FRMKOT::documentHooks()
+DocumentScreen<KotOrder>::Hooks FRMKOT::documentHooks()
 {
-    DocumentScreen::Hooks h;
+    DocumentScreen<KotOrder>::Hooks h;
     h.what = QStringLiteral("KOT");
     // Enter only moves on to the date; leaving the box with the number of a stored order
     // shows it, and a number without an order is taken as the new order's number.
     h.wiresNumberBox = false;
-    h.leavingNumber = DocumentScreen::LeavingNumber::Loads;
-    h.unknownNumber = DocumentScreen::UnknownNumber::NewDocument;
+    h.leavingNumber = DocumentFlow::LeavingNumber::Loads;
+    h.unknownNumber = DocumentFlow::UnknownNumber::NewDocument;
     h.texts.notSaved = QStringLiteral("ERROR");
     h.texts.notDeleted = QStringLiteral("THE KOT WAS NOT CANCELLED: ");
     h.texts.nothingDeleted = QStringLiteral("NO KOT IS STORED UNDER NO. %1");
     h.texts.deleted = QStringLiteral("KOT HASBEEN CANCELLED SUCCESFULLY");
     h.load = [this](qint64 number) { return load(number); };
     h.unsaved = [this] { return unsavedLines(); };
-    h.maySave = [this] { return maySave(); };
-    h.save = [this](db::Tx& tx, billnumber::LoadedFrom from) { return saveKot(tx, m_saving, from); };
-    h.saved = [this](qint64) { saved(); };
+    h.gather = [this] { return gather(); };
+    h.save = [](db::Tx& tx, const KotOrder& order, billnumber::LoadedFrom from) { return saveKot(tx, order, from); };
+    h.saved = [this](qint64, const KotOrder& order) { saved(order); };
     // A table or waiter the masters do not hold: the box takes the keyboard back.
     h.notSaved = [this](const Status& s) {
         if (s.reason() == UnknownTable)

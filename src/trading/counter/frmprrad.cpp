@@ -4,8 +4,8 @@
 
 #include "common/appstate.h"
 #include "common/controls.h"
-#include "common/entrygrid.h"
-#include "common/picklist.h"
+#include "common/grid/entrygrid.h"
+#include "common/grid/picklist.h"
 #include "core/numtext.h"
 #include "trading/counter/counter_screen.h"
 #include "db/database.h"
@@ -78,7 +78,7 @@ void FRMPRRAD::build()
     for (QLineEdit* box : {TXTKOT, txtdt, txtname, TXTDISP, TXTTXP})
         events::focusColours(box);
 
-    wireNumberAndDate(documentHooks());
+    wireNumberAndDate<OlderReturn>(documentHooks());
     events::onKeyPress(txtname, [](QKeyEvent* e) {
         if (e->key() != Qt::Key_F3)
             return false;
@@ -97,23 +97,23 @@ void FRMPRRAD::build()
     wirePartyAndFooter([this] { takeParty(); });
 }
 
-DocumentScreen::Hooks FRMPRRAD::documentHooks()
+DocumentScreen<OlderReturn>::Hooks FRMPRRAD::documentHooks()
 {
-    DocumentScreen::Hooks h;
+    DocumentScreen<OlderReturn>::Hooks h;
     h.what = QStringLiteral("RETURN");
     // Leaving the number box without Enter loads nothing: the box shows the return on
     // the screen again.
-    h.leavingNumber = DocumentScreen::LeavingNumber::ShowsAgain;
+    h.leavingNumber = DocumentFlow::LeavingNumber::ShowsAgain;
     h.texts.deleteQuestion = QStringLiteral("ARE YOU SURE TO DELETE RETURN NO. %1");
     h.load = [this](qint64 number) { return load(number); };
     h.unsaved = [this] { return unsavedLines(); };
     h.clear = [this] { CLEAR_FIELDS(); };
-    h.maySave = [this] { return readForSave(m_saving, [this] { return gathered(); }); };
-    h.save = [this](db::Tx& tx, billnumber::LoadedFrom from) {
-        return saveReturn(tx, app().YearCode, m_kind, m_saving, from);
+    h.gather = [this] { return readForSave([this] { return gathered(); }); };
+    h.save = [this](db::Tx& tx, const OlderReturn& ret, billnumber::LoadedFrom from) {
+        return saveReturn(tx, app().YearCode, m_kind, ret, from);
     };
-    h.saved = [this](qint64 number) {
-        m_printed = m_saving;
+    h.saved = [this](qint64 number, const OlderReturn& ret) {
+        m_printed = ret;
         m_printed.number = number;
         printedAndNext(m_kind.asksToPrint);
     };

@@ -20,7 +20,7 @@ protected:
 private:
     // Controls, lists, the document flow's hooks, print and the reload of a stored return.
     void build();
-    DocumentScreen::Hooks documentHooks();
+    DocumentScreen<trading::older::OlderReturn>::Hooks documentHooks();
     void fillLists();
     void CLEAR_FIELDS();
     void nextDocument();
@@ -39,7 +39,6 @@ private:
     void ROWDEL();
 
     const trading::older::ReturnKind& m_kind;
-    trading::older::OlderReturn m_saving;  // the return a save stores
     trading::older::OlderReturn m_printed; // the return last saved or loaded
     QList<trading::older::ReturnLine> m_shownLines; // as loaded (none for a new return)
 };

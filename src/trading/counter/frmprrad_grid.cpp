@@ -4,8 +4,8 @@
 
 #include "common/appstate.h"
 #include "common/controls.h"
-#include "common/entrygrid.h"
-#include "common/gridpicksearch.h"
+#include "common/grid/entrygrid.h"
+#include "common/grid/gridpicksearch.h"
 #include "trading/counter/counter_screen.h"
 #include "core/numtext.h"
 #include "db/database.h"

@@ -1,6 +1,6 @@
 #include "trading/counter/older_return_print.h"
 
-#include "common/amountwords.h"
+#include "common/billfoot/amountwords.h"
 #include "common/appstate.h"
 #include "core/numtext.h"
 #include "db/database.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/namedreport.h"
+#include "common/printout/namedreport.h"
 #include "trading/counter/older_return.h"
 
 // The printed older return (PRT, REPRINT): the layout RPTPRR over the return's lines,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "accounts/posting/posting.h"
-#include "common/billnumber.h"
+#include "common/document/billnumber.h"
 #include "core/result.h"
 #include "db/tx.h"
 #include "trading/counter/older_return.h"

@@ -1,6 +1,6 @@
 #include "trading/gst/bill_receipt_print.h"
 
-#include "common/amountwords.h"
+#include "common/billfoot/amountwords.h"
 #include "core/money.h"
 
 namespace trading {

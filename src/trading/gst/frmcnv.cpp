@@ -1,6 +1,6 @@
 #include "trading/gst/frmcnv.h"
 
-#include "common/cellreader.h"
+#include "common/grid/cellreader.h"
 #include "common/controls.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"

@@ -1,13 +1,13 @@
 #include "trading/gst/frmdis.h"
 
 #include "common/appstate.h"
-#include "common/cellreader.h"
+#include "common/grid/cellreader.h"
 #include "common/controls.h"
 #include "core/numtext.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
-#include "trading/gst/gst_postings.h"
+#include "trading/bill/bill_postings.h"
 #include "trading/gst/tradingbillform.h"
 
 #include <QKeyEvent>

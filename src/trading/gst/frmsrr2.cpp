@@ -2,7 +2,7 @@
 
 #include "common/appstate.h"
 #include "common/callertag.h"
-#include "common/entrygrid.h"
+#include "common/grid/entrygrid.h"
 #include "platform/forms/twips.h"
 
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #include "trading/gst/gst_load.h"
 
-#include "common/billfoot.h"
-#include "common/billload.h"
+#include "common/billfoot/billfoot.h"
+#include "common/document/billload.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/sql.h"

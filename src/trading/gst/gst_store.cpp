@@ -1,12 +1,11 @@
 #include "trading/gst/gst_store.h"
 
-#include "accounts/posting/income_account.h"
 #include "accounts/posting/posting.h"
-#include "common/billload.h"
+#include "common/document/billload.h"
 #include "core/money.h"
 #include "db/sql.h"
-#include "trading/gst/gst_totals.h"
-#include "trading/gst/gst_postings.h"
+#include "trading/bill/bill_totals.h"
+#include "trading/bill/bill_postings.h"
 
 
 namespace trading {
@@ -20,49 +19,6 @@ db::TableRef table(int yearCode, const QString& base) { return db::TableRef::yea
 QString orBlank(const QString& text) { return text.isEmpty() ? Blank : text; }
 // A text stored as it stands; an empty one as empty text, never as no value.
 QString text(const QString& t) { return t.isNull() ? QStringLiteral("") : t; }
-
-// The account's group; an account the year has not is refused (with no words: the
-// caller says what the account was for).
-Result<QString> groupOf(QSqlDatabase db, int yearCode, const QString& account)
-{
-    const auto row = db::selectFirst(db, table(yearCode, QStringLiteral("ACCOUNT")),
-                                     {{QStringLiteral("AC_GROUP")}, {db::eq(QStringLiteral("NAME"), account)}});
-    if (!row)
-        return row.status();
-    if (!row->has_value())
-        return Result<QString>::refusal(QString());
-    return (*row)->value(0).toString();
-}
-
-Result<bool> stored(QSqlDatabase db, int yearCode, const QString& base, qint64 billNo)
-{
-    const auto row = db::selectFirst(db, table(yearCode, base),
-                                     {{QStringLiteral("BL_REM")}, {db::eq(QStringLiteral("BILL_NO"), billNo)}});
-    if (!row)
-        return row.status();
-    return row->has_value();
-}
-
-// The number of a new bill that neither the kind's line nor its totals table holds yet.
-Result<qint64> numberFor(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 proposed,
-                         billnumber::LoadedFrom loaded)
-{
-    if (loaded.any())
-        return loaded.number();
-    qint64 n = proposed > 0 ? proposed : 0;
-    for (;;) {
-        const auto inLines = stored(tx.db(), yearCode, kind.linesTable, n);
-        const auto inTotals = stored(tx.db(), yearCode, kind.totalsTable, n);
-        if (!inLines || !inTotals)
-            return !inLines ? inLines.status() : inTotals.status();
-        if (n > 0 && !*inLines && !*inTotals)
-            return n;
-        const auto next = nextTradingNumber(tx, kind, yearCode);
-        if (!next || *next == n)
-            return next;
-        n = *next;
-    }
-}
 
 Status cancelledCheck(QSqlDatabase db, const TradingKind& kind, int yearCode, qint64 billNo)
 {
@@ -153,7 +109,7 @@ db::Values totalsValues(const TradingKind& kind, const SavedGstBill& s, const Gs
 {
     const Party& p = b.bill.party;
     db::Values v{{"BILL_NO", s.billNo},         {"BILL_DT", b.date},    {"WT_NAME", orBlank(p.name)},
-                 {"GROSS", s.gross},            {"NET_AMOUNT", s.net},  {"PAY_MODE", orBlank(b.payAccount)},
+                 {"GROSS", s.gross.rupees()},   {"NET_AMOUNT", s.net.rupees()}, {"PAY_MODE", orBlank(b.payAccount)},
                  {"PAYMENT", money::round(double(payment) + byVouchers)},
                  {"DUES", money::round(double(s.dues) - byVouchers)},   {"BL_REM", Blank},
                  {"DCLASS", text(b.bill.taxClass)},
@@ -180,28 +136,13 @@ db::Values totalsValues(const TradingKind& kind, const SavedGstBill& s, const Gs
 // The groups the postings carry, read from ACCOUNT at save; the kind's account and a
 // party with dues are added on first use. The postings take the dues the save worked
 // out, not a second reckoning of them.
-Result<GstMoney> moneyOf(db::Tx& tx, const TradingKind& kind, int yearCode, const SavedGstBill& s,
+Result<BillMoney> moneyOf(db::Tx& tx, const TradingKind& kind, int yearCode, const SavedGstBill& s,
                               const GstBill& b, qint64 payment)
 {
     return tradingMoney(tx, kind, yearCode,
-                        GstMoney{b.date, s.billNo, orBlank(b.bill.party.name), {}, s.net, payment, b.payAccount, {},
+                        BillMoney{b.date, s.billNo, orBlank(b.bill.party.name), {}, s.net, payment, b.payAccount, {},
                                  s.dues},
                         s.dues);
-}
-
-Status removeRows(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 billNo, int* found = nullptr)
-{
-    int rows = 0;
-    for (const QString& base : {kind.linesTable, kind.totalsTable, kind.sundryTable}) {
-        const Status s = db::remove(tx, table(yearCode, base), {db::eq(QStringLiteral("BILL_NO"), billNo)});
-        if (!s)
-            return s;
-        if (base != kind.sundryTable)
-            rows += s.rows();
-    }
-    if (found)
-        *found = rows;
-    return accounts::unpost(tx, yearCode, accounts::PostedDocument{kind.numberColumn, billNo, kind.typeWord});
 }
 
 Result<SavedGstBill> write(db::Tx& tx, const TradingKind& kind, int yearCode, const GstBill& b,
@@ -219,9 +160,9 @@ Result<SavedGstBill> write(db::Tx& tx, const TradingKind& kind, int yearCode, co
 
     SavedGstBill s;
     const qint64 payment = qMax<qint64>(b.payment, 0);
-    s.gross = money::round(totals.TOT);
-    s.net = money::round(sums.NETTOT);
-    s.dues = gstDues(s.net, payment);
+    s.gross = money::Paise::fromRupees(totals.TOT);
+    s.net = money::Paise::fromRupees(sums.NETTOT);
+    s.dues = billDues(s.net.rupees(), payment);
     if (lines.items.empty() && lines.sundries.empty())
         return Result<SavedGstBill>::refusal(NoBillLine);
     if (payment > 0 && b.payAccount.trimmed().isEmpty())
@@ -229,12 +170,13 @@ Result<SavedGstBill> write(db::Tx& tx, const TradingKind& kind, int yearCode, co
     for (const BillLine& l : lines.items)
         if (const QString refused = lineRefusal(l.row, l.qty, l.amount); !refused.isEmpty())
             return Result<SavedGstBill>::refusal(refused);
-    if (const QString refused = billRefusal({s.gross, s.net, payment, s.dues, b.bill.party.name}); !refused.isEmpty())
+    if (const QString refused = billRefusal({s.gross.rupees(), s.net.rupees(), payment, s.dues, b.bill.party.name});
+        !refused.isEmpty())
         return Result<SavedGstBill>::refusal(refused);
     if (loaded.any())
         if (Status c = cancelledCheck(tx.db(), kind, yearCode, loaded.number()); !c)
             return c;
-    const auto number = numberFor(tx, kind, yearCode, b.proposedNo, loaded);
+    const auto number = tradingNumberAtSave(tx, kind, yearCode, b.proposedNo, loaded);
     if (!number)
         return number.status();
     s.billNo = *number;
@@ -242,7 +184,7 @@ Result<SavedGstBill> write(db::Tx& tx, const TradingKind& kind, int yearCode, co
     const auto byVouchers = paidByVouchers(tx.db(), kind, yearCode, s.billNo);
     if (!byVouchers)
         return byVouchers.status();
-    if (Status r = removeRows(tx, kind, yearCode, s.billNo); !r)
+    if (Status r = removeTradingRows(tx, kind, yearCode, s.billNo); !r)
         return r;
 
     // Every line of the kind's rule and every named sundry is stored, wherever it stands:
@@ -284,59 +226,6 @@ GstBill gathered(GstBill bill, const TradingKind& kind)
     return bill;
 }
 
-Result<GstMoney> tradingMoney(db::Tx& tx, const TradingKind& kind, int yearCode, GstMoney m, qint64 dues)
-{
-    if (Status st = accounts::ensureAccount(tx, yearCode, kind.account, kind.accountGroup); !st)
-        return st;
-    if (dues != 0)
-        if (Status st = accounts::ensureAccount(tx, yearCode, m.party, kind.partyGroup); !st)
-            return st;
-    if (m.payment > 0) {
-        const auto g = groupOf(tx.db(), yearCode, m.payAccount.trimmed());
-        if (!g)
-            return g.isRefusal() ? Result<GstMoney>::refusal(NoPaymentMode) : Result<GstMoney>(g.status());
-        m.payGroup = *g;
-    }
-    if (dues != 0) {
-        const auto g = groupOf(tx.db(), yearCode, m.party);
-        m.partyGroup = g ? *g : kind.partyGroup;
-    }
-    return m;
-}
-
-Result<double> paidByVouchers(QSqlDatabase db, const TradingKind& kind, int yearCode, qint64 billNo)
-{
-    if (!kind.vouchersPay)
-        return 0.0;
-    const auto row = db::selectFirst(db, table(yearCode, kind.totalsTable),
-                                     {{QStringLiteral("VCH_PAID")}, {db::eq(QStringLiteral("BILL_NO"), billNo)}});
-    if (!row)
-        return row.status();
-    return row->has_value() ? money::round((*row)->value(0).toDouble()) : 0.0;
-}
-
-Result<qint64> tradingNumberAtSave(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 proposed,
-                                   billnumber::LoadedFrom loaded)
-{
-    return numberFor(tx, kind, yearCode, proposed, loaded);
-}
-
-Status removeTradingRows(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 billNo)
-{
-    return removeRows(tx, kind, yearCode, billNo);
-}
-
-Result<qint64> nextTradingNumber(db::Tx& tx, const TradingKind& kind, int yearCode)
-{
-    const auto lines = db::nextNumber(tx, table(yearCode, kind.linesTable), QStringLiteral("BILL_NO"));
-    const auto totals = db::nextNumber(tx, table(yearCode, kind.totalsTable), QStringLiteral("BILL_NO"));
-    if (!lines)
-        return lines;
-    if (!totals)
-        return totals;
-    return qMax(*lines, *totals);
-}
-
 Result<SavedGstBill> saveTradingBill(db::Tx& tx, const TradingKind& kind, int yearCode, const GstBill& bill,
                                       billnumber::LoadedFrom loaded)
 {
@@ -348,7 +237,7 @@ Status deleteTradingBill(db::Tx& tx, const TradingKind& kind, int yearCode, qint
 {
     return db::oneStep(tx, kind.notDeleted, [&](db::Tx& inner) {
         int found = 0;
-        if (Status r = removeRows(inner, kind, yearCode, billNo, &found); !r)
+        if (Status r = removeTradingRows(inner, kind, yearCode, billNo, &found); !r)
             return r;
         if (found == 0)
             return inner.inOwnWords(Status::failure(kind.notFound));

@@ -1,6 +1,6 @@
 #include "trading/gst/invoice_print.h"
 
-#include "common/bodylines.h"
+#include "common/document/bodylines.h"
 #include "core/money.h"
 #include "core/numtext.h"
 

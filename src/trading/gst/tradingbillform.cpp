@@ -4,8 +4,8 @@
 
 #include "common/appstate.h"
 #include "common/controls.h"
-#include "common/documentscreen.h"
-#include "common/entrygrid.h"
+#include "common/document/documentscreen.h"
+#include "common/grid/entrygrid.h"
 #include "common/fieldchain.h"
 #include "common/rptsettings.h"
 #include "core/numtext.h"

@@ -1,18 +1,18 @@
 #pragma once
 
 #include "common/accounttaker.h"
-#include "common/billload.h"
-#include "common/namedreport.h"
+#include "common/document/billload.h"
+#include "common/printout/namedreport.h"
 #include "common/sundrytaker.h"
 #include "platform/forms/form.h"
 #include "platform/report/pagemodel.h"
-#include "trading/gst/gst_totals.h"
+#include "trading/bill/bill_totals.h"
 #include "trading/gst/line_popups.h"
 #include "trading/gst/print_rows.h"
 #include "trading/gst/gst_load.h"
 #include "trading/gst/gst_store.h"
-#include "trading/gst/trading_bill.h"
-#include "trading/gst/trading_kind.h"
+#include "trading/bill/trading_bill.h"
+#include "trading/bill/trading_kind.h"
 
 #include <QColor>
 #include <QStringList>
@@ -25,6 +25,7 @@ namespace trading {
 struct InvoiceRun;
 }
 class DateBox;
+template <class Doc>
 class DocumentScreen;
 class EntryGrid;
 class FieldChain;
@@ -232,9 +233,8 @@ private:
     void newSundry();
 
     Config m_config;
-    DocumentScreen* m_document = nullptr;
-    // The bill SAVE gathered for the store, and the payment it was given.
-    trading::GstBill m_toSave;
+    DocumentScreen<trading::GstBill>* m_document = nullptr;
+    // The payment the bill on the screen was given.
     qint64 m_payment = 0;
     trading::TradingBill m_bill;
     // The bill as it was shown new or loaded: the screen holds unsaved changes when it

@@ -4,10 +4,10 @@
 #include "trading/gst/tradingbillform.h"
 
 #include "common/appstate.h"
-#include "common/cellreader.h"
+#include "common/grid/cellreader.h"
 #include "common/controls.h"
-#include "common/entrygrid.h"
-#include "common/gridpicksearch.h"
+#include "common/grid/entrygrid.h"
+#include "common/grid/gridpicksearch.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"
@@ -20,7 +20,7 @@
 #include "trading/gst/frmcnv.h"
 #include "trading/gst/frmdis.h"
 #include "trading/gst/grid_rows.h"
-#include "trading/gst/gst_postings.h"
+#include "trading/bill/bill_postings.h"
 #include "trading/trading_lookup.h"
 
 #include <QHeaderView>

@@ -4,9 +4,9 @@
 #include "trading/gst/tradingbillform.h"
 
 #include "common/appstate.h"
-#include "common/documentscreen.h"
-#include "common/entrygrid.h"
-#include "common/picklist.h"
+#include "common/document/documentscreen.h"
+#include "common/grid/entrygrid.h"
+#include "common/grid/picklist.h"
 #include "db/database.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/messagebox.h"

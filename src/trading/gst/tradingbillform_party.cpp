@@ -3,18 +3,18 @@
 #include "trading/gst/tradingbillform.h"
 
 #include "common/appstate.h"
-#include "common/cellreader.h"
-#include "common/entrygrid.h"
-#include "common/picklist.h"
+#include "common/grid/cellreader.h"
+#include "common/grid/entrygrid.h"
+#include "common/grid/picklist.h"
 #include "core/money.h"
 #include "core/numtext.h"
-#include "common/billfoot.h"
+#include "common/billfoot/billfoot.h"
 #include "db/database.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
 #include "trading/bill_head.h"
-#include "trading/gst/gst_postings.h"
+#include "trading/bill/bill_postings.h"
 #include "trading/trading_lookup.h"
 
 #include <QApplication>
@@ -248,6 +248,6 @@ void TradingBillForm::paymentEnter()
         TXTPAYMENT->setText(*text);
     if (payment <= 0)
         TXTPAYMENT->setText(QStringLiteral("0"));
-    TXTDUES->setText(numtext::plainNumber(money::round(double(trading::gstDues(NETTOT(), payment)) - m_paidByVouchers)));
+    TXTDUES->setText(numtext::plainNumber(money::round(double(trading::billDues(NETTOT(), payment)) - m_paidByVouchers)));
     SAVE(payment);
 }

@@ -3,7 +3,7 @@
 #include "trading/gst/tradingbillform.h"
 
 #include "common/appstate.h"
-#include "common/namedreportview.h"
+#include "common/printout/namedreportview.h"
 #include "db/database.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/messagebox.h"

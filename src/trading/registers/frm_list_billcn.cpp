@@ -4,7 +4,7 @@
 #include "accounts/master/partyfilterbox.h"
 #include "common/appstate.h"
 #include "common/controls.h"
-#include "common/picklist.h"
+#include "common/grid/picklist.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "platform/forms/messagebox.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/reportform.h"
+#include "common/reportform/reportform.h"
 #include "trading/registers/cancelled_bills.h"
 
 class PartyFilterBox;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/reportform.h"
+#include "common/reportform/reportform.h"
 
 // "BILL WISE TAX REGISTER": one row per bill of the sale register's period, kind and
 // party from the kind's bill totals, its tax slots placed in the rate columns of

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/reportform.h"
+#include "common/reportform/reportform.h"
 #include "trading/registers/gst_register.h"
 
 // "HSN CODE WISE SALE REGISTER": the GST register of the sale register's period and

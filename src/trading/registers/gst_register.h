@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/reporttable.h"
-#include "common/sheetexport.h"
+#include "common/reportform/reporttable.h"
+#include "common/reportform/sheetexport.h"
 #include "core/result.h"
 #include "trading/registers/register_filter.h"
 

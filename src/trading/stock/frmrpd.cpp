@@ -3,7 +3,7 @@
 #include "common/appstate.h"
 #include "common/callertag.h"
 #include "common/controls.h"
-#include "common/picklist.h"
+#include "common/grid/picklist.h"
 #include "db/database.h"
 #include "db/sql.h"
 #include "platform/forms/events.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/reportform.h"
+#include "common/reportform/reportform.h"
 #include "trading/stock/stock_report.h"
 
 // "FR,LEDGER": the stock ledger of the item a stock statement handed over, over the

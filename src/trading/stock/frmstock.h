@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/reportform.h"
+#include "common/reportform/reportform.h"
 #include "trading/stock/stock_report.h"
 
 // The stock statements, built once when the form loads from the options the options

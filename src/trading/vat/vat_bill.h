@@ -1,8 +1,8 @@
 #pragma once
 
-#include "trading/gst/gst_totals.h"
-#include "trading/gst/trading_bill.h"
-#include "trading/gst/trading_kind.h"
+#include "trading/bill/bill_totals.h"
+#include "trading/bill/trading_bill.h"
+#include "trading/bill/trading_kind.h"
 
 #include <QDate>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "trading/vat/vat_print.h"
 
-#include "common/billfoot.h"
+#include "common/billfoot/billfoot.h"
 #include "core/numtext.h"
 
 namespace trading {

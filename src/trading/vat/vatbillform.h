@@ -13,6 +13,7 @@ namespace billhead {
 struct PartyBoxes;
 }
 class DateBox;
+template <class Doc>
 class DocumentScreen;
 class EntryGrid;
 class FieldChain;
@@ -100,7 +101,7 @@ private:
     void accountTaken(const QString& name);
     void paymentEnter();
     // After a save: the print question, then a new bill under the next number.
-    void saved(qint64 number);
+    void saved(qint64 number, const trading::VatBill& bill);
     void PRT1();
     // The stored bill of that number on the screen; false when this kind stores none.
     Result<bool> loadBill(qint64 number);
@@ -122,7 +123,7 @@ private:
 
     const trading::VatKind& m_kind;
     int16_t AppState::*m_openFlag;
-    DocumentScreen* m_doc = nullptr;
+    DocumentScreen<trading::VatBill>* m_doc = nullptr;
     trading::Party m_party;
     trading::VatFooter m_footer;
     qint64 m_payment = 0;
@@ -134,8 +135,6 @@ private:
     double m_paidByVouchers = 0;
     // The bill as shown new or loaded: the screen holds unsaved changes when it differs.
     trading::VatBill m_shown;
-    // The bill as the save gathered it, time of saving included.
-    trading::VatBill m_saving;
     // The last bill saved or loaded, as REPRINT prints it.
     std::optional<std::pair<qint64, trading::VatBill>> m_printed;
     FieldChain* m_chain = nullptr;

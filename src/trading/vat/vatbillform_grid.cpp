@@ -4,9 +4,9 @@
 #include "trading/vat/vatbillform.h"
 
 #include "common/appstate.h"
-#include "common/cellreader.h"
-#include "common/entrygrid.h"
-#include "common/gridpicksearch.h"
+#include "common/grid/cellreader.h"
+#include "common/grid/entrygrid.h"
+#include "common/grid/gridpicksearch.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "platform/forms/events.h"

@@ -5,13 +5,13 @@
 // the last bill saved or loaded, whole.
 #include "trading/vat/vatbillform.h"
 
-#include "common/amountwords.h"
+#include "common/billfoot/amountwords.h"
 #include "common/appstate.h"
-#include "common/billfoot.h"
-#include "common/documentscreen.h"
-#include "common/entrygrid.h"
-#include "common/namedreport.h"
-#include "common/picklist.h"
+#include "common/billfoot/billfoot.h"
+#include "common/document/documentscreen.h"
+#include "common/grid/entrygrid.h"
+#include "common/printout/namedreport.h"
+#include "common/grid/picklist.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/tx.h"
@@ -29,7 +29,7 @@ bool VatBillForm::unsaved() const { return !(bill() == m_shown); }
 
 void VatBillForm::wireDocument()
 {
-    DocumentScreen::Hooks h;
+    DocumentScreen<VatBill>::Hooks h;
     h.what = QStringLiteral("BILL");
     h.texts.notFound = m_kind.store.notFound;
     h.texts.loadOverUnsaved = billload::LoadOverUnsaved;
@@ -41,19 +41,19 @@ void VatBillForm::wireDocument()
     h.unsaved = [this] { return unsaved(); };
     h.numberDone = [this] { txtdt->setFocus(Qt::TabFocusReason); };
     h.saveDeclined = [this] { txtdt->setFocus(Qt::TabFocusReason); };
-    h.gather = [this] {
+    h.gather = [this]() -> Result<VatBill> {
         // The rows are read into numbers here, once: the save works from them.
-        m_saving = gathered(bill());
-        m_saving.time = numtext::longTimeText(QTime::currentTime());
-        return Status::success();
+        VatBill b = gathered(bill());
+        b.time = numtext::longTimeText(QTime::currentTime());
+        return b;
     };
-    h.save = [this](db::Tx& tx, billnumber::LoadedFrom from) -> Result<qint64> {
-        const Result<SavedVat> stored = saveVat(tx, app().YearCode, m_kind, m_saving, from);
+    h.save = [this](db::Tx& tx, const VatBill& b, billnumber::LoadedFrom from) -> Result<qint64> {
+        const Result<SavedVat> stored = saveVat(tx, app().YearCode, m_kind, b, from);
         if (!stored)
             return stored.status();
         return stored->billNo;
     };
-    h.saved = [this](qint64 number) { saved(number); };
+    h.saved = [this](qint64 number, const VatBill& b) { saved(number, b); };
     // A register sets the screen's flag with the number it writes into the box; the flag
     // is spent when the screen takes it.
     h.handOverMarked = [this] {
@@ -63,13 +63,14 @@ void VatBillForm::wireDocument()
         a.*m_openFlag = 0;
         return true;
     };
-    m_doc = new DocumentScreen(TXTKOT, std::move(h));
+    m_doc = new DocumentScreen<VatBill>(TXTKOT, std::move(h));
 }
 
-void VatBillForm::saved(qint64 number)
+void VatBillForm::saved(qint64 number, const VatBill& bill)
 {
-    m_saving.proposedNo = number;
-    m_printed = std::pair{number, m_saving};
+    VatBill printed = bill;
+    printed.proposedNo = number;
+    m_printed = std::pair{number, printed};
     if (MessageBox::show(QStringLiteral("PRINT INVOICE"), MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes)
         PRT1();
     BILLGEON();

@@ -4,7 +4,7 @@
 #include "accounts/ledgers/frmledger.h"
 #include "accounts/ledgers/ledger_items.h"
 #include "../accountsenv.h"
-#include "common/entrygrid.h"
+#include "common/grid/entrygrid.h"
 #include "db/sql.h"
 #include "db/tx.h"
 #include "formdriver.h"

@@ -5,7 +5,7 @@
 #include "accounts/ledgers/frmbk.h"
 #include "accounts/ledgers/frmoled.h"
 #include "../accountsenv.h"
-#include "common/entrygrid.h"
+#include "common/grid/entrygrid.h"
 #include "db/sql.h"
 #include "db/tx.h"
 #include "formdriver.h"

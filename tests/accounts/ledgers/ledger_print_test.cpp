@@ -1,7 +1,7 @@
 // The ledger statements' text printout (LEDGER.txt): the account ledger and the bank
 // reconciliation against reference files, and where the pages break.
 #include "accounts/ledgers/ledger_print.h"
-#include "common/textprintout.h"
+#include "common/printout/textprintout.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "accounts/lists/frmdbt_list.h"
 #include "accounts/lists/party_balances.h"
 #include "../accountsenv.h"
-#include "common/reportgrid.h"
+#include "common/reportform/reportgrid.h"
 #include "db/database.h"
 #include "formdriver.h"
 #include "localgateway.h"

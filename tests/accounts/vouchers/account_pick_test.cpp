@@ -4,7 +4,7 @@
 #include "accounts/vouchers/frmcnad.h"
 #include "accounts/vouchers/frmrec.h"
 #include "common/controls.h"
-#include "common/entrygrid.h"
+#include "common/grid/entrygrid.h"
 #include "platform/forms/events.h"
 #include "platform/forms/twips.h"
 #include "voucherscreens.h"

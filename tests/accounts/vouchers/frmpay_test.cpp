@@ -7,7 +7,7 @@
 #include "accounts/vouchers/frmpay.h"
 #include "accounts/vouchers/voucher_store.h"
 #include "../accountsenv.h"
-#include "common/entrygrid.h"
+#include "common/grid/entrygrid.h"
 #include "formdriver.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"

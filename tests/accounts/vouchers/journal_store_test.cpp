@@ -8,7 +8,7 @@
 #include "accounts/vouchers/voucher_print.h"
 #include "accounts/vouchers/voucher_store.h"
 #include "../accountsenv.h"
-#include "common/textprintout.h"
+#include "common/printout/textprintout.h"
 #include "db/database.h"
 
 #include <QFile>

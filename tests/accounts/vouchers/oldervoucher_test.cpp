@@ -10,7 +10,7 @@
 #include "accounts/vouchers/voucher_store.h"
 #include "../accountsenv.h"
 #include "oldervoucherenv.h"
-#include "common/entrygrid.h"
+#include "common/grid/entrygrid.h"
 #include "formdriver.h"
 #include "previews.h"
 #include "platform/forms/datebox.h"

@@ -1,7 +1,7 @@
 // The voucher's text printout: widths from the grid, the heading block, the lines and
 // the TOTAL line as the file holds them, and the page breaks.
 #include "accounts/vouchers/voucher_print.h"
-#include "common/textprintout.h"
+#include "common/printout/textprintout.h"
 
 #include <QFile>
 #include <algorithm>

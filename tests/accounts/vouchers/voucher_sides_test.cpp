@@ -10,7 +10,7 @@
 #include "accounts/vouchers/receipt_voucher.h"
 #include "accounts/vouchers/voucher_store.h"
 #include "../accountsenv.h"
-#include "common/entrygrid.h"
+#include "common/grid/entrygrid.h"
 #include "core/money.h"
 #include "formdriver.h"
 #include "platform/forms/datebox.h"

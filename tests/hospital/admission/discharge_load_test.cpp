@@ -2,8 +2,8 @@
 // the admission and the bill, each source's header; and on the screen, a patient loaded
 // after another showing nothing of the first.
 #include "common/appstate.h"
-#include "common/entrygrid.h"
-#include "common/searchpanel.h"
+#include "common/grid/entrygrid.h"
+#include "common/grid/searchpanel.h"
 #include "db/schema.h"
 #include "formdriver.h"
 #include "hospital/admission/discharge_load.h"

@@ -5,7 +5,7 @@
 #include "db/tx.h"
 #include "formdriver.h"
 #include "hospital/admission/admission_store.h"
-#include "common/searchpanel.h"
+#include "common/grid/searchpanel.h"
 #include "hospital/admission/frmac.h"
 #include "platform/forms/datebox.h"
 

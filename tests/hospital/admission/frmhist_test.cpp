@@ -2,8 +2,8 @@
 // panel, the header, sections walked with F11 and two medicines typed, saved whole and
 // printed; the refusals that write nothing.
 #include "common/appstate.h"
-#include "common/entrygrid.h"
-#include "common/searchpanel.h"
+#include "common/grid/entrygrid.h"
+#include "common/grid/searchpanel.h"
 #include "db/database.h"
 #include "db/schema.h"
 #include "formdriver.h"

@@ -3,8 +3,8 @@
 // balanced postings and printed; the reload and re-save; the refusals that write
 // nothing; the stay's receipts as the payment; the lookups and the entry row's checks.
 #include "common/appstate.h"
-#include "common/entrygrid.h"
-#include "common/searchpanel.h"
+#include "common/grid/entrygrid.h"
+#include "common/grid/searchpanel.h"
 #include "db/schema.h"
 #include "formdriver.h"
 #include "hospital/ipd/frmnkot.h"

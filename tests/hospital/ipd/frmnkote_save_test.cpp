@@ -3,8 +3,8 @@
 // and the screen, REPRINT prints what the screen shows, and a bill handed over by a
 // register opens once.
 #include "common/appstate.h"
-#include "common/billfooter.h"
-#include "common/entrygrid.h"
+#include "common/billfoot/billfooter.h"
+#include "common/grid/entrygrid.h"
 #include "db/database.h"
 #include "formdriver.h"
 #include "hospital/ipd/frmnkote.h"

@@ -2,8 +2,8 @@
 // count changed with its total following, the number box that keeps edits, a charge
 // rated for the patient's ward, and the cancel and delete buttons.
 #include "common/appstate.h"
-#include "common/billfooter.h"
-#include "common/entrygrid.h"
+#include "common/billfoot/billfooter.h"
+#include "common/grid/entrygrid.h"
 #include "formdriver.h"
 #include "hospital/ipd/frmnkote.h"
 #include "hospital/hospitalforms.h"

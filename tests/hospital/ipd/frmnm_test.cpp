@@ -2,7 +2,7 @@
 // with the charge and category lists, a line that does not count between two that do,
 // the save and the reload; emptying a ward asks first.
 #include "common/appstate.h"
-#include "common/entrygrid.h"
+#include "common/grid/entrygrid.h"
 #include "db/schema.h"
 #include "formdriver.h"
 #include "hospital/ipd/frmnm.h"

@@ -1,7 +1,7 @@
 // The lab bill screen driven by keys on a fresh database with a test master and doctors.
 #include "common/appstate.h"
-#include "common/entrygrid.h"
-#include "common/namedreport.h"
+#include "common/grid/entrygrid.h"
+#include "common/printout/namedreport.h"
 #include "core/passwordhash.h"
 #include "platform/report/layout.h"
 #include "db/paths.h"

@@ -1,6 +1,6 @@
 // The lab bill's store, its numbers and its footer arithmetic, on a fresh database.
-#include "common/billfoot.h"
-#include "common/namedreport.h"
+#include "common/billfoot/billfoot.h"
+#include "common/printout/namedreport.h"
 #include "db/database.h"
 #include "db/tx.h"
 #include "hospital/bill_store.h"

@@ -2,7 +2,7 @@
 // by number, name and mobile; a saved bill reopened by each of its paths and saved
 // again without changing a stored figure; the question before an unsaved bill is
 // replaced; the cancel and who may do it; the reprint of what the screen shows; NEW.
-#include "common/searchpanel.h"
+#include "common/grid/searchpanel.h"
 #include "hospital/opd/opd_cancel.h"
 #include "hospital/opd/opd_load.h"
 #include "hospital/opd/opd_search.h"

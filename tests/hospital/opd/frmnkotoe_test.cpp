@@ -2,9 +2,9 @@
 // read-only into an emptied screen, CANCELLED and DELETE on the bill on the screen, the
 // payment's Enter that stores nothing, and a receipt built afresh for every print.
 #include "common/appstate.h"
-#include "common/billload.h"
-#include "common/billfooter.h"
-#include "common/entrygrid.h"
+#include "common/document/billload.h"
+#include "common/billfoot/billfooter.h"
+#include "common/grid/entrygrid.h"
 #include "formdriver.h"
 #include "hospital/opd/frmnkotoe.h"
 #include "hospital/opd/opd_charge_grid.h"

@@ -2,8 +2,8 @@
 
 // The OPD bill screen on the year's database with doctors, charges and payment accounts; helpers that type a bill by keys and read rows back whole.
 #include "common/appstate.h"
-#include "common/billfooter.h"
-#include "common/entrygrid.h"
+#include "common/billfoot/billfooter.h"
+#include "common/grid/entrygrid.h"
 #include "formdriver.h"
 #include "hospital/opd/frmbill_info.h"
 #include "hospital/opd/frmnkoto.h"

@@ -3,9 +3,9 @@
 // the refusals that write nothing; a reopened receipt saved again; a stale number; the
 // payer taken by account name.
 #include "common/appstate.h"
-#include "common/billfooter.h"
-#include "common/entrygrid.h"
-#include "common/searchpanel.h"
+#include "common/billfoot/billfooter.h"
+#include "common/grid/entrygrid.h"
+#include "common/grid/searchpanel.h"
 #include "core/money.h"
 #include "db/database.h"
 #include "db/paths.h"

@@ -1,7 +1,7 @@
 // The receipt's print and what the screen shows of its payer: the staged rows cover
 // the lines the save stores, the words line, the A5 and A4 reports on the report
 // printer, the payer's balance and receipts list, and the exported workbook's cells.
-#include "common/amountwords.h"
+#include "common/billfoot/amountwords.h"
 #include "previews.h"
 #include "db/database.h"
 #include "db/paths.h"

@@ -1,7 +1,7 @@
 // The counter sale without a window: the grid's bill lines and totals, the store
 // (numbering, save with the table's kitchen orders billed, reload, delete), the words
 // and the bill's page on RPTSALES.
-#include "common/amountwords.h"
+#include "common/billfoot/amountwords.h"
 #include "common/appstate.h"
 #include "db/schema.h"
 #include "db/tx.h"

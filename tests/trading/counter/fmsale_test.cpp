@@ -2,7 +2,7 @@
 // among them), "Disc %" 10, Enter in "VAT %" saves; the print question, the rows, the
 // number typed back and handed over, REPRINT and DELETE.
 #include "common/appstate.h"
-#include "common/entrygrid.h"
+#include "common/grid/entrygrid.h"
 #include "formdriver.h"
 #include "printerrecorder.h"
 #include "testenv.h"

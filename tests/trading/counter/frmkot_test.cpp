@@ -1,7 +1,7 @@
 // The kitchen order screen by keys: table, waiter, two items by name with their
 // quantities, SAVE and the print question; the reload of a stored order and CANCEL.
 #include "common/appstate.h"
-#include "common/datagrid.h"
+#include "common/grid/datagrid.h"
 #include "formdriver.h"
 #include "previews.h"
 #include "printerrecorder.h"

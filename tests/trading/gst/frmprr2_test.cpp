@@ -5,7 +5,7 @@
 // and re-saves to the same rows; DELETE is for an "ADM" user; the print lays its rows out
 // as the return does.
 #include "common/appstate.h"
-#include "common/billload.h"
+#include "common/document/billload.h"
 #include "db/schema.h"
 #include "db/database.h"
 #include "db/tx.h"
@@ -20,7 +20,7 @@
 #include "tradingscreen.h"
 #include "workingyear.h"
 
-#include "common/entrygrid.h"
+#include "common/grid/entrygrid.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/messagebox.h"
 

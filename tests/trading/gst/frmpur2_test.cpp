@@ -5,7 +5,7 @@
 // back by its number, an unchanged re-save writes the same rows, and DELETE is for an
 // "ADM" user and acts on the loaded bill.
 #include "common/appstate.h"
-#include "common/billload.h"
+#include "common/document/billload.h"
 #include "db/schema.h"
 #include "db/tx.h"
 #include "formdriver.h"
@@ -20,7 +20,7 @@
 #include "tradingscreen.h"
 #include "workingyear.h"
 
-#include "common/entrygrid.h"
+#include "common/grid/entrygrid.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/messagebox.h"
 

@@ -15,8 +15,8 @@
 #include "trading/tradingforms.h"
 #include "workingyear.h"
 
-#include "common/entrygrid.h"
-#include "common/namedreport.h"
+#include "common/grid/entrygrid.h"
+#include "common/printout/namedreport.h"
 #include "core/record_set.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/messagebox.h"

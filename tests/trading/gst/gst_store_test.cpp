@@ -7,9 +7,9 @@
 #include "db/schema.h"
 #include "db/tx.h"
 #include "yearenv.h"
-#include "trading/gst/gst_totals.h"
+#include "trading/bill/bill_totals.h"
 #include "trading/gst/gst_load.h"
-#include "trading/gst/gst_postings.h"
+#include "trading/bill/bill_postings.h"
 #include "trading/gst/gst_store.h"
 
 #include <gtest/gtest.h>
@@ -125,7 +125,7 @@ TEST_F(PurchaseStore, ABillLandsWholeInTheFourTablesAndBalances)
     const auto saved = save(twoLineBill());
     ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
     EXPECT_EQ(saved->billNo, 1);
-    EXPECT_DOUBLE_EQ(saved->net, 1794.56);
+    EXPECT_DOUBLE_EQ(saved->net.rupees(), 1794.56);
     EXPECT_EQ(saved->dues, 795);
 
     const QStringList purCols{"BILL_NO", "BILL_DT", "TIME",   "TBL_NO", "WT_NAME", "SL",      "ICODE",  "ITEM",
@@ -190,14 +190,15 @@ TEST(PurchasePostings, EveryPaymentBalances)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GstMoney m{QDate(2025, 5, 6), 9, S, CreditorsGroup, c.net, c.payment, C, QStringLiteral("Cash in Hands")};
+        BillMoney m{QDate(2025, 5, 6), 9, S, CreditorsGroup, money::Paise::fromRupees(c.net), c.payment, C,
+                   QStringLiteral("Cash in Hands")};
         const auto rows = tradingPostings(GstPurchase, m);
         QList<std::tuple<QString, double, double>> got;
         double debits = 0, credits = 0;
         for (const auto& p : rows) {
-            got << std::tuple{p.account, p.debit, p.credit};
-            debits += p.debit;
-            credits += p.credit;
+            got << std::tuple{p.account, p.debit.rupees(), p.credit.rupees()};
+            debits += p.debit.rupees();
+            credits += p.credit.rupees();
             EXPECT_EQ(p.docNo, 9);
             EXPECT_EQ(p.numberColumn, QStringLiteral("PBILL_NO"));
             EXPECT_EQ(p.typeWord, QStringLiteral("PURCHASE"));
@@ -459,18 +460,19 @@ TEST(PurchaseReturnPostings, EveryPaymentBalancesOnTheOtherSide)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        GstMoney m{QDate(2025, 5, 6), 9, S, CreditorsGroup, c.net, c.payment, C, QStringLiteral("Cash in Hands")};
+        BillMoney m{QDate(2025, 5, 6), 9, S, CreditorsGroup, money::Paise::fromRupees(c.net), c.payment, C,
+                   QStringLiteral("Cash in Hands")};
         const auto rows = tradingPostings(GstPurchaseReturn, m);
         ASSERT_EQ(rows.size(), c.rows.size());
         double debits = 0, credits = 0;
         for (int i = 0; i < rows.size(); ++i) {
             EXPECT_EQ(rows[i].account, std::get<0>(c.rows[i]));
-            EXPECT_NEAR(rows[i].debit, std::get<1>(c.rows[i]), 1e-9);
-            EXPECT_NEAR(rows[i].credit, std::get<2>(c.rows[i]), 1e-9);
+            EXPECT_NEAR(rows[i].debit.rupees(), std::get<1>(c.rows[i]), 1e-9);
+            EXPECT_NEAR(rows[i].credit.rupees(), std::get<2>(c.rows[i]), 1e-9);
             EXPECT_EQ(rows[i].numberColumn, QStringLiteral("PRBILL_NO"));
             EXPECT_EQ(rows[i].typeWord, QStringLiteral("PUR. RET."));
-            debits += rows[i].debit;
-            credits += rows[i].credit;
+            debits += rows[i].debit.rupees();
+            credits += rows[i].credit.rupees();
         }
         EXPECT_NEAR(debits, credits, 1e-9);
     }

@@ -2,9 +2,9 @@
 // report number, the blank rows of its body, the tax note, and the summary lines whose
 // round-off and NET AMOUNT come from the one bill rounding; the one fill configured per
 // layout, as a map of controls and the places of the footer's lines, each run from nothing.
-#include "common/namedreport.h"
+#include "common/printout/namedreport.h"
 #include "trading/gst/invoice_fill.h"
-#include "common/bodylines.h"
+#include "common/document/bodylines.h"
 #include "trading/gst/invoice_print.h"
 
 #include <gtest/gtest.h>

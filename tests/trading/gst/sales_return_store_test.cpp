@@ -4,10 +4,10 @@
 // unchanged re-save writes the same rows; a sundries-only return keeps its number.
 #include "db/schema.h"
 #include "db/tx.h"
-#include "common/billload.h"
+#include "common/document/billload.h"
 #include "yearenv.h"
 #include "trading/gst/gst_load.h"
-#include "trading/gst/gst_postings.h"
+#include "trading/bill/bill_postings.h"
 #include "trading/gst/gst_store.h"
 
 #include <gtest/gtest.h>
@@ -216,18 +216,19 @@ TEST(SalesReturnPostings, EveryPaymentBalances)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        GstMoney m{QDate(2025, 6, 2), 9, D, GstSalesReturn.partyGroup, c.net, c.payment, C, QStringLiteral("Cash in Hands")};
+        BillMoney m{QDate(2025, 6, 2), 9, D, GstSalesReturn.partyGroup, money::Paise::fromRupees(c.net), c.payment, C,
+                   QStringLiteral("Cash in Hands")};
         const auto rows = tradingPostings(GstSalesReturn, m);
         ASSERT_EQ(rows.size(), c.rows.size());
         double debits = 0, credits = 0;
         for (int i = 0; i < rows.size(); ++i) {
             EXPECT_EQ(rows[i].account, std::get<0>(c.rows[i]));
-            EXPECT_NEAR(rows[i].debit, std::get<1>(c.rows[i]), 1e-9);
-            EXPECT_NEAR(rows[i].credit, std::get<2>(c.rows[i]), 1e-9);
+            EXPECT_NEAR(rows[i].debit.rupees(), std::get<1>(c.rows[i]), 1e-9);
+            EXPECT_NEAR(rows[i].credit.rupees(), std::get<2>(c.rows[i]), 1e-9);
             EXPECT_EQ(rows[i].numberColumn, QStringLiteral("SRBILL_NO"));
             EXPECT_EQ(rows[i].typeWord, QStringLiteral("SALE RET"));
-            debits += rows[i].debit;
-            credits += rows[i].credit;
+            debits += rows[i].debit.rupees();
+            credits += rows[i].credit.rupees();
         }
         EXPECT_NEAR(debits, credits, 1e-9);
     }

@@ -10,7 +10,7 @@
 #include "trading/gst/frmsrr2.h"
 #include "tradingscreen.h"
 
-#include "common/entrygrid.h"
+#include "common/grid/entrygrid.h"
 #include "platform/forms/messagebox.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The VAT invoice: its lines padded to 15 with the serial lines under their item, its
 // captions (title by kind, firm pairs, freight, words), and the page model of RPTVATINV.
-#include "common/namedreport.h"
+#include "common/printout/namedreport.h"
 #include "core/words.h"
 #include "trading/vat/vat_print.h"
 

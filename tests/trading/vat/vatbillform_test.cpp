@@ -15,7 +15,7 @@
 #include "trading/vat/vatbillform.h"
 #include "workingyear.h"
 
-#include "common/entrygrid.h"
+#include "common/grid/entrygrid.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
 

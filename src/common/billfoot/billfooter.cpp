@@ -1,0 +1,192 @@
+#include "common/billfoot/billfooter.h"
+
+#include "common/controls.h"
+#include "common/fieldchain.h"
+#include "common/grid/picklist.h"
+#include "core/numtext.h"
+#include "platform/forms/events.h"
+#include "platform/forms/messagebox.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+BillFooter::BillFooter(QWidget* form, const Places& p, Options options) : QObject(form), m_options(std::move(options))
+{
+    if (!m_options.lastMatch)
+        m_options.lastMatch = &m_ownLastMatch;
+    if (!m_options.listOpen)
+        m_options.listOpen = &m_ownListOpen;
+    lbltot = controls::label(form, "lbltot", QString(), p.lbltot);
+    TXTPAYMOD = controls::box(form, "TXTPAYMOD", p.TXTPAYMOD);
+    TXTPAYMENT = controls::box(form, "TXTPAYMENT", p.TXTPAYMENT);
+    TXTDUES = controls::box(form, "TXTDUES", p.TXTDUES);
+    TXTDISP = controls::box(form, "TXTDISP", p.TXTDISP);
+    TXTTXP = controls::box(form, "TXTTXP", p.TXTTXP);
+    TXTFRPM = controls::box(form, "TXTFRPM", p.TXTFRPM);
+    TXTFREIGHT = controls::box(form, "TXTFREIGHT", p.TXTFREIGHT);
+    LBLDISAMT = controls::label(form, "LBLDISAMT", QString(), p.LBLDISAMT);
+    LBLSVAMT = controls::label(form, "LBLSVAMT", QString(), p.LBLSVAMT);
+    LBLNETAMT = controls::label(form, "LBLNETAMT", QString(), p.LBLNETAMT);
+    tlist = controls::list(form, "tlist", p.tlist, QFont());
+    tlist->hide();
+    TXTFRPM->setText(QStringLiteral("-"));
+    for (QWidget* w : std::initializer_list<QWidget*>{TXTDISP, TXTTXP, TXTFRPM, TXTFREIGHT, LBLDISAMT, LBLSVAMT,
+                                                      LBLNETAMT})
+        w->setVisible(m_options.extrasShown);
+    if (m_options.afterExtra) {
+        TXTFRPM->hide();
+        TXTFREIGHT->hide();
+    }
+
+    PickList::Options o;
+    o.typing = PickList::Typing::Match;
+    o.refusal = PickList::Refusal::CutToTrimmedLength;
+    o.backspaceTrims = true;
+    o.backspaceKeepsLeadingBlanks = true;
+    o.down = PickList::Down::AfterLastMatch;
+    o.emptyEnter = PickList::EmptyEnter::OpensOnce;
+    o.typed = &m_typed;
+    o.matched = &m_accepted;
+    o.lastMatch = m_options.lastMatch;
+    o.opened = m_options.listOpen;
+    o.enter = [this] { pick(); };
+    o.take = [this] { pick(); };
+    o.escape = [this] {
+        if (m_options.escape)
+            m_options.escape();
+        return false;
+    };
+    m_pick = new PickList(TXTPAYMOD, tlist, o);
+    events::focusColours(TXTPAYMOD);
+    events::onGotFocus(TXTPAYMOD, [this] { m_pick->setText(m_typed); });
+    events::onLostFocus(tlist, [this] { tlist->hide(); });
+
+    events::onEnter(TXTPAYMENT, [this] {
+        // A payment the bill cannot take is refused where it was typed; nothing is saved.
+        if (const billfoot::Paid paid = billfoot::paycal(TXTPAYMENT->text()); paid.refused) {
+            MessageBox::show(paid.refusal, MessageBox::OkOnly, MessageBox::Exclamation);
+            TXTPAYMENT->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        paycal();
+        SUNCAL();
+        if (m_options.save)
+            m_options.save();
+    });
+    events::onEscape({TXTPAYMENT, TXTDUES}, [this] {
+        if (m_options.escape)
+            m_options.escape();
+    });
+    wireExtras();
+}
+
+void BillFooter::wireExtras()
+{
+    // Enter walks the discount, extra-amount and freight boxes; each recomputes the
+    // footer when left, and Enter in the freight box saves.
+    QList<QWidget*> boxes{TXTDISP, TXTTXP, TXTFRPM, TXTFREIGHT};
+    if (m_options.afterExtra)
+        boxes = {TXTDISP, TXTTXP, m_options.afterExtra};
+    auto* chain = new FieldChain(qobject_cast<QWidget*>(parent()), boxes);
+    const QList<QLineEdit*> walked = m_options.afterExtra ? QList<QLineEdit*>{TXTTXP} : QList<QLineEdit*>{TXTTXP, TXTFRPM};
+    for (QLineEdit* box : walked)
+        chain->setEnterAction(box, [this, chain, box] {
+            events::setBackColor(box, Qt::white);
+            SUNCAL();
+            if (QWidget* n = chain->next(box))
+                n->setFocus(Qt::TabFocusReason);
+        });
+    if (m_options.afterExtra)
+        chain->setEnterAction(m_options.afterExtra, [this] { TXTPAYMOD->setFocus(Qt::TabFocusReason); });
+    else
+        chain->setEnterAction(TXTFREIGHT, [this] {
+            events::setBackColor(TXTFREIGHT, Qt::white);
+            SUNCAL();
+            if (m_options.save)
+                m_options.save();
+        });
+    for (QLineEdit* box : {TXTDISP, TXTTXP, TXTFRPM, TXTFREIGHT}) {
+        events::onLostFocus(box, [this] { SUNCAL(); });
+        connect(box, &QLineEdit::textChanged, this, [box] { events::setBackColor(box, Qt::white); });
+    }
+}
+
+void BillFooter::setAccounts(const QStringList& accounts)
+{
+    tlist->clear();
+    tlist->addItem(QStringLiteral(" "));
+    tlist->addItems(accounts);
+}
+
+void BillFooter::SUNCAL()
+{
+    billfoot::Entry e;
+    e.gridtot = m_options.gridtot ? m_options.gridtot() : 0;
+    e.discountText = TXTDISP->text();
+    e.extraText = TXTTXP->text();
+    e.payment = m_payment;
+    e.discountPercent = m_sums.discountPercent;
+    m_sums = billfoot::SUNCAL(e);
+    if (m_sums.discountBoxZero)
+        TXTDISP->setText(QStringLiteral("0"));
+    LBLDISAMT->setText(m_sums.LBLDISAMT);
+    lbltot->setText(m_sums.lbltot);
+    LBLSVAMT->setText(m_sums.LBLSVAMT);
+    LBLNETAMT->setText(m_sums.LBLNETAMT);
+    if (m_sums.paymentBoxZero)
+        TXTPAYMENT->setText(QStringLiteral("0"));
+    TXTDUES->setText(m_sums.TXTDUES);
+    TXTDUES->setEnabled(false);
+}
+
+void BillFooter::paycal()
+{
+    const billfoot::Paid paid = billfoot::paycal(TXTPAYMENT->text());
+    m_payment = paid.payment;
+    if (paid.text)
+        TXTPAYMENT->setText(*paid.text);
+}
+
+void BillFooter::pick()
+{
+    const QListWidgetItem* entry = tlist->currentItem();
+    const std::optional<QString> group =
+        entry && m_options.accountGroup ? m_options.accountGroup(entry->text()) : std::nullopt;
+    if (!group) {
+        TXTPAYMENT->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const QString name = entry->text();
+    m_pick->setText(name);
+    m_group = *group;
+    tlist->hide();
+    if (m_options.proposesTotal) {
+        m_payment = int64_t(numtext::roundHalfEven(m_options.gridtot ? m_options.gridtot() : 0));
+        // A total of ten crore and more has no grouped text: it is proposed as its
+        // plain number, as a smaller one is proposed grouped.
+        const auto text = billfoot::PAYGROUP(m_payment);
+        if (text || m_payment > 0)
+            TXTPAYMENT->setText(text ? *text : QString::number(m_payment));
+    }
+    TXTPAYMENT->setFocus(Qt::OtherFocusReason);
+}
+
+void BillFooter::showAccount(const QString& name) { m_pick->setText(name); }
+
+void BillFooter::clear(const QString& extraText)
+{
+    m_typed.clear();
+    for (QLabel* l : {lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT})
+        l->clear();
+    for (QLineEdit* b : {TXTDISP, TXTFREIGHT, TXTPAYMOD, TXTPAYMENT, TXTDUES})
+        b->clear();
+    TXTTXP->setText(extraText);
+    // The account list goes with the bill it was opened for.
+    tlist->hide();
+    *m_options.listOpen = 0;
+    m_sums = {};
+    m_payment = 0;
+    m_group.clear();
+}

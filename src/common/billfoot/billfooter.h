@@ -1,0 +1,103 @@
+#pragma once
+
+#include "common/billfoot/billfoot.h"
+
+#include <QObject>
+#include <QRectF>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class PickList;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QWidget;
+
+// The footer of a bill: the total, the payment account picked by type-ahead from a
+// list of cash and bank accounts, the payment, the dues, and the discount-percent,
+// extra-amount and freight boxes with their labels. Enter in the payment box takes the
+// payment (paycal), recomputes the footer (SUNCAL) and saves. A form places the
+// controls and says what its total is, how an account's group is found and what
+// saving and leaving are.
+class BillFooter : public QObject
+{
+public:
+    struct Places
+    {
+        QRectF lbltot, TXTPAYMOD, tlist, TXTPAYMENT, TXTDUES, TXTDISP, TXTTXP, TXTFRPM, TXTFREIGHT, LBLDISAMT,
+            LBLSVAMT, LBLNETAMT;
+    };
+    struct Options
+    {
+        std::function<double()> gridtot;
+        // The group of the account of that name; none when the year has no such account.
+        std::function<std::optional<QString>(const QString& account)> accountGroup;
+        std::function<void()> save;
+        // Esc in the payment-mode, payment and dues boxes.
+        std::function<void()> escape;
+        // The row of the last match of any type-ahead of the form, and the list-open
+        // flag the footer shares with the form's other lists.
+        int* lastMatch = nullptr;
+        int16_t* listOpen = nullptr;
+        // The discount, extra-amount and freight boxes and their labels are shown.
+        bool extrasShown = false;
+        // Without freight boxes: Enter in the extra-amount box goes here (the freight
+        // boxes stay hidden even when the extras are shown).
+        QWidget* afterExtra = nullptr;
+        // A picked account proposes the total as the payment.
+        bool proposesTotal = true;
+    };
+
+    BillFooter(QWidget* form, const Places& places, Options options);
+
+    QLabel* lbltot;
+    QLineEdit* TXTPAYMOD;
+    QListWidget* tlist;
+    QLineEdit* TXTPAYMENT;
+    QLineEdit* TXTDUES;
+    QLineEdit* TXTDISP;
+    QLineEdit* TXTTXP;
+    QLineEdit* TXTFRPM;
+    QLineEdit* TXTFREIGHT;
+    QLabel* LBLDISAMT;
+    QLabel* LBLSVAMT;
+    QLabel* LBLNETAMT;
+
+    // The payment accounts, after one blank entry.
+    void setAccounts(const QStringList& accounts);
+
+    // Recomputes discount, net amount and dues from the total and the boxes.
+    void SUNCAL();
+    // Takes the payment typed in the payment box.
+    void paycal();
+    // Takes the account selected in the list: its name, its group, the total as the
+    // payment; the focus goes on to the payment box.
+    void pick();
+
+    // The payment account box shows the name as its typed text (a stored bill's).
+    void showAccount(const QString& name);
+
+    // Empties the boxes and the totals for a new bill; the extra amount becomes
+    // `extraText`.
+    void clear(const QString& extraText);
+
+    const billfoot::Sums& sums() const { return m_sums; }
+    int64_t payment() const { return m_payment; }
+    // The group of the account picked on this bill; empty until one is picked.
+    const QString& accountGroup() const { return m_group; }
+
+private:
+    void wireExtras();
+
+    Options m_options;
+    PickList* m_pick;
+    billfoot::Sums m_sums;
+    int64_t m_payment = 0;
+    QString m_group;
+    // The typed text and the text as it last matched.
+    QString m_typed, m_accepted;
+    int m_ownLastMatch = 0;
+    int16_t m_ownListOpen = 0;
+};

@@ -1,0 +1,77 @@
+#include "common/document/billload.h"
+
+#include "db/sql.h"
+
+#include <cmath>
+
+namespace billload {
+
+Result<StoredBill> readStoredBill(QSqlDatabase db, int yearCode, const BillTables& tables, qint64 number)
+{
+    StoredBill out;
+    const db::Where mine{db::eq(tables.number, number)};
+    auto lines = db::select(db, db::TableRef::year(yearCode, tables.lines), {{}, mine, tables.lineOrder});
+    if (!lines)
+        return lines.status();
+    out.lines = std::move(*lines);
+    if (!tables.totals.isEmpty()) {
+        auto totals = db::selectFirst(db, db::TableRef::year(yearCode, tables.totals), {{}, mine});
+        if (!totals)
+            return totals.status();
+        out.totals = std::move(*totals);
+    }
+    return out;
+}
+
+QString storedText(const QVariant& value) { return value.isNull() ? QString() : value.toString(); }
+
+qint64 billNumberOf(const QString& text)
+{
+    const double n = numtext::val(text);
+    // Bill numbers are whole; a text that begins with a fraction names no bill.
+    if (!(n > 0) || n != std::floor(n) || n > 9e15)
+        return 0;
+    return static_cast<qint64>(n);
+}
+
+void ShownDocument::showNew(const QString& proposedText)
+{
+    m_loaded = 0;
+    m_loadedText = false;
+    m_cancelled = false;
+    m_boxText = proposedText;
+}
+
+void ShownDocument::showLoaded(qint64 number, const QString& boxText, bool cancelled)
+{
+    m_loaded = number > 0 ? number : 0;
+    m_cancelled = m_loaded > 0 && cancelled;
+    m_boxText = boxText;
+}
+
+void ShownDocument::showLoadedText(const QString& boxText)
+{
+    m_loaded = 0;
+    m_loadedText = true;
+    m_cancelled = false;
+    m_boxText = boxText;
+}
+
+bool ShownDocument::names(const QString& boxText) const
+{
+    if (boxText.trimmed() == m_boxText.trimmed())
+        return true;
+    return m_loaded > 0 && billNumberOf(boxText) == m_loaded;
+}
+
+QString nothingLoadedMessage(const QString& what)
+{
+    return QStringLiteral("NO SAVED %1 IS ON THE SCREEN: NOTHING WAS CHANGED").arg(what);
+}
+
+QString cancelledRefusal(const QString& what, qint64 number)
+{
+    return QStringLiteral("%1 NO. %2 IS CANCELLED: IT CANNOT BE SAVED AGAIN").arg(what).arg(number);
+}
+
+} // namespace billload

@@ -1,0 +1,374 @@
+#include "common/document/documentscreen.h"
+
+#include "core/numtext.h"
+#include "db/database.h"
+#include "db/tx.h"
+#include "platform/forms/events.h"
+#include "platform/forms/form.h"
+#include "platform/forms/messagebox.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <utility>
+
+DocumentFlow::DocumentFlow(QLineEdit* numberBox, Hooks hooks)
+    : QObject(numberBox), m_box(numberBox), m_hooks(std::move(hooks))
+{
+    // A number written into the box by another screen (not typed, not put here, while
+    // the box has no focus) is a hand-over, taken once when the screen is activated.
+    connect(m_box, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (m_writing || m_box->isModified() || m_box->hasFocus())
+            return;
+        m_handed = billload::billNumberOf(text);
+        if (m_hooks.takesHandOverAtOnce)
+            takeHandOver();
+    });
+    // The window's close asks what the screen's QUIT asks.
+    if (Form* form = Form::of(numberBox))
+        form->setQuitQuestion([screen = QPointer<DocumentFlow>(this)] { return !screen || screen->mayQuit(); });
+    if (!m_hooks.wiresNumberBox)
+        return;
+    events::onEnter(m_box, [this] { numberEntered(); });
+    events::onLostFocus(m_box, [this] { numberLeft(); });
+}
+
+QString DocumentFlow::text(const QString& own, const QString& fallback) const
+{
+    return own.isEmpty() ? fallback : own;
+}
+
+QString DocumentFlow::notFoundText() const
+{
+    return text(m_hooks.texts.notFound, m_hooks.what + QStringLiteral(" NOT FOUND"));
+}
+
+void DocumentFlow::put(const QString& text)
+{
+    m_writing = true;
+    m_box->setText(text);
+    m_box->setModified(false);
+    m_writing = false;
+}
+
+void DocumentFlow::restoreBox()
+{
+    if (m_box->text() != m_doc.boxText())
+        put(m_doc.boxText());
+}
+
+void DocumentFlow::numberEntered()
+{
+    const QString typed = m_box->text();
+    if (enteredAsConfigured(typed))
+        return;
+    const qint64 number = billload::billNumberOf(typed);
+    if (number <= 0 || m_doc.names(typed)) {
+        restoreBox();
+        if (m_hooks.numberDone)
+            m_hooks.numberDone();
+        return;
+    }
+    // A text that is not wholly a number names no document: "12abc" is not bill 12.
+    if (!numtext::number(typed)) {
+        MessageBox::show(notFoundText());
+        restoreBox();
+        return;
+    }
+    if (loadNumber(number) && m_hooks.numberDone)
+        m_hooks.numberDone();
+}
+
+bool DocumentFlow::enteredAsConfigured(const QString& typed)
+{
+    const bool unsaved = m_hooks.unsaved && m_hooks.unsaved();
+    if (m_hooks.blankIsNew && typed.trimmed().isEmpty() && !unsaved) {
+        if (m_hooks.clear)
+            m_hooks.clear();
+        showNewText(QString());
+    } else if (const qint64 number = billload::billNumberOf(typed);
+               m_hooks.enterRereads && number > 0 && numtext::number(typed) && m_doc.names(typed)) {
+        if (!loadNumber(number))
+            return true;
+    } else {
+        return false;
+    }
+    if (m_hooks.numberDone)
+        m_hooks.numberDone();
+    return true;
+}
+
+void DocumentFlow::numberLeft()
+{
+    if (m_hooks.leavingNumber == LeavingNumber::Loads) {
+        const QString typed = m_box->text();
+        const qint64 number = billload::billNumberOf(typed);
+        if (number > 0 && !m_doc.names(typed) && numtext::number(typed)) {
+            loadNumber(number);
+            return;
+        }
+    }
+    restoreBox();
+}
+
+bool DocumentFlow::loadNumber(qint64 number)
+{
+    const QString typed = m_box->text();
+    if (m_hooks.stored)
+        if (const std::optional<bool> decided = loadOnlyOverStored(number, typed))
+            return *decided;
+    const QString question = text(m_hooks.texts.loadOverUnsaved,
+                                  QStringLiteral("THE LINES ON THE SCREEN ARE NOT SAVED. LOAD %1 NO. %2 ?")
+                                      .arg(m_hooks.what, QStringLiteral("%1")));
+    if (m_hooks.unsaved && m_hooks.unsaved()
+        && !MessageBox::confirm(question.contains(QLatin1String("%1")) ? question.arg(number) : question)) {
+        restoreBox();
+        return false;
+    }
+    const Result<bool> loaded = m_hooks.load(number);
+    if (!loaded) {
+        MessageBox::show(loaded.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+        restoreBox();
+        return false;
+    }
+    if (*loaded)
+        return true;
+    if (m_hooks.unknownNumber == UnknownNumber::NewDocument) {
+        if (m_doc.isLoaded() && m_hooks.clear)
+            m_hooks.clear();
+        showNewText(typed);
+        return true;
+    }
+    MessageBox::show(notFoundText());
+    restoreBox();
+    return false;
+}
+
+std::optional<bool> DocumentFlow::loadOnlyOverStored(qint64 number, const QString& typed)
+{
+    const Result<bool> held = m_hooks.stored(number);
+    if (!held) {
+        MessageBox::show(held.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+        restoreBox();
+        return false;
+    }
+    if (*held || !m_hooks.unsaved || !m_hooks.unsaved())
+        return std::nullopt;
+    // Nothing would take the unsaved lines' place: a new document takes the number with
+    // them, a loaded one keeps its own.
+    if (m_hooks.unknownNumber == UnknownNumber::NewDocument && !m_doc.isLoaded()) {
+        showNewText(typed);
+        return true;
+    }
+    const QString& said = m_hooks.texts.notStoredOverUnsaved;
+    MessageBox::show(said.isEmpty() ? notFoundText()
+                                    : said.contains(QLatin1String("%1")) ? said.arg(number) : said);
+    restoreBox();
+    return false;
+}
+
+bool DocumentFlow::takeHandOver()
+{
+    const std::optional<qint64> handed = std::exchange(m_handed, std::nullopt);
+    if (m_hooks.handOverMarked && m_hooks.handOverMarked()) {
+        const QString text = m_box->text();
+        const qint64 number = billload::billNumberOf(text);
+        if (number > 0 && numtext::number(text))
+            return loadNumber(number);
+        restoreBox();
+        return false;
+    }
+    // Only while the box still shows the number handed over.
+    if (!handed || *handed <= 0 || billload::billNumberOf(m_box->text()) != *handed || m_doc.names(m_box->text()))
+        return false;
+    return loadNumber(*handed);
+}
+
+bool DocumentFlow::loadNumber(qint64 number, const QString& notFound)
+{
+    const QString own = std::exchange(m_hooks.texts.notFound, notFound);
+    const bool loaded = loadNumber(number);
+    m_hooks.texts.notFound = own;
+    return loaded;
+}
+
+bool DocumentFlow::takeHandOver(const QString& notFound)
+{
+    const QString own = std::exchange(m_hooks.texts.notFound, notFound);
+    const bool loaded = takeHandOver();
+    m_hooks.texts.notFound = own;
+    return loaded;
+}
+
+void DocumentFlow::showNew(qint64 proposed) { showNewText(QString::number(proposed)); }
+
+void DocumentFlow::showNewText(const QString& proposed)
+{
+    m_doc.showNew(proposed);
+    put(proposed);
+}
+
+void DocumentFlow::shownLoaded(qint64 number, bool cancelled)
+{
+    m_doc.showLoaded(number, QString::number(number), cancelled);
+    put(m_doc.boxText());
+}
+
+void DocumentFlow::sayNotDone(const Status& s, const QString& prefix) const
+{
+    if (s.isRefusal())
+        MessageBox::show(s.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+    else
+        MessageBox::show(prefix + s.error(), MessageBox::OkOnly, MessageBox::Critical);
+}
+
+bool DocumentFlow::saveDocument(const Saving& doc)
+{
+    if (m_hooks.maySave && !m_hooks.maySave())
+        return false;
+    const QString notSaved =
+        text(m_hooks.texts.notSaved, QStringLiteral("THE %1 WAS NOT SAVED: ").arg(m_hooks.what));
+    const auto refused = [&](const Status& s, const QString& prefix) {
+        if (s.isRefusal() && s.error().isEmpty())
+            return false;
+        sayNotDone(s, prefix);
+        if (m_hooks.notSaved)
+            m_hooks.notSaved(s);
+        return false;
+    };
+    if (m_doc.isCancelled())
+        return refused(Status::refusal(billload::cancelledRefusal(m_hooks.what, m_doc.actsOn())), notSaved);
+    if (!m_hooks.texts.saveQuestion.isEmpty()
+        && MessageBox::show(m_hooks.texts.saveQuestion, MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes) {
+        if (m_hooks.saveDeclined)
+            m_hooks.saveDeclined();
+        return false;
+    }
+    if (const Status read = doc.gather(); !read)
+        return refused(read, notSaved);
+
+    // One store in a unit of work of its own; `prefix` is what goes before its failure.
+    QString prefix = notSaved;
+    const auto attempt = [&](const auto& store) -> Result<qint64> {
+        db::Tx tx(db::data());
+        if (!tx.ok())
+            return tx.status();
+        const Result<qint64> stored = store(tx, m_doc.savesOver());
+        if (!stored) {
+            prefix = m_hooks.storeNamesFailures ? QString() : notSaved;
+            return stored;
+        }
+        if (const Status committed = tx.commit(); !committed)
+            return committed;
+        return stored;
+    };
+    Result<qint64> stored = attempt(doc.save);
+    if (!stored && stored.isRefusal() && m_hooks.mayOverrule && doc.saveOverruling
+        && m_hooks.mayOverrule(stored.status())) {
+        if (!MessageBox::confirm(stored.error()))
+            return false;
+        prefix = notSaved;
+        stored = attempt(doc.saveOverruling);
+    }
+    if (!stored)
+        return refused(stored.status(), prefix);
+
+    const bool renumbered = QString::number(*stored) != m_box->text();
+    shownLoaded(*stored);
+    if (renumbered && !m_hooks.texts.savedAs.isEmpty())
+        MessageBox::show(m_hooks.texts.savedAs + QString::number(*stored), MessageBox::OkOnly,
+                         MessageBox::Information);
+    doc.saved(*stored);
+    return true;
+}
+
+DocumentFlow::Change DocumentFlow::deletion() const
+{
+    const Texts& t = m_hooks.texts;
+    Change c;
+    c.may = m_hooks.mayDelete;
+    c.notAuthorised = t.notAuthorised;
+    c.question = t.deleteQuestion;
+    c.title = t.title;
+    c.notDone = text(t.notDeleted, QStringLiteral("THE %1 WAS NOT DELETED: ").arg(m_hooks.what));
+    c.nothingChanged = t.nothingDeleted;
+    c.done = t.deleted;
+    c.act = m_hooks.remove;
+    c.after = m_hooks.removed;
+    return c;
+}
+
+bool DocumentFlow::remove() { return change(deletion()); }
+
+bool DocumentFlow::allowed(const Change& c) const
+{
+    if (!c.may)
+        return true;
+    const Result<bool> may = c.may();
+    if (!may) {
+        MessageBox::show(may.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+        return false;
+    }
+    if (!*may)
+        MessageBox::show(c.notAuthorised);
+    return *may;
+}
+
+bool DocumentFlow::change(const Change& c)
+{
+    const qint64 number = m_doc.actsOn();
+    const auto nothingLoaded = [&] {
+        if (number > 0)
+            return false;
+        MessageBox::show(billload::nothingLoadedMessage(m_hooks.what));
+        return true;
+    };
+    if (c.nothingLoadedFirst && nothingLoaded())
+        return false;
+    if (!allowed(c))
+        return false;
+    if (!c.nothingLoadedFirst && nothingLoaded())
+        return false;
+    const QString title = c.title.isEmpty() ? QString() : c.title.arg(number);
+    if (!c.question.isEmpty()
+        && !MessageBox::confirm(c.question.contains(QLatin1String("%1")) ? c.question.arg(number) : c.question, title))
+        return false;
+    const QString notDone = c.reasonAlone ? QString()
+                            : c.notDone.isEmpty() ? QStringLiteral("THE %1 WAS NOT CHANGED: ").arg(m_hooks.what)
+                                                  : c.notDone;
+    db::Tx tx(db::data());
+    if (!tx.ok()) {
+        sayNotDone(tx.status(), notDone);
+        return false;
+    }
+    const Status changed = c.act(tx, number);
+    if (!changed) {
+        sayNotDone(changed, m_hooks.storeNamesFailures ? QString() : notDone);
+        return false;
+    }
+    if (!c.nothingChanged.isEmpty() && changed.rows() == 0) {
+        MessageBox::show(c.nothingChanged.arg(number));
+        return false;
+    }
+    if (const Status committed = tx.commit(); !committed) {
+        sayNotDone(committed, notDone);
+        return false;
+    }
+    if (!c.done.isEmpty())
+        MessageBox::show(c.done, MessageBox::OkOnly, MessageBox::NoIcon, title);
+    if (c.after)
+        c.after();
+    return true;
+}
+
+bool DocumentFlow::mayQuit() const
+{
+    return mayQuit(text(m_hooks.texts.quitQuestion, QStringLiteral("DO WANT TO QUIT ")));
+}
+
+bool DocumentFlow::mayQuit(const QString& question) const
+{
+    if (!m_hooks.quitAlwaysAsks && (!m_hooks.unsaved || !m_hooks.unsaved()))
+        return true;
+    return MessageBox::confirm(question);
+}

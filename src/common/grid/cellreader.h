@@ -1,0 +1,46 @@
+#pragma once
+
+#include "common/grid/entrygrid.h"
+
+#include <QString>
+#include <optional>
+
+class QLineEdit;
+
+// The one reader of a number a clerk types into a grid cell or a number box: the text
+// is read exactly or refused with a message that names the text and the box, and
+// nothing typed is ever turned into another number without a word.
+namespace cellreader {
+
+// What a cell or a box holds.
+enum class Typed {
+    Unsigned, // a quantity, a rate, an amount: read whole ("1,250"), no sign
+    Percent,  // a rate of tax or a percent: as Unsigned, a "%" after it read
+    Quantity, // a line's quantity: as Unsigned, and never 0; refused as a quantity
+    Signed,   // an amount either side of 0 (an adjustment, an opening balance)
+};
+
+// A text read: the number, or the message that refuses it.
+struct Reading
+{
+    double value = 0;
+    QString refusal;
+    bool ok() const { return refusal.isEmpty(); }
+};
+
+// Reads `text` typed into the box or column `what`: blanks around it, Indian or western
+// digit grouping, a sign where one belongs. An empty text reads 0. Refused: a text that
+// is no number, a value past the largest amount, a sign where none belongs, a quantity
+// of 0.
+Reading read(const QString& text, const QString& what, Typed how = Typed::Unsigned);
+
+// The column reads what Enter writes into it before the cell takes it: a refused text
+// is shown in a message, the cell keeps the value it held (so whatever was worked out
+// from it still agrees) and the cursor stays on it. An empty cell passes.
+void readsTyped(EntryGrid::Column& c, Typed how = Typed::Unsigned);
+
+// A number box read: its value, or nothing after the message that refuses its text was
+// shown; the keyboard is back in the box with its text selected.
+std::optional<double> readBox(QLineEdit* box, const QString& what, Typed how = Typed::Unsigned);
+
+} // namespace cellreader

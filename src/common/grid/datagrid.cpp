@@ -1,0 +1,308 @@
+#include "common/grid/datagrid.h"
+
+#include "common/grid/cellreader.h"
+#include "core/numtext.h"
+#include "platform/forms/form.h"
+#include "platform/forms/messagebox.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QHeaderView>
+#include <QStyledItemDelegate>
+#include <QTimer>
+
+void RecordSetModel::bind(RecordSet* set)
+{
+    beginResetModel();
+    m_set = set;
+    m_locked.clear();
+    m_unsigned.clear();
+    m_choices.clear();
+    endResetModel();
+}
+
+void RecordSetModel::setChoices(const QString& field, const QStringList& values)
+{
+    for (auto& c : m_choices)
+        if (c.first.compare(field, Qt::CaseInsensitive) == 0) {
+            c.second = values;
+            return;
+        }
+    m_choices.append({field, values});
+}
+
+QStringList RecordSetModel::choices(int column) const
+{
+    if (!m_set || column < 0 || column >= m_set->fieldCount())
+        return {};
+    for (const auto& c : m_choices)
+        if (c.first.compare(m_set->field(column).name, Qt::CaseInsensitive) == 0)
+            return c.second;
+    return {};
+}
+
+int RecordSetModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || !m_set ? 0 : m_set->rowCount();
+}
+
+int RecordSetModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || !m_set ? 0 : m_set->fieldCount();
+}
+
+QString RecordSetModel::cellText(const QVariant& value, QMetaType type)
+{
+    if (value.isNull() || !value.isValid())
+        return {};
+    switch (type.id()) {
+    case QMetaType::Double:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return numtext::plainNumber(value.toDouble());
+    case QMetaType::QDate:
+        return numtext::boxText(value.toDate());
+    default:
+        return value.toString();
+    }
+}
+
+namespace {
+
+bool numeric(QMetaType type)
+{
+    return type.id() == QMetaType::Double || type.id() == QMetaType::Int || type.id() == QMetaType::LongLong;
+}
+
+// A typed date: d/m/yyyy or dd/mm/yyyy as the screens show dates, or ISO.
+QDate typedDate(const QString& text)
+{
+    for (const QString& format : {QStringLiteral("d/M/yyyy"), QStringLiteral("yyyy-MM-dd")}) {
+        const QDate d = QDate::fromString(text, format);
+        if (d.isValid())
+            return d;
+    }
+    return {};
+}
+
+} // namespace
+
+std::optional<QVariant> RecordSetModel::typed(const QString& text, QMetaType type)
+{
+    const QString t = text.trimmed();
+    if (numeric(type)) {
+        if (t.isEmpty())
+            return QVariant();
+        const std::optional<double> n = numtext::number(t);
+        return n ? std::optional<QVariant>(*n) : std::nullopt;
+    }
+    if (type.id() == QMetaType::QDate) {
+        // An emptied box, or the box's empty mask, holds no date.
+        if (QString(t).remove(QLatin1Char('/')).trimmed().isEmpty())
+            return QVariant();
+        const QDate d = typedDate(t);
+        return d.isValid() ? std::optional<QVariant>(d) : std::nullopt;
+    }
+    return QVariant(text);
+}
+
+QVariant RecordSetModel::typedValue(const QString& text, QMetaType type)
+{
+    return typed(text, type).value_or(QVariant());
+}
+
+QString RecordSetModel::refusal(const QString& field, const QString& text, QMetaType type)
+{
+    const QString kind = numeric(type) ? QStringLiteral("A NUMBER") : QStringLiteral("A DATE (DD/MM/YYYY)");
+    return QStringLiteral("%1 TAKES %2: \"%3\" WAS NOT TAKEN").arg(field, kind, text);
+}
+
+QVariant RecordSetModel::data(const QModelIndex& index, int role) const
+{
+    if (!m_set || !index.isValid())
+        return {};
+    const RecordSet::Field& f = m_set->field(index.column());
+    const QVariant v = m_set->value(index.row(), index.column());
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return cellText(v, f.type);
+    if (role == Qt::TextAlignmentRole && f.type.id() == QMetaType::Double)
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    return {};
+}
+
+bool RecordSetModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!m_set || !index.isValid() || role != Qt::EditRole || locked(index.column()))
+        return false;
+    const RecordSet::Field& f = m_set->field(index.column());
+    // A typing error is refused with a message naming the column, and the cell keeps
+    // what it held: it never stores 0 or erases a date.
+    std::optional<QVariant> v = typed(value.toString(), f.type);
+    // An amount column holds what the cell reader read ("1,50,000" is 150000).
+    if (numeric(f.type) && m_unsigned.contains(f.name, Qt::CaseInsensitive) && !value.toString().trimmed().isEmpty())
+        if (const cellreader::Reading r = cellreader::read(value.toString(), f.name); r.ok())
+            v = QVariant(r.value);
+    if (const std::optional<QString> message = refusalOf(index.column(), value.toString(), v)) {
+        emit refused(index, *message);
+        return false;
+    }
+    if (!m_set->setValue(index.row(), f.name, *v))
+        return false;
+    emit dataChanged(index, index);
+    return true;
+}
+
+Qt::ItemFlags RecordSetModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (index.isValid() && !locked(index.column()))
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+QVariant RecordSetModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole || !m_set)
+        return {};
+    if (orientation == Qt::Vertical)
+        return section + 1;
+    return section < m_set->fieldCount() ? QVariant(m_set->field(section).name) : QVariant();
+}
+
+std::optional<QString> RecordSetModel::refusalOf(int column, const QString& text,
+                                                const std::optional<QVariant>& value) const
+{
+    const RecordSet::Field& f = m_set->field(column);
+    const QString name = m_captions.value(f.name, f.name);
+    // Amounts, days and rates are read by the program's one cell reader.
+    if (numeric(f.type) && m_unsigned.contains(f.name, Qt::CaseInsensitive))
+        if (const cellreader::Reading r = cellreader::read(text, name); !r.ok())
+            return r.refusal;
+    if (!value)
+        return refusal(name, text, f.type);
+    const QStringList allowed = choices(column);
+    if (!allowed.isEmpty() && !text.isEmpty() && !allowed.contains(text))
+        return QStringLiteral("%1 TAKES ONE OF %2: \"%3\" WAS NOT TAKEN")
+            .arg(name, allowed.join(QStringLiteral(", ")), text);
+    return std::nullopt;
+}
+
+bool RecordSetModel::locked(int column) const
+{
+    if (!m_set || column < 0 || column >= m_set->fieldCount())
+        return true;
+    return m_locked.contains(m_set->field(column).name, Qt::CaseInsensitive);
+}
+
+namespace {
+
+// A column of choices is edited in a list of them: the clerk picks, never types.
+class ChoiceDelegate : public QStyledItemDelegate
+{
+public:
+    ChoiceDelegate(RecordSetModel* model, QObject* parent) : QStyledItemDelegate(parent), m_model(model) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QStringList values = m_model->choices(index.column());
+        if (values.isEmpty())
+            return QStyledItemDelegate::createEditor(parent, option, index);
+        auto* list = new QComboBox(parent);
+        list->addItems(values);
+        return list;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        if (auto* list = qobject_cast<QComboBox*>(editor))
+            list->setCurrentIndex(qMax(0, list->findText(index.data(Qt::EditRole).toString())));
+        else
+            QStyledItemDelegate::setEditorData(editor, index);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        if (auto* list = qobject_cast<QComboBox*>(editor))
+            model->setData(index, list->currentText(), Qt::EditRole);
+        else
+            QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
+private:
+    RecordSetModel* m_model;
+};
+
+} // namespace
+
+DataGrid::DataGrid(QWidget* parent) : QTableView(parent), m_model(this)
+{
+    setModel(&m_model);
+    setItemDelegate(new ChoiceDelegate(&m_model, this));
+    connect(&m_model, &RecordSetModel::refused, this, &DataGrid::refuse);
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::DoubleClicked);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    horizontalHeader()->setHighlightSections(false);
+}
+
+void DataGrid::bind(RecordSet* set)
+{
+    m_model.bind(set);
+    for (int c = 0; c < m_model.columnCount(); ++c)
+        setColumnHidden(c, false);
+}
+
+void DataGrid::lockColumns(const QStringList& fields) { m_model.setLocked(fields); }
+
+void DataGrid::unsignedColumns(const QStringList& fields) { m_model.setUnsigned(fields); }
+
+void DataGrid::choiceColumn(const QString& field, const QStringList& values) { m_model.setChoices(field, values); }
+
+void DataGrid::refuse(const QModelIndex& index, const QString& message)
+{
+    if (state() == QAbstractItemView::EditingState) {
+        m_pending = Refusal{QPersistentModelIndex(index), message};
+        // A commit that no closing editor follows still shows its refusal.
+        QTimer::singleShot(0, this, [this] {
+            if (!m_pending)
+                return;
+            const Refusal r = *m_pending;
+            m_pending.reset();
+            showRefusal(r.index, r.message);
+        });
+        return;
+    }
+    showRefusal(index, message);
+}
+
+void DataGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    if (!m_pending) {
+        QTableView::closeEditor(editor, hint);
+        return;
+    }
+    const Refusal r = *m_pending;
+    m_pending.reset();
+    // The refused cell stays current: no move to the next cell.
+    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    showRefusal(r.index, r.message);
+}
+
+void DataGrid::showRefusal(const QModelIndex& index, const QString& message)
+{
+    MessageBox::show(message, MessageBox::OkOnly, MessageBox::Exclamation);
+    // The message took the keyboard; the form comes back to the front and the keyboard
+    // to the refused cell, where the clerk types again.
+    if (Form* form = Form::of(this); form && !form->isUnloaded() && form->isVisible())
+        form->Show();
+    if (index.isValid())
+        setCurrentIndex(index);
+    setFocus(Qt::OtherFocusReason);
+}
+
+void DataGrid::hideColumns(const QStringList& fields)
+{
+    for (const QString& f : fields)
+        if (const int c = columnOf(f); c >= 0)
+            setColumnHidden(c, true);
+}
+
+int DataGrid::columnOf(const QString& field) const { return set() ? set()->indexOf(field) : -1; }

@@ -1,0 +1,139 @@
+#include "common/grid/gridpicksearch.h"
+
+#include "common/grid/entrygrid.h"
+#include "common/grid/picklist.h"
+#include "platform/forms/twips.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+
+GridPickSearch::GridPickSearch(EntryGrid* grid, QListWidget* list, Options options)
+    : QObject(grid), m_grid(grid), m_list(list), m_options(options),
+      m_typed(options.typed ? options.typed : &m_ownTyped), m_kept(options.kept ? options.kept : &m_ownKept),
+      m_lastMatch(options.lastMatch ? options.lastMatch : &m_ownLastMatch)
+{
+}
+
+void GridPickSearch::start(const QString& text) { *m_typed = text; }
+
+bool GridPickSearch::typedOnGrid(const QString& text)
+{
+    if (text == QLatin1String("\b")) {
+        shorten();
+        return false;
+    }
+    start(text);
+    return true;
+}
+
+bool GridPickSearch::openOnEmpty(int row, int column)
+{
+    if (!m_grid->text(row, column).isEmpty())
+        return false;
+    showFirst();
+    m_grid->openEditor(*m_typed);
+    return true;
+}
+
+void GridPickSearch::clear()
+{
+    m_typed->clear();
+    m_kept->clear();
+}
+
+void GridPickSearch::showFirst()
+{
+    const QRect cell = m_grid->visualRect(m_grid->model()->index(m_grid->currentRow(), m_grid->currentColumn()));
+    QWidget* parent = m_list->parentWidget();
+    const QPoint at = m_grid->viewport()->mapTo(parent, cell.topLeft());
+    m_list->setGeometry(at.x(), at.y() + twips::toPixels(m_options.belowTwips), cell.width(), m_list->height());
+    m_list->show();
+    m_list->raise();
+    if (m_list->count() > 0)
+        m_list->setCurrentRow(0);
+}
+
+void GridPickSearch::hide() { m_list->hide(); }
+
+void GridPickSearch::shorten()
+{
+    const qsizetype m = m_typed->trimmed().size();
+    if (m == 0) {
+        clear();
+        return;
+    }
+    *m_typed = m_typed->left(m - 1);
+    *m_kept = *m_typed;
+}
+
+void GridPickSearch::showTyped()
+{
+    QLineEdit* editor = m_grid->editor();
+    editor->setText(*m_typed);
+    editor->end(false);
+}
+
+bool GridPickSearch::editorKey(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Down) {
+        if (m_list->currentRow() == 0)
+            *m_lastMatch = 0;
+        if (*m_lastMatch + 1 < m_list->count())
+            m_list->setCurrentRow(*m_lastMatch + 1);
+        if (m_list->isVisible())
+            m_list->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (e->key() == Qt::Key_Backspace) {
+        showFirst();
+        shorten();
+        showTyped();
+        return true;
+    }
+    const QString text = e->text();
+    if (text.isEmpty() || !text.at(0).isPrint())
+        return false;
+    showFirst();
+    type(text, m_options.match);
+    showTyped();
+    return true;
+}
+
+void GridPickSearch::searchFirst(const QString& c, PickMatch match)
+{
+    showFirst();
+    type(c, match);
+    showTyped();
+}
+
+void GridPickSearch::type(const QString& c, PickMatch match)
+{
+    *m_typed += c;
+    if (const int i = firstMatch(m_list, *m_typed, m_options.firstSearched, match); i >= 0) {
+        m_list->setCurrentRow(i);
+        QString kept = *m_typed;
+        while (!kept.isEmpty() && kept.back().isSpace())
+            kept.chop(1);
+        *m_kept = kept;
+        *m_lastMatch = i;
+        m_matchFlag = 1;
+        return;
+    }
+    if (*m_lastMatch >= 0 && *m_lastMatch < m_list->count())
+        m_list->setCurrentRow(*m_lastMatch);
+    // An empty list scans nothing: the flag of the last scan decides.
+    if (m_list->count() > 0)
+        m_matchFlag = 0;
+    if (m_matchFlag == 1) {
+        *m_typed = *m_kept;
+        return;
+    }
+    const qsizetype m = m_typed->trimmed().size();
+    if (m > 0) {
+        *m_typed = m_typed->left(m - 1);
+        *m_kept = *m_typed;
+    } else {
+        *m_typed = *m_kept;
+    }
+}

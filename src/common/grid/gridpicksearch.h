@@ -1,0 +1,80 @@
+#pragma once
+
+#include "common/grid/picklist.h"
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+
+class EntryGrid;
+class QKeyEvent;
+class QListWidget;
+
+// The pick list of an entry grid's name column: while a name is typed in the grid's
+// editor, the list lies under the current cell and keeps the first entry that begins
+// with the typed text (letter case ignored) selected. A character with which no entry
+// continues the text is refused; the editor always shows the typed text.
+//
+// The typed text, the text as it last matched and the row of the last match may live
+// in the form (its other type-ahead boxes share the row of the last match).
+class GridPickSearch : public QObject
+{
+public:
+    struct Options
+    {
+        // How far below the cell's top the list lies, in twips.
+        int belowTwips = 350;
+        // Where the typed text must stand in an entry, and the first entry searched.
+        PickMatch match = PickMatch::Prefix;
+        int firstSearched = 0;
+        QString* typed = nullptr;
+        QString* kept = nullptr;
+        int* lastMatch = nullptr;
+    };
+
+    GridPickSearch(EntryGrid* grid, QListWidget* list, Options options);
+
+    QString typed() const { return *m_typed; }
+    // The typed text as one character typed on the grid opens the editor with it.
+    void start(const QString& text);
+    // Both texts emptied.
+    void clear();
+
+    // A character typed on the name cell before the editor opens (the grid's typing
+    // hook): Backspace shortens the text and opens nothing; any other character starts
+    // the text, the editor opening with it and the list following the next one.
+    // Returns whether the editor opens.
+    bool typedOnGrid(const QString& text);
+    // Enter on the grid over an empty name cell: the list lies under it on its first
+    // entry and the editor opens with the typed text. False for a filled cell, which
+    // lets the cursor move on.
+    bool openOnEmpty(int row, int column);
+
+    // Lays the list under the grid's current cell, shows it on its first entry.
+    void showFirst();
+    void hide();
+
+    // A key in the editor over the name column: Backspace shortens the text, Down goes
+    // into the list after the last match, a character searches. True when handled.
+    bool editorKey(QKeyEvent* e);
+    // Backspace on the grid itself: the text is shortened, nothing shows.
+    void shorten();
+    // A character typed on the grid itself, the editor open: searched as `match`
+    // says, which may differ from the search of the characters typed after it.
+    void searchFirst(const QString& c, PickMatch match);
+
+private:
+    void type(const QString& c, PickMatch match);
+    void showTyped();
+
+    EntryGrid* m_grid;
+    QListWidget* m_list;
+    Options m_options;
+    QString m_ownTyped, m_ownKept;
+    int m_ownLastMatch = 0;
+    QString* m_typed;
+    QString* m_kept;
+    int* m_lastMatch;
+    // 1 after a scan found an entry for the text, 0 after one found none.
+    int m_matchFlag = 0;
+};

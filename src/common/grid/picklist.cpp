@@ -1,0 +1,289 @@
+#include "common/grid/picklist.h"
+
+#include "platform/forms/events.h"
+#include "platform/forms/twips.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <algorithm>
+
+namespace {
+
+QString withoutTrailingBlanks(QString s)
+{
+    while (!s.isEmpty() && s.back().isSpace())
+        s.chop(1);
+    return s;
+}
+
+} // namespace
+
+int firstStartingWith(const QListWidget* list, const QString& typed, int from)
+{
+    const QString wanted = withoutTrailingBlanks(typed);
+    for (int i = std::max(from, 0); i < list->count(); ++i)
+        if (list->item(i)->text().startsWith(wanted, Qt::CaseInsensitive))
+            return i;
+    return -1;
+}
+
+int firstContaining(const QListWidget* list, const QString& typed, int from)
+{
+    const QString wanted = withoutTrailingBlanks(typed);
+    for (int i = std::max(from, 0); i < list->count(); ++i) {
+        const QString entry = list->item(i)->text();
+        if (wanted.isEmpty() ? !entry.isEmpty() : entry.contains(wanted, Qt::CaseInsensitive))
+            return i;
+    }
+    return -1;
+}
+
+int firstMatch(const QListWidget* list, const QString& typed, int from, PickMatch how)
+{
+    return how == PickMatch::Anywhere ? firstContaining(list, typed, from) : firstStartingWith(list, typed, from);
+}
+
+PickList::PickList(QLineEdit* box, QListWidget* list, Options options)
+    : QObject(box), m_box(box), m_list(list), m_options(std::move(options)),
+      m_typed(m_options.typed ? m_options.typed : &m_ownTyped),
+      m_matched(m_options.matched ? m_options.matched : &m_ownMatched),
+      m_opened(m_options.opened ? m_options.opened : &m_ownOpened),
+      m_lastMatch(m_options.lastMatch ? m_options.lastMatch : &m_ownLastMatch)
+{
+    events::onKeyPress(box, [this](QKeyEvent* e) { return boxKey(e); });
+    events::onEnter(list, [this] {
+        if (m_options.take)
+            m_options.take();
+    });
+    if (m_options.typing == Typing::Match) {
+        // Whatever changed the box (a paste, a deletion, the program), it goes back to
+        // the typed text, caret at its end, white.
+        connect(box, &QLineEdit::textChanged, this, [this] {
+            if (freely())
+                *m_typed = m_box->text();
+            else
+                showTyped();
+        });
+    }
+}
+
+bool PickList::freely() const { return m_options.typesFreely && m_options.typesFreely(); }
+
+void PickList::setText(const QString& text)
+{
+    *m_typed = text;
+    showTyped();
+}
+
+void PickList::showTyped()
+{
+    if (m_box->text() != *m_typed)
+        m_box->setText(*m_typed);
+    m_box->end(false);
+    if (m_options.typedWhitens)
+        events::setBackColor(m_box, Qt::white);
+}
+
+void PickList::showList(int below)
+{
+    if (below >= 0)
+        m_list->move(m_box->x(), m_box->y() + twips::toPixels(below));
+    m_list->show();
+    m_list->raise();
+}
+
+void PickList::hideList() { m_list->hide(); }
+
+void PickList::open(int below)
+{
+    showList(below);
+    if (m_list->count() > 0)
+        m_list->setCurrentRow(0);
+    if (m_options.openMovesIn && m_list->count() > 0)
+        m_list->setFocus(Qt::OtherFocusReason);
+}
+
+bool PickList::boxKey(QKeyEvent* e)
+{
+    const QString text = e->text();
+    const bool character = !text.isEmpty() && text.at(0).isPrint();
+    switch (m_options.typing) {
+    case Typing::OpensListWhenEmpty:
+        // An empty list leaves the focus in the box.
+        if (m_box->text().isEmpty() && m_list->count() > 0)
+            open();
+        if (events::isEnter(e)) {
+            enter();
+            return true;
+        }
+        return m_box->text().isEmpty() && m_list->count() > 0;
+    case Typing::OpensList:
+        if (events::isEnter(e)) {
+            enter();
+            return true;
+        }
+        if (character || e->key() == Qt::Key_Backspace) {
+            open();
+            return true;
+        }
+        return false;
+    case Typing::Match:
+        if (freely() && !events::isEnter(e) && e->key() != Qt::Key_Escape)
+            return false;
+        break;
+    }
+    if (events::isEnter(e)) {
+        enter();
+        return true;
+    }
+    if (e->key() == Qt::Key_Down && m_options.down != Down::None) {
+        down();
+        return true;
+    }
+    if (e->key() == Qt::Key_Backspace) {
+        showList(m_options.belowOnTyping);
+        backspace();
+        return true;
+    }
+    if (e->key() == Qt::Key_Escape && m_options.escape) {
+        // A form that is gone after the question takes its boxes with it.
+        QPointer<QLineEdit> box = m_box;
+        if (!m_options.escape() || !box || !box->isVisible())
+            return true;
+        showList(m_options.belowOnTyping);
+        type(QString(QChar(27)));
+        return true;
+    }
+    if (character) {
+        showList(m_options.belowOnTyping);
+        type(text);
+        return true;
+    }
+    // Other keys edit as usual; the box then goes back to the typed text.
+    return false;
+}
+
+void PickList::enter()
+{
+    if (m_options.enterWhitens)
+        events::setBackColor(m_box, Qt::white);
+    if (m_box->text().isEmpty()) {
+        if (m_options.emptyEnter == EmptyEnter::Opens) {
+            open(m_options.belowOnEnter);
+            return;
+        }
+        if (m_options.emptyEnter == EmptyEnter::TakesFirst) {
+            showList(m_options.belowOnEnter);
+            selectRow(0);
+            if (m_options.enter)
+                m_options.enter();
+            return;
+        }
+        if (*m_opened == 0) {
+            open(m_options.belowOnEnter);
+            *m_opened = -1;
+            return;
+        }
+    }
+    if (m_options.enter)
+        m_options.enter();
+}
+
+void PickList::type(const QString& c)
+{
+    if (m_options.typingClearsOpened)
+        *m_opened = 0;
+    *m_typed += c;
+    const QString wanted = withoutTrailingBlanks(*m_typed);
+    if (const int i = firstMatch(m_list, *m_typed, m_options.firstMatchRow, m_options.match); i >= 0) {
+        m_list->setCurrentRow(i);
+        *m_lastMatch = i;
+        *m_matched = wanted;
+        if (m_options.matchOpens)
+            *m_opened = -1;
+        showTyped();
+        return;
+    }
+    switch (m_options.refusal) {
+    case Refusal::DropCharacter:
+        selectRow(*m_lastMatch);
+        m_typed->chop(c.size());
+        *m_matched = *m_typed;
+        break;
+    case Refusal::BackToMatch:
+        selectRow(0);
+        *m_typed = *m_matched;
+        break;
+    case Refusal::BackToMatchKeepsSelection:
+        selectRow(*m_lastMatch);
+        *m_typed = *m_matched;
+        break;
+    case Refusal::CutToTrimmedLength:
+    case Refusal::CutToTrimmedLengthOnFirst: {
+        selectRow(m_options.refusal == Refusal::CutToTrimmedLength ? *m_lastMatch : 0);
+        const qsizetype n = m_typed->trimmed().size();
+        if (n > 0) {
+            *m_typed = m_typed->left(n - 1);
+            *m_matched = *m_typed;
+        } else {
+            *m_typed = *m_matched;
+        }
+        break;
+    }
+    }
+    showTyped();
+}
+
+void PickList::selectRow(int row)
+{
+    if (row >= 0 && row < m_list->count())
+        m_list->setCurrentRow(row);
+}
+
+void PickList::backspace()
+{
+    QString& typed = *m_typed;
+    if (m_options.backspaceTrims) {
+        const QString t = typed.trimmed();
+        typed = m_options.backspaceKeepsLeadingBlanks ? typed.left(std::max<qsizetype>(t.size() - 1, 0))
+                                                      : t.left(t.size() - 1);
+    } else {
+        typed.chop(1);
+        if (typed.trimmed().isEmpty())
+            typed.clear();
+    }
+    *m_matched = typed;
+    showTyped();
+}
+
+void PickList::down()
+{
+    if (m_options.down == Down::Second) {
+        showList(m_options.belowOnTyping);
+        selectRow(1);
+        m_list->setFocus();
+        return;
+    }
+    if (m_options.down == Down::FirstThenSecond) {
+        if (m_list->isHidden()) {
+            showList(m_options.belowOnTyping);
+            m_list->setCurrentRow(0);
+            return;
+        }
+        if (m_list->count() > 1)
+            m_list->setCurrentRow(1);
+        m_list->setFocus();
+        return;
+    }
+    if (m_options.down == Down::AfterLastMatchOrShowFirst && m_list->isHidden()) {
+        showList();
+        selectRow(0);
+        return;
+    }
+    if (*m_lastMatch + 1 < m_list->count())
+        m_list->setCurrentRow(*m_lastMatch + 1);
+    if (m_list->isVisible())
+        m_list->setFocus();
+}

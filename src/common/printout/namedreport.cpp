@@ -1,0 +1,83 @@
+#include "common/printout/namedreport.h"
+
+#include "core/numtext.h"
+#include "platform/print/printerlist.h"
+
+#include <cmath>
+
+namespace namedreport {
+
+namespace {
+
+// A stored margin in whole twips; one no page could hold (an older setting, a damaged
+// file) leaves the layout's own margin, and nothing out of range is converted.
+void setMargin(int& margin, double v)
+{
+    if (std::isfinite(v) && v >= 0 && v <= 100000)
+        margin = int(numtext::roundHalfEven(v));
+}
+
+} // namespace
+
+report::Captions firmCaptions(const FirmTexts& firm)
+{
+    return {{QStringLiteral("CompName"), firm.CompName},
+            {QStringLiteral("CompAdd2"), firm.CompAdd2},
+            {QStringLiteral("CompAdd3"), firm.CompAdd3},
+            {QStringLiteral("CompAdd4"), firm.CompAdd4}};
+}
+
+Result<report::PageModel> pages(const Request& request, const RptSettings& settings)
+{
+    auto layout = report::loadLayout(QStringLiteral(":/reports/%1.json").arg(request.name));
+    if (!layout.ok())
+        return Status::failure(QStringLiteral("The report %1 cannot be loaded: %2")
+                                   .arg(request.name, layout.status().error()));
+    setMargin(layout->marginTop, settings.DTPM);
+    setMargin(layout->marginBottom, request.bottomMargin);
+    setMargin(layout->marginLeft, settings.DLFM);
+    setMargin(layout->marginRight, settings.DRTM);
+    for (const Picture& p : request.pictures)
+        for (report::Control& c : layout->pageHeader.controls)
+            if (c.kind == report::Control::Image && c.name.compare(p.control, Qt::CaseInsensitive) == 0) {
+                if (!p.twips.isEmpty())
+                    c.rect = p.twips;
+                c.text = p.file;
+                c.visible = true;
+            }
+    for (report::Control& c : layout->reportFooter.controls)
+        for (auto it = request.footerTops.cbegin(); it != request.footerTops.cend(); ++it)
+            if (c.name.compare(it.key(), Qt::CaseInsensitive) == 0)
+                c.rect.moveTop(it.value());
+    return report::paginate(*layout, request.rows, request.captions);
+}
+
+Status print(const Request& request, const RptSettings& settings)
+{
+    const QString printer = settings.D_KOT_PRINTER;
+    const auto laidOut = pages(request, settings);
+    if (!laidOut.ok())
+        return laidOut.status();
+    // Matched exactly, blanks and letter case counted; an empty name matches nothing, and
+    // the pages go to the print preview in place of the printer.
+    if (printer.isEmpty() || !printers().deviceNames().contains(printer)) {
+        if (!report::showWithoutPrinter(*laidOut, request.name, printer))
+            return Status::failure(QStringLiteral("The printer \"%1\" is not installed: %2 was not printed.")
+                                       .arg(printer, request.name));
+        return Status::success();
+    }
+    printers().selectPrinter(printer);
+    if (!report::print(*laidOut, printer, request.name))
+        return Status::failure(QStringLiteral("%1 was not printed on \"%2\".").arg(request.name, printer));
+    return Status::success();
+}
+
+Status writePdf(const Request& request, const RptSettings& settings, const QString& path)
+{
+    const auto laidOut = pages(request, settings);
+    if (!laidOut.ok())
+        return laidOut.status();
+    return report::writePdf(*laidOut, path, request.name);
+}
+
+} // namespace namedreport

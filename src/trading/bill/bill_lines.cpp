@@ -1,0 +1,74 @@
+#include "trading/bill/bill_lines.h"
+
+#include "core/money.h"
+#include "core/numtext.h"
+#include "trading/bill/bill_totals.h"
+
+namespace trading {
+
+namespace {
+
+// A figure the working line holds: the text wholly a number ("1,250.00" is 1250), else 0.
+double figure(const QString& text) { return numtext::number(text).value_or(0); }
+
+// A quantity or rate cell: its number when the number it begins with is above 0, else 0.
+double positive(const QString& cell) { return numtext::val(cell) > 0 ? figure(cell) : 0; }
+
+BillLine lineOf(int row, const ItemRow& r)
+{
+    const WorkLine& w = r.line;
+    BillLine l;
+    l.row = row;
+    l.qty = positive(r.cell[Qty]);
+    l.rate = positive(r.cell[Rate]);
+    l.amount = money::paise(cellAmount(r.cell[Amount]));
+    l.igstRate = numtext::val(r.cell[Igst]);
+    l.cgstRate = numtext::val(r.cell[Cgst]);
+    l.sgstRate = numtext::val(r.cell[Sgst]);
+    l.beforeDiscount = figure(w.BFD_RATE);
+    l.afterDiscount = figure(w.AFD_RATE);
+    l.discountPercent = figure(w.SDISP);
+    l.discountAmount = figure(w.DIS_AMT);
+    l.taxAmount = figure(w.TAX_AMT);
+    l.conversion = figure(w.CNVF);
+    l.priceExTax = figure(w.PR_EX_TX);
+    l.qty2nd = figure(w.QTY_2ND);
+    l.rate2nd = figure(w.RATE_2ND_UN);
+    l.afterDiscount2nd = figure(w.RAFD_2ND_UN);
+    return l;
+}
+
+} // namespace
+
+std::vector<BillLine> readItems(const std::vector<ItemRow>& rows, LineRule rule)
+{
+    std::vector<BillLine> out;
+    for (int row : lineRows(rule, rows))
+        out.push_back(lineOf(row, rows[size_t(row - 1)]));
+    return out;
+}
+
+std::vector<BillSundry> readSundries(const std::vector<SundryRow>& rows)
+{
+    std::vector<BillSundry> out;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const SundryRow& r = rows[i];
+        if (!r.named())
+            continue;
+        BillSundry s;
+        s.row = int(i) + 1;
+        s.at = numtext::val(r.cell[SundryAt]);
+        s.amount = money::paise(cellAmount(r.cell[SundryAmount]));
+        s.typedNumber = numtext::number(r.cell[SundryAmount]).has_value();
+        s.additive = r.SUN_TYPE == QLatin1String("Additive");
+        out.push_back(s);
+    }
+    return out;
+}
+
+BillLines readLines(const TradingBill& bill, LineRule rule)
+{
+    return {readItems(bill.items, rule), readSundries(bill.sundries)};
+}
+
+} // namespace trading

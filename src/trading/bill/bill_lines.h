@@ -1,0 +1,60 @@
+#pragma once
+
+#include "trading/bill/line_rule.h"
+#include "trading/bill/trading_bill.h"
+
+#include <QtGlobal>
+#include <vector>
+
+// A trading bill's lines and sundries as numbers, read once from the screen's cell
+// texts: money in paise, quantities, rates, percents and factors as the numbers typed.
+// The totals, the footer and the save work from these; the texts stay in the bill for
+// the rows' descriptions and the print.
+namespace trading {
+
+struct BillLine
+{
+    int row = 0;       // the item grid's row, from 1
+    double qty = 0;    // QTY when it reads above 0, else 0
+    double rate = 0;   // RATE likewise
+    qint64 amount = 0; // AMOUNT with its sign: the line's taxable value
+    // The rate cells by the number each begins with ("5%" is 5). The summary key is the
+    // IGST rate on IGST bills, the CGST and SGST rates otherwise; a key below 0 keeps the
+    // line out of the summary, and a rate below 0 is stored as 0.
+    double igstRate = 0, cgstRate = 0, sgstRate = 0;
+    // What the price and unit pop-ups left in the working line (0 for an empty text).
+    double beforeDiscount = 0, afterDiscount = 0, discountPercent = 0, discountAmount = 0, taxAmount = 0,
+           conversion = 0, priceExTax = 0, qty2nd = 0, rate2nd = 0, afterDiscount2nd = 0;
+    // The line's taxes, worked out by the totals (itemTotals).
+    qint64 igstTax = 0, cgstTax = 0, sgstTax = 0;
+    bool operator==(const BillLine&) const = default;
+};
+
+struct BillSundry
+{
+    int row = 0;      // the sundry grid's row, from 1
+    double at = 0;    // the "@" cell: above 0, the sundry is that percent of the item subtotal
+    // The amount cell to the paisa (by the digits it begins with when it is no number);
+    // the totals replace it when `at` is above 0.
+    qint64 amount = 0;
+    bool typedNumber = false; // the amount cell is wholly a number
+    bool additive = false;    // its type is exactly "Additive"; any other deducts
+    // The amount cell is rewritten, grouped with two decimals, when it was worked out or
+    // typed as a number; any other text stands as typed.
+    bool shownGrouped() const { return at > 0 || typedNumber; }
+    bool operator==(const BillSundry&) const = default;
+};
+
+struct BillLines
+{
+    std::vector<BillLine> items;      // the rows the bill's rule counts, in grid order
+    std::vector<BillSundry> sundries; // the named sundries, in grid order
+    bool operator==(const BillLines&) const = default;
+};
+
+// The numbers of the bill's lines (the rows of `rule`) and named sundries.
+std::vector<BillLine> readItems(const std::vector<ItemRow>& rows, LineRule rule);
+std::vector<BillSundry> readSundries(const std::vector<SundryRow>& rows);
+BillLines readLines(const TradingBill& bill, LineRule rule);
+
+} // namespace trading

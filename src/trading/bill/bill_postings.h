@@ -1,0 +1,72 @@
+#pragma once
+
+#include "accounts/posting/posting.h"
+#include "trading/bill/trading_kind.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <optional>
+
+// The ledger rows of a trading bill, worked out from plain values. On a purchase
+// bill the purchase account is debited with the net, the payment account credited with
+// the payment, the party credited with the dues (debited with what was paid above the
+// net); a kind whose account is credited (a purchase return) takes every row on the
+// other side. The paise between the net and those whole rupees go to ROUND OFF, so
+// every bill balances.
+namespace trading {
+
+// The money of a bill as its footer leaves it.
+struct BillMoney
+{
+    QDate date;
+    qint64 billNo = 0;
+    QString party;          // one blank when the bill has none
+    QString partyGroup;     // the party's group in ACCOUNT
+    money::Paise net;       // NETTOT
+    qint64 payment = 0;     // PAYAMT, whole rupees
+    QString payAccount;     // TXTPAYMOD
+    QString payGroup;       // the payment account's group in ACCOUNT
+    // The dues as the save worked them out (billDues); unset: worked out from the net and
+    // the payment when the rows are.
+    std::optional<qint64> dues = std::nullopt;
+};
+
+// The dues: the net in whole rupees (the one bill rounding, a half going to the even
+// neighbour) less the payment; below 0 when more was paid than the net.
+qint64 billDues(double net, qint64 payment);
+
+// What refuses a trading bill before anything of it is written (every trading bill and
+// return, GST, VAT, older, and the counter sale), checked on the figures its save
+// stores and posts.
+inline const QString NetBelowZero = QStringLiteral("NET AMOUNT CANNOT BE LESS THAN ZERO");
+inline const QString PartyNotSelected = QStringLiteral("PARTY IS NOT SELECTED");
+inline const QString AmountTooLarge = QStringLiteral("THE AMOUNT IS TOO LARGE FOR ONE BILL");
+inline const QString NetIsZero = QStringLiteral("NET AMOUNT CANNOT BE ZERO");
+inline const QString PaymentAboveNet = QStringLiteral("PAYMENT CANNOT BE MORE THAN THE NET AMOUNT");
+struct BillFigures
+{
+    double gross = 0;
+    double net = 0;
+    qint64 payment = 0;
+    qint64 dues = 0;
+    QString party; // the party the dues are posted to
+    bool postsParty = true; // false: the bill posts no party (the counter sale)
+};
+// The message refusing the bill, empty when it may be saved: a figure past the largest
+// amount (money::MaxAmount), a net below zero, a net of zero (its account would be
+// posted a row of nothing), a payment above the net (the ledger would owe the party
+// what no document says), dues with no party to carry them.
+QString billRefusal(const BillFigures& f);
+// The message refusing a bill line that has an amount but no quantity (its stock would
+// not move and its amount would not be its quantity at its rate), empty for any other.
+QString lineRefusal(int row, double qty, qint64 amountPaise);
+// The message refusing a quantity and rate whose line (`row`, from 1) would come to
+// more than a bill may hold, empty when it fits; checked where either is typed.
+QString lineAmountRefusal(int row, double qty, double rate);
+
+// The bill's rows in posting order: the kind's account, payment (when above 0), party
+// (when the dues are not 0), ROUND OFF (when the whole rupees differ from the net).
+QList<accounts::Posting> tradingPostings(const TradingKind& kind, const BillMoney& m);
+
+} // namespace trading

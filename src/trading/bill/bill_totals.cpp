@@ -1,0 +1,181 @@
+#include "trading/bill/bill_totals.h"
+
+#include "core/money.h"
+#include "core/numtext.h"
+
+#include <limits>
+
+namespace trading {
+
+namespace {
+
+double percentOf(double amount, double rate) { return money::round(amount * rate / 100.0); }
+
+} // namespace
+
+TaxSlot& slotFor(ItemTotals& t, double rate, double sgstRate)
+{
+    for (TaxSlot& s : t.rates)
+        if (s.used && s.rate == rate && s.sgstRate == sgstRate)
+            return s;
+    for (TaxSlot& s : t.rates)
+        if (!s.used) {
+            s = TaxSlot{rate, sgstRate, 0, 0, 0, true};
+            return s;
+        }
+    for (TaxSlot& s : t.moreRates)
+        if (s.rate == rate && s.sgstRate == sgstRate)
+            return s;
+    t.moreRates.push_back(TaxSlot{rate, sgstRate, 0, 0, 0, true});
+    return t.moreRates.back();
+}
+
+namespace {
+
+double rupees(qint64 paise) { return double(paise) / 100.0; }
+
+// A sum of paise that stays at the largest amount rather than wrapping round; such a
+// bill is refused at save for its size.
+qint64 plus(qint64 a, qint64 b)
+{
+    qint64 sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        return a < 0 ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+    return sum;
+}
+
+qint64 taxOn(qint64 amount, double rate) { return money::paise(rupees(amount) * rate / 100.0); }
+
+// The line is taxed at the rates its cells show, typed or filled from the item.
+void lineTaxes(BillLine& l, bool igst)
+{
+    l.igstTax = igst ? taxOn(l.amount, l.igstRate) : 0;
+    l.cgstTax = igst ? 0 : taxOn(l.amount, l.cgstRate);
+    l.sgstTax = igst ? 0 : taxOn(l.amount, l.sgstRate);
+}
+
+void showSummary(ItemTotals& t)
+{
+    qint64 taxable = 0, tax1 = 0, tax2 = 0;
+    const auto add = [&](TaxSlot& s) {
+        s.tax = percentOf(s.taxable, s.rate);
+        s.sgstTax = t.igst ? 0 : percentOf(s.taxable, s.sgstRate);
+        taxable += money::paise(s.taxable);
+        tax1 += money::paise(s.tax);
+        tax2 += money::paise(s.sgstTax);
+    };
+    for (int i = 0; i < TaxSlots; ++i) {
+        TaxSlot& s = t.rates[size_t(i)];
+        add(s);
+        t.LBLTXP[size_t(i)] = numtext::plainNumber(s.rate);
+        if (!t.igst)
+            t.LBLTXP[size_t(i)] += QLatin1Char('+') + numtext::plainNumber(s.sgstRate) + QLatin1Char('%');
+        t.LBLTX_ON[size_t(i)] = numtext::pointPattern(s.taxable);
+        t.LBLTX_AMT[size_t(i)] = numtext::pointPattern(s.tax);
+        t.LBLTXX_AMT[size_t(i)] = t.igst ? QString() : numtext::pointPattern(s.sgstTax);
+    }
+    for (TaxSlot& s : t.moreRates)
+        add(s);
+    t.taxableTotal = double(taxable) / 100.0;
+    t.TOT1_TX = double(tax1) / 100.0;
+    t.TOT2_TX = double(tax2) / 100.0;
+    t.TOT_TX = double(tax1 + tax2) / 100.0;
+    t.Label6 = t.igst ? QStringLiteral("IGST") : QStringLiteral("CGST");
+    t.Label4_1 = t.igst ? QString() : QStringLiteral("SGST");
+    t.LBL_TOT_TX_CP = QStringLiteral("TOTAL");
+    t.LBL_TOT_ON_CP = numtext::pointPattern(t.taxableTotal);
+    t.LBL_TOT_TX_AMT1_CP = numtext::pointPattern(t.TOT1_TX);
+    t.LBL_TOT_TX_AMT2_CP = t.igst ? QString() : numtext::pointPattern(t.TOT2_TX);
+    t.LBLTOT = numtext::pointPattern(double(taxable + tax1 + tax2) / 100.0);
+    t.rateWarning = t.tooManyRates() ? FifthRateText : QString();
+}
+
+} // namespace
+
+QString grouped(double amount) { return numtext::RT1C(amount); }
+
+double cellAmount(const QString& cell)
+{
+    if (const auto whole = numtext::number(cell))
+        return money::round(*whole);
+    return money::round(numtext::cellValue(cell));
+}
+
+ItemTotals itemTotals(std::vector<BillLine>& lines, bool igst)
+{
+    ItemTotals t;
+    t.igst = igst;
+    qint64 tot = 0;
+    for (BillLine& l : lines) {
+        lineTaxes(l, igst);
+        tot = plus(tot, l.amount);
+        const double key = igst ? l.igstRate : l.cgstRate;
+        const double sgstKey = igst ? 0 : l.sgstRate;
+        if (key < 0 || sgstKey < 0)
+            continue;
+        TaxSlot& s = slotFor(t, key, sgstKey);
+        s.taxable = rupees(plus(money::paise(s.taxable), l.amount));
+    }
+    t.TOT = rupees(tot);
+    t.LBLSBTOT = grouped(t.TOT);
+    showSummary(t);
+    return t;
+}
+
+SundryTotals sundryTotals(std::vector<BillSundry>& sundries, const ItemTotals& items)
+{
+    SundryTotals s;
+    qint64 sum = 0;
+    for (BillSundry& r : sundries) {
+        if (r.at > 0)
+            r.amount = money::paise(percentOf(items.TOT, r.at));
+        sum = plus(sum, r.additive ? r.amount : -r.amount);
+    }
+    s.SNDNETTOT = rupees(sum);
+    s.NETTOT = rupees(plus(plus(plus(money::paise(items.TOT), sum), money::paise(items.TOT1_TX)),
+                           money::paise(items.TOT2_TX)));
+    s.PTNETTOT = grouped(s.NETTOT);
+    return s;
+}
+
+ItemTotals TOTCAL(std::vector<ItemRow>& rows, const QString& taxType, LineRule rule)
+{
+    std::vector<BillLine> lines = readItems(rows, rule);
+    const ItemTotals t = itemTotals(lines, isIgst(taxType));
+    const QString zero = QStringLiteral("0");
+    for (const BillLine& l : lines) {
+        ItemRow& row = rows[size_t(l.row - 1)];
+        WorkLine& w = row.line;
+        w.P_SL_NO = row.cell[Serial];
+        // The line's amount is its taxable value, whether the price pop-up made it or it
+        // was typed into the cell; it carries the rates it was taxed at, so the print
+        // shows what the totals used.
+        w.PR_EX_TX_AMT = grouped(rupees(l.amount));
+        w.IGST_RATE = row.cell[Igst];
+        w.CGST_RATE = row.cell[Cgst];
+        w.SGST_RATE = row.cell[Sgst];
+        w.IGST_AMOUNT = t.igst ? grouped(rupees(l.igstTax)) : zero;
+        w.CGST_AMOUNT = t.igst ? zero : grouped(rupees(l.cgstTax));
+        w.SGST_AMOUNT = t.igst ? zero : grouped(rupees(l.sgstTax));
+    }
+    return t;
+}
+
+SundryTotals SUNCAL(std::vector<SundryRow>& rows, const ItemTotals& items)
+{
+    std::vector<BillSundry> sundries = readSundries(rows);
+    const SundryTotals s = sundryTotals(sundries, items);
+    for (const BillSundry& r : sundries)
+        if (r.shownGrouped())
+            rows[size_t(r.row - 1)].cell[SundryAmount] = grouped(rupees(r.amount));
+    return s;
+}
+
+void PRESUNCAL(SundryRow& row, double TOT)
+{
+    const double p = numtext::val(row.cell[SundryAt]);
+    if (p > 0)
+        row.cell[SundryAmount] = grouped(percentOf(TOT, p));
+}
+
+} // namespace trading

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "trading/bill/bill_lines.h"
+#include "trading/bill/line_rule.h"
+#include "trading/bill/trading_bill.h"
+
+#include <QString>
+#include <array>
+#include <vector>
+
+// The totals of a trading bill, recomputed from nothing over the bill value each
+// time a line or a sundry changes: the line taxes, the item subtotal, the tax summary by
+// rate, the tax totals and the net total.
+namespace trading {
+
+// A bill holds up to four distinct tax rates; a 0 % rate keeps a slot of its own.
+constexpr int TaxSlots = 4;
+// Shown, and the save refuses the bill, when a fifth distinct rate is met.
+inline const QString FifthRateText = QStringLiteral("ONLY FOUR TAX RATES IN ONE BILL");
+
+struct TaxSlot
+{
+    double rate = 0;     // IGST rate on IGST bills, else the CGST rate
+    double sgstRate = 0; // CGST/SGST bills
+    double taxable = 0;  // sum of the lines' amounts before tax
+    double tax = 0;      // taxable x rate / 100, to the paisa
+    double sgstTax = 0;  // taxable x SGST rate / 100, to the paisa
+    bool used = false;
+};
+
+struct ItemTotals
+{
+    bool igst = false;
+    double TOT = 0; // the item subtotal: the AMOUNT cells of every described row
+    std::array<TaxSlot, TaxSlots> rates{};
+    // Distinct rates past the fourth. They count in every total, so no rate is dropped;
+    // the bill shows FifthRateText and cannot be saved.
+    std::vector<TaxSlot> moreRates;
+    double taxableTotal = 0;
+    double TOT1_TX = 0; // IGST, or CGST
+    double TOT2_TX = 0; // SGST; 0 on IGST bills
+    double TOT_TX = 0;
+    bool tooManyRates() const { return !moreRates.empty(); }
+
+    // The captions of the summary frame and its total row.
+    QString LBLSBTOT, Label6, Label4_1;
+    std::array<QString, TaxSlots> LBLTXP, LBLTX_ON, LBLTX_AMT, LBLTXX_AMT;
+    QString LBL_TOT_TX_CP, LBL_TOT_ON_CP, LBL_TOT_TX_AMT1_CP, LBL_TOT_TX_AMT2_CP, LBLTOT, rateWarning;
+};
+
+// The slot of a rate pair: the one holding it, else the first free one, else a slot
+// past the fourth (marked by tooManyRates). The GST and the VAT totals share this rule.
+TaxSlot& slotFor(ItemTotals& t, double rate, double sgstRate = 0);
+
+// The totals of the bill's lines: each line's taxes (written into it) at the rates it
+// was read with, the item subtotal, the summary by rate and the tax totals. The summary
+// key is the IGST rate on IGST bills, the CGST and SGST rates otherwise; a key below 0
+// leaves the line out of the summary.
+ItemTotals itemTotals(std::vector<BillLine>& lines, bool igst);
+
+// The totals over the screen's rows: the rows of the bill's rule (by default the
+// described ones) are read into lines and totalled; each line's taxes go back into its
+// working line as grouped text to the paisa (IGST_AMOUNT, or CGST_AMOUNT and
+// SGST_AMOUNT), with its amount (PR_EX_TX_AMT), its cells' rates and its SERIAL cell
+// (P_SL_NO), so the print shows what the totals used.
+ItemTotals TOTCAL(std::vector<ItemRow>& rows, const QString& taxType, LineRule rule = LineRule::Described);
+
+struct SundryTotals
+{
+    double SNDNETTOT = 0; // the signed sum of the sundries
+    double NETTOT = 0;    // items + taxes + sundries, to the paisa
+    QString PTNETTOT;     // the net total as shown (LBLSBNETTOT)
+};
+
+// The net total over the bill's sundries: a sundry whose "@" reads above 0 becomes that
+// percentage of the item subtotal (written into it); an additive one adds, any other
+// deducts.
+SundryTotals sundryTotals(std::vector<BillSundry>& sundries, const ItemTotals& items);
+
+// The net total over the screen's sundry rows: every named sundry counts (one whose
+// amount is 0 counts 0), and every amount cell worked out or holding a number is
+// rewritten grouped with two decimals.
+SundryTotals SUNCAL(std::vector<SundryRow>& rows, const ItemTotals& items);
+
+// A sundry just picked: when its "@" cell reads above 0, its amount cell becomes that
+// percentage of the item subtotal; otherwise the row is left as it was.
+void PRESUNCAL(SundryRow& row, double TOT);
+
+// The grouped text of an amount (1,23,456.50); its plain number outside the grid's range.
+QString grouped(double amount);
+// A money cell's amount to the paisa, read whole with its sign ("1,250.00", "-100");
+// a text that is no amount counts by the digits it begins with. The totals and the
+// save read every line and sundry amount so.
+double cellAmount(const QString& cell);
+
+} // namespace trading

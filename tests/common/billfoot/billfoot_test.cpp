@@ -1,0 +1,105 @@
+// The footer's arithmetic as tables: SUNCAL's discount, net amount and dues, paycal's
+// reading of a typed payment, PAYGROUP's text, and the grid total over cell texts.
+#include "common/billfoot/billfoot.h"
+#include "core/numtext.h"
+
+#include <gtest/gtest.h>
+
+using namespace billfoot;
+
+TEST(BillFoot, SuncalWorksOutDiscountNetAndDues)
+{
+    struct Case
+    {
+        const char* what;
+        double gridtot;
+        const char* disc;
+        const char* extra;
+        int32_t payment;
+        int32_t afterDiscount, net;
+        int64_t dues;
+        const char* lbltot;
+        const char* discLabel;
+    };
+    const Case cases[] = {
+        {"10 % of 105: the half goes to the even 94", 105, "10", "0", 0, 94, 94, 94, "105.00", "10.50"},
+        {"10 % of 115: 103.5 goes to 104", 115, "10", "0", 104, 104, 104, 0, "115.00", "11.50"},
+        {"an extra of 0.40 stays below half a rupee", 100, "", "0.40", 0, 100, 100, 100, "100.00", ".00"},
+        {"an extra of 0.40 on 900 nets 900", 900, "0", "0.40", 0, 900, 900, 900, "900.00", ".00"},
+        {"an extra of 0.39 does not", 100, "0", "0.39", 0, 100, 100, 100, "100.00", ".00"},
+        {"an extra of 1.5", 100, "0", "1.5", 0, 100, 102, 102, "100.00", ".00"},
+        {"paid above the net", 100, "0", "0", 120, 100, 100, -20, "100.00", ".00"},
+        {"nothing on the bill", 0, "", "", 0, 0, 0, 0, ".00", ".00"},
+        {"10 % of 1,250.00", 1250, "10", "0", 0, 1125, 1125, 1125, "1,250.00", "125.00"},
+        {"a fine of 10.4 stays below the next rupee", 100, "0", "10.4", 0, 100, 110, 110, "100.00", ".00"},
+        {"a fine of 10.5 reaches it", 100, "0", "10.5", 0, 100, 111, 111, "100.00", ".00"},
+        {"a fine below 0 takes off", 100, "0", "-25", 0, 100, 75, 75, "100.00", ".00"},
+        {"a large total groups by threes", 123456.5, "0", "0", 0, 123456, 123456, 123456, "123,456.50", ".00"},
+        {"a typed percent is taken as typed: 12.345 % of a crore", 10000000, "12.345", "0", 0, 8765500, 8765500,
+         8765500, "10,000,000.00", "1,234,500.00"},
+    };
+    for (const Case& c : cases) {
+        const Sums s = SUNCAL({c.gridtot, QLatin1String(c.disc), QLatin1String(c.extra), c.payment, 0});
+        EXPECT_EQ(s.afterDiscount, c.afterDiscount) << c.what;
+        EXPECT_EQ(s.net, c.net) << c.what;
+        EXPECT_EQ(s.dues, c.dues) << c.what;
+        EXPECT_EQ(s.TXTDUES, QString::number(c.dues)) << c.what;
+        EXPECT_EQ(s.lbltot, QLatin1String(c.lbltot)) << c.what;
+        EXPECT_EQ(s.LBLDISAMT, QLatin1String(c.discLabel)) << c.what;
+        EXPECT_EQ(s.paymentBoxZero, c.payment <= 0) << c.what;
+    }
+    // An empty discount box shows "0"; one that does not convert keeps the last percent.
+    EXPECT_TRUE(SUNCAL({100, "", "0", 0, 0}).discountBoxZero);
+    EXPECT_EQ(SUNCAL({100, "10%", "0", 0, 5}).discountPercent, 5.0);
+}
+
+TEST(BillFoot, PaycalReadsATypedPaymentWholeOrRefusesItAndPaygroupWritesIt)
+{
+    const std::pair<const char*, int64_t> typed[] = {{"1,200", 1200},     {"1,00,000", 100000},
+                                                     {"100.5", 100},      {"101.5", 102},
+                                                     {"", 0},             {"2147483648", 2147483648},
+                                                     {"99999999999", 99999999999}};
+    for (const auto& [text, payment] : typed) {
+        EXPECT_EQ(paycal(QLatin1String(text)).payment, payment) << text;
+        EXPECT_FALSE(paycal(QLatin1String(text)).refused) << text;
+    }
+    // A sign, a text, a blank inside or a payment past what a bill holds is refused,
+    // not read.
+    for (const char* text : {"-50", "abc", "12 50", "9999999999999"}) {
+        EXPECT_TRUE(paycal(QLatin1String(text)).refused) << text;
+        EXPECT_EQ(paycal(QLatin1String(text)).payment, 0) << text;
+    }
+    EXPECT_EQ(paycal("1,200").text, QStringLiteral("1,200.00"));
+
+    const std::pair<int64_t, const char*> texts[] = {
+        {0, "0.00"},           {5, "5.00"},           {450, "450.00"},         {4500, "4,500.00"},
+        {45000, "45,000.00"},  {123456, "1,23,456"},  {1234567, "12,34,567"}, {12345678, "1,23,45,678"},
+    };
+    for (const auto& [p, text] : texts)
+        EXPECT_EQ(PAYGROUP(p), QString::fromLatin1(text)) << p;
+    EXPECT_FALSE(PAYGROUP(-1));
+    EXPECT_FALSE(PAYGROUP(100000000));
+}
+
+TEST(BillFoot, TheGridTotalCountsEveryLineWithAnAmount)
+{
+    const QList<QStringList> rows{{"A", "1", "100", "100", "0"},   {"NOTE", "", "", "0", "0"},
+                                  {"B", "1", "50", "1,500.00", "5"}, {"C", "", "", "10.5", "1"},
+                                  {"D", "", "", "10.5", "1"}};
+    const GridTotal t = TOTCAL(rows, 3, 4);
+    EXPECT_DOUBLE_EQ(t.gridtot, 1621);
+    EXPECT_EQ(t.taxable, 1520); // 1500, then 1510.5 to 1510, then 1520.5 to 1520
+    EXPECT_EQ(TOTCAL({}, 3, 4).gridtot, 0);
+}
+
+TEST(GridCellText, TheEditorsNumberFormsReadBackAsTheirValues)
+{
+    const std::tuple<double, bool, const char*> cases[] = {
+        {5, false, "5"},          {5, true, "5.00"},       {1500, true, "1,500.00"}, {450000, false, "4,50,000"},
+        {2.5, true, "2.50"},      {2.5, false, "2.5"},     {2.999, true, "3.00"},    {123456789, true, "123456789"},
+    };
+    for (const auto& [v, decimals, text] : cases) {
+        EXPECT_EQ(numtext::gridCellText(v, decimals), QLatin1String(text)) << v;
+        EXPECT_NEAR(numtext::cellValue(QLatin1String(text)), v, 0.005) << text;
+    }
+}

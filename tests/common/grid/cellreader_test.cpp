@@ -1,0 +1,49 @@
+// The one reader of a typed number: what each kind of cell or box takes and the
+// message that refuses the rest.
+#include "common/grid/cellreader.h"
+
+#include "qtprint.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using cellreader::Typed;
+
+TEST(CellReader, ReadsExactlyOrRefusesNamingTheTextAndTheBox)
+{
+    struct Case
+    {
+        const char* text;
+        Typed how;
+        double value;
+        QString refusal;
+    };
+    const QString NotAnAmount = QStringLiteral("RATE \"%1\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD");
+    const QList<Case> cases{
+        {"", Typed::Unsigned, 0, ""},
+        {" 1,250 ", Typed::Unsigned, 1250, ""},
+        {"99,99,99,999.00", Typed::Unsigned, 999999999, ""},
+        {"99999999999", Typed::Unsigned, 99999999999.0, ""},
+        {"1000000000001", Typed::Unsigned, 0, NotAnAmount.arg("1000000000001")},
+        {"12x", Typed::Unsigned, 0, NotAnAmount.arg("12x")},
+        {"5%", Typed::Unsigned, 0, NotAnAmount.arg("5%")},
+        {"5%", Typed::Percent, 5, ""},
+        {"2.5 %", Typed::Percent, 2.5, ""},
+        {"-500", Typed::Unsigned, 0, "RATE CANNOT BE BELOW 0: \"-500\" WAS NOT TAKEN"},
+        {"-5%", Typed::Percent, 0, "RATE CANNOT BE BELOW 0: \"-5%\" WAS NOT TAKEN"},
+        {"-500", Typed::Signed, -500, ""},
+        {"0", Typed::Quantity, 0, "RATE CANNOT BE 0: \"0\" WAS NOT TAKEN"},
+        {"0.5", Typed::Quantity, 0.5, ""},
+        // A quantity that is no number is named a quantity, not an amount.
+        {"abc", Typed::Quantity, 0, "RATE \"abc\" IS NOT A QUANTITY THIS PROGRAM CAN HOLD"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const cellreader::Reading r = cellreader::read(QString::fromLatin1(c.text), QStringLiteral("RATE"), c.how);
+        EXPECT_EQ(r.refusal, c.refusal);
+        EXPECT_DOUBLE_EQ(r.value, c.value);
+    }
+}
+
+} // namespace

@@ -1,0 +1,214 @@
+#include "common/grid/picklist.h"
+#include "platform/forms/events.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// A window with a box, its list and a next control; counts the enter and take actions.
+struct Picker
+{
+    explicit Picker(PickList::Options o, const QStringList& entries = {"AAA", "ABC", "ABD", "BOX"})
+    {
+        window = std::make_unique<QWidget>();
+        box = new QLineEdit(window.get());
+        list = new QListWidget(window.get());
+        next = new QLineEdit(window.get());
+        list->addItems(entries);
+        list->hide();
+        o.enter = [this] { ++enters; };
+        o.take = [this] { ++takes; };
+        pick = new PickList(box, list, o);
+        window->show();
+        window->activateWindow();
+        QApplication::setActiveWindow(window.get());
+        box->setFocus();
+    }
+
+    QString current() const { return list->currentItem() ? list->currentItem()->text() : QString(); }
+
+    std::unique_ptr<QWidget> window;
+    QLineEdit* box;
+    QListWidget* list;
+    QLineEdit* next;
+    PickList* pick;
+    int enters = 0;
+    int takes = 0;
+};
+
+PickList::Options groupStyle()
+{
+    PickList::Options o;
+    o.firstMatchRow = 1;
+    o.refusal = PickList::Refusal::BackToMatch;
+    o.backspaceTrims = true;
+    o.matchOpens = true;
+    o.down = PickList::Down::FirstThenSecond;
+    return o;
+}
+
+PickList::Options refusal(PickList::Refusal r)
+{
+    PickList::Options o;
+    o.refusal = r;
+    return o;
+}
+
+} // namespace
+
+TEST(PickList, TypingSelectsTheFirstMatchAndARefusedCharacterFollowsTheConfiguredRule)
+{
+    const struct
+    {
+        const char* name;
+        PickList::Options options;
+        const char* keys;
+        QString box;
+        QString selected;
+    } cases[] = {
+        {"match, letter case ignored", {}, "ab", "ab", "ABC"},
+        {"dropped character keeps the last match", {}, "abx", "ab", "ABC"},
+        {"trailing blanks are not compared", {}, "abd ", "abd ", "ABD"},
+        {"first entry never matched", groupStyle(), "aa", "a", "AAA"},
+        {"back to the match, first entry selected", groupStyle(), "abx", "ab", "AAA"},
+        {"match from the second entry", groupStyle(), "abd", "abd", "ABD"},
+        {"back to the match, the match stays selected", refusal(PickList::Refusal::BackToMatchKeepsSelection),
+         "abdx", "abd", "ABD"},
+        {"cut to the length without outer blanks", refusal(PickList::Refusal::CutToTrimmedLength), "ab x", "ab ",
+         "ABC"},
+        {"a leading blank is not counted by the cut", refusal(PickList::Refusal::CutToTrimmedLength), " x", "",
+         "AAA"},
+    };
+    for (const auto& c : cases) {
+        Picker p(c.options);
+        QTest::keyClicks(p.box, QString::fromLatin1(c.keys));
+        EXPECT_EQ(p.box->text(), c.box) << c.name;
+        EXPECT_EQ(p.pick->typed(), c.box) << c.name;
+        EXPECT_EQ(p.current(), c.selected) << c.name;
+        EXPECT_TRUE(p.list->isVisible()) << c.name;
+        EXPECT_TRUE(p.box->hasFocus()) << c.name;
+    }
+}
+
+TEST(PickList, BackspaceAndTheBoxShowingOnlyTheTypedText)
+{
+    Picker plain({});
+    QTest::keyClicks(plain.box, "ab  ");
+    QTest::keyClick(plain.box, Qt::Key_Backspace);
+    EXPECT_EQ(plain.pick->typed(), "ab ");
+    // A change that is not typing goes back to the typed text.
+    plain.box->setText("OTHER");
+    EXPECT_EQ(plain.box->text(), "ab ");
+    QTest::keyClicks(plain.box, " ");
+    plain.pick->setText("  ");
+    QTest::keyClick(plain.box, Qt::Key_Backspace);
+    EXPECT_EQ(plain.pick->typed(), "");
+
+    Picker trims(groupStyle());
+    QTest::keyClicks(trims.box, "ab  ");
+    QTest::keyClick(trims.box, Qt::Key_Backspace);
+    EXPECT_EQ(trims.pick->typed(), "a");
+}
+
+TEST(PickList, EnterOnTheEmptyBoxOpensTheListOnceThenActs)
+{
+    int16_t flag = 0;
+    PickList::Options o;
+    o.opened = &flag;
+    Picker p(o);
+    QTest::keyClick(p.box, Qt::Key_Return);
+    EXPECT_TRUE(p.list->isVisible());
+    EXPECT_EQ(p.current(), "AAA");
+    EXPECT_EQ(flag, -1);
+    EXPECT_EQ(p.enters, 0);
+    EXPECT_TRUE(p.box->hasFocus());
+    QTest::keyClick(p.box, Qt::Key_Return);
+    EXPECT_EQ(p.enters, 1);
+
+    // A match counts as opened where configured: Enter in the emptied box acts at once.
+    Picker g(groupStyle());
+    QTest::keyClicks(g.box, "b");
+    QTest::keyClick(g.box, Qt::Key_Backspace);
+    QTest::keyClick(g.box, Qt::Key_Return);
+    EXPECT_EQ(g.enters, 1);
+}
+
+TEST(PickList, DownMovesIntoTheListAsConfigured)
+{
+    Picker after({});
+    QTest::keyClicks(after.box, "ab");
+    QTest::keyClick(after.box, Qt::Key_Down);
+    EXPECT_EQ(after.current(), "ABD");
+    EXPECT_TRUE(after.list->hasFocus());
+    QTest::keyClick(after.list, Qt::Key_Return);
+    EXPECT_EQ(after.takes, 1);
+
+    Picker second(groupStyle());
+    QTest::keyClick(second.box, Qt::Key_Down);
+    EXPECT_TRUE(second.list->isVisible());
+    EXPECT_EQ(second.current(), "AAA");
+    EXPECT_TRUE(second.box->hasFocus());
+    QTest::keyClick(second.box, Qt::Key_Down);
+    EXPECT_EQ(second.current(), "ABC");
+    EXPECT_TRUE(second.list->hasFocus());
+}
+
+TEST(PickList, AChosenEntryIsNeverTypedWhenTypingOpensTheList)
+{
+    PickList::Options o;
+    o.typing = PickList::Typing::OpensList;
+    o.emptyEnter = PickList::EmptyEnter::Opens;
+    o.openMovesIn = true;
+    Picker p(o);
+    QTest::keyClick(p.box, Qt::Key_X);
+    EXPECT_EQ(p.box->text(), "");
+    EXPECT_TRUE(p.list->hasFocus());
+    EXPECT_EQ(p.current(), "AAA");
+    p.box->setFocus();
+    QTest::keyClick(p.box, Qt::Key_Return);
+    EXPECT_TRUE(p.list->hasFocus());
+    EXPECT_EQ(p.enters, 0);
+    p.box->setText("ABC");
+    p.box->setFocus();
+    QTest::keyClick(p.box, Qt::Key_Return);
+    EXPECT_EQ(p.enters, 1);
+
+    // Opening only when empty: a box with text is edited freely; an empty list keeps
+    // the focus in the box.
+    o.typing = PickList::Typing::OpensListWhenEmpty;
+    Picker free(o);
+    QTest::keyClick(free.box, Qt::Key_Down);
+    EXPECT_TRUE(free.list->hasFocus());
+    free.box->setText("year");
+    free.box->setFocus();
+    free.box->end(false);
+    QTest::keyClicks(free.box, "!");
+    EXPECT_EQ(free.box->text(), "year!");
+    Picker empty(o, {});
+    QTest::keyClick(empty.box, Qt::Key_Down);
+    EXPECT_TRUE(empty.box->hasFocus());
+}
+
+TEST(PickList, ABoxTypedFreelyKeepsEveryCharacterAndEnterStillActs)
+{
+    bool freely = true;
+    PickList::Options o;
+    o.typesFreely = [&freely] { return freely; };
+    Picker p(o);
+    QTest::keyClicks(p.box, "xyz");
+    EXPECT_EQ(p.box->text(), "xyz");
+    EXPECT_EQ(p.pick->typed(), "xyz");
+    EXPECT_FALSE(p.list->isVisible());
+    QTest::keyClick(p.box, Qt::Key_Return);
+    EXPECT_EQ(p.enters, 1);
+    // Picking again: a character no entry continues is refused.
+    freely = false;
+    p.pick->clear();
+    QTest::keyClicks(p.box, "ax");
+    EXPECT_EQ(p.box->text(), "a");
+}

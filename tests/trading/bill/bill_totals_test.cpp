@@ -1,0 +1,252 @@
+// The GST totals of a trading bill over its value: line taxes, the summary by rate in
+// four slots (a fifth rate marked, never dropped), every described row counted, and
+// the net total with its sundries.
+#include "trading/bill/bill_totals.h"
+#include "trading/gst/grid_rows.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace trading;
+
+struct Line
+{
+    const char* amount;
+    double igst, cgst, sgst;
+};
+
+// Rows as the pop-up leaves them: the AMOUNT cell and PR_EX_TX_AMT agree.
+std::vector<ItemRow> rowsOf(std::initializer_list<Line> lines)
+{
+    std::vector<ItemRow> rows(ItemRows);
+    int i = 0;
+    for (const Line& l : lines) {
+        ItemRow& r = rows[size_t(i++)];
+        r.cell[Description] = QStringLiteral("ITEM %1").arg(i);
+        r.cell[Amount] = QString::fromLatin1(l.amount);
+        r.cell[Igst] = QString::number(l.igst);
+        r.cell[Cgst] = QString::number(l.cgst);
+        r.cell[Sgst] = QString::number(l.sgst);
+        r.line.PR_EX_TX_AMT = r.cell[Amount];
+        r.line.IGST_RATE = r.cell[Igst];
+        r.line.CGST_RATE = r.cell[Cgst];
+        r.line.SGST_RATE = r.cell[Sgst];
+    }
+    return rows;
+}
+
+struct Expected
+{
+    const char* name;
+    const char* taxType;
+    std::vector<Line> lines;
+    std::vector<const char*> rateLabels; // the four slots
+    std::vector<const char*> taxableLabels;
+    double tot, tax1, tax2;
+    bool fifth;
+};
+
+TEST(TradingTotals, SlotsTaxesAndTotalsByRate)
+{
+    const Expected cases[] = {
+        {"IGST 18/12/18/5", "IGST", {{"1,000.00", 18, 0, 0}, {"500.00", 12, 0, 0}, {"2,000.00", 18, 0, 0}, {"100.00", 5, 0, 0}},
+         {"18", "12", "5", "0"}, {"3000.", "500.", "100.", "."}, 3600, 605, 0, false},
+        {"CGST pairs", "CGST", {{"1,000.00", 0, 9, 9}, {"200.00", 0, 6, 6}, {"300.00", 0, 6, 6}, {"400.00", 0, 2.5, 2.5}},
+         {"9+9%", "6+6%", "2.5+2.5%", "0+0%"}, {"1000.", "500.", "400.", "."}, 1900, 130, 130, false},
+        {"0 % keeps its own slot", "IGST", {{"100.00", 0, 0, 0}, {"200.00", 18, 0, 0}},
+         {"0", "18", "0", "0"}, {"100.", "200.", ".", "."}, 300, 36, 0, false},
+        {"a 0-amount line mid-grid ends nothing", "IGST", {{"100.00", 18, 0, 0}, {"0", 5, 0, 0}, {"300.00", 12, 0, 0}},
+         {"18", "5", "12", "0"}, {"100.", ".", "300.", "."}, 400, 54, 0, false},
+        {"four rates in one bill", "IGST", {{"100.00", 0, 0, 0}, {"100.00", 5, 0, 0}, {"100.00", 12, 0, 0}, {"100.00", 18, 0, 0}},
+         {"0", "5", "12", "18"}, {"100.", "100.", "100.", "100."}, 400, 35, 0, false},
+        {"a fifth rate is marked and still taxed", "IGST",
+         {{"100.00", 0, 0, 0}, {"100.00", 5, 0, 0}, {"100.00", 12, 0, 0}, {"100.00", 18, 0, 0}, {"100.00", 28, 0, 0}},
+         {"0", "5", "12", "18"}, {"100.", "100.", "100.", "100."}, 500, 63, 0, true},
+        {"igst in small letters is a CGST bill", "igst", {{"100.00", 18, 9, 9}},
+         {"9+9%", "0+0%", "0+0%", "0+0%"}, {"100.", ".", ".", "."}, 100, 9, 9, false},
+    };
+    for (const Expected& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<ItemRow> rows(ItemRows);
+        int i = 0;
+        for (const Line& l : c.lines)
+            rows[size_t(i++)] = rowsOf({l})[0];
+        // A gap row in the middle of the grid: lines below it count too.
+        std::rotate(rows.begin() + 1, rows.end() - 1, rows.end());
+        const ItemTotals t = TOTCAL(rows, QString::fromLatin1(c.taxType));
+        for (int s = 0; s < TaxSlots; ++s) {
+            EXPECT_EQ(t.LBLTXP[size_t(s)], QString::fromLatin1(c.rateLabels[size_t(s)])) << s;
+            EXPECT_EQ(t.LBLTX_ON[size_t(s)], QString::fromLatin1(c.taxableLabels[size_t(s)])) << s;
+        }
+        EXPECT_DOUBLE_EQ(t.TOT, c.tot);
+        EXPECT_DOUBLE_EQ(t.TOT1_TX, c.tax1);
+        EXPECT_DOUBLE_EQ(t.TOT2_TX, c.tax2);
+        EXPECT_DOUBLE_EQ(t.TOT_TX, c.tax1 + c.tax2);
+        EXPECT_EQ(t.tooManyRates(), c.fifth);
+        EXPECT_EQ(t.rateWarning, c.fifth ? FifthRateText : QString());
+    }
+}
+
+TEST(TradingTotals, LineTaxesCaptionsAndTheEmptyGrid)
+{
+    std::vector<ItemRow> rows = rowsOf({{"1,234.50", 18, 9, 9}});
+    rows[0].cell[Serial] = QStringLiteral("SN-1");
+    ItemTotals t = TOTCAL(rows, QStringLiteral("CGST"));
+    EXPECT_EQ(rows[0].line.CGST_AMOUNT, QStringLiteral("111.11"));
+    EXPECT_EQ(rows[0].line.SGST_AMOUNT, QStringLiteral("111.11"));
+    EXPECT_EQ(rows[0].line.IGST_AMOUNT, QStringLiteral("0"));
+    EXPECT_EQ(rows[0].line.P_SL_NO, QStringLiteral("SN-1"));
+    EXPECT_EQ(t.LBLSBTOT, QStringLiteral("1,234.50"));
+    EXPECT_EQ(t.Label6, QStringLiteral("CGST"));
+    EXPECT_EQ(t.Label4_1, QStringLiteral("SGST"));
+    EXPECT_EQ(t.LBLTX_AMT[0], QStringLiteral("111.11"));
+    EXPECT_EQ(t.LBLTXX_AMT[0], QStringLiteral("111.11"));
+    EXPECT_EQ(t.LBL_TOT_TX_AMT1_CP, QStringLiteral("111.11"));
+    EXPECT_EQ(t.LBLTOT, QStringLiteral("1456.72"));
+
+    t = TOTCAL(rows, QStringLiteral("IGST-TAXINCL."));
+    EXPECT_EQ(rows[0].line.IGST_AMOUNT, QStringLiteral("222.21"));
+    EXPECT_EQ(rows[0].line.CGST_AMOUNT, QStringLiteral("0"));
+    EXPECT_EQ(t.Label6, QStringLiteral("IGST"));
+    EXPECT_EQ(t.LBL_TOT_TX_AMT2_CP, QString());
+
+    std::vector<ItemRow> empty(ItemRows);
+    t = TOTCAL(empty, QStringLiteral("CGST"));
+    EXPECT_EQ(t.LBLSBTOT, QStringLiteral("0.00"));
+    EXPECT_EQ(t.LBLTXP[0], QStringLiteral("0+0%"));
+    EXPECT_EQ(t.LBLTX_ON[0], QStringLiteral("."));
+    EXPECT_EQ(t.LBL_TOT_TX_CP, QStringLiteral("TOTAL"));
+    EXPECT_EQ(t.LBLTOT, QStringLiteral("."));
+}
+
+SundryRow sundry(const char* name, const char* at, const char* amount, const char* type)
+{
+    SundryRow r;
+    r.cell[SundryName] = QString::fromLatin1(name);
+    r.cell[SundryAt] = QString::fromLatin1(at);
+    r.cell[SundryAmount] = QString::fromLatin1(amount);
+    r.SUN_TYPE = QString::fromLatin1(type);
+    return r;
+}
+
+TEST(TradingTotals, TheNetTotalAddsAdditiveSundriesAndDeductsTheOthers)
+{
+    std::vector<ItemRow> rows = rowsOf({{"10,000.00", 18, 0, 0}});
+    const ItemTotals items = TOTCAL(rows, QStringLiteral("IGST"));
+    std::vector<SundryRow> sundries(SundryRows);
+    sundries[0] = sundry("FREIGHT", "", "250", "Additive");
+    sundries[1] = sundry("REBATE", "", "100", "Substractive");
+    SundryTotals s = SUNCAL(sundries, items);
+    EXPECT_EQ(s.PTNETTOT, QStringLiteral("11,950.00"));
+    EXPECT_EQ(sundries[0].cell[SundryAmount], QStringLiteral("250.00"));
+
+    // A percentage of the item subtotal; a type in another case deducts; a named sundry
+    // with no amount ends nothing; a sundry on row 12 keeps its own type.
+    sundries[1] = sundry("PACKING", "5", "", "additive");
+    sundries[2] = sundry("EMPTY", "", "", "Additive");
+    sundries[11] = sundry("CARTAGE", "", "1234.5", "Additive");
+    s = SUNCAL(sundries, items);
+    EXPECT_EQ(sundries[1].cell[SundryAmount], QStringLiteral("500.00"));
+    EXPECT_EQ(sundries[11].cell[SundryAmount], QStringLiteral("1,234.50"));
+    EXPECT_DOUBLE_EQ(s.SNDNETTOT, 250 - 500 + 1234.5);
+    EXPECT_DOUBLE_EQ(s.NETTOT, 10000 + 1800 + 984.5);
+
+    // The percentage follows the items.
+    rows[0].cell[Amount] = rows[0].line.PR_EX_TX_AMT = QStringLiteral("20,000.00");
+    s = SUNCAL(sundries, TOTCAL(rows, QStringLiteral("IGST")));
+    EXPECT_EQ(sundries[1].cell[SundryAmount], QStringLiteral("1,000.00"));
+
+    SundryRow picked = sundry("NONE", "0", "77", "Additive");
+    PRESUNCAL(picked, 10000);
+    EXPECT_EQ(picked.cell[SundryAmount], QStringLiteral("77"));
+}
+
+// The save and the footer work from the rows read once into numbers: each cell as the
+// store keeps it, money in paise, rows by the bill's rule, sundries by their place.
+TEST(TradingLines, EachRowIsReadOnceIntoPaiseAndQuantities)
+{
+    struct Case
+    {
+        const char *name, *qty, *rate, *amount, *igst;
+        double qty_, rate_;
+        qint64 paise;
+        double igst_;
+    } const cases[] = {
+        {"grouped figures", "1,250", "1,00,000.50", "1,25,00,625.00", "18", 1250, 100000.5, 1250062500, 18},
+        {"half a paisa goes up", "1", "0.005", "0.005", "0", 1, 0.005, 1, 0},
+        {"a negative amount keeps its sign", "1", "250", "-250.00", "9", 1, 250, -25000, 9},
+        {"a percent sign after the rate", "2.5", "100", "250", "5%", 2.5, 100, 25000, 5},
+        {"a quantity below 0 reads 0", "-3", "100", "300", "0", 0, 100, 30000, 0},
+        {"a text that is no number", "abc", "1x", "12 kg", "abc", 0, 0, 1200, 0},
+        {"the largest amount to the paisa", "1", "99999999999", "99,99,99,99,999.99", "0", 1, 99999999999,
+         9999999999999, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<ItemRow> rows(ItemRows);
+        ItemRow& r = rows[3];
+        r.cell[Description] = QStringLiteral("PEN");
+        r.cell[Qty] = QString::fromLatin1(c.qty);
+        r.cell[Rate] = QString::fromLatin1(c.rate);
+        r.cell[Amount] = QString::fromLatin1(c.amount);
+        r.cell[Igst] = QString::fromLatin1(c.igst);
+        const std::vector<BillLine> lines = readItems(rows, LineRule::Described);
+        ASSERT_EQ(lines.size(), 1u) << c.name;
+        EXPECT_EQ(lines[0].row, 4) << c.name;
+        EXPECT_DOUBLE_EQ(lines[0].qty, c.qty_) << c.name;
+        EXPECT_DOUBLE_EQ(lines[0].rate, c.rate_) << c.name;
+        EXPECT_EQ(lines[0].amount, c.paise) << c.name;
+        EXPECT_DOUBLE_EQ(lines[0].igstRate, c.igst_) << c.name;
+    }
+
+    // The sundries: a percentage of the subtotal, a typed number shown grouped, a text
+    // that is no number kept as typed and counted by its leading digits.
+    std::vector<SundryRow> sundries(SundryRows);
+    sundries[0] = sundry("PACKING", "5", "", "Additive");
+    sundries[2] = sundry("FREIGHT", "", "1,234.5", "Additive");
+    sundries[5] = sundry("REBATE", "", "40 less", "Substractive");
+    std::vector<BillSundry> read = readSundries(sundries);
+    ASSERT_EQ(read.size(), 3u);
+    EXPECT_EQ((std::array{read[0].row, read[1].row, read[2].row}), (std::array{1, 3, 6}));
+    EXPECT_EQ((std::array{read[0].shownGrouped(), read[1].shownGrouped(), read[2].shownGrouped()}),
+              (std::array{true, true, false}));
+    std::vector<BillLine> items = readItems(rowsOf({{"10,000.00", 18, 0, 0}}), LineRule::Described);
+    const ItemTotals t = itemTotals(items, true);
+    EXPECT_EQ(items[0].igstTax, 180000);
+    const SundryTotals s = sundryTotals(read, t);
+    EXPECT_EQ((std::array{read[0].amount, read[1].amount, read[2].amount}), (std::array<qint64, 3>{50000, 123450, 4000}));
+    EXPECT_DOUBLE_EQ(s.NETTOT, 10000 + 1800 + 500 + 1234.5 - 40);
+}
+
+TEST(TradingRows, DeletingAMiddleLineMovesTheLinesBelowWithTheirRecords)
+{
+    std::vector<ItemRow> rows = rowsOf({{"100.00", 5, 0, 0}, {"1,200.00", 12, 0, 0}, {"300.00", 18, 0, 0}});
+    for (int i = 0; i < ItemRows; ++i)
+        rows[size_t(i)].line.SL = i + 1;
+    rows[2].line.HSN_CODE = QStringLiteral("8471");
+    const ItemRow third = rows[2];
+    ROWDEL(rows, 2);
+    EXPECT_EQ(rows[1].cell, third.cell);
+    EXPECT_EQ(rows[1].line.HSN_CODE, QStringLiteral("8471"));
+    EXPECT_EQ(rows[1].line.SL, 2);
+    EXPECT_FALSE(rows[2].described());
+    EXPECT_EQ(rows[2].line.SL, 3);
+    EXPECT_EQ(rows[2].line.HSN_CODE, QString());
+
+    std::vector<SundryRow> sundries(SundryRows);
+    sundries[10] = sundry("FREIGHT", "2.50", "1,200.00", "Additive");
+    sundries[11] = sundry("REBATE", "", "100", "Substractive");
+    sundries[12] = sundry("CARTAGE", "", "50", "Additive");
+    rowdel6(sundries, 12);
+    EXPECT_EQ(sundries[11].cell[SundryName], QStringLiteral("CARTAGE"));
+    EXPECT_EQ(sundries[11].SUN_TYPE, QStringLiteral("Additive"));
+    EXPECT_FALSE(sundries[12].named());
+    EXPECT_EQ(sundries[10].cell[SundryAt], QStringLiteral("2.50"));
+
+    EXPECT_TRUE(ROWCH(sundries, 12));
+    EXPECT_FALSE(ROWCH(sundries, 14));
+    EXPECT_TRUE(ROWCH(rows, 1));
+    EXPECT_FALSE(ROWCH(rows, 4));
+}
+
+} // namespace
