@@ -9,6 +9,7 @@
 #include "common/fieldchain.h"
 #include "hospital/charge_lookup.h"
 #include "hospital/doctor_lookup.h"
+#include "hospital/doctorpick.h"
 #include "hospital/opd/opd_charge_grid.h"
 #include "common/grid/picklist.h"
 #include "common/grid/searchpanel.h"
@@ -273,8 +274,7 @@ void FRMNKOTO::CLEAR_FIELDS()
 {
     AppState& a = app();
     TXTTBL->clear();
-    a.DrText.clear();
-    a.DrSeek.clear();
+    heldDoctor() = {};
     for (QLineEdit* box : {txtname, txtclp, TXTAD1, TXTAD2, Txtad3, TXTMOB, TXTCODE, TXTBANK, TXTCHQDD})
         box->clear();
     footer->clear(QStringLiteral("0"));
@@ -347,7 +347,7 @@ void FRMNKOTO::showBill(const hospital::OpdBill& b)
     TXTMOB->setText(b.mobile);
     TXTBANK->setText(b.weight);
     TXTCHQDD->setText(b.bloodPressure);
-    app().DrText = b.doctor;
+    heldDoctor().text = b.doctor;
     txtclp->setText(b.doctor);
     EntryGrid::Rows rows;
     for (const hospital::OpdLine& l : b.lines)
