@@ -71,11 +71,6 @@ void FRMNKOTE::afterSave(const hospital::IpdEditBill& saved)
 
 void FRMNKOTE::BILLGEON() { m_doc->showNew(hospital::proposedIpdBillNo(db::data(), app().YearCode)); }
 
-void FRMNKOTE::NTOWORD()
-{
-    NUMP = words::NTOWORD(db::data(), qint64(hospital::editFigures(bill()).net.rupees()));
-}
-
 void FRMNKOTE::savep(const hospital::IpdEditBill& e)
 {
     const AppState& a = app();

@@ -90,7 +90,6 @@ public:
     void BILLGEON();
     void CLEAR_FIELDS();
     void TOTCAL();
-    void ROWDEL();
     void SAVE();
 
     // The day list: the panel shown with every line of the bills dated as the date box,
