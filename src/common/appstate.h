@@ -68,12 +68,7 @@ struct SignedInUser
 struct HandOverValues
 {
     QString CallerTag, MasterKind;
-    int64_t OpenBillNo = 0; // a document number, whole
-    int16_t SaleOpen = 0, SrrOpen = 0, PrrOpen = 0, PurOpen = 0, RcptOpen = 0, PayOpen = 0, JrnOpen = 0,
-            CtrOpen = 0;
     QString PatOpen, AcOpen;
-    QString VchType;
-    double VchNo = 0;
     QString SelName, SelGroup;
     QString FoundName;
     // What a pick in the master search hands to a master.

@@ -196,8 +196,6 @@ void FRMREC::buildHeader()
 void FRMREC::Form_Load()
 {
     txtdt->setDate(QDate::currentDate());
-    // A voucher list's number, handed over in OpenBillNo, is proposed once; Enter in the
-    // box loads it.
     BILLGEON();
     List1->hide();
     m_clean = voucher().lines;

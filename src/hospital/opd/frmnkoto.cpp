@@ -216,7 +216,7 @@ void FRMNKOTO::Form_Load()
     List1->hide();
     List2->hide();
     footer->tlist->hide();
-    if (a.SaleOpen == -1)
+    if (handOver().fromList)
         TXTKOT->setEnabled(true);
     a.RsOpen = 0;
     Option1->setChecked(true);
@@ -237,7 +237,7 @@ void FRMNKOTO::Form_Activate()
 {
     setTwipsGeometry(1, 1, 20500, 9000);
     // A bill handed over by a list form is opened once the screen is in front.
-    if (app().SaleOpen == -1)
+    if (m_fromList)
         loadSaved(LoadPath::HandedOver);
 }
 
@@ -261,9 +261,9 @@ void FRMNKOTO::ES_CALL()
 
 void FRMNKOTO::BILLGEON()
 {
-    // No list hands an OPD bill over by OpenBillNo (they write the number into the box
-    // and set SaleOpen): a value another form left there is not this bill's. Without a
-    // readable year the first number is proposed.
+    // Lists hand an OPD bill over by writing its number into the box, the screen
+    // opened for it; the proposal is always the next free number. Without a readable
+    // year the first number is proposed.
     const billnumber::Series sales = billnumber::yearSeries(app().YearCode, QStringLiteral("SALES"));
     m_doc->showNew(hospital::proposedNumber(db::data(), sales));
     TXTKOT->setEnabled(false);

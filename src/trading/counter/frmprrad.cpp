@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <utility>
 
 using namespace trading::older;
 
@@ -126,6 +127,7 @@ void FRMPRRAD::Form_Load()
     fillLists();
     readVatPct();
     CLEAR_FIELDS();
+    m_handed = handOver().number;
     BILLGEON();
     TXTKOT->setFocus(Qt::OtherFocusReason);
 }
@@ -158,8 +160,7 @@ void FRMPRRAD::nextDocument()
 // The next number, or the one handed over, which is read once.
 void FRMPRRAD::BILLGEON()
 {
-    const qint64 handed = qint64(app().OpenBillNo);
-    app().OpenBillNo = 0;
+    const qint64 handed = std::exchange(m_handed, 0);
     const auto n = proposeNumber(db::data(), m_kind, handed);
     if (handed > 0 && load(handed).valueOr(false))
         return;

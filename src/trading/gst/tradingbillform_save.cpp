@@ -67,7 +67,7 @@ void TradingBillForm::wireDocument()
                    == MessageBox::Yes)
             PRT1();
         BILLGEON();
-        app().*m_config.openFlag = 0;
+        m_fromList = false;
         txtdt->setFocus(Qt::TabFocusReason);
     };
     h.mayDelete = [] { return Result<bool>(app().UserType == QLatin1String("ADM")); };

@@ -34,8 +34,8 @@
 using namespace trading;
 using billhead::currentText;
 
-VatBillForm::VatBillForm(const VatKind& kind, int16_t AppState::*openFlag)
-    : Form(kind.form, Kind::MdiChild), m_kind(kind), m_openFlag(openFlag)
+VatBillForm::VatBillForm(const VatKind& kind)
+    : Form(kind.form, Kind::MdiChild), m_kind(kind)
 {
     setWindowTitle(m_kind.caption);
     buildHeader();
@@ -407,6 +407,6 @@ void VatBillForm::toGrid()
     MF2->moveTo(std::max(MF2->currentRow(), 0), VDesc);
 }
 
-FRMPURN::FRMPURN() : VatBillForm(vatPurchase(), &AppState::PurOpen) {}
-FRMSRRN::FRMSRRN() : VatBillForm(vatSaleReturn(), &AppState::SrrOpen) {}
-FRMPRRN::FRMPRRN() : VatBillForm(vatPurchaseReturn(), &AppState::PrrOpen) {}
+FRMPURN::FRMPURN() : VatBillForm(vatPurchase()) {}
+FRMSRRN::FRMSRRN() : VatBillForm(vatSaleReturn()) {}
+FRMPRRN::FRMPRRN() : VatBillForm(vatPurchaseReturn()) {}
