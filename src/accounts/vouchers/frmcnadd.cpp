@@ -38,7 +38,7 @@ void FRMCNADD::print()
     d.bind(RecordSet());
     const int P = report::Designer::PageHeader;
     const int F = report::Designer::ReportFooter;
-    const double total = totals().debit;
+    const double total = totals().debit.rupees();
     d.setCaption(P, QStringLiteral("LBLkot"), TXTKOT->text());
     d.setCaption(P, QStringLiteral("LBLDt"), txtdt->Text());
     d.setCaption(P, QStringLiteral("LBLtbl"), QString());

@@ -28,6 +28,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <utility>
 
 namespace {
 
@@ -308,36 +309,19 @@ void VoucherForm::Form_Load()
 {
     txtdt->setDate(QDate::currentDate());
     fillAccountList();
-    AppState& a = app();
-    const qint64 handed = qint64(a.OpenBillNo);
+    // A list or a ledger that opens a stored voucher writes its number into the box;
+    // any other opening's number is the new voucher's proposal.
+    m_handed = handOver().fromList ? 0 : handOver().number;
     BILLGEON();
     m_clean = voucher().lines;
-    // Opened for a stored voucher: a list hands its number over and it is shown at
-    // once; a ledger writes the number into the box after the load, and the voucher is
-    // shown when the form comes to the front. Either way the flag is spent.
-    if (m_kind.opened && a.*m_kind.opened == -1 && handed > 0) {
-        a.*m_kind.opened = 0;
-        m_doc->loadNumber(handed);
-    }
     TXTKOT->setFocus(Qt::OtherFocusReason);
 }
 
 void VoucherForm::Form_Activate()
 {
-    AppState& a = app();
-    // Opened for a stored voucher: a list hands its number over in OpenBillNo, a ledger
-    // writes it into the box. The hand-over is spent as it is taken.
-    const qint64 listed = m_kind.opened && a.*m_kind.opened == -1 ? qint64(a.OpenBillNo) : 0;
-    if (m_kind.opened && a.*m_kind.opened == -1) {
-        a.*m_kind.opened = 0;
-        a.OpenBillNo = 0;
-    }
-    if (listed > 0) {
-        m_doc->put(QString::number(listed));
-        m_doc->loadNumber(listed);
-    } else {
-        m_doc->takeHandOver();
-    }
+    // Opened for a stored voucher: a list or a ledger writes its number into the box
+    // after the load, and the voucher is shown when the form comes to the front, once.
+    m_doc->takeHandOver();
     setTwipsGeometry(1, 1, m_look.width, 9000);
     List1->hide();
     setBackColor(m_look.back);
@@ -384,8 +368,8 @@ void VoucherForm::TOTCAL()
     }
     const accounts::VoucherWalk w = accounts::walkVoucher(lines, m_repeats);
     m_totals = w.totals;
-    LBLDRTOT->setText(numtext::plainNumber(w.totals.debit));
-    LBLCRTOT->setText(numtext::plainNumber(w.totals.credit));
+    LBLDRTOT->setText(numtext::plainNumber(w.totals.debit.rupees()));
+    LBLCRTOT->setText(numtext::plainNumber(w.totals.credit.rupees()));
     a.FirstCrAcc = w.firstCrAcc;
     if (!w.firstCrAcc.isEmpty())
         a.FirstCrNarr = w.firstCrNarr;
@@ -396,14 +380,14 @@ void VoucherForm::TOTCAL()
 void VoucherForm::BILLGEON()
 {
     AppState& a = app();
+    // A number handed over is proposed once; the next proposal is a new one.
+    const qint64 handed = std::exchange(m_handed, 0);
     Result<qint64> no = Status::failure(QString());
     {
         db::Tx tx(db::data());
         if (tx.ok())
-            no = billnumber::BILLGEON(tx, billnumber::yearSeries(a.YearCode, m_kind.table), qint64(a.OpenBillNo));
+            no = billnumber::BILLGEON(tx, billnumber::yearSeries(a.YearCode, m_kind.table), handed);
     }
-    // A number handed over opens that voucher once; the next proposal is a new one.
-    a.OpenBillNo = 0;
     MF3->hide();
     m_doc->showNew(no ? *no : 1);
 }

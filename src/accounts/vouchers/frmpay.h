@@ -86,8 +86,8 @@ public:
     // stored voucher and no other), or a new voucher under its proposed number.
     const billload::ShownDocument& shown() const { return m_doc->shown(); }
 
-    // The proposed number: the one handed over in OpenBillNo (used once), else one more
-    // than the year's highest.
+    // The proposed number: the one handed over with the screen's opening (used once),
+    // else one more than the year's highest.
     void BILLGEON();
     // Stores the voucher in one unit of work; on success offers the print, clears the
     // screen and proposes the next number. A refusal or failure is shown and the screen
@@ -173,6 +173,9 @@ protected:
     const accounts::VoucherEntryPolicy m_policy;
     // The lines as last loaded or cleared: anything else on the screen is not saved.
     QList<accounts::VoucherLine> m_clean;
+    // A number the opening that loaded the screen handed over for a new voucher, until
+    // it is proposed.
+    qint64 m_handed = 0;
 
 private:
     void buildGrid();

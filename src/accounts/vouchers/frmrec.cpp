@@ -178,14 +178,7 @@ void FRMREC::buildHeader()
         events::focusColours(box);
         connect(box, &QLineEdit::textChanged, box, [box] { events::setBackColor(box, White); });
     }
-    auto enterTo = [](QWidget* box, std::function<void()> next) {
-        events::onKeyPress(box, [next](QKeyEvent* e) {
-            if (!events::isEnter(e))
-                return false;
-            next();
-            return true;
-        });
-    };
+    auto enterTo = [](QWidget* box, std::function<void()> next) { events::onEnter(box, std::move(next)); };
     // No bank: the voucher's lines come next. A bank goes on to its date.
     enterTo(TXTBANK, [this] {
         if (!TXTBANK->text().trimmed().isEmpty()) {
@@ -203,8 +196,6 @@ void FRMREC::buildHeader()
 void FRMREC::Form_Load()
 {
     txtdt->setDate(QDate::currentDate());
-    // A voucher list's number, handed over in OpenBillNo, is proposed once; Enter in the
-    // box loads it.
     BILLGEON();
     List1->hide();
     m_clean = voucher().lines;

@@ -26,6 +26,7 @@
 #include <QRadioButton>
 #include <QSqlRecord>
 #include <QTime>
+#include <utility>
 
 using namespace trading::counter;
 
@@ -151,7 +152,7 @@ void fmsale::Form_Load()
     app().PartyPicked = 0;
 }
 
-// A bill handed over by OpenBillNo is read once, whenever the screen comes forward.
+// A bill handed over with the opening is read once, whenever the screen comes forward.
 // Every activation puts the window back at its place and size, then takes a hand-over.
 void fmsale::Form_Activate()
 {
@@ -161,11 +162,9 @@ void fmsale::Form_Activate()
 
 void fmsale::takeHandOver()
 {
-    AppState& a = app();
-    const qint64 handed = qint64(a.OpenBillNo);
+    const qint64 handed = std::exchange(m_handed, 0);
     if (handed <= 0)
         return;
-    a.OpenBillNo = 0;
     if (m_screen->shown().names(QString::number(handed)))
         return;
     // A number typed into the box starts a new bill; one handed over names a stored bill.

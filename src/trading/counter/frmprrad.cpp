@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <utility>
 
 using namespace trading::older;
 
@@ -86,13 +87,10 @@ void FRMPRRAD::build()
         return true;
     });
     for (QLineEdit* box : {TXTKOT, txtdt})
-        events::onKeyPress(box, [this](QKeyEvent* e) {
-            if (e->key() != Qt::Key_Escape)
-                return false;
+        events::onEscape(box, [this] {
             // Typed lines are thrown away only after asking.
             if (m_screen->mayQuit())
                 Unload();
-            return true;
         });
     wirePartyAndFooter([this] { takeParty(); });
 }
@@ -129,6 +127,7 @@ void FRMPRRAD::Form_Load()
     fillLists();
     readVatPct();
     CLEAR_FIELDS();
+    m_handed = handOver().number;
     BILLGEON();
     TXTKOT->setFocus(Qt::OtherFocusReason);
 }
@@ -161,8 +160,7 @@ void FRMPRRAD::nextDocument()
 // The next number, or the one handed over, which is read once.
 void FRMPRRAD::BILLGEON()
 {
-    const qint64 handed = qint64(app().OpenBillNo);
-    app().OpenBillNo = 0;
+    const qint64 handed = std::exchange(m_handed, 0);
     const auto n = proposeNumber(db::data(), m_kind, handed);
     if (handed > 0 && load(handed).valueOr(false))
         return;

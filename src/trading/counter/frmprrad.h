@@ -42,6 +42,8 @@ private:
     const trading::older::ReturnKind& m_kind;
     trading::older::OlderReturn m_printed; // the return last saved or loaded
     QList<trading::older::ReturnLine> m_shownLines; // as loaded (none for a new return)
+    // The stored return the opening that loaded the screen handed over, until proposed.
+    qint64 m_handed = 0;
 };
 
 // "SALES RETURN ENTRY": the older sales return, registered and opened as "r".
