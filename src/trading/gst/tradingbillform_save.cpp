@@ -67,7 +67,7 @@ void TradingBillForm::wireDocument()
                    == MessageBox::Yes)
             PRT1();
         BILLGEON();
-        app().*m_config.openFlag = 0;
+        m_fromList = false;
         txtdt->setFocus(Qt::TabFocusReason);
     };
     h.mayDelete = [] { return Result<bool>(app().UserType == QLatin1String("ADM")); };
@@ -80,12 +80,7 @@ void TradingBillForm::wireDocument()
     };
     m_document = new DocumentScreen<trading::GstBill>(TXTKOT, std::move(h));
     events::focusColours(TXTKOT);
-    events::onKeyPress(TXTKOT, [this](QKeyEvent* e) {
-        if (e->key() != Qt::Key_Escape)
-            return false;
-        ES_CALL2();
-        return true;
-    });
+    events::onEscape(TXTKOT, [this] { ES_CALL2(); });
     connect(Command5, &QPushButton::clicked, this, [this] { m_document->remove(); });
 }
 

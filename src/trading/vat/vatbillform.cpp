@@ -34,8 +34,8 @@
 using namespace trading;
 using billhead::currentText;
 
-VatBillForm::VatBillForm(const VatKind& kind, int16_t AppState::*openFlag)
-    : Form(kind.form, Kind::MdiChild), m_kind(kind), m_openFlag(openFlag)
+VatBillForm::VatBillForm(const VatKind& kind)
+    : Form(kind.form, Kind::MdiChild), m_kind(kind)
 {
     setWindowTitle(m_kind.caption);
     buildHeader();
@@ -132,12 +132,7 @@ void VatBillForm::wireHeader()
         m_chain->setNoEscape(w);
     // Enter and leaving the number box are the document flow's (wireDocument); Esc closes.
     events::focusColours(TXTKOT);
-    events::onKeyPress(TXTKOT, [this](QKeyEvent* e) {
-        if (e->key() != Qt::Key_Escape)
-            return false;
-        ES_CALL();
-        return true;
-    });
+    events::onEscape(TXTKOT, [this] { ES_CALL(); });
     connect(CMDRP, &QPushButton::clicked, this, [this] { PRT1(); });
 }
 
@@ -342,6 +337,6 @@ void VatBillForm::toGrid()
     MF2->moveTo(std::max(MF2->currentRow(), 0), VDesc);
 }
 
-FRMPURN::FRMPURN() : VatBillForm(vatPurchase(), &AppState::PurOpen) {}
-FRMSRRN::FRMSRRN() : VatBillForm(vatSaleReturn(), &AppState::SrrOpen) {}
-FRMPRRN::FRMPRRN() : VatBillForm(vatPurchaseReturn(), &AppState::PrrOpen) {}
+FRMPURN::FRMPURN() : VatBillForm(vatPurchase()) {}
+FRMSRRN::FRMSRRN() : VatBillForm(vatSaleReturn()) {}
+FRMPRRN::FRMPRRN() : VatBillForm(vatPurchaseReturn()) {}

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTime>
+#include <utility>
 
 using namespace trading;
 
@@ -54,15 +55,9 @@ void VatBillForm::wireDocument()
         return stored->billNo;
     };
     h.saved = [this](qint64 number, const VatBill& b) { saved(number, b); };
-    // A register sets the screen's flag with the number it writes into the box; the flag
-    // is spent when the screen takes it.
-    h.handOverMarked = [this] {
-        AppState& a = app();
-        if (a.*m_openFlag != -1)
-            return false;
-        a.*m_openFlag = 0;
-        return true;
-    };
+    // A register opens the screen for the number it writes into the box; that is spent
+    // when the screen takes it.
+    h.handOverMarked = [this] { return std::exchange(m_fromList, false); };
     m_doc = new DocumentScreen<VatBill>(TXTKOT, std::move(h));
 }
 

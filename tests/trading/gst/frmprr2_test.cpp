@@ -420,15 +420,11 @@ TEST_F(PurchaseReturn, AListRowOpensItsReturnWhenTheFormComesUp)
 {
     storeReturn(1, "O'HARA");
     storeReturn(2, "ZETA");
-    app().PrrOpen = -1;
-    auto* f = static_cast<FRMPRR2*>(forms().get("FRMPRR2"));
+    auto* f = openFromList<FRMPRR2>(2);
     ASSERT_NE(f, nullptr);
-    f->TXTKOT->setText("2");
-    forms().show("FRMPRR2");
     EXPECT_EQ(f->TXTKOT->text(), "2");
     EXPECT_EQ(f->txtname->text(), "ZETA");
     EXPECT_EQ(f->LBLSBNETTOT->text(), "1,794.56");
-    EXPECT_EQ(app().PrrOpen, 0);
     // A number without a return says so in the return's words.
     env.msgs.clear();
     activate(f);

@@ -102,7 +102,7 @@ TEST_F(RegisterOpensVat, EachBillOpensInItsOwnFormOnceAndNeverOverUnsavedEdits)
     EXPECT_EQ(vat->MF2->text(0, 0), "PAINT");
     EXPECT_EQ(vat->MF2->text(1, 0), "BRUSH");
     EXPECT_EQ(vat->lbltot->text(), "1,200.00");
-    EXPECT_EQ(app().PurOpen, 0);
+    EXPECT_EQ(vat->handOver(), (HandOver{.number = 1, .fromList = true}));
 
     enterOnParty(reg, "O'HARA");
     auto* gst = forms().get<FRMPUR2>();
@@ -110,7 +110,7 @@ TEST_F(RegisterOpensVat, EachBillOpensInItsOwnFormOnceAndNeverOverUnsavedEdits)
     EXPECT_EQ(gst->TXTKOT->text(), "2");
     EXPECT_EQ(gst->txtname->text(), "O'HARA");
     EXPECT_EQ(gst->MF2->text(0, 0), "PEN");
-    EXPECT_EQ(app().PurOpen, 0);
+    EXPECT_EQ(gst->handOver(), (HandOver{.number = 2, .fromList = true}));
     EXPECT_TRUE(env.msgs.shown.empty()) << env.msgs.last().toStdString();
 
     // Coming back to the VAT screen reads no hand-over again.
@@ -118,13 +118,16 @@ TEST_F(RegisterOpensVat, EachBillOpensInItsOwnFormOnceAndNeverOverUnsavedEdits)
     activate(vat);
     EXPECT_EQ(vat->TXTAD2->text(), "CHANGED");
 
-    // A second drill-down asks over the edit; No keeps it and the flag is spent.
+    // A second drill-down asks over the edit; No keeps it.
     env.answer(MessageBox::No);
     enterOnParty(reg, "ACME TRADERS");
     EXPECT_EQ(env.msgs.texts(), QStringList{billload::LoadOverUnsaved.arg(1)});
     EXPECT_EQ(vat->TXTAD2->text(), "CHANGED");
     EXPECT_EQ(vat->TXTKOT->text(), "1");
-    EXPECT_EQ(app().PurOpen, 0);
+    // Spent: coming back asks nothing again.
+    env.msgs.clear();
+    activate(vat);
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
 }
 
 } // namespace vat_register_open_test
