@@ -17,6 +17,7 @@
 #include "db/tx.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/messagebox.h"
+#include "trading/bill_head.h"
 #include "trading/vat/vat_print.h"
 
 #include <QLineEdit>
@@ -117,7 +118,7 @@ Result<bool> VatBillForm::loadBill(qint64 number)
 void VatBillForm::showBill(qint64 number, const VatBill& stored)
 {
     clearScreen();
-    setParty(stored.party);
+    m_head->setParty(stored.party);
     if (stored.date.isValid())
         txtdt->setDate(stored.date);
     QList<QStringList> rows = stored.rows();
