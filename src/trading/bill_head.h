@@ -80,9 +80,6 @@ void opensNumberBox(DateBox* date, QLineEdit* number);
 // locked until then). Hook it before the field chain as well.
 void upOpensNumberBox(QLineEdit* code, QLineEdit* number);
 
-// Esc in `w` runs `escape`, Enter runs `enter`; other keys are the control's own.
-void onEscapeAndEnter(QWidget* w, std::function<void()> escape, std::function<void()> enter);
-
 // F3 in any of `boxes` opens the account master under `callerTag`; the master hands its
 // new account back through the screen's AccountTaker.
 void opensAccountMaster(std::initializer_list<QWidget*> boxes, const QString& callerTag);

@@ -265,8 +265,6 @@ Result<bool> VoucherForm::storedUnder(qint64 no)
     return loaded->has_value();
 }
 
-void VoucherForm::clearForLoad() { CLEAR_FIELDS2(); }
-
 Result<bool> VoucherForm::loadStored(qint64 no)
 {
     const auto loaded = accounts::loadVoucher(db::data(), m_kind, app().YearCode, no);
@@ -274,7 +272,7 @@ Result<bool> VoucherForm::loadStored(qint64 no)
         return loaded.status();
     if (!loaded->has_value())
         return false;
-    clearForLoad();
+    m_steps.clearForLoad();
     const accounts::LoadedVoucher& v = **loaded;
     if (v.cancelled)
         MessageBox::show(accounts::cancelledVoucherMessage(m_kind, QString::number(no)));

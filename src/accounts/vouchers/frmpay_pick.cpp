@@ -116,7 +116,7 @@ bool VoucherForm::pickAccount(bool fromList)
     return true;
 }
 
-void VoucherForm::openAccountMaster()
+void VoucherForm::openAccountMasterForKind()
 {
     AppState& a = app();
     a.CallerTag = m_kind.callerWord;
@@ -158,7 +158,7 @@ bool VoucherForm::editorKey(QKeyEvent* e, int row, int column)
     }
     if (e->key() == Qt::Key_F3) {
         if (m_policy.accountMasterOffGrid)
-            openAccountMaster();
+            m_steps.openAccountMaster();
         return true;
     }
     if (e->key() == Qt::Key_Down && column == ACCOUNT && List1->count() > 0) {

@@ -87,9 +87,6 @@ struct VoucherKind
     // reported, the next number proposed in its place.
     bool showsCancelled = true;
 
-    // The hand-over flag a list or a ledger raises to have this voucher form show a
-    // stored voucher; none for a form that is handed its number in the number box.
-    int16_t HandOverValues::*opened = &HandOverValues::PayOpen;
     // Cancelling is for the super-administrator too, not only deleting.
     bool cancelForAdministrators = false;
     // The questions before a delete and a cancel and the messages after them; %1 is

@@ -94,8 +94,8 @@ void FRMNKOT::wireFooter()
     for (QLineEdit* b : {TXTBANK, TXTCHQDD, TXTBKDT})
         connect(b, &QLineEdit::textEdited, this, [b] { events::setBackColor(b, Qt::white); });
     events::focusColours(TXTDUES);
-    hospital::escapeRuns({TXTPAYMENT, TXTDUES}, [this] { ES_CALL(); });
-    hospital::enterRuns(TXTPAYMENT, [this] {
+    events::onEscape({TXTPAYMENT, TXTDUES}, [this] { ES_CALL(); });
+    events::onEnter(TXTPAYMENT, [this] {
         SUNCAL();
         SAVE();
     });

@@ -1,5 +1,6 @@
 #include "hospital/ipd/ipd_print.h"
 
+#include "common/printout/namedreport.h"
 #include "core/numtext.h"
 #include "core/words.h"
 #include "db/database.h"
@@ -196,8 +197,6 @@ Status stageIpdEditBill(db::Tx& tx, const IpdEditBill& edit, const IpdFigures& f
 
 QString ipdReportName(int reportType) { return reportType >= 1 ? QStringLiteral("RPTBILL") : QStringLiteral("RPTBILL6"); }
 
-Result<RecordSet> stagedIpdRows(QSqlDatabase printDb) { return stagedRows(printDb, StageTable); }
-
 namespace {
 
 StagedReport ipdReport(const QString& reportName, const RptSettings& settings)
@@ -214,7 +213,10 @@ Result<report::PageModel> ipdPages(const QString& reportName, QSqlDatabase print
 
 Status printIpdReport(const QString& reportName, QSqlDatabase printDb, const RptSettings& settings)
 {
-    return printStaged(ipdReport(reportName, settings), printDb, settings, {});
+    const auto laidOut = ipdPages(reportName, printDb, settings);
+    if (!laidOut)
+        return laidOut.status();
+    return namedreport::printPages(*laidOut, reportName, settings);
 }
 
 Status printIpdBill(const std::function<Status(db::Tx&)>& stage, const RptSettings& settings)
