@@ -7,7 +7,6 @@
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
 #include "platform/print/printerlist.h"
-#include "settings/printer_details_text.h"
 #include "settings/settings_store.h"
 #include "settings/settingswidgets.h"
 
@@ -146,18 +145,4 @@ void FRMPRINTER::SAVE()
         MessageBox::show(QStringLiteral("PRINTER SETUP UPDATED"));
     else
         MessageBox::show(QStringLiteral("PRINTER SETUP NOT UPDATED: ") + saved.error());
-}
-
-bool FRMPRINTER::GetPrinterSettings(const QString& szPrinterName)
-{
-    auto details = printers().details(szPrinterName);
-    if (!details)
-        return false;
-    // The listing turns the current printer to landscape for the program's jobs, and
-    // reports the orientation so set.
-    details->orientation = PrinterList::Landscape;
-    printers().setOrientation(PrinterList::Landscape);
-    List1->clear();
-    List1->addItems(printerSettingsLines(*details));
-    return true;
 }

@@ -15,7 +15,4 @@ public:
 
     // The report designer RPTTRIAL filled from the grid and shown; nothing calls it.
     void PRT() { showDesigner(); }
-
-protected:
-    Result<reporttable::Report> fill() override;
 };

@@ -83,8 +83,9 @@ public:
         bool blankIsNew = false;
         // Where Enter in the number box goes on to (the date, as a rule).
         std::function<void()> numberDone;
-        // The other screen's own mark that it handed a number over (an opened-from-list
-        // flag), read and spent by the hook each time the screen is activated. While it
+        // The mark that another screen handed a number over (the screen was opened for a
+        // stored document from a list), read and spent by the hook each time the screen
+        // is activated. While it
         // is set the box's number is loaded even when it names the document on the
         // screen: a number written over the same number changes nothing the box sees,
         // and the clerk asked for the stored document again. Unset: only a changed box

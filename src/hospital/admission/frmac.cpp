@@ -4,6 +4,7 @@
 #include "common/controls.h"
 #include "common/fieldchain.h"
 #include "common/grid/picklist.h"
+#include "core/runvalue.h"
 #include "db/database.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
@@ -29,6 +30,21 @@ const QColor FormBack(233, 191, 221);
 // The form's caption, also the title of the messages that name a box of its own.
 const QString Caption = QStringLiteral("Patient Registration");
 constexpr int RowHeight = 300;
+
+// The caste, charge-category and ward boxes keep, while the program runs, the text each
+// shows, the text as it last matched, and -1 once Enter on the empty box opened its list.
+struct HeldPick
+{
+    QString text, matched;
+    int16_t listOpen = 0;
+};
+
+struct HeldPicks
+{
+    HeldPick caste, chargeCategory, ward;
+};
+
+HeldPicks& held() { return runValue<HeldPicks>(); }
 
 void focus(QWidget* w)
 {
@@ -241,13 +257,15 @@ void FRMAC::wirePickBoxes()
     const PickSetup setups[] = {
         {TXT_DR, DLIST, &DrHeld, &DrPrefix, &DrListOpen, PickList::Refusal::BackToMatchKeepsSelection,
          [](const QString& n) { return doctorValue(db::data(), n); }, txtname, true},
-        {txtccateg, LIST3, &app().CcategHeld, &app().CcategPrefix, &app().CcategListOpen,
+        {txtccateg, LIST3, &held().caste.text, &held().caste.matched, &held().caste.listOpen,
          PickList::Refusal::CutToTrimmedLength,
          [](const QString& n) { return casteValue(db::data(), app().YearCode, n); }, txtfcateg, false},
-        {txtfcateg, LIST4, &app().FcategHeld, &app().FcategPrefix, &app().FcategListOpen,
+        {txtfcateg, LIST4, &held().chargeCategory.text, &held().chargeCategory.matched,
+         &held().chargeCategory.listOpen,
          PickList::Refusal::CutToTrimmedLength,
          [](const QString& n) { return chargeCategoryValue(db::data(), app().YearCode, n); }, txtfree, false},
-        {txtclp, LIST2, &app().ClpHeld, &app().ClpPrefix, &app().ClpListOpen, PickList::Refusal::CutToTrimmedLength,
+        {txtclp, LIST2, &held().ward.text, &held().ward.matched, &held().ward.listOpen,
+         PickList::Refusal::CutToTrimmedLength,
          [](const QString& n) { return wardValue(db::data(), n); }, TXTROLL, false},
     };
     for (const PickSetup& s : setups) {

@@ -75,15 +75,10 @@ void CounterForm::wirePartyAndFooter(std::function<void()> takeParty)
 // A reprint readies the screen for the next document once it has printed.
 void CounterForm::reprint()
 {
-    AppState& s = app();
-    if (m_document.marksReprint)
-        s.ReprintOn = -1;
-    if (m_document.print()) {
+    if ((m_document.reprint ? m_document.reprint : m_document.print)()) {
         m_document.next();
         txtdt->setFocus(Qt::OtherFocusReason);
     }
-    if (m_document.marksReprint)
-        s.ReprintOn = 0;
 }
 
 void CounterForm::makeItemGrid(const ItemGridLayout& layout)

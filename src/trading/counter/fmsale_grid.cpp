@@ -172,7 +172,7 @@ void fmsale::show(const CounterBill& b)
     if (!b.footer.vatBox.isEmpty())
         TXTTXP->setText(b.footer.vatBox);
     m_screen->shownLoaded(b.number);
-    m_shownLines = gathered().lines;
+    m_shownLines = onScreen().lines;
     TOTCAL();
     SUNCAL();
     MF2->setEnabled(false);

@@ -56,8 +56,6 @@ public:
     {
         const char* name;
         QString caption;
-        // The opened-from-list flag of this bill.
-        int16_t AppState::*openFlag;
         // The year's line table the last rates are read from.
         QString lastRatesTable;
         // The word the account and sundry masters hand back by.
@@ -171,6 +169,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_Shown() override;
     void Form_Activate() override;
     void Form_Unload() override;
 
@@ -267,6 +266,9 @@ private:
     int srow = 0;
     // -1 once the tax class or the party was taken from its list.
     int16_t m_gridReady = 0;
+    // Opened by a list for the stored bill whose number it wrote into the box; spent
+    // when the bill is taken, saved, left or its sundry master hands back.
+    bool m_fromList = false;
     namedreport::Request m_printed;
     report::PageModel m_receipt;
 };

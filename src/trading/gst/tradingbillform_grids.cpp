@@ -524,11 +524,11 @@ void TradingBillForm::addToSundryList(const QString& name)
 }
 
 // The sundry the sundry master has just saved for this bill fills the row F3 was
-// pressed on. The bill's opened-from-list flag that the master set is cleared here.
+// pressed on. A list's hand-over still waiting is spent here.
 void TradingBillForm::DATA_FLEX_SN()
 {
     AppState& a = app();
-    a.*m_config.openFlag = 0;
+    m_fromList = false;
     const auto found = findSundry(db::data(), a.YearCode, a.NewSundryName);
     if (!found || !found->has_value())
         return;

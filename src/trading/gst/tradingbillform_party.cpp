@@ -248,6 +248,7 @@ void TradingBillForm::paymentEnter()
         TXTPAYMENT->setText(*text);
     if (payment <= 0)
         TXTPAYMENT->setText(QStringLiteral("0"));
-    TXTDUES->setText(numtext::plainNumber(money::round(double(trading::billDues(NETTOT(), payment)) - m_paidByVouchers)));
+    const money::Paise dues = trading::billDues(NETTOT(), money::Paise::wholeRupees(payment));
+    TXTDUES->setText(numtext::plainNumber(money::round(dues.rupees() - m_paidByVouchers)));
     SAVE(payment);
 }

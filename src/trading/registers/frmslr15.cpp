@@ -71,7 +71,7 @@ void FRMSLR15::rowEnter(int row)
     const trading::BillLink link = m_register.link(row);
     if (link.form.isEmpty())
         return;
-    if (!accounts::openLedgerDocument(link.form, link.number, link.flag))
+    if (!accounts::openLedgerDocument(link.form, link.number, link.fromList))
         MessageBox::show(QStringLiteral("THE BILL FORM %1 IS NOT AVAILABLE").arg(link.form), MessageBox::OkOnly,
                          MessageBox::Exclamation);
 }

@@ -35,10 +35,9 @@ class VatBillForm : public Form, public AccountTaker
 {
     Q_OBJECT
 public:
-    // openFlag: the opened-from-list flag a register sets (-1) when it hands this screen
-    // a bill through the number box; the screen spends it on its next activation, when
-    // it takes the number handed over.
-    VatBillForm(const trading::VatKind& kind, int16_t AppState::*openFlag);
+    // A register opens the screen for a stored bill whose number it writes into the
+    // box; the screen spends that on its next activation, when it takes the number.
+    explicit VatBillForm(const trading::VatKind& kind);
 
     QLineEdit* TXTKOT;
     DateBox* txtdt;
@@ -76,6 +75,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_Shown() override { m_fromList = handOver().fromList; }
     void Form_Activate() override;
 
 private:
@@ -123,7 +123,8 @@ private:
     void itemFromMaster();
 
     const trading::VatKind& m_kind;
-    int16_t AppState::*m_openFlag;
+    // Opened by a register for the stored bill in the box, until taken.
+    bool m_fromList = false;
     DocumentScreen<trading::VatBill>* m_doc = nullptr;
     trading::Party m_party;
     trading::VatFooter m_footer;

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTime>
+#include <utility>
 
 using namespace trading;
 
@@ -42,8 +43,7 @@ void VatBillForm::wireDocument()
     h.numberDone = [this] { txtdt->setFocus(Qt::TabFocusReason); };
     h.saveDeclined = [this] { txtdt->setFocus(Qt::TabFocusReason); };
     h.gather = [this]() -> Result<VatBill> {
-        // The rows are read into numbers here, once: the save works from them.
-        VatBill b = gathered(bill());
+        VatBill b = bill();
         b.time = numtext::longTimeText(QTime::currentTime());
         return b;
     };
@@ -54,15 +54,9 @@ void VatBillForm::wireDocument()
         return stored->billNo;
     };
     h.saved = [this](qint64 number, const VatBill& b) { saved(number, b); };
-    // A register sets the screen's flag with the number it writes into the box; the flag
-    // is spent when the screen takes it.
-    h.handOverMarked = [this] {
-        AppState& a = app();
-        if (a.*m_openFlag != -1)
-            return false;
-        a.*m_openFlag = 0;
-        return true;
-    };
+    // A register opens the screen for the number it writes into the box; that is spent
+    // when the screen takes it.
+    h.handOverMarked = [this] { return std::exchange(m_fromList, false); };
     m_doc = new DocumentScreen<VatBill>(TXTKOT, std::move(h));
 }
 
@@ -88,7 +82,7 @@ void VatBillForm::PRT1()
     in.kind = &m_kind;
     in.billNo = m_printed->first;
     in.bill = m_printed->second;
-    in.words = words::NTOWORD(db::data(), vatSUNCAL(in.bill.rows, in.bill.entry).NETAMT);
+    in.words = words::NTOWORD(db::data(), vatSUNCAL(in.bill.lines(), in.bill.entry).NETAMT);
     in.firm = a;
     in.details = a;
     if (m_kind.posReceipt && a.PosMode == QLatin1String("POS")) {
@@ -126,7 +120,7 @@ void VatBillForm::showBill(qint64 number, const VatBill& stored)
     setParty(stored.party);
     if (stored.date.isValid())
         txtdt->setDate(stored.date);
-    QList<QStringList> rows = stored.rows;
+    QList<QStringList> rows = stored.rows();
     MF2->setRows(rows);
     TXTDISP->setText(stored.entry.disc);
     m_lastDisc = stored.entry.lastDisc;
