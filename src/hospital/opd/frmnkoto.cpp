@@ -220,7 +220,6 @@ void FRMNKOTO::Form_Load()
         TXTKOT->setEnabled(true);
     a.RsOpen = 0;
     Option1->setChecked(true);
-    a.PartyPicked = 0;
     MF2->setCurrentCell(0, DESCRIPTION);
     events::setBackColor(Text2, Focus);
     MF3->hide();
@@ -246,7 +245,6 @@ void FRMNKOTO::Form_Unload()
     AppState& a = app();
     a.BillLoaded = 0;
     a.RsOpen = 0;
-    a.PartyPicked = 0;
 }
 
 void FRMNKOTO::ES_CALL()
@@ -283,7 +281,6 @@ void FRMNKOTO::CLEAR_FIELDS()
     m_listOpen = 0;
     XX.clear();
     a.BillLoaded = 0;
-    a.PartyPicked = 0;
     // Every line goes, also lines below an empty one.
     MF2->clearRows();
     MF2->setCurrentCell(0, DESCRIPTION);

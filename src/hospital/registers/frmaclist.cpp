@@ -182,7 +182,6 @@ void FRMACLIST::openRow(int row)
     if (adno.trimmed().isEmpty())
         return;
     app().SelName = adno;
-    app().PatOpen = QStringLiteral("0");
     forms().show(QStringLiteral("FRMAC"));
 }
 
