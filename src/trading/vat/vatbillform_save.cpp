@@ -90,7 +90,6 @@ void VatBillForm::PRT1()
     in.bill = m_printed->second;
     in.words = words::NTOWORD(db::data(), vatSUNCAL(in.bill.rows, in.bill.entry).NETAMT);
     in.firm = a;
-    in.details = a;
     if (m_kind.posReceipt && a.PosMode == QLatin1String("POS")) {
         const auto receipt = vatPosReceipt(in);
         // The current printer, without a dialog; without one the receipt is previewed.
