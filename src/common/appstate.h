@@ -122,16 +122,7 @@ struct HandOverValues
     int16_t BillLoaded = 0;
 };
 
-// A bill's dispatch and paperwork details, recorded by the bill details dialog and
-// printed by the trading invoices. BillChallanDt holds the sales person and
-// BillSalesPer the challan date: the dialog and the prints take them so.
-struct BillDetails
-{
-    QString BillChallanNo, BillChallanDt, BillSalesPer, BillOrderNo, BillChqDueDt, BillTransport, BillDocket,
-        BillGrDate, BillPlace;
-};
-
-struct AppState : YearState, FirmTexts, SettingsState, SignedInUser, HandOverValues, BillDetails
+struct AppState : YearState, FirmTexts, SettingsState, SignedInUser, HandOverValues
 {
     // The one flag that says a form's connection is open.
     int16_t ConnOpen = 0;

@@ -85,7 +85,6 @@ void VatBillForm::PRT1()
     in.bill = m_printed->second;
     in.words = words::NTOWORD(db::data(), vatSUNCAL(in.bill.lines(), in.bill.entry).NETAMT);
     in.firm = a;
-    in.details = a;
     if (m_kind.posReceipt && a.PosMode == QLatin1String("POS")) {
         const auto receipt = vatPosReceipt(in);
         // The current printer, without a dialog; without one the receipt is previewed.
