@@ -3,7 +3,6 @@
 #include "common/rptsettings.h"
 
 #include <QDate>
-#include <QMap>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -113,49 +112,16 @@ struct HandOverValues
     int16_t DisShown = 0;
     // -1 after a stored bill was loaded into a bill screen; 0 after its clearing.
     int16_t BillLoaded = 0;
-    // The doctor box of the bill screens: the text typed or chosen, and the longest
-    // typed text that still matched a doctor.
-    QString DrText, DrSeek;
-    // The type-ahead pick boxes that several forms share (the ward box and its hidden
-    // twin, the caste and charge-category boxes): the text each shows, the text as it
-    // last matched, and -1 once Enter on the empty box opened its list. They keep their
-    // values while the program runs.
-    QString ClpHeld, ClaHeld, CcategHeld, FcategHeld;
-    QString ClpPrefix, CcategPrefix, FcategPrefix;
-    int16_t ClpListOpen = 0, CcategListOpen = 0, FcategListOpen = 0;
 };
 
-// A bill's dispatch and paperwork details, recorded by the bill details dialog and
-// printed by the trading invoices. BillChallanDt holds the sales person and
-// BillSalesPer the challan date: the dialog and the prints take them so.
-struct BillDetails
-{
-    QString BillChallanNo, BillChallanDt, BillSalesPer, BillOrderNo, BillChqDueDt, BillTransport, BillDocket,
-        BillGrDate, BillPlace;
-};
-
-// The report card: the exam names and marks figures the entry screen lists at its load
-// (exams 1 to 9), the admission number of the student last loaded and the co-scholastic
-// cells of the card in hand (by RESULTA column name), the school heading of the front
-// page, and what each class box of the entry screen last had typed or confirmed in it
-// with its prefix copy and empty-Enter flag. They live while the program runs.
-struct ReportCardValues
-{
-    std::array<QString, 9> ExamName, ExamMarks;
-    QString CardAdmNo;
-    QMap<QString, QString> CoScholCells;
-    QString SchoolHeading;
-    QString ClaTyped, ClpTyped, ClaTypedPrefix, ClpTypedPrefix;
-    int16_t ClaEnterFlag = 0, ClpEnterFlag = 0;
-};
-
-struct AppState : YearState, FirmTexts, SettingsState, SignedInUser, HandOverValues, BillDetails, ReportCardValues
+struct AppState : YearState, FirmTexts, SettingsState, SignedInUser, HandOverValues
 {
     // The one flag that says a form's connection is open.
     int16_t ConnOpen = 0;
 
-    // Every value back to its start (tests).
-    void reset() { *this = AppState(); }
+    // Every value back to its start, with the values each part of the program keeps
+    // while it runs (tests).
+    void reset();
 };
 
 AppState& app();

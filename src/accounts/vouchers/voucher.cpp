@@ -148,6 +148,8 @@ double lineAmount(const QString& cellText)
     return n && money::paise(*n) > 0 ? money::round(*n) : 0;
 }
 
+money::Paise linePaise(const QString& cellText) { return money::Paise::fromRupees(lineAmount(cellText)); }
+
 bool beyondThePaisa(const QString& typedText)
 {
     QString t = typedText.trimmed();
@@ -243,8 +245,8 @@ VoucherTotals voucherTotals(const Voucher& voucher)
 {
     VoucherTotals t;
     for (const VoucherLine& l : storedLines(voucher)) {
-        t.debit += lineAmount(l.debit);
-        t.credit += lineAmount(l.credit);
+        t.debit += linePaise(l.debit);
+        t.credit += linePaise(l.credit);
     }
     return t;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/appstate.h"
+#include "core/paise.h"
 
 #include <QDate>
 #include <QList>
@@ -122,6 +123,8 @@ QList<VoucherLine> storedLines(const Voucher& voucher);
 // else ("12a", "-5", ""). Every total, row and posting of a voucher is made of these, so
 // its LEDGER rows balance to the paisa exactly.
 double lineAmount(const QString& cellText);
+// The same amount in paise.
+money::Paise linePaise(const QString& cellText);
 // Whether a typed amount holds a fraction of a paisa ("1000.004"; "12.50" and "12.500"
 // do not).
 bool beyondThePaisa(const QString& typedText);
@@ -155,8 +158,8 @@ QString billReferenceRefusal(const QString& column, const QString& typedText);
 
 struct VoucherTotals
 {
-    double debit = 0;
-    double credit = 0;
+    money::Paise debit;
+    money::Paise credit;
 };
 // The debits and credits of the stored lines.
 VoucherTotals voucherTotals(const Voucher& voucher);

@@ -7,6 +7,8 @@
 #include <array>
 
 class DateBox;
+template <class Doc>
+class DocumentScreen;
 class EntryGrid;
 class PickList;
 class QKeyEvent;
@@ -99,6 +101,7 @@ private:
     void buildGrid();
     void buildButtons();
     void buildPanel();
+    void wireDocument();
     // The boxes, sections and medicines as the form's load leaves them.
     void loadState();
     void showLoaded(const hospital::SummaryLoad& load);
@@ -110,6 +113,7 @@ private:
     void doctorTaken();
     static void overtype(QLineEdit* box, const QKeyEvent* e);
 
+    DocumentScreen<hospital::DischargeSummary>* m_doc = nullptr;
     PickList* m_doctor = nullptr;
     QString m_doctorTyped, m_doctorMatched;
     int m_lastMatch = 0;

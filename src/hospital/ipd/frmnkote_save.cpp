@@ -67,16 +67,11 @@ void FRMNKOTE::afterSave(const hospital::IpdEditBill& saved)
 
 void FRMNKOTE::BILLGEON() { m_doc->showNew(hospital::proposedIpdBillNo(db::data(), app().YearCode)); }
 
-void FRMNKOTE::NTOWORD()
-{
-    NUMP = words::NTOWORD(db::data(), qint64(hospital::editFigures(bill()).net));
-}
-
 void FRMNKOTE::savep(const hospital::IpdEditBill& e)
 {
     const AppState& a = app();
     const hospital::IpdFigures figures = hospital::editFigures(e);
-    NUMP = words::NTOWORD(db::data(), qint64(figures.net));
+    NUMP = words::NTOWORD(db::data(), qint64(figures.net.rupees()));
     const hospital::IpdStageTexts texts{a.CompName, a.CompAdd2, a.CompAdd3, a.CompAdd4, NUMP};
     const Status s = hospital::printIpdBill(
         [&](db::Tx& tx) { return hospital::stageIpdEditBill(tx, e, figures, texts, a.InvSeries); }, a.Rpt);

@@ -9,6 +9,7 @@
 #include "common/fieldchain.h"
 #include "hospital/charge_lookup.h"
 #include "hospital/doctor_lookup.h"
+#include "hospital/doctorpick.h"
 #include "hospital/opd/opd_charge_grid.h"
 #include "common/grid/picklist.h"
 #include "common/grid/searchpanel.h"
@@ -30,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -86,10 +88,26 @@ FRMNKOTO::FRMNKOTO() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     wireDocument();
     wireBillNumber();
     setTabOrder();
-    // The bill details of a trading bill, reached from the bill screen.
+    // The bill details dialog records its details for this bill; its last Enter gives
+    // the keyboard back to the grid.
     auto* details = new QShortcut(QKeySequence(Qt::Key_F8), this);
     details->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(details, &QShortcut::activated, this, [] { forms().show<FRMBILL_INFO>(); });
+    connect(details, &QShortcut::activated, this, [this] {
+        const QPointer<FRMNKOTO> bill(this);
+        forms().get<FRMBILL_INFO>()->recordFor(
+            m_details,
+            [bill](const BillDetails& d) {
+                if (bill)
+                    bill->m_details = d;
+            },
+            [bill] {
+                if (!bill)
+                    return;
+                bill->MF2->setFocus(Qt::OtherFocusReason);
+                bill->MF2->setCurrentCell(0, DESCRIPTION);
+            });
+        forms().show<FRMBILL_INFO>();
+    });
 }
 
 void FRMNKOTO::buildHeader()
@@ -158,9 +176,9 @@ void FRMNKOTO::wireHeader()
     m_chain = new FieldChain(this, chain, FieldChain::Options{true, true, true, {}});
     for (QLineEdit* box : {TXTMOB, txtname, TXTAD1, TXTAD2, Txtad3, TXTCODE, TXTBANK, TXTCHQDD})
         connect(box, &QLineEdit::textChanged, this, [box] { events::setBackColor(box, Qt::white); });
-    hospital::escapeRuns({TXTKOT, txtdt, TXTMOB, txtname, TXTBANK, TXTCHQDD}, [this] { ES_CALL(); });
+    events::onEscape({TXTKOT, txtdt, TXTMOB, txtname, TXTBANK, TXTCHQDD}, [this] { ES_CALL(); });
     events::focusColours(TXTKOT);
-    hospital::enterRuns(TXTKOT, [this] { txtdt->setFocus(Qt::TabFocusReason); });
+    events::onEnter(TXTKOT, [this] { txtdt->setFocus(Qt::TabFocusReason); });
     // F11, F2 and Up reopen the bill number; leaving the date box otherwise goes on to
     // the doctor.
     events::onKeyPress(txtdt, [this](QKeyEvent* e) {
@@ -271,8 +289,7 @@ void FRMNKOTO::CLEAR_FIELDS()
 {
     AppState& a = app();
     TXTTBL->clear();
-    a.DrText.clear();
-    a.DrSeek.clear();
+    heldDoctor() = {};
     for (QLineEdit* box : {txtname, txtclp, TXTAD1, TXTAD2, Txtad3, TXTMOB, TXTCODE, TXTBANK, TXTCHQDD})
         box->clear();
     footer->clear(QStringLiteral("0"));
@@ -344,7 +361,7 @@ void FRMNKOTO::showBill(const hospital::OpdBill& b)
     TXTMOB->setText(b.mobile);
     TXTBANK->setText(b.weight);
     TXTCHQDD->setText(b.bloodPressure);
-    app().DrText = b.doctor;
+    heldDoctor().text = b.doctor;
     txtclp->setText(b.doctor);
     EntryGrid::Rows rows;
     for (const hospital::OpdLine& l : b.lines)

@@ -189,7 +189,7 @@ BillFooter::Options FRMNKOTR::footerHooks()
 
 void FRMNKOTR::wireKeys()
 {
-    hospital::escapeRuns({TXTKOT, txtdt, TXTCODE}, [this] { ES_CALL2(); });
+    events::onEscape({TXTKOT, txtdt, TXTCODE}, [this] { ES_CALL2(); });
     events::focusColours(TXTKOT);
     events::focusColours(TXTCODE);
     events::onKeyPress(txtdt, [this](QKeyEvent* e) {
@@ -198,11 +198,9 @@ void FRMNKOTR::wireKeys()
             TXTKOT->setFocus(Qt::BacktabFocusReason);
             return true;
         }
-        if (!events::isEnter(e))
-            return false;
-        TXTCODE->setFocus(Qt::TabFocusReason);
-        return true;
+        return false;
     });
+    events::onEnter(txtdt, [this] { TXTCODE->setFocus(Qt::TabFocusReason); });
     events::onLostFocus(txtdt, [this] { events::setBackColor(txtdt, Qt::white); });
 
     events::onKeyPress(TXTCODE, [this](QKeyEvent* e) {
@@ -211,11 +209,11 @@ void FRMNKOTR::wireKeys()
                 TXTKOT->setFocus(Qt::BacktabFocusReason);
             return true;
         }
-        if (!events::isEnter(e))
-            return false;
+        return false;
+    });
+    events::onEnter(TXTCODE, [this] {
         Frame5->hide();
         IPD_REG();
-        return true;
     });
 
     // Bank, cheque number and its date lead to the payment account.

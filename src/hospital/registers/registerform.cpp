@@ -77,12 +77,7 @@ RegisterForm::RegisterForm(const char* name, Config config)
     setFocusProxy(Command1);
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    events::onKeyPress(MF2, [this](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
-        gridKey();
-        return true;
-    });
+    events::onEnter(MF2, [this] { gridKey(); });
 }
 
 void RegisterForm::Form_Load()

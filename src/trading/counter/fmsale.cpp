@@ -38,9 +38,16 @@ using counterscreen::dateOf;
 } // namespace
 
 fmsale::fmsale()
-    : CounterForm(QStringLiteral("fmsale"), {.marksReprint = true,
-                                             .totals = [this] { TOTCAL(); },
+    : CounterForm(QStringLiteral("fmsale"), {.totals = [this] { TOTCAL(); },
                                              .print = [this] { return PRT(); },
+                                             // ReprintOn is set while REPRINT prints.
+                                             .reprint =
+                                                 [this] {
+                                                     app().ReprintOn = -1;
+                                                     const bool printed = PRT();
+                                                     app().ReprintOn = 0;
+                                                     return printed;
+                                                 },
                                              .next = [this] { nextDocument(); }})
 {
     setWindowTitle(QStringLiteral("SALE ENTRY SYSTEM"));
@@ -63,7 +70,7 @@ DocumentScreen<CounterBill>::Hooks fmsale::documentHooks()
     h.unsaved = [this] { return unsavedLines(); };
     h.clear = [this] { CLEAR_FIELDS(); };
     h.gather = [this] {
-        Result<CounterBill> bill = readForSave([this] { return gathered(); });
+        Result<CounterBill> bill = readForSave([this] { return onScreen(); });
         if (bill)
             bill->time = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
         return bill;
@@ -221,7 +228,7 @@ void fmsale::TOTCAL()
     lbltot->setText(numtext::plainNumber(m_totals.TOT));
 }
 
-CounterBill fmsale::gathered() const
+CounterBill fmsale::onScreen() const
 {
     CounterBill b;
     b.number = billload::billNumberOf(TXTKOT->text());
@@ -262,4 +269,4 @@ bool fmsale::PRT()
     return true;
 }
 
-bool fmsale::unsavedLines() const { return gathered().lines != m_shownLines; }
+bool fmsale::unsavedLines() const { return onScreen().lines != m_shownLines; }

@@ -50,7 +50,8 @@ private:
     void nextDocument();
     void BILLGEON();
     void TOTCAL();
-    trading::counter::CounterBill gathered() const;
+    // The bill as the screen holds it.
+    trading::counter::CounterBill onScreen() const;
     trading::counter::PrintTexts printTexts(const trading::counter::CounterBill& b) const;
     bool PRT();
     bool unsavedLines() const;

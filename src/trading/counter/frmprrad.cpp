@@ -38,9 +38,9 @@ FRMPRRAD::FRMPRRAD() : FRMPRRAD(purchaseReturn()) {}
 OlderSalesReturnForm::OlderSalesReturnForm() : FRMPRRAD(salesReturn()) {}
 
 FRMPRRAD::FRMPRRAD(const ReturnKind& kind)
-    : CounterForm(kind.formName, {.marksReprint = false,
-                                  .totals = [this] { TOTCAL(); },
+    : CounterForm(kind.formName, {.totals = [this] { TOTCAL(); },
                                   .print = [this] { return PRT(); },
+                                  .reprint = {},
                                   .next = [this] { nextDocument(); }}),
       m_kind(kind)
 {
@@ -87,13 +87,10 @@ void FRMPRRAD::build()
         return true;
     });
     for (QLineEdit* box : {TXTKOT, txtdt})
-        events::onKeyPress(box, [this](QKeyEvent* e) {
-            if (e->key() != Qt::Key_Escape)
-                return false;
+        events::onEscape(box, [this] {
             // Typed lines are thrown away only after asking.
             if (m_screen->mayQuit())
                 Unload();
-            return true;
         });
     wirePartyAndFooter([this] { takeParty(); });
 }
@@ -109,7 +106,7 @@ DocumentScreen<OlderReturn>::Hooks FRMPRRAD::documentHooks()
     h.load = [this](qint64 number) { return load(number); };
     h.unsaved = [this] { return unsavedLines(); };
     h.clear = [this] { CLEAR_FIELDS(); };
-    h.gather = [this] { return readForSave([this] { return gathered(); }); };
+    h.gather = [this] { return readForSave([this] { return onScreen(); }); };
     h.save = [this](db::Tx& tx, const OlderReturn& ret, billnumber::LoadedFrom from) {
         return saveReturn(tx, app().YearCode, m_kind, ret, from);
     };
@@ -176,7 +173,7 @@ void FRMPRRAD::TOTCAL()
     lbltot->setText(numtext::plainNumber(m_totals.TOT));
 }
 
-OlderReturn FRMPRRAD::gathered() const
+OlderReturn FRMPRRAD::onScreen() const
 {
     OlderReturn out;
     out.number = billload::billNumberOf(TXTKOT->text());
@@ -204,7 +201,7 @@ bool FRMPRRAD::PRT()
 
 bool FRMPRRAD::unsavedLines() const
 {
-    return gathered().lines != m_shownLines;
+    return onScreen().lines != m_shownLines;
 }
 
 Result<bool> FRMPRRAD::load(qint64 number)
@@ -228,7 +225,7 @@ void FRMPRRAD::show(const OlderReturn& ret)
     TXTDISP->setText(numtext::plainNumber(ret.footer.DISP));
     TXTTXP->setText(ret.footer.vatBox);
     m_screen->shownLoaded(ret.number);
-    m_shownLines = gathered().lines;
+    m_shownLines = onScreen().lines;
     TOTCAL();
     SUNCAL();
     // REPRINT prints the loaded return with the footer the screen works out for it.

@@ -26,7 +26,8 @@ private:
     void nextDocument();
     void BILLGEON();
     void TOTCAL();
-    trading::older::OlderReturn gathered() const;
+    // The return as the screen holds it.
+    trading::older::OlderReturn onScreen() const;
     bool PRT();
     bool unsavedLines() const;
     // The stored return of that number on the screen; false when none is stored.

@@ -42,12 +42,7 @@ ReportForm::Config registerConfig()
 FRMSLR15::FRMSLR15() : ReportForm(Name, registerConfig())
 {
     // Esc on PRINT closes as Esc on the grid does.
-    events::onKeyPress(Command1, [this](QKeyEvent* e) {
-        if (e->key() != Qt::Key_Escape)
-            return false;
-        Unload();
-        return true;
-    });
+    events::onEscape(Command1, [this] { Unload(); });
 }
 
 Result<reporttable::Report> FRMSLR15::fill()

@@ -100,8 +100,10 @@ TEST_F(SavedOpdBills, TheScreenOpensWithTheBillInViewAndSavingListsTheSavedBills
     EXPECT_EQ(f->txtclp->text(), "dr");
     for (const QLineEdit* box : {f->TXTAD1, f->TXTAD2, f->Txtad3})
         EXPECT_TRUE(box->isVisible() && box->text().isEmpty()) << box->objectName().toStdString();
-    f->txtclp->clear();
-    app().DrText.clear();
+    // Backspace takes the typed doctor back out.
+    QTest::keyClick(f->txtclp, Qt::Key_Backspace);
+    QTest::keyClick(f->txtclp, Qt::Key_Backspace);
+    EXPECT_EQ(f->txtclp->text(), "");
     // SEARCH lists the day's bills.
     pressButton(f->CMD_LIST);
     EXPECT_TRUE(f->Frame5->isVisible());
@@ -306,8 +308,13 @@ TEST_F(SavedOpdBills, ABillReopenedByEveryPathAndSavedAgainKeepsEveryStoredFigur
     // every patient box filled, saved from the screen.
     FRMNKOTO* f = showActive<FRMNKOTO>();
     typeDate(f->txtdt, "05/04/2025");
-    app().DrText = "D1 DR SEN";
-    f->txtclp->setText("D1 DR SEN");
+    // The doctor picked from the list, as the clerk picks one.
+    pressEnter(f->txtdt);
+    ASSERT_EQ(focused(), f->txtclp);
+    pressEnter(f->txtclp);
+    QTest::keyClick(f->txtclp, Qt::Key_Down);
+    pressEnter(f->List2);
+    ASSERT_EQ(f->txtclp->text(), "D1 DR SEN");
     const QStringList typed{"D1 DR SEN", "RAM", "MAIN ROAD", "WARD 2", "PUNE", "98300", "40/M", "70.5", "120/80"};
     QList<QLineEdit*> boxes{f->txtclp, f->txtname, f->TXTAD1,  f->TXTAD2,  f->Txtad3,
                             f->TXTMOB,  f->TXTCODE, f->TXTBANK, f->TXTCHQDD};

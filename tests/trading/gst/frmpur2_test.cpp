@@ -4,6 +4,7 @@
 // and the lines follow each key; Enter on the payment asks and saves. A saved bill comes
 // back by its number, an unchanged re-save writes the same rows, and DELETE is for an
 // "ADM" user and acts on the loaded bill.
+#include "typedgstbill.h"
 #include "common/appstate.h"
 #include "common/document/billload.h"
 #include "db/schema.h"
@@ -68,7 +69,7 @@ protected:
     // Bill 1 stored through the store: two CGST lines and FREIGHT, 1,000 from CASH.
     void saveStored()
     {
-        trading::GstBill b;
+        testbills::TypedGstBill b;
         b.proposedNo = 1;
         b.date = QDate(2025, 5, 6);
         b.bill.taxClass = QStringLiteral("CGST PURCHASE");
@@ -84,7 +85,7 @@ protected:
         b.payAccount = QStringLiteral("CASH");
         b.payment = 1000;
         db::Tx tx(env.db());
-        const auto saved = saveTradingBill(tx, GstPurchase, 4, gathered(b, GstPurchase), {});
+        const auto saved = saveTradingBill(tx, GstPurchase, 4, testbills::read(b, GstPurchase), {});
         ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
         ASSERT_TRUE(tx.commit().ok());
     }

@@ -2,6 +2,7 @@
 // the VAT purchase screen, Enter on a GST purchase's row (of a class that begins neither
 // "IGST" nor "SGST") in the GST purchase screen; the handed-over number loads once, and
 // never over the VAT screen's unsaved edits.
+#include "typedgstbill.h"
 #include "common/appstate.h"
 #include "common/document/billload.h"
 #include "db/tx.h"
@@ -51,24 +52,24 @@ protected:
         b.date = QDate(2025, 5, 2);
         b.party.name = QStringLiteral("ACME TRADERS");
         b.party.add1 = QStringLiteral("MAIN ROAD");
-        b.rows = {{"PAINT", "2", "500.00", "1,000.00", "5", ""}, {"BRUSH", "1", "200.00", "200.00", "12.5", ""}};
+        b.setRows({{"PAINT", "2", "500.00", "1,000.00", "5", ""}, {"BRUSH", "1", "200.00", "200.00", "12.5", ""}});
         b.entry = VatEntry{"", "", "+", "", 0, 0};
         db::Tx tx(env.db());
-        const auto saved = saveVat(tx, 4, vatPurchase(), gathered(b), {});
+        const auto saved = saveVat(tx, 4, vatPurchase(), b, {});
         ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
         ASSERT_TRUE(tx.commit().ok());
     }
     // GST purchase 2 of class "CGST PURCHASE" from O'HARA.
     void saveGstBill()
     {
-        trading::GstBill b;
+        testbills::TypedGstBill b;
         b.proposedNo = 2;
         b.date = QDate(2025, 5, 3);
         b.bill.taxClass = QStringLiteral("CGST PURCHASE");
         b.bill.party = Party{"O'HARA", "MAIN ROAD", "TOWN", "", "033", "", "98", "", "GSTIN-9", "", ""};
         tradingscreen::storedLine(b.bill.items[0], "PEN", "1,000.00", 9);
         db::Tx tx(env.db());
-        const auto saved = saveTradingBill(tx, trading::GstPurchase, 4, trading::gathered(b, trading::GstPurchase), {});
+        const auto saved = saveTradingBill(tx, trading::GstPurchase, 4, testbills::read(b, trading::GstPurchase), {});
         ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
         ASSERT_TRUE(tx.commit().ok());
     }
