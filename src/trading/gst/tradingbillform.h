@@ -166,7 +166,7 @@ public:
 
     void takeNewAccount(const QString& name, const QStringList& address) override;
     void addToSundryList(const QString& name) override;
-    void DATA_FLEX_SN() override;
+    void DATA_FLEX_SN(const QString& name) override;
 
 protected:
     void Form_Load() override;

@@ -520,13 +520,13 @@ void TradingBillForm::addToSundryList(const QString& name)
 
 // The sundry the sundry master has just saved for this bill fills the row F3 was
 // pressed on. A list's hand-over still waiting is spent here.
-void TradingBillForm::DATA_FLEX_SN()
+void TradingBillForm::DATA_FLEX_SN(const QString& name)
 {
     AppState& a = app();
     m_fromList = false;
-    const auto found = findSundry(db::data(), a.YearCode, a.NewSundryName);
+    const auto found = findSundry(db::data(), a.YearCode, name);
     if (!found || !found->has_value())
         return;
-    SN = a.NewSundryName;
-    takeSundry(a.NewSundryName, false);
+    SN = name;
+    takeSundry(name, false);
 }
