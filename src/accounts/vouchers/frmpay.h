@@ -121,7 +121,7 @@ public:
     const accounts::VoucherTotals& totals() const { return m_totals; }
     const accounts::VoucherRepeats& repeats() const { return m_repeats; }
 
-    void takeNewAccount(const QString& name, const QStringList& address) override;
+    void takeNewAccount(const QString& name, const QStringList& address, const QString& gstin) override;
 
 protected:
     void Form_Load() override;

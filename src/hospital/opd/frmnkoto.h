@@ -110,7 +110,7 @@ public:
     // The bill on the screen: loaded from a saved bill, or new.
     const billload::ShownDocument& shown() const;
 
-    void takeNewAccount(const QString& name, const QStringList& address) override;
+    void takeNewAccount(const QString& name, const QStringList& address, const QString& gstin) override;
 
     // The dispatch and paperwork details the bill details dialog (F8) recorded for the
     // bill on this screen.
