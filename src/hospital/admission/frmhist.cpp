@@ -338,7 +338,7 @@ void FRMHIST::ES_CALL()
 // in the screen; otherwise the IPD number search goes on to the discharge date.
 void FRMHIST::leaveNumberSearch()
 {
-    if (app().TextBuf == QLatin1String("HISTOPATH") && TXTADMNO->text().isEmpty())
+    if (m_reportKind == QLatin1String("HISTOPATH") && TXTADMNO->text().isEmpty())
         return;
     TXT_DDT->setFocus(Qt::OtherFocusReason);
 }

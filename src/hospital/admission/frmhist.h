@@ -90,9 +90,12 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_Shown() override { m_reportKind = handOver().kind; }
     void Form_Activate() override;
 
 private:
+    // The report kind the report list opened the summary for ("HISTOPATH"), or none.
+    QString m_reportKind;
     void buildHeader();
     void buildSections();
     void buildGrid();

@@ -138,7 +138,6 @@ void CounterForm::partyTaken(const QString& name)
 {
     m_party->setText(name);
     wlist->hide();
-    app().PartyPicked = -1;
     MF2->moveTo(0, ITEM);
     MF2->setFocus(Qt::OtherFocusReason);
 }
