@@ -68,10 +68,10 @@ bool balances(const QList<Posting>& rows);
 // Writes the document's rows in order, as one step of the caller's unit of work: all
 // of them or, after a failure, none. A document whose debits and credits differ by a
 // paisa or more is refused with Unbalanced (a refusal: nothing is tried, nothing is
-// written). A row of 0 / 0 is left out: it carries nothing, and a
-// stored 0 / 0 row is a cancelled document's. A posting to one of the standing
-// accounts first adds that account to the year's ACCOUNT when it has none.
-// The status counts the ledger rows written.
+// written). A row of 0 / 0 is left out: it carries nothing, and a stored 0 / 0 row is
+// a cancelled document's. A posting to one of the standing accounts first adds that
+// account to the year's ACCOUNT when it has none. The status counts the ledger rows
+// written.
 Status post(db::Tx& tx, int yearCode, const QList<Posting>& rows);
 
 // The rows of one document: its number in the number column of its kind and, where
