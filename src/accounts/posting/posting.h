@@ -103,6 +103,7 @@ Status unpostFeeBill(db::Tx& tx, int yearCode, qint64 billNo);
 // it debits it (a negative amount goes to the other side). An amount of 0 gives no
 // row. Each row is `like` (date, number, type word, party) with the account, its group,
 // a blank narration and the amount.
-QList<Posting> adjustmentPostings(const Posting& like, money::Paise discount, money::Paise extra, money::Paise rounding);
+QList<Posting> adjustmentPostings(const Posting& like, money::Paise discount, money::Paise extra,
+                                  money::Paise rounding);
 
 } // namespace accounts
