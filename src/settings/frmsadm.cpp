@@ -104,8 +104,6 @@ void FRMSADM::buildFrame()
     connect(Command2, &QPushButton::clicked, this, [] { forms().show(QLatin1String(ClearDataForm)); });
 }
 
-bool FRMSADM::isOpen() const { return Frame1->isVisibleTo(this) && Command7->isVisibleTo(this); }
-
 void FRMSADM::checkCode()
 {
     const bool open = installsettings::serviceCodeMatches(TXTPASS->text());

@@ -13,6 +13,6 @@ public:
     static constexpr const char* Name = "FRMTRIAL";
     FRMTRIAL();
 
-    // The report designer RPTTRIAL filled from the grid and shown; nothing calls it.
-    void PRT() { showDesigner(); }
+protected:
+    Result<reporttable::Report> fill() override;
 };

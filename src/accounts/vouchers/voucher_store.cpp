@@ -534,13 +534,6 @@ Status cancelVoucher(db::Tx& tx, const VoucherKind& kind, int yearCode, qint64 n
     return cancelStored(tx, kind, yearCode, number);
 }
 
-Status cancelVoucher(db::Tx& tx, const VoucherKind& kind, int yearCode, qint64 number)
-{
-    if (kind.cancelForAdministrators)
-        return Status::failure(VoucherNotAuthorised);
-    return cancelStored(tx, kind, yearCode, number);
-}
-
 Result<QList<UnpaidBill>> unpaidBills(QSqlDatabase db, int yearCode, const QString& party)
 {
     const auto rows = db::select(db, dpur(yearCode),

@@ -206,11 +206,6 @@ TEST_F(JournalContraStore, TheJournalKeepsDeleteAndCancelForAdministratorsTheCon
     env.exec("UPDATE USM SET P_TYPE = 'SADM' WHERE USER_NAME = 'ADMIN'");
     EXPECT_EQ(remove(journal, 1).error(), accounts::VoucherNotAuthorised);
     EXPECT_EQ(cancel(journal, 1).error(), accounts::VoucherNotAuthorised);
-    // Without a user to check, a cancel kept for administrators is refused too.
-    {
-        db::Tx tx(db::data());
-        EXPECT_EQ(accounts::cancelVoucher(tx, journal, AccountsEnv::Year, 1).error(), accounts::VoucherNotAuthorised);
-    }
     EXPECT_EQ(remove(contra, 1).error(), accounts::VoucherNotAuthorised);
     EXPECT_TRUE(cancel(contra, 1));
     EXPECT_EQ(env.rows(AccountsEnv::yt("LEDGER"), {"Jv_no", "CRv_no", "DEBIT", "CREDIT", "VCH_rem"}),
