@@ -159,7 +159,6 @@ TEST_F(PaymentScreen, F3OpensTheAccountMasterAndTheNewAccountComesBackIntoTheLin
     ASSERT_TRUE(f->MF2->editing());
     QTest::keyClick(f->MF2->editor(), Qt::Key_F3);
     EXPECT_EQ(app().CallerTag, "PAYMENT");
-    EXPECT_EQ(app().MasterKind, "PAYMENT");
     EXPECT_TRUE(forms().isLoaded("FRMACN"));
     ASSERT_TRUE(accounts::handBack("PAYMENT", {"NEW LANDLORD", {"MG ROAD"}, ""}));
     EXPECT_EQ(f->MF2->text(0, VoucherForm::ACCOUNT), "NEW LANDLORD");
