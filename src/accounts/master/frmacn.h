@@ -101,6 +101,9 @@ private:
     QString MatchedText;
     int MatchIndex = 0;
     QString m_opened;
+    // The balance side ("D" or "C") the side box shows: the one typed, or the stored
+    // account's or its group's.
+    QString m_sideLetter;
     // Set once the master is closing: the boxes' leaving checks no longer run.
     bool m_leaving = false;
     // The screen as it was filled or cleared, to tell unsaved typing.

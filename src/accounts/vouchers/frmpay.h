@@ -118,6 +118,9 @@ public:
     // The debit and credit totals of the latest TOTCAL, and what it keeps from run to run.
     const accounts::VoucherTotals& totals() const { return m_totals; }
     const accounts::VoucherRepeats& repeats() const { return m_repeats; }
+    // The side of the line being entered, and the side last accepted in a side cell.
+    const QString& sideLetter() const { return m_sideLetter; }
+    const QString& lineSide() const { return m_lineSide; }
 
     void takeNewAccount(const QString& name, const QStringList& address) override;
 
@@ -161,6 +164,9 @@ protected:
     const accounts::VoucherEntryPolicy m_policy;
     // The lines as last loaded or cleared: anything else on the screen is not saved.
     QList<accounts::VoucherLine> m_clean;
+    // The balance side letter ("D" or "C") of the line being entered, whose accounts the
+    // list holds, and the side last accepted in a side cell.
+    QString m_sideLetter, m_lineSide;
 
 private:
     void buildGrid();
