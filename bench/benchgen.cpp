@@ -186,13 +186,13 @@ Status writeLedger(const Year& year, const Sizes& sizes, Random& rnd)
             const QDate date = year.start.addDays(written * days / std::max<qint64>(1, wanted));
             const QString party = rnd.pick(year.accounts);
             QList<accounts::Posting> rows;
-            double total = 0;
+            money::Paise total;
             for (int i = 1; i < count; ++i) {
                 accounts::Posting p;
                 p.date = date;
                 p.account = rnd.pick(year.accounts);
                 p.group = QStringLiteral("Sundry Debtors");
-                p.credit = rnd.between(1, 500) * 10.0;
+                p.credit = money::Paise::wholeRupees(rnd.between(1, 500) * 10);
                 p.docNo = docNo;
                 p.typeWord = type;
                 p.party = party;

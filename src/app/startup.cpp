@@ -34,7 +34,6 @@ void loadProgramValues(QSqlDatabase db)
     AppState& a = app();
     a.PayHead1 = QStringLiteral("HOSPITAL STAFF WELFARE SOCIETY");
     a.PayHead2 = QStringLiteral("UNDER THE HOSPITAL TRUST");
-    a.SchoolHeading = QStringLiteral("HOSPITAL STAFF WELFARE SOCIETY SCHOOL, MAIN ROAD");
     a.PayFormNo = QStringLiteral("FORM No. 1");
     a.PayInstName = QStringLiteral("HOSPITAL STAFF WELFARE SOCIETY");
     a.PayInstUnit = QStringLiteral("PAY UNIT");

@@ -1,11 +1,18 @@
 #include "common/appstate.h"
 
+#include "core/runvalue.h"
 #include "db/schema.h"
 
 AppState& app()
 {
     static AppState state;
     return state;
+}
+
+void AppState::reset()
+{
+    *this = AppState();
+    resetRunValues();
 }
 
 void SettingsState::takeSettings(const RptSettings& rpt)

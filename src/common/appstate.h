@@ -3,7 +3,6 @@
 #include "common/rptsettings.h"
 
 #include <QDate>
-#include <QMap>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -69,12 +68,7 @@ struct SignedInUser
 struct HandOverValues
 {
     QString CallerTag, MasterKind;
-    int64_t OpenBillNo = 0; // a document number, whole
-    int16_t SaleOpen = 0, SrrOpen = 0, PrrOpen = 0, PurOpen = 0, RcptOpen = 0, PayOpen = 0, JrnOpen = 0,
-            CtrOpen = 0;
     QString PatOpen, AcOpen;
-    QString VchType;
-    double VchNo = 0;
     QString SelName, SelGroup;
     QString FoundName;
     // What a pick in the master search hands to a master.
@@ -123,24 +117,11 @@ struct HandOverValues
     // item-wise sale register HSN-wise, any other text item-wise; the sale register's
     // ITEM WISE sets "ITEM".
     QString Slr15Mode;
-    QString TaxType;
-    double VatPct = 0;
-    QString PayModeSel;
     int16_t DisShown = 0;
     // -1 after a stored bill was loaded into a bill screen; 0 after its clearing.
     int16_t BillLoaded = 0;
     // -1 after a party pick list of a bill, receipt or voucher made its choice.
     int16_t PartyPicked = 0;
-    // The doctor box of the bill screens: the text typed or chosen, and the longest
-    // typed text that still matched a doctor.
-    QString DrText, DrSeek;
-    // The type-ahead pick boxes that several forms share (the ward box and its hidden
-    // twin, the caste and charge-category boxes): the text each shows, the text as it
-    // last matched, and -1 once Enter on the empty box opened its list. They keep their
-    // values while the program runs.
-    QString ClpHeld, ClaHeld, CcategHeld, FcategHeld;
-    QString ClpPrefix, CcategPrefix, FcategPrefix;
-    int16_t ClpListOpen = 0, CcategListOpen = 0, FcategListOpen = 0;
     // The report kind the report list hands to the discharge summary ("HISTOPATH").
     QString TextBuf;
 };
@@ -154,28 +135,14 @@ struct BillDetails
         BillGrDate, BillPlace;
 };
 
-// The report card: the exam names and marks figures the entry screen lists at its load
-// (exams 1 to 9), the admission number of the student last loaded and the co-scholastic
-// cells of the card in hand (by RESULTA column name), the school heading of the front
-// page, and what each class box of the entry screen last had typed or confirmed in it
-// with its prefix copy and empty-Enter flag. They live while the program runs.
-struct ReportCardValues
-{
-    std::array<QString, 9> ExamName, ExamMarks;
-    QString CardAdmNo;
-    QMap<QString, QString> CoScholCells;
-    QString SchoolHeading;
-    QString ClaTyped, ClpTyped, ClaTypedPrefix, ClpTypedPrefix;
-    int16_t ClaEnterFlag = 0, ClpEnterFlag = 0;
-};
-
-struct AppState : YearState, FirmTexts, SettingsState, SignedInUser, HandOverValues, BillDetails, ReportCardValues
+struct AppState : YearState, FirmTexts, SettingsState, SignedInUser, HandOverValues, BillDetails
 {
     // The one flag that says a form's connection is open.
     int16_t ConnOpen = 0;
 
-    // Every value back to its start (tests).
-    void reset() { *this = AppState(); }
+    // Every value back to its start, with the values each part of the program keeps
+    // while it runs (tests).
+    void reset();
 };
 
 AppState& app();

@@ -15,20 +15,23 @@ FieldChain::FieldChain(QWidget* owner, const QList<QWidget*>& controls, Options 
             events::focusColours(w);
         if (options.up && options.upOnRelease)
             w->installEventFilter(this);
-        events::onKeyPress(w, [this, w, options](QKeyEvent* e) {
-            if (options.enter && events::isEnter(e))
-                return enter(w);
-            if (options.up && e->key() == Qt::Key_Up) {
-                if (!options.upOnRelease)
+        if (options.enter)
+            events::onEnter(w, [this, w] { enter(w); });
+        if (options.up)
+            events::onKeyPress(w, [this, w, upOnRelease = options.upOnRelease](QKeyEvent* e) {
+                if (e->key() != Qt::Key_Up)
+                    return false;
+                if (!upOnRelease)
                     up(w);
                 return true;
-            }
-            if (options.escape && e->key() == Qt::Key_Escape && !m_noEscape.contains(w)) {
-                options.escape();
+            });
+        if (options.escape)
+            events::onEscapeIf(w, [this, w, escape = options.escape] {
+                if (m_noEscape.contains(w))
+                    return false;
+                escape();
                 return true;
-            }
-            return false;
-        });
+            });
     }
 }
 
@@ -84,7 +87,7 @@ void FieldChain::setEnterAction(QWidget* control, std::function<void()> action)
     m_actions.insert(control, std::move(action));
     if (hooked)
         return;
-    events::onKeyPress(control, [this, control](QKeyEvent* e) { return events::isEnter(e) && enter(control); });
+    events::onEnter(control, [this, control] { enter(control); });
 }
 
 void FieldChain::setEnterCheck(QWidget* control, std::function<bool()> check)

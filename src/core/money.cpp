@@ -1,4 +1,5 @@
 #include "core/money.h"
+#include "core/paise.h"
 
 #include "core/numtext.h"
 
@@ -116,12 +117,18 @@ qint64 wholeRupees(qint64 p)
 
 } // namespace
 
+PaiseNet billNet(Paise gross, Paise discount, Paise extra)
+{
+    const qint64 after = wholeRupees(gross.count() - discount.count());
+    const qint64 net = wholeRupees(extra.count() + after * 100 + 10);
+    const Paise exact = gross - discount + extra;
+    return {Paise::wholeRupees(after), Paise::wholeRupees(net), Paise::wholeRupees(net) - exact};
+}
+
 Net billNet(double gross, double discount, double extra)
 {
-    const qint64 after = wholeRupees(paise(gross) - paise(discount));
-    const qint64 net = wholeRupees(paise(extra) + after * 100 + 10);
-    const qint64 exact = paise(gross) - paise(discount) + paise(extra);
-    return {double(after), double(net), double(net * 100 - exact) / 100.0};
+    const PaiseNet n = billNet(Paise::fromRupees(gross), Paise::fromRupees(discount), Paise::fromRupees(extra));
+    return {n.afterDiscount.rupees(), n.net.rupees(), n.rounding.rupees()};
 }
 
 } // namespace money

@@ -58,4 +58,13 @@ private:
 // The amount as a plain number, as few decimals as it needs ("12.5", "-3").
 inline QString plainText(Paise amount) { return plainText(amount.count()); }
 
+// A bill's net as billNet works it out (money.h), held in paise.
+struct PaiseNet
+{
+    Paise afterDiscount; // whole rupees
+    Paise net;           // whole rupees
+    Paise rounding;      // what the roundings added to gross - discount + extra
+};
+PaiseNet billNet(Paise gross, Paise discount, Paise extra);
+
 } // namespace money

@@ -1,10 +1,9 @@
 #include "hospital/doctorpick.h"
 
-#include "common/appstate.h"
+#include "core/runvalue.h"
 
 PickList::Options doctorPickOptions(int* lastMatch, int16_t* listOpen)
 {
-    AppState& a = app();
     PickList::Options o;
     o.typing = PickList::Typing::Match;
     o.refusal = PickList::Refusal::BackToMatchKeepsSelection;
@@ -14,9 +13,11 @@ PickList::Options doctorPickOptions(int* lastMatch, int16_t* listOpen)
     o.emptyEnter = PickList::EmptyEnter::OpensOnce;
     o.belowOnTyping = 550;
     o.belowOnEnter = 400;
-    o.typed = &a.DrText;
-    o.matched = &a.DrSeek;
+    o.typed = &heldDoctor().text;
+    o.matched = &heldDoctor().matched;
     o.lastMatch = lastMatch;
     o.opened = listOpen;
     return o;
 }
+
+HeldDoctor& heldDoctor() { return runValue<HeldDoctor>(); }

@@ -8,6 +8,14 @@
 // doctor list, letter case ignored, a refused character taking the box back to the
 // last match; Backspace cuts the text without its outer blanks; Down highlights the
 // doctor after the last match; Enter in the empty box opens the list once. The box's
-// text and its last match are the program-wide DrText and DrSeek, so every such box
-// shows the doctor the last one left. The caller adds what Enter does.
+// text and its last match are the held doctor, so every such box shows the doctor the
+// last one left. The caller adds what Enter does.
 PickList::Options doctorPickOptions(int* lastMatch, int16_t* listOpen);
+
+// The doctor text every doctor box shares while the program runs: the text typed or
+// chosen, and the longest typed text that still matched a doctor.
+struct HeldDoctor
+{
+    QString text, matched;
+};
+HeldDoctor& heldDoctor();

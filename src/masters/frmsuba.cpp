@@ -226,9 +226,9 @@ Result<masters::Sundry> FRMSUBA::sundry() const
 std::span<const FRMSUBA::HandBack> FRMSUBA::handBacks()
 {
     static const HandBack bills[] = {
-        {callertag::PURCHASE, "FRMPUR2", &AppState::PurOpen},
-        {callertag::PURCHASE_RETURN, "FRMPRR2", &AppState::PrrOpen},
-        {callertag::SALES_RETURN, "FRMSRR2", &AppState::SrrOpen},
+        {callertag::PURCHASE, "FRMPUR2"},
+        {callertag::PURCHASE_RETURN, "FRMPRR2"},
+        {callertag::SALES_RETURN, "FRMSRR2"},
     };
     return bills;
 }
@@ -239,7 +239,7 @@ void FRMSUBA::afterSave()
     const QString tag = app().CallerTag;
     for (const HandBack& b : handBacks())
         if (tag == b.tag) {
-            handBack(QLatin1String(b.form), b.flag);
+            handBack(QLatin1String(b.form));
             Unload();
             return;
         }
@@ -250,15 +250,13 @@ void FRMSUBA::afterSave()
     nextEntry();
 }
 
-void FRMSUBA::handBack(const QString& billForm, int16_t AppState::*flag)
+void FRMSUBA::handBack(const QString& billForm)
 {
     app().NewSundryName = TXTNAME->text();
-    // A bill closed since its F3 is not loaded again for the hand-back, and its
-    // opened-from-list flag is not left set for its next opening.
+    // A bill closed since its F3 is not loaded again for the hand-back.
     auto* bill = dynamic_cast<SundryTaker*>(forms().loaded(billForm));
     if (!bill)
         return;
     bill->addToSundryList(app().NewSundryName);
-    app().*flag = -1;
     bill->DATA_FLEX_SN();
 }

@@ -3,6 +3,7 @@
 #include "common/appstate.h"
 #include "common/controls.h"
 #include "common/grid/entrygrid.h"
+#include "core/runvalue.h"
 #include "db/database.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
@@ -16,12 +17,24 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <array>
 
 using namespace reportcard;
 
 namespace {
 const QColor Back(128, 128, 255);
 const QString Caption = QStringLiteral("RESULT ENTRY SYSTEM");
+// The front page's school when the firm has neither a name nor an address.
+const char* const SchoolHeading = "HOSPITAL STAFF WELFARE SOCIETY SCHOOL, MAIN ROAD";
+
+// The names and marks figures of exams 1 to 9 as the entry screen last listed them;
+// the front page prints them. A list that could not be read leaves the earlier ones.
+struct ExamHeads
+{
+    std::array<QString, 9> names, marks;
+};
+
+ExamHeads& examHeads() { return runValue<ExamHeads>(); }
 } // namespace
 
 FRMRESULT::FRMRESULT() : Form(QString::fromLatin1(Name), Kind::MdiChild)
@@ -86,8 +99,8 @@ void FRMRESULT::Form_Load()
     for (int k = 0; k < exams.size(); ++k) {
         names << exams[k].name;
         if (k < 9) {
-            app().ExamName[size_t(k)] = exams[k].name;
-            app().ExamMarks[size_t(k)] = exams[k].marks;
+            examHeads().names[size_t(k)] = exams[k].name;
+            examHeads().marks[size_t(k)] = exams[k].marks;
         }
     }
     showGrid(MarksGrid::laidOut(subjects.valueOr({}), names));
@@ -107,11 +120,10 @@ void FRMRESULT::CLEAR_FEALDS()
                            txtadty, txtsex, TXTALTADM})
         box->clear();
     // The class boxes show what was typed into them when entered: nothing now.
-    AppState& a = app();
-    a.ClaTyped.clear();
-    a.ClaTypedPrefix.clear();
-    a.ClpTyped.clear();
-    a.ClpTypedPrefix.clear();
+    m_claTyped.clear();
+    m_claTypedPrefix.clear();
+    m_clpTyped.clear();
+    m_clpTypedPrefix.clear();
     m_shown.showNew(QString());
     TXTCODE->setFocus(Qt::OtherFocusReason);
 }
@@ -127,8 +139,7 @@ QStringList FRMRESULT::savedTexts() const
             texts << grid.text(r, c);
     for (const QLineEdit* box : termBoxes())
         texts << box->text();
-    const CoScholCells& cells = app().CoScholCells;
-    for (auto it = cells.cbegin(); it != cells.cend(); ++it)
+    for (auto it = m_cells.cbegin(); it != m_cells.cend(); ++it)
         texts << it.key() + QLatin1Char('=') + it.value();
     return texts;
 }
@@ -180,8 +191,8 @@ void FRMRESULT::SAVE()
         card.terms[size_t(t)] = terms[t]->text();
     // The co-scholastic cells belong to the student last loaded: another admission
     // number is saved with empty cells.
-    if (h.TXTCODE.compare(app().CardAdmNo, Qt::CaseInsensitive) == 0)
-        card.cells = app().CoScholCells;
+    if (h.TXTCODE.compare(m_cardAdmNo, Qt::CaseInsensitive) == 0)
+        card.cells = m_cells;
     db::Tx tx(db::data());
     Status s = saveCard(tx, card);
     if (s)
@@ -210,10 +221,10 @@ void FRMRESULT::PRINT()
                    TXTROLL->text(), txtclp->text(), TXTSECTION->text(), {}, {}, {},
                    schoolOf(a.CompName, a.CompAdd2), sessionOf(a.YearStart, a.YearEnd)};
     if (page.school.isEmpty())
-        page.school = a.SchoolHeading;
+        page.school = QLatin1String(SchoolHeading);
     for (int k = 0; k < 9; ++k) {
-        page.examNames << app().ExamName[size_t(k)];
-        page.examMarks << app().ExamMarks[size_t(k)];
+        page.examNames << examHeads().names[size_t(k)];
+        page.examMarks << examHeads().marks[size_t(k)];
     }
     const QList<QLineEdit*> terms = termBoxes();
     for (int t = 0; t < terms.size(); ++t)

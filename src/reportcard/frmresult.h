@@ -53,6 +53,10 @@ public:
     void PRINT();
     void CLEAR_FEALDS();
 
+    // The co-scholastic cells of the card in hand: the second part shows them and hands
+    // them back; SAVE stores them with the student they were loaded for.
+    reportcard::CoScholCells& secondPartCells() { return m_cells; }
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -97,6 +101,13 @@ private:
     // The admission number whose stored card could not be read; SAVE refuses to replace
     // it until a load succeeds.
     QString m_unreadCard;
+    // The admission number of the student last loaded, whose co-scholastic cells these are.
+    QString m_cardAdmNo;
+    reportcard::CoScholCells m_cells;
+    // What each class box (at admission, present) last had typed or confirmed in it, its
+    // prefix copy and its empty-Enter flag.
+    QString m_claTyped, m_clpTyped, m_claTypedPrefix, m_clpTypedPrefix;
+    int16_t m_claEnterFlag = 0, m_clpEnterFlag = 0;
     // The subjects and exams as the screen opened.
     ReadGuard m_gridRead = ReadGuard::of(QStringLiteral("THE SUBJECTS AND EXAMS"));
     // The grade bands of the last grading.

@@ -1,11 +1,12 @@
 #include "reportcard/frmresult2.h"
 
-#include "common/appstate.h"
 #include "common/controls.h"
 #include "db/database.h"
+#include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
 #include "platform/report/preview.h"
+#include "reportcard/frmresult.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -100,7 +101,10 @@ void frmresult2::reload()
     // Without the stored descriptions the boxes keep what they show, and the student's
     // cells still come in; UPDATE DESCRIPTION stays off the stored ones.
     m_templateRead.took(row.status());
-    loadSecondPart(row.valueOr(std::nullopt), app().CoScholCells, b);
+    // The cells are the card in hand on the entry screen; without it open, none.
+    CoScholCells none;
+    auto* first = qobject_cast<FRMRESULT*>(forms().loaded(QString::fromLatin1(FRMRESULT::Name)));
+    loadSecondPart(row.valueOr(std::nullopt), first ? first->secondPartCells() : none, b);
     for (auto it = b.cbegin(); it != b.cend(); ++it)
         if (QLineEdit* e = box(it.key()); e && e->text() != it.value())
             e->setText(it.value());
@@ -135,7 +139,8 @@ void frmresult2::updateDescription()
 
 void frmresult2::backToFirstPart()
 {
-    app().CoScholCells = handBack(boxTexts());
+    if (auto* first = qobject_cast<FRMRESULT*>(forms().loaded(QString::fromLatin1(FRMRESULT::Name))))
+        first->secondPartCells() = handBack(boxTexts());
     Unload();
 }
 

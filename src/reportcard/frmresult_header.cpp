@@ -195,10 +195,9 @@ void FRMRESULT::loadStudent()
         return;
     m_unreadCard.clear();
     CardRows = emptyCardRows();
-    AppState& a = app();
-    a.CardAdmNo = adno;
+    m_cardAdmNo = adno;
     // The cells of the second part belong to this student from now on.
-    a.CoScholCells.clear();
+    m_cells.clear();
     CardHeader h = stored.header.value_or(CardHeader{});
     h.TXTCODE = adno;
     if (*student) {
@@ -213,8 +212,8 @@ void FRMRESULT::loadStudent()
         h.TXTBDT = st.DBIRTH;
     }
     showHeader(h);
-    a.ClpTyped = a.ClpTypedPrefix = h.txtclp;
-    a.ClaTyped = a.ClaTypedPrefix = h.TXTCLA;
+    m_clpTyped = m_clpTypedPrefix = h.txtclp;
+    m_claTyped = m_claTypedPrefix = h.TXTCLA;
     m_shown.showLoadedText(adno);
     m_bands.reset();
     // The grade bands of the load grade the marks typed next.
@@ -242,9 +241,8 @@ void FRMRESULT::showUnread(const QString& adno, const QString& reason)
     grid.clearMarks();
     showGrid(grid);
     clearTerms();
-    AppState& a = app();
-    a.CardAdmNo.clear();
-    a.CoScholCells.clear();
+    m_cardAdmNo.clear();
+    m_cells.clear();
     CardRows.reset();
     // Leaving the box with the number tries the read again.
     m_shown.showNew(QString());
@@ -277,15 +275,14 @@ void FRMRESULT::showStoredCard(const StoredCard& stored)
     }
     showGrid(grid);
     if (stored.cells)
-        app().CoScholCells = *stored.cells;
+        m_cells = *stored.cells;
 }
 
 void FRMRESULT::buildClassBox(QLineEdit* box, bool present, QWidget* next)
 {
-    AppState& a = app();
-    QString* typed = present ? &a.ClpTyped : &a.ClaTyped;
-    QString* prefix = present ? &a.ClpTypedPrefix : &a.ClaTypedPrefix;
-    int16_t* flag = present ? &a.ClpEnterFlag : &a.ClaEnterFlag;
+    QString* typed = present ? &m_clpTyped : &m_claTyped;
+    QString* prefix = present ? &m_clpTypedPrefix : &m_claTypedPrefix;
+    int16_t* flag = present ? &m_clpEnterFlag : &m_claEnterFlag;
     const auto caret = [box, typed] { box->setCursorPosition(int(qMin(typed->size(), box->text().size()))); };
     connect(box, &QLineEdit::textChanged, box, caret);
     events::onGotFocus(box, [box, typed, caret] {

@@ -48,12 +48,7 @@ FRMPRINTER::FRMPRINTER() : Form(QString::fromLatin1(Name), Kind::TopLevel)
     setBackColor(sw::FormBlue);
     buildControls();
     connect(Command1, &QPushButton::clicked, this, &FRMPRINTER::SAVE);
-    events::onKeyPress(List2, [this](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
-        pickFromList();
-        return true;
-    });
+    events::onEnter(List2, [this] { pickFromList(); });
 }
 
 void FRMPRINTER::buildControls()

@@ -64,19 +64,6 @@ void upOpensNumberBox(QLineEdit* code, QLineEdit* number)
     });
 }
 
-void onEscapeAndEnter(QWidget* w, std::function<void()> escape, std::function<void()> enter)
-{
-    events::onKeyPress(w, [escape = std::move(escape), enter = std::move(enter)](QKeyEvent* e) {
-        if (e->key() == Qt::Key_Escape)
-            escape();
-        else if (events::isEnter(e))
-            enter();
-        else
-            return false;
-        return true;
-    });
-}
-
 void opensAccountMaster(std::initializer_list<QWidget*> boxes, const QString& callerTag)
 {
     const auto f3 = [callerTag](QKeyEvent* e) {

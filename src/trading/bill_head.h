@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/grid/picklist.h"
-#include "trading/gst/trading_bill.h"
+#include "trading/bill/trading_bill.h"
 
 #include <QColor>
 #include <QFont>
@@ -79,9 +79,6 @@ void opensNumberBox(DateBox* date, QLineEdit* number);
 // Up in the party code box opens the number box the same way (a new bill keeps it
 // locked until then). Hook it before the field chain as well.
 void upOpensNumberBox(QLineEdit* code, QLineEdit* number);
-
-// Esc in `w` runs `escape`, Enter runs `enter`; other keys are the control's own.
-void onEscapeAndEnter(QWidget* w, std::function<void()> escape, std::function<void()> enter);
 
 // F3 in any of `boxes` opens the account master under `callerTag`; the master hands its
 // new account back through the screen's AccountTaker.

@@ -3,7 +3,7 @@
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/sql.h"
-#include "trading/gst/gst_totals.h"
+#include "trading/bill/bill_totals.h"
 
 namespace trading {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/result.h"
-#include "trading/gst/trading_bill.h"
+#include "trading/bill/trading_bill.h"
 
 #include <QDate>
 #include <QList>

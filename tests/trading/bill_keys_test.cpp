@@ -124,12 +124,13 @@ TEST_F(BillKeys, EscOnAVatBillKeepsTheTypedBillOrAsksBeforeDroppingIt)
 
 TEST_F(BillKeys, TheVatCstBoxNeverStartsWithThePercentTheCounterSaleLeft)
 {
-    // The older purchase return reads the settings' VAT percent as it opens and leaves
-    // it behind when it closes.
+    // The older purchase return proposes the settings' VAT percent; the VAT return
+    // opened after it proposes none.
     env.exec("UPDATE RPT SET VATP = 4");
-    showActive<FRMPRRAD>()->close();
+    auto* older = showActive<FRMPRRAD>();
+    ASSERT_EQ(older->TXTTXP->text(), "4");
+    older->close();
     settle();
-    ASSERT_EQ(app().VatPct, 4);
     env.printers.addPrinter("PDF");
     env.printers.setDefault("PDF");
     auto* f = open<FRMSRRN>();

@@ -26,8 +26,8 @@ db::Values ledgerValues(const Posting& p)
     db::Values v{{QStringLiteral("LRDATE"), p.date},
                  {QStringLiteral("NAME"), p.account},
                  {QStringLiteral("DESCRIPTION"), p.narration},
-                 {QStringLiteral("DEBIT"), p.debit},
-                 {QStringLiteral("CREDIT"), p.credit},
+                 {QStringLiteral("DEBIT"), p.debit.rupees()},
+                 {QStringLiteral("CREDIT"), p.credit.rupees()},
                  {QStringLiteral("m_group"), p.group},
                  {QStringLiteral("etype"), p.typeWord},
                  {QStringLiteral("VOUCHER"), p.docNo},
@@ -59,13 +59,13 @@ db::Values ledgerValues(const Posting& p)
 
 bool balances(const QList<Posting>& rows)
 {
-    double debits = 0;
-    double credits = 0;
+    money::Paise debits;
+    money::Paise credits;
     for (const Posting& p : rows) {
         debits += p.debit;
         credits += p.credit;
     }
-    return money::equal(debits, credits);
+    return debits == credits;
 }
 
 Status post(db::Tx& tx, int yearCode, const QList<Posting>& rows)
@@ -79,7 +79,7 @@ Status post(db::Tx& tx, int yearCode, const QList<Posting>& rows)
         for (const Posting& p : rows) {
             // A row of 0 / 0 carries nothing (a payment row of a bill paid nothing, the
             // patient's row of a bill paid in full); only a cancel leaves such rows.
-            if (money::isZero(p.debit) && money::isZero(p.credit))
+            if (p.debit.isZero() && p.credit.isZero())
                 continue;
             const QString group = standingGroup(p.account);
             if (!group.isEmpty()) {
@@ -130,19 +130,19 @@ Status unpostFeeBill(db::Tx& tx, int yearCode, qint64 billNo)
     return db::remove(tx, ledgerTable(yearCode), {db::eq(QStringLiteral("FEE_BILL"), billNo)});
 }
 
-QList<Posting> adjustmentPostings(const Posting& like, double discount, double extra, double rounding)
+QList<Posting> adjustmentPostings(const Posting& like, money::Paise discount, money::Paise extra, money::Paise rounding)
 {
     QList<Posting> rows;
     // `debit` is the amount on the debit side; below 0 it goes to the credit side.
-    const auto add = [&](const QString& account, const QString& group, double debit) {
-        if (money::isZero(debit))
+    const auto add = [&](const QString& account, const QString& group, money::Paise debit) {
+        if (debit.isZero())
             return;
         Posting p = like;
         p.account = account;
         p.group = group;
         p.narration = QStringLiteral(" ");
-        p.debit = debit > 0 ? debit : 0;
-        p.credit = debit < 0 ? -debit : 0;
+        p.debit = debit > money::Paise() ? debit : money::Paise();
+        p.credit = debit < money::Paise() ? -debit : money::Paise();
         rows.append(p);
     };
     add(DiscountAllowed, DiscountAllowedGroup, discount);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/paise.h"
 #include "core/result.h"
 #include "db/sql.h"
 #include "db/tx.h"
@@ -35,8 +36,8 @@ struct Posting
     QDate date;                               // LRDATE
     QString account;                          // NAME: the account posted
     QString group = QStringLiteral(" ");      // m_group: the account's group
-    double debit = 0;                         // DEBIT
-    double credit = 0;                        // CREDIT
+    money::Paise debit;                       // DEBIT (a double of rupees in the table)
+    money::Paise credit;                      // CREDIT
     qint64 docNo = 0;                         // VOUCHER and numberColumn: the document's number
     // The document-number column of the document's kind that holds docNo besides
     // VOUCHER: BILL_NO for an OPD bill; empty for a document found by another column
@@ -54,13 +55,13 @@ struct Posting
     bool operator==(const Posting&) const = default;
 };
 
-// Whether the rows' debits and credits agree to the paisa (what post requires).
+// Whether the rows' debits and credits add up to the same paise (what post requires).
 bool balances(const QList<Posting>& rows);
 
 // Writes the document's rows in order, as one step of the caller's unit of work: all
 // of them or, after a failure, none. A document whose debits and credits differ by a
 // paisa or more is refused with Unbalanced (a refusal: nothing is tried, nothing is
-// written). A row of 0 / 0 (to the paisa) is left out: it carries nothing, and a
+// written). A row of 0 / 0 is left out: it carries nothing, and a
 // stored 0 / 0 row is a cancelled document's. A posting to one of the standing
 // accounts first adds that account to the year's ACCOUNT when it has none.
 // The status counts the ledger rows written.
@@ -95,6 +96,6 @@ Status unpostFeeBill(db::Tx& tx, int yearCode, qint64 billNo);
 // it debits it (a negative amount goes to the other side). An amount of 0 gives no
 // row. Each row is `like` (date, number, type word, party) with the account, its group,
 // a blank narration and the amount.
-QList<Posting> adjustmentPostings(const Posting& like, double discount, double extra, double rounding);
+QList<Posting> adjustmentPostings(const Posting& like, money::Paise discount, money::Paise extra, money::Paise rounding);
 
 } // namespace accounts

@@ -28,6 +28,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <utility>
 
 namespace {
 
@@ -54,9 +55,10 @@ VoucherForm::VoucherForm(const char* name, const accounts::VoucherKind& kind, co
     buildGrid();
     buildButtons();
     events::focusColours(TXTKOT);
+    m_steps = sharedSteps();
     // Enter in the number box loads the voucher of the number typed; leaving it without
     // Enter shows the voucher's own number again.
-    m_doc = new DocumentScreen(TXTKOT, documentHooks());
+    m_doc = new DocumentScreen<accounts::Voucher>(TXTKOT, documentHooks());
     // Esc asks before quitting; Enter moves on.
     auto escAndEnter = [this](QWidget* box, std::function<void()> onEnter) {
         events::onKeyPress(box, [this, onEnter](QKeyEvent* e) {
@@ -97,11 +99,11 @@ FRMPAY::FRMPAY() : VoucherForm(Name, accounts::paymentVoucher()) {}
 // The payment, journal, contra and receipt vouchers alike: a number none holds is a new
 // voucher's, unsaved lines are asked about only when a stored voucher would take their
 // place, and the stores' failures already name the voucher.
-DocumentScreen::Hooks VoucherForm::documentHooks()
+DocumentScreen<accounts::Voucher>::Hooks VoucherForm::documentHooks()
 {
-    DocumentScreen::Hooks h;
+    DocumentScreen<accounts::Voucher>::Hooks h;
     h.what = m_kind.title;
-    h.unknownNumber = DocumentScreen::UnknownNumber::NewDocument;
+    h.unknownNumber = DocumentFlow::UnknownNumber::NewDocument;
     h.storeNamesFailures = true;
     // Enter on the voucher's own number reads it again; on a blank box it empties the
     // screen for a new voucher.
@@ -116,20 +118,23 @@ DocumentScreen::Hooks VoucherForm::documentHooks()
                                  ? m_kind.deleteQuestion
                                  : m_kind.deleteQuestion + QStringLiteral(" NO. %1");
     h.texts.notAuthorised = accounts::VoucherNotAuthorised;
-    h.stored = [this](qint64 no) { return storedUnder(no); };
-    h.load = [this](qint64 no) { return loadStored(no); };
-    h.unsaved = [this] { return voucher().lines != m_clean || headerChanged(); };
-    h.clear = [this] { clearForLoad(); };
+    h.stored = [this](qint64 no) { return m_steps.storedUnder(no); };
+    h.load = [this](qint64 no) { return m_steps.load(no); };
+    h.unsaved = [this] { return voucher().lines != m_clean || m_steps.headerChanged(); };
+    h.clear = [this] { m_steps.clearForLoad(); };
     h.numberDone = [this] { txtdt->setFocus(Qt::OtherFocusReason); };
-    h.maySave = [this] { return maySave(); };
-    h.save = [this](db::Tx& tx, billnumber::LoadedFrom from) { return store(tx, from); };
-    h.saved = [this](qint64 no) { afterSave(no); };
+    h.maySave = [this] { return m_steps.maySave(); };
+    h.gather = [this]() -> Result<accounts::Voucher> { return voucher(); };
+    h.save = [this](db::Tx& tx, const accounts::Voucher& v, billnumber::LoadedFrom from) {
+        return m_steps.store(tx, v, from);
+    };
+    h.saved = [this](qint64 no, const accounts::Voucher&) { m_steps.afterSave(no); };
     h.mayDelete = [] { return accounts::mayDeleteVoucher(db::data(), app().UserName); };
-    h.remove = [this](db::Tx& tx, qint64 no) { return removeStored(tx, no); };
+    h.remove = [this](db::Tx& tx, qint64 no) { return m_steps.remove(tx, no); };
     h.removed = [this] {
         const qint64 no = shown().actsOn();
         sayDone(m_kind.deletedMessage, no);
-        afterRemove(no);
+        m_steps.afterRemove(no);
     };
     return h;
 }
@@ -148,7 +153,7 @@ void VoucherForm::buildGrid()
     o.editorKey = [this](QKeyEvent* e, int row, int column) { return editorKey(e, row, column); };
     o.rowDone = [this](int row) { lineDone(row); };
     o.keys = {{Qt::Key_F2, [this] { F2(); }}, {Qt::Key_F7, [this] { ROWDEL(); }},
-              {Qt::Key_F3, [this] { openAccountMaster(); }}, {Qt::Key_Escape, [this] { ES_CALL2(); }}};
+              {Qt::Key_F3, [this] { m_steps.openAccountMaster(); }}, {Qt::Key_Escape, [this] { ES_CALL2(); }}};
     // A cell takes printable characters only: what it shows is what is stored.
     // Backspace on a cell opens it without its last character.
     auto typable = [this](const QString& text) {
@@ -244,7 +249,7 @@ void VoucherForm::buildGrid()
     List1->hide();
     events::onKeyPress(List1, [this](QKeyEvent* e) {
         if (e->key() == Qt::Key_F3 && m_policy.accountMasterOffGrid) {
-            openAccountMaster();
+            m_steps.openAccountMaster();
             return true;
         }
         if (!events::isEnter(e))
@@ -304,36 +309,19 @@ void VoucherForm::Form_Load()
 {
     txtdt->setDate(QDate::currentDate());
     fillAccountList();
-    AppState& a = app();
-    const qint64 handed = qint64(a.OpenBillNo);
+    // A list or a ledger that opens a stored voucher writes its number into the box;
+    // any other opening's number is the new voucher's proposal.
+    m_handed = handOver().fromList ? 0 : handOver().number;
     BILLGEON();
     m_clean = voucher().lines;
-    // Opened for a stored voucher: a list hands its number over and it is shown at
-    // once; a ledger writes the number into the box after the load, and the voucher is
-    // shown when the form comes to the front. Either way the flag is spent.
-    if (m_kind.opened && a.*m_kind.opened == -1 && handed > 0) {
-        a.*m_kind.opened = 0;
-        m_doc->loadNumber(handed);
-    }
     TXTKOT->setFocus(Qt::OtherFocusReason);
 }
 
 void VoucherForm::Form_Activate()
 {
-    AppState& a = app();
-    // Opened for a stored voucher: a list hands its number over in OpenBillNo, a ledger
-    // writes it into the box. The hand-over is spent as it is taken.
-    const qint64 listed = m_kind.opened && a.*m_kind.opened == -1 ? qint64(a.OpenBillNo) : 0;
-    if (m_kind.opened && a.*m_kind.opened == -1) {
-        a.*m_kind.opened = 0;
-        a.OpenBillNo = 0;
-    }
-    if (listed > 0) {
-        m_doc->put(QString::number(listed));
-        m_doc->loadNumber(listed);
-    } else {
-        m_doc->takeHandOver();
-    }
+    // Opened for a stored voucher: a list or a ledger writes its number into the box
+    // after the load, and the voucher is shown when the form comes to the front, once.
+    m_doc->takeHandOver();
     setTwipsGeometry(1, 1, m_look.width, 9000);
     List1->hide();
     setBackColor(m_look.back);
@@ -380,8 +368,8 @@ void VoucherForm::TOTCAL()
     }
     const accounts::VoucherWalk w = accounts::walkVoucher(lines, m_repeats);
     m_totals = w.totals;
-    LBLDRTOT->setText(numtext::plainNumber(w.totals.debit));
-    LBLCRTOT->setText(numtext::plainNumber(w.totals.credit));
+    LBLDRTOT->setText(numtext::plainNumber(w.totals.debit.rupees()));
+    LBLCRTOT->setText(numtext::plainNumber(w.totals.credit.rupees()));
     a.FirstCrAcc = w.firstCrAcc;
     if (!w.firstCrAcc.isEmpty())
         a.FirstCrNarr = w.firstCrNarr;
@@ -392,26 +380,51 @@ void VoucherForm::TOTCAL()
 void VoucherForm::BILLGEON()
 {
     AppState& a = app();
+    // A number handed over is proposed once; the next proposal is a new one.
+    const qint64 handed = std::exchange(m_handed, 0);
     Result<qint64> no = Status::failure(QString());
     {
         db::Tx tx(db::data());
         if (tx.ok())
-            no = billnumber::BILLGEON(tx, billnumber::yearSeries(a.YearCode, m_kind.table), qint64(a.OpenBillNo));
+            no = billnumber::BILLGEON(tx, billnumber::yearSeries(a.YearCode, m_kind.table), handed);
     }
-    // A number handed over opens that voucher once; the next proposal is a new one.
-    a.OpenBillNo = 0;
     MF3->hide();
     m_doc->showNew(no ? *no : 1);
 }
 
-void VoucherForm::SAVE() { m_doc->save(); }
+VoucherForm::Steps VoucherForm::sharedSteps()
+{
+    Steps s;
+    s.save = [this] { m_doc->save(); };
+    s.quit = [this] { askQuit(); };
+    s.print = [this] { printText(); };
+    s.openAccountMaster = [this] { openAccountMasterForKind(); };
+    s.storedUnder = [this](qint64 no) { return storedUnder(no); };
+    s.load = [this](qint64 no) { return loadStored(no); };
+    s.clearForLoad = [this] { CLEAR_FIELDS2(); };
+    s.headerChanged = [] { return false; };
+    s.maySave = [] { return true; };
+    s.store = [this](db::Tx& tx, const accounts::Voucher& v, billnumber::LoadedFrom from) {
+        return store(tx, v, from);
+    };
+    s.afterSave = [this](qint64 no) { afterSave(no); };
+    s.remove = [this](db::Tx& tx, qint64 no) {
+        const AppState& a = app();
+        return accounts::deleteVoucher(tx, m_kind, a.YearCode, no, db::data(), a.UserName);
+    };
+    s.cancel = [this](db::Tx& tx, qint64 no) {
+        const AppState& a = app();
+        return accounts::cancelVoucher(tx, m_kind, a.YearCode, no, db::data(), a.UserName);
+    };
+    s.afterRemove = [this](qint64 no) { afterRemove(no); };
+    s.afterCancel = [this](qint64 no) { afterCancel(no); };
+    return s;
+}
 
-bool VoucherForm::maySave() { return true; }
-
-Result<qint64> VoucherForm::store(db::Tx& tx, billnumber::LoadedFrom from)
+Result<qint64> VoucherForm::store(db::Tx& tx, const accounts::Voucher& v, billnumber::LoadedFrom from)
 {
     const AppState& a = app();
-    const auto saved = accounts::saveVoucher(tx, m_kind, {a.YearCode, a.YearStart, a.YearEnd}, voucher(), from);
+    const auto saved = accounts::saveVoucher(tx, m_kind, {a.YearCode, a.YearStart, a.YearEnd}, v, from);
     if (!saved)
         return saved.status();
     return saved->number;
@@ -450,7 +463,7 @@ void VoucherForm::CLEAR_FIELDS2()
     app().FirstCrAcc.clear();
 }
 
-void VoucherForm::ES_CALL2()
+void VoucherForm::askQuit()
 {
     if (List1->isVisible()) {
         List1->hide();
@@ -461,7 +474,7 @@ void VoucherForm::ES_CALL2()
     Unload();
 }
 
-void VoucherForm::PRT()
+void VoucherForm::printText()
 {
     accounts::VoucherPrint p;
     p.company = app().CompName;
@@ -528,31 +541,19 @@ void VoucherForm::Command7_Click() { m_doc->remove(); }
 // Open to every user, unless the kind keeps it for those who may delete.
 void VoucherForm::Command8_Click()
 {
-    DocumentScreen::Change c;
+    DocumentFlow::Change c;
     c.may = [this] { return accounts::mayCancelVoucher(m_kind, db::data(), app().UserName); };
     c.notAuthorised = accounts::VoucherNotAuthorised;
     c.notDone = QStringLiteral("THE %1 WAS NOT CANCELLED: ").arg(m_kind.title);
     c.question = m_kind.cancelQuestion.contains(QStringLiteral("%1")) ? m_kind.cancelQuestion
                                                                        : m_kind.cancelQuestion + QStringLiteral(" NO. %1");
-    c.act = [this](db::Tx& tx, qint64 no) { return cancelStored(tx, no); };
+    c.act = [this](db::Tx& tx, qint64 no) { return m_steps.cancel(tx, no); };
     c.after = [this] {
         const qint64 no = shown().actsOn();
         sayDone(m_kind.cancelledMessage, no);
-        afterCancel(no);
+        m_steps.afterCancel(no);
     };
     m_doc->change(c);
-}
-
-Status VoucherForm::removeStored(db::Tx& tx, qint64 no)
-{
-    const AppState& a = app();
-    return accounts::deleteVoucher(tx, m_kind, a.YearCode, no, db::data(), a.UserName);
-}
-
-Status VoucherForm::cancelStored(db::Tx& tx, qint64 no)
-{
-    const AppState& a = app();
-    return accounts::cancelVoucher(tx, m_kind, a.YearCode, no, db::data(), a.UserName);
 }
 
 void VoucherForm::afterRemove(qint64 no)

@@ -101,11 +101,11 @@ bool VoucherForm::pickAccount(bool fromList)
                           || (fromList && m_policy.listPickWithoutSideToCredit && side != QStringLiteral("D"));
     // The list's own rule, where the policy keeps it for it.
     const bool listRules = fromList && m_policy.listEnterOwnRules;
-    const bool offered = listRules ? toCredit && money::paise(m_totals.debit) > money::paise(m_totals.credit)
+    const bool offered = listRules ? toCredit && m_totals.debit > m_totals.credit
                                    : creditLine;
     if (offered && m_policy.proposes) {
         // The proposal counts as shown; typing on the cell replaces it.
-        MF2->setText(row, CREDIT, numtext::plainNumber(money::round(m_totals.debit - m_totals.credit)));
+        MF2->setText(row, CREDIT, numtext::plainNumber((m_totals.debit - m_totals.credit).rupees()));
         m_proposal = std::pair{row, int(CREDIT)};
         TOTCAL();
     }
@@ -116,7 +116,7 @@ bool VoucherForm::pickAccount(bool fromList)
     return true;
 }
 
-void VoucherForm::openAccountMaster()
+void VoucherForm::openAccountMasterForKind()
 {
     AppState& a = app();
     a.CallerTag = m_kind.callerWord;
@@ -158,7 +158,7 @@ bool VoucherForm::editorKey(QKeyEvent* e, int row, int column)
     }
     if (e->key() == Qt::Key_F3) {
         if (m_policy.accountMasterOffGrid)
-            openAccountMaster();
+            m_steps.openAccountMaster();
         return true;
     }
     if (e->key() == Qt::Key_Down && column == ACCOUNT && List1->count() > 0) {

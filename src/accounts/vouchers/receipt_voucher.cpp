@@ -49,10 +49,10 @@ QString refusal(const ReceiptVoucher& r, const QList<VoucherLine>& lines)
         return NoVoucherLine;
     VoucherTotals t;
     for (const VoucherLine& l : lines) {
-        t.debit += lineAmount(l.debit);
-        t.credit += lineAmount(l.credit);
+        t.debit += linePaise(l.debit);
+        t.credit += linePaise(l.credit);
     }
-    if (!money::equal(t.debit, t.credit))
+    if (t.debit != t.credit)
         return VoucherUnbalanced;
     if (receiptDebitAccount(lines).isEmpty() || otherDebitLines(lines) > 0)
         return ReceiptVoucherOneDebit;
@@ -103,15 +103,15 @@ Result<SavedReceiptVoucher> save(db::Tx& tx, const VoucherYear& year, const Rece
             held = l.narration;
         else if (held.isEmpty())
             held = Blank;
-        const double debit = lineAmount(l.debit);
-        const double credit = lineAmount(l.credit);
+        const money::Paise debit = linePaise(l.debit);
+        const money::Paise credit = linePaise(l.credit);
         saved.debit += debit;
         saved.credit += credit;
         const db::Values row{{BillNo, saved.number},
                              {QStringLiteral("BILL_DT"), r.voucher.date},
                              {AcName, l.account},
-                             {QStringLiteral("DEBIT"), debit},
-                             {QStringLiteral("CREDIT"), credit},
+                             {QStringLiteral("DEBIT"), debit.rupees()},
+                             {QStringLiteral("CREDIT"), credit.rupees()},
                              {QStringLiteral("rem"), orBlank(l.side)},
                              {QStringLiteral("sh_nar"), held},
                              {QStringLiteral("BREMARK"), Blank},
@@ -123,7 +123,7 @@ Result<SavedReceiptVoucher> save(db::Tx& tx, const VoucherYear& year, const Rece
         if (Status s = db::insert(tx, receive(year.code), row); !s)
             return s;
         ++saved.lines;
-        if (credit <= 0)
+        if (credit <= money::Paise())
             continue;
         const auto group = groupOf(tx.db(), year.code, l.account);
         if (!group)

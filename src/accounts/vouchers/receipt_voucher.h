@@ -4,6 +4,7 @@
 #include "accounts/vouchers/voucher.h"
 #include "accounts/vouchers/voucher_entry.h"
 #include "accounts/vouchers/voucher_store.h"
+#include "core/paise.h"
 #include "core/result.h"
 #include "db/tx.h"
 
@@ -49,7 +50,7 @@ struct SavedReceiptVoucher
     qint64 number = 0;
     int lines = 0;
     int postings = 0;
-    double debit = 0, credit = 0; // the stored lines' totals, to the paisa
+    money::Paise debit, credit; // the stored lines' totals
     // What the money receipt prints: the last credit line's account (PartyName), the
     // last other line's account (DebitName), and the narration carried down to the last
     // line (HeldNarration, which starts empty with each voucher).

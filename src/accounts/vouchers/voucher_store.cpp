@@ -134,7 +134,7 @@ QString refusal(const Voucher& v, const VoucherYear& year, const QList<VoucherLi
             if (!billReference(l.reference))
                 return billReferenceRefusal(paymentVoucher().referenceHeading, l.reference);
     const VoucherTotals t = voucherTotals(v);
-    if (!money::equal(t.debit, t.credit))
+    if (t.debit != t.credit)
         return VoucherUnbalanced;
     if (oneCredit) {
         const QStringList credits = creditAccounts(lines);
@@ -143,7 +143,7 @@ QString refusal(const Voucher& v, const VoucherYear& year, const QList<VoucherLi
         if (credits.isEmpty())
             return NoCreditAccount;
     }
-    if (money::isZero(t.debit))
+    if (t.debit.isZero())
         return VoucherWithoutAmount;
     return {};
 }
@@ -244,8 +244,8 @@ Status saveOneCredit(db::Tx& tx, const VoucherKind& kind, int yearCode, const Vo
     QString narration;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const VoucherLine& l = lines.at(i);
-        const double debit = lineAmount(l.debit);
-        const double credit = lineAmount(l.credit);
+        const money::Paise debit = linePaise(l.debit);
+        const money::Paise credit = linePaise(l.credit);
         if (!l.narration.isEmpty())
             narration = l.narration;
         const QVariant reference = l.reference.trimmed().isEmpty() ? QVariant() : QVariant(l.reference);
@@ -253,8 +253,8 @@ Status saveOneCredit(db::Tx& tx, const VoucherKind& kind, int yearCode, const Vo
         db::Values row{{BillNo, number},
                        {QStringLiteral("BILL_DT"), v.date},
                        {QStringLiteral("ac_NAME"), l.account},
-                       {QStringLiteral("DEBIT"), debit},
-                       {QStringLiteral("CREDIT"), credit},
+                       {QStringLiteral("DEBIT"), debit.rupees()},
+                       {QStringLiteral("CREDIT"), credit.rupees()},
                        {QStringLiteral("rem"), orBlank(l.side)},
                        {QStringLiteral("sh_nar"), orBlank(narration)},
                        {QStringLiteral("BL_REM"), Blank},
@@ -264,7 +264,7 @@ Status saveOneCredit(db::Tx& tx, const VoucherKind& kind, int yearCode, const Vo
             row.append({QStringLiteral("DCL_DT"), marks.clearings.at(i)});
         if (Status s = db::insert(tx, table, row); !s)
             return s;
-        if (debit <= 0)
+        if (debit <= money::Paise())
             continue;
         Posting own;
         own.date = v.date;
@@ -357,8 +357,8 @@ Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear
     int dsl = 0;
     for (const VoucherLine& l : lines) {
         ++dsl;
-        const double debit = lineAmount(l.debit);
-        const double credit = lineAmount(l.credit);
+        const money::Paise debit = linePaise(l.debit);
+        const money::Paise credit = linePaise(l.credit);
         QString reference = l.reference;
         QString narration = l.narration;
         QVariant storedReference;
@@ -383,14 +383,15 @@ Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear
             storedReference = number;
         }
 
-        QVariantList row{saved.number, v.date, l.account, debit, credit, orBlank(l.side), orBlank(narration),
+        QVariantList row{saved.number, v.date, l.account, debit.rupees(), credit.rupees(), orBlank(l.side),
+                         orBlank(narration),
                          Blank, storedReference, dsl};
         if (kind.storesClearingDate)
             row << orBlank(l.clearing);
         if (Status s = db::insertRow(tx, linesTable(kind, year.code), row); !s)
             return s;
         if (kind.paysPurchaseBills)
-            if (Status s = payBill(tx, year.code, storedReference.toLongLong(), l.account, debit); !s)
+            if (Status s = payBill(tx, year.code, storedReference.toLongLong(), l.account, debit.rupees()); !s)
                 return s;
 
         Posting p;
@@ -403,13 +404,13 @@ Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear
         p.narration = reference.trimmed() + Blank + orBlank(narration);
         p.more = {{QStringLiteral("LREF"), orBlank(reference)},
                   {QStringLiteral("LCL_DT"), kind.storesClearingDate ? orBlank(l.clearing) : Blank}};
-        if (debit > 0) {
+        if (debit > money::Paise()) {
             Posting d = p;
             d.debit = debit;
             d.party = firstCredit;
             postings.append(d);
         }
-        if (credit > 0) {
+        if (credit > money::Paise()) {
             Posting c = p;
             c.credit = credit;
             if (carried) {

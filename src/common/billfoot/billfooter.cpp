@@ -1,6 +1,5 @@
 #include "common/billfoot/billfooter.h"
 
-#include "common/appstate.h"
 #include "common/controls.h"
 #include "common/fieldchain.h"
 #include "common/grid/picklist.h"
@@ -64,30 +63,22 @@ BillFooter::BillFooter(QWidget* form, const Places& p, Options options) : QObjec
     events::onGotFocus(TXTPAYMOD, [this] { m_pick->setText(m_typed); });
     events::onLostFocus(tlist, [this] { tlist->hide(); });
 
-    events::onKeyPress(TXTPAYMENT, [this](QKeyEvent* e) {
-        if (events::isEnter(e)) {
-            // A payment the bill cannot take is refused where it was typed; nothing is saved.
-            if (const billfoot::Paid paid = billfoot::paycal(TXTPAYMENT->text()); paid.refused) {
-                MessageBox::show(paid.refusal, MessageBox::OkOnly, MessageBox::Exclamation);
-                TXTPAYMENT->setFocus(Qt::OtherFocusReason);
-                return true;
-            }
-            paycal();
-            SUNCAL();
-            if (m_options.save)
-                m_options.save();
-            return true;
+    events::onEnter(TXTPAYMENT, [this] {
+        // A payment the bill cannot take is refused where it was typed; nothing is saved.
+        if (const billfoot::Paid paid = billfoot::paycal(TXTPAYMENT->text()); paid.refused) {
+            MessageBox::show(paid.refusal, MessageBox::OkOnly, MessageBox::Exclamation);
+            TXTPAYMENT->setFocus(Qt::OtherFocusReason);
+            return;
         }
-        return false;
+        paycal();
+        SUNCAL();
+        if (m_options.save)
+            m_options.save();
     });
-    for (QLineEdit* box : {TXTPAYMENT, TXTDUES})
-        events::onKeyPress(box, [this](QKeyEvent* e) {
-            if (e->key() != Qt::Key_Escape)
-                return false;
-            if (m_options.escape)
-                m_options.escape();
-            return true;
-        });
+    events::onEscape({TXTPAYMENT, TXTDUES}, [this] {
+        if (m_options.escape)
+            m_options.escape();
+    });
     wireExtras();
 }
 
@@ -170,9 +161,6 @@ void BillFooter::pick()
     const QString name = entry->text();
     m_pick->setText(name);
     m_group = *group;
-    // Kept for the forms that read the last pick; a bill stores the group of its own
-    // account, never this hand-over value.
-    app().PayModeSel = *group;
     tlist->hide();
     if (m_options.proposesTotal) {
         m_payment = int64_t(numtext::roundHalfEven(m_options.gridtot ? m_options.gridtot() : 0));

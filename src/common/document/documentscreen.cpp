@@ -12,7 +12,7 @@
 #include <QPointer>
 #include <utility>
 
-DocumentScreen::DocumentScreen(QLineEdit* numberBox, Hooks hooks)
+DocumentFlow::DocumentFlow(QLineEdit* numberBox, Hooks hooks)
     : QObject(numberBox), m_box(numberBox), m_hooks(std::move(hooks))
 {
     // A number written into the box by another screen (not typed, not put here, while
@@ -26,31 +26,24 @@ DocumentScreen::DocumentScreen(QLineEdit* numberBox, Hooks hooks)
     });
     // The window's close asks what the screen's QUIT asks.
     if (Form* form = Form::of(numberBox))
-        form->setQuitQuestion([screen = QPointer<DocumentScreen>(this)] { return !screen || screen->mayQuit(); });
+        form->setQuitQuestion([screen = QPointer<DocumentFlow>(this)] { return !screen || screen->mayQuit(); });
     if (!m_hooks.wiresNumberBox)
         return;
-    events::onKeyPress(m_box, [this](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
-        numberEntered();
-        return true;
-    });
+    events::onEnter(m_box, [this] { numberEntered(); });
     events::onLostFocus(m_box, [this] { numberLeft(); });
 }
 
-QString DocumentScreen::text(const QString& own, const QString& fallback) const
+QString DocumentFlow::text(const QString& own, const QString& fallback) const
 {
     return own.isEmpty() ? fallback : own;
 }
 
-QString DocumentScreen::notFoundText() const
+QString DocumentFlow::notFoundText() const
 {
     return text(m_hooks.texts.notFound, m_hooks.what + QStringLiteral(" NOT FOUND"));
 }
 
-QSqlDatabase DocumentScreen::database() const { return m_hooks.database ? m_hooks.database() : db::data(); }
-
-void DocumentScreen::put(const QString& text)
+void DocumentFlow::put(const QString& text)
 {
     m_writing = true;
     m_box->setText(text);
@@ -58,13 +51,13 @@ void DocumentScreen::put(const QString& text)
     m_writing = false;
 }
 
-void DocumentScreen::restoreBox()
+void DocumentFlow::restoreBox()
 {
     if (m_box->text() != m_doc.boxText())
         put(m_doc.boxText());
 }
 
-void DocumentScreen::numberEntered()
+void DocumentFlow::numberEntered()
 {
     const QString typed = m_box->text();
     if (enteredAsConfigured(typed))
@@ -86,7 +79,7 @@ void DocumentScreen::numberEntered()
         m_hooks.numberDone();
 }
 
-bool DocumentScreen::enteredAsConfigured(const QString& typed)
+bool DocumentFlow::enteredAsConfigured(const QString& typed)
 {
     const bool unsaved = m_hooks.unsaved && m_hooks.unsaved();
     if (m_hooks.blankIsNew && typed.trimmed().isEmpty() && !unsaved) {
@@ -105,7 +98,7 @@ bool DocumentScreen::enteredAsConfigured(const QString& typed)
     return true;
 }
 
-void DocumentScreen::numberLeft()
+void DocumentFlow::numberLeft()
 {
     if (m_hooks.leavingNumber == LeavingNumber::Loads) {
         const QString typed = m_box->text();
@@ -118,7 +111,7 @@ void DocumentScreen::numberLeft()
     restoreBox();
 }
 
-bool DocumentScreen::loadNumber(qint64 number)
+bool DocumentFlow::loadNumber(qint64 number)
 {
     const QString typed = m_box->text();
     if (m_hooks.stored)
@@ -151,7 +144,7 @@ bool DocumentScreen::loadNumber(qint64 number)
     return false;
 }
 
-std::optional<bool> DocumentScreen::loadOnlyOverStored(qint64 number, const QString& typed)
+std::optional<bool> DocumentFlow::loadOnlyOverStored(qint64 number, const QString& typed)
 {
     const Result<bool> held = m_hooks.stored(number);
     if (!held) {
@@ -174,7 +167,7 @@ std::optional<bool> DocumentScreen::loadOnlyOverStored(qint64 number, const QStr
     return false;
 }
 
-bool DocumentScreen::takeHandOver()
+bool DocumentFlow::takeHandOver()
 {
     const std::optional<qint64> handed = std::exchange(m_handed, std::nullopt);
     if (m_hooks.handOverMarked && m_hooks.handOverMarked()) {
@@ -191,7 +184,7 @@ bool DocumentScreen::takeHandOver()
     return loadNumber(*handed);
 }
 
-bool DocumentScreen::loadNumber(qint64 number, const QString& notFound)
+bool DocumentFlow::loadNumber(qint64 number, const QString& notFound)
 {
     const QString own = std::exchange(m_hooks.texts.notFound, notFound);
     const bool loaded = loadNumber(number);
@@ -199,7 +192,7 @@ bool DocumentScreen::loadNumber(qint64 number, const QString& notFound)
     return loaded;
 }
 
-bool DocumentScreen::takeHandOver(const QString& notFound)
+bool DocumentFlow::takeHandOver(const QString& notFound)
 {
     const QString own = std::exchange(m_hooks.texts.notFound, notFound);
     const bool loaded = takeHandOver();
@@ -207,21 +200,21 @@ bool DocumentScreen::takeHandOver(const QString& notFound)
     return loaded;
 }
 
-void DocumentScreen::showNew(qint64 proposed) { showNewText(QString::number(proposed)); }
+void DocumentFlow::showNew(qint64 proposed) { showNewText(QString::number(proposed)); }
 
-void DocumentScreen::showNewText(const QString& proposed)
+void DocumentFlow::showNewText(const QString& proposed)
 {
     m_doc.showNew(proposed);
     put(proposed);
 }
 
-void DocumentScreen::shownLoaded(qint64 number, bool cancelled)
+void DocumentFlow::shownLoaded(qint64 number, bool cancelled)
 {
     m_doc.showLoaded(number, QString::number(number), cancelled);
     put(m_doc.boxText());
 }
 
-void DocumentScreen::sayNotDone(const Status& s, const QString& prefix) const
+void DocumentFlow::sayNotDone(const Status& s, const QString& prefix) const
 {
     if (s.isRefusal())
         MessageBox::show(s.error(), MessageBox::OkOnly, MessageBox::Exclamation);
@@ -229,13 +222,15 @@ void DocumentScreen::sayNotDone(const Status& s, const QString& prefix) const
         MessageBox::show(prefix + s.error(), MessageBox::OkOnly, MessageBox::Critical);
 }
 
-bool DocumentScreen::save()
+bool DocumentFlow::saveDocument(const Saving& doc)
 {
     if (m_hooks.maySave && !m_hooks.maySave())
         return false;
     const QString notSaved =
         text(m_hooks.texts.notSaved, QStringLiteral("THE %1 WAS NOT SAVED: ").arg(m_hooks.what));
     const auto refused = [&](const Status& s, const QString& prefix) {
+        if (s.isRefusal() && s.error().isEmpty())
+            return false;
         sayNotDone(s, prefix);
         if (m_hooks.notSaved)
             m_hooks.notSaved(s);
@@ -249,14 +244,13 @@ bool DocumentScreen::save()
             m_hooks.saveDeclined();
         return false;
     }
-    if (m_hooks.gather)
-        if (const Status gathered = m_hooks.gather(); !gathered)
-            return refused(gathered, notSaved);
+    if (const Status read = doc.gather(); !read)
+        return refused(read, notSaved);
 
     // One store in a unit of work of its own; `prefix` is what goes before its failure.
     QString prefix = notSaved;
     const auto attempt = [&](const auto& store) -> Result<qint64> {
-        db::Tx tx(database());
+        db::Tx tx(db::data());
         if (!tx.ok())
             return tx.status();
         const Result<qint64> stored = store(tx, m_doc.savesOver());
@@ -268,13 +262,13 @@ bool DocumentScreen::save()
             return committed;
         return stored;
     };
-    Result<qint64> stored = attempt(m_hooks.save);
-    if (!stored && stored.isRefusal() && m_hooks.mayOverrule && m_hooks.saveOverruling
+    Result<qint64> stored = attempt(doc.save);
+    if (!stored && stored.isRefusal() && m_hooks.mayOverrule && doc.saveOverruling
         && m_hooks.mayOverrule(stored.status())) {
         if (!MessageBox::confirm(stored.error()))
             return false;
         prefix = notSaved;
-        stored = attempt(m_hooks.saveOverruling);
+        stored = attempt(doc.saveOverruling);
     }
     if (!stored)
         return refused(stored.status(), prefix);
@@ -284,12 +278,11 @@ bool DocumentScreen::save()
     if (renumbered && !m_hooks.texts.savedAs.isEmpty())
         MessageBox::show(m_hooks.texts.savedAs + QString::number(*stored), MessageBox::OkOnly,
                          MessageBox::Information);
-    if (m_hooks.saved)
-        m_hooks.saved(*stored);
+    doc.saved(*stored);
     return true;
 }
 
-DocumentScreen::Change DocumentScreen::deletion() const
+DocumentFlow::Change DocumentFlow::deletion() const
 {
     const Texts& t = m_hooks.texts;
     Change c;
@@ -305,9 +298,9 @@ DocumentScreen::Change DocumentScreen::deletion() const
     return c;
 }
 
-bool DocumentScreen::remove() { return change(deletion()); }
+bool DocumentFlow::remove() { return change(deletion()); }
 
-bool DocumentScreen::allowed(const Change& c) const
+bool DocumentFlow::allowed(const Change& c) const
 {
     if (!c.may)
         return true;
@@ -321,7 +314,7 @@ bool DocumentScreen::allowed(const Change& c) const
     return *may;
 }
 
-bool DocumentScreen::change(const Change& c)
+bool DocumentFlow::change(const Change& c)
 {
     const qint64 number = m_doc.actsOn();
     const auto nothingLoaded = [&] {
@@ -343,7 +336,7 @@ bool DocumentScreen::change(const Change& c)
     const QString notDone = c.reasonAlone ? QString()
                             : c.notDone.isEmpty() ? QStringLiteral("THE %1 WAS NOT CHANGED: ").arg(m_hooks.what)
                                                   : c.notDone;
-    db::Tx tx(database());
+    db::Tx tx(db::data());
     if (!tx.ok()) {
         sayNotDone(tx.status(), notDone);
         return false;
@@ -368,12 +361,12 @@ bool DocumentScreen::change(const Change& c)
     return true;
 }
 
-bool DocumentScreen::mayQuit() const
+bool DocumentFlow::mayQuit() const
 {
     return mayQuit(text(m_hooks.texts.quitQuestion, QStringLiteral("DO WANT TO QUIT ")));
 }
 
-bool DocumentScreen::mayQuit(const QString& question) const
+bool DocumentFlow::mayQuit(const QString& question) const
 {
     if (!m_hooks.quitAlwaysAsks && (!m_hooks.unsaved || !m_hooks.unsaved()))
         return true;

@@ -4,7 +4,6 @@
 #include "core/result.h"
 
 #include <QObject>
-#include <QSqlDatabase>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -26,7 +25,9 @@ class Tx;
 //   nothing stays written;
 // - the number a save stored under shown in the box, a new document's number proposed.
 // The screen keeps its own boxes, keys and layout, and calls these steps from them.
-class DocumentScreen : public QObject
+// The flow is compiled once, in documentscreen.cpp; DocumentScreen<Doc> below adds the
+// typed part: the document read from the screen, stored and handed on, held for one SAVE.
+class DocumentFlow : public QObject
 {
 public:
     // Enter on a number no stored document has: "... NOT FOUND", or the typed number
@@ -63,8 +64,6 @@ public:
     {
         QString what; // "BILL", "RETURN", "VOUCHER": named in the questions and messages
         Texts texts = {};
-        // The connection the units of work open on; unset: the program's data.
-        std::function<QSqlDatabase()> database;
         // A store's failures already say what was not done: only a failed unit of work
         // gets `notSaved` / `notDeleted` (a change's `notDone`) before its reason.
         bool storeNamesFailures = false;
@@ -84,8 +83,9 @@ public:
         bool blankIsNew = false;
         // Where Enter in the number box goes on to (the date, as a rule).
         std::function<void()> numberDone;
-        // The other screen's own mark that it handed a number over (an opened-from-list
-        // flag), read and spent by the hook each time the screen is activated. While it
+        // The mark that another screen handed a number over (the screen was opened for a
+        // stored document from a list), read and spent by the hook each time the screen
+        // is activated. While it
         // is set the box's number is loaded even when it names the document on the
         // screen: a number written over the same number changes nothing the box sees,
         // and the clerk asked for the stored document again. Unset: only a changed box
@@ -120,19 +120,13 @@ public:
         std::function<bool()> maySave;
         // After No to the save question.
         std::function<void()> saveDeclined;
-        // The screen read into the form's value; a refusal says what to put right.
-        std::function<Status()> gather;
-        // The gathered document stored in the unit of work; the number it was stored under.
-        std::function<Result<qint64>(db::Tx&, billnumber::LoadedFrom)> save;
         // A refused save the clerk may overrule (a number already stored, to be replaced):
-        // the refusal is asked Yes/No, and Yes stores again through `saveOverruling` in a
-        // unit of work of its own; No saves nothing and says nothing more.
+        // the refusal is asked Yes/No, and Yes stores again through the document's
+        // `saveOverruling` in a unit of work of its own; No saves nothing and says nothing
+        // more.
         std::function<bool(const Status&)> mayOverrule;
-        std::function<Result<qint64>(db::Tx&, billnumber::LoadedFrom)> saveOverruling;
         // After a refused or failed save was said: where the focus goes (by the status).
         std::function<void(const Status&)> notSaved;
-        // After the save was committed: the print question, the next document.
-        std::function<void(qint64)> saved;
 
         // Delete.
         // The signed-in user's right to delete, read now; unset: everyone may.
@@ -165,7 +159,11 @@ public:
         bool nothingLoadedFirst = false;
     };
 
-    DocumentScreen(QLineEdit* numberBox, Hooks hooks);
+    DocumentFlow(QLineEdit* numberBox, Hooks hooks);
+
+    // A refusal the gathering has said itself, in its own words, with the focus placed:
+    // the save stops and the flow says nothing more.
+    static Status refusalSaid() { return Status::refusal(QString()); }
 
     // The number box.
     // Enter: the typed number's stored document after the unsaved question; a text that
@@ -198,7 +196,7 @@ public:
 
     // SAVE: the checks, the question, the gathering and the store in one unit of work;
     // true when the document was stored.
-    bool save();
+    virtual bool save() = 0;
     // DELETE as the hooks configure it: a screen's other changes start from it when
     // they differ from DELETE only in their words and step.
     Change deletion() const;
@@ -213,11 +211,22 @@ public:
     bool mayQuit() const;
     bool mayQuit(const QString& question) const;
 
+protected:
+    // The document's steps of one SAVE, over the document the gathering read.
+    using Store = std::function<Result<qint64>(db::Tx&, billnumber::LoadedFrom)>;
+    struct Saving
+    {
+        std::function<Status()> gather;
+        Store save;
+        Store saveOverruling; // unset: a refusal is not overruled
+        std::function<void(qint64)> saved;
+    };
+    bool saveDocument(const Saving& doc);
+
 private:
     QString text(const QString& own, const QString& fallback) const;
     QString notFoundText() const;
     void restoreBox();
-    QSqlDatabase database() const;
     // A refusal as it stands, a failure after `prefix`.
     void sayNotDone(const Status& s, const QString& prefix) const;
     // With the `stored` hook: the load decided before the unsaved question (true loaded
@@ -233,4 +242,79 @@ private:
     billload::ShownDocument m_doc;
     bool m_writing = false;
     std::optional<qint64> m_handed;
+};
+
+// The document flow over a document of type Doc: the screen is read into one Doc by
+// `gather`, and that Doc is what the store (and a store overruling a refusal) writes and
+// what `saved` is handed. It lives only inside the one SAVE: no screen keeps a gathered
+// document waiting in a member.
+template <class Doc>
+class DocumentScreen final : public DocumentFlow
+{
+public:
+    using Stores = std::function<Result<qint64>(db::Tx&, const Doc&, billnumber::LoadedFrom)>;
+    struct Hooks : DocumentFlow::Hooks
+    {
+        Hooks() = default;
+        // What screens of different documents configure alike, made once.
+        Hooks(DocumentFlow::Hooks shared) : DocumentFlow::Hooks(std::move(shared)) {}
+
+        // The screen read into the document; a refusal says what to put right (or is
+        // refusalSaid()).
+        std::function<Result<Doc>()> gather;
+        // The document stored in the unit of work; the number it was stored under.
+        Stores save;
+        // The store again once the clerk overruled its refusal (see `mayOverrule`).
+        Stores saveOverruling;
+        // After the save was committed: the print question, the next document.
+        std::function<void(qint64, const Doc&)> saved;
+    };
+
+    DocumentScreen(QLineEdit* numberBox, Hooks hooks)
+        : DocumentFlow(numberBox, static_cast<DocumentFlow::Hooks&&>(hooks)),
+          m_gather(std::move(hooks.gather)),
+          m_save(std::move(hooks.save)),
+          m_saveOverruling(std::move(hooks.saveOverruling)),
+          m_saved(std::move(hooks.saved))
+    {
+    }
+
+    bool save() override
+    {
+        std::optional<Doc> doc;
+        const auto over = [&doc](const Stores& store) -> Store {
+            if (!store)
+                return {};
+            return [&doc, &store](db::Tx& tx, billnumber::LoadedFrom from) { return store(tx, *doc, from); };
+        };
+        Saving saving;
+        saving.gather = [&]() -> Status {
+            Result<Doc> read = m_gather();
+            if (!read)
+                return read.status();
+            doc.emplace(std::move(*read));
+            return Status();
+        };
+        saving.save = over(m_save);
+        saving.saveOverruling = over(m_saveOverruling);
+        saving.saved = [&](qint64 number) {
+            if (m_saved)
+                m_saved(number, *doc);
+        };
+        return saveDocument(saving);
+    }
+
+private:
+    std::function<Result<Doc>()> m_gather;
+    Stores m_save, m_saveOverruling;
+    std::function<void(qint64, const Doc&)> m_saved;
+};
+
+// A screen that opens stored documents and cancels or deletes them, and stores none.
+template <>
+class DocumentScreen<void> final : public DocumentFlow
+{
+public:
+    using DocumentFlow::DocumentFlow;
+    bool save() override { return false; }
 };

@@ -26,6 +26,8 @@ bool hasDigit(const QString& text)
 EntryGrid::EntryGrid(QWidget* parent, QList<Column> columns, Options options)
     : QTableWidget(parent), m_columns(std::move(columns)), m_options(std::move(options))
 {
+    if (m_options.escape)
+        m_options.keys.insert(Qt::Key_Escape, m_options.escape);
     setColumnCount(int(m_columns.size()));
     QStringList titles;
     for (const Column& c : m_columns)
@@ -371,6 +373,10 @@ bool EntryGrid::eventFilter(QObject* watched, QEvent* e)
 
 bool EntryGrid::editorKey(QKeyEvent* e)
 {
+    if (events::isEscape(e) && m_options.editorEscape && m_options.editorEscape(m_editRow, m_editColumn))
+        return true;
+    if (events::isEnter(e) && m_options.editorEnter && m_options.editorEnter(m_editRow, m_editColumn))
+        return true;
     if (m_options.editorKey && m_options.editorKey(e, m_editRow, m_editColumn))
         return true;
     if (events::isEnter(e)) {

@@ -112,12 +112,17 @@ public:
         // Keys the grid acts on (F-keys, Del) while it has the focus; the action reads
         // the current cell from the grid.
         QHash<int, std::function<void()>> keys;
+        // Esc on the grid, as one of its keys.
+        std::function<void()> escape;
         // Runs after the editor wrote a cell and after a line was removed.
         std::function<void()> totals;
         // Runs when Enter leaves the last column for the next row (the row it left).
         std::function<void(int row)> rowDone;
         // Up on the first row.
         std::function<void()> upFromFirstRow;
+        // Enter and Esc in the editor, first; returning true consumes the key.
+        std::function<bool(int row, int column)> editorEnter;
+        std::function<bool(int row, int column)> editorEscape;
         // Keys in the editor before the grid's own handling (a search box over a pick
         // list, say); returning true consumes the key.
         std::function<bool(QKeyEvent* e, int row, int column)> editorKey;

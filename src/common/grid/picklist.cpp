@@ -53,12 +53,9 @@ PickList::PickList(QLineEdit* box, QListWidget* list, Options options)
       m_lastMatch(m_options.lastMatch ? m_options.lastMatch : &m_ownLastMatch)
 {
     events::onKeyPress(box, [this](QKeyEvent* e) { return boxKey(e); });
-    events::onKeyPress(list, [this](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
+    events::onEnter(list, [this] {
         if (m_options.take)
             m_options.take();
-        return true;
     });
     if (m_options.typing == Typing::Match) {
         // Whatever changed the box (a paste, a deletion, the program), it goes back to

@@ -81,9 +81,7 @@ QLineEdit* SearchPanel::makeBox(const Box& b)
         connect(box, &QLineEdit::textChanged, box, [box] { events::setBackColor(box, White); });
     if (b.whiteOnLeave)
         events::onLostFocus(box, [box] { events::setBackColor(box, White); });
-    events::onKeyPress(box, [box, whiteOnEnter = b.whiteOnEnter, enter = b.enter](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
+    events::onEnter(box, [box, whiteOnEnter = b.whiteOnEnter, enter = b.enter] {
         if (whiteOnEnter)
             events::setBackColor(box, White);
         if (enter)

@@ -53,7 +53,7 @@ ReportForm::ReportForm(const char* name, Config config)
 
     ReportGrid::Options o = m_config.gridOptions;
     o.enter = [this](int row) { rowEnter(row); };
-    o.keys.insert(Qt::Key_Escape, [this] { Unload(); });
+    o.escape = [this] { Unload(); };
     MF2 = new ReportGrid(this, o);
     MF2->setObjectName(QStringLiteral("MF2"));
     const QRectF g = m_config.grid;

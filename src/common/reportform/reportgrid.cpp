@@ -1,6 +1,7 @@
 #include "common/reportform/reportgrid.h"
 
 #include "common/reportform/reportgridmodel.h"
+#include "platform/forms/events.h"
 #include "platform/forms/twips.h"
 
 #include <QBrush>
@@ -26,6 +27,8 @@ ReportGridModel::Look lookOf(const ReportGrid::Options& o)
 ReportGrid::ReportGrid(QWidget* parent, Options options)
     : QTableView(parent), m_options(std::move(options)), m_model(new ReportGridModel(lookOf(m_options), this))
 {
+    if (m_options.escape)
+        m_options.keys.insert(Qt::Key_Escape, m_options.escape);
     setModel(m_model);
     for (int c = 0; c < m_options.columns.size(); ++c) {
         if (m_options.columns[c].widthTwips > 0)
@@ -157,7 +160,7 @@ void ReportGrid::keyPressEvent(QKeyEvent* e)
         (*action)();
         return;
     }
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    if (events::isEnter(e)) {
         const int row = currentRow();
         if (row >= 0)
             setCurrentCell(row, m_options.keyColumn);

@@ -62,6 +62,8 @@ public:
         std::function<void(int row)> enter;
         // Keys the grid acts on (F2, Esc), before its own handling.
         QHash<int, std::function<void()>> keys;
+        // Esc on the grid, as one of its keys.
+        std::function<void()> escape;
         // Above 0: a table with more headings than columns adds columns of this width
         // (a report whose columns depend on its data); 0 shows the configured columns only.
         int growColumnTwips = 0;

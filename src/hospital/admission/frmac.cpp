@@ -4,6 +4,7 @@
 #include "common/controls.h"
 #include "common/fieldchain.h"
 #include "common/grid/picklist.h"
+#include "core/runvalue.h"
 #include "db/database.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
@@ -29,6 +30,21 @@ const QColor FormBack(233, 191, 221);
 // The form's caption, also the title of the messages that name a box of its own.
 const QString Caption = QStringLiteral("Patient Registration");
 constexpr int RowHeight = 300;
+
+// The caste, charge-category and ward boxes keep, while the program runs, the text each
+// shows, the text as it last matched, and -1 once Enter on the empty box opened its list.
+struct HeldPick
+{
+    QString text, matched;
+    int16_t listOpen = 0;
+};
+
+struct HeldPicks
+{
+    HeldPick caste, chargeCategory, ward;
+};
+
+HeldPicks& held() { return runValue<HeldPicks>(); }
 
 void focus(QWidget* w)
 {
@@ -241,13 +257,15 @@ void FRMAC::wirePickBoxes()
     const PickSetup setups[] = {
         {TXT_DR, DLIST, &DrHeld, &DrPrefix, &DrListOpen, PickList::Refusal::BackToMatchKeepsSelection,
          [](const QString& n) { return doctorValue(db::data(), n); }, txtname, true},
-        {txtccateg, LIST3, &app().CcategHeld, &app().CcategPrefix, &app().CcategListOpen,
+        {txtccateg, LIST3, &held().caste.text, &held().caste.matched, &held().caste.listOpen,
          PickList::Refusal::CutToTrimmedLength,
          [](const QString& n) { return casteValue(db::data(), app().YearCode, n); }, txtfcateg, false},
-        {txtfcateg, LIST4, &app().FcategHeld, &app().FcategPrefix, &app().FcategListOpen,
+        {txtfcateg, LIST4, &held().chargeCategory.text, &held().chargeCategory.matched,
+         &held().chargeCategory.listOpen,
          PickList::Refusal::CutToTrimmedLength,
          [](const QString& n) { return chargeCategoryValue(db::data(), app().YearCode, n); }, txtfree, false},
-        {txtclp, LIST2, &app().ClpHeld, &app().ClpPrefix, &app().ClpListOpen, PickList::Refusal::CutToTrimmedLength,
+        {txtclp, LIST2, &held().ward.text, &held().ward.matched, &held().ward.listOpen,
+         PickList::Refusal::CutToTrimmedLength,
          [](const QString& n) { return wardValue(db::data(), n); }, TXTROLL, false},
     };
     for (const PickSetup& s : setups) {
@@ -264,8 +282,8 @@ void FRMAC::wirePickBoxes()
             o.escape = [] { return true; };
         // A master without entries leaves nothing to pick: Enter on the empty box goes
         // on, the box staying empty (the save names a required one that stays so).
-        events::onKeyPress(s.box, [box = s.box, list = s.list, next = s.next](QKeyEvent* e) {
-            if (!events::isEnter(e) || !box->text().isEmpty() || list->count() > 0)
+        events::onEnterIf(s.box, [box = s.box, list = s.list, next = s.next] {
+            if (!box->text().isEmpty() || list->count() > 0)
                 return false;
             list->hide();
             focus(next);
@@ -429,13 +447,7 @@ void FRMAC::wireButtons()
     connect(CMD_PRINT, &QPushButton::clicked, this, [this] { PRINT(); });
     connect(Command7, &QPushButton::clicked, this, [this] { DELETE(); });
     connect(Command3, &QPushButton::clicked, this, [this] { ES_CALL(); });
-    for (QPushButton* b : {Command3, Command7})
-        events::onKeyPress(b, [this](QKeyEvent* e) {
-            if (e->key() != Qt::Key_Escape)
-                return false;
-            ES_CALL();
-            return true;
-        });
+    events::onEscape({Command3, Command7}, [this] { ES_CALL(); });
 }
 
 void FRMAC::ES_CALL() { Unload(); }

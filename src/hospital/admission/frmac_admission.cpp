@@ -93,7 +93,6 @@ void FRMAC::clearBoxes()
         box->clear();
     for (const Pick& p : m_picks)
         p.pick->clear();
-    app().ClaHeld.clear();
     txtadty->setText(QStringLiteral("N"));
     DrListOpen = 0;
 }
@@ -194,8 +193,7 @@ void FRMAC::fillFrom(const StoredAdmission& stored)
         asStored(txttc, "DTC");
         for (const auto& [box, column] : {std::pair{txttcn, "DTCN"}, {txtstruck, "TRUNCK"}, {txtstruckdt, "TRUNCKDT"}})
             nullToEmpty(box, column);
-        app().ClaHeld = value("CLASSP").toString();
-        TXTCLA->setText(app().ClaHeld);
+        TXTCLA->setText(value("CLASSP").toString());
         nullToEmpty(txtfree, "HFD");
         heldFirst(txtccateg, "DCAST_CATEG");
         heldFirst(txtfcateg, "DFCATEG");
@@ -318,8 +316,6 @@ bool FRMAC::FIELD_DEFAULTS()
                 p.pick->setText(text);
                 return;
             }
-        if (box == TXTCLA)
-            app().ClaHeld = text;
         box->setText(text);
     };
     // The focus goes to the last box named, once: the boxes passed on the way would

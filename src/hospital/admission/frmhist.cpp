@@ -87,22 +87,9 @@ void FRMHIST::buildHeader()
 
     events::onGotFocus(TXTADMNO, [this] { events::setBackColor(TXTADMNO, Focus); });
     connect(TXTADMNO, &QLineEdit::textChanged, this, [this] { events::setBackColor(TXTADMNO, Qt::white); });
-    events::onKeyPress(TXTADMNO, [this](QKeyEvent* e) {
-        if (events::isEnter(e)) {
-            numberEnter();
-            return true;
-        }
-        if (e->key() != Qt::Key_Escape)
-            return false;
-        ES_CALL();
-        return true;
-    });
-    events::onKeyPress(TXTMOB, [this](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
-        texts[0]->setFocus(Qt::TabFocusReason);
-        return true;
-    });
+    events::onEnter(TXTADMNO, [this] { numberEnter(); });
+    events::onEscape(TXTADMNO, [this] { ES_CALL(); });
+    events::onEnter(TXTMOB, [this] { texts[0]->setFocus(Qt::TabFocusReason); });
     events::onKeyPress(TXT_DDT, [this](QKeyEvent* e) {
         switch (e->key()) {
         case Qt::Key_F7:
@@ -288,11 +275,9 @@ void FRMHIST::buildPanel()
             leaveNumberSearch();
             return true;
         }
-        if (e->key() != Qt::Key_Escape)
-            return false;
-        Unload();
-        return true;
+        return false;
     });
+    events::onEscape(TXTREF, [this] { Unload(); });
 }
 
 void FRMHIST::Form_Load()

@@ -20,6 +20,7 @@ class QListWidget;
 class QPushButton;
 class QTableWidget;
 class SearchPanel;
+template <class Doc>
 class DocumentScreen;
 
 // The IPD bill "ZIROVA BILLING SYSTEM": the admission of the bill (by IPD number, by the
@@ -188,7 +189,7 @@ private:
     int16_t m_chargeOpen = 0, m_doctorOpen = 0;
     // The bill-number box and the bill it names; a ledger's drill-down hands a bill over
     // through it.
-    DocumentScreen* m_doc = nullptr;
+    DocumentScreen<hospital::IpdBill>* m_doc = nullptr;
     // The figures the last save stored, for its print.
     hospital::IpdFigures m_savedFigures;
     // Lines were added or removed since the screen was loaded, saved or cleared.

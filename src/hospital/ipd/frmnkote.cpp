@@ -96,12 +96,7 @@ void FRMNKOTE::buildHeader()
     events::focusColours(txtdt);
     // Enter in the bill date goes on to the IPD number; leaving the date box ends in
     // the name.
-    events::onKeyPress(txtdt, [this](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
-        TXTADMNO->setFocus(Qt::TabFocusReason);
-        return true;
-    });
+    events::onEnter(txtdt, [this] { TXTADMNO->setFocus(Qt::TabFocusReason); });
     events::onLostFocus(txtdt, [this] { txtname->setFocus(Qt::OtherFocusReason); });
 }
 
@@ -136,8 +131,7 @@ void FRMNKOTE::buildFooter()
                             footerHooks());
     // Esc does nothing in the discount, the extra amount and the dues: a key meant for a
     // list never closes the bill.
-    for (QLineEdit* box : {footer->TXTDISP, footer->TXTTXP, footer->TXTDUES})
-        events::onKeyPress(box, [](QKeyEvent* e) { return e->key() == Qt::Key_Escape; });
+    events::onEscape({footer->TXTDISP, footer->TXTTXP, footer->TXTDUES}, [] {});
 
     Command7 = controls::button(this, "Command7", QStringLiteral("DELETE"), {120, 9700, 1800, 495});
     Command3 = controls::button(this, "Command3", QStringLiteral("REPRINT"), {2100, 9700, 1800, 495});
@@ -145,7 +139,7 @@ void FRMNKOTE::buildFooter()
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
-    hospital::escapeRuns({Command1, Command3, Command7}, [this] { ES_CALL(); });
+    events::onEscape({Command1, Command3, Command7}, [this] { ES_CALL(); });
 }
 
 BillFooter::Options FRMNKOTE::footerHooks()
@@ -167,13 +161,13 @@ BillFooter::Options FRMNKOTE::footerHooks()
 
 void FRMNKOTE::wireBillNumber()
 {
-    m_doc = new DocumentScreen(TXTKOT, documentHooks());
+    m_doc = new DocumentScreen<hospital::IpdEditBill>(TXTKOT, documentHooks());
     events::onGotFocus(TXTKOT, [this] {
         events::setBackColor(TXTKOT, Focus);
         numberEntered(false);
     });
-    hospital::escapeRuns({TXTKOT}, [this] { ES_CALL(); });
-    hospital::enterRuns(TXTKOT, [this] {
+    events::onEscape({TXTKOT}, [this] { ES_CALL(); });
+    events::onEnter(TXTKOT, [this] {
         events::setBackColor(TXTKOT, Qt::white);
         numberEntered(true);
     });
@@ -184,9 +178,9 @@ void FRMNKOTE::wireBillNumber()
 // The number box reads a bill when it is entered and on Enter, each saying in its own
 // words that no bill has the number; Enter reads the bill on the screen again too,
 // while entering the box never throws away what is being edited.
-DocumentScreen::Hooks FRMNKOTE::documentHooks()
+DocumentScreen<hospital::IpdEditBill>::Hooks FRMNKOTE::documentHooks()
 {
-    DocumentScreen::Hooks h = hospital::ipdBillHooks(txtdt);
+    DocumentScreen<hospital::IpdEditBill>::Hooks h = hospital::ipdBillHooks(txtdt);
     h.texts.loadOverUnsaved = QStringLiteral("THE BILL ON THE SCREEN IS NOT SAVED. CLEAR IT AND OPEN BILL NO. %1 ?");
     h.texts.quitQuestion = QStringLiteral("THE BILL ON THE SCREEN IS NOT SAVED. CLOSE THE SCREEN ?");
     h.texts.notFound = NotFoundOnEnter;
@@ -198,14 +192,14 @@ DocumentScreen::Hooks FRMNKOTE::documentHooks()
     h.wiresNumberBox = false;
     h.load = [this](qint64 number) { return loadBill(number); };
     h.unsaved = [this] { return unsaved(); };
-    h.save = [this](db::Tx& tx, billnumber::LoadedFrom) -> Result<qint64> {
-        m_saving = bill();
-        const auto saved = hospital::saveIpdEditBill(tx, app().YearCode, m_saving, m_doc->shown().actsOn());
+    h.gather = [this]() -> Result<hospital::IpdEditBill> { return bill(); };
+    h.save = [this](db::Tx& tx, const hospital::IpdEditBill& bill, billnumber::LoadedFrom) -> Result<qint64> {
+        const auto saved = hospital::saveIpdEditBill(tx, app().YearCode, bill, m_doc->shown().actsOn());
         if (!saved)
             return saved.status();
         return saved->billNo;
     };
-    h.saved = [this](qint64) { afterSave(); };
+    h.saved = [this](qint64, const hospital::IpdEditBill& bill) { afterSave(bill); };
     // The user's type is the one stored for the signed-in user at the moment of the
     // action, not the one read at sign-in.
     h.mayDelete = [this]() -> Result<bool> {
@@ -355,7 +349,7 @@ bool FRMNKOTE::unsaved() const { return snapshot() != m_clean; }
 // CANCELLED marks the loaded bill cancelled, as the administrator's DELETE removes it.
 void FRMNKOTE::Command1_Click()
 {
-    DocumentScreen::Change cancel = m_doc->deletion();
+    DocumentFlow::Change cancel = m_doc->deletion();
     cancel.question = hospital::IpdCancelQuestion;
     cancel.done = hospital::IpdCancelDone;
     cancel.notDone = QStringLiteral("THE IPD BILL WAS NOT CANCELLED: ");

@@ -108,10 +108,10 @@ private:
     BillFooter::Options footerHooks();
     void wireGrid();
     void wireBillNumber();
-    DocumentScreen::Hooks documentHooks();
+    DocumentScreen<hospital::IpdEditBill>::Hooks documentHooks();
     void numberEntered(bool byEnter);
     Result<bool> loadBill(qint64 number);
-    void afterSave();
+    void afterSave(const hospital::IpdEditBill& saved);
     void Command1_Click();
     void Command3_Click();
     void Command7_Click();
@@ -139,9 +139,7 @@ private:
     int16_t m_listOpen = 0;
     // The bill-number box and the bill it names; a register's or a ledger's drill-down
     // hands a bill over through it.
-    DocumentScreen* m_doc = nullptr;
-    // The bill the save stores, which its print takes.
-    hospital::IpdEditBill m_saving;
+    DocumentScreen<hospital::IpdEditBill>* m_doc = nullptr;
     // The signed-in user's type as stored when a cancel or delete checked it.
     QString m_userType;
     // The row whose FROM step is under way: its TO is worked out from its FROM and count.

@@ -21,9 +21,9 @@ QRectF captionPlace(const QRectF& at, const QString& text, const QFont& font)
     return place;
 }
 
-DocumentScreen::Hooks ipdBillHooks(QWidget* billDate)
+DocumentFlow::Hooks ipdBillHooks(QWidget* billDate)
 {
-    DocumentScreen::Hooks h;
+    DocumentFlow::Hooks h;
     h.what = QStringLiteral("IPD BILL");
     h.texts.saveQuestion = QStringLiteral("SAVE INVOICE");
     h.texts.notSaved = NotSavedPrefix;

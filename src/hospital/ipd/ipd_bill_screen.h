@@ -23,7 +23,7 @@ QRectF captionPlace(const QRectF& at, const QString& text, const QFont& font);
 // asks "SAVE INVOICE", and a No, or a bill date refused as before the admission, puts the
 // focus in the bill date; the store's failures say that the bill was not saved. The
 // screen adds its texts, its number box's ways and its steps.
-DocumentScreen::Hooks ipdBillHooks(QWidget* billDate);
+DocumentFlow::Hooks ipdBillHooks(QWidget* billDate);
 
 // The boxes of an IPD bill screen, named by the part of the bill each holds.
 struct IpdBillBoxes

@@ -129,13 +129,13 @@ QList<accounts::Posting> ipdPostings(const IpdBill& b, const IpdBillRows& r)
         accounts::Posting p = like;
         p.account = boxOrBlank(l.description);
         p.group = accounts::IncomeGroup;
-        p.credit = l.amount;
+        p.credit = money::Paise::fromRupees(l.amount);
         p.typeWord = QStringLiteral("INDOR");
         rows.append(p);
     }
     like.typeWord = QStringLiteral("IPD");
-    rows.append(accounts::adjustmentPostings(like, f.discount, f.fine, f.rounding));
-    if (r.paidOnBill != 0) {
+    rows.append(accounts::adjustmentPostings(like, f.discount, money::Paise::fromRupees(f.fine), f.rounding));
+    if (!r.paidOnBill.isZero()) {
         accounts::Posting paid = like;
         paid.account = r.payAccount;
         paid.group = boxOrBlank(r.payGroup);
@@ -145,14 +145,14 @@ QList<accounts::Posting> ipdPostings(const IpdBill& b, const IpdBillRows& r)
     }
     // The patient owes what the bill's own payment leaves of the net; money taken
     // beyond it is owed back.
-    const double owed = f.net - r.paidOnBill;
+    const money::Paise owed = f.net - r.paidOnBill;
     accounts::Posting patient = like;
     patient.account = boxOrBlank(b.name);
     patient.group = QStringLiteral("Sundry Debtors");
     patient.narration = boxOrBlank(b.chequeNo);
     patient.party = QStringLiteral("IPD BILL ");
-    patient.debit = owed > 0 ? owed : 0;
-    patient.credit = owed < 0 ? -owed : 0;
+    patient.debit = owed > money::Paise() ? owed : money::Paise();
+    patient.credit = owed < money::Paise() ? -owed : money::Paise();
     rows.append(patient);
     return rows;
 }
@@ -175,10 +175,10 @@ Status writeIpdBill(db::Tx& tx, int yearCode, const IpdBill& b, const IpdBillRow
             return s;
     }
     const QVariantList totals{r.billNo,      b.date,        QStringLiteral("1"),    r.time,
-                              boxOrBlank(b.name), f.total,  f.discountPercent,      f.discount,
-                              f.fine,        f.net,         boxOrBlank(b.chequeNo), b.payMode,
-                              f.payment,     f.dues,        Blank,                  boxOrBlank(b.bank),
-                              boxOrBlank(b.chequeDate), b.ipdNo,     r.paidOnBill};
+                              boxOrBlank(b.name), f.total.rupees(), f.discountPercent, f.discount.rupees(),
+                              f.fine,        f.net.rupees(), boxOrBlank(b.chequeNo), b.payMode,
+                              f.payment.rupees(), f.dues.rupees(), Blank,            boxOrBlank(b.bank),
+                              boxOrBlank(b.chequeDate), b.ipdNo,     r.paidOnBill.rupees()};
     if (Status s = db::insertRow(tx, feesale, totals); !s)
         return s;
     if (Status s = accounts::post(tx, yearCode, ipdPostings(b, r)); !s)

@@ -273,38 +273,38 @@ void FRMBILL::ES_CALL2()
 
 void FRMBILL::wireDocument()
 {
-    DocumentScreen::Hooks h;
+    DocumentScreen<hospital::LabBill>::Hooks h;
     h.what = QStringLiteral("BILL");
     h.texts.savedAs = QStringLiteral("THE BILL WAS SAVED AS BILL NO. ");
     // Enter takes the typed number for the bill on the screen: no stored bill is loaded.
-    h.unknownNumber = DocumentScreen::UnknownNumber::NewDocument;
+    h.unknownNumber = DocumentFlow::UnknownNumber::NewDocument;
     h.load = [](qint64) -> Result<bool> { return false; };
     h.numberDone = [this] { TXTRDT->setFocus(Qt::TabFocusReason); };
     h.quitAlwaysAsks = true;
     h.storeNamesFailures = true;
-    h.gather = [this] {
+    h.gather = [this]() -> Result<hospital::LabBill> {
         // An empty header box is stored, and stays on the screen, as one blank.
         for (QLineEdit* box : {TXTSAMP, TXTUHID, txtmr, TXTMOB, txtage, txtyfm})
             if (box->text().isEmpty())
                 box->setText(QStringLiteral(" "));
-        return Status::success();
+        return bill();
     };
-    const auto store = [this](hospital::LabNumber how) {
-        return [this, how](db::Tx& tx, billnumber::LoadedFrom) -> Result<qint64> {
-            const Result<hospital::SavedLabBill> saved = hospital::saveLabBill(tx, bill(), how);
+    const auto store = [](hospital::LabNumber how) {
+        return [how](db::Tx& tx, const hospital::LabBill& bill, billnumber::LoadedFrom) -> Result<qint64> {
+            const Result<hospital::SavedLabBill> saved = hospital::saveLabBill(tx, bill, how);
             if (!saved)
                 return saved.status();
             return saved->billNo;
         };
     };
-    h.save = [this, store](db::Tx& tx, billnumber::LoadedFrom from) {
-        return store(m_unlocked ? hospital::LabNumber::Typed : hospital::LabNumber::Proposed)(tx, from);
+    h.save = [this, store](db::Tx& tx, const hospital::LabBill& bill, billnumber::LoadedFrom from) {
+        return store(m_unlocked ? hospital::LabNumber::Typed : hospital::LabNumber::Proposed)(tx, bill, from);
     };
     // A typed number a stored bill has is replaced only after the clerk agrees.
     h.mayOverrule = [](const Status& s) { return s.reason() == hospital::RefusedStoredNumber; };
     h.saveOverruling = store(hospital::LabNumber::TypedReplace);
-    h.saved = [this](qint64) { sidx = 1; };
-    m_doc = new DocumentScreen(TXTKOT, std::move(h));
+    h.saved = [this](qint64, const hospital::LabBill&) { sidx = 1; };
+    m_doc = new DocumentScreen<hospital::LabBill>(TXTKOT, std::move(h));
 }
 
 hospital::LabBill FRMBILL::bill() const

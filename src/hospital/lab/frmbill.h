@@ -8,6 +8,7 @@
 #include <functional>
 
 class DateBox;
+template <class Doc>
 class DocumentScreen;
 class EntryGrid;
 class GridPickSearch;
@@ -148,7 +149,7 @@ private:
     // proposed or, once the supervisor unlocked the box, the number typed and taken with
     // Enter. A box left without Enter shows that number again.
     void wireDocument();
-    DocumentScreen* m_doc = nullptr;
+    DocumentScreen<hospital::LabBill>* m_doc = nullptr;
     // The bill number box was unlocked: its number is the user's, not a proposal.
     bool m_unlocked = false;
     // The doctor box holds an entry of the doctor list as it stands.

@@ -68,21 +68,18 @@ FRMBILL_INFO::FRMBILL_INFO() : Form(QString::fromLatin1(Name), Kind::MdiChild)
         const Row& r = Rows[i];
         if (r.onLeave)
             events::onLostFocus(box, [box, r] { app().*r.value = box->text(); });
-        events::onKeyPress(box, [this, box, r, i](QKeyEvent* e) {
-            if (!events::isEnter(e))
-                return false;
+        events::onEnter(box, [this, box, r, i] {
             if (r.onEnter)
                 app().*r.value = box->text();
             if (i + 1 < m_boxes.size()) {
                 m_boxes[i + 1]->setFocus(Qt::TabFocusReason);
-                return true;
+                return;
             }
             Unload();
             if (auto* bill = qobject_cast<FRMNKOTO*>(forms().loaded(QString::fromLatin1(FRMNKOTO::Name)))) {
                 bill->MF2->setFocus(Qt::OtherFocusReason);
                 bill->MF2->setCurrentCell(0, FRMNKOTO::DESCRIPTION);
             }
-            return true;
         });
     }
 }

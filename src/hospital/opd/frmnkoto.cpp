@@ -9,6 +9,7 @@
 #include "common/fieldchain.h"
 #include "hospital/charge_lookup.h"
 #include "hospital/doctor_lookup.h"
+#include "hospital/doctorpick.h"
 #include "hospital/opd/opd_charge_grid.h"
 #include "common/grid/picklist.h"
 #include "common/grid/searchpanel.h"
@@ -158,9 +159,9 @@ void FRMNKOTO::wireHeader()
     m_chain = new FieldChain(this, chain, FieldChain::Options{true, true, true, {}});
     for (QLineEdit* box : {TXTMOB, txtname, TXTAD1, TXTAD2, Txtad3, TXTCODE, TXTBANK, TXTCHQDD})
         connect(box, &QLineEdit::textChanged, this, [box] { events::setBackColor(box, Qt::white); });
-    hospital::escapeRuns({TXTKOT, txtdt, TXTMOB, txtname, TXTBANK, TXTCHQDD}, [this] { ES_CALL(); });
+    events::onEscape({TXTKOT, txtdt, TXTMOB, txtname, TXTBANK, TXTCHQDD}, [this] { ES_CALL(); });
     events::focusColours(TXTKOT);
-    hospital::enterRuns(TXTKOT, [this] { txtdt->setFocus(Qt::TabFocusReason); });
+    events::onEnter(TXTKOT, [this] { txtdt->setFocus(Qt::TabFocusReason); });
     // F11, F2 and Up reopen the bill number; leaving the date box otherwise goes on to
     // the doctor.
     events::onKeyPress(txtdt, [this](QKeyEvent* e) {
@@ -210,13 +211,12 @@ void FRMNKOTO::Form_Load()
     BILLGEON();
     XX.clear();
     KeptPrefix.clear();
-    // A patient's bill carries no extra amount of its own: a percentage other forms
-    // left in VatPct never becomes rupees here.
+    // A patient's bill carries no extra amount of its own: the box starts at nothing.
     footer->TXTTXP->setText(QStringLiteral("0"));
     List1->hide();
     List2->hide();
     footer->tlist->hide();
-    if (a.SaleOpen == -1)
+    if (handOver().fromList)
         TXTKOT->setEnabled(true);
     a.RsOpen = 0;
     Option1->setChecked(true);
@@ -237,7 +237,7 @@ void FRMNKOTO::Form_Activate()
 {
     setTwipsGeometry(1, 1, 20500, 9000);
     // A bill handed over by a list form is opened once the screen is in front.
-    if (app().SaleOpen == -1)
+    if (m_fromList)
         loadSaved(LoadPath::HandedOver);
 }
 
@@ -261,9 +261,9 @@ void FRMNKOTO::ES_CALL()
 
 void FRMNKOTO::BILLGEON()
 {
-    // No list hands an OPD bill over by OpenBillNo (they write the number into the box
-    // and set SaleOpen): a value another form left there is not this bill's. Without a
-    // readable year the first number is proposed.
+    // Lists hand an OPD bill over by writing its number into the box, the screen
+    // opened for it; the proposal is always the next free number. Without a readable
+    // year the first number is proposed.
     const billnumber::Series sales = billnumber::yearSeries(app().YearCode, QStringLiteral("SALES"));
     m_doc->showNew(hospital::proposedNumber(db::data(), sales));
     TXTKOT->setEnabled(false);
@@ -274,8 +274,7 @@ void FRMNKOTO::CLEAR_FIELDS()
 {
     AppState& a = app();
     TXTTBL->clear();
-    a.DrText.clear();
-    a.DrSeek.clear();
+    heldDoctor() = {};
     for (QLineEdit* box : {txtname, txtclp, TXTAD1, TXTAD2, Txtad3, TXTMOB, TXTCODE, TXTBANK, TXTCHQDD})
         box->clear();
     footer->clear(QStringLiteral("0"));
@@ -348,7 +347,7 @@ void FRMNKOTO::showBill(const hospital::OpdBill& b)
     TXTMOB->setText(b.mobile);
     TXTBANK->setText(b.weight);
     TXTCHQDD->setText(b.bloodPressure);
-    app().DrText = b.doctor;
+    heldDoctor().text = b.doctor;
     txtclp->setText(b.doctor);
     EntryGrid::Rows rows;
     for (const hospital::OpdLine& l : b.lines)

@@ -10,6 +10,7 @@
 
 class BillFooter;
 class DateBox;
+template <class Doc>
 class DocumentScreen;
 class EntryGrid;
 class FieldChain;
@@ -96,7 +97,7 @@ public:
     void OPD_STAT();
 
     // Where a saved bill's load was started from: Enter on the search grid, the focus
-    // entering or leaving the bill-number box, another form's hand-over (SaleOpen).
+    // entering or leaving the bill-number box, another form's hand-over.
     enum class LoadPath { SearchGrid, BoxEntered, BoxLeft, HandedOver };
     // Puts the saved bill whose number TXTKOT holds on the screen. Nothing happens for a
     // box without a number above 0. A screen with unsaved changes is replaced only
@@ -112,6 +113,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_Shown() override { m_fromList = handOver().fromList; }
     void Form_Activate() override;
     void Form_Unload() override;
 
@@ -151,8 +153,8 @@ private:
     bool stageBill(const QString& reportName, bool consultancy);
     void savep(const QString& reportName, bool consultancy);
     void CMDPV_Click();
-    // The screen's checks at a save; the bill to store into m_saving.
-    Status gather();
+    // The screen's checks at a save, and the bill to store.
+    Result<hospital::OpdBill> gather();
     Status paymentFits();
     void afterSave();
 
@@ -175,10 +177,11 @@ private:
     // The bill on the screen: the saved bill it was loaded from, or a new bill under its
     // proposed number. Only a save of a loaded bill replaces a stored one, and only that
     // one; the box gets its number back when the user keeps the bill.
-    DocumentScreen* m_doc = nullptr;
-    hospital::OpdBill m_saving;
+    DocumentScreen<hospital::OpdBill>* m_doc = nullptr;
     // A number another form handed over is being loaded.
     bool m_handingOver = false;
+    // Opened by a list or a ledger for the stored bill in the box, until a load takes it.
+    bool m_fromList = false;
     // The screen as last loaded, saved or reset, its number and date aside.
     hospital::OpdBill m_clean;
     QStringList m_cleanTexts;

@@ -38,7 +38,7 @@ void FRMNKOTO::wireDoctor()
     // Registered before the field chain, so the doctor's own Enter comes first.
     m_doctor = new PickList(txtclp, List2, o);
     // The box always shows the doctor text, which other bill screens share.
-    events::onGotFocus(txtclp, [this] { m_doctor->setText(app().DrText); });
+    events::onGotFocus(txtclp, [this] { m_doctor->setText(heldDoctor().text); });
 }
 
 // The doctor of the highlighted list entry or, failing that, of the typed text: the
@@ -49,7 +49,7 @@ bool FRMNKOTO::lookupDoctor(bool& byItem)
     auto found = hospital::findDoctor(db::data(), entry ? entry->text() : QString());
     byItem = found && found->has_value();
     if (!byItem)
-        found = hospital::findDoctor(db::data(), app().DrText);
+        found = hospital::findDoctor(db::data(), heldDoctor().text);
     if (!found || !found->has_value())
         return false;
     const hospital::DoctorFee& d = **found;
@@ -81,7 +81,7 @@ void FRMNKOTO::doctorEnter(bool fromList)
     }
     if (found) {
         // Chosen by the typed text: the doctor joins the list as it was shown.
-        List2->addItem(app().DrText);
+        List2->addItem(heldDoctor().text);
         m_listOpen = 0;
         TXTMOB->setFocus(Qt::TabFocusReason);
         return;
@@ -136,7 +136,7 @@ void FRMNKOTO::SAVE() { m_doc->save(); }
 
 // The date, an amount above 0 and a payment the bill can hold; an empty patient box is
 // stored and printed as one blank.
-Status FRMNKOTO::gather()
+Result<hospital::OpdBill> FRMNKOTO::gather()
 {
     if (!numtext::fromBoxText(txtdt->Text()).isValid())
         return Status::refusal(hospital::DateNotCorrect);
@@ -149,10 +149,10 @@ Status FRMNKOTO::gather()
         return fits;
     if (footer->payment() <= 0)
         footer->TXTPAYMENT->setText(QStringLiteral("0"));
-    m_saving = bill();
+    hospital::OpdBill b = bill();
     // The bill is the one on the screen, under the number it stands for.
-    m_saving.billNo = shown().boxText();
-    return Status::success();
+    b.billNo = shown().boxText();
+    return b;
 }
 
 // After the save: its prints, then a new bill and the list of the saved bill's day.

@@ -106,7 +106,7 @@ void FRMNKOTO::wireBillNumber()
 
 void FRMNKOTO::wireDocument()
 {
-    DocumentScreen::Hooks h;
+    DocumentScreen<hospital::OpdBill>::Hooks h;
     h.what = QStringLiteral("OPD BILL");
     h.texts.loadOverUnsaved = QStringLiteral("THE BILL ON THE SCREEN IS NOT SAVED. CLEAR IT AND OPEN OPD NO. %1 ?");
     h.texts.quitQuestion = QStringLiteral("THE BILL ON THE SCREEN IS NOT SAVED. CLOSE THE OPD SCREEN ?");
@@ -129,15 +129,15 @@ void FRMNKOTO::wireDocument()
     h.unsaved = [this] { return unsaved(); };
     h.saveDeclined = [this] { txtdt->setFocus(Qt::OtherFocusReason); };
     h.gather = [this] { return gather(); };
-    h.save = [this](db::Tx& tx, billnumber::LoadedFrom from) -> Result<qint64> {
-        const Result<hospital::SavedBill> saved = hospital::saveOpdBill(tx, app().YearCode, m_saving, from);
+    h.save = [this](db::Tx& tx, const hospital::OpdBill& bill, billnumber::LoadedFrom from) -> Result<qint64> {
+        const Result<hospital::SavedBill> saved = hospital::saveOpdBill(tx, app().YearCode, bill, from);
         if (!saved)
             return saved.status();
         TM = saved->time;
         return saved->billNo;
     };
-    h.saved = [this](qint64) { afterSave(); };
-    m_doc = new DocumentScreen(TXTKOT, std::move(h));
+    h.saved = [this](qint64, const hospital::OpdBill&) { afterSave(); };
+    m_doc = new DocumentScreen<hospital::OpdBill>(TXTKOT, std::move(h));
 }
 
 const billload::ShownDocument& FRMNKOTO::shown() const { return m_doc->shown(); }
@@ -199,7 +199,6 @@ void FRMNKOTO::searchBy(int box, const QString& text)
 
 bool FRMNKOTO::loadSaved(LoadPath path)
 {
-    AppState& a = app();
     // Entering the box keeps its focus colour; every other path paints it white.
     if (path != LoadPath::BoxEntered)
         events::setBackColor(TXTKOT, Qt::white);
@@ -207,9 +206,7 @@ bool FRMNKOTO::loadSaved(LoadPath path)
     if (path == LoadPath::BoxLeft && !TXTKOT->isEnabled())
         return false;
     // A hand-over is taken once: whatever the user answers, it waits no longer.
-    const bool handedOver = path == LoadPath::HandedOver && a.SaleOpen == -1;
-    if (a.SaleOpen == -1)
-        a.SaleOpen = 0;
+    const bool handedOver = std::exchange(m_fromList, false) && path == LoadPath::HandedOver;
     const auto showOwnNumber = [this] {
         if (TXTKOT->text() != shown().boxText())
             m_doc->put(shown().boxText());
@@ -315,7 +312,7 @@ void FRMNKOTO::CMDRP_Click()
 // in one unit of work: its rows keep their place with zero amounts and the mark.
 void FRMNKOTO::CMD_CANC_Click()
 {
-    DocumentScreen::Change cancel;
+    DocumentFlow::Change cancel;
     cancel.nothingLoadedFirst = true;
     cancel.may = [] { return hospital::mayCancelOpdBill(db::employee(), app().UserName); };
     cancel.notAuthorised = hospital::CancelNotAuthorised;

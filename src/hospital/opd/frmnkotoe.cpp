@@ -135,14 +135,14 @@ BillFooter::Options FRMNKOTOE::footerHooks()
 
 void FRMNKOTOE::wireKeys()
 {
-    hospital::escapeRuns({TXTBANK, TXTBKDT, TXTCHQDD, Command1, Command3, Command7, TXTKOT}, [this] { ES_CALL(); });
+    events::onEscape({TXTBANK, TXTBKDT, TXTCHQDD, Command1, Command3, Command7, TXTKOT}, [this] { ES_CALL(); });
     // The number box keeps its focus colour when left.
     events::onGotFocus(TXTKOT, [this] { events::setBackColor(TXTKOT, Focus); });
     for (QWidget* w : std::initializer_list<QWidget*>{txtdt, txtname, TXTCHQDD, footer->TXTPAYMENT, footer->TXTDUES})
         events::focusColours(w);
     for (QLineEdit* box : {txtname, TXTCHQDD, footer->TXTPAYMENT})
         connect(box, &QLineEdit::textChanged, this, [box] { events::setBackColor(box, Qt::white); });
-    hospital::enterRuns(TXTCHQDD, [this] { footer->TXTPAYMOD->setFocus(Qt::TabFocusReason); });
+    events::onEnter(TXTCHQDD, [this] { footer->TXTPAYMOD->setFocus(Qt::TabFocusReason); });
     // F3 on the name opens the patient registration beside this screen; nothing comes back.
     events::onKeyPress(txtname, [](QKeyEvent* e) {
         if (e->key() != Qt::Key_F3)
@@ -187,7 +187,7 @@ void FRMNKOTOE::CLEAR_FIELDS()
     for (QLabel* l : {footer->lbltot, footer->LBLDISAMT, footer->LBLSVAMT, footer->LBLNETAMT})
         l->clear();
     footer->TXTDISP->clear();
-    // A percentage other forms left in VatPct is no extra amount in rupees here.
+    // The extra amount is rupees and starts at nothing on every bill.
     footer->TXTTXP->setText(QStringLiteral("0"));
     MF2->closeEditor();
     MF2->clearRows();
@@ -209,7 +209,7 @@ void FRMNKOTOE::Command7_Click()
 void FRMNKOTOE::changeBill(const QString& question, const QString& done,
                            Status (*step)(db::Tx&, int, qint64, QSqlDatabase, const QString&))
 {
-    DocumentScreen::Change c;
+    DocumentFlow::Change c;
     c.nothingLoadedFirst = true;
     c.may = [] { return hospital::mayChangeOtherCharges(db::employee(), app().UserName); };
     c.notAuthorised = hospital::OtherChargesNotAuthorised;
@@ -227,9 +227,9 @@ qint64 FRMNKOTOE::loadedNo() const { return m_doc->shown().loaded(); }
 // bill on the screen. The focus stays in the box.
 void FRMNKOTOE::wireDocument()
 {
-    DocumentScreen::Hooks h;
+    DocumentFlow::Hooks h;
     h.what = QStringLiteral("OTHER CHARGES BILL");
     h.texts.notFound = hospital::OtherChargesNotFound;
     h.load = [this](qint64 number) { return loadBill(number); };
-    m_doc = new DocumentScreen(TXTKOT, std::move(h));
+    m_doc = new DocumentScreen<void>(TXTKOT, std::move(h));
 }

@@ -8,6 +8,7 @@
 #include <functional>
 
 class DateBox;
+template <class Doc>
 class DocumentScreen;
 class EntryGrid;
 class OpdChargeGrid;
@@ -104,5 +105,5 @@ private:
     int16_t m_listOpen = 0;
     // The number box and the bill on the screen: a saved bill opened by its number, or
     // none (the screen's own entry under the number its box shows).
-    DocumentScreen* m_doc = nullptr;
+    DocumentScreen<void>* m_doc = nullptr;
 };

@@ -65,24 +65,24 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
     if (!bill.date.isValid())
         return Result<SavedBill>::refusal(DateNotCorrect);
     const QList<StoredLine> lines = storedLines(bill);
-    double gross = 0;
+    money::Paise gross;
     for (const StoredLine& l : lines)
-        gross += l.amount;
-    gross = money::round(gross);
+        gross += money::Paise::fromRupees(l.amount);
     // The discount and the extra amount are money: what is stored is what is posted.
-    const double discount = money::round(bill.discount);
-    const double extra = money::round(bill.extra);
+    const money::Paise discount = money::Paise::fromRupees(bill.discount);
+    const money::Paise extra = money::Paise::fromRupees(bill.extra);
     // The footer's net amount, made from the stored lines.
-    const money::Net figures = money::billNet(gross, discount, extra);
-    const double net = figures.net;
-    if (bill.net <= 0 || net <= 0)
+    const money::PaiseNet figures = money::billNet(gross, discount, extra);
+    const money::Paise net = figures.net;
+    const money::Paise none;
+    if (bill.net <= 0 || net <= none)
         return Result<SavedBill>::refusal(AmountNotAboveZero);
-    if (money::isZero(gross))
+    if (gross.isZero())
         return Result<SavedBill>::refusal(NoChargeLine);
-    const double paid = bill.paid > 0 ? numtext::roundHalfEven(bill.paid) : 0;
-    if (paid > 0 && bill.payMode.trimmed().isEmpty())
+    const money::Paise paid = bill.paid > 0 ? money::Paise::fromRupees(numtext::roundHalfEven(bill.paid)) : none;
+    if (paid > none && bill.payMode.trimmed().isEmpty())
         return Result<SavedBill>::refusal(NoPaymentAccount);
-    const double dues = net - paid;
+    const money::Paise dues = net - paid;
 
     SavedBill saved;
     const auto no = billnumber::numberAtSave(tx, billnumber::yearSeries(yearCode, QStringLiteral("SALES")),
@@ -114,10 +114,10 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
         if (Status s = db::insertRow(tx, sales, row); !s)
             return s;
     }
-    const QVariantList totals{saved.billNo, bill.date, one, saved.time, name, gross, bill.discountPercent,
-                              discount, extra, net, box(bill.bloodPressure), bill.payMode, paid,
-                              dues, Blank, box(bill.doctor), box(bill.mobile), box(bill.address1),
-                              box(bill.ageSex), box(bill.weight)};
+    const QVariantList totals{saved.billNo, bill.date, one, saved.time, name, gross.rupees(), bill.discountPercent,
+                              discount.rupees(), extra.rupees(), net.rupees(), box(bill.bloodPressure), bill.payMode,
+                              paid.rupees(), dues.rupees(), Blank, box(bill.doctor), box(bill.mobile),
+                              box(bill.address1), box(bill.ageSex), box(bill.weight)};
     if (Status s = db::insertRow(tx, dsale, totals); !s)
         return s;
     // Who made the bill and its payment account, by which the sale register filters.
@@ -128,7 +128,7 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
     if (Status s = db::update(tx, sales, {{QStringLiteral("D_USER"), bill.user}}, mine); !s)
         return s;
 
-    auto posting = [&](const QString& account, const QString& group, double debit, double credit,
+    auto posting = [&](const QString& account, const QString& group, money::Paise debit, money::Paise credit,
                        const QString& narration) {
         accounts::Posting p;
         p.date = bill.date;
@@ -146,9 +146,9 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
     // A line kept without an amount (a free item) earns nothing to post.
     for (const StoredLine& l : lines)
         if (!money::isZero(l.amount))
-            rows.append(posting(l.item, accounts::IncomeGroup, 0, l.amount, Blank));
+            rows.append(posting(l.item, accounts::IncomeGroup, none, money::Paise::fromRupees(l.amount), Blank));
     // The net amount is whole rupees; what its rounding added or took off goes to ROUND OFF.
-    rows.append(accounts::adjustmentPostings(posting({}, {}, 0, 0, Blank), discount, extra, figures.rounding));
+    rows.append(accounts::adjustmentPostings(posting({}, {}, none, none, Blank), discount, extra, figures.rounding));
     // The money rows name the bill they come from; the patient is the row's party. (The
     // B.P. box the bill keeps in noteS is no narration.)
     const QString narration = QStringLiteral("OPD BILL NO. %1").arg(saved.billNo);
@@ -156,19 +156,19 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
         const auto group = groupOf(tx.db(), yearCode, bill.payMode);
         if (!group)
             return group.status();
-        if (paid > 0 && group->isEmpty())
+        if (paid > none && group->isEmpty())
             return Result<SavedBill>::refusal(NoPaymentAccount);
-        rows.append(posting(bill.payMode, group->isEmpty() ? Blank : *group, paid, 0, narration));
+        rows.append(posting(bill.payMode, group->isEmpty() ? Blank : *group, paid, none, narration));
     }
     // The patient owes the dues; money taken beyond the net amount is owed back to the
     // patient, so it is credited to the patient's account.
-    if (dues > 0)
-        rows.append(posting(name, Debtors, dues, 0, narration));
-    else if (dues < 0)
-        rows.append(posting(name, Debtors, 0, -dues, narration));
+    if (dues > none)
+        rows.append(posting(name, Debtors, dues, none, narration));
+    else if (dues < none)
+        rows.append(posting(name, Debtors, none, -dues, narration));
     if (Status s = accounts::post(tx, yearCode, rows); !s)
         return s;
-    if (dues != 0)
+    if (!dues.isZero())
         if (Status s = ensurePatientAccount(tx, yearCode, bill.name, bill.address1, bill.address2, bill.address3);
             !s)
             return s;

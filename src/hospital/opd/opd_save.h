@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/document/billnumber.h"
+#include "core/paise.h"
 #include "core/result.h"
 #include "db/tx.h"
 #include "hospital/opd/opd_bill.h"
@@ -21,8 +22,8 @@ struct SavedBill
     qint64 billNo = 0;   // the number the bill was stored under
     QString time;        // the time of saving stored with it
     int lines = 0;       // the lines stored
-    double net = 0;      // the net amount of the stored lines
-    double dues = 0;     // net amount less the payment
+    money::Paise net;    // the net amount of the stored lines
+    money::Paise dues;   // net amount less the payment
 };
 
 // Whether the save stores a grid line: one with a charge named, or an amount or a tax

@@ -10,6 +10,7 @@
 #include <optional>
 
 class DateBox;
+template <class Doc>
 class DocumentScreen;
 class EntryGrid;
 class FieldChain;
@@ -90,6 +91,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_Shown() override;
     void Form_Activate() override;
     void Form_Unload() override;
 
@@ -118,6 +120,8 @@ private:
     void wireDocument();
     Result<bool> showStored(qint64 number);
     void openHandedOver();
+    // The number a list or ledger opened the screen for, until the screen takes it.
+    std::optional<qint64> m_handed;
     // The screen holds typing that would be lost.
     bool unsaved() const;
     void fillPaymentTypes();
@@ -142,10 +146,8 @@ private:
     QString TM;
     // The receipt on the screen (the number it was loaded from, or a new one), and the
     // receipt as it was shown then, to tell a changed receipt from an unchanged one.
-    DocumentScreen* m_doc = nullptr;
+    DocumentScreen<hospital::Receipt>* m_doc = nullptr;
     hospital::Receipt m_asShown;
-    // The receipt being saved, as gathered after the save question.
-    hospital::Receipt m_saving;
     // The payment box's text as the user last typed it; none while the box proposes
     // the lines' total.
     std::optional<QString> m_paymentTyped;

@@ -30,16 +30,14 @@ QList<CountedReceiptLine> countedLines(const Receipt& receipt)
 ReceiptTotals receiptTotals(const Receipt& receipt)
 {
     ReceiptTotals t;
-    qint64 paise = 0;
     for (const CountedReceiptLine& l : countedLines(receipt))
-        paise += money::paise(l.amount);
-    t.gross = double(paise) / 100.0;
+        t.gross += money::Paise::fromRupees(l.amount);
     const double percent = receipt.discountPercent > 0 ? receipt.discountPercent : 0;
-    t.discount = money::round(t.gross * percent / 100);
-    const double afterDiscount = numtext::roundHalfEven(t.gross - t.discount);
-    t.net = numtext::roundHalfEven(receipt.extra + afterDiscount + 0.1);
-    t.payment = receipt.payment > 0 ? money::round(receipt.payment) : 0;
-    t.dues = money::round(t.gross - t.discount + receipt.extra - t.payment);
+    t.discount = money::Paise::fromRupees(t.gross.rupees() * percent / 100);
+    const double afterDiscount = numtext::roundHalfEven(t.gross.rupees() - t.discount.rupees());
+    t.net = money::Paise::fromRupees(numtext::roundHalfEven(receipt.extra + afterDiscount + 0.1));
+    t.payment = receipt.payment > 0 ? money::Paise::fromRupees(receipt.payment) : money::Paise();
+    t.dues = money::Paise::fromRupees(t.gross.rupees() - t.discount.rupees() + receipt.extra - t.payment.rupees());
     return t;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/paise.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -61,11 +63,11 @@ double cellAmount(const QString& cellText);
 // less the payment (0 when the payment is the lines' total).
 struct ReceiptTotals
 {
-    double gross = 0;
-    double discount = 0;
-    double net = 0;
-    double payment = 0;
-    double dues = 0;
+    money::Paise gross;
+    money::Paise discount;
+    money::Paise net;
+    money::Paise payment;
+    money::Paise dues;
 };
 ReceiptTotals receiptTotals(const Receipt& receipt);
 

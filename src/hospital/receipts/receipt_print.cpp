@@ -50,7 +50,7 @@ Status stageReceipt(db::Tx& tx, const Receipt& r, const ReceiptStageTexts& texts
         return s;
 
     const ReceiptTotals totals = receiptTotals(r);
-    const QString wordsLine = receiptWordsLine(totals.gross, texts.amountWords);
+    const QString wordsLine = receiptWordsLine(totals.gross.rupees(), texts.amountWords);
     const QString signature = QStringLiteral("For ") + texts.firm.CompName.trimmed();
     const QString payer = withoutLeadingBlanks(texts.firm.InvSeries) + withoutLeadingBlanks(storedText(r.payerCode));
     const QString blank = QStringLiteral(" ");
@@ -69,7 +69,8 @@ Status stageReceipt(db::Tx& tx, const Receipt& r, const ReceiptStageTexts& texts
                                storedText(r.address3), plain(double(l.billNo)), payer, text(texts.firm.CompName),
                                text(texts.firm.CompAdd2), text(texts.firm.CompAdd3), text(texts.firm.CompAdd4),
                                text(r.payMode),
-                               plain(totals.gross), plain(totals.payment), wordsLine, signature, byLine};
+                               plain(totals.gross.rupees()), plain(totals.payment.rupees()), wordsLine, signature,
+                               byLine};
         if (Status s = db::insertRow(tx, table, row); !s)
             return s;
         ++rows;

@@ -123,8 +123,8 @@ Result<QString> refusal(QSqlDatabase db, int yearCode, const Receipt& r, billnum
     // The ledger posts the lines; the header's payment, which the IPD bill counts as
     // paid, is the same money.
     const ReceiptTotals totals = receiptTotals(r);
-    if (money::paise(totals.payment) != money::paise(totals.gross))
-        return paymentNotTotal(totals.payment, totals.gross);
+    if (totals.payment != totals.gross)
+        return paymentNotTotal(totals.payment.rupees(), totals.gross.rupees());
     // The number a receipt was loaded from is replaced only while it holds that
     // receipt: never a receipt voucher's, never a cancelled receipt.
     if (!loaded.any())
@@ -175,7 +175,7 @@ Result<SavedReceipt> save(db::Tx& tx, int yearCode, const Receipt& r, billnumber
     const QString blank = QStringLiteral(" ");
     const QString narration = bankDescription(r);
     QList<accounts::Posting> postings;
-    auto posting = [&](const QString& account, const QString& group, double debit, double credit,
+    auto posting = [&](const QString& account, const QString& group, money::Paise debit, money::Paise credit,
                        const QString& party) {
         accounts::Posting p;
         p.date = r.date;
@@ -198,13 +198,15 @@ Result<SavedReceipt> save(db::Tx& tx, int yearCode, const Receipt& r, billnumber
             return s;
         if (Status s = addToBillPayment(tx, yearCode, l.billNo, r.name, l.amount); !s)
             return s;
-        postings.append(posting(r.payMode, *payGroup, l.amount, 0, name));
-        postings.append(posting(name, ReceiptPayerGroup, 0, l.amount, r.payMode));
+        const money::Paise amount = money::Paise::fromRupees(l.amount);
+        postings.append(posting(r.payMode, *payGroup, amount, {}, name));
+        postings.append(posting(name, ReceiptPayerGroup, {}, amount, r.payMode));
     }
     const ReceiptTotals& t = saved.totals;
-    const QVariantList header{saved.receiptNo, r.date, one, saved.time, name, t.gross,
-                              r.discountPercent, t.discount, r.extra, t.net, storedText(r.chequeNo), r.payMode,
-                              t.payment, t.dues, blank, storedText(r.bank), storedText(r.chequeDate), code};
+    const QVariantList header{saved.receiptNo, r.date, one, saved.time, name, t.gross.rupees(),
+                              r.discountPercent, t.discount.rupees(), r.extra, t.net.rupees(), storedText(r.chequeNo),
+                              r.payMode, t.payment.rupees(), t.dues.rupees(), blank, storedText(r.bank),
+                              storedText(r.chequeDate), code};
     if (Status s = db::insertRow(tx, drec, header); !s)
         return s;
     if (Status s = accounts::post(tx, yearCode, postings); !s)

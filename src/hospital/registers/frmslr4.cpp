@@ -38,7 +38,7 @@ FRMSLR4::FRMSLR4()
     o.take = [this] { pickDoctor(); };
     m_doctor = new PickList(txtclp, LIST2, o);
     events::onGotFocus(txtclp, [this] {
-        m_doctor->setText(app().DrText);
+        m_doctor->setText(heldDoctor().text);
         events::setBackColor(txtclp, Focus);
     });
     events::onLostFocus(txtclp, [this] { events::setBackColor(txtclp, Qt::white); });
@@ -67,7 +67,7 @@ void FRMSLR4::pickDoctor()
     auto found = hospital::findDoctor(db::data(), entry ? entry->text() : QString());
     const bool byEntry = found && found->has_value();
     if (!byEntry)
-        found = hospital::findDoctor(db::data(), app().DrText);
+        found = hospital::findDoctor(db::data(), heldDoctor().text);
     if (!found || !found->has_value())
         return;
     const hospital::DoctorFee& d = **found;

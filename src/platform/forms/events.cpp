@@ -248,15 +248,45 @@ void focusColours(QWidget* w, const QColor& focused, const QColor& left)
 }
 
 bool isEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
+bool isEscape(const QKeyEvent* e) { return e->key() == Qt::Key_Escape; }
+
+bool typesText(const QKeyEvent* e) { return !e->text().isEmpty() && !isEnter(e) && !isEscape(e); }
+
+void onEnterIf(QWidget* w, std::function<bool()> fn)
+{
+    onKeyPress(w, [fn = std::move(fn)](QKeyEvent* e) { return isEnter(e) && fn(); });
+}
+
+void onEscapeIf(QWidget* w, std::function<bool()> fn)
+{
+    onKeyPress(w, [fn = std::move(fn)](QKeyEvent* e) { return isEscape(e) && fn(); });
+}
+
+void onEnter(QWidget* w, std::function<void()> fn)
+{
+    onEnterIf(w, [fn = std::move(fn)] {
+        fn();
+        return true;
+    });
+}
+
+void onEscape(QWidget* w, std::function<void()> fn)
+{
+    onEscapeIf(w, [fn = std::move(fn)] {
+        fn();
+        return true;
+    });
+}
+
+void onEscape(std::initializer_list<QWidget*> ws, const std::function<void()>& fn)
+{
+    for (QWidget* w : ws)
+        onEscape(w, fn);
+}
 
 void enterClicks(QAbstractButton* button)
 {
-    onKeyPress(button, [button](QKeyEvent* e) {
-        if (!isEnter(e))
-            return false;
-        button->click();
-        return true;
-    });
+    onEnter(button, [button] { button->click(); });
 }
 
 } // namespace events

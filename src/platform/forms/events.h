@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <functional>
+#include <initializer_list>
 
 class QAbstractButton;
 class QKeyEvent;
@@ -33,10 +34,32 @@ QColor backColor(const QWidget* w);
 void focusColours(QWidget* w, const QColor& focused = QColor(255, 100, 100),
                   const QColor& left = QColor(255, 255, 255));
 
-// True when the key is Enter or Return.
-bool isEnter(const QKeyEvent* e);
+// Enter and Esc, the two keys every form gives one meaning: Enter (Return or the
+// keypad's Enter) takes what the control holds and moves on, or acts; Esc leaves or
+// cancels. A control's steps for them run with its other key steps, in the order they
+// were added, before the control's own handling of the key.
+
+// Enter on w runs fn; the key goes no further.
+void onEnter(QWidget* w, std::function<void()> fn);
+// Esc on w runs fn; the key goes no further.
+void onEscape(QWidget* w, std::function<void()> fn);
+void onEscape(std::initializer_list<QWidget*> ws, const std::function<void()>& fn);
+// For a step that may decline the key: fn returns false to hand it on to w's later
+// steps and to w itself, true when it took it.
+void onEnterIf(QWidget* w, std::function<bool()> fn);
+void onEscapeIf(QWidget* w, std::function<bool()> fn);
 
 // Enter on the focused button presses it, as Space does.
 void enterClicks(QAbstractButton* button);
+
+// True when the key types text into a box: it carries text, and it is neither Enter
+// nor Esc, whose control characters type nothing.
+bool typesText(const QKeyEvent* e);
+
+// The test under the steps above, for the shared controls that dispatch their keys
+// themselves (the grids and their cell editors, the form's default button, the pick
+// lists); a screen adds its steps with onEnter and onEscape.
+bool isEnter(const QKeyEvent* e);
+bool isEscape(const QKeyEvent* e);
 
 } // namespace events

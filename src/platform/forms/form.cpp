@@ -1,5 +1,6 @@
 #include "platform/forms/form.h"
 
+#include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/placement.h"
 #include "platform/forms/questions.h"
@@ -28,7 +29,11 @@ Form::~Form()
     forms().forget(this);
 }
 
-void Form::Show() { forms().showForm(this); }
+void Form::Show()
+{
+    m_handOver = {};
+    forms().showForm(this);
+}
 
 void Form::Unload() { forms().unload(m_name); }
 
@@ -153,7 +158,7 @@ bool Form::event(QEvent* e)
 
 void Form::keyPressEvent(QKeyEvent* e)
 {
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) {
+    if (events::isEnter(e) && !e->isAutoRepeat()) {
         QWidget* focused = QApplication::focusWidget();
         auto* button = qobject_cast<QAbstractButton*>(focused);
         const bool pressable = qobject_cast<QPushButton*>(focused) || qobject_cast<QToolButton*>(focused);

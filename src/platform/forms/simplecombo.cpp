@@ -1,5 +1,7 @@
 #include "platform/forms/simplecombo.h"
 
+#include "platform/forms/events.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -119,8 +121,7 @@ void SimpleCombo::resizeEvent(QResizeEvent*)
 bool SimpleCombo::eventFilter(QObject* watched, QEvent* e)
 {
     if ((watched == m_edit || watched == m_list) && e->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(e)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (events::isEnter(static_cast<QKeyEvent*>(e))) {
             pick(m_list->currentRow());
             return true;
         }

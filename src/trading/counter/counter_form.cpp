@@ -18,8 +18,6 @@
 #include <QPushButton>
 #include <QSqlRecord>
 
-using counterscreen::onEnter;
-
 namespace {
 
 constexpr int Lines = 104;
@@ -31,33 +29,37 @@ CounterForm::CounterForm(const QString& name, Document document)
 {
 }
 
-void CounterForm::wireNumberAndDate(DocumentScreen::Hooks hooks)
+void CounterForm::counterHooks(DocumentFlow::Hooks& hooks)
 {
-    hooks.unknownNumber = DocumentScreen::UnknownNumber::NewDocument;
+    hooks.unknownNumber = DocumentFlow::UnknownNumber::NewDocument;
     hooks.texts.nothingDeleted = QStringLiteral("NO %1 IS STORED UNDER NO. ").arg(hooks.what) + QStringLiteral("%1");
     hooks.texts.deleted = QStringLiteral("BILL HASBEEN DELETED SUCCESSFULLY");
     hooks.takesHandOverAtOnce = true;
     // Enter goes on to the date whatever the number did, so this screen wires the box.
     hooks.wiresNumberBox = false;
-    m_screen = new DocumentScreen(TXTKOT, std::move(hooks));
-    onEnter(TXTKOT, [this] {
+}
+
+void CounterForm::wireNumberAndDate(DocumentFlow* screen)
+{
+    m_screen = screen;
+    events::onEnter(TXTKOT, [this] {
         m_screen->numberEntered();
         txtdt->setFocus(Qt::OtherFocusReason);
     });
     events::onLostFocus(TXTKOT, [this] { m_screen->numberLeft(); });
-    onEnter(txtdt, [this] { (m_afterDate ? m_afterDate : txtname)->setFocus(Qt::OtherFocusReason); });
+    events::onEnter(txtdt, [this] { (m_afterDate ? m_afterDate : txtname)->setFocus(Qt::OtherFocusReason); });
     counterscreen::rewritesDate(txtdt);
 }
 
 void CounterForm::wirePartyAndFooter(std::function<void()> takeParty)
 {
     m_party = counterscreen::partyPick(txtname, wlist, std::move(takeParty));
-    onEnter(TXTDISP, [this] { TXTTXP->setFocus(Qt::OtherFocusReason); });
+    events::onEnter(TXTDISP, [this] { TXTTXP->setFocus(Qt::OtherFocusReason); });
     // Leaving either percent box, by any key or the mouse, works the footer out, so the
     // screen shows what Enter in "VAT %" saves.
     events::onLostFocus(TXTDISP, [this] { SUNCAL(); });
     events::onLostFocus(TXTTXP, [this] { SUNCAL(); });
-    onEnter(TXTTXP, [this] {
+    events::onEnter(TXTTXP, [this] {
         SUNCAL();
         m_screen->save();
     });
@@ -73,15 +75,10 @@ void CounterForm::wirePartyAndFooter(std::function<void()> takeParty)
 // A reprint readies the screen for the next document once it has printed.
 void CounterForm::reprint()
 {
-    AppState& s = app();
-    if (m_document.marksReprint)
-        s.ReprintOn = -1;
-    if (m_document.print()) {
+    if ((m_document.reprint ? m_document.reprint : m_document.print)()) {
         m_document.next();
         txtdt->setFocus(Qt::OtherFocusReason);
     }
-    if (m_document.marksReprint)
-        s.ReprintOn = 0;
 }
 
 void CounterForm::makeItemGrid(const ItemGridLayout& layout)
@@ -150,15 +147,15 @@ void CounterForm::readVatPct()
 {
     const auto rpt = db::selectFirst(db::data(), db::TableRef::fixed(QStringLiteral("RPT")), {{QStringLiteral("VATP")}});
     if (!rpt || !*rpt)
-        app().VatPct = 0;
+        m_vatPct = 0;
     else if (const QVariant v = (*rpt)->value(0); !v.isNull())
-        app().VatPct = v.toDouble();
+        m_vatPct = v.toDouble();
 }
 
 void CounterForm::clearFooter()
 {
     TXTDISP->clear();
-    TXTTXP->setText(numtext::plainNumber(app().VatPct));
+    TXTTXP->setText(numtext::plainNumber(m_vatPct));
     for (QLabel* l : {lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT})
         l->clear();
     app().ListShown = 0;

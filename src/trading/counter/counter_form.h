@@ -46,11 +46,12 @@ protected:
     // What the shared layout does for one screen, and the screen's own steps it calls.
     struct Document
     {
-        bool marksReprint = false;       // ReprintOn is set while REPRINT prints
         // The lines' totals worked out again (after each edit of the grid).
         std::function<void()> totals;
         // Prints the document last saved or loaded; false when it did not print.
         std::function<bool()> print;
+        // REPRINT's print, where it differs from `print`; unset: `print`.
+        std::function<bool()> reprint;
         // The screen made ready for the next document.
         std::function<void()> next;
     };
@@ -74,7 +75,12 @@ protected:
     // the new document's, a number another screen writes into the box is loaded at
     // once, DELETE says when nothing was stored under the number and that it deleted.
     // Then Enter in the date box and the date rewritten.
-    void wireNumberAndDate(DocumentScreen::Hooks hooks);
+    template <class Doc>
+    void wireNumberAndDate(typename DocumentScreen<Doc>::Hooks hooks)
+    {
+        counterHooks(hooks);
+        wireNumberAndDate(new DocumentScreen<Doc>(TXTKOT, std::move(hooks)));
+    }
     // The party pick (a name taken goes to `takeParty`), the footer boxes (Enter in
     // "VAT %" saves) and the three buttons: DELETE and EXIT through the document flow.
     void wirePartyAndFooter(std::function<void()> takeParty);
@@ -91,22 +97,24 @@ protected:
     void fillLine(int row, const QSqlRecord& item);
     // A known party taken: the list goes and the cursor goes to the first item.
     void partyTaken(const QString& name);
-    // The default VAT percent of the settings (RPT.VATP) into VatPct: 0 without a row or
-    // when it cannot be read; a Null keeps the one there is.
+    // The default VAT percent of the settings (RPT.VATP), read as the screen opens: 0
+    // without a row or when it cannot be read; a Null keeps the one the screen had.
     void readVatPct();
     // The footer boxes and amounts emptied, "VAT %" back to the default percent.
     void clearFooter();
     // A stored document's date and party in their boxes; the number box is the flow's.
     void showHeader(const QDate& date, const QString& party);
 
-    // SAVE's checks: the footer worked out, the screen read into `into` by `gather`,
-    // then false after saying why its date or its lines refuse it.
-    template <class Value, class Gather>
-    bool readForSave(Value& into, Gather gather)
+    // SAVE's reading: the footer worked out, the screen read by `gather`, then refused
+    // after saying why its date or its lines refuse it.
+    template <class Gather>
+    auto readForSave(Gather gather) -> Result<decltype(gather())>
     {
         SUNCAL();
-        into = gather();
-        return maySave(into.date, into.lines.isEmpty());
+        auto read = gather();
+        if (!maySave(read.date, read.lines.isEmpty()))
+            return DocumentFlow::refusalSaid();
+        return read;
     }
     // After a save: the print question when the screen asks it, then the next document.
     void printedAndNext(bool asksToPrint);
@@ -114,15 +122,19 @@ protected:
     const Document m_document;
     // Where Enter in the date box goes: the party box unless the screen says otherwise.
     QWidget* m_afterDate = nullptr;
-    DocumentScreen* m_screen = nullptr;
+    DocumentFlow* m_screen = nullptr;
     PickList* m_party = nullptr;
     GridPickSearch* m_items = nullptr;
     trading::older::LineTotals m_totals;
     trading::older::Footer m_footer;
+    // The percent "VAT %" starts each document with.
+    double m_vatPct = 0;
     QString m_itemTyped, m_itemKept;
     int m_itemLastMatch = 0;
 
 private:
+    static void counterHooks(DocumentFlow::Hooks& hooks);
+    void wireNumberAndDate(DocumentFlow* screen);
     void reprint();
     bool maySave(const QDate& date, bool noLines);
 };

@@ -26,6 +26,7 @@
 #include <QRadioButton>
 #include <QSqlRecord>
 #include <QTime>
+#include <utility>
 
 using namespace trading::counter;
 
@@ -37,9 +38,16 @@ using counterscreen::dateOf;
 } // namespace
 
 fmsale::fmsale()
-    : CounterForm(QStringLiteral("fmsale"), {.marksReprint = true,
-                                             .totals = [this] { TOTCAL(); },
+    : CounterForm(QStringLiteral("fmsale"), {.totals = [this] { TOTCAL(); },
                                              .print = [this] { return PRT(); },
+                                             // ReprintOn is set while REPRINT prints.
+                                             .reprint =
+                                                 [this] {
+                                                     app().ReprintOn = -1;
+                                                     const bool printed = PRT();
+                                                     app().ReprintOn = 0;
+                                                     return printed;
+                                                 },
                                              .next = [this] { nextDocument(); }})
 {
     setWindowTitle(QStringLiteral("SALE ENTRY SYSTEM"));
@@ -47,30 +55,35 @@ fmsale::fmsale()
     build();
     wireGrid();
     m_afterDate = TXTTBL;
-    wireNumberAndDate(documentHooks());
+    wireNumberAndDate<CounterBill>(documentHooks());
     wirePartyAndFooter([this] { takeParty(); });
     wireTable();
 }
 
-DocumentScreen::Hooks fmsale::documentHooks()
+DocumentScreen<CounterBill>::Hooks fmsale::documentHooks()
 {
-    DocumentScreen::Hooks h;
+    DocumentScreen<CounterBill>::Hooks h;
     h.what = QStringLiteral("BILL");
     // Leaving the number box loads as Enter does.
-    h.leavingNumber = DocumentScreen::LeavingNumber::Loads;
+    h.leavingNumber = DocumentFlow::LeavingNumber::Loads;
     h.load = [this](qint64 number) { return load(number); };
     h.unsaved = [this] { return unsavedLines(); };
     h.clear = [this] { CLEAR_FIELDS(); };
-    h.maySave = [this] { return readForSave(m_saving, [this] { return gathered(); }); };
-    h.save = [this](db::Tx& tx, billnumber::LoadedFrom from) {
-        m_saving.time = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
-        return saveCounterBill(tx, m_saving, from);
+    h.gather = [this] {
+        Result<CounterBill> bill = readForSave([this] { return onScreen(); });
+        if (bill)
+            bill->time = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
+        return bill;
     };
-    h.saved = [this](qint64 number) {
-        m_saving.number = number;
-        TM = m_saving.time;
-        SALEPRINT = trading::counter::SALEPRINT(m_saving.lines);
-        m_printed = printTexts(m_saving);
+    h.save = [](db::Tx& tx, const CounterBill& bill, billnumber::LoadedFrom from) {
+        return saveCounterBill(tx, bill, from);
+    };
+    h.saved = [this](qint64 number, const CounterBill& bill) {
+        CounterBill saved = bill;
+        saved.number = number;
+        TM = saved.time;
+        SALEPRINT = trading::counter::SALEPRINT(saved.lines);
+        m_printed = printTexts(saved);
         printedAndNext(true);
     };
     h.texts.deleteQuestion = QStringLiteral("ARE YOU SURE TO DELETE BILL NO. %1");
@@ -139,7 +152,7 @@ void fmsale::Form_Load()
     app().PartyPicked = 0;
 }
 
-// A bill handed over by OpenBillNo is read once, whenever the screen comes forward.
+// A bill handed over with the opening is read once, whenever the screen comes forward.
 // Every activation puts the window back at its place and size, then takes a hand-over.
 void fmsale::Form_Activate()
 {
@@ -149,11 +162,9 @@ void fmsale::Form_Activate()
 
 void fmsale::takeHandOver()
 {
-    AppState& a = app();
-    const qint64 handed = qint64(a.OpenBillNo);
+    const qint64 handed = std::exchange(m_handed, 0);
     if (handed <= 0)
         return;
-    a.OpenBillNo = 0;
     if (m_screen->shown().names(QString::number(handed)))
         return;
     // A number typed into the box starts a new bill; one handed over names a stored bill.
@@ -218,7 +229,7 @@ void fmsale::TOTCAL()
     lbltot->setText(numtext::plainNumber(m_totals.TOT));
 }
 
-CounterBill fmsale::gathered() const
+CounterBill fmsale::onScreen() const
 {
     CounterBill b;
     b.number = billload::billNumberOf(TXTKOT->text());
@@ -259,4 +270,4 @@ bool fmsale::PRT()
     return true;
 }
 
-bool fmsale::unsavedLines() const { return gathered().lines != m_shownLines; }
+bool fmsale::unsavedLines() const { return onScreen().lines != m_shownLines; }

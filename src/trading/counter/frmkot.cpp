@@ -53,9 +53,7 @@ QComboBox* combo(QWidget* parent, const char* name, const QRectF& at, const QFon
 void onChosen(QComboBox* c, std::function<void(const QString&)> fn, std::function<void(const QString&)> notFound)
 {
     QObject::connect(c, &QComboBox::activated, c, [c, fn](int i) { fn(c->itemText(i)); });
-    events::onKeyPress(c, [c, fn, notFound](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
+    events::onEnter(c, [c, fn, notFound] {
         const int i = c->findText(c->currentText().trimmed(), Qt::MatchFixedString);
         if (i >= 0) {
             c->setCurrentIndex(i);
@@ -63,7 +61,6 @@ void onChosen(QComboBox* c, std::function<void(const QString&)> fn, std::functio
         } else {
             notFound(c->currentText());
         }
-        return true;
     });
 }
 
@@ -74,7 +71,7 @@ FRMKOT::FRMKOT() : Form(QStringLiteral("FRMKOT"), Kind::MdiChild), m_lines(KOTLI
     setWindowTitle(QStringLiteral("KOT ENTRY SYSTEM"));
     setTwipsSize(10000, 9000);
     build();
-    m_screen = new DocumentScreen(txtkot, documentHooks());
+    m_screen = new DocumentScreen<KotOrder>(txtkot, documentHooks());
     wire();
 }
 
@@ -113,24 +110,24 @@ void FRMKOT::build()
     DataGrid1->setCaptions({{QStringLiteral("ICODE"), QStringLiteral("ITEM CODE")}});
 }
 
-DocumentScreen::Hooks FRMKOT::documentHooks()
+DocumentScreen<KotOrder>::Hooks FRMKOT::documentHooks()
 {
-    DocumentScreen::Hooks h;
+    DocumentScreen<KotOrder>::Hooks h;
     h.what = QStringLiteral("KOT");
     // Enter only moves on to the date; leaving the box with the number of a stored order
     // shows it, and a number without an order is taken as the new order's number.
     h.wiresNumberBox = false;
-    h.leavingNumber = DocumentScreen::LeavingNumber::Loads;
-    h.unknownNumber = DocumentScreen::UnknownNumber::NewDocument;
+    h.leavingNumber = DocumentFlow::LeavingNumber::Loads;
+    h.unknownNumber = DocumentFlow::UnknownNumber::NewDocument;
     h.texts.notSaved = QStringLiteral("ERROR");
     h.texts.notDeleted = QStringLiteral("THE KOT WAS NOT CANCELLED: ");
     h.texts.nothingDeleted = QStringLiteral("NO KOT IS STORED UNDER NO. %1");
     h.texts.deleted = QStringLiteral("KOT HASBEEN CANCELLED SUCCESFULLY");
     h.load = [this](qint64 number) { return load(number); };
     h.unsaved = [this] { return unsavedLines(); };
-    h.maySave = [this] { return maySave(); };
-    h.save = [this](db::Tx& tx, billnumber::LoadedFrom from) { return saveKot(tx, m_saving, from); };
-    h.saved = [this](qint64) { saved(); };
+    h.gather = [this] { return gather(); };
+    h.save = [](db::Tx& tx, const KotOrder& order, billnumber::LoadedFrom from) { return saveKot(tx, order, from); };
+    h.saved = [this](qint64, const KotOrder& order) { saved(order); };
     // A table or waiter the masters do not hold: the box takes the keyboard back.
     h.notSaved = [this](const Status& s) {
         if (s.reason() == UnknownTable)
@@ -159,12 +156,7 @@ void FRMKOT::wire()
     });
     // Enter moves on through the header, as a clerk types it.
     const auto enterTo = [](QWidget* from, QWidget* to) {
-        events::onKeyPress(from, [to](QKeyEvent* e) {
-            if (!events::isEnter(e))
-                return false;
-            to->setFocus(Qt::OtherFocusReason);
-            return true;
-        });
+        events::onEnter(from, [to] { to->setFocus(Qt::OtherFocusReason); });
     };
     enterTo(txtkot, txtdt);
     enterTo(txtdt, tcombo);

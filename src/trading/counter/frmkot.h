@@ -48,16 +48,16 @@ protected:
 private:
     void build();
     // The number box, SAVE, CANCEL and EXIT's question are the document flow's.
-    DocumentScreen::Hooks documentHooks();
+    DocumentScreen<trading::kot::KotOrder>::Hooks documentHooks();
     void wire();
     void fillLists();
     void BILLGEON();
     void LINEBUF();
     void CLEAR_FIELDS();
     void bindGrid();
-    // The order checked and read from the screen for a save; false after saying why not.
-    bool maySave();
-    void saved();
+    // The order checked and read from the screen for a save; refused after saying why not.
+    Result<trading::kot::KotOrder> gather();
+    void saved(const trading::kot::KotOrder& order);
     bool PRT();
     // A typed table or waiter that the masters do not hold: said, and the box keeps the
     // keyboard with its text selected for typing over.
@@ -82,8 +82,7 @@ private:
     QList<trading::kot::KotLine> m_shown; // the lines as loaded or saved
     // The whole name of the item picked for a line (the line holds 25 characters of it).
     QHash<int, QString> m_picked;
-    DocumentScreen* m_screen = nullptr;
-    trading::kot::KotOrder m_saving; // the order a save stores
+    DocumentScreen<trading::kot::KotOrder>* m_screen = nullptr;
     QString TM;
     int KK = 1;
     bool GRIDHOLD = false;

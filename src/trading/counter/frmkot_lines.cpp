@@ -212,7 +212,7 @@ Result<bool> FRMKOT::load(qint64 number)
     return true;
 }
 
-bool FRMKOT::maySave()
+Result<KotOrder> FRMKOT::gather()
 {
     const SaveCheck check =
         SAVECHK(txtkot->text(), txtdt->text(), tcombo->currentText(), wcombo->currentText(), m_lines);
@@ -221,10 +221,9 @@ bool FRMKOT::maySave()
         QWidget* focus[] = {nullptr, txtkot, txtdt, tcombo, wcombo};
         if (focus[check.focus])
             focus[check.focus]->setFocus(Qt::OtherFocusReason);
-        return false;
+        return DocumentFlow::refusalSaid();
     }
-    KotOrder& o = m_saving;
-    o = KotOrder{};
+    KotOrder o;
     o.number = billload::billNumberOf(txtkot->text());
     o.date = QDate::fromString(txtdt->text().trimmed(), DateForm);
     if (!o.date.isValid())
@@ -232,35 +231,35 @@ bool FRMKOT::maySave()
     if (!o.date.isValid()) {
         MessageBox::show(QStringLiteral("DATE IS NOT CORRECT"));
         txtdt->setFocus(Qt::OtherFocusReason);
-        return false;
+        return DocumentFlow::refusalSaid();
     }
     // The table and waiter are those of the masters; the store refuses any other too.
     const auto table = knownTable(db::data(), tcombo->currentText());
     const auto waiter = knownWaiter(db::data(), wcombo->currentText());
     if (!table || !waiter) {
         MessageBox::show(QStringLiteral("ERROR") + (table ? waiter.error() : table.error()));
-        return false;
+        return DocumentFlow::refusalSaid();
     }
     if (!*table) {
         refuseBox(tcombo, TableNotFound);
-        return false;
+        return DocumentFlow::refusalSaid();
     }
     if (!*waiter) {
         refuseBox(wcombo, WaiterNotFound);
-        return false;
+        return DocumentFlow::refusalSaid();
     }
     o.table = **table;
     o.waiter = **waiter;
     o.time = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
     o.lines = linesOf(m_lines);
-    return true;
+    return o;
 }
 
 // After the order was stored: the print question, then the next order.
-void FRMKOT::saved()
+void FRMKOT::saved(const KotOrder& order)
 {
-    TM = m_saving.time;
-    m_shown = m_saving.lines;
+    TM = order.time;
+    m_shown = order.lines;
     if (MessageBox::show(QStringLiteral("PRINT INVOICE"), MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes)
         PRT();
     CLEAR_FIELDS();

@@ -20,13 +20,14 @@ protected:
 private:
     // Controls, lists, the document flow's hooks, print and the reload of a stored return.
     void build();
-    DocumentScreen::Hooks documentHooks();
+    DocumentScreen<trading::older::OlderReturn>::Hooks documentHooks();
     void fillLists();
     void CLEAR_FIELDS();
     void nextDocument();
     void BILLGEON();
     void TOTCAL();
-    trading::older::OlderReturn gathered() const;
+    // The return as the screen holds it.
+    trading::older::OlderReturn onScreen() const;
     bool PRT();
     bool unsavedLines() const;
     // The stored return of that number on the screen; false when none is stored.
@@ -39,9 +40,10 @@ private:
     void ROWDEL();
 
     const trading::older::ReturnKind& m_kind;
-    trading::older::OlderReturn m_saving;  // the return a save stores
     trading::older::OlderReturn m_printed; // the return last saved or loaded
     QList<trading::older::ReturnLine> m_shownLines; // as loaded (none for a new return)
+    // The stored return the opening that loaded the screen handed over, until proposed.
+    qint64 m_handed = 0;
 };
 
 // "SALES RETURN ENTRY": the older sales return, registered and opened as "r".

@@ -4,7 +4,7 @@
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/sql.h"
-#include "trading/gst/gst_postings.h"
+#include "trading/bill/bill_postings.h"
 
 #include <QSqlRecord>
 #include <utility>
@@ -137,8 +137,8 @@ QList<accounts::Posting> postingsOf(const ReturnKind& kind, const OlderReturn& r
     account.party = r.party;
     // The party takes the whole-rupee net, the return account the goods to the paisa
     // (the total less the discount, with the VAT), ROUND OFF what the rounding made.
-    const double net = r.footer.NETAMT;
-    const double goods = money::round(net - r.footer.rounding);
+    const money::Paise net = money::Paise::fromRupees(r.footer.NETAMT);
+    const money::Paise goods = money::Paise::fromRupees(r.footer.NETAMT - r.footer.rounding);
     party.debit = net;
     account.credit = goods;
     accounts::Posting like = party;
@@ -146,7 +146,7 @@ QList<accounts::Posting> postingsOf(const ReturnKind& kind, const OlderReturn& r
     // Worked out as the purchase return's (the party debited), then turned over for the
     // sales return, which credits the party.
     QList<accounts::Posting> rows{party, account};
-    rows << accounts::adjustmentPostings(like, 0, 0, r.footer.rounding);
+    rows << accounts::adjustmentPostings(like, {}, {}, net - goods);
     if (!kind.partyDebited)
         for (accounts::Posting& row : rows)
             std::swap(row.debit, row.credit);
@@ -178,7 +178,8 @@ Result<qint64> saveReturn(db::Tx& tx, int yearCode, const ReturnKind& kind, cons
     stored.TOT = totals.TOT;
     stored.footer = SUNCAL(totals, r.footer.discBox, r.footer.vatBox);
     if (const QString refused =
-            billRefusal({stored.TOT, stored.footer.NETAMT, 0, qint64(stored.footer.NETAMT), party});
+            billRefusal({stored.TOT, stored.footer.NETAMT, money::Paise(),
+                         money::Paise::wholeRupees(qint64(stored.footer.NETAMT)), party});
         !refused.isEmpty())
         return Status::refusal(refused);
     return db::oneStep(tx, [&](db::Tx& step) -> Result<qint64> {

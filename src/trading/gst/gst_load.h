@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/result.h"
-#include "trading/gst/trading_bill.h"
-#include "trading/gst/trading_kind.h"
+#include "trading/bill/trading_bill.h"
+#include "trading/bill/trading_kind.h"
 
 #include <QDate>
 #include <QSqlDatabase>

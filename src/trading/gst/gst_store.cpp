@@ -1,12 +1,13 @@
 #include "trading/gst/gst_store.h"
 
-#include "accounts/posting/income_account.h"
 #include "accounts/posting/posting.h"
 #include "common/document/billload.h"
 #include "core/money.h"
 #include "db/sql.h"
-#include "trading/gst/gst_totals.h"
-#include "trading/gst/gst_postings.h"
+#include "trading/bill/bill_totals.h"
+#include "trading/bill/bill_postings.h"
+
+#include <algorithm>
 
 
 namespace trading {
@@ -20,49 +21,6 @@ db::TableRef table(int yearCode, const QString& base) { return db::TableRef::yea
 QString orBlank(const QString& text) { return text.isEmpty() ? Blank : text; }
 // A text stored as it stands; an empty one as empty text, never as no value.
 QString text(const QString& t) { return t.isNull() ? QStringLiteral("") : t; }
-
-// The account's group; an account the year has not is refused (with no words: the
-// caller says what the account was for).
-Result<QString> groupOf(QSqlDatabase db, int yearCode, const QString& account)
-{
-    const auto row = db::selectFirst(db, table(yearCode, QStringLiteral("ACCOUNT")),
-                                     {{QStringLiteral("AC_GROUP")}, {db::eq(QStringLiteral("NAME"), account)}});
-    if (!row)
-        return row.status();
-    if (!row->has_value())
-        return Result<QString>::refusal(QString());
-    return (*row)->value(0).toString();
-}
-
-Result<bool> stored(QSqlDatabase db, int yearCode, const QString& base, qint64 billNo)
-{
-    const auto row = db::selectFirst(db, table(yearCode, base),
-                                     {{QStringLiteral("BL_REM")}, {db::eq(QStringLiteral("BILL_NO"), billNo)}});
-    if (!row)
-        return row.status();
-    return row->has_value();
-}
-
-// The number of a new bill that neither the kind's line nor its totals table holds yet.
-Result<qint64> numberFor(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 proposed,
-                         billnumber::LoadedFrom loaded)
-{
-    if (loaded.any())
-        return loaded.number();
-    qint64 n = proposed > 0 ? proposed : 0;
-    for (;;) {
-        const auto inLines = stored(tx.db(), yearCode, kind.linesTable, n);
-        const auto inTotals = stored(tx.db(), yearCode, kind.totalsTable, n);
-        if (!inLines || !inTotals)
-            return !inLines ? inLines.status() : inTotals.status();
-        if (n > 0 && !*inLines && !*inTotals)
-            return n;
-        const auto next = nextTradingNumber(tx, kind, yearCode);
-        if (!next || *next == n)
-            return next;
-        n = *next;
-    }
-}
 
 Status cancelledCheck(QSqlDatabase db, const TradingKind& kind, int yearCode, qint64 billNo)
 {
@@ -78,23 +36,21 @@ Status cancelledCheck(QSqlDatabase db, const TradingKind& kind, int yearCode, qi
 // The values every line of the bill repeats.
 db::Values header(const TradingKind& kind, qint64 billNo, const GstBill& b)
 {
-    const Party& p = b.bill.party;
-    db::Values v{{"BILL_NO", billNo},          {"BILL_DT", b.date},        {"TIME", text(b.time)},
+    const Party& p = b.bill().party;
+    db::Values v{{"BILL_NO", billNo},          {"BILL_DT", b.head.date},        {"TIME", text(b.head.time)},
                  {"TBL_NO", "1"},              {"WT_NAME", orBlank(p.name)}, {"ICODE", QStringLiteral("")},
-                 {"DFNAME", orBlank(p.add1)},  {"DAD1", orBlank(p.add2)},  {"DCLASS", text(b.bill.taxClass)},
+                 {"DFNAME", orBlank(p.add1)},  {"DAD1", orBlank(p.add2)},  {"DCLASS", text(b.bill().taxClass)},
                  {"BL_REM", Blank},            {"DAD3", orBlank(p.add3)},  {"TEL", text(p.PartyTel)},
                  {"MOBILE", text(p.PartyMobile)},    {"FAX", text(p.PartyFax)},        {"EMAIL", text(p.PartyEmail)},
                  {"LST", text(p.PartyLst)},          {"CST", text(p.PartyCst)},        {"TIN", text(p.PartyTin)},
                  {kind.spareColumn, Blank}};
     if (kind.keepsPartyBill)
-        v << db::Values{{"d_pty_bill", orBlank(b.partyBill)}};
+        v << db::Values{{"d_pty_bill", orBlank(b.head.partyBill)}};
     return v;
 }
 
 // A rate as stored: one below 0 is kept as 0.
 double storedRate(double rate) { return qMax(rate, 0.0); }
-
-double rupees(qint64 paise) { return double(paise) / 100.0; }
 
 db::Values lineValues(const db::Values& head, int sl, const ItemRow& r, const BillLine& l)
 {
@@ -104,7 +60,7 @@ db::Values lineValues(const db::Values& head, int sl, const ItemRow& r, const Bi
                     {"ITEM", orBlank(r.cell[Description])},
                     {"QTY", l.qty},
                     {"RATE", l.rate},
-                    {"AMOUNT", rupees(l.amount)},
+                    {"AMOUNT", l.amount.rupees()},
                     {"TAX", storedRate(l.igstRate)},
                     {"DIT_SL", orBlank(r.cell[Serial])},
                     {"Dbfd_rate", l.beforeDiscount},
@@ -117,14 +73,14 @@ db::Values lineValues(const db::Values& head, int sl, const ItemRow& r, const Bi
                     {"DCNVF", l.conversion},
                     {"DCNV_TY", text(w.CNVF_TY)},
                     {"dpr_ex_tx", l.priceExTax},
-                    {"DPR_EX_TX_AMT", rupees(l.amount)},
+                    {"DPR_EX_TX_AMT", l.amount.rupees()},
                     {"dQTY_2ND_UN", l.qty2nd},
                     {"DRATE_2ND_UN", l.rate2nd},
                     {"RAFD_2ND_UN", l.afterDiscount2nd},
                     {"D_SGST_P", storedRate(l.sgstRate)},
                     {"D_CGST_P", storedRate(l.cgstRate)},
-                    {"D_SGST_AMT", rupees(l.sgstTax)},
-                    {"D_CGST_AMT", rupees(l.cgstTax)},
+                    {"D_SGST_AMT", l.sgstTax.rupees()},
+                    {"D_CGST_AMT", l.cgstTax.rupees()},
                     {"D_HSN_CODE", text(w.HSN_CODE)}};
     return v;
 }
@@ -134,13 +90,13 @@ db::Values lineValues(const db::Values& head, int sl, const ItemRow& r, const Bi
 db::Values sundryValues(qint64 billNo, const GstBill& b, int sl, const SundryRow& s, const BillSundry& n)
 {
     return {{"BILL_NO", billNo},
-            {"BILL_DT", b.date},
-            {"WT_NAME", orBlank(b.bill.party.name)},
+            {"BILL_DT", b.head.date},
+            {"WT_NAME", orBlank(b.bill().party.name)},
             {"SL", sl},
             {"DES1", text(s.cell[SundryName])},
             {"DES2", orBlank(s.cell[SundryAt])},
             {"DES3", orBlank(s.cell[SundryPercent])},
-            {"DES4", orBlank(n.shownGrouped() ? grouped(rupees(n.amount)) : s.cell[SundryAmount])},
+            {"DES4", orBlank(n.shownGrouped() ? grouped(n.amount.rupees()) : s.cell[SundryAmount])},
             {"DES5", text(s.SUN_TYPE)},
             {"DES6", text(s.SUN_EF)}};
 }
@@ -149,20 +105,20 @@ db::Values sundryValues(qint64 billNo, const GstBill& b, int sl, const SundryRow
 // what vouchers paid on it, and DUES the net less both; the party's address and values
 // stand here too, for a bill of sundries only has no line to keep them.
 db::Values totalsValues(const TradingKind& kind, const SavedGstBill& s, const GstBill& b, const ItemTotals& t,
-                        double sundryTotal, qint64 payment, double byVouchers)
+                        double sundryTotal, money::Paise payment, money::Paise dues, double byVouchers)
 {
-    const Party& p = b.bill.party;
-    db::Values v{{"BILL_NO", s.billNo},         {"BILL_DT", b.date},    {"WT_NAME", orBlank(p.name)},
-                 {"GROSS", s.gross},            {"NET_AMOUNT", s.net},  {"PAY_MODE", orBlank(b.payAccount)},
-                 {"PAYMENT", money::round(double(payment) + byVouchers)},
-                 {"DUES", money::round(double(s.dues) - byVouchers)},   {"BL_REM", Blank},
-                 {"DCLASS", text(b.bill.taxClass)},
+    const Party& p = b.bill().party;
+    db::Values v{{"BILL_NO", s.billNo},         {"BILL_DT", b.head.date},    {"WT_NAME", orBlank(p.name)},
+                 {"GROSS", s.gross.rupees()},   {"NET_AMOUNT", s.net.rupees()}, {"PAY_MODE", orBlank(b.head.payAccount)},
+                 {"PAYMENT", money::round(payment.rupees() + byVouchers)},
+                 {"DUES", money::round(dues.rupees() - byVouchers)},    {"BL_REM", Blank},
+                 {"DCLASS", text(b.bill().taxClass)},
                  {"LST", text(p.PartyLst)}, {"SUN_TOT", money::round(sundryTotal)},
                  {"DFNAME", orBlank(p.add1)},  {"DAD1", orBlank(p.add2)},  {"DAD3", orBlank(p.add3)},
                  {"TEL", text(p.PartyTel)},    {"MOBILE", text(p.PartyMobile)}, {"FAX", text(p.PartyFax)},
                  {"EMAIL", text(p.PartyEmail)}, {"CST", text(p.PartyCst)}, {"TIN", text(p.PartyTin)}};
     if (kind.keepsPartyBill)
-        v << db::Values{{"d_pty_bill", orBlank(b.partyBill)}};
+        v << db::Values{{"d_pty_bill", orBlank(b.head.partyBill)}};
     if (kind.vouchersPay)
         v << db::Values{{"VCH_PAID", money::round(byVouchers)}};
     for (int k = 0; k < TaxSlots; ++k) {
@@ -180,61 +136,48 @@ db::Values totalsValues(const TradingKind& kind, const SavedGstBill& s, const Gs
 // The groups the postings carry, read from ACCOUNT at save; the kind's account and a
 // party with dues are added on first use. The postings take the dues the save worked
 // out, not a second reckoning of them.
-Result<GstMoney> moneyOf(db::Tx& tx, const TradingKind& kind, int yearCode, const SavedGstBill& s,
-                              const GstBill& b, qint64 payment)
+Result<BillMoney> moneyOf(db::Tx& tx, const TradingKind& kind, int yearCode, const SavedGstBill& s,
+                         const GstBill& b, money::Paise payment, money::Paise dues)
 {
     return tradingMoney(tx, kind, yearCode,
-                        GstMoney{b.date, s.billNo, orBlank(b.bill.party.name), {}, s.net, payment, b.payAccount, {},
-                                 s.dues},
-                        s.dues);
-}
-
-Status removeRows(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 billNo, int* found = nullptr)
-{
-    int rows = 0;
-    for (const QString& base : {kind.linesTable, kind.totalsTable, kind.sundryTable}) {
-        const Status s = db::remove(tx, table(yearCode, base), {db::eq(QStringLiteral("BILL_NO"), billNo)});
-        if (!s)
-            return s;
-        if (base != kind.sundryTable)
-            rows += s.rows();
-    }
-    if (found)
-        *found = rows;
-    return accounts::unpost(tx, yearCode, accounts::PostedDocument{kind.numberColumn, billNo, kind.typeWord});
+                        BillMoney{b.head.date, s.billNo, orBlank(b.bill().party.name), {}, s.net, payment,
+                                  b.head.payAccount, {}, dues},
+                        dues);
 }
 
 Result<SavedGstBill> write(db::Tx& tx, const TradingKind& kind, int yearCode, const GstBill& b,
                             billnumber::LoadedFrom loaded)
 {
-    if (!b.date.isValid())
+    if (!b.head.date.isValid())
         return Result<SavedGstBill>::refusal(DateNotCorrect, RefusedDate);
-    // The lines as gathered; the totals write each line's taxes and each sundry's
+    // The lines as the bill read them; the totals write each line's taxes and each sundry's
     // worked-out amount into this copy, which the rows then store.
-    BillLines lines = b.lines;
-    const ItemTotals totals = itemTotals(lines.items, isIgst(b.bill.taxClass));
+    BillLines lines = b.lines();
+    const ItemTotals totals = itemTotals(lines.items, isIgst(b.bill().taxClass));
     if (totals.tooManyRates())
         return Result<SavedGstBill>::refusal(FifthRateText);
     const SundryTotals sums = sundryTotals(lines.sundries, totals);
 
     SavedGstBill s;
-    const qint64 payment = qMax<qint64>(b.payment, 0);
-    s.gross = money::round(totals.TOT);
-    s.net = money::round(sums.NETTOT);
-    s.dues = gstDues(s.net, payment);
+    const money::Paise payment = std::max(b.head.payment, money::Paise());
+    s.gross = money::Paise::fromRupees(totals.TOT);
+    s.net = money::Paise::fromRupees(sums.NETTOT);
+    const money::Paise dues = billDues(s.net.rupees(), payment);
+    s.dues = dues.count() / 100; // whole rupees, as the payment
     if (lines.items.empty() && lines.sundries.empty())
         return Result<SavedGstBill>::refusal(NoBillLine);
-    if (payment > 0 && b.payAccount.trimmed().isEmpty())
+    if (payment > money::Paise() && b.head.payAccount.trimmed().isEmpty())
         return Result<SavedGstBill>::refusal(NoPaymentMode);
     for (const BillLine& l : lines.items)
         if (const QString refused = lineRefusal(l.row, l.qty, l.amount); !refused.isEmpty())
             return Result<SavedGstBill>::refusal(refused);
-    if (const QString refused = billRefusal({s.gross, s.net, payment, s.dues, b.bill.party.name}); !refused.isEmpty())
+    if (const QString refused = billRefusal({s.gross.rupees(), s.net.rupees(), payment, dues, b.bill().party.name});
+        !refused.isEmpty())
         return Result<SavedGstBill>::refusal(refused);
     if (loaded.any())
         if (Status c = cancelledCheck(tx.db(), kind, yearCode, loaded.number()); !c)
             return c;
-    const auto number = numberFor(tx, kind, yearCode, b.proposedNo, loaded);
+    const auto number = tradingNumberAtSave(tx, kind, yearCode, b.head.proposedNo, loaded);
     if (!number)
         return number.status();
     s.billNo = *number;
@@ -242,7 +185,7 @@ Result<SavedGstBill> write(db::Tx& tx, const TradingKind& kind, int yearCode, co
     const auto byVouchers = paidByVouchers(tx.db(), kind, yearCode, s.billNo);
     if (!byVouchers)
         return byVouchers.status();
-    if (Status r = removeRows(tx, kind, yearCode, s.billNo); !r)
+    if (Status r = removeTradingRows(tx, kind, yearCode, s.billNo); !r)
         return r;
 
     // Every line of the kind's rule and every named sundry is stored, wherever it stands:
@@ -252,20 +195,20 @@ Result<SavedGstBill> write(db::Tx& tx, const TradingKind& kind, int yearCode, co
         ++s.lines;
         const int sl = kind.slIsGridRow ? l.row : s.lines;
         if (Status w = db::insert(tx, table(yearCode, kind.linesTable),
-                                  lineValues(head, sl, b.bill.items[size_t(l.row - 1)], l));
+                                  lineValues(head, sl, b.bill().items[size_t(l.row - 1)], l));
             !w)
             return w;
     }
     for (const BillSundry& n : lines.sundries)
         if (Status w = db::insert(tx, table(yearCode, kind.sundryTable),
-                                  sundryValues(s.billNo, b, ++s.sundries, b.bill.sundries[size_t(n.row - 1)], n));
+                                  sundryValues(s.billNo, b, ++s.sundries, b.bill().sundries[size_t(n.row - 1)], n));
             !w)
             return w;
     if (Status w = db::insert(tx, table(yearCode, kind.totalsTable),
-                              totalsValues(kind, s, b, totals, sums.SNDNETTOT, payment, *byVouchers));
+                              totalsValues(kind, s, b, totals, sums.SNDNETTOT, payment, dues, *byVouchers));
         !w)
         return w;
-    const auto m = moneyOf(tx, kind, yearCode, s, b, payment);
+    const auto m = moneyOf(tx, kind, yearCode, s, b, payment, dues);
     if (!m)
         return m.status();
     const QList<accounts::Posting> postings = tradingPostings(kind, *m);
@@ -278,63 +221,9 @@ Result<SavedGstBill> write(db::Tx& tx, const TradingKind& kind, int yearCode, co
 
 } // namespace
 
-GstBill gathered(GstBill bill, const TradingKind& kind)
+GstBill::GstBill(GstBillHead head, TradingBill bill, const TradingKind& kind)
+    : head(std::move(head)), m_bill(std::move(bill)), m_lines(readLines(m_bill, kind.lineRule))
 {
-    bill.lines = readLines(bill.bill, kind.lineRule);
-    return bill;
-}
-
-Result<GstMoney> tradingMoney(db::Tx& tx, const TradingKind& kind, int yearCode, GstMoney m, qint64 dues)
-{
-    if (Status st = accounts::ensureAccount(tx, yearCode, kind.account, kind.accountGroup); !st)
-        return st;
-    if (dues != 0)
-        if (Status st = accounts::ensureAccount(tx, yearCode, m.party, kind.partyGroup); !st)
-            return st;
-    if (m.payment > 0) {
-        const auto g = groupOf(tx.db(), yearCode, m.payAccount.trimmed());
-        if (!g)
-            return g.isRefusal() ? Result<GstMoney>::refusal(NoPaymentMode) : Result<GstMoney>(g.status());
-        m.payGroup = *g;
-    }
-    if (dues != 0) {
-        const auto g = groupOf(tx.db(), yearCode, m.party);
-        m.partyGroup = g ? *g : kind.partyGroup;
-    }
-    return m;
-}
-
-Result<double> paidByVouchers(QSqlDatabase db, const TradingKind& kind, int yearCode, qint64 billNo)
-{
-    if (!kind.vouchersPay)
-        return 0.0;
-    const auto row = db::selectFirst(db, table(yearCode, kind.totalsTable),
-                                     {{QStringLiteral("VCH_PAID")}, {db::eq(QStringLiteral("BILL_NO"), billNo)}});
-    if (!row)
-        return row.status();
-    return row->has_value() ? money::round((*row)->value(0).toDouble()) : 0.0;
-}
-
-Result<qint64> tradingNumberAtSave(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 proposed,
-                                   billnumber::LoadedFrom loaded)
-{
-    return numberFor(tx, kind, yearCode, proposed, loaded);
-}
-
-Status removeTradingRows(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 billNo)
-{
-    return removeRows(tx, kind, yearCode, billNo);
-}
-
-Result<qint64> nextTradingNumber(db::Tx& tx, const TradingKind& kind, int yearCode)
-{
-    const auto lines = db::nextNumber(tx, table(yearCode, kind.linesTable), QStringLiteral("BILL_NO"));
-    const auto totals = db::nextNumber(tx, table(yearCode, kind.totalsTable), QStringLiteral("BILL_NO"));
-    if (!lines)
-        return lines;
-    if (!totals)
-        return totals;
-    return qMax(*lines, *totals);
 }
 
 Result<SavedGstBill> saveTradingBill(db::Tx& tx, const TradingKind& kind, int yearCode, const GstBill& bill,
@@ -348,7 +237,7 @@ Status deleteTradingBill(db::Tx& tx, const TradingKind& kind, int yearCode, qint
 {
     return db::oneStep(tx, kind.notDeleted, [&](db::Tx& inner) {
         int found = 0;
-        if (Status r = removeRows(inner, kind, yearCode, billNo, &found); !r)
+        if (Status r = removeTradingRows(inner, kind, yearCode, billNo, &found); !r)
             return r;
         if (found == 0)
             return inner.inOwnWords(Status::failure(kind.notFound));

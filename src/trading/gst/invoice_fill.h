@@ -3,7 +3,7 @@
 #include "common/appstate.h"
 #include "core/record_set.h"
 #include "platform/report/report.h"
-#include "trading/gst/gst_totals.h"
+#include "trading/bill/bill_totals.h"
 #include "trading/gst/invoice_print.h"
 #include "trading/gst/print_rows.h"
 

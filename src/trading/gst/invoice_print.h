@@ -1,7 +1,7 @@
 #pragma once
 
-#include "trading/gst/gst_totals.h"
-#include "trading/gst/trading_bill.h"
+#include "trading/bill/bill_totals.h"
+#include "trading/bill/trading_bill.h"
 
 #include <QList>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "core/money.h"
 #include "core/numtext.h"
-#include "trading/gst/gst_totals.h"
+#include "trading/bill/bill_totals.h"
 
 namespace trading {
 

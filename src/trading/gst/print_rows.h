@@ -1,6 +1,6 @@
 #pragma once
 
-#include "trading/gst/trading_bill.h"
+#include "trading/bill/trading_bill.h"
 
 #include <QList>
 #include <QString>

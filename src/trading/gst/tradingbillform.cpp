@@ -259,11 +259,13 @@ void TradingBillForm::Form_Activate()
     CALL_RP();
 }
 
+void TradingBillForm::Form_Shown() { m_fromList = handOver().fromList; }
+
 void TradingBillForm::Form_Unload()
 {
     AppState& a = app();
     a.ListShown = 0;
-    a.*m_config.openFlag = 0;
+    m_fromList = false;
     m_gridReady = 0;
 }
 
@@ -282,7 +284,7 @@ bool TradingBillForm::ES_CALL2()
     }
     if (!m_document->mayQuit())
         return false;
-    app().*m_config.openFlag = 0;
+    m_fromList = false;
     Unload();
     return true;
 }

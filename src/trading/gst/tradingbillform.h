@@ -6,13 +6,13 @@
 #include "common/sundrytaker.h"
 #include "platform/forms/form.h"
 #include "platform/report/pagemodel.h"
-#include "trading/gst/gst_totals.h"
+#include "trading/bill/bill_totals.h"
 #include "trading/gst/line_popups.h"
 #include "trading/gst/print_rows.h"
 #include "trading/gst/gst_load.h"
 #include "trading/gst/gst_store.h"
-#include "trading/gst/trading_bill.h"
-#include "trading/gst/trading_kind.h"
+#include "trading/bill/trading_bill.h"
+#include "trading/bill/trading_kind.h"
 
 #include <QColor>
 #include <QStringList>
@@ -25,6 +25,7 @@ namespace trading {
 struct InvoiceRun;
 }
 class DateBox;
+template <class Doc>
 class DocumentScreen;
 class EntryGrid;
 class FieldChain;
@@ -55,8 +56,6 @@ public:
     {
         const char* name;
         QString caption;
-        // The opened-from-list flag of this bill.
-        int16_t AppState::*openFlag;
         // The year's line table the last rates are read from.
         QString lastRatesTable;
         // The word the account and sundry masters hand back by.
@@ -170,6 +169,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_Shown() override;
     void Form_Activate() override;
     void Form_Unload() override;
 
@@ -215,6 +215,7 @@ private:
     bool itemGridEnter(int row);
     bool lineEnds(int row, int column);
     bool itemEditorKey(QKeyEvent* e, int row, int column);
+    bool itemEditorEnter(int column);
     // How an item is looked up: its code, else its name; or, at the first Enter on an
     // empty item cell of a bill, the list's first entry by name alone.
     enum class ItemLookup { CodeThenName, FirstByName };
@@ -227,14 +228,14 @@ private:
     bool sundryTyping(int row, const QString& text);
     bool sundryGridEnter(int row);
     bool sundryEditorKey(QKeyEvent* e, int row, int column);
+    bool sundryEditorEnter(int column);
     void takeSundry(const QString& entry, bool fromList);
     bool percentEntered(int row);
     void newSundry();
 
     Config m_config;
-    DocumentScreen* m_document = nullptr;
-    // The bill SAVE gathered for the store, and the payment it was given.
-    trading::GstBill m_toSave;
+    DocumentScreen<trading::GstBill>* m_document = nullptr;
+    // The payment the bill on the screen was given.
     qint64 m_payment = 0;
     trading::TradingBill m_bill;
     // The bill as it was shown new or loaded: the screen holds unsaved changes when it
@@ -265,6 +266,9 @@ private:
     int srow = 0;
     // -1 once the tax class or the party was taken from its list.
     int16_t m_gridReady = 0;
+    // Opened by a list for the stored bill whose number it wrote into the box; spent
+    // when the bill is taken, saved, left or its sundry master hands back.
+    bool m_fromList = false;
     namedreport::Request m_printed;
     report::PageModel m_receipt;
 };

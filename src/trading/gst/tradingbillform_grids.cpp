@@ -20,7 +20,7 @@
 #include "trading/gst/frmcnv.h"
 #include "trading/gst/frmdis.h"
 #include "trading/gst/grid_rows.h"
-#include "trading/gst/gst_postings.h"
+#include "trading/bill/bill_postings.h"
 #include "trading/trading_lookup.h"
 
 #include <QHeaderView>
@@ -82,10 +82,15 @@ void TradingBillForm::buildItemGrid()
         }
         recompute();
     });
-    o.keys.insert(Qt::Key_Escape, [this] { ES_CALL2(); });
+    o.escape = [this] { ES_CALL2(); };
     o.rowDone = [this](int) { recompute(); };
     // Every cell written counts at once: the footer never waits for the line's end.
     o.totals = [this] { recompute(); };
+    o.editorEscape = [this](int, int) {
+        ES_CALL2();
+        return true;
+    };
+    o.editorEnter = [this](int, int column) { return itemEditorEnter(column); };
     o.editorKey = [this](QKeyEvent* e, int row, int column) { return itemEditorKey(e, row, column); };
     using billgrid::number;
     QList<EntryGrid::Column> columns{{.title = QStringLiteral("DESCRIPTION"),
@@ -157,13 +162,10 @@ void TradingBillForm::buildItemGrid()
         if (m_gridReady == -1)
             toItemCell();
     });
-    events::onKeyPress(MF3, [this](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
+    events::onEnter(MF3, [this] {
         MF3->hide();
         MF2->setFocus(Qt::OtherFocusReason);
         MF2->moveTo(std::max(srow, 0), at(Qty));
-        return true;
     });
 }
 
@@ -252,30 +254,30 @@ bool TradingBillForm::itemGridEnter(int row)
 
 bool TradingBillForm::itemEditorKey(QKeyEvent* e, int, int column)
 {
-    if (e->key() == Qt::Key_Escape) {
-        ES_CALL2();
-        return true;
-    }
     if (e->key() == Qt::Key_F3) {
         billgrid::showItemMaster(m_config.callerWord);
         return true;
     }
     if (column != at(Description))
         return false;
-    if (events::isEnter(e)) {
-        if (Text2->text().isEmpty() && !FLAGWI) {
-            FLAGWI = true;
-            if (List1->count() > 0)
-                List1->setCurrentRow(0);
-            takeItem(currentText(List1), ItemLookup::FirstByName);
-        } else if (Text2->text().isEmpty() && !List1->isVisible()) {
-            m_itemSearch->showFirst();
-        } else {
-            takeItem(List1->isVisible() ? currentText(List1) : Text2->text());
-        }
-        return true;
-    }
     return m_itemSearch->editorKey(e);
+}
+
+bool TradingBillForm::itemEditorEnter(int column)
+{
+    if (column != at(Description))
+        return false;
+    if (Text2->text().isEmpty() && !FLAGWI) {
+        FLAGWI = true;
+        if (List1->count() > 0)
+            List1->setCurrentRow(0);
+        takeItem(currentText(List1), ItemLookup::FirstByName);
+    } else if (Text2->text().isEmpty() && !List1->isVisible()) {
+        m_itemSearch->showFirst();
+    } else {
+        takeItem(List1->isVisible() ? currentText(List1) : Text2->text());
+    }
+    return true;
 }
 
 // The item chosen (its code or name) fills the row and its working line afresh, shows
@@ -388,7 +390,12 @@ void TradingBillForm::buildSundryGrid()
                 MF6->setText(r, at(c), b.sundries[size_t(r)].cell[size_t(c)]);
         recompute();
     });
-    o.keys.insert(Qt::Key_Escape, [this] { ES_CALL2(); });
+    o.escape = [this] { ES_CALL2(); };
+    o.editorEscape = [this](int, int) {
+        ES_CALL2();
+        return true;
+    };
+    o.editorEnter = [this](int, int column) { return sundryEditorEnter(column); };
     o.editorKey = [this](QKeyEvent* e, int row, int column) { return sundryEditorKey(e, row, column); };
     o.totals = [this] { recompute(); };
     QList<EntryGrid::Column> columns{{.title = QStringLiteral("BILL SUNDRY"),
@@ -415,17 +422,14 @@ void TradingBillForm::buildSundryGrid()
     MF6->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SUNDLIST = controls::list(this, "SUNDLIST", {5100, 5600, 4000, 1800}, QFont(), billhead::ListBack);
     m_sundrySearch = new GridPickSearch(MF6, SUNDLIST, {.typed = &SN, .kept = &SNLast, .lastMatch = &I1});
+    events::onEscape(SUNDLIST, [this] { ES_CALL2(); });
     events::onKeyPress(SUNDLIST, [this](QKeyEvent* e) {
-        if (e->key() == Qt::Key_Escape)
-            ES_CALL2();
-        else if (e->key() == Qt::Key_F3)
-            newSundry();
-        else if (events::isEnter(e))
-            takeSundry(currentText(SUNDLIST), true);
-        else
+        if (e->key() != Qt::Key_F3)
             return false;
+        newSundry();
         return true;
     });
+    events::onEnter(SUNDLIST, [this] { takeSundry(currentText(SUNDLIST), true); });
 }
 
 // A key on a sundry's name: the row above it must hold a sundry (its own grid's check).
@@ -449,24 +453,24 @@ bool TradingBillForm::sundryGridEnter(int row)
 
 bool TradingBillForm::sundryEditorKey(QKeyEvent* e, int, int column)
 {
-    if (e->key() == Qt::Key_Escape) {
-        ES_CALL2();
-        return true;
-    }
     if (e->key() == Qt::Key_F3) {
         newSundry();
         return true;
     }
     if (column != at(SundryName))
         return false;
-    if (events::isEnter(e)) {
-        if (TEXT6->text().isEmpty() && !SUNDLIST->isVisible())
-            m_sundrySearch->showFirst();
-        else
-            takeSundry(SUNDLIST->isVisible() ? currentText(SUNDLIST) : TEXT6->text(), false);
-        return true;
-    }
     return m_sundrySearch->editorKey(e);
+}
+
+bool TradingBillForm::sundryEditorEnter(int column)
+{
+    if (column != at(SundryName))
+        return false;
+    if (TEXT6->text().isEmpty() && !SUNDLIST->isVisible())
+        m_sundrySearch->showFirst();
+    else
+        takeSundry(SUNDLIST->isVisible() ? currentText(SUNDLIST) : TEXT6->text(), false);
+    return true;
 }
 
 // The sundry chosen fills row BSROW: its name, percentage or amount, and its type and
@@ -520,11 +524,11 @@ void TradingBillForm::addToSundryList(const QString& name)
 }
 
 // The sundry the sundry master has just saved for this bill fills the row F3 was
-// pressed on. The bill's opened-from-list flag that the master set is cleared here.
+// pressed on. A list's hand-over still waiting is spent here.
 void TradingBillForm::DATA_FLEX_SN()
 {
     AppState& a = app();
-    a.*m_config.openFlag = 0;
+    m_fromList = false;
     const auto found = findSundry(db::data(), a.YearCode, a.NewSundryName);
     if (!found || !found->has_value())
         return;

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <utility>
 
 using namespace trading;
 
@@ -33,13 +34,11 @@ Result<bool> TradingBillForm::loadStored(qint64 number)
     return true;
 }
 
-// A list hands a bill over by its flag and the number box: read once, then cleared.
+// A list hands a bill over by the number box, the screen opened for it: read once.
 void TradingBillForm::CALL_RP()
 {
-    AppState& a = app();
-    if (a.*m_config.openFlag != -1)
+    if (!std::exchange(m_fromList, false))
         return;
-    a.*m_config.openFlag = 0;
     if (m_document->takeHandOver())
         txtdt->setFocus(Qt::TabFocusReason);
 }
@@ -48,7 +47,6 @@ void TradingBillForm::showStored(qint64 number, const LoadedGstBill& stored)
 {
     m_bill = stored.bill;
     m_taxType = stored.bill.taxClass;
-    app().TaxType = m_taxType;
     m_class->setText(m_taxType);
     setParty(stored.bill.party);
     if (stored.date.isValid())

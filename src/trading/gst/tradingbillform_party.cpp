@@ -14,7 +14,7 @@
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
 #include "trading/bill_head.h"
-#include "trading/gst/gst_postings.h"
+#include "trading/bill/bill_postings.h"
 #include "trading/trading_lookup.h"
 
 #include <QApplication>
@@ -213,7 +213,6 @@ void TradingBillForm::classTaken(const QString& entry, bool fromList)
         m_gridReady = -1;
     m_class->setText(**found);
     m_taxType = **found;
-    app().TaxType = m_taxType;
     LIST2->hide();
     const bool igst = trading::isIgst(m_taxType);
     Label6->setText(igst ? QStringLiteral("IGST") : QStringLiteral("CGST"));
@@ -228,7 +227,6 @@ void TradingBillForm::accountTaken(const QString& name)
     const auto found = trading::findPayAccount(db::data(), app().YearCode, name);
     if (found && found->has_value()) {
         m_pay->setText((**found).NAME);
-        app().PayModeSel = (**found).AC_GROUP;
         tlist->hide();
         const double pay = m_config.proposesNetPayment ? money::billNet(NETTOT(), 0, 0).net : 0;
         // Past the grouping's range the net is proposed as its plain number.
@@ -250,6 +248,7 @@ void TradingBillForm::paymentEnter()
         TXTPAYMENT->setText(*text);
     if (payment <= 0)
         TXTPAYMENT->setText(QStringLiteral("0"));
-    TXTDUES->setText(numtext::plainNumber(money::round(double(trading::gstDues(NETTOT(), payment)) - m_paidByVouchers)));
+    const money::Paise dues = trading::billDues(NETTOT(), money::Paise::wholeRupees(payment));
+    TXTDUES->setText(numtext::plainNumber(money::round(dues.rupees() - m_paidByVouchers)));
     SAVE(payment);
 }

@@ -19,7 +19,7 @@
 void TradingBillForm::wireDocument()
 {
     const trading::TradingKind& kind = *m_config.kind;
-    DocumentScreen::Hooks h;
+    DocumentScreen<trading::GstBill>::Hooks h;
     h.what = kind.what;
     h.texts.notFound = kind.notFound;
     h.texts.loadOverUnsaved = billload::LoadOverUnsaved;
@@ -36,21 +36,19 @@ void TradingBillForm::wireDocument()
     h.unsaved = [this] { return unsaved(); };
     h.numberDone = [this] { txtdt->setFocus(Qt::TabFocusReason); };
     h.saveDeclined = [this] { txtdt->setFocus(Qt::TabFocusReason); };
-    h.gather = [this] {
-        m_toSave = {};
-        m_toSave.proposedNo = billload::billNumberOf(TXTKOT->text());
-        m_toSave.date = txtdt->date();
-        m_toSave.time = numtext::longTimeText(QTime::currentTime());
-        m_toSave.bill = bill();
-        m_toSave.partyBill = TXTCHQDD->text();
-        m_toSave.payAccount = TXTPAYMOD->text();
-        m_toSave.payment = m_payment;
+    h.gather = [this]() -> Result<trading::GstBill> {
+        trading::GstBillHead head;
+        head.proposedNo = billload::billNumberOf(TXTKOT->text());
+        head.date = txtdt->date();
+        head.time = numtext::longTimeText(QTime::currentTime());
+        head.partyBill = TXTCHQDD->text();
+        head.payAccount = TXTPAYMOD->text();
+        head.payment = money::Paise::wholeRupees(m_payment);
         // The rows are read into numbers here, once: the save works from them.
-        m_toSave = trading::gathered(std::move(m_toSave), *m_config.kind);
-        return Status::success();
+        return trading::GstBill(std::move(head), bill(), *m_config.kind);
     };
-    h.save = [this](db::Tx& tx, billnumber::LoadedFrom from) -> Result<qint64> {
-        const auto saved = trading::saveTradingBill(tx, *m_config.kind, app().YearCode, m_toSave, from);
+    h.save = [this](db::Tx& tx, const trading::GstBill& b, billnumber::LoadedFrom from) -> Result<qint64> {
+        const auto saved = trading::saveTradingBill(tx, *m_config.kind, app().YearCode, b, from);
         if (!saved)
             return saved.status();
         return saved->billNo;
@@ -63,13 +61,13 @@ void TradingBillForm::wireDocument()
             TXTPAYMENT->setFocus(Qt::TabFocusReason);
     };
     // The saved bill is still on the screen, its number in the box: printed under it.
-    h.saved = [this](qint64) {
+    h.saved = [this](qint64, const trading::GstBill&) {
         if (m_config.asksToPrint
             && MessageBox::show(QStringLiteral("PRINT INVOICE"), MessageBox::YesNo, MessageBox::Question)
                    == MessageBox::Yes)
             PRT1();
         BILLGEON();
-        app().*m_config.openFlag = 0;
+        m_fromList = false;
         txtdt->setFocus(Qt::TabFocusReason);
     };
     h.mayDelete = [] { return Result<bool>(app().UserType == QLatin1String("ADM")); };
@@ -80,14 +78,9 @@ void TradingBillForm::wireDocument()
         BILLGEON();
         txtdt->setFocus(Qt::TabFocusReason);
     };
-    m_document = new DocumentScreen(TXTKOT, std::move(h));
+    m_document = new DocumentScreen<trading::GstBill>(TXTKOT, std::move(h));
     events::focusColours(TXTKOT);
-    events::onKeyPress(TXTKOT, [this](QKeyEvent* e) {
-        if (e->key() != Qt::Key_Escape)
-            return false;
-        ES_CALL2();
-        return true;
-    });
+    events::onEscape(TXTKOT, [this] { ES_CALL2(); });
     connect(Command5, &QPushButton::clicked, this, [this] { m_document->remove(); });
 }
 

@@ -34,8 +34,8 @@
 using namespace trading;
 using billhead::currentText;
 
-VatBillForm::VatBillForm(const VatKind& kind, int16_t AppState::*openFlag)
-    : Form(kind.form, Kind::MdiChild), m_kind(kind), m_openFlag(openFlag)
+VatBillForm::VatBillForm(const VatKind& kind)
+    : Form(kind.form, Kind::MdiChild), m_kind(kind)
 {
     setWindowTitle(m_kind.caption);
     buildHeader();
@@ -121,12 +121,7 @@ void VatBillForm::wireHeader()
         m_chain->setNoEscape(w);
     // Enter and leaving the number box are the document flow's (wireDocument); Esc closes.
     events::focusColours(TXTKOT);
-    events::onKeyPress(TXTKOT, [this](QKeyEvent* e) {
-        if (e->key() != Qt::Key_Escape)
-            return false;
-        ES_CALL();
-        return true;
-    });
+    events::onEscape(TXTKOT, [this] { ES_CALL(); });
     connect(CMDRP, &QPushButton::clicked, this, [this] { PRT1(); });
 }
 
@@ -280,8 +275,10 @@ VatBill VatBillForm::bill() const
     b.date = txtdt->date();
     b.party = m_party;
     billhead::readParty(partyBoxes(), b.party);
+    QList<QStringList> rows;
     for (const QStringList& r : MF2->rows())
-        b.rows << r;
+        rows << r;
+    b.setRows(std::move(rows));
     b.entry = VatEntry{TXTDISP->text(), TXTTXP->text(), TXTFRPM->text(), TXTFREIGHT->text(), m_payment, m_lastDisc};
     b.partyBill = TXTCHQDD->text();
     b.partyBillDate = TXTBKDT->text();
@@ -295,7 +292,8 @@ VatBill VatBillForm::bill() const
 
 void VatBillForm::SUNCAL()
 {
-    m_footer = vatSUNCAL(bill().rows, bill().entry);
+    const VatBill b = bill();
+    m_footer = vatSUNCAL(b.lines(), b.entry);
     m_lastDisc = m_footer.DISP;
     if (m_footer.discBoxZero)
         TXTDISP->setText(QStringLiteral("0"));
@@ -409,6 +407,6 @@ void VatBillForm::toGrid()
     MF2->moveTo(std::max(MF2->currentRow(), 0), VDesc);
 }
 
-FRMPURN::FRMPURN() : VatBillForm(vatPurchase(), &AppState::PurOpen) {}
-FRMSRRN::FRMSRRN() : VatBillForm(vatSaleReturn(), &AppState::SrrOpen) {}
-FRMPRRN::FRMPRRN() : VatBillForm(vatPurchaseReturn(), &AppState::PrrOpen) {}
+FRMPURN::FRMPURN() : VatBillForm(vatPurchase()) {}
+FRMSRRN::FRMSRRN() : VatBillForm(vatSaleReturn()) {}
+FRMPRRN::FRMPRRN() : VatBillForm(vatPurchaseReturn()) {}

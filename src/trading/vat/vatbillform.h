@@ -13,6 +13,7 @@ namespace billhead {
 struct PartyBoxes;
 }
 class DateBox;
+template <class Doc>
 class DocumentScreen;
 class EntryGrid;
 class FieldChain;
@@ -34,10 +35,9 @@ class VatBillForm : public Form, public AccountTaker
 {
     Q_OBJECT
 public:
-    // openFlag: the opened-from-list flag a register sets (-1) when it hands this screen
-    // a bill through the number box; the screen spends it on its next activation, when
-    // it takes the number handed over.
-    VatBillForm(const trading::VatKind& kind, int16_t AppState::*openFlag);
+    // A register opens the screen for a stored bill whose number it writes into the
+    // box; the screen spends that on its next activation, when it takes the number.
+    explicit VatBillForm(const trading::VatKind& kind);
 
     QLineEdit* TXTKOT;
     DateBox* txtdt;
@@ -75,6 +75,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_Shown() override { m_fromList = handOver().fromList; }
     void Form_Activate() override;
 
 private:
@@ -100,7 +101,7 @@ private:
     void accountTaken(const QString& name);
     void paymentEnter();
     // After a save: the print question, then a new bill under the next number.
-    void saved(qint64 number);
+    void saved(qint64 number, const trading::VatBill& bill);
     void PRT1();
     // The stored bill of that number on the screen; false when this kind stores none.
     Result<bool> loadBill(qint64 number);
@@ -113,6 +114,7 @@ private:
     bool itemTyping(int row, const QString& text);
     bool itemGridEnter(int row);
     bool itemEditorKey(QKeyEvent* e, int row, int column);
+    bool itemEditorEnter(int row, int column);
     // An entry found neither as a code nor as a name shows `notFound`.
     void takeItem(const QString& entry, int row, bool firstByName, const QString& notFound);
     bool priceEntered(int row, int column);
@@ -121,8 +123,9 @@ private:
     void itemFromMaster();
 
     const trading::VatKind& m_kind;
-    int16_t AppState::*m_openFlag;
-    DocumentScreen* m_doc = nullptr;
+    // Opened by a register for the stored bill in the box, until taken.
+    bool m_fromList = false;
+    DocumentScreen<trading::VatBill>* m_doc = nullptr;
     trading::Party m_party;
     trading::VatFooter m_footer;
     qint64 m_payment = 0;
@@ -134,8 +137,6 @@ private:
     double m_paidByVouchers = 0;
     // The bill as shown new or loaded: the screen holds unsaved changes when it differs.
     trading::VatBill m_shown;
-    // The bill as the save gathered it, time of saving included.
-    trading::VatBill m_saving;
     // The last bill saved or loaded, as REPRINT prints it.
     std::optional<std::pair<qint64, trading::VatBill>> m_printed;
     FieldChain* m_chain = nullptr;

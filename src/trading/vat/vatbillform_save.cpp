@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTime>
+#include <utility>
 
 using namespace trading;
 
@@ -29,7 +30,7 @@ bool VatBillForm::unsaved() const { return !(bill() == m_shown); }
 
 void VatBillForm::wireDocument()
 {
-    DocumentScreen::Hooks h;
+    DocumentScreen<VatBill>::Hooks h;
     h.what = QStringLiteral("BILL");
     h.texts.notFound = m_kind.store.notFound;
     h.texts.loadOverUnsaved = billload::LoadOverUnsaved;
@@ -41,35 +42,29 @@ void VatBillForm::wireDocument()
     h.unsaved = [this] { return unsaved(); };
     h.numberDone = [this] { txtdt->setFocus(Qt::TabFocusReason); };
     h.saveDeclined = [this] { txtdt->setFocus(Qt::TabFocusReason); };
-    h.gather = [this] {
-        // The rows are read into numbers here, once: the save works from them.
-        m_saving = gathered(bill());
-        m_saving.time = numtext::longTimeText(QTime::currentTime());
-        return Status::success();
+    h.gather = [this]() -> Result<VatBill> {
+        VatBill b = bill();
+        b.time = numtext::longTimeText(QTime::currentTime());
+        return b;
     };
-    h.save = [this](db::Tx& tx, billnumber::LoadedFrom from) -> Result<qint64> {
-        const Result<SavedVat> stored = saveVat(tx, app().YearCode, m_kind, m_saving, from);
+    h.save = [this](db::Tx& tx, const VatBill& b, billnumber::LoadedFrom from) -> Result<qint64> {
+        const Result<SavedVat> stored = saveVat(tx, app().YearCode, m_kind, b, from);
         if (!stored)
             return stored.status();
         return stored->billNo;
     };
-    h.saved = [this](qint64 number) { saved(number); };
-    // A register sets the screen's flag with the number it writes into the box; the flag
-    // is spent when the screen takes it.
-    h.handOverMarked = [this] {
-        AppState& a = app();
-        if (a.*m_openFlag != -1)
-            return false;
-        a.*m_openFlag = 0;
-        return true;
-    };
-    m_doc = new DocumentScreen(TXTKOT, std::move(h));
+    h.saved = [this](qint64 number, const VatBill& b) { saved(number, b); };
+    // A register opens the screen for the number it writes into the box; that is spent
+    // when the screen takes it.
+    h.handOverMarked = [this] { return std::exchange(m_fromList, false); };
+    m_doc = new DocumentScreen<VatBill>(TXTKOT, std::move(h));
 }
 
-void VatBillForm::saved(qint64 number)
+void VatBillForm::saved(qint64 number, const VatBill& bill)
 {
-    m_saving.proposedNo = number;
-    m_printed = std::pair{number, m_saving};
+    VatBill printed = bill;
+    printed.proposedNo = number;
+    m_printed = std::pair{number, printed};
     if (MessageBox::show(QStringLiteral("PRINT INVOICE"), MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes)
         PRT1();
     BILLGEON();
@@ -87,7 +82,7 @@ void VatBillForm::PRT1()
     in.kind = &m_kind;
     in.billNo = m_printed->first;
     in.bill = m_printed->second;
-    in.words = words::NTOWORD(db::data(), vatSUNCAL(in.bill.rows, in.bill.entry).NETAMT);
+    in.words = words::NTOWORD(db::data(), vatSUNCAL(in.bill.lines(), in.bill.entry).NETAMT);
     in.firm = a;
     in.details = a;
     if (m_kind.posReceipt && a.PosMode == QLatin1String("POS")) {
@@ -125,7 +120,7 @@ void VatBillForm::showBill(qint64 number, const VatBill& stored)
     setParty(stored.party);
     if (stored.date.isValid())
         txtdt->setDate(stored.date);
-    QList<QStringList> rows = stored.rows;
+    QList<QStringList> rows = stored.rows();
     MF2->setRows(rows);
     TXTDISP->setText(stored.entry.disc);
     m_lastDisc = stored.entry.lastDisc;

@@ -72,8 +72,8 @@ protected:
             p.date = day;
             p.account = QLatin1String(account);
             p.group = QLatin1String(group);
-            p.debit = dr;
-            p.credit = cr;
+            p.debit = money::Paise::fromRupees(dr);
+            p.credit = money::Paise::fromRupees(cr);
             p.docNo = no;
             p.typeWord = type;
             p.party = patient;
@@ -114,7 +114,7 @@ TEST_F(LedgerPosting, AStandingAccountComesIntoTheYearOnceWithItsGroup)
     Posting extra = opdBill(9).first();
     extra.account = accounts::ExtraCharges;
     Posting cash = opdBill(9)[3];
-    cash.debit = 100;
+    cash.debit = money::Paise::fromRupees(100);
     ASSERT_TRUE(postDoc({extra, cash}));
     const QList<QStringList> extraRow{{"EXTRA CHARGES", " ", "Income(Indirect)", "0", "C", " ", " ", "ACCOUNT"}};
     EXPECT_EQ(accountsNamed("EXTRA CHARGES"), extraRow);
@@ -123,7 +123,7 @@ TEST_F(LedgerPosting, AStandingAccountComesIntoTheYearOnceWithItsGroup)
 TEST_F(LedgerPosting, ADocumentOffByAPaisaWritesNothingButFloatNoiseIsNoDifferenceAndNoRowIsZero)
 {
     QList<Posting> off = opdBill(7);
-    off[3].debit = 35.01;
+    off[3].debit = money::Paise::fromRupees(35.01);
     const Status refused = postDoc(off);
     EXPECT_FALSE(refused);
     EXPECT_TRUE(refused.isRefusal());
@@ -132,11 +132,11 @@ TEST_F(LedgerPosting, ADocumentOffByAPaisaWritesNothingButFloatNoiseIsNoDifferen
     EXPECT_TRUE(accountsNamed("DISCOUNT ALLOWED").isEmpty());
 
     QList<Posting> noise = opdBill(8);
-    noise[0].credit = 0.1;
-    noise[1].credit = 0.2;
-    noise[2].debit = 0;
-    noise[3].debit = 0.3;
-    noise[4].debit = 0;
+    noise[0].credit = money::Paise::fromRupees(0.1);
+    noise[1].credit = money::Paise::fromRupees(0.2);
+    noise[2].debit = money::Paise::fromRupees(0);
+    noise[3].debit = money::Paise::fromRupees(0.3);
+    noise[4].debit = money::Paise::fromRupees(0);
     ASSERT_TRUE(postDoc(noise));
     // The discount and the patient's rows came to 0 / 0: they carry nothing and are
     // not written.

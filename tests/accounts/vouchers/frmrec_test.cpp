@@ -214,7 +214,7 @@ TEST_F(ReceiptVoucherTest, TotalsAreExactNarrationsCarryWithinOneVoucherOnlyAndA
     first.bankDate = "  ";
     const auto saved = save(first);
     ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
-    EXPECT_EQ(saved->credit, 201);
+    EXPECT_EQ(saved->credit.rupees(), 201);
     EXPECT_EQ(saved->partyName, "Q Stores");
     EXPECT_EQ(saved->debitName, "Cash");
     // A second voucher starting without a narration carries nothing of the first.

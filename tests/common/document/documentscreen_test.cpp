@@ -16,23 +16,25 @@
 
 namespace {
 
+// The stand-in document is the body box's text.
+using TextScreen = DocumentScreen<QString>;
+
 class Screen
 {
 public:
-    explicit Screen(TestEnv& env, DocumentScreen::UnknownNumber unknown = DocumentScreen::UnknownNumber::NotFound,
-                    const std::function<void(DocumentScreen::Hooks&)>& configure = nullptr)
+    explicit Screen(TestEnv& env, DocumentFlow::UnknownNumber unknown = DocumentFlow::UnknownNumber::NotFound,
+                    const std::function<void(TextScreen::Hooks&)>& configure = nullptr)
         : m_env(env)
     {
         env.exec(QStringLiteral("CREATE TABLE DOCS (NO INTEGER PRIMARY KEY, BODY TEXT)"));
         number = new QLineEdit(&window);
         body = new QLineEdit(&window);
-        DocumentScreen::Hooks h;
+        TextScreen::Hooks h;
         h.what = QStringLiteral("BILL");
         h.unknownNumber = unknown;
         h.texts.savedAs = QStringLiteral("THE BILL WAS SAVED AS BILL NO. ");
         h.texts.deleteQuestion = QStringLiteral("DELETE BILL NO. %1 ?");
         h.texts.nothingDeleted = QStringLiteral("NO BILL IS STORED UNDER NO. %1");
-        h.database = [this] { return m_env.db(); };
         h.load = [this](qint64 n) -> Result<bool> {
             ++loads;
             if (failReads)
@@ -51,15 +53,17 @@ public:
             shownBody.clear();
         };
         h.numberDone = [this] { body->setFocus(); };
-        h.gather = [this] {
-            return body->text().isEmpty() ? Status::refusal(QStringLiteral("NOTHING TO SAVE")) : Status::success();
+        h.gather = [this]() -> Result<QString> {
+            if (body->text().isEmpty())
+                return Status::refusal(QStringLiteral("NOTHING TO SAVE"));
+            return body->text();
         };
-        h.save = [this](db::Tx& tx, billnumber::LoadedFrom from) -> Result<qint64> {
+        h.save = [this](db::Tx& tx, const QString& doc, billnumber::LoadedFrom from) -> Result<qint64> {
             const qint64 n = from.any() ? from.number() : billload::billNumberOf(number->text()) + renumberBy;
             QSqlQuery q(tx.db());
             q.prepare(QStringLiteral("INSERT OR REPLACE INTO DOCS (NO, BODY) VALUES (?, ?)"));
             q.addBindValue(n);
-            q.addBindValue(body->text());
+            q.addBindValue(doc);
             if (!q.exec())
                 return Status::failure(q.lastError().text());
             if (failAfterWrite)
@@ -67,9 +71,9 @@ public:
             return n;
         };
         h.notSaved = [this](const Status& s) { notSavedKinds << s.kind(); };
-        h.saved = [this](qint64 n) {
+        h.saved = [this](qint64 n, const QString& doc) {
             savedAs << n;
-            shownBody = body->text();
+            shownBody = doc;
         };
         h.remove = [](db::Tx& tx, qint64 n) -> Status {
             QSqlQuery q(tx.db());
@@ -82,7 +86,7 @@ public:
         h.removed = [this] { ++removedCount; };
         if (configure)
             configure(h);
-        doc = new DocumentScreen(number, std::move(h));
+        doc = new TextScreen(number, std::move(h));
         window.show();
         window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -108,7 +112,7 @@ public:
     QWidget window;
     QLineEdit* number;
     QLineEdit* body;
-    DocumentScreen* doc;
+    TextScreen* doc;
     QString shownBody;
     int loads = 0;
     int removedCount = 0;
@@ -158,7 +162,7 @@ TEST(DocumentScreen, TheNumberBoxLoadsAStoredDocumentOnlyByAWholeNumberAndShowsI
 TEST(DocumentScreen, AnUnknownNumberCanBeTheNewDocumentsAndAFailedReadSaysWhyAndKeepsTheScreen)
 {
     TestEnv env;
-    Screen s(env, DocumentScreen::UnknownNumber::NewDocument);
+    Screen s(env, DocumentFlow::UnknownNumber::NewDocument);
     s.store(12, QStringLiteral("TWELVE"));
     s.doc->showNew(13);
     s.typeNumber(QStringLiteral("12"));
@@ -304,7 +308,7 @@ namespace {
 
 // The screen asking whether a number holds a document before the question about
 // unsaved lines, as the vouchers do: "99" holds none, "77" belongs to another kind.
-void askStoredFirst(DocumentScreen::Hooks& h, TestEnv& env)
+void askStoredFirst(TextScreen::Hooks& h, TestEnv& env)
 {
     h.texts.notStoredOverUnsaved = QStringLiteral("NO BILL NO. %1 IS STORED");
     h.stored = [&env](qint64 n) -> Result<bool> {
@@ -319,8 +323,8 @@ void askStoredFirst(DocumentScreen::Hooks& h, TestEnv& env)
 TEST(DocumentScreen, AskedFirstWhetherANumberIsStoredUnsavedLinesAreAskedAboutOnlyBeforeAStoredDocument)
 {
     TestEnv env;
-    Screen s(env, DocumentScreen::UnknownNumber::NewDocument,
-             [&env](DocumentScreen::Hooks& h) { askStoredFirst(h, env); });
+    Screen s(env, DocumentFlow::UnknownNumber::NewDocument,
+             [&env](TextScreen::Hooks& h) { askStoredFirst(h, env); });
     s.store(12, QStringLiteral("TWELVE"));
     s.doc->showNew(13);
 
@@ -357,7 +361,7 @@ TEST(DocumentScreen, AskedFirstWhetherANumberIsStoredUnsavedLinesAreAskedAboutOn
 TEST(DocumentScreen, EnterCanReadTheShownDocumentAgainAndABlankBoxCanStartANewOne)
 {
     TestEnv env;
-    Screen s(env, DocumentScreen::UnknownNumber::NotFound, [](DocumentScreen::Hooks& h) {
+    Screen s(env, DocumentFlow::UnknownNumber::NotFound, [](TextScreen::Hooks& h) {
         h.enterRereads = true;
         h.blankIsNew = true;
     });
@@ -395,7 +399,7 @@ TEST(DocumentScreen, AChangeOtherThanDeleteTakesDeletesStepsWithItsOwnWordsAndLe
     s.store(5, QStringLiteral("FIVE"));
     bool may = false;
     int after = 0;
-    DocumentScreen::Change cancel;
+    DocumentFlow::Change cancel;
     cancel.may = [&may] { return Result<bool>(may); };
     cancel.notAuthorised = QStringLiteral("NOT YOURS TO CANCEL");
     cancel.question = QStringLiteral("CANCEL BILL NO. %1 ?");
@@ -436,16 +440,47 @@ TEST(DocumentScreen, AChangeOtherThanDeleteTakesDeletesStepsWithItsOwnWordsAndLe
     EXPECT_EQ(s.removedCount, 1);
 }
 
+// A screen whose reading says its own refusal (its words, its icon, its focus) stops
+// the save there: the flow says nothing after it, and a later reading that passes stores
+// the document it read.
+TEST(DocumentScreen, ARefusalTheReadingSaidItselfIsNotSaidAgain)
+{
+    TestEnv env;
+    Screen s(env, DocumentFlow::UnknownNumber::NotFound, [&s](TextScreen::Hooks& h) {
+        h.gather = [&s]() -> Result<QString> {
+            if (s.body->text() == "BAD") {
+                MessageBox::show(QStringLiteral("THE BODY IS BAD"), MessageBox::OkOnly, MessageBox::Information);
+                return DocumentFlow::refusalSaid();
+            }
+            return s.body->text().toLower();
+        };
+    });
+    s.doc->showNew(6);
+    QTest::keyClicks(s.body, QStringLiteral("BAD"));
+    EXPECT_FALSE(s.doc->save());
+    ASSERT_EQ(env.msgs.shown.size(), 1u);
+    EXPECT_EQ(env.msgs.shown[0].text, "THE BODY IS BAD");
+    EXPECT_EQ(env.msgs.shown[0].icon, MessageBox::Information);
+    EXPECT_TRUE(s.notSavedKinds.isEmpty());
+    EXPECT_EQ(s.rows(), 0);
+
+    s.body->clear();
+    QTest::keyClicks(s.body, QStringLiteral("GOOD"));
+    EXPECT_TRUE(s.doc->save());
+    EXPECT_EQ(s.stored(6), "good");
+    EXPECT_EQ(s.shownBody, "good");
+}
+
 TEST(DocumentScreen, AScreenWhoseQuitAlwaysAsksAsksOverAnEmptyScreenToo)
 {
     TestEnv env;
     QWidget window;
     auto* box = new QLineEdit(&window);
-    DocumentScreen::Hooks h;
+    TextScreen::Hooks h;
     h.what = QStringLiteral("BILL");
     h.unsaved = [] { return false; };
     h.quitAlwaysAsks = true;
-    auto* doc = new DocumentScreen(box, std::move(h));
+    auto* doc = new TextScreen(box, std::move(h));
     env.answer(MessageBox::No);
     EXPECT_FALSE(doc->mayQuit());
     env.answer(MessageBox::Yes);
@@ -466,8 +501,8 @@ TEST(DocumentScreen, AMarkedHandOverLoadsTheNumberOnTheScreenAgainAfterTheQuesti
     QString shownBody;
     bool marked = false;
     int loads = 0;
-    DocumentScreen* doc = nullptr;
-    DocumentScreen::Hooks h;
+    TextScreen* doc = nullptr;
+    TextScreen::Hooks h;
     h.what = QStringLiteral("BILL");
     h.load = [&](qint64 n) -> Result<bool> {
         ++loads;
@@ -478,7 +513,7 @@ TEST(DocumentScreen, AMarkedHandOverLoadsTheNumberOnTheScreenAgainAfterTheQuesti
     };
     h.unsaved = [&] { return body->text() != shownBody; };
     h.handOverMarked = [&] { return std::exchange(marked, false); };
-    doc = new DocumentScreen(number, std::move(h));
+    doc = new TextScreen(number, std::move(h));
     window.show();
     body->setFocus();
 
@@ -514,12 +549,11 @@ TEST(DocumentScreen, AScreenCanTakeAHandedOverNumberAsItIsWritten)
     QWidget window;
     auto* number = new QLineEdit(&window);
     auto* body = new QLineEdit(&window);
-    DocumentScreen* doc = nullptr;
+    TextScreen* doc = nullptr;
     int loads = 0;
-    DocumentScreen::Hooks h;
+    TextScreen::Hooks h;
     h.what = QStringLiteral("BILL");
     h.takesHandOverAtOnce = true;
-    h.database = [&env] { return env.db(); };
     h.load = [&](qint64 n) -> Result<bool> {
         ++loads;
         const QVariant b = env.scalar(QStringLiteral("SELECT BODY FROM DOCS WHERE NO = ?"), {n});
@@ -529,7 +563,7 @@ TEST(DocumentScreen, AScreenCanTakeAHandedOverNumberAsItIsWritten)
         doc->shownLoaded(n);
         return true;
     };
-    doc = new DocumentScreen(number, std::move(h));
+    doc = new TextScreen(number, std::move(h));
     doc->showNew(13);
     EXPECT_EQ(loads, 0);
 
@@ -574,7 +608,7 @@ TEST(DocumentScreen, AChangeBuiltFromDeletionKeepsDeletesRightAndAfterWithItsOwn
     Screen s(env);
     s.store(5, QStringLiteral("FIVE"));
     s.typeNumber(QStringLiteral("5"));
-    DocumentScreen::Change cancel = s.doc->deletion();
+    DocumentFlow::Change cancel = s.doc->deletion();
     cancel.question = QStringLiteral("CANCEL IT ?");
     cancel.done = QStringLiteral("CANCELLED");
     cancel.notDone = QStringLiteral("THE BILL WAS NOT CANCELLED: ");
@@ -626,7 +660,7 @@ TEST(DocumentScreen, AChangeBuiltFromDeletionKeepsDeletesRightAndAfterWithItsOwn
 TEST(DocumentScreen, ANumberTheScreenCannotLoadIsSaidBeforeTheUnsavedQuestion)
 {
     TestEnv env;
-    Screen s(env, DocumentScreen::UnknownNumber::NotFound, [](DocumentScreen::Hooks& h) {
+    Screen s(env, DocumentFlow::UnknownNumber::NotFound, [](TextScreen::Hooks& h) {
         h.texts.loadOverUnsaved = QStringLiteral("THE BILL ON THE SCREEN IS NOT SAVED. LEAVE IT?");
         h.stored = [](qint64 n) -> Result<bool> {
             if (n == 99)
@@ -654,17 +688,17 @@ TEST(DocumentScreen, ARefusalTheClerkMayOverruleIsAskedAndYesStoresInAUnitOfWork
 {
     TestEnv env;
     bool replacing = false;
-    Screen s(env, DocumentScreen::UnknownNumber::NewDocument, [&](DocumentScreen::Hooks& h) {
+    Screen s(env, DocumentFlow::UnknownNumber::NewDocument, [&](TextScreen::Hooks& h) {
         const auto store = h.save;
         // The first store writes, then refuses: that write must not stay.
-        h.save = [store](db::Tx& tx, billnumber::LoadedFrom from) -> Result<qint64> {
-            const Result<qint64> n = store(tx, from);
+        h.save = [store](db::Tx& tx, const QString& doc, billnumber::LoadedFrom from) -> Result<qint64> {
+            const Result<qint64> n = store(tx, doc, from);
             return n ? Result<qint64>::refusal(QStringLiteral("BILL NO. 5 IS ALREADY SAVED. REPLACE IT"), 1) : n;
         };
         h.mayOverrule = [](const Status& st) { return st.reason() == 1; };
-        h.saveOverruling = [store, &replacing](db::Tx& tx, billnumber::LoadedFrom from) {
+        h.saveOverruling = [store, &replacing](db::Tx& tx, const QString& doc, billnumber::LoadedFrom from) {
             replacing = true;
-            return store(tx, from);
+            return store(tx, doc, from);
         };
     });
     s.store(5, QStringLiteral("FIVE"));
@@ -693,7 +727,7 @@ TEST(DocumentScreen, AChangeSayingNothingLoadedFirstAndReasonsAloneActsAfterItsC
     s.store(5, QStringLiteral("FIVE"));
     s.doc->showNew(6);
     bool allowed = false;
-    DocumentScreen::Change cancel;
+    DocumentFlow::Change cancel;
     cancel.nothingLoadedFirst = true;
     cancel.may = [&]() -> Result<bool> { return allowed; };
     cancel.notAuthorised = QStringLiteral("YOU MAY NOT CANCEL");

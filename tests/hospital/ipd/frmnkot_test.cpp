@@ -72,8 +72,6 @@ protected:
         a.Rpt.D_RPT_TY = 1;
         a.CompName = "CITY HOSPITAL";
         env.printers.addPrinter("IPD PRINTER");
-        // A percentage another form left behind never becomes the bill's "FINE".
-        a.VatPct = 5;
     }
     ~IpdBillScreen() override { forms().unloadAll(); }
 

@@ -66,8 +66,6 @@ protected:
 
 TEST_F(IpdEditScreen, EnterOnANumberFillsHeaderGridAndFooter)
 {
-    // A percentage another form left behind is no "FINE" here.
-    app().VatPct = 5;
     FRMNKOTE* opened = showActive<FRMNKOTE>();
     EXPECT_EQ(opened->footer->TXTTXP->text(), "0");
     EXPECT_EQ(QApplication::focusWidget(), opened->MF2);

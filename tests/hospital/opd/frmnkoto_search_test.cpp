@@ -100,8 +100,10 @@ TEST_F(SavedOpdBills, TheScreenOpensWithTheBillInViewAndSavingListsTheSavedBills
     EXPECT_EQ(f->txtclp->text(), "dr");
     for (const QLineEdit* box : {f->TXTAD1, f->TXTAD2, f->Txtad3})
         EXPECT_TRUE(box->isVisible() && box->text().isEmpty()) << box->objectName().toStdString();
-    f->txtclp->clear();
-    app().DrText.clear();
+    // Backspace takes the typed doctor back out.
+    QTest::keyClick(f->txtclp, Qt::Key_Backspace);
+    QTest::keyClick(f->txtclp, Qt::Key_Backspace);
+    EXPECT_EQ(f->txtclp->text(), "");
     // SEARCH lists the day's bills.
     pressButton(f->CMD_LIST);
     EXPECT_TRUE(f->Frame5->isVisible());
@@ -306,8 +308,13 @@ TEST_F(SavedOpdBills, ABillReopenedByEveryPathAndSavedAgainKeepsEveryStoredFigur
     // every patient box filled, saved from the screen.
     FRMNKOTO* f = showActive<FRMNKOTO>();
     typeDate(f->txtdt, "05/04/2025");
-    app().DrText = "D1 DR SEN";
-    f->txtclp->setText("D1 DR SEN");
+    // The doctor picked from the list, as the clerk picks one.
+    pressEnter(f->txtdt);
+    ASSERT_EQ(focused(), f->txtclp);
+    pressEnter(f->txtclp);
+    QTest::keyClick(f->txtclp, Qt::Key_Down);
+    pressEnter(f->List2);
+    ASSERT_EQ(f->txtclp->text(), "D1 DR SEN");
     const QStringList typed{"D1 DR SEN", "RAM", "MAIN ROAD", "WARD 2", "PUNE", "98300", "40/M", "70.5", "120/80"};
     QList<QLineEdit*> boxes{f->txtclp, f->txtname, f->TXTAD1,  f->TXTAD2,  f->Txtad3,
                             f->TXTMOB,  f->TXTCODE, f->TXTBANK, f->TXTCHQDD};
@@ -351,11 +358,7 @@ TEST_F(SavedOpdBills, ABillReopenedByEveryPathAndSavedAgainKeepsEveryStoredFigur
          [&] {
              f->ES_CALL();
              settle();
-             app().SaleOpen = -1;
-             f = forms().get<FRMNKOTO>();
-             f->TXTKOT->setText("1");
-             f = showActive<FRMNKOTO>();
-             EXPECT_EQ(app().SaleOpen, 0);
+             f = openFromList<FRMNKOTO>(1);
          }},
     };
     for (const Path& p : paths) {
@@ -440,16 +443,16 @@ TEST_F(SavedOpdBills, ABoxTextThatIsNotWhollyANumberOpensNoBill)
 
 TEST_F(SavedOpdBills, AHandedOverNumberWithoutLinesSaysSoOnceAndWaitsNoLonger)
 {
-    app().SaleOpen = -1;
-    FRMNKOTO* f = forms().get<FRMNKOTO>();
+    FRMNKOTO* f = openFromList<FRMNKOTO>(7);
     EXPECT_TRUE(f->TXTKOT->isEnabled()) << "a list form's number can be loaded";
-    f->TXTKOT->setText("7");
-    f = showActive<FRMNKOTO>();
     EXPECT_EQ(env.msgs.texts(), QStringList{hospital::OpdLinesNotFound});
-    EXPECT_EQ(app().SaleOpen, 0);
     // Nothing opened: the box names the new bill again.
     EXPECT_EQ(f->TXTKOT->text(), "1");
     EXPECT_EQ(f->shown().loaded(), 0);
+    // Spent: the screen's next showing opens nothing again.
+    env.msgs.clear();
+    activate(forms().show<FRMNKOTO>());
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
 }
 
 TEST_F(SavedOpdBills, TheReprintPrintsWhatTheScreenShowsAndSavesNothing)

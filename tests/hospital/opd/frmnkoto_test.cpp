@@ -3,6 +3,8 @@
 // nothing and keeps the screen; the grid's walk and the charge search; the recall.
 #include "opdscreen.h"
 
+#include "hospital/doctorpick.h"
+
 #include <QApplication>
 #include <QListWidget>
 #include <QTest>
@@ -312,7 +314,7 @@ TEST_F(OpdBillScreen, TheDoctorIsTypedAheadAndItsFeeBecomesTheFirstLine)
     EXPECT_EQ(f->List2->currentItem()->text(), "DR SEN");
     pressEnter(f->txtclp);
     EXPECT_EQ(f->txtclp->text(), "D1 DR SEN");
-    EXPECT_EQ(app().DrText, "D1 DR SEN");
+    EXPECT_EQ(heldDoctor().text, "D1 DR SEN") << "the doctor the other doctor boxes show";
     EXPECT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"Dr. Consultancy Charge", "1", "300", "300", "0"}}));
     EXPECT_EQ(f->footer->lbltot->text(), "300.00");
     EXPECT_EQ(focused(), f->TXTMOB);

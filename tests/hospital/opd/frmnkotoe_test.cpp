@@ -177,7 +177,7 @@ TEST_F(OtherChargesScreen, EnterInThePaymentOffersTheReceiptAndStoresNothing)
     QTest::keyClicks(f->footer->TXTPAYMOD, "c");
     pressEnter(f->footer->TXTPAYMOD);
     EXPECT_EQ(f->footer->TXTPAYMOD->text(), "CASH");
-    EXPECT_EQ(app().PayModeSel, "Cash in Hands");
+    EXPECT_EQ(f->footer->accountGroup(), "Cash in Hands");
     EXPECT_EQ(QApplication::focusWidget(), f->footer->TXTPAYMENT);
 
     typeOver(f->TXTKOT, "1");

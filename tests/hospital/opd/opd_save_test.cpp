@@ -157,8 +157,8 @@ TEST_F(OpdSave, AnExtraAmountAndARoundingBalanceTheLedgerAndOverpaymentIsOwedBac
     b.paid = 1800;
     const auto saved = saveBill(b);
     ASSERT_TRUE(saved) << saved.error().toStdString();
-    EXPECT_EQ(saved->net, 1775);
-    EXPECT_EQ(saved->dues, -25);
+    EXPECT_EQ(saved->net.rupees(), 1775);
+    EXPECT_EQ(saved->dues.rupees(), -25);
     EXPECT_NEAR(sumOf("DEBIT"), sumOf("CREDIT"), 0.001);
     const QStringList names{"NAME", "DEBIT", "CREDIT"};
     const auto tail = env.rows(YearEnv::yt("LEDGER"), names).mid(3);

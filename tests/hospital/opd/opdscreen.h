@@ -55,8 +55,6 @@ protected:
         app().Rpt.D_RPT_TY = 1;
         app().CompName = "CITY HOSPITAL";
         env.printers.addPrinter("OPD PRINTER");
-        // Another form's percentage must not reach a patient's bill.
-        app().VatPct = 5;
     }
     ~OpdBillScreen() override { forms().unloadAll(); }
 

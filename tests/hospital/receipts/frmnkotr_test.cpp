@@ -54,8 +54,6 @@ protected:
         a.Rpt.D_RPT_TY = 1;
         a.Rpt.SC_V_REC_YN = "N";
         a.CompName = "CITY HOSPITAL";
-        // Another form's percentage must never reach a receipt.
-        a.VatPct = 5;
         env.printers.addPrinter("RECEIPT PRINTER");
         registerHospitalForms();
         for (const char* type : {"ADVANCE", "CHEQUE", "ADJUSTMENT"})
@@ -355,7 +353,6 @@ TEST_F(ReceiptScreen, AReopenedReceiptSavedAgainKeepsItsNumberAndTheBillsPayment
     EXPECT_EQ(f->footer->TXTPAYMOD->text(), "CASH");
     EXPECT_EQ(f->footer->TXTPAYMENT->text(), "800.00");
     EXPECT_EQ(f->footer->TXTTXP->text(), "0");
-    EXPECT_FLOAT_EQ(app().VatPct, 5) << "a reload leaves the settings' percentage alone";
     EXPECT_EQ(f->MF3->item(1, 2)->text(), "1") << "the payer's receipts list";
 
     env.msgs.clear();
@@ -582,13 +579,11 @@ TEST_F(ReceiptScreen, AVouchersNumberIsRefusedAndACancelledReceiptIsNamedThenThe
 TEST_F(ReceiptScreen, AHandOverLeftBehindOpensNothing)
 {
     ASSERT_TRUE(store(storedReceipt("SITA DEVI", "12", {"ADVANCE", "500", "1"}, "CASH")));
-    // A flag another screen left behind, and a number in the box that no list handed over.
-    app().RcptOpen = -1;
-    app().VchNo = 0;
+    // Opened for a stored receipt with no number handed, and a number in the box that no
+    // list handed over.
     FRMNKOTR* f = forms().get<FRMNKOTR>();
     f->TXTKOT->setText("1");
-    showActive<FRMNKOTR>();
-    EXPECT_EQ(app().RcptOpen, 0);
+    activate(forms().show<FRMNKOTR>(HandOver{.fromList = true}));
     EXPECT_EQ(f->TXTKOT->text(), "2");
     EXPECT_TRUE(f->txtname->text().isEmpty());
     EXPECT_TRUE(f->MF2->text(0, FRMNKOTR::DESCRIPTION).isEmpty());
@@ -785,16 +780,10 @@ TEST_F(ReceiptScreen, AReceiptHandedOverByAListOpensAsTheScreenComesUpAndItsPaye
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("kept");
     }
-    // As the receipts list does: the number, the flag, the number into the box, then
-    // the screen, which opens the receipt once as it comes up.
-    app().VchNo = 1;
-    app().RcptOpen = -1;
-    FRMNKOTR* f = forms().get<FRMNKOTR>();
+    // As the receipts list does: the number into the box, then the screen opened for
+    // it, which opens the receipt once as it comes up.
+    FRMNKOTR* f = openFromList<FRMNKOTR>(1);
     EXPECT_TRUE(f->TXTKOT->isEnabled());
-    f->TXTKOT->setText("1");
-    showActive<FRMNKOTR>();
-    EXPECT_EQ(app().RcptOpen, 0);
-    EXPECT_EQ(app().VchNo, 0);
     EXPECT_EQ(f->TXTKOT->text(), "1");
     EXPECT_EQ(f->txtname->text(), "SITA DEVI");
     EXPECT_EQ(f->txtdt->Text(), "04/04/2025");

@@ -6,7 +6,7 @@
 #include "yearenv.h"
 #include "trading/counter/older_return.h"
 #include "trading/counter/older_return_store.h"
-#include "trading/gst/gst_postings.h"
+#include "trading/bill/bill_postings.h"
 
 #include <gtest/gtest.h>
 #include <tuple>

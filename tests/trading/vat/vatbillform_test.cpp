@@ -8,6 +8,7 @@
 #include "db/schema.h"
 #include "db/tx.h"
 #include "formdriver.h"
+#include "typedgstbill.h"
 #include "yearenv.h"
 #include "trading/gst/gst_store.h"
 #include "trading/tradingforms.h"
@@ -183,7 +184,7 @@ TEST_F(VatBillScreen, APurchaseByKeysIsSavedPrintedAndComesBackAsSaved)
 
 TEST_F(VatBillScreen, AGstBillsNumberIsNotFoundAndStaysUntouched)
 {
-    GstBill gst;
+    testbills::TypedGstBill gst;
     gst.proposedNo = 1;
     gst.date = QDate(2025, 5, 6);
     gst.bill.party.name = QStringLiteral("FARMER'S DEPOT");
@@ -192,7 +193,7 @@ TEST_F(VatBillScreen, AGstBillsNumberIsNotFoundAndStaysUntouched)
     gst.bill.items[0].cell[Amount] = QStringLiteral("100");
     {
         db::Tx tx(env.db());
-        ASSERT_TRUE(saveTradingBill(tx, GstPurchase, 4, gathered(gst, GstPurchase), {}).ok());
+        ASSERT_TRUE(saveTradingBill(tx, GstPurchase, 4, testbills::read(gst, GstPurchase), {}).ok());
         ASSERT_TRUE(tx.commit().ok());
     }
     auto* f = open<FRMPURN>();
@@ -217,11 +218,11 @@ TEST_F(VatBillScreen, OnlyAWholeNumberNamesAStoredBill)
     b.proposedNo = 1;
     b.date = QDate(2025, 5, 2);
     b.party.name = QStringLiteral("FARMER'S DEPOT");
-    b.rows = {{"PAINT", "2", "500.00", "1,000.00", "5", ""}};
+    b.setRows({{"PAINT", "2", "500.00", "1,000.00", "5", ""}});
     b.entry = VatEntry{"", "", "+", "", 0, 0};
     {
         db::Tx tx(env.db());
-        ASSERT_TRUE(saveVat(tx, 4, vatPurchase(), gathered(b), {}).ok());
+        ASSERT_TRUE(saveVat(tx, 4, vatPurchase(), b, {}).ok());
         ASSERT_TRUE(tx.commit().ok());
     }
     auto* f = open<FRMPURN>();

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "accounts/posting/posting.h"
-#include "trading/gst/trading_kind.h"
+#include "core/paise.h"
+#include "trading/bill/trading_kind.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <optional>
 
-// The ledger rows of a GST trading bill, worked out from plain values. On a purchase
+// The ledger rows of a trading bill, worked out from plain values. On a purchase
 // bill the purchase account is debited with the net, the payment account credited with
 // the payment, the party credited with the dues (debited with what was paid above the
 // net); a kind whose account is credited (a purchase return) takes every row on the
@@ -16,30 +17,25 @@
 // every bill balances.
 namespace trading {
 
-inline const QString PurchaseAccount = GstPurchase.account;
-inline const QString PurchaseGroup = GstPurchase.accountGroup;
-inline const QString CreditorsGroup = GstPurchase.partyGroup;
-inline const QString PurchaseNumberColumn = GstPurchase.numberColumn;
-
 // The money of a bill as its footer leaves it.
-struct GstMoney
+struct BillMoney
 {
     QDate date;
     qint64 billNo = 0;
     QString party;          // one blank when the bill has none
     QString partyGroup;     // the party's group in ACCOUNT
-    double net = 0;         // NETTOT, to the paisa
-    qint64 payment = 0;     // PAYAMT, whole rupees
+    money::Paise net;       // NETTOT
+    money::Paise payment;   // PAYAMT
     QString payAccount;     // TXTPAYMOD
     QString payGroup;       // the payment account's group in ACCOUNT
-    // The dues as the save worked them out (gstDues); unset: worked out from the net and
+    // The dues as the save worked them out (billDues); unset: worked out from the net and
     // the payment when the rows are.
-    std::optional<qint64> dues = std::nullopt;
+    std::optional<money::Paise> dues = std::nullopt;
 };
 
 // The dues: the net in whole rupees (the one bill rounding, a half going to the even
 // neighbour) less the payment; below 0 when more was paid than the net.
-qint64 gstDues(double net, qint64 payment);
+money::Paise billDues(double net, money::Paise payment);
 
 // What refuses a trading bill before anything of it is written (every trading bill and
 // return, GST, VAT, older, and the counter sale), checked on the figures its save
@@ -53,8 +49,8 @@ struct BillFigures
 {
     double gross = 0;
     double net = 0;
-    qint64 payment = 0;
-    qint64 dues = 0;
+    money::Paise payment;
+    money::Paise dues;
     QString party; // the party the dues are posted to
     bool postsParty = true; // false: the bill posts no party (the counter sale)
 };
@@ -65,13 +61,13 @@ struct BillFigures
 QString billRefusal(const BillFigures& f);
 // The message refusing a bill line that has an amount but no quantity (its stock would
 // not move and its amount would not be its quantity at its rate), empty for any other.
-QString lineRefusal(int row, double qty, qint64 amountPaise);
+QString lineRefusal(int row, double qty, money::Paise amount);
 // The message refusing a quantity and rate whose line (`row`, from 1) would come to
 // more than a bill may hold, empty when it fits; checked where either is typed.
 QString lineAmountRefusal(int row, double qty, double rate);
 
 // The bill's rows in posting order: the kind's account, payment (when above 0), party
 // (when the dues are not 0), ROUND OFF (when the whole rupees differ from the net).
-QList<accounts::Posting> tradingPostings(const TradingKind& kind, const GstMoney& m);
+QList<accounts::Posting> tradingPostings(const TradingKind& kind, const BillMoney& m);
 
 } // namespace trading

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "trading/gst/line_rule.h"
+#include "trading/bill/line_rule.h"
 
 #include <QString>
 
-// What tells the GST trading bills apart where they are stored and posted: their year
+// What tells the trading bills apart where they are stored and posted: their year
 // tables, the LEDGER column and type word their rows are found by, the account the
 // bill's net goes to and the side it goes on, the party's group, and the texts that
 // name the bill. One store, one loader and one screen serve every kind; a kind is a
@@ -67,6 +67,8 @@ inline const TradingKind GstPurchase{
     .spareColumn = QStringLiteral("DREM"),
     .vouchersPay = true,
 };
+inline const QString PurchaseAccount = GstPurchase.account;
+inline const QString CreditorsGroup = GstPurchase.partyGroup;
 
 // The GST purchase return: credits "Purchase Return" with the net; the party is debited.
 inline const TradingKind GstPurchaseReturn{

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "trading/gst/gst_lines.h"
-#include "trading/gst/line_rule.h"
-#include "trading/gst/trading_bill.h"
+#include "trading/bill/bill_lines.h"
+#include "trading/bill/line_rule.h"
+#include "trading/bill/trading_bill.h"
 
 #include <QString>
 #include <array>
 #include <vector>
 
-// The GST totals of a trading bill, recomputed from nothing over the bill value each
+// The totals of a trading bill, recomputed from nothing over the bill value each
 // time a line or a sundry changes: the line taxes, the item subtotal, the tax summary by
 // rate, the tax totals and the net total.
 namespace trading {

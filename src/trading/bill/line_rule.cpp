@@ -1,4 +1,4 @@
-#include "trading/gst/line_rule.h"
+#include "trading/bill/line_rule.h"
 
 #include "core/numtext.h"
 

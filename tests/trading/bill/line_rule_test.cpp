@@ -1,8 +1,8 @@
 // Which rows of a trading bill are its lines: the sales return stores (and so totals and
 // prints) every row priced or taxed, wherever it stands, under its grid row as SL; the
 // purchase bill every described row. The totals follow the same rule as the save.
-#include "trading/gst/gst_totals.h"
-#include "trading/gst/line_rule.h"
+#include "trading/bill/bill_totals.h"
+#include "trading/bill/line_rule.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 // working lines, the bill-sundry grid's rows with their type and effect, and the
 // header. The purchase bill and its returns are configurations of one screen over this
 // value; the pop-ups and prints read and write it, never widgets. Its numbers are read
-// from the texts once (gst_lines), and the totals and the save work from those.
+// from the texts once (bill_lines), and the totals and the save work from those.
 namespace trading {
 
 constexpr int ItemRows = 104;
@@ -68,7 +68,7 @@ struct Party
 
 struct TradingBill
 {
-    QString taxClass; // the bill's TaxType
+    QString taxClass; // the bill's tax class, as picked on the screen
     Party party;
     std::vector<ItemRow> items = std::vector<ItemRow>(ItemRows);
     std::vector<SundryRow> sundries = std::vector<SundryRow>(SundryRows);

@@ -1,0 +1,115 @@
+#include "trading/bill/trading_store.h"
+
+#include "accounts/posting/income_account.h"
+#include "accounts/posting/posting.h"
+#include "core/money.h"
+#include "db/sql.h"
+
+namespace trading {
+
+namespace {
+
+db::TableRef table(int yearCode, const QString& base) { return db::TableRef::year(yearCode, base); }
+
+// The account's group; an account the year has not is refused (with no words: the
+// caller says what the account was for).
+Result<QString> groupOf(QSqlDatabase db, int yearCode, const QString& account)
+{
+    const auto row = db::selectFirst(db, table(yearCode, QStringLiteral("ACCOUNT")),
+                                     {{QStringLiteral("AC_GROUP")}, {db::eq(QStringLiteral("NAME"), account)}});
+    if (!row)
+        return row.status();
+    if (!row->has_value())
+        return Result<QString>::refusal(QString());
+    return (*row)->value(0).toString();
+}
+
+Result<bool> stored(QSqlDatabase db, int yearCode, const QString& base, qint64 billNo)
+{
+    const auto row = db::selectFirst(db, table(yearCode, base),
+                                     {{QStringLiteral("BL_REM")}, {db::eq(QStringLiteral("BILL_NO"), billNo)}});
+    if (!row)
+        return row.status();
+    return row->has_value();
+}
+
+} // namespace
+
+Result<qint64> nextTradingNumber(db::Tx& tx, const TradingKind& kind, int yearCode)
+{
+    const auto lines = db::nextNumber(tx, table(yearCode, kind.linesTable), QStringLiteral("BILL_NO"));
+    const auto totals = db::nextNumber(tx, table(yearCode, kind.totalsTable), QStringLiteral("BILL_NO"));
+    if (!lines)
+        return lines;
+    if (!totals)
+        return totals;
+    return qMax(*lines, *totals);
+}
+
+Result<qint64> tradingNumberAtSave(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 proposed,
+                                   billnumber::LoadedFrom loaded)
+{
+    if (loaded.any())
+        return loaded.number();
+    qint64 n = proposed > 0 ? proposed : 0;
+    for (;;) {
+        const auto inLines = stored(tx.db(), yearCode, kind.linesTable, n);
+        const auto inTotals = stored(tx.db(), yearCode, kind.totalsTable, n);
+        if (!inLines || !inTotals)
+            return !inLines ? inLines.status() : inTotals.status();
+        if (n > 0 && !*inLines && !*inTotals)
+            return n;
+        const auto next = nextTradingNumber(tx, kind, yearCode);
+        if (!next || *next == n)
+            return next;
+        n = *next;
+    }
+}
+
+Status removeTradingRows(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 billNo, int* found)
+{
+    int rows = 0;
+    for (const QString& base : {kind.linesTable, kind.totalsTable, kind.sundryTable}) {
+        const Status s = db::remove(tx, table(yearCode, base), {db::eq(QStringLiteral("BILL_NO"), billNo)});
+        if (!s)
+            return s;
+        if (base != kind.sundryTable)
+            rows += s.rows();
+    }
+    if (found)
+        *found = rows;
+    return accounts::unpost(tx, yearCode, accounts::PostedDocument{kind.numberColumn, billNo, kind.typeWord});
+}
+
+Result<double> paidByVouchers(QSqlDatabase db, const TradingKind& kind, int yearCode, qint64 billNo)
+{
+    if (!kind.vouchersPay)
+        return 0.0;
+    const auto row = db::selectFirst(db, table(yearCode, kind.totalsTable),
+                                     {{QStringLiteral("VCH_PAID")}, {db::eq(QStringLiteral("BILL_NO"), billNo)}});
+    if (!row)
+        return row.status();
+    return row->has_value() ? money::round((*row)->value(0).toDouble()) : 0.0;
+}
+
+Result<BillMoney> tradingMoney(db::Tx& tx, const TradingKind& kind, int yearCode, BillMoney m, money::Paise dues)
+{
+    if (Status st = accounts::ensureAccount(tx, yearCode, kind.account, kind.accountGroup); !st)
+        return st;
+    if (!dues.isZero())
+        if (Status st = accounts::ensureAccount(tx, yearCode, m.party, kind.partyGroup); !st)
+            return st;
+    if (m.payment > money::Paise()) {
+        const auto g = groupOf(tx.db(), yearCode, m.payAccount.trimmed());
+        if (!g)
+            return g.isRefusal() ? Result<BillMoney>::refusal(NoPaymentMode) : Result<BillMoney>(g.status());
+        m.payGroup = *g;
+    }
+    if (!dues.isZero()) {
+        const auto g = groupOf(tx.db(), yearCode, m.party);
+        m.partyGroup = g ? *g : kind.partyGroup;
+    }
+    return m;
+}
+
+} // namespace trading

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "common/document/billnumber.h"
+#include "core/result.h"
+#include "db/tx.h"
+#include "trading/bill/bill_postings.h"
+#include "trading/bill/trading_kind.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+// The steps every trading bill's store takes over its kind's tables, whichever screen
+// it comes from (the GST and the VAT bills share tables and number series): the
+// refusals they share, the next number, the number a save stores under, the removal of
+// a bill's rows before they are written again, what vouchers paid on it and the money
+// as posted.
+namespace trading {
+
+inline const QString DateNotCorrect = QStringLiteral("DATE FIELD IS NOT CORRECT");
+inline const QString NoBillLine = QStringLiteral("NO BILL LINE TO SAVE");
+inline const QString NoPaymentMode = QStringLiteral("PAYMENT MODE IS NOT SELECTED");
+// The code (Status::reason) of the DateNotCorrect refusal: the screen puts the focus in
+// the date.
+enum BillRefusal { RefusedDate = 1 };
+
+// The number a new bill proposes: one more than the highest stored in the kind's line
+// and totals tables.
+Result<qint64> nextTradingNumber(db::Tx& tx, const TradingKind& kind, int yearCode);
+
+// The number a save stores under: the loaded one; a new bill its proposed number while
+// neither table holds it, else the next free one.
+Result<qint64> tradingNumberAtSave(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 proposed,
+                                   billnumber::LoadedFrom loaded);
+
+// Removes the bill's lines, sundries and totals and its LEDGER rows. `found`, when
+// given, counts the line and totals rows there were.
+Status removeTradingRows(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 billNo, int* found = nullptr);
+
+// What payment vouchers paid on the stored bill of that number (DPUR.VCH_PAID), to the
+// paisa; 0 for a kind that vouchers do not pay, a bill without totals or an empty value.
+Result<double> paidByVouchers(QSqlDatabase db, const TradingKind& kind, int yearCode, qint64 billNo);
+
+// The money as posted: its groups read from ACCOUNT at save, the kind's account and a
+// party with dues added on first use. A payment account the year has not is refused
+// with NoPaymentMode.
+Result<BillMoney> tradingMoney(db::Tx& tx, const TradingKind& kind, int yearCode, BillMoney money,
+                               money::Paise dues);
+
+} // namespace trading
