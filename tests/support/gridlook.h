@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QTableView;
+
+// How a grid shows a cell, read from the view's model as the view paints it: its
+// background, its text colour and font (the view's own where the cell sets none), its
+// alignment, and a column's heading.
+QColor cellBackground(const QTableView* grid, int row, int column);
+QColor cellForeground(const QTableView* grid, int row, int column);
+QFont cellFont(const QTableView* grid, int row, int column);
+Qt::Alignment cellAlignment(const QTableView* grid, int row, int column);
+QString headingText(const QTableView* grid, int column);
