@@ -6,7 +6,7 @@
 #include "masters/mastersforms.h"
 #include "mastersenv.h"
 #include "xlsxreader.h"
-#include "gridlook.h"
+#include "looks.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -12,7 +12,7 @@
 #include "platform/forms/formregistry.h"
 #include "stubforms.h"
 #include "workingyear.h"
-#include "gridlook.h"
+#include "looks.h"
 
 #include <QLabel>
 #include <QLineEdit>

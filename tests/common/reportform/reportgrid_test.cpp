@@ -4,7 +4,7 @@
 #include "common/reportform/reportform.h"
 #include "common/reportform/reportgrid.h"
 #include "platform/forms/twips.h"
-#include "gridlook.h"
+#include "looks.h"
 
 #include <QApplication>
 #include <QHeaderView>

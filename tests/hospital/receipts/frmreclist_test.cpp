@@ -14,7 +14,7 @@
 #include "stubforms.h"
 #include "yearenv.h"
 #include "xlsxreader.h"
-#include "gridlook.h"
+#include "looks.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -14,7 +14,7 @@
 #include "trading/tradingforms.h"
 #include "workingyear.h"
 #include "yearenv.h"
-#include "gridlook.h"
+#include "looks.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -16,7 +16,7 @@
 #include "trading/stock/frmstled.h"
 #include "trading/stock/frmstock.h"
 #include "trading/tradingforms.h"
-#include "gridlook.h"
+#include "looks.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,7 +1,15 @@
-#include "gridlook.h"
+#include "looks.h"
 
+#include <QAbstractButton>
 #include <QBrush>
 #include <QTableView>
+
+QColor backColor(const QWidget* w)
+{
+    if (qobject_cast<const QAbstractButton*>(w))
+        return w->palette().color(QPalette::Button);
+    return w->palette().color(QPalette::Base);
+}
 
 namespace {
 
@@ -37,4 +45,9 @@ Qt::Alignment cellAlignment(const QTableView* grid, int row, int column)
 QString headingText(const QTableView* grid, int column)
 {
     return grid->model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+}
+
+QString lineNumber(const QTableView* grid, int row)
+{
+    return grid->model()->headerData(row, Qt::Vertical, Qt::DisplayRole).toString();
 }
