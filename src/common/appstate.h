@@ -68,7 +68,7 @@ struct SignedInUser
 struct HandOverValues
 {
     QString CallerTag, MasterKind;
-    QString PatOpen, AcOpen;
+    QString AcOpen;
     QString SelName, SelGroup;
     QString FoundName;
     // What a pick in the master search hands to a master.
@@ -120,22 +120,9 @@ struct HandOverValues
     int16_t DisShown = 0;
     // -1 after a stored bill was loaded into a bill screen; 0 after its clearing.
     int16_t BillLoaded = 0;
-    // -1 after a party pick list of a bill, receipt or voucher made its choice.
-    int16_t PartyPicked = 0;
-    // The report kind the report list hands to the discharge summary ("HISTOPATH").
-    QString TextBuf;
 };
 
-// A bill's dispatch and paperwork details, recorded by the bill details dialog and
-// printed by the trading invoices. BillChallanDt holds the sales person and
-// BillSalesPer the challan date: the dialog and the prints take them so.
-struct BillDetails
-{
-    QString BillChallanNo, BillChallanDt, BillSalesPer, BillOrderNo, BillChqDueDt, BillTransport, BillDocket,
-        BillGrDate, BillPlace;
-};
-
-struct AppState : YearState, FirmTexts, SettingsState, SignedInUser, HandOverValues, BillDetails
+struct AppState : YearState, FirmTexts, SettingsState, SignedInUser, HandOverValues
 {
     // The one flag that says a form's connection is open.
     int16_t ConnOpen = 0;

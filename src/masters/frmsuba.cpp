@@ -124,12 +124,11 @@ void FRMSUBA::wireKeys()
     // Esc asks to quit; answered No in the type box, it opens the type list. A letter
     // opens the list on the type it begins ("S" Substractive), so Enter takes what was
     // typed; a letter no type begins is refused with a word.
+    events::onEscape(txtsnd_ty, [this] {
+        if (!ES_CALL2())
+            m_types->open();
+    });
     events::onKeyPress(txtsnd_ty, [this](QKeyEvent* e) {
-        if (e->key() == Qt::Key_Escape) {
-            if (!ES_CALL2())
-                m_types->open();
-            return true;
-        }
         const QString typed = e->text();
         if (typed.size() != 1 || !typed.front().isLetterOrNumber())
             return false;
@@ -144,12 +143,7 @@ void FRMSUBA::wireKeys()
         LISTSUND->setCurrentRow(at);
         return true;
     });
-    events::onKeyPress(LISTSUND, [this](QKeyEvent* e) {
-        if (e->key() != Qt::Key_Escape)
-            return false;
-        ES_CALL2();
-        return true;
-    });
+    events::onEscape(LISTSUND, [this] { ES_CALL2(); });
     PickList::Options o;
     o.typing = PickList::Typing::OpensList;
     o.emptyEnter = PickList::EmptyEnter::Opens;

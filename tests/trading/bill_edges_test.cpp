@@ -254,8 +254,14 @@ TEST_F(BillEdges, APaymentPastTheLimitIsRefusedOnTheGstAndTheVatScreensAndNothin
     env.msgs.clear();
     // Leaving the date box leads to the party code first.
     r->TXTCODE->setFocus(Qt::OtherFocusReason);
-    overType(r->TXTPAYMENT, "9999999999999\n");
-    EXPECT_EQ(env.msgs.texts(), QStringList{"PAYMENT \"9999999999999\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"});
+    // The VAT screen reads its payment as the GST one does, in the same words.
+    for (const auto& [typed, message] : payments.mid(0, 2)) {
+        SCOPED_TRACE(typed);
+        env.msgs.clear();
+        overType(r->TXTPAYMENT, QString::fromLatin1(typed) + "\n");
+        EXPECT_EQ(env.msgs.texts(), message);
+        EXPECT_TRUE(r->TXTPAYMENT->hasFocus());
+    }
     EXPECT_EQ(written(), before);
     EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), LedgerColumns), ledger);
 }

@@ -61,7 +61,7 @@ LedgerScreen::LedgerScreen(const char* name, Config config)
     o.atLastRow = EntryGrid::AtLastRow::Stay;
     o.current = c.entered;
     o.left = c.left;
-    o.keys.insert(Qt::Key_Escape, [this] { Unload(); });
+    o.escape = [this] { Unload(); };
     MF2 = new EntryGrid(this, columns, o);
     MF2->setObjectName(QStringLiteral("MF2"));
     MF2->setGeometry(twips::rect(c.grid.x(), c.grid.y(), c.grid.width(), c.grid.height()));

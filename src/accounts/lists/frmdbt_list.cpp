@@ -81,11 +81,8 @@ void FRMDBT_LIST::wireKeys()
 {
     for (QPushButton* b : {Command1, Command3, Command4})
         events::enterClicks(b);
-    events::onKeyPress(TXT_MSG, [this](QKeyEvent* e) {
-        if (events::isEnter(e)) {
-            Command1->setFocus(Qt::OtherFocusReason);
-            return true;
-        }
+    events::onEnter(TXT_MSG, [this] { Command1->setFocus(Qt::OtherFocusReason); });
+    events::onKeyPress(TXT_MSG, [this](QKeyEvent*) {
         events::setBackColor(TXT_MSG, White);
         return false;
     });

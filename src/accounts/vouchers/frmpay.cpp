@@ -60,25 +60,8 @@ VoucherForm::VoucherForm(const char* name, const accounts::VoucherKind& kind, co
     // Enter shows the voucher's own number again.
     m_doc = new DocumentScreen<accounts::Voucher>(TXTKOT, documentHooks());
     // Esc asks before quitting; Enter moves on.
-    auto escAndEnter = [this](QWidget* box, std::function<void()> onEnter) {
-        events::onKeyPress(box, [this, onEnter](QKeyEvent* e) {
-            if (e->key() == Qt::Key_Escape) {
-                ES_CALL2();
-                return true;
-            }
-            if (!events::isEnter(e))
-                return false;
-            onEnter();
-            return true;
-        });
-    };
-    events::onKeyPress(TXTKOT, [this](QKeyEvent* e) {
-        if (e->key() != Qt::Key_Escape)
-            return false;
-        ES_CALL2();
-        return true;
-    });
-    escAndEnter(txtdt, [this] {
+    events::onEscape({TXTKOT, txtdt}, [this] { ES_CALL2(); });
+    events::onEnter(txtdt, [this] {
         if (m_afterDate) {
             m_afterDate->setFocus(Qt::OtherFocusReason);
             return;
@@ -150,10 +133,16 @@ void VoucherForm::buildGrid()
         if (m_policy.proposes)
             TOTCAL();
     };
+    o.editorEscape = [this](int, int) {
+        ES_CALL2();
+        return true;
+    };
+    o.editorEnter = [this](int row, int column) { return editorEnter(row, column); };
     o.editorKey = [this](QKeyEvent* e, int row, int column) { return editorKey(e, row, column); };
     o.rowDone = [this](int row) { lineDone(row); };
     o.keys = {{Qt::Key_F2, [this] { F2(); }}, {Qt::Key_F7, [this] { ROWDEL(); }},
-              {Qt::Key_F3, [this] { m_steps.openAccountMaster(); }}, {Qt::Key_Escape, [this] { ES_CALL2(); }}};
+              {Qt::Key_F3, [this] { m_steps.openAccountMaster(); }}};
+    o.escape = [this] { ES_CALL2(); };
     // A cell takes printable characters only: what it shows is what is stored.
     // Backspace on a cell opens it without its last character.
     auto typable = [this](const QString& text) {
@@ -252,11 +241,9 @@ void VoucherForm::buildGrid()
             m_steps.openAccountMaster();
             return true;
         }
-        if (!events::isEnter(e))
-            return false;
-        pickAccount(true);
-        return true;
+        return false;
     });
+    events::onEnter(List1, [this] { pickAccount(true); });
 
     MF3 = new QTableWidget(BillRows - 1, 5, this);
     MF3->setObjectName(QStringLiteral("MF3"));
@@ -282,16 +269,8 @@ void VoucherForm::buildButtons()
             events::focusColours(b, m_look.buttonFocus, m_look.buttonLeft);
         connect(b, &QPushButton::clicked, this, action);
         // Esc asks before quitting; Enter clicks the button, as on every screen.
-        events::onKeyPress(b, [this, b](QKeyEvent* e) {
-            if (e->key() == Qt::Key_Escape) {
-                ES_CALL2();
-                return true;
-            }
-            if (!events::isEnter(e))
-                return false;
-            b->click();
-            return true;
-        });
+        events::onEscape(b, [this] { ES_CALL2(); });
+        events::enterClicks(b);
         return b;
     };
     Command1 = button("Command1", QStringLiteral("SAVE"), 1560, [this] { SAVE(); });

@@ -186,6 +186,7 @@ private:
     // Enter in the editor or in the list: the chosen account into the line.
     bool pickAccount(bool fromList);
     bool editorKey(QKeyEvent* e, int row, int column);
+    bool editorEnter(int row, int column);
     bool sideTyped(int row, const QString& text);
     void sideCommitted(int row);
     bool accountTyped(const QString& text);

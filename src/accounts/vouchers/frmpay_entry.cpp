@@ -188,7 +188,7 @@ void VoucherForm::cellEntered(int row, int column, int previousRow)
     }
     if (row < 0 || column != DC || !MF2->hasFocus() || !m_policy.proposes)
         return;
-    if (m_totals.debit > money::Paise() && m_totals.debit == m_totals.credit)
+    if (m_totals.debit.isPositive() && m_totals.debit == m_totals.credit)
         focusSave();
 }
 

@@ -124,22 +124,22 @@ void VoucherForm::openAccountMasterForKind()
     forms().show<FRMACN>();
 }
 
-bool VoucherForm::editorKey(QKeyEvent* e, int row, int column)
+bool VoucherForm::editorEnter(int row, int column)
 {
-    if (e->key() == Qt::Key_Escape) {
-        ES_CALL2();
-        return true;
-    }
-    if ((column == DEBIT || column == CREDIT) && events::isEnter(e))
+    if (column == DEBIT || column == CREDIT)
         return amountEntered(row, column);
-    if (column == REFERENCE && events::isEnter(e) && m_kind.lines == accounts::VoucherKind::Lines::Payment)
+    if (column == REFERENCE && m_kind.lines == accounts::VoucherKind::Lines::Payment)
         return referenceEntered(row);
+    if (column != ACCOUNT)
+        return false;
+    // The editor shows the search text; Enter takes the list's chosen account.
+    pickAccount(false);
+    return true;
+}
+
+bool VoucherForm::editorKey(QKeyEvent* e, int, int column)
+{
     if (column == ACCOUNT) {
-        // The editor shows the search text; Enter takes the list's chosen account.
-        if (events::isEnter(e)) {
-            pickAccount(false);
-            return true;
-        }
         if (e->key() == Qt::Key_Backspace) {
             m_search.backspace(listNames(), m_policy.search);
             List1->setCurrentRow(m_search.found());

@@ -84,8 +84,8 @@ FRMREC::FRMREC() : VoucherForm(Name, accounts::receiptVoucher(), recLook(), Form
     m_checksYear = false;
     // A character typed while SAVE has the focus shows its code and saves nothing.
     events::onKeyPress(Command1, [](QKeyEvent* e) {
-        if (e->text().isEmpty() || events::isEnter(e) || e->key() == Qt::Key_Space || e->key() == Qt::Key_Escape
-            || e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
+        if (!events::typesText(e) || e->key() == Qt::Key_Space || e->key() == Qt::Key_Tab
+            || e->key() == Qt::Key_Backtab)
             return false;
         MessageBox::show(QString::number(e->text().at(0).unicode()));
         return true;

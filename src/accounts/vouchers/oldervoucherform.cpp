@@ -41,7 +41,7 @@ OlderVoucherForm::OlderVoucherForm(const char* name, const accounts::VoucherKind
         widget->setGeometry(place);
     // A character typed while SAVE has the focus shows its code and saves nothing.
     events::onKeyPress(Command1, [](QKeyEvent* e) {
-        if (e->text().isEmpty() || events::isEnter(e) || e->key() == Qt::Key_Space || e->key() == Qt::Key_Escape)
+        if (!events::typesText(e) || e->key() == Qt::Key_Space)
             return false;
         MessageBox::show(QString::number(e->text().at(0).unicode()));
         return true;

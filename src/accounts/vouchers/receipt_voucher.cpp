@@ -123,7 +123,7 @@ Result<SavedReceiptVoucher> save(db::Tx& tx, const VoucherYear& year, const Rece
         if (Status s = db::insert(tx, receive(year.code), row); !s)
             return s;
         ++saved.lines;
-        if (credit <= money::Paise())
+        if (!credit.isPositive())
             continue;
         const auto group = groupOf(tx.db(), year.code, l.account);
         if (!group)

@@ -224,7 +224,7 @@ VoucherWalk walkVoucher(const QList<VoucherLine>& lines, VoucherRepeats& repeats
             break;
         const money::Paise debit = linePaise(l.debit);
         const money::Paise credit = linePaise(l.credit);
-        if (debit > money::Paise()) {
+        if (debit.isPositive()) {
             w.totals.debit += debit;
             if (repeats.ACDB.isEmpty()) {
                 repeats.ACDB = l.account;
@@ -233,7 +233,7 @@ VoucherWalk walkVoucher(const QList<VoucherLine>& lines, VoucherRepeats& repeats
                 repeats.ACCREDIT = false;
             }
         }
-        if (credit > money::Paise()) {
+        if (credit.isPositive()) {
             w.totals.credit += credit;
             if (w.firstCrAcc.isEmpty()) {
                 w.firstCrAcc = l.account;

@@ -264,7 +264,7 @@ Status saveOneCredit(db::Tx& tx, const VoucherKind& kind, int yearCode, const Vo
             row.append({QStringLiteral("DCL_DT"), marks.clearings.at(i)});
         if (Status s = db::insert(tx, table, row); !s)
             return s;
-        if (debit <= money::Paise())
+        if (!debit.isPositive())
             continue;
         Posting own;
         own.date = v.date;
@@ -404,13 +404,13 @@ Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear
         p.narration = reference.trimmed() + Blank + orBlank(narration);
         p.more = {{QStringLiteral("LREF"), orBlank(reference)},
                   {QStringLiteral("LCL_DT"), kind.storesClearingDate ? orBlank(l.clearing) : Blank}};
-        if (debit > money::Paise()) {
+        if (debit.isPositive()) {
             Posting d = p;
             d.debit = debit;
             d.party = firstCredit;
             postings.append(d);
         }
-        if (credit > money::Paise()) {
+        if (credit.isPositive()) {
             Posting c = p;
             c.credit = credit;
             if (carried) {

@@ -63,6 +63,7 @@ FRMAC::FRMAC() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     wireChain();
     wireBoxes();
     wireButtons();
+    wireDocument();
 }
 
 void FRMAC::buildControls()

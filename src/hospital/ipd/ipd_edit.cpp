@@ -247,7 +247,7 @@ Result<SavedIpdBill> saveEdit(db::Tx& tx, int yearCode, const IpdEditBill& e, qi
     if (!taken)
         return taken.status();
     rows.paidOnBill = money::Paise::fromRupees(*taken);
-    if (rows.paidOnBill > money::Paise()) {
+    if (rows.paidOnBill.isPositive()) {
         const QString account = b.payMode.trimmed();
         if (account.isEmpty())
             return Result<SavedIpdBill>::refusal(NoPaymentAccount);

@@ -151,8 +151,7 @@ QList<accounts::Posting> ipdPostings(const IpdBill& b, const IpdBillRows& r)
     patient.group = QStringLiteral("Sundry Debtors");
     patient.narration = boxOrBlank(b.chequeNo);
     patient.party = QStringLiteral("IPD BILL ");
-    patient.debit = owed > money::Paise() ? owed : money::Paise();
-    patient.credit = owed < money::Paise() ? -owed : money::Paise();
+    patient.setDebitLessCredit(owed);
     rows.append(patient);
     return rows;
 }

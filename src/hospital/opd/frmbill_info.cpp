@@ -1,11 +1,7 @@
 #include "hospital/opd/frmbill_info.h"
 
-#include "common/appstate.h"
 #include "common/controls.h"
-#include "common/grid/entrygrid.h"
-#include "hospital/opd/frmnkoto.h"
 #include "platform/forms/events.h"
-#include "platform/forms/formregistry.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -67,27 +63,37 @@ FRMBILL_INFO::FRMBILL_INFO() : Form(QString::fromLatin1(Name), Kind::MdiChild)
         QLineEdit* box = m_boxes[i];
         const Row& r = Rows[i];
         if (r.onLeave)
-            events::onLostFocus(box, [box, r] { app().*r.value = box->text(); });
+            events::onLostFocus(box, [this, box, r] { record(r.value, box->text()); });
         events::onEnter(box, [this, box, r, i] {
             if (r.onEnter)
-                app().*r.value = box->text();
+                record(r.value, box->text());
             if (i + 1 < m_boxes.size()) {
                 m_boxes[i + 1]->setFocus(Qt::TabFocusReason);
                 return;
             }
+            const std::function<void()> done = m_done;
             Unload();
-            if (auto* bill = qobject_cast<FRMNKOTO*>(forms().loaded(QString::fromLatin1(FRMNKOTO::Name)))) {
-                bill->MF2->setFocus(Qt::OtherFocusReason);
-                bill->MF2->setCurrentCell(0, FRMNKOTO::DESCRIPTION);
-            }
+            if (done)
+                done();
         });
     }
 }
 
-void FRMBILL_INFO::Form_Load()
+void FRMBILL_INFO::recordFor(const BillDetails& shown, std::function<void(const BillDetails&)> recorded,
+                             std::function<void()> done)
 {
+    m_details = shown;
+    m_recorded = std::move(recorded);
+    m_done = std::move(done);
     for (int i = 0; i < m_boxes.size(); ++i)
-        m_boxes[i]->setText(app().*Rows[i].value);
+        m_boxes[i]->setText(m_details.*Rows[i].value);
+}
+
+void FRMBILL_INFO::record(QString BillDetails::*value, const QString& text)
+{
+    m_details.*value = text;
+    if (m_recorded)
+        m_recorded(m_details);
 }
 
 void FRMBILL_INFO::Form_Activate() { setTwipsGeometry(7000, 100, 7000, 7000); }

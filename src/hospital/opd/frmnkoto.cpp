@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -87,10 +88,26 @@ FRMNKOTO::FRMNKOTO() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     wireDocument();
     wireBillNumber();
     setTabOrder();
-    // The bill details of a trading bill, reached from the bill screen.
+    // The bill details dialog records its details for this bill; its last Enter gives
+    // the keyboard back to the grid.
     auto* details = new QShortcut(QKeySequence(Qt::Key_F8), this);
     details->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(details, &QShortcut::activated, this, [] { forms().show<FRMBILL_INFO>(); });
+    connect(details, &QShortcut::activated, this, [this] {
+        const QPointer<FRMNKOTO> bill(this);
+        forms().get<FRMBILL_INFO>()->recordFor(
+            m_details,
+            [bill](const BillDetails& d) {
+                if (bill)
+                    bill->m_details = d;
+            },
+            [bill] {
+                if (!bill)
+                    return;
+                bill->MF2->setFocus(Qt::OtherFocusReason);
+                bill->MF2->setCurrentCell(0, DESCRIPTION);
+            });
+        forms().show<FRMBILL_INFO>();
+    });
 }
 
 void FRMNKOTO::buildHeader()
@@ -220,7 +237,6 @@ void FRMNKOTO::Form_Load()
         TXTKOT->setEnabled(true);
     a.RsOpen = 0;
     Option1->setChecked(true);
-    a.PartyPicked = 0;
     MF2->setCurrentCell(0, DESCRIPTION);
     events::setBackColor(Text2, Focus);
     MF3->hide();
@@ -246,7 +262,6 @@ void FRMNKOTO::Form_Unload()
     AppState& a = app();
     a.BillLoaded = 0;
     a.RsOpen = 0;
-    a.PartyPicked = 0;
 }
 
 void FRMNKOTO::ES_CALL()
@@ -283,7 +298,6 @@ void FRMNKOTO::CLEAR_FIELDS()
     m_listOpen = 0;
     XX.clear();
     a.BillLoaded = 0;
-    a.PartyPicked = 0;
     // Every line goes, also lines below an empty one.
     MF2->clearRows();
     MF2->setCurrentCell(0, DESCRIPTION);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/accounttaker.h"
+#include "common/document/billdetails.h"
 #include "common/document/billload.h"
 #include "hospital/opd/opd_bill.h"
 #include "platform/forms/form.h"
@@ -111,6 +112,10 @@ public:
 
     void takeNewAccount(const QString& name, const QStringList& address) override;
 
+    // The dispatch and paperwork details the bill details dialog (F8) recorded for the
+    // bill on this screen.
+    const BillDetails& billDetails() const { return m_details; }
+
 protected:
     void Form_Load() override;
     void Form_Shown() override { m_fromList = handOver().fromList; }
@@ -160,6 +165,7 @@ private:
 
     FieldChain* m_chain = nullptr;
     PickList* m_doctor = nullptr;
+    BillDetails m_details;
     OpdChargeGrid* m_grid = nullptr;
 
     double m_gridtot = 0;

@@ -259,7 +259,6 @@ Result<bool> FRMNKOTO::loadBill(qint64 n)
         MessageBox::show(hospital::OpdLinesNotFound);
     showBill(loaded->bill);
     a.BillLoaded = -1;
-    a.PartyPicked = -1;
     m_doc->shownLoaded(n, hospital::isCancelMark(loaded->bill.remarks));
     markClean();
     return true;

@@ -252,7 +252,6 @@ void FRMNKOTR::Form_Load()
     BILLGEON();
     if (handOver().fromList)
         TXTKOT->setEnabled(true);
-    a.PartyPicked = 0;
     MF2->setCurrentCell(0, DESCRIPTION);
     events::setBackColor(Text2, Focus);
     // The screen opens on the admission list.
@@ -288,7 +287,6 @@ void FRMNKOTR::Form_Unload()
 {
     AppState& a = app();
     a.ListShown = 0;
-    a.PartyPicked = 0;
 }
 
 void FRMNKOTR::ES_CALL2()

@@ -41,10 +41,7 @@ void FRMNKOTR::wirePayer()
     o.opened = &a.ListShown;
     o.lastMatch = &I1;
     o.enter = [this] { accountLookup(); };
-    o.take = [this] {
-        app().PartyPicked = -1;
-        accountLookup();
-    };
+    o.take = [this] { accountLookup(); };
     o.escape = [this] {
         ES_CALL2();
         return isVisible();

@@ -89,6 +89,7 @@ FRMACLIST::FRMACLIST() : Form(QString::fromLatin1(Name), Kind::TopLevel)
     });
     events::onKeyPress(txtstu, [this](QKeyEvent* e) { return wardKey(e); });
     events::onEnter(stulist, [this] { applyWard(); });
+    // Esc in the ward list is taken and does nothing.
     events::onEscape(stulist, [] {});
     connect(Command1, &QPushButton::clicked, this, [this] { PRT(); });
 }
@@ -181,7 +182,6 @@ void FRMACLIST::openRow(int row)
     if (adno.trimmed().isEmpty())
         return;
     app().SelName = adno;
-    app().PatOpen = QStringLiteral("0");
     forms().show(QStringLiteral("FRMAC"));
 }
 

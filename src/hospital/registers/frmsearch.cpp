@@ -152,9 +152,9 @@ bool FRMSEARCH::gridEnter(int row, int column)
         return true;
     }
     MF3->setCurrentCell(row, KindColumn);
-    app().TextBuf = MF3->text(row, KindColumn);
-    if (app().TextBuf == QLatin1String("HISTOPATH"))
-        forms().show(QStringLiteral("FRMHIST"));
+    const QString kind = MF3->text(row, KindColumn);
+    if (kind == QLatin1String("HISTOPATH"))
+        forms().show(QStringLiteral("FRMHIST"), HandOver{.kind = kind});
     return true;
 }
 

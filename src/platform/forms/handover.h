@@ -13,6 +13,9 @@ struct HandOver
     // The word the opener is known by (common/callertag.h): which list, report, bill
     // or master asks, and so where a master's pick goes back to.
     QString caller{};
+    // What kind of thing the opener asks for: the master a master search serves, the
+    // report kind of a report list's row.
+    QString kind{};
     // A document's number; with fromList set, the form opens that stored document
     // (a list's or a ledger's row), once.
     qint64 number = 0;

@@ -138,7 +138,6 @@ void CounterForm::partyTaken(const QString& name)
 {
     m_party->setText(name);
     wlist->hide();
-    app().PartyPicked = -1;
     MF2->moveTo(0, ITEM);
     MF2->setFocus(Qt::OtherFocusReason);
 }
@@ -169,7 +168,7 @@ void CounterForm::showHeader(const QDate& date, const QString& party)
     m_party->setText(party);
 }
 
-bool CounterForm::maySave(const QDate& date, bool noLines)
+bool CounterForm::savable(const QDate& date, bool noLines)
 {
     if (!date.isValid()) {
         MessageBox::show(trading::older::DateNotCorrect);

@@ -112,7 +112,7 @@ protected:
     {
         SUNCAL();
         auto read = gather();
-        if (!maySave(read.date, read.lines.isEmpty()))
+        if (!savable(read.date, read.lines.isEmpty()))
             return DocumentFlow::refusalSaid();
         return read;
     }
@@ -136,5 +136,6 @@ private:
     static void counterHooks(DocumentFlow::Hooks& hooks);
     void wireNumberAndDate(DocumentFlow* screen);
     void reprint();
-    bool maySave(const QDate& date, bool noLines);
+    // False after saying why the date or the lines refuse a save.
+    bool savable(const QDate& date, bool noLines);
 };

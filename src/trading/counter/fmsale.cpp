@@ -149,7 +149,6 @@ void fmsale::Form_Load()
     CLEAR_FIELDS();
     BILLGEON();
     TXTKOT->setFocus(Qt::OtherFocusReason);
-    app().PartyPicked = 0;
 }
 
 // A bill handed over with the opening is read once, whenever the screen comes forward.

@@ -163,7 +163,7 @@ Result<SavedGstBill> write(db::Tx& tx, const TradingKind& kind, int yearCode, co
     s.gross = money::Paise::fromRupees(totals.TOT);
     s.net = money::Paise::fromRupees(sums.NETTOT);
     const money::Paise dues = billDues(s.net.rupees(), payment);
-    s.dues = dues.count() / 100; // whole rupees, as the payment
+    s.dues = dues;
     if (lines.items.empty() && lines.sundries.empty())
         return Result<SavedGstBill>::refusal(NoBillLine);
     if (payment > money::Paise() && b.head.payAccount.trimmed().isEmpty())

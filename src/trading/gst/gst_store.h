@@ -65,7 +65,7 @@ struct SavedGstBill
     qint64 billNo = 0;
     money::Paise gross;
     money::Paise net;
-    qint64 dues = 0; // whole rupees
+    money::Paise dues; // whole rupees
     int lines = 0;
     int sundries = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/appstate.h"
+#include "common/document/billdetails.h"
 #include "core/record_set.h"
 #include "platform/report/report.h"
 #include "trading/bill/bill_totals.h"

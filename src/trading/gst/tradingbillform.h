@@ -19,7 +19,7 @@
 #include <cstdint>
 
 namespace billhead {
-struct PartyBoxes;
+class BillHead;
 }
 namespace trading {
 struct InvoiceRun;
@@ -182,17 +182,12 @@ private:
     void wireHeader();
     void wireParty();
     void wireClassAndPayment();
-    billhead::PartyBoxes partyBoxes() const;
     void BILLGEON();
     void fillLists();
     void showTotals();
     void toGrid();
-    // The party set another way than by the list: every party value emptied first.
-    void setParty(const trading::Party& party);
-    void takeParty(const QString& name);
     void codeEnter();
     void classTaken(const QString& name, bool fromList);
-    void accountTaken(const QString& name);
     void paymentEnter();
     void overtypeDigit(const QKeyEvent* e);
     // The document flow of the number box, SAVE, DELETE and the quit question, with this
@@ -248,17 +243,17 @@ private:
     double m_paidByVouchers = 0;
     FieldChain* m_chain = nullptr;
     PickList* m_class = nullptr;
-    PickList* m_party = nullptr;
+    // The party, its list and code box, the payment account and the number proposal.
+    billhead::BillHead* m_head = nullptr;
     PickList* m_pay = nullptr;
     GridPickSearch* m_itemSearch = nullptr;
     GridPickSearch* m_sundrySearch = nullptr;
     // The type-ahead texts and the row of the last match, one for all the lists.
-    QString ClassBuf, ClassLast, NameBuf, NameLast, pmd, pmdx, XX, XXX, SN, SNLast;
+    QString ClassBuf, ClassLast, pmd, pmdx, XX, XXX, SN, SNLast;
     int I1 = 0;
     // Set by the first Enter on an empty item cell of a bill; a new bill clears it.
     bool FLAGWI = false;
     int16_t FLAGWP = 0;
-    int16_t m_nameListShown = 0;
     double qt = 0;
     // The item last taken into a line; the sundry row a new sundry fills.
     QString m_lastItem;

@@ -173,7 +173,7 @@ TradingBill TradingBillForm::bill() const
 {
     TradingBill b = m_bill;
     b.taxClass = m_taxType;
-    billhead::readParty(partyBoxes(), b.party);
+    b.party = m_head->shownParty();
     for (int r = 0; r < ItemRows; ++r)
         for (int c = Description; c < ItemColumns; ++c)
             b.items[size_t(r)].cell[size_t(c)] = MF2->text(r, at(c));
@@ -287,19 +287,16 @@ void TradingBillForm::takeItem(const QString& entry, ItemLookup how)
     const int row = MF2->currentRow();
     const AppState& a = app();
     const bool first = how == ItemLookup::FirstByName;
-    const auto found = findItem(db::data(), a.YearCode, entry, first);
     m_itemSearch->hide();
     MF2->closeEditor();
-    if (!found || !found->has_value()) {
-        MessageBox::show(first ? FirstNotFound : NotFound);
-    } else {
+    if (const auto found = m_head->findItem(entry, first, first ? FirstNotFound : NotFound)) {
         ItemRow& target = m_bill.items[size_t(row)];
         target.cell[Serial] = MF2->text(row, at(Serial));
-        fillItem(target, row + 1, **found);
+        fillItem(target, row + 1, *found);
         for (int c = Description; c < ItemColumns; ++c)
             MF2->setText(row, at(c), target.cell[size_t(c)]);
         qt = 0;
-        m_lastItem = (**found).SG_NAME;
+        m_lastItem = found->SG_NAME;
         LBLSTOCK->setText(stockText(STOCK_CAL(db::data(), a.YearCode, m_lastItem, a.YearStart, txtdt->date())
                                         .valueOr(std::optional<double>())));
         m_itemSearch->clear();

@@ -11,6 +11,7 @@
 #include "platform/forms/datebox.h"
 #include "platform/forms/messagebox.h"
 #include "trading/gst/gst_store.h"
+#include "trading/bill_head.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -48,7 +49,7 @@ void TradingBillForm::showStored(qint64 number, const LoadedGstBill& stored)
     m_bill = stored.bill;
     m_taxType = stored.bill.taxClass;
     m_class->setText(m_taxType);
-    setParty(stored.bill.party);
+    m_head->setParty(stored.bill.party);
     if (stored.date.isValid())
         txtdt->setDate(stored.date);
     MF2->clearRows();

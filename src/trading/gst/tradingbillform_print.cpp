@@ -79,7 +79,6 @@ void TradingBillForm::PRT1()
     in.party = b.party;
     in.printName = m_config.printsPartyName;
     in.firm = a;
-    in.details = a;
     in.totals = m_items;
     in.itemsTotalText = LBLSBTOT->text();
     in.hasSundry = std::any_of(b.sundries.begin(), b.sundries.end(), [](const SundryRow& r) { return r.named(); });

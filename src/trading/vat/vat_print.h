@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/appstate.h"
+#include "common/document/billdetails.h"
 #include "core/record_set.h"
 #include "core/result.h"
 #include "platform/report/designer.h"

@@ -10,7 +10,7 @@
 #include <optional>
 
 namespace billhead {
-struct PartyBoxes;
+class BillHead;
 }
 class DateBox;
 template <class Doc>
@@ -88,17 +88,11 @@ private:
     // The number box, the load, the save and the quit question through the one document
     // flow.
     void wireDocument();
-    billhead::PartyBoxes partyBoxes() const;
-    void fillLists();
     // A new bill: the screen emptied (the date and the freight sign stay), the next
     // number proposed.
     void BILLGEON();
     void clearScreen();
     void SUNCAL();
-    void setParty(const trading::Party& party);
-    void takeParty(const QString& name, bool fromList);
-    void codeEnter();
-    void accountTaken(const QString& name);
     void paymentEnter();
     // After a save: the print question, then a new bill under the next number.
     void saved(qint64 number, const trading::VatBill& bill);
@@ -126,7 +120,6 @@ private:
     // Opened by a register for the stored bill in the box, until taken.
     bool m_fromList = false;
     DocumentScreen<trading::VatBill>* m_doc = nullptr;
-    trading::Party m_party;
     trading::VatFooter m_footer;
     qint64 m_payment = 0;
     double m_lastDisc = 0;
@@ -140,12 +133,13 @@ private:
     // The last bill saved or loaded, as REPRINT prints it.
     std::optional<std::pair<qint64, trading::VatBill>> m_printed;
     FieldChain* m_chain = nullptr;
-    PickList* m_partyPick = nullptr;
+    // The party, its list and code box, the payment account and the number proposal.
+    billhead::BillHead* m_head = nullptr;
     PickList* m_pay = nullptr;
     GridPickSearch* m_itemSearch = nullptr;
-    QString NameBuf, NameLast, pmd, pmdx, XX, XXX;
-    int I1 = 0, I2 = 0, I3 = 0;
-    int16_t m_nameOpened = 0, FLAGWP = 0;
+    QString pmd, pmdx, XX, XXX;
+    int I2 = 0, I3 = 0;
+    int16_t FLAGWP = 0;
     bool FLAGWI = false;
 };
 

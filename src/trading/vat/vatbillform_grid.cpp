@@ -115,14 +115,11 @@ bool VatBillForm::itemEditorEnter(int row, int column)
 // where the pick started.
 void VatBillForm::takeItem(const QString& entry, int row, bool firstByName, const QString& notFound)
 {
-    const auto found = findItem(db::data(), app().YearCode, entry, firstByName);
     m_itemSearch->hide();
     MF2->closeEditor();
     int next = VDesc;
-    if (!found || !found->has_value()) {
-        MessageBox::show(notFound);
-    } else {
-        const ItemMaster& item = **found;
+    if (const auto found = m_head->findItem(entry, firstByName, notFound)) {
+        const ItemMaster& item = *found;
         const bool byCode = !item.SG_CODE.isEmpty() && item.SG_CODE == entry;
         if (byCode)
             next = VQty;

@@ -17,6 +17,7 @@
 #include "db/tx.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/messagebox.h"
+#include "trading/bill_head.h"
 #include "trading/vat/vat_print.h"
 
 #include <QLineEdit>
@@ -84,7 +85,6 @@ void VatBillForm::PRT1()
     in.bill = m_printed->second;
     in.words = words::NTOWORD(db::data(), vatSUNCAL(in.bill.lines(), in.bill.entry).NETAMT);
     in.firm = a;
-    in.details = a;
     if (m_kind.posReceipt && a.PosMode == QLatin1String("POS")) {
         const auto receipt = vatPosReceipt(in);
         // The current printer, without a dialog; without one the receipt is previewed.
@@ -117,7 +117,7 @@ Result<bool> VatBillForm::loadBill(qint64 number)
 void VatBillForm::showBill(qint64 number, const VatBill& stored)
 {
     clearScreen();
-    setParty(stored.party);
+    m_head->setParty(stored.party);
     if (stored.date.isValid())
         txtdt->setDate(stored.date);
     QList<QStringList> rows = stored.rows();

@@ -127,7 +127,7 @@ TEST_F(PurchaseStore, ABillLandsWholeInTheFourTablesAndBalances)
     ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
     EXPECT_EQ(saved->billNo, 1);
     EXPECT_DOUBLE_EQ(saved->net.rupees(), 1794.56);
-    EXPECT_EQ(saved->dues, 795);
+    EXPECT_EQ(saved->dues.rupees(), 795);
 
     const QStringList purCols{"BILL_NO", "BILL_DT", "TIME",   "TBL_NO", "WT_NAME", "SL",      "ICODE",  "ITEM",
                               "QTY",     "RATE",    "AMOUNT", "TAX",    "DFNAME",  "DAD1",    "DCLASS", "BL_REM",
@@ -430,7 +430,7 @@ TEST_F(PurchaseStore, AReturnLandsWholeInItsOwnTablesWithEveryPostingTurnedOver)
     const auto saved = save(GstPurchaseReturn, twoLineBill());
     ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
     EXPECT_EQ(saved->billNo, 1);
-    EXPECT_EQ(saved->dues, 795);
+    EXPECT_EQ(saved->dues.rupees(), 795);
 
     EXPECT_EQ(env.rows(YearEnv::yt("PRR"),
                        {"BILL_NO", "BILL_DT", "TIME", "WT_NAME", "SL", "ITEM", "QTY", "RATE", "AMOUNT", "TAX", "DFNAME",

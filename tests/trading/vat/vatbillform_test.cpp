@@ -182,6 +182,40 @@ TEST_F(VatBillScreen, APurchaseByKeysIsSavedPrintedAndComesBackAsSaved)
     EXPECT_EQ(env.printers.jobs.size(), 2);
 }
 
+// A name changed by hand after an account was taken is a party of that name alone: the
+// bill stores none of the account's values (its mobile, its TIN) under another name.
+TEST_F(VatBillScreen, ANameChangedOverATakenAccountKeepsNoneOfItsValues)
+{
+    auto* f = open<FRMPURN>();
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n\n2\n"));
+    ASSERT_EQ(f->bill().party.PartyTin, "TIN-9");
+    QTest::mouseClick(f->txtname, Qt::LeftButton);
+    QTest::keyClick(f->txtname, Qt::Key_Backspace);
+    const QString typed = f->txtname->text();
+    ASSERT_NE(typed, "FARMER'S DEPOT");
+    QTest::mouseClick(f->MF2->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      f->MF2->visualRect(f->MF2->model()->index(0, VQty)).center());
+    EXPECT_EQ(f->bill().party.name, typed);
+    EXPECT_TRUE(f->bill().party.PartyTin.isEmpty());
+    EXPECT_TRUE(f->bill().party.PartyMobile.isEmpty());
+    EXPECT_EQ(f->bill().party.add1, "MAIN ROAD"); // the boxes' address stays as shown
+}
+
+// A party code that cannot be read says why, with the same words on every trading bill.
+TEST_F(VatBillScreen, ACodeThatCannotBeReadSaysWhy)
+{
+    auto* f = open<FRMPURN>();
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    ASSERT_TRUE(f->TXTCODE->hasFocus());
+    env.exec("ALTER TABLE \"4ACCOUNT\" RENAME TO \"4ACCOUNT_AWAY\"");
+    ASSERT_TRUE(typeIntoFocus("fa\n"));
+    ASSERT_EQ(env.msgs.texts().size(), 1);
+    EXPECT_TRUE(env.msgs.texts()[0].startsWith("ERROR ")) << env.msgs.texts()[0].toStdString();
+    EXPECT_GT(env.msgs.texts()[0].size(), 6);
+    EXPECT_TRUE(f->TXTCODE->hasFocus());
+    env.exec("ALTER TABLE \"4ACCOUNT_AWAY\" RENAME TO \"4ACCOUNT\"");
+}
+
 TEST_F(VatBillScreen, AGstBillsNumberIsNotFoundAndStaysUntouched)
 {
     testbills::TypedGstBill gst;
