@@ -12,7 +12,4 @@ class FRMTRIAL : public TrialForm
 public:
     static constexpr const char* Name = "FRMTRIAL";
     FRMTRIAL();
-
-protected:
-    Result<reporttable::Report> fill() override;
 };
