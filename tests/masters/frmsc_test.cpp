@@ -8,6 +8,7 @@
 #include "mastersenv.h"
 #include "platform/forms/events.h"
 #include "platform/forms/simplecombo.h"
+#include "looks.h"
 
 #include <QLineEdit>
 #include <QScreen>
@@ -55,7 +56,7 @@ TEST_F(OtherChargeMaster, SaveFromTheKeyboardWritesItemAndAccountAndHandsTheName
     EXPECT_EQ(f->windowTitle(), "OTHER CHARGE MASTER");
     ASSERT_TRUE(f->TXTNAME->hasFocus());
     QTest::keyClicks(f->TXTNAME, "DOCTOR'S VISIT");
-    EXPECT_EQ(events::backColor(f->TXTNAME), QColor(Qt::white));
+    EXPECT_EQ(backColor(f->TXTNAME), QColor(Qt::white));
     pressEnter(f->TXTNAME);
     ASSERT_TRUE(f->txtpr->hasFocus());
     f->txtpr->selectAll();
@@ -73,8 +74,8 @@ TEST_F(OtherChargeMaster, SaveFromTheKeyboardWritesItemAndAccountAndHandsTheName
     }
     ASSERT_TRUE(f->TXTGROUP->hasFocus());
 
-    EXPECT_EQ(events::backColor(f->TXTGROUP), QColor(255, 100, 100));
-    EXPECT_EQ(events::backColor(f->txtpr), QColor(Qt::white));
+    EXPECT_EQ(backColor(f->TXTGROUP), QColor(255, 100, 100));
+    EXPECT_EQ(backColor(f->txtpr), QColor(Qt::white));
 
     // Typing the start of a department selects it; a character no department continues
     // is dropped; Enter takes the department and moves to SAVE.
@@ -203,8 +204,9 @@ TEST_F(OtherChargeMaster, AnEmptyNameOrAPriceThatIsNoNumberWritesNothing)
 TEST_F(OtherChargeMaster, UpdateKeepsTaxAndOpeningStockOfTheItemLoadedByName)
 {
     addItem("ECG", 150, 5, 40);
-    app().FoundName = "ECG"; // as a product list hands it over
-    auto* f = showActive<FRMSC>();
+    // As a product list opens it.
+    auto* f = forms().show<FRMSC>(HandOver{.name = "ECG"});
+    activate(f);
     EXPECT_EQ(f->TXTNAME->text(), "ECG");
     EXPECT_EQ(f->txtpr->text(), "150");
     EXPECT_EQ(f->TXTGROUP->text(), "CARDIOLOGY");
@@ -219,8 +221,8 @@ TEST_F(OtherChargeMaster, TheGstRatesAndHsnAreShownAndAnUpdateWritesThemOnlyWhen
 {
     addItem("ECG", 150, 12, 0);
     env.exec("UPDATE " + YearEnv::yt("SCHEEM") + " SET DCGSTP = 6, DSGSTP = 6, DHSN = '9018'");
-    app().FoundName = "ECG";
-    auto* f = showActive<FRMSC>();
+    auto* f = forms().show<FRMSC>(HandOver{.name = "ECG"});
+    activate(f);
     EXPECT_EQ(f->TXTCODE->text(), "7");
     EXPECT_EQ(f->txttx->text(), "12");
     EXPECT_EQ(f->TXTCGST->text(), "6");
@@ -233,7 +235,6 @@ TEST_F(OtherChargeMaster, TheGstRatesAndHsnAreShownAndAnUpdateWritesThemOnlyWhen
     QTest::mouseClick(f->Command2, Qt::LeftButton);
     EXPECT_EQ(env.scalar(rates).toString(), "6.0/6.0/9019");
 
-    app().FoundName = "ECG";
     f->openHandedItem("ECG");
     f->TXTCGST->setText("2.5");
     f->TXTSGST->setText("2.5");
@@ -262,7 +263,7 @@ TEST_F(OtherChargeMaster, UpdateAfterAPickRenamesThePickedItemAndAStaleNameChang
     QTest::mouseClick(f->Command5, Qt::LeftButton);
     settle();
     auto* find = static_cast<FRMFIND*>(forms().loaded("FRMFIND"));
-    ASSERT_EQ(find->CmbFind->listCount(), 2);
+    ASSERT_EQ(find->CmbFind->list()->count(), 2);
     clickEntry(find->CmbFind->list(), 0);
     EXPECT_EQ(f->TXTNAME->text(), "ECG");
     EXPECT_EQ(f->txttx->text(), "5");
@@ -271,9 +272,8 @@ TEST_F(OtherChargeMaster, UpdateAfterAPickRenamesThePickedItemAndAStaleNameChang
     QTest::mouseClick(f->Command2, Qt::LeftButton);
     EXPECT_EQ(item("E.C.G.").mid(0, 6), (QVariantList{"7", "E.C.G.", "CARDIOLOGY", 150.0, 5.0, 40.0}));
 
-    // FoundName still names the picked item, but the screen was cleared: typing another
-    // name and pressing UPDATE must not rename anything.
-    EXPECT_EQ(app().FoundName, "ECG");
+    // The pick named ECG, but the screen was cleared: typing another name and pressing
+    // UPDATE must not rename anything.
     env.exec("UPDATE " + YearEnv::yt("SCHEEM") + " SET SG_NAME = 'ECG' WHERE SG_NAME = 'E.C.G.'");
     QTest::keyClicks(f->TXTNAME, "ULTRASOUND");
     QTest::mouseClick(f->Command2, Qt::LeftButton);
@@ -311,7 +311,7 @@ TEST_F(OtherChargeMaster, FindThenUpdateUnchangedKeepsEveryDigitOfThePrice)
     QTest::mouseClick(f->Command5, Qt::LeftButton);
     settle();
     auto* find = static_cast<FRMFIND*>(forms().loaded("FRMFIND"));
-    ASSERT_EQ(find->CmbFind->listCount(), 1);
+    ASSERT_EQ(find->CmbFind->list()->count(), 1);
     QTest::keyClick(find->CmbFind->edit(), Qt::Key_Down);
     pressEnter(find->CmbFind->edit());
     QApplication::setActiveWindow(f);
@@ -364,7 +364,6 @@ TEST_F(OtherChargeMaster, ANewItemsCodeIsNoneOrANumberAKitchenOrderCanTake)
     f->TXTNAME->clear();
     // An item stored with a code of letters keeps it on an UPDATE.
     env.exec("UPDATE " + YearEnv::yt("SCHEEM") + " SET SG_CODE = 'p1' WHERE SG_NAME = 'BUN'");
-    app().FoundName = "BUN";
     f->openHandedItem("BUN");
     f->txtpr->setText("7");
     QTest::mouseClick(f->Command2, Qt::LeftButton);

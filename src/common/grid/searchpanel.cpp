@@ -151,16 +151,6 @@ QStringList SearchPanel::rowTexts(int row) const
     return texts;
 }
 
-QString SearchPanel::heading(int column) const
-{
-    return m_grid->model()->headerData(column, Qt::Horizontal).toString();
-}
-
-QString SearchPanel::lineNumber(int row) const
-{
-    return m_grid->model()->headerData(row, Qt::Vertical).toString();
-}
-
 void SearchPanel::gridEnter(int row)
 {
     if (row < 0)

@@ -107,11 +107,9 @@ public:
 
     // The texts of one row, one per column.
     QStringList rowTexts(int row) const;
-    // What the heading row and the numbering column now show (tests, and a caller
-    // that must know whether the list was prepared).
-    QString heading(int column) const;
+    // What the numbering column's heading now shows (a caller that must know whether
+    // the list was prepared).
     QString numberHeading() const { return m_numberHeading; }
-    QString lineNumber(int row) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

@@ -28,7 +28,6 @@ void onLostFocusCheck(QWidget* w, std::function<bool()> check);
 
 // Back colour of an edit box or a button.
 void setBackColor(QWidget* w, const QColor& colour);
-QColor backColor(const QWidget* w);
 
 // Focus colours: `focused` on GotFocus, white again on LostFocus.
 void focusColours(QWidget* w, const QColor& focused = QColor(255, 100, 100),
