@@ -61,24 +61,25 @@ void line(trading::ItemRow& r, int i)
 // The n-th bill: a party of the year, paid nothing, in full or in part, from cash or bank.
 trading::GstBill bill(const benchgen::Year& year, int n, qint64 proposed)
 {
-    trading::GstBill b;
-    b.proposedNo = proposed;
-    b.date = year.end.addDays(-(n % 30));
-    b.bill.taxClass = QStringLiteral("CGST PURCHASE");
-    b.bill.party.name = year.accounts.at((n * 7919) % year.accounts.size());
+    trading::TradingBill rows;
+    rows.taxClass = QStringLiteral("CGST PURCHASE");
+    rows.party.name = year.accounts.at((n * 7919) % year.accounts.size());
     for (int i = 0; i < 20; ++i)
-        line(b.bill.items[size_t(i)], i);
+        line(rows.items[size_t(i)], i);
     for (int s = 0; s < 2; ++s) {
-        trading::SundryRow& r = b.bill.sundries[size_t(s)];
+        trading::SundryRow& r = rows.sundries[size_t(s)];
         r.cell[trading::SundryName] = s ? QStringLiteral("DISCOUNT") : QStringLiteral("FREIGHT");
         r.cell[trading::SundryAmount] = s ? QStringLiteral("25.00") : QStringLiteral("110.35");
         r.SUN_TYPE = s ? QStringLiteral("Substractive") : QStringLiteral("Additive");
         r.SUN_EF = QStringLiteral("Absolute");
     }
-    b.payAccount = n % 3 == 2 ? benchgen::BankAccount : benchgen::CashAccount;
-    b.payment = n % 3 == 0 ? 0 : (n % 3 == 1 ? 1000 : 3000);
-    // The save reads the lines the screen gathered from its rows, not the rows.
-    return trading::gathered(std::move(b), trading::GstPurchase);
+    trading::GstBillHead head;
+    head.proposedNo = proposed;
+    head.date = year.end.addDays(-(n % 30));
+    head.payAccount = n % 3 == 2 ? benchgen::BankAccount : benchgen::CashAccount;
+    head.payment = money::Paise::wholeRupees(n % 3 == 0 ? 0 : (n % 3 == 1 ? 1000 : 3000));
+    // The save reads the lines the bill read from its rows, as the screen hands it over.
+    return trading::GstBill(std::move(head), std::move(rows), trading::GstPurchase);
 }
 
 } // namespace

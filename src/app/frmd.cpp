@@ -47,22 +47,12 @@ const std::vector<DesktopButton>& FRMD::buttons()
          guarded(kSadm, shell::NotAuthorisedUpper, "FRMREMI_E",
                  [](AppState& a) { a.CallerTag = callertag::FRMOLED; })},
         {kQuit, "Quit", false, 5520, 12, {}},
-        {"Command7", "OPD", true, 480, 6, opens("FRMNKOTO", [](AppState& a) { a.OpenBillNo = 0; })},
-        {"Command8", "IPD Registration", true, 1320, 7, opens("FRMAC", [](AppState& a) {
-             a.SaleOpen = 0;
-             a.SelName.clear();
-         })},
-        {"Command9", "IPD", true, 2160, 8, opens("FRMNKOT", [](AppState& a) { a.OpenBillNo = 0; })},
-        {"Command10", "Receipt", true, 3000, 9, opens("FRMNKOTR", [](AppState& a) {
-             a.SrrOpen = 0;
-             a.OpenBillNo = 0;
-             a.CallerTag = callertag::FRMHST;
-         })},
-        {"Command11", "Ledger", true, 3840, 10, guarded(kSadm, shell::NotAuthorisedMixed, "FRMRPL", [](AppState& a) {
-             a.PrrOpen = 0;
-             a.OpenBillNo = 0;
-             a.CallerTag = callertag::FRMOLED;
-         })},
+        {"Command7", "OPD", true, 480, 6, opens("FRMNKOTO")},
+        {"Command8", "IPD Registration", true, 1320, 7, opens("FRMAC", [](AppState& a) { a.SelName.clear(); })},
+        {"Command9", "IPD", true, 2160, 8, opens("FRMNKOT")},
+        {"Command10", "Receipt", true, 3000, 9, opens("FRMNKOTR", [](AppState& a) { a.CallerTag = callertag::FRMHST; })},
+        {"Command11", "Ledger", true, 3840, 10, guarded(kSadm, shell::NotAuthorisedMixed, "FRMRPL",
+                                                                  [](AppState& a) { a.CallerTag = callertag::FRMOLED; })},
         {"Command12", "Discharge", true, 4680, 11,
          opens("FRMHIST", [](AppState& a) { a.CallerTag = callertag::FRMHST; })},
         {"Command17", "Search", true, 5520, 15, opens("FRMSEARCH")},

@@ -14,19 +14,12 @@ constexpr int H = MenuEntry::Hidden;
 constexpr int HD = MenuEntry::Hidden | MenuEntry::Disabled;
 constexpr int On = MenuEntry::None;
 
-// The ADD items of bills and vouchers: the target proposes its next number.
-void newBill(AppState& a) { a.OpenBillNo = 0; }
-
 // A new account from the menu or the desktop goes back to no form: a caller word left
 // by earlier work must not send it anywhere.
 void newAccount(AppState& a) { a.CallerTag.clear(); }
 
 // Patient registration prepares a new admission instead of loading one.
-void newPatient(AppState& a)
-{
-    a.SaleOpen = 0;
-    a.SelName.clear();
-}
+void newPatient(AppState& a) { a.SelName.clear(); }
 
 shell::Sets caller(QLatin1String tag)
 {
@@ -109,10 +102,10 @@ std::vector<MenuEntry> transaction()
         {nullptr, "SAL", "Transaction", On, {}},
         // The report card entry has no other way in: the menu and its item show.
         {"SAL", "MS", "RESULT", On, {}},
-        {"MS", "SLAD", "ADD", On, opens("FRMRESULT", newBill)},
+        {"MS", "SLAD", "ADD", On, opens("FRMRESULT")},
         {"MS", "SLLIST", "LIST", On, opens("FRMLIST", caller(callertag::FRMSLLIST))},
         {"SAL", "Bill", "OPD", On, {}},
-        {"Bill", "BLAD", "ADD", On, opens("FRMNKOTO", newBill)},
+        {"Bill", "BLAD", "ADD", On, opens("FRMNKOTO")},
         {"Bill", "BLLIST", "CANCELLATION", On, opens("FRMNKOTOE")},
         {"Bill", "SL3", "LIST", On, opens("FRMLIST", caller(callertag::FRMSLLIST))},
         {"SAL", "LABBILL", "LAB BILL", On, opens("FRMBILL")},
@@ -122,35 +115,24 @@ std::vector<MenuEntry> transaction()
         {"PUR", "BLRPT", "REPRINT", On, opens("FRMNKOTE")},
         // The older sales return entry has no other way in: the menu shows, with its item.
         {"SAL", "slr", "Sale Return", On, {}},
-        {"slr", "SRADD", "ADD", On, opens("FRMSRR2", [](AppState& a) {
-             a.SrrOpen = 0;
-             a.OpenBillNo = 0;
-             a.CallerTag = callertag::FRMSRR2;
-         })},
+        {"slr", "SRADD", "ADD", On, opens("FRMSRR2", caller(callertag::FRMSRR2))},
         {"slr", "SRLIST", "LIST", On, opens("FRMLIST", caller(callertag::FRMSRLIST))},
         {"slr", "SRRAD", "SALES RETURN ENTRY", On, opens("r")},
         // The purchase bill has no other way in: added here. A new bill opens on the next
         // number; nothing is handed over.
         {"SAL", "PURC", "Purchase", On, {}},
-        {"PURC", "PURADD", "ADD", On, opens("FRMPUR2", [](AppState& a) {
-             a.PurOpen = 0;
-             a.OpenBillNo = 0;
-         })},
+        {"PURC", "PURADD", "ADD", On, opens("FRMPUR2")},
         // The purchase bills of a period; a row opens its bill on the purchase bill screen.
         {"PURC", "PURLIST", "LIST", On, opens("FRMLIST", caller(callertag::FRMPULIST))},
                 // The older purchase return entry has no other way in: the menu shows, with its item.
         {"SAL", "PR", "Purchase Return", On, {}},
-        {"PR", "PRADD", "ADD", On, opens("FRMPRR2", [](AppState& a) {
-             a.PrrOpen = 0;
-             a.OpenBillNo = 0;
-             a.CallerTag = callertag::FRMPRR2;
-         })},
+        {"PR", "PRADD", "ADD", On, opens("FRMPRR2", caller(callertag::FRMPRR2))},
         {"PR", "PRLIST", "LIST", On, opens("FRMLIST", caller(callertag::FRMPRLIST))},
         {"PR", "PRRAD", "PURCHASE RETURN ENTRY", On, opens("FRMPRRAD")},
         // Kitchen orders have no other way in.
         {"SAL", "KOTE", "KOT ENTRY", On, opens("FRMKOT")},
-        // The counter sale opens on a new bill; a bill is handed over by OpenBillNo.
-        {"SAL", "CSALE", "COUNTER SALE", On, opens("fmsale", newBill)},
+        // The counter sale opens on a new bill.
+        {"SAL", "CSALE", "COUNTER SALE", On, opens("fmsale")},
         // The VAT bills have no other way in: a menu of their own, each opening on the
         // next number.
         {"SAL", "VATB", "VAT BILL", On, {}},
@@ -158,23 +140,19 @@ std::vector<MenuEntry> transaction()
         {"VATB", "VATSRR", "SALE RETURN", On, opens("FRMSRRN")},
         {"VATB", "VATPRR", "PURCHASE RETURN", On, opens("FRMPRRN")},
         {"SAL", "PAY", "Payment", On, {}},
-        {"PAY", "PAY1", "ADD", On, opens("FRMPAY", newBill)},
+        {"PAY", "PAY1", "ADD", On, opens("FRMPAY")},
         {"PAY", "PAY2", "LIST", On, opens("FRMLIST", caller(callertag::FRMPAYLIST))},
         {"SAL", "RCV", "Receive", On, {}},
-        {"RCV", "RCAD", "ADD", On, opens("FRMNKOTR", [](AppState& a) {
-             a.SrrOpen = 0;
-             a.OpenBillNo = 0;
-             a.CallerTag = callertag::FRMHST;
-         })},
+        {"RCV", "RCAD", "ADD", On, opens("FRMNKOTR", caller(callertag::FRMHST))},
         {"RCV", "RCLIST", "LIST", On, opens("FRMLIST", caller(callertag::FRMRECLIST))},
-        {"RCV", "RCVAD", "VOUCHER ADD", On, opens("FRMREC", newBill)},
+        {"RCV", "RCVAD", "VOUCHER ADD", On, opens("FRMREC")},
         {"SAL", "rcjr", "Journal", On, {}},
-        {"rcjr", "RCJAD", "ADD", On, opens("FRMJVNAD", newBill)},
+        {"rcjr", "RCJAD", "ADD", On, opens("FRMJVNAD")},
         // The older journal and contra forms have no item of their own: added here.
         {"rcjr", "RCJADD", "ADD (OLDER FORM)", On, opens("FRMJVADD")},
         {"rcjr", "JRLIST", "LIST", On, opens("FRMLIST", caller(callertag::FRMJVMLIST))},
         {"SAL", "CN", "Contra", On, {}},
-        {"CN", "CNAD", "ADD", On, opens("FRMCNAD", newBill)},
+        {"CN", "CNAD", "ADD", On, opens("FRMCNAD")},
         {"CN", "CNADD", "ADD (OLDER FORM)", On, opens("FRMCNADD")},
         {"CN", "CNLIST", "LIST", On, opens("FRMLIST", caller(callertag::FRMCNLIST))},
     };

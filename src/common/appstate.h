@@ -68,12 +68,7 @@ struct SignedInUser
 struct HandOverValues
 {
     QString CallerTag, MasterKind;
-    int64_t OpenBillNo = 0; // a document number, whole
-    int16_t SaleOpen = 0, SrrOpen = 0, PrrOpen = 0, PurOpen = 0, RcptOpen = 0, PayOpen = 0, JrnOpen = 0,
-            CtrOpen = 0;
-    QString PatOpen, AcOpen;
-    QString VchType;
-    double VchNo = 0;
+    QString AcOpen;
     QString SelName, SelGroup;
     QString FoundName;
     // What a pick in the master search hands to a master.
@@ -115,10 +110,6 @@ struct HandOverValues
     int16_t DisShown = 0;
     // -1 after a stored bill was loaded into a bill screen; 0 after its clearing.
     int16_t BillLoaded = 0;
-    // -1 after a party pick list of a bill, receipt or voucher made its choice.
-    int16_t PartyPicked = 0;
-    // The report kind the report list hands to the discharge summary ("HISTOPATH").
-    QString TextBuf;
 };
 
 struct AppState : YearState, FirmTexts, SettingsState, SignedInUser, HandOverValues

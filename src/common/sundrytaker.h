@@ -3,9 +3,9 @@
 #include <QString>
 
 // A trading bill that takes a new bill sundry back from the bill sundry master. The
-// master saves the sundry, puts its name into NewSundryName, calls addToSundryList, sets
-// the bill's opened-from-list flag and then calls DATA_FLEX_SN, which writes the sundry
-// into the grid row from which the master was opened.
+// master saves the sundry, puts its name into NewSundryName, calls addToSundryList and
+// then DATA_FLEX_SN, which writes the sundry into the grid row from which the master
+// was opened.
 class SundryTaker
 {
 public:

@@ -23,6 +23,8 @@ public:
     constexpr qint64 count() const { return m_paise; }
     constexpr double rupees() const { return double(m_paise) / 100.0; }
     constexpr bool isZero() const { return m_paise == 0; }
+    constexpr bool isPositive() const { return m_paise > 0; }
+    constexpr bool isNegative() const { return m_paise < 0; }
     // Within the one limit an amount may hold (money::MaxAmount, either sign).
     constexpr bool fits() const
     {

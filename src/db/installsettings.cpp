@@ -49,11 +49,6 @@ bool serviceCodeMatches(const QString& typed)
     return passwordhash::isHashed(stored) && passwordhash::matches(stored, typed);
 }
 
-void setServiceCode(const QString& code)
-{
-    settings().setValue(QStringLiteral("service/accessCodeHash"), passwordhash::hash(code));
-}
-
 QString smsGatewayAddress() { return valueOrDefault("sms/gatewayAddress", "").trimmed(); }
 
 QString smsGatewayKey() { return valueOrDefault("sms/gatewayKey", ""); }

@@ -26,7 +26,6 @@ QString reportPageBase();
 // The service access code of the service settings panel, stored only as a hash.
 // Default code: R7P2W9K4D6H1QZ80357.
 bool serviceCodeMatches(const QString& typed);
-void setServiceCode(const QString& code);
 
 // The SMS gateway. Its base address (scheme and host, "https://sms.example.in"), empty
 // until the installer sets it: without it no message can be sent. Default "".

@@ -82,8 +82,6 @@ Status RowReader::status() const
     return m_failure.isEmpty() ? Status::success() : Status::failure(m_failure);
 }
 
-bool RowReader::isNull(int column) const { return sqlite3_column_type(m_statement, column) == SQLITE_NULL; }
-
 qint64 RowReader::integer(int column) const { return sqlite3_column_int64(m_statement, column); }
 
 double RowReader::real(int column) const { return sqlite3_column_double(m_statement, column); }

@@ -31,7 +31,6 @@ public:
     bool next();
     Status status() const;
 
-    bool isNull(int column) const;
     qint64 integer(int column) const; // a text or a Null reads as the database converts it
     double real(int column) const;
     QString text(int column) const;   // empty for a Null

@@ -142,12 +142,4 @@ bool createFixed(QSqlDatabase& db, QString* error)
     return true;
 }
 
-bool createYear(QSqlDatabase& db, int yearCode, QString* error)
-{
-    for (const Table& t : yearTables())
-        if (!create(db, t, yearName(yearCode, t.name), error))
-            return false;
-    return true;
-}
-
 } // namespace schema

@@ -92,7 +92,5 @@ bool create(QSqlDatabase& db, const Table& table, const QString& actualName, QSt
 bool createFixed(QSqlDatabase& db, QString* error = nullptr);
 // Creates every print staging table that PRINT.db does not hold yet.
 bool createPrint(QSqlDatabase& db, QString* error = nullptr);
-// Creates every year table of year creation (Kept, Emptied and NotCopied) for a year.
-bool createYear(QSqlDatabase& db, int yearCode, QString* error = nullptr);
 
 } // namespace schema

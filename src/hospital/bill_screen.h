@@ -5,19 +5,13 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 
 class QWidget;
 namespace namedreport { struct Request; }
 
-// What the hospital's bill screens wire alike: Esc and Enter on their boxes, the footer's
-// payment accounts of the working year and the preview of a print.
+// What the hospital's bill screens wire alike: the footer's payment accounts of the
+// working year and the preview of a print.
 namespace hospital {
-
-// Esc in each widget runs `leave` and goes no further; other keys pass.
-void escapeRuns(std::initializer_list<QWidget*> widgets, const std::function<void()>& leave);
-// Enter in the widget runs `act` and goes no further; other keys pass.
-void enterRuns(QWidget* widget, std::function<void()> act);
 
 // A bill screen's footer hooks: the payment accounts' groups are those of the working
 // year. The screen sets what else its footer does.

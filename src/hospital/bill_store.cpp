@@ -10,12 +10,12 @@ namespace hospital {
 
 QString boxOrBlank(const QString& text) { return text.isEmpty() ? QStringLiteral(" ") : text; }
 
-qint64 proposedNumber(QSqlDatabase db, const billnumber::Series& series, qint64 handedOver)
+qint64 proposedNumber(QSqlDatabase db, const billnumber::Series& series)
 {
     db::Tx tx(db);
     if (!tx.ok())
         return 1;
-    const Result<qint64> no = billnumber::BILLGEON(tx, series, handedOver);
+    const Result<qint64> no = billnumber::BILLGEON(tx, series, 0);
     return no ? *no : 1;
 }
 

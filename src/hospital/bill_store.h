@@ -23,7 +23,7 @@ QString saveTimeText();
 
 // The number a bill screen proposes from its series (billnumber::BILLGEON), read in a
 // unit of work of its own; 1 when it cannot be read.
-qint64 proposedNumber(QSqlDatabase db, const billnumber::Series& series, qint64 handedOver = 0);
+qint64 proposedNumber(QSqlDatabase db, const billnumber::Series& series);
 
 // Adds the patient's account to the year's ACCOUNT (group "Sundry Debtors", opening
 // balance 0 on the debit side, the address lines) unless an account of that name

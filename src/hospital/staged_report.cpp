@@ -41,10 +41,10 @@ Result<report::PageModel> stagedPages(const StagedReport& report, QSqlDatabase p
 Status printStaged(const StagedReport& report, QSqlDatabase printDb, const RptSettings& settings,
                    const report::Captions& captions)
 {
-    const auto request = requestFor(report, printDb, captions);
-    if (!request.ok())
-        return request.status();
-    return namedreport::print(*request, settings);
+    const auto laidOut = stagedPages(report, printDb, settings, captions);
+    if (!laidOut.ok())
+        return laidOut.status();
+    return namedreport::printPages(*laidOut, report.name, settings);
 }
 
 } // namespace hospital

@@ -9,7 +9,6 @@
 #include "platform/forms/simplecombo.h"
 #include "platform/forms/twips.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -50,13 +49,7 @@ FRMFIND::FRMFIND() : Form(QString::fromLatin1(Name), Kind::TopLevel)
 
     connect(CmbFind, &SimpleCombo::Click, this, [this] { pick(); });
     // Esc in the edit line or in the list; every other key is left to the combo.
-    for (QWidget* w : {static_cast<QWidget*>(CmbFind->edit()), static_cast<QWidget*>(CmbFind->list())})
-        events::onKeyPress(w, [this](QKeyEvent* e) {
-            if (e->key() != Qt::Key_Escape)
-                return false;
-            escape();
-            return true;
-        });
+    events::onEscape({CmbFind->edit(), CmbFind->list()}, [this] { escape(); });
 }
 
 void FRMFIND::Form_Activate()

@@ -11,7 +11,6 @@
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -89,41 +88,18 @@ void FRMFNA::onLoad()
     BILLGEON();
 }
 
-namespace {
-
-// Enter runs `enter`; Esc runs `escape` when given. Other keys go to the control.
-void keys(QWidget* w, std::function<void()> enter, std::function<void()> escape = {})
-{
-    events::onKeyPress(w, [enter = std::move(enter), escape = std::move(escape)](QKeyEvent* e) {
-        if (events::isEnter(e) && enter) {
-            enter();
-            return true;
-        }
-        if (e->key() == Qt::Key_Escape && escape) {
-            escape();
-            return true;
-        }
-        return false;
-    });
-}
-
-} // namespace
-
 void FRMFNA::wireKeys()
 {
     const auto quit = [this] { ES_CALL2(); };
-    keys(TXTCODE, [this] { TXTNAME->setFocus(); }, quit);
-    keys(
-        TXTNAME,
-        [this] {
-            TXT_PR->setFocus();
-            TXT_PR->selectAll();
-        },
-        quit);
-    keys(TXT_PR, [this] { TXTPRY->setFocus(); });
-    keys(TXTPRY, [this] { primaryGroupEnter(); }, quit);
-    keys(List2, {}, quit);
-    keys(TXTEXUND, {}, [this] { departmentEscape(); });
+    events::onEnter(TXTCODE, [this] { TXTNAME->setFocus(); });
+    events::onEnter(TXTNAME, [this] {
+        TXT_PR->setFocus();
+        TXT_PR->selectAll();
+    });
+    events::onEnter(TXT_PR, [this] { TXTPRY->setFocus(); });
+    events::onEnter(TXTPRY, [this] { primaryGroupEnter(); });
+    events::onEscape({TXTCODE, TXTNAME, TXTPRY, List2}, quit);
+    events::onEscape(TXTEXUND, [this] { departmentEscape(); });
 
     // The department picker: typing selects the first department that begins with the
     // typed text; Enter on the empty box opens the list once, then takes the selected

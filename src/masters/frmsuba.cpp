@@ -124,12 +124,11 @@ void FRMSUBA::wireKeys()
     // Esc asks to quit; answered No in the type box, it opens the type list. A letter
     // opens the list on the type it begins ("S" Substractive), so Enter takes what was
     // typed; a letter no type begins is refused with a word.
+    events::onEscape(txtsnd_ty, [this] {
+        if (!ES_CALL2())
+            m_types->open();
+    });
     events::onKeyPress(txtsnd_ty, [this](QKeyEvent* e) {
-        if (e->key() == Qt::Key_Escape) {
-            if (!ES_CALL2())
-                m_types->open();
-            return true;
-        }
         const QString typed = e->text();
         if (typed.size() != 1 || !typed.front().isLetterOrNumber())
             return false;
@@ -144,12 +143,7 @@ void FRMSUBA::wireKeys()
         LISTSUND->setCurrentRow(at);
         return true;
     });
-    events::onKeyPress(LISTSUND, [this](QKeyEvent* e) {
-        if (e->key() != Qt::Key_Escape)
-            return false;
-        ES_CALL2();
-        return true;
-    });
+    events::onEscape(LISTSUND, [this] { ES_CALL2(); });
     PickList::Options o;
     o.typing = PickList::Typing::OpensList;
     o.emptyEnter = PickList::EmptyEnter::Opens;
@@ -226,9 +220,9 @@ Result<masters::Sundry> FRMSUBA::sundry() const
 std::span<const FRMSUBA::HandBack> FRMSUBA::handBacks()
 {
     static const HandBack bills[] = {
-        {callertag::PURCHASE, "FRMPUR2", &AppState::PurOpen},
-        {callertag::PURCHASE_RETURN, "FRMPRR2", &AppState::PrrOpen},
-        {callertag::SALES_RETURN, "FRMSRR2", &AppState::SrrOpen},
+        {callertag::PURCHASE, "FRMPUR2"},
+        {callertag::PURCHASE_RETURN, "FRMPRR2"},
+        {callertag::SALES_RETURN, "FRMSRR2"},
     };
     return bills;
 }
@@ -239,7 +233,7 @@ void FRMSUBA::afterSave()
     const QString tag = app().CallerTag;
     for (const HandBack& b : handBacks())
         if (tag == b.tag) {
-            handBack(QLatin1String(b.form), b.flag);
+            handBack(QLatin1String(b.form));
             Unload();
             return;
         }
@@ -250,15 +244,13 @@ void FRMSUBA::afterSave()
     nextEntry();
 }
 
-void FRMSUBA::handBack(const QString& billForm, int16_t AppState::*flag)
+void FRMSUBA::handBack(const QString& billForm)
 {
     app().NewSundryName = TXTNAME->text();
-    // A bill closed since its F3 is not loaded again for the hand-back, and its
-    // opened-from-list flag is not left set for its next opening.
+    // A bill closed since its F3 is not loaded again for the hand-back.
     auto* bill = dynamic_cast<SundryTaker*>(forms().loaded(billForm));
     if (!bill)
         return;
     bill->addToSundryList(app().NewSundryName);
-    app().*flag = -1;
     bill->DATA_FLEX_SN();
 }

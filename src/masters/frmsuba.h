@@ -35,13 +35,12 @@ public:
     // The chosen effect: "Absolute", "Percentage", or what a pick brought.
     QString SUEF;
 
-    // The trading bills that open this master with F3, by the caller word they leave,
-    // and their opened-from-list flags: a save hands the new sundry back to the bill.
+    // The trading bills that open this master with F3, by the caller word they leave:
+    // a save hands the new sundry back to the bill.
     struct HandBack
     {
         QLatin1String tag;
         const char* form;
-        int16_t AppState::*flag;
     };
     static std::span<const HandBack> handBacks();
 
@@ -59,7 +58,7 @@ private:
     void afterSave();
     Result<masters::Sundry> sundry() const;
     void takeType();
-    void handBack(const QString& billForm, int16_t AppState::*flag);
+    void handBack(const QString& billForm);
 
     // The type box: a type is chosen from LISTSUND, never typed.
     PickList* m_types = nullptr;

@@ -257,11 +257,11 @@ bool MasterForm::report(const Result<MasterWritten>& written, const QString& don
     return true;
 }
 
-Result<MasterWritten> MasterForm::store(const Gathered& gathered)
+Result<MasterWritten> MasterForm::store(const Gathered& step)
 {
-    if (!gathered)
+    if (!step)
         return MasterWritten{};
-    const Result<Write> write = gathered();
+    const Result<Write> write = step();
     if (!write)
         return write.status();
     return inTx(*write);

@@ -229,7 +229,7 @@ private:
     // The code box's LostFocus: the name of the typed number.
     void codeLookup();
     // Gathers the screen, opens the unit of work, writes and commits.
-    Result<MasterWritten> store(const Gathered& gathered);
+    Result<MasterWritten> store(const Gathered& step);
 
     Config m_config;
     Bound m_bound;
@@ -240,7 +240,7 @@ private:
 template <class T>
 void MasterForm::bind(MasterBinding<T> b)
 {
-    const auto gathered = [gather = b.gather](std::function<Result<MasterWritten>(db::Tx&, const T&)> write) {
+    const auto readThen = [gather = b.gather](std::function<Result<MasterWritten>(db::Tx&, const T&)> write) {
         return Gathered([gather, write]() -> Result<Write> {
             Result<T> value = gather();
             if (!value)
@@ -256,9 +256,9 @@ void MasterForm::bind(MasterBinding<T> b)
             return MasterWritten::of(s.rows());
         };
     };
-    m_bound.save = gathered(b.save);
-    m_bound.update = gathered(counted(b.update));
-    m_bound.remove = gathered(counted(b.remove));
+    m_bound.save = readThen(b.save);
+    m_bound.update = readThen(counted(b.update));
+    m_bound.remove = readThen(counted(b.remove));
     m_bound.nameOf = b.nameOf;
     m_bound.showCode = b.showCode;
     m_bound.nextCode = b.nextCode;

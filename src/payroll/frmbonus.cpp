@@ -36,11 +36,8 @@ FRMBONUS::FRMBONUS() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     setTabOrder(txtb, Command1);
     events::onLostFocus(TXTYR, [this] { calculate(); });
     for (QLineEdit* box : {TXTYR, txtb})
-        events::onKeyPress(box, [this, box](QKeyEvent* e) {
-            if (!events::isEnter(e))
-                return false;
+        events::onEnter(box, [this, box] {
             (box == TXTYR ? static_cast<QWidget*>(txtb) : Command1)->setFocus(Qt::TabFocusReason);
-            return true;
         });
     connect(Command1, &QPushButton::clicked, this, &FRMBONUS::print);
     connect(Command2, &QPushButton::clicked, this, [this] { Unload(); });

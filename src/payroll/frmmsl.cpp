@@ -74,12 +74,7 @@ void FRMMSL::buildTop()
     for (QLineEdit* b : {TXTEMP_CODE, TXTEMPNAME})
         events::setBackColor(b, LightBlue);
     setTabOrder(txtyr, MCOMBO);
-    events::onKeyPress(txtyr, [this](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
-        MCOMBO->setFocus(Qt::TabFocusReason);
-        return true;
-    });
+    events::onEnter(txtyr, [this] { MCOMBO->setFocus(Qt::TabFocusReason); });
     controls::label(this, nullptr, QStringLiteral("ALLOWANCE"), {120, 560, 2000, 300});
     controls::label(this, nullptr, QStringLiteral("DEDUCTION"), {6000, 560, 2000, 300});
 }

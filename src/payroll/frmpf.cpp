@@ -51,12 +51,7 @@ frmpf::frmpf() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     CMDEXIT = controls::button(this, "CMDEXIT", QStringLiteral("EXIT"), {9040, 7700, 1400, 420});
     setTabOrder(txtyr, mcombo);
     events::onLostFocus(txtyr, [this] { yearLeft(); });
-    events::onKeyPress(txtyr, [this](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
-        mcombo->setFocus(Qt::TabFocusReason);
-        return true;
-    });
+    events::onEnter(txtyr, [this] { mcombo->setFocus(Qt::TabFocusReason); });
     connect(Command1, &QPushButton::clicked, this, &frmpf::printStatement);
     connect(Command2, &QPushButton::clicked, this, [this] { printChallan(QStringLiteral("PFCHALLAN")); });
     connect(Command3, &QPushButton::clicked, this, [this] { printChallan(QStringLiteral("ESIRPT")); });

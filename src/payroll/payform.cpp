@@ -24,12 +24,7 @@ QLineEdit* yearBox(QWidget* parent, const QRectF& place, QWidget* next)
     events::onLostFocusCheck(box, [box] {
         return yearLeft(box, QStringLiteral("Not valied year"), payroll::yearAccepted(box->text()));
     });
-    events::onKeyPress(box, [next](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
-        next->setFocus(Qt::TabFocusReason);
-        return true;
-    });
+    events::onEnter(box, [next] { next->setFocus(Qt::TabFocusReason); });
     return box;
 }
 
@@ -65,15 +60,12 @@ QComboBox* combo(QWidget* parent, const char* name, const QRectF& place, std::fu
     if (!picked)
         return c;
     QObject::connect(c, &QComboBox::activated, c, [picked] { picked(); });
-    events::onKeyPress(c, [c, picked](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
+    events::onEnter(c, [c, picked] {
         const int i = c->findText(c->currentText(), Qt::MatchFixedString);
         if (i >= 0) {
             c->setCurrentIndex(i);
             picked();
         }
-        return true;
     });
     return c;
 }

@@ -67,7 +67,7 @@ void FRMRESULT::buildHeader()
         connect(box, &QLineEdit::textChanged, box, [box] { events::setBackColor(box, White); });
     }
     events::focusColours(TXTCODE);
-    events::onKeyPress(TXTCODE, [this](QKeyEvent* e) { return events::isEnter(e) && codeEnter(); });
+    events::onEnterIf(TXTCODE, [this] { return codeEnter(); });
     events::onLostFocusCheck(TXTCODE, [this] { return codeLeft(); });
     // A date typed wrong is refused as the box is left; an empty one waits for SAVE, which
     // says it is blank, so the clerk is never held in a box not reached yet.
@@ -321,7 +321,7 @@ void FRMRESULT::buildClassBox(QLineEdit* box, bool present, QWidget* next)
             next->setFocus(Qt::OtherFocusReason);
             return true;
         }
-        if (events::isEnter(e) || e->text().isEmpty() || e->key() == Qt::Key_Delete)
+        if (e->text().isEmpty() || e->key() == Qt::Key_Delete)
             return false;
         if (e->key() == Qt::Key_Backspace) {
             const int n = int(typed->trimmed().size());
@@ -333,7 +333,7 @@ void FRMRESULT::buildClassBox(QLineEdit* box, bool present, QWidget* next)
             }
             return false;
         }
-        // Only printable characters are typed: Tab, Shift+Tab and Esc move or leave.
+        // Only printable characters are typed: Tab, Shift+Tab, Enter and Esc move or leave.
         for (const QChar c : e->text())
             if (!c.isPrint())
                 return false;

@@ -24,14 +24,6 @@ QStringList slotBoxes(char kind)
 
 } // namespace
 
-QStringList nameBoxes()
-{
-    QStringList out;
-    for (int n = 1; n <= 30; ++n)
-        out << QStringLiteral("TXTW%1").arg(n);
-    return out;
-}
-
 QStringList descriptiveBoxes() { return slotBoxes('D'); }
 QStringList gradeBoxes() { return slotBoxes('G'); }
 

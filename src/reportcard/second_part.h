@@ -24,8 +24,8 @@ inline const QString HeadingText = QStringLiteral("Descriptive Indicator");
 
 using Boxes = QHash<QString, QString>;
 
-// The 30 name boxes, then per slot i = 1..15, t = 1..2 the descriptive and grade boxes.
-QStringList nameBoxes();
+// Per slot i = 1..15, t = 1..2 the descriptive and grade boxes (the 30 name boxes are
+// TXTW1 ... TXTW30).
 QStringList descriptiveBoxes(); // TXTW1_D1, TXTW1_D2 ... TXTW15_D2
 QStringList gradeBoxes();       // TXTW1_G1, TXTW1_G2 ... TXTW15_G2
 // The spelling of a box on the form: two are in small letters (txtw10, txtw10_g2).

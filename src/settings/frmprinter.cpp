@@ -7,7 +7,6 @@
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
 #include "platform/print/printerlist.h"
-#include "settings/printer_details_text.h"
 #include "settings/settings_store.h"
 #include "settings/settingswidgets.h"
 
@@ -49,12 +48,7 @@ FRMPRINTER::FRMPRINTER() : Form(QString::fromLatin1(Name), Kind::TopLevel)
     setBackColor(sw::FormBlue);
     buildControls();
     connect(Command1, &QPushButton::clicked, this, &FRMPRINTER::SAVE);
-    events::onKeyPress(List2, [this](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
-        pickFromList();
-        return true;
-    });
+    events::onEnter(List2, [this] { pickFromList(); });
 }
 
 void FRMPRINTER::buildControls()
@@ -151,18 +145,4 @@ void FRMPRINTER::SAVE()
         MessageBox::show(QStringLiteral("PRINTER SETUP UPDATED"));
     else
         MessageBox::show(QStringLiteral("PRINTER SETUP NOT UPDATED: ") + saved.error());
-}
-
-bool FRMPRINTER::GetPrinterSettings(const QString& szPrinterName)
-{
-    auto details = printers().details(szPrinterName);
-    if (!details)
-        return false;
-    // The listing turns the current printer to landscape for the program's jobs, and
-    // reports the orientation so set.
-    details->orientation = PrinterList::Landscape;
-    printers().setOrientation(PrinterList::Landscape);
-    List1->clear();
-    List1->addItems(printerSettingsLines(*details));
-    return true;
 }

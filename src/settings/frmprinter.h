@@ -25,17 +25,13 @@ public:
     QLineEdit* TXT_KOT;
     QLineEdit* TXT_BILL;
     QListWidget* List2; // installed printers
-    QListWidget* List1; // printer details, never shown
+    QListWidget* List1; // never shown
     QPushButton* Command1; // SAVE
 
     void SAVE();
     // Makes the installed printer of that exact name the program's current printer;
     // an unknown name changes nothing.
     static void SelectPrinter(const QString& name);
-    // Lists the settings of a printer in List1; false, leaving List1 as it was, when
-    // the printer's settings cannot be read. Listing also turns the program's print
-    // jobs on the current printer to landscape.
-    bool GetPrinterSettings(const QString& szPrinterName);
 
 protected:
     void Form_Load() override;

@@ -82,12 +82,7 @@ FRMSADM::FRMSADM() : Form(QString::fromLatin1(Name), Kind::TopLevel)
     Frame1->setGeometry(twips::rect(1080, 1920, 14535, 6975));
     buildFrame();
 
-    events::onKeyPress(TXTPASS, [this](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
-        checkCode();
-        return true;
-    });
+    events::onEnter(TXTPASS, [this] { checkCode(); });
     events::onLostFocus(TXTPASS, [this] { checkCode(); });
 }
 
@@ -108,8 +103,6 @@ void FRMSADM::buildFrame()
     connect(Command1, &QPushButton::clicked, this, [] { forms().show(QLatin1String(CreateYearForm)); });
     connect(Command2, &QPushButton::clicked, this, [] { forms().show(QLatin1String(ClearDataForm)); });
 }
-
-bool FRMSADM::isOpen() const { return Frame1->isVisibleTo(this) && Command7->isVisibleTo(this); }
 
 void FRMSADM::checkCode()
 {

@@ -32,7 +32,6 @@ public:
     QPushButton* Command1; // CREATE FINANCIAL YEAR
     QPushButton* Command2; // CLEAR DATA
 
-    bool isOpen() const;
     void UPDATE();
 
 protected:

@@ -65,7 +65,8 @@ QLineEdit* place(EntryGrid* grid, const char* name, const char* editorName, cons
 QListWidget* itemList(QWidget* form, double left, std::function<void()> escape, std::function<void()> take)
 {
     QListWidget* list = controls::list(form, "List1", {left, 3000, 6000, 1800}, QFont(), billhead::ListBack);
-    billhead::onEscapeAndEnter(list, std::move(escape), std::move(take));
+    events::onEscape(list, std::move(escape));
+    events::onEnter(list, std::move(take));
     return list;
 }
 

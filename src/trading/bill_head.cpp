@@ -3,10 +3,17 @@
 #include "trading/bill_head.h"
 
 #include "common/appstate.h"
+#include "common/billfoot/billfoot.h"
 #include "common/controls.h"
+#include "common/grid/cellreader.h"
+#include "core/numtext.h"
+#include "common/document/documentscreen.h"
+#include "db/database.h"
+#include "db/tx.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
+#include "platform/forms/messagebox.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -60,19 +67,6 @@ void upOpensNumberBox(QLineEdit* code, QLineEdit* number)
         if (e->key() != Qt::Key_Up)
             return false;
         unlockAndFocus(number);
-        return true;
-    });
-}
-
-void onEscapeAndEnter(QWidget* w, std::function<void()> escape, std::function<void()> enter)
-{
-    events::onKeyPress(w, [escape = std::move(escape), enter = std::move(enter)](QKeyEvent* e) {
-        if (e->key() == Qt::Key_Escape)
-            escape();
-        else if (events::isEnter(e))
-            enter();
-        else
-            return false;
         return true;
     });
 }
@@ -150,6 +144,157 @@ void listNewAccount(const PartyBoxes& boxes, QListWidget* list, const QString& n
     list->addItem(name);
     list->hide();
     boxes.add1->setFocus(Qt::OtherFocusReason);
+}
+
+BillHead::BillHead(QWidget* form, Parts parts) : QObject(form), m_parts(parts)
+{
+    // A name typed over the taken party's is a party of that name alone: no other
+    // account's values go with it.
+    events::onLostFocus(m_parts.party.name, [this] {
+        if (m_parts.party.name->text() != m_party.name)
+            nameParty(m_parts.party.name->text());
+    });
+}
+
+void BillHead::pickParty(PickList::Options o, const QString& callerTag)
+{
+    o.typed = &m_typed;
+    o.matched = &m_matched;
+    o.opened = &m_opened;
+    o.lastMatch = &m_lastMatch;
+    m_pick = billhead::partyPick(m_parts.party, m_parts.parties, std::move(o), callerTag);
+}
+
+trading::Party BillHead::shownParty() const
+{
+    trading::Party p = m_party;
+    readParty(m_parts.party, p);
+    return p;
+}
+
+void BillHead::setParty(const trading::Party& party)
+{
+    m_party = party;
+    m_typed = party.name;
+    showParty(m_parts.party, m_pick, party);
+}
+
+void BillHead::nameParty(const QString& name)
+{
+    m_party = trading::Party{};
+    m_party.name = name;
+}
+
+void BillHead::clearParty()
+{
+    setParty({});
+    m_typed.clear();
+    m_matched.clear();
+}
+
+bool BillHead::takeParty(const QString& name, bool fromList)
+{
+    const int year = app().YearCode;
+    auto found = trading::findParty(db::data(), year, name);
+    if (found && !found->has_value() && !m_typed.isEmpty()) {
+        // A name in the accounts that the list did not show: taken all the same.
+        found = trading::findParty(db::data(), year, m_typed);
+        if (found && found->has_value())
+            m_parts.parties->addItem((**found).name);
+    }
+    if (found && found->has_value()) {
+        setParty(**found);
+    } else {
+        m_party = trading::Party{};
+        m_party.name = m_typed;
+        m_party.add1 = m_parts.party.add1->text();
+        m_party.add2 = m_parts.party.add2->text();
+        m_party.add3 = m_parts.party.add3->text();
+        if (fromList)
+            return false;
+    }
+    m_parts.parties->hide();
+    return true;
+}
+
+BillHead::Code BillHead::takeCode()
+{
+    const QString code = m_parts.code->text();
+    const auto party = trading::findParty(db::data(), app().YearCode, code);
+    if (!party) {
+        MessageBox::show(QStringLiteral("ERROR ") + party.error());
+        return Code::Failed;
+    }
+    if (code.isEmpty() || !party->has_value())
+        return Code::NotFound;
+    setParty(**party);
+    return Code::Taken;
+}
+
+void BillHead::takeNewAccount(const QString& name, const QStringList& address, const QString& lst)
+{
+    setParty(trading::newAccountParty(name, address, lst));
+    listNewAccount(m_parts.party, m_parts.parties, name);
+}
+
+std::optional<trading::PickLists> BillHead::fillLists(bool withCodes)
+{
+    const auto lists = trading::pickLists(db::data(), app().YearCode, withCodes);
+    if (!lists)
+        return std::nullopt;
+    controls::refill(m_parts.items, lists->items);
+    controls::refill(m_parts.payAccounts, lists->payAccounts);
+    controls::refill(m_parts.parties, lists->parties);
+    return *lists;
+}
+
+bool BillHead::takePayAccount(PickList* pay, const QString& name)
+{
+    const auto found = trading::findPayAccount(db::data(), app().YearCode, name);
+    if (!found || !found->has_value())
+        return false;
+    pay->setText((**found).NAME);
+    m_parts.payAccounts->hide();
+    return true;
+}
+
+std::optional<qint64> BillHead::readPayment()
+{
+    QLineEdit* box = m_parts.payment;
+    const std::optional<double> typed = cellreader::readBox(box, QStringLiteral("PAYMENT"));
+    if (!typed)
+        return std::nullopt;
+    const qint64 payment = qint64(numtext::roundHalfEven(*typed));
+    if (const auto text = billfoot::PAYGROUP(payment))
+        box->setText(*text);
+    if (payment <= 0)
+        box->setText(QStringLiteral("0"));
+    return payment;
+}
+
+std::optional<trading::ItemMaster> BillHead::findItem(const QString& entry, bool byNameOnly, const QString& notFound)
+{
+    const auto found = trading::findItem(db::data(), app().YearCode, entry, byNameOnly);
+    if (found && found->has_value())
+        return **found;
+    MessageBox::show(notFound);
+    return std::nullopt;
+}
+
+void BillHead::proposeNumber(DocumentFlow& doc, const std::function<Result<qint64>(db::Tx&)>& next)
+{
+    Result<qint64> number = Status::failure(QString());
+    {
+        db::Tx tx(db::data());
+        number = tx.ok() ? next(tx) : Result<qint64>(tx.status());
+    }
+    if (number) {
+        doc.showNew(*number);
+        return;
+    }
+    doc.showNewText(QString());
+    MessageBox::show(QStringLiteral("THE NEXT BILL NUMBER COULD NOT BE READ: ") + number.error(), MessageBox::OkOnly,
+                     MessageBox::Exclamation);
 }
 
 } // namespace billhead

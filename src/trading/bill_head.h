@@ -1,7 +1,9 @@
 #pragma once
 
 #include "common/grid/picklist.h"
+#include "core/result.h"
 #include "trading/bill/trading_bill.h"
+#include "trading/trading_lookup.h"
 
 #include <QColor>
 #include <QFont>
@@ -9,11 +11,16 @@
 #include <QString>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 
 class DateBox;
+class DocumentFlow;
 class QLineEdit;
 class QListWidget;
 class QWidget;
+namespace db {
+class Tx;
+}
 
 // The head the GST and the VAT trading bill screens share: the bill number, date and
 // party code row, the party's name and address boxes over the party list, F3 to the
@@ -80,9 +87,6 @@ void opensNumberBox(DateBox* date, QLineEdit* number);
 // locked until then). Hook it before the field chain as well.
 void upOpensNumberBox(QLineEdit* code, QLineEdit* number);
 
-// Esc in `w` runs `escape`, Enter runs `enter`; other keys are the control's own.
-void onEscapeAndEnter(QWidget* w, std::function<void()> escape, std::function<void()> enter);
-
 // F3 in any of `boxes` opens the account master under `callerTag`; the master hands its
 // new account back through the screen's AccountTaker.
 void opensAccountMaster(std::initializer_list<QWidget*> boxes, const QString& callerTag);
@@ -120,5 +124,89 @@ void readParty(const PartyBoxes& boxes, trading::Party& party);
 // A new account the account master handed back: added to the party list, the list
 // closed, the focus on the first address line.
 void listNewAccount(const PartyBoxes& boxes, QListWidget* list, const QString& name);
+
+// What the GST and the VAT bill screens do with their head, made once: the party (its
+// value, its pick list, the code box, the account master's hand-back), the lists every
+// bill offers (items, payment accounts, parties), the payment account, the item looked
+// up for a line and the next number proposed through the store. Each screen gives its
+// boxes and says where the keys go next; what a box does with a party is the same on
+// every bill.
+class BillHead : public QObject
+{
+public:
+    struct Parts
+    {
+        PartyBoxes party;
+        QListWidget* parties;
+        QLineEdit* code;
+        QLineEdit* payAccount;
+        QListWidget* payAccounts;
+        QLineEdit* payment;
+        QListWidget* items;
+    };
+    BillHead(QWidget* form, Parts parts);
+
+    // The party pick over the name box: `o` brings the screen's Enter, pick and Esc; the
+    // typed text and the list's state are the head's. F3 opens the account master under
+    // `callerTag`.
+    void pickParty(PickList::Options o, const QString& callerTag);
+    PickList* partyPick() const { return m_pick; }
+    // The name as typed into the name box, and whether its list was opened.
+    const QString& typedName() const { return m_typed; }
+    bool partyListOpened() const { return m_opened != 0; }
+
+    // The party's values as taken.
+    const trading::Party& party() const { return m_party; }
+    // The party as the bill keeps it: its values, with the name and the address the boxes
+    // hold now.
+    trading::Party shownParty() const;
+    // The party set another way than by typing: every value of the last one emptied first.
+    void setParty(const trading::Party& party);
+    // A party of the name alone, with no account's values (typed freely).
+    void nameParty(const QString& name);
+    // No party and nothing typed: a new bill.
+    void clearParty();
+
+    // Enter on a name, or a pick from the list: the account of the list's entry, else of
+    // the typed name (then offered in the list). A name found nowhere stays as typed,
+    // with its address and no account's values. False when the keys stay in the list
+    // (a pick that names no account).
+    bool takeParty(const QString& name, bool fromList);
+    // Enter in the code box: the account of that name taken. A failed read is said.
+    enum class Code { Taken, NotFound, Failed };
+    Code takeCode();
+    // A new account the account master handed back.
+    void takeNewAccount(const QString& name, const QStringList& address, const QString& lst);
+
+    // The item, payment-account and party lists refilled from the year; the lists read are
+    // handed back for the screen's own lists, none when the read failed.
+    std::optional<trading::PickLists> fillLists(bool withCodes);
+
+    // The payment account of that name: shown in its box (through its pick `pay`), its
+    // list put away. False when the year has no such account.
+    bool takePayAccount(PickList* pay, const QString& name);
+
+    // Enter on the payment: the typed payment read whole (any amount a bill may hold, no
+    // sign) and kept in whole rupees, halves to the even neighbour, the box showing it
+    // grouped ("0" for none). None, with the box's refusal shown, when it does not read.
+    std::optional<qint64> readPayment();
+
+    // The item an entry names (its code, else its name; by its name alone when
+    // `byNameOnly`); none, with `notFound` shown, when it names none.
+    std::optional<trading::ItemMaster> findItem(const QString& entry, bool byNameOnly, const QString& notFound);
+
+    // A new bill's number: the store's next (`next`), shown new in the number box. A number
+    // that cannot be read is said and the box left empty, never guessed: a guess of 1
+    // would propose a number a stored bill holds.
+    static void proposeNumber(DocumentFlow& doc, const std::function<Result<qint64>(db::Tx&)>& next);
+
+private:
+    Parts m_parts;
+    PickList* m_pick = nullptr;
+    trading::Party m_party;
+    QString m_typed, m_matched;
+    int16_t m_opened = 0;
+    int m_lastMatch = 0;
+};
 
 } // namespace billhead

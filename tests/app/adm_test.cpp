@@ -327,7 +327,7 @@ void fill(TestEnv& env, const QStringList& tables)
 {
     QSqlDatabase db = env.db();
     for (int year : {3, 4, 5})
-        ASSERT_TRUE(schema::createYear(db, year));
+        ASSERT_TRUE(createYearTables(db, year));
     for (const QString& t : tables) {
         env.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS \"%1\" (A TEXT)").arg(t));
         env.exec(QStringLiteral("INSERT INTO \"%1\" DEFAULT VALUES").arg(t));

@@ -154,7 +154,7 @@ TEST(Desktop, EachButtonSetsItsHandOverValuesAndShowsItsForm)
     {
         const char* button;
         const char* form;
-        HandOver after;
+        Handed after;
     } cases[] = {
         {"Command1", "FRMACN", {.CallerTag = ""}},
         {"Command2", "FRMDRE", {.FoundName = "", .CallerTag = "PRODUCT"}},
@@ -162,11 +162,11 @@ TEST(Desktop, EachButtonSetsItsHandOverValuesAndShowsItsForm)
         {"Command6", "FRMREMI", {}},
         {"Command15", "FRMREMINL", {}},
         {"Command16", "FRMREMI_E", {.CallerTag = "FRMOLED"}},
-        {"Command7", "FRMNKOTO", {.OpenBillNo = 0}},
-        {"Command8", "FRMAC", {.SaleOpen = 0, .SelName = ""}},
-        {"Command9", "FRMNKOT", {.OpenBillNo = 0}},
-        {"Command10", "FRMNKOTR", {.OpenBillNo = 0, .SrrOpen = 0, .CallerTag = "FRMHST"}},
-        {"Command11", "FRMRPL", {.OpenBillNo = 0, .PrrOpen = 0, .CallerTag = "FRMOLED"}},
+        {"Command7", "FRMNKOTO", {}},
+        {"Command8", "FRMAC", {.SelName = ""}},
+        {"Command9", "FRMNKOT", {}},
+        {"Command10", "FRMNKOTR", {.CallerTag = "FRMHST"}},
+        {"Command11", "FRMRPL", {.CallerTag = "FRMOLED"}},
         {"Command12", "FRMHIST", {.CallerTag = "FRMHST"}},
         {"Command17", "FRMSEARCH", {}},
         {"Command14", "FRMLIST", {.CallerTag = "FRMSTOCK"}},

@@ -169,7 +169,7 @@ TEST(MainMenu, EachItemSetsItsHandOverValuesAndShowsItsForm)
     {
         const char* item;
         const char* form;
-        HandOver after;
+        Handed after;
     };
     const Case cases[] = {
         {"fns", "FRMFYSL", {}},
@@ -179,7 +179,7 @@ TEST(MainMenu, EachItemSetsItsHandOverValuesAndShowsItsForm)
         {"ACLISTA", "FRMACLISTN", {}},
         {"DBTLIST", "FRMDBT_LIST", {}},
         {"CBTLIST", "FRMCBT_LIST2", {}},
-        {"ACAD", "FRMAC", {.SaleOpen = 0, .SelName = ""}},
+        {"ACAD", "FRMAC", {.SelName = ""}},
         {"ACLIST", "FRMACLIST", {}},
         {"CLAD", "FRMCLA", {}},
         {"AFADD", "FRMFNA", {}},
@@ -196,33 +196,33 @@ TEST(MainMenu, EachItemSetsItsHandOverValuesAndShowsItsForm)
         {"FDM", "FRMDRE", {}},
         {"CNFG", "FRM_CONFO", {}},
         {"PRT_SP", "FRMPRINTER", {}},
-        {"SLAD", "FRMRESULT", {.OpenBillNo = 0}},
+        {"SLAD", "FRMRESULT", {}},
         {"SLLIST", "FRMLIST", {.CallerTag = "FRMSLLIST"}},
-        {"BLAD", "FRMNKOTO", {.OpenBillNo = 0}},
+        {"BLAD", "FRMNKOTO", {}},
         {"BLLIST", "FRMNKOTOE", {}},
         {"SL3", "FRMLIST", {.CallerTag = "FRMSLLIST"}},
-        {"PUADD", "FRMAC", {.SaleOpen = 0, .SelName = ""}},
+        {"PUADD", "FRMAC", {.SelName = ""}},
         {"PULIST", "FRMLIST", {.CallerTag = "FRMPULIST"}},
         {"BLRPT", "FRMNKOTE", {}},
-        {"SRADD", "FRMSRR2", {.OpenBillNo = 0, .SrrOpen = 0, .CallerTag = "FRMSRR2"}},
+        {"SRADD", "FRMSRR2", {.CallerTag = "FRMSRR2"}},
         {"SRLIST", "FRMLIST", {.CallerTag = "FRMSRLIST"}},
-        {"PRADD", "FRMPRR2", {.OpenBillNo = 0, .PrrOpen = 0, .CallerTag = "FRMPRR2"}},
+        {"PRADD", "FRMPRR2", {.CallerTag = "FRMPRR2"}},
         {"PRRAD", "FRMPRRAD", {}},
         {"KOTE", "FRMKOT", {}},
-        {"CSALE", "fmsale", {.OpenBillNo = 0}},
+        {"CSALE", "fmsale", {}},
         {"VATPUR", "FRMPURN", {}},
         {"VATSRR", "FRMSRRN", {}},
         {"VATPRR", "FRMPRRN", {}},
         {"SRRAD", "r", {}},
-        {"PURADD", "FRMPUR2", {.OpenBillNo = 0, .PurOpen = 0}},
+        {"PURADD", "FRMPUR2", {}},
         {"PRLIST", "FRMLIST", {.CallerTag = "FRMPRLIST"}},
-        {"PAY1", "FRMPAY", {.OpenBillNo = 0}},
+        {"PAY1", "FRMPAY", {}},
         {"PAY2", "FRMLIST", {.CallerTag = "FRMPAYLIST"}},
-        {"RCAD", "FRMNKOTR", {.OpenBillNo = 0, .SrrOpen = 0, .CallerTag = "FRMHST"}},
+        {"RCAD", "FRMNKOTR", {.CallerTag = "FRMHST"}},
         {"RCLIST", "FRMLIST", {.CallerTag = "FRMRECLIST"}},
-        {"RCJAD", "FRMJVNAD", {.OpenBillNo = 0}},
+        {"RCJAD", "FRMJVNAD", {}},
         {"JRLIST", "FRMLIST", {.CallerTag = "FRMJVMLIST"}},
-        {"CNAD", "FRMCNAD", {.OpenBillNo = 0}},
+        {"CNAD", "FRMCNAD", {}},
         {"CNLIST", "FRMLIST", {.CallerTag = "FRMCNLIST"}},
         {"DBK", "FRMDT", {.CallerTag = "FRMDB"}},
         {"rptst", "frmreg", {.CallerTag = "FRMREG"}},
@@ -257,13 +257,14 @@ TEST(MainMenu, AddOnAnOpenBillBringsItToTheFrontWithoutLoadingAgain)
     settle();
     Form* bill = forms().loaded("FRMNKOTO");
     ASSERT_NE(bill, nullptr);
+    // A list opened it for a stored bill meanwhile; ADD hands it no number.
+    forms().show("FRMNKOTO", HandOver{.number = 12, .fromList = true});
     forms().show("FRMSLR");
-    app().OpenBillNo = 12;
     item(mm, "BLAD")->trigger();
     settle();
     EXPECT_EQ(forms().loaded("FRMNKOTO"), bill);
     EXPECT_EQ(mm->mdiArea()->activeSubWindow(), bill->subWindow());
-    EXPECT_EQ(app().OpenBillNo, 0);
+    EXPECT_EQ(bill->handOver(), HandOver{});
 }
 
 TEST(MainMenu, BalanceTransferDoesNothing)
@@ -292,10 +293,11 @@ TEST(MainMenu, ItemsOfFormsNotBuiltAreGreyedUntilTheFormIsRegistered)
         EXPECT_FALSE(item(mm, "EMPM")->isEnabled());
         EXPECT_TRUE(item(mm, "EX")->isEnabled());
         EXPECT_TRUE(item(mm, "bltrs")->isEnabled());
-        // A greyed item cannot be clicked.
-        app().OpenBillNo = 5;
-        item(mm, "PAY1")->trigger();
-        EXPECT_EQ(app().OpenBillNo, 5);
+        // A greyed item cannot be clicked: it sets nothing.
+        app().CallerTag = QStringLiteral("OLD");
+        ASSERT_FALSE(item(mm, "EMPM")->isEnabled());
+        item(mm, "EMPM")->trigger();
+        EXPECT_EQ(app().CallerTag, "OLD");
         forms().unload(FRMMM::Name);
         settle();
     }

@@ -57,7 +57,7 @@ void makeYear4(const TestEnv& env)
 {
     QSqlDatabase db = env.db();
     QString error;
-    ASSERT_TRUE(schema::createYear(db, 4, &error)) << error.toStdString();
+    ASSERT_TRUE(createYearTables(db, 4, &error)) << error.toStdString();
 }
 
 } // namespace
@@ -67,7 +67,7 @@ TEST(YearSchema, CreateYearMakesTheFortyTablesInListOrderWithTheirMarks)
     TestEnv env(TestEnv::Database::None);
     QSqlDatabase db = env.db();
     QString error;
-    ASSERT_TRUE(schema::createYear(db, 10, &error)) << error.toStdString();
+    ASSERT_TRUE(createYearTables(db, 10, &error)) << error.toStdString();
 
     const QList<schema::Table>& tables = schema::yearTables();
     ASSERT_EQ(tables.size(), int(std::size(yearList)));
@@ -84,7 +84,7 @@ TEST(YearSchema, CreateYearMakesTheFortyTablesInListOrderWithTheirMarks)
 
     // Making a year again keeps its tables and their rows.
     ASSERT_TRUE(putRow(db, db::TableRef::year(10, "FCAT"), {1, "GENERAL"}));
-    ASSERT_TRUE(schema::createYear(db, 10, &error)) << error.toStdString();
+    ASSERT_TRUE(createYearTables(db, 10, &error)) << error.toStdString();
     EXPECT_EQ(env.count("10FCAT"), 1);
 }
 
@@ -93,7 +93,7 @@ TEST(YearSchema, YearTableNamesIgnoreLetterCase)
     TestEnv env;
     QSqlDatabase db = env.db();
     QString error;
-    ASSERT_TRUE(schema::createYear(db, 4, &error)) << error.toStdString();
+    ASSERT_TRUE(createYearTables(db, 4, &error)) << error.toStdString();
     ASSERT_TRUE(putRow(db, db::TableRef::year(4, "ledger"), {0, 0, 0, 0, 7}));
     for (const char* name : {"4ledger", "4LEDGER", "4Ledger"})
         EXPECT_EQ(env.scalar(QStringLiteral("SELECT pv_no FROM \"%1\"").arg(QLatin1String(name))).toInt(), 7) << name;

@@ -16,7 +16,7 @@ void fillToday(TestEnv& env)
 {
     QSqlDatabase db = env.db();
     QString error;
-    ASSERT_TRUE(schema::createYear(db, 1, &error)) << error.toStdString();
+    ASSERT_TRUE(createYearTables(db, 1, &error)) << error.toStdString();
     env.exec("INSERT INTO FFYR (YCODE, REMARKS) VALUES (1, 'FIRST')");
     env.exec("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES (5, 'GENERAL', 0)");
     env.exec("INSERT INTO \"1FCAT\" VALUES (1, 'GENERAL')");
@@ -112,7 +112,7 @@ TEST(Upgrade, AnEmptyPurchaseLineTableTakesTheNumberLayout)
     QSqlDatabase db = env.db();
     QString error;
     for (const int year : {1, 2}) {
-        ASSERT_TRUE(schema::createYear(db, year, &error)) << error.toStdString();
+        ASSERT_TRUE(createYearTables(db, year, &error)) << error.toStdString();
         env.exec("INSERT INTO FFYR (YCODE, REMARKS) VALUES (?, 'YEAR')", {year});
     }
     for (const char* year : {"1", "2"}) {
@@ -139,7 +139,7 @@ TEST(Upgrade, PurchaseBillsKeepWhatVouchersPaidOnThem)
     TestEnv env;
     QSqlDatabase db = env.db();
     QString error;
-    ASSERT_TRUE(schema::createYear(db, 1, &error)) << error.toStdString();
+    ASSERT_TRUE(createYearTables(db, 1, &error)) << error.toStdString();
     env.exec("INSERT INTO FFYR (YCODE, REMARKS) VALUES (1, 'YEAR')");
     env.exec("DROP TABLE \"1DPUR\"");
     env.exec("CREATE TABLE \"1DPUR\" (BILL_NO INTEGER, WT_NAME TEXT, NET_AMOUNT REAL, PAYMENT INTEGER, DUES INTEGER)");

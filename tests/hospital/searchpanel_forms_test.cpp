@@ -167,7 +167,7 @@ TEST_F(PanelForms, TheSummarysNumberSearchWaitsForAnAdmissionOnlyForAHistopathol
 {
     struct Case
     {
-        const char* textBuf;
+        const char* kind;
         const char* admission;
         bool staysInBox;
     };
@@ -178,9 +178,10 @@ TEST_F(PanelForms, TheSummarysNumberSearchWaitsForAnAdmissionOnlyForAHistopathol
         {"", "", false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.textBuf) + "/" + c.admission);
-        app().TextBuf = QLatin1String(c.textBuf);
-        FRMHIST* f = showActive<FRMHIST>();
+        SCOPED_TRACE(std::string(c.kind) + "/" + c.admission);
+        // As the report list opens it for a row of that kind.
+        FRMHIST* f = forms().show<FRMHIST>(HandOver{.kind = QLatin1String(c.kind)});
+        activate(f);
         f->TXTADMNO->setText(QLatin1String(c.admission));
         search(panelOf(f), 0, "9");
         EXPECT_EQ(f->TXTREF->hasFocus(), c.staysInBox);
@@ -191,7 +192,6 @@ TEST_F(PanelForms, TheSummarysNumberSearchWaitsForAnAdmissionOnlyForAHistopathol
         EXPECT_EQ(f->TXT_DDT->hasFocus(), !c.staysInBox);
         forms().unloadAll();
     }
-    app().TextBuf.clear();
 }
 
 TEST_F(PanelForms, AListLongerThanTheGridGrowsItInsteadOfOverwritingTheLastRow)

@@ -11,6 +11,13 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace {
+
+// The service panel is open when its boxes and its UPDATE button show.
+bool servicePanelOpen(const FRMSADM* f) { return f->Frame1->isVisibleTo(f) && f->Command7->isVisibleTo(f); }
+
+} // namespace
+
 TEST(MainWindowKeys, HelpServicePanelAndOrientationOpenFromTheDesktop)
 {
     Program p;
@@ -38,12 +45,12 @@ TEST(MainWindowKeys, HelpServicePanelAndOrientationOpenFromTheDesktop)
     auto* panel = static_cast<FRMSADM*>(forms().loaded("FRMSADM"));
     ASSERT_NE(panel, nullptr);
     Program::activate(panel);
-    EXPECT_FALSE(panel->isOpen());
+    EXPECT_FALSE(servicePanelOpen(panel));
     Program::typeOver(panel->TXTPASS, "R7P2W9K4D6H1QZ8035");
     Program::enter(panel->TXTPASS);
-    EXPECT_FALSE(panel->isOpen());
+    EXPECT_FALSE(servicePanelOpen(panel));
     Program::typeOver(panel->TXTPASS, "R7P2W9K4D6H1QZ80357");
     Program::enter(panel->TXTPASS);
-    EXPECT_TRUE(panel->isOpen());
+    EXPECT_TRUE(servicePanelOpen(panel));
     EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.texts().join("|").toStdString();
 }

@@ -31,12 +31,11 @@ TEST(PurchaseMenu, AddOpensANewBillThatTheKeysFill)
     ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO \"%1SCHEEM\"(SG_CODE, SG_NAME, PRICE, SDISP, DUN, DAUN, TAX, DCGSTP, "
                                       "DSGSTP) VALUES('P1', 'PEN', 100, 0, 'PCS', 'PCS', 18, 9, 9)")
                            .arg(year)));
-    app().PurOpen = -1;
     ASSERT_TRUE(p.choose({"SAL", "PURC", "PURADD"}));
     auto* f = static_cast<FRMPUR2*>(forms().loaded("FRMPUR2"));
     ASSERT_NE(f, nullptr);
     Program::activate(f);
-    EXPECT_EQ(app().PurOpen, 0);
+    EXPECT_EQ(f->handOver(), HandOver{});
     EXPECT_EQ(f->TXTKOT->text(), "1");
     EXPECT_EQ(f->txtdt->Text(), today());
     ASSERT_TRUE(f->txtdt->hasFocus());
@@ -83,7 +82,6 @@ TEST(PurchaseMenu, AnItemMadeByKeysCarriesItsRatesToThePurchase)
     EXPECT_EQ(q.value(4).toString(), "9609");
     forms().unload(QStringLiteral("FRMSC"));
 
-    app().PurOpen = -1;
     ASSERT_TRUE(p.choose({"SAL", "PURC", "PURADD"}));
     auto* f = static_cast<FRMPUR2*>(forms().loaded("FRMPUR2"));
     ASSERT_NE(f, nullptr);

@@ -170,6 +170,6 @@ TEST(FrontDesk, TheReceiptListOfTheYearByKeysNarrowsToOnePayerAndOpensAReceipt)
     Program::activate(receipt);
     EXPECT_EQ(receipt->TXTKOT->text(), "2");
     EXPECT_EQ(receipt->txtname->text(), "SITA DEVI");
-    EXPECT_EQ(app().RcptOpen, 0);
+    EXPECT_EQ(receipt->handOver(), (HandOver{.number = 2, .fromList = true}));
     EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.texts().join("|").toStdString();
 }

@@ -127,9 +127,9 @@ TEST(Registers, TheIpdRegisterListsEachBillOpensItAndPrintsItsWorkbook)
     auto* edit = static_cast<FRMNKOTE*>(forms().loaded("FRMNKOTE"));
     ASSERT_NE(edit, nullptr);
     EXPECT_TRUE(edit->isVisible());
-    // The edit screen takes the handed-over number, loads that bill and clears the hand-over.
+    // The edit screen takes the handed-over number and loads that bill.
     EXPECT_EQ(edit->TXTKOT->text(), "40012");
-    EXPECT_EQ(app().VchNo, 0);
+    EXPECT_EQ(edit->handOver(), HandOver{.number = 40012});
     EXPECT_EQ(edit->txtname->text(), "O'BRIEN");
 
     p.env.msgs.clear();
@@ -218,5 +218,5 @@ TEST(Registers, TheOpdRegisterNarrowsToTheDoctorPickedAndOpensABillInTheOpdScree
     EXPECT_TRUE(bill->isVisible());
     EXPECT_EQ(bill->TXTKOT->text(), "2");
     EXPECT_EQ(bill->txtname->text(), "PATIENT 2");
-    EXPECT_EQ(app().SaleOpen, 0); // the hand-over was taken
+    EXPECT_EQ(bill->handOver(), (HandOver{.number = 2, .fromList = true}));
 }

@@ -37,6 +37,7 @@
 #include "trading/vat/vat_store.h"
 #include "trading/vat/vatbillform.h"
 #include "workingyear.h"
+#include "typedgstbill.h"
 #include "yearenv.h"
 
 #include <QLineEdit>
@@ -127,7 +128,7 @@ public:
     // 54.56: net 1,794.56, 1,000 paid from CASH.
     void storePurchase()
     {
-        GstBill b;
+        testbills::TypedGstBill b;
         b.proposedNo = 1;
         b.date = QDate(2025, 6, 2);
         b.bill.taxClass = "CGST PURCHASE";
@@ -145,7 +146,7 @@ public:
         sundry(b.bill.sundries[0], "FREIGHT", "54.56");
         b.payAccount = "CASH";
         b.payment = 1000;
-        inOneUnit([&](db::Tx& tx) { return saveTradingBill(tx, GstPurchase, Year, gathered(b, GstPurchase), {}).status(); });
+        inOneUnit([&](db::Tx& tx) { return saveTradingBill(tx, GstPurchase, Year, testbills::read(b, GstPurchase), {}).status(); });
     }
     static void sundry(SundryRow& s, const char* name, const char* amount)
     {
@@ -240,13 +241,13 @@ const Case Cases[] = {
      {"PUR", "PSUND", "DPUR", "PAYMENT"}},
     {"SalesReturnOfSundriesOnly",
      [](Documents& t) {
-         GstBill b;
+         testbills::TypedGstBill b;
          b.proposedNo = 1;
          b.date = QDate(2025, 6, 2);
          b.bill.taxClass = "CGST SALE";
          b.bill.party = Party{"ACME STORES", "MAIN ROAD", "", "", "", "", "", "", "GSTIN-ACME", "", ""};
          Documents::sundry(b.bill.sundries[0], "PACKING", "40.00");
-         t.inOneUnit([&](db::Tx& tx) { return saveTradingBill(tx, GstSalesReturn, Year, gathered(b, GstSalesReturn), {}).status(); });
+         t.inOneUnit([&](db::Tx& tx) { return saveTradingBill(tx, GstSalesReturn, Year, testbills::read(b, GstSalesReturn), {}).status(); });
      },
      [](Documents& t) {
          auto* f = t.reloadOn<FRMSRR2>("1");
@@ -290,11 +291,11 @@ const Case Cases[] = {
          b.cls = "VAT 5";
          b.bank = "STATE BANK";
          b.narration = "MAY GOODS";
-         b.rows = {{"PAINT", "2", "500.00", "1,000.00", "5", ""}};
+         b.setRows({{"PAINT", "2", "500.00", "1,000.00", "5", ""}});
          b.entry = VatEntry{"", "", "+", "", 400, 0};
          b.partyBill = "INV-7";
          b.payAccount = "CASH";
-         t.inOneUnit([&](db::Tx& tx) { return saveVat(tx, Year, vatPurchase(), gathered(b), {}).status(); });
+         t.inOneUnit([&](db::Tx& tx) { return saveVat(tx, Year, vatPurchase(), b, {}).status(); });
      },
      [](Documents& t) {
          auto* f = t.reloadOn<FRMPURN>("1");
@@ -307,10 +308,10 @@ const Case Cases[] = {
          b.proposedNo = 1;
          b.date = QDate(2025, 6, 2);
          b.party = Party{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", ""};
-         b.rows = {{"PAINT", "2", "500.00", "1,000.00", "5", ""}};
+         b.setRows({{"PAINT", "2", "500.00", "1,000.00", "5", ""}});
          b.entry = VatEntry{"", "", "+", "", 400, 0};
          b.payAccount = "CASH";
-         t.inOneUnit([&](db::Tx& tx) { return saveVat(tx, Year, vatPurchase(), gathered(b), {}).status(); });
+         t.inOneUnit([&](db::Tx& tx) { return saveVat(tx, Year, vatPurchase(), b, {}).status(); });
          t.payByVoucher();
      },
      [](Documents& t) {
@@ -400,7 +401,7 @@ const Case Cases[] = {
      {"PAYMENT"}},
     {"GstPurchaseReturn",
      [](Documents& t) {
-         GstBill b;
+         testbills::TypedGstBill b;
          b.proposedNo = 1;
          b.date = QDate(2025, 6, 2);
          b.bill.taxClass = "CGST PURCHASE";
@@ -414,7 +415,7 @@ const Case Cases[] = {
          r.cell[Igst] = "18";
          b.payAccount = "CASH";
          b.payment = 200;
-         t.inOneUnit([&](db::Tx& tx) { return saveTradingBill(tx, GstPurchaseReturn, Year, gathered(b, GstPurchaseReturn), {}).status(); });
+         t.inOneUnit([&](db::Tx& tx) { return saveTradingBill(tx, GstPurchaseReturn, Year, testbills::read(b, GstPurchaseReturn), {}).status(); });
      },
      [](Documents& t) {
          auto* f = t.reloadOn<FRMPRR2>("1");
@@ -429,11 +430,11 @@ const Case Cases[] = {
          b.date = QDate(2025, 6, 2);
          b.party = Party{"ACME STORES", "MAIN ROAD", "", "", "", "", "", "", "", "", "TIN-1"};
          b.bank = "STATE BANK";
-         b.rows = {{"PAINT", "3", "125.50", "376.00", "5", ""}, {"BRUSH", "1", "40.00", "40.00", "0", ""}};
+         b.setRows({{"PAINT", "3", "125.50", "376.00", "5", ""}, {"BRUSH", "1", "40.00", "40.00", "0", ""}});
          b.entry = VatEntry{"2", "1", "-", "10", 100, 2};
          b.partyBill = "CHQ-9";
          b.payAccount = "CASH";
-         t.inOneUnit([&](db::Tx& tx) { return saveVat(tx, Year, vatSaleReturn(), gathered(b), {}).status(); });
+         t.inOneUnit([&](db::Tx& tx) { return saveVat(tx, Year, vatSaleReturn(), b, {}).status(); });
      },
      [](Documents& t) {
          auto* f = t.reloadOn<FRMSRRN>("1");
@@ -539,10 +540,10 @@ const Case Cases[] = {
          b.date = QDate(2025, 6, 2);
          b.party = Party{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", "TIN-9"};
          b.narration = "DAMAGED";
-         b.rows = {{"PAINT", "2", "500.00", "1,000.00", "5", ""}, {"BRUSH", "4", "12.25", "49.00", "12.5", "SN-1"}};
+         b.setRows({{"PAINT", "2", "500.00", "1,000.00", "5", ""}, {"BRUSH", "4", "12.25", "49.00", "12.5", "SN-1"}});
          b.entry = VatEntry{"", "2", "+", "15", 500, 0};
          b.payAccount = "CASH";
-         t.inOneUnit([&](db::Tx& tx) { return saveVat(tx, Year, vatPurchaseReturn(), gathered(b), {}).status(); });
+         t.inOneUnit([&](db::Tx& tx) { return saveVat(tx, Year, vatPurchaseReturn(), b, {}).status(); });
      },
      [](Documents& t) {
          auto* f = t.reloadOn<FRMPRRN>("1");

@@ -182,7 +182,7 @@ TEST(VoucherListByKeys, ContraListOfTheYearShowsTheVouchersWithTotalsAndEnterOpe
     settle();
     EXPECT_EQ(contra->TXTKOT->text(), "1");
     EXPECT_EQ(contra->LBLDRTOT->text(), "500");
-    EXPECT_EQ(app().OpenBillNo, 0);
+    EXPECT_EQ(contra->handOver(), (HandOver{.number = 1, .fromList = true}));
     EXPECT_EQ(QApplication::activeWindow(), contra->window());
     EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.texts().join("|").toStdString();
 }
@@ -241,7 +241,7 @@ TEST(BillListByKeys, OpdListOfTheYearShowsTheBillsAndEnterOpensOneOnTheOpdBill)
     EXPECT_EQ(bill->TXTKOT->text(), "2");
     EXPECT_EQ(bill->txtname->text(), "RAM LAL");
     EXPECT_EQ(bill->MF2->text(0, FRMNKOTO::DESCRIPTION), "DRESSING");
-    EXPECT_EQ(app().SaleOpen, 0);
+    EXPECT_EQ(bill->handOver(), (HandOver{.number = 2, .fromList = true}));
     EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.texts().join("|").toStdString();
 }
 

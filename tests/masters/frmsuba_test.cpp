@@ -26,7 +26,7 @@ public:
     void addToSundryList(const QString& name) override { calls << "SUNDLIST " + name; }
     void DATA_FLEX_SN() override
     {
-        calls << QStringLiteral("DATA_FLEX_SN %1 %2").arg(app().NewSundryName).arg(app().PurOpen);
+        calls << QStringLiteral("DATA_FLEX_SN %1").arg(app().NewSundryName);
     }
     QStringList calls;
 };
@@ -150,12 +150,11 @@ TEST_F(SundryMaster, FromAPurchaseBillTheSundryIsHandedBackAndTheMasterCloses)
     settle();
     EXPECT_EQ(sundry(1), (QVariantList{1, "Cartage", "Additive", "Absolute", 40.0}));
     EXPECT_EQ(app().NewSundryName, "Cartage");
-    EXPECT_EQ(app().PurOpen, -1);
-    EXPECT_EQ(bill->calls, (QStringList{"SUNDLIST Cartage", "DATA_FLEX_SN Cartage -1"}));
+    EXPECT_EQ(bill->calls, (QStringList{"SUNDLIST Cartage", "DATA_FLEX_SN Cartage"}));
     EXPECT_FALSE(forms().isLoaded("FRMSUBA"));
 }
 
-TEST_F(SundryMaster, WithThePurchaseBillClosedOnlyTheNameIsLeftAndNoFlag)
+TEST_F(SundryMaster, WithThePurchaseBillClosedOnlyTheNameIsLeft)
 {
     app().CallerTag = "PURCHASE";
     auto* f = showActive<FRMSUBA>();
@@ -163,7 +162,6 @@ TEST_F(SundryMaster, WithThePurchaseBillClosedOnlyTheNameIsLeftAndNoFlag)
     settle();
     EXPECT_EQ(sundry(1).value(1), "Cartage");
     EXPECT_EQ(app().NewSundryName, "Cartage");
-    EXPECT_EQ(app().PurOpen, 0);
     EXPECT_FALSE(forms().isLoaded("FRMSUBA"));
     EXPECT_FALSE(forms().isLoaded("FRMPUR2"));
 }
@@ -189,7 +187,7 @@ TEST_F(SundryMaster, SalesClosesWithoutHandingBackAndFindMakesTheSaveStayOpen)
     typeAndSave(f, "Octroi", false, "5");
     EXPECT_TRUE(forms().isLoaded("FRMSUBA"));
     EXPECT_EQ(f->TXTCODE->text(), "3");
-    EXPECT_EQ(app().PurOpen, 0);
+    EXPECT_TRUE(static_cast<FakePurchaseBill*>(forms().loaded("FRMPUR2"))->calls.isEmpty());
 }
 
 TEST_F(SundryMaster, ANameTheYearHasIsRefusedInAnyLetterCase)

@@ -8,6 +8,7 @@
 #include "testenv.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -261,7 +262,7 @@ TEST(FormKeys, EnterPressesTheFocusedButtonOnceAndAButtonThatTakesEnterItselfKee
     EXPECT_EQ(clicks, 2);
 
     int own = 0;
-    events::onKeyPress(f->button, [&](QKeyEvent* e) { return events::isEnter(e) && ++own > 0; });
+    events::onEnter(f->button, [&] { ++own; });
     QTest::keyClick(f->button, Qt::Key_Return);
     EXPECT_EQ(own, 1);
     EXPECT_EQ(clicks, 2);
@@ -270,6 +271,65 @@ TEST(FormKeys, EnterPressesTheFocusedButtonOnceAndAButtonThatTakesEnterItselfKee
     f->box->setFocus();
     QTest::keyClick(f->box, Qt::Key_Return);
     EXPECT_EQ(clicks, 2);
+}
+
+// Enter and Esc steps run with the control's other key steps in the order they were
+// added; a step that declines hands the key on, and a consumed key types nothing.
+TEST(FormKeys, EnterAndEscStepsRunInOrderAndADecliningStepHandsTheKeyOn)
+{
+    TestEnv env(TestEnv::Database::None);
+    auto* f = forms().show<CountingForm>();
+    QApplication::setActiveWindow(f);
+    settle();
+    QWidget* box = QApplication::focusWidget();
+    ASSERT_EQ(box, f->box);
+    QStringList steps;
+    bool escapeTaken = false;
+    events::onEnterIf(box, [&] {
+        steps << "declined enter";
+        return false;
+    });
+    events::onEnter(box, [&] { steps << "enter"; });
+    events::onEscapeIf(box, [&] {
+        steps << "escape";
+        return escapeTaken;
+    });
+    events::onKeyPress(box, [&](QKeyEvent* e) {
+        steps << "later " + QString::number(e->key(), 16);
+        return false;
+    });
+
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(box, Qt::Key_Enter);
+    EXPECT_EQ(steps, QStringList({"declined enter", "enter", "declined enter", "enter"}));
+    steps.clear();
+    QTest::keyClick(box, Qt::Key_Escape);
+    escapeTaken = true;
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_EQ(steps, QStringList({"escape", "later 1000000", "escape"}));
+    steps.clear();
+    f->box->clear();
+    QTest::keyClick(box, Qt::Key_A);
+    EXPECT_EQ(steps, QStringList({"later 41"}));
+    EXPECT_EQ(f->box->text(), "a");
+}
+
+// What a typing step counts as typed: a key that carries text, Enter's and Esc's
+// control characters apart.
+TEST(FormKeys, EnterAndEscTypeNoText)
+{
+    const struct
+    {
+        int key;
+        const char* text;
+        bool typed;
+    } cases[] = {{Qt::Key_A, "a", true},        {Qt::Key_Space, " ", true},    {Qt::Key_Tab, "\t", true},
+                 {Qt::Key_Backspace, "\b", true}, {Qt::Key_Return, "\r", false}, {Qt::Key_Enter, "\r", false},
+                 {Qt::Key_Escape, "\x1b", false}, {Qt::Key_Left, "", false}};
+    for (const auto& c : cases) {
+        const QKeyEvent e(QEvent::KeyPress, c.key, Qt::NoModifier, QLatin1String(c.text));
+        EXPECT_EQ(events::typesText(&e), c.typed) << std::hex << c.key;
+    }
 }
 
 namespace {

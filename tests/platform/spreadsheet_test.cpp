@@ -11,21 +11,17 @@
 
 using namespace spreadsheet;
 
-TEST(Spreadsheet, CellNamesConvertBothWays)
+TEST(Spreadsheet, CellNamesCountColumnsFromAAndRowsFromOne)
 {
     struct Case
     {
+        Cell cell;
         const char* name;
-        std::optional<Cell> cell;
     };
-    const Case cases[] = {{"A1", Cell{0, 0}}, {"C2", Cell{1, 2}}, {"z10", Cell{9, 25}}, {"AA1", Cell{0, 26}},
-                          {"AZ3", Cell{2, 51}}, {"A0", std::nullopt}, {"1A", std::nullopt}, {"", std::nullopt}};
-    for (const Case& c : cases) {
-        EXPECT_EQ(cellOf(QLatin1String(c.name)), c.cell) << c.name;
-        if (c.cell) {
-            EXPECT_EQ(nameOf(*c.cell), QString::fromLatin1(c.name).toUpper());
-        }
-    }
+    const Case cases[] = {{Cell{0, 0}, "A1"}, {Cell{1, 2}, "C2"}, {Cell{9, 25}, "Z10"}, {Cell{0, 26}, "AA1"},
+                          {Cell{2, 51}, "AZ3"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(nameOf(c.cell), QLatin1String(c.name));
 }
 
 TEST(Spreadsheet, TextsAndNumbersReadBackFromTheFileAsWritten)
@@ -39,11 +35,11 @@ TEST(Spreadsheet, TextsAndNumbersReadBackFromTheFileAsWritten)
         bold.bold = true;
         bold.points = 14;
         book.setColumnWidth(0, 3, 18);
-        book.writeText(*cellOf("C2"), QStringLiteral("  CITY HOSPITAL"), bold);
-        book.writeText(*cellOf("A6"), QStringLiteral(" "));
-        book.writeText(*cellOf("B7"), QStringLiteral("0012"));
-        book.writeText(*cellOf("D7"), QStringLiteral("O'Neil & Sons <cash>"));
-        book.writeNumber(*cellOf("C7"), 1500.5);
+        book.writeText(Cell{1, 2}, QStringLiteral("  CITY HOSPITAL"), bold);
+        book.writeText(Cell{5, 0}, QStringLiteral(" "));
+        book.writeText(Cell{6, 1}, QStringLiteral("0012"));
+        book.writeText(Cell{6, 3}, QStringLiteral("O'Neil & Sons <cash>"));
+        book.writeNumber(Cell{6, 2}, 1500.5);
         ASSERT_TRUE(book.save().ok());
         const auto cells = readFirstSheet(path);
         EXPECT_EQ(cells.value("C2"), "  CITY HOSPITAL");
@@ -111,7 +107,7 @@ TEST(Spreadsheet, AFileThatCannotBeWrittenIsReportedAndTheOldOneStays)
         // A workbook whose write is refused (a row beyond the sheet) keeps the file it replaces.
         const QString kept = QDir(env.folder()).filePath(QStringLiteral("kept.xlsx"));
         {
-            Workbook first(kept);
+            Workbook first(kept, false);
             first.writeText(Cell{0, 0}, QStringLiteral("old"));
             ASSERT_TRUE(first.save().ok());
         }

@@ -108,7 +108,10 @@ TEST(FrontPage, ALongExamHeadPrintsWholeAndTheSubjectsFollowBelowIt)
 TEST(SecondPage, EveryLabelComesFromItsBoxAndThePageShowsWithoutRows)
 {
     Boxes boxes;
-    for (const QString& b : nameBoxes() + descriptiveBoxes() + gradeBoxes())
+    QStringList names;
+    for (int n = 1; n <= 30; ++n)
+        names << QStringLiteral("TXTW%1").arg(n);
+    for (const QString& b : names + descriptiveBoxes() + gradeBoxes())
         boxes.insert(b, b.mid(3).toLower());
     const auto d = secondPage(boxes);
     ASSERT_TRUE(d.ok()) << d.error().toStdString();

@@ -124,38 +124,3 @@ TEST(FRMPRINTER, NoSettingsRowLeavesTheSettingsAndSaysNothingWasSaved)
     EXPECT_EQ(env.count("RPTSS"), 0);
 }
 
-TEST(FRMPRINTER, PrinterSettingsAreListedFromThePrinterDetails)
-{
-    TestEnv env;
-    install(env);
-    PrinterDetails& d = env.printers.addPrinter("Duplex Laser");
-    d.duplexSupported = true;
-    d.duplex = 2;
-    d.collateSupported = true;
-    d.collate = 1;
-    d.color = 2;
-    d.copies = 3;
-    env.printers.setDefault("Ward PDF");
-    auto* f = forms().get<FRMPRINTER>();
-    f->List1->addItem("earlier line");
-
-    EXPECT_FALSE(f->GetPrinterSettings("No Such Printer"));
-    EXPECT_EQ(items(f->List1), QStringList{"earlier line"});
-
-    ASSERT_TRUE(f->GetPrinterSettings("Duplex Laser"));
-    EXPECT_EQ(items(f->List1), (QStringList{
-                                   "Printer Name: Duplex Laser",
-                                   "Orientation: LANDSCAPE",
-                                   "Print Quality: 600 dpi",
-                                   "TrueType Option: UNDEFINED",
-                                   "Color or Monochrome: COLOR",
-                                   "Scale Factor: 100",
-                                   "Collating is supported and turned on",
-                                   "Duplex is set to VERTICAL (2)",
-                                   "Y Resolution: 600 dpi",
-                                   "Copies: 3",
-                               }));
-    EXPECT_FALSE(f->List1->isVisible());
-    // Listing turns the program's jobs on the current printer to landscape.
-    EXPECT_EQ(env.printers.orientationOf("Ward PDF"), 2);
-}

@@ -14,6 +14,9 @@ namespace {
 
 const char* const kCode = "R7P2W9K4D6H1QZ80357";
 
+// The panel is open when its boxes and its UPDATE button show.
+bool panelOpen(const FRMSADM* f) { return f->Frame1->isVisibleTo(f) && f->Command7->isVisibleTo(f); }
+
 FRMSADM* openUnlocked()
 {
     auto* f = showActive<FRMSADM>();
@@ -28,25 +31,25 @@ TEST(FRMSADM, LockedUntilTheAccessCodeAndLockedAgainByAWrongOne)
 {
     TestEnv env;
     auto* f = showActive<FRMSADM>();
-    EXPECT_FALSE(f->isOpen());
+    EXPECT_FALSE(panelOpen(f));
 
     retype(f->TXTPASS, "WRONG");
     pressEnter();
-    EXPECT_FALSE(f->isOpen());
+    EXPECT_FALSE(panelOpen(f));
 
     retype(f->TXTPASS, QString::fromLatin1(kCode).toLower());
     pressEnter();
-    EXPECT_FALSE(f->isOpen()) << "the code is compared with its letter case";
+    EXPECT_FALSE(panelOpen(f)) << "the code is compared with its letter case";
 
     retype(f->TXTPASS, kCode);
     pressEnter();
-    EXPECT_TRUE(f->isOpen());
+    EXPECT_TRUE(panelOpen(f));
     EXPECT_TRUE(f->Command7->isVisible());
 
     // A wrong code locks the panel again when the focus leaves the box.
     retype(f->TXTPASS, "R7P2");
     QTest::mouseClick(f->box("TXT_QR_FL"), Qt::LeftButton);
-    EXPECT_FALSE(f->isOpen());
+    EXPECT_FALSE(panelOpen(f));
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 }
 

@@ -18,6 +18,19 @@ void activate(Form* form)
     settle();
 }
 
+Form* openFromList(const QString& name, qint64 number, bool fromList)
+{
+    const HandOver handOver{.number = number, .fromList = fromList};
+    Form* form = forms().get(name, handOver);
+    if (!form)
+        return nullptr;
+    if (auto* box = form->findChild<QLineEdit*>(QStringLiteral("TXTKOT")))
+        box->setText(QString::number(number));
+    form = forms().show(name, handOver);
+    activate(form);
+    return form;
+}
+
 bool closeWindow(Form* form)
 {
     const QPointer<QWidget> window = form->subWindow() ? static_cast<QWidget*>(form->subWindow()) : form;

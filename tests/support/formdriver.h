@@ -24,6 +24,18 @@ template <class T> T* showActive()
     return f;
 }
 
+// Opens the form as a list's or a ledger's Enter on a row does: loaded handed the
+// number (and fromList), the number written into its box TXTKOT, shown handed the same
+// and made the active window.
+Form* openFromList(const QString& name, qint64 number, bool fromList = true);
+template <class T> T* openFromList(qint64 number, bool fromList = true)
+{
+    const QString name = QString::fromLatin1(T::Name);
+    if (!forms().has(name))
+        registerForm<T>();
+    return static_cast<T*>(openFromList(name, number, fromList));
+}
+
 // Clicks into the box, clears it by keys and types the text.
 void typeOver(QLineEdit* box, const QString& text);
 // Clicks into the box, selects what it holds and types over it ("" empties it).

@@ -6,6 +6,7 @@
 #include "common/appstate.h"
 #include "db/database.h"
 #include "db/paths.h"
+#include "db/schema.h"
 #include "db/seed.h"
 #include "platform/forms/formregistry.h"
 
@@ -147,4 +148,12 @@ QList<QStringList> tableRows(QSqlDatabase db, const QString& table, const QStrin
         out << row;
     }
     return out;
+}
+
+bool createYearTables(QSqlDatabase& db, int yearCode, QString* error)
+{
+    for (const schema::Table& t : schema::yearTables())
+        if (!schema::create(db, t, schema::yearName(yearCode, t.name), error))
+            return false;
+    return true;
 }

@@ -75,5 +75,9 @@ QList<QStringList> tableRows(QSqlDatabase db, const QString& table, const QStrin
                              const QString& where = {}, const QString& orderBy = QStringLiteral("rowid"),
                              Nulls nulls = Nulls::Marked);
 
+// Makes every year table of a year, empty, in db: a year's database without going
+// through the year's creation. False, saying why in `error`, when a table cannot be made.
+bool createYearTables(QSqlDatabase& db, int yearCode, QString* error = nullptr);
+
 // Processes pending events (deferred deletes, queued activations).
 void settle();

@@ -6,7 +6,7 @@ YearEnv::YearEnv()
 {
     QString error;
     QSqlDatabase d = db();
-    if (!schema::createYear(d, Year, &error))
+    if (!createYearTables(d, Year, &error))
         ADD_FAILURE() << "year tables: " << error.toStdString();
     app().YearCode = Year;
 }

@@ -4,6 +4,7 @@
 // cell keeps its sign and paise; a line's amount multiplies out from what its cells
 // show; a net below zero, dues without a party or an amount past the limit are refused
 // with nothing written; the counter sale's footer counts every line it stores.
+#include "typedgstbill.h"
 #include "accounts/posting/income_account.h"
 #include "common/billfoot/billfoot.h"
 #include "common/grid/entrygrid.h"
@@ -70,9 +71,9 @@ protected:
 };
 
 // A GST bill of the given lines (amount, IGST, CGST, SGST cells) for ACME TRADERS.
-GstBill gstBill(const QList<std::array<const char*, 4>>& lines, const char* taxClass = "CGST PURCHASE")
+testbills::TypedGstBill gstBill(const QList<std::array<const char*, 4>>& lines, const char* taxClass = "CGST PURCHASE")
 {
-    GstBill b;
+    testbills::TypedGstBill b;
     b.proposedNo = 1;
     b.date = QDate(2025, 5, 6);
     b.time = QStringLiteral("10:00:00");
@@ -90,7 +91,7 @@ GstBill gstBill(const QList<std::array<const char*, 4>>& lines, const char* taxC
     return b;
 }
 
-void addSundry(GstBill& b, int at, const char* name, const char* amount, const char* type)
+void addSundry(testbills::TypedGstBill& b, int at, const char* name, const char* amount, const char* type)
 {
     SundryRow& s = b.bill.sundries[size_t(at)];
     s.cell[SundryName] = s.SUN_NAME = QString::fromLatin1(name);
@@ -99,11 +100,11 @@ void addSundry(GstBill& b, int at, const char* name, const char* amount, const c
     s.SUN_EF = QStringLiteral("Absolute");
 }
 
-Result<SavedGstBill> saveGst(QSqlDatabase d, const TradingKind& kind, const GstBill& b,
+Result<SavedGstBill> saveGst(QSqlDatabase d, const TradingKind& kind, const testbills::TypedGstBill& b,
                               billnumber::LoadedFrom loaded = {})
 {
     db::Tx tx(d);
-    auto saved = saveTradingBill(tx, kind, Year, gathered(b, kind), loaded);
+    auto saved = saveTradingBill(tx, kind, Year, testbills::read(b, kind), loaded);
     if (saved) {
         EXPECT_TRUE(tx.commit().ok());
     }
@@ -204,7 +205,7 @@ TEST(TypedPayment, IsReadWholeOrRefusedNamingTheText)
 // loaded bill's rows stay as stored.
 TEST_F(BillEdges, APaymentPastTheLimitIsRefusedOnTheGstAndTheVatScreensAndNothingIsWritten)
 {
-    GstBill g = gstBill({{"1,000.00", "18", "9", "9"}});
+    testbills::TypedGstBill g = gstBill({{"1,000.00", "18", "9", "9"}});
     g.payAccount = QStringLiteral("CASH");
     g.payment = 100;
     ASSERT_TRUE(saveGst(env.db(), GstPurchase, g).ok());
@@ -212,11 +213,11 @@ TEST_F(BillEdges, APaymentPastTheLimitIsRefusedOnTheGstAndTheVatScreensAndNothin
     v.proposedNo = 1;
     v.date = QDate(2025, 5, 6);
     v.party.name = QStringLiteral("ACME TRADERS");
-    v.rows = {{"PAINT", "2", "500.00", "1,000.00", "5", ""}};
+    v.setRows({{"PAINT", "2", "500.00", "1,000.00", "5", ""}});
     v.payAccount = QStringLiteral("CASH");
     {
         db::Tx tx(env.db());
-        ASSERT_TRUE(saveVat(tx, Year, vatPurchaseReturn(), gathered(v), {}).ok());
+        ASSERT_TRUE(saveVat(tx, Year, vatPurchaseReturn(), v, {}).ok());
         ASSERT_TRUE(tx.commit().ok());
     }
     const int before = written();
@@ -253,8 +254,14 @@ TEST_F(BillEdges, APaymentPastTheLimitIsRefusedOnTheGstAndTheVatScreensAndNothin
     env.msgs.clear();
     // Leaving the date box leads to the party code first.
     r->TXTCODE->setFocus(Qt::OtherFocusReason);
-    overType(r->TXTPAYMENT, "9999999999999\n");
-    EXPECT_EQ(env.msgs.texts(), QStringList{"PAYMENT \"9999999999999\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"});
+    // The VAT screen reads its payment as the GST one does, in the same words.
+    for (const auto& [typed, message] : payments.mid(0, 2)) {
+        SCOPED_TRACE(typed);
+        env.msgs.clear();
+        overType(r->TXTPAYMENT, QString::fromLatin1(typed) + "\n");
+        EXPECT_EQ(env.msgs.texts(), message);
+        EXPECT_TRUE(r->TXTPAYMENT->hasFocus());
+    }
     EXPECT_EQ(written(), before);
     EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), LedgerColumns), ledger);
 }
@@ -285,7 +292,8 @@ TEST(TypedCell, AmountsKeepTheirSignAndPaiseAndPercentsAreRead)
     EXPECT_DOUBLE_EQ(s.NETTOT, 910);
 
     // The VAT footer's percents read with their sign: 5 % off 1,000, 2 % CST.
-    const VatFooter f = vatSUNCAL({{"PAINT", "1", "1,000.00", "1,000.00", "5", ""}}, VatEntry{"5%", "2 %", "", "", 0, 20});
+    const VatFooter f = vatSUNCAL(readVatLines({{"PAINT", "1", "1,000.00", "1,000.00", "5", ""}}),
+                                  VatEntry{"5%", "2 %", "", "", 0, 20});
     EXPECT_DOUBLE_EQ(f.DISP, 5);
     EXPECT_DOUBLE_EQ(f.CstPct, 2);
     EXPECT_EQ(f.NETAMT, 950 + 50 + 20); // the VAT on the gross, the CST on the gross
@@ -298,7 +306,7 @@ TEST_F(BillEdges, AStoredGstLineIsWhatItsCellsRead)
 {
     const TradingKind* kinds[] = {&GstPurchase, &GstPurchaseReturn, &GstSalesReturn};
     for (const TradingKind* kind : kinds) {
-        GstBill b = gstBill({{"0.005", "0", "0", "0"}, {"-250.00", "18", "9", "9"}, {"1,250", "5%", "2.5", "2.5%"}},
+        testbills::TypedGstBill b = gstBill({{"0.005", "0", "0", "0"}, {"-250.00", "18", "9", "9"}, {"1,250", "5%", "2.5", "2.5%"}},
                                  "CGST SALE");
         b.payAccount = QStringLiteral("CASH");
         const auto saved = saveGst(env.db(), *kind, b);
@@ -346,35 +354,35 @@ TEST(QuantityTimesRate, TheAmountIsTheShownQuantityTimesTheShownRate)
 TEST_F(BillEdges, ANetBelowZeroOrDuesWithoutAPartyAreRefusedByEveryStoreAndWriteNothing)
 {
     const int before = written();
-    const auto refusedGst = [&](const TradingKind& kind, const GstBill& b, const QString& message) {
+    const auto refusedGst = [&](const TradingKind& kind, const testbills::TypedGstBill& b, const QString& message) {
         const auto saved = saveGst(env.db(), kind, b);
         EXPECT_EQ(saved.ok() ? QString() : saved.error(), message) << kind.linesTable.toStdString();
     };
     for (const TradingKind* kind : {&GstPurchase, &GstPurchaseReturn, &GstSalesReturn}) {
         // 100 of items less a "Substractive" 500: net -400.
-        GstBill below = gstBill({{"100.00", "0", "0", "0"}});
+        testbills::TypedGstBill below = gstBill({{"100.00", "0", "0", "0"}});
         addSundry(below, 0, "DISCOUNT", "500.00", "Substractive");
         refusedGst(*kind, below, NetBelowZero);
-        GstBill noParty = gstBill({{"100.00", "0", "0", "0"}});
+        testbills::TypedGstBill noParty = gstBill({{"100.00", "0", "0", "0"}});
         noParty.bill.party.name.clear();
         refusedGst(*kind, noParty, PartyNotSelected);
         // Paid above the net: refused, party or none.
         noParty.payAccount = QStringLiteral("CASH");
         noParty.payment = 150;
         refusedGst(*kind, noParty, PaymentAboveNet);
-        GstBill above = gstBill({{"100.00", "0", "0", "0"}});
+        testbills::TypedGstBill above = gstBill({{"100.00", "0", "0", "0"}});
         above.payAccount = QStringLiteral("CASH");
         above.payment = 101;
         refusedGst(*kind, above, PaymentAboveNet);
         // A net of nothing would post its account a row of 0 / 0.
-        GstBill zero = gstBill({{"100.00", "0", "0", "0"}});
+        testbills::TypedGstBill zero = gstBill({{"100.00", "0", "0", "0"}});
         addSundry(zero, 0, "DISCOUNT", "100.00", "Substractive");
         refusedGst(*kind, zero, NetIsZero);
         // An item and an amount but no quantity.
-        GstBill noQty = gstBill({{"100.00", "0", "0", "0"}, {"50.00", "0", "0", "0"}});
+        testbills::TypedGstBill noQty = gstBill({{"100.00", "0", "0", "0"}, {"50.00", "0", "0", "0"}});
         noQty.bill.items[1].cell[Qty].clear();
         refusedGst(*kind, noQty, "LINE 2 HAS AN AMOUNT BUT NO QUANTITY");
-        GstBill huge = gstBill({{"12,34,56,78,90,123.00", "0", "0", "0"}});
+        testbills::TypedGstBill huge = gstBill({{"12,34,56,78,90,123.00", "0", "0", "0"}});
         refusedGst(*kind, huge, AmountTooLarge);
     }
     for (const VatKind* kind : {&vatPurchase(), &vatSaleReturn(), &vatPurchaseReturn()}) {
@@ -382,10 +390,10 @@ TEST_F(BillEdges, ANetBelowZeroOrDuesWithoutAPartyAreRefusedByEveryStoreAndWrite
         b.proposedNo = 1;
         b.date = QDate(2025, 5, 6);
         b.party.name = QStringLiteral("ACME TRADERS");
-        b.rows = {{"PAINT", "1", "100.00", "100.00", "0", ""}};
+        b.setRows({{"PAINT", "1", "100.00", "100.00", "0", ""}});
         const auto refused = [&](const VatBill& v, const QString& message) {
             db::Tx tx(env.db());
-            const auto saved = saveVat(tx, Year, *kind, gathered(v), {});
+            const auto saved = saveVat(tx, Year, *kind, v, {});
             EXPECT_EQ(saved.ok() ? QString() : saved.error(), message) << kind->form.toStdString();
         };
         VatBill below = b;
@@ -446,7 +454,7 @@ TEST_F(BillEdges, ABillPastTwoCroreOfCroresIsStoredWholeByEveryKind)
     for (const TradingKind* kind : {&GstPurchase, &GstPurchaseReturn, &GstSalesReturn}) {
         SCOPED_TRACE(kind->totalsTable.toStdString());
         // 1,00,00,00,000 x 100 = 1e11, and 18 % on it: 118000000000 owed to the party.
-        GstBill b = gstBill({{"1,00,00,00,00,000.00", "18", "9", "9"}});
+        testbills::TypedGstBill b = gstBill({{"1,00,00,00,00,000.00", "18", "9", "9"}});
         b.payAccount = QStringLiteral("CASH");
         b.payment = 18000000000;
         const auto saved = saveGst(env.db(), *kind, b);
@@ -468,7 +476,7 @@ TEST_F(BillEdges, ThePurchaseScreenRefusesANegativeNetAndDuesWithoutAParty)
 {
     env.exec("INSERT INTO \"4SUBM\"(SU_NO, SU_NAME, SU_TYPE, SU_EF, SU_AMT) "
              "VALUES(1, 'DISCOUNT', 'Substractive', 'Absolute', 5000)");
-    GstBill g = gstBill({{"1,000.00", "18", "9", "9"}});
+    testbills::TypedGstBill g = gstBill({{"1,000.00", "18", "9", "9"}});
     ASSERT_TRUE(saveGst(env.db(), GstPurchase, g).ok());
     const int before = written();
     auto* f = showActive<FRMPUR2>();

@@ -20,7 +20,7 @@ void makeYear(TestEnv& env, int code, int firstYear, const QString& company)
 {
     QSqlDatabase db = env.db();
     QString error;
-    ASSERT_TRUE(schema::createYear(db, code, &error)) << error.toStdString();
+    ASSERT_TRUE(createYearTables(db, code, &error)) << error.toStdString();
     const QVariantList row{code,
                            firstYear,
                            firstYear + 1,

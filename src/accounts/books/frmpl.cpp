@@ -92,9 +92,6 @@ Result<reporttable::Report> FRMPL::fill()
     const trialreport::Period period = TrialForm::period();
     a.RptFrom = period.from;
     a.RptTo = period.to;
-    // Flags a drill-down left behind are cleared, so no entry form later loads a
-    // document nobody handed it.
-    a.RcptOpen = a.SaleOpen = a.PayOpen = a.JrnOpen = a.CtrOpen = 0;
     a.OpenDr = a.OpenCr = 0;
     // An end box that holds no date counts no posting of the year.
     const QDate end = period.end().isValid() ? period.end() : QDate(1, 1, 1);

@@ -12,10 +12,4 @@ class FRMTRIAL : public TrialForm
 public:
     static constexpr const char* Name = "FRMTRIAL";
     FRMTRIAL();
-
-    // The report designer RPTTRIAL filled from the grid and shown; nothing calls it.
-    void PRT() { showDesigner(); }
-
-protected:
-    Result<reporttable::Report> fill() override;
 };

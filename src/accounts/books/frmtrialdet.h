@@ -10,8 +10,4 @@ class FRMTRIALDET : public TrialForm
     Q_OBJECT
 public:
     static constexpr const char* Name = "FRMTRIALDET";
-    FRMTRIALDET() : TrialForm(Name, trialreport::View::AllAccounts) {}
-
-    // The report designer RPTTRIAL filled from the grid and shown; nothing calls it.
-    void PRT() { showDesigner(); }
-};
+    FRMTRIALDET() : TrialForm(Name, trialreport::View::AllAccounts) {}};

@@ -127,34 +127,4 @@ QList<sheetexport::HeadingText> sheetHeadings(View view, const QString& company,
             {4, 1, fourth}};
 }
 
-RecordSet designerRows(const reporttable::Table& table)
-{
-    RecordSet rs({{QStringLiteral("DescrIption"), QMetaType(QMetaType::QString)},
-                  {QStringLiteral("debit"), QMetaType(QMetaType::QString)},
-                  {QStringLiteral("credit"), QMetaType(QMetaType::QString)}});
-    for (const reporttable::Row& row : table.rows) {
-        if (row.cells.value(0).isEmpty())
-            break;
-        rs.addRow({row.cells.value(0), row.cells.value(1), row.cells.value(2)});
-    }
-    rs.addRow({});
-    return rs;
-}
-
-Result<report::Designer> designer(const reporttable::Report& shown, const QString& company, const Period& period)
-{
-    auto d = report::Designer::named(QStringLiteral("RPTTRIAL"), QStringLiteral("TRIAL BALANCE"));
-    if (!d)
-        return d.status();
-    d->bind(designerRows(shown.table));
-    constexpr int Head = report::Designer::PageHeader;
-    constexpr int Foot = report::Designer::ReportFooter;
-    d->setCaption(Head, QStringLiteral("LBLHD1"), company);
-    d->setCaption(Head, QStringLiteral("LBLHD2"), QStringLiteral("TRIAL BALANCE UPTO  ") + period.to);
-    d->setCaption(Head, QStringLiteral("LBLGP"), shown.period);
-    d->setCaption(Foot, QStringLiteral("LBLDBTOT"), shown.debitTotal);
-    d->setCaption(Foot, QStringLiteral("LBLCBTOT"), shown.creditTotal);
-    return d;
-}
-
 } // namespace trialreport

@@ -3,9 +3,7 @@
 #include "common/reportform/reportprintout.h"
 #include "common/reportform/sheetexport.h"
 #include "common/reportform/reporttable.h"
-#include "core/record_set.h"
 #include "core/result.h"
-#include "platform/report/designer.h"
 
 #include <QDate>
 #include <QList>
@@ -55,14 +53,5 @@ reportprintout::Print printout(const QString& company, const Period& period, con
 // The workbook's heading cells of each view.
 QList<sheetexport::HeadingText> sheetHeadings(View view, const QString& company, const Period& period,
                                                const QString& group = {});
-
-// The designer's rows: description, debit and credit of every grid row down to the
-// first row with an empty first column, then one empty row.
-RecordSet designerRows(const reporttable::Table& table);
-
-// The trial balance designer RPTTRIAL filled from a view as its form shows it: the
-// firm, "TRIAL BALANCE UPTO " and the period's end text, the form's period line over
-// the rows, the two total labels under them.
-Result<report::Designer> designer(const reporttable::Report& shown, const QString& company, const Period& period);
 
 } // namespace trialreport

@@ -9,8 +9,6 @@
 #include "db/database.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
-#include "platform/forms/messagebox.h"
-#include "platform/report/preview.h"
 
 #include <QLabel>
 
@@ -146,17 +144,4 @@ void TrialForm::Command2_Click()
                                         reporttable::RowKind::Total});
     exportReportTable(t, QStringLiteral("ASTRAIL.xlsX"),
                       trialreport::sheetHeadings(m_view, app().CompName, period(), m_group));
-}
-
-void TrialForm::showDesigner()
-{
-    const reporttable::Report shown{QString(), QString(), LBLHD2->text(), MF2->table(), LBLDBTOT->text(),
-                                    LBLCBTOT->text(), {}};
-    const auto d = trialreport::designer(shown, app().CompName, period());
-    if (!d) {
-        MessageBox::show(QStringLiteral("THE TRIAL BALANCE WAS NOT PRINTED: ") + d.error(), MessageBox::OkOnly,
-                         MessageBox::Exclamation);
-        return;
-    }
-    report::showPreview(*d);
 }

@@ -29,10 +29,6 @@ protected:
     void Command1_Click() override;
     void Command2_Click() override;
 
-    // The report designer RPTTRIAL filled from the grid and shown; a layout that cannot
-    // be read is said.
-    void showDesigner();
-
 private:
     trialreport::View m_view;
     // The group the last fill of the one-group view listed: its print and export name it.

@@ -154,32 +154,34 @@ struct DrillEntry
 {
     const char* type;
     const char* form;
-    const char* flag;
+    // Opened for the stored document as from a list.
+    bool fromList;
     // The year table and column whose rows the form loads, for a trading document: a
     // number without rows there is a plain row.
     const char* linesTable = nullptr;
     const char* linesColumn = nullptr;
 };
 
-// The account ledger's documents: each form is told by its flag to load the number.
+// The account ledger's documents: each form but the IPD bill edit is opened for the
+// stored document.
 const DrillEntry ledgerTargets[] = {
-    {"IPD", "FRMNKOTE", ""},
-    {"OPD", "FRMNKOTO", "SaleOpen"},
-    {"SALE RET", "FRMSRR2", "SrrOpen", "SRR", "BILL_NO"},
-    {"PUR. RET.", "FRMPRR2", "PrrOpen", "PRR", "BILL_NO"},
-    {"PAYMENT", "FRMPAY", "PayOpen"},
-    {"RECEIVE", "FRMNKOTR", "RcptOpen"},
-    {"JOURNAL", "FRMJVNAD", "JrnOpen"},
-    {"CONTRA", "FRMCNAD", "CtrOpen"},
+    {"IPD", "FRMNKOTE", false},
+    {"OPD", "FRMNKOTO", true},
+    {"SALE RET", "FRMSRR2", true, "SRR", "BILL_NO"},
+    {"PUR. RET.", "FRMPRR2", true, "PRR", "BILL_NO"},
+    {"PAYMENT", "FRMPAY", true},
+    {"RECEIVE", "FRMNKOTR", true},
+    {"JOURNAL", "FRMJVNAD", true},
+    {"CONTRA", "FRMCNAD", true},
 };
 
-// The bank statement's older set: the number alone, no flag.
+// The bank statement's older set: the number alone.
 const DrillEntry bankTargets[] = {
-    {"SALES", "FRMNKOT", "", "NFEE", "BILL_NO"},
-    {"PURC RET", "FRMPRRAD", "", "PRR", "BILL_NO"},
-    {"PAYMENT", "FRMPAY", ""},
-    {"RECEIVE", "FRMNKOTR", ""},
-    {"CONTRA", "FRMCNADD", ""},
+    {"SALES", "FRMNKOT", false, "NFEE", "BILL_NO"},
+    {"PURC RET", "FRMPRRAD", false, "PRR", "BILL_NO"},
+    {"PAYMENT", "FRMPAY", false},
+    {"RECEIVE", "FRMNKOTR", false},
+    {"CONTRA", "FRMCNADD", false},
 };
 
 std::optional<qint64> wholeNumber(const QString& text)
@@ -214,14 +216,14 @@ std::optional<DrillTarget> drillTarget(QSqlDatabase db, int yearCode, DrillFrom 
             continue;
         if (e->linesTable && !hasRows(db, yearCode, e->linesTable, e->linesColumn, *number))
             return std::nullopt;
-        DrillTarget t{QLatin1String(e->form), *number, QLatin1String(e->flag)};
+        DrillTarget t{QLatin1String(e->form), *number, e->fromList};
         // The receipt voucher shares the number series of the receipts against bills:
         // a number with receipt rows (its header in DREC) is the receipts' own, one
         // with voucher rows alone is the receipt voucher's.
         if (t.form == QLatin1String("FRMNKOTR") && !hasRows(db, yearCode, "DREC", "BILL_NO", *number) &&
             hasRows(db, yearCode, "RECEIVE", "BILL_NO", *number)) {
             t.form = QStringLiteral("FRMREC");
-            t.flag.clear();
+            t.fromList = false;
         }
         return t;
     }

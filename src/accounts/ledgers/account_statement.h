@@ -79,13 +79,12 @@ Result<AccountStatement> groupStatement(QSqlDatabase db, int yearCode, const QSt
                                         double openCr, const LedgerPeriod& period);
 
 // Where Enter on a posting row leads: the form to show, the number to write into its
-// TXTKOT, and the opened-from-list flag to set first (its AppState name; empty for
-// none).
+// TXTKOT, and whether the form is opened for that stored document as from a list.
 struct DrillTarget
 {
     QString form;
     qint64 number = 0;
-    QString flag;
+    bool fromList = false;
     bool operator==(const DrillTarget&) const = default;
 };
 

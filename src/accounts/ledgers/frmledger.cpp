@@ -81,16 +81,14 @@ void FRMLEDGER::Form_Unload() { app().NameBuf.clear(); }
 
 void FRMLEDGER::drillDown(int row)
 {
-    AppState& a = app();
     MF2->setCurrentCell(row, 1);
-    a.VchType = MF2->text(row, 1);
+    const QString type = MF2->text(row, 1);
     MF2->setCurrentCell(row, 2);
     // Every line of an opened bill carries its type and number; its totals lines open
     // nothing.
-    const auto document = accounts::itemLedgerDocument(db::data(), a.YearCode, a.VchType, MF2->text(row, 2));
+    const auto document = accounts::itemLedgerDocument(db::data(), app().YearCode, type, MF2->text(row, 2));
     if (!document)
         return;
-    a.VchNo = double(document->number);
     accounts::openLedgerDocument(document->form, document->number);
 }
 

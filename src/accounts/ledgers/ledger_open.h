@@ -2,13 +2,14 @@
 
 #include <QString>
 
-// Opens the document behind a ledger row, as Enter on the row asks: the target form's
-// opened-from-list flag is set first (when it has one: "PayOpen", "SaleOpen", ...), the
-// document's number is written into the form's number box TXTKOT (touching the form
-// loads it), then the form is shown over the ledger. A form not built yet opens
+// Opens the document behind a ledger row or a list's line, as Enter on the row asks:
+// the form is touched (loaded, when it is not, with what it is handed), the document's
+// number is written into its number box TXTKOT, then the form is shown over the list,
+// handed the number and, for a form that opens stored documents from a list
+// (fromList), that it is opened for that stored document. A form not built yet opens
 // nothing; false then.
 namespace accounts {
 
-bool openLedgerDocument(const QString& form, qint64 number, const QString& flag = {});
+bool openLedgerDocument(const QString& form, qint64 number, bool fromList = false);
 
 } // namespace accounts

@@ -61,7 +61,7 @@ LedgerScreen::LedgerScreen(const char* name, Config config)
     o.atLastRow = EntryGrid::AtLastRow::Stay;
     o.current = c.entered;
     o.left = c.left;
-    o.keys.insert(Qt::Key_Escape, [this] { Unload(); });
+    o.escape = [this] { Unload(); };
     MF2 = new EntryGrid(this, columns, o);
     MF2->setObjectName(QStringLiteral("MF2"));
     MF2->setGeometry(twips::rect(c.grid.x(), c.grid.y(), c.grid.width(), c.grid.height()));
@@ -153,13 +153,11 @@ QString LedgerScreen::writePrintout(accounts::LedgerPrintout p) const
 void LedgerScreen::openRowDocument(int row, accounts::DrillFrom from)
 {
     // The statements' columns: the type after the date, the number after the type.
-    AppState& a = app();
     MF2->setCurrentCell(row, 1);
-    a.VchType = MF2->text(row, 1);
+    const QString type = MF2->text(row, 1);
     MF2->setCurrentCell(row, 2);
-    const auto target = accounts::drillTarget(db::data(), a.YearCode, from, a.VchType, MF2->text(row, 2));
+    const auto target = accounts::drillTarget(db::data(), app().YearCode, from, type, MF2->text(row, 2));
     if (!target)
         return;
-    a.VchNo = double(target->number);
-    accounts::openLedgerDocument(target->form, target->number, target->flag);
+    accounts::openLedgerDocument(target->form, target->number, target->fromList);
 }

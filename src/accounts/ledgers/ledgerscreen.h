@@ -80,7 +80,7 @@ protected:
     // The screen as LEDGER.txt in the printout's layout, opened through the launcher;
     // the file's path, or "" when it was not written (which is said).
     QString writePrintout(accounts::LedgerPrintout p) const;
-    // Enter on a statement's row: its type (VchType) and number (VchNo) open the
+    // Enter on a statement's row: its type and number open the
     // document by the statement's table; the cursor is left on the number.
     void openRowDocument(int row, accounts::DrillFrom from);
 

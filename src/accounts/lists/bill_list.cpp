@@ -40,13 +40,13 @@ std::optional<BillKind> kindFor(const QString& callerTag)
 {
     static const QList<BillKind> kinds{
         {QStringLiteral("FRMSLLIST"), QStringLiteral("LIST OF OPD PATIENT"), QStringLiteral("SALES"),
-         QStringLiteral("SaleOpen"), QStringLiteral("FRMNKOTO")},
+         QStringLiteral("FRMNKOTO")},
         {QStringLiteral("FRMPULIST"), QStringLiteral("LIST OF PURCHASE VOUCHER"), QStringLiteral("PUR"),
-         QStringLiteral("PurOpen"), QStringLiteral("FRMPUR2"), true},
+         QStringLiteral("FRMPUR2"), true},
         {QStringLiteral("FRMPRLIST"), QStringLiteral("LIST OF PURCHASE RETURN  VOUCHER"), QStringLiteral("PRR"),
-         QStringLiteral("PrrOpen"), QStringLiteral("FRMPRR2"), true},
+         QStringLiteral("FRMPRR2"), true},
         {QStringLiteral("FRMSRLIST"), QStringLiteral("LIST OF SALES RETURN VOUCHER"), QStringLiteral("SRR"),
-         QStringLiteral("SrrOpen"), QStringLiteral("FRMSRR2"), true},
+         QStringLiteral("FRMSRR2"), true},
     };
     for (const BillKind& k : kinds)
         if (k.callerTag == callerTag)

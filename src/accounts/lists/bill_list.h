@@ -20,8 +20,7 @@ struct BillKind
     QString callerTag; // the caller tag that asks for this kind
     QString title;     // the list's title
     QString table;     // the year table's base name
-    QString flag;      // the opened-from-list flag Enter sets ("SaleOpen", ...)
-    QString target;    // the bill form Enter opens
+    QString target;    // the bill form Enter opens for the stored bill
     // The trading tables hold the VAT bills' rows too (marked in frpm); the list shows
     // only the bills its form opens.
     bool gstOnly = false;

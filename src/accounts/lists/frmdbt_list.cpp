@@ -81,28 +81,17 @@ void FRMDBT_LIST::wireKeys()
 {
     for (QPushButton* b : {Command1, Command3, Command4})
         events::enterClicks(b);
-    events::onKeyPress(TXT_MSG, [this](QKeyEvent* e) {
-        if (events::isEnter(e)) {
-            Command1->setFocus(Qt::OtherFocusReason);
-            return true;
-        }
+    events::onEnter(TXT_MSG, [this] { Command1->setFocus(Qt::OtherFocusReason); });
+    events::onKeyPress(TXT_MSG, [this](QKeyEvent*) {
         events::setBackColor(TXT_MSG, White);
         return false;
     });
-    events::onKeyPress(TXT_FNT, [this](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
-        TXT_FNTEnter();
-        return true;
-    });
-    events::onKeyPress(FN_LIST, [this](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
+    events::onEnter(TXT_FNT, [this] { TXT_FNTEnter(); });
+    events::onEnter(FN_LIST, [this] {
         if (QListWidgetItem* chosen = FN_LIST->currentItem())
             TXT_FNT->setText(chosen->text());
         FN_LIST->hide();
         TXT_FNT->setFocus(Qt::OtherFocusReason);
-        return true;
     });
 }
 

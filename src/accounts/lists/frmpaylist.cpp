@@ -68,16 +68,9 @@ Result<reporttable::Report> FRMPAYLIST::fill()
 
 void FRMPAYLIST::rowEnter(int row)
 {
-    app().OpenBillNo = 0;
     const qint64 number = voucherlist::rowVoucherNumber(MF2->table(), row);
     if (number <= 0 || !m_kind)
         return;
-    const char* flag = nullptr;
-    switch (m_kind->kind) {
-    case voucherlist::Kind::Payment: flag = "PayOpen"; break;
-    case voucherlist::Kind::Journal: flag = "JrnOpen"; break;
-    case voucherlist::Kind::Contra: flag = "CtrOpen"; break;
-    case voucherlist::Kind::Receive: break;
-    }
-    accounts::openLedgerDocument(m_kind->target, number, flag ? QLatin1String(flag) : QString());
+    // The receipt voucher takes the number from its box alone.
+    accounts::openLedgerDocument(m_kind->target, number, m_kind->kind != voucherlist::Kind::Receive);
 }

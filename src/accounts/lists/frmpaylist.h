@@ -11,10 +11,9 @@
 // coming back from a voucher that was changed shows the change; the totals go into
 // OpenDr and OpenCr, the period in month-first order into RptFrom and RptTo. Enter on a
 // voucher's first line writes its number into the voucher entry form's number box (so
-// a form already open shows that voucher too), sets the kind's opened-from-list flag
-// (none for receive) and brings the form to the front; elsewhere it opens nothing.
-// OpenBillNo is set to 0 either way: no number waits there for the form's next
-// proposal. Esc closes.
+// a form already open shows that voucher too) and brings the form to the front, opened
+// for that stored voucher (the receive voucher takes the box alone); elsewhere it opens
+// nothing. Esc closes.
 class FRMPAYLIST : public ReportForm
 {
     Q_OBJECT

@@ -56,7 +56,6 @@ void FRMSLLIST::rowEnter(int row)
     const qint64 number = billlist::rowBillNumber(MF2->table(), row);
     if (number <= 0 || !m_kind)
         return;
-    // The number goes through the bill form's own box; VchNo is left alone, since a
-    // number left there would wait for the next screen that reads it.
-    accounts::openLedgerDocument(m_kind->target, number, m_kind->flag);
+    // The number goes through the bill form's own box, the form opened for it.
+    accounts::openLedgerDocument(m_kind->target, number, true);
 }

@@ -65,12 +65,7 @@ void FRMAC_SEARC::wireKeys()
         }
         return false;
     });
-    events::onKeyPress(wlist, [this](QKeyEvent* e) {
-        if (e->key() != Qt::Key_Escape)
-            return false;
-        ES_CALL2();
-        return true;
-    });
+    events::onEscape(wlist, [this] { ES_CALL2(); });
 
     // The typed text is the program-wide SearchText. A character that begins no line is
     // cut off (the text is cut to its length without outer blanks, less one) and the

@@ -187,16 +187,17 @@ void FRMACN::wireChain()
                 }
                 return false;
             }
-            if (e->key() == Qt::Key_Escape) {
-                ES_CALL2();
-                return true;
-            }
-            if ((events::isEnter(e) || e->key() == Qt::Key_Down) && next) {
+            if (e->key() == Qt::Key_Down && next) {
                 focus(next);
                 return true;
             }
             return false;
         });
+        if (!group) {
+            events::onEscape(s.box, [this] { ES_CALL2(); });
+            if (next)
+                events::onEnter(s.box, [this, next] { focus(next); });
+        }
         if (s.upReleased)
             m_upReleased.insert(s.box, s.upReleased);
         new UpRelease(s.box, [this, box = s.box] {
@@ -212,14 +213,13 @@ void FRMACN::wireChain()
 
 void FRMACN::wireNameBox()
 {
+    events::onEnter(TXTCNAME, [this] {
+        if (TXTCNAME->text().isEmpty())
+            MessageBox::show(NameBlank, MessageBox::OkOnly, MessageBox::Critical);
+        else
+            focus(TXTCODE);
+    });
     events::onKeyPress(TXTCNAME, [this](QKeyEvent* e) {
-        if (events::isEnter(e)) {
-            if (TXTCNAME->text().isEmpty())
-                MessageBox::show(NameBlank, MessageBox::OkOnly, MessageBox::Critical);
-            else
-                focus(TXTCODE);
-            return true;
-        }
         if (e->key() == Qt::Key_Down) {
             focus(TXTCODE);
             return true;
@@ -285,17 +285,8 @@ void FRMACN::wireButtons()
     for (QPushButton* b : {Command1, Command3, Command7}) {
         events::onGotFocus(b, [b] { events::setBackColor(b, ButtonFocused); });
         events::onLostFocus(b, [b] { events::setBackColor(b, ButtonLeft); });
-        events::onKeyPress(b, [this, b](QKeyEvent* e) {
-            if (e->key() == Qt::Key_Escape) {
-                ES_CALL2();
-                return true;
-            }
-            if (events::isEnter(e)) {
-                b->click();
-                return true;
-            }
-            return false;
-        });
+        events::onEscape(b, [this] { ES_CALL2(); });
+        events::enterClicks(b);
     }
     connect(Command1, &QPushButton::clicked, this, [this] { SAVE(); });
     connect(Command3, &QPushButton::clicked, this, [this] {

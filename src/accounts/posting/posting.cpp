@@ -141,8 +141,7 @@ QList<Posting> adjustmentPostings(const Posting& like, money::Paise discount, mo
         p.account = account;
         p.group = group;
         p.narration = QStringLiteral(" ");
-        p.debit = debit > money::Paise() ? debit : money::Paise();
-        p.credit = debit < money::Paise() ? -debit : money::Paise();
+        p.setDebitLessCredit(debit);
         rows.append(p);
     };
     add(DiscountAllowed, DiscountAllowedGroup, discount);

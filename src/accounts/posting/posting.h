@@ -52,6 +52,13 @@ struct Posting
     // by name.
     db::Values more = {};
 
+    // Puts an amount on its side: above 0 it is the debit, below 0 its size is the credit.
+    void setDebitLessCredit(money::Paise amount)
+    {
+        debit = amount.isPositive() ? amount : money::Paise();
+        credit = amount.isNegative() ? -amount : money::Paise();
+    }
+
     bool operator==(const Posting&) const = default;
 };
 

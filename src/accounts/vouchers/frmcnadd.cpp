@@ -11,12 +11,15 @@
 #include <QLineEdit>
 #include <QTime>
 
-FRMCNADD::FRMCNADD() : OlderVoucherForm(Name, accounts::olderContraVoucher(), QColor(255, 232, 221)) {}
-
-void FRMCNADD::SAVE()
+FRMCNADD::FRMCNADD() : OlderVoucherForm(Name, accounts::olderContraVoucher(), QColor(255, 232, 221))
 {
-    TM = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
-    VoucherForm::SAVE();
+    Steps s = steps();
+    s.save = [this, save = s.save] {
+        TM = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
+        save();
+    };
+    s.print = [this] { print(); };
+    bind(std::move(s));
 }
 
 // The bill report keeps its bill layout: no lines, the voucher's number, date and save
@@ -24,7 +27,7 @@ void FRMCNADD::SAVE()
 // footer (the form's net amount is always 0, so the words follow the printed total).
 // The inherited footer boxes it names are empty here but for the default VAT percent of
 // the report options. The screen clears only after the report was printed.
-void FRMCNADD::PRT()
+void FRMCNADD::print()
 {
     auto designer = report::Designer::named(QStringLiteral("RPTSALES"), kind().title);
     if (!designer) {
@@ -35,7 +38,7 @@ void FRMCNADD::PRT()
     d.bind(RecordSet());
     const int P = report::Designer::PageHeader;
     const int F = report::Designer::ReportFooter;
-    const double total = totals().debit;
+    const double total = totals().debit.rupees();
     d.setCaption(P, QStringLiteral("LBLkot"), TXTKOT->text());
     d.setCaption(P, QStringLiteral("LBLDt"), txtdt->Text());
     d.setCaption(P, QStringLiteral("LBLtbl"), QString());

@@ -15,9 +15,9 @@ public:
     static constexpr const char* Name = "FRMCNADD";
     FRMCNADD();
 
-    void SAVE() override;
-    void PRT() override;
-
     // The time of day the last save began, as printed; empty before the first.
     QString TM;
+
+private:
+    void print();
 };

@@ -28,6 +28,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <utility>
 
 namespace {
 
@@ -54,29 +55,13 @@ VoucherForm::VoucherForm(const char* name, const accounts::VoucherKind& kind, co
     buildGrid();
     buildButtons();
     events::focusColours(TXTKOT);
+    m_steps = sharedSteps();
     // Enter in the number box loads the voucher of the number typed; leaving it without
     // Enter shows the voucher's own number again.
     m_doc = new DocumentScreen<accounts::Voucher>(TXTKOT, documentHooks());
     // Esc asks before quitting; Enter moves on.
-    auto escAndEnter = [this](QWidget* box, std::function<void()> onEnter) {
-        events::onKeyPress(box, [this, onEnter](QKeyEvent* e) {
-            if (e->key() == Qt::Key_Escape) {
-                ES_CALL2();
-                return true;
-            }
-            if (!events::isEnter(e))
-                return false;
-            onEnter();
-            return true;
-        });
-    };
-    events::onKeyPress(TXTKOT, [this](QKeyEvent* e) {
-        if (e->key() != Qt::Key_Escape)
-            return false;
-        ES_CALL2();
-        return true;
-    });
-    escAndEnter(txtdt, [this] {
+    events::onEscape({TXTKOT, txtdt}, [this] { ES_CALL2(); });
+    events::onEnter(txtdt, [this] {
         if (m_afterDate) {
             m_afterDate->setFocus(Qt::OtherFocusReason);
             return;
@@ -116,21 +101,23 @@ DocumentScreen<accounts::Voucher>::Hooks VoucherForm::documentHooks()
                                  ? m_kind.deleteQuestion
                                  : m_kind.deleteQuestion + QStringLiteral(" NO. %1");
     h.texts.notAuthorised = accounts::VoucherNotAuthorised;
-    h.stored = [this](qint64 no) { return storedUnder(no); };
-    h.load = [this](qint64 no) { return loadStored(no); };
-    h.unsaved = [this] { return voucher().lines != m_clean || headerChanged(); };
-    h.clear = [this] { clearForLoad(); };
+    h.stored = [this](qint64 no) { return m_steps.storedUnder(no); };
+    h.load = [this](qint64 no) { return m_steps.load(no); };
+    h.unsaved = [this] { return voucher().lines != m_clean || m_steps.headerChanged(); };
+    h.clear = [this] { m_steps.clearForLoad(); };
     h.numberDone = [this] { txtdt->setFocus(Qt::OtherFocusReason); };
-    h.maySave = [this] { return maySave(); };
+    h.maySave = [this] { return m_steps.maySave(); };
     h.gather = [this]() -> Result<accounts::Voucher> { return voucher(); };
-    h.save = [this](db::Tx& tx, const accounts::Voucher& v, billnumber::LoadedFrom from) { return store(tx, v, from); };
-    h.saved = [this](qint64 no, const accounts::Voucher&) { afterSave(no); };
+    h.save = [this](db::Tx& tx, const accounts::Voucher& v, billnumber::LoadedFrom from) {
+        return m_steps.store(tx, v, from);
+    };
+    h.saved = [this](qint64 no, const accounts::Voucher&) { m_steps.afterSave(no); };
     h.mayDelete = [] { return accounts::mayDeleteVoucher(db::data(), app().UserName); };
-    h.remove = [this](db::Tx& tx, qint64 no) { return removeStored(tx, no); };
+    h.remove = [this](db::Tx& tx, qint64 no) { return m_steps.remove(tx, no); };
     h.removed = [this] {
         const qint64 no = shown().actsOn();
         sayDone(m_kind.deletedMessage, no);
-        afterRemove(no);
+        m_steps.afterRemove(no);
     };
     return h;
 }
@@ -146,10 +133,16 @@ void VoucherForm::buildGrid()
         if (m_policy.proposes)
             TOTCAL();
     };
+    o.editorEscape = [this](int, int) {
+        ES_CALL2();
+        return true;
+    };
+    o.editorEnter = [this](int row, int column) { return editorEnter(row, column); };
     o.editorKey = [this](QKeyEvent* e, int row, int column) { return editorKey(e, row, column); };
     o.rowDone = [this](int row) { lineDone(row); };
     o.keys = {{Qt::Key_F2, [this] { F2(); }}, {Qt::Key_F7, [this] { ROWDEL(); }},
-              {Qt::Key_F3, [this] { openAccountMaster(); }}, {Qt::Key_Escape, [this] { ES_CALL2(); }}};
+              {Qt::Key_F3, [this] { m_steps.openAccountMaster(); }}};
+    o.escape = [this] { ES_CALL2(); };
     // A cell takes printable characters only: what it shows is what is stored.
     // Backspace on a cell opens it without its last character.
     auto typable = [this](const QString& text) {
@@ -245,14 +238,12 @@ void VoucherForm::buildGrid()
     List1->hide();
     events::onKeyPress(List1, [this](QKeyEvent* e) {
         if (e->key() == Qt::Key_F3 && m_policy.accountMasterOffGrid) {
-            openAccountMaster();
+            m_steps.openAccountMaster();
             return true;
         }
-        if (!events::isEnter(e))
-            return false;
-        pickAccount(true);
-        return true;
+        return false;
     });
+    events::onEnter(List1, [this] { pickAccount(true); });
 
     MF3 = new QTableWidget(BillRows - 1, 5, this);
     MF3->setObjectName(QStringLiteral("MF3"));
@@ -278,16 +269,8 @@ void VoucherForm::buildButtons()
             events::focusColours(b, m_look.buttonFocus, m_look.buttonLeft);
         connect(b, &QPushButton::clicked, this, action);
         // Esc asks before quitting; Enter clicks the button, as on every screen.
-        events::onKeyPress(b, [this, b](QKeyEvent* e) {
-            if (e->key() == Qt::Key_Escape) {
-                ES_CALL2();
-                return true;
-            }
-            if (!events::isEnter(e))
-                return false;
-            b->click();
-            return true;
-        });
+        events::onEscape(b, [this] { ES_CALL2(); });
+        events::enterClicks(b);
         return b;
     };
     Command1 = button("Command1", QStringLiteral("SAVE"), 1560, [this] { SAVE(); });
@@ -304,36 +287,19 @@ void VoucherForm::Form_Load()
 {
     txtdt->setDate(QDate::currentDate());
     fillAccountList();
-    AppState& a = app();
-    const qint64 handed = qint64(a.OpenBillNo);
+    // A list or a ledger that opens a stored voucher writes its number into the box;
+    // any other opening's number is the new voucher's proposal.
+    m_handed = handOver().fromList ? 0 : handOver().number;
     BILLGEON();
     m_clean = voucher().lines;
-    // Opened for a stored voucher: a list hands its number over and it is shown at
-    // once; a ledger writes the number into the box after the load, and the voucher is
-    // shown when the form comes to the front. Either way the flag is spent.
-    if (m_kind.opened && a.*m_kind.opened == -1 && handed > 0) {
-        a.*m_kind.opened = 0;
-        m_doc->loadNumber(handed);
-    }
     TXTKOT->setFocus(Qt::OtherFocusReason);
 }
 
 void VoucherForm::Form_Activate()
 {
-    AppState& a = app();
-    // Opened for a stored voucher: a list hands its number over in OpenBillNo, a ledger
-    // writes it into the box. The hand-over is spent as it is taken.
-    const qint64 listed = m_kind.opened && a.*m_kind.opened == -1 ? qint64(a.OpenBillNo) : 0;
-    if (m_kind.opened && a.*m_kind.opened == -1) {
-        a.*m_kind.opened = 0;
-        a.OpenBillNo = 0;
-    }
-    if (listed > 0) {
-        m_doc->put(QString::number(listed));
-        m_doc->loadNumber(listed);
-    } else {
-        m_doc->takeHandOver();
-    }
+    // Opened for a stored voucher: a list or a ledger writes its number into the box
+    // after the load, and the voucher is shown when the form comes to the front, once.
+    m_doc->takeHandOver();
     setTwipsGeometry(1, 1, m_look.width, 9000);
     List1->hide();
     setBackColor(m_look.back);
@@ -379,28 +345,53 @@ void VoucherForm::TOTCAL()
     }
     const accounts::VoucherWalk w = accounts::walkVoucher(lines, m_repeats);
     m_totals = w.totals;
-    LBLDRTOT->setText(numtext::plainNumber(w.totals.debit));
-    LBLCRTOT->setText(numtext::plainNumber(w.totals.credit));
+    LBLDRTOT->setText(numtext::plainNumber(w.totals.debit.rupees()));
+    LBLCRTOT->setText(numtext::plainNumber(w.totals.credit.rupees()));
 }
 
 void VoucherForm::BILLGEON()
 {
     AppState& a = app();
+    // A number handed over is proposed once; the next proposal is a new one.
+    const qint64 handed = std::exchange(m_handed, 0);
     Result<qint64> no = Status::failure(QString());
     {
         db::Tx tx(db::data());
         if (tx.ok())
-            no = billnumber::BILLGEON(tx, billnumber::yearSeries(a.YearCode, m_kind.table), qint64(a.OpenBillNo));
+            no = billnumber::BILLGEON(tx, billnumber::yearSeries(a.YearCode, m_kind.table), handed);
     }
-    // A number handed over opens that voucher once; the next proposal is a new one.
-    a.OpenBillNo = 0;
     MF3->hide();
     m_doc->showNew(no ? *no : 1);
 }
 
-void VoucherForm::SAVE() { m_doc->save(); }
-
-bool VoucherForm::maySave() { return true; }
+VoucherForm::Steps VoucherForm::sharedSteps()
+{
+    Steps s;
+    s.save = [this] { m_doc->save(); };
+    s.quit = [this] { askQuit(); };
+    s.print = [this] { printText(); };
+    s.openAccountMaster = [this] { openAccountMasterForKind(); };
+    s.storedUnder = [this](qint64 no) { return storedUnder(no); };
+    s.load = [this](qint64 no) { return loadStored(no); };
+    s.clearForLoad = [this] { CLEAR_FIELDS2(); };
+    s.headerChanged = [] { return false; };
+    s.maySave = [] { return true; };
+    s.store = [this](db::Tx& tx, const accounts::Voucher& v, billnumber::LoadedFrom from) {
+        return store(tx, v, from);
+    };
+    s.afterSave = [this](qint64 no) { afterSave(no); };
+    s.remove = [this](db::Tx& tx, qint64 no) {
+        const AppState& a = app();
+        return accounts::deleteVoucher(tx, m_kind, a.YearCode, no, db::data(), a.UserName);
+    };
+    s.cancel = [this](db::Tx& tx, qint64 no) {
+        const AppState& a = app();
+        return accounts::cancelVoucher(tx, m_kind, a.YearCode, no, db::data(), a.UserName);
+    };
+    s.afterRemove = [this](qint64 no) { afterRemove(no); };
+    s.afterCancel = [this](qint64 no) { afterCancel(no); };
+    return s;
+}
 
 Result<qint64> VoucherForm::store(db::Tx& tx, const accounts::Voucher& v, billnumber::LoadedFrom from)
 {
@@ -443,7 +434,7 @@ void VoucherForm::CLEAR_FIELDS2()
     m_repeats = {};
 }
 
-void VoucherForm::ES_CALL2()
+void VoucherForm::askQuit()
 {
     if (List1->isVisible()) {
         List1->hide();
@@ -454,7 +445,7 @@ void VoucherForm::ES_CALL2()
     Unload();
 }
 
-void VoucherForm::PRT()
+void VoucherForm::printText()
 {
     accounts::VoucherPrint p;
     p.company = app().CompName;
@@ -527,25 +518,13 @@ void VoucherForm::Command8_Click()
     c.notDone = QStringLiteral("THE %1 WAS NOT CANCELLED: ").arg(m_kind.title);
     c.question = m_kind.cancelQuestion.contains(QStringLiteral("%1")) ? m_kind.cancelQuestion
                                                                        : m_kind.cancelQuestion + QStringLiteral(" NO. %1");
-    c.act = [this](db::Tx& tx, qint64 no) { return cancelStored(tx, no); };
+    c.act = [this](db::Tx& tx, qint64 no) { return m_steps.cancel(tx, no); };
     c.after = [this] {
         const qint64 no = shown().actsOn();
         sayDone(m_kind.cancelledMessage, no);
-        afterCancel(no);
+        m_steps.afterCancel(no);
     };
     m_doc->change(c);
-}
-
-Status VoucherForm::removeStored(db::Tx& tx, qint64 no)
-{
-    const AppState& a = app();
-    return accounts::deleteVoucher(tx, m_kind, a.YearCode, no, db::data(), a.UserName);
-}
-
-Status VoucherForm::cancelStored(db::Tx& tx, qint64 no)
-{
-    const AppState& a = app();
-    return accounts::cancelVoucher(tx, m_kind, a.YearCode, no, db::data(), a.UserName);
 }
 
 void VoucherForm::afterRemove(qint64 no)

@@ -86,20 +86,22 @@ public:
     // stored voucher and no other), or a new voucher under its proposed number.
     const billload::ShownDocument& shown() const { return m_doc->shown(); }
 
-    // The proposed number: the one handed over in OpenBillNo (used once), else one more
-    // than the year's highest.
+    // The proposed number: the one handed over with the screen's opening (used once),
+    // else one more than the year's highest.
     void BILLGEON();
     // Stores the voucher in one unit of work; on success offers the print, clears the
     // screen and proposes the next number. A refusal or failure is shown and the screen
     // keeps its lines.
-    virtual void SAVE();
+    void SAVE() { m_steps.save(); }
     // The debit and credit totals of the lines the save stores, into the two labels.
     void TOTCAL();
     void CLEAR_FIELDS();
     void CLEAR_FIELDS2();
-    virtual void ES_CALL2();
-    // The text printout of the screen as it stands, opened through the launcher.
-    virtual void PRT();
+    // Esc and QUIT.
+    void ES_CALL2() { m_steps.quit(); }
+    // REPRINT: by default the text printout of the screen as it stands, opened through
+    // the launcher.
+    void PRT() { m_steps.print(); }
     // The chosen party's unpaid purchase bills into MF3; hidden when it has none.
     void DUES_FILL();
     // The account list for the side of the line being entered, where the policy refills
@@ -127,31 +129,41 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
-    // F3 in the grid.
-    virtual void openAccountMaster();
 
-    // The voucher's steps in the document flow (the number box, SAVE, DELETE, CANCEL).
-    // Whether a voucher of the kind is stored under that number.
-    virtual Result<bool> storedUnder(qint64 no);
-    // The stored voucher of that number onto the screen; false when none is stored.
-    virtual Result<bool> loadStored(qint64 no);
-    // The lines emptied before another voucher is shown.
-    virtual void clearForLoad();
-    // Whether boxes of the voucher beside its lines were typed into since it was loaded or
-    // cleared: they are asked about before they go, as the lines are.
-    virtual bool headerChanged() const { return false; }
-    // Checks of the screen before a save; false after saying why.
-    virtual bool maySave();
-    // The voucher read from the screen stored in the unit of work; the number it took.
-    virtual Result<qint64> store(db::Tx& tx, const accounts::Voucher& v, billnumber::LoadedFrom from);
-    // After the save: the print question, then a new voucher under the next number.
-    virtual void afterSave(qint64 no);
-    virtual Status removeStored(db::Tx& tx, qint64 no);
-    virtual Status cancelStored(db::Tx& tx, qint64 no);
-    // After DELETE: the lines go; the number, free again, stays for a new voucher.
-    virtual void afterRemove(qint64 no);
-    // After CANCEL: the next number is proposed.
-    virtual void afterCancel(qint64 no);
+    // What a voucher screen does at each step where the screens differ, as values: a
+    // screen starts with the payment voucher's, and one that goes otherwise takes
+    // steps(), changes those it does its own way and binds them once, when it is made.
+    struct Steps
+    {
+        std::function<void()> save;              // SAVE
+        std::function<void()> quit;              // Esc, QUIT
+        std::function<void()> print;             // REPRINT
+        std::function<void()> openAccountMaster; // F3 in the grid
+        // The voucher's steps in the document flow (the number box, SAVE, DELETE, CANCEL).
+        // Whether a voucher of the kind is stored under that number.
+        std::function<Result<bool>(qint64)> storedUnder;
+        // The stored voucher of that number onto the screen; false when none is stored.
+        std::function<Result<bool>(qint64)> load;
+        // The lines emptied before another voucher is shown.
+        std::function<void()> clearForLoad;
+        // Whether boxes of the voucher beside its lines were typed into since it was
+        // loaded or cleared: they are asked about before they go, as the lines are.
+        std::function<bool()> headerChanged;
+        // Checks of the screen before a save; false after saying why.
+        std::function<bool()> maySave;
+        // The voucher read from the screen stored in the unit of work; the number it took.
+        std::function<Result<qint64>(db::Tx&, const accounts::Voucher&, billnumber::LoadedFrom)> store;
+        // After the save: the print question, then a new voucher under the next number.
+        std::function<void(qint64)> afterSave;
+        std::function<Status(db::Tx&, qint64)> remove;
+        std::function<Status(db::Tx&, qint64)> cancel;
+        // After DELETE: the lines go; the number, free again, stays for a new voucher.
+        std::function<void(qint64)> afterRemove;
+        // After CANCEL: the next number is proposed.
+        std::function<void(qint64)> afterCancel;
+    };
+    const Steps& steps() const { return m_steps; }
+    void bind(Steps steps) { m_steps = std::move(steps); }
     // The voucher's number box and the flow around it.
     DocumentScreen<accounts::Voucher>* m_doc = nullptr;
 
@@ -167,6 +179,9 @@ protected:
     // The balance side letter ("D" or "C") of the line being entered, whose accounts the
     // list holds, and the side last accepted in a side cell.
     QString m_sideLetter, m_lineSide;
+    // A number the opening that loaded the screen handed over for a new voucher, until
+    // it is proposed.
+    qint64 m_handed = 0;
 
 private:
     void buildGrid();
@@ -177,6 +192,7 @@ private:
     // Enter in the editor or in the list: the chosen account into the line.
     bool pickAccount(bool fromList);
     bool editorKey(QKeyEvent* e, int row, int column);
+    bool editorEnter(int row, int column);
     bool sideTyped(int row, const QString& text);
     void sideCommitted(int row);
     bool accountTyped(const QString& text);
@@ -191,9 +207,21 @@ private:
     bool dateLeft();
     QStringList listNames() const;
     DocumentScreen<accounts::Voucher>::Hooks documentHooks();
+    // The payment voucher's steps.
+    Steps sharedSteps();
+    void askQuit();
+    void printText();
+    void openAccountMasterForKind();
+    Result<bool> storedUnder(qint64 no);
+    Result<bool> loadStored(qint64 no);
+    Result<qint64> store(db::Tx& tx, const accounts::Voucher& v, billnumber::LoadedFrom from);
+    void afterSave(qint64 no);
+    void afterRemove(qint64 no);
+    void afterCancel(qint64 no);
     // A done message of the kind, %1 the number.
     static void sayDone(const QString& done, qint64 no);
 
+    Steps m_steps;
     const accounts::VoucherKind& m_kind;
     const Look m_look;
     accounts::AccountSearch m_search;

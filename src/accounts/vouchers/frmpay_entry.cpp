@@ -186,7 +186,7 @@ void VoucherForm::cellEntered(int row, int column, int previousRow)
     }
     if (row < 0 || column != DC || !MF2->hasFocus() || !m_policy.proposes)
         return;
-    if (money::paise(m_totals.debit) > 0 && money::equal(m_totals.debit, m_totals.credit))
+    if (m_totals.debit.isPositive() && m_totals.debit == m_totals.credit)
         focusSave();
 }
 
@@ -262,8 +262,6 @@ Result<bool> VoucherForm::storedUnder(qint64 no)
     return loaded->has_value();
 }
 
-void VoucherForm::clearForLoad() { CLEAR_FIELDS2(); }
-
 Result<bool> VoucherForm::loadStored(qint64 no)
 {
     const auto loaded = accounts::loadVoucher(db::data(), m_kind, app().YearCode, no);
@@ -271,7 +269,7 @@ Result<bool> VoucherForm::loadStored(qint64 no)
         return loaded.status();
     if (!loaded->has_value())
         return false;
-    clearForLoad();
+    m_steps.clearForLoad();
     const accounts::LoadedVoucher& v = **loaded;
     if (v.cancelled)
         MessageBox::show(accounts::cancelledVoucherMessage(m_kind, QString::number(no)));

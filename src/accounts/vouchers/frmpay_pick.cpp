@@ -101,11 +101,11 @@ bool VoucherForm::pickAccount(bool fromList)
                           || (fromList && m_policy.listPickWithoutSideToCredit && side != QStringLiteral("D"));
     // The list's own rule, where the policy keeps it for it.
     const bool listRules = fromList && m_policy.listEnterOwnRules;
-    const bool offered = listRules ? toCredit && money::paise(m_totals.debit) > money::paise(m_totals.credit)
+    const bool offered = listRules ? toCredit && m_totals.debit > m_totals.credit
                                    : creditLine;
     if (offered && m_policy.proposes) {
         // The proposal counts as shown; typing on the cell replaces it.
-        MF2->setText(row, CREDIT, numtext::plainNumber(money::round(m_totals.debit - m_totals.credit)));
+        MF2->setText(row, CREDIT, numtext::plainNumber((m_totals.debit - m_totals.credit).rupees()));
         m_proposal = std::pair{row, int(CREDIT)};
         TOTCAL();
     }
@@ -116,7 +116,7 @@ bool VoucherForm::pickAccount(bool fromList)
     return true;
 }
 
-void VoucherForm::openAccountMaster()
+void VoucherForm::openAccountMasterForKind()
 {
     AppState& a = app();
     a.CallerTag = m_kind.callerWord;
@@ -124,22 +124,22 @@ void VoucherForm::openAccountMaster()
     forms().show<FRMACN>();
 }
 
-bool VoucherForm::editorKey(QKeyEvent* e, int row, int column)
+bool VoucherForm::editorEnter(int row, int column)
 {
-    if (e->key() == Qt::Key_Escape) {
-        ES_CALL2();
-        return true;
-    }
-    if ((column == DEBIT || column == CREDIT) && events::isEnter(e))
+    if (column == DEBIT || column == CREDIT)
         return amountEntered(row, column);
-    if (column == REFERENCE && events::isEnter(e) && m_kind.lines == accounts::VoucherKind::Lines::Payment)
+    if (column == REFERENCE && m_kind.lines == accounts::VoucherKind::Lines::Payment)
         return referenceEntered(row);
+    if (column != ACCOUNT)
+        return false;
+    // The editor shows the search text; Enter takes the list's chosen account.
+    pickAccount(false);
+    return true;
+}
+
+bool VoucherForm::editorKey(QKeyEvent* e, int, int column)
+{
     if (column == ACCOUNT) {
-        // The editor shows the search text; Enter takes the list's chosen account.
-        if (events::isEnter(e)) {
-            pickAccount(false);
-            return true;
-        }
         if (e->key() == Qt::Key_Backspace) {
             m_search.backspace(listNames(), m_policy.search);
             List1->setCurrentRow(m_search.found());
@@ -158,7 +158,7 @@ bool VoucherForm::editorKey(QKeyEvent* e, int row, int column)
     }
     if (e->key() == Qt::Key_F3) {
         if (m_policy.accountMasterOffGrid)
-            openAccountMaster();
+            m_steps.openAccountMaster();
         return true;
     }
     if (e->key() == Qt::Key_Down && column == ACCOUNT && List1->count() > 0) {

@@ -84,8 +84,8 @@ FRMREC::FRMREC() : VoucherForm(Name, accounts::receiptVoucher(), recLook(), Form
     m_checksYear = false;
     // A character typed while SAVE has the focus shows its code and saves nothing.
     events::onKeyPress(Command1, [](QKeyEvent* e) {
-        if (e->text().isEmpty() || events::isEnter(e) || e->key() == Qt::Key_Space || e->key() == Qt::Key_Escape
-            || e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
+        if (!events::typesText(e) || e->key() == Qt::Key_Space || e->key() == Qt::Key_Tab
+            || e->key() == Qt::Key_Backtab)
             return false;
         MessageBox::show(QString::number(e->text().at(0).unicode()));
         return true;
@@ -94,6 +94,35 @@ FRMREC::FRMREC() : VoucherForm(Name, accounts::receiptVoucher(), recLook(), Form
         if (const Status s = namedreport::showPreview(r, app().Rpt, this); !s)
             MessageBox::show(s.error(), MessageBox::OkOnly, MessageBox::Exclamation);
     };
+    bind(receiptSteps());
+}
+
+VoucherForm::Steps FRMREC::receiptSteps()
+{
+    Steps s = steps();
+    s.quit = [] {};
+    s.openAccountMaster = [] { forms().show(QStringLiteral("FRMAC")); };
+    s.storedUnder = [this](qint64 no) { return storedUnder(no); };
+    s.load = [this](qint64 no) { return loadStored(no); };
+    s.clearForLoad = [this] { clearForLoad(); };
+    s.headerChanged = [this] { return headerTexts() != m_cleanHeader; };
+    s.store = [this](db::Tx& tx, const accounts::Voucher& v, billnumber::LoadedFrom from) {
+        return store(tx, v, from);
+    };
+    s.afterSave = [this](qint64 no) { afterSave(no); };
+    s.remove = [](db::Tx& tx, qint64 no) {
+        const AppState& a = app();
+        return accounts::deleteReceiptVoucher(tx, a.YearCode, no, db::data(), a.UserName);
+    };
+    s.cancel = [](db::Tx& tx, qint64 no) {
+        const AppState& a = app();
+        return accounts::cancelReceiptVoucher(tx, a.YearCode, no, db::data(), a.UserName);
+    };
+    // The deleted voucher stays on the screen; saved again it is a new one.
+    s.afterRemove = [this](qint64 no) { m_doc->showNew(no); };
+    // The cancelled voucher stays on the screen as it was, and is not saved again.
+    s.afterCancel = [this](qint64 no) { m_doc->shownLoaded(no, true); };
+    return s;
 }
 
 // The receipt screen's own places and widths, in twips.
@@ -149,14 +178,7 @@ void FRMREC::buildHeader()
         events::focusColours(box);
         connect(box, &QLineEdit::textChanged, box, [box] { events::setBackColor(box, White); });
     }
-    auto enterTo = [](QWidget* box, std::function<void()> next) {
-        events::onKeyPress(box, [next](QKeyEvent* e) {
-            if (!events::isEnter(e))
-                return false;
-            next();
-            return true;
-        });
-    };
+    auto enterTo = [](QWidget* box, std::function<void()> next) { events::onEnter(box, std::move(next)); };
     // No bank: the voucher's lines come next. A bank goes on to its date.
     enterTo(TXTBANK, [this] {
         if (!TXTBANK->text().trimmed().isEmpty()) {
@@ -174,8 +196,6 @@ void FRMREC::buildHeader()
 void FRMREC::Form_Load()
 {
     txtdt->setDate(QDate::currentDate());
-    // A voucher list's number, handed over in OpenBillNo, is proposed once; Enter in the
-    // box loads it.
     BILLGEON();
     List1->hide();
     m_clean = voucher().lines;
@@ -196,10 +216,6 @@ void FRMREC::Form_Activate()
 }
 
 // Esc has no meaning on this screen.
-void FRMREC::ES_CALL2() {}
-
-void FRMREC::openAccountMaster() { forms().show(QStringLiteral("FRMAC")); }
-
 accounts::ReceiptVoucher FRMREC::receipt(const accounts::Voucher& v) const
 {
     const AppState& a = app();
@@ -220,8 +236,6 @@ QStringList FRMREC::headerTexts() const
 {
     return {TXTBANK->text().trimmed(), TXTBKDT->text().trimmed(), txtadno->text().trimmed()};
 }
-
-bool FRMREC::headerChanged() const { return headerTexts() != m_cleanHeader; }
 
 void FRMREC::admissionLookup()
 {
@@ -337,19 +351,3 @@ Result<bool> FRMREC::loadStored(qint64 no)
     headerClean();
     return true;
 }
-
-Status FRMREC::removeStored(db::Tx& tx, qint64 no)
-{
-    const AppState& a = app();
-    return accounts::deleteReceiptVoucher(tx, a.YearCode, no, db::data(), a.UserName);
-}
-
-Status FRMREC::cancelStored(db::Tx& tx, qint64 no)
-{
-    const AppState& a = app();
-    return accounts::cancelReceiptVoucher(tx, a.YearCode, no, db::data(), a.UserName);
-}
-
-void FRMREC::afterRemove(qint64 no) { m_doc->showNew(no); }
-
-void FRMREC::afterCancel(qint64 no) { m_doc->shownLoaded(no, true); }

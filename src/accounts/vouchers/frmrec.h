@@ -30,11 +30,9 @@ public:
     QLabel* Label11;
     QLineEdit* TXTNAME;
 
-    // The screen as a receipt voucher.
     // The voucher with the receipt's own header boxes.
     accounts::ReceiptVoucher receipt(const accounts::Voucher& v) const;
 
-    void ES_CALL2() override;
     // Enter in the admission number: the patient goes on the first line as its credit.
     void admissionLookup();
 
@@ -44,23 +42,19 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
-    void openAccountMaster() override;
-    // A number that holds receipts against bills is theirs, not a voucher's.
-    Result<bool> storedUnder(qint64 no) override;
-    Result<bool> loadStored(qint64 no) override;
-    void clearForLoad() override;
-    bool headerChanged() const override;
-    Result<qint64> store(db::Tx& tx, const accounts::Voucher& v, billnumber::LoadedFrom from) override;
-    // The money receipt offered, then a new voucher under the next number.
-    void afterSave(qint64 no) override;
-    Status removeStored(db::Tx& tx, qint64 no) override;
-    Status cancelStored(db::Tx& tx, qint64 no) override;
-    // The deleted voucher stays on the screen; saved again it is a new one.
-    void afterRemove(qint64 no) override;
-    // The cancelled voucher stays on the screen as it was, and is not saved again.
-    void afterCancel(qint64 no) override;
 
 private:
+    // The receipt's own steps: its number, load, store, delete and cancel, Esc meaning
+    // nothing and F3 opening the patient registration.
+    Steps receiptSteps();
+    // A number that holds receipts against bills is theirs, not a voucher's.
+    Result<bool> storedUnder(qint64 no);
+    Result<bool> loadStored(qint64 no);
+    void clearForLoad();
+    Result<qint64> store(db::Tx& tx, const accounts::Voucher& v, billnumber::LoadedFrom from);
+    // The money receipt offered, then a new voucher under the next number.
+    void afterSave(qint64 no);
+
     void buildHeader();
     void colourCaptions();
     void layOut();

@@ -41,27 +41,30 @@ OlderVoucherForm::OlderVoucherForm(const char* name, const accounts::VoucherKind
         widget->setGeometry(place);
     // A character typed while SAVE has the focus shows its code and saves nothing.
     events::onKeyPress(Command1, [](QKeyEvent* e) {
-        if (e->text().isEmpty() || events::isEnter(e) || e->key() == Qt::Key_Space || e->key() == Qt::Key_Escape)
+        if (!events::typesText(e) || e->key() == Qt::Key_Space)
             return false;
         MessageBox::show(QString::number(e->text().at(0).unicode()));
         return true;
     });
     m_checksYear = false;
+    Steps s = steps();
+    s.quit = [this] { closeList(); };
+    s.maySave = [this] { return maySave(); };
+    // F3: the patient registration, handed nothing.
+    s.openAccountMaster = [] {
+        if (forms().has(QStringLiteral("FRMAC")))
+            forms().show(QStringLiteral("FRMAC"));
+    };
+    bind(std::move(s));
 }
 
-// Esc closes the pick list where it is open, and nothing else: no key leaves the form.
-void OlderVoucherForm::ES_CALL2()
+// No key leaves the form.
+void OlderVoucherForm::closeList()
 {
     if (List1->isVisible()) {
         List1->hide();
         MF2->setFocus(Qt::OtherFocusReason);
     }
-}
-
-void OlderVoucherForm::openAccountMaster()
-{
-    if (forms().has(QStringLiteral("FRMAC")))
-        forms().show(QStringLiteral("FRMAC"));
 }
 
 void OlderVoucherForm::proposeNew()

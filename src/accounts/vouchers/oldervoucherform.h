@@ -14,15 +14,15 @@ class OlderVoucherForm : public VoucherForm
 public:
     OlderVoucherForm(const char* name, const accounts::VoucherKind& kind, const QColor& back);
 
-    void ES_CALL2() override;
-
 protected:
+    // The screen cleared for a new voucher under the next number.
+    void proposeNew();
+
+private:
+    // Esc closes the pick list where it is open, and nothing else.
+    void closeList();
     // Before SAVE: refused with a message, nothing stored, for an amount cell that holds
     // no amount a voucher can hold, below 0, or a line without an amount. A date outside
     // the working year is asked about.
-    bool maySave() override;
-    // F3: the patient registration, handed nothing.
-    void openAccountMaster() override;
-    // The screen cleared for a new voucher under the next number.
-    void proposeNew();
+    bool maySave();
 };

@@ -49,10 +49,10 @@ QString refusal(const ReceiptVoucher& r, const QList<VoucherLine>& lines)
         return NoVoucherLine;
     VoucherTotals t;
     for (const VoucherLine& l : lines) {
-        t.debit += lineAmount(l.debit);
-        t.credit += lineAmount(l.credit);
+        t.debit += linePaise(l.debit);
+        t.credit += linePaise(l.credit);
     }
-    if (!money::equal(t.debit, t.credit))
+    if (t.debit != t.credit)
         return VoucherUnbalanced;
     if (receiptDebitAccount(lines).isEmpty() || otherDebitLines(lines) > 0)
         return ReceiptVoucherOneDebit;
@@ -103,8 +103,8 @@ Result<SavedReceiptVoucher> save(db::Tx& tx, const VoucherYear& year, const Rece
             held = l.narration;
         else if (held.isEmpty())
             held = Blank;
-        const money::Paise debit = money::Paise::fromRupees(lineAmount(l.debit));
-        const money::Paise credit = money::Paise::fromRupees(lineAmount(l.credit));
+        const money::Paise debit = linePaise(l.debit);
+        const money::Paise credit = linePaise(l.credit);
         saved.debit += debit;
         saved.credit += credit;
         const db::Values row{{BillNo, saved.number},
@@ -123,7 +123,7 @@ Result<SavedReceiptVoucher> save(db::Tx& tx, const VoucherYear& year, const Rece
         if (Status s = db::insert(tx, receive(year.code), row); !s)
             return s;
         ++saved.lines;
-        if (credit <= money::Paise())
+        if (!credit.isPositive())
             continue;
         const auto group = groupOf(tx.db(), year.code, l.account);
         if (!group)

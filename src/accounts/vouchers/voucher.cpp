@@ -46,7 +46,6 @@ const VoucherKind& journalVoucher()
         // The journal's lines have no clearing date of their own.
         .storesClearingDate = false,
         .narrationAsWideAsAccounts = true,
-        .opened = &HandOverValues::JrnOpen,
         .cancelForAdministrators = true,
         .deleteQuestion = QStringLiteral("DELETE JOURNAL VOUCHER"),
         .deletedMessage = QStringLiteral("JOURNAL VOUCHER IS DELETED SUCCESSFULY"),
@@ -72,7 +71,6 @@ const VoucherKind& contraVoucher()
         .lines = VoucherKind::Lines::CarriedDown,
         .storesClearingDate = true,
         .narrationAsWideAsAccounts = true,
-        .opened = &HandOverValues::CtrOpen,
         .deleteQuestion = QStringLiteral("DELETE CONTRA VOUCHER"),
         .deletedMessage = QStringLiteral("CONTRA VOUCHER IS DELETED SUCCESSFULY"),
         .cancelQuestion = QStringLiteral("CANCEL CONTRA VOUCHER"),
@@ -92,7 +90,6 @@ const VoucherKind& olderJournalVoucher()
         k.showsCancelled = false;
         // The older forms print nothing after a save.
         k.printQuestion.clear();
-        k.opened = nullptr;
         // The questions name the voucher they act on: the one the screen loaded.
         k.deleteQuestion = QStringLiteral("DELETE JOURNAL VOUCHER NO. %1");
         k.cancelQuestion = QStringLiteral("CANCEL JOURNAL VOUCHER NO. %1");
@@ -116,7 +113,6 @@ const VoucherKind& olderContraVoucher()
         k.showsCancelled = false;
         // The older forms print nothing after a save.
         k.printQuestion.clear();
-        k.opened = nullptr;
         k.cancelForAdministrators = true;
         k.deleteQuestion = QStringLiteral("DELETE CONTRA VOUCHER NO. %1");
         k.cancelQuestion = QStringLiteral("CANCEL CONTRA VOUCHER NO. %1");
@@ -151,6 +147,8 @@ double lineAmount(const QString& cellText)
     const auto n = numtext::number(cellText);
     return n && money::paise(*n) > 0 ? money::round(*n) : 0;
 }
+
+money::Paise linePaise(const QString& cellText) { return money::Paise::fromRupees(lineAmount(cellText)); }
 
 bool beyondThePaisa(const QString& typedText)
 {
@@ -247,8 +245,8 @@ VoucherTotals voucherTotals(const Voucher& voucher)
 {
     VoucherTotals t;
     for (const VoucherLine& l : storedLines(voucher)) {
-        t.debit += lineAmount(l.debit);
-        t.credit += lineAmount(l.credit);
+        t.debit += linePaise(l.debit);
+        t.credit += linePaise(l.credit);
     }
     return t;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/appstate.h"
+#include "core/paise.h"
 
 #include <QDate>
 #include <QList>
@@ -86,9 +87,6 @@ struct VoucherKind
     // reported, the next number proposed in its place.
     bool showsCancelled = true;
 
-    // The hand-over flag a list or a ledger raises to have this voucher form show a
-    // stored voucher; none for a form that is handed its number in the number box.
-    int16_t HandOverValues::*opened = &HandOverValues::PayOpen;
     // Cancelling is for the super-administrator too, not only deleting.
     bool cancelForAdministrators = false;
     // The questions before a delete and a cancel and the messages after them; %1 is
@@ -125,6 +123,8 @@ QList<VoucherLine> storedLines(const Voucher& voucher);
 // else ("12a", "-5", ""). Every total, row and posting of a voucher is made of these, so
 // its LEDGER rows balance to the paisa exactly.
 double lineAmount(const QString& cellText);
+// The same amount in paise.
+money::Paise linePaise(const QString& cellText);
 // Whether a typed amount holds a fraction of a paisa ("1000.004"; "12.50" and "12.500"
 // do not).
 bool beyondThePaisa(const QString& typedText);
@@ -158,8 +158,8 @@ QString billReferenceRefusal(const QString& column, const QString& typedText);
 
 struct VoucherTotals
 {
-    double debit = 0;
-    double credit = 0;
+    money::Paise debit;
+    money::Paise credit;
 };
 // The debits and credits of the stored lines.
 VoucherTotals voucherTotals(const Voucher& voucher);

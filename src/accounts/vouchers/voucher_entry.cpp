@@ -113,16 +113,16 @@ void settleSide(VoucherLine& line, const QString& side)
 
 std::optional<QString> balancingSide(const VoucherTotals& totals, const QString& sideLetter)
 {
-    if (money::equal(totals.debit, totals.credit))
+    if (totals.debit == totals.credit)
         return QString();
     if (sideLetter != QStringLiteral("D") && sideLetter != QStringLiteral("C"))
         return std::nullopt;
-    return money::paise(totals.credit) > money::paise(totals.debit) ? QStringLiteral("D") : QStringLiteral("C");
+    return totals.credit > totals.debit ? QStringLiteral("D") : QStringLiteral("C");
 }
 
 std::optional<QString> saveRefusal(const VoucherTotals& totals)
 {
-    if (money::equal(totals.debit, totals.credit))
+    if (totals.debit == totals.credit)
         return std::nullopt;
     return QStringLiteral("DEBIT & CREDIT TOTAL MUST BE EQUAL");
 }
@@ -222,9 +222,9 @@ VoucherWalk walkVoucher(const QList<VoucherLine>& lines, VoucherRepeats& repeats
     for (const VoucherLine& l : lines) {
         if (l.account.trimmed().isEmpty())
             break;
-        const double debit = lineAmount(l.debit);
-        const double credit = lineAmount(l.credit);
-        if (debit > 0) {
+        const money::Paise debit = linePaise(l.debit);
+        const money::Paise credit = linePaise(l.credit);
+        if (debit.isPositive()) {
             w.totals.debit += debit;
             if (repeats.ACDB.isEmpty()) {
                 repeats.ACDB = l.account;
@@ -233,7 +233,7 @@ VoucherWalk walkVoucher(const QList<VoucherLine>& lines, VoucherRepeats& repeats
                 repeats.ACCREDIT = false;
             }
         }
-        if (credit > 0) {
+        if (credit.isPositive()) {
             w.totals.credit += credit;
             if (w.firstCrAcc.isEmpty()) {
                 w.firstCrAcc = l.account;

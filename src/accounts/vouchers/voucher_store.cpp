@@ -134,7 +134,7 @@ QString refusal(const Voucher& v, const VoucherYear& year, const QList<VoucherLi
             if (!billReference(l.reference))
                 return billReferenceRefusal(paymentVoucher().referenceHeading, l.reference);
     const VoucherTotals t = voucherTotals(v);
-    if (!money::equal(t.debit, t.credit))
+    if (t.debit != t.credit)
         return VoucherUnbalanced;
     if (oneCredit) {
         const QStringList credits = creditAccounts(lines);
@@ -143,7 +143,7 @@ QString refusal(const Voucher& v, const VoucherYear& year, const QList<VoucherLi
         if (credits.isEmpty())
             return NoCreditAccount;
     }
-    if (money::isZero(t.debit))
+    if (t.debit.isZero())
         return VoucherWithoutAmount;
     return {};
 }
@@ -244,8 +244,8 @@ Status saveOneCredit(db::Tx& tx, const VoucherKind& kind, int yearCode, const Vo
     QString narration;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const VoucherLine& l = lines.at(i);
-        const money::Paise debit = money::Paise::fromRupees(lineAmount(l.debit));
-        const money::Paise credit = money::Paise::fromRupees(lineAmount(l.credit));
+        const money::Paise debit = linePaise(l.debit);
+        const money::Paise credit = linePaise(l.credit);
         if (!l.narration.isEmpty())
             narration = l.narration;
         const QVariant reference = l.reference.trimmed().isEmpty() ? QVariant() : QVariant(l.reference);
@@ -264,7 +264,7 @@ Status saveOneCredit(db::Tx& tx, const VoucherKind& kind, int yearCode, const Vo
             row.append({QStringLiteral("DCL_DT"), marks.clearings.at(i)});
         if (Status s = db::insert(tx, table, row); !s)
             return s;
-        if (debit <= money::Paise())
+        if (!debit.isPositive())
             continue;
         Posting own;
         own.date = v.date;
@@ -357,8 +357,8 @@ Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear
     int dsl = 0;
     for (const VoucherLine& l : lines) {
         ++dsl;
-        const money::Paise debit = money::Paise::fromRupees(lineAmount(l.debit));
-        const money::Paise credit = money::Paise::fromRupees(lineAmount(l.credit));
+        const money::Paise debit = linePaise(l.debit);
+        const money::Paise credit = linePaise(l.credit);
         QString reference = l.reference;
         QString narration = l.narration;
         QVariant storedReference;
@@ -404,13 +404,13 @@ Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear
         p.narration = reference.trimmed() + Blank + orBlank(narration);
         p.more = {{QStringLiteral("LREF"), orBlank(reference)},
                   {QStringLiteral("LCL_DT"), kind.storesClearingDate ? orBlank(l.clearing) : Blank}};
-        if (debit > money::Paise()) {
+        if (debit.isPositive()) {
             Posting d = p;
             d.debit = debit;
             d.party = firstCredit;
             postings.append(d);
         }
-        if (credit > money::Paise()) {
+        if (credit.isPositive()) {
             Posting c = p;
             c.credit = credit;
             if (carried) {
@@ -530,13 +530,6 @@ Status cancelVoucher(db::Tx& tx, const VoucherKind& kind, int yearCode, qint64 n
     if (!may)
         return may.status().prefixed(notDone(kind, "CANCELLED"));
     if (!*may)
-        return Status::failure(VoucherNotAuthorised);
-    return cancelStored(tx, kind, yearCode, number);
-}
-
-Status cancelVoucher(db::Tx& tx, const VoucherKind& kind, int yearCode, qint64 number)
-{
-    if (kind.cancelForAdministrators)
         return Status::failure(VoucherNotAuthorised);
     return cancelStored(tx, kind, yearCode, number);
 }

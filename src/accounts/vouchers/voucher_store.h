@@ -81,9 +81,6 @@ Result<bool> mayCancelVoucher(const VoucherKind& kind, QSqlDatabase users, const
 // noVoucherMessage when none is stored. The caller commits.
 Status cancelVoucher(db::Tx& tx, const VoucherKind& kind, int yearCode, qint64 number, QSqlDatabase users,
                      const QString& userName);
-// The same for a kind whose cancel is open to every user; a kind that keeps it for
-// administrators is refused with VoucherNotAuthorised.
-Status cancelVoucher(db::Tx& tx, const VoucherKind& kind, int yearCode, qint64 number);
 
 // A purchase bill of the party with dues left, as the voucher screen lists it.
 struct UnpaidBill

@@ -214,8 +214,16 @@ void DocumentFlow::shownLoaded(qint64 number, bool cancelled)
     put(m_doc.boxText());
 }
 
+void DocumentFlow::shownLoadedText(const QString& number)
+{
+    m_doc.showLoadedText(number);
+    put(number);
+}
+
 void DocumentFlow::sayNotDone(const Status& s, const QString& prefix) const
 {
+    if (saidAlready(s))
+        return;
     if (s.isRefusal())
         MessageBox::show(s.error(), MessageBox::OkOnly, MessageBox::Exclamation);
     else
@@ -229,7 +237,7 @@ bool DocumentFlow::saveDocument(const Saving& doc)
     const QString notSaved =
         text(m_hooks.texts.notSaved, QStringLiteral("THE %1 WAS NOT SAVED: ").arg(m_hooks.what));
     const auto refused = [&](const Status& s, const QString& prefix) {
-        if (s.isRefusal() && s.error().isEmpty())
+        if (saidAlready(s))
             return false;
         sayNotDone(s, prefix);
         if (m_hooks.notSaved)
@@ -273,11 +281,13 @@ bool DocumentFlow::saveDocument(const Saving& doc)
     if (!stored)
         return refused(stored.status(), prefix);
 
-    const bool renumbered = QString::number(*stored) != m_box->text();
-    shownLoaded(*stored);
-    if (renumbered && !m_hooks.texts.savedAs.isEmpty())
-        MessageBox::show(m_hooks.texts.savedAs + QString::number(*stored), MessageBox::OkOnly,
-                         MessageBox::Information);
+    if (*stored > 0) {
+        const bool renumbered = QString::number(*stored) != m_box->text();
+        shownLoaded(*stored);
+        if (renumbered && !m_hooks.texts.savedAs.isEmpty())
+            MessageBox::show(m_hooks.texts.savedAs + QString::number(*stored), MessageBox::OkOnly,
+                             MessageBox::Information);
+    }
     doc.saved(*stored);
     return true;
 }
@@ -306,7 +316,8 @@ bool DocumentFlow::allowed(const Change& c) const
         return true;
     const Result<bool> may = c.may();
     if (!may) {
-        MessageBox::show(may.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+        if (!saidAlready(may.status()))
+            MessageBox::show(may.error(), MessageBox::OkOnly, MessageBox::Exclamation);
         return false;
     }
     if (!*may)
@@ -318,7 +329,7 @@ bool DocumentFlow::change(const Change& c)
 {
     const qint64 number = m_doc.actsOn();
     const auto nothingLoaded = [&] {
-        if (number > 0)
+        if (m_doc.isLoaded())
             return false;
         MessageBox::show(billload::nothingLoadedMessage(m_hooks.what));
         return true;

@@ -83,8 +83,9 @@ public:
         bool blankIsNew = false;
         // Where Enter in the number box goes on to (the date, as a rule).
         std::function<void()> numberDone;
-        // The other screen's own mark that it handed a number over (an opened-from-list
-        // flag), read and spent by the hook each time the screen is activated. While it
+        // The mark that another screen handed a number over (the screen was opened for a
+        // stored document from a list), read and spent by the hook each time the screen
+        // is activated. While it
         // is set the box's number is loaded even when it names the document on the
         // screen: a number written over the same number changes nothing the box sees,
         // and the clerk asked for the stored document again. Unset: only a changed box
@@ -160,9 +161,10 @@ public:
 
     DocumentFlow(QLineEdit* numberBox, Hooks hooks);
 
-    // A refusal the gathering has said itself, in its own words, with the focus placed:
-    // the save stops and the flow says nothing more.
+    // A refusal a hook has said itself, in its own words, with the focus placed (the
+    // gathering, a change's right): the step stops and the flow says nothing more.
     static Status refusalSaid() { return Status::refusal(QString()); }
+    static bool saidAlready(const Status& s) { return s.isRefusal() && s.error().isEmpty(); }
 
     // The number box.
     // Enter: the typed number's stored document after the unsaved question; a text that
@@ -189,6 +191,9 @@ public:
     void showNewText(const QString& proposed);
     // The screen shows the stored document of that number (the load hook calls this).
     void shownLoaded(qint64 number, bool cancelled = false);
+    // The same for a document whose number is a text (an IPD number, typed freely): its
+    // store and its changes take that text from the screen and are handed no number.
+    void shownLoadedText(const QString& number);
     // Writes the box without its being taken for a hand-over.
     void put(const QString& text);
     const billload::ShownDocument& shown() const { return m_doc; }
@@ -261,7 +266,8 @@ public:
         // The screen read into the document; a refusal says what to put right (or is
         // refusalSaid()).
         std::function<Result<Doc>()> gather;
-        // The document stored in the unit of work; the number it was stored under.
+        // The document stored in the unit of work; the number it was stored under, which
+        // the box then shows, or 0 for a document numbered by a text (the box keeps it).
         Stores save;
         // The store again once the clerk overruled its refusal (see `mayOverrule`).
         Stores saveOverruling;

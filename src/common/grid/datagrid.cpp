@@ -106,11 +106,6 @@ std::optional<QVariant> RecordSetModel::typed(const QString& text, QMetaType typ
     return QVariant(text);
 }
 
-QVariant RecordSetModel::typedValue(const QString& text, QMetaType type)
-{
-    return typed(text, type).value_or(QVariant());
-}
-
 QString RecordSetModel::refusal(const QString& field, const QString& text, QMetaType type)
 {
     const QString kind = numeric(type) ? QStringLiteral("A NUMBER") : QStringLiteral("A DATE (DD/MM/YYYY)");

@@ -44,11 +44,9 @@ public:
 
     // The text a cell shows, and the value a typed text gives a field of that type: an
     // empty text gives no value; a number is read whole ("2,000" is 2000); a date is
-    // d/m/yyyy, dd/mm/yyyy or ISO. Nothing when the text is neither (typedValue: no
-    // value).
+    // d/m/yyyy, dd/mm/yyyy or ISO. Nothing when the text is neither.
     static QString cellText(const QVariant& value, QMetaType type);
     static std::optional<QVariant> typed(const QString& text, QMetaType type);
-    static QVariant typedValue(const QString& text, QMetaType type);
     // The message that refuses a typed text in the column `field`.
     static QString refusal(const QString& field, const QString& text, QMetaType type);
 

@@ -373,6 +373,10 @@ bool EntryGrid::eventFilter(QObject* watched, QEvent* e)
 
 bool EntryGrid::editorKey(QKeyEvent* e)
 {
+    if (events::isEscape(e) && m_options.editorEscape && m_options.editorEscape(m_editRow, m_editColumn))
+        return true;
+    if (events::isEnter(e) && m_options.editorEnter && m_options.editorEnter(m_editRow, m_editColumn))
+        return true;
     if (m_options.editorKey && m_options.editorKey(e, m_editRow, m_editColumn))
         return true;
     if (events::isEnter(e)) {

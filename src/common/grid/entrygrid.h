@@ -120,6 +120,9 @@ public:
         std::function<void(int row)> rowDone;
         // Up on the first row.
         std::function<void()> upFromFirstRow;
+        // Enter and Esc in the editor, first; returning true consumes the key.
+        std::function<bool(int row, int column)> editorEnter;
+        std::function<bool(int row, int column)> editorEscape;
         // Keys in the editor before the grid's own handling (a search box over a pick
         // list, say); returning true consumes the key.
         std::function<bool(QKeyEvent* e, int row, int column)> editorKey;

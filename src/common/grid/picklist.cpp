@@ -130,7 +130,7 @@ bool PickList::boxKey(QKeyEvent* e)
         }
         return false;
     case Typing::Match:
-        if (freely() && !events::isEnter(e) && e->key() != Qt::Key_Escape)
+        if (freely() && !events::isEnter(e) && !events::isEscape(e))
             return false;
         break;
     }
@@ -147,7 +147,7 @@ bool PickList::boxKey(QKeyEvent* e)
         backspace();
         return true;
     }
-    if (e->key() == Qt::Key_Escape && m_options.escape) {
+    if (events::isEscape(e) && m_options.escape) {
         // A form that is gone after the question takes its boxes with it.
         QPointer<QLineEdit> box = m_box;
         if (!m_options.escape() || !box || !box->isVisible())

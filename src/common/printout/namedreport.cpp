@@ -54,30 +54,27 @@ Result<report::PageModel> pages(const Request& request, const RptSettings& setti
 
 Status print(const Request& request, const RptSettings& settings)
 {
-    const QString printer = settings.D_KOT_PRINTER;
     const auto laidOut = pages(request, settings);
     if (!laidOut.ok())
         return laidOut.status();
+    return printPages(*laidOut, request.name, settings);
+}
+
+Status printPages(const report::PageModel& laidOut, const QString& name, const RptSettings& settings)
+{
+    const QString printer = settings.D_KOT_PRINTER;
     // Matched exactly, blanks and letter case counted; an empty name matches nothing, and
     // the pages go to the print preview in place of the printer.
     if (printer.isEmpty() || !printers().deviceNames().contains(printer)) {
-        if (!report::showWithoutPrinter(*laidOut, request.name, printer))
+        if (!report::showWithoutPrinter(laidOut, name, printer))
             return Status::failure(QStringLiteral("The printer \"%1\" is not installed: %2 was not printed.")
-                                       .arg(printer, request.name));
+                                       .arg(printer, name));
         return Status::success();
     }
     printers().selectPrinter(printer);
-    if (!report::print(*laidOut, printer, request.name))
-        return Status::failure(QStringLiteral("%1 was not printed on \"%2\".").arg(request.name, printer));
+    if (!report::print(laidOut, printer, name))
+        return Status::failure(QStringLiteral("%1 was not printed on \"%2\".").arg(name, printer));
     return Status::success();
-}
-
-Status writePdf(const Request& request, const RptSettings& settings, const QString& path)
-{
-    const auto laidOut = pages(request, settings);
-    if (!laidOut.ok())
-        return laidOut.status();
-    return report::writePdf(*laidOut, path, request.name);
 }
 
 } // namespace namedreport

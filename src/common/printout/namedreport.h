@@ -54,7 +54,9 @@ Result<report::PageModel> pages(const Request& request, const RptSettings& setti
 // which they are printed or saved as PDF (report::showWithoutPrinter); only where no
 // preview can be shown does the failure say that nothing was printed.
 Status print(const Request& request, const RptSettings& settings);
-Status writePdf(const Request& request, const RptSettings& settings, const QString& path);
+// The same print of pages already laid out, under the report's name: a print whose
+// pages a caller lays out itself prints exactly what it laid out.
+Status printPages(const report::PageModel& pages, const QString& name, const RptSettings& settings);
 // The preview windows are with the screens (common/printout/namedreportview.h).
 
 } // namespace namedreport

@@ -4,15 +4,6 @@
 
 namespace namedreport {
 
-Status preview(const Request& request, const RptSettings& settings, QWidget* parent)
-{
-    const auto laidOut = pages(request, settings);
-    if (!laidOut.ok())
-        return laidOut.status();
-    report::preview(*laidOut, request.name, parent);
-    return Status::success();
-}
-
 Status showPreview(const Request& request, const RptSettings& settings, QWidget* parent)
 {
     const auto laidOut = pages(request, settings);

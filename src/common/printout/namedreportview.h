@@ -8,8 +8,7 @@ class QWidget;
 // the printer. Fails, and shows nothing, for a report the program does not hold.
 namespace namedreport {
 
-Status preview(const Request& request, const RptSettings& settings, QWidget* parent = nullptr);
-// The preview that does not wait: the caller goes on at once.
+// The preview does not wait: the caller goes on at once.
 Status showPreview(const Request& request, const RptSettings& settings, QWidget* parent = nullptr);
 
 } // namespace namedreport

@@ -60,7 +60,7 @@ public:
         QColor totalText;
         // Enter on a row (the row of the current cell).
         std::function<void(int row)> enter;
-        // Keys the grid acts on (F2, Esc), before its own handling.
+        // Keys the grid acts on (F2, say), before its own handling.
         QHash<int, std::function<void()>> keys;
         // Esc on the grid, as one of its keys.
         std::function<void()> escape;

@@ -52,8 +52,6 @@ void fillGrowing(SearchPanel* panel, const QList<QStringList>& rows, int firstRo
 
 } // namespace
 
-QStringList admissionHeadings(AdmissionLayout layout) { return columnsOf(layout).headings; }
-
 SearchPanel* admissionPanel(QWidget* form, AdmissionPanelSetup setup)
 {
     using Box = SearchPanel::Box;

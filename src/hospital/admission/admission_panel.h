@@ -49,9 +49,6 @@ struct AdmissionPanelSetup
     std::function<void(AdmissionQuery::By)> afterSearch = nullptr;
 };
 
-// The headings of a layout.
-QStringList admissionHeadings(AdmissionLayout layout);
-
 // Makes the panel (named Frame5, its boxes TXTREF, TXTN and the mobile box) as the first
 // controls of the form, its list first in the tab order; the caller raises it over the
 // rest once everything is made.

@@ -100,10 +100,10 @@ Result<report::PageModel> admissionPages(QSqlDatabase printDb, const RptSettings
 
 Status printAdmissionForm(QSqlDatabase printDb, const RptSettings& settings)
 {
-    const auto r = request(printDb, settings);
-    if (!r)
-        return r.status();
-    return namedreport::print(*r, settings);
+    const auto laidOut = admissionPages(printDb, settings);
+    if (!laidOut)
+        return laidOut.status();
+    return namedreport::printPages(*laidOut, admissionReportName(settings.D_RPT_TY), settings);
 }
 
 } // namespace hospital

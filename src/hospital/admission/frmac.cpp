@@ -63,6 +63,7 @@ FRMAC::FRMAC() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     wireChain();
     wireBoxes();
     wireButtons();
+    wireDocument();
 }
 
 void FRMAC::buildControls()
@@ -282,8 +283,8 @@ void FRMAC::wirePickBoxes()
             o.escape = [] { return true; };
         // A master without entries leaves nothing to pick: Enter on the empty box goes
         // on, the box staying empty (the save names a required one that stays so).
-        events::onKeyPress(s.box, [box = s.box, list = s.list, next = s.next](QKeyEvent* e) {
-            if (!events::isEnter(e) || !box->text().isEmpty() || list->count() > 0)
+        events::onEnterIf(s.box, [box = s.box, list = s.list, next = s.next] {
+            if (!box->text().isEmpty() || list->count() > 0)
                 return false;
             list->hide();
             focus(next);
@@ -447,13 +448,7 @@ void FRMAC::wireButtons()
     connect(CMD_PRINT, &QPushButton::clicked, this, [this] { PRINT(); });
     connect(Command7, &QPushButton::clicked, this, [this] { DELETE(); });
     connect(Command3, &QPushButton::clicked, this, [this] { ES_CALL(); });
-    for (QPushButton* b : {Command3, Command7})
-        events::onKeyPress(b, [this](QKeyEvent* e) {
-            if (e->key() != Qt::Key_Escape)
-                return false;
-            ES_CALL();
-            return true;
-        });
+    events::onEscape({Command3, Command7}, [this] { ES_CALL(); });
 }
 
 void FRMAC::ES_CALL() { Unload(); }

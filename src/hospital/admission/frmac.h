@@ -9,6 +9,8 @@
 #include <functional>
 
 class DateBox;
+template <class Doc>
+class DocumentScreen;
 class FieldChain;
 class PickList;
 class QGroupBox;
@@ -103,7 +105,7 @@ public:
     int LastMatchIdx = 0;
 
     // The IPD number of the stored admission the screen holds; empty for a new one.
-    const QString& loadedAdno() const { return m_loadedAdno; }
+    QString loadedAdno() const;
 
     void BILLGEON();
     // Empties the screen for the next admission (today's date, the time of day, the
@@ -143,6 +145,7 @@ private:
     void wirePickBoxes();
     void wireBoxes();
     void wireButtons();
+    void wireDocument();
     void lookUp(const Pick& p, bool enterInBox);
     void take(const Pick& p);
     void fillLists();
@@ -163,9 +166,12 @@ private:
     QList<QLabel*> m_labels;
     QList<Pick> m_picks;
     FieldChain* m_chain = nullptr;
-    QString m_loadedAdno;
-    // The number the screen's admission was proposed, loaded or cleared under, and the
-    // screen as it stood then: leaving the IPD number box never drops typed changes.
-    QString m_screenAdno;
+    // The admission on the screen: the IPD number it was proposed, loaded or cleared
+    // under (a text), and whether it was read from storage. With the screen as it stood
+    // then: leaving the IPD number box never drops typed changes.
+    DocumentScreen<hospital::Admission>* m_doc = nullptr;
     hospital::Admission m_clean;
+    // The IPD number the last save stored the admission under (another than the
+    // screen's when that one was taken meanwhile).
+    QString m_storedAdno;
 };

@@ -3,6 +3,7 @@
 #include "hospital/admission/frmac.h"
 
 #include "common/appstate.h"
+#include "common/document/documentscreen.h"
 #include "common/grid/picklist.h"
 #include "common/grid/searchpanel.h"
 #include "core/numtext.h"
@@ -75,11 +76,14 @@ void FRMAC::fillLists()
 
 void FRMAC::BILLGEON()
 {
-    TXTCODE->setText(proposeIpdNo(db::data(), app().YearCode));
+    m_doc->showNewText(proposeIpdNo(db::data(), app().YearCode));
     DrListOpen = 0;
-    m_loadedAdno.clear();
-    m_screenAdno = TXTCODE->text();
     markClean();
+}
+
+QString FRMAC::loadedAdno() const
+{
+    return m_doc->shown().isLoaded() ? m_doc->shown().boxText() : QString();
 }
 
 void FRMAC::clearBoxes()
@@ -103,8 +107,7 @@ void FRMAC::CLEAR_FEALDS()
     // the time is the time of the clearing.
     clearBoxes();
     TXTTM->setText(timeOfDay());
-    m_loadedAdno.clear();
-    m_screenAdno = TXTCODE->text();
+    m_doc->showNewText(TXTCODE->text());
     markClean();
     focus(TXTCODE);
 }
@@ -126,7 +129,7 @@ bool FRMAC::codeLeft()
         focus(TXTCODE);
         return false;
     }
-    const bool same = adno == m_screenAdno;
+    const bool same = adno == m_doc->shown().boxText();
     // The admission the patient list handed over is on the screen already.
     if (same && adno == app().SelName)
         return true;
@@ -136,7 +139,7 @@ bool FRMAC::codeLeft()
         const QString question =
             QStringLiteral("THE CHANGES ON THE SCREEN ARE NOT SAVED. LOAD IPD NO %1 IN THEIR PLACE?").arg(adno);
         if (!MessageBox::confirm(question)) {
-            TXTCODE->setText(m_screenAdno);
+            TXTCODE->setText(m_doc->shown().boxText());
             return true;
         }
     }
@@ -148,14 +151,13 @@ bool FRMAC::codeLeft()
 void FRMAC::loadAdmission(const QString& adno)
 {
     const StoredAdmission stored = readAdmission(db::data(), app().YearCode, adno).valueOr(StoredAdmission{});
-    if (!stored.agen) {
+    if (!stored.agen)
         CLEAR_FIELDS2();
-        m_loadedAdno.clear();
-    }
     fillFrom(stored);
     if (stored.agen)
-        m_loadedAdno = TXTCODE->text();
-    m_screenAdno = TXTCODE->text();
+        m_doc->shownLoadedText(TXTCODE->text());
+    else
+        m_doc->showNewText(TXTCODE->text());
     markClean();
 }
 
@@ -351,35 +353,7 @@ bool FRMAC::FIELD_DEFAULTS()
     return named == nullptr;
 }
 
-void FRMAC::SAVE()
-{
-    // An admission without its number, date, ward, doctor or patient is not stored.
-    if (!FIELD_DEFAULTS())
-        return;
-    if (!TXTDTA->date().isValid()) {
-        MessageBox::show(QStringLiteral("ERROR") + QStringLiteral("The admission date %1 is not a date.")
-                                                       .arg(TXTDTA->Text()));
-        return;
-    }
-    const Admission a = screen();
-    db::Tx tx(db::data());
-    const auto saved = saveAdmission(tx, app().YearCode, a, !m_loadedAdno.isEmpty() && a.ADNO == m_loadedAdno);
-    Status done = saved.status();
-    if (saved)
-        done = tx.commit();
-    if (!done) {
-        MessageBox::show(QStringLiteral("ERROR") + done.error());
-        return;
-    }
-    if (*saved != a.ADNO)
-        MessageBox::show(QStringLiteral("IPD NO %1 WAS TAKEN MEANWHILE: THE ADMISSION IS SAVED AS IPD NO %2")
-                             .arg(a.ADNO, *saved));
-    else
-        MessageBox::show(QStringLiteral("ADMISSION SAVED: IPD NO %1").arg(*saved));
-    CLEAR_FEALDS();
-    BILLGEON();
-    IPD_STAT();
-}
+void FRMAC::SAVE() { m_doc->save(); }
 
 void FRMAC::PRINT()
 {
@@ -397,28 +371,66 @@ void FRMAC::PRINT()
 
 void FRMAC::DELETE()
 {
-    // The right to delete is the signed-in user's stored type at this moment.
-    const auto user = usm::findUser(db::employee(), app().UserName).valueOr(std::nullopt);
-    if (!user || user->P_TYPE != QLatin1String("SUADM")) {
-        MessageBox::show(QStringLiteral("YOU ARE NOT AUTHORISED"));
-        return;
-    }
-    // Only an admission read from storage, under the number it was read by, is deleted.
-    if (m_loadedAdno.isEmpty() || TXTCODE->text() != m_loadedAdno) {
-        MessageBox::show(IpdNoNotFound);
-        return;
-    }
-    if (!MessageBox::confirm(QStringLiteral("DELETE FEE STUDENT DETAILS")))
-        return;
-    db::Tx tx(db::data());
-    const auto deleted = deleteAdmission(tx, app().YearCode, m_loadedAdno);
-    Status done = deleted.status();
-    if (deleted)
-        done = tx.commit();
-    if (!done) {
-        MessageBox::show(done.isRefusal() ? done.error() : QStringLiteral("ERROR") + done.error());
-        return;
-    }
-    MessageBox::show(QStringLiteral("ADDMISSION NO DELETED SUCCESSFULY"));
-    CLEAR_FEALDS();
+    DocumentFlow::Change c;
+    // The right to delete is the signed-in user's stored type at this moment. Only an
+    // admission read from storage, under the number it was read by, is deleted.
+    c.may = [this]() -> Result<bool> {
+        const auto user = usm::findUser(db::employee(), app().UserName).valueOr(std::nullopt);
+        if (!user || user->P_TYPE != QLatin1String("SUADM"))
+            return false;
+        if (loadedAdno().isEmpty() || TXTCODE->text() != loadedAdno()) {
+            MessageBox::show(IpdNoNotFound);
+            return DocumentFlow::refusalSaid();
+        }
+        return true;
+    };
+    c.notAuthorised = QStringLiteral("YOU ARE NOT AUTHORISED");
+    c.question = QStringLiteral("DELETE FEE STUDENT DETAILS");
+    c.notDone = QStringLiteral("ERROR");
+    c.act = [this](db::Tx& tx, qint64) -> Status {
+        const auto deleted = deleteAdmission(tx, app().YearCode, loadedAdno());
+        return deleted ? Status::success() : deleted.status();
+    };
+    c.done = QStringLiteral("ADDMISSION NO DELETED SUCCESSFULY");
+    c.after = [this] { CLEAR_FEALDS(); };
+    m_doc->change(c);
+}
+
+// The admission is found by its IPD number, a text, through the screen's own number box
+// and list; its SAVE and DELETE are the document flow's, each in one unit of work.
+void FRMAC::wireDocument()
+{
+    DocumentScreen<Admission>::Hooks h;
+    h.what = QStringLiteral("ADMISSION");
+    h.texts.notSaved = QStringLiteral("ERROR");
+    h.wiresNumberBox = false;
+    // An admission without its number, date, ward, doctor or patient is not stored.
+    h.maySave = [this] { return FIELD_DEFAULTS(); };
+    h.gather = [this]() -> Result<Admission> {
+        if (!TXTDTA->date().isValid()) {
+            MessageBox::show(QStringLiteral("ERROR") + QStringLiteral("The admission date %1 is not a date.")
+                                                           .arg(TXTDTA->Text()));
+            return DocumentFlow::refusalSaid();
+        }
+        return screen();
+    };
+    h.save = [this](db::Tx& tx, const Admission& a, billnumber::LoadedFrom) -> Result<qint64> {
+        const QString loaded = loadedAdno();
+        const auto saved = saveAdmission(tx, app().YearCode, a, !loaded.isEmpty() && a.ADNO == loaded);
+        if (!saved)
+            return Status::failure(saved.error());
+        m_storedAdno = *saved;
+        return 0;
+    };
+    h.saved = [this](qint64, const Admission& a) {
+        if (m_storedAdno != a.ADNO)
+            MessageBox::show(QStringLiteral("IPD NO %1 WAS TAKEN MEANWHILE: THE ADMISSION IS SAVED AS IPD NO %2")
+                                 .arg(a.ADNO, m_storedAdno));
+        else
+            MessageBox::show(QStringLiteral("ADMISSION SAVED: IPD NO %1").arg(m_storedAdno));
+        CLEAR_FEALDS();
+        BILLGEON();
+        IPD_STAT();
+    };
+    m_doc = new DocumentScreen<Admission>(TXTCODE, std::move(h));
 }

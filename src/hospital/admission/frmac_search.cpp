@@ -4,6 +4,7 @@
 #include "hospital/admission/frmac.h"
 
 #include "common/appstate.h"
+#include "common/document/documentscreen.h"
 #include "common/grid/searchpanel.h"
 #include "hospital/admission/admission_panel.h"
 #include "platform/forms/datebox.h"
@@ -50,7 +51,7 @@ void FRMAC::hideSearch() { m_search->hide(); }
 // without the number box's own checks.
 void FRMAC::searchPicked(const QString& adno)
 {
-    if (changedSinceClean() && adno != m_screenAdno) {
+    if (changedSinceClean() && adno != m_doc->shown().boxText()) {
         const QString question =
             QStringLiteral("THE CHANGES ON THE SCREEN ARE NOT SAVED. LOAD IPD NO %1 IN THEIR PLACE?").arg(adno);
         if (!MessageBox::confirm(question))

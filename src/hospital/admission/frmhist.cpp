@@ -2,6 +2,7 @@
 
 #include "common/appstate.h"
 #include "common/controls.h"
+#include "common/document/documentscreen.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/picklist.h"
 #include "common/grid/searchpanel.h"
@@ -41,7 +42,37 @@ FRMHIST::FRMHIST() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     buildSections();
     buildGrid();
     buildButtons();
+    wireDocument();
     Frame5->raise();
+}
+
+// The summary is found by its IPD number, a text, through the screen's own loaders; its
+// SAVE is the document flow's, in one unit of work.
+void FRMHIST::wireDocument()
+{
+    DocumentScreen<hospital::DischargeSummary>::Hooks h;
+    h.what = QStringLiteral("SUMMARY");
+    h.texts.notSaved = QStringLiteral("THE SUMMARY WAS NOT SAVED: ");
+    h.wiresNumberBox = false;
+    h.gather = [this]() -> Result<hospital::DischargeSummary> {
+        hospital::DischargeSummary s = summary();
+        if (!checked(s))
+            return DocumentFlow::refusalSaid();
+        return s;
+    };
+    // Every earlier row of its IPD number is replaced, or, when anything fails, the
+    // earlier rows are kept and the screen stays as it was.
+    h.save = [](db::Tx& tx, const hospital::DischargeSummary& s, billnumber::LoadedFrom) -> Result<qint64> {
+        const AppState& a = app();
+        if (const Status st = hospital::saveDischargeSummary(tx, a.YearCode, s, {a.UserName, a.UserType}); !st)
+            return Status::failure(st.error());
+        return 0;
+    };
+    h.saved = [this](qint64, const hospital::DischargeSummary& s) {
+        showFills(hospital::withFills(s));
+        MessageBox::show(QStringLiteral("DISCHARGE SUMMARY SAVED: IPD NO %1").arg(s.ipdNo.trimmed()));
+    };
+    m_doc = new DocumentScreen<hospital::DischargeSummary>(TXTADMNO, std::move(h));
 }
 
 void FRMHIST::buildHeader()
@@ -87,22 +118,9 @@ void FRMHIST::buildHeader()
 
     events::onGotFocus(TXTADMNO, [this] { events::setBackColor(TXTADMNO, Focus); });
     connect(TXTADMNO, &QLineEdit::textChanged, this, [this] { events::setBackColor(TXTADMNO, Qt::white); });
-    events::onKeyPress(TXTADMNO, [this](QKeyEvent* e) {
-        if (events::isEnter(e)) {
-            numberEnter();
-            return true;
-        }
-        if (e->key() != Qt::Key_Escape)
-            return false;
-        ES_CALL();
-        return true;
-    });
-    events::onKeyPress(TXTMOB, [this](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
-        texts[0]->setFocus(Qt::TabFocusReason);
-        return true;
-    });
+    events::onEnter(TXTADMNO, [this] { numberEnter(); });
+    events::onEscape(TXTADMNO, [this] { ES_CALL(); });
+    events::onEnter(TXTMOB, [this] { texts[0]->setFocus(Qt::TabFocusReason); });
     events::onKeyPress(TXT_DDT, [this](QKeyEvent* e) {
         switch (e->key()) {
         case Qt::Key_F7:
@@ -288,11 +306,9 @@ void FRMHIST::buildPanel()
             leaveNumberSearch();
             return true;
         }
-        if (e->key() != Qt::Key_Escape)
-            return false;
-        Unload();
-        return true;
+        return false;
     });
+    events::onEscape(TXTREF, [this] { Unload(); });
 }
 
 void FRMHIST::Form_Load()
@@ -322,7 +338,7 @@ void FRMHIST::ES_CALL()
 // in the screen; otherwise the IPD number search goes on to the discharge date.
 void FRMHIST::leaveNumberSearch()
 {
-    if (app().TextBuf == QLatin1String("HISTOPATH") && TXTADMNO->text().isEmpty())
+    if (m_reportKind == QLatin1String("HISTOPATH") && TXTADMNO->text().isEmpty())
         return;
     TXT_DDT->setFocus(Qt::OtherFocusReason);
 }
@@ -432,29 +448,7 @@ bool FRMHIST::checked(const hospital::DischargeSummary& s)
     return true;
 }
 
-// The summary in one unit of work: every earlier row of its IPD number replaced, or,
-// when anything fails, the earlier rows kept and the screen as it was.
-void FRMHIST::savep()
-{
-    const hospital::DischargeSummary s = summary();
-    if (!checked(s))
-        return;
-    const AppState& a = app();
-    Status st;
-    {
-        db::Tx tx(db::data());
-        st = tx.ok() ? hospital::saveDischargeSummary(tx, a.YearCode, s, {a.UserName, a.UserType}) : tx.status();
-        if (st)
-            st = tx.commit();
-    }
-    if (!st) {
-        MessageBox::show(QStringLiteral("THE SUMMARY WAS NOT SAVED: ") + st.error(), MessageBox::OkOnly,
-                         MessageBox::Exclamation);
-        return;
-    }
-    showFills(hospital::withFills(s));
-    MessageBox::show(QStringLiteral("DISCHARGE SUMMARY SAVED: IPD NO %1").arg(s.ipdNo.trimmed()));
-}
+void FRMHIST::savep() { m_doc->save(); }
 
 void FRMHIST::print()
 {

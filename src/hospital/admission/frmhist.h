@@ -7,6 +7,8 @@
 #include <array>
 
 class DateBox;
+template <class Doc>
+class DocumentScreen;
 class EntryGrid;
 class PickList;
 class QKeyEvent;
@@ -88,14 +90,18 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_Shown() override { m_reportKind = handOver().kind; }
     void Form_Activate() override;
 
 private:
+    // The report kind the report list opened the summary for ("HISTOPATH"), or none.
+    QString m_reportKind;
     void buildHeader();
     void buildSections();
     void buildGrid();
     void buildButtons();
     void buildPanel();
+    void wireDocument();
     // The boxes, sections and medicines as the form's load leaves them.
     void loadState();
     void showLoaded(const hospital::SummaryLoad& load);
@@ -107,6 +113,7 @@ private:
     void doctorTaken();
     static void overtype(QLineEdit* box, const QKeyEvent* e);
 
+    DocumentScreen<hospital::DischargeSummary>* m_doc = nullptr;
     PickList* m_doctor = nullptr;
     QString m_doctorTyped, m_doctorMatched;
     int m_lastMatch = 0;

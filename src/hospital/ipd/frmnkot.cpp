@@ -183,7 +183,7 @@ void FRMNKOT::buildSearch()
 
 void FRMNKOT::wireHeader()
 {
-    hospital::escapeRuns({TXTKOT, txtdt, TXTADMNO}, [this] { ES_CALL(); });
+    events::onEscape({TXTKOT, txtdt, TXTADMNO}, [this] { ES_CALL(); });
     connect(txtdt, &QLineEdit::textEdited, this, [this] { events::setBackColor(txtdt, Qt::white); });
     auto toBillNo = [this] {
         TXTKOT->setEnabled(true);
@@ -195,7 +195,7 @@ void FRMNKOT::wireHeader()
             toBillNo();
         return back;
     });
-    hospital::enterRuns(txtdt, [this] { TXTADMNO->setFocus(Qt::TabFocusReason); });
+    events::onEnter(txtdt, [this] { TXTADMNO->setFocus(Qt::TabFocusReason); });
     connect(TXTADMNO, &QLineEdit::textEdited, this, [this] { events::setBackColor(TXTADMNO, Qt::white); });
     events::onKeyPress(TXTADMNO, [toBillNo](QKeyEvent* e) {
         if (e->key() != Qt::Key_Up)
@@ -203,7 +203,7 @@ void FRMNKOT::wireHeader()
         toBillNo();
         return true;
     });
-    hospital::enterRuns(TXTADMNO, [this] { admissionEnter(); });
+    events::onEnter(TXTADMNO, [this] { admissionEnter(); });
     // The name box always shows the typed name: only typed keys lengthen it and only
     // Backspace shortens it.
     events::onGotFocus(TXTNAME, [this] {
@@ -217,6 +217,10 @@ void FRMNKOT::wireHeader()
             TXTNAME->setText(app().NameBuf);
         }
     });
+    events::onEnter(TXTNAME, [this] { nameEnter(); });
+    // Esc leaves the screen, as it does from the IPD number box, rather than becoming
+    // part of the name.
+    events::onEscape(TXTNAME, [this] { ES_CALL(); });
     events::onKeyPress(TXTNAME, [this](QKeyEvent* e) {
         bool handled = false;
         nameKey(e, handled);
@@ -227,20 +231,8 @@ void FRMNKOT::wireHeader()
 void FRMNKOT::nameKey(QKeyEvent* e, bool& handled)
 {
     AppState& a = app();
-    if (events::isEnter(e)) {
-        handled = true;
-        nameEnter();
-        return;
-    }
     if (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) {
         handled = true;
-        return;
-    }
-    // Esc leaves the screen, as it does from the IPD number box, rather than becoming
-    // part of the name.
-    if (e->key() == Qt::Key_Escape) {
-        handled = true;
-        ES_CALL();
         return;
     }
     if (e->key() == Qt::Key_Backspace) {

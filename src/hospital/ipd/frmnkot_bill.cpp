@@ -37,7 +37,7 @@ namespace {
 QFont bold975() { return controls::sansSerif(9.75, true); }
 
 // The amount in words of the net, as the prints take it.
-QString netInWords(double net) { return words::NTOWORD(db::data(), qint64(net)); }
+QString netInWords(money::Paise net) { return words::NTOWORD(db::data(), qint64(net.rupees())); }
 
 } // namespace
 
@@ -94,8 +94,8 @@ void FRMNKOT::wireFooter()
     for (QLineEdit* b : {TXTBANK, TXTCHQDD, TXTBKDT})
         connect(b, &QLineEdit::textEdited, this, [b] { events::setBackColor(b, Qt::white); });
     events::focusColours(TXTDUES);
-    hospital::escapeRuns({TXTPAYMENT, TXTDUES}, [this] { ES_CALL(); });
-    hospital::enterRuns(TXTPAYMENT, [this] {
+    events::onEscape({TXTPAYMENT, TXTDUES}, [this] { ES_CALL(); });
+    events::onEnter(TXTPAYMENT, [this] {
         SUNCAL();
         SAVE();
     });
@@ -109,12 +109,12 @@ void FRMNKOT::SUNCAL()
         TXTDISP->setText(QStringLiteral("0"));
     const hospital::IpdBill b = bill();
     m_figures = hospital::ipdFigures(b.lines, b.discountPercent, b.fine, double(m_rcptTotal));
-    lbltot->setText(numtext::hashesText(m_figures.total));
-    LBLDISAMT->setText(numtext::hashesText(m_figures.discount));
+    lbltot->setText(numtext::hashesText(m_figures.total.rupees()));
+    LBLDISAMT->setText(numtext::hashesText(m_figures.discount.rupees()));
     LBLSVAMT->setText(numtext::hashesText(m_figures.fine));
-    LBLNETAMT->setText(numtext::hashesText(m_figures.net));
+    LBLNETAMT->setText(numtext::hashesText(m_figures.net.rupees()));
     TXTPAYMENT->setText(QString::number(m_rcptTotal));
-    TXTDUES->setText(numtext::plainNumber(m_figures.dues));
+    TXTDUES->setText(numtext::plainNumber(m_figures.dues.rupees()));
     TXTPAYMENT->setEnabled(false);
     TXTDUES->setEnabled(false);
 }
@@ -346,7 +346,7 @@ std::optional<report::Designer> FRMNKOT::reprint() const
         d.setCaption(P, QStringLiteral("LBL_ADT"), TXT_ADT->Text());
         d.setCaption(P, QStringLiteral("LBL_ATM"), TXT_TM->text());
         d.setCaption(P, QStringLiteral("LBLPAYMOD"), TXTPAYMOD->text());
-        d.setCaption(F, QStringLiteral("LBLTOt"), numtext::hashesText(f.total));
+        d.setCaption(F, QStringLiteral("LBLTOt"), numtext::hashesText(f.total.rupees()));
         d.setCaption(F, QStringLiteral("LBLnump"),
                      QStringLiteral("Rupees ") + netInWords(f.net) + QStringLiteral(" only."));
         auto pair = [&d, F](const char* caption, const char* value, const QString& label, const QString& text) {
@@ -361,12 +361,12 @@ std::optional<report::Designer> FRMNKOT::reprint() const
         d.setCaption(F, QStringLiteral("LBLPAYMENT"), received);
         d.setCaption(F, QStringLiteral("LBLRECEIVED"), received);
         // The discount stands between the total and the payment, when the bill has one.
-        const bool discounted = !money::isZero(f.discount);
+        const bool discounted = !f.discount.isZero();
         d.setCaption(F, QStringLiteral("LBL_DISC_C"),
                      discounted ? QStringLiteral("Discount ") + hospital::storedFigureText(f.discountPercent)
                                       + QStringLiteral("%")
                                 : QString());
-        d.setCaption(F, QStringLiteral("LBLDISC"), discounted ? numtext::hashesText(f.discount) : QString());
+        d.setCaption(F, QStringLiteral("LBLDISC"), discounted ? numtext::hashesText(f.discount.rupees()) : QString());
         d.setCaption(F, QStringLiteral("LBLFOR"), QStringLiteral("For ") + a.CompName);
         return std::move(*designer);
     }

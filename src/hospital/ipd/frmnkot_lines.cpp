@@ -119,7 +119,7 @@ void FRMNKOT::wireEntry()
     // Enter in the amount, or in the visit's fee, moves on to its "Add", where Enter adds
     // the line.
     m_entryChain->setEnterAction(TXT_AMT, [this] { Command1->setFocus(Qt::TabFocusReason); });
-    hospital::enterRuns(TXT_DR_AMT, [this] { DR_ADD->setFocus(Qt::TabFocusReason); });
+    events::onEnter(TXT_DR_AMT, [this] { DR_ADD->setFocus(Qt::TabFocusReason); });
     for (QLineEdit* b : {TXT_EN_TM, TXT_PR, TXT_Q_UN, TXT_AMT})
         connect(b, &QLineEdit::textEdited, this, [b] { events::setBackColor(b, Qt::white); });
 

@@ -96,12 +96,7 @@ void FRMNKOTE::buildHeader()
     events::focusColours(txtdt);
     // Enter in the bill date goes on to the IPD number; leaving the date box ends in
     // the name.
-    events::onKeyPress(txtdt, [this](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
-        TXTADMNO->setFocus(Qt::TabFocusReason);
-        return true;
-    });
+    events::onEnter(txtdt, [this] { TXTADMNO->setFocus(Qt::TabFocusReason); });
     events::onLostFocus(txtdt, [this] { txtname->setFocus(Qt::OtherFocusReason); });
 }
 
@@ -136,8 +131,7 @@ void FRMNKOTE::buildFooter()
                             footerHooks());
     // Esc does nothing in the discount, the extra amount and the dues: a key meant for a
     // list never closes the bill.
-    for (QLineEdit* box : {footer->TXTDISP, footer->TXTTXP, footer->TXTDUES})
-        events::onKeyPress(box, [](QKeyEvent* e) { return e->key() == Qt::Key_Escape; });
+    events::onEscape({footer->TXTDISP, footer->TXTTXP, footer->TXTDUES}, [] {});
 
     Command7 = controls::button(this, "Command7", QStringLiteral("DELETE"), {120, 9700, 1800, 495});
     Command3 = controls::button(this, "Command3", QStringLiteral("REPRINT"), {2100, 9700, 1800, 495});
@@ -145,7 +139,7 @@ void FRMNKOTE::buildFooter()
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
-    hospital::escapeRuns({Command1, Command3, Command7}, [this] { ES_CALL(); });
+    events::onEscape({Command1, Command3, Command7}, [this] { ES_CALL(); });
 }
 
 BillFooter::Options FRMNKOTE::footerHooks()
@@ -172,8 +166,8 @@ void FRMNKOTE::wireBillNumber()
         events::setBackColor(TXTKOT, Focus);
         numberEntered(false);
     });
-    hospital::escapeRuns({TXTKOT}, [this] { ES_CALL(); });
-    hospital::enterRuns(TXTKOT, [this] {
+    events::onEscape({TXTKOT}, [this] { ES_CALL(); });
+    events::onEnter(TXTKOT, [this] {
         events::setBackColor(TXTKOT, Qt::white);
         numberEntered(true);
     });

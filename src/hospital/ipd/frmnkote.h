@@ -88,8 +88,6 @@ public:
     void SAVE();
     // Stages the bill and prints it on the report printer.
     void savep(const hospital::IpdEditBill& e);
-    // The amount in words of the net, into NUMP.
-    void NTOWORD();
     QString NUMP;
     // The screen gathered into the value the save and the print take.
     hospital::IpdEditBill bill() const;

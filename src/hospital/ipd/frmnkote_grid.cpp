@@ -39,8 +39,19 @@ void FRMNKOTE::wireGrid()
         forms().show(QStringLiteral("FRMSC"));
     });
     o.keys.insert(Qt::Key_F7, [this] { ROWDEL(); });
-    o.keys.insert(Qt::Key_Escape, [this] { ES_CALL(); });
+    o.escape = [this] { ES_CALL(); };
     o.totals = [this] { TOTCAL(); };
+    o.editorEscape = [this](int, int) {
+        ES_CALL();
+        return true;
+    };
+    o.editorEnter = [this](int, int column) {
+        if (column != PARTICULARS)
+            return false;
+        const QListWidgetItem* entry = List1->currentItem();
+        takeCharge(entry ? entry->text() : Text2->text());
+        return true;
+    };
     o.editorKey = [this](QKeyEvent* e, int row, int column) { return editorKey(e, row, column); };
     const auto number = [](const QString& title, int width, std::function<bool(int)> committed) {
         return EntryGrid::Column{.title = title,
@@ -76,13 +87,10 @@ void FRMNKOTE::wireGrid()
     List1 = controls::list(this, "List1", {600, 2800, 4600, 2940}, QFont());
     List1->hide();
     m_search = new GridPickSearch(MF2, List1, {.typed = &XX, .kept = &m_kept, .lastMatch = &I1});
-    events::onKeyPress(List1, [this](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
+    events::onEnter(List1, [this] {
         const QListWidgetItem* entry = List1->currentItem();
         takeCharge(entry ? entry->text() : QString());
         MF2->setFocus(Qt::OtherFocusReason);
-        return true;
     });
     events::onGotFocus(MF2, [this] {
         app().GridFocusFlag = -1;
@@ -111,17 +119,8 @@ bool FRMNKOTE::gridEnter(int row)
 
 bool FRMNKOTE::editorKey(QKeyEvent* e, int, int column)
 {
-    if (e->key() == Qt::Key_Escape) {
-        ES_CALL();
-        return true;
-    }
     if (column != PARTICULARS)
         return false;
-    if (events::isEnter(e)) {
-        const QListWidgetItem* entry = List1->currentItem();
-        takeCharge(entry ? entry->text() : Text2->text());
-        return true;
-    }
     return m_search->editorKey(e);
 }
 

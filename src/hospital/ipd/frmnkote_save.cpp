@@ -21,17 +21,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-// The register and the ledger put the bill's number into VchNo and into the number box,
-// then show the screen: the bill is opened then, once, and VchNo is spent. What opens it
-// is the number written into the box for this screen; a VchNo that another drill-down
-// left behind opens nothing.
+// The register and the ledger put the bill's number into the number box, then show the
+// screen: the bill is opened then, once. What opens it is the number written into the
+// box for this screen.
 void FRMNKOTE::Form_Activate()
 {
     // Back at its place and size on every activation, also after the clerk moved it.
     setTwipsGeometry(1, 1, 19000, 13000);
-    AppState& a = app();
-    if (const auto handed = m_doc->handedOver(); handed && *handed > 0 && a.VchNo == double(*handed))
-        a.VchNo = 0;
     m_doc->takeHandOver(NotFoundOnEntry);
 }
 
@@ -71,16 +67,11 @@ void FRMNKOTE::afterSave(const hospital::IpdEditBill& saved)
 
 void FRMNKOTE::BILLGEON() { m_doc->showNew(hospital::proposedIpdBillNo(db::data(), app().YearCode)); }
 
-void FRMNKOTE::NTOWORD()
-{
-    NUMP = words::NTOWORD(db::data(), qint64(hospital::editFigures(bill()).net));
-}
-
 void FRMNKOTE::savep(const hospital::IpdEditBill& e)
 {
     const AppState& a = app();
     const hospital::IpdFigures figures = hospital::editFigures(e);
-    NUMP = words::NTOWORD(db::data(), qint64(figures.net));
+    NUMP = words::NTOWORD(db::data(), qint64(figures.net.rupees()));
     const hospital::IpdStageTexts texts{a.CompName, a.CompAdd2, a.CompAdd3, a.CompAdd4, NUMP};
     const Status s = hospital::printIpdBill(
         [&](db::Tx& tx) { return hospital::stageIpdEditBill(tx, e, figures, texts, a.InvSeries); }, a.Rpt);

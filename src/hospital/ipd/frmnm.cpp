@@ -49,16 +49,20 @@ FRMNM::FRMNM() : Form(QString::fromLatin1(Name), Kind::TopLevel)
     // EXIT has no action: the form is left by Esc or by its window's close box, each
     // asking first when the grid holds changes not saved.
     setQuitQuestion([this] { return mayQuit(); });
+    // Esc that reaches the form leaves it, asking first when the grid holds changes not
+    // saved; in an open cell editor or an open list it belongs to them.
+    events::onEscapeIf(this, [this] {
+        if (Text2->isVisible() || wlist->isVisible() || List1->isVisible() || List2->isVisible())
+            return false;
+        if (mayQuit())
+            Unload();
+        return true;
+    });
 
     m_charges = new GridPickSearch(MF2, List1, {.typed = &XX, .kept = &m_kept, .lastMatch = &m_lastMatch});
     m_categories = new GridPickSearch(MF2, List2, {.typed = &XX, .kept = &m_kept, .lastMatch = &m_lastMatch});
     for (QListWidget* list : {List1, List2})
-        events::onKeyPress(list, [this, list](QKeyEvent* e) {
-            if (!events::isEnter(e))
-                return false;
-            pick(list == List1 ? FEENAME : CATEGORY, true);
-            return true;
-        });
+        events::onEnter(list, [this, list] { pick(list == List1 ? FEENAME : CATEGORY, true); });
 
     // The ward box: typing selects the first ward that begins with the typed letters, the
     // list's first ward included; Enter loads the selected ward.
@@ -93,6 +97,12 @@ void FRMNM::wireGrid()
         TOTCAL();
     });
     o.totals = [] {};
+    o.editorEnter = [this](int, int column) {
+        if (column != FEENAME && column != CATEGORY)
+            return false;
+        pick(column, false);
+        return true;
+    };
     o.editorKey = [this](QKeyEvent* e, int row, int column) { return editorKey(e, row, column); };
     auto listed = [this](const QString& title, int column, int width) {
         return EntryGrid::Column{.title = title,
@@ -115,8 +125,8 @@ void FRMNM::wireGrid()
     Text2->setObjectName(QStringLiteral("Text2"));
     events::onGotFocus(MF2, [this] { wlist->hide(); });
     // The grid takes Esc for itself; outside a cell being edited it leaves the form.
-    events::onKeyPress(MF2, [this](QKeyEvent* e) {
-        if (e->key() != Qt::Key_Escape || Text2->isVisible())
+    events::onEscapeIf(MF2, [this] {
+        if (Text2->isVisible())
             return false;
         if (mayQuit())
             Unload();
@@ -146,19 +156,6 @@ void FRMNM::Form_Load()
 }
 
 bool FRMNM::mayQuit() { return MF2->rows() == m_shown || MessageBox::confirm(QStringLiteral("DO WANT TO QUIT ")); }
-
-void FRMNM::keyPressEvent(QKeyEvent* e)
-{
-    // Esc in an open cell editor or an open list belongs to them.
-    if (e->key() == Qt::Key_Escape && !Text2->isVisible() && !wlist->isVisible() && !List1->isVisible()
-        && !List2->isVisible()) {
-        e->accept();
-        if (mayQuit())
-            Unload();
-        return;
-    }
-    Form::keyPressEvent(e);
-}
 
 void FRMNM::Form_Activate() { setTwipsGeometry(100, 600, 14000, 10000); }
 
@@ -203,10 +200,6 @@ bool FRMNM::editorKey(QKeyEvent* e, int, int column)
 {
     if (column != FEENAME && column != CATEGORY)
         return false;
-    if (events::isEnter(e)) {
-        pick(column, false);
-        return true;
-    }
     return (column == FEENAME ? m_charges : m_categories)->editorKey(e);
 }
 

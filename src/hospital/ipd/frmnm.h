@@ -48,8 +48,6 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;
-    // Esc leaves the form, asking first when the grid holds changes not saved.
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     // True when the form may close: nothing changed since the last load or save, or

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/paise.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -76,18 +78,19 @@ struct IpdBill
 };
 
 // The figures of the footer, worked out from the counted lines, the discount percent,
-// the fine and the receipts. Amounts are exact to the paisa; the net amount is whole
-// rupees.
+// the fine and the receipts. Amounts are paise; the net amount is whole rupees. The
+// discount percent and the fine stay as typed, every digit kept, for the totals row
+// keeps them so; the net counts the fine to the paisa.
 struct IpdFigures
 {
-    double total = 0;           // the counted lines' amounts
+    money::Paise total;         // the counted lines' amounts
     double discountPercent = 0; // the leading number of "Disc %" when above 0, else 0
-    double discount = 0;        // total times percent over 100
+    money::Paise discount;      // total times percent over 100
     double fine = 0;            // the leading number of "FINE"
-    double net = 0;             // whole rupees
-    double rounding = 0;        // what making the net whole added (or, below 0, took off)
-    double payment = 0;         // the receipts of the stay
-    double dues = 0;            // net less payment
+    money::Paise net;           // whole rupees
+    money::Paise rounding;      // what making the net whole added (or, below 0, took off)
+    money::Paise payment;       // the receipts of the stay
+    money::Paise dues;          // net less payment
 };
 
 } // namespace hospital

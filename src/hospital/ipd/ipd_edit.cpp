@@ -166,7 +166,7 @@ QList<CountedLine> chargeableLines(const QList<IpdLine>& lines)
 
 double editTotal(const QList<QStringList>& grid)
 {
-    return linesFigures(chargeableLines(editGridLines(grid, {})), 0, 0, 0).total;
+    return linesFigures(chargeableLines(editGridLines(grid, {})), 0, 0, 0).total.rupees();
 }
 
 IpdFigures editFigures(const IpdEditBill& e)
@@ -246,8 +246,8 @@ Result<SavedIpdBill> saveEdit(db::Tx& tx, int yearCode, const IpdEditBill& e, qi
     const auto taken = takenOnBill(tx.db(), yearCode, e);
     if (!taken)
         return taken.status();
-    rows.paidOnBill = *taken;
-    if (rows.paidOnBill > 0) {
+    rows.paidOnBill = money::Paise::fromRupees(*taken);
+    if (rows.paidOnBill.isPositive()) {
         const QString account = b.payMode.trimmed();
         if (account.isEmpty())
             return Result<SavedIpdBill>::refusal(NoPaymentAccount);

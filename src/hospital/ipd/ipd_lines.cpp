@@ -46,17 +46,17 @@ QList<CountedLine> countedLines(const QList<IpdLine>& grid)
 
 namespace {
 
-double linesTotal(const QList<CountedLine>& lines)
+money::Paise linesTotal(const QList<CountedLine>& lines)
 {
-    qint64 paise = 0;
+    money::Paise total;
     for (const CountedLine& l : lines)
-        paise += money::paise(l.amount);
-    return double(paise) / 100.0;
+        total += money::Paise::fromRupees(l.amount);
+    return total;
 }
 
 } // namespace
 
-double ipdTotal(const QList<IpdLine>& grid) { return linesTotal(countedLines(grid)); }
+double ipdTotal(const QList<IpdLine>& grid) { return linesTotal(countedLines(grid)).rupees(); }
 
 IpdFigures ipdFigures(const QList<IpdLine>& grid, double discountPercent, double fine, double payment)
 {
@@ -68,13 +68,13 @@ IpdFigures linesFigures(const QList<CountedLine>& lines, double discountPercent,
     IpdFigures f;
     f.total = linesTotal(lines);
     f.discountPercent = discountPercent > 0 ? discountPercent : 0;
-    f.discount = money::round(f.total * f.discountPercent / 100.0);
+    f.discount = money::Paise::fromRupees(f.total.rupees() * f.discountPercent / 100.0);
     f.fine = fine;
-    const money::Net n = money::billNet(f.total, f.discount, f.fine);
+    const money::PaiseNet n = money::billNet(f.total, f.discount, money::Paise::fromRupees(f.fine));
     f.net = n.net;
     f.rounding = n.rounding;
-    f.payment = payment;
-    f.dues = f.net - payment;
+    f.payment = money::Paise::fromRupees(payment);
+    f.dues = f.net - f.payment;
     return f;
 }
 

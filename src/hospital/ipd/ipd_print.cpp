@@ -1,5 +1,6 @@
 #include "hospital/ipd/ipd_print.h"
 
+#include "common/printout/namedreport.h"
 #include "core/numtext.h"
 #include "core/words.h"
 #include "db/database.h"
@@ -73,15 +74,15 @@ QVariantList stageRow(const IpdBill& bill, const StageHead& head, const IpdFigur
                         QStringLiteral("For ") + texts.compName.trimmed(), boxOrBlank(bill.ageSex),
                         boxOrBlank(bill.doctor), boxOrBlank(bill.mobile), head.billDate,
                         boxOrBlank(bill.dischargeTime), l.deptCode, l.deptName, totals.value(0), totals.value(1),
-                        totals.value(2), numtext::hashesText(figures.dues)};
+                        totals.value(2), numtext::hashesText(figures.dues.rupees())};
 }
 
 // The gross total, discount percent and discount amount as the staged rows carry them.
 QStringList figureTotals(const IpdFigures& f)
 {
-    return {figureText(f.total),
+    return {figureText(f.total.rupees()),
             f.discountPercent > 0 ? numtext::plainNumber(f.discountPercent) : QStringLiteral("0"),
-            figureText(f.discount)};
+            figureText(f.discount.rupees())};
 }
 
 StageHead headOf(const IpdBill& bill)
@@ -121,8 +122,8 @@ Status stageIpdBill(db::Tx& tx, const IpdBill& bill, const IpdFigures& figures, 
         return s;
 
     StageHead head = headOf(bill);
-    head.net = figureText(figures.net);
-    head.payment = numtext::lbltotText(figures.payment);
+    head.net = figureText(figures.net.rupees());
+    head.payment = numtext::lbltotText(figures.payment.rupees());
     const QString blank = QStringLiteral(" ");
     int rows = 0;
     // The receipt rows repeat the figures of the line rows; with none they have none.
@@ -171,7 +172,7 @@ Status stageIpdEditBill(db::Tx& tx, const IpdEditBill& edit, const IpdFigures& f
     StageHead head = headOf(bill);
     head.billNo = series + leftTrimmed(bill.billNo);
     head.ipdNo = series + leftTrimmed(bill.ipdNo);
-    head.net = numtext::plainNumber(figures.net);
+    head.net = numtext::plainNumber(figures.net.rupees());
     head.payment = numtext::plainNumber(numtext::roundHalfEven(edit.payment));
     const QStringList totals = figureTotals(figures);
     int rows = 0;
@@ -196,8 +197,6 @@ Status stageIpdEditBill(db::Tx& tx, const IpdEditBill& edit, const IpdFigures& f
 
 QString ipdReportName(int reportType) { return reportType >= 1 ? QStringLiteral("RPTBILL") : QStringLiteral("RPTBILL6"); }
 
-Result<RecordSet> stagedIpdRows(QSqlDatabase printDb) { return stagedRows(printDb, StageTable); }
-
 namespace {
 
 StagedReport ipdReport(const QString& reportName, const RptSettings& settings)
@@ -214,7 +213,10 @@ Result<report::PageModel> ipdPages(const QString& reportName, QSqlDatabase print
 
 Status printIpdReport(const QString& reportName, QSqlDatabase printDb, const RptSettings& settings)
 {
-    return printStaged(ipdReport(reportName, settings), printDb, settings, {});
+    const auto laidOut = ipdPages(reportName, printDb, settings);
+    if (!laidOut)
+        return laidOut.status();
+    return namedreport::printPages(*laidOut, reportName, settings);
 }
 
 Status printIpdBill(const std::function<Status(db::Tx&)>& stage, const RptSettings& settings)

@@ -55,9 +55,6 @@ QString ipdReportName(int reportType);
 // RATE, AMOUNT.
 RecordSet reprintRows(const IpdBill& bill);
 
-// The staged rows in their order.
-Result<RecordSet> stagedIpdRows(QSqlDatabase printDb);
-
 // The named report over the staged rows, with the settings' margins: top, the IPD
 // bottom margin, left, right (a fraction of a twip rounded half to even).
 Result<report::PageModel> ipdPages(const QString& reportName, QSqlDatabase printDb, const RptSettings& settings);

@@ -134,26 +134,24 @@ QList<accounts::Posting> ipdPostings(const IpdBill& b, const IpdBillRows& r)
         rows.append(p);
     }
     like.typeWord = QStringLiteral("IPD");
-    rows.append(accounts::adjustmentPostings(like, money::Paise::fromRupees(f.discount), money::Paise::fromRupees(f.fine),
-                                             money::Paise::fromRupees(f.rounding)));
-    if (r.paidOnBill != 0) {
+    rows.append(accounts::adjustmentPostings(like, f.discount, money::Paise::fromRupees(f.fine), f.rounding));
+    if (!r.paidOnBill.isZero()) {
         accounts::Posting paid = like;
         paid.account = r.payAccount;
         paid.group = boxOrBlank(r.payGroup);
         paid.narration = boxOrBlank(b.chequeNo);
-        paid.debit = money::Paise::fromRupees(r.paidOnBill);
+        paid.debit = r.paidOnBill;
         rows.append(paid);
     }
     // The patient owes what the bill's own payment leaves of the net; money taken
     // beyond it is owed back.
-    const money::Paise owed = money::Paise::fromRupees(f.net) - money::Paise::fromRupees(r.paidOnBill);
+    const money::Paise owed = f.net - r.paidOnBill;
     accounts::Posting patient = like;
     patient.account = boxOrBlank(b.name);
     patient.group = QStringLiteral("Sundry Debtors");
     patient.narration = boxOrBlank(b.chequeNo);
     patient.party = QStringLiteral("IPD BILL ");
-    patient.debit = owed > money::Paise() ? owed : money::Paise();
-    patient.credit = owed < money::Paise() ? -owed : money::Paise();
+    patient.setDebitLessCredit(owed);
     rows.append(patient);
     return rows;
 }
@@ -176,10 +174,10 @@ Status writeIpdBill(db::Tx& tx, int yearCode, const IpdBill& b, const IpdBillRow
             return s;
     }
     const QVariantList totals{r.billNo,      b.date,        QStringLiteral("1"),    r.time,
-                              boxOrBlank(b.name), f.total,  f.discountPercent,      f.discount,
-                              f.fine,        f.net,         boxOrBlank(b.chequeNo), b.payMode,
-                              f.payment,     f.dues,        Blank,                  boxOrBlank(b.bank),
-                              boxOrBlank(b.chequeDate), b.ipdNo,     r.paidOnBill};
+                              boxOrBlank(b.name), f.total.rupees(), f.discountPercent, f.discount.rupees(),
+                              f.fine,        f.net.rupees(), boxOrBlank(b.chequeNo), b.payMode,
+                              f.payment.rupees(), f.dues.rupees(), Blank,            boxOrBlank(b.bank),
+                              boxOrBlank(b.chequeDate), b.ipdNo,     r.paidOnBill.rupees()};
     if (Status s = db::insertRow(tx, feesale, totals); !s)
         return s;
     if (Status s = accounts::post(tx, yearCode, ipdPostings(b, r)); !s)

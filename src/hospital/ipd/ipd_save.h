@@ -79,7 +79,7 @@ struct IpdBillRows
     QString time;
     QList<CountedLine> lines;
     IpdFigures figures;
-    double paidOnBill = 0;
+    money::Paise paidOnBill;
     QString payAccount, payGroup;
     // The lines' SLNO: their order among the lines stored, or the grid row each stands
     // on (the edit screen keeps a line's place, gaps included).

@@ -53,8 +53,20 @@ void FRMBILL::wireGrid()
     });
     o.keys.insert(Qt::Key_F7, [this] { ROWDEL(); });
     o.keys.insert(Qt::Key_F12, [this] { toggleMark(); });
-    o.keys.insert(Qt::Key_Escape, [this] { ES_CALL2(); });
+    o.escape = [this] { ES_CALL2(); };
     o.totals = [this] { TOTCAL(); };
+    o.editorEscape = [this](int, int) {
+        m_search->hide();
+        MF2->closeEditor();
+        MF2->setFocus(Qt::OtherFocusReason);
+        return true;
+    };
+    o.editorEnter = [this](int, int column) {
+        if (column != TEST_NAME)
+            return false;
+        takeTest(false);
+        return true;
+    };
     o.editorKey = [this](QKeyEvent* e, int row, int column) { return editorKey(e, row, column); };
     auto column = [](const char* title, int width = 0) {
         return EntryGrid::Column{.title = QLatin1String(title), .widthTwips = width};
@@ -93,12 +105,7 @@ void FRMBILL::wireGrid()
                                    .typed = &TextBuf,
                                    .kept = &TextBufMatch,
                                    .lastMatch = &sidx});
-    events::onKeyPress(List1, [this](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
-        takeTest(true);
-        return true;
-    });
+    events::onEnter(List1, [this] { takeTest(true); });
     // The cell the cursor stands on when the grid loses the focus is painted as a cell
     // the cursor left.
     events::onLostFocus(MF2,
@@ -152,18 +159,8 @@ bool FRMBILL::gridEnter(int row)
 
 bool FRMBILL::editorKey(QKeyEvent* e, int, int column)
 {
-    if (e->key() == Qt::Key_Escape) {
-        m_search->hide();
-        MF2->closeEditor();
-        MF2->setFocus(Qt::OtherFocusReason);
-        return true;
-    }
     if (column != TEST_NAME)
         return false;
-    if (events::isEnter(e)) {
-        takeTest(false);
-        return true;
-    }
     return m_search->editorKey(e);
 }
 

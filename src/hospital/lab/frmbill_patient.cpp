@@ -39,34 +39,18 @@ QString doctorText(const QString& entry)
     return d.sn.toString() + QLatin1Char(' ') + d.name.toString();
 }
 
-bool onEsc(QKeyEvent* e) { return e->key() == Qt::Key_Escape; }
-
 } // namespace
 
 void FRMBILL::wireHeader()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{TXTRDT, TXTREF, TXTMOB, txtname, txtage, TXTDISP, txtpay,
-                                                      TXTCOL_CH, List2, SAMPLIST, DLIST})
-        events::onKeyPress(w, [this](QKeyEvent* e) {
-            if (!onEsc(e))
-                return false;
-            ES_CALL2();
-            return true;
-        });
+    events::onEscape({TXTRDT, TXTREF, TXTMOB, txtname, txtage, TXTDISP, txtpay, TXTCOL_CH, List2, SAMPLIST, DLIST},
+                     [this] { ES_CALL2(); });
     for (QWidget* w : std::initializer_list<QWidget*>{TXTRDT, TXTREF, TXTMOB, TXTSAMP, txtmr, txtname, txtage, txtyfm,
                                                       TXTINV, TXTDISP, TXTCOL_CH, txtpay, TXT_SALES_PER})
         events::focusColours(w);
-    events::onKeyPress(TXTRDT, [this](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
-        TXTREF->setFocus(Qt::TabFocusReason);
-        return true;
-    });
+    events::onEnter(TXTRDT, [this] { TXTREF->setFocus(Qt::TabFocusReason); });
+    events::onEnter(TXTREF, [this] { refCheck(); });
     events::onKeyPress(TXTREF, [this](QKeyEvent* e) {
-        if (events::isEnter(e)) {
-            refCheck();
-            return true;
-        }
         if (e->key() == Qt::Key_Up) {
             TXTRDT->setFocus(Qt::BacktabFocusReason);
             return true;
@@ -74,11 +58,8 @@ void FRMBILL::wireHeader()
         return false;
     });
     events::onLostFocusCheck(TXTREF, [this] { return refOk(); });
+    events::onEnter(TXTMOB, [this] { TXTSAMP->setFocus(Qt::TabFocusReason); });
     events::onKeyPress(TXTMOB, [this](QKeyEvent* e) {
-        if (events::isEnter(e)) {
-            TXTSAMP->setFocus(Qt::TabFocusReason);
-            return true;
-        }
         if (e->key() == Qt::Key_Up) {
             TXTREF->setFocus(Qt::BacktabFocusReason);
             return true;
@@ -128,14 +109,6 @@ void FRMBILL::wirePatient()
                 MessageBox::show(QStringLiteral("You  are not Authorised"));
             return true;
         }
-        if (events::isEnter(e)) {
-            if (TXTSAMP->text().isEmpty() || SAMPLIST->currentRow() < 0)
-                SAMPLIST->setCurrentRow(0);
-            TXTSAMP->setText(SAMPLIST->currentItem()->text());
-            SAMPLIST->hide();
-            txtmr->setFocus(Qt::TabFocusReason);
-            return true;
-        }
         if (e->key() == Qt::Key_Down) {
             SAMPLIST->show();
             SAMPLIST->setFocus(Qt::OtherFocusReason);
@@ -152,41 +125,44 @@ void FRMBILL::wirePatient()
             SAMPLIST->setCurrentRow(j);
         return false;
     });
-    events::onKeyPress(SAMPLIST, [this](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
+    events::onEnter(TXTSAMP, [this] {
+        if (TXTSAMP->text().isEmpty() || SAMPLIST->currentRow() < 0)
+            SAMPLIST->setCurrentRow(0);
+        TXTSAMP->setText(SAMPLIST->currentItem()->text());
+        SAMPLIST->hide();
+        txtmr->setFocus(Qt::TabFocusReason);
+    });
+    events::onEnter(SAMPLIST, [this] {
         if (SAMPLIST->currentItem())
             TXTSAMP->setText(SAMPLIST->currentItem()->text());
         SAMPLIST->hide();
         app().ListPicked = -1;
         txtmr->setFocus(Qt::TabFocusReason);
-        return true;
     });
     // Salutation: Enter keeps what was typed, with the sex it gives; any other key
     // opens the list.
-    events::onKeyPress(txtmr, [this](QKeyEvent* e) {
+    events::onKeyPress(txtmr, [this](QKeyEvent*) {
         events::setBackColor(txtmr, Qt::white);
-        if (events::isEnter(e)) {
-            const QString t = txtmr->text();
-            if (t == QLatin1String("Mr. ") || t == QLatin1String("Master ") || t == QLatin1String("Md. "))
-                txtyfm->setText(QStringLiteral("/M"));
-            else if (t == QLatin1String("Mrs. ") || t == QLatin1String("Miss ") || t == QLatin1String("Baby "))
-                txtyfm->setText(QStringLiteral("/F"));
-            txtname->setFocus(Qt::TabFocusReason);
-            return true;
-        }
-        if (onEsc(e)) {
-            ES_CALL2();
-            return true;
-        }
+        return false;
+    });
+    events::onEnter(txtmr, [this] {
+        const QString t = txtmr->text();
+        if (t == QLatin1String("Mr. ") || t == QLatin1String("Master ") || t == QLatin1String("Md. "))
+            txtyfm->setText(QStringLiteral("/M"));
+        else if (t == QLatin1String("Mrs. ") || t == QLatin1String("Miss ") || t == QLatin1String("Baby "))
+            txtyfm->setText(QStringLiteral("/F"));
+        txtname->setFocus(Qt::TabFocusReason);
+    });
+    events::onEscape(txtmr, [this] { ES_CALL2(); });
+    events::onKeyPress(txtmr, [this](QKeyEvent*) {
         LIST4->show();
         LIST4->raise();
         LIST4->setCurrentRow(0);
         LIST4->setFocus(Qt::OtherFocusReason);
         return true;
     });
-    events::onKeyPress(LIST4, [this](QKeyEvent* e) {
-        if (!events::isEnter(e) || !LIST4->currentItem())
+    events::onEnterIf(LIST4, [this] {
+        if (!LIST4->currentItem())
             return false;
         const QString s = LIST4->currentItem()->text();
         txtmr->setText(s);
@@ -206,13 +182,15 @@ void FRMBILL::wirePatient()
             TXTPASS->setFocus(Qt::OtherFocusReason);
             return true;
         }
-        if (events::isEnter(e)) {
-            TXT_MSG->setText(QStringLiteral("Hi ") + txtname->text() + QStringLiteral(" thanks for choosing ")
-                             + app().CompName + QStringLiteral(" your Lab Id/ Ref. No. ") + TXTREF->text()
-                             + QStringLiteral(" - "));
-            txtage->setFocus(Qt::TabFocusReason);
-            return true;
-        }
+        return false;
+    });
+    events::onEnter(txtname, [this] {
+        TXT_MSG->setText(QStringLiteral("Hi ") + txtname->text() + QStringLiteral(" thanks for choosing ")
+                         + app().CompName + QStringLiteral(" your Lab Id/ Ref. No. ") + TXTREF->text()
+                         + QStringLiteral(" - "));
+        txtage->setFocus(Qt::TabFocusReason);
+    });
+    events::onKeyPress(txtname, [this](QKeyEvent* e) {
         const QString t = e->text();
         if (t.size() == 1 && t.at(0).isLower()) {
             txtname->insert(t.toUpper());
@@ -224,23 +202,25 @@ void FRMBILL::wirePatient()
         // Once the price and discount pop-up has been shown the age box types over:
         // a printable character replaces the one to the right of the caret.
         const QString t = e->text();
-        if (app().DisShown != 0 && t.size() == 1 && t.at(0).unicode() > 32 && !txtage->hasSelectedText()
-            && !events::isEnter(e))
+        if (app().DisShown != 0 && t.size() == 1 && t.at(0).unicode() > 32 && !txtage->hasSelectedText())
             txtage->setSelection(txtage->cursorPosition(), 1);
-        if (!events::isEnter(e))
-            return false;
+        return false;
+    });
+    events::onEnter(txtage, [this] {
         List2->show();
         List2->raise();
         List2->setCurrentRow(0);
         List2->setFocus(Qt::OtherFocusReason);
-        return true;
     });
     events::onKeyPress(List2, [this](QKeyEvent* e) {
         if (e->key() == Qt::Key_Up) {
             txtyfm->setFocus(Qt::OtherFocusReason);
             return true;
         }
-        if (!events::isEnter(e) || !List2->currentItem())
+        return false;
+    });
+    events::onEnterIf(List2, [this] {
+        if (!List2->currentItem())
             return false;
         if (txtyfm->text().trimmed().size() <= 2)
             txtyfm->setText(List2->currentItem()->text() + txtyfm->text());
@@ -248,33 +228,21 @@ void FRMBILL::wirePatient()
         txtyfm->setFocus(Qt::TabFocusReason);
         return true;
     });
-    events::onKeyPress(txtyfm, [this](QKeyEvent* e) {
-        if (events::isEnter(e)) {
-            TXTINV->setFocus(Qt::TabFocusReason);
-            return true;
-        }
-        if (onEsc(e)) {
-            ES_CALL2();
-            return true;
-        }
+    events::onEnter(txtyfm, [this] { TXTINV->setFocus(Qt::TabFocusReason); });
+    events::onEscape(txtyfm, [this] { ES_CALL2(); });
+    events::onKeyPress(txtyfm, [this](QKeyEvent*) {
         List2->show();
         List2->raise();
         List2->setCurrentRow(0);
         List2->setFocus(Qt::OtherFocusReason);
         return true;
     });
-    events::onKeyPress(TXTPASS, [this](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
-        unlock();
-        return true;
-    });
+    events::onEnter(TXTPASS, [this] { unlock(); });
 
     // The doctor box holds an entry of the list (Esc, or Enter in the empty box) until a
     // character is typed; Backspace keeps the mark.
     events::onKeyPress(TXTINV, [this](QKeyEvent* e) {
-        if (!e->text().isEmpty() && !events::isEnter(e) && e->key() != Qt::Key_Backspace
-            && e->key() != Qt::Key_Escape)
+        if (events::typesText(e) && e->key() != Qt::Key_Backspace)
             m_doctorPicked = false;
         return false;
     });
@@ -310,16 +278,15 @@ void FRMBILL::wirePatient()
             forms().show(QStringLiteral("FRMACN"));
             return true;
         }
-        if (onEsc(e)) {
-            const QListWidgetItem* entry = DLIST->currentItem();
-            m_doctor->setText(entry ? entry->text() : QString());
-            m_doctorPicked = true;
-            DLIST->hide();
-            MF2->setFocus(Qt::OtherFocusReason);
-            MF2->setCurrentCell(0, hospital::TEST_NAME);
-            return true;
-        }
         return false;
+    });
+    events::onEscape(TXTINV, [this] {
+        const QListWidgetItem* entry = DLIST->currentItem();
+        m_doctor->setText(entry ? entry->text() : QString());
+        m_doctorPicked = true;
+        DLIST->hide();
+        MF2->setFocus(Qt::OtherFocusReason);
+        MF2->setCurrentCell(0, hospital::TEST_NAME);
     });
 
     PickList::Options r = o;
@@ -401,12 +368,7 @@ void FRMBILL::unlock()
 
 void FRMBILL::wireFooter()
 {
-    events::onKeyPress(LBLTOT, [this](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
-        TXTDISP->setFocus(Qt::TabFocusReason);
-        return true;
-    });
+    events::onEnter(LBLTOT, [this] { TXTDISP->setFocus(Qt::TabFocusReason); });
     events::onKeyPress(TXTDISP, [this](QKeyEvent* e) {
         events::setBackColor(TXTDISP, Qt::white);
         if (e->key() == Qt::Key_F2) {
@@ -416,28 +378,25 @@ void FRMBILL::wireFooter()
             }
             return true;
         }
-        if (!events::isEnter(e))
-            return false;
+        return false;
+    });
+    events::onEnter(TXTDISP, [this] {
         SUNCAL();
         TXTCOL_CH->setFocus(Qt::TabFocusReason);
-        return true;
     });
-    events::onKeyPress(TXTCOL_CH, [this](QKeyEvent* e) {
+    events::onKeyPress(TXTCOL_CH, [this](QKeyEvent*) {
         events::setBackColor(TXTCOL_CH, Qt::white);
-        if (!events::isEnter(e))
-            return false;
+        return false;
+    });
+    events::onEnter(TXTCOL_CH, [this] {
         SUNCAL();
         TXT_MSG->setText(TXT_MSG->text() + QStringLiteral(" RS. ") + LBLDISTOT->text()
                          + QStringLiteral(" You will get a message when the report is ready"));
         txtpay->setFocus(Qt::TabFocusReason);
-        return true;
     });
-    events::onKeyPress(txtpay, [this](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
+    events::onEnter(txtpay, [this] {
         SUNCAL();
         Command6->setFocus(Qt::TabFocusReason);
-        return true;
     });
     connect(Command3, &QPushButton::clicked, this, [this] { savePrint(false); });
     connect(Command6, &QPushButton::clicked, this, [this] { savePrint(true); });
@@ -452,15 +411,7 @@ void FRMBILL::wireFooter()
     });
     for (QPushButton* b : {Command3, Command6, Command2, SEND, cmd_clear}) {
         b->setAutoDefault(true);
-        events::onKeyPress(b, [b, this](QKeyEvent* e) {
-            if (onEsc(e)) {
-                ES_CALL2();
-                return true;
-            }
-            if (!events::isEnter(e))
-                return false;
-            b->click();
-            return true;
-        });
+        events::onEscape(b, [this] { ES_CALL2(); });
+        events::enterClicks(b);
     }
 }

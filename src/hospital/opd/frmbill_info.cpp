@@ -64,20 +64,17 @@ FRMBILL_INFO::FRMBILL_INFO() : Form(QString::fromLatin1(Name), Kind::MdiChild)
         const Row& r = Rows[i];
         if (r.onLeave)
             events::onLostFocus(box, [this, box, r] { record(r.value, box->text()); });
-        events::onKeyPress(box, [this, box, r, i](QKeyEvent* e) {
-            if (!events::isEnter(e))
-                return false;
+        events::onEnter(box, [this, box, r, i] {
             if (r.onEnter)
                 record(r.value, box->text());
             if (i + 1 < m_boxes.size()) {
                 m_boxes[i + 1]->setFocus(Qt::TabFocusReason);
-                return true;
+                return;
             }
             const std::function<void()> done = m_done;
             Unload();
             if (done)
                 done();
-            return true;
         });
     }
 }

@@ -176,9 +176,9 @@ void FRMNKOTO::wireHeader()
     m_chain = new FieldChain(this, chain, FieldChain::Options{true, true, true, {}});
     for (QLineEdit* box : {TXTMOB, txtname, TXTAD1, TXTAD2, Txtad3, TXTCODE, TXTBANK, TXTCHQDD})
         connect(box, &QLineEdit::textChanged, this, [box] { events::setBackColor(box, Qt::white); });
-    hospital::escapeRuns({TXTKOT, txtdt, TXTMOB, txtname, TXTBANK, TXTCHQDD}, [this] { ES_CALL(); });
+    events::onEscape({TXTKOT, txtdt, TXTMOB, txtname, TXTBANK, TXTCHQDD}, [this] { ES_CALL(); });
     events::focusColours(TXTKOT);
-    hospital::enterRuns(TXTKOT, [this] { txtdt->setFocus(Qt::TabFocusReason); });
+    events::onEnter(TXTKOT, [this] { txtdt->setFocus(Qt::TabFocusReason); });
     // F11, F2 and Up reopen the bill number; leaving the date box otherwise goes on to
     // the doctor.
     events::onKeyPress(txtdt, [this](QKeyEvent* e) {
@@ -233,11 +233,10 @@ void FRMNKOTO::Form_Load()
     List1->hide();
     List2->hide();
     footer->tlist->hide();
-    if (a.SaleOpen == -1)
+    if (handOver().fromList)
         TXTKOT->setEnabled(true);
     a.RsOpen = 0;
     Option1->setChecked(true);
-    a.PartyPicked = 0;
     MF2->setCurrentCell(0, DESCRIPTION);
     events::setBackColor(Text2, Focus);
     MF3->hide();
@@ -254,7 +253,7 @@ void FRMNKOTO::Form_Activate()
 {
     setTwipsGeometry(1, 1, 20500, 9000);
     // A bill handed over by a list form is opened once the screen is in front.
-    if (app().SaleOpen == -1)
+    if (m_fromList)
         loadSaved(LoadPath::HandedOver);
 }
 
@@ -263,7 +262,6 @@ void FRMNKOTO::Form_Unload()
     AppState& a = app();
     a.BillLoaded = 0;
     a.RsOpen = 0;
-    a.PartyPicked = 0;
 }
 
 void FRMNKOTO::ES_CALL()
@@ -278,9 +276,9 @@ void FRMNKOTO::ES_CALL()
 
 void FRMNKOTO::BILLGEON()
 {
-    // No list hands an OPD bill over by OpenBillNo (they write the number into the box
-    // and set SaleOpen): a value another form left there is not this bill's. Without a
-    // readable year the first number is proposed.
+    // Lists hand an OPD bill over by writing its number into the box, the screen
+    // opened for it; the proposal is always the next free number. Without a readable
+    // year the first number is proposed.
     const billnumber::Series sales = billnumber::yearSeries(app().YearCode, QStringLiteral("SALES"));
     m_doc->showNew(hospital::proposedNumber(db::data(), sales));
     TXTKOT->setEnabled(false);
@@ -300,7 +298,6 @@ void FRMNKOTO::CLEAR_FIELDS()
     m_listOpen = 0;
     XX.clear();
     a.BillLoaded = 0;
-    a.PartyPicked = 0;
     // Every line goes, also lines below an empty one.
     MF2->clearRows();
     MF2->setCurrentCell(0, DESCRIPTION);

@@ -91,7 +91,6 @@ public:
     void BILLGEON();
     void CLEAR_FIELDS();
     void TOTCAL();
-    void ROWDEL();
     void SAVE();
 
     // The day list: the panel shown with every line of the bills dated as the date box,
@@ -99,7 +98,7 @@ public:
     void OPD_STAT();
 
     // Where a saved bill's load was started from: Enter on the search grid, the focus
-    // entering or leaving the bill-number box, another form's hand-over (SaleOpen).
+    // entering or leaving the bill-number box, another form's hand-over.
     enum class LoadPath { SearchGrid, BoxEntered, BoxLeft, HandedOver };
     // Puts the saved bill whose number TXTKOT holds on the screen. Nothing happens for a
     // box without a number above 0. A screen with unsaved changes is replaced only
@@ -119,6 +118,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_Shown() override { m_fromList = handOver().fromList; }
     void Form_Activate() override;
     void Form_Unload() override;
 
@@ -186,6 +186,8 @@ private:
     DocumentScreen<hospital::OpdBill>* m_doc = nullptr;
     // A number another form handed over is being loaded.
     bool m_handingOver = false;
+    // Opened by a list or a ledger for the stored bill in the box, until a load takes it.
+    bool m_fromList = false;
     // The screen as last loaded, saved or reset, its number and date aside.
     hospital::OpdBill m_clean;
     QStringList m_cleanTexts;

@@ -30,5 +30,3 @@ void FRMNKOTO::wireGrid()
     Text2 = m_grid->editor();
     List1 = m_grid->list();
 }
-
-void FRMNKOTO::ROWDEL() { m_grid->ROWDEL(); }

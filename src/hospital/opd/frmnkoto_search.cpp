@@ -199,7 +199,6 @@ void FRMNKOTO::searchBy(int box, const QString& text)
 
 bool FRMNKOTO::loadSaved(LoadPath path)
 {
-    AppState& a = app();
     // Entering the box keeps its focus colour; every other path paints it white.
     if (path != LoadPath::BoxEntered)
         events::setBackColor(TXTKOT, Qt::white);
@@ -207,9 +206,7 @@ bool FRMNKOTO::loadSaved(LoadPath path)
     if (path == LoadPath::BoxLeft && !TXTKOT->isEnabled())
         return false;
     // A hand-over is taken once: whatever the user answers, it waits no longer.
-    const bool handedOver = path == LoadPath::HandedOver && a.SaleOpen == -1;
-    if (a.SaleOpen == -1)
-        a.SaleOpen = 0;
+    const bool handedOver = std::exchange(m_fromList, false) && path == LoadPath::HandedOver;
     const auto showOwnNumber = [this] {
         if (TXTKOT->text() != shown().boxText())
             m_doc->put(shown().boxText());
@@ -262,7 +259,6 @@ Result<bool> FRMNKOTO::loadBill(qint64 n)
         MessageBox::show(hospital::OpdLinesNotFound);
     showBill(loaded->bill);
     a.BillLoaded = -1;
-    a.PartyPicked = -1;
     m_doc->shownLoaded(n, hospital::isCancelMark(loaded->bill.remarks));
     markClean();
     return true;

@@ -135,14 +135,14 @@ BillFooter::Options FRMNKOTOE::footerHooks()
 
 void FRMNKOTOE::wireKeys()
 {
-    hospital::escapeRuns({TXTBANK, TXTBKDT, TXTCHQDD, Command1, Command3, Command7, TXTKOT}, [this] { ES_CALL(); });
+    events::onEscape({TXTBANK, TXTBKDT, TXTCHQDD, Command1, Command3, Command7, TXTKOT}, [this] { ES_CALL(); });
     // The number box keeps its focus colour when left.
     events::onGotFocus(TXTKOT, [this] { events::setBackColor(TXTKOT, Focus); });
     for (QWidget* w : std::initializer_list<QWidget*>{txtdt, txtname, TXTCHQDD, footer->TXTPAYMENT, footer->TXTDUES})
         events::focusColours(w);
     for (QLineEdit* box : {txtname, TXTCHQDD, footer->TXTPAYMENT})
         connect(box, &QLineEdit::textChanged, this, [box] { events::setBackColor(box, Qt::white); });
-    hospital::enterRuns(TXTCHQDD, [this] { footer->TXTPAYMOD->setFocus(Qt::TabFocusReason); });
+    events::onEnter(TXTCHQDD, [this] { footer->TXTPAYMOD->setFocus(Qt::TabFocusReason); });
     // F3 on the name opens the patient registration beside this screen; nothing comes back.
     events::onKeyPress(txtname, [](QKeyEvent* e) {
         if (e->key() != Qt::Key_F3)

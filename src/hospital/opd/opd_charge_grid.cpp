@@ -49,10 +49,10 @@ OpdChargeGrid::OpdChargeGrid(QWidget* form, Options options) : QObject(form), m_
         forms().show(QStringLiteral("FRMSC"));
     });
     o.keys.insert(Qt::Key_F7, [this] { ROWDEL(); });
-    o.keys.insert(Qt::Key_Escape, [this] {
+    o.escape = [this] {
         if (m_options.escape)
             m_options.escape();
-    });
+    };
     o.totals = [this] {
         if (m_options.totals)
             m_options.totals();
@@ -62,6 +62,17 @@ OpdChargeGrid::OpdChargeGrid(QWidget* form, Options options) : QObject(form), m_
             m_options.totals();
     };
     o.upFromFirstRow = m_options.upFromFirstRow;
+    o.editorEscape = [this](int, int) {
+        if (m_options.escape)
+            m_options.escape();
+        return true;
+    };
+    o.editorEnter = [this](int, int column) {
+        if (column != DESCRIPTION)
+            return false;
+        takeCharge();
+        return true;
+    };
     o.editorKey = [this](QKeyEvent* e, int row, int column) { return editorKey(e, row, column); };
     auto number = [this, &w](const QString& title, int c) {
         EntryGrid::Column column{.title = title,
@@ -98,11 +109,9 @@ OpdChargeGrid::OpdChargeGrid(QWidget* form, Options options) : QObject(form), m_
             m_options.keys.value(e->key())();
             return true;
         }
-        if (!events::isEnter(e))
-            return false;
-        takeListCharge();
-        return true;
+        return false;
     });
+    events::onEnter(m_list, [this] { takeListCharge(); });
     events::onGotFocus(m_grid, [this] {
         if (m_grid->currentRow() < 0)
             m_grid->setCurrentCell(0, DESCRIPTION);
@@ -138,17 +147,8 @@ bool OpdChargeGrid::gridEnter(int row)
 
 bool OpdChargeGrid::editorKey(QKeyEvent* e, int row, int column)
 {
-    if (e->key() == Qt::Key_Escape) {
-        if (m_options.escape)
-            m_options.escape();
-        return true;
-    }
     if (column != DESCRIPTION)
         return false;
-    if (events::isEnter(e)) {
-        takeCharge();
-        return true;
-    }
     // The charge search never holds the keyboard: Up and the form's keys (F2 to the
     // footer) put the list and the search away and act as they do on the grid.
     if (e->key() == Qt::Key_Up || m_options.keys.contains(e->key())) {

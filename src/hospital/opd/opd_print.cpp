@@ -122,19 +122,10 @@ Result<report::PageModel> opdPages(const QString& reportName, QSqlDatabase print
 Status printOpdReport(const QString& reportName, QSqlDatabase printDb, const RptSettings& settings,
                       const report::Captions& captions)
 {
-    const auto request = opdRequest(reportName, printDb, settings, captions);
-    if (!request.ok())
-        return request.status();
-    return namedreport::print(*request, settings);
-}
-
-Status writeOpdPdf(const QString& reportName, QSqlDatabase printDb, const RptSettings& settings,
-                   const report::Captions& captions, const QString& path)
-{
-    const auto request = opdRequest(reportName, printDb, settings, captions);
-    if (!request.ok())
-        return request.status();
-    return namedreport::writePdf(*request, settings, path);
+    const auto laidOut = opdPages(reportName, printDb, settings, captions);
+    if (!laidOut.ok())
+        return laidOut.status();
+    return namedreport::printPages(*laidOut, reportName, settings);
 }
 
 } // namespace hospital

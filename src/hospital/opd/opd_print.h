@@ -58,7 +58,5 @@ Result<report::PageModel> opdPages(const QString& reportName, QSqlDatabase print
 // the failure says so.
 Status printOpdReport(const QString& reportName, QSqlDatabase printDb, const RptSettings& settings,
                       const report::Captions& captions);
-Status writeOpdPdf(const QString& reportName, QSqlDatabase printDb, const RptSettings& settings,
-                   const report::Captions& captions, const QString& path);
 
 } // namespace hospital

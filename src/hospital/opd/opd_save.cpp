@@ -74,13 +74,13 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
     // The footer's net amount, made from the stored lines.
     const money::PaiseNet figures = money::billNet(gross, discount, extra);
     const money::Paise net = figures.net;
-    const money::Paise none;
-    if (bill.net <= 0 || net <= none)
+    if (bill.net <= 0 || !net.isPositive())
         return Result<SavedBill>::refusal(AmountNotAboveZero);
     if (gross.isZero())
         return Result<SavedBill>::refusal(NoChargeLine);
-    const money::Paise paid = bill.paid > 0 ? money::Paise::fromRupees(numtext::roundHalfEven(bill.paid)) : none;
-    if (paid > none && bill.payMode.trimmed().isEmpty())
+    const money::Paise paid =
+        bill.paid > 0 ? money::Paise::fromRupees(numtext::roundHalfEven(bill.paid)) : money::Paise();
+    if (paid.isPositive() && bill.payMode.trimmed().isEmpty())
         return Result<SavedBill>::refusal(NoPaymentAccount);
     const money::Paise dues = net - paid;
 
@@ -128,14 +128,14 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
     if (Status s = db::update(tx, sales, {{QStringLiteral("D_USER"), bill.user}}, mine); !s)
         return s;
 
-    auto posting = [&](const QString& account, const QString& group, money::Paise debit, money::Paise credit,
+    // A row of the bill: its amount debited, or credited when below 0.
+    auto posting = [&](const QString& account, const QString& group, money::Paise debitLessCredit,
                        const QString& narration) {
         accounts::Posting p;
         p.date = bill.date;
         p.account = account;
         p.group = group;
-        p.debit = debit;
-        p.credit = credit;
+        p.setDebitLessCredit(debitLessCredit);
         p.docNo = saved.billNo;
         p.typeWord = TypeWord;
         p.party = name;
@@ -146,9 +146,9 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
     // A line kept without an amount (a free item) earns nothing to post.
     for (const StoredLine& l : lines)
         if (!money::isZero(l.amount))
-            rows.append(posting(l.item, accounts::IncomeGroup, none, money::Paise::fromRupees(l.amount), Blank));
+            rows.append(posting(l.item, accounts::IncomeGroup, -money::Paise::fromRupees(l.amount), Blank));
     // The net amount is whole rupees; what its rounding added or took off goes to ROUND OFF.
-    rows.append(accounts::adjustmentPostings(posting({}, {}, none, none, Blank), discount, extra, figures.rounding));
+    rows.append(accounts::adjustmentPostings(posting({}, {}, {}, Blank), discount, extra, figures.rounding));
     // The money rows name the bill they come from; the patient is the row's party. (The
     // B.P. box the bill keeps in noteS is no narration.)
     const QString narration = QStringLiteral("OPD BILL NO. %1").arg(saved.billNo);
@@ -156,16 +156,14 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
         const auto group = groupOf(tx.db(), yearCode, bill.payMode);
         if (!group)
             return group.status();
-        if (paid > none && group->isEmpty())
+        if (paid.isPositive() && group->isEmpty())
             return Result<SavedBill>::refusal(NoPaymentAccount);
-        rows.append(posting(bill.payMode, group->isEmpty() ? Blank : *group, paid, none, narration));
+        rows.append(posting(bill.payMode, group->isEmpty() ? Blank : *group, paid, narration));
     }
     // The patient owes the dues; money taken beyond the net amount is owed back to the
     // patient, so it is credited to the patient's account.
-    if (dues > none)
-        rows.append(posting(name, Debtors, dues, none, narration));
-    else if (dues < none)
-        rows.append(posting(name, Debtors, none, -dues, narration));
+    if (!dues.isZero())
+        rows.append(posting(name, Debtors, dues, narration));
     if (Status s = accounts::post(tx, yearCode, rows); !s)
         return s;
     if (!dues.isZero())

@@ -31,6 +31,7 @@
 #include <QTableWidget>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -188,7 +189,7 @@ BillFooter::Options FRMNKOTR::footerHooks()
 
 void FRMNKOTR::wireKeys()
 {
-    hospital::escapeRuns({TXTKOT, txtdt, TXTCODE}, [this] { ES_CALL2(); });
+    events::onEscape({TXTKOT, txtdt, TXTCODE}, [this] { ES_CALL2(); });
     events::focusColours(TXTKOT);
     events::focusColours(TXTCODE);
     events::onKeyPress(txtdt, [this](QKeyEvent* e) {
@@ -197,11 +198,9 @@ void FRMNKOTR::wireKeys()
             TXTKOT->setFocus(Qt::BacktabFocusReason);
             return true;
         }
-        if (!events::isEnter(e))
-            return false;
-        TXTCODE->setFocus(Qt::TabFocusReason);
-        return true;
+        return false;
     });
+    events::onEnter(txtdt, [this] { TXTCODE->setFocus(Qt::TabFocusReason); });
     events::onLostFocus(txtdt, [this] { events::setBackColor(txtdt, Qt::white); });
 
     events::onKeyPress(TXTCODE, [this](QKeyEvent* e) {
@@ -210,11 +209,11 @@ void FRMNKOTR::wireKeys()
                 TXTKOT->setFocus(Qt::BacktabFocusReason);
             return true;
         }
-        if (!events::isEnter(e))
-            return false;
+        return false;
+    });
+    events::onEnter(TXTCODE, [this] {
         Frame5->hide();
         IPD_REG();
-        return true;
     });
 
     // Bank, cheque number and its date lead to the payment account.
@@ -251,14 +250,19 @@ void FRMNKOTR::Form_Load()
     CLEAR_FIELDS();
     a.NameHit.clear();
     BILLGEON();
-    if (a.RcptOpen == -1)
+    if (handOver().fromList)
         TXTKOT->setEnabled(true);
-    a.PartyPicked = 0;
     MF2->setCurrentCell(0, DESCRIPTION);
     events::setBackColor(Text2, Focus);
     // The screen opens on the admission list.
     setFocusProxy(MF4);
     MF4->setFocus(Qt::OtherFocusReason);
+}
+
+void FRMNKOTR::Form_Shown()
+{
+    if (handOver().fromList)
+        m_handed = handOver().number;
 }
 
 void FRMNKOTR::Form_Activate()
@@ -283,7 +287,6 @@ void FRMNKOTR::Form_Unload()
 {
     AppState& a = app();
     a.ListShown = 0;
-    a.PartyPicked = 0;
 }
 
 void FRMNKOTR::ES_CALL2()
@@ -305,7 +308,7 @@ void FRMNKOTR::BILLGEON()
 {
     // Without a readable year the first number is proposed.
     const billnumber::Series receipts = billnumber::yearSeries(app().YearCode, QStringLiteral("RECEIVE"));
-    m_doc->showNew(hospital::proposedNumber(db::data(), receipts, qint64(app().OpenBillNo)));
+    m_doc->showNew(hospital::proposedNumber(db::data(), receipts));
     TXTKOT->setEnabled(false);
     IPD_STAT();
 }
@@ -487,19 +490,16 @@ Result<bool> FRMNKOTR::showStored(qint64 number)
     return true;
 }
 
-// A receipt a list or ledger handed over (RcptOpen, VchNo and the number written into
-// the box) opens once, when the screen comes up for it; a flag left behind with
-// another number in the box opens nothing.
+// A receipt a list or ledger handed over (the screen opened for its number, written
+// into the box) opens once, when the screen comes up for it; another number in the
+// box by then opens nothing.
 void FRMNKOTR::openHandedOver()
 {
-    AppState& a = app();
-    if (a.RcptOpen != -1)
+    const std::optional<qint64> handed = std::exchange(m_handed, std::nullopt);
+    if (!handed)
         return;
-    const double handed = a.VchNo;
-    a.RcptOpen = 0;
-    a.VchNo = 0;
     const qint64 number = hospital::billNumberOf(TXTKOT->text());
-    if (handed > 0 && handed == std::floor(handed) && number == qint64(handed) && m_doc->takeHandOver())
+    if (*handed > 0 && number == *handed && m_doc->takeHandOver())
         return;
     if (TXTKOT->text() != m_doc->shown().boxText())
         m_doc->put(m_doc->shown().boxText());

@@ -91,6 +91,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_Shown() override;
     void Form_Activate() override;
     void Form_Unload() override;
 
@@ -119,6 +120,8 @@ private:
     void wireDocument();
     Result<bool> showStored(qint64 number);
     void openHandedOver();
+    // The number a list or ledger opened the screen for, until the screen takes it.
+    std::optional<qint64> m_handed;
     // The screen holds typing that would be lost.
     bool unsaved() const;
     void fillPaymentTypes();

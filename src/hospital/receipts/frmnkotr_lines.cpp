@@ -57,9 +57,19 @@ void FRMNKOTR::buildGrid()
         forms().show(QStringLiteral("FRMSC"));
     });
     o.keys.insert(Qt::Key_F7, [this] { ROWDEL(); });
-    o.keys.insert(Qt::Key_Escape, [this] { ES_CALL2(); });
+    o.escape = [this] { ES_CALL2(); };
     o.totals = [this] { TOTCAL(); };
     o.rowDone = [this](int) { TOTCAL(); };
+    o.editorEscape = [this](int, int) {
+        ES_CALL2();
+        return true;
+    };
+    o.editorEnter = [this](int, int column) {
+        if (column != DESCRIPTION)
+            return false;
+        takePaymentType(false);
+        return true;
+    };
     o.editorKey = [this](QKeyEvent* e, int row, int column) { return editorKey(e, row, column); };
     MF2 = new EntryGrid(this,
                         {{.title = QStringLiteral("DESCRIPTION"),
@@ -79,16 +89,8 @@ void FRMNKOTR::buildGrid()
     List1 = controls::list(this, "List1", {11640, 3720, 2415, 3180}, QFont(), QColor(255, 192, 255));
     List1->hide();
     m_search = new GridPickSearch(MF2, List1, {.typed = &XX, .kept = &XXX, .lastMatch = &I1});
-    events::onKeyPress(List1, [this](QKeyEvent* e) {
-        if (e->key() == Qt::Key_Escape) {
-            ES_CALL2();
-            return true;
-        }
-        if (!events::isEnter(e))
-            return false;
-        takePaymentType(true);
-        return true;
-    });
+    events::onEscape(List1, [this] { ES_CALL2(); });
+    events::onEnter(List1, [this] { takePaymentType(true); });
     events::onGotFocus(MF2, [this] {
         if (MF2->currentRow() < 0)
             MF2->setCurrentCell(0, DESCRIPTION);
@@ -121,16 +123,8 @@ bool FRMNKOTR::gridEnter(int row)
 
 bool FRMNKOTR::editorKey(QKeyEvent* e, int, int column)
 {
-    if (e->key() == Qt::Key_Escape) {
-        ES_CALL2();
-        return true;
-    }
     if (column != DESCRIPTION)
         return false;
-    if (events::isEnter(e)) {
-        takePaymentType(false);
-        return true;
-    }
     return m_search->editorKey(e);
 }
 

@@ -41,10 +41,7 @@ void FRMNKOTR::wirePayer()
     o.opened = &a.ListShown;
     o.lastMatch = &I1;
     o.enter = [this] { accountLookup(); };
-    o.take = [this] {
-        app().PartyPicked = -1;
-        accountLookup();
-    };
+    o.take = [this] { accountLookup(); };
     o.escape = [this] {
         ES_CALL2();
         return isVisible();
@@ -83,20 +80,22 @@ void FRMNKOTR::wirePayer()
         toMaster();
         return true;
     });
-    events::onKeyPress(wlist, [this, toMaster](QKeyEvent* e) {
-        if (e->key() == Qt::Key_F3) {
-            toMaster();
-            return true;
+    events::onKeyPress(wlist, [toMaster](QKeyEvent* e) {
+        if (e->key() != Qt::Key_F3)
+            return false;
+        toMaster();
+        return true;
+    });
+    events::onEscape(wlist, [this] {
+        ES_CALL2();
+        if (isVisible()) {
+            MF2->setFocus(Qt::OtherFocusReason);
+            MF2->setCurrentCell(0, DESCRIPTION);
         }
-        if (e->key() == Qt::Key_Escape) {
-            ES_CALL2();
-            if (isVisible()) {
-                MF2->setFocus(Qt::OtherFocusReason);
-                MF2->setCurrentCell(0, DESCRIPTION);
-            }
-            return true;
-        }
-        if (events::isEnter(e) || e->text().isEmpty() || !e->text().at(0).isPrint())
+    });
+    // A character typed in the list goes on to the lines.
+    events::onKeyPress(wlist, [this](QKeyEvent* e) {
+        if (e->text().isEmpty() || !e->text().at(0).isPrint())
             return false;
         MF2->setFocus(Qt::OtherFocusReason);
         MF2->setCurrentCell(0, DESCRIPTION);

@@ -133,14 +133,12 @@ void FRMRECLIST::rowEnter(int row)
     const qint64 number = MF2->text(row, 1).trimmed().toLongLong(&whole);
     if (!whole || number < 1)
         return;
-    AppState& a = app();
-    a.VchNo = double(number);
     if (!forms().has(QLatin1String(FRMNKOTR::Name)))
         return;
-    a.RcptOpen = -1;
-    auto* receipt = forms().get<FRMNKOTR>();
+    const HandOver handOver{.number = number, .fromList = true};
+    auto* receipt = forms().get<FRMNKOTR>(handOver);
     receipt->TXTKOT->setText(QString::number(number));
-    forms().show(QLatin1String(FRMNKOTR::Name));
+    forms().show(QLatin1String(FRMNKOTR::Name), handOver);
 }
 
 void FRMRECLIST::Command1_Click()

@@ -55,7 +55,7 @@ FRMACLIST::FRMACLIST() : Form(QString::fromLatin1(Name), Kind::TopLevel)
                                      .typing = typing};
     EntryGrid::Options o = EntryGrid::Options::fixedLines(ListRows);
     o.left = QColor(255, 255, 200);
-    o.keys.insert(Qt::Key_Escape, [this] { Unload(); });
+    o.escape = [this] { Unload(); };
     MF2 = new EntryGrid(this, columns, o);
     MF2->setObjectName(QStringLiteral("MF2"));
     MF2->setGeometry(twips::rect(120, 1080, 18600, 7800));
@@ -75,14 +75,22 @@ FRMACLIST::FRMACLIST() : Form(QString::fromLatin1(Name), Kind::TopLevel)
         events::setBackColor(txtstu, White);
         txtstu->end(false);
     });
-    events::onKeyPress(txtstu, [this](QKeyEvent* e) { return wardKey(e); });
-    events::onKeyPress(stulist, [this](QKeyEvent* e) {
-        if (events::isEnter(e)) {
-            applyWard();
-            return true;
+    events::onEnter(txtstu, [this] {
+        events::setBackColor(txtstu, White);
+        if (txtstu->text().isEmpty() && app().ListShown == 0) {
+            stulist->show();
+            stulist->raise();
+            if (stulist->count() > 0)
+                stulist->setCurrentRow(0);
+            app().ListShown = -1;
+            return;
         }
-        return e->key() == Qt::Key_Escape;
+        applyWard();
     });
+    events::onKeyPress(txtstu, [this](QKeyEvent* e) { return wardKey(e); });
+    events::onEnter(stulist, [this] { applyWard(); });
+    // Esc in the ward list is taken and does nothing.
+    events::onEscape(stulist, [] {});
     connect(Command1, &QPushButton::clicked, this, [this] { PRT(); });
 }
 
@@ -131,19 +139,6 @@ bool FRMACLIST::wardKey(QKeyEvent* e)
             stulist->setFocus(Qt::OtherFocusReason);
         return true;
     }
-    if (events::isEnter(e)) {
-        events::setBackColor(txtstu, White);
-        if (txtstu->text().isEmpty() && app().ListShown == 0) {
-            stulist->show();
-            stulist->raise();
-            if (stulist->count() > 0)
-                stulist->setCurrentRow(0);
-            app().ListShown = -1;
-            return true;
-        }
-        applyWard();
-        return true;
-    }
     if (e->key() == Qt::Key_Up)
         return true;
     if (e->text().isEmpty() || e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
@@ -187,7 +182,6 @@ void FRMACLIST::openRow(int row)
     if (adno.trimmed().isEmpty())
         return;
     app().SelName = adno;
-    app().PatOpen = QStringLiteral("0");
     forms().show(QStringLiteral("FRMAC"));
 }
 

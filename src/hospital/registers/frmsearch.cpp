@@ -87,13 +87,10 @@ FRMSEARCH::FRMSEARCH() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     const std::pair<QLineEdit*, ReportKey> keys[] = {
         {TXTKOT, ReportKey::OpdBill}, {TXTREF, ReportKey::IpdNumber}, {TXTN, ReportKey::Name}, {TXTMOB, ReportKey::Mobile}};
     for (const auto& [box, key] : keys)
-        events::onKeyPress(box, [this, box, key](QKeyEvent* e) {
-            if (!events::isEnter(e))
-                return false;
+        events::onEnter(box, [this, box, key] {
             if (key == ReportKey::OpdBill || key == ReportKey::IpdNumber)
                 events::setBackColor(box, White);
             lookUp(key, box->text());
-            return true;
         });
 }
 
@@ -155,9 +152,9 @@ bool FRMSEARCH::gridEnter(int row, int column)
         return true;
     }
     MF3->setCurrentCell(row, KindColumn);
-    app().TextBuf = MF3->text(row, KindColumn);
-    if (app().TextBuf == QLatin1String("HISTOPATH"))
-        forms().show(QStringLiteral("FRMHIST"));
+    const QString kind = MF3->text(row, KindColumn);
+    if (kind == QLatin1String("HISTOPATH"))
+        forms().show(QStringLiteral("FRMHIST"), HandOver{.kind = kind});
     return true;
 }
 

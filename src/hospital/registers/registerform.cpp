@@ -77,12 +77,7 @@ RegisterForm::RegisterForm(const char* name, Config config)
     setFocusProxy(Command1);
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    events::onKeyPress(MF2, [this](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
-        gridKey();
-        return true;
-    });
+    events::onEnter(MF2, [this] { gridKey(); });
 }
 
 void RegisterForm::Form_Load()
@@ -161,16 +156,13 @@ void RegisterForm::gridKey()
     const qint64 billNo = m_register.bills[row].billNo;
     if (billNo <= 0)
         return;
-    AppState& a = app();
-    a.VchNo = double(billNo);
-    if (m_config.openedFromList)
-        a.SaleOpen = -1;
-    Form* target = forms().get(m_config.billForm);
+    const HandOver handOver{.number = billNo, .fromList = m_config.openedFromList};
+    Form* target = forms().get(m_config.billForm, handOver);
     if (!target)
         return;
     if (auto* box = target->findChild<QLineEdit*>(QStringLiteral("TXTKOT")))
         box->setText(QString::number(billNo));
-    forms().show(m_config.billForm);
+    forms().show(m_config.billForm, handOver);
 }
 
 void RegisterForm::Command1_Click()

@@ -16,8 +16,8 @@ class QTableWidget;
 // headings, the register grid and PRINT. The load builds the register once for the
 // period the date-range dialog FRMDT holds at that moment (read from its boxes, the
 // dialog loaded unseen when it is not open); showing the open screen again does not
-// build it again. Enter on a bill row opens that bill: its number goes into VchNo and
-// into the bill screen's number box TXTKOT, and the screen, reached by name, is shown;
+// build it again. Enter on a bill row opens that bill: its number goes into the bill
+// screen's number box TXTKOT, and the screen, reached by name, is shown handed it;
 // Enter on any other row does nothing. PRINT writes the register shown as a new workbook and opens it.
 class RegisterForm : public Form
 {
@@ -46,8 +46,8 @@ protected:
         QList<int> widths;
         // The register of a period, read in the unit of work handed over.
         std::function<Result<hospital::BillRegister>(db::Tx&, int yearCode, const hospital::RegisterPeriod&)> query;
-        // The bill screen a bill row opens; with openedFromList, its opened-from-list
-        // flag SaleOpen is set as well.
+        // The bill screen a bill row opens, its number written into the screen's box;
+        // with openedFromList, the screen is opened for that stored bill.
         QString billForm;
         bool openedFromList = false;
     };

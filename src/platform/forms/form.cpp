@@ -29,7 +29,11 @@ Form::~Form()
     forms().forget(this);
 }
 
-void Form::Show() { forms().showForm(this); }
+void Form::Show()
+{
+    m_handOver = {};
+    forms().showForm(this);
+}
 
 void Form::Unload() { forms().unload(m_name); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/forms/handover.h"
+
 #include <QColor>
 #include <QString>
 #include <QWidget>
@@ -50,6 +52,9 @@ public:
     // none closes at once. Unload never asks: its caller has decided.
     void setQuitQuestion(std::function<bool()> mayQuit) { m_mayQuit = std::move(mayQuit); }
 
+    // What the opening that showed the form last handed it (nothing for a plain show).
+    const HandOver& handOver() const { return m_handOver; }
+
     // Called by the registry; forms override the hooks below.
     void runLoad();
     void runActivate();
@@ -80,4 +85,5 @@ private:
     Kind m_kind;
     bool m_unloaded = false;
     std::function<bool()> m_mayQuit;
+    HandOver m_handOver;
 };

@@ -28,7 +28,9 @@ Form* FormRegistry::loaded(const QString& name) const
     return it == m_instances.constEnd() ? nullptr : it.value().data();
 }
 
-Form* FormRegistry::get(const QString& name)
+Form* FormRegistry::get(const QString& name) { return get(name, HandOver{}); }
+
+Form* FormRegistry::get(const QString& name, const HandOver& handOver)
 {
     if (Form* f = loaded(name))
         return f;
@@ -37,16 +39,19 @@ Form* FormRegistry::get(const QString& name)
         return nullptr;
     Form* form = factory.value()();
     m_instances.insert(name, form);
+    form->m_handOver = handOver;
     form->runLoad();
     // A load may unload the form again (a refusal); the instance is then gone.
     return loaded(name);
 }
 
-Form* FormRegistry::show(const QString& name)
+Form* FormRegistry::show(const QString& name, const HandOver& handOver)
 {
-    Form* form = get(name);
-    if (form)
-        showForm(form);
+    Form* form = get(name, handOver);
+    if (!form)
+        return nullptr;
+    form->m_handOver = handOver;
+    showForm(form);
     return form;
 }
 

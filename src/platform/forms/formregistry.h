@@ -29,23 +29,28 @@ public:
 
     // The instance, created and loaded when it does not exist; nullptr for an unknown name.
     Form* get(const QString& name);
-    template <class T> T* get()
+    // The same for an opening that hands the form something: a form this creates has
+    // it during its load already.
+    Form* get(const QString& name, const HandOver& handOver);
+    template <class T> T* get(const HandOver& handOver = {})
     {
         const QString name = QString::fromLatin1(T::Name);
         if (!has(name))
             add(name, [] { return new T; });
-        return static_cast<T*>(get(name));
+        return static_cast<T*>(get(name, handOver));
     }
     // The instance when loaded, else nullptr; never creates it.
     Form* loaded(const QString& name) const;
     bool isLoaded(const QString& name) const { return loaded(name) != nullptr; }
 
-    // Creates (and loads) when needed, shows modeless and activates.
-    Form* show(const QString& name);
-    template <class T> T* show()
+    // Creates (and loads) when needed, shows modeless and activates, handing the form
+    // what the opening gives it (nothing by default: what an earlier opening handed
+    // it is gone).
+    Form* show(const QString& name, const HandOver& handOver = {});
+    template <class T> T* show(const HandOver& handOver = {})
     {
-        get<T>();
-        return static_cast<T*>(show(QString::fromLatin1(T::Name)));
+        get<T>(handOver);
+        return static_cast<T*>(show(QString::fromLatin1(T::Name), handOver));
     }
     void unload(const QString& name);
 

@@ -9,7 +9,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QToolBar>
@@ -84,15 +83,6 @@ QPrintPreviewDialog* previewDialog(const PageModel& model, const QString& title,
 }
 
 } // namespace
-
-void preview(const PageModel& model, const QString& title, QWidget* parent)
-{
-    // Watched: a parent that goes while the window is open takes the window with it,
-    // and it is not deleted a second time here.
-    QPointer<QPrintPreviewDialog> dialog = previewDialog(model, title, parent);
-    dialog->exec();
-    delete dialog.data();
-}
 
 QWidget* showPreview(const PageModel& model, const QString& title, QWidget* parent)
 {

@@ -12,19 +12,12 @@ class QWidget;
 // Every preview can print its pages or save them as a PDF file (Ctrl+S asks for its name).
 namespace report {
 
-// Shows the pages in a modal print preview window, from which the user may print.
-void preview(const PageModel& model, const QString& title, QWidget* parent = nullptr);
-// The same window, not modal: it is shown and the call returns at once; the window
-// keeps its own copy of the pages and is deleted when the user closes it or when its
-// parent goes (a form passes itself, so its previews go with it).
+// Shows the pages in a print preview window, from which the user may print; the window
+// does not wait: it is shown and the call returns at once. It keeps its own copy of the
+// pages and is deleted when the user closes it or when its parent goes (a form passes
+// itself, so its previews go with it).
 QWidget* showPreview(const PageModel& model, const QString& title, QWidget* parent = nullptr);
 
-// The modal window from the layout, its rows and captions; the layout's name is the title.
-inline void preview(const Layout& layout, const RecordSet& rows, const Captions& captions,
-                    QWidget* parent = nullptr)
-{
-    preview(paginate(layout, rows, captions), layout.name, parent);
-}
 // A designer's pages in the window that does not wait, under the designer's title.
 inline QWidget* showPreview(const Designer& designer, QWidget* parent = nullptr)
 {

@@ -4,22 +4,9 @@
 
 #include <QFile>
 #include <QList>
-#include <QRegularExpression>
 #include <xlsxwriter.h>
 
 namespace spreadsheet {
-
-std::optional<Cell> cellOf(const QString& name)
-{
-    static const QRegularExpression pattern(QStringLiteral("^([A-Za-z]{1,3})([1-9][0-9]{0,6})$"));
-    const auto m = pattern.match(name.trimmed());
-    if (!m.hasMatch())
-        return std::nullopt;
-    int column = 0;
-    for (const QChar c : m.captured(1).toUpper())
-        column = column * 26 + (c.unicode() - 'A' + 1);
-    return Cell{m.captured(2).toInt() - 1, column - 1};
-}
 
 QString nameOf(const Cell& cell)
 {
@@ -101,8 +88,6 @@ struct Workbook::Impl
             failure = QStringLiteral("cell %1: %2").arg(nameOf(cell), QString::fromUtf8(lxw_strerror(error)));
     }
 };
-
-Workbook::Workbook(const QString& path) : Workbook(path, false) {}
 
 Workbook::Workbook(const QString& path, bool rowByRow) : d(std::make_unique<Impl>())
 {

@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <memory>
-#include <optional>
 
 // A workbook written cell by cell: sheets, texts and numbers with their formats,
 // column widths. It is written to its file in one go by save(); nothing of it exists
@@ -35,16 +34,12 @@ struct Cell
     int column = 0;
     bool operator==(const Cell&) const = default;
 };
-// "C2" gives row 1, column 2; "AA10" row 9, column 26. Nothing for text that is not a
-// cell name.
-std::optional<Cell> cellOf(const QString& name);
 // The name of a cell: row 1, column 2 gives "C2".
 QString nameOf(const Cell& cell);
 
 class Workbook
 {
 public:
-    explicit Workbook(const QString& path);
     // `rowByRow`: each row goes to the file once a later row is written, so a long sheet
     // is never held whole; the writer must then write its rows in ascending order (a
     // write to an earlier row fails).

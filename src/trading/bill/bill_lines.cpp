@@ -21,7 +21,7 @@ BillLine lineOf(int row, const ItemRow& r)
     l.row = row;
     l.qty = positive(r.cell[Qty]);
     l.rate = positive(r.cell[Rate]);
-    l.amount = money::paise(cellAmount(r.cell[Amount]));
+    l.amount = money::Paise::fromRupees(cellAmount(r.cell[Amount]));
     l.igstRate = numtext::val(r.cell[Igst]);
     l.cgstRate = numtext::val(r.cell[Cgst]);
     l.sgstRate = numtext::val(r.cell[Sgst]);
@@ -58,7 +58,7 @@ std::vector<BillSundry> readSundries(const std::vector<SundryRow>& rows)
         BillSundry s;
         s.row = int(i) + 1;
         s.at = numtext::val(r.cell[SundryAt]);
-        s.amount = money::paise(cellAmount(r.cell[SundryAmount]));
+        s.amount = money::Paise::fromRupees(cellAmount(r.cell[SundryAmount]));
         s.typedNumber = numtext::number(r.cell[SundryAmount]).has_value();
         s.additive = r.SUN_TYPE == QLatin1String("Additive");
         out.push_back(s);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/paise.h"
 #include "trading/bill/line_rule.h"
 #include "trading/bill/trading_bill.h"
 
@@ -17,7 +18,7 @@ struct BillLine
     int row = 0;       // the item grid's row, from 1
     double qty = 0;    // QTY when it reads above 0, else 0
     double rate = 0;   // RATE likewise
-    qint64 amount = 0; // AMOUNT with its sign: the line's taxable value
+    money::Paise amount; // AMOUNT with its sign: the line's taxable value
     // The rate cells by the number each begins with ("5%" is 5). The summary key is the
     // IGST rate on IGST bills, the CGST and SGST rates otherwise; a key below 0 keeps the
     // line out of the summary, and a rate below 0 is stored as 0.
@@ -26,7 +27,7 @@ struct BillLine
     double beforeDiscount = 0, afterDiscount = 0, discountPercent = 0, discountAmount = 0, taxAmount = 0,
            conversion = 0, priceExTax = 0, qty2nd = 0, rate2nd = 0, afterDiscount2nd = 0;
     // The line's taxes, worked out by the totals (itemTotals).
-    qint64 igstTax = 0, cgstTax = 0, sgstTax = 0;
+    money::Paise igstTax, cgstTax, sgstTax;
     bool operator==(const BillLine&) const = default;
 };
 
@@ -36,7 +37,7 @@ struct BillSundry
     double at = 0;    // the "@" cell: above 0, the sundry is that percent of the item subtotal
     // The amount cell to the paisa (by the digits it begins with when it is no number);
     // the totals replace it when `at` is above 0.
-    qint64 amount = 0;
+    money::Paise amount;
     bool typedNumber = false; // the amount cell is wholly a number
     bool additive = false;    // its type is exactly "Additive"; any other deducts
     // The amount cell is rewritten, grouped with two decimals, when it was worked out or

@@ -3,35 +3,38 @@
 #include "core/money.h"
 #include "core/numtext.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace trading {
 
-qint64 billDues(double net, qint64 payment)
+money::Paise billDues(double net, money::Paise payment)
 {
-    // The bill's one whole-rupee rounding of its net, less the whole-rupee payment.
-    return qint64(money::billNet(net, 0, 0).net) - payment;
+    // The bill's one whole-rupee rounding of its net, less the payment.
+    return money::Paise::wholeRupees(qint64(money::billNet(net, 0, 0).net)) - payment;
 }
 
 QString billRefusal(const BillFigures& f)
 {
-    for (double figure : {f.gross, f.net, double(f.payment), double(f.dues)})
+    for (double figure : {f.gross, f.net})
         if (!money::fits(figure))
             return AmountTooLarge;
+    if (!f.payment.fits() || !f.dues.fits())
+        return AmountTooLarge;
     if (money::paise(f.net) < 0)
         return NetBelowZero;
     if (money::paise(f.net) == 0)
         return NetIsZero;
-    if (f.dues < 0)
+    if (f.dues < money::Paise())
         return PaymentAboveNet;
-    if (f.postsParty && f.dues != 0 && f.party.trimmed().isEmpty())
+    if (f.postsParty && !f.dues.isZero() && f.party.trimmed().isEmpty())
         return PartyNotSelected;
     return QString();
 }
 
-QString lineRefusal(int row, double qty, qint64 amountPaise)
+QString lineRefusal(int row, double qty, money::Paise amount)
 {
-    if (amountPaise == 0 || qty > 0)
+    if (amount.isZero() || qty > 0)
         return QString();
     return QStringLiteral("LINE %1 HAS AN AMOUNT BUT NO QUANTITY").arg(row);
 }
@@ -63,26 +66,26 @@ QList<accounts::Posting> tradingPostings(const TradingKind& kind, const BillMone
     trading.debit = m.net;
     rows << trading;
 
-    if (m.payment > 0) {
+    const money::Paise payment = std::max(m.payment, money::Paise());
+    if (payment > money::Paise()) {
         accounts::Posting paid = like;
         paid.account = m.payAccount;
         paid.group = m.payGroup;
-        paid.credit = money::Paise::wholeRupees(m.payment);
+        paid.credit = payment;
         rows << paid;
     }
-    const qint64 dues = m.dues ? *m.dues : billDues(m.net.rupees(), qMax<qint64>(m.payment, 0));
-    if (dues != 0) {
+    const money::Paise dues = m.dues ? *m.dues : billDues(m.net.rupees(), payment);
+    if (!dues.isZero()) {
         accounts::Posting party = like;
         party.account = m.party;
         party.group = m.partyGroup;
         party.party = kind.account;
-        (dues > 0 ? party.credit : party.debit) = money::Paise::wholeRupees(qAbs(dues));
+        (dues > money::Paise() ? party.credit : party.debit) = std::max(dues, -dues);
         rows << party;
     }
-    // What the whole rupees of the payment and the dues took off the net (below 0: added);
-    // ROUND OFF takes the difference on the side that balances the bill.
-    const money::Paise wholeRupees = money::Paise::wholeRupees(qMax<qint64>(m.payment, 0) + dues);
-    rows << accounts::adjustmentPostings(like, {}, {}, m.net - wholeRupees);
+    // What the payment and the dues took off the net (below 0: added); ROUND OFF takes
+    // the difference on the side that balances the bill.
+    rows << accounts::adjustmentPostings(like, {}, {}, m.net - (payment + dues));
     if (kind.accountSide == Side::Credit)
         for (accounts::Posting& row : rows)
             std::swap(row.debit, row.credit);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounts/posting/posting.h"
+#include "core/paise.h"
 #include "trading/bill/trading_kind.h"
 
 #include <QDate>
@@ -24,17 +25,17 @@ struct BillMoney
     QString party;          // one blank when the bill has none
     QString partyGroup;     // the party's group in ACCOUNT
     money::Paise net;       // NETTOT
-    qint64 payment = 0;     // PAYAMT, whole rupees
+    money::Paise payment;   // PAYAMT
     QString payAccount;     // TXTPAYMOD
     QString payGroup;       // the payment account's group in ACCOUNT
     // The dues as the save worked them out (billDues); unset: worked out from the net and
     // the payment when the rows are.
-    std::optional<qint64> dues = std::nullopt;
+    std::optional<money::Paise> dues = std::nullopt;
 };
 
 // The dues: the net in whole rupees (the one bill rounding, a half going to the even
 // neighbour) less the payment; below 0 when more was paid than the net.
-qint64 billDues(double net, qint64 payment);
+money::Paise billDues(double net, money::Paise payment);
 
 // What refuses a trading bill before anything of it is written (every trading bill and
 // return, GST, VAT, older, and the counter sale), checked on the figures its save
@@ -48,8 +49,8 @@ struct BillFigures
 {
     double gross = 0;
     double net = 0;
-    qint64 payment = 0;
-    qint64 dues = 0;
+    money::Paise payment;
+    money::Paise dues;
     QString party; // the party the dues are posted to
     bool postsParty = true; // false: the bill posts no party (the counter sale)
 };
@@ -60,7 +61,7 @@ struct BillFigures
 QString billRefusal(const BillFigures& f);
 // The message refusing a bill line that has an amount but no quantity (its stock would
 // not move and its amount would not be its quantity at its rate), empty for any other.
-QString lineRefusal(int row, double qty, qint64 amountPaise);
+QString lineRefusal(int row, double qty, money::Paise amount);
 // The message refusing a quantity and rate whose line (`row`, from 1) would come to
 // more than a bill may hold, empty when it fits; checked where either is typed.
 QString lineAmountRefusal(int row, double qty, double rate);

@@ -44,14 +44,14 @@ qint64 plus(qint64 a, qint64 b)
     return sum;
 }
 
-qint64 taxOn(qint64 amount, double rate) { return money::paise(rupees(amount) * rate / 100.0); }
+money::Paise taxOn(money::Paise amount, double rate) { return money::Paise::fromRupees(amount.rupees() * rate / 100.0); }
 
 // The line is taxed at the rates its cells show, typed or filled from the item.
 void lineTaxes(BillLine& l, bool igst)
 {
-    l.igstTax = igst ? taxOn(l.amount, l.igstRate) : 0;
-    l.cgstTax = igst ? 0 : taxOn(l.amount, l.cgstRate);
-    l.sgstTax = igst ? 0 : taxOn(l.amount, l.sgstRate);
+    l.igstTax = igst ? taxOn(l.amount, l.igstRate) : money::Paise();
+    l.cgstTax = igst ? money::Paise() : taxOn(l.amount, l.cgstRate);
+    l.sgstTax = igst ? money::Paise() : taxOn(l.amount, l.sgstRate);
 }
 
 void showSummary(ItemTotals& t)
@@ -108,13 +108,13 @@ ItemTotals itemTotals(std::vector<BillLine>& lines, bool igst)
     qint64 tot = 0;
     for (BillLine& l : lines) {
         lineTaxes(l, igst);
-        tot = plus(tot, l.amount);
+        tot = plus(tot, l.amount.count());
         const double key = igst ? l.igstRate : l.cgstRate;
         const double sgstKey = igst ? 0 : l.sgstRate;
         if (key < 0 || sgstKey < 0)
             continue;
         TaxSlot& s = slotFor(t, key, sgstKey);
-        s.taxable = rupees(plus(money::paise(s.taxable), l.amount));
+        s.taxable = rupees(plus(money::paise(s.taxable), l.amount.count()));
     }
     t.TOT = rupees(tot);
     t.LBLSBTOT = grouped(t.TOT);
@@ -128,8 +128,8 @@ SundryTotals sundryTotals(std::vector<BillSundry>& sundries, const ItemTotals& i
     qint64 sum = 0;
     for (BillSundry& r : sundries) {
         if (r.at > 0)
-            r.amount = money::paise(percentOf(items.TOT, r.at));
-        sum = plus(sum, r.additive ? r.amount : -r.amount);
+            r.amount = money::Paise::fromRupees(percentOf(items.TOT, r.at));
+        sum = plus(sum, r.additive ? r.amount.count() : -r.amount.count());
     }
     s.SNDNETTOT = rupees(sum);
     s.NETTOT = rupees(plus(plus(plus(money::paise(items.TOT), sum), money::paise(items.TOT1_TX)),
@@ -150,13 +150,13 @@ ItemTotals TOTCAL(std::vector<ItemRow>& rows, const QString& taxType, LineRule r
         // The line's amount is its taxable value, whether the price pop-up made it or it
         // was typed into the cell; it carries the rates it was taxed at, so the print
         // shows what the totals used.
-        w.PR_EX_TX_AMT = grouped(rupees(l.amount));
+        w.PR_EX_TX_AMT = grouped(l.amount.rupees());
         w.IGST_RATE = row.cell[Igst];
         w.CGST_RATE = row.cell[Cgst];
         w.SGST_RATE = row.cell[Sgst];
-        w.IGST_AMOUNT = t.igst ? grouped(rupees(l.igstTax)) : zero;
-        w.CGST_AMOUNT = t.igst ? zero : grouped(rupees(l.cgstTax));
-        w.SGST_AMOUNT = t.igst ? zero : grouped(rupees(l.sgstTax));
+        w.IGST_AMOUNT = t.igst ? grouped(l.igstTax.rupees()) : zero;
+        w.CGST_AMOUNT = t.igst ? zero : grouped(l.cgstTax.rupees());
+        w.SGST_AMOUNT = t.igst ? zero : grouped(l.sgstTax.rupees());
     }
     return t;
 }
@@ -167,7 +167,7 @@ SundryTotals SUNCAL(std::vector<SundryRow>& rows, const ItemTotals& items)
     const SundryTotals s = sundryTotals(sundries, items);
     for (const BillSundry& r : sundries)
         if (r.shownGrouped())
-            rows[size_t(r.row - 1)].cell[SundryAmount] = grouped(rupees(r.amount));
+            rows[size_t(r.row - 1)].cell[SundryAmount] = grouped(r.amount.rupees());
     return s;
 }
 

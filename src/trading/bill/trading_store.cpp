@@ -92,20 +92,20 @@ Result<double> paidByVouchers(QSqlDatabase db, const TradingKind& kind, int year
     return row->has_value() ? money::round((*row)->value(0).toDouble()) : 0.0;
 }
 
-Result<BillMoney> tradingMoney(db::Tx& tx, const TradingKind& kind, int yearCode, BillMoney m, qint64 dues)
+Result<BillMoney> tradingMoney(db::Tx& tx, const TradingKind& kind, int yearCode, BillMoney m, money::Paise dues)
 {
     if (Status st = accounts::ensureAccount(tx, yearCode, kind.account, kind.accountGroup); !st)
         return st;
-    if (dues != 0)
+    if (!dues.isZero())
         if (Status st = accounts::ensureAccount(tx, yearCode, m.party, kind.partyGroup); !st)
             return st;
-    if (m.payment > 0) {
+    if (m.payment > money::Paise()) {
         const auto g = groupOf(tx.db(), yearCode, m.payAccount.trimmed());
         if (!g)
             return g.isRefusal() ? Result<BillMoney>::refusal(NoPaymentMode) : Result<BillMoney>(g.status());
         m.payGroup = *g;
     }
-    if (dues != 0) {
+    if (!dues.isZero()) {
         const auto g = groupOf(tx.db(), yearCode, m.party);
         m.partyGroup = g ? *g : kind.partyGroup;
     }

@@ -43,6 +43,7 @@ Result<double> paidByVouchers(QSqlDatabase db, const TradingKind& kind, int year
 // The money as posted: its groups read from ACCOUNT at save, the kind's account and a
 // party with dues added on first use. A payment account the year has not is refused
 // with NoPaymentMode.
-Result<BillMoney> tradingMoney(db::Tx& tx, const TradingKind& kind, int yearCode, BillMoney money, qint64 dues);
+Result<BillMoney> tradingMoney(db::Tx& tx, const TradingKind& kind, int yearCode, BillMoney money,
+                               money::Paise dues);
 
 } // namespace trading

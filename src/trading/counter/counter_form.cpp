@@ -18,8 +18,6 @@
 #include <QPushButton>
 #include <QSqlRecord>
 
-using counterscreen::onEnter;
-
 namespace {
 
 constexpr int Lines = 104;
@@ -44,24 +42,24 @@ void CounterForm::counterHooks(DocumentFlow::Hooks& hooks)
 void CounterForm::wireNumberAndDate(DocumentFlow* screen)
 {
     m_screen = screen;
-    onEnter(TXTKOT, [this] {
+    events::onEnter(TXTKOT, [this] {
         m_screen->numberEntered();
         txtdt->setFocus(Qt::OtherFocusReason);
     });
     events::onLostFocus(TXTKOT, [this] { m_screen->numberLeft(); });
-    onEnter(txtdt, [this] { (m_afterDate ? m_afterDate : txtname)->setFocus(Qt::OtherFocusReason); });
+    events::onEnter(txtdt, [this] { (m_afterDate ? m_afterDate : txtname)->setFocus(Qt::OtherFocusReason); });
     counterscreen::rewritesDate(txtdt);
 }
 
 void CounterForm::wirePartyAndFooter(std::function<void()> takeParty)
 {
     m_party = counterscreen::partyPick(txtname, wlist, std::move(takeParty));
-    onEnter(TXTDISP, [this] { TXTTXP->setFocus(Qt::OtherFocusReason); });
+    events::onEnter(TXTDISP, [this] { TXTTXP->setFocus(Qt::OtherFocusReason); });
     // Leaving either percent box, by any key or the mouse, works the footer out, so the
     // screen shows what Enter in "VAT %" saves.
     events::onLostFocus(TXTDISP, [this] { SUNCAL(); });
     events::onLostFocus(TXTTXP, [this] { SUNCAL(); });
-    onEnter(TXTTXP, [this] {
+    events::onEnter(TXTTXP, [this] {
         SUNCAL();
         m_screen->save();
     });
@@ -77,15 +75,10 @@ void CounterForm::wirePartyAndFooter(std::function<void()> takeParty)
 // A reprint readies the screen for the next document once it has printed.
 void CounterForm::reprint()
 {
-    AppState& s = app();
-    if (m_document.marksReprint)
-        s.ReprintOn = -1;
-    if (m_document.print()) {
+    if ((m_document.reprint ? m_document.reprint : m_document.print)()) {
         m_document.next();
         txtdt->setFocus(Qt::OtherFocusReason);
     }
-    if (m_document.marksReprint)
-        s.ReprintOn = 0;
 }
 
 void CounterForm::makeItemGrid(const ItemGridLayout& layout)
@@ -145,7 +138,6 @@ void CounterForm::partyTaken(const QString& name)
 {
     m_party->setText(name);
     wlist->hide();
-    app().PartyPicked = -1;
     MF2->moveTo(0, ITEM);
     MF2->setFocus(Qt::OtherFocusReason);
 }
@@ -176,7 +168,7 @@ void CounterForm::showHeader(const QDate& date, const QString& party)
     m_party->setText(party);
 }
 
-bool CounterForm::maySave(const QDate& date, bool noLines)
+bool CounterForm::savable(const QDate& date, bool noLines)
 {
     if (!date.isValid()) {
         MessageBox::show(trading::older::DateNotCorrect);

@@ -46,11 +46,12 @@ protected:
     // What the shared layout does for one screen, and the screen's own steps it calls.
     struct Document
     {
-        bool marksReprint = false;       // ReprintOn is set while REPRINT prints
         // The lines' totals worked out again (after each edit of the grid).
         std::function<void()> totals;
         // Prints the document last saved or loaded; false when it did not print.
         std::function<bool()> print;
+        // REPRINT's print, where it differs from `print`; unset: `print`.
+        std::function<bool()> reprint;
         // The screen made ready for the next document.
         std::function<void()> next;
     };
@@ -111,7 +112,7 @@ protected:
     {
         SUNCAL();
         auto read = gather();
-        if (!maySave(read.date, read.lines.isEmpty()))
+        if (!savable(read.date, read.lines.isEmpty()))
             return DocumentFlow::refusalSaid();
         return read;
     }
@@ -135,5 +136,6 @@ private:
     static void counterHooks(DocumentFlow::Hooks& hooks);
     void wireNumberAndDate(DocumentFlow* screen);
     void reprint();
-    bool maySave(const QDate& date, bool noLines);
+    // False after saying why the date or the lines refuse a save.
+    bool savable(const QDate& date, bool noLines);
 };

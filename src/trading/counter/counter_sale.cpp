@@ -136,7 +136,7 @@ Result<qint64> saveCounterBill(db::Tx& tx, const CounterBill& bill, billnumber::
         return Status::refusal(tableRefusal(bill.table));
     const older::LineTotals totals = TOTCAL(bill.lines);
     const older::Footer footer = older::SUNCAL(totals, bill.footer.discBox, bill.footer.vatBox);
-    if (const QString refused = billRefusal({totals.TOT, footer.NETAMT, 0, 0, QString(), false});
+    if (const QString refused = billRefusal({totals.TOT, footer.NETAMT, {}, {}, QString(), false});
         !refused.isEmpty())
         return Status::refusal(refused);
     return db::oneStep(tx, [&](db::Tx& step) -> Result<qint64> {

@@ -31,16 +31,6 @@ void rewritesDate(QLineEdit* box)
     });
 }
 
-void onEnter(QWidget* w, std::function<void()> fn)
-{
-    events::onKeyPress(w, [fn](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
-        fn();
-        return true;
-    });
-}
-
 EntryGrid* itemGrid(QWidget* parent, const ItemGrid& setup, QListWidget* list,
                     const GridPickSearch::Options& searchOptions, GridPickSearch** search)
 {
@@ -66,16 +56,14 @@ EntryGrid* itemGrid(QWidget* parent, const ItemGrid& setup, QListWidget* list,
             billgrid::refusesLinePastLimit(c, self.get(), column, QTY, RATE, how);
         return c;
     };
-    o.editorKey = [self, list, search, setup](QKeyEvent* e, int, int column) {
+    o.editorEnter = [self, list, setup](int, int column) {
         if (column != ITEM)
             return false;
-        if (events::isEnter(e)) {
-            const QListWidgetItem* entry = list->isVisible() ? list->currentItem() : nullptr;
-            setup.take(entry ? entry->text() : (*self)->editor()->text());
-            return true;
-        }
-        return (*search)->editorKey(e);
+        const QListWidgetItem* entry = list->isVisible() ? list->currentItem() : nullptr;
+        setup.take(entry ? entry->text() : (*self)->editor()->text());
+        return true;
     };
+    o.editorKey = [search](QKeyEvent* e, int, int column) { return column == ITEM && (*search)->editorKey(e); };
     EntryGrid* grid = new EntryGrid(parent,
                          {{.title = setup.titles.value(ITEM),
                            .widthTwips = setup.widths.value(ITEM),
@@ -102,13 +90,10 @@ EntryGrid* itemGrid(QWidget* parent, const ItemGrid& setup, QListWidget* list,
     grid->editor()->setObjectName(QStringLiteral("Text2"));
     list->raise();
     *search = new GridPickSearch(grid, list, searchOptions);
-    events::onKeyPress(list, [grid, list, setup](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
+    events::onEnter(list, [grid, list, setup] {
         const QListWidgetItem* entry = list->currentItem();
         setup.take(entry ? entry->text() : QString());
         grid->setFocus(Qt::OtherFocusReason);
-        return true;
     });
     return grid;
 }

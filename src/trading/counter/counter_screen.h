@@ -29,9 +29,6 @@ QDate dateOf(const QString& text);
 // Rewrites a valid date as "DD-MM-YYYY" when the box is left.
 void rewritesDate(QLineEdit* box);
 
-// Enter in the box runs fn and is consumed.
-void onEnter(QWidget* w, std::function<void()> fn);
-
 // The columns of the item grid: description, quantity, rate, amount, tax.
 enum Col { ITEM, QTY, RATE, AMOUNT, TAX };
 

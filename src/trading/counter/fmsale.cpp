@@ -26,6 +26,7 @@
 #include <QRadioButton>
 #include <QSqlRecord>
 #include <QTime>
+#include <utility>
 
 using namespace trading::counter;
 
@@ -37,9 +38,16 @@ using counterscreen::dateOf;
 } // namespace
 
 fmsale::fmsale()
-    : CounterForm(QStringLiteral("fmsale"), {.marksReprint = true,
-                                             .totals = [this] { TOTCAL(); },
+    : CounterForm(QStringLiteral("fmsale"), {.totals = [this] { TOTCAL(); },
                                              .print = [this] { return PRT(); },
+                                             // ReprintOn is set while REPRINT prints.
+                                             .reprint =
+                                                 [this] {
+                                                     app().ReprintOn = -1;
+                                                     const bool printed = PRT();
+                                                     app().ReprintOn = 0;
+                                                     return printed;
+                                                 },
                                              .next = [this] { nextDocument(); }})
 {
     setWindowTitle(QStringLiteral("SALE ENTRY SYSTEM"));
@@ -62,7 +70,7 @@ DocumentScreen<CounterBill>::Hooks fmsale::documentHooks()
     h.unsaved = [this] { return unsavedLines(); };
     h.clear = [this] { CLEAR_FIELDS(); };
     h.gather = [this] {
-        Result<CounterBill> bill = readForSave([this] { return gathered(); });
+        Result<CounterBill> bill = readForSave([this] { return onScreen(); });
         if (bill)
             bill->time = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
         return bill;
@@ -141,10 +149,9 @@ void fmsale::Form_Load()
     CLEAR_FIELDS();
     BILLGEON();
     TXTKOT->setFocus(Qt::OtherFocusReason);
-    app().PartyPicked = 0;
 }
 
-// A bill handed over by OpenBillNo is read once, whenever the screen comes forward.
+// A bill handed over with the opening is read once, whenever the screen comes forward.
 // Every activation puts the window back at its place and size, then takes a hand-over.
 void fmsale::Form_Activate()
 {
@@ -154,11 +161,9 @@ void fmsale::Form_Activate()
 
 void fmsale::takeHandOver()
 {
-    AppState& a = app();
-    const qint64 handed = qint64(a.OpenBillNo);
+    const qint64 handed = std::exchange(m_handed, 0);
     if (handed <= 0)
         return;
-    a.OpenBillNo = 0;
     if (m_screen->shown().names(QString::number(handed)))
         return;
     // A number typed into the box starts a new bill; one handed over names a stored bill.
@@ -223,7 +228,7 @@ void fmsale::TOTCAL()
     lbltot->setText(numtext::plainNumber(m_totals.TOT));
 }
 
-CounterBill fmsale::gathered() const
+CounterBill fmsale::onScreen() const
 {
     CounterBill b;
     b.number = billload::billNumberOf(TXTKOT->text());
@@ -264,4 +269,4 @@ bool fmsale::PRT()
     return true;
 }
 
-bool fmsale::unsavedLines() const { return gathered().lines != m_shownLines; }
+bool fmsale::unsavedLines() const { return onScreen().lines != m_shownLines; }

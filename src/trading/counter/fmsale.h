@@ -16,8 +16,8 @@ class QRadioButton;
 // "SALE ENTRY SYSTEM": the counter sale. A bill of item lines for a party, the open
 // kitchen orders of its table ("TABLE NO", after the date) billed with it. Enter in "VAT %" saves; REPRINT
 // prints the bill last saved or loaded; DELETE removes the loaded bill. Another screen
-// hands a bill over by writing its number into TXTKOT, or by OpenBillNo before it
-// shows the screen: the bill is loaded once, asking first when typed lines would go.
+// hands a bill over by writing its number into TXTKOT, or by the number it opens the
+// screen with: the bill is loaded once, asking first when typed lines would go.
 class fmsale : public CounterForm
 {
     Q_OBJECT
@@ -36,10 +36,11 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_Shown() override { m_handed = handOver().number; }
     void Form_Activate() override;
 
 private:
-    // Controls, lists, the document flow's hooks, the hand-over by OpenBillNo, print.
+    // Controls, lists, the document flow's hooks, the hand-over of a number, print.
     void build();
     DocumentScreen<trading::counter::CounterBill>::Hooks documentHooks();
     void takeHandOver();
@@ -49,7 +50,8 @@ private:
     void nextDocument();
     void BILLGEON();
     void TOTCAL();
-    trading::counter::CounterBill gathered() const;
+    // The bill as the screen holds it.
+    trading::counter::CounterBill onScreen() const;
     trading::counter::PrintTexts printTexts(const trading::counter::CounterBill& b) const;
     bool PRT();
     bool unsavedLines() const;
@@ -68,6 +70,8 @@ private:
     void show(const trading::counter::CounterBill& b);
 
     QList<trading::counter::SaleLine> m_shownLines; // as loaded or saved
+    // The bill the screen was last opened for, until it is taken.
+    qint64 m_handed = 0;
     QString m_shownTable;                            // the loaded bill's table
     // The bill last saved or loaded, as REPRINT prints it whole.
     RecordSet SALEPRINT;

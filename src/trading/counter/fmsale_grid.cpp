@@ -61,7 +61,7 @@ void fmsale::takeItem(const QString& name)
 
 void fmsale::wireTable()
 {
-    counterscreen::onEnter(TXTTBL, [this] { takeTable(); });
+    events::onEnter(TXTTBL, [this] { takeTable(); });
     events::onGotFocus(TXTTBL, [this] { showTables(); });
     events::onGotFocus(txtname, [this] { tlist->hide(); });
     // Up in the party box goes back to the table box before it.
@@ -87,20 +87,15 @@ void fmsale::wireTable()
         tlist->setFocus(Qt::OtherFocusReason);
         return true;
     });
-    events::onKeyPress(tlist, [this](QKeyEvent* e) {
-        if (events::isEnter(e)) {
-            if (const QListWidgetItem* entry = tlist->currentItem())
-                TXTTBL->setText(entry->text());
-            tlist->hide();
-            TXTTBL->setFocus(Qt::OtherFocusReason);
-            return true;
-        }
-        if (e->key() == Qt::Key_Escape) {
-            tlist->hide();
-            TXTTBL->setFocus(Qt::OtherFocusReason);
-            return true;
-        }
-        return false;
+    events::onEnter(tlist, [this] {
+        if (const QListWidgetItem* entry = tlist->currentItem())
+            TXTTBL->setText(entry->text());
+        tlist->hide();
+        TXTTBL->setFocus(Qt::OtherFocusReason);
+    });
+    events::onEscape(tlist, [this] {
+        tlist->hide();
+        TXTTBL->setFocus(Qt::OtherFocusReason);
     });
 }
 
@@ -177,7 +172,7 @@ void fmsale::show(const CounterBill& b)
     if (!b.footer.vatBox.isEmpty())
         TXTTXP->setText(b.footer.vatBox);
     m_screen->shownLoaded(b.number);
-    m_shownLines = gathered().lines;
+    m_shownLines = onScreen().lines;
     TOTCAL();
     SUNCAL();
     MF2->setEnabled(false);

@@ -53,9 +53,7 @@ QComboBox* combo(QWidget* parent, const char* name, const QRectF& at, const QFon
 void onChosen(QComboBox* c, std::function<void(const QString&)> fn, std::function<void(const QString&)> notFound)
 {
     QObject::connect(c, &QComboBox::activated, c, [c, fn](int i) { fn(c->itemText(i)); });
-    events::onKeyPress(c, [c, fn, notFound](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
+    events::onEnter(c, [c, fn, notFound] {
         const int i = c->findText(c->currentText().trimmed(), Qt::MatchFixedString);
         if (i >= 0) {
             c->setCurrentIndex(i);
@@ -63,7 +61,6 @@ void onChosen(QComboBox* c, std::function<void(const QString&)> fn, std::functio
         } else {
             notFound(c->currentText());
         }
-        return true;
     });
 }
 
@@ -159,12 +156,7 @@ void FRMKOT::wire()
     });
     // Enter moves on through the header, as a clerk types it.
     const auto enterTo = [](QWidget* from, QWidget* to) {
-        events::onKeyPress(from, [to](QKeyEvent* e) {
-            if (!events::isEnter(e))
-                return false;
-            to->setFocus(Qt::OtherFocusReason);
-            return true;
-        });
+        events::onEnter(from, [to] { to->setFocus(Qt::OtherFocusReason); });
     };
     enterTo(txtkot, txtdt);
     enterTo(txtdt, tcombo);

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <utility>
 
 using namespace trading::older;
 
@@ -37,9 +38,9 @@ FRMPRRAD::FRMPRRAD() : FRMPRRAD(purchaseReturn()) {}
 OlderSalesReturnForm::OlderSalesReturnForm() : FRMPRRAD(salesReturn()) {}
 
 FRMPRRAD::FRMPRRAD(const ReturnKind& kind)
-    : CounterForm(kind.formName, {.marksReprint = false,
-                                  .totals = [this] { TOTCAL(); },
+    : CounterForm(kind.formName, {.totals = [this] { TOTCAL(); },
                                   .print = [this] { return PRT(); },
+                                  .reprint = {},
                                   .next = [this] { nextDocument(); }}),
       m_kind(kind)
 {
@@ -86,13 +87,10 @@ void FRMPRRAD::build()
         return true;
     });
     for (QLineEdit* box : {TXTKOT, txtdt})
-        events::onKeyPress(box, [this](QKeyEvent* e) {
-            if (e->key() != Qt::Key_Escape)
-                return false;
+        events::onEscape(box, [this] {
             // Typed lines are thrown away only after asking.
             if (m_screen->mayQuit())
                 Unload();
-            return true;
         });
     wirePartyAndFooter([this] { takeParty(); });
 }
@@ -108,7 +106,7 @@ DocumentScreen<OlderReturn>::Hooks FRMPRRAD::documentHooks()
     h.load = [this](qint64 number) { return load(number); };
     h.unsaved = [this] { return unsavedLines(); };
     h.clear = [this] { CLEAR_FIELDS(); };
-    h.gather = [this] { return readForSave([this] { return gathered(); }); };
+    h.gather = [this] { return readForSave([this] { return onScreen(); }); };
     h.save = [this](db::Tx& tx, const OlderReturn& ret, billnumber::LoadedFrom from) {
         return saveReturn(tx, app().YearCode, m_kind, ret, from);
     };
@@ -129,6 +127,7 @@ void FRMPRRAD::Form_Load()
     fillLists();
     readVatPct();
     CLEAR_FIELDS();
+    m_handed = handOver().number;
     BILLGEON();
     TXTKOT->setFocus(Qt::OtherFocusReason);
 }
@@ -161,8 +160,7 @@ void FRMPRRAD::nextDocument()
 // The next number, or the one handed over, which is read once.
 void FRMPRRAD::BILLGEON()
 {
-    const qint64 handed = qint64(app().OpenBillNo);
-    app().OpenBillNo = 0;
+    const qint64 handed = std::exchange(m_handed, 0);
     const auto n = proposeNumber(db::data(), m_kind, handed);
     if (handed > 0 && load(handed).valueOr(false))
         return;
@@ -175,7 +173,7 @@ void FRMPRRAD::TOTCAL()
     lbltot->setText(numtext::plainNumber(m_totals.TOT));
 }
 
-OlderReturn FRMPRRAD::gathered() const
+OlderReturn FRMPRRAD::onScreen() const
 {
     OlderReturn out;
     out.number = billload::billNumberOf(TXTKOT->text());
@@ -203,7 +201,7 @@ bool FRMPRRAD::PRT()
 
 bool FRMPRRAD::unsavedLines() const
 {
-    return gathered().lines != m_shownLines;
+    return onScreen().lines != m_shownLines;
 }
 
 Result<bool> FRMPRRAD::load(qint64 number)
@@ -227,7 +225,7 @@ void FRMPRRAD::show(const OlderReturn& ret)
     TXTDISP->setText(numtext::plainNumber(ret.footer.DISP));
     TXTTXP->setText(ret.footer.vatBox);
     m_screen->shownLoaded(ret.number);
-    m_shownLines = gathered().lines;
+    m_shownLines = onScreen().lines;
     TOTCAL();
     SUNCAL();
     // REPRINT prints the loaded return with the footer the screen works out for it.

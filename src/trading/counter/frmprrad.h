@@ -26,7 +26,8 @@ private:
     void nextDocument();
     void BILLGEON();
     void TOTCAL();
-    trading::older::OlderReturn gathered() const;
+    // The return as the screen holds it.
+    trading::older::OlderReturn onScreen() const;
     bool PRT();
     bool unsavedLines() const;
     // The stored return of that number on the screen; false when none is stored.
@@ -41,6 +42,8 @@ private:
     const trading::older::ReturnKind& m_kind;
     trading::older::OlderReturn m_printed; // the return last saved or loaded
     QList<trading::older::ReturnLine> m_shownLines; // as loaded (none for a new return)
+    // The stored return the opening that loaded the screen handed over, until proposed.
+    qint64 m_handed = 0;
 };
 
 // "SALES RETURN ENTRY": the older sales return, registered and opened as "r".

@@ -178,7 +178,8 @@ Result<qint64> saveReturn(db::Tx& tx, int yearCode, const ReturnKind& kind, cons
     stored.TOT = totals.TOT;
     stored.footer = SUNCAL(totals, r.footer.discBox, r.footer.vatBox);
     if (const QString refused =
-            billRefusal({stored.TOT, stored.footer.NETAMT, 0, qint64(stored.footer.NETAMT), party});
+            billRefusal({stored.TOT, stored.footer.NETAMT, money::Paise(),
+                         money::Paise::wholeRupees(qint64(stored.footer.NETAMT)), party});
         !refused.isEmpty())
         return Status::refusal(refused);
     return db::oneStep(tx, [&](db::Tx& step) -> Result<qint64> {

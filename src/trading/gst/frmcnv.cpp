@@ -27,26 +27,17 @@ FRMCNV::FRMCNV() : Form(QString::fromLatin1(Name), Kind::TopLevel)
         events::focusColours(box);
     // Each box is read exactly as its caption names it: a sign or a text that is no
     // number is refused with the keyboard left in the box.
-    events::onKeyPress(TXTCNVF, [this](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
+    events::onEnter(TXTCNVF, [this] {
         if (cellreader::readBox(TXTCNVF, QStringLiteral("CONV. FACTOR")))
             TXTAQTY->setFocus(Qt::TabFocusReason);
-        return true;
     });
-    events::onKeyPress(TXTAQTY, [this](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
+    events::onEnter(TXTAQTY, [this] {
         if (cellreader::readBox(TXTAQTY, LBL2->text().simplified()))
             TXTAPR->setFocus(Qt::TabFocusReason);
-        return true;
     });
-    events::onKeyPress(TXTAPR, [this](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
+    events::onEnter(TXTAPR, [this] {
         if (cellreader::readBox(TXTAPR, LBL4->text().simplified()))
             priceEntered();
-        return true;
     });
 }
 

@@ -48,18 +48,8 @@ FRMDIS::FRMDIS() : Form(QString::fromLatin1(Name), Kind::TopLevel)
     app().DisShown = -1;
     for (QLineEdit* box : {TXTPRICE, TXTDIS})
         overtype(box);
-    events::onKeyPress(TXTPRICE, [this](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
-        priceEntered();
-        return true;
-    });
-    events::onKeyPress(TXTDIS, [this](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
-        discountEntered();
-        return true;
-    });
+    events::onEnter(TXTPRICE, [this] { priceEntered(); });
+    events::onEnter(TXTDIS, [this] { discountEntered(); });
 }
 
 void FRMDIS::open(TradingBillForm* opener, int row, const QString& caption, const QString& price,

@@ -1,12 +1,10 @@
 #include "trading/gst/frmprr2.h"
 
-#include "common/appstate.h"
 #include "common/callertag.h"
 
 FRMPRR2::FRMPRR2()
     : TradingBillForm({.name = Name,
                        .caption = QStringLiteral("PURCHASE RETURN ENTRY SYSTEM"),
-                       .openFlag = &AppState::PrrOpen,
                        .lastRatesTable = QStringLiteral("PUR"),
                        .callerWord = QString(callertag::PURCHASE_RETURN),
                        .zeroRate = QStringLiteral("0"),

@@ -1,12 +1,10 @@
 #include "trading/gst/frmpur2.h"
 
-#include "common/appstate.h"
 #include "common/callertag.h"
 
 FRMPUR2::FRMPUR2()
     : TradingBillForm({.name = Name,
                        .caption = QStringLiteral("PURCHASE ENTRY SYSTEM"),
-                       .openFlag = &AppState::PurOpen,
                        .lastRatesTable = QStringLiteral("PUR"),
                        .callerWord = QString(callertag::PURCHASE),
                        .zeroRate = QStringLiteral("0.00"),

@@ -1,6 +1,5 @@
 #include "trading/gst/frmsrr2.h"
 
-#include "common/appstate.h"
 #include "common/callertag.h"
 #include "common/grid/entrygrid.h"
 #include "platform/forms/twips.h"
@@ -22,7 +21,6 @@ void place(QWidget* w, double left, double top, double width, double height)
 FRMSRR2::FRMSRR2()
     : TradingBillForm({.name = Name,
                        .caption = QStringLiteral("SALES RETURN"),
-                       .openFlag = &AppState::SrrOpen,
                        // F6 shows the item's last sales to the party.
                        .lastRatesTable = QStringLiteral("SALES"),
                        .callerWord = QString(callertag::SALES_RETURN),

@@ -7,6 +7,8 @@
 #include "trading/bill/bill_totals.h"
 #include "trading/bill/bill_postings.h"
 
+#include <algorithm>
+
 
 namespace trading {
 
@@ -34,23 +36,21 @@ Status cancelledCheck(QSqlDatabase db, const TradingKind& kind, int yearCode, qi
 // The values every line of the bill repeats.
 db::Values header(const TradingKind& kind, qint64 billNo, const GstBill& b)
 {
-    const Party& p = b.bill.party;
-    db::Values v{{"BILL_NO", billNo},          {"BILL_DT", b.date},        {"TIME", text(b.time)},
+    const Party& p = b.bill().party;
+    db::Values v{{"BILL_NO", billNo},          {"BILL_DT", b.head.date},        {"TIME", text(b.head.time)},
                  {"TBL_NO", "1"},              {"WT_NAME", orBlank(p.name)}, {"ICODE", QStringLiteral("")},
-                 {"DFNAME", orBlank(p.add1)},  {"DAD1", orBlank(p.add2)},  {"DCLASS", text(b.bill.taxClass)},
+                 {"DFNAME", orBlank(p.add1)},  {"DAD1", orBlank(p.add2)},  {"DCLASS", text(b.bill().taxClass)},
                  {"BL_REM", Blank},            {"DAD3", orBlank(p.add3)},  {"TEL", text(p.PartyTel)},
                  {"MOBILE", text(p.PartyMobile)},    {"FAX", text(p.PartyFax)},        {"EMAIL", text(p.PartyEmail)},
                  {"LST", text(p.PartyLst)},          {"CST", text(p.PartyCst)},        {"TIN", text(p.PartyTin)},
                  {kind.spareColumn, Blank}};
     if (kind.keepsPartyBill)
-        v << db::Values{{"d_pty_bill", orBlank(b.partyBill)}};
+        v << db::Values{{"d_pty_bill", orBlank(b.head.partyBill)}};
     return v;
 }
 
 // A rate as stored: one below 0 is kept as 0.
 double storedRate(double rate) { return qMax(rate, 0.0); }
-
-double rupees(qint64 paise) { return double(paise) / 100.0; }
 
 db::Values lineValues(const db::Values& head, int sl, const ItemRow& r, const BillLine& l)
 {
@@ -60,7 +60,7 @@ db::Values lineValues(const db::Values& head, int sl, const ItemRow& r, const Bi
                     {"ITEM", orBlank(r.cell[Description])},
                     {"QTY", l.qty},
                     {"RATE", l.rate},
-                    {"AMOUNT", rupees(l.amount)},
+                    {"AMOUNT", l.amount.rupees()},
                     {"TAX", storedRate(l.igstRate)},
                     {"DIT_SL", orBlank(r.cell[Serial])},
                     {"Dbfd_rate", l.beforeDiscount},
@@ -73,14 +73,14 @@ db::Values lineValues(const db::Values& head, int sl, const ItemRow& r, const Bi
                     {"DCNVF", l.conversion},
                     {"DCNV_TY", text(w.CNVF_TY)},
                     {"dpr_ex_tx", l.priceExTax},
-                    {"DPR_EX_TX_AMT", rupees(l.amount)},
+                    {"DPR_EX_TX_AMT", l.amount.rupees()},
                     {"dQTY_2ND_UN", l.qty2nd},
                     {"DRATE_2ND_UN", l.rate2nd},
                     {"RAFD_2ND_UN", l.afterDiscount2nd},
                     {"D_SGST_P", storedRate(l.sgstRate)},
                     {"D_CGST_P", storedRate(l.cgstRate)},
-                    {"D_SGST_AMT", rupees(l.sgstTax)},
-                    {"D_CGST_AMT", rupees(l.cgstTax)},
+                    {"D_SGST_AMT", l.sgstTax.rupees()},
+                    {"D_CGST_AMT", l.cgstTax.rupees()},
                     {"D_HSN_CODE", text(w.HSN_CODE)}};
     return v;
 }
@@ -90,13 +90,13 @@ db::Values lineValues(const db::Values& head, int sl, const ItemRow& r, const Bi
 db::Values sundryValues(qint64 billNo, const GstBill& b, int sl, const SundryRow& s, const BillSundry& n)
 {
     return {{"BILL_NO", billNo},
-            {"BILL_DT", b.date},
-            {"WT_NAME", orBlank(b.bill.party.name)},
+            {"BILL_DT", b.head.date},
+            {"WT_NAME", orBlank(b.bill().party.name)},
             {"SL", sl},
             {"DES1", text(s.cell[SundryName])},
             {"DES2", orBlank(s.cell[SundryAt])},
             {"DES3", orBlank(s.cell[SundryPercent])},
-            {"DES4", orBlank(n.shownGrouped() ? grouped(rupees(n.amount)) : s.cell[SundryAmount])},
+            {"DES4", orBlank(n.shownGrouped() ? grouped(n.amount.rupees()) : s.cell[SundryAmount])},
             {"DES5", text(s.SUN_TYPE)},
             {"DES6", text(s.SUN_EF)}};
 }
@@ -105,20 +105,20 @@ db::Values sundryValues(qint64 billNo, const GstBill& b, int sl, const SundryRow
 // what vouchers paid on it, and DUES the net less both; the party's address and values
 // stand here too, for a bill of sundries only has no line to keep them.
 db::Values totalsValues(const TradingKind& kind, const SavedGstBill& s, const GstBill& b, const ItemTotals& t,
-                        double sundryTotal, qint64 payment, double byVouchers)
+                        double sundryTotal, money::Paise payment, money::Paise dues, double byVouchers)
 {
-    const Party& p = b.bill.party;
-    db::Values v{{"BILL_NO", s.billNo},         {"BILL_DT", b.date},    {"WT_NAME", orBlank(p.name)},
-                 {"GROSS", s.gross.rupees()},   {"NET_AMOUNT", s.net.rupees()}, {"PAY_MODE", orBlank(b.payAccount)},
-                 {"PAYMENT", money::round(double(payment) + byVouchers)},
-                 {"DUES", money::round(double(s.dues) - byVouchers)},   {"BL_REM", Blank},
-                 {"DCLASS", text(b.bill.taxClass)},
+    const Party& p = b.bill().party;
+    db::Values v{{"BILL_NO", s.billNo},         {"BILL_DT", b.head.date},    {"WT_NAME", orBlank(p.name)},
+                 {"GROSS", s.gross.rupees()},   {"NET_AMOUNT", s.net.rupees()}, {"PAY_MODE", orBlank(b.head.payAccount)},
+                 {"PAYMENT", money::round(payment.rupees() + byVouchers)},
+                 {"DUES", money::round(dues.rupees() - byVouchers)},    {"BL_REM", Blank},
+                 {"DCLASS", text(b.bill().taxClass)},
                  {"LST", text(p.PartyLst)}, {"SUN_TOT", money::round(sundryTotal)},
                  {"DFNAME", orBlank(p.add1)},  {"DAD1", orBlank(p.add2)},  {"DAD3", orBlank(p.add3)},
                  {"TEL", text(p.PartyTel)},    {"MOBILE", text(p.PartyMobile)}, {"FAX", text(p.PartyFax)},
                  {"EMAIL", text(p.PartyEmail)}, {"CST", text(p.PartyCst)}, {"TIN", text(p.PartyTin)}};
     if (kind.keepsPartyBill)
-        v << db::Values{{"d_pty_bill", orBlank(b.partyBill)}};
+        v << db::Values{{"d_pty_bill", orBlank(b.head.partyBill)}};
     if (kind.vouchersPay)
         v << db::Values{{"VCH_PAID", money::round(byVouchers)}};
     for (int k = 0; k < TaxSlots; ++k) {
@@ -137,46 +137,47 @@ db::Values totalsValues(const TradingKind& kind, const SavedGstBill& s, const Gs
 // party with dues are added on first use. The postings take the dues the save worked
 // out, not a second reckoning of them.
 Result<BillMoney> moneyOf(db::Tx& tx, const TradingKind& kind, int yearCode, const SavedGstBill& s,
-                              const GstBill& b, qint64 payment)
+                         const GstBill& b, money::Paise payment, money::Paise dues)
 {
     return tradingMoney(tx, kind, yearCode,
-                        BillMoney{b.date, s.billNo, orBlank(b.bill.party.name), {}, s.net, payment, b.payAccount, {},
-                                 s.dues},
-                        s.dues);
+                        BillMoney{b.head.date, s.billNo, orBlank(b.bill().party.name), {}, s.net, payment,
+                                  b.head.payAccount, {}, dues},
+                        dues);
 }
 
 Result<SavedGstBill> write(db::Tx& tx, const TradingKind& kind, int yearCode, const GstBill& b,
                             billnumber::LoadedFrom loaded)
 {
-    if (!b.date.isValid())
+    if (!b.head.date.isValid())
         return Result<SavedGstBill>::refusal(DateNotCorrect, RefusedDate);
-    // The lines as gathered; the totals write each line's taxes and each sundry's
+    // The lines as the bill read them; the totals write each line's taxes and each sundry's
     // worked-out amount into this copy, which the rows then store.
-    BillLines lines = b.lines;
-    const ItemTotals totals = itemTotals(lines.items, isIgst(b.bill.taxClass));
+    BillLines lines = b.lines();
+    const ItemTotals totals = itemTotals(lines.items, isIgst(b.bill().taxClass));
     if (totals.tooManyRates())
         return Result<SavedGstBill>::refusal(FifthRateText);
     const SundryTotals sums = sundryTotals(lines.sundries, totals);
 
     SavedGstBill s;
-    const qint64 payment = qMax<qint64>(b.payment, 0);
+    const money::Paise payment = std::max(b.head.payment, money::Paise());
     s.gross = money::Paise::fromRupees(totals.TOT);
     s.net = money::Paise::fromRupees(sums.NETTOT);
-    s.dues = billDues(s.net.rupees(), payment);
+    const money::Paise dues = billDues(s.net.rupees(), payment);
+    s.dues = dues;
     if (lines.items.empty() && lines.sundries.empty())
         return Result<SavedGstBill>::refusal(NoBillLine);
-    if (payment > 0 && b.payAccount.trimmed().isEmpty())
+    if (payment > money::Paise() && b.head.payAccount.trimmed().isEmpty())
         return Result<SavedGstBill>::refusal(NoPaymentMode);
     for (const BillLine& l : lines.items)
         if (const QString refused = lineRefusal(l.row, l.qty, l.amount); !refused.isEmpty())
             return Result<SavedGstBill>::refusal(refused);
-    if (const QString refused = billRefusal({s.gross.rupees(), s.net.rupees(), payment, s.dues, b.bill.party.name});
+    if (const QString refused = billRefusal({s.gross.rupees(), s.net.rupees(), payment, dues, b.bill().party.name});
         !refused.isEmpty())
         return Result<SavedGstBill>::refusal(refused);
     if (loaded.any())
         if (Status c = cancelledCheck(tx.db(), kind, yearCode, loaded.number()); !c)
             return c;
-    const auto number = tradingNumberAtSave(tx, kind, yearCode, b.proposedNo, loaded);
+    const auto number = tradingNumberAtSave(tx, kind, yearCode, b.head.proposedNo, loaded);
     if (!number)
         return number.status();
     s.billNo = *number;
@@ -194,20 +195,20 @@ Result<SavedGstBill> write(db::Tx& tx, const TradingKind& kind, int yearCode, co
         ++s.lines;
         const int sl = kind.slIsGridRow ? l.row : s.lines;
         if (Status w = db::insert(tx, table(yearCode, kind.linesTable),
-                                  lineValues(head, sl, b.bill.items[size_t(l.row - 1)], l));
+                                  lineValues(head, sl, b.bill().items[size_t(l.row - 1)], l));
             !w)
             return w;
     }
     for (const BillSundry& n : lines.sundries)
         if (Status w = db::insert(tx, table(yearCode, kind.sundryTable),
-                                  sundryValues(s.billNo, b, ++s.sundries, b.bill.sundries[size_t(n.row - 1)], n));
+                                  sundryValues(s.billNo, b, ++s.sundries, b.bill().sundries[size_t(n.row - 1)], n));
             !w)
             return w;
     if (Status w = db::insert(tx, table(yearCode, kind.totalsTable),
-                              totalsValues(kind, s, b, totals, sums.SNDNETTOT, payment, *byVouchers));
+                              totalsValues(kind, s, b, totals, sums.SNDNETTOT, payment, dues, *byVouchers));
         !w)
         return w;
-    const auto m = moneyOf(tx, kind, yearCode, s, b, payment);
+    const auto m = moneyOf(tx, kind, yearCode, s, b, payment, dues);
     if (!m)
         return m.status();
     const QList<accounts::Posting> postings = tradingPostings(kind, *m);
@@ -220,10 +221,9 @@ Result<SavedGstBill> write(db::Tx& tx, const TradingKind& kind, int yearCode, co
 
 } // namespace
 
-GstBill gathered(GstBill bill, const TradingKind& kind)
+GstBill::GstBill(GstBillHead head, TradingBill bill, const TradingKind& kind)
+    : head(std::move(head)), m_bill(std::move(bill)), m_lines(readLines(m_bill, kind.lineRule))
 {
-    bill.lines = readLines(bill.bill, kind.lineRule);
-    return bill;
 }
 
 Result<SavedGstBill> saveTradingBill(db::Tx& tx, const TradingKind& kind, int yearCode, const GstBill& bill,

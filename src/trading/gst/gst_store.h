@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/document/billnumber.h"
+#include "core/paise.h"
 #include "core/result.h"
 #include "db/tx.h"
 #include "trading/bill/bill_lines.h"
@@ -24,30 +25,47 @@ inline const QString PurchaseNotFound = GstPurchase.notFound;
 inline const QString PurchaseNotSaved = GstPurchase.notSaved;
 inline const QString PurchaseNotDeleted = GstPurchase.notDeleted;
 
-// The bill as the screen hands it to the save, of whichever kind: its rows' texts, and
-// their numbers read once at gathering. The save stores, totals and posts the numbers;
-// the texts give the rows their descriptions and the sundries their stored text.
-struct GstBill
+// What a bill's boxes hold for the save, apart from its rows.
+struct GstBillHead
 {
-    qint64 proposedNo = 0; // the number box
-    QDate date;            // invalid when the date box does not read as a date
-    QString time;          // the time of saving, as the lines keep it
-    TradingBill bill;      // party, tax class, item and sundry rows
-    QString partyBill;     // PARTY BILL NO, kept by the kinds that keep it
-    QString payAccount;    // the payment account
-    qint64 payment = 0;    // PAYAMT, whole rupees
-    BillLines lines;       // read from `bill` by the kind's rule (gathered)
+    qint64 proposedNo = 0;   // the number box
+    QDate date;              // invalid when the date box does not read as a date
+    QString time;            // the time of saving, as the lines keep it
+    QString partyBill;       // PARTY BILL NO, kept by the kinds that keep it
+    QString payAccount;      // the payment account
+    money::Paise payment;    // PAYAMT, in whole rupees
 };
 
-// The bill with its lines read from its rows by the kind's rule, as a screen gathers it.
-GstBill gathered(GstBill bill, const TradingKind& kind);
+// The bill as the screen hands it to the save, of whichever kind: its head, its rows'
+// texts and their numbers. It is made only by reading its rows, every cell once, by the
+// kind's rule, so a bill's numbers are always its texts'. The save stores, totals and
+// posts the numbers; the texts give the rows their descriptions and the sundries their
+// stored text.
+class GstBill
+{
+public:
+    // A bill of no rows (nothing to save).
+    GstBill() = default;
+    GstBill(GstBillHead head, TradingBill bill, const TradingKind& kind);
+
+    GstBillHead head;
+
+    // Party, tax class, item and sundry rows, as typed.
+    const TradingBill& bill() const { return m_bill; }
+    // The rows of the kind's rule and the named sundries, as numbers.
+    const BillLines& lines() const { return m_lines; }
+
+private:
+    TradingBill m_bill;
+    BillLines m_lines;
+};
 
 struct SavedGstBill
 {
     qint64 billNo = 0;
     money::Paise gross;
     money::Paise net;
-    qint64 dues = 0; // whole rupees
+    money::Paise dues; // whole rupees
     int lines = 0;
     int sundries = 0;
 };

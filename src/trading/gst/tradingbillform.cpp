@@ -191,13 +191,10 @@ void TradingBillForm::fillLists()
 {
     const AppState& a = app();
     const QString codes = a.Rpt.PD_CODE_V_YN;
-    const auto lists = trading::pickLists(db::data(), a.YearCode, codes == QLatin1String("Y") || codes == QLatin1String("y"));
+    const auto lists = m_head->fillLists(codes == QLatin1String("Y") || codes == QLatin1String("y"));
     if (!lists)
         return;
     controls::refill(LIST2, lists->taxClasses);
-    controls::refill(List1, lists->items);
-    controls::refill(tlist, lists->payAccounts);
-    controls::refill(wlist, lists->parties);
     controls::refill(SUNDLIST, lists->sundries);
 }
 
@@ -208,9 +205,7 @@ void TradingBillForm::BILLGEON()
     AppState& a = app();
     m_bill = trading::TradingBill{};
     m_bill.taxClass = m_taxType;
-    setParty({});
-    NameBuf.clear();
-    NameLast.clear();
+    m_head->clearParty();
     XX.clear();
     XXX.clear();
     FLAGWI = false;
@@ -225,22 +220,11 @@ void TradingBillForm::BILLGEON()
     a.ListShown = 0;
     MF2->clearRows();
     MF6->clearRows();
-    // No hand-over names a bill here: the number is the store's next one. A number that
-    // cannot be read is said and the box left empty, never guessed: a guess of 1 would
-    // propose a number a stored bill holds.
-    Result<qint64> next = Status::failure(QString());
-    {
-        db::Tx tx(db::data());
-        next = tx.ok() ? trading::nextTradingNumber(tx, *m_config.kind, a.YearCode) : Result<qint64>(tx.status());
-    }
-    // The proposed number stays locked until F2, F11 or Up in the date box opens it.
-    if (next) {
-        m_document->showNew(*next);
-    } else {
-        m_document->showNewText(QString());
-        MessageBox::show(QStringLiteral("THE NEXT BILL NUMBER COULD NOT BE READ: ") + next.error(), MessageBox::OkOnly,
-                         MessageBox::Exclamation);
-    }
+    // No hand-over names a bill here: the number is the store's next one, locked until
+    // F2, F11 or Up in the date box opens it.
+    billhead::BillHead::proposeNumber(*m_document, [this](db::Tx& tx) {
+        return trading::nextTradingNumber(tx, *m_config.kind, app().YearCode);
+    });
     TXTKOT->setEnabled(false);
     recompute();
     for (QLabel* l : {LBLSBTOT, LBLSBNETTOT})
@@ -259,11 +243,13 @@ void TradingBillForm::Form_Activate()
     CALL_RP();
 }
 
+void TradingBillForm::Form_Shown() { m_fromList = handOver().fromList; }
+
 void TradingBillForm::Form_Unload()
 {
     AppState& a = app();
     a.ListShown = 0;
-    a.*m_config.openFlag = 0;
+    m_fromList = false;
     m_gridReady = 0;
 }
 
@@ -282,7 +268,7 @@ bool TradingBillForm::ES_CALL2()
     }
     if (!m_document->mayQuit())
         return false;
-    app().*m_config.openFlag = 0;
+    m_fromList = false;
     Unload();
     return true;
 }

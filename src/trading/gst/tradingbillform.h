@@ -19,7 +19,7 @@
 #include <cstdint>
 
 namespace billhead {
-struct PartyBoxes;
+class BillHead;
 }
 namespace trading {
 struct InvoiceRun;
@@ -56,8 +56,6 @@ public:
     {
         const char* name;
         QString caption;
-        // The opened-from-list flag of this bill.
-        int16_t AppState::*openFlag;
         // The year's line table the last rates are read from.
         QString lastRatesTable;
         // The word the account and sundry masters hand back by.
@@ -171,6 +169,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_Shown() override;
     void Form_Activate() override;
     void Form_Unload() override;
 
@@ -183,17 +182,12 @@ private:
     void wireHeader();
     void wireParty();
     void wireClassAndPayment();
-    billhead::PartyBoxes partyBoxes() const;
     void BILLGEON();
     void fillLists();
     void showTotals();
     void toGrid();
-    // The party set another way than by the list: every party value emptied first.
-    void setParty(const trading::Party& party);
-    void takeParty(const QString& name);
     void codeEnter();
     void classTaken(const QString& name, bool fromList);
-    void accountTaken(const QString& name);
     void paymentEnter();
     void overtypeDigit(const QKeyEvent* e);
     // The document flow of the number box, SAVE, DELETE and the quit question, with this
@@ -216,6 +210,7 @@ private:
     bool itemGridEnter(int row);
     bool lineEnds(int row, int column);
     bool itemEditorKey(QKeyEvent* e, int row, int column);
+    bool itemEditorEnter(int column);
     // How an item is looked up: its code, else its name; or, at the first Enter on an
     // empty item cell of a bill, the list's first entry by name alone.
     enum class ItemLookup { CodeThenName, FirstByName };
@@ -228,6 +223,7 @@ private:
     bool sundryTyping(int row, const QString& text);
     bool sundryGridEnter(int row);
     bool sundryEditorKey(QKeyEvent* e, int row, int column);
+    bool sundryEditorEnter(int column);
     void takeSundry(const QString& entry, bool fromList);
     bool percentEntered(int row);
     void newSundry();
@@ -247,17 +243,17 @@ private:
     double m_paidByVouchers = 0;
     FieldChain* m_chain = nullptr;
     PickList* m_class = nullptr;
-    PickList* m_party = nullptr;
+    // The party, its list and code box, the payment account and the number proposal.
+    billhead::BillHead* m_head = nullptr;
     PickList* m_pay = nullptr;
     GridPickSearch* m_itemSearch = nullptr;
     GridPickSearch* m_sundrySearch = nullptr;
     // The type-ahead texts and the row of the last match, one for all the lists.
-    QString ClassBuf, ClassLast, NameBuf, NameLast, pmd, pmdx, XX, XXX, SN, SNLast;
+    QString ClassBuf, ClassLast, pmd, pmdx, XX, XXX, SN, SNLast;
     int I1 = 0;
     // Set by the first Enter on an empty item cell of a bill; a new bill clears it.
     bool FLAGWI = false;
     int16_t FLAGWP = 0;
-    int16_t m_nameListShown = 0;
     double qt = 0;
     // The item last taken into a line; the sundry row a new sundry fills.
     QString m_lastItem;
@@ -265,6 +261,9 @@ private:
     int srow = 0;
     // -1 once the tax class or the party was taken from its list.
     int16_t m_gridReady = 0;
+    // Opened by a list for the stored bill whose number it wrote into the box; spent
+    // when the bill is taken, saved, left or its sundry master hands back.
+    bool m_fromList = false;
     namedreport::Request m_printed;
     report::PageModel m_receipt;
 };

@@ -82,10 +82,15 @@ void TradingBillForm::buildItemGrid()
         }
         recompute();
     });
-    o.keys.insert(Qt::Key_Escape, [this] { ES_CALL2(); });
+    o.escape = [this] { ES_CALL2(); };
     o.rowDone = [this](int) { recompute(); };
     // Every cell written counts at once: the footer never waits for the line's end.
     o.totals = [this] { recompute(); };
+    o.editorEscape = [this](int, int) {
+        ES_CALL2();
+        return true;
+    };
+    o.editorEnter = [this](int, int column) { return itemEditorEnter(column); };
     o.editorKey = [this](QKeyEvent* e, int row, int column) { return itemEditorKey(e, row, column); };
     using billgrid::number;
     QList<EntryGrid::Column> columns{{.title = QStringLiteral("DESCRIPTION"),
@@ -157,13 +162,10 @@ void TradingBillForm::buildItemGrid()
         if (m_gridReady == -1)
             toItemCell();
     });
-    events::onKeyPress(MF3, [this](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
+    events::onEnter(MF3, [this] {
         MF3->hide();
         MF2->setFocus(Qt::OtherFocusReason);
         MF2->moveTo(std::max(srow, 0), at(Qty));
-        return true;
     });
 }
 
@@ -171,7 +173,7 @@ TradingBill TradingBillForm::bill() const
 {
     TradingBill b = m_bill;
     b.taxClass = m_taxType;
-    billhead::readParty(partyBoxes(), b.party);
+    b.party = m_head->shownParty();
     for (int r = 0; r < ItemRows; ++r)
         for (int c = Description; c < ItemColumns; ++c)
             b.items[size_t(r)].cell[size_t(c)] = MF2->text(r, at(c));
@@ -252,30 +254,30 @@ bool TradingBillForm::itemGridEnter(int row)
 
 bool TradingBillForm::itemEditorKey(QKeyEvent* e, int, int column)
 {
-    if (e->key() == Qt::Key_Escape) {
-        ES_CALL2();
-        return true;
-    }
     if (e->key() == Qt::Key_F3) {
         billgrid::showItemMaster(m_config.callerWord);
         return true;
     }
     if (column != at(Description))
         return false;
-    if (events::isEnter(e)) {
-        if (Text2->text().isEmpty() && !FLAGWI) {
-            FLAGWI = true;
-            if (List1->count() > 0)
-                List1->setCurrentRow(0);
-            takeItem(currentText(List1), ItemLookup::FirstByName);
-        } else if (Text2->text().isEmpty() && !List1->isVisible()) {
-            m_itemSearch->showFirst();
-        } else {
-            takeItem(List1->isVisible() ? currentText(List1) : Text2->text());
-        }
-        return true;
-    }
     return m_itemSearch->editorKey(e);
+}
+
+bool TradingBillForm::itemEditorEnter(int column)
+{
+    if (column != at(Description))
+        return false;
+    if (Text2->text().isEmpty() && !FLAGWI) {
+        FLAGWI = true;
+        if (List1->count() > 0)
+            List1->setCurrentRow(0);
+        takeItem(currentText(List1), ItemLookup::FirstByName);
+    } else if (Text2->text().isEmpty() && !List1->isVisible()) {
+        m_itemSearch->showFirst();
+    } else {
+        takeItem(List1->isVisible() ? currentText(List1) : Text2->text());
+    }
+    return true;
 }
 
 // The item chosen (its code or name) fills the row and its working line afresh, shows
@@ -285,19 +287,16 @@ void TradingBillForm::takeItem(const QString& entry, ItemLookup how)
     const int row = MF2->currentRow();
     const AppState& a = app();
     const bool first = how == ItemLookup::FirstByName;
-    const auto found = findItem(db::data(), a.YearCode, entry, first);
     m_itemSearch->hide();
     MF2->closeEditor();
-    if (!found || !found->has_value()) {
-        MessageBox::show(first ? FirstNotFound : NotFound);
-    } else {
+    if (const auto found = m_head->findItem(entry, first, first ? FirstNotFound : NotFound)) {
         ItemRow& target = m_bill.items[size_t(row)];
         target.cell[Serial] = MF2->text(row, at(Serial));
-        fillItem(target, row + 1, **found);
+        fillItem(target, row + 1, *found);
         for (int c = Description; c < ItemColumns; ++c)
             MF2->setText(row, at(c), target.cell[size_t(c)]);
         qt = 0;
-        m_lastItem = (**found).SG_NAME;
+        m_lastItem = found->SG_NAME;
         LBLSTOCK->setText(stockText(STOCK_CAL(db::data(), a.YearCode, m_lastItem, a.YearStart, txtdt->date())
                                         .valueOr(std::optional<double>())));
         m_itemSearch->clear();
@@ -388,7 +387,12 @@ void TradingBillForm::buildSundryGrid()
                 MF6->setText(r, at(c), b.sundries[size_t(r)].cell[size_t(c)]);
         recompute();
     });
-    o.keys.insert(Qt::Key_Escape, [this] { ES_CALL2(); });
+    o.escape = [this] { ES_CALL2(); };
+    o.editorEscape = [this](int, int) {
+        ES_CALL2();
+        return true;
+    };
+    o.editorEnter = [this](int, int column) { return sundryEditorEnter(column); };
     o.editorKey = [this](QKeyEvent* e, int row, int column) { return sundryEditorKey(e, row, column); };
     o.totals = [this] { recompute(); };
     QList<EntryGrid::Column> columns{{.title = QStringLiteral("BILL SUNDRY"),
@@ -415,17 +419,14 @@ void TradingBillForm::buildSundryGrid()
     MF6->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SUNDLIST = controls::list(this, "SUNDLIST", {5100, 5600, 4000, 1800}, QFont(), billhead::ListBack);
     m_sundrySearch = new GridPickSearch(MF6, SUNDLIST, {.typed = &SN, .kept = &SNLast, .lastMatch = &I1});
+    events::onEscape(SUNDLIST, [this] { ES_CALL2(); });
     events::onKeyPress(SUNDLIST, [this](QKeyEvent* e) {
-        if (e->key() == Qt::Key_Escape)
-            ES_CALL2();
-        else if (e->key() == Qt::Key_F3)
-            newSundry();
-        else if (events::isEnter(e))
-            takeSundry(currentText(SUNDLIST), true);
-        else
+        if (e->key() != Qt::Key_F3)
             return false;
+        newSundry();
         return true;
     });
+    events::onEnter(SUNDLIST, [this] { takeSundry(currentText(SUNDLIST), true); });
 }
 
 // A key on a sundry's name: the row above it must hold a sundry (its own grid's check).
@@ -449,24 +450,24 @@ bool TradingBillForm::sundryGridEnter(int row)
 
 bool TradingBillForm::sundryEditorKey(QKeyEvent* e, int, int column)
 {
-    if (e->key() == Qt::Key_Escape) {
-        ES_CALL2();
-        return true;
-    }
     if (e->key() == Qt::Key_F3) {
         newSundry();
         return true;
     }
     if (column != at(SundryName))
         return false;
-    if (events::isEnter(e)) {
-        if (TEXT6->text().isEmpty() && !SUNDLIST->isVisible())
-            m_sundrySearch->showFirst();
-        else
-            takeSundry(SUNDLIST->isVisible() ? currentText(SUNDLIST) : TEXT6->text(), false);
-        return true;
-    }
     return m_sundrySearch->editorKey(e);
+}
+
+bool TradingBillForm::sundryEditorEnter(int column)
+{
+    if (column != at(SundryName))
+        return false;
+    if (TEXT6->text().isEmpty() && !SUNDLIST->isVisible())
+        m_sundrySearch->showFirst();
+    else
+        takeSundry(SUNDLIST->isVisible() ? currentText(SUNDLIST) : TEXT6->text(), false);
+    return true;
 }
 
 // The sundry chosen fills row BSROW: its name, percentage or amount, and its type and
@@ -520,11 +521,11 @@ void TradingBillForm::addToSundryList(const QString& name)
 }
 
 // The sundry the sundry master has just saved for this bill fills the row F3 was
-// pressed on. The bill's opened-from-list flag that the master set is cleared here.
+// pressed on. A list's hand-over still waiting is spent here.
 void TradingBillForm::DATA_FLEX_SN()
 {
     AppState& a = app();
-    a.*m_config.openFlag = 0;
+    m_fromList = false;
     const auto found = findSundry(db::data(), a.YearCode, a.NewSundryName);
     if (!found || !found->has_value())
         return;

@@ -11,10 +11,12 @@
 #include "platform/forms/datebox.h"
 #include "platform/forms/messagebox.h"
 #include "trading/gst/gst_store.h"
+#include "trading/bill_head.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <utility>
 
 using namespace trading;
 
@@ -33,13 +35,11 @@ Result<bool> TradingBillForm::loadStored(qint64 number)
     return true;
 }
 
-// A list hands a bill over by its flag and the number box: read once, then cleared.
+// A list hands a bill over by the number box, the screen opened for it: read once.
 void TradingBillForm::CALL_RP()
 {
-    AppState& a = app();
-    if (a.*m_config.openFlag != -1)
+    if (!std::exchange(m_fromList, false))
         return;
-    a.*m_config.openFlag = 0;
     if (m_document->takeHandOver())
         txtdt->setFocus(Qt::TabFocusReason);
 }
@@ -49,7 +49,7 @@ void TradingBillForm::showStored(qint64 number, const LoadedGstBill& stored)
     m_bill = stored.bill;
     m_taxType = stored.bill.taxClass;
     m_class->setText(m_taxType);
-    setParty(stored.bill.party);
+    m_head->setParty(stored.bill.party);
     if (stored.date.isValid())
         txtdt->setDate(stored.date);
     MF2->clearRows();

@@ -28,74 +28,44 @@ using billhead::currentText;
 
 void TradingBillForm::wireParty()
 {
-    PickList::Options o = billhead::typeAhead(&NameBuf, &NameLast, &m_nameListShown, &I1);
+    m_head = new billhead::BillHead(this, {{txtname, TXTAD1, TXTAD2, Txtad3}, wlist, TXTCODE, TXTPAYMOD, tlist,
+                                           TXTPAYMENT, List1});
+    PickList::Options o;
     // "Others": the name is typed freely, not picked from the accounts.
     o.typesFreely = [this] { return Option4->isChecked(); };
     o.enter = [this] {
         if (Option4->isChecked()) {
             // A party typed freely has no account: no other party's values stay with it.
-            m_bill.party = trading::Party{};
-            m_bill.party.name = NameBuf;
+            m_head->nameParty(m_head->typedName());
             TXTAD1->setFocus(Qt::TabFocusReason);
             return;
         }
-        takeParty(wlist->isVisible() || m_nameListShown ? currentText(wlist) : NameBuf);
+        if (m_head->takeParty(wlist->isVisible() || m_head->partyListOpened() ? currentText(wlist)
+                                                                              : m_head->typedName(),
+                              false))
+            toGrid();
     };
     o.take = [this] {
         m_gridReady = -1;
-        takeParty(currentText(wlist));
+        if (m_head->takeParty(currentText(wlist), true))
+            toGrid();
     };
     o.escape = [this] { return !ES_CALL2(); };
-    m_party = billhead::partyPick(partyBoxes(), wlist, o, m_config.callerWord);
-    // Another choice of where the name comes from leaves no account's values behind,
-    // nor does a name left that is not the account's taken.
+    m_head->pickParty(o, m_config.callerWord);
+    // Another choice of where the name comes from leaves no account's values behind.
     for (QRadioButton* o3 : {Option3, Option4})
         connect(o3, &QRadioButton::toggled, this, [this] {
-            m_party->clear();
-            m_bill.party = trading::Party{};
+            m_head->partyPick()->clear();
+            m_head->nameParty(QString());
         });
-    events::onLostFocus(txtname, [this] {
-        if (txtname->text() != m_bill.party.name) {
-            m_bill.party = trading::Party{};
-            m_bill.party.name = txtname->text();
-        }
-    });
 }
 
-billhead::PartyBoxes TradingBillForm::partyBoxes() const { return {txtname, TXTAD1, TXTAD2, Txtad3}; }
-
-// The party chosen from the list or typed: its account fills name, address and the
-// party values; a name found nowhere stays as typed. The grid follows.
-void TradingBillForm::takeParty(const QString& name)
-{
-    const auto found = trading::findParty(db::data(), app().YearCode, name);
-    if (found && found->has_value())
-        setParty(**found);
-    else if (!name.isEmpty() && found) {
-        // A name in the accounts that the list did not show: taken all the same.
-        const auto typed = trading::findParty(db::data(), app().YearCode, NameBuf);
-        if (typed && typed->has_value()) {
-            setParty(**typed);
-            wlist->addItem((**typed).name);
-        }
-    }
-    wlist->hide();
-    toGrid();
-}
-
-void TradingBillForm::setParty(const trading::Party& party)
-{
-    m_bill.party = party;
-    NameBuf = party.name;
-    billhead::showParty(partyBoxes(), m_party, party);
-}
-
+// Enter in the code box: on "Manual" the admission of that number, else the account of
+// that code; neither found goes on to the tax class.
 void TradingBillForm::codeEnter()
 {
-    const QString code = TXTCODE->text();
-    const int year = app().YearCode;
     if (Option2->isChecked()) {
-        const auto admission = trading::findAdmission(db::data(), year, code);
+        const auto admission = trading::findAdmission(db::data(), app().YearCode, TXTCODE->text());
         if (!admission) {
             MessageBox::show(QStringLiteral("ERROR ") + admission.error());
             return;
@@ -104,27 +74,25 @@ void TradingBillForm::codeEnter()
             txtname->setFocus(Qt::TabFocusReason);
             return;
         }
-        setParty(**admission);
+        m_head->setParty(**admission);
         toGrid();
         return;
     }
-    const auto party = trading::findParty(db::data(), year, code);
-    if (!party) {
-        MessageBox::show(QStringLiteral("ERROR ") + party.error());
-        return;
-    }
-    if (code.isEmpty() || !party->has_value()) {
+    switch (m_head->takeCode()) {
+    case billhead::BillHead::Code::Taken:
+        toGrid();
+        break;
+    case billhead::BillHead::Code::NotFound:
         txtclp->setFocus(Qt::TabFocusReason);
-        return;
+        break;
+    case billhead::BillHead::Code::Failed:
+        break;
     }
-    setParty(**party);
-    toGrid();
 }
 
 void TradingBillForm::takeNewAccount(const QString& name, const QStringList& address)
 {
-    setParty(trading::newAccountParty(name, address, app().PartyGstin));
-    billhead::listNewAccount(partyBoxes(), wlist, name);
+    m_head->takeNewAccount(name, address, app().PartyGstin);
 }
 
 void TradingBillForm::wireClassAndPayment()
@@ -147,7 +115,16 @@ void TradingBillForm::wireClassAndPayment()
     PickList::Options p = billhead::typeAhead(&pmd, &pmdx, &FLAGWP, &I1);
     p.refusal = PickList::Refusal::CutToTrimmedLength;
     p.escape = [this] { return !ES_CALL2(); };
-    m_pay = billhead::payPick(TXTPAYMOD, tlist, p, [this](const QString& name) { accountTaken(name); });
+    // The payment account taken proposes the net total as the payment, rounded to whole
+    // rupees as every bill's net amount is.
+    m_pay = billhead::payPick(TXTPAYMOD, tlist, p, [this](const QString& name) {
+        if (m_head->takePayAccount(m_pay, name)) {
+            const double pay = m_config.proposesNetPayment ? money::billNet(NETTOT(), 0, 0).net : 0;
+            // Past the grouping's range the net is proposed as its plain number.
+            TXTPAYMENT->setText(numtext::indComma(pay).value_or(numtext::plainNumber(pay)));
+        }
+        TXTPAYMENT->setFocus(Qt::TabFocusReason);
+    });
     billhead::opensAccountMaster({TXTPAYMOD, tlist}, m_config.payCallerWord);
     // The payment list is put away once the keyboard goes to another control of the
     // form (a click on the date, the grid); a message over the form leaves it.
@@ -220,34 +197,15 @@ void TradingBillForm::classTaken(const QString& entry, bool fromList)
     txtname->setFocus(Qt::TabFocusReason);
 }
 
-// The payment account: its group for the posting, and the net total proposed as the
-// payment, rounded to whole rupees as every bill's net amount is.
-void TradingBillForm::accountTaken(const QString& name)
-{
-    const auto found = trading::findPayAccount(db::data(), app().YearCode, name);
-    if (found && found->has_value()) {
-        m_pay->setText((**found).NAME);
-        tlist->hide();
-        const double pay = m_config.proposesNetPayment ? money::billNet(NETTOT(), 0, 0).net : 0;
-        // Past the grouping's range the net is proposed as its plain number.
-        TXTPAYMENT->setText(numtext::indComma(pay).value_or(numtext::plainNumber(pay)));
-    }
-    TXTPAYMENT->setFocus(Qt::TabFocusReason);
-}
-
 // Enter on the payment: the typed payment is read whole (any amount a bill may hold)
 // and kept in whole rupees, the dues shown (net of what vouchers paid on a loaded
 // bill), and the bill saved.
 void TradingBillForm::paymentEnter()
 {
-    const std::optional<double> typed = cellreader::readBox(TXTPAYMENT, QStringLiteral("PAYMENT"));
-    if (!typed)
+    const std::optional<qint64> payment = m_head->readPayment();
+    if (!payment)
         return;
-    const qint64 payment = qint64(numtext::roundHalfEven(*typed));
-    if (const auto text = billfoot::PAYGROUP(payment))
-        TXTPAYMENT->setText(*text);
-    if (payment <= 0)
-        TXTPAYMENT->setText(QStringLiteral("0"));
-    TXTDUES->setText(numtext::plainNumber(money::round(double(trading::billDues(NETTOT(), payment)) - m_paidByVouchers)));
-    SAVE(payment);
+    const money::Paise dues = trading::billDues(NETTOT(), money::Paise::wholeRupees(*payment));
+    TXTDUES->setText(numtext::plainNumber(money::round(dues.rupees() - m_paidByVouchers)));
+    SAVE(*payment);
 }

@@ -37,16 +37,15 @@ void TradingBillForm::wireDocument()
     h.numberDone = [this] { txtdt->setFocus(Qt::TabFocusReason); };
     h.saveDeclined = [this] { txtdt->setFocus(Qt::TabFocusReason); };
     h.gather = [this]() -> Result<trading::GstBill> {
-        trading::GstBill b;
-        b.proposedNo = billload::billNumberOf(TXTKOT->text());
-        b.date = txtdt->date();
-        b.time = numtext::longTimeText(QTime::currentTime());
-        b.bill = bill();
-        b.partyBill = TXTCHQDD->text();
-        b.payAccount = TXTPAYMOD->text();
-        b.payment = m_payment;
+        trading::GstBillHead head;
+        head.proposedNo = billload::billNumberOf(TXTKOT->text());
+        head.date = txtdt->date();
+        head.time = numtext::longTimeText(QTime::currentTime());
+        head.partyBill = TXTCHQDD->text();
+        head.payAccount = TXTPAYMOD->text();
+        head.payment = money::Paise::wholeRupees(m_payment);
         // The rows are read into numbers here, once: the save works from them.
-        return trading::gathered(std::move(b), *m_config.kind);
+        return trading::GstBill(std::move(head), bill(), *m_config.kind);
     };
     h.save = [this](db::Tx& tx, const trading::GstBill& b, billnumber::LoadedFrom from) -> Result<qint64> {
         const auto saved = trading::saveTradingBill(tx, *m_config.kind, app().YearCode, b, from);
@@ -68,7 +67,7 @@ void TradingBillForm::wireDocument()
                    == MessageBox::Yes)
             PRT1();
         BILLGEON();
-        app().*m_config.openFlag = 0;
+        m_fromList = false;
         txtdt->setFocus(Qt::TabFocusReason);
     };
     h.mayDelete = [] { return Result<bool>(app().UserType == QLatin1String("ADM")); };
@@ -81,12 +80,7 @@ void TradingBillForm::wireDocument()
     };
     m_document = new DocumentScreen<trading::GstBill>(TXTKOT, std::move(h));
     events::focusColours(TXTKOT);
-    events::onKeyPress(TXTKOT, [this](QKeyEvent* e) {
-        if (e->key() != Qt::Key_Escape)
-            return false;
-        ES_CALL2();
-        return true;
-    });
+    events::onEscape(TXTKOT, [this] { ES_CALL2(); });
     connect(Command5, &QPushButton::clicked, this, [this] { m_document->remove(); });
 }
 

@@ -104,10 +104,9 @@ Result<reporttable::Report> FRM_LIST_BILLCN::fill()
 void FRM_LIST_BILLCN::rowEnter(int row)
 {
     const qint64 number = m_list.billNos.value(row);
-    app().VchNo = double(number);
     const trading::BillLink link = trading::cancelledBillTarget(number);
     if (!link.form.isEmpty())
-        accounts::openLedgerDocument(link.form, link.number, link.flag);
+        accounts::openLedgerDocument(link.form, link.number, link.fromList);
 }
 
 void FRM_LIST_BILLCN::Command1_Click()

@@ -42,7 +42,6 @@ QRadioButton* option(QGroupBox* parent, const char* name, const QString& caption
     return b;
 }
 
-bool isKey(const QKeyEvent* e, int key) { return e->key() == key; }
 } // namespace
 
 FRMREG::FRMREG() : Form(QString::fromLatin1(Name), Kind::MdiChild)
@@ -262,43 +261,18 @@ void FRMREG::wireKeys()
         if (row >= 0)
             TXTPAYMOD->setText(LIST2->item(row)->text());
     });
-    events::onKeyPress(txtdt1, [this](QKeyEvent* e) {
-        if (events::isEnter(e))
-            fromEnter();
-        else if (isKey(e, Qt::Key_Escape))
-            closeScreen();
-        else
-            return false;
-        return true;
-    });
+    events::onEnter(txtdt1, [this] { fromEnter(); });
+    events::onEscape(txtdt1, [this] { closeScreen(); });
     events::onKeyPress(TXTDT2, [this](QKeyEvent* e) {
-        if (isKey(e, Qt::Key_F10))
-            openSettings();
-        else if (events::isEnter(e))
-            Command1->setFocus(Qt::TabFocusReason);
-        else
+        if (e->key() != Qt::Key_F10)
             return false;
+        openSettings();
         return true;
     });
-    for (QPushButton* b : {Command1, Command2, Command5})
-        events::onKeyPress(b, [this](QKeyEvent* e) {
-            if (!isKey(e, Qt::Key_Escape))
-                return false;
-            closeScreen();
-            return true;
-        });
-    events::onKeyPress(txtpass, [this](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
-        passwordEnter();
-        return true;
-    });
-    events::onKeyPress(TXTDIS, [this](QKeyEvent* e) {
-        if (!events::isEnter(e))
-            return false;
-        Command3->setFocus(Qt::TabFocusReason);
-        return true;
-    });
+    events::onEnter(TXTDT2, [this] { Command1->setFocus(Qt::TabFocusReason); });
+    events::onEscape({Command1, Command2, Command5}, [this] { closeScreen(); });
+    events::onEnter(txtpass, [this] { passwordEnter(); });
+    events::onEnter(TXTDIS, [this] { Command3->setFocus(Qt::TabFocusReason); });
 }
 
 void FRMREG::wirePickLists()

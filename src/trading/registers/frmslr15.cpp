@@ -42,12 +42,7 @@ ReportForm::Config registerConfig()
 FRMSLR15::FRMSLR15() : ReportForm(Name, registerConfig())
 {
     // Esc on PRINT closes as Esc on the grid does.
-    events::onKeyPress(Command1, [this](QKeyEvent* e) {
-        if (e->key() != Qt::Key_Escape)
-            return false;
-        Unload();
-        return true;
-    });
+    events::onEscape(Command1, [this] { Unload(); });
 }
 
 Result<reporttable::Report> FRMSLR15::fill()
@@ -76,7 +71,7 @@ void FRMSLR15::rowEnter(int row)
     const trading::BillLink link = m_register.link(row);
     if (link.form.isEmpty())
         return;
-    if (!accounts::openLedgerDocument(link.form, link.number, link.flag))
+    if (!accounts::openLedgerDocument(link.form, link.number, link.fromList))
         MessageBox::show(QStringLiteral("THE BILL FORM %1 IS NOT AVAILABLE").arg(link.form), MessageBox::OkOnly,
                          MessageBox::Exclamation);
 }

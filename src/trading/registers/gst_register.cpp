@@ -24,15 +24,13 @@ struct KindTables
     const char* title;
     const char* gstForm;
     const char* vatForm;
-    const char* flag;
 };
 
 const KindTables Kinds[] = {
-    {RegisterKind::Sale, "SALES", "HSN CODE WISE SALE DETAILS FROM ", "FRMNKOTO", "FRMNKOTO", "SaleOpen"},
-    {RegisterKind::SaleReturn, "SRR", "HSN CODE WISE SALE RETURN DETAILS FROM ", "FRMSRR2", "FRMSRRN", "SrrOpen"},
-    {RegisterKind::Purchase, "PUR", "HSN CODE WISE PURCHASE DETAILS FROM ", "FRMPUR2", "FRMPURN", "PurOpen"},
-    {RegisterKind::PurchaseReturn, "PRR", "HSN CODE WISE PURCHASE RETURN DETAILS FROM ", "FRMPRR2", "FRMPRRN",
-     "PrrOpen"},
+    {RegisterKind::Sale, "SALES", "HSN CODE WISE SALE DETAILS FROM ", "FRMNKOTO", "FRMNKOTO"},
+    {RegisterKind::SaleReturn, "SRR", "HSN CODE WISE SALE RETURN DETAILS FROM ", "FRMSRR2", "FRMSRRN"},
+    {RegisterKind::Purchase, "PUR", "HSN CODE WISE PURCHASE DETAILS FROM ", "FRMPUR2", "FRMPURN"},
+    {RegisterKind::PurchaseReturn, "PRR", "HSN CODE WISE PURCHASE RETURN DETAILS FROM ", "FRMPRR2", "FRMPRRN"},
 };
 
 const KindTables* tablesOf(RegisterKind kind)
@@ -338,7 +336,7 @@ BillLink billLinkOf(RegisterKind kind, bool vatRow, qint64 number)
     const KindTables* k = tablesOf(kind);
     if (!k || number <= 0)
         return {};
-    return {QLatin1String(vatRow ? k->vatForm : k->gstForm), QLatin1String(k->flag), number};
+    return {QLatin1String(vatRow ? k->vatForm : k->gstForm), true, number};
 }
 
 QString gstRegisterTitle(RegisterKind kind)

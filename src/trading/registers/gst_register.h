@@ -21,12 +21,13 @@
 // period and kind it is handed; drill-down and export read that value.
 namespace trading {
 
-// The bill behind a register row: the form that shows it, its opened-from-list flag
-// and the bill's own number. A row without a bill has no form.
+// The bill behind a register row: the form that shows it, whether it is opened for
+// the stored bill as from a list, and the bill's own number. A row without a bill has
+// no form.
 struct BillLink
 {
     QString form;
-    QString flag;
+    bool fromList = false;
     qint64 number = 0;
     bool operator==(const BillLink&) const = default;
 };

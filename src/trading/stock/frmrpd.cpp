@@ -93,18 +93,11 @@ FRMRPD::FRMRPD() : Form(QString::fromLatin1(Name), Kind::TopLevel)
             forms().show(QLatin1String(FRMST_RP::Name));
         });
     }
+    // Esc that reaches the form closes it.
+    events::onEscape(this, [this] { Unload(); });
 }
 
 void FRMRPD::Form_Activate() { setTwipsSize(6000, 4000); }
-
-void FRMRPD::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Escape) {
-        Unload();
-        return;
-    }
-    Form::keyPressEvent(e);
-}
 
 FRMST_RP::FRMST_RP() : Form(QString::fromLatin1(Name), Kind::TopLevel)
 {
@@ -158,18 +151,15 @@ FRMST_RP::FRMST_RP() : Form(QString::fromLatin1(Name), Kind::TopLevel)
     m_units = new PickList(TXTUN, ULIST, units);
 
     auto next = [this](QLineEdit* box, QWidget* to) {
-        events::onKeyPress(box, [this, box, to](QKeyEvent* e) {
-            if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter
-                || (box == TXT_ST_ZERO && e->key() == Qt::Key_Down)) {
+        events::onEnter(box, [to] { to->setFocus(Qt::OtherFocusReason); });
+        if (box == TXT_ST_ZERO)
+            events::onKeyPress(box, [to](QKeyEvent* e) {
+                if (e->key() != Qt::Key_Down)
+                    return false;
                 to->setFocus(Qt::OtherFocusReason);
                 return true;
-            }
-            if (e->key() == Qt::Key_Escape) {
-                ES_CALL2();
-                return true;
-            }
-            return false;
-        });
+            });
+        events::onEscape(box, [this] { ES_CALL2(); });
     };
     next(TXT_ST_ZERO, TXTUN);
     next(TXTSTV, txt_pd_ty);

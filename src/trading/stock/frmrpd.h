@@ -22,7 +22,6 @@ public:
 
 protected:
     void Form_Activate() override;
-    void keyPressEvent(QKeyEvent* e) override;
 };
 
 // The stock report options: the group, brand or item name taken from its pick list by

@@ -72,8 +72,6 @@ void FRMSTLED::rowEnter(int row)
     if (row < 0 || row >= m_ledger.lines.size())
         return;
     const trading::LedgerLine& l = m_ledger.lines[row];
-    app().VchType = l.kindWord;
-    app().VchNo = double(l.billNo);
     if (!l.link.form.isEmpty())
-        accounts::openLedgerDocument(l.link.form, l.link.number, l.link.flag);
+        accounts::openLedgerDocument(l.link.form, l.link.number, l.link.fromList);
 }

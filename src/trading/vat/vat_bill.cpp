@@ -106,7 +106,7 @@ std::vector<VatLine> readVatLines(const QList<QStringList>& rows)
         l.row = i + 1;
         l.qty = positive(VQty);
         l.rate = positive(VRate);
-        l.amount = money::paise(positive(VAmount));
+        l.amount = money::Paise::fromRupees(positive(VAmount));
         l.slabRate = taxOf(row);
         l.storedTax = std::max(numtext::val(vatCell(row, VTax)), 0.0);
         out.push_back(l);
@@ -118,19 +118,18 @@ VatTotals vatTOTCAL(const std::vector<VatLine>& lines)
 {
     VatTotals t;
     t.slabs.igst = true;
-    qint64 tot = 0;
+    money::Paise tot;
     for (const VatLine& l : lines) {
         tot += l.amount;
-        if (l.slabRate > 0 && l.amount > 0) {
+        if (l.slabRate > 0 && l.amount > money::Paise()) {
             TaxSlot& s = slotFor(t.slabs, l.slabRate);
-            s.taxable = double(money::paise(s.taxable) + l.amount) / 100.0;
+            s.taxable = (money::Paise::fromRupees(s.taxable) + l.amount).rupees();
         }
     }
-    t.TOT = double(tot) / 100.0;
+    t.TOT = tot.rupees();
     return t;
 }
 
-VatTotals vatTOTCAL(const QList<QStringList>& rows) { return vatTOTCAL(readVatLines(rows)); }
 
 QString vatText(const ItemTotals& slabs, const std::array<qint64, TaxSlots>& amounts)
 {
@@ -145,7 +144,6 @@ QString vatText(const ItemTotals& slabs, const std::array<qint64, TaxSlots>& amo
     return text;
 }
 
-VatFooter vatSUNCAL(const QList<QStringList>& rows, const VatEntry& e) { return vatSUNCAL(readVatLines(rows), e); }
 
 VatFooter vatSUNCAL(const std::vector<VatLine>& lines, const VatEntry& e)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/paise.h"
 #include "trading/bill/bill_totals.h"
 #include "trading/bill/trading_bill.h"
 #include "trading/bill/trading_kind.h"
@@ -83,7 +84,7 @@ struct VatLine
     int row = 0;         // the grid row, from 1
     double qty = 0;      // the quantity cell's value when it reads above 0, else 0
     double rate = 0;     // the rate cell likewise
-    qint64 amount = 0;   // the amount cell likewise, in paise
+    money::Paise amount; // the amount cell likewise
     double slabRate = 0; // the tax cell as a plain number: the slab the line joins (0: none)
     double storedTax = 0; // the tax cell by the number it begins with, 0 below 0: TAX as stored
 
@@ -92,8 +93,6 @@ struct VatLine
 std::vector<VatLine> readVatLines(const QList<QStringList>& rows);
 
 VatTotals vatTOTCAL(const std::vector<VatLine>& lines);
-// Over the grid's rows as they stand (the screen's footer, the print).
-VatTotals vatTOTCAL(const QList<QStringList>& rows);
 
 // What the footer's boxes hold.
 struct VatEntry
@@ -131,7 +130,6 @@ struct VatFooter
     QString lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT, TXTDUES;
 };
 VatFooter vatSUNCAL(const std::vector<VatLine>& lines, const VatEntry& entry);
-VatFooter vatSUNCAL(const QList<QStringList>& rows, const VatEntry& entry);
 
 // The VAT line of the invoice and the footer: the first slab always, the others when
 // their VAT is above 0; numbers plain (1000, 12.5).

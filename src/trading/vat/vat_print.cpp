@@ -37,8 +37,8 @@ RecordSet filledLines(const VatBill& bill)
     for (const QString& f : Fields)
         fields << RecordSet::Field{f, {}};
     RecordSet rs(fields);
-    for (int i = 0; i < bill.rows.size(); ++i) {
-        const QStringList& row = bill.rows[i];
+    for (int i = 0; i < bill.rows().size(); ++i) {
+        const QStringList& row = bill.rows()[i];
         if (!vatStored(row))
             continue;
         const QString item = vatCell(row, VDesc).isEmpty() ? QStringLiteral(" ") : vatCell(row, VDesc);
@@ -73,7 +73,7 @@ Result<report::Designer> vatPosReceipt(const VatInvoice& in)
     // A point-of-sale receipt prints on the receipt printer's 3-inch roll.
     d.useRoll(report::Designer::ThreeInchRoll);
     const VatBill& b = in.bill;
-    const VatFooter t = vatSUNCAL(b.rows, b.entry);
+    const VatFooter t = vatSUNCAL(b.lines(), b.entry);
     d.bind(filledLines(b));
     const int P = report::Designer::PageHeader;
     const int F = report::Designer::ReportFooter;
@@ -98,7 +98,7 @@ report::Captions vatInvoiceCaptions(const VatInvoice& in)
 {
     const VatBill& b = in.bill;
     const FirmTexts& f = in.firm;
-    const VatFooter t = vatSUNCAL(b.rows, b.entry);
+    const VatFooter t = vatSUNCAL(b.lines(), b.entry);
     report::Captions c;
     c.insert("LBLBLHD", in.kind ? in.kind->printTitle : QString());
     c.insert("LBLCHD1", f.CompName);

@@ -29,13 +29,13 @@ QString partyBillColumn(const VatKind& k)
 
 db::Values lineValues(qint64 billNo, const VatKind& k, const VatBill& b, const VatFooter& f, const VatLine& l)
 {
-    const QStringList& row = b.rows[l.row - 1];
+    const QStringList& row = b.rows()[l.row - 1];
     const Party& p = b.party;
     db::Values v{{"BILL_NO", billNo},       {"BILL_DT", b.date},        {"TIME", text(b.time)},
                  {"TBL_NO", "1"},           {"WT_NAME", orBlank(p.name)}, {"SL", l.row},
                  {"ICODE", QStringLiteral("")}, {"ITEM", orBlank(vatCell(row, VDesc))},
                  {"QTY", l.qty},  {"RATE", l.rate},
-                 {"AMOUNT", double(l.amount) / 100.0}, {"TAX", l.storedTax},
+                 {"AMOUNT", l.amount.rupees()}, {"TAX", l.storedTax},
                  {"DFNAME", orBlank(p.add1)}, {"DAD1", orBlank(p.add2)}, {"DCLASS", text(b.cls)},
                  {"BL_REM", Blank},         {"DAD3", orBlank(p.add3)},  {"TEL", text(p.PartyTel)},
                  {"MOBILE", text(p.PartyMobile)}, {"FAX", text(p.PartyFax)}, {"EMAIL", text(p.PartyEmail)},
@@ -80,9 +80,9 @@ Status post(db::Tx& tx, int yearCode, const VatKind& k, const VatBill& b, const 
 {
     const auto money = tradingMoney(tx, k.store, yearCode,
                                     BillMoney{b.date, billNo, orBlank(b.party.name), {},
-                                             money::Paise::wholeRupees(f.NETAMT),
-                                                  f.payment, b.payAccount.trimmed(), {}},
-                                    f.dues);
+                                              money::Paise::wholeRupees(f.NETAMT),
+                                              money::Paise::wholeRupees(f.payment), b.payAccount.trimmed(), {}},
+                                    money::Paise::wholeRupees(f.dues));
     if (!money)
         return money.status();
     QList<accounts::Posting> rows = tradingPostings(k.store, *money);
@@ -98,18 +98,19 @@ Result<SavedVat> write(db::Tx& tx, int yearCode, const VatKind& k, const VatBill
     if (!b.date.isValid())
         return Result<SavedVat>::refusal(DateNotCorrect, RefusedDate);
     SavedVat s;
-    s.footer = vatSUNCAL(b.lines, b.entry);
-    if (b.lines.empty())
+    s.footer = vatSUNCAL(b.lines(), b.entry);
+    if (b.lines().empty())
         return Result<SavedVat>::refusal(NoBillLine);
     if (s.footer.payment > 0 && b.payAccount.trimmed().isEmpty())
         return Result<SavedVat>::refusal(NoPaymentMode);
     if (s.footer.totals.slabs.tooManyRates())
         return Result<SavedVat>::refusal(FifthRateText);
-    for (const VatLine& l : b.lines)
+    for (const VatLine& l : b.lines())
         if (const QString refused = lineRefusal(l.row, l.qty, l.amount); !refused.isEmpty())
             return Result<SavedVat>::refusal(refused);
-    if (const QString refused = billRefusal({s.footer.totals.TOT, double(s.footer.NETAMT), s.footer.payment,
-                                             s.footer.dues, b.party.name});
+    if (const QString refused = billRefusal({s.footer.totals.TOT, double(s.footer.NETAMT),
+                                             money::Paise::wholeRupees(s.footer.payment),
+                                             money::Paise::wholeRupees(s.footer.dues), b.party.name});
         !refused.isEmpty())
         return Result<SavedVat>::refusal(refused);
     const auto number = tradingNumberAtSave(tx, k.store, yearCode, b.proposedNo, loaded);
@@ -122,7 +123,7 @@ Result<SavedVat> write(db::Tx& tx, int yearCode, const VatKind& k, const VatBill
         return byVouchers.status();
     if (Status r = removeTradingRows(tx, k.store, yearCode, s.billNo); !r)
         return r;
-    for (const VatLine& l : b.lines) {
+    for (const VatLine& l : b.lines()) {
         ++s.lines;
         if (Status w = db::insert(tx, table(yearCode, k.store.linesTable), lineValues(s.billNo, k, b, s.footer, l)); !w)
             return w;
@@ -136,10 +137,10 @@ Result<SavedVat> write(db::Tx& tx, int yearCode, const VatKind& k, const VatBill
 
 } // namespace
 
-VatBill gathered(VatBill bill)
+void VatBill::setRows(QList<QStringList> rows)
 {
-    bill.lines = readVatLines(bill.rows);
-    return bill;
+    m_rows = std::move(rows);
+    m_lines = readVatLines(m_rows);
 }
 
 Result<qint64> nextVatNumber(db::Tx& tx, int yearCode, const VatKind& kind)
@@ -172,16 +173,18 @@ Result<std::optional<VatBill>> loadVat(QSqlDatabase db, int yearCode, const VatK
                     shown(head.value("CST")), shown(head.value("TIN"))};
     b.cls = shown(head.value("DCLASS"));
     b.entry.freightSign = shown(head.value(Mark));
+    QList<QStringList> rows;
     for (const QSqlRecord& r : stored->lines) {
         const int sl = std::clamp(r.value("SL").toInt(), 1, VatRows);
-        while (b.rows.size() < sl)
-            b.rows.append(QStringList(VatColumns));
+        while (rows.size() < sl)
+            rows.append(QStringList(VatColumns));
         const auto money = [&](const char* c) { return r.value(c).isNull() ? QString() : vatMoneyText(r.value(c).toDouble()); };
-        b.rows[sl - 1] = QStringList{shown(r.value("ITEM")),
+        rows[sl - 1] = QStringList{shown(r.value("ITEM")),
                                      r.value("QTY").isNull() ? QString() : vatQtyText(r.value("QTY").toDouble()),
                                      money("RATE"), money("AMOUNT"), numtext::plainNumber(r.value("TAX").toDouble()),
                                      shown(r.value("DIT_SL"))};
     }
+    b.setRows(std::move(rows));
     if (const auto& t = stored->totals) {
         b.entry.disc = numtext::plainNumber(t->value("discp").toDouble());
         b.entry.lastDisc = t->value("discp").toDouble();

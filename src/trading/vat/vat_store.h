@@ -16,30 +16,37 @@
 // replaces and posts only its own numbers.
 namespace trading {
 
-// The bill as the screen hands it over.
-struct VatBill
+// The bill as the screen holds it and hands it to the save: what its boxes hold, its
+// rows' texts and their numbers. The rows are read into lines whenever they are set,
+// and only then, so a bill's numbers are always its texts'. The save stores, totals and
+// posts the lines; the texts give the rows their descriptions and the print its cells.
+class VatBill
 {
+public:
     qint64 proposedNo = 0;
     QDate date;   // invalid when the date box does not read as a date
     QString time; // the time of saving
     Party party;
     QString cls;  // the hidden class box
-    QList<QStringList> rows; // the item grid, VatColumns cells a row
-    VatEntry entry;          // discount, CST, freight, payment
+    VatEntry entry; // discount, CST, freight, payment
     QString partyBill, partyBillDate, bank, narration;
     QString payAccount;
     // What payment vouchers paid on the stored bill (entry.payment is what the bill took
     // itself); the save reads it afresh from the stored totals.
     double paidByVouchers = 0;
-    // The stored rows read into numbers once, when the screen hands the bill to the save
-    // (gathered); the save stores, totals and posts these.
-    std::vector<VatLine> lines;
+
+    // The item grid, VatColumns cells a row.
+    const QList<QStringList>& rows() const { return m_rows; }
+    // The stored rows (every row whose amount or tax reads above 0), as numbers.
+    const std::vector<VatLine>& lines() const { return m_lines; }
+    void setRows(QList<QStringList> rows);
 
     bool operator==(const VatBill&) const = default;
-};
 
-// The bill with its rows read into lines, as a screen gathers it.
-VatBill gathered(VatBill bill);
+private:
+    QList<QStringList> m_rows;
+    std::vector<VatLine> m_lines;
+};
 
 struct SavedVat
 {

@@ -34,8 +34,8 @@
 using namespace trading;
 using billhead::currentText;
 
-VatBillForm::VatBillForm(const VatKind& kind, int16_t AppState::*openFlag)
-    : Form(kind.form, Kind::MdiChild), m_kind(kind), m_openFlag(openFlag)
+VatBillForm::VatBillForm(const VatKind& kind)
+    : Form(kind.form, Kind::MdiChild), m_kind(kind)
 {
     setWindowTitle(m_kind.caption);
     buildHeader();
@@ -112,7 +112,18 @@ void VatBillForm::wireHeader()
     m_chain = new FieldChain(this, {txtdt, TXTCODE, TXTAD1, TXTAD2, Txtad3, TXTDISP, TXTTXP, TXTFRPM, TXTFREIGHT,
                                     TXTCHQDD, TXTBKDT, TXTPAYMENT, TXTDUES},
                              o);
-    m_chain->setEnterAction(TXTCODE, [this] { codeEnter(); });
+    m_chain->setEnterAction(TXTCODE, [this] {
+        switch (m_head->takeCode()) {
+        case billhead::BillHead::Code::Taken:
+            toGrid();
+            break;
+        case billhead::BillHead::Code::NotFound:
+            txtname->setFocus(Qt::TabFocusReason);
+            break;
+        case billhead::BillHead::Code::Failed:
+            break;
+        }
+    });
     m_chain->setEnterAction(Txtad3, [this] { toGrid(); });
     for (QWidget* w : std::initializer_list<QWidget*>{TXTAD1, TXTAD2, Txtad3})
         m_chain->setUpTarget(w, nullptr);
@@ -121,28 +132,29 @@ void VatBillForm::wireHeader()
         m_chain->setNoEscape(w);
     // Enter and leaving the number box are the document flow's (wireDocument); Esc closes.
     events::focusColours(TXTKOT);
-    events::onKeyPress(TXTKOT, [this](QKeyEvent* e) {
-        if (e->key() != Qt::Key_Escape)
-            return false;
-        ES_CALL();
-        return true;
-    });
+    events::onEscape(TXTKOT, [this] { ES_CALL(); });
     connect(CMDRP, &QPushButton::clicked, this, [this] { PRT1(); });
 }
 
 void VatBillForm::wireParty()
 {
-    PickList::Options o = billhead::typeAhead(&NameBuf, &NameLast, &m_nameOpened, &I1);
-    o.enter = [this] { takeParty(wlist->isVisible() ? currentText(wlist) : NameBuf, false); };
-    o.take = [this] { takeParty(currentText(wlist), true); };
+    m_head = new billhead::BillHead(this, {{txtname, TXTAD1, TXTAD2, Txtad3}, wlist, TXTCODE, TXTPAYMOD, tlist,
+                                           TXTPAYMENT, List1});
+    PickList::Options o;
+    o.enter = [this] {
+        if (m_head->takeParty(wlist->isVisible() ? currentText(wlist) : m_head->typedName(), false))
+            toGrid();
+    };
+    o.take = [this] {
+        if (m_head->takeParty(currentText(wlist), true))
+            toGrid();
+    };
     o.escape = [this] {
         ES_CALL();
         return false;
     };
-    m_partyPick = billhead::partyPick(partyBoxes(), wlist, o, m_kind.callerTag);
+    m_head->pickParty(o, m_kind.callerTag);
 }
-
-billhead::PartyBoxes VatBillForm::partyBoxes() const { return {txtname, TXTAD1, TXTAD2, Txtad3}; }
 
 void VatBillForm::wireFooter()
 {
@@ -184,7 +196,16 @@ void VatBillForm::wireFooter()
         ES_CALL();
         return false;
     };
-    m_pay = billhead::payPick(TXTPAYMOD, tlist, p, [this](const QString& name) { accountTaken(name); });
+    // The payment account taken proposes the whole net as the payment. The blank first
+    // entry names no account: the focus goes on to the payment and nothing changes.
+    m_pay = billhead::payPick(TXTPAYMOD, tlist, p, [this](const QString& name) {
+        if (m_head->takePayAccount(m_pay, name)) {
+            SUNCAL();
+            m_payment = m_footer.NETAMT;
+            TXTPAYMENT->setText(billfoot::PAYGROUP(m_payment).value_or(TXTPAYMENT->text()));
+        }
+        TXTPAYMENT->setFocus(Qt::TabFocusReason);
+    });
     events::onKeyPress(TXTPAYMOD, [this](QKeyEvent* e) {
         if (e->key() != Qt::Key_Up)
             return false;
@@ -196,7 +217,7 @@ void VatBillForm::wireFooter()
 void VatBillForm::Form_Load()
 {
     txtdt->setDate(QDate::currentDate());
-    fillLists();
+    m_head->fillLists(true);
     for (QWidget* l : std::initializer_list<QWidget*>{wlist, List1, tlist})
         l->hide();
     BILLGEON();
@@ -208,29 +229,16 @@ void VatBillForm::Form_Activate()
     for (QWidget* l : std::initializer_list<QWidget*>{wlist, List1, tlist})
         l->hide();
     // A party or item a master added while the bill was open is offered.
-    fillLists();
+    m_head->fillLists(true);
     // A register's hand-over: the number it wrote into the box is loaded once, and the
     // keys go on in the date box.
     if (m_doc->takeHandOver())
         txtdt->setFocus(Qt::TabFocusReason);
 }
 
-void VatBillForm::fillLists()
-{
-    const auto lists = trading::pickLists(db::data(), app().YearCode, true);
-    if (!lists)
-        return;
-    controls::refill(List1, lists->items);
-    controls::refill(tlist, lists->payAccounts);
-    controls::refill(wlist, lists->parties);
-}
-
 void VatBillForm::clearScreen()
 {
-    setParty({});
-    NameBuf.clear();
-    NameLast.clear();
-    m_nameOpened = 0;
+    m_head->clearParty();
     XX.clear();
     XXX.clear();
     FLAGWI = false;
@@ -253,20 +261,8 @@ void VatBillForm::clearScreen()
 void VatBillForm::BILLGEON()
 {
     clearScreen();
-    // The number is the store's next one. A number that cannot be read is said and the
-    // box left empty, never guessed: a guess of 1 would propose a number a stored bill holds.
-    Result<qint64> next = Status::failure(QString());
-    {
-        db::Tx tx(db::data());
-        next = tx.ok() ? nextVatNumber(tx, app().YearCode, m_kind) : Result<qint64>(tx.status());
-    }
-    if (next) {
-        m_doc->showNew(*next);
-    } else {
-        m_doc->showNewText(QString());
-        MessageBox::show(QStringLiteral("THE NEXT BILL NUMBER COULD NOT BE READ: ") + next.error(), MessageBox::OkOnly,
-                         MessageBox::Exclamation);
-    }
+    // The number is the store's next one.
+    billhead::BillHead::proposeNumber(*m_doc, [this](db::Tx& tx) { return nextVatNumber(tx, app().YearCode, m_kind); });
     // Locked until F2, F11 or Up in the date box opens it.
     TXTKOT->setEnabled(false);
     SUNCAL();
@@ -278,10 +274,11 @@ VatBill VatBillForm::bill() const
     VatBill b;
     b.proposedNo = billload::billNumberOf(m_doc->shown().boxText());
     b.date = txtdt->date();
-    b.party = m_party;
-    billhead::readParty(partyBoxes(), b.party);
+    b.party = m_head->shownParty();
+    QList<QStringList> rows;
     for (const QStringList& r : MF2->rows())
-        b.rows << r;
+        rows << r;
+    b.setRows(std::move(rows));
     b.entry = VatEntry{TXTDISP->text(), TXTTXP->text(), TXTFRPM->text(), TXTFREIGHT->text(), m_payment, m_lastDisc};
     b.partyBill = TXTCHQDD->text();
     b.partyBillDate = TXTBKDT->text();
@@ -295,7 +292,8 @@ VatBill VatBillForm::bill() const
 
 void VatBillForm::SUNCAL()
 {
-    m_footer = vatSUNCAL(bill().rows, bill().entry);
+    const VatBill b = bill();
+    m_footer = vatSUNCAL(b.lines(), b.entry);
     m_lastDisc = m_footer.DISP;
     if (m_footer.discBoxZero)
         TXTDISP->setText(QStringLiteral("0"));
@@ -310,87 +308,17 @@ void VatBillForm::SUNCAL()
     TXTDUES->setEnabled(false);
 }
 
-void VatBillForm::setParty(const Party& party)
-{
-    m_party = party;
-    NameBuf = party.name;
-    billhead::showParty(partyBoxes(), m_partyPick, party);
-}
-
-// The party of the list's entry, else of the typed name: every party value is that
-// account's. A name found nowhere stays as typed, with no other party's values.
-void VatBillForm::takeParty(const QString& name, bool fromList)
-{
-    const int year = app().YearCode;
-    auto found = findParty(db::data(), year, name);
-    if (found && !found->has_value() && !NameBuf.isEmpty()) {
-        found = findParty(db::data(), year, NameBuf);
-        if (found && found->has_value())
-            wlist->addItem((**found).name);
-    }
-    if (found && found->has_value()) {
-        setParty(**found);
-    } else {
-        Party typed;
-        typed.name = NameBuf;
-        typed.add1 = TXTAD1->text();
-        typed.add2 = TXTAD2->text();
-        typed.add3 = Txtad3->text();
-        m_party = typed;
-        if (fromList)
-            return;
-    }
-    wlist->hide();
-    toGrid();
-}
-
-void VatBillForm::codeEnter()
-{
-    const auto party = findParty(db::data(), app().YearCode, TXTCODE->text());
-    if (!party) {
-        MessageBox::show(QStringLiteral("ERROR") + party.error());
-        return;
-    }
-    if (TXTCODE->text().isEmpty() || !party->has_value()) {
-        txtname->setFocus(Qt::TabFocusReason);
-        return;
-    }
-    setParty(**party);
-    toGrid();
-}
-
 void VatBillForm::takeNewAccount(const QString& name, const QStringList& address)
 {
-    setParty(newAccountParty(name, address, app().PartyGstin));
-    billhead::listNewAccount(partyBoxes(), wlist, name);
-}
-
-// The payment account: the whole net proposed as the payment. The blank first entry
-// names no account: the focus goes on to the payment and nothing changes.
-void VatBillForm::accountTaken(const QString& name)
-{
-    const auto found = findPayAccount(db::data(), app().YearCode, name);
-    if (found && found->has_value()) {
-        m_pay->setText((**found).NAME);
-        tlist->hide();
-        SUNCAL();
-        m_payment = m_footer.NETAMT;
-        TXTPAYMENT->setText(billfoot::PAYGROUP(m_payment).value_or(TXTPAYMENT->text()));
-    }
-    TXTPAYMENT->setFocus(Qt::TabFocusReason);
+    m_head->takeNewAccount(name, address, app().PartyGstin);
 }
 
 void VatBillForm::paymentEnter()
 {
-    const billfoot::Paid paid = billfoot::paycal(TXTPAYMENT->text());
-    if (paid.refused) {
-        MessageBox::show(paid.refusal, MessageBox::OkOnly, MessageBox::Exclamation);
-        TXTPAYMENT->setFocus(Qt::OtherFocusReason);
+    const std::optional<qint64> payment = m_head->readPayment();
+    if (!payment)
         return;
-    }
-    m_payment = paid.payment;
-    if (paid.text)
-        TXTPAYMENT->setText(*paid.text);
+    m_payment = *payment;
     SUNCAL();
     m_doc->save();
 }
@@ -409,6 +337,6 @@ void VatBillForm::toGrid()
     MF2->moveTo(std::max(MF2->currentRow(), 0), VDesc);
 }
 
-FRMPURN::FRMPURN() : VatBillForm(vatPurchase(), &AppState::PurOpen) {}
-FRMSRRN::FRMSRRN() : VatBillForm(vatSaleReturn(), &AppState::SrrOpen) {}
-FRMPRRN::FRMPRRN() : VatBillForm(vatPurchaseReturn(), &AppState::PrrOpen) {}
+FRMPURN::FRMPURN() : VatBillForm(vatPurchase()) {}
+FRMSRRN::FRMSRRN() : VatBillForm(vatSaleReturn()) {}
+FRMPRRN::FRMPRRN() : VatBillForm(vatPurchaseReturn()) {}

@@ -10,7 +10,7 @@
 #include <optional>
 
 namespace billhead {
-struct PartyBoxes;
+class BillHead;
 }
 class DateBox;
 template <class Doc>
@@ -35,10 +35,9 @@ class VatBillForm : public Form, public AccountTaker
 {
     Q_OBJECT
 public:
-    // openFlag: the opened-from-list flag a register sets (-1) when it hands this screen
-    // a bill through the number box; the screen spends it on its next activation, when
-    // it takes the number handed over.
-    VatBillForm(const trading::VatKind& kind, int16_t AppState::*openFlag);
+    // A register opens the screen for a stored bill whose number it writes into the
+    // box; the screen spends that on its next activation, when it takes the number.
+    explicit VatBillForm(const trading::VatKind& kind);
 
     QLineEdit* TXTKOT;
     DateBox* txtdt;
@@ -76,6 +75,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_Shown() override { m_fromList = handOver().fromList; }
     void Form_Activate() override;
 
 private:
@@ -88,17 +88,11 @@ private:
     // The number box, the load, the save and the quit question through the one document
     // flow.
     void wireDocument();
-    billhead::PartyBoxes partyBoxes() const;
-    void fillLists();
     // A new bill: the screen emptied (the date and the freight sign stay), the next
     // number proposed.
     void BILLGEON();
     void clearScreen();
     void SUNCAL();
-    void setParty(const trading::Party& party);
-    void takeParty(const QString& name, bool fromList);
-    void codeEnter();
-    void accountTaken(const QString& name);
     void paymentEnter();
     // After a save: the print question, then a new bill under the next number.
     void saved(qint64 number, const trading::VatBill& bill);
@@ -114,6 +108,7 @@ private:
     bool itemTyping(int row, const QString& text);
     bool itemGridEnter(int row);
     bool itemEditorKey(QKeyEvent* e, int row, int column);
+    bool itemEditorEnter(int row, int column);
     // An entry found neither as a code nor as a name shows `notFound`.
     void takeItem(const QString& entry, int row, bool firstByName, const QString& notFound);
     bool priceEntered(int row, int column);
@@ -122,9 +117,9 @@ private:
     void itemFromMaster();
 
     const trading::VatKind& m_kind;
-    int16_t AppState::*m_openFlag;
+    // Opened by a register for the stored bill in the box, until taken.
+    bool m_fromList = false;
     DocumentScreen<trading::VatBill>* m_doc = nullptr;
-    trading::Party m_party;
     trading::VatFooter m_footer;
     qint64 m_payment = 0;
     double m_lastDisc = 0;
@@ -138,12 +133,13 @@ private:
     // The last bill saved or loaded, as REPRINT prints it.
     std::optional<std::pair<qint64, trading::VatBill>> m_printed;
     FieldChain* m_chain = nullptr;
-    PickList* m_partyPick = nullptr;
+    // The party, its list and code box, the payment account and the number proposal.
+    billhead::BillHead* m_head = nullptr;
     PickList* m_pay = nullptr;
     GridPickSearch* m_itemSearch = nullptr;
-    QString NameBuf, NameLast, pmd, pmdx, XX, XXX;
-    int I1 = 0, I2 = 0, I3 = 0;
-    int16_t m_nameOpened = 0, FLAGWP = 0;
+    QString pmd, pmdx, XX, XXX;
+    int I2 = 0, I3 = 0;
+    int16_t FLAGWP = 0;
     bool FLAGWI = false;
 };
 

@@ -37,8 +37,13 @@ void VatBillForm::buildGrid()
     o.keys.insert(Qt::Key_F2, [this] { TXTDISP->setFocus(Qt::TabFocusReason); });
     billgrid::opensItemMaster(o, m_kind.callerTag);
     o.keys.insert(Qt::Key_F7, [this] { rowDelete(); });
-    o.keys.insert(Qt::Key_Escape, [this] { ES_CALL(); });
+    o.escape = [this] { ES_CALL(); };
     o.totals = [this] { SUNCAL(); };
+    o.editorEscape = [this](int, int) {
+        ES_CALL();
+        return true;
+    };
+    o.editorEnter = [this](int row, int column) { return itemEditorEnter(row, column); };
     o.editorKey = [this](QKeyEvent* e, int row, int column) { return itemEditorKey(e, row, column); };
     using billgrid::number;
     QList<EntryGrid::Column> columns{
@@ -78,16 +83,17 @@ bool VatBillForm::itemGridEnter(int row)
     return m_itemSearch->openOnEmpty(row, VDesc);
 }
 
-bool VatBillForm::itemEditorKey(QKeyEvent* e, int row, int column)
+bool VatBillForm::itemEditorKey(QKeyEvent* e, int, int column)
 {
-    if (e->key() == Qt::Key_Escape) {
-        ES_CALL();
-        return true;
-    }
     if (column != VDesc)
         return false;
-    if (!events::isEnter(e))
-        return m_itemSearch->editorKey(e);
+    return m_itemSearch->editorKey(e);
+}
+
+bool VatBillForm::itemEditorEnter(int row, int column)
+{
+    if (column != VDesc)
+        return false;
     if (Text2->text().isEmpty() && !FLAGWI) {
         // The first Enter on an empty item cell of a bill takes the list's first entry.
         FLAGWI = true;
@@ -109,14 +115,11 @@ bool VatBillForm::itemEditorKey(QKeyEvent* e, int row, int column)
 // where the pick started.
 void VatBillForm::takeItem(const QString& entry, int row, bool firstByName, const QString& notFound)
 {
-    const auto found = findItem(db::data(), app().YearCode, entry, firstByName);
     m_itemSearch->hide();
     MF2->closeEditor();
     int next = VDesc;
-    if (!found || !found->has_value()) {
-        MessageBox::show(notFound);
-    } else {
-        const ItemMaster& item = **found;
+    if (const auto found = m_head->findItem(entry, firstByName, notFound)) {
+        const ItemMaster& item = *found;
         const bool byCode = !item.SG_CODE.isEmpty() && item.SG_CODE == entry;
         if (byCode)
             next = VQty;

@@ -17,11 +17,13 @@
 #include "db/tx.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/messagebox.h"
+#include "trading/bill_head.h"
 #include "trading/vat/vat_print.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTime>
+#include <utility>
 
 using namespace trading;
 
@@ -42,8 +44,7 @@ void VatBillForm::wireDocument()
     h.numberDone = [this] { txtdt->setFocus(Qt::TabFocusReason); };
     h.saveDeclined = [this] { txtdt->setFocus(Qt::TabFocusReason); };
     h.gather = [this]() -> Result<VatBill> {
-        // The rows are read into numbers here, once: the save works from them.
-        VatBill b = gathered(bill());
+        VatBill b = bill();
         b.time = numtext::longTimeText(QTime::currentTime());
         return b;
     };
@@ -54,15 +55,9 @@ void VatBillForm::wireDocument()
         return stored->billNo;
     };
     h.saved = [this](qint64 number, const VatBill& b) { saved(number, b); };
-    // A register sets the screen's flag with the number it writes into the box; the flag
-    // is spent when the screen takes it.
-    h.handOverMarked = [this] {
-        AppState& a = app();
-        if (a.*m_openFlag != -1)
-            return false;
-        a.*m_openFlag = 0;
-        return true;
-    };
+    // A register opens the screen for the number it writes into the box; that is spent
+    // when the screen takes it.
+    h.handOverMarked = [this] { return std::exchange(m_fromList, false); };
     m_doc = new DocumentScreen<VatBill>(TXTKOT, std::move(h));
 }
 
@@ -88,7 +83,7 @@ void VatBillForm::PRT1()
     in.kind = &m_kind;
     in.billNo = m_printed->first;
     in.bill = m_printed->second;
-    in.words = words::NTOWORD(db::data(), vatSUNCAL(in.bill.rows, in.bill.entry).NETAMT);
+    in.words = words::NTOWORD(db::data(), vatSUNCAL(in.bill.lines(), in.bill.entry).NETAMT);
     in.firm = a;
     if (m_kind.posReceipt && a.PosMode == QLatin1String("POS")) {
         const auto receipt = vatPosReceipt(in);
@@ -122,10 +117,10 @@ Result<bool> VatBillForm::loadBill(qint64 number)
 void VatBillForm::showBill(qint64 number, const VatBill& stored)
 {
     clearScreen();
-    setParty(stored.party);
+    m_head->setParty(stored.party);
     if (stored.date.isValid())
         txtdt->setDate(stored.date);
-    QList<QStringList> rows = stored.rows;
+    QList<QStringList> rows = stored.rows();
     MF2->setRows(rows);
     TXTDISP->setText(stored.entry.disc);
     m_lastDisc = stored.entry.lastDisc;

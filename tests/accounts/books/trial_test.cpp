@@ -2,7 +2,7 @@
 // accounts left out, equal totals, the blank row before END), Enter down to a group's
 // accounts and on to an account's ledger with its opening, F2 to every account with a
 // difference in the openings, the letter search, the prints against their reference
-// files, the workbook read back, the designer's rows, and a fill that fails.
+// files, the workbook read back, and a fill that fails.
 #include "accounts/accountsforms.h"
 #include "accounts/books/frmtrial.h"
 #include "accounts/books/frmtrialdet.h"
@@ -275,29 +275,6 @@ TEST_F(TrialScreens, TheExportOfOneGroupWritesItsHeadingsAndRowsUpToEnd)
     QTest::mouseClick(en->Command2, Qt::LeftButton);
     ASSERT_EQ(TestEnv::launches().opened.size(), 2);
     EXPECT_NE(TestEnv::launches().opened.at(1), TestEnv::launches().opened.at(0));
-}
-
-TEST_F(TrialScreens, TheDesignerTakesTheRowsDownToTheFirstEmptyOneAndAnEmptyLast)
-{
-    auto* f = showActive<FRMTRIAL>();
-    const RecordSet rows = trialreport::designerRows(f->MF2->table());
-    ASSERT_EQ(rows.rowCount(), 5);
-    EXPECT_EQ(rows.value(0, "description").toString(), "Cash in Hands");
-    EXPECT_EQ(rows.value(1, "credit").toString(), "500.00");
-    EXPECT_EQ(rows.value(4, "description").toString(), "");
-
-    const auto d = trialreport::designer({{}, {}, f->LBLHD2->text(), f->MF2->table(), "1,300.00", "1,300.00", {}},
-                                         app().CompName, {"01/04/2025", "31/03/2026"});
-    ASSERT_TRUE(d.ok()) << d.error().toStdString();
-    QStringList texts;
-    for (const report::Page& page : d->pages().pages)
-        for (const report::PageItem& item : page.items)
-            if (item.kind == report::PageItem::Text)
-                texts << item.text;
-    EXPECT_TRUE(texts.contains("TRIAL BALANCE UPTO  31/03/2026"));
-    EXPECT_TRUE(texts.contains("Sundry Creditors"));
-    EXPECT_TRUE(texts.contains("Deacription"));
-    EXPECT_EQ(texts.count("1,300.00"), 3); // the cash row and the two totals
 }
 
 TEST_F(TrialScreens, AFillThatCannotReadTheLedgerSaysSoAndLeavesTheFormOpen)

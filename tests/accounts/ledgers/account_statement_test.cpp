@@ -191,13 +191,13 @@ TEST_F(AccountStatementTest, DrillDownOpensTheDocumentsFormOrNothing)
         const char* number;
         std::optional<DrillTarget> want;
     } cases[] = {
-        {DrillFrom::AccountLedger, "PAYMENT", "12", DrillTarget{"FRMPAY", 12, "PayOpen"}},
-        {DrillFrom::AccountLedger, "IPD", "7", DrillTarget{"FRMNKOTE", 7, ""}},
-        {DrillFrom::AccountLedger, "OPD", " 40000 ", DrillTarget{"FRMNKOTO", 40000, "SaleOpen"}},
-        {DrillFrom::AccountLedger, "SALE RET", "21", DrillTarget{"FRMSRR2", 21, "SrrOpen"}},
+        {DrillFrom::AccountLedger, "PAYMENT", "12", DrillTarget{"FRMPAY", 12, true}},
+        {DrillFrom::AccountLedger, "IPD", "7", DrillTarget{"FRMNKOTE", 7, false}},
+        {DrillFrom::AccountLedger, "OPD", " 40000 ", DrillTarget{"FRMNKOTO", 40000, true}},
+        {DrillFrom::AccountLedger, "SALE RET", "21", DrillTarget{"FRMSRR2", 21, true}},
         {DrillFrom::AccountLedger, "SALE RET", "22", std::nullopt}, // no bill lines: a plain row
-        {DrillFrom::AccountLedger, "RECEIVE", "31", DrillTarget{"FRMNKOTR", 31, "RcptOpen"}},
-        {DrillFrom::AccountLedger, "RECEIVE", "32", DrillTarget{"FRMREC", 32, ""}},
+        {DrillFrom::AccountLedger, "RECEIVE", "31", DrillTarget{"FRMNKOTR", 31, true}},
+        {DrillFrom::AccountLedger, "RECEIVE", "32", DrillTarget{"FRMREC", 32, false}},
         {DrillFrom::AccountLedger, "payment", "12", std::nullopt},  // letter case counts
         {DrillFrom::AccountLedger, "PAYMENT ", "12", std::nullopt}, // no trimming
         {DrillFrom::AccountLedger, "PAYMENT", "", std::nullopt},    // no whole number
@@ -205,8 +205,8 @@ TEST_F(AccountStatementTest, DrillDownOpensTheDocumentsFormOrNothing)
         {DrillFrom::AccountLedger, "PAYMENT", "abc", std::nullopt},
         {DrillFrom::AccountLedger, "TYPE", "1", std::nullopt},
         {DrillFrom::AccountLedger, "SALES", "1", std::nullopt},
-        {DrillFrom::BankStatement, "PAYMENT", "12", DrillTarget{"FRMPAY", 12, ""}},
-        {DrillFrom::BankStatement, "CONTRA", "3", DrillTarget{"FRMCNADD", 3, ""}},
+        {DrillFrom::BankStatement, "PAYMENT", "12", DrillTarget{"FRMPAY", 12, false}},
+        {DrillFrom::BankStatement, "CONTRA", "3", DrillTarget{"FRMCNADD", 3, false}},
         {DrillFrom::BankStatement, "SALES", "5", std::nullopt}, // no IPD bill 5
         {DrillFrom::BankStatement, "OPD", "5", std::nullopt},
         {DrillFrom::BankStatement, "JOURNAL", "5", std::nullopt},

@@ -91,8 +91,7 @@ TEST_F(ItemLedgerScreen, EnterOnARowOpensItsDocumentAndEscClosesTheLedger)
     QTest::keyClick(f->MF2, Qt::Key_Return);
     ASSERT_TRUE(forms().isLoaded("FRMPAY"));
     EXPECT_EQ(forms().loaded("FRMPAY")->findChild<QLineEdit*>("TXTKOT")->text(), "9");
-    EXPECT_EQ(app().VchType, "PAYMENT");
-    EXPECT_DOUBLE_EQ(app().VchNo, 9);
+    EXPECT_EQ(forms().loaded("FRMPAY")->handOver(), HandOver{.number = 9});
 
     // A receipt voucher's number opens the receipt voucher, not the receipts.
     activate(f);

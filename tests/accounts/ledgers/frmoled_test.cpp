@@ -168,7 +168,7 @@ TEST_F(StatementScreen, ComingBackFromADocumentRefillsFromTheSameOpeningWithItsN
     QTest::keyClick(f->MF2, Qt::Key_Return);
     ASSERT_TRUE(forms().isLoaded("FRMPAY"));
     EXPECT_EQ(forms().loaded("FRMPAY")->findChild<QLineEdit*>("TXTKOT")->text(), "12");
-    EXPECT_EQ(app().VchType, "PAYMENT");
+    EXPECT_EQ(forms().loaded("FRMPAY")->handOver(), (HandOver{.number = 12, .fromList = true}));
 
     // Another report used the running sides meanwhile; a document was posted.
     app().OpenDr = 77;
@@ -289,7 +289,7 @@ TEST_F(StatementScreen, TheBankReconciliationStampsGroupsFirstAndStartsFromTheBa
     QTest::keyClick(f->MF2, Qt::Key_Return);
     ASSERT_TRUE(forms().isLoaded("FRMPAY"));
     EXPECT_EQ(forms().loaded("FRMPAY")->findChild<QLineEdit*>("TXTKOT")->text(), "7");
-    EXPECT_EQ(app().PayOpen, 0);
+    EXPECT_EQ(forms().loaded("FRMPAY")->handOver(), HandOver{.number = 7});
 
     app().SelName = "CASH";
     const QString path = f->PRT();

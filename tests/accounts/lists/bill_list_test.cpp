@@ -43,6 +43,13 @@ QString handedNumber(const char* form)
     return f ? f->findChild<QLineEdit*>(QStringLiteral("TXTKOT"))->text() : QStringLiteral("<not loaded>");
 }
 
+// What the list handed the bill form it opened.
+HandOver handedTo(const char* form)
+{
+    Form* f = forms().loaded(QLatin1String(form));
+    return f ? f->handOver() : HandOver{.caller = "<not loaded>"};
+}
+
 } // namespace
 
 class BillList : public ::testing::Test
@@ -135,19 +142,15 @@ TEST_F(BillList, EnterOnAFirstLineOpensTheBillAndAnyOtherRowOpensNothing)
     for (int row : {3, 1, 6}) {
         f->MF2->setCurrentCell(row, 3);
         QTest::keyClick(f->MF2, Qt::Key_Return);
-        EXPECT_EQ(app().SaleOpen, 0) << row;
         EXPECT_TRUE(stubs->shown().filter("FRMNKOTO").isEmpty()) << row;
     }
     f->MF2->setCurrentCell(2, 5);
     app().CallerTag = "FRMPULIST"; // another list's tag left behind: Enter still opens this kind
-    app().OpenBillNo = 55;
     QTest::keyClick(f->MF2, Qt::Key_Return);
     EXPECT_EQ(f->MF2->currentColumn(), 1);
-    EXPECT_EQ(app().SaleOpen, -1);
+    EXPECT_EQ(handedTo("FRMNKOTO"), (HandOver{.number = 7, .fromList = true}));
     EXPECT_EQ(handedNumber("FRMNKOTO"), "7");
     EXPECT_TRUE(forms().loaded("FRMNKOTO")->isVisible());
-    EXPECT_EQ(app().PurOpen, 0);
-    EXPECT_EQ(app().OpenBillNo, 55) << "the number goes through the bill form's box alone";
 }
 
 TEST_F(BillList, EachKindReadsItsOwnTableAndOpensItsOwnFormAndAnotherTagListsNothing)
@@ -168,15 +171,14 @@ TEST_F(BillList, EachKindReadsItsOwnTableAndOpensItsOwnFormAndAnotherTagListsNot
         const char* title;
         QStringList firstRow;
         const char* target;
-        int16_t AppState::*flag;
     };
     for (const Case& c :
          {Case{"FRMPULIST", "LIST OF PURCHASE VOUCHER", {"01-06-2025", "    4", "ACME", "GLOVES", "10.00 box", "1,200.00"},
-               PurchaseForm, &AppState::PurOpen},
+               PurchaseForm},
           Case{"FRMPRLIST", "LIST OF PURCHASE RETURN  VOUCHER",
-               {"01-06-2025", "    5", "ACME", "GLOVES", "1.00 box", "120.00"}, PurchaseReturnForm, &AppState::PrrOpen},
+               {"01-06-2025", "    5", "ACME", "GLOVES", "1.00 box", "120.00"}, PurchaseReturnForm},
           Case{"FRMSRLIST", "LIST OF SALES RETURN VOUCHER",
-               {"01-06-2025", "    6", "SITA", "SYRUP", "1.00 btl", "45.00"}, SalesReturnForm, &AppState::SrrOpen}}) {
+               {"01-06-2025", "    6", "SITA", "SYRUP", "1.00 btl", "45.00"}, SalesReturnForm}}) {
         SCOPED_TRACE(c.tag);
         app().CallerTag = c.tag;
         auto* f = showActive<FRMSLLIST>();
@@ -186,10 +188,8 @@ TEST_F(BillList, EachKindReadsItsOwnTableAndOpensItsOwnFormAndAnotherTagListsNot
         EXPECT_EQ(f->MF2->headingText(1), "OPD NO");
         QTest::keyClick(f->MF2, Qt::Key_Return);
         EXPECT_EQ(stubs->shown(), QStringList{c.target});
-        EXPECT_EQ(app().*c.flag, -1);
+        EXPECT_EQ(handedTo(c.target), (HandOver{.number = c.firstRow[1].trimmed().toLongLong(), .fromList = true}));
         EXPECT_EQ(handedNumber(c.target), c.firstRow[1].trimmed());
-        EXPECT_EQ(app().SaleOpen, 0);
-        app().*c.flag = 0;
         stubs->unloadAll();
         forms().unloadAll();
         setBillListPeriod("01/04/2025", "31/03/2026");

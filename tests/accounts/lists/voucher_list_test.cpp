@@ -93,28 +93,23 @@ TEST_F(VoucherList, AVoucherShowsItsDateAndNumberOnItsFirstLineAndASeparatorStan
     EXPECT_EQ(f->MF2->cellBackground(4, 2), QColor(Qt::white));
 }
 
-TEST_F(VoucherList, EnterOnAFirstLineRaisesTheFlagAndOpensTheFormAndAnyOtherRowOpensNothing)
+TEST_F(VoucherList, EnterOnAFirstLineOpensTheFormForItsVoucherAndAnyOtherRowOpensNothing)
 {
     app().CallerTag = "FRMJVMLIST";
     auto* f = showActive<FRMPAYLIST>();
-    // A later line, the separator row: nothing opens and the number handed is 0.
+    // A later line, the separator row: nothing opens.
     for (int row : {1, 3}) {
-        app().OpenBillNo = 55;
         f->MF2->setCurrentCell(row, 3);
         QTest::keyClick(f->MF2, Qt::Key_Return);
-        EXPECT_EQ(app().OpenBillNo, 0) << row;
-        EXPECT_EQ(app().JrnOpen, 0) << row;
+        EXPECT_FALSE(forms().isLoaded("FRMJVNAD")) << row;
         EXPECT_TRUE(stubs->shown().isEmpty()) << row;
     }
     f->MF2->setCurrentCell(4, 5);
-    app().OpenBillNo = 55;
     QTest::keyClick(f->MF2, Qt::Key_Return);
     EXPECT_EQ(f->MF2->currentColumn(), 1);
-    // The number goes into the form's own box: none waits in OpenBillNo for a later
-    // proposal.
-    EXPECT_EQ(app().OpenBillNo, 0);
-    EXPECT_EQ(app().JrnOpen, -1);
     EXPECT_EQ(stubs->shown(), QStringList{"FRMJVNAD"});
+    EXPECT_EQ(forms().loaded("FRMJVNAD")->handOver(),
+              (HandOver{.number = f->MF2->text(4, 1).toLongLong(), .fromList = true}));
 }
 
 TEST_F(VoucherList, EachKindReadsItsOwnTableAndOpensItsOwnForm)
@@ -130,11 +125,10 @@ TEST_F(VoucherList, EachKindReadsItsOwnTableAndOpensItsOwnForm)
         const char* tag;
         const char* number;
         const char* target;
-        int16_t AppState::*flag;
+        bool fromList;
     };
-    for (const Case& c : {Case{"FRMPAYLIST", "3", "FRMPAY", &AppState::PayOpen},
-                          Case{"FRMCNLIST", "4", "FRMCNAD", &AppState::CtrOpen},
-                          Case{"FRMRECLIST", "5", "FRMREC", nullptr}}) {
+    for (const Case& c : {Case{"FRMPAYLIST", "3", "FRMPAY", true}, Case{"FRMCNLIST", "4", "FRMCNAD", true},
+                          Case{"FRMRECLIST", "5", "FRMREC", false}}) {
         app().CallerTag = c.tag;
         auto* f = showActive<FRMPAYLIST>();
         ASSERT_EQ(f->MF2->rowCount(), 1) << c.tag;
@@ -142,10 +136,9 @@ TEST_F(VoucherList, EachKindReadsItsOwnTableAndOpensItsOwnForm)
         app().CallerTag = "FRMJVMLIST"; // another form's tag left behind: Enter still opens this kind
         QTest::keyClick(f->MF2, Qt::Key_Return);
         EXPECT_EQ(stubs->shown(), QStringList{c.target}) << c.tag;
-        if (c.flag) {
-            EXPECT_EQ(app().*c.flag, -1) << c.tag;
-        }
-        EXPECT_EQ(app().JrnOpen, 0) << c.tag;
+        EXPECT_EQ(forms().loaded(c.target)->handOver(), (HandOver{.number = QString(c.number).toLongLong(),
+                                                                  .fromList = c.fromList}))
+            << c.tag;
         stubs->unloadAll();
         forms().unloadAll();
         setListPeriod();

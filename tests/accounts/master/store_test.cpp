@@ -55,7 +55,7 @@ protected:
         }
         QString error;
         QSqlDatabase d = env.db();
-        ASSERT_TRUE(schema::createYear(d, y + 1, &error)) << error.toStdString();
+        ASSERT_TRUE(createYearTables(d, y + 1, &error)) << error.toStdString();
         env.exec("INSERT INTO " + AccountsEnv::yt("LEDGER", y + 1) + " (NAME) VALUES ('RAMA STORES')");
     }
     // Every table a rename may touch, whole.

@@ -4,6 +4,7 @@
 // message, the hand-over flag spent, unsaved lines asked about); who may delete and
 // cancel on each; the print's title and number line.
 #include "accounts/accountsforms.h"
+#include "accounts/ledgers/ledger_open.h"
 #include "accounts/vouchers/frmcnad.h"
 #include "accounts/vouchers/frmjvnad.h"
 #include "accounts/vouchers/voucher_store.h"
@@ -234,29 +235,27 @@ TEST_F(JournalContraScreens, ANumberTypedBackReopensItsVoucherInLineOrderAndSays
     f->Unload();
     settle();
 
-    // Handed over by a list: loaded at once and the flag is spent; the payment's flag
-    // opens nothing here.
+    // Handed over by a list: loaded once the screen is in front.
     env.msgs.clear();
-    app().OpenBillNo = 4;
-    app().JrnOpen = -1;
-    app().PayOpen = -1;
-    f = showActive<FRMJVNAD>();
-    EXPECT_EQ(app().JrnOpen, 0);
-    EXPECT_EQ(app().PayOpen, -1);
+    ASSERT_TRUE(accounts::openLedgerDocument("FRMJVNAD", 4, true));
+    f = forms().get<FRMJVNAD>();
+    activate(f);
+    EXPECT_EQ(f->TXTKOT->text(), "4");
+    EXPECT_EQ(f->shown().loaded(), 4);
     EXPECT_EQ(f->MF2->text(1, VoucherForm::ACCOUNT), "Bank");
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 }
 
-TEST_F(JournalContraScreens, AContraReopensWithItsClearingDatesAndItsFlagIsSpent)
+TEST_F(JournalContraScreens, AContraOpenedFromAListShowsItsClearingDates)
 {
     env.exec("INSERT INTO " + AccountsEnv::yt("CONTRA")
              + " (BILL_NO, BILL_DT, ac_NAME, DEBIT, CREDIT, rem, sh_nar, BL_REM, M_VOUCHER, dsl, DCL_DT) VALUES"
                " (2, '2025-06-01', 'Bank', 1000, 0, 'D', 'deposit', ' ', 'CHQ 11', 1, '05/06/2025'),"
                " (2, '2025-06-01', 'Cash', 0, 1000, 'C', 'deposit', ' ', 'CHQ 11', 2, NULL)");
-    app().OpenBillNo = 2;
-    app().CtrOpen = -1;
-    auto* f = showActive<FRMCNAD>();
-    EXPECT_EQ(app().CtrOpen, 0);
+    ASSERT_TRUE(accounts::openLedgerDocument("FRMCNAD", 2, true));
+    auto* f = forms().get<FRMCNAD>();
+    activate(f);
+    EXPECT_EQ(f->shown().loaded(), 2);
     EXPECT_EQ(f->txtdt->Text(), "01/06/2025");
     EXPECT_EQ(f->voucher().lines, (QList<VoucherLine>{{"D", "Bank", "1000", "", "CHQ 11", "deposit", "05/06/2025"},
                                                       {"C", "Cash", "", "1000", "CHQ 11", "deposit", " "}}));

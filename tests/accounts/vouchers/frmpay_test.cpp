@@ -4,6 +4,7 @@
 // the party's unpaid bills, the account master's hand-back; DELETE, CANCEL and REPRINT.
 #include "accounts/master/account_handback.h"
 #include "accounts/accountsforms.h"
+#include "accounts/ledgers/ledger_open.h"
 #include "accounts/vouchers/frmpay.h"
 #include "accounts/vouchers/voucher_store.h"
 #include "../accountsenv.h"
@@ -91,10 +92,11 @@ TEST_F(PaymentScreen, ARefusedSaveShowsWhyAndKeepsTheLines)
 
 TEST_F(PaymentScreen, AHandedOverNumberIsUsedOnce)
 {
-    app().OpenBillNo = 7;
-    auto* f = screenWith(RentInCash);
+    auto* f = forms().show<FRMPAY>(HandOver{.number = 7});
+    activate(f);
+    f->txtdt->setText("02/04/2025");
+    f->setLines(RentInCash);
     EXPECT_EQ(f->TXTKOT->text(), "7");
-    EXPECT_EQ(app().OpenBillNo, 0);
     env.answer(MessageBox::No);
     f->Command1->click();
     EXPECT_EQ(env.rows(AccountsEnv::yt("PAYMENT"), {"BILL_NO"}), (QList<QStringList>{{"7"}, {"7"}}));
@@ -420,11 +422,10 @@ TEST_F(PaymentScreen, AVoucherHandedOverLoadsOnceAndACancelledOneSaysSo)
              + " (BILL_NO, BILL_DT, ac_NAME, DEBIT, CREDIT, rem, sh_nar, BL_REM, M_VOUCHER, dsl) VALUES"
                " (3, '2025-04-05', 'Rent', 0, 0, 'D', ' ', 'CANCEL', 0, 1),"
                " (3, '2025-04-05', 'Cash', 0, 0, 'C', ' ', 'CANCEL', 0, 2)");
-    app().OpenBillNo = 3;
-    app().PayOpen = -1;
-    auto* f = showActive<FRMPAY>();
+    ASSERT_TRUE(accounts::openLedgerDocument("FRMPAY", 3, true));
+    auto* f = forms().get<FRMPAY>();
+    activate(f);
     EXPECT_EQ(f->TXTKOT->text(), "3");
-    EXPECT_EQ(app().PayOpen, 0);
     EXPECT_EQ(env.msgs.texts(), QStringList{"3 PAYMENT VOUCHER Is Cancelled"});
     // Day first, as saved: 5 April.
     EXPECT_EQ(f->txtdt->Text(), "05/04/2025");

@@ -133,6 +133,12 @@ TEST_F(JournalContraStore, EveryStoredLineIsPostedWhateverItsOrderAndEachRowKeep
         {"to the paisa",
          {{"D", "Rent", "123456.78", "", "", "", ""}, {"C", "Bank", "", "123,456.78", "", "", ""}},
          {{"Rent", "123456.78", "0", "Bank"}, {"Bank", "0", "123456.78", "Rent"}}},
+        // Three tenths make 0.30 exactly, though 0.1 + 0.1 + 0.1 is not 0.3 as doubles.
+        {"tenths that add up",
+         {{"D", "Rent", "0.30", "", "", "", ""}, {"C", "Bank", "", "0.10", "", "", ""},
+          {"C", "Cash", "", "0.10", "", "", ""}, {"C", "ACME", "", "0.10", "", "", ""}},
+         {{"Rent", "0.3", "0", "Bank"}, {"Bank", "0", "0.1", "Rent"}, {"Cash", "0", "0.1", "Rent"},
+          {"ACME", "0", "0.1", "Rent"}}},
     };
     qint64 no = 0;
     for (const auto& c : cases) {
@@ -147,8 +153,8 @@ TEST_F(JournalContraStore, EveryStoredLineIsPostedWhateverItsOrderAndEachRowKeep
         EXPECT_EQ(mine, c.rows) << c.name;
     }
     const auto totals = accounts::voucherTotals(voucher("2", cases[1].lines));
-    EXPECT_EQ(totals.debit, 150);
-    EXPECT_EQ(totals.credit, 150);
+    EXPECT_EQ(totals.debit.rupees(), 150);
+    EXPECT_EQ(totals.credit.rupees(), 150);
 }
 
 TEST_F(JournalContraStore, AContraPostsEachCashAccountItsOwnCreditAgainstTheBankAndKeepsTheClearingDate)
@@ -200,11 +206,6 @@ TEST_F(JournalContraStore, TheJournalKeepsDeleteAndCancelForAdministratorsTheCon
     env.exec("UPDATE USM SET P_TYPE = 'SADM' WHERE USER_NAME = 'ADMIN'");
     EXPECT_EQ(remove(journal, 1).error(), accounts::VoucherNotAuthorised);
     EXPECT_EQ(cancel(journal, 1).error(), accounts::VoucherNotAuthorised);
-    // Without a user to check, a cancel kept for administrators is refused too.
-    {
-        db::Tx tx(db::data());
-        EXPECT_EQ(accounts::cancelVoucher(tx, journal, AccountsEnv::Year, 1).error(), accounts::VoucherNotAuthorised);
-    }
     EXPECT_EQ(remove(contra, 1).error(), accounts::VoucherNotAuthorised);
     EXPECT_TRUE(cancel(contra, 1));
     EXPECT_EQ(env.rows(AccountsEnv::yt("LEDGER"), {"Jv_no", "CRv_no", "DEBIT", "CREDIT", "VCH_rem"}),

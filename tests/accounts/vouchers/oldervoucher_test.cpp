@@ -218,10 +218,9 @@ TEST_F(OlderVoucherScreens, AStaleHandedOverNumberOpensItsVoucherOnceAndNeverTak
 {
     ASSERT_TRUE(save(accounts::olderContraVoucher(), threeLines()).ok());
     const auto before = contra();
-    app().OpenBillNo = 1;
-    auto* f = showActive<FRMCNADD>();
+    auto* f = forms().show<FRMCNADD>(HandOver{.number = 1});
+    activate(f);
     EXPECT_EQ(f->TXTKOT->text(), "1");
-    EXPECT_EQ(app().OpenBillNo, 0);
     // Typed over before the box is left: a new voucher, proposed under the stored number.
     f->setLines({{"D", "Bank", "50", "", "", "new", ""}, {"C", "Petty Cash", "", "50", "", "", ""}});
     f->Command1->click();

@@ -62,7 +62,7 @@ TEST(VoucherEntry, TheNextLineIsOfferedTheSideThatBalancesAndF2RefusesUnequalTot
         {1000, 600, "", std::nullopt, true},
     };
     for (const auto& c : cases) {
-        const accounts::VoucherTotals t{c.debit, c.credit};
+        const accounts::VoucherTotals t{money::Paise::fromRupees(c.debit), money::Paise::fromRupees(c.credit)};
         EXPECT_EQ(accounts::balancingSide(t, c.sideLetter), c.offered) << c.debit << " " << c.credit << c.sideLetter;
         const auto refusal = accounts::saveRefusal(t);
         EXPECT_EQ(refusal.has_value(), c.refused);
@@ -188,8 +188,8 @@ TEST(VoucherEntry, TheTotalsWalkEveryStoredLineAndNoteTheFirstAccountsAndTheirRe
     w = accounts::walkVoucher({line("D", "P", "100", ""), line("C", "Q", "", "100"), line("D", "R", "50", ""),
                                line("C", "S", "", "50"), line("D", "T", "12a", "")},
                               repeats);
-    EXPECT_EQ(w.totals.debit, 150);
-    EXPECT_EQ(w.totals.credit, 150);
+    EXPECT_EQ(w.totals.debit.rupees(), 150);
+    EXPECT_EQ(w.totals.credit.rupees(), 150);
     w = accounts::walkVoucher({}, repeats);
     EXPECT_TRUE(w.firstCrAcc.isEmpty());
 }

@@ -30,7 +30,7 @@ struct VoucherScreen
     const char* form;
     const char* table;
     const char* ledgerNumber; // the LEDGER column of the voucher's number
-    const char* flag;         // the hand-over flag a list or ledger raises; "" for none
+    bool fromList;            // a list or ledger opens it for the stored voucher
     const char* deleteQuestion;
     const char* cancelQuestion;
     bool receipt = false;
@@ -57,10 +57,10 @@ struct VoucherScreen
 };
 
 const VoucherScreen Screens[] = {
-    {"FRMPAY", "PAYMENT", "pv_no", "PayOpen", "DELETE PAYMENT VOUCHER NO. 1 ?", "CANCEL PAYMENT VOUCHER NO. 1 ?"},
-    {"FRMJVNAD", "JOURNAL", "Jv_no", "JrnOpen", "DELETE JOURNAL VOUCHER NO. 1", "CANCEL JOURNAL VOUCHER NO. 1"},
-    {"FRMCNAD", "CONTRA", "CRv_no", "CtrOpen", "DELETE CONTRA VOUCHER NO. 1", "CANCEL CONTRA VOUCHER NO. 1"},
-    {"FRMREC", "RECEIVE", "Rv_no", "", "DELETE MONEY RECEIPT NO. 1", "CANCEL MONEY RECEIPT NO. 1", true},
+    {"FRMPAY", "PAYMENT", "pv_no", true, "DELETE PAYMENT VOUCHER NO. 1 ?", "CANCEL PAYMENT VOUCHER NO. 1 ?"},
+    {"FRMJVNAD", "JOURNAL", "Jv_no", true, "DELETE JOURNAL VOUCHER NO. 1", "CANCEL JOURNAL VOUCHER NO. 1"},
+    {"FRMCNAD", "CONTRA", "CRv_no", true, "DELETE CONTRA VOUCHER NO. 1", "CANCEL CONTRA VOUCHER NO. 1"},
+    {"FRMREC", "RECEIVE", "Rv_no", false, "DELETE MONEY RECEIPT NO. 1", "CANCEL MONEY RECEIPT NO. 1", true},
 };
 
 } // namespace
@@ -271,7 +271,7 @@ TEST_F(VoucherNumbers, ADrillDownLoadsItsNumberAskingFirstAndAListsHandOverIsSpe
         // A ledger, in front, opens voucher 2: No keeps voucher 1 under its own number.
         activate(forms().show("FRMSTUB"));
         env.answer(MessageBox::No);
-        accounts::openLedgerDocument(s.form, 2, s.flag);
+        accounts::openLedgerDocument(s.form, 2, s.fromList);
         activate(f);
         EXPECT_EQ(env.msgs.texts().value(0), "THE VOUCHER ON THE SCREEN IS NOT SAVED. CLEAR IT AND OPEN "
                                                  + s.kind().title + " NO. 2 ?");
@@ -285,23 +285,22 @@ TEST_F(VoucherNumbers, ADrillDownLoadsItsNumberAskingFirstAndAListsHandOverIsSpe
         changeFirstLine(f);
         activate(forms().show("FRMSTUB"));
         env.answer(MessageBox::Yes);
-        accounts::openLedgerDocument(s.form, 2, s.flag);
+        accounts::openLedgerDocument(s.form, 2, s.fromList);
         activate(f);
         EXPECT_EQ(f->TXTKOT->text(), "2");
         EXPECT_EQ(f->MF2->text(0, VoucherForm::NARRATION), "v2");
         EXPECT_EQ(f->shown().loaded(), 2);
 
-        // A list's hand-over to the open screen: taken once and cleared.
-        if (*s.flag) {
+        // A list's hand-over to the open screen: taken once, and gone with the next
+        // opening.
+        if (s.fromList) {
             activate(forms().show("FRMSTUB"));
-            app().OpenBillNo = 1;
-            app().PayOpen = app().JrnOpen = app().CtrOpen = 0;
-            app().*s.kind().opened = -1;
-            open(s);
+            accounts::openLedgerDocument(s.form, 1, true);
+            activate(f);
             EXPECT_EQ(f->shown().loaded(), 1);
-            EXPECT_EQ(app().OpenBillNo, 0);
             activate(forms().show("FRMSTUB"));
             open(s);
+            EXPECT_EQ(f->handOver(), HandOver{});
             EXPECT_EQ(f->shown().loaded(), 1);
         }
     });

@@ -56,7 +56,8 @@ protected:
     Status cancel(qint64 no)
     {
         db::Tx tx(db::data());
-        Status s = accounts::cancelVoucher(tx, accounts::paymentVoucher(), AccountsEnv::Year, no);
+        Status s = accounts::cancelVoucher(tx, accounts::paymentVoucher(), AccountsEnv::Year, no, env.db(),
+                                           QStringLiteral("ADMIN"));
         return s ? tx.commit() : s;
     }
     Status remove(qint64 no, const QString& user = QStringLiteral("ADMIN"))

@@ -471,6 +471,59 @@ TEST(DocumentScreen, ARefusalTheReadingSaidItselfIsNotSaidAgain)
     EXPECT_EQ(s.shownBody, "good");
 }
 
+// A document numbered by a text (an IPD number such as "7A") is marked loaded by its
+// screen; its store names no number, so the box keeps the text, and a change acts on it
+// once loaded. A right that said its own refusal is not said again.
+TEST(DocumentScreen, ADocumentNumberedByATextKeepsItsBoxAndIsChangedOnceLoaded)
+{
+    TestEnv env;
+    QStringList stored;
+    Screen s(env, DocumentFlow::UnknownNumber::NotFound, [&stored](TextScreen::Hooks& h) {
+        h.save = [&stored](db::Tx&, const QString& doc, billnumber::LoadedFrom from) -> Result<qint64> {
+            stored << doc + (from.any() ? " OVER" : "");
+            return 0;
+        };
+    });
+    s.doc->showNewText(QStringLiteral("7A"));
+    QTest::keyClicks(s.body, QStringLiteral("SEVEN"));
+    EXPECT_TRUE(s.doc->save());
+    EXPECT_EQ(s.number->text(), "7A");
+    EXPECT_EQ(stored, QStringList{"SEVEN"});
+    EXPECT_EQ(s.savedAs, QList<qint64>{0});
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+
+    bool mayChange = false;
+    QList<qint64> actedOn;
+    DocumentFlow::Change c;
+    c.may = [&]() -> Result<bool> {
+        if (mayChange)
+            return true;
+        MessageBox::show(QStringLiteral("NOT THIS ONE"));
+        return DocumentFlow::refusalSaid();
+    };
+    c.act = [&](db::Tx&, qint64 n) {
+        actedOn << n;
+        return Status::success(1);
+    };
+    c.done = QStringLiteral("CHANGED");
+    // Shown new, nothing is loaded: the right is read, then nothing loaded is said.
+    mayChange = true;
+    EXPECT_FALSE(s.doc->change(c));
+    EXPECT_EQ(env.msgs.texts(), QStringList{billload::nothingLoadedMessage("BILL")});
+
+    s.doc->shownLoadedText(QStringLiteral("7A"));
+    env.msgs.clear();
+    mayChange = false;
+    EXPECT_FALSE(s.doc->change(c));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"NOT THIS ONE"});
+    mayChange = true;
+    env.msgs.clear();
+    EXPECT_TRUE(s.doc->change(c));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"CHANGED"});
+    EXPECT_EQ(actedOn, QList<qint64>{0});
+    EXPECT_EQ(s.number->text(), "7A");
+}
+
 TEST(DocumentScreen, AScreenWhoseQuitAlwaysAsksAsksOverAnEmptyScreenToo)
 {
     TestEnv env;

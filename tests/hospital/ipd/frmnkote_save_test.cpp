@@ -202,21 +202,21 @@ TEST_F(IpdEditSaving, ReprintPrintsTheScreenAsItIsForEveryUser)
 
 TEST_F(IpdEditSaving, ABillHandedOverByARegisterOpensOnceAndAStaleNumberOpensNothing)
 {
-    // A number left by another drill-down, with nothing written into the box.
-    app().VchNo = 8;
+    // A number another drill-down handed its own form, with nothing written into this
+    // screen's box.
+    forms().show<FRMNM>(HandOver{.number = 8});
     FRMNKOTE* f = showActive<FRMNKOTE>();
     EXPECT_EQ(f->loadedNo(), 0);
-    EXPECT_EQ(app().VchNo, 8);
     f->Unload();
 
-    // The register: the number into VchNo and into the box, then the screen shown.
-    app().VchNo = 7;
-    FRMNKOTE* g = forms().get<FRMNKOTE>();
-    g->TXTKOT->setText("7");
-    g = showActive<FRMNKOTE>();
+    // The register: the number into the box, then the screen shown.
+    FRMNKOTE* g = openFromList<FRMNKOTE>(7, false);
     EXPECT_EQ(g->loadedNo(), 7);
     EXPECT_EQ(g->txtname->text(), "SITA");
-    EXPECT_EQ(app().VchNo, 0);
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    // Taken once: the screen shown again keeps what it shows, asking nothing.
+    activate(forms().show<FRMNKOTE>());
+    EXPECT_EQ(g->loadedNo(), 7);
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 }
 
@@ -238,7 +238,7 @@ TEST_F(IpdEditSaving, ThePrintAfterASaveIsOfTheBillSavedNotANumberTypedSince)
     EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), {"FEENAME", "AMOUNT"}, "WHERE BILL_NO = 8"), bill8);
 }
 
-TEST_F(IpdEditSaving, AVchNoThatAnotherDrillDownLeftOpensNothingOnTheProposedNumber)
+TEST_F(IpdEditSaving, ANumberHandedToAnotherFormOpensNothingOnTheProposedNumber)
 {
     FRMNKOTE* f = openSaved("7");
     env.answer(MessageBox::Yes);
@@ -246,11 +246,10 @@ TEST_F(IpdEditSaving, AVchNoThatAnotherDrillDownLeftOpensNothingOnTheProposedNum
     f->footer->TXTPAYMENT->setFocus();
     pressEnter(f->footer->TXTPAYMENT);
     ASSERT_EQ(f->TXTKOT->text(), "9");
-    // Another register's drill-down leaves the same number in VchNo for its own form;
-    // the edit screen is shown again from the menu.
-    app().VchNo = 9;
+    // Another register's drill-down hands the same number to its own form; the edit
+    // screen is shown again from the menu.
     env.msgs.clear();
-    showActive<FRMNM>();
+    activate(forms().show<FRMNM>(HandOver{.number = 9, .fromList = true}));
     f = showActive<FRMNKOTE>();
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     EXPECT_EQ(f->loadedNo(), 0);

@@ -63,10 +63,10 @@ TEST(IpdLines, FooterFiguresComeFromTheCountedLinesExactly)
     for (const auto& c : cases) {
         const hospital::IpdFigures f = hospital::ipdFigures(lines(c.amount), c.percent, c.fine, c.payment);
         const QString at = c.amount + " fine " + QString::number(c.fine);
-        EXPECT_DOUBLE_EQ(f.discount, c.discount) << at.toStdString();
-        EXPECT_DOUBLE_EQ(f.net, c.net) << at.toStdString();
-        EXPECT_NEAR(f.rounding, c.rounding, 1e-9) << at.toStdString();
-        EXPECT_DOUBLE_EQ(f.dues, c.dues) << at.toStdString();
+        EXPECT_DOUBLE_EQ(f.discount.rupees(), c.discount) << at.toStdString();
+        EXPECT_DOUBLE_EQ(f.net.rupees(), c.net) << at.toStdString();
+        EXPECT_NEAR(f.rounding.rupees(), c.rounding, 1e-9) << at.toStdString();
+        EXPECT_DOUBLE_EQ(f.dues.rupees(), c.dues) << at.toStdString();
         EXPECT_GE(f.discountPercent, 0);
     }
 }

@@ -108,7 +108,7 @@ TEST_F(IpdSave, ABillLandsWholeWithTheStaysReceiptsAsPaymentAndBalancedPostings)
     ASSERT_TRUE(saved) << saved.error().toStdString();
     EXPECT_EQ(saved->billNo, 1);
     EXPECT_EQ(saved->lines, 3);
-    EXPECT_EQ(saved->figures.payment, 3000); // 1000.50 then 3000.50, each sum to the even rupee
+    EXPECT_EQ(saved->figures.payment.rupees(), 3000); // 1000.50 then 3000.50, each sum to the even rupee
     const QString t = saved->time;
 
     // The header repeats on every line; the lines carry their own cells, the date and
@@ -148,6 +148,21 @@ TEST_F(IpdSave, ABillLandsWholeWithTheStaysReceiptsAsPaymentAndBalancedPostings)
     EXPECT_NEAR(ledgerSum("DEBIT"), ledgerSum("CREDIT"), 1e-9);
     // The registered patient keeps one account.
     EXPECT_EQ(env.rows(YearEnv::yt("ACCOUNT"), {"NAME"}, "WHERE NAME = 'SITA O''BRIEN'").size(), 1);
+}
+
+TEST_F(IpdSave, AFineTypedPastThePaisaIsKeptAsTypedAndPostedToThePaisa)
+{
+    // 1,950 less 195 is 1,755; the fine counts 20.41, so 1,775.41 and the tenth make
+    // 1,775.51, to 1,776: ROUND OFF takes 0.59, and the document balances in whole paise.
+    hospital::IpdBill b = stayBill();
+    b.fine = 20.405;
+    ASSERT_TRUE(saveStay(b));
+    EXPECT_EQ(env.rows(YearEnv::yt("FEESALE"), {"sv_amt", "net_amount"}), (QList<QStringList>{{"20.405", "1776"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT"}, "WHERE etype = 'IPD'"),
+              (QList<QStringList>{{"DISCOUNT ALLOWED", "195", "0"},
+                                  {"EXTRA CHARGES", "0", "20.41"},
+                                  {"ROUND OFF", "0", "0.59"},
+                                  {"SITA O'BRIEN", "1776", "0"}}));
 }
 
 TEST_F(IpdSave, AnEmptyDischargeDateStoresTodayAndAnUnregisteredPatientGetsAnAccount)

@@ -358,11 +358,7 @@ TEST_F(SavedOpdBills, ABillReopenedByEveryPathAndSavedAgainKeepsEveryStoredFigur
          [&] {
              f->ES_CALL();
              settle();
-             app().SaleOpen = -1;
-             f = forms().get<FRMNKOTO>();
-             f->TXTKOT->setText("1");
-             f = showActive<FRMNKOTO>();
-             EXPECT_EQ(app().SaleOpen, 0);
+             f = openFromList<FRMNKOTO>(1);
          }},
     };
     for (const Path& p : paths) {
@@ -447,16 +443,16 @@ TEST_F(SavedOpdBills, ABoxTextThatIsNotWhollyANumberOpensNoBill)
 
 TEST_F(SavedOpdBills, AHandedOverNumberWithoutLinesSaysSoOnceAndWaitsNoLonger)
 {
-    app().SaleOpen = -1;
-    FRMNKOTO* f = forms().get<FRMNKOTO>();
+    FRMNKOTO* f = openFromList<FRMNKOTO>(7);
     EXPECT_TRUE(f->TXTKOT->isEnabled()) << "a list form's number can be loaded";
-    f->TXTKOT->setText("7");
-    f = showActive<FRMNKOTO>();
     EXPECT_EQ(env.msgs.texts(), QStringList{hospital::OpdLinesNotFound});
-    EXPECT_EQ(app().SaleOpen, 0);
     // Nothing opened: the box names the new bill again.
     EXPECT_EQ(f->TXTKOT->text(), "1");
     EXPECT_EQ(f->shown().loaded(), 0);
+    // Spent: the screen's next showing opens nothing again.
+    env.msgs.clear();
+    activate(forms().show<FRMNKOTO>());
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
 }
 
 TEST_F(SavedOpdBills, TheReprintPrintsWhatTheScreenShowsAndSavesNothing)

@@ -173,8 +173,7 @@ TEST_F(OpdDocument, CancelNamesTheOpenBillSaysWhenNoneIsAndACancelledBillIsNotSa
 TEST_F(OpdDocument, NewAndEscAskBeforeTypedWorkGoesAndAStaleHandOverOpensNothing)
 {
     storeTwo();
-    // The payment voucher list leaves its number behind.
-    app().OpenBillNo = 1;
+    // The menu opens the bill handing it no number: the next one is proposed.
     FRMNKOTO* f = showActive<FRMNKOTO>();
     EXPECT_EQ(f->TXTKOT->text(), "3");
     retype(f->txtname, "NEW PATIENT");

@@ -579,13 +579,11 @@ TEST_F(ReceiptScreen, AVouchersNumberIsRefusedAndACancelledReceiptIsNamedThenThe
 TEST_F(ReceiptScreen, AHandOverLeftBehindOpensNothing)
 {
     ASSERT_TRUE(store(storedReceipt("SITA DEVI", "12", {"ADVANCE", "500", "1"}, "CASH")));
-    // A flag another screen left behind, and a number in the box that no list handed over.
-    app().RcptOpen = -1;
-    app().VchNo = 0;
+    // Opened for a stored receipt with no number handed, and a number in the box that no
+    // list handed over.
     FRMNKOTR* f = forms().get<FRMNKOTR>();
     f->TXTKOT->setText("1");
-    showActive<FRMNKOTR>();
-    EXPECT_EQ(app().RcptOpen, 0);
+    activate(forms().show<FRMNKOTR>(HandOver{.fromList = true}));
     EXPECT_EQ(f->TXTKOT->text(), "2");
     EXPECT_TRUE(f->txtname->text().isEmpty());
     EXPECT_TRUE(f->MF2->text(0, FRMNKOTR::DESCRIPTION).isEmpty());
@@ -782,16 +780,10 @@ TEST_F(ReceiptScreen, AReceiptHandedOverByAListOpensAsTheScreenComesUpAndItsPaye
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("kept");
     }
-    // As the receipts list does: the number, the flag, the number into the box, then
-    // the screen, which opens the receipt once as it comes up.
-    app().VchNo = 1;
-    app().RcptOpen = -1;
-    FRMNKOTR* f = forms().get<FRMNKOTR>();
+    // As the receipts list does: the number into the box, then the screen opened for
+    // it, which opens the receipt once as it comes up.
+    FRMNKOTR* f = openFromList<FRMNKOTR>(1);
     EXPECT_TRUE(f->TXTKOT->isEnabled());
-    f->TXTKOT->setText("1");
-    showActive<FRMNKOTR>();
-    EXPECT_EQ(app().RcptOpen, 0);
-    EXPECT_EQ(app().VchNo, 0);
     EXPECT_EQ(f->TXTKOT->text(), "1");
     EXPECT_EQ(f->txtname->text(), "SITA DEVI");
     EXPECT_EQ(f->txtdt->Text(), "04/04/2025");

@@ -230,8 +230,7 @@ TEST_F(ReceiptListScreen, EnterOnAReceiptsFirstLineOpensItInTheReceiptScreenAndO
     activate(receipt);
     EXPECT_EQ(receipt->TXTKOT->text(), "2");
     EXPECT_EQ(receipt->txtname->text(), "RAMESH");
-    EXPECT_EQ(app().RcptOpen, 0);
-    EXPECT_EQ(app().VchNo, 0);
+    EXPECT_EQ(receipt->handOver(), (HandOver{.number = 2, .fromList = true}));
 
     // A further line, the receipt's total, the empty row, the grand total and END.
     for (int row : {2, 3, 5, 6, 7}) {
@@ -241,7 +240,7 @@ TEST_F(ReceiptListScreen, EnterOnAReceiptsFirstLineOpensItInTheReceiptScreenAndO
         f->MF2->setCurrentCell(row, 3);
         QTest::keyClick(f->MF2, Qt::Key_Return);
         EXPECT_EQ(receipt->TXTKOT->text(), "2");
-        EXPECT_EQ(app().RcptOpen, 0);
+        EXPECT_EQ(receipt->handOver(), (HandOver{.number = 2, .fromList = true}));
     }
 }
 

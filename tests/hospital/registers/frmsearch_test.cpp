@@ -150,12 +150,11 @@ TEST_F(ReportList, TheGridsKeysChangeTheScreenOnly)
     g->setFocus();
     g->setCurrentCell(4, 0);
     pressEnter(g);
-    EXPECT_EQ(app().TextBuf, "98300");
     EXPECT_EQ(g->currentColumn(), 6);
     EXPECT_FALSE(forms().isLoaded("FRMHIST"));
     g->setCurrentCell(1, 0);
     pressEnter(g);
-    EXPECT_EQ(app().TextBuf, "") << "an OPD bill row carries no kind";
+    EXPECT_FALSE(forms().isLoaded("FRMHIST")) << "an OPD bill row carries no kind";
 
     // Elsewhere Enter moves down, and stays on the last row.
     g->setCurrentCell(1, 3);
@@ -194,9 +193,8 @@ TEST_F(ReportList, TheGridsKeysChangeTheScreenOnly)
     pressEnter(g->editor());
     g->setCurrentCell(4, 0);
     pressEnter(g);
-    EXPECT_TRUE(forms().isLoaded("FRMHIST"));
-    EXPECT_EQ(app().TextBuf, "HISTOPATH");
-    app().TextBuf.clear();
+    ASSERT_TRUE(forms().isLoaded("FRMHIST"));
+    EXPECT_EQ(forms().loaded("FRMHIST")->handOver(), HandOver{.kind = "HISTOPATH"});
 
     // F10 goes to QUIT without closing.
     f->MF3->setFocus();

@@ -127,7 +127,6 @@ TEST_F(PatientList, TheScreenListsAppliesAWardByKeysAndOpensTheRegistration)
     pressEnter(f->MF2);
     EXPECT_EQ(f->MF2->currentColumn(), 1);
     EXPECT_EQ(app().SelName, "A/3");
-    EXPECT_EQ(app().PatOpen, "0");
     EXPECT_EQ(stubs.shown(), QStringList{"FRMAC"});
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 

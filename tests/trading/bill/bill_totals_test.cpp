@@ -195,7 +195,7 @@ TEST(TradingLines, EachRowIsReadOnceIntoPaiseAndQuantities)
         EXPECT_EQ(lines[0].row, 4) << c.name;
         EXPECT_DOUBLE_EQ(lines[0].qty, c.qty_) << c.name;
         EXPECT_DOUBLE_EQ(lines[0].rate, c.rate_) << c.name;
-        EXPECT_EQ(lines[0].amount, c.paise) << c.name;
+        EXPECT_EQ(lines[0].amount.count(), c.paise) << c.name;
         EXPECT_DOUBLE_EQ(lines[0].igstRate, c.igst_) << c.name;
     }
 
@@ -212,9 +212,10 @@ TEST(TradingLines, EachRowIsReadOnceIntoPaiseAndQuantities)
               (std::array{true, true, false}));
     std::vector<BillLine> items = readItems(rowsOf({{"10,000.00", 18, 0, 0}}), LineRule::Described);
     const ItemTotals t = itemTotals(items, true);
-    EXPECT_EQ(items[0].igstTax, 180000);
+    EXPECT_EQ(items[0].igstTax.count(), 180000);
     const SundryTotals s = sundryTotals(read, t);
-    EXPECT_EQ((std::array{read[0].amount, read[1].amount, read[2].amount}), (std::array<qint64, 3>{50000, 123450, 4000}));
+    EXPECT_EQ((std::array{read[0].amount.count(), read[1].amount.count(), read[2].amount.count()}),
+              (std::array<qint64, 3>{50000, 123450, 4000}));
     EXPECT_DOUBLE_EQ(s.NETTOT, 10000 + 1800 + 500 + 1234.5 - 40);
 }
 

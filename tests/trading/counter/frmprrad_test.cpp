@@ -150,10 +150,9 @@ TEST_F(OlderReturnScreen, TheGridKeepsEveryLineToThePaisaAndRefusesAQuantityAsAQ
 
 TEST_F(OlderReturnScreen, AHandedOverNumberIsUsedOnce)
 {
-    app().OpenBillNo = 12;
-    auto* f = showActive<FRMPRRAD>();
+    auto* f = forms().show<FRMPRRAD>(HandOver{.number = 12});
+    activate(f);
     EXPECT_EQ(f->TXTKOT->text(), "12");
-    EXPECT_EQ(app().OpenBillNo, 0);
     typeReturn(f);
     EXPECT_EQ(env.scalar("SELECT BILL_NO FROM DPRR").toInt(), 12);
     // The next return is a new number, not the handed-over one again.

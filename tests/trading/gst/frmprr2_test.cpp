@@ -4,6 +4,7 @@
 // a save that committed and prints the saved bill. The return comes back by its number
 // and re-saves to the same rows; DELETE is for an "ADM" user; the print lays its rows out
 // as the return does.
+#include "typedgstbill.h"
 #include "common/appstate.h"
 #include "common/document/billload.h"
 #include "db/schema.h"
@@ -196,7 +197,7 @@ TEST_F(PurchaseReturn, AReturnByKeysIsSavedPostedReloadedAndSavedAgainAlike)
 // 1,000 into CASH.
 void storeReturn(int billNo, const char* party, const char* taxClass = "CGST PURCHASE")
 {
-    trading::GstBill b;
+    testbills::TypedGstBill b;
     b.proposedNo = billNo;
     b.date = QDate(2025, 5, 6);
     b.bill.taxClass = QString::fromLatin1(taxClass);
@@ -214,7 +215,7 @@ void storeReturn(int billNo, const char* party, const char* taxClass = "CGST PUR
     b.payAccount = QStringLiteral("CASH");
     b.payment = 1000;
     db::Tx tx(db::data());
-    const auto saved = saveTradingBill(tx, GstPurchaseReturn, 4, gathered(b, GstPurchaseReturn), {});
+    const auto saved = saveTradingBill(tx, GstPurchaseReturn, 4, testbills::read(b, GstPurchaseReturn), {});
     ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
     ASSERT_TRUE(tx.commit().ok());
 }
@@ -369,7 +370,7 @@ TEST_F(PurchaseReturn, DeleteIsForAnAdmUserAndTouchesNoPurchaseBill)
     storeReturn(1, "O'HARA");
     // A purchase bill of the same number.
     {
-        trading::GstBill p;
+        testbills::TypedGstBill p;
         p.proposedNo = 1;
         p.date = QDate(2025, 5, 6);
         p.bill.party.name = QStringLiteral("O'HARA");
@@ -377,7 +378,7 @@ TEST_F(PurchaseReturn, DeleteIsForAnAdmUserAndTouchesNoPurchaseBill)
         p.bill.items[0].cell[Qty] = QStringLiteral("1");
         p.bill.items[0].cell[Amount] = QStringLiteral("100.00");
         db::Tx tx(db::data());
-        ASSERT_TRUE(saveTradingBill(tx, GstPurchase, 4, gathered(p, GstPurchase), {}).ok());
+        ASSERT_TRUE(saveTradingBill(tx, GstPurchase, 4, testbills::read(p, GstPurchase), {}).ok());
         ASSERT_TRUE(tx.commit().ok());
     }
     const auto purchase = env.rows(YearEnv::yt("LEDGER"), LedgerColumns, "WHERE etype = 'PURCHASE'");
@@ -419,15 +420,11 @@ TEST_F(PurchaseReturn, AListRowOpensItsReturnWhenTheFormComesUp)
 {
     storeReturn(1, "O'HARA");
     storeReturn(2, "ZETA");
-    app().PrrOpen = -1;
-    auto* f = static_cast<FRMPRR2*>(forms().get("FRMPRR2"));
+    auto* f = openFromList<FRMPRR2>(2);
     ASSERT_NE(f, nullptr);
-    f->TXTKOT->setText("2");
-    forms().show("FRMPRR2");
     EXPECT_EQ(f->TXTKOT->text(), "2");
     EXPECT_EQ(f->txtname->text(), "ZETA");
     EXPECT_EQ(f->LBLSBNETTOT->text(), "1,794.56");
-    EXPECT_EQ(app().PrrOpen, 0);
     // A number without a return says so in the return's words.
     env.msgs.clear();
     activate(f);

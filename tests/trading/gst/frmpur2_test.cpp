@@ -4,11 +4,13 @@
 // and the lines follow each key; Enter on the payment asks and saves. A saved bill comes
 // back by its number, an unchanged re-save writes the same rows, and DELETE is for an
 // "ADM" user and acts on the loaded bill.
+#include "typedgstbill.h"
 #include "common/appstate.h"
 #include "common/document/billload.h"
 #include "db/schema.h"
 #include "db/tx.h"
 #include "formdriver.h"
+#include "stubforms.h"
 #include "masters/frmsuba.h"
 #include "masters/mastersforms.h"
 #include "testenv.h"
@@ -67,7 +69,7 @@ protected:
     // Bill 1 stored through the store: two CGST lines and FREIGHT, 1,000 from CASH.
     void saveStored()
     {
-        trading::GstBill b;
+        testbills::TypedGstBill b;
         b.proposedNo = 1;
         b.date = QDate(2025, 5, 6);
         b.bill.taxClass = QStringLiteral("CGST PURCHASE");
@@ -83,7 +85,7 @@ protected:
         b.payAccount = QStringLiteral("CASH");
         b.payment = 1000;
         db::Tx tx(env.db());
-        const auto saved = saveTradingBill(tx, GstPurchase, 4, gathered(b, GstPurchase), {});
+        const auto saved = saveTradingBill(tx, GstPurchase, 4, testbills::read(b, GstPurchase), {});
         ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
         ASSERT_TRUE(tx.commit().ok());
     }
@@ -185,7 +187,6 @@ TEST_F(GstBill, ABillByKeysShowsItsSummaryAndNetAfterEveryKey)
     EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM \"4SUBM\" WHERE SU_NAME = 'FREIGHT'").toInt(), 1);
     EXPECT_EQ(f->MF6->text(1, 0), "FREIGHT");
     EXPECT_EQ(f->bill().sundries[1].SUN_TYPE, "Additive");
-    EXPECT_EQ(app().PurOpen, 0);
     const double withFreight = 472.50 + f->bill().sundries[1].cell[SundryAmount].remove(',').toDouble();
     EXPECT_DOUBLE_EQ(f->NETTOT(), withFreight);
 
@@ -238,10 +239,8 @@ TEST_F(GstBill, APopupWritesOnlyIntoTheBillThatOpenedIt)
 {
     FRMPUR2* f = open();
     ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\npe\n3\n\n"));
-    // Another form left its caller word and flag behind.
+    // Another form left its caller word behind.
     app().CallerTag = "FRMSRR2";
-    app().SrrOpen = -1;
-    app().PurOpen = -1;
     ASSERT_TRUE(typeIntoFocus("\n"));
     ASSERT_TRUE(forms().isLoaded("FRMDIS"));
     ASSERT_TRUE(typeInto(forms().loaded("FRMDIS"), "\n\n"));
@@ -411,11 +410,9 @@ TEST_F(GstBill, EscPutsTheOpenListAwayThenAsksAndNoKeepsTheBill)
     EXPECT_FALSE(f->List1->isVisible());
     EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
     EXPECT_TRUE(forms().isLoaded("FRMPUR2"));
-    app().PurOpen = -1;
     env.answer(MessageBox::Yes);
     QTest::keyClick(f->MF2, Qt::Key_Escape);
     EXPECT_FALSE(forms().isLoaded("FRMPUR2"));
-    EXPECT_EQ(app().PurOpen, 0);
 }
 
 } // namespace
@@ -576,16 +573,18 @@ TEST_F(GstBill, ACancelledBillComesBackMarkedAndIsNotSavedAgain)
 TEST_F(GstBill, AListRowOpensItsBillOnce)
 {
     saveStored();
-    // As the purchase list does: the flag, the number in the box, the form shown.
-    app().PurOpen = -1;
-    auto* f = static_cast<FRMPUR2*>(forms().get("FRMPUR2"));
+    // As the purchase list does: the number in the box, the form shown opened for it.
+    auto* f = openFromList<FRMPUR2>(1);
     ASSERT_NE(f, nullptr);
-    f->TXTKOT->setText("1");
-    forms().show("FRMPUR2");
     EXPECT_EQ(f->TXTKOT->text(), "1");
     EXPECT_EQ(f->txtname->text(), "O'HARA");
     EXPECT_EQ(f->MF2->text(1, 0), "PAD");
-    EXPECT_EQ(app().PurOpen, 0);
+    // Once: a number put into the box since opens nothing when the screen comes up again.
+    f->TXTKOT->setText("9");
+    env.msgs.clear();
+    activate(forms().show<FRMPUR2>());
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.last().toStdString();
+    EXPECT_EQ(f->txtname->text(), "O'HARA");
 }
 
 TEST_F(GstBill, ReprintPreviewsTheLoadedBillInItsLayout)
@@ -609,11 +608,13 @@ TEST_F(GstBill, ReprintPreviewsTheLoadedBillInItsLayout)
     EXPECT_GT(QApplication::topLevelWidgets().size(), shown);
 }
 
-TEST_F(GstBill, AStaleOpenBillNoNeverNamesAStoredBill)
+TEST_F(GstBill, ANumberHandedToAnotherFormNeverNamesAStoredBill)
 {
     saveStored();
-    // Left behind by the voucher list: the new bill still proposes the next free number.
-    app().OpenBillNo = 1;
+    // The voucher list handed its number to its own form: the new bill still proposes
+    // the next free number.
+    StubForms list({"FRMSTUB"});
+    forms().show("FRMSTUB", HandOver{.number = 1, .fromList = true});
     FRMPUR2* f = open();
     EXPECT_EQ(f->TXTKOT->text(), "2");
     EXPECT_EQ(f->txtname->text(), "");

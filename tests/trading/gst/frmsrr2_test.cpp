@@ -55,7 +55,6 @@ protected:
     }
     FRMSRR2* open()
     {
-        app().SrrOpen = 0;
         auto* f = showActive<FRMSRR2>();
         EXPECT_TRUE(f->txtdt->hasFocus()) << "a new bill takes the keys in its date box";
         return f;
@@ -395,16 +394,12 @@ TEST_F(SalesReturn, AListHandsAReturnOverOnce)
     env.msgs.answers = {MessageBox::Yes, MessageBox::No};
     ASSERT_TRUE(typeIntoFocus("\n"));
     f->Unload();
-    // As a bill list does: the flag, the number in the box, the form shown.
-    app().SrrOpen = -1;
-    f = static_cast<FRMSRR2*>(forms().get(FRMSRR2::Name));
+    // As a bill list does: the number in the box, the form shown opened for it.
+    f = openFromList<FRMSRR2>(1);
     ASSERT_NE(f, nullptr);
-    f->TXTKOT->setText("1");
-    forms().show(FRMSRR2::Name);
     EXPECT_EQ(f->TXTKOT->text(), "1");
     EXPECT_EQ(f->txtname->text(), "ACME STORES");
     EXPECT_EQ(f->MF2->text(1, 0), "PEN");
-    EXPECT_EQ(app().SrrOpen, 0);
 }
 
 } // namespace

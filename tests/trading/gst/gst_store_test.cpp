@@ -6,6 +6,7 @@
 // side, and a purchase bill and a purchase return of one number keep to their own rows.
 #include "db/schema.h"
 #include "db/tx.h"
+#include "typedgstbill.h"
 #include "yearenv.h"
 #include "trading/bill/bill_totals.h"
 #include "trading/gst/gst_load.h"
@@ -41,9 +42,9 @@ void setLine(ItemRow& r, const char* item, const char* qty, const char* rate, co
 
 // A CGST bill of two lines and FREIGHT: 1,500 + 240 tax + 54.56 = 1,794.56; 1,000 paid
 // from CASH, 795 due, ROUND OFF Dr 0.44.
-trading::GstBill twoLineBill()
+testbills::TypedGstBill twoLineBill()
 {
-    trading::GstBill b;
+    testbills::TypedGstBill b;
     b.proposedNo = 1;
     b.date = QDate(2025, 5, 6);
     b.time = QStringLiteral("10:15:00");
@@ -76,19 +77,19 @@ protected:
                      .arg(YearEnv::yt("ACCOUNT")));
     }
 
-    Result<SavedGstBill> save(const trading::GstBill& b, billnumber::LoadedFrom loaded = {})
+    Result<SavedGstBill> save(const testbills::TypedGstBill& b, billnumber::LoadedFrom loaded = {})
     {
         db::Tx tx(env.db());
-        auto saved = saveTradingBill(tx, GstPurchase, Year, gathered(b, GstPurchase), loaded);
+        auto saved = saveTradingBill(tx, GstPurchase, Year, testbills::read(b, GstPurchase), loaded);
         if (saved) {
             EXPECT_TRUE(tx.commit().ok());
         }
         return saved;
     }
-    Result<SavedGstBill> save(const TradingKind& kind, const trading::GstBill& b, billnumber::LoadedFrom loaded = {})
+    Result<SavedGstBill> save(const TradingKind& kind, const testbills::TypedGstBill& b, billnumber::LoadedFrom loaded = {})
     {
         db::Tx tx(env.db());
-        auto saved = saveTradingBill(tx, kind, Year, gathered(b, kind), loaded);
+        auto saved = saveTradingBill(tx, kind, Year, testbills::read(b, kind), loaded);
         if (saved) {
             EXPECT_TRUE(tx.commit().ok());
         }
@@ -126,7 +127,7 @@ TEST_F(PurchaseStore, ABillLandsWholeInTheFourTablesAndBalances)
     ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
     EXPECT_EQ(saved->billNo, 1);
     EXPECT_DOUBLE_EQ(saved->net.rupees(), 1794.56);
-    EXPECT_EQ(saved->dues, 795);
+    EXPECT_EQ(saved->dues.rupees(), 795);
 
     const QStringList purCols{"BILL_NO", "BILL_DT", "TIME",   "TBL_NO", "WT_NAME", "SL",      "ICODE",  "ITEM",
                               "QTY",     "RATE",    "AMOUNT", "TAX",    "DFNAME",  "DAD1",    "DCLASS", "BL_REM",
@@ -190,8 +191,8 @@ TEST(PurchasePostings, EveryPaymentBalances)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        BillMoney m{QDate(2025, 5, 6), 9, S, CreditorsGroup, money::Paise::fromRupees(c.net), c.payment, C,
-                   QStringLiteral("Cash in Hands")};
+        BillMoney m{QDate(2025, 5, 6), 9, S, CreditorsGroup, money::Paise::fromRupees(c.net),
+                    money::Paise::wholeRupees(c.payment), C, QStringLiteral("Cash in Hands")};
         const auto rows = tradingPostings(GstPurchase, m);
         QList<std::tuple<QString, double, double>> got;
         double debits = 0, credits = 0;
@@ -213,11 +214,40 @@ TEST(PurchasePostings, EveryPaymentBalances)
     }
 }
 
+// The bill a screen hands over is read from its rows when it is made, by its kind's
+// rule: a full bill always carries its lines, and the save never finds it empty.
+TEST(GstBillValue, TheRowsAreReadIntoLinesByTheKindsRule)
+{
+    TradingBill rows;
+    setLine(rows.items[0], "PEN", "10", "100.00", "1,000.00", 9);
+    setLine(rows.items[2], "", "", "", "250.00", 0); // priced, its item erased
+    SundryRow& f = rows.sundries[1];
+    f.cell[SundryName] = QStringLiteral("FREIGHT");
+    f.cell[SundryAmount] = QStringLiteral("54.56");
+    struct Case
+    {
+        const TradingKind* kind;
+        std::vector<int> lineRows;
+    };
+    for (const Case& c : {Case{&GstPurchase, {1}}, Case{&GstPurchaseReturn, {1}}, Case{&GstSalesReturn, {1, 3}}}) {
+        SCOPED_TRACE(c.kind->what.toStdString());
+        const trading::GstBill b({}, rows, *c.kind);
+        std::vector<int> got;
+        for (const BillLine& l : b.lines().items)
+            got.push_back(l.row);
+        EXPECT_EQ(got, c.lineRows);
+        EXPECT_EQ(b.lines().items[0].amount, money::Paise(100000));
+        ASSERT_EQ(b.lines().sundries.size(), 1u);
+        EXPECT_EQ(b.lines().sundries[0].amount, money::Paise(5456));
+        EXPECT_EQ(b.bill(), rows); // the texts stay for the rows and the print
+    }
+}
+
 TEST_F(PurchaseStore, AReSaveWithALineFewerLeavesOneSet)
 {
-    const trading::GstBill first = twoLineBill();
+    const testbills::TypedGstBill first = twoLineBill();
     ASSERT_TRUE(save(first).ok());
-    trading::GstBill again = first;
+    testbills::TypedGstBill again = first;
     again.bill.items[1] = ItemRow{};
     again.proposedNo = 7; // the box shows another number: the loaded one is replaced
     const auto saved = save(again, billnumber::LoadedFrom(1));
@@ -239,7 +269,7 @@ TEST_F(PurchaseStore, AReSaveWithALineFewerLeavesOneSet)
 // Four rates on one bill: the fourth slot is stored whole, as the first three are.
 TEST_F(PurchaseStore, TheFourthRateIsStoredWhole)
 {
-    trading::GstBill b = twoLineBill();
+    testbills::TypedGstBill b = twoLineBill();
     setLine(b.bill.items[2], "INK", "1", "100.00", "100.00", 2.5);
     setLine(b.bill.items[3], "CASE", "1", "100.00", "100.00", 14);
     ASSERT_TRUE(save(b).ok());
@@ -252,7 +282,7 @@ TEST_F(PurchaseStore, ANewBillNeverTakesAStoredNumber)
 {
     ASSERT_TRUE(save(twoLineBill()).ok());
     // A stale proposal (a number left from another form) takes the next free number.
-    trading::GstBill stale = twoLineBill();
+    testbills::TypedGstBill stale = twoLineBill();
     stale.proposedNo = 1;
     const auto saved = save(stale);
     ASSERT_TRUE(saved.ok());
@@ -273,21 +303,21 @@ TEST_F(PurchaseStore, EachRefusalWritesNothing)
     struct Case
     {
         const char* name;
-        std::function<void(trading::GstBill&)> change;
+        std::function<void(testbills::TypedGstBill&)> change;
         QString message;
     };
     const Case cases[] = {
-        {"not a date", [](trading::GstBill& b) { b.date = QDate(); }, DateNotCorrect},
+        {"not a date", [](testbills::TypedGstBill& b) { b.date = QDate(); }, DateNotCorrect},
         {"no line, no sundry",
-         [](trading::GstBill& b) {
+         [](testbills::TypedGstBill& b) {
              b.bill.items = std::vector<ItemRow>(ItemRows);
              b.bill.sundries = std::vector<SundryRow>(SundryRows);
          },
          NoBillLine},
-        {"a payment without an account", [](trading::GstBill& b) { b.payAccount = QStringLiteral(" "); }, NoPaymentMode},
-        {"a payment from no account", [](trading::GstBill& b) { b.payAccount = QStringLiteral("NOWHERE"); }, NoPaymentMode},
+        {"a payment without an account", [](testbills::TypedGstBill& b) { b.payAccount = QStringLiteral(" "); }, NoPaymentMode},
+        {"a payment from no account", [](testbills::TypedGstBill& b) { b.payAccount = QStringLiteral("NOWHERE"); }, NoPaymentMode},
         {"a fifth rate",
-         [](trading::GstBill& b) {
+         [](testbills::TypedGstBill& b) {
              setLine(b.bill.items[2], "A", "1", "1.00", "1.00", 2.5);
              setLine(b.bill.items[3], "B", "1", "1.00", "1.00", 14);
              setLine(b.bill.items[4], "C", "1", "1.00", "1.00", 1.5);
@@ -296,7 +326,7 @@ TEST_F(PurchaseStore, EachRefusalWritesNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        trading::GstBill b = twoLineBill();
+        testbills::TypedGstBill b = twoLineBill();
         b.proposedNo = 2;
         c.change(b);
         const auto saved = save(b);
@@ -318,7 +348,7 @@ TEST_F(PurchaseStore, AStatementFailingMidSaveKeepsTheOldBill)
     const auto before = ledger();
     env.exec(QStringLiteral("CREATE TRIGGER nosundry BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END")
                  .arg(YearEnv::yt("PSUND")));
-    trading::GstBill again = twoLineBill();
+    testbills::TypedGstBill again = twoLineBill();
     again.payment = 0;
     const auto saved = save(again, billnumber::LoadedFrom(1));
     ASSERT_FALSE(saved.ok());
@@ -335,18 +365,18 @@ TEST_F(PurchaseStore, TheScreenTellsARefusalFromAFailureByItsKind)
     struct Case
     {
         const char* name;
-        std::function<void(trading::GstBill&)> change;
+        std::function<void(testbills::TypedGstBill&)> change;
         bool refused;
         int reason;
     };
     const Case cases[] = {
-        {"not a date: the date box is put right", [](trading::GstBill& b) { b.date = QDate(); }, true, trading::RefusedDate},
-        {"a payment from no account", [](trading::GstBill& b) { b.payAccount = QStringLiteral("NOWHERE"); }, true, 0},
-        {"a statement failing", [](trading::GstBill& b) { b.payment = 0; }, false, 0},
+        {"not a date: the date box is put right", [](testbills::TypedGstBill& b) { b.date = QDate(); }, true, trading::RefusedDate},
+        {"a payment from no account", [](testbills::TypedGstBill& b) { b.payAccount = QStringLiteral("NOWHERE"); }, true, 0},
+        {"a statement failing", [](testbills::TypedGstBill& b) { b.payment = 0; }, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        trading::GstBill b = twoLineBill();
+        testbills::TypedGstBill b = twoLineBill();
         c.change(b);
         if (!c.refused)
             env.exec(QStringLiteral(
@@ -365,7 +395,7 @@ TEST_F(PurchaseStore, TheScreenTellsARefusalFromAFailureByItsKind)
 TEST_F(PurchaseStore, DeleteRemovesTheBillAndOnlyIt)
 {
     ASSERT_TRUE(save(twoLineBill()).ok());
-    trading::GstBill second = twoLineBill();
+    testbills::TypedGstBill second = twoLineBill();
     second.proposedNo = 2;
     ASSERT_TRUE(save(second).ok());
     // Another kind of document with the same number keeps its ledger row.
@@ -400,7 +430,7 @@ TEST_F(PurchaseStore, AReturnLandsWholeInItsOwnTablesWithEveryPostingTurnedOver)
     const auto saved = save(GstPurchaseReturn, twoLineBill());
     ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
     EXPECT_EQ(saved->billNo, 1);
-    EXPECT_EQ(saved->dues, 795);
+    EXPECT_EQ(saved->dues.rupees(), 795);
 
     EXPECT_EQ(env.rows(YearEnv::yt("PRR"),
                        {"BILL_NO", "BILL_DT", "TIME", "WT_NAME", "SL", "ITEM", "QTY", "RATE", "AMOUNT", "TAX", "DFNAME",
@@ -436,8 +466,8 @@ TEST_F(PurchaseStore, AReturnLandsWholeInItsOwnTablesWithEveryPostingTurnedOver)
     EXPECT_EQ(stored->bill.party, twoLineBill().bill.party);
     EXPECT_EQ(stored->partyBill, QString());
     EXPECT_EQ(stored->payment, 1000);
-    trading::GstBill again{0, stored->date, QStringLiteral("10:15:00"), stored->bill, {}, stored->payAccount,
-                                stored->payment, {}};
+    testbills::TypedGstBill again{0, stored->date, QStringLiteral("10:15:00"), stored->bill, {}, stored->payAccount,
+                                  stored->payment};
     ASSERT_TRUE(save(GstPurchaseReturn, again, billnumber::LoadedFrom(1)).ok());
     EXPECT_EQ(rowsOf(GstPurchaseReturn), before);
 }
@@ -460,8 +490,8 @@ TEST(PurchaseReturnPostings, EveryPaymentBalancesOnTheOtherSide)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        BillMoney m{QDate(2025, 5, 6), 9, S, CreditorsGroup, money::Paise::fromRupees(c.net), c.payment, C,
-                   QStringLiteral("Cash in Hands")};
+        BillMoney m{QDate(2025, 5, 6), 9, S, CreditorsGroup, money::Paise::fromRupees(c.net),
+                    money::Paise::wholeRupees(c.payment), C, QStringLiteral("Cash in Hands")};
         const auto rows = tradingPostings(GstPurchaseReturn, m);
         ASSERT_EQ(rows.size(), c.rows.size());
         double debits = 0, credits = 0;
@@ -480,7 +510,7 @@ TEST(PurchaseReturnPostings, EveryPaymentBalancesOnTheOtherSide)
 
 TEST_F(PurchaseStore, APurchaseAndAReturnOfOneNumberKeepToTheirOwnRows)
 {
-    trading::GstBill bill = twoLineBill();
+    testbills::TypedGstBill bill = twoLineBill();
     ASSERT_TRUE(save(GstPurchase, bill).ok());
     ASSERT_TRUE(save(GstPurchaseReturn, bill).ok());
     const auto returnRows = rowsOf(GstPurchaseReturn);
@@ -515,7 +545,7 @@ TEST_F(PurchaseStore, AStatementFailingMidSaveKeepsTheOldReturn)
     const auto before = rowsOf(GstPurchaseReturn);
     env.exec(QStringLiteral("CREATE TRIGGER nototals BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END")
                  .arg(YearEnv::yt("DPRR")));
-    trading::GstBill again = twoLineBill();
+    testbills::TypedGstBill again = twoLineBill();
     again.payment = 0;
     const auto saved = save(GstPurchaseReturn, again, billnumber::LoadedFrom(1));
     ASSERT_FALSE(saved.ok());

@@ -5,6 +5,7 @@
 #include "db/schema.h"
 #include "db/tx.h"
 #include "common/document/billload.h"
+#include "typedgstbill.h"
 #include "yearenv.h"
 #include "trading/gst/gst_load.h"
 #include "trading/bill/bill_postings.h"
@@ -29,9 +30,9 @@ void setLine(ItemRow& r, const char* item, const char* amount, double igst)
 // An IGST return: rows 1, 2 and 4 priced, row 3 an item without tax or amount, row 6 a
 // rate whose item was erased; 500 + 300 + 200 at 12 % and 18 % = 1,000 + 132 tax, less a
 // 56.60 discount: net 1,075.40; 1,000 paid from CASH, 75 due.
-GstBill salesReturn()
+testbills::TypedGstBill salesReturn()
 {
-    GstBill b;
+    testbills::TypedGstBill b;
     b.proposedNo = 1;
     b.date = QDate(2025, 6, 2);
     b.time = QStringLiteral("11:00:00");
@@ -60,10 +61,10 @@ protected:
         env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('CASH', 'Cash in Hands')")
                      .arg(YearEnv::yt("ACCOUNT")));
     }
-    Result<SavedGstBill> save(const GstBill& b, billnumber::LoadedFrom loaded = {})
+    Result<SavedGstBill> save(const testbills::TypedGstBill& b, billnumber::LoadedFrom loaded = {})
     {
         db::Tx tx(env.db());
-        auto saved = saveTradingBill(tx, GstSalesReturn, Year, gathered(b, GstSalesReturn), loaded);
+        auto saved = saveTradingBill(tx, GstSalesReturn, Year, testbills::read(b, GstSalesReturn), loaded);
         if (saved) {
             EXPECT_TRUE(tx.commit().ok());
         }
@@ -130,7 +131,7 @@ TEST_F(SalesReturnStore, AReloadPutsEachLineBackOnItsRowAndAReSaveWritesTheSameR
     EXPECT_EQ(stored->bill.items[3].line.SL, 4);
     EXPECT_EQ(stored->bill.items[5].cell[Igst], "18");
     EXPECT_TRUE(stored->bill.items[2].cell[Description].isEmpty());
-    GstBill again;
+    testbills::TypedGstBill again;
     again.date = stored->date;
     again.time = QStringLiteral("11:00:00");
     again.bill = stored->bill;
@@ -142,7 +143,7 @@ TEST_F(SalesReturnStore, AReloadPutsEachLineBackOnItsRowAndAReSaveWritesTheSameR
 
 TEST_F(SalesReturnStore, ASundriesOnlyReturnKeepsItsNumberAndTheNextIsProposedAfterIt)
 {
-    GstBill b;
+    testbills::TypedGstBill b;
     b.proposedNo = 1;
     b.date = QDate(2025, 6, 2);
     b.bill.party.name = QStringLiteral("WALK IN");
@@ -169,7 +170,7 @@ TEST_F(SalesReturnStore, AStatementFailingMidSaveKeepsTheOldReturn)
     const auto before = all();
     env.exec(QStringLiteral("CREATE TRIGGER nosundry BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END")
                  .arg(YearEnv::yt("SRSUND")));
-    GstBill again = salesReturn();
+    testbills::TypedGstBill again = salesReturn();
     again.payment = 0;
     const auto saved = save(again, billnumber::LoadedFrom(1));
     ASSERT_FALSE(saved.ok());
@@ -182,10 +183,10 @@ TEST_F(SalesReturnStore, RefusalsWriteNothing)
 {
     ASSERT_TRUE(save(salesReturn()).ok());
     const auto before = all();
-    GstBill undated = salesReturn();
+    testbills::TypedGstBill undated = salesReturn();
     undated.date = QDate();
     EXPECT_EQ(save(undated).error(), DateNotCorrect);
-    GstBill empty;
+    testbills::TypedGstBill empty;
     empty.date = QDate(2025, 6, 2);
     EXPECT_EQ(save(empty).error(), NoBillLine);
     env.exec(QStringLiteral("UPDATE %1 SET BL_REM = 'CANCEL'").arg(YearEnv::yt("SRR")));
@@ -216,8 +217,8 @@ TEST(SalesReturnPostings, EveryPaymentBalances)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        BillMoney m{QDate(2025, 6, 2), 9, D, GstSalesReturn.partyGroup, money::Paise::fromRupees(c.net), c.payment, C,
-                   QStringLiteral("Cash in Hands")};
+        BillMoney m{QDate(2025, 6, 2), 9, D, GstSalesReturn.partyGroup, money::Paise::fromRupees(c.net),
+                    money::Paise::wholeRupees(c.payment), C, QStringLiteral("Cash in Hands")};
         const auto rows = tradingPostings(GstSalesReturn, m);
         ASSERT_EQ(rows.size(), c.rows.size());
         double debits = 0, credits = 0;

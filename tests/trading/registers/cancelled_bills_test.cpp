@@ -120,7 +120,7 @@ TEST_F(CancelledBills, FigureTextsFollowTheirPatterns)
 
 TEST_F(CancelledBills, EnterOpensTheCancelledOpdBillWhateverTheListWord)
 {
-    EXPECT_EQ(cancelledBillTarget(17), (BillLink{"FRMNKOTO", "SaleOpen", 17}));
+    EXPECT_EQ(cancelledBillTarget(17), (BillLink{"FRMNKOTO", true, 17}));
     EXPECT_TRUE(cancelledBillTarget(0).form.isEmpty()); // a row without a bill
 }
 

@@ -130,8 +130,8 @@ TEST_F(GstRegisterTest, LinesStandUnderTheirClassAndRateWithTheirTaxes)
     EXPECT_EQ(row(7).first(), "END");
     // Each bill's first row opens the bill by its own number, in the purchase form;
     // the further lines and the closing rows open nothing.
-    EXPECT_EQ(r.link(1), (BillLink{"FRMPUR2", "PurOpen", 7}));
-    EXPECT_EQ(r.link(2), (BillLink{"FRMPUR2", "PurOpen", 8}));
+    EXPECT_EQ(r.link(1), (BillLink{"FRMPUR2", true, 7}));
+    EXPECT_EQ(r.link(2), (BillLink{"FRMPUR2", true, 8}));
     for (int i : {0, 3, 4, 5, 6, 7})
         EXPECT_TRUE(r.link(i).form.isEmpty()) << i;
 }
@@ -175,13 +175,13 @@ TEST_F(GstRegisterTest, AVatAndAGstBillOpenTheirOwnForms)
     line("PRR", 4, "2025-04-02", "D", "IGST", "PEN", 18, 9, 100, 0, 0);
     line("PRR", 6, "2025-04-03", "F", "A-EXEMPT", "PEN", 0, 0, 100, 0, 0);
     const GstRegister p = build(RegisterKind::Purchase);
-    EXPECT_EQ(p.link(1), (BillLink{"FRMPURN", "PurOpen", 1}));
-    EXPECT_EQ(p.link(2), (BillLink{"FRMPUR2", "PurOpen", 2}));
-    EXPECT_EQ(p.link(3), (BillLink{"FRMPUR2", "PurOpen", 5}));
-    EXPECT_EQ(build(RegisterKind::SaleReturn).link(1), (BillLink{"FRMSRRN", "SrrOpen", 3}));
+    EXPECT_EQ(p.link(1), (BillLink{"FRMPURN", true, 1}));
+    EXPECT_EQ(p.link(2), (BillLink{"FRMPUR2", true, 2}));
+    EXPECT_EQ(p.link(3), (BillLink{"FRMPUR2", true, 5}));
+    EXPECT_EQ(build(RegisterKind::SaleReturn).link(1), (BillLink{"FRMSRRN", true, 3}));
     const GstRegister r = build(RegisterKind::PurchaseReturn);
-    EXPECT_EQ(r.link(1), (BillLink{"FRMPRR2", "PrrOpen", 4}));
-    EXPECT_EQ(r.link(2), (BillLink{"FRMPRR2", "PrrOpen", 6}));
+    EXPECT_EQ(r.link(1), (BillLink{"FRMPRR2", true, 4}));
+    EXPECT_EQ(r.link(2), (BillLink{"FRMPRR2", true, 6}));
 }
 
 // A VAT bill's lines stand under their VAT rate with their amounts; the bill's tax at
@@ -209,7 +209,7 @@ TEST_F(GstRegisterTest, AVatBillsLinesStandUnderTheirRateWithTheBillsTax)
     EXPECT_EQ(r.rowTexts(5).mid(4, 11), (QStringList{"RAG", "", "", "", "", "20", "", "", "", "", ""}));
     EXPECT_EQ(r.rowTexts(7), (QStringList{"TOTAL", "", "", "", "", "100", "9", "100", "9", "20", "", "105.3", "5",
                                           "100", "12", ""}));
-    EXPECT_EQ(r.link(2), (BillLink{"FRMPURN", "PurOpen", 2}));
+    EXPECT_EQ(r.link(2), (BillLink{"FRMPURN", true, 2}));
 }
 
 TEST_F(GstRegisterTest, OpdLinesOpenTheOpdBillAndAddUpTheirPayMode)
@@ -223,7 +223,7 @@ TEST_F(GstRegisterTest, OpdLinesOpenTheOpdBillAndAddUpTheirPayMode)
     EXPECT_EQ(r.table().rows.value(1).cells, (QStringList{"03/04/2025", "15", "RAM", "", "PEN", "250"}));
     EXPECT_EQ(r.table().rows.value(2).cells.last(), "250"); // the bill's first line repeats
     EXPECT_EQ(r.table().rows.value(4).cells.last(), "500");
-    EXPECT_EQ(r.link(1), (BillLink{"FRMNKOTO", "SaleOpen", 15}));
+    EXPECT_EQ(r.link(1), (BillLink{"FRMNKOTO", true, 15}));
 }
 
 TEST_F(GstRegisterTest, AnEmptyPeriodAndAKindOfNoDocumentsKeepTheirClosingRows)

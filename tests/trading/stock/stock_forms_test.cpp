@@ -99,7 +99,7 @@ TEST_F(ReportScreens, TheGstRegisterOpensEachBillInItsOwnFormAndPrintsAWorkbook)
     setSharedRegisterFilter(filter);
     enterOn(f->MF2, 1);
     EXPECT_EQ(stubs->shown(), QStringList{"FRMPURN"});
-    EXPECT_EQ(app().PurOpen, -1);
+    EXPECT_TRUE(forms().loaded("FRMPURN")->handOver().fromList);
     stubs->unloadAll();
     activate(f);
     enterOn(f->MF2, 2);
@@ -164,8 +164,7 @@ TEST_F(ReportScreens, FromTheChooserThroughTheOptionsToTheStatementTheLedgerAndA
 
     enterOn(ledger->MF2, 1);
     EXPECT_EQ(stubs->shown(), QStringList{"FRMNKOTO"});
-    EXPECT_EQ(app().SaleOpen, -1);
-    EXPECT_EQ(app().VchType, "SALE");
+    EXPECT_TRUE(forms().loaded("FRMNKOTO")->handOver().fromList);
     EXPECT_EQ(env.count(QStringLiteral("4PUR")), 1) << "the reports write nothing";
 }
 
@@ -262,7 +261,7 @@ TEST_F(ReportScreens, TheCancelledListKeepsTheReportPeriodAndNarrowsToAParty)
         activate(f);
         enterOn(f->MF2, 0);
         EXPECT_EQ(stubs->shown(), QStringList{"FRMNKOTO"}) << word;
-        EXPECT_EQ(app().SaleOpen, -1) << word;
+        EXPECT_TRUE(forms().loaded("FRMNKOTO")->handOver().fromList) << word;
         stubs->unloadAll();
     }
 }

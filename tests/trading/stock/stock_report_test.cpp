@@ -212,9 +212,9 @@ TEST_F(StockReport, TheLedgerRunsTheBalanceByKindThenDateAndOpensEachBill)
     EXPECT_EQ(r->totalIn, 15);
     EXPECT_EQ(r->totalOut, 3);
     EXPECT_EQ(ledgerClosingText(r->closing), "112.00");
-    EXPECT_EQ(r->lines[0].link, (BillLink{"FRMPURN", "PurOpen", 12}));
-    EXPECT_EQ(r->lines[1].link, (BillLink{"FRMPUR2", "PurOpen", 11}));
-    EXPECT_EQ(r->lines[2].link, (BillLink{"FRMNKOTO", "SaleOpen", 13}));
+    EXPECT_EQ(r->lines[0].link, (BillLink{"FRMPURN", true, 12}));
+    EXPECT_EQ(r->lines[1].link, (BillLink{"FRMPUR2", true, 11}));
+    EXPECT_EQ(r->lines[2].link, (BillLink{"FRMNKOTO", true, 13}));
 }
 
 TEST_F(StockReport, TheLedgerShowsAShortfallWithItsMinusAndGrowsPastAHundredLines)

@@ -18,7 +18,7 @@ TEST(VatTotals, SlabsTakeRatesInOrderAndEveryStoredRowCounts)
     // Row 3 is empty: the rows below it count all the same. 0 % joins no slab.
     const QList<QStringList> rows{row("A", "100", "5"), row("B", "200.50", "12.5"), QStringList(6),
                                   row("C", "1,300.00", "5"), row("D", "50", "0")};
-    const VatTotals t = vatTOTCAL(rows);
+    const VatTotals t = vatTOTCAL(readVatLines(rows));
     EXPECT_DOUBLE_EQ(t.TOT, 1650.5);
     EXPECT_DOUBLE_EQ(t.slabs.rates[0].rate, 5);
     EXPECT_DOUBLE_EQ(t.slabs.rates[0].taxable, 1400);
@@ -27,8 +27,8 @@ TEST(VatTotals, SlabsTakeRatesInOrderAndEveryStoredRowCounts)
     EXPECT_FALSE(t.slabs.rates[2].used);
     EXPECT_FALSE(t.slabs.tooManyRates());
 
-    const VatTotals five = vatTOTCAL({row("A", "1", "1"), row("B", "1", "2"), row("C", "1", "4"),
-                                      row("D", "1", "5"), row("E", "1", "12.5")});
+    const VatTotals five = vatTOTCAL(readVatLines({row("A", "1", "1"), row("B", "1", "2"), row("C", "1", "4"),
+                                                   row("D", "1", "5"), row("E", "1", "12.5")}));
     EXPECT_DOUBLE_EQ(five.TOT, 5);
     EXPECT_TRUE(five.slabs.tooManyRates());
 }
@@ -45,9 +45,9 @@ TEST(VatLines, EachStoredRowIsReadOnceIntoPaiseAndQuantities)
     rows[5] = {"RAG", "1", "10", "-10", "-5", ""}; // neither reads above 0: not stored
     const std::vector<VatLine> lines = readVatLines(rows);
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0], (VatLine{2, 2.5, 100000.5, 25000125, 5, 5}));
-    EXPECT_EQ(lines[1], (VatLine{3, 0, 0, 1, 12.5, 12.5}));
-    EXPECT_EQ(lines[2], (VatLine{5, 0, 0, 0, 4, 4}));
+    EXPECT_EQ(lines[0], (VatLine{2, 2.5, 100000.5, money::Paise(25000125), 5, 5}));
+    EXPECT_EQ(lines[1], (VatLine{3, 0, 0, money::Paise(1), 12.5, 12.5}));
+    EXPECT_EQ(lines[2], (VatLine{5, 0, 0, money::Paise(), 4, 4}));
     const VatTotals t = vatTOTCAL(lines);
     EXPECT_DOUBLE_EQ(t.TOT, 250001.26);
     EXPECT_DOUBLE_EQ(t.slabs.rates[0].taxable, 250001.25);
@@ -59,7 +59,7 @@ TEST(VatLines, EachStoredRowIsReadOnceIntoPaiseAndQuantities)
 TEST(VatFooter, TheWorkedBillAndItsTexts)
 {
     VatEntry e{QString(), QStringLiteral("2"), QStringLiteral("+"), QStringLiteral("100"), 0, 0};
-    const VatFooter f = vatSUNCAL({row("A", "1,000.00", "5"), row("B", "2,000.00", "12.5")}, e);
+    const VatFooter f = vatSUNCAL(readVatLines({row("A", "1,000.00", "5"), row("B", "2,000.00", "12.5")}), e);
     EXPECT_EQ(f.vatAmt[0], 50);
     EXPECT_EQ(f.vatAmt[1], 250);
     EXPECT_EQ(f.VatTotal, 300);
@@ -74,7 +74,7 @@ TEST(VatFooter, TheWorkedBillAndItsTexts)
 
     // The purchase return's worked bill: 2 % off 10,450.50, slabs 6,000 at 5 and 4,450.50
     // at 12.5, CST 2 on the gross 10,450 (a half to the even), freight - 100, 5,000 paid.
-    const VatFooter ret = vatSUNCAL({row("A", "6,000.00", "5"), row("B", "4,450.50", "12.5")},
+    const VatFooter ret = vatSUNCAL(readVatLines({row("A", "6,000.00", "5"), row("B", "4,450.50", "12.5")}),
                                     {"2", "2", "-", "100", 5000, 0});
     EXPECT_DOUBLE_EQ(ret.DISPAM, 209.01);
     EXPECT_EQ(ret.BillGross, 10450);
@@ -85,7 +85,7 @@ TEST(VatFooter, TheWorkedBillAndItsTexts)
     EXPECT_EQ(ret.TXTDUES, QStringLiteral("6206"));
     EXPECT_EQ(ret.lbltot, QStringLiteral("10,450.50"));
 
-    const VatFooter none = vatSUNCAL({row("A", "100", "")}, {});
+    const VatFooter none = vatSUNCAL(readVatLines({row("A", "100", "")}), {});
     EXPECT_EQ(none.VatText, QStringLiteral("Vat on on Rs.0 @0 % Rs.0"));
     EXPECT_TRUE(none.CstText.isEmpty());
     EXPECT_EQ(none.LBLSVAMT, QStringLiteral(".00"));
@@ -115,7 +115,7 @@ TEST(VatFooter, DiscountFreightAndPaymentCases)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const VatFooter f = vatSUNCAL({row("A", c.amount, "")}, c.entry);
+        const VatFooter f = vatSUNCAL(readVatLines({row("A", c.amount, "")}), c.entry);
         EXPECT_EQ(f.BillGross, c.gross);
         EXPECT_EQ(f.GrossLessDisc, c.lessDisc);
         EXPECT_EQ(f.NETAMT, c.net);
@@ -157,7 +157,7 @@ TEST(VatCells, RowDeleteMovesTheLinesBelowUp)
     EXPECT_EQ(rows[2], (QStringList{"", "", "", "", "", "S3"}));
     vatROWDEL(rows, 0);
     vatROWDEL(rows, 0);
-    EXPECT_DOUBLE_EQ(vatTOTCAL(rows).TOT, 0);
+    EXPECT_DOUBLE_EQ(vatTOTCAL(readVatLines(rows)).TOT, 0);
 
     // The returns move all six cells, numbers plain.
     QList<QStringList> ret{{"A", "1", "1.00", "1.00", "5", "S1"}, {"B", "2.5", "1,234.50", "3,086.00", "12.5", "S2"},

@@ -17,7 +17,7 @@ VatBill billOf(QList<QStringList> rows)
     b.party.name = QStringLiteral("FARMER'S DEPOT");
     b.party.add1 = QStringLiteral("MAIN ROAD");
     b.party.PartyTin = QStringLiteral("TIN-9");
-    b.rows = std::move(rows);
+    b.setRows(std::move(rows));
     b.entry = VatEntry{"", "2", "+", "100", 1000, 0};
     b.payAccount = QStringLiteral("CASH");
     return b;
@@ -150,7 +150,7 @@ TEST(VatPosReceipt, TheSaleReturnPrintsItsFilledLinesOnTheReceipt)
     EXPECT_EQ(p.textsOf("lblkot"), QStringList{"7"});
     EXPECT_EQ(p.textsOf("lbldt"), QStringList{"05/03/2024"});
     EXPECT_EQ(p.textsOf("LBLWT"), QStringList{"FARMER'S DEPOT"});
-    const VatFooter t = vatSUNCAL(in.bill.rows, in.bill.entry);
+    const VatFooter t = vatSUNCAL(in.bill.lines(), in.bill.entry);
     const QList<std::pair<const char*, QString>> footer{{"lbltot", "3000"},
                                                         {"LBLdisp", "Disc.  10 %"},
                                                         {"LBLdisam", "300.00"},

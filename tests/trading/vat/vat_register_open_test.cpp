@@ -2,6 +2,7 @@
 // the VAT purchase screen, Enter on a GST purchase's row (of a class that begins neither
 // "IGST" nor "SGST") in the GST purchase screen; the handed-over number loads once, and
 // never over the VAT screen's unsaved edits.
+#include "typedgstbill.h"
 #include "common/appstate.h"
 #include "common/document/billload.h"
 #include "db/tx.h"
@@ -51,24 +52,24 @@ protected:
         b.date = QDate(2025, 5, 2);
         b.party.name = QStringLiteral("ACME TRADERS");
         b.party.add1 = QStringLiteral("MAIN ROAD");
-        b.rows = {{"PAINT", "2", "500.00", "1,000.00", "5", ""}, {"BRUSH", "1", "200.00", "200.00", "12.5", ""}};
+        b.setRows({{"PAINT", "2", "500.00", "1,000.00", "5", ""}, {"BRUSH", "1", "200.00", "200.00", "12.5", ""}});
         b.entry = VatEntry{"", "", "+", "", 0, 0};
         db::Tx tx(env.db());
-        const auto saved = saveVat(tx, 4, vatPurchase(), gathered(b), {});
+        const auto saved = saveVat(tx, 4, vatPurchase(), b, {});
         ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
         ASSERT_TRUE(tx.commit().ok());
     }
     // GST purchase 2 of class "CGST PURCHASE" from O'HARA.
     void saveGstBill()
     {
-        trading::GstBill b;
+        testbills::TypedGstBill b;
         b.proposedNo = 2;
         b.date = QDate(2025, 5, 3);
         b.bill.taxClass = QStringLiteral("CGST PURCHASE");
         b.bill.party = Party{"O'HARA", "MAIN ROAD", "TOWN", "", "033", "", "98", "", "GSTIN-9", "", ""};
         tradingscreen::storedLine(b.bill.items[0], "PEN", "1,000.00", 9);
         db::Tx tx(env.db());
-        const auto saved = saveTradingBill(tx, trading::GstPurchase, 4, trading::gathered(b, trading::GstPurchase), {});
+        const auto saved = saveTradingBill(tx, trading::GstPurchase, 4, testbills::read(b, trading::GstPurchase), {});
         ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
         ASSERT_TRUE(tx.commit().ok());
     }
@@ -101,7 +102,7 @@ TEST_F(RegisterOpensVat, EachBillOpensInItsOwnFormOnceAndNeverOverUnsavedEdits)
     EXPECT_EQ(vat->MF2->text(0, 0), "PAINT");
     EXPECT_EQ(vat->MF2->text(1, 0), "BRUSH");
     EXPECT_EQ(vat->lbltot->text(), "1,200.00");
-    EXPECT_EQ(app().PurOpen, 0);
+    EXPECT_EQ(vat->handOver(), (HandOver{.number = 1, .fromList = true}));
 
     enterOnParty(reg, "O'HARA");
     auto* gst = forms().get<FRMPUR2>();
@@ -109,7 +110,7 @@ TEST_F(RegisterOpensVat, EachBillOpensInItsOwnFormOnceAndNeverOverUnsavedEdits)
     EXPECT_EQ(gst->TXTKOT->text(), "2");
     EXPECT_EQ(gst->txtname->text(), "O'HARA");
     EXPECT_EQ(gst->MF2->text(0, 0), "PEN");
-    EXPECT_EQ(app().PurOpen, 0);
+    EXPECT_EQ(gst->handOver(), (HandOver{.number = 2, .fromList = true}));
     EXPECT_TRUE(env.msgs.shown.empty()) << env.msgs.last().toStdString();
 
     // Coming back to the VAT screen reads no hand-over again.
@@ -117,13 +118,16 @@ TEST_F(RegisterOpensVat, EachBillOpensInItsOwnFormOnceAndNeverOverUnsavedEdits)
     activate(vat);
     EXPECT_EQ(vat->TXTAD2->text(), "CHANGED");
 
-    // A second drill-down asks over the edit; No keeps it and the flag is spent.
+    // A second drill-down asks over the edit; No keeps it.
     env.answer(MessageBox::No);
     enterOnParty(reg, "ACME TRADERS");
     EXPECT_EQ(env.msgs.texts(), QStringList{billload::LoadOverUnsaved.arg(1)});
     EXPECT_EQ(vat->TXTAD2->text(), "CHANGED");
     EXPECT_EQ(vat->TXTKOT->text(), "1");
-    EXPECT_EQ(app().PurOpen, 0);
+    // Spent: coming back asks nothing again.
+    env.msgs.clear();
+    activate(vat);
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
 }
 
 } // namespace vat_register_open_test

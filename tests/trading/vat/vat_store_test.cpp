@@ -4,6 +4,7 @@
 #include "db/schema.h"
 #include "db/sql.h"
 #include "db/tx.h"
+#include "typedgstbill.h"
 #include "yearenv.h"
 #include "trading/gst/gst_load.h"
 #include "trading/gst/gst_store.h"
@@ -27,9 +28,9 @@ VatBill twoItems()
     b.date = QDate(2024, 3, 5);
     b.time = QStringLiteral("10:15:00");
     b.party = Party{"FARMER'S DEPOT", "MAIN ROAD", "KOLKATA", "", "033", "", "98300", "", "LST1", "CST1", "TIN9"};
-    b.rows = {{"PAINT", "2", "500.00", "1,000.00", "5", ""},
+    b.setRows({{"PAINT", "2", "500.00", "1,000.00", "5", ""},
               QStringList(VatColumns),
-              {"BRUSH", "4", "500.00", "2,000.00", "12.5", "SN-1"}};
+              {"BRUSH", "4", "500.00", "2,000.00", "12.5", "SN-1"}});
     b.entry = VatEntry{"10", "2", "+", "50", 1000, 0};
     b.partyBill = QStringLiteral("INV-7");
     b.partyBillDate = QStringLiteral("01/03/2024");
@@ -49,7 +50,7 @@ protected:
     Result<SavedVat> save(const VatKind& k, const VatBill& b, billnumber::LoadedFrom loaded = {})
     {
         db::Tx tx(env.db());
-        auto saved = saveVat(tx, Year, k, gathered(b), loaded);
+        auto saved = saveVat(tx, Year, k, b, loaded);
         if (saved) {
             EXPECT_TRUE(tx.commit().ok());
         }
@@ -106,7 +107,7 @@ TEST_F(VatStore, BillTwelveIsStoredUnderItsNumber)
     b.proposedNo = 12;
     b.date = QDate(2024, 3, 5);
     b.party.name = QStringLiteral("PAINT HOUSE");
-    b.rows = {{"Paint", "2", "1,500.00", "3,000.00", "5", ""}};
+    b.setRows({{"Paint", "2", "1,500.00", "3,000.00", "5", ""}});
     b.entry.payment = 1000;
     b.payAccount = QStringLiteral("CASH");
     const auto saved = save(vatPurchase(), b);
@@ -183,7 +184,7 @@ TEST_F(VatStore, TheReloadGivesTheBillBackAndAReSaveTheSameRows)
     ASSERT_TRUE(loaded.ok() && loaded->has_value());
     const VatBill& back = **loaded;
     EXPECT_EQ(back.party, b.party);
-    EXPECT_EQ(back.rows, (QList<QStringList>{{"PAINT", "2", "500.00", "1,000.00", "5", ""},
+    EXPECT_EQ(back.rows(), (QList<QStringList>{{"PAINT", "2", "500.00", "1,000.00", "5", ""},
                                              QStringList(VatColumns),
                                              {"BRUSH", "4", "500.00", "2,000.00", "12.5", "SN-1"}}));
     EXPECT_EQ(back.entry.cst, QStringLiteral("2"));
@@ -197,7 +198,7 @@ TEST_F(VatStore, TheReloadGivesTheBillBackAndAReSaveTheSameRows)
 
 TEST_F(VatStore, AGstBillsNumberIsNeverLoadedOrTaken)
 {
-    GstBill gst;
+    testbills::TypedGstBill gst;
     gst.proposedNo = 1;
     gst.date = QDate(2024, 3, 1);
     gst.bill.party.name = QStringLiteral("FARMER'S DEPOT");
@@ -206,7 +207,7 @@ TEST_F(VatStore, AGstBillsNumberIsNeverLoadedOrTaken)
     gst.bill.items[0].cell[Amount] = QStringLiteral("100");
     {
         db::Tx tx(env.db());
-        ASSERT_TRUE(saveTradingBill(tx, GstPurchase, Year, gathered(gst, GstPurchase), {}).ok());
+        ASSERT_TRUE(saveTradingBill(tx, GstPurchase, Year, testbills::read(gst, GstPurchase), {}).ok());
         ASSERT_TRUE(tx.commit().ok());
     }
     const auto gstLedger = ledger();
@@ -225,12 +226,30 @@ TEST_F(VatStore, AGstBillsNumberIsNeverLoadedOrTaken)
     EXPECT_FALSE(gstView->found || gstView->hasTotals);
 }
 
+// A bill's numbers are its rows': rows set again are read again, so the save and the
+// footer never work from lines of rows the bill no longer holds.
+TEST(VatBillValue, TheLinesFollowTheRowsTheyWereReadFrom)
+{
+    VatBill b = twoItems();
+    ASSERT_EQ(b.lines().size(), 2u);
+    EXPECT_EQ(b.lines()[1].row, 3);
+    EXPECT_EQ(b.lines()[1].amount, money::Paise(200000));
+    b.setRows({{"PAINT", "2", "500.00", "1,000.00", "5", ""}});
+    ASSERT_EQ(b.lines().size(), 1u);
+    EXPECT_EQ(vatSUNCAL(b.lines(), b.entry).totals.TOT, 1000);
+    EXPECT_EQ(b, [] {
+        VatBill same = twoItems();
+        same.setRows({{"PAINT", "2", "500.00", "1,000.00", "5", ""}});
+        return same;
+    }());
+}
+
 TEST_F(VatStore, RefusalsAndAFailingInsertKeepTheStoredBill)
 {
     ASSERT_TRUE(save(vatPurchase(), twoItems()).ok());
     const auto before = ledger();
     VatBill empty = twoItems();
-    empty.rows = {{"NO AMOUNT", "1", "", "", "", ""}};
+    empty.setRows({{"NO AMOUNT", "1", "", "", "", ""}});
     EXPECT_EQ(save(vatPurchase(), empty, billnumber::LoadedFrom(1)).error(), NoBillLine);
     VatBill noMode = twoItems();
     noMode.payAccount.clear();

@@ -8,6 +8,7 @@
 #include "db/schema.h"
 #include "db/tx.h"
 #include "formdriver.h"
+#include "typedgstbill.h"
 #include "yearenv.h"
 #include "trading/gst/gst_store.h"
 #include "trading/tradingforms.h"
@@ -181,9 +182,43 @@ TEST_F(VatBillScreen, APurchaseByKeysIsSavedPrintedAndComesBackAsSaved)
     EXPECT_EQ(env.printers.jobs.size(), 2);
 }
 
+// A name changed by hand after an account was taken is a party of that name alone: the
+// bill stores none of the account's values (its mobile, its TIN) under another name.
+TEST_F(VatBillScreen, ANameChangedOverATakenAccountKeepsNoneOfItsValues)
+{
+    auto* f = open<FRMPURN>();
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n\n2\n"));
+    ASSERT_EQ(f->bill().party.PartyTin, "TIN-9");
+    QTest::mouseClick(f->txtname, Qt::LeftButton);
+    QTest::keyClick(f->txtname, Qt::Key_Backspace);
+    const QString typed = f->txtname->text();
+    ASSERT_NE(typed, "FARMER'S DEPOT");
+    QTest::mouseClick(f->MF2->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      f->MF2->visualRect(f->MF2->model()->index(0, VQty)).center());
+    EXPECT_EQ(f->bill().party.name, typed);
+    EXPECT_TRUE(f->bill().party.PartyTin.isEmpty());
+    EXPECT_TRUE(f->bill().party.PartyMobile.isEmpty());
+    EXPECT_EQ(f->bill().party.add1, "MAIN ROAD"); // the boxes' address stays as shown
+}
+
+// A party code that cannot be read says why, with the same words on every trading bill.
+TEST_F(VatBillScreen, ACodeThatCannotBeReadSaysWhy)
+{
+    auto* f = open<FRMPURN>();
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    ASSERT_TRUE(f->TXTCODE->hasFocus());
+    env.exec("ALTER TABLE \"4ACCOUNT\" RENAME TO \"4ACCOUNT_AWAY\"");
+    ASSERT_TRUE(typeIntoFocus("fa\n"));
+    ASSERT_EQ(env.msgs.texts().size(), 1);
+    EXPECT_TRUE(env.msgs.texts()[0].startsWith("ERROR ")) << env.msgs.texts()[0].toStdString();
+    EXPECT_GT(env.msgs.texts()[0].size(), 6);
+    EXPECT_TRUE(f->TXTCODE->hasFocus());
+    env.exec("ALTER TABLE \"4ACCOUNT_AWAY\" RENAME TO \"4ACCOUNT\"");
+}
+
 TEST_F(VatBillScreen, AGstBillsNumberIsNotFoundAndStaysUntouched)
 {
-    GstBill gst;
+    testbills::TypedGstBill gst;
     gst.proposedNo = 1;
     gst.date = QDate(2025, 5, 6);
     gst.bill.party.name = QStringLiteral("FARMER'S DEPOT");
@@ -192,7 +227,7 @@ TEST_F(VatBillScreen, AGstBillsNumberIsNotFoundAndStaysUntouched)
     gst.bill.items[0].cell[Amount] = QStringLiteral("100");
     {
         db::Tx tx(env.db());
-        ASSERT_TRUE(saveTradingBill(tx, GstPurchase, 4, gathered(gst, GstPurchase), {}).ok());
+        ASSERT_TRUE(saveTradingBill(tx, GstPurchase, 4, testbills::read(gst, GstPurchase), {}).ok());
         ASSERT_TRUE(tx.commit().ok());
     }
     auto* f = open<FRMPURN>();
@@ -217,11 +252,11 @@ TEST_F(VatBillScreen, OnlyAWholeNumberNamesAStoredBill)
     b.proposedNo = 1;
     b.date = QDate(2025, 5, 2);
     b.party.name = QStringLiteral("FARMER'S DEPOT");
-    b.rows = {{"PAINT", "2", "500.00", "1,000.00", "5", ""}};
+    b.setRows({{"PAINT", "2", "500.00", "1,000.00", "5", ""}});
     b.entry = VatEntry{"", "", "+", "", 0, 0};
     {
         db::Tx tx(env.db());
-        ASSERT_TRUE(saveVat(tx, 4, vatPurchase(), gathered(b), {}).ok());
+        ASSERT_TRUE(saveVat(tx, 4, vatPurchase(), b, {}).ok());
         ASSERT_TRUE(tx.commit().ok());
     }
     auto* f = open<FRMPURN>();

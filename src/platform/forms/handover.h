@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// What a form is handed when another form, a menu item or a list opens it. The
+// registry gives it to the form for that one opening (its load, when the opening
+// creates it, and its Form_Shown); the next opening hands its own, an opening
+// without one hands nothing. So a value another form left behind never reaches a form
+// it was not meant for. A form reads what it needs when it is shown and keeps it.
+struct HandOver
+{
+    // The word the opener is known by (common/callertag.h): which list, report, bill
+    // or master asks, and so where a master's pick goes back to.
+    QString caller{};
+    // What kind of thing the opener asks for: the master a master search serves, the
+    // report kind of a report list's row.
+    QString kind{};
+    // A document's number; with fromList set, the form opens that stored document
+    // (a list's or a ledger's row), once.
+    qint64 number = 0;
+    bool fromList = false;
+
+    bool operator==(const HandOver&) const = default;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "trading/gst/gst_store.h"
+
+#include <QDate>
+#include <QString>
+
+// A GST trading bill as its screen holds it before SAVE reads it: what the boxes hold
+// and the rows' texts. A test fills it as the clerk's keys would, then hands the save
+// what the screen hands it: the bill read from its rows by the kind's rule.
+namespace testbills {
+
+struct TypedGstBill
+{
+    qint64 proposedNo = 0;
+    QDate date;
+    QString time;
+    trading::TradingBill bill;
+    QString partyBill;
+    QString payAccount;
+    qint64 payment = 0; // whole rupees, as the payment box keeps them
+};
+
+inline trading::GstBill read(const TypedGstBill& t, const trading::TradingKind& kind)
+{
+    return trading::GstBill({t.proposedNo, t.date, t.time, t.partyBill, t.payAccount,
+                             money::Paise::wholeRupees(t.payment)},
+                            t.bill, kind);
+}
+
+} // namespace testbills
