@@ -523,11 +523,13 @@ TEST_F(PaymentScreen, ALineThatBalancesTheVoucherPassesSaveTheFocusAndGivesItBac
     f->MF2->setFocus();
     // The grid's row each time SAVE takes the focus.
     QList<int> rowsAtSave;
-    QObject::connect(qApp, &QApplication::focusChanged, f, [&](QWidget*, QWidget* now) {
-        if (now == f->Command1)
-            rowsAtSave << f->MF2->currentRow();
-    });
+    const QMetaObject::Connection watch =
+        QObject::connect(qApp, &QApplication::focusChanged, f, [&](QWidget*, QWidget* now) {
+            if (now == f->Command1)
+                rowsAtSave << f->MF2->currentRow();
+        });
     typeKeys("paid\n");
+    QObject::disconnect(watch);
     EXPECT_EQ(rowsAtSave, QList<int>{2});
     EXPECT_TRUE(f->MF2->hasFocus());
     EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(2, VoucherForm::DC)));
