@@ -71,10 +71,6 @@ struct HandOverValues
     QString SelName, SelGroup;
     // Pick lists opened by Enter in an empty field: -1 once shown.
     int16_t ListShown = 0;
-    // F3 from a bill grid to the other charge master and back.
-    int16_t ScPickFlag = 0;
-    QString ScPickText;
-    QString NewSundryName;
     QString RptFrom, RptTo;
     double OpenDr = 0, OpenCr = 0, NetBal = 0;
     int16_t DatesFromRpl = 0;
