@@ -99,10 +99,6 @@ struct HandOverValues
     QString PartyAdd2, PartyAdd3;
     // -1 while the IPD bill edit screen's grid holds the focus.
     int16_t GridFocusFlag = 0;
-    // The item-wise reports' column word: exactly "HSN" makes the GST register and the
-    // item-wise sale register HSN-wise, any other text item-wise; the sale register's
-    // ITEM WISE sets "ITEM".
-    QString Slr15Mode;
     int16_t DisShown = 0;
 };
 
