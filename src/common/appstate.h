@@ -87,17 +87,7 @@ struct HandOverValues
     QString PartyAdd2, PartyAdd3;
     // -1 while the IPD bill edit screen's grid holds the focus.
     int16_t GridFocusFlag = 0;
-    // -1 while a reprint runs; its print clears the screen after it.
-    int16_t ReprintOn = 0;
-    // -1 while a form holds its second record set open.
-    int16_t RsOpen = 0;
-    // The item-wise reports' column word: exactly "HSN" makes the GST register and the
-    // item-wise sale register HSN-wise, any other text item-wise; the sale register's
-    // ITEM WISE sets "ITEM".
-    QString Slr15Mode;
     int16_t DisShown = 0;
-    // -1 after a stored bill was loaded into a bill screen; 0 after its clearing.
-    int16_t BillLoaded = 0;
 };
 
 struct AppState : YearState, FirmTexts, SettingsState, SignedInUser, HandOverValues
