@@ -67,16 +67,8 @@ struct SignedInUser
 // Values one form hands to the next.
 struct HandOverValues
 {
-    QString CallerTag, MasterKind;
-    QString AcOpen;
+    QString CallerTag;
     QString SelName, SelGroup;
-    QString FoundName;
-    // What a pick in the master search hands to a master.
-    QString FoundCode, FoundText1, FoundText2, FoundText3, FoundText4;
-    // Stored figures (rates, amounts, percents), every digit they hold.
-    double FoundNum1 = 0, FoundNum2 = 0, FoundNum3 = 0;
-    // -1 while the master search holds a list it can pick from.
-    int16_t FindConnOpen = 0;
     // Pick lists opened by Enter in an empty field: -1 once shown.
     int16_t ListShown = 0;
     // F3 from a bill grid to the other charge master and back.
@@ -92,16 +84,6 @@ struct HandOverValues
     // the text as it last matched, and -1 once an entry was taken by Enter in a list.
     QString SearchText, SearchPrev;
     int16_t ListPicked = 0;
-    // The balance side letter ("D" or "C") the account master and the vouchers work with.
-    QString SideLetter;
-    // The voucher grids: the side last accepted in a side cell ("D" or "C"); the account
-    // and narration of the first credit line the latest totals met; 0 once a voucher's
-    // running totals differed; the row the editor was on before the totals ran; the
-    // grid's row after the current one when SAVE last got the focus (rows from 1).
-    QString LineSide;
-    QString FirstCrAcc, FirstCrNarr;
-    int16_t VchBalanced = 0;
-    int EditRow = 0, SaveRow = 0;
     // The party last picked or made for a bill (its GSTIN), or for a voucher line (its
     // first address line).
     QString PartyGstin, PartyAdd1;

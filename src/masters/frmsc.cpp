@@ -2,11 +2,12 @@
 
 #include "common/appstate.h"
 #include "common/callertag.h"
-#include "common/grid/cellreader.h"
 #include "common/controls.h"
-#include "core/numtext.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/picklist.h"
+#include "core/numtext.h"
 #include "masters/item_store.h"
+#include "masters/search_store.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
@@ -142,7 +143,7 @@ FRMSC::FRMSC() : MasterForm(Name, itemConfig())
     b.save = [this](db::Tx& tx, const Entry& e) { return save(tx, e); };
     b.update = [this](db::Tx& tx, const Entry& e) { return update(tx, e); };
     b.remove = [this](db::Tx& tx, const Entry& e) { return masters::deleteItem(tx, yearCode(), e.name); };
-    b.FILLFIELDS = [this] { fillFields(); };
+    b.FILLFIELDS = [this](const masters::search::Found& f) { fillFields(f); };
     b.CLEAR_FIELDS = [this] { clearFields(); };
     b.CHECK_FIELDS = [this] { return checkFields(); };
     b.afterSave = [this] { afterSave(); };
@@ -216,9 +217,9 @@ void FRMSC::Form_Activate()
 void FRMSC::onLoad()
 {
     CLEAR_FIELDS();
-    // An item named by a pick list or an earlier pick is shown at once.
-    if (!app().FoundName.isEmpty())
-        showItem(app().FoundName);
+    // An item a pick list opened the master for is shown at once.
+    if (!handOver().name.isEmpty())
+        showItem(handOver().name);
     List1->clear();
     // A department table that cannot be read leaves the list empty; the group can
     // still be typed.
@@ -285,17 +286,16 @@ void FRMSC::remember(const QString& name)
     m_loadedRates = ratesText();
 }
 
-void FRMSC::fillFields()
+void FRMSC::fillFields(const masters::search::Found& f)
 {
-    const AppState& a = app();
-    TXTCODE->setText(a.FoundCode);
-    TXTNAME->setText(a.FoundName);
-    TXTOPBAL->setText(numtext::everyDigit(a.FoundNum3));
-    txtpr->setText(numtext::everyDigit(a.FoundNum1));
-    txttx->setText(numtext::everyDigit(a.FoundNum2));
-    m_group->setText(a.FoundText1);
-    showStored(a.FoundName);
-    remember(a.FoundName);
+    TXTCODE->setText(f.code);
+    TXTNAME->setText(f.name);
+    TXTOPBAL->setText(numtext::everyDigit(f.num3));
+    txtpr->setText(numtext::everyDigit(f.num1));
+    txttx->setText(numtext::everyDigit(f.num2));
+    m_group->setText(f.text1);
+    showStored(f.name);
+    remember(f.name);
 }
 
 void FRMSC::clearFields()
@@ -431,8 +431,7 @@ Status FRMSC::update(db::Tx& tx, const Entry& e)
         return e.cgst.status();
     if (!e.sgst)
         return e.sgst.status();
-    // Only the item the screen loaded is rewritten, never one that a later pick of
-    // another master left in FoundName.
+    // Only the item the screen loaded is rewritten, never one another pick named.
     if (e.loadedName.isEmpty())
         return Status::success(0);
     masters::ItemChange change;

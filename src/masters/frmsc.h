@@ -62,7 +62,7 @@ private:
     Status update(db::Tx& tx, const Entry& e);
 
     // The procedures the template binds.
-    void fillFields();
+    void fillFields(const masters::search::Found& found);
     void clearFields();
     int checkFields();
     void afterSave();

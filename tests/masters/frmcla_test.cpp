@@ -62,7 +62,6 @@ TEST_F(WardMaster, RoundTripThroughTheKeyboardAndTheSearch)
     EXPECT_FALSE(find->isVisible());
     EXPECT_EQ(f->TXTCODE->text(), "2");
     EXPECT_EQ(f->TXTNAME->text(), "O'NEIL WARD");
-    EXPECT_EQ(app().FoundCode, "2");
 
     // UPDATE renames the found ward.
     f->TXTNAME->selectAll();
@@ -169,9 +168,7 @@ TEST_F(WardMaster, ANumberTakenByAnotherSaveMeanwhileGivesWayToTheNextFreeOne)
     EXPECT_EQ(f->TXTCODE->text(), "3");
 
     // A number found by the search is the user's: SAVE stores it as given.
-    app().FoundCode = "1";
-    app().FoundName = "ICU 2";
-    f->FILLFIELDS();
+    f->FILLFIELDS({.code = "1", .name = "ICU 2"});
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM TBL WHERE TBL_NO = 1").toInt(), 2);
 }

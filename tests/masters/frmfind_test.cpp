@@ -42,7 +42,6 @@ TEST_F(MasterSearch, AnEmptyTableListsNothingAndEscHides)
     auto* ward = showActive<FRMCLA>();
     auto* find = findFrom(ward);
     EXPECT_TRUE(listed(find).isEmpty());
-    EXPECT_EQ(app().FindConnOpen, 0);
     app().ConnOpen = -1;
     QTest::keyClick(find->CmbFind->edit(), Qt::Key_Escape);
     EXPECT_FALSE(find->isVisible());
@@ -58,7 +57,6 @@ TEST_F(MasterSearch, TypingSelectsTheMatchTheArrowsMoveAndOnlyEnterOrAClickPicks
     auto* ward = showActive<FRMCLA>();
     auto* find = findFrom(ward);
     EXPECT_EQ(listed(find), (QStringList{"GENERAL", "GENERAL", "ICU"}));
-    EXPECT_EQ(app().FindConnOpen, -1);
 
     // Typing selects the entry it begins, whatever the letter case; nothing is picked.
     QTest::keyClicks(find->CmbFind->edit(), "ic");
@@ -77,7 +75,6 @@ TEST_F(MasterSearch, TypingSelectsTheMatchTheArrowsMoveAndOnlyEnterOrAClickPicks
     EXPECT_FALSE(find->isVisible());
     EXPECT_EQ(ward->TXTCODE->text(), "4");
     EXPECT_EQ(ward->TXTNAME->text(), "GENERAL");
-    EXPECT_EQ(app().FindConnOpen, 0);
 
     // A typed name and Enter pick that entry.
     find = findFrom(ward);
@@ -135,12 +132,12 @@ TEST_F(MasterSearch, FindInASecondMasterSwitchesTheListAndFillsOnlyThatMaster)
 TEST_F(MasterSearch, AWordNoMasterUsesListsNothing)
 {
     env.exec("INSERT INTO TBL VALUES (1, 'GENERAL', 0)");
-    app().CallerTag = "SUNDRY";
-    auto* find = showActive<FRMFIND>();
+    auto* find = forms().show<FRMFIND>(HandOver{.caller = "SUNDRY"});
+    activate(find);
     EXPECT_TRUE(listed(find).isEmpty());
-    app().CallerTag = "frmcla"; // letter case counts
     find->hide();
-    find = showActive<FRMFIND>();
+    find = forms().show<FRMFIND>(HandOver{.caller = "frmcla"}); // letter case counts
+    activate(find);
     EXPECT_TRUE(listed(find).isEmpty());
 }
 
@@ -151,10 +148,8 @@ TEST_F(MasterSearch, APickForAMasterClosedMeanwhileIsIgnored)
     auto* find = findFrom(ward);
     ward->Unload();
     settle();
-    app().FoundName = "EARLIER";
     clickEntry(find->CmbFind->list(), 0);
     EXPECT_FALSE(forms().isLoaded("FRMCLA"));
-    EXPECT_EQ(app().FoundName, "EARLIER");
     EXPECT_FALSE(find->isVisible());
 }
 
@@ -163,12 +158,10 @@ TEST_F(MasterSearch, TheCloseBoxUnloadsTheDialogAsEscHidesIt)
     env.exec("INSERT INTO TBL VALUES (1, 'GENERAL', 0)");
     auto* ward = showActive<FRMCLA>();
     auto* find = findFrom(ward);
-    EXPECT_EQ(app().FindConnOpen, -1);
     app().ConnOpen = -1;
     find->close();
     settle();
     EXPECT_FALSE(forms().isLoaded("FRMFIND"));
-    EXPECT_EQ(app().FindConnOpen, 0);
     EXPECT_EQ(app().ConnOpen, 0);
     find = findFrom(ward);
     EXPECT_EQ(listed(find), QStringList{"GENERAL"});

@@ -204,8 +204,9 @@ TEST_F(OtherChargeMaster, AnEmptyNameOrAPriceThatIsNoNumberWritesNothing)
 TEST_F(OtherChargeMaster, UpdateKeepsTaxAndOpeningStockOfTheItemLoadedByName)
 {
     addItem("ECG", 150, 5, 40);
-    app().FoundName = "ECG"; // as a product list hands it over
-    auto* f = showActive<FRMSC>();
+    // As a product list opens it.
+    auto* f = forms().show<FRMSC>(HandOver{.name = "ECG"});
+    activate(f);
     EXPECT_EQ(f->TXTNAME->text(), "ECG");
     EXPECT_EQ(f->txtpr->text(), "150");
     EXPECT_EQ(f->TXTGROUP->text(), "CARDIOLOGY");
@@ -220,8 +221,8 @@ TEST_F(OtherChargeMaster, TheGstRatesAndHsnAreShownAndAnUpdateWritesThemOnlyWhen
 {
     addItem("ECG", 150, 12, 0);
     env.exec("UPDATE " + YearEnv::yt("SCHEEM") + " SET DCGSTP = 6, DSGSTP = 6, DHSN = '9018'");
-    app().FoundName = "ECG";
-    auto* f = showActive<FRMSC>();
+    auto* f = forms().show<FRMSC>(HandOver{.name = "ECG"});
+    activate(f);
     EXPECT_EQ(f->TXTCODE->text(), "7");
     EXPECT_EQ(f->txttx->text(), "12");
     EXPECT_EQ(f->TXTCGST->text(), "6");
@@ -234,7 +235,6 @@ TEST_F(OtherChargeMaster, TheGstRatesAndHsnAreShownAndAnUpdateWritesThemOnlyWhen
     QTest::mouseClick(f->Command2, Qt::LeftButton);
     EXPECT_EQ(env.scalar(rates).toString(), "6.0/6.0/9019");
 
-    app().FoundName = "ECG";
     f->openHandedItem("ECG");
     f->TXTCGST->setText("2.5");
     f->TXTSGST->setText("2.5");
@@ -272,9 +272,8 @@ TEST_F(OtherChargeMaster, UpdateAfterAPickRenamesThePickedItemAndAStaleNameChang
     QTest::mouseClick(f->Command2, Qt::LeftButton);
     EXPECT_EQ(item("E.C.G.").mid(0, 6), (QVariantList{"7", "E.C.G.", "CARDIOLOGY", 150.0, 5.0, 40.0}));
 
-    // FoundName still names the picked item, but the screen was cleared: typing another
-    // name and pressing UPDATE must not rename anything.
-    EXPECT_EQ(app().FoundName, "ECG");
+    // The pick named ECG, but the screen was cleared: typing another name and pressing
+    // UPDATE must not rename anything.
     env.exec("UPDATE " + YearEnv::yt("SCHEEM") + " SET SG_NAME = 'ECG' WHERE SG_NAME = 'E.C.G.'");
     QTest::keyClicks(f->TXTNAME, "ULTRASOUND");
     QTest::mouseClick(f->Command2, Qt::LeftButton);
@@ -365,7 +364,6 @@ TEST_F(OtherChargeMaster, ANewItemsCodeIsNoneOrANumberAKitchenOrderCanTake)
     f->TXTNAME->clear();
     // An item stored with a code of letters keeps it on an UPDATE.
     env.exec("UPDATE " + YearEnv::yt("SCHEEM") + " SET SG_CODE = 'p1' WHERE SG_NAME = 'BUN'");
-    app().FoundName = "BUN";
     f->openHandedItem("BUN");
     f->txtpr->setText("7");
     QTest::mouseClick(f->Command2, Qt::LeftButton);

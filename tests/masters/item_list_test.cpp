@@ -69,9 +69,9 @@ TEST_F(ItemList, EnterOpensTheOtherChargeMasterOnTheLinesItemAlsoWhenItIsOpen)
     f->MF2->setCurrentCell(2, 4);
     QTest::keyClick(f->MF2, Qt::Key_Return);
     EXPECT_EQ(f->MF2->currentIndex().column(), 1);
-    EXPECT_EQ(app().FoundName, "X-RAY");
     auto* master = static_cast<FRMSC*>(forms().loaded("FRMSC"));
     ASSERT_NE(master, nullptr);
+    EXPECT_EQ(master->handOver(), HandOver{.name = "X-RAY"});
     EXPECT_TRUE(master->isVisible());
     EXPECT_EQ(master->TXTNAME->text(), "X-RAY");
     EXPECT_EQ(master->TXTCODE->text(), "X1");
@@ -81,7 +81,7 @@ TEST_F(ItemList, EnterOpensTheOtherChargeMasterOnTheLinesItemAlsoWhenItIsOpen)
     activate(f);
     f->MF2->setCurrentCell(1, 0);
     QTest::keyClick(f->MF2, Qt::Key_Return);
-    EXPECT_EQ(app().FoundName, "ECG");
+    EXPECT_EQ(master->handOver(), HandOver{.name = "ECG"});
     EXPECT_EQ(master->TXTNAME->text(), "ECG");
     EXPECT_EQ(master->TXTCODE->text(), "E2");
 }

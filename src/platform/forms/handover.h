@@ -16,6 +16,8 @@ struct HandOver
     // What kind of thing the opener asks for: the master a master search serves, the
     // report kind of a report list's row.
     QString kind{};
+    // A record the form opens on: an item, an account, a patient, by its name.
+    QString name{};
     // A document's number; with fromList set, the form opens that stored document
     // (a list's or a ledger's row), once.
     qint64 number = 0;

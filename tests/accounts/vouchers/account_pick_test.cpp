@@ -61,7 +61,6 @@ TEST_F(AccountPick, TheContraListSendsALineWithoutSideToCreditAndProposesOnlyWhi
     // Enter on an empty ACCOUNT cell of a line without a side opens the list; the list's
     // Enter takes the account to CREDIT with the difference, the editor's to DEBIT.
     auto pick = [&](int row, bool throughList) {
-        app().SideLetter.clear();
         f->MF2->moveTo(row, VoucherForm::ACCOUNT);
         f->MF2->setFocus();
         EXPECT_TRUE(typeIntoFocus("\n"));
