@@ -80,33 +80,13 @@ struct HandOverValues
     // the text as it last matched, and -1 once an entry was taken by Enter in a list.
     QString SearchText, SearchPrev;
     int16_t ListPicked = 0;
-    // The balance side letter ("D" or "C") the account master and the vouchers work with.
-    QString SideLetter;
-    // The voucher grids: the side last accepted in a side cell ("D" or "C"); the account
-    // and narration of the first credit line the latest totals met; 0 once a voucher's
-    // running totals differed; the row the editor was on before the totals ran; the
-    // grid's row after the current one when SAVE last got the focus (rows from 1).
-    QString LineSide;
-    QString FirstCrAcc, FirstCrNarr;
-    int16_t VchBalanced = 0;
-    int EditRow = 0, SaveRow = 0;
     // The party last picked or made for a voucher line (its first address line).
     QString PartyAdd1;
     // The patient's second and third address lines, as the IPD admission lookups set them.
     QString PartyAdd2, PartyAdd3;
     // -1 while the IPD bill edit screen's grid holds the focus.
     int16_t GridFocusFlag = 0;
-    // -1 while a reprint runs; its print clears the screen after it.
-    int16_t ReprintOn = 0;
-    // -1 while a form holds its second record set open.
-    int16_t RsOpen = 0;
-    // The item-wise reports' column word: exactly "HSN" makes the GST register and the
-    // item-wise sale register HSN-wise, any other text item-wise; the sale register's
-    // ITEM WISE sets "ITEM".
-    QString Slr15Mode;
     int16_t DisShown = 0;
-    // -1 after a stored bill was loaded into a bill screen; 0 after its clearing.
-    int16_t BillLoaded = 0;
 };
 
 struct AppState : YearState, FirmTexts, SettingsState, SignedInUser, HandOverValues

@@ -30,7 +30,7 @@ protected:
     QStringList listed(FRMFIND* find) const
     {
         QStringList out;
-        for (int i = 0; i < find->CmbFind->listCount(); ++i)
+        for (int i = 0; i < find->CmbFind->list()->count(); ++i)
             out << find->CmbFind->itemText(i);
         return out;
     }
@@ -60,12 +60,12 @@ TEST_F(MasterSearch, TypingSelectsTheMatchTheArrowsMoveAndOnlyEnterOrAClickPicks
 
     // Typing selects the entry it begins, whatever the letter case; nothing is picked.
     QTest::keyClicks(find->CmbFind->edit(), "ic");
-    EXPECT_EQ(find->CmbFind->listIndex(), 2);
+    EXPECT_EQ(find->CmbFind->list()->currentRow(), 2);
     EXPECT_EQ(find->CmbFind->text(), "ic");
     // The arrows move the selection, the line showing it; nothing is picked either.
     QTest::keyClick(find->CmbFind->edit(), Qt::Key_Up);
     QTest::keyClick(find->CmbFind->edit(), Qt::Key_Up);
-    EXPECT_EQ(find->CmbFind->listIndex(), 0);
+    EXPECT_EQ(find->CmbFind->list()->currentRow(), 0);
     EXPECT_EQ(find->CmbFind->text(), "GENERAL");
     EXPECT_TRUE(find->isVisible());
     EXPECT_TRUE(ward->TXTNAME->text().isEmpty());
@@ -91,9 +91,9 @@ TEST_F(MasterSearch, EnterOnATextNoEntryBeginsPicksNothing)
     auto* ward = showActive<FRMCLA>();
     auto* find = findFrom(ward);
     QTest::keyClicks(find->CmbFind->edit(), "IC");
-    EXPECT_EQ(find->CmbFind->listIndex(), 0);
+    EXPECT_EQ(find->CmbFind->list()->currentRow(), 0);
     QTest::keyClicks(find->CmbFind->edit(), "X");
-    EXPECT_EQ(find->CmbFind->listIndex(), -1);
+    EXPECT_EQ(find->CmbFind->list()->currentRow(), -1);
     pressEnter(find->CmbFind->edit());
     EXPECT_TRUE(find->isVisible());
     EXPECT_TRUE(ward->TXTNAME->text().isEmpty());

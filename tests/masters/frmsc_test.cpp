@@ -8,6 +8,7 @@
 #include "mastersenv.h"
 #include "platform/forms/events.h"
 #include "platform/forms/simplecombo.h"
+#include "looks.h"
 
 #include <QLineEdit>
 #include <QScreen>
@@ -77,7 +78,7 @@ TEST_F(OtherChargeMaster, SaveFromTheKeyboardWritesItemAndAccountAndHandsTheName
     EXPECT_EQ(f->windowTitle(), "OTHER CHARGE MASTER");
     ASSERT_TRUE(f->TXTNAME->hasFocus());
     QTest::keyClicks(f->TXTNAME, "DOCTOR'S VISIT");
-    EXPECT_EQ(events::backColor(f->TXTNAME), QColor(Qt::white));
+    EXPECT_EQ(backColor(f->TXTNAME), QColor(Qt::white));
     pressEnter(f->TXTNAME);
     ASSERT_TRUE(f->txtpr->hasFocus());
     f->txtpr->selectAll();
@@ -95,8 +96,8 @@ TEST_F(OtherChargeMaster, SaveFromTheKeyboardWritesItemAndAccountAndHandsTheName
     }
     ASSERT_TRUE(f->TXTGROUP->hasFocus());
 
-    EXPECT_EQ(events::backColor(f->TXTGROUP), QColor(255, 100, 100));
-    EXPECT_EQ(events::backColor(f->txtpr), QColor(Qt::white));
+    EXPECT_EQ(backColor(f->TXTGROUP), QColor(255, 100, 100));
+    EXPECT_EQ(backColor(f->txtpr), QColor(Qt::white));
 
     // Typing the start of a department selects it; a character no department continues
     // is dropped; Enter takes the department and moves to SAVE.
@@ -286,7 +287,7 @@ TEST_F(OtherChargeMaster, UpdateAfterAPickRenamesThePickedItemAndAStaleNameChang
     QTest::mouseClick(f->Command5, Qt::LeftButton);
     settle();
     auto* find = static_cast<FRMFIND*>(forms().loaded("FRMFIND"));
-    ASSERT_EQ(find->CmbFind->listCount(), 2);
+    ASSERT_EQ(find->CmbFind->list()->count(), 2);
     clickEntry(find->CmbFind->list(), 0);
     EXPECT_EQ(f->TXTNAME->text(), "ECG");
     EXPECT_EQ(f->txttx->text(), "5");
@@ -334,7 +335,7 @@ TEST_F(OtherChargeMaster, FindThenUpdateUnchangedKeepsEveryDigitOfThePrice)
     QTest::mouseClick(f->Command5, Qt::LeftButton);
     settle();
     auto* find = static_cast<FRMFIND*>(forms().loaded("FRMFIND"));
-    ASSERT_EQ(find->CmbFind->listCount(), 1);
+    ASSERT_EQ(find->CmbFind->list()->count(), 1);
     QTest::keyClick(find->CmbFind->edit(), Qt::Key_Down);
     pressEnter(find->CmbFind->edit());
     QApplication::setActiveWindow(f);

@@ -264,13 +264,13 @@ void FRMACN::wireSideBox()
     // every other key is undone.
     connect(TXTDC, &QLineEdit::textChanged, this, [this] {
         events::setBackColor(TXTDC, Qt::white);
-        if (TXTDC->text() != app().SideLetter)
-            TXTDC->setText(app().SideLetter);
+        if (TXTDC->text() != m_sideLetter)
+            TXTDC->setText(m_sideLetter);
     });
     events::onKeyPress(TXTDC, [this](QKeyEvent* e) {
         const QString t = e->text();
         if (t == QLatin1String("C") || t == QLatin1String("D")) {
-            app().SideLetter = t;
+            m_sideLetter = t;
             TXTDC->setText(t);
             return true;
         }
@@ -346,8 +346,8 @@ void FRMACN::fillFrom(const accounts::Account& a)
     MatchedText = TypedText;
     const auto rows = List1->findItems(TypedText, Qt::MatchFixedString);
     MatchIndex = rows.isEmpty() ? 0 : List1->row(rows.first());
-    app().SideLetter = a.ADC.trimmed();
-    TXTDC->setText(app().SideLetter);
+    m_sideLetter = a.ADC.trimmed();
+    TXTDC->setText(m_sideLetter);
     const std::pair<QLineEdit*, const QString*> lines[] = {
         {TXTAD1, &a.ADD1},   {TXTAD2, &a.ADD2},     {Txtad3, &a.ADD3},   {TXTAD4, &a.ADD4}, {TXTTEL, &a.TEL},
         {TXTFAX, &a.FAX},    {TXTMOBILE, &a.MOBILE}, {TXTEMAIL, &a.EMAIL}, {TXTCP, &a.CP},   {TXTIT, &a.IT_PAN},
@@ -401,8 +401,6 @@ bool FRMACN::ES_CALL2()
     }
     if (!MessageBox::confirm(QStringLiteral("DO WANT TO QUIT ")))
         return false;
-    if (app().RsOpen == -1)
-        app().RsOpen = 0;
     m_leaving = true;
     Unload();
     return true;

@@ -106,6 +106,9 @@ private:
     // opening that loads the master opens its account at the load.
     QString m_wanted;
     bool m_loadedNow = false;
+    // The balance side ("D" or "C") the side box shows: the one typed, or the stored
+    // account's or its group's.
+    QString m_sideLetter;
     // Set once the master is closing: the boxes' leaving checks no longer run.
     bool m_leaving = false;
     // The screen as it was filled or cleared, to tell unsaved typing.

@@ -113,8 +113,8 @@ bool FRMACN::takeGroup(const QString& entry, QString* error)
     if (!found->has_value())
         return true;
     m_group->setText((*found)->NAME);
-    app().SideLetter = (*found)->A_GROUP;
-    TXTDC->setText(app().SideLetter);
+    m_sideLetter = (*found)->A_GROUP;
+    TXTDC->setText(m_sideLetter);
     List1->hide();
     app().ListShown = 0;
     TXTOPBAL->setFocus(Qt::OtherFocusReason);

@@ -166,7 +166,7 @@ void VoucherForm::buildGrid()
     };
     // Enter on the side cell settles the side as it stands.
     side.gridEnter = [this](int row) {
-        app().SideLetter = MF2->text(row, DC);
+        m_sideLetter = MF2->text(row, DC);
         return false;
     };
     EntryGrid::Column account = column(QStringLiteral("ACCOUNT"), w[1]);
@@ -281,7 +281,6 @@ void VoucherForm::buildButtons()
     Command7 = button("Command7", QStringLiteral("DELETE"), 3600, [this] { Command7_Click(); });
     Command8 = button("Command8", QStringLiteral("CANCEL"), 4680, [this] { Command8_Click(); });
     Command9 = button("Command9", QStringLiteral("REPRINT"), 5760, [this] { PRT(); });
-    events::onGotFocus(Command1, [this] { app().SaveRow = MF2->currentRow() + 2; });
 }
 
 void VoucherForm::Form_Load()
@@ -332,7 +331,6 @@ void VoucherForm::setLines(const QList<accounts::VoucherLine>& lines)
 // narration of the run before.
 void VoucherForm::TOTCAL()
 {
-    AppState& a = app();
     QList<accounts::VoucherLine> lines = voucher().lines;
     if (m_policy.oneDebitAccount) {
         // Every line that names an account counts; each debit line of another account than
@@ -349,11 +347,6 @@ void VoucherForm::TOTCAL()
     m_totals = w.totals;
     LBLDRTOT->setText(numtext::plainNumber(w.totals.debit.rupees()));
     LBLCRTOT->setText(numtext::plainNumber(w.totals.credit.rupees()));
-    a.FirstCrAcc = w.firstCrAcc;
-    if (!w.firstCrAcc.isEmpty())
-        a.FirstCrNarr = w.firstCrNarr;
-    if (w.differed)
-        a.VchBalanced = 0;
 }
 
 void VoucherForm::BILLGEON()
@@ -439,7 +432,6 @@ void VoucherForm::CLEAR_FIELDS2()
     LBLDRTOT->setText(QStringLiteral("DR"));
     LBLCRTOT->setText(QStringLiteral("CR"));
     m_repeats = {};
-    app().FirstCrAcc.clear();
 }
 
 void VoucherForm::askQuit()

@@ -120,6 +120,9 @@ public:
     // The debit and credit totals of the latest TOTCAL, and what it keeps from run to run.
     const accounts::VoucherTotals& totals() const { return m_totals; }
     const accounts::VoucherRepeats& repeats() const { return m_repeats; }
+    // The side of the line being entered, and the side last accepted in a side cell.
+    const QString& sideLetter() const { return m_sideLetter; }
+    const QString& lineSide() const { return m_lineSide; }
 
     void takeNewAccount(const QString& name, const QStringList& address, const QString& gstin) override;
 
@@ -176,6 +179,9 @@ protected:
     // A number the opening that loaded the screen handed over for a new voucher, until
     // it is proposed.
     qint64 m_handed = 0;
+    // The balance side letter ("D" or "C") of the line being entered, whose accounts the
+    // list holds, and the side last accepted in a side cell.
+    QString m_sideLetter, m_lineSide;
 
 private:
     void buildGrid();

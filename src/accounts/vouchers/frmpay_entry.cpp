@@ -38,7 +38,7 @@ bool VoucherForm::sideTyped(int row, const QString& text)
     const auto side = accounts::sideKey(text);
     if (!side || (!m_policy.smallSideLetters && text != *side))
         return false;
-    app().SideLetter = *side;
+    m_sideLetter = *side;
     MF2->openEditor(*side);
     return false;
 }
@@ -46,13 +46,13 @@ bool VoucherForm::sideTyped(int row, const QString& text)
 // Whatever else went into the editor, the cell takes the side; the amount follows it.
 void VoucherForm::sideCommitted(int row)
 {
-    const QString side = app().SideLetter;
+    const QString side = m_sideLetter;
     MF2->setText(row, DC, side);
     accounts::VoucherLine line;
     line.debit = MF2->text(row, DEBIT);
     line.credit = MF2->text(row, CREDIT);
     if (accounts::sideKey(side)) {
-        app().LineSide = *accounts::sideKey(side);
+        m_lineSide = *accounts::sideKey(side);
         accounts::settleSide(line, side);
         MF2->setText(row, DEBIT, line.debit);
         MF2->setText(row, CREDIT, line.credit);
@@ -82,7 +82,7 @@ bool VoucherForm::accountTyped(const QString& text)
 bool VoucherForm::accountEnter(int row)
 {
     if (!MF2->text(row, ACCOUNT).isEmpty()) {
-        MF2->moveTo(row, lineSide(row).value_or(app().SideLetter.toUpper()) == QStringLiteral("C") ? CREDIT : DEBIT);
+        MF2->moveTo(row, lineSide(row).value_or(m_sideLetter.toUpper()) == QStringLiteral("C") ? CREDIT : DEBIT);
         return true;
     }
     m_search.reset();
@@ -136,7 +136,6 @@ bool VoucherForm::amountEntered(int row, int column)
     m_proposal.reset();
     MF2->closeEditor();
     MF2->setText(row, column, typed.trimmed());
-    app().EditRow = row + 1;
     TOTCAL();
     int to = NARRATION;
     if (m_policy.proposes)
@@ -177,12 +176,11 @@ void VoucherForm::focusSave()
 void VoucherForm::cellEntered(int row, int column, int previousRow)
 {
     if (row >= 0 && row != previousRow) {
-        AppState& a = app();
         const QString side = lineSide(row).value_or(QString());
-        if (side != a.SideLetter && (!side.isEmpty() || !MF2->text(row, ACCOUNT).isEmpty())) {
-            a.SideLetter = side;
+        if (side != m_sideLetter && (!side.isEmpty() || !MF2->text(row, ACCOUNT).isEmpty())) {
+            m_sideLetter = side;
             if (!side.isEmpty())
-                a.LineSide = side;
+                m_lineSide = side;
             CLEARLIST();
         }
     }
@@ -203,7 +201,6 @@ void VoucherForm::lineDone(int row)
         return;
     const QPair<int, int> next = MF2->nextCell(row, NARRATION);
     MF2->moveTo(next.first, next.second);
-    AppState& a = app();
     // The side offered balances the finished line's own side.
     const auto offered = accounts::balancingSide(m_totals, MF2->text(row, DC));
     if (offered && offered->isEmpty()) {
@@ -213,7 +210,7 @@ void VoucherForm::lineDone(int row)
         return;
     }
     if (offered && next.first != row) {
-        a.SideLetter = *offered;
+        m_sideLetter = *offered;
         MF2->setText(next.first, DC, *offered);
     }
     CLEARLIST();

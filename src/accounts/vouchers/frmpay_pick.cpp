@@ -32,7 +32,7 @@ void VoucherForm::fillAccountList()
     List1->clear();
     m_search.reset();
     const AppState& a = app();
-    const auto names = accounts::sideAccounts(db::data(), a.YearCode, m_policy.lists, a.SideLetter, a.Rpt.SD_V_PAY_YN);
+    const auto names = accounts::sideAccounts(db::data(), a.YearCode, m_policy.lists, m_sideLetter, a.Rpt.SD_V_PAY_YN);
     if (names)
         List1->addItems(*names);
 }
@@ -87,15 +87,15 @@ bool VoucherForm::pickAccount(bool fromList)
         MF2->setText(row, CLEARING, (*account)->AC_GROUP);
     m_party = name;
     // The address of the party: a payment's debit line, a receipt's credit line.
-    if (m_policy.proposes && a.LineSide == QStringLiteral("D")) {
+    if (m_policy.proposes && m_lineSide == QStringLiteral("D")) {
         a.PartyAdd1 = (*account)->ADD1;
-    } else if (!m_policy.proposes && a.LineSide == QStringLiteral("C")) {
+    } else if (!m_policy.proposes && m_lineSide == QStringLiteral("C")) {
         a.PartyAdd1 = (*account)->ADD1;
         a.PartyAdd2 = (*account)->ADD2;
     }
     // A credit line is offered what the debits exceed the credits by, whatever it is; a
     // list that keeps its own rules offers it only while the debits are the larger.
-    const QString side = lineSide(row).value_or(a.SideLetter.toUpper());
+    const QString side = lineSide(row).value_or(m_sideLetter.toUpper());
     const bool creditLine = side == QStringLiteral("C");
     const bool toCredit = creditLine
                           || (fromList && m_policy.listPickWithoutSideToCredit && side != QStringLiteral("D"));

@@ -255,7 +255,7 @@ void FRMREC::admissionLookup()
     }
     txtadno->setText((*found)->adno);
     TXTNAME->setText((*found)->name);
-    app().SideLetter = QStringLiteral("C");
+    m_sideLetter = QStringLiteral("C");
     MF2->setText(0, DC, QStringLiteral("C"));
     MF2->setText(0, ACCOUNT, (*found)->name);
     MF2->setText(0, CLEARING, QStringLiteral("Sundry Debtors"));

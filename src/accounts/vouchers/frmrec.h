@@ -12,8 +12,8 @@
 // only, proposes nothing and finds accounts by the start of their names; Esc means
 // nothing and F3 opens the patient registration. SAVE stores the voucher in the year's
 // RECEIVE and offers the money receipt. The side of the line being edited (RowDc) and
-// the side last confirmed (PickSide) are the program's SideLetter and LineSide, as in
-// every voucher grid; the debit account (HeldDrName) is the save's to find.
+// the side last confirmed (PickSide) are the voucher grid's side letter and line side,
+// as in every voucher grid; the debit account (HeldDrName) is the save's to find.
 class FRMREC : public VoucherForm
 {
     Q_OBJECT

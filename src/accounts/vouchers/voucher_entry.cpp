@@ -237,14 +237,11 @@ VoucherWalk walkVoucher(const QList<VoucherLine>& lines, VoucherRepeats& repeats
             w.totals.credit += credit;
             if (w.firstCrAcc.isEmpty()) {
                 w.firstCrAcc = l.account;
-                w.firstCrNarr = l.narration;
             } else if (l.account == w.firstCrAcc) {
                 repeats.ACCREDIT = true;
                 repeats.ACDEBIT = false;
             }
         }
-        if (w.totals.debit != w.totals.credit)
-            w.differed = true;
     }
     return w;
 }

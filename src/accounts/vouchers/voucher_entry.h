@@ -151,10 +151,8 @@ struct VoucherRepeats
 struct VoucherWalk
 {
     VoucherTotals totals;
-    // The first credit line's account and narration; empty when no line has a credit.
-    QString firstCrAcc, firstCrNarr;
-    // The running debits and credits differed after some line.
-    bool differed = false;
+    // The first credit line's account; empty when no line has a credit.
+    QString firstCrAcc;
 };
 // Walks the stored lines in order, debit side before credit side, and updates the
 // repeats as it goes. Accounts are compared exactly, letter case included.

@@ -116,6 +116,7 @@ private:
     void Command1_Click();
     void Command3_Click();
     void Command7_Click();
+    DocumentFlow::Change deletion() const;
     void BILLGEON();
     // The screen as it now is counts as holding nothing unsaved.
     void markClean();

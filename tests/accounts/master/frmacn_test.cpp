@@ -11,6 +11,7 @@
 #include "formdriver.h"
 #include "platform/forms/events.h"
 #include "stubforms.h"
+#include "looks.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -384,12 +385,12 @@ TEST_F(AccountMaster, TheChainMovesOnWithEnterAndDownAndOnePressOfUpGoesBackTwoB
         QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Up);
     };
     QTest::keyClicks(f->TXTCNAME, "X");
-    EXPECT_EQ(events::backColor(f->TXTCNAME), QColor(Qt::white));
+    EXPECT_EQ(backColor(f->TXTCNAME), QColor(Qt::white));
     QTest::keyClick(f->TXTCNAME, Qt::Key_Down);
-    EXPECT_EQ(events::backColor(f->TXTCODE), QColor(255, 100, 100));
+    EXPECT_EQ(backColor(f->TXTCODE), QColor(255, 100, 100));
     pressEnter(f->TXTCODE);
     ASSERT_TRUE(f->TXTGROUP->hasFocus());
-    EXPECT_EQ(events::backColor(f->TXTGROUP), QColor(Qt::white));
+    EXPECT_EQ(backColor(f->TXTGROUP), QColor(Qt::white));
     // Left empty while its list is hidden, the group box asks for a group.
     QTest::keyClick(f->TXTGROUP, Qt::Key_Tab);
     EXPECT_EQ(env.msgs.texts(), QStringList{"GROUP NAME IS BLANK"});

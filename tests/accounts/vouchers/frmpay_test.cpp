@@ -120,18 +120,19 @@ TEST_F(PaymentScreen, ThePickListFollowsTheSettingAndAPickFillsTheLineAndListsTh
     env.exec("INSERT INTO " + AccountsEnv::yt("DPUR")
              + " (BILL_NO, bill_dt, WT_NAME, NET_AMOUNT, PAYMENT, DUES) VALUES (7, '2025-04-01', 'ACME', 1000, 400, 600),"
                " (8, '2025-04-03', 'ACME', 500, 500, 0)");
-    auto* f = screenWith({{"D", "Rent", "1500", "", "", "", ""}, {"C", "Cash", "", "500", "", "", ""}, {"C", "", "", "", "", "", ""}});
-    app().SideLetter = "C";
+    auto* f = screenWith({{"D", "Rent", "1500", "", "", "", ""},
+                          {"C", "Cash", "", "500", "", "", ""},
+                          {"D", "", "", "", "", "", ""},
+                          {"C", "", "", "", "", "", ""}});
+    // A debit line lists the parties: the pick fills the line and lists the party's bills.
     f->MF2->setCurrentCell(2, VoucherForm::ACCOUNT);
+    ASSERT_EQ(f->List1->item(0)->text(), "ACME");
     f->List1->setCurrentRow(0);
     f->List1->show();
     pressEnter(f->List1);
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     EXPECT_EQ(f->MF2->text(2, VoucherForm::ACCOUNT), "ACME");
     EXPECT_EQ(f->MF2->text(2, VoucherForm::CLEARING), "Sundry Creditors");
-    // Debits exceed credits by 1000: the credit line is offered it.
-    EXPECT_EQ(f->MF2->text(2, VoucherForm::CREDIT), "1000");
-    EXPECT_EQ(f->MF2->currentColumn(), int(VoucherForm::CREDIT));
     EXPECT_FALSE(f->List1->isVisible());
     ASSERT_TRUE(f->MF3->isVisible());
     auto cell = [&](int r, int c) { return f->MF3->item(r, c) ? f->MF3->item(r, c)->text() : QString(); };
@@ -141,13 +142,25 @@ TEST_F(PaymentScreen, ThePickListFollowsTheSettingAndAPickFillsTheLineAndListsTh
     EXPECT_EQ((QStringList{cell(2, 2), cell(2, 3), cell(2, 4)}), (QStringList{"TOTAL", "1,000.00", "600.00"}));
 
     // An account without unpaid bills hides the list; no chosen entry is no account.
-    f->MF2->setCurrentCell(1, VoucherForm::ACCOUNT);
+    f->MF2->setCurrentCell(2, VoucherForm::ACCOUNT);
     f->List1->setCurrentRow(1);
     pressEnter(f->List1);
     EXPECT_FALSE(f->MF3->isVisible());
     f->List1->setCurrentRow(-1);
     pressEnter(f->List1);
     EXPECT_EQ(env.msgs.texts(), QStringList{"ACCOUNT NOT FOUND"});
+    env.msgs.clear();
+
+    // A credit line lists the cash and bank accounts. Debits exceed credits by 1000: the
+    // credit line is offered it.
+    f->MF2->setCurrentCell(3, VoucherForm::ACCOUNT);
+    f->List1->setCurrentRow(0);
+    f->List1->show();
+    pressEnter(f->List1);
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_EQ(f->MF2->text(3, VoucherForm::ACCOUNT), f->List1->item(0)->text());
+    EXPECT_EQ(f->MF2->text(3, VoucherForm::CREDIT), "1000");
+    EXPECT_EQ(f->MF2->currentColumn(), int(VoucherForm::CREDIT));
 }
 
 TEST_F(PaymentScreen, F3OpensTheAccountMasterAndTheNewAccountComesBackIntoTheLine)
@@ -447,7 +460,7 @@ TEST_F(PaymentScreen, TheEditorKeepsEachAmountOnItsSideAndTheCursorWhereTheRules
     auto* f = startVoucherTyping<FRMPAY>();
     // A debit line's account sets the party's address; the side accepted is kept.
     typeKeys("D\nre\n");
-    EXPECT_EQ(app().LineSide, "D");
+    EXPECT_EQ(f->lineSide(), "D");
     EXPECT_EQ(app().PartyAdd1, "MG ROAD");
     typeKeys("100\n\n\n");
     // A credit line: its amount typed under DEBIT is refused and the cursor goes to its
@@ -467,7 +480,6 @@ TEST_F(PaymentScreen, TheEditorKeepsEachAmountOnItsSideAndTheCursorWhereTheRules
     typeKeys("60\n");
     EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "60");
     EXPECT_EQ(f->MF2->currentColumn(), int(VoucherForm::REFERENCE));
-    EXPECT_EQ(app().FirstCrAcc, "Cash");
     // A later credit line to the same account: the cursor lands on its debit, and the
     // totals note the repeat.
     f->MF2->moveTo(2, VoucherForm::DC);
@@ -487,7 +499,7 @@ TEST_F(PaymentScreen, TheEditorKeepsEachAmountOnItsSideAndTheCursorWhereTheRules
     f->MF2->moveTo(3, VoucherForm::ACCOUNT);
     QTest::keyClick(f->MF2, Qt::Key_Left);
     EXPECT_TRUE(f->Command1->hasFocus());
-    EXPECT_EQ(app().SaveRow, 5);
+    EXPECT_EQ(f->MF2->currentRow(), 3);
 
     // An account the year does not hold: the message, the cell keeps its text and the
     // cursor stays on it.
@@ -506,12 +518,19 @@ TEST_F(PaymentScreen, TheEditorKeepsEachAmountOnItsSideAndTheCursorWhereTheRules
 TEST_F(PaymentScreen, ALineThatBalancesTheVoucherPassesSaveTheFocusAndGivesItBackToTheGrid)
 {
     auto* f = screenWith({{"D", "Rent", "500", "", "", "", ""}, {"C", "Cash", "", "500", "", "", ""}});
-    app().SideLetter = "C";
-    app().SaveRow = 0;
     f->MF2->moveTo(1, VoucherForm::NARRATION);
     f->MF2->setFocus();
+    // The grid's row each time SAVE takes the focus.
+    QList<int> rowsAtSave;
+    // Disconnected before the list goes: the focus still moves when the fixture unloads.
+    const QMetaObject::Connection watch =
+        QObject::connect(qApp, &QApplication::focusChanged, f, [&](QWidget*, QWidget* now) {
+            if (now == f->Command1)
+                rowsAtSave << f->MF2->currentRow();
+        });
     typeKeys("paid\n");
-    EXPECT_EQ(app().SaveRow, 4);
+    QObject::disconnect(watch);
+    EXPECT_EQ(rowsAtSave, QList<int>{2});
     EXPECT_TRUE(f->MF2->hasFocus());
     EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(2, VoucherForm::DC)));
     EXPECT_EQ(f->MF2->text(2, VoucherForm::DC), "");

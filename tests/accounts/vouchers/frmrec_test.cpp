@@ -397,7 +397,7 @@ TEST_F(ReceiptVoucherTest, AnAdmissionNumberPutsThePatientOnTheFirstLineAsItsCre
     EXPECT_EQ(f->TXTNAME->text(), "RAM KUMAR");
     EXPECT_EQ(f->voucher().lines.value(0), (VoucherLine{"C", "RAM KUMAR", "500", "", "", "x", "Sundry Debtors"}));
     EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(0, VoucherForm::CREDIT)));
-    EXPECT_EQ(app().SideLetter, "C");
+    EXPECT_EQ(f->sideLetter(), "C");
 
     f->txtadno->setFocus();
     f->txtadno->setText("99");
@@ -458,7 +458,8 @@ TEST_F(ReceiptVoucherTest, BackspaceOpensTheListF3ActsOnTheGridOnlyAndAListPickW
     stubs.unloadAll();
     showActive<FRMREC>();
 
-    // With no side set, the list's pick goes to CREDIT, the editor's Enter to DEBIT.
+    // A line with an account and no side makes the side none; then, its account cell
+    // emptied, the list's pick goes to CREDIT, the editor's Enter to DEBIT.
     struct Case
     {
         const char* name;
@@ -466,9 +467,11 @@ TEST_F(ReceiptVoucherTest, BackspaceOpensTheListF3ActsOnTheGridOnlyAndAListPickW
         int column;
     };
     for (const Case& c : {Case{"list", true, VoucherForm::CREDIT}, Case{"editor", false, VoucherForm::DEBIT}}) {
-        app().SideLetter.clear();
-        f->MF2->setText(1, VoucherForm::ACCOUNT, QString());
+        f->MF2->moveTo(0, VoucherForm::ACCOUNT);
+        f->MF2->setText(1, VoucherForm::ACCOUNT, "Q Stores");
         f->MF2->moveTo(1, VoucherForm::ACCOUNT);
+        ASSERT_EQ(f->sideLetter(), "") << c.name;
+        f->MF2->setText(1, VoucherForm::ACCOUNT, QString());
         f->MF2->setFocus();
         typeOnRec("\n");
         ASSERT_TRUE(f->MF2->editing()) << c.name;

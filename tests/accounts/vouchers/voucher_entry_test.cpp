@@ -176,7 +176,6 @@ TEST(VoucherEntry, TheTotalsWalkEveryStoredLineAndNoteTheFirstAccountsAndTheirRe
                                     line("C", "Q", "", "40", "second"), line("C", "P", "", "5")},
                                    repeats);
     EXPECT_EQ(w.firstCrAcc, "Q");
-    EXPECT_EQ(w.firstCrNarr, "first");
     EXPECT_TRUE(repeats.ACCREDIT);
     EXPECT_FALSE(repeats.ACDEBIT);
     EXPECT_TRUE(accounts::isLaterCreditLine({line("D", "P", "100", ""), line("C", "Q", "", "60"),
@@ -191,8 +190,6 @@ TEST(VoucherEntry, TheTotalsWalkEveryStoredLineAndNoteTheFirstAccountsAndTheirRe
                               repeats);
     EXPECT_EQ(w.totals.debit.rupees(), 150);
     EXPECT_EQ(w.totals.credit.rupees(), 150);
-    EXPECT_TRUE(w.differed);
     w = accounts::walkVoucher({}, repeats);
-    EXPECT_FALSE(w.differed);
     EXPECT_TRUE(w.firstCrAcc.isEmpty());
 }

@@ -68,7 +68,7 @@ protected:
             cells << f->MF2->text(r, c);
         return cells;
     }
-    // The bill of the issue by keys up to the payment box.
+    // The purchase bill by keys up to the payment box.
     void typeBill(VatBillForm* f)
     {
         ASSERT_TRUE(typeIntoFocus("\n\nfa\n"));
