@@ -129,7 +129,7 @@ void FRMRPL::TXTNAME_Enter()
     // The first Enter in the empty box opened the list on its first entry, so this
     // Enter takes the selected account, or the one typed.
     AppState& a = app();
-    a.OpenDr = a.OpenCr = a.NetBal = 0;
+    a.OpenDr = a.OpenCr = 0;
     connOpen(true);
     QSqlDatabase db = db::data();
     if (const auto account = accounts::accountOpening(db, a.YearCode, selectedEntry()); account.found) {
@@ -177,7 +177,7 @@ void FRMRPL::OBCAL()
 {
     AppState& a = app();
     connOpen(true);
-    a.OpenDr = a.OpenCr = a.NetBal = 0;
+    a.OpenDr = a.OpenCr = 0;
     if (const auto account = accounts::accountOpening(db::data(), a.YearCode, TXTNAME->text()); account.found)
         takeAccount(account);
     connOpen(false);

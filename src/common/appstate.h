@@ -72,7 +72,7 @@ struct HandOverValues
     // Pick lists opened by Enter in an empty field: -1 once shown.
     int16_t ListShown = 0;
     QString RptFrom, RptTo;
-    double OpenDr = 0, OpenCr = 0, NetBal = 0;
+    double OpenDr = 0, OpenCr = 0;
     int16_t DatesFromRpl = 0;
     QString NameBuf, NameHit;
     int16_t PickListOpen = 0;

@@ -189,7 +189,6 @@ TEST_F(RplFixture, OkComputesTheOpeningBalanceOnItsSideAndShowsTheTagsReport)
         QTest::mouseClick(f->Command1, Qt::LeftButton);
         EXPECT_EQ(app().OpenDr, c.dr) << c.tag << c.name;
         EXPECT_EQ(app().OpenCr, c.cr) << c.tag << c.name;
-        EXPECT_EQ(app().NetBal, 0);
         EXPECT_EQ(app().RptFrom, "01/05/2025");
         EXPECT_EQ(app().RptTo, "31/05/2025");
         EXPECT_EQ(app().DatesFromRpl, c.datesFromRpl) << c.tag;

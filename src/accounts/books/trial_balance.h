@@ -20,7 +20,7 @@ inline const QString DifferenceInOb = QStringLiteral("DIFFERENCE IN OB");
 
 struct TrialNet
 {
-    double amount = 0; // NetBal: never negative
+    double amount = 0; // the balance: never negative
     TrialSide side = TrialSide::Debit;
     bool operator==(const TrialNet&) const = default;
 };

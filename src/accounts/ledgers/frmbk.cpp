@@ -111,7 +111,6 @@ void FRMBK::Form_Load()
     setBalances(m_openText, m_closeText, s.periodDr, s.periodCr);
     a.OpenDr = s.totalDr;
     a.OpenCr = s.totalCr;
-    a.NetBal = accounts::sideBalanceAmount(s.totalDr, s.totalCr);
 }
 
 void FRMBK::Form_Unload() { app().NameBuf.clear(); }

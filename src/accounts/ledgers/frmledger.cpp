@@ -74,7 +74,6 @@ void FRMLEDGER::Form_Load()
     // The sides go on as the running sums: after the ledger they hold its closing.
     a.OpenDr = l.closeDr;
     a.OpenCr = l.closeCr;
-    a.NetBal = accounts::sideBalanceAmount(l.closeDr, l.closeCr);
 }
 
 void FRMLEDGER::Form_Unload() { app().NameBuf.clear(); }

@@ -170,7 +170,6 @@ void FRMOLED::fill_fields()
     setBalances(m_openText, m_closeText, s.periodDr, s.periodCr);
     a.OpenDr = s.totalDr;
     a.OpenCr = s.totalCr;
-    a.NetBal = accounts::sideBalanceAmount(s.totalDr, s.totalCr);
 }
 
 void FRMOLED::drillDown(int row) { openRowDocument(row, accounts::DrillFrom::AccountLedger); }
