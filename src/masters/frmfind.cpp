@@ -98,7 +98,6 @@ void FRMFIND::escape()
 {
     CmbFind->clear();
     drop();
-    app().ConnOpen = 0;
     hide();
 }
 
@@ -106,5 +105,4 @@ void FRMFIND::Form_Unload()
 {
     CmbFind->clear();
     drop();
-    app().ConnOpen = 0;
 }

@@ -43,10 +43,8 @@ TEST_F(MasterSearch, AnEmptyTableListsNothingAndEscHides)
     auto* find = findFrom(ward);
     EXPECT_TRUE(listed(find).isEmpty());
     EXPECT_EQ(app().FindConnOpen, 0);
-    app().ConnOpen = -1;
     QTest::keyClick(find->CmbFind->edit(), Qt::Key_Escape);
     EXPECT_FALSE(find->isVisible());
-    EXPECT_EQ(app().ConnOpen, 0);
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 }
 
@@ -164,12 +162,10 @@ TEST_F(MasterSearch, TheCloseBoxUnloadsTheDialogAsEscHidesIt)
     auto* ward = showActive<FRMCLA>();
     auto* find = findFrom(ward);
     EXPECT_EQ(app().FindConnOpen, -1);
-    app().ConnOpen = -1;
     find->close();
     settle();
     EXPECT_FALSE(forms().isLoaded("FRMFIND"));
     EXPECT_EQ(app().FindConnOpen, 0);
-    EXPECT_EQ(app().ConnOpen, 0);
     find = findFrom(ward);
     EXPECT_EQ(listed(find), QStringList{"GENERAL"});
 }

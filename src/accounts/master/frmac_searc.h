@@ -34,7 +34,6 @@ public:
 
 protected:
     void Form_Activate() override;
-    void Form_Unload() override;
 
 private:
     void fill_fields();
