@@ -91,9 +91,6 @@ struct HandOverValues
 
 struct AppState : YearState, FirmTexts, SettingsState, SignedInUser, HandOverValues
 {
-    // The one flag that says a form's connection is open.
-    int16_t ConnOpen = 0;
-
     // Every value back to its start, with the values each part of the program keeps
     // while it runs (tests).
     void reset();

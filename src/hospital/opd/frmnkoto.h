@@ -112,10 +112,6 @@ public:
 
     void takeNewAccount(const QString& name, const QStringList& address, const QString& gstin) override;
 
-    // The dispatch and paperwork details the bill details dialog (F8) recorded for the
-    // bill on this screen.
-    const BillDetails& billDetails() const { return m_details; }
-
 protected:
     void Form_Load() override;
     void Form_Shown() override { m_fromList = handOver().fromList; }
@@ -164,6 +160,7 @@ private:
 
     FieldChain* m_chain = nullptr;
     PickList* m_doctor = nullptr;
+    // What the bill details dialog (F8) recorded for the bill on this screen.
     BillDetails m_details;
     OpdChargeGrid* m_grid = nullptr;
 
