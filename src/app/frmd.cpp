@@ -36,10 +36,7 @@ const std::vector<DesktopButton>& FRMD::buttons()
              // A new account from the desktop goes back to no form.
              a.CallerTag.clear();
          })},
-        {"Command2", "Doctor Master", false, 1320, 3, opens("FRMDRE", [](AppState& a) {
-             a.FoundName.clear();
-             a.CallerTag = callertag::PRODUCT;
-         })},
+        {"Command2", "Doctor Master", false, 1320, 3, opens("FRMDRE", [](AppState& a) { a.CallerTag = callertag::PRODUCT; })},
         {"Command3", "Charge Master", false, 2160, 4, opens("FRMFNA")},
         {"Command6", "Schedule", false, 3000, 5, guarded(kSadm, shell::NotAuthorisedMixed, "FRMREMI")},
         {"Command15", "Reminder", false, 3840, 1, guarded(kSadm, shell::NotAuthorisedUpper, "FRMREMINL")},

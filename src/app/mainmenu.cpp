@@ -26,10 +26,7 @@ shell::Sets caller(QLatin1String tag)
     return [tag](AppState& a) { a.CallerTag = tag; };
 }
 
-shell::Sets kind(QLatin1String word)
-{
-    return [word](AppState& a) { a.MasterKind = word; };
-}
+HandOver kind(QLatin1String word) { return HandOver{.kind = word}; }
 
 const QStringList kSadm{QStringLiteral("SADM")};
 const QStringList kAdministrators{QStringLiteral("SUADM"), QStringLiteral("ADM")};
@@ -81,10 +78,7 @@ std::vector<MenuEntry> master()
         // The charge details (ward rates) open only from these two items: they show.
         {"MAST", "EF", "FEE DETAILS ENTRY", On, opens("FRMNM")},
         {"MAST", "och", "CHARGE DETAILS ENTRY", On, {}},
-        {"och", "PDA", "ADD", On, opens("FRMNM", [](AppState& a) {
-             a.FoundName.clear();
-             a.CallerTag = callertag::PRODUCT;
-         })},
+        {"och", "PDA", "ADD", On, opens("FRMNM", caller(callertag::PRODUCT))},
         {"och", "PMFI", "MODIFY", H, opens("FRMAC_SEARC", kind(masterkind::PRODUCT))},
         // The item list opens from no other item: it shows.
         {"och", "PDL", "LIST", On, opens("FRMPDLIST")},

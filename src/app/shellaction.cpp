@@ -18,6 +18,13 @@ ShellAction opens(const QString& form, Sets sets)
     return a;
 }
 
+ShellAction opens(const QString& form, HandOver handOver)
+{
+    ShellAction a = opens(form);
+    a.handOver = std::move(handOver);
+    return a;
+}
+
 ShellAction guarded(const QStringList& types, const char* refusal, const QString& form, Sets sets)
 {
     ShellAction a = opens(form, std::move(sets));
@@ -46,7 +53,7 @@ bool run(const ShellAction& action)
         action.sets(app());
     if (!action.hasTarget())
         return false;
-    return forms().show(action.target) != nullptr;
+    return forms().show(action.target, action.handOver) != nullptr;
 }
 
 bool confirmExit()

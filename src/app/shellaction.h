@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/forms/handover.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -7,8 +9,8 @@
 struct AppState;
 
 // What a menu item or a desktop button does: an optional user-type check, the
-// hand-over values it sets, then the form it shows modeless (its one instance; a
-// form already open comes to the front without loading again).
+// program-wide values it sets, then the form it shows modeless with what it hands it
+// (its one instance; a form already open comes to the front without loading again).
 struct ShellAction
 {
     // Empty: every user may. Otherwise the user type must equal one of the words,
@@ -18,6 +20,7 @@ struct ShellAction
     std::function<void(AppState&)> sets;
     // The form shown by name; empty for an item that does nothing.
     QString target;
+    HandOver handOver;
 
     bool hasTarget() const { return !target.isEmpty(); }
 };
@@ -30,6 +33,7 @@ inline const char* const NotAuthorisedMixed = "You are not Authorised";
 // Builders for the action tables.
 using Sets = std::function<void(AppState&)>;
 ShellAction opens(const QString& form, Sets sets = {});
+ShellAction opens(const QString& form, HandOver handOver);
 // The same, reserved for users whose type is one of types.
 ShellAction guarded(const QStringList& types, const char* refusal, const QString& form, Sets sets = {});
 

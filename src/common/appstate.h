@@ -67,22 +67,10 @@ struct SignedInUser
 // Values one form hands to the next.
 struct HandOverValues
 {
-    QString CallerTag, MasterKind;
-    QString AcOpen;
+    QString CallerTag;
     QString SelName, SelGroup;
-    QString FoundName;
-    // What a pick in the master search hands to a master.
-    QString FoundCode, FoundText1, FoundText2, FoundText3, FoundText4;
-    // Stored figures (rates, amounts, percents), every digit they hold.
-    double FoundNum1 = 0, FoundNum2 = 0, FoundNum3 = 0;
-    // -1 while the master search holds a list it can pick from.
-    int16_t FindConnOpen = 0;
     // Pick lists opened by Enter in an empty field: -1 once shown.
     int16_t ListShown = 0;
-    // F3 from a bill grid to the other charge master and back.
-    int16_t ScPickFlag = 0;
-    QString ScPickText;
-    QString NewSundryName;
     QString RptFrom, RptTo;
     double OpenDr = 0, OpenCr = 0, NetBal = 0;
     int16_t DatesFromRpl = 0;

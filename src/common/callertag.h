@@ -2,8 +2,8 @@
 
 #include <QLatin1String>
 
-// The words one screen leaves in app().CallerTag and app().MasterKind before it shows
-// a shared screen. The shared screen compares the whole word, case included, at the
+// The words one screen leaves in app().CallerTag, or hands a shared screen it opens
+// (HandOver's caller and kind), before it shows it. The shared screen compares the whole word, case included, at the
 // moment its step runs (load, activation, OK, Enter, save); a word it does not know
 // takes the screen's fall-through and is never an error. Nothing clears either value:
 // every setter overwrites the last one.

@@ -6,6 +6,7 @@
 #include "core/numtext.h"
 #include "masters/department_store.h"
 #include "masters/item_store.h"
+#include "masters/search_store.h"
 #include "platform/forms/messagebox.h"
 
 #include <QLabel>
@@ -88,21 +89,20 @@ FRMEXA::FRMEXA() : MasterForm(Name, departmentConfig())
         return true;
     };
     b.nextCode = masters::nextDepartmentNo;
-    b.FILLFIELDS = [this] { fillFields(); };
+    b.FILLFIELDS = [this](const masters::search::Found& f) { fillFields(f); };
     b.CLEAR_FIELDS = [this] { clearFields(); };
     b.CLEAR_FIELDS1 = [this] { clearName(); };
     b.CHECK_FIELDS = [this] { return checkFields(); };
     bind(std::move(b));
 }
 
-void FRMEXA::fillFields()
+void FRMEXA::fillFields(const masters::search::Found& f)
 {
-    const AppState& a = app();
-    TXTCODE->setText(a.FoundCode);
-    TXTNAME->setText(a.FoundName);
-    TXTMARKS->setText(numtext::singleText(static_cast<float>(a.FoundNum1)));
-    TXTPRY->setText(a.FoundText3);
-    TXTEXUND->setText(a.FoundText4);
+    TXTCODE->setText(f.code);
+    TXTNAME->setText(f.name);
+    TXTMARKS->setText(numtext::singleText(static_cast<float>(f.num1)));
+    TXTPRY->setText(f.text3);
+    TXTEXUND->setText(f.text4);
 }
 
 // The group boxes keep their text: a department saved next takes them over.

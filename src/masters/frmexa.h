@@ -23,7 +23,7 @@ public:
     QListWidget* List2;
 
 private:
-    void fillFields();
+    void fillFields(const masters::search::Found& found);
     void clearFields();
     void clearName();
     int checkFields();

@@ -58,40 +58,39 @@ void FRMFIND::Form_Activate()
     setBackColor(QColor(138, 255, 255));
     CmbFind->clear();
     drop();
-    m_source = search::sourceFor(app().CallerTag);
+    m_source = search::sourceFor(m_tag);
     if (!m_source)
         return;
     // A table that cannot be read lists nothing, as an empty one does.
     m_rows = search::listRows(db::data(), *m_source, app().YearCode).valueOr({});
     if (m_rows.isEmpty())
         return;
-    app().FindConnOpen = -1;
+    m_listed = true;
     for (const QString& name : search::names(*m_source, m_rows))
         CmbFind->addItem(name);
 }
 
 void FRMFIND::pick()
 {
-    const search::Source* source = search::sourceFor(app().CallerTag);
-    if (app().FindConnOpen != -1 || !source || source != m_source)
+    const search::Source* source = search::sourceFor(m_tag);
+    if (!m_listed || !source || source != m_source)
         return;
     const int row = search::findRow(*source, m_rows, CmbFind->text());
     if (row < 0)
         return;
     // A master closed since its FIND gets nothing: it is not loaded again for a pick.
     auto* master = dynamic_cast<MasterForm*>(forms().loaded(source->form));
-    if (master)
-        search::handOver(*source, m_rows[row], app());
+    const search::Found found = search::found(*source, m_rows[row]);
     drop();
     if (master)
-        master->FILLFIELDS();
+        master->FILLFIELDS(found);
     hide();
 }
 
 void FRMFIND::drop()
 {
     m_rows.clear();
-    app().FindConnOpen = 0;
+    m_listed = false;
 }
 
 void FRMFIND::escape()

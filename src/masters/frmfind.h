@@ -13,10 +13,10 @@ struct Source;
 }
 
 // The master search "SEARCH" that every master's FIND opens. On each activation it lists
-// the names of the table that CallerTag names; typing or the arrows select a name, and
-// picking it (Enter, or a click) hands that row over through the Found values to the
-// master's FILLFIELDS and hides the dialog. It never writes to the database and shows
-// no message.
+// the names of the table that the caller word it was opened with names; typing or the
+// arrows select a name, and picking it (Enter, or a click) hands that row over as a
+// Found value to the master's FILLFIELDS and hides the dialog. It never writes to the
+// database and shows no message.
 class FRMFIND : public Form
 {
     Q_OBJECT
@@ -28,6 +28,7 @@ public:
     SimpleCombo* CmbFind;
 
 protected:
+    void Form_Shown() override { m_tag = handOver().caller; }
     void Form_Activate() override;
     void Form_Unload() override;
 
@@ -39,4 +40,8 @@ private:
     // The rows of the last listing; a pick scans them from the first.
     QList<QSqlRecord> m_rows;
     const masters::search::Source* m_source = nullptr;
+    // The caller word of the master that opened the search.
+    QString m_tag;
+    // The last listing can be picked from.
+    bool m_listed = false;
 };

@@ -3,11 +3,12 @@
 #include "common/appstate.h"
 #include "common/callertag.h"
 #include "common/controls.h"
-#include "common/grid/picklist.h"
 #include "common/grid/cellreader.h"
+#include "common/grid/picklist.h"
 #include "core/numtext.h"
 #include "masters/department_store.h"
 #include "masters/item_store.h"
+#include "masters/search_store.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
 
@@ -69,7 +70,7 @@ FRMFNA::FRMFNA() : MasterForm(Name, chargeConfig())
     };
     b.nameOf = [this](QSqlDatabase db, qint64 code) { return masters::chargeName(db, yearCode(), code); };
     b.nextCode = [this](QSqlDatabase db) { return masters::nextChargeCode(db, yearCode()); };
-    b.FILLFIELDS = [this] { fillFields(); };
+    b.FILLFIELDS = [this](const masters::search::Found& f) { fillFields(f); };
     b.CLEAR_FIELDS = [this] { clearFields(); };
     b.CLEAR_FIELDS1 = [this] { codeWithoutCharge(); };
     b.CHECK_FIELDS = [this] { return checkFields(); };
@@ -154,18 +155,17 @@ void FRMFNA::departmentEscape()
         List2->setCurrentRow(m_departments->lastMatch());
 }
 
-void FRMFNA::fillFields()
+void FRMFNA::fillFields(const masters::search::Found& f)
 {
     // The search hands a charge's name over as the code and its code as the name.
-    const AppState& a = app();
-    m_foundName = a.FoundCode;
-    m_foundCode = a.FoundName;
+    m_foundName = f.code;
+    m_foundCode = f.name;
     TXTNAME->setText(m_foundName);
-    TXTPRY->setText(a.FoundText3);
-    m_departments->setText(a.FoundText4);
+    TXTPRY->setText(f.text3);
+    m_departments->setText(f.text4);
     TXTCODE->setText(m_foundCode);
-    TXT_PR->setText(numtext::everyDigit(a.FoundNum1));
-    TXT_DP_CODE->setText(numtext::everyDigit(a.FoundNum2));
+    TXT_PR->setText(numtext::everyDigit(f.num1));
+    TXT_DP_CODE->setText(numtext::everyDigit(f.num2));
     // The search hands numbers over to seven digits; the stored price and department
     // code are shown whole, so that an UPDATE of another field does not round them.
     if (const Result<qint64> code = masters::parseCode(m_foundCode)) {

@@ -35,7 +35,7 @@ protected:
 
 private:
     Result<masters::Charge> charge() const;
-    void fillFields();
+    void fillFields(const masters::search::Found& found);
     void clearFields();
     void codeWithoutCharge();
     int checkFields();

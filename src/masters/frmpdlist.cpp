@@ -48,16 +48,15 @@ Result<reporttable::Report> FRMPDLIST::fill()
 }
 
 // A master already open shows the handed item too; one not yet loaded takes it from
-// FoundName as it loads.
+// its opening as it loads.
 void FRMPDLIST::rowEnter(int row)
 {
     const QString name = MF2->text(row, 0);
-    app().FoundName = name;
     if (!forms().has(QLatin1String(FRMSC::Name)))
         return;
     if (auto* open = qobject_cast<FRMSC*>(forms().loaded(QLatin1String(FRMSC::Name))))
         open->openHandedItem(name);
-    forms().show(QLatin1String(FRMSC::Name));
+    forms().show(QLatin1String(FRMSC::Name), HandOver{.name = name});
 }
 
 void FRMPDLIST::Command2_Click()

@@ -4,7 +4,7 @@
 
 // The item list "REPORT": every item of the year's item master (refilled at every
 // activation, so an item changed in the other charge master shows when the user comes
-// back). Enter hands the line's name through FoundName to the other charge master
+// back). Enter opens the other charge master on the line's name
 // FRMSC; EXPORT TO EXCEL copies the list after ASPD under the firm and "PRODUCT LIST";
 // Esc closes. It has no period line and no totals.
 class FRMPDLIST : public ReportForm

@@ -2,11 +2,12 @@
 
 #include "common/appstate.h"
 #include "common/callertag.h"
-#include "common/grid/cellreader.h"
 #include "common/controls.h"
-#include "core/numtext.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/picklist.h"
+#include "core/numtext.h"
 #include "masters/item_store.h"
+#include "masters/search_store.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
@@ -142,7 +143,7 @@ FRMSC::FRMSC() : MasterForm(Name, itemConfig())
     b.save = [this](db::Tx& tx, const Entry& e) { return save(tx, e); };
     b.update = [this](db::Tx& tx, const Entry& e) { return update(tx, e); };
     b.remove = [this](db::Tx& tx, const Entry& e) { return masters::deleteItem(tx, yearCode(), e.name); };
-    b.FILLFIELDS = [this] { fillFields(); };
+    b.FILLFIELDS = [this](const masters::search::Found& f) { fillFields(f); };
     b.CLEAR_FIELDS = [this] { clearFields(); };
     b.CHECK_FIELDS = [this] { return checkFields(); };
     b.afterSave = [this] { afterSave(); };
@@ -202,23 +203,23 @@ void FRMSC::Form_Activate()
     MasterForm::Form_Activate();
     // A department added while the master was open is offered.
     controls::refill(List1, masters::departments(database()).valueOr({}));
-    // A bill grid's F3 (it shows this master) waits for a name the master saves. Until
-    // one is saved the grid takes nothing: closing the master without a save, or coming
-    // back to it, leaves the grid's line as it was; a name saved for an earlier F3 is
-    // not this one's.
-    if (app().ScPickFlag == -1) {
-        m_forPick = true;
-        app().ScPickFlag = 0;
-        app().ScPickText.clear();
-    }
+}
+
+// A bill grid's F3 (it shows this master) waits for a name the master saves. Until one
+// is saved the grid takes nothing: closing the master without a save, or coming back to
+// it, leaves the grid's line as it was. Each save hands its name to the last F3's grid.
+void FRMSC::Form_Shown()
+{
+    if (handOver().picked)
+        m_pickBack = handOver().picked;
 }
 
 void FRMSC::onLoad()
 {
     CLEAR_FIELDS();
-    // An item named by a pick list or an earlier pick is shown at once.
-    if (!app().FoundName.isEmpty())
-        showItem(app().FoundName);
+    // An item a pick list opened the master for is shown at once.
+    if (!handOver().name.isEmpty())
+        showItem(handOver().name);
     List1->clear();
     // A department table that cannot be read leaves the list empty; the group can
     // still be typed.
@@ -285,17 +286,16 @@ void FRMSC::remember(const QString& name)
     m_loadedRates = ratesText();
 }
 
-void FRMSC::fillFields()
+void FRMSC::fillFields(const masters::search::Found& f)
 {
-    const AppState& a = app();
-    TXTCODE->setText(a.FoundCode);
-    TXTNAME->setText(a.FoundName);
-    TXTOPBAL->setText(numtext::everyDigit(a.FoundNum3));
-    txtpr->setText(numtext::everyDigit(a.FoundNum1));
-    txttx->setText(numtext::everyDigit(a.FoundNum2));
-    m_group->setText(a.FoundText1);
-    showStored(a.FoundName);
-    remember(a.FoundName);
+    TXTCODE->setText(f.code);
+    TXTNAME->setText(f.name);
+    TXTOPBAL->setText(numtext::everyDigit(f.num3));
+    txtpr->setText(numtext::everyDigit(f.num1));
+    txttx->setText(numtext::everyDigit(f.num2));
+    m_group->setText(f.text1);
+    showStored(f.name);
+    remember(f.name);
 }
 
 void FRMSC::clearFields()
@@ -414,9 +414,8 @@ Result<MasterWritten> FRMSC::save(db::Tx& tx, const Entry& e)
 void FRMSC::afterSave()
 {
     // The name goes back to the bill grid whether it was saved now or existed already.
-    app().ScPickText = TXTNAME->text();
-    if (m_forPick)
-        app().ScPickFlag = -1;
+    if (m_pickBack)
+        m_pickBack(TXTNAME->text());
     CLEAR_FIELDS();
     TXTNAME->setFocus();
 }
@@ -431,8 +430,7 @@ Status FRMSC::update(db::Tx& tx, const Entry& e)
         return e.cgst.status();
     if (!e.sgst)
         return e.sgst.status();
-    // Only the item the screen loaded is rewritten, never one that a later pick of
-    // another master left in FoundName.
+    // Only the item the screen loaded is rewritten, never one another pick named.
     if (e.loadedName.isEmpty())
         return Status::success(0);
     masters::ItemChange change;

@@ -3,9 +3,10 @@
 #include "common/appstate.h"
 #include "common/callertag.h"
 #include "common/controls.h"
-#include "core/numtext.h"
 #include "common/grid/picklist.h"
 #include "common/sundrytaker.h"
+#include "core/numtext.h"
+#include "masters/search_store.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
@@ -101,7 +102,7 @@ FRMSUBA::FRMSUBA() : MasterForm(Name, sundryConfig())
     };
     b.nameOf = [this](QSqlDatabase db, qint64 number) { return masters::sundryName(db, yearCode(), number); };
     b.nextCode = [this](QSqlDatabase db) { return masters::nextSundryNo(db, yearCode()); };
-    b.FILLFIELDS = [this] { fillFields(); };
+    b.FILLFIELDS = [this](const masters::search::Found& f) { fillFields(f); };
     b.CLEAR_FIELDS = [this] { clearFields(); };
     b.CLEAR_FIELDS1 = [this] { clearAfterCode(); };
     b.CHECK_FIELDS = [this] { return checkFields(); };
@@ -164,15 +165,14 @@ void FRMSUBA::takeType()
     txtsnd_ty->setFocus();
 }
 
-void FRMSUBA::fillFields()
+void FRMSUBA::fillFields(const masters::search::Found& f)
 {
-    const AppState& a = app();
-    TXTCODE->setText(a.FoundCode);
-    TXTNAME->setText(a.FoundName);
-    txtsnd_ty->setText(a.FoundText1);
-    TXTSNDAMT->setText(numtext::everyDigit(a.FoundNum1));
+    TXTCODE->setText(f.code);
+    TXTNAME->setText(f.name);
+    txtsnd_ty->setText(f.text1);
+    TXTSNDAMT->setText(numtext::everyDigit(f.num1));
     // An effect that is neither caption leaves both options as they were.
-    SUEF = a.FoundText2;
+    SUEF = f.text2;
     if (SUEF == Option1->text())
         Option1->setChecked(true);
     else if (SUEF == Option2->text())
@@ -246,11 +246,10 @@ void FRMSUBA::afterSave()
 
 void FRMSUBA::handBack(const QString& billForm)
 {
-    app().NewSundryName = TXTNAME->text();
     // A bill closed since its F3 is not loaded again for the hand-back.
     auto* bill = dynamic_cast<SundryTaker*>(forms().loaded(billForm));
     if (!bill)
         return;
-    bill->addToSundryList(app().NewSundryName);
-    bill->DATA_FLEX_SN();
+    bill->addToSundryList(TXTNAME->text());
+    bill->DATA_FLEX_SN(TXTNAME->text());
 }

@@ -51,7 +51,7 @@ protected:
 private:
     // The procedures the template binds: the pick's values, the clearing, the checks,
     // and the hand-back that follows a save.
-    void fillFields();
+    void fillFields(const masters::search::Found& found);
     void clearFields();
     void clearAfterCode();
     int checkFields();

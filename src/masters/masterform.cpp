@@ -5,6 +5,7 @@
 #include "common/quitprompt.h"
 #include "db/database.h"
 #include "masters/frmfind.h"
+#include "masters/search_store.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
@@ -174,15 +175,15 @@ void MasterForm::buttonKeys()
     new FieldChain(this, {Command3}, stays);
 }
 
-void MasterForm::FILLFIELDS()
+void MasterForm::FILLFIELDS(const masters::search::Found& found)
 {
     m_typed = false;
     if (m_bound.fill) {
-        m_bound.fill();
+        m_bound.fill(found);
         return;
     }
-    TXTCODE->setText(app().FoundCode);
-    TXTNAME->setText(app().FoundName);
+    TXTCODE->setText(found.code);
+    TXTNAME->setText(found.name);
 }
 
 void MasterForm::CLEAR_FIELDS()
@@ -373,12 +374,15 @@ void MasterForm::codeLookup()
 
 void MasterForm::FIND()
 {
+    // The caller word stays with the program too: a master that hands back after its
+    // save hands nothing back once FIND was used.
     app().CallerTag = m_config.findTag;
-    auto* find = forms().get<FRMFIND>();
+    const HandOver handOver{.caller = m_config.findTag};
+    auto* find = forms().get<FRMFIND>(handOver);
     if (!find)
         return;
     find->setTwipsSize(3600, 3600);
-    forms().show<FRMFIND>();
+    forms().show<FRMFIND>(handOver);
     const QPoint at = screenTwips(this);
     find->setTwipsGeometry(at.x() + 4000, at.y() + 900, 7000, 5000);
 }

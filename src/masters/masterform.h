@@ -11,6 +11,10 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+
+namespace masters::search {
+struct Found;
+}
 #include <optional>
 
 class QGroupBox;
@@ -58,7 +62,7 @@ struct MasterBinding
     // The code BILLGEON proposes; unset for a master that proposes none.
     std::function<Result<qint64>(QSqlDatabase)> nextCode;
 
-    std::function<void()> FILLFIELDS;
+    std::function<void(const masters::search::Found&)> FILLFIELDS;
     std::function<void()> CLEAR_FIELDS;
     std::function<void()> CLEAR_FIELDS1;
     // -1 to go on, 0 to stop.
@@ -134,8 +138,8 @@ public:
     QPushButton* Command4; // EXIT
     QPushButton* Command5; // FIND
 
-    // Called by the master search after a pick: the hand-over values into the boxes.
-    void FILLFIELDS();
+    // Called by the master search after a pick: what it picked into the boxes.
+    void FILLFIELDS(const masters::search::Found& found);
 
     const Config& config() const { return m_config; }
 
@@ -219,7 +223,8 @@ private:
         std::function<Result<std::optional<QString>>(QSqlDatabase, qint64)> nameOf;
         std::function<Result<bool>(QSqlDatabase, qint64)> showCode;
         std::function<Result<qint64>(QSqlDatabase)> nextCode;
-        std::function<void()> fill, clear, clearName, afterSave;
+        std::function<void(const masters::search::Found&)> fill;
+        std::function<void()> clear, clearName, afterSave;
         std::function<int()> check;
     };
 

@@ -1,6 +1,5 @@
 #include "masters/search_store.h"
 
-#include "common/appstate.h"
 #include "common/callertag.h"
 #include "db/sql.h"
 
@@ -23,8 +22,8 @@ QList<Source> declared()
          "FRMSC",
          {{"SG_CODE", S::Code},
           {"SG_NAME", S::Name},
-          {"PRICE", S::Num1, true},
-          {"TAX", S::Num2, true},
+          {"PRICE", S::Num1},
+          {"TAX", S::Num2},
           {"GR_NAME", S::Text1},
           {"OP_BAL", S::Num3}}},
         {callertag::FRMSUBA,
@@ -57,25 +56,25 @@ QList<Source> declared()
     };
 }
 
-QString* textSlot(Slot slot, AppState& s)
+QString* textSlot(Slot slot, Found& s)
 {
     switch (slot) {
-    case S::Code: return &s.FoundCode;
-    case S::Name: return &s.FoundName;
-    case S::Text1: return &s.FoundText1;
-    case S::Text2: return &s.FoundText2;
-    case S::Text3: return &s.FoundText3;
-    case S::Text4: return &s.FoundText4;
+    case S::Code: return &s.code;
+    case S::Name: return &s.name;
+    case S::Text1: return &s.text1;
+    case S::Text2: return &s.text2;
+    case S::Text3: return &s.text3;
+    case S::Text4: return &s.text4;
     default: return nullptr;
     }
 }
 
-double* numberSlot(Slot slot, AppState& s)
+double* numberSlot(Slot slot, Found& s)
 {
     switch (slot) {
-    case S::Num1: return &s.FoundNum1;
-    case S::Num2: return &s.FoundNum2;
-    case S::Num3: return &s.FoundNum3;
+    case S::Num1: return &s.num1;
+    case S::Num2: return &s.num2;
+    case S::Num3: return &s.num3;
     default: return nullptr;
     }
 }
@@ -131,23 +130,19 @@ int findRow(const Source& source, const QList<QSqlRecord>& rows, const QString& 
     return -1;
 }
 
-void handOver(const Source& source, const QSqlRecord& row, AppState& state)
+Found found(const Source& source, const QSqlRecord& row)
 {
+    Found out;
     for (const Copy& c : source.copies) {
         const int i = row.indexOf(c.column);
-        if (i < 0)
-            continue; // a column that cannot be read leaves its value as it was
-        const bool isNull = row.isNull(i);
-        if (QString* text = textSlot(c.slot, state)) {
-            if (!isNull)
-                *text = asText(row.value(i));
-        } else if (double* number = numberSlot(c.slot, state)) {
-            if (!isNull)
-                *number = row.value(i).toDouble();
-            else if (c.zeroWhenNull)
-                *number = 0;
-        }
+        if (i < 0 || row.isNull(i))
+            continue;
+        if (QString* text = textSlot(c.slot, out))
+            *text = asText(row.value(i));
+        else if (double* number = numberSlot(c.slot, out))
+            *number = row.value(i).toDouble();
     }
+    return out;
 }
 
 } // namespace masters::search

@@ -7,26 +7,32 @@
 #include <QSqlRecord>
 #include <QString>
 
-struct AppState;
-
 // The master search: which table each caller word lists, and what a pick hands over to
 // the master that asked.
 namespace masters::search {
 
-// The program-wide hand-over value a column goes to.
+// The value of a pick a column goes to.
 enum class Slot { Code, Name, Text1, Text2, Text3, Text4, Num1, Num2, Num3 };
+
+// What a pick hands the master that asked: the columns its source copies, each in
+// its slot; a slot no column fills is empty (0 for a number).
+struct Found
+{
+    QString code{}, name{}, text1{}, text2{}, text3{}, text4{};
+    // Stored figures (rates, amounts, percents), every digit they hold.
+    double num1 = 0, num2 = 0, num3 = 0;
+    bool operator==(const Found&) const = default;
+};
 
 struct Copy
 {
     QString column;
     Slot slot;
-    // Null gives 0 (else a Null column leaves its value as it was).
-    bool zeroWhenNull = false;
 };
 
 struct Source
 {
-    QString tag;        // the CallerTag word, compared exactly
+    QString tag;        // the caller word FIND is opened with, compared exactly
     QString table;      // fixed name, or base name of a year table
     bool perYear = false;
     QString nameColumn; // orders the list, fills it, and is what a pick compares
@@ -44,7 +50,8 @@ Result<QList<QSqlRecord>> listRows(QSqlDatabase db, const Source& source, int ye
 QStringList names(const Source& source, const QList<QSqlRecord>& rows);
 // The first row whose name equals text exactly (letter case counts); -1 for none.
 int findRow(const Source& source, const QList<QSqlRecord>& rows, const QString& text);
-// Copies the row's columns into the hand-over values, in the order of source.copies.
-void handOver(const Source& source, const QSqlRecord& row, AppState& state);
+// The row's columns as the pick hands them over, in the order of source.copies; a Null
+// or unreadable column leaves its slot empty.
+Found found(const Source& source, const QSqlRecord& row);
 
 } // namespace masters::search

@@ -190,6 +190,9 @@ void BillHead::clearParty()
     setParty({});
     m_typed.clear();
     m_matched.clear();
+    // A new bill's first Enter on the empty name opens the list again: no party of the
+    // last bill is taken from a list the clerk has not seen.
+    m_opened = 0;
 }
 
 bool BillHead::takeParty(const QString& name, bool fromList)

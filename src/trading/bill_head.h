@@ -134,12 +134,12 @@ void listNewAccount(const PartyBoxes& boxes, QListWidget* list, const QString& n
 class BillHead : public QObject
 {
 public:
+    // The screen's boxes and lists the head works in.
     struct Parts
     {
         PartyBoxes party;
         QListWidget* parties;
         QLineEdit* code;
-        QLineEdit* payAccount;
         QListWidget* payAccounts;
         QLineEdit* payment;
         QListWidget* items;
@@ -155,8 +155,6 @@ public:
     const QString& typedName() const { return m_typed; }
     bool partyListOpened() const { return m_opened != 0; }
 
-    // The party's values as taken.
-    const trading::Party& party() const { return m_party; }
     // The party as the bill keeps it: its values, with the name and the address the boxes
     // hold now.
     trading::Party shownParty() const;

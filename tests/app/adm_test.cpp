@@ -10,6 +10,7 @@
 #include "users/adm_store.h"
 #include "realmessageboxes.h"
 #include "signin.h"
+#include "looks.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -416,13 +417,13 @@ TEST_F(Adm, TheBoxAMessageSendsTheFocusToGetsItsFocusColour)
     // The window system gives the form back its focus.
     activate(f);
     EXPECT_TRUE(f->Text3->hasFocus());
-    EXPECT_EQ(events::backColor(f->Text3), QColor(255, 100, 100));
-    EXPECT_EQ(events::backColor(f->Text4), QColor(255, 255, 255));
+    EXPECT_EQ(backColor(f->Text3), QColor(255, 100, 100));
+    EXPECT_EQ(backColor(f->Text4), QColor(255, 255, 255));
 
     // Coming back to the same box after a message box is no new focus: typing turned
     // it white, and it stays white.
     QTest::keyClicks(f->Text3, "C");
-    ASSERT_EQ(events::backColor(f->Text3), QColor(255, 255, 255));
+    ASSERT_EQ(backColor(f->Text3), QColor(255, 255, 255));
     {
         RealMessageBoxes boxes;
         boxes.answerNextWithEnter();
@@ -432,7 +433,7 @@ TEST_F(Adm, TheBoxAMessageSendsTheFocusToGetsItsFocusColour)
     }
     activate(f);
     EXPECT_TRUE(f->Text3->hasFocus());
-    EXPECT_EQ(events::backColor(f->Text3), QColor(255, 255, 255));
+    EXPECT_EQ(backColor(f->Text3), QColor(255, 255, 255));
 }
 
 } // namespace

@@ -157,7 +157,7 @@ TEST(Desktop, EachButtonSetsItsHandOverValuesAndShowsItsForm)
         Handed after;
     } cases[] = {
         {"Command1", "FRMACN", {.CallerTag = ""}},
-        {"Command2", "FRMDRE", {.FoundName = "", .CallerTag = "PRODUCT"}},
+        {"Command2", "FRMDRE", {.CallerTag = "PRODUCT"}},
         {"Command3", "FRMFNA", {}},
         {"Command6", "FRMREMI", {}},
         {"Command15", "FRMREMINL", {}},

@@ -13,7 +13,7 @@
 struct Handed
 {
     HandOver handOver{};
-    QString SelName = "OLD", FoundName = "OLD", CallerTag = "OLD", MasterKind = "OLD";
+    QString SelName = "OLD", CallerTag = "OLD";
 };
 
 // With no stand-in open and every value at its left-alone state, runs `act` (a click, a
@@ -25,20 +25,14 @@ inline void expectShownWithHandOver(const StubForms& stubs, const std::function<
     const Handed before;
     AppState& a = app();
     a.SelName = before.SelName;
-    a.FoundName = before.FoundName;
     a.CallerTag = before.CallerTag;
-    a.MasterKind = before.MasterKind;
     act();
     settle();
     EXPECT_EQ(stubs.shown(), QStringList{form});
     // The stand-in is loaded by the action itself: what it holds, the action handed it.
     if (const Form* shown = forms().loaded(QString::fromLatin1(form))) {
-        EXPECT_EQ(shown->handOver().caller, after.handOver.caller);
-        EXPECT_EQ(shown->handOver().number, after.handOver.number);
-        EXPECT_EQ(shown->handOver().fromList, after.handOver.fromList);
+        EXPECT_EQ(shown->handOver(), after.handOver);
     }
     EXPECT_EQ(a.SelName, after.SelName);
-    EXPECT_EQ(a.FoundName, after.FoundName);
     EXPECT_EQ(a.CallerTag, after.CallerTag);
-    EXPECT_EQ(a.MasterKind, after.MasterKind);
 }

@@ -1,7 +1,6 @@
-// The names forms are opened by: every one is a form the program registers, or stands
-// on the list of forms not built yet. A misspelt name otherwise looks exactly like a
-// form not built yet (its menu item greyed, its dialog's OK doing nothing). And the
-// index of forms in ARCHITECTURE.md: every registered form has its row there, and
+// The names forms are opened by: every one is a form the program registers. A misspelt
+// name otherwise looks exactly like a form not built (its menu item greyed, its
+// dialog's OK doing nothing). And the index of forms in ARCHITECTURE.md: every registered form has its row there, and
 // every file a row names is there.
 #include "accounts/master/account_handback.h"
 #include "accounts/master/frmac_searc.h"
@@ -11,7 +10,6 @@
 #include "app/frmdts.h"
 #include "app/frmmm.h"
 #include "app/mainmenu.h"
-#include "app/plannedforms.h"
 #include "masters/frmsuba.h"
 #include "masters/search_store.h"
 #include "platform/forms/formregistry.h"
@@ -192,31 +190,15 @@ protected:
     static void SetUpTestSuite() { registerAllForms(); }
 };
 
-TEST_F(FormNames, EveryNameOpenedIsABuiltFormOrOneNotBuiltYet)
+TEST_F(FormNames, EveryNameOpenedIsABuiltForm)
 {
     const Uses uses = namesInUse();
     QStringList unknown;
     for (auto it = uses.cbegin(); it != uses.cend(); ++it)
-        if (!forms().has(it.key()) && !plannedForms().contains(it.key()))
+        if (!forms().has(it.key()))
             unknown << it.key() + QStringLiteral(" (") + it.value().join(QStringLiteral(", ")) + QLatin1Char(')');
-    EXPECT_TRUE(unknown.isEmpty()) << "not a built form and not on the list of forms not built yet:\n  "
+    EXPECT_TRUE(unknown.isEmpty()) << "not a built form:\n  "
                                    << unknown.join(QStringLiteral("\n  ")).toStdString();
-}
-
-TEST_F(FormNames, NoBuiltFormStandsOnTheListOfFormsNotBuiltYet)
-{
-    QStringList built;
-    QStringList twice;
-    for (const QString& name : plannedForms()) {
-        if (forms().has(name))
-            built << name;
-        if (plannedForms().count(name) > 1 && !twice.contains(name))
-            twice << name;
-    }
-    EXPECT_TRUE(built.isEmpty()) << "built, yet on the list of forms not built yet: "
-                                 << built.join(QStringLiteral(", ")).toStdString();
-    EXPECT_TRUE(twice.isEmpty()) << "twice on the list of forms not built yet: "
-                                 << twice.join(QStringLiteral(", ")).toStdString();
 }
 
 QString architectureText()

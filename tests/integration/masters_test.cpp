@@ -35,7 +35,7 @@ void findFirstWard(FRMCLA* w)
     ASSERT_NE(find, nullptr);
     ASSERT_TRUE(find->isVisible());
     Program::activate(find);
-    ASSERT_GE(find->CmbFind->listCount(), 1);
+    ASSERT_GE(find->CmbFind->list()->count(), 1);
     QTest::keyClick(find->CmbFind->edit(), Qt::Key_Down);
     EXPECT_TRUE(find->isVisible());
     Program::enter(find->CmbFind->edit());

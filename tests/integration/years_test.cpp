@@ -119,7 +119,7 @@ TEST(Years, TheSupervisorCreatesAndSelectsTheNextYear)
     QTest::mouseClick(ward->Command5, Qt::LeftButton);
     auto* find = static_cast<FRMFIND*>(forms().loaded("FRMFIND"));
     ASSERT_NE(find, nullptr);
-    ASSERT_EQ(find->CmbFind->listCount(), 1);
+    ASSERT_EQ(find->CmbFind->list()->count(), 1);
     EXPECT_EQ(find->CmbFind->itemText(0), "GENERAL WARD");
 
     // At the next start the program opens in the newest year.

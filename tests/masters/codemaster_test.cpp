@@ -110,7 +110,7 @@ TEST_F(CodeMasters, ChargeCategorySaveFindUpdateDeleteThroughTheKeyboard)
     QTest::mouseClick(f->Command5, Qt::LeftButton);
     auto* find = static_cast<FRMFIND*>(forms().loaded("FRMFIND"));
     ASSERT_NE(find, nullptr);
-    ASSERT_EQ(find->CmbFind->listCount(), 2);
+    ASSERT_EQ(find->CmbFind->list()->count(), 2);
     clickEntry(find->CmbFind->list(), 1);
     EXPECT_EQ(f->TXTCODE->text(), "2");
     EXPECT_EQ(f->TXTNAME->text(), "O'BRIEN FUND");

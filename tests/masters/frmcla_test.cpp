@@ -6,6 +6,7 @@
 #include "mastersenv.h"
 #include "platform/forms/events.h"
 #include "platform/forms/simplecombo.h"
+#include "looks.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -55,13 +56,12 @@ TEST_F(WardMaster, RoundTripThroughTheKeyboardAndTheSearch)
     ASSERT_NE(find, nullptr);
     EXPECT_EQ(app().CallerTag, "FRMCLA");
     EXPECT_TRUE(find->isVisible());
-    ASSERT_EQ(find->CmbFind->listCount(), 2);
+    ASSERT_EQ(find->CmbFind->list()->count(), 2);
     EXPECT_EQ(find->CmbFind->itemText(1), "O'NEIL WARD");
     clickEntry(find->CmbFind->list(), 1);
     EXPECT_FALSE(find->isVisible());
     EXPECT_EQ(f->TXTCODE->text(), "2");
     EXPECT_EQ(f->TXTNAME->text(), "O'NEIL WARD");
-    EXPECT_EQ(app().FoundCode, "2");
 
     // UPDATE renames the found ward.
     f->TXTNAME->selectAll();
@@ -147,12 +147,12 @@ TEST_F(WardMaster, EscAsksToQuitExceptOnDeleteAndExitClosesAtOnce)
 TEST_F(WardMaster, ButtonsTakeTheirFocusColours)
 {
     auto* f = showActive<FRMCLA>();
-    EXPECT_EQ(events::backColor(f->Command2), QColor(224, 224, 224));
+    EXPECT_EQ(backColor(f->Command2), QColor(224, 224, 224));
     f->Command2->setFocus();
-    EXPECT_EQ(events::backColor(f->Command2), QColor(255, 204, 204));
+    EXPECT_EQ(backColor(f->Command2), QColor(255, 204, 204));
     f->Command4->setFocus();
-    EXPECT_EQ(events::backColor(f->Command2), QColor(240, 240, 240));
-    EXPECT_EQ(events::backColor(f->TXTNAME), QColor(192, 192, 255));
+    EXPECT_EQ(backColor(f->Command2), QColor(240, 240, 240));
+    EXPECT_EQ(backColor(f->TXTNAME), QColor(192, 192, 255));
 }
 
 TEST_F(WardMaster, ANumberTakenByAnotherSaveMeanwhileGivesWayToTheNextFreeOne)
@@ -168,9 +168,7 @@ TEST_F(WardMaster, ANumberTakenByAnotherSaveMeanwhileGivesWayToTheNextFreeOne)
     EXPECT_EQ(f->TXTCODE->text(), "3");
 
     // A number found by the search is the user's: SAVE stores it as given.
-    app().FoundCode = "1";
-    app().FoundName = "ICU 2";
-    f->FILLFIELDS();
+    f->FILLFIELDS({.code = "1", .name = "ICU 2"});
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM TBL WHERE TBL_NO = 1").toInt(), 2);
 }

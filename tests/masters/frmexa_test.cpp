@@ -93,7 +93,7 @@ TEST_F(DepartmentMaster, FindHandsTheHiddenValuesBackAndDeleteRemovesTheCodesRow
     QTest::mouseClick(f->Command5, Qt::LeftButton);
     EXPECT_EQ(app().CallerTag, "FRMEXA");
     auto* find = static_cast<FRMFIND*>(forms().loaded("FRMFIND"));
-    ASSERT_EQ(find->CmbFind->listCount(), 1);
+    ASSERT_EQ(find->CmbFind->list()->count(), 1);
     clickEntry(find->CmbFind->list(), 0);
     EXPECT_EQ(f->TXTCODE->text(), "3");
     EXPECT_EQ(f->TXTMARKS->text(), "-5");

@@ -30,7 +30,7 @@ protected:
     QStringList listed(FRMFIND* find) const
     {
         QStringList out;
-        for (int i = 0; i < find->CmbFind->listCount(); ++i)
+        for (int i = 0; i < find->CmbFind->list()->count(); ++i)
             out << find->CmbFind->itemText(i);
         return out;
     }
@@ -42,7 +42,6 @@ TEST_F(MasterSearch, AnEmptyTableListsNothingAndEscHides)
     auto* ward = showActive<FRMCLA>();
     auto* find = findFrom(ward);
     EXPECT_TRUE(listed(find).isEmpty());
-    EXPECT_EQ(app().FindConnOpen, 0);
     QTest::keyClick(find->CmbFind->edit(), Qt::Key_Escape);
     EXPECT_FALSE(find->isVisible());
     EXPECT_TRUE(env.msgs.texts().isEmpty());
@@ -56,16 +55,15 @@ TEST_F(MasterSearch, TypingSelectsTheMatchTheArrowsMoveAndOnlyEnterOrAClickPicks
     auto* ward = showActive<FRMCLA>();
     auto* find = findFrom(ward);
     EXPECT_EQ(listed(find), (QStringList{"GENERAL", "GENERAL", "ICU"}));
-    EXPECT_EQ(app().FindConnOpen, -1);
 
     // Typing selects the entry it begins, whatever the letter case; nothing is picked.
     QTest::keyClicks(find->CmbFind->edit(), "ic");
-    EXPECT_EQ(find->CmbFind->listIndex(), 2);
+    EXPECT_EQ(find->CmbFind->list()->currentRow(), 2);
     EXPECT_EQ(find->CmbFind->text(), "ic");
     // The arrows move the selection, the line showing it; nothing is picked either.
     QTest::keyClick(find->CmbFind->edit(), Qt::Key_Up);
     QTest::keyClick(find->CmbFind->edit(), Qt::Key_Up);
-    EXPECT_EQ(find->CmbFind->listIndex(), 0);
+    EXPECT_EQ(find->CmbFind->list()->currentRow(), 0);
     EXPECT_EQ(find->CmbFind->text(), "GENERAL");
     EXPECT_TRUE(find->isVisible());
     EXPECT_TRUE(ward->TXTNAME->text().isEmpty());
@@ -75,7 +73,6 @@ TEST_F(MasterSearch, TypingSelectsTheMatchTheArrowsMoveAndOnlyEnterOrAClickPicks
     EXPECT_FALSE(find->isVisible());
     EXPECT_EQ(ward->TXTCODE->text(), "4");
     EXPECT_EQ(ward->TXTNAME->text(), "GENERAL");
-    EXPECT_EQ(app().FindConnOpen, 0);
 
     // A typed name and Enter pick that entry.
     find = findFrom(ward);
@@ -92,9 +89,9 @@ TEST_F(MasterSearch, EnterOnATextNoEntryBeginsPicksNothing)
     auto* ward = showActive<FRMCLA>();
     auto* find = findFrom(ward);
     QTest::keyClicks(find->CmbFind->edit(), "IC");
-    EXPECT_EQ(find->CmbFind->listIndex(), 0);
+    EXPECT_EQ(find->CmbFind->list()->currentRow(), 0);
     QTest::keyClicks(find->CmbFind->edit(), "X");
-    EXPECT_EQ(find->CmbFind->listIndex(), -1);
+    EXPECT_EQ(find->CmbFind->list()->currentRow(), -1);
     pressEnter(find->CmbFind->edit());
     EXPECT_TRUE(find->isVisible());
     EXPECT_TRUE(ward->TXTNAME->text().isEmpty());
@@ -133,12 +130,12 @@ TEST_F(MasterSearch, FindInASecondMasterSwitchesTheListAndFillsOnlyThatMaster)
 TEST_F(MasterSearch, AWordNoMasterUsesListsNothing)
 {
     env.exec("INSERT INTO TBL VALUES (1, 'GENERAL', 0)");
-    app().CallerTag = "SUNDRY";
-    auto* find = showActive<FRMFIND>();
+    auto* find = forms().show<FRMFIND>(HandOver{.caller = "SUNDRY"});
+    activate(find);
     EXPECT_TRUE(listed(find).isEmpty());
-    app().CallerTag = "frmcla"; // letter case counts
     find->hide();
-    find = showActive<FRMFIND>();
+    find = forms().show<FRMFIND>(HandOver{.caller = "frmcla"}); // letter case counts
+    activate(find);
     EXPECT_TRUE(listed(find).isEmpty());
 }
 
@@ -149,10 +146,8 @@ TEST_F(MasterSearch, APickForAMasterClosedMeanwhileIsIgnored)
     auto* find = findFrom(ward);
     ward->Unload();
     settle();
-    app().FoundName = "EARLIER";
     clickEntry(find->CmbFind->list(), 0);
     EXPECT_FALSE(forms().isLoaded("FRMCLA"));
-    EXPECT_EQ(app().FoundName, "EARLIER");
     EXPECT_FALSE(find->isVisible());
 }
 
@@ -161,11 +156,9 @@ TEST_F(MasterSearch, TheCloseBoxUnloadsTheDialogAsEscHidesIt)
     env.exec("INSERT INTO TBL VALUES (1, 'GENERAL', 0)");
     auto* ward = showActive<FRMCLA>();
     auto* find = findFrom(ward);
-    EXPECT_EQ(app().FindConnOpen, -1);
     find->close();
     settle();
     EXPECT_FALSE(forms().isLoaded("FRMFIND"));
-    EXPECT_EQ(app().FindConnOpen, 0);
     find = findFrom(ward);
     EXPECT_EQ(listed(find), QStringList{"GENERAL"});
 }

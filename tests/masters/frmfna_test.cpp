@@ -9,6 +9,7 @@
 #include "mastersenv.h"
 #include "platform/forms/events.h"
 #include "platform/forms/simplecombo.h"
+#include "looks.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -72,7 +73,7 @@ protected:
         QTest::mouseClick(f->Command5, Qt::LeftButton);
         ASSERT_EQ(app().CallerTag, "FRMFNA");
         auto* search = static_cast<FRMFIND*>(forms().loaded("FRMFIND"));
-        ASSERT_GT(search->CmbFind->listCount(), row);
+        ASSERT_GT(search->CmbFind->list()->count(), row);
         clickEntry(search->CmbFind->list(), row);
         activate(f);
     }
@@ -109,7 +110,7 @@ TEST_F(ChargeMaster, TypedFromTheKeyboardWithItsDepartmentAndSavedWithItsIncomeA
     QTest::keyClicks(f->TXTEXUND, "sx");
     EXPECT_EQ(f->TXTEXUND->text(), "s");
     EXPECT_EQ(f->List2->currentItem()->text(), "SURGERY");
-    EXPECT_EQ(events::backColor(f->TXTEXUND), QColor(192, 192, 255));
+    EXPECT_EQ(backColor(f->TXTEXUND), QColor(192, 192, 255));
     pressEnter(f->TXTEXUND);
     EXPECT_EQ(f->TXTEXUND->text(), "SURGERY");
     EXPECT_EQ(f->TXT_DP_CODE->text(), "5");

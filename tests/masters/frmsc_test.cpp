@@ -8,6 +8,7 @@
 #include "mastersenv.h"
 #include "platform/forms/events.h"
 #include "platform/forms/simplecombo.h"
+#include "looks.h"
 
 #include <QLineEdit>
 #include <QScreen>
@@ -16,6 +17,27 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <tuple>
+
+#include "common/pickback.h"
+
+namespace {
+
+// A bill grid as its F3 opens the master: a pick-back waiting for the name the master
+// saves, cleared at each F3.
+struct GridF3
+{
+    FRMSC* press()
+    {
+        pick.expect();
+        auto* f = forms().show<FRMSC>(HandOver{.picked = pick.receiver(&grid)});
+        activate(f);
+        return f;
+    }
+    QObject grid;
+    PickBack pick;
+};
+
+} // namespace
 
 namespace {
 
@@ -51,11 +73,12 @@ protected:
 
 TEST_F(OtherChargeMaster, SaveFromTheKeyboardWritesItemAndAccountAndHandsTheNameBack)
 {
-    auto* f = showActive<FRMSC>();
+    GridF3 grid;
+    auto* f = grid.press();
     EXPECT_EQ(f->windowTitle(), "OTHER CHARGE MASTER");
     ASSERT_TRUE(f->TXTNAME->hasFocus());
     QTest::keyClicks(f->TXTNAME, "DOCTOR'S VISIT");
-    EXPECT_EQ(events::backColor(f->TXTNAME), QColor(Qt::white));
+    EXPECT_EQ(backColor(f->TXTNAME), QColor(Qt::white));
     pressEnter(f->TXTNAME);
     ASSERT_TRUE(f->txtpr->hasFocus());
     f->txtpr->selectAll();
@@ -73,8 +96,8 @@ TEST_F(OtherChargeMaster, SaveFromTheKeyboardWritesItemAndAccountAndHandsTheName
     }
     ASSERT_TRUE(f->TXTGROUP->hasFocus());
 
-    EXPECT_EQ(events::backColor(f->TXTGROUP), QColor(255, 100, 100));
-    EXPECT_EQ(events::backColor(f->txtpr), QColor(Qt::white));
+    EXPECT_EQ(backColor(f->TXTGROUP), QColor(255, 100, 100));
+    EXPECT_EQ(backColor(f->txtpr), QColor(Qt::white));
 
     // Typing the start of a department selects it; a character no department continues
     // is dropped; Enter takes the department and moves to SAVE.
@@ -99,7 +122,7 @@ TEST_F(OtherChargeMaster, SaveFromTheKeyboardWritesItemAndAccountAndHandsTheName
     EXPECT_EQ(env.scalar("SELECT AC_GROUP || '/' || ADC || '/' || ENTRY_TY FROM " + YearEnv::yt("ACCOUNT")
                          + " WHERE NAME = 'DOCTOR''S VISIT'"),
               "Income(Indirect)/C/OTHER CHARGE");
-    EXPECT_EQ(app().ScPickText, "DOCTOR'S VISIT");
+    EXPECT_EQ(grid.pick.take(), "DOCTOR'S VISIT");
     EXPECT_TRUE(f->TXTNAME->text().isEmpty());
     EXPECT_EQ(f->txtpr->text(), "0");
     EXPECT_TRUE(f->TXTGROUP->text().isEmpty());
@@ -153,13 +176,14 @@ TEST_F(OtherChargeMaster, OpensOnTheScreenAndItsGroupListCoversNoBox)
 
 TEST_F(OtherChargeMaster, SavingAnExistingNameWritesNothingButStillHandsItBack)
 {
+    GridF3 grid;
     addItem("ECG", 150, 5, 0);
     env.exec("INSERT INTO " + YearEnv::yt("ACCOUNT") + " (NAME, ENTRY_TY) VALUES ('X-RAY', 'SALES')");
-    auto* f = showActive<FRMSC>();
+    auto* f = grid.press();
     QTest::keyClicks(f->TXTNAME, "ecg");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{"CHARGES NAME ALREADY EXSIST "});
-    EXPECT_EQ(app().ScPickText, "ecg");
+    EXPECT_EQ(grid.pick.take(), "ecg");
     EXPECT_EQ(env.count(schema::yearName(YearEnv::Year, "SCHEEM")), 1);
 
     QTest::keyClicks(f->TXTNAME, "X-RAY");
@@ -172,7 +196,8 @@ TEST_F(OtherChargeMaster, SavingAnExistingNameWritesNothingButStillHandsItBack)
 
 TEST_F(OtherChargeMaster, AnEmptyNameOrAPriceThatIsNoNumberWritesNothing)
 {
-    auto* f = showActive<FRMSC>();
+    GridF3 grid;
+    auto* f = grid.press();
     for (QPushButton* b : {f->Command1, f->Command2, f->Command3}) {
         // The refused check still puts 0 into an emptied price box.
         f->txtpr->clear();
@@ -188,14 +213,14 @@ TEST_F(OtherChargeMaster, AnEmptyNameOrAPriceThatIsNoNumberWritesNothing)
     EXPECT_TRUE(env.msgs.last().startsWith("ERROR"));
     EXPECT_EQ(f->TXTNAME->text(), "ECG");
     EXPECT_EQ(env.count(schema::yearName(YearEnv::Year, "SCHEEM")), 0);
-    EXPECT_EQ(app().ScPickText, "");
+    EXPECT_FALSE(grid.pick.waiting());
 
     // A name the year has is reported as such before the price is read, and still goes
     // back to the bill grid.
     addItem("ECG", 150, 5, 0);
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.msgs.last(), "CHARGES NAME ALREADY EXSIST ");
-    EXPECT_EQ(app().ScPickText, "ECG");
+    EXPECT_EQ(grid.pick.take(), "ECG");
     EXPECT_TRUE(f->TXTNAME->text().isEmpty());
     EXPECT_EQ(item("ECG")[3], 150.0);
 }
@@ -203,8 +228,9 @@ TEST_F(OtherChargeMaster, AnEmptyNameOrAPriceThatIsNoNumberWritesNothing)
 TEST_F(OtherChargeMaster, UpdateKeepsTaxAndOpeningStockOfTheItemLoadedByName)
 {
     addItem("ECG", 150, 5, 40);
-    app().FoundName = "ECG"; // as a product list hands it over
-    auto* f = showActive<FRMSC>();
+    // As a product list opens it.
+    auto* f = forms().show<FRMSC>(HandOver{.name = "ECG"});
+    activate(f);
     EXPECT_EQ(f->TXTNAME->text(), "ECG");
     EXPECT_EQ(f->txtpr->text(), "150");
     EXPECT_EQ(f->TXTGROUP->text(), "CARDIOLOGY");
@@ -219,8 +245,8 @@ TEST_F(OtherChargeMaster, TheGstRatesAndHsnAreShownAndAnUpdateWritesThemOnlyWhen
 {
     addItem("ECG", 150, 12, 0);
     env.exec("UPDATE " + YearEnv::yt("SCHEEM") + " SET DCGSTP = 6, DSGSTP = 6, DHSN = '9018'");
-    app().FoundName = "ECG";
-    auto* f = showActive<FRMSC>();
+    auto* f = forms().show<FRMSC>(HandOver{.name = "ECG"});
+    activate(f);
     EXPECT_EQ(f->TXTCODE->text(), "7");
     EXPECT_EQ(f->txttx->text(), "12");
     EXPECT_EQ(f->TXTCGST->text(), "6");
@@ -233,7 +259,6 @@ TEST_F(OtherChargeMaster, TheGstRatesAndHsnAreShownAndAnUpdateWritesThemOnlyWhen
     QTest::mouseClick(f->Command2, Qt::LeftButton);
     EXPECT_EQ(env.scalar(rates).toString(), "6.0/6.0/9019");
 
-    app().FoundName = "ECG";
     f->openHandedItem("ECG");
     f->TXTCGST->setText("2.5");
     f->TXTSGST->setText("2.5");
@@ -262,7 +287,7 @@ TEST_F(OtherChargeMaster, UpdateAfterAPickRenamesThePickedItemAndAStaleNameChang
     QTest::mouseClick(f->Command5, Qt::LeftButton);
     settle();
     auto* find = static_cast<FRMFIND*>(forms().loaded("FRMFIND"));
-    ASSERT_EQ(find->CmbFind->listCount(), 2);
+    ASSERT_EQ(find->CmbFind->list()->count(), 2);
     clickEntry(find->CmbFind->list(), 0);
     EXPECT_EQ(f->TXTNAME->text(), "ECG");
     EXPECT_EQ(f->txttx->text(), "5");
@@ -271,9 +296,8 @@ TEST_F(OtherChargeMaster, UpdateAfterAPickRenamesThePickedItemAndAStaleNameChang
     QTest::mouseClick(f->Command2, Qt::LeftButton);
     EXPECT_EQ(item("E.C.G.").mid(0, 6), (QVariantList{"7", "E.C.G.", "CARDIOLOGY", 150.0, 5.0, 40.0}));
 
-    // FoundName still names the picked item, but the screen was cleared: typing another
-    // name and pressing UPDATE must not rename anything.
-    EXPECT_EQ(app().FoundName, "ECG");
+    // The pick named ECG, but the screen was cleared: typing another name and pressing
+    // UPDATE must not rename anything.
     env.exec("UPDATE " + YearEnv::yt("SCHEEM") + " SET SG_NAME = 'ECG' WHERE SG_NAME = 'E.C.G.'");
     QTest::keyClicks(f->TXTNAME, "ULTRASOUND");
     QTest::mouseClick(f->Command2, Qt::LeftButton);
@@ -311,7 +335,7 @@ TEST_F(OtherChargeMaster, FindThenUpdateUnchangedKeepsEveryDigitOfThePrice)
     QTest::mouseClick(f->Command5, Qt::LeftButton);
     settle();
     auto* find = static_cast<FRMFIND*>(forms().loaded("FRMFIND"));
-    ASSERT_EQ(find->CmbFind->listCount(), 1);
+    ASSERT_EQ(find->CmbFind->list()->count(), 1);
     QTest::keyClick(find->CmbFind->edit(), Qt::Key_Down);
     pressEnter(find->CmbFind->edit());
     QApplication::setActiveWindow(f);
@@ -364,7 +388,6 @@ TEST_F(OtherChargeMaster, ANewItemsCodeIsNoneOrANumberAKitchenOrderCanTake)
     f->TXTNAME->clear();
     // An item stored with a code of letters keeps it on an UPDATE.
     env.exec("UPDATE " + YearEnv::yt("SCHEEM") + " SET SG_CODE = 'p1' WHERE SG_NAME = 'BUN'");
-    app().FoundName = "BUN";
     f->openHandedItem("BUN");
     f->txtpr->setText("7");
     QTest::mouseClick(f->Command2, Qt::LeftButton);
@@ -399,19 +422,17 @@ TEST_F(OtherChargeMaster, NoKeyLeavesTheForm)
 
 TEST_F(OtherChargeMaster, AGridsF3TakesANameOnlyWhenTheMasterSavedOne)
 {
-    // F3 in a bill grid: a name left by an earlier save is not this F3's.
-    app().ScPickFlag = -1;
-    app().ScPickText = "X-RAY CHEST";
-    auto* f = showActive<FRMSC>();
-    EXPECT_EQ(app().ScPickFlag, 0);
-    EXPECT_EQ(app().ScPickText, "");
+    // F3 in a bill grid: a name an earlier save handed back is not this F3's.
+    GridF3 grid;
+    grid.pick.receiver(&grid.grid)("X-RAY CHEST");
+    auto* f = grid.press();
+    EXPECT_FALSE(grid.pick.waiting());
     f->Unload();
     settle();
     // Closed without a save: the grid has nothing to take.
-    EXPECT_EQ(app().ScPickFlag, 0);
+    EXPECT_FALSE(grid.pick.waiting());
 
-    app().ScPickFlag = -1;
-    f = showActive<FRMSC>();
+    f = grid.press();
     QTest::keyClicks(f->TXTNAME, "DRESSING");
     pressEnter(f->TXTNAME);
     pressEnter(f->txtpr);
@@ -419,18 +440,14 @@ TEST_F(OtherChargeMaster, AGridsF3TakesANameOnlyWhenTheMasterSavedOne)
     pressEnter(f->TXTGROUP);
     ASSERT_TRUE(f->Command1->hasFocus());
     pressEnter(f->Command1);
-    EXPECT_EQ(app().ScPickFlag, -1);
-    EXPECT_EQ(app().ScPickText, "DRESSING");
+    ASSERT_TRUE(grid.pick.waiting());
+    EXPECT_EQ(grid.pick.take(), "DRESSING");
 
     // The grid took it; a later F3 finds the master still open: the name saved for
     // the first F3 is not handed to the second.
-    app().ScPickFlag = 0;
     auto* other = showActive<FRMCLA>();
-    app().ScPickFlag = -1;
-    forms().show("FRMSC");
-    settle();
-    EXPECT_EQ(app().ScPickFlag, 0);
-    EXPECT_EQ(app().ScPickText, "");
+    grid.press();
+    EXPECT_FALSE(grid.pick.waiting());
     other->Unload();
 }
 

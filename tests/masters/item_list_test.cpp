@@ -6,6 +6,7 @@
 #include "masters/mastersforms.h"
 #include "mastersenv.h"
 #include "xlsxreader.h"
+#include "looks.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -51,7 +52,7 @@ TEST_F(ItemList, TheItemsStandInNameOrderWithTheirStockPriceAndTaxThenAnEmptyRow
                                    {"END", "", "", "", "", ""},
                                }));
     EXPECT_EQ(f->MF2->currentRow(), 0);
-    EXPECT_EQ(f->MF2->cellBackground(0, 0), QColor(125, 125, 255));
+    EXPECT_EQ(cellBackground(f->MF2, 0, 0), QColor(125, 125, 255));
 
     // An emptied master, at the next fill: the empty row and END alone.
     env.exec("DELETE FROM " + YearEnv::yt("SCHEEM"));
@@ -67,10 +68,10 @@ TEST_F(ItemList, EnterOpensTheOtherChargeMasterOnTheLinesItemAlsoWhenItIsOpen)
     EXPECT_EQ(f->MF2->currentRow(), 0);
     f->MF2->setCurrentCell(2, 4);
     QTest::keyClick(f->MF2, Qt::Key_Return);
-    EXPECT_EQ(f->MF2->currentColumn(), 1);
-    EXPECT_EQ(app().FoundName, "X-RAY");
+    EXPECT_EQ(f->MF2->currentIndex().column(), 1);
     auto* master = static_cast<FRMSC*>(forms().loaded("FRMSC"));
     ASSERT_NE(master, nullptr);
+    EXPECT_EQ(master->handOver(), HandOver{.name = "X-RAY"});
     EXPECT_TRUE(master->isVisible());
     EXPECT_EQ(master->TXTNAME->text(), "X-RAY");
     EXPECT_EQ(master->TXTCODE->text(), "X1");
@@ -80,7 +81,7 @@ TEST_F(ItemList, EnterOpensTheOtherChargeMasterOnTheLinesItemAlsoWhenItIsOpen)
     activate(f);
     f->MF2->setCurrentCell(1, 0);
     QTest::keyClick(f->MF2, Qt::Key_Return);
-    EXPECT_EQ(app().FoundName, "ECG");
+    EXPECT_EQ(master->handOver(), HandOver{.name = "ECG"});
     EXPECT_EQ(master->TXTNAME->text(), "ECG");
     EXPECT_EQ(master->TXTCODE->text(), "E2");
 }

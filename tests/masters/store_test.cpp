@@ -282,19 +282,17 @@ TEST(SearchStore, EveryWordListsItsTableAndHandsOverItsColumns)
         ASSERT_TRUE(listed.ok());
         const QList<QSqlRecord>& rows = *listed;
         ASSERT_EQ(search::names(*source, rows), QStringList{QLatin1String(c.name)});
-        app().reset();
-        app().FoundNum2 = 99; // a Null TAX gives 0; other columns not copied keep their value
-        search::handOver(*source, rows[search::findRow(*source, rows, QLatin1String(c.name))], app());
-        EXPECT_EQ(app().FoundCode, c.code);
-        EXPECT_EQ(app().FoundName, c.found);
-        EXPECT_EQ(app().FoundText1, c.text1);
-        EXPECT_EQ(app().FoundText2, c.text2);
-        EXPECT_EQ(app().FoundText3, c.text3);
-        EXPECT_EQ(app().FoundText4, c.text4);
-        EXPECT_FLOAT_EQ(app().FoundNum1, c.num1);
-        const bool copiesNum2 = QLatin1String(c.tag) == "FRMSC" || QLatin1String(c.tag) == "FRMFNA";
-        EXPECT_FLOAT_EQ(app().FoundNum2, copiesNum2 ? c.num2 : 99.0f);
-        EXPECT_FLOAT_EQ(app().FoundNum3, c.num3);
+        // A Null column, and every slot the source copies nothing into, is empty (0).
+        const search::Found found = search::found(*source, rows[search::findRow(*source, rows, QLatin1String(c.name))]);
+        EXPECT_EQ(found.code, c.code);
+        EXPECT_EQ(found.name, c.found);
+        EXPECT_EQ(found.text1, c.text1);
+        EXPECT_EQ(found.text2, c.text2);
+        EXPECT_EQ(found.text3, c.text3);
+        EXPECT_EQ(found.text4, c.text4);
+        EXPECT_DOUBLE_EQ(found.num1, c.num1);
+        EXPECT_DOUBLE_EQ(found.num2, c.num2);
+        EXPECT_DOUBLE_EQ(found.num3, c.num3);
     }
     EXPECT_EQ(search::sourceFor(QStringLiteral("frmcla")), nullptr);
     EXPECT_EQ(search::sourceFor(QStringLiteral("SUNDRY")), nullptr);

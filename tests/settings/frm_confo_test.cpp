@@ -3,6 +3,7 @@
 #include "platform/forms/events.h"
 #include "settings/frm_confo.h"
 #include "testenv.h"
+#include "looks.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -195,11 +196,11 @@ TEST(FRM_CONFO, EnterWalksTheChainToUpdateAndSaves)
     EXPECT_EQ(QApplication::focusWidget(), f->box("TXT_SC_R_YN"));
 
     QTest::mouseClick(f->box("TXT_TP_M"), Qt::LeftButton);
-    EXPECT_EQ(events::backColor(f->box("TXT_TP_M")), QColor(255, 100, 100));
+    EXPECT_EQ(backColor(f->box("TXT_TP_M")), QColor(255, 100, 100));
     for (int i = 0; i < 19; ++i)
         pressEnter();
     EXPECT_EQ(QApplication::focusWidget(), f->Command7);
-    EXPECT_EQ(events::backColor(f->box("TXT_TP_M")), QColor(255, 255, 255));
+    EXPECT_EQ(backColor(f->box("TXT_TP_M")), QColor(255, 255, 255));
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 
     pressEnter();
@@ -213,7 +214,7 @@ TEST(FRM_CONFO, BoxesOutsideTheChainIgnoreEnter)
     QTest::mouseClick(f->box("TXT_LOGO_FL"), Qt::LeftButton);
     pressEnter();
     EXPECT_EQ(QApplication::focusWidget(), f->box("TXT_LOGO_FL"));
-    EXPECT_NE(events::backColor(f->box("TXT_LOGO_FL")), QColor(255, 100, 100));
+    EXPECT_NE(backColor(f->box("TXT_LOGO_FL")), QColor(255, 100, 100));
 }
 
 TEST(FRM_CONFO, DischargeDetailsFollowTheSwitchAndAreSavedWhileHidden)

@@ -8,6 +8,7 @@
 #include "yeartest.h"
 #include "years/frmcpdt.h"
 #include "years/year_store.h"
+#include "looks.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -45,7 +46,7 @@ TEST(FRMCPDT, OpensOnTheWorkingYearsRecord)
     Fixture x(env);
     FRMCPDT* f = x.form;
     EXPECT_TRUE(f->TXT_COMP->hasFocus());
-    EXPECT_EQ(events::backColor(f->TXT_COMP), kFocus);
+    EXPECT_EQ(backColor(f->TXT_COMP), kFocus);
     EXPECT_EQ(f->TXT_COMP->text(), "CITY HOSPITAL");
     EXPECT_EQ(f->TXTAD1->text(), labelOf(2024));
     EXPECT_EQ(f->TXTMOBILE->text(), "90000004");
@@ -138,7 +139,7 @@ TEST(FRMCPDT, NameAndYearMayNotBeLeftEmpty)
     QTest::mouseClick(f->TXTEMAIL, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{"COMPANY NAME IS BLANK"});
     EXPECT_TRUE(f->TXT_COMP->hasFocus());
-    EXPECT_EQ(events::backColor(f->TXT_COMP), kFocus);
+    EXPECT_EQ(backColor(f->TXT_COMP), kFocus);
 
     // Both empty: one message, and the focus stays put instead of bouncing.
     typeOver(f->TXTAD1, "");
@@ -172,8 +173,8 @@ TEST(FRMCPDT, UpOnReleaseAndTheColoursOfEachBox)
     EXPECT_TRUE(f->TXTAD2->hasFocus()) << "the press alone does nothing";
     QTest::keyRelease(f->TXTAD2, Qt::Key_Up);
     EXPECT_TRUE(f->TXTAD1->hasFocus());
-    EXPECT_EQ(events::backColor(f->TXTAD1), kFocus);
-    EXPECT_EQ(events::backColor(f->TXTAD2), QColor(Qt::white));
+    EXPECT_EQ(backColor(f->TXTAD1), kFocus);
+    EXPECT_EQ(backColor(f->TXTAD2), QColor(Qt::white));
     QTest::keyClick(f->TXTAD1, Qt::Key_Up);
     EXPECT_TRUE(f->TXTAD1->hasFocus());
     pressEnter(f->TXTAD1);
@@ -184,14 +185,14 @@ TEST(FRMCPDT, UpOnReleaseAndTheColoursOfEachBox)
     }
 
     // The logo box has no colours of its own.
-    const QColor logo = events::backColor(f->TXT_LOGO);
+    const QColor logo = backColor(f->TXT_LOGO);
     f->TXT_LOGO->setFocus();
-    EXPECT_EQ(events::backColor(f->TXT_LOGO), logo);
+    EXPECT_EQ(backColor(f->TXT_LOGO), logo);
     // A change of text turns the address lines white.
     f->TXTAD3->setFocus();
-    EXPECT_EQ(events::backColor(f->TXTAD3), kFocus);
+    EXPECT_EQ(backColor(f->TXTAD3), kFocus);
     QTest::keyClicks(f->TXTAD3, "x");
-    EXPECT_EQ(events::backColor(f->TXTAD3), QColor(Qt::white));
+    EXPECT_EQ(backColor(f->TXTAD3), QColor(Qt::white));
 
     // Enter and Tab part after the TIN.
     f->TXTTIN->setFocus();
@@ -204,7 +205,7 @@ TEST(FRMCPDT, UpOnReleaseAndTheColoursOfEachBox)
     // The name keeps its colour while typed into.
     f->TXT_COMP->setFocus();
     QTest::keyClicks(f->TXT_COMP, "x");
-    EXPECT_EQ(events::backColor(f->TXT_COMP), kFocus);
+    EXPECT_EQ(backColor(f->TXT_COMP), kFocus);
 }
 
 TEST(FRMCPDT, SaveWritesTheYearInForceAtTheClick)

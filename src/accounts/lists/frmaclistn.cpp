@@ -38,10 +38,10 @@ Result<reporttable::Report> FRMACLISTN::fill() { return accountlist::report(db::
 // hand the account on to that form.
 void FRMACLISTN::rowEnter(int row)
 {
-    app().AcOpen = MF2->text(row, 0);
+    const QString name = MF2->text(row, 0);
     app().CallerTag.clear();
     if (forms().has(QStringLiteral("FRMACN")))
-        forms().show(QStringLiteral("FRMACN"));
+        forms().show(QStringLiteral("FRMACN"), HandOver{.name = name});
 }
 
 void FRMACLISTN::Command2_Click()

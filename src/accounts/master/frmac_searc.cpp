@@ -58,7 +58,6 @@ void FRMAC_SEARC::wireKeys()
             return true;
         }
         if (e->key() == Qt::Key_F3) {
-            app().MasterKind = masterkind::SALES;
             app().CallerTag = callertag::SALES;
             forms().show(QLatin1String(AccountMaster));
             return true;
@@ -107,7 +106,7 @@ void FRMAC_SEARC::fill_fields()
 {
     wlist->clear();
     m_pick->setText(QString());
-    const QString kind = app().MasterKind;
+    const QString kind = m_kind;
     const int year = app().YearCode;
     // A list that cannot be read stays empty; the form stays usable.
     if (kind == masterkind::ACCOUNT) {
@@ -134,14 +133,14 @@ void FRMAC_SEARC::take(const QString& first, const QString& second, bool itemsBy
     const int year = a.YearCode;
     std::optional<QString> found;
     // A lookup that fails counts as not found.
-    if (a.MasterKind == masterkind::ACCOUNT) {
+    if (m_kind == masterkind::ACCOUNT) {
         for (const QString& name : {first, second}) {
             if (const auto row = accounts::findAccount(db::data(), year, name); row && row->has_value()) {
                 found = (*row)->NAME;
                 break;
             }
         }
-    } else if (a.MasterKind == masterkind::PRODUCT) {
+    } else if (m_kind == masterkind::PRODUCT) {
         const auto byFirst = itemsByCode ? accounts::pick::itemByCode(db::data(), year, first)
                                          : accounts::pick::itemByName(db::data(), year, first);
         if (byFirst && byFirst->has_value())
@@ -154,15 +153,13 @@ void FRMAC_SEARC::take(const QString& first, const QString& second, bool itemsBy
         return;
     m_pick->setText(*found);
     wlist->hide();
-    if (a.MasterKind == masterkind::ACCOUNT) {
-        a.AcOpen = *found;
+    if (m_kind == masterkind::ACCOUNT) {
         // The master is opened to edit, not for a form waiting for a new account: a
         // caller word left by earlier work must not send the account anywhere.
         a.CallerTag.clear();
-        forms().show(QLatin1String(AccountMaster));
+        forms().show(QLatin1String(AccountMaster), HandOver{.name = *found});
     } else {
-        a.FoundName = *found;
-        forms().show(QLatin1String(ItemMaster));
+        forms().show(QLatin1String(ItemMaster), HandOver{.name = *found});
     }
 }
 

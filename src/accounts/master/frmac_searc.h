@@ -9,10 +9,10 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-// The account and product pick list: the year's accounts (MasterKind "ACCOUNT") or
-// items ("PRODUCT") in a list under a type-ahead name box; Enter opens the account
-// master on the chosen account (through AcOpen) or the item master on the chosen item
-// (through FoundName). The list is read again each time the form becomes active.
+// The account and product pick list: the year's accounts (opened for the kind
+// "ACCOUNT") or items ("PRODUCT") in a list under a type-ahead name box; Enter opens the
+// account master or the item master on the chosen name. The list is read again each
+// time the form becomes active.
 class FRMAC_SEARC : public Form
 {
     Q_OBJECT
@@ -33,6 +33,7 @@ public:
     bool ES_CALL2();
 
 protected:
+    void Form_Shown() override { m_kind = handOver().kind; }
     void Form_Activate() override;
 
 private:
@@ -46,4 +47,6 @@ private:
     PickList* m_pick = nullptr;
     // The list line the typing last selected.
     int m_index = 0;
+    // What the opening asked to pick: "ACCOUNT" or "PRODUCT".
+    QString m_kind;
 };

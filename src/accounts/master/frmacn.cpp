@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <utility>
 
 namespace {
 
@@ -305,11 +306,18 @@ void FRMACN::Form_Load()
     List1->addItems(accounts::groupNames(db::data()).valueOr({}));
     List1->hide();
     m_opened.clear();
-    if (!app().AcOpen.isEmpty())
-        openNamed();
+    if (!handOver().name.isEmpty())
+        openNamed(handOver().name);
+    m_loadedNow = true;
 }
 
-void FRMACN::openNamed()
+void FRMACN::Form_Shown()
+{
+    if (!std::exchange(m_loadedNow, false))
+        m_wanted = handOver().name;
+}
+
+void FRMACN::openNamed(const QString& name)
 {
     // An opening for an edit (the account list, MODIFY) waits for no new account: a
     // caller word left by an earlier F3 must not send this account to another form.
@@ -317,7 +325,7 @@ void FRMACN::openNamed()
     CLEAR_FIELDS();
     m_opened.clear();
     m_shown = screenAccount();
-    const auto found = accounts::findAccount(db::data(), app().YearCode, app().AcOpen);
+    const auto found = accounts::findAccount(db::data(), app().YearCode, name);
     // The screen edits only an account it shows: an opening name that names no stored
     // account leaves a new account on the screen.
     if (found && found->has_value()) {
@@ -325,8 +333,6 @@ void FRMACN::openNamed()
         fillFrom(**found);
         m_shown = screenAccount();
     }
-    // AcOpen names the account the screen holds, in its stored spelling, or none.
-    app().AcOpen = m_opened;
 }
 
 void FRMACN::fillFrom(const accounts::Account& a)
@@ -355,14 +361,12 @@ void FRMACN::Form_Activate()
 {
     // Opened again for another account while open (MODIFY, the account list): the
     // screen shows that account, once the clerk lets go of unsaved typing.
-    const QString wanted = app().AcOpen;
+    const QString wanted = std::exchange(m_wanted, QString());
     if (!wanted.isEmpty() && wanted != m_opened) {
         const bool unsaved = !TXTCNAME->text().isEmpty() && screenAccount() != m_shown;
         if (!unsaved
             || MessageBox::confirm(QStringLiteral("THE ACCOUNT ON THE SCREEN IS NOT SAVED. OPEN %1 ?").arg(wanted)))
-            openNamed();
-        else
-            app().AcOpen = m_opened;
+            openNamed(wanted);
     }
     setTwipsGeometry(100, 600, 14500, 9500);
     setBackColor(Back);
@@ -384,7 +388,6 @@ void FRMACN::Form_Activate()
 
 void FRMACN::Form_Unload()
 {
-    app().AcOpen.clear();
     // Closed with or without a save, the F3 that opened the master is over: its caller
     // word must not hand a later account to that form.
     app().CallerTag.clear();
@@ -488,7 +491,6 @@ void FRMACN::SAVE()
         return;
     }
     CLEAR_FIELDS();
-    app().AcOpen.clear();
     m_opened.clear();
     m_shown = screenAccount();
 }

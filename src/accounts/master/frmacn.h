@@ -13,8 +13,8 @@ class QListWidget;
 class QPushButton;
 
 // The account master "ACCOUNT MASTER": one account of the working year's ACCOUNT typed,
-// changed or deleted. Opens empty for a new account, or on the account named in
-// AcOpen (also when it is shown again, already open, for another account). Its SAVE
+// changed or deleted. Opens empty for a new account, or on the account its opening
+// names (also when it is shown again, already open, for another account). Its SAVE
 // stores the account (carrying a changed name into the year's bills, vouchers,
 // receipts and ledger) and hands a new account back to the form whose F3 opened it,
 // chosen by CallerTag (account_handback.h). An opening for an edit, and closing the
@@ -62,6 +62,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_Shown() override;
     void Form_Activate() override;
     void Form_Unload() override;
 
@@ -84,8 +85,8 @@ private:
     // be read.
     bool takeGroup(const QString& entry, QString* error = nullptr);
     QString selectedGroup() const;
-    // The account named in AcOpen onto a cleared screen; an edit hands nothing back.
-    void openNamed();
+    // The account of that name onto a cleared screen; an edit hands nothing back.
+    void openNamed(const QString& name);
     accounts::Account screenAccount() const;
     void fillFrom(const accounts::Account& a);
 
@@ -101,6 +102,10 @@ private:
     QString MatchedText;
     int MatchIndex = 0;
     QString m_opened;
+    // The account a later opening named, until the next activation shows it; the
+    // opening that loads the master opens its account at the load.
+    QString m_wanted;
+    bool m_loadedNow = false;
     // The balance side ("D" or "C") the side box shows: the one typed, or the stored
     // account's or its group's.
     QString m_sideLetter;

@@ -68,10 +68,10 @@ bool balances(const QList<Posting>& rows);
 // Writes the document's rows in order, as one step of the caller's unit of work: all
 // of them or, after a failure, none. A document whose debits and credits differ by a
 // paisa or more is refused with Unbalanced (a refusal: nothing is tried, nothing is
-// written). A row of 0 / 0 is left out: it carries nothing, and a
-// stored 0 / 0 row is a cancelled document's. A posting to one of the standing
-// accounts first adds that account to the year's ACCOUNT when it has none.
-// The status counts the ledger rows written.
+// written). A row of 0 / 0 is left out: it carries nothing, and a stored 0 / 0 row is
+// a cancelled document's. A posting to one of the standing accounts first adds that
+// account to the year's ACCOUNT when it has none. The status counts the ledger rows
+// written.
 Status post(db::Tx& tx, int yearCode, const QList<Posting>& rows);
 
 // The rows of one document: its number in the number column of its kind and, where
@@ -103,6 +103,7 @@ Status unpostFeeBill(db::Tx& tx, int yearCode, qint64 billNo);
 // it debits it (a negative amount goes to the other side). An amount of 0 gives no
 // row. Each row is `like` (date, number, type word, party) with the account, its group,
 // a blank narration and the amount.
-QList<Posting> adjustmentPostings(const Posting& like, money::Paise discount, money::Paise extra, money::Paise rounding);
+QList<Posting> adjustmentPostings(const Posting& like, money::Paise discount, money::Paise extra,
+                                  money::Paise rounding);
 
 } // namespace accounts

@@ -176,12 +176,12 @@ protected:
     const accounts::VoucherEntryPolicy m_policy;
     // The lines as last loaded or cleared: anything else on the screen is not saved.
     QList<accounts::VoucherLine> m_clean;
-    // The balance side letter ("D" or "C") of the line being entered, whose accounts the
-    // list holds, and the side last accepted in a side cell.
-    QString m_sideLetter, m_lineSide;
     // A number the opening that loaded the screen handed over for a new voucher, until
     // it is proposed.
     qint64 m_handed = 0;
+    // The balance side letter ("D" or "C") of the line being entered, whose accounts the
+    // list holds, and the side last accepted in a side cell.
+    QString m_sideLetter, m_lineSide;
 
 private:
     void buildGrid();

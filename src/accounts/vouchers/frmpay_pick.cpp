@@ -120,7 +120,6 @@ void VoucherForm::openAccountMasterForKind()
 {
     AppState& a = app();
     a.CallerTag = m_kind.callerWord;
-    a.MasterKind = m_kind.callerWord;
     forms().show<FRMACN>();
 }
 

@@ -299,7 +299,6 @@ DocumentFlow::Change DocumentFlow::deletion() const
     c.may = m_hooks.mayDelete;
     c.notAuthorised = t.notAuthorised;
     c.question = t.deleteQuestion;
-    c.title = t.title;
     c.notDone = text(t.notDeleted, QStringLiteral("THE %1 WAS NOT DELETED: ").arg(m_hooks.what));
     c.nothingChanged = t.nothingDeleted;
     c.done = t.deleted;

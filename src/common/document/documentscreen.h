@@ -54,7 +54,6 @@ public:
         // Delete.
         QString notAuthorised;   // when `mayDelete` says No
         QString deleteQuestion;  // asked Yes/No before a delete, %1 the number; empty: none
-        QString title;           // the title of the delete question and of `deleted`, %1 the number; empty: none
         QString notDeleted;      // "THE <WHAT> WAS NOT DELETED: ", before a failure's reason
         QString nothingDeleted;  // "NO <WHAT> IS STORED UNDER NO. %1" when a delete found no row; empty: not checked
         QString deleted;         // said after a delete; empty: nothing said

@@ -30,7 +30,7 @@ SearchPanel::SearchPanel(QWidget* parent, Options options) : QGroupBox(parent), 
     setAutoFillBackground(true);
 
     for (const Box& b : m_options.boxes) {
-        m_labels << controls::label(this, nullptr, b.label, b.labelTwips);
+        controls::label(this, nullptr, b.label, b.labelTwips);
         m_boxes << makeBox(b);
     }
     m_new = controls::button(this, m_options.newName, m_options.newCaption, m_options.newTwips);
@@ -149,16 +149,6 @@ QStringList SearchPanel::rowTexts(int row) const
     for (int c = 0; c < m_grid->columnCount(); ++c)
         texts << m_grid->text(row, c);
     return texts;
-}
-
-QString SearchPanel::heading(int column) const
-{
-    return m_grid->model()->headerData(column, Qt::Horizontal).toString();
-}
-
-QString SearchPanel::lineNumber(int row) const
-{
-    return m_grid->model()->headerData(row, Qt::Vertical).toString();
 }
 
 void SearchPanel::gridEnter(int row)

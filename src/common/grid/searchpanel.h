@@ -11,7 +11,6 @@
 #include <functional>
 
 class QAbstractButton;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -86,7 +85,6 @@ public:
     SearchPanel(QWidget* parent, Options options);
 
     QLineEdit* box(int index) const { return m_boxes.value(index); }
-    QLabel* boxLabel(int index) const { return m_labels.value(index); }
     QPushButton* newButton() const { return m_new; }
     EntryGrid* grid() const { return m_grid; }
 
@@ -107,11 +105,9 @@ public:
 
     // The texts of one row, one per column.
     QStringList rowTexts(int row) const;
-    // What the heading row and the numbering column now show (tests, and a caller
-    // that must know whether the list was prepared).
-    QString heading(int column) const;
+    // What the numbering column's heading now shows (a caller that must know whether
+    // the list was prepared).
     QString numberHeading() const { return m_numberHeading; }
-    QString lineNumber(int row) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -125,7 +121,6 @@ private:
 
     Options m_options;
     QList<QLineEdit*> m_boxes;
-    QList<QLabel*> m_labels;
     QPushButton* m_new = nullptr;
     EntryGrid* m_grid = nullptr;
     QAbstractButton* m_corner = nullptr;

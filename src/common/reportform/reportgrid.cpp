@@ -105,38 +105,7 @@ int ReportGrid::columnCount() const { return m_model->columnCount(); }
 
 int ReportGrid::currentRow() const { return currentIndex().row(); }
 
-int ReportGrid::currentColumn() const { return currentIndex().column(); }
-
 void ReportGrid::setCurrentCell(int row, int column) { setCurrentIndex(m_model->index(row, column)); }
-
-QString ReportGrid::headingText(int column) const { return m_model->heading(column); }
-
-QVariant ReportGrid::cellData(int row, int column, int role) const
-{
-    return m_model->index(row, column).data(role);
-}
-
-QColor ReportGrid::cellBackground(int row, int column) const
-{
-    return cellData(row, column, Qt::BackgroundRole).value<QBrush>().color();
-}
-
-QColor ReportGrid::cellForeground(int row, int column) const
-{
-    const QVariant v = cellData(row, column, Qt::ForegroundRole);
-    return v.isValid() ? v.value<QBrush>().color() : palette().color(QPalette::Text);
-}
-
-QFont ReportGrid::cellFont(int row, int column) const
-{
-    const QVariant v = cellData(row, column, Qt::FontRole);
-    return v.isValid() ? v.value<QFont>().resolve(font()) : font();
-}
-
-Qt::Alignment ReportGrid::cellAlignment(int row, int column) const
-{
-    return Qt::Alignment(cellData(row, column, Qt::TextAlignmentRole).toInt());
-}
 
 bool ReportGrid::search(const QString& character)
 {

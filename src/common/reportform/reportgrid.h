@@ -3,7 +3,6 @@
 #include "common/reportform/reporttable.h"
 
 #include <QColor>
-#include <QFont>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -90,17 +89,8 @@ public:
     int columnCount() const;
     // The current cell; -1 when there is none.
     int currentRow() const;
-    int currentColumn() const;
     // (-1, -1) leaves no cell current.
     void setCurrentCell(int row, int column);
-
-    // A column's title as its heading shows it.
-    QString headingText(int column) const;
-    // How a cell is painted: its background, its text colour and its font.
-    QColor cellBackground(int row, int column) const;
-    QColor cellForeground(int row, int column) const;
-    QFont cellFont(int row, int column) const;
-    Qt::Alignment cellAlignment(int row, int column) const;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -110,7 +100,6 @@ protected:
 private:
     int columnsFor(const QStringList& headings);
     template <class Show> void refill(const QStringList& headings, Show show);
-    QVariant cellData(int row, int column, int role) const;
 
     Options m_options;
     ReportGridModel* m_model;

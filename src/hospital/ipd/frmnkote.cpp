@@ -187,8 +187,6 @@ DocumentScreen<hospital::IpdEditBill>::Hooks FRMNKOTE::documentHooks()
     h.texts.notAuthorised = hospital::IpdEditNotAuthorised;
     h.texts.deleteQuestion = hospital::IpdDeleteQuestion;
     h.texts.deleted = hospital::IpdDeleteDone;
-    // The question and its answer name the bill.
-    h.texts.title = QStringLiteral("IPD BILL NO. %1");
     h.wiresNumberBox = false;
     h.load = [this](qint64 number) { return loadBill(number); };
     h.unsaved = [this] { return unsaved(); };
@@ -349,7 +347,7 @@ bool FRMNKOTE::unsaved() const { return snapshot() != m_clean; }
 // CANCELLED marks the loaded bill cancelled, as the administrator's DELETE removes it.
 void FRMNKOTE::Command1_Click()
 {
-    DocumentFlow::Change cancel = m_doc->deletion();
+    DocumentFlow::Change cancel = deletion();
     cancel.question = hospital::IpdCancelQuestion;
     cancel.done = hospital::IpdCancelDone;
     cancel.notDone = QStringLiteral("THE IPD BILL WAS NOT CANCELLED: ");
@@ -359,4 +357,12 @@ void FRMNKOTE::Command1_Click()
     m_doc->change(cancel);
 }
 
-void FRMNKOTE::Command7_Click() { m_doc->remove(); }
+void FRMNKOTE::Command7_Click() { m_doc->change(deletion()); }
+
+// DELETE as the flow makes it; the question and its answer name the bill.
+DocumentFlow::Change FRMNKOTE::deletion() const
+{
+    DocumentFlow::Change c = m_doc->deletion();
+    c.title = QStringLiteral("IPD BILL NO. %1");
+    return c;
+}

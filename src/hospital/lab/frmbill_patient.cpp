@@ -272,9 +272,7 @@ void FRMBILL::wirePatient()
     // handed back to this screen or any other bill.
     events::onKeyPress(TXTINV, [this](QKeyEvent* e) {
         if (e->key() == Qt::Key_F3) {
-            AppState& s = app();
-            s.CallerTag.clear();
-            s.MasterKind.clear();
+            app().CallerTag.clear();
             forms().show(QStringLiteral("FRMACN"));
             return true;
         }

@@ -69,9 +69,7 @@ void FRMNKOTR::wirePayer()
         DUES_FILL();
     });
     auto toMaster = [] {
-        AppState& s = app();
-        s.MasterKind = QString(callertag::RECEIVE);
-        s.CallerTag = QString(callertag::RECEIVE);
+        app().CallerTag = QString(callertag::RECEIVE);
         forms().show(QStringLiteral("FRMACN"));
     };
     events::onKeyPress(txtname, [toMaster](QKeyEvent* e) {

@@ -34,10 +34,12 @@ ReceiptTotals receiptTotals(const Receipt& receipt)
         t.gross += money::Paise::fromRupees(l.amount);
     const double percent = receipt.discountPercent > 0 ? receipt.discountPercent : 0;
     t.discount = money::Paise::fromRupees(t.gross.rupees() * percent / 100);
-    const double afterDiscount = numtext::roundHalfEven(t.gross.rupees() - t.discount.rupees());
-    t.net = money::Paise::fromRupees(numtext::roundHalfEven(receipt.extra + afterDiscount + 0.1));
+    // Worked out in paise: as doubles, 4,399.44 less 439.94 falls short of the half
+    // rupee it is and would round down.
+    const money::Paise extra = money::Paise::fromRupees(receipt.extra);
+    t.net = money::billNet(t.gross, t.discount, extra).net;
     t.payment = receipt.payment > 0 ? money::Paise::fromRupees(receipt.payment) : money::Paise();
-    t.dues = money::Paise::fromRupees(t.gross.rupees() - t.discount.rupees() + receipt.extra - t.payment.rupees());
+    t.dues = t.gross - t.discount + extra - t.payment;
     return t;
 }
 

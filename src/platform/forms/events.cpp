@@ -234,13 +234,6 @@ void setBackColor(QWidget* w, const QColor& colour)
         w->setAutoFillBackground(true);
 }
 
-QColor backColor(const QWidget* w)
-{
-    if (qobject_cast<const QAbstractButton*>(w))
-        return w->palette().color(QPalette::Button);
-    return w->palette().color(QPalette::Base);
-}
-
 void focusColours(QWidget* w, const QColor& focused, const QColor& left)
 {
     onGotFocus(w, [w, focused] { setBackColor(w, focused); });

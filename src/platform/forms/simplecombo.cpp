@@ -65,8 +65,6 @@ void SimpleCombo::addItem(const QString& text)
     m_quiet = false;
 }
 
-int SimpleCombo::listCount() const { return m_list->count(); }
-
 QString SimpleCombo::itemText(int index) const
 {
     const QListWidgetItem* item = m_list->item(index);
@@ -74,10 +72,6 @@ QString SimpleCombo::itemText(int index) const
 }
 
 QString SimpleCombo::text() const { return m_edit->text(); }
-
-void SimpleCombo::setText(const QString& text) { m_edit->setText(text); }
-
-int SimpleCombo::listIndex() const { return m_list->currentRow(); }
 
 void SimpleCombo::setListIndex(int index) { m_list->setCurrentRow(index); }
 

@@ -24,14 +24,11 @@ public:
     // Empties the list and the edit line; raises no Click.
     void clear();
     void addItem(const QString& text);
-    int listCount() const;
     QString itemText(int index) const;
 
     QString text() const;
-    void setText(const QString& text);
 
-    // The selected entry, -1 for none; setting it selects without raising Click.
-    int listIndex() const;
+    // Selects an entry (-1 for none) without raising Click.
     void setListIndex(int index);
 
 signals:

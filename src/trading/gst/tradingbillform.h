@@ -2,17 +2,18 @@
 
 #include "common/accounttaker.h"
 #include "common/document/billload.h"
+#include "common/pickback.h"
 #include "common/printout/namedreport.h"
 #include "common/sundrytaker.h"
 #include "platform/forms/form.h"
 #include "platform/report/pagemodel.h"
 #include "trading/bill/bill_totals.h"
-#include "trading/gst/line_popups.h"
-#include "trading/gst/print_rows.h"
-#include "trading/gst/gst_load.h"
-#include "trading/gst/gst_store.h"
 #include "trading/bill/trading_bill.h"
 #include "trading/bill/trading_kind.h"
+#include "trading/gst/gst_load.h"
+#include "trading/gst/gst_store.h"
+#include "trading/gst/line_popups.h"
+#include "trading/gst/print_rows.h"
 
 #include <QColor>
 #include <QStringList>
@@ -165,7 +166,7 @@ public:
 
     void takeNewAccount(const QString& name, const QStringList& address) override;
     void addToSundryList(const QString& name) override;
-    void DATA_FLEX_SN() override;
+    void DATA_FLEX_SN(const QString& name) override;
 
 protected:
     void Form_Load() override;
@@ -218,6 +219,8 @@ private:
     bool quantityEntered(int row);
     void openLinePopup(int row);
     void itemFromMaster();
+    // The item the item master saves after this screen's F3.
+    PickBack m_pick;
     void lastRates();
     // Sundry grid.
     bool sundryTyping(int row, const QString& text);

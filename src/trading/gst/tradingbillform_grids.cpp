@@ -70,7 +70,7 @@ void TradingBillForm::buildItemGrid()
         MF6->setFocus(Qt::OtherFocusReason);
         MF6->moveTo(0, at(SundryName));
     });
-    billgrid::opensItemMaster(o, m_config.callerWord);
+    billgrid::opensItemMaster(o, m_config.callerWord, m_pick, this);
     o.keys.insert(Qt::Key_F6, [this] { lastRates(); });
     o.keys.insert(Qt::Key_F7, [this] {
         TradingBill b = bill();
@@ -147,7 +147,7 @@ void TradingBillForm::buildItemGrid()
     events::onKeyPress(List1, [this](QKeyEvent* e) {
         if (e->key() != Qt::Key_F3)
             return false;
-        billgrid::showItemMaster(m_config.callerWord);
+        billgrid::showItemMaster(m_config.callerWord, m_pick, this);
         return true;
     });
     m_itemSearch = new GridPickSearch(MF2, List1, {.typed = &XX, .kept = &XXX, .lastMatch = &I1});
@@ -255,7 +255,7 @@ bool TradingBillForm::itemGridEnter(int row)
 bool TradingBillForm::itemEditorKey(QKeyEvent* e, int, int column)
 {
     if (e->key() == Qt::Key_F3) {
-        billgrid::showItemMaster(m_config.callerWord);
+        billgrid::showItemMaster(m_config.callerWord, m_pick, this);
         return true;
     }
     if (column != at(Description))
@@ -341,12 +341,10 @@ void TradingBillForm::linePriced(int row, const PricedCells& cells)
 // The item the item master saved after F3 fills the current line, once.
 void TradingBillForm::itemFromMaster()
 {
-    AppState& a = app();
-    if (a.ScPickFlag != -1 || MF2->currentColumn() != at(Description))
+    if (!m_pick.waiting() || MF2->currentColumn() != at(Description))
         return;
-    a.ScPickFlag = 0;
-    if (!a.ScPickText.isEmpty())
-        takeItem(a.ScPickText);
+    if (const QString picked = m_pick.take(); !picked.isEmpty())
+        takeItem(picked);
 }
 
 void TradingBillForm::lastRates()
@@ -522,13 +520,13 @@ void TradingBillForm::addToSundryList(const QString& name)
 
 // The sundry the sundry master has just saved for this bill fills the row F3 was
 // pressed on. A list's hand-over still waiting is spent here.
-void TradingBillForm::DATA_FLEX_SN()
+void TradingBillForm::DATA_FLEX_SN(const QString& name)
 {
     AppState& a = app();
     m_fromList = false;
-    const auto found = findSundry(db::data(), a.YearCode, a.NewSundryName);
+    const auto found = findSundry(db::data(), a.YearCode, name);
     if (!found || !found->has_value())
         return;
-    SN = a.NewSundryName;
-    takeSundry(a.NewSundryName, false);
+    SN = name;
+    takeSundry(name, false);
 }

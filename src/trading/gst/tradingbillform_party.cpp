@@ -28,8 +28,7 @@ using billhead::currentText;
 
 void TradingBillForm::wireParty()
 {
-    m_head = new billhead::BillHead(this, {{txtname, TXTAD1, TXTAD2, Txtad3}, wlist, TXTCODE, TXTPAYMOD, tlist,
-                                           TXTPAYMENT, List1});
+    m_head = new billhead::BillHead(this, {{txtname, TXTAD1, TXTAD2, Txtad3}, wlist, TXTCODE, tlist, TXTPAYMENT, List1});
     PickList::Options o;
     // "Others": the name is typed freely, not picked from the accounts.
     o.typesFreely = [this] { return Option4->isChecked(); };

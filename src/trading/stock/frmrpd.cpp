@@ -88,9 +88,8 @@ FRMRPD::FRMRPD() : Form(QString::fromLatin1(Name), Kind::TopLevel)
         const ::Kind& k = Kinds[i];
         *buttons[i] = controls::button(this, k.button, QLatin1String(k.caption), k.place, controls::sansSerif(8.25, true));
         connect(*buttons[i], &QPushButton::clicked, this, [kind = k.kind] {
-            app().MasterKind = kind;
             // The options form, open or not, is activated for the new kind.
-            forms().show(QLatin1String(FRMST_RP::Name));
+            forms().show(QLatin1String(FRMST_RP::Name), HandOver{.kind = kind});
         });
     }
     // Esc that reaches the form closes it.
@@ -177,7 +176,7 @@ void FRMST_RP::Form_Load()
 void FRMST_RP::Form_Activate()
 {
     setTwipsSize(9000, 6000);
-    const QString kind = app().MasterKind;
+    const QString kind = m_kind;
     const bool withName = named(kind);
     LBLHD1->setVisible(withName);
     txtname->setVisible(withName);
@@ -199,15 +198,15 @@ void FRMST_RP::fill_fields()
     wlist->clear();
     m_names->clear();
     m_lastMatch = 0;
-    if (!named(app().MasterKind))
+    if (!named(m_kind))
         return;
-    wlist->addItems(entriesOf(app().MasterKind));
+    wlist->addItems(entriesOf(m_kind));
     wlist->show();
 }
 
 void FRMST_RP::takeName(bool fromList)
 {
-    const QString kind = app().MasterKind;
+    const QString kind = m_kind;
     if (!named(kind))
         return;
     const QListWidgetItem* entry = wlist->currentItem();
@@ -215,8 +214,6 @@ void FRMST_RP::takeName(bool fromList)
     if (name.isEmpty())
         return; // not found: the text, the list and the focus stay
     m_names->setText(name);
-    if (kind == masterkind::PRODUCT)
-        app().FoundName = name;
     m_names->hideList();
     TXT_ST_ZERO->setFocus(Qt::OtherFocusReason);
 }
@@ -224,7 +221,7 @@ void FRMST_RP::takeName(bool fromList)
 void FRMST_RP::ok()
 {
     trading::StockOptions o;
-    o.kind = app().MasterKind;
+    o.kind = m_kind;
     o.name = txtname->text();
     o.zeroToo = TXT_ST_ZERO->text() == QLatin1String("Y") || TXT_ST_ZERO->text() == QLatin1String("y");
     o.unit = TXTUN->text();

@@ -8,9 +8,8 @@ class QListWidget;
 class QPushButton;
 class PickList;
 
-// "STOCK STATUS": the chooser of the stock reports' items. Each button sets MasterKind
-// ("ALL ITEM", "GROUP", "BRAND", "PRODUCT") and shows the options form FRMST_RP; Esc
-// closes.
+// "STOCK STATUS": the chooser of the stock reports' items. Each button shows the options
+// form FRMST_RP for its kind ("ALL ITEM", "GROUP", "BRAND", "PRODUCT"); Esc closes.
 class FRMRPD : public Form
 {
     Q_OBJECT
@@ -44,6 +43,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_Shown() override { m_kind = handOver().kind; }
     void Form_Activate() override;
 
 private:
@@ -52,6 +52,8 @@ private:
     void ok();
     bool ES_CALL2();
 
+    // The kind of the button that opened the options last.
+    QString m_kind;
     PickList* m_names = nullptr;
     PickList* m_units = nullptr;
     QString m_typed, m_matched, m_unitTyped, m_unitMatched;

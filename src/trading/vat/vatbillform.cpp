@@ -138,8 +138,7 @@ void VatBillForm::wireHeader()
 
 void VatBillForm::wireParty()
 {
-    m_head = new billhead::BillHead(this, {{txtname, TXTAD1, TXTAD2, Txtad3}, wlist, TXTCODE, TXTPAYMOD, tlist,
-                                           TXTPAYMENT, List1});
+    m_head = new billhead::BillHead(this, {{txtname, TXTAD1, TXTAD2, Txtad3}, wlist, TXTCODE, tlist, TXTPAYMENT, List1});
     PickList::Options o;
     o.enter = [this] {
         if (m_head->takeParty(wlist->isVisible() ? currentText(wlist) : m_head->typedName(), false))

@@ -2,6 +2,7 @@
 
 #include "common/accounttaker.h"
 #include "common/appstate.h"
+#include "common/pickback.h"
 #include "platform/forms/form.h"
 #include "trading/vat/vat_store.h"
 
@@ -115,6 +116,8 @@ private:
     bool amountEntered(int row);
     void rowDelete();
     void itemFromMaster();
+    // The item the item master saves after this screen's F3.
+    PickBack m_pick;
 
     const trading::VatKind& m_kind;
     // Opened by a register for the stored bill in the box, until taken.

@@ -35,7 +35,7 @@ void VatBillForm::buildGrid()
     EntryGrid::Options o = EntryGrid::Options::fixedLines(VatRows);
     o.typing = EntryGrid::Typing::CharacterOnly;
     o.keys.insert(Qt::Key_F2, [this] { TXTDISP->setFocus(Qt::TabFocusReason); });
-    billgrid::opensItemMaster(o, m_kind.callerTag);
+    billgrid::opensItemMaster(o, m_kind.callerTag, m_pick, this);
     o.keys.insert(Qt::Key_F7, [this] { rowDelete(); });
     o.escape = [this] { ES_CALL(); };
     o.totals = [this] { SUNCAL(); };
@@ -178,13 +178,13 @@ void VatBillForm::rowDelete()
 void VatBillForm::itemFromMaster()
 {
     AppState& a = app();
-    if (a.ScPickFlag != -1 || MF2->currentColumn() != VDesc)
+    if (!m_pick.waiting() || MF2->currentColumn() != VDesc)
         return;
-    a.ScPickFlag = 0;
-    if (a.ScPickText.isEmpty())
+    const QString picked = m_pick.take();
+    if (picked.isEmpty())
         return;
     const int row = MF2->currentRow();
-    const auto found = findItem(db::data(), a.YearCode, a.ScPickText, true);
+    const auto found = findItem(db::data(), a.YearCode, picked, true);
     if (!found || !found->has_value())
         return;
     QStringList cells;

@@ -82,10 +82,10 @@ TEST_F(AccountList, ALetterFindsTheFirstNameAndEnterHandsItToTheAccountMaster)
     // A caller word an earlier F3 left behind: the account opened for an edit goes to no form.
     app().CallerTag = "SALES";
     QTest::keyClick(f->MF2, Qt::Key_Return);
-    EXPECT_EQ(f->MF2->currentColumn(), 0);
-    EXPECT_EQ(app().AcOpen, "Odd Side");
+    EXPECT_EQ(f->MF2->currentIndex().column(), 0);
     EXPECT_EQ(app().CallerTag, "");
     EXPECT_EQ(stubs->shown(), QStringList{"FRMACN"});
+    EXPECT_EQ(forms().loaded("FRMACN")->handOver(), HandOver{.name = "Odd Side"});
 }
 
 TEST_F(AccountList, TheWorkbookHoldsTheFirmTheTitleTheHeadingsAndTheAccountsUpToEnd)

@@ -12,6 +12,7 @@
 #include "platform/forms/formregistry.h"
 #include "stubforms.h"
 #include "workingyear.h"
+#include "looks.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -117,7 +118,7 @@ TEST_F(BillList, ABillShowsItsDateNumberAndNameOnItsFirstLineAndASeparatorStands
                                }));
     for (int row : {1, 5})
         EXPECT_EQ(f->MF2->table().rows.at(row).kind, reporttable::RowKind::Separator) << row;
-    EXPECT_EQ(f->MF2->cellBackground(1, 3), QColor(112, 146, 150));
+    EXPECT_EQ(cellBackground(f->MF2, 1, 3), QColor(112, 146, 150));
     EXPECT_EQ(f->windowTitle(), "REPORT");
     EXPECT_EQ(f->LBLHD1->text(), "LIST OF OPD PATIENT");
     EXPECT_EQ(f->LBLHD2->text(), "FROM 01-Apr-2025 TO 31-Mar-2026");
@@ -129,10 +130,10 @@ TEST_F(BillList, ABillShowsItsDateNumberAndNameOnItsFirstLineAndASeparatorStands
     // The cursor crossing the separator leaves its colour; a data cell it leaves turns white.
     f->MF2->setCurrentCell(1, 2);
     f->MF2->setCurrentCell(2, 2);
-    EXPECT_EQ(f->MF2->cellBackground(1, 2), QColor(112, 146, 150));
-    EXPECT_EQ(f->MF2->cellBackground(2, 2), QColor(255, 100, 100));
+    EXPECT_EQ(cellBackground(f->MF2, 1, 2), QColor(112, 146, 150));
+    EXPECT_EQ(cellBackground(f->MF2, 2, 2), QColor(255, 100, 100));
     f->MF2->setCurrentCell(3, 2);
-    EXPECT_EQ(f->MF2->cellBackground(2, 2), QColor(Qt::white));
+    EXPECT_EQ(cellBackground(f->MF2, 2, 2), QColor(Qt::white));
 }
 
 TEST_F(BillList, EnterOnAFirstLineOpensTheBillAndAnyOtherRowOpensNothing)
@@ -147,7 +148,7 @@ TEST_F(BillList, EnterOnAFirstLineOpensTheBillAndAnyOtherRowOpensNothing)
     f->MF2->setCurrentCell(2, 5);
     app().CallerTag = "FRMPULIST"; // another list's tag left behind: Enter still opens this kind
     QTest::keyClick(f->MF2, Qt::Key_Return);
-    EXPECT_EQ(f->MF2->currentColumn(), 1);
+    EXPECT_EQ(f->MF2->currentIndex().column(), 1);
     EXPECT_EQ(handedTo("FRMNKOTO"), (HandOver{.number = 7, .fromList = true}));
     EXPECT_EQ(handedNumber("FRMNKOTO"), "7");
     EXPECT_TRUE(forms().loaded("FRMNKOTO")->isVisible());
@@ -185,7 +186,7 @@ TEST_F(BillList, EachKindReadsItsOwnTableAndOpensItsOwnFormAndAnotherTagListsNot
         EXPECT_EQ(f->LBLHD1->text(), c.title);
         EXPECT_EQ(gridTexts(f->MF2), QList<QStringList>{c.firstRow});
         // The purchase lists keep the OPD headings.
-        EXPECT_EQ(f->MF2->headingText(1), "OPD NO");
+        EXPECT_EQ(headingText(f->MF2, 1), "OPD NO");
         QTest::keyClick(f->MF2, Qt::Key_Return);
         EXPECT_EQ(stubs->shown(), QStringList{c.target});
         EXPECT_EQ(handedTo(c.target), (HandOver{.number = c.firstRow[1].trimmed().toLongLong(), .fromList = true}));
@@ -222,7 +223,7 @@ TEST_F(BillList, EachFillShowsTheTablesAsTheyNowStandAndNothingOfAnEarlierFill)
     ASSERT_EQ(f->MF2->rowCount(), 5);
     EXPECT_EQ(f->MF2->text(0, 1), "    7");
     EXPECT_EQ(f->MF2->text(1, 3), "DRESSING");
-    EXPECT_EQ(f->MF2->cellBackground(1, 3), QColor(Qt::white));
+    EXPECT_EQ(cellBackground(f->MF2, 1, 3), QColor(Qt::white));
     EXPECT_EQ(f->MF2->text(4, 1), "    8");
 
     // A period box that holds no date lists nothing and stands in the period line as typed.

@@ -12,6 +12,7 @@
 #include "platform/forms/formregistry.h"
 #include "stubforms.h"
 #include "workingyear.h"
+#include "looks.h"
 
 #include <QLabel>
 #include <QTest>
@@ -75,7 +76,7 @@ TEST_F(VoucherList, AVoucherShowsItsDateAndNumberOnItsFirstLineAndASeparatorStan
                   {"", "", "Rent", "0.00", ".50", " ", ""},
               }));
     EXPECT_EQ(f->MF2->table().rows.at(3).kind, reporttable::RowKind::Separator);
-    EXPECT_EQ(f->MF2->cellBackground(3, 2), QColor(112, 146, 150));
+    EXPECT_EQ(cellBackground(f->MF2, 3, 2), QColor(112, 146, 150));
     EXPECT_EQ(f->LBLHD1->text(), "LIST OF JOURNAL VOUCHER");
     EXPECT_EQ(f->LBLHD2->text(), "FROM 01/04/2025 TO 31/03/2026");
     EXPECT_EQ(f->LBLDBTOT->text(), "1,501.00");
@@ -87,10 +88,10 @@ TEST_F(VoucherList, AVoucherShowsItsDateAndNumberOnItsFirstLineAndASeparatorStan
     // The cursor crossing the separator leaves its colour; a data cell it leaves turns white.
     f->MF2->setCurrentCell(3, 2);
     f->MF2->setCurrentCell(4, 2);
-    EXPECT_EQ(f->MF2->cellBackground(3, 2), QColor(112, 146, 150));
-    EXPECT_EQ(f->MF2->cellBackground(4, 2), QColor(255, 100, 100));
+    EXPECT_EQ(cellBackground(f->MF2, 3, 2), QColor(112, 146, 150));
+    EXPECT_EQ(cellBackground(f->MF2, 4, 2), QColor(255, 100, 100));
     f->MF2->setCurrentCell(5, 2);
-    EXPECT_EQ(f->MF2->cellBackground(4, 2), QColor(Qt::white));
+    EXPECT_EQ(cellBackground(f->MF2, 4, 2), QColor(Qt::white));
 }
 
 TEST_F(VoucherList, EnterOnAFirstLineOpensTheFormForItsVoucherAndAnyOtherRowOpensNothing)
@@ -106,7 +107,7 @@ TEST_F(VoucherList, EnterOnAFirstLineOpensTheFormForItsVoucherAndAnyOtherRowOpen
     }
     f->MF2->setCurrentCell(4, 5);
     QTest::keyClick(f->MF2, Qt::Key_Return);
-    EXPECT_EQ(f->MF2->currentColumn(), 1);
+    EXPECT_EQ(f->MF2->currentIndex().column(), 1);
     EXPECT_EQ(stubs->shown(), QStringList{"FRMJVNAD"});
     EXPECT_EQ(forms().loaded("FRMJVNAD")->handOver(),
               (HandOver{.number = f->MF2->text(4, 1).toLongLong(), .fromList = true}));

@@ -11,6 +11,7 @@
 #include "formdriver.h"
 #include "platform/forms/events.h"
 #include "stubforms.h"
+#include "looks.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -124,8 +125,8 @@ TEST_F(AccountMaster, AGroupTypedForAnOpenedAccountTakesTheMatchNotTheEntryAfter
 {
     env.exec(QStringLiteral("INSERT INTO GP (NAME, A_GROUP) VALUES ('Bank OD A/c', 'C')"));
     addAccount("RAMA");
-    app().AcOpen = QStringLiteral("RAMA");
-    auto* f = showActive<FRMACN>();
+    auto* f = forms().show<FRMACN>(HandOver{.name = "RAMA"});
+    activate(f);
     f->TXTGROUP->setFocus();
     // A key no group continues leaves the stored group, which Enter keeps.
     QTest::keyClicks(f->TXTGROUP, "x");
@@ -224,8 +225,8 @@ TEST_F(AccountMaster, OnlyASaveAfterAnF3HandsBackNeverAnEditOrAWordLeftByAClosed
     // A word left behind does not send an account opened for an edit anywhere.
     env.msgs.clear();
     app().CallerTag = callertag::PURCHASE;
-    app().AcOpen = QStringLiteral("RAMA TRADERS");
-    f = showActive<FRMACN>();
+    f = forms().show<FRMACN>(HandOver{.name = "RAMA TRADERS"});
+    activate(f);
     f->Command1->setFocus();
     pressEnter(f->Command1);
     settle();
@@ -242,8 +243,8 @@ TEST_F(AccountMaster, ShownAgainForAnotherAccountWhileOpenItShowsThatAccount)
     addAccount("KAMALA");
     auto* f = showActive<FRMACN>();
     // MODIFY picks RAMA while the master stands open on an empty screen.
-    app().MasterKind = masterkind::ACCOUNT;
-    auto* pick = showActive<FRMAC_SEARC>();
+    auto* pick = forms().show<FRMAC_SEARC>(HandOver{.kind = masterkind::ACCOUNT});
+    activate(pick);
     QTest::keyClicks(pick->txtname, "ram");
     pressEnter(pick->txtname);
     settle();
@@ -256,13 +257,12 @@ TEST_F(AccountMaster, ShownAgainForAnotherAccountWhileOpenItShowsThatAccount)
     retype(f->TXTAD2, QStringLiteral("NEAR TEMPLE"));
     env.answer(MessageBox::No);
     activate(pick);
-    app().AcOpen = QStringLiteral("KAMALA");
-    forms().show(QStringLiteral("FRMACN"));
+    forms().show(QStringLiteral("FRMACN"), HandOver{.name = "KAMALA"});
     settle();
     EXPECT_EQ(env.msgs.texts(), QStringList{"THE ACCOUNT ON THE SCREEN IS NOT SAVED. OPEN KAMALA ?"});
     EXPECT_EQ(f->TXTCNAME->text(), "RAMA");
     EXPECT_EQ(f->TXTAD2->text(), "NEAR TEMPLE");
-    EXPECT_EQ(app().AcOpen, "RAMA");
+    EXPECT_EQ(f->openedName(), "RAMA");
 }
 
 TEST_F(AccountMaster, ANameAnotherAccountHasIsRefusedForANewAccountAndWhileEditing)
@@ -278,8 +278,8 @@ TEST_F(AccountMaster, ANameAnotherAccountHasIsRefusedForANewAccountAndWhileEditi
     settle();
 
     env.msgs.clear();
-    app().AcOpen = QStringLiteral("RAMA");
-    f = showActive<FRMACN>();
+    f = forms().show<FRMACN>(HandOver{.name = "RAMA"});
+    activate(f);
     EXPECT_EQ(f->TXTCODE->text(), "7");
     EXPECT_EQ(f->TXTAD1->text(), "MG ROAD");
     EXPECT_EQ(f->TXTGROUP->text(), "Sundry Debtors");
@@ -327,9 +327,9 @@ TEST_F(AccountMaster, ARenameFromTheScreenReachesTheLedgerAndACallerWordInOtherC
 {
     addAccount("RAMA");
     env.exec("INSERT INTO " + AccountsEnv::yt("LEDGER") + " (BILL_NO, NAME, ac_name1) VALUES (3, 'RAMA', 'CASH')");
-    app().AcOpen = QStringLiteral("RAMA");
     app().CallerTag = QStringLiteral("sales");
-    auto* f = showActive<FRMACN>();
+    auto* f = forms().show<FRMACN>(HandOver{.name = "RAMA"});
+    activate(f);
     retype(f->TXTCNAME, QStringLiteral("RAMA & CO"));
     f->Command1->click();
     EXPECT_TRUE(env.msgs.texts().isEmpty());
@@ -340,7 +340,6 @@ TEST_F(AccountMaster, ARenameFromTheScreenReachesTheLedgerAndACallerWordInOtherC
     // Stays open as a new account.
     EXPECT_TRUE(loaded());
     EXPECT_EQ(f->openedName(), "");
-    EXPECT_EQ(app().AcOpen, "");
 }
 
 TEST_F(AccountMaster, DeleteGoesByTheStoredUserTypeAsksAndRefusesAnAccountWithPostings)
@@ -348,8 +347,8 @@ TEST_F(AccountMaster, DeleteGoesByTheStoredUserTypeAsksAndRefusesAnAccountWithPo
     addAccount("RAMA");
     addAccount("KAMALA");
     env.exec("INSERT INTO " + AccountsEnv::yt("LEDGER") + " (NAME) VALUES ('RAMA')");
-    app().AcOpen = QStringLiteral("RAMA");
-    auto* f = showActive<FRMACN>();
+    auto* f = forms().show<FRMACN>(HandOver{.name = "RAMA"});
+    activate(f);
     // Signed in as an administrator whose type is no longer the super-administrator's.
     env.exec("UPDATE USM SET P_TYPE = 'ADM' WHERE USER_NAME = 'ADMIN'");
     f->Command7->click();
@@ -386,12 +385,12 @@ TEST_F(AccountMaster, TheChainMovesOnWithEnterAndDownAndOnePressOfUpGoesBackTwoB
         QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Up);
     };
     QTest::keyClicks(f->TXTCNAME, "X");
-    EXPECT_EQ(events::backColor(f->TXTCNAME), QColor(Qt::white));
+    EXPECT_EQ(backColor(f->TXTCNAME), QColor(Qt::white));
     QTest::keyClick(f->TXTCNAME, Qt::Key_Down);
-    EXPECT_EQ(events::backColor(f->TXTCODE), QColor(255, 100, 100));
+    EXPECT_EQ(backColor(f->TXTCODE), QColor(255, 100, 100));
     pressEnter(f->TXTCODE);
     ASSERT_TRUE(f->TXTGROUP->hasFocus());
-    EXPECT_EQ(events::backColor(f->TXTGROUP), QColor(Qt::white));
+    EXPECT_EQ(backColor(f->TXTGROUP), QColor(Qt::white));
     // Left empty while its list is hidden, the group box asks for a group.
     QTest::keyClick(f->TXTGROUP, Qt::Key_Tab);
     EXPECT_EQ(env.msgs.texts(), QStringList{"GROUP NAME IS BLANK"});

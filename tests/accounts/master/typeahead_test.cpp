@@ -50,8 +50,9 @@ protected:
     }
     FRMAC_SEARC* open(const char* kind)
     {
-        app().MasterKind = QLatin1String(kind);
-        auto* p = showActive<FRMAC_SEARC>();
+        // As the menu's MODIFY opens it.
+        auto* p = forms().show<FRMAC_SEARC>(HandOver{.kind = QLatin1String(kind)});
+        activate(p);
         EXPECT_TRUE(p->txtname->hasFocus());
         return p;
     }
@@ -150,7 +151,7 @@ TEST_F(PickBox, TwoEntersOnTheEmptyBoxOpenTheFirstAccount)
     pressEnter(p->txtname);
     ASSERT_TRUE(master());
     EXPECT_EQ(master()->TXTCNAME->text(), "ALPHA");
-    EXPECT_EQ(app().AcOpen, "ALPHA");
+    EXPECT_EQ(master()->handOver(), HandOver{.name = "ALPHA"});
 }
 
 TEST_F(PickBox, AnItemIsFoundByItsCodeLineFromTheBoxButOnlyByItsNameFromTheList)
@@ -175,7 +176,7 @@ TEST_F(PickBox, AnItemIsFoundByItsCodeLineFromTheBoxButOnlyByItsNameFromTheList)
     p->txtname->setFocus();
     pressEnter(p->txtname);
     EXPECT_EQ(stubs.shown(), QStringList{"FRMSC"});
-    EXPECT_EQ(app().FoundName, "ALPHA");
+    EXPECT_EQ(forms().loaded("FRMSC")->handOver(), HandOver{.name = "ALPHA"});
 }
 
 TEST_F(GroupBox, EscAnsweredNoShowsTheListAgainWithTheMatchedTextAndYesCloses)

@@ -8,6 +8,7 @@
 #include "platform/forms/events.h"
 #include "platform/forms/twips.h"
 #include "voucherscreens.h"
+#include "looks.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -100,16 +101,16 @@ TEST_F(AccountPick, TheContraListSendsALineWithoutSideToCreditAndProposesOnlyWhi
 TEST_F(AccountPick, TheReceiptScreensSaveAndQuitShowTheFocusColoursDeleteAndCancelKeepTheirsAndItsBoxesTheirFonts)
 {
     auto* f = showActive<FRMREC>();
-    const QColor deleteColour = events::backColor(f->Command7);
+    const QColor deleteColour = backColor(f->Command7);
     for (QPushButton* b : {f->Command1, f->Command3}) {
         b->setFocus();
-        EXPECT_EQ(events::backColor(b), QColor(255, 100, 100)) << b->objectName().toStdString();
+        EXPECT_EQ(backColor(b), QColor(255, 100, 100)) << b->objectName().toStdString();
         f->TXTBANK->setFocus();
-        EXPECT_EQ(events::backColor(b), QColor(255, 255, 255)) << b->objectName().toStdString();
+        EXPECT_EQ(backColor(b), QColor(255, 255, 255)) << b->objectName().toStdString();
     }
     for (QPushButton* b : {f->Command7, f->Command8}) {
         b->setFocus();
-        EXPECT_EQ(events::backColor(b), deleteColour) << b->objectName().toStdString();
+        EXPECT_EQ(backColor(b), deleteColour) << b->objectName().toStdString();
     }
     const QFont box = controls::sansSerif(9.75);
     for (QWidget* w : {static_cast<QWidget*>(f->TXTKOT), static_cast<QWidget*>(f->txtdt), static_cast<QWidget*>(f->TXTNAME),

@@ -195,7 +195,6 @@ TEST_F(JournalContraScreens, FourLinesBalancedHalfWayCountWholeAndF3NamesTheForm
     f->MF2->setFocus();
     QTest::keyClick(f->MF2, Qt::Key_F3);
     EXPECT_EQ(app().CallerTag, "JOURNAL");
-    EXPECT_EQ(app().MasterKind, "JOURNAL");
     EXPECT_TRUE(forms().isLoaded("FRMACN"));
 }
 

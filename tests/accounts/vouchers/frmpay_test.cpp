@@ -172,7 +172,6 @@ TEST_F(PaymentScreen, F3OpensTheAccountMasterAndTheNewAccountComesBackIntoTheLin
     ASSERT_TRUE(f->MF2->editing());
     QTest::keyClick(f->MF2->editor(), Qt::Key_F3);
     EXPECT_EQ(app().CallerTag, "PAYMENT");
-    EXPECT_EQ(app().MasterKind, "PAYMENT");
     EXPECT_TRUE(forms().isLoaded("FRMACN"));
     ASSERT_TRUE(accounts::handBack("PAYMENT", {"NEW LANDLORD", {"MG ROAD"}, ""}));
     EXPECT_EQ(f->MF2->text(0, VoucherForm::ACCOUNT), "NEW LANDLORD");
@@ -523,6 +522,7 @@ TEST_F(PaymentScreen, ALineThatBalancesTheVoucherPassesSaveTheFocusAndGivesItBac
     f->MF2->setFocus();
     // The grid's row each time SAVE takes the focus.
     QList<int> rowsAtSave;
+    // Disconnected before the list goes: the focus still moves when the fixture unloads.
     const QMetaObject::Connection watch =
         QObject::connect(qApp, &QApplication::focusChanged, f, [&](QWidget*, QWidget* now) {
             if (now == f->Command1)

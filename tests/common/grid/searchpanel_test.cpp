@@ -4,6 +4,7 @@
 #include "common/grid/searchpanel.h"
 
 #include "platform/forms/events.h"
+#include "looks.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -95,7 +96,10 @@ TEST(SearchPanel, TheFormsLayoutIsWhereItSaysWithTheGridPreparedAndNumbered)
     EXPECT_EQ(s.panel->geometry(), QRect(16, 104, 1321, 481));
     ASSERT_NE(s.box("TXTREF"), nullptr);
     EXPECT_EQ(s.box("TXTREF")->geometry(), QRect(168, 24, 129, 28));
-    EXPECT_EQ(s.panel->boxLabel(2)->text(), "MOBILE NO");
+    // The boxes' labels are the panel's first labels, in the boxes' order.
+    const QList<QLabel*> labels = s.panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    ASSERT_GE(labels.size(), 3);
+    EXPECT_EQ(labels[2]->text(), "MOBILE NO");
     EXPECT_EQ(s.panel->newButton()->objectName(), "CMD_QF");
     EXPECT_EQ(s.panel->newButton()->text(), "NEW");
 
@@ -104,10 +108,10 @@ TEST(SearchPanel, TheFormsLayoutIsWhereItSaysWithTheGridPreparedAndNumbered)
     EXPECT_EQ(g->rowCount(), 5999);
     EXPECT_EQ(g->columnCount(), 8);
     EXPECT_EQ(s.panel->numberHeading(), "SL");
-    EXPECT_EQ(s.panel->heading(1), "OPD NO");
-    EXPECT_EQ(s.panel->heading(7), "MOBILE NO");
-    EXPECT_EQ(s.panel->lineNumber(0), "1");
-    EXPECT_EQ(s.panel->lineNumber(5998), "5999");
+    EXPECT_EQ(headingText(s.panel->grid(), 1), "OPD NO");
+    EXPECT_EQ(headingText(s.panel->grid(), 7), "MOBILE NO");
+    EXPECT_EQ(lineNumber(s.panel->grid(), 0), "1");
+    EXPECT_EQ(lineNumber(s.panel->grid(), 5998), "5999");
     EXPECT_EQ(g->columnWidth(2), 3500 / 15);
     EXPECT_EQ(g->verticalHeader()->width(), 500 / 15);
 }
@@ -118,29 +122,29 @@ TEST(SearchPanel, BoxesTakeTheFocusColourAndTurnWhiteAsConfigured)
     QLineEdit* ref = s.box("TXTREF");
     QLineEdit* name = s.box("TXTN");
     QLineEdit* mobile = s.box("TXTMOBILE");
-    const QColor mobileBefore = events::backColor(mobile);
+    const QColor mobileBefore = backColor(mobile);
 
     ref->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(events::backColor(ref), Red);
+    EXPECT_EQ(backColor(ref), Red);
     QTest::keyClicks(ref, "1");
-    EXPECT_EQ(events::backColor(ref), White) << "typing turns the box white";
+    EXPECT_EQ(backColor(ref), White) << "typing turns the box white";
 
     // Leaving the number box keeps its colour; leaving the name box turns it white.
     s.other->setFocus(Qt::TabFocusReason);
     ref->setFocus(Qt::TabFocusReason);
     name->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(events::backColor(ref), Red);
-    EXPECT_EQ(events::backColor(name), Red);
+    EXPECT_EQ(backColor(ref), Red);
+    EXPECT_EQ(backColor(name), Red);
     mobile->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(events::backColor(name), White);
-    EXPECT_EQ(events::backColor(mobile), mobileBefore) << "the mobile box has no colours";
+    EXPECT_EQ(backColor(name), White);
+    EXPECT_EQ(backColor(mobile), mobileBefore) << "the mobile box has no colours";
 
     // Enter in the number box paints it white before its search runs.
     s.other->setFocus(Qt::TabFocusReason);
     ref->setFocus(Qt::TabFocusReason);
-    ASSERT_EQ(events::backColor(ref), Red);
+    ASSERT_EQ(backColor(ref), Red);
     QTest::keyClick(ref, Qt::Key_Return);
-    EXPECT_EQ(events::backColor(ref), White);
+    EXPECT_EQ(backColor(ref), White);
 }
 
 TEST(SearchPanel, EnterInEachBoxSearchesByItsOwnTextAndOtherKeysAreTyping)
@@ -215,17 +219,17 @@ TEST(SearchPanel, ASecondListReplacesTheFirstWholeAndAClearedGridLosesItsHeading
     // The registration's searches clear everything, then write from the second line.
     s.panel->clearAll();
     EXPECT_EQ(s.panel->fill({{"", "", "IPD ETAILS"}, {"57", "01-04-2025", "RAM"}}), 2);
-    EXPECT_EQ(s.panel->heading(0), "");
+    EXPECT_EQ(headingText(s.panel->grid(), 0), "");
     EXPECT_EQ(s.panel->numberHeading(), "");
-    EXPECT_EQ(s.panel->lineNumber(0), "");
-    EXPECT_EQ(s.panel->lineNumber(19), "");
+    EXPECT_EQ(lineNumber(s.panel->grid(), 0), "");
+    EXPECT_EQ(lineNumber(s.panel->grid(), 19), "");
     EXPECT_EQ(g->text(0, 2), "IPD ETAILS");
     EXPECT_EQ(s.panel->rowTexts(1).first(), "57");
 
     s.panel->prepare();
-    EXPECT_EQ(s.panel->heading(0), "DATE");
+    EXPECT_EQ(headingText(s.panel->grid(), 0), "DATE");
     EXPECT_EQ(s.panel->numberHeading(), "SL");
-    EXPECT_EQ(s.panel->lineNumber(19), "20");
+    EXPECT_EQ(lineNumber(s.panel->grid(), 19), "20");
     EXPECT_TRUE(g->text(1, 0).isEmpty());
 
     // Rows past the grid's last line are dropped.

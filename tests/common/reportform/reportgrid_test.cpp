@@ -4,6 +4,7 @@
 #include "common/reportform/reportform.h"
 #include "common/reportform/reportgrid.h"
 #include "platform/forms/twips.h"
+#include "looks.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -36,7 +37,7 @@ struct GridWindow
         QApplication::setActiveWindow(&window);
         grid->setFocus();
     }
-    QColor back(int row, int column) const { return grid->cellBackground(row, column); }
+    QColor back(int row, int column) const { return cellBackground(grid, row, column); }
     QWidget window;
     ReportGrid* grid;
 };
@@ -50,7 +51,7 @@ TEST(ReportGrid, EachFillStartsEmptyGrowsToItsRowsAndMarksOnlyTheCurrentCell)
     g.setTable(namesTable({"Assets", "Bank", "Cash", "Debtors", "END"}));
     EXPECT_EQ(g.rowCount(), 5);
     EXPECT_EQ(g.currentRow(), 0);
-    EXPECT_EQ(g.currentColumn(), 0);
+    EXPECT_EQ(g.currentIndex().column(), 0);
     EXPECT_EQ(w.back(0, 0), Marked);
 
     QTest::keyClick(&g, Qt::Key_Down);
@@ -81,7 +82,7 @@ TEST(ReportGrid, ACapitalFindsEitherCaseASmallLetterOnlySmallAndNoMatchEndsOnThe
         g.setCurrentCell(2, 1);
         QTest::keyClicks(&g, c.key);
         EXPECT_EQ(g.currentRow(), c.row) << c.key;
-        EXPECT_EQ(g.currentColumn(), 0) << c.key;
+        EXPECT_EQ(g.currentIndex().column(), 0) << c.key;
         EXPECT_EQ(w.back(g.currentRow(), 0), Marked) << c.key;
         EXPECT_EQ(w.back(2, 1), Plain) << c.key;
     }
@@ -101,7 +102,7 @@ TEST(ReportGrid, EnterHandsTheRowOverFromTheFirstColumnAndConfiguredKeysAct)
     QTest::keyClick(&g, Qt::Key_Return);
     QTest::keyClick(&g, Qt::Key_F2);
     EXPECT_EQ(entered, QList<int>{1});
-    EXPECT_EQ(g.currentColumn(), 0);
+    EXPECT_EQ(g.currentIndex().column(), 0);
     EXPECT_EQ(f2, 1);
 }
 
@@ -122,14 +123,14 @@ TEST(ReportGrid, RowKindsKeepTheirLookUnderTheCursorAndColumnsKeepTheirTitlesWid
                  {{"Cash", "5.00"}, RowKind::Line},
                  {{"", ""}, RowKind::Separator},
                  {{"TOTAL", "5.00"}, RowKind::Total}}});
-    EXPECT_EQ(g.headingText(0), "GROUP");
-    EXPECT_EQ(g.headingText(1), "DEBIT");
+    EXPECT_EQ(headingText(&g, 0), "GROUP");
+    EXPECT_EQ(headingText(&g, 1), "DEBIT");
     EXPECT_EQ(g.model()->headerData(3, Qt::Vertical).toString(), "4");
     EXPECT_EQ(g.findChild<QLabel*>("corner")->text(), "SL");
     EXPECT_EQ(g.columnWidth(0), twips::toPixels(3000)) << "a fill keeps the configured widths";
     EXPECT_EQ(g.columnWidth(1), 77) << "and the widths the form set";
-    EXPECT_EQ(g.cellAlignment(1, 1), Qt::AlignRight | Qt::AlignVCenter);
-    EXPECT_EQ(g.cellAlignment(1, 0), Qt::AlignLeft | Qt::AlignVCenter);
+    EXPECT_EQ(cellAlignment(&g, 1, 1), Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_EQ(cellAlignment(&g, 1, 0), Qt::AlignLeft | Qt::AlignVCenter);
 
     const struct
     {
@@ -138,8 +139,8 @@ TEST(ReportGrid, RowKindsKeepTheirLookUnderTheCursorAndColumnsKeepTheirTitlesWid
         bool totalColour;
     } kinds[] = {{0, true, false}, {1, false, false}, {2, false, false}, {3, true, true}};
     for (const auto& k : kinds) {
-        EXPECT_EQ(g.cellFont(k.row, 1).bold(), k.bold) << k.row;
-        EXPECT_EQ(g.cellForeground(k.row, 1) == totalText, k.totalColour) << k.row;
+        EXPECT_EQ(cellFont(&g, k.row, 1).bold(), k.bold) << k.row;
+        EXPECT_EQ(cellForeground(&g, k.row, 1) == totalText, k.totalColour) << k.row;
     }
 
     // A separator cell keeps its colour when the cursor enters and leaves it.
@@ -214,7 +215,7 @@ TEST(ReportGrid, ALongReportsRowsAreAskedOnlyForTheCellsShownOrSearched)
     CountedRows* rows = w.rows.get();
     EXPECT_EQ(g.rowCount(), 200000);
     EXPECT_EQ(g.columnCount(), 30);
-    EXPECT_EQ(g.headingText(29), "H29");
+    EXPECT_EQ(headingText(&g, 29), "H29");
     EXPECT_EQ(g.table(), (reporttable::Table{numberedHeadings(30), {}}));
     EXPECT_EQ(g.currentRow(), 0);
     EXPECT_EQ(rows->firstColumnAsked + rows->otherColumnsAsked + rows->kindsAsked, 0) << "a fill makes no cell";
@@ -227,8 +228,8 @@ TEST(ReportGrid, ALongReportsRowsAreAskedOnlyForTheCellsShownOrSearched)
 
     EXPECT_EQ(g.text(150000, 29), "r150000c29");
     EXPECT_EQ(g.text(200000, 0), "") << "no row past the last";
-    EXPECT_TRUE(g.cellFont(999, 3).bold());
-    EXPECT_FALSE(g.cellFont(1000, 3).bold());
+    EXPECT_TRUE(cellFont(&g, 999, 3).bold());
+    EXPECT_FALSE(cellFont(&g, 1000, 3).bold());
 
     // The letter search reads the searched column down to the row it finds.
     const int otherBefore = rows->otherColumnsAsked;
@@ -254,7 +255,7 @@ TEST(ReportGrid, ATableAfterALongReportShowsOnlyTheTableAndLetsTheRowsGo)
     EXPECT_EQ(g.table(), table);
     EXPECT_EQ(g.rowCount(), 2);
     EXPECT_EQ(g.columnCount(), 2);
-    EXPECT_EQ(g.headingText(1), "DEBIT");
+    EXPECT_EQ(headingText(&g, 1), "DEBIT");
     EXPECT_EQ(g.text(1, 0), "END");
     EXPECT_EQ(g.text(4000, 4), "");
     EXPECT_EQ(g.currentRow(), 0);
@@ -299,7 +300,7 @@ TEST(ReportGrid, AReportFormShowsALongReportsRowsAndAFillOfATableReplacesThem)
     f.fill_fields();
     EXPECT_EQ(f.MF2->rowCount(), 200000);
     EXPECT_EQ(f.MF2->text(123456, 0), "Zebra");
-    EXPECT_EQ(f.MF2->headingText(1), "NET");
+    EXPECT_EQ(headingText(f.MF2, 1), "NET");
 
     f.next = {};
     f.next.table = namesTable({"Cash"});

@@ -15,6 +15,7 @@
 #include "platform/forms/events.h"
 #include "testenv.h"
 #include "yearenv.h"
+#include "looks.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -231,13 +232,13 @@ TEST_F(SummaryScreen, TheDoctorBoxOpensItsListOnceAndTheHeaderBoxesKeepTheirKeys
     EXPECT_EQ(focused(), f->TXTMOB);
 
     const QColor red(255, 100, 100);
-    EXPECT_EQ(events::backColor(f->TXTMOB), red);
+    EXPECT_EQ(backColor(f->TXTMOB), red);
     QTest::keyClicks(f->TXTMOB, "98");
-    EXPECT_EQ(events::backColor(f->TXTMOB), QColor(Qt::white));
+    EXPECT_EQ(backColor(f->TXTMOB), QColor(Qt::white));
 
     // Down from the discharge date to the name, Up back, Up again to the search panel.
     f->TXT_DDT->setFocus();
-    EXPECT_EQ(events::backColor(f->TXT_DDT), red);
+    EXPECT_EQ(backColor(f->TXT_DDT), red);
     QTest::keyClick(f->TXT_DDT, Qt::Key_Down);
     EXPECT_EQ(focused(), f->TXTNAME);
     QTest::keyClick(f->TXTNAME, Qt::Key_Up);

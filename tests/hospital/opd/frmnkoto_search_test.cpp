@@ -8,6 +8,7 @@
 #include "hospital/opd/opd_search.h"
 #include "../opdbills.h"
 #include "opdscreen.h"
+#include "looks.h"
 
 #include <QApplication>
 #include <QTest>
@@ -109,7 +110,7 @@ TEST_F(SavedOpdBills, TheScreenOpensWithTheBillInViewAndSavingListsTheSavedBills
     EXPECT_TRUE(f->Frame5->isVisible());
     EXPECT_EQ(focused(), f->MF4);
     EXPECT_TRUE(listed(f).isEmpty()) << "nothing was billed today";
-    EXPECT_EQ(f->Frame5->lineNumber(5998), "5999");
+    EXPECT_EQ(lineNumber(f->Frame5->grid(), 5998), "5999");
 
     // A whole bill typed: the panel goes out of the way on the name and comes back after
     // the save with the saved bill's day, the new bill first.

@@ -14,6 +14,7 @@
 #include "stubforms.h"
 #include "yearenv.h"
 #include "xlsxreader.h"
+#include "looks.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -94,8 +95,8 @@ TEST_F(ReceiptListScreen, TheLoadListsEveryPayerUnderTheHandedOverPeriodAndWaits
     EXPECT_EQ(column(f, 1), (QStringList{"1", "2", "", "", "3", "", "", ""}));
     EXPECT_EQ(column(f, 4), (QStringList{"100.00", "50.00", "70.00", "120.00", "30.00", "", "250.00", ""}));
     // A receipt's own total in dark red, the grand total in the grid's colour.
-    EXPECT_EQ(f->MF2->cellForeground(3, 4), QColor(100, 0, 0));
-    EXPECT_NE(f->MF2->cellForeground(6, 4), QColor(100, 0, 0));
+    EXPECT_EQ(cellForeground(f->MF2, 3, 4), QColor(100, 0, 0));
+    EXPECT_NE(cellForeground(f->MF2, 6, 4), QColor(100, 0, 0));
     EXPECT_TRUE(f->LBLDBTOT->text().isEmpty());
     EXPECT_EQ(f->Command1->text(), "EXPORT TO EXCEL");
     EXPECT_FALSE(f->Command2->isVisibleTo(f));
@@ -211,7 +212,6 @@ TEST_F(ReceiptListScreen, EscShowsTheListF2GoesToTheGridAndF3OpensTheAccountMast
     f->txtname->setFocus();
     QTest::keyClick(f->txtname, Qt::Key_F3);
     EXPECT_EQ(app().CallerTag, "SALES");
-    EXPECT_EQ(app().MasterKind, "SALES");
     EXPECT_EQ(stubs->shown(), QStringList{"FRMACN"});
     EXPECT_EQ(f->wlist->count(), 4);
 }
@@ -222,7 +222,7 @@ TEST_F(ReceiptListScreen, EnterOnAReceiptsFirstLineOpensItInTheReceiptScreenAndO
     f->MF2->setFocus();
     f->MF2->setCurrentCell(1, 5);
     QTest::keyClick(f->MF2, Qt::Key_Return);
-    EXPECT_EQ(f->MF2->currentColumn(), 1) << "the cursor goes to the number";
+    EXPECT_EQ(f->MF2->currentIndex().column(), 1) << "the cursor goes to the number";
     auto* receipt = static_cast<FRMNKOTR*>(forms().loaded("FRMNKOTR"));
     ASSERT_NE(receipt, nullptr);
     EXPECT_TRUE(receipt->isVisible());

@@ -282,6 +282,34 @@ TEST_F(ReceiptSave, PaiseAreRoundedWhereTheLineIsReadAndPostedStoredAndPaidToThe
     EXPECT_EQ(billPayment(), (QStringList{"1755", "0"}));
 }
 
+TEST_F(ReceiptSave, TheNetIsTheLinesLessTheDiscountToTheEvenRupeeAtAnExactHalf)
+{
+    // After the discount each comes to an exact half rupee, which goes to the even rupee.
+    const struct
+    {
+        const char* amount;
+        double percent;
+        QStringList drec; // gross, discount, net_amount, dues
+    } cases[] = {
+        {"4,399.44", 10, {"4399.44", "439.94", "3960", "-439.94"}}, // 3,959.50
+        {"2,123.68", 5, {"2123.68", "106.18", "2018", "-106.18"}},  // 2,017.50
+        {"1,001.00", 50, {"1001", "500.5", "500", "-500.5"}},       // 500.50
+    };
+    int no = 0;
+    for (const auto& c : cases) {
+        Receipt r = twoLines();
+        r.receiptNo = QString::number(++no);
+        r.lines = {{"CASH", QLatin1String(c.amount), ""}};
+        r.discountPercent = c.percent;
+        r.payment = numtext::val(QString(QLatin1String(c.amount)).remove(QLatin1Char(',')));
+        ASSERT_TRUE(save(r)) << c.amount;
+        EXPECT_EQ(env.rows(YearEnv::yt("DREC"), {"gross", "discount", "net_amount", "dues"},
+                           QStringLiteral("WHERE BILL_NO = %1").arg(no)),
+                  (QList<QStringList>{c.drec}))
+            << c.amount;
+    }
+}
+
 TEST_F(ReceiptSave, ANumberHoldingAReceiptVoucherOrACancelledReceiptIsNeverReplaced)
 {
     ASSERT_TRUE(save(twoLines()));

@@ -220,6 +220,32 @@ void storeReturn(int billNo, const char* party, const char* taxClass = "CGST PUR
     ASSERT_TRUE(tx.commit().ok());
 }
 
+// A new bill after a save starts its party afresh: Enter on the empty name opens the
+// party list, and no party of the bill before is taken from a list the clerk has not seen.
+TEST_F(PurchaseReturn, ANewBillAfterASaveTakesNoPartyOfTheLastOne)
+{
+    FRMPRR2* f = open();
+    // The party from the list that Enter on the empty name opened.
+    ASSERT_TRUE(typeIntoFocus("\n\nig\n\n"));
+    ASSERT_TRUE(f->wlist->isVisible());
+    ASSERT_TRUE(typeIntoFocus("ac\n"));
+    ASSERT_EQ(f->txtname->text(), "ACME TRADERS");
+    line(f, "pe", "3");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QTest::keyClick(f->MF6, Qt::Key_F2);
+    ASSERT_TRUE(typeIntoFocus("ca\n"));
+    pay(f, "100", MessageBox::Yes, MessageBox::No);
+    ASSERT_EQ(f->TXTKOT->text(), "2");
+    ASSERT_TRUE(f->txtdt->hasFocus());
+    ASSERT_TRUE(typeIntoFocus("\n\nig\n"));
+    ASSERT_TRUE(f->txtname->hasFocus());
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_TRUE(f->wlist->isVisible());
+    EXPECT_EQ(f->txtname->text(), "");
+    EXPECT_TRUE(f->bill().party.name.isEmpty());
+    EXPECT_FALSE(f->MF2->hasFocus());
+}
+
 TEST_F(PurchaseReturn, PrintInvoiceFollowsACommittedSaveAndPrintsTheSavedBill)
 {
     FRMPRR2* f = open();

@@ -14,6 +14,7 @@
 #include "trading/tradingforms.h"
 #include "workingyear.h"
 #include "yearenv.h"
+#include "looks.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -179,8 +180,8 @@ TEST_F(SaleRegisterScreen, BillWiseTaxShowsEachBillOfThePeriodUnderItsRateColumn
     EXPECT_TRUE(texts(env).isEmpty()) << texts(env).join('|').toStdString();
     EXPECT_EQ(shown->LBLHD2->text(), "ACME CLINIC");
     EXPECT_EQ(shown->LBLHD3->text(), "BILL WISE SALE DETAILS FROM  01/04/2025 TO 30/04/2025");
-    EXPECT_EQ(shown->MF2->headingText(8), "TAX3 % %");
-    EXPECT_EQ(shown->MF2->headingText(13), "TAX4 %");
+    EXPECT_EQ(headingText(shown->MF2, 8), "TAX3 % %");
+    EXPECT_EQ(headingText(shown->MF2, 13), "TAX4 %");
     const QList<QStringList> expected = {
         {"", "", "", "", "", "", "", "", "", "", "", "", "", "", ""},
         {"01/04/2025", "P", "1", "100", "", "", "", "", "", "", "105", "", "", "", ""},

@@ -1,8 +1,0 @@
-#include "app/plannedforms.h"
-
-const QStringList& plannedForms()
-{
-    static const QStringList names = {
-    };
-    return names;
-}
