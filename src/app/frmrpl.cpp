@@ -78,7 +78,7 @@ void FRMRPL::wireNameBox()
     PickList::Options o;
     o.typed = &app().NameBuf;
     o.matched = &app().NameHit;
-    o.opened = &app().PickListOpen;
+    o.opened = &m_listOpen;
     o.lastMatch = &I1;
     o.enter = [this] { TXTNAME_Enter(); };
     o.take = [this] { wlist_Enter(); };

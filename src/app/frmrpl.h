@@ -53,4 +53,6 @@ private:
 
     // The name box with the account list; the box always shows NameBuf.
     PickList* m_names = nullptr;
+    // -1 once Enter in the empty name box opened the list.
+    int16_t m_listOpen = 0;
 };

@@ -75,7 +75,6 @@ struct HandOverValues
     double OpenDr = 0, OpenCr = 0;
     int16_t DatesFromRpl = 0;
     QString NameBuf, NameHit;
-    int16_t PickListOpen = 0;
     // The type-ahead boxes of the pick lists and party names: the text typed so far,
     // the text as it last matched, and -1 once an entry was taken by Enter in a list.
     QString SearchText, SearchPrev;

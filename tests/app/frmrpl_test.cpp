@@ -134,7 +134,6 @@ TEST_F(RplFixture, TwoEntersInTheEmptyBoxTakeTheFirstAccount)
     pressEnter(f->TXTNAME);
     EXPECT_TRUE(f->wlist->isVisible());
     EXPECT_EQ(selected(f), "AAA CASH");
-    EXPECT_EQ(app().PickListOpen, -1);
     EXPECT_TRUE(f->TXTNAME->hasFocus());
 
     pressEnter(f->TXTNAME);
