@@ -174,6 +174,11 @@ void FRMRPL::accepted(const QString& tag)
     AppState& a = app();
     a.SelName = TXTNAME->text();
     OBCAL();
+}
+
+HandOver FRMRPL::targetHandOver(const QString& tag) const
+{
     if (tag == callertag::FRMOLED)
-        a.DatesFromRpl = -1;
+        return HandOver{.caller = callertag::FRMRPL};
+    return {};
 }

@@ -40,6 +40,9 @@ protected:
     void Form_Load() override;
     void Form_Unload() override;
     void accepted(const QString& tag) override;
+    // The ledger of one account is told it was opened from here, so it takes this
+    // dialog's period.
+    HandOver targetHandOver(const QString& tag) const override;
 
 private:
     void buildControls();

@@ -73,7 +73,6 @@ struct HandOverValues
     int16_t ListShown = 0;
     QString RptFrom, RptTo;
     double OpenDr = 0, OpenCr = 0;
-    int16_t DatesFromRpl = 0;
     QString NameBuf, NameHit;
     // The type-ahead boxes of the pick lists and party names: the text typed so far,
     // the text as it last matched, and -1 once an entry was taken by Enter in a list.

@@ -165,6 +165,6 @@ void PeriodDialog::Command1_Click()
         return;
     // The dialog stays while its report is open (a report may read the dates again) and
     // closes with it, so dialogs do not pile up behind closed reports.
-    if (Form* report = forms().show(target); report && report != this)
+    if (Form* report = forms().show(target, targetHandOver(tag)); report && report != this)
         connect(report, &QObject::destroyed, this, [this] { Unload(); });
 }

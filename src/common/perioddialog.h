@@ -109,6 +109,12 @@ protected:
     virtual void Command1_Click();
     // After the checks and the kept dates, before the target is shown.
     virtual void accepted(const QString& tag) {}
+    // What the report shown for the caller tag is handed: nothing, unless a dialog says.
+    virtual HandOver targetHandOver(const QString& tag) const
+    {
+        Q_UNUSED(tag);
+        return {};
+    }
 
     // True when the end box's date lies before the start box's, or the start is no date.
     bool endBeforeStart() const;

@@ -167,17 +167,18 @@ TEST_F(RplFixture, OkComputesTheOpeningBalanceOnItsSideAndShowsTheTagsReport)
         const char* name;
         double dr, cr;
         QStringList shown;
-        int datesFromRpl;
+        // What the report shown is handed: the ledger of one account is told the
+        // ledger dialog opened it.
+        HandOver handed;
     } cases[] = {
-        {"FRMOLED", "ABC", 0, 1500, {"FRMOLED"}, -1},
-        {"FRMLEDGER", "abd", 700, 0, {"FRMLEDGER"}, 0},
-        {"FRMOLED", "ODD SIDE", 0, 0, {"FRMOLED"}, -1},   // side "d" is no side
-        {"FRMOLED", "", 0, 0, {"FRMOLED"}, -1},           // no account at all
-        {"frmoled", "ABC", 0, 1500, {}, 0},               // unknown tag: values only
-        {"FRMHST", "XYZ TRADERS", 10, 0, {}, 0},
+        {"FRMOLED", "ABC", 0, 1500, {"FRMOLED"}, {.caller = "FRMRPL"}},
+        {"FRMLEDGER", "abd", 700, 0, {"FRMLEDGER"}, {}},
+        {"FRMOLED", "ODD SIDE", 0, 0, {"FRMOLED"}, {.caller = "FRMRPL"}}, // side "d" is no side
+        {"FRMOLED", "", 0, 0, {"FRMOLED"}, {.caller = "FRMRPL"}},         // no account at all
+        {"frmoled", "ABC", 0, 1500, {}, {}},                              // unknown tag: values only
+        {"FRMHST", "XYZ TRADERS", 10, 0, {}, {}},
     };
     for (const auto& c : cases) {
-        app().DatesFromRpl = 0;
         app().OpenDr = app().OpenCr = -1;
         app().CallerTag = QString::fromLatin1(c.tag);
         auto* f = showActive<FRMRPL>();
@@ -190,8 +191,9 @@ TEST_F(RplFixture, OkComputesTheOpeningBalanceOnItsSideAndShowsTheTagsReport)
         EXPECT_EQ(app().OpenCr, c.cr) << c.tag << c.name;
         EXPECT_EQ(app().RptFrom, "01/05/2025");
         EXPECT_EQ(app().RptTo, "31/05/2025");
-        EXPECT_EQ(app().DatesFromRpl, c.datesFromRpl) << c.tag;
         EXPECT_EQ(stubs.shown(), c.shown) << c.tag;
+        for (const QString& name : c.shown)
+            EXPECT_EQ(forms().loaded(name)->handOver(), c.handed) << c.tag;
         EXPECT_TRUE(f->isVisible());
         stubs.unloadAll();
         forms().unload("FRMRPL");
@@ -231,7 +233,6 @@ TEST_F(RplFixture, EmptyDatesAreRefusedAtOk)
     EXPECT_EQ(env.msgs.texts(), QStringList{"ENDING DATE IS EMPTY"});
     EXPECT_TRUE(f->TXTDT2->hasFocus());
     EXPECT_TRUE(stubs.shown().isEmpty());
-    EXPECT_EQ(app().DatesFromRpl, 0);
 }
 
 TEST_F(RplFixture, DateBoxesCheckTheYearAndHaveNoEsc)

@@ -87,7 +87,6 @@ void openLedger(const QString& account)
     const trialreport::Period p = TrialForm::period();
     a.RptFrom = p.from;
     a.RptTo = p.to;
-    a.DatesFromRpl = 0;
     FRMOLED::openHandedOver();
 }
 

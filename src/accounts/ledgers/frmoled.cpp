@@ -4,6 +4,7 @@
 #include "accounts/ledgers/ledger_items.h"
 #include "accounts/ledgers/ledger_print.h"
 #include "common/appstate.h"
+#include "common/callertag.h"
 #include "common/controls.h"
 #include "common/grid/entrygrid.h"
 #include "common/reportform/sheetexport.h"
@@ -79,6 +80,14 @@ FRMOLED::FRMOLED() : LedgerScreen(Name, oledConfig())
     setTabOrder(Command1, Command3);
 }
 
+void FRMOLED::Form_Shown()
+{
+    // Each showing from the ledger dialog is a new hand-over, whatever was shown before.
+    m_fromLedgerDialog = handOver().caller == callertag::FRMRPL;
+    if (m_fromLedgerDialog)
+        m_handed = false;
+}
+
 void FRMOLED::Form_Activate()
 {
     LedgerScreen::Form_Activate();
@@ -102,8 +111,7 @@ void FRMOLED::openHandedOver()
 void FRMOLED::takeHandOver()
 {
     AppState& a = app();
-    const bool fromLedgerDialog = a.DatesFromRpl == -1;
-    if (m_handed && !fromLedgerDialog)
+    if (m_handed)
         return;
     m_handed = true;
     m_account = a.SelName;
@@ -111,8 +119,8 @@ void FRMOLED::takeHandOver()
     m_openCr = a.OpenCr;
     // The period is read once, from the dialog that opened the statement; the flag is
     // spent, so a later opener's statement takes its own dialog's dates.
-    std::tie(m_from, m_to) = dialogPeriod(fromLedgerDialog ? QStringLiteral("FRMRPL") : QStringLiteral("FRMDT"));
-    a.DatesFromRpl = 0;
+    std::tie(m_from, m_to) = dialogPeriod(m_fromLedgerDialog ? QStringLiteral("FRMRPL") : QStringLiteral("FRMDT"));
+    m_fromLedgerDialog = false;
 }
 
 void FRMOLED::fill_fields()

@@ -107,15 +107,17 @@ protected:
                          {"CREDIT", dr},
                          {"DESCRIPTION", "APRIL"}});
     }
-    // The ledger dialog's OK: the account, its opening, the flag, the show.
+    // The ledger dialog's OK: the account, its opening, the show handed the dialog
+    // as the opener.
     FRMOLED* openFromLedgerDialog(const char* account, double openDr)
     {
         AppState& a = app();
         a.SelName = QLatin1String(account);
         a.OpenDr = openDr;
         a.OpenCr = 0;
-        a.DatesFromRpl = -1;
-        return showActive<FRMOLED>();
+        auto* f = forms().show<FRMOLED>(HandOver{.caller = "FRMRPL"});
+        activate(f);
+        return f;
     }
 
     AccountsEnv env;
@@ -156,7 +158,6 @@ TEST_F(StatementScreen, TheStatementRunsFromTheOpeningThroughItsPostingsToTotalA
     // Enter at once stands on END and opens nothing.
     QTest::keyClick(f->MF2, Qt::Key_Return);
     EXPECT_FALSE(forms().isLoaded("FRMPAY"));
-    EXPECT_EQ(app().DatesFromRpl, 0);
 }
 
 TEST_F(StatementScreen, ComingBackFromADocumentRefillsFromTheSameOpeningWithItsNewRows)
