@@ -167,8 +167,8 @@ TEST_F(RplFixture, OkComputesTheOpeningBalanceOnItsSideAndShowsTheTagsReport)
         const char* name;
         double dr, cr;
         QStringList shown;
-        // What the report shown is handed: the ledger of one account is told the
-        // ledger dialog opened it.
+        // What the report shown is handed besides the period: the ledger of one
+        // account is told the ledger dialog opened it.
         HandOver handed;
     } cases[] = {
         {"FRMOLED", "ABC", 0, 1500, {"FRMOLED"}, {.caller = "FRMRPL"}},
@@ -189,11 +189,12 @@ TEST_F(RplFixture, OkComputesTheOpeningBalanceOnItsSideAndShowsTheTagsReport)
         QTest::mouseClick(f->Command1, Qt::LeftButton);
         EXPECT_EQ(app().OpenDr, c.dr) << c.tag << c.name;
         EXPECT_EQ(app().OpenCr, c.cr) << c.tag << c.name;
-        EXPECT_EQ(app().RptFrom, "01/05/2025");
-        EXPECT_EQ(app().RptTo, "31/05/2025");
         EXPECT_EQ(stubs.shown(), c.shown) << c.tag;
+        HandOver handed = c.handed;
+        handed.from = "01/05/2025";
+        handed.to = "31/05/2025";
         for (const QString& name : c.shown)
-            EXPECT_EQ(forms().loaded(name)->handOver(), c.handed) << c.tag;
+            EXPECT_EQ(forms().loaded(name)->handOver(), handed) << c.tag;
         EXPECT_TRUE(f->isVisible());
         stubs.unloadAll();
         forms().unload("FRMRPL");

@@ -81,12 +81,8 @@ void openLedger(const QString& account)
         a.OpenDr = found.dr;
         a.OpenCr = found.cr;
     }
-    // The ledger is handed this view's period, the date dialog's, as the ledger dialog
-    // hands its own (box texts in RptFrom / RptTo); a ledger dialog used earlier no
-    // longer holds it.
-    const trialreport::Period p = TrialForm::period();
-    a.RptFrom = p.from;
-    a.RptTo = p.to;
+    // The ledger takes this view's period, the date dialog's: shown handed no ledger
+    // dialog, it reads that dialog's boxes.
     FRMOLED::openHandedOver();
 }
 

@@ -52,8 +52,6 @@ void FRMBK::Form_Load()
 {
     AppState& a = app();
     std::tie(m_from, m_to) = dialogPeriod(QStringLiteral("FRMDT"));
-    a.RptFrom = m_from;
-    a.RptTo = m_to;
     a.SelName = QLatin1String(Group);
     const QString group = a.SelName;
 

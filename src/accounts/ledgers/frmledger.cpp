@@ -53,8 +53,8 @@ void FRMLEDGER::Form_Load()
 {
     AppState& a = app();
     m_account = a.SelName;
-    m_from = a.RptFrom;
-    m_to = a.RptTo;
+    m_from = handOver().from;
+    m_to = handOver().to;
     accounts::LedgerItemsRequest request{m_account, periodDay(m_from), periodDay(m_to), a.OpenDr, a.OpenCr};
     const auto ledger = accounts::ledgerWithItems(db::data(), a.YearCode, request);
     if (!ledger) {

@@ -59,8 +59,6 @@ TEST_F(DayBookScreens, TheGroupRowsOfALoadAreHeldUntilTheFormCloses)
     EXPECT_EQ(f->LBLCBTOT->text(), "750.50");
     EXPECT_EQ(f->LBLHD1->text().trimmed(), "DAY BOOK");
     EXPECT_TRUE(f->LBLHD2->text().endsWith("FROM :01/04/2025 TO 30/06/2025"));
-    EXPECT_EQ(app().RptFrom, "04/01/2025");
-    EXPECT_EQ(app().RptTo, "06/30/2025");
     EXPECT_EQ(env.scalar("SELECT m_group FROM " + AccountsEnv::yt("LEDGER") + " WHERE NAME = 'Bank' LIMIT 1").toString(),
               "Bank Accounts");
 

@@ -99,7 +99,6 @@ TEST_F(PlScreen, TheThirteenLinesKeepANegativeClassSignAndCountOnlyThePeriod)
     EXPECT_EQ(f->LBLHD2->text(), "For the Period Ending 31/12/2025");
     EXPECT_EQ(f->LBLHD3->text(), QString(82, ' ') + "CITY CARE HOSPITAL");
     EXPECT_TRUE(f->LBLDBTOT->text().isEmpty());
-    EXPECT_EQ(app().RptTo, "31/12/2025");
     // The ledger carries its accounts' groups.
     EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM " + AccountsEnv::yt("LEDGER") + " WHERE m_group IS NULL").toInt(), 0);
 

@@ -159,11 +159,8 @@ TEST_F(TrialScreens, EnterOnAGroupListsItsAccountsAndEnterOnAnAccountOpensItsLed
     EXPECT_EQ(en->LBLCBTOT->text(), "0.00");
     EXPECT_TRUE(en->LBLHD2->text().startsWith("GROUP : Cash in Hands"));
 
-    app().RptFrom = "01/01/2026";
     QTest::keyClick(en->MF2, Qt::Key_Return);
     EXPECT_EQ(app().SelName, "Cash");
-    EXPECT_EQ(app().RptFrom, "01/04/2025");
-    EXPECT_EQ(app().RptTo, "31/03/2026");
     EXPECT_EQ(app().OpenDr, 1000);
     EXPECT_EQ(app().OpenCr, 0);
     EXPECT_EQ(stubs->shown(), QStringList{"FRMOLED"});

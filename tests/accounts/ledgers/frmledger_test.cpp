@@ -57,11 +57,12 @@ protected:
     {
         AppState& a = app();
         a.SelName = "CASH";
-        a.RptFrom = "01/04/2025";
-        a.RptTo = "30/04/2025";
         a.OpenDr = 2000;
         a.OpenCr = 0;
-        return showActive<FRMLEDGER>();
+        // Shown as the ledger dialog's OK shows it: handed the dialog's dates.
+        auto* f = forms().show<FRMLEDGER>(HandOver{.from = "01/04/2025", .to = "30/04/2025"});
+        activate(f);
+        return f;
     }
 
     AccountsEnv env;
