@@ -71,7 +71,6 @@ struct HandOverValues
     QString SelName, SelGroup;
     // Pick lists opened by Enter in an empty field: -1 once shown.
     int16_t ListShown = 0;
-    double OpenDr = 0, OpenCr = 0;
     QString NameBuf, NameHit;
     // The type-ahead boxes of the pick lists and party names: the text typed so far,
     // the text as it last matched, and -1 once an entry was taken by Enter in a list.

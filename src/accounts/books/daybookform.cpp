@@ -141,8 +141,6 @@ Result<reporttable::Report> DayBookForm::fill()
                                    : accounts::dayBookGroupAccounts(db::data(), a.YearCode, m_group, lp);
     if (!tb)
         return tb.status();
-    a.OpenDr = tb->debitTotal;
-    a.OpenCr = tb->creditTotal;
     reporttable::Report r = daybook::table(*tb, m_view);
     if (m_view != View::GroupAccounts)
         r.firm = daybook::firmLine(a.CompName);

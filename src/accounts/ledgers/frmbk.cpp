@@ -106,8 +106,6 @@ void FRMBK::Form_Load()
 
     m_closeText = accounts::ledgerBalanceText(s.closingNet(), s.closingDebit());
     setBalances(m_openText, m_closeText, s.periodDr, s.periodCr);
-    a.OpenDr = s.totalDr;
-    a.OpenCr = s.totalCr;
 }
 
 void FRMBK::Form_Unload() { app().NameBuf.clear(); }

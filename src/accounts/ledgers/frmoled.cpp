@@ -97,13 +97,13 @@ void FRMOLED::Form_Activate()
 
 void FRMOLED::Form_Unload() { app().NameBuf.clear(); }
 
-void FRMOLED::openHandedOver()
+void FRMOLED::openHandedOver(double openDr, double openCr)
 {
     if (!forms().has(QString::fromLatin1(Name)))
         return;
     if (auto* f = qobject_cast<FRMOLED*>(forms().get(QString::fromLatin1(Name))))
         f->m_handed = false;
-    forms().show(QString::fromLatin1(Name));
+    forms().show(QString::fromLatin1(Name), HandOver{.openDr = openDr, .openCr = openCr});
 }
 
 // Nothing but a hand-over changes the statement: an account name another screen left in
@@ -115,8 +115,8 @@ void FRMOLED::takeHandOver()
         return;
     m_handed = true;
     m_account = a.SelName;
-    m_openDr = a.OpenDr;
-    m_openCr = a.OpenCr;
+    m_openDr = handOver().openDr;
+    m_openCr = handOver().openCr;
     // The period is read once, from the dialog that opened the statement; the flag is
     // spent, so a later opener's statement takes its own dialog's dates.
     std::tie(m_from, m_to) = dialogPeriod(m_fromLedgerDialog ? QStringLiteral("FRMRPL") : QStringLiteral("FRMDT"));
@@ -175,8 +175,6 @@ void FRMOLED::fill_fields()
 
     m_closeText = accounts::ledgerBalanceText(s.closingNet(), s.closingDebit());
     setBalances(m_openText, m_closeText, s.periodDr, s.periodCr);
-    a.OpenDr = s.totalDr;
-    a.OpenCr = s.totalCr;
 }
 
 void FRMOLED::drillDown(int row) { openRowDocument(row, accounts::DrillFrom::AccountLedger); }

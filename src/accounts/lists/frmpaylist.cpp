@@ -50,12 +50,11 @@ Result<reporttable::Report> FRMPAYLIST::fill()
     if (!m_kind)
         m_kind = voucherlist::kindFor(QStringLiteral("FRMPAYLIST"));
     const auto [from, to] = PeriodDialog::boxTexts(QStringLiteral("FRMLIST"));
-    a.OpenDr = a.OpenCr = 0;
     const auto found = voucherlist::lines(db::data(), a.YearCode, m_kind->kind, numtext::fromBoxText(from),
                                           numtext::fromBoxText(to));
     if (!found)
         return found.status();
-    return voucherlist::report(*m_kind, *found, from, to, &a.OpenDr, &a.OpenCr);
+    return voucherlist::report(*m_kind, *found, from, to);
 }
 
 void FRMPAYLIST::rowEnter(int row)

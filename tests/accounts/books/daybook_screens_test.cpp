@@ -114,9 +114,8 @@ TEST_F(DayBookScreens, F2AndEnterDrillDownToTheLedgerFromTheAccountsOpening)
     EXPECT_TRUE(f->LBLHD2->text().startsWith(" ALL GROUP : POSTINGS OF THE PERIOD "));
     QTest::keyClick(en->MF2, Qt::Key_Return);
     EXPECT_EQ(app().SelName, "Cash");
-    EXPECT_EQ(app().OpenDr, 1000);
-    EXPECT_EQ(app().OpenCr, 0);
     EXPECT_EQ(stubs->shown(), QStringList{"FRMOLED"});
+    EXPECT_EQ(forms().loaded("FRMOLED")->handOver(), (HandOver{.openDr = 1000}));
 
     QTest::keyClick(f->MF2, Qt::Key_F2);
     auto* det = forms().get<FRMDBDET>();

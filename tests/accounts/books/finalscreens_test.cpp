@@ -219,9 +219,8 @@ TEST_F(PlScreen, TheBalanceSheetShowsEachBalanceOnItsOwnSideAndEnterOpensTheLedg
     EXPECT_EQ(f->MF2->table().text(0, 2), "1,000.00"); // the opening; the bill after the end left out
     QTest::keyClick(f->MF2, Qt::Key_Return);
     EXPECT_EQ(app().SelName, "Cash");
-    EXPECT_EQ(app().OpenDr, 1000);
-    EXPECT_EQ(app().OpenCr, 0);
     EXPECT_EQ(stubs->shown(), QStringList{"FRMOLED"});
+    EXPECT_EQ(forms().loaded("FRMOLED")->handOver(), (HandOver{.openDr = 1000}));
 }
 
 TEST_F(PlScreen, TheBalanceSheetOfAnEmptyGroupPrintsItsHeadingsAndBlankTotals)

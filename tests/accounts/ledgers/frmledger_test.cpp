@@ -55,12 +55,10 @@ protected:
     }
     FRMLEDGER* opened()
     {
-        AppState& a = app();
-        a.SelName = "CASH";
-        a.OpenDr = 2000;
-        a.OpenCr = 0;
-        // Shown as the ledger dialog's OK shows it: handed the dialog's dates.
-        auto* f = forms().show<FRMLEDGER>(HandOver{.from = "01/04/2025", .to = "30/04/2025"});
+        app().SelName = "CASH";
+        // Shown as the ledger dialog's OK shows it: handed the dialog's dates and the
+        // account's opening.
+        auto* f = forms().show<FRMLEDGER>(HandOver{.from = "01/04/2025", .to = "30/04/2025", .openDr = 2000});
         activate(f);
         return f;
     }
@@ -68,7 +66,7 @@ protected:
     AccountsEnv env;
 };
 
-TEST_F(ItemLedgerScreen, ItIsBuiltFromTheHandOverAndLeavesTheClosingSidesBehind)
+TEST_F(ItemLedgerScreen, ItIsBuiltFromTheHandOver)
 {
     FRMLEDGER* f = opened();
     EXPECT_TRUE(f->label("LBLHD2")->text().startsWith(" ACCOUNT : CASH" + QString(150, ' ') + "FROM 01/04/2025 TO 30/04/2025"));
@@ -79,8 +77,6 @@ TEST_F(ItemLedgerScreen, ItIsBuiltFromTheHandOverAndLeavesTheClosingSidesBehind)
     EXPECT_EQ(f->MF2->text(0, 1), "PAYMENT");
     EXPECT_EQ(f->MF2->text(0, 10), "500.00 Dr.");
     EXPECT_EQ(f->MF2->text(2, 0), "END");
-    EXPECT_DOUBLE_EQ(app().OpenDr, 2200);
-    EXPECT_DOUBLE_EQ(app().OpenCr, 1500);
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 }
 
