@@ -42,7 +42,7 @@ QRadioButton* option(QGroupBox* frame, const char* name, const QString& caption,
 
 } // namespace
 
-TradingBillForm::TradingBillForm(Config config) : Form(QLatin1String(config.name), Kind::MdiChild), m_config(std::move(config))
+TradingBillForm::TradingBillForm(Config config) : BillScreen(QLatin1String(config.name)), m_config(std::move(config))
 {
     Q_ASSERT(m_config.kind);
     setWindowTitle(m_config.caption);
@@ -55,7 +55,7 @@ TradingBillForm::TradingBillForm(Config config) : Form(QLatin1String(config.name
     wireParty();
     wireClassAndPayment();
     // Hooked once the payment list is made: the grid closes it when it takes the focus.
-    billgrid::onFocus(MF2, trading::Description - 1, tlist, wlist, [this] { itemFromMaster(); });
+    takesMasterItem(trading::Description - 1, [this](const QString& item) { takeItem(item); });
 }
 
 void TradingBillForm::buildHeader()
@@ -183,8 +183,9 @@ void TradingBillForm::Form_Load()
     Option3->setChecked(true);
     m_gridReady = 0;
     a.ListShown = 0;
-    for (QWidget* l : std::initializer_list<QWidget*>{wlist, List1, tlist, SUNDLIST, LIST2})
-        l->hide();
+    hideLists();
+    SUNDLIST->hide();
+    LIST2->hide();
 }
 
 void TradingBillForm::fillLists()
@@ -235,15 +236,13 @@ void TradingBillForm::BILLGEON()
 void TradingBillForm::Form_Activate()
 {
     setTwipsGeometry(1, 1, 19000, 11000);
-    for (QWidget* l : std::initializer_list<QWidget*>{wlist, List1, tlist, SUNDLIST})
-        l->hide();
+    hideLists();
+    SUNDLIST->hide();
     // A class, party, item or sundry a master added while the bill was open is offered.
     fillLists();
     setBackColor(m_config.back);
     CALL_RP();
 }
-
-void TradingBillForm::Form_Shown() { m_fromList = handOver().fromList; }
 
 void TradingBillForm::Form_Unload()
 {

@@ -338,17 +338,6 @@ void TradingBillForm::linePriced(int row, const PricedCells& cells)
     MF2->moveTo(row - 1, at(Amount));
 }
 
-// The item the item master saved after F3 fills the current line, once.
-void TradingBillForm::itemFromMaster()
-{
-    AppState& a = app();
-    if (a.ScPickFlag != -1 || MF2->currentColumn() != at(Description))
-        return;
-    a.ScPickFlag = 0;
-    if (!a.ScPickText.isEmpty())
-        takeItem(a.ScPickText);
-}
-
 void TradingBillForm::lastRates()
 {
     srow = MF2->currentRow();

@@ -83,9 +83,3 @@ void TradingBillForm::wireDocument()
     events::onEscape(TXTKOT, [this] { ES_CALL2(); });
     connect(Command5, &QPushButton::clicked, this, [this] { m_document->remove(); });
 }
-
-void TradingBillForm::SAVE(qint64 payment)
-{
-    m_payment = payment;
-    m_document->save();
-}

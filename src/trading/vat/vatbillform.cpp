@@ -35,7 +35,7 @@ using namespace trading;
 using billhead::currentText;
 
 VatBillForm::VatBillForm(const VatKind& kind)
-    : Form(kind.form, Kind::MdiChild), m_kind(kind)
+    : BillScreen(kind.form), m_kind(kind)
 {
     setWindowTitle(m_kind.caption);
     buildHeader();
@@ -46,7 +46,7 @@ VatBillForm::VatBillForm(const VatKind& kind)
     wireFooter();
     wireDocument();
     // Hooked once the payment list is made: the grid closes it when it takes the focus.
-    billgrid::onFocus(MF2, VDesc, tlist, wlist, [this] { itemFromMaster(); });
+    takesMasterItem(VDesc, [this](const QString& item) { masterItem(item); });
 }
 
 void VatBillForm::buildHeader()
@@ -138,7 +138,7 @@ void VatBillForm::wireHeader()
 
 void VatBillForm::wireParty()
 {
-    m_head = new billhead::BillHead(this, {{txtname, TXTAD1, TXTAD2, Txtad3}, wlist, TXTCODE, tlist, TXTPAYMENT, List1});
+    makeHead();
     PickList::Options o;
     o.enter = [this] {
         if (m_head->takeParty(wlist->isVisible() ? currentText(wlist) : m_head->typedName(), false))
@@ -217,16 +217,14 @@ void VatBillForm::Form_Load()
 {
     txtdt->setDate(QDate::currentDate());
     m_head->fillLists(true);
-    for (QWidget* l : std::initializer_list<QWidget*>{wlist, List1, tlist})
-        l->hide();
+    hideLists();
     BILLGEON();
 }
 
 void VatBillForm::Form_Activate()
 {
     setTwipsGeometry(1, 1, 16000, 9000);
-    for (QWidget* l : std::initializer_list<QWidget*>{wlist, List1, tlist})
-        l->hide();
+    hideLists();
     // A party or item a master added while the bill was open is offered.
     m_head->fillLists(true);
     // A register's hand-over: the number it wrote into the box is loaded once, and the
@@ -307,17 +305,9 @@ void VatBillForm::SUNCAL()
     TXTDUES->setEnabled(false);
 }
 
-void VatBillForm::takeNewAccount(const QString& name, const QStringList& address)
+// The payment kept: the footer and the dues follow it, then the save.
+void VatBillForm::paymentKept()
 {
-    m_head->takeNewAccount(name, address, app().PartyGstin);
-}
-
-void VatBillForm::paymentEnter()
-{
-    const std::optional<qint64> payment = m_head->readPayment();
-    if (!payment)
-        return;
-    m_payment = *payment;
     SUNCAL();
     m_doc->save();
 }

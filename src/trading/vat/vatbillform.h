@@ -1,16 +1,15 @@
 #pragma once
 
-#include "common/accounttaker.h"
 #include "common/appstate.h"
-#include "platform/forms/form.h"
+#include "trading/bill_screen.h"
 #include "trading/vat/vat_store.h"
 
 #include <QStringList>
 #include <cstdint>
 #include <optional>
 
-namespace billhead {
-class BillHead;
+namespace trading {
+struct ItemMaster;
 }
 class DateBox;
 template <class Doc>
@@ -31,7 +30,7 @@ class QPushButton;
 // VAT purchase return are this one screen configured by their VatKind. Its working
 // state is its own: the party values, the payment, the slabs and the last printed bill
 // belong to this screen, and the masters hand their new records back to it.
-class VatBillForm : public Form, public AccountTaker
+class VatBillForm : public BillScreen
 {
     Q_OBJECT
 public:
@@ -39,17 +38,6 @@ public:
     // box; the screen spends that on its next activation, when it takes the number.
     explicit VatBillForm(const trading::VatKind& kind);
 
-    QLineEdit* TXTKOT;
-    DateBox* txtdt;
-    QLineEdit* TXTCODE;
-    QLineEdit* txtname;
-    QListWidget* wlist;
-    QLineEdit* TXTAD1;
-    QLineEdit* TXTAD2;
-    QLineEdit* Txtad3;
-    EntryGrid* MF2;
-    QLineEdit* Text2;
-    QListWidget* List1;
     QLabel* lbltot;
     QLineEdit* TXTDISP;
     QLabel* LBLDISAMT;
@@ -58,24 +46,15 @@ public:
     QLineEdit* TXTFRPM;
     QLineEdit* TXTFREIGHT;
     QLabel* LBLNETAMT;
-    QLineEdit* TXTCHQDD;
     QLineEdit* TXTBKDT;
-    QLineEdit* TXTPAYMOD;
-    QListWidget* tlist;
-    QLineEdit* TXTPAYMENT;
-    QLineEdit* TXTDUES;
-    QPushButton* CMDRP; // REPRINT
 
     const trading::VatKind& kind() const { return m_kind; }
     // The bill as the screen holds it.
     trading::VatBill bill() const;
     const trading::VatFooter& footer() const { return m_footer; }
 
-    void takeNewAccount(const QString& name, const QStringList& address) override;
-
 protected:
     void Form_Load() override;
-    void Form_Shown() override { m_fromList = handOver().fromList; }
     void Form_Activate() override;
 
 private:
@@ -93,7 +72,7 @@ private:
     void BILLGEON();
     void clearScreen();
     void SUNCAL();
-    void paymentEnter();
+    void paymentKept() override;
     // After a save: the print question, then a new bill under the next number.
     void saved(qint64 number, const trading::VatBill& bill);
     void PRT1();
@@ -114,14 +93,14 @@ private:
     bool priceEntered(int row, int column);
     bool amountEntered(int row);
     void rowDelete();
-    void itemFromMaster();
+    // The item's name, quantity, price and VAT rate into the row's cells.
+    void fillRow(int row, const trading::ItemMaster& item, double quantity);
+    // The item the item master saved fills the current line with quantity 1.
+    void masterItem(const QString& name);
 
     const trading::VatKind& m_kind;
-    // Opened by a register for the stored bill in the box, until taken.
-    bool m_fromList = false;
     DocumentScreen<trading::VatBill>* m_doc = nullptr;
     trading::VatFooter m_footer;
-    qint64 m_payment = 0;
     double m_lastDisc = 0;
     // What a loaded bill keeps that no box shows (the class, the bank, the narration):
     // saved again as it was loaded.
@@ -133,8 +112,6 @@ private:
     // The last bill saved or loaded, as REPRINT prints it.
     std::optional<std::pair<qint64, trading::VatBill>> m_printed;
     FieldChain* m_chain = nullptr;
-    // The party, its list and code box, the payment account and the number proposal.
-    billhead::BillHead* m_head = nullptr;
     PickList* m_pay = nullptr;
     GridPickSearch* m_itemSearch = nullptr;
     QString pmd, pmdx, XX, XXX;

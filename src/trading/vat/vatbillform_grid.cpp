@@ -123,12 +123,7 @@ void VatBillForm::takeItem(const QString& entry, int row, bool firstByName, cons
         const bool byCode = !item.SG_CODE.isEmpty() && item.SG_CODE == entry;
         if (byCode)
             next = VQty;
-        QStringList cells;
-        for (int c = 0; c < VatColumns; ++c)
-            cells << MF2->text(row, c);
-        vatFillItem(cells, item.SG_NAME, byCode ? m_kind.codeQuantity : 0, number(item.PRICE), number(item.TAX));
-        for (int c = VDesc; c <= VTax; ++c)
-            MF2->setText(row, c, cells[c]);
+        fillRow(row, item, byCode ? m_kind.codeQuantity : 0);
         m_itemSearch->clear();
     }
     MF2->setFocus(Qt::OtherFocusReason);
@@ -174,24 +169,24 @@ void VatBillForm::rowDelete()
     SUNCAL();
 }
 
-// The item the item master saved after F3 fills the current line, once, with quantity 1.
-void VatBillForm::itemFromMaster()
+void VatBillForm::fillRow(int row, const ItemMaster& item, double quantity)
 {
-    AppState& a = app();
-    if (a.ScPickFlag != -1 || MF2->currentColumn() != VDesc)
-        return;
-    a.ScPickFlag = 0;
-    if (a.ScPickText.isEmpty())
-        return;
-    const int row = MF2->currentRow();
-    const auto found = findItem(db::data(), a.YearCode, a.ScPickText, true);
-    if (!found || !found->has_value())
-        return;
     QStringList cells;
     for (int c = 0; c < VatColumns; ++c)
         cells << MF2->text(row, c);
-    vatFillItem(cells, (**found).SG_NAME, 1, number((**found).PRICE), number((**found).TAX));
+    vatFillItem(cells, item.SG_NAME, quantity, number(item.PRICE), number(item.TAX));
     for (int c = VDesc; c <= VTax; ++c)
         MF2->setText(row, c, cells[c]);
+}
+
+// Found by its name alone, as the master saved it; a name the year no longer holds
+// fills nothing.
+void VatBillForm::masterItem(const QString& name)
+{
+    const int row = MF2->currentRow();
+    const auto found = findItem(db::data(), app().YearCode, name, true);
+    if (!found || !found->has_value())
+        return;
+    fillRow(row, **found, 1);
     MF2->moveTo(row, VQty);
 }
