@@ -3,13 +3,43 @@
 #include "trading/bill_screen.h"
 
 #include "common/appstate.h"
+#include "common/document/documentscreen.h"
 #include "common/grid/entrygrid.h"
+#include "platform/forms/datebox.h"
 #include "trading/bill_grid.h"
 #include "trading/bill_head.h"
 
+#include <QLineEdit>
 #include <QListWidget>
 
-BillScreen::BillScreen(const QString& name) : Form(name, Kind::MdiChild) {}
+BillScreen::BillScreen(const QString& name, QSize twips) : Form(name, Kind::MdiChild), m_twips(twips) {}
+
+void BillScreen::Form_Load()
+{
+    txtdt->setDate(QDate::currentDate());
+    fillLists();
+    hideLists();
+    BILLGEON();
+    loaded();
+}
+
+void BillScreen::Form_Activate()
+{
+    setTwipsGeometry(1, 1, m_twips.width(), m_twips.height());
+    hideLists();
+    fillLists();
+    activated();
+}
+
+void BillScreen::fillLists() { m_head->fillLists(true); }
+
+void BillScreen::BILLGEON()
+{
+    clearScreen();
+    billhead::BillHead::proposeNumber(*m_flow, [this](db::Tx& tx) { return nextNumber(tx); });
+    TXTKOT->setEnabled(false);
+    newBillShown();
+}
 
 void BillScreen::takeNewAccount(const QString& name, const QStringList& address)
 {

@@ -1,14 +1,20 @@
 #pragma once
 
 #include "common/accounttaker.h"
+#include "core/result.h"
 #include "platform/forms/form.h"
 
+#include <QSize>
 #include <functional>
 
 namespace billhead {
 class BillHead;
 }
+namespace db {
+class Tx;
+}
 class DateBox;
+class DocumentFlow;
 class EntryGrid;
 class QLineEdit;
 class QListWidget;
@@ -16,9 +22,9 @@ class QPushButton;
 
 // The screen under the GST and the VAT trading bills: the boxes both show under the same
 // names (the number row, the party, the item grid with its list, the payment footer and
-// REPRINT), the bill head over them, and what both do with them the same way: the
-// account master's new account, a list's hand-over, the item master's item, the payment
-// typed. Each bill screen lays these out in its own places and keeps its own grid's
+// REPRINT), the bill head over them, and what both do with them the same way: the load
+// and the activation, a new bill, the account master's new account, a list's hand-over,
+// the item master's item, the payment typed. Each bill screen lays these out in its own places and keeps its own grid's
 // columns, totals, store and print.
 class BillScreen : public Form, public AccountTaker
 {
@@ -45,15 +51,36 @@ public:
     void takeNewAccount(const QString& name, const QStringList& address) override;
 
 protected:
-    BillScreen(const QString& name);
+    // `twips`: the screen's size, set on every activation.
+    BillScreen(const QString& name, QSize twips);
+
+    // Today's date, the lists filled and put away, a new bill, then the screen's own
+    // first state (`loaded`).
+    void Form_Load() override;
+    // The screen at its size, its lists put away and refilled (a party or an item a
+    // master added while the bill was open is offered), then `activated`.
+    void Form_Activate() override;
+    virtual void loaded() {}
+    virtual void activated() = 0;
+    // The lists every bill offers, refilled from the year.
+    virtual void fillLists();
+    // The party, item and payment lists put away.
+    virtual void hideLists();
+
+    // A new bill: the screen emptied (`clearScreen`), the store's next number
+    // (`nextNumber`) proposed in the number box, locked until F2, F11 or Up in the date
+    // box opens it, then the screen's totals and the bill kept as shown new
+    // (`newBillShown`).
+    void BILLGEON();
+    virtual void clearScreen() = 0;
+    virtual Result<qint64> nextNumber(db::Tx& tx) = 0;
+    virtual void newBillShown() = 0;
 
     // A list opened the screen for a stored bill: kept until the screen takes it.
     void Form_Shown() override;
 
     // The head over the boxes once they are made.
     void makeHead();
-    // The party, item and payment lists put away.
-    void hideLists();
     // The item the item master saved after F3 goes, once, to `fill` when the grid takes
     // the focus on its item column. Taking the focus also puts the payment and the
     // party lists away.
@@ -66,9 +93,14 @@ protected:
     virtual void paymentKept() = 0;
 
     billhead::BillHead* m_head = nullptr;
+    // The screen's document flow: its number box, load, save and quit question.
+    DocumentFlow* m_flow = nullptr;
     // Opened by a list for the stored bill whose number it wrote into the box, until the
     // bill is taken.
     bool m_fromList = false;
     // The payment the bill on the screen was given, in whole rupees.
     qint64 m_payment = 0;
+
+private:
+    QSize m_twips;
 };

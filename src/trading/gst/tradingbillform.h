@@ -149,8 +149,11 @@ public:
     void DATA_FLEX_SN() override;
 
 protected:
-    void Form_Load() override;
-    void Form_Activate() override;
+    void loaded() override;
+    void activated() override;
+    // The tax classes and the sundries as well.
+    void fillLists() override;
+    void hideLists() override;
     void Form_Unload() override;
 
 private:
@@ -162,8 +165,9 @@ private:
     void wireHeader();
     void wireParty();
     void wireClassAndPayment();
-    void BILLGEON();
-    void fillLists();
+    void clearScreen() override;
+    Result<qint64> nextNumber(db::Tx& tx) override;
+    void newBillShown() override;
     void showTotals();
     void toGrid();
     void codeEnter();

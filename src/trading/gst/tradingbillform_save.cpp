@@ -79,6 +79,7 @@ void TradingBillForm::wireDocument()
         txtdt->setFocus(Qt::TabFocusReason);
     };
     m_document = new DocumentScreen<trading::GstBill>(TXTKOT, std::move(h));
+    m_flow = m_document;
     events::focusColours(TXTKOT);
     events::onEscape(TXTKOT, [this] { ES_CALL2(); });
     connect(Command5, &QPushButton::clicked, this, [this] { m_document->remove(); });

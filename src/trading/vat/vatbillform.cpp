@@ -35,7 +35,7 @@ using namespace trading;
 using billhead::currentText;
 
 VatBillForm::VatBillForm(const VatKind& kind)
-    : BillScreen(kind.form), m_kind(kind)
+    : BillScreen(kind.form, {16000, 9000}), m_kind(kind)
 {
     setWindowTitle(m_kind.caption);
     buildHeader();
@@ -213,20 +213,8 @@ void VatBillForm::wireFooter()
     });
 }
 
-void VatBillForm::Form_Load()
+void VatBillForm::activated()
 {
-    txtdt->setDate(QDate::currentDate());
-    m_head->fillLists(true);
-    hideLists();
-    BILLGEON();
-}
-
-void VatBillForm::Form_Activate()
-{
-    setTwipsGeometry(1, 1, 16000, 9000);
-    hideLists();
-    // A party or item a master added while the bill was open is offered.
-    m_head->fillLists(true);
     // A register's hand-over: the number it wrote into the box is loaded once, and the
     // keys go on in the date box.
     if (m_doc->takeHandOver())
@@ -255,13 +243,10 @@ void VatBillForm::clearScreen()
         b->clear();
 }
 
-void VatBillForm::BILLGEON()
+Result<qint64> VatBillForm::nextNumber(db::Tx& tx) { return nextVatNumber(tx, app().YearCode, m_kind); }
+
+void VatBillForm::newBillShown()
 {
-    clearScreen();
-    // The number is the store's next one.
-    billhead::BillHead::proposeNumber(*m_doc, [this](db::Tx& tx) { return nextVatNumber(tx, app().YearCode, m_kind); });
-    // Locked until F2, F11 or Up in the date box opens it.
-    TXTKOT->setEnabled(false);
     SUNCAL();
     m_shown = bill();
 }

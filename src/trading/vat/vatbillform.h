@@ -54,8 +54,7 @@ public:
     const trading::VatFooter& footer() const { return m_footer; }
 
 protected:
-    void Form_Load() override;
-    void Form_Activate() override;
+    void activated() override;
 
 private:
     void buildHeader();
@@ -67,10 +66,10 @@ private:
     // The number box, the load, the save and the quit question through the one document
     // flow.
     void wireDocument();
-    // A new bill: the screen emptied (the date and the freight sign stay), the next
-    // number proposed.
-    void BILLGEON();
-    void clearScreen();
+    // A new bill's screen emptied; the date and the freight sign stay.
+    void clearScreen() override;
+    Result<qint64> nextNumber(db::Tx& tx) override;
+    void newBillShown() override;
     void SUNCAL();
     void paymentKept() override;
     // After a save: the print question, then a new bill under the next number.

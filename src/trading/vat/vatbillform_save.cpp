@@ -59,6 +59,7 @@ void VatBillForm::wireDocument()
     // when the screen takes it.
     h.handOverMarked = [this] { return std::exchange(m_fromList, false); };
     m_doc = new DocumentScreen<VatBill>(TXTKOT, std::move(h));
+    m_flow = m_doc;
 }
 
 void VatBillForm::saved(qint64 number, const VatBill& bill)
