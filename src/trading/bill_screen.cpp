@@ -5,6 +5,7 @@
 #include "common/appstate.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/entrygrid.h"
+#include "common/grid/gridpicksearch.h"
 #include "platform/forms/datebox.h"
 #include "trading/bill_grid.h"
 #include "trading/bill_head.h"
@@ -59,18 +60,65 @@ void BillScreen::hideLists()
         l->hide();
 }
 
-void BillScreen::takesMasterItem(int itemColumn, std::function<void(const QString& item)> fill)
+void BillScreen::searchItems(int itemColumn, int* lastMatch)
 {
-    billgrid::onFocus(MF2, itemColumn, tlist, wlist, [this, itemColumn, fill = std::move(fill)] {
+    m_itemColumn = itemColumn;
+    m_itemSearch = new GridPickSearch(MF2, List1, {.typed = &XX, .kept = &XXX, .lastMatch = lastMatch});
+}
+
+void BillScreen::takesMasterItem(std::function<void(const QString& item)> fill)
+{
+    billgrid::onFocus(MF2, m_itemColumn, tlist, wlist, [this, fill = std::move(fill)] {
         // The master leaves its flag up with the item's name; the first arrival on the
         // item column takes it down, so the item fills one line only.
         AppState& a = app();
-        if (a.ScPickFlag != -1 || MF2->currentColumn() != itemColumn)
+        if (a.ScPickFlag != -1 || MF2->currentColumn() != m_itemColumn)
             return;
         a.ScPickFlag = 0;
         if (!a.ScPickText.isEmpty())
             fill(a.ScPickText);
     });
+}
+
+bool BillScreen::itemTyping(int row, const QString& text)
+{
+    if (!MF2->ROWCH(row, m_itemColumn))
+        return false;
+    return typedOnItem(text);
+}
+
+bool BillScreen::typedOnItem(const QString& text) { return m_itemSearch->typedOnGrid(text); }
+
+bool BillScreen::itemGridEnter(int row)
+{
+    if (!MF2->ROWCH(row, m_itemColumn))
+        return true;
+    return m_itemSearch->openOnEmpty(row, m_itemColumn);
+}
+
+bool BillScreen::itemEditorKey(QKeyEvent* e, int column)
+{
+    if (column != m_itemColumn)
+        return false;
+    return m_itemSearch->editorKey(e);
+}
+
+bool BillScreen::itemEditorEnter(int row, int column)
+{
+    if (column != m_itemColumn)
+        return false;
+    const bool empty = Text2->text().isEmpty();
+    if (empty && !FLAGWI) {
+        FLAGWI = true;
+        if (List1->count() > 0)
+            List1->setCurrentRow(0);
+        itemEntered(billhead::currentText(List1), row, true);
+    } else if (empty && !List1->isVisible() && m_emptyEnterShowsList) {
+        m_itemSearch->showFirst();
+    } else {
+        itemEntered(List1->isVisible() || empty ? billhead::currentText(List1) : Text2->text(), row, false);
+    }
+    return true;
 }
 
 void BillScreen::paymentEnter()

@@ -16,6 +16,8 @@ class Tx;
 class DateBox;
 class DocumentFlow;
 class EntryGrid;
+class GridPickSearch;
+class QKeyEvent;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -81,10 +83,25 @@ protected:
 
     // The head over the boxes once they are made.
     void makeHead();
-    // The item the item master saved after F3 goes, once, to `fill` when the grid takes
-    // the focus on its item column. Taking the focus also puts the payment and the
-    // party lists away.
-    void takesMasterItem(int itemColumn, std::function<void(const QString& item)> fill);
+    // The item search over the grid's item column and the item list; `lastMatch` is the
+    // screen's row of the last match.
+    void searchItems(int itemColumn, int* lastMatch);
+    // The item master saved after F3 goes, once, to `fill` when the grid takes the focus
+    // on its item column. Taking the focus also puts the payment and the party lists away.
+    void takesMasterItem(std::function<void(const QString& item)> fill);
+    // The item column's keys: typing searches the list, Enter on the empty cell opens it,
+    // the editor's keys move in it. A row whose item may not change takes none of them.
+    bool itemTyping(int row, const QString& text);
+    virtual bool typedOnItem(const QString& text);
+    bool itemGridEnter(int row);
+    bool itemEditorKey(QKeyEvent* e, int column);
+    // Enter in the item editor: the first Enter on an empty item cell of a bill takes the
+    // list's first entry by its name alone; after it, an empty cell takes the list's
+    // entry (or, where `m_emptyEnterShowsList`, shows the list first), a typed one the
+    // list's entry while it shows, else the text.
+    bool itemEditorEnter(int row, int column);
+    // The entry taken for the editor's row.
+    virtual void itemEntered(const QString& entry, int row, bool firstByName) = 0;
 
     // Enter on the payment: the typed payment read and kept in whole rupees, then the
     // screen's own step. A payment that does not read keeps the focus in the box.
@@ -100,7 +117,14 @@ protected:
     bool m_fromList = false;
     // The payment the bill on the screen was given, in whole rupees.
     qint64 m_payment = 0;
+    GridPickSearch* m_itemSearch = nullptr;
+    // The item typed and the text kept of it.
+    QString XX, XXX;
+    // Set by the first Enter on an empty item cell of a bill; a new bill clears it.
+    bool FLAGWI = false;
+    bool m_emptyEnterShowsList = false;
 
 private:
     QSize m_twips;
+    int m_itemColumn = 0;
 };

@@ -55,7 +55,7 @@ TradingBillForm::TradingBillForm(Config config) : BillScreen(QLatin1String(confi
     wireParty();
     wireClassAndPayment();
     // Hooked once the payment list is made: the grid closes it when it takes the focus.
-    takesMasterItem(trading::Description - 1, [this](const QString& item) { takeItem(item); });
+    takesMasterItem([this](const QString& item) { takeItem(item); });
 }
 
 void TradingBillForm::buildHeader()

@@ -187,11 +187,10 @@ private:
     void PRT1();
     void showReceipt(const trading::InvoiceRun& run);
     // Item grid.
-    bool itemTyping(int row, const QString& text);
-    bool itemGridEnter(int row);
     bool lineEnds(int row, int column);
-    bool itemEditorKey(QKeyEvent* e, int row, int column);
-    bool itemEditorEnter(int column);
+    // "Manual": a character typed on the item cell opens the editor on the typed text.
+    bool typedOnItem(const QString& text) override;
+    void itemEntered(const QString& entry, int row, bool firstByName) override;
     // How an item is looked up: its code, else its name; or, at the first Enter on an
     // empty item cell of a bill, the list's first entry by name alone.
     enum class ItemLookup { CodeThenName, FirstByName };
@@ -222,13 +221,10 @@ private:
     FieldChain* m_chain = nullptr;
     PickList* m_class = nullptr;
     PickList* m_pay = nullptr;
-    GridPickSearch* m_itemSearch = nullptr;
     GridPickSearch* m_sundrySearch = nullptr;
     // The type-ahead texts and the row of the last match, one for all the lists.
-    QString ClassBuf, ClassLast, pmd, pmdx, XX, XXX, SN, SNLast;
+    QString ClassBuf, ClassLast, pmd, pmdx, SN, SNLast;
     int I1 = 0;
-    // Set by the first Enter on an empty item cell of a bill; a new bill clears it.
-    bool FLAGWI = false;
     int16_t FLAGWP = 0;
     double qt = 0;
     // The item last taken into a line; the sundry row a new sundry fills.

@@ -46,7 +46,7 @@ VatBillForm::VatBillForm(const VatKind& kind)
     wireFooter();
     wireDocument();
     // Hooked once the payment list is made: the grid closes it when it takes the focus.
-    takesMasterItem(VDesc, [this](const QString& item) { masterItem(item); });
+    takesMasterItem([this](const QString& item) { masterItem(item); });
 }
 
 void VatBillForm::buildHeader()

@@ -83,10 +83,7 @@ private:
     void ES_CALL();
     void toGrid();
     // Grid.
-    bool itemTyping(int row, const QString& text);
-    bool itemGridEnter(int row);
-    bool itemEditorKey(QKeyEvent* e, int row, int column);
-    bool itemEditorEnter(int row, int column);
+    void itemEntered(const QString& entry, int row, bool firstByName) override;
     // An entry found neither as a code nor as a name shows `notFound`.
     void takeItem(const QString& entry, int row, bool firstByName, const QString& notFound);
     bool priceEntered(int row, int column);
@@ -112,11 +109,9 @@ private:
     std::optional<std::pair<qint64, trading::VatBill>> m_printed;
     FieldChain* m_chain = nullptr;
     PickList* m_pay = nullptr;
-    GridPickSearch* m_itemSearch = nullptr;
-    QString pmd, pmdx, XX, XXX;
+    QString pmd, pmdx;
     int I2 = 0, I3 = 0;
     int16_t FLAGWP = 0;
-    bool FLAGWI = false;
 };
 
 // The three VAT bill screens.

@@ -44,7 +44,7 @@ void VatBillForm::buildGrid()
         return true;
     };
     o.editorEnter = [this](int row, int column) { return itemEditorEnter(row, column); };
-    o.editorKey = [this](QKeyEvent* e, int row, int column) { return itemEditorKey(e, row, column); };
+    o.editorKey = [this](QKeyEvent* e, int, int column) { return itemEditorKey(e, column); };
     using billgrid::number;
     QList<EntryGrid::Column> columns{
         {.title = QStringLiteral("DESCRIPTION"),
@@ -66,45 +66,12 @@ void VatBillForm::buildGrid()
     // Esc in the item list does nothing: the typed bill stays.
     List1 = billgrid::itemList(
         this, 240, [] {}, [this] { takeItem(currentText(List1), MF2->currentRow(), false, m_kind.listNotFound); });
-    m_itemSearch = new GridPickSearch(MF2, List1, {.typed = &XX, .kept = &XXX, .lastMatch = &I2});
+    searchItems(VDesc, &I2);
 }
 
-bool VatBillForm::itemTyping(int row, const QString& text)
+void VatBillForm::itemEntered(const QString& entry, int row, bool firstByName)
 {
-    if (!MF2->ROWCH(row, VDesc))
-        return false;
-    return m_itemSearch->typedOnGrid(text);
-}
-
-bool VatBillForm::itemGridEnter(int row)
-{
-    if (!MF2->ROWCH(row, VDesc))
-        return true;
-    return m_itemSearch->openOnEmpty(row, VDesc);
-}
-
-bool VatBillForm::itemEditorKey(QKeyEvent* e, int, int column)
-{
-    if (column != VDesc)
-        return false;
-    return m_itemSearch->editorKey(e);
-}
-
-bool VatBillForm::itemEditorEnter(int row, int column)
-{
-    if (column != VDesc)
-        return false;
-    if (Text2->text().isEmpty() && !FLAGWI) {
-        // The first Enter on an empty item cell of a bill takes the list's first entry.
-        FLAGWI = true;
-        if (List1->count() > 0)
-            List1->setCurrentRow(0);
-        takeItem(currentText(List1), row, true, m_kind.firstNotFound);
-    } else {
-        takeItem(List1->isVisible() || Text2->text().isEmpty() ? currentText(List1) : Text2->text(), row, false,
-                 NotFound);
-    }
-    return true;
+    takeItem(entry, row, firstByName, firstByName ? m_kind.firstNotFound : NotFound);
 }
 
 // The item of an entry (its code, else its name) fills the row: quantity 0 (1 where the
