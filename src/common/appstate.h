@@ -71,10 +71,6 @@ struct HandOverValues
     QString SelName, SelGroup;
     // Pick lists opened by Enter in an empty field: -1 once shown.
     int16_t ListShown = 0;
-    // F3 from a bill grid to the other charge master and back.
-    int16_t ScPickFlag = 0;
-    QString ScPickText;
-    QString NewSundryName;
     QString RptFrom, RptTo;
     double OpenDr = 0, OpenCr = 0, NetBal = 0;
     int16_t DatesFromRpl = 0;
@@ -91,17 +87,7 @@ struct HandOverValues
     QString PartyAdd2, PartyAdd3;
     // -1 while the IPD bill edit screen's grid holds the focus.
     int16_t GridFocusFlag = 0;
-    // -1 while a reprint runs; its print clears the screen after it.
-    int16_t ReprintOn = 0;
-    // -1 while a form holds its second record set open.
-    int16_t RsOpen = 0;
-    // The item-wise reports' column word: exactly "HSN" makes the GST register and the
-    // item-wise sale register HSN-wise, any other text item-wise; the sale register's
-    // ITEM WISE sets "ITEM".
-    QString Slr15Mode;
     int16_t DisShown = 0;
-    // -1 after a stored bill was loaded into a bill screen; 0 after its clearing.
-    int16_t BillLoaded = 0;
 };
 
 struct AppState : YearState, FirmTexts, SettingsState, SignedInUser, HandOverValues

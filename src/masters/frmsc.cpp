@@ -203,15 +203,15 @@ void FRMSC::Form_Activate()
     MasterForm::Form_Activate();
     // A department added while the master was open is offered.
     controls::refill(List1, masters::departments(database()).valueOr({}));
-    // A bill grid's F3 (it shows this master) waits for a name the master saves. Until
-    // one is saved the grid takes nothing: closing the master without a save, or coming
-    // back to it, leaves the grid's line as it was; a name saved for an earlier F3 is
-    // not this one's.
-    if (app().ScPickFlag == -1) {
-        m_forPick = true;
-        app().ScPickFlag = 0;
-        app().ScPickText.clear();
-    }
+}
+
+// A bill grid's F3 (it shows this master) waits for a name the master saves. Until one
+// is saved the grid takes nothing: closing the master without a save, or coming back to
+// it, leaves the grid's line as it was. Each save hands its name to the last F3's grid.
+void FRMSC::Form_Shown()
+{
+    if (handOver().picked)
+        m_pickBack = handOver().picked;
 }
 
 void FRMSC::onLoad()
@@ -414,9 +414,8 @@ Result<MasterWritten> FRMSC::save(db::Tx& tx, const Entry& e)
 void FRMSC::afterSave()
 {
     // The name goes back to the bill grid whether it was saved now or existed already.
-    app().ScPickText = TXTNAME->text();
-    if (m_forPick)
-        app().ScPickFlag = -1;
+    if (m_pickBack)
+        m_pickBack(TXTNAME->text());
     CLEAR_FIELDS();
     TXTNAME->setFocus();
 }

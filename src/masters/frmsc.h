@@ -6,8 +6,8 @@ class PickList;
 class QListWidget;
 
 // The other charge master "OTHER CHARGE MASTER": items of the year's SCHEEM, each with
-// an income account. A bill grid's F3 opens it and takes the saved name back through
-// ScPickText once a name was saved (closed without a save, it hands nothing back). It
+// an income account. A bill grid's F3 opens it handing a hand-back that each save
+// gives the saved name (closed without a save, it hands nothing back). It
 // proposes no number; UPDATE rewrites the item the screen loaded.
 class FRMSC : public MasterForm
 {
@@ -37,6 +37,7 @@ public:
     void openHandedItem(const QString& name);
 
 protected:
+    void Form_Shown() override;
     void Form_Activate() override;
     void onLoad() override;
     void wireKeys() override;
@@ -86,6 +87,6 @@ private:
     QString m_loadedTax;
     QString m_loadedOpBal;
     QString m_loadedRates;
-    // Shown by a bill grid's F3: a save hands its name back (ScPickFlag -1).
-    bool m_forPick = false;
+    // Shown by a bill grid's F3: a save hands its name back there.
+    std::function<void(const QString&)> m_pickBack;
 };

@@ -246,11 +246,10 @@ void FRMSUBA::afterSave()
 
 void FRMSUBA::handBack(const QString& billForm)
 {
-    app().NewSundryName = TXTNAME->text();
     // A bill closed since its F3 is not loaded again for the hand-back.
     auto* bill = dynamic_cast<SundryTaker*>(forms().loaded(billForm));
     if (!bill)
         return;
-    bill->addToSundryList(app().NewSundryName);
-    bill->DATA_FLEX_SN();
+    bill->addToSundryList(TXTNAME->text());
+    bill->DATA_FLEX_SN(TXTNAME->text());
 }

@@ -3,6 +3,7 @@
 
 #include "common/appstate.h"
 #include "common/controls.h"
+#include "common/pickback.h"
 #include "core/money.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
@@ -42,16 +43,16 @@ void refusesLinePastLimit(EntryGrid::Column& c, EntryGrid* const* grid, int colu
     };
 }
 
-void showItemMaster(const QString& callerTag)
+void showItemMaster(const QString& callerTag, PickBack& pick, QObject* owner)
 {
-    app().ScPickFlag = -1;
+    pick.expect();
     app().CallerTag = callerTag;
-    forms().show(QStringLiteral("FRMSC"));
+    forms().show(QStringLiteral("FRMSC"), HandOver{.caller = callerTag, .picked = pick.receiver(owner)});
 }
 
-void opensItemMaster(EntryGrid::Options& o, const QString& callerTag)
+void opensItemMaster(EntryGrid::Options& o, const QString& callerTag, PickBack& pick, QObject* owner)
 {
-    o.keys.insert(Qt::Key_F3, [callerTag] { showItemMaster(callerTag); });
+    o.keys.insert(Qt::Key_F3, [callerTag, &pick, owner] { showItemMaster(callerTag, pick, owner); });
 }
 
 QLineEdit* place(EntryGrid* grid, const char* name, const char* editorName, const QRectF& at)

@@ -14,6 +14,9 @@ class QWidget;
 // The item grid parts the GST and the VAT trading bill screens share: number columns,
 // F3 to the item master, the grid's place, the item list under it and what the grid
 // does when it takes the focus. Each screen keeps its own columns and item rules.
+class PickBack;
+class QObject;
+
 namespace billgrid {
 
 // A number column: its title, its width in twips and what runs once Enter wrote it.
@@ -28,10 +31,11 @@ void refusesLinePastLimit(EntryGrid::Column& c, EntryGrid* const* grid, int colu
                           cellreader::Typed how);
 
 // F3 on the grid opens the item master under `callerTag`; the item the master saves
-// comes back (ScPickFlag) when the grid takes the focus again.
-void opensItemMaster(EntryGrid::Options& o, const QString& callerTag);
+// waits in `pick` (a member of `owner`, the bill screen) until the grid takes the focus
+// again.
+void opensItemMaster(EntryGrid::Options& o, const QString& callerTag, PickBack& pick, QObject* owner);
 // The same master by F3 from the grid's editor or its item list.
-void showItemMaster(const QString& callerTag);
+void showItemMaster(const QString& callerTag, PickBack& pick, QObject* owner);
 
 // The grid and its editor named and placed (twips); returns the editor.
 QLineEdit* place(EntryGrid* grid, const char* name, const char* editorName, const QRectF& at);

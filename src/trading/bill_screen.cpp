@@ -69,14 +69,12 @@ void BillScreen::searchItems(int itemColumn, int* lastMatch)
 void BillScreen::takesMasterItem(std::function<void(const QString& item)> fill)
 {
     billgrid::onFocus(MF2, m_itemColumn, tlist, wlist, [this, fill = std::move(fill)] {
-        // The master leaves its flag up with the item's name; the first arrival on the
-        // item column takes it down, so the item fills one line only.
-        AppState& a = app();
-        if (a.ScPickFlag != -1 || MF2->currentColumn() != m_itemColumn)
+        // The first arrival on the item column takes the saved item, so it fills one
+        // line only.
+        if (!m_pick.waiting() || MF2->currentColumn() != m_itemColumn)
             return;
-        a.ScPickFlag = 0;
-        if (!a.ScPickText.isEmpty())
-            fill(a.ScPickText);
+        if (const QString picked = m_pick.take(); !picked.isEmpty())
+            fill(picked);
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/accounttaker.h"
+#include "common/pickback.h"
 #include "core/result.h"
 #include "platform/forms/form.h"
 
@@ -86,8 +87,9 @@ protected:
     // The item search over the grid's item column and the item list; `lastMatch` is the
     // screen's row of the last match.
     void searchItems(int itemColumn, int* lastMatch);
-    // The item master saved after F3 goes, once, to `fill` when the grid takes the focus
-    // on its item column. Taking the focus also puts the payment and the party lists away.
+    // The item the item master saved after this screen's F3 (`m_pick`) goes, once, to
+    // `fill` when the grid takes the focus on its item column. Taking the focus also puts
+    // the payment and the party lists away.
     void takesMasterItem(std::function<void(const QString& item)> fill);
     // The item column's keys: typing searches the list, Enter on the empty cell opens it,
     // the editor's keys move in it. A row whose item may not change takes none of them.
@@ -118,6 +120,8 @@ protected:
     // The payment the bill on the screen was given, in whole rupees.
     qint64 m_payment = 0;
     GridPickSearch* m_itemSearch = nullptr;
+    // The item the item master saves after this screen's F3.
+    PickBack m_pick;
     // The item typed and the text kept of it.
     QString XX, XXX;
     // Set by the first Enter on an empty item cell of a bill; a new bill clears it.

@@ -18,6 +18,27 @@
 #include <QSqlRecord>
 #include <tuple>
 
+#include "common/pickback.h"
+
+namespace {
+
+// A bill grid as its F3 opens the master: a pick-back waiting for the name the master
+// saves, cleared at each F3.
+struct GridF3
+{
+    FRMSC* press()
+    {
+        pick.expect();
+        auto* f = forms().show<FRMSC>(HandOver{.picked = pick.receiver(&grid)});
+        activate(f);
+        return f;
+    }
+    QObject grid;
+    PickBack pick;
+};
+
+} // namespace
+
 namespace {
 
 class OtherChargeMaster : public ::testing::Test
@@ -52,7 +73,8 @@ protected:
 
 TEST_F(OtherChargeMaster, SaveFromTheKeyboardWritesItemAndAccountAndHandsTheNameBack)
 {
-    auto* f = showActive<FRMSC>();
+    GridF3 grid;
+    auto* f = grid.press();
     EXPECT_EQ(f->windowTitle(), "OTHER CHARGE MASTER");
     ASSERT_TRUE(f->TXTNAME->hasFocus());
     QTest::keyClicks(f->TXTNAME, "DOCTOR'S VISIT");
@@ -100,7 +122,7 @@ TEST_F(OtherChargeMaster, SaveFromTheKeyboardWritesItemAndAccountAndHandsTheName
     EXPECT_EQ(env.scalar("SELECT AC_GROUP || '/' || ADC || '/' || ENTRY_TY FROM " + YearEnv::yt("ACCOUNT")
                          + " WHERE NAME = 'DOCTOR''S VISIT'"),
               "Income(Indirect)/C/OTHER CHARGE");
-    EXPECT_EQ(app().ScPickText, "DOCTOR'S VISIT");
+    EXPECT_EQ(grid.pick.take(), "DOCTOR'S VISIT");
     EXPECT_TRUE(f->TXTNAME->text().isEmpty());
     EXPECT_EQ(f->txtpr->text(), "0");
     EXPECT_TRUE(f->TXTGROUP->text().isEmpty());
@@ -154,13 +176,14 @@ TEST_F(OtherChargeMaster, OpensOnTheScreenAndItsGroupListCoversNoBox)
 
 TEST_F(OtherChargeMaster, SavingAnExistingNameWritesNothingButStillHandsItBack)
 {
+    GridF3 grid;
     addItem("ECG", 150, 5, 0);
     env.exec("INSERT INTO " + YearEnv::yt("ACCOUNT") + " (NAME, ENTRY_TY) VALUES ('X-RAY', 'SALES')");
-    auto* f = showActive<FRMSC>();
+    auto* f = grid.press();
     QTest::keyClicks(f->TXTNAME, "ecg");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{"CHARGES NAME ALREADY EXSIST "});
-    EXPECT_EQ(app().ScPickText, "ecg");
+    EXPECT_EQ(grid.pick.take(), "ecg");
     EXPECT_EQ(env.count(schema::yearName(YearEnv::Year, "SCHEEM")), 1);
 
     QTest::keyClicks(f->TXTNAME, "X-RAY");
@@ -173,7 +196,8 @@ TEST_F(OtherChargeMaster, SavingAnExistingNameWritesNothingButStillHandsItBack)
 
 TEST_F(OtherChargeMaster, AnEmptyNameOrAPriceThatIsNoNumberWritesNothing)
 {
-    auto* f = showActive<FRMSC>();
+    GridF3 grid;
+    auto* f = grid.press();
     for (QPushButton* b : {f->Command1, f->Command2, f->Command3}) {
         // The refused check still puts 0 into an emptied price box.
         f->txtpr->clear();
@@ -189,14 +213,14 @@ TEST_F(OtherChargeMaster, AnEmptyNameOrAPriceThatIsNoNumberWritesNothing)
     EXPECT_TRUE(env.msgs.last().startsWith("ERROR"));
     EXPECT_EQ(f->TXTNAME->text(), "ECG");
     EXPECT_EQ(env.count(schema::yearName(YearEnv::Year, "SCHEEM")), 0);
-    EXPECT_EQ(app().ScPickText, "");
+    EXPECT_FALSE(grid.pick.waiting());
 
     // A name the year has is reported as such before the price is read, and still goes
     // back to the bill grid.
     addItem("ECG", 150, 5, 0);
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.msgs.last(), "CHARGES NAME ALREADY EXSIST ");
-    EXPECT_EQ(app().ScPickText, "ECG");
+    EXPECT_EQ(grid.pick.take(), "ECG");
     EXPECT_TRUE(f->TXTNAME->text().isEmpty());
     EXPECT_EQ(item("ECG")[3], 150.0);
 }
@@ -398,19 +422,17 @@ TEST_F(OtherChargeMaster, NoKeyLeavesTheForm)
 
 TEST_F(OtherChargeMaster, AGridsF3TakesANameOnlyWhenTheMasterSavedOne)
 {
-    // F3 in a bill grid: a name left by an earlier save is not this F3's.
-    app().ScPickFlag = -1;
-    app().ScPickText = "X-RAY CHEST";
-    auto* f = showActive<FRMSC>();
-    EXPECT_EQ(app().ScPickFlag, 0);
-    EXPECT_EQ(app().ScPickText, "");
+    // F3 in a bill grid: a name an earlier save handed back is not this F3's.
+    GridF3 grid;
+    grid.pick.receiver(&grid.grid)("X-RAY CHEST");
+    auto* f = grid.press();
+    EXPECT_FALSE(grid.pick.waiting());
     f->Unload();
     settle();
     // Closed without a save: the grid has nothing to take.
-    EXPECT_EQ(app().ScPickFlag, 0);
+    EXPECT_FALSE(grid.pick.waiting());
 
-    app().ScPickFlag = -1;
-    f = showActive<FRMSC>();
+    f = grid.press();
     QTest::keyClicks(f->TXTNAME, "DRESSING");
     pressEnter(f->TXTNAME);
     pressEnter(f->txtpr);
@@ -418,18 +440,14 @@ TEST_F(OtherChargeMaster, AGridsF3TakesANameOnlyWhenTheMasterSavedOne)
     pressEnter(f->TXTGROUP);
     ASSERT_TRUE(f->Command1->hasFocus());
     pressEnter(f->Command1);
-    EXPECT_EQ(app().ScPickFlag, -1);
-    EXPECT_EQ(app().ScPickText, "DRESSING");
+    ASSERT_TRUE(grid.pick.waiting());
+    EXPECT_EQ(grid.pick.take(), "DRESSING");
 
     // The grid took it; a later F3 finds the master still open: the name saved for
     // the first F3 is not handed to the second.
-    app().ScPickFlag = 0;
     auto* other = showActive<FRMCLA>();
-    app().ScPickFlag = -1;
-    forms().show("FRMSC");
-    settle();
-    EXPECT_EQ(app().ScPickFlag, 0);
-    EXPECT_EQ(app().ScPickText, "");
+    grid.press();
+    EXPECT_FALSE(grid.pick.waiting());
     other->Unload();
 }
 

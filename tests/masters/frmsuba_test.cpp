@@ -24,10 +24,7 @@ public:
     static constexpr const char* Name = "FRMPUR2";
     FakePurchaseBill() : Form(QString::fromLatin1(Name), Kind::TopLevel) {}
     void addToSundryList(const QString& name) override { calls << "SUNDLIST " + name; }
-    void DATA_FLEX_SN() override
-    {
-        calls << QStringLiteral("DATA_FLEX_SN %1").arg(app().NewSundryName);
-    }
+    void DATA_FLEX_SN(const QString& name) override { calls << QStringLiteral("DATA_FLEX_SN %1").arg(name); }
     QStringList calls;
 };
 
@@ -104,7 +101,6 @@ TEST_F(SundryMaster, OnItsOwnASaveStaysOpenClearedWithTheNextNumber)
     EXPECT_TRUE(f->txtsnd_ty->text().isEmpty());
     EXPECT_TRUE(f->TXTSNDAMT->text().isEmpty());
     EXPECT_TRUE(f->TXTNAME->hasFocus());
-    EXPECT_TRUE(app().NewSundryName.isEmpty());
 }
 
 // A letter typed in the type box takes the type it begins, on every sundry; a letter no
@@ -149,7 +145,6 @@ TEST_F(SundryMaster, FromAPurchaseBillTheSundryIsHandedBackAndTheMasterCloses)
     typeAndSave(f, "Cartage", false, "40");
     settle();
     EXPECT_EQ(sundry(1), (QVariantList{1, "Cartage", "Additive", "Absolute", 40.0}));
-    EXPECT_EQ(app().NewSundryName, "Cartage");
     EXPECT_EQ(bill->calls, (QStringList{"SUNDLIST Cartage", "DATA_FLEX_SN Cartage"}));
     EXPECT_FALSE(forms().isLoaded("FRMSUBA"));
 }
@@ -161,23 +156,22 @@ TEST_F(SundryMaster, WithThePurchaseBillClosedOnlyTheNameIsLeft)
     typeAndSave(f, "Cartage", false, "40");
     settle();
     EXPECT_EQ(sundry(1).value(1), "Cartage");
-    EXPECT_EQ(app().NewSundryName, "Cartage");
     EXPECT_FALSE(forms().isLoaded("FRMSUBA"));
     EXPECT_FALSE(forms().isLoaded("FRMPUR2"));
 }
 
 TEST_F(SundryMaster, SalesClosesWithoutHandingBackAndFindMakesTheSaveStayOpen)
 {
+    stubs.add<FakePurchaseBill>();
+    auto* bill = forms().get<FakePurchaseBill>();
     app().CallerTag = "SALES";
     auto* f = showActive<FRMSUBA>();
     typeAndSave(f, "Cartage", false, "40");
     settle();
     EXPECT_FALSE(forms().isLoaded("FRMSUBA"));
-    EXPECT_TRUE(app().NewSundryName.isEmpty());
+    EXPECT_TRUE(bill->calls.isEmpty());
 
     // FIND puts its own word into CallerTag: the next save falls through.
-    stubs.add<FakePurchaseBill>();
-    forms().get<FakePurchaseBill>();
     app().CallerTag = "PURCHASE";
     f = showActive<FRMSUBA>();
     QApplication::setActiveWindow(f);
@@ -193,6 +187,8 @@ TEST_F(SundryMaster, SalesClosesWithoutHandingBackAndFindMakesTheSaveStayOpen)
 TEST_F(SundryMaster, ANameTheYearHasIsRefusedInAnyLetterCase)
 {
     env.exec("INSERT INTO " + YearEnv::yt("SUBM") + " VALUES (1, 'Freight', 'Additive', 'Absolute', 50)");
+    stubs.add<FakePurchaseBill>();
+    auto* bill = forms().get<FakePurchaseBill>();
     app().CallerTag = "PURCHASE";
     auto* f = showActive<FRMSUBA>();
     typeAndSave(f, "FREIGHT", false, "60");
@@ -200,7 +196,7 @@ TEST_F(SundryMaster, ANameTheYearHasIsRefusedInAnyLetterCase)
     EXPECT_EQ(env.count(schema::yearName(YearEnv::Year, "SUBM")), 1);
     EXPECT_TRUE(forms().isLoaded("FRMSUBA"));
     EXPECT_EQ(f->TXTNAME->text(), "FREIGHT");
-    EXPECT_TRUE(app().NewSundryName.isEmpty());
+    EXPECT_TRUE(bill->calls.isEmpty());
 }
 
 TEST_F(SundryMaster, TheChecksAndTheAmountRules)

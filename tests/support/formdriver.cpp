@@ -31,6 +31,15 @@ Form* openFromList(const QString& name, qint64 number, bool fromList)
     return form;
 }
 
+bool masterSaves(const QString& master, const QString& name)
+{
+    Form* form = forms().loaded(master);
+    if (!form || !form->handOver().picked)
+        return false;
+    form->handOver().picked(name);
+    return true;
+}
+
 bool closeWindow(Form* form)
 {
     const QPointer<QWidget> window = form->subWindow() ? static_cast<QWidget*>(form->subWindow()) : form;

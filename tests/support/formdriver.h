@@ -36,6 +36,11 @@ template <class T> T* openFromList(qint64 number, bool fromList = true)
     return static_cast<T*>(openFromList(name, number, fromList));
 }
 
+// The master a screen's F3 opened saves `name`: the hand-back the screen gave it with
+// the opening gets the name, as the master's save gives it. False when that master is
+// not loaded or was opened with no hand-back.
+bool masterSaves(const QString& master, const QString& name);
+
 // Clicks into the box, clears it by keys and types the text.
 void typeOver(QLineEdit* box, const QString& text);
 // Clicks into the box, selects what it holds and types over it ("" empties it).

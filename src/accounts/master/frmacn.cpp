@@ -401,8 +401,6 @@ bool FRMACN::ES_CALL2()
     }
     if (!MessageBox::confirm(QStringLiteral("DO WANT TO QUIT ")))
         return false;
-    if (app().RsOpen == -1)
-        app().RsOpen = 0;
     m_leaving = true;
     Unload();
     return true;

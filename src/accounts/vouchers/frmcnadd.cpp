@@ -57,5 +57,4 @@ void FRMCNADD::print()
     }
     proposeNew();
     txtdt->setFocus(Qt::OtherFocusReason);
-    app().ReprintOn = 0;
 }

@@ -30,7 +30,7 @@ SearchPanel::SearchPanel(QWidget* parent, Options options) : QGroupBox(parent), 
     setAutoFillBackground(true);
 
     for (const Box& b : m_options.boxes) {
-        m_labels << controls::label(this, nullptr, b.label, b.labelTwips);
+        controls::label(this, nullptr, b.label, b.labelTwips);
         m_boxes << makeBox(b);
     }
     m_new = controls::button(this, m_options.newName, m_options.newCaption, m_options.newTwips);

@@ -11,7 +11,6 @@
 #include <functional>
 
 class QAbstractButton;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -86,7 +85,6 @@ public:
     SearchPanel(QWidget* parent, Options options);
 
     QLineEdit* box(int index) const { return m_boxes.value(index); }
-    QLabel* boxLabel(int index) const { return m_labels.value(index); }
     QPushButton* newButton() const { return m_new; }
     EntryGrid* grid() const { return m_grid; }
 
@@ -123,7 +121,6 @@ private:
 
     Options m_options;
     QList<QLineEdit*> m_boxes;
-    QList<QLabel*> m_labels;
     QPushButton* m_new = nullptr;
     EntryGrid* m_grid = nullptr;
     QAbstractButton* m_corner = nullptr;

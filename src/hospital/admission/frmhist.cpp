@@ -329,7 +329,6 @@ void FRMHIST::Form_Activate() { setTwipsGeometry(1, 1, 20500, 11500); }
 void FRMHIST::ES_CALL()
 {
     AppState& a = app();
-    a.RsOpen = 0;
     a.ListPicked = 0;
     Unload();
 }

@@ -198,4 +198,6 @@ private:
     QString m_billDoctor;
     // The number the last save on this screen stored its bill under; 0 before any.
     qint64 m_lastSaved = 0;
+    // Set while REPRINT prints: its print clears the screen after it.
+    bool m_reprinting = false;
 };

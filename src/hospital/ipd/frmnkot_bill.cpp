@@ -284,7 +284,7 @@ void FRMNKOT::REPRINT()
 {
     if (!shown().isLoaded() && MF2->rows().isEmpty() && m_lastSaved > 0 && !m_doc->loadNumber(m_lastSaved))
         return;
-    app().ReprintOn = -1;
+    m_reprinting = true;
     PRT();
 }
 
@@ -293,18 +293,17 @@ void FRMNKOT::REPRINT()
 // next bill.
 void FRMNKOT::PRT()
 {
-    AppState& a = app();
     if (auto designer = reprint()) {
         if (showReprint)
             showReprint(*designer);
         else
             report::showPreview(*designer, this);
     }
-    if (a.ReprintOn == -1) {
+    if (m_reprinting) {
         CLEAR_FIELDS();
         BILLGEON();
         txtdt->setFocus(Qt::OtherFocusReason);
-        a.ReprintOn = 0;
+        m_reprinting = false;
     }
 }
 

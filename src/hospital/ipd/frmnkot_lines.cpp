@@ -89,8 +89,8 @@ void FRMNKOT::buildEntry()
     o.keys = {{Qt::Key_F2, [this] { TXTDISP->setFocus(Qt::OtherFocusReason); }},
               {Qt::Key_F3,
                [] {
-                   app().ScPickFlag = -1;
-                   forms().show(QStringLiteral("FRMSC"));
+                   // Nothing the master saves comes back into this grid.
+                   forms().show(QStringLiteral("FRMSC"), HandOver{.picked = [](const QString&) {}});
                }},
               {Qt::Key_F7, [this] { ROWDEL(); }}};
     MF2 = new EntryGrid(this, columns, o);

@@ -3,6 +3,7 @@
 #include "common/billfoot/billfooter.h"
 #include "common/document/billload.h"
 #include "common/document/documentscreen.h"
+#include "common/pickback.h"
 #include "core/result.h"
 #include "hospital/ipd/ipd_edit.h"
 #include "platform/forms/form.h"
@@ -131,6 +132,8 @@ private:
     bool chargeEntered(int row);
     void arriveAtCell();
     void fromPicker();
+    // The charge the other charge master saves after this screen's F3.
+    PickBack m_pick;
     void ROWDEL();
 
     GridPickSearch* m_search = nullptr;

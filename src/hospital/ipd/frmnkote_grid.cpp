@@ -35,8 +35,8 @@ void FRMNKOTE::wireGrid()
     o.lineNumberTwips = 500;
     o.keys.insert(Qt::Key_F2, [this] { footer->TXTDISP->setFocus(Qt::OtherFocusReason); });
     o.keys.insert(Qt::Key_F3, [this] {
-        app().ScPickFlag = -1;
-        forms().show(QStringLiteral("FRMSC"));
+        m_pick.expect();
+        forms().show(QStringLiteral("FRMSC"), HandOver{.picked = m_pick.receiver(this)});
     });
     o.keys.insert(Qt::Key_F7, [this] { ROWDEL(); });
     o.escape = [this] { ES_CALL(); };
@@ -233,9 +233,7 @@ void FRMNKOTE::ROWDEL()
 // over as soon as it is taken.
 void FRMNKOTE::fromPicker()
 {
-    AppState& a = app();
-    if (a.ScPickFlag != -1 || MF2->currentColumn() != PARTICULARS)
+    if (!m_pick.waiting() || MF2->currentColumn() != PARTICULARS)
         return;
-    a.ScPickFlag = 0;
-    takeCharge(a.ScPickText);
+    takeCharge(m_pick.take());
 }

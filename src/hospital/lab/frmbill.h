@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/pickback.h"
 #include "hospital/lab/lab_bill.h"
 #include "hospital/lab/lab_store.h"
 #include "platform/forms/form.h"
@@ -117,6 +118,8 @@ private:
     bool recompute(int row);
     void toggleMark();
     void fromPicker();
+    // The test the other charge master saves after this screen's F3.
+    PickBack m_pick;
 
     void refCheck();
     bool refOk();

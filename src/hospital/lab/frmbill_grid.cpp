@@ -48,8 +48,8 @@ void FRMBILL::wireGrid()
     o.left = QColor(255, 255, 200);
     o.keys.insert(Qt::Key_F2, [this] { TXTDISP->setFocus(Qt::OtherFocusReason); });
     o.keys.insert(Qt::Key_F3, [this] {
-        app().ScPickFlag = -1;
-        forms().show(QStringLiteral("FRMSC"));
+        m_pick.expect();
+        forms().show(QStringLiteral("FRMSC"), HandOver{.picked = m_pick.receiver(this)});
     });
     o.keys.insert(Qt::Key_F7, [this] { ROWDEL(); });
     o.keys.insert(Qt::Key_F12, [this] { toggleMark(); });
@@ -287,11 +287,9 @@ void FRMBILL::toggleMark()
 // when it has been taken.
 void FRMBILL::fromPicker()
 {
-    AppState& a = app();
-    if (a.ScPickFlag != -1 || MF2->currentColumn() != TEST_NAME)
+    if (!m_pick.waiting() || MF2->currentColumn() != TEST_NAME)
         return;
-    a.ScPickFlag = 0;
-    const auto found = findLabTest(db::data(), LabKey::Name, a.ScPickText);
+    const auto found = findLabTest(db::data(), LabKey::Name, m_pick.take());
     if (!found || !found->has_value())
         return;
     const QSqlRecord& t = **found;

@@ -235,7 +235,6 @@ void FRMNKOTO::Form_Load()
     footer->tlist->hide();
     if (handOver().fromList)
         TXTKOT->setEnabled(true);
-    a.RsOpen = 0;
     Option1->setChecked(true);
     MF2->setCurrentCell(0, DESCRIPTION);
     events::setBackColor(Text2, Focus);
@@ -257,20 +256,12 @@ void FRMNKOTO::Form_Activate()
         loadSaved(LoadPath::HandedOver);
 }
 
-void FRMNKOTO::Form_Unload()
-{
-    AppState& a = app();
-    a.BillLoaded = 0;
-    a.RsOpen = 0;
-}
-
 void FRMNKOTO::ES_CALL()
 {
     // Esc reaches here from most boxes, the grid and the payment: a typed bill is never
     // thrown away without a word.
     if (!m_doc->mayQuit())
         return;
-    app().RsOpen = 0;
     Unload();
 }
 
@@ -287,7 +278,6 @@ void FRMNKOTO::BILLGEON()
 
 void FRMNKOTO::CLEAR_FIELDS()
 {
-    AppState& a = app();
     TXTTBL->clear();
     heldDoctor() = {};
     for (QLineEdit* box : {txtname, txtclp, TXTAD1, TXTAD2, Txtad3, TXTMOB, TXTCODE, TXTBANK, TXTCHQDD})
@@ -297,7 +287,6 @@ void FRMNKOTO::CLEAR_FIELDS()
     m_taxable = 0;
     m_listOpen = 0;
     XX.clear();
-    a.BillLoaded = 0;
     // Every line goes, also lines below an empty one.
     MF2->clearRows();
     MF2->setCurrentCell(0, DESCRIPTION);

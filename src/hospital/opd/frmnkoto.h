@@ -120,7 +120,6 @@ protected:
     void Form_Load() override;
     void Form_Shown() override { m_fromList = handOver().fromList; }
     void Form_Activate() override;
-    void Form_Unload() override;
 
 private:
     void buildHeader();

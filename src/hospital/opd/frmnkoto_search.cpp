@@ -258,7 +258,6 @@ Result<bool> FRMNKOTO::loadBill(qint64 n)
     if (m_handingOver && !loaded->hasLines)
         MessageBox::show(hospital::OpdLinesNotFound);
     showBill(loaded->bill);
-    a.BillLoaded = -1;
     m_doc->shownLoaded(n, hospital::isCancelMark(loaded->bill.remarks));
     markClean();
     return true;

@@ -44,9 +44,9 @@ OpdChargeGrid::OpdChargeGrid(QWidget* form, Options options) : QObject(form), m_
     o.typing = EntryGrid::Typing::CharacterOnly;
     o.lineNumberTwips = 500;
     o.keys = m_options.keys;
-    o.keys.insert(Qt::Key_F3, [] {
-        app().ScPickFlag = -1;
-        forms().show(QStringLiteral("FRMSC"));
+    o.keys.insert(Qt::Key_F3, [this] {
+        m_pick.expect();
+        forms().show(QStringLiteral("FRMSC"), HandOver{.picked = m_pick.receiver(this)});
     });
     o.keys.insert(Qt::Key_F7, [this] { ROWDEL(); });
     o.escape = [this] {
@@ -277,11 +277,9 @@ void OpdChargeGrid::ROWDEL()
 // year's item master, then the pick is over.
 void OpdChargeGrid::fromPicker()
 {
-    AppState& a = app();
-    if (a.ScPickFlag != -1 || m_grid->currentColumn() != DESCRIPTION)
+    if (!m_pick.waiting() || m_grid->currentColumn() != DESCRIPTION)
         return;
-    a.ScPickFlag = 0;
-    const auto item = masters::loadItem(db::data(), a.YearCode, a.ScPickText);
+    const auto item = masters::loadItem(db::data(), app().YearCode, m_pick.take());
     if (!item || !item->has_value())
         return;
     const masters::LoadedItem& it = **item;

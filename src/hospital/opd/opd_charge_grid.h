@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/pickback.h"
+
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -74,6 +76,8 @@ private:
     void leaveSearch();
     bool recompute(int row, int column);
     void fromPicker();
+    // The item the other charge master saves after the grid's F3.
+    PickBack m_pick;
     void fillLine(int row, const QString& name, const QString& qty, const QString& rate, const QString& amount,
                   const QString& tax);
 

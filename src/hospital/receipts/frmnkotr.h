@@ -2,6 +2,7 @@
 
 #include "common/accounttaker.h"
 #include "common/billfoot/billfooter.h"
+#include "common/pickback.h"
 #include "core/result.h"
 #include "hospital/receipts/receipt.h"
 #include "platform/forms/form.h"
@@ -115,6 +116,8 @@ private:
     void takePaymentType(bool fromList);
     bool amountDone(int row);
     void fromPicker();
+    // The name the other charge master saves after this screen's F3.
+    PickBack m_pick;
     // The document flow: the number box, the reload of a stored receipt, the unsaved
     // question, the save.
     void wireDocument();

@@ -52,9 +52,8 @@ void FRMNKOTR::buildGrid()
     o.keys.insert(Qt::Key_F2, [this] { footer->TXTPAYMOD->setFocus(Qt::OtherFocusReason); });
     o.keys.insert(Qt::Key_F3, [this] {
         // Only a name the master saves for this F3 comes back into the line.
-        app().ScPickText.clear();
-        app().ScPickFlag = -1;
-        forms().show(QStringLiteral("FRMSC"));
+        m_pick.expect();
+        forms().show(QStringLiteral("FRMSC"), HandOver{.picked = m_pick.receiver(this)});
     });
     o.keys.insert(Qt::Key_F7, [this] { ROWDEL(); });
     o.escape = [this] { ES_CALL2(); };
@@ -211,14 +210,13 @@ void FRMNKOTR::ROWDEL() { MF2->removeLine(MF2->currentRow()); }
 // pick is taken once, when the grid has the focus again.
 void FRMNKOTR::fromPicker()
 {
-    AppState& a = app();
-    if (a.ScPickFlag != -1)
+    if (!m_pick.waiting())
         return;
-    a.ScPickFlag = 0;
-    if (a.ScPickText.isEmpty() || MF2->currentColumn() != DESCRIPTION)
+    const QString picked = m_pick.take();
+    if (picked.isEmpty() || MF2->currentColumn() != DESCRIPTION)
         return;
     const int row = MF2->currentRow();
-    MF2->setText(row, DESCRIPTION, a.ScPickText);
+    MF2->setText(row, DESCRIPTION, picked);
     MF2->closeEditor();
     m_search->clear();
     MF2->moveTo(row, AMOUNT);

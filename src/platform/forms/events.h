@@ -36,7 +36,8 @@ void focusColours(QWidget* w, const QColor& focused = QColor(255, 100, 100),
 // Enter and Esc, the two keys every form gives one meaning: Enter (Return or the
 // keypad's Enter) takes what the control holds and moves on, or acts; Esc leaves or
 // cancels. A control's steps for them run with its other key steps, in the order they
-// were added, before the control's own handling of the key.
+// were added, before the control's own handling of the key. Steps on a form itself get
+// the keys its controls leave unhandled.
 
 // Enter on w runs fn; the key goes no further.
 void onEnter(QWidget* w, std::function<void()> fn);

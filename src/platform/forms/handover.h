@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 
 // What a form is handed when another form, a menu item or a list opens it. The
 // registry gives it to the form for that one opening (its load, when the opening
@@ -18,10 +19,17 @@ struct HandOver
     QString kind{};
     // A record the form opens on: an item, an account, a patient, by its name.
     QString name{};
+    // Where a master opened by F3 hands each name it saves back to the opener; unset
+    // for an opening that waits for none.
+    std::function<void(const QString&)> picked{};
     // A document's number; with fromList set, the form opens that stored document
     // (a list's or a ledger's row), once.
     qint64 number = 0;
     bool fromList = false;
 
-    bool operator==(const HandOver&) const = default;
+    // Alike when they hand the same values; a hand-back is not compared.
+    bool operator==(const HandOver& o) const
+    {
+        return caller == o.caller && kind == o.kind && name == o.name && number == o.number && fromList == o.fromList;
+    }
 };

@@ -40,14 +40,7 @@ using counterscreen::dateOf;
 fmsale::fmsale()
     : CounterForm(QStringLiteral("fmsale"), {.totals = [this] { TOTCAL(); },
                                              .print = [this] { return PRT(); },
-                                             // ReprintOn is set while REPRINT prints.
-                                             .reprint =
-                                                 [this] {
-                                                     app().ReprintOn = -1;
-                                                     const bool printed = PRT();
-                                                     app().ReprintOn = 0;
-                                                     return printed;
-                                                 },
+                                             .reprint = [this] { return PRT(); },
                                              .next = [this] { nextDocument(); }})
 {
     setWindowTitle(QStringLiteral("SALE ENTRY SYSTEM"));

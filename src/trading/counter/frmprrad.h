@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/pickback.h"
 #include "trading/counter/counter_form.h"
 #include "trading/counter/older_return.h"
 
@@ -44,6 +45,8 @@ private:
     QList<trading::older::ReturnLine> m_shownLines; // as loaded (none for a new return)
     // The stored return the opening that loaded the screen handed over, until proposed.
     qint64 m_handed = 0;
+    // The item the item master saves after this screen's F3.
+    PickBack m_pick;
 };
 
 // "SALES RETURN ENTRY": the older sales return, registered and opened as "r".

@@ -29,20 +29,17 @@ void FRMPRRAD::wireGrid()
                   .titles = {"DESCRIPTION", m_kind.qtyHeading, "RATE", "AMOUNT", m_kind.taxHeading},
                   .widths = {4200, 1100, 1300, 1500, 900},
                   .keys = {{Qt::Key_F3,
-                            [] {
-                                app().ScPickFlag = -1;
-                                forms().show(QStringLiteral("FRMSC"));
+                            [this] {
+                                m_pick.expect();
+                                forms().show(QStringLiteral("FRMSC"), HandOver{.picked = m_pick.receiver(this)});
                             }},
                            {Qt::Key_F7, [this] { ROWDEL(); }}},
                   .take = [this](const QString& name) { takeItem(name); }});
     events::onGotFocus(MF2, [this] {
-        AppState& a = app();
-        // An item the item master saved (F3) comes into the line; the hand-over is
-        // cleared once taken.
-        if (a.ScPickFlag == -1 && MF2->currentColumn() == ITEM) {
-            a.ScPickFlag = 0;
-            if (!a.ScPickText.isEmpty())
-                takeItem(a.ScPickText);
+        // An item the item master saved (F3) comes into the line, once.
+        if (m_pick.waiting() && MF2->currentColumn() == ITEM) {
+            if (const QString picked = m_pick.take(); !picked.isEmpty())
+                takeItem(picked);
         }
     });
 }

@@ -39,14 +39,4 @@ void rowdel6(std::vector<SundryRow>& rows, int row)
     deleteRow(rows, row, [](const SundryRow& r) { return r.named(); }, [](SundryRow&, const SundryRow&) {});
 }
 
-bool ROWCH(const std::vector<ItemRow>& rows, int row)
-{
-    return row <= 1 || (row - 2 < int(rows.size()) && rows[size_t(row - 2)].described());
-}
-
-bool ROWCH(const std::vector<SundryRow>& rows, int row)
-{
-    return row <= 1 || (row - 2 < int(rows.size()) && rows[size_t(row - 2)].named());
-}
-
 } // namespace trading

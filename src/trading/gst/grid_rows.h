@@ -16,9 +16,4 @@ void ROWDEL(std::vector<ItemRow>& rows, int row);
 // The same for a bill-sundry line: its cells and its type and effect move together.
 void rowdel6(std::vector<SundryRow>& rows, int row);
 
-// Whether a line may be typed on row `row` of a grid: row 1, or a row whose row above
-// is filled. ROWCH asks it of the item grid, and the sundry grid of its own rows.
-bool ROWCH(const std::vector<ItemRow>& rows, int row);
-bool ROWCH(const std::vector<SundryRow>& rows, int row);
-
 } // namespace trading

@@ -5,12 +5,12 @@
 #include "common/sundrytaker.h"
 #include "platform/report/pagemodel.h"
 #include "trading/bill/bill_totals.h"
-#include "trading/gst/line_popups.h"
-#include "trading/gst/print_rows.h"
-#include "trading/gst/gst_load.h"
-#include "trading/gst/gst_store.h"
 #include "trading/bill/trading_bill.h"
 #include "trading/bill/trading_kind.h"
+#include "trading/gst/gst_load.h"
+#include "trading/gst/gst_store.h"
+#include "trading/gst/line_popups.h"
+#include "trading/gst/print_rows.h"
 #include "trading/bill_screen.h"
 
 #include <QColor>
@@ -146,7 +146,7 @@ public:
     const report::PageModel& printedReceipt() const { return m_receipt; }
 
     void addToSundryList(const QString& name) override;
-    void DATA_FLEX_SN() override;
+    void DATA_FLEX_SN(const QString& name) override;
 
 protected:
     void loaded() override;

@@ -70,7 +70,7 @@ void TradingBillForm::buildItemGrid()
         MF6->setFocus(Qt::OtherFocusReason);
         MF6->moveTo(0, at(SundryName));
     });
-    billgrid::opensItemMaster(o, m_config.callerWord);
+    billgrid::opensItemMaster(o, m_config.callerWord, m_pick, this);
     o.keys.insert(Qt::Key_F6, [this] { lastRates(); });
     o.keys.insert(Qt::Key_F7, [this] {
         TradingBill b = bill();
@@ -93,7 +93,7 @@ void TradingBillForm::buildItemGrid()
     o.editorEnter = [this](int row, int column) { return itemEditorEnter(row, column); };
     o.editorKey = [this](QKeyEvent* e, int, int column) {
         if (e->key() == Qt::Key_F3) {
-            billgrid::showItemMaster(m_config.callerWord);
+            billgrid::showItemMaster(m_config.callerWord, m_pick, this);
             return true;
         }
         return itemEditorKey(e, column);
@@ -153,7 +153,7 @@ void TradingBillForm::buildItemGrid()
     events::onKeyPress(List1, [this](QKeyEvent* e) {
         if (e->key() != Qt::Key_F3)
             return false;
-        billgrid::showItemMaster(m_config.callerWord);
+        billgrid::showItemMaster(m_config.callerWord, m_pick, this);
         return true;
     });
     searchItems(at(Description), &I1);
@@ -488,13 +488,13 @@ void TradingBillForm::addToSundryList(const QString& name)
 
 // The sundry the sundry master has just saved for this bill fills the row F3 was
 // pressed on. A list's hand-over still waiting is spent here.
-void TradingBillForm::DATA_FLEX_SN()
+void TradingBillForm::DATA_FLEX_SN(const QString& name)
 {
     AppState& a = app();
     m_fromList = false;
-    const auto found = findSundry(db::data(), a.YearCode, a.NewSundryName);
+    const auto found = findSundry(db::data(), a.YearCode, name);
     if (!found || !found->has_value())
         return;
-    SN = a.NewSundryName;
-    takeSundry(a.NewSundryName, false);
+    SN = name;
+    takeSundry(name, false);
 }

@@ -338,8 +338,6 @@ void FRMREG::launch(const char* form)
     const QString name = QLatin1String(form);
     if (!forms().has(name))
         return;
-    if (name == QLatin1String("FRMSLR15"))
-        app().Slr15Mode = QStringLiteral("ITEM");
     publish();
     forms().show(name);
 }

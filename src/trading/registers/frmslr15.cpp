@@ -48,12 +48,12 @@ FRMSLR15::FRMSLR15() : ReportForm(Name, registerConfig())
 Result<reporttable::Report> FRMSLR15::fill()
 {
     const AppState& a = app();
-    const bool hsn = a.Slr15Mode == QLatin1String("HSN");
-    auto built = trading::gstRegister(db::data(), a.YearCode, trading::sharedRegisterFilter(), hsn);
+    // The sale register's ITEM WISE, the one way here, asks for the register item-wise.
+    auto built = trading::gstRegister(db::data(), a.YearCode, trading::sharedRegisterFilter(), false);
     if (!built)
         return built.status();
     m_register = std::move(*built);
-    MF2->setColumnWidth(4, twips::toPixels(hsn ? 1700 : 4000));
+    MF2->setColumnWidth(4, twips::toPixels(4000));
     reporttable::Report r;
     r.period = m_register.title.isEmpty() ? QString() : a.CompName;
     r.firm = m_register.title.isEmpty() ? QString()

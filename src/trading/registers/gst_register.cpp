@@ -358,11 +358,6 @@ QStringList GstRegister::rowTexts(int row) const
     return cells;
 }
 
-reporttable::RowKind GstRegister::rowKind(int row) const
-{
-    return rows ? rows->kind(row) : reporttable::RowKind::Line;
-}
-
 BillLink GstRegister::link(int row) const
 {
     const RegisterLine* l = rows ? rows->line(row) : nullptr;
@@ -370,14 +365,6 @@ BillLink GstRegister::link(int row) const
         return {};
     const RegisterBill& b = rows->bills[size_t(l->bill)];
     return billLinkOf(kind, b.vat, b.billNo);
-}
-
-reporttable::Table GstRegister::table() const
-{
-    reporttable::Table t{headings, {}};
-    for (int r = 0; r < rowCount(); ++r)
-        t.rows.append(reporttable::Row{rowTexts(r), rowKind(r)});
-    return t;
 }
 
 std::shared_ptr<const reporttable::Rows> GstRegister::gridRows() const { return rows; }

@@ -56,10 +56,7 @@ struct GstRegister
     QString text(int row, int column) const;
     // Every column's text of a row.
     QStringList rowTexts(int row) const;
-    reporttable::RowKind rowKind(int row) const;
     BillLink link(int row) const;
-    // Every row as texts, for a short register.
-    reporttable::Table table() const;
     // The rows as a grid reads them (the register's own, shared).
     std::shared_ptr<const reporttable::Rows> gridRows() const;
 };

@@ -35,7 +35,7 @@ void VatBillForm::buildGrid()
     EntryGrid::Options o = EntryGrid::Options::fixedLines(VatRows);
     o.typing = EntryGrid::Typing::CharacterOnly;
     o.keys.insert(Qt::Key_F2, [this] { TXTDISP->setFocus(Qt::TabFocusReason); });
-    billgrid::opensItemMaster(o, m_kind.callerTag);
+    billgrid::opensItemMaster(o, m_kind.callerTag, m_pick, this);
     o.keys.insert(Qt::Key_F7, [this] { rowDelete(); });
     o.escape = [this] { ES_CALL(); };
     o.totals = [this] { SUNCAL(); };

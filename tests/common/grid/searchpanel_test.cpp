@@ -96,7 +96,10 @@ TEST(SearchPanel, TheFormsLayoutIsWhereItSaysWithTheGridPreparedAndNumbered)
     EXPECT_EQ(s.panel->geometry(), QRect(16, 104, 1321, 481));
     ASSERT_NE(s.box("TXTREF"), nullptr);
     EXPECT_EQ(s.box("TXTREF")->geometry(), QRect(168, 24, 129, 28));
-    EXPECT_EQ(s.panel->boxLabel(2)->text(), "MOBILE NO");
+    // The boxes' labels are the panel's first labels, in the boxes' order.
+    const QList<QLabel*> labels = s.panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    ASSERT_GE(labels.size(), 3);
+    EXPECT_EQ(labels[2]->text(), "MOBILE NO");
     EXPECT_EQ(s.panel->newButton()->objectName(), "CMD_QF");
     EXPECT_EQ(s.panel->newButton()->text(), "NEW");
 

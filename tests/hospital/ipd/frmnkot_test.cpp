@@ -472,7 +472,6 @@ TEST_F(IpdBillScreen, TheReprintShowsTheBillAndClearsTheScreenForTheNext)
     pickFromSearch(f, "7");
     addCharge(f, "02/04/2025", "oxy", "1");
     QTest::mouseClick(f->Command2, Qt::LeftButton);
-    EXPECT_EQ(app().ReprintOn, 0);
     EXPECT_TRUE(f->MF2->rows().isEmpty());
     EXPECT_TRUE(f->TXTADMNO->text().isEmpty());
     // Nothing of the patient stays for the next bill.

@@ -5,6 +5,7 @@
 #include "common/billfoot/billfooter.h"
 #include "common/grid/entrygrid.h"
 #include "formdriver.h"
+#include "stubforms.h"
 #include "hospital/ipd/frmnkote.h"
 #include "hospital/hospitalforms.h"
 #include "hospital/ipd/ipd_edit.h"
@@ -171,12 +172,15 @@ TEST_F(IpdEditScreen, AChargeTakesItsWardRateAHalfDayCountsAndAPickFillsOnlyItsO
 
     // The charge master's pick fills the line the cursor is on, once.
     const auto before = f->MF2->rows();
-    app().ScPickText = "NURSING";
-    app().ScPickFlag = -1;
+    {
+        StubForms master({"FRMSC"});
+        f->MF2->setFocus();
+        QTest::keyClick(f->MF2, Qt::Key_F3);
+        ASSERT_TRUE(masterSaves("FRMSC", "NURSING"));
+    }
     f->TXTKOT->setFocus();
     f->MF2->moveTo(3, PARTICULARS);
     f->MF2->setFocus();
-    EXPECT_EQ(app().ScPickFlag, 0);
     EXPECT_EQ(f->MF2->rows().mid(0, 3), before);
     EXPECT_EQ(f->MF2->text(3, PARTICULARS), "NURSING");
     EXPECT_EQ(f->MF2->text(3, CHARGE), "400");

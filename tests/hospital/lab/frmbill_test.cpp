@@ -6,6 +6,7 @@
 #include "platform/report/layout.h"
 #include "db/paths.h"
 #include "formdriver.h"
+#include "stubforms.h"
 #include "httprecorder.h"
 #include "hospital/lab/frmbill.h"
 #include "hospital/hospitalforms.h"
@@ -213,14 +214,21 @@ TEST_F(LabBillScreen, TheGridMarksDeletesAndTakesAPickedTestOnce)
     EXPECT_TRUE(f->MF2->text(1, 14).isEmpty());
     EXPECT_EQ(f->LBLTOT->text(), "600");
     // A name saved in the other-charge master comes into the line once.
-    app().ScPickFlag = -1;
-    app().ScPickText = "CBC";
+    {
+        StubForms master({"FRMSC"});
+        f->MF2->setFocus();
+        QTest::keyClick(f->MF2, Qt::Key_F3);
+        ASSERT_TRUE(masterSaves("FRMSC", "CBC"));
+    }
     f->MF2->setCurrentCell(1, 0);
     f->TXTDISP->setFocus();
     f->MF2->setFocus();
     EXPECT_EQ(f->MF2->text(1, 0), "CBC");
     EXPECT_EQ(f->MF2->text(1, 2), "200");
-    EXPECT_EQ(app().ScPickFlag, 0);
+    f->MF2->setCurrentCell(2, 0);
+    f->TXTDISP->setFocus();
+    f->MF2->setFocus();
+    EXPECT_TRUE(f->MF2->text(2, 0).isEmpty()) << "taken once";
 }
 
 TEST_F(LabBillScreen, QuitClosesOnlyWhenPressed)

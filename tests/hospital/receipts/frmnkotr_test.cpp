@@ -716,11 +716,16 @@ TEST_F(ReceiptScreen, ANamePickedInTheMasterIsTakenOnceWhenTheGridHasTheFocusAga
 {
     FRMNKOTR* f = open();
     f->Frame5->hide();
-    app().ScPickFlag = -1;
-    app().ScPickText = "ADVANCE";
+    {
+        StubForms master({"FRMSC"});
+        f->MF2->setFocus();
+        QTest::keyClick(f->MF2, Qt::Key_F3);
+        ASSERT_TRUE(masterSaves("FRMSC", "ADVANCE"));
+    }
+    f->txtname->setFocus();
+    f->MF2->setCurrentCell(0, FRMNKOTR::DESCRIPTION);
     f->MF2->setFocus();
     EXPECT_EQ(f->MF2->text(0, FRMNKOTR::DESCRIPTION), "ADVANCE");
-    EXPECT_EQ(app().ScPickFlag, 0);
     EXPECT_EQ(cursor(f), RsCell(0, int(FRMNKOTR::AMOUNT)));
 
     f->MF2->setText(0, FRMNKOTR::DESCRIPTION, QString());
@@ -734,11 +739,13 @@ TEST_F(ReceiptScreen, F3ToTheMasterClosedWithoutASaveChangesNoLine)
     FRMNKOTR* f = open();
     takeAdmission(f);
     typeLine(f, "adv", "500", "");
-    // A name an earlier master save left behind.
-    app().ScPickText = "X-RAY CHEST";
+    StubForms master({"FRMSC"});
+    // A name an earlier F3's master save handed back, not taken yet.
     f->MF2->setCurrentCell(0, FRMNKOTR::DESCRIPTION);
     QTest::keyClick(f->MF2, Qt::Key_F3);
-    EXPECT_EQ(app().ScPickFlag, -1);
+    ASSERT_TRUE(masterSaves("FRMSC", "X-RAY CHEST"));
+    // This F3: the master closed without a save.
+    QTest::keyClick(f->MF2, Qt::Key_F3);
     forms().unload(QStringLiteral("FRMSC"));
     f->txtname->setFocus();
     f->MF2->setFocus();
@@ -747,7 +754,7 @@ TEST_F(ReceiptScreen, F3ToTheMasterClosedWithoutASaveChangesNoLine)
 
     // A name the master saves for this F3 is taken.
     QTest::keyClick(f->MF2, Qt::Key_F3);
-    app().ScPickText = "CHEQUE";
+    ASSERT_TRUE(masterSaves("FRMSC", "CHEQUE"));
     forms().unload(QStringLiteral("FRMSC"));
     f->txtname->setFocus();
     f->MF2->setCurrentCell(0, FRMNKOTR::DESCRIPTION);

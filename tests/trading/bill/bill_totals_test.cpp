@@ -243,11 +243,6 @@ TEST(TradingRows, DeletingAMiddleLineMovesTheLinesBelowWithTheirRecords)
     EXPECT_EQ(sundries[11].SUN_TYPE, QStringLiteral("Additive"));
     EXPECT_FALSE(sundries[12].named());
     EXPECT_EQ(sundries[10].cell[SundryAt], QStringLiteral("2.50"));
-
-    EXPECT_TRUE(ROWCH(sundries, 12));
-    EXPECT_FALSE(ROWCH(sundries, 14));
-    EXPECT_TRUE(ROWCH(rows, 1));
-    EXPECT_FALSE(ROWCH(rows, 4));
 }
 
 } // namespace

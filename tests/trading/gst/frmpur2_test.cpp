@@ -298,17 +298,15 @@ TEST_F(GstBill, GridKeysGapCheckLastRatesAndTheItemMastersLine)
     QTest::keyClick(f->MF2, Qt::Key_F3);
     EXPECT_EQ(app().CallerTag, "PURCHASE");
     EXPECT_TRUE(forms().loaded("FRMSC"));
-    // The master's save hands the name back and raises the flag.
+    // The master's save hands the name back.
+    ASSERT_TRUE(masterSaves("FRMSC", "BOXED CHALK"));
     forms().unload("FRMSC");
-    app().ScPickFlag = -1;
-    app().ScPickText = "BOXED CHALK";
     activate(f);
     f->MF2->moveTo(1, 0);
     f->txtname->setFocus(Qt::OtherFocusReason);
     f->MF2->setFocus(Qt::OtherFocusReason);
     EXPECT_EQ(f->MF2->text(1, 0), "BOXED CHALK");
     EXPECT_EQ(f->bill().items[1].line.CNVF_TY, "PCS/BOX");
-    EXPECT_EQ(app().ScPickFlag, 0);
 
     // F7 on the first line: the second moves up with its working line.
     f->MF2->moveTo(0, 0);

@@ -136,7 +136,6 @@ TEST_F(SalesReturn, TheScreenIsTheTradingBillInTheSalesReturnsColourAndWords)
     if (Form* sc = forms().loaded("FRMSC"))
         sc->Unload();
     activate(f);
-    app().ScPickFlag = 0;
 
     line(f, "pe", "2");
     EXPECT_EQ(f->MF2->text(0, 0), "PEN");

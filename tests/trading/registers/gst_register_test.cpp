@@ -17,6 +17,16 @@ using namespace trading;
 
 constexpr int Year = 4;
 
+// The register's rows as the grid shows them: each row's texts under its kind.
+reporttable::Table shownTable(const GstRegister& r)
+{
+    reporttable::Table t{r.headings, {}};
+    const auto rows = r.gridRows();
+    for (int i = 0; i < r.rowCount(); ++i)
+        t.rows.append(reporttable::Row{r.rowTexts(i), rows ? rows->kind(i) : reporttable::RowKind::Line});
+    return t;
+}
+
 class GstRegisterTest : public YearTest
 {
 protected:
@@ -100,7 +110,7 @@ TEST_F(GstRegisterTest, RatesInUseGiveIgstPairsFirstThenTheCgstAndSgstGroups)
     EXPECT_EQ(r.headings, expected);
     // Grid columns count from SL: the rate columns are 6 to 17, PAY MODE 18.
     EXPECT_EQ(r.headings.indexOf("PAY MODE") + 1, 18);
-    EXPECT_EQ(r.table().rows.size(), 1 + 4 + 3);
+    EXPECT_EQ(shownTable(r).rows.size(), 1 + 4 + 3);
 }
 
 TEST_F(GstRegisterTest, LinesStandUnderTheirClassAndRateWithTheirTaxes)
@@ -126,7 +136,7 @@ TEST_F(GstRegisterTest, LinesStandUnderTheirClassAndRateWithTheirTaxes)
     EXPECT_EQ(row(5), QStringList(16));
     EXPECT_EQ(row(6), (QStringList{"TOTAL", "", "", "", "", "1000.5", "180.09", "100", "2.5", "100", "2.5", "200",
                                    "17.5", "200", "18", ""}));
-    EXPECT_EQ(r.table().rows[6].kind, reporttable::RowKind::Total);
+    EXPECT_EQ(shownTable(r).rows[6].kind, reporttable::RowKind::Total);
     EXPECT_EQ(row(7).first(), "END");
     // Each bill's first row opens the bill by its own number, in the purchase form;
     // the further lines and the closing rows open nothing.
@@ -220,9 +230,9 @@ TEST_F(GstRegisterTest, OpdLinesOpenTheOpdBillAndAddUpTheirPayMode)
     const GstRegister r = build(RegisterKind::Sale);
     EXPECT_EQ(r.title, "HSN CODE WISE SALE DETAILS FROM ");
     EXPECT_EQ(r.headings.size(), 6); // no rate in use
-    EXPECT_EQ(r.table().rows.value(1).cells, (QStringList{"03/04/2025", "15", "RAM", "", "PEN", "250"}));
-    EXPECT_EQ(r.table().rows.value(2).cells.last(), "250"); // the bill's first line repeats
-    EXPECT_EQ(r.table().rows.value(4).cells.last(), "500");
+    EXPECT_EQ(shownTable(r).rows.value(1).cells, (QStringList{"03/04/2025", "15", "RAM", "", "PEN", "250"}));
+    EXPECT_EQ(shownTable(r).rows.value(2).cells.last(), "250"); // the bill's first line repeats
+    EXPECT_EQ(shownTable(r).rows.value(4).cells.last(), "500");
     EXPECT_EQ(r.link(1), (BillLink{"FRMNKOTO", true, 15}));
 }
 
@@ -231,15 +241,15 @@ TEST_F(GstRegisterTest, AnEmptyPeriodAndAKindOfNoDocumentsKeepTheirClosingRows)
     rate("PEN", 18, 9);
     line("SRR", 1, "2025-03-31", "A", "IGST", "PEN", 18, 9, 100, 0, 0); // the day before
     const GstRegister empty = build(RegisterKind::SaleReturn);
-    ASSERT_EQ(empty.table().rows.size(), 4);
+    ASSERT_EQ(shownTable(empty).rows.size(), 4);
     // Grid rows from 1: the row under the headings, a blank row, TOTAL in 3, END in 4.
-    EXPECT_EQ(empty.table().rows[2].cells.first(), "TOTAL");
-    EXPECT_EQ(empty.table().rows[3].cells.first(), "END");
+    EXPECT_EQ(shownTable(empty).rows[2].cells.first(), "TOTAL");
+    EXPECT_EQ(shownTable(empty).rows[3].cells.first(), "END");
     EXPECT_EQ(empty.headings.size(), 6);
 
     const GstRegister none = build(RegisterKind::PartyWiseSale);
-    ASSERT_EQ(none.table().rows.size(), 3);
-    EXPECT_EQ(none.table().rows[1].cells.first(), "TOTAL");
+    ASSERT_EQ(shownTable(none).rows.size(), 3);
+    EXPECT_EQ(shownTable(none).rows[1].cells.first(), "TOTAL");
     EXPECT_TRUE(none.title.isEmpty());
 }
 
@@ -249,8 +259,8 @@ TEST_F(GstRegisterTest, APartyWithAnApostropheSelectsItsOwnLines)
     line("PUR", 1, "2025-04-02", "O'HARA", "IGST", "PEN", 18, 9, 100, 0, 0);
     line("PUR", 2, "2025-04-02", "OHARA", "IGST", "PEN", 18, 9, 300, 0, 0);
     const GstRegister r = build(RegisterKind::Purchase, "o'hara");
-    ASSERT_EQ(r.table().rows.size(), 5);
-    EXPECT_EQ(r.table().rows[1].cells[2], "O'HARA");
+    ASSERT_EQ(shownTable(r).rows.size(), 5);
+    EXPECT_EQ(shownTable(r).rows[1].cells[2], "O'HARA");
 }
 
 TEST_F(GstRegisterTest, TheWorkbookHoldsTheFirmTitleAndRowsDownToTotal)

@@ -85,7 +85,6 @@ TEST_F(ReportScreens, TheGstRegisterOpensEachBillInItsOwnFormAndPrintsAWorkbook)
     filter.from = QDate(2025, 5, 1);
     filter.kind = RegisterKind::Purchase;
     setSharedRegisterFilter(filter);
-    app().Slr15Mode = "ITEM";
     auto* f = showActive<FRMSLR15>();
     EXPECT_EQ(f->LBLHD2->text(), "CITY HOSPITAL");
     EXPECT_EQ(f->LBLHD3->text(), "HSN CODE WISE PURCHASE DETAILS FROM  01/05/2025 TO 31/05/2025");

@@ -31,7 +31,6 @@ protected:
     RegisterOpensVat()
     {
         tradingscreen::seedYear(env);
-        app().Slr15Mode = "ITEM";
         RegisterFilter filter = defaultRegisterFilter(QDate(2025, 5, 31));
         filter.from = QDate(2025, 5, 1);
         filter.kind = RegisterKind::Purchase;

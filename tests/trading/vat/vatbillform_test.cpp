@@ -8,6 +8,7 @@
 #include "db/schema.h"
 #include "db/tx.h"
 #include "formdriver.h"
+#include "stubforms.h"
 #include "typedgstbill.h"
 #include "yearenv.h"
 #include "trading/gst/gst_store.h"
@@ -317,12 +318,15 @@ TEST_F(VatBillScreen, TheMastersHandBackToThisScreen)
 
     f->MF2->setFocus(Qt::OtherFocusReason);
     f->MF2->moveTo(0, VDesc);
-    app().ScPickFlag = -1;
-    app().ScPickText = QStringLiteral("ZINC BRUSH");
+    {
+        StubForms master({"FRMSC"});
+        QTest::keyClick(f->MF2, Qt::Key_F3);
+        ASSERT_TRUE(masterSaves("FRMSC", "ZINC BRUSH"));
+    }
+    f->MF2->moveTo(0, VDesc);
     f->TXTAD1->setFocus(Qt::OtherFocusReason);
     f->MF2->setFocus(Qt::OtherFocusReason);
     EXPECT_EQ(row(f, 0), (QStringList{"ZINC BRUSH", "1", "1,234.56", "1,234.56", "12.5", ""}));
-    EXPECT_EQ(app().ScPickFlag, 0);
     f->MF2->moveTo(1, VDesc);
     f->TXTAD1->setFocus(Qt::OtherFocusReason);
     f->MF2->setFocus(Qt::OtherFocusReason);
