@@ -78,6 +78,8 @@ void BillScreen::takesMasterItem(std::function<void(const QString& item)> fill)
     });
 }
 
+bool BillScreen::unsaved() const { return changed() && !m_flow->shown().isCancelled(); }
+
 bool BillScreen::itemTyping(int row, const QString& text)
 {
     if (!MF2->ROWCH(row, m_itemColumn))

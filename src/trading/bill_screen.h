@@ -79,6 +79,11 @@ protected:
     virtual Result<qint64> nextNumber(db::Tx& tx) = 0;
     virtual void newBillShown() = 0;
 
+    // The screen holds a bill not saved: it differs from the bill as shown new or loaded
+    // (`changed`), and is not a cancelled bill, which is never saved again.
+    bool unsaved() const;
+    virtual bool changed() const = 0;
+
     // A list opened the screen for a stored bill: kept until the screen takes it.
     void Form_Shown() override;
 

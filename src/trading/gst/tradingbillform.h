@@ -182,7 +182,7 @@ private:
     // A bill a list handed over by the open flag and the number box, loaded once.
     void CALL_RP();
     void showStored(qint64 number, const trading::LoadedGstBill& stored);
-    bool unsaved() const;
+    bool changed() const override;
     // REPRINT: the bill on the screen previewed in its invoice layout.
     void PRT1();
     void showReceipt(const trading::InvoiceRun& run);

@@ -78,7 +78,7 @@ private:
     // The stored bill of that number on the screen; false when this kind stores none.
     Result<bool> loadBill(qint64 number);
     void showBill(qint64 number, const trading::VatBill& stored);
-    bool unsaved() const;
+    bool changed() const override;
     // Esc: the screen closes, after asking when it holds a typed bill not saved.
     void ES_CALL();
     void toGrid();

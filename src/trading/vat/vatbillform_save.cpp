@@ -27,7 +27,7 @@
 
 using namespace trading;
 
-bool VatBillForm::unsaved() const { return !(bill() == m_shown); }
+bool VatBillForm::changed() const { return !(bill() == m_shown); }
 
 void VatBillForm::wireDocument()
 {
