@@ -54,6 +54,26 @@ void BillScreen::makeHead()
     m_head = new billhead::BillHead(this, {{txtname, TXTAD1, TXTAD2, Txtad3}, wlist, TXTCODE, tlist, TXTPAYMENT, List1});
 }
 
+void BillScreen::takeCode(QWidget* notFound)
+{
+    switch (m_head->takeCode()) {
+    case billhead::BillHead::Code::Taken:
+        toGrid();
+        break;
+    case billhead::BillHead::Code::NotFound:
+        notFound->setFocus(Qt::TabFocusReason);
+        break;
+    case billhead::BillHead::Code::Failed:
+        break;
+    }
+}
+
+void BillScreen::takeListedParty()
+{
+    if (m_head->takeParty(billhead::currentText(wlist), true))
+        toGrid();
+}
+
 void BillScreen::hideLists()
 {
     for (QWidget* l : std::initializer_list<QWidget*>{wlist, List1, tlist})

@@ -89,6 +89,15 @@ protected:
 
     // The head over the boxes once they are made.
     void makeHead();
+    // Enter in the code box: the account of that code taken, and the keys go on to the
+    // grid; a code no account has goes on to `notFound`; a failed read (said) keeps them.
+    void takeCode(QWidget* notFound);
+    // The party picked from the party list; the keys go on to the grid once it names an
+    // account.
+    void takeListedParty();
+    // The keys go on to the item grid.
+    virtual void toGrid() = 0;
+
     // The item search over the grid's item column and the item list; `lastMatch` is the
     // screen's row of the last match.
     void searchItems(int itemColumn, int* lastMatch);

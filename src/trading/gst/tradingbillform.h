@@ -169,7 +169,8 @@ private:
     Result<qint64> nextNumber(db::Tx& tx) override;
     void newBillShown() override;
     void showTotals();
-    void toGrid();
+    // From the last address line or a party taken: to the item cell.
+    void toGrid() override;
     void codeEnter();
     void classTaken(const QString& name, bool fromList);
     void paymentKept() override;

@@ -47,8 +47,7 @@ void TradingBillForm::wireParty()
     };
     o.take = [this] {
         m_gridReady = -1;
-        if (m_head->takeParty(currentText(wlist), true))
-            toGrid();
+        takeListedParty();
     };
     o.escape = [this] { return !ES_CALL2(); };
     m_head->pickParty(o, m_config.callerWord);
@@ -78,16 +77,7 @@ void TradingBillForm::codeEnter()
         toGrid();
         return;
     }
-    switch (m_head->takeCode()) {
-    case billhead::BillHead::Code::Taken:
-        toGrid();
-        break;
-    case billhead::BillHead::Code::NotFound:
-        txtclp->setFocus(Qt::TabFocusReason);
-        break;
-    case billhead::BillHead::Code::Failed:
-        break;
-    }
+    takeCode(txtclp);
 }
 
 void TradingBillForm::wireClassAndPayment()

@@ -112,18 +112,7 @@ void VatBillForm::wireHeader()
     m_chain = new FieldChain(this, {txtdt, TXTCODE, TXTAD1, TXTAD2, Txtad3, TXTDISP, TXTTXP, TXTFRPM, TXTFREIGHT,
                                     TXTCHQDD, TXTBKDT, TXTPAYMENT, TXTDUES},
                              o);
-    m_chain->setEnterAction(TXTCODE, [this] {
-        switch (m_head->takeCode()) {
-        case billhead::BillHead::Code::Taken:
-            toGrid();
-            break;
-        case billhead::BillHead::Code::NotFound:
-            txtname->setFocus(Qt::TabFocusReason);
-            break;
-        case billhead::BillHead::Code::Failed:
-            break;
-        }
-    });
+    m_chain->setEnterAction(TXTCODE, [this] { takeCode(txtname); });
     m_chain->setEnterAction(Txtad3, [this] { toGrid(); });
     for (QWidget* w : std::initializer_list<QWidget*>{TXTAD1, TXTAD2, Txtad3})
         m_chain->setUpTarget(w, nullptr);
@@ -144,10 +133,7 @@ void VatBillForm::wireParty()
         if (m_head->takeParty(wlist->isVisible() ? currentText(wlist) : m_head->typedName(), false))
             toGrid();
     };
-    o.take = [this] {
-        if (m_head->takeParty(currentText(wlist), true))
-            toGrid();
-    };
+    o.take = [this] { takeListedParty(); };
     o.escape = [this] {
         ES_CALL();
         return false;

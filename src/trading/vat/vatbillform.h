@@ -81,7 +81,8 @@ private:
     bool changed() const override;
     // Esc: the screen closes, after asking when it holds a typed bill not saved.
     void ES_CALL();
-    void toGrid();
+    // From the last address line or a party taken: to the item cell.
+    void toGrid() override;
     // Grid.
     void itemEntered(const QString& entry, int row, bool firstByName) override;
     // An entry found neither as a code nor as a name shows `notFound`.
