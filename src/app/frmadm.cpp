@@ -136,7 +136,6 @@ void FRMADM::wireEvents()
 void FRMADM::Form_Activate()
 {
     setTwipsGeometry(1, 1, 9000, 6500);
-    app().ConnOpen = 0;
     for (QWidget* w : credentialControls())
         w->hide();
     Command4->hide();
@@ -148,12 +147,6 @@ void FRMADM::Form_Activate()
     m_signedType.clear();
     Option2->setChecked(true);
     setCaptions();
-}
-
-void FRMADM::Form_Unload()
-{
-    if (app().ConnOpen)
-        app().ConnOpen = 0;
 }
 
 QList<QWidget*> FRMADM::credentialControls() const { return {Label1, Label2, Text3, Text4, Text5, Frame2}; }
@@ -171,8 +164,6 @@ void FRMADM::setCaptions()
 
 void FRMADM::signIn()
 {
-    AppState& a = app();
-    a.ConnOpen = -1;
     const auto found = usm::findUser(db::employee(), Text1->text());
     const std::optional<usm::User> user = found.valueOr(std::nullopt);
     if (!found.ok()) {
@@ -198,7 +189,6 @@ void FRMADM::signIn()
         Command4->hide();
         MessageBox::show(QStringLiteral("YOU ARE NOT AUTHORISED"));
     }
-    a.ConnOpen = 0;
 }
 
 bool FRMADM::confirmationMatches()
@@ -264,8 +254,6 @@ bool FRMADM::writeSave()
 
 void FRMADM::save()
 {
-    AppState& a = app();
-    a.ConnOpen = -1;
     const bool written = [this] {
         if (!boxesFilled())
             return false;
@@ -282,7 +270,6 @@ void FRMADM::save()
         }
         return writeSave();
     }();
-    a.ConnOpen = 0;
     if (!written)
         return;
     for (QLineEdit* b : {Text1, Text2, Text3, Text4, Text5})
@@ -312,7 +299,6 @@ void FRMADM::cleanData()
                  adm::cleanTables(a.YearCode).join(QStringLiteral(", ")));
     if (!MessageBox::confirm(question))
         return;
-    a.ConnOpen = -1;
     db::Tx tx(db::employee());
     const Status cleaned = [&] {
         if (!tx.ok())

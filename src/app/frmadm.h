@@ -39,7 +39,6 @@ public:
 
 protected:
     void Form_Activate() override;
-    void Form_Unload() override;
 
 private:
     void buildControls();

@@ -125,10 +125,8 @@ bool frmlogin::userLookup()
 
     AppState& a = app();
     const QString typed = TXTUSER->text().trimmed();
-    a.ConnOpen = -1;
     // A database that cannot be read counts as a name that is not found.
     const std::optional<usm::User> user = usm::findUser(db::employee(), typed).valueOr(std::nullopt);
-    a.ConnOpen = 0;
     if (!user) {
         a.UserPass.clear();
         a.UserName.clear();
@@ -184,15 +182,11 @@ void frmlogin::okClick()
 {
     if (!Command1->isEnabled())
         return;
-    if (app().ConnOpen == -1)
-        app().ConnOpen = 0;
     forms().show(QLatin1String(FRMMM::Name));
     Unload();
 }
 
 void frmlogin::cancelClick()
 {
-    if (app().ConnOpen == -1)
-        app().ConnOpen = 0;
     Unload();
 }

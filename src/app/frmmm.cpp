@@ -125,7 +125,6 @@ void FRMMM::Form_Load()
     if (app().Rpt.DSTOOL < 1)
         menuItem(QLatin1String(mainmenu::IpdRegisterItem))->setVisible(false);
     sizeFromSettings();
-    app().ConnOpen = 0;
     setAvailability();
     setWindowState(windowState() | Qt::WindowMaximized);
     forms().setMdiArea(m_mdi);

@@ -21,10 +21,6 @@ namespace {
 
 const QColor Focused(255, 100, 100);
 
-// The handlers stand in for the form's own connection: set while they read, cleared
-// when they are done.
-void connOpen(bool open) { app().ConnOpen = open ? -1 : 0; }
-
 PeriodDialog::Config dialogConfig()
 {
     PeriodDialog::Config c;
@@ -94,9 +90,7 @@ void FRMRPL::Form_Load()
     app().NameBuf.clear();
     PeriodDialog::Form_Load();
 
-    connOpen(true);
     wlist->addItems(rplstore::accountNames(db::data()));
-    connOpen(false);
     wlist->raise();
     wlist->hide();
 
@@ -114,8 +108,6 @@ void FRMRPL::Form_Load()
 void FRMRPL::Form_Unload()
 {
     app().NameBuf.clear();
-    if (app().ConnOpen == -1)
-        app().ConnOpen = 0;
 }
 
 QString FRMRPL::selectedEntry() const
@@ -130,7 +122,6 @@ void FRMRPL::TXTNAME_Enter()
     // Enter takes the selected account, or the one typed.
     AppState& a = app();
     a.OpenDr = a.OpenCr = a.NetBal = 0;
-    connOpen(true);
     QSqlDatabase db = db::data();
     if (const auto account = accounts::accountOpening(db, a.YearCode, selectedEntry()); account.found) {
         takeAccount(account);
@@ -142,7 +133,6 @@ void FRMRPL::TXTNAME_Enter()
         // No such account: the focus stays, and so does the connection.
         return;
     }
-    connOpen(false);
     txtdt1->setFocus();
 }
 
@@ -163,24 +153,20 @@ void FRMRPL::wlist_Enter()
 
 void FRMRPL::txtadno_Enter()
 {
-    connOpen(true);
     // The patient's account bears the patient's name.
     if (auto admission = rplstore::admission(db::data(), txtadno->text())) {
         txtadno->setText(admission->adno);
         m_names->setText(admission->name);
     }
-    connOpen(false);
     TXTNAME->setFocus();
 }
 
 void FRMRPL::OBCAL()
 {
     AppState& a = app();
-    connOpen(true);
     a.OpenDr = a.OpenCr = a.NetBal = 0;
     if (const auto account = accounts::accountOpening(db::data(), a.YearCode, TXTNAME->text()); account.found)
         takeAccount(account);
-    connOpen(false);
 }
 
 void FRMRPL::accepted(const QString& tag)

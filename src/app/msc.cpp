@@ -66,10 +66,8 @@ void MSC::Form_Activate()
 void MSC::okClick()
 {
     AppState& a = app();
-    a.ConnOpen = -1;
     // Name and password are compared as typed, blanks included.
     const auto user = usm::checkSignIn(db::employee(), Text1->text(), Text2->text());
-    a.ConnOpen = 0;
     if (!user.ok()) {
         MessageBox::show(user.error());
         return;

@@ -80,9 +80,8 @@ struct HandOverValues
     // the text as it last matched, and -1 once an entry was taken by Enter in a list.
     QString SearchText, SearchPrev;
     int16_t ListPicked = 0;
-    // The party last picked or made for a bill (its GSTIN), or for a voucher line (its
-    // first address line).
-    QString PartyGstin, PartyAdd1;
+    // The party last picked or made for a voucher line (its first address line).
+    QString PartyAdd1;
     // The patient's second and third address lines, as the IPD admission lookups set them.
     QString PartyAdd2, PartyAdd3;
     // -1 while the IPD bill edit screen's grid holds the focus.
@@ -92,9 +91,6 @@ struct HandOverValues
 
 struct AppState : YearState, FirmTexts, SettingsState, SignedInUser, HandOverValues
 {
-    // The one flag that says a form's connection is open.
-    int16_t ConnOpen = 0;
-
     // Every value back to its start, with the values each part of the program keeps
     // while it runs (tests).
     void reset();

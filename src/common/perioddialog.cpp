@@ -124,7 +124,6 @@ bool PeriodDialog::endEnter()
 void PeriodDialog::escape()
 {
     // The dialog holds no connection; the flag is only cleared.
-    app().ConnOpen = 0;
     Unload();
 }
 

@@ -103,7 +103,6 @@ void FRMDRE::wireKeys()
 void FRMDRE::Form_Load()
 {
     const auto loaded = masters::loadDoctors(db::data());
-    app().ConnOpen = 0;
     EntryGrid::Rows rows;
     if (loaded) {
         for (const Doctor& d : *loaded)
@@ -178,7 +177,6 @@ bool FRMDRE::store()
         if (s)
             s = tx.commit();
     }
-    app().ConnOpen = 0;
     if (!s) {
         MessageBox::show(QStringLiteral("DOCTORS NOT SAVED: ") + s.error(), MessageBox::OkOnly,
                          MessageBox::Exclamation);
@@ -212,6 +210,5 @@ void FRMDRE::QUIT()
 {
     if (!mayQuit())
         return;
-    app().ConnOpen = 0;
     Unload();
 }

@@ -97,7 +97,6 @@ void FRMFIND::escape()
 {
     CmbFind->clear();
     drop();
-    app().ConnOpen = 0;
     hide();
 }
 
@@ -105,5 +104,4 @@ void FRMFIND::Form_Unload()
 {
     CmbFind->clear();
     drop();
-    app().ConnOpen = 0;
 }

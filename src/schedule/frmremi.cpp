@@ -128,7 +128,6 @@ void ScheduleForm::BILLGEON()
     // A number that cannot be read proposes 1: the save takes the next free number when
     // the proposal is taken.
     const auto next = schedule::proposeNumber(db::data());
-    app().ConnOpen = 0;
     TXTKOT->setText(QString::number(next.valueOr(1)));
     m_proposed = true;
     TXTRDT->setFocus(Qt::OtherFocusReason);
@@ -148,7 +147,6 @@ void ScheduleForm::takeSchedule(const QString& number, const QString& patient, c
 void ScheduleForm::lookUpMobile()
 {
     const auto found = schedule::lookUpMobile(db::data(), app().YearCode, TXTMOB->text());
-    app().ConnOpen = 0;
     if (!found) {
         MessageBox::show(QStringLiteral("MOBILE NO NOT LOOKED UP: ") + found.error(), MessageBox::OkOnly,
                          MessageBox::Exclamation);
@@ -224,7 +222,6 @@ void ScheduleForm::SAVE()
         auto saved = tx.ok() ? schedule::save(tx, s, m_proposed) : Result<qint64>(tx.status());
         stored = saved ? tx.commit() : saved.status();
     }
-    app().ConnOpen = 0;
     if (!stored) {
         MessageBox::show(QStringLiteral("SCHEDULE NOT SAVED: ") + stored.error(), MessageBox::OkOnly,
                          MessageBox::Exclamation);

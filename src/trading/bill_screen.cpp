@@ -2,7 +2,6 @@
 // take the same way.
 #include "trading/bill_screen.h"
 
-#include "common/appstate.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
@@ -42,9 +41,9 @@ void BillScreen::BILLGEON()
     newBillShown();
 }
 
-void BillScreen::takeNewAccount(const QString& name, const QStringList& address)
+void BillScreen::takeNewAccount(const QString& name, const QStringList& address, const QString& gstin)
 {
-    m_head->takeNewAccount(name, address, app().PartyGstin);
+    m_head->takeNewAccount(name, address, gstin);
 }
 
 void BillScreen::Form_Shown() { m_fromList = handOver().fromList; }

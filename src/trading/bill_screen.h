@@ -50,8 +50,8 @@ public:
     QLineEdit* TXTDUES = nullptr;
     QPushButton* CMDRP = nullptr; // REPRINT
 
-    // The new account goes into the party boxes with the GSTIN the master set.
-    void takeNewAccount(const QString& name, const QStringList& address) override;
+    // The new account goes into the party boxes with its GSTIN.
+    void takeNewAccount(const QString& name, const QStringList& address, const QString& gstin) override;
 
 protected:
     // `twips`: the screen's size, set on every activation.

@@ -165,10 +165,8 @@ TEST(FRMDT, EscUnloadsAndALaterReadGetsTheLoadDefaults)
         auto* f = showActive<FRMDT>();
         typeDate(f->txtdt1, "15/05/2025");
         typeDate(f->TXTDT2, "20/05/2025");
-        app().ConnOpen = -1;
         pressEsc(f->findChild<QWidget*>(from));
         settle();
-        EXPECT_EQ(app().ConnOpen, 0) << from.toStdString();
         EXPECT_FALSE(forms().isLoaded("FRMDT")) << from.toStdString();
 
         auto* again = forms().get<FRMDT>();

@@ -116,10 +116,8 @@ TEST(FRMLIST, EscUnloadsAndALaterReadGetsTheLoadDefaults)
     setWorkingYear();
     auto* f = showActive<FRMLIST>();
     typeDate(f->txtdt1, "15/05/2025");
-    app().ConnOpen = -1;
     pressEsc(f->TXTDT2);
     settle();
-    EXPECT_EQ(app().ConnOpen, 0);
     EXPECT_FALSE(forms().isLoaded("FRMLIST"));
     EXPECT_EQ(forms().get<FRMLIST>()->txtdt1->Text(), today());
 }

@@ -319,11 +319,9 @@ TEST_F(RplFixture, TheBoxAlwaysShowsNameBufAndUnloadClearsIt)
     // A change that is not typing goes back to what was typed.
     f->TXTNAME->setText("SOMETHING ELSE");
     EXPECT_EQ(f->TXTNAME->text(), "ra");
-    app().ConnOpen = -1;
     f->Unload();
     settle();
     EXPECT_TRUE(app().NameBuf.isEmpty());
-    EXPECT_EQ(app().ConnOpen, 0);
 }
 
 } // namespace

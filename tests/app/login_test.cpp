@@ -107,7 +107,6 @@ TEST_F(Login, OkShowsTheMainWindowAndClosesTheLogin)
     EXPECT_TRUE(main->isVisible());
     EXPECT_EQ(app().UserName, "ADMIN");
     EXPECT_EQ(app().UserType, "SUADM");
-    EXPECT_EQ(app().ConnOpen, 0);
 }
 
 TEST_F(Login, APasswordStoredInPlainTextStillLogsIn)

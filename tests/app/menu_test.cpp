@@ -317,12 +317,10 @@ TEST(MainWindowLoad, FillsTheDesktopFromTheWorkingYearAndSizesItself)
              "VALUES (3, 2024, 2025, '2024-04-01', '2025-03-31', 'F.Y. 2024-2025', 'CITY HOSPITAL', 'Station Road')");
     env.exec("UPDATE SC SET s_height = 9000, s_WIDTH = 15000");
     env.exec("UPDATE RPTSS SET D_CP_BG_FL_NAME = 'missing.jpg'");
-    app().ConnOpen = -1;
     auto* mm = forms().get<FRMMM>();
     EXPECT_EQ(mm->windowTitle(), startup::MainCaption);
     EXPECT_EQ(mm->size(), QSize(1000, 600));
     EXPECT_TRUE(mm->windowState() & Qt::WindowMaximized);
-    EXPECT_EQ(app().ConnOpen, 0);
     EXPECT_EQ(app().YearCode, 3);
 
     auto* desk = static_cast<FRMD*>(forms().loaded(FRMD::Name));

@@ -136,7 +136,6 @@ TEST_F(DoctorMaster, RowsTypedAndSavedComeBackInNameOrderAndAreWrittenWhole)
     QTest::keyClick(f->Command1, Qt::Key_Return);
     EXPECT_FALSE(open());
     EXPECT_EQ(env.msgs.texts(), QStringList{"DOCTORS SAVED: 4"});
-    EXPECT_EQ(app().ConnOpen, 0);
 
     const QList<QVariantList> rows = table();
     ASSERT_EQ(rows.size(), 4);

@@ -42,10 +42,8 @@ TEST_F(MasterSearch, AnEmptyTableListsNothingAndEscHides)
     auto* ward = showActive<FRMCLA>();
     auto* find = findFrom(ward);
     EXPECT_TRUE(listed(find).isEmpty());
-    app().ConnOpen = -1;
     QTest::keyClick(find->CmbFind->edit(), Qt::Key_Escape);
     EXPECT_FALSE(find->isVisible());
-    EXPECT_EQ(app().ConnOpen, 0);
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 }
 
@@ -158,11 +156,9 @@ TEST_F(MasterSearch, TheCloseBoxUnloadsTheDialogAsEscHidesIt)
     env.exec("INSERT INTO TBL VALUES (1, 'GENERAL', 0)");
     auto* ward = showActive<FRMCLA>();
     auto* find = findFrom(ward);
-    app().ConnOpen = -1;
     find->close();
     settle();
     EXPECT_FALSE(forms().isLoaded("FRMFIND"));
-    EXPECT_EQ(app().ConnOpen, 0);
     find = findFrom(ward);
     EXPECT_EQ(listed(find), QStringList{"GENERAL"});
 }

@@ -85,7 +85,6 @@ void FRMBK::Form_Load()
             MessageBox::show(QStringLiteral("THE BANK ACCOUNTS WERE NOT READ: ") + read.error(), MessageBox::OkOnly,
                              MessageBox::Exclamation);
     }
-    a.ConnOpen = 0;
 
     setFirmLines(125, QStringLiteral("BANK RECONCILLATION"));
     label("LBLHD2")->setText(QStringLiteral(" ACCOUNT : ") + group + blanks(150) + QStringLiteral("FROM ") + m_from

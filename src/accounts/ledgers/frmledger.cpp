@@ -57,7 +57,6 @@ void FRMLEDGER::Form_Load()
     m_to = a.RptTo;
     accounts::LedgerItemsRequest request{m_account, periodDay(m_from), periodDay(m_to), a.OpenDr, a.OpenCr};
     const auto ledger = accounts::ledgerWithItems(db::data(), a.YearCode, request);
-    a.ConnOpen = 0;
     if (!ledger) {
         MessageBox::show(QStringLiteral("THE LEDGER WAS NOT READ: ") + ledger.error(), MessageBox::OkOnly,
                          MessageBox::Exclamation);

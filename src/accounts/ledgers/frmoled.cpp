@@ -131,7 +131,6 @@ void FRMOLED::fill_fields()
             MessageBox::show(QStringLiteral("THE LEDGER WAS NOT READ: ") + read.error(), MessageBox::OkOnly,
                              MessageBox::Exclamation);
     }
-    a.ConnOpen = 0;
 
     setFirmLines(110, QStringLiteral("ACCOUNT LEDGER"));
     label("LBLHD2")->setText(QStringLiteral(" ACCOUNT : ") + m_account + blanks(120) + QStringLiteral("FROM ")

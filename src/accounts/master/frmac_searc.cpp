@@ -102,12 +102,6 @@ void FRMAC_SEARC::Form_Activate()
     fill_fields();
 }
 
-void FRMAC_SEARC::Form_Unload()
-{
-    if (app().ConnOpen == -1)
-        app().ConnOpen = 0;
-}
-
 void FRMAC_SEARC::fill_fields()
 {
     wlist->clear();
@@ -167,7 +161,6 @@ void FRMAC_SEARC::take(const QString& first, const QString& second, bool itemsBy
     } else {
         forms().show(QLatin1String(ItemMaster), HandOver{.name = *found});
     }
-    a.ConnOpen = 0;
 }
 
 bool FRMAC_SEARC::ES_CALL2()

@@ -35,7 +35,6 @@ public:
 protected:
     void Form_Shown() override { m_kind = handOver().kind; }
     void Form_Activate() override;
-    void Form_Unload() override;
 
 private:
     void fill_fields();

@@ -103,7 +103,6 @@ void FRMACLIST::Form_Load()
     stulist->setCurrentRow(-1);
     fill(false);
     stulist->hide();
-    app().ConnOpen = 0;
 }
 
 void FRMACLIST::Form_Activate() { setTwipsGeometry(100, 600, 19000, 10000); }
@@ -115,7 +114,6 @@ void FRMACLIST::fill(bool fromClassP)
     const auto found = patientlist::admissions(db::data(), app().YearCode, app().YearStart, app().YearEnd, ward,
                                                fromClassP ? patientlist::WardColumn::ClassP
                                                           : patientlist::WardColumn::Class);
-    app().ConnOpen = 0;
     if (!found) {
         MessageBox::show(QStringLiteral("PATIENTS NOT READ: ") + found.error(), MessageBox::OkOnly,
                          MessageBox::Exclamation);

@@ -72,7 +72,6 @@ FRMSEARCH::FRMSEARCH() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     Command1 = controls::button(this, "Command1", QStringLiteral("QUIT"), {2520, 8280, 1092, 372});
     Command1->setStyleSheet(QStringLiteral("background-color: rgb(255, 192, 128);"));
     connect(Command1, &QPushButton::clicked, this, [this] {
-        app().ConnOpen = 0;
         Unload();
     });
 
@@ -128,7 +127,6 @@ void FRMSEARCH::lookUp(hospital::ReportKey key, const QString& text)
     if (byNumber && !(numtext::val(text) > 0))
         return;
     const auto rows = hospital::reportListRows(db::data(), app().YearCode, key, text);
-    app().ConnOpen = -1;
     if (!rows) {
         MessageBox::show(QStringLiteral("THE LIST COULD NOT BE READ: ") + rows.error(), MessageBox::OkOnly,
                          MessageBox::Exclamation);
