@@ -11,7 +11,7 @@
 #include "trading/gst/gst_store.h"
 #include "trading/gst/line_popups.h"
 #include "trading/gst/print_rows.h"
-#include "trading/bill_screen.h"
+#include "trading/trading_bill_screen.h"
 
 #include <QColor>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/appstate.h"
-#include "trading/bill_screen.h"
+#include "trading/trading_bill_screen.h"
 #include "trading/vat/vat_store.h"
 
 #include <QStringList>

@@ -1,6 +1,6 @@
 // The screen the trading bills share: the head over its boxes and the steps both bills
 // take the same way.
-#include "trading/bill_screen.h"
+#include "trading/trading_bill_screen.h"
 
 #include "common/document/documentscreen.h"
 #include "common/grid/entrygrid.h"
