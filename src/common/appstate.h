@@ -76,8 +76,6 @@ struct HandOverValues
     // the text as it last matched, and -1 once an entry was taken by Enter in a list.
     QString SearchText, SearchPrev;
     int16_t ListPicked = 0;
-    // The party last picked or made for a voucher line: its first two address lines.
-    QString PartyAdd1, PartyAdd2;
     // -1 while the IPD bill edit screen's grid holds the focus.
     int16_t GridFocusFlag = 0;
     int16_t DisShown = 0;

@@ -33,12 +33,9 @@ bool handBack(const QString& callerTag, const NewAccount& account)
         const QString form = QLatin1String(h.form);
         if (!forms().has(form))
             return false;
-        AppState& a = app();
-        if (h.voucher) {
-            a.PartyAdd1 = account.address.value(0);
-        } else {
-            a.SearchText = account.name;
-        }
+        // A voucher takes the address with the account itself.
+        if (!h.voucher)
+            app().SearchText = account.name;
         if (auto* taker = dynamic_cast<AccountTaker*>(forms().get(form)))
             taker->takeNewAccount(account.name, account.address, h.gstin ? account.gstin : QString());
         return true;

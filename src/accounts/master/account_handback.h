@@ -10,7 +10,7 @@
 namespace accounts {
 
 // A party form (bills, receipts) takes SearchText and, where `gstin` is set, the
-// account's tax number with the account; a voucher takes PartyAdd1.
+// account's tax number with the account; a voucher takes the first address line.
 struct HandBack
 {
     QLatin1String tag;

@@ -301,7 +301,6 @@ void FRMACN::Form_Load()
 {
     CLEAR_FIELDS();
     TXTETY->setText(accounts::EntryType);
-    app().PartyAdd1.clear();
     List1->clear();
     List1->addItems(accounts::groupNames(db::data()).valueOr({}));
     List1->hide();

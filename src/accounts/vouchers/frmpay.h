@@ -123,6 +123,10 @@ public:
     // The side of the line being entered, and the side last accepted in a side cell.
     const QString& sideLetter() const { return m_sideLetter; }
     const QString& lineSide() const { return m_lineSide; }
+    // The address lines of the party last picked or made for a line: a payment's debit
+    // line gives its first, a receipt's credit line both; a receipt saves and prints them.
+    const QString& partyAdd1() const { return m_partyAdd1; }
+    const QString& partyAdd2() const { return m_partyAdd2; }
 
     void takeNewAccount(const QString& name, const QStringList& address, const QString& gstin) override;
 
@@ -182,6 +186,7 @@ protected:
     // The balance side letter ("D" or "C") of the line being entered, whose accounts the
     // list holds, and the side last accepted in a side cell.
     QString m_sideLetter, m_lineSide;
+    QString m_partyAdd1, m_partyAdd2;
 
 private:
     void buildGrid();

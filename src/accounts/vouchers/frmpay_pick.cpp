@@ -79,7 +79,6 @@ bool VoucherForm::pickAccount(bool fromList)
         return false;
     }
     m_search.reset(true);
-    AppState& a = app();
     const QString name = (*account)->NAME;
     MF2->closeEditor();
     MF2->setText(row, ACCOUNT, name);
@@ -88,10 +87,10 @@ bool VoucherForm::pickAccount(bool fromList)
     m_party = name;
     // The address of the party: a payment's debit line, a receipt's credit line.
     if (m_policy.proposes && m_lineSide == QStringLiteral("D")) {
-        a.PartyAdd1 = (*account)->ADD1;
+        m_partyAdd1 = (*account)->ADD1;
     } else if (!m_policy.proposes && m_lineSide == QStringLiteral("C")) {
-        a.PartyAdd1 = (*account)->ADD1;
-        a.PartyAdd2 = (*account)->ADD2;
+        m_partyAdd1 = (*account)->ADD1;
+        m_partyAdd2 = (*account)->ADD2;
     }
     // A credit line is offered what the debits exceed the credits by, whatever it is; a
     // list that keeps its own rules offers it only while the debits are the larger.
@@ -120,6 +119,9 @@ void VoucherForm::openAccountMasterForKind()
 {
     AppState& a = app();
     a.CallerTag = m_kind.callerWord;
+    // The master starts the party afresh: a master left without saving leaves no
+    // first address line.
+    m_partyAdd1.clear();
     forms().show<FRMACN>();
 }
 
@@ -172,7 +174,7 @@ bool VoucherForm::editorKey(QKeyEvent* e, int, int column)
 
 void VoucherForm::takeNewAccount(const QString& name, const QStringList& address, const QString& gstin)
 {
-    app().PartyAdd1 = address.value(0);
+    m_partyAdd1 = address.value(0);
     MF2->editor()->setText(name);
     List1->addItem(name);
     List1->hide();

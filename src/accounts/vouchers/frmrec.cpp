@@ -218,8 +218,7 @@ void FRMREC::Form_Activate()
 // Esc has no meaning on this screen.
 accounts::ReceiptVoucher FRMREC::receipt(const accounts::Voucher& v) const
 {
-    const AppState& a = app();
-    return {v, TXTBANK->text(), TXTBKDT->text(), a.PartyAdd1, a.PartyAdd2};
+    return {v, TXTBANK->text(), TXTBKDT->text(), partyAdd1(), partyAdd2()};
 }
 
 // The lines go, the groups with them.
@@ -301,8 +300,8 @@ void FRMREC::printReceipt(const accounts::SavedReceiptVoucher& saved, const QStr
     m.date = txtdt->Text();
     m.partyName = saved.partyName;
     m.debitName = saved.debitName;
-    m.add1 = app().PartyAdd1;
-    m.add2 = app().PartyAdd2;
+    m.add1 = partyAdd1();
+    m.add2 = partyAdd2();
     m.amount = saved.credit.rupees();
     m.total = numtext::plainNumber(saved.credit.rupees());
     m.words = words::withPaise(db::data(), saved.credit.count());
@@ -342,9 +341,8 @@ Result<bool> FRMREC::loadStored(qint64 no)
     txtdt->setDate(v.voucher.voucher.date);
     TXTBANK->setText(v.voucher.bank);
     TXTBKDT->setText(v.voucher.bankDate);
-    AppState& s = app();
-    s.PartyAdd1 = v.voucher.add1;
-    s.PartyAdd2 = v.voucher.add2;
+    m_partyAdd1 = v.voucher.add1;
+    m_partyAdd2 = v.voucher.add2;
     setLines(v.voucher.voucher.lines);
     m_doc->shownLoaded(no);
     m_clean = voucher().lines;

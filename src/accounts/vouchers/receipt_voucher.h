@@ -33,7 +33,7 @@ struct ReceiptVoucher
     Voucher voucher;
     QString bank;     // TXTBANK
     QString bankDate; // TXTBKDT, free text
-    // The address lines of the account paying (PartyAdd1, PartyAdd2).
+    // The address lines of the account paying (the party last picked for a credit line).
     QString add1, add2;
 
     bool operator==(const ReceiptVoucher&) const = default;

@@ -461,7 +461,7 @@ TEST_F(PaymentScreen, TheEditorKeepsEachAmountOnItsSideAndTheCursorWhereTheRules
     // A debit line's account sets the party's address; the side accepted is kept.
     typeKeys("D\nre\n");
     EXPECT_EQ(f->lineSide(), "D");
-    EXPECT_EQ(app().PartyAdd1, "MG ROAD");
+    EXPECT_EQ(f->partyAdd1(), "MG ROAD");
     typeKeys("100\n\n\n");
     // A credit line: its amount typed under DEBIT is refused and the cursor goes to its
     // CREDIT; typed there, the cursor, on the voucher's first credit line, goes on to

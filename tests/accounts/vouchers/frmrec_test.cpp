@@ -127,7 +127,7 @@ TEST_F(ReceiptVoucherTest, AVoucherTypedByKeysStoresItsLinesAndPostsEachCreditAg
     EXPECT_EQ(f->MF2->text(2, VoucherForm::CREDIT), "400");
     EXPECT_EQ(f->LBLDRTOT->text(), "1000");
     EXPECT_EQ(f->LBLCRTOT->text(), "1000");
-    EXPECT_EQ(app().PartyAdd1, "Q Stores ROAD");
+    EXPECT_EQ(f->partyAdd1(), "Q Stores ROAD");
     QTest::keyClick(f->MF2, Qt::Key_F2);
     EXPECT_TRUE(f->Command1->hasFocus());
     EXPECT_TRUE(env.msgs.texts().isEmpty());
@@ -343,10 +343,12 @@ TEST_F(ReceiptVoucherTest, TheMoneyReceiptShowsTheCreditTotalInWordsOnItsRowAndT
     f->txtdt->setText("02/04/2025");
     f->TXTBANK->setText("SBI");
     f->TXTBKDT->setText("03/04/2025");
-    app().PartyAdd1 = "MG ROAD";
-    app().PartyAdd2 = "PUNE";
-    f->setLines({recLine("D", "Cash", "1500", "", "cash paid"), recLine("C", "P Traders", "", "1000.5"),
-                 recLine("C", "Q Stores", "", "499.5")});
+    // The receipt prints the address of the account of its last credit line.
+    env.exec("UPDATE " + AccountsEnv::yt("ACCOUNT") + " SET ADD1 = 'MG ROAD' WHERE NAME = 'Q Stores'");
+    f->MF2->moveTo(0, VoucherForm::DC);
+    f->MF2->setFocus();
+    typeOnRec("D\nc\n1500\ncash paid\nC\np\n1000.5\n\nC\nq\n499.5\n\n");
+    ASSERT_EQ(f->MF2->text(2, VoucherForm::ACCOUNT), "Q Stores");
     env.answer(MessageBox::Yes);
     f->Command1->click();
     ASSERT_EQ(shown.size(), 1);
