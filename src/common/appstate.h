@@ -76,8 +76,8 @@ struct HandOverValues
     int16_t DatesFromRpl = 0;
     QString NameBuf, NameHit;
     // The type-ahead boxes of the pick lists and party names: the text typed so far,
-    // the text as it last matched, and -1 once an entry was taken by Enter in a list.
-    QString SearchText, SearchPrev;
+    // and -1 once an entry was taken by Enter in a list.
+    QString SearchText;
     int16_t ListPicked = 0;
     // The party last picked or made for a bill (its GSTIN), or for a voucher line (its
     // first address line).

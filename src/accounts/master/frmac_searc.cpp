@@ -71,7 +71,7 @@ void FRMAC_SEARC::wireKeys()
     // line the last match selected stays selected.
     PickList::Options o;
     o.typed = &app().SearchText;
-    o.matched = &app().SearchPrev;
+    o.matched = &m_matched;
     o.opened = &app().ListShown;
     o.lastMatch = &m_index;
     o.refusal = PickList::Refusal::CutToTrimmedLength;
