@@ -4,9 +4,9 @@
 #include <QStringList>
 
 // A form that takes a new account back from the account master. The master stores the
-// account, sets the program-wide values the form reads (SearchText and PartyGstin for a
-// bill or a receipt, PartyAdd1 for a voucher), then calls takeNewAccount on the form's
-// one instance, loading it unshown when it is not open, and closes itself.
+// account, sets the program-wide values the form reads (SearchText for a bill or a
+// receipt, PartyAdd1 for a voucher), then calls takeNewAccount on the form's one
+// instance, loading it unshown when it is not open, and closes itself.
 class AccountTaker
 {
 public:
@@ -15,5 +15,6 @@ public:
     // name box, the three address lines into its address boxes, the focus to the first.
     // A voucher: the name added to its account list (hidden) and written into the
     // account column of its grid's current row, the editor hidden, the focus to the grid.
-    virtual void takeNewAccount(const QString& name, const QStringList& address) = 0;
+    // `gstin` is the account's tax number for a trading bill, else empty.
+    virtual void takeNewAccount(const QString& name, const QStringList& address, const QString& gstin) = 0;
 };

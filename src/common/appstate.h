@@ -79,9 +79,8 @@ struct HandOverValues
     // and -1 once an entry was taken by Enter in a list.
     QString SearchText;
     int16_t ListPicked = 0;
-    // The party last picked or made for a bill (its GSTIN), or for a voucher line (its
-    // first address line).
-    QString PartyGstin, PartyAdd1;
+    // The party last picked or made for a voucher line (its first address line).
+    QString PartyAdd1;
     // The patient's second and third address lines, as the IPD admission lookups set them.
     QString PartyAdd2, PartyAdd3;
     // -1 while the IPD bill edit screen's grid holds the focus.

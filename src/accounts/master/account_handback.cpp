@@ -38,11 +38,9 @@ bool handBack(const QString& callerTag, const NewAccount& account)
             a.PartyAdd1 = account.address.value(0);
         } else {
             a.SearchText = account.name;
-            if (h.gstin)
-                a.PartyGstin = account.gstin;
         }
         if (auto* taker = dynamic_cast<AccountTaker*>(forms().get(form)))
-            taker->takeNewAccount(account.name, account.address);
+            taker->takeNewAccount(account.name, account.address, h.gstin ? account.gstin : QString());
         return true;
     }
     return false;

@@ -9,8 +9,8 @@
 // the caller word that form left in CallerTag.
 namespace accounts {
 
-// A party form (bills, receipts) takes SearchText and, where `gstin` is set,
-// PartyGstin; a voucher takes PartyAdd1.
+// A party form (bills, receipts) takes SearchText and, where `gstin` is set, the
+// account's tax number with the account; a voucher takes PartyAdd1.
 struct HandBack
 {
     QLatin1String tag;

@@ -124,7 +124,7 @@ public:
     const QString& sideLetter() const { return m_sideLetter; }
     const QString& lineSide() const { return m_lineSide; }
 
-    void takeNewAccount(const QString& name, const QStringList& address) override;
+    void takeNewAccount(const QString& name, const QStringList& address, const QString& gstin) override;
 
 protected:
     void Form_Load() override;

@@ -170,7 +170,7 @@ bool VoucherForm::editorKey(QKeyEvent* e, int, int column)
     return false;
 }
 
-void VoucherForm::takeNewAccount(const QString& name, const QStringList& address)
+void VoucherForm::takeNewAccount(const QString& name, const QStringList& address, const QString& gstin)
 {
     app().PartyAdd1 = address.value(0);
     MF2->editor()->setText(name);

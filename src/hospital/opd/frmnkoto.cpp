@@ -367,7 +367,7 @@ void FRMNKOTO::showBill(const hospital::OpdBill& b)
     footer->SUNCAL();
 }
 
-void FRMNKOTO::takeNewAccount(const QString& name, const QStringList& address)
+void FRMNKOTO::takeNewAccount(const QString& name, const QStringList& address, const QString& gstin)
 {
     txtname->setText(name);
     TXTAD1->setText(address.value(0));

@@ -110,11 +110,7 @@ public:
     // The bill on the screen: loaded from a saved bill, or new.
     const billload::ShownDocument& shown() const;
 
-    void takeNewAccount(const QString& name, const QStringList& address) override;
-
-    // The dispatch and paperwork details the bill details dialog (F8) recorded for the
-    // bill on this screen.
-    const BillDetails& billDetails() const { return m_details; }
+    void takeNewAccount(const QString& name, const QStringList& address, const QString& gstin) override;
 
 protected:
     void Form_Load() override;
@@ -164,6 +160,7 @@ private:
 
     FieldChain* m_chain = nullptr;
     PickList* m_doctor = nullptr;
+    // What the bill details dialog (F8) recorded for the bill on this screen.
     BillDetails m_details;
     OpdChargeGrid* m_grid = nullptr;
 

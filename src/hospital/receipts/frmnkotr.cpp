@@ -505,7 +505,7 @@ void FRMNKOTR::openHandedOver()
         m_doc->put(m_doc->shown().boxText());
 }
 
-void FRMNKOTR::takeNewAccount(const QString& name, const QStringList& address)
+void FRMNKOTR::takeNewAccount(const QString& name, const QStringList& address, const QString& gstin)
 {
     AppState& a = app();
     a.NameBuf = name;

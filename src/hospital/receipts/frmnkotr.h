@@ -88,7 +88,7 @@ public:
     void DUES_CAL();
     void DUES_FILL();
 
-    void takeNewAccount(const QString& name, const QStringList& address) override;
+    void takeNewAccount(const QString& name, const QStringList& address, const QString& gstin) override;
 
 protected:
     void Form_Load() override;

@@ -164,7 +164,7 @@ public:
     // The pages of the last point-of-sale receipt, as they were shown.
     const report::PageModel& printedReceipt() const { return m_receipt; }
 
-    void takeNewAccount(const QString& name, const QStringList& address) override;
+    void takeNewAccount(const QString& name, const QStringList& address, const QString& gstin) override;
     void addToSundryList(const QString& name) override;
     void DATA_FLEX_SN(const QString& name) override;
 

@@ -89,9 +89,9 @@ void TradingBillForm::codeEnter()
     }
 }
 
-void TradingBillForm::takeNewAccount(const QString& name, const QStringList& address)
+void TradingBillForm::takeNewAccount(const QString& name, const QStringList& address, const QString& gstin)
 {
-    m_head->takeNewAccount(name, address, app().PartyGstin);
+    m_head->takeNewAccount(name, address, gstin);
 }
 
 void TradingBillForm::wireClassAndPayment()

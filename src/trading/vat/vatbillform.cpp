@@ -307,9 +307,9 @@ void VatBillForm::SUNCAL()
     TXTDUES->setEnabled(false);
 }
 
-void VatBillForm::takeNewAccount(const QString& name, const QStringList& address)
+void VatBillForm::takeNewAccount(const QString& name, const QStringList& address, const QString& gstin)
 {
-    m_head->takeNewAccount(name, address, app().PartyGstin);
+    m_head->takeNewAccount(name, address, gstin);
 }
 
 void VatBillForm::paymentEnter()

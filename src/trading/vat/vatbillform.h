@@ -72,7 +72,7 @@ public:
     trading::VatBill bill() const;
     const trading::VatFooter& footer() const { return m_footer; }
 
-    void takeNewAccount(const QString& name, const QStringList& address) override;
+    void takeNewAccount(const QString& name, const QStringList& address, const QString& gstin) override;
 
 protected:
     void Form_Load() override;

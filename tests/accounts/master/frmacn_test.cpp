@@ -27,12 +27,14 @@ class PurchaseStub : public Form, public AccountTaker
 public:
     static constexpr const char* Name = "FRMPUR2";
     PurchaseStub() : Form(QString::fromLatin1(Name), Kind::TopLevel) {}
-    void takeNewAccount(const QString& name, const QStringList& address) override
+    void takeNewAccount(const QString& name, const QStringList& address, const QString& gstin) override
     {
         taken << name;
         taken += address;
+        takenGstin = gstin;
     }
     QStringList taken;
+    QString takenGstin;
 };
 
 class AccountMaster : public ::testing::Test
@@ -234,7 +236,6 @@ TEST_F(AccountMaster, OnlyASaveAfterAnF3HandsBackNeverAnEditOrAWordLeftByAClosed
     EXPECT_FALSE(forms().isLoaded(QStringLiteral("FRMPUR2")));
     EXPECT_TRUE(loaded());
     EXPECT_EQ(f->TXTCNAME->text(), "");
-    EXPECT_EQ(app().PartyGstin, "");
 }
 
 TEST_F(AccountMaster, ShownAgainForAnotherAccountWhileOpenItShowsThatAccount)
@@ -307,7 +308,6 @@ TEST_F(AccountMaster, TheSaveHandsTheAccountToTheFormThatAskedOnlyWhenItWasStore
     EXPECT_TRUE(env.msgs.last().startsWith("ACCOUNT NOT SAVED: "));
     EXPECT_FALSE(forms().isLoaded(QStringLiteral("FRMPUR2")));
     EXPECT_TRUE(loaded());
-    EXPECT_EQ(app().PartyGstin, "");
 
     env.exec("ALTER TABLE GONE RENAME TO " + AccountsEnv::yt("ACCOUNT"));
     env.msgs.clear();
@@ -318,7 +318,7 @@ TEST_F(AccountMaster, TheSaveHandsTheAccountToTheFormThatAskedOnlyWhenItWasStore
     ASSERT_TRUE(bill);
     EXPECT_EQ(bill->taken, (QStringList{"NEW SUPPLIER", " ", "PUNE", " "}));
     EXPECT_EQ(app().SearchText, "NEW SUPPLIER");
-    EXPECT_EQ(app().PartyGstin, "27XYZ");
+    EXPECT_EQ(bill->takenGstin, "27XYZ");
     EXPECT_FALSE(loaded());
     EXPECT_EQ(env.rows(AccountsEnv::yt("ACCOUNT"), {"NAME"}), (QList<QStringList>{{"NEW SUPPLIER"}}));
 }

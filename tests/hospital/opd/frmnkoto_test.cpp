@@ -369,9 +369,6 @@ TEST_F(OpdBillScreen, F8OpensTheBillDetailsWhoseLastEnterGoesBackToTheGrid)
         pressEnter();
     }
     settle();
-    const BillDetails& d = f->billDetails();
-    EXPECT_EQ(QStringList({d.BillChallanNo, d.BillChallanDt, d.BillTransport, d.BillPlace}),
-              QStringList({"C-7", "RAVI", "VRL", "PUNE"}));
     EXPECT_FALSE(forms().isLoaded("FRMBILL_INFO"));
     EXPECT_EQ(cursor(f), Cell(0, 0));
 
@@ -380,7 +377,9 @@ TEST_F(OpdBillScreen, F8OpensTheBillDetailsWhoseLastEnterGoesBackToTheGrid)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
     info = qobject_cast<FRMBILL_INFO*>(forms().loaded("FRMBILL_INFO"));
     ASSERT_NE(info, nullptr);
-    EXPECT_EQ(QStringList({info->TXTCHALLAN->text(), info->TXT_PLACE->text()}), QStringList({"C-7", "PUNE"}));
+    EXPECT_EQ(QStringList({info->TXTCHALLAN->text(), info->TXTCH_DT->text(), info->TXT_TRPT->text(),
+                           info->TXT_PLACE->text()}),
+              QStringList({"C-7", "RAVI", "VRL", "PUNE"}));
 }
 
 } // namespace

@@ -705,7 +705,7 @@ TEST_F(ReceiptScreen, APayerByAccountNameIsTypedAheadAndTheMastersAccountComesBa
     EXPECT_TRUE(f->TXTCODE->text().isEmpty());
 
     // An account the master saves comes back as the payer, last in the list.
-    static_cast<AccountTaker*>(f)->takeNewAccount("RAM SUPPLY", {"OLD MARKET", "", ""});
+    static_cast<AccountTaker*>(f)->takeNewAccount("RAM SUPPLY", {"OLD MARKET", "", ""}, {});
     EXPECT_EQ(f->txtname->text(), "RAM SUPPLY");
     EXPECT_EQ(f->TXTAD1->text(), "OLD MARKET");
     EXPECT_EQ(f->wlist->item(f->wlist->count() - 1)->text(), "RAM SUPPLY");

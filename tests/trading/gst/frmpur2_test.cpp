@@ -256,8 +256,7 @@ TEST_F(GstBill, APartySetAnotherWayBringsNoOtherPartysValues)
     ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\n"));
     EXPECT_EQ(f->bill().party.PartyLst, "GSTIN-ACME");
     // The account master hands a new party back: only its own values stand.
-    app().PartyGstin = "GSTIN-NEW";
-    f->takeNewAccount("NEW PARTY", {"A1", "A2", "A3"});
+    f->takeNewAccount("NEW PARTY", {"A1", "A2", "A3"}, "GSTIN-NEW");
     EXPECT_EQ(f->bill().party.PartyLst, "GSTIN-NEW");
     EXPECT_EQ(f->bill().party.PartyMobile, "");
     EXPECT_EQ(f->txtname->text(), "NEW PARTY");
