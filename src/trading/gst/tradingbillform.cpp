@@ -42,7 +42,7 @@ QRadioButton* option(QGroupBox* frame, const char* name, const QString& caption,
 
 } // namespace
 
-TradingBillForm::TradingBillForm(Config config) : Form(QLatin1String(config.name), Kind::MdiChild), m_config(std::move(config))
+TradingBillForm::TradingBillForm(Config config) : BillScreen(QLatin1String(config.name), {19000, 11000}), m_config(std::move(config))
 {
     Q_ASSERT(m_config.kind);
     setWindowTitle(m_config.caption);
@@ -55,7 +55,7 @@ TradingBillForm::TradingBillForm(Config config) : Form(QLatin1String(config.name
     wireParty();
     wireClassAndPayment();
     // Hooked once the payment list is made: the grid closes it when it takes the focus.
-    billgrid::onFocus(MF2, trading::Description - 1, tlist, wlist, [this] { itemFromMaster(); });
+    takesMasterItem([this](const QString& item) { takeItem(item); });
 }
 
 void TradingBillForm::buildHeader()
@@ -170,21 +170,22 @@ void TradingBillForm::wireHeader()
     connect(CMDRP, &QPushButton::clicked, this, [this] { PRT1(); });
 }
 
-void TradingBillForm::Form_Load()
+void TradingBillForm::loaded()
 {
-    AppState& a = app();
-    txtdt->setDate(QDate::currentDate());
     MF3->hide();
-    fillLists();
-    BILLGEON();
     // A bill handed over by a list keeps its flag until the form comes up, which loads it
     // (CALL_RP) and clears the flag.
     Option1->setChecked(true);
     Option3->setChecked(true);
     m_gridReady = 0;
-    a.ListShown = 0;
-    for (QWidget* l : std::initializer_list<QWidget*>{wlist, List1, tlist, SUNDLIST, LIST2})
-        l->hide();
+    app().ListShown = 0;
+    LIST2->hide();
+}
+
+void TradingBillForm::hideLists()
+{
+    BillScreen::hideLists();
+    SUNDLIST->hide();
 }
 
 void TradingBillForm::fillLists()
@@ -198,9 +199,8 @@ void TradingBillForm::fillLists()
     controls::refill(SUNDLIST, lists->sundries);
 }
 
-// A new bill: the screen cleared, the next number of the year's line table proposed in
-// the locked number box. The tax class and the payment group carry over.
-void TradingBillForm::BILLGEON()
+// A new bill's screen: the tax class and the payment group carry over.
+void TradingBillForm::clearScreen()
 {
     AppState& a = app();
     m_bill = trading::TradingBill{};
@@ -220,30 +220,28 @@ void TradingBillForm::BILLGEON()
     a.ListShown = 0;
     MF2->clearRows();
     MF6->clearRows();
-    // No hand-over names a bill here: the number is the store's next one, locked until
-    // F2, F11 or Up in the date box opens it.
-    billhead::BillHead::proposeNumber(*m_document, [this](db::Tx& tx) {
-        return trading::nextTradingNumber(tx, *m_config.kind, app().YearCode);
-    });
-    TXTKOT->setEnabled(false);
+}
+
+// No hand-over names a bill here: the number is the next of the year's line table.
+Result<qint64> TradingBillForm::nextNumber(db::Tx& tx)
+{
+    return trading::nextTradingNumber(tx, *m_config.kind, app().YearCode);
+}
+
+void TradingBillForm::newBillShown()
+{
     recompute();
     for (QLabel* l : {LBLSBTOT, LBLSBNETTOT})
         l->setText(QStringLiteral("TOTAL"));
     m_shown = bill();
 }
 
-void TradingBillForm::Form_Activate()
+// A class or a sundry a master added while the bill was open is offered as well.
+void TradingBillForm::activated()
 {
-    setTwipsGeometry(1, 1, 19000, 11000);
-    for (QWidget* l : std::initializer_list<QWidget*>{wlist, List1, tlist, SUNDLIST})
-        l->hide();
-    // A class, party, item or sundry a master added while the bill was open is offered.
-    fillLists();
     setBackColor(m_config.back);
     CALL_RP();
 }
-
-void TradingBillForm::Form_Shown() { m_fromList = handOver().fromList; }
 
 void TradingBillForm::Form_Unload()
 {

@@ -1,11 +1,8 @@
 #pragma once
 
-#include "common/accounttaker.h"
 #include "common/document/billload.h"
-#include "common/pickback.h"
 #include "common/printout/namedreport.h"
 #include "common/sundrytaker.h"
-#include "platform/forms/form.h"
 #include "platform/report/pagemodel.h"
 #include "trading/bill/bill_totals.h"
 #include "trading/bill/trading_bill.h"
@@ -14,6 +11,7 @@
 #include "trading/gst/gst_store.h"
 #include "trading/gst/line_popups.h"
 #include "trading/gst/print_rows.h"
+#include "trading/trading_bill_screen.h"
 
 #include <QColor>
 #include <QStringList>
@@ -49,7 +47,7 @@ struct AppState;
 // configurations of this one screen. Its working state is its own: the bill value
 // (lines, sundries, party), the totals and the line pop-ups' target; the pop-ups and
 // the masters write back only into the screen that opened them.
-class TradingBillForm : public Form, public AccountTaker, public SundryTaker
+class TradingBillForm : public BillScreen, public SundryTaker
 {
     Q_OBJECT
 public:
@@ -95,25 +93,14 @@ public:
 
     explicit TradingBillForm(Config config);
 
-    QLineEdit* TXTKOT;
-    DateBox* txtdt;
-    QLineEdit* TXTCODE;
     QLineEdit* txtclp;
     QListWidget* LIST2;
-    QLineEdit* txtname;
-    QListWidget* wlist;
-    QLineEdit* TXTAD1;
-    QLineEdit* TXTAD2;
-    QLineEdit* Txtad3;
     QGroupBox* Frame3;
     QRadioButton* Option3;
     QRadioButton* Option4;
     QGroupBox* Frame2;
     QRadioButton* Option1;
     QRadioButton* Option2;
-    EntryGrid* MF2;
-    QLineEdit* Text2;
-    QListWidget* List1;
     QTableWidget* MF3;
     EntryGrid* MF6;
     QLineEdit* TEXT6;
@@ -133,13 +120,7 @@ public:
     QLabel* LBLSBTOT;
     QLabel* LBLSBNETTOT;
     QLabel* LBLSTOCK;
-    QLineEdit* TXTCHQDD;
-    QLineEdit* TXTPAYMOD;
-    QListWidget* tlist;
-    QLineEdit* TXTPAYMENT;
-    QLineEdit* TXTDUES;
     QPushButton* Command5; // DELETE
-    QPushButton* CMDRP;    // REPRINT
 
     // The bill as the screen holds it: grid cells gathered with their working lines.
     trading::TradingBill bill() const;
@@ -164,14 +145,15 @@ public:
     // The pages of the last point-of-sale receipt, as they were shown.
     const report::PageModel& printedReceipt() const { return m_receipt; }
 
-    void takeNewAccount(const QString& name, const QStringList& address, const QString& gstin) override;
     void addToSundryList(const QString& name) override;
     void DATA_FLEX_SN(const QString& name) override;
 
 protected:
-    void Form_Load() override;
-    void Form_Shown() override;
-    void Form_Activate() override;
+    void loaded() override;
+    void activated() override;
+    // The tax classes and the sundries as well.
+    void fillLists() override;
+    void hideLists() override;
     void Form_Unload() override;
 
 private:
@@ -183,44 +165,39 @@ private:
     void wireHeader();
     void wireParty();
     void wireClassAndPayment();
-    void BILLGEON();
-    void fillLists();
+    void clearScreen() override;
+    Result<qint64> nextNumber(db::Tx& tx) override;
+    void newBillShown() override;
     void showTotals();
-    void toGrid();
+    // From the last address line or a party taken: to the item cell.
+    void toGrid() override;
     void codeEnter();
     void classTaken(const QString& name, bool fromList);
-    void paymentEnter();
+    void paymentKept() override;
     void overtypeDigit(const QKeyEvent* e);
     // The document flow of the number box, SAVE, DELETE and the quit question, with this
     // screen's texts and steps.
     void wireDocument();
-    // "SAVE INVOICE": the bill saved with the payment in whole rupees; on success the
-    // screen turns to a new bill, on a refusal or failure it keeps the bill.
-    void SAVE(qint64 payment);
     // The stored bill of that number onto the screen; false when none is stored.
     Result<bool> loadStored(qint64 number);
     // A bill a list handed over by the open flag and the number box, loaded once.
     void CALL_RP();
     void showStored(qint64 number, const trading::LoadedGstBill& stored);
-    bool unsaved() const;
+    bool changed() const override;
     // REPRINT: the bill on the screen previewed in its invoice layout.
     void PRT1();
     void showReceipt(const trading::InvoiceRun& run);
     // Item grid.
-    bool itemTyping(int row, const QString& text);
-    bool itemGridEnter(int row);
     bool lineEnds(int row, int column);
-    bool itemEditorKey(QKeyEvent* e, int row, int column);
-    bool itemEditorEnter(int column);
+    // "Manual": a character typed on the item cell opens the editor on the typed text.
+    bool typedOnItem(const QString& text) override;
+    void itemEntered(const QString& entry, int row, bool firstByName) override;
     // How an item is looked up: its code, else its name; or, at the first Enter on an
     // empty item cell of a bill, the list's first entry by name alone.
     enum class ItemLookup { CodeThenName, FirstByName };
     void takeItem(const QString& entry, ItemLookup how = ItemLookup::CodeThenName);
     bool quantityEntered(int row);
     void openLinePopup(int row);
-    void itemFromMaster();
-    // The item the item master saves after this screen's F3.
-    PickBack m_pick;
     void lastRates();
     // Sundry grid.
     bool sundryTyping(int row, const QString& text);
@@ -233,8 +210,6 @@ private:
 
     Config m_config;
     DocumentScreen<trading::GstBill>* m_document = nullptr;
-    // The payment the bill on the screen was given.
-    qint64 m_payment = 0;
     trading::TradingBill m_bill;
     // The bill as it was shown new or loaded: the screen holds unsaved changes when it
     // differs.
@@ -246,16 +221,11 @@ private:
     double m_paidByVouchers = 0;
     FieldChain* m_chain = nullptr;
     PickList* m_class = nullptr;
-    // The party, its list and code box, the payment account and the number proposal.
-    billhead::BillHead* m_head = nullptr;
     PickList* m_pay = nullptr;
-    GridPickSearch* m_itemSearch = nullptr;
     GridPickSearch* m_sundrySearch = nullptr;
     // The type-ahead texts and the row of the last match, one for all the lists.
-    QString ClassBuf, ClassLast, pmd, pmdx, XX, XXX, SN, SNLast;
+    QString ClassBuf, ClassLast, pmd, pmdx, SN, SNLast;
     int I1 = 0;
-    // Set by the first Enter on an empty item cell of a bill; a new bill clears it.
-    bool FLAGWI = false;
     int16_t FLAGWP = 0;
     double qt = 0;
     // The item last taken into a line; the sundry row a new sundry fills.
@@ -264,9 +234,6 @@ private:
     int srow = 0;
     // -1 once the tax class or the party was taken from its list.
     int16_t m_gridReady = 0;
-    // Opened by a list for the stored bill whose number it wrote into the box; spent
-    // when the bill is taken, saved, left or its sundry master hands back.
-    bool m_fromList = false;
     namedreport::Request m_printed;
     report::PageModel m_receipt;
 };

@@ -90,8 +90,14 @@ void TradingBillForm::buildItemGrid()
         ES_CALL2();
         return true;
     };
-    o.editorEnter = [this](int, int column) { return itemEditorEnter(column); };
-    o.editorKey = [this](QKeyEvent* e, int row, int column) { return itemEditorKey(e, row, column); };
+    o.editorEnter = [this](int row, int column) { return itemEditorEnter(row, column); };
+    o.editorKey = [this](QKeyEvent* e, int, int column) {
+        if (e->key() == Qt::Key_F3) {
+            billgrid::showItemMaster(m_config.callerWord, m_pick, this);
+            return true;
+        }
+        return itemEditorKey(e, column);
+    };
     using billgrid::number;
     QList<EntryGrid::Column> columns{{.title = QStringLiteral("DESCRIPTION"),
                           .widthTwips = 6000,
@@ -150,7 +156,9 @@ void TradingBillForm::buildItemGrid()
         billgrid::showItemMaster(m_config.callerWord, m_pick, this);
         return true;
     });
-    m_itemSearch = new GridPickSearch(MF2, List1, {.typed = &XX, .kept = &XXX, .lastMatch = &I1});
+    searchItems(at(Description), &I1);
+    // An empty item cell after the first shows the list before it takes an entry.
+    m_emptyEnterShowsList = true;
     // Choosing the entry mode goes on to the item cell of the remembered row: "Manual"
     // always, "Barcode" once a party or class was taken from its list.
     const auto toItemCell = [this] {
@@ -236,48 +244,17 @@ bool TradingBillForm::lineEnds(int row, int column)
     return true;
 }
 
-bool TradingBillForm::itemTyping(int row, const QString& text)
+bool TradingBillForm::typedOnItem(const QString& text)
 {
-    if (!MF2->ROWCH(row, at(Description)))
-        return false;
     if (!Option2->isChecked())
-        return m_itemSearch->typedOnGrid(text);
+        return BillScreen::typedOnItem(text);
     return manualTyping(MF2, m_itemSearch, XX, text);
 }
 
-bool TradingBillForm::itemGridEnter(int row)
+// The item goes into the grid's current line.
+void TradingBillForm::itemEntered(const QString& entry, int, bool firstByName)
 {
-    if (!MF2->ROWCH(row, at(Description)))
-        return true;
-    return m_itemSearch->openOnEmpty(row, at(Description));
-}
-
-bool TradingBillForm::itemEditorKey(QKeyEvent* e, int, int column)
-{
-    if (e->key() == Qt::Key_F3) {
-        billgrid::showItemMaster(m_config.callerWord, m_pick, this);
-        return true;
-    }
-    if (column != at(Description))
-        return false;
-    return m_itemSearch->editorKey(e);
-}
-
-bool TradingBillForm::itemEditorEnter(int column)
-{
-    if (column != at(Description))
-        return false;
-    if (Text2->text().isEmpty() && !FLAGWI) {
-        FLAGWI = true;
-        if (List1->count() > 0)
-            List1->setCurrentRow(0);
-        takeItem(currentText(List1), ItemLookup::FirstByName);
-    } else if (Text2->text().isEmpty() && !List1->isVisible()) {
-        m_itemSearch->showFirst();
-    } else {
-        takeItem(List1->isVisible() ? currentText(List1) : Text2->text());
-    }
-    return true;
+    takeItem(entry, firstByName ? ItemLookup::FirstByName : ItemLookup::CodeThenName);
 }
 
 // The item chosen (its code or name) fills the row and its working line afresh, shows
@@ -336,15 +313,6 @@ void TradingBillForm::linePriced(int row, const PricedCells& cells)
     recompute();
     MF2->setFocus(Qt::OtherFocusReason);
     MF2->moveTo(row - 1, at(Amount));
-}
-
-// The item the item master saved after F3 fills the current line, once.
-void TradingBillForm::itemFromMaster()
-{
-    if (!m_pick.waiting() || MF2->currentColumn() != at(Description))
-        return;
-    if (const QString picked = m_pick.take(); !picked.isEmpty())
-        takeItem(picked);
 }
 
 void TradingBillForm::lastRates()

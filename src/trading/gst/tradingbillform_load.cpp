@@ -20,7 +20,7 @@
 
 using namespace trading;
 
-bool TradingBillForm::unsaved() const { return !(bill() == m_shown) && !m_document->shown().isCancelled(); }
+bool TradingBillForm::changed() const { return !(bill() == m_shown); }
 
 Result<bool> TradingBillForm::loadStored(qint64 number)
 {

@@ -9,6 +9,7 @@
 #include "core/money.h"
 #include "core/numtext.h"
 #include "common/billfoot/billfoot.h"
+#include "common/document/documentscreen.h"
 #include "db/database.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
@@ -28,7 +29,7 @@ using billhead::currentText;
 
 void TradingBillForm::wireParty()
 {
-    m_head = new billhead::BillHead(this, {{txtname, TXTAD1, TXTAD2, Txtad3}, wlist, TXTCODE, tlist, TXTPAYMENT, List1});
+    makeHead();
     PickList::Options o;
     // "Others": the name is typed freely, not picked from the accounts.
     o.typesFreely = [this] { return Option4->isChecked(); };
@@ -46,8 +47,7 @@ void TradingBillForm::wireParty()
     };
     o.take = [this] {
         m_gridReady = -1;
-        if (m_head->takeParty(currentText(wlist), true))
-            toGrid();
+        takeListedParty();
     };
     o.escape = [this] { return !ES_CALL2(); };
     m_head->pickParty(o, m_config.callerWord);
@@ -77,21 +77,7 @@ void TradingBillForm::codeEnter()
         toGrid();
         return;
     }
-    switch (m_head->takeCode()) {
-    case billhead::BillHead::Code::Taken:
-        toGrid();
-        break;
-    case billhead::BillHead::Code::NotFound:
-        txtclp->setFocus(Qt::TabFocusReason);
-        break;
-    case billhead::BillHead::Code::Failed:
-        break;
-    }
-}
-
-void TradingBillForm::takeNewAccount(const QString& name, const QStringList& address, const QString& gstin)
-{
-    m_head->takeNewAccount(name, address, gstin);
+    takeCode(txtclp);
 }
 
 void TradingBillForm::wireClassAndPayment()
@@ -196,15 +182,12 @@ void TradingBillForm::classTaken(const QString& entry, bool fromList)
     txtname->setFocus(Qt::TabFocusReason);
 }
 
-// Enter on the payment: the typed payment is read whole (any amount a bill may hold)
-// and kept in whole rupees, the dues shown (net of what vouchers paid on a loaded
-// bill), and the bill saved.
-void TradingBillForm::paymentEnter()
+// The payment kept: the dues shown (net of what vouchers paid on a loaded bill), then
+// "SAVE INVOICE". On success the screen turns to a new bill, on a refusal or a failure
+// it keeps the bill.
+void TradingBillForm::paymentKept()
 {
-    const std::optional<qint64> payment = m_head->readPayment();
-    if (!payment)
-        return;
-    const money::Paise dues = trading::billDues(NETTOT(), money::Paise::wholeRupees(*payment));
+    const money::Paise dues = trading::billDues(NETTOT(), money::Paise::wholeRupees(m_payment));
     TXTDUES->setText(numtext::plainNumber(money::round(dues.rupees() - m_paidByVouchers)));
-    SAVE(*payment);
+    m_document->save();
 }

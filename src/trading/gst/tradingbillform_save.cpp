@@ -79,13 +79,8 @@ void TradingBillForm::wireDocument()
         txtdt->setFocus(Qt::TabFocusReason);
     };
     m_document = new DocumentScreen<trading::GstBill>(TXTKOT, std::move(h));
+    m_flow = m_document;
     events::focusColours(TXTKOT);
     events::onEscape(TXTKOT, [this] { ES_CALL2(); });
     connect(Command5, &QPushButton::clicked, this, [this] { m_document->remove(); });
-}
-
-void TradingBillForm::SAVE(qint64 payment)
-{
-    m_payment = payment;
-    m_document->save();
 }

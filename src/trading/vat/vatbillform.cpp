@@ -35,7 +35,7 @@ using namespace trading;
 using billhead::currentText;
 
 VatBillForm::VatBillForm(const VatKind& kind)
-    : Form(kind.form, Kind::MdiChild), m_kind(kind)
+    : BillScreen(kind.form, {16000, 9000}), m_kind(kind)
 {
     setWindowTitle(m_kind.caption);
     buildHeader();
@@ -46,7 +46,7 @@ VatBillForm::VatBillForm(const VatKind& kind)
     wireFooter();
     wireDocument();
     // Hooked once the payment list is made: the grid closes it when it takes the focus.
-    billgrid::onFocus(MF2, VDesc, tlist, wlist, [this] { itemFromMaster(); });
+    takesMasterItem([this](const QString& item) { masterItem(item); });
 }
 
 void VatBillForm::buildHeader()
@@ -112,18 +112,7 @@ void VatBillForm::wireHeader()
     m_chain = new FieldChain(this, {txtdt, TXTCODE, TXTAD1, TXTAD2, Txtad3, TXTDISP, TXTTXP, TXTFRPM, TXTFREIGHT,
                                     TXTCHQDD, TXTBKDT, TXTPAYMENT, TXTDUES},
                              o);
-    m_chain->setEnterAction(TXTCODE, [this] {
-        switch (m_head->takeCode()) {
-        case billhead::BillHead::Code::Taken:
-            toGrid();
-            break;
-        case billhead::BillHead::Code::NotFound:
-            txtname->setFocus(Qt::TabFocusReason);
-            break;
-        case billhead::BillHead::Code::Failed:
-            break;
-        }
-    });
+    m_chain->setEnterAction(TXTCODE, [this] { takeCode(txtname); });
     m_chain->setEnterAction(Txtad3, [this] { toGrid(); });
     for (QWidget* w : std::initializer_list<QWidget*>{TXTAD1, TXTAD2, Txtad3})
         m_chain->setUpTarget(w, nullptr);
@@ -138,16 +127,13 @@ void VatBillForm::wireHeader()
 
 void VatBillForm::wireParty()
 {
-    m_head = new billhead::BillHead(this, {{txtname, TXTAD1, TXTAD2, Txtad3}, wlist, TXTCODE, tlist, TXTPAYMENT, List1});
+    makeHead();
     PickList::Options o;
     o.enter = [this] {
         if (m_head->takeParty(wlist->isVisible() ? currentText(wlist) : m_head->typedName(), false))
             toGrid();
     };
-    o.take = [this] {
-        if (m_head->takeParty(currentText(wlist), true))
-            toGrid();
-    };
+    o.take = [this] { takeListedParty(); };
     o.escape = [this] {
         ES_CALL();
         return false;
@@ -213,22 +199,8 @@ void VatBillForm::wireFooter()
     });
 }
 
-void VatBillForm::Form_Load()
+void VatBillForm::activated()
 {
-    txtdt->setDate(QDate::currentDate());
-    m_head->fillLists(true);
-    for (QWidget* l : std::initializer_list<QWidget*>{wlist, List1, tlist})
-        l->hide();
-    BILLGEON();
-}
-
-void VatBillForm::Form_Activate()
-{
-    setTwipsGeometry(1, 1, 16000, 9000);
-    for (QWidget* l : std::initializer_list<QWidget*>{wlist, List1, tlist})
-        l->hide();
-    // A party or item a master added while the bill was open is offered.
-    m_head->fillLists(true);
     // A register's hand-over: the number it wrote into the box is loaded once, and the
     // keys go on in the date box.
     if (m_doc->takeHandOver())
@@ -257,13 +229,10 @@ void VatBillForm::clearScreen()
         b->clear();
 }
 
-void VatBillForm::BILLGEON()
+Result<qint64> VatBillForm::nextNumber(db::Tx& tx) { return nextVatNumber(tx, app().YearCode, m_kind); }
+
+void VatBillForm::newBillShown()
 {
-    clearScreen();
-    // The number is the store's next one.
-    billhead::BillHead::proposeNumber(*m_doc, [this](db::Tx& tx) { return nextVatNumber(tx, app().YearCode, m_kind); });
-    // Locked until F2, F11 or Up in the date box opens it.
-    TXTKOT->setEnabled(false);
     SUNCAL();
     m_shown = bill();
 }
@@ -307,17 +276,9 @@ void VatBillForm::SUNCAL()
     TXTDUES->setEnabled(false);
 }
 
-void VatBillForm::takeNewAccount(const QString& name, const QStringList& address, const QString& gstin)
+// The payment kept: the footer and the dues follow it, then the save.
+void VatBillForm::paymentKept()
 {
-    m_head->takeNewAccount(name, address, gstin);
-}
-
-void VatBillForm::paymentEnter()
-{
-    const std::optional<qint64> payment = m_head->readPayment();
-    if (!payment)
-        return;
-    m_payment = *payment;
     SUNCAL();
     m_doc->save();
 }

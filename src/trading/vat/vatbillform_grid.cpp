@@ -44,7 +44,7 @@ void VatBillForm::buildGrid()
         return true;
     };
     o.editorEnter = [this](int row, int column) { return itemEditorEnter(row, column); };
-    o.editorKey = [this](QKeyEvent* e, int row, int column) { return itemEditorKey(e, row, column); };
+    o.editorKey = [this](QKeyEvent* e, int, int column) { return itemEditorKey(e, column); };
     using billgrid::number;
     QList<EntryGrid::Column> columns{
         {.title = QStringLiteral("DESCRIPTION"),
@@ -66,45 +66,12 @@ void VatBillForm::buildGrid()
     // Esc in the item list does nothing: the typed bill stays.
     List1 = billgrid::itemList(
         this, 240, [] {}, [this] { takeItem(currentText(List1), MF2->currentRow(), false, m_kind.listNotFound); });
-    m_itemSearch = new GridPickSearch(MF2, List1, {.typed = &XX, .kept = &XXX, .lastMatch = &I2});
+    searchItems(VDesc, &I2);
 }
 
-bool VatBillForm::itemTyping(int row, const QString& text)
+void VatBillForm::itemEntered(const QString& entry, int row, bool firstByName)
 {
-    if (!MF2->ROWCH(row, VDesc))
-        return false;
-    return m_itemSearch->typedOnGrid(text);
-}
-
-bool VatBillForm::itemGridEnter(int row)
-{
-    if (!MF2->ROWCH(row, VDesc))
-        return true;
-    return m_itemSearch->openOnEmpty(row, VDesc);
-}
-
-bool VatBillForm::itemEditorKey(QKeyEvent* e, int, int column)
-{
-    if (column != VDesc)
-        return false;
-    return m_itemSearch->editorKey(e);
-}
-
-bool VatBillForm::itemEditorEnter(int row, int column)
-{
-    if (column != VDesc)
-        return false;
-    if (Text2->text().isEmpty() && !FLAGWI) {
-        // The first Enter on an empty item cell of a bill takes the list's first entry.
-        FLAGWI = true;
-        if (List1->count() > 0)
-            List1->setCurrentRow(0);
-        takeItem(currentText(List1), row, true, m_kind.firstNotFound);
-    } else {
-        takeItem(List1->isVisible() || Text2->text().isEmpty() ? currentText(List1) : Text2->text(), row, false,
-                 NotFound);
-    }
-    return true;
+    takeItem(entry, row, firstByName, firstByName ? m_kind.firstNotFound : NotFound);
 }
 
 // The item of an entry (its code, else its name) fills the row: quantity 0 (1 where the
@@ -123,12 +90,7 @@ void VatBillForm::takeItem(const QString& entry, int row, bool firstByName, cons
         const bool byCode = !item.SG_CODE.isEmpty() && item.SG_CODE == entry;
         if (byCode)
             next = VQty;
-        QStringList cells;
-        for (int c = 0; c < VatColumns; ++c)
-            cells << MF2->text(row, c);
-        vatFillItem(cells, item.SG_NAME, byCode ? m_kind.codeQuantity : 0, number(item.PRICE), number(item.TAX));
-        for (int c = VDesc; c <= VTax; ++c)
-            MF2->setText(row, c, cells[c]);
+        fillRow(row, item, byCode ? m_kind.codeQuantity : 0);
         m_itemSearch->clear();
     }
     MF2->setFocus(Qt::OtherFocusReason);
@@ -174,24 +136,24 @@ void VatBillForm::rowDelete()
     SUNCAL();
 }
 
-// The item the item master saved after F3 fills the current line, once, with quantity 1.
-void VatBillForm::itemFromMaster()
+void VatBillForm::fillRow(int row, const ItemMaster& item, double quantity)
 {
-    AppState& a = app();
-    if (!m_pick.waiting() || MF2->currentColumn() != VDesc)
-        return;
-    const QString picked = m_pick.take();
-    if (picked.isEmpty())
-        return;
-    const int row = MF2->currentRow();
-    const auto found = findItem(db::data(), a.YearCode, picked, true);
-    if (!found || !found->has_value())
-        return;
     QStringList cells;
     for (int c = 0; c < VatColumns; ++c)
         cells << MF2->text(row, c);
-    vatFillItem(cells, (**found).SG_NAME, 1, number((**found).PRICE), number((**found).TAX));
+    vatFillItem(cells, item.SG_NAME, quantity, number(item.PRICE), number(item.TAX));
     for (int c = VDesc; c <= VTax; ++c)
         MF2->setText(row, c, cells[c]);
+}
+
+// Found by its name alone, as the master saved it; a name the year no longer holds
+// fills nothing.
+void VatBillForm::masterItem(const QString& name)
+{
+    const int row = MF2->currentRow();
+    const auto found = findItem(db::data(), app().YearCode, name, true);
+    if (!found || !found->has_value())
+        return;
+    fillRow(row, **found, 1);
     MF2->moveTo(row, VQty);
 }

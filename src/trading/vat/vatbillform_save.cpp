@@ -27,7 +27,7 @@
 
 using namespace trading;
 
-bool VatBillForm::unsaved() const { return !(bill() == m_shown); }
+bool VatBillForm::changed() const { return !(bill() == m_shown); }
 
 void VatBillForm::wireDocument()
 {
@@ -59,6 +59,7 @@ void VatBillForm::wireDocument()
     // when the screen takes it.
     h.handOverMarked = [this] { return std::exchange(m_fromList, false); };
     m_doc = new DocumentScreen<VatBill>(TXTKOT, std::move(h));
+    m_flow = m_doc;
 }
 
 void VatBillForm::saved(qint64 number, const VatBill& bill)

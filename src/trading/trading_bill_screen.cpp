@@ -1,0 +1,150 @@
+// The screen the trading bills share: the head over its boxes and the steps both bills
+// take the same way.
+#include "trading/trading_bill_screen.h"
+
+#include "common/document/documentscreen.h"
+#include "common/grid/entrygrid.h"
+#include "common/grid/gridpicksearch.h"
+#include "platform/forms/datebox.h"
+#include "trading/bill_grid.h"
+#include "trading/bill_head.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+
+BillScreen::BillScreen(const QString& name, QSize twips) : Form(name, Kind::MdiChild), m_twips(twips) {}
+
+void BillScreen::Form_Load()
+{
+    txtdt->setDate(QDate::currentDate());
+    fillLists();
+    hideLists();
+    BILLGEON();
+    loaded();
+}
+
+void BillScreen::Form_Activate()
+{
+    setTwipsGeometry(1, 1, m_twips.width(), m_twips.height());
+    hideLists();
+    fillLists();
+    activated();
+}
+
+void BillScreen::fillLists() { m_head->fillLists(true); }
+
+void BillScreen::BILLGEON()
+{
+    clearScreen();
+    billhead::BillHead::proposeNumber(*m_flow, [this](db::Tx& tx) { return nextNumber(tx); });
+    TXTKOT->setEnabled(false);
+    newBillShown();
+}
+
+void BillScreen::takeNewAccount(const QString& name, const QStringList& address, const QString& gstin)
+{
+    m_head->takeNewAccount(name, address, gstin);
+}
+
+void BillScreen::Form_Shown() { m_fromList = handOver().fromList; }
+
+void BillScreen::makeHead()
+{
+    m_head = new billhead::BillHead(this, {{txtname, TXTAD1, TXTAD2, Txtad3}, wlist, TXTCODE, tlist, TXTPAYMENT, List1});
+}
+
+void BillScreen::takeCode(QWidget* notFound)
+{
+    switch (m_head->takeCode()) {
+    case billhead::BillHead::Code::Taken:
+        toGrid();
+        break;
+    case billhead::BillHead::Code::NotFound:
+        notFound->setFocus(Qt::TabFocusReason);
+        break;
+    case billhead::BillHead::Code::Failed:
+        break;
+    }
+}
+
+void BillScreen::takeListedParty()
+{
+    if (m_head->takeParty(billhead::currentText(wlist), true))
+        toGrid();
+}
+
+void BillScreen::hideLists()
+{
+    for (QWidget* l : std::initializer_list<QWidget*>{wlist, List1, tlist})
+        l->hide();
+}
+
+void BillScreen::searchItems(int itemColumn, int* lastMatch)
+{
+    m_itemColumn = itemColumn;
+    m_itemSearch = new GridPickSearch(MF2, List1, {.typed = &XX, .kept = &XXX, .lastMatch = lastMatch});
+}
+
+void BillScreen::takesMasterItem(std::function<void(const QString& item)> fill)
+{
+    billgrid::onFocus(MF2, m_itemColumn, tlist, wlist, [this, fill = std::move(fill)] {
+        // The first arrival on the item column takes the saved item, so it fills one
+        // line only.
+        if (!m_pick.waiting() || MF2->currentColumn() != m_itemColumn)
+            return;
+        if (const QString picked = m_pick.take(); !picked.isEmpty())
+            fill(picked);
+    });
+}
+
+bool BillScreen::unsaved() const { return changed() && !m_flow->shown().isCancelled(); }
+
+bool BillScreen::itemTyping(int row, const QString& text)
+{
+    if (!MF2->ROWCH(row, m_itemColumn))
+        return false;
+    return typedOnItem(text);
+}
+
+bool BillScreen::typedOnItem(const QString& text) { return m_itemSearch->typedOnGrid(text); }
+
+bool BillScreen::itemGridEnter(int row)
+{
+    if (!MF2->ROWCH(row, m_itemColumn))
+        return true;
+    return m_itemSearch->openOnEmpty(row, m_itemColumn);
+}
+
+bool BillScreen::itemEditorKey(QKeyEvent* e, int column)
+{
+    if (column != m_itemColumn)
+        return false;
+    return m_itemSearch->editorKey(e);
+}
+
+bool BillScreen::itemEditorEnter(int row, int column)
+{
+    if (column != m_itemColumn)
+        return false;
+    const bool empty = Text2->text().isEmpty();
+    if (empty && !FLAGWI) {
+        FLAGWI = true;
+        if (List1->count() > 0)
+            List1->setCurrentRow(0);
+        itemEntered(billhead::currentText(List1), row, true);
+    } else if (empty && !List1->isVisible() && m_emptyEnterShowsList) {
+        m_itemSearch->showFirst();
+    } else {
+        itemEntered(List1->isVisible() || empty ? billhead::currentText(List1) : Text2->text(), row, false);
+    }
+    return true;
+}
+
+void BillScreen::paymentEnter()
+{
+    const std::optional<qint64> payment = m_head->readPayment();
+    if (!payment)
+        return;
+    m_payment = *payment;
+    paymentKept();
+}

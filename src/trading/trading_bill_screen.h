@@ -1,0 +1,148 @@
+#pragma once
+
+#include "common/accounttaker.h"
+#include "common/pickback.h"
+#include "core/result.h"
+#include "platform/forms/form.h"
+
+#include <QSize>
+#include <functional>
+
+namespace billhead {
+class BillHead;
+}
+namespace db {
+class Tx;
+}
+class DateBox;
+class DocumentFlow;
+class EntryGrid;
+class GridPickSearch;
+class QKeyEvent;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// The screen under the GST and the VAT trading bills: the boxes both show under the same
+// names (the number row, the party, the item grid with its list, the payment footer and
+// REPRINT), the bill head over them, and what both do with them the same way: the load
+// and the activation, a new bill, the account master's new account, a list's hand-over,
+// the item master's item, the payment typed. Each bill screen lays these out in its own places and keeps its own grid's
+// columns, totals, store and print.
+class BillScreen : public Form, public AccountTaker
+{
+public:
+    QLineEdit* TXTKOT = nullptr;
+    DateBox* txtdt = nullptr;
+    QLineEdit* TXTCODE = nullptr;
+    QLineEdit* txtname = nullptr;
+    QListWidget* wlist = nullptr;
+    QLineEdit* TXTAD1 = nullptr;
+    QLineEdit* TXTAD2 = nullptr;
+    QLineEdit* Txtad3 = nullptr;
+    EntryGrid* MF2 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QListWidget* List1 = nullptr;
+    QLineEdit* TXTCHQDD = nullptr;
+    QLineEdit* TXTPAYMOD = nullptr;
+    QListWidget* tlist = nullptr;
+    QLineEdit* TXTPAYMENT = nullptr;
+    QLineEdit* TXTDUES = nullptr;
+    QPushButton* CMDRP = nullptr; // REPRINT
+
+    // The new account goes into the party boxes with its GSTIN.
+    void takeNewAccount(const QString& name, const QStringList& address, const QString& gstin) override;
+
+protected:
+    // `twips`: the screen's size, set on every activation.
+    BillScreen(const QString& name, QSize twips);
+
+    // Today's date, the lists filled and put away, a new bill, then the screen's own
+    // first state (`loaded`).
+    void Form_Load() override;
+    // The screen at its size, its lists put away and refilled (a party or an item a
+    // master added while the bill was open is offered), then `activated`.
+    void Form_Activate() override;
+    virtual void loaded() {}
+    virtual void activated() = 0;
+    // The lists every bill offers, refilled from the year.
+    virtual void fillLists();
+    // The party, item and payment lists put away.
+    virtual void hideLists();
+
+    // A new bill: the screen emptied (`clearScreen`), the store's next number
+    // (`nextNumber`) proposed in the number box, locked until F2, F11 or Up in the date
+    // box opens it, then the screen's totals and the bill kept as shown new
+    // (`newBillShown`).
+    void BILLGEON();
+    virtual void clearScreen() = 0;
+    virtual Result<qint64> nextNumber(db::Tx& tx) = 0;
+    virtual void newBillShown() = 0;
+
+    // The screen holds a bill not saved: it differs from the bill as shown new or loaded
+    // (`changed`), and is not a cancelled bill, which is never saved again.
+    bool unsaved() const;
+    virtual bool changed() const = 0;
+
+    // A list opened the screen for a stored bill: kept until the screen takes it.
+    void Form_Shown() override;
+
+    // The head over the boxes once they are made.
+    void makeHead();
+    // Enter in the code box: the account of that code taken, and the keys go on to the
+    // grid; a code no account has goes on to `notFound`; a failed read (said) keeps them.
+    void takeCode(QWidget* notFound);
+    // The party picked from the party list; the keys go on to the grid once it names an
+    // account.
+    void takeListedParty();
+    // The keys go on to the item grid.
+    virtual void toGrid() = 0;
+
+    // The item search over the grid's item column and the item list; `lastMatch` is the
+    // screen's row of the last match.
+    void searchItems(int itemColumn, int* lastMatch);
+    // The item the item master saved after this screen's F3 (`m_pick`) goes, once, to
+    // `fill` when the grid takes the focus on its item column. Taking the focus also puts
+    // the payment and the party lists away.
+    void takesMasterItem(std::function<void(const QString& item)> fill);
+    // The item column's keys: typing searches the list, Enter on the empty cell opens it,
+    // the editor's keys move in it. A row whose item may not change takes none of them.
+    bool itemTyping(int row, const QString& text);
+    virtual bool typedOnItem(const QString& text);
+    bool itemGridEnter(int row);
+    bool itemEditorKey(QKeyEvent* e, int column);
+    // Enter in the item editor: the first Enter on an empty item cell of a bill takes the
+    // list's first entry by its name alone; after it, an empty cell takes the list's
+    // entry (or, where `m_emptyEnterShowsList`, shows the list first), a typed one the
+    // list's entry while it shows, else the text.
+    bool itemEditorEnter(int row, int column);
+    // The entry taken for the editor's row.
+    virtual void itemEntered(const QString& entry, int row, bool firstByName) = 0;
+
+    // Enter on the payment: the typed payment read and kept in whole rupees, then the
+    // screen's own step. A payment that does not read keeps the focus in the box.
+    void paymentEnter();
+    // The payment kept: the screen shows its dues and saves the bill.
+    virtual void paymentKept() = 0;
+
+    billhead::BillHead* m_head = nullptr;
+    // The screen's document flow: its number box, load, save and quit question.
+    DocumentFlow* m_flow = nullptr;
+    // Opened by a list for the stored bill whose number it wrote into the box, until the
+    // bill is taken.
+    bool m_fromList = false;
+    // The payment the bill on the screen was given, in whole rupees.
+    qint64 m_payment = 0;
+    GridPickSearch* m_itemSearch = nullptr;
+    // The item the item master saves after this screen's F3.
+    PickBack m_pick;
+    // The item typed and the text kept of it.
+    QString XX, XXX;
+    // Set by the first Enter on an empty item cell of a bill; a new bill clears it.
+    bool FLAGWI = false;
+    bool m_emptyEnterShowsList = false;
+
+private:
+    QSize m_twips;
+    int m_itemColumn = 0;
+};
