@@ -78,7 +78,6 @@ struct HandOverValues
     // The type-ahead boxes of the pick lists and party names: the text typed so far,
     // and -1 once an entry was taken by Enter in a list.
     QString SearchText;
-    int16_t ListPicked = 0;
     // The party last picked or made for a voucher line (its first address line).
     QString PartyAdd1;
     // The patient's second and third address lines, as the IPD admission lookups set them.

@@ -83,10 +83,7 @@ void FRMAC_SEARC::wireKeys()
     // by the selected line as its code or its name; Enter in the list an account or an
     // item by the selected line or the typed text.
     o.enter = [this] { take(selectedLine(), app().SearchText, true); };
-    o.take = [this] {
-        app().ListPicked = -1;
-        take(selectedLine(), app().SearchText, false);
-    };
+    o.take = [this] { take(selectedLine(), app().SearchText, false); };
     m_pick = new PickList(txtname, wlist, o);
 }
 

@@ -326,12 +326,7 @@ void FRMHIST::Form_Load()
 
 void FRMHIST::Form_Activate() { setTwipsGeometry(1, 1, 20500, 11500); }
 
-void FRMHIST::ES_CALL()
-{
-    AppState& a = app();
-    a.ListPicked = 0;
-    Unload();
-}
+void FRMHIST::ES_CALL() { Unload(); }
 
 // A report of the histopathology kind waits in the IPD number box until an admission is
 // in the screen; otherwise the IPD number search goes on to the discharge date.

@@ -136,7 +136,6 @@ void FRMBILL::wirePatient()
         if (SAMPLIST->currentItem())
             TXTSAMP->setText(SAMPLIST->currentItem()->text());
         SAMPLIST->hide();
-        app().ListPicked = -1;
         txtmr->setFocus(Qt::TabFocusReason);
     });
     // Salutation: Enter keeps what was typed, with the sex it gives; any other key
