@@ -82,8 +82,6 @@ struct HandOverValues
     QString PartyAdd1;
     // The patient's second and third address lines, as the IPD admission lookups set them.
     QString PartyAdd2, PartyAdd3;
-    // -1 while the IPD bill edit screen's grid holds the focus.
-    int16_t GridFocusFlag = 0;
     int16_t DisShown = 0;
 };
 
