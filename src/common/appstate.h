@@ -82,7 +82,6 @@ struct HandOverValues
     QString PartyAdd1;
     // The patient's second and third address lines, as the IPD admission lookups set them.
     QString PartyAdd2, PartyAdd3;
-    int16_t DisShown = 0;
 };
 
 struct AppState : YearState, FirmTexts, SettingsState, SignedInUser, HandOverValues

@@ -1,6 +1,7 @@
 #include "hospital/admission/frmhist.h"
 
 #include "common/appstate.h"
+#include "common/pricepopup.h"
 #include "common/controls.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/entrygrid.h"
@@ -381,7 +382,7 @@ void FRMHIST::doctorTaken()
 void FRMHIST::overtype(QLineEdit* box, const QKeyEvent* e)
 {
     const QString c = e->text();
-    if (app().DisShown != -1 || box->hasSelectedText() || c.isEmpty() || c.front().unicode() <= 32)
+    if (!pricePopUpShown() || box->hasSelectedText() || c.isEmpty() || c.front().unicode() <= 32)
         return;
     const int at = box->cursorPosition();
     const QString text = box->text();
