@@ -73,12 +73,8 @@ struct HandOverValues
     int16_t ListShown = 0;
     QString NameBuf, NameHit;
     // The type-ahead boxes of the pick lists and party names: the text typed so far,
-    // the text as it last matched, and -1 once an entry was taken by Enter in a list.
-    QString SearchText, SearchPrev;
-    int16_t ListPicked = 0;
-    // -1 while the IPD bill edit screen's grid holds the focus.
-    int16_t GridFocusFlag = 0;
-    int16_t DisShown = 0;
+    // and -1 once an entry was taken by Enter in a list.
+    QString SearchText;
 };
 
 struct AppState : YearState, FirmTexts, SettingsState, SignedInUser, HandOverValues

@@ -71,7 +71,7 @@ void FRMAC_SEARC::wireKeys()
     // line the last match selected stays selected.
     PickList::Options o;
     o.typed = &app().SearchText;
-    o.matched = &app().SearchPrev;
+    o.matched = &m_matched;
     o.opened = &app().ListShown;
     o.lastMatch = &m_index;
     o.refusal = PickList::Refusal::CutToTrimmedLength;
@@ -83,10 +83,7 @@ void FRMAC_SEARC::wireKeys()
     // by the selected line as its code or its name; Enter in the list an account or an
     // item by the selected line or the typed text.
     o.enter = [this] { take(selectedLine(), app().SearchText, true); };
-    o.take = [this] {
-        app().ListPicked = -1;
-        take(selectedLine(), app().SearchText, false);
-    };
+    o.take = [this] { take(selectedLine(), app().SearchText, false); };
     m_pick = new PickList(txtname, wlist, o);
 }
 

@@ -72,8 +72,6 @@ void PartyFilterBox::load(int yearCode)
 void PartyFilterBox::take(bool fromList)
 {
     AppState& a = app();
-    if (fromList)
-        a.ListPicked = -1;
     const QListWidgetItem* entry = m_list->currentItem();
     const QString highlighted = entry ? entry->text() : QString();
     // The name is looked up as the list shows it; from the list, the typed text next.

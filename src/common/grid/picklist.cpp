@@ -45,6 +45,14 @@ int firstMatch(const QListWidget* list, const QString& typed, int from, PickMatc
     return how == PickMatch::Anywhere ? firstContaining(list, typed, from) : firstStartingWith(list, typed, from);
 }
 
+PickList* PickList::of(const QObject* box)
+{
+    for (QObject* child : box->children())
+        if (auto* pick = dynamic_cast<PickList*>(child))
+            return pick;
+    return nullptr;
+}
+
 PickList::PickList(QLineEdit* box, QListWidget* list, Options options)
     : QObject(box), m_box(box), m_list(list), m_options(std::move(options)),
       m_typed(m_options.typed ? m_options.typed : &m_ownTyped),
@@ -54,8 +62,10 @@ PickList::PickList(QLineEdit* box, QListWidget* list, Options options)
 {
     events::onKeyPress(box, [this](QKeyEvent* e) { return boxKey(e); });
     events::onEnter(list, [this] {
-        if (m_options.take)
+        if (m_options.take) {
+            m_takenFromList = true;
             m_options.take();
+        }
     });
     if (m_options.typing == Typing::Match) {
         // Whatever changed the box (a paste, a deletion, the program), it goes back to

@@ -130,6 +130,10 @@ public:
     QString typed() const { return *m_typed; }
     int16_t& opened() { return *m_opened; }
     int lastMatch() const { return *m_lastMatch; }
+    // True once an entry was taken by Enter in the list.
+    bool takenFromList() const { return m_takenFromList; }
+    // The pick list typing into `box`; null when it has none.
+    static PickList* of(const QObject* box);
 
     // Shows the list on its first entry (moving in as configured).
     void open(int below = -1);
@@ -158,4 +162,5 @@ private:
     QString* m_matched;
     int16_t* m_opened;
     int* m_lastMatch;
+    bool m_takenFromList = false;
 };

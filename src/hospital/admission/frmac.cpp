@@ -334,7 +334,6 @@ void FRMAC::take(const Pick& p)
     if (QListWidgetItem* item = p.list->currentItem())
         p.pick->setText(item->text());
     p.list->hide();
-    app().ListPicked = -1;
     focus(p.next);
 }
 

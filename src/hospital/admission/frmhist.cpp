@@ -1,6 +1,7 @@
 #include "hospital/admission/frmhist.h"
 
 #include "common/appstate.h"
+#include "common/pricepopup.h"
 #include "common/controls.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/entrygrid.h"
@@ -326,12 +327,7 @@ void FRMHIST::Form_Load()
 
 void FRMHIST::Form_Activate() { setTwipsGeometry(1, 1, 20500, 11500); }
 
-void FRMHIST::ES_CALL()
-{
-    AppState& a = app();
-    a.ListPicked = 0;
-    Unload();
-}
+void FRMHIST::ES_CALL() { Unload(); }
 
 // A report of the histopathology kind waits in the IPD number box until an admission is
 // in the screen; otherwise the IPD number search goes on to the discharge date.
@@ -386,7 +382,7 @@ void FRMHIST::doctorTaken()
 void FRMHIST::overtype(QLineEdit* box, const QKeyEvent* e)
 {
     const QString c = e->text();
-    if (app().DisShown != -1 || box->hasSelectedText() || c.isEmpty() || c.front().unicode() <= 32)
+    if (!pricePopUpShown() || box->hasSelectedText() || c.isEmpty() || c.front().unicode() <= 32)
         return;
     const int at = box->cursorPosition();
     const QString text = box->text();

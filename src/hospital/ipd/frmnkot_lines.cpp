@@ -11,6 +11,7 @@
 #include "core/numtext.h"
 #include "db/database.h"
 #include "hospital/bill_screen.h"
+#include "hospital/ipd/frmnkote.h"
 #include "hospital/ipd/ipd_lines.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
@@ -78,9 +79,9 @@ void FRMNKOT::buildEntry()
     for (const auto& [title, width] : layout)
         columns.append({QLatin1String(title), EntryGrid::Kind::Text, width, true});
     EntryGrid::Options o = EntryGrid::Options::fixedLines(Lines);
-    // The entered cell turns red only while the program-wide grid focus flag is set (the
-    // IPD bill edit grid sets it while it has the focus); this grid never sets it.
-    o.paintsEntered = [] { return app().GridFocusFlag == -1; };
+    // The entered cell turns red only while the IPD bill edit grid's focus mark is set;
+    // this grid never sets it.
+    o.paintsEntered = [] { return FRMNKOTE::gridFocused(); };
     // A line taken out by F7 changes the footer too, not only the total.
     o.totals = [this] {
         TOTCAL();
@@ -97,7 +98,7 @@ void FRMNKOT::buildEntry()
     MF2->setObjectName(QStringLiteral("MF2"));
     MF2->setGeometry(twips::rect(600, 3120, 12700, 4095));
     events::onLostFocus(MF2, [this] {
-        app().GridFocusFlag = 0;
+        FRMNKOTE::gridFocused() = false;
         if (QTableWidgetItem* cell = MF2->item(MF2->currentRow(), MF2->currentColumn()))
             cell->setBackground(Qt::white);
         srow = MF2->currentRow() + 1;

@@ -32,6 +32,11 @@ public:
     static constexpr const char* Name = "FRMNKOTE";
     FRMNKOTE();
 
+    // True from the moment this screen's grid takes the focus until it, or the IPD
+    // bill's grid, loses it. The IPD bill's grid paints its entered cell red only while
+    // this holds, so the mark outlives this screen closed with its grid in the focus.
+    static bool& gridFocused();
+
     static constexpr int Lines = 104;
 
     // Header.

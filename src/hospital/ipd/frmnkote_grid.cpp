@@ -9,6 +9,7 @@
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
 #include "core/numtext.h"
+#include "core/runvalue.h"
 #include "db/database.h"
 #include "hospital/ipd/ipd_edit.h"
 #include "hospital/ipd/ipd_lines.h"
@@ -23,6 +24,15 @@
 #include <QListWidget>
 
 using namespace hospital;
+
+namespace {
+struct EditGridFocus
+{
+    bool focused = false;
+};
+} // namespace
+
+bool& FRMNKOTE::gridFocused() { return runValue<EditGridFocus>().focused; }
 
 void FRMNKOTE::wireGrid()
 {
@@ -93,14 +103,14 @@ void FRMNKOTE::wireGrid()
         MF2->setFocus(Qt::OtherFocusReason);
     });
     events::onGotFocus(MF2, [this] {
-        app().GridFocusFlag = -1;
+        FRMNKOTE::gridFocused() = true;
         if (MF2->currentRow() < 0)
             MF2->setCurrentCell(0, PARTICULARS);
         footer->tlist->hide();
         fromPicker();
         arriveAtCell();
     });
-    events::onLostFocus(MF2, [] { app().GridFocusFlag = 0; });
+    events::onLostFocus(MF2, [] { FRMNKOTE::gridFocused() = false; });
 }
 
 bool FRMNKOTE::typing(int row, const QString& text)

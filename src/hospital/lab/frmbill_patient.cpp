@@ -3,6 +3,7 @@
 #include "hospital/lab/frmbill.h"
 
 #include "common/appstate.h"
+#include "common/pricepopup.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/picklist.h"
 #include "common/smsbox.h"
@@ -136,7 +137,6 @@ void FRMBILL::wirePatient()
         if (SAMPLIST->currentItem())
             TXTSAMP->setText(SAMPLIST->currentItem()->text());
         SAMPLIST->hide();
-        app().ListPicked = -1;
         txtmr->setFocus(Qt::TabFocusReason);
     });
     // Salutation: Enter keeps what was typed, with the sex it gives; any other key
@@ -202,7 +202,7 @@ void FRMBILL::wirePatient()
         // Once the price and discount pop-up has been shown the age box types over:
         // a printable character replaces the one to the right of the caret.
         const QString t = e->text();
-        if (app().DisShown != 0 && t.size() == 1 && t.at(0).unicode() > 32 && !txtage->hasSelectedText())
+        if (pricePopUpShown() && t.size() == 1 && t.at(0).unicode() > 32 && !txtage->hasSelectedText())
             txtage->setSelection(txtage->cursorPosition(), 1);
         return false;
     });

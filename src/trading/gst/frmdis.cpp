@@ -1,6 +1,7 @@
 #include "trading/gst/frmdis.h"
 
 #include "common/appstate.h"
+#include "common/pricepopup.h"
 #include "common/grid/cellreader.h"
 #include "common/controls.h"
 #include "core/numtext.h"
@@ -45,7 +46,7 @@ FRMDIS::FRMDIS() : Form(QString::fromLatin1(Name), Kind::TopLevel)
     controls::label(this, "Label2", QStringLiteral("DISCOUNT  %"), {360, 1440, 1455, 255}, bold);
     TXTDIS = controls::box(this, "TXTDIS", {1800, 1320, 1215, 375}, controls::sansSerif(9.75, true));
     events::setBackColor(TXTPRICE, QColor(255, 100, 100));
-    app().DisShown = -1;
+    pricePopUpShown() = true;
     for (QLineEdit* box : {TXTPRICE, TXTDIS})
         overtype(box);
     events::onEnter(TXTPRICE, [this] { priceEntered(); });

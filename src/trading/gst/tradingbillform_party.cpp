@@ -3,6 +3,7 @@
 #include "trading/gst/tradingbillform.h"
 
 #include "common/appstate.h"
+#include "common/pricepopup.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/picklist.h"
@@ -138,7 +139,7 @@ void TradingBillForm::wireClassAndPayment()
 void TradingBillForm::overtypeDigit(const QKeyEvent* e)
 {
     const QString c = e->text();
-    if (app().DisShown != -1 || c.size() != 1 || !c.front().isDigit() || TXTPAYMENT->hasSelectedText())
+    if (!pricePopUpShown() || c.size() != 1 || !c.front().isDigit() || TXTPAYMENT->hasSelectedText())
         return;
     const int at = TXTPAYMENT->cursorPosition();
     const QString text = TXTPAYMENT->text();

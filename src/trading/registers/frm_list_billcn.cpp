@@ -68,7 +68,7 @@ void FRM_LIST_BILLCN::wirePartyBox()
     o.down = PickList::Down::AfterLastMatch;
     o.emptyEnter = PickList::EmptyEnter::OpensOnce;
     o.typed = &a.SearchText;
-    o.matched = &a.SearchPrev;
+    o.matched = &m_partyMatched;
     o.opened = &a.ListShown;
     m_partyBox = new PartyFilterBox(txtname, wlist, MF2, o, [this](const QString& party) {
         m_party = party;

@@ -36,6 +36,8 @@ private:
     void wirePartyBox();
 
     PartyFilterBox* m_partyBox = nullptr;
+    // The party box's text as it last matched an account.
+    QString m_partyMatched;
     QString m_party;
     trading::RegisterFilter m_period;
     trading::CancelledList m_list;

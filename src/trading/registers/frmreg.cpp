@@ -288,8 +288,6 @@ void FRMREG::wirePickLists()
             return false;
         };
         auto pick = [this, box, list, base, column](bool fromList) {
-            if (fromList)
-                app().ListPicked = -1;
             const QListWidgetItem* current = list->currentItem();
             PickList* p = box == Rtxtname ? m_party : m_item;
             if (auto byRow = findName(db::data(), app().YearCode, base, column, current ? current->text() : QString())) {

@@ -7,6 +7,7 @@
 #include "accounts/master/account_store.h"
 #include "../accountsenv.h"
 #include "common/callertag.h"
+#include "common/grid/picklist.h"
 #include "formdriver.h"
 #include "stubforms.h"
 
@@ -169,7 +170,7 @@ TEST_F(PickBox, AnItemIsFoundByItsCodeLineFromTheBoxButOnlyByItsNameFromTheList)
     EXPECT_EQ(selected(p->wlist), "17");
     p->wlist->setFocus();
     pressEnter(p->wlist);
-    EXPECT_EQ(app().ListPicked, -1);
+    EXPECT_TRUE(PickList::of(p->txtname)->takenFromList());
     EXPECT_TRUE(stubs.shown().isEmpty());
 
     // Enter in the box takes the code line as a code.

@@ -2,6 +2,7 @@
 // panel, the header, sections walked with F11 and two medicines typed, saved whole and
 // printed; the refusals that write nothing.
 #include "common/appstate.h"
+#include "common/pricepopup.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/searchpanel.h"
 #include "db/database.h"
@@ -250,19 +251,19 @@ TEST_F(SummaryScreen, TheDoctorBoxOpensItsListOnceAndTheHeaderBoxesKeepTheirKeys
     // Once the price pop-up was used, a letter typed inside the name replaces the next.
     struct Case
     {
-        int16_t disShown;
+        bool popUpShown;
         const char* typed;
         const char* name;
-    } cases[] = {{0, "E", "SEITA"}, {-1, "E", "SETA"}, {-1, " ", "S ITA"}};
+    } cases[] = {{false, "E", "SEITA"}, {true, "E", "SETA"}, {true, " ", "S ITA"}};
     for (const Case& c : cases) {
-        app().DisShown = c.disShown;
+        pricePopUpShown() = c.popUpShown;
         f->TXTNAME->setFocus();
         f->TXTNAME->setText("SITA");
         f->TXTNAME->setCursorPosition(1);
         QTest::keyClicks(f->TXTNAME, c.typed);
-        EXPECT_EQ(f->TXTNAME->text(), c.name) << c.disShown << c.typed;
+        EXPECT_EQ(f->TXTNAME->text(), c.name) << c.popUpShown << c.typed;
     }
-    app().DisShown = 0;
+    pricePopUpShown() = false;
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "db/schema.h"
 #include "formdriver.h"
 #include "hospital/ipd/frmnkot.h"
+#include "hospital/ipd/frmnkote.h"
 #include "hospital/hospitalforms.h"
 #include "core/numtext.h"
 #include "platform/forms/datebox.h"
@@ -808,14 +809,14 @@ TEST_F(IpdBillScreen, TheGridColoursItsCellOnlyWhileTheGridFocusFlagIsSetAndTheP
     addCharge(f, "02/04/2025", "diet", "1");
     const auto colour = [f](int row) { return f->MF2->item(row, FRMNKOT::DESCRIPTION)->background().color(); };
     f->MF2->setFocus();
-    app().GridFocusFlag = 0;
+    FRMNKOTE::gridFocused() = false;
     f->MF2->setCurrentCell(1, FRMNKOT::DESCRIPTION);
     EXPECT_NE(colour(1), QColor(255, 100, 100));
-    app().GridFocusFlag = -1; // left set by the bill edit screen's grid
+    FRMNKOTE::gridFocused() = true; // left set by the bill edit screen's grid
     f->MF2->setCurrentCell(0, FRMNKOT::DESCRIPTION);
     EXPECT_EQ(colour(0), QColor(255, 100, 100));
     f->TXTBANK->setFocus();
-    EXPECT_EQ(app().GridFocusFlag, 0);
+    EXPECT_FALSE(FRMNKOTE::gridFocused());
     EXPECT_EQ(colour(0), QColor(Qt::white));
 }
 

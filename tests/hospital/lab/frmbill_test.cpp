@@ -1,5 +1,6 @@
 // The lab bill screen driven by keys on a fresh database with a test master and doctors.
 #include "common/appstate.h"
+#include "common/pricepopup.h"
 #include "common/grid/entrygrid.h"
 #include "common/printout/namedreport.h"
 #include "core/passwordhash.h"
@@ -295,9 +296,9 @@ TEST_F(LabBillScreen, EnterInAnEmptyReferrerBoxTakesSelfWithoutALookUp)
 // Once the price and discount pop-up has been shown, the age box types over.
 TEST_F(LabBillScreen, TheAgeBoxTypesOverOnlyAfterTheDiscountPopUp)
 {
-    for (const auto& [shown, age] : {std::pair{int16_t(0), "435"}, {int16_t(-1), "45"}}) {
+    for (const auto& [shown, age] : {std::pair{false, "435"}, {true, "45"}}) {
         SCOPED_TRACE(shown);
-        app().DisShown = shown;
+        pricePopUpShown() = shown;
         FRMBILL* f = open();
         f->txtage->setFocus();
         QTest::keyClicks(f->txtage, "35");
@@ -306,7 +307,7 @@ TEST_F(LabBillScreen, TheAgeBoxTypesOverOnlyAfterTheDiscountPopUp)
         EXPECT_EQ(f->txtage->text(), age);
         forms().unloadAll();
     }
-    app().DisShown = 0;
+    pricePopUpShown() = false;
 }
 
 TEST_F(LabBillScreen, F3InThePatientTypeBoxIsRefusedToAnyButAnAdmUser)

@@ -4,6 +4,7 @@
 // list entered with Down); a receipt opened from its first line and nothing from any
 // other row; the workbook's cells under the list's own title and period.
 #include "common/appstate.h"
+#include "common/grid/picklist.h"
 #include "db/schema.h"
 #include "formdriver.h"
 #include "hospital/receipts/frmnkotr.h"
@@ -187,7 +188,7 @@ TEST_F(ReceiptListScreen, DownEntersTheListOnItsSecondNameAndEnterThereTakesAQuo
     forms().get<ListPeriodDialog>()->txtdt1->setText("01/01/2026");
     forms().show<FRMRECLIST>(HandOver{.from = "01/01/2026", .to = "31/03/2026"});
     QTest::keyClick(f->wlist, Qt::Key_Return);
-    EXPECT_EQ(app().ListPicked, -1);
+    EXPECT_TRUE(PickList::of(f->txtname)->takenFromList());
     EXPECT_EQ(f->txtname->text(), "O'NEIL");
     EXPECT_EQ(column(f, 1), (QStringList{"3", "", "", ""}));
     EXPECT_EQ(column(f, 2), (QStringList{"O'NEIL", "", "", ""}));
