@@ -2,8 +2,8 @@
 
 #include "common/perioddialog.h"
 
-// The one-date dialog "AT THE END OF": one date box holding today and OK, which sets
-// RptTo and shows the day book. The day book reads the box while loading, which creates
+// The one-date dialog "AT THE END OF": one date box holding today and OK, which shows
+// the day book handed the date. The day book reads the box while loading, which creates
 // the dialog hidden when it is not open. There is no Esc.
 class FRMDTS : public PeriodDialog
 {

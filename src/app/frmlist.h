@@ -3,8 +3,7 @@
 #include "common/perioddialog.h"
 
 // "REPORT OPTION": the period of the voucher lists, the bill lists and the stock
-// reports. OK puts the two dates into RptFrom and RptTo and shows the list the caller
-// tag names; the dialog stays open behind it, and the lists read its boxes too.
+// reports. OK shows the list the caller tag names, handed the two dates; the dialog stays open behind it, and the lists read its boxes too.
 class FRMLIST : public PeriodDialog
 {
     Q_OBJECT

@@ -121,7 +121,6 @@ void FRMRPL::TXTNAME_Enter()
     // The first Enter in the empty box opened the list on its first entry, so this
     // Enter takes the selected account, or the one typed.
     AppState& a = app();
-    a.OpenDr = a.OpenCr = a.NetBal = 0;
     QSqlDatabase db = db::data();
     if (const auto account = accounts::accountOpening(db, a.YearCode, selectedEntry()); account.found) {
         takeAccount(account);
@@ -138,10 +137,7 @@ void FRMRPL::TXTNAME_Enter()
 
 void FRMRPL::takeAccount(const accounts::AccountOpening& account)
 {
-    AppState& a = app();
     m_names->setText(account.name);
-    a.OpenDr = account.dr;
-    a.OpenCr = account.cr;
 }
 
 void FRMRPL::wlist_Enter()
@@ -163,10 +159,12 @@ void FRMRPL::txtadno_Enter()
 
 void FRMRPL::OBCAL()
 {
-    AppState& a = app();
-    a.OpenDr = a.OpenCr = a.NetBal = 0;
-    if (const auto account = accounts::accountOpening(db::data(), a.YearCode, TXTNAME->text()); account.found)
+    m_openDr = m_openCr = 0;
+    if (const auto account = accounts::accountOpening(db::data(), app().YearCode, TXTNAME->text()); account.found) {
         takeAccount(account);
+        m_openDr = account.dr;
+        m_openCr = account.cr;
+    }
 }
 
 void FRMRPL::accepted(const QString& tag)
@@ -174,6 +172,12 @@ void FRMRPL::accepted(const QString& tag)
     AppState& a = app();
     a.SelName = TXTNAME->text();
     OBCAL();
+}
+
+HandOver FRMRPL::targetHandOver(const QString& tag) const
+{
+    HandOver h{.openDr = m_openDr, .openCr = m_openCr};
     if (tag == callertag::FRMOLED)
-        a.DatesFromRpl = -1;
+        h.caller = callertag::FRMRPL;
+    return h;
 }

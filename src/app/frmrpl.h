@@ -33,13 +33,16 @@ public:
     // The pick-list entry the typed name last matched.
     int I1 = 0;
 
-    // Opening balance of the account in the name box into OpenDr / OpenCr.
+    // The opening balance of the account in the name box, as OK hands it on.
     void OBCAL();
 
 protected:
     void Form_Load() override;
     void Form_Unload() override;
     void accepted(const QString& tag) override;
+    // The ledger is handed the account's opening; the ledger of one account is also
+    // told it was opened from here, so it takes this dialog's period.
+    HandOver targetHandOver(const QString& tag) const override;
 
 private:
     void buildControls();
@@ -55,4 +58,6 @@ private:
     PickList* m_names = nullptr;
     // -1 once Enter in the empty name box opened the list.
     int16_t m_listOpen = 0;
+    // The opening OBCAL found, both sides 0 for no account.
+    double m_openDr = 0, m_openCr = 0;
 };

@@ -71,17 +71,11 @@ struct HandOverValues
     QString SelName, SelGroup;
     // Pick lists opened by Enter in an empty field: -1 once shown.
     int16_t ListShown = 0;
-    QString RptFrom, RptTo;
-    double OpenDr = 0, OpenCr = 0, NetBal = 0;
-    int16_t DatesFromRpl = 0;
     QString NameBuf, NameHit;
-    // The type-ahead boxes of the pick lists and party names: the text typed so far,
-    // and -1 once an entry was taken by Enter in a list.
+    // The type-ahead boxes of the pick lists and party names: the text typed so far.
     QString SearchText;
-    // The party last picked or made for a voucher line (its first address line).
-    QString PartyAdd1;
-    // The patient's second and third address lines, as the IPD admission lookups set them.
-    QString PartyAdd2, PartyAdd3;
+    // The party last picked or made for a voucher line: its first two address lines.
+    QString PartyAdd1, PartyAdd2;
 };
 
 struct AppState : YearState, FirmTexts, SettingsState, SignedInUser, HandOverValues

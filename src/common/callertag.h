@@ -32,6 +32,8 @@ inline constexpr QLatin1String FRMPRLIST{"FRMPRLIST"}; // purchase returns
 inline constexpr QLatin1String FRMSRLIST{"FRMSRLIST"}; // sales returns
 inline constexpr QLatin1String FRMOLED{"FRMOLED"};     // ledger of one account
 inline constexpr QLatin1String FRMLEDGER{"FRMLEDGER"}; // ledger with bill items (no setter)
+// The ledger dialog, as the opener of the ledger of one account.
+inline constexpr QLatin1String FRMRPL{"FRMRPL"};
 
 // The master whose FIND button opened the master search.
 inline constexpr QLatin1String FRMSC{"FRMSC"};

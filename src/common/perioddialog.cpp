@@ -149,22 +149,22 @@ void PeriodDialog::Command1_Click()
     // OK by a click or Space takes the dates only as Enter would have taken them.
     if (!datecheck::enterCheck(txtdt1, m_config.yearCheck) || (TXTDT2 && !endEnter()))
         return;
-    AppState& a = app();
+    const QString tag = m_tag;
+    accepted(tag);
+    HandOver handed = targetHandOver(tag);
     switch (m_config.keep) {
     case Keep::Nothing: break;
     case Keep::Period:
-        a.RptFrom = txtdt1->Text();
-        a.RptTo = TXTDT2->Text();
+        handed.from = txtdt1->Text();
+        handed.to = TXTDT2->Text();
         break;
-    case Keep::End: a.RptTo = (TXTDT2 ? TXTDT2 : txtdt1)->Text(); break;
+    case Keep::End: handed.to = (TXTDT2 ? TXTDT2 : txtdt1)->Text(); break;
     }
-    const QString tag = m_tag;
-    accepted(tag);
     const QString target = m_config.target ? m_config.target(tag) : QString();
     if (target.isEmpty())
         return;
     // The dialog stays while its report is open (a report may read the dates again) and
     // closes with it, so dialogs do not pile up behind closed reports.
-    if (Form* report = forms().show(target); report && report != this)
+    if (Form* report = forms().show(target, handed); report && report != this)
         connect(report, &QObject::destroyed, this, [this] { Unload(); });
 }

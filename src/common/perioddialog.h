@@ -25,9 +25,9 @@ class QPushButton;
 // the working year; with endNotBeforeStart, an end not before the start), then moves
 // on; Enter on OK clicks it; Esc leaves the dialog where configured.
 // OK (Command1_Click): with endEmpty set, an empty box is refused; then each box is
-// checked as Enter checks it (a refusal keeps the focus in its box); then the dates are
-// kept in RptFrom / RptTo as configured, accepted() runs, and the report the target
-// names for the caller tag handed over when the dialog was last shown is shown.
+// checked as Enter checks it (a refusal keeps the focus in its box); then accepted()
+// runs, and the report the target names for the caller tag handed over when the dialog
+// was last shown is shown, handed the dates as configured.
 class PeriodDialog : public Form
 {
     Q_OBJECT
@@ -46,7 +46,7 @@ public:
     // The dates a load puts into the boxes: the start default and today; today in the
     // only box; or an emptied start box and the end box as it was.
     enum class Start { Defaults, Today, EmptyStart };
-    // What OK keeps: nothing, both dates (RptFrom, RptTo), or the last box (RptTo).
+    // What OK hands the report: nothing, both dates (from, to), or the last box (to).
     enum class Keep { Nothing, Period, End };
 
     struct Config
@@ -107,8 +107,14 @@ protected:
     void Form_Shown() override;
 
     virtual void Command1_Click();
-    // After the checks and the kept dates, before the target is shown.
+    // After the checks, before the target is shown.
     virtual void accepted(const QString& tag) {}
+    // What the report shown for the caller tag is handed: nothing, unless a dialog says.
+    virtual HandOver targetHandOver(const QString& tag) const
+    {
+        Q_UNUSED(tag);
+        return {};
+    }
 
     // True when the end box's date lies before the start box's, or the start is no date.
     bool endBeforeStart() const;

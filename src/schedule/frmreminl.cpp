@@ -81,11 +81,7 @@ void FRMREMINL::Form_Load()
     const QDate today = QDate::currentDate();
     txtdt1->setDate(today);
     TXTDT2->setDate(today);
-    app().RptFrom = txtdt1->Text();
-    app().RptTo = TXTDT2->Text();
     const auto rows = schedule::listed(db::data(), txtdt1->date(), TXTDT2->date());
-    app().RptFrom = txtdt1->date().toString(QStringLiteral("dd-MMM-yyyy"));
-    app().RptTo = TXTDT2->date().toString(QStringLiteral("dd-MMM-yyyy"));
     if (!rows)
         MessageBox::show(QStringLiteral("REMINDERS NOT READ: ") + rows.error(), MessageBox::OkOnly,
                          MessageBox::Exclamation);

@@ -194,7 +194,7 @@ TEST(FRMDT, TheTwoDateDialogsHaveAnEmptyCaption)
     EXPECT_EQ(showActive<FRMDTS>()->windowTitle(), "");
 }
 
-TEST(FRMDTS, OutsideDateIsRefusedOnEnterYetOkSetsRptToAndShowsTheDayBook)
+TEST(FRMDTS, OutsideDateIsRefusedOnEnterYetOkHandsItToTheDayBook)
 {
     TestEnv env(TestEnv::Database::None);
     setWorkingYear();
@@ -224,7 +224,7 @@ TEST(FRMDTS, OutsideDateIsRefusedOnEnterYetOkSetsRptToAndShowsTheDayBook)
     EXPECT_TRUE(f->Command1->hasFocus());
     EXPECT_EQ(env.msgs.texts().size(), 2);
     QTest::mouseClick(f->Command1, Qt::LeftButton);
-    EXPECT_EQ(app().RptTo, "31/03/2026");
     EXPECT_EQ(stubs.shown(), QStringList{"FRMDB"});
+    EXPECT_EQ(forms().loaded("FRMDB")->handOver(), HandOver{.to = "31/03/2026"});
     EXPECT_TRUE(f->isVisible());
 }

@@ -44,9 +44,8 @@ TEST(FRMLIST, EmptyBoxesAreRefusedAtOkAndNothingIsShown)
     EXPECT_EQ(env.msgs.texts(), QStringList{"ENDING DATE  IS EMPTY"});
     EXPECT_TRUE(f->TXTDT2->hasFocus());
 
+    // Nothing is shown, so no report is handed a period.
     EXPECT_TRUE(stubs.shown().isEmpty());
-    EXPECT_TRUE(app().RptFrom.isEmpty());
-    EXPECT_TRUE(app().RptTo.isEmpty());
 }
 
 TEST(FRMLIST, EnterChecksOnlyTheDateItselfAndOkTakesTheBoxesAsTyped)
@@ -70,16 +69,14 @@ TEST(FRMLIST, EnterChecksOnlyTheDateItselfAndOkTakesTheBoxesAsTyped)
     EXPECT_TRUE(f->Command1->hasFocus());
 
     pressEnter(f->Command1);
-    EXPECT_EQ(app().RptFrom, "10/06/2027");
-    EXPECT_EQ(app().RptTo, "01/01/2024");
     EXPECT_EQ(stubs.shown(), QStringList{"FRMRECLIST"});
+    EXPECT_EQ(forms().loaded("FRMRECLIST")->handOver(), (HandOver{.from = "10/06/2027", .to = "01/01/2024"}));
 
-    // A second OK with other dates overwrites them.
+    // A second OK with other dates hands those.
     typeDate(f->txtdt1, "01/04/2025");
     typeDate(f->TXTDT2, "30/04/2025");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
-    EXPECT_EQ(app().RptFrom, "01/04/2025");
-    EXPECT_EQ(app().RptTo, "30/04/2025");
+    EXPECT_EQ(forms().loaded("FRMRECLIST")->handOver(), (HandOver{.from = "01/04/2025", .to = "30/04/2025"}));
     EXPECT_EQ(env.msgs.texts().size(), 1);
 }
 

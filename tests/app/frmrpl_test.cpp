@@ -103,8 +103,6 @@ TEST_F(RplFixture, TypingSelectsTheFirstMatchAndRefusesACharacterNoNameContinues
     QTest::keyClick(f->TXTNAME, Qt::Key_Return);
     EXPECT_EQ(f->TXTNAME->text(), "ABD");
     EXPECT_EQ(app().NameBuf, "ABD");
-    EXPECT_EQ(app().OpenDr, 700);
-    EXPECT_EQ(app().OpenCr, 0);
     EXPECT_FALSE(f->wlist->isVisible());
     EXPECT_TRUE(f->txtdt1->hasFocus());
 }
@@ -117,15 +115,14 @@ TEST_F(RplFixture, ANameWithAnApostropheIsFoundLikeAnyOther)
     EXPECT_EQ(selected(f), "D'SOUZA");
     pressEnter(f->TXTNAME);
     EXPECT_EQ(app().NameBuf, "D'SOUZA");
-    EXPECT_EQ(app().OpenCr, 40);
 
     // OK checks the dates as Enter does: both inside the working year.
     typeDate(f->txtdt1, "01/04/2025");
     typeDate(f->TXTDT2, "31/03/2026");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(app().SelName, "D'SOUZA");
-    EXPECT_EQ(app().OpenCr, 40);
-    EXPECT_EQ(app().OpenDr, 0);
+    EXPECT_EQ(forms().loaded("FRMOLED")->handOver(),
+              (HandOver{.caller = "FRMRPL", .from = "01/04/2025", .to = "31/03/2026", .openCr = 40}));
 }
 
 TEST_F(RplFixture, TwoEntersInTheEmptyBoxTakeTheFirstAccount)
@@ -138,8 +135,6 @@ TEST_F(RplFixture, TwoEntersInTheEmptyBoxTakeTheFirstAccount)
 
     pressEnter(f->TXTNAME);
     EXPECT_EQ(f->TXTNAME->text(), "AAA CASH");
-    EXPECT_EQ(app().OpenDr, 200);
-    EXPECT_EQ(app().OpenCr, 0);
     EXPECT_FALSE(f->wlist->isVisible());
     EXPECT_TRUE(f->txtdt1->hasFocus());
 }
@@ -167,18 +162,18 @@ TEST_F(RplFixture, OkComputesTheOpeningBalanceOnItsSideAndShowsTheTagsReport)
         const char* name;
         double dr, cr;
         QStringList shown;
-        int datesFromRpl;
+        // What the report shown is handed besides the period and the opening: the
+        // ledger of one account is told the ledger dialog opened it.
+        HandOver handed;
     } cases[] = {
-        {"FRMOLED", "ABC", 0, 1500, {"FRMOLED"}, -1},
-        {"FRMLEDGER", "abd", 700, 0, {"FRMLEDGER"}, 0},
-        {"FRMOLED", "ODD SIDE", 0, 0, {"FRMOLED"}, -1},   // side "d" is no side
-        {"FRMOLED", "", 0, 0, {"FRMOLED"}, -1},           // no account at all
-        {"frmoled", "ABC", 0, 1500, {}, 0},               // unknown tag: values only
-        {"FRMHST", "XYZ TRADERS", 10, 0, {}, 0},
+        {"FRMOLED", "ABC", 0, 1500, {"FRMOLED"}, {.caller = "FRMRPL"}},
+        {"FRMLEDGER", "abd", 700, 0, {"FRMLEDGER"}, {}},
+        {"FRMOLED", "ODD SIDE", 0, 0, {"FRMOLED"}, {.caller = "FRMRPL"}}, // side "d" is no side
+        {"FRMOLED", "", 0, 0, {"FRMOLED"}, {.caller = "FRMRPL"}},         // no account at all
+        {"frmoled", "ABC", 0, 1500, {}, {}},                              // unknown tag: nothing shown
+        {"FRMHST", "XYZ TRADERS", 10, 0, {}, {}},
     };
     for (const auto& c : cases) {
-        app().DatesFromRpl = 0;
-        app().OpenDr = app().OpenCr = -1;
         app().CallerTag = QString::fromLatin1(c.tag);
         auto* f = showActive<FRMRPL>();
         app().NameBuf = QString::fromLatin1(c.name);
@@ -186,13 +181,14 @@ TEST_F(RplFixture, OkComputesTheOpeningBalanceOnItsSideAndShowsTheTagsReport)
         typeDate(f->txtdt1, "01/05/2025");
         typeDate(f->TXTDT2, "31/05/2025");
         QTest::mouseClick(f->Command1, Qt::LeftButton);
-        EXPECT_EQ(app().OpenDr, c.dr) << c.tag << c.name;
-        EXPECT_EQ(app().OpenCr, c.cr) << c.tag << c.name;
-        EXPECT_EQ(app().NetBal, 0);
-        EXPECT_EQ(app().RptFrom, "01/05/2025");
-        EXPECT_EQ(app().RptTo, "31/05/2025");
-        EXPECT_EQ(app().DatesFromRpl, c.datesFromRpl) << c.tag;
         EXPECT_EQ(stubs.shown(), c.shown) << c.tag;
+        HandOver handed = c.handed;
+        handed.from = "01/05/2025";
+        handed.to = "31/05/2025";
+        handed.openDr = c.dr;
+        handed.openCr = c.cr;
+        for (const QString& name : c.shown)
+            EXPECT_EQ(forms().loaded(name)->handOver(), handed) << c.tag;
         EXPECT_TRUE(f->isVisible());
         stubs.unloadAll();
         forms().unload("FRMRPL");
@@ -214,7 +210,6 @@ TEST_F(RplFixture, OkSetsSelNameToTheNameAsStored)
     EXPECT_EQ(app().SelName, "abc");
     EXPECT_EQ(f->TXTNAME->text(), "ABC");
     EXPECT_EQ(app().NameBuf, "ABC");
-    EXPECT_EQ(app().OpenCr, 1500);
 }
 
 TEST_F(RplFixture, EmptyDatesAreRefusedAtOk)
@@ -232,7 +227,6 @@ TEST_F(RplFixture, EmptyDatesAreRefusedAtOk)
     EXPECT_EQ(env.msgs.texts(), QStringList{"ENDING DATE IS EMPTY"});
     EXPECT_TRUE(f->TXTDT2->hasFocus());
     EXPECT_TRUE(stubs.shown().isEmpty());
-    EXPECT_EQ(app().DatesFromRpl, 0);
 }
 
 TEST_F(RplFixture, DateBoxesCheckTheYearAndHaveNoEsc)
@@ -274,7 +268,6 @@ TEST_F(RplFixture, IpdNumberFillsThePatientsNameAndEnterThenTakesItsAccount)
     // Nothing is selected in the list, so the typed name finds the account; the list
     // stays and gets the name at its end.
     pressEnter(f->TXTNAME);
-    EXPECT_EQ(app().OpenDr, 350);
     EXPECT_EQ(f->wlist->item(f->wlist->count() - 1)->text(), "RAMA DEVI");
     EXPECT_TRUE(f->txtdt1->hasFocus());
 }
@@ -286,8 +279,6 @@ TEST_F(RplFixture, UnknownNameLeavesTheFocusInTheBox)
     f->TXTNAME->setText("NOBODY");
     pressEnter(f->TXTNAME);
     EXPECT_TRUE(f->TXTNAME->hasFocus());
-    EXPECT_EQ(app().OpenDr, 0);
-    EXPECT_EQ(app().OpenCr, 0);
 }
 
 TEST_F(RplFixture, IpdRegisterTagShowsOnlyThePeriod)

@@ -104,9 +104,6 @@ TEST(Registers, TheIpdRegisterListsEachBillOpensItAndPrintsItsWorkbook)
     Program::activate(reg);
     EXPECT_EQ(reg->LBLHD2->text(),
               "FROM " + from.toString("dd/MM/yyyy") + " TO " + today.toString("dd/MM/yyyy"));
-    // Other reports read the period month first.
-    EXPECT_EQ(app().RptFrom, from.toString("MM/dd/yyyy"));
-    EXPECT_EQ(app().RptTo, today.toString("MM/dd/yyyy"));
     QTableWidget* g = reg->MF2;
     EXPECT_EQ(headings(g), (QStringList{"SL", "DISCHARGE DATE", "ADMISSION DATE", "IPD NO", "PATIENT NAME", "BILL NO",
                                         "NURSIN", "ROOM R", "TOTAL", "DISCOUNT", "NET AMOUNT"}));

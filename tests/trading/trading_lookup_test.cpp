@@ -83,9 +83,7 @@ TEST_F(TradingLookup, StockCountsTheBillDateNotTheNextDay)
     line("SALES", 1, QDate(2025, 5, 1), "A", "PEN", 30);
     line("SRR", 1, QDate(2025, 5, 2), "A", "PEN", 2);
     line("PRR", 1, QDate(2025, 5, 3), "A", "PEN", 1);
-    app().RptFrom = QStringLiteral("kept");
     EXPECT_EQ(stockText(STOCK_CAL(env.db(), Year, "PEN", start, bill).valueOr({})), QStringLiteral("STOCK   10"));
-    EXPECT_EQ(app().RptFrom, QStringLiteral("kept"));
     EXPECT_EQ(stockText(STOCK_CAL(env.db(), Year, "SERVICE", start, bill).valueOr({})), QString());
     EXPECT_EQ(stockText(STOCK_CAL(env.db(), Year, "INK", start, bill).valueOr({})), QStringLiteral("STOCK   0"));
     line("SALES", 2, bill, "A", "PEN", 14);

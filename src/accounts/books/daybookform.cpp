@@ -135,18 +135,12 @@ Result<reporttable::Report> DayBookForm::fill()
     const accounts::LedgerPeriod lp{numtext::fromBoxText(period.from), end};
     m_group = a.SelGroup;
     m_period = period;
-    // The period is handed on month first (MM/DD/YYYY), as the boxes' texts are rewritten.
-    const auto monthFirst = [](const QString& t) { return t.mid(3, 2) + u'/' + t.left(2) + u'/' + t.right(4); };
-    a.RptFrom = monthFirst(period.from);
-    a.RptTo = monthFirst(period.to);
     const Result<accounts::TrialBalance> tb =
         m_view == View::Groups     ? accounts::stampAndDayBookByGroup(db::data(), a.YearCode, lp)
         : m_view == View::Accounts ? accounts::dayBookAccountBalances(db::data(), a.YearCode, lp)
                                    : accounts::dayBookGroupAccounts(db::data(), a.YearCode, m_group, lp);
     if (!tb)
         return tb.status();
-    a.OpenDr = tb->debitTotal;
-    a.OpenCr = tb->creditTotal;
     reporttable::Report r = daybook::table(*tb, m_view);
     if (m_view != View::GroupAccounts)
         r.firm = daybook::firmLine(a.CompName);

@@ -125,8 +125,6 @@ Result<reporttable::Report> FRMABL::fill()
         return sheet.status();
     m_period = period;
     MF2->setFocus(Qt::OtherFocusReason);
-    a.OpenDr = sheet->debitTotal;
-    a.OpenCr = sheet->creditTotal;
     return balancesheetreport::report(*sheet, period);
 }
 

@@ -90,9 +90,6 @@ Result<reporttable::Report> FRMPL::fill()
 {
     AppState& a = app();
     const trialreport::Period period = TrialForm::period();
-    a.RptFrom = period.from;
-    a.RptTo = period.to;
-    a.OpenDr = a.OpenCr = 0;
     // An end box that holds no date counts no posting of the year.
     const QDate end = period.end().isValid() ? period.end() : QDate(1, 1, 1);
     const auto pl = accounts::stampAndProfitAndLoss(db::data(), a.YearCode,

@@ -20,7 +20,7 @@ inline const QString DifferenceInOb = QStringLiteral("DIFFERENCE IN OB");
 
 struct TrialNet
 {
-    double amount = 0; // NetBal: never negative
+    double amount = 0; // the balance: never negative
     TrialSide side = TrialSide::Debit;
     bool operator==(const TrialNet&) const = default;
 };
@@ -41,8 +41,8 @@ struct TrialLine
 struct TrialBalance
 {
     QList<TrialLine> lines; // in name order
-    double debitTotal = 0;  // the DEBIT column's total (OpenDr), without the difference
-    double creditTotal = 0; // the CREDIT column's total (OpenCr)
+    double debitTotal = 0;  // the DEBIT column's total, without the difference
+    double creditTotal = 0; // the CREDIT column's total
 
     // The "DIFFERENCE IN OB" row: only when the totals differ by a paisa or more.
     bool hasDifference() const;

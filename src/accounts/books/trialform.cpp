@@ -68,27 +68,22 @@ ReportForm::Config trialConfig(View view, const QHash<int, std::function<void()>
     return c;
 }
 
-// Enter on an account of the one-group view: the account's opening balance (its stored
-// name into SelName, the opening into OpenDr / OpenCr), then its ledger.
+// Enter on an account of the one-group view: its ledger, on the stored name (SelName)
+// and handed the account's opening balance.
 void openLedger(const QString& account)
 {
     AppState& a = app();
     a.SelName = account;
-    a.OpenDr = a.OpenCr = 0;
+    double openDr = 0, openCr = 0;
     const accounts::AccountOpening found = accounts::accountOpening(db::data(), a.YearCode, account);
     if (found.found) {
         a.SelName = found.name;
-        a.OpenDr = found.dr;
-        a.OpenCr = found.cr;
+        openDr = found.dr;
+        openCr = found.cr;
     }
-    // The ledger is handed this view's period, the date dialog's, as the ledger dialog
-    // hands its own (box texts in RptFrom / RptTo); a ledger dialog used earlier no
-    // longer holds it.
-    const trialreport::Period p = TrialForm::period();
-    a.RptFrom = p.from;
-    a.RptTo = p.to;
-    a.DatesFromRpl = 0;
-    FRMOLED::openHandedOver();
+    // The ledger takes this view's period, the date dialog's: shown handed no ledger
+    // dialog, it reads that dialog's boxes.
+    FRMOLED::openHandedOver(openDr, openCr);
 }
 
 } // namespace

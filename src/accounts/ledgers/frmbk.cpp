@@ -52,8 +52,6 @@ void FRMBK::Form_Load()
 {
     AppState& a = app();
     std::tie(m_from, m_to) = dialogPeriod(QStringLiteral("FRMDT"));
-    a.RptFrom = m_from;
-    a.RptTo = m_to;
     a.SelName = QLatin1String(Group);
     const QString group = a.SelName;
 
@@ -108,9 +106,6 @@ void FRMBK::Form_Load()
 
     m_closeText = accounts::ledgerBalanceText(s.closingNet(), s.closingDebit());
     setBalances(m_openText, m_closeText, s.periodDr, s.periodCr);
-    a.OpenDr = s.totalDr;
-    a.OpenCr = s.totalCr;
-    a.NetBal = accounts::sideBalanceAmount(s.totalDr, s.totalCr);
 }
 
 void FRMBK::Form_Unload() { app().NameBuf.clear(); }

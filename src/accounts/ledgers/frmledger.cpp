@@ -53,9 +53,10 @@ void FRMLEDGER::Form_Load()
 {
     AppState& a = app();
     m_account = a.SelName;
-    m_from = a.RptFrom;
-    m_to = a.RptTo;
-    accounts::LedgerItemsRequest request{m_account, periodDay(m_from), periodDay(m_to), a.OpenDr, a.OpenCr};
+    m_from = handOver().from;
+    m_to = handOver().to;
+    accounts::LedgerItemsRequest request{m_account, periodDay(m_from), periodDay(m_to), handOver().openDr,
+                                          handOver().openCr};
     const auto ledger = accounts::ledgerWithItems(db::data(), a.YearCode, request);
     if (!ledger) {
         MessageBox::show(QStringLiteral("THE LEDGER WAS NOT READ: ") + ledger.error(), MessageBox::OkOnly,
@@ -70,10 +71,6 @@ void FRMLEDGER::Form_Load()
                              + QStringLiteral(" TO ") + m_to);
     showRows(l.rows);
     setBalances(l.openText, l.closeText, l.periodDr, l.periodCr);
-    // The sides go on as the running sums: after the ledger they hold its closing.
-    a.OpenDr = l.closeDr;
-    a.OpenCr = l.closeCr;
-    a.NetBal = accounts::sideBalanceAmount(l.closeDr, l.closeCr);
 }
 
 void FRMLEDGER::Form_Unload() { app().NameBuf.clear(); }

@@ -4,6 +4,7 @@
 #include "accounts/ledgers/ledger_items.h"
 #include "accounts/ledgers/ledger_print.h"
 #include "common/appstate.h"
+#include "common/callertag.h"
 #include "common/controls.h"
 #include "common/grid/entrygrid.h"
 #include "common/reportform/sheetexport.h"
@@ -79,6 +80,14 @@ FRMOLED::FRMOLED() : LedgerScreen(Name, oledConfig())
     setTabOrder(Command1, Command3);
 }
 
+void FRMOLED::Form_Shown()
+{
+    // Each showing from the ledger dialog is a new hand-over, whatever was shown before.
+    m_fromLedgerDialog = handOver().caller == callertag::FRMRPL;
+    if (m_fromLedgerDialog)
+        m_handed = false;
+}
+
 void FRMOLED::Form_Activate()
 {
     LedgerScreen::Form_Activate();
@@ -88,13 +97,13 @@ void FRMOLED::Form_Activate()
 
 void FRMOLED::Form_Unload() { app().NameBuf.clear(); }
 
-void FRMOLED::openHandedOver()
+void FRMOLED::openHandedOver(double openDr, double openCr)
 {
     if (!forms().has(QString::fromLatin1(Name)))
         return;
     if (auto* f = qobject_cast<FRMOLED*>(forms().get(QString::fromLatin1(Name))))
         f->m_handed = false;
-    forms().show(QString::fromLatin1(Name));
+    forms().show(QString::fromLatin1(Name), HandOver{.openDr = openDr, .openCr = openCr});
 }
 
 // Nothing but a hand-over changes the statement: an account name another screen left in
@@ -102,17 +111,16 @@ void FRMOLED::openHandedOver()
 void FRMOLED::takeHandOver()
 {
     AppState& a = app();
-    const bool fromLedgerDialog = a.DatesFromRpl == -1;
-    if (m_handed && !fromLedgerDialog)
+    if (m_handed)
         return;
     m_handed = true;
     m_account = a.SelName;
-    m_openDr = a.OpenDr;
-    m_openCr = a.OpenCr;
+    m_openDr = handOver().openDr;
+    m_openCr = handOver().openCr;
     // The period is read once, from the dialog that opened the statement; the flag is
     // spent, so a later opener's statement takes its own dialog's dates.
-    std::tie(m_from, m_to) = dialogPeriod(fromLedgerDialog ? QStringLiteral("FRMRPL") : QStringLiteral("FRMDT"));
-    a.DatesFromRpl = 0;
+    std::tie(m_from, m_to) = dialogPeriod(m_fromLedgerDialog ? QStringLiteral("FRMRPL") : QStringLiteral("FRMDT"));
+    m_fromLedgerDialog = false;
 }
 
 void FRMOLED::fill_fields()
@@ -167,9 +175,6 @@ void FRMOLED::fill_fields()
 
     m_closeText = accounts::ledgerBalanceText(s.closingNet(), s.closingDebit());
     setBalances(m_openText, m_closeText, s.periodDr, s.periodCr);
-    a.OpenDr = s.totalDr;
-    a.OpenCr = s.totalCr;
-    a.NetBal = accounts::sideBalanceAmount(s.totalDr, s.totalCr);
 }
 
 void FRMOLED::drillDown(int row) { openRowDocument(row, accounts::DrillFrom::AccountLedger); }

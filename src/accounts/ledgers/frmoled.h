@@ -6,8 +6,7 @@
 
 // "LEDGER": one account's postings between two dates with the opening balance, a
 // running balance, a TOTAL row, the END mark, the period's totals and the closing
-// balance. Its opener hands over the account (SelName) and its opening (OpenDr,
-// OpenCr); the period is the ledger dialog's when that dialog opened it (DatesFromRpl),
+// balance. Its opener names the account (SelName) and hands over its opening; the period is the ledger dialog's when that dialog opened it (its hand-over),
 // else the date-range dialog's. Every opener's hand-over is taken as new, also the same
 // account again with other dates. The form fills at every activation, from what was
 // handed over last, so coming back from a document opened by Enter (or from any other
@@ -25,7 +24,7 @@ public:
     // An opener other than the ledger dialog (the one-group trial balance, day book and
     // balance sheet) has just handed over an account, its opening and the date-range
     // dialog's period: the statement shows them, whatever it showed before.
-    static void openHandedOver();
+    static void openHandedOver(double openDr, double openCr);
 
     // Writes LEDGER.txt and opens it; the file's path, or "" when it was not written
     // (which is said).
@@ -34,6 +33,7 @@ public:
     QString EXPORT();
 
 protected:
+    void Form_Shown() override;
     void Form_Activate() override;
     void Form_Unload() override;
     void drillDown(int row) override;
@@ -47,6 +47,8 @@ private:
     QList<QStringList> withHeadings() const;
 
     bool m_handed = false;
+    // Set by a showing from the ledger dialog: the next take reads that dialog's period.
+    bool m_fromLedgerDialog = false;
     QString m_account;
     double m_openDr = 0, m_openCr = 0;
     QString m_from, m_to; // as the dialog's boxes showed them

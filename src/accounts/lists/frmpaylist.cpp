@@ -39,12 +39,6 @@ ReportForm::Config payListConfig()
     return c;
 }
 
-// "05/04/2024" as month first, "04/05/2024", taken by position as the list always did.
-QString monthFirst(const QString& boxText)
-{
-    return boxText.mid(3, 2) + QLatin1Char('/') + boxText.left(2) + QLatin1Char('/') + boxText.right(4);
-}
-
 } // namespace
 
 FRMPAYLIST::FRMPAYLIST() : ReportForm(Name, payListConfig()) {}
@@ -56,14 +50,11 @@ Result<reporttable::Report> FRMPAYLIST::fill()
     if (!m_kind)
         m_kind = voucherlist::kindFor(QStringLiteral("FRMPAYLIST"));
     const auto [from, to] = PeriodDialog::boxTexts(QStringLiteral("FRMLIST"));
-    a.OpenDr = a.OpenCr = 0;
-    a.RptFrom = monthFirst(from);
-    a.RptTo = monthFirst(to);
     const auto found = voucherlist::lines(db::data(), a.YearCode, m_kind->kind, numtext::fromBoxText(from),
                                           numtext::fromBoxText(to));
     if (!found)
         return found.status();
-    return voucherlist::report(*m_kind, *found, from, to, &a.OpenDr, &a.OpenCr);
+    return voucherlist::report(*m_kind, *found, from, to);
 }
 
 void FRMPAYLIST::rowEnter(int row)

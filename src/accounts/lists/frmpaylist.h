@@ -8,8 +8,7 @@
 // The voucher list "REPORT": the payment, receive, journal or contra vouchers dated
 // within the period of the date dialog FRMLIST's boxes, the kind by the caller tag
 // (FRMPAYLIST, FRMRECLIST, FRMJVMLIST, FRMCNLIST). Every activation refills it, so
-// coming back from a voucher that was changed shows the change; the totals go into
-// OpenDr and OpenCr, the period in month-first order into RptFrom and RptTo. Enter on a
+// coming back from a voucher that was changed shows the change. Enter on a
 // voucher's first line writes its number into the voucher entry form's number box (so
 // a form already open shows that voucher too) and brings the form to the front, opened
 // for that stored voucher (the receive voucher takes the box alone); elsewhere it opens

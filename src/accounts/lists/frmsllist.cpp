@@ -40,8 +40,6 @@ Result<reporttable::Report> FRMSLLIST::fill()
     AppState& a = app();
     m_kind = billlist::kindFor(a.CallerTag);
     const auto [from, to] = PeriodDialog::boxTexts(QStringLiteral("FRMLIST"));
-    a.RptFrom.clear();
-    a.RptTo.clear();
     auto listed = billlist::report(db::data(), a.YearCode, m_kind, from, to);
     if (!listed) {
         // A list that could not be read shows no lines rather than an earlier period's.

@@ -9,7 +9,7 @@
 // sales returns dated within the period of the date dialog FRMLIST's boxes, the kind by
 // the caller tag (FRMSLLIST, FRMPULIST, FRMPRLIST, FRMSRLIST); another tag lists
 // nothing. Every activation refills it, so coming back from a bill that was changed
-// shows the change; RptFrom and RptTo are emptied. Enter on a bill's first line writes
+// shows the change. Enter on a bill's first line writes
 // the number into the bill form's TXTKOT and shows that form opened for the stored
 // bill, which it loads; a later line, a
 // separator row or a remarked bill opens nothing. Esc closes.

@@ -397,14 +397,12 @@ void FRMNKOT::showAdmission(const hospital::IpdAdmission& adm)
     TXTNAME->setText(adm.name);
     TXTFNAME->setText(adm.fatherName);
     TXTFEECATEG->setText(adm.feeCategory);
-    a.PartyAdd1 = adm.address1;
-    a.PartyAdd2 = adm.address2;
+    m_partyAdd1 = adm.address1;
+    m_partyAdd2 = adm.address2;
     TXTBDT->setText(adm.ageSex);
     m_billDoctor = adm.doctor;
     m_doctor->setText(adm.doctor);
     TXTMOBILE->setText(adm.mobile);
-    if (adm.address3)
-        a.PartyAdd3 = *adm.address3;
     showReceipts(adm.ipdNo);
     SUNCAL();
 }

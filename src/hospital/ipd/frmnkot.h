@@ -196,6 +196,9 @@ private:
     bool m_changed = false;
     // The bill's doctor, which a visit's Add gives back to the doctor box.
     QString m_billDoctor;
+    // The patient's first two address lines, from the admission or the stored bill;
+    // the bill saves them.
+    QString m_partyAdd1, m_partyAdd2;
     // The number the last save on this screen stored its bill under; 0 before any.
     qint64 m_lastSaved = 0;
     // Set while REPRINT prints: its print clears the screen after it.

@@ -121,7 +121,6 @@ void FRMNKOT::SUNCAL()
 
 hospital::IpdBill FRMNKOT::bill() const
 {
-    const AppState& a = app();
     hospital::IpdBill b;
     // The bill's number is the one the screen shows it under, whatever was typed into
     // the box since.
@@ -133,8 +132,8 @@ hospital::IpdBill FRMNKOT::bill() const
                             txt_dt_tm, TXTBDT, TXTMOBILE, TXT_DR, TXTDISP, TXTTXP, TXTPAYMOD, TXTBANK, TXTCHQDD,
                             TXTBKDT},
                            b);
-    b.address1 = a.PartyAdd1;
-    b.address2 = a.PartyAdd2;
+    b.address1 = m_partyAdd1;
+    b.address2 = m_partyAdd2;
     for (int r = 0; r < Lines; ++r) {
         if (MF2->text(r, DATE).isEmpty() && MF2->text(r, AMOUNT).isEmpty() && MF2->text(r, DP_NAME).isEmpty()
             && MF2->text(r, DESCRIPTION).isEmpty())
@@ -168,8 +167,8 @@ void FRMNKOT::showBill(const hospital::IpdBill& b)
     TXTNAME->setText(b.name);
     TXTFNAME->setText(b.fatherName);
     TXTFEECATEG->setText(b.feeCategory);
-    a.PartyAdd1 = b.address1;
-    a.PartyAdd2 = b.address2;
+    m_partyAdd1 = b.address1;
+    m_partyAdd2 = b.address2;
     TXTBDT->setText(b.ageSex);
     TXTMOBILE->setText(b.mobile);
     m_billDoctor = b.doctor;

@@ -110,11 +110,11 @@ void FRMRECLIST::Form_Load()
 Result<reporttable::Report> FRMRECLIST::fill()
 {
     AppState& a = app();
-    // The period the date dialog's OK handed over becomes the heading; a later fill
-    // finds the values empty and keeps it.
-    if (!a.RptFrom.isEmpty() || !a.RptTo.isEmpty()) {
-        m_fromText = std::exchange(a.RptFrom, QString());
-        m_toText = std::exchange(a.RptTo, QString());
+    // The period the date dialog's OK handed over with the latest showing becomes the
+    // heading; a showing that hands none keeps it.
+    if (const HandOver& h = handOver(); !h.from.isEmpty() || !h.to.isEmpty()) {
+        m_fromText = h.from;
+        m_toText = h.to;
     }
     // The receipts are those of the dialog's boxes as they stand now; a box that holds
     // no date lists none.

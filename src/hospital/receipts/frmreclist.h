@@ -8,8 +8,8 @@ class QListWidget;
 
 // The receipt list "LIST OF RECEIVING": the receipts dated within the period of the date
 // dialog FRMLIST's boxes, filled once when the form loads, for every payer. Its heading
-// period is the one the dialog's OK handed over in RptFrom and RptTo (taken, and
-// emptied, by the next fill that finds them).
+// period is the one the dialog's OK handed over (taken by the next fill after that
+// showing).
 //
 // The party box txtname, over the pick list wlist of the year's accounts, narrows the
 // list to one payer: typing finds the first account holding the typed text anywhere,

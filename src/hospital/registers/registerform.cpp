@@ -37,12 +37,6 @@ hospital::RegisterPeriod dialogPeriod()
     return p;
 }
 
-// A DD/MM/YYYY box text month first, the form other reports read the period in.
-QString monthFirst(const QString& boxText)
-{
-    return boxText.mid(3, 2) + QLatin1Char('/') + boxText.left(2) + QLatin1Char('/') + boxText.right(4);
-}
-
 } // namespace
 
 RegisterForm::RegisterForm(const char* name, Config config)
@@ -83,9 +77,6 @@ RegisterForm::RegisterForm(const char* name, Config config)
 void RegisterForm::Form_Load()
 {
     const hospital::RegisterPeriod period = dialogPeriod();
-    AppState& a = app();
-    a.RptFrom = monthFirst(period.fromText);
-    a.RptTo = monthFirst(period.toText);
     LBLHD1->setText(m_config.caption);
     LBLHD2->setText(QStringLiteral("FROM ") + period.fromText + QStringLiteral(" TO ") + period.toText);
     showRegister(build(period), period);

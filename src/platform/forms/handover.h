@@ -26,10 +26,17 @@ struct HandOver
     // (a list's or a ledger's row), once.
     qint64 number = 0;
     bool fromList = false;
+    // The period a date dialog's OK hands the report it shows, as the dialog's boxes
+    // show the dates; a dialog with one box hands only `to`.
+    QString from{}, to{};
+    // The opening balance of the account a ledger is opened on, its two sides in
+    // rupees as the year's accounts hold them.
+    double openDr = 0, openCr = 0;
 
     // Alike when they hand the same values; a hand-back is not compared.
     bool operator==(const HandOver& o) const
     {
-        return caller == o.caller && kind == o.kind && name == o.name && number == o.number && fromList == o.fromList;
+        return caller == o.caller && kind == o.kind && name == o.name && number == o.number && fromList == o.fromList
+               && from == o.from && to == o.to && openDr == o.openDr && openCr == o.openCr;
     }
 };

@@ -137,10 +137,7 @@ template <class T, class F> Result<T> inWork(F query)
 // The screen's boxes for a report, its period also kept as the program-wide heading dates.
 RegisterRun FRMREG::startRun() const
 {
-    const RegisterRun r = run();
-    app().RptFrom = reportDateText(r.fromText);
-    app().RptTo = reportDateText(r.toText);
-    return r;
+    return run();
 }
 
 void FRMREG::billWise()

@@ -59,8 +59,6 @@ TEST_F(DayBookScreens, TheGroupRowsOfALoadAreHeldUntilTheFormCloses)
     EXPECT_EQ(f->LBLCBTOT->text(), "750.50");
     EXPECT_EQ(f->LBLHD1->text().trimmed(), "DAY BOOK");
     EXPECT_TRUE(f->LBLHD2->text().endsWith("FROM :01/04/2025 TO 30/06/2025"));
-    EXPECT_EQ(app().RptFrom, "04/01/2025");
-    EXPECT_EQ(app().RptTo, "06/30/2025");
     EXPECT_EQ(env.scalar("SELECT m_group FROM " + AccountsEnv::yt("LEDGER") + " WHERE NAME = 'Bank' LIMIT 1").toString(),
               "Bank Accounts");
 
@@ -116,9 +114,8 @@ TEST_F(DayBookScreens, F2AndEnterDrillDownToTheLedgerFromTheAccountsOpening)
     EXPECT_TRUE(f->LBLHD2->text().startsWith(" ALL GROUP : POSTINGS OF THE PERIOD "));
     QTest::keyClick(en->MF2, Qt::Key_Return);
     EXPECT_EQ(app().SelName, "Cash");
-    EXPECT_EQ(app().OpenDr, 1000);
-    EXPECT_EQ(app().OpenCr, 0);
     EXPECT_EQ(stubs->shown(), QStringList{"FRMOLED"});
+    EXPECT_EQ(forms().loaded("FRMOLED")->handOver(), (HandOver{.openDr = 1000}));
 
     QTest::keyClick(f->MF2, Qt::Key_F2);
     auto* det = forms().get<FRMDBDET>();

@@ -99,7 +99,6 @@ TEST_F(PlScreen, TheThirteenLinesKeepANegativeClassSignAndCountOnlyThePeriod)
     EXPECT_EQ(f->LBLHD2->text(), "For the Period Ending 31/12/2025");
     EXPECT_EQ(f->LBLHD3->text(), QString(82, ' ') + "CITY CARE HOSPITAL");
     EXPECT_TRUE(f->LBLDBTOT->text().isEmpty());
-    EXPECT_EQ(app().RptTo, "31/12/2025");
     // The ledger carries its accounts' groups.
     EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM " + AccountsEnv::yt("LEDGER") + " WHERE m_group IS NULL").toInt(), 0);
 
@@ -220,9 +219,8 @@ TEST_F(PlScreen, TheBalanceSheetShowsEachBalanceOnItsOwnSideAndEnterOpensTheLedg
     EXPECT_EQ(f->MF2->table().text(0, 2), "1,000.00"); // the opening; the bill after the end left out
     QTest::keyClick(f->MF2, Qt::Key_Return);
     EXPECT_EQ(app().SelName, "Cash");
-    EXPECT_EQ(app().OpenDr, 1000);
-    EXPECT_EQ(app().OpenCr, 0);
     EXPECT_EQ(stubs->shown(), QStringList{"FRMOLED"});
+    EXPECT_EQ(forms().loaded("FRMOLED")->handOver(), (HandOver{.openDr = 1000}));
 }
 
 TEST_F(PlScreen, TheBalanceSheetOfAnEmptyGroupPrintsItsHeadingsAndBlankTotals)

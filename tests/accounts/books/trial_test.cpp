@@ -146,8 +146,6 @@ TEST_F(TrialScreens, AMovedAccountCountsInItsNewGroupAndARowOfNoAccountKeepsItsG
 TEST_F(TrialScreens, EnterOnAGroupListsItsAccountsAndEnterOnAnAccountOpensItsLedgerFromItsOpening)
 {
     auto* f = showActive<FRMTRIAL>();
-    app().OpenDr = 77;
-    app().OpenCr = 88;
     QTest::keyClick(f->MF2, Qt::Key_Return);
     EXPECT_EQ(app().SelGroup, "Cash in Hands");
     auto* en = static_cast<FRMTRIALEN*>(forms().loaded("FRMTRIALEN"));
@@ -159,16 +157,12 @@ TEST_F(TrialScreens, EnterOnAGroupListsItsAccountsAndEnterOnAnAccountOpensItsLed
     EXPECT_EQ(en->LBLCBTOT->text(), "0.00");
     EXPECT_TRUE(en->LBLHD2->text().startsWith("GROUP : Cash in Hands"));
 
-    app().DatesFromRpl = -1;
-    app().RptFrom = "01/01/2026";
     QTest::keyClick(en->MF2, Qt::Key_Return);
     EXPECT_EQ(app().SelName, "Cash");
-    EXPECT_EQ(app().RptFrom, "01/04/2025");
-    EXPECT_EQ(app().RptTo, "31/03/2026");
-    EXPECT_EQ(app().DatesFromRpl, 0);
-    EXPECT_EQ(app().OpenDr, 1000);
-    EXPECT_EQ(app().OpenCr, 0);
     EXPECT_EQ(stubs->shown(), QStringList{"FRMOLED"});
+    // Handed the account's opening and no ledger dialog: the ledger takes the date
+    // dialog's period.
+    EXPECT_EQ(forms().loaded("FRMOLED")->handOver(), (HandOver{.openDr = 1000}));
 }
 
 TEST_F(TrialScreens, F2ListsEveryAccountAndOnlyOpeningsThatDifferByAPaisaGiveADifferenceRow)

@@ -55,19 +55,18 @@ protected:
     }
     FRMLEDGER* opened()
     {
-        AppState& a = app();
-        a.SelName = "CASH";
-        a.RptFrom = "01/04/2025";
-        a.RptTo = "30/04/2025";
-        a.OpenDr = 2000;
-        a.OpenCr = 0;
-        return showActive<FRMLEDGER>();
+        app().SelName = "CASH";
+        // Shown as the ledger dialog's OK shows it: handed the dialog's dates and the
+        // account's opening.
+        auto* f = forms().show<FRMLEDGER>(HandOver{.from = "01/04/2025", .to = "30/04/2025", .openDr = 2000});
+        activate(f);
+        return f;
     }
 
     AccountsEnv env;
 };
 
-TEST_F(ItemLedgerScreen, ItIsBuiltFromTheHandOverAndLeavesTheClosingSidesBehind)
+TEST_F(ItemLedgerScreen, ItIsBuiltFromTheHandOver)
 {
     FRMLEDGER* f = opened();
     EXPECT_TRUE(f->label("LBLHD2")->text().startsWith(" ACCOUNT : CASH" + QString(150, ' ') + "FROM 01/04/2025 TO 30/04/2025"));
@@ -78,8 +77,6 @@ TEST_F(ItemLedgerScreen, ItIsBuiltFromTheHandOverAndLeavesTheClosingSidesBehind)
     EXPECT_EQ(f->MF2->text(0, 1), "PAYMENT");
     EXPECT_EQ(f->MF2->text(0, 10), "500.00 Dr.");
     EXPECT_EQ(f->MF2->text(2, 0), "END");
-    EXPECT_DOUBLE_EQ(app().OpenDr, 2200);
-    EXPECT_DOUBLE_EQ(app().OpenCr, 1500);
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 }
 

@@ -107,15 +107,14 @@ protected:
                          {"CREDIT", dr},
                          {"DESCRIPTION", "APRIL"}});
     }
-    // The ledger dialog's OK: the account, its opening, the flag, the show.
+    // The ledger dialog's OK: the account, the show handed the dialog as the opener
+    // and the account's opening.
     FRMOLED* openFromLedgerDialog(const char* account, double openDr)
     {
-        AppState& a = app();
-        a.SelName = QLatin1String(account);
-        a.OpenDr = openDr;
-        a.OpenCr = 0;
-        a.DatesFromRpl = -1;
-        return showActive<FRMOLED>();
+        app().SelName = QLatin1String(account);
+        auto* f = forms().show<FRMOLED>(HandOver{.caller = "FRMRPL", .openDr = openDr});
+        activate(f);
+        return f;
     }
 
     AccountsEnv env;
@@ -156,7 +155,6 @@ TEST_F(StatementScreen, TheStatementRunsFromTheOpeningThroughItsPostingsToTotalA
     // Enter at once stands on END and opens nothing.
     QTest::keyClick(f->MF2, Qt::Key_Return);
     EXPECT_FALSE(forms().isLoaded("FRMPAY"));
-    EXPECT_EQ(app().DatesFromRpl, 0);
 }
 
 TEST_F(StatementScreen, ComingBackFromADocumentRefillsFromTheSameOpeningWithItsNewRows)
@@ -170,9 +168,7 @@ TEST_F(StatementScreen, ComingBackFromADocumentRefillsFromTheSameOpeningWithItsN
     EXPECT_EQ(forms().loaded("FRMPAY")->findChild<QLineEdit*>("TXTKOT")->text(), "12");
     EXPECT_EQ(forms().loaded("FRMPAY")->handOver(), (HandOver{.number = 12, .fromList = true}));
 
-    // Another report used the running sides meanwhile; a document was posted.
-    app().OpenDr = 77;
-    app().OpenCr = 5;
+    // A document was posted meanwhile.
     post({2025, 4, 3}, "CASH", "OPD", 4, 100, 0);
     activate(f);
     EXPECT_EQ(f->label("LBLHD3")->text(), QString(190, ' ') + "OPENING BALANCE 1,000.00 Dr.");
@@ -191,8 +187,7 @@ TEST_F(StatementScreen, ALaterOpenerTakesItsOwnDialogsPeriodAndPrintAndExportNam
     // dialog's period.
     activate(forms().show<DateRangeStub>());
     app().SelName = "BANK";
-    app().OpenDr = 0;
-    FRMOLED::openHandedOver();
+    FRMOLED::openHandedOver(0, 0);
     auto* f = static_cast<FRMOLED*>(forms().loaded("FRMOLED"));
     EXPECT_TRUE(f->label("LBLHD2")->text().endsWith("FROM 01-May-2025 TO 31-May-2025"));
     // Amounts the Indian grouping has no form for keep their sign and digits.
@@ -236,9 +231,7 @@ TEST_F(StatementScreen, TheSameAccountHandedOverAgainWithOtherDatesShowsThemAndA
         activate(dialog);
         dialog->setPeriod(QLatin1String(from), QLatin1String(to));
         app().SelName = "CASH";
-        app().OpenDr = openDr;
-        app().OpenCr = 0;
-        FRMOLED::openHandedOver();
+        FRMOLED::openHandedOver(openDr, 0);
         return static_cast<FRMOLED*>(forms().loaded("FRMOLED"));
     };
     FRMOLED* f = handOver("01/05/2025", "31/05/2025", 10);
@@ -255,7 +248,6 @@ TEST_F(StatementScreen, TheSameAccountHandedOverAgainWithOtherDatesShowsThemAndA
     activate(forms().show<DateRangeStub>());
     forms().get<DateRangeStub>()->setPeriod("01/07/2025", "31/07/2025");
     app().SelName = "IPD/7";
-    app().OpenDr = 0;
     activate(f);
     EXPECT_TRUE(f->label("LBLHD2")->text().contains(" ACCOUNT : CASH "));
     EXPECT_TRUE(f->label("LBLHD2")->text().endsWith("FROM 01-Jun-2025 TO 30-Jun-2025"));

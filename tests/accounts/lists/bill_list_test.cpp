@@ -103,8 +103,6 @@ protected:
 
 TEST_F(BillList, ABillShowsItsDateNumberAndNameOnItsFirstLineAndASeparatorStandsBeforeTheNext)
 {
-    app().RptFrom = "04/01/2025";
-    app().RptTo = "03/31/2026";
     auto* f = showActive<FRMSLLIST>();
     const QStringList separator(6, QString());
     EXPECT_EQ(gridTexts(f->MF2), (QList<QStringList>{
@@ -124,8 +122,6 @@ TEST_F(BillList, ABillShowsItsDateNumberAndNameOnItsFirstLineAndASeparatorStands
     EXPECT_EQ(f->LBLHD2->text(), "FROM 01-Apr-2025 TO 31-Mar-2026");
     EXPECT_EQ(f->LBLDBTOT->text(), "");
     EXPECT_EQ(f->LBLCBTOT->text(), "");
-    EXPECT_EQ(app().RptFrom, "");
-    EXPECT_EQ(app().RptTo, "");
 
     // The cursor crossing the separator leaves its colour; a data cell it leaves turns white.
     f->MF2->setCurrentCell(1, 2);

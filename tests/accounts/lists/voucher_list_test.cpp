@@ -81,9 +81,6 @@ TEST_F(VoucherList, AVoucherShowsItsDateAndNumberOnItsFirstLineAndASeparatorStan
     EXPECT_EQ(f->LBLHD2->text(), "FROM 01/04/2025 TO 31/03/2026");
     EXPECT_EQ(f->LBLDBTOT->text(), "1,501.00");
     EXPECT_EQ(f->LBLCBTOT->text(), "1,501.00");
-    EXPECT_EQ(app().OpenDr, 1501);
-    EXPECT_EQ(app().RptFrom, "04/01/2025");
-    EXPECT_EQ(app().RptTo, "03/31/2026");
 
     // The cursor crossing the separator leaves its colour; a data cell it leaves turns white.
     f->MF2->setCurrentCell(3, 2);

@@ -192,7 +192,6 @@ TEST_F(IpdBillScreen, ABillTypedByKeysFromTheSearchListIsStoredWholeBalancedAndP
     EXPECT_EQ(f->TXT_ADT->Text(), "01/04/2025");
     EXPECT_EQ(f->TXTBDT->text(), "35/F");
     EXPECT_EQ(f->TXT_DR->text(), "DR SEN");
-    EXPECT_EQ(app().PartyAdd3, "WEST BENGAL");
 
     addCharge(f, "02/04/2025", "arg", "3"); // the middle of "BED CHARGE GENERAL"
     EXPECT_EQ(f->MF2->rows().value(0), QStringList({"02/04/2025", "09:00", "BED CHARGE GENERAL", "3", "800",
@@ -386,7 +385,6 @@ TEST_F(IpdBillScreen, AdmissionLookupsMatchTheNumberAndTheWholeNameAsTyped)
     EXPECT_EQ(f->TXTBDT->text(), "/M");
     EXPECT_EQ(f->TXT_DR->text(), " ");
     EXPECT_EQ(f->TXT_TM->text(), " ");
-    EXPECT_EQ(app().PartyAdd3, "WEST BENGAL") << "no second admission row: the third line stays";
 }
 
 TEST_F(IpdBillScreen, TheEntryRowChecksTheDateAndTheQuantity)

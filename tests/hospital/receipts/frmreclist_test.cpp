@@ -43,9 +43,6 @@ protected:
         auto* dialog = forms().get<ListPeriodDialog>();
         dialog->txtdt1->setText("01/04/2025");
         dialog->TXTDT2->setText("31/03/2026");
-        // The dialog's OK hands its texts over.
-        app().RptFrom = "01/04/2025";
-        app().RptTo = "31/03/2026";
         // In name order: "ra" stands inside ANAND RAO and at the start of RAMESH.
         for (const char* name : {"ANAND RAO", "CASH", "O'NEIL", "RAMESH"})
             env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES (?, 'Sundry Debtors')")
@@ -70,6 +67,14 @@ protected:
                  {no, QLatin1String(date), QLatin1String(payer), QLatin1String(item), amount, bill});
     }
 
+    // Shown as the date dialog's OK shows it: handed the dialog's texts.
+    static FRMRECLIST* open(const char* from = "01/04/2025", const char* to = "31/03/2026")
+    {
+        auto* f = forms().show<FRMRECLIST>(HandOver{.from = from, .to = to});
+        activate(f);
+        return f;
+    }
+
     static QStringList column(const FRMRECLIST* f, int c)
     {
         QStringList out;
@@ -88,11 +93,9 @@ protected:
 
 TEST_F(ReceiptListScreen, TheLoadListsEveryPayerUnderTheHandedOverPeriodAndWaitsInThePartyBox)
 {
-    auto* f = showActive<FRMRECLIST>();
+    auto* f = open();
     EXPECT_EQ(f->LBLHD1->text(), "LIST OF RECEIVING");
     EXPECT_EQ(f->LBLHD2->text(), "FROM 01/04/2025 TO 31/03/2026");
-    EXPECT_TRUE(app().RptFrom.isEmpty());
-    EXPECT_TRUE(app().RptTo.isEmpty());
     EXPECT_EQ(column(f, 1), (QStringList{"1", "2", "", "", "3", "", "", ""}));
     EXPECT_EQ(column(f, 4), (QStringList{"100.00", "50.00", "70.00", "120.00", "30.00", "", "250.00", ""}));
     // A receipt's own total in dark red, the grand total in the grid's colour.
@@ -113,7 +116,7 @@ TEST_F(ReceiptListScreen, TheLoadListsEveryPayerUnderTheHandedOverPeriodAndWaits
 
 TEST_F(ReceiptListScreen, TypingFindsTheTextInsideAnEarlierNameRefusesACharacterNoNameHoldsAndEnterListsThePayer)
 {
-    auto* f = showActive<FRMRECLIST>();
+    auto* f = open();
     QTest::keyClicks(f->txtname, "Ra");
     EXPECT_TRUE(f->wlist->isVisible());
     EXPECT_EQ(highlighted(f), "ANAND RAO") << "found inside the name, letter case ignored";
@@ -145,7 +148,7 @@ TEST_F(ReceiptListScreen, TypingFindsTheTextInsideAnEarlierNameRefusesACharacter
 
 TEST_F(ReceiptListScreen, EnterOnTheEmptyBoxOffersTheListAndASecondEnterTakesTheHighlightedPayer)
 {
-    auto* f = showActive<FRMRECLIST>();
+    auto* f = open();
     QTest::keyClick(f->txtname, Qt::Key_Return);
     EXPECT_TRUE(f->wlist->isVisible());
     EXPECT_EQ(highlighted(f), "ANAND RAO");
@@ -171,7 +174,7 @@ TEST_F(ReceiptListScreen, EnterOnTheEmptyBoxOffersTheListAndASecondEnterTakesThe
 
 TEST_F(ReceiptListScreen, DownEntersTheListOnItsSecondNameAndEnterThereTakesAQuotedNameUnderANewPeriod)
 {
-    auto* f = showActive<FRMRECLIST>();
+    auto* f = open();
     QTest::keyClick(f->txtname, Qt::Key_Down);
     EXPECT_TRUE(f->wlist->isVisible());
     EXPECT_EQ(highlighted(f), "CASH");
@@ -183,8 +186,7 @@ TEST_F(ReceiptListScreen, DownEntersTheListOnItsSecondNameAndEnterThereTakesAQuo
     // which leaves out O'NEIL's receipt of December.
     receipt(4, "2025-12-01", "O'NEIL", "CASH", 9, 14);
     forms().get<ListPeriodDialog>()->txtdt1->setText("01/01/2026");
-    app().RptFrom = "01/01/2026";
-    app().RptTo = "31/03/2026";
+    forms().show<FRMRECLIST>(HandOver{.from = "01/01/2026", .to = "31/03/2026"});
     QTest::keyClick(f->wlist, Qt::Key_Return);
     EXPECT_TRUE(PickList::of(f->txtname)->takenFromList());
     EXPECT_EQ(f->txtname->text(), "O'NEIL");
@@ -197,7 +199,7 @@ TEST_F(ReceiptListScreen, DownEntersTheListOnItsSecondNameAndEnterThereTakesAQuo
 
 TEST_F(ReceiptListScreen, EscShowsTheListF2GoesToTheGridAndF3OpensTheAccountMaster)
 {
-    auto* f = showActive<FRMRECLIST>();
+    auto* f = open();
     QTest::keyClicks(f->txtname, "cas");
     QTest::keyClick(f->txtname, Qt::Key_Escape);
     EXPECT_TRUE(f->isVisible());
@@ -219,7 +221,7 @@ TEST_F(ReceiptListScreen, EscShowsTheListF2GoesToTheGridAndF3OpensTheAccountMast
 
 TEST_F(ReceiptListScreen, EnterOnAReceiptsFirstLineOpensItInTheReceiptScreenAndOnAnyOtherRowNothing)
 {
-    auto* f = showActive<FRMRECLIST>();
+    auto* f = open();
     f->MF2->setFocus();
     f->MF2->setCurrentCell(1, 5);
     QTest::keyClick(f->MF2, Qt::Key_Return);
@@ -247,7 +249,7 @@ TEST_F(ReceiptListScreen, EnterOnAReceiptsFirstLineOpensItInTheReceiptScreenAndO
 
 TEST_F(ReceiptListScreen, TheWorkbookHoldsTheFirmTheListsTitleAndPeriodTheHeadingsAndTheRowsUpToEnd)
 {
-    auto* f = showActive<FRMRECLIST>();
+    auto* f = open();
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     ASSERT_EQ(TestEnv::launches().opened.size(), 1);
     EXPECT_TRUE(TestEnv::launches().opened.first().contains("ASSLR4"));

@@ -129,7 +129,6 @@ TEST_F(SaleRegisterScreen, AReportPreviewOutlivesTheScreenAndAnEmptyPeriodFindsN
     f->CMD_BL_G_3->setFocus();
     pressEnter();
     ASSERT_EQ(previews().size(), 1);
-    EXPECT_EQ(app().RptFrom, "01-Apr-2025");
     f->Command2->click();
     settle();
     EXPECT_FALSE(forms().isLoaded("frmreg"));

@@ -234,14 +234,10 @@ TEST_F(ReportScreens, TheCancelledListKeepsTheReportPeriodAndNarrowsToAParty)
     RegisterFilter filter = defaultRegisterFilter(QDate(2025, 5, 31));
     filter.from = QDate(2025, 5, 1);
     setSharedRegisterFilter(filter);
-    app().RptFrom = "01/04/2025";
-    app().RptTo = "31/03/2026";
     app().SearchText.clear();
     app().CallerTag = "FRMSLLIST";
     auto* f = showActive<FRM_LIST_BILLCN>();
     EXPECT_EQ(f->LBLHD2->text(), "FROM 01-May-2025 TO 31-May-2025");
-    EXPECT_EQ(app().RptFrom, "01/04/2025");
-    EXPECT_EQ(app().RptTo, "31/03/2026");
     EXPECT_EQ(cell(f->MF2, 0, 3), "12");
     EXPECT_EQ(cell(f->MF2, 3, 8), "TOTAL") << "the last bill has its TOTAL row";
     EXPECT_EQ(QApplication::focusWidget(), f->txtname);
