@@ -72,8 +72,7 @@ struct HandOverValues
     // Pick lists opened by Enter in an empty field: -1 once shown.
     int16_t ListShown = 0;
     QString NameBuf, NameHit;
-    // The type-ahead boxes of the pick lists and party names: the text typed so far,
-    // and -1 once an entry was taken by Enter in a list.
+    // The type-ahead boxes of the pick lists and party names: the text typed so far.
     QString SearchText;
 };
 
