@@ -77,7 +77,6 @@ void FRMRPL::wireNameBox()
     // refused and the last match stays selected.
     PickList::Options o;
     o.typed = &app().NameBuf;
-    o.matched = &app().NameHit;
     o.opened = &m_listOpen;
     o.lastMatch = &I1;
     o.enter = [this] { TXTNAME_Enter(); };

@@ -1,5 +1,6 @@
 #include "app/frmrpl.h"
 #include "common/appstate.h"
+#include "common/grid/picklist.h"
 #include "db/schema.h"
 #include "formdriver.h"
 #include "platform/forms/datebox.h"
@@ -82,12 +83,12 @@ TEST_F(RplFixture, TypingSelectsTheFirstMatchAndRefusesACharacterNoNameContinues
     EXPECT_EQ(selected(f), "ABC");
     EXPECT_EQ(f->I1, 1);
     EXPECT_EQ(app().NameBuf, "ab");
-    EXPECT_EQ(app().NameHit, "ab");
+    EXPECT_EQ(PickList::of(f->TXTNAME)->matched(), "ab");
 
     QTest::keyClick(f->TXTNAME, Qt::Key_X);
     EXPECT_EQ(f->TXTNAME->text(), "ab");
     EXPECT_EQ(app().NameBuf, "ab");
-    EXPECT_EQ(app().NameHit, "ab");
+    EXPECT_EQ(PickList::of(f->TXTNAME)->matched(), "ab");
     EXPECT_EQ(selected(f), "ABC");
 
     QTest::keyClick(f->TXTNAME, Qt::Key_D);
@@ -97,7 +98,7 @@ TEST_F(RplFixture, TypingSelectsTheFirstMatchAndRefusesACharacterNoNameContinues
 
     QTest::keyClick(f->TXTNAME, Qt::Key_Backspace);
     EXPECT_EQ(f->TXTNAME->text(), "ab");
-    EXPECT_EQ(app().NameHit, "ab");
+    EXPECT_EQ(PickList::of(f->TXTNAME)->matched(), "ab");
 
     // Enter takes the selected entry with its name as stored.
     QTest::keyClick(f->TXTNAME, Qt::Key_Return);

@@ -128,6 +128,9 @@ public:
     void setText(const QString& text);
     void clear() { setText(QString()); }
     QString typed() const { return *m_typed; }
+    // The typed text as it last matched an entry.
+    QString matched() const { return *m_matched; }
+    void clearMatch() { m_matched->clear(); }
     int16_t& opened() { return *m_opened; }
     int lastMatch() const { return *m_lastMatch; }
     // True once an entry was taken by Enter in the list.

@@ -238,13 +238,13 @@ void FRMNKOT::nameKey(QKeyEvent* e, bool& handled)
     if (e->key() == Qt::Key_Backspace) {
         const qsizetype n = a.NameBuf.trimmed().size();
         a.NameBuf = n > 0 ? a.NameBuf.left(n - 1) : QString();
-        a.NameHit = a.NameBuf;
+        m_nameHit = a.NameBuf;
     } else if (!e->text().isEmpty()) {
         a.NameBuf += e->text();
         QString hit = a.NameBuf;
         while (!hit.isEmpty() && hit.back() == QLatin1Char(' '))
             hit.chop(1);
-        a.NameHit = hit;
+        m_nameHit = hit;
         I1 = 0;
     } else {
         return;
@@ -289,7 +289,7 @@ void FRMNKOT::Form_Load()
     DR_LIST->hide();
     BILLGEON();
     a.NameBuf.clear();
-    a.NameHit.clear();
+    m_nameHit.clear();
     I1 = 0;
     XX.clear();
     XXX.clear();

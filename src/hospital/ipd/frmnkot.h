@@ -186,6 +186,8 @@ private:
     // The charge and doctor searches and the row of the last match of either.
     QString XX, XXX, DrText, DrKept;
     int I1 = 0;
+    // The typed name without its trailing blanks, as the last key left it.
+    QString m_nameHit;
     int16_t m_chargeOpen = 0, m_doctorOpen = 0;
     // The bill-number box and the bill it names; a ledger's drill-down hands a bill over
     // through it.

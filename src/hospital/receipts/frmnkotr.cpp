@@ -6,6 +6,7 @@
 #include "common/controls.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/entrygrid.h"
+#include "common/grid/picklist.h"
 #include "common/fieldchain.h"
 #include "common/grid/searchpanel.h"
 #include "core/money.h"
@@ -248,7 +249,7 @@ void FRMNKOTR::Form_Load()
     if (const auto payers = hospital::payerAccountNames(db::data(), a.YearCode, a.Rpt.SC_V_REC_YN))
         wlist->addItems(*payers);
     CLEAR_FIELDS();
-    a.NameHit.clear();
+    m_names->clearMatch();
     BILLGEON();
     if (handOver().fromList)
         TXTKOT->setEnabled(true);
