@@ -257,8 +257,8 @@ void FRMNKOT::nameEnter()
 {
     AppState& a = app();
     events::setBackColor(TXTNAME, Qt::white);
-    if (TXTNAME->text().isEmpty() && a.ListShown == 0) {
-        a.ListShown = -1;
+    if (TXTNAME->text().isEmpty() && m_nameListShown == 0) {
+        m_nameListShown = -1;
         return;
     }
     const auto found = hospital::admissionByName(db::data(), a.YearCode, TXTNAME->text());
@@ -347,7 +347,7 @@ void FRMNKOT::CLEAR_FIELDS()
     TXTTXP->setText(QStringLiteral("0"));
     m_tot = 0;
     m_figures = {};
-    a.ListShown = 0;
+    m_nameListShown = 0;
     MF2->clearRows();
     // A charge typed into the entry row and never added goes with the bill.
     for (QLineEdit* b : {TXT_PR, TXT_Q_UN, TXT_AMT, TXT_DP_CODE, TXT_DP_NM})

@@ -188,6 +188,9 @@ private:
     int I1 = 0;
     // The typed name without its trailing blanks, as the last key left it.
     QString m_nameHit;
+    // -1 once Enter in the empty name box was taken: a later Enter there looks the name
+    // up.
+    int16_t m_nameListShown = 0;
     int16_t m_chargeOpen = 0, m_doctorOpen = 0;
     // The bill-number box and the bill it names; a ledger's drill-down hands a bill over
     // through it.

@@ -75,7 +75,6 @@ FRMNM::FRMNM() : Form(QString::fromLatin1(Name), Kind::TopLevel)
     o.down = PickList::Down::AfterLastMatch;
     o.emptyEnter = PickList::EmptyEnter::OpensOnce;
     o.typed = &a.NameBuf;
-    o.opened = &a.ListShown;
     o.lastMatch = &m_lastMatch;
     o.enter = [this] { loadWard(false); };
     o.take = [this] { loadWard(true); };

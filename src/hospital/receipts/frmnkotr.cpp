@@ -284,12 +284,6 @@ void FRMNKOTR::fillPaymentTypes()
         List1->addItems(*types);
 }
 
-void FRMNKOTR::Form_Unload()
-{
-    AppState& a = app();
-    a.ListShown = 0;
-}
-
 void FRMNKOTR::ES_CALL2()
 {
     if (wlist->isVisible()) {
@@ -323,7 +317,7 @@ void FRMNKOTR::CLEAR_FIELDS()
     txtname->setText(QString());
     for (QLineEdit* box : {TXTAD1, TXTAD2, Txtad3, TXTCODE, TXTBANK, TXTCHQDD, TXTBKDT})
         box->clear();
-    a.ListShown = 0;
+    m_names->opened() = 0;
     m_listOpen = 0;
     m_tot = 0;
     // A receipt carries no tax: the percentage other forms keep never becomes rupees

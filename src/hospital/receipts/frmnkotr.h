@@ -94,7 +94,6 @@ protected:
     void Form_Load() override;
     void Form_Shown() override;
     void Form_Activate() override;
-    void Form_Unload() override;
 
 private:
     void buildHeader();

@@ -37,7 +37,6 @@ void FRMNKOTR::wirePayer()
     o.down = PickList::Down::AfterLastMatch;
     o.emptyEnter = PickList::EmptyEnter::OpensOnce;
     o.typed = &a.NameBuf;
-    o.opened = &a.ListShown;
     o.lastMatch = &I1;
     o.enter = [this] { accountLookup(); };
     o.take = [this] { accountLookup(); };

@@ -89,7 +89,6 @@ void FRMRECLIST::wirePartyBox()
     o.down = PickList::Down::Second;
     o.emptyEnter = PickList::EmptyEnter::OpensOnce;
     o.typed = &a.NameBuf;
-    o.opened = &a.ListShown;
     m_party = new PartyFilterBox(txtname, wlist, MF2, o, [this](const QString& payer) {
         m_payer = payer;
         fill_fields();

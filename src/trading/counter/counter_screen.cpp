@@ -104,7 +104,6 @@ PickList* partyPick(QLineEdit* box, QListWidget* list, std::function<void()> tak
     const auto pick = std::make_shared<PickList*>(nullptr);
     *pick = new PickList(box, list,
                          {.typed = &a.NameBuf,
-                          .opened = &a.ListShown,
                           .typesFreely = {},
                           .enter = take,
                           .take = [pick, list, take] {

@@ -152,7 +152,7 @@ TEST_F(ReceiptListScreen, EnterOnTheEmptyBoxOffersTheListAndASecondEnterTakesThe
     QTest::keyClick(f->txtname, Qt::Key_Return);
     EXPECT_TRUE(f->wlist->isVisible());
     EXPECT_EQ(highlighted(f), "ANAND RAO");
-    EXPECT_EQ(app().ListShown, -1);
+    EXPECT_EQ(PickList::of(f->txtname)->opened(), -1);
     EXPECT_EQ(f->MF2->rowCount(), 8) << "offering the list changes nothing else";
 
     QTest::keyClick(f->txtname, Qt::Key_Return);
@@ -166,7 +166,7 @@ TEST_F(ReceiptListScreen, EnterOnTheEmptyBoxOffersTheListAndASecondEnterTakesThe
     QTest::keyClick(f->txtname, Qt::Key_Return);
     EXPECT_EQ(f->MF2->rowCount(), 4);
     QTest::keyClicks(f->txtname, "q");
-    EXPECT_EQ(app().ListShown, 0);
+    EXPECT_EQ(PickList::of(f->txtname)->opened(), 0);
     EXPECT_EQ(f->txtname->text(), "ANAND RAO");
     QTest::keyClick(f->txtname, Qt::Key_Return);
     EXPECT_EQ(f->MF2->rowCount(), 5);
