@@ -69,7 +69,6 @@ struct HandOverValues
 {
     QString CallerTag;
     QString SelName, SelGroup;
-    QString NameBuf;
     // The type-ahead boxes of the pick lists and party names: the text typed so far.
     QString SearchText;
 };

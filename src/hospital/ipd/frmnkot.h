@@ -187,6 +187,9 @@ private:
     QString XX, XXX, DrText, DrKept;
     int I1 = 0;
     // The typed name without its trailing blanks, as the last key left it.
+    // The patient's name as typed, or as the admission or the bill gave it; the name
+    // box always shows it.
+    QString m_name;
     QString m_nameHit;
     // -1 once Enter in the empty name box was taken: a later Enter there looks the name
     // up.
