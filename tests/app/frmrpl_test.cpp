@@ -63,7 +63,11 @@ protected:
 TEST_F(RplFixture, LoadListsTheAccountsInNameOrderAndFocusesTheNameBox)
 {
     app().CallerTag = "FRMOLED";
-    app().NameBuf = "LEFT OVER";
+    // A name typed on an earlier opening is not this opening's.
+    auto* earlier = showActive<FRMRPL>();
+    QTest::keyClicks(earlier->TXTNAME, "ab");
+    ASSERT_TRUE(closeWindow(earlier));
+    settle();
     auto* f = showActive<FRMRPL>();
     EXPECT_EQ(f->windowTitle(), "Report Option");
     EXPECT_EQ(listEntries(f), (QStringList{"AAA CASH", "ABC", "ABD", "D'SOUZA", "ODD SIDE", "RAMA DEVI",
@@ -82,12 +86,12 @@ TEST_F(RplFixture, TypingSelectsTheFirstMatchAndRefusesACharacterNoNameContinues
     EXPECT_TRUE(f->wlist->isVisible());
     EXPECT_EQ(selected(f), "ABC");
     EXPECT_EQ(f->I1, 1);
-    EXPECT_EQ(app().NameBuf, "ab");
+    EXPECT_EQ(PickList::of(f->TXTNAME)->typed(), "ab");
     EXPECT_EQ(PickList::of(f->TXTNAME)->matched(), "ab");
 
     QTest::keyClick(f->TXTNAME, Qt::Key_X);
     EXPECT_EQ(f->TXTNAME->text(), "ab");
-    EXPECT_EQ(app().NameBuf, "ab");
+    EXPECT_EQ(PickList::of(f->TXTNAME)->typed(), "ab");
     EXPECT_EQ(PickList::of(f->TXTNAME)->matched(), "ab");
     EXPECT_EQ(selected(f), "ABC");
 
@@ -103,7 +107,7 @@ TEST_F(RplFixture, TypingSelectsTheFirstMatchAndRefusesACharacterNoNameContinues
     // Enter takes the selected entry with its name as stored.
     QTest::keyClick(f->TXTNAME, Qt::Key_Return);
     EXPECT_EQ(f->TXTNAME->text(), "ABD");
-    EXPECT_EQ(app().NameBuf, "ABD");
+    EXPECT_EQ(PickList::of(f->TXTNAME)->typed(), "ABD");
     EXPECT_FALSE(f->wlist->isVisible());
     EXPECT_TRUE(f->txtdt1->hasFocus());
 }
@@ -115,7 +119,7 @@ TEST_F(RplFixture, ANameWithAnApostropheIsFoundLikeAnyOther)
     QTest::keyClicks(f->TXTNAME, "d'");
     EXPECT_EQ(selected(f), "D'SOUZA");
     pressEnter(f->TXTNAME);
-    EXPECT_EQ(app().NameBuf, "D'SOUZA");
+    EXPECT_EQ(PickList::of(f->TXTNAME)->typed(), "D'SOUZA");
 
     // OK checks the dates as Enter does: both inside the working year.
     typeDate(f->txtdt1, "01/04/2025");
@@ -150,7 +154,7 @@ TEST_F(RplFixture, DownMovesIntoTheListAndEnterThereTakesTheEntry)
     QTest::keyClick(f->wlist, Qt::Key_Down);
     pressEnter(f->wlist);
     EXPECT_EQ(f->TXTNAME->text(), "D'SOUZA");
-    EXPECT_EQ(app().NameBuf, "D'SOUZA");
+    EXPECT_EQ(PickList::of(f->TXTNAME)->typed(), "D'SOUZA");
     EXPECT_FALSE(f->wlist->isVisible());
     EXPECT_TRUE(f->txtdt1->hasFocus());
 }
@@ -177,8 +181,8 @@ TEST_F(RplFixture, OkComputesTheOpeningBalanceOnItsSideAndShowsTheTagsReport)
     for (const auto& c : cases) {
         app().CallerTag = QString::fromLatin1(c.tag);
         auto* f = showActive<FRMRPL>();
-        app().NameBuf = QString::fromLatin1(c.name);
-        f->TXTNAME->setText(app().NameBuf);
+        QTest::keyClicks(f->TXTNAME, QString::fromLatin1(c.name));
+        ASSERT_EQ(f->TXTNAME->text(), QString::fromLatin1(c.name)) << c.tag;
         typeDate(f->txtdt1, "01/05/2025");
         typeDate(f->TXTDT2, "31/05/2025");
         QTest::mouseClick(f->Command1, Qt::LeftButton);
@@ -202,15 +206,14 @@ TEST_F(RplFixture, OkSetsSelNameToTheNameAsStored)
 {
     app().CallerTag = "NONE";
     auto* f = showActive<FRMRPL>();
-    app().NameBuf = "abc";
-    f->TXTNAME->setText("abc");
+    QTest::keyClicks(f->TXTNAME, "abc");
     // OK checks the dates as Enter does: both inside the working year.
     typeDate(f->txtdt1, "01/04/2025");
     typeDate(f->TXTDT2, "31/03/2026");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(app().SelName, "abc");
     EXPECT_EQ(f->TXTNAME->text(), "ABC");
-    EXPECT_EQ(app().NameBuf, "ABC");
+    EXPECT_EQ(PickList::of(f->TXTNAME)->typed(), "ABC");
 }
 
 TEST_F(RplFixture, EmptyDatesAreRefusedAtOk)
@@ -263,7 +266,7 @@ TEST_F(RplFixture, IpdNumberFillsThePatientsNameAndEnterThenTakesItsAccount)
     pressEnter(f->txtadno);
     EXPECT_TRUE(f->TXTNAME->hasFocus());
     EXPECT_EQ(f->TXTNAME->text(), "RAMA DEVI");
-    EXPECT_EQ(app().NameBuf, "RAMA DEVI");
+    EXPECT_EQ(PickList::of(f->TXTNAME)->typed(), "RAMA DEVI");
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 
     // Nothing is selected in the list, so the typed name finds the account; the list
@@ -275,9 +278,12 @@ TEST_F(RplFixture, IpdNumberFillsThePatientsNameAndEnterThenTakesItsAccount)
 
 TEST_F(RplFixture, UnknownNameLeavesTheFocusInTheBox)
 {
+    // The patient has no account of that name.
+    env.exec("INSERT INTO \"4AGEN\" (ADNO, NAME) VALUES ('102', 'NOBODY')");
     auto* f = showActive<FRMRPL>();
-    app().NameBuf = "NOBODY";
-    f->TXTNAME->setText("NOBODY");
+    typeOver(f->txtadno, "102");
+    pressEnter(f->txtadno);
+    ASSERT_EQ(f->TXTNAME->text(), "NOBODY");
     pressEnter(f->TXTNAME);
     EXPECT_TRUE(f->TXTNAME->hasFocus());
 }
@@ -303,7 +309,7 @@ TEST_F(RplFixture, IpdRegisterTagShowsOnlyThePeriod)
     EXPECT_EQ(app().SelName, "");
 }
 
-TEST_F(RplFixture, TheBoxAlwaysShowsNameBufAndUnloadClearsIt)
+TEST_F(RplFixture, TheBoxAlwaysShowsTheTypedNameAndTheNextOpeningStartsEmpty)
 {
     auto* f = showActive<FRMRPL>();
     QTest::keyClicks(f->TXTNAME, "ra");
@@ -312,7 +318,9 @@ TEST_F(RplFixture, TheBoxAlwaysShowsNameBufAndUnloadClearsIt)
     EXPECT_EQ(f->TXTNAME->text(), "ra");
     f->Unload();
     settle();
-    EXPECT_TRUE(app().NameBuf.isEmpty());
+    auto* next = showActive<FRMRPL>();
+    EXPECT_TRUE(next->TXTNAME->text().isEmpty());
+    EXPECT_TRUE(PickList::of(next->TXTNAME)->typed().isEmpty());
 }
 
 } // namespace

@@ -72,7 +72,6 @@ void FRMAC_SEARC::wireKeys()
     PickList::Options o;
     o.typed = &app().SearchText;
     o.matched = &m_matched;
-    o.opened = &app().ListShown;
     o.lastMatch = &m_index;
     o.refusal = PickList::Refusal::CutToTrimmedLength;
     o.backspaceTrims = true;

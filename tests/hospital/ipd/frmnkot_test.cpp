@@ -10,6 +10,8 @@
 #include "formdriver.h"
 #include "hospital/ipd/frmnkot.h"
 #include "hospital/ipd/frmnkote.h"
+#include "hospital/receipts/frmnkotr.h"
+#include "hospital/receipts/frmreclist.h"
 #include "hospital/hospitalforms.h"
 #include "core/numtext.h"
 #include "platform/forms/datebox.h"
@@ -386,6 +388,32 @@ TEST_F(IpdBillScreen, AdmissionLookupsMatchTheNumberAndTheWholeNameAsTyped)
     EXPECT_EQ(f->TXTBDT->text(), "/M");
     EXPECT_EQ(f->TXT_DR->text(), " ");
     EXPECT_EQ(f->TXT_TM->text(), " ");
+}
+
+TEST_F(IpdBillScreen, ThePatientsNameIsTheBillsOwnWhateverOpensBesideIt)
+{
+    FRMNKOT* f = open();
+    QTest::mouseClick(f->Frame5->newButton(), Qt::LeftButton);
+    QTest::keyClicks(f->TXTADMNO, "7");
+    pressEnter(f->TXTADMNO);
+    ASSERT_EQ(f->TXTNAME->text(), "SITA DEVI");
+
+    // The receipt list opened beside the bill waits with an empty party box.
+    auto* list = forms().show<FRMRECLIST>(HandOver{.from = "01/04/2025", .to = "31/03/2026"});
+    activate(list);
+    ASSERT_EQ(focusNow(), list->txtname);
+    EXPECT_TRUE(list->txtname->text().isEmpty());
+
+    // A receipt opened beside it starts with no payer and leaves the bill's name alone.
+    auto* receipt = showActive<FRMNKOTR>();
+    QTest::mouseClick(receipt->txtname, Qt::LeftButton);
+    ASSERT_EQ(focusNow(), receipt->txtname);
+    EXPECT_TRUE(receipt->txtname->text().isEmpty());
+    activate(f);
+    QTest::mouseClick(f->TXTNAME, Qt::LeftButton);
+    ASSERT_EQ(focusNow(), f->TXTNAME);
+    EXPECT_EQ(f->TXTNAME->text(), "SITA DEVI");
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
 }
 
 TEST_F(IpdBillScreen, TheEntryRowChecksTheDateAndTheQuantity)
