@@ -25,10 +25,10 @@ std::span<const HandBack> handBacks()
     return takers;
 }
 
-bool handBack(const QString& callerTag, const NewAccount& account)
+bool handBack(const QString& word, const NewAccount& account)
 {
     for (const HandBack& h : handBacks()) {
-        if (callerTag != h.tag)
+        if (word != h.tag)
             continue;
         const QString form = QLatin1String(h.form);
         if (!forms().has(form))

@@ -58,8 +58,7 @@ void FRMAC_SEARC::wireKeys()
             return true;
         }
         if (e->key() == Qt::Key_F3) {
-            app().CallerTag = callertag::SALES;
-            forms().show(QLatin1String(AccountMaster));
+            forms().show(QLatin1String(AccountMaster), HandOver{.caller = QString(callertag::SALES)});
             return true;
         }
         return false;
@@ -126,8 +125,7 @@ void FRMAC_SEARC::fill_fields()
 
 void FRMAC_SEARC::take(const QString& first, const QString& second, bool itemsByCode)
 {
-    AppState& a = app();
-    const int year = a.YearCode;
+    const int year = app().YearCode;
     std::optional<QString> found;
     // A lookup that fails counts as not found.
     if (m_kind == masterkind::ACCOUNT) {
@@ -150,14 +148,8 @@ void FRMAC_SEARC::take(const QString& first, const QString& second, bool itemsBy
         return;
     m_pick->setText(*found);
     wlist->hide();
-    if (m_kind == masterkind::ACCOUNT) {
-        // The master is opened to edit, not for a form waiting for a new account: a
-        // caller word left by earlier work must not send the account anywhere.
-        a.CallerTag.clear();
-        forms().show(QLatin1String(AccountMaster), HandOver{.name = *found});
-    } else {
-        forms().show(QLatin1String(ItemMaster), HandOver{.name = *found});
-    }
+    // The master is opened to edit, handed no word: no form waits for the account.
+    forms().show(QLatin1String(m_kind == masterkind::ACCOUNT ? AccountMaster : ItemMaster), HandOver{.name = *found});
 }
 
 bool FRMAC_SEARC::ES_CALL2()

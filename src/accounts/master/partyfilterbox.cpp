@@ -53,8 +53,7 @@ PartyFilterBox::PartyFilterBox(QLineEdit* box, QListWidget* list, ReportGrid* gr
         if (e->key() == Qt::Key_F3) {
             // A new account goes to the OPD bill, as after every F3 of a party box;
             // nothing comes back to this list.
-            app().CallerTag = callertag::SALES;
-            forms().show(QStringLiteral("FRMACN"));
+            forms().show(QStringLiteral("FRMACN"), HandOver{.caller = QString(callertag::SALES)});
             return true;
         }
         return false;

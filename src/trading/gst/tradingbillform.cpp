@@ -243,6 +243,12 @@ void TradingBillForm::activated()
     CALL_RP();
 }
 
+void TradingBillForm::Form_Shown()
+{
+    BillScreen::Form_Shown();
+    m_word = handOver().caller;
+}
+
 void TradingBillForm::Form_Unload()
 {
     AppState& a = app();
