@@ -218,17 +218,22 @@ TEST_F(AccountMaster, OnlyASaveAfterAnF3HandsBackNeverAnEditOrAWordLeftByAClosed
     StubForms stubs;
     stubs.add<PurchaseStub>();
     addAccount("RAMA TRADERS");
-    // F3 from the bill, then Esc: the master closes and the F3 is over; the text typed
-    // in the asking form's name box is left as it was.
-    app().SearchText = QStringLiteral("ram");
-    auto* f = openedBy(callertag::PURCHASE);
+    // F3 from the search box, then Esc: the master closes and the F3 is over; the text
+    // typed in the asking form's name box is left as it was.
+    auto* pick = forms().show<FRMAC_SEARC>(HandOver{.kind = masterkind::ACCOUNT});
+    activate(pick);
+    QTest::keyClicks(pick->txtname, "ram");
+    QTest::keyClick(pick->txtname, Qt::Key_F3);
+    auto* f = loaded();
+    ASSERT_TRUE(f);
+    activate(f);
     env.answer(MessageBox::Yes);
     pressEsc(f->TXTCNAME);
     settle();
     // Closing, the empty name box is not checked any more.
     EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
     EXPECT_FALSE(loaded());
-    EXPECT_EQ(app().SearchText, "ram");
+    EXPECT_EQ(pick->txtname->text(), "ram");
     // QUIT as well.
     f = openedBy(callertag::PURCHASE);
     QTest::keyClicks(f->TXTCNAME, "NEW");
@@ -250,12 +255,13 @@ TEST_F(AccountMaster, OnlyASaveAfterAnF3HandsBackNeverAnEditOrAWordLeftByAClosed
     // The bill's F3 opened the master; MODIFY then opens it for an edit: the account goes
     // to no form.
     f = openedBy(callertag::PURCHASE);
-    auto* pick = forms().show<FRMAC_SEARC>(HandOver{.kind = masterkind::ACCOUNT});
     activate(pick);
     QTest::keyClicks(pick->txtname, "rama");
     pressEnter(pick->txtname);
     activate(f);
     ASSERT_EQ(f->openedName(), "RAMA TRADERS");
+    // (Leaving the master's empty name box for MODIFY said so.)
+    env.msgs.clear();
     f->Command1->setFocus();
     pressEnter(f->Command1);
     settle();
@@ -343,7 +349,6 @@ TEST_F(AccountMaster, TheSaveHandsTheAccountToTheFormThatAskedOnlyWhenItWasStore
     auto* bill = static_cast<PurchaseStub*>(forms().loaded(QStringLiteral("FRMPUR2")));
     ASSERT_TRUE(bill);
     EXPECT_EQ(bill->taken, (QStringList{"NEW SUPPLIER", " ", "PUNE", " "}));
-    EXPECT_EQ(app().SearchText, "NEW SUPPLIER");
     EXPECT_EQ(bill->takenGstin, "27XYZ");
     EXPECT_FALSE(loaded());
     EXPECT_EQ(env.rows(AccountsEnv::yt("ACCOUNT"), {"NAME"}), (QList<QStringList>{{"NEW SUPPLIER"}}));
@@ -447,6 +452,53 @@ TEST_F(AccountMaster, TheChainMovesOnWithEnterAndDownAndOnePressOfUpGoesBackTwoB
     f->TXTOPBAL->setFocus();
     up(f->TXTOPBAL);
     EXPECT_TRUE(f->TXTCNAME->hasFocus());
+}
+
+} // namespace
+
+namespace {
+
+// The OPD bill, which takes the new account of an F3 in a party name box.
+class OpdStub : public Form, public AccountTaker
+{
+public:
+    static constexpr const char* Name = "FRMNKOTO";
+    OpdStub() : Form(QString::fromLatin1(Name), Kind::TopLevel) {}
+    void takeNewAccount(const QString& name, const QStringList&, const QString&) override { taken << name; }
+    QStringList taken;
+};
+
+// F3 in MODIFY's name box: the new account goes to the OPD bill and the master closes;
+// back in the search box the list is read again (the new account in it) and the typing
+// starts afresh.
+TEST_F(AccountMaster, ANewAccountFromTheSearchBoxGoesToTheOpdBillAndTheListHasIt)
+{
+    StubForms stubs;
+    stubs.add<OpdStub>();
+    addAccount("RAMA");
+    auto* pick = forms().show<FRMAC_SEARC>(HandOver{.kind = masterkind::ACCOUNT});
+    activate(pick);
+    ASSERT_TRUE(pick->txtname->hasFocus());
+    ASSERT_TRUE(typeIntoFocus("ra"));
+    QTest::keyClick(pick->txtname, Qt::Key_F3);
+    FRMACN* f = loaded();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->handOver().caller, "SALES");
+    activate(f);
+    typeNewAccount(QStringLiteral("NEW PATIENT"));
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join(", ").toStdString();
+    EXPECT_FALSE(loaded());
+    auto* opd = static_cast<OpdStub*>(forms().loaded(QStringLiteral("FRMNKOTO")));
+    ASSERT_TRUE(opd);
+    EXPECT_EQ(opd->taken, QStringList{"NEW PATIENT"});
+
+    activate(pick);
+    EXPECT_TRUE(pick->txtname->hasFocus());
+    EXPECT_EQ(pick->txtname->text(), "");
+    ASSERT_EQ(pick->wlist->count(), 2);
+    EXPECT_EQ(pick->wlist->item(0)->text(), "NEW PATIENT");
+    ASSERT_TRUE(typeIntoFocus("ne\n"));
+    EXPECT_EQ(loaded()->openedName(), "NEW PATIENT");
 }
 
 } // namespace

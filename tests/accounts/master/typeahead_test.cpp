@@ -119,7 +119,10 @@ TEST_F(PickBox, TypingSelectsAnAccountARefusedCharacterIsCutAndEnterOpensTheMast
     EXPECT_EQ(selected(p->wlist), "BETA");
     QTest::keyClicks(p->txtname, "rx");
     EXPECT_EQ(p->txtname->text(), "br");
-    EXPECT_EQ(app().SearchText, "br");
+    EXPECT_EQ(selected(p->wlist), "BRAVO");
+    // The typing goes on from the text as it was cut.
+    QTest::keyClicks(p->txtname, "a");
+    EXPECT_EQ(p->txtname->text(), "bra");
     EXPECT_EQ(selected(p->wlist), "BRAVO");
     pressEnter(p->txtname);
     ASSERT_TRUE(master());
