@@ -2,6 +2,7 @@
 // (drill-down to each bill's own form, PRINT's workbook, Esc), the stock road from the
 // chooser through the options to the statement and the ledger and on to a bill, the
 // chart's months, and the cancelled bills list's load and party filter.
+#include "accounts/master/frmacn.h"
 #include "common/appstate.h"
 #include "db/schema.h"
 #include "formdriver.h"
@@ -240,7 +241,6 @@ TEST_F(ReportScreens, TheCancelledListKeepsTheReportPeriodAndNarrowsToAParty)
     env.exec("INSERT INTO \"4SALES_CAN\"(BILL_NO, BILL_DT, WT_NAME, ITEM, QTY, RATE, AMOUNT) VALUES"
              "(12, '2025-05-02', 'RAMESH', 'ECG', 1, 200, 200), (9, '2025-05-01', 'ANAND RAO', 'ECG', 1, 300, 300)");
     saleregister::openOver("01052025", "31052025");
-    app().SearchText.clear();
     app().CallerTag = "FRMSLLIST";
     auto* f = showActive<FRM_LIST_BILLCN>();
     EXPECT_EQ(f->LBLHD2->text(), "FROM 01-May-2025 TO 31-May-2025");
@@ -266,6 +266,57 @@ TEST_F(ReportScreens, TheCancelledListKeepsTheReportPeriodAndNarrowsToAParty)
         EXPECT_TRUE(forms().loaded("FRMNKOTO")->handOver().fromList) << word;
         stubs->unloadAll();
     }
+}
+
+// The party box's typed text is its own: a new account made by its own F3 stands in it
+// when the box takes the focus again (the OPD bill takes the account as well); one made
+// by another form's F3 leaves it as the clerk typed it.
+TEST_F(ReportScreens, TheCancelledListsPartyBoxTakesTheNewAccountOfItsOwnF3Only)
+{
+    env.exec("INSERT INTO \"4ACCOUNT\"(NAME) VALUES('ANAND RAO'), ('RAMESH')");
+    env.exec("DELETE FROM GP");
+    env.exec("INSERT INTO GP(NAME, A_GROUP) VALUES('Sundry Debtors', 'D')");
+    forms().remove(QStringLiteral("FRMACN"));
+    registerForm<FRMACN>();
+    setSharedRegisterFilter(defaultRegisterFilter(QDate(2025, 5, 31)));
+    auto* f = showActive<FRM_LIST_BILLCN>();
+    ASSERT_EQ(QApplication::focusWidget(), f->txtname);
+    const auto newAccount = [](FRMACN* master, const char* name) {
+        activate(master);
+        ASSERT_TRUE(typeIntoFocus(QLatin1String(name) + QStringLiteral("\n\nsundry d\n\n\n")));
+        ASSERT_TRUE(typeIntoFocus(QString(13, QLatin1Char('\n'))));
+        ASSERT_EQ(QApplication::focusWidget(), master->Command1);
+        pressEnter();
+        settle();
+        EXPECT_FALSE(forms().isLoaded(QStringLiteral("FRMACN")));
+    };
+
+    // F2 to the grid, then a click back into the party box.
+    const auto backIntoTheBox = [](FRM_LIST_BILLCN* list) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        ASSERT_EQ(QApplication::focusWidget(), list->MF2);
+        QTest::mouseClick(list->txtname, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), list->txtname);
+    };
+
+    ASSERT_TRUE(typeIntoFocus("ra"));
+    EXPECT_EQ(f->txtname->text(), "ra");
+    // The OPD bill's F3 in its party box.
+    newAccount(forms().show<FRMACN>(HandOver{.caller = QStringLiteral("SALES")}), "OTHER PARTY");
+    activate(f);
+    backIntoTheBox(f);
+    EXPECT_EQ(f->txtname->text(), "ra");
+
+    QTest::keyClick(f->txtname, Qt::Key_F3);
+    auto* master = static_cast<FRMACN*>(forms().loaded(QStringLiteral("FRMACN")));
+    ASSERT_TRUE(master);
+    EXPECT_EQ(master->handOver().caller, "SALES");
+    newAccount(master, "NEW PARTY");
+    EXPECT_TRUE(forms().isLoaded(QStringLiteral("FRMNKOTO")));
+    activate(f);
+    backIntoTheBox(f);
+    EXPECT_EQ(f->txtname->text(), "NEW PARTY");
+    EXPECT_EQ(env.count("4ACCOUNT"), 4);
 }
 
 } // namespace stock_forms_test
