@@ -93,7 +93,7 @@ void FRMRPL::Form_Load()
     wlist->raise();
     wlist->hide();
 
-    if (app().CallerTag == callertag::FRMSLR) {
+    if (handOver().caller == callertag::FRMSLR) {
         // The IPD register takes only a period.
         for (QWidget* w : {static_cast<QWidget*>(LBL1), static_cast<QWidget*>(LBL2), static_cast<QWidget*>(txtadno),
                            static_cast<QWidget*>(TXTNAME), static_cast<QWidget*>(wlist)})

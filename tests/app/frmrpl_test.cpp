@@ -62,9 +62,8 @@ protected:
 
 TEST_F(RplFixture, LoadListsTheAccountsInNameOrderAndFocusesTheNameBox)
 {
-    app().CallerTag = "FRMOLED";
     app().NameBuf = "LEFT OVER";
-    auto* f = showActive<FRMRPL>();
+    auto* f = showActive<FRMRPL>(HandOver{.caller = "FRMOLED"});
     EXPECT_EQ(f->windowTitle(), "Report Option");
     EXPECT_EQ(listEntries(f), (QStringList{"AAA CASH", "ABC", "ABD", "D'SOUZA", "ODD SIDE", "RAMA DEVI",
                                            "XYZ TRADERS"}));
@@ -110,8 +109,7 @@ TEST_F(RplFixture, TypingSelectsTheFirstMatchAndRefusesACharacterNoNameContinues
 
 TEST_F(RplFixture, ANameWithAnApostropheIsFoundLikeAnyOther)
 {
-    app().CallerTag = "FRMOLED";
-    auto* f = showActive<FRMRPL>();
+    auto* f = showActive<FRMRPL>(HandOver{.caller = "FRMOLED"});
     QTest::keyClicks(f->TXTNAME, "d'");
     EXPECT_EQ(selected(f), "D'SOUZA");
     pressEnter(f->TXTNAME);
@@ -175,8 +173,7 @@ TEST_F(RplFixture, OkComputesTheOpeningBalanceOnItsSideAndShowsTheTagsReport)
         {"FRMHST", "XYZ TRADERS", 10, 0, {}, {}},
     };
     for (const auto& c : cases) {
-        app().CallerTag = QString::fromLatin1(c.tag);
-        auto* f = showActive<FRMRPL>();
+        auto* f = showActive<FRMRPL>(HandOver{.caller = QString::fromLatin1(c.tag)});
         app().NameBuf = QString::fromLatin1(c.name);
         f->TXTNAME->setText(app().NameBuf);
         typeDate(f->txtdt1, "01/05/2025");
@@ -200,8 +197,7 @@ TEST_F(RplFixture, OkComputesTheOpeningBalanceOnItsSideAndShowsTheTagsReport)
 
 TEST_F(RplFixture, OkSetsSelNameToTheNameAsStored)
 {
-    app().CallerTag = "NONE";
-    auto* f = showActive<FRMRPL>();
+    auto* f = showActive<FRMRPL>(HandOver{.caller = "NONE"});
     app().NameBuf = "abc";
     f->TXTNAME->setText("abc");
     // OK checks the dates as Enter does: both inside the working year.
@@ -215,8 +211,7 @@ TEST_F(RplFixture, OkSetsSelNameToTheNameAsStored)
 
 TEST_F(RplFixture, EmptyDatesAreRefusedAtOk)
 {
-    app().CallerTag = "FRMOLED";
-    auto* f = showActive<FRMRPL>();
+    auto* f = showActive<FRMRPL>(HandOver{.caller = "FRMOLED"});
     typeDate(f->txtdt1, "");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{"STARTING DATE IS EMPTY"});
@@ -284,9 +279,8 @@ TEST_F(RplFixture, UnknownNameLeavesTheFocusInTheBox)
 
 TEST_F(RplFixture, IpdRegisterTagShowsOnlyThePeriod)
 {
-    app().CallerTag = "FRMSLR";
     app().Rpt.D_FY_DT = "Y";
-    auto* f = showActive<FRMRPL>();
+    auto* f = showActive<FRMRPL>(HandOver{.caller = "FRMSLR"});
     for (QWidget* w : std::initializer_list<QWidget*>{f->LBL1, f->LBL2, f->txtadno, f->TXTNAME, f->wlist})
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     EXPECT_TRUE(f->txtdt1->isVisible());

@@ -33,7 +33,7 @@ TEST(ReportPeriod, ThePeriodTypedOverTheProposedDatesIsTheOneTheDialogHolds)
     Program::activate(f);
     ASSERT_TRUE(f->txtdt1->hasFocus());
     EXPECT_TRUE(f->txtdt1->date().isValid()); // a proposed date
-    EXPECT_EQ(app().CallerTag, "FRMTRIAL");
+    EXPECT_EQ(f->handOver().caller, "FRMTRIAL");
 
     const QDate from = Program::yearStartOf(QDate::currentDate()).addMonths(1);
     const QDate to = from.addDays(30);

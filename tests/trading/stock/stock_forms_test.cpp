@@ -235,7 +235,6 @@ TEST_F(ReportScreens, TheCancelledListKeepsTheReportPeriodAndNarrowsToAParty)
     filter.from = QDate(2025, 5, 1);
     setSharedRegisterFilter(filter);
     app().SearchText.clear();
-    app().CallerTag = "FRMSLLIST";
     auto* f = showActive<FRM_LIST_BILLCN>();
     EXPECT_EQ(f->LBLHD2->text(), "FROM 01-May-2025 TO 31-May-2025");
     EXPECT_EQ(cell(f->MF2, 0, 3), "12");
@@ -253,8 +252,7 @@ TEST_F(ReportScreens, TheCancelledListKeepsTheReportPeriodAndNarrowsToAParty)
     env.exec("INSERT INTO \"4PUR\"(BILL_NO, BILL_DT, WT_NAME, ITEM) VALUES(9, '2025-05-01', 'S', 'PEN')");
     env.exec("INSERT INTO COUNTER_SALES(BILL_NO) VALUES(9)");
     for (const char* word : {"FRMSLLIST", "FRMPULIST", "FRMREG"}) {
-        app().CallerTag = QLatin1String(word);
-        activate(f);
+        activate(forms().show<FRM_LIST_BILLCN>(HandOver{.caller = QLatin1String(word)}));
         enterOn(f->MF2, 0);
         EXPECT_EQ(stubs->shown(), QStringList{"FRMNKOTO"}) << word;
         EXPECT_TRUE(forms().loaded("FRMNKOTO")->handOver().fromList) << word;
