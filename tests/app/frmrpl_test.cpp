@@ -119,9 +119,11 @@ TEST_F(RplFixture, ANameWithAnApostropheIsFoundLikeAnyOther)
     typeDate(f->txtdt1, "01/04/2025");
     typeDate(f->TXTDT2, "31/03/2026");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
-    EXPECT_EQ(app().SelName, "D'SOUZA");
-    EXPECT_EQ(forms().loaded("FRMOLED")->handOver(),
-              (HandOver{.caller = "FRMRPL", .from = "01/04/2025", .to = "31/03/2026", .openCr = 40}));
+    EXPECT_EQ(forms().loaded("FRMOLED")->handOver(), (HandOver{.caller = "FRMRPL",
+                                                               .name = "D'SOUZA",
+                                                               .from = "01/04/2025",
+                                                               .to = "31/03/2026",
+                                                               .openCr = 40}));
 }
 
 TEST_F(RplFixture, TwoEntersInTheEmptyBoxTakeTheFirstAccount)
@@ -161,8 +163,8 @@ TEST_F(RplFixture, OkComputesTheOpeningBalanceOnItsSideAndShowsTheTagsReport)
         const char* name;
         double dr, cr;
         QStringList shown;
-        // What the report shown is handed besides the period and the opening: the
-        // ledger of one account is told the ledger dialog opened it.
+        // What the report shown is handed besides the account, the period and the
+        // opening: the ledger of one account is told the ledger dialog opened it.
         HandOver handed;
     } cases[] = {
         {"FRMOLED", "ABC", 0, 1500, {"FRMOLED"}, {.caller = "FRMRPL"}},
@@ -181,6 +183,7 @@ TEST_F(RplFixture, OkComputesTheOpeningBalanceOnItsSideAndShowsTheTagsReport)
         QTest::mouseClick(f->Command1, Qt::LeftButton);
         EXPECT_EQ(stubs.shown(), c.shown) << c.tag;
         HandOver handed = c.handed;
+        handed.name = QString::fromLatin1(c.name);
         handed.from = "01/05/2025";
         handed.to = "31/05/2025";
         handed.openDr = c.dr;
@@ -195,16 +198,17 @@ TEST_F(RplFixture, OkComputesTheOpeningBalanceOnItsSideAndShowsTheTagsReport)
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 }
 
-TEST_F(RplFixture, OkSetsSelNameToTheNameAsStored)
+// The report is handed the name as it stood at OK; the box then shows it as stored.
+TEST_F(RplFixture, OkHandsTheNameAsTypedAndShowsItAsStored)
 {
-    auto* f = showActive<FRMRPL>(HandOver{.caller = "NONE"});
+    auto* f = showActive<FRMRPL>(HandOver{.caller = "FRMOLED"});
     app().NameBuf = "abc";
     f->TXTNAME->setText("abc");
     // OK checks the dates as Enter does: both inside the working year.
     typeDate(f->txtdt1, "01/04/2025");
     typeDate(f->TXTDT2, "31/03/2026");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
-    EXPECT_EQ(app().SelName, "abc");
+    EXPECT_EQ(forms().loaded("FRMOLED")->handOver().name, "abc");
     EXPECT_EQ(f->TXTNAME->text(), "ABC");
     EXPECT_EQ(app().NameBuf, "ABC");
 }
@@ -294,7 +298,7 @@ TEST_F(RplFixture, IpdRegisterTagShowsOnlyThePeriod)
     typeDate(f->TXTDT2, "31/03/2026");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(stubs.shown(), QStringList{"FRMSLR"});
-    EXPECT_EQ(app().SelName, "");
+    EXPECT_EQ(forms().loaded("FRMSLR")->handOver().name, "");
 }
 
 TEST_F(RplFixture, TheBoxAlwaysShowsNameBufAndUnloadClearsIt)

@@ -118,7 +118,7 @@ TEST(ReportPeriod, TheTrialBalanceOfTheYearShowsEachPostedGroupAndEnterListsAGro
     ASSERT_NE(ledger, nullptr);
     ASSERT_TRUE(ledger->isVisible());
     Program::activate(ledger);
-    EXPECT_EQ(app().SelName, "CASH");
+    EXPECT_EQ(ledger->handOver().name, "CASH");
     EXPECT_EQ(ledger->MF2->text(0, 4).trimmed(), "600.00");
     EXPECT_EQ(ledger->MF2->text(1, 5).trimmed(), "250.00");
     EXPECT_TRUE(ledger->label("LBLHD4")->text().endsWith("CLOSING BALANCE 350.00 Dr."))
