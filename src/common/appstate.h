@@ -68,7 +68,6 @@ struct SignedInUser
 struct HandOverValues
 {
     QString CallerTag;
-    QString SelName, SelGroup;
 };
 
 struct AppState : YearState, FirmTexts, SettingsState, SignedInUser, HandOverValues

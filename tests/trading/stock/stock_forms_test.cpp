@@ -241,7 +241,6 @@ TEST_F(ReportScreens, TheCancelledListKeepsTheReportPeriodAndNarrowsToAParty)
     env.exec("INSERT INTO \"4SALES_CAN\"(BILL_NO, BILL_DT, WT_NAME, ITEM, QTY, RATE, AMOUNT) VALUES"
              "(12, '2025-05-02', 'RAMESH', 'ECG', 1, 200, 200), (9, '2025-05-01', 'ANAND RAO', 'ECG', 1, 300, 300)");
     saleregister::openOver("01052025", "31052025");
-    app().CallerTag = "FRMSLLIST";
     auto* f = showActive<FRM_LIST_BILLCN>();
     EXPECT_EQ(f->LBLHD2->text(), "FROM 01-May-2025 TO 31-May-2025");
     EXPECT_EQ(cell(f->MF2, 0, 3), "12");
@@ -259,8 +258,7 @@ TEST_F(ReportScreens, TheCancelledListKeepsTheReportPeriodAndNarrowsToAParty)
     env.exec("INSERT INTO \"4PUR\"(BILL_NO, BILL_DT, WT_NAME, ITEM) VALUES(9, '2025-05-01', 'S', 'PEN')");
     env.exec("INSERT INTO COUNTER_SALES(BILL_NO) VALUES(9)");
     for (const char* word : {"FRMSLLIST", "FRMPULIST", "FRMREG"}) {
-        app().CallerTag = QLatin1String(word);
-        activate(f);
+        activate(forms().show<FRM_LIST_BILLCN>(HandOver{.caller = QLatin1String(word)}));
         enterOn(f->MF2, 0);
         EXPECT_EQ(stubs->shown(), QStringList{"FRMNKOTO"}) << word;
         EXPECT_TRUE(forms().loaded("FRMNKOTO")->handOver().fromList) << word;
