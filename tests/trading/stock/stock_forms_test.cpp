@@ -276,7 +276,7 @@ TEST_F(ReportScreens, TheCancelledListsPartyBoxTakesTheNewAccountOfItsOwnF3Only)
     env.exec("INSERT INTO GP(NAME, A_GROUP) VALUES('Sundry Debtors', 'D')");
     forms().remove(QStringLiteral("FRMACN"));
     registerForm<FRMACN>();
-    setSharedRegisterFilter(defaultRegisterFilter(QDate(2025, 5, 31)));
+    saleregister::openOver("31052025", "31052025");
     auto* f = showActive<FRM_LIST_BILLCN>();
     ASSERT_EQ(QApplication::focusWidget(), f->txtname);
     const auto newAccount = [](FRMACN* master, const char* name) {
