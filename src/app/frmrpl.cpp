@@ -91,7 +91,7 @@ void FRMRPL::Form_Load()
     wlist->raise();
     wlist->hide();
 
-    if (app().CallerTag == callertag::FRMSLR) {
+    if (handOver().caller == callertag::FRMSLR) {
         // The IPD register takes only a period.
         for (QWidget* w : {static_cast<QWidget*>(LBL1), static_cast<QWidget*>(LBL2), static_cast<QWidget*>(txtadno),
                            static_cast<QWidget*>(TXTNAME), static_cast<QWidget*>(wlist)})
@@ -161,14 +161,16 @@ void FRMRPL::OBCAL()
 
 void FRMRPL::accepted(const QString& tag)
 {
-    AppState& a = app();
-    a.SelName = TXTNAME->text();
+    Q_UNUSED(tag);
+    // The account goes to the report as the box holds it at OK, before OBCAL writes
+    // the stored name into the box.
+    m_account = TXTNAME->text();
     OBCAL();
 }
 
 HandOver FRMRPL::targetHandOver(const QString& tag) const
 {
-    HandOver h{.openDr = m_openDr, .openCr = m_openCr};
+    HandOver h{.name = m_account, .openDr = m_openDr, .openCr = m_openCr};
     if (tag == callertag::FRMOLED)
         h.caller = callertag::FRMRPL;
     return h;

@@ -68,9 +68,6 @@ struct SignedInUser
 struct HandOverValues
 {
     QString CallerTag;
-    QString SelName, SelGroup;
-    // The type-ahead boxes of the pick lists and party names: the text typed so far.
-    QString SearchText;
 };
 
 struct AppState : YearState, FirmTexts, SettingsState, SignedInUser, HandOverValues

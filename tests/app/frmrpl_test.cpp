@@ -62,13 +62,12 @@ protected:
 
 TEST_F(RplFixture, LoadListsTheAccountsInNameOrderAndFocusesTheNameBox)
 {
-    app().CallerTag = "FRMOLED";
     // A name typed on an earlier opening is not this opening's.
-    auto* earlier = showActive<FRMRPL>();
+    auto* earlier = showActive<FRMRPL>(HandOver{.caller = "FRMOLED"});
     QTest::keyClicks(earlier->TXTNAME, "ab");
     ASSERT_TRUE(closeWindow(earlier));
     settle();
-    auto* f = showActive<FRMRPL>();
+    auto* f = showActive<FRMRPL>(HandOver{.caller = "FRMOLED"});
     EXPECT_EQ(f->windowTitle(), "Report Option");
     EXPECT_EQ(listEntries(f), (QStringList{"AAA CASH", "ABC", "ABD", "D'SOUZA", "ODD SIDE", "RAMA DEVI",
                                            "XYZ TRADERS"}));
@@ -114,8 +113,7 @@ TEST_F(RplFixture, TypingSelectsTheFirstMatchAndRefusesACharacterNoNameContinues
 
 TEST_F(RplFixture, ANameWithAnApostropheIsFoundLikeAnyOther)
 {
-    app().CallerTag = "FRMOLED";
-    auto* f = showActive<FRMRPL>();
+    auto* f = showActive<FRMRPL>(HandOver{.caller = "FRMOLED"});
     QTest::keyClicks(f->TXTNAME, "d'");
     EXPECT_EQ(selected(f), "D'SOUZA");
     pressEnter(f->TXTNAME);
@@ -125,9 +123,11 @@ TEST_F(RplFixture, ANameWithAnApostropheIsFoundLikeAnyOther)
     typeDate(f->txtdt1, "01/04/2025");
     typeDate(f->TXTDT2, "31/03/2026");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
-    EXPECT_EQ(app().SelName, "D'SOUZA");
-    EXPECT_EQ(forms().loaded("FRMOLED")->handOver(),
-              (HandOver{.caller = "FRMRPL", .from = "01/04/2025", .to = "31/03/2026", .openCr = 40}));
+    EXPECT_EQ(forms().loaded("FRMOLED")->handOver(), (HandOver{.caller = "FRMRPL",
+                                                               .name = "D'SOUZA",
+                                                               .from = "01/04/2025",
+                                                               .to = "31/03/2026",
+                                                               .openCr = 40}));
 }
 
 TEST_F(RplFixture, TwoEntersInTheEmptyBoxTakeTheFirstAccount)
@@ -167,8 +167,8 @@ TEST_F(RplFixture, OkComputesTheOpeningBalanceOnItsSideAndShowsTheTagsReport)
         const char* name;
         double dr, cr;
         QStringList shown;
-        // What the report shown is handed besides the period and the opening: the
-        // ledger of one account is told the ledger dialog opened it.
+        // What the report shown is handed besides the account, the period and the
+        // opening: the ledger of one account is told the ledger dialog opened it.
         HandOver handed;
     } cases[] = {
         {"FRMOLED", "ABC", 0, 1500, {"FRMOLED"}, {.caller = "FRMRPL"}},
@@ -179,8 +179,7 @@ TEST_F(RplFixture, OkComputesTheOpeningBalanceOnItsSideAndShowsTheTagsReport)
         {"FRMHST", "XYZ TRADERS", 10, 0, {}, {}},
     };
     for (const auto& c : cases) {
-        app().CallerTag = QString::fromLatin1(c.tag);
-        auto* f = showActive<FRMRPL>();
+        auto* f = showActive<FRMRPL>(HandOver{.caller = QString::fromLatin1(c.tag)});
         QTest::keyClicks(f->TXTNAME, QString::fromLatin1(c.name));
         ASSERT_EQ(f->TXTNAME->text(), QString::fromLatin1(c.name)) << c.tag;
         typeDate(f->txtdt1, "01/05/2025");
@@ -188,6 +187,7 @@ TEST_F(RplFixture, OkComputesTheOpeningBalanceOnItsSideAndShowsTheTagsReport)
         QTest::mouseClick(f->Command1, Qt::LeftButton);
         EXPECT_EQ(stubs.shown(), c.shown) << c.tag;
         HandOver handed = c.handed;
+        handed.name = QString::fromLatin1(c.name);
         handed.from = "01/05/2025";
         handed.to = "31/05/2025";
         handed.openDr = c.dr;
@@ -202,24 +202,23 @@ TEST_F(RplFixture, OkComputesTheOpeningBalanceOnItsSideAndShowsTheTagsReport)
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 }
 
-TEST_F(RplFixture, OkSetsSelNameToTheNameAsStored)
+// The report is handed the name as it stood at OK; the box then shows it as stored.
+TEST_F(RplFixture, OkHandsTheNameAsTypedAndShowsItAsStored)
 {
-    app().CallerTag = "NONE";
-    auto* f = showActive<FRMRPL>();
+    auto* f = showActive<FRMRPL>(HandOver{.caller = "FRMOLED"});
     QTest::keyClicks(f->TXTNAME, "abc");
     // OK checks the dates as Enter does: both inside the working year.
     typeDate(f->txtdt1, "01/04/2025");
     typeDate(f->TXTDT2, "31/03/2026");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
-    EXPECT_EQ(app().SelName, "abc");
+    EXPECT_EQ(forms().loaded("FRMOLED")->handOver().name, "abc");
     EXPECT_EQ(f->TXTNAME->text(), "ABC");
     EXPECT_EQ(PickList::of(f->TXTNAME)->typed(), "ABC");
 }
 
 TEST_F(RplFixture, EmptyDatesAreRefusedAtOk)
 {
-    app().CallerTag = "FRMOLED";
-    auto* f = showActive<FRMRPL>();
+    auto* f = showActive<FRMRPL>(HandOver{.caller = "FRMOLED"});
     typeDate(f->txtdt1, "");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{"STARTING DATE IS EMPTY"});
@@ -290,9 +289,8 @@ TEST_F(RplFixture, UnknownNameLeavesTheFocusInTheBox)
 
 TEST_F(RplFixture, IpdRegisterTagShowsOnlyThePeriod)
 {
-    app().CallerTag = "FRMSLR";
     app().Rpt.D_FY_DT = "Y";
-    auto* f = showActive<FRMRPL>();
+    auto* f = showActive<FRMRPL>(HandOver{.caller = "FRMSLR"});
     for (QWidget* w : std::initializer_list<QWidget*>{f->LBL1, f->LBL2, f->txtadno, f->TXTNAME, f->wlist})
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     EXPECT_TRUE(f->txtdt1->isVisible());
@@ -306,7 +304,7 @@ TEST_F(RplFixture, IpdRegisterTagShowsOnlyThePeriod)
     typeDate(f->TXTDT2, "31/03/2026");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(stubs.shown(), QStringList{"FRMSLR"});
-    EXPECT_EQ(app().SelName, "");
+    EXPECT_EQ(forms().loaded("FRMSLR")->handOver().name, "");
 }
 
 TEST_F(RplFixture, TheBoxAlwaysShowsTheTypedNameAndTheNextOpeningStartsEmpty)

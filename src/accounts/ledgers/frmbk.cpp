@@ -52,8 +52,7 @@ void FRMBK::Form_Load()
 {
     AppState& a = app();
     std::tie(m_from, m_to) = dialogPeriod(QStringLiteral("FRMDT"));
-    a.SelName = QLatin1String(Group);
-    const QString group = a.SelName;
+    const QString group = QLatin1String(Group);
 
     // The statement selects the rows by their group: each row first takes its
     // account's group of today.

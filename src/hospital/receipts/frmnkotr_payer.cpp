@@ -66,8 +66,7 @@ void FRMNKOTR::wirePayer()
         DUES_FILL();
     });
     auto toMaster = [] {
-        app().CallerTag = QString(callertag::RECEIVE);
-        forms().show(QStringLiteral("FRMACN"));
+        forms().show(QStringLiteral("FRMACN"), HandOver{.caller = QString(callertag::RECEIVE)});
     };
     events::onKeyPress(txtname, [toMaster](QKeyEvent* e) {
         if (e->key() != Qt::Key_F3)

@@ -179,8 +179,7 @@ void FRMACLIST::openRow(int row)
     const QString adno = MF2->text(row, ADNO);
     if (adno.trimmed().isEmpty())
         return;
-    app().SelName = adno;
-    forms().show(QStringLiteral("FRMAC"));
+    forms().show(QStringLiteral("FRMAC"), HandOver{.name = adno});
 }
 
 void FRMACLIST::jump(const QString& c)

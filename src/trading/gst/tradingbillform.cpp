@@ -240,6 +240,12 @@ void TradingBillForm::activated()
     CALL_RP();
 }
 
+void TradingBillForm::Form_Shown()
+{
+    BillScreen::Form_Shown();
+    m_word = handOver().caller;
+}
+
 void TradingBillForm::Form_Unload()
 {
     m_fromList = false;

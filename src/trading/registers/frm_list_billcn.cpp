@@ -57,7 +57,6 @@ FRM_LIST_BILLCN::FRM_LIST_BILLCN() : ReportForm(Name, listConfig())
 
 void FRM_LIST_BILLCN::wirePartyBox()
 {
-    AppState& a = app();
     PickList::Options o;
     o.match = PickMatch::Anywhere;
     // A character that makes the text match no account is taken off again and the
@@ -67,12 +66,15 @@ void FRM_LIST_BILLCN::wirePartyBox()
     o.typingClearsOpened = true;
     o.down = PickList::Down::AfterLastMatch;
     o.emptyEnter = PickList::EmptyEnter::OpensOnce;
-    o.typed = &a.SearchText;
+    o.typed = &m_partyTyped;
     o.matched = &m_partyMatched;
-    m_partyBox = new PartyFilterBox(txtname, wlist, MF2, o, [this](const QString& party) {
-        m_party = party;
-        fill_fields();
-    });
+    m_partyBox = new PartyFilterBox(
+        txtname, wlist, MF2, o,
+        [this](const QString& party) {
+            m_party = party;
+            fill_fields();
+        },
+        PartyFilterBox::NewAccount::Typed);
 }
 
 void FRM_LIST_BILLCN::Form_Load()

@@ -119,16 +119,18 @@ TEST_F(PickBox, TypingSelectsAnAccountARefusedCharacterIsCutAndEnterOpensTheMast
     EXPECT_EQ(selected(p->wlist), "BETA");
     QTest::keyClicks(p->txtname, "rx");
     EXPECT_EQ(p->txtname->text(), "br");
-    EXPECT_EQ(app().SearchText, "br");
     EXPECT_EQ(selected(p->wlist), "BRAVO");
-    app().CallerTag = callertag::PURCHASE;
+    // The typing goes on from the text as it was cut.
+    QTest::keyClicks(p->txtname, "a");
+    EXPECT_EQ(p->txtname->text(), "bra");
+    EXPECT_EQ(selected(p->wlist), "BRAVO");
     pressEnter(p->txtname);
     ASSERT_TRUE(master());
     EXPECT_TRUE(master()->isVisible());
     EXPECT_EQ(master()->TXTCNAME->text(), "BRAVO");
     EXPECT_EQ(master()->openedName(), "BRAVO");
-    // Opened to edit: no form is waiting for the account.
-    EXPECT_EQ(app().CallerTag, "");
+    // Opened to edit, handed no word: no form is waiting for the account.
+    EXPECT_EQ(master()->handOver(), HandOver{.name = "BRAVO"});
 }
 
 TEST_F(PickBox, ALeadingBlankMatchesTheFirstLineAndTheCutCountsTheTextWithoutIt)

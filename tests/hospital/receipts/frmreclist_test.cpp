@@ -214,8 +214,8 @@ TEST_F(ReceiptListScreen, EscShowsTheListF2GoesToTheGridAndF3OpensTheAccountMast
 
     f->txtname->setFocus();
     QTest::keyClick(f->txtname, Qt::Key_F3);
-    EXPECT_EQ(app().CallerTag, "SALES");
     EXPECT_EQ(stubs->shown(), QStringList{"FRMACN"});
+    EXPECT_EQ(forms().loaded("FRMACN")->handOver().caller, "SALES");
     EXPECT_EQ(f->wlist->count(), 4);
 }
 

@@ -126,8 +126,8 @@ TEST_F(PatientList, TheScreenListsAppliesAWardByKeysAndOpensTheRegistration)
     EXPECT_EQ(f->MF2->currentRow(), 1);
     pressEnter(f->MF2);
     EXPECT_EQ(f->MF2->currentColumn(), 1);
-    EXPECT_EQ(app().SelName, "A/3");
     EXPECT_EQ(stubs.shown(), QStringList{"FRMAC"});
+    EXPECT_EQ(forms().loaded("FRMAC")->handOver(), HandOver{.name = "A/3"});
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 
     // Esc in the grid closes the list.
