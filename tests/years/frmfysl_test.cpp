@@ -118,6 +118,23 @@ TEST(FRMFYSL, EnterInTheEmptyBoxFollowsTheListFlag)
     EXPECT_EQ(x.desk->LBLFY->text(), "");
 }
 
+TEST(FRMFYSL, TheNextOpeningsFirstEnterInTheEmptyBoxShowsTheListAgain)
+{
+    TestEnv env;
+    Fixture x(env);
+    pressEnter(x.form->txtfr);
+    ASSERT_TRUE(x.form->FLIST->hasFocus());
+    ASSERT_TRUE(closeWindow(x.form));
+    ASSERT_TRUE(closed());
+
+    FRMFYSL* f = showActive<FRMFYSL>();
+    pressEnter(f->txtfr);
+    ASSERT_FALSE(closed());
+    EXPECT_TRUE(f->FLIST->hasFocus());
+    EXPECT_EQ(f->FLIST->currentRow(), 0);
+    EXPECT_EQ(app().YearCode, 5);
+}
+
 TEST(FRMFYSL, AYearWithoutItsDatesIsNotChosen)
 {
     TestEnv env;

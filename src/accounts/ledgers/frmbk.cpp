@@ -107,7 +107,6 @@ void FRMBK::Form_Load()
     setBalances(m_openText, m_closeText, s.periodDr, s.periodCr);
 }
 
-
 void FRMBK::drillDown(int row) { openRowDocument(row, accounts::DrillFrom::BankStatement); }
 
 QString FRMBK::PRT()

@@ -73,7 +73,6 @@ void FRMLEDGER::Form_Load()
     setBalances(l.openText, l.closeText, l.periodDr, l.periodCr);
 }
 
-
 void FRMLEDGER::drillDown(int row)
 {
     MF2->setCurrentCell(row, 1);

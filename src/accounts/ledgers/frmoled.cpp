@@ -95,7 +95,6 @@ void FRMOLED::Form_Activate()
     fill_fields();
 }
 
-
 void FRMOLED::openHandedOver(const QString& account, double openDr, double openCr)
 {
     if (!forms().has(QString::fromLatin1(Name)))

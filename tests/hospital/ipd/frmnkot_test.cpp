@@ -398,11 +398,18 @@ TEST_F(IpdBillScreen, ThePatientsNameIsTheBillsOwnWhateverOpensBesideIt)
     pressEnter(f->TXTADMNO);
     ASSERT_EQ(f->TXTNAME->text(), "SITA DEVI");
 
-    // The receipt list opened beside the bill waits with an empty party box.
+    // The receipt list opened beside the bill waits with an empty party box, and what
+    // the clerk types there starts from nothing.
+    env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('RAMESH', 'Sundry Debtors')")
+                 .arg(YearEnv::yt("ACCOUNT")));
     auto* list = forms().show<FRMRECLIST>(HandOver{.from = "01/04/2025", .to = "31/03/2026"});
     activate(list);
     ASSERT_EQ(focusNow(), list->txtname);
     EXPECT_TRUE(list->txtname->text().isEmpty());
+    QTest::keyClicks(list->txtname, "r");
+    EXPECT_EQ(list->txtname->text(), "r");
+    ASSERT_TRUE(list->wlist->currentItem());
+    EXPECT_EQ(list->wlist->currentItem()->text(), "RAMESH");
 
     // A receipt opened beside it starts with no payer and leaves the bill's name alone.
     auto* receipt = showActive<FRMNKOTR>();
