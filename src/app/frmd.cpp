@@ -25,6 +25,8 @@ namespace {
 const QStringList kSadm{QStringLiteral("SADM")};
 const char* const kQuit = "Command13";
 
+ShellAction opensFor(const char* form, QLatin1String word) { return shell::opensFor(QLatin1String(form), word); }
+
 } // namespace
 
 const std::vector<DesktopButton>& FRMD::buttons()
@@ -32,30 +34,26 @@ const std::vector<DesktopButton>& FRMD::buttons()
     using shell::guarded;
     using shell::opens;
     static const std::vector<DesktopButton> table = {
-        {"Command1", "Ledger Creation", false, 480, 2, opens("FRMACN", [](AppState& a) {
-             // A new account from the desktop goes back to no form.
-             a.CallerTag.clear();
-         })},
-        {"Command2", "Doctor Master", false, 1320, 3, opens("FRMDRE", [](AppState& a) { a.CallerTag = callertag::PRODUCT; })},
+        // A new account from the desktop goes back to no form.
+        {"Command1", "Ledger Creation", false, 480, 2, opensFor("FRMACN", QLatin1String())},
+        {"Command2", "Doctor Master", false, 1320, 3, opensFor("FRMDRE", callertag::PRODUCT)},
         {"Command3", "Charge Master", false, 2160, 4, opens("FRMFNA")},
         {"Command6", "Schedule", false, 3000, 5, guarded(kSadm, shell::NotAuthorisedMixed, "FRMREMI")},
         {"Command15", "Reminder", false, 3840, 1, guarded(kSadm, shell::NotAuthorisedUpper, "FRMREMINL")},
         {"Command16", "Reshedule", false, 4680, 14,
-         guarded(kSadm, shell::NotAuthorisedUpper, "FRMREMI_E",
-                 [](AppState& a) { a.CallerTag = callertag::FRMOLED; })},
+         guarded(kSadm, shell::NotAuthorisedUpper, opensFor("FRMREMI_E", callertag::FRMOLED))},
         {kQuit, "Quit", false, 5520, 12, {}},
         {"Command7", "OPD", true, 480, 6, opens("FRMNKOTO")},
-        {"Command8", "IPD Registration", true, 1320, 7, opens("FRMAC", [](AppState& a) { a.SelName.clear(); })},
+        // Handed no IPD number: a new admission.
+        {"Command8", "IPD Registration", true, 1320, 7, opens("FRMAC")},
         {"Command9", "IPD", true, 2160, 8, opens("FRMNKOT")},
-        {"Command10", "Receipt", true, 3000, 9, opens("FRMNKOTR", [](AppState& a) { a.CallerTag = callertag::FRMHST; })},
-        {"Command11", "Ledger", true, 3840, 10, guarded(kSadm, shell::NotAuthorisedMixed, "FRMRPL",
-                                                                  [](AppState& a) { a.CallerTag = callertag::FRMOLED; })},
-        {"Command12", "Discharge", true, 4680, 11,
-         opens("FRMHIST", [](AppState& a) { a.CallerTag = callertag::FRMHST; })},
+        {"Command10", "Receipt", true, 3000, 9, opensFor("FRMNKOTR", callertag::FRMHST)},
+        {"Command11", "Ledger", true, 3840, 10,
+         guarded(kSadm, shell::NotAuthorisedMixed, opensFor("FRMRPL", callertag::FRMOLED))},
+        {"Command12", "Discharge", true, 4680, 11, opensFor("FRMHIST", callertag::FRMHST)},
         {"Command17", "Search", true, 5520, 15, opens("FRMSEARCH")},
         {"Command14", "Bulk SMS", true, 6360, 13,
-         guarded(kSadm, shell::NotAuthorisedMixed, "FRMLIST",
-                 [](AppState& a) { a.CallerTag = callertag::FRMSTOCK; })},
+         guarded(kSadm, shell::NotAuthorisedMixed, opensFor("FRMLIST", callertag::FRMSTOCK))},
     };
     return table;
 }

@@ -69,7 +69,7 @@ void FRMMM::buildMenu()
         item->setVisible(!(e.flags & MenuEntry::Hidden));
         item->setEnabled(!(e.flags & MenuEntry::Disabled));
         m_items.insert(name, item);
-        if (e.action.hasTarget() || e.action.sets) {
+        if (e.action.hasTarget()) {
             const ShellAction* action = &e.action;
             connect(item, &QAction::triggered, this, [action] { shell::run(*action); });
         }

@@ -69,14 +69,13 @@ void FRMRPL::wireNameBox()
 {
     events::onGotFocus(TXTNAME, [this] {
         events::setBackColor(TXTNAME, Focused);
-        TXTNAME->setText(app().NameBuf);
+        TXTNAME->setText(m_names->typed());
         TXTNAME->end(false);
     });
     events::onLostFocus(TXTNAME, [this] { events::setBackColor(TXTNAME, Qt::white); });
     // Type-ahead over the year's accounts: a character no account continues is
     // refused and the last match stays selected.
     PickList::Options o;
-    o.typed = &app().NameBuf;
     o.opened = &m_listOpen;
     o.lastMatch = &I1;
     o.enter = [this] { TXTNAME_Enter(); };
@@ -86,14 +85,13 @@ void FRMRPL::wireNameBox()
 
 void FRMRPL::Form_Load()
 {
-    app().NameBuf.clear();
     PeriodDialog::Form_Load();
 
     wlist->addItems(rplstore::accountNames(db::data()));
     wlist->raise();
     wlist->hide();
 
-    if (app().CallerTag == callertag::FRMSLR) {
+    if (handOver().caller == callertag::FRMSLR) {
         // The IPD register takes only a period.
         for (QWidget* w : {static_cast<QWidget*>(LBL1), static_cast<QWidget*>(LBL2), static_cast<QWidget*>(txtadno),
                            static_cast<QWidget*>(TXTNAME), static_cast<QWidget*>(wlist)})
@@ -102,11 +100,6 @@ void FRMRPL::Form_Load()
     } else {
         TXTNAME->setFocus();
     }
-}
-
-void FRMRPL::Form_Unload()
-{
-    app().NameBuf.clear();
 }
 
 QString FRMRPL::selectedEntry() const
@@ -124,7 +117,7 @@ void FRMRPL::TXTNAME_Enter()
     if (const auto account = accounts::accountOpening(db, a.YearCode, selectedEntry()); account.found) {
         takeAccount(account);
         wlist->hide();
-    } else if (const auto typed = accounts::accountOpening(db, a.YearCode, a.NameBuf); typed.found) {
+    } else if (const auto typed = accounts::accountOpening(db, a.YearCode, m_names->typed()); typed.found) {
         takeAccount(typed);
         wlist->addItem(typed.name);
     } else {
@@ -168,14 +161,16 @@ void FRMRPL::OBCAL()
 
 void FRMRPL::accepted(const QString& tag)
 {
-    AppState& a = app();
-    a.SelName = TXTNAME->text();
+    Q_UNUSED(tag);
+    // The account goes to the report as the box holds it at OK, before OBCAL writes
+    // the stored name into the box.
+    m_account = TXTNAME->text();
     OBCAL();
 }
 
 HandOver FRMRPL::targetHandOver(const QString& tag) const
 {
-    HandOver h{.openDr = m_openDr, .openCr = m_openCr};
+    HandOver h{.name = m_account, .openDr = m_openDr, .openCr = m_openCr};
     if (tag == callertag::FRMOLED)
         h.caller = callertag::FRMRPL;
     return h;

@@ -12,9 +12,8 @@ struct AccountOpening;
 
 // "Report Option": one account and a period for the ledgers. The account is typed into
 // a name box with a pick list of the year's accounts, or found by a patient's IPD
-// number. OK puts account, period and opening balance into the program-wide values and
-// shows the report the caller tag names; the dialog stays open behind it and the ledger
-// reads its date boxes.
+// number. OK shows the report the caller tag names, handed the account, the period and
+// the opening balance; the dialog stays open behind it.
 class FRMRPL : public PeriodDialog
 {
     Q_OBJECT
@@ -38,10 +37,9 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_Unload() override;
     void accepted(const QString& tag) override;
-    // The ledger is handed the account's opening; the ledger of one account is also
-    // told it was opened from here, so it takes this dialog's period.
+    // The ledger is handed the account and its opening; the ledger of one account is
+    // also told it was opened from here, so it takes this dialog's period.
     HandOver targetHandOver(const QString& tag) const override;
 
 private:
@@ -54,10 +52,12 @@ private:
     void takeAccount(const accounts::AccountOpening& account);
     QString selectedEntry() const;
 
-    // The name box with the account list; the box always shows NameBuf.
+    // The name box with the account list; the box always shows the typed name.
     PickList* m_names = nullptr;
     // -1 once Enter in the empty name box opened the list.
     int16_t m_listOpen = 0;
-    // The opening OBCAL found, both sides 0 for no account.
+    // The account OK hands the report, and the opening OBCAL found for it (both sides
+    // 0 for no account).
+    QString m_account;
     double m_openDr = 0, m_openCr = 0;
 };

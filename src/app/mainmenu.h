@@ -16,7 +16,7 @@ struct MenuEntry
     const char* name;
     const char* caption;
     int flags;
-    ShellAction action; // no target and no values: the item does nothing
+    ShellAction action; // no target: the item does nothing
 };
 
 namespace mainmenu {

@@ -10,27 +10,31 @@
 
 namespace shell {
 
-ShellAction opens(const QString& form, Sets sets)
+ShellAction opens(const QString& form, HandOver handOver)
 {
     ShellAction a;
     a.target = form;
-    a.sets = std::move(sets);
-    return a;
-}
-
-ShellAction opens(const QString& form, HandOver handOver)
-{
-    ShellAction a = opens(form);
     a.handOver = std::move(handOver);
     return a;
 }
 
-ShellAction guarded(const QStringList& types, const char* refusal, const QString& form, Sets sets)
+ShellAction opensFor(const QString& form, const QString& word)
 {
-    ShellAction a = opens(form, std::move(sets));
-    a.allowedTypes = types;
-    a.refusal = QString::fromLatin1(refusal);
+    ShellAction a = opens(form, HandOver{.caller = word});
+    a.namesCaller = true;
     return a;
+}
+
+ShellAction guarded(const QStringList& types, const char* refusal, ShellAction action)
+{
+    action.allowedTypes = types;
+    action.refusal = QString::fromLatin1(refusal);
+    return action;
+}
+
+ShellAction guarded(const QStringList& types, const char* refusal, const QString& form)
+{
+    return guarded(types, refusal, opens(form));
 }
 
 bool userAllowed(const ShellAction& action, const QString& userType)
@@ -49,10 +53,10 @@ bool run(const ShellAction& action)
         MessageBox::show(action.refusal);
         return false;
     }
-    if (action.sets)
-        action.sets(app());
     if (!action.hasTarget())
         return false;
+    if (action.namesCaller)
+        app().CallerTag = action.handOver.caller; // until every form reads its hand over
     return forms().show(action.target, action.handOver) != nullptr;
 }
 

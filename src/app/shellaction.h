@@ -4,23 +4,22 @@
 
 #include <QString>
 #include <QStringList>
-#include <functional>
 
-struct AppState;
 
-// What a menu item or a desktop button does: an optional user-type check, the
-// program-wide values it sets, then the form it shows modeless with what it hands it
-// (its one instance; a form already open comes to the front without loading again).
+// What a menu item or a desktop button does: an optional user-type check, then the
+// form it shows modeless with what it hands it (its one instance; a form already open
+// comes to the front without loading again).
 struct ShellAction
 {
     // Empty: every user may. Otherwise the user type must equal one of the words,
     // exactly and with case ("sadm" and "SADM " pass nothing).
     QStringList allowedTypes;
     QString refusal;
-    std::function<void(AppState&)> sets;
     // The form shown by name; empty for an item that does nothing.
     QString target;
     HandOver handOver;
+    // The opening names its caller word, an empty one included.
+    bool namesCaller = false; // until every form reads its hand over
 
     bool hasTarget() const { return !target.isEmpty(); }
 };
@@ -31,11 +30,13 @@ inline const char* const NotAuthorisedUpper = "YOU ARE NOT AUTHORISED";
 inline const char* const NotAuthorisedMixed = "You are not Authorised";
 
 // Builders for the action tables.
-using Sets = std::function<void(AppState&)>;
-ShellAction opens(const QString& form, Sets sets = {});
-ShellAction opens(const QString& form, HandOver handOver);
+ShellAction opens(const QString& form, HandOver handOver = {});
+// Shows the form handed the caller word `word`: which item asks, and so what the form
+// is to be (an empty word: the form goes back to no caller).
+ShellAction opensFor(const QString& form, const QString& word);
 // The same, reserved for users whose type is one of types.
-ShellAction guarded(const QStringList& types, const char* refusal, const QString& form, Sets sets = {});
+ShellAction guarded(const QStringList& types, const char* refusal, ShellAction action);
+ShellAction guarded(const QStringList& types, const char* refusal, const QString& form);
 
 // Whether the user type passes the action's check.
 bool userAllowed(const ShellAction& action, const QString& userType);
@@ -43,8 +44,8 @@ bool userAllowed(const ShellAction& action, const QString& userType);
 // target is always available.
 bool available(const ShellAction& action);
 // Checks the signed-in user's type at this moment (a refusal shows its message and
-// nothing else happens), sets the values and shows the target. Returns whether the
-// target was shown.
+// nothing else happens) and shows the target with what the action hands it. Returns
+// whether the target was shown.
 bool run(const ShellAction& action);
 
 // The shell's exit question "want to exit" (Yes / No); true on Yes.

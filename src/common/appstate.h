@@ -68,10 +68,6 @@ struct SignedInUser
 struct HandOverValues
 {
     QString CallerTag;
-    QString SelName, SelGroup;
-    // Pick lists opened by Enter in an empty field: -1 once shown.
-    int16_t ListShown = 0;
-    QString NameBuf;
 };
 
 struct AppState : YearState, FirmTexts, SettingsState, SignedInUser, HandOverValues

@@ -2,14 +2,14 @@
 
 #include <QLatin1String>
 
-// The words one screen leaves in app().CallerTag, or hands a shared screen it opens
-// (HandOver's caller and kind), before it shows it. The shared screen compares the whole word, case included, at the
-// moment its step runs (load, activation, OK, Enter, save); a word it does not know
-// takes the screen's fall-through and is never an error. Nothing clears either value:
-// every setter overwrites the last one.
+// The words one screen hands a shared screen it opens (HandOver's caller and kind). The
+// shared screen compares the whole word, case included, at the moment its step runs
+// (load, activation, OK, Enter, save); a word it does not know takes the screen's
+// fall-through and is never an error. Each opening hands its own word, an opening
+// without one hands none.
 //
-//   app().CallerTag = callertag::FRMSLR;
-//   if (app().CallerTag == callertag::FRMSLR) ...
+//   forms().show(QStringLiteral("FRMDT"), HandOver{.caller = callertag::FRMSLR});
+//   if (handOver().caller == callertag::FRMSLR) ...
 namespace callertag {
 
 // Report and list forms that the period dialogs open.

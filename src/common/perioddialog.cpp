@@ -90,7 +90,7 @@ void PeriodDialog::Form_Load()
         txtdt1->setFocus();
 }
 
-void PeriodDialog::Form_Shown() { m_tag = app().CallerTag; }
+void PeriodDialog::Form_Shown() { m_tag = handOver().caller; }
 
 void PeriodDialog::Form_Activate()
 {

@@ -109,12 +109,9 @@ protected:
     virtual void Command1_Click();
     // After the checks, before the target is shown.
     virtual void accepted(const QString& tag) {}
-    // What the report shown for the caller tag is handed: nothing, unless a dialog says.
-    virtual HandOver targetHandOver(const QString& tag) const
-    {
-        Q_UNUSED(tag);
-        return {};
-    }
+    // What the report shown for the caller tag is handed: the tag itself, so that a
+    // report shared by several tags knows which one asked, unless a dialog says more.
+    virtual HandOver targetHandOver(const QString& tag) const { return HandOver{.caller = tag}; }
 
     // True when the end box's date lies before the start box's, or the start is no date.
     bool endBeforeStart() const;
@@ -125,7 +122,7 @@ private:
     void escape();
 
     Config m_config;
-    // The caller tag handed over when the dialog was shown: a tag another form writes
+    // The caller tag handed over when the dialog was last shown: what other forms do
     // while the dialog waits does not change which report it opens.
     QString m_tag;
     QLabel* m_fromLabel;

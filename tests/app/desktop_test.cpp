@@ -133,7 +133,6 @@ TEST(Desktop, ReservedButtonsRefuseEveryoneButSadmWithTheirOwnMessage)
             stubs.unloadAll();
             env.msgs.clear();
             app().UserType = QLatin1String(type);
-            app().CallerTag = QStringLiteral("OLD");
             QTest::mouseClick(button(desk, b.button), Qt::LeftButton);
             settle();
             if (QLatin1String(type) == QLatin1String("SADM")) {
@@ -142,7 +141,7 @@ TEST(Desktop, ReservedButtonsRefuseEveryoneButSadmWithTheirOwnMessage)
             } else {
                 EXPECT_EQ(env.msgs.texts(), QStringList{b.refusal});
                 EXPECT_TRUE(stubs.shown().isEmpty());
-                EXPECT_EQ(app().CallerTag, "OLD");
+                EXPECT_FALSE(forms().isLoaded(QLatin1String(b.form)));
             }
         }
     }
@@ -154,22 +153,22 @@ TEST(Desktop, EachButtonSetsItsHandOverValuesAndShowsItsForm)
     {
         const char* button;
         const char* form;
-        Handed after;
+        HandOver after;
     } cases[] = {
-        {"Command1", "FRMACN", {.CallerTag = ""}},
-        {"Command2", "FRMDRE", {.CallerTag = "PRODUCT"}},
+        {"Command1", "FRMACN", {}},
+        {"Command2", "FRMDRE", {.caller = "PRODUCT"}},
         {"Command3", "FRMFNA", {}},
         {"Command6", "FRMREMI", {}},
         {"Command15", "FRMREMINL", {}},
-        {"Command16", "FRMREMI_E", {.CallerTag = "FRMOLED"}},
+        {"Command16", "FRMREMI_E", {.caller = "FRMOLED"}},
         {"Command7", "FRMNKOTO", {}},
-        {"Command8", "FRMAC", {.SelName = ""}},
+        {"Command8", "FRMAC", {}},
         {"Command9", "FRMNKOT", {}},
-        {"Command10", "FRMNKOTR", {.CallerTag = "FRMHST"}},
-        {"Command11", "FRMRPL", {.CallerTag = "FRMOLED"}},
-        {"Command12", "FRMHIST", {.CallerTag = "FRMHST"}},
+        {"Command10", "FRMNKOTR", {.caller = "FRMHST"}},
+        {"Command11", "FRMRPL", {.caller = "FRMOLED"}},
+        {"Command12", "FRMHIST", {.caller = "FRMHST"}},
         {"Command17", "FRMSEARCH", {}},
-        {"Command14", "FRMLIST", {.CallerTag = "FRMSTOCK"}},
+        {"Command14", "FRMLIST", {.caller = "FRMSTOCK"}},
     };
     TestEnv env;
     StubForms stubs(kDesktopTargets);

@@ -90,15 +90,19 @@ TEST(FRMDT, OkShowsTheFormOfTheTagItWasShownFor)
     setWorkingYear();
     StubForms stubs(DateRangeTargets, Form::Kind::TopLevel);
     for (const auto& c : cases) {
-        // The caller sets the tag and shows the dialog; another form that writes its own
+        // The caller shows the dialog handed its tag; another form opened with its own
         // tag while the dialog is open does not change the report.
-        app().CallerTag = QString::fromLatin1(c.tag);
-        auto* f = showActive<FRMDT>();
-        app().CallerTag = QStringLiteral("FRMCLA");
+        auto* f = showActive<FRMDT>(HandOver{.caller = QString::fromLatin1(c.tag)});
+        forms().show(QStringLiteral("FRMSLR4"), HandOver{.caller = QStringLiteral("FRMCLA")});
+        stubs.unloadAll();
+        activate(f);
         typeDate(f->txtdt1, "01/04/2025"); // inside the working year, as OK requires
         typeDate(f->TXTDT2, "31/03/2026");
         QTest::mouseClick(f->Command1, Qt::LeftButton);
         EXPECT_EQ(stubs.shown(), QStringList{c.target}) << c.tag;
+        // The report is handed the tag, so that a report shared by several knows which.
+        EXPECT_EQ(forms().loaded(QLatin1String(c.target))->handOver(), HandOver{.caller = QString::fromLatin1(c.tag)})
+            << c.tag;
         EXPECT_TRUE(f->isVisible()) << c.tag;
         // The dialog stays while its report is open and goes with it.
         stubs.unloadAll();
@@ -125,8 +129,7 @@ TEST(FRMDT, OkChecksBothDatesAsEnterDoesAndEnterOnOkClicks)
         TestEnv env(TestEnv::Database::None);
         setWorkingYear();
         StubForms stubs(DateRangeTargets, Form::Kind::TopLevel);
-        app().CallerTag = "FRMTRIAL";
-        auto* f = showActive<FRMDT>();
+        auto* f = showActive<FRMDT>(HandOver{.caller = "FRMTRIAL"});
         typeDate(f->txtdt1, c.from);
         typeDate(f->TXTDT2, c.to);
         if (c.clickOk) {
@@ -146,8 +149,7 @@ TEST(FRMDT, OkChecksBothDatesAsEnterDoesAndEnterOnOkClicks)
     TestEnv env(TestEnv::Database::None);
     setWorkingYear();
     StubForms stubs(DateRangeTargets, Form::Kind::TopLevel);
-    app().CallerTag = "FRMTRIAL";
-    auto* f = showActive<FRMDT>();
+    auto* f = showActive<FRMDT>(HandOver{.caller = "FRMTRIAL"});
     typeDate(f->txtdt1, "01/04/2025");
     typeDate(f->TXTDT2, "10/03/2026");
     f->Command1->setFocus();

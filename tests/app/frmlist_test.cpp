@@ -27,8 +27,7 @@ TEST(FRMLIST, EmptyBoxesAreRefusedAtOkAndNothingIsShown)
     TestEnv env(TestEnv::Database::None);
     setWorkingYear();
     StubForms stubs(ListTargets, Form::Kind::TopLevel);
-    app().CallerTag = "FRMPAYLIST";
-    auto* f = showActive<FRMLIST>();
+    auto* f = showActive<FRMLIST>(HandOver{.caller = "FRMPAYLIST"});
     EXPECT_EQ(f->windowTitle(), "REPORT OPTION");
 
     clearBox(f->txtdt1);
@@ -53,8 +52,7 @@ TEST(FRMLIST, EnterChecksOnlyTheDateItselfAndOkTakesTheBoxesAsTyped)
     TestEnv env(TestEnv::Database::None);
     setWorkingYear();
     StubForms stubs(ListTargets, Form::Kind::TopLevel);
-    app().CallerTag = "FRMRECLIST";
-    auto* f = showActive<FRMLIST>();
+    auto* f = showActive<FRMLIST>(HandOver{.caller = "FRMRECLIST"});
 
     // Outside the working year and the wrong way round: all pass.
     typeDate(f->txtdt1, "10/06/2027");
@@ -70,13 +68,13 @@ TEST(FRMLIST, EnterChecksOnlyTheDateItselfAndOkTakesTheBoxesAsTyped)
 
     pressEnter(f->Command1);
     EXPECT_EQ(stubs.shown(), QStringList{"FRMRECLIST"});
-    EXPECT_EQ(forms().loaded("FRMRECLIST")->handOver(), (HandOver{.from = "10/06/2027", .to = "01/01/2024"}));
+    EXPECT_EQ(forms().loaded("FRMRECLIST")->handOver(), (HandOver{.caller = "FRMRECLIST", .from = "10/06/2027", .to = "01/01/2024"}));
 
     // A second OK with other dates hands those.
     typeDate(f->txtdt1, "01/04/2025");
     typeDate(f->TXTDT2, "30/04/2025");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
-    EXPECT_EQ(forms().loaded("FRMRECLIST")->handOver(), (HandOver{.from = "01/04/2025", .to = "30/04/2025"}));
+    EXPECT_EQ(forms().loaded("FRMRECLIST")->handOver(), (HandOver{.caller = "FRMRECLIST", .from = "01/04/2025", .to = "30/04/2025"}));
     EXPECT_EQ(env.msgs.texts().size(), 1);
 }
 
@@ -94,12 +92,16 @@ TEST(FRMLIST, OkShowsTheListOfTheTag)
     setWorkingYear();
     StubForms stubs(ListTargets, Form::Kind::TopLevel);
     for (const auto& c : cases) {
-        app().CallerTag = QString::fromLatin1(c.tag);
-        auto* f = showActive<FRMLIST>();
-        // A tag another form writes meanwhile does not change the list.
-        app().CallerTag = QStringLiteral("FRMCLA");
+        auto* f = showActive<FRMLIST>(HandOver{.caller = QString::fromLatin1(c.tag)});
+        // Another form opened with its own tag meanwhile does not change the list.
+        forms().show(QStringLiteral("FRMRPD"), HandOver{.caller = QStringLiteral("FRMCLA")});
+        stubs.unloadAll();
+        activate(f);
         QTest::mouseClick(f->Command1, Qt::LeftButton);
         EXPECT_EQ(stubs.shown(), QStringList{c.target}) << c.tag;
+        // The list is handed the tag with the period: a list shared by several tags
+        // lists the kind its tag names.
+        EXPECT_EQ(forms().loaded(QLatin1String(c.target))->handOver().caller, QLatin1String(c.tag)) << c.tag;
         EXPECT_TRUE(f->isVisible()) << c.tag;
         // The dialog goes with the list it showed.
         stubs.unloadAll();

@@ -62,9 +62,12 @@ protected:
 
 TEST_F(RplFixture, LoadListsTheAccountsInNameOrderAndFocusesTheNameBox)
 {
-    app().CallerTag = "FRMOLED";
-    app().NameBuf = "LEFT OVER";
-    auto* f = showActive<FRMRPL>();
+        // A name typed on an earlier opening is not this opening's.
+    auto* earlier = showActive<FRMRPL>(HandOver{.caller = "FRMOLED"});
+    QTest::keyClicks(earlier->TXTNAME, "ab");
+    ASSERT_TRUE(closeWindow(earlier));
+    settle();
+    auto* f = showActive<FRMRPL>(HandOver{.caller = "FRMOLED"});
     EXPECT_EQ(f->windowTitle(), "Report Option");
     EXPECT_EQ(listEntries(f), (QStringList{"AAA CASH", "ABC", "ABD", "D'SOUZA", "ODD SIDE", "RAMA DEVI",
                                            "XYZ TRADERS"}));
@@ -82,12 +85,12 @@ TEST_F(RplFixture, TypingSelectsTheFirstMatchAndRefusesACharacterNoNameContinues
     EXPECT_TRUE(f->wlist->isVisible());
     EXPECT_EQ(selected(f), "ABC");
     EXPECT_EQ(f->I1, 1);
-    EXPECT_EQ(app().NameBuf, "ab");
+    EXPECT_EQ(PickList::of(f->TXTNAME)->typed(), "ab");
     EXPECT_EQ(PickList::of(f->TXTNAME)->matched(), "ab");
 
     QTest::keyClick(f->TXTNAME, Qt::Key_X);
     EXPECT_EQ(f->TXTNAME->text(), "ab");
-    EXPECT_EQ(app().NameBuf, "ab");
+    EXPECT_EQ(PickList::of(f->TXTNAME)->typed(), "ab");
     EXPECT_EQ(PickList::of(f->TXTNAME)->matched(), "ab");
     EXPECT_EQ(selected(f), "ABC");
 
@@ -103,27 +106,28 @@ TEST_F(RplFixture, TypingSelectsTheFirstMatchAndRefusesACharacterNoNameContinues
     // Enter takes the selected entry with its name as stored.
     QTest::keyClick(f->TXTNAME, Qt::Key_Return);
     EXPECT_EQ(f->TXTNAME->text(), "ABD");
-    EXPECT_EQ(app().NameBuf, "ABD");
+    EXPECT_EQ(PickList::of(f->TXTNAME)->typed(), "ABD");
     EXPECT_FALSE(f->wlist->isVisible());
     EXPECT_TRUE(f->txtdt1->hasFocus());
 }
 
 TEST_F(RplFixture, ANameWithAnApostropheIsFoundLikeAnyOther)
 {
-    app().CallerTag = "FRMOLED";
-    auto* f = showActive<FRMRPL>();
+    auto* f = showActive<FRMRPL>(HandOver{.caller = "FRMOLED"});
     QTest::keyClicks(f->TXTNAME, "d'");
     EXPECT_EQ(selected(f), "D'SOUZA");
     pressEnter(f->TXTNAME);
-    EXPECT_EQ(app().NameBuf, "D'SOUZA");
+    EXPECT_EQ(PickList::of(f->TXTNAME)->typed(), "D'SOUZA");
 
     // OK checks the dates as Enter does: both inside the working year.
     typeDate(f->txtdt1, "01/04/2025");
     typeDate(f->TXTDT2, "31/03/2026");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
-    EXPECT_EQ(app().SelName, "D'SOUZA");
-    EXPECT_EQ(forms().loaded("FRMOLED")->handOver(),
-              (HandOver{.caller = "FRMRPL", .from = "01/04/2025", .to = "31/03/2026", .openCr = 40}));
+    EXPECT_EQ(forms().loaded("FRMOLED")->handOver(), (HandOver{.caller = "FRMRPL",
+                                                               .name = "D'SOUZA",
+                                                               .from = "01/04/2025",
+                                                               .to = "31/03/2026",
+                                                               .openCr = 40}));
 }
 
 TEST_F(RplFixture, TwoEntersInTheEmptyBoxTakeTheFirstAccount)
@@ -150,7 +154,7 @@ TEST_F(RplFixture, DownMovesIntoTheListAndEnterThereTakesTheEntry)
     QTest::keyClick(f->wlist, Qt::Key_Down);
     pressEnter(f->wlist);
     EXPECT_EQ(f->TXTNAME->text(), "D'SOUZA");
-    EXPECT_EQ(app().NameBuf, "D'SOUZA");
+    EXPECT_EQ(PickList::of(f->TXTNAME)->typed(), "D'SOUZA");
     EXPECT_FALSE(f->wlist->isVisible());
     EXPECT_TRUE(f->txtdt1->hasFocus());
 }
@@ -163,8 +167,8 @@ TEST_F(RplFixture, OkComputesTheOpeningBalanceOnItsSideAndShowsTheTagsReport)
         const char* name;
         double dr, cr;
         QStringList shown;
-        // What the report shown is handed besides the period and the opening: the
-        // ledger of one account is told the ledger dialog opened it.
+        // What the report shown is handed besides the account, the period and the
+        // opening: the ledger of one account is told the ledger dialog opened it.
         HandOver handed;
     } cases[] = {
         {"FRMOLED", "ABC", 0, 1500, {"FRMOLED"}, {.caller = "FRMRPL"}},
@@ -175,15 +179,15 @@ TEST_F(RplFixture, OkComputesTheOpeningBalanceOnItsSideAndShowsTheTagsReport)
         {"FRMHST", "XYZ TRADERS", 10, 0, {}, {}},
     };
     for (const auto& c : cases) {
-        app().CallerTag = QString::fromLatin1(c.tag);
-        auto* f = showActive<FRMRPL>();
-        app().NameBuf = QString::fromLatin1(c.name);
-        f->TXTNAME->setText(app().NameBuf);
+        auto* f = showActive<FRMRPL>(HandOver{.caller = QString::fromLatin1(c.tag)});
+        QTest::keyClicks(f->TXTNAME, QString::fromLatin1(c.name));
+        ASSERT_EQ(f->TXTNAME->text(), QString::fromLatin1(c.name)) << c.tag;
         typeDate(f->txtdt1, "01/05/2025");
         typeDate(f->TXTDT2, "31/05/2025");
         QTest::mouseClick(f->Command1, Qt::LeftButton);
         EXPECT_EQ(stubs.shown(), c.shown) << c.tag;
         HandOver handed = c.handed;
+        handed.name = QString::fromLatin1(c.name);
         handed.from = "01/05/2025";
         handed.to = "31/05/2025";
         handed.openDr = c.dr;
@@ -198,25 +202,23 @@ TEST_F(RplFixture, OkComputesTheOpeningBalanceOnItsSideAndShowsTheTagsReport)
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 }
 
-TEST_F(RplFixture, OkSetsSelNameToTheNameAsStored)
+// The report is handed the name as it stood at OK; the box then shows it as stored.
+TEST_F(RplFixture, OkHandsTheNameAsTypedAndShowsItAsStored)
 {
-    app().CallerTag = "NONE";
-    auto* f = showActive<FRMRPL>();
-    app().NameBuf = "abc";
-    f->TXTNAME->setText("abc");
+    auto* f = showActive<FRMRPL>(HandOver{.caller = "FRMOLED"});
+    QTest::keyClicks(f->TXTNAME, "abc");
     // OK checks the dates as Enter does: both inside the working year.
     typeDate(f->txtdt1, "01/04/2025");
     typeDate(f->TXTDT2, "31/03/2026");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
-    EXPECT_EQ(app().SelName, "abc");
+    EXPECT_EQ(forms().loaded("FRMOLED")->handOver().name, "abc");
     EXPECT_EQ(f->TXTNAME->text(), "ABC");
-    EXPECT_EQ(app().NameBuf, "ABC");
+    EXPECT_EQ(PickList::of(f->TXTNAME)->typed(), "ABC");
 }
 
 TEST_F(RplFixture, EmptyDatesAreRefusedAtOk)
 {
-    app().CallerTag = "FRMOLED";
-    auto* f = showActive<FRMRPL>();
+    auto* f = showActive<FRMRPL>(HandOver{.caller = "FRMOLED"});
     typeDate(f->txtdt1, "");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{"STARTING DATE IS EMPTY"});
@@ -263,7 +265,7 @@ TEST_F(RplFixture, IpdNumberFillsThePatientsNameAndEnterThenTakesItsAccount)
     pressEnter(f->txtadno);
     EXPECT_TRUE(f->TXTNAME->hasFocus());
     EXPECT_EQ(f->TXTNAME->text(), "RAMA DEVI");
-    EXPECT_EQ(app().NameBuf, "RAMA DEVI");
+    EXPECT_EQ(PickList::of(f->TXTNAME)->typed(), "RAMA DEVI");
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 
     // Nothing is selected in the list, so the typed name finds the account; the list
@@ -275,18 +277,20 @@ TEST_F(RplFixture, IpdNumberFillsThePatientsNameAndEnterThenTakesItsAccount)
 
 TEST_F(RplFixture, UnknownNameLeavesTheFocusInTheBox)
 {
+    // The patient has no account of that name.
+    env.exec("INSERT INTO \"4AGEN\" (ADNO, NAME) VALUES ('102', 'NOBODY')");
     auto* f = showActive<FRMRPL>();
-    app().NameBuf = "NOBODY";
-    f->TXTNAME->setText("NOBODY");
+    typeOver(f->txtadno, "102");
+    pressEnter(f->txtadno);
+    ASSERT_EQ(f->TXTNAME->text(), "NOBODY");
     pressEnter(f->TXTNAME);
     EXPECT_TRUE(f->TXTNAME->hasFocus());
 }
 
 TEST_F(RplFixture, IpdRegisterTagShowsOnlyThePeriod)
 {
-    app().CallerTag = "FRMSLR";
     app().Rpt.D_FY_DT = "Y";
-    auto* f = showActive<FRMRPL>();
+    auto* f = showActive<FRMRPL>(HandOver{.caller = "FRMSLR"});
     for (QWidget* w : std::initializer_list<QWidget*>{f->LBL1, f->LBL2, f->txtadno, f->TXTNAME, f->wlist})
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     EXPECT_TRUE(f->txtdt1->isVisible());
@@ -300,10 +304,10 @@ TEST_F(RplFixture, IpdRegisterTagShowsOnlyThePeriod)
     typeDate(f->TXTDT2, "31/03/2026");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(stubs.shown(), QStringList{"FRMSLR"});
-    EXPECT_EQ(app().SelName, "");
+    EXPECT_EQ(forms().loaded("FRMSLR")->handOver().name, "");
 }
 
-TEST_F(RplFixture, TheBoxAlwaysShowsNameBufAndUnloadClearsIt)
+TEST_F(RplFixture, TheBoxAlwaysShowsTheTypedNameAndTheNextOpeningStartsEmpty)
 {
     auto* f = showActive<FRMRPL>();
     QTest::keyClicks(f->TXTNAME, "ra");
@@ -312,7 +316,9 @@ TEST_F(RplFixture, TheBoxAlwaysShowsNameBufAndUnloadClearsIt)
     EXPECT_EQ(f->TXTNAME->text(), "ra");
     f->Unload();
     settle();
-    EXPECT_TRUE(app().NameBuf.isEmpty());
+    auto* next = showActive<FRMRPL>();
+    EXPECT_TRUE(next->TXTNAME->text().isEmpty());
+    EXPECT_TRUE(PickList::of(next->TXTNAME)->typed().isEmpty());
 }
 
 } // namespace

@@ -147,7 +147,6 @@ TEST(MainMenu, GuardedItemsFollowTheExactStoredUserType)
         StubForms stubs({"FRMFNCDT", "FRMDT", "FRMADM"});
         auto* mm = showMain();
         app().UserType = QLatin1String(c.userType);
-        app().CallerTag = QStringLiteral("OLD");
         item(mm, c.item)->trigger();
         settle();
         if (c.refusal) {
@@ -155,7 +154,7 @@ TEST(MainMenu, GuardedItemsFollowTheExactStoredUserType)
             EXPECT_EQ(env.msgs.shown.front().buttons, MessageBox::OkOnly);
             EXPECT_EQ(env.msgs.shown.front().icon, MessageBox::NoIcon);
             EXPECT_TRUE(stubs.shown().isEmpty());
-            EXPECT_EQ(app().CallerTag, "OLD");
+            EXPECT_FALSE(forms().isLoaded(QLatin1String(c.form)));
         } else {
             EXPECT_TRUE(env.msgs.texts().isEmpty());
             EXPECT_EQ(stubs.shown(), QStringList{c.form});
@@ -169,17 +168,17 @@ TEST(MainMenu, EachItemSetsItsHandOverValuesAndShowsItsForm)
     {
         const char* item;
         const char* form;
-        Handed after;
+        HandOver after;
     };
     const Case cases[] = {
         {"fns", "FRMFYSL", {}},
         {"cpd", "FRMCPDT", {}},
-        {"ACADA", "FRMACN", {.CallerTag = ""}},
-        {"ME", "FRMAC_SEARC", {.handOver = {.kind = "ACCOUNT"}}},
+        {"ACADA", "FRMACN", {}},
+        {"ME", "FRMAC_SEARC", {.kind = "ACCOUNT"}},
         {"ACLISTA", "FRMACLISTN", {}},
         {"DBTLIST", "FRMDBT_LIST", {}},
         {"CBTLIST", "FRMCBT_LIST2", {}},
-        {"ACAD", "FRMAC", {.SelName = ""}},
+        {"ACAD", "FRMAC", {}},
         {"ACLIST", "FRMACLIST", {}},
         {"CLAD", "FRMCLA", {}},
         {"AFADD", "FRMFNA", {}},
@@ -189,24 +188,24 @@ TEST(MainMenu, EachItemSetsItsHandOverValuesAndShowsItsForm)
         {"FCAD", "FRMCC", {}},
         {"CSAD", "FRMSC", {}},
         {"EF", "FRMNM", {}},
-        {"PDA", "FRMNM", {.CallerTag = "PRODUCT"}},
-        {"PMFI", "FRMAC_SEARC", {.handOver = {.kind = "PRODUCT"}}},
+        {"PDA", "FRMNM", {.caller = "PRODUCT"}},
+        {"PMFI", "FRMAC_SEARC", {.kind = "PRODUCT"}},
         {"PDL", "FRMPDLIST", {}},
-        {"SDMAD", "FRMSUBA", {.CallerTag = "SUNDRY"}},
+        {"SDMAD", "FRMSUBA", {.caller = "SUNDRY"}},
         {"FDM", "FRMDRE", {}},
         {"CNFG", "FRM_CONFO", {}},
         {"PRT_SP", "FRMPRINTER", {}},
         {"SLAD", "FRMRESULT", {}},
-        {"SLLIST", "FRMLIST", {.CallerTag = "FRMSLLIST"}},
+        {"SLLIST", "FRMLIST", {.caller = "FRMSLLIST"}},
         {"BLAD", "FRMNKOTO", {}},
         {"BLLIST", "FRMNKOTOE", {}},
-        {"SL3", "FRMLIST", {.CallerTag = "FRMSLLIST"}},
-        {"PUADD", "FRMAC", {.SelName = ""}},
-        {"PULIST", "FRMLIST", {.CallerTag = "FRMPULIST"}},
+        {"SL3", "FRMLIST", {.caller = "FRMSLLIST"}},
+        {"PUADD", "FRMAC", {}},
+        {"PULIST", "FRMLIST", {.caller = "FRMPULIST"}},
         {"BLRPT", "FRMNKOTE", {}},
-        {"SRADD", "FRMSRR2", {.CallerTag = "FRMSRR2"}},
-        {"SRLIST", "FRMLIST", {.CallerTag = "FRMSRLIST"}},
-        {"PRADD", "FRMPRR2", {.CallerTag = "FRMPRR2"}},
+        {"SRADD", "FRMSRR2", {.caller = "FRMSRR2"}},
+        {"SRLIST", "FRMLIST", {.caller = "FRMSRLIST"}},
+        {"PRADD", "FRMPRR2", {.caller = "FRMPRR2"}},
         {"PRRAD", "FRMPRRAD", {}},
         {"KOTE", "FRMKOT", {}},
         {"CSALE", "fmsale", {}},
@@ -215,27 +214,27 @@ TEST(MainMenu, EachItemSetsItsHandOverValuesAndShowsItsForm)
         {"VATPRR", "FRMPRRN", {}},
         {"SRRAD", "r", {}},
         {"PURADD", "FRMPUR2", {}},
-        {"PRLIST", "FRMLIST", {.CallerTag = "FRMPRLIST"}},
+        {"PRLIST", "FRMLIST", {.caller = "FRMPRLIST"}},
         {"PAY1", "FRMPAY", {}},
-        {"PAY2", "FRMLIST", {.CallerTag = "FRMPAYLIST"}},
-        {"RCAD", "FRMNKOTR", {.CallerTag = "FRMHST"}},
-        {"RCLIST", "FRMLIST", {.CallerTag = "FRMRECLIST"}},
+        {"PAY2", "FRMLIST", {.caller = "FRMPAYLIST"}},
+        {"RCAD", "FRMNKOTR", {.caller = "FRMHST"}},
+        {"RCLIST", "FRMLIST", {.caller = "FRMRECLIST"}},
         {"RCJAD", "FRMJVNAD", {}},
-        {"JRLIST", "FRMLIST", {.CallerTag = "FRMJVMLIST"}},
+        {"JRLIST", "FRMLIST", {.caller = "FRMJVMLIST"}},
         {"CNAD", "FRMCNAD", {}},
-        {"CNLIST", "FRMLIST", {.CallerTag = "FRMCNLIST"}},
-        {"DBK", "FRMDT", {.CallerTag = "FRMDB"}},
-        {"rptst", "frmreg", {.CallerTag = "FRMREG"}},
-        {"EMPM", "FRMDT", {.CallerTag = "FRMSLR"}},
-        {"RDCR", "FRMDT", {.CallerTag = "FRMSLR4"}},
-        {"DAILYO", "FRMDT", {.CallerTag = "FRMSLR4"}},
-        {"DCRR", "FRMDT", {.CallerTag = "FRMSLR15"}},
-        {"rptled", "FRMRPL", {.CallerTag = "FRMOLED"}},
-        {"rptledi", "FRMRPL", {.CallerTag = "FRMLEDGER"}},
-        {"trb", "FRMDT", {.CallerTag = "FRMTRIAL"}},
-        {"APL", "FRMDT", {.CallerTag = "PL"}},
-        {"ABL", "FRMDT", {.CallerTag = "BSHEET"}},
-        {"BR", "FRMDT", {.CallerTag = "FRMBK"}},
+        {"CNLIST", "FRMLIST", {.caller = "FRMCNLIST"}},
+        {"DBK", "FRMDT", {.caller = "FRMDB"}},
+        {"rptst", "frmreg", {.caller = "FRMREG"}},
+        {"EMPM", "FRMDT", {.caller = "FRMSLR"}},
+        {"RDCR", "FRMDT", {.caller = "FRMSLR4"}},
+        {"DAILYO", "FRMDT", {.caller = "FRMSLR4"}},
+        {"DCRR", "FRMDT", {.caller = "FRMSLR15"}},
+        {"rptled", "FRMRPL", {.caller = "FRMOLED"}},
+        {"rptledi", "FRMRPL", {.caller = "FRMLEDGER"}},
+        {"trb", "FRMDT", {.caller = "FRMTRIAL"}},
+        {"APL", "FRMDT", {.caller = "PL"}},
+        {"ABL", "FRMDT", {.caller = "BSHEET"}},
+        {"BR", "FRMDT", {.caller = "FRMBK"}},
     };
     TestEnv env;
     StubForms stubs(kMenuTargets);
@@ -271,12 +270,10 @@ TEST(MainMenu, BalanceTransferDoesNothing)
 {
     TestEnv env;
     auto* mm = showMain();
-    app().CallerTag = QStringLiteral("OLD");
     ASSERT_TRUE(item(mm, "bltrs")->isEnabled());
     item(mm, "bltrs")->trigger();
     settle();
     EXPECT_TRUE(env.msgs.texts().isEmpty());
-    EXPECT_EQ(app().CallerTag, "OLD");
     EXPECT_EQ(mm->mdiArea()->subWindowList().size(), 1);
 }
 
@@ -293,11 +290,11 @@ TEST(MainMenu, ItemsOfFormsNotBuiltAreGreyedUntilTheFormIsRegistered)
         EXPECT_FALSE(item(mm, "EMPM")->isEnabled());
         EXPECT_TRUE(item(mm, "EX")->isEnabled());
         EXPECT_TRUE(item(mm, "bltrs")->isEnabled());
-        // A greyed item cannot be clicked: it sets nothing.
-        app().CallerTag = QStringLiteral("OLD");
+        // A greyed item cannot be clicked: it opens nothing.
         ASSERT_FALSE(item(mm, "EMPM")->isEnabled());
         item(mm, "EMPM")->trigger();
-        EXPECT_EQ(app().CallerTag, "OLD");
+        settle();
+        EXPECT_FALSE(forms().isLoaded(QStringLiteral("FRMDT")));
         forms().unload(FRMMM::Name);
         settle();
     }

@@ -132,22 +132,23 @@ TEST(MasterMenus, EveryMasterOpensFromAVisibleEnabledItem)
     {
         QStringList path;
         const char* form;
+        const char* caller; // the word the item hands the master
     };
     const Case cases[] = {
-        {{"MAST", "AFEEN", "AFADD"}, "FRMFNA"}, {{"MAST", "FEEDTLIST", "CHAD"}, "FRMFC"},
-        {{"MAST", "EXM", "EXAD"}, "FRMEXA"},    {{"MAST", "SUBJ", "SUA"}, "frmuna"},
-        {{"MAST", "FC", "FCAD"}, "FRMCC"},      {{"MAST", "CS", "CSAD"}, "FRMSC"},
-        {{"MAST", "SNDM", "SDMAD"}, "FRMSUBA"},
+        {{"MAST", "AFEEN", "AFADD"}, "FRMFNA", ""}, {{"MAST", "FEEDTLIST", "CHAD"}, "FRMFC", ""},
+        {{"MAST", "EXM", "EXAD"}, "FRMEXA", ""},    {{"MAST", "SUBJ", "SUA"}, "frmuna", ""},
+        {{"MAST", "FC", "FCAD"}, "FRMCC", ""},      {{"MAST", "CS", "CSAD"}, "FRMSC", ""},
+        {{"MAST", "SNDM", "SDMAD"}, "FRMSUBA", "SUNDRY"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.form);
         EXPECT_TRUE(p.choose(c.path));
         ASSERT_TRUE(forms().isLoaded(QLatin1String(c.form)));
         EXPECT_TRUE(forms().loaded(QLatin1String(c.form))->isVisible());
+        EXPECT_EQ(forms().loaded(QLatin1String(c.form))->handOver().caller, QLatin1String(c.caller));
         forms().loaded(QLatin1String(c.form))->Unload();
         settle();
     }
-    EXPECT_EQ(app().CallerTag, "SUNDRY");
 
     QTest::mouseClick(p.desk()->button("Command3"), Qt::LeftButton);
     settle();

@@ -33,7 +33,7 @@ TEST(ReportPeriod, ThePeriodTypedOverTheProposedDatesIsTheOneTheDialogHolds)
     Program::activate(f);
     ASSERT_TRUE(f->txtdt1->hasFocus());
     EXPECT_TRUE(f->txtdt1->date().isValid()); // a proposed date
-    EXPECT_EQ(app().CallerTag, "FRMTRIAL");
+    EXPECT_EQ(f->handOver().caller, "FRMTRIAL");
 
     const QDate from = Program::yearStartOf(QDate::currentDate()).addMonths(1);
     const QDate to = from.addDays(30);
@@ -118,7 +118,7 @@ TEST(ReportPeriod, TheTrialBalanceOfTheYearShowsEachPostedGroupAndEnterListsAGro
     ASSERT_NE(ledger, nullptr);
     ASSERT_TRUE(ledger->isVisible());
     Program::activate(ledger);
-    EXPECT_EQ(app().SelName, "CASH");
+    EXPECT_EQ(ledger->handOver().name, "CASH");
     EXPECT_EQ(ledger->MF2->text(0, 4).trimmed(), "600.00");
     EXPECT_EQ(ledger->MF2->text(1, 5).trimmed(), "250.00");
     EXPECT_TRUE(ledger->label("LBLHD4")->text().endsWith("CLOSING BALANCE 350.00 Dr."))

@@ -16,10 +16,11 @@ class QWidget;
 
 // Makes the form's window the active one, so focus moves can be seen.
 void activate(Form* form);
-// Shows a form as the menu would and makes it the active window.
-template <class T> T* showActive()
+// Shows a form as the menu would, handed what its opener hands it, and makes it the
+// active window.
+template <class T> T* showActive(const HandOver& handOver = {})
 {
-    T* f = forms().show<T>();
+    T* f = forms().show<T>(handOver);
     activate(f);
     return f;
 }

@@ -133,7 +133,7 @@ Result<reporttable::Report> DayBookForm::fill()
     // A box that holds no date counts no posting.
     const QDate end = period.end().isValid() ? period.end() : QDate(1, 1, 1);
     const accounts::LedgerPeriod lp{numtext::fromBoxText(period.from), end};
-    m_group = a.SelGroup;
+    m_group = handOver().name;
     m_period = period;
     const Result<accounts::TrialBalance> tb =
         m_view == View::Groups     ? accounts::stampAndDayBookByGroup(db::data(), a.YearCode, lp)
@@ -153,14 +153,8 @@ void DayBookForm::rowEnter(int row)
 {
     const QString first = MF2->text(row, 0);
     switch (m_view) {
-    case View::Groups:
-        app().SelGroup = first;
-        forms().show(QStringLiteral("FRMDBEN"));
-        break;
-    case View::Accounts:
-        app().SelGroup = first;
-        forms().show(QStringLiteral("FRMTRIALEN"));
-        break;
+    case View::Groups: forms().show(QStringLiteral("FRMDBEN"), HandOver{.name = first}); break;
+    case View::Accounts: forms().show(QStringLiteral("FRMTRIALEN"), HandOver{.name = first}); break;
     case View::GroupAccounts:
         TrialForm::openAccountLedger(first);
         break;

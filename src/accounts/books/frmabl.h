@@ -16,9 +16,8 @@ class QListWidget;
 //
 // The form opens with no group: the list is empty and the group box, beside the grid,
 // has the focus with the year's groups under it; typing finds a group, Enter picks it
-// and the list is built for it. The group another report left in SelGroup is never
-// listed: nothing opens this form for a group of its own choosing, so SelGroup is
-// neither read nor written here.
+// and the list is built for it. A group handed to another report is never listed here:
+// nothing opens this form for a group of its own choosing.
 //
 // Enter on the grid opens the account's ledger (FRMOLED) from its opening; PRINT
 // writes TRAIL.txt, EXPORT TO EXCEL a workbook of the rows above "END"; Esc closes.

@@ -102,8 +102,7 @@ Result<reporttable::Report> FRMPL::fill()
 
 void FRMPL::rowEnter(int row)
 {
-    app().SelGroup = MF2->text(row, 0);
-    forms().show(QStringLiteral("FRMTRIALEN"));
+    forms().show(QStringLiteral("FRMTRIALEN"), HandOver{.name = MF2->text(row, 0)});
 }
 
 void FRMPL::Command1_Click() { printGrid(plreport::printout(app().CompName, m_period)); }

@@ -68,22 +68,17 @@ ReportForm::Config trialConfig(View view, const QHash<int, std::function<void()>
     return c;
 }
 
-// Enter on an account of the one-group view: its ledger, on the stored name (SelName)
-// and handed the account's opening balance.
+// Enter on an account of the one-group view: its ledger, handed the stored name (the
+// row's text for no such account) and the account's opening balance.
 void openLedger(const QString& account)
 {
-    AppState& a = app();
-    a.SelName = account;
-    double openDr = 0, openCr = 0;
-    const accounts::AccountOpening found = accounts::accountOpening(db::data(), a.YearCode, account);
-    if (found.found) {
-        a.SelName = found.name;
-        openDr = found.dr;
-        openCr = found.cr;
-    }
+    const accounts::AccountOpening found = accounts::accountOpening(db::data(), app().YearCode, account);
     // The ledger takes this view's period, the date dialog's: shown handed no ledger
     // dialog, it reads that dialog's boxes.
-    FRMOLED::openHandedOver(openDr, openCr);
+    if (found.found)
+        FRMOLED::openHandedOver(found.name, found.dr, found.cr);
+    else
+        FRMOLED::openHandedOver(account, 0, 0);
 }
 
 } // namespace
@@ -106,7 +101,9 @@ trialreport::Period TrialForm::period()
 Result<reporttable::Report> TrialForm::fill()
 {
     const AppState& a = app();
-    m_group = a.SelGroup;
+    // The one-group view lists the group its opener handed it; coming back to it from
+    // another window lists the same group.
+    m_group = handOver().name;
     return trialreport::report(db::data(), a.YearCode, m_view, a.CompName, period(), m_group);
 }
 
@@ -117,8 +114,7 @@ void TrialForm::rowEnter(int row)
         openLedger(first);
         return;
     }
-    app().SelGroup = first;
-    forms().show(QStringLiteral("FRMTRIALEN"));
+    forms().show(QStringLiteral("FRMTRIALEN"), HandOver{.name = first});
 }
 
 void TrialForm::Command1_Click()

@@ -18,7 +18,7 @@ public:
     // the dialog, hidden, with its default dates when it is not loaded.
     static trialreport::Period period();
     // Opens the account's ledger (FRMOLED) over the date dialog's period from its
-    // opening: the stored name into SelName, the opening handed to the ledger.
+    // opening, handed the stored name and the opening.
     static void openAccountLedger(const QString& account);
 
 protected:

@@ -52,8 +52,7 @@ void FRMBK::Form_Load()
 {
     AppState& a = app();
     std::tie(m_from, m_to) = dialogPeriod(QStringLiteral("FRMDT"));
-    a.SelName = QLatin1String(Group);
-    const QString group = a.SelName;
+    const QString group = QLatin1String(Group);
 
     // The statement selects the rows by their group: each row first takes its
     // account's group of today.
@@ -108,7 +107,6 @@ void FRMBK::Form_Load()
     setBalances(m_openText, m_closeText, s.periodDr, s.periodCr);
 }
 
-void FRMBK::Form_Unload() { app().NameBuf.clear(); }
 
 void FRMBK::drillDown(int row) { openRowDocument(row, accounts::DrillFrom::BankStatement); }
 

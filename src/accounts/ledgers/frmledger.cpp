@@ -52,7 +52,7 @@ FRMLEDGER::FRMLEDGER() : LedgerScreen(Name, ledgerConfig()) {}
 void FRMLEDGER::Form_Load()
 {
     AppState& a = app();
-    m_account = a.SelName;
+    m_account = handOver().name;
     m_from = handOver().from;
     m_to = handOver().to;
     accounts::LedgerItemsRequest request{m_account, periodDay(m_from), periodDay(m_to), handOver().openDr,
@@ -73,7 +73,6 @@ void FRMLEDGER::Form_Load()
     setBalances(l.openText, l.closeText, l.periodDr, l.periodCr);
 }
 
-void FRMLEDGER::Form_Unload() { app().NameBuf.clear(); }
 
 void FRMLEDGER::drillDown(int row)
 {

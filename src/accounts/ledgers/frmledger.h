@@ -4,8 +4,7 @@
 
 // "LEDGER WITH  ITEM": one account's ledger between two dates with every trading bill
 // opened up into its item lines and totals. Built once when the form loads, from the
-// account its opener names (SelName) and the opening and period the ledger dialog's OK
-// hands it. PRINT shows the report RPTLEDD; Enter on a row opens its bill or voucher.
+// account, the opening and the period the ledger dialog's OK hands it. PRINT shows the report RPTLEDD; Enter on a row opens its bill or voucher.
 class FRMLEDGER : public LedgerScreen
 {
     Q_OBJECT
@@ -15,7 +14,6 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_Unload() override;
     void drillDown(int row) override;
     void print() override;
 

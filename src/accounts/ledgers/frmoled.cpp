@@ -95,26 +95,24 @@ void FRMOLED::Form_Activate()
     fill_fields();
 }
 
-void FRMOLED::Form_Unload() { app().NameBuf.clear(); }
 
-void FRMOLED::openHandedOver(double openDr, double openCr)
+void FRMOLED::openHandedOver(const QString& account, double openDr, double openCr)
 {
     if (!forms().has(QString::fromLatin1(Name)))
         return;
     if (auto* f = qobject_cast<FRMOLED*>(forms().get(QString::fromLatin1(Name))))
         f->m_handed = false;
-    forms().show(QString::fromLatin1(Name), HandOver{.openDr = openDr, .openCr = openCr});
+    forms().show(QString::fromLatin1(Name), HandOver{.name = account, .openDr = openDr, .openCr = openCr});
 }
 
-// Nothing but a hand-over changes the statement: an account name another screen left in
-// SelName meanwhile is no hand-over.
+// Nothing but a hand-over changes the statement: coming back to its window shows the
+// account and period it was last handed.
 void FRMOLED::takeHandOver()
 {
-    AppState& a = app();
     if (m_handed)
         return;
     m_handed = true;
-    m_account = a.SelName;
+    m_account = handOver().name;
     m_openDr = handOver().openDr;
     m_openCr = handOver().openCr;
     // The period is read once, from the dialog that opened the statement; the flag is

@@ -6,8 +6,9 @@
 
 // "LEDGER": one account's postings between two dates with the opening balance, a
 // running balance, a TOTAL row, the END mark, the period's totals and the closing
-// balance. Its opener names the account (SelName) and hands over its opening; the period is the ledger dialog's when that dialog opened it (its hand-over),
-// else the date-range dialog's. Every opener's hand-over is taken as new, also the same
+// balance. Its opener hands over the account (by name) and its opening; the period is
+// the ledger dialog's when that dialog opened it (its hand-over), else the date-range
+// dialog's. Every opener's hand-over is taken as new, also the same
 // account again with other dates. The form fills at every activation, from what was
 // handed over last, so coming back from a document opened by Enter (or from any other
 // window) shows the same statement with that document's new rows. PRINT writes LEDGER.txt, EXPORT TO EXCEL a workbook,
@@ -22,9 +23,9 @@ public:
     QPushButton* Command3; // EXPORT TO EXCEL
 
     // An opener other than the ledger dialog (the one-group trial balance, day book and
-    // balance sheet) has just handed over an account, its opening and the date-range
-    // dialog's period: the statement shows them, whatever it showed before.
-    static void openHandedOver(double openDr, double openCr);
+    // balance sheet) hands over an account, its opening and the date-range dialog's
+    // period: the statement shows them, whatever it showed before.
+    static void openHandedOver(const QString& account, double openDr, double openCr);
 
     // Writes LEDGER.txt and opens it; the file's path, or "" when it was not written
     // (which is said).
@@ -35,7 +36,6 @@ public:
 protected:
     void Form_Shown() override;
     void Form_Activate() override;
-    void Form_Unload() override;
     void drillDown(int row) override;
     void print() override { PRT(); }
 

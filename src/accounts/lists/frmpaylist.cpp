@@ -46,7 +46,7 @@ FRMPAYLIST::FRMPAYLIST() : ReportForm(Name, payListConfig()) {}
 Result<reporttable::Report> FRMPAYLIST::fill()
 {
     AppState& a = app();
-    m_kind = voucherlist::kindFor(a.CallerTag);
+    m_kind = voucherlist::kindFor(handOver().caller);
     if (!m_kind)
         m_kind = voucherlist::kindFor(QStringLiteral("FRMPAYLIST"));
     const auto [from, to] = PeriodDialog::boxTexts(QStringLiteral("FRMLIST"));

@@ -25,6 +25,6 @@ protected:
     void rowEnter(int row) override;
 
 private:
-    // The kind the last fill listed: Enter opens its form, whatever the caller tag says by then.
+    // The kind the last fill listed: Enter opens its form.
     std::optional<voucherlist::KindInfo> m_kind;
 };

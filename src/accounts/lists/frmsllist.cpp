@@ -38,7 +38,7 @@ FRMSLLIST::FRMSLLIST() : ReportForm(Name, billListConfig()) {}
 Result<reporttable::Report> FRMSLLIST::fill()
 {
     AppState& a = app();
-    m_kind = billlist::kindFor(a.CallerTag);
+    m_kind = billlist::kindFor(handOver().caller);
     const auto [from, to] = PeriodDialog::boxTexts(QStringLiteral("FRMLIST"));
     auto listed = billlist::report(db::data(), a.YearCode, m_kind, from, to);
     if (!listed) {

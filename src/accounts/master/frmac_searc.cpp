@@ -78,7 +78,6 @@ void FRMAC_SEARC::wireKeys()
     PickList::Options o;
     o.typed = &m_typed;
     o.matched = &m_matched;
-    o.opened = &app().ListShown;
     o.lastMatch = &m_index;
     o.refusal = PickList::Refusal::CutToTrimmedLength;
     o.backspaceTrims = true;

@@ -243,7 +243,7 @@ bool FRMACN::nameCheck()
         return false;
     }
     // The name a list or report handed on, exactly as it stands, is taken as it is.
-    if (name == app().SelName)
+    if (name == handOver().name)
         return true;
     const auto found = accounts::findAccount(db::data(), app().YearCode, name);
     // A year that cannot be read lets the name pass; the save checks it again.

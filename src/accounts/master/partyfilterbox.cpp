@@ -26,11 +26,10 @@ PartyFilterBox::PartyFilterBox(QLineEdit* box, QListWidget* list, ReportGrid* gr
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->hide();
     o.lastMatch = &m_lastMatch;
-    int16_t* opened = o.opened;
-    o.enter = [this, opened] {
+    o.enter = [this] {
         // Once a name stands in the box after the list was offered, Enter waits for a
         // typed character.
-        if (!m_box->text().isEmpty() && opened && *opened == -1)
+        if (!m_box->text().isEmpty() && m_pick->opened() == -1)
             return;
         take(false);
     };

@@ -26,7 +26,7 @@ void VoucherForm::CLEARLIST()
         fillAccountList();
 }
 
-// The program's SelName and WorkName are left alone: the list is the form's own.
+// The list is the form's own.
 void VoucherForm::fillAccountList()
 {
     List1->clear();

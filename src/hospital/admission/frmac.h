@@ -25,7 +25,8 @@ class SearchPanel;
 // with the patient's account (admission_store.h), PRINT prints the screen's admission
 // (admission_print.h), DELETE removes a loaded admission for a "SUADM" user while the
 // ledger holds nothing for the patient. Opens on a new admission, or on the admission
-// whose IPD number the patient list handed over in SelName.
+// whose IPD number the patient list hands it (its hand over's name); an opening that
+// hands no number opens on a new admission.
 class FRMAC : public Form
 {
     Q_OBJECT
@@ -123,6 +124,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_Shown() override { m_handedAdno = handOver().name; }
     void Form_Activate() override;
 
 private:
@@ -174,4 +176,6 @@ private:
     // The IPD number the last save stored the admission under (another than the
     // screen's when that one was taken meanwhile).
     QString m_storedAdno;
+    // The IPD number the opening that showed the form last handed it; empty for none.
+    QString m_handedAdno;
 };

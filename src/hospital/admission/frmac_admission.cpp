@@ -49,7 +49,7 @@ void FRMAC::Form_Load()
     txtety->setText(PatientEntryType);
     TXTTM->setText(timeOfDay());
     fillLists();
-    const QString handed = app().SelName;
+    const QString handed = handOver().name;
     if (handed.trimmed().isEmpty()) {
         // A new admission shows nothing of the patient the boxes held last.
         clearBoxes();
@@ -131,7 +131,7 @@ bool FRMAC::codeLeft()
     }
     const bool same = adno == m_doc->shown().boxText();
     // The admission the patient list handed over is on the screen already.
-    if (same && adno == app().SelName)
+    if (same && adno == m_handedAdno)
         return true;
     if (changedSinceClean()) {
         if (same)

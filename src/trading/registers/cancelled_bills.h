@@ -30,9 +30,9 @@ Result<CancelledList> cancelledBills(QSqlDatabase db, int yearCode, const QDate&
 QString cancelledPeriodLine(const CancelledList& list);
 
 // The bill form Enter opens: the list's rows are cancelled OPD bills, so the OPD bill
-// form with that bill (which shows it cancelled), whichever list word CallerTag holds
-// (a word left by another list must not open another document of the same number); a
-// row without a bill opens nothing.
+// form with that bill (which shows it cancelled), whichever list the register was
+// opened for (another list's word must not open another document of the same number);
+// a row without a bill opens nothing.
 BillLink cancelledBillTarget(qint64 billNo);
 
 // The workbook after ASSLR4C: the firm in C2, "CANCELLED BILL DETAILS FROM  " and the

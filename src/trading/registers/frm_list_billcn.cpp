@@ -69,7 +69,6 @@ void FRM_LIST_BILLCN::wirePartyBox()
     o.emptyEnter = PickList::EmptyEnter::OpensOnce;
     o.typed = &m_partyTyped;
     o.matched = &m_partyMatched;
-    o.opened = &a.ListShown;
     m_partyBox = new PartyFilterBox(
         txtname, wlist, MF2, o,
         [this](const QString& party) {

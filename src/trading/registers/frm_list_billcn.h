@@ -13,8 +13,8 @@ class QListWidget;
 // year's accounts narrows it to one party: typing finds the first account holding the
 // typed text anywhere, letter case ignored; Enter takes the highlighted account and
 // lists again. Down goes into the list, F2 to the grid, F3 to the account master. Enter
-// on a bill's first row opens the bill in the form the list word in CallerTag names;
-// EXPORT TO EXCEL writes a workbook after ASSLR4C; Esc in the grid closes.
+// on a bill's first row opens the cancelled OPD bill in its form; EXPORT TO EXCEL
+// writes a workbook after ASSLR4C; Esc in the grid closes.
 class FRM_LIST_BILLCN : public ReportForm
 {
     Q_OBJECT

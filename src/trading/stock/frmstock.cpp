@@ -67,7 +67,6 @@ void StockForm::rowEnter(int row)
     if (row < 0 || row >= m_lines.size())
         return;
     const trading::StockLine& l = m_lines[row];
-    app().SelName = l.item;
     trading::setSharedLedgerItem({l.item, l.unit, trading::stockText(l.opening), m_fromBox, m_toBox});
     forms().show(QStringLiteral("FRMSTLED"));
 }

@@ -103,9 +103,9 @@ TEST_F(DayBookScreens, F2AndEnterDrillDownToTheLedgerFromTheAccountsOpening)
     QTest::keyClicks(f->MF2, "C");
     EXPECT_EQ(f->MF2->currentRow(), 0);
     QTest::keyClick(f->MF2, Qt::Key_Return);
-    EXPECT_EQ(app().SelGroup, "Cash in Hands");
-    auto* en = forms().get<FRMDBEN>();
+    auto* en = static_cast<FRMDBEN*>(forms().loaded("FRMDBEN"));
     ASSERT_NE(en, nullptr);
+    EXPECT_EQ(en->handOver(), HandOver{.name = "Cash in Hands"});
     activate(en);
     // The opening enters the one-group list; the posting after the end does not.
     // Its figures are grouped as the day book's, and the lines say which figure each is.
@@ -113,9 +113,8 @@ TEST_F(DayBookScreens, F2AndEnterDrillDownToTheLedgerFromTheAccountsOpening)
     EXPECT_TRUE(en->LBLHD2->text().startsWith("GROUP : Cash in Hands : BALANCES WITH OPENING "));
     EXPECT_TRUE(f->LBLHD2->text().startsWith(" ALL GROUP : POSTINGS OF THE PERIOD "));
     QTest::keyClick(en->MF2, Qt::Key_Return);
-    EXPECT_EQ(app().SelName, "Cash");
     EXPECT_EQ(stubs->shown(), QStringList{"FRMOLED"});
-    EXPECT_EQ(forms().loaded("FRMOLED")->handOver(), (HandOver{.openDr = 1000}));
+    EXPECT_EQ(forms().loaded("FRMOLED")->handOver(), (HandOver{.name = "Cash", .openDr = 1000}));
 
     QTest::keyClick(f->MF2, Qt::Key_F2);
     auto* det = forms().get<FRMDBDET>();
@@ -127,7 +126,7 @@ TEST_F(DayBookScreens, F2AndEnterDrillDownToTheLedgerFromTheAccountsOpening)
                                                  {"Debtor A", "250.50", ""},
                                                  {"DIFFERENCE IN TOTAL", "", "1250.5"}}));
     QTest::keyClick(det->MF2, Qt::Key_Return);
-    EXPECT_EQ(app().SelGroup, "Cash");
+    EXPECT_EQ(forms().loaded("FRMTRIALEN")->handOver(), HandOver{.name = "Cash"});
     QTest::keyClick(det->MF2, Qt::Key_F2);
     EXPECT_EQ(stubs->shown(), (QStringList{"FRMTRIALDET", "FRMTRIALEN", "FRMOLED"}));
 }
@@ -152,13 +151,13 @@ TEST_F(DayBookScreens, ThePrintOfTwentySixGroupsBreaksThePageAndLeavesTheCallerT
         account(QStringLiteral("Account %1").arg(i), group);
         post("2025-05-01", QStringLiteral("Account %1").arg(i), i * 10, 0);
     }
-    app().CallerTag = "FRMDB";
-    auto* f = showActive<FRMDB>();
+    // Shown as the date dialog's OK shows it.
+    auto* f = showActive<FRMDB>(HandOver{.caller = "FRMDB"});
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     QFile written(env.folder() + "/TRAIL.txt");
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     QFile reference(":/accounts/day_book_26.txt");
     ASSERT_TRUE(reference.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), reference.readAll());
-    EXPECT_EQ(app().CallerTag, "FRMDB");
+    EXPECT_EQ(f->handOver().caller, "FRMDB");
 }

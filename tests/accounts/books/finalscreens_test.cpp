@@ -119,9 +119,10 @@ TEST_F(PlScreen, F2EnterTheLetterSearchAndEscActAsTheGridKeys)
     QTest::keyClicks(f->MF2, "P");
     EXPECT_EQ(f->MF2->currentRow(), 1);
     QTest::keyClick(f->MF2, Qt::Key_Return);
-    EXPECT_EQ(app().SelGroup, f->MF2->table().text(1, 0));
-    EXPECT_TRUE(app().SelGroup.startsWith("Purchase "));
     EXPECT_EQ(stubs->shown(), (QStringList{"FRMTRIALDET", "FRMTRIALEN"}));
+    const QString handed = forms().loaded("FRMTRIALEN")->handOver().name;
+    EXPECT_EQ(handed, f->MF2->table().text(1, 0));
+    EXPECT_TRUE(handed.startsWith("Purchase "));
 
     QTest::keyClicks(f->MF2, "p"); // every label begins in capitals: the last row
     EXPECT_EQ(f->MF2->currentRow(), 12);
@@ -132,8 +133,8 @@ TEST_F(PlScreen, F2EnterTheLetterSearchAndEscActAsTheGridKeys)
 
 TEST_F(PlScreen, ThePrintWritesEveryLineAndLeavesTheCallerTag)
 {
-    app().CallerTag = "PL";
-    auto* f = showActive<FRMPL>();
+    // Shown as the date dialog's OK shows it.
+    auto* f = showActive<FRMPL>(HandOver{.caller = "PL"});
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     QFile written(env.folder() + "/TRAIL.txt");
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
@@ -141,7 +142,7 @@ TEST_F(PlScreen, ThePrintWritesEveryLineAndLeavesTheCallerTag)
     ASSERT_TRUE(reference.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), reference.readAll());
     EXPECT_EQ(TestEnv::launches().opened, QStringList{env.folder() + "/TRAIL.txt"});
-    EXPECT_EQ(app().CallerTag, "PL");
+    EXPECT_EQ(f->handOver().caller, "PL");
 }
 
 TEST_F(PlScreen, TheExportTakesThePeriodShownAndEndsAfterTheLastLine)
@@ -176,8 +177,11 @@ TEST_F(PlScreen, AFillThatCannotReadTheLedgerSaysSoAndLeavesTheFormOpen)
 
 TEST_F(PlScreen, TheBalanceSheetAsksForItsGroupFirstAndNeverListsAGroupLeftByAnotherReport)
 {
-    app().SelGroup = "Income(Indirect)"; // left by an earlier report
-    auto* f = showActive<FRMABL>();
+    // An earlier report handed its list a group: Enter on the profit and loss account.
+    auto* pl = showActive<FRMPL>();
+    QTest::keyClick(pl->MF2, Qt::Key_Return);
+    ASSERT_FALSE(forms().loaded("FRMTRIALEN")->handOver().name.isEmpty());
+    auto* f = showActive<FRMABL>(HandOver{.caller = "BSHEET"});
     EXPECT_EQ(sheetRows(f), (QList<QStringList>{{"", "", ""}, {"END", "", ""}}));
     EXPECT_EQ(f->windowTitle(), "BALANCE SHEEET");
     EXPECT_EQ(f->LBLHD1->text(), "BALANCE  SHEET");
@@ -190,9 +194,12 @@ TEST_F(PlScreen, TheBalanceSheetAsksForItsGroupFirstAndNeverListsAGroupLeftByAno
     EXPECT_FALSE(f->groupList->isVisible());
     EXPECT_TRUE(f->MF2->hasFocus());
     EXPECT_EQ(sheetRows(f), (QList<QStringList>{{"Cash", "", "1,000.00"}, {"", "", ""}, {"END", "", ""}}));
-    EXPECT_EQ(app().SelGroup, "Income(Indirect)");
-    // Coming back to the form keeps the group picked on it.
-    app().SelGroup = "Bank Accounts";
+    // Coming back to the form keeps the group picked on it, whatever group another list
+    // was handed meanwhile.
+    activate(pl);
+    QTest::keyClick(pl->MF2, Qt::Key_Down);
+    QTest::keyClick(pl->MF2, Qt::Key_Return);
+    activate(f);
     f->fill_fields();
     EXPECT_EQ(sheetRows(f).first(), (QStringList{"Cash", "", "1,000.00"}));
 }
@@ -218,23 +225,20 @@ TEST_F(PlScreen, TheBalanceSheetShowsEachBalanceOnItsOwnSideAndEnterOpensTheLedg
     pickGroup(f, "Cash in");
     EXPECT_EQ(f->MF2->table().text(0, 2), "1,000.00"); // the opening; the bill after the end left out
     QTest::keyClick(f->MF2, Qt::Key_Return);
-    EXPECT_EQ(app().SelName, "Cash");
     EXPECT_EQ(stubs->shown(), QStringList{"FRMOLED"});
-    EXPECT_EQ(forms().loaded("FRMOLED")->handOver(), (HandOver{.openDr = 1000}));
+    EXPECT_EQ(forms().loaded("FRMOLED")->handOver(), (HandOver{.name = "Cash", .openDr = 1000}));
 }
 
 TEST_F(PlScreen, TheBalanceSheetOfAnEmptyGroupPrintsItsHeadingsAndBlankTotals)
 {
-    app().SelGroup = "";
-    app().CallerTag = "BSHEET";
-    auto* f = showActive<FRMABL>();
+    auto* f = showActive<FRMABL>(HandOver{.caller = "BSHEET"});
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     QFile written(env.folder() + "/TRAIL.txt");
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     QFile reference(":/accounts/balance_sheet_empty.txt");
     ASSERT_TRUE(reference.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), reference.readAll());
-    EXPECT_EQ(app().CallerTag, "BSHEET");
+    EXPECT_EQ(f->handOver().caller, "BSHEET");
 }
 
 TEST_F(PlScreen, TheBalanceSheetExportStopsAboveEndUnderThePeriodShown)

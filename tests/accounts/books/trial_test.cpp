@@ -7,6 +7,7 @@
 #include "accounts/books/frmtrial.h"
 #include "accounts/books/frmtrialdet.h"
 #include "accounts/books/frmtrialen.h"
+#include "accounts/books/daybookform.h"
 #include "accounts/books/trial_report.h"
 #include "../accountsenv.h"
 #include "formdriver.h"
@@ -147,10 +148,10 @@ TEST_F(TrialScreens, EnterOnAGroupListsItsAccountsAndEnterOnAnAccountOpensItsLed
 {
     auto* f = showActive<FRMTRIAL>();
     QTest::keyClick(f->MF2, Qt::Key_Return);
-    EXPECT_EQ(app().SelGroup, "Cash in Hands");
     auto* en = static_cast<FRMTRIALEN*>(forms().loaded("FRMTRIALEN"));
     ASSERT_NE(en, nullptr);
     ASSERT_TRUE(en->isVisible());
+    EXPECT_EQ(en->handOver(), HandOver{.name = "Cash in Hands"});
     activate(en);
     EXPECT_EQ(gridRows(en), (QList<QStringList>{{"Cash", "1,300.00", ""}, {"", "", ""}, {"END", "", ""}}));
     EXPECT_EQ(en->LBLDBTOT->text(), "1,300.00");
@@ -158,11 +159,21 @@ TEST_F(TrialScreens, EnterOnAGroupListsItsAccountsAndEnterOnAnAccountOpensItsLed
     EXPECT_TRUE(en->LBLHD2->text().startsWith("GROUP : Cash in Hands"));
 
     QTest::keyClick(en->MF2, Qt::Key_Return);
-    EXPECT_EQ(app().SelName, "Cash");
     EXPECT_EQ(stubs->shown(), QStringList{"FRMOLED"});
-    // Handed the account's opening and no ledger dialog: the ledger takes the date
-    // dialog's period.
-    EXPECT_EQ(forms().loaded("FRMOLED")->handOver(), (HandOver{.openDr = 1000}));
+    // Handed the account as stored, its opening and no ledger dialog: the ledger takes
+    // the date dialog's period.
+    EXPECT_EQ(forms().loaded("FRMOLED")->handOver(), (HandOver{.name = "Cash", .openDr = 1000}));
+
+    // The day book lists another group meanwhile; coming back, the one-group view still
+    // lists the group it was handed.
+    auto* dayBook = showActive<FRMDB>();
+    QTest::keyClicks(dayBook->MF2, "I");
+    ASSERT_EQ(dayBook->MF2->text(dayBook->MF2->currentRow(), 0), "Income(Indirect)");
+    QTest::keyClick(dayBook->MF2, Qt::Key_Return);
+    ASSERT_TRUE(forms().isLoaded("FRMDBEN"));
+    activate(en);
+    EXPECT_EQ(gridRows(en), (QList<QStringList>{{"Cash", "1,300.00", ""}, {"", "", ""}, {"END", "", ""}}));
+    EXPECT_TRUE(en->LBLHD2->text().startsWith("GROUP : Cash in Hands"));
 }
 
 TEST_F(TrialScreens, F2ListsEveryAccountAndOnlyOpeningsThatDifferByAPaisaGiveADifferenceRow)
@@ -194,7 +205,7 @@ TEST_F(TrialScreens, F2ListsEveryAccountAndOnlyOpeningsThatDifferByAPaisaGiveADi
     // Enter hands the row's first column over as the group to list.
     QTest::keyClick(det->MF2, Qt::Key_Down);
     QTest::keyClick(det->MF2, Qt::Key_Return);
-    EXPECT_EQ(app().SelGroup, "Cash");
+    EXPECT_EQ(forms().loaded("FRMTRIALEN")->handOver(), HandOver{.name = "Cash"});
 }
 
 TEST_F(TrialScreens, TheLetterSearchFindsAGroupByItsFirstLetter)
@@ -211,10 +222,14 @@ TEST_F(TrialScreens, TheLetterSearchFindsAGroupByItsFirstLetter)
 
 TEST_F(TrialScreens, ThePrintsOfEveryAccountAndOfOneGroupMatchTheirReferencesAndLeaveTheCallerTag)
 {
-    app().CallerTag = "FRMTRIAL";
     // Every account, with openings 250.00 apart: the difference and END rows print.
     account("Old Stock", "Sundry Debtors", 250, "D");
-    auto* det = showActive<FRMTRIALDET>();
+    // Shown as the date dialog's OK shows it; F2 shows every account.
+    auto* trial = showActive<FRMTRIAL>(HandOver{.caller = "FRMTRIAL"});
+    QTest::keyClick(trial->MF2, Qt::Key_F2);
+    auto* det = static_cast<FRMTRIALDET*>(forms().loaded("FRMTRIALDET"));
+    ASSERT_NE(det, nullptr);
+    activate(det);
     QTest::mouseClick(det->Command1, Qt::LeftButton);
     EXPECT_EQ(trailFile(env.folder()), trialReference("trial_all_accounts.txt"));
     EXPECT_EQ(TestEnv::launches().opened, QStringList{env.folder() + "/TRAIL.txt"});
@@ -223,18 +238,30 @@ TEST_F(TrialScreens, ThePrintsOfEveryAccountAndOfOneGroupMatchTheirReferencesAnd
     for (int i = 1; i <= 25; ++i)
         account(QStringLiteral("Patient %1").arg(i, 2, 10, QLatin1Char('0')).toUtf8().constData(), "Sundry Debtors", i,
                 "D");
-    app().SelGroup = "Sundry Debtors";
-    auto* en = showActive<FRMTRIALEN>();
+    // Enter on the group's row of the trial balance by group.
+    activate(trial);
+    QTest::keyClicks(trial->MF2, "S");
+    QTest::keyClick(trial->MF2, Qt::Key_Down);
+    ASSERT_EQ(trial->MF2->text(trial->MF2->currentRow(), 0), "Sundry Debtors");
+    QTest::keyClick(trial->MF2, Qt::Key_Return);
+    auto* en = static_cast<FRMTRIALEN*>(forms().loaded("FRMTRIALEN"));
+    ASSERT_NE(en, nullptr);
+    activate(en);
     QTest::mouseClick(en->Command1, Qt::LeftButton);
     EXPECT_EQ(trailFile(env.folder()), trialReference("trial_one_group.txt"));
-    EXPECT_EQ(app().CallerTag, "FRMTRIAL");
+    EXPECT_EQ(trial->handOver().caller, "FRMTRIAL");
 }
 
 TEST_F(TrialScreens, TheExportOfOneGroupWritesItsHeadingsAndRowsUpToEnd)
 {
     account("Petty Cash", "Cash in Hands", 50, "D");
-    app().SelGroup = "Cash in Hands";
-    auto* en = showActive<FRMTRIALEN>();
+    // Enter on the first group of the trial balance by group.
+    auto* trial = showActive<FRMTRIAL>();
+    ASSERT_EQ(trial->MF2->text(0, 0), "Cash in Hands");
+    QTest::keyClick(trial->MF2, Qt::Key_Return);
+    auto* en = static_cast<FRMTRIALEN*>(forms().loaded("FRMTRIALEN"));
+    ASSERT_NE(en, nullptr);
+    activate(en);
     QTest::mouseClick(en->Command2, Qt::LeftButton);
     ASSERT_EQ(TestEnv::launches().opened.size(), 1);
     const auto cells = readFirstSheet(TestEnv::launches().opened.first());

@@ -55,10 +55,10 @@ protected:
     }
     FRMLEDGER* opened()
     {
-        app().SelName = "CASH";
-        // Shown as the ledger dialog's OK shows it: handed the dialog's dates and the
-        // account's opening.
-        auto* f = forms().show<FRMLEDGER>(HandOver{.from = "01/04/2025", .to = "30/04/2025", .openDr = 2000});
+        // Shown as the ledger dialog's OK shows it: handed the account, the dialog's dates
+        // and the account's opening.
+        auto* f = forms().show<FRMLEDGER>(
+            HandOver{.name = "CASH", .from = "01/04/2025", .to = "30/04/2025", .openDr = 2000});
         activate(f);
         return f;
     }

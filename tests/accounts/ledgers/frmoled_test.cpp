@@ -3,6 +3,7 @@
 // the grouping cannot show, the print and the export of what is shown.
 #include "accounts/accountsforms.h"
 #include "accounts/ledgers/frmbk.h"
+#include "accounts/ledgers/frmledger.h"
 #include "accounts/ledgers/frmoled.h"
 #include "../accountsenv.h"
 #include "common/grid/entrygrid.h"
@@ -107,12 +108,11 @@ protected:
                          {"CREDIT", dr},
                          {"DESCRIPTION", "APRIL"}});
     }
-    // The ledger dialog's OK: the account, the show handed the dialog as the opener
-    // and the account's opening.
+    // The ledger dialog's OK: the show handed the dialog as the opener, the account and
+    // its opening.
     FRMOLED* openFromLedgerDialog(const char* account, double openDr)
     {
-        app().SelName = QLatin1String(account);
-        auto* f = forms().show<FRMOLED>(HandOver{.caller = "FRMRPL", .openDr = openDr});
+        auto* f = forms().show<FRMOLED>(HandOver{.caller = "FRMRPL", .name = QLatin1String(account), .openDr = openDr});
         activate(f);
         return f;
     }
@@ -186,17 +186,15 @@ TEST_F(StatementScreen, ALaterOpenerTakesItsOwnDialogsPeriodAndPrintAndExportNam
     // From another window the one-group trial balance opens BANK: the date-range
     // dialog's period.
     activate(forms().show<DateRangeStub>());
-    app().SelName = "BANK";
-    FRMOLED::openHandedOver(0, 0);
+    FRMOLED::openHandedOver("BANK", 0, 0);
     auto* f = static_cast<FRMOLED*>(forms().loaded("FRMOLED"));
     EXPECT_TRUE(f->label("LBLHD2")->text().endsWith("FROM 01-May-2025 TO 31-May-2025"));
     // Amounts the Indian grouping has no form for keep their sign and digits.
     EXPECT_EQ(f->MF2->text(1, 4), "-50");
     EXPECT_EQ(f->MF2->text(2, 4), "150000000");
 
-    // Another report names another account; the print and the export keep BANK.
-    app().SelName = "SOMEONE ELSE";
-    app().CallerTag = "FRMTRIAL";
+    // Another report is handed another account; the print and the export keep BANK.
+    forms().show<FRMLEDGER>(HandOver{.name = "SOMEONE ELSE"});
     const QString path = f->PRT();
     ASSERT_FALSE(path.isEmpty());
     EXPECT_TRUE(path.endsWith("LEDGER.txt"));
@@ -205,7 +203,6 @@ TEST_F(StatementScreen, ALaterOpenerTakesItsOwnDialogsPeriodAndPrintAndExportNam
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromLatin1(file.readAll());
     EXPECT_TRUE(text.contains("ACCOUNT : BANK" + QString(92, ' ') + "From 01/05/2025 to 31/05/2025"));
-    EXPECT_EQ(app().CallerTag, "FRMTRIAL");
 
     const QString book = f->EXPORT();
     ASSERT_FALSE(book.isEmpty());
@@ -230,8 +227,7 @@ TEST_F(StatementScreen, TheSameAccountHandedOverAgainWithOtherDatesShowsThemAndA
         auto* dialog = forms().show<DateRangeStub>();
         activate(dialog);
         dialog->setPeriod(QLatin1String(from), QLatin1String(to));
-        app().SelName = "CASH";
-        FRMOLED::openHandedOver(openDr, 0);
+        FRMOLED::openHandedOver("CASH", openDr, 0);
         return static_cast<FRMOLED*>(forms().loaded("FRMOLED"));
     };
     FRMOLED* f = handOver("01/05/2025", "31/05/2025", 10);
@@ -244,10 +240,11 @@ TEST_F(StatementScreen, TheSameAccountHandedOverAgainWithOtherDatesShowsThemAndA
     EXPECT_EQ(f->label("LBLHD3")->text(), QString(190, ' ') + "OPENING BALANCE 120.00 Dr.");
     EXPECT_EQ(f->MF2->text(0, 2), "3");
 
-    // Another screen leaves a name and other dates; the clerk comes back to the statement.
+    // Another screen is handed another name, the dialog holds other dates; the clerk
+    // comes back to the statement.
     activate(forms().show<DateRangeStub>());
     forms().get<DateRangeStub>()->setPeriod("01/07/2025", "31/07/2025");
-    app().SelName = "IPD/7";
+    forms().show<FRMLEDGER>(HandOver{.name = "IPD/7"});
     activate(f);
     EXPECT_TRUE(f->label("LBLHD2")->text().contains(" ACCOUNT : CASH "));
     EXPECT_TRUE(f->label("LBLHD2")->text().endsWith("FROM 01-Jun-2025 TO 30-Jun-2025"));
@@ -264,8 +261,7 @@ TEST_F(StatementScreen, TheBankReconciliationStampsGroupsFirstAndStartsFromTheBa
     post({2025, 5, 2}, "SBI", "PAYMENT", 7, 0, 6000, " ");
     post({2025, 5, 2}, "PNB", "RECEIVE", 3, 200, 0, "Bank Accounts");
     post({2025, 5, 2}, "CASH", "OPD", 1, 999, 0, " ");
-    app().CallerTag = "FRMBK";
-    FRMBK* f = showActive<FRMBK>();
+    FRMBK* f = showActive<FRMBK>(HandOver{.caller = "FRMBK"});
     EXPECT_EQ(f->label("LBLHD3")->text(), QString(190, ' ') + "OPENING BALANCE 4,000.00 Dr.");
     const QList<QStringList> expected{
         statementCells({"02-05-2025", "RECEIVE", "3", "RENT", "200.00", "0.00", "4,200.00 Dr.", "PNB"}),
@@ -275,7 +271,6 @@ TEST_F(StatementScreen, TheBankReconciliationStampsGroupsFirstAndStartsFromTheBa
         EXPECT_EQ(f->gridRows().value(i).join('|'), expected[i].join('|')) << "row " << i;
     EXPECT_TRUE(f->MF2->text(2, 0).isEmpty());
     EXPECT_EQ(f->label("LBLHD4")->text(), QString(190, ' ') + "CLOSING BALANCE 1,800.00 Cr.");
-    EXPECT_EQ(app().SelName, "Bank Accounts");
 
     // Enter at once acts on the last posting: the payment voucher, with no flag.
     QTest::keyClick(f->MF2, Qt::Key_Return);
@@ -283,12 +278,10 @@ TEST_F(StatementScreen, TheBankReconciliationStampsGroupsFirstAndStartsFromTheBa
     EXPECT_EQ(forms().loaded("FRMPAY")->findChild<QLineEdit*>("TXTKOT")->text(), "7");
     EXPECT_EQ(forms().loaded("FRMPAY")->handOver(), HandOver{.number = 7});
 
-    app().SelName = "CASH";
     const QString path = f->PRT();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromLatin1(file.readAll());
     EXPECT_TRUE(text.contains("BANK RECONCILLATION"));
     EXPECT_TRUE(text.contains("ACCOUNT : Bank Accounts" + QString(92, ' ') + "From 01/05/2025 to 31/05/2025"));
-    EXPECT_EQ(app().CallerTag, "FRMBK");
 }

@@ -67,7 +67,6 @@ protected:
         stubs->add<BillListTarget<SalesReturnForm>>();
         setWorkingYear();
         app().YearCode = AccountsEnv::Year;
-        app().CallerTag = "FRMSLLIST";
         setBillListPeriod("01/04/2025", "31/03/2026");
         // Bill 7 on the first day, of three lines stored out of their line order; bill 8
         // on the last day, cancelled; bill 3 with a large quantity and rate and no unit;
@@ -103,7 +102,7 @@ protected:
 
 TEST_F(BillList, ABillShowsItsDateNumberAndNameOnItsFirstLineAndASeparatorStandsBeforeTheNext)
 {
-    auto* f = showActive<FRMSLLIST>();
+    auto* f = showActive<FRMSLLIST>(HandOver{.caller = "FRMSLLIST"});
     const QStringList separator(6, QString());
     EXPECT_EQ(gridTexts(f->MF2), (QList<QStringList>{
                                    {"01-05-2025", "    3", "SITA", "X-RAY", "1,500.50 ", "1,234,567.50"},
@@ -134,7 +133,7 @@ TEST_F(BillList, ABillShowsItsDateNumberAndNameOnItsFirstLineAndASeparatorStands
 
 TEST_F(BillList, EnterOnAFirstLineOpensTheBillAndAnyOtherRowOpensNothing)
 {
-    auto* f = showActive<FRMSLLIST>();
+    auto* f = showActive<FRMSLLIST>(HandOver{.caller = "FRMSLLIST"});
     // A later line, the separator row, a cancelled bill's first line: nothing opens.
     for (int row : {3, 1, 6}) {
         f->MF2->setCurrentCell(row, 3);
@@ -142,7 +141,6 @@ TEST_F(BillList, EnterOnAFirstLineOpensTheBillAndAnyOtherRowOpensNothing)
         EXPECT_TRUE(stubs->shown().filter("FRMNKOTO").isEmpty()) << row;
     }
     f->MF2->setCurrentCell(2, 5);
-    app().CallerTag = "FRMPULIST"; // another list's tag left behind: Enter still opens this kind
     QTest::keyClick(f->MF2, Qt::Key_Return);
     EXPECT_EQ(f->MF2->currentIndex().column(), 1);
     EXPECT_EQ(handedTo("FRMNKOTO"), (HandOver{.number = 7, .fromList = true}));
@@ -177,8 +175,7 @@ TEST_F(BillList, EachKindReadsItsOwnTableAndOpensItsOwnFormAndAnotherTagListsNot
           Case{"FRMSRLIST", "LIST OF SALES RETURN VOUCHER",
                {"01-06-2025", "    6", "SITA", "SYRUP", "1.00 btl", "45.00"}, SalesReturnForm}}) {
         SCOPED_TRACE(c.tag);
-        app().CallerTag = c.tag;
-        auto* f = showActive<FRMSLLIST>();
+        auto* f = showActive<FRMSLLIST>(HandOver{.caller = c.tag});
         EXPECT_EQ(f->LBLHD1->text(), c.title);
         EXPECT_EQ(gridTexts(f->MF2), QList<QStringList>{c.firstRow});
         // The purchase lists keep the OPD headings.
@@ -195,8 +192,7 @@ TEST_F(BillList, EachKindReadsItsOwnTableAndOpensItsOwnFormAndAnotherTagListsNot
     // A tag of no kind, a small-letter one included: no title, no lines, Enter opens nothing.
     for (const char* tag : {"frmsllist", "FRMPAYLIST"}) {
         SCOPED_TRACE(tag);
-        app().CallerTag = tag;
-        auto* f = showActive<FRMSLLIST>();
+        auto* f = showActive<FRMSLLIST>(HandOver{.caller = tag});
         EXPECT_EQ(f->LBLHD1->text(), "");
         EXPECT_EQ(f->LBLHD2->text(), "FROM 01-Apr-2025 TO 31-Mar-2026");
         EXPECT_EQ(f->MF2->rowCount(), 0);
@@ -209,7 +205,7 @@ TEST_F(BillList, EachKindReadsItsOwnTableAndOpensItsOwnFormAndAnotherTagListsNot
 
 TEST_F(BillList, EachFillShowsTheTablesAsTheyNowStandAndNothingOfAnEarlierFill)
 {
-    auto* f = showActive<FRMSLLIST>();
+    auto* f = showActive<FRMSLLIST>(HandOver{.caller = "FRMSLLIST"});
     ASSERT_EQ(f->MF2->rowCount(), 7);
     // Bill 3 goes and bill 8 loses its remark: no row of the earlier list stays, and the
     // row where a separator stood shows a line in the line colours.

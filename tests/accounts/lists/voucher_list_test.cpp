@@ -64,8 +64,7 @@ protected:
 
 TEST_F(VoucherList, AVoucherShowsItsDateAndNumberOnItsFirstLineAndASeparatorStandsBeforeTheNext)
 {
-    app().CallerTag = "FRMJVMLIST";
-    auto* f = showActive<FRMPAYLIST>();
+    auto* f = showActive<FRMPAYLIST>(HandOver{.caller = "FRMJVMLIST"});
     EXPECT_EQ(gridTexts(f->MF2),
               (QList<QStringList>{
                   {"01-04-2025", "7", "Cash", "1,000.00", "0.00", " ", "april rent"},
@@ -93,8 +92,7 @@ TEST_F(VoucherList, AVoucherShowsItsDateAndNumberOnItsFirstLineAndASeparatorStan
 
 TEST_F(VoucherList, EnterOnAFirstLineOpensTheFormForItsVoucherAndAnyOtherRowOpensNothing)
 {
-    app().CallerTag = "FRMJVMLIST";
-    auto* f = showActive<FRMPAYLIST>();
+    auto* f = showActive<FRMPAYLIST>(HandOver{.caller = "FRMJVMLIST"});
     // A later line, the separator row: nothing opens.
     for (int row : {1, 3}) {
         f->MF2->setCurrentCell(row, 3);
@@ -127,11 +125,9 @@ TEST_F(VoucherList, EachKindReadsItsOwnTableAndOpensItsOwnForm)
     };
     for (const Case& c : {Case{"FRMPAYLIST", "3", "FRMPAY", true}, Case{"FRMCNLIST", "4", "FRMCNAD", true},
                           Case{"FRMRECLIST", "5", "FRMREC", false}}) {
-        app().CallerTag = c.tag;
-        auto* f = showActive<FRMPAYLIST>();
+        auto* f = showActive<FRMPAYLIST>(HandOver{.caller = c.tag});
         ASSERT_EQ(f->MF2->rowCount(), 1) << c.tag;
         EXPECT_EQ(f->MF2->text(0, 1), c.number) << c.tag;
-        app().CallerTag = "FRMJVMLIST"; // another form's tag left behind: Enter still opens this kind
         QTest::keyClick(f->MF2, Qt::Key_Return);
         EXPECT_EQ(stubs->shown(), QStringList{c.target}) << c.tag;
         EXPECT_EQ(forms().loaded(c.target)->handOver(), (HandOver{.number = QString(c.number).toLongLong(),
@@ -145,8 +141,7 @@ TEST_F(VoucherList, EachKindReadsItsOwnTableAndOpensItsOwnForm)
 
 TEST_F(VoucherList, APeriodWithoutVouchersShowsNoLinesAndZeroTotals)
 {
-    app().CallerTag = "FRMPAYLIST";
-    auto* f = showActive<FRMPAYLIST>();
+    auto* f = showActive<FRMPAYLIST>(HandOver{.caller = "FRMPAYLIST"});
     EXPECT_EQ(f->MF2->rowCount(), 0);
     EXPECT_EQ(f->LBLDBTOT->text(), "0.00");
     EXPECT_EQ(f->LBLCBTOT->text(), "0.00");

@@ -33,7 +33,7 @@ protected:
 
     FRMAC* open()
     {
-        app().SelName.clear();
+        // As the menu opens it: handed no IPD number.
         FRMAC* f = showActive<FRMAC>();
         return f;
     }
@@ -227,6 +227,24 @@ TEST_F(RegistrationForm, AStoredAdmissionIsFoundCorrectedAndSavedInPlace)
     EXPECT_EQ(env.rows(env.yt("AGENO")).value(0).value(10), "SHIFTED");
     EXPECT_EQ(env.rows(env.yt("AGENO")).value(0).value(11), "/pictures/ram.jpg");
     EXPECT_EQ(count("ACCOUNT"), 1);
+}
+
+// The patient list hands the IPD number of its row: the form opens on that admission.
+// A later opening that hands none (F3 on a bill's name) opens on a new admission, not on
+// the number an earlier opening handed.
+TEST_F(RegistrationForm, TheNumberThePatientListHandsIsLoadedAndAnOpeningHandingNoneIsNew)
+{
+    store(fullAdmission());
+    FRMAC* f = showActive<FRMAC>(HandOver{.name = "7"});
+    EXPECT_EQ(f->txtname->text(), "RAM O'NEIL");
+    EXPECT_EQ(f->loadedAdno(), "7");
+    f->Unload();
+    settle();
+
+    f = showActive<FRMAC>();
+    EXPECT_EQ(f->txtname->text(), "");
+    EXPECT_EQ(f->TXTCODE->text(), "8");
+    EXPECT_EQ(f->loadedAdno(), "");
 }
 
 TEST_F(RegistrationForm, LeavingTheNumberBoxKeepsChangesTypedForTheNumberOnScreen)

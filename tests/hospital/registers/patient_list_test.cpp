@@ -126,8 +126,8 @@ TEST_F(PatientList, TheScreenListsAppliesAWardByKeysAndOpensTheRegistration)
     EXPECT_EQ(f->MF2->currentRow(), 1);
     pressEnter(f->MF2);
     EXPECT_EQ(f->MF2->currentColumn(), 1);
-    EXPECT_EQ(app().SelName, "A/3");
     EXPECT_EQ(stubs.shown(), QStringList{"FRMAC"});
+    EXPECT_EQ(forms().loaded("FRMAC")->handOver(), HandOver{.name = "A/3"});
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 
     // Esc in the grid closes the list.
@@ -136,6 +136,27 @@ TEST_F(PatientList, TheScreenListsAppliesAWardByKeysAndOpensTheRegistration)
     pressEsc(f->MF2);
     settle();
     EXPECT_FALSE(forms().isLoaded("FRMACLIST"));
+}
+
+TEST_F(PatientList, EveryOpeningsFirstEnterInTheEmptyWardBoxShowsTheList)
+{
+    // What one opening's Enter did is not carried into the next opening.
+    for (int opening = 1; opening <= 2; ++opening) {
+        auto* f = showActive<FRMACLIST>();
+        typeOver(f->txtstu, QString());
+        pressEnter(f->txtstu);
+        EXPECT_TRUE(f->stulist->isVisible()) << opening;
+        EXPECT_EQ(f->stulist->currentRow(), 0) << opening;
+        // The second Enter applies the ward the list shows.
+        pressEnter(f->txtstu);
+        EXPECT_EQ(f->txtstu->text(), "CABIN") << opening;
+        EXPECT_FALSE(f->stulist->isVisible()) << opening;
+        EXPECT_EQ(f->MF2->text(0, 0), "Asha") << opening;
+        EXPECT_EQ(f->MF2->text(1, 0), "") << opening;
+        EXPECT_TRUE(closeWindow(f)) << opening;
+        settle();
+    }
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
 }
 
 TEST_F(PatientList, ThePrintoutIsTheReferenceTextInWindows1252WithCrLf)
