@@ -1,9 +1,14 @@
 // Master > WARD > ADD driven from the keyboard: a ward saved, found again through
-// FIND, renamed and deleted, with the messages the clerk sees.
+// FIND, renamed and deleted, with the messages the clerk sees. Master > ACCOUNT >
+// MODIFY's F3 making a new account for the OPD bill.
+#include "accounts/master/frmac_searc.h"
+#include "accounts/master/frmacn.h"
+#include "hospital/opd/frmnkoto.h"
 #include "masters/frmcla.h"
 #include "app/frmd.h"
 #include "app/picturebutton.h"
 #include "common/appstate.h"
+#include "formdriver.h"
 #include "masters/frmfind.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/simplecombo.h"
@@ -148,4 +153,46 @@ TEST(MasterMenus, EveryMasterOpensFromAVisibleEnabledItem)
     QTest::mouseClick(p.desk()->button("Command3"), Qt::LeftButton);
     settle();
     EXPECT_TRUE(forms().isLoaded("FRMFNA"));
+}
+
+// F3 in MODIFY's name box opens the account master; the account saved there goes into
+// the OPD bill's party boxes, the master closes, and MODIFY lists it.
+TEST(AccountMenus, ANewAccountMadeByModifysF3GoesToTheOpdBill)
+{
+    Program p;
+    p.start();
+    ASSERT_NE(p.logIn("ADMIN", Program::Password), nullptr);
+    ASSERT_TRUE(p.choose({"MAST", "ACCA", "ME"}));
+    auto* pick = static_cast<FRMAC_SEARC*>(forms().loaded("FRMAC_SEARC"));
+    ASSERT_NE(pick, nullptr);
+    Program::activate(pick);
+    ASSERT_TRUE(pick->txtname->hasFocus());
+    QTest::keyClick(pick->txtname, Qt::Key_F3);
+    auto* f = static_cast<FRMACN*>(forms().loaded("FRMACN"));
+    ASSERT_NE(f, nullptr);
+    Program::activate(f);
+    QTest::keyClicks(f->TXTCNAME, "NEW PATIENT PARTY");
+    pressEnter(f->TXTCNAME);
+    pressEnter(f->TXTCODE);
+    QTest::keyClicks(f->TXTGROUP, "sundry d");
+    pressEnter(f->TXTGROUP);
+    QTest::keyClicks(f->TXTOPBAL, "0");
+    pressEnter(f->TXTOPBAL);
+    pressEnter(f->TXTDC);
+    QTest::keyClicks(f->TXTAD1, "MG ROAD");
+    for (int i = 0; i < 30 && !f->Command1->hasFocus(); ++i)
+        pressEnter();
+    ASSERT_TRUE(f->Command1->hasFocus());
+    pressEnter(f->Command1);
+    settle();
+    EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.texts().join("|").toStdString();
+    EXPECT_FALSE(forms().isLoaded("FRMACN"));
+    auto* opd = static_cast<FRMNKOTO*>(forms().loaded("FRMNKOTO"));
+    ASSERT_NE(opd, nullptr);
+    EXPECT_EQ(opd->txtname->text(), "NEW PATIENT PARTY");
+    EXPECT_EQ(opd->TXTAD1->text(), "MG ROAD");
+
+    Program::activate(pick);
+    EXPECT_EQ(pick->txtname->text(), "");
+    EXPECT_FALSE(pick->wlist->findItems("NEW PATIENT PARTY", Qt::MatchExactly).isEmpty());
 }

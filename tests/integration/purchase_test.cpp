@@ -9,6 +9,8 @@
 #include "platform/forms/formregistry.h"
 #include "program.h"
 #include "masters/frmsc.h"
+#include "trading/gst/frmdis.h"
+#include "trading/gst/frmprr2.h"
 #include "trading/gst/frmpur2.h"
 #include "trading/bill/trading_bill.h"
 #include "workingyear.h"
@@ -94,4 +96,47 @@ TEST(PurchaseMenu, AnItemMadeByKeysCarriesItsRatesToThePurchase)
     p.env.answer(MessageBox::Yes);
     QTest::keyClick(f->MF2, Qt::Key_Escape);
     settle();
+}
+
+// The purchase return as the menu opens it goes by its own name: the price pop-up says
+// "PUR. PRICE". Once F3 on the items opened the item master, the screen goes by the
+// F3's word and the pop-up says the line's unit price.
+TEST(PurchaseMenu, ThePurchaseReturnsPricePopUpSaysPurPriceUntilAnF3)
+{
+    Program p;
+    p.start();
+    ASSERT_NE(p.logIn("ADMIN", Program::Password), nullptr);
+    const QString year = QString::number(app().YearCode);
+    QSqlQuery q(db::data());
+    ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO \"%1CCAT\"(CC_NAME) VALUES('CGST')").arg(year)));
+    ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO \"%1SCHEEM\"(SG_CODE, SG_NAME, PRICE, SDISP, DUN, DAUN, TAX, DCGSTP, "
+                                      "DSGSTP) VALUES('P1', 'PEN', 100, 0, 'PCS', 'PCS', 18, 9, 9)")
+                           .arg(year)));
+    ASSERT_TRUE(p.choose({"SAL", "PR", "PRADD"}));
+    auto* f = static_cast<FRMPRR2*>(forms().loaded("FRMPRR2"));
+    ASSERT_NE(f, nullptr);
+    Program::activate(f);
+    ASSERT_TRUE(f->txtdt->hasFocus());
+    ASSERT_TRUE(typeIntoFocus("\n\ncg\n\n\npe\n1\n\n\n"));
+    auto* popUp = static_cast<FRMDIS*>(forms().loaded("FRMDIS"));
+    ASSERT_NE(popUp, nullptr);
+    EXPECT_EQ(popUp->LBL1->text(), "PUR. PRICE");
+    Program::activate(popUp);
+    ASSERT_TRUE(typeIntoFocus("\n\n"));
+    settle();
+    ASSERT_EQ(f->MF2->text(0, 0), "PEN");
+
+    Program::activate(f);
+    ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n"));
+    ASSERT_EQ(f->MF2->currentRow(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+    Form* master = forms().loaded("FRMSC");
+    ASSERT_NE(master, nullptr);
+    master->Unload();
+    settle();
+    Program::activate(f);
+    ASSERT_TRUE(typeIntoFocus("pe\n1\n\n\n"));
+    popUp = static_cast<FRMDIS*>(forms().loaded("FRMDIS"));
+    ASSERT_NE(popUp, nullptr);
+    EXPECT_EQ(popUp->LBL1->text(), "Price/ PCS");
 }

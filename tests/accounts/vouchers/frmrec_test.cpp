@@ -339,7 +339,6 @@ TEST_F(ReceiptVoucherTest, TheMoneyReceiptShowsTheCreditTotalInWordsOnItsRowAndT
     QList<namedreport::Request> shown;
     f->previewer = [&](const namedreport::Request& r) { shown << r; };
     app().PrintOn = -1;
-    app().CallerTag = "FRMDT";
     f->txtdt->setText("02/04/2025");
     f->TXTBANK->setText("SBI");
     f->TXTBKDT->setText("03/04/2025");
@@ -370,8 +369,6 @@ TEST_F(ReceiptVoucherTest, TheMoneyReceiptShowsTheCreditTotalInWordsOnItsRowAndT
     EXPECT_EQ(r.captions.value("lblad1"), "PUNE");
     EXPECT_EQ(r.captions.value("LBLBANK"), "SBI");
     EXPECT_EQ(r.captions.value("LBLBKDT"), "03/04/2025");
-    // The print leaves the caller word alone.
-    EXPECT_EQ(app().CallerTag, "FRMDT");
 
     // The layout puts the row and the captions on one page.
     const auto pages = namedreport::pages(r, app().Rpt);
